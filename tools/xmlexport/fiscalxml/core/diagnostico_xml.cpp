@@ -102,9 +102,11 @@ struct TCamposLidos {
 };
 
 // A search compares one local XML with each candidate of several criteria, mostly the same
-// candidate again: the last texts read are kept so that each is parsed once.
-const TCamposLidos& Lidos(const QString& xml) {
+// candidate again: the last texts read are kept so that each is parsed once (a text above
+// kGuardavel characters is read again each time rather than held).
+TCamposLidos Lidos(const QString& xml) {
     constexpr int kGuardados = 4;
+    constexpr qsizetype kGuardavel = 1 << 20;
     thread_local QList<TCamposLidos> guardados;
     for (qsizetype i = 0; i < guardados.size(); ++i) {
         if (guardados.at(i).texto == xml) {
@@ -126,11 +128,14 @@ const TCamposLidos& Lidos(const QString& xml) {
         lidos.falhou = true;
         lidos.falha = MensagemDe(e);
     }
+    if (xml.size() > kGuardavel) {
+        return lidos;
+    }
     if (guardados.size() >= kGuardados) {
         guardados.removeLast();
     }
-    guardados.prepend(std::move(lidos));
-    return guardados.first();
+    guardados.prepend(lidos);
+    return lidos;
 }
 
 }  // namespace

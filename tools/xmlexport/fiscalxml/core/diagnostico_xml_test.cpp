@@ -193,4 +193,23 @@ TEST_F(Diagnostico, ComparacoesRepetidasDosMesmosTextos) {
                            "IDs 7 -> 9; XML sem infNFe para diagnostico."}));
 }
 
+// A text too long to keep is read again for each comparison, with the same result.
+TEST_F(Diagnostico, TextoLongoComparadoDeNovo) {
+    t::NFCeDiagnostico longa = nota_;
+    longa.infCpl = QString(1100000, QLatin1Char('x')) + QStringLiteral(" COO: 77");
+    const QString a = t::XmlDiagnostico(longa);
+    const QString b = t::XmlDiagnostico(nota_);
+    CompararXMLDiagnostico(a, b, 1, 2);
+    CompararXMLDiagnostico(a, b, 3, 4);
+    CompararXMLDiagnostico(a, a, 5, 6);
+    EXPECT_EQ(LinhasDoLog(QStringLiteral("DIFERENCA_XML")),
+              QStringList({"IDs 1 -> 2; campo CCF; origem=; candidato=000045",
+                           "IDs 1 -> 2; campo COO; origem=77; candidato=001234",
+                           "IDs 3 -> 4; campo CCF; origem=; candidato=000045",
+                           "IDs 3 -> 4; campo COO; origem=77; candidato=001234"}));
+    EXPECT_TRUE(LinhasDoLog(QStringLiteral("COMPARACAO_XML"))
+                    .last()
+                    .startsWith(QStringLiteral("IDs 5 -> 6; campos divergentes=0;")));
+}
+
 }  // namespace
