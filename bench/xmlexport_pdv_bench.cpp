@@ -138,6 +138,13 @@ int main(int argc, char** argv) {
         }
         c.Commit();
     }
+    // The terminal as the road opens it: read-committed, read-only, no wait.
+    {
+        platform::db::TransactionOptions leitura;
+        leitura.readOnly = true;
+        leitura.wait = false;
+        p.SetDefaultTransactionOptions(leitura);
+    }
     NovaExecucaoLog(QStringLiteral("bench"));
     TelaMuda tela;
     TLogTela log(tela);

@@ -265,7 +265,9 @@ select I.ID_ORDEMSERVICO, '901', I.ID_PRODUTO, P.PROD_DESCRICAO, I.QUANTIDADE, I
 from TB_OSSERVICOTERCEIRO I left join TBPRODUTO P on P.PROD_IDPRODUTO = I.ID_PRODUTO;
 
 /* One row per workshop order with its customer, mechanic, vehicle (by its plate without "-")
-   and the totals of its four sections, each the sum of its line totals. */
+   and the totals of its four sections, each the sum of its line totals (VW_OSITEM's VL_TOTAL,
+   read from the section's own table by its key: through the union view and its product join
+   the five sums cost a listing of a year most of its time). */
 create view VW_OSMECANICA (ID_ORDEMSERVICO, FL_SITUACAO, SITUACAO_DESCR, REQUISICAO, OBSERVACAO,
     DT_ENTRADA, DT_CADASTRO, DT_ENTREGA, DT_FECHAMENTO, ID_CLIENTE, RAZAO_SOCIAL, CNPJ_CPF,
     ENDERECO, END_NUMERO, COMPLEMENTO, BAIRRO, CIDADE, UF, CEP, ID_MECANICO, MECANICO_NOME, PLACA,
@@ -280,16 +282,22 @@ select O.ID_ORDEMSERVICO, O.FL_SITUACAO,
        C.CLI_ENDCOMPLEMENTO, C.CLI_ENDBAIRRO, C.CLI_ENDCIDADE, C.CLI_ENDUF, C.CLI_ENDCEP,
        O.ID_MECANICO, M.DESCRICAO, V.PLACA, V.QUILOMETRAGEM, V.COMBUSTIVEL, CA.CARRO_MARCA,
        CA.CARRO_MODELO, CA.CARRO_COR, CA.ANO_FABRICACAO, CA.ANO_MODELO, TC.CHASSI,
-       cast(coalesce((select sum(X.VL_TOTAL)
-           from VW_OSITEM X where X.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO and X.TIPO = '800'), 0) as numeric(18, 4)),
-       cast(coalesce((select sum(X.VL_TOTAL)
-           from VW_OSITEM X where X.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO and X.TIPO = '801'), 0) as numeric(18, 4)),
-       cast(coalesce((select sum(X.VL_TOTAL)
-           from VW_OSITEM X where X.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO and X.TIPO = '900'), 0) as numeric(18, 4)),
-       cast(coalesce((select sum(X.VL_TOTAL)
-           from VW_OSITEM X where X.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO and X.TIPO = '901'), 0) as numeric(18, 4)),
-       cast(coalesce((select sum(X.VL_TOTAL) from VW_OSITEM X where X.ID_ORDEMSERVICO =
-           O.ID_ORDEMSERVICO), 0) as numeric(18, 4))
+       cast(coalesce((select sum(cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4))) from TB_OSITEM I
+           where I.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO), 0) as numeric(18, 4)),
+       cast(coalesce((select sum(cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4))) from TB_OSSERVICO I
+           where I.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO), 0) as numeric(18, 4)),
+       cast(coalesce((select sum(cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4))) from TB_OSITEMTERCEIRO I
+           where I.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO), 0) as numeric(18, 4)),
+       cast(coalesce((select sum(cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4))) from TB_OSSERVICOTERCEIRO I
+           where I.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO), 0) as numeric(18, 4)),
+       cast(coalesce((select sum(cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4))) from TB_OSITEM I
+           where I.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO), 0) +
+           coalesce((select sum(cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4))) from TB_OSSERVICO I
+           where I.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO), 0) +
+           coalesce((select sum(cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4))) from TB_OSITEMTERCEIRO I
+           where I.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO), 0) +
+           coalesce((select sum(cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4))) from TB_OSSERVICOTERCEIRO I
+           where I.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO), 0) as numeric(18, 4))
 from TB_ORDEMSERVICO O
 left join TBCLIENTE C on C.CLI_IDCLIENTE = O.ID_CLIENTE
 left join TB_MECANICO M on M.ID_MECANICO = O.ID_MECANICO

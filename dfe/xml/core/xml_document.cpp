@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <optional>
+#include <string_view>
 
 #include "dfe/xml/core/xml_conversoes.h"
 
@@ -414,35 +416,83 @@ xmlDocPtr ParseXmlSeguroPrimeiro(const QByteArray& xml, qsizetype& fim, QString&
 
 // ---- lists ----
 
+namespace {
+
+// The name as Latin-1 bytes when it is all ASCII (the names of every fiscal layout), else
+// nothing: a node's decoded name equals an ASCII name exactly when its bytes do, so the lists
+// compare those bytes instead of decoding every node's name.
+std::optional<QByteArray> NomeAscii(const QString& nome) {
+    for (const QChar c : nome) {
+        if (c.unicode() >= 0x80)
+            return std::nullopt;
+    }
+    return nome.toLatin1();
+}
+
+// Whether the node's Name() (or LocalName(), with local) equals the ASCII name.
+bool MesmoNome(const xmlNode* no, const QByteArray& nome, bool local) {
+    if (!no)
+        return nome.isEmpty();
+    const std::string_view proprio =
+        no->name ? std::string_view(reinterpret_cast<const char*>(no->name)) : std::string_view();
+    const bool prefixado = no->type == XML_ELEMENT_NODE && no->ns && no->ns->prefix;
+    const std::string_view alvo(nome.constData(), static_cast<size_t>(nome.size()));
+    if (local) {
+        if (prefixado)
+            return proprio == alvo;
+        const size_t doisPontos = proprio.find(':');
+        return (doisPontos == std::string_view::npos ? proprio : proprio.substr(doisPontos + 1)) ==
+               alvo;
+    }
+    if (!prefixado)
+        return proprio == alvo;
+    const std::string_view prefixo(reinterpret_cast<const char*>(no->ns->prefix));
+    return alvo.size() == prefixo.size() + 1 + proprio.size() && alvo.starts_with(prefixo) &&
+           alvo[prefixo.size()] == ':' && alvo.ends_with(proprio);
+}
+
+bool Confere(const TFxXmlNode& item, const QString& nome, const std::optional<QByteArray>& ascii,
+             bool local) {
+    if (ascii)
+        return MesmoNome(item.XmlNode(), *ascii, local);
+    return (local ? item.LocalName() : item.Name()) == nome;
+}
+
+}  // namespace
+
 TFxXmlNode* TFxXMLNodeList::Find(const QString& name) const {
+    const auto ascii = NomeAscii(name);
     for (const auto& item : items_) {
-        if (item->Name() == name)
+        if (Confere(*item, name, ascii, false))
             return item.get();
     }
     return nullptr;
 }
 
 TFxXmlNodeArray TFxXMLNodeList::FindAll(const QString& name) const {
+    const auto ascii = NomeAscii(name);
     TFxXmlNodeArray result;
     for (const auto& item : items_) {
-        if (item->Name() == name)
+        if (Confere(*item, name, ascii, false))
             result.push_back(item.get());
     }
     return result;
 }
 
 TFxXmlNode* TFxXMLNodeList::FindAnyNs(const QString& name) const {
+    const auto ascii = NomeAscii(name);
     for (const auto& item : items_) {
-        if (item->LocalName() == name)
+        if (Confere(*item, name, ascii, true))
             return item.get();
     }
     return nullptr;
 }
 
 TFxXmlNodeArray TFxXMLNodeList::FindAllAnyNs(const QString& name) const {
+    const auto ascii = NomeAscii(name);
     TFxXmlNodeArray result;
     for (const auto& item : items_) {
-        if (item->LocalName() == name)
+        if (Confere(*item, name, ascii, true))
             result.push_back(item.get());
     }
     return result;

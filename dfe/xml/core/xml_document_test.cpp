@@ -112,6 +112,41 @@ QByteArray SalvoPeloLibxml2(const TFxXmlDocument& doc) {
     return out;
 }
 
+// Lookups compare whole names, with and without prefix, ASCII or not.
+TEST(TFxXMLNodeList, FindComparesWholeNames) {
+    TFxXmlDocument doc;
+    doc.LoadFromXml(
+        QByteArray("<p:r xmlns:p=\"urn:x\" xmlns:q=\"urn:y\"><p:a>1</p:a><q:ab>2</q:ab>"
+                   "<ação>3</ação><p:ação>4</p:ação><a>5</a></p:r>"));
+    const TFxXMLNodeList& filhos = doc.Root()->Childrens();
+    struct Caso {
+        const char* nome;
+        bool local;
+        const char* conteudo;  // nullptr: none found
+    };
+    const Caso casos[] = {
+        {"a", false, "5"},        {"p:a", false, "1"},     {"p:", false, nullptr},
+        {"q:a", false, nullptr},  {"ab", false, nullptr},  {"q:ab", false, "2"},
+        {"ação", false, "3"},     {"p:ação", false, "4"},  {"", false, nullptr},
+        {"p:a ", false, nullptr}, {"a", true, "1"},        {"ab", true, "2"},
+        {"ação", true, "3"},      {"q:ab", true, nullptr}, {"b", true, nullptr},
+    };
+    for (const Caso& c : casos) {
+        const QString nome = QString::fromUtf8(c.nome);
+        const TFxXmlNode* achado = c.local ? filhos.FindAnyNs(nome) : filhos.Find(nome);
+        if (!c.conteudo) {
+            EXPECT_EQ(achado, nullptr) << c.nome;
+        } else {
+            ASSERT_NE(achado, nullptr) << c.nome;
+            EXPECT_EQ(achado->Content(), QString::fromUtf8(c.conteudo)) << c.nome;
+        }
+    }
+    EXPECT_EQ(filhos.FindAll("a").size(), 1u);
+    EXPECT_EQ(filhos.FindAll(QString::fromUtf8("p:ação")).size(), 1u);
+    EXPECT_EQ(filhos.FindAllAnyNs(QString::fromUtf8("ação")).size(), 2u);
+    EXPECT_EQ(filhos.FindAllAnyNs("a").size(), 2u);
+}
+
 struct CasoSerializacao {
     const char* nome;
     TSaveOptions opcoes;

@@ -91,22 +91,69 @@ TCamposDiagnostico CamposDiagnostico(const QString& xml) {
     return campos;
 }
 
+namespace {
+
+// The fields of a text by name (the first of a repeated name), or why they could not be read.
+struct TCamposLidos {
+    QString texto;
+    QMap<QString, QString> campos;
+    QString falha;
+    bool falhou = false;
+};
+
+// A search compares one local XML with each candidate of several criteria, mostly the same
+// candidate again: the last texts read are kept so that each is parsed once (a text above
+// kGuardavel characters is read again each time rather than held).
+TCamposLidos Lidos(const QString& xml) {
+    constexpr int kGuardados = 4;
+    constexpr qsizetype kGuardavel = 1 << 20;
+    thread_local QList<TCamposLidos> guardados;
+    for (qsizetype i = 0; i < guardados.size(); ++i) {
+        if (guardados.at(i).texto == xml) {
+            if (i > 0) {
+                guardados.move(i, 0);
+            }
+            return guardados.first();
+        }
+    }
+    TCamposLidos lidos;
+    lidos.texto = xml;
+    try {
+        for (const auto& [nome, valor] : CamposDiagnostico(xml)) {
+            if (!lidos.campos.contains(nome)) {
+                lidos.campos.insert(nome, valor);
+            }
+        }
+    } catch (const std::exception& e) {
+        lidos.falhou = true;
+        lidos.falha = MensagemDe(e);
+    }
+    if (xml.size() > kGuardavel) {
+        return lidos;
+    }
+    if (guardados.size() >= kGuardados) {
+        guardados.removeLast();
+    }
+    guardados.prepend(lidos);
+    return lidos;
+}
+
+}  // namespace
+
 void CompararXMLDiagnostico(const QString& origem, const QString& candidato, qint64 idOrigem,
                             qint64 idCandidato) {
     const QString cabecalho = Cabecalho(idOrigem, idCandidato);
     try {
-        QMap<QString, QString> mapaOrigem;
-        QMap<QString, QString> mapaCandidato;
-        for (const auto& [nome, valor] : CamposDiagnostico(origem)) {
-            if (!mapaOrigem.contains(nome)) {
-                mapaOrigem.insert(nome, valor);
-            }
+        const TCamposLidos lidosOrigem = Lidos(origem);
+        if (lidosOrigem.falhou) {
+            throw EExportadorXML(lidosOrigem.falha);
         }
-        for (const auto& [nome, valor] : CamposDiagnostico(candidato)) {
-            if (!mapaCandidato.contains(nome)) {
-                mapaCandidato.insert(nome, valor);
-            }
+        const TCamposLidos lidosCandidato = Lidos(candidato);
+        if (lidosCandidato.falhou) {
+            throw EExportadorXML(lidosCandidato.falha);
         }
+        const QMap<QString, QString>& mapaOrigem = lidosOrigem.campos;
+        const QMap<QString, QString>& mapaCandidato = lidosCandidato.campos;
         QStringList nomes = mapaOrigem.keys() + mapaCandidato.keys();
         nomes.removeDuplicates();
         nomes.sort();

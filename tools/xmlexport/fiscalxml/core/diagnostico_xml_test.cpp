@@ -153,4 +153,63 @@ TEST_F(Diagnostico, CandidatoSemInfNFeRegistraFalhaESegue) {
     EXPECT_THROW(CamposDiagnostico(semInf), EExportadorXML);
 }
 
+// A search compares the same texts again and again, in either order and with the same text on
+// both sides: each comparison logs what its own two texts hold, failures included.
+TEST_F(Diagnostico, ComparacoesRepetidasDosMesmosTextos) {
+    t::NFCeDiagnostico outra = nota_;
+    outra.itens[0].xProd = QStringLiteral("FEIJAO 1KG");
+    const QString a = t::XmlDiagnostico(nota_);
+    const QString b = t::XmlDiagnostico(outra);
+    const QString semInf = QStringLiteral("<NFe xmlns=\"%1\"><outro/></NFe>").arg(t::kNS);
+    struct Caso {
+        QString origem, candidato;
+        qint64 id;
+    };
+    const Caso casos[] = {{a, b, 1},      {b, a, 2},      {a, a, 3},      {a, b, 4},
+                          {semInf, a, 5}, {a, semInf, 6}, {semInf, a, 7}, {b, b, 8}};
+    for (const Caso& c : casos) {
+        CompararXMLDiagnostico(c.origem, c.candidato, c.id, 9);
+    }
+    EXPECT_EQ(LinhasDoLog(QStringLiteral("DIFERENCA_XML")),
+              QStringList({QStringLiteral("IDs 1 -> 9; campo item[1]/xProd; origem=ARROZ 5KG; "
+                                          "candidato=FEIJAO 1KG"),
+                           QStringLiteral("IDs 2 -> 9; campo item[1]/xProd; origem=FEIJAO 1KG; "
+                                          "candidato=ARROZ 5KG"),
+                           QStringLiteral("IDs 4 -> 9; campo item[1]/xProd; origem=ARROZ 5KG; "
+                                          "candidato=FEIJAO 1KG")}));
+    QStringList totais;
+    for (const QString& l : LinhasDoLog(QStringLiteral("COMPARACAO_XML"))) {
+        if (l.contains(QStringLiteral("divergentes="))) {
+            totais << l.section(QLatin1Char(';'), 0, 1);
+        }
+    }
+    EXPECT_EQ(totais,
+              QStringList({"IDs 1 -> 9; campos divergentes=1", "IDs 2 -> 9; campos divergentes=1",
+                           "IDs 3 -> 9; campos divergentes=0", "IDs 4 -> 9; campos divergentes=1",
+                           "IDs 8 -> 9; campos divergentes=0"}));
+    EXPECT_EQ(LinhasDoLog(QStringLiteral("DIAGNOSTICO_FALHA")),
+              QStringList({"IDs 5 -> 9; XML sem infNFe para diagnostico.",
+                           "IDs 6 -> 9; XML sem infNFe para diagnostico.",
+                           "IDs 7 -> 9; XML sem infNFe para diagnostico."}));
+}
+
+// A text too long to keep is read again for each comparison, with the same result.
+TEST_F(Diagnostico, TextoLongoComparadoDeNovo) {
+    t::NFCeDiagnostico longa = nota_;
+    longa.infCpl = QString(1100000, QLatin1Char('x')) + QStringLiteral(" COO: 77");
+    const QString a = t::XmlDiagnostico(longa);
+    const QString b = t::XmlDiagnostico(nota_);
+    CompararXMLDiagnostico(a, b, 1, 2);
+    CompararXMLDiagnostico(a, b, 3, 4);
+    CompararXMLDiagnostico(a, a, 5, 6);
+    EXPECT_EQ(LinhasDoLog(QStringLiteral("DIFERENCA_XML")),
+              QStringList({"IDs 1 -> 2; campo CCF; origem=; candidato=000045",
+                           "IDs 1 -> 2; campo COO; origem=77; candidato=001234",
+                           "IDs 3 -> 4; campo CCF; origem=; candidato=000045",
+                           "IDs 3 -> 4; campo COO; origem=77; candidato=001234"}));
+    EXPECT_TRUE(LinhasDoLog(QStringLiteral("COMPARACAO_XML"))
+                    .last()
+                    .startsWith(QStringLiteral("IDs 5 -> 6; campos divergentes=0;")));
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "tools/xmlexport/recovery/store/recuperacao_pdv.h"
+#include "tools/xmlexport/recovery/store/leitura_busca_pdv.h"
 
 #include "dfe/codes/core/conversao.h"
 #include "dfe/nfe/core/fx_nfe.h"
@@ -32,6 +33,8 @@ struct TCacheBuscaPDV {
     bool identidade = false, situacao = false, pdvSituacao = false, pdvEcf = false;
     bool cooLocalExiste = false;
     dfe::nfe::TFxNFe local, candidato, achado;
+    // The statements of the search by connection and text, prepared once for every row.
+    TConsultasPreparadas consultas;
 };
 
 void TCacheBuscaPDVDeleter::operator()(TCacheBuscaPDV* cache) const {
@@ -118,6 +121,7 @@ struct Chamada {
     Chamada(const TRecuperacaoPDV& recuperacao, qint64 linha) : r(recuperacao), id(linha) {}
     const TRecuperacaoPDV& r;
     qint64 id;
+    TCacheBuscaPDV* cache = nullptr;
     bool identidade = false;  // identity search available
     bool situacao = false;    // situation check available
     bool pdvSituacao = false, pdvEcf = false;
@@ -152,13 +156,14 @@ bool VerificarSituacaoNoPDV(Chamada& c, QString& mensagem) {
         return false;
     }
     auto ler = [&](bool comPeriodo, int& linhas, QString& situacao, int& modelo) {
-        Query q(c.r.PDV);
-        q.SetTimeoutMs(kTempoMs);
-        q.SetSQL(QStringLiteral("SELECT SITUACAO,DFE_MODELO FROM TB_CUPOM WHERE ECF=:ECF AND "
-                                "COO=:COO") +
-                 (comPeriodo ? QStringLiteral(" AND CAST(DT_EMISSAO AS DATE) BETWEEN :INICIAL "
-                                              "AND :FINAL")
-                             : QString()));
+        TConsulta consulta(c.cache->consultas, c.r.PDV,
+                           QStringLiteral("SELECT SITUACAO,DFE_MODELO FROM TB_CUPOM WHERE ECF=:ECF "
+                                          "AND COO=:COO") +
+                               (comPeriodo ? QStringLiteral(" AND CAST(DT_EMISSAO AS DATE) BETWEEN "
+                                                            ":INICIAL AND :FINAL")
+                                           : QString()),
+                           kTempoMs);
+        Query& q = *consulta;
         q.ParamByName(QStringLiteral("ECF")).SetAsInteger(c.ecf);
         q.ParamByName(QStringLiteral("COO")).SetAsInteger(c.Coo());
         if (comPeriodo) {
@@ -215,38 +220,51 @@ bool VerificarSituacaoNoPDV(Chamada& c, QString& mensagem) {
 
 bool ConferirVendaNoPDV(const Chamada& c, const dfe::nfe::TNFe& candidata,
                         const QDateTime& dataCandidata) {
-    Query ti(c.r.PDV);
-    ti.SetTimeoutMs(kTempoMs);
-    ti.SetSQL(QStringLiteral(
-        "SELECT ID_PRODUTO,CAST(QUANTIDADE AS NUMERIC(18,4)) AS QTD,CAST(VL_UNITARIO AS "
-        "NUMERIC(18,4)) AS UNITARIO,CAST(VL_TOTAL AS NUMERIC(18,4)) AS TOTAL FROM TB_CUPOM_ITEM "
-        "WHERE ECF=:ECF AND DT_EMISSAO=:DATA AND CANCELADO='N' ORDER BY ID_PRODUTO,QUANTIDADE,"
-        "VL_UNITARIO,VL_TOTAL"));
+    TConsulta consultaTI(
+        c.cache->consultas, c.r.PDV,
+        QStringLiteral(
+            "SELECT ID_PRODUTO,CAST(QUANTIDADE AS NUMERIC(18,4)) AS QTD,CAST(VL_UNITARIO AS "
+            "NUMERIC(18,4)) AS UNITARIO,CAST(VL_TOTAL AS NUMERIC(18,4)) AS TOTAL FROM "
+            "TB_CUPOM_ITEM "
+            "WHERE ECF=:ECF AND DT_EMISSAO=:DATA AND CANCELADO='N' ORDER BY ID_PRODUTO,QUANTIDADE,"
+            "VL_UNITARIO,VL_TOTAL"),
+        kTempoMs);
+    Query& ti = *consultaTI;
     ti.ParamByName(QStringLiteral("ECF")).SetAsInteger(c.ecf);
     ti.ParamByName(QStringLiteral("DATA")).SetAsDateTime(dataCandidata);
     const QString itensPdv = ListaItens(ti);
-    Query tp(c.r.PDV);
-    tp.SetTimeoutMs(kTempoMs);
-    tp.SetSQL(QStringLiteral(
-        "SELECT ID_FINALIZADORA,CAST(VL_LIQUIDO AS NUMERIC(18,4)) AS VALOR,CAST(VL_TROCO AS "
-        "NUMERIC(18,4)) AS TROCO FROM TB_CUPOM_FINALIZADORA WHERE ECF=:ECF AND DT_EMISSAO=:DATA "
-        "ORDER BY ID_FINALIZADORA,VL_LIQUIDO,VL_TROCO"));
+    TConsulta consultaTP(
+        c.cache->consultas, c.r.PDV,
+        QStringLiteral(
+            "SELECT ID_FINALIZADORA,CAST(VL_LIQUIDO AS NUMERIC(18,4)) AS VALOR,CAST(VL_TROCO AS "
+            "NUMERIC(18,4)) AS TROCO FROM TB_CUPOM_FINALIZADORA WHERE ECF=:ECF AND "
+            "DT_EMISSAO=:DATA "
+            "ORDER BY ID_FINALIZADORA,VL_LIQUIDO,VL_TROCO"),
+        kTempoMs);
+    Query& tp = *consultaTP;
     tp.ParamByName(QStringLiteral("ECF")).SetAsInteger(c.ecf);
     tp.ParamByName(QStringLiteral("DATA")).SetAsDateTime(dataCandidata);
     const QString pagamentosPdv = ListaPagamentos(tp);
-    Query bi(c.r.Retaguarda);
-    bi.SetSQL(QStringLiteral(
-        "SELECT CFI_IDPRODUTO,CAST(CFI_QUANTIDADE AS NUMERIC(18,4)) AS QTD,CAST(CFI_VLRUNITARIO "
-        "AS NUMERIC(18,4)) AS UNITARIO,CAST(CFI_VLRTOTAL AS NUMERIC(18,4)) AS TOTAL FROM "
-        "TBCUPOMFISCALITEM WHERE CFI_IDCPFISCAL=:ID AND CFI_CANCELADO='N' ORDER BY CFI_IDPRODUTO,"
-        "CFI_QUANTIDADE,CFI_VLRUNITARIO,CFI_VLRTOTAL"));
+    TConsulta consultaBI(
+        c.cache->consultas, c.r.Retaguarda,
+        QStringLiteral(
+            "SELECT CFI_IDPRODUTO,CAST(CFI_QUANTIDADE AS NUMERIC(18,4)) AS "
+            "QTD,CAST(CFI_VLRUNITARIO "
+            "AS NUMERIC(18,4)) AS UNITARIO,CAST(CFI_VLRTOTAL AS NUMERIC(18,4)) AS TOTAL FROM "
+            "TBCUPOMFISCALITEM WHERE CFI_IDCPFISCAL=:ID AND CFI_CANCELADO='N' ORDER BY "
+            "CFI_IDPRODUTO,"
+            "CFI_QUANTIDADE,CFI_VLRUNITARIO,CFI_VLRTOTAL"));
+    Query& bi = *consultaBI;
     bi.ParamByName(QStringLiteral("ID")).SetAsInteger(c.id);
     const QString itensRetaguarda = ListaItens(bi);
-    Query bp(c.r.Retaguarda);
-    bp.SetSQL(QStringLiteral(
-        "SELECT CFF_IDFINALIZADORA,CAST(CFF_VALOR AS NUMERIC(18,4)) AS VALOR,CAST(CFF_TROCO AS "
-        "NUMERIC(18,4)) AS TROCO FROM TBCUPOMFISCALFINALIZADORA WHERE CFF_IDCPFISCAL=:ID ORDER BY "
-        "CFF_IDFINALIZADORA,CFF_VALOR,CFF_TROCO"));
+    TConsulta consultaBP(
+        c.cache->consultas, c.r.Retaguarda,
+        QStringLiteral(
+            "SELECT CFF_IDFINALIZADORA,CAST(CFF_VALOR AS NUMERIC(18,4)) AS VALOR,CAST(CFF_TROCO AS "
+            "NUMERIC(18,4)) AS TROCO FROM TBCUPOMFISCALFINALIZADORA WHERE CFF_IDCPFISCAL=:ID ORDER "
+            "BY "
+            "CFF_IDFINALIZADORA,CFF_VALOR,CFF_TROCO"));
+    Query& bp = *consultaBP;
     bp.ParamByName(QStringLiteral("ID")).SetAsInteger(c.id);
     const QString pagamentosRetaguarda = ListaPagamentos(bp);
     QStringList xml;
@@ -398,6 +416,7 @@ bool RecuperarXMLDoPDV(const TRecuperacaoPDV& r, qint64 id, QString& mensagem) {
         proprio = NovoCacheBuscaPDV();
         cache = proprio.get();
     }
+    c.cache = cache;
     if (!cache->estrutura) {
         ExigirCampos(r.Retaguarda, cupom,
                      {"CUF_IDCPFISCAL", "CUF_ECF", "CUF_DTEMISSAO", "DFE_MODELO", "DFE_CHAVE",
@@ -451,18 +470,21 @@ bool RecuperarXMLDoPDV(const TRecuperacaoPDV& r, qint64 id, QString& mensagem) {
                              "identificada.")
                   .arg(id));
     }
+    TLeituraRetaguarda leitura(r.Retaguarda);
     {
-        Query q(r.Retaguarda);
-        q.SetSQL(QStringLiteral("SELECT ") +
-                 (cooLocalExiste ? QStringLiteral("C.CUF_COOCUPOM")
-                                 : QStringLiteral("CAST(NULL AS INTEGER)")) +
-                 QStringLiteral(
-                     " AS COO_LOCAL,C.CUF_DTEMISSAO AS DATA_LOCAL,C.CUF_ECF,C.DFE_CHAVE,C.DFE_XML,"
-                     "C.DFE_NUMERO,C.DFE_SERIE,(SELECT COALESCE(SUM(I.CFI_VLRTOTAL),0) FROM "
-                     "TBCUPOMFISCALITEM I WHERE I.CFI_IDCPFISCAL=C.CUF_IDCPFISCAL AND "
-                     "I.CFI_CANCELADO='N') AS TOTAL_ITENS FROM TBCUPOMFISCAL C WHERE "
-                     "C.CUF_IDCPFISCAL=:ID AND C.DFE_MODELO=65 AND CAST(C.CUF_DTEMISSAO AS DATE) "
-                     "BETWEEN :INICIAL AND :FINAL"));
+        TConsulta consulta(
+            cache->consultas, r.Retaguarda,
+            QStringLiteral("SELECT ") +
+                (cooLocalExiste ? QStringLiteral("C.CUF_COOCUPOM")
+                                : QStringLiteral("CAST(NULL AS INTEGER)")) +
+                QStringLiteral(
+                    " AS COO_LOCAL,C.CUF_DTEMISSAO AS DATA_LOCAL,C.CUF_ECF,C.DFE_CHAVE,C.DFE_XML,"
+                    "C.DFE_NUMERO,C.DFE_SERIE,(SELECT COALESCE(SUM(I.CFI_VLRTOTAL),0) FROM "
+                    "TBCUPOMFISCALITEM I WHERE I.CFI_IDCPFISCAL=C.CUF_IDCPFISCAL AND "
+                    "I.CFI_CANCELADO='N') AS TOTAL_ITENS FROM TBCUPOMFISCAL C WHERE "
+                    "C.CUF_IDCPFISCAL=:ID AND C.DFE_MODELO=65 AND CAST(C.CUF_DTEMISSAO AS DATE) "
+                    "BETWEEN :INICIAL AND :FINAL"));
+        Query& q = *consulta;
         q.ParamByName(QStringLiteral("ID")).SetAsInteger(id);
         q.ParamByName(QStringLiteral("INICIAL")).SetAsDate(r.Inicial);
         q.ParamByName(QStringLiteral("FINAL")).SetAsDate(r.Final);
@@ -571,9 +593,8 @@ bool RecuperarXMLDoPDV(const TRecuperacaoPDV& r, qint64 id, QString& mensagem) {
         }
         sql += filtro;
         c.Log("PDV_BUSCA", busca);
-        Query q(r.PDV);
-        q.SetTimeoutMs(kTempoMs);
-        q.SetSQL(sql);
+        TConsulta consulta(cache->consultas, r.PDV, sql, kTempoMs);
+        Query& q = *consulta;
         if (criterio == 0) {
             q.ParamByName(QStringLiteral("CHAVE")).SetAsString(c.chaveLocal);
         } else if (criterio == 1) {
@@ -635,6 +656,7 @@ bool RecuperarXMLDoPDV(const TRecuperacaoPDV& r, qint64 id, QString& mensagem) {
         q.Close();
     }
 
+    leitura.Encerrar();
     if (!xmlAchado.isEmpty()) {
         c.ausente = false;
         {
