@@ -355,6 +355,59 @@ TEST_F(RecuperacaoPDV, WithoutTheTotalCheckOnlyTheSalesOwnKeySkipsTheTotals) {
     }
 }
 
+// A terminal whose payments lack the change column has no identity search, so candidates of
+// another COO are not set aside: two rows holding the same authorised XML are one candidate
+// (written), two different authorised XMLs of the sale's number and series stop the row.
+TEST_F(RecuperacaoPDV, TwoCandidatesOfOneNumberAreOneWhenIdenticalAndRefusedWhenDifferent) {
+    testsupport::BancoTeste outro;
+    auto terminal = std::make_unique<Connection>(outro.Params());
+    terminal->Open();
+    t::CriarTabelasPDV(*terminal);
+    terminal->ExecSQL(QStringLiteral("alter table TB_CUPOM_FINALIZADORA drop VL_TROCO"));
+    pdv_ = std::move(terminal);
+    const auto venda = [&](int coo, const QString& chave, const QByteArray& xml) {
+        const int id =
+            pdv_->ExecScalar(QStringLiteral("select coalesce(max(ID), 0) + 1 from TB_CUPOM"))
+                .toInt();
+        pdv_->ExecSQL(QStringLiteral("insert into TB_CUPOM (ID, ECF, COO, DT_EMISSAO, SITUACAO, "
+                                     "DFE_MODELO, DFE_CHAVE, DFE_NUMERO, DFE_SERIE, DFE_XML) "
+                                     "values (?, 1, ?, ?, 'F', 65, ?, 1, 1, ?)"),
+                      {id, coo, kVenda, chave, xml});
+    };
+    const struct {
+        const char* nome;
+        bool iguais;
+    } casos[] = {{"identical", true}, {"different", false}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c_->ExecSQL(QStringLiteral("delete from TBCUPOMFISCAL"));
+        pdv_->ExecSQL(QStringLiteral("delete from TB_CUPOM"));
+        const QString local = Chave(42200000 + ++n);
+        const QString a = Chave(42200100 + n), b = Chave(42200200 + n);
+        for (const QString& k : {a, b})
+            fake_->Responder(
+                k, t::RetConsSit(100, k, t::ProtNFe(k, 100, 2, QStringLiteral("135250000000088")),
+                                 {}, 2));
+        Linha(1, local, Assinada(local).toUtf8());
+        venda(1234, a, Autorizado(a));
+        venda(999, c.iguais ? a : b, Autorizado(c.iguais ? a : b));
+        const QString antes = Estado();
+        const Resultado r = Recuperar(1);
+        EXPECT_EQ(r.gravado, c.iguais) << r.mensagem.toStdString();
+        if (c.iguais) {
+            EXPECT_EQ(r.erro, QString());
+            EXPECT_EQ(Xml(), Autorizado(a));
+        } else {
+            // The refusal stops the row (the search goes on with the next one).
+            EXPECT_EQ(r.erro.toStdString(),
+                      "Mais de um XML autorizado no PDV para numero/serie; nenhum registro "
+                      "alterado.");
+            EXPECT_EQ(Estado(), antes);
+        }
+    }
+}
+
 TEST_F(RecuperacaoPDV, AnUnknownSaleIsDisregardedOnlyAfterSefaz217) {
     const QString desconhecida = Chave(43000001);
     const QString autorizada = Chave(43000002);
