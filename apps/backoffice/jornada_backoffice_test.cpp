@@ -4,7 +4,7 @@
 // an outgoing note refused while the product's tax tables do not exist, then, with the tables
 // registered and the reform's rule of its classification, a note with the product's fiscal
 // data and the company's regime.
-#include "apps/backoffice/programa_backoffice.h"
+#include "apps/backoffice/programa_backoffice_teste.h"
 #include "framework/app/ui/frm_principal_new.h"
 #include "framework/company/ui/frm_empresa_cadastro.h"
 #include "framework/forms/ui/frm_identificacao_cadastro.h"
@@ -123,43 +123,16 @@ void EscolherTexto(QComboBox* c, const QString& texto) {
     emit c->activated(i);
 }
 
-class JornadaBackoffice : public framework::ServicoMensagensTest {
+class JornadaBackoffice : public backoffice::teste::ProgramaBackofficeTest {
 protected:
     void SetUp() override {
         qputenv("TZ", "America/Sao_Paulo");
-        qApp->setQuitOnLastWindowClosed(false);
-        ServicoMensagensTest::SetUp();
-        qputenv("BACKOFFICE_CHAVE_SENHAS", framework::teste::kChaveTeste.toUtf8());
-        framework::UsarArquivoConfigINI(banco_.Pasta() + QStringLiteral("/config.ini"));
-        framework::ConfigINI().AcessoBanco().SetServidor(banco_.Params().server);
-        framework::ConfigINI().AcessoBanco().SetPorta(banco_.Params().port);
-        framework::ConfigINI().AcessoBanco().SetCaminho(banco_.Params().database);
-        framework::DefinirPerguntaAbaAberta(false);
-        framework::TfrmPrincipal_new::DefinirConfirmarAoFechar(false);
+        ProgramaBackofficeTest::SetUp();
     }
-    void TearDown() override {
-        principal_.reset();
-        comandos_.reset();
-        servicos_ = {};
-        framework::EncerrarUsuarioSessao();
-        framework::TfrmPrincipal_new::DefinirConfirmarAoFechar(true);
-        framework::DefinirPerguntaAbaAberta(true);
-        ServicoMensagensTest::TearDown();
-        qunsetenv("BACKOFFICE_CHAVE_SENHAS");
-        qApp->setQuitOnLastWindowClosed(true);
-    }
-    // The program's screens and services, the master's session and the main window at
-    // 1366x768.
+    // The master's session and the main window at 1366x768.
     void Entrar() {
         master_ = banco_.InserirUsuario("CHEFE", "00", "M");
-        framework::CriarUsuarioSessao();
-        framework::UsuarioSessao().SetArquivoLayout(banco_.Pasta() + QStringLiteral("/layout.ini"));
-        framework::IniciarUsuarioSessao(master_);
-        comandos_ = std::make_shared<framework::TRegistroComandos>();
-        backoffice::MontarTelas(servicos_, *comandos_);
-        servicos_.Terminar = [](int) {};
-        servicos_.VerificarAtualizacaoIBPT = [] {};
-        principal_ = std::make_unique<framework::TfrmPrincipal_new>(servicos_, comandos_);
+        CriarPrincipal();
         principal_->resize(1366, 768);
         principal_->show();
         QApplication::processEvents();
@@ -183,12 +156,6 @@ protected:
     QVariant Valor(const QString& sql, const QVariantList& valores = {}) {
         return banco_.Scalar(sql, valores);
     }
-
-    framework::teste::BancoSessao banco_;
-    int master_ = 0;
-    framework::TServicosPrincipal servicos_;
-    std::shared_ptr<framework::TRegistroComandos> comandos_;
-    std::unique_ptr<framework::TfrmPrincipal_new> principal_;
 };
 
 TEST_F(JornadaBackoffice, TheFirstDayFromTheProgramsWindows) {

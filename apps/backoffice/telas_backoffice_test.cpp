@@ -7,6 +7,7 @@
 // settings centre, the menu and the receivables window.
 #include "analytics/dashboard/ui/frm_central_gerencial.h"
 #include "apps/backoffice/programa_backoffice.h"
+#include "apps/backoffice/programa_backoffice_teste.h"
 #include "banking/boletos/ui/frm_boleto_config.h"
 #include "banking/boletos/ui/frm_boleto_emissao.h"
 #include "banking/boletos/ui/frm_boleto_gerar_remessa.h"
@@ -248,57 +249,18 @@ QStringList Conferir(QWidget* janela, const QRect& visivel) {
 
 // The program on a fresh database with its company (with or without service orders) and a master
 // user, its questions on closing turned off.
-class TelasTest : public framework::ServicoMensagensTest {
+class TelasTest : public backoffice::teste::ProgramaBackofficeTest {
 protected:
     explicit TelasTest(int utilizaOS = 1) : utilizaOS_(utilizaOS) {}
     void SetUp() override {
-        qApp->setQuitOnLastWindowClosed(false);
-        ServicoMensagensTest::SetUp();
-        // The installation's key, so the windows that keep secrets (the NF-e settings) open.
-        qputenv("BACKOFFICE_CHAVE_SENHAS", framework::teste::kChaveTeste.toUtf8());
-        framework::UsarArquivoConfigINI(banco_.Pasta() + QStringLiteral("/config.ini"));
-        framework::ConfigINI().AcessoBanco().SetServidor(banco_.Params().server);
-        framework::ConfigINI().AcessoBanco().SetPorta(banco_.Params().port);
-        framework::ConfigINI().AcessoBanco().SetCaminho(banco_.Params().database);
+        ProgramaBackofficeTest::SetUp();
         banco_.Exec(
             "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_UTILIZAOS) values "
             "(1, 'PADARIA ESTRELA LTDA', :OS)",
             {utilizaOS_});
         banco_.Exec("update TBCONTROLE set DTULTIMO_BKP = current_date");
         master_ = banco_.InserirUsuario("CHEFE", "00", "M");
-        framework::DefinirPerguntaAbaAberta(false);
-        framework::TfrmPrincipal_new::DefinirConfirmarAoFechar(false);
     }
-    void TearDown() override {
-        principal_.reset();
-        comandos_.reset();
-        servicos_ = {};
-        framework::EncerrarUsuarioSessao();
-        framework::TfrmPrincipal_new::DefinirConfirmarAoFechar(true);
-        framework::DefinirPerguntaAbaAberta(true);
-        ServicoMensagensTest::TearDown();
-        qunsetenv("BACKOFFICE_CHAVE_SENHAS");
-        qApp->setQuitOnLastWindowClosed(true);
-    }
-
-    // The master's session and the main window with every screen of the program registered
-    // (not shown yet); leaving and the price-table check do nothing.
-    void CriarPrincipal() {
-        framework::CriarUsuarioSessao();
-        framework::UsuarioSessao().SetArquivoLayout(banco_.Pasta() + QStringLiteral("/layout.ini"));
-        framework::IniciarUsuarioSessao(master_);
-        comandos_ = std::make_shared<framework::TRegistroComandos>();
-        backoffice::MontarTelas(servicos_, *comandos_);
-        servicos_.Terminar = [](int) {};
-        servicos_.VerificarAtualizacaoIBPT = [] {};
-        principal_ = std::make_unique<framework::TfrmPrincipal_new>(servicos_, comandos_);
-    }
-
-    framework::teste::BancoSessao banco_;
-    int master_ = 0;
-    framework::TServicosPrincipal servicos_;
-    std::shared_ptr<framework::TRegistroComandos> comandos_;
-    std::unique_ptr<framework::TfrmPrincipal_new> principal_;
 
 private:
     int utilizaOS_;
