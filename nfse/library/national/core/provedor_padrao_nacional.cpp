@@ -46,12 +46,6 @@ QString SemQuebras(QString texto) {
     return texto;
 }
 
-// An access key of the national NFS-e: 50 digits.
-bool ChaveValida(const QString& chave) {
-    static const QRegularExpression valida(QStringLiteral("^[0-9]{50}$"));
-    return valida.match(chave).hasMatch();
-}
-
 // A DPS identifier: 42 letters or digits, with or without its "DPS" prefix.
 bool IdDpsValido(const QString& id) {
     static const QRegularExpression valido(QStringLiteral("^(DPS)?[A-Za-z0-9]{42}$"));
@@ -359,7 +353,7 @@ void TFxNFSeProviderPadraoNacional::TratarRetornoConsultaNFSeporRps(
 void TFxNFSeProviderPadraoNacional::PrepararConsultaNFSeporChave(
     TNFSeConsultaNFSeResponse& Response) {
     const QString chave = Response.InfConsultaNFSe().ChaveNFSe.trimmed();
-    if (chave.isEmpty() || !ChaveValida(chave)) {
+    if (chave.isEmpty() || !ChaveNFSeValida(chave)) {
         AdicionarErro(Response, "X118",
                       chave.isEmpty() ? QStringLiteral("Chave da NFSe não informada.")
                                       : QStringLiteral("Chave da NFSe inválida: ") + chave);
@@ -414,7 +408,7 @@ void TFxNFSeProviderPadraoNacional::TratarRetornoConsultaNFSeporChave(
 
 void TFxNFSeProviderPadraoNacional::PrepararObterDANFSE(TNFSeObterDANFSEResponse& Response) {
     const QString chave = Response.ChaveNFSe.trimmed();
-    if (chave.isEmpty() || !ChaveValida(chave)) {
+    if (chave.isEmpty() || !ChaveNFSeValida(chave)) {
         AdicionarErro(Response, "X118",
                       chave.isEmpty() ? QStringLiteral("Chave da NFSe não informada.")
                                       : QStringLiteral("Chave da NFSe inválida: ") + chave);

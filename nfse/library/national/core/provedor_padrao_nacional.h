@@ -57,6 +57,9 @@ public:
     // The events of an NFS-e: all, those of one type, or one by type and sequence.
     void PrepararConsultarEvento(TNFSeConsultarEventoResponse& Response) override;
     void TratarRetornoConsultarEvento(TNFSeConsultarEventoResponse& Response) override;
+    // The distribution of documents by NSU, of one NFS-e by its key or of a CNPJ's.
+    void PrepararConsultarDFe(TNFSeConsultarDFeResponse& Response) override;
+    void TratarRetornoConsultarDFe(TNFSeConsultarDFeResponse& Response) override;
 
     QString RegimeEspecialTributacaoToStr(TnfseRegimeEspecialTributacao t) override;
     TnfseRegimeEspecialTributacao StrToRegimeEspecialTributacao(bool& ok,
@@ -97,12 +100,13 @@ private:
 
     // How an event XML is read into the response: the reply of a registration or of an event
     // query also sets XmlRetorno and the cancellation state.
-    enum class LeituraEvento { Registro, Consulta };
+    enum class LeituraEvento { Registro, Consulta, Distribuicao };
     // An event as returned: its Id, sequence, processing time, note key and type into the
     // response, saved as received under Id + "-procEveNFSe" (under idReserva when its own Id
     // has not the layout's shape). Raises when the text is not XML.
+    // In the distribution the event's fields are also copied into its summary item.
     void LerXmlEvento(TNFSeWebserviceResponse& Response, const QByteArray& xml, LeituraEvento modo,
-                      const QString& idReserva);
+                      const QString& idReserva, TNFSeResumoCollectionItem* item = nullptr);
 };
 
 // Registers the providers this library holds with the provider factory (the national one for

@@ -25,11 +25,6 @@ namespace {
 const QString kEventoNaoLido =
     QStringLiteral("Evento registrado, mas o XML retornado não pôde ser lido: ");
 
-bool ChaveNFSeValida(const QString& chave) {
-    static const QRegularExpression valida(QStringLiteral("^[0-9]{50}$"));
-    return valida.match(chave).hasMatch();
-}
-
 // An event identifier once its prefix is taken: the key, the six digits of the event and, for
 // the processed event, its three-digit sequence.
 bool IdEventoValido(const QString& id) {
@@ -63,15 +58,6 @@ void MarcarCancelamento(TNFSeWebserviceResponse& r, TtpEvento t) {
         r.DescSituacao = QStringLiteral("Nota Cancelada");
 }
 
-dfe::TFxXmlNode* Filho(const dfe::TFxXmlNode* pai, const char* nome) {
-    return pai ? pai->Childrens().FindAnyNs(QLatin1String(nome)) : nullptr;
-}
-
-QString TextoDe(const dfe::TFxXmlNode* pai, const char* nome) {
-    const dfe::TFxXmlNode* no = Filho(pai, nome);
-    return no ? no->Content().trimmed() : QString();
-}
-
 QString IdDe(const dfe::TFxXmlNode* no) {
     const dfe::TFxXmlAttribute* a = no ? no->Attributes().Item(QStringLiteral("Id")) : nullptr;
     return dfe::util::ExtrairChaveDoId(a ? a->Content().trimmed() : QString());
@@ -79,18 +65,6 @@ QString IdDe(const dfe::TFxXmlNode* no) {
 
 void Elemento(dfe::TFxXmlNode* pai, const char* nome, const QString& texto) {
     pai->AddChild(QLatin1String(nome))->SetContent(texto);
-}
-
-// Base64 decoded, then unpacked as the service's documents are; a text holding "<" as it is.
-QByteArray DesempacotarMembro(const QString& valor, bool duplo) {
-    if (valor.contains(QLatin1Char('<')))
-        return valor.toUtf8();
-    QByteArray dados = valor.toLatin1();
-    if (duplo)
-        dados = QByteArray::fromBase64(dados);
-    if (dados.contains('<'))
-        return dados;
-    return platform::net::Descompactar(QByteArray::fromBase64(dados));
 }
 
 }  // namespace
@@ -205,7 +179,8 @@ void TFxNFSeProviderPadraoNacional::TratarRetornoEnviarEvento(TNFSeEnviarEventoR
 
 void TFxNFSeProviderPadraoNacional::LerXmlEvento(TNFSeWebserviceResponse& Response,
                                                  const QByteArray& xml, LeituraEvento modo,
-                                                 const QString& idReserva) {
+                                                 const QString& idReserva,
+                                                 TNFSeResumoCollectionItem* item) {
     dfe::TFxXmlDocument doc;
     doc.LoadFromXml(xml);
     const dfe::TFxXmlNode* inf = Filho(doc.Root(), "infEvento");
@@ -234,6 +209,15 @@ void TFxNFSeProviderPadraoNacional::LerXmlEvento(TNFSeWebserviceResponse& Respon
         MarcarCancelamento(Response, tipo);
     }
     Response.PathNome = SalvarXmlEvento(id + QStringLiteral("-procEveNFSe"), xml, Response.Data);
+    if (modo == LeituraEvento::Distribuicao && item) {
+        item->nSeqEvento = Response.nSeqEvento;
+        item->Data = Response.Data;
+        item->idEvento = id;
+        item->tpEvento = tipo;
+        item->idNota = Response.idNota;
+        item->NomeArq = Response.PathNome;
+        item->XmlRetorno = QString::fromUtf8(xml);
+    }
 }
 
 // ---- queries of an NFS-e's events ----
