@@ -60,6 +60,9 @@ public:
     // The distribution of documents by NSU, of one NFS-e by its key or of a CNPJ's.
     void PrepararConsultarDFe(TNFSeConsultarDFeResponse& Response) override;
     void TratarRetornoConsultarDFe(TNFSeConsultarDFeResponse& Response) override;
+    // A city's NFS-e parameters, shown as text lines in the response's Parametros.
+    void PrepararConsultarParam(TNFSeConsultarParamResponse& Response) override;
+    void TratarRetornoConsultarParam(TNFSeConsultarParamResponse& Response) override;
 
     QString RegimeEspecialTributacaoToStr(TnfseRegimeEspecialTributacao t) override;
     TnfseRegimeEspecialTributacao StrToRegimeEspecialTributacao(bool& ok,
