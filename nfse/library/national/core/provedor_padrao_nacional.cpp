@@ -116,7 +116,9 @@ std::unique_ptr<TNFSeRClass> TFxNFSeProviderPadraoNacional::CriarLeitorXml(TNFSe
 
 std::unique_ptr<TFxNFSeXWebservice> TFxNFSeProviderPadraoNacional::CriarServiceClient(
     TMetodo AMetodo) {
-    const QString url = GetWebServiceURL(AMetodo);
+    // The connection test asks the parameter query's address.
+    const QString url =
+        GetWebServiceURL(AMetodo == TMetodo::tmTeste ? TMetodo::tmConsultarParam : AMetodo);
     if (url.isEmpty()) {
         throw dfe::EFxDFeException(
             ConfigGeral().Ambiente == dfe::TFxTipoAmbiente::taHomologacao
@@ -189,6 +191,19 @@ QString TFxNFSeProviderPadraoNacional::AjustarArquivoEnvio(const QString& aXml, 
 // ---- issue ----
 
 void TFxNFSeProviderPadraoNacional::PrepararEmitir(TNFSeEmiteResponse& Response) {
+    if (Response.ModoEnvio == TmodoEnvio::meTeste) {
+        // The connection test: a GET of the configured city's convention parameters; nothing is
+        // written, signed or saved.
+        const int cidade = Componente().Configuracoes().Geral().CodigoMunicipio();
+        if (cidade < 1000000 || cidade > 9999999)
+            throw EFxNFSeException(QStringLiteral("Código do município inválido: ") +
+                                   QString::number(cidade));
+        FPath = QStringLiteral("/parametrizacao/") + QString::number(cidade) +
+                QStringLiteral("/convenio");
+        FMethod = QStringLiteral("GET");
+        Response.ArquivoEnvio = FPath;
+        return;
+    }
     TNotasFiscais& notas = Componente().NotasFiscais();
     const int n = notas.Count();
     if (n == 0)
@@ -234,6 +249,8 @@ void TFxNFSeProviderPadraoNacional::TratarRetornoEmitir(TNFSeEmiteResponse& Resp
     try {
         ProcessarMensagemErrosJson(j, Response, QStringLiteral("Erros"));
         Response.Sucesso = Response.Erros().Count() == 0;
+        if (Response.ModoEnvio == TmodoEnvio::meTeste)
+            return;
         Response.Data = DataHoraIso(Texto(j, "dataHoraProcessamento"));
         Response.idNota = Texto(j, "idDPS");
         if (Response.idNota.isEmpty())
