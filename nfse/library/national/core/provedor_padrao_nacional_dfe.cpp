@@ -128,12 +128,27 @@ void TFxNFSeProviderPadraoNacional::TratarRetornoConsultarDFe(TNFSeConsultarDFeR
                 // The reader gets brackets for escaped angle brackets; the note keeps the bytes
                 // as received.
                 const QString recebido = QString::fromUtf8(xml);
-                TNotaFiscal& alvo = CarregarXmlNfse(nota, TrocarEntidadesPorColchetes(recebido));
-                alvo.GuardarXmlNfse(recebido);
-                indice.emplace(chave, &alvo);
-                SalvarXmlNfse(alvo);
-                item.NomeArq = alvo.NomeArq;
-                item.XmlRetorno = alvo.XmlNfse();
+                TNotaFiscal* alvo = nullptr;
+                try {
+                    alvo = &CarregarXmlNfse(nota, TrocarEntidadesPorColchetes(recebido));
+                } catch (const std::exception& erro) {
+                    // Kept as received with what identifies it, as the issue keeps one.
+                    const IdentificacaoNfse ident = LerIdentificacao(xml);
+                    alvo = nota ? nota : &notas.New();
+                    TNFSe& n = alvo->NFSe();
+                    n.Numero = n.infNFSe.nNFSe = ident.nNFSe;
+                    n.CodigoVerificacao = n.infNFSe.ID = n.ChaveAcesso = ident.chave;
+                    n.infNFSe.dhProc = ident.dhProc;
+                    n.IdentificacaoRps.Numero = id.numero;
+                    n.IdentificacaoRps.Serie = id.serie;
+                    n.Prestador.IdentificacaoPrestador.CpfCnpj = id.documento;
+                    AdicionarAlerta(Response, "X999", kNaoLida + MensagemDe(erro));
+                }
+                alvo->GuardarXmlNfse(recebido);
+                indice.emplace(chave, alvo);
+                SalvarXmlNfse(*alvo);
+                item.NomeArq = alvo->NomeArq;
+                item.XmlRetorno = alvo->XmlNfse();
             } catch (const std::exception& erro) {
                 AdicionarErro(Response, "X999",
                               QStringLiteral("Erro de Conexão: ") + MensagemDe(erro));

@@ -121,6 +121,21 @@ TEST_F(DistribuicaoNacional, ALotOfNotesAndEventsGivesSummariesAndMatchesTheNote
     EXPECT_FALSE(r.SucessoCanc);
     EXPECT_TRUE(r.ArquivoRetorno.startsWith("{"));
 
+    // A note that does not read is still kept and saved as received.
+    QByteArray ilegivel = n43.nfse;
+    const qsizetype i = ilegivel.indexOf("<infDPS");
+    ilegivel.insert(ilegivel.indexOf('>', i) + 1, "<finNFSe>7</finNFSe>");
+    c_.NotasFiscais().Clear();
+    srv_->Rotear("GET", "/DFe/.*", Json(Lote(Item(10, "NFSE", n43.chave, ilegivel))));
+    TNFSeConsultarDFeResponse& k = Consultar(9);
+    EXPECT_EQ(Codigos(k.Erros()), "");
+    ASSERT_EQ(k.Alertas().Count(), 1);
+    EXPECT_EQ(k.Alertas().Items(0).Codigo, "X999");
+    ASSERT_EQ(c_.NotasFiscais().Count(), 1);
+    EXPECT_EQ(c_.NotasFiscais().Items(0).XmlNfse().toUtf8(), ilegivel);
+    EXPECT_EQ(c_.NotasFiscais().Items(0).NFSe().ChaveAcesso, QString::fromStdString(n43.chave));
+    EXPECT_EQ(Ler(k.Resumos().Items(0).NomeArq), ilegivel);
+
     // An element that does not unpack ends the reading.
     srv_->Rotear(
         "GET", "/DFe/.*",
