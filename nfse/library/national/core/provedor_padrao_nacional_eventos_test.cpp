@@ -317,3 +317,26 @@ TEST_F(EventosNacional, AnUnreadableEventIsReportedAndAnEmptyOneEndsTheList) {
 
 }  // namespace
 }  // namespace nfse::library
+
+namespace nfse::library {
+namespace {
+
+// The transport never hands over an empty text; the hooks still refuse one.
+TEST_F(EventosNacional, AnEmptyReplyIsX201InEveryHook) {
+    const QString x201 = QStringLiteral("X201|WebService retornou um XML vazio.");
+    TNFSeEnviarEventoResponse ev;
+    p_->TratarRetornoEnviarEvento(ev);
+    EXPECT_EQ(Codigos(ev.Erros()), x201);
+    TNFSeConsultarEventoResponse ce;
+    p_->TratarRetornoConsultarEvento(ce);
+    EXPECT_EQ(Codigos(ce.Erros()), x201);
+    TNFSeConsultarDFeResponse df;
+    p_->TratarRetornoConsultarDFe(df);
+    EXPECT_EQ(Codigos(df.Erros()), x201);
+    TNFSeConsultarParamResponse pa;
+    p_->TratarRetornoConsultarParam(pa);
+    EXPECT_EQ(Codigos(pa.Erros()), x201);
+}
+
+}  // namespace
+}  // namespace nfse::library
