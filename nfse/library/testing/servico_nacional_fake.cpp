@@ -307,6 +307,87 @@ void ServicoNacionalFake::AtenderComoServico(Assinador assinar) {
     });
 }
 
+QByteArray ServicoNacionalFake::MontarEvento(const QByteArray& pedido, const std::string& chave,
+                                             const std::string& tipo, int nSeq) {
+    std::string texto = pedido.toStdString();
+    if (texto.rfind("<?xml", 0) == 0)
+        texto.erase(0, texto.find("?>") + 2);
+    std::string seq = std::to_string(nSeq);
+    seq.insert(0, 3 - seq.size(), '0');
+    const std::string evento =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<evento xmlns=\"http://www.sped.fazenda.gov.br/nfse\" versao=\"1.01\">"
+        "<infEvento Id=\"EVT" +
+        chave + tipo + seq + "\"><verAplic>SefinNac_1.0</verAplic><ambGer>2</ambGer><nSeqEvento>" +
+        std::to_string(nSeq) + "</nSeqEvento><dhProc>" + kDataHoraProcessamento +
+        "</dhProc><nDFSe>7</nDFSe>" + texto + "</infEvento></evento>";
+    return QByteArray::fromStdString(evento);
+}
+
+void ServicoNacionalFake::AtenderEventos(Assinador assinar) {
+    Rotear("POST", "/nfse/([0-9]{50})/eventos",
+           [this, assinar](const PedidoNacional& p, const std::smatch& m) {
+               if (p.membro.isEmpty() || p.nomeMembro != "pedidoRegistroEventoXmlGZipB64")
+                   return Json(400, {{"erros",
+                                      {{{"codigo", "E0001"},
+                                        {"descricao", "Documento não pôde ser descompactado."},
+                                        {"complemento", ""}}}}});
+               EventoRegistrado e;
+               e.chave = m[1].str();
+               e.tipo = Capturar(p.membro.toStdString(), "Id=\"PRE[0-9]{50}([0-9]{6})\"");
+               e.pedido = p.membro;
+               {
+                   std::lock_guard lock(mutex_);
+                   for (const EventoRegistrado& r : eventos_)
+                       if (r.chave == e.chave && r.tipo == e.tipo)
+                           ++e.nSeq;
+               }
+               e.evento = assinar(MontarEvento(p.membro, e.chave, e.tipo, e.nSeq));
+               nlohmann::ordered_json j;
+               j["tipoAmbiente"] = 2;
+               j["versaoAplicativo"] = "SefinNacional_1.4.0";
+               j["dataHoraProcessamento"] = kDataHoraProcessamento;
+               j["eventoXmlGZipB64"] =
+                   platform::net::CompactarGZip(e.evento).toBase64().toStdString();
+               std::lock_guard lock(mutex_);
+               eventos_.push_back(std::move(e));
+               return Json(201, j);
+           });
+    Rotear("GET", "/nfse/([0-9]{50})/eventos(?:/([0-9]{6})(?:/([0-9]{3}))?)?",
+           [this](const PedidoNacional&, const std::smatch& m) {
+               const bool um = m[3].matched;
+               nlohmann::ordered_json lista = nlohmann::ordered_json::array();
+               std::lock_guard lock(mutex_);
+               for (const EventoRegistrado& e : eventos_) {
+                   if (e.chave != m[1].str() || (m[2].matched && e.tipo != m[2].str()) ||
+                       (um && e.nSeq != std::stoi(m[3].str())))
+                       continue;
+                   QByteArray b64 = platform::net::CompactarGZip(e.evento).toBase64();
+                   if (um)
+                       b64 = b64.toBase64();
+                   nlohmann::ordered_json item;
+                   item["chaveAcesso"] = e.chave;
+                   item["tipoEvento"] = e.tipo;
+                   item["numSeqEvento"] = e.nSeq;
+                   item["arquivoXml"] = b64.toStdString();
+                   lista.push_back(item);
+               }
+               if (lista.empty())
+                   return ErroNaoEncontrado("E2222", "Evento não encontrado: " + m[1].str());
+               nlohmann::ordered_json j;
+               j["tipoAmbiente"] = 2;
+               j["versaoAplicativo"] = "SefinNacional_1.4.0";
+               j["dataHoraProcessamento"] = kDataHoraProcessamento;
+               j["eventos"] = lista;
+               return Json(200, j);
+           });
+}
+
+std::vector<EventoRegistrado> ServicoNacionalFake::Eventos() const {
+    std::lock_guard lock(mutex_);
+    return eventos_;
+}
+
 void ServicoNacionalFake::LimparAutorizadas() {
     std::lock_guard lock(mutex_);
     autorizadas_.clear();

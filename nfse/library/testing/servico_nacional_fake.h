@@ -48,6 +48,15 @@ struct NotaAutorizada {
     QByteArray pdf;   // its DANFSe
 };
 
+// An event the fake registered on one of its notes.
+struct EventoRegistrado {
+    std::string chave;  // the note's access key
+    std::string tipo;   // the six digits of the event code
+    int nSeq = 1;       // sequence among the events of that type
+    QByteArray pedido;  // the pedRegEvento as received
+    QByteArray evento;  // the event as answered (signed by the signer given)
+};
+
 class ServicoNacionalFake {
 public:
     // Signs an NFS-e (over infNFSe) as the national authority would.
@@ -88,6 +97,15 @@ public:
     static QByteArray MontarNfse(const QByteArray& dps, int numero, std::string& chave);
     // The reply members of an authorised issue, in the service's order.
     static QByteArray RespostaEmissao(const NotaAutorizada& nota);
+    // The event routes: POST /nfse/{key}/eventos registers the pedRegEvento received (the
+    // event of MontarEvento around it, signed by the signer, gzipped and Base64-encoded in the
+    // reply); GET /nfse/{key}/eventos[/{type}[/{seq}]] lists what it registered, each event
+    // gzipped and Base64-encoded (Base64-encoded once more for one event by type and sequence).
+    void AtenderEventos(Assinador assinar);
+    std::vector<EventoRegistrado> Eventos() const;
+    // The event of the national layout around a pedRegEvento (its declaration dropped).
+    static QByteArray MontarEvento(const QByteArray& pedido, const std::string& chave,
+                                   const std::string& tipo, int nSeq);
     static constexpr const char* kDataHoraProcessamento = "2026-01-15T10:00:05-03:00";
 
 private:
@@ -103,6 +121,7 @@ private:
     std::vector<PedidoNacional> pedidos_;
     std::vector<Entrada> rotas_;
     std::vector<NotaAutorizada> autorizadas_;
+    std::vector<EventoRegistrado> eventos_;
     int ultimoNumero_ = 0;
 };
 

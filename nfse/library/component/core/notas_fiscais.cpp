@@ -44,8 +44,8 @@ QString Preencher(const QString& s, int largura) {
 }
 
 QString ChaveCnpjSerieRps(const TNFSe& n) {
-    return Preencher(n.Prestador.IdentificacaoPrestador.CpfCnpj, 14) +
-           Preencher(n.IdentificacaoRps.Serie, 5) + Preencher(n.IdentificacaoRps.Numero, 15);
+    return TNotasFiscais::ChaveCnpjCpfSerieRps(n.Prestador.IdentificacaoPrestador.CpfCnpj,
+                                               n.IdentificacaoRps.Serie, n.IdentificacaoRps.Numero);
 }
 
 bool EhCaracterDeControleOuBranco(QChar c) {
@@ -325,6 +325,11 @@ TNotaFiscal* TNotasFiscais::FindByNFSe(const QString& ANumNFSe) {
     sonda.NFSe().Numero = ANumNFSe;
     return Procurar(
         Ordem::NFSe, [](const TNotaFiscal& n) { return Inteiro64(n.NFSe().Numero); }, sonda);
+}
+
+QString TNotasFiscais::ChaveCnpjCpfSerieRps(const QString& CnpjCpf, const QString& Serie,
+                                            const QString& ANumRPS) {
+    return Preencher(CnpjCpf, 14) + Preencher(Serie, 5) + Preencher(ANumRPS, 15);
 }
 
 TNotaFiscal* TNotasFiscais::FindByCnpjCpfSerieRps(const QString& CnpjCpf, const QString& Serie,

@@ -103,6 +103,9 @@ public:
     TNotaFiscal* FindByNFSe(const QString& ANumNFSe);
     TNotaFiscal* FindByCnpjCpfSerieRps(const QString& CnpjCpf, const QString& Serie,
                                        const QString& ANumRPS);
+    // The key FindByCnpjCpfSerieRps compares, for callers that index the list themselves.
+    static QString ChaveCnpjCpfSerieRps(const QString& CnpjCpf, const QString& Serie,
+                                        const QString& ANumRPS);
 
     void Imprimir();
     void ImprimirPDF();

@@ -46,12 +46,6 @@ QString SemQuebras(QString texto) {
     return texto;
 }
 
-// An access key of the national NFS-e: 50 digits.
-bool ChaveValida(const QString& chave) {
-    static const QRegularExpression valida(QStringLiteral("^[0-9]{50}$"));
-    return valida.match(chave).hasMatch();
-}
-
 // A DPS identifier: 42 letters or digits, with or without its "DPS" prefix.
 bool IdDpsValido(const QString& id) {
     static const QRegularExpression valido(QStringLiteral("^(DPS)?[A-Za-z0-9]{42}$"));
@@ -122,7 +116,9 @@ std::unique_ptr<TNFSeRClass> TFxNFSeProviderPadraoNacional::CriarLeitorXml(TNFSe
 
 std::unique_ptr<TFxNFSeXWebservice> TFxNFSeProviderPadraoNacional::CriarServiceClient(
     TMetodo AMetodo) {
-    const QString url = GetWebServiceURL(AMetodo);
+    // The connection test asks the parameter query's address.
+    const QString url =
+        GetWebServiceURL(AMetodo == TMetodo::tmTeste ? TMetodo::tmConsultarParam : AMetodo);
     if (url.isEmpty()) {
         throw dfe::EFxDFeException(
             ConfigGeral().Ambiente == dfe::TFxTipoAmbiente::taHomologacao
@@ -195,6 +191,19 @@ QString TFxNFSeProviderPadraoNacional::AjustarArquivoEnvio(const QString& aXml, 
 // ---- issue ----
 
 void TFxNFSeProviderPadraoNacional::PrepararEmitir(TNFSeEmiteResponse& Response) {
+    if (Response.ModoEnvio == TmodoEnvio::meTeste) {
+        // The connection test: a GET of the configured city's convention parameters; nothing is
+        // written, signed or saved.
+        const int cidade = Componente().Configuracoes().Geral().CodigoMunicipio();
+        if (cidade < 1000000 || cidade > 9999999)
+            throw EFxNFSeException(QStringLiteral("Código do município inválido: ") +
+                                   QString::number(cidade));
+        FPath = QStringLiteral("/parametrizacao/") + QString::number(cidade) +
+                QStringLiteral("/convenio");
+        FMethod = QStringLiteral("GET");
+        Response.ArquivoEnvio = FPath;
+        return;
+    }
     TNotasFiscais& notas = Componente().NotasFiscais();
     const int n = notas.Count();
     if (n == 0)
@@ -240,6 +249,8 @@ void TFxNFSeProviderPadraoNacional::TratarRetornoEmitir(TNFSeEmiteResponse& Resp
     try {
         ProcessarMensagemErrosJson(j, Response, QStringLiteral("Erros"));
         Response.Sucesso = Response.Erros().Count() == 0;
+        if (Response.ModoEnvio == TmodoEnvio::meTeste)
+            return;
         Response.Data = DataHoraIso(Texto(j, "dataHoraProcessamento"));
         Response.idNota = Texto(j, "idDPS");
         if (Response.idNota.isEmpty())
@@ -359,7 +370,7 @@ void TFxNFSeProviderPadraoNacional::TratarRetornoConsultaNFSeporRps(
 void TFxNFSeProviderPadraoNacional::PrepararConsultaNFSeporChave(
     TNFSeConsultaNFSeResponse& Response) {
     const QString chave = Response.InfConsultaNFSe().ChaveNFSe.trimmed();
-    if (chave.isEmpty() || !ChaveValida(chave)) {
+    if (chave.isEmpty() || !ChaveNFSeValida(chave)) {
         AdicionarErro(Response, "X118",
                       chave.isEmpty() ? QStringLiteral("Chave da NFSe não informada.")
                                       : QStringLiteral("Chave da NFSe inválida: ") + chave);
@@ -414,7 +425,7 @@ void TFxNFSeProviderPadraoNacional::TratarRetornoConsultaNFSeporChave(
 
 void TFxNFSeProviderPadraoNacional::PrepararObterDANFSE(TNFSeObterDANFSEResponse& Response) {
     const QString chave = Response.ChaveNFSe.trimmed();
-    if (chave.isEmpty() || !ChaveValida(chave)) {
+    if (chave.isEmpty() || !ChaveNFSeValida(chave)) {
         AdicionarErro(Response, "X118",
                       chave.isEmpty() ? QStringLiteral("Chave da NFSe não informada.")
                                       : QStringLiteral("Chave da NFSe inválida: ") + chave);

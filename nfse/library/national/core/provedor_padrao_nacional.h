@@ -51,6 +51,18 @@ public:
     void TratarRetornoObterDANFSE(TNFSeObterDANFSEResponse& Response) override;
     void PrepararConsultaNFSeporChave(TNFSeConsultaNFSeResponse& Response) override;
     void TratarRetornoConsultaNFSeporChave(TNFSeConsultaNFSeResponse& Response) override;
+    // The signed pedRegEvento of an event on an issued NFS-e (a cancellation among them).
+    void PrepararEnviarEvento(TNFSeEnviarEventoResponse& Response) override;
+    void TratarRetornoEnviarEvento(TNFSeEnviarEventoResponse& Response) override;
+    // The events of an NFS-e: all, those of one type, or one by type and sequence.
+    void PrepararConsultarEvento(TNFSeConsultarEventoResponse& Response) override;
+    void TratarRetornoConsultarEvento(TNFSeConsultarEventoResponse& Response) override;
+    // The distribution of documents by NSU, of one NFS-e by its key or of a CNPJ's.
+    void PrepararConsultarDFe(TNFSeConsultarDFeResponse& Response) override;
+    void TratarRetornoConsultarDFe(TNFSeConsultarDFeResponse& Response) override;
+    // A city's NFS-e parameters, shown as text lines in the response's Parametros.
+    void PrepararConsultarParam(TNFSeConsultarParamResponse& Response) override;
+    void TratarRetornoConsultarParam(TNFSeConsultarParamResponse& Response) override;
 
     QString RegimeEspecialTributacaoToStr(TnfseRegimeEspecialTributacao t) override;
     TnfseRegimeEspecialTributacao StrToRegimeEspecialTributacao(bool& ok,
@@ -88,6 +100,16 @@ private:
     // The embedded document of a JSON member: Base64 decoded and unpacked, or the text itself
     // when it holds "<". Raises when it does not unpack.
     static QByteArray Desempacotar(const QString& valor);
+
+    // How an event XML is read into the response: the reply of a registration or of an event
+    // query also sets XmlRetorno and the cancellation state.
+    enum class LeituraEvento { Registro, Consulta, Distribuicao };
+    // An event as returned: its Id, sequence, processing time, note key and type into the
+    // response, saved as received under Id + "-procEveNFSe" (under idReserva when its own Id
+    // has not the layout's shape). Raises when the text is not XML.
+    // In the distribution the event's fields are also copied into its summary item.
+    void LerXmlEvento(TNFSeWebserviceResponse& Response, const QByteArray& xml, LeituraEvento modo,
+                      const QString& idReserva, TNFSeResumoCollectionItem* item = nullptr);
 };
 
 // Registers the providers this library holds with the provider factory (the national one for

@@ -1,10 +1,13 @@
 #include "nfse/library/national/core/provedor_padrao_nacional_json.h"
 
+#include <QRegularExpression>
+
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/xml/core/xml_conversoes.h"
 #include "dfe/xml/core/xml_document.h"
 #include "nfse/library/model/core/nfse_exception.h"
 #include "platform/base/erro.h"
+#include "platform/net/decompression.h"
 
 namespace nfse::library::padrao_nacional {
 
@@ -115,6 +118,31 @@ IdentificacaoNfse LerIdentificacao(const QByteArray& xml) {
         dps ? dps->Childrens().FindAnyNs(QStringLiteral("infDPS")) : nullptr;
     id.nDPS = texto(infDps, "nDPS");
     return id;
+}
+
+bool ChaveNFSeValida(const QString& chave) {
+    static const QRegularExpression valida(QStringLiteral("^[0-9]{50}$"));
+    return valida.match(chave).hasMatch();
+}
+
+QByteArray DesempacotarMembro(const QString& valor, bool duplo) {
+    if (valor.contains(QLatin1Char('<')))
+        return valor.toUtf8();
+    QByteArray dados = valor.toLatin1();
+    if (duplo)
+        dados = QByteArray::fromBase64(dados);
+    if (dados.contains('<'))
+        return dados;
+    return platform::net::Descompactar(QByteArray::fromBase64(dados));
+}
+
+dfe::TFxXmlNode* Filho(const dfe::TFxXmlNode* pai, const char* nome) {
+    return pai ? pai->Childrens().FindAnyNs(QLatin1String(nome)) : nullptr;
+}
+
+QString TextoDe(const dfe::TFxXmlNode* pai, const char* nome) {
+    const dfe::TFxXmlNode* no = Filho(pai, nome);
+    return no ? no->Content().trimmed() : QString();
 }
 
 }  // namespace nfse::library::padrao_nacional

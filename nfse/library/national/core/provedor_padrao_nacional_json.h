@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "dfe/xml/core/xml_document.h"
 #include "nfse/library/component/core/respostas_nfse.h"
 #include "platform/base/date_time.h"
 
@@ -43,5 +44,14 @@ struct IdentificacaoNfse {
 // infNFSe's key (from its Id), nNFSe and dhProc, and infNFSe/DPS/infDPS/nDPS; raises when the
 // text is not XML.
 IdentificacaoNfse LerIdentificacao(const QByteArray& xml);
+
+// An access key of the national NFS-e: 50 digits.
+bool ChaveNFSeValida(const QString& chave);
+// A document member of a reply: Base64 decoded (twice when duplo) and unpacked; a text holding
+// "<" is taken as it stands. Raises when it does not unpack.
+QByteArray DesempacotarMembro(const QString& valor, bool duplo);
+// The direct child of that local name (namespace ignored), and its trimmed text.
+dfe::TFxXmlNode* Filho(const dfe::TFxXmlNode* pai, const char* nome);
+QString TextoDe(const dfe::TFxXmlNode* pai, const char* nome);
 
 }  // namespace nfse::library::padrao_nacional

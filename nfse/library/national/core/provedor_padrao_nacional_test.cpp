@@ -137,13 +137,51 @@ TEST_F(ProvedorNacional, TwoDocumentsOrATestSendContactNobody) {
     EXPECT_TRUE(c_.NotasFiscais().Items(0).XmlRps.isEmpty());
 
     c_.NotasFiscais().Clear();
+    // A test send writes no DPS: it only asks the city's convention parameters.
+    srv_->Rotear("GET", "/parametrizacao/3550308/convenio",
+                 RespostaNacional{200, R"({"mensagem":"ok"})"});
     TNotaFiscal& n = Nota();
     c_.Emitir(QString(), TmodoEnvio::meTeste, false);
-    EXPECT_EQ(Codigos(c_.WebService().Emite().Erros()),
-              "X999|Erro de Conexão: Serviço Teste Envio não implementado para este provedor.");
-    EXPECT_FALSE(n.XmlRps.isEmpty());
-    EXPECT_FALSE(n.XmlRps.contains(QLatin1String("<Signature")));
-    EXPECT_TRUE(srv_->Pedidos().empty());
+    EXPECT_TRUE(c_.WebService().Emite().Sucesso)
+        << Codigos(c_.WebService().Emite().Erros()).toStdString();
+    EXPECT_TRUE(n.XmlRps.isEmpty());
+    ASSERT_EQ(srv_->Pedidos().size(), 1u);
+    EXPECT_EQ(srv_->Pedidos()[0].metodo, "GET");
+}
+
+TEST_F(ProvedorNacional, TheConnectionTestAsksTheCitysConventionAndWritesNothing) {
+    const QString pasta = dir_.filePath(QStringLiteral("salvar"));
+    srv_->Rotear("GET", "/parametrizacao/3550308/convenio",
+                 RespostaNacional{200, R"({"mensagem":"Parametros","parametrosConvenio":{}})"});
+    c_.Emitir(QStringLiteral("1"), TmodoEnvio::meTeste, false);
+    TNFSeEmiteResponse& r = c_.WebService().Emite();
+    EXPECT_TRUE(r.Sucesso) << Codigos(r.Erros()).toStdString();
+    EXPECT_EQ(Codigos(r.Erros()), "");
+    EXPECT_EQ(c_.Status(), TStatusFxNFSe::stNFSeIdle);
+    const auto pedidos = srv_->Pedidos();
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].metodo, "GET");
+    EXPECT_EQ(pedidos[0].path, "/parametrizacao/3550308/convenio");
+    EXPECT_FALSE(pedidos[0].certificadoCliente.empty());
+    EXPECT_TRUE(QDir(pasta).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_EQ(c_.NotasFiscais().Count(), 0);
+
+    // The service's error is the test's.
+    srv_->Rotear("GET", "/parametrizacao/3550308/convenio",
+                 RespostaNacional{
+                     404, R"({"erro":{"codigo":"E1404","descricao":"Municipio nao conveniado"}})"});
+    c_.Emitir(QStringLiteral("1"), TmodoEnvio::meTeste, false);
+    EXPECT_FALSE(c_.WebService().Emite().Sucesso);
+    EXPECT_EQ(Codigos(c_.WebService().Emite().Erros()), "E1404|Municipio nao conveniado");
+
+    // Nobody listening.
+    srv_.reset();
+    c_.Emitir(QStringLiteral("1"), TmodoEnvio::meTeste, false);
+    TNFSeEmiteResponse& f = c_.WebService().Emite();
+    EXPECT_FALSE(f.Sucesso);
+    ASSERT_EQ(f.Erros().Count(), 1);
+    EXPECT_EQ(f.Erros().Items(0).Codigo, "X999");
+    EXPECT_EQ(c_.Status(), TStatusFxNFSe::stNFSeIdle);
 }
 
 TEST_F(ProvedorNacional, ASigningFailureLeavesTheIssueIdleWithNothingSent) {

@@ -24,6 +24,8 @@ public:
     QString ConsultarDFe(const QString& ACabecalho, const QString& AMSG) override;
     QString ConsultarParam(const QString& ACabecalho, const QString& AMSG) override;
     QString ObterDANFSE(const QString& ACabecalho, const QString& AMSG) override;
+    // The connection test: the request the provider prepared (a GET of a city's parameters).
+    QString TesteEnvio(const QString& ACabecalho, const QString& AMSG) override;
 
     // The error object that stands for a reply that is neither JSON nor a PDF, members in the
     // service's order.

@@ -198,7 +198,6 @@ TEST_F(TransporteNacionalTeste, EveryOtherServiceIsNotImplementedByName) {
         {&TFxNFSeXWebservice::GerarToken, "Gerar Token"},
         {&TFxNFSeXWebservice::AbrirSessao, "Abrir Sessão"},
         {&TFxNFSeXWebservice::FecharSessao, "Fechar Sessão"},
-        {&TFxNFSeXWebservice::TesteEnvio, "Teste Envio"},
         {&TFxNFSeXWebservice::ConsultarSeqRps, "Consultar Sequencial RPS"},
     };
     auto t = Transporte(TMetodo::tmGerar, "/nfse", "POST");

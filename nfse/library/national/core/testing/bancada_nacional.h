@@ -24,8 +24,8 @@
 
 namespace nfse::library::teste {
 
-// The national authority's signature over an NFS-e (infNFSe).
-inline QByteArray AssinarComoAutoridade(const QByteArray& nfse) {
+// The national authority's signer.
+inline dfe::TDFeSSL& AutoridadeNacional() {
     static dfe::testing::FabricaCertificados fabrica;
     static const std::unique_ptr<dfe::TDFeSSL> ssl = [] {
         auto s = std::make_unique<dfe::TDFeSSL>();
@@ -37,7 +37,20 @@ inline QByteArray AssinarComoAutoridade(const QByteArray& nfse) {
         s->SetSenha("1234");
         return s;
     }();
-    return ssl->Assinar(QString::fromUtf8(nfse), QStringLiteral("NFSe"), QStringLiteral("infNFSe"))
+    return *ssl;
+}
+
+// The national authority's signature over an NFS-e (infNFSe).
+inline QByteArray AssinarComoAutoridade(const QByteArray& nfse) {
+    return AutoridadeNacional()
+        .Assinar(QString::fromUtf8(nfse), QStringLiteral("NFSe"), QStringLiteral("infNFSe"))
+        .toUtf8();
+}
+
+// And over an event it registered (infEvento).
+inline QByteArray AssinarEventoComoAutoridade(const QByteArray& evento) {
+    return AutoridadeNacional()
+        .Assinar(QString::fromUtf8(evento), QStringLiteral("evento"), QStringLiteral("infEvento"))
         .toUtf8();
 }
 
@@ -57,6 +70,7 @@ public:
         srv = std::make_unique<testing::ServicoNacionalFake>(cert.certServidor, cert.chaveServidor,
                                                              cert.caClientes);
         srv->AtenderComoServico(&AssinarComoAutoridade);
+        srv->AtenderEventos(&AssinarEventoComoAutoridade);
 
         RegistrarProvedoresNFSe();
         TConfiguracoesNFSe& cf = c.Configuracoes();
@@ -98,7 +112,8 @@ public:
              {&p->ConfigWebServices().Producao(), &p->ConfigWebServices().Homologacao()}) {
             for (QString* u :
                  {&w->Recepcionar, &w->GerarNFSe, &w->ConsultarNFSeRps, &w->ConsultarNFSePorChave,
-                  &w->ObterDANFSE, &w->EnviarEvento, &w->TesteEnvio})
+                  &w->ObterDANFSE, &w->EnviarEvento, &w->ConsultarEvento, &w->ConsultarDFe,
+                  &w->ConsultarParam, &w->TesteEnvio})
                 *u = srv->Url();
         }
     }
