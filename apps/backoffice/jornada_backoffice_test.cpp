@@ -10,11 +10,15 @@
 #include "framework/forms/ui/frm_identificacao_cadastro.h"
 #include "framework/messages/ui/exibidor_qt.h"
 #include "framework/session/store/usuario.h"
+#include "framework/settings/core/editores_configuracao.h"
+#include "framework/settings/ui/frm_central_configuracoes.h"
 #include "framework/shell/ui/registro_comandos.h"
 #include "framework/shell/ui/servicos_principal.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/servico_teste.h"
+#include "invoicing/nfeconfig/ui/frm_nfeletronica_config.h"
+#include "invoicing/screens/ui/frm_nfsaida_manutencao.h"
 #include "platform/base/currency.h"
 #include "platform/db/errors.h"
 #include "platform/ui/editor_data.h"
@@ -36,14 +40,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -145,6 +152,16 @@ protected:
         const QList<T*> abas = principal_->findChildren<T*>();
         EXPECT_EQ(abas.size(), 1) << qPrintable(botao) << " " << qPrintable(Mensagens());
         return abas.isEmpty() ? nullptr : abas.first();
+    }
+    // Closes a tab as the user does, by its frame.
+    void FecharAba(QWidget* aba) {
+        QWidget* moldura = aba;
+        while (moldura && !qobject_cast<QMdiSubWindow*>(moldura))
+            moldura = moldura->parentWidget();
+        (moldura ? moldura : aba)->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
     }
     QString Mensagens() const {
         QStringList m;
@@ -398,6 +415,54 @@ TEST_F(JornadaBackoffice, TheFirstDayFromTheProgramsWindows) {
                     {nota})
                   .toString(),
               "0.00/59.97");
+    janelas_->Dialogos.clear();
+
+    // The note in "Notas Fiscais de Saída": without NF-e settings its NF-e commands are hidden.
+    auto* notas = AbrirMenu<invoicing::TfrmNFSaidaManutencao>(QStringLiteral("btnMovNFSaida"));
+    ASSERT_NE(notas, nullptr);
+    EXPECT_FALSE(notas->UtilizaNFe());
+    EXPECT_FALSE(notas->btnNFEletronicaEnviar->isVisible());
+    EXPECT_TRUE(notas->Lista.Locate({"NFS_IDNFSAIDA"}, {nota})) << "the exported note is listed";
+    FecharAba(notas);
+    // The NF-e settings in the settings centre: the certificate, the state,
+    // homologation, and on the "E-mail" page the address the notes are mailed from.
+    principal_->AbrirCentralConfiguracoes();
+    QApplication::processEvents();
+    const auto centrais = principal_->findChildren<framework::TfrmCentralConfiguracoes*>();
+    ASSERT_EQ(centrais.size(), 1) << qPrintable(Mensagens());
+    framework::TfrmCentralConfiguracoes* central = centrais.first();
+    central->SelecionarSecao(framework::TfrmCentralConfiguracoes::pgNFe);
+    QApplication::processEvents();
+    auto* nfe = dynamic_cast<invoicing::TfrmNFEletronicaConfig*>(
+        central->Editor(framework::TEditor::edNFe));
+    ASSERT_NE(nfe, nullptr) << qPrintable(Mensagens());
+    Digitar(nfe->Campo("CERTIFICADO_NUMERO"), "1a2b3c");
+    Digitar(nfe->Campo("CERTIFICADO_SENHA"), "segredo");
+    Escolher(nfe->UF, "SP");
+    nfe->Ambiente->button(1)->click();
+    central->SelecionarSecao(framework::TfrmCentralConfiguracoes::pgEmail);
+    QApplication::processEvents();
+    Digitar(central->EMAIL, "nfe@padariaestrela.com.br");
+    central->SalvarTudo->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Valor("select CERTIFICADO_NUMERO || '/' || WS_UF_DESTINO || '/' || "
+                    "WS_TIPO_AMBIENTE || '/' || EMAIL from TB_NFELETRONICA_CFG")
+                  .toString(),
+              "1A2B3C/SP/H/nfe@padariaestrela.com.br")
+        << qPrintable(Mensagens());
+    EXPECT_NE(Valor("select CERTIFICADO_SENHA from TB_NFELETRONICA_CFG").toString(), "segredo")
+        << "the password is not stored in the clear";
+    // Opened again, the list offers "Enviar Nota Fiscal" for the open note.
+    notas = AbrirMenu<invoicing::TfrmNFSaidaManutencao>(QStringLiteral("btnMovNFSaida"));
+    ASSERT_NE(notas, nullptr);
+    EXPECT_TRUE(notas->UtilizaNFe());
+    ASSERT_TRUE(notas->Lista.Locate({"NFS_IDNFSAIDA"}, {nota}));
+    notas->gridDados->Recarregar();
+    ASSERT_TRUE(notas->Lista.Locate({"NFS_IDNFSAIDA"}, {nota}));
+    notas->gridDados->SelecionarPosicoes({notas->Lista.RecNo()});
+    notas->AtualizarAcoesNota();
+    EXPECT_TRUE(notas->btnNFEletronicaEnviar->isVisible());
+    EXPECT_TRUE(notas->btnNFEletronicaEnviar->isEnabled());
     janelas_->Dialogos.clear();
 }
 
