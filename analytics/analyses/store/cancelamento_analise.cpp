@@ -1,7 +1,5 @@
 #include "analytics/analyses/store/cancelamento_analise.h"
 
-#include <chrono>
-
 #include "analytics/analyses/core/erros_analise.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/connection.h"
@@ -9,42 +7,15 @@
 
 namespace analytics {
 
-namespace {
-constexpr std::chrono::milliseconds kIntervalo{25};
-}
-
 TInterrupcaoConsultaAnalise::TInterrupcaoConsultaAnalise(platform::db::Query& Consulta,
                                                          TTesteCancelamentoAnalise Cancelado)
-    : FConsulta(Consulta), FCancelado(std::move(Cancelado)) {
-    thread_ = std::thread([this] { Executar(); });
-}
+    : FConsulta(Consulta),
+      FCancelado(std::move(Cancelado)),
+      FVigia([this] { return FCancelado(); },
+             [this] { FConsulta.ConnectionRef().CancelOperation(); }) {}
 
-TInterrupcaoConsultaAnalise::~TInterrupcaoConsultaAnalise() {
-    {
-        std::lock_guard<std::mutex> trava(mutex_);
-        FEncerrar = true;
-    }
-    evento_.notify_all();
-    thread_.join();
-}
-
-void TInterrupcaoConsultaAnalise::Executar() {
-    std::unique_lock<std::mutex> trava(mutex_);
-    for (;;) {
-        if (evento_.wait_for(trava, kIntervalo, [this] { return FEncerrar; })) {
-            return;
-        }
-        trava.unlock();
-        try {
-            if (FCancelado()) {
-                FConsulta.ConnectionRef().CancelOperation();
-            }
-        } catch (...) {
-            // A failed cancel request changes nothing: the next tick asks again.
-        }
-        trava.lock();
-    }
-}
+// The watchdog member stops and joins its thread.
+TInterrupcaoConsultaAnalise::~TInterrupcaoConsultaAnalise() = default;
 
 namespace {
 

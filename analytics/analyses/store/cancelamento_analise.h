@@ -1,9 +1,8 @@
 #pragma once
 
-#include <condition_variable>
 #include <functional>
-#include <mutex>
-#include <thread>
+
+#include "analytics/dashboard/store/vigia_cancelamento.h"
 
 namespace platform::db {
 class Query;
@@ -17,7 +16,8 @@ using TTesteCancelamentoAnalise = std::function<bool()>;
 
 // While one statement opens, asks the test every 25 ms and, once it answers true, cancels the
 // statement running on the query's connection (again at each later tick: harmless). Started
-// by the constructor, stopped and joined by the destructor, so no cancel arrives after it.
+// by the constructor, stopped and joined by the destructor, so no cancel arrives after it:
+// the readings' shared watchdog over the query and the test.
 class TInterrupcaoConsultaAnalise {
 public:
     TInterrupcaoConsultaAnalise(platform::db::Query& Consulta, TTesteCancelamentoAnalise Cancelado);
@@ -26,14 +26,9 @@ public:
     TInterrupcaoConsultaAnalise& operator=(const TInterrupcaoConsultaAnalise&) = delete;
 
 private:
-    void Executar();
-
     platform::db::Query& FConsulta;
     TTesteCancelamentoAnalise FCancelado;
-    std::mutex mutex_;
-    std::condition_variable evento_;
-    bool FEncerrar = false;
-    std::thread thread_;
+    TVigiaCancelamento FVigia;  // last: stopped before the test and the query go
 };
 
 // Opens a prepared statement of the centre. Without a test it just opens. Otherwise: a test

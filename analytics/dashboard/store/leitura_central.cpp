@@ -9,8 +9,6 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include <chrono>
-
 namespace analytics {
 
 namespace {
@@ -56,19 +54,15 @@ TLeituraCentral::TLeituraCentral(const QString& Definicao, const TFiltroCentral&
     const QCoreApplication* app = QCoreApplication::instance();
     if (!app || atual != app->thread()) {
         FThread = atual;
-        FVigia = std::thread([this] { Vigiar(); });
+        // Once the worker is asked to stop, the statement running on the connection is
+        // cancelled.
+        FVigia = std::make_unique<TVigiaCancelamento>([this] { return Interrompido(); },
+                                                      [this] { FConexao->CancelOperation(); });
     }
 }
 
 TLeituraCentral::~TLeituraCentral() {
-    if (FVigia.joinable()) {
-        {
-            std::lock_guard<std::mutex> trava(FTrava);
-            FEncerrar = true;
-        }
-        FEvento.notify_all();
-        FVigia.join();
-    }
+    FVigia.reset();
     try {
         FConsulta.reset();
         if (FConexao && FConexao->InTransaction())
@@ -85,23 +79,6 @@ bool TLeituraCentral::Interrompido() const {
 void TLeituraCentral::VerificarInterrupcao() const {
     if (Interrompido())
         throw framework::EAbort();
-}
-
-// Every 25 ms while the reader lives: once the worker is asked to stop, the statement that
-// runs on the connection is cancelled (again at each later tick: harmless when none runs).
-void TLeituraCentral::Vigiar() {
-    std::unique_lock<std::mutex> trava(FTrava);
-    for (;;) {
-        if (FEvento.wait_for(trava, std::chrono::milliseconds(25), [this] { return FEncerrar; }))
-            return;
-        if (!Interrompido())
-            continue;
-        try {
-            FConexao->CancelOperation();
-        } catch (...) {
-            // A failed cancel request changes nothing: the next tick asks again.
-        }
-    }
 }
 
 template <class F>

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "analytics/dashboard/core/dados_central.h"
+#include "analytics/dashboard/store/vigia_cancelamento.h"
 
 #include <QString>
 #include <QVector>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 class QThread;
 
@@ -63,14 +61,10 @@ private:
     // Runs a statement step; its failure after a stop request is the silent abort.
     template <class F>
     void Executando(F&& Passo);
-    void Vigiar();
 
     // The worker thread that reads (none on the main thread) and its cancel watchdog.
     QThread* FThread = nullptr;
-    std::mutex FTrava;
-    std::condition_variable FEvento;
-    bool FEncerrar = false;
-    std::thread FVigia;
+    std::unique_ptr<TVigiaCancelamento> FVigia;
 
     std::unique_ptr<platform::db::Connection> FConexao;
     std::unique_ptr<platform::db::Query> FConsulta;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dfe/base/core/validador_documento.h"
 #include "dfe/util/core/dfe_util.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "invoicing/notes/store/consulta_cupom_fiscal.h"
@@ -71,14 +72,6 @@ Currency Somar(MemoryTable& t, const char* campo) {
 // The model digits of a key (positions 21 and 22); 0 when the key is too short.
 int ModeloChave(const QString& chave) {
     return chave.size() >= 22 ? chave.mid(20, 2).toInt() : 0;
-}
-
-QString SoAlfanumericos(const QString& s) {
-    QString r;
-    for (const QChar c : s)
-        if (c.isLetterOrNumber())
-            r += c.toUpper();
-    return r;
 }
 
 const QString kChaveInvalida =
@@ -242,7 +235,7 @@ void TEdicaoNFSaida::ValidarReferenciasNFSaida() {
                                           cfopCupom, ModeloChave(chave)));
         if (finalidade == QLatin1String("C")) {
             if (!leuEmpresa) {
-                cnpjEmpresa = SoAlfanumericos(CNPJEmpresa(*conexao));
+                cnpjEmpresa = dfe::SomenteAlfanumericos(CNPJEmpresa(*conexao));
                 leuEmpresa = true;
             }
             if (chave.mid(6, 14).toUpper() != cnpjEmpresa)
@@ -780,9 +773,10 @@ void TEdicaoNFSaida::ValidarLinhaReferencia(TDetalheNFSaida detalhe) {
             throw EValidacaoNFSaida(m, TAbaNFSaida::anNotasReferenciadas);
     };
     auto conexao = framework::CriarConexaoFireDAC(FDefinicao);
-    const QString chave = detalhe == TDetalheNFSaida::dnNotasReferenciadas
-                              ? SoAlfanumericos(t.Value(QStringLiteral("CHAVE")).toString())
-                              : QString();
+    const QString chave =
+        detalhe == TDetalheNFSaida::dnNotasReferenciadas
+            ? dfe::SomenteAlfanumericos(t.Value(QStringLiteral("CHAVE")).toString())
+            : QString();
     int tipo = 1;
     if (detalhe == TDetalheNFSaida::dnNotasReferenciadas) {
         tipo = ModeloChave(chave);
@@ -803,7 +797,7 @@ void TEdicaoNFSaida::ValidarLinhaReferencia(TDetalheNFSaida detalhe) {
     const int campo = t.FieldIndex(QStringLiteral("CHAVE"));
     for (int i = 0; i < t.RecordCount(); ++i)
         if (i != t.RecNo())
-            outras << SoAlfanumericos(t.ValueAt(i, campo).toString());
+            outras << dfe::SomenteAlfanumericos(t.ValueAt(i, campo).toString());
     falhar(ValidarChaveReferenciada(chave, Texto(c, "NFS_NFE_CHAVE"), outras));
     if (!dfe::util::ValidarChaveAcesso(chave))
         falhar(kChaveInvalida);
@@ -812,12 +806,12 @@ void TEdicaoNFSaida::ValidarLinhaReferencia(TDetalheNFSaida detalhe) {
                                       finalidade, TipoImpressaoReferenciada(*conexao, chave),
                                       qMax(presentes, 0), PossuiCFOPCupom(), tipo));
     if (finalidade == QLatin1String("C") &&
-        chave.mid(6, 14) != SoAlfanumericos(CNPJEmpresa(*conexao)))
+        chave.mid(6, 14) != dfe::SomenteAlfanumericos(CNPJEmpresa(*conexao)))
         falhar(kMesmoEmitente);
 }
 
 QString TEdicaoNFSaida::ValidarChaveDigitada(const QString& chave) {
-    const QString k = SoAlfanumericos(chave);
+    const QString k = dfe::SomenteAlfanumericos(chave);
     QString m = ValidarChaveReferenciada(k, QString(), {});
     if (m.isEmpty() && !dfe::util::ValidarChaveAcesso(k))
         m = kChaveInvalida;
@@ -882,7 +876,7 @@ void TEdicaoNFSaida::GravarLinhaDetalhe(TDetalheNFSaida detalhe, int linha,
                 break;
             case TDetalheNFSaida::dnNotasReferenciadas:
                 t.SetValue(QStringLiteral("CHAVE"),
-                           SoAlfanumericos(t.Value(QStringLiteral("CHAVE")).toString()));
+                           dfe::SomenteAlfanumericos(t.Value(QStringLiteral("CHAVE")).toString()));
                 ValidarLinhaReferencia(detalhe);
                 break;
             case TDetalheNFSaida::dnReferenciasManuais:
@@ -901,7 +895,7 @@ void TEdicaoNFSaida::GravarLinhaDetalhe(TDetalheNFSaida detalhe, int linha,
                 const QString m = platform::fxutil::ValidarCPFouCNPJ(doc);
                 if (!m.isEmpty())
                     throw EValidacaoNFSaida(m);
-                t.SetValue(QStringLiteral("CPF_CNPJ"), SoAlfanumericos(doc));
+                t.SetValue(QStringLiteral("CPF_CNPJ"), dfe::SomenteAlfanumericos(doc));
                 break;
             }
             case TDetalheNFSaida::dnAdicoesDI: {

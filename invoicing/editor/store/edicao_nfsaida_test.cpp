@@ -645,6 +645,30 @@ TEST_F(EdicaoNFSaida, ATypedReferenceIsCheckedBeforeItIsPosted) {
     EXPECT_EQ(e->ValidarChaveDigitada(outra), QString());
 }
 
+// A typed key keeps only the key's characters: the ASCII digits and letters, small ones
+// raised; separators and any other mark (a non-ASCII one too) are dropped, not counted.
+TEST_F(EdicaoNFSaida, ATypedKeyKeepsOnlyTheKeyCharacters) {
+    const QString numerica = Chave(QStringLiteral("11444777000161"), 9);
+    const QString alfanumerica = Chave(QStringLiteral("12ABC34501DE35"), 10);
+    struct Caso {
+        QString digitada;
+        const char* mensagem;  // empty: accepted
+    };
+    const Caso casos[] = {
+        {numerica.left(4) + QStringLiteral(" ") + numerica.mid(4, 20) + QStringLiteral(".") +
+             numerica.mid(24),
+         ""},
+        {alfanumerica.toLower(), ""},
+        {numerica.left(22) + QString::fromUtf8("º²") + numerica.mid(22), ""},
+        {numerica.left(43) + QChar(0xFF15),
+         "Informe uma chave de acesso com exatamente 44 dígitos."},
+    };
+    auto e = Nova();
+    for (const Caso& caso : casos)
+        EXPECT_EQ(e->ValidarChaveDigitada(caso.digitada), QString::fromUtf8(caso.mensagem))
+            << caso.digitada.toStdString();
+}
+
 // A commit whose answer is lost leaves Save disabled for good.
 TEST(EdicaoNFSaidaServidor, AnIndeterminateSaveDisablesSaveForGood) {
     if (!testsupport::BancoTeste::ServidorDisponivel())

@@ -10,6 +10,7 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/base/date_time.h"
 #include "platform/base/erro.h"
+#include "platform/fxutil/texto.h"
 
 namespace invoicing {
 
@@ -37,15 +38,6 @@ bool ChaveValida(const QString& chave) {
     return true;
 }
 
-QString Alfanumericos(const QString& s) {
-    QString r;
-    for (const QChar c : s)
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
-            r += c;
-    return r;
-}
-
 QString TextoErro(const std::exception& e) {
     if (const auto* p = dynamic_cast<const platform::base::EErro*>(&e))
         return p->Mensagem();
@@ -61,7 +53,7 @@ bool Autorizada(const NotaFiscal& n) {
 // the key or the issuer cannot name a path.
 QString CaminhoArquivo(TFxNFe& nfe, const QString& documento, const QDateTime& emissao,
                        const QString& chave) {
-    const QString emitente = Alfanumericos(documento);
+    const QString emitente = platform::fxutil::DigitosDocumento(documento);
     if (!ChaveValida(chave) || emitente.isEmpty() || !emissao.isValid())
         return QString();
     std::filesystem::path p(nfe.Configuracoes().Arquivos().PathNFe.toStdString());
@@ -288,7 +280,7 @@ TConsultaFiscalNFSaida TSessaoEmissaoNFSaida::Consultar(const TNotaEnvioNFSaida&
             FNFe.NotasFiscais().Items(0).NFe().procNFe.digVal == digest;
         ArquivarAutorizado(c.Documento);
     } else {
-        c.Documento.Retorno.Chave = Alfanumericos(k.NFeChave());
+        c.Documento.Retorno.Chave = platform::fxutil::DigitosDocumento(k.NFeChave());
         c.Documento.Retorno.Protocolo = k.Protocolo;
         c.Documento.Retorno.RecebidoEm = k.DhRecbto;
     }

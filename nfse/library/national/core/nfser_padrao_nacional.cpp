@@ -1,6 +1,7 @@
 #include "nfse/library/national/core/nfser_padrao_nacional.h"
 
 #include "dfe/base/core/dfe_exception.h"
+#include "dfe/xml/core/mensagens_xml.h"
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
 #include "nfse/library/config/core/provedor_nfse.h"
@@ -10,13 +11,10 @@
 namespace nfse::library {
 
 using dfe::TFxXmlNode;
+using dfe::mensagens::Filho;
 using platform::base::Currency;
 
 namespace {
-
-const TFxXmlNode* Filho(const TFxXmlNode* pai, const char* nome) {
-    return pai ? pai->Childrens().FindAnyNs(QString::fromUtf8(nome)) : nullptr;
-}
 
 const QString kCrLf = QStringLiteral("\r\n");
 

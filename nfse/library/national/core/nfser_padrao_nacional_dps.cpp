@@ -1,6 +1,7 @@
 // The national reader's DPS header, its replacement group and its parties with their
 // addresses and the provider's tax regime.
 
+#include "dfe/xml/core/mensagens_xml.h"
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
 #include "nfse/library/config/core/provedor_nfse.h"
@@ -11,12 +12,9 @@
 namespace nfse::library {
 
 using dfe::TFxXmlNode;
+using dfe::mensagens::Filho;
 
 namespace {
-
-const TFxXmlNode* Filho(const TFxXmlNode* pai, const char* nome) {
-    return pai ? pai->Childrens().FindAnyNs(QString::fromUtf8(nome)) : nullptr;
-}
 
 void SeVazio(QString& campo, const QString& valor) {
     if (campo.isEmpty())

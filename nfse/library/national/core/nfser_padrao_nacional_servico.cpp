@@ -4,6 +4,7 @@
 // groups of the reader base.
 
 #include "dfe/codes/core/conversao.h"
+#include "dfe/xml/core/mensagens_xml.h"
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
 #include "nfse/library/config/core/provedor_nfse.h"
@@ -14,13 +15,10 @@
 namespace nfse::library {
 
 using dfe::TFxXmlNode;
+using dfe::mensagens::Filho;
 using platform::base::Currency;
 
 namespace {
-
-const TFxXmlNode* Filho(const TFxXmlNode* pai, const char* nome) {
-    return pai ? pai->Childrens().FindAnyNs(QString::fromUtf8(nome)) : nullptr;
-}
 
 dfe::TFxXmlNodeArray Filhos(const TFxXmlNode* pai, const char* nome) {
     return pai ? pai->Childrens().FindAllAnyNs(QString::fromUtf8(nome)) : dfe::TFxXmlNodeArray();

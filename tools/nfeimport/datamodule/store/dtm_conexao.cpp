@@ -12,6 +12,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
+#include "platform/fxutil/texto.h"
 #include "registrations/suppliers/core/fornecedor_gravacao.h"
 #include "tools/nfeimport/datamodule/store/valores_importacao.h"
 #include "tools/nfeimport/note/core/utilitarios_importacao.h"
@@ -35,16 +36,6 @@ namespace {
 const QString kSqlProdutoBusca = QStringLiteral(
     "select PROD_IDPRODUTO, PROD_DESCRICAO, PROD_VLRUNITARIO from TBPRODUTO order by "
     "PROD_DESCRICAO");
-
-// Digits and the upper-case letters of the alphanumeric CNPJ.
-QString DigitosELetras(const QString& texto) {
-    QString r;
-    for (const QChar c : texto.toUpper())
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
-            r += c;
-    return r;
-}
 
 QString Corte(const QString& texto, int tamanho) {
     return platform::base::TextoLatin1(texto).left(tamanho);
@@ -399,7 +390,7 @@ int TdtmConexao::AtualizarFornecedor(const TFornecedor& f) {
         const bool conhecido = f.IdFornecedor > 0;
         if (conhecido)
             id = f.IdFornecedor;
-        const QString documento = DigitosELetras(f.CnpjCpf);
+        const QString documento = platform::fxutil::DigitosDocumento(f.CnpjCpf.toUpper());
         CurtaTransacao([&] {
             Query q(*conexao_);
             q.SetSQL(kFornecedorNota);

@@ -11,6 +11,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/fxutil/inscricao_estadual.h"
+#include "platform/fxutil/texto.h"
 #include "tools/nfeimport/datamodule/core/correspondencias_fiscais.h"
 #include "tools/nfeimport/datamodule/store/correspondencias_fiscais_dtm.h"
 #include "tools/nfeimport/datamodule/store/dtm_conexao.h"
@@ -28,22 +29,13 @@ namespace tools::nfeimport {
 using platform::base::Currency;
 using platform::db::DbError;
 using platform::db::MemoryTable;
+using platform::fxutil::DigitosDocumento;
 namespace m = mensagens_leitura;
 
 namespace {
 
 QVariant Dinheiro(const Currency& c) {
     return QVariant::fromValue(c);
-}
-
-// Digits and upper-case letters (the alphanumeric CNPJ), so that a masked registration matches.
-QString DigitosELetras(const QString& texto) {
-    QString r;
-    for (const QChar c : texto)
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
-            r += c;
-    return r;
 }
 
 int ComoInteiro(const QString& texto) {
@@ -174,9 +166,9 @@ void TLeituraNFeImportacao::LerComEspera() {
             throw DbError(m::kNenhumaNota);
         const dfe::nfe::TNFe& n = notas.Items(0).NFe();
         const MemoryTable& emp = dtm_.cdsEmpresa;
-        if (DigitosELetras(n.Dest.CNPJCPF.toUpper()).isEmpty() ||
-            DigitosELetras(n.Dest.CNPJCPF.toUpper()) !=
-                DigitosELetras(emp.Value(QStringLiteral("EMP_CNPJCPF")).toString().toUpper()))
+        if (DigitosDocumento(n.Dest.CNPJCPF.toUpper()).isEmpty() ||
+            DigitosDocumento(n.Dest.CNPJCPF.toUpper()) !=
+                DigitosDocumento(emp.Value(QStringLiteral("EMP_CNPJCPF")).toString().toUpper()))
             throw DbError(m::kDestinatario);
 
         TDadosNotaLida d;

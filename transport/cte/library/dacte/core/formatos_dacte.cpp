@@ -2,20 +2,11 @@
 
 #include "dfe/report/core/formatos_impressao.h"
 #include "platform/base/format_settings.h"
+#include "platform/fxutil/texto.h"
 #include "platform/report/display_format.h"
 
 namespace transport::cte {
 namespace {
-
-QString LetrasEDigitos(const QString& texto) {
-    QString out;
-    for (const QChar c : texto) {
-        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
-            out += c;
-        }
-    }
-    return out;
-}
 
 QString Digitos(const QString& texto) {
     QString out;
@@ -51,7 +42,7 @@ QString FormatarNumeroCTe(int numero) {
 }
 
 QString FormatarCNPJCPFDACTe(const QString& documento) {
-    const QString d = LetrasEDigitos(documento);
+    const QString d = platform::fxutil::SomenteLetrasENumeros(documento);
     if (d.size() == 11) {
         return MascaraCPF(d);
     }
@@ -62,7 +53,7 @@ QString FormatarCNPJCPFDACTe(const QString& documento) {
 }
 
 QString FormatarCNPJDACTe(const QString& documento) {
-    const QString d = LetrasEDigitos(documento);
+    const QString d = platform::fxutil::SomenteLetrasENumeros(documento);
     return MascaraCNPJ(d.size() >= 14 ? d.right(14) : d.rightJustified(14, '0'));
 }
 
