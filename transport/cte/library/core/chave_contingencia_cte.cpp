@@ -61,7 +61,11 @@ QString GerarChaveContingenciaCTe(const TCTe& c) {
     const TIde& ide = c.ide();
     const Parte p = ParteDaChave(c);
     const bool exterior = p.ender->UF == QLatin1String("EX");
-    QString chave = exterior ? QStringLiteral("99") : QString::number(p.ender->cMun).left(2);
+    // The state's two digits of the city code; a party without address gives "00", so the
+    // key keeps its 36 characters.
+    QString chave =
+        exterior ? QStringLiteral("99")
+                 : QString::number(p.ender->cMun).left(2).rightJustified(2, QLatin1Char('0'));
     switch (ide.tpEmis) {
         case dfe::TFxTipoEmissao::teContingencia:
         case dfe::TFxTipoEmissao::teDPEC:
@@ -75,7 +79,7 @@ QString GerarChaveContingenciaCTe(const TCTe& c) {
             break;
     }
     chave += exterior ? QStringLiteral("00000000000000")
-                      : p.CNPJCPF.trimmed().rightJustified(14, QLatin1Char('0'));
+                      : p.CNPJCPF.trimmed().left(14).rightJustified(14, QLatin1Char('0'));
     chave += Digitos(QString::number(c.vPrest().vTPrest.ToDouble(), 'f', 2))
                  .rightJustified(14, QLatin1Char('0'));
     chave += c.imp().ICMS().ICMS00().vICMS != Currency() ? QLatin1Char('1') : QLatin1Char('2');

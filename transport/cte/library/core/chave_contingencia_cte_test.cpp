@@ -89,6 +89,14 @@ TEST(ChaveContingenciaPartes, TakerChoiceAndFlags) {
     outro.ide().toma03().Toma = TTomador::tmOutros;
     outro.ide().toma4().enderToma().cMun = 3304557;
     EXPECT_EQ(GerarChaveContingenciaCTe(outro).left(17), "33200000000000000");
+
+    // A taker of another kind without address: "00" for its state, the key still 36 long.
+    TCTe semEndereco;
+    Base(semEndereco);
+    semEndereco.ide().toma03().Toma = TTomador::tmOutros;
+    const QString chave = GerarChaveContingenciaCTe(semEndereco);
+    EXPECT_EQ(chave.size(), 36) << chave.toStdString();
+    EXPECT_EQ(chave.left(17), "00200000000000000");
 }
 
 }  // namespace
