@@ -17,14 +17,6 @@ namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
 
-QString DataHora(const QDateTime& d) {
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
-}
-
-bool Versao400(const TConfiguracoesCTe& c) {
-    return c.Geral().VersaoDF() == TVersaoCTe::ve400;
-}
-
 // The content of a processed event: the reply may wrap each one in an element of the same name,
 // so every such wrapper is taken off.
 QString ConteudoProcEvento(QString xml) {
@@ -40,13 +32,6 @@ QString ConteudoProcEvento(QString xml) {
             return QString();
         xml = t.mid(a + 1, b - a - 1);
     }
-}
-
-bool SoDigitos(const QString& s) {
-    for (const QChar c : s)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
 }
 
 }  // namespace
@@ -89,13 +74,13 @@ void TCTeConsulta::SetCTeChave(const QString& valor) {
 
 void TCTeConsulta::DefinirServicoEAction() {
     FPServico =
-        GerarNameSpaceWsdl() + (Versao400(ConfiguracoesCTe()) ? QStringLiteral("CTeConsultaV4")
-                                                              : QStringLiteral("CteConsulta"));
+        GerarNameSpaceWsdl() + (VersaoCTe400(ConfiguracoesCTe()) ? QStringLiteral("CTeConsultaV4")
+                                                                 : QStringLiteral("CteConsulta"));
     FPSoapAction = FPServico + QStringLiteral("/cteConsultaCT");
 }
 
 void TCTeConsulta::DefinirURL() {
-    FPHeaderElement = Versao400(ConfiguracoesCTe()) ? QString() : QStringLiteral("cteCabecMsg");
+    FPHeaderElement = VersaoCTe400(ConfiguracoesCTe()) ? QString() : QStringLiteral("cteCabecMsg");
     cUF_ = chave_.left(2).toInt();
     const TCTe* primeiro = conhecimentos_.Count() > 0 ? &conhecimentos_.Items(0).CTe() : nullptr;
     tpAmb_ = primeiro ? primeiro->ide().tpAmb : ConfiguracoesCTe().WebServices().Ambiente;
@@ -282,7 +267,7 @@ void TCTeConsulta::GravarEventosDaConsulta() {
         if (id >= 0) {
             nome = platform::fxutil::SomenteLetrasENumeros(xml.mid(id + 6, tamanho));
             // A name of another shape is not the layout's identifier: that file is not written.
-            if (nome.size() != tamanho || !SoDigitos(nome))
+            if (nome.size() != tamanho || !platform::fxutil::ApenasDigitos(nome))
                 nome.clear();
         } else {
             nome = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
@@ -316,7 +301,7 @@ QString TCTeConsulta::GerarMsgLog() {
            QStringLiteral("Status Descrição: %1 ").arg(xMotivo_) + kCRLF +
            QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF_)) + kCRLF +
            QStringLiteral("Chave Acesso: %1 ").arg(chave_) + kCRLF +
-           QStringLiteral("Recebimento: %1 ").arg(DataHora(dhRecbto_)) + kCRLF +
+           QStringLiteral("Recebimento: %1 ").arg(DataHoraCTe(dhRecbto_)) + kCRLF +
            QStringLiteral("Protocolo: %1 ").arg(protocolo_) + kCRLF +
            QStringLiteral("Digest Value: %1 ").arg(protCTe_.digVal) + kCRLF;
 }

@@ -13,17 +13,6 @@ namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
 
-QString DataHora(const QDateTime& d) {
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
-}
-
-bool SoDigitos(const QString& s) {
-    for (const QChar c : s)
-        if (c < u'0' || c > u'9')
-            return false;
-    return !s.isEmpty();
-}
-
 bool Documento(TSchemaDFe s) {
     return s == TSchemaDFe::schprocCTe || s == TSchemaDFe::schprocCTeOS ||
            s == TSchemaDFe::schprocGTVe || s == TSchemaDFe::schprocCTeSimp;
@@ -92,8 +81,10 @@ QString TDistribuicaoDFe::NomeDoItem(const dfe::TdocZipCollectionItem& item) {
         // The event Id: type (6), key (44) and sequence (3 from 4.00 on, 2 before).
         const QString id =
             platform::fxutil::SomenteLetrasENumeros(dfe::DesdePrimeirosDigitos(item.procEvento.Id));
-        const bool forma = (id.size() == 53 || id.size() == 52) && SoDigitos(id.left(6)) &&
-                           dfe::ChaveAcessoBemFormada(id.mid(6, 44)) && SoDigitos(id.mid(50));
+        const bool forma = (id.size() == 53 || id.size() == 52) &&
+                           platform::fxutil::ApenasDigitos(id.left(6)) &&
+                           dfe::ChaveAcessoBemFormada(id.mid(6, 44)) &&
+                           platform::fxutil::ApenasDigitos(id.mid(50));
         return forma ? id + QStringLiteral("-procEventoCTe.xml") : QString();
     }
     return QString();
@@ -152,7 +143,7 @@ QString TDistribuicaoDFe::GerarMsgLog() {
            QStringLiteral("Versão Aplicativo: %1 ").arg(r.verAplic) + kCRLF +
            QStringLiteral("Status Código: %1 ").arg(r.cStat) + kCRLF +
            QStringLiteral("Status Descrição: %1 ").arg(r.xMotivo) + kCRLF +
-           QStringLiteral("Resposta: %1 ").arg(DataHora(r.dhResp)) + kCRLF +
+           QStringLiteral("Resposta: %1 ").arg(DataHoraCTe(r.dhResp)) + kCRLF +
            QStringLiteral("Último NSU: %1 ").arg(r.ultNSU) + kCRLF +
            QStringLiteral("Máximo NSU: %1 ").arg(r.maxNSU) + kCRLF;
 }

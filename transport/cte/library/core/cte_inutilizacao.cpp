@@ -13,14 +13,6 @@ namespace {
 const QString kCRLF = QStringLiteral("\r\n");
 const QString kDeclaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
-QString DataHora(const QDateTime& d) {
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
-}
-
-bool Versao400(const TConfiguracoesCTe& c) {
-    return c.Geral().VersaoDF() == TVersaoCTe::ve400;
-}
-
 }  // namespace
 
 // ---- voiding ----
@@ -68,7 +60,7 @@ void TCTeInutilizacao::SetJustificativa(const QString& valor) {
 
 void TCTeInutilizacao::DefinirURL() {
     TConfiguracoesCTe& c = ConfiguracoesCTe();
-    FPHeaderElement = Versao400(c) ? QString() : QStringLiteral("cteCabecMsg");
+    FPHeaderElement = VersaoCTe400(c) ? QString() : QStringLiteral("cteCabecMsg");
     const TFxCTe::TSecaoServico s = fxCTe_->SecaoInutilizacao(Modelo);
     double versao = s.versao;
     FPURL.clear();
@@ -85,7 +77,7 @@ void TCTeInutilizacao::DefinirServicoEAction() {
 
 void TCTeInutilizacao::DefinirDadosMsg() {
     TConfiguracoesCTe& c = ConfiguracoesCTe();
-    if (Versao400(c))
+    if (VersaoCTe400(c))
         throw EFxCTeException(QStringLiteral(
             "A partir da versão 4.00 o serviço de Inutilizadação foi descontinuado."));
     dfe::TinutDFe inut(QStringLiteral("xmlns=\"") + fxCTe_->GetNameSpaceURI() + QLatin1Char('"'),
@@ -163,7 +155,7 @@ QString TCTeInutilizacao::GerarMsgLog() {
            QStringLiteral("Status Código: %1 ").arg(cStat_) + kCRLF +
            QStringLiteral("Status Descrição: %1 ").arg(xMotivo_) + kCRLF +
            QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF_)) + kCRLF +
-           QStringLiteral("Recebimento: %1 ").arg(DataHora(dhRecbto_)) + kCRLF;
+           QStringLiteral("Recebimento: %1 ").arg(DataHoraCTe(dhRecbto_)) + kCRLF;
 }
 
 // ---- registration query ----
@@ -234,7 +226,7 @@ void TCTeConsultaCadastro::FinalizarServico() {
 }
 
 void TCTeConsultaCadastro::DefinirURL() {
-    FPHeaderElement = Versao400(ConfiguracoesCTe()) ? QString() : QStringLiteral("cteCabecMsg");
+    FPHeaderElement = VersaoCTe400(ConfiguracoesCTe()) ? QString() : QStringLiteral("cteCabecMsg");
     if (UF.isEmpty())
         UF = ConfiguracoesCTe().WebServices().UF();
     const TFxCTe::TSecaoServico s = fxCTe_->SecaoCadastro(UF);
@@ -318,7 +310,7 @@ QString TCTeConsultaCadastro::GerarMsgLog() {
            QStringLiteral("Status Código: %1 ").arg(cStat_) + kCRLF +
            QStringLiteral("Status Descrição: %1 ").arg(xMotivo_) + kCRLF +
            QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF_)) + kCRLF +
-           QStringLiteral("Consulta: %1 ").arg(DataHora(dhCons_)) + kCRLF;
+           QStringLiteral("Consulta: %1 ").arg(DataHoraCTe(dhCons_)) + kCRLF;
 }
 
 }  // namespace transport::cte

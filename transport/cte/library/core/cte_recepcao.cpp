@@ -6,6 +6,7 @@
 #include "dfe/util/core/compactacao.h"
 #include "dfe/util/core/texto_xml.h"
 #include "platform/fxutil/ibge_uf.h"
+#include "platform/fxutil/texto.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/conhecimentos.h"
 #include "transport/cte/library/core/cte_protocolo.h"
@@ -17,14 +18,6 @@ namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
 constexpr qsizetype kLimiteMensagem = 512000;
-
-QString DataHora(const QDateTime& d) {
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
-}
-
-bool Versao400(const TConfiguracoesCTe& c) {
-    return c.Geral().VersaoDF() == TVersaoCTe::ve400;
-}
 
 // The layout version of a call: the first loaded document's (anything but 3.00 and 4.00
 // counts as 2.00), else the configured one.
@@ -82,15 +75,6 @@ QString ElementoDocumento(const QString& assinado, const QString& nome) {
 }
 
 // A receipt or batch number names a file only when it is made of digits.
-bool SoDigitos(const QString& t) {
-    if (t.isEmpty())
-        return false;
-    for (const QChar c : t)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
 QString PrimeiroConteudo(const QString& retorno, std::initializer_list<const char*> nomes) {
     for (const char* nome : nomes) {
         const QString c =
@@ -148,7 +132,7 @@ void TCTeRecepcao::Recusar(const QString& erro) {
 }
 
 void TCTeRecepcao::InicializarServico() {
-    if (Versao400(ConfiguracoesCTe()))
+    if (VersaoCTe400(ConfiguracoesCTe()))
         Sincrono = true;
     versaoDF_ = VersaoDaChamada(conhecimentos_, ConfiguracoesCTe());
     TCTeWebService::InicializarServico();
@@ -156,7 +140,7 @@ void TCTeRecepcao::InicializarServico() {
 
 void TCTeRecepcao::DefinirURL() {
     TConfiguracoesCTe& c = ConfiguracoesCTe();
-    const bool v4 = Versao400(c);
+    const bool v4 = VersaoCTe400(c);
     const QString cabecalho = QStringLiteral("cteCabecMsg");
     switch (c.Geral().ModeloDF()) {
         case TModeloCTe::moCTeOS:
@@ -189,7 +173,7 @@ void TCTeRecepcao::DefinirURL() {
 }
 
 void TCTeRecepcao::DefinirServicoEAction() {
-    const bool v4 = Versao400(ConfiguracoesCTe());
+    const bool v4 = VersaoCTe400(ConfiguracoesCTe());
     QString servico, acao;
     switch (ConfiguracoesCTe().Geral().ModeloDF()) {
         case TModeloCTe::moCTeOS:
@@ -221,7 +205,7 @@ void TCTeRecepcao::DefinirServicoEAction() {
 
 void TCTeRecepcao::DefinirDadosMsg() {
     TConfiguracoesCTe& c = ConfiguracoesCTe();
-    const bool v4 = Versao400(c);
+    const bool v4 = VersaoCTe400(c);
     const int n = conhecimentos_.Count();
     QString elemento, limite;
     bool compactar = true;
@@ -385,7 +369,8 @@ QString TCTeRecepcao::GerarPrefixoArquivo() {
         FPArqResp = QStringLiteral("pro-lot");
     }
     // A number of another shape (the receipt comes from the answer) names no file.
-    return SoDigitos(prefixo) ? prefixo : TCTeWebService::GerarPrefixoArquivo();
+    return platform::fxutil::ApenasDigitos(prefixo) ? prefixo
+                                                    : TCTeWebService::GerarPrefixoArquivo();
 }
 
 QString TCTeRecepcao::GerarMsgLog() {
@@ -399,7 +384,7 @@ QString TCTeRecepcao::GerarMsgLog() {
                QStringLiteral("Status Descrição: %1 ").arg(xMotivo_) + kCRLF +
                QStringLiteral("UF: %1 ").arg(uf) + kCRLF +
                QStringLiteral("Recibo: %1 ").arg(Recibo()) + kCRLF +
-               QStringLiteral("Recebimento: %1 ").arg(DataHora(dhRecbto_)) + kCRLF +
+               QStringLiteral("Recebimento: %1 ").arg(DataHoraCTe(dhRecbto_)) + kCRLF +
                QStringLiteral("Tempo Médio: %1 ").arg(tMed_) + kCRLF;
     // The CT-e gives the protocol's code and text, the other models the reply's.
     const TRetConsSitCTe& r = *retornoSincrono_;
@@ -413,7 +398,7 @@ QString TCTeRecepcao::GerarMsgLog() {
            QStringLiteral("Status Descrição: %1 ")
                .arg(doProtocolo ? r.protCTe.xMotivo : r.xMotivo) +
            kCRLF + QStringLiteral("UF: %1 ").arg(uf) + kCRLF +
-           QStringLiteral("dhRecbto: %1 ").arg(DataHora(r.protCTe.dhRecbto)) + kCRLF +
+           QStringLiteral("dhRecbto: %1 ").arg(DataHoraCTe(r.protCTe.dhRecbto)) + kCRLF +
            QStringLiteral("chCTe: %1 ").arg(chCTe_) + kCRLF;
 }
 
@@ -450,7 +435,7 @@ void TCTeConsultaReciboBase::InicializarServico() {
 
 void TCTeConsultaReciboBase::DefinirURL() {
     TConfiguracoesCTe& c = ConfiguracoesCTe();
-    FPHeaderElement = Versao400(c) ? QString() : QStringLiteral("cteCabecMsg");
+    FPHeaderElement = VersaoCTe400(c) ? QString() : QStringLiteral("cteCabecMsg");
     PLayout = TLayOutCTe::LayCTeRetRecepcao;
     ConferirAmbiente(conhecimentos_, c);
     tpAmb_ = c.WebServices().Ambiente;
@@ -549,7 +534,8 @@ bool TCTeRetRecepcao::TratarResposta() {
 }
 
 QString TCTeRetRecepcao::GerarPrefixoArquivo() {
-    return SoDigitos(Recibo()) ? Recibo() : TCTeWebService::GerarPrefixoArquivo();
+    return platform::fxutil::ApenasDigitos(Recibo()) ? Recibo()
+                                                     : TCTeWebService::GerarPrefixoArquivo();
 }
 
 QString TCTeRetRecepcao::GerarMsgLog() {

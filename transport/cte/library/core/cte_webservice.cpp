@@ -11,14 +11,6 @@ namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
 
-QString DataHora(const QDateTime& d) {
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
-}
-
-bool Versao400(const TConfiguracoesCTe& c) {
-    return c.Geral().VersaoDF() == TVersaoCTe::ve400;
-}
-
 }  // namespace
 
 // ---- frame ----
@@ -96,19 +88,19 @@ void TCTeStatusServico::Clear() {
 }
 
 void TCTeStatusServico::DefinirServicoEAction() {
-    FPServico =
-        GerarNameSpaceWsdl() + (Versao400(ConfiguracoesCTe()) ? QStringLiteral("CTeStatusServicoV4")
-                                                              : QStringLiteral("CteStatusServico"));
+    FPServico = GerarNameSpaceWsdl() + (VersaoCTe400(ConfiguracoesCTe())
+                                            ? QStringLiteral("CTeStatusServicoV4")
+                                            : QStringLiteral("CteStatusServico"));
     FPSoapAction = FPServico + QStringLiteral("/cteStatusServicoCT");
 }
 
 void TCTeStatusServico::DefinirURL() {
     TCTeWebService::DefinirURL();
-    FPHeaderElement = Versao400(ConfiguracoesCTe()) ? QString() : QStringLiteral("cteCabecMsg");
+    FPHeaderElement = VersaoCTe400(ConfiguracoesCTe()) ? QString() : QStringLiteral("cteCabecMsg");
 }
 
 void TCTeStatusServico::DefinirDadosMsg() {
-    const bool v4 = Versao400(ConfiguracoesCTe());
+    const bool v4 = VersaoCTe400(ConfiguracoesCTe());
     dfe::TConsStatServ cons(
         FPVersaoServico, QStringLiteral("xmlns=\"") + fxCTe_->GetNameSpaceURI() + QLatin1Char('"'),
         v4 ? QStringLiteral("CTe") : QStringLiteral("Cte"), v4);
@@ -149,9 +141,9 @@ QString TCTeStatusServico::GerarMsgLog() {
            QStringLiteral("Status Código: %1").arg(cStat) + kCRLF +
            QStringLiteral("Status Descrição: %1").arg(xMotivo) + kCRLF +
            QStringLiteral("UF: %1").arg(platform::fxutil::UFDoCodigoIBGE(cUF)) + kCRLF +
-           QStringLiteral("Recebimento: %1").arg(DataHora(dhRecbto)) + kCRLF +
+           QStringLiteral("Recebimento: %1").arg(DataHoraCTe(dhRecbto)) + kCRLF +
            QStringLiteral("Tempo Médio: %1").arg(TMed) + kCRLF +
-           QStringLiteral("Retorno: %1").arg(DataHora(dhRetorno)) + kCRLF +
+           QStringLiteral("Retorno: %1").arg(DataHoraCTe(dhRetorno)) + kCRLF +
            QStringLiteral("Observação: %1").arg(xObs) + kCRLF;
 }
 
@@ -198,6 +190,14 @@ QString TCTeEnvioWebService::GerarMsgErro(const std::exception&) {
 
 QString TCTeEnvioWebService::GerarVersaoDadosSoap() {
     return QStringLiteral("<versaoDados>") + versao_ + QStringLiteral("</versaoDados>");
+}
+
+QString DataHoraCTe(const QDateTime& d) {
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
+}
+
+bool VersaoCTe400(const TConfiguracoesCTe& c) {
+    return c.Geral().VersaoDF() == TVersaoCTe::ve400;
 }
 
 }  // namespace transport::cte

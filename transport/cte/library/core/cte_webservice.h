@@ -17,6 +17,12 @@ namespace transport::cte {
 class TFxCTe;
 class TConfiguracoesCTe;
 
+// A date and time as the requests' logs and answers show it ("dd/MM/yyyy HH:mm:ss"); empty
+// when invalid.
+QString DataHoraCTe(const QDateTime& d);
+// Whether the settings ask for layout 4.00.
+bool VersaoCTe400(const TConfiguracoesCTe& c);
+
 class TCTeWebService : public dfe::TDFeWebService {
 public:
     explicit TCTeWebService(TFxCTe* owner);
