@@ -84,8 +84,12 @@ QByteArray InstallationRoot() {
 }
 
 // Puts `content` at `path` through a temporary file of this process, so that programs
-// starting together never read half a file.
+// starting together never read half a file; a file already holding it is left as it is.
 bool WriteWhole(const QByteArray& path, const QByteArray& content) {
+    QFile existente(QString::fromLocal8Bit(path));
+    if (existente.open(QIODevice::ReadOnly) && existente.readAll() == content)
+        return true;
+    existente.close();
     const QByteArray temp = path + "." + QByteArray::number(getpid());
     FILE* f = std::fopen(temp.constData(), "wb");
     if (!f)
