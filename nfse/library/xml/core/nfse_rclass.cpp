@@ -65,6 +65,8 @@ void TNFSeRClass::CarregarIniParamsTab(bool SomenteUmaVez) {
         ParamsTab =
             CarregarTabelaServicos(owner_ ? owner_->ConfigGeral().IniTabServicos : QString());
     IniParamsTab.SetStrings(ParamsTab);
+    // The description lookup finds these lines parsed already.
+    FpLinhasCarregadas = ParamsTab;
     FpIniParamsTabCarregado = true;
 }
 

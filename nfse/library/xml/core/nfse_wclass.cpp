@@ -151,6 +151,8 @@ void TNFSeWClass::CarregarIniParamsTab(bool SomenteUmaVez) {
         ParamsTabW =
             CarregarTabelaServicos(owner_ ? owner_->ConfigGeral().IniTabServicos : QString());
     IniParamsTabW.SetStrings(ParamsTabW);
+    // The description lookup finds these lines parsed already.
+    FpLinhasCarregadasW = ParamsTabW;
     FpIniParamsTabCarregado = true;
 }
 
