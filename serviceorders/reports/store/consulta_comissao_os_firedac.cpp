@@ -1,5 +1,6 @@
 #include "serviceorders/reports/store/consulta_comissao_os_firedac.h"
 
+#include "framework/common/store/cabecalho_empresa.h"
 #include "platform/db/query.h"
 
 #include <memory>
@@ -23,17 +24,12 @@ TConsultaComissaoOSFireDAC::TConsultaComissaoOSFireDAC(const QString& Definicao)
 void TConsultaComissaoOSFireDAC::Consultar(const TFiltroComissaoOS& F, TDadosComissaoOS& Dados) {
     Dados = TDadosComissaoOS();
     std::unique_ptr<platform::db::Connection> c = framework::CriarConexaoFireDAC(FDefinicao);
+    const framework::TCabecalhoEmpresaRelatorio empresa = framework::LerCabecalhoEmpresa(*c);
+    Dados.Empresa.RazaoSocial = empresa.RazaoSocial;
+    Dados.Empresa.Endereco = empresa.Endereco;
+    Dados.Empresa.Numero = empresa.Numero;
+    Dados.Empresa.Complemento = empresa.Complemento;
     Query q(*c);
-    q.Open(
-        QStringLiteral("select EMP_RAZAOSOCIAL, EMP_ENDERECO, EMP_NUMERO, EMP_COMPLEMENTO "
-                       "from TBEMPRESA where EMP_IDEMPRESA = 1"));
-    if (!q.Eof()) {
-        Dados.Empresa.RazaoSocial = q.FieldByName(QStringLiteral("EMP_RAZAOSOCIAL")).AsString();
-        Dados.Empresa.Endereco = q.FieldByName(QStringLiteral("EMP_ENDERECO")).AsString();
-        Dados.Empresa.Numero = q.FieldByName(QStringLiteral("EMP_NUMERO")).AsString();
-        Dados.Empresa.Complemento = q.FieldByName(QStringLiteral("EMP_COMPLEMENTO")).AsString();
-    }
-    q.Close();
     const QDate inicio = platform::base::TDateTimeToDate(F.Inicio);
     const QDate fim = platform::base::TDateTimeToDate(F.Fim);
     const QString tipo = CodigoIncidenciaComissaoOS(F.Incidencia);

@@ -1,5 +1,6 @@
 #include "serviceorders/reports/store/consulta_deslocamentos_firedac.h"
 
+#include "framework/common/store/cabecalho_empresa.h"
 #include "platform/db/query.h"
 
 #include <memory>
@@ -83,17 +84,12 @@ void TConsultaDeslocamentosFireDAC::Consultar(const TFiltroDeslocamentos& F,
                                               TDadosDeslocamentos& Dados) {
     Dados = TDadosDeslocamentos();
     std::unique_ptr<platform::db::Connection> c = framework::CriarConexaoFireDAC(FDefinicao);
+    const framework::TCabecalhoEmpresaRelatorio empresa = framework::LerCabecalhoEmpresa(*c);
+    Dados.Empresa = empresa.RazaoSocial;
+    Dados.Endereco = empresa.Endereco;
+    Dados.Numero = empresa.Numero;
+    Dados.Complemento = empresa.Complemento;
     Query q(*c);
-    q.Open(
-        QStringLiteral("select EMP_RAZAOSOCIAL, EMP_ENDERECO, EMP_NUMERO, EMP_COMPLEMENTO "
-                       "from TBEMPRESA where EMP_IDEMPRESA = 1"));
-    if (!q.Eof()) {
-        Dados.Empresa = q.FieldByName(QStringLiteral("EMP_RAZAOSOCIAL")).AsString();
-        Dados.Endereco = q.FieldByName(QStringLiteral("EMP_ENDERECO")).AsString();
-        Dados.Numero = q.FieldByName(QStringLiteral("EMP_NUMERO")).AsString();
-        Dados.Complemento = q.FieldByName(QStringLiteral("EMP_COMPLEMENTO")).AsString();
-    }
-    q.Close();
     QString ordem;
     switch (F.Ordenacao) {
         case TOrdenacaoDeslocamentos::odVeiculo:

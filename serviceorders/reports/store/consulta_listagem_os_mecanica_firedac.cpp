@@ -1,5 +1,6 @@
 #include "serviceorders/reports/store/consulta_listagem_os_mecanica_firedac.h"
 
+#include "framework/common/store/cabecalho_empresa.h"
 #include "serviceorders/reports/store/consulta_deslocamentos_firedac.h"
 
 #include "framework/messages/core/tipos_mensagem.h"
@@ -111,16 +112,12 @@ TDadosListagemOSMecanica TConsultaListagemOSMecanicaFireDAC::Consultar(
     const TFiltroListagemOSMecanica& f) {
     return framework::NaConexaoFireDAC(FDefinicao, [&](Query& q) {
         TDadosListagemOSMecanica d;
-        q.Open(
-            QStringLiteral("select EMP_RAZAOSOCIAL, EMP_ENDERECO, EMP_NUMERO, "
-                           "EMP_COMPLEMENTO from TBEMPRESA where EMP_IDEMPRESA = 1"));
-        if (!q.Eof()) {
-            d.EmpresaNome = q.Fields(0).AsString();
-            d.EmpresaEndereco = q.Fields(1).AsString();
-            d.EmpresaNumero = q.Fields(2).AsString();
-            d.EmpresaComplemento = q.Fields(3).AsString();
-        }
-        q.Close();
+        const framework::TCabecalhoEmpresaRelatorio empresa =
+            framework::LerCabecalhoEmpresa(q.ConnectionRef());
+        d.EmpresaNome = empresa.RazaoSocial;
+        d.EmpresaEndereco = empresa.Endereco;
+        d.EmpresaNumero = empresa.Numero;
+        d.EmpresaComplemento = empresa.Complemento;
         const bool detalhado = !f.TiposItem.isEmpty();
         // The conditions shared by the orders and, in the detailed listing, their lines.
         const QString coluna = ColunaPeriodo(f.Periodo);

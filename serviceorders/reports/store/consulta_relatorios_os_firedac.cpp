@@ -1,5 +1,6 @@
 #include "serviceorders/reports/store/consulta_relatorios_os_firedac.h"
 
+#include "framework/common/store/cabecalho_empresa.h"
 #include "platform/db/query.h"
 
 #include <memory>
@@ -11,16 +12,12 @@ using platform::db::Query;
 namespace {
 
 void LerEmpresa(Query& q, TEmpresaRelatorioOS& e) {
-    q.Open(
-        QStringLiteral("select EMP_RAZAOSOCIAL, EMP_ENDERECO, EMP_NUMERO, EMP_COMPLEMENTO "
-                       "from TBEMPRESA where EMP_IDEMPRESA = 1"));
-    if (!q.Eof()) {
-        e.RazaoSocial = q.FieldByName(QStringLiteral("EMP_RAZAOSOCIAL")).AsString();
-        e.Endereco = q.FieldByName(QStringLiteral("EMP_ENDERECO")).AsString();
-        e.Numero = q.FieldByName(QStringLiteral("EMP_NUMERO")).AsString();
-        e.Complemento = q.FieldByName(QStringLiteral("EMP_COMPLEMENTO")).AsString();
-    }
-    q.Close();
+    const framework::TCabecalhoEmpresaRelatorio empresa =
+        framework::LerCabecalhoEmpresa(q.ConnectionRef());
+    e.RazaoSocial = empresa.RazaoSocial;
+    e.Endereco = empresa.Endereco;
+    e.Numero = empresa.Numero;
+    e.Complemento = empresa.Complemento;
 }
 
 QVariant V(Query& q, const char* c) {
