@@ -1,6 +1,7 @@
 #include "tools/xmlexport/road/store/roteiro_processamento.h"
 
 #include "framework/messages/core/mensagem_control.h"
+#include "platform/fxutil/texto.h"
 #include "tools/xmlexport/base/core/erro_exportador.h"
 #include "tools/xmlexport/base/core/log_execucao.h"
 #include "tools/xmlexport/checks/store/estrutura_banco.h"
@@ -10,18 +11,6 @@ namespace tools::xmlexport {
 namespace {
 
 const QString kMarcadorPreparacao = QStringLiteral("PREPARACAO");
-
-// The CNPJ as the keys carry it: digits and the upper-case letters of the alphanumeric CNPJ.
-QString DigitosCNPJ(const QString& texto) {
-    QString r;
-    for (const QChar c : texto) {
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-            (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))) {
-            r += c;
-        }
-    }
-    return r;
-}
 
 QString PrimeiroValor(TConexaoExportador& conexao, const QString& sql) {
     auto consulta = conexao.NovaConsulta();
@@ -159,8 +148,8 @@ void TRoteiroProcessamento::LerEmpresa() {
                  {QStringLiteral("EMP_RAZAOSOCIAL"), QStringLiteral("EMP_CNPJCPF")});
     estado_.RazaoSocial =
         PrimeiroValor(conexao_, QStringLiteral("SELECT EMP_RAZAOSOCIAL FROM TBEMPRESA"));
-    estado_.CNPJ =
-        DigitosCNPJ(PrimeiroValor(conexao_, QStringLiteral("SELECT EMP_CNPJCPF FROM TBEMPRESA")));
+    estado_.CNPJ = platform::fxutil::DigitosDocumento(
+        PrimeiroValor(conexao_, QStringLiteral("SELECT EMP_CNPJCPF FROM TBEMPRESA")));
     log_.DefinirEmpresa(estado_.RazaoSocial, estado_.CNPJ);
 }
 
