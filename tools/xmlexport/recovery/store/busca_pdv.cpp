@@ -21,20 +21,6 @@ using platform::db::Query;
 
 constexpr int kTempoMs = 30000;
 
-bool Carregar(dfe::nfe::TFxNFe& nfe, const QByteArray& xml) {
-    nfe.NotasFiscais().Clear();
-    const QString texto = QString::fromUtf8(xml).trimmed();
-    if (texto.isEmpty() || texto.size() > kTamanhoMaximoXML) {
-        return false;
-    }
-    nfe.NotasFiscais().LoadFromString(texto, false);
-    return nfe.NotasFiscais().Count() > 0;
-}
-
-const dfe::nfe::TNFe* Nota(dfe::nfe::TFxNFe& nfe) {
-    return nfe.NotasFiscais().Count() == 1 ? &nfe.NotasFiscais().Items(0).NFe() : nullptr;
-}
-
 }  // namespace
 
 void BuscarXMLemPDVs(TContextoRoteiro& contexto, TConexaoPDV& pdv) {
@@ -81,8 +67,8 @@ void BuscarXMLemPDVs(TContextoRoteiro& contexto, TConexaoPDV& pdv) {
         try {
             bool completo = false;
             try {
-                if (Carregar(leitor, l.xml)) {
-                    const dfe::nfe::TNFe* nota = Nota(leitor);
+                if (CarregarXMLRecuperacao(leitor, l.xml)) {
+                    const dfe::nfe::TNFe* nota = NotaUnicaRecuperacao(leitor);
                     completo = nota && !nota->procNFe.nProt.trimmed().isEmpty() &&
                                !l.numero.isNull() && l.numero.toInt() == nota->Ide.nNF &&
                                !l.serie.isNull() && l.serie.toInt() == nota->Ide.serie &&

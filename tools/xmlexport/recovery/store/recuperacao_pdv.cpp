@@ -67,20 +67,6 @@ QString Numero(Currency v, int casas) {
 }
 
 // The note of the reader, when it holds exactly one.
-const dfe::nfe::TNFe* Nota(dfe::nfe::TFxNFe& nfe) {
-    return nfe.NotasFiscais().Count() == 1 ? &nfe.NotasFiscais().Items(0).NFe() : nullptr;
-}
-
-bool Carregar(dfe::nfe::TFxNFe& nfe, const QByteArray& xml) {
-    nfe.NotasFiscais().Clear();
-    const QString texto = QString::fromUtf8(xml).trimmed();
-    if (texto.isEmpty() || texto.size() > kTamanhoMaximoXML) {
-        return false;
-    }
-    nfe.NotasFiscais().LoadFromString(texto, false);
-    return nfe.NotasFiscais().Count() > 0;
-}
-
 int Ambiente(const dfe::nfe::TNFe& nota) {
     return dfe::TipoAmbienteToStr(nota.Ide.tpAmb) == QLatin1String("2") ? 1 : 0;
 }
@@ -294,7 +280,7 @@ bool ConferirVendaNoPDV(const Chamada& c, const dfe::nfe::TNFe& candidata,
 
 bool CandidatoAceitavel(Chamada& c, dfe::nfe::TFxNFe& leitor, const QString& chaveLinhaPdv,
                         const QVariant& cooCandidato, const QDateTime& dataCandidata) {
-    const dfe::nfe::TNFe* nota = Nota(leitor);
+    const dfe::nfe::TNFe* nota = NotaUnicaRecuperacao(leitor);
     if (!nota) {
         return false;
     }
@@ -375,6 +361,20 @@ bool CandidatoAceitavel(Chamada& c, dfe::nfe::TFxNFe& leitor, const QString& cha
 }
 
 }  // namespace
+
+bool CarregarXMLRecuperacao(dfe::nfe::TFxNFe& nfe, const QByteArray& xml) {
+    nfe.NotasFiscais().Clear();
+    const QString texto = QString::fromUtf8(xml).trimmed();
+    if (texto.isEmpty() || texto.size() > kTamanhoMaximoXML) {
+        return false;
+    }
+    nfe.NotasFiscais().LoadFromString(texto, false);
+    return nfe.NotasFiscais().Count() > 0;
+}
+
+const dfe::nfe::TNFe* NotaUnicaRecuperacao(dfe::nfe::TFxNFe& nfe) {
+    return nfe.NotasFiscais().Count() == 1 ? &nfe.NotasFiscais().Items(0).NFe() : nullptr;
+}
 
 QString AssinaturaComercial(const dfe::nfe::TNFe& nota) {
     QStringList linhas;
@@ -526,11 +526,11 @@ bool RecuperarXMLDoPDV(const TRecuperacaoPDV& r, qint64 id, QString& mensagem) {
         leitor->NotasFiscais().Clear();
     }
     try {
-        Carregar(local, c.xmlLocal);
+        CarregarXMLRecuperacao(local, c.xmlLocal);
     } catch (const std::exception&) {
         local.NotasFiscais().Clear();
     }
-    const dfe::nfe::TNFe* notaLocal = Nota(local);
+    const dfe::nfe::TNFe* notaLocal = NotaUnicaRecuperacao(local);
     if (!notaLocal) {
         Recusar(QStringLiteral("XML local nao permite identificar a nota para busca alternativa."));
     }
@@ -632,7 +632,7 @@ bool RecuperarXMLDoPDV(const TRecuperacaoPDV& r, qint64 id, QString& mensagem) {
                 continue;
             }
             try {
-                Carregar(candidato, xmlPdv);
+                CarregarXMLRecuperacao(candidato, xmlPdv);
             } catch (const std::exception& e) {
                 c.Log("PDV_XML_INVALIDO", MensagemDe(e));
                 candidato.NotasFiscais().Clear();
@@ -677,7 +677,7 @@ bool RecuperarXMLDoPDV(const TRecuperacaoPDV& r, qint64 id, QString& mensagem) {
                                    "retaguarda; registros preservados para conferencia."));
             }
         }
-        Carregar(achado, xmlAchado);
+        CarregarXMLRecuperacao(achado, xmlAchado);
         const dfe::nfe::TNFe& nota = achado.NotasFiscais().Items(0).NFe();
         const QString protocolo = nota.procNFe.nProt.trimmed();
         if (r.Confirmador && !r.Confirmador(chaveAchada, protocolo)) {

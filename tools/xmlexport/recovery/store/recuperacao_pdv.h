@@ -10,8 +10,9 @@
 #include <memory>
 
 namespace dfe::nfe {
+class TFxNFe;
 class TNFe;
-}
+}  // namespace dfe::nfe
 namespace platform::db {
 class Connection;
 }
@@ -25,6 +26,11 @@ class TLogTela;
 QString AssinaturaComercial(const dfe::nfe::TNFe& nota);
 // The digits after "<name>:" in the note's infCpl (\b name :\s*([0-9]+)); 0 without them.
 int NumeroNoInfCpl(const dfe::nfe::TNFe& nota, const QString& nome);
+// A terminal's or the back office's XML loaded into the reader (its list emptied first): false
+// for a blank text, one above the size cap or no note read.
+bool CarregarXMLRecuperacao(dfe::nfe::TFxNFe& nfe, const QByteArray& xml);
+// The reader's note when it holds exactly one.
+const dfe::nfe::TNFe* NotaUnicaRecuperacao(dfe::nfe::TFxNFe& nfe);
 // Every column exists, tested in order.
 bool CamposExistem(platform::db::Connection& conexao, const QString& tabela,
                    const QStringList& campos);
