@@ -277,9 +277,7 @@ void TFxNFSeProviderPadraoNacional::TratarRetornoEmitir(TNFSeEmiteResponse& Resp
 }
 
 QByteArray TFxNFSeProviderPadraoNacional::Desempacotar(const QString& valor) {
-    if (valor.contains(QLatin1Char('<')))
-        return valor.toUtf8();
-    return platform::net::Descompactar(QByteArray::fromBase64(valor.toLatin1()));
+    return DesempacotarMembro(valor, false);
 }
 
 void TFxNFSeProviderPadraoNacional::LerNfseRetornada(TNFSeWebserviceResponse& Response,

@@ -105,18 +105,11 @@ IdentificacaoNfse LerIdentificacao(const QByteArray& xml) {
         raiz ? raiz->Childrens().FindAnyNs(QStringLiteral("infNFSe")) : nullptr;
     if (!inf)
         return id;
-    const auto texto = [](const dfe::TFxXmlNode* pai, const char* nome) {
-        const dfe::TFxXmlNode* no = pai ? pai->Childrens().FindAnyNs(QLatin1String(nome)) : nullptr;
-        return no ? no->Content().trimmed() : QString();
-    };
     const dfe::TFxXmlAttribute* atributo = inf->Attributes().Item(QStringLiteral("Id"));
     id.chave = dfe::util::ExtrairChaveDoId(atributo ? atributo->Content().trimmed() : QString());
-    id.nNFSe = texto(inf, "nNFSe");
-    id.dhProc = DataHoraIso(texto(inf, "dhProc"));
-    const dfe::TFxXmlNode* dps = inf->Childrens().FindAnyNs(QStringLiteral("DPS"));
-    const dfe::TFxXmlNode* infDps =
-        dps ? dps->Childrens().FindAnyNs(QStringLiteral("infDPS")) : nullptr;
-    id.nDPS = texto(infDps, "nDPS");
+    id.nNFSe = TextoDe(inf, "nNFSe");
+    id.dhProc = DataHoraIso(TextoDe(inf, "dhProc"));
+    id.nDPS = TextoDe(Filho(Filho(inf, "DPS"), "infDPS"), "nDPS");
     return id;
 }
 
