@@ -1,0 +1,151 @@
+#pragma once
+// The fixture of the first-day journey through backoffice's windows: the program on a database
+// as dbinit makes it, the helpers that type into windows as the user does, and the steps of the
+// day, each in a file of its own, sharing what the earlier steps made (test support).
+
+#include "apps/backoffice/programa_backoffice_teste.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace backoffice::teste {
+
+template <class T = QLineEdit>
+inline T* Campo(QWidget& janela, const QString& nome) {
+    T* c = janela.findChild<T*>(nome);
+    EXPECT_NE(c, nullptr) << qPrintable(nome);
+    return c;
+}
+
+// Types the text into the box as the user does: the old content selected and replaced.
+inline void Digitar(QLineEdit* e, const QString& texto) {
+    ASSERT_NE(e, nullptr);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, texto);
+    // Leaving the field, as Tab does.
+    emit e->editingFinished();
+}
+
+inline void Escolher(QComboBox* c, const QVariant& valor) {
+    ASSERT_NE(c, nullptr);
+    const int i = c->findData(valor);
+    ASSERT_GE(i, 0) << qPrintable(valor.toString());
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+// Acts on the modal window of class T once it shows (looked for every 50 ms for 10 s); a modal
+// window of another class, or this one still open after the action, is rejected so that the
+// test goes on and reports instead of waiting for ever.
+template <class T>
+inline void NaJanelaModal(std::function<void(T&)> acao) {
+    auto* relogio = new QTimer;
+    auto tentativas = std::make_shared<int>(0);
+    QObject::connect(relogio, &QTimer::timeout, [relogio, tentativas, acao] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            if (++*tentativas > 200)
+                relogio->deleteLater();
+            return;
+        }
+        relogio->stop();
+        relogio->deleteLater();
+        if (auto* janela = qobject_cast<T*>(modal)) {
+            acao(*janela);
+            QApplication::processEvents();
+        } else {
+            ADD_FAILURE() << "modal window of another class: " << modal->metaObject()->className()
+                          << " " << qPrintable(modal->windowTitle());
+        }
+        if (QWidget* aberta = QApplication::activeModalWidget(); aberta == modal) {
+            ADD_FAILURE() << "the modal window stayed open: " << qPrintable(modal->windowTitle());
+            if (auto* d = qobject_cast<QDialog*>(modal))
+                d->reject();
+            else
+                modal->close();
+        }
+    });
+    relogio->start(50);
+}
+
+inline void EscolherTexto(QComboBox* c, const QString& texto) {
+    ASSERT_NE(c, nullptr);
+    const int i = c->findText(texto);
+    ASSERT_GE(i, 0) << qPrintable(texto) << " among " << c->count();
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+class JornadaBackoffice : public ProgramaBackofficeTest {
+protected:
+    void SetUp() override {
+        qputenv("TZ", "America/Sao_Paulo");
+        ProgramaBackofficeTest::SetUp();
+    }
+    // The master's session and the main window at 1366x768.
+    void Entrar() {
+        master_ = banco_.InserirUsuario("CHEFE", "00", "M");
+        CriarPrincipal();
+        principal_->resize(1366, 768);
+        principal_->show();
+        QApplication::processEvents();
+    }
+    // The tab of class T the menu item opened (the only one).
+    template <class T>
+    T* AbrirMenu(const QString& botao) {
+        principal_->ExecutarItemMenu(QStringLiteral("navi_") + botao);
+        QApplication::processEvents();
+        const QList<T*> abas = principal_->findChildren<T*>();
+        EXPECT_EQ(abas.size(), 1) << qPrintable(botao) << " " << qPrintable(Mensagens());
+        return abas.isEmpty() ? nullptr : abas.first();
+    }
+    // Closes a tab as the user does, by its frame.
+    void FecharAba(QWidget* aba) {
+        QWidget* moldura = aba;
+        while (moldura && !qobject_cast<QMdiSubWindow*>(moldura))
+            moldura = moldura->parentWidget();
+        (moldura ? moldura : aba)->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    QString Mensagens() const {
+        QStringList m;
+        for (const auto& d : janelas_->Dialogos)
+            m << d.Titulo + QStringLiteral(": ") +
+                     (d.Estruturada ? d.Estruturada->Descricao : d.Mensagem);
+        return m.join(QStringLiteral(" | "));
+    }
+    QVariant Valor(const QString& sql, const QVariantList& valores = {}) {
+        return banco_.Scalar(sql, valores);
+    }
+
+    // The steps of the day, in order; each leaves what the next ones need below.
+    void VendaAteNota();
+
+    int cliente_ = 0;
+    int produto_ = 0;
+    int nota_ = 0;
+};
+
+}  // namespace backoffice::teste

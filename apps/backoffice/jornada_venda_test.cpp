@@ -1,0 +1,336 @@
+// The sale of the first day: the company of the first start, a customer, a brand, a product and
+// an order, each typed into the windows the main menu opens; the order's export to an outgoing
+// note refused while the product's tax tables do not exist, then, with the tables registered and
+// the reform's rule of its classification, a note with the product's fiscal data and the
+// company's regime; the NF-e settings saved, after which the list offers the note's sending.
+#include "apps/backoffice/jornada_backoffice.h"
+#include "framework/app/ui/frm_principal_new.h"
+#include "framework/company/ui/frm_empresa_cadastro.h"
+#include "framework/forms/ui/frm_identificacao_cadastro.h"
+#include "framework/messages/ui/exibidor_qt.h"
+#include "framework/session/store/usuario.h"
+#include "framework/settings/core/editores_configuracao.h"
+#include "framework/settings/ui/frm_central_configuracoes.h"
+#include "framework/shell/ui/registro_comandos.h"
+#include "framework/shell/ui/servicos_principal.h"
+#include "framework/startup/core/config_ini.h"
+#include "framework/testing/banco_sessao_teste.h"
+#include "framework/testing/servico_teste.h"
+#include "invoicing/nfeconfig/ui/frm_nfeletronica_config.h"
+#include "invoicing/screens/ui/frm_nfsaida_manutencao.h"
+#include "platform/base/currency.h"
+#include "platform/db/errors.h"
+#include "platform/ui/editor_data.h"
+#include "platform/ui/grade_dados.h"
+#include "products/product/ui/fra_seletor_produto.h"
+#include "products/product/ui/frm_produto_cadastro_aba.h"
+#include "products/product/ui/frm_produto_manutencao.h"
+#include "registrations/customers/ui/frm_cliente_busca.h"
+#include "registrations/customers/ui/frm_cliente_cadastro.h"
+#include "registrations/customers/ui/frm_cliente_manutencao.h"
+#include "registrations/registries/ui/frm_identificacoes.h"
+#include "sales/orders/ui/frm_pedido_cadastro.h"
+#include "sales/orders/ui/frm_pedido_editor_item.h"
+#include "sales/orders/ui/frm_pedido_manutencao.h"
+#include "sales/orders/ui/imprimir_pedido.h"
+#include "tax/rtc/ui/frm_rtc_regra.h"
+#include "tax/tabelaipi/ui/frm_tabela_ipi.h"
+#include "tax/tabelapiscofins/ui/frm_tabela_pis_cofins.h"
+
+namespace backoffice::teste {
+
+void JornadaBackoffice::VendaAteNota() {
+    ASSERT_EQ(Valor("select count(*) from TBEMPRESA").toInt(), 0) << "a database as dbinit makes";
+
+    // The main window's first start asks for the company: typed into its window.
+    NaJanelaModal<framework::TfrmEmpresaCadastro>([](framework::TfrmEmpresaCadastro& f) {
+        Digitar(Campo(f, "EMP_RAZAOSOCIAL"), "PADARIA ESTRELA LTDA");
+        Digitar(Campo(f, "EMP_NOMEFANTASIA"), "PADARIA ESTRELA");
+        Digitar(Campo(f, "EMP_CNPJCPF"), "11222333000181");
+        Digitar(Campo(f, "EMP_INSCESTRG"), "110042490114");
+        Digitar(Campo(f, "EMP_FONE"), "1133334444");
+        Digitar(Campo(f, "EMP_ENDERECO"), "RUA AUGUSTA");
+        Digitar(Campo(f, "EMP_NUMERO"), "100");
+        Digitar(Campo(f, "EMP_BAIRRO"), "CONSOLACAO");
+        Escolher(Campo<QComboBox>(f, "EMP_UF"), "SP");
+        Escolher(Campo<QComboBox>(f, "EMP_CIDADE"), QString::fromUtf8("São Paulo"));
+        Digitar(Campo(f, "EMP_CEP"), "01305000");
+        Digitar(Campo(f, "EMP_RESPONSAVEL"), "ANA SOUZA");
+        Campo<QSpinBox>(f, "EMP_MDFE_SERIE")->setValue(1);
+        // Simples Nacional; a bakery sells what it bakes, which no purchase brings into stock.
+        Campo<QRadioButton>(f, "EMP_REGIMETRIBUTARIO_S")->click();
+        Campo<QCheckBox>(f, "EMP_VENDESEMESTOQUE")->setChecked(true);
+        Campo<QCheckBox>(f, "EMP_VENDESEMESTOQUE_PREVENDA")->setChecked(true);
+        f.btConfirma->click();
+    });
+    Entrar();
+    ASSERT_EQ(Valor("select count(*) from TBEMPRESA").toInt(), 1) << qPrintable(Mensagens());
+    EXPECT_EQ(Valor("select EMP_RAZAOSOCIAL from TBEMPRESA where EMP_IDEMPRESA = 1").toString(),
+              "PADARIA ESTRELA LTDA");
+    EXPECT_EQ(Valor("select EMP_UF from TBEMPRESA").toString(), "SP");
+    janelas_->Dialogos.clear();
+
+    // A customer from "Clientes": a person of São Paulo.
+    auto* clientes =
+        AbrirMenu<registrations::TfrmClienteManutencao>(QStringLiteral("btnCadCliente"));
+    ASSERT_NE(clientes, nullptr);
+    clientes->cad_Novo->trigger();
+    QApplication::processEvents();
+    registrations::TfrmClienteCadastro* c = clientes->Editor();
+    ASSERT_NE(c, nullptr) << qPrintable(Mensagens());
+    Escolher(c->cbUF, "SP");
+    Digitar(c->edRazaoSocial, "maria da silva");
+    EXPECT_EQ(c->edRazaoSocial->text(), "MARIA DA SILVA");
+    Digitar(c->edCNPJCPF, "52998224725");
+    EscolherTexto(c->cbCidade, QString::fromUtf8("São Paulo"));
+    c->btConfirma->click();
+    QApplication::processEvents();
+    ASSERT_EQ(clientes->Editor(), nullptr) << qPrintable(Mensagens());
+    cliente_ = clientes->CodigoSelecionado();
+    const int cliente = cliente_;
+    EXPECT_GT(cliente, 0);
+    EXPECT_EQ(clientes->Lista.Value("CLI_RAZAOSOCIAL").toString(), "MARIA DA SILVA");
+    janelas_->Dialogos.clear();
+
+    // A product needs a brand, which a new database has none of: one from "Marcas".
+    auto* marcas = AbrirMenu<registrations::TfrmMarcaManutencaoAba>(QStringLiteral("btnCadMarca"));
+    ASSERT_NE(marcas, nullptr);
+    marcas->cad_Novo->trigger();
+    QApplication::processEvents();
+    auto* marca = dynamic_cast<framework::TfrmIdentificacaoCadastroAba*>(marcas->CadastroExibido());
+    ASSERT_NE(marca, nullptr) << qPrintable(Mensagens());
+    Digitar(marca->edDescricao, "CASA");
+    marca->btConfirma->click();
+    QApplication::processEvents();
+    ASSERT_EQ(marcas->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+    const int codigoMarca =
+        Valor("select MAR_IDMARCA from TBMARCA where MAR_DESCRICAO = 'CASA'").toInt();
+    ASSERT_GT(codigoMarca, 0);
+    janelas_->Dialogos.clear();
+
+    // A product from "Produtos": a Simples Nacional sale, CFOP 5102 and CSOSN 102.
+    auto* produtos = AbrirMenu<products::TfrmProdutoManutencao>(QStringLiteral("btnCadProduto"));
+    ASSERT_NE(produtos, nullptr);
+    produtos->cad_Novo->trigger();
+    QApplication::processEvents();
+    products::TfrmProdutoCadastroAba* p = produtos->Editor();
+    ASSERT_NE(p, nullptr) << qPrintable(Mensagens());
+    EXPECT_EQ(p->Titulo(), "Novo produto");
+    Digitar(qobject_cast<QLineEdit*>(p->Editor("PROD_DESCRICAO")), "bolo de fuba");
+    p->Digitar("PROD_IDUNIDADE", "UN");
+    p->Digitar("PROD_IDMARCA", codigoMarca);
+    p->Digitar("PROD_IDDEPARTAMENTO", 1);
+    p->Digitar("PROD_IDSECAO", 1);
+    p->Digitar("PROD_IDSITTRIBUTARIA", "T");
+    p->Digitar("PROD_CODNCM", "19059090");
+    p->Digitar("PROD_CFOP", 5102);
+    p->Digitar("PROD_CSOSN", "102");
+    p->Digitar("PROD_VLRUNITARIO", QVariant::fromValue(*platform::base::Currency::Parse("19,99")));
+    p->btConfirma->click();
+    QApplication::processEvents();
+    ASSERT_EQ(produtos->Editor(), nullptr) << qPrintable(Mensagens());
+    produto_ = Valor("select max(PROD_IDPRODUTO) from TBPRODUTO").toInt();
+    const int produto = produto_;
+    EXPECT_EQ(Valor("select PROD_DESCRICAO from TBPRODUTO where PROD_IDPRODUTO = ?", {produto})
+                  .toString(),
+              "BOLO DE FUBA");
+    EXPECT_EQ(Valor("select PROD_CFOP || '/' || PROD_CSOSN || '/' || PROD_CODNCM || '/' || "
+                    "PROD_IDMARCA from TBPRODUTO where PROD_IDPRODUTO = ?",
+                    {produto})
+                  .toString(),
+              QStringLiteral("5102/102/19059090/%1").arg(codigoMarca));
+    janelas_->Dialogos.clear();
+
+    // An order from "Pedidos": the customer, three cakes; then exported to an outgoing note.
+    auto* pedidos = AbrirMenu<sales::TfrmPedidoManutencao>(QStringLiteral("btnPedido"));
+    ASSERT_NE(pedidos, nullptr);
+    pedidos->cad_Novo->trigger();
+    QApplication::processEvents();
+    auto* pedido = dynamic_cast<sales::TfrmPedidoCadastro*>(pedidos->CadastroExibido());
+    ASSERT_NE(pedido, nullptr) << qPrintable(Mensagens());
+    Escolher(pedido->SeletorCliente->Combo, cliente);
+    pedido->IncluirProdutoClick();
+    sales::TfrmPedidoEditorItem* item = pedido->EditorItem();
+    ASSERT_NE(item, nullptr);
+    Escolher(item->SeletorProduto->Combo, produto);
+    Digitar(item->edQuantidade, "3");
+    EXPECT_EQ(item->lbValorTotal->text(), "59,97");
+    ASSERT_TRUE(item->Salvar()) << qPrintable(Mensagens());
+    QApplication::processEvents();
+    EXPECT_EQ(pedido->lbValorTotal->text(), "59,97");
+    pedido->btConfirma->click();
+    QApplication::processEvents();
+    // The saved order goes on to its printing, which the user leaves.
+    auto* impressao = dynamic_cast<sales::TfrmPedidoImpressao*>(pedidos->CadastroExibido());
+    ASSERT_NE(impressao, nullptr) << qPrintable(Mensagens());
+    impressao->btCancela->click();
+    QApplication::processEvents();
+    ASSERT_EQ(pedidos->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+    const int numeroPedido = Valor("select max(ID_PEDIDO) from TB_PEDIDO").toInt();
+    ASSERT_GT(numeroPedido, 0);
+    EXPECT_EQ(pedidos->Lista.Value("ID_PEDIDO").toInt(), numeroPedido)
+        << "the list on the new order";
+    janelas_->Dialogos.clear();
+    // The export refuses a product without the PIS configuration, naming it and the setting
+    // that mends it (the program's handler shows the text), and leaves the order open.
+    janelas_->ResponderDialogo(framework::mrYes);
+    try {
+        pedidos->cad_Exportar_NFClick();
+        ADD_FAILURE() << "exported without the PIS configuration";
+    } catch (const std::exception& e) {
+        const QString texto = platform::db::ErrorText(e);
+        EXPECT_TRUE(texto.startsWith(
+            QStringLiteral("O produto %1 - BOLO DE FUBA está sem a situação tributária do PIS.")
+                .arg(produto)))
+            << qPrintable(texto);
+        EXPECT_TRUE(texto.contains(QStringLiteral("Na aba PIS, escolha a configuração do PIS")))
+            << qPrintable(texto);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(Valor("select SITUACAO from TB_PEDIDO where ID_PEDIDO = ?", {numeroPedido})
+                  .toString()
+                  .trimmed(),
+              "A");
+    EXPECT_EQ(Valor("select count(*) from TBNFSAIDA").toInt(), 0) << "nothing half-done";
+    janelas_->Dialogos.clear();
+
+    // A new product points at the tax tables 1 of IPI, PIS and COFINS, which the shop now
+    // registers from their menu items; the export then goes through.
+    const auto tabela = [&](const QString& botao, const QString& descricao, const QString& cst) {
+        SCOPED_TRACE(qPrintable(botao));
+        principal_->ExecutarItemMenu(QStringLiteral("navi_") + botao);
+        QApplication::processEvents();
+        framework::TfrmBasicaManutencao* lista = nullptr;
+        for (auto* l : principal_->findChildren<framework::TfrmBasicaManutencao*>())
+            if (l->isVisible() && (qobject_cast<tax::TfrmTabelaIPIManutencaoAba*>(l) ||
+                                   qobject_cast<tax::TfrmTabelaPisCofinsManutencaoAba*>(l)))
+                lista = l;
+        ASSERT_NE(lista, nullptr) << qPrintable(Mensagens());
+        lista->cad_Novo->trigger();
+        QApplication::processEvents();
+        QWidget* aba = lista->CadastroExibido();
+        ASSERT_NE(aba, nullptr) << qPrintable(Mensagens());
+        if (auto* ipi = qobject_cast<tax::TfrmTabelaIPICadastroAba*>(aba)) {
+            Digitar(ipi->edDescricao, descricao);
+            Escolher(ipi->cbCST, cst);
+            ipi->btConfirma->click();
+        } else if (auto* pc = qobject_cast<tax::TfrmTabelaPisCofinsCadastroAba*>(aba)) {
+            Escolher(pc->cbCST, cst);
+            Digitar(pc->edDescricao, descricao);
+            pc->btConfirma->click();
+        } else {
+            FAIL() << aba->metaObject()->className();
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(lista->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+        lista->close();
+        QApplication::processEvents();
+    };
+    tabela(QStringLiteral("btnTabelaIPI"), QStringLiteral("SAIDA NAO TRIBUTADA"), "53");
+    tabela(QStringLiteral("btnTabelaPIS"), QStringLiteral("SIMPLES NACIONAL"), "49");
+    tabela(QStringLiteral("btnTabelaCOFINS"), QStringLiteral("SIMPLES NACIONAL"), "49");
+    EXPECT_EQ(Valor("select list(CST) from (select CST from TB_CONFIG_IPI where ID = 1 union all "
+                    "select CST from TB_CONFIG_PIS where ID = 1 union all select CST from "
+                    "TB_CONFIG_COFINS where ID = 1)")
+                  .toString(),
+              "53,49,49");
+    // And the reform's rule of the product's classification, 000001, for the year of the note
+    // (the 2026 test rates: CBS 0,9 %, IBS 0,1 %).
+    auto* regras = AbrirMenu<tax::TfrmRTCRegraManutencao>(QStringLiteral("btnCadRegrasRTC"));
+    ASSERT_NE(regras, nullptr);
+    regras->cad_Novo->trigger();
+    QApplication::processEvents();
+    auto* regra = dynamic_cast<tax::TfrmRTCRegraCadastro*>(regras->CadastroExibido());
+    ASSERT_NE(regra, nullptr) << qPrintable(Mensagens());
+    regra->cbClassificacao->setEditText("000001");
+    EXPECT_EQ(regra->lbDocumentos->text().left(24), QString::fromUtf8("Documentos habilitados: "));
+    Digitar(regra->edDescricao, "TRIBUTACAO INTEGRAL");
+    regra->edInicio->DefinirData(QDate(QDate::currentDate().year(), 1, 1));
+    Digitar(regra->edCST, "000");
+    Digitar(regra->edPercentuais[0], "0,1");
+    Digitar(regra->edPercentuais[1], "0");
+    Digitar(regra->edPercentuais[2], "0,9");
+    regra->btConfirma->click();
+    QApplication::processEvents();
+    ASSERT_EQ(regras->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+    EXPECT_EQ(Valor("select count(*) from TB_RTC_REGRA where CCLASSTRIB = '000001'").toInt(), 1);
+    janelas_->Dialogos.clear();
+    pedidos->AtualizarLista();
+    ASSERT_TRUE(pedidos->Lista.Locate({"ID_PEDIDO"}, {numeroPedido}));
+    pedidos->gridDados->Recarregar();
+    pedidos->AtualizarAcoes();
+    janelas_->ResponderDialogo(framework::mrYes);
+    pedidos->cad_Exportar_NFClick();
+    QApplication::processEvents();
+    EXPECT_EQ(Valor("select SITUACAO from TB_PEDIDO where ID_PEDIDO = ?", {numeroPedido})
+                  .toString()
+                  .trimmed(),
+              "N")
+        << qPrintable(Mensagens());
+    nota_ = Valor("select max(NFS_IDNFSAIDA) from TBNFSAIDA").toInt();
+    const int nota = nota_;
+    ASSERT_GT(nota, 0) << qPrintable(Mensagens());
+    // The note carries the product's fiscal data and the company's regime: no ICMS for a
+    // Simples Nacional company, a consumer's note for a person.
+    EXPECT_EQ(Valor("select NFSI_IDCFOP || '/' || NFSI_SN_CSOSN || '/' || coalesce(NFSI_IDCSTA, "
+                    "'-') from TBNFSAIDAITEM where NFSI_IDNFSAIDA = ?",
+                    {nota})
+                  .toString(),
+              "5102/102/0");
+    EXPECT_EQ(Valor("select cast(NFS_VLRICMS as numeric(18, 2)) || '/' || cast(NFS_VLRNOTAFISCAL "
+                    "as numeric(18, 2)) from TBNFSAIDA where NFS_IDNFSAIDA = ?",
+                    {nota})
+                  .toString(),
+              "0.00/59.97");
+    janelas_->Dialogos.clear();
+
+    // The note in "Notas Fiscais de Saída": without NF-e settings its NF-e commands are hidden.
+    auto* notas = AbrirMenu<invoicing::TfrmNFSaidaManutencao>(QStringLiteral("btnMovNFSaida"));
+    ASSERT_NE(notas, nullptr);
+    EXPECT_FALSE(notas->UtilizaNFe());
+    EXPECT_FALSE(notas->btnNFEletronicaEnviar->isVisible());
+    EXPECT_TRUE(notas->Lista.Locate({"NFS_IDNFSAIDA"}, {nota})) << "the exported note is listed";
+    FecharAba(notas);
+    // The NF-e settings in the settings centre: the certificate, the state,
+    // homologation, and on the "E-mail" page the address the notes are mailed from.
+    principal_->AbrirCentralConfiguracoes();
+    QApplication::processEvents();
+    const auto centrais = principal_->findChildren<framework::TfrmCentralConfiguracoes*>();
+    ASSERT_EQ(centrais.size(), 1) << qPrintable(Mensagens());
+    framework::TfrmCentralConfiguracoes* central = centrais.first();
+    central->SelecionarSecao(framework::TfrmCentralConfiguracoes::pgNFe);
+    QApplication::processEvents();
+    auto* nfe = dynamic_cast<invoicing::TfrmNFEletronicaConfig*>(
+        central->Editor(framework::TEditor::edNFe));
+    ASSERT_NE(nfe, nullptr) << qPrintable(Mensagens());
+    Digitar(nfe->Campo("CERTIFICADO_NUMERO"), "1a2b3c");
+    Digitar(nfe->Campo("CERTIFICADO_SENHA"), "segredo");
+    Escolher(nfe->UF, "SP");
+    nfe->Ambiente->button(1)->click();
+    central->SelecionarSecao(framework::TfrmCentralConfiguracoes::pgEmail);
+    QApplication::processEvents();
+    Digitar(central->EMAIL, "nfe@padariaestrela.com.br");
+    central->SalvarTudo->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Valor("select CERTIFICADO_NUMERO || '/' || WS_UF_DESTINO || '/' || "
+                    "WS_TIPO_AMBIENTE || '/' || EMAIL from TB_NFELETRONICA_CFG")
+                  .toString(),
+              "1A2B3C/SP/H/nfe@padariaestrela.com.br")
+        << qPrintable(Mensagens());
+    EXPECT_NE(Valor("select CERTIFICADO_SENHA from TB_NFELETRONICA_CFG").toString(), "segredo")
+        << "the password is not stored in the clear";
+    // Opened again, the list offers "Enviar Nota Fiscal" for the open note.
+    notas = AbrirMenu<invoicing::TfrmNFSaidaManutencao>(QStringLiteral("btnMovNFSaida"));
+    ASSERT_NE(notas, nullptr);
+    EXPECT_TRUE(notas->UtilizaNFe());
+    ASSERT_TRUE(notas->Lista.Locate({"NFS_IDNFSAIDA"}, {nota}));
+    notas->gridDados->Recarregar();
+    ASSERT_TRUE(notas->Lista.Locate({"NFS_IDNFSAIDA"}, {nota}));
+    notas->gridDados->SelecionarPosicoes({notas->Lista.RecNo()});
+    notas->AtualizarAcoesNota();
+    EXPECT_TRUE(notas->btnNFEletronicaEnviar->isVisible());
+    EXPECT_TRUE(notas->btnNFEletronicaEnviar->isEnabled());
+    janelas_->Dialogos.clear();
+}
+
+}  // namespace backoffice::teste
