@@ -12,6 +12,7 @@
 #include "platform/base/valor_digitado.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
+#include "platform/fxutil/texto.h"
 #include "platform/ui/grade_dados.h"
 #include "products/product/core/consulta_gtin.h"
 #include "products/product/ui/fra_seletor_produto.h"
@@ -168,10 +169,7 @@ void TfrmNFSaidaItemCadastro::BuscarCESTClick() {
         codigo = BuscaCEST()();
     else if (!tax::TfrmCESTBusca::Selecionar(this, FDefinicao, codigo))
         codigo.clear();
-    QString digitos;
-    for (const QChar c : codigo)
-        if (c.isDigit())
-            digitos += c;
+    const QString digitos = platform::fxutil::SomenteNumeros(codigo);
     if (digitos.isEmpty())
         return;
     if (itens.State() == MemoryTable::RowState::Browse)
@@ -837,10 +835,7 @@ void TfrmNFSaidaItemCadastro::MontarTela() {
         connect(edCEST, &QLineEdit::editingFinished, this, [this] {
             if (FExibindo || FRascunho.FItens.State() == MemoryTable::RowState::Browse)
                 return;
-            QString digitos;
-            for (const QChar c : edCEST->text())
-                if (c.isDigit())
-                    digitos += c;
+            const QString digitos = platform::fxutil::SomenteNumeros(edCEST->text());
             FRascunho.FItens.SetValue(QStringLiteral("NFSI_CEST"),
                                       digitos.isEmpty() ? QVariant() : QVariant(digitos));
         });

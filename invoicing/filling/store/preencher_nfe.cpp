@@ -16,6 +16,7 @@
 #include "invoicing/rules/core/regras_nfsaida.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/gtin.h"
+#include "platform/fxutil/texto.h"
 
 namespace invoicing {
 
@@ -53,14 +54,6 @@ QString Valor2(double v) {
 }
 QString Valor2(Currency v) {
     return Valor2(v.ToDouble());
-}
-
-QString Digitos(const QString& texto) {
-    QString r;
-    for (QChar c : texto)
-        if (c.isDigit())
-            r += c;
-    return r;
 }
 
 int ComoNumero(const QString& texto) {
@@ -143,7 +136,8 @@ private:
                     msg = QStringLiteral(
                         "A nota complementar deve referenciar documento do mesmo emitente e UF.");
                 else if (c.NfFinalidade == QLatin1String("D") && c.NfTipo == QLatin1String("S") &&
-                         (modelo != 55 || chave.mid(6, 14) != Digitos(c.CliCnpjCpf)))
+                         (modelo != 55 ||
+                          chave.mid(6, 14) != platform::fxutil::SomenteNumeros(c.CliCnpjCpf)))
                     msg = QStringLiteral(
                         "A devolucao ao fornecedor deve referenciar a NF-e de compra emitida pelo "
                         "destinatario.");
@@ -195,7 +189,7 @@ public:
         Cupons();
         Cobranca();
         for (const TAutorizadoNFe& a : d_.Autorizados)
-            nfe_->autXML.New().CNPJCPF = Digitos(a.CpfCnpj);
+            nfe_->autXML.New().CNPJCPF = platform::fxutil::SomenteNumeros(a.CpfCnpj);
         nfe_->Det.Clear();
         Produtos();
         Servicos();
@@ -337,10 +331,10 @@ private:
 
         const TResponsavelTecnicoNFe& rt = opcoes_.ResponsavelTecnico;
         if (!rt.Cnpj.trimmed().isEmpty()) {
-            nfe_->infRespTec.CNPJ = Digitos(rt.Cnpj);
+            nfe_->infRespTec.CNPJ = platform::fxutil::SomenteNumeros(rt.Cnpj);
             nfe_->infRespTec.xContato = rt.Contato;
             nfe_->infRespTec.email = rt.Email;
-            nfe_->infRespTec.fone = Digitos(rt.Fone);
+            nfe_->infRespTec.fone = platform::fxutil::SomenteNumeros(rt.Fone);
             nfe_->infRespTec.idCSRT = 0;
             nfe_->infRespTec.hashCSRT.clear();
         }
@@ -383,7 +377,7 @@ private:
         }
         // The registration as the layout takes it: digits only ("123.456.789.110" is stored
         // as typed).
-        d.IE = Digitos(d.IE);
+        d.IE = platform::fxutil::SomenteNumeros(d.IE);
 
         if (!c.RetiradaEndereco.trimmed().isEmpty())
             Local(nfe_->Retirada, c.RetiradaRazaosocial, c.RetiradaCnpjcpf, c.RetiradaInscestrg,

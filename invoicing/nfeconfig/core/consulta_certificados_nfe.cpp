@@ -2,6 +2,7 @@
 
 #include "dfe/security/core/dados_certificado.h"
 #include "dfe/security/core/dfe_ssl.h"
+#include "platform/fxutil/texto.h"
 
 namespace invoicing {
 
@@ -57,10 +58,7 @@ std::optional<TCertificadoNFe> CarregarCertificadoNFe(dfe::TDFeSSL& ssl, const Q
 }
 
 QString FormatarCNPJCertificado(const QString& cnpj) {
-    QString d;
-    for (const QChar c : cnpj)
-        if (c.isDigit())
-            d += c;
+    QString d = platform::fxutil::SomenteNumeros(cnpj);
     if (d.isEmpty())
         return QString();
     d = d.rightJustified(14, QLatin1Char('0'));

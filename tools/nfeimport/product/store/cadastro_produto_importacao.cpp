@@ -5,6 +5,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
+#include "platform/fxutil/texto.h"
 #include "tools/nfeimport/datamodule/store/dtm_conexao.h"
 #include "tools/nfeimport/note/core/utilitarios_importacao.h"
 
@@ -36,14 +37,6 @@ double Numero(const QVariant& v) {
 
 QString Texto(const QVariant& v) {
     return v.isNull() ? QString() : v.toString().trimmed();
-}
-
-QString Digitos(const QString& texto) {
-    QString r;
-    for (const QChar c : texto)
-        if (c.isDigit())
-            r.append(c);
-    return r;
 }
 
 // How a required field is checked: not null, 0 or more, more than 0, or a text not blank.
@@ -271,9 +264,9 @@ void TCadastroProdutoImportacao::Atribuir(const TProduto& linha, bool novo) {
     }
     v("PROD_SINCRONIZADO", N);
     v("PROD_VLRCOMPRA", Moeda(linha.ValorUnitario));
-    v("PROD_CODNCM", Digitos(linha.NCM));
+    v("PROD_CODNCM", platform::fxutil::SomenteNumeros(linha.NCM));
     if (!linha.CEST.trimmed().isEmpty())
-        v("PROD_CEST", Digitos(linha.CEST));
+        v("PROD_CEST", platform::fxutil::SomenteNumeros(linha.CEST));
     const QString valor = QStringLiteral("V");
     v("PROD_TPBONIFICACAO", valor);
     v("PROD_VLRBONIFICACAO", Moeda(0));

@@ -7,6 +7,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
+#include "platform/fxutil/texto.h"
 #include "tools/nfeimport/dialogs/ui/buscas_fiscais.h"
 #include "tools/nfeimport/dialogs/ui/frm_cadastros_rapidos.h"
 #include "tools/nfeimport/product/store/cadastro_produto_importacao.h"
@@ -447,10 +448,7 @@ void TfrmProdutoCadastro::BuscarCEST() {
     BuscarCest(
         definicao_,
         [this](const QVariant& valor) {
-            QString digitos;
-            for (const QChar c : valor.toString().trimmed())
-                if (c.isDigit())
-                    digitos.append(c);
+            const QString digitos = platform::fxutil::SomenteNumeros(valor.toString());
             if (!digitos.isEmpty())
                 cadastro_.DefinirValor(QStringLiteral("PROD_CEST"), digitos);
             Exibir();

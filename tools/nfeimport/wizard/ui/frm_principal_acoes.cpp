@@ -9,6 +9,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
+#include "platform/fxutil/texto.h"
 #include "purchasing/entries/core/fechamento_nfentrada.h"
 #include "purchasing/entries/store/fechamento_nfentrada_firedac.h"
 #include "tools/nfeimport/datamodule/store/dtm_conexao.h"
@@ -302,9 +303,7 @@ bool TfrmPrincipal::VerificarFornecedor() {
     f.Cidade = v("Cidade");
     f.Uf = v("Uf");
     f.Cep = v("Cep");
-    for (const QChar c : v("Telefone"))
-        if (c.isDigit())
-            f.Telefone.append(c);
+    f.Telefone = platform::fxutil::SomenteNumeros(v("Telefone"));
     int chave = 0;
     try {
         chave = dtm_.AtualizarFornecedor(f);

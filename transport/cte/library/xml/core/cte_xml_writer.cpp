@@ -2,6 +2,7 @@
 
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
+#include "platform/fxutil/texto.h"
 
 namespace transport::cte {
 
@@ -27,12 +28,7 @@ QString TCTeXmlWriter::DataHoraComOffset(TDateTime valor, int cUF) {
 }
 
 QString TCTeXmlWriter::Digitos(const QString& s) {
-    QString d;
-    for (const QChar c : s) {
-        if (c.isDigit())
-            d += c;
-    }
-    return d;
+    return platform::fxutil::SomenteNumeros(s);
 }
 
 QString TCTeXmlWriter::TextoVersao() const {

@@ -2,6 +2,7 @@
 
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
+#include "platform/fxutil/texto.h"
 
 namespace transport::mdfe {
 
@@ -18,12 +19,7 @@ QString TextoVersao(double v) {
 }  // namespace
 
 QString DigitosMDFe(const QString& s) {
-    QString d;
-    for (const QChar c : s) {
-        if (c.isDigit())
-            d += c;
-    }
-    return d;
+    return platform::fxutil::SomenteNumeros(s);
 }
 
 TMDFeXmlWriter::TMDFeXmlWriter(TMDFe& mdfe) : mdfe_(mdfe) {
