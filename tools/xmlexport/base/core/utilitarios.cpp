@@ -64,6 +64,11 @@ QString PastaTemporaria() {
     return pasta.left(256);
 }
 
+QString NumeroComZeros(const QVariant& valor, int largura) {
+    return QString::number(valor.isNull() ? 0 : valor.toLongLong())
+        .rightJustified(largura, QLatin1Char('0'));
+}
+
 double ArredondarABNT(double valor, int casas, double tolerancia) {
     if (!std::isfinite(valor) || casas < 0 || casas > 15) {
         return valor;

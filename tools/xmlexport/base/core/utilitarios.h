@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include "platform/fxutil/texto.h"
 
@@ -17,6 +18,9 @@ QString PastaTemporaria();
 
 // The characters "0" to "9" of the text, in order.
 using platform::fxutil::SomenteNumeros;
+
+// The whole number of a stored value (null as 0) with zeros on the left to the width.
+QString NumeroComZeros(const QVariant& valor, int largura);
 
 // The value rounded to the decimals by ABNT NBR 5891 (platform::fxutil::ArredondarAbnt). A
 // value within the tolerance of a tie (half of the last kept decimal) counts as that tie, so

@@ -7,6 +7,7 @@
 #include "tools/xmlexport/base/core/erro_exportador.h"
 #include "tools/xmlexport/base/core/log_execucao.h"
 #include "tools/xmlexport/base/core/pasta_dados.h"
+#include "tools/xmlexport/base/core/utilitarios.h"
 #include "tools/xmlexport/checks/core/documento_fiscal.h"
 #include "tools/xmlexport/checks/store/registro_cupom.h"
 #include "tools/xmlexport/consistency/store/correcao_auditada.h"
@@ -33,11 +34,6 @@ constexpr int kLimiteChaves = 8;
 
 [[noreturn]] void Recusar(const QString& mensagem) {
     throw EExportadorXML(mensagem);
-}
-
-QString Digitos(const QVariant& v, int largura) {
-    return QString::number(v.isNull() ? 0 : v.toLongLong())
-        .rightJustified(largura, QLatin1Char('0'));
 }
 
 void Vincular(Query& q, const QVariantMap& valores) {
@@ -539,8 +535,8 @@ int VerificarProtocolos(TContextoRoteiro& contexto) {
             continue;
         }
         if (!carregada && !semXml) {
-            log.AdicionarLog(QStringLiteral("NFCE: ") + Digitos(l.Numero, 6) +
-                             QStringLiteral(", Série: ") + Digitos(l.Serie, 3) +
+            log.AdicionarLog(QStringLiteral("NFCE: ") + NumeroComZeros(l.Numero, 6) +
+                             QStringLiteral(", Série: ") + NumeroComZeros(l.Serie, 3) +
                              QStringLiteral(", Foi encontrado inconsistência com o XML, nota não "
                                             "foi carregada pelo componente!"));
             log.AdicionarLog(QStringLiteral("CHAVE: ") + l.Chave);
@@ -605,8 +601,9 @@ int VerificarProtocolos(TContextoRoteiro& contexto) {
         if (offlineXml) {
             ++offline;
         }
-        buffer << QStringLiteral("NFCE: ") + Digitos(l.Numero, 6) + QStringLiteral(", Série: ") +
-                      Digitos(l.Serie, 3) + QStringLiteral(", Emissão: ") +
+        buffer << QStringLiteral("NFCE: ") + NumeroComZeros(l.Numero, 6) +
+                      QStringLiteral(", Série: ") + NumeroComZeros(l.Serie, 3) +
+                      QStringLiteral(", Emissão: ") +
                       l.Emissao.toString(QStringLiteral("dd/MM/yyyy HH:mm")) +
                       QStringLiteral(", sem protocolo de autorizacao!");
         buffer << QStringLiteral("CHAVE: ") + l.Chave;

@@ -8,6 +8,7 @@
 #include "platform/db/memory_table.h"
 #include "platform/db/query.h"
 #include "tools/xmlexport/base/core/log_execucao.h"
+#include "tools/xmlexport/base/core/utilitarios.h"
 #include "tools/xmlexport/road/core/estado_execucao.h"
 #include "tools/xmlexport/road/core/log_tela.h"
 
@@ -44,11 +45,6 @@ const TipoTabela kTipos[] = {
     {"98", "Regime Especial"},
     {"99", "Outro"},
 };
-
-QString Digitos(const QVariant& v, int largura) {
-    return QString::number(v.isNull() ? 0 : v.toLongLong())
-        .rightJustified(largura, QLatin1Char('0'));
-}
 
 }  // namespace
 
@@ -139,8 +135,8 @@ int VerificarValores(TContextoRoteiro& contexto) {
                 ++pendencias;
             }
             log.AdicionarLog(QStringLiteral(" "));
-            log.AdicionarLog(QStringLiteral("NFCE: ") + Digitos(l.numero, 6) +
-                             QStringLiteral(", Série: ") + Digitos(l.serie, 3) +
+            log.AdicionarLog(QStringLiteral("NFCE: ") + NumeroComZeros(l.numero, 6) +
+                             QStringLiteral(", Série: ") + NumeroComZeros(l.serie, 3) +
                              QStringLiteral(", Foi encontrado inconsistência com o XML, diferenca "
                                             "de numero!"));
             log.AdicionarLog(QStringLiteral("CHAVE: ") + l.chave);
