@@ -50,6 +50,16 @@ QString DigitosDocumento(const QString& texto) {
                    [](char16_t u) { return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z'); });
 }
 
+QString MaiusculasASCII(const QString& texto) {
+    QString r = texto;
+    for (QChar& c : r) {
+        if (c.unicode() >= 'a' && c.unicode() <= 'z') {
+            c = QChar(static_cast<char16_t>(c.unicode() - 32));
+        }
+    }
+    return r;
+}
+
 bool ApenasDigitos(const QString& texto) {
     if (texto.isEmpty()) {
         return false;

@@ -12,6 +12,8 @@ QString SomenteLetrasENumeros(const QString& texto);
 // "The digits" of a CPF or CNPJ: digits and upper-case A-Z (the alphanumeric CNPJ).
 QString DigitosDocumento(const QString& texto);
 bool ApenasDigitos(const QString& texto);  // false for an empty text
+// Only the letters a to z upper-cased; every other character (accented ones too) kept.
+QString MaiusculasASCII(const QString& texto);
 
 // The base letter of an accented Latin letter by the Windows-1252 table (À-Æ "A", Ç "C",
 // Ø "0", Þ "b", ß "B", ÷ "/", ...); any other character is returned unchanged.

@@ -15,6 +15,9 @@ TEST(Texto, Filtros) {
     EXPECT_TRUE(ApenasDigitos("0123"));
     EXPECT_FALSE(ApenasDigitos(""));
     EXPECT_FALSE(ApenasDigitos("12 3"));
+    // Only a-z change: accented letters stay as typed, so "ação" never matches "AÇÃO".
+    EXPECT_EQ(MaiusculasASCII(QString::fromUtf8("ação az-09 Ä")),
+              QString::fromUtf8("AçãO AZ-09 Ä"));
 }
 
 struct Acento {

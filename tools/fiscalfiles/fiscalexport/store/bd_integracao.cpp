@@ -3,6 +3,7 @@
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/base/exact_numeric.h"
 #include "platform/db/transaction_options.h"
+#include "platform/fxutil/texto.h"
 
 #include <algorithm>
 #include <map>
@@ -398,19 +399,7 @@ Currency AliquotaCodigo(const QString& codigo) {
 }  // namespace
 
 QString DigitosDocumento(const QString& texto) {
-    QString r;
-    r.reserve(texto.size());
-    for (const QChar c : texto) {
-        const char16_t u = c.unicode();
-        if (u >= u'0' && u <= u'9') {
-            r += c;
-        } else if (u >= u'A' && u <= u'Z') {
-            r += c;
-        } else if (u >= u'a' && u <= u'z') {
-            r += QChar(static_cast<char16_t>(u - u'a' + u'A'));
-        }
-    }
-    return r;
+    return platform::fxutil::DigitosDocumento(platform::fxutil::MaiusculasASCII(texto));
 }
 
 QString EspecieDocumento(const QString& modelo) {

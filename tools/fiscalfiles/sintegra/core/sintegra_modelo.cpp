@@ -9,17 +9,6 @@ namespace tools::sintegra {
 
 namespace {
 
-// Only the letters a to z become A to Z; other characters (accented ones too) pass.
-QString Maiusculas(const QString& texto) {
-    QString r = texto;
-    for (QChar& c : r) {
-        if (c.unicode() >= 'a' && c.unicode() <= 'z') {
-            c = QChar(static_cast<char16_t>(c.unicode() - 32));
-        }
-    }
-    return r;
-}
-
 // A rate in percent as a currency fraction, kept at four decimals (17 % gives 0.17).
 Currency Fracao(double percentual) {
     return Currency::FromDoubleBankers(percentual / 100.0);
@@ -104,7 +93,7 @@ double TSintegraObject::Arredondar(double valor, int decimais) {
 }
 
 void TEmpresa::SetUF(const QString& v) {
-    FUF = Maiusculas(v);
+    FUF = platform::fxutil::MaiusculasASCII(v);
 }
 
 TNF::TNF()
@@ -114,19 +103,19 @@ TNF::TNF()
       FNFST(std::make_shared<TNFSTLista>()) {}
 
 void TNF::SetUF(const QString& v) {
-    FUF = Maiusculas(v);
+    FUF = platform::fxutil::MaiusculasASCII(v);
 }
 void TNF::SetSerie(const QString& v) {
-    FSerie = Maiusculas(v);
+    FSerie = platform::fxutil::MaiusculasASCII(v);
 }
 void TNF::SetSubSerie(const QString& v) {
-    FSubSerie = Maiusculas(v);
+    FSubSerie = platform::fxutil::MaiusculasASCII(v);
 }
 void TNF::SetCargaNFUF(const QString& v) {
-    FCargaNFUF = Maiusculas(v);
+    FCargaNFUF = platform::fxutil::MaiusculasASCII(v);
 }
 void TNF::SetCargaNFSerie(const QString& v) {
-    FCargaNFSerie = Maiusculas(v);
+    FCargaNFSerie = platform::fxutil::MaiusculasASCII(v);
 }
 
 Currency TNF::ValorTotalNF() const {
@@ -169,10 +158,10 @@ int TNFLista::TotalSaidas() const {
 }
 
 void TGNRE::SetUFContribuinte(const QString& v) {
-    FUFContribuinte = Maiusculas(v);
+    FUFContribuinte = platform::fxutil::MaiusculasASCII(v);
 }
 void TGNRE::SetUFFavorecido(const QString& v) {
-    FUFFavorecido = Maiusculas(v);
+    FUFFavorecido = platform::fxutil::MaiusculasASCII(v);
 }
 
 Currency TCFResumoDia::ValorICMS() const {
@@ -197,10 +186,10 @@ TCFReducao::TCFReducao()
       FCFItem(std::make_shared<TCFItemLista>()) {}
 
 void TNFC::SetSerie(const QString& v) {
-    FSerie = Maiusculas(v);
+    FSerie = platform::fxutil::MaiusculasASCII(v);
 }
 void TNFC::SetSubSerie(const QString& v) {
-    FSubSerie = Maiusculas(v);
+    FSubSerie = platform::fxutil::MaiusculasASCII(v);
 }
 
 Currency TNFC::ValorICMS() const {

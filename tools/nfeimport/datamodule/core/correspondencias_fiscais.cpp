@@ -1,4 +1,5 @@
 #include "tools/nfeimport/datamodule/core/correspondencias_fiscais.h"
+#include "platform/fxutil/texto.h"
 
 namespace tools::nfeimport {
 
@@ -18,21 +19,12 @@ QString Mascarar(const QString& digitos, const QString& mascara) {
     return r;
 }
 
-// Only the ASCII letters change case.
-QString MaiusculasASCII(const QString& texto) {
-    QString r = texto;
-    for (QChar& c : r)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 32);
-    return r;
-}
-
 }  // namespace
 
 int IndiceTexto(const QString& texto, const QStringList& lista) {
-    const QString alvo = MaiusculasASCII(texto);
+    const QString alvo = platform::fxutil::MaiusculasASCII(texto);
     for (int i = 0; i < lista.size(); ++i)
-        if (MaiusculasASCII(lista.at(i)) == alvo)
+        if (platform::fxutil::MaiusculasASCII(lista.at(i)) == alvo)
             return i;
     return -1;
 }

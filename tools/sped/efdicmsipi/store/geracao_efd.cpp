@@ -40,26 +40,6 @@ bool Igual(const QVariant& a, const QVariant& b) {
 
 }  // namespace
 
-QString DigitosDocumento(const QString& texto) {
-    QString r;
-    for (const QChar c : texto) {
-        if ((c >= QChar('0') && c <= QChar('9')) || (c >= QChar('A') && c <= QChar('Z'))) {
-            r.append(c);
-        }
-    }
-    return r;
-}
-
-QString SoDigitos(const QString& texto) {
-    QString r;
-    for (const QChar c : texto) {
-        if (c >= QChar('0') && c <= QChar('9')) {
-            r.append(c);
-        }
-    }
-    return r;
-}
-
 void AplicarAjusteApuracao(ApuracaoIcms& a, const QString& codigo, Currency valor) {
     if (codigo.size() < 4) {
         return;

@@ -8,6 +8,7 @@
 
 #include "platform/base/currency.h"
 #include "platform/base/erro.h"
+#include "platform/fxutil/texto.h"
 #include "tools/sped/efd/core/bloco_e.h"
 #include "tools/sped/efdicmsipi/store/dtm_conexao.h"
 
@@ -78,8 +79,10 @@ void CalcularE110(const ApuracaoIcms& a, tools::sped::efd::TRegistroE110& e110);
 
 // The documents' number of a row: its digits and the upper-case letters of an alphanumeric
 // CNPJ; and the digits alone.
-QString DigitosDocumento(const QString& texto);
-QString SoDigitos(const QString& texto);
+using platform::fxutil::DigitosDocumento;
+inline QString SoDigitos(const QString& texto) {
+    return platform::fxutil::SomenteNumeros(texto);
+}
 
 // The generation of one EFD ICMS/IPI file: the database preparation the window runs before
 // it, and the filling of blocks 0, C, D, E, H and 1 from the procedures, written through the
