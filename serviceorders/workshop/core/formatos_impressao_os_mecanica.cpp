@@ -1,20 +1,11 @@
 #include "serviceorders/workshop/core/formatos_impressao_os_mecanica.h"
+#include "platform/fxutil/texto.h"
 
 #include <QRegularExpression>
 
 namespace serviceorders {
 
-namespace {
-
-QString Digitos(const QString& t) {
-    QString d;
-    for (const QChar c : t)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            d += c;
-    return d;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 QString NumeroImpressaoOSMecanica(int Numero) {
     const QString n = QStringLiteral("%1").arg(Numero, 6, 10, QLatin1Char('0'));
@@ -37,7 +28,7 @@ QString DocumentoImpressaoOSMecanica(const QString& Documento) {
 }
 
 QString FoneImpressaoOSMecanica(const QString& Fone) {
-    const QString d = Digitos(Fone);
+    const QString d = platform::fxutil::SomenteNumeros(Fone);
     if (d.size() == 10)
         return QStringLiteral("(0xx%1) %2.%3").arg(d.mid(0, 2), d.mid(2, 4), d.mid(6, 4));
     if (d.size() == 11)
@@ -46,7 +37,7 @@ QString FoneImpressaoOSMecanica(const QString& Fone) {
 }
 
 QString CEPImpressaoOSMecanica(const QString& CEP) {
-    const QString d = Digitos(CEP);
+    const QString d = platform::fxutil::SomenteNumeros(CEP);
     if (d.size() == 8)
         return QStringLiteral("%1.%2-%3").arg(d.mid(0, 2), d.mid(2, 3), d.mid(5, 3));
     return CEP;

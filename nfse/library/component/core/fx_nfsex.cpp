@@ -646,10 +646,7 @@ QString TFxNFSeX::GetNumID(const TNFSe* ANFSe) {
         id = dfe::util::ExtrairChaveDoId(ANFSe->infNFSe.ID);
         if (id.isEmpty()) {
             // A DPS not yet authorised: the digits of the Id the writer gave it.
-            for (const QChar c : ANFSe->InfID.ID) {
-                if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                    id += c;
-            }
+            id = platform::fxutil::SomenteNumeros(ANFSe->InfID.ID);
         }
         if (id.isEmpty())
             id = reserva;

@@ -6,6 +6,7 @@
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/codes/core/conversao.h"
+#include "platform/fxutil/texto.h"
 
 namespace nfse::library {
 
@@ -186,11 +187,7 @@ QString tpEventoToStr(TtpEvento value) {
     return CodigoLookup(value, Tabela_TtpEvento());
 }
 TtpEvento StrTotpEvento(bool& ok, const QString& s) {
-    QString codigo = QStringLiteral("e");
-    for (const QChar c : s) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            codigo += c;
-    }
+    const QString codigo = QStringLiteral("e") + platform::fxutil::SomenteNumeros(s);
     return ValorLookup<TtpEvento>(ok, codigo, Tabela_TtpEvento());
 }
 

@@ -10,21 +10,12 @@ namespace nfse::library {
 
 namespace {
 
-QString SoDigitos(const QString& s) {
-    QString r;
-    for (const QChar c : s) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            r += c;
-    }
-    return r;
-}
-
 // 11 characters as a CPF (its digits), 14 as a CNPJ (letters and digits); anything else as
 // given.
 QString CnpjComMascara(const QString& cnpj) {
     const QString s = platform::fxutil::SomenteLetrasENumeros(cnpj);
     if (s.size() == 11) {
-        const QString d = SoDigitos(s).rightJustified(11, QLatin1Char('0'));
+        const QString d = platform::fxutil::SomenteNumeros(s).rightJustified(11, QLatin1Char('0'));
         return d.mid(0, 3) + '.' + d.mid(3, 3) + '.' + d.mid(6, 3) + '-' + d.mid(9, 2);
     }
     if (s.size() == 14)

@@ -6,6 +6,7 @@
 #include "nfse/library/national/core/provedor_padrao_nacional.h"
 #include "nfse/library/national/core/provedor_padrao_nacional_json.h"
 #include "platform/base/date_time.h"
+#include "platform/fxutil/texto.h"
 
 // The municipal parameters of a city on the national service: rates, rate history, the
 // convention, special regimes, withholdings and benefits, and the lines they are shown in.
@@ -19,10 +20,7 @@ namespace {
 // The nine digits abcdefghi of a service code as ab.cd.ef.ghi (a shorter code gives shorter
 // parts; the dots stay).
 QString CodigoServicoPontuado(const QString& codigo) {
-    QString d;
-    for (const QChar c : codigo)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            d += c;
+    const QString d = platform::fxutil::SomenteNumeros(codigo);
     return d.mid(0, 2) + QLatin1Char('.') + d.mid(2, 2) + QLatin1Char('.') + d.mid(4, 2) +
            QLatin1Char('.') + d.mid(6, 3);
 }

@@ -3,6 +3,7 @@
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/util/core/texto_xml.h"
 #include "nfse/library/component/core/notas_fiscais.h"
+#include "platform/fxutil/texto.h"
 
 namespace nfse::library {
 
@@ -172,11 +173,8 @@ void TFxNFSeProviderProprio::PrepararSubstituiNFSe(TNFSeSubstituiNFSeResponse& R
     params.Xml = PrepararDocumento(nota, ConfigAssinar().RpsSubstituirNFSe, params.Prefixo2,
                                    idAttrAssinatura);
     if (!ConfigGeral().Identificador.isEmpty()) {
-        QString digitos;
-        for (const QChar c : nota.NFSe().IdentificacaoRps.Numero) {
-            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                digitos += c;
-        }
+        const QString digitos =
+            platform::fxutil::SomenteNumeros(nota.NFSe().IdentificacaoRps.Numero);
         params.IdAttr = QLatin1Char(' ') + ConfigGeral().Identificador + QLatin1Char('=') +
                         Aspas(QStringLiteral("Sub_") + digitos);
     }

@@ -3,6 +3,7 @@
 #include "platform/base/currency.h"
 #include "platform/base/text_encoding.h"
 #include "platform/db/query.h"
+#include "platform/fxutil/texto.h"
 
 namespace tools::nfeimport {
 
@@ -20,11 +21,7 @@ double NumeroDe(const QVariant& valor) {
 }
 
 QString SoDigitos(const QString& texto) {
-    QString r;
-    for (const QChar c : texto)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            r += c;
-    return r;
+    return platform::fxutil::SomenteNumeros(texto);
 }
 
 }  // namespace tools::nfeimport

@@ -12,6 +12,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction_options.h"
+#include "platform/fxutil/texto.h"
 #include "tools/sped/efdcontrib/core/epc_conversoes.h"
 #include "tools/sped/efdcontrib/core/fx_sped_pis_cofins.h"
 
@@ -105,16 +106,6 @@ int InteiroOuMensagem(const Query& q, const char* coluna, const QString& mensage
     } catch (const EErro&) {
         throw EErro(mensagem);
     }
-}
-
-QString SoNumero(const QString& texto) {
-    QString r;
-    for (const QChar c : texto) {
-        if (c >= QChar('0') && c <= QChar('9')) {
-            r.append(c);
-        }
-    }
-    return r;
 }
 
 int Flag(bool marcado) {
@@ -542,7 +533,7 @@ void TGeracaoContribuicoes::Bloco_0() {
             if (documento.size() > 13) {
                 p.CNPJ = documento;
                 // The registration's digits, then at most 14 of them.
-                p.IE = SoNumero(l.T("IE")).left(14);
+                p.IE = platform::fxutil::SomenteNumeros(l.T("IE")).left(14);
             } else {
                 p.CPF = documento;
                 p.IE = QStringLiteral(" ");
@@ -623,7 +614,7 @@ void TGeracaoContribuicoes::Bloco_0() {
             p.COD_BARRA = l.T("COD_BARRA");
             p.COD_ANT_ITEM = l.T("COD_ANT_ITEM");
             p.UNID_INV = l.T("UNID_INV");
-            p.COD_NCM = SoNumero(l.T("COD_NCM"));
+            p.COD_NCM = platform::fxutil::SomenteNumeros(l.T("COD_NCM"));
             p.EX_IPI.clear();
             p.COD_GEN = l.T("COD_GEN");
             p.COD_LST = l.T("COD_LST");

@@ -8,16 +8,6 @@
 namespace transport::cte {
 namespace {
 
-QString Digitos(const QString& texto) {
-    QString out;
-    for (const QChar c : texto) {
-        if (c >= '0' && c <= '9') {
-            out += c;
-        }
-    }
-    return out;
-}
-
 QString MascaraCPF(const QString& d) {
     return d.left(3) + '.' + d.mid(3, 3) + '.' + d.mid(6, 3) + '-' + d.mid(9, 2);
 }
@@ -58,7 +48,7 @@ QString FormatarCNPJDACTe(const QString& documento) {
 }
 
 QString FormatarCPFDACTe(const QString& documento) {
-    const QString d = Digitos(documento);
+    const QString d = platform::fxutil::SomenteNumeros(documento);
     return MascaraCPF(d.size() >= 11 ? d.right(11) : d.rightJustified(11, '0'));
 }
 

@@ -8,6 +8,7 @@
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/xml/core/mensagens_xml.h"
 #include "platform/base/date_time.h"
+#include "platform/fxutil/texto.h"
 #include "transport/cte/library/events/core/ret_evento_cte.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
 #include "transport/shared/events/core/evento_transporte.h"
@@ -22,14 +23,6 @@ using dfe::SomenteAlfanumericos;
 using eventos::DataHoraUF;
 
 namespace {
-
-QString Digitos(const QString& s) {
-    QString r;
-    for (const QChar c : s)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            r += c;
-    return r;
-}
 
 QVariant Dec(Currency c) {
     return QVariant::fromValue(c);
@@ -260,7 +253,8 @@ void TEventoCTe::Gerar_UF(TFxXmlNode* g, const char* tag, const QString& uf) {
 void TEventoCTe::Gerar_IE(TFxXmlNode* g, const QString& ie, const QString& uf) {
     if (ie.isEmpty())
         return;
-    const QString valor = ie.trimmed() == QLatin1String("ISENTO") ? ie : Digitos(ie);
+    const QString valor =
+        ie.trimmed() == QLatin1String("ISENTO") ? ie : platform::fxutil::SomenteNumeros(ie);
     Anexar(g, AddNode(T::tcStr, "#61", "IE", 0, 14, 0, valor));
     if (!dfe::util::ValidarIE(ie, uf))
         AdicionarAlerta(QStringLiteral("#61"), QStringLiteral("IE"),

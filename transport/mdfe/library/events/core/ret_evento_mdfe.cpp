@@ -3,6 +3,7 @@
 #include "dfe/xml/core/mensagens_xml.h"
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
+#include "platform/fxutil/texto.h"
 #include "transport/mdfe/library/conversions/core/conversao_mdfe.h"
 #include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
 #include "transport/mdfe/library/model/core/mdfe.h"
@@ -168,11 +169,7 @@ QString MontarProcEventoMDFe(const QString& versao, const QString& eventoAssinad
 }
 
 QString NomeArquivoProcEventoMDFe(const QString& idEvento) {
-    QString digitos;
-    for (const QChar c : idEvento)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digitos += c;
-    return digitos + QStringLiteral("-procEventoMDFe.xml");
+    return platform::fxutil::SomenteNumeros(idEvento) + QStringLiteral("-procEventoMDFe.xml");
 }
 
 }  // namespace transport::mdfe
