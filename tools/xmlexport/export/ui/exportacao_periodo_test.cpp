@@ -1,7 +1,6 @@
 #include "tools/xmlexport/export/store/exportacao_periodo.h"
 
 #include "platform/db/connection.h"
-#include "platform/os/zip_leitura.h"
 #include "testsupport/banco_teste.h"
 #include "tools/xmlexport/base/core/config_exportador.h"
 #include "tools/xmlexport/base/core/erro_exportador.h"
@@ -16,6 +15,7 @@
 #include "tools/xmlexport/road/core/passos_roteiro.h"
 #include "tools/xmlexport/road/store/consulta_sefaz.h"
 #include "tools/xmlexport/testing/banco_pdv_teste.h"
+#include "tools/xmlexport/testing/periodo_exportacao_teste.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -32,9 +32,8 @@ using namespace tools::xmlexport;
 using platform::db::Connection;
 namespace t = tools::xmlexport::teste;
 
-const QDate kInicio(2025, 3, 1);
-const QDate kFim(2025, 3, 31);
-const QDateTime kEmissao(QDate(2025, 3, 15), QTime(10, 0));
+const QDate kInicio = t::kInicioPeriodo;
+const QDate kFim = t::kFimPeriodo;
 
 struct Tela : ITelaRoteiro {
     QStringList memo;
@@ -78,33 +77,10 @@ struct Interface : IInterfaceExportacao {
     }
 };
 
-QMap<QString, QByteArray> EntradasZip(const QString& arquivo) {
-    QMap<QString, QByteArray> r;
-    platform::os::TZipLeitura zip;
-    QString erro;
-    if (!zip.Abrir(arquivo, erro)) {
-        return r;
-    }
-    for (zip_int64_t i = 0; i < zip_get_num_entries(zip.Zip(), 0); ++i) {
-        zip_stat_t st;
-        zip_stat_index(zip.Zip(), zip_uint64_t(i), 0, &st);
-        QByteArray dados(qsizetype(st.size), Qt::Uninitialized);
-        zip_file_t* f = zip_fopen_index(zip.Zip(), zip_uint64_t(i), 0);
-        zip_fread(f, dados.data(), st.size);
-        zip_fclose(f);
-        if (dados.startsWith("\xEF\xBB\xBF")) {
-            dados.remove(0, 3);
-        }
-        r.insert(QString::fromUtf8(st.name), dados);
-    }
-    return r;
-}
+using t::EntradasZip;
 
 QString Chave(int modelo, int numero, int serie) {
-    return t::ChaveNota(modelo, numero, serie, kEmissao.date());
-}
-QString Nota(int modelo, int numero, int serie) {
-    return t::NotaAutorizada(modelo, numero, serie, kEmissao.date());
+    return t::ChavePeriodo(modelo, numero, serie);
 }
 
 class ExportacaoPeriodo : public ::testing::Test {
@@ -117,10 +93,7 @@ protected:
         t::CriarTabelaInutilizacaoPDV(p);
         Connection c(banco_->Params());
         c.Open();
-        if (c.ExecScalar(QStringLiteral("select count(*) from TBEMPRESA")).toInt() == 0) {
-            c.ExecSQL(QStringLiteral("insert into TBEMPRESA (EMP_IDEMPRESA) values (1)"));
-        }
-        c.ExecSQL(QStringLiteral("update TBEMPRESA set EMP_RAZAOSOCIAL = 'LOJA TESTE LTDA'"));
+        t::PrepararEmpresaPeriodo(c);
     }
     static void TearDownTestSuite() {
         delete terminal_;
@@ -161,51 +134,20 @@ protected:
     QString destino() const { return pasta_.filePath(QStringLiteral("destino")); }
 
     void NFe(int numero, int serie, const char* situacao, int modelo = 55) {
-        c_->ExecSQL(QStringLiteral("insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_SITUACAO, "
-                                   "NFS_DTEMISSAO, NFS_VLRNOTAFISCAL, NFS_NFE_CHAVE, NFS_NFE_XML) "
-                                   "values (?, ?, ?, ?, 1000, ?, ?)"),
-                    {numero, serie, QString::fromLatin1(situacao), kEmissao,
-                     Chave(modelo, numero, serie), Nota(modelo, numero, serie).toUtf8()});
+        t::InserirNFe(*c_, numero, serie, situacao, modelo);
     }
-    void Cancelamento(int numero, int serie) {
-        c_->ExecSQL(
-            QStringLiteral("insert into TB_NFELETRONICA_EVENTO (ID_NFSAIDA, SERIE, TIPO, "
-                           "DTHR_PROTOCOLO, NUMERO_PROTOCOLO, XML) values (?, ?, 'CANC', ?, ?, ?)"),
-            {numero, serie, kEmissao, QStringLiteral("135250000000099"),
-             t::ProcEvento(t::Evento(Chave(55, numero, serie), 1)).toUtf8()});
-    }
+    void Cancelamento(int numero, int serie) { t::InserirCancelamento(*c_, numero, serie); }
     void Cupom(int id, int ecf, int numero, const char* cancelado, int status,
                const QString& chave = {}) {
-        c_->ExecSQL(
-            QStringLiteral("insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_ECF, CUF_CANCELADO, "
-                           "CUF_DTEMISSAO, DFE_MODELO, DFE_NUMERO, DFE_SERIE, DFE_CHAVE, "
-                           "DFE_STATUS, DFE_XML) values (?, ?, ?, ?, 65, ?, 1, ?, ?, ?)"),
-            {id, ecf, QString::fromLatin1(cancelado), kEmissao, numero,
-             chave.isEmpty() ? Chave(65, numero, 1) : chave, status, Nota(65, numero, 1).toUtf8()});
-    }
-    void Entrada(int id) {
-        c_->ExecSQL(
-            QStringLiteral("insert into TBNFENTRADA (NFE_IDNFENTRADA, NFE_SITUACAO, "
-                           "NFE_DTENTRADA, NFE_NUMERO, NFE_SERIE, NFE_CHAVE, NFE_XML) "
-                           "values (?, 'F', ?, ?, '1', ?, ?)"),
-            {id, kEmissao, 500 + id, Chave(55, 500 + id, 3), Nota(55, 500 + id, 3).toUtf8()});
+        t::InserirCupom(*c_, id, ecf, numero, cancelado, status, chave);
     }
     static t::Inutilizacao Inut(int ini, const char* dhRecbto, const char* protocolo) {
-        t::Inutilizacao i;
-        i.ano = QStringLiteral("25");
-        i.ini = ini;
-        i.fin = ini + 4;
-        i.dhRecbto = QString::fromLatin1(dhRecbto);
-        i.nProt = QString::fromLatin1(protocolo);
-        return i;
+        return t::InutilizacaoPeriodo(ini, dhRecbto, protocolo);
     }
     void InutPDV(int id, const t::Inutilizacao& i) {
         Connection p(terminal_->Params());
         p.Open();
-        p.ExecSQL(
-            QStringLiteral("insert into TB_NFE_INUTILIZACAO (ID, DTHRRECBTO, XML) values "
-                           "(?, ?, ?)"),
-            {id, QDateTime::fromString(i.dhRecbto, Qt::ISODate).toLocalTime(), t::ProcInut(i)});
+        t::InserirInutilizacaoPDV(p, id, i);
     }
     // Sections 01 and 02 name the same terminal (02 in upper case).
     void TerminaisNoINI() {
@@ -244,18 +186,11 @@ testsupport::BancoTeste* ExportacaoPeriodo::banco_ = nullptr;
 testsupport::BancoTeste* ExportacaoPeriodo::terminal_ = nullptr;
 
 TEST_F(ExportacaoPeriodo, OPeriodoVaiAoZipNoLayoutComOsPDFsAoLado) {
-    NFe(100, 2, "E");  // authorised note 100 of series 2
-    NFe(100, 1, "C");  // cancelled note 100 of series 1
-    Cancelamento(100, 1);
-    NFe(101, 1, "E", 65);        // an NFC-e stored among the NF-e: skipped
-    Cupom(1, 7, 123, "N", 100);  // sold
-    Cupom(2, 7, 124, "S", 101);  // cancelled, with its stored event
-    Cupom(3, 7, 125, "S", 301);  // denied whatever CUF_CANCELADO
-    Cupom(4, 7, 126, "N", 301);
-    GravarEventoXML(Chave(65, 124, 1), t::ProcEvento(t::Evento(Chave(65, 124, 1), 1)), 0);
-    Entrada(1);
-    InutPDV(1, Inut(10, "2025-03-31T23:59:00-03:00", "135250000000701"));
-    InutPDV(2, Inut(30, "2025-04-01T00:00:30-03:00", "135250000000702"));
+    {
+        Connection p(terminal_->Params());
+        p.Open();
+        t::InserirPeriodoCompleto(*c_, p);
+    }
     TerminaisNoINI();
     int leituras = 0;
     LeitorPDVsConfigurados(*ini_, terminal_->Params(),
@@ -289,46 +224,12 @@ TEST_F(ExportacaoPeriodo, OPeriodoVaiAoZipNoLayoutComOsPDFsAoLado) {
     EXPECT_EQ(estado_.BaseXMLGerados, 6);
     EXPECT_TRUE(denegadasNaPasta);
 
-    const QString k55 = Chave(55, 100, 2), kc = Chave(55, 100, 1), ke = Chave(55, 501, 3);
-    const QString v = Chave(65, 123, 1), c = Chave(65, 124, 1), d = Chave(65, 125, 1);
-    const QStringList esperadas{
-        QStringLiteral("NFCE/ECF007_NFCE000123_SERIE01_") + v + QStringLiteral("-procNFCe.xml"),
-        QStringLiteral("NFCE_CANCELADAS/#CANCELADA#_ECF007_NFCE000124_SERIE01_") + c +
-            QStringLiteral("-procNFCe.xml"),
-        QStringLiteral("NFCE_CANCELADAS/") + c + QStringLiteral("-evento-1.xml"),
-        QStringLiteral("NFCE_DENEGADAS/") + d + QStringLiteral("-procNFCe.xml"),
-        QStringLiteral("NFCE_DENEGADAS/") + Chave(65, 126, 1) + QStringLiteral("-procNFCe.xml"),
-        QStringLiteral("NFCE_INUTILIZACOES/") + t::kCNPJ +
-            QStringLiteral("-2025-1-10-14-procInutNFe.xml"),
-        QStringLiteral("NFE_CANCELADAS/") + kc + QStringLiteral("-procNFe-Cancelamento.xml"),
-        QStringLiteral("NFE_CANCELADAS/") + kc + QStringLiteral("-procNFe.xml"),
-        QStringLiteral("NFEntrada/") + ke + QStringLiteral("-procNFe.xml"),
-        QStringLiteral("NFS/") + k55 + QStringLiteral("-procNFe.xml"),
-    };
+    const QString k55 = Chave(55, 100, 2);
     const auto entradas = EntradasZip(ui_.Resposta);
-    QStringList nomes = entradas.keys();
-    nomes.sort();
-    QStringList ordenadas = esperadas;
-    ordenadas.sort();
-    EXPECT_EQ(nomes, ordenadas);
+    const QStringList nomes = entradas.keys();
+    EXPECT_EQ(nomes, t::EntradasPeriodoCompleto());
     for (auto it = entradas.cbegin(); it != entradas.cend(); ++it) {
-        const QString xml = QString::fromUtf8(it.value());
-        QString msg;
-        if (it.key().contains(QLatin1String("procInutNFe"))) {
-            EXPECT_EQ(t::ErroSchema(xml, "NFe-PL010b/procInutNFe_v4.00.xsd"), QString());
-            EXPECT_TRUE(xml.contains(QLatin1String("<ProcInutNFe")));
-            EXPECT_TRUE(t::AssinaturaConfere(xml, "infInut", msg)) << msg.toStdString();
-        } else if (it.key().contains(QLatin1String("evento")) ||
-                   it.key().contains(QLatin1String("Cancelamento"))) {
-            EXPECT_EQ(t::ErroSchema(xml, "NFe-PL010b/procEventoCancNFe_v1.00.xsd"), QString());
-            EXPECT_TRUE(xml.contains(QLatin1String("<procEventoNFe")));
-            EXPECT_TRUE(t::AssinaturaConfere(xml, "infEvento", msg)) << msg.toStdString();
-        } else {
-            EXPECT_EQ(t::ErroSchema(xml, "NFe-PL010b/procNFe_v4.00.xsd"), QString())
-                << it.key().toStdString();
-            EXPECT_TRUE(xml.contains(QLatin1String("<nfeProc")));
-            EXPECT_TRUE(t::AssinaturaConfere(xml, "infNFe", msg)) << msg.toStdString();
-        }
+        EXPECT_EQ(t::ErroArquivoExportado(it.key(), it.value()), QString());
     }
     // The NF-e 100 of series 2 is no cancelled note.
     EXPECT_FALSE(nomes.join(QLatin1Char(' ')).contains(QStringLiteral("NFE_CANCELADAS/") + k55));
@@ -336,13 +237,7 @@ TEST_F(ExportacaoPeriodo, OPeriodoVaiAoZipNoLayoutComOsPDFsAoLado) {
     // PDFs beside the ZIP, only for the tables with rows, upper-case extension.
     QStringList pdfs = QDir(destino()).entryList({QStringLiteral("*.PDF")}, QDir::Files);
     pdfs.sort();
-    EXPECT_EQ(pdfs, (QStringList{QStringLiteral("Modelo 55 - Notas Canceladas.PDF"),
-                                 QStringLiteral("Modelo 55 - Notas Emitidas.PDF"),
-                                 QStringLiteral("Modelo 65 - Notas Canceladas.PDF"),
-                                 QStringLiteral("Modelo 65 - Notas Emitidas.PDF"),
-                                 QStringLiteral("Modelo 65 - Notas Inutilizadas.PDF"),
-                                 QStringLiteral("Modelo 65 - Resumo Pagamentos Diario.PDF"),
-                                 QStringLiteral("Modelo 65 - Resumo Pagamentos.PDF")}));
+    EXPECT_EQ(pdfs, t::PDFsPeriodoCompleto());
     EXPECT_EQ(QDir(destino()).entryList(QDir::Files).size(), 8);
     // The clean-up removed the tree, the denied folder and the temporary ZIP.
     EXPECT_FALSE(QFileInfo::exists(r.PastaTemporaria));
