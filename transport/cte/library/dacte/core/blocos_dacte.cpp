@@ -17,14 +17,6 @@ using platform::base::Currency;
 using platform::report::HAlign;
 constexpr double W = kLarguraDACTe;
 
-bool Simplificado(const TCTe& c) {
-    return c.ide().tpCTe == TTipoCTe::tcCTeSimp || c.ide().tpCTe == TTipoCTe::tcSubstCTeSimpl;
-}
-
-QString Municipio(const QString& xMun, const QString& uf, int cMun) {
-    return xMun + QStringLiteral(" - ") + uf + QStringLiteral(" - ") + QString::number(cMun);
-}
-
 // The taker of a normal CT-e: toma4 with a name, else the party toma03 names.
 Parte Tomador(const TCTe& c) {
     const TToma4& t4 = c.ide().toma4();
@@ -140,9 +132,9 @@ Band BlocoDadosDACTe(const TDesenhoDACTe& g, const TCTe& c) {
             QString::number(i.CFOP).rightJustified(4, '0') + QStringLiteral(" - ") + i.natOp,
             QStringLiteral("cfop"));
     g.Campo(b, 247, 0, 247, 26, QStringLiteral("ORIGEM DA PRESTAÇÃO"),
-            Municipio(i.xMunIni, i.UFIni, i.cMunIni), QStringLiteral("origem"));
+            MunicipioDACTe(i.xMunIni, i.UFIni, i.cMunIni), QStringLiteral("origem"));
     g.Campo(b, 494, 0, 247, 26, QStringLiteral("DESTINO DA PRESTAÇÃO"),
-            Municipio(i.xMunFim, i.UFFim, i.cMunFim), QStringLiteral("destino"));
+            MunicipioDACTe(i.xMunFim, i.UFFim, i.cMunFim), QStringLiteral("destino"));
     b.Add(g.Linha(247, 0, 247, 26));
     b.Add(g.Linha(494, 0, 494, 26));
     b.Add(g.Linha(0, 26, W, 26));
@@ -179,11 +171,13 @@ Band BlocoDadosDACTeOS(const TDesenhoDACTe& g, const TCTe& c) {
     b.height = g.U(altura);
     b.Add(g.Moldura(altura, QStringLiteral("rlb_03_DadosDACTe_OS")));
     const TIde& i = c.ide();
-    const bool simp = Simplificado(c);
+    const bool simp = CTeSimplificado(c);
     g.Campo(b, 0, 0, W / 2, 26, QStringLiteral("INÍCIO DA PRESTAÇÃO"),
-            simp ? i.UFIni : Municipio(i.xMunIni, i.UFIni, i.cMunIni), QStringLiteral("inicio"));
+            simp ? i.UFIni : MunicipioDACTe(i.xMunIni, i.UFIni, i.cMunIni),
+            QStringLiteral("inicio"));
     g.Campo(b, W / 2, 0, W / 2, 26, QStringLiteral("TÉRMINO DA PRESTAÇÃO"),
-            simp ? i.UFFim : Municipio(i.xMunFim, i.UFFim, i.cMunFim), QStringLiteral("termino"));
+            simp ? i.UFFim : MunicipioDACTe(i.xMunFim, i.UFFim, i.cMunFim),
+            QStringLiteral("termino"));
     QStringList percurso;
     for (int k = 0; k < i.infPercurso().Count(); ++k) {
         percurso << i.infPercurso().Items(k).UFPer;
@@ -238,7 +232,7 @@ TQuantidadesCarga QuantidadesCargaDACTe(const TInfCarga& carga) {
 
 Band BlocoDadosNotaFiscal(const TDesenhoDACTe& g, const TCTe& c) {
     Band b;
-    const TInfCarga& carga = Simplificado(c) ? c.infCarga() : c.infCTeNorm().infCarga();
+    const TInfCarga& carga = CTeSimplificado(c) ? c.infCarga() : c.infCTeNorm().infCarga();
     const TQuantidadesCarga qtd = QuantidadesCargaDACTe(carga);
     QStringList bruto = qtd.bruto, base = qtd.base, aferido = qtd.aferido, cubagem = qtd.cubagem;
     QStringList volumes;
@@ -400,7 +394,7 @@ std::vector<TComponenteDACTe> ComponentesDACTe(const TCTe& c) {
             out.push_back({lista.Items(k).xNome, lista.Items(k).vComp});
         }
     };
-    if (Simplificado(c)) {
+    if (CTeSimplificado(c)) {
         for (int d = 0; d < c.det().Count(); ++d) {
             acrescentar(c.det().Items(d).Comp());
         }
@@ -478,7 +472,7 @@ Band BlocoValorPrestacao(const TDesenhoDACTe& g, const TCTe& c, double altura) {
                HAlign::Right);
         b.Add(g.Linha(x + 160, 12, x + 160, 62));
     }
-    const bool simp = Simplificado(c);
+    const bool simp = CTeSimplificado(c);
     g.Campo(b, 480, 12, 261, 25, QStringLiteral("VALOR TOTAL DO SERVIÇO"),
             Valor("#,###,###,###,##0.00", simp ? c.total().vTPrest : c.vPrest().vTPrest),
             QStringLiteral("vTPrest"), HAlign::Right);

@@ -17,10 +17,6 @@ using platform::report::TextStyle;
 using platform::report::VAlign;
 constexpr double W = kLarguraDACTe;
 
-QString Municipio(const QString& xMun, const QString& uf, int cMun) {
-    return xMun + QStringLiteral(" - ") + uf + QStringLiteral(" - ") + QString::number(cMun);
-}
-
 // A caption in small type with its value under it (value named `nome`).
 void Campo(Band& b, const TDesenhoDACTe& g, double x, double y, double w, double h,
            const QString& titulo, const QString& valor, const QString& nome,
@@ -57,9 +53,9 @@ Band BlocoDadosDACTeA5(const TDesenhoDACTe& g, const TCTe& c) {
             QString::number(i.CFOP).rightJustified(4, '0') + QStringLiteral(" - ") + i.natOp,
             QStringLiteral("cfop"));
     g.Campo(b, 247, 0, 247, 24, QStringLiteral("ORIGEM DA PRESTAÇÃO"),
-            Municipio(i.xMunIni, i.UFIni, i.cMunIni), QStringLiteral("origem"));
+            MunicipioDACTe(i.xMunIni, i.UFIni, i.cMunIni), QStringLiteral("origem"));
     g.Campo(b, 494, 0, 247, 24, QStringLiteral("DESTINO DA PRESTAÇÃO"),
-            Municipio(i.xMunFim, i.UFFim, i.cMunFim), QStringLiteral("destino"));
+            MunicipioDACTe(i.xMunFim, i.UFFim, i.cMunFim), QStringLiteral("destino"));
     b.Add(g.Linha(247, 0, 247, 24));
     b.Add(g.Linha(494, 0, 494, 24));
     b.Add(g.Linha(0, 24, W, 24));

@@ -49,10 +49,6 @@ public:
     }
 };
 
-bool Simplificado(const TCTe& c) {
-    return c.ide().tpCTe == TTipoCTe::tcCTeSimp || c.ide().tpCTe == TTipoCTe::tcSubstCTeSimpl;
-}
-
 bool Um(TTipoCTe t, std::initializer_list<TTipoCTe> tipos) {
     return std::find(tipos.begin(), tipos.end(), t) != tipos.end();
 }
@@ -130,9 +126,9 @@ bool TfrmDACTeRLRetrato::BlocoVisivel(Bloco bloco, const TCTe& c, const TFxCTeDA
         case Bloco::ReciboAereo:
             return modal == TModal::mdAereo && Um(t, {T::tcNormal, T::tcComplemento});
         case Bloco::DadosDACTe:
-            return !os && !Simplificado(c);
+            return !os && !CTeSimplificado(c);
         case Bloco::DadosDACTeOS:
-            return os || Simplificado(c);
+            return os || CTeSimplificado(c);
         case Bloco::DadosNotaFiscal:
             return !os && Um(t, {T::tcNormal, T::tcSubstituto, T::tcCTeSimp, T::tcSubstCTeSimpl});
         case Bloco::Complemento:

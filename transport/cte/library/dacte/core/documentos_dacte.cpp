@@ -7,10 +7,6 @@
 namespace transport::cte {
 namespace {
 
-bool Simplificado(const TCTe& c) {
-    return c.ide().tpCTe == TTipoCTe::tcCTeSimp || c.ide().tpCTe == TTipoCTe::tcSubstCTeSimpl;
-}
-
 QString TipoDocAnterior(TTipoDocumentoAnterior t) {
     switch (t) {
         case TTipoDocumentoAnterior::daCTRC:
@@ -87,7 +83,7 @@ TTitulosDocumentos TitulosDocumentosA4(const TCTe& c) {
         t = TTitulosDocumentos{};
     }
     bool chave;
-    if (Simplificado(c)) {
+    if (CTeSimplificado(c)) {
         chave = c.det().Count() > 0 &&
                 (c.det().Items(0).infNFe().Count() > 0 || c.det().Items(0).infdocAnt().Count() > 0);
         if (chave) {
@@ -127,7 +123,7 @@ std::vector<TDocumentoDACTe> ColetarDocumentosA4(const TCTe& c) {
                 {QStringLiteral("NF-E ") + NumeroDaChave(k), ChaveEmGrupos(k), QString()});
         }
     };
-    if (Simplificado(c)) {
+    if (CTeSimplificado(c)) {
         for (int d = 0; d < c.det().Count(); ++d) {
             nfe(c.det().Items(d).infNFe());
         }

@@ -4,6 +4,7 @@
 #include "platform/base/format_settings.h"
 #include "platform/fxutil/texto.h"
 #include "platform/report/display_format.h"
+#include "transport/cte/library/model/core/cte.h"
 
 namespace transport::cte {
 namespace {
@@ -87,6 +88,14 @@ QString FormatarValorDACTe(const QString& padrao, platform::base::Currency valor
 QString FormatarValorDACTe(const QString& padrao, double valor) {
     return platform::report::FormatFloat(padrao, valor,
                                          platform::base::TFormatSettings::Brazilian());
+}
+
+bool CTeSimplificado(const TCTe& c) {
+    return c.ide().tpCTe == TTipoCTe::tcCTeSimp || c.ide().tpCTe == TTipoCTe::tcSubstCTeSimpl;
+}
+
+QString MunicipioDACTe(const QString& xMun, const QString& uf, int cMun) {
+    return xMun + QStringLiteral(" - ") + uf + QStringLiteral(" - ") + QString::number(cMun);
 }
 
 }  // namespace transport::cte

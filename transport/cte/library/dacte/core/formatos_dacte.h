@@ -10,6 +10,13 @@
 
 namespace transport::cte {
 
+class TCTe;
+
+// A simplified CT-e, or the substitute of one: the layouts print its own cargo and route.
+bool CTeSimplificado(const TCTe& c);
+// "name - UF - code" of a municipality of the route.
+QString MunicipioDACTe(const QString& xMun, const QString& uf, int cMun);
+
 // Nine digits with a dot every three: 000.001.234.
 QString FormatarNumeroCTe(int numero);
 // Letters and digits of the text: 11 as 999.999.999-99, 14 as XX.XXX.XXX/XXXX-XX, any other
