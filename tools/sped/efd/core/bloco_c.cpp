@@ -17,7 +17,6 @@
 
 namespace tools::sped::efd {
 
-using apoio_bloco_c::DocumentoSemValor;
 using tools::sped::Campos;
 using tools::sped::LayoutRegistro;
 using tools::sped::MontaLinha;

@@ -7,12 +7,6 @@
 // electronic coupons).
 namespace tools::sped::efd::apoio_bloco_c {
 
-// A void, denied or voided-number document writes its values empty when zero.
-inline bool DocumentoSemValor(TFxCodSit sit) {
-    return sit == sdCancelado || sit == sdCanceladoExtemp || sit == sdDoctoDenegado ||
-           sit == sdDoctoNumInutilizada;
-}
-
 // The parent of a New: the last record of a level, or the defined error naming the record
 // and its parent.
 template <class P>

@@ -9,7 +9,6 @@
 
 namespace tools::sped::efd {
 
-using apoio_bloco_c::DocumentoSemValor;
 using apoio_bloco_c::Pai;
 using tools::sped::Campos;
 using tools::sped::LayoutRegistro;

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "tools/sped/efd/core/efd_tipos.h"
 #include "tools/sped/txt/core/layout_registro.h"
 
 // Field tables that the records of several fiscal documents share (blocks C and D), for any
 // record type with these members.
 namespace tools::sped::efd {
+
+// A void, denied or voided-number document writes its values empty when zero.
+inline bool DocumentoSemValor(TFxCodSit sit) {
+    return sit == sdCancelado || sit == sdCanceladoExtemp || sit == sdDoctoDenegado ||
+           sit == sdDoctoNumInutilizada;
+}
 
 // COD_OBS, TXT_COMPL: the observation of a document (C195, C595, C855, C895, D195, D735).
 template <class R>
