@@ -151,10 +151,21 @@ TfrmNFSaidaManutencao::TfrmNFSaidaManutencao(QWidget* parent, const QString& Def
     // The grid tab and the events tab in the grid's place.
     pgNotas = new QTabWidget(this);
     pgNotas->setObjectName(QStringLiteral("pgNotas"));
+    lblNFeDesabilitada = new QLabel(
+        QString::fromUtf8("Os comandos da NF-e aparecem depois que as configurações da NF-e "
+                          "forem gravadas em Configurações e suporte > Central de Configurações "
+                          "> NF-e."),
+        this);
+    lblNFeDesabilitada->setObjectName(QStringLiteral("lblNFeDesabilitada"));
+    lblNFeDesabilitada->setWordWrap(true);
+    lblNFeDesabilitada->setContentsMargins(8, 4, 8, 4);
+    lblNFeDesabilitada->hide();
     if (QLayout* raiz = layout()) {
         raiz->replaceWidget(gridDados, pgNotas);
-        if (auto* v = qobject_cast<QVBoxLayout*>(raiz))
+        if (auto* v = qobject_cast<QVBoxLayout*>(raiz)) {
             v->setStretchFactor(pgNotas, 1);
+            v->insertWidget(v->indexOf(pgNotas), lblNFeDesabilitada);
+        }
     }
     pgNotas->addTab(gridDados, QStringLiteral("Notas Fiscais"));
     ConstruirEventos();
@@ -470,12 +481,7 @@ void TfrmNFSaidaManutencao::FormCreate() {
                                         .arg(c(n, "CLI_IDCLIENTE").toInt(), 6, 10, QLatin1Char('0'))
                                         .arg(c(n, "CLI_RAZAOSOCIAL").toString().trimmed())});
     cbxCliente->Carregar(clientes);
-    bool emite = false;
-    LerHabilitacaoNFe(FUtilizaNFe, emite, FDefinicao);
-    for (QAction* a : {btnNFEletronicaEnviar, btnNFEletronicaStatus, btnNFEletronicaInutilizar,
-                       btnNFEletronicaImprimir, btnNFEletronicaVisualizar, btnNFEletronicaPDF,
-                       btnNFEletronicaEmail, btnNFEletronicaSalvar, btnNFEletronicaConsultar})
-        a->setVisible(FUtilizaNFe);
+    AtualizarHabilitacaoNFe();
     const QDate hoje = QDate::currentDate();
     FFiltrosEspecificos = {};
     FFiltrosEspecificos.Inicio = InicioDoDia(hoje.addDays(-29));
@@ -488,7 +494,27 @@ bool TfrmNFSaidaManutencao::PodeFechar() const {
     return !FFicha && framework::TfrmBasicaManutencao::PodeFechar();
 }
 
+// The NF-e commands follow the saved NF-e settings; without them a line above the list says
+// where they are saved.
+void TfrmNFSaidaManutencao::AtualizarHabilitacaoNFe() {
+    bool emite = false;
+    LerHabilitacaoNFe(FUtilizaNFe, emite, FDefinicao);
+    for (QAction* a : {btnNFEletronicaEnviar, btnNFEletronicaStatus, btnNFEletronicaInutilizar,
+                       btnNFEletronicaImprimir, btnNFEletronicaVisualizar, btnNFEletronicaPDF,
+                       btnNFEletronicaEmail, btnNFEletronicaSalvar, btnNFEletronicaConsultar})
+        a->setVisible(FUtilizaNFe);
+    lblNFeDesabilitada->setVisible(!FUtilizaNFe);
+}
+
 void TfrmNFSaidaManutencao::showEvent(QShowEvent* Evento) {
+    // Back on this tab: NF-e settings saved meanwhile in another tab show the NF-e commands.
+    if (!Evento->spontaneous() && lblNFeDesabilitada->isVisible()) {
+        try {
+            AtualizarHabilitacaoNFe();
+        } catch (const std::exception&) {
+            // Read again on the next return; the list itself is unchanged.
+        }
+    }
     framework::TfrmBasicaManutencao::showEvent(Evento);
     if (edBusca->isEnabled())
         edBusca->setFocus();

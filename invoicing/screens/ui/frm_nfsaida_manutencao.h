@@ -72,6 +72,8 @@ public:
     QLineEdit* edEventoNumero = nullptr;
     QLineEdit* edEventoSerie = nullptr;
     QLineEdit* edEventoChave = nullptr;
+    // Shown while no NF-e settings are saved: where to save them.
+    QLabel* lblNFeDesabilitada = nullptr;
     platform::ui::TGradeDados* gridEventos = nullptr;
     QPlainTextEdit* memEventoObservacao = nullptr;
     platform::db::MemoryTable qryEventos;
@@ -198,6 +200,7 @@ protected:
 private:
     void ConstruirEventos();
     void ConstruirComandos();
+    void AtualizarHabilitacaoNFe();
     void ConstruirFiltros();
     void RegistroAlterado();
     void EventoAlterado();

@@ -233,6 +233,32 @@ TEST_F(FrmNFSaidaManutencao, TheDefaultPeriodTheNumberSearchAndTheFilterPanel) {
     EXPECT_EQ(Numeros(*l), "10");
 }
 
+// Without NF-e settings a line above the list says where to save them; saved meanwhile in
+// another tab, the NF-e commands show when the user comes back to this one.
+TEST_F(FrmNFSaidaManutencao, WithoutNFeSettingsTheListSaysWhereToSaveThemAndFollowsThem) {
+    Nota(20, 5, "A", 0, 1, "NFS_APRAZO", {"S"});
+    auto l = Abrir();
+    auto* aviso = l->findChild<QLabel*>(QStringLiteral("lblNFeDesabilitada"));
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_TRUE(aviso->isVisible());
+    EXPECT_EQ(aviso->text(),
+              QString::fromUtf8("Os comandos da NF-e aparecem depois que as configurações da "
+                                "NF-e forem gravadas em Configurações e suporte > Central de "
+                                "Configurações > NF-e."));
+    EXPECT_FALSE(l->btnNFEletronicaEnviar->isVisible());
+
+    banco_->Exec("insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG) values (1)");
+    // Another tab in front, then this one again.
+    l->hide();
+    l->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(l->UtilizaNFe());
+    EXPECT_FALSE(aviso->isVisible());
+    Focar(*l, 20);
+    EXPECT_TRUE(l->btnNFEletronicaEnviar->isVisible());
+    EXPECT_TRUE(l->btnNFEletronicaEnviar->isEnabled());
+}
+
 TEST_F(FrmNFSaidaManutencao, CommandsFollowTheNoteAndEachRightIsCheckedWhereItRuns) {
     Nota(20, 5, "A", 0, 1, "NFS_APRAZO", {"S"});
     Nota(21, 5, "E", 0, 1, "NFS_NFE_PROTOCOLO, NFS_NFE_CHAVE, NFS_NFE_XML",
