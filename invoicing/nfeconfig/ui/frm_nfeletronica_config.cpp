@@ -3,6 +3,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,11 +76,16 @@ TfrmNFEletronicaConfig::TfrmNFEletronicaConfig(QWidget* parent, const QString& d
     FSSL = std::make_unique<dfe::TDFeSSL>();
     FSSL->SetSSLCryptLib(dfe::TSSLCryptLib::cryWinCrypt);
     const framework::TConfigINIEnvioNFe& ini = framework::ConfigINI().EnvioNFe();
-    FSSL->PastaCertificados = ini.PastaCertificados().trimmed();
+    FPastaGravada = ini.PastaCertificados().trimmed();
+    FSSL->PastaCertificados = FPastaGravada;
     FSSL->ModuloPKCS11 = ini.ModuloPKCS11().trimmed();
     SelecionarCertificado = [this] {
         TConsultaCertificadosNFeFx consulta(*FSSL);
         return TfrmNFEletronicaSelecionarCertificado::SelecionarCertificado(this, consulta);
+    };
+    SelecionarPasta = [this](const QString& inicio) {
+        return QFileDialog::getExistingDirectory(this, QStringLiteral("Pasta dos certificados"),
+                                                 inicio);
     };
     CriarControles();
     Mostrar();
@@ -146,6 +154,30 @@ void TfrmNFEletronicaConfig::CriarControles() {
     // 1 Geral.
     auto* geral = new QWidget(Abas);
     auto* fg = new QFormLayout(geral);
+    auto* linhaPasta = new QWidget(geral);
+    auto* hp = new QHBoxLayout(linhaPasta);
+    hp->setContentsMargins(0, 0, 0, 0);
+    PastaCertificados = new QLineEdit(linhaPasta);
+    PastaCertificados->setObjectName(QStringLiteral("edPastaCertificados"));
+    PastaCertificados->setText(FPastaGravada);
+    connect(PastaCertificados, &QLineEdit::textEdited, this,
+            [this](const QString& t) { PastaEditada(t); });
+    hp->addWidget(PastaCertificados, 1);
+    EscolherPasta = new QPushButton(QStringLiteral("Escolher..."), linhaPasta);
+    EscolherPasta->setObjectName(QStringLiteral("btnEscolherPasta"));
+    EscolherPasta->setAutoDefault(false);
+    connect(EscolherPasta, &QPushButton::clicked, this, [this] {
+        if (!SelecionarPasta)
+            return;
+        const QString pasta = QDir::toNativeSeparators(
+            SelecionarPasta(PastaCertificados->text().trimmed()).trimmed());
+        if (pasta.isEmpty())
+            return;
+        PastaCertificados->setText(pasta);
+        PastaEditada(pasta);
+    });
+    hp->addWidget(EscolherPasta);
+    fg->addRow(QStringLiteral("Pasta dos certificados"), linhaPasta);
     QLineEdit* numero = linha(QStringLiteral("CERTIFICADO_NUMERO"), 100);
     // Typed in upper case.
     connect(numero, &QLineEdit::textEdited, this, [this, numero](const QString& t) {
@@ -328,8 +360,38 @@ void TfrmNFEletronicaConfig::Editado(const QString& coluna, const QVariant& valo
 }
 
 void TfrmNFEletronicaConfig::AtualizarBotao() {
-    btConfirma->setEnabled(FSessao && !FSessao->Indeterminada() &&
-                           (FSessao->NovoRegistro() || FSessao->TemAlteracoes()));
+    btConfirma->setEnabled(
+        FSessao && !FSessao->Indeterminada() &&
+        (FSessao->NovoRegistro() || FSessao->TemAlteracoes() || PastaAlterada()));
+}
+
+void TfrmNFEletronicaConfig::PastaEditada(const QString& pasta) {
+    if (FCarregando)
+        return;
+    // The certificate is looked for in the folder typed from now on.
+    FSSL->PastaCertificados = pasta.trimmed();
+    FCertificadoMostrado.clear();
+    MostrarCertificado();
+    AtualizarBotao();
+}
+
+bool TfrmNFEletronicaConfig::PastaAlterada() const {
+    return PastaCertificados && PastaCertificados->text().trimmed() != FPastaGravada;
+}
+
+QString TfrmNFEletronicaConfig::ConferirPasta() const {
+    const QString pasta = PastaCertificados->text().trimmed();
+    if (!pasta.isEmpty() && !QFileInfo(pasta).isDir())
+        return QStringLiteral("A pasta dos certificados \"%1\" não existe.").arg(pasta);
+    return QString();
+}
+
+void TfrmNFEletronicaConfig::GravarPasta() {
+    if (!PastaAlterada())
+        return;
+    const QString pasta = PastaCertificados->text().trimmed();
+    framework::ConfigINI().EnvioNFe().SetPastaCertificados(pasta);
+    FPastaGravada = pasta;
 }
 
 void TfrmNFEletronicaConfig::btConfirmaClick() {
@@ -353,8 +415,14 @@ bool TfrmNFEletronicaConfig::GravarConfiguracao() {
                                     QStringLiteral("Preencha os campos obrigatórios.") + faltam);
         return false;
     }
+    if (const QString pasta = ConferirPasta(); !pasta.isEmpty()) {
+        TMensagemControl::ShowAviso(kTitulo, pasta);
+        PastaCertificados->setFocus();
+        return false;
+    }
     try {
         FSessao->Gravar();
+        GravarPasta();
     } catch (const std::exception& e) {
         AtualizarBotao();
         TMensagemControl::ShowErro(
@@ -376,18 +444,24 @@ void TfrmNFEletronicaConfig::GravarNaCentral(bool validarEmissao) {
             throw platform::base::EErro(QStringLiteral("Preencha os campos obrigatórios da NF-e.") +
                                         faltam);
     }
+    if (const QString pasta = ConferirPasta(); !pasta.isEmpty())
+        throw platform::base::EErro(pasta);
     FSessao->Gravar();
+    GravarPasta();
     AtualizarBotao();
 }
 
 void TfrmNFEletronicaConfig::DescartarAlteracoes() {
     FSessao = std::make_unique<TSessaoConfiguracaoNFe>(FDefinicao, FChave);
+    PastaCertificados->setText(FPastaGravada);
+    FSSL->PastaCertificados = FPastaGravada;
+    FCertificadoMostrado.clear();
     Mostrar();
     AtualizarBotao();
 }
 
 bool TfrmNFEletronicaConfig::AlteracoesEmCache() const {
-    return FSessao->NovoRegistro() || FSessao->TemAlteracoes();
+    return FSessao->NovoRegistro() || FSessao->TemAlteracoes() || PastaAlterada();
 }
 
 void TfrmNFEletronicaConfig::OcultarEnvioEmail() {
@@ -416,7 +490,8 @@ QString TfrmNFEletronicaConfig::Assinatura(bool comEmail) const {
         const QString t = FSessao->Valor(c).toString();
         s += QString::number(t.size()) + QLatin1Char(':') + t;
     }
-    return s;
+    const QString pasta = PastaCertificados->text().trimmed();
+    return s + QString::number(pasta.size()) + QLatin1Char(':') + pasta;
 }
 
 QString TfrmNFEletronicaConfig::AssinaturaDados() const {

@@ -47,6 +47,13 @@ public:
     QButtonGroup* ModoFuso = nullptr;    // ids: the mode
     QComboBox* FusoManual = nullptr;
     QCheckBox* ConexaoSegura = nullptr;
+    // This workstation's folder of A1 certificates (config.ini, [WEBSERVICE] PastaCertificados),
+    // where "Procurar..." and the displays find the certificate; "Escolher..." picks it.
+    QLineEdit* PastaCertificados = nullptr;
+    QPushButton* EscolherPasta = nullptr;
+    // The folder dialog of "Escolher..." (starting folder in, chosen folder or empty out).
+    // Tests put their own in its place.
+    std::function<QString(const QString&)> SelecionarPasta;
     // "Procurar..." of the certificate number and the chosen certificate's displays.
     QPushButton* ProcurarCertificado = nullptr;
     QLabel* VencimentoCertificado = nullptr;
@@ -83,6 +90,11 @@ private:
     void ProcurarCertificadoClick();
     void MostrarCertificado();
     QString Assinatura(bool comEmail) const;
+    void PastaEditada(const QString& pasta);
+    bool PastaAlterada() const;
+    // Refuses a folder typed that does not exist; writes it to config.ini.
+    QString ConferirPasta() const;
+    void GravarPasta();
 
     QString FDefinicao;
     QByteArray FChave;
@@ -94,6 +106,7 @@ private:
     // The window's own certificate facade: a cancelled edit leaves every other one as it was.
     std::unique_ptr<dfe::TDFeSSL> FSSL;
     QString FCertificadoMostrado;
+    QString FPastaGravada;
 };
 
 }  // namespace invoicing

@@ -6,10 +6,14 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
+#include "framework/startup/core/config_ini.h"
 #include "framework/testing/servico_teste.h"
 #include "invoicing/nfeconfig/store/banco_configuracao_teste.h"
 #include "invoicing/nfeconfig/store/configuracao_nfe.h"
@@ -137,6 +141,70 @@ TEST_F(ConfiguracaoNFeJanela, TheSettingsCentresSave) {
     f.GravarNaCentral(false);
     EXPECT_TRUE(ExisteConfiguracaoNFe(banco_.Definicao()));
     EXPECT_FALSE(f.AlteracoesEmCache());
+}
+
+// The certificate folder of this workstation is set in the window: chosen through
+// "Escolher...", refused when it does not exist, written to config.ini on saving, and the
+// certificate is looked for there from the moment it is typed.
+TEST_F(ConfiguracaoNFeJanela,
+       TheCertificateFolderIsSetInTheWindowAndSavedInTheWorkstationsSettings) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    framework::UsarArquivoConfigINI(pasta.filePath(QStringLiteral("config.ini")));
+    const QString certificados = pasta.filePath(QStringLiteral("certificados"));
+    ASSERT_TRUE(QDir().mkpath(certificados));
+    banco_.Exec(
+        "insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, CERTIFICADO_NUMERO, "
+        "WS_UF_DESTINO, EMAIL) values (1, '1A2B3C', 'SP', 'nfe@empresa.com.br')");
+
+    TfrmNFEletronicaConfig f(nullptr, banco_.Definicao(), teste::kChave);
+    ASSERT_NE(f.PastaCertificados, nullptr);
+    EXPECT_TRUE(f.PastaCertificados->text().isEmpty());
+    EXPECT_FALSE(f.btConfirma->isEnabled()) << "nothing changed yet";
+    QString inicio = QStringLiteral("-");
+    f.SelecionarPasta = [&](const QString& de) {
+        inicio = de;
+        return pasta.filePath(QStringLiteral("nao-existe"));
+    };
+    f.EscolherPasta->click();
+    EXPECT_TRUE(inicio.isEmpty());
+    EXPECT_TRUE(f.btConfirma->isEnabled());
+    EXPECT_TRUE(f.AlteracoesEmCache());
+    f.btConfirma->click();
+    ASSERT_EQ(janelas_->Dialogos.size(), 1);
+    EXPECT_EQ(janelas_->Dialogos[0].Mensagem,
+              QString::fromUtf8("A pasta dos certificados \"%1\" não existe.")
+                  .arg(pasta.filePath(QStringLiteral("nao-existe"))));
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(framework::ConfigINI().EnvioNFe().PastaCertificados().isEmpty());
+
+    // A folder that exists: saved with the row; a cancelled choice changes nothing.
+    f.SelecionarPasta = [&](const QString&) { return certificados; };
+    f.EscolherPasta->click();
+    f.SelecionarPasta = [](const QString&) { return QString(); };
+    f.EscolherPasta->click();
+    EXPECT_EQ(f.PastaCertificados->text(), QDir::toNativeSeparators(certificados));
+    f.btConfirma->click();
+    EXPECT_EQ(janelas_->Dialogos.size(), 1) << janelas_->Dialogos.back().Mensagem.toStdString();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(framework::ConfigINI().EnvioNFe().PastaCertificados(),
+              QDir::toNativeSeparators(certificados));
+    QSettings ini(pasta.filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
+    EXPECT_EQ(ini.value(QStringLiteral("WEBSERVICE/PastaCertificados")).toString(),
+              QDir::toNativeSeparators(certificados));
+
+    // Opened again it shows the saved folder; a typed change discarded goes back to it.
+    TfrmNFEletronicaConfig g(nullptr, banco_.Definicao(), teste::kChave);
+    EXPECT_EQ(g.PastaCertificados->text(), QDir::toNativeSeparators(certificados));
+    EXPECT_FALSE(g.AlteracoesEmCache());
+    const QString antes = g.AssinaturaSemEmail();
+    Digitar(g.PastaCertificados, pasta.path());
+    EXPECT_TRUE(g.AlteracoesEmCache());
+    EXPECT_NE(g.AssinaturaSemEmail(), antes);
+    g.DescartarAlteracoes();
+    EXPECT_EQ(g.PastaCertificados->text(), QDir::toNativeSeparators(certificados));
+    EXPECT_FALSE(g.AlteracoesEmCache());
+    framework::ConfigINI().EnvioNFe().SetPastaCertificados(QString());
 }
 
 }  // namespace
