@@ -236,6 +236,13 @@ private:
         ide.serie = c.NfSerie;
         ide.natOp = c.NfNaturezaOperacao;
         ide.dEmi = c.NfDtEmissao;
+        // A note stored with its date alone (the exports write the day) is issued at the time
+        // it is sent, not at midnight.
+        if (c.NfDtEmissao > 0 && platform::base::TDateTimeToTime(c.NfDtEmissao) == QTime(0, 0)) {
+            const QDateTime agora = opcoes_.Agora ? opcoes_.Agora() : QDateTime::currentDateTime();
+            ide.dEmi = platform::base::DateTimeToTDateTime(
+                platform::base::TDateTimeToDate(c.NfDtEmissao), agora.time());
+        }
         if (c.NfDtSaida > 0)
             ide.dSaiEnt = c.NfDtSaida + c.NfHrSaida;
         ide.cUF = c.EmpEndUfIbge;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -36,6 +37,9 @@ struct TOpcoesPreenchimentoNFe {
     QString VersaoProcesso;
     // The monophasic ICMS of a fuel by its ANP code.
     std::function<TTributacaoMonofasicaCombustivel(int cProdANP)> LerMonofasico;
+    // The moment of issue (empty: the machine's clock); a note stored with its date alone is
+    // issued at this time of that day.
+    std::function<QDateTime()> Agora;
 };
 
 // The program's options: the technician from config.ini [NFE] (`RespTecCNPJ`,

@@ -738,6 +738,27 @@ TEST_F(PreenchimentoNFe, CodigoNumericoAleatorioNuncaDerivadoDoNumero) {
     EXPECT_NE(Preencher(l).Ide.cNF, 123);
 }
 
+// A note stored with its date alone (an order's export writes the day) is issued at the time
+// it is filled, on its own day; a note with its time keeps it.
+TEST_F(PreenchimentoNFe, NotaSoComDataSaiComAHoraDaEmissao) {
+    TLeituraFixa l;
+    l.ChavesRTC();
+    l.Cab.NfDtEmissao = platform::base::DateToTDateTime(QDate(2026, 3, 2));
+    TOpcoesPreenchimentoNFe o = Opcoes();
+    o.Agora = [] { return QDateTime(QDate(2026, 3, 4), QTime(14, 35, 20)); };
+    PreencherNotaFiscalFx(nfe_, l, true, o);
+    EXPECT_EQ(platform::base::TDateTimeToDateTime(nfe_.NotasFiscais().Items(0).NFe().Ide.dEmi),
+              QDateTime(QDate(2026, 3, 2), QTime(14, 35, 20)));
+    const QString xml = Conferir("so data");
+    EXPECT_TRUE(xml.contains(QStringLiteral("<dhEmi>2026-03-02T14:35:20-03:00</dhEmi>")))
+        << xml.toStdString();
+
+    l.Cab.NfDtEmissao = platform::base::DateTimeToTDateTime(QDate(2026, 3, 2), QTime(10, 0));
+    PreencherNotaFiscalFx(nfe_, l, true, o);
+    EXPECT_EQ(platform::base::TDateTimeToDateTime(nfe_.NotasFiscais().Items(0).NFe().Ide.dEmi),
+              QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
+}
+
 TEST_F(PreenchimentoNFe, LimparEsvaziaALista) {
     TLeituraFixa l;
     l.ChavesRTC();
