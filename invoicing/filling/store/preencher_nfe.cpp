@@ -869,6 +869,12 @@ private:
         icms.pICMS = item.PcAliquotaIcms;
         icms.vICMS = item.VlIcms;
         icms.pRedBC = item.PcReducaoIcms;
+        // Under the Simples Nacional only CSOSN 900 carries an own ICMS base, rate and value:
+        // the note (and its DANFE) never shows a rate the XML does not send.
+        if (simples && icms.CSOSN != TCSOSNIcms::csosn900) {
+            icms.vBC = icms.pICMS = icms.vICMS = Currency();
+            icms.pRedBC = Currency();
+        }
         if (item.NfsiVicmsdeson > Currency()) {
             bool ok = false;
             const TMotivoDesoneracaoICMS motivo =

@@ -759,6 +759,26 @@ TEST_F(PreenchimentoNFe, NotaSoComDataSaiComAHoraDaEmissao) {
               QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
 }
 
+// An item of a Simples Nacional company stored with an ICMS rate (typed in the note's item
+// editor) carries it only under CSOSN 900; any other CSOSN fills no own ICMS, so the DANFE
+// printed from the note shows no rate the XML does not send.
+TEST_F(PreenchimentoNFe, SimplesNacionalSoLevaAliquotaPropriaNoCsosn900) {
+    for (const char* csosn : {"102", "101", "900"}) {
+        SCOPED_TRACE(csosn);
+        TLeituraFixa l;
+        SimplesNacional(l, csosn);
+        TItemNFe& i = l.Itens[0];
+        i.VlBaseIcms = C("10");
+        i.PcAliquotaIcms = C("18");
+        i.VlIcms = C("1,8");
+        const TICMS& icms = Preencher(l).Det[0].Imposto.ICMS;
+        const bool proprio = QByteArray(csosn) == "900";
+        EXPECT_EQ(icms.pICMS, proprio ? C("18") : Currency());
+        EXPECT_EQ(icms.vICMS, proprio ? C("1,8") : Currency());
+        EXPECT_EQ(icms.vBC, proprio ? C("10") : Currency());
+    }
+}
+
 TEST_F(PreenchimentoNFe, LimparEsvaziaALista) {
     TLeituraFixa l;
     l.ChavesRTC();
