@@ -9,7 +9,7 @@
 #include "analytics/analyses/core/erros_analise.h"
 #include "analytics/analyses/store/plano_sql_analise.h"
 #include "analytics/analyses/ui/tabela_resultado_analise.h"
-#include "analytics/reports/store/banco_vendas_teste.h"
+#include "analytics/reports/testing/banco_vendas_teste.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/testing/banco_suite_teste.h"
 #include "platform/base/iso8601.h"

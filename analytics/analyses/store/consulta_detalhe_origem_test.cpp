@@ -7,7 +7,7 @@
 #include "analytics/analyses/store/consulta_analise_firedac.h"
 #include "analytics/analyses/store/consulta_detalhe_analise_firedac.h"
 #include "analytics/analyses/store/consulta_origem_analise_firedac.h"
-#include "analytics/reports/store/banco_vendas_teste.h"
+#include "analytics/reports/testing/banco_vendas_teste.h"
 #include "framework/testing/banco_suite_teste.h"
 #include "platform/db/connection.h"
 #include "testsupport/banco_teste.h"

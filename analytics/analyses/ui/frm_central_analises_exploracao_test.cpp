@@ -20,7 +20,7 @@
 #include "analytics/analyses/store/consulta_analise_firedac.h"
 #include "analytics/analyses/store/repositorio_visoes_analise.h"
 #include "analytics/analyses/ui/frm_central_analises_relatorio.h"
-#include "analytics/reports/store/banco_vendas_teste.h"
+#include "analytics/reports/testing/banco_vendas_teste.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/shell/ui/frm_principal_abas.h"
 #include "framework/testing/banco_suite_teste.h"

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QTest>
 
-#include "analytics/reports/store/banco_vendas_teste.h"
+#include "analytics/reports/testing/banco_vendas_teste.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/testing/exibidor_teste.h"
 #include "platform/db/connection.h"

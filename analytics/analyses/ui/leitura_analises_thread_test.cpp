@@ -7,7 +7,7 @@
 #include <QDateTime>
 
 #include "analytics/analyses/store/consulta_analise_firedac.h"
-#include "analytics/reports/store/banco_vendas_teste.h"
+#include "analytics/reports/testing/banco_vendas_teste.h"
 #include "framework/testing/banco_suite_teste.h"
 #include "testsupport/banco_teste.h"
 

@@ -3,7 +3,7 @@
 // outside agents, and the list of people who may earn commission.
 #include "analytics/commission/store/consulta_comissao_prazo_firedac.h"
 #include "analytics/commission/store/consulta_comissoes_firedac.h"
-#include "analytics/reports/store/banco_vendas_teste.h"
+#include "analytics/reports/testing/banco_vendas_teste.h"
 #include "framework/testing/banco_suite_teste.h"
 #include "framework/users/store/operadores_comissao.h"
 #include "platform/base/currency.h"

@@ -3,7 +3,7 @@
 // main menu is tested with the other report tabs of the folder).
 #include "analytics/commission/ui/frm_rel_comissao_geral.h"
 #include "analytics/commission/ui/frm_rel_comissao_prazo.h"
-#include "analytics/reports/store/banco_vendas_teste.h"
+#include "analytics/reports/testing/banco_vendas_teste.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/exibidor_teste.h"

@@ -3,7 +3,7 @@
 #include "analytics/dashboard/store/consulta_produtos_clientes_central.h"
 #include "analytics/dashboard/core/consultar_central.h"
 #include "analytics/dashboard/store/consulta_central_firedac.h"
-#include "analytics/reports/store/banco_vendas_teste.h"
+#include "analytics/reports/testing/banco_vendas_teste.h"
 #include "framework/session/core/usuario_direitos.h"
 #include "framework/testing/banco_suite_teste.h"
 #include "testsupport/banco_teste.h"

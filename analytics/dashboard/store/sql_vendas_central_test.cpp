@@ -5,7 +5,7 @@
 #include "analytics/dashboard/core/indicadores_central.h"
 #include "analytics/dashboard/store/consulta_vendas_central.h"
 #include "analytics/dashboard/store/leitura_central.h"
-#include "analytics/reports/store/banco_vendas_teste.h"
+#include "analytics/reports/testing/banco_vendas_teste.h"
 #include "framework/testing/banco_suite_teste.h"
 #include "platform/db/query.h"
 #include "testsupport/banco_teste.h"

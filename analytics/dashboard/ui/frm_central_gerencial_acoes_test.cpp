@@ -2,7 +2,7 @@
 // against the filter and section it leaves, the paging bounds, the cards' drill-down, the
 // register and summary refusals, the complete spreadsheet and the title of a finance row.
 #include "analytics/dashboard/core/indicadores_central.h"
-#include "analytics/dashboard/ui/central_gerencial_teste.h"
+#include "analytics/dashboard/testing/central_gerencial_teste.h"
 #include "analytics/dashboard/ui/frm_central_gerencial_resumo.h"
 #include "analytics/dashboard/ui/modelo_detalhe_central.h"
 #include "finance/receivables/ui/frm_conta_r_manutencao.h"

@@ -1,8 +1,8 @@
 // The dashboard window's display of a page and its layout: captions and order of the detail
 // columns, cell styles, the warning cards and product actions, the status line, the shared
 // card font, the alert panel, the charts, the narrow layout and the bar at the usual sizes.
+#include "analytics/dashboard/testing/central_gerencial_teste.h"
 #include "analytics/dashboard/ui/barra_acoes_central.h"
-#include "analytics/dashboard/ui/central_gerencial_teste.h"
 #include "analytics/dashboard/ui/grafico_central.h"
 #include "analytics/dashboard/ui/modelo_detalhe_central.h"
 

@@ -1,7 +1,7 @@
 // The dashboard window's opening and reading cycle on a real database: the tabs of the user's
 // sections, the state of the actions while reading, with data and after a filter change, a
 // failing read, a close during a read and a refused period.
-#include "analytics/dashboard/ui/central_gerencial_teste.h"
+#include "analytics/dashboard/testing/central_gerencial_teste.h"
 #include "analytics/dashboard/ui/leitura_central_thread.h"
 #include "analytics/dashboard/ui/modelo_detalhe_central.h"
 #include "platform/ui/editor_data.h"

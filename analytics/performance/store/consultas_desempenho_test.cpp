@@ -3,7 +3,7 @@
 // each seller's indicators of PR_INDICADORES_VENDA against sums made by hand.
 #include "analytics/performance/store/consultas_desempenho.h"
 #include "analytics/performance/store/consulta_indicadores_venda.h"
-#include "analytics/performance/store/vendas_desempenho_teste.h"
+#include "analytics/performance/testing/vendas_desempenho_teste.h"
 #include "framework/testing/banco_suite_teste.h"
 #include "platform/base/currency.h"
 #include "platform/db/memory_table.h"

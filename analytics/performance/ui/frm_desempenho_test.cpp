@@ -2,7 +2,7 @@
 // the product window's curve, its product's days and hours and a day's hours; the sales
 // window's months drilled into days and hours; the indicators' footers, refresh and period
 // checks; and the three screens opened from their menu items at 1366x768.
-#include "analytics/performance/store/vendas_desempenho_teste.h"
+#include "analytics/performance/testing/vendas_desempenho_teste.h"
 #include "analytics/performance/ui/filtro_meses_desempenho.h"
 #include "analytics/performance/ui/frm_desempenho_produto.h"
 #include "analytics/performance/ui/frm_desempenho_venda.h"

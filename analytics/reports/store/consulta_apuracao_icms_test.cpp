@@ -1,7 +1,7 @@
 // "Apuração de ICMS" read from a real database holding purchase entries, outgoing notes and
 // NFC-e, against the EFD's analytic sums (C190) of the same documents.
-#include "analytics/reports/store/banco_vendas_teste.h"
 #include "analytics/reports/store/consulta_apuracao_icms_firedac.h"
+#include "analytics/reports/testing/banco_vendas_teste.h"
 #include "framework/testing/banco_suite_teste.h"
 #include "testsupport/banco_teste.h"
 

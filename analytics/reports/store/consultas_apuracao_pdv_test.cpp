@@ -1,7 +1,7 @@
 // "Apuração de Vendas do PDV" and "Apuração de Lucro" read from a real database.
-#include "analytics/reports/store/banco_vendas_teste.h"
 #include "analytics/reports/store/consulta_apuracao_pdv_firedac.h"
 #include "analytics/reports/store/consulta_apuracao_piscofins_firedac.h"
+#include "analytics/reports/testing/banco_vendas_teste.h"
 #include "framework/testing/banco_suite_teste.h"
 #include "platform/base/currency.h"
 #include "testsupport/banco_teste.h"

@@ -1,7 +1,7 @@
 // The payment-form summary, the daily receipts, the card sales and the sellers' shares read
 // from a real database against sums made by hand.
-#include "analytics/reports/store/banco_vendas_teste.h"
 #include "analytics/reports/store/consulta_formas_pagamento_firedac.h"
+#include "analytics/reports/testing/banco_vendas_teste.h"
 #include "framework/common/store/cabecalho_empresa.h"
 #include "framework/testing/banco_suite_teste.h"
 #include "platform/base/currency.h"

@@ -1,9 +1,9 @@
 // The sales summary and cancelled sales read from a real database holding coupons, sales and
 // the outgoing notes made from sales.
-#include "analytics/reports/store/banco_vendas_teste.h"
 #include "analytics/reports/store/consulta_resumo_vendas_firedac.h"
 #include "analytics/reports/store/consulta_vendas_canceladas_firedac.h"
 #include "analytics/reports/store/venda_contada_cupom.h"
+#include "analytics/reports/testing/banco_vendas_teste.h"
 #include "framework/common/store/cabecalho_empresa.h"
 #include "framework/testing/banco_suite_teste.h"
 #include "testsupport/banco_teste.h"

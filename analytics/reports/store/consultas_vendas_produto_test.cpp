@@ -1,8 +1,8 @@
 // "Vendas por Produto" and "Compras e Vendas por Produto" read from a real database: the
 // document discount spread over the items, the restrictions, the document range, the kinds,
 // and the purchases against the sales of each product.
-#include "analytics/reports/store/banco_vendas_teste.h"
 #include "analytics/reports/store/consulta_vendas_produto_firedac.h"
+#include "analytics/reports/testing/banco_vendas_teste.h"
 #include "framework/forms/core/periodo_relatorio.h"
 #include "framework/testing/banco_suite_teste.h"
 #include "platform/base/currency.h"

@@ -1,7 +1,7 @@
 // The payment-form, daily receipts, card and seller-share tabs on a real database: their
 // proposed filters, their pages read back from the PDF and their refusals.
 #include "analytics/reports/ui/frm_rel_formas_pagamento.h"
-#include "analytics/reports/store/banco_vendas_teste.h"
+#include "analytics/reports/testing/banco_vendas_teste.h"
 #include "analytics/reports/ui/caixa_opcoes.h"
 #include "analytics/reports/ui/frm_rel_apuracao_vendas.h"
 #include "framework/messages/core/mensagem_control.h"

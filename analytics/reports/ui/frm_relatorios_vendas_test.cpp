@@ -1,7 +1,7 @@
 // The sales summary and cancelled sales tabs on a real database: their pages read back from
 // the PDF, their own data per tab, the refusals shown by the tab and their opening from the
 // main menu with the user's rights.
-#include "analytics/reports/store/banco_vendas_teste.h"
+#include "analytics/reports/testing/banco_vendas_teste.h"
 #include "analytics/reports/ui/caixa_opcoes.h"
 #include "analytics/reports/ui/frm_rel_produto_vendas.h"
 #include "analytics/reports/ui/frm_rel_resumo_venda.h"

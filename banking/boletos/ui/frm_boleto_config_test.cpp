@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "banking/boleto_dm/store/config_boleto_firedac.h"
-#include "banking/boletos/ui/apoio_boletos_teste.h"
+#include "banking/boletos/testing/apoio_boletos_teste.h"
 #include "banking/boletos/ui/editor_percentual.h"
 #include "banking/boletos/ui/registro_telas_boleto.h"
 #include "framework/settings/ui/frm_central_configuracoes.h"

@@ -13,7 +13,7 @@
 
 #include "banking/boleto_dm/ui/boleto_dm.h"
 #include "banking/boletofc/ui/fx_boleto_fc_impressao.h"
-#include "banking/boletos/ui/apoio_boletos_teste.h"
+#include "banking/boletos/testing/apoio_boletos_teste.h"
 #include "banking/boletos/ui/painel_pesquisa_boleto.h"
 #include "banking/testing/boleto_fc_teste.h"
 #include "framework/testing/servico_teste.h"

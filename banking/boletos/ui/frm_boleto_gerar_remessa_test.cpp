@@ -19,7 +19,7 @@
 #include "banking/boleto_dm/ui/boleto_dm.h"
 #include "banking/boletofc/ui/fx_boleto_fc_impressao.h"
 #include "banking/boletos/store/remessas_boleto_firedac.h"
-#include "banking/boletos/ui/apoio_boletos_teste.h"
+#include "banking/boletos/testing/apoio_boletos_teste.h"
 #include "banking/boletos/ui/painel_pesquisa_boleto.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
 #include "banking/sicredi/core/fx_banco_sicredi.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "banking/boletos/store/consulta_relatorio_remessa_firedac.h"
-#include "banking/boletos/ui/apoio_boletos_teste.h"
+#include "banking/boletos/testing/apoio_boletos_teste.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"

@@ -2,8 +2,8 @@
 // open-state guard, two sessions at once and a commit whose answer is lost.
 #include "finance/banks/store/movimentos_bancarios.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
 #include "finance/banks/store/extrato_bancario.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"

@@ -2,8 +2,8 @@
 // normalised code, the deletion refused while in use and the current balance of the list.
 #include "finance/banks/store/repositorios_banco.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
-#include "registrations/registries/store/sessao_registro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
+#include "registrations/registries/testing/sessao_registro_teste.h"
 
 #include <gtest/gtest.h>
 

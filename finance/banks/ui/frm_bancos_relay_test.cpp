@@ -2,8 +2,8 @@
 // the deletion and the reconciliation tab end blocked, never as a success.
 #include "finance/banks/ui/frm_banco_movimentos.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
 #include "finance/banks/store/movimentos_bancarios.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/session/store/usuario.h"
 #include "framework/startup/store/dtm_conn.h"

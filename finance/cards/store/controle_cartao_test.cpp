@@ -4,7 +4,7 @@
 // commit answer reported as indeterminate.
 #include "finance/cards/store/controle_cartao.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"

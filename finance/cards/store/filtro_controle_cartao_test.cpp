@@ -3,7 +3,7 @@
 // with the whole end day, and the inverted period refused only without an NSU.
 #include "finance/cards/store/filtro_controle_cartao.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"
 

@@ -6,7 +6,7 @@
 // entry credit the bank once; lost commit answers indeterminate.
 #include "finance/cards/store/liquidacao_cartao.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "finance/cards/store/controle_cartao.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"

@@ -3,7 +3,7 @@
 // added before the chosen one moves the preselection; a position outside a list selects none.
 #include "finance/cards/store/opcoes_baixa_cartao.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "framework/startup/store/dtm_conn.h"
 
 #include <gtest/gtest.h>

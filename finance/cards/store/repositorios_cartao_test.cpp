@@ -4,8 +4,8 @@
 // deleted, and the company's location preset.
 #include "finance/cards/store/repositorios_cartao.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
-#include "registrations/registries/store/sessao_registro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
+#include "registrations/registries/testing/sessao_registro_teste.h"
 
 #include <gtest/gtest.h>
 

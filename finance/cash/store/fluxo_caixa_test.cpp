@@ -4,7 +4,7 @@
 // the drill-down of every title due that day, and the empty period.
 #include "finance/cash/store/fluxo_caixa.h"
 
-#include "finance/cash/store/fluxo_caixa_teste.h"
+#include "finance/cash/testing/fluxo_caixa_teste.h"
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"

@@ -4,7 +4,7 @@
 // checks, the drill-down of a day, the report with its totals and summary, and an empty period.
 #include "finance/cash/ui/frm_caixa_fluxo.h"
 
-#include "finance/cash/store/fluxo_caixa_teste.h"
+#include "finance/cash/testing/fluxo_caixa_teste.h"
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/shell/ui/frm_principal_abas.h"

@@ -3,7 +3,7 @@
 // second user and a row locked elsewhere, a lost commit, and the NFC-e import over coupons.
 #include "finance/cashbook/store/repositorio_lancamentos_caixa.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "finance/cashbook/store/inserir_lancamento_caixa.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"

@@ -4,7 +4,7 @@
 // database cannot hold, and a commit whose answer is lost through a TCP relay.
 #include "finance/cheques/store/cheque_recebido.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "finance/receivables/core/calculos_titulo.h"
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"

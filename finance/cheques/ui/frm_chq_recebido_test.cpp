@@ -5,7 +5,7 @@
 #include "finance/cheques/ui/frm_chq_recebido_cadastro.h"
 #include "finance/cheques/ui/frm_chq_recebido_manutencao.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "finance/receivables/store/consulta_titulos.h"
 #include "finance/receivables/ui/frm_conta_r_cadastro_aba.h"
 #include "finance/settlement/ui/frm_titulo_baixa.h"

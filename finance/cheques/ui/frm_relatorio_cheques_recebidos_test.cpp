@@ -3,7 +3,7 @@
 // order by key, and a customer found by a punctuated CNPJ in the title.
 #include "finance/cheques/ui/frm_relatorio_cheques_recebidos.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "finance/cheques/store/filtro_cheques_recebidos.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"

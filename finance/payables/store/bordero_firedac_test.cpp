@@ -4,7 +4,7 @@
 // frees the titles and a lost commit.
 #include "finance/payables/store/bordero_firedac.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"

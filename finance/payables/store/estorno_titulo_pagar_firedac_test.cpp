@@ -3,7 +3,7 @@
 // with its stamps, one credit in the right book, and the refusals that leave nothing.
 #include "finance/payables/store/estorno_titulo_pagar_firedac.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "finance/settlement/store/baixa_titulos_firedac.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/errors.h"

@@ -3,7 +3,7 @@
 // settled with their summed amounts.
 #include "finance/payables/store/lista_titulos_pagar.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "finance/payables/store/titulos_pagar.h"
 #include "finance/settlement/store/baixa_titulos_firedac.h"
 #include "framework/messages/core/tipos_mensagem.h"

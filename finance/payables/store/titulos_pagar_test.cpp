@@ -3,7 +3,7 @@
 // commit).
 #include "finance/payables/store/titulos_pagar.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "finance/receivables/store/titulos_receber.h"
 #include "framework/testing/banco_sessao_teste.h"
 #include "platform/db/connection.h"

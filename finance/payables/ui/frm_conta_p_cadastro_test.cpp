@@ -3,7 +3,7 @@
 // title, the deletion and a lost confirmation that leaves only "Consultar".
 #include "finance/payables/ui/frm_conta_p_cadastro.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "finance/payables/store/titulos_pagar.h"
 #include "finance/receivables/ui/frm_conta_r_cadastro_aba.h"
 #include "framework/messages/core/mensagem_control.h"

@@ -2,7 +2,7 @@
 // codes read in two queries on a real database, and a title gone meanwhile refused.
 #include "finance/receivables/store/carne_duplicata.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"

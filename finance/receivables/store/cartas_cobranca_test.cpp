@@ -3,7 +3,7 @@
 // letter cancelled elsewhere refused, and a lost commit reported as indeterminate.
 #include "finance/receivables/store/cartas_cobranca.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"

@@ -1,7 +1,7 @@
 // The database's record of what came in for receivable titles (TBCONTAR_PAGAMENTO, written by
 // the trigger of TBCONTAR): a settlement, the rises of the amortised amount, the settler's user
 // and the key the title keeps, on a real database.
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 
 #include <gtest/gtest.h>
 #include <QDateTime>

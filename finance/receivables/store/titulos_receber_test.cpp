@@ -2,7 +2,7 @@
 // optimistic check, a locked row, the cancellation, a lost commit and the bank-slip stamp.
 #include "finance/receivables/store/titulos_receber.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "framework/testing/banco_sessao_teste.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"

@@ -1,6 +1,6 @@
 // The receivables list over a server link cut once the cancellation's commit was sent: the
 // error says to check the list, the flow ends, and the list shows what the database holds.
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "finance/receivables/store/titulos_receber.h"
 #include "finance/receivables/ui/frm_conta_r_manutencao.h"
 #include "framework/messages/core/mensagem_control.h"

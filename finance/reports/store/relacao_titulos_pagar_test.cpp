@@ -4,7 +4,7 @@
 // supplier lookup; the reversals report's checks and its reversal moment over the end day.
 #include "finance/reports/store/relacao_titulos_pagar.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "finance/receivables/core/calculos_titulo.h"
 #include "framework/messages/core/tipos_mensagem.h"
 

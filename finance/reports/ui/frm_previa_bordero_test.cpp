@@ -2,7 +2,7 @@
 // snapshot), the total and the refusals of an unsaved or empty batch.
 #include "finance/reports/ui/frm_previa_bordero.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/report/report_engine.h"
 #include "platform/report/report_painter.h"

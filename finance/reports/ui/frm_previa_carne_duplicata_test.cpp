@@ -4,7 +4,7 @@
 // and the preview tab generated as it shows.
 #include "finance/reports/ui/frm_previa_carne_duplicata.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/errors.h"
 #include "platform/report/report_engine.h"

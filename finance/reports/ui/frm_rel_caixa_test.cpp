@@ -3,7 +3,7 @@
 // balance and day totals, the till check of two terminals, and the refusal texts.
 #include "finance/reports/ui/frm_rel_caixa.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/report/report_engine.h"
 #include "platform/report/report_painter.h"

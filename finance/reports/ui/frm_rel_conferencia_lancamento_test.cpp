@@ -4,7 +4,7 @@
 // have nothing.
 #include "finance/reports/ui/frm_rel_conferencia_lancamento.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/report/report_engine.h"
 #include "platform/report/report_painter.h"

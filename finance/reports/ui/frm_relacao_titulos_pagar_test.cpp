@@ -3,7 +3,7 @@
 // supplier typed and not registered, and the reversals' heading and period.
 #include "finance/reports/ui/frm_relacao_titulos_pagar.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "finance/receivables/core/calculos_titulo.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/report/report_engine.h"

@@ -5,7 +5,7 @@
 // one); the layouts and the reversals report printed (pdftotext); the screen's format rules.
 #include "finance/reports/ui/frm_relacao_titulos_receber.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "finance/receivables/core/calculos_titulo.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/report/report_engine.h"

@@ -5,7 +5,7 @@
 // customer typed and unknown, the availability label on an empty table).
 #include "finance/reports/ui/frm_relatorios_receber.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/report/report_engine.h"
 #include "platform/report/report_painter.h"

@@ -4,7 +4,7 @@
 // lost commit.
 #include "finance/settlement/store/baixa_titulos_firedac.h"
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"

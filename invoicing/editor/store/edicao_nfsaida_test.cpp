@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "dfe/util/core/dfe_util.h"
-#include "invoicing/notes/store/banco_notas_teste.h"
 #include "invoicing/notes/store/consulta_cupom_fiscal.h"
 #include "invoicing/notes/store/rascunho_nfsaida.h"
 #include "invoicing/notes/store/repositorio_nfsaida.h"
+#include "invoicing/notes/testing/banco_notas_teste.h"
 #include "platform/db/memory_table.h"
 #include "testsupport/relay_tcp.h"
 

@@ -10,7 +10,7 @@
 
 #include "framework/startup/core/app_info.h"
 #include "framework/startup/core/config_ini.h"
-#include "invoicing/notes/store/banco_notas_teste.h"
+#include "invoicing/notes/testing/banco_notas_teste.h"
 #include "platform/log/log_writer.h"
 #include "products/product/core/consulta_gtin.h"
 

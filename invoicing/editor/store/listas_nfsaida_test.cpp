@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "invoicing/notes/store/banco_notas_teste.h"
+#include "invoicing/notes/testing/banco_notas_teste.h"
 
 namespace invoicing {
 namespace {

@@ -21,7 +21,7 @@
 #include "invoicing/editor/ui/frm_nfsaida_procura_nota_referenciada.h"
 #include "invoicing/editor/ui/frm_nfsaida_procurar_cupom.h"
 #include "invoicing/editor/ui/frm_nfsaida_selecionar_itens_devolucao.h"
-#include "invoicing/notes/store/banco_notas_teste.h"
+#include "invoicing/notes/testing/banco_notas_teste.h"
 #include "platform/ui/grade_dados.h"
 
 namespace invoicing {

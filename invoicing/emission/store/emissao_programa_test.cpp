@@ -23,8 +23,8 @@
 #include "invoicing/emission/core/testing/autoridade_nfe_fake.h"
 #include "invoicing/emission/store/composicao_emissao_nfsaida.h"
 #include "invoicing/emission/store/testing/emissao_autoridade_teste.h"
-#include "invoicing/notes/store/banco_notas_teste.h"
-#include "invoicing/notes/store/nota_editor_teste.h"
+#include "invoicing/notes/testing/banco_notas_teste.h"
+#include "invoicing/notes/testing/nota_editor_teste.h"
 #include "testsupport/programa_teste.h"
 
 namespace invoicing {

@@ -9,7 +9,7 @@
 #include <QDate>
 #include <QTime>
 
-#include "invoicing/notes/store/banco_notas_teste.h"
+#include "invoicing/notes/testing/banco_notas_teste.h"
 #include "platform/base/date_time.h"
 
 namespace invoicing {

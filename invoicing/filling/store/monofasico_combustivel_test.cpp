@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "invoicing/nfeconfig/store/banco_configuracao_teste.h"
+#include "invoicing/nfeconfig/testing/banco_configuracao_teste.h"
 
 namespace invoicing {
 namespace {

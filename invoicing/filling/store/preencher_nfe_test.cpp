@@ -21,7 +21,7 @@
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "dfe/util/core/dfe_util.h"
-#include "invoicing/filling/store/leitura_fixa_teste.h"
+#include "invoicing/filling/testing/leitura_fixa_teste.h"
 
 namespace invoicing {
 namespace {

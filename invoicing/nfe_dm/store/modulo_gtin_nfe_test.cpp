@@ -12,7 +12,7 @@
 #include "dfe/nfe/conversions/core/nfe_exception.h"
 #include "dfe/nfe/core/testing/servico_fake.h"
 #include "dfe/transport/core/dfe_http_curl.h"
-#include "invoicing/notes/store/banco_notas_teste.h"
+#include "invoicing/notes/testing/banco_notas_teste.h"
 
 namespace invoicing {
 namespace {

@@ -16,8 +16,8 @@
 #include "invoicing/filling/store/leitura_emissao_nfe.h"
 #include "invoicing/filling/store/preencher_nfe.h"
 #include "invoicing/nfe_dm/store/nf_eletronica.h"
-#include "invoicing/notes/store/banco_notas_teste.h"
-#include "invoicing/notes/store/nota_editor_teste.h"
+#include "invoicing/notes/testing/banco_notas_teste.h"
+#include "invoicing/notes/testing/nota_editor_teste.h"
 
 namespace invoicing {
 namespace {

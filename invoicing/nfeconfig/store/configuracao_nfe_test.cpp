@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 #include "dfe/config/core/ini_segredo.h"
-#include "invoicing/nfeconfig/store/banco_configuracao_teste.h"
+#include "invoicing/nfeconfig/testing/banco_configuracao_teste.h"
 #include "testsupport/relay_tcp.h"
 
 namespace invoicing {

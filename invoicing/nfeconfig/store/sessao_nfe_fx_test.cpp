@@ -8,8 +8,8 @@
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/core/inicializacao_programa.h"
 #include "framework/testing/servico_teste.h"
-#include "invoicing/nfeconfig/store/banco_configuracao_teste.h"
 #include "invoicing/nfeconfig/store/configuracao_nfe.h"
+#include "invoicing/nfeconfig/testing/banco_configuracao_teste.h"
 #include "platform/net/testing/smtp_sink.h"
 #include "platform/net/testing/test_pki.h"
 

@@ -15,8 +15,8 @@
 
 #include "framework/startup/core/config_ini.h"
 #include "framework/testing/servico_teste.h"
-#include "invoicing/nfeconfig/store/banco_configuracao_teste.h"
 #include "invoicing/nfeconfig/store/configuracao_nfe.h"
+#include "invoicing/nfeconfig/testing/banco_configuracao_teste.h"
 
 namespace invoicing {
 namespace {

@@ -17,8 +17,8 @@
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/testing/servico_teste.h"
-#include "invoicing/nfeconfig/store/banco_configuracao_teste.h"
 #include "invoicing/nfeconfig/store/configuracao_nfe.h"
+#include "invoicing/nfeconfig/testing/banco_configuracao_teste.h"
 #include "invoicing/nfeconfig/ui/frm_nfeletronica_config.h"
 #include "platform/ui/grade_dados.h"
 

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "dfe/util/core/dfe_util.h"
-#include "invoicing/notes/store/banco_notas_teste.h"
 #include "invoicing/notes/store/rascunho_nfsaida.h"
+#include "invoicing/notes/testing/banco_notas_teste.h"
 #include "invoicing/rules/core/devolucao.h"
 
 namespace invoicing {

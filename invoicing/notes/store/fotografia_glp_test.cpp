@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "invoicing/notes/store/banco_notas_teste.h"
 #include "invoicing/notes/store/rascunho_nfsaida.h"
 #include "invoicing/notes/store/repositorio_nfsaida.h"
+#include "invoicing/notes/testing/banco_notas_teste.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/query.h"
 

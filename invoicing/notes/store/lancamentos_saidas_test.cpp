@@ -3,7 +3,7 @@
 // and rate, the exempt and other values, and the services' ISS values.
 #include <gtest/gtest.h>
 
-#include "invoicing/notes/store/banco_notas_teste.h"
+#include "invoicing/notes/testing/banco_notas_teste.h"
 #include "platform/db/query.h"
 
 namespace invoicing {

@@ -7,8 +7,8 @@
 
 #include "dfe/util/core/dfe_util.h"
 #include "framework/messages/core/tipos_mensagem.h"
-#include "invoicing/notes/store/banco_notas_teste.h"
 #include "invoicing/notes/store/repositorio_nfsaida.h"
+#include "invoicing/notes/testing/banco_notas_teste.h"
 #include "platform/db/errors.h"
 #include "platform/db/memory_table.h"
 

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "invoicing/notes/store/banco_notas_teste.h"
 #include "invoicing/notes/store/rascunho_nfsaida.h"
+#include "invoicing/notes/testing/banco_notas_teste.h"
 #include "platform/db/errors.h"
 #include "platform/db/memory_table.h"
 #include "testsupport/relay_tcp.h"

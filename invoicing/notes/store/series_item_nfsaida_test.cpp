@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/messages/core/tipos_mensagem.h"
-#include "invoicing/notes/store/banco_notas_teste.h"
+#include "invoicing/notes/testing/banco_notas_teste.h"
 
 namespace invoicing {
 namespace {

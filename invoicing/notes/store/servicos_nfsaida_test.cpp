@@ -1,8 +1,8 @@
 #include "invoicing/notes/store/servicos_nfsaida.h"
 #include "framework/messages/core/tipos_mensagem.h"
-#include "invoicing/notes/store/banco_notas_teste.h"
 #include "invoicing/notes/store/consulta_cupom_fiscal.h"
 #include "invoicing/notes/store/rascunho_nfsaida.h"
+#include "invoicing/notes/testing/banco_notas_teste.h"
 
 #include <gtest/gtest.h>
 

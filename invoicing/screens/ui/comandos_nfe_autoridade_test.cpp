@@ -17,7 +17,7 @@
 #include "framework/testing/exibidor_teste.h"
 #include "invoicing/emission/core/testing/autoridade_nfe_fake.h"
 #include "invoicing/nfeconfig/store/sessao_nfe_fx.h"
-#include "invoicing/notes/store/banco_notas_teste.h"
+#include "invoicing/notes/testing/banco_notas_teste.h"
 #include "invoicing/screens/ui/frm_nfeletronica_operacoes.h"
 #include "platform/db/write_transaction.h"
 #include "platform/ui/grade_dados.h"

@@ -31,7 +31,7 @@
 #include "framework/testing/servico_teste.h"
 #include "invoicing/nfe_dm/store/nf_eletronica.h"
 #include "invoicing/nfeconfig/store/sessao_nfe_fx.h"
-#include "invoicing/notes/store/banco_notas_teste.h"
+#include "invoicing/notes/testing/banco_notas_teste.h"
 #include "invoicing/screens/ui/frm_nfeletronica_abas.h"
 #include "invoicing/screens/ui/frm_nfeletronica_email.h"
 #include "invoicing/screens/ui/frm_nfeletronica_operacoes.h"

@@ -28,7 +28,7 @@
 #include "framework/testing/servico_teste.h"
 #include "invoicing/emission/store/testing/emissao_autoridade_teste.h"
 #include "invoicing/nfeconfig/store/sessao_nfe_fx.h"
-#include "invoicing/notes/store/nota_editor_teste.h"
+#include "invoicing/notes/testing/nota_editor_teste.h"
 #include "invoicing/screens/ui/frm_nfeletronica_abas.h"
 #include "invoicing/screens/ui/frm_nfeletronica_email.h"
 #include "invoicing/screens/ui/frm_nfeletronica_operacoes.h"

@@ -4,7 +4,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
-#include "products/product/store/banco_produto_teste.h"
+#include "products/product/testing/banco_produto_teste.h"
 #include "products/production/core/ordem_producao.h"
 #include "testsupport/relay_tcp.h"
 

@@ -3,7 +3,7 @@
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/editor_data_hora.h"
 #include "products/butcher/store/repositorio_rotina_acougue.h"
-#include "products/product/ui/janelas_produto_teste.h"
+#include "products/product/testing/janelas_produto_teste.h"
 
 #include <QAction>
 #include <QComboBox>

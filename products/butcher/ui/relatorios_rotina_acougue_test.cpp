@@ -7,7 +7,7 @@
 #include "platform/report/testing/test_app.h"
 #include "platform/ui/editor_data.h"
 #include "products/butcher/store/repositorio_rotina_acougue.h"
-#include "products/product/store/banco_produto_teste.h"
+#include "products/product/testing/banco_produto_teste.h"
 
 #include <gtest/gtest.h>
 

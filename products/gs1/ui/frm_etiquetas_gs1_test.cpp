@@ -1,7 +1,7 @@
 #include "products/gs1/ui/frm_etiquetas_gs1.h"
 
 #include "framework/startup/core/config_ini.h"
-#include "products/product/ui/janelas_produto_teste.h"
+#include "products/product/testing/janelas_produto_teste.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -2,7 +2,7 @@
 
 #include "framework/testing/banco_suite_teste.h"
 #include "products/inventory/store/repositorio_inventario.h"
-#include "products/product/store/banco_produto_teste.h"
+#include "products/product/testing/banco_produto_teste.h"
 
 #include <gtest/gtest.h>
 

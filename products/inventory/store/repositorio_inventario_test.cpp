@@ -4,7 +4,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
-#include "products/product/store/banco_produto_teste.h"
+#include "products/product/testing/banco_produto_teste.h"
 #include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "products/inventory/ui/frm_inventario_carga_leitores.h"
 #include "products/inventory/ui/frm_inventario_importacao.h"
 #include "products/inventory/ui/frm_rel_inventario.h"
-#include "products/product/ui/janelas_produto_teste.h"
+#include "products/product/testing/janelas_produto_teste.h"
 
 #include <QAction>
 #include <QComboBox>

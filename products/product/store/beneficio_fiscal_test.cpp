@@ -1,7 +1,7 @@
 #include "products/product/store/beneficio_fiscal.h"
 
 #include "platform/db/connection.h"
-#include "products/product/store/banco_produto_teste.h"
+#include "products/product/testing/banco_produto_teste.h"
 #include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>

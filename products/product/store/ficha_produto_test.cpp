@@ -6,8 +6,8 @@
 #include "platform/db/errors.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/query.h"
-#include "products/product/store/banco_produto_teste.h"
 #include "products/product/store/sessao_produto.h"
+#include "products/product/testing/banco_produto_teste.h"
 
 #include <gtest/gtest.h>
 

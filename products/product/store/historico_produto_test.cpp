@@ -4,7 +4,7 @@
 #include "framework/testing/banco_suite_teste.h"
 #include "platform/db/connection.h"
 #include "platform/db/memory_table.h"
-#include "products/product/store/banco_produto_teste.h"
+#include "products/product/testing/banco_produto_teste.h"
 
 #include <gtest/gtest.h>
 

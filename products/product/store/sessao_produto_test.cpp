@@ -7,7 +7,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/write_transaction.h"
-#include "products/product/store/banco_produto_teste.h"
+#include "products/product/testing/banco_produto_teste.h"
 #include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
-#include "products/product/store/banco_produto_teste.h"
+#include "products/product/testing/banco_produto_teste.h"
 
 #include <gtest/gtest.h>
 

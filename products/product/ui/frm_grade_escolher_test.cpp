@@ -2,8 +2,8 @@
 
 #include "platform/ui/grade_dados.h"
 #include "products/product/core/versao_cadastro_produtos.h"
+#include "products/product/testing/janelas_produto_teste.h"
 #include "products/product/ui/fra_seletor_produto.h"
-#include "products/product/ui/janelas_produto_teste.h"
 #include "testsupport/janela_modal.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "framework/messages/core/tipos_mensagem.h"
 #include "products/product/store/atualizacao_comercial.h"
-#include "products/product/store/banco_produto_teste.h"
-#include "products/product/ui/janelas_produto_teste.h"
+#include "products/product/testing/banco_produto_teste.h"
+#include "products/product/testing/janelas_produto_teste.h"
 #include "testsupport/relay_tcp.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "products/product/ui/frm_produto_cadastro_aba.h"
 
 #include "framework/messages/core/tipos_mensagem.h"
-#include "products/product/ui/janelas_produto_teste.h"
+#include "products/product/testing/janelas_produto_teste.h"
 #include "tax/rtc/ui/frm_rtc_busca.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "products/product/ui/frm_produto_cbenef_config.h"
 
-#include "products/product/ui/janelas_produto_teste.h"
+#include "products/product/testing/janelas_produto_teste.h"
 
 #include <QLabel>
 #include <QPushButton>

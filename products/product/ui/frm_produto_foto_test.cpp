@@ -1,7 +1,7 @@
 #include "products/product/ui/frm_produto_foto.h"
 
 #include "platform/base/erro.h"
-#include "products/product/ui/janelas_produto_teste.h"
+#include "products/product/testing/janelas_produto_teste.h"
 
 #include <QBuffer>
 #include <QImage>

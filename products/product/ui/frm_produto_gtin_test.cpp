@@ -3,7 +3,7 @@
 #include "platform/base/erro.h"
 #include "products/product/core/consulta_gtin.h"
 #include "products/product/store/ficha_produto.h"
-#include "products/product/ui/janelas_produto_teste.h"
+#include "products/product/testing/janelas_produto_teste.h"
 
 #include <QPushButton>
 #include <QTableWidget>

@@ -1,6 +1,6 @@
 #include "products/product/ui/frm_produto_info_nutricional.h"
 
-#include "products/product/ui/janelas_produto_teste.h"
+#include "products/product/testing/janelas_produto_teste.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "products/stock/ui/frm_produto_lancamento_grade.h"
 
-#include "products/product/store/banco_produto_teste.h"
-#include "products/product/ui/janelas_produto_teste.h"
+#include "products/product/testing/banco_produto_teste.h"
+#include "products/product/testing/janelas_produto_teste.h"
 #include "products/stock/store/movimento_estoque.h"
 #include "testsupport/relay_tcp.h"
 

@@ -4,7 +4,7 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/ui/grade_dados.h"
 #include "products/product/core/versao_cadastro_produtos.h"
-#include "products/product/ui/janelas_produto_teste.h"
+#include "products/product/testing/janelas_produto_teste.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "products/product/ui/frm_produto_mix_excel.h"
 
-#include "products/product/ui/janelas_produto_teste.h"
+#include "products/product/testing/janelas_produto_teste.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "products/product/ui/frm_produto_teclado_balanca.h"
 
 #include "products/product/store/teclado_balanca.h"
-#include "products/product/ui/janelas_produto_teste.h"
+#include "products/product/testing/janelas_produto_teste.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "platform/report/testing/test_app.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/editor_data.h"
-#include "products/product/ui/janelas_produto_teste.h"
+#include "products/product/testing/janelas_produto_teste.h"
 #include "products/production/store/repositorio_producao.h"
 
 #include <QAction>

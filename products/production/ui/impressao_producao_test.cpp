@@ -5,7 +5,7 @@
 #include "platform/report/report_engine.h"
 #include "platform/report/report_painter.h"
 #include "platform/report/testing/test_app.h"
-#include "products/product/store/banco_produto_teste.h"
+#include "products/product/testing/banco_produto_teste.h"
 #include "products/production/store/repositorio_producao.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "platform/report/report_painter.h"
 #include "platform/report/testing/test_app.h"
 #include "platform/ui/grade_dados.h"
-#include "products/product/ui/janelas_produto_teste.h"
+#include "products/product/testing/janelas_produto_teste.h"
 #include "products/promotions/store/consulta_impressao_promocao.h"
 #include "products/promotions/ui/frm_previa_impressao_promocao.h"
 

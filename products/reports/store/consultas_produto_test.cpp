@@ -2,7 +2,7 @@
 
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/testing/banco_suite_teste.h"
-#include "products/product/store/banco_produto_teste.h"
+#include "products/product/testing/banco_produto_teste.h"
 
 #include <gtest/gtest.h>
 

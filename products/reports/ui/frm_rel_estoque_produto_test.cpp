@@ -4,7 +4,7 @@
 #include "platform/report/report_engine.h"
 #include "platform/report/report_painter.h"
 #include "platform/report/testing/test_app.h"
-#include "products/product/ui/janelas_produto_teste.h"
+#include "products/product/testing/janelas_produto_teste.h"
 #include "products/reports/store/consulta_estoque_produto.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "platform/report/report_painter.h"
 #include "platform/report/testing/test_app.h"
 #include "platform/ui/editor_data.h"
-#include "products/product/ui/janelas_produto_teste.h"
+#include "products/product/testing/janelas_produto_teste.h"
 #include "products/reports/ui/frm_rel_curva_abc.h"
 
 #include <QCheckBox>

@@ -6,8 +6,8 @@
 
 #include "purchasing/distribution/store/atualizacao_documento_dfe.h"
 #include "purchasing/distribution/store/distribuicao_dfe_store.h"
-#include "purchasing/distribution/store/servico_distribuicao_fake_teste.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/distribution/testing/servico_distribuicao_fake_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // kept as the document's own bytes and read back by its encoding.
 #include "purchasing/distribution/store/distribuicao_dfe_store.h"
 
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 
 #include <gtest/gtest.h>
 #include <QBuffer>

@@ -10,7 +10,7 @@
 #include "dfe/util/core/dfe_util.h"
 #include "purchasing/distribution/core/fluxo_manifestacao_dfe.h"
 #include "purchasing/distribution/store/distribuicao_dfe_store.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -16,10 +16,10 @@
 #include "purchasing/distribution/core/sessao_nfe_dfe.h"
 #include "purchasing/distribution/store/distribuicao_dfe_store.h"
 #include "purchasing/distribution/store/manifestacao_dfe_store.h"
-#include "purchasing/distribution/store/servico_distribuicao_fake_teste.h"
+#include "purchasing/distribution/testing/servico_distribuicao_fake_teste.h"
 #include "purchasing/distribution/ui/frm_distribuicao_dfe_consultar.h"
 #include "purchasing/distribution/ui/frm_distribuicao_dfe_manifestar.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 
 #include <gtest/gtest.h>
 #include <QAction>

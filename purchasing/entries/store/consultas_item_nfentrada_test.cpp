@@ -5,7 +5,7 @@
 #include "purchasing/entries/store/consultas_item_nfentrada.h"
 
 #include "platform/db/memory_table.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 
 #include <gtest/gtest.h>
 

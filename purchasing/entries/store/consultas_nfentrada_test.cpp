@@ -1,7 +1,7 @@
 // The entry search and the item editor's lookups on a real database.
 #include "purchasing/entries/store/consultas_nfentrada.h"
 
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "platform/db/errors.h"
 #include "purchasing/entries/core/cabecalho_nfentrada.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 #include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "purchasing/entries/store/gravacao_nfentrada_firedac.h"
 
 #include "platform/db/errors.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 #include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>

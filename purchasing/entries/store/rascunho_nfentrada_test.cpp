@@ -2,7 +2,7 @@
 // save points and cancel, deleting an item, the copy, and the header checks.
 #include "purchasing/entries/store/rascunho_nfentrada.h"
 
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/testing/exibidor_teste.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
 #include "purchasing/entries/store/consultas_nfentrada.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 
 #include <QApplication>
 #include <QDateEdit>

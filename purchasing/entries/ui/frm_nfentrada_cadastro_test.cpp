@@ -6,7 +6,7 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/testing/exibidor_teste.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 #include "purchasing/entries/ui/frm_nfentrada_item_cadastro.h"
 
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 #include "platform/db/cached_updates.h"
 #include "products/product/store/consulta_grade_produto.h"
 #include "products/product/ui/fra_seletor_produto.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -15,7 +15,7 @@
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "platform/ui/modelo_tabela_memoria.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 #include "purchasing/entries/ui/frm_show_erros.h"
 #include "purchasing/entries/ui/registrar_telas_compras.h"
 

@@ -10,7 +10,7 @@
 #include "platform/report/report_painter.h"
 #include "platform/report/testing/test_app.h"
 #include "platform/ui/editor_data.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 
 #include <gtest/gtest.h>
 #include <QRadioButton>

@@ -6,7 +6,7 @@
 
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/errors.h"
-#include "purchasing/quotations/store/banco_cotacao_teste.h"
+#include "purchasing/quotations/testing/banco_cotacao_teste.h"
 #include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // prices), the ties, the products and suppliers without prices; the suggestion by exits inside
 // and outside the months and stock at and below the minimum; the last purchases and sales.
 #include "platform/db/connection.h"
-#include "purchasing/quotations/store/banco_cotacao_teste.h"
+#include "purchasing/quotations/testing/banco_cotacao_teste.h"
 
 #include <gtest/gtest.h>
 

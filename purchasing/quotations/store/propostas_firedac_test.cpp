@@ -5,8 +5,8 @@
 
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/errors.h"
-#include "purchasing/quotations/store/banco_cotacao_teste.h"
 #include "purchasing/quotations/store/cotacao_firedac.h"
+#include "purchasing/quotations/testing/banco_cotacao_teste.h"
 #include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>

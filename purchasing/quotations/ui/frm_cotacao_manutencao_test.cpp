@@ -8,10 +8,10 @@
 #include "framework/testing/exibidor_teste.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
-#include "purchasing/quotations/store/banco_cotacao_teste.h"
+#include "purchasing/quotations/testing/banco_cotacao_teste.h"
+#include "purchasing/quotations/testing/telas_cotacao_teste.h"
 #include "purchasing/quotations/ui/frm_cotacao_cadastro.h"
 #include "purchasing/quotations/ui/frm_cotacao_demonstrativo.h"
-#include "purchasing/quotations/ui/telas_cotacao_teste.h"
 #include "registrations/registries/ui/editores_registro.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "platform/report/report_engine.h"
 #include "platform/report/report_painter.h"
 #include "platform/report/testing/test_app.h"
-#include "purchasing/quotations/store/banco_cotacao_teste.h"
 #include "purchasing/quotations/store/consulta_sugestao_compra_firedac.h"
+#include "purchasing/quotations/testing/banco_cotacao_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
 #include "registrations/carriers/store/sessao_transportadora.h"
+#include "registrations/suppliers/testing/janelas_fornecedores_teste.h"
 #include "registrations/suppliers/ui/frm_cep_busca.h"
-#include "registrations/suppliers/ui/janelas_fornecedores_teste.h"
 #include "testsupport/janela_modal.h"
 
 #include <QAction>

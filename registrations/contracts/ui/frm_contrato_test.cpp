@@ -2,7 +2,7 @@
 
 #include "platform/report/testing/test_app.h"
 #include "platform/ui/editor_data.h"
-#include "registrations/customers/ui/janelas_clientes_teste.h"
+#include "registrations/customers/testing/janelas_clientes_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "registrations/customergroups/store/repositorio_cliente_grupo.h"
 
-#include "registrations/customergroups/store/repositorio_com_relay_test.h"
+#include "registrations/customergroups/testing/repositorio_com_relay_teste.h"
 #include "testsupport/banco_teste.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 #include "registrations/customergroups/ui/frm_cliente_grupo.h"
 
 #include "framework/cadastro/store/comandos_cadastro.h"
-#include "framework/testing/exibidor_teste.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
+#include "framework/testing/exibidor_teste.h"
 #include "platform/db/connection.h"
-#include "registrations/customergroups/store/repositorio_com_relay_test.h"
+#include "registrations/customergroups/testing/repositorio_com_relay_teste.h"
 #include "testsupport/banco_teste.h"
 
 #include <gtest/gtest.h>

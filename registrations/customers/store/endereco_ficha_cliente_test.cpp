@@ -1,8 +1,8 @@
 #include "registrations/customers/store/endereco_ficha_cliente.h"
 
 #include "platform/net/testing/http_fake.h"
-#include "registrations/customers/store/banco_ficha_cliente_teste.h"
 #include "registrations/customers/store/persistencia_ficha_cliente.h"
+#include "registrations/customers/testing/banco_ficha_cliente_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "platform/db/write_transaction.h"
 #include "platform/fxutil/cpf_cnpj.h"
 #include "registrations/customers/core/fluxo_gravacao_ficha_cliente.h"
-#include "registrations/customers/store/banco_ficha_cliente_teste.h"
+#include "registrations/customers/testing/banco_ficha_cliente_teste.h"
 #include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>

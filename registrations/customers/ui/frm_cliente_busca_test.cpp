@@ -1,7 +1,7 @@
 #include "registrations/customers/ui/frm_cliente_busca.h"
 
 #include "registrations/customers/store/consulta_clientes.h"
-#include "registrations/customers/ui/janelas_clientes_teste.h"
+#include "registrations/customers/testing/janelas_clientes_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "platform/ui/grade_dados.h"
 #include "registrations/customers/core/fluxo_gravacao_ficha_cliente.h"
 #include "registrations/customers/store/persistencia_ficha_cliente.h"
+#include "registrations/customers/testing/janelas_clientes_teste.h"
 #include "registrations/customers/ui/frm_cliente_cadastro.h"
-#include "registrations/customers/ui/janelas_clientes_teste.h"
 
 #include <gtest/gtest.h>
 

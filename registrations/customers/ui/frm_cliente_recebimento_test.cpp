@@ -1,6 +1,6 @@
 #include "registrations/customers/ui/frm_cliente_recebimento.h"
 
-#include "registrations/customers/ui/janelas_clientes_teste.h"
+#include "registrations/customers/testing/janelas_clientes_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "framework/shell/ui/frm_principal_abas.h"
 #include "platform/report/testing/test_app.h"
-#include "registrations/customers/ui/janelas_clientes_teste.h"
+#include "registrations/customers/testing/janelas_clientes_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "registrations/registries/store/repositorios_pdv.h"
 #include "framework/cadastro/store/comandos_cadastro.h"
-#include "registrations/registries/store/sessao_registro_teste.h"
+#include "registrations/registries/testing/sessao_registro_teste.h"
 #include "testsupport/banco_teste.h"
 
 #include <gtest/gtest.h>

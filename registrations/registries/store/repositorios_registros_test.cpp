@@ -4,7 +4,7 @@
 #include "registrations/registries/store/profissao_cadastro.h"
 #include "registrations/registries/store/repositorios_classificacao.h"
 #include "registrations/registries/store/repositorios_lugares.h"
-#include "registrations/registries/store/sessao_registro_teste.h"
+#include "registrations/registries/testing/sessao_registro_teste.h"
 #include "testsupport/banco_teste.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 
 #include "platform/db/connection_definitions.h"
 #include "platform/report/prepared_report.h"
+#include "registrations/suppliers/testing/janelas_fornecedores_teste.h"
 #include "registrations/suppliers/ui/frm_cep_busca.h"
 #include "registrations/suppliers/ui/frm_rel_fornecedor.h"
-#include "registrations/suppliers/ui/janelas_fornecedores_teste.h"
 #include "testsupport/janela_modal.h"
 
 #include <QComboBox>

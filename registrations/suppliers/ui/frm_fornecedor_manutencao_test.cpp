@@ -1,8 +1,8 @@
 #include "registrations/suppliers/ui/frm_fornecedor_manutencao.h"
 
+#include "registrations/suppliers/testing/janelas_fornecedores_teste.h"
 #include "registrations/suppliers/ui/frm_cep_busca.h"
 #include "registrations/suppliers/ui/frm_fornecedor_busca.h"
-#include "registrations/suppliers/ui/janelas_fornecedores_teste.h"
 #include "testsupport/janela_modal.h"
 
 #include <QAction>

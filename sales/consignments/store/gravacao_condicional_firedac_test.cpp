@@ -9,7 +9,7 @@
 #include "platform/db/write_transaction.h"
 #include "sales/consignments/store/condicional_firedac.h"
 #include "sales/consignments/store/operacoes_condicional_firedac.h"
-#include "sales/orders/store/banco_pedidos_teste.h"
+#include "sales/orders/testing/banco_pedidos_teste.h"
 #include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>

@@ -13,8 +13,8 @@
 #include "platform/db/write_transaction.h"
 #include "products/product/ui/fra_seletor_produto.h"
 #include "sales/consignments/store/gravacao_condicional_firedac.h"
-#include "sales/orders/store/banco_pedidos_teste.h"
 #include "sales/orders/store/pedido_firedac.h"
+#include "sales/orders/testing/banco_pedidos_teste.h"
 #include "sales/orders/ui/frm_pedido_editor_item.h"
 #include "testsupport/relay_tcp.h"
 

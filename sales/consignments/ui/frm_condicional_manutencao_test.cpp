@@ -11,8 +11,8 @@
 #include "platform/ui/grade_dados.h"
 #include "platform/ui/modelo_tabela_memoria.h"
 #include "sales/consignments/store/manutencao_condicional_firedac.h"
-#include "sales/orders/store/banco_pedidos_teste.h"
 #include "sales/orders/store/pedido_firedac.h"
+#include "sales/orders/testing/banco_pedidos_teste.h"
 
 #include <gtest/gtest.h>
 

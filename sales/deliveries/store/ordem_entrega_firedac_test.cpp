@@ -6,7 +6,7 @@
 
 #include "platform/base/erro.h"
 #include "platform/db/errors.h"
-#include "sales/orders/store/banco_pedidos_teste.h"
+#include "sales/orders/testing/banco_pedidos_teste.h"
 #include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/session/store/usuario.h"
 #include "framework/testing/exibidor_teste.h"
-#include "sales/orders/store/banco_pedidos_teste.h"
+#include "sales/orders/testing/banco_pedidos_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "sales/deliveries/ui/frm_previa_ordem_entrega.h"
 
 #include "framework/startup/core/config_ini.h"
-#include "sales/orders/store/banco_pedidos_teste.h"
+#include "sales/orders/testing/banco_pedidos_teste.h"
 
 #include <gtest/gtest.h>
 

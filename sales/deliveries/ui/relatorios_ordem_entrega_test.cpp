@@ -10,7 +10,7 @@
 #include "platform/report/testing/test_app.h"
 #include "sales/deliveries/store/ordem_entrega_firedac.h"
 #include "sales/deliveries/ui/frm_previa_ordem_entrega.h"
-#include "sales/orders/store/banco_pedidos_teste.h"
+#include "sales/orders/testing/banco_pedidos_teste.h"
 
 #include <gtest/gtest.h>
 

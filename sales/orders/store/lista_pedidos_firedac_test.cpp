@@ -6,7 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "sales/deliveries/store/ordem_entrega_firedac.h"
-#include "sales/orders/store/banco_pedidos_teste.h"
+#include "sales/orders/testing/banco_pedidos_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/errors.h"
-#include "sales/orders/store/banco_pedidos_teste.h"
 #include "sales/orders/store/pedido_firedac.h"
+#include "sales/orders/testing/banco_pedidos_teste.h"
 
 #include <gtest/gtest.h>
 

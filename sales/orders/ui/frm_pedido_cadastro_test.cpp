@@ -11,9 +11,9 @@
 #include "products/product/core/versao_cadastro_produtos.h"
 #include "products/product/ui/fra_seletor_produto.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
-#include "sales/orders/store/banco_pedidos_teste.h"
 #include "sales/orders/store/gravacao_pedido_firedac.h"
 #include "sales/orders/store/pedido_firedac.h"
+#include "sales/orders/testing/banco_pedidos_teste.h"
 #include "sales/orders/ui/frm_pedido_editor_item.h"
 #include "testsupport/relay_tcp.h"
 

@@ -5,8 +5,8 @@
 #include "framework/testing/exibidor_teste.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
-#include "sales/orders/store/banco_pedidos_teste.h"
 #include "sales/orders/store/pedido_firedac.h"
+#include "sales/orders/testing/banco_pedidos_teste.h"
 
 #include <gtest/gtest.h>
 

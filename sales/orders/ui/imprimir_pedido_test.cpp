@@ -6,7 +6,7 @@
 #include "platform/report/report_engine.h"
 #include "platform/report/report_painter.h"
 #include "platform/report/testing/test_app.h"
-#include "sales/orders/store/banco_pedidos_teste.h"
+#include "sales/orders/testing/banco_pedidos_teste.h"
 
 #include <gtest/gtest.h>
 

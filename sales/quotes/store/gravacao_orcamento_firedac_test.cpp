@@ -6,7 +6,7 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
-#include "sales/orders/store/banco_pedidos_teste.h"
+#include "sales/orders/testing/banco_pedidos_teste.h"
 #include "sales/quotes/store/orcamento_firedac.h"
 #include "testsupport/relay_tcp.h"
 

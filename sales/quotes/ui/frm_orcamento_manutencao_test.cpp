@@ -7,7 +7,7 @@
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "registrations/registries/ui/editores_registro.h"
-#include "sales/orders/store/banco_pedidos_teste.h"
+#include "sales/orders/testing/banco_pedidos_teste.h"
 #include "sales/quotes/store/operacoes_orcamento_firedac.h"
 #include "sales/quotes/ui/frm_orcamento_cadastro.h"
 

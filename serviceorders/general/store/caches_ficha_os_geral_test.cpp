@@ -2,7 +2,7 @@
 // an empty order, dates of 0 or less, the travel display fields and a row still being edited.
 #include "serviceorders/general/store/caches_ficha_os_geral.h"
 
-#include "serviceorders/general/store/banco_os_geral_teste.h"
+#include "serviceorders/general/testing/banco_os_geral_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "serviceorders/general/store/consulta_lista_os_geral_firedac.h"
 
 #include "framework/testing/banco_suite_teste.h"
-#include "serviceorders/general/store/banco_os_geral_teste.h"
+#include "serviceorders/general/testing/banco_os_geral_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "serviceorders/general/store/fechamento_os_geral_firedac.h"
 
 #include "framework/messages/core/tipos_mensagem.h"
-#include "serviceorders/general/store/banco_fechamento_teste.h"
+#include "serviceorders/general/testing/banco_fechamento_teste.h"
 #include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "framework/testing/banco_suite_teste.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
-#include "serviceorders/general/store/banco_os_geral_teste.h"
 #include "serviceorders/general/store/caches_ficha_os_geral.h"
 #include "serviceorders/general/store/leitura_os_geral_firedac.h"
+#include "serviceorders/general/testing/banco_os_geral_teste.h"
 #include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "serviceorders/general/store/retorno_os_geral_firedac.h"
 
 #include "framework/messages/core/tipos_mensagem.h"
-#include "serviceorders/general/store/banco_fechamento_teste.h"
+#include "serviceorders/general/testing/banco_fechamento_teste.h"
 
 #include <gtest/gtest.h>
 

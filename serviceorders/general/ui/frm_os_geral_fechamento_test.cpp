@@ -7,8 +7,8 @@
 #include "framework/testing/banco_suite_teste.h"
 #include "framework/testing/servico_teste.h"
 #include "platform/db/errors.h"
-#include "serviceorders/general/store/banco_os_geral_teste.h"
 #include "serviceorders/general/store/inclusao_os_geral_firedac.h"
+#include "serviceorders/general/testing/banco_os_geral_teste.h"
 
 #include <gtest/gtest.h>
 

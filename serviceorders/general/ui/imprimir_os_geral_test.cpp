@@ -13,10 +13,10 @@
 #include "platform/report/report_engine.h"
 #include "platform/report/report_painter.h"
 #include "platform/report/ui/report_printing.h"
-#include "serviceorders/general/store/banco_os_geral_teste.h"
 #include "serviceorders/general/store/consulta_impressao_os_geral_firedac.h"
 #include "serviceorders/general/store/consulta_recibo_entrega_objeto_firedac.h"
 #include "serviceorders/general/store/inclusao_os_geral_firedac.h"
+#include "serviceorders/general/testing/banco_os_geral_teste.h"
 #include "serviceorders/general/ui/recibo_entrega_objeto.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include "platform/ui/modelo_tabela_memoria.h"
 #include "registrations/registries/ui/editores_registro.h"
 #include "serviceorders/general/store/transacao_os_geral.h"
-#include "serviceorders/workshop/store/banco_ficha_os_mecanica_teste.h"
+#include "serviceorders/workshop/testing/banco_ficha_os_mecanica_teste.h"
 #include "serviceorders/workshop/ui/frm_ordem_servico_cadastro.h"
 #include "serviceorders/workshop/ui/frm_ordem_servico_impressao.h"
 

@@ -4,7 +4,7 @@
 
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/testing/banco_suite_teste.h"
-#include "serviceorders/general/store/banco_os_geral_teste.h"
+#include "serviceorders/general/testing/banco_os_geral_teste.h"
 
 #include <gtest/gtest.h>
 

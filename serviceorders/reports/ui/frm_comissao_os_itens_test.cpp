@@ -8,7 +8,7 @@
 #include "framework/testing/servico_teste.h"
 #include "platform/report/report_painter.h"
 #include "platform/ui/editor_data.h"
-#include "serviceorders/general/store/banco_os_geral_teste.h"
+#include "serviceorders/general/testing/banco_os_geral_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "platform/report/report_engine.h"
 #include "platform/report/report_painter.h"
 #include "platform/ui/editor_data.h"
-#include "serviceorders/general/store/banco_os_geral_teste.h"
+#include "serviceorders/general/testing/banco_os_geral_teste.h"
 
 #include <gtest/gtest.h>
 

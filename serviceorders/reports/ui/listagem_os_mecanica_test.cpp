@@ -12,7 +12,7 @@
 #include "platform/report/report_painter.h"
 #include "platform/ui/editor_data.h"
 #include "registrations/registries/ui/editores_registro.h"
-#include "serviceorders/workshop/store/banco_ficha_os_mecanica_teste.h"
+#include "serviceorders/workshop/testing/banco_ficha_os_mecanica_teste.h"
 
 #include <gtest/gtest.h>
 

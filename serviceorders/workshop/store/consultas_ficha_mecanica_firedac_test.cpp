@@ -7,8 +7,8 @@
 #include "framework/testing/banco_suite_teste.h"
 #include "platform/db/connection.h"
 #include "serviceorders/general/store/catalogos_os_geral.h"
-#include "serviceorders/workshop/store/banco_ficha_os_mecanica_teste.h"
 #include "serviceorders/workshop/store/tabelas_ficha_os_mecanica.h"
+#include "serviceorders/workshop/testing/banco_ficha_os_mecanica_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
 #include "framework/testing/banco_suite_teste.h"
 #include "invoicing/filling/store/leitura_emissao_nfe.h"
 #include "platform/db/errors.h"
-#include "serviceorders/general/store/banco_os_geral_teste.h"
 #include "serviceorders/general/store/exportacao_os_firedac.h"
 #include "serviceorders/general/store/inclusao_os_geral_firedac.h"
 #include "serviceorders/general/store/retorno_os_geral_firedac.h"
 #include "serviceorders/general/store/transacao_os_geral.h"
+#include "serviceorders/general/testing/banco_os_geral_teste.h"
 #include "serviceorders/workshop/store/gravacao_os_mecanica_firedac.h"
 #include "testsupport/relay_tcp.h"
 

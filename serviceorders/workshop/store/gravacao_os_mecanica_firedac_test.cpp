@@ -7,8 +7,8 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/testing/banco_suite_teste.h"
 #include "platform/db/errors.h"
-#include "serviceorders/general/store/banco_os_geral_teste.h"
 #include "serviceorders/general/store/transacao_os_geral.h"
+#include "serviceorders/general/testing/banco_os_geral_teste.h"
 
 #include <gtest/gtest.h>
 

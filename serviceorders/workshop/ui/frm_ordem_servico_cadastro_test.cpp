@@ -17,8 +17,8 @@
 #include "registrations/customers/ui/frm_cliente_manutencao.h"
 #include "serviceorders/general/store/transacao_os_geral.h"
 #include "serviceorders/workshop/core/ficha_os_mecanica.h"
-#include "serviceorders/workshop/store/banco_ficha_os_mecanica_teste.h"
 #include "serviceorders/workshop/store/gravacao_os_mecanica_firedac.h"
+#include "serviceorders/workshop/testing/banco_ficha_os_mecanica_teste.h"
 #include "serviceorders/workshop/ui/grade_itens_os_mecanica.h"
 #include "testsupport/relay_tcp.h"
 

@@ -13,7 +13,7 @@
 #include "platform/report/report_painter.h"
 #include "platform/report/ui/report_printing.h"
 #include "serviceorders/workshop/core/formatos_impressao_os_mecanica.h"
-#include "serviceorders/workshop/store/banco_ficha_os_mecanica_teste.h"
+#include "serviceorders/workshop/testing/banco_ficha_os_mecanica_teste.h"
 
 #include <gtest/gtest.h>
 

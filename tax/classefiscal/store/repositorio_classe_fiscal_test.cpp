@@ -1,6 +1,6 @@
 #include "tax/classefiscal/store/repositorio_classe_fiscal.h"
 
-#include "tax/tipotributacao/store/repositorio_cadastro_teste.h"
+#include "tax/tipotributacao/testing/repositorio_cadastro_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "tax/rtc/core/calculo_rtc.h"
-#include "tax/rtc/core/casos_valor_rtc_teste.h"
+#include "tax/rtc/testing/casos_valor_rtc_teste.h"
 
 #include <gtest/gtest.h>
 

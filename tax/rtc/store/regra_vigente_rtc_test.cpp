@@ -4,7 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
 #include "tax/rtc/core/calculo_rtc.h"
-#include "tax/rtc/core/casos_valor_rtc_teste.h"
+#include "tax/rtc/testing/casos_valor_rtc_teste.h"
 #include "testsupport/banco_teste.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "tax/tipotributacao/store/repositorio_tipo_tributacao.h"
 
-#include "tax/tipotributacao/store/repositorio_cadastro_teste.h"
+#include "tax/tipotributacao/testing/repositorio_cadastro_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform/db/connection.h"
 #include "platform/os/zip_leitura.h"
 #include "tools/xmlexport/base/core/pasta_dados.h"
-#include "tools/xmlexport/fiscalxml/core/nfce_teste.h"
+#include "tools/xmlexport/fiscalxml/testing/nfce_teste.h"
 
 #include <QDateTime>
 #include <QMap>

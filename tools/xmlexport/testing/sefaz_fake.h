@@ -8,8 +8,8 @@
 
 #include "bo_caminhos.h"
 #include "dfe/nfe/core/testing/servico_fake.h"
-#include "tools/xmlexport/fiscalxml/core/nfce_teste.h"
 #include "tools/xmlexport/fiscalxml/core/xml_fiscal.h"
+#include "tools/xmlexport/fiscalxml/testing/nfce_teste.h"
 #include "tools/xmlexport/road/store/consulta_sefaz.h"
 
 #include <QDir>

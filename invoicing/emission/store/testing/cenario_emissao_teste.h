@@ -10,7 +10,7 @@
 #include <tuple>
 
 #include "invoicing/emission/store/rotinas_emissao_nfsaida.h"
-#include "invoicing/notes/store/banco_notas_teste.h"
+#include "invoicing/notes/testing/banco_notas_teste.h"
 
 namespace invoicing::teste {
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "dfe/config/core/ini_segredo.h"
-#include "nfse/library/config/core/provedor_teste.h"
+#include "nfse/library/config/testing/provedor_teste.h"
 #include "nfse/library/model/core/nfse_exception.h"
 #include "platform/base/ini_file.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "dfe/base/core/dfe_exception.h"
-#include "nfse/library/config/core/provedor_teste.h"
+#include "nfse/library/config/testing/provedor_teste.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/xml/core/nfse_wclass.h"
 

@@ -13,7 +13,7 @@
 #include "bo_caminhos.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
-#include "nfse/library/config/core/provedor_teste.h"
+#include "nfse/library/config/testing/provedor_teste.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
 

@@ -4,8 +4,8 @@
 #include "dfe/nfe/core/notas_fiscais.h"
 #include "platform/base/currency.h"
 #include "platform/db/errors.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
 #include "purchasing/entries/store/fechamento_nfentrada_firedac.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 #include "tools/nfeimport/datamodule/store/dtm_conexao.h"
 #include "tools/nfeimport/note/core/gravacao_nota_importada.h"
 

@@ -7,7 +7,7 @@
 #include "dfe/nfe/core/notas_fiscais.h"
 #include "framework/testing/servico_teste.h"
 #include "platform/db/errors.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 #include "tools/nfeimport/datamodule/store/dtm_conexao.h"
 #include "tools/nfeimport/datamodule/store/itens_nota_importacao.h"
 #include "tools/nfeimport/datamodule/store/valores_importacao.h"

@@ -5,7 +5,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/memory_table.h"
 #include "purchasing/distribution/store/distribuicao_dfe_store.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 #include "tools/nfeimport/datamodule/store/dtm_conexao.h"
 #include "tools/nfeimport/datamodule/store/itens_nota_importacao.h"
 #include "tools/nfeimport/datamodule/store/leitura_nfe_importacao.h"

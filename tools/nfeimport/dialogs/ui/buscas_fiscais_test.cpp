@@ -4,7 +4,7 @@
 #include "tools/nfeimport/dialogs/ui/buscas_fiscais.h"
 
 #include "framework/testing/servico_teste.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 #include "tax/seletores/ui/frm_seletores_fiscais.h"
 #include "testsupport/janela_modal.h"
 

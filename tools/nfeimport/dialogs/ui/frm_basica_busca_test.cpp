@@ -7,7 +7,7 @@
 #include "platform/db/connection.h"
 #include "platform/ui/grade_dados.h"
 #include "platform/ui/modelo_tabela_memoria.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 
 #include <gtest/gtest.h>
 

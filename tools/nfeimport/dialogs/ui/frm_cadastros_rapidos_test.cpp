@@ -7,7 +7,7 @@
 #include "framework/testing/servico_teste.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 
 #include <gtest/gtest.h>
 

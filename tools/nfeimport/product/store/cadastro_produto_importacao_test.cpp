@@ -7,7 +7,7 @@
 #include "platform/base/currency.h"
 #include "platform/base/erro.h"
 #include "platform/db/connection.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 #include "tools/nfeimport/datamodule/store/dtm_conexao.h"
 #include "tools/nfeimport/dialogs/store/cadastros_rapidos.h"
 

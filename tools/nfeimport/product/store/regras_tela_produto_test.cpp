@@ -4,7 +4,7 @@
 #include "tools/nfeimport/product/store/regras_tela_produto.h"
 
 #include "platform/base/erro.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 #include "tools/nfeimport/product/store/cadastro_produto_importacao.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "framework/testing/servico_teste.h"
 #include "platform/base/currency.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 #include "testsupport/janela_modal.h"
 #include "tools/nfeimport/dialogs/ui/frm_cadastros_rapidos.h"
 #include "tools/nfeimport/product/store/cadastro_produto_importacao.h"

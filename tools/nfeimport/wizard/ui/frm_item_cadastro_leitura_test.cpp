@@ -5,7 +5,7 @@
 #include "tools/nfeimport/wizard/ui/frm_item_cadastro.h"
 
 #include "framework/testing/servico_teste.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 #include "testsupport/janela_modal.h"
 #include "tools/nfeimport/datamodule/store/dtm_conexao.h"
 #include "tools/nfeimport/datamodule/store/itens_nota_importacao.h"

@@ -9,7 +9,7 @@
 #include "framework/testing/servico_teste.h"
 #include "platform/base/currency.h"
 #include "platform/db/errors.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 #include "testsupport/relay_tcp.h"
 #include "tools/nfeimport/datamodule/store/dtm_conexao.h"
 #include "tools/nfeimport/datamodule/store/itens_nota_importacao.h"

@@ -11,7 +11,7 @@
 #include "framework/common/core/basico.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/testing/servico_teste.h"
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 #include "testsupport/programa_teste.h"
 #include "tools/nfeimport/datamodule/store/dtm_conexao.h"
 #include "tools/nfeimport/datamodule/store/itens_nota_importacao.h"

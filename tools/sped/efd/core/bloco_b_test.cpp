@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/sped/efd/core/bloco_efd_teste.h"
 #include "tools/sped/efd/core/efd_excecoes.h"
+#include "tools/sped/efd/testing/bloco_efd_teste.h"
 #include "tools/sped/testing/impressao_qt.h"
 
 namespace tools::sped::efd {

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "tools/sped/efd/core/bloco_c.h"
-#include "tools/sped/efd/core/bloco_efd_teste.h"
 #include "tools/sped/efd/core/efd_excecoes.h"
+#include "tools/sped/efd/testing/bloco_efd_teste.h"
 #include "tools/sped/testing/impressao_qt.h"
 #include "tools/sped/testing/verificador_sped.h"
 

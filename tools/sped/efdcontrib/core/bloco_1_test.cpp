@@ -4,8 +4,8 @@
 
 #include <QDate>
 
-#include "tools/sped/efdcontrib/core/bloco_teste.h"
 #include "tools/sped/efdcontrib/core/epc_conversoes.h"
+#include "tools/sped/efdcontrib/testing/bloco_teste.h"
 #include "tools/sped/testing/impressao_qt.h"
 
 namespace tools::sped::efdcontrib {

@@ -4,8 +4,8 @@
 
 #include "tools/sped/efdcontrib/core/bloco_a.h"
 #include "tools/sped/efdcontrib/core/bloco_i.h"
-#include "tools/sped/efdcontrib/core/bloco_teste.h"
 #include "tools/sped/efdcontrib/core/epc_conversoes.h"
+#include "tools/sped/efdcontrib/testing/bloco_teste.h"
 #include "tools/sped/testing/impressao_qt.h"
 
 namespace tools::sped::efdcontrib {

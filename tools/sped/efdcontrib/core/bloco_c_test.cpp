@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "tools/sped/efdcontrib/core/bloco_0.h"
-#include "tools/sped/efdcontrib/core/bloco_teste.h"
 #include "tools/sped/efdcontrib/core/epc_conversoes.h"
+#include "tools/sped/efdcontrib/testing/bloco_teste.h"
 #include "tools/sped/testing/impressao_qt.h"
 
 namespace tools::sped::efdcontrib {

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "tools/sped/efdcontrib/core/bloco_teste.h"
 #include "tools/sped/efdcontrib/core/epc_conversoes.h"
+#include "tools/sped/efdcontrib/testing/bloco_teste.h"
 #include "tools/sped/testing/impressao_qt.h"
 #include "tools/sped/testing/leiaute_efd.h"
 #include "tools/sped/testing/verificador_sped.h"

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "tools/sped/efd/core/bloco_efd_teste.h"
 #include "tools/sped/efd/core/efd_excecoes.h"
-#include "tools/sped/efdicmsipi/core/blocos_ghk_teste.h"
+#include "tools/sped/efd/testing/bloco_efd_teste.h"
+#include "tools/sped/efdicmsipi/testing/blocos_ghk_teste.h"
 #include "tools/sped/testing/impressao_qt.h"
 
 namespace tools::sped::efd {

@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
-#include "tools/sped/efd/core/bloco_efd_teste.h"
 #include "tools/sped/efd/core/efd_conversoes.h"
 #include "tools/sped/efd/core/efd_excecoes.h"
-#include "tools/sped/efdicmsipi/core/blocos_ghk_teste.h"
+#include "tools/sped/efd/testing/bloco_efd_teste.h"
+#include "tools/sped/efdicmsipi/testing/blocos_ghk_teste.h"
 #include "tools/sped/testing/impressao_qt.h"
 #include "tools/sped/testing/leiaute_efd.h"
 #include "tools/sped/testing/verificador_sped.h"

@@ -2,7 +2,7 @@
 
 #include "dfe/nfe/core/fx_nfe.h"
 #include "platform/base/currency.h"
-#include "tools/xmlexport/fiscalxml/core/nfce_teste.h"
+#include "tools/xmlexport/fiscalxml/testing/nfce_teste.h"
 
 #include <gtest/gtest.h>
 #include <memory>

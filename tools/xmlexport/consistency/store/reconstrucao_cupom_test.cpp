@@ -10,7 +10,7 @@
 #include "tools/xmlexport/base/core/erro_exportador.h"
 #include "tools/xmlexport/base/core/log_execucao.h"
 #include "tools/xmlexport/checks/store/registro_cupom.h"
-#include "tools/xmlexport/fiscalxml/core/nfce_teste.h"
+#include "tools/xmlexport/fiscalxml/testing/nfce_teste.h"
 
 #include <gtest/gtest.h>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "testsupport/banco_teste.h"
 #include "tools/xmlexport/base/core/log_execucao.h"
 #include "tools/xmlexport/base/core/tabela_pagamentos.h"
-#include "tools/xmlexport/fiscalxml/core/nfce_teste.h"
+#include "tools/xmlexport/fiscalxml/testing/nfce_teste.h"
 #include "tools/xmlexport/road/core/estado_execucao.h"
 #include "tools/xmlexport/road/core/log_tela.h"
 #include "tools/xmlexport/road/store/consulta_sefaz.h"

@@ -8,7 +8,7 @@
 #include "tools/xmlexport/base/core/log_execucao.h"
 #include "tools/xmlexport/checks/core/manifesto_xml.h"
 #include "tools/xmlexport/export/core/tabelas_relatorio.h"
-#include "tools/xmlexport/fiscalxml/core/nfce_teste.h"
+#include "tools/xmlexport/fiscalxml/testing/nfce_teste.h"
 #include "tools/xmlexport/road/core/log_tela.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "tools/xmlexport/export/core/tabelas_relatorio.h"
 #include "tools/xmlexport/export/store/empresa_relatorio.h"
 #include "tools/xmlexport/export/ui/resumos_exportacao.h"
-#include "tools/xmlexport/fiscalxml/core/nfce_teste.h"
+#include "tools/xmlexport/fiscalxml/testing/nfce_teste.h"
 #include "tools/xmlexport/road/core/estado_execucao.h"
 #include "tools/xmlexport/road/core/log_tela.h"
 #include "tools/xmlexport/road/core/passos_roteiro.h"

@@ -3,8 +3,8 @@
 #include "dfe/security/core/testing/nfe_exemplo.h"
 #include "dfe/xml/core/xml_document.h"
 #include "tools/xmlexport/base/core/erro_exportador.h"
-#include "tools/xmlexport/fiscalxml/core/nfce_teste.h"
 #include "tools/xmlexport/fiscalxml/core/regras_fiscais.h"
+#include "tools/xmlexport/fiscalxml/testing/nfce_teste.h"
 
 #include <gtest/gtest.h>
 #include <libxml/tree.h>

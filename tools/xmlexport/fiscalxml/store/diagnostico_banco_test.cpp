@@ -3,7 +3,7 @@
 #include "platform/base/currency.h"
 #include "testsupport/banco_teste.h"
 #include "tools/xmlexport/base/core/log_execucao.h"
-#include "tools/xmlexport/fiscalxml/core/nfce_teste.h"
+#include "tools/xmlexport/fiscalxml/testing/nfce_teste.h"
 
 #include <gtest/gtest.h>
 #include <QDateTime>

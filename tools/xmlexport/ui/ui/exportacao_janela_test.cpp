@@ -10,7 +10,7 @@
 #include "testsupport/banco_teste.h"
 #include "tools/xmlexport/base/core/config_exportador.h"
 #include "tools/xmlexport/base/core/log_execucao.h"
-#include "tools/xmlexport/fiscalxml/core/nfce_teste.h"
+#include "tools/xmlexport/fiscalxml/testing/nfce_teste.h"
 #include "tools/xmlexport/ui/store/passos_exportador.h"
 #include "tools/xmlexport/ui/ui/frm_principal.h"
 

@@ -9,7 +9,7 @@
 #include "nfse/library/component/core/danfse_base.h"
 #include "nfse/library/component/core/fx_nfsex.h"
 #include "nfse/library/component/core/gerenciador_provedores.h"
-#include "nfse/library/config/core/provedor_teste.h"
+#include "nfse/library/config/testing/provedor_teste.h"
 #include "nfse/library/model/core/nfse_exception.h"
 
 // Test stand-ins of the component's tests: a provider that records the services it is asked

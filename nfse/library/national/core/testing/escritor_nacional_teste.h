@@ -9,7 +9,7 @@
 #include "bo_caminhos.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
-#include "nfse/library/config/core/provedor_teste.h"
+#include "nfse/library/config/testing/provedor_teste.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
 #include "nfse/library/national/core/nfsew_padrao_nacional.h"

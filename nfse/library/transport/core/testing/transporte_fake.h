@@ -26,7 +26,7 @@
 #include "dfe/transport/core/dfe_http_curl.h"
 #include "nfse/library/config/core/configuracoes_nfse.h"
 #include "nfse/library/config/core/dono_configuracoes_nfse.h"
-#include "nfse/library/config/core/provedor_teste.h"
+#include "nfse/library/config/testing/provedor_teste.h"
 #include "platform/net/testing/http_fake.h"
 #include "platform/net/testing/test_pki.h"
 

@@ -6,7 +6,7 @@
 
 #include <QFile>
 
-#include "nfse/library/config/core/provedor_teste.h"
+#include "nfse/library/config/testing/provedor_teste.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/xml/core/nfse_rclass.h"
 #include "platform/os/program_info.h"

@@ -2,7 +2,7 @@
 // A fresh database for the workshop editor's tests: the general fixture's customers (5 free, 6
 // blocked), mechanics, a registered vehicle and one product of each kind (test support).
 
-#include "serviceorders/general/store/banco_os_geral_teste.h"
+#include "serviceorders/general/testing/banco_os_geral_teste.h"
 
 namespace serviceorders::teste {
 

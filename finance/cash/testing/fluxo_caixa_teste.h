@@ -2,7 +2,7 @@
 // The cash-flow fixtures shared by the store and window tests (test support, header only):
 // open and settled items of all five sources in March 2030, balances due before today.
 
-#include "finance/banks/store/banco_financeiro_teste.h"
+#include "finance/banks/testing/banco_financeiro_teste.h"
 
 #include <QDate>
 

@@ -3,7 +3,7 @@
 // February and March (coupons without a time of their own in the products' base, a sale with
 // its time), one coupon in 2005 for the hourly chart of 2000 to 2013, and in March 2025 the
 // documents of two sellers, of none and of a code that is no user, with what must be left out.
-#include "analytics/reports/store/banco_vendas_teste.h"
+#include "analytics/reports/testing/banco_vendas_teste.h"
 
 namespace analytics::teste {
 

@@ -5,12 +5,12 @@
 
 #include "framework/testing/banco_suite_teste.h"
 #include "platform/db/errors.h"
-#include "serviceorders/general/store/banco_os_geral_teste.h"
 #include "serviceorders/general/store/consulta_fechamento_os_geral_firedac.h"
 #include "serviceorders/general/store/fechamento_os_geral_firedac.h"
 #include "serviceorders/general/store/inclusao_os_geral_firedac.h"
 #include "serviceorders/general/store/leitura_os_geral_firedac.h"
 #include "serviceorders/general/store/retorno_os_geral_firedac.h"
+#include "serviceorders/general/testing/banco_os_geral_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // units, products with stock and minimum, suppliers with phones and quotations written
 // directly (test support, header only).
 
-#include "purchasing/entries/store/banco_compras_teste.h"
+#include "purchasing/entries/testing/banco_compras_teste.h"
 
 namespace purchasing::teste {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/sped/efd/core/bloco_efd_teste.h"
+#include "tools/sped/efd/testing/bloco_efd_teste.h"
 #include "tools/sped/efdicmsipi/core/bloco_g.h"
 #include "tools/sped/efdicmsipi/core/bloco_h.h"
 #include "tools/sped/efdicmsipi/core/bloco_k.h"
