@@ -137,7 +137,8 @@ QString SQLBaseAnalise(const QString& Conjunto, const QStringList& Campos, bool 
         const bool marca = Campos.contains(QStringLiteral("MARCA"));
         const bool produto =
             Unidades || departamento || marca || Campos.contains(QStringLiteral("PRODUTO"));
-        QString base = SQLItensSemNomesCentral(SQLItensVendasCentral());
+        // The dashboard's own filters stay out: the centre filters its cut itself.
+        QString base = SQLItensSemFiltrosCentral(SQLItensVendasCentral());
         base.chop(1);  // the closing line break, so that Base follows the comma
         base += QStringLiteral(
             ",\nBase as (\n"
