@@ -5,7 +5,7 @@
 // under 1 s); and, in the same run, the full-grouping statement of the first analysis through
 // isql-fb on the same file (the cut into the working table, then the grouping); a drill-down page
 // of the year's sales cut (one document a row) at offsets 0, 10,000 and 100,000 (goal under 3 s
-// each) beside the same page statement through isql-fb.
+// each) beside the same page statement through isql-fb, the middle of three rounds of each.
 #include "analytics/analyses/core/definicao_analise.h"
 #include "analytics/analyses/store/consulta_analise_firedac.h"
 #include "analytics/analyses/store/consulta_detalhe_analise_firedac.h"
