@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <limits>
 
 #include "analytics/analyses/core/erros_analise.h"
 #include "analytics/analyses/store/consulta_analise_firedac.h"
@@ -279,7 +280,7 @@ TEST_F(DetalheOrigemTest, PagesFollowTheDocumentOrderAcrossOriginsAndSeries) {
     // The whole month: the pages side by side are the documents in order, each once, up to the
     // last one; past it no row, and the same count and value on every page.
     const TDefinicaoAnalise mes = Vendas("ORIGEM");
-    for (int deslocamento : {0, 200, 359, 360, 1000}) {
+    for (int deslocamento : {0, 200, 359, 360, 1000, std::numeric_limits<qint32>::max()}) {
         const TPaginaDetalheAnalise p = Detalhe(mes, Mes(2026, 9), deslocamento);
         SCOPED_TRACE(deslocamento);
         EXPECT_EQ(p.TotalRegistros, 360);
