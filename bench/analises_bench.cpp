@@ -5,7 +5,7 @@
 // under 1 s); and, in the same run, the full-grouping statement of the first analysis through
 // isql-fb on the same file (the cut into the working table, then the grouping); a drill-down page
 // of the year's sales cut (one document a row) at offsets 0, 10,000 and 100,000 (goal under 3 s
-// each) beside the same page statement through isql-fb.
+// each) beside the same page statement through isql-fb, the middle of three rounds of each.
 #include "analytics/analyses/core/definicao_analise.h"
 #include "analytics/analyses/store/consulta_analise_firedac.h"
 #include "analytics/analyses/store/consulta_detalhe_analise_firedac.h"
@@ -141,27 +141,37 @@ int main(int argc, char** argv) {
         "%.0f ms\n",
         isql * 1000);
 
-    // Drill-down pages of the year's cut (every sale of the year is one document).
+    // Drill-down pages of the year's cut (every sale of the year is one document), each offset
+    // in three rounds of the page and the same statement through isql-fb taken in turns, so
+    // that both meet the same load of the machine; the middle round of each is shown.
     analytics::TDefinicaoAnalise porOrigem = Vendas({QStringLiteral("ORIGEM")}, {});
     analytics::TConsultaDetalheAnaliseFireDAC detalhe(kDefinicao);
     const QString texto = analytics::SQLDetalheAnalise(porOrigem, true);
     for (int deslocamento : {0, 10000, 100000}) {
-        QElapsedTimer t;
-        t.start();
-        analytics::TPaginaDetalheAnalise pagina;
-        detalhe.Executar(
-            porOrigem, porOrigem.Periodo, pagina, [] { return false; }, true, deslocamento);
-        const double nosso = Ms(t);
-        platform::db::ClearConnectionPool();
-        const double pelo =
-            bench::Isql(banco.params.database, QStringLiteral("set names ISO8859_1;\n") +
-                                                   ComValores(analytics::SQLPaginaDetalheAnalise(
-                                                       porOrigem.Conjunto, texto, deslocamento)) +
-                                                   QStringLiteral(";\n"));
+        std::vector<double> nossos;
+        std::vector<double> pelos;
+        int documentos = 0;
+        for (int rodada = 0; rodada < 3; ++rodada) {
+            QElapsedTimer t;
+            t.start();
+            analytics::TPaginaDetalheAnalise pagina;
+            detalhe.Executar(
+                porOrigem, porOrigem.Periodo, pagina, [] { return false; }, true, deslocamento);
+            nossos.push_back(Ms(t));
+            documentos = int(pagina.TotalRegistros);
+            platform::db::ClearConnectionPool();
+            // The block without its input list, the values written into its body.
+            pelos.push_back(
+                1000 * bench::Isql(banco.params.database,
+                                   QStringLiteral("set names ISO8859_1;\nset term ^ ;\n") +
+                                       ComValores(analytics::SQLPaginaDetalheAnalise(
+                                           porOrigem.Conjunto, texto, deslocamento, QString())) +
+                                       QStringLiteral("^\nset term ; ^\n")));
+        }
         std::printf(
-            "pagina do detalhe na posicao %d de %d documentos: %.0f ms (meta 3000 ms); a "
-            "mesma pagina pelo isql-fb %.0f ms\n",
-            deslocamento, int(pagina.TotalRegistros), nosso, pelo * 1000);
+            "pagina do detalhe na posicao %d de %d documentos: %.0f ms (mediana de 3; meta 3000 "
+            "ms); a mesma pagina pelo isql-fb %.0f ms\n",
+            deslocamento, documentos, bench::Mediana(nossos), bench::Mediana(pelos));
     }
     return 0;
 }

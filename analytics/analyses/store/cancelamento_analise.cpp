@@ -62,4 +62,10 @@ void ExecutarConsultaCancelavel(platform::db::Query& Consulta,
     RodarCancelavel(Consulta, Cancelado, [&] { Consulta.ExecSQL(); });
 }
 
+void LerConsultaCancelavel(platform::db::Query& Consulta,
+                           const TTesteCancelamentoAnalise& Cancelado,
+                           const std::function<void()>& Leitura) {
+    RodarCancelavel(Consulta, Cancelado, Leitura);
+}
+
 }  // namespace analytics

@@ -42,5 +42,10 @@ void AbrirConsultaCancelavel(platform::db::Query& Consulta,
 // The same for a statement that returns no rows (it is executed, not opened).
 void ExecutarConsultaCancelavel(platform::db::Query& Consulta,
                                 const TTesteCancelamentoAnalise& Cancelado);
+// The same for reading the rows of an open statement whose work goes on while its rows are
+// fetched (Leitura fetches them).
+void LerConsultaCancelavel(platform::db::Query& Consulta,
+                           const TTesteCancelamentoAnalise& Cancelado,
+                           const std::function<void()>& Leitura);
 
 }  // namespace analytics

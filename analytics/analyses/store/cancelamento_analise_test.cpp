@@ -58,6 +58,53 @@ TEST_F(CancelamentoAnaliseTest, ALongStatementStopsSoonAfterTheFlag) {
     EXPECT_EQ(outra.Fields(0).AsInteger(), 1);
 }
 
+// A block that hands on its first row at once and its second after many seconds of work, as a
+// drill-down page that goes on walking the cut while its rows are fetched.
+TEST_F(CancelamentoAnaliseTest, FetchingRowsStopsSoonAfterTheFlag) {
+    platform::db::Connection c(banco_->Params());
+    platform::db::Query q(c);
+    q.SetSQL(QStringLiteral(
+        "execute block returns (I integer) as declare variable N bigint = 0; begin I = 1; "
+        "suspend; while (N < 100000000000) do N = N + 1; I = 2; suspend; end"));
+    std::atomic<bool> cancelado{false};
+    const auto teste = [&] { return cancelado.load(); };
+    AbrirConsultaCancelavel(q, teste);
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.Fields(0).AsInteger(), 1);
+    QElapsedTimer relogio;
+    std::atomic<qint64> sinal{0};
+    relogio.start();
+    std::thread botao([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sinal = relogio.elapsed();
+        cancelado = true;
+    });
+    bool abortou = false;
+    int lidas = 0;
+    try {
+        LerConsultaCancelavel(q, teste, [&] {
+            for (q.Next(); !q.Eof(); q.Next()) {
+                ++lidas;
+            }
+        });
+    } catch (const framework::EAbort&) {
+        abortou = true;
+    }
+    const qint64 fim = relogio.elapsed();
+    botao.join();
+    EXPECT_TRUE(abortou);
+    EXPECT_EQ(lidas, 0);
+    EXPECT_LT(fim - sinal, 1000) << "stopped " << (fim - sinal) << " ms after the flag";
+    q.Close();
+    EXPECT_EQ(c.ExecScalar("select 41 + 1 from RDB$DATABASE").toInt(), 42);
+    // Without a test the rows are just read.
+    q.SetSQL(QStringLiteral("select 7 from RDB$DATABASE"));
+    q.Open();
+    int valor = 0;
+    LerConsultaCancelavel(q, nullptr, [&] { valor = q.Fields(0).AsInteger(); });
+    EXPECT_EQ(valor, 7);
+}
+
 TEST_F(CancelamentoAnaliseTest, TestsBeforeAndAfterTheOpen) {
     platform::db::Connection c(banco_->Params());
     // Cancelled between two statements: the next one is not opened.

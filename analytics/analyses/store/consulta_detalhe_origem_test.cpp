@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <algorithm>
+#include <limits>
 
 #include "analytics/analyses/core/erros_analise.h"
 #include "analytics/analyses/store/consulta_analise_firedac.h"
@@ -208,6 +210,138 @@ TEST_F(DetalheOrigemTest, PagesOfTwoHundred) {
     EXPECT_TRUE(vazio.Chaves.isEmpty());
     EXPECT_EQ(vazio.TotalRegistros, 0);
     EXPECT_EQ(static_cast<double>(vazio.Dados.Total.Celulas[5].Numero), 0);
+}
+
+// September: 150 coupons, 150 back-office sales and 30 notes in each of the series 1 and 2, the
+// codes 8000 to 8029 taken by all four, so that only the origin and the series order them;
+// every document has two items counted, a coupon also a cancelled one.
+TEST_F(DetalheOrigemTest, PagesFollowTheDocumentOrderAcrossOriginsAndSeries) {
+    Exec(
+        "update or insert into TBCFOP (CFOP_IDCFOP, CFOP_DESCRICAO, CFOP_CONSIDERA_VENDA) "
+        "values (5102, 'VENDA', 'S') matching (CFOP_IDCFOP)");
+    Exec(
+        "execute block (P integer = ?, C integer = ?) as declare i integer = 0; declare s "
+        "integer; begin while (i < 150) do begin "
+        "insert into TBCUPOMFISCAL (CUF_IDCPFISCAL, CUF_ECF, CUF_COOCUPOM, CUF_CANCELADO, "
+        "CUF_DTEMISSAO, CUF_IDCLIENTE) values (8000 + :i, 4, :i, 'N', timestamp '2026-09-01 "
+        "10:00', iif(mod(:i, 2) = 0, :C, null)); "
+        "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, "
+        "CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRTOTAL, CFI_VLRDESCONTO, CFI_CANCELADO) values "
+        "(8000 + :i, 1, :P, 1, 1, 1 + :i, 0, 'N'); "
+        "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, "
+        "CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRTOTAL, CFI_VLRDESCONTO, CFI_CANCELADO) values "
+        "(8000 + :i, 2, :P, 1, 1, 0.25, 0, 'N'); "
+        "insert into TBCUPOMFISCALITEM (CFI_IDCPFISCAL, CFI_IDITEM, CFI_IDPRODUTO, "
+        "CFI_QUANTIDADE, CFI_VLRUNITARIO, CFI_VLRTOTAL, CFI_VLRDESCONTO, CFI_CANCELADO) values "
+        "(8000 + :i, 3, :P, 1, 1, 1000, 0, 'S'); "
+        "insert into TBVENDA (VEN_IDVENDA, VEN_DATA, VEN_SITUACAO, VEN_IDCLIENTE) values (8000 "
+        "+ :i, timestamp '2026-09-02 10:00', 'F', :C); "
+        "insert into TBVENDAITEM (VENI_IDVENDA, VENI_ITEM, VENI_IDPRODUTO, VENI_QUANTIDADE, "
+        "VENI_VLRTOTAL, VENI_VLRDESCONTO, VENI_CANCELADO) values (8000 + :i, 1, :P, 1, 2 + :i, "
+        "0, 'N'); "
+        "insert into TBVENDAITEM (VENI_IDVENDA, VENI_ITEM, VENI_IDPRODUTO, VENI_QUANTIDADE, "
+        "VENI_VLRTOTAL, VENI_VLRDESCONTO, VENI_CANCELADO) values (8000 + :i, 2, :P, 1, 0.5, 0, "
+        "'N'); "
+        "if (i < 30) then begin s = 1; while (s <= 2) do begin "
+        "insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_TIPO, NFS_SITUACAO, "
+        "NFS_FINALIDADE, NFS_DTEMISSAO, NFS_IDCLIENTE) values (8000 + :i, :s, 'S', 'E', 'N', "
+        "timestamp '2026-09-03 10:00', :C); "
+        "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
+        "NFSI_IDPRODUTO, NFSI_QUANTIDADE, NFSI_VLRTOTAL, NFSI_IDCFOP) values (8000 + :i, :s, 1, "
+        ":P, 1, 3 + :i, 5102); "
+        "insert into TBNFSAIDAITEM (NFSI_IDNFSAIDA, NFSI_SERIE, NFSI_IDNFSAIDAITEM, "
+        "NFSI_IDPRODUTO, NFSI_QUANTIDADE, NFSI_VLRTOTAL, NFSI_IDCFOP) values (8000 + :i, :s, 2, "
+        ":P, 1, 0.75, 5102); "
+        "s = s + 1; end end "
+        "i = i + 1; end end",
+        {arroz_, maria_});
+    struct Documento {
+        TChaveDocumentoAnalise chave;
+        double valor;
+        bool maria;
+    };
+    QVector<Documento> esperados;
+    for (int i = 0; i < 150; ++i) {
+        esperados.append({{QStringLiteral("CP"), 0, 8000 + i}, 1.25 + i, i % 2 == 0});
+    }
+    for (int s = 1; s <= 2; ++s) {
+        for (int i = 0; i < 30; ++i) {
+            esperados.append({{QStringLiteral("NF"), s, 8000 + i}, 3.75 + i, true});
+        }
+    }
+    for (int i = 0; i < 150; ++i) {
+        esperados.append({{QStringLiteral("VD"), 0, 8000 + i}, 2.5 + i, true});
+    }
+    double soma = 0;
+    for (const Documento& e : esperados) {
+        soma += e.valor;
+    }
+
+    // The whole month: the pages side by side are the documents in order, each once, up to the
+    // last one; past it no row, and the same count and value on every page.
+    const TDefinicaoAnalise mes = Vendas("ORIGEM");
+    for (int deslocamento : {0, 200, 359, 360, 1000, std::numeric_limits<qint32>::max()}) {
+        const TPaginaDetalheAnalise p = Detalhe(mes, Mes(2026, 9), deslocamento);
+        SCOPED_TRACE(deslocamento);
+        EXPECT_EQ(p.TotalRegistros, 360);
+        EXPECT_EQ(static_cast<double>(p.Dados.Total.Celulas[5].Numero), soma);
+        const int linhas = std::clamp(360 - deslocamento, 0, 200);
+        ASSERT_EQ(p.Chaves.size(), linhas);
+        ASSERT_EQ(p.Dados.Linhas.size(), linhas);
+        for (int i = 0; i < linhas; ++i) {
+            const Documento& e = esperados.at(deslocamento + i);
+            const TLinhaResultadoAnalise& l = p.Dados.Linhas.at(i);
+            EXPECT_EQ(p.Chaves.at(i), e.chave) << i;
+            EXPECT_EQ(l.Celulas[0].Texto, e.chave.Origem);
+            EXPECT_EQ(static_cast<int>(l.Celulas[1].Numero), e.chave.Serie);
+            EXPECT_EQ(l.Celulas[2].Chave, QString::number(e.chave.Codigo));
+            EXPECT_EQ(static_cast<double>(l.Celulas[5].Numero), e.valor) << i;
+            EXPECT_EQ(l.Celulas[4].Texto, e.maria ? QStringLiteral("Maria da Silva")
+                                                  : QString::fromUtf8("Sem identificação"));
+            EXPECT_TRUE(l.Celulas[6].Nulo);
+        }
+    }
+
+    // Each row of the run by origin drills down to as many documents and as much value as the
+    // run counted for it.
+    TConsultaAnaliseFireDAC consulta(kDefinicao);
+    TDefinicaoAnalise porOrigem = mes;
+    porOrigem.Medidas = {QStringLiteral("VALOR"), QStringLiteral("OPERACOES")};
+    TResultadoAnalise r;
+    consulta.Executar(porOrigem, Mes(2026, 9), r, {});
+    ASSERT_EQ(r.Linhas.size(), 3);
+    for (const TLinhaResultadoAnalise& l : r.Linhas) {
+        SCOPED_TRACE(l.Celulas[0].Texto.toStdString());
+        const TPaginaDetalheAnalise p =
+            Detalhe(DefinicaoDetalheAnalise(porOrigem, r.Colunas, l.Celulas), Mes(2026, 9));
+        EXPECT_EQ(p.TotalRegistros, static_cast<int>(l.Celulas[2].Numero));
+        EXPECT_EQ(static_cast<double>(p.Dados.Total.Celulas[5].Numero),
+                  static_cast<double>(l.Celulas[1].Numero));
+    }
+
+    // Filters of every kind of value narrow the same documents.
+    const struct {
+        const char* campo;
+        O operador;
+        QString valor;
+        int documentos;
+    } filtros[] = {
+        {"CLIENTE", O::ofContem, QStringLiteral("maria"), 285},
+        {"CLIENTE", O::ofIgual, QString::number(maria_), 285},
+        {"PRODUTO", O::ofIgual, QString::number(arroz_), 360},
+        {"DIA", O::ofIgual, QStringLiteral("2026-09-02"), 150},
+        {"DIA", O::ofMaiorIgual, QStringLiteral("2026-09-02"), 210},
+        {"MES", O::ofIgual, QStringLiteral("2026-09"), 360},
+        {"ORIGEM", O::ofIgual, QStringLiteral("NF"), 60},
+    };
+    for (const auto& f : filtros) {
+        SCOPED_TRACE(f.campo);
+        TDefinicaoAnalise d = mes;
+        d.Filtros = {{QString::fromLatin1(f.campo), f.operador, f.valor, false}};
+        const TPaginaDetalheAnalise p = Detalhe(d, Mes(2026, 9));
+        EXPECT_EQ(p.TotalRegistros, f.documentos);
+        EXPECT_EQ(p.Chaves.size(), std::min(f.documentos, 200));
+    }
 }
 
 TEST_F(DetalheOrigemTest, StockWithoutTheCostRightShowsQuantitiesOnly) {

@@ -137,7 +137,8 @@ QString SQLBaseAnalise(const QString& Conjunto, const QStringList& Campos, bool 
         const bool marca = Campos.contains(QStringLiteral("MARCA"));
         const bool produto =
             Unidades || departamento || marca || Campos.contains(QStringLiteral("PRODUTO"));
-        QString base = SQLItensSemNomesCentral(SQLItensVendasCentral());
+        // The dashboard's own filters stay out: the centre filters its cut itself.
+        QString base = SQLItensSemFiltrosCentral(SQLItensVendasCentral());
         base.chop(1);  // the closing line break, so that Base follows the comma
         base += QStringLiteral(
             ",\nBase as (\n"
@@ -375,6 +376,33 @@ TPlanoSQLAnalise MontarPlanoSQLAnalise(const TDefinicaoAnalise& Definicao, bool 
     p.Total = leitura + QStringLiteral("select ") + SQLMedidasAnalise(conjunto) +
               QStringLiteral(" from Recorte");
     return p;
+}
+
+QString SQLEntradasBlocoAnalise(const TDefinicaoAnalise& Definicao) {
+    // The centre's texts read the period, the reference date and their filters.
+    static const char* const kFixas[][2] = {
+        {"Inicio", "timestamp"}, {"FimExclusivo", "timestamp"}, {"Referencia", "date"}};
+    QStringList entradas;
+    for (const auto& e : kFixas) {
+        entradas << QStringLiteral("%1 %2 = :%1")
+                        .arg(QString::fromLatin1(e[0]), QString::fromLatin1(e[1]));
+    }
+    const TConjuntoAnalise& conjunto = ConjuntoAnalise(Definicao.Conjunto);
+    for (int i = 0; i < Definicao.Filtros.size(); ++i) {
+        const TFiltroAnalise& f = Definicao.Filtros.at(i);
+        // The values of text filters are at most 255 characters (the definition's validation).
+        QString tipo = QStringLiteral("varchar(255)");
+        if (f.Operador != TOperadorFiltroAnalise::ofContem) {
+            const TTipoCampoAnalise chave = CampoDoConjunto(conjunto, f.Campo).TipoChave;
+            if (chave == TTipoCampoAnalise::tcInteiro) {
+                tipo = QStringLiteral("integer");
+            } else if (chave == TTipoCampoAnalise::tcData) {
+                tipo = QStringLiteral("date");
+            }
+        }
+        entradas << QStringLiteral("Filtro%1 %2 = :Filtro%1").arg(i).arg(tipo);
+    }
+    return QStringLiteral("(") + entradas.join(QStringLiteral(", ")) + QStringLiteral(")");
 }
 
 void VincularParametrosAnalise(platform::db::Query& Consulta, const TDefinicaoAnalise& Definicao,

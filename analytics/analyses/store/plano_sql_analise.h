@@ -49,6 +49,11 @@ QString SQLBaseAnalise(const QString& Conjunto, const QStringList& Campos, bool 
 // fields in Grupos, with the names of the fields in Grupos and the sums.
 QString SQLCargaRecorteAnalise(const QString& Recorte, const QStringList& Grupos);
 
+// The input list of an execute block over the plan's texts: "(Inicio timestamp = :Inicio, ...)"
+// with the period, the reference date and the filters, typed as VincularParametrosAnalise binds
+// them (a filter by its operator and field), so that the block's body reads them by name.
+QString SQLEntradasBlocoAnalise(const TDefinicaoAnalise& Definicao);
+
 // Gives every parameter of the prepared statement its value: the period, the reference date,
 // the sales base's own filters neutral, and the definition's filters; any other name raises
 // EArgumentoAnalise "Parâmetro desconhecido: <name>.".

@@ -114,7 +114,10 @@ QString SQLItensVendasCentral() {
            FiltrosMovimento(true) + QStringLiteral("\n)\n");
 }
 
-QString SQLItensSemNomesCentral(const QString& Base) {
+namespace {
+
+// The base up to its Itens, followed by a Movimento of the item columns only with the filter.
+QString MovimentoSemNomes(const QString& Base, const char* Filtro) {
     const QString corte = QStringLiteral("),\nMovimento (");
     if (Base.count(corte) != 1)
         throw std::logic_error("the sales base holds its Movimento table once");
@@ -125,22 +128,33 @@ QString SQLItensSemNomesCentral(const QString& Base) {
                "QUANTIDADE, VALOR, DESCONTO) as (\n"
                "  select I.ORIGEM, I.SERIE, I.DOCUMENTO, I.EMISSAO, I.CLIENTE, I.VENDEDOR, "
                "I.PRODUTO, I.QUANTIDADE, I.VALOR, I.DESCONTO\n"
-               "  from Itens I\n"
-               "  where (cast(:Vendedor as integer) = -1 or coalesce(I.VENDEDOR, -2) = :Vendedor)\n"
-               "    and (cast(:Departamento as integer) = -1 or coalesce((select "
-               "P.PROD_IDDEPARTAMENTO from TBPRODUTO P where P.PROD_IDPRODUTO = I.PRODUTO), -2) = "
-               ":Departamento)\n"
-               "    and (cast(:Marca as integer) < 0 or exists (select 1 from TBPRODUTO P where "
-               "P.PROD_IDPRODUTO = I.PRODUTO and P.PROD_IDMARCA = :Marca))\n"
-               "    and (cast(:GrupoCliente as integer) < 0 or exists (select 1 from TBCLIENTE CL "
-               "where CL.CLI_IDCLIENTE = I.CLIENTE and CL.CLI_IDGRUPO = :GrupoCliente))\n"
-               "    and (cast(:Produto as integer) < 0 or I.PRODUTO = :Produto)\n"
-               "    and (cast(:Cliente as integer) < 0 or I.CLIENTE = :Cliente)\n"
-               "    and (cast(:Documento as bigint) = 0 or (I.DOCUMENTO = :Documento and I.SERIE = "
-               "cast(:Serie as integer)))\n"
-               "    and (coalesce(cast(:Origem as varchar(2)), '') = '' or I.ORIGEM = :Origem)\n"
-               "    and (cast(:Dia as date) is null or cast(I.EMISSAO as date) = :Dia)\n"
-               ")\n");
+               "  from Itens I\n") +
+           QString::fromLatin1(Filtro) + QStringLiteral(")\n");
+}
+
+}  // namespace
+
+QString SQLItensSemNomesCentral(const QString& Base) {
+    return MovimentoSemNomes(
+        Base,
+        "  where (cast(:Vendedor as integer) = -1 or coalesce(I.VENDEDOR, -2) = :Vendedor)\n"
+        "    and (cast(:Departamento as integer) = -1 or coalesce((select "
+        "P.PROD_IDDEPARTAMENTO from TBPRODUTO P where P.PROD_IDPRODUTO = I.PRODUTO), -2) = "
+        ":Departamento)\n"
+        "    and (cast(:Marca as integer) < 0 or exists (select 1 from TBPRODUTO P where "
+        "P.PROD_IDPRODUTO = I.PRODUTO and P.PROD_IDMARCA = :Marca))\n"
+        "    and (cast(:GrupoCliente as integer) < 0 or exists (select 1 from TBCLIENTE CL "
+        "where CL.CLI_IDCLIENTE = I.CLIENTE and CL.CLI_IDGRUPO = :GrupoCliente))\n"
+        "    and (cast(:Produto as integer) < 0 or I.PRODUTO = :Produto)\n"
+        "    and (cast(:Cliente as integer) < 0 or I.CLIENTE = :Cliente)\n"
+        "    and (cast(:Documento as bigint) = 0 or (I.DOCUMENTO = :Documento and I.SERIE = "
+        "cast(:Serie as integer)))\n"
+        "    and (coalesce(cast(:Origem as varchar(2)), '') = '' or I.ORIGEM = :Origem)\n"
+        "    and (cast(:Dia as date) is null or cast(I.EMISSAO as date) = :Dia)\n");
+}
+
+QString SQLItensSemFiltrosCentral(const QString& Base) {
+    return MovimentoSemNomes(Base, "");
 }
 
 QString SQLDocumentosVendasCentral() {

@@ -16,6 +16,10 @@ QString SQLItensVendasCentral();
 // attribute is looked up only when its filter is set. Callers that need names join them after
 // grouping, so that a period's items are not each joined to four tables.
 QString SQLItensSemNomesCentral(const QString& Base);
+// The same Movimento with every item of the base, without the filter's parameters, for a
+// caller that narrows the items itself (the analysis centre): a year of items is not tested
+// against nine neutral conditions a row.
+QString SQLItensSemFiltrosCentral(const QString& Base);
 // The base with Documentos: per ORIGEM, SERIE, DOCUMENTO the first EMISSAO, the customer,
 // names and the sums of VALOR and DESCONTO.
 QString SQLDocumentosVendasCentral();
