@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
+#include "platform/db/fields_by_name.h"
 #include "platform/db/test_databases.h"
 
 #include <gtest/gtest.h>
@@ -256,6 +257,22 @@ TEST_P(QueryTest, WatchdogCancelsALongStatement) {
     EXPECT_THROW(q.ExecSQL(), OperationCancelledError);
     // The connection goes on working afterwards.
     EXPECT_EQ(conn->ExecScalar("select 1 from rdb$database").toInt(), 1);
+}
+
+// Fields by the callers' names: any case, the same field at each row, an unknown name the
+// query's own error.
+TEST_P(QueryTest, FieldsByNameFindEachColumnOnceAndFollowTheRows) {
+    conn->ExecSQL("insert into types_t (id, vc) values (1, 'um')");
+    conn->ExecSQL("insert into types_t (id, vc) values (2, 'dois')");
+    Query q(*conn);
+    q.Open("select id, vc from types_t order by id");
+    FieldsByName campos(q);
+    EXPECT_EQ(campos("VC").AsString(), "um");
+    EXPECT_EQ(campos("id").AsInteger(), 1);
+    q.Next();
+    EXPECT_EQ(campos("VC").AsString(), "dois");
+    EXPECT_EQ(campos("Vc").AsString(), "dois");
+    EXPECT_THROW(campos("NAO_EXISTE"), std::exception);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, QueryTest, ::testing::Values("embedded", "tcp"),

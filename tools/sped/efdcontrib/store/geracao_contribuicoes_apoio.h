@@ -10,6 +10,7 @@
 
 #include "platform/base/date_time.h"
 #include "platform/base/erro.h"
+#include "platform/db/fields_by_name.h"
 #include "platform/db/query.h"
 #include "tools/sped/efdcontrib/core/epc_conversoes.h"
 #include "tools/sped/efdcontrib/core/fx_sped_pis_cofins.h"
@@ -26,7 +27,7 @@ using namespace tools::sped::efdcontrib;
 // The columns of the current row of a query.
 class Linha {
 public:
-    explicit Linha(const Query& q) : q_(q) {}
+    explicit Linha(const Query& q) : campos_(q) {}
     QString S(const char* c) const { return Campo(c).AsString(); }
     QString T(const char* c) const { return S(c).trimmed(); }
     bool Nulo(const char* c) const { return Campo(c).IsNull(); }
@@ -49,27 +50,9 @@ public:
     }
 
 private:
-    // Each column is looked up by name once and then by its position (the names are the
-    // callers' literals, so a known one is found by its address): the large readings ask for
-    // some thirty columns of every row.
-    const platform::db::Field& Campo(const char* c) const {
-        for (const auto& [nome, indice] : indices_) {
-            if (nome == c) {
-                return q_.Fields(indice);
-            }
-        }
-        const QString procurado = QLatin1String(c);
-        for (int i = 0; i < q_.FieldCount(); ++i) {
-            if (q_.Fields(i).Name().compare(procurado, Qt::CaseInsensitive) == 0) {
-                indices_.emplace_back(c, i);
-                return q_.Fields(i);
-            }
-        }
-        return q_.FieldByName(procurado);
-    }
+    const platform::db::Field& Campo(const char* c) const { return campos_(c); }
 
-    const Query& q_;
-    mutable std::vector<std::pair<const char*, int>> indices_;
+    platform::db::FieldsByName campos_;
 };
 
 inline QString MensagemInteiro(const QString& texto) {

@@ -9,6 +9,7 @@
 #include "platform/base/date_time.h"
 #include "platform/base/erro.h"
 #include "platform/base/exact_numeric.h"
+#include "platform/db/fields_by_name.h"
 #include "platform/db/query.h"
 #include "tools/sped/efdicmsipi/store/dtm_conexao.h"
 #include "tools/sped/txt/core/numero_opcional.h"
@@ -27,7 +28,7 @@ using tools::sped::NumeroOpcional;
 // by its position: the large readings ask for some thirty columns of every row.
 class Linha {
 public:
-    explicit Linha(const Query& q) : q_(q) {}
+    explicit Linha(const Query& q) : campos_(q) {}
     QString S(const char* c) const { return Campo(c).AsString(); }
     QString T(const char* c) const { return S(c).trimmed(); }
     bool Nulo(const char* c) const { return Campo(c).IsNull(); }
@@ -65,26 +66,11 @@ public:
         return f.IsNull() ? 0 : DateToTDateTime(f.AsDate());
     }
 
-    // The names are the callers' literals, so a known one is found by its address.
-    const platform::db::Field& Campo(const char* c) const {
-        for (const auto& [nome, indice] : indices_) {
-            if (nome == c) {
-                return q_.Fields(indice);
-            }
-        }
-        const QString procurado = QLatin1String(c);
-        for (int i = 0; i < q_.FieldCount(); ++i) {
-            if (q_.Fields(i).Name().compare(procurado, Qt::CaseInsensitive) == 0) {
-                indices_.emplace_back(c, i);
-                return q_.Fields(i);
-            }
-        }
-        return q_.FieldByName(procurado);
-    }
+    // A column by name, looked up once.
+    const platform::db::Field& Campo(const char* c) const { return campos_(c); }
 
 private:
-    const Query& q_;
-    mutable std::vector<std::pair<const char*, int>> indices_;
+    platform::db::FieldsByName campos_;
 };
 
 // A text read as a whole number: the conversion error when it is none.
