@@ -95,7 +95,8 @@ TEST_F(JanelaBackup, CancelFailureAndSuccessEachLeaveTheWindowReady) {
     janela.btnBackup->click();
     ASSERT_EQ(exibidor_->Dialogos.size(), 2);
     EXPECT_EQ(exibidor_->Dialogos[1].Titulo, QStringLiteral("Backup"));
-    EXPECT_EQ(exibidor_->Dialogos[1].Mensagem, kMensagemSucesso);
+    EXPECT_EQ(exibidor_->Dialogos[1].Mensagem, kMensagemSucesso)
+        << exibidor_->Dialogos[1].Mensagem.toStdString();
     EXPECT_GT(QFileInfo(zip).size(), 0);
     EXPECT_TRUE(janela.Memo1->toPlainText().isEmpty());
     EXPECT_TRUE(janela.btnFechar->isEnabled());
