@@ -7,6 +7,7 @@
 #include "dfe/nfe/conversions/core/descricao_nfe.h"
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
 #include "dfe/nfe/danfe/core/danfe_campos.h"
+#include "dfe/nfe/danfe/core/danfe_desenho.h"
 #include "dfe/nfe/danfe/core/danfe_retrato.h"
 #include "dfe/nfe/danfe/core/danfe_situacao.h"
 #include "dfe/nfe/model/core/nfe.h"
@@ -36,46 +37,19 @@ constexpr double kLarguraCanhoto = 57;  // stub strip
 constexpr double kLarguraDivisao = 16;  // cut strip
 constexpr double kColunaTitulo = 32;    // column of the turned block titles
 
-// Builds the elements of the layout in layout units, with the landscape font rules.
-class Desenho {
+// Builds the elements of the layout in layout units: the landscape's values, fields and block
+// frames.
+class Desenho : public DesenhoDANFE {
 public:
-    Desenho(const TFxNFeDANFeRL& d, double escala, int auxPDF)
-        : d_(d), escala_(escala), auxPDF_(auxPDF) {}
+    using DesenhoDANFE::DesenhoDANFE;
 
-    double U(double u) const { return Mm(u * escala_); }
-
-    // A designed character height as a point size in the component's font (Courier New one
-    // point smaller).
-    TextStyle Fonte(double altura, bool negrito = false, HAlign h = HAlign::Left,
-                    bool menorCourier = true) const {
-        TextStyle s;
-        s.family = FamiliaFonte(d_.Fonte.Nome);
-        s.pointSize = altura * 0.75;
-        if (d_.Fonte.Nome == TNomeFonte::nfCourierNew && menorCourier) {
-            s.pointSize -= 1;
-        }
-        s.bold = negrito;
-        s.hAlign = h;
-        return s;
-    }
-    // Field and block titles keep their size in Courier New.
-    TextStyle Titulo(HAlign h = HAlign::Left) const { return Fonte(7, false, h, false); }
+    // Block titles keep their size in Courier New.
     TextStyle TituloBloco() const { return Fonte(8, true, HAlign::Center, false); }
     // Field values: one point above the component's size, bold by Negrito.
     TextStyle Valor(HAlign h = HAlign::Left) const {
         TextStyle s = Fonte(9, d_.Fonte.Negrito, h);
         s.pointSize = d_.Fonte.TamanhoFonteDemaisCampos + 1;
         return s;
-    }
-    Element Texto(double x, double y, double w, double h, const QString& t,
-                  const TextStyle& s) const {
-        return Element::Text(U(x), U(y), U(w), U(h), LiteralText(t), s);
-    }
-    Element Linha(double x1, double y1, double x2, double y2) const {
-        return Element::Line(U(x1), U(y1), U(x2), U(y2));
-    }
-    Element Caixa(double x, double y, double w, double h, QColor fundo = QColor()) const {
-        return Element::Rect(U(x), U(y), U(w), U(h), 0.2, fundo);
     }
     // Turned text reading upwards in its rectangle.
     Element Girado(double x, double y, double w, double h, const QString& t,
@@ -105,11 +79,6 @@ public:
                       .Named(QStringLiteral("tituloBloco")));
         }
     }
-
-private:
-    const TFxNFeDANFeRL& d_;
-    double escala_;
-    int auxPDF_;
 };
 
 }  // namespace
@@ -326,15 +295,8 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
             HAlign::Left, {}, W);
 
     // ---- blocks of page 1 ----
-    auto um = std::make_shared<platform::report::ReportDataset>(QStringLiteral("UM"),
-                                                                QStringList{QStringLiteral("X")});
-    um->AppendRow({1});
-    const auto bloco = [&](Band b) {
-        DataBand db;
-        db.dataset = QStringLiteral("UM");
-        db.detail = std::move(b);
-        r.masters.push_back(std::move(db));
-    };
+    auto um = DatasetBlocosDANFE();
+    const auto bloco = [&](Band b) { AcrescentarBlocoDANFE(r, std::move(b)); };
     const double X0 = kColunaTitulo;
     // Recipient.
     {

@@ -9,6 +9,7 @@
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/danfe/core/danfe_campos.h"
+#include "dfe/nfe/danfe/core/danfe_desenho.h"
 #include "dfe/nfe/danfe/core/danfe_situacao.h"
 #include "dfe/nfe/model/core/nfe.h"
 #include "dfe/report/core/codigo_barras_chave.h"
@@ -33,47 +34,19 @@ using platform::report::VAlign;
 
 const QColor kCinza(0xDD, 0xDD, 0xDD);
 
-// Builds the elements of the layout in layout units.
-class Desenho {
+// Builds the elements of the layout in layout units: the portrait's values, fields and
+// dividers.
+class Desenho : public DesenhoDANFE {
 public:
-    Desenho(const TFxNFeDANFeRL& d, double escala, int auxPDF)
-        : d_(d), escala_(escala), auxPDF_(auxPDF) {}
+    using DesenhoDANFE::DesenhoDANFE;
 
-    double U(double u) const { return Mm(u * escala_); }
-
-    // A designed character height (units) as a point size in the component's font: Arial or
-    // Times New Roman by its name, or Courier New with the untagged texts, values and
-    // consultation lines one point smaller (menorCourier).
-    TextStyle Fonte(double altura, bool negrito = false, HAlign h = HAlign::Left,
-                    bool menorCourier = true) const {
-        TextStyle s;
-        s.family = FamiliaFonte(d_.Fonte.Nome);
-        s.pointSize = altura * 0.75;
-        s.bold = negrito;
-        s.hAlign = h;
-        if (d_.Fonte.Nome == TNomeFonte::nfCourierNew && menorCourier) {
-            s.pointSize -= 1;
-        }
-        return s;
-    }
-    // Field titles and block titles keep their size in Courier New.
-    TextStyle Titulo(HAlign h = HAlign::Left) const { return Fonte(7, false, h, false); }
+    // Block titles keep their size in Courier New.
     TextStyle TituloBloco() const { return Fonte(8, true, HAlign::Left, false); }
     // Field values (bold by Negrito, the component's size).
     TextStyle Valor(HAlign h = HAlign::Left) const {
         TextStyle s = Fonte(11, d_.Fonte.Negrito, h);
         s.pointSize = TamanhoFonte(d_.Fonte.Nome, d_.Fonte.TamanhoFonteDemaisCampos);
         return s;
-    }
-    Element Texto(double x, double y, double w, double h, const QString& t,
-                  const TextStyle& s) const {
-        return Element::Text(U(x), U(y), U(w), U(h), LiteralText(t), s);
-    }
-    Element Linha(double x1, double y1, double x2, double y2) const {
-        return Element::Line(U(x1), U(y1), U(x2), U(y2));
-    }
-    Element Caixa(double x, double y, double w, double h, QColor fundo = QColor()) const {
-        return Element::Rect(U(x), U(y), U(w), U(h), 0.2, fundo);
     }
     // A field: its title 1 below the row's top and its value on the row's bottom line; a
     // left-aligned value is narrower in PDF.
@@ -86,11 +59,6 @@ public:
     void Divisor(Band& b, double x, double y1, double y2, const QString& nome = {}) const {
         b.Add(Linha(x, y1, x, y2).Named(nome));
     }
-
-private:
-    const TFxNFeDANFeRL& d_;
-    double escala_;
-    int auxPDF_;
 };
 
 }  // namespace
@@ -521,15 +489,8 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
             FormatarCNPJouCPFDANFE(n.Emit.CNPJCPF));
 
     // ---- blocks of page 1, one after the other ----
-    auto um = std::make_shared<platform::report::ReportDataset>(QStringLiteral("UM"),
-                                                                QStringList{QStringLiteral("X")});
-    um->AppendRow({1});
-    const auto bloco = [&](Band b) {
-        DataBand db;
-        db.dataset = QStringLiteral("UM");
-        db.detail = std::move(b);
-        r.masters.push_back(std::move(db));
-    };
+    auto um = DatasetBlocosDANFE();
+    const auto bloco = [&](Band b) { AcrescentarBlocoDANFE(r, std::move(b)); };
     const double F = 11;  // frames start 1 below the block titles
     const auto tituloBloco = [&](Band& b, const QString& t) {
         b.Add(g.Texto(0, 0, 740, 10, t, g.TituloBloco()));
