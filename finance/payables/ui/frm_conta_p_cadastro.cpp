@@ -60,12 +60,12 @@ const QString kTituloNumeroDocumento = QString::fromUtf8("Número do documento")
 
 }  // namespace
 
-TfrmContaPCadastro::TfrmContaPCadastro(QWidget* parent) : framework::TfrmBasicaCadastroAba(parent) {
+TfrmContaPCadastro::TfrmContaPCadastro(QWidget* parent)
+    : TfrmTituloCadastroAba(parent, {QStringLiteral("PAG_"), QStringLiteral("Banco pagamento"),
+                                     QStringLiteral("fornecedores"), false}) {
     setObjectName(QStringLiteral("frmContaPCadastro"));
-    SetTudoMaisculo(false);
-    auto* raiz = new QVBoxLayout(tbsDados);
-    auto* lancamento = new QGroupBox(QString::fromUtf8("Lançamento"), tbsDados);
-    auto* l = new QFormLayout(lancamento);
+    QFormLayout* l = MontarLancamento();
+    QWidget* lancamento = l->parentWidget();
     SeletorFornecedor = new registrations::TfraSeletorFornecedor(lancamento);
     PAG_IDNATLANCAMENTO = new TLookupCodigo(lancamento);
     PAG_IDTIPODOCUMENTO = new TLookupCodigo(lancamento);
@@ -76,13 +76,6 @@ TfrmContaPCadastro::TfrmContaPCadastro(QWidget* parent) : framework::TfrmBasicaC
     PAG_VALOR = new TEditorMoeda(lancamento);
     PAG_DTEMISSAO = new platform::ui::TEditorData(lancamento);
     PAG_DTVENCIMENTO = new platform::ui::TEditorData(lancamento);
-    calc_VlrJuros = new QLabel(lancamento);
-    calc_VlrDescontos = new QLabel(lancamento);
-    calc_VlrTotal = new QLabel(lancamento);
-    lbCadastro = new QLabel(lancamento);
-    lbQuitacao = new QLabel(lancamento);
-    lbPagamento = new QLabel(lancamento);
-    lbParcelamento = new QLabel(lancamento);
     l->addRow(QStringLiteral("Fornecedor *"), SeletorFornecedor);
     l->addRow(QString::fromUtf8("Natureza do lançamento *"), PAG_IDNATLANCAMENTO);
     l->addRow(QStringLiteral("Tipo de documento *"), PAG_IDTIPODOCUMENTO);
@@ -98,37 +91,16 @@ TfrmContaPCadastro::TfrmContaPCadastro(QWidget* parent) : framework::TfrmBasicaC
     l->addRow(QString::fromUtf8("Quitação"), lbQuitacao);
     l->addRow(QStringLiteral("Pagamento"), lbPagamento);
     l->addRow(QStringLiteral("Parcelamento"), lbParcelamento);
-    auto* cobranca = new QGroupBox(QString::fromUtf8("Cobrança"), tbsDados);
-    auto* c = new QFormLayout(cobranca);
-    PAG_VLRJURO = new TEditorMoeda(cobranca);
-    PAG_VLRDESCONTO = new TEditorMoeda(cobranca);
-    PAG_DTVENCDESCONTO = new platform::ui::TEditorData(cobranca);
-    const QVector<QPair<QString, QString>> pv{{QStringLiteral("Percentual"), QStringLiteral("P")},
-                                              {QStringLiteral("Valor"), QStringLiteral("V")}};
-    PAG_TPJURO = CriarGrupoOpcoes(cobranca, "PAG_TPJURO", QStringLiteral("Tipo de juro"), pv);
-    PAG_TPTAXAJURO = CriarGrupoOpcoes(cobranca, "PAG_TPTAXAJURO", QStringLiteral("Tipo de taxa"),
-                                      {{QString::fromUtf8("Diário"), QStringLiteral("D")},
-                                       {QStringLiteral("Mensal"), QStringLiteral("M")}});
-    PAG_TPDESCONTO =
-        CriarGrupoOpcoes(cobranca, "PAG_TPDESCONTO", QStringLiteral("Tipo de desconto"), pv);
-    c->addRow(QStringLiteral("Juros"), PAG_VLRJURO);
-    c->addRow(QStringLiteral("Desconto"), PAG_VLRDESCONTO);
-    c->addRow(QStringLiteral("Vencim.Desconto"), PAG_DTVENCDESCONTO);
-    c->addRow(PAG_TPJURO);
-    c->addRow(PAG_TPTAXAJURO);
-    c->addRow(PAG_TPDESCONTO);
-    auto* bancos = new QGroupBox(QString::fromUtf8("Informações bancárias"), tbsDados);
-    auto* b = new QFormLayout(bancos);
-    PAG_IDBANCOEMISSAO = new TLookupCodigo(bancos);
-    PAG_IDBANCOPAGTO = new QLineEdit(bancos);
-    PAG_IDBANCOPAGTO->setEnabled(false);
-    b->addRow(QString::fromUtf8("Banco emissão"), PAG_IDBANCOEMISSAO);
-    b->addRow(QStringLiteral("Banco pagamento"), PAG_IDBANCOPAGTO);
-    raiz->addWidget(lancamento);
-    raiz->addWidget(cobranca);
-    raiz->addWidget(bancos);
+    const TCobranca& cobranca = MontarCobranca();
+    PAG_VLRJURO = cobranca.Juro;
+    PAG_VLRDESCONTO = cobranca.Desconto;
+    PAG_DTVENCDESCONTO = cobranca.VencimentoDesconto;
+    PAG_TPJURO = cobranca.TipoJuro;
+    PAG_TPTAXAJURO = cobranca.TipoTaxaJuro;
+    PAG_TPDESCONTO = cobranca.TipoDesconto;
+    PAG_IDBANCOEMISSAO = cobranca.BancoEmissao;
+    PAG_IDBANCOPAGTO = cobranca.BancoPagamento;
 
-    Vinculo = new TVinculoRascunho(Rascunho, this);
     Vinculo->Lista(PAG_IDNATLANCAMENTO, QStringLiteral("PAG_IDNATLANCAMENTO"));
     Vinculo->Lista(PAG_IDTIPODOCUMENTO, QStringLiteral("PAG_IDTIPODOCUMENTO"));
     Vinculo->Texto(PAG_HISTORICO, QStringLiteral("PAG_HISTORICO"));
@@ -137,139 +109,35 @@ TfrmContaPCadastro::TfrmContaPCadastro(QWidget* parent) : framework::TfrmBasicaC
     Vinculo->Data(PAG_DTEMISSAO, QStringLiteral("PAG_DTEMISSAO"));
     Vinculo->Data(PAG_DTVENCIMENTO, QStringLiteral("PAG_DTVENCIMENTO"),
                   [this](const QDate& d) { return ValidarData(d); });
-    Vinculo->Moeda(PAG_VLRJURO, QStringLiteral("PAG_VLRJURO"));
-    Vinculo->Moeda(PAG_VLRDESCONTO, QStringLiteral("PAG_VLRDESCONTO"));
-    Vinculo->Data(PAG_DTVENCDESCONTO, QStringLiteral("PAG_DTVENCDESCONTO"),
-                  [this](const QDate& d) { return ValidarDataDesconto(d); });
-    Vinculo->Opcoes(PAG_TPJURO, QStringLiteral("PAG_TPJURO"));
-    Vinculo->Opcoes(PAG_TPTAXAJURO, QStringLiteral("PAG_TPTAXAJURO"));
-    Vinculo->Opcoes(PAG_TPDESCONTO, QStringLiteral("PAG_TPDESCONTO"));
-    Vinculo->Lista(PAG_IDBANCOEMISSAO, QStringLiteral("PAG_IDBANCOEMISSAO"));
-    Vinculo->AoRecusar = [this](const QString& m) { AvisarValidacao(m); };
-    Vinculo->AoAlterar = [this](const QString& campo) {
-        if (campo == QLatin1String("PAG_DTEMISSAO"))
-            EmissaoAlterada();
-        else if (campo == QLatin1String("PAG_TPJURO"))
-            TipoJuroAlterado();
-        else if (campo == QLatin1String("PAG_TPDESCONTO"))
-            TipoDescontoAlterado();
-        CalcularRascunho();
-    };
-    connect(PAG_VLRDESCONTO, &QLineEdit::editingFinished, this, [this] {
-        if (PAG_DTVENCDESCONTO->isEnabled() && PAG_DTVENCDESCONTO->isVisible())
-            PAG_DTVENCDESCONTO->setFocus();
-    });
+    VincularCobranca({PAG_DTEMISSAO, PAG_DTVENCIMENTO, PAG_IDNATLANCAMENTO, PAG_IDTIPODOCUMENTO});
 }
 
 void TfrmContaPCadastro::Abrir(const TTituloPagar& d) {
     const QScopedValueRollback<bool> carregando(FCarregando, true);
     // The draft holds the title; the editors and the supplier's selector write into it.
     PreencherRascunhoTituloPagar(Rascunho, d);
-    CarregarListasTituloPagar(nullptr, Naturezas, &Documentos, &Bancos, true);
-    Vinculo->SemGravar([this] {
-        PreencherListaCodigos(*PAG_IDNATLANCAMENTO, Naturezas, "NTL_IDNATLANCAMENTO",
-                              "NTL_DESCRICAO");
-        PreencherListaCodigos(*PAG_IDTIPODOCUMENTO, Documentos, "ID_TIPO_DOCUMENTO", "DESCRICAO");
-        PreencherListaCodigos(*PAG_IDBANCOEMISSAO, Bancos, "BAN_IDBANCO", "BAN_APELIDO");
-    });
+    CarregarTodasListas();
     SeletorFornecedor->ConfigurarFornecedor(&Rascunho, QStringLiteral("PAG_IDFORNECEDOR"));
     SeletorFornecedor->AtualizarExibicao();
-    lbCadastro->setText(TextoDia(d.Cadastro));
-    lbQuitacao->setText(TextoDia(d.Quitacao));
-    lbPagamento->setText(TextoDia(d.Pagamento));
-    lbParcelamento->setText(QStringLiteral("%1 / %2").arg(d.Parcela).arg(d.Parcelas));
-    PAG_IDBANCOPAGTO->setText(d.BancoPagamento > 0 ? QString::number(d.BancoPagamento) : QString());
-    TipoJuroAlterado();
-    TipoDescontoAlterado();
-    DefinirTitulo(QString::fromUtf8("Lançamento de Conta a Pagar"), d.Codigo > 0);
-    lbCodigo->setText(d.Codigo > 0 ? QString::number(d.Codigo) : QString());
-    tbsDados->setEnabled(d.Situacao == QLatin1String("A"));
-    FCarregando = false;
-    CalcularRascunho();
+    ConcluirAbertura({QString::fromUtf8("Lançamento de Conta a Pagar"), d.Codigo, d.Situacao,
+                      d.Parcela, d.Parcelas, d.Cadastro, d.Quitacao, d.Pagamento,
+                      d.BancoPagamento});
 }
 
 TTituloPagar TfrmContaPCadastro::LerRascunho() const {
     return LerTituloPagar(Rascunho);
 }
 
-void TfrmContaPCadastro::CalcularRascunho() {
-    if (FCarregando || Rascunho.RecNo() < 0)
-        return;
-    try {
-        CalcularCamposTituloPagar(Rascunho);
-        const auto dinheiro = [this](const char* campo) {
-            const QVariant v = Rascunho.Value(QString::fromLatin1(campo));
-            return v.isNull() ? QString() : VariantParaMoeda(v).ToString(2);
-        };
-        calc_VlrJuros->setText(dinheiro("calc_VlrJuros"));
-        calc_VlrDescontos->setText(dinheiro("calc_VlrDescontos"));
-        calc_VlrTotal->setText(dinheiro("calc_VlrTotal"));
-    } catch (const std::exception& e) {
-        ExibirMensagem(platform::db::ErrorText(e));
-    }
+void TfrmContaPCadastro::CalcularCampos(platform::db::MemoryTable& Tabela) {
+    CalcularCamposTituloPagar(Tabela);
 }
 
-QString TfrmContaPCadastro::ValidarData(const QDate& Data) const {
-    const QDate emissao = PAG_DTEMISSAO->Data();
-    return Data.isValid() && emissao.isValid() && Data < emissao ? kMsgVencimentoMenorEmissao
-                                                                 : QString();
+void TfrmContaPCadastro::CarregarListas(platform::db::MemoryTable* ListaDocumentos) {
+    CarregarListasTituloPagar(nullptr, Naturezas, ListaDocumentos, &Bancos, true);
 }
 
-QString TfrmContaPCadastro::ValidarDataDesconto(const QDate& Data) const {
-    const QDate vencimento = PAG_DTVENCIMENTO->Data();
-    const QDate emissao = PAG_DTEMISSAO->Data();
-    if (!Data.isValid() || !vencimento.isValid())
-        return {};
-    return Data > vencimento || (emissao.isValid() && Data < emissao)
-               ? kMsgVencimentoDescontoForaJanela
-               : QString();
-}
-
-void TfrmContaPCadastro::EmissaoAlterada() {
-    if (FCarregando || !tbsDados->isEnabled() || Rascunho.RecNo() < 0)
-        return;
-    const QDate emissao = VariantParaData(Rascunho.Value(QStringLiteral("PAG_DTEMISSAO"))).date();
-    if (emissao.isValid()) {
-        Rascunho.SetValue(QStringLiteral("PAG_DTVENCIMENTO"), emissao.addMonths(1));
-        Vinculo->Exibir(QStringLiteral("PAG_DTVENCIMENTO"));
-    }
-}
-
-void TfrmContaPCadastro::TipoJuroAlterado() {
-    PAG_VLRJURO->setProperty("formato", PAG_TPJURO->Valor() == QLatin1String("P")
-                                            ? QStringLiteral(",#0.00%")
-                                            : QStringLiteral(",#0.00"));
-    CalcularRascunho();
-}
-
-void TfrmContaPCadastro::TipoDescontoAlterado() {
-    PAG_VLRDESCONTO->setProperty("formato", PAG_TPDESCONTO->Valor() == QLatin1String("P")
-                                                ? QStringLiteral(",#0.00%")
-                                                : QStringLiteral(",#0.00"));
-    CalcularRascunho();
-}
-
-void TfrmContaPCadastro::AtualizarAoAtivarAba() {
-    framework::TfrmBasicaCadastroAba::AtualizarAoAtivarAba();
-    try {
-        SeletorFornecedor->AtualizarLista();
-    } catch (const std::exception& e) {
-        ExibirMensagem(QString::fromUtf8("Não foi possível atualizar a lista de fornecedores. ") +
-                       platform::db::ErrorText(e));
-    }
-    try {
-        CarregarListasTituloPagar(nullptr, Naturezas, nullptr, &Bancos, true);
-        // The choices stay those of the draft.
-        Vinculo->SemGravar([this] {
-            PreencherListaCodigos(*PAG_IDNATLANCAMENTO, Naturezas, "NTL_IDNATLANCAMENTO",
-                                  "NTL_DESCRICAO");
-            PreencherListaCodigos(*PAG_IDBANCOEMISSAO, Bancos, "BAN_IDBANCO", "BAN_APELIDO");
-        });
-    } catch (const std::exception& e) {
-        ExibirMensagem(
-            QString::fromUtf8("Não foi possível atualizar bancos e naturezas de lançamento. ") +
-            platform::db::ErrorText(e));
-    }
+void TfrmContaPCadastro::AtualizarSeletor() {
+    SeletorFornecedor->AtualizarLista();
 }
 
 // ---- The flows ----

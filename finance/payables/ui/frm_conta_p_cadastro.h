@@ -1,7 +1,7 @@
 #pragma once
 
 #include "finance/payables/core/titulo_pagar.h"
-#include "framework/forms/ui/frm_basica_cadastro_aba.h"
+#include "finance/receivables/ui/frm_titulo_cadastro_aba.h"
 #include "framework/forms/ui/frm_basica_manutencao.h"
 #include "platform/db/memory_table.h"
 
@@ -24,11 +24,9 @@ class TLookupCodigo;
 
 namespace finance {
 
-class TVinculoRascunho;
-
 // "Lançamento de Conta a Pagar": one payable title created, edited or looked at (read-only
 // unless open).
-class TfrmContaPCadastro : public framework::TfrmBasicaCadastroAba {
+class TfrmContaPCadastro : public TfrmTituloCadastroAba {
     Q_OBJECT
 public:
     explicit TfrmContaPCadastro(QWidget* parent = nullptr);
@@ -41,13 +39,6 @@ public:
     registrations::TEditorMoeda* PAG_VALOR = nullptr;
     platform::ui::TEditorData* PAG_DTEMISSAO = nullptr;
     platform::ui::TEditorData* PAG_DTVENCIMENTO = nullptr;
-    QLabel* calc_VlrJuros = nullptr;
-    QLabel* calc_VlrDescontos = nullptr;
-    QLabel* calc_VlrTotal = nullptr;
-    QLabel* lbCadastro = nullptr;
-    QLabel* lbQuitacao = nullptr;
-    QLabel* lbPagamento = nullptr;
-    QLabel* lbParcelamento = nullptr;
     registrations::TEditorMoeda* PAG_VLRJURO = nullptr;
     registrations::TEditorMoeda* PAG_VLRDESCONTO = nullptr;
     platform::ui::TEditorData* PAG_DTVENCDESCONTO = nullptr;
@@ -57,25 +48,13 @@ public:
     registrations::TLookupCodigo* PAG_IDBANCOEMISSAO = nullptr;
     QLineEdit* PAG_IDBANCOPAGTO = nullptr;
 
-    // The one-row draft of the title: the editors write into it, the save reads it.
-    platform::db::MemoryTable Rascunho;
-    TVinculoRascunho* Vinculo = nullptr;
-    platform::db::MemoryTable Naturezas;
-    platform::db::MemoryTable Documentos;
-    platform::db::MemoryTable Bancos;
-
     void Abrir(const TTituloPagar& Titulo);
     TTituloPagar LerRascunho() const;
-    void CalcularRascunho();
-    void AtualizarAoAtivarAba() override;
-    QString ValidarData(const QDate& Data) const;
-    QString ValidarDataDesconto(const QDate& Data) const;
-    void EmissaoAlterada();
-    void TipoJuroAlterado();
-    void TipoDescontoAlterado();
 
-private:
-    bool FCarregando = false;
+protected:
+    void CalcularCampos(platform::db::MemoryTable& Rascunho) override;
+    void CarregarListas(platform::db::MemoryTable* Documentos) override;
+    void AtualizarSeletor() override;
 };
 
 // The new, edit, save, cancel and delete flows of payable titles around the tab, for the list

@@ -68,12 +68,11 @@ void TfrmContaRCadastroAba::DefinirConfirmacaoSupervisor(std::function<bool()> C
 }
 
 TfrmContaRCadastroAba::TfrmContaRCadastroAba(QWidget* parent)
-    : framework::TfrmBasicaCadastroAba(parent) {
+    : TfrmTituloCadastroAba(parent, {QStringLiteral("REC_"), QStringLiteral("Banco pagamento *"),
+                                     QStringLiteral("clientes"), true}) {
     setObjectName(QStringLiteral("frmContaRCadastroAba"));
-    SetTudoMaisculo(false);
-    auto* raiz = new QVBoxLayout(tbsDados);
-    auto* lancamento = new QGroupBox(QString::fromUtf8("Lançamento"), tbsDados);
-    auto* l = new QFormLayout(lancamento);
+    QFormLayout* l = MontarLancamento();
+    QWidget* lancamento = l->parentWidget();
     SeletorCliente = new registrations::TfraSeletorCliente(lancamento);
     SeletorCliente->setObjectName(QStringLiteral("SeletorCliente"));
     REC_NUMDOCUMENTO = new QLineEdit(lancamento);
@@ -85,13 +84,6 @@ TfrmContaRCadastroAba::TfrmContaRCadastroAba(QWidget* parent)
     REC_HISTORICO->setMaxLength(50);
     REC_IDNATLANCAMENTO = new TLookupCodigo(lancamento);
     REC_IDTIPODOCUMENTO = new TLookupCodigo(lancamento);
-    lbParcelamento = new QLabel(lancamento);
-    lbCadastro = new QLabel(lancamento);
-    lbQuitacao = new QLabel(lancamento);
-    lbPagamento = new QLabel(lancamento);
-    calc_VlrJuros = new QLabel(lancamento);
-    calc_VlrDescontos = new QLabel(lancamento);
-    calc_VlrTotal = new QLabel(lancamento);
     lbRestante = new QLabel(lancamento);
     l->addRow(QStringLiteral("Cliente *"), SeletorCliente);
     l->addRow(QString::fromUtf8("Número do Documento *"), REC_NUMDOCUMENTO);
@@ -109,98 +101,52 @@ TfrmContaRCadastroAba::TfrmContaRCadastroAba(QWidget* parent)
     l->addRow(QStringLiteral("Vlr Descontos"), calc_VlrDescontos);
     l->addRow(QStringLiteral("Valor Total"), calc_VlrTotal);
     l->addRow(QStringLiteral("Vlr Restante"), lbRestante);
-    auto* cobranca = new QGroupBox(QString::fromUtf8("Cobrança"), tbsDados);
-    auto* c = new QFormLayout(cobranca);
-    REC_VLRJURO = new TEditorMoeda(cobranca);
-    REC_VLRDESCONTO = new TEditorMoeda(cobranca);
-    REC_DTVENCDESCONTO = new platform::ui::TEditorData(cobranca);
-    const QVector<QPair<QString, QString>> pv{{QStringLiteral("Percentual"), QStringLiteral("P")},
-                                              {QStringLiteral("Valor"), QStringLiteral("V")}};
-    REC_TPJURO = CriarGrupoOpcoes(cobranca, "REC_TPJURO", QStringLiteral("Tipo de juro"), pv);
-    REC_TPTAXAJURO = CriarGrupoOpcoes(cobranca, "REC_TPTAXAJURO", QStringLiteral("Tipo de taxa"),
-                                      {{QString::fromUtf8("Diário"), QStringLiteral("D")},
-                                       {QStringLiteral("Mensal"), QStringLiteral("M")}});
-    REC_TPDESCONTO =
-        CriarGrupoOpcoes(cobranca, "REC_TPDESCONTO", QStringLiteral("Tipo de desconto"), pv);
-    c->addRow(QStringLiteral("Juros"), REC_VLRJURO);
-    c->addRow(QStringLiteral("Desconto"), REC_VLRDESCONTO);
-    c->addRow(QStringLiteral("Vencim.Desconto"), REC_DTVENCDESCONTO);
-    c->addRow(REC_TPJURO);
-    c->addRow(REC_TPTAXAJURO);
-    c->addRow(REC_TPDESCONTO);
-    auto* bancos = new QGroupBox(QString::fromUtf8("Informações bancárias"), tbsDados);
-    auto* b = new QFormLayout(bancos);
-    REC_IDBANCOEMISSAO = new TLookupCodigo(bancos);
-    REC_IDBANCOPAGTO = new QLineEdit(bancos);
-    REC_IDBANCOPAGTO->setEnabled(false);
-    b->addRow(QString::fromUtf8("Banco emissão"), REC_IDBANCOEMISSAO);
-    b->addRow(QStringLiteral("Banco pagamento *"), REC_IDBANCOPAGTO);
-    raiz->addWidget(lancamento);
-    raiz->addWidget(cobranca);
-    raiz->addWidget(bancos);
+    const TCobranca& cobranca = MontarCobranca();
+    REC_VLRJURO = cobranca.Juro;
+    REC_VLRDESCONTO = cobranca.Desconto;
+    REC_DTVENCDESCONTO = cobranca.VencimentoDesconto;
+    REC_TPJURO = cobranca.TipoJuro;
+    REC_TPTAXAJURO = cobranca.TipoTaxaJuro;
+    REC_TPDESCONTO = cobranca.TipoDesconto;
+    REC_IDBANCOEMISSAO = cobranca.BancoEmissao;
+    REC_IDBANCOPAGTO = cobranca.BancoPagamento;
 
-    Vinculo = new TVinculoRascunho(Rascunho, this);
     Vinculo->Texto(REC_NUMDOCUMENTO, QStringLiteral("REC_NUMDOCUMENTO"));
     Vinculo->Moeda(REC_VALOR, QStringLiteral("REC_VALOR"));
     Vinculo->Data(REC_DTEMISSAO, QStringLiteral("REC_DTEMISSAO"));
     Vinculo->Data(REC_DTVENCIMENTO, QStringLiteral("REC_DTVENCIMENTO"),
-                  [this](const QDate& d) { return REC_DTVENCIMENTOPropertiesValidate(d); });
+                  [this](const QDate& d) { return ValidarData(d); });
     Vinculo->Texto(REC_HISTORICO, QStringLiteral("REC_HISTORICO"));
     Vinculo->Lista(REC_IDNATLANCAMENTO, QStringLiteral("REC_IDNATLANCAMENTO"));
     Vinculo->Lista(REC_IDTIPODOCUMENTO, QStringLiteral("REC_IDTIPODOCUMENTO"));
-    Vinculo->Moeda(REC_VLRJURO, QStringLiteral("REC_VLRJURO"));
-    Vinculo->Moeda(REC_VLRDESCONTO, QStringLiteral("REC_VLRDESCONTO"));
-    Vinculo->Data(REC_DTVENCDESCONTO, QStringLiteral("REC_DTVENCDESCONTO"),
-                  [this](const QDate& d) { return REC_DTVENCDESCONTOPropertiesValidate(d); });
-    Vinculo->Opcoes(REC_TPJURO, QStringLiteral("REC_TPJURO"));
-    Vinculo->Opcoes(REC_TPTAXAJURO, QStringLiteral("REC_TPTAXAJURO"));
-    Vinculo->Opcoes(REC_TPDESCONTO, QStringLiteral("REC_TPDESCONTO"));
-    Vinculo->Lista(REC_IDBANCOEMISSAO, QStringLiteral("REC_IDBANCOEMISSAO"));
-    Vinculo->AoRecusar = [this](const QString& m) { AvisarValidacao(m); };
-    Vinculo->AoAlterar = [this](const QString& campo) {
-        if (campo == QLatin1String("REC_DTEMISSAO"))
-            REC_DTEMISSAOPropertiesEditValueChanged();
-        else if (campo == QLatin1String("REC_TPJURO"))
-            REC_TPJUROPropertiesEditValueChanged();
-        else if (campo == QLatin1String("REC_TPDESCONTO"))
-            REC_TPDESCONTOPropertiesEditValueChanged();
-        CalcularRascunho();
-    };
-    connect(REC_VLRDESCONTO, &QLineEdit::editingFinished, this, [this] { REC_VLRDESCONTOExit(); });
+    VincularCobranca({REC_DTEMISSAO, REC_DTVENCIMENTO, REC_IDNATLANCAMENTO, REC_IDTIPODOCUMENTO});
 }
 
-void TfrmContaRCadastroAba::CarregarListas() {
-    CarregarListasTitulo(Naturezas, &Documentos, &Bancos, true);
-    Vinculo->SemGravar([this] {
-        PreencherListaCodigos(*REC_IDNATLANCAMENTO, Naturezas, "NTL_IDNATLANCAMENTO",
-                              "NTL_DESCRICAO");
-        PreencherListaCodigos(*REC_IDTIPODOCUMENTO, Documentos, "ID_TIPO_DOCUMENTO", "DESCRICAO");
-        PreencherListaCodigos(*REC_IDBANCOEMISSAO, Bancos, "BAN_IDBANCO", "BAN_APELIDO");
-    });
+void TfrmContaRCadastroAba::CarregarListas(platform::db::MemoryTable* ListaDocumentos) {
+    CarregarListasTitulo(Naturezas, ListaDocumentos, &Bancos, true);
+}
+
+void TfrmContaRCadastroAba::CalcularCampos(platform::db::MemoryTable& Tabela) {
+    CalcularCamposTituloReceber(Tabela);
+}
+
+void TfrmContaRCadastroAba::AtualizarSeletor() {
+    SeletorCliente->AtualizarLista();
 }
 
 void TfrmContaRCadastroAba::Abrir(const TTituloReceber& d) {
     const QScopedValueRollback<bool> carregando(FCarregando, true);
     // The draft holds the title; the editors and the customer's selector write into it.
     PreencherRascunhoTitulo(Rascunho, d);
-    CarregarListas();
+    CarregarTodasListas();
     SeletorCliente->Configurar(&Rascunho, QStringLiteral("REC_IDCLIENTE"), CarregamentoClientes(),
                                [this](QObject*) { CalcularRascunho(); });
     SeletorCliente->AtualizarExibicao();
     Vinculo->Exibir();
-    lbParcelamento->setText(QStringLiteral("%1 / %2").arg(d.Parcela).arg(d.Parcelas));
-    lbCadastro->setText(TextoDia(d.Cadastro));
-    lbQuitacao->setText(TextoDia(d.Quitacao));
-    lbPagamento->setText(TextoDia(d.Recebimento));
     lbRestante->setText(d.Restante.ToString(2));
-    REC_IDBANCOPAGTO->setText(d.BancoPagamento > 0 ? QString::number(d.BancoPagamento) : QString());
-    REC_TPJUROPropertiesEditValueChanged();
-    REC_TPDESCONTOPropertiesEditValueChanged();
-    DefinirTitulo(QString::fromUtf8("Lançamento de Conta a Receber"), d.Codigo > 0);
-    lbCodigo->setText(d.Codigo > 0 ? QString::number(d.Codigo) : QString());
-    tbsDados->setEnabled(d.Situacao == QLatin1String("A"));
-    FCarregando = false;
-    CalcularRascunho();
+    ConcluirAbertura({QString::fromUtf8("Lançamento de Conta a Receber"), d.Codigo, d.Situacao,
+                      d.Parcela, d.Parcelas, d.Cadastro, d.Quitacao, d.Recebimento,
+                      d.BancoPagamento});
 }
 
 void TfrmContaRCadastroAba::AbrirEdicao(qint64 Codigo) {
@@ -211,70 +157,6 @@ void TfrmContaRCadastroAba::AbrirEdicao(qint64 Codigo) {
 
 TTituloReceber TfrmContaRCadastroAba::LerRascunho() const {
     return LerTituloReceber(Rascunho);
-}
-
-void TfrmContaRCadastroAba::CalcularRascunho() {
-    if (FCarregando || Rascunho.RecNo() < 0)
-        return;
-    try {
-        CalcularCamposTituloReceber(Rascunho);
-        const auto dinheiro = [this](const char* campo) {
-            const QVariant v = Rascunho.Value(QString::fromLatin1(campo));
-            return v.isNull() ? QString() : VariantParaMoeda(v).ToString(2);
-        };
-        calc_VlrJuros->setText(dinheiro("calc_VlrJuros"));
-        calc_VlrDescontos->setText(dinheiro("calc_VlrDescontos"));
-        calc_VlrTotal->setText(dinheiro("calc_VlrTotal"));
-    } catch (const std::exception& e) {
-        ExibirMensagem(platform::db::ErrorText(e));
-    }
-}
-
-QString TfrmContaRCadastroAba::REC_DTVENCIMENTOPropertiesValidate(const QDate& Data) const {
-    const QDate emissao = REC_DTEMISSAO->Data();
-    if (Data.isValid() && emissao.isValid() && Data < emissao)
-        return kMsgVencimentoMenorEmissao;
-    return {};
-}
-
-QString TfrmContaRCadastroAba::REC_DTVENCDESCONTOPropertiesValidate(const QDate& Data) const {
-    const QDate vencimento = REC_DTVENCIMENTO->Data();
-    const QDate emissao = REC_DTEMISSAO->Data();
-    if (!Data.isValid() || !vencimento.isValid())
-        return {};
-    if (Data > vencimento || (emissao.isValid() && Data < emissao))
-        return kMsgVencimentoDescontoForaJanela;
-    return {};
-}
-
-void TfrmContaRCadastroAba::REC_DTEMISSAOPropertiesEditValueChanged() {
-    if (FCarregando || !tbsDados->isEnabled() || Rascunho.RecNo() < 0)
-        return;
-    const QDate emissao = VariantParaData(Rascunho.Value(QStringLiteral("REC_DTEMISSAO"))).date();
-    if (emissao.isValid()) {
-        Rascunho.SetValue(QStringLiteral("REC_DTVENCIMENTO"), emissao.addMonths(1));
-        Vinculo->Exibir(QStringLiteral("REC_DTVENCIMENTO"));
-    }
-}
-
-void TfrmContaRCadastroAba::REC_TPJUROPropertiesEditValueChanged() {
-    const bool p = REC_TPJURO->Valor() == QLatin1String("P");
-    REC_VLRJURO->setProperty("formato", p ? QStringLiteral(",#0.00%") : QStringLiteral(",#0.00"));
-    REC_VLRJURO->setToolTip(p ? QStringLiteral("%") : QString());
-    CalcularRascunho();
-}
-
-void TfrmContaRCadastroAba::REC_TPDESCONTOPropertiesEditValueChanged() {
-    const bool p = REC_TPDESCONTO->Valor() == QLatin1String("P");
-    REC_VLRDESCONTO->setProperty("formato",
-                                 p ? QStringLiteral(",#0.00%") : QStringLiteral(",#0.00"));
-    REC_VLRDESCONTO->setToolTip(p ? QStringLiteral("%") : QString());
-    CalcularRascunho();
-}
-
-void TfrmContaRCadastroAba::REC_VLRDESCONTOExit() {
-    if (REC_DTVENCDESCONTO->isEnabled() && REC_DTVENCDESCONTO->isVisible())
-        REC_DTVENCDESCONTO->setFocus();
 }
 
 bool TfrmContaRCadastroAba::ValidarParaSalvar(const TTituloReceber& Original,
@@ -333,29 +215,6 @@ bool TfrmContaRCadastroAba::SalvarEdicao() {
             return false;
     }
     return false;
-}
-
-void TfrmContaRCadastroAba::AtualizarAoAtivarAba() {
-    framework::TfrmBasicaCadastroAba::AtualizarAoAtivarAba();
-    try {
-        SeletorCliente->AtualizarLista();
-    } catch (const std::exception& e) {
-        ExibirMensagem(QString::fromUtf8("Não foi possível atualizar a lista de clientes. ") +
-                       platform::db::ErrorText(e));
-    }
-    try {
-        CarregarListasTitulo(Naturezas, nullptr, &Bancos, true);
-        // The choices stay those of the draft.
-        Vinculo->SemGravar([this] {
-            PreencherListaCodigos(*REC_IDNATLANCAMENTO, Naturezas, "NTL_IDNATLANCAMENTO",
-                                  "NTL_DESCRICAO");
-            PreencherListaCodigos(*REC_IDBANCOEMISSAO, Bancos, "BAN_IDBANCO", "BAN_APELIDO");
-        });
-    } catch (const std::exception& e) {
-        ExibirMensagem(
-            QString::fromUtf8("Não foi possível atualizar bancos e naturezas de lançamento. ") +
-            platform::db::ErrorText(e));
-    }
 }
 
 }  // namespace finance

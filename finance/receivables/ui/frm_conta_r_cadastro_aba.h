@@ -1,7 +1,7 @@
 #pragma once
 
 #include "finance/receivables/core/titulo_receber.h"
-#include "framework/forms/ui/frm_basica_cadastro_aba.h"
+#include "finance/receivables/ui/frm_titulo_cadastro_aba.h"
 #include "platform/db/memory_table.h"
 
 #include <functional>
@@ -21,14 +21,6 @@ class TLookupCodigo;
 
 namespace finance {
 
-inline const QString kMsgVencimentoMenorEmissao =
-    QString::fromUtf8("Data de Vencimento não pode ser menor que a Data de Emissão!");
-inline const QString kMsgVencimentoDescontoForaJanela = QString::fromUtf8(
-    "Data do Vencimento do Desconto deve ser menor ou igual a Data de Vencimento e maior que a "
-    "data de emissão!");
-
-class TVinculoRascunho;
-
 // The customers' list of the title screens (code, name, situation, CNPJ/CPF, address and the
 // situation's text; all customers unless SomenteAtivos). The program hands over the outgoing
 // invoices' list; without it the registrations' customer query serves.
@@ -41,7 +33,7 @@ void CarregarListaClientesTitulos(platform::db::MemoryTable& Destino, bool Somen
 // "Lançamento de Conta a Receber": one receivable title typed or corrected; read-only unless
 // the title is open. Embedded by the receivables window, or on its own (AbrirEdicao,
 // SalvarEdicao) by the customer receipt.
-class TfrmContaRCadastroAba : public framework::TfrmBasicaCadastroAba {
+class TfrmContaRCadastroAba : public TfrmTituloCadastroAba {
     Q_OBJECT
 public:
     explicit TfrmContaRCadastroAba(QWidget* parent = nullptr);
@@ -54,13 +46,6 @@ public:
     QLineEdit* REC_HISTORICO = nullptr;
     registrations::TLookupCodigo* REC_IDNATLANCAMENTO = nullptr;
     registrations::TLookupCodigo* REC_IDTIPODOCUMENTO = nullptr;
-    QLabel* lbParcelamento = nullptr;
-    QLabel* lbCadastro = nullptr;
-    QLabel* lbQuitacao = nullptr;
-    QLabel* lbPagamento = nullptr;
-    QLabel* calc_VlrJuros = nullptr;
-    QLabel* calc_VlrDescontos = nullptr;
-    QLabel* calc_VlrTotal = nullptr;
     QLabel* lbRestante = nullptr;
     registrations::TEditorMoeda* REC_VLRJURO = nullptr;
     registrations::TEditorMoeda* REC_VLRDESCONTO = nullptr;
@@ -71,13 +56,6 @@ public:
     registrations::TLookupCodigo* REC_IDBANCOEMISSAO = nullptr;
     QLineEdit* REC_IDBANCOPAGTO = nullptr;
 
-    // The one-row draft of the title: the editors write into it, the save reads it.
-    platform::db::MemoryTable Rascunho;
-    TVinculoRascunho* Vinculo = nullptr;
-    platform::db::MemoryTable Naturezas;
-    platform::db::MemoryTable Documentos;
-    platform::db::MemoryTable Bancos;
-
     void Abrir(const TTituloReceber& Dados);
     // Opens the stored title on its own; DbError "O título não foi encontrado.".
     void AbrirEdicao(qint64 Codigo);
@@ -85,26 +63,31 @@ public:
     bool SalvarEdicao();
     TTituloReceber LerRascunho() const;
     bool ValidarParaSalvar(const TTituloReceber& Original, const TTituloReceber& Dados);
-    void CalcularRascunho();
-    void AtualizarAoAtivarAba() override;
     const TTituloReceber& OriginalEdicao() const { return FOriginalEdicao; }
 
     // The field checks: empty when the date may stay.
-    QString REC_DTVENCIMENTOPropertiesValidate(const QDate& Data) const;
-    QString REC_DTVENCDESCONTOPropertiesValidate(const QDate& Data) const;
-    void REC_DTEMISSAOPropertiesEditValueChanged();
-    void REC_TPJUROPropertiesEditValueChanged();
-    void REC_TPDESCONTOPropertiesEditValueChanged();
-    void REC_VLRDESCONTOExit();
+    QString REC_DTVENCIMENTOPropertiesValidate(const QDate& Data) const {
+        return ValidarData(Data);
+    }
+    QString REC_DTVENCDESCONTOPropertiesValidate(const QDate& Data) const {
+        return ValidarDataDesconto(Data);
+    }
+    void REC_DTEMISSAOPropertiesEditValueChanged() { EmissaoAlterada(); }
+    void REC_TPJUROPropertiesEditValueChanged() { TipoJuroAlterado(); }
+    void REC_TPDESCONTOPropertiesEditValueChanged() { TipoDescontoAlterado(); }
+    void REC_VLRDESCONTOExit() { DescontoDeixado(); }
 
     // The supervisor's confirmation (the login's dialog by default; tests answer it).
     static void DefinirConfirmacaoSupervisor(std::function<bool()> Confirmar);
 
+protected:
+    void CalcularCampos(platform::db::MemoryTable& Rascunho) override;
+    void CarregarListas(platform::db::MemoryTable* Documentos) override;
+    void AtualizarSeletor() override;
+
 private:
-    void CarregarListas();
     std::function<void(platform::db::MemoryTable&)> CarregamentoClientes() const;
     TTituloReceber FOriginalEdicao;
-    bool FCarregando = false;
 };
 
 }  // namespace finance

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/forms/ui/frm_basica_cadastro_aba.h"
-#include "framework/forms/ui/frm_basica_manutencao.h"
 #include "framework/forms/ui/frm_basica_relatorio_aba.h"
 #include "registrations/contracts/core/contrato.h"
 #include "registrations/contracts/store/relatorio_contratos.h"
+#include "registrations/customers/ui/cadastro_do_cliente.h"
+#include "registrations/customers/ui/relatorio_do_cliente.h"
 
 #include <functional>
 #include <memory>
@@ -12,23 +12,16 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPlainTextEdit;
 
-namespace platform::db {
-class Connection;
-}
 namespace platform::ui {
 class TEditorData;
 }
 
 namespace registrations {
 
-class TfraSeletorCliente;
-class TRepositorioContratoRegistro;
-
 // The edit tab of a contract: code, customer (selector over the list's catalogue), start,
 // end, value, active and remarks; the registration date is kept as it was opened.
-class TfrmContratoCadastroAba : public framework::TfrmBasicaCadastroAba {
+class TfrmContratoCadastroAba : public TfrmCadastroDoClienteAba {
     Q_OBJECT
 public:
     explicit TfrmContratoCadastroAba(QWidget* parent = nullptr);
@@ -36,42 +29,29 @@ public:
     void Abrir(const TRegistroContrato& Registro, platform::db::MemoryTable* Clientes,
                std::function<void()> RecarregarClientes);
     TRegistroContrato Ler() const;
-    void AtualizarAoAtivarAba() override;
 
-    QLineEdit* edCodigo = nullptr;
-    TfraSeletorCliente* fraCliente = nullptr;
     platform::ui::TEditorData* edInicio = nullptr;
     platform::ui::TEditorData* edFim = nullptr;
     QLineEdit* edValor = nullptr;
     QCheckBox* chkAtivo = nullptr;
-    QPlainTextEdit* edObservacao = nullptr;
-    platform::db::MemoryTable DadosCliente;
 
 private:
     QDateTime FCadastro;
-    std::function<void()> FRecarregarClientes;
 };
 
 // "Contratos": the list of contracts with their customer, the edit tab and the report.
-class TfrmContratoManutencaoAba : public framework::TfrmBasicaManutencao {
+class TfrmContratoManutencaoAba : public TfrmListaDoClienteAba {
     Q_OBJECT
 public:
     explicit TfrmContratoManutencaoAba(QWidget* parent = nullptr);
-    ~TfrmContratoManutencaoAba() override;
 
     void Abrir(framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar) override;
     static TfrmContratoManutencaoAba* AbrirPeloMenu(QWidget* AOwner);
     // "Relatório": the contracts report, only while no edit tab is shown.
-    void AbrirRelatorio();
-    void CarregarClientesContrato();
+    void AbrirRelatorio() override;
+    void CarregarClientesContrato() { CarregarClientes(); }
     // The deletion question's text: "contrato " + code + " - " + the customer's name.
     QString Descrever(const TRegistroContrato& Registro) const;
-
-    platform::db::MemoryTable Clientes;
-    QAction* actRelatorio = nullptr;
-
-private:
-    std::unique_ptr<platform::db::Connection> Conexao;
 };
 
 // The report "Modelo": the contracts with their totals, "Saldo" and the summary "RESUMO".
@@ -82,7 +62,7 @@ public:
 };
 
 // "Contratos" report tab.
-class TfrmRelContrato : public framework::TfrmBasicaRelatorioAba {
+class TfrmRelContrato : public TfrmRelatorioDoClienteAba {
     Q_OBJECT
 public:
     explicit TfrmRelContrato(QWidget* parent = nullptr);
@@ -90,13 +70,9 @@ public:
     TCriteriosContratos Criterios() const;
     QString Titulo() const;
 
-    QComboBox* cbCliente = nullptr;
     QComboBox* cbSituacao = nullptr;
     QComboBox* cbPeriodo = nullptr;
     QComboBox* cbOrdem = nullptr;
-    QCheckBox* chkPeriodo = nullptr;
-    platform::ui::TEditorData* edInicio = nullptr;
-    platform::ui::TEditorData* edFim = nullptr;
 
 protected:
     framework::TRelatorioPtr CriarRelatorio() override;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "framework/forms/ui/fra_seletor_cadastro.h"
-#include "framework/forms/ui/frm_basica_cadastro_aba.h"
-#include "framework/forms/ui/frm_basica_manutencao.h"
 #include "framework/forms/ui/frm_basica_relatorio_aba.h"
 #include "registrations/customers/core/objeto_cliente.h"
 #include "registrations/customers/store/objetos_cliente.h"
+#include "registrations/customers/ui/cadastro_do_cliente.h"
+#include "registrations/customers/ui/relatorio_do_cliente.h"
 
 #include <functional>
 #include <memory>
@@ -13,22 +13,16 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPlainTextEdit;
 class QRadioButton;
 
-namespace platform::db {
-class Connection;
-}
 namespace platform::ui {
 class TEditorData;
 }
 
 namespace registrations {
 
-class TfraSeletorCliente;
-
 // The edit tab of a customer object; the registration date is kept as opened.
-class TfrmClienteObjetoCadastroAba : public framework::TfrmBasicaCadastroAba {
+class TfrmClienteObjetoCadastroAba : public TfrmCadastroDoClienteAba {
     Q_OBJECT
 public:
     explicit TfrmClienteObjetoCadastroAba(QWidget* parent = nullptr);
@@ -36,44 +30,32 @@ public:
     void Abrir(const TRegistroClienteObjeto& Registro, platform::db::MemoryTable* Clientes,
                std::function<void()> RecarregarClientes);
     TRegistroClienteObjeto Ler() const;
-    void AtualizarAoAtivarAba() override;
 
-    QLineEdit* edCodigo = nullptr;
     QLineEdit* edDescricao = nullptr;
-    TfraSeletorCliente* fraCliente = nullptr;
     QLineEdit* edModelo = nullptr;
     QLineEdit* edSerie = nullptr;
     QLineEdit* edIdentificador = nullptr;
-    QPlainTextEdit* edObservacao = nullptr;
     QRadioButton* rbAtivoSim = nullptr;
     QRadioButton* rbAtivoNao = nullptr;
-    platform::db::MemoryTable DadosCliente;
 
 private:
     QDateTime FDataCadastro;
-    std::function<void()> FRecarregarClientes;
 };
 
 // "Objetos de Cliente": the list with its edit tab and the report.
-class TfrmClienteObjetoManutencaoAba : public framework::TfrmBasicaManutencao {
+class TfrmClienteObjetoManutencaoAba : public TfrmListaDoClienteAba {
     Q_OBJECT
 public:
     explicit TfrmClienteObjetoManutencaoAba(QWidget* parent = nullptr);
-    ~TfrmClienteObjetoManutencaoAba() override;
 
     void Abrir(framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar) override;
     static TfrmClienteObjetoManutencaoAba* AbrirPeloMenu(QWidget* AOwner);
     // Opens the register for a new object of the customer.
     static TfrmClienteObjetoManutencaoAba* IncluirParaCliente(QWidget* Janela, int Cliente);
-    void CarregarClientesObjetos();
-    void AbrirRelatorio();
+    void CarregarClientesObjetos() { CarregarClientes(); }
+    void AbrirRelatorio() override;
 
-    platform::db::MemoryTable Clientes;
-    QAction* actRelatorio = nullptr;
     int FClienteInicial = 0;
-
-private:
-    std::unique_ptr<platform::db::Connection> Conexao;
 };
 
 // The object selector of the general service orders: "Buscar" only opens the drop-down;
@@ -100,19 +82,15 @@ public:
 };
 
 // "Objetos de Cliente" report tab.
-class TfrmClienteObjetoRelatorio : public framework::TfrmBasicaRelatorioAba {
+class TfrmClienteObjetoRelatorio : public TfrmRelatorioDoClienteAba {
     Q_OBJECT
 public:
     explicit TfrmClienteObjetoRelatorio(QWidget* parent = nullptr);
     TCriteriosObjetosCliente Criterios() const;
     QString Titulo() const;
 
-    platform::ui::TEditorData* edInicio = nullptr;
-    platform::ui::TEditorData* edFim = nullptr;
     QComboBox* cbSituacao = nullptr;
     QComboBox* cbOrdem = nullptr;
-    QComboBox* cbCliente = nullptr;
-    QCheckBox* chkPeriodo = nullptr;
 
 protected:
     framework::TRelatorioPtr CriarRelatorio() override;

@@ -12,22 +12,14 @@
 #include "sales/consignments/ui/frm_condicional_impressao.h"
 #include "sales/consignments/ui/frm_condicional_relatorio.h"
 #include "sales/deliveries/store/ordem_entrega_firedac.h"
-#include "sales/deliveries/ui/frm_ordem_entrega_cadastro.h"
 #include "sales/deliveries/ui/frm_ordem_entrega_config.h"
-#include "sales/deliveries/ui/frm_previa_ordem_entrega.h"
 #include "sales/orders/store/pedido_firedac.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMenu>
 #include <QRadioButton>
 #include <QToolBar>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace sales {
 
@@ -53,9 +45,11 @@ void TfrmCondicionalManutencao::DefinirAberturas(TAberturas A) {
 }
 
 TfrmCondicionalManutencao::TfrmCondicionalManutencao(QWidget* parent, const QString& Definicao)
-    : framework::TfrmBasicaManutencao(parent), FDefinicao(Definicao) {
+    : TfrmDocumentoVendaManutencao(
+          parent, Definicao,
+          {QStringLiteral("Condicional"), QStringLiteral("ID_CONDICIONAL"),
+           QStringLiteral("VALOR_TOTAL"), kLoteListaCondicionais, TOrigemEntrega::oeCondicional}) {
     setObjectName(QStringLiteral("frmCondicionalManutencao"));
-    setWindowTitle(QStringLiteral("Condicional"));
     gridDados->DefinirColunas({{"ID_CONDICIONAL", QString::fromUtf8("Nú.Condicional"), 90},
                                {"CLIENTE_RAZAOSOCIAL", QStringLiteral("Cliente"), 240},
                                {"CLIENTE_CNPJCPF", QStringLiteral("CNPJ ou CPF"), 130},
@@ -76,7 +70,6 @@ TfrmCondicionalManutencao::TfrmCondicionalManutencao(QWidget* parent, const QStr
                                {"NFE_SERIE", QString::fromUtf8("NF-e Série"), 70},
                                {"NFE_EMISSAO", QString::fromUtf8("NF-e Emissão"), 95},
                                {"NFE_CHAVE", QStringLiteral("NF-e Chave"), 300}});
-    DefinirSelecaoMultipla(true);
     gridDados->Modelo()->DefinirTextoCampo([this](int, int Campo, const QVariant& v) {
         if (v.isNull())
             return QString();
@@ -100,235 +93,73 @@ TfrmCondicionalManutencao::TfrmCondicionalManutencao(QWidget* parent, const QStr
         return QColor();
     });
 
-    auto* filtro = new QWidget(pnFiltros);
-    filtro->setObjectName(QStringLiteral("pnFiltroCondicional"));
-    auto* grade = new QGridLayout(filtro);
-    grade->setContentsMargins(0, 0, 0, 0);
-    edInicio = new platform::ui::TEditorData(filtro);
-    edInicio->setObjectName(QStringLiteral("edInicio"));
-    edFim = new platform::ui::TEditorData(filtro);
-    edFim->setObjectName(QStringLiteral("edFim"));
-    grade->addWidget(new QLabel(QStringLiteral("Data Entrada :"), filtro), 0, 0);
-    grade->addWidget(edInicio, 0, 1);
-    grade->addWidget(new QLabel(QString::fromUtf8("até"), filtro), 0, 2);
-    grade->addWidget(edFim, 0, 3);
-    cbCliente = new registrations::TLookupCodigo(filtro);
-    cbCliente->setObjectName(QStringLiteral("cbCliente"));
-    cbCliente->setMinimumWidth(320);
-    grade->addWidget(new QLabel(QStringLiteral("Selecione o Cliente :"), filtro), 1, 0);
-    grade->addWidget(cbCliente, 1, 1, 1, 3);
-    auto* situacoes = new QWidget(filtro);
-    auto* hs = new QHBoxLayout(situacoes);
-    hs->setContentsMargins(0, 0, 0, 0);
-    auto* grupo = new QButtonGroup(this);
-    const auto radio = [&](const char* nome, const QString& texto) {
-        auto* r = new QRadioButton(texto, situacoes);
-        r->setObjectName(QString::fromLatin1(nome));
-        hs->addWidget(r);
-        grupo->addButton(r);
-        return r;
-    };
-    rbTodos = radio("rbTodos", QStringLiteral("Todos"));
-    rbAbertos = radio("rbAbertos", QStringLiteral("Abertos"));
-    rbFechados = radio("rbFechados", QStringLiteral("Fechados"));
-    rbCancelados = radio("rbCancelados", QStringLiteral("Cancelados"));
-    rbAbertos->setChecked(true);
-    grade->addWidget(situacoes, 2, 1, 1, 3);
-    if (auto* layout = qobject_cast<QVBoxLayout*>(pnFiltros->layout()))
-        layout->insertWidget(0, filtro);
+    QGridLayout* grade = MontarFiltroPeriodo(QStringLiteral("pnFiltroCondicional"));
+    cbCliente = MontarFiltroCliente(grade, 1, QStringLiteral("cbCliente"));
+    ConcluirFiltro(grade, 2);
 
-    const auto acao = [this](const char* nome, const QString& texto, const QString& dica) {
-        auto* a = new QAction(texto, this);
-        a->setObjectName(QString::fromLatin1(nome));
-        a->setToolTip(texto);
-        a->setStatusTip(dica);
-        a->setEnabled(false);
-        return a;
-    };
     cad_Exportar_PEDIDO =
-        acao("cad_Exportar_PEDIDO", QStringLiteral("Exportar para pedido"),
-             QStringLiteral("Inicia um pedido a partir da condicional selecionada."));
-    cad_Exportar_NF = acao("cad_Exportar_NF", QStringLiteral("Exportar para nota fiscal"),
-                           QString::fromUtf8("Inicia uma nota de saída a partir da condicional."));
-    btnFecharCondicional = acao("btnFecharCondicional", QStringLiteral("Fechar condicional"),
-                                QStringLiteral("Inicia o fechamento da condicional selecionada."));
+        CriarAcao("cad_Exportar_PEDIDO", QStringLiteral("Exportar para pedido"),
+                  QStringLiteral("Inicia um pedido a partir da condicional selecionada."));
+    cad_Exportar_NF =
+        CriarAcao("cad_Exportar_NF", QStringLiteral("Exportar para nota fiscal"),
+                  QString::fromUtf8("Inicia uma nota de saída a partir da condicional."));
+    btnFecharCondicional =
+        CriarAcao("btnFecharCondicional", QStringLiteral("Fechar condicional"),
+                  QStringLiteral("Inicia o fechamento da condicional selecionada."));
     for (QAction* a : {cad_Exportar_PEDIDO, cad_Exportar_NF, btnFecharCondicional})
         BarraFerramenta->addAction(a);
-
-    const auto menu = [this](QAction*& botao, const char* nome, const QString& texto,
-                             const QString& dica, const QList<QAction*>& itens) {
-        auto* m = new QMenu(this);
-        m->addActions(itens);
-        botao = new QAction(texto, this);
-        botao->setObjectName(QString::fromLatin1(nome));
-        botao->setToolTip(texto);
-        botao->setStatusTip(dica);
-        botao->setMenu(m);
-        BarraFerramenta->addAction(botao);
-        if (auto* b = qobject_cast<QToolButton*>(BarraFerramenta->widgetForAction(botao)))
-            b->setPopupMode(QToolButton::InstantPopup);
-    };
-    rpCondicional = acao("rpCondicional", QStringLiteral("Condicional"), QString());
-    rpCondicionalConferencia = acao("rpCondicionalConferencia",
-                                    QString::fromUtf8("Relatório para conferência"), QString());
+    rpCondicional = CriarAcao("rpCondicional", QStringLiteral("Condicional"));
+    rpCondicionalConferencia =
+        CriarAcao("rpCondicionalConferencia", QString::fromUtf8("Relatório para conferência"));
     rpCondicionalAberto =
-        acao("rpCondicionalAberto", QStringLiteral("Condicional em Aberto"), QString());
-    rpCondicionalAberto->setEnabled(true);
-    menu(btnImprimir, "btnImprimir", QStringLiteral("Imprimir"),
-         QString::fromUtf8("Mostra as opções de impressão de condicionais."),
-         {rpCondicional, rpCondicionalConferencia, rpCondicionalAberto});
-    Cad_OrdemEntrega_Inserir = acao("Cad_OrdemEntrega_Inserir", QStringLiteral("Inserir"), {});
-    Cad_OrdemEntrega_Alterar = acao("Cad_OrdemEntrega_Alterar", QStringLiteral("Alterar"), {});
-    Cad_OrdemEntrega_Cancelar =
-        acao("Cad_OrdemEntrega_Cancelar", QStringLiteral("Cancelar Entrega"), {});
-    Cad_OrdemEntrega_Imprimir = acao("Cad_OrdemEntrega_Imprimir", QStringLiteral("Imprimir"), {});
-    Cad_OrdemEntrega_ImprimirRelacao =
-        acao("Cad_OrdemEntrega_ImprimirRelacao",
-             QString::fromUtf8("Imprimir relação de entregas por data"), {});
-    Cad_OrdemEntrega_ImprimirRelacao->setEnabled(true);
-    Cad_OrdemEntrega_Finalizar =
-        acao("Cad_OrdemEntrega_Finalizar", QStringLiteral("Confirmar Entrega"), {});
-    Cad_ConfigOrdem = acao("Cad_ConfigOrdem", QString::fromUtf8("Configuração"), {});
-    Cad_ConfigOrdem->setEnabled(true);
-    menu(btnOrdemEntrega, "btnOrdemEntrega", QStringLiteral("Ordem de Entrega"),
-         QString::fromUtf8("Mostra as opções das ordens de entrega do registro selecionado."),
-         {Cad_OrdemEntrega_Inserir, Cad_OrdemEntrega_Alterar, Cad_OrdemEntrega_Cancelar,
-          Cad_OrdemEntrega_Imprimir, Cad_OrdemEntrega_ImprimirRelacao, Cad_OrdemEntrega_Finalizar,
-          Cad_ConfigOrdem});
+        CriarAcao("rpCondicionalAberto", QStringLiteral("Condicional em Aberto"), {}, true);
+    btnImprimir =
+        AcrescentarMenu("btnImprimir", QStringLiteral("Imprimir"),
+                        QString::fromUtf8("Mostra as opções de impressão de condicionais."),
+                        {rpCondicional, rpCondicionalConferencia, rpCondicionalAberto});
+    btnOrdemEntrega = AcrescentarMenu(
+        "btnOrdemEntrega", QStringLiteral("Ordem de Entrega"),
+        QString::fromUtf8("Mostra as opções das ordens de entrega do registro selecionado."),
+        {Cad_OrdemEntrega_Inserir, Cad_OrdemEntrega_Alterar, Cad_OrdemEntrega_Cancelar,
+         Cad_OrdemEntrega_Imprimir, Cad_OrdemEntrega_ImprimirRelacao, Cad_OrdemEntrega_Finalizar,
+         Cad_ConfigOrdem});
 
-    const auto ligar = [this](QAction* a, void (TfrmCondicionalManutencao::*f)()) {
-        connect(a, &QAction::triggered, this, [this, f] {
-            try {
-                (this->*f)();
-            } catch (const std::exception& e) {
-                TMensagemControl::ShowErro(platform::db::ErrorText(e));
-            }
-        });
-    };
-    ligar(cad_Novo, &TfrmCondicionalManutencao::NovoClick);
-    ligar(cad_Editar, &TfrmCondicionalManutencao::EditarClick);
-    ligar(cad_Excluir, &TfrmCondicionalManutencao::cad_ExcluirExecute);
-    connect(cad_Atualizar, &QAction::triggered, this, [this] {
-        try {
-            if (TMensagemControl::ShowConfirmacao(QStringLiteral("Deseja atualizar os dados?")) ==
-                framework::mrYes)
-                AtualizarLista();
-        } catch (const std::exception& e) {
-            TMensagemControl::ShowErro(platform::db::ErrorText(e));
-        }
-    });
-    ligar(btnFecharCondicional, &TfrmCondicionalManutencao::btnFecharCondicionalClick);
-    ligar(cad_Exportar_NF, &TfrmCondicionalManutencao::cad_Exportar_NFClick);
-    ligar(cad_Exportar_PEDIDO, &TfrmCondicionalManutencao::cad_Exportar_PEDIDOClick);
-    ligar(rpCondicional, &TfrmCondicionalManutencao::rpCondicionalClick);
-    ligar(rpCondicionalConferencia, &TfrmCondicionalManutencao::rpCondicionalConferenciaClick);
-    ligar(rpCondicionalAberto, &TfrmCondicionalManutencao::rpCondicionalAbertoClick);
-    ligar(Cad_OrdemEntrega_Inserir, &TfrmCondicionalManutencao::Cad_OrdemEntrega_InserirClick);
-    ligar(Cad_OrdemEntrega_Alterar, &TfrmCondicionalManutencao::Cad_OrdemEntrega_AlterarClick);
-    ligar(Cad_OrdemEntrega_Cancelar, &TfrmCondicionalManutencao::Cad_OrdemEntrega_CancelarClick);
-    ligar(Cad_OrdemEntrega_Finalizar, &TfrmCondicionalManutencao::Cad_OrdemEntrega_FinalizarClick);
-    ligar(Cad_OrdemEntrega_Imprimir, &TfrmCondicionalManutencao::Cad_OrdemEntrega_ImprimirClick);
-    ligar(Cad_OrdemEntrega_ImprimirRelacao,
-          &TfrmCondicionalManutencao::Cad_OrdemEntrega_ImprimirRelacaoClick);
-    ligar(Cad_ConfigOrdem, &TfrmCondicionalManutencao::Cad_ConfigOrdemClick);
-    connect(gridDados, &platform::ui::TGradeDados::duploClique, this, [this] {
-        if (cad_Editar->isEnabled())
-            cad_Editar->trigger();
-    });
-    connect(gridDados, &platform::ui::TGradeDados::registroFocado, this, [this] {
-        if (!FAtualizando) {
-            LerOrdemEntrega();
-            AtualizarAcoes();
-        }
-    });
+    Ligar(cad_Excluir, &TfrmCondicionalManutencao::cad_ExcluirExecute);
+    Ligar(btnFecharCondicional, &TfrmCondicionalManutencao::btnFecharCondicionalClick);
+    Ligar(cad_Exportar_NF, &TfrmCondicionalManutencao::cad_Exportar_NFClick);
+    Ligar(cad_Exportar_PEDIDO, &TfrmCondicionalManutencao::cad_Exportar_PEDIDOClick);
+    Ligar(rpCondicional, &TfrmCondicionalManutencao::rpCondicionalClick);
+    Ligar(rpCondicionalConferencia, &TfrmCondicionalManutencao::rpCondicionalConferenciaClick);
+    Ligar(rpCondicionalAberto, &TfrmCondicionalManutencao::rpCondicionalAbertoClick);
+    Ligar(Cad_OrdemEntrega_Cancelar, &TfrmCondicionalManutencao::Cad_OrdemEntrega_CancelarClick);
+    Ligar(Cad_OrdemEntrega_Finalizar, &TfrmCondicionalManutencao::Cad_OrdemEntrega_FinalizarClick);
+    Ligar(Cad_ConfigOrdem, &TfrmCondicionalManutencao::Cad_ConfigOrdemClick);
 }
 
 TfrmCondicionalManutencao::~TfrmCondicionalManutencao() = default;
 
-void TfrmCondicionalManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoes,
-                                      bool PodeExportar) {
-    framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
-    ConfigurarExportacao(QStringLiteral("Condicional"), PodeExportar);
-    FormCreate();
-}
-
 void TfrmCondicionalManutencao::FormCreate() {
     CarregarListaClientesPedido(mtClientesFiltro);
-    platform::db::MemoryTable opcoes;
-    platform::db::MemoryField f;
-    f.name = QStringLiteral("CODIGO");
-    opcoes.AddField(f);
-    f.name = QStringLiteral("DESCRICAO");
-    opcoes.AddField(f);
-    opcoes.Open();
-    const auto v = [this](int n, const char* c) {
-        return mtClientesFiltro.ValueAt(n, mtClientesFiltro.FieldIndex(QLatin1String(c)));
-    };
-    for (int n = 0; n < mtClientesFiltro.RecordCount(); ++n)
-        opcoes.Append({v(n, "CLI_IDCLIENTE"),
-                       QStringLiteral("%1 - %2 (%3) %4 %5")
-                           .arg(v(n, "CLI_IDCLIENTE").toInt(), 6, 10, QLatin1Char('0'))
-                           .arg(v(n, "CLI_RAZAOSOCIAL").toString(), v(n, "SITUACAO").toString(),
-                                v(n, "CLI_CNPJCPF").toString(), v(n, "CLI_ENDERECO").toString())});
-    cbCliente->Carregar(opcoes);
-    ConfigurarBusca(QStringLiteral("Buscar pelo código ou pelo cliente"),
-                    {framework::TCampoBusca::Criar(
-                         QStringLiteral("ID_CONDICIONAL"), QString::fromUtf8("Código"),
-                         framework::TModoBusca::bmInteiroExato, QString(), true),
-                     framework::TCampoBusca::Criar(
-                         QStringLiteral("CLIENTE_RAZAOSOCIAL"), QStringLiteral("Cliente"),
-                         framework::TModoBusca::bmContem, QString(), true)},
-                    true, true, {});
-    ConfigurarCarregamentoPorLotes(
-        QStringLiteral("ID_CONDICIONAL"), [this] { return CarregarLote(false, false); },
-        [this] { CarregarLote(false, true); });
-    const QDate hoje = QDate::currentDate();
-    edFim->DefinirData(hoje);
-    edInicio->DefinirData(hoje.addDays(-29));
+    cbCliente->Carregar(OpcoesClientes(mtClientesFiltro));
+    ConfigurarListaDocumentos();
     AplicarPeriodo();
 }
 
 void TfrmCondicionalManutencao::AplicarPeriodo() {
+    static_assert(static_cast<int>(TSituacaoFiltroCondicional::sfcCanceladas) == 3);
     TFiltrosManutencaoCondicional f;
-    if (edInicio->Data().isValid())
-        f.Inicio = QDateTime(edInicio->Data(), QTime(0, 0));
-    if (edFim->Data().isValid())
-        f.Fim = QDateTime(edFim->Data(), QTime(0, 0));
+    LerPeriodo(f.Inicio, f.Fim);
     f.Cliente = cbCliente->CodigoInteiro();
-    f.Situacao = rbAbertos->isChecked()      ? TSituacaoFiltroCondicional::sfcAbertas
-                 : rbFechados->isChecked()   ? TSituacaoFiltroCondicional::sfcFechadas
-                 : rbCancelados->isChecked() ? TSituacaoFiltroCondicional::sfcCanceladas
-                                             : TSituacaoFiltroCondicional::sfcTodas;
+    f.Situacao = static_cast<TSituacaoFiltroCondicional>(SituacaoEscolhida());
     FFiltrosAplicados = f;
-    AtualizarLista();
-    if (f.Inicio.isValid() && f.Fim.isValid())
-        IndicarPeriodoAplicado(f.Inicio.date(), f.Fim.date());
+    RecarregarNoPeriodo(f.Inicio, f.Fim);
 }
 
 void TfrmCondicionalManutencao::ExibirPeriodoAplicado() {
-    edInicio->DefinirData(FFiltrosAplicados.Inicio.date());
-    edFim->DefinirData(FFiltrosAplicados.Fim.date());
+    ExibirPeriodoESituacao(FFiltrosAplicados.Inicio, FFiltrosAplicados.Fim,
+                           static_cast<int>(FFiltrosAplicados.Situacao));
     cbCliente->Selecionar(FFiltrosAplicados.Cliente > 0 ? QVariant(FFiltrosAplicados.Cliente)
                                                         : QVariant());
-    switch (FFiltrosAplicados.Situacao) {
-        case TSituacaoFiltroCondicional::sfcAbertas:
-            rbAbertos->setChecked(true);
-            break;
-        case TSituacaoFiltroCondicional::sfcFechadas:
-            rbFechados->setChecked(true);
-            break;
-        case TSituacaoFiltroCondicional::sfcCanceladas:
-            rbCancelados->setChecked(true);
-            break;
-        case TSituacaoFiltroCondicional::sfcTodas:
-            rbTodos->setChecked(true);
-            break;
-    }
-}
-
-bool TfrmCondicionalManutencao::RegistroNoPeriodo(const platform::db::MemoryRow&) const {
-    // The rows are read for the filters already.
-    return true;
 }
 
 void TfrmCondicionalManutencao::LimparFiltrosClick() {
@@ -340,153 +171,26 @@ void TfrmCondicionalManutencao::LimparFiltrosClick() {
     AplicarPeriodo();
 }
 
-void TfrmCondicionalManutencao::showEvent(QShowEvent* Evento) {
-    framework::TfrmBasicaManutencao::showEvent(Evento);
-    AtualizarAcoes();
+bool TfrmCondicionalManutencao::LerLote(platform::db::MemoryTable& Lote, int Limite, int& Marco) {
+    return CarregarLoteCondicionais(Lote, FFiltrosAplicados, Limite, Marco, FDefinicao);
 }
 
-int TfrmCondicionalManutencao::CondicionalAtual() const {
-    if (!Lista.Active() || Lista.IsEmpty() || Lista.RecNo() < 0)
-        return 0;
-    return Lista.Value(QStringLiteral("ID_CONDICIONAL")).toInt();
+void TfrmCondicionalManutencao::AtualizarComandos(const TEstadoComandos& e) {
+    cad_Exportar_NF->setEnabled(e.Editar);
+    cad_Exportar_PEDIDO->setEnabled(e.Editar);
+    btnFecharCondicional->setEnabled(e.Editar);
+    btnImprimir->setEnabled(e.Lista && e.Linha);
+    rpCondicional->setEnabled(e.Lista && e.Linha);
+    rpCondicionalConferencia->setEnabled(e.Lista && e.Linha);
 }
 
-QString TfrmCondicionalManutencao::Valor(const char* Campo) const {
-    if (CondicionalAtual() < 1)
-        return {};
-    return Lista.Value(QLatin1String(Campo)).toString().trimmed();
-}
-
-QVector<int> TfrmCondicionalManutencao::CodigosSelecionados() const {
-    QVector<int> r;
-    const int campo = Lista.FieldIndex(QStringLiteral("ID_CONDICIONAL"));
-    for (int p : gridDados->PosicoesSelecionadas())
-        r << Lista.ValueAt(p, campo).toInt();
-    return r;
-}
-
-void TfrmCondicionalManutencao::AtualizarLista(int Foco) {
-    const int atual = Foco > 0 ? Foco : CondicionalAtual();
-    FAtualizando = true;
-    try {
-        FOrdemEntrega = {};
-        CarregarLote(true, false);
-        // The filter row, groups and another sort order need every row at once.
-        if (GradeExigeRecorteCompleto())
-            CarregarRecorteCompleto();
-        ReaplicarBusca();
-        if (atual > 0 && !Lista.Locate({QStringLiteral("ID_CONDICIONAL")}, {atual}) &&
-            TemMaisRegistros() && CarregarRecorteCompleto())
-            Lista.Locate({QStringLiteral("ID_CONDICIONAL")}, {atual});
-        gridDados->Recarregar();
-        LerOrdemEntrega();
-    } catch (...) {
-        FAtualizando = false;
-        throw;
-    }
-    FAtualizando = false;
-    AtualizarAcoes();
-    CarregarRestanteEmSegundoPlano();
-}
-
-bool TfrmCondicionalManutencao::CarregarLote(bool Primeiro, bool Inteira) {
-    if (Primeiro || Inteira)
-        FMarco = 0;
-    platform::db::MemoryTable lote;
-    const bool mais = CarregarLoteCondicionais(
-        lote, FFiltrosAplicados, Inteira ? 0 : kLoteListaCondicionais, FMarco, FDefinicao);
-    if (Primeiro || Inteira || Lista.FieldCount() == 0) {
-        Lista = lote;
-        if (Lista.FieldIndex(QStringLiteral("VALOR_TOTAL")) >= 0)
-            Lista.FieldDefRef(QStringLiteral("VALOR_TOTAL")).displayFormat =
-                QStringLiteral("#,##0.00");
-    } else {
-        AcrescentarLote(lote);
-    }
-    DefinirSituacaoRecorte(!mais, mais);
-    return mais;
-}
-
-void TfrmCondicionalManutencao::LerOrdemEntrega() {
-    const int codigo = CondicionalAtual();
-    FOrdemEntrega = codigo > 0 ? ConsultarOrdemEntregaDocumento(TOrigemEntrega::oeCondicional,
-                                                                codigo, FDefinicao)
-                               : TOrdemEntregaDocumento{};
-}
-
-void TfrmCondicionalManutencao::AtualizarAcoes() {
-    const bool linha = CondicionalAtual() > 0;
-    const bool podeEditar = linha && Valor("SITUACAO") == QLatin1String("A");
-    AtualizarAcoesCadastro(true, podeEditar, podeEditar);
-    const bool lista = !CadastroExibido();
-    const bool editar = lista && podeEditar && PermiteAcaoCadastro(TAcaoCadastroSimples::csEditar);
-    cad_Exportar_NF->setEnabled(editar);
-    cad_Exportar_PEDIDO->setEnabled(editar);
-    btnFecharCondicional->setEnabled(editar);
-    btnImprimir->setEnabled(lista && linha);
-    rpCondicional->setEnabled(lista && linha);
-    rpCondicionalConferencia->setEnabled(lista && linha);
-    const TEstadoMenuOrdemEntrega e = EstadoMenuOrdemEntrega(linha, FOrdemEntrega);
-    Cad_OrdemEntrega_Inserir->setEnabled(lista && e.Inserir);
-    Cad_OrdemEntrega_Alterar->setEnabled(lista && e.Alterar);
-    Cad_OrdemEntrega_Finalizar->setEnabled(lista && e.Confirmar);
-    Cad_OrdemEntrega_Cancelar->setEnabled(lista && e.Cancelar);
-    Cad_OrdemEntrega_Imprimir->setEnabled(lista && e.Imprimir);
-}
-
-void TfrmCondicionalManutencao::AbrirFicha(int Codigo) {
-    if (FFicha || CadastroExibido())
-        return;
-    auto* ficha = new TfrmCondicionalCadastroAba(this, FDefinicao);
-    try {
-        ficha->Abrir(Codigo);
-    } catch (...) {
-        delete ficha;
-        throw;
-    }
-    FFicha = ficha;
-    FCodigoFicha = Codigo;
-    MostrarCadastro(
-        ficha,
-        [this] {
-            if (!FFicha)
-                return;
-            if (!PermiteAcaoCadastro(FCodigoFicha == 0 ? TAcaoCadastroSimples::csIncluir
-                                                       : TAcaoCadastroSimples::csEditar) ||
-                !FFicha->SalvarRascunho())
-                return;
-            const int codigo = FFicha->CodigoGravado();
-            FFicha = nullptr;
-            EncerrarCadastro();
-            AtualizarLista(codigo);
-            gridDados->Recarregar();
-            LerOrdemEntrega();
-            AtualizarAcoes();
-            AbrirComprovante(codigo);
-        },
-        [this] {
-            FFicha = nullptr;
-            EncerrarCadastro();
-            AtualizarAcoes();
-        });
-    AtualizarAcoes();
-}
-
-void TfrmCondicionalManutencao::NovoClick() {
-    if (!cad_Novo->isEnabled() || !PermiteAcaoCadastro(TAcaoCadastroSimples::csIncluir))
-        return;
-    AbrirFicha(0);
-}
-
-void TfrmCondicionalManutencao::EditarClick() {
-    if (!cad_Editar->isEnabled() || CondicionalAtual() < 1 ||
-        gridDados->QuantidadeSelecionada() > 1)
-        return;
-    AbrirFicha(CondicionalAtual());
+void TfrmCondicionalManutencao::AbrirDocumento(int Codigo) {
+    AbrirFicha<TfrmCondicionalCadastroAba>(Codigo,
+                                           [this](int Gravado) { AbrirComprovante(Gravado); });
 }
 
 void TfrmCondicionalManutencao::cad_ExcluirExecute() {
-    if (!cad_Excluir->isEnabled() || CondicionalAtual() < 1)
+    if (!cad_Excluir->isEnabled() || CodigoAtual() < 1)
         return;
     if (gridDados->QuantidadeSelecionada() > 1) {
         TMensagemControl::ShowCaixa(
@@ -499,7 +203,7 @@ void TfrmCondicionalManutencao::cad_ExcluirExecute() {
                                     0x01 | framework::MB_DEFBUTTON2) != framework::mrOk)
         return;
     try {
-        CancelarCondicional(CondicionalAtual(), FDefinicao);
+        CancelarCondicional(CodigoAtual(), FDefinicao);
     } catch (const std::exception& e) {
         throw platform::db::DbError(QStringLiteral("Ocorreu erro ao Cancelar a Condicional.\r\n") +
                                     platform::db::ErrorText(e));
@@ -569,7 +273,7 @@ void TfrmCondicionalManutencao::cad_Exportar_NFClick() {
         for (int p : posicoes)
             if (Lista.ValueAt(p, campoCliente) != cliente)
                 throw platform::db::DbError(msg::kExportacaoMesmoCliente);
-        ExportarCondicionaisParaNotaFiscal(CondicionalAtual(), framework::UsuarioSessao().Codigo(),
+        ExportarCondicionaisParaNotaFiscal(CodigoAtual(), framework::UsuarioSessao().Codigo(),
                                            codigos, FDefinicao);
         AtualizarLista();
     } catch (const std::exception& e) {
@@ -588,7 +292,7 @@ void TfrmCondicionalManutencao::cad_Exportar_PEDIDOClick() {
         throw framework::EArgumentException(
             QStringLiteral("%1, selecione somente um Registro.").arg(NomeUsuario()));
     AtualizarLista();
-    if (CondicionalAtual() < 1)
+    if (CodigoAtual() < 1)
         return;
     ValidarExportacao();
     if (TMensagemControl::ShowCaixa(
@@ -600,7 +304,7 @@ void TfrmCondicionalManutencao::cad_Exportar_PEDIDOClick() {
         framework::mrYes)
         return;
     try {
-        ExportarCondicionalParaPedido(CondicionalAtual(), framework::UsuarioSessao().Codigo(),
+        ExportarCondicionalParaPedido(CodigoAtual(), framework::UsuarioSessao().Codigo(),
                                       FDefinicao);
         AtualizarLista();
     } catch (const std::exception& e) {
@@ -634,11 +338,11 @@ void TfrmCondicionalManutencao::AbrirComprovante(int Codigo) {
 }
 
 void TfrmCondicionalManutencao::rpCondicionalClick() {
-    AbrirComprovante(CondicionalAtual());
+    AbrirComprovante(CodigoAtual());
 }
 
 void TfrmCondicionalManutencao::rpCondicionalConferenciaClick() {
-    if (CondicionalAtual() < 1)
+    if (CodigoAtual() < 1)
         return;
     const int cliente = Valor("ID_CLIENTE").toInt();
     if (Aberturas().Conferencia)
@@ -655,49 +359,8 @@ void TfrmCondicionalManutencao::rpCondicionalAbertoClick() {
             window(), framework::UsuarioSessao(), kMenuCondicional);
 }
 
-void TfrmCondicionalManutencao::AbrirOrdemEntrega(bool Nova) {
-    if (CadastroExibido() || CondicionalAtual() < 1)
-        return;
-    auto* aba = new TfrmOrdemEntregaCondicionalCadastro(this, FDefinicao);
-    try {
-        aba->Carregar(Valor("ID_CLIENTE").toInt(), CondicionalAtual(),
-                      Nova ? 0 : FOrdemEntrega.Codigo);
-    } catch (...) {
-        delete aba;
-        throw;
-    }
-    QPointer<TfrmOrdemEntregaCondicionalCadastro> p(aba);
-    MostrarCadastro(
-        aba,
-        [this, p] {
-            if (!p || !p->Salvar())
-                return;
-            const bool nova = p->Nova();
-            EncerrarCadastro();
-            LerOrdemEntrega();
-            AtualizarAcoes();
-            if (nova && FOrdemEntrega.Existe())
-                Cad_OrdemEntrega_ImprimirClick();
-        },
-        [this] {
-            EncerrarCadastro();
-            AtualizarAcoes();
-        });
-    AtualizarAcoes();
-}
-
-void TfrmCondicionalManutencao::Cad_OrdemEntrega_InserirClick() {
-    if (Cad_OrdemEntrega_Inserir->isEnabled())
-        AbrirOrdemEntrega(true);
-}
-
-void TfrmCondicionalManutencao::Cad_OrdemEntrega_AlterarClick() {
-    if (Cad_OrdemEntrega_Alterar->isEnabled())
-        AbrirOrdemEntrega(false);
-}
-
 void TfrmCondicionalManutencao::AlterarSituacaoOrdem(bool Cancelar) {
-    if (!FOrdemEntrega.Existe())
+    if (!OrdemEntrega().Existe())
         return;
     if (TMensagemControl::ShowCaixa(
             NomeUsuario() + (Cancelar ? QStringLiteral(", confirma o cancelamento da Entrega ?")
@@ -709,9 +372,9 @@ void TfrmCondicionalManutencao::AlterarSituacaoOrdem(bool Cancelar) {
         return;
     const int usuario = framework::UsuarioSessao().Codigo();
     if (Cancelar)
-        CancelarOrdemEntregaCondicional(usuario, FOrdemEntrega.Codigo, FDefinicao);
+        CancelarOrdemEntregaCondicional(usuario, OrdemEntrega().Codigo, FDefinicao);
     else
-        FinalizarOrdemEntregaCondicional(usuario, FOrdemEntrega.Codigo, FDefinicao);
+        FinalizarOrdemEntregaCondicional(usuario, OrdemEntrega().Codigo, FDefinicao);
     LerOrdemEntrega();
     AtualizarAcoes();
     TMensagemControl::ShowInformacao(QStringLiteral("Ordem de Entrega"),
@@ -730,20 +393,9 @@ void TfrmCondicionalManutencao::Cad_OrdemEntrega_FinalizarClick() {
         AlterarSituacaoOrdem(false);
 }
 
-void TfrmCondicionalManutencao::Cad_OrdemEntrega_ImprimirClick() {
-    if (!FOrdemEntrega.Existe())
-        return;
-    if (Aberturas().OrdemEntrega)
-        Aberturas().OrdemEntrega(FOrdemEntrega.Codigo);
-    else
-        TfrmPreviaOrdemEntregaCondicional::Exibir(FOrdemEntrega.Codigo);
-}
-
-void TfrmCondicionalManutencao::Cad_OrdemEntrega_ImprimirRelacaoClick() {
-    if (Aberturas().RelacaoEntregas)
-        Aberturas().RelacaoEntregas();
-    else
-        TfrmRelacaoEntregas::AbrirPeloMenu(window(), TOrigemEntrega::oeCondicional);
+TfrmDocumentoVendaManutencao::TAberturasEntrega TfrmCondicionalManutencao::AberturasEntrega()
+    const {
+    return {Aberturas().OrdemEntrega, Aberturas().RelacaoEntregas};
 }
 
 void TfrmCondicionalManutencao::Cad_ConfigOrdemClick() {

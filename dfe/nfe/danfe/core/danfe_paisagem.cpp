@@ -6,6 +6,8 @@
 
 #include "dfe/nfe/conversions/core/descricao_nfe.h"
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
+#include "dfe/nfe/danfe/core/danfe_campos.h"
+#include "dfe/nfe/danfe/core/danfe_desenho.h"
 #include "dfe/nfe/danfe/core/danfe_retrato.h"
 #include "dfe/nfe/danfe/core/danfe_situacao.h"
 #include "dfe/nfe/model/core/nfe.h"
@@ -35,46 +37,19 @@ constexpr double kLarguraCanhoto = 57;  // stub strip
 constexpr double kLarguraDivisao = 16;  // cut strip
 constexpr double kColunaTitulo = 32;    // column of the turned block titles
 
-// Builds the elements of the layout in layout units, with the landscape font rules.
-class Desenho {
+// Builds the elements of the layout in layout units: the landscape's values, fields and block
+// frames.
+class Desenho : public DesenhoDANFE {
 public:
-    Desenho(const TFxNFeDANFeRL& d, double escala, int auxPDF)
-        : d_(d), escala_(escala), auxPDF_(auxPDF) {}
+    using DesenhoDANFE::DesenhoDANFE;
 
-    double U(double u) const { return Mm(u * escala_); }
-
-    // A designed character height as a point size in the component's font (Courier New one
-    // point smaller).
-    TextStyle Fonte(double altura, bool negrito = false, HAlign h = HAlign::Left,
-                    bool menorCourier = true) const {
-        TextStyle s;
-        s.family = FamiliaFonte(d_.Fonte.Nome);
-        s.pointSize = altura * 0.75;
-        if (d_.Fonte.Nome == TNomeFonte::nfCourierNew && menorCourier) {
-            s.pointSize -= 1;
-        }
-        s.bold = negrito;
-        s.hAlign = h;
-        return s;
-    }
-    // Field and block titles keep their size in Courier New.
-    TextStyle Titulo(HAlign h = HAlign::Left) const { return Fonte(7, false, h, false); }
+    // Block titles keep their size in Courier New.
     TextStyle TituloBloco() const { return Fonte(8, true, HAlign::Center, false); }
     // Field values: one point above the component's size, bold by Negrito.
     TextStyle Valor(HAlign h = HAlign::Left) const {
         TextStyle s = Fonte(9, d_.Fonte.Negrito, h);
         s.pointSize = d_.Fonte.TamanhoFonteDemaisCampos + 1;
         return s;
-    }
-    Element Texto(double x, double y, double w, double h, const QString& t,
-                  const TextStyle& s) const {
-        return Element::Text(U(x), U(y), U(w), U(h), LiteralText(t), s);
-    }
-    Element Linha(double x1, double y1, double x2, double y2) const {
-        return Element::Line(U(x1), U(y1), U(x2), U(y2));
-    }
-    Element Caixa(double x, double y, double w, double h, QColor fundo = QColor()) const {
-        return Element::Rect(U(x), U(y), U(w), U(h), 0.2, fundo);
     }
     // Turned text reading upwards in its rectangle.
     Element Girado(double x, double y, double w, double h, const QString& t,
@@ -104,11 +79,6 @@ public:
                       .Named(QStringLiteral("tituloBloco")));
         }
     }
-
-private:
-    const TFxNFeDANFeRL& d_;
-    double escala_;
-    int auxPDF_;
 };
 
 }  // namespace
@@ -237,16 +207,7 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
             l1 += QStringLiteral(" - ") + ee.xBairro.trimmed() + QStringLiteral(" CEP:") +
                   FormatarCEPImpresso(ee.CEP) + QStringLiteral(" - ") + ee.xMun +
                   QStringLiteral(" - ") + ee.UF;
-            QStringList endereco{l1};
-            if (!ee.fone.trimmed().isEmpty()) {
-                endereco << QStringLiteral("TEL: ") + FormatarFoneImpresso(ee.fone);
-            }
-            if (!d.Site.isEmpty()) {
-                endereco << d.Site;
-            }
-            if (!d.Email.isEmpty()) {
-                endereco << d.Email;
-            }
+            const QStringList endereco = QStringList{l1} + ContatosEmitenteDANFE(d, n);
             TextStyle endFonte = g.Fonte(9, d.Fonte.Negrito);
             endFonte.pointSize =
                 d.Fonte.TamanhoFonteEndereco < 1 ? 7 : d.Fonte.TamanhoFonteEndereco;
@@ -334,15 +295,8 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
             HAlign::Left, {}, W);
 
     // ---- blocks of page 1 ----
-    auto um = std::make_shared<platform::report::ReportDataset>(QStringLiteral("UM"),
-                                                                QStringList{QStringLiteral("X")});
-    um->AppendRow({1});
-    const auto bloco = [&](Band b) {
-        DataBand db;
-        db.dataset = QStringLiteral("UM");
-        db.detail = std::move(b);
-        r.masters.push_back(std::move(db));
-    };
+    auto um = DatasetBlocosDANFE();
+    const auto bloco = [&](Band b) { AcrescentarBlocoDANFE(r, std::move(b)); };
     const double X0 = kColunaTitulo;
     // Recipient.
     {
@@ -358,30 +312,20 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
         for (double x : {500.0, 681.0, 738.0})
             b.Add(g.Linha(x, r3, x, F + 3 * L + 1));
         b.Add(g.Linha(879, F, 879, F + 3 * L + 1));
-        const auto& ed = n.Dest.EnderDest;
-        g.Campo(b, X0, r1, 738 - X0, L, QStringLiteral("NOME / RAZÃO SOCIAL"), n.Dest.xNome);
-        g.Campo(b, 738, r1, 141, L, QStringLiteral("CNPJ / CPF"),
-                n.Dest.idEstrangeiro.isEmpty() ? FormatarCNPJouCPFDANFE(n.Dest.CNPJCPF)
-                                               : n.Dest.idEstrangeiro,
-                HAlign::Center);
-        g.Campo(b, 879, r1, 119, L, QStringLiteral("DATA DA EMISSÃO"), DataDANFE(n.Ide.dEmi),
-                HAlign::Center);
-        const QString endereco = EnderecoImpresso(ed.xLgr, ed.nro, ed.xCpl, QStringLiteral(" "));
-        g.Campo(b, X0, r2, 586 - X0, L, QStringLiteral("ENDEREÇO"), endereco);
-        g.Campo(b, 586, r2, 204, L, QStringLiteral("BAIRRO / DISTRITO"), ed.xBairro);
-        g.Campo(b, 790, r2, 89, L, QStringLiteral("CEP"), FormatarCEPImpresso(ed.CEP),
-                HAlign::Center);
-        g.Campo(b, 879, r2, 119, L, QStringLiteral("DATA SAÍDA / ENTRADA"),
-                DataDANFE(n.Ide.dSaiEnt), HAlign::Center);
-        g.Campo(b, X0, r3, 500 - X0, L, QStringLiteral("MUNICÍPIO"), ed.xMun);
-        g.Campo(b, 500, r3, 181, L, QStringLiteral("FONE / FAX"), FormatarFoneImpresso(ed.fone));
-        g.Campo(b, 681, r3, 57, L, QStringLiteral("UF"), ed.UF, HAlign::Center);
-        g.Campo(b, 738, r3, 141, L, QStringLiteral("INSCRIÇÃO ESTADUAL"), n.Dest.IE);
-        const TDateTime hora = n.infNFe.Versao < 3 ? n.Ide.hSaiEnt : n.Ide.dSaiEnt;
-        const QTime t = platform::base::TDateTimeToTime(hora);
-        g.Campo(b, 879, r3, 119, L, QStringLiteral("HORA DA SAÍDA"),
-                hora != 0 && t != QTime(0, 0) ? t.toString(QStringLiteral("hh:mm:ss")) : QString(),
-                HAlign::Center);
+        PosicionarCamposDANFE(
+            g, b, L, ValoresDestinatarioDANFE(n),
+            {{"xNome", QStringLiteral("NOME / RAZÃO SOCIAL"), X0, r1, 738 - X0},
+             {"CNPJCPF", QStringLiteral("CNPJ / CPF"), 738, r1, 141, HAlign::Center},
+             {"dEmi", QStringLiteral("DATA DA EMISSÃO"), 879, r1, 119, HAlign::Center},
+             {"endereco", QStringLiteral("ENDEREÇO"), X0, r2, 586 - X0},
+             {"xBairro", QStringLiteral("BAIRRO / DISTRITO"), 586, r2, 204},
+             {"CEP", QStringLiteral("CEP"), 790, r2, 89, HAlign::Center},
+             {"dSaiEnt", QStringLiteral("DATA SAÍDA / ENTRADA"), 879, r2, 119, HAlign::Center},
+             {"xMun", QStringLiteral("MUNICÍPIO"), X0, r3, 500 - X0},
+             {"fone", QStringLiteral("FONE / FAX"), 500, r3, 181},
+             {"UF", QStringLiteral("UF"), 681, r3, 57, HAlign::Center},
+             {"IE", QStringLiteral("INSCRIÇÃO ESTADUAL"), 738, r3, 141},
+             {"hSaida", QStringLiteral("HORA DA SAÍDA"), 879, r3, 119, HAlign::Center}});
         b.height = g.U(F + 3 * L + 1 + 2);
         bloco(std::move(b));
     }
@@ -396,18 +340,17 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
             b.Add(g.Linha(x, 0, x, 33));
         for (double x : {500.0, 681.0, 790.0, 940.0})
             b.Add(g.Linha(x, 33, x, 66));
-        g.Campo(b, X0, 0, 600 - X0, 33, QStringLiteral("NOME / RAZÃO SOCIAL"), l.xNome);
-        g.Campo(b, 600, 0, 160, 33, QStringLiteral("CNPJ / CPF"), FormatarCNPJouCPFDANFE(l.CNPJCPF),
-                HAlign::Center);
-        g.Campo(b, 760, 0, 119, 33, QStringLiteral("INSCRIÇÃO ESTADUAL"), l.IE);
-        g.Campo(b, 879, 0, 119, 33, QStringLiteral("TELEFONE / FAX"), FormatarFoneImpresso(l.fone));
-        const QString endereco = EnderecoImpresso(l.xLgr, l.nro, l.xCpl, QStringLiteral(" - "));
-        g.Campo(b, X0, 33, 500 - X0, 33, QStringLiteral("ENDEREÇO"), endereco);
-        g.Campo(b, 500, 33, 181, 33, QStringLiteral("BAIRRO / DISTRITO"), l.xBairro);
-        g.Campo(b, 681, 33, 109, 33, QStringLiteral("CEP"), FormatarCEPImpresso(l.CEP),
-                HAlign::Center);
-        g.Campo(b, 790, 33, 150, 33, QStringLiteral("MUNICÍPIO"), l.xMun);
-        g.Campo(b, 940, 33, 58, 33, QStringLiteral("UF"), l.UF, HAlign::Center);
+        PosicionarCamposDANFE(
+            g, b, 33, ValoresLocalDANFE(l),
+            {{"xNome", QStringLiteral("NOME / RAZÃO SOCIAL"), X0, 0, 600 - X0},
+             {"CNPJCPF", QStringLiteral("CNPJ / CPF"), 600, 0, 160, HAlign::Center},
+             {"IE", QStringLiteral("INSCRIÇÃO ESTADUAL"), 760, 0, 119},
+             {"fone", QStringLiteral("TELEFONE / FAX"), 879, 0, 119},
+             {"endereco", QStringLiteral("ENDEREÇO"), X0, 33, 500 - X0},
+             {"xBairro", QStringLiteral("BAIRRO / DISTRITO"), 500, 33, 181},
+             {"CEP", QStringLiteral("CEP"), 681, 33, 109, HAlign::Center},
+             {"xMun", QStringLiteral("MUNICÍPIO"), 790, 33, 150},
+             {"UF", QStringLiteral("UF"), 940, 33, 58, HAlign::Center}});
         b.height = g.U(66 + 2);
         bloco(std::move(b));
     };
@@ -517,7 +460,7 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
         Band b;
         g.Moldura(b, 0, 2 * L + 1, {QStringLiteral("CÁLCULO"), QStringLiteral("DO IMPOSTO")});
         b.Add(g.Linha(X0, L, kLarguraBanda, L));
-        const bool aprox = t.vTotTrib > Currency() && d.ImprimeTributos == TpcnTributos::trbNormal;
+        const bool aprox = ExibeTributosAproximadosDANFE(d, n);
         const double produtos = 792;
         std::vector<double> div;
         if (aprox) {
@@ -534,12 +477,9 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
                                QStringLiteral("VALOR DO ICMS"),
                                QStringLiteral("BASE CÁLC. ICMS SUBSTITUIÇÃO"),
                                QStringLiteral("VALOR DO ICMS SUBSTITUIÇÃO")};
-        QStringList valores = {FormatarMoedaDANFE(t.vBC), FormatarMoedaDANFE(t.vICMS),
-                               FormatarMoedaDANFE(t.vBCST), FormatarMoedaDANFE(t.vST)};
-        if (aprox) {
+        const QStringList valores = ValoresImpostoDANFE(n, aprox);
+        if (aprox)
             titulos << QStringLiteral("VALOR APROXIMADO DOS TRIBUTOS");
-            valores << FormatarMoedaDANFE(t.vTotTrib);
-        }
         std::vector<double> inicios = {X0};
         inicios.insert(inicios.end(), div.begin(), div.end());
         inicios.push_back(produtos);
@@ -554,18 +494,16 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
                 QStringLiteral("VALOR TOTAL DOS PRODUTOS"), FormatarMoedaDANFE(t.vProd),
                 HAlign::Right);
         b.Add(g.Caixa(produtos, L, kLarguraBanda - produtos, L - 1, kCinza));
-        const std::vector<std::pair<QString, Currency>> linha2 = {
-            {QStringLiteral("VALOR DO FRETE"), t.vFrete},
-            {QStringLiteral("VALOR DO SEGURO"), t.vSeg},
-            {QStringLiteral("DESCONTO"), t.vDesc},
-            {QStringLiteral("OUTRAS DESPESAS ACESSÓRIAS"), t.vOutro},
-            {QStringLiteral("VALOR DO IPI"), t.vIPI}};
+        const QStringList linha2 = {QStringLiteral("VALOR DO FRETE"),
+                                    QStringLiteral("VALOR DO SEGURO"), QStringLiteral("DESCONTO"),
+                                    QStringLiteral("OUTRAS DESPESAS ACESSÓRIAS"),
+                                    QStringLiteral("VALOR DO IPI")};
+        const QStringList valores2 = ValoresImposto2DANFE(n);
         const std::vector<double> x2 = {X0, 184, 336, 488, 640, produtos};
-        for (size_t i = 0; i < linha2.size(); ++i) {
+        for (qsizetype i = 0; i < linha2.size(); ++i) {
             if (i > 0)
                 b.Add(g.Linha(x2[i], L, x2[i], 2 * L + 1));
-            g.Campo(b, x2[i], L, x2[i + 1] - x2[i], L, linha2[i].first,
-                    FormatarMoedaDANFE(linha2[i].second), HAlign::Right);
+            g.Campo(b, x2[i], L, x2[i + 1] - x2[i], L, linha2[i], valores2[i], HAlign::Right);
         }
         g.Campo(b, produtos, L, kLarguraBanda - produtos, L, QStringLiteral("VALOR TOTAL DA NOTA"),
                 FormatarMoedaDANFE(t.vNF), HAlign::Right, QStringLiteral("totalNota"));
@@ -585,18 +523,11 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
         b.Add(g.Linha(X0, L, kLarguraBanda, L));
         b.Add(g.Linha(X0, 2 * L, kLarguraBanda, 2 * L));
         const std::vector<double> d1 = {X0, 444, 586, 686, 790, 834, kLarguraBanda};
-        const QStringList t1 = {"RAZÃO SOCIAL", "FRETE POR CONTA",
-                                "CÓDIGO ANTT",  "PLACA DO VEÍCULO",
-                                "UF",           "CNPJ / CPF"};
-        bool ok = false;
-        const TVersaoDF versao = DblToVersaoDF(ok, n.infNFe.Versao);
-        const QString cnpj = tr.Transporta.CNPJCPF.trimmed().isEmpty()
-                                 ? QString()
-                                 : FormatarCNPJouCPFDANFE(tr.Transporta.CNPJCPF);
-        const QStringList v1 = {
-            tr.Transporta.xNome, ModalidadeFreteToDescricao(tr.modFrete, versao),
-            tr.veicTransp.RNTC,  tr.veicTransp.placa,
-            tr.veicTransp.UF,    cnpj};
+        const QStringList& t1 = kTitulosTransportador1DANFE;
+        const QStringList v1 =
+            ValoresTransportador1DANFE(n, tr.Transporta.CNPJCPF.trimmed().isEmpty()
+                                              ? QString()
+                                              : FormatarCNPJouCPFDANFE(tr.Transporta.CNPJCPF));
         for (size_t i = 0; i + 1 < d1.size(); ++i) {
             if (i > 0)
                 b.Add(g.Linha(d1[i], 0, d1[i], d1[i] == 790 ? 2 * L : L));
@@ -606,38 +537,23 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
         b.Add(g.Linha(528, L, 528, 2 * L));
         b.Add(g.Linha(834, 0, 834, altura));
         const std::vector<double> d2 = {X0, 528, 790, 834, kLarguraBanda};
-        const QStringList t2 = {"ENDEREÇO", "MUNICÍPIO", "UF", "INSCRIÇÃO ESTADUAL"};
-        const QStringList v2 = {tr.Transporta.xEnder, tr.Transporta.xMun, tr.Transporta.UF,
-                                tr.Transporta.IE};
+        const QStringList& t2 = kTitulosTransportador2DANFE;
+        const QStringList v2 = ValoresTransportador2DANFE(n);
         for (size_t i = 0; i + 1 < d2.size(); ++i) {
             g.Campo(b, d2[i], L, d2[i + 1] - d2[i], L, t2[static_cast<int>(i)],
                     v2[static_cast<int>(i)]);
         }
         const std::vector<double> d3 = {X0, 151, 327, 497, 668, 834, kLarguraBanda};
-        const QStringList t3 = {"QUANTIDADE", "ESPÉCIE",         "MARCA",
-                                "NUMERAÇÃO",  "PESO BRUTO (Kg)", "PESO LÍQUIDO (Kg)"};
-        const std::vector<HAlign> a3 = {HAlign::Right, HAlign::Left,  HAlign::Left,
-                                        HAlign::Left,  HAlign::Right, HAlign::Right};
+        const QStringList& t3 = kTitulosVolumesDANFE;
+        const std::vector<HAlign>& a3 = kAlinhamentosVolumesDANFE;
         for (size_t i = 0; i + 1 < d3.size(); ++i) {
             if (i > 0 && d3[i] != 834)
                 b.Add(g.Linha(d3[i], 2 * L, d3[i], altura));
             b.Add(g.Texto(d3[i] + 3, 2 * L + 1, d3[i + 1] - d3[i] - 6, 9, t3[static_cast<int>(i)],
                           g.Titulo()));
         }
-        const auto peso = [](Currency p) {
-            return p > Currency()
-                       ? platform::report::FormatFloat(QStringLiteral(",0.000"), p,
-                                                       platform::base::TFormatSettings::Brazilian())
-                       : QString();
-        };
         for (int v = 0; v < volumes; ++v) {
-            const auto& vol = tr.Vol.Items(v);
-            const QStringList vals = {vol.qVol > 0 ? QString::number(vol.qVol) : QString(),
-                                      vol.esp,
-                                      vol.marca,
-                                      vol.nVol,
-                                      peso(vol.pesoB),
-                                      peso(vol.pesoL)};
+            const QStringList vals = ValoresVolumeDANFE(tr.Vol.Items(v));
             const double y = 3 * L - 14 + v * alturaVolume;
             for (size_t i = 0; i + 1 < d3.size(); ++i) {
                 b.Add(g.Texto(d3[i] + 4, y, d3[i + 1] - d3[i] - 8, 13, vals[static_cast<int>(i)],
@@ -913,18 +829,14 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
     const QString& continuacao = adicionais.continuacao;
     dec.dadosPrimeiraPagina = primeira;
     dec.continuacao = continuacao;
-    const auto& iss = n.Total.ISSQNtot;
-    dec.issqn = d.ExibeDadosISSQN ||
-                ((iss.vServ + iss.vBC + iss.vISS) > Currency() && !n.Emit.IM.isEmpty());
+    dec.issqn = ExibeISSQNDANFE(d, n);
     Band& rod = r.pageFooter;
     double yr = 0;
     if (dec.issqn) {
         g.Moldura(rod, 0, 27, {QStringLiteral("ISSQN")});
         const std::vector<double> xs = {X0, 274, 515, 757, kLarguraBanda};
-        const QStringList ts = {"INSCRIÇÃO MUNICIPAL", "VALOR TOTAL DOS SERVIÇOS",
-                                "BASE DE CÁLCULO DO ISSQN", "VALOR DO ISSQN"};
-        const QStringList vs = {n.Emit.IM, FormatarMoedaDANFE(iss.vServ),
-                                FormatarMoedaDANFE(iss.vBC), FormatarMoedaDANFE(iss.vISS)};
+        const QStringList& ts = kTitulosISSQNDANFE;
+        const QStringList vs = ValoresISSQNDANFE(n);
         for (size_t i = 0; i + 1 < xs.size(); ++i) {
             if (i > 0)
                 rod.Add(g.Linha(xs[i], 0, xs[i], 27));
@@ -955,12 +867,7 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
         }
         const double yb = yr + frame + 1;
         if (!d.Usuario.isEmpty()) {
-            rod.Add(
-                g.Texto(3, yb, 500, 11,
-                        QStringLiteral("DATA / HORA DA IMPRESSÃO: ") +
-                            d.MomentoImpressao().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
-                            QStringLiteral(" - ") + d.Usuario,
-                        g.Titulo()));
+            rod.Add(g.Texto(3, yb, 500, 11, TextoImpressaoDANFE(d), g.Titulo()));
         }
         if (!d.Sistema.isEmpty()) {
             rod.Add(g.Texto(700, yb, 297, 11, d.Sistema, g.Titulo(HAlign::Right)));

@@ -8,6 +8,8 @@
 #include "dfe/nfe/conversions/core/descricao_nfe.h"
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
 #include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/nfe/danfe/core/danfe_campos.h"
+#include "dfe/nfe/danfe/core/danfe_desenho.h"
 #include "dfe/nfe/danfe/core/danfe_situacao.h"
 #include "dfe/nfe/model/core/nfe.h"
 #include "dfe/report/core/codigo_barras_chave.h"
@@ -32,47 +34,19 @@ using platform::report::VAlign;
 
 const QColor kCinza(0xDD, 0xDD, 0xDD);
 
-// Builds the elements of the layout in layout units.
-class Desenho {
+// Builds the elements of the layout in layout units: the portrait's values, fields and
+// dividers.
+class Desenho : public DesenhoDANFE {
 public:
-    Desenho(const TFxNFeDANFeRL& d, double escala, int auxPDF)
-        : d_(d), escala_(escala), auxPDF_(auxPDF) {}
+    using DesenhoDANFE::DesenhoDANFE;
 
-    double U(double u) const { return Mm(u * escala_); }
-
-    // A designed character height (units) as a point size in the component's font: Arial or
-    // Times New Roman by its name, or Courier New with the untagged texts, values and
-    // consultation lines one point smaller (menorCourier).
-    TextStyle Fonte(double altura, bool negrito = false, HAlign h = HAlign::Left,
-                    bool menorCourier = true) const {
-        TextStyle s;
-        s.family = FamiliaFonte(d_.Fonte.Nome);
-        s.pointSize = altura * 0.75;
-        s.bold = negrito;
-        s.hAlign = h;
-        if (d_.Fonte.Nome == TNomeFonte::nfCourierNew && menorCourier) {
-            s.pointSize -= 1;
-        }
-        return s;
-    }
-    // Field titles and block titles keep their size in Courier New.
-    TextStyle Titulo(HAlign h = HAlign::Left) const { return Fonte(7, false, h, false); }
+    // Block titles keep their size in Courier New.
     TextStyle TituloBloco() const { return Fonte(8, true, HAlign::Left, false); }
     // Field values (bold by Negrito, the component's size).
     TextStyle Valor(HAlign h = HAlign::Left) const {
         TextStyle s = Fonte(11, d_.Fonte.Negrito, h);
         s.pointSize = TamanhoFonte(d_.Fonte.Nome, d_.Fonte.TamanhoFonteDemaisCampos);
         return s;
-    }
-    Element Texto(double x, double y, double w, double h, const QString& t,
-                  const TextStyle& s) const {
-        return Element::Text(U(x), U(y), U(w), U(h), LiteralText(t), s);
-    }
-    Element Linha(double x1, double y1, double x2, double y2) const {
-        return Element::Line(U(x1), U(y1), U(x2), U(y2));
-    }
-    Element Caixa(double x, double y, double w, double h, QColor fundo = QColor()) const {
-        return Element::Rect(U(x), U(y), U(w), U(h), 0.2, fundo);
     }
     // A field: its title 1 below the row's top and its value on the row's bottom line; a
     // left-aligned value is narrower in PDF.
@@ -85,11 +59,6 @@ public:
     void Divisor(Band& b, double x, double y1, double y2, const QString& nome = {}) const {
         b.Add(Linha(x, y1, x, y2).Named(nome));
     }
-
-private:
-    const TFxNFeDANFeRL& d_;
-    double escala_;
-    int auxPDF_;
 };
 
 }  // namespace
@@ -372,16 +341,7 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
             l1 += QStringLiteral(" - ") + ee.xBairro.trimmed() + QStringLiteral(" - CEP:") +
                   FormatarCEPImpresso(ee.CEP) + QStringLiteral(" - ") + ee.xMun +
                   QStringLiteral(" - ") + ee.UF;
-            QStringList linhas{l1};
-            if (!ee.fone.trimmed().isEmpty()) {
-                linhas << QStringLiteral("TEL: ") + FormatarFoneImpresso(ee.fone);
-            }
-            if (!d.Site.isEmpty()) {
-                linhas << d.Site;
-            }
-            if (!d.Email.isEmpty()) {
-                linhas << d.Email;
-            }
+            const QStringList linhas = QStringList{l1} + ContatosEmitenteDANFE(d, n);
             endereco = linhas.join(QStringLiteral("\r\n"));
             rNome = QRectF(8, 18, 248, 32);
             // Without a logo the address takes the name's left and width.
@@ -529,15 +489,8 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
             FormatarCNPJouCPFDANFE(n.Emit.CNPJCPF));
 
     // ---- blocks of page 1, one after the other ----
-    auto um = std::make_shared<platform::report::ReportDataset>(QStringLiteral("UM"),
-                                                                QStringList{QStringLiteral("X")});
-    um->AppendRow({1});
-    const auto bloco = [&](Band b) {
-        DataBand db;
-        db.dataset = QStringLiteral("UM");
-        db.detail = std::move(b);
-        r.masters.push_back(std::move(db));
-    };
+    auto um = DatasetBlocosDANFE();
+    const auto bloco = [&](Band b) { AcrescentarBlocoDANFE(r, std::move(b)); };
     const double F = 11;  // frames start 1 below the block titles
     const auto tituloBloco = [&](Band& b, const QString& t) {
         b.Add(g.Texto(0, 0, 740, 10, t, g.TituloBloco()));
@@ -549,7 +502,6 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         b.Add(g.Caixa(0, F, 740, 3 * L + 2));
         b.Add(g.Linha(0, F + L + 1, 740, F + L + 1));
         b.Add(g.Linha(0, F + 2 * L + 1, 740, F + 2 * L + 1));
-        const auto& ed = n.Dest.EnderDest;
         const double r1 = F, r2 = F + L + 1, r3 = F + 2 * L + 1;
         for (double x : {522.0})
             g.Divisor(b, x, r1, r2);
@@ -558,29 +510,20 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         for (double x : {316.0, 473.0, 522.0})
             g.Divisor(b, x, r3, F + 3 * L + 2);
         g.Divisor(b, 647, F, F + 3 * L + 2);
-        g.Campo(b, 0, r1, 522, L, QStringLiteral("NOME / RAZÃO SOCIAL"), n.Dest.xNome);
-        g.Campo(b, 522, r1, 125, L, QStringLiteral("CNPJ / CPF"),
-                n.Dest.idEstrangeiro.isEmpty() ? FormatarCNPJouCPFDANFE(n.Dest.CNPJCPF)
-                                               : n.Dest.idEstrangeiro,
-                HAlign::Center);
-        g.Campo(b, 647, r1, 93, L, QStringLiteral("DATA DA EMISSÃO"), DataDANFE(n.Ide.dEmi),
-                HAlign::Center);
-        const QString endereco = EnderecoImpresso(ed.xLgr, ed.nro, ed.xCpl, QStringLiteral(" "));
-        g.Campo(b, 0, r2, 410, L, QStringLiteral("ENDEREÇO"), endereco);
-        g.Campo(b, 410, r2, 164, L, QStringLiteral("BAIRRO / DISTRITO"), ed.xBairro);
-        g.Campo(b, 574, r2, 73, L, QStringLiteral("CEP"), FormatarCEPImpresso(ed.CEP),
-                HAlign::Center);
-        g.Campo(b, 647, r2, 93, L, QStringLiteral("DATA SAÍDA / ENTRADA"), DataDANFE(n.Ide.dSaiEnt),
-                HAlign::Center);
-        g.Campo(b, 0, r3, 316, L, QStringLiteral("MUNICÍPIO"), ed.xMun);
-        g.Campo(b, 316, r3, 157, L, QStringLiteral("FONE / FAX"), FormatarFoneImpresso(ed.fone));
-        g.Campo(b, 473, r3, 49, L, QStringLiteral("UF"), ed.UF, HAlign::Center);
-        g.Campo(b, 522, r3, 125, L, QStringLiteral("INSCRIÇÃO ESTADUAL"), n.Dest.IE);
-        const TDateTime hora = n.infNFe.Versao < 3 ? n.Ide.hSaiEnt : n.Ide.dSaiEnt;
-        const QTime t = platform::base::TDateTimeToTime(hora);
-        g.Campo(b, 647, r3, 93, L, QStringLiteral("HORA DA SAÍDA"),
-                hora != 0 && t != QTime(0, 0) ? t.toString(QStringLiteral("hh:mm:ss")) : QString(),
-                HAlign::Center);
+        PosicionarCamposDANFE(
+            g, b, L, ValoresDestinatarioDANFE(n),
+            {{"xNome", QStringLiteral("NOME / RAZÃO SOCIAL"), 0, r1, 522},
+             {"CNPJCPF", QStringLiteral("CNPJ / CPF"), 522, r1, 125, HAlign::Center},
+             {"dEmi", QStringLiteral("DATA DA EMISSÃO"), 647, r1, 93, HAlign::Center},
+             {"endereco", QStringLiteral("ENDEREÇO"), 0, r2, 410},
+             {"xBairro", QStringLiteral("BAIRRO / DISTRITO"), 410, r2, 164},
+             {"CEP", QStringLiteral("CEP"), 574, r2, 73, HAlign::Center},
+             {"dSaiEnt", QStringLiteral("DATA SAÍDA / ENTRADA"), 647, r2, 93, HAlign::Center},
+             {"xMun", QStringLiteral("MUNICÍPIO"), 0, r3, 316},
+             {"fone", QStringLiteral("FONE / FAX"), 316, r3, 157},
+             {"UF", QStringLiteral("UF"), 473, r3, 49, HAlign::Center},
+             {"IE", QStringLiteral("INSCRIÇÃO ESTADUAL"), 522, r3, 125},
+             {"hSaida", QStringLiteral("HORA DA SAÍDA"), 647, r3, 93, HAlign::Center}});
         b.height = g.U(F + 3 * L + 2 + 2);
         bloco(std::move(b));
     }
@@ -596,18 +539,17 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         for (double x : {500.0, 620.0})
             g.Divisor(b, x, F, F + 60);
         g.Divisor(b, 620, F + 60, F + 90);
-        g.Campo(b, 0, F, 500, 30, QStringLiteral("NOME / RAZÃO SOCIAL"), l.xNome);
-        g.Campo(b, 500, F, 120, 30, QStringLiteral("CNPJ / CPF"), FormatarCNPJouCPFDANFE(l.CNPJCPF),
-                HAlign::Center);
-        g.Campo(b, 620, F, 120, 30, QStringLiteral("INSCRIÇÃO ESTADUAL"), l.IE);
-        const QString endereco = EnderecoImpresso(l.xLgr, l.nro, l.xCpl, QStringLiteral(" - "));
-        g.Campo(b, 0, F + 30, 500, 30, QStringLiteral("ENDEREÇO"), endereco);
-        g.Campo(b, 500, F + 30, 120, 30, QStringLiteral("BAIRRO / DISTRITO"), l.xBairro);
-        g.Campo(b, 620, F + 30, 120, 30, QStringLiteral("CEP"), FormatarCEPImpresso(l.CEP));
-        g.Campo(b, 0, F + 60, 500, 30, QStringLiteral("MUNICÍPIO"), l.xMun);
-        g.Campo(b, 500, F + 60, 120, 30, QStringLiteral("UF"), l.UF);
-        g.Campo(b, 620, F + 60, 120, 30, QStringLiteral("TELEFONE / FAX"),
-                FormatarFoneImpresso(l.fone));
+        PosicionarCamposDANFE(
+            g, b, 30, ValoresLocalDANFE(l),
+            {{"xNome", QStringLiteral("NOME / RAZÃO SOCIAL"), 0, F, 500},
+             {"CNPJCPF", QStringLiteral("CNPJ / CPF"), 500, F, 120, HAlign::Center},
+             {"IE", QStringLiteral("INSCRIÇÃO ESTADUAL"), 620, F, 120},
+             {"endereco", QStringLiteral("ENDEREÇO"), 0, F + 30, 500},
+             {"xBairro", QStringLiteral("BAIRRO / DISTRITO"), 500, F + 30, 120},
+             {"CEP", QStringLiteral("CEP"), 620, F + 30, 120},
+             {"xMun", QStringLiteral("MUNICÍPIO"), 0, F + 60, 500},
+             {"UF", QStringLiteral("UF"), 500, F + 60, 120},
+             {"fone", QStringLiteral("TELEFONE / FAX"), 620, F + 60, 120}});
         b.height = g.U(F + 92);
         bloco(std::move(b));
     };
@@ -707,7 +649,7 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         tituloBloco(b, QStringLiteral("CÁLCULO DO IMPOSTO"));
         b.Add(g.Caixa(0, F, 740, 2 * L + 1));
         b.Add(g.Linha(0, F + L, 740, F + L));
-        const bool aprox = t.vTotTrib > Currency() && d.ImprimeTributos == TpcnTributos::trbNormal;
+        const bool aprox = ExibeTributosAproximadosDANFE(d, n);
         std::vector<double> div;
         if (aprox) {
             div = {460};
@@ -723,12 +665,9 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         QStringList titulos = {
             QStringLiteral("BASE DE CÁLCULO DO ICMS"), QStringLiteral("VALOR DO ICMS"),
             QStringLiteral("BASE CÁLC. ICMS SUBST."), QStringLiteral("VALOR DO ICMS SUBST.")};
-        QStringList valores = {FormatarMoedaDANFE(t.vBC), FormatarMoedaDANFE(t.vICMS),
-                               FormatarMoedaDANFE(t.vBCST), FormatarMoedaDANFE(t.vST)};
-        if (aprox) {
+        const QStringList valores = ValoresImpostoDANFE(n, aprox);
+        if (aprox)
             titulos << QStringLiteral("VALOR APROX. DOS TRIBUTOS");
-            valores << FormatarMoedaDANFE(t.vTotTrib);
-        }
         std::vector<double> inicios = {0};
         inicios.insert(inicios.end(), div.begin(), div.end());
         inicios.push_back(573);
@@ -742,18 +681,16 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         g.Campo(b, 573, F, 167, L, QStringLiteral("VALOR TOTAL DOS PRODUTOS"),
                 FormatarMoedaDANFE(t.vProd), HAlign::Right);
         b.Add(g.Caixa(573, F + L, 167, L - 1, kCinza));
-        const std::vector<std::pair<QString, Currency>> linha2 = {
-            {QStringLiteral("VALOR DO FRETE"), t.vFrete},
-            {QStringLiteral("VALOR DO SEGURO"), t.vSeg},
-            {QStringLiteral("DESCONTO"), t.vDesc},
-            {QStringLiteral("OUTRAS DESP. ACESS."), t.vOutro},
-            {QStringLiteral("VALOR DO IPI"), t.vIPI}};
+        const QStringList linha2 = {QStringLiteral("VALOR DO FRETE"),
+                                    QStringLiteral("VALOR DO SEGURO"), QStringLiteral("DESCONTO"),
+                                    QStringLiteral("OUTRAS DESP. ACESS."),
+                                    QStringLiteral("VALOR DO IPI")};
+        const QStringList valores2 = ValoresImposto2DANFE(n);
         const std::vector<double> x2 = {0, 112, 228, 344, 460, 573};
-        for (size_t i = 0; i < linha2.size(); ++i) {
+        for (qsizetype i = 0; i < linha2.size(); ++i) {
             if (i > 0)
                 g.Divisor(b, x2[i], F + L, F + 2 * L + 1);
-            g.Campo(b, x2[i], F + L, x2[i + 1] - x2[i], L, linha2[i].first,
-                    FormatarMoedaDANFE(linha2[i].second), HAlign::Right);
+            g.Campo(b, x2[i], F + L, x2[i + 1] - x2[i], L, linha2[i], valores2[i], HAlign::Right);
         }
         g.Campo(b, 573, F + L, 167, L, QStringLiteral("VALOR TOTAL DA NOTA"),
                 FormatarMoedaDANFE(t.vNF), HAlign::Right, QStringLiteral("totalNota"));
@@ -774,15 +711,9 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         b.Add(g.Linha(0, F + L, 740, F + L));
         b.Add(g.Linha(0, F + 2 * L, 740, F + 2 * L));
         const std::vector<double> d1 = {0, 316, 424, 501, 581, 614, 740};
-        const QStringList t1 = {"RAZÃO SOCIAL", "FRETE POR CONTA",
-                                "CÓDIGO ANTT",  "PLACA DO VEÍCULO",
-                                "UF",           "CNPJ / CPF"};
-        bool ok = false;
-        const TVersaoDF versao = DblToVersaoDF(ok, n.infNFe.Versao);
-        const QStringList v1 = {
-            tr.Transporta.xNome, ModalidadeFreteToDescricao(tr.modFrete, versao),
-            tr.veicTransp.RNTC,  tr.veicTransp.placa,
-            tr.veicTransp.UF,    FormatarCNPJouCPFDANFE(tr.Transporta.CNPJCPF)};
+        const QStringList& t1 = kTitulosTransportador1DANFE;
+        const QStringList v1 =
+            ValoresTransportador1DANFE(n, FormatarCNPJouCPFDANFE(tr.Transporta.CNPJCPF));
         for (size_t i = 0; i + 1 < d1.size(); ++i) {
             if (i > 0)
                 g.Divisor(b, d1[i], F, F + (d1[i] == 581 ? 2 * L : L));
@@ -792,38 +723,23 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         g.Divisor(b, 380, F + L, F + 2 * L);
         g.Divisor(b, 614, F, F + dec.alturaTransporte);
         const std::vector<double> d2 = {0, 380, 581, 614, 740};
-        const QStringList t2 = {"ENDEREÇO", "MUNICÍPIO", "UF", "INSCRIÇÃO ESTADUAL"};
-        const QStringList v2 = {tr.Transporta.xEnder, tr.Transporta.xMun, tr.Transporta.UF,
-                                tr.Transporta.IE};
+        const QStringList& t2 = kTitulosTransportador2DANFE;
+        const QStringList v2 = ValoresTransportador2DANFE(n);
         for (size_t i = 0; i + 1 < d2.size(); ++i) {
             g.Campo(b, d2[i], F + L, d2[i + 1] - d2[i], L, t2[static_cast<int>(i)],
                     v2[static_cast<int>(i)]);
         }
         const std::vector<double> d3 = {0, 91, 226, 356, 487, 614, 740};
-        const QStringList t3 = {"QUANTIDADE", "ESPÉCIE",         "MARCA",
-                                "NUMERAÇÃO",  "PESO BRUTO (Kg)", "PESO LÍQUIDO (Kg)"};
-        const std::vector<HAlign> a3 = {HAlign::Right, HAlign::Left,  HAlign::Left,
-                                        HAlign::Left,  HAlign::Right, HAlign::Right};
+        const QStringList& t3 = kTitulosVolumesDANFE;
+        const std::vector<HAlign>& a3 = kAlinhamentosVolumesDANFE;
         for (size_t i = 0; i + 1 < d3.size(); ++i) {
             if (i > 0)
                 g.Divisor(b, d3[i], F + 2 * L, F + dec.alturaTransporte);
             b.Add(g.Texto(d3[i] + 3, F + 2 * L + 1, d3[i + 1] - d3[i] - 6, 9,
                           t3[static_cast<int>(i)], g.Titulo()));
         }
-        const auto peso = [](Currency p) {
-            return p > Currency()
-                       ? platform::report::FormatFloat(QStringLiteral(",0.000"), p,
-                                                       platform::base::TFormatSettings::Brazilian())
-                       : QString();
-        };
         for (int v = 0; v < volumes; ++v) {
-            const auto& vol = tr.Vol.Items(v);
-            const QStringList vals = {vol.qVol > 0 ? QString::number(vol.qVol) : QString(),
-                                      vol.esp,
-                                      vol.marca,
-                                      vol.nVol,
-                                      peso(vol.pesoB),
-                                      peso(vol.pesoL)};
+            const QStringList vals = ValoresVolumeDANFE(tr.Vol.Items(v));
             const double y = F + 3 * L - 13 + v * alturaVolume;
             for (size_t i = 0; i + 1 < d3.size(); ++i) {
                 b.Add(g.Texto(d3[i] + 4, y, d3[i + 1] - d3[i] - 8, 12, vals[static_cast<int>(i)],
@@ -1015,19 +931,15 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
     const QString& continuacao = adicionais.continuacao;
     dec.dadosPrimeiraPagina = primeira;
     dec.continuacao = continuacao;
-    const auto& iss = n.Total.ISSQNtot;
-    dec.issqn = d.ExibeDadosISSQN ||
-                ((iss.vServ + iss.vBC + iss.vISS) > Currency() && !n.Emit.IM.isEmpty());
+    dec.issqn = ExibeISSQNDANFE(d, n);
     Band& rod = r.pageFooter;
     double yr = 0;
     if (dec.issqn) {
         rod.Add(g.Texto(0, 0, 740, 10, QStringLiteral("CÁLCULO DO ISSQN"), g.TituloBloco()));
         rod.Add(g.Caixa(0, F, 740, L + 1));
         const std::vector<double> xs = {0, 185, 370, 555, 740};
-        const QStringList ts = {"INSCRIÇÃO MUNICIPAL", "VALOR TOTAL DOS SERVIÇOS",
-                                "BASE DE CÁLCULO DO ISSQN", "VALOR DO ISSQN"};
-        const QStringList vs = {n.Emit.IM, FormatarMoedaDANFE(iss.vServ),
-                                FormatarMoedaDANFE(iss.vBC), FormatarMoedaDANFE(iss.vISS)};
+        const QStringList& ts = kTitulosISSQNDANFE;
+        const QStringList vs = ValoresISSQNDANFE(n);
         for (size_t i = 0; i + 1 < xs.size(); ++i) {
             if (i > 0)
                 g.Divisor(rod, xs[i], F, F + L + 1);
@@ -1055,12 +967,7 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         }
         const double yb = yr + 20 + frame + 2;
         if (!d.Usuario.isEmpty()) {
-            rod.Add(
-                g.Texto(3, yb, 450, 11,
-                        QStringLiteral("DATA / HORA DA IMPRESSÃO: ") +
-                            d.MomentoImpressao().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
-                            QStringLiteral(" - ") + d.Usuario,
-                        g.Titulo()));
+            rod.Add(g.Texto(3, yb, 450, 11, TextoImpressaoDANFE(d), g.Titulo()));
         }
         if (!d.Sistema.isEmpty()) {
             rod.Add(g.Texto(562, yb, 177, 11, d.Sistema, g.Titulo(HAlign::Right)));
