@@ -12,13 +12,43 @@
 namespace platform::report {
 namespace {
 
+// The references the engine fills in itself.
+enum class Special { None, Page, TotalPages, Date, Time, Line };
+
+Special SpecialOf(const QString& name) {
+    const std::pair<const char*, Special> names[] = {{"Page#", Special::Page},
+                                                     {"TotalPages#", Special::TotalPages},
+                                                     {"Date", Special::Date},
+                                                     {"Time", Special::Time},
+                                                     {"Line#", Special::Line}};
+    for (const auto& [text, special] : names) {
+        if (name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0) {
+            return special;
+        }
+    }
+    return Special::None;
+}
+
 // A piece of a text template: a literal or a reference in brackets.
 struct Token {
     bool reference = false;
     QString text;     // literal text, or the whole reference name
     QString dataset;  // "DS" of "[DS.FIELD]"
     QString field;    // "FIELD" of "[DS.FIELD]", or the name itself
+    Special special = Special::None;
+    // What one preparation learnt of the reference: its dataset and field, whether an
+    // aggregate bears its name, and its field in each dataset a band walks.
+    mutable const ReportDataset* source = nullptr;
+    mutable int sourceField = -1;
+    mutable int aggregate = -1;  // -1 not known yet, 0 no, 1 yes
+    mutable std::vector<std::pair<const ReportDataset*, int>> fields;
 };
+
+Token LiteralToken(const QString& text) {
+    Token t;
+    t.text = text;
+    return t;
+}
 
 std::vector<Token> ParseTemplate(const QString& text) {
     std::vector<Token> tokens;
@@ -38,7 +68,7 @@ std::vector<Token> ParseTemplate(const QString& text) {
                 break;
             }
             if (!literal.isEmpty()) {
-                tokens.push_back(Token{false, literal, {}, {}});
+                tokens.push_back(LiteralToken(literal));
                 literal.clear();
             }
             Token t;
@@ -53,6 +83,7 @@ std::vector<Token> ParseTemplate(const QString& text) {
                 }
             } else {
                 t.field = t.text;
+                t.special = SpecialOf(t.text);
             }
             tokens.push_back(std::move(t));
             i = end + 1;
@@ -62,7 +93,7 @@ std::vector<Token> ParseTemplate(const QString& text) {
         ++i;
     }
     if (!literal.isEmpty()) {
-        tokens.push_back(Token{false, literal, {}, {}});
+        tokens.push_back(LiteralToken(literal));
     }
     return tokens;
 }
@@ -180,6 +211,9 @@ struct RowRef {
     int line = 0;
 };
 
+// Thrown while measuring a group once it is taller than the limit.
+struct MeasureOverflow {};
+
 struct RepeatBand {
     const Band* band;
     BandKind kind;
@@ -189,7 +223,13 @@ class Preparer : public BandContext {
 public:
     Preparer(std::shared_ptr<const ReportDefinition> definition, const ReportData& data,
              const PrepareOptions& options)
-        : def_(std::move(definition)), data_(data), options_(options) {}
+        : def_(std::move(definition)), data_(data), options_(options) {
+        CollectAggregateNames(def_->aggregates);
+        CollectAggregateNames(def_->pageAggregates);
+        for (const DataBand& master : def_->masters) {
+            CollectAggregateNames(master);
+        }
+    }
 
     PreparedReport Run() {
         const ReportDefinition& d = *def_;
@@ -221,6 +261,21 @@ public:
     int Page() const override { return static_cast<int>(pages_.size()); }
 
 private:
+    void CollectAggregateNames(const std::vector<Aggregate>& aggregates) {
+        for (const Aggregate& a : aggregates) {
+            aggregateNames_.push_back(a.name);
+        }
+    }
+    void CollectAggregateNames(const DataBand& band) {
+        CollectAggregateNames(band.aggregates);
+        for (const Group& g : band.groups) {
+            CollectAggregateNames(g.aggregates);
+        }
+        for (const DataBand& child : band.details) {
+            CollectAggregateNames(child);
+        }
+    }
+
     const ReportDataset* FirstMasterDataset() const {
         return def_->masters.empty() ? nullptr : Dataset(def_->masters.front().dataset);
     }
@@ -302,28 +357,47 @@ private:
         return find(reportScope_);
     }
 
+    // The field of an unqualified reference in a dataset, learnt once per dataset.
+    static int FieldOf(const Token& t, const ReportDataset* ds) {
+        for (const auto& [known, field] : t.fields) {
+            if (known == ds) {
+                return field;
+            }
+        }
+        const int field = ds->FieldIndex(t.text);
+        t.fields.emplace_back(ds, field);
+        return field;
+    }
+
     // The value of a reference other than the page count.
     QVariant ResolveValue(const Token& t) const {
         const QString& n = t.text;
-        if (n.compare("Page#", Qt::CaseInsensitive) == 0) {
-            return static_cast<int>(pages_.size());
-        }
-        if (n.compare("Date", Qt::CaseInsensitive) == 0) {
-            return data_.printedAt.date();
-        }
-        if (n.compare("Time", Qt::CaseInsensitive) == 0) {
-            return data_.printedAt.time();
-        }
-        if (n.compare("Line#", Qt::CaseInsensitive) == 0) {
-            return rowStack_.empty() ? 0 : rowStack_.back().line;
+        switch (t.special) {
+            case Special::Page:
+                return static_cast<int>(pages_.size());
+            case Special::Date:
+                return data_.printedAt.date();
+            case Special::Time:
+                return data_.printedAt.time();
+            case Special::Line:
+                return rowStack_.empty() ? 0 : rowStack_.back().line;
+            case Special::None:
+            case Special::TotalPages:
+                break;
         }
         if (!t.dataset.isEmpty()) {
-            const ReportDataset* ds = Dataset(t.dataset);
-            const int f = ds->FieldIndex(t.field);
-            if (f < 0) {
-                throw ReportError(
-                    QString("Campo \"%1\" ausente do conjunto \"%2\".").arg(t.field, ds->Name()));
+            if (!t.source) {
+                const ReportDataset* ds = Dataset(t.dataset);
+                const int f = ds->FieldIndex(t.field);
+                if (f < 0) {
+                    throw ReportError(QString("Campo \"%1\" ausente do conjunto \"%2\".")
+                                          .arg(t.field, ds->Name()));
+                }
+                t.source = ds;
+                t.sourceField = f;
             }
+            const ReportDataset* ds = t.source;
+            const int f = t.sourceField;
             for (auto it = rowStack_.rbegin(); it != rowStack_.rend(); ++it) {
                 if (it->dataset == ds && it->row >= 0) {
                     return ds->Value(it->row, f);
@@ -332,11 +406,22 @@ private:
             // A dataset no band walks (a company header) shows its first row.
             return ds->RowCount() > 0 ? ds->Value(0, f) : QVariant();
         }
-        if (const Accumulator* a = FindAggregate(n)) {
-            return a->Value();
+        if (t.aggregate < 0) {
+            t.aggregate = 0;
+            for (const QString& name : aggregateNames_) {
+                if (name.compare(n, Qt::CaseInsensitive) == 0) {
+                    t.aggregate = 1;
+                    break;
+                }
+            }
+        }
+        if (t.aggregate > 0) {
+            if (const Accumulator* a = FindAggregate(n)) {
+                return a->Value();
+            }
         }
         for (auto it = rowStack_.rbegin(); it != rowStack_.rend(); ++it) {
-            const int f = it->dataset->FieldIndex(n);
+            const int f = FieldOf(t, it->dataset);
             if (f >= 0 && it->row >= 0) {
                 return it->dataset->Value(it->row, f);
             }
@@ -365,7 +450,7 @@ private:
                 out.text += t.text;
                 continue;
             }
-            if (t.text.compare("TotalPages#", Qt::CaseInsensitive) == 0) {
+            if (t.special == Special::TotalPages) {
                 out.totalPagesAt.push_back(out.text.size());
                 continue;
             }
@@ -431,6 +516,9 @@ private:
             double h = 0;
             ResolveBand(band, &h);
             measured_ += h;
+            if (measured_ > measureLimit_) {
+                throw MeasureOverflow{};
+            }
             return;
         }
         if (allowBreak && band.startNewPage && !PageIsFresh()) {
@@ -509,7 +597,10 @@ private:
 
     void StartPage() {
         const ReportDefinition& d = *def_;
+        // A page most often holds about as many items as the one before.
+        const size_t items = pages_.empty() ? 0 : pages_.back().items.size();
         pages_.emplace_back();
+        pages_.back().items.reserve(items);
         curY_ = d.page.marginTop;
         contentTop_ = curY_;
         // A footer that does not print on this page leaves its room to the bands.
@@ -633,8 +724,8 @@ private:
                 ++j;
             }
             if (group.keepTogether && !measuring_ && !PageIsFresh()) {
-                const double h = MeasureGroup(band, ds, rows, level, i, j);
                 const double capacity = bottomLimit_ - contentTop_;
+                const double h = MeasureGroup(band, ds, rows, level, i, j, capacity);
                 if (curY_ + h > bottomLimit_ + 1e-9 && h <= capacity) {
                     NewPage();
                 }
@@ -644,12 +735,30 @@ private:
         }
     }
 
+    // The height of a group printed whole, or a height above the limit as soon as it passes it
+    // (a group taller than a page is not moved, so the rest need not be measured).
     double MeasureGroup(const DataBand& band, const ReportDataset* ds, const QVector<int>& rows,
-                        size_t level, int from, int to) {
+                        size_t level, int from, int to, double limit) {
         measuring_ = true;
         measured_ = 0;
+        measureLimit_ = limit;
+        const size_t scopes = scopes_.size();
+        const size_t stack = rowStack_.size();
+        const size_t repeats = repeats_.size();
         int line = 0;
-        PrintGroup(band, ds, rows, level, from, to, line);
+        try {
+            PrintGroup(band, ds, rows, level, from, to, line);
+        } catch (const MeasureOverflow&) {
+            // Left as the whole group would have left them: on its last row, counted.
+            scopes_.resize(scopes);
+            rowStack_.resize(stack);
+            repeats_.resize(repeats);
+            rowStack_.back().row = rows[to - 1];
+            rowStack_.back().line = to - from;
+        } catch (...) {
+            measuring_ = false;
+            throw;
+        }
         measuring_ = false;
         return measured_;
     }
@@ -697,6 +806,7 @@ private:
     std::vector<PreparedPage> pages_;
     std::vector<ExportRow> rows_;
     std::unordered_map<const Element*, std::vector<Token>> templates_;
+    std::vector<QString> aggregateNames_;  // of every scope
     Scope reportScope_;
     Scope pageScope_;
     std::vector<Scope> scopes_;
@@ -710,6 +820,7 @@ private:
     bool columnHeaderExported_ = false;
     bool measuring_ = false;
     double measured_ = 0;
+    double measureLimit_ = std::numeric_limits<double>::max();
     qlonglong rowsSeen_ = 0;
 };
 
