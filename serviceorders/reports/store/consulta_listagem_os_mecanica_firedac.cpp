@@ -144,7 +144,9 @@ TDadosListagemOSMecanica TConsultaListagemOSMecanicaFireDAC::Consultar(
             return q.Fields(c).IsNull() ? QString() : q.Fields(c).AsString();
         };
         // The lines of the ticked types, read apart from the orders: joined to the order view
-        // they would make it total every order once per line.
+        // they would make it total every order once per line. The orders of the period lead
+        // (a left join keeps them first; the type condition still drops an order without
+        // lines), so each section is read by its order's key instead of whole.
         QHash<int, QVector<TItemListagemOSMecanica>> itens;
         if (detalhado) {
             QStringList tipos;
@@ -156,8 +158,8 @@ TDadosListagemOSMecanica TConsultaListagemOSMecanicaFireDAC::Consultar(
                 }
             q.Open(QStringLiteral("select I.ID_ORDEMSERVICO, I.TIPO, I.ID_PRODUTO, "
                                   "I.PRODUTO_DESCRICAO, I.QUANTIDADE, I.UNIDADE, I.VL_TOTAL from "
-                                  "VW_OSITEM I join TB_ORDEMSERVICO O on O.ID_ORDEMSERVICO = "
-                                  "I.ID_ORDEMSERVICO") +
+                                  "TB_ORDEMSERVICO O left join VW_OSITEM I on I.ID_ORDEMSERVICO "
+                                  "= O.ID_ORDEMSERVICO") +
                        condicoes +
                        QStringLiteral(" and I.TIPO in (%1) order by I.ID_ORDEMSERVICO, I.TIPO, "
                                       "I.PRODUTO_DESCRICAO")
