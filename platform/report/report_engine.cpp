@@ -513,8 +513,13 @@ private:
             return;
         }
         if (measuring_) {
-            double h = 0;
-            ResolveBand(band, &h);
+            // Only a stretching text makes a band taller than it is drawn.
+            double h = band.height;
+            if (std::any_of(band.elements.begin(), band.elements.end(), [](const Element& e) {
+                    return e.kind == ElementKind::Text && e.stretch;
+                })) {
+                ResolveBand(band, &h);
+            }
             measured_ += h;
             if (measured_ > measureLimit_) {
                 throw MeasureOverflow{};
@@ -550,6 +555,9 @@ private:
         }
         ExportRow row;
         row.kind = kind;
+        if (exportable) {
+            row.cells.reserve(resolved.size());
+        }
         for (ResolvedElement& r : resolved) {
             const Element& e = *r.element;
             PreparedItem item;
@@ -589,8 +597,11 @@ private:
             page.items.push_back(std::move(item));
         }
         if (exportable && !row.cells.empty()) {
-            std::stable_sort(row.cells.begin(), row.cells.end(),
-                             [](const ExportCell& a, const ExportCell& b) { return a.x < b.x; });
+            const auto left = [](const ExportCell& a, const ExportCell& b) { return a.x < b.x; };
+            // Most bands are drawn from left to right already.
+            if (!std::is_sorted(row.cells.begin(), row.cells.end(), left)) {
+                std::stable_sort(row.cells.begin(), row.cells.end(), left);
+            }
             rows_.push_back(std::move(row));
         }
     }
