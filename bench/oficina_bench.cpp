@@ -3,17 +3,20 @@
 // - the list tab's query over 100,000 orders: the default 30 days of entries (goal < 300 ms)
 //   and the whole table (goal < 2 s), read from VW_OSMECANICA into the list's memory table;
 // - the listing report of a year of 50,000 of them, plain and detailed with every item type,
-//   each read and laid out on pages (goal < 5 s; the whole report is prepared, so the figure
-//   bounds the time to the first preview page).
+//   each up to its first preview page (goal < 5 s): read, loaded, laid out whole (the footer
+//   prints the page count) and its first page drawn; what the tab keeps while the preview
+//   shows is freed after the time is taken.
 #include "bench/medicao_banco.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/database_admin.h"
 #include "platform/report/report_engine.h"
+#include "platform/report/report_painter.h"
 #include "serviceorders/lists/store/consulta_manutencao_os_mecanica_firedac.h"
 #include "serviceorders/reports/ui/relatorios_listagem_os_mecanica.h"
 
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -22,7 +25,8 @@ using namespace serviceorders;
 constexpr int kOrdens = 100000;
 
 // 100,000 orders: the first half entered in 2025, the second in 2026 (the year listed), one
-// line in each of the four sections, ten mechanics and a thousand customers.
+// line in each of the four sections, ten mechanics, a thousand customers and the 10,000
+// vehicles of their plates in the register (written there with "-").
 void Preencher(platform::db::Connection& c) {
     c.ExecSQL(
         "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL) values (1, "
@@ -37,6 +41,9 @@ void Preencher(platform::db::Connection& c) {
                           "end "
                           "i = 1; while (i <= 4) do begin insert into TBPRODUTO "
                           "(PROD_IDPRODUTO, PROD_DESCRICAO) values (:i, 'PRODUTO ' || :i); "
+                          "i = i + 1; end "
+                          "i = 0; while (i < 10000) do begin insert into TB_CARRO (PLACA, "
+                          "CHASSI) values ('ABC-' || lpad(:i, 4, '0'), 'CHASSI ' || :i); "
                           "i = i + 1; end end"));
     bench::Executar(
         c, QStringLiteral(
@@ -79,8 +86,8 @@ const char* const kOrdensAno =
 
 const char* const kItensAno =
     "select I.ID_ORDEMSERVICO, I.TIPO, I.ID_PRODUTO, I.PRODUTO_DESCRICAO, I.QUANTIDADE, "
-    "I.UNIDADE, I.VL_TOTAL from VW_OSITEM I join TB_ORDEMSERVICO O on O.ID_ORDEMSERVICO = "
-    "I.ID_ORDEMSERVICO where O.DT_ENTRADA >= '2026-01-01' and O.DT_ENTRADA < '2027-01-01' and "
+    "I.UNIDADE, I.VL_TOTAL from TB_ORDEMSERVICO O left join VW_OSITEM I on I.ID_ORDEMSERVICO "
+    "= O.ID_ORDEMSERVICO where O.DT_ENTRADA >= '2026-01-01' and O.DT_ENTRADA < '2027-01-01' and "
     "I.TIPO in ('800', '900', '801', '901') order by I.ID_ORDEMSERVICO, I.TIPO, "
     "I.PRODUTO_DESCRICAO;\n";
 
@@ -91,8 +98,9 @@ QString ScriptListagem(bool Detalhado) {
            QString::fromLatin1(kOrdensAno);
 }
 
-template <class F>
-double Medir(int rodadas, F&& f) {
+// The median of the rounds of f; depois runs after each round, outside the time.
+template <class F, class G>
+double Medir(int rodadas, F&& f, G&& depois) {
     std::vector<double> v;
     for (int r = 0; r < rodadas; ++r) {
         platform::db::ClearConnectionPool();
@@ -100,9 +108,24 @@ double Medir(int rodadas, F&& f) {
         t.start();
         f();
         v.push_back(bench::Ms(t));
+        depois();
     }
     return bench::Mediana(v);
 }
+
+template <class F>
+double Medir(int rodadas, F&& f) {
+    return Medir(rodadas, std::forward<F>(f), [] {});
+}
+
+// What the report tab holds while its preview shows the first page: the query's result, the
+// loaded report, its pages and the first one drawn.
+struct Previa {
+    TDadosListagemOSMecanica dados;
+    framework::TRelatorioPtr relatorio;
+    platform::report::PreparedReport paginas;
+    QImage primeira;
+};
 
 }  // namespace
 
@@ -158,22 +181,37 @@ int main(int argc, char** argv) {
         int paginas = 0;
         int ordens = 0;
         double leitura = 0;
-        const double total = Medir(rodadas, [&] {
-            QElapsedTimer t;
-            t.start();
-            TConsultaListagemOSMecanicaFireDAC consulta;
-            TDadosListagemOSMecanica d;
-            ExecutarConsulta(consulta, f, d);
-            leitura = bench::Ms(t);
-            ordens = d.Ordens.size();
-            TdmRelatoriosListagemOSMecanica dm;
-            const framework::TRelatorioPtr r = dm.Carregar(d, f.TiposItem);
-            paginas = platform::report::PrepareReport(r->Definicao, r->Dados).PageCount();
-        });
+        double descarte = 0;
+        std::unique_ptr<Previa> previa;
+        const double total = Medir(
+            rodadas,
+            [&] {
+                QElapsedTimer t;
+                t.start();
+                previa = std::make_unique<Previa>();
+                TConsultaListagemOSMecanicaFireDAC consulta;
+                ExecutarConsulta(consulta, f, previa->dados);
+                leitura = bench::Ms(t);
+                ordens = previa->dados.Ordens.size();
+                TdmRelatoriosListagemOSMecanica dm;
+                previa->relatorio = dm.Carregar(previa->dados, f.TiposItem);
+                previa->paginas = platform::report::PrepareReport(previa->relatorio->Definicao,
+                                                                  previa->relatorio->Dados);
+                paginas = previa->paginas.PageCount();
+                previa->primeira = platform::report::RenderPage(previa->paginas, 0, 96);
+            },
+            [&] {
+                QElapsedTimer t;
+                t.start();
+                previa.reset();
+                descarte = bench::Ms(t);
+            });
         std::printf(
-            "listing of a year, %s (%d orders, %d pages): %.1f ms, of which the query "
-            "%.1f ms in the last round (goal < 5000)\n",
-            detalhado ? "detailed with every type" : "plain", ordens, paginas, total, leitura);
+            "listing of a year, %s (%d orders, %d pages) up to its first page drawn: %.1f ms, "
+            "of which the query %.1f ms in the last round (goal < 5000); freeing it afterwards "
+            "%.1f ms\n",
+            detalhado ? "detailed with every type" : "plain", ordens, paginas, total, leitura,
+            descarte);
         const double isql =
             Medir(rodadas, [&] { bench::Isql(banco.params.database, ScriptListagem(detalhado)); });
         std::printf("  the same SQL through isql-fb (process start included): %.1f ms\n", isql);

@@ -96,6 +96,9 @@ create table TB_CARRO (
 );
 
 create index IDX_TB_CARRO_MARCA on TB_CARRO (ID_CARROMARCA);
+/* The workshop views find a vehicle by its plate without "-" (the order stores it so, the
+   register may hold either way): without this index each order scanned every vehicle. */
+create index IDX_TB_CARRO_PLACA_SEM_HIFEN on TB_CARRO computed by (replace(PLACA, '-', ''));
 
 /* Every vehicle with the names of its colour, brand and model. */
 create view VW_CARRO (PLACA, CARRO_COR, CARRO_MARCA, CARRO_MODELO, ANO_FABRICACAO, ANO_MODELO)

@@ -267,7 +267,8 @@ from TB_OSSERVICOTERCEIRO I left join TBPRODUTO P on P.PROD_IDPRODUTO = I.ID_PRO
 /* One row per workshop order with its customer, mechanic, vehicle (by its plate without "-")
    and the totals of its four sections, each the sum of its line totals (VW_OSITEM's VL_TOTAL,
    read from the section's own table by its key: through the union view and its product join
-   the five sums cost a listing of a year most of its time). */
+   the five sums cost a listing of a year most of its time). The sections are summed once, in
+   the derived table, and the order total adds them up. */
 create view VW_OSMECANICA (ID_ORDEMSERVICO, FL_SITUACAO, SITUACAO_DESCR, REQUISICAO, OBSERVACAO,
     DT_ENTRADA, DT_CADASTRO, DT_ENTREGA, DT_FECHAMENTO, ID_CLIENTE, RAZAO_SOCIAL, CNPJ_CPF,
     ENDERECO, END_NUMERO, COMPLEMENTO, BAIRRO, CIDADE, UF, CEP, ID_MECANICO, MECANICO_NOME, PLACA,
@@ -282,23 +283,24 @@ select O.ID_ORDEMSERVICO, O.FL_SITUACAO,
        C.CLI_ENDCOMPLEMENTO, C.CLI_ENDBAIRRO, C.CLI_ENDCIDADE, C.CLI_ENDUF, C.CLI_ENDCEP,
        O.ID_MECANICO, M.DESCRICAO, V.PLACA, V.QUILOMETRAGEM, V.COMBUSTIVEL, CA.CARRO_MARCA,
        CA.CARRO_MODELO, CA.CARRO_COR, CA.ANO_FABRICACAO, CA.ANO_MODELO, TC.CHASSI,
-       cast(coalesce((select sum(cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4))) from TB_OSITEM I
-           where I.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO), 0) as numeric(18, 4)),
-       cast(coalesce((select sum(cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4))) from TB_OSSERVICO I
-           where I.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO), 0) as numeric(18, 4)),
-       cast(coalesce((select sum(cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4))) from TB_OSITEMTERCEIRO I
-           where I.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO), 0) as numeric(18, 4)),
-       cast(coalesce((select sum(cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4))) from TB_OSSERVICOTERCEIRO I
-           where I.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO), 0) as numeric(18, 4)),
-       cast(coalesce((select sum(cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4))) from TB_OSITEM I
-           where I.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO), 0) +
-           coalesce((select sum(cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4))) from TB_OSSERVICO I
-           where I.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO), 0) +
-           coalesce((select sum(cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4))) from TB_OSITEMTERCEIRO I
-           where I.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO), 0) +
-           coalesce((select sum(cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4))) from TB_OSSERVICOTERCEIRO I
-           where I.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO), 0) as numeric(18, 4))
-from TB_ORDEMSERVICO O
+       O.VL_TTITEM, O.VL_TTSERVICO, O.VL_TTITEMTERCEIRO, O.VL_TTSERVICOTERCEIRO,
+       cast(O.VL_TTITEM + O.VL_TTSERVICO + O.VL_TTITEMTERCEIRO + O.VL_TTSERVICOTERCEIRO as
+           numeric(18, 4))
+from (select OS.ID_ORDEMSERVICO, OS.FL_SITUACAO, OS.REQUISICAO, OS.ID_CLIENTE, OS.ID_MECANICO,
+             OS.DT_ENTRADA, OS.DT_CADASTRO, OS.DT_ENTREGA, OS.DT_FECHAMENTO, OS.OBSERVACAO,
+             cast(coalesce((select sum(cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4)))
+                 from TB_OSITEM I where I.ID_ORDEMSERVICO = OS.ID_ORDEMSERVICO), 0)
+                 as numeric(18, 4)) as VL_TTITEM,
+             cast(coalesce((select sum(cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4)))
+                 from TB_OSSERVICO I where I.ID_ORDEMSERVICO = OS.ID_ORDEMSERVICO), 0)
+                 as numeric(18, 4)) as VL_TTSERVICO,
+             cast(coalesce((select sum(cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4)))
+                 from TB_OSITEMTERCEIRO I where I.ID_ORDEMSERVICO = OS.ID_ORDEMSERVICO), 0)
+                 as numeric(18, 4)) as VL_TTITEMTERCEIRO,
+             cast(coalesce((select sum(cast(I.QUANTIDADE * I.VL_UNITARIO as numeric(18, 4)))
+                 from TB_OSSERVICOTERCEIRO I where I.ID_ORDEMSERVICO = OS.ID_ORDEMSERVICO), 0)
+                 as numeric(18, 4)) as VL_TTSERVICOTERCEIRO
+      from TB_ORDEMSERVICO OS) O
 left join TBCLIENTE C on C.CLI_IDCLIENTE = O.ID_CLIENTE
 left join TB_MECANICO M on M.ID_MECANICO = O.ID_MECANICO
 left join TB_OS_CARRO V on V.ID_ORDEMSERVICO = O.ID_ORDEMSERVICO

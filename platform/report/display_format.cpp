@@ -1,5 +1,6 @@
 #include "platform/report/display_format.h"
 
+#include <QHash>
 #include <QStringList>
 #include <cmath>
 #include <cstdlib>
@@ -18,9 +19,11 @@ struct Decimal {
     QString integral;  // no leading zeros; empty for zero
     QString fraction;  // exact digits after the point
     bool IsZero() const {
-        for (QChar c : integral + fraction) {
-            if (c != '0') {
-                return false;
+        for (const QString* digits : {&integral, &fraction}) {
+            for (QChar c : *digits) {
+                if (c != '0') {
+                    return false;
+                }
             }
         }
         return true;
@@ -54,18 +57,6 @@ Decimal FromDouble(double value) {
         d.fraction = mantissa.mid(pointAt);
     }
     d.integral = StripLeadingZeros(d.integral);
-    return d;
-}
-
-Decimal FromCurrency(Currency value) {
-    Decimal d;
-    const std::int64_t raw = value.Raw();
-    d.negative = raw < 0;
-    // Magnitude without overflow for the most negative value.
-    const unsigned long long magnitude = raw < 0 ? 0ULL - static_cast<unsigned long long>(raw)
-                                                 : static_cast<unsigned long long>(raw);
-    d.integral = StripLeadingZeros(QString::number(magnitude / 10000ULL));
-    d.fraction = QString::number(magnitude % 10000ULL).rightJustified(4, '0');
     return d;
 }
 
@@ -161,8 +152,26 @@ QString GroupThousands(const QString& digits, QChar separator) {
     return out;
 }
 
-QString ApplySection(const QString& section, Decimal value, bool writeSign,
-                     const TFormatSettings& fs) {
+// A format section read once: its literals and what its number pattern asks for.
+struct SectionPlan {
+    bool empty = true;       // the section's text is empty
+    bool pattern = false;    // it holds a placeholder; without one it prints its literals alone
+    QString prefix;          // literals before the pattern (or all of them without one)
+    QString suffix;          // literals after the pattern
+    bool thousands = false;  // a ',' in the integral part
+    int minIntegral = 0;     // integral digits from the first '0' on
+    int fractionPlaces = 0;  // placeholders after the point
+    int minFraction = 0;     // up to the last '0' after the point
+};
+
+// The sections "positive;negative;zero" of a number format.
+struct FormatPlan {
+    std::vector<SectionPlan> sections;
+};
+
+SectionPlan PlanSection(const QString& section) {
+    SectionPlan plan;
+    plan.empty = section.isEmpty();
     // Find the number pattern: from the first placeholder, ',' or '.' to the last placeholder,
     // outside quotes. What lies before is the prefix, what lies after the suffix.
     qsizetype first = -1;
@@ -189,83 +198,112 @@ QString ApplySection(const QString& section, Decimal value, bool writeSign,
     }
     if (first < 0) {
         // No placeholder: Delphi prints the literals alone.
-        return Literal(section);
+        plan.prefix = Literal(section);
+        return plan;
     }
-    const QString prefix = Literal(section.left(first));
-    const QString suffix = Literal(section.mid(last + 1));
-    const QString pattern = section.mid(first, last - first + 1);
-
-    bool thousands = false;
+    plan.pattern = true;
+    plan.prefix = Literal(section.left(first));
+    plan.suffix = Literal(section.mid(last + 1));
     bool inFraction = false;
-    int integralPlaces = 0;
-    int minIntegral = 0;
     bool seenZero = false;
-    int fractionPlaces = 0;
-    int minFraction = 0;
-    for (QChar c : pattern) {
+    for (QChar c : QStringView(section).mid(first, last - first + 1)) {
         if (c == '.') {
             inFraction = true;
         } else if (c == ',') {
             if (!inFraction) {
-                thousands = true;
+                plan.thousands = true;
             }
         } else if (c == '0' || c == '#') {
             if (inFraction) {
-                ++fractionPlaces;
+                ++plan.fractionPlaces;
                 if (c == '0') {
-                    minFraction = fractionPlaces;
+                    plan.minFraction = plan.fractionPlaces;
                 }
             } else {
-                ++integralPlaces;
                 seenZero = seenZero || c == '0';
                 if (seenZero) {
-                    ++minIntegral;
+                    ++plan.minIntegral;
                 }
             }
         }
     }
+    return plan;
+}
 
-    value = Rounded(value, fractionPlaces);
-    QString fraction = value.fraction.leftJustified(fractionPlaces, '0').left(fractionPlaces);
-    while (fraction.size() > minFraction && fraction.endsWith('0')) {
-        fraction.chop(1);
+// The plan of a format, read on its first use (a report prints the same few formats over and
+// over).
+const FormatPlan& PlanOf(const QString& format) {
+    thread_local QHash<QString, FormatPlan> plans;
+    auto it = plans.constFind(format);
+    if (it == plans.constEnd()) {
+        if (plans.size() >= 512) {
+            plans.clear();
+        }
+        FormatPlan plan;
+        for (const QString& section : Sections(format)) {
+            plan.sections.push_back(PlanSection(section));
+        }
+        it = plans.insert(format, std::move(plan));
     }
-    QString integral = value.integral;
-    if (integral.size() < minIntegral) {
-        integral = QString(minIntegral - integral.size(), '0') + integral;
+    return *it;
+}
+
+// The section for a value (zero and negative ones when given and not empty) and whether the
+// minus sign is written.
+const SectionPlan& SectionFor(const FormatPlan& plan, bool zero, bool negative, bool* writeSign) {
+    *writeSign = true;
+    if (zero && plan.sections.size() >= 3 && !plan.sections[2].empty) {
+        *writeSign = false;
+        return plan.sections[2];
     }
-    if (thousands) {
-        integral = GroupThousands(integral, fs.ThousandSeparator);
+    if (negative && plan.sections.size() >= 2 && !plan.sections[1].empty) {
+        *writeSign = false;
+        return plan.sections[1];
     }
-    QString out = prefix;
+    return plan.sections[0];
+}
+
+// The number of a section already rounded to its fraction places.
+QString ApplySection(const SectionPlan& plan, const Decimal& value, bool writeSign,
+                     const TFormatSettings& fs) {
+    if (!plan.pattern) {
+        return plan.prefix;
+    }
+    qsizetype fractionSize = std::min<qsizetype>(value.fraction.size(), plan.fractionPlaces);
+    while (fractionSize > plan.minFraction && value.fraction.at(fractionSize - 1) == '0') {
+        --fractionSize;
+    }
+    const qsizetype zeros = std::max<qsizetype>(0, plan.minIntegral - value.integral.size());
+    QString out;
+    out.reserve(plan.prefix.size() + plan.suffix.size() + zeros + value.integral.size() * 4 / 3 +
+                fractionSize + 3);
+    out += plan.prefix;
     if (writeSign && value.negative && !value.IsZero()) {
         out += '-';
     }
-    out += integral;
-    if (!fraction.isEmpty()) {
-        out += fs.DecimalSeparator;
-        out += fraction;
+    if (plan.thousands) {
+        QString integral = QString(zeros, '0') + value.integral;
+        out += GroupThousands(integral, fs.ThousandSeparator);
+    } else {
+        out += QString(zeros, '0');
+        out += value.integral;
     }
-    out += suffix;
+    // Places the value lacks are zeros, those it has beyond the section's never remain here.
+    const qsizetype pad = std::max<qsizetype>(0, plan.minFraction - fractionSize);
+    if (fractionSize + pad > 0) {
+        out += fs.DecimalSeparator;
+        out += QStringView(value.fraction).left(fractionSize);
+        out += QString(pad, '0');
+    }
+    out += plan.suffix;
     return out;
 }
 
-QString FormatDecimal(const QString& format, const Decimal& value, const TFormatSettings& fs,
-                      const QString& general) {
-    if (format.isEmpty()) {
-        return general;
-    }
-    const QStringList sections = Sections(format);
-    QString section = sections.at(0);
+QString FormatDecimal(const QString& format, const Decimal& value, const TFormatSettings& fs) {
     bool writeSign = true;
-    if (value.IsZero() && sections.size() >= 3 && !sections.at(2).isEmpty()) {
-        section = sections.at(2);
-        writeSign = false;
-    } else if (value.negative && sections.size() >= 2 && !sections.at(1).isEmpty()) {
-        section = sections.at(1);
-        writeSign = false;
-    }
-    return ApplySection(section, value, writeSign, fs);
+    const SectionPlan& section =
+        SectionFor(PlanOf(format), value.IsZero(), value.negative, &writeSign);
+    return ApplySection(section, Rounded(value, section.fractionPlaces), writeSign, fs);
 }
 
 int RunLength(const QString& s, qsizetype i, QChar letter) {
@@ -289,25 +327,62 @@ QString LongTime(const QTime& t, const TFormatSettings& fs) {
 }  // namespace
 
 QString FormatFloat(const QString& format, double value, const TFormatSettings& fs) {
-    if (!std::isfinite(value)) {
+    if (!std::isfinite(value) || format.isEmpty()) {
         return FloatToText(value, fs);
     }
-    return FormatDecimal(format, FromDouble(value), fs, FloatToText(value, fs));
+    return FormatDecimal(format, FromDouble(value), fs);
 }
 
 QString FormatFloat(const QString& format, Currency value, const TFormatSettings& fs) {
-    QString general = value.ToString(4, fs.DecimalSeparator);
-    while (general.contains(fs.DecimalSeparator) && general.endsWith('0')) {
-        general.chop(1);
+    if (format.isEmpty()) {
+        QString general = value.ToString(4, fs.DecimalSeparator);
+        while (general.contains(fs.DecimalSeparator) && general.endsWith('0')) {
+            general.chop(1);
+        }
+        if (general.endsWith(fs.DecimalSeparator)) {
+            general.chop(1);
+        }
+        return general;
     }
-    if (general.endsWith(fs.DecimalSeparator)) {
-        general.chop(1);
+    const std::int64_t raw = value.Raw();
+    bool writeSign = true;
+    const SectionPlan& section = SectionFor(PlanOf(format), raw == 0, raw < 0, &writeSign);
+    if (!section.pattern) {
+        return section.prefix;
     }
-    return FormatDecimal(format, FromCurrency(value), fs, general);
+    // Rounded half away from zero on the four exact decimals.
+    unsigned long long magnitude = raw < 0 ? 0ULL - static_cast<unsigned long long>(raw)
+                                           : static_cast<unsigned long long>(raw);
+    int places = 4;
+    if (section.fractionPlaces < places) {
+        unsigned long long unit = 1;
+        for (int i = section.fractionPlaces; i < places; ++i) {
+            unit *= 10;
+        }
+        const unsigned long long rest = magnitude % unit;
+        magnitude = magnitude / unit + (rest >= unit / 2 ? 1 : 0);
+        places = section.fractionPlaces;
+    }
+    unsigned long long scale = 1;
+    for (int i = 0; i < places; ++i) {
+        scale *= 10;
+    }
+    Decimal d;
+    d.negative = raw < 0;
+    if (magnitude / scale > 0) {
+        d.integral = QString::number(magnitude / scale);
+    }
+    if (places > 0) {
+        d.fraction = QString::number(magnitude % scale).rightJustified(places, '0');
+    }
+    return ApplySection(section, d, writeSign, fs);
 }
 
 QString FormatFloat(const QString& format, qlonglong value, const TFormatSettings& fs) {
-    return FormatDecimal(format, FromInteger(value), fs, QString::number(value));
+    if (format.isEmpty()) {
+        return QString::number(value);
+    }
+    return FormatDecimal(format, FromInteger(value), fs);
 }
 
 QString FormatDateTime(const QString& format, const QDateTime& value, const TFormatSettings& fs) {
@@ -335,12 +410,12 @@ QString FormatDateTime(const QString& format, const QDateTime& value, const TFor
             i = stop + 1;
             continue;
         }
-        if (lower.mid(i, 5) == "am/pm") {
+        if (QStringView(lower).mid(i, 5) == u"am/pm") {
             out += time.hour() < 12 ? format.mid(i, 2) : format.mid(i + 3, 2);
             i += 5;
             continue;
         }
-        if (lower.mid(i, 3) == "a/p") {
+        if (QStringView(lower).mid(i, 3) == u"a/p") {
             out += time.hour() < 12 ? format.mid(i, 1) : format.mid(i + 2, 1);
             i += 3;
             continue;

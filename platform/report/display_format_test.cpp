@@ -55,6 +55,56 @@ TEST(FormatFloatMoney, CurrencyIsExactAndRoundsHalfAwayFromZero) {
     EXPECT_EQ(FormatFloat("00000", qlonglong{7}, kBr), "00007");
 }
 
+TEST(FormatFloatMoney, CurrencyPrintsAsTheSameNumberGivenAsADouble) {
+    // Currency rounds on its four exact decimals; a double of at most ten integral digits and
+    // four decimals keeps them in its 15 significant ones, so both must print alike.
+    const char* formats[] = {",#0.00",
+                             "#,##0.00",
+                             "0",
+                             "#",
+                             "0.0",
+                             "000.000",
+                             "0.#####",
+                             ",#.####",
+                             "#.##",
+                             "R$ #,##0.00",
+                             ",#0.00 %",
+                             "00000.0",
+                             "#,##0.00;(#,##0.00)",
+                             "0.00;-0.00;'zero'",
+                             "#;;'nada'",
+                             "'Total: '#0",
+                             "0.00;",
+                             ";0.0"};
+    const std::int64_t raws[] = {0,
+                                 1,
+                                 -1,
+                                 49,
+                                 50,
+                                 -50,
+                                 4999,
+                                 5000,
+                                 -5000,
+                                 5001,
+                                 9999,
+                                 99995,
+                                 -99995,
+                                 12345678,
+                                 -12345678,
+                                 99999999,
+                                 100000000,
+                                 9995000,
+                                 1234567890123LL,
+                                 -999950000};
+    for (const char* format : formats) {
+        for (const std::int64_t raw : raws) {
+            EXPECT_EQ(FormatFloat(format, Currency::FromRaw(raw), kBr),
+                      FormatFloat(format, static_cast<double>(raw) / 10000.0, kBr))
+                << format << " " << raw;
+        }
+    }
+}
+
 struct DateCase {
     const char* format;
     const char* expected;

@@ -7,178 +7,27 @@
 #include <unordered_map>
 
 #include "platform/report/display_format.h"
+#include "platform/report/report_accumulator.h"
 #include "platform/report/report_painter.h"
+#include "platform/report/report_template.h"
 
 namespace platform::report {
 namespace {
 
-// A piece of a text template: a literal or a reference in brackets.
-struct Token {
-    bool reference = false;
-    QString text;     // literal text, or the whole reference name
-    QString dataset;  // "DS" of "[DS.FIELD]"
-    QString field;    // "FIELD" of "[DS.FIELD]", or the name itself
-};
-
-std::vector<Token> ParseTemplate(const QString& text) {
-    std::vector<Token> tokens;
-    QString literal;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const QChar c = text.at(i);
-        if (c == '[' && i + 1 < text.size() && text.at(i + 1) == '[') {
-            literal += '[';
-            i += 2;
-            continue;
-        }
-        if (c == '[') {
-            const qsizetype end = text.indexOf(']', i + 1);
-            if (end < 0) {
-                literal += text.mid(i);
-                break;
-            }
-            if (!literal.isEmpty()) {
-                tokens.push_back(Token{false, literal, {}, {}});
-                literal.clear();
-            }
-            Token t;
-            t.reference = true;
-            t.text = text.mid(i + 1, end - i - 1).trimmed();
-            const qsizetype dot = t.text.indexOf('.');
-            if (dot > 0) {
-                t.dataset = t.text.left(dot).trimmed();
-                t.field = t.text.mid(dot + 1).trimmed();
-                if (t.field.size() >= 2 && t.field.startsWith('"') && t.field.endsWith('"')) {
-                    t.field = t.field.mid(1, t.field.size() - 2);
-                }
-            } else {
-                t.field = t.text;
-            }
-            tokens.push_back(std::move(t));
-            i = end + 1;
-            continue;
-        }
-        literal += c;
-        ++i;
-    }
-    if (!literal.isEmpty()) {
-        tokens.push_back(Token{false, literal, {}, {}});
-    }
-    return tokens;
-}
-
-// Running value of one aggregate.
-struct Accumulator {
-    const Aggregate* definition = nullptr;
-    const ReportDataset* dataset = nullptr;
-    int field = -1;
-    qlonglong count = 0;
-    enum class Kind { None, Integer, Money, Real } kind = Kind::None;
-    qlonglong integer = 0;
-    Currency money;
-    double real = 0;
-    QVariant min, max;
-
-    void Add(const QVariant& v) {
-        if (definition->kind == AggregateKind::Count) {
-            ++count;
-            return;
-        }
-        if (v.isNull() || !v.isValid()) {
-            return;
-        }
-        ++count;
-        if (definition->kind == AggregateKind::Min || definition->kind == AggregateKind::Max) {
-            QVariant& slot = definition->kind == AggregateKind::Min ? min : max;
-            const bool better =
-                !slot.isValid() ||
-                (IsNumericValue(v) && IsNumericValue(slot)
-                     ? (definition->kind == AggregateKind::Min
-                            ? NumericValue(v) < NumericValue(slot)
-                            : NumericValue(v) > NumericValue(slot))
-                     : (definition->kind == AggregateKind::Min
-                            ? QVariant::compare(v, slot) == QPartialOrdering::Less
-                            : QVariant::compare(v, slot) == QPartialOrdering::Greater));
-            if (better) {
-                slot = v;
-            }
-            return;
-        }
-        if (v.metaType() == QMetaType::fromType<Currency>()) {
-            if (kind == Kind::Real) {
-                real += v.value<Currency>().ToDouble();
-            } else {
-                if (kind == Kind::Integer) {
-                    money = Currency::FromInt(integer);
-                }
-                kind = Kind::Money;
-                money += v.value<Currency>();
-            }
-        } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
-            if (kind == Kind::Money) {
-                real = money.ToDouble();
-            } else if (kind == Kind::Integer) {
-                real = static_cast<double>(integer);
-            }
-            kind = Kind::Real;
-            real += v.toDouble();
-        } else {
-            const qlonglong n = v.toLongLong();
-            if (kind == Kind::Money) {
-                money += Currency::FromInt(n);
-            } else if (kind == Kind::Real) {
-                real += static_cast<double>(n);
-            } else {
-                kind = Kind::Integer;
-                integer += n;
-            }
-        }
-    }
-
-    QVariant Sum() const {
-        switch (kind) {
-            case Kind::Money:
-                return QVariant::fromValue(money);
-            case Kind::Real:
-                return real;
-            default:
-                return integer;
-        }
-    }
-
-    QVariant Value() const {
-        switch (definition->kind) {
-            case AggregateKind::Count:
-                return count;
-            case AggregateKind::Sum:
-                return Sum();
-            case AggregateKind::Min:
-                return min;
-            case AggregateKind::Max:
-                return max;
-            case AggregateKind::Average:
-                if (count == 0) {
-                    return 0.0;
-                }
-                if (kind == Kind::Money) {
-                    return QVariant::fromValue(money / count);
-                }
-                return (kind == Kind::Real ? real : static_cast<double>(integer)) /
-                       static_cast<double>(count);
-        }
-        return {};
-    }
-};
-
-struct Scope {
-    std::vector<Accumulator> accumulators;
-};
+using detail::Accumulator;
+using detail::ParseTemplate;
+using detail::Scope;
+using detail::Special;
+using detail::Token;
 
 struct RowRef {
     const ReportDataset* dataset = nullptr;
     int row = -1;
     int line = 0;
 };
+
+// Thrown while measuring a group once it is taller than the limit.
+struct MeasureOverflow {};
 
 struct RepeatBand {
     const Band* band;
@@ -189,7 +38,13 @@ class Preparer : public BandContext {
 public:
     Preparer(std::shared_ptr<const ReportDefinition> definition, const ReportData& data,
              const PrepareOptions& options)
-        : def_(std::move(definition)), data_(data), options_(options) {}
+        : def_(std::move(definition)), data_(data), options_(options) {
+        CollectAggregateNames(def_->aggregates);
+        CollectAggregateNames(def_->pageAggregates);
+        for (const DataBand& master : def_->masters) {
+            CollectAggregateNames(master);
+        }
+    }
 
     PreparedReport Run() {
         const ReportDefinition& d = *def_;
@@ -221,6 +76,21 @@ public:
     int Page() const override { return static_cast<int>(pages_.size()); }
 
 private:
+    void CollectAggregateNames(const std::vector<Aggregate>& aggregates) {
+        for (const Aggregate& a : aggregates) {
+            aggregateNames_.push_back(a.name);
+        }
+    }
+    void CollectAggregateNames(const DataBand& band) {
+        CollectAggregateNames(band.aggregates);
+        for (const Group& g : band.groups) {
+            CollectAggregateNames(g.aggregates);
+        }
+        for (const DataBand& child : band.details) {
+            CollectAggregateNames(child);
+        }
+    }
+
     const ReportDataset* FirstMasterDataset() const {
         return def_->masters.empty() ? nullptr : Dataset(def_->masters.front().dataset);
     }
@@ -302,28 +172,47 @@ private:
         return find(reportScope_);
     }
 
+    // The field of an unqualified reference in a dataset, learnt once per dataset.
+    static int FieldOf(const Token& t, const ReportDataset* ds) {
+        for (const auto& [known, field] : t.fields) {
+            if (known == ds) {
+                return field;
+            }
+        }
+        const int field = ds->FieldIndex(t.text);
+        t.fields.emplace_back(ds, field);
+        return field;
+    }
+
     // The value of a reference other than the page count.
     QVariant ResolveValue(const Token& t) const {
         const QString& n = t.text;
-        if (n.compare("Page#", Qt::CaseInsensitive) == 0) {
-            return static_cast<int>(pages_.size());
-        }
-        if (n.compare("Date", Qt::CaseInsensitive) == 0) {
-            return data_.printedAt.date();
-        }
-        if (n.compare("Time", Qt::CaseInsensitive) == 0) {
-            return data_.printedAt.time();
-        }
-        if (n.compare("Line#", Qt::CaseInsensitive) == 0) {
-            return rowStack_.empty() ? 0 : rowStack_.back().line;
+        switch (t.special) {
+            case Special::Page:
+                return static_cast<int>(pages_.size());
+            case Special::Date:
+                return data_.printedAt.date();
+            case Special::Time:
+                return data_.printedAt.time();
+            case Special::Line:
+                return rowStack_.empty() ? 0 : rowStack_.back().line;
+            case Special::None:
+            case Special::TotalPages:
+                break;
         }
         if (!t.dataset.isEmpty()) {
-            const ReportDataset* ds = Dataset(t.dataset);
-            const int f = ds->FieldIndex(t.field);
-            if (f < 0) {
-                throw ReportError(
-                    QString("Campo \"%1\" ausente do conjunto \"%2\".").arg(t.field, ds->Name()));
+            if (!t.source) {
+                const ReportDataset* ds = Dataset(t.dataset);
+                const int f = ds->FieldIndex(t.field);
+                if (f < 0) {
+                    throw ReportError(QString("Campo \"%1\" ausente do conjunto \"%2\".")
+                                          .arg(t.field, ds->Name()));
+                }
+                t.source = ds;
+                t.sourceField = f;
             }
+            const ReportDataset* ds = t.source;
+            const int f = t.sourceField;
             for (auto it = rowStack_.rbegin(); it != rowStack_.rend(); ++it) {
                 if (it->dataset == ds && it->row >= 0) {
                     return ds->Value(it->row, f);
@@ -332,11 +221,22 @@ private:
             // A dataset no band walks (a company header) shows its first row.
             return ds->RowCount() > 0 ? ds->Value(0, f) : QVariant();
         }
-        if (const Accumulator* a = FindAggregate(n)) {
-            return a->Value();
+        if (t.aggregate < 0) {
+            t.aggregate = 0;
+            for (const QString& name : aggregateNames_) {
+                if (name.compare(n, Qt::CaseInsensitive) == 0) {
+                    t.aggregate = 1;
+                    break;
+                }
+            }
+        }
+        if (t.aggregate > 0) {
+            if (const Accumulator* a = FindAggregate(n)) {
+                return a->Value();
+            }
         }
         for (auto it = rowStack_.rbegin(); it != rowStack_.rend(); ++it) {
-            const int f = it->dataset->FieldIndex(n);
+            const int f = FieldOf(t, it->dataset);
             if (f >= 0 && it->row >= 0) {
                 return it->dataset->Value(it->row, f);
             }
@@ -365,7 +265,7 @@ private:
                 out.text += t.text;
                 continue;
             }
-            if (t.text.compare("TotalPages#", Qt::CaseInsensitive) == 0) {
+            if (t.special == Special::TotalPages) {
                 out.totalPagesAt.push_back(out.text.size());
                 continue;
             }
@@ -428,9 +328,17 @@ private:
             return;
         }
         if (measuring_) {
-            double h = 0;
-            ResolveBand(band, &h);
+            // Only a stretching text makes a band taller than it is drawn.
+            double h = band.height;
+            if (std::any_of(band.elements.begin(), band.elements.end(), [](const Element& e) {
+                    return e.kind == ElementKind::Text && e.stretch;
+                })) {
+                ResolveBand(band, &h);
+            }
             measured_ += h;
+            if (measured_ > measureLimit_) {
+                throw MeasureOverflow{};
+            }
             return;
         }
         if (allowBreak && band.startNewPage && !PageIsFresh()) {
@@ -462,6 +370,9 @@ private:
         }
         ExportRow row;
         row.kind = kind;
+        if (exportable) {
+            row.cells.reserve(resolved.size());
+        }
         for (ResolvedElement& r : resolved) {
             const Element& e = *r.element;
             PreparedItem item;
@@ -501,15 +412,21 @@ private:
             page.items.push_back(std::move(item));
         }
         if (exportable && !row.cells.empty()) {
-            std::stable_sort(row.cells.begin(), row.cells.end(),
-                             [](const ExportCell& a, const ExportCell& b) { return a.x < b.x; });
+            const auto left = [](const ExportCell& a, const ExportCell& b) { return a.x < b.x; };
+            // Most bands are drawn from left to right already.
+            if (!std::is_sorted(row.cells.begin(), row.cells.end(), left)) {
+                std::stable_sort(row.cells.begin(), row.cells.end(), left);
+            }
             rows_.push_back(std::move(row));
         }
     }
 
     void StartPage() {
         const ReportDefinition& d = *def_;
+        // A page most often holds about as many items as the one before.
+        const size_t items = pages_.empty() ? 0 : pages_.back().items.size();
         pages_.emplace_back();
+        pages_.back().items.reserve(items);
         curY_ = d.page.marginTop;
         contentTop_ = curY_;
         // A footer that does not print on this page leaves its room to the bands.
@@ -633,8 +550,8 @@ private:
                 ++j;
             }
             if (group.keepTogether && !measuring_ && !PageIsFresh()) {
-                const double h = MeasureGroup(band, ds, rows, level, i, j);
                 const double capacity = bottomLimit_ - contentTop_;
+                const double h = MeasureGroup(band, ds, rows, level, i, j, capacity);
                 if (curY_ + h > bottomLimit_ + 1e-9 && h <= capacity) {
                     NewPage();
                 }
@@ -644,12 +561,30 @@ private:
         }
     }
 
+    // The height of a group printed whole, or a height above the limit as soon as it passes it
+    // (a group taller than a page is not moved, so the rest need not be measured).
     double MeasureGroup(const DataBand& band, const ReportDataset* ds, const QVector<int>& rows,
-                        size_t level, int from, int to) {
+                        size_t level, int from, int to, double limit) {
         measuring_ = true;
         measured_ = 0;
+        measureLimit_ = limit;
+        const size_t scopes = scopes_.size();
+        const size_t stack = rowStack_.size();
+        const size_t repeats = repeats_.size();
         int line = 0;
-        PrintGroup(band, ds, rows, level, from, to, line);
+        try {
+            PrintGroup(band, ds, rows, level, from, to, line);
+        } catch (const MeasureOverflow&) {
+            // Left as the whole group would have left them: on its last row, counted.
+            scopes_.resize(scopes);
+            rowStack_.resize(stack);
+            repeats_.resize(repeats);
+            rowStack_.back().row = rows[to - 1];
+            rowStack_.back().line = to - from;
+        } catch (...) {
+            measuring_ = false;
+            throw;
+        }
         measuring_ = false;
         return measured_;
     }
@@ -697,6 +632,7 @@ private:
     std::vector<PreparedPage> pages_;
     std::vector<ExportRow> rows_;
     std::unordered_map<const Element*, std::vector<Token>> templates_;
+    std::vector<QString> aggregateNames_;  // of every scope
     Scope reportScope_;
     Scope pageScope_;
     std::vector<Scope> scopes_;
@@ -710,6 +646,7 @@ private:
     bool columnHeaderExported_ = false;
     bool measuring_ = false;
     double measured_ = 0;
+    double measureLimit_ = std::numeric_limits<double>::max();
     qlonglong rowsSeen_ = 0;
 };
 

@@ -236,6 +236,74 @@ TEST_F(ReportEngine, KeepsAGroupTogetherAndRepeatsItsHeader) {
     EXPECT_DOUBLE_EQ(TopOf(r, 2, "Linha 10"), 20);
 }
 
+TEST_F(ReportEngine, AGroupTallerThanAPagePrintsAsIfNotKeptTogether) {
+    // Orders grouped by situation (kept together, a count and a sum in the footer) with their
+    // lines in a linked detail band grouped by type; the second situation fills more than two
+    // pages, so keeping it together cannot move it.
+    auto definition = [](bool keep) {
+        ReportDefinition def;
+        def.page.height = 100;
+        def.pageFooter.height = 5;
+        def.pageFooter.Add(Element::Text(0, 0, 50, 5, "[Page#]/[TotalPages#]"));
+        DataBand orders;
+        orders.dataset = "Ordens";
+        Group g;
+        g.field = "SIT";
+        g.keepTogether = keep;
+        g.repeatHeader = true;
+        g.header.height = 5;
+        g.header.Add(Element::Text(0, 0, 50, 5, "Situacao [SIT]"));
+        g.aggregates = {{"Qtd", AggregateKind::Count, "ID", {}},
+                        {"Soma", AggregateKind::Sum, "VALOR", {}}};
+        g.footer.height = 5;
+        g.footer.Add(Element::Text(0, 0, 90, 5, "[Qtd] ordens, [Soma] ate a linha [Line#]"));
+        orders.groups.push_back(g);
+        orders.detail.height = 5;
+        orders.detail.Add(Element::Text(0, 0, 50, 5, "Ordem [ID] linha [Line#]"));
+        DataBand lines;
+        lines.dataset = "Linhas";
+        lines.masterField = "ID";
+        lines.detailField = "ID";
+        Group tipo;
+        tipo.field = "TIPO";
+        tipo.header.height = 5;
+        tipo.header.Add(Element::Text(5, 0, 50, 5, "Tipo [TIPO]"));
+        lines.groups.push_back(tipo);
+        lines.detail.height = 5;
+        lines.detail.Add(Element::Text(10, 0, 50, 5, "[DESCR] [Line#]"));
+        orders.details.push_back(lines);
+        def.masters.push_back(orders);
+        return def;
+    };
+    ReportData data;
+    auto ordens = std::make_shared<ReportDataset>("Ordens", QStringList{"ID", "SIT", "VALOR"});
+    auto linhas = std::make_shared<ReportDataset>("Linhas", QStringList{"ID", "TIPO", "DESCR"});
+    const int perSituation[] = {2, 9};
+    int id = 0;
+    for (int s = 0; s < 2; ++s) {
+        for (int k = 0; k < perSituation[s]; ++k) {
+            ++id;
+            ordens->AppendRow(
+                {id, QString(QChar('A' + s)), QVariant::fromValue(Currency::FromInt(id))});
+            for (int l = 0; l < 1 + id % 3; ++l)
+                linhas->AppendRow({id, QString(l < 1 ? "800" : "801"), QString("P%1").arg(l)});
+        }
+    }
+    data.Add(ordens);
+    data.Add(linhas);
+    const PreparedReport kept = PrepareReport(definition(true), data);
+    const PreparedReport plain = PrepareReport(definition(false), data);
+    ASSERT_GE(plain.PageCount(), 3);
+    ASSERT_EQ(kept.PageCount(), plain.PageCount());
+    for (int p = 0; p < plain.PageCount(); ++p) {
+        EXPECT_EQ(kept.PageText(p), plain.PageText(p)) << "page " << p;
+        ASSERT_EQ(kept.Page(p).items.size(), plain.Page(p).items.size());
+        for (size_t i = 0; i < plain.Page(p).items.size(); ++i)
+            EXPECT_EQ(kept.Page(p).items[i].rect, plain.Page(p).items[i].rect);
+    }
+    EXPECT_NE(plain.PageText(plain.PageCount() - 1).indexOf("9 ordens, 63 "), -1);
+}
+
 TEST_F(ReportEngine, StretchesABandForLongText) {
     ReportDefinition def;
     DataBand band;

@@ -8,6 +8,10 @@
 #include "platform/db/query.h"
 
 #include <QHash>
+#include <exception>
+#include <functional>
+#include <thread>
+#include <utility>
 
 namespace serviceorders {
 
@@ -52,6 +56,51 @@ QString LetraSituacao(TSituacaoOSMecanica s) {
 platform::base::TDateTime Data(const platform::db::Field& f) {
     return f.IsNull() ? 0 : platform::base::DateTimeToTDateTime(f.AsDateTime());
 }
+
+QString Texto(const platform::db::Field& f) {
+    return f.IsNull() ? QString() : f.AsString();
+}
+
+Currency Dinheiro(const platform::db::Field& f) {
+    return f.IsNull() ? Currency() : f.AsCurrency();
+}
+
+// A query run on a connection and a thread of its own (the same database and transaction
+// options as the given one) while the caller goes on; its failure comes out of Aguardar, and
+// leaving the scope without waiting waits all the same.
+class LeituraParalela {
+public:
+    LeituraParalela() = default;
+    LeituraParalela(const LeituraParalela&) = delete;
+    LeituraParalela& operator=(const LeituraParalela&) = delete;
+    ~LeituraParalela() {
+        if (FTarefa.joinable())
+            FTarefa.join();
+    }
+    void Iniciar(platform::db::Connection& Modelo, std::function<void(Query&)> Ler) {
+        FTarefa = std::thread([this, parametros = Modelo.Params(),
+                               opcoes = Modelo.DefaultTransactionOptions(), ler = std::move(Ler)] {
+            try {
+                platform::db::Connection conexao(parametros);
+                conexao.SetDefaultTransactionOptions(opcoes);
+                Query q(conexao);
+                ler(q);
+            } catch (...) {
+                FFalha = std::current_exception();
+            }
+        });
+    }
+    void Aguardar() {
+        if (FTarefa.joinable())
+            FTarefa.join();
+        if (FFalha)
+            std::rethrow_exception(std::exchange(FFalha, nullptr));
+    }
+
+private:
+    std::thread FTarefa;
+    std::exception_ptr FFalha;
+};
 
 QVector<TPessoaListagemOSMecanica> Pessoas(Query& q, const QString& sql) {
     QVector<TPessoaListagemOSMecanica> r;
@@ -137,15 +186,14 @@ TDadosListagemOSMecanica TConsultaListagemOSMecanicaFireDAC::Consultar(
             condicoes += QStringLiteral(" and O.ID_MECANICO = ?");
             v << f.Mecanico;
         }
-        const auto m = [&](int c) {
-            return q.Fields(c).IsNull() ? Currency() : q.Fields(c).AsCurrency();
-        };
-        const auto t = [&](int c) {
-            return q.Fields(c).IsNull() ? QString() : q.Fields(c).AsString();
-        };
         // The lines of the ticked types, read apart from the orders: joined to the order view
-        // they would make it total every order once per line.
+        // they would make it total every order once per line. The orders of the period lead
+        // (a left join keeps them first; the type condition still drops an order without
+        // lines), so each section is read by its order's key instead of whole. They are read on
+        // a connection and a thread of their own while the orders are read here; each
+        // statement sees its own moment, as when they were read one after the other.
         QHash<int, QVector<TItemListagemOSMecanica>> itens;
+        LeituraParalela leitura;
         if (detalhado) {
             QStringList tipos;
             QVariantList vi = v;
@@ -154,29 +202,34 @@ TDadosListagemOSMecanica TConsultaListagemOSMecanicaFireDAC::Consultar(
                     tipos << QStringLiteral("?");
                     vi << CodigoTipoItemOSMecanica(tipo);
                 }
-            q.Open(QStringLiteral("select I.ID_ORDEMSERVICO, I.TIPO, I.ID_PRODUTO, "
-                                  "I.PRODUTO_DESCRICAO, I.QUANTIDADE, I.UNIDADE, I.VL_TOTAL from "
-                                  "VW_OSITEM I join TB_ORDEMSERVICO O on O.ID_ORDEMSERVICO = "
-                                  "I.ID_ORDEMSERVICO") +
-                       condicoes +
-                       QStringLiteral(" and I.TIPO in (%1) order by I.ID_ORDEMSERVICO, I.TIPO, "
-                                      "I.PRODUTO_DESCRICAO")
-                           .arg(tipos.join(QStringLiteral(", "))),
-                   vi);
-            for (; !q.Eof(); q.Next()) {
-                TItemListagemOSMecanica i;
-                i.Tipo = t(1);
-                i.Codigo = q.Fields(2).IsNull() ? 0 : q.Fields(2).AsInteger();
-                i.Descricao = t(3);
-                i.Quantidade = q.Fields(4).IsNull() ? 0 : q.Fields(4).AsFloat();
-                i.Unidade = t(5);
-                i.Total = m(6);
-                itens[q.Fields(0).AsInteger()].append(i);
-            }
-            q.Close();
+            const QString sql = QStringLiteral(
+                                    "select I.ID_ORDEMSERVICO, I.TIPO, I.ID_PRODUTO, "
+                                    "I.PRODUTO_DESCRICAO, I.QUANTIDADE, I.UNIDADE, I.VL_TOTAL from "
+                                    "TB_ORDEMSERVICO O left join VW_OSITEM I on I.ID_ORDEMSERVICO "
+                                    "= O.ID_ORDEMSERVICO") +
+                                condicoes +
+                                QStringLiteral(
+                                    " and I.TIPO in (%1) order by I.ID_ORDEMSERVICO, I.TIPO, "
+                                    "I.PRODUTO_DESCRICAO")
+                                    .arg(tipos.join(QStringLiteral(", ")));
+            leitura.Iniciar(q.ConnectionRef(), [&itens, sql, vi](Query& qi) {
+                qi.Open(sql, vi);
+                for (; !qi.Eof(); qi.Next()) {
+                    TItemListagemOSMecanica i;
+                    i.Tipo = Texto(qi.Fields(1));
+                    i.Codigo = qi.Fields(2).IsNull() ? 0 : qi.Fields(2).AsInteger();
+                    i.Descricao = Texto(qi.Fields(3));
+                    i.Quantidade = qi.Fields(4).IsNull() ? 0 : qi.Fields(4).AsFloat();
+                    i.Unidade = Texto(qi.Fields(5));
+                    i.Total = Dinheiro(qi.Fields(6));
+                    itens[qi.Fields(0).AsInteger()].append(i);
+                }
+                qi.Close();
+            });
         }
         // The mechanic's code after its name keeps each mechanic's orders together when two
         // share a name.
+        QVector<TOrdemListagemOSMecanica> ordens;
         q.Open(QStringLiteral(
                    "select O.ID_ORDEMSERVICO, O.FL_SITUACAO, O.SITUACAO_DESCR, O.DT_ENTRADA, "
                    "O.DT_ENTREGA, O.DT_FECHAMENTO, O.ID_CLIENTE, O.RAZAO_SOCIAL, O.CNPJ_CPF, "
@@ -187,32 +240,39 @@ TDadosListagemOSMecanica TConsultaListagemOSMecanicaFireDAC::Consultar(
                                   "O.RAZAO_SOCIAL, O.DT_ENTRADA, O.ID_ORDEMSERVICO"),
                v);
         for (; !q.Eof(); q.Next()) {
-            const int codigo = q.Fields(0).AsInteger();
-            // In the detailed listing only the orders holding a line of a ticked type.
-            if (detalhado && !itens.contains(codigo))
-                continue;
             TOrdemListagemOSMecanica o;
-            o.Codigo = codigo;
-            o.Situacao = t(1).trimmed();
-            o.SituacaoDescricao = t(2);
+            o.Codigo = q.Fields(0).AsInteger();
+            o.Situacao = Texto(q.Fields(1)).trimmed();
+            o.SituacaoDescricao = Texto(q.Fields(2));
             o.Entrada = Data(q.Fields(3));
             o.Entrega = Data(q.Fields(4));
             o.Fechamento = Data(q.Fields(5));
             o.ClienteCodigo = q.Fields(6).IsNull() ? 0 : q.Fields(6).AsInteger();
-            o.ClienteNome = t(7);
-            o.ClienteDocumento = t(8);
+            o.ClienteNome = Texto(q.Fields(7));
+            o.ClienteDocumento = Texto(q.Fields(8));
             o.MecanicoCodigo = q.Fields(9).IsNull() ? 0 : q.Fields(9).AsInteger();
-            o.MecanicoNome = t(10);
-            o.TotalMercadorias = m(11);
-            o.TotalMercadoriasTerceiros = m(12);
-            o.TotalServicos = m(13);
-            o.TotalServicosTerceiros = m(14);
-            o.TotalOrdem = m(15);
-            if (detalhado)
-                o.Itens = itens.value(codigo);
-            d.Ordens.append(o);
+            o.MecanicoNome = Texto(q.Fields(10));
+            o.TotalMercadorias = Dinheiro(q.Fields(11));
+            o.TotalMercadoriasTerceiros = Dinheiro(q.Fields(12));
+            o.TotalServicos = Dinheiro(q.Fields(13));
+            o.TotalServicosTerceiros = Dinheiro(q.Fields(14));
+            o.TotalOrdem = Dinheiro(q.Fields(15));
+            ordens.append(std::move(o));
         }
         q.Close();
+        leitura.Aguardar();
+        if (!detalhado) {
+            d.Ordens = std::move(ordens);
+            return d;
+        }
+        // In the detailed listing only the orders holding a line of a ticked type.
+        for (TOrdemListagemOSMecanica& o : ordens) {
+            auto i = itens.find(o.Codigo);
+            if (i == itens.end())
+                continue;
+            o.Itens = std::move(*i);
+            d.Ordens.append(std::move(o));
+        }
         return d;
     });
 }

@@ -392,5 +392,54 @@ TEST_F(OficinaTest, TheViewsOfTheWorkshopScreens) {
     }
 }
 
+TEST_F(OficinaTest, TheOrderViewTotalsEachSectionOnceAndTheOrderFromThem) {
+    // Lines as "table:quantity:unit price"; the totals in the view's order: goods, services,
+    // goods and services of third parties, the order.
+    struct Caso {
+        const char* nome;
+        std::vector<const char*> linhas;
+        const char* totais;
+    };
+    const Caso casos[] = {
+        {"no line at all", {}, "0.0000|0.0000|0.0000|0.0000|0.0000"},
+        {"services only",
+         {"TB_OSSERVICO:2:50", "TB_OSSERVICOTERCEIRO:1:20"},
+         "0.0000|100.0000|0.0000|20.0000|120.0000"},
+        {"two lines in a section, each line to four decimals",
+         {"TB_OSITEM:1.5:3.3333", "TB_OSITEM:3:0.3333", "TB_OSITEMTERCEIRO:1:5"},
+         "5.9999|0.0000|5.0000|0.0000|10.9999"},
+        {"every section",
+         {"TB_OSITEM:1:1", "TB_OSSERVICO:1:2", "TB_OSITEMTERCEIRO:1:3", "TB_OSSERVICOTERCEIRO:1:4"},
+         "1.0000|2.0000|3.0000|4.0000|10.0000"},
+    };
+    int ordem = 900;
+    for (const Caso& c : casos) {
+        ++ordem;
+        banco_->Exec(
+            "insert into TB_ORDEMSERVICO (ID_ORDEMSERVICO, FL_SITUACAO, ID_CLIENTE) values (?, "
+            "'A', 5)",
+            {ordem});
+        int produto = 10;
+        for (const char* linha : c.linhas) {
+            const QStringList p = QString::fromLatin1(linha).split(':');
+            banco_->Exec(QStringLiteral("insert into %1 (ID_ORDEMSERVICO, ID_PRODUTO, QUANTIDADE, "
+                                        "VL_UNITARIO) values (?, ?, ?, ?)")
+                             .arg(p[0]),
+                         {ordem, produto++, QVariant::fromValue(M(p[1].toLatin1().constData())),
+                          QVariant::fromValue(M(p[2].toLatin1().constData()))});
+        }
+        EXPECT_EQ(Valor(QStringLiteral(
+                            "select cast(VL_TTITEM as varchar(20)) || '|' || cast(VL_TTSERVICO "
+                            "as varchar(20)) || '|' || cast(VL_TTITEMTERCEIRO as varchar(20)) "
+                            "|| '|' || cast(VL_TTSERVICOTERCEIRO as varchar(20)) || '|' || "
+                            "cast(VL_TOTALOS as varchar(20)) from VW_OSMECANICA where "
+                            "ID_ORDEMSERVICO = %1")
+                            .arg(ordem))
+                      .toStdString(),
+                  c.totais)
+            << c.nome;
+    }
+}
+
 }  // namespace
 }  // namespace serviceorders
