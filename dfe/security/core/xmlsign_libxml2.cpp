@@ -5,20 +5,10 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
-#include <libxml/xmlschemas.h>
-#include <openssl/err.h>
-#include <openssl/evp.h>
-#include <openssl/x509.h>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <QStringList>
-#include <QTemporaryDir>
 
 #include <cstring>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -26,26 +16,15 @@
 #include "dfe/security/core/arvore_lida.h"
 #include "dfe/security/core/c14n_subarvore.h"
 #include "dfe/security/core/dfe_ssl.h"
-#include "dfe/security/core/esquema_sem_ancoras.h"
+#include "dfe/security/core/xmlsign_libxml2_interno.h"
 #include "dfe/util/core/dfe_util.h"
-#include "dfe/xml/core/forma_assinada.h"
 #include "dfe/xml/core/xml_document.h"
 
 namespace dfe {
 
+namespace xmlsign_interno {
+
 namespace {
-
-constexpr const char* kNsDSig = "http://www.w3.org/2000/09/xmldsig#";
-constexpr const char* kAlgExcC14N = "http://www.w3.org/2001/10/xml-exc-c14n#";
-
-const xmlChar* X(const char* s) {
-    return reinterpret_cast<const xmlChar*>(s);
-}
-
-QString NomeLocal(const QString& nome) {
-    const int colon = nome.indexOf(QLatin1Char(':'));
-    return colon >= 0 ? nome.mid(colon + 1) : nome;
-}
 
 bool NomeIgual(xmlNodePtr n, const QByteArray& local) {
     return n && n->type == XML_ELEMENT_NODE && n->name &&
@@ -65,6 +44,8 @@ xmlNodePtr Procurar(xmlNodePtr n, const QByteArray& local) {
     return nullptr;
 }
 
+}  // namespace
+
 // The element by local name: the root first, then its descendants.
 xmlNodePtr LocalizarElemento(xmlDocPtr doc, const QString& nome) {
     xmlNodePtr root = xmlDocGetRootElement(doc);
@@ -75,6 +56,8 @@ xmlNodePtr LocalizarElemento(xmlDocPtr doc, const QString& nome) {
         return root;
     return Procurar(root->children, local);
 }
+
+namespace {
 
 // The first element, depth-first, whose attribute holds the value.
 xmlNodePtr PorId(xmlNodePtr n, const QByteArray& attr, const QByteArray& valor) {
@@ -92,15 +75,21 @@ xmlNodePtr PorId(xmlNodePtr n, const QByteArray& attr, const QByteArray& valor) 
     return nullptr;
 }
 
+}  // namespace
+
 xmlNodePtr FilhoDSig(xmlNodePtr pai, const char* nome) {
     return pai ? Procurar(pai->children, QByteArray(nome)) : nullptr;
 }
+
+namespace {
 
 bool EhAssinatura(xmlNodePtr n, const QString& nome, const QString& ns) {
     return n && n->type == XML_ELEMENT_NODE && n->ns && n->ns->href &&
            NomeIgual(n, nome.toUtf8()) &&
            ns == QString::fromUtf8(reinterpret_cast<const char*>(n->ns->href));
 }
+
+}  // namespace
 
 QString Atributo(xmlNodePtr n, const char* nome) {
     if (!n)
@@ -119,6 +108,8 @@ QByteArray Conteudo(xmlNodePtr n) {
     xmlFree(v);
     return s;
 }
+
+namespace {
 
 // The node set of a same-document reference: the element with its descendants, attributes
 // and in-scope namespaces, less the enveloped signature.
@@ -144,8 +135,10 @@ int Visivel(void* dados, xmlNodePtr node, xmlNodePtr parent) {
     return dentro ? 1 : 0;
 }
 
+}  // namespace
+
 QByteArray Canonizar(xmlDocPtr doc, xmlNodePtr topo, xmlNodePtr excluido, bool exclusivo,
-                     TC14NComoSalvo* comoSalvo = nullptr) {
+                     TC14NComoSalvo* comoSalvo) {
     if (comoSalvo)
         *comoSalvo = TC14NComoSalvo{};
     // The plain shape of a fiscal document is written in one pass; libxml2 takes the rest.
@@ -182,6 +175,8 @@ void ColetarAssinaturas(xmlNodePtr n, const QString& nome, const QString& ns,
     }
 }
 
+namespace {
+
 // A line break before the last tag; the one a serialiser leaves at the end is not between tags.
 bool TemQuebraEntreTags(const QString& xml) {
     qsizetype fim = xml.size();
@@ -190,14 +185,6 @@ bool TemQuebraEntreTags(const QString& xml) {
     const QStringView corpo = QStringView(xml).left(fim);
     return corpo.contains(QLatin1Char('\n')) || corpo.contains(QLatin1Char('\r'));
 }
-
-struct DocGuard {
-    xmlDocPtr doc = nullptr;
-    ~DocGuard() {
-        if (doc)
-            xmlFreeDoc(doc);
-    }
-};
 
 constexpr int kOpcoesSalvar = XML_SAVE_NO_EMPTY | XML_SAVE_NO_DECL;
 
@@ -259,6 +246,8 @@ bool DeclaraUTF8(const QString& xml) {
            decl.contains(QLatin1String("encoding='utf-8'"));
 }
 
+}  // namespace
+
 // The text without its XML declaration, as UTF-8 bytes (the parser reads them as such).
 QByteArray SemDeclaracao(const QString& xml) {
     QString s = xml;
@@ -280,171 +269,9 @@ xmlDocPtr Interpretar(const QByteArray& bytes, QString& erro) {
     return doc;
 }
 
-TSSLDgst DigestDoMetodo(const QString& algoritmo, bool& ok) {
-    ok = true;
-    const QString a = algoritmo.toLower();
-    if (a == QLatin1String("http://www.w3.org/2000/09/xmldsig#rsa-sha1"))
-        return TSSLDgst::dgstSHA1;
-    if (a == QLatin1String("http://www.w3.org/2001/04/xmldsig-more#rsa-sha256"))
-        return TSSLDgst::dgstSHA256;
-    if (a == QLatin1String("http://www.w3.org/2001/04/xmldsig-more#rsa-sha512"))
-        return TSSLDgst::dgstSHA512;
-    ok = false;
-    return TSSLDgst::dgstSHA1;
-}
+}  // namespace xmlsign_interno
 
-TSSLDgst DigestDoDigestMethod(const QString& algoritmo, bool& ok) {
-    ok = true;
-    const QString a = algoritmo.toLower();
-    if (a == QLatin1String("http://www.w3.org/2000/09/xmldsig#sha1"))
-        return TSSLDgst::dgstSHA1;
-    if (a == QLatin1String("http://www.w3.org/2001/04/xmlenc#sha256"))
-        return TSSLDgst::dgstSHA256;
-    if (a == QLatin1String("http://www.w3.org/2001/04/xmlenc#sha512"))
-        return TSSLDgst::dgstSHA512;
-    ok = false;
-    return TSSLDgst::dgstSHA1;
-}
-
-// ---- compiled schemas ----
-
-struct SchemaCompilado {
-    xmlSchemaPtr schema = nullptr;
-    QDateTime modificado;
-    qint64 tamanho = 0;
-    ~SchemaCompilado() {
-        if (schema)
-            xmlSchemaFree(schema);
-    }
-};
-
-std::mutex& MutexCache() {
-    static std::mutex m;
-    return m;
-}
-
-std::map<QString, std::shared_ptr<SchemaCompilado>>& Cache() {
-    static std::map<QString, std::shared_ptr<SchemaCompilado>> c;
-    return c;
-}
-
-// The first error libxml2 reports (it is the cause; later ones often follow from it), with its
-// line and element path, and how many came after it.
-struct UltimoErro {
-    int codigo = 0;
-    QString mensagem;
-    int linha = 0;
-    QString caminho;
-    int outros = 0;
-};
-
-// The element's path by local names (NFe/infNFe/det[2]/prod), the position given where the
-// parent has several children of that name.
-QString CaminhoElemento(xmlNodePtr no) {
-    QStringList partes;
-    for (; no && no->type == XML_ELEMENT_NODE; no = no->parent) {
-        int posicao = 0, iguais = 0;
-        for (xmlNodePtr c = no->parent ? no->parent->children : no; c; c = c->next) {
-            if (c->type != XML_ELEMENT_NODE || !xmlStrEqual(c->name, no->name))
-                continue;
-            ++iguais;
-            if (c == no)
-                posicao = iguais;
-        }
-        QString nome = QString::fromUtf8(reinterpret_cast<const char*>(no->name));
-        if (iguais > 1)
-            nome += QStringLiteral("[%1]").arg(posicao);
-        partes.prepend(nome);
-    }
-    return QLatin1Char('/') + partes.join(QLatin1Char('/'));
-}
-
-void GuardarErro(void* dados, xmlErrorPtr erro) {
-    if (!erro)
-        return;
-    auto* u = static_cast<UltimoErro*>(dados);
-    if (u->codigo != 0 || !u->mensagem.isEmpty()) {
-        ++u->outros;
-        return;
-    }
-    u->codigo = erro->code;
-    u->mensagem = erro->message ? QString::fromUtf8(erro->message).trimmed() : QString();
-    u->linha = erro->line;
-    if (erro->node && static_cast<xmlNodePtr>(erro->node)->type == XML_ELEMENT_NODE) {
-        xmlNodePtr no = static_cast<xmlNodePtr>(erro->node);
-        u->caminho = CaminhoElemento(no);
-        if (u->linha <= 0)
-            u->linha = static_cast<int>(xmlGetLineNo(no));
-    }
-}
-
-QString TextoErro(const UltimoErro& e) {
-    if (e.codigo == 0 && e.mensagem.isEmpty())
-        return QString();
-    QString s = QStringLiteral(" --> %1").arg(e.codigo);
-    if (!e.mensagem.isEmpty())
-        s += QStringLiteral(" - ") + e.mensagem;
-    if (!e.caminho.isEmpty())
-        s += QStringLiteral(" (elemento %1").arg(e.caminho);
-    if (e.linha > 0)
-        s += (e.caminho.isEmpty() ? QStringLiteral(" (") : QStringLiteral(", ")) +
-             QStringLiteral("linha %1").arg(e.linha);
-    if (!e.caminho.isEmpty() || e.linha > 0)
-        s += QLatin1Char(')');
-    if (e.outros > 0)
-        s += QStringLiteral(" e mais %1 erro(s)").arg(e.outros);
-    return s;
-}
-
-// The compiled schema of the file, compiled once while the file stays as it was; null with the
-// message when it does not compile.
-std::shared_ptr<SchemaCompilado> SchemaDoArquivo(const QString& arqSchema, QString& msgErro) {
-    QString caminho = arqSchema;
-    caminho.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (caminho.startsWith(QLatin1String("//")))
-        caminho.prepend(QStringLiteral("file:///"));
-
-    const QFileInfo info(arqSchema);
-    std::shared_ptr<SchemaCompilado> compilado;
-    {
-        std::lock_guard lock(MutexCache());
-        auto it = Cache().find(caminho);
-        if (it != Cache().end() && it->second->modificado == info.lastModified() &&
-            it->second->tamanho == info.size())
-            compilado = it->second;
-    }
-    if (!compilado) {
-        UltimoErro erro;
-        // Published patterns anchored with "^" and "$" compile from a copy without the anchors.
-        QTemporaryDir copia;
-        QString compilar = caminho;
-        QString semAncoras;
-        if (copia.isValid() && CopiarEsquemaSemAncoras(arqSchema, copia.path(), semAncoras))
-            compilar = semAncoras;
-        xmlSchemaParserCtxtPtr pctxt = xmlSchemaNewParserCtxt(compilar.toUtf8().constData());
-        if (!pctxt) {
-            msgErro = QStringLiteral(
-                "Error: não foi possivel criar um contexto de validação para o Schema");
-            return nullptr;
-        }
-        xmlSchemaSetParserStructuredErrors(pctxt, GuardarErro, &erro);
-        auto novo = std::make_shared<SchemaCompilado>();
-        novo->schema = xmlSchemaParse(pctxt);
-        xmlSchemaFreeParserCtxt(pctxt);
-        if (!novo->schema) {
-            msgErro = QStringLiteral("Erro: Schema inválido") + TextoErro(erro);
-            return nullptr;
-        }
-        novo->modificado = info.lastModified();
-        novo->tamanho = info.size();
-        std::lock_guard lock(MutexCache());
-        Cache()[caminho] = novo;
-        compilado = novo;
-    }
-    return compilado;
-}
-
-}  // namespace
+using namespace xmlsign_interno;
 
 TDFeSSLXmlSignLibXml2::TDFeSSLXmlSignLibXml2(TDFeSSL* owner) : TDFeSSLXmlSignClass(owner) {}
 
@@ -462,7 +289,7 @@ void TDFeSSLXmlSignLibXml2::VerificarValoresPadrao(QString& signatureNode,
     selectionNamespace = QString::fromLatin1(kNsDSig);
 }
 
-namespace {
+namespace xmlsign_interno {
 
 xmlNodePtr ProcurarAssinatura(TDFeSSLXmlSignLibXml2& self, xmlDocPtr doc,
                               const QString& infElement) {
@@ -499,6 +326,10 @@ xmlNodePtr ProcurarAssinatura(TDFeSSLXmlSignLibXml2& self, xmlDocPtr doc,
     }
     return nullptr;
 }
+
+}  // namespace xmlsign_interno
+
+namespace {
 
 // What the text search for the signed element's Id (util::ExtrairURI with the "Id" attribute)
 // finds in the serialised text of the tree: the first "Id=" after "<docElement". Answered only
@@ -730,320 +561,6 @@ QByteArray TDFeSSLXmlSignLibXml2::AssinarLido(xmlDocPtr doc, bool declaravaUTF8,
     while (saida.endsWith('\n'))
         saida.chop(1);
     return saida;
-}
-
-namespace {
-
-// Every element whose attribute holds the value, in document order.
-void ColetarPorId(xmlNodePtr n, const QByteArray& attr, const QByteArray& valor,
-                  std::vector<xmlNodePtr>& saida) {
-    for (; n; n = n->next) {
-        if (n->type != XML_ELEMENT_NODE)
-            continue;
-        xmlChar* v = xmlGetProp(n, reinterpret_cast<const xmlChar*>(attr.constData()));
-        if (v && valor == reinterpret_cast<const char*>(v))
-            saida.push_back(n);
-        xmlFree(v);
-        ColetarPorId(n->children, attr, valor, saida);
-    }
-}
-
-int ContarFilhos(xmlNodePtr pai, const xmlChar* nome) {
-    int n = 0;
-    for (xmlNodePtr c = pai ? pai->children : nullptr; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, nome))
-            ++n;
-    return n;
-}
-
-// RSA check of the signature value with the key of the certificate the signature carries. The
-// facade's own certificate is neither used nor replaced, so it stays loaded for signing.
-bool ValorConfere(const QByteArray& der, TSSLDgst digest, const QByteArray& dados,
-                  const QByteArray& valor, bool& certificadoValido) {
-    const auto* p = reinterpret_cast<const unsigned char*>(der.constData());
-    X509* cert = d2i_X509(nullptr, &p, der.size());
-    certificadoValido = cert != nullptr;
-    if (!cert)
-        return false;
-    const EVP_MD* md = digest == TSSLDgst::dgstSHA512   ? EVP_sha512()
-                       : digest == TSSLDgst::dgstSHA256 ? EVP_sha256()
-                                                        : EVP_sha1();
-    EVP_PKEY* pub = X509_get0_pubkey(cert);
-    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    const bool ok = pub && ctx && EVP_DigestVerifyInit(ctx, nullptr, md, nullptr, pub) == 1 &&
-                    EVP_DigestVerify(ctx, reinterpret_cast<const unsigned char*>(valor.constData()),
-                                     static_cast<size_t>(valor.size()),
-                                     reinterpret_cast<const unsigned char*>(dados.constData()),
-                                     static_cast<size_t>(dados.size())) == 1;
-    EVP_MD_CTX_free(ctx);
-    X509_free(cert);
-    ERR_clear_error();
-    return ok;
-}
-
-}  // namespace
-
-const char* const kAssinaturaSomenteIntegridade =
-    "Assinatura íntegra: o conteúdo confere com o certificado da assinatura; a confiança "
-    "nesse certificado (cadeia e validade) não foi verificada";
-
-bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const QString& conteudoXML, QString& msgErro,
-                                                const QString& infElement, const QString&,
-                                                const QString&, const QString&,
-                                                const QString& idAttr) {
-    Inicializar();
-    msgErro.clear();
-    elementoVerificado_.clear();
-    certificadoVerificado_.clear();
-
-    DocGuard g;
-    g.doc = Interpretar(SemDeclaracao(conteudoXML), msgErro);
-    if (!g.doc)
-        return false;
-    xmlDocPtr doc = g.doc;
-    xmlNodePtr root = xmlDocGetRootElement(doc);
-    if (!root) {
-        msgErro = QStringLiteral("Erro: Falha ao localizar o nó Raiz");
-        return false;
-    }
-    // A document of a known layout is read at the place the layout gives its signed element:
-    // that element and the signature beside it are the only ones checked, and any other shape
-    // is refused before anything is digested.
-    const QString rootNs = root->ns && root->ns->href
-                               ? QString::fromUtf8(reinterpret_cast<const char*>(root->ns->href))
-                               : QString();
-    const TFormaAssinada* forma = infElement.isEmpty() ? FormaDaRaiz(root) : nullptr;
-    if (!infElement.isEmpty()) {
-        // Layouts that sign an element of the same name under several documents (infCte of the
-        // CT-e, CT-e OS, GTV-e and simplified CT-e) are told apart by the root.
-        forma = FormaDaRaiz(root);
-        if (forma && NomeLocal(infElement) != QLatin1String(forma->elemento))
-            forma = nullptr;
-        if (!forma)
-            forma = FormaAssinada(NomeLocal(infElement), rootNs);
-        if (!forma && !rootNs.isEmpty())
-            forma = FormaAssinada(NomeLocal(infElement), QString());
-    }
-    TLocalAssinado local;
-    if (forma && !LocalizarAssinado(root, *forma, local, msgErro))
-        return false;
-    xmlNodePtr assinatura = forma ? local.assinatura : ProcurarAssinatura(*this, doc, infElement);
-    if (!assinatura) {
-        std::vector<xmlNodePtr> todas;
-        QString nome, ns;
-        VerificarValoresPadrao(nome, ns);
-        ColetarAssinaturas(root, nome, ns, todas);
-        msgErro = infElement.isEmpty() && todas.size() > 1
-                      ? QStringLiteral(
-                            "Erro: o documento tem %1 assinaturas; informe o elemento "
-                            "assinado")
-                            .arg(todas.size())
-                      : QStringLiteral("Erro: Falha ao localizar o nó de Assinatura");
-        return false;
-    }
-    xmlNodePtr signedInfo = FilhoDSig(assinatura, "SignedInfo");
-    if (!signedInfo) {
-        msgErro = QStringLiteral("Node SignedInfo não encontrado");
-        return false;
-    }
-    if (ContarFilhos(signedInfo, X("Reference")) != 1) {
-        msgErro =
-            QStringLiteral("Assinatura recusada: SignedInfo deve ter exatamente uma Reference");
-        return false;
-    }
-    xmlNodePtr reference = FilhoDSig(signedInfo, "Reference");
-    bool ok = false;
-    const TSSLDgst metodo =
-        DigestDoMetodo(Atributo(FilhoDSig(signedInfo, "SignatureMethod"), "Algorithm"), ok);
-    if (!ok) {
-        msgErro = QStringLiteral("Não foi possivel recuperar o \"Digest Algorithm\" do XML");
-        return false;
-    }
-    const TSSLDgst digestRef =
-        DigestDoDigestMethod(Atributo(FilhoDSig(reference, "DigestMethod"), "Algorithm"), ok);
-    if (!ok) {
-        msgErro = QStringLiteral("Não foi possivel recuperar o \"Digest Algorithm\" do XML");
-        return false;
-    }
-    const bool exclusivo = Atributo(FilhoDSig(signedInfo, "CanonicalizationMethod"), "Algorithm") ==
-                           QLatin1String(kAlgExcC14N);
-
-    // The signed element: the one element whose Id the Reference names. It must be the element
-    // a reader finds (the first of its name, alone among its siblings) and sit where the
-    // signature envelopes it (the signature's sibling or ancestor), so that no unsigned copy
-    // can stand where the readers look.
-    QString uri = Atributo(reference, "URI");
-    xmlNodePtr alvo = nullptr;
-    if (uri.isEmpty() && forma) {
-        msgErro = QStringLiteral(
-                      "Assinatura recusada: a Reference não aponta para o <%1> do "
-                      "documento")
-                      .arg(QString::fromLatin1(forma->elemento));
-        return false;
-    }
-    if (uri.isEmpty()) {
-        elementoVerificado_ = QString::fromUtf8(reinterpret_cast<const char*>(root->name));
-    } else {
-        if (!uri.startsWith(QLatin1Char('#')) || uri.size() < 2) {
-            msgErro = QStringLiteral(
-                          "Assinatura recusada: a Reference \"%1\" não aponta para um "
-                          "elemento do documento")
-                          .arg(uri);
-            return false;
-        }
-        uri.remove(0, 1);
-        const QByteArray attr = (idAttr.isEmpty() ? QStringLiteral("Id") : idAttr).toUtf8();
-        std::vector<xmlNodePtr> comId;
-        ColetarPorId(root, attr, uri.toUtf8(), comId);
-        if (comId.empty()) {
-            msgErro = QStringLiteral(
-                          "Elemento referenciado pela assinatura não encontrado: "
-                          "nenhum elemento com %1=\"%2\"")
-                          .arg(QString::fromUtf8(attr), uri);
-            return false;
-        }
-        if (comId.size() > 1) {
-            msgErro = QStringLiteral("Assinatura recusada: mais de um elemento com %1=\"%2\"")
-                          .arg(QString::fromUtf8(attr), uri);
-            return false;
-        }
-        alvo = comId.front();
-        const QString nomeAlvo = QString::fromUtf8(reinterpret_cast<const char*>(alvo->name));
-        if (forma && alvo != local.elemento) {
-            msgErro = QStringLiteral(
-                          "Assinatura recusada: a Reference aponta para \"%1\", não para o "
-                          "<%2> que o documento traz no lugar do leiaute")
-                          .arg(nomeAlvo, QString::fromLatin1(forma->elemento));
-            return false;
-        }
-        if (!infElement.isEmpty() && nomeAlvo != NomeLocal(infElement)) {
-            msgErro = QStringLiteral(
-                          "Assinatura recusada: a Reference aponta para \"%1\", não "
-                          "para \"%2\"")
-                          .arg(nomeAlvo, NomeLocal(infElement));
-            return false;
-        }
-        bool envelopa = alvo->parent == assinatura->parent;
-        for (xmlNodePtr a = assinatura->parent; a && !envelopa; a = a->parent)
-            envelopa = a == alvo;
-        if (!envelopa) {
-            msgErro = QStringLiteral(
-                          "Assinatura recusada: o elemento \"%1\" assinado não está "
-                          "junto da assinatura")
-                          .arg(nomeAlvo);
-            return false;
-        }
-        if (ContarFilhos(alvo->parent, alvo->name) != 1 ||
-            LocalizarElemento(doc, nomeAlvo) != alvo) {
-            msgErro = QStringLiteral(
-                          "Assinatura recusada: o documento tem mais de um elemento "
-                          "\"%1\"")
-                          .arg(nomeAlvo);
-            return false;
-        }
-        elementoVerificado_ = nomeAlvo;
-    }
-
-    const QByteArray digestEsperado =
-        QByteArray::fromBase64(Conteudo(FilhoDSig(reference, "DigestValue")).trimmed());
-    const QByteArray entrada = Canonizar(doc, alvo, assinatura, exclusivo);
-    if (digestEsperado.isEmpty() ||
-        !owner_->ValidarHash(entrada, digestRef, digestEsperado, false)) {
-        msgErro = QStringLiteral("DigestValue não confere. Conteúdo de \"%1\" foi alterado")
-                      .arg(infElement.isEmpty() ? elementoVerificado_ : infElement);
-        return false;
-    }
-
-    const QByteArray x509 = Conteudo(FilhoDSig(assinatura, "X509Certificate")).trimmed();
-    if (x509.isEmpty()) {
-        msgErro = QStringLiteral(
-            "Certificado da assinatura ausente (X509Certificate vazio ou "
-            "não encontrado)");
-        return false;
-    }
-    const QByteArray valor =
-        QByteArray::fromBase64(Conteudo(FilhoDSig(assinatura, "SignatureValue")).trimmed());
-    if (valor.isEmpty()) {
-        msgErro = QStringLiteral("SignatureValue ausente: a assinatura não tem valor");
-        return false;
-    }
-    bool certificadoValido = false;
-    const bool confere =
-        ValorConfere(QByteArray::fromBase64(x509), metodo,
-                     Canonizar(doc, signedInfo, nullptr, exclusivo), valor, certificadoValido);
-    if (!certificadoValido) {
-        msgErro = QStringLiteral("Certificado da assinatura inválido");
-        return false;
-    }
-    if (!confere) {
-        msgErro = QStringLiteral(
-            "SignatureValue não confere: o valor da assinatura não corresponde "
-            "ao SignedInfo e ao certificado da assinatura");
-        return false;
-    }
-    certificadoVerificado_ = QByteArray::fromBase64(x509);
-    msgErro = QString::fromUtf8(kAssinaturaSomenteIntegridade);
-    return true;
-}
-
-bool TDFeSSLXmlSignLibXml2::Validar(const QString& conteudoXML, const QString& arqSchema,
-                                    QString& msgErro) {
-    Inicializar();
-    msgErro.clear();
-    DocGuard g;
-    g.doc = Interpretar(SemDeclaracao(conteudoXML), msgErro);
-    if (!g.doc)
-        return false;
-    if (!xmlDocGetRootElement(g.doc)) {
-        msgErro = QStringLiteral("Erro: Falha ao interpretar o XML \"xmlParseDoc\"");
-        return false;
-    }
-
-    const std::shared_ptr<SchemaCompilado> compilado = SchemaDoArquivo(arqSchema, msgErro);
-    if (!compilado)
-        return false;
-
-    xmlSchemaValidCtxtPtr vctxt = xmlSchemaNewValidCtxt(compilado->schema);
-    if (!vctxt) {
-        msgErro = QStringLiteral("Erro: Não foi possivel criar um contexto para o Schema");
-        return false;
-    }
-    UltimoErro erro;
-    xmlSchemaSetValidStructuredErrors(vctxt, GuardarErro, &erro);
-    const int r = xmlSchemaValidateDoc(vctxt, g.doc);
-    xmlSchemaFreeValidCtxt(vctxt);
-    if (r == 0)
-        return true;
-    msgErro = TextoErro(erro);
-    if (msgErro.isEmpty())
-        msgErro = QStringLiteral("Erro indefinido, ao validar o Documento com o Schema");
-    return false;
-}
-
-bool TDFeSSLXmlSignLibXml2::ValidarArvoreValida(const _xmlDoc* doc, const QString& arqSchema) {
-    Inicializar();
-    QString msg;
-    const std::shared_ptr<SchemaCompilado> compilado = SchemaDoArquivo(arqSchema, msg);
-    if (!compilado || !doc)
-        return false;
-    xmlSchemaValidCtxtPtr vctxt = xmlSchemaNewValidCtxt(compilado->schema);
-    if (!vctxt)
-        return false;
-    UltimoErro erro;
-    xmlSchemaSetValidStructuredErrors(vctxt, GuardarErro, &erro);
-    const int r = xmlSchemaValidateDoc(vctxt, const_cast<xmlDocPtr>(doc));
-    xmlSchemaFreeValidCtxt(vctxt);
-    return r == 0;
-}
-
-int TDFeSSLXmlSignLibXml2::SchemasEmCache() {
-    std::lock_guard lock(MutexCache());
-    return static_cast<int>(Cache().size());
-}
-
-void TDFeSSLXmlSignLibXml2::LimparCacheSchemas() {
-    std::lock_guard lock(MutexCache());
-    Cache().clear();
 }
 
 }  // namespace dfe
