@@ -143,6 +143,7 @@ protected:
     // The steps of the day, in order; each leaves what the next ones need below.
     void VendaAteNota();
     void NFeAutorizada();
+    void ContaRecebida();
 
     int cliente_ = 0;
     int produto_ = 0;

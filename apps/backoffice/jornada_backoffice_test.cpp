@@ -11,6 +11,9 @@ TEST_F(JornadaBackoffice, TheFirstDayFromTheProgramsWindows) {
     if (HasFatalFailure())
         return;
     NFeAutorizada();
+    if (HasFatalFailure())
+        return;
+    ContaRecebida();
 }
 
 }  // namespace
