@@ -133,8 +133,8 @@ void JornadaBackoffice::NFeAutorizada() {
         central->Editor(framework::TEditor::edNFe));
     ASSERT_NE(nfe, nullptr) << qPrintable(Mensagens());
     EXPECT_EQ(nfe->Campo("CERTIFICADO_NUMERO")->text(), "1A2B3C") << "as the sale saved it";
+    // The password first: the picker opens the folder's A1 files with it.
     Digitar(nfe->Campo("CERTIFICADO_SENHA"), "senha123");
-    emit nfe->Campo("CERTIFICADO_SENHA")->textEdited("senha123");
     QString listados;
     NaJanelaModal<invoicing::TfrmNFEletronicaSelecionarCertificado>(
         [&](invoicing::TfrmNFEletronicaSelecionarCertificado& f) {
@@ -149,11 +149,14 @@ void JornadaBackoffice::NFeAutorizada() {
     EXPECT_EQ(nfe->Campo("CERTIFICADO_NUMERO")->text(), pki.cliente.numeroSerie);
     EXPECT_EQ(nfe->RazaoSocialCertificado->text(), "EMPRESA TESTE LTDA");
     EXPECT_EQ(nfe->CNPJCertificado->text(), "11.222.333/0001-81");
+    janelas_->Dialogos.clear();
     central->SalvarTudo->click();
     QApplication::processEvents();
     EXPECT_EQ(Valor("select CERTIFICADO_NUMERO from TB_NFELETRONICA_CFG").toString(),
               pki.cliente.numeroSerie)
         << qPrintable(Mensagens());
+    for (const auto& d : janelas_->Dialogos)
+        EXPECT_FALSE(d.Titulo.contains(QStringLiteral("Erro"))) << qPrintable(Mensagens());
     janelas_->Dialogos.clear();
 
     // The list, still open from the sale: the open note offers its sending, not what only an
