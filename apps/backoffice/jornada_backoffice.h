@@ -142,10 +142,13 @@ protected:
 
     // The steps of the day, in order; each leaves what the next ones need below.
     void VendaAteNota();
+    void NFeAutorizada();
+    void ContaRecebida();
 
     int cliente_ = 0;
     int produto_ = 0;
     int nota_ = 0;
+    QDate vencimento_;  // the due date of the note's duplicate
 };
 
 }  // namespace backoffice::teste

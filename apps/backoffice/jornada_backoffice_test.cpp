@@ -8,6 +8,12 @@ using backoffice::teste::JornadaBackoffice;
 
 TEST_F(JornadaBackoffice, TheFirstDayFromTheProgramsWindows) {
     VendaAteNota();
+    if (HasFatalFailure())
+        return;
+    NFeAutorizada();
+    if (HasFatalFailure())
+        return;
+    ContaRecebida();
 }
 
 }  // namespace

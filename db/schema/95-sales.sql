@@ -78,7 +78,8 @@ set term ^ ;
    (CSOSN 900 keeps 0 as nothing was typed); the normal regime charges the rate on the line's
    net value times the base %, none for CST 30, 40, 41, 50, 51 and 60. The note's nature of
    operation is the first line's CFOP description, and a customer with a CPF makes it a sale
-   to a final consumer. A product without a setting the note needs stops the export with
+   to a final consumer. A classified line stores its IBS/CBS base, rates and amounts of the rule
+   in force on the note's date, as the item editor does. A product without a setting the note needs stops the export with
    EX_PEDIDO_FISCAL naming the product and the setting. */
 create procedure PR_NFSAIDA_IMPORTAR_PEDIDO (CODIGO integer)
 as
@@ -146,6 +147,13 @@ declare variable CLASSE_FISCAL integer;
 declare variable NOME_PRODUTO varchar(200);
 declare variable CADASTRO varchar(200) =
     'Em Cadastros > Produtos > Produtos, edite o produto';
+declare variable RTC_BASE numeric(18, 4);
+declare variable RTC_VL_UF numeric(18, 4);
+declare variable RTC_VL_MUN numeric(18, 4);
+declare variable RTC_VL_CBS numeric(18, 4);
+declare variable RTC_ALIQ_UF numeric(18, 4);
+declare variable RTC_ALIQ_MUN numeric(18, 4);
+declare variable RTC_ALIQ_CBS numeric(18, 4);
 begin
     select ID_CLIENTE, ID_USUARIO from TB_PEDIDO where ID_PEDIDO = :CODIGO
       into :CLIENTE, :VENDEDOR;
@@ -324,6 +332,24 @@ begin
             ST_ALIQUOTA = 0;
             ST_MVA = 0;
         end
+        /* The line's IBS/CBS as the item editor stores them: the preview of the rule in force
+           on the note's date for the line's values (a product without classification is
+           refused afterwards, naming it). */
+        RTC_BASE = null;
+        RTC_VL_UF = null;
+        RTC_VL_MUN = null;
+        RTC_VL_CBS = null;
+        RTC_ALIQ_UF = null;
+        RTC_ALIQ_MUN = null;
+        RTC_ALIQ_CBS = null;
+        if (coalesce(trim(CLASSE), '') <> '') then
+            select p.VL_BC_IBSCBS, p.VL_IBSUF, p.VL_IBSMUN, p.VL_CBS, p.ALIQ_IBSUF,
+                   p.ALIQ_IBSMUN, p.ALIQ_CBS
+              from SP_NFE_RTC_ITEM_PREVIA(trim(:CLASSE), current_date, :QUANTIDADE, :UNITARIO,
+                  :TOTAL, :DESCONTO, null, null, null, null, null, null, :ICMS, null, null,
+                  null, 0) p
+              into :RTC_BASE, :RTC_VL_UF, :RTC_VL_MUN, :RTC_VL_CBS, :RTC_ALIQ_UF,
+                   :RTC_ALIQ_MUN, :RTC_ALIQ_CBS;
         if (ITEM = 1) then
             update TBNFSAIDA set NFS_NATUREZAOPERACAO = :NATUREZA
              where NFS_SERIE = :SERIE and NFS_IDNFSAIDA = :NUMERO;
@@ -335,13 +361,16 @@ begin
             NFSI_IPI_ALIQUOTA, NFSI_PIS_SITUACAO, NFSI_PIS_BASE, NFSI_PIS_ALIQUOTA,
             NFSI_PIS_IDNATUREZA_RECEITA, NFSI_COFINS_SITUACAO, NFSI_COFINS_BASE,
             NFSI_COFINS_ALIQUOTA, NFSI_COFINS_IDNATUREZA_RECEITA, NFSI_CEST, CCLASSTRIB,
-            NFS_PEDIDO_NUMERO, NFS_PEDIDO_ITEM)
+            NFS_PEDIDO_NUMERO, NFS_PEDIDO_ITEM, VL_BC_IBSCBS, ALIQ_IBSUF, VL_IBSUF, ALIQ_IBSMUN,
+            VL_IBSMUN, ALIQ_CBS, VL_CBS)
         values (:NUMERO, :SERIE, :ITEM, :PRODUTO, :UNIDADE, :QUANTIDADE,
             :UNITARIO, :DESCONTO, :TOTAL, :CFOP, :ORIGEM, :CST, :CSOSN,
             case when :SIMPLES = 1 then :CREDITO_SN else 0 end, :ALIQUOTA, :PERC_BASE, :BASE,
             :ICMS, :ST_BASE, :ST_ALIQUOTA, :ST_MVA, :IPI_CST, :IPI_BASE, :IPI_ALIQUOTA,
             :PIS_CST, :PIS_BASE, :PIS_ALIQUOTA, :PIS_NATUREZA, :COFINS_CST, :COFINS_BASE,
-            :COFINS_ALIQUOTA, :COFINS_NATUREZA, :CEST, :CLASSE, :CODIGO, :ITEM_PEDIDO);
+            :COFINS_ALIQUOTA, :COFINS_NATUREZA, :CEST, :CLASSE, :CODIGO, :ITEM_PEDIDO,
+            :RTC_BASE, :RTC_ALIQ_UF, :RTC_VL_UF, :RTC_ALIQ_MUN, :RTC_VL_MUN, :RTC_ALIQ_CBS,
+            :RTC_VL_CBS);
         insert into TBNFSAIDA_GRADE (SERIE_NF, ID_NF, ID_ITEM, ID_GRADE, QUANTIDADE)
         select :SERIE, :NUMERO, :ITEM, G.ID_GRADE, G.QUANTIDADE
           from TB_PEDIDOITEM_GRADE G

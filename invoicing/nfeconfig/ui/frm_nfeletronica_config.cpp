@@ -80,6 +80,9 @@ TfrmNFEletronicaConfig::TfrmNFEletronicaConfig(QWidget* parent, const QString& d
     FSSL->PastaCertificados = FPastaGravada;
     FSSL->ModuloPKCS11 = ini.ModuloPKCS11().trimmed();
     SelecionarCertificado = [this] {
+        // The folder's A1 files open with the password typed on the page, also before any
+        // number is stored (a first setup).
+        FSSL->SetSenha(FSessao->Configuracao().CertificadoSenha.toLatin1());
         TConsultaCertificadosNFeFx consulta(*FSSL);
         return TfrmNFEletronicaSelecionarCertificado::SelecionarCertificado(this, consulta);
     };

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
@@ -148,6 +149,57 @@ TEST_F(CertificadosNFe, TheWindowShowsTheChosenCertificate) {
         f.SelecionarCertificado = [] { return QString(); };
         f.ProcurarCertificado->click();
         EXPECT_EQ(f.Sessao()->Valor("CERTIFICADO_NUMERO").toString(), "FFFF");
+    }
+    framework::UsarArquivoConfigINI(antes);
+}
+
+// A first setup: no number stored yet and the folder holding only the PKCS#12 files, which
+// open with their password. "Procurar..." lists them with the password typed on the page and
+// the certificate chosen is shown.
+TEST_F(CertificadosNFe, TheFirstSetupsPickerOpensTheFolderWithThePasswordTyped) {
+    QTemporaryDir ini;
+    ASSERT_TRUE(ini.isValid());
+    FabricaCertificados::Gravar(
+        ini.filePath("config.ini"),
+        QStringLiteral("[WEBSERVICE]\nPastaCertificados=%1\n").arg(fabrica_.Pasta()).toUtf8());
+    const QString antes = framework::ConfigINI().FileName();
+    framework::UsarArquivoConfigINI(ini.filePath("config.ini"));
+    teste::BancoConfiguracao banco;
+    {
+        TfrmNFEletronicaConfig f(nullptr, banco.Definicao(), teste::kChave);
+        ASSERT_EQ(f.Campo("CERTIFICADO_NUMERO")->text(), "");
+        f.Campo("CERTIFICADO_SENHA")->setText("senha");
+        emit f.Campo("CERTIFICADO_SENHA")->textEdited("senha");
+        QStringList listados;
+        // The picker is acted on once it shows.
+        QTimer relogio;
+        int tentativas = 0;
+        QObject::connect(&relogio, &QTimer::timeout, [&] {
+            TfrmNFEletronicaSelecionarCertificado* picker = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<TfrmNFEletronicaSelecionarCertificado*>(w);
+                    p && p->isVisible())
+                    picker = p;
+            if (!picker) {
+                if (++tentativas > 100)
+                    relogio.stop();
+                return;
+            }
+            relogio.stop();
+            for (bool ha = picker->Dados.First(); ha; ha = picker->Dados.Next())
+                listados << picker->Dados.Value("NumeroSerie").toString();
+            if (picker->Dados.Find({"NumeroSerie"}, {valido_.numeroSerie}) >= 0)
+                CertificadosNFeEscolher(*picker, valido_.numeroSerie);
+            picker->btConfirma->click();
+            if (picker->isVisible())
+                picker->reject();
+        });
+        relogio.start(50);
+        f.ProcurarCertificado->click();
+        EXPECT_TRUE(listados.contains(valido_.numeroSerie)) << listados.join(' ').toStdString();
+        EXPECT_EQ(f.Campo("CERTIFICADO_NUMERO")->text(), valido_.numeroSerie);
+        EXPECT_EQ(f.RazaoSocialCertificado->text(), "EMPRESA A");
+        EXPECT_TRUE(janelas_->Dialogos.isEmpty()) << janelas_->Dialogos[0].Mensagem.toStdString();
     }
     framework::UsarArquivoConfigINI(antes);
 }

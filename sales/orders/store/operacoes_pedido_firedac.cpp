@@ -208,10 +208,19 @@ void CalcularTotaisNotaDoPedido(Query& q, int Serie, int Nota) {
         q.ExecSQL();
     });
 
+    // The IBS/CBS totals are the sums of the lines' (each stored by the note-making routine).
     q.SetSQL(QStringLiteral(
-        "update TBNFSAIDA set NFS_VLRPRODUTO = :Produtos, NFS_VLRDESCONTO = :Descontos,\r\n"
-        "  NFS_VLRNOTAFISCAL = :Total, NFS_VLRBASEICMS = :Base, NFS_VLRICMS = :Icms\r\n"
-        "where NFS_SERIE = :Serie and NFS_IDNFSAIDA = :Nota"));
+        "update TBNFSAIDA N set NFS_VLRPRODUTO = :Produtos, NFS_VLRDESCONTO = :Descontos,\r\n"
+        "  NFS_VLRNOTAFISCAL = :Total, NFS_VLRBASEICMS = :Base, NFS_VLRICMS = :Icms,\r\n"
+        "  VL_BC_IBSCBS = (select coalesce(sum(I.VL_BC_IBSCBS), 0) from TBNFSAIDAITEM I\r\n"
+        "    where I.NFSI_SERIE = N.NFS_SERIE and I.NFSI_IDNFSAIDA = N.NFS_IDNFSAIDA),\r\n"
+        "  VL_IBSUF = (select coalesce(sum(I.VL_IBSUF), 0) from TBNFSAIDAITEM I\r\n"
+        "    where I.NFSI_SERIE = N.NFS_SERIE and I.NFSI_IDNFSAIDA = N.NFS_IDNFSAIDA),\r\n"
+        "  VL_IBSMUN = (select coalesce(sum(I.VL_IBSMUN), 0) from TBNFSAIDAITEM I\r\n"
+        "    where I.NFSI_SERIE = N.NFS_SERIE and I.NFSI_IDNFSAIDA = N.NFS_IDNFSAIDA),\r\n"
+        "  VL_CBS = (select coalesce(sum(I.VL_CBS), 0) from TBNFSAIDAITEM I\r\n"
+        "    where I.NFSI_SERIE = N.NFS_SERIE and I.NFSI_IDNFSAIDA = N.NFS_IDNFSAIDA)\r\n"
+        "where N.NFS_SERIE = :Serie and N.NFS_IDNFSAIDA = :Nota"));
     q.ParamByName("Produtos").SetAsCurrency(produtos);
     q.ParamByName("Descontos").SetAsCurrency(descontos);
     q.ParamByName("Total").SetAsCurrency(produtos - descontos);

@@ -268,6 +268,39 @@ TEST_F(OperacoesPedidoTest, ExportFillsTheNotesFiscalDataFromTheProductsRules) {
     }
 }
 
+// The note's lines carry the IBS/CBS of the rule in force on the note's date, as the item
+// editor stores them, and the note their sums: the authority refuses a line without its base.
+TEST_F(OperacoesPedidoTest, ExportStoresEachLinesIBSAndCBSAndTheirTotals) {
+    banco.Exec("update TBPRODUTO set CCLASSTRIB = '000001', PROD_CSOSN = '102'");
+    banco.Exec("update TBEMPRESA set EMP_REGIMETRIBUTARIO = 'S'");
+    banco.Exec(
+        "update TB_RTC_REGRA set ALIQ_IBSUF = 0.1, ALIQ_IBSMUN = 0, ALIQ_CBS = 0.9 where "
+        "CCLASSTRIB = '000001'");
+    // Two orders of the customer merged into one note: three lines.
+    Pedido(5, {{10, "3", "19.99", "0"}, {11, "1", "80", "5"}}, 31);
+    Pedido(5, {{12, "10", "3.33", "0"}}, 32);
+    const int nota = ExportarPedidosNotaFiscal({31, 32}, banco.Definicao());
+    // Base, IBS UF rate and amount, municipal rate and amount, CBS rate and amount.
+    EXPECT_EQ(banco
+                  .Scalar("select list(VL_BC_IBSCBS || '/' || ALIQ_IBSUF || '/' || VL_IBSUF || "
+                          "'/' || ALIQ_IBSMUN || '/' || VL_IBSMUN || '/' || ALIQ_CBS || '/' || "
+                          "VL_CBS, ' ') from (select * from TBNFSAIDAITEM where "
+                          "NFSI_IDNFSAIDA = ? order by NFSI_IDNFSAIDAITEM)",
+                          {nota})
+                  .toString()
+                  .toStdString(),
+              "59.9700/0.1000/0.0600/0.0000/0.0000/0.9000/0.5400 "
+              "75.0000/0.1000/0.0800/0.0000/0.0000/0.9000/0.6800 "
+              "33.3000/0.1000/0.0300/0.0000/0.0000/0.9000/0.3000");
+    EXPECT_EQ(banco
+                  .Scalar("select VL_BC_IBSCBS || '/' || VL_IBSUF || '/' || VL_IBSMUN || '/' || "
+                          "VL_CBS from TBNFSAIDA where NFS_IDNFSAIDA = ?",
+                          {nota})
+                  .toString()
+                  .toStdString(),
+              "168.2700/0.1700/0.0000/1.5200");
+}
+
 // A product without a setting the note needs stops the export, naming the product and the
 // setting; nothing is written.
 TEST_F(OperacoesPedidoTest, ExportRefusesAProductWithoutTheFiscalSettingTheNoteNeeds) {
