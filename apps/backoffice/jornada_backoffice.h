@@ -142,6 +142,7 @@ protected:
 
     // The steps of the day, in order; each leaves what the next ones need below.
     void VendaAteNota();
+    void CompraEEstoque();
 
     int cliente_ = 0;
     int produto_ = 0;

@@ -8,6 +8,9 @@ using backoffice::teste::JornadaBackoffice;
 
 TEST_F(JornadaBackoffice, TheFirstDayFromTheProgramsWindows) {
     VendaAteNota();
+    if (HasFatalFailure())
+        return;
+    CompraEEstoque();
 }
 
 }  // namespace
