@@ -848,6 +848,14 @@ void TfrmProdutoManutencao::MontarHistorico() {
             auto* g = new platform::ui::TGradeDados(Historico[i], pagina);
             g->setObjectName(QStringLiteral("gridHistorico%1").arg(i + 1));
             g->DefinirColunas(abas[i].colunas);
+            // The stock movement's posting time to the minute.
+            if (i == 0)
+                g->Modelo()->DefinirTextoCampo([this](int, int Campo, const QVariant& Valor) {
+                    if (Valor.typeId() != QMetaType::QDateTime ||
+                        Campo != Historico[0].FieldIndex(QStringLiteral("EST_DTLANCAMENTO")))
+                        return QString();
+                    return Valor.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+                });
             v->addWidget(g);
         }
         pgProdutos->addTab(pagina, abas[i].titulo);

@@ -384,6 +384,9 @@ TEST_F(FrmProdutoManutencaoTest, HistoryTabsShowNumbersAndValuesInTheirFormats) 
         "NFEI_IDCFOP, NFEI_QUANTIDADE, NFEI_VLRUNITARIO) values (901, 1, :P, 1102, 10, 8)",
         {p});
     Estoque(p, "10");
+    banco->Exec(
+        "update TBESTOQUE set EST_DTLANCAMENTO = '2027-03-02 14:05:59' where EST_IDPRODUTO = :P",
+        {p});
     auto& j = Abrir();
     j.edBusca->setText("FORMATOS");
     j.btBusca->click();
@@ -393,6 +396,10 @@ TEST_F(FrmProdutoManutencaoTest, HistoryTabsShowNumbersAndValuesInTheirFormats) 
             j.findChild<platform::ui::TGradeDados*>(QStringLiteral("gridHistorico%1").arg(aba));
         return g ? g->Modelo()->Texto(linha, coluna) : QStringLiteral("(no grid)");
     };
+    j.ConsultarHistorico(1);
+    ASSERT_EQ(j.Historico[0].RecordCount(), 1);
+    EXPECT_EQ(texto(1, 0, 2), "10");
+    EXPECT_EQ(texto(1, 0, 4), "02/03/2027 14:05") << "the posting to the minute";
     j.ConsultarHistorico(2);
     ASSERT_EQ(j.Historico[1].RecordCount(), 1);
     EXPECT_EQ(texto(2, 0, 0), "004521");
