@@ -315,7 +315,10 @@ void JornadaBackoffice::CompraEEstoque() {
     ASSERT_NE(produtos, nullptr);
     linha = LinhaCom(*produtos->gridDados, QString::fromUtf8("Código"), codigoNaLista);
     ASSERT_GE(linha, 0);
-    const QString estoqueDepois = LinhaDaGrade(*produtos->gridDados, linha).value("Est.Atual");
+    const auto depois = LinhaDaGrade(*produtos->gridDados, linha);
+    const QString estoqueDepois = depois.value("Est.Atual");
+    EXPECT_EQ(depois.value("Valor Compra"), "8,00") << "the cost of the purchase";
+    EXPECT_EQ(depois.value(QString::fromUtf8("Última Compra")), hoje);
     EXPECT_EQ(platform::base::LerValorDigitado(estoqueDepois), estoqueEsperado)
         << qPrintable(estoqueAntes + " + 10 = " + estoqueDepois);
     ASSERT_TRUE(produtos->Lista.Locate({"PROD_IDPRODUTO"}, {produto_}));
@@ -335,7 +338,9 @@ void JornadaBackoffice::CompraEEstoque() {
         EXPECT_EQ(l.value("Quantidade"), "10");
         EXPECT_EQ(l.value("Data"), hoje);
         EXPECT_EQ(l.value(QString::fromUtf8("Responsável")), "CHEFE");
-        EXPECT_TRUE(l.value(QString::fromUtf8("Lançamento")).startsWith(hoje));
+        const QString lancamento = l.value(QString::fromUtf8("Lançamento"));
+        EXPECT_TRUE(lancamento.startsWith(hoje + " ") && lancamento.size() == 16)
+            << qPrintable(lancamento);
     }
     // "Últimas Compras": the note of the supplier.
     produtos->pgProdutos->setCurrentIndex(2);
