@@ -260,8 +260,15 @@ void JornadaBackoffice::CompraEEstoque() {
     EXPECT_EQ(nota->lbTotalDuplicatas->text(), "80,00");
     janelas_->Dialogos.clear();
 
-    // F12 saves the entry; the list shows it open.
+    // Esc over the typed entry asks first, and No (the default) keeps it.
     nota->edParcelas->setFocus();
+    Tecla(Qt::Key_Escape);
+    ASSERT_EQ(entradas->Editor(), nota) << "Esc kept the typed entry";
+    ASSERT_EQ(janelas_->Dialogos.size(), 1) << qPrintable(Mensagens());
+    EXPECT_EQ(janelas_->Dialogos.first().Mensagem, framework::kDescartarDigitacao);
+    EXPECT_EQ(janelas_->Respostas.last(), framework::mrNo);
+    janelas_->Dialogos.clear();
+    // F12 saves the entry; the list shows it open.
     Tecla(Qt::Key_F12);
     ASSERT_EQ(entradas->Editor(), nullptr) << qPrintable(Mensagens());
     const int entrada = entradas->NotaFocada();
@@ -275,6 +282,9 @@ void JornadaBackoffice::CompraEEstoque() {
         EXPECT_EQ(l.value("Produtos"), "80,00");
         EXPECT_EQ(l.value("Total"), "80,00");
         EXPECT_EQ(l.value(QString::fromUtf8("Situação")), "A");
+        EXPECT_EQ(l.value(QString::fromUtf8("Natureza da Operação")),
+                  "COMPRA PARA COMERCIALIZACAO");
+        EXPECT_EQ(l.value("CNPJ/CPF"), "60.070.884/0001-82");
     }
     EXPECT_TRUE(entradas->btnFecharNota->isEnabled());
     EXPECT_FALSE(entradas->btnRetornarNota->isEnabled());
