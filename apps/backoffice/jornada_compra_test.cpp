@@ -419,6 +419,11 @@ void JornadaBackoffice::CompraEEstoque() {
         EXPECT_EQ(l.value("Total"), "80,00");
         EXPECT_EQ(l.value("Vencimento"), vencimento.toString("dd/MM/yyyy"));
         EXPECT_EQ(l.value("CNPJ/CPf"), "60.070.884/0001-82");
+        EXPECT_EQ(l.value(QString::fromUtf8("Histórico")), "NF ENTRADA N: 4521");
+        EXPECT_EQ(l.value("Parcelas"), "01/01");
+        EXPECT_EQ(l.value(QString::fromUtf8("Emissão")), hoje);
+        EXPECT_EQ(l.value("Documento"), QStringLiteral("NF%1/01").arg(entrada, 9, 10, QChar('0')))
+            << "numbered by the entry";
     }
     FecharAba(pagar);
     janelas_->Dialogos.clear();
