@@ -228,8 +228,20 @@ void JornadaBackoffice::CompraEEstoque() {
     EXPECT_TRUE(janelas_->Dialogos.isEmpty()) << qPrintable(Mensagens());
     ASSERT_EQ(nota->EditorDetalhe(), item) << "the next item starts at once";
     EXPECT_EQ(item->SeletorProduto->Combo->currentText(), "");
+    // Esc over a quantity typed in that next item asks first; No keeps the item, Yes leaves it
+    // and the note stays.
+    item->edQuantDigitada->setFocus();
+    QTest::keyClicks(item->edQuantDigitada, "5");
+    Tecla(Qt::Key_Escape);
+    ASSERT_EQ(nota->EditorDetalhe(), item) << "Esc kept the typed item";
+    ASSERT_EQ(janelas_->Dialogos.size(), 1) << qPrintable(Mensagens());
+    EXPECT_EQ(janelas_->Dialogos.first().Mensagem, framework::kDescartarDigitacao);
+    janelas_->Dialogos.clear();
+    janelas_->ResponderDialogo(framework::mrYes);
     Tecla(Qt::Key_Escape);
     QApplication::processEvents();
+    EXPECT_EQ(janelas_->Dialogos.size(), 1) << qPrintable(Mensagens());
+    janelas_->Dialogos.clear();
     EXPECT_EQ(nota->EditorDetalhe(), nullptr);
     ASSERT_EQ(entradas->Editor(), nota) << "Esc closed the item editor only";
     EXPECT_TRUE(nota->pgPaginas->isVisible());
