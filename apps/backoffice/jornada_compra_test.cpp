@@ -220,9 +220,11 @@ void JornadaBackoffice::CompraEEstoque() {
     QTest::keyClicks(item->cbCFOP, "1102");
     EXPECT_EQ(item->cbCFOP->currentData().toString(), "1102")
         << qPrintable(item->cbCFOP->currentText());
-    Digitar(item->edAliquotaICMS, "18");
-    // F12 confirms the item and starts the next; Esc leaves that one, not the note.
-    item->edValorTotal->setFocus();
+    // The ICMS rate typed and F12 pressed in it: the item is confirmed with that rate, and the
+    // next one starts; Esc then leaves that one, not the note.
+    item->edAliquotaICMS->setFocus();
+    item->edAliquotaICMS->selectAll();
+    QTest::keyClicks(item->edAliquotaICMS, "18");
     Tecla(Qt::Key_F12);
     EXPECT_TRUE(item->ConfirmouRascunho()) << qPrintable(Mensagens() + item->lblMensagem->text());
     EXPECT_TRUE(janelas_->Dialogos.isEmpty()) << qPrintable(Mensagens());
