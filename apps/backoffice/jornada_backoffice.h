@@ -144,6 +144,7 @@ protected:
     void VendaAteNota();
     void NFeAutorizada();
     void ContaRecebida();
+    void CompraEEstoque();
 
     int cliente_ = 0;
     int produto_ = 0;

@@ -14,6 +14,9 @@ TEST_F(JornadaBackoffice, TheFirstDayFromTheProgramsWindows) {
     if (HasFatalFailure())
         return;
     ContaRecebida();
+    if (HasFatalFailure())
+        return;
+    CompraEEstoque();
 }
 
 }  // namespace

@@ -171,6 +171,8 @@ bool TfrmBasicaCadastroAba::FormKeyDown(QKeyEvent& tecla) {
         QPushButton* botao = tecla.key() == Qt::Key_Escape ? btCancela : btConfirma;
         const bool temAcao = tecla.key() == Qt::Key_Escape ? bool(FCancelar) : bool(FSalvar);
         if (botao->isEnabled() && botao->isVisibleTo(this) && temAcao) {
+            if (tecla.key() == Qt::Key_F12)
+                ConcluirCampoEmDigitacao();
             // Esc over typed data asks first (No by default), so that a key pressed by
             // mistake never loses it; the "Cancelar" button itself discards at once.
             if (tecla.key() == Qt::Key_Escape && FDigitado &&
@@ -185,6 +187,13 @@ bool TfrmBasicaCadastroAba::FormKeyDown(QKeyEvent& tecla) {
     if (!FDigitado && campo && tbsDados->isAncestorOf(campo) && TeclaAlteraCampo(tecla, campo))
         FDigitado = true;
     return TfrmBasico::FormKeyDown(tecla);
+}
+
+void TfrmBasicaCadastroAba::ConcluirCampoEmDigitacao() {
+    auto* campo = qobject_cast<QLineEdit*>(focusWidget());
+    if (campo && tbsDados->isAncestorOf(campo) && !campo->isReadOnly() &&
+        campo->hasAcceptableInput())
+        emit campo->editingFinished();
 }
 
 void TfrmBasicaCadastroAba::btConfirmaClick() {

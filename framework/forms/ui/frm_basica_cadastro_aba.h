@@ -51,6 +51,9 @@ public:
     // Whether the user typed into the tab's fields since it opened (or since the last save
     // of a tab that stays open for the next record): Esc then asks before discarding.
     bool Digitado() const { return FDigitado; }
+    // Ends the typing in the focused text field of the tab as leaving it would, so that a key
+    // that saves (F12) takes what was typed there, as a click on "Salvar" does.
+    void ConcluirCampoEmDigitacao();
 
 protected:
     // A save that keeps the tab open for the next record starts it untyped.

@@ -5,6 +5,7 @@
 #include "platform/db/errors.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,6 +52,24 @@ TEST_F(CadastroAbaTest, F12SavesAndEscCancelsOnlyThroughEnabledButtons) {
     EXPECT_EQ(aba.lblMensagem->text(), "sem resposta");
     QTest::keyClick(&aba, Qt::Key_Escape);
     EXPECT_EQ(cancelados, 1);
+}
+
+TEST(CadastroAbaDigitacao, F12TakesWhatIsStillBeingTypedInTheFocusedField) {
+    // The field's value is written when its typing ends (Tab, a click elsewhere): F12 pressed
+    // in it saves with what was typed, as a click on "Salvar" would.
+    TfrmBasicaCadastroAba aba;
+    auto* nome = new QLineEdit(aba.tbsDados);
+    (new QVBoxLayout(aba.tbsDados))->addWidget(nome);
+    QString gravado, salvo;
+    QObject::connect(nome, &QLineEdit::editingFinished, [&] { gravado = nome->text(); });
+    aba.ConfigurarAcoes([&] { salvo = gravado; }, [] {});
+    aba.show();
+    aba.activateWindow();
+    QApplication::setActiveWindow(&aba);
+    nome->setFocus();
+    QTest::keyClicks(nome, "ANA");
+    QTest::keyClick(nome, Qt::Key_F12);
+    EXPECT_EQ(salvo, "ANA");
 }
 
 TEST_F(CadastroAbaTest, DatabaseErrorsOfTheSaveBecomeTheValidationWarning) {

@@ -848,6 +848,14 @@ void TfrmProdutoManutencao::MontarHistorico() {
             auto* g = new platform::ui::TGradeDados(Historico[i], pagina);
             g->setObjectName(QStringLiteral("gridHistorico%1").arg(i + 1));
             g->DefinirColunas(abas[i].colunas);
+            // The stock movement's posting time to the minute.
+            if (i == 0)
+                g->Modelo()->DefinirTextoCampo([this](int, int Campo, const QVariant& Valor) {
+                    if (Valor.typeId() != QMetaType::QDateTime ||
+                        Campo != Historico[0].FieldIndex(QStringLiteral("EST_DTLANCAMENTO")))
+                        return QString();
+                    return Valor.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+                });
             v->addWidget(g);
         }
         pgProdutos->addTab(pagina, abas[i].titulo);
@@ -920,10 +928,30 @@ void TfrmProdutoManutencao::ConsultarHistorico(int Aba) {
                     MascararDocumento(destino.Value(QString::fromLatin1(campo)).toString()));
             }
         };
-        if (Aba == 2)
+        // Numbers zero-padded and values with two decimals, as each tab shows them.
+        const auto formatar = [&destino](std::initializer_list<const char*> campos,
+                                         const QString& formato) {
+            for (const char* campo : campos) {
+                const int f = destino.FieldIndex(QString::fromLatin1(campo));
+                if (f >= 0)
+                    destino.FieldDefRef(f).displayFormat = formato;
+            }
+        };
+        const QString valores = QStringLiteral(",#0.00");
+        if (Aba == 2) {
             mascarar("NFE_FORCNPJCPF");
-        if (Aba == 3)
+            formatar({"NFE_NUMERO"}, QStringLiteral("000000"));
+            formatar({"NFE_VLRPRODUTO", "NFE_VLRNOTAFISCAL"}, valores);
+        }
+        if (Aba == 3) {
             mascarar("CLI_CNPJCPF");
+            formatar({"CUF_COOCUPOM"}, QStringLiteral("000000"));
+            formatar({"CUF_VLRTOTAL", "CUF_VLRDESCONTO", "CUF_VLRACRESCIMO"}, valores);
+        }
+        if (Aba == 4)
+            formatar({"VL_TOTALENTRADA", "VL_TOTALSAIDA", "VL_TOTALSALDO"}, valores);
+        if (Aba == 5)
+            formatar({"NFE_NUMERO", "NFS_IDNFSAIDA"}, QStringLiteral("000000000"));
         if (Aba == 4) {
             destino.First();
             edCustoMedio->setText(TextoValorProduto(

@@ -368,6 +368,54 @@ TEST_F(FrmProdutoManutencaoTest, HistoryTabsAndThePeriodWarning) {
     EXPECT_TRUE(j.Historico[5].Active());
 }
 
+TEST_F(FrmProdutoManutencaoTest, HistoryTabsShowNumbersAndValuesInTheirFormats) {
+    // A purchase of 10 at 8,00 and its stock entry: the purchases tab numbers the note with
+    // six digits and shows its values with two decimals, as the movement's values.
+    const int p = Produto("FORMATOS");
+    banco->Exec(
+        "update or insert into TBFORNECEDOR (FOR_IDFORNECEDOR, FOR_RAZAOSOCIAL, FOR_CNPJCPF) "
+        "values (901, 'MOINHO', '60070884000182') matching (FOR_IDFORNECEDOR)");
+    banco->Exec(
+        "insert into TBNFENTRADA (NFE_IDNFENTRADA, NFE_NUMERO, NFE_IDTIPODOCUMENTO, "
+        "NFE_IDFORNECEDOR, NFE_DTEMISSAO, NFE_CANCELADO, NFE_VLRPRODUTO, NFE_VLRNOTAFISCAL) "
+        "values (901, 4521, '55', 901, current_date, 'N', 80, 80)");
+    banco->Exec(
+        "insert into TBNFENTRADAITEM (NFEI_IDNFENTRADA, NFEI_IDNFENTRADAITEM, NFEI_IDPRODUTO, "
+        "NFEI_IDCFOP, NFEI_QUANTIDADE, NFEI_VLRUNITARIO) values (901, 1, :P, 1102, 10, 8)",
+        {p});
+    Estoque(p, "10");
+    banco->Exec(
+        "update TBESTOQUE set EST_DTLANCAMENTO = '2027-03-02 14:05:59' where EST_IDPRODUTO = :P",
+        {p});
+    auto& j = Abrir();
+    j.edBusca->setText("FORMATOS");
+    j.btBusca->click();
+    Selecionar(p);
+    const auto texto = [&j](int aba, int linha, int coluna) {
+        auto* g =
+            j.findChild<platform::ui::TGradeDados*>(QStringLiteral("gridHistorico%1").arg(aba));
+        return g ? g->Modelo()->Texto(linha, coluna) : QStringLiteral("(no grid)");
+    };
+    j.ConsultarHistorico(1);
+    ASSERT_EQ(j.Historico[0].RecordCount(), 1);
+    EXPECT_EQ(texto(1, 0, 2), "10");
+    EXPECT_EQ(texto(1, 0, 4), "02/03/2027 14:05") << "the posting to the minute";
+    j.ConsultarHistorico(2);
+    ASSERT_EQ(j.Historico[1].RecordCount(), 1);
+    EXPECT_EQ(texto(2, 0, 0), "004521");
+    EXPECT_EQ(texto(2, 0, 2), "60.070.884/0001-82");
+    EXPECT_EQ(texto(2, 0, 5), "80,00");
+    EXPECT_EQ(texto(2, 0, 6), "80,00");
+    j.ConsultarHistorico(4);
+    ASSERT_EQ(j.Historico[3].RecordCount(), 2) << "the balance before and the entry";
+    EXPECT_EQ(texto(4, 1, 2), "Entrada");
+    EXPECT_EQ(texto(4, 1, 6), "80,00");
+    EXPECT_EQ(texto(4, 1, 7), "0,00");
+    EXPECT_EQ(texto(4, 1, 8), "80,00");
+    EXPECT_EQ(texto(4, 0, 8), "0,00");
+    EXPECT_EQ(j.edCustoMedio->text(), "8,00");
+}
+
 TEST_F(FrmProdutoManutencaoTest, OpeningFromASelectorNeedsTheRights) {
     const int p = Produto("PELO SELETOR");
     Entrar("SOEDITA", "S", "N", "S", "N");

@@ -1034,6 +1034,7 @@ framework::TfrmBasicaCadastroAba* TfrmNFEntradaCadastro::EditorAtivo() {
 bool TfrmNFEntradaCadastro::FormKeyDown(QKeyEvent& tecla) {
     if (FEditorDetalhe && tecla.modifiers() == Qt::NoModifier) {
         if (tecla.key() == Qt::Key_F12) {
+            FEditorDetalhe->ConcluirCampoEmDigitacao();
             FEditorDetalhe->btConfirma->click();
             return true;
         }

@@ -9,6 +9,7 @@
 #include "purchasing/entries/testing/banco_compras_teste.h"
 #include "purchasing/entries/ui/frm_nfentrada_item_cadastro.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -341,6 +343,56 @@ TEST_F(FrmNFEntradaCadastroTest, DuplicatesGeneratorAndPreSaveChecks) {
     EXPECT_EQ(edicao->lbDescTela->text(), "Editar Nota Fiscal de Entrada");
     EXPECT_EQ(edicao->grdItens->rowCount(), 1);
     EXPECT_EQ(edicao->edNumero->text(), "123");
+}
+
+TEST_F(FrmNFEntradaCadastroTest, KeysPressedOverAFieldStillBeingTypedInTheItemEditor) {
+    auto j = Janela();
+    j->activateWindow();
+    QApplication::setActiveWindow(j.get());
+    j->Rascunho().Cabecalho().SetValue(0, "NFE_IDFORNECEDOR", 1);
+    j->AdicionarItemClick();
+    TfrmNFEntradaItemCadastro* e = j->EditorDetalhe();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->ProdutoDigitado("10"), "");
+    e->cbCFOP->setCurrentIndex(e->cbCFOP->findData("1102"));
+    auto& itens = j->Rascunho().Itens();
+    // F12 over a total still being typed confirms the item with it, not the next one.
+    e->edValorTotal->setFocus();
+    e->edValorTotal->selectAll();
+    QTest::keyClicks(e->edValorTotal, "100");
+    QTest::keyClick(e->edValorTotal, Qt::Key_F12);
+    EXPECT_TRUE(e->ConfirmouRascunho())
+        << (exibidor->Dialogos.isEmpty() ? "" : qPrintable(exibidor->Dialogos.last().Mensagem));
+    ASSERT_EQ(itens.RowCount(), 2) << "the item and the next one";
+    EXPECT_EQ(itens.Value(0, "NFEI_VLRTOTAL").value<Currency>(), C("100"));
+    EXPECT_EQ(itens.Value(1, "NFEI_VLRTOTAL").value<Currency>(), Currency());
+    // Esc over a quantity typed in the next item, its discarding confirmed: the next item goes
+    // and nothing typed reaches the draft.
+    exibidor->Dialogos.clear();
+    e->edQuantDigitada->setFocus();
+    e->edQuantDigitada->selectAll();
+    QTest::keyClicks(e->edQuantDigitada, "5");
+    exibidor->ResponderDialogo(framework::mrYes);
+    QTest::keyClick(e->edQuantDigitada, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(exibidor->Dialogos.size(), 1) << "the discarding asked";
+    EXPECT_EQ(j->EditorDetalhe(), nullptr);
+    ASSERT_EQ(itens.RowCount(), 1);
+    EXPECT_EQ(itens.Value(0, "NFEI_QUANTDIGITADA").value<Currency>(), C("1"));
+    EXPECT_EQ(itens.Value(0, "NFEI_VLRTOTAL").value<Currency>(), C("100"));
+
+    // Editing that item: a total typed and then cancelled with Esc leaves it as it was.
+    j->EditarItemClick();
+    e = j->EditorDetalhe();
+    ASSERT_NE(e, nullptr);
+    e->edValorTotal->setFocus();
+    e->edValorTotal->selectAll();
+    QTest::keyClicks(e->edValorTotal, "70");
+    exibidor->ResponderDialogo(framework::mrYes);
+    QTest::keyClick(e->edValorTotal, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(j->EditorDetalhe(), nullptr);
+    EXPECT_EQ(itens.Value(0, "NFEI_VLRTOTAL").value<Currency>(), C("100"));
 }
 
 class RepositorioIndeterminado : public IRepositorioGravacaoNFEntrada {

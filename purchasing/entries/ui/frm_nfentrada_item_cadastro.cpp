@@ -396,7 +396,7 @@ void TfrmNFEntradaItemCadastro::MontarTela() {
             ExibirMensagem(erro);
     });
     connect(edNCM, &QLineEdit::editingFinished, this, [this] {
-        if (FExibindo || FLinha < 0)
+        if (FExibindo || FLinha < 0 || !FItemEmEdicao)
             return;
         const QString digitos = SomenteDigitos(edNCM->text());
         if (digitos.isEmpty()) {
@@ -414,7 +414,7 @@ void TfrmNFEntradaItemCadastro::MontarTela() {
         AtualizarAbas();
     });
     connect(edCEST, &QLineEdit::editingFinished, this, [this] {
-        if (FExibindo || FLinha < 0)
+        if (FExibindo || FLinha < 0 || !FItemEmEdicao)
             return;
         const QString digitos = SomenteDigitos(edCEST->text());
         const QString erro = ValidarCESTNFEntrada(digitos);
@@ -427,7 +427,7 @@ void TfrmNFEntradaItemCadastro::MontarTela() {
                                    digitos.isEmpty() ? QVariant() : QVariant(digitos));
     });
     connect(edVencimento, &QLineEdit::editingFinished, this, [this] {
-        if (FExibindo || FLinha < 0)
+        if (FExibindo || FLinha < 0 || !FItemEmEdicao)
             return;
         const QDate d = QDate::fromString(edVencimento->text(), QStringLiteral("dd/MM/yyyy"));
         FRascunho.Itens().SetValue(FLinha, QStringLiteral("NFEI_DTVENCIMENTO"),
@@ -435,7 +435,7 @@ void TfrmNFEntradaItemCadastro::MontarTela() {
     });
     const auto combo = [this](QComboBox* c, const char* coluna, std::function<void()> depois) {
         connect(c, &QComboBox::currentIndexChanged, this, [this, c, coluna, depois] {
-            if (FExibindo || FLinha < 0)
+            if (FExibindo || FLinha < 0 || !FItemEmEdicao)
                 return;
             const QVariant v = c->currentData();
             FRascunho.Itens().SetValue(FLinha, QString::fromLatin1(coluna),
@@ -589,7 +589,9 @@ QString TfrmNFEntradaItemCadastro::Texto(const QString& Coluna) const {
 }
 
 void TfrmNFEntradaItemCadastro::ValorEditado(const TCampoValor& Campo) {
-    if (FExibindo || FLinha < 0 || Campo.Editor->isReadOnly())
+    // Nothing is written once the edit is over: a field left as the editor closes after Esc
+    // would write into an item undone (or gone).
+    if (FExibindo || FLinha < 0 || !FItemEmEdicao || Campo.Editor->isReadOnly())
         return;
     const Currency v = LerValor(Campo.Editor->text());
     if (Campo.Recalculo == TRecalculo::Pis || Campo.Recalculo == TRecalculo::Cofins) {

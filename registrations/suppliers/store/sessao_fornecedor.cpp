@@ -104,9 +104,21 @@ void TFornecedorSessaoFireDAC::CarregarCidades(platform::db::MemoryTable& Cidade
 }
 
 void TFornecedorSessaoFireDAC::Abrir(int Codigo) {
+    // A new supplier starts in the company's state ("MG" before a company is registered).
+    QString uf = QStringLiteral("MG");
     try {
         FMestre.Load(*FConexao, kSelectMestre, {Codigo});
         FTelefones.Load(*FConexao, kSelectTelefones, {Codigo});
+        if (Codigo == 0) {
+            const QString empresa =
+                FConexao
+                    ->ExecScalar(QStringLiteral(
+                        "select first 1 EMP_UF from TBEMPRESA order by EMP_IDEMPRESA"))
+                    .toString()
+                    .trimmed();
+            if (!empresa.isEmpty())
+                uf = empresa;
+        }
     } catch (...) {
         if (!FConexao->InTransaction())
             FConexao->Close();
@@ -119,7 +131,7 @@ void TFornecedorSessaoFireDAC::Abrir(int Codigo) {
         const std::pair<const char*, QVariant> padroes[] = {
             {"FOR_TPPESSOA", "F"},
             {"FOR_MEEPP", "N"},
-            {"FOR_ENDUF", "MG"},
+            {"FOR_ENDUF", uf},
             {"FOR_TIPOFRETE", "1"},
             {"FOR_BSICMSIPI", "N"},
             {"FOR_BSICMSFRETE", "N"},

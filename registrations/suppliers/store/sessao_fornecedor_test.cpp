@@ -93,6 +93,17 @@ protected:
     std::unique_ptr<Banco> banco;
 };
 
+TEST_F(SessaoFornecedorTest, ANewSupplierStartsInTheCompanysState) {
+    EXPECT_EQ(Nova()->Valor("FOR_ENDUF").toString(), "MG") << "before a company is registered";
+    banco->Exec(
+        "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_UF) values (1, 'PADARIA', "
+        "'SP')");
+    EXPECT_EQ(Nova()->Valor("FOR_ENDUF").toString(), "SP");
+    const int mineiro = banco->Inserir("MINEIRO");
+    EXPECT_EQ(Nova(mineiro)->Valor("FOR_ENDUF").toString(), "MG")
+        << "a stored supplier keeps its own";
+}
+
 TEST_F(SessaoFornecedorTest, ANewSupplierHasTheDefaultsAndReadsBackWithItsPhones) {
     auto s = Nova();
     s->DefinirValor("FOR_RAZAOSOCIAL", "ACME");

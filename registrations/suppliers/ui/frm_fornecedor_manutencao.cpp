@@ -2,7 +2,10 @@
 
 #include "framework/cadastro/core/versao_lista_cadastro.h"
 #include "framework/startup/store/dtm_conn.h"
+#include "platform/fxutil/formatadores.h"
 #include "platform/net/cep_service.h"
+#include "platform/ui/grade_dados.h"
+#include "platform/ui/modelo_tabela_memoria.h"
 #include "registrations/suppliers/core/consulta_endereco_fornecedor.h"
 #include "registrations/suppliers/core/servicos_endereco_fornecedor.h"
 #include "registrations/suppliers/store/consultas_fornecedor.h"
@@ -48,6 +51,12 @@ TfrmFornecedorManutencao::TfrmFornecedorManutencao(QWidget* parent)
                                {"FOR_CONTATO", QStringLiteral("Contato"), 140},
                                {"FOR_ENDERECO", QString::fromUtf8("Endereço"), 220},
                                {"FOR_ENDNUMERO", QString::fromUtf8("Número"), 70}});
+    // The CPF or CNPJ punctuated as documents are read; the search still takes the digits.
+    gridDados->Modelo()->DefinirTextoCampo([this](int, int Campo, const QVariant& Valor) {
+        if (Valor.isNull() || Campo != Lista.FieldIndex(QStringLiteral("FOR_CNPJCPF")))
+            return QString();
+        return platform::fxutil::FormatarCPFouCNPJ(Valor.toString().trimmed());
+    });
 }
 
 void TfrmFornecedorManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoes,

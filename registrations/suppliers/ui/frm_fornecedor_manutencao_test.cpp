@@ -47,6 +47,15 @@ TEST_F(FrmFornecedorManutencaoTest, ListColumnsSearchFieldsAndASaveThroughTheTab
                                    "FOR_NOMEFANTASIA", "FOR_ENDERECO"}));
     ASSERT_TRUE(j.Lista.Locate({"FOR_IDFORNECEDOR"}, {loja}));
     EXPECT_EQ(j.Lista.Value("FOR_FONE").toString(), "3133334444");
+    // The grid punctuates the document; the search by its digits still finds it.
+    const int linhaLoja = j.gridDados->Modelo()->LinhaDaPosicao(j.Lista.RecNo());
+    EXPECT_EQ(j.gridDados->Modelo()->Texto(linhaLoja, 3), "529.982.247-25");
+    j.edBusca->setText(kCPF);
+    j.btBusca->click();
+    ASSERT_EQ(j.gridDados->Modelo()->rowCount(), 1);
+    EXPECT_EQ(j.gridDados->Modelo()->Texto(0, 1), "LOJA DE PECAS");
+    j.edBusca->clear();
+    j.btBusca->click();
 
     // A new supplier typed and saved: the list shows it and selectors see a new version.
     const auto versao = VersaoListaFornecedores();
