@@ -142,6 +142,8 @@ protected:
 
     // The steps of the day, in order; each leaves what the next ones need below.
     void VendaAteNota();
+    // Last of the day: each small program of the menu on the same database.
+    void ProgramasDoMenu();
 
     int cliente_ = 0;
     int produto_ = 0;

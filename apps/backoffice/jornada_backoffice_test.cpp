@@ -8,6 +8,7 @@ using backoffice::teste::JornadaBackoffice;
 
 TEST_F(JornadaBackoffice, TheFirstDayFromTheProgramsWindows) {
     VendaAteNota();
+    ProgramasDoMenu();
 }
 
 }  // namespace
