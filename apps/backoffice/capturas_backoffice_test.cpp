@@ -136,13 +136,6 @@ TEST_F(CapturasBackoffice, TheItemEditorsAndTheNFeSettingsFitTheScreen) {
     framework::TfrmBasicaCadastroAba* itemNota = nota->EditorAtivo();
     ASSERT_NE(itemNota, nullptr);
     ASSERT_NE(itemNota, nota);
-    if (qEnvironmentVariableIsSet("BO_DEPURAR"))
-        for (QWidget* w : itemNota->findChildren<QWidget*>())
-            if (w->minimumSizeHint().width() > 600 || w->minimumWidth() > 600)
-                for (QWidget* f : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                    printf("%s %s > %s %s %d\n", w->metaObject()->className(),
-                           qPrintable(w->objectName()), f->metaObject()->className(),
-                           qPrintable(f->objectName()), f->minimumSizeHint().width());
     Capturar(itemNota, QStringLiteral("nfsaida-item"));
 
     // A new purchase entry and its first item.

@@ -1,10 +1,14 @@
 // The small programs of the first day: each one that backoffice's menu starts, started from its
 // menu item while backoffice's own connection is open on the same embedded file, found running
 // and connected beside backoffice in the monitoring tables, still up a moment later (a program
-// that cannot open the file ends at once with its message), then ended by SIGTERM. sintegragen's
-// test build also generates the month's SINTEGRA file as a user does, and the file is read.
+// that cannot open the file ends at once with its message), then ended by SIGTERM. The test
+// builds of sintegragen, efdicmsipi and efdcontrib also generate the month's SINTEGRA and SPED
+// files in their windows as a user does, and the files are read.
 #include "apps/backoffice/jornada_backoffice.h"
 #include "framework/common/core/basico.h"
+#include "framework/company/ui/frm_contador_cadastro.h"
+#include "framework/settings/core/editores_configuracao.h"
+#include "framework/settings/ui/frm_central_configuracoes.h"
 #include "framework/startup/core/app_launcher.h"
 #include "framework/startup/core/config_ini.h"
 #include "platform/base/ini_file.h"
@@ -41,6 +45,33 @@ qint64 ProcessoDoArquivo(const QString& arquivo) {
     return 0;
 }
 
+// The file a program's job wrote: its records, each checked against its layout's fixed parts.
+void ConferirArquivo(const QString& programa, const QString& conteudo) {
+    SCOPED_TRACE(qPrintable(programa));
+    const QStringList registros = conteudo.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_FALSE(registros.isEmpty()) << "nothing written";
+    if (programa == QLatin1String("sintegragen")) {
+        // Fixed records of 126 characters: the company's 10 first, the totals' 90 last.
+        EXPECT_TRUE(registros.first().startsWith(QStringLiteral("1011222333000181")))
+            << qPrintable(registros.first());
+        EXPECT_TRUE(registros.last().startsWith(QStringLiteral("90")))
+            << qPrintable(registros.last());
+        for (const QString& r : registros)
+            EXPECT_EQ(r.size(), 126) << qPrintable(r);
+        return;
+    }
+    // A SPED file: "|REG|...|" records, the opening 0000 with the company's CNPJ, the closing
+    // 9999 counting every line.
+    for (const QString& r : registros)
+        EXPECT_TRUE(r.startsWith(QLatin1Char('|')) && r.endsWith(QLatin1Char('|')))
+            << qPrintable(r);
+    EXPECT_TRUE(registros.first().startsWith(QStringLiteral("|0000|")))
+        << qPrintable(registros.first());
+    EXPECT_TRUE(registros.first().contains(QStringLiteral("|11222333000181|")))
+        << qPrintable(registros.first());
+    EXPECT_EQ(registros.last(), QStringLiteral("|9999|%1|").arg(registros.size()));
+}
+
 // Running and not a zombie.
 bool EmExecucao(qint64 pid) {
     QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -68,6 +99,41 @@ void Esperar(int ms) {
 }  // namespace
 
 void JornadaBackoffice::ProgramasDoMenu() {
+    // The SPED files name the shop's accountant: typed on the "Contador" page of the settings
+    // centre and confirmed there.
+    principal_->AbrirCentralConfiguracoes();
+    QApplication::processEvents();
+    const auto centrais = principal_->findChildren<framework::TfrmCentralConfiguracoes*>();
+    ASSERT_EQ(centrais.size(), 1) << qPrintable(Mensagens());
+    framework::TfrmCentralConfiguracoes* central = centrais.first();
+    central->SelecionarSecao(framework::TfrmCentralConfiguracoes::pgContador);
+    QApplication::processEvents();
+    auto* contador = dynamic_cast<framework::TfrmContadorCadastro*>(
+        central->Editor(framework::TEditor::edContador));
+    ASSERT_NE(contador, nullptr) << qPrintable(Mensagens());
+    using framework::TCampoContador;
+    Digitar(contador->Editor(TCampoContador::ctNome), "JOSE DA SILVA CONTADOR");
+    Digitar(contador->Editor(TCampoContador::ctCPF), "11144477735");
+    Digitar(contador->Editor(TCampoContador::ctCRC), "1SP123456");
+    Digitar(contador->Editor(TCampoContador::ctEndereco), "RUA DA CONSOLACAO");
+    Digitar(contador->Editor(TCampoContador::ctNumero), "200");
+    Digitar(contador->Editor(TCampoContador::ctBairro), "CONSOLACAO");
+    Escolher(contador->UF, "SP");
+    Escolher(contador->CIDADE, QString::fromUtf8("São Paulo"));
+    Digitar(contador->Editor(TCampoContador::ctCEP), "01302000");
+    Digitar(contador->Editor(TCampoContador::ctFone), "1132145678");
+    Digitar(contador->Editor(TCampoContador::ctEmail), "contador@escritorio.com.br");
+    ASSERT_TRUE(contador->btConfirma->isEnabled());
+    contador->btConfirma->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Valor("select ID_CONTADOR || '/' || NOME || '/' || FN_NFE_CIDADE_IBGE(CIDADE, UF) "
+                    "from TB_CONTADOR")
+                  .toString(),
+              "1/JOSE DA SILVA CONTADOR/3550308")
+        << qPrintable(Mensagens());
+    FecharAba(central);
+    janelas_->Dialogos.clear();
+
     // The installation: the programs beside backoffice with the config.ini they read there, on
     // the same embedded file, and the launch token backoffice hands them.
     const QString pasta = framework::PastaExecutavel();
@@ -82,7 +148,10 @@ void JornadaBackoffice::ProgramasDoMenu() {
                     .arg(banco_.Params().database, kToken)
                     .toUtf8());
     }
-    const auto limpar = qScopeGuard([config] { QFile::remove(config); });
+    const auto limpar = qScopeGuard([config] {
+        QFile::remove(config);
+        QFile::remove(config + QStringLiteral(".lock"));
+    });
     platform::base::TIniFile(banco_.Pasta() + QStringLiteral("/config.ini"))
         .WriteString(QStringLiteral("CONFIG"), QStringLiteral("TokenExecucao"), kToken);
     ASSERT_EQ(framework::TokenExecucao(), kToken);
@@ -105,11 +174,19 @@ void JornadaBackoffice::ProgramasDoMenu() {
         const char* botao;
         const char* arquivo;
         bool conecta;  // opens the database on start
+        // The test build's job: the file it writes, the window's title and the success
+        // message's title.
+        const char* gerado = nullptr;
+        const char* janela = nullptr;
+        const char* tituloMensagem = nullptr;
     };
     const Programa programas[] = {
-        {"btnMovSintegra", "sintegragen", true},
-        {"dxBarLargeButton2", "efdicmsipi", true},
-        {"btnSpedPisCofins", "efdcontrib", true},
+        {"btnMovSintegra", "sintegragen", true, "SINTEGRA.TXT", "Morlan - Sintegra 2.0",
+         "Sintegra"},
+        {"dxBarLargeButton2", "efdicmsipi", true, "EFDICMSIPI.TXT", "Geração de SPED Fiscal",
+         "Geração SPED Pis/Cofins"},
+        {"btnSpedPisCofins", "efdcontrib", true, "EFDCONTRIB.TXT", "Geração de SPED Pis/Cofins",
+         "Geração SPED Pis/Cofins"},
         {"btnUtilExportacaoFiscal", "fiscalexport", true},
         // These reach the database at their first query (a load, a search of products, a check
         // or an export), not at their start.
@@ -161,33 +238,36 @@ void JornadaBackoffice::ProgramasDoMenu() {
         // A program that cannot open the file would have ended with its message by now.
         Esperar(2000);
         EXPECT_TRUE(EmExecucao(pid)) << "the program ended";
-        if (QString::fromLatin1(p.arquivo) == QLatin1String("sintegragen")) {
-            // The month's SINTEGRA file, generated in the program's window.
-            const QString relato = relatos.filePath(QStringLiteral("sintegragen.txt"));
+        if (p.gerado) {
+            // The month's file, generated in the program's window once the test asks.
+            const QString programa = QString::fromLatin1(p.arquivo);
+            QFile inicio(relatos.filePath(programa + QStringLiteral(".iniciar")));
+            ASSERT_TRUE(inicio.open(QIODevice::WriteOnly));
+            inicio.close();
+            const QString relato = relatos.filePath(programa + QStringLiteral(".txt"));
             espera.restart();
-            while (!Ler(relato).contains(QStringLiteral("\nfim\n")) && espera.elapsed() < 60000 &&
+            while (!Ler(relato).contains(QStringLiteral("\nfim\n")) && espera.elapsed() < 120000 &&
                    EmExecucao(pid))
                 Esperar(200);
             const QString linhas = Ler(relato);
-            const QString gerado = relatos.filePath(QStringLiteral("SINTEGRA.TXT"));
-            EXPECT_TRUE(linhas.startsWith(QStringLiteral("janela: "))) << qPrintable(linhas);
-            EXPECT_TRUE(linhas.contains(QStringLiteral("retificacao: N\n")))
-                << "the first file of a period is not a correction: " << qPrintable(linhas);
-            EXPECT_TRUE(linhas.contains(
-                QStringLiteral("Sintegra: Arquivo \"%1\" gerado com exito\n").arg(gerado)))
+            const QString gerado = relatos.filePath(QString::fromLatin1(p.gerado));
+            EXPECT_TRUE(linhas.startsWith(QStringLiteral("janela: ") + QString::fromUtf8(p.janela)))
                 << qPrintable(linhas);
-            const QStringList registros =
-                Ler(gerado).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-            ASSERT_FALSE(registros.isEmpty()) << qPrintable(gerado);
-            EXPECT_TRUE(registros.first().startsWith(QStringLiteral("1011222333000181")))
-                << qPrintable(registros.first());
-            EXPECT_TRUE(registros.last().startsWith(QStringLiteral("90")))
-                << qPrintable(registros.last());
-            for (const QString& r : registros)
-                EXPECT_EQ(r.size(), 126) << qPrintable(r);
+            EXPECT_TRUE(linhas.contains(QStringLiteral("%1: Arquivo \"%2\" gerado com exito\n")
+                                            .arg(QString::fromUtf8(p.tituloMensagem), gerado)))
+                << qPrintable(linhas);
+            EXPECT_TRUE(linhas.endsWith(QStringLiteral("\nfim\n"))) << qPrintable(linhas);
+            if (programa == QLatin1String("sintegragen")) {
+                EXPECT_TRUE(linhas.contains(QStringLiteral("\nretificacao: N\n")))
+                    << "the first file of a period is not a correction: " << qPrintable(linhas);
+            }
+            ConferirArquivo(programa, Ler(gerado));
         }
-        // Ended as the session's end ends it.
-        ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0) << errno;
+        // A SPED program closes its window after the file; any other one is ended as the
+        // session's end ends it.
+        if (EmExecucao(pid)) {
+            ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0) << errno;
+        }
         espera.restart();
         while (EmExecucao(pid) && espera.elapsed() < 30000)
             Esperar(100);

@@ -1,7 +1,8 @@
 // sintegragen for the first-day journey, built with the tests only and never shipped: the
 // program of programa_sintegragen.h; with BO_TESTE_JORNADA set, once its window shows it
 // generates the file of the current month into that folder ("SINTEGRA.TXT") as a user does
-// (months, year, file, "Confirmar"), reports what it showed and stays open until it is ended.
+// (months, year, file, "Confirmar") when the test asks, reports what it showed and stays open
+// until it is ended.
 #include "apps/backoffice/relato_programa_teste.h"
 #include "apps/sintegragen/programa_sintegragen.h"
 #include "tools/fiscalfiles/sintegra/ui/frm_principal_sintegra.h"
@@ -21,18 +22,18 @@ int main(int argc, char** argv) {
             return;
         }
         QTimer::singleShot(0, &j, [&j, relato] {
-            relato->Registrar(QStringLiteral("janela: ") + j.windowTitle());
-            const QDate hoje = QDate::currentDate();
-            j.edtMesInicial->setCurrentIndex(hoje.month() - 1);
-            j.edtMesFinal->setCurrentIndex(hoje.month() - 1);
-            j.edtAno->setValue(hoje.year());
-            relato->Registrar(QStringLiteral("retificacao: ") +
-                              (j.ckbFinalidadeRetificacao->isChecked() ? QStringLiteral("S")
-                                                                       : QStringLiteral("N")));
-            j.edArquivo->setText(qEnvironmentVariable("BO_TESTE_JORNADA") +
-                                 QStringLiteral("/SINTEGRA.TXT"));
-            j.btConfirma->click();
-            relato->Registrar(QStringLiteral("fim"));
+            relato->AoIniciar(j, [&j, relato] {
+                const QDate hoje = QDate::currentDate();
+                j.edtMesInicial->setCurrentIndex(hoje.month() - 1);
+                j.edtMesFinal->setCurrentIndex(hoje.month() - 1);
+                j.edtAno->setValue(hoje.year());
+                relato->Registrar(QStringLiteral("retificacao: ") +
+                                  (j.ckbFinalidadeRetificacao->isChecked() ? QStringLiteral("S")
+                                                                           : QStringLiteral("N")));
+                j.edArquivo->setText(qEnvironmentVariable("BO_TESTE_JORNADA") +
+                                     QStringLiteral("/SINTEGRA.TXT"));
+                j.btConfirma->click();
+            });
         });
     });
 }
