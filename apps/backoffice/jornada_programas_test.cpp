@@ -50,6 +50,8 @@ void ConferirArquivo(const QString& programa, const QString& conteudo) {
     SCOPED_TRACE(qPrintable(programa));
     const QStringList registros = conteudo.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_FALSE(registros.isEmpty()) << "nothing written";
+    if (programa == QLatin1String("fiscalexport"))
+        return;  // the accounting system's own layout: written and not empty
     if (programa == QLatin1String("sintegragen")) {
         // Fixed records of 126 characters: the company's 10 first, the totals' 90 last.
         EXPECT_TRUE(registros.first().startsWith(QStringLiteral("1011222333000181")))
@@ -175,10 +177,11 @@ void JornadaBackoffice::ProgramasDoMenu() {
         const char* arquivo;
         bool conecta;  // opens the database on start
         // The test build's job: the file it writes, the window's title and the success
-        // message's title.
+        // message (its title, its text with the file's path for %1).
         const char* gerado = nullptr;
         const char* janela = nullptr;
         const char* tituloMensagem = nullptr;
+        const char* sucesso = "Arquivo \"%1\" gerado com exito";
     };
     const Programa programas[] = {
         {"btnMovSintegra", "sintegragen", true, "SINTEGRA.TXT", "Morlan - Sintegra 2.0",
@@ -187,7 +190,8 @@ void JornadaBackoffice::ProgramasDoMenu() {
          "Geração SPED Pis/Cofins"},
         {"btnSpedPisCofins", "efdcontrib", true, "EFDCONTRIB.TXT", "Geração de SPED Pis/Cofins",
          "Geração SPED Pis/Cofins"},
-        {"btnUtilExportacaoFiscal", "fiscalexport", true},
+        {"btnUtilExportacaoFiscal", "fiscalexport", true, "CONTABIL.TXT", "Integração Fiscal",
+         "Geração.", "Arquivo \"%1\" gerado com sucesso!"},
         // These reach the database at their first query (a load, a search of products, a check
         // or an export), not at their start.
         {"btnUtilCargaBalanca", "scaleload", false},
@@ -253,8 +257,9 @@ void JornadaBackoffice::ProgramasDoMenu() {
             const QString gerado = relatos.filePath(QString::fromLatin1(p.gerado));
             EXPECT_TRUE(linhas.startsWith(QStringLiteral("janela: ") + QString::fromUtf8(p.janela)))
                 << qPrintable(linhas);
-            EXPECT_TRUE(linhas.contains(QStringLiteral("%1: Arquivo \"%2\" gerado com exito\n")
-                                            .arg(QString::fromUtf8(p.tituloMensagem), gerado)))
+            EXPECT_TRUE(linhas.contains(QString::fromUtf8(p.tituloMensagem) + QStringLiteral(": ") +
+                                        QString::fromUtf8(p.sucesso).arg(gerado) +
+                                        QLatin1Char('\n')))
                 << qPrintable(linhas);
             EXPECT_TRUE(linhas.endsWith(QStringLiteral("\nfim\n"))) << qPrintable(linhas);
             if (programa == QLatin1String("sintegragen")) {
