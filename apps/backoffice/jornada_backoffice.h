@@ -145,6 +145,8 @@ protected:
     void NFeAutorizada();
     void ContaRecebida();
     void CompraEEstoque();
+    // Last of the day: each small program of the menu on the same database.
+    void ProgramasDoMenu();
 
     int cliente_ = 0;
     int produto_ = 0;

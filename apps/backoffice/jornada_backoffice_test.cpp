@@ -17,6 +17,9 @@ TEST_F(JornadaBackoffice, TheFirstDayFromTheProgramsWindows) {
     if (HasFatalFailure())
         return;
     CompraEEstoque();
+    if (HasFatalFailure())
+        return;
+    ProgramasDoMenu();
 }
 
 }  // namespace

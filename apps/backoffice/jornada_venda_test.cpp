@@ -1,5 +1,6 @@
 // The sale of the first day: the company of the first start, a customer, a brand, a product and
-// an order, each typed into the windows the main menu opens; the order's export to an outgoing
+// a quote, each typed into the windows the main menu opens; the quote exported to an order,
+// which "Pedidos" shows with the quote's items; the order's export to an outgoing
 // note refused while the product's tax tables do not exist, then, with the tables registered and
 // the reform's rule of its classification, a note with the product's fiscal data and the
 // company's regime; the NF-e settings saved, after which the list offers the note's sending.
@@ -32,12 +33,31 @@
 #include "sales/orders/ui/frm_pedido_cadastro.h"
 #include "sales/orders/ui/frm_pedido_editor_item.h"
 #include "sales/orders/ui/frm_pedido_manutencao.h"
-#include "sales/orders/ui/imprimir_pedido.h"
+#include "sales/quotes/ui/frm_orcamento_cadastro.h"
+#include "sales/quotes/ui/frm_orcamento_imprimir.h"
+#include "sales/quotes/ui/frm_orcamento_manutencao.h"
 #include "tax/rtc/ui/frm_rtc_regra.h"
 #include "tax/tabelaipi/ui/frm_tabela_ipi.h"
 #include "tax/tabelapiscofins/ui/frm_tabela_pis_cofins.h"
 
 namespace backoffice::teste {
+
+namespace {
+
+// The texts of a grid's cells, a row a line, the cells apart by " | ".
+QString TextosGrade(platform::ui::TGradeDados& grade) {
+    QStringList linhas;
+    const QAbstractItemModel* m = grade.Modelo();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList celulas;
+        for (int c = 0; c < m->columnCount(); ++c)
+            celulas << m->data(m->index(r, c)).toString();
+        linhas << celulas.join(QStringLiteral(" | "));
+    }
+    return linhas.join(QLatin1Char('\n'));
+}
+
+}  // namespace
 
 void JornadaBackoffice::VendaAteNota() {
     ASSERT_EQ(Valor("select count(*) from TBEMPRESA").toInt(), 0) << "a database as dbinit makes";
@@ -141,35 +161,99 @@ void JornadaBackoffice::VendaAteNota() {
               QStringLiteral("5102/102/19059090/%1").arg(codigoMarca));
     janelas_->Dialogos.clear();
 
-    // An order from "Pedidos": the customer, three cakes; then exported to an outgoing note.
+    // A quote from "Orçamentos": the customer, three cakes; saved, its printing left.
+    auto* orcamentos = AbrirMenu<sales::TfrmOrcamentoManutencao>(sales::kMenuOrcamentos);
+    ASSERT_NE(orcamentos, nullptr);
+    orcamentos->cad_Novo->trigger();
+    QApplication::processEvents();
+    sales::TfrmOrcamentoCadastro* orcamento = orcamentos->Ficha();
+    ASSERT_NE(orcamento, nullptr) << qPrintable(Mensagens());
+    Escolher(orcamento->SeletorCliente->Combo, cliente);
+    orcamento->IncluirProdutoClick();
+    sales::TfrmPedidoEditorItem* itemOrcamento = orcamento->EditorItem();
+    ASSERT_NE(itemOrcamento, nullptr);
+    Escolher(itemOrcamento->SeletorProduto->Combo, produto);
+    Digitar(itemOrcamento->edQuantidade, "3");
+    EXPECT_EQ(itemOrcamento->lbValorTotal->text(), "59,97");
+    ASSERT_TRUE(itemOrcamento->Salvar()) << qPrintable(Mensagens());
+    QApplication::processEvents();
+    EXPECT_EQ(orcamento->lbSubTotal->text(), "59,97");
+    EXPECT_EQ(orcamento->lbValorTotal->text(), "59,97");
+    EXPECT_TRUE(TextosGrade(*orcamento->grdItens).contains(QStringLiteral("BOLO DE FUBA")))
+        << qPrintable(TextosGrade(*orcamento->grdItens));
+    orcamento->btConfirma->click();
+    QApplication::processEvents();
+    ASSERT_EQ(orcamentos->Ficha(), nullptr) << qPrintable(Mensagens());
+    const int numeroOrcamento = Valor("select max(ORC_IDORCAMENTO) from TBORCAMENTO").toInt();
+    ASSERT_GT(numeroOrcamento, 0);
+    // The saved quote goes on to its print tab, which the user closes.
+    const auto impressoes = principal_->findChildren<sales::TfrmOrcamentoImprimir*>();
+    ASSERT_EQ(impressoes.size(), 1) << qPrintable(Mensagens());
+    EXPECT_TRUE(impressoes.first()->windowTitle().startsWith(
+        QString::fromUtf8("Orçamento %1").arg(numeroOrcamento)))
+        << qPrintable(impressoes.first()->windowTitle());
+    FecharAba(impressoes.first());
+    EXPECT_TRUE(principal_->findChildren<sales::TfrmOrcamentoImprimir*>().isEmpty());
+    ASSERT_TRUE(orcamentos->Lista.Locate({"ORC_IDORCAMENTO"}, {numeroOrcamento}));
+    EXPECT_EQ(orcamentos->Lista.Value("SITUACAO").toString().trimmed(), "Aberto");
+    EXPECT_EQ(orcamentos->Lista.Value("ORC_CLINOME").toString(), "MARIA DA SILVA");
+    const QString listaOrcamentos = TextosGrade(*orcamentos->gridDados);
+    EXPECT_TRUE(
+        listaOrcamentos.contains(QStringLiteral(" | 59,97 | 0,00 | 59,97 | MARIA DA SILVA")))
+        << qPrintable(listaOrcamentos);
+    orcamentos->gridDados->SelecionarPosicoes({orcamentos->Lista.RecNo()});
+    orcamentos->AtualizarAcoes();
+    EXPECT_TRUE(orcamentos->cad_ExportarPedido->isEnabled());
+    janelas_->Dialogos.clear();
+    // Exported to an order from the list: asked first, then the success; the quote is then an
+    // order's and cannot be exported again.
+    janelas_->ResponderDialogo(framework::mrYes);
+    orcamentos->cad_ExportarPedido->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(Mensagens().contains(
+        QString::fromUtf8("CHEFE, Deseja realmente efetuar a exportação deste Orçamento para "
+                          "Pedido ?")))
+        << qPrintable(Mensagens());
+    EXPECT_TRUE(Mensagens().endsWith(QString::fromUtf8("Orçamento exportado com sucesso!")))
+        << qPrintable(Mensagens());
+    ASSERT_TRUE(orcamentos->Lista.Locate({"ORC_IDORCAMENTO"}, {numeroOrcamento}));
+    EXPECT_EQ(orcamentos->Lista.Value("SITUACAO").toString().trimmed(), "Pedido");
+    orcamentos->gridDados->SelecionarPosicoes({orcamentos->Lista.RecNo()});
+    orcamentos->AtualizarAcoes();
+    EXPECT_FALSE(orcamentos->cad_ExportarPedido->isEnabled());
+    EXPECT_FALSE(orcamentos->cad_ExportarNota->isEnabled());
+    FecharAba(orcamentos);
+    janelas_->Dialogos.clear();
+
+    // The order in "Pedidos", with the quote's customer, items and total.
     auto* pedidos = AbrirMenu<sales::TfrmPedidoManutencao>(QStringLiteral("btnPedido"));
     ASSERT_NE(pedidos, nullptr);
-    pedidos->cad_Novo->trigger();
+    const int numeroPedido = Valor("select max(ID_PEDIDO) from TB_PEDIDO").toInt();
+    ASSERT_GT(numeroPedido, 0) << qPrintable(Mensagens());
+    ASSERT_TRUE(pedidos->Lista.Locate({"ID_PEDIDO"}, {numeroPedido}));
+    EXPECT_EQ(pedidos->Lista.Value("CLIENTE_RAZAOSOCIAL").toString(), "MARIA DA SILVA");
+    const QString listaPedidos = TextosGrade(*pedidos->gridDados);
+    EXPECT_TRUE(listaPedidos.contains(QStringLiteral(" | 59,97 | MARIA DA SILVA")))
+        << qPrintable(listaPedidos);
+    pedidos->gridDados->SelecionarPosicoes({pedidos->Lista.RecNo()});
+    pedidos->AtualizarAcoes();
+    pedidos->EditarPedidoClick();
     QApplication::processEvents();
     auto* pedido = dynamic_cast<sales::TfrmPedidoCadastro*>(pedidos->CadastroExibido());
     ASSERT_NE(pedido, nullptr) << qPrintable(Mensagens());
-    Escolher(pedido->SeletorCliente->Combo, cliente);
-    pedido->IncluirProdutoClick();
-    sales::TfrmPedidoEditorItem* item = pedido->EditorItem();
-    ASSERT_NE(item, nullptr);
-    Escolher(item->SeletorProduto->Combo, produto);
-    Digitar(item->edQuantidade, "3");
-    EXPECT_EQ(item->lbValorTotal->text(), "59,97");
-    ASSERT_TRUE(item->Salvar()) << qPrintable(Mensagens());
-    QApplication::processEvents();
+    EXPECT_EQ(pedido->SeletorCliente->Combo->currentData().toInt(), cliente);
     EXPECT_EQ(pedido->lbValorTotal->text(), "59,97");
-    pedido->btConfirma->click();
-    QApplication::processEvents();
-    // The saved order goes on to its printing, which the user leaves.
-    auto* impressao = dynamic_cast<sales::TfrmPedidoImpressao*>(pedidos->CadastroExibido());
-    ASSERT_NE(impressao, nullptr) << qPrintable(Mensagens());
-    impressao->btCancela->click();
+    const QString itensPedido = TextosGrade(*pedido->grdItens);
+    EXPECT_TRUE(itensPedido.contains(QStringLiteral("BOLO DE FUBA"))) << qPrintable(itensPedido);
+    EXPECT_TRUE(itensPedido.contains(QStringLiteral("59,97"))) << qPrintable(itensPedido);
+    EXPECT_EQ(Valor("select count(*) || '/' || cast(sum(QT_PEDIDA) as integer) || '/' || "
+                    "max(ID_PRODUTO) from TB_PEDIDOITEM where ID_PEDIDO = ?",
+                    {numeroPedido})
+                  .toString(),
+              QStringLiteral("1/3/%1").arg(produto));
+    pedido->btCancela->click();
     QApplication::processEvents();
     ASSERT_EQ(pedidos->CadastroExibido(), nullptr) << qPrintable(Mensagens());
-    const int numeroPedido = Valor("select max(ID_PEDIDO) from TB_PEDIDO").toInt();
-    ASSERT_GT(numeroPedido, 0);
-    EXPECT_EQ(pedidos->Lista.Value("ID_PEDIDO").toInt(), numeroPedido)
-        << "the list on the new order";
     janelas_->Dialogos.clear();
     // The export refuses a product without the PIS configuration, naming it and the setting
     // that mends it (the program's handler shows the text), and leaves the order open.

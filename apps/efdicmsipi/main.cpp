@@ -1,40 +1,7 @@
 // efdicmsipi: the EFD ICMS/IPI file of a period. It ignores its command line (backoffice starts
 // it with its launch token); a second start brings the running one forward.
-#include "framework/common/core/basico.h"
-#include "framework/messages/ui/exibidor_qt.h"
-#include "framework/startup/core/config_ini.h"
-#include "platform/ui/aplicacao.h"
-#include "tools/sped/efdicmsipi/store/dtm_conexao.h"
-#include "tools/sped/efdicmsipi/ui/frm_principal_efd.h"
-#include "tools/utilities/ui/instancia_anterior.h"
-
-#include <QApplication>
-#include <QMessageBox>
-#include <cstdio>
-#include <memory>
+#include "apps/efdicmsipi/programa_efdicmsipi.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    platform::ui::PrepararAplicacao(app);
-    QApplication::setApplicationName(QStringLiteral("Geração SPED Pis/Cofins"));
-    if (tools::utilities::VerificarInstanciaAnterior(1)) {
-        return 0;
-    }
-    framework::TConfigINI config(framework::PastaExecutavel() + QStringLiteral("config.ini"));
-    std::unique_ptr<tools::efdicmsipi::TdtmConexao> dm;
-    try {
-        dm = std::make_unique<tools::efdicmsipi::TdtmConexao>(config);
-    } catch (const tools::efdicmsipi::EConexaoEfd& e) {
-        // Nothing else opens: the message, then the end (on standard error without a display).
-        if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
-            std::fprintf(stderr, "%s\n", e.Mensagem().toUtf8().constData());
-        } else {
-            QMessageBox::critical(nullptr, QApplication::applicationName(), e.Mensagem());
-        }
-        return 1;
-    }
-    framework::InstalarJanelasMensagens();
-    tools::efdicmsipi::TfrmPrincipal janela(*dm, config);
-    janela.exec();
-    return 0;
+    return efdicmsipi::ExecutarEfdIcmsIpi(argc, argv);
 }

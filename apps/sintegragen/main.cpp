@@ -1,40 +1,7 @@
 // sintegragen: the SINTEGRA file of a period. It ignores its command line (backoffice starts it
 // with its launch token); a second start brings the running one forward.
-#include "framework/common/core/basico.h"
-#include "framework/messages/ui/exibidor_qt.h"
-#include "framework/startup/core/config_ini.h"
-#include "platform/ui/aplicacao.h"
-#include "tools/fiscalfiles/sintegra/store/geracao_sintegra.h"
-#include "tools/fiscalfiles/sintegra/ui/frm_principal_sintegra.h"
-#include "tools/utilities/ui/instancia_anterior.h"
-
-#include <QApplication>
-#include <QMessageBox>
-#include <cstdio>
-#include <memory>
+#include "apps/sintegragen/programa_sintegragen.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    platform::ui::PrepararAplicacao(app);
-    QApplication::setApplicationName(QStringLiteral("Morlan - Gerador Arquivo Sintegra"));
-    if (tools::utilities::VerificarInstanciaAnterior(1)) {
-        return 0;
-    }
-    framework::TConfigINI config(framework::PastaExecutavel() + QStringLiteral("config.ini"));
-    std::unique_ptr<tools::sintegra::TBD> bd;
-    try {
-        bd = std::make_unique<tools::sintegra::TBD>(config);
-    } catch (const tools::sintegra::EConexaoSintegra& e) {
-        // Nothing else opens: the message, then the end (on standard error without a display).
-        if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
-            std::fprintf(stderr, "%s\n", e.Mensagem().toUtf8().constData());
-        } else {
-            QMessageBox::critical(nullptr, QApplication::applicationName(), e.Mensagem());
-        }
-        return 1;
-    }
-    framework::InstalarJanelasMensagens();
-    tools::sintegra::TfrmPrincipal janela(*bd, config);
-    janela.exec();
-    return 0;
+    return sintegragen::ExecutarSintegragen(argc, argv);
 }

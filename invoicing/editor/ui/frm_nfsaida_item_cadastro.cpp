@@ -20,6 +20,7 @@
 #include "products/search/ui/frm_produto_busca.h"
 #include "tax/seletores/ui/frm_seletores_fiscais.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -643,7 +644,11 @@ QComboBox* TfrmNFSaidaItemCadastro::Situacao(QWidget* Pai, const QString& Coluna
                                              MemoryTable& Lista, std::function<void()> Alterado) {
     auto* cb = new QComboBox(Pai);
     cb->setObjectName(QStringLiteral("cb") + Coluna);
+    // The longest description does not set the editor's width; the open list shows it whole.
+    cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cb->setMinimumContentsLength(12);
     PreencherSituacoes(cb, Lista);
+    cb->view()->setMinimumWidth(cb->view()->sizeHintForColumn(0) + 24);
     FSituacoes.append({cb, Coluna});
     connect(cb, &QComboBox::activated, this, [this, cb, Coluna, Alterado] {
         if (FExibindo)
@@ -765,6 +770,13 @@ void TfrmNFSaidaItemCadastro::MontarTela() {
             campo(l, w, QString::fromUtf8(titulo), k++,
                   Valor(w, QString::fromLatin1(coluna), 2, leitura), 5);
     };
+    // A situation's list holds long descriptions: it spans columns of a row of its own, so the
+    // tab keeps to the screen's width and the chosen text shows whole.
+    const auto linha = [](QGridLayout* l, QWidget* pai, const QString& texto, QWidget* w, int linha,
+                          int coluna, int colunas) {
+        l->addWidget(new QLabel(texto, pai), linha, coluna, 1, colunas);
+        l->addWidget(w, linha + 1, coluna, 1, colunas);
+    };
     QWidget* icms = aba(QStringLiteral("ICMS"));
     {
         auto* l = static_cast<QGridLayout*>(icms->layout());
@@ -774,10 +786,10 @@ void TfrmNFSaidaItemCadastro::MontarTela() {
                          [this] { FEdicao->CSTAlterado(); });
         cbCSOSN = Situacao(icms, QStringLiteral("NFSI_SN_CSOSN"), FCSOSNs,
                            [this] { FEdicao->CSOSNAlterado(); });
-        campo(l, icms, QStringLiteral("Origem"), 0, cbOrigem, 5);
-        campo(l, icms, QStringLiteral("CST"), 1, cbCST, 5);
-        campo(l, icms, QStringLiteral("CSOSN"), 2, cbCSOSN, 5);
-        valores(icms, 3,
+        linha(l, icms, QStringLiteral("Origem"), cbOrigem, 0, 0, 5);
+        linha(l, icms, QStringLiteral("CST"), cbCST, 2, 0, 5);
+        linha(l, icms, QStringLiteral("CSOSN"), cbCSOSN, 4, 0, 5);
+        valores(icms, 10,
                 {{"NFSI_BASEICMS", "% Base", false},
                  {"NFSI_VLRALIQUOTA", "% Alíquota", false},
                  {"NFSI_VLRBASEICMS", "Base ICMS", false},
@@ -799,12 +811,14 @@ void TfrmNFSaidaItemCadastro::MontarTela() {
         auto* cest = new QHBoxLayout;
         cest->addWidget(edCEST, 1);
         cest->addWidget(btCEST);
-        l->addWidget(new QLabel(QStringLiteral("CEST"), icms), 8, 0);
-        l->addLayout(cest, 9, 0, 1, 2);
-        l->addWidget(new QLabel(QString::fromUtf8("Código de Beneficio Fiscal"), icms), 8, 2);
-        l->addWidget(Texto(icms, QStringLiteral("NFSI_CBENEF"), 10), 9, 2);
+        l->addWidget(new QLabel(QStringLiteral("CEST"), icms), 12, 0);
+        l->addLayout(cest, 13, 0, 1, 2);
+        l->addWidget(new QLabel(QString::fromUtf8("Código de Beneficio Fiscal"), icms), 12, 2);
+        l->addWidget(Texto(icms, QStringLiteral("NFSI_CBENEF"), 10), 13, 2);
         cbMotivoDesoneracao = new QComboBox(icms);
         cbMotivoDesoneracao->setObjectName(QStringLiteral("cbNFSI_MOTDESICMS"));
+        cbMotivoDesoneracao->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        cbMotivoDesoneracao->setMinimumContentsLength(12);
         cbMotivoDesoneracao->addItem(QString(), QVariant());
         const char* const motivos[] = {
             "1 Táxi",
@@ -823,8 +837,10 @@ void TfrmNFSaidaItemCadastro::MontarTela() {
             cbMotivoDesoneracao->addItem(t.section(QLatin1Char(' '), 1),
                                          t.section(QLatin1Char(' '), 0, 0));
         }
-        l->addWidget(new QLabel(QString::fromUtf8("Motivo da desoneração"), icms), 8, 3);
-        l->addWidget(cbMotivoDesoneracao, 9, 3, 1, 2);
+        cbMotivoDesoneracao->view()->setMinimumWidth(
+            cbMotivoDesoneracao->view()->sizeHintForColumn(0) + 24);
+        l->addWidget(new QLabel(QString::fromUtf8("Motivo da desoneração"), icms), 12, 3);
+        l->addWidget(cbMotivoDesoneracao, 13, 3, 1, 2);
         connect(cbMotivoDesoneracao, &QComboBox::activated, this, [this] {
             if (FExibindo || FRascunho.FItens.State() == MemoryTable::RowState::Browse)
                 return;
@@ -843,8 +859,9 @@ void TfrmNFSaidaItemCadastro::MontarTela() {
     QWidget* ipi = aba(QStringLiteral("IPI"));
     cbIPI = Situacao(ipi, QStringLiteral("NFSI_IPI_SITUACAO"), FIPIs,
                      [this] { FEdicao->IPIAlterado(); });
-    campo(static_cast<QGridLayout*>(ipi->layout()), ipi, QStringLiteral("Situação"), 0, cbIPI, 5);
-    valores(ipi, 1,
+    linha(static_cast<QGridLayout*>(ipi->layout()), ipi, QString::fromUtf8("Situação"), cbIPI, 0, 0,
+          5);
+    valores(ipi, 0,
             {{"NFSI_IPI_BASE", "% Base", false},
              {"NFSI_IPI_ALIQUOTA", "% Alíquota", false},
              {"NFSI_IPI_VLRBASE", "Base", false},
@@ -859,15 +876,16 @@ void TfrmNFSaidaItemCadastro::MontarTela() {
             w,
             cofins ? QStringLiteral("NFSI_COFINS_SITUACAO") : QStringLiteral("NFSI_PIS_SITUACAO"),
             cofins ? FCOFINSs : FPISs, [this, cofins] { FEdicao->PISCOFINSAlterado(cofins); });
-        campo(static_cast<QGridLayout*>(w->layout()), w, QString::fromUtf8("Situação"), 0, cb, 5);
+        linha(static_cast<QGridLayout*>(w->layout()), w, QString::fromUtf8("Situação"), cb, 0, 0,
+              5);
         if (cofins)
-            valores(w, 1,
+            valores(w, 0,
                     {{"NFSI_COFINS_BASE", "% Base", false},
                      {"NFSI_COFINS_ALIQUOTA", "% Alíquota", false},
                      {"NFSI_COFINS_VLRBASE", "Base", false},
                      {"NFSI_COFINS_VLRIMPOSTO", "Valor", false}});
         else
-            valores(w, 1,
+            valores(w, 0,
                     {{"NFSI_PIS_BASE", "% Base", false},
                      {"NFSI_PIS_ALIQUOTA", "% Alíquota", false},
                      {"NFSI_PIS_VLRBASE", "Base", false},

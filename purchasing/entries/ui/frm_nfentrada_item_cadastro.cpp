@@ -112,6 +112,14 @@ TfrmNFEntradaItemCadastro::TfrmNFEntradaItemCadastro(QWidget* AOwner,
     SetTudoMaisculo(false);
     setWindowTitle(kTituloItemNFEntrada);
     MontarTela();
+    // The lists of codes with long descriptions do not set the editor's width (it fits a screen
+    // of 1366 px without sideways scrolling); the product's own list searches as it is.
+    for (QComboBox* cb : tbsDados->findChildren<QComboBox*>()) {
+        if (cb->isEditable())
+            continue;
+        cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        cb->setMinimumContentsLength(8);
+    }
     DefinirTitulo(Novo ? QStringLiteral("Adicionar item") : QStringLiteral("Editar item"), false);
     // F12 and Esc reach the overridden confirm and cancel.
     ConfigurarAcoes([this] { Confirmar(); }, [this] { Cancelar(); });
@@ -168,8 +176,11 @@ void TfrmNFEntradaItemCadastro::MontarTela() {
     const auto rotulo = [&](const QString& texto, int linha, int coluna) {
         g->addWidget(new QLabel(texto, grpMercadoria), linha, coluna);
     };
-    rotulo(QString::fromUtf8("Código do Produto, Código de Barras ou Descrição do Produto *"), 0,
-           0);
+    // Over the product's selector, as wide as it.
+    g->addWidget(new QLabel(QString::fromUtf8(
+                                "Código do Produto, Código de Barras ou Descrição do Produto *"),
+                            grpMercadoria),
+                 0, 0, 1, 4);
     SeletorProduto = new products::TfraSeletorProduto(grpMercadoria);
     SeletorProduto->setObjectName(QStringLiteral("SeletorProduto"));
     SeletorProduto->Combo->setEditable(true);
@@ -247,9 +258,11 @@ void TfrmNFEntradaItemCadastro::MontarTela() {
     pgImpostos->setObjectName(QStringLiteral("pgImpostos"));
     tbsICMS = new QWidget(pgImpostos);
     auto* gi = new QGridLayout(tbsICMS);
-    const auto campoICMS = [&](const QString& texto, int linha, int coluna, QWidget* w) {
-        gi->addWidget(new QLabel(texto, tbsICMS), linha * 2, coluna);
-        gi->addWidget(w, linha * 2 + 1, coluna);
+    // The situations (long descriptions) on rows of their own across the tab, the values below.
+    const auto campoICMS = [&](const QString& texto, int linha, int coluna, QWidget* w,
+                               int colunas = 1) {
+        gi->addWidget(new QLabel(texto, tbsICMS), linha * 2, coluna, 1, colunas);
+        gi->addWidget(w, linha * 2 + 1, coluna, 1, colunas);
     };
     cbCSTA = new QComboBox(tbsICMS);
     cbCSTA->setObjectName(QStringLiteral("cbCSTA"));
@@ -260,33 +273,33 @@ void TfrmNFEntradaItemCadastro::MontarTela() {
     hc->setContentsMargins(0, 0, 0, 0);
     hc->addWidget(cbCSTA);
     hc->addWidget(cbCSTB);
-    campoICMS(QStringLiteral("CST *"), 0, 0, csts);
+    campoICMS(QStringLiteral("CST *"), 0, 0, csts, 6);
     cbCSOSN = new QComboBox(tbsICMS);
     cbCSOSN->setObjectName(QStringLiteral("cbCSOSN"));
-    campoICMS(QStringLiteral("CSOSN"), 0, 1, cbCSOSN);
+    campoICMS(QStringLiteral("CSOSN"), 1, 0, cbCSOSN, 6);
     edBaseICMS = Valor(tbsICMS, QStringLiteral("NFEI_BASEICMS"), 2, TRecalculo::Nenhum);
-    campoICMS(QStringLiteral("PBC.ICMS%"), 0, 2, edBaseICMS);
+    campoICMS(QStringLiteral("PBC.ICMS%"), 2, 0, edBaseICMS);
     edAliquotaICMS = Valor(tbsICMS, QStringLiteral("NFEI_VLRALIQUOTA"), 2, TRecalculo::Nenhum);
-    campoICMS(QStringLiteral("Aliq.ICM%"), 0, 3, edAliquotaICMS);
+    campoICMS(QStringLiteral("Aliq.ICM%"), 2, 1, edAliquotaICMS);
     edReducaoBase = Valor(tbsICMS, QStringLiteral("NFEI_ICMS_PREDBC"), 2, TRecalculo::Nenhum);
-    campoICMS(QStringLiteral("PRBC.ICMS%"), 0, 4, edReducaoBase);
+    campoICMS(QStringLiteral("PRBC.ICMS%"), 2, 2, edReducaoBase);
     edValorBaseICMS = Valor(tbsICMS, QStringLiteral("NFEI_ICMS_VBC"), 2, TRecalculo::Nenhum);
-    campoICMS(QStringLiteral("VL. BICMS "), 0, 5, edValorBaseICMS);
+    campoICMS(QStringLiteral("VL. BICMS "), 2, 3, edValorBaseICMS);
     edValorICMS = Valor(tbsICMS, QStringLiteral("NFEI_ICMS_VICMS"), 2, TRecalculo::Nenhum);
-    campoICMS(QStringLiteral("VL. ICMS "), 1, 0, edValorICMS);
+    campoICMS(QStringLiteral("VL. ICMS "), 2, 4, edValorICMS);
     edBaseICMSST = Valor(tbsICMS, QStringLiteral("NFEI_VLRBASEICMSST"), 2, TRecalculo::Nenhum);
-    campoICMS(QStringLiteral("VL BICMS ST"), 1, 1, edBaseICMSST);
+    campoICMS(QStringLiteral("VL BICMS ST"), 2, 5, edBaseICMSST);
     edMVAST = Valor(tbsICMS, QStringLiteral("NFEI_ICMSST_PMVAST"), 2, TRecalculo::Impostos);
-    campoICMS(QStringLiteral("PMVA ST%"), 1, 2, edMVAST);
+    campoICMS(QStringLiteral("PMVA ST%"), 3, 0, edMVAST);
     edAliquotaST = Valor(tbsICMS, QStringLiteral("NFEI_ICMSST_PICMSST"), 2, TRecalculo::Impostos);
-    campoICMS(QStringLiteral("Aliq. ST%"), 1, 3, edAliquotaST);
+    campoICMS(QStringLiteral("Aliq. ST%"), 3, 1, edAliquotaST);
     edValorICMSST = Valor(tbsICMS, QStringLiteral("NFEI_VLRICMSST"), 2, TRecalculo::Impostos);
-    campoICMS(QStringLiteral("VL ICMS ST"), 1, 4, edValorICMSST);
+    campoICMS(QStringLiteral("VL ICMS ST"), 3, 2, edValorICMSST);
     edValorIPI = Valor(tbsICMS, QStringLiteral("NFEI_VLRIPI"), 2, TRecalculo::Impostos);
-    campoICMS(QStringLiteral("VL. IPI"), 1, 5, edValorIPI);
+    campoICMS(QStringLiteral("VL. IPI"), 3, 3, edValorIPI);
     edSemAproveitamento =
         Valor(tbsICMS, QStringLiteral("NFEI_VLRSEMAPROVCREDITO"), 2, TRecalculo::Nenhum);
-    campoICMS(QString::fromUtf8("Imp. sem aprov. crédito"), 2, 0, edSemAproveitamento);
+    campoICMS(QString::fromUtf8("Imp. sem aprov. crédito"), 3, 4, edSemAproveitamento);
     pgImpostos->addTab(tbsICMS, QStringLiteral("ICMS"));
 
     const auto abaPisCofins = [&](bool cofins, QWidget*& aba, QLineEdit*& valor, QLineEdit*& base,
@@ -306,17 +319,18 @@ void TfrmNFEntradaItemCadastro::MontarTela() {
         aliquota = Valor(aba, p + QStringLiteral("ALIQUOTA"), 2,
                          cofins ? TRecalculo::Cofins : TRecalculo::Pis);
         gp->addWidget(aliquota, 1, 2);
-        gp->addWidget(new QLabel(QStringLiteral("CST"), aba), 0, 3);
+        // The situation's long descriptions take a row of their own across the tab.
+        gp->addWidget(new QLabel(QStringLiteral("CST"), aba), 2, 0);
         cst = new QComboBox(aba);
         cst->setObjectName(cofins ? QStringLiteral("cbCofinsCST") : QStringLiteral("cbPisCST"));
-        gp->addWidget(cst, 1, 3);
+        gp->addWidget(cst, 3, 0, 1, 3);
         rotuloNatureza = new QLabel(QStringLiteral("Natureza da Receita"), aba);
-        gp->addWidget(rotuloNatureza, 2, 0);
+        gp->addWidget(rotuloNatureza, 4, 0);
         natureza = new QComboBox(aba);
         natureza->setObjectName(cofins ? QStringLiteral("cbCofinsNatureza")
                                        : QStringLiteral("cbPisNatureza"));
-        gp->addWidget(natureza, 3, 0, 1, 4);
-        gp->setRowStretch(4, 1);
+        gp->addWidget(natureza, 5, 0, 1, 3);
+        gp->setRowStretch(6, 1);
         pgImpostos->addTab(aba, cofins ? QStringLiteral("Cofins") : QStringLiteral("Pis"));
     };
     abaPisCofins(false, tbsPis, edPisValor, edPisBase, edPisAliquota, cbPisCST, cbPisNatureza,

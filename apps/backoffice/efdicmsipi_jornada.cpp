@@ -1,0 +1,32 @@
+// efdicmsipi for the first-day journey, built with the tests only and never shipped: the program
+// of programa_efdicmsipi.h; with BO_TESTE_JORNADA set, when the test asks it generates the EFD
+// ICMS/IPI file of the current month into that folder ("EFDICMSIPI.TXT") as a user does (the
+// period's dates, the file, "Confirmar") and reports what it showed.
+#include "apps/backoffice/relato_programa_teste.h"
+#include "apps/efdicmsipi/programa_efdicmsipi.h"
+#include "tools/sped/efdicmsipi/ui/frm_principal_efd.h"
+
+#include <QDate>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+int main(int argc, char** argv) {
+    return efdicmsipi::ExecutarEfdIcmsIpi(argc, argv, [](tools::efdicmsipi::TfrmPrincipal& j) {
+        auto relato = backoffice::teste::TRelatoPrograma::Instalar(QStringLiteral("efdicmsipi"));
+        if (!relato) {
+            return;
+        }
+        QTimer::singleShot(0, &j, [&j, relato] {
+            relato->AoIniciar(j, [&j] {
+                const QDate hoje = QDate::currentDate();
+                j.edtDataInicial->setDate(QDate(hoje.year(), hoje.month(), 1));
+                j.edtDataFinal->setDate(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
+                j.edArquivo->setText(qEnvironmentVariable("BO_TESTE_JORNADA") +
+                                     QStringLiteral("/EFDICMSIPI.TXT"));
+                j.btConfirma->click();
+            });
+        });
+    });
+}

@@ -1,0 +1,17 @@
+#pragma once
+// sintegragen's run: the single-instance guard, the connection from config.ini beside the
+// program, then the window. The shipped program runs it as it is; the test build of the
+// first-day journey hands over the window before it shows.
+
+#include <functional>
+
+namespace tools::sintegra {
+class TfrmPrincipal;
+}
+
+namespace sintegragen {
+
+int ExecutarSintegragen(int argc, char** argv,
+                        const std::function<void(tools::sintegra::TfrmPrincipal&)>& preparar = {});
+
+}  // namespace sintegragen
