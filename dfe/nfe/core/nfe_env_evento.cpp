@@ -71,17 +71,7 @@ void TNFeEnvEvento::DefinirURL() {
 void TNFeEnvEvento::DefinirDadosMsg() {
     // A fresh batch from the component's: the environment and authority set, the rest copied.
     TEventoNFe lote;
-    lote.idLote = idLote;
-    lote.Evento = evento_.Evento;
-    for (int i = 0; i < lote.Evento.Count(); ++i) {
-        TInfEvento& ev = lote.Evento.Items(i).InfEvento;
-        ev.tpAmb = TpAmb;
-        ev.SetcOrgao(ev.cOrgao());
-        lote.Evento.Items(i).signature.Clear();
-    }
-    lote.Versao = FPVersaoServico;
-    AjustarOpcoes(lote.Opcoes());
-    lote.GerarXml();
+    EscreverLoteEventos(lote, evento_, idLote, TpAmb);
     const QString xml = lote.XmlEnvio;
     const int primeiro = xml.indexOf(QLatin1String("<evento "));
     const QString cabecalho = xml.left(primeiro);

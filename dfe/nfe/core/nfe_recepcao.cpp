@@ -47,14 +47,7 @@ void AplicarProtocoloNFe(TFxNFe& nfe, NotaFiscal& nota, const TProtDFeCollection
         throw EFxNFeException(QStringLiteral("DigestValue do documento ") + nota.NumID() +
                               QStringLiteral(" não confere."));
     TProcDFe& p = n.procNFe;
-    p.tpAmb = prot.tpAmb;
-    p.verAplic = prot.verAplic;
-    p.chDFe = prot.chDFe;
-    p.dhRecbto = prot.dhRecbto;
-    p.nProt = prot.nProt;
-    p.digVal = prot.digVal;
-    p.cStat = QString::number(prot.cStat);
-    p.xMotivo = prot.xMotivo;
+    p.LerProtocolo(prot);
     p.cMsg = QString::number(prot.cMSg);
     p.xMsg = prot.xMsg;
     p.XML_prot = prot.XMLprotDFe;

@@ -494,6 +494,17 @@ TProcDFe::TProcDFe(const QString& versao, const QString& nameSpace, const QStrin
                    const QString& tagDFe)
     : FpVersao(versao), FpNameSpace(nameSpace), FptagGrupo(tagGrupo), FptagDFe(tagDFe) {}
 
+void TProcDFe::LerProtocolo(const TProtDFeCollectionItem& prot) {
+    tpAmb = prot.tpAmb;
+    verAplic = prot.verAplic;
+    chDFe = prot.chDFe;
+    dhRecbto = prot.dhRecbto;
+    nProt = prot.nProt;
+    digVal = prot.digVal;
+    cStat = QString::number(prot.cStat);
+    xMotivo = prot.xMotivo;
+}
+
 void TProcDFe::Assign(const TProcDFe& s) {
     PathDFe = s.PathDFe;
     PathRetConsReciDFe = s.PathRetConsReciDFe;

@@ -218,6 +218,9 @@ public:
     // missing document or answer file and "Numero da chave da DFe:Nenhum valor informado"
     // for a document without a key.
     QString GerarXML();
+    // The result of an authority's protocol: tpAmb, verAplic, chDFe, dhRecbto, nProt, digVal,
+    // cStat and xMotivo.
+    void LerProtocolo(const TProtDFeCollectionItem& prot);
 
     QString PathDFe, PathRetConsReciDFe, PathRetConsSitDFe;
     QString Id;

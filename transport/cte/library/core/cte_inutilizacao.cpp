@@ -183,30 +183,6 @@ void TCTeConsultaCadastro::Clear() {
     retorno_ = std::make_unique<dfe::TRetConsCad>();
 }
 
-void TCTeConsultaCadastro::SetIE(const QString& v) {
-    ie_ = v;
-    if (!v.isEmpty()) {
-        cnpj_.clear();
-        cpf_.clear();
-    }
-}
-
-void TCTeConsultaCadastro::SetCNPJ(const QString& v) {
-    cnpj_ = v;
-    if (!v.isEmpty()) {
-        ie_.clear();
-        cpf_.clear();
-    }
-}
-
-void TCTeConsultaCadastro::SetCPF(const QString& v) {
-    cpf_ = v;
-    if (!v.isEmpty()) {
-        ie_.clear();
-        cnpj_.clear();
-    }
-}
-
 bool TCTeConsultaCadastro::ComMT() const {
     return fxCTe_->Configuracoes().Geral().VersaoDF() != TVersaoCTe::ve200 &&
            UF.toUpper() == QLatin1String("MT");
@@ -255,9 +231,7 @@ void TCTeConsultaCadastro::DefinirServicoEAction() {
 void TCTeConsultaCadastro::DefinirDadosMsg() {
     dfe::TConsCad cons;
     cons.UF = UF;
-    cons.IE = ie_;
-    cons.CNPJ = cnpj_;
-    cons.CPF = cpf_;
+    PreencherIdentificacao(cons);
     cons.Versao = FPVersaoServico;
     FPDadosMsg = cons.GerarXML();
     if (ComMT())
