@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "dfe/xml/core/xml_writer.h"
 
 namespace dfe {
+
+// The rows of the tables the writer's twin groups are written from.
+struct TGrupoAliquotaRTC;
+struct TGrupoTotalRTC;
 
 // Writes the tax-reform groups (IBS, CBS, IS, totals, government purchases, advance payments,
 // referenced documents, linked payments) in the layout of the reform's technical notes. The
@@ -76,6 +81,12 @@ protected:
     TNo Gerar_gAjusteCompet(const TgAjusteCompet& g);
     TNo Gerar_gCredPresOper(TgCredPresOper& g);
     TNo Gerar_gIBSCBSCredPres(const TgIBSCBSCredPres& g, const QString& tag);
+    // A rate group of the item from its row; `antesDoValor` gives what goes before the value.
+    TNo GrupoAliquota(const TGrupoAliquotaRTC& grupo, Currency aliquota, const TgDif& dif,
+                      const TgDevTrib& devTrib, const TgRed& red, Currency valor,
+                      const std::function<TNo()>& antesDoValor);
+    // A totals group of IBS of the state, IBS of the municipality or CBS from its row.
+    TNo GrupoTotal(const TGrupoTotalRTC& grupo, Currency vDif, Currency vDevTrib, Currency valor);
     std::vector<TNo> Gerar_pgto(const TpgtoCollection& lista, const QString& aTag);
 
     // Element made on the document directly (without the writer's prefix).
