@@ -33,20 +33,13 @@ void TNFeInutilizacao::Clear() {
 }
 
 void TNFeInutilizacao::SetJustificativa(const QString& valor) {
-    const QString t = valor.trimmed();
-    QString erro;
-    if (t.isEmpty())
-        erro = QStringLiteral(
-            "Informar uma Justificativa para Inutilização de numeração da Nota Fiscal Eletronica");
-    else if (t.size() < 15)
-        erro = QStringLiteral(
-            "A Justificativa para Inutilização de numeração da Nota Fiscal "
-            "Eletronica deve ter no minimo 15 caracteres");
+    const QString erro =
+        RecusaJustificativaInutilizacao(valor, QStringLiteral("da Nota Fiscal Eletronica"));
     if (!erro.isEmpty()) {
         GerarException(erro);
         throw EFxNFeException(erro);
     }
-    justificativa_ = t;
+    justificativa_ = valor.trimmed();
 }
 
 void TNFeInutilizacao::DefinirURL() {

@@ -662,4 +662,15 @@ QString TProcDFe::GerarXML() {
            QLatin1Char('>');
 }
 
+QString RecusaJustificativaInutilizacao(const QString& justificativa, const QString& documento) {
+    const QString t = justificativa.trimmed();
+    if (t.isEmpty())
+        return QStringLiteral("Informar uma Justificativa para Inutilização de numeração ") +
+               documento;
+    if (t.size() < 15)
+        return QStringLiteral("A Justificativa para Inutilização de numeração ") + documento +
+               QStringLiteral(" deve ter no minimo 15 caracteres");
+    return QString();
+}
+
 }  // namespace dfe

@@ -40,22 +40,14 @@ void TCTeInutilizacao::Clear() {
 }
 
 void TCTeInutilizacao::SetJustificativa(const QString& valor) {
-    const QString j = valor.trimmed();
-    QString erro;
-    if (j.isEmpty())
-        erro = QStringLiteral(
-            "Informar uma Justificativa para Inutilização de numeração do Conhecimento "
-            "Eletronico");
-    else if (j.size() < 15)
-        erro = QStringLiteral(
-            "A Justificativa para Inutilização de numeração do Conhecimento Eletronico deve ter "
-            "no minimo 15 caracteres");
+    const QString erro =
+        dfe::RecusaJustificativaInutilizacao(valor, QStringLiteral("do Conhecimento Eletronico"));
     if (!erro.isEmpty()) {
         // Refused even when the log handler marks it handled: the authority would refuse it.
         GerarException(erro);
         throw EFxCTeException(erro);
     }
-    justificativa_ = j;
+    justificativa_ = valor.trimmed();
 }
 
 void TCTeInutilizacao::DefinirURL() {
