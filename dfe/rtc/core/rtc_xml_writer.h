@@ -13,8 +13,30 @@
 namespace dfe {
 
 // The rows of the tables the writer's twin groups are written from.
-struct TGrupoAliquotaRTC;
-struct TGrupoTotalRTC;
+// One field: its id in the layout, its tag and its description.
+struct TCampoRTC {
+    const char* id;
+    const char* tag;
+    const char* descricao;
+};
+
+// A rate group of the item (IBS of the state, IBS of the municipality, CBS: the rate, the
+// deferral, the returned tax, the rate reduction and the value; a Simples Nacional half: the
+// rate and the value).
+struct TGrupoAliquotaRTC {
+    const char* tag;
+    TCampoRTC aliquota;
+    TCampoRTC valor;
+};
+
+// A totals group of IBS of the state, IBS of the municipality or CBS: the deferral, the
+// returned tax and the value.
+struct TGrupoTotalRTC {
+    const char* tag;
+    const char* idDif;
+    const char* idDevTrib;
+    TCampoRTC valor;
+};
 
 // Writes the tax-reform groups (IBS, CBS, IS, totals, government purchases, advance payments,
 // referenced documents, linked payments) in the layout of the reform's technical notes. The
