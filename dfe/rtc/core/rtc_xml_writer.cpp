@@ -13,10 +13,6 @@ using M = TModelosDFe;
 
 const Currency kZero;
 
-bool NFeOuNFCe(M m) {
-    return m == M::mdfNFe || m == M::mdfNFCe;
-}
-
 QString Periodo(TDateTime data) {
     return platform::base::TDateTimeToDate(data).toString(QStringLiteral("yyyy-MM"));
 }
@@ -72,6 +68,10 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Decimal(TFxTipoCampo tipo, const char* i
                                                 int min, int max, int ocorrencia, Currency valor,
                                                 const QString& descricao) {
     return AddNode(tipo, id, tag, min, max, ocorrencia, QVariant::fromValue(valor), descricao);
+}
+
+bool TDFeRTCXmlWriter::NFeOuNFCe(TModelosDFe m) {
+    return m == M::mdfNFe || m == M::mdfNFCe;
 }
 
 void TDFeRTCXmlWriter::Anexar(TFxXmlNode* pai, TNo filho) {

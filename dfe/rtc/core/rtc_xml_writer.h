@@ -118,6 +118,8 @@ protected:
     TNo Decimal(TFxTipoCampo tipo, const char* id, const char* tag, int min, int max,
                 int ocorrencia, Currency valor, const QString& descricao);
     static void Anexar(TFxXmlNode* pai, TNo filho);
+    // The NF-e or the NFC-e, whose package in force lacks some groups and fields.
+    static bool NFeOuNFCe(TModelosDFe m);
 
     bool FpGerarGrupoIBSCBSTot = false;
     Currency FpRedutor;

@@ -11,13 +11,8 @@ namespace dfe {
 namespace {
 
 using T = TFxTipoCampo;
-using M = TModelosDFe;
 
 const Currency kZero;
-
-bool NFeOuNFCe(M m) {
-    return m == M::mdfNFe || m == M::mdfNFCe;
-}
 
 const TGrupoTotalRTC kTotalIBSUF = {
     "gIBSUF", "#4", "#5", {"#7", "vIBSUF", "Valor do IBS de competência da UF"}};
