@@ -8,6 +8,7 @@
 #include "dfe/nfe/conversions/core/nfe_exception.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/util/core/dfe_util.h"
+#include "dfe/webservice/core/linhas_log.h"
 #include "dfe/xml/core/mensagens_xml.h"
 #include "dfe/xml/core/xml_document.h"
 #include "platform/base/date_time.h"
@@ -21,29 +22,10 @@ namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
 
-QString NsNFe() {
-    return QStringLiteral("xmlns=\"") + QString::fromLatin1(kNameSpaceNFe) + QLatin1Char('"');
-}
-
-QString DataHoraLog(const QDateTime& d) {
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
-}
+using dfe::DataHoraLog;
 
 QString DataHoraLog(TDateTime d) {
     return d == 0 ? QString() : DataHoraLog(platform::base::TDateTimeToDateTime(d));
-}
-
-QString PrimeiroConteudo(const QString& retorno, std::initializer_list<const char*> nomes) {
-    for (const char* nome : nomes) {
-        const QString c = ExtrairConteudoResposta(retorno, QString::fromLatin1(nome));
-        if (!c.isEmpty())
-            return c.trimmed();
-    }
-    return QString();
-}
-
-QString Versao2(double v) {
-    return QString::number(v, 'f', 2);
 }
 
 // A folder and a file name joined by the platform's rules.
@@ -65,36 +47,9 @@ TNFeConsultaCadastro::TNFeConsultaCadastro(TFxNFe* owner)
     Clear();
 }
 
-void TNFeConsultaCadastro::SetIE(const QString& v) {
-    ie_ = v;
-    if (!v.isEmpty()) {
-        cnpj_.clear();
-        cpf_.clear();
-    }
-}
-
-void TNFeConsultaCadastro::SetCNPJ(const QString& v) {
-    cnpj_ = v;
-    if (!v.isEmpty()) {
-        ie_.clear();
-        cpf_.clear();
-    }
-}
-
-void TNFeConsultaCadastro::SetCPF(const QString& v) {
-    cpf_ = v;
-    if (!v.isEmpty()) {
-        ie_.clear();
-        cnpj_.clear();
-    }
-}
-
 void TNFeConsultaCadastro::Clear() {
     TNFeWebService::Clear();
-    PStatus = TStatusFxNFe::stNFeCadastro;
-    PLayout = TLayOut::LayNfeCadastro;
-    FPArqEnv = QStringLiteral("ped-cad");
-    FPArqResp = QStringLiteral("cad");
+    UsarServico(TServicoNFe::Cadastro);
     verAplic.clear();
     xMotivo.clear();
     versao.clear();
@@ -123,37 +78,17 @@ void TNFeConsultaCadastro::FinalizarServico() {
 }
 
 void TNFeConsultaCadastro::DefinirURL() {
-    FPVersaoServico.clear();
-    FPURL.clear();
     TConfiguracoesNFe& c = ConfiguracoesNFe();
-    double versao = VersaoDFToDbl(c.Geral().VersaoDF());
     if (UF.isEmpty())
         UF = c.WebServices().UF();
-    NFe().TFxDFe::LerServicoDeParams(NFe().GetNomeModeloDFe(), UF, c.WebServices().Ambiente,
-                                     LayOutToServico(PLayout), versao, FPURL, FPServico,
-                                     FPSoapAction);
-    FPVersaoServico = Versao2(versao);
-}
-
-void TNFeConsultaCadastro::DefinirServicoEAction() {
-    const QString n = GerarNameSpaceWsdl();
-    if (ConfiguracoesNFe().Geral().VersaoDF() < TVersaoDF::ve400) {
-        FPServico = n + QStringLiteral("CadConsultaCadastro2");
-        FPSoapAction = FPServico;
-        return;
-    }
-    if (FPServico.isEmpty())
-        FPServico = n + QStringLiteral("CadConsultaCadastro4");
-    if (FPSoapAction.isEmpty())
-        FPSoapAction = FPServico + QStringLiteral("/consultaCadastro");
+    LerEndereco(NFe().GetNomeModeloDFe(), UF, c.WebServices().Ambiente,
+                VersaoDFToDbl(c.Geral().VersaoDF()));
 }
 
 void TNFeConsultaCadastro::DefinirDadosMsg() {
     TConsCad cons;
     cons.UF = UF;
-    cons.IE = ie_;
-    cons.CNPJ = cnpj_;
-    cons.CPF = cpf_;
+    PreencherIdentificacao(cons);
     cons.Versao = FPVersaoServico;
     FPDadosMsg = cons.GerarXML();
     if (MatoGrosso())
@@ -167,9 +102,7 @@ QString TNFeConsultaCadastro::GerarUFSoap() {
 }
 
 bool TNFeConsultaCadastro::TratarResposta() {
-    FPRetWS = PrimeiroConteudo(FPRetornoWS, {"consultaCadastroResult", "consultaCadastro2Result",
-                                             "nfeResultMsg", "consultaCadastro4Result"});
-    VerificarSemResposta();
+    LerResultado();
     retorno_->XmlRetorno = FPRetWS;
     retorno_->LerXML();
     versao = retorno_->versao;
@@ -183,12 +116,14 @@ bool TNFeConsultaCadastro::TratarResposta() {
 }
 
 QString TNFeConsultaCadastro::GerarMsgLog() {
-    return QStringLiteral(
-               "Versão Layout: %1 \r\nVersão Aplicativo: %2 \r\nStatus Código: %3 \r\nStatus "
-               "Descrição: %4 \r\nUF: %5 \r\nConsulta: %6 \r\n")
-        .arg(retorno_->versao, retorno_->verAplic, QString::number(retorno_->cStat),
-             retorno_->xMotivo, platform::fxutil::UFDoCodigoIBGE(retorno_->cUF),
-             DataHoraLog(retorno_->dhCons));
+    return LinhasLog({
+        {QStringLiteral("Versão Layout: %1 "), retorno_->versao},
+        {QStringLiteral("Versão Aplicativo: %1 "), retorno_->verAplic},
+        {QStringLiteral("Status Código: %1 "), QString::number(retorno_->cStat)},
+        {QStringLiteral("Status Descrição: %1 "), retorno_->xMotivo},
+        {QStringLiteral("UF: %1 "), platform::fxutil::UFDoCodigoIBGE(retorno_->cUF)},
+        {QStringLiteral("Consulta: %1 "), DataHoraLog(retorno_->dhCons)},
+    });
 }
 
 // ---- DF-e distribution ----
@@ -200,10 +135,7 @@ TDistribuicaoDFe::TDistribuicaoDFe(TFxNFe* owner)
 
 void TDistribuicaoDFe::Clear() {
     TNFeWebService::Clear();
-    PStatus = TStatusFxNFe::stDistDFeInt;
-    PLayout = TLayOut::LayDistDFeInt;
-    FPArqEnv = QStringLiteral("con-dist-dfe");
-    FPArqResp = QStringLiteral("dist-dfe");
+    UsarServico(TServicoNFe::Distribuicao);
     FPBodyElement = QStringLiteral("nfeDistDFeInteresse");
     FPHeaderElement.clear();
     retorno_ = std::make_unique<TRetDistDFeInt>(&NFe(), QStringLiteral("NFe"));
@@ -212,22 +144,12 @@ void TDistribuicaoDFe::Clear() {
 
 void TDistribuicaoDFe::DefinirURL() {
     TConfiguracoesNFe& c = ConfiguracoesNFe();
-    FPVersaoServico.clear();
-    FPURL.clear();
-    double versao = VersaoDFToDbl(c.Geral().VersaoDF());
-    NFe().TFxDFe::LerServicoDeParams(ModeloDFToPrefixo(ModeloDaChave(chNFe)), QStringLiteral("AN"),
-                                     c.WebServices().Ambiente, LayOutToServico(PLayout), versao,
-                                     FPURL, FPServico, FPSoapAction);
-    FPVersaoServico = Versao2(versao);
-}
-
-void TDistribuicaoDFe::DefinirServicoEAction() {
-    FPServico = GerarNameSpaceWsdl() + QStringLiteral("NFeDistribuicaoDFe");
-    FPSoapAction = FPServico + QStringLiteral("/nfeDistDFeInteresse");
+    LerEndereco(ModeloDFToPrefixo(ModeloDaChave(chNFe)), QStringLiteral("AN"),
+                c.WebServices().Ambiente, VersaoDFToDbl(c.Geral().VersaoDF()));
 }
 
 void TDistribuicaoDFe::DefinirDadosMsg() {
-    TDistDFeInt d(FPVersaoServico, NsNFe(), QStringLiteral("nfeDadosMsg"),
+    TDistDFeInt d(FPVersaoServico, NsAtributoNFe(), QStringLiteral("nfeDadosMsg"),
                   QStringLiteral("consChNFe"), QStringLiteral("chNFe"), true);
     d.tpAmb = ConfiguracoesNFe().WebServices().Ambiente;
     d.cUFAutor = cUFAutor;
@@ -264,8 +186,7 @@ QString TDistribuicaoDFe::GerarPathDownload(const TdocZipCollectionItem& item) {
 }
 
 bool TDistribuicaoDFe::TratarResposta() {
-    FPRetWS = PrimeiroConteudo(FPRetornoWS, {"nfeDistDFeInteresseResult", "nfeResultMsg"});
-    VerificarSemResposta();
+    LerResultado();
     retorno_->XmlRetorno = FPRetWS;
     retorno_->LerXml();
     TArquivosConfNFe& a = ConfiguracoesNFe().Arquivos();
@@ -299,18 +220,16 @@ bool TDistribuicaoDFe::TratarResposta() {
 
 QString TDistribuicaoDFe::GerarMsgLog() {
     const TRetDistDFeInt& r = *retorno_;
-    return QStringLiteral(
-               "Versão Layout: %1 \r\nAmbiente: %2 \r\nVersão Aplicativo: %3 \r\nStatus Código: "
-               "%4 \r\nStatus Descrição: %5 \r\nResposta: %6 \r\nÚltimo NSU: %7 \r\nMáximo NSU: "
-               "%8 \r\n")
-        .arg(r.versao, TipoAmbienteToStr(r.tpAmb), r.verAplic, QString::number(r.cStat), r.xMotivo,
-             DataHoraLog(r.dhResp), r.ultNSU, r.maxNSU);
-}
-
-QString TDistribuicaoDFe::GerarMsgErro(const std::exception&) {
-    return QStringLiteral(
-        "WebService Distribuição de DFe:\r\n- Inativo ou Inoperante tente "
-        "novamente.");
+    return LinhasLog({
+        {QStringLiteral("Versão Layout: %1 "), r.versao},
+        {QStringLiteral("Ambiente: %1 "), TipoAmbienteToStr(r.tpAmb)},
+        {QStringLiteral("Versão Aplicativo: %1 "), r.verAplic},
+        {QStringLiteral("Status Código: %1 "), QString::number(r.cStat)},
+        {QStringLiteral("Status Descrição: %1 "), r.xMotivo},
+        {QStringLiteral("Resposta: %1 "), DataHoraLog(r.dhResp)},
+        {QStringLiteral("Último NSU: %1 "), r.ultNSU},
+        {QStringLiteral("Máximo NSU: %1 "), r.maxNSU},
+    });
 }
 
 // ---- NFC-e key list and download ----
@@ -473,25 +392,18 @@ TNFeObterDFe::TNFeObterDFe(TFxNFe* owner) : TNFeWebService(owner) {
 void TNFeObterDFe::DefinirLayout() {
     switch (Tipo) {
         case TFxObterTipo::aotListaChaves:
-            PLayout = TLayOut::LayNFCeListagemChaves;
-            FPArqEnv = QStringLiteral("ped-obter-lst");
-            FPArqResp = QStringLiteral("obter-lst");
+            UsarServico(TServicoNFe::ObterListagemChaves);
             break;
         case TFxObterTipo::aotDownloadXml:
-            PLayout = TLayOut::LayNFCeDownloadXML;
-            FPArqEnv = QStringLiteral("ped-obter-xml");
-            FPArqResp = QStringLiteral("obter-xml");
+            UsarServico(TServicoNFe::ObterDownloadXML);
             break;
         default:
-            PLayout = TLayOut::LayNFCeListagemChaves;
-            FPArqEnv = QStringLiteral("ped-obter");
-            FPArqResp = QStringLiteral("obter");
+            UsarServico(TServicoNFe::ObterDFe);
     }
 }
 
 void TNFeObterDFe::Clear() {
     TNFeWebService::Clear();
-    PStatus = TStatusFxNFe::stObterDFe;
     FPBodyElement = QStringLiteral("nfeDadosMsg");
     FPHeaderElement.clear();
     DefinirLayout();
@@ -509,34 +421,18 @@ void TNFeObterDFe::DefinirURL() {
         Recusar(QStringLiteral(
             "Obter DFe: informe o tipo da consulta (aotListaChaves ou aotDownloadXml)"));
     DefinirLayout();
-    FPVersaoServico.clear();
-    FPURL.clear();
     FPServico.clear();
     FPSoapAction.clear();
     TConfiguracoesNFe& c = ConfiguracoesNFe();
-    double versao = VersaoDFToDbl(c.Geral().VersaoDF());
-    NFe().TFxDFe::LerServicoDeParams(QStringLiteral("NFCe"), c.WebServices().UF(),
-                                     c.WebServices().Ambiente, LayOutToServico(PLayout), versao,
-                                     FPURL, FPServico, FPSoapAction);
-    FPVersaoServico = Versao2(versao);
-}
-
-void TNFeObterDFe::DefinirServicoEAction() {
-    const QString n = GerarNameSpaceWsdl();
-    if (Tipo == TFxObterTipo::aotDownloadXml) {
-        FPServico = n + QStringLiteral("NFCeDownloadXML");
-        FPSoapAction = FPServico + QStringLiteral("/nfceDownloadXML");
-    } else {
-        FPServico = n + QStringLiteral("NFCeListagemChaves");
-        FPSoapAction = FPServico + QStringLiteral("/nfceListagemChaves");
-    }
+    LerEndereco(QStringLiteral("NFCe"), c.WebServices().UF(), c.WebServices().Ambiente,
+                VersaoDFToDbl(c.Geral().VersaoDF()));
 }
 
 void TNFeObterDFe::DefinirDadosMsg() {
     if (Tipo == TFxObterTipo::aotDownloadXml && !ChNFCe.trimmed().isEmpty() &&
         ModeloDaChave(ChNFCe.trimmed()) != TModeloDF::moNFCe)
         Recusar(QStringLiteral("A chave informada nao e de uma NFC-e (modelo 65)"));
-    TObterDFe o(FPVersaoServico, NsNFe(), QStringLiteral("nfceListagemChaves"),
+    TObterDFe o(FPVersaoServico, NsAtributoNFe(), QStringLiteral("nfceListagemChaves"),
                 QStringLiteral("nfceDownloadXML"), QStringLiteral("chNFCe"));
     o.Tipo = Tipo;
     o.tpAmb = ConfiguracoesNFe().WebServices().Ambiente;
@@ -563,8 +459,7 @@ void TNFeObterDFe::DefinirDadosMsg() {
 }
 
 bool TNFeObterDFe::TratarResposta() {
-    FPRetWS = PrimeiroConteudo(FPRetornoWS, {"nfeResultMsg"});
-    VerificarSemResposta();
+    LerResultado();
     retorno_.Clear();
     retorno_.XmlRetorno = FPRetWS;
     if (!retorno_.LerXml())
@@ -620,30 +515,29 @@ bool TNFeObterDFe::TratarResposta() {
 
 QString TNFeObterDFe::GerarMsgLog() {
     const TRetObterDFe& r = retorno_;
-    QString s = QStringLiteral(
-                    "Versao Layout: %1 \r\nAmbiente: %2 \r\nVersao Aplicativo: %3 \r\nStatus "
-                    "Codigo: %4 \r\nStatus Descricao: %5 \r\nData/Hora Requisicao: %6 \r\n")
-                    .arg(r.versao, TipoAmbienteToStr(r.tpAmb), r.verAplic, QString::number(r.cStat),
-                         r.xMotivo, DataHoraLog(r.dhReq));
+    QString s = LinhasLog({
+        {QStringLiteral("Versao Layout: %1 "), r.versao},
+        {QStringLiteral("Ambiente: %1 "), TipoAmbienteToStr(r.tpAmb)},
+        {QStringLiteral("Versao Aplicativo: %1 "), r.verAplic},
+        {QStringLiteral("Status Codigo: %1 "), QString::number(r.cStat)},
+        {QStringLiteral("Status Descricao: %1 "), r.xMotivo},
+        {QStringLiteral("Data/Hora Requisicao: %1 "), DataHoraLog(r.dhReq)},
+    });
     if (Tipo == TFxObterTipo::aotListaChaves)
-        s += QStringLiteral("Chaves retornadas: %1 \r\nEmissao da ultima NFC-e: %2 \r\n")
-                 .arg(r.chNFCe.size())
-                 .arg(DataHoraLog(r.dhEmisUltNfce));
+        s += LinhasLog({
+            {QStringLiteral("Chaves retornadas: %1 "), QString::number(r.chNFCe.size())},
+            {QStringLiteral("Emissao da ultima NFC-e: %1 "), DataHoraLog(r.dhEmisUltNfce)},
+        });
     else if (Tipo == TFxObterTipo::aotDownloadXml)
-        s += QStringLiteral("Eventos retornados: %1 \r\n").arg(r.procEventoNFe.Count());
+        s += LinhasLog({{QStringLiteral("Eventos retornados: %1 "),
+                         QString::number(r.procEventoNFe.Count())}});
     return s;
-}
-
-QString TNFeObterDFe::GerarMsgErro(const std::exception&) {
-    return QStringLiteral(
-        "WebService Obter DFe (SAE NFC-e):\r\n- Inativo ou Inoperante tente "
-        "novamente.");
 }
 
 // ---- NFC-e security code ----
 
 QString TAdmCSCNFCe::GerarXML() const {
-    QString t = QStringLiteral("<admCscNFCe ") + NsNFe() + QStringLiteral(" versao=\"") +
+    QString t = QStringLiteral("<admCscNFCe ") + NsAtributoNFe() + QStringLiteral(" versao=\"") +
                 Escapar(Versao) + QStringLiteral("\"><tpAmb>") + TipoAmbienteToStr(tpAmb) +
                 QStringLiteral("</tpAmb><indOp>") + IndOperacaoToStr(indOP) +
                 QStringLiteral("</indOp>") + Elemento(QStringLiteral("raizCNPJ"), raizCNPJ);
@@ -685,21 +579,13 @@ TAdministrarCSCNFCe::TAdministrarCSCNFCe(TFxNFe* owner)
 
 void TAdministrarCSCNFCe::Clear() {
     TNFeWebService::Clear();
-    PStatus = TStatusFxNFe::stAdmCSCNFCe;
-    PLayout = TLayOut::LayAdministrarCSCNFCe;
-    FPArqEnv = QStringLiteral("ped-csc");
-    FPArqResp = QStringLiteral("csc");
+    UsarServico(TServicoNFe::AdministrarCSC);
     retorno_ = std::make_unique<TRetAdmCSCNFCe>();
 }
 
 void TAdministrarCSCNFCe::InicializarServico() {
     TNFeWebService::InicializarServico();
     FPHeaderElement = QStringLiteral("nfeCabecMsg");
-}
-
-void TAdministrarCSCNFCe::DefinirServicoEAction() {
-    FPServico = GerarNameSpaceWsdl() + QStringLiteral("CscNFCe");
-    FPSoapAction = FPServico + QStringLiteral("/admCscNFCe");
 }
 
 void TAdministrarCSCNFCe::DefinirDadosMsg() {
@@ -734,8 +620,7 @@ void TAdministrarCSCNFCe::VerificarSemResposta() {
 }
 
 bool TAdministrarCSCNFCe::TratarResposta() {
-    FPRetWS = PrimeiroConteudo(FPRetornoWS, {"admCscNFCeResult"});
-    VerificarSemResposta();
+    LerResultado();
     retorno_->XmlRetorno = FPRetWS;
     retorno_->LerXml();
     FPMsg = retorno_->xMotivo;
@@ -743,17 +628,12 @@ bool TAdministrarCSCNFCe::TratarResposta() {
 }
 
 QString TAdministrarCSCNFCe::GerarMsgLog() {
-    return QStringLiteral(
-               "Versão Layout: %1 \r\nAmbiente: %2 \r\nStatus Código: %3 \r\nStatus Descrição: "
-               "%4 \r\n")
-        .arg(retorno_->versao, TipoAmbienteToStr(retorno_->tpAmb), QString::number(retorno_->cStat),
-             retorno_->xMotivo);
-}
-
-QString TAdministrarCSCNFCe::GerarMsgErro(const std::exception&) {
-    return QStringLiteral(
-        "WebService Administrar CSC da NFC-e:\r\n- Inativo ou Inoperante "
-        "tente novamente.");
+    return LinhasLog({
+        {QStringLiteral("Versão Layout: %1 "), retorno_->versao},
+        {QStringLiteral("Ambiente: %1 "), TipoAmbienteToStr(retorno_->tpAmb)},
+        {QStringLiteral("Status Código: %1 "), QString::number(retorno_->cStat)},
+        {QStringLiteral("Status Descrição: %1 "), retorno_->xMotivo},
+    });
 }
 
 // ---- generic sender ----

@@ -5,9 +5,12 @@
 #include <QStringList>
 #include <memory>
 
-#include "dfe/nfe/core/nfe_webservice.h"
+#include "dfe/nfe/core/nfe_webservice_base.h"
+#include "dfe/nfe/events/core/evento_nfe.h"
 #include "dfe/webservice/core/dfe_comum.h"
 #include "dfe/webservice/core/dist_dfe.h"
+#include "dfe/webservice/core/identificacao_cadastro.h"
+#include "platform/base/date_time.h"
 
 // The NF-e services that fetch or administer rather than send documents: the taxpayer
 // registration query, the national DF-e distribution, the NFC-e key list and download, the
@@ -16,19 +19,11 @@
 namespace dfe::nfe {
 
 // The registration (cadastro) of a taxpayer in one state, by exactly one of IE, CNPJ or CPF.
-class TNFeConsultaCadastro : public TNFeWebService {
+class TNFeConsultaCadastro : public TNFeWebService, public TIdentificacaoCadastro {
 public:
     explicit TNFeConsultaCadastro(TFxNFe* owner);
     QString ClassName() const override { return QStringLiteral("TNFeConsultaCadastro"); }
     void Clear() override;
-
-    // A non-empty identifier empties the other two.
-    QString IE() const { return ie_; }
-    QString CNPJ() const { return cnpj_; }
-    QString CPF() const { return cpf_; }
-    void SetIE(const QString& v);
-    void SetCNPJ(const QString& v);
-    void SetCPF(const QString& v);
 
     QString UF;  // the configured state when empty
     QString versao, verAplic, xMotivo;
@@ -39,7 +34,6 @@ public:
 protected:
     void InicializarServico() override;
     void DefinirURL() override;
-    void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
     void FinalizarServico() override;
@@ -48,7 +42,6 @@ protected:
 
 private:
     bool MatoGrosso() const;
-    QString ie_, cnpj_, cpf_;
     QString oldBodyElement_;
     std::unique_ptr<TRetConsCad> retorno_;
 };
@@ -73,11 +66,9 @@ public:
 
 protected:
     void DefinirURL() override;
-    void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
     QString GerarMsgLog() override;
-    QString GerarMsgErro(const std::exception& e) override;
 
 private:
     std::unique_ptr<TRetDistDFeInt> retorno_;
@@ -152,11 +143,9 @@ public:
 
 protected:
     void DefinirURL() override;
-    void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
     QString GerarMsgLog() override;
-    QString GerarMsgErro(const std::exception& e) override;
 
 private:
     void DefinirLayout();
@@ -215,7 +204,6 @@ public:
 
 protected:
     void InicializarServico() override;
-    void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
     void SalvarEnvio() override {}
@@ -223,7 +211,6 @@ protected:
     void EnviarDados() override;
     void VerificarSemResposta() override;
     QString GerarMsgLog() override;
-    QString GerarMsgErro(const std::exception& e) override;
 
 private:
     std::unique_ptr<TRetAdmCSCNFCe> retorno_;

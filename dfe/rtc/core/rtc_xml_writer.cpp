@@ -13,13 +13,24 @@ using M = TModelosDFe;
 
 const Currency kZero;
 
-bool NFeOuNFCe(M m) {
-    return m == M::mdfNFe || m == M::mdfNFCe;
-}
-
 QString Periodo(TDateTime data) {
     return platform::base::TDateTimeToDate(data).toString(QStringLiteral("yyyy-MM"));
 }
+
+const TGrupoAliquotaRTC kGrupoIBSUF = {"gIBSUF",
+                                       {"#6", "pIBSUF", "Alíquota do IBS de competência das UF"},
+                                       {"#23", "vIBSUF", "Valor do IBS de competência da UF"}};
+const TGrupoAliquotaRTC kGrupoIBSMun = {
+    "gIBSMun",
+    {"#6", "pIBSMun", "Alíquota do IBS de competência do Município"},
+    {"#23", "vIBSMun", "Valor do IBS de competência do Município"}};
+const TGrupoAliquotaRTC kGrupoCBS = {
+    "gCBS", {"#44", "pCBS", "Alíquota da CBS"}, {"#61", "vCBS", "Valor da CBS"}};
+
+const TGrupoAliquotaRTC kSNIBS = {
+    "gIBSSN", {"#4", "pIBSSN", "Aliquota do IBS SN"}, {"#4", "vIBSSN", "Valor total de IBS SN"}};
+const TGrupoAliquotaRTC kSNCBS = {
+    "gCBSSN", {"#4", "pCBSSN", "Aliquota do CBS SN"}, {"#4", "vCBSSN", "Valor total da CBS SN"}};
 
 }  // namespace
 
@@ -57,6 +68,10 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Decimal(TFxTipoCampo tipo, const char* i
                                                 int min, int max, int ocorrencia, Currency valor,
                                                 const QString& descricao) {
     return AddNode(tipo, id, tag, min, max, ocorrencia, QVariant::fromValue(valor), descricao);
+}
+
+bool TDFeRTCXmlWriter::NFeOuNFCe(TModelosDFe m) {
+    return m == M::mdfNFe || m == M::mdfNFCe;
 }
 
 void TDFeRTCXmlWriter::Anexar(TFxXmlNode* pai, TNo filho) {
@@ -205,72 +220,58 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gTribSN(const TTribSN& g) {
     if (!GerargIBSSN && !GerargCBSSN)
         return nullptr;
     TNo no = CreateElement(QStringLiteral("gTribSN"));
-    if (GerargIBSSN) {
-        TNo s = CreateElement(QStringLiteral("gIBSSN"));
-        Anexar(s.get(), Decimal(T::tcDe4, "#4", "pIBSSN", 1, 15, 1, g.gIBSSN.pIBSSN,
-                                QStringLiteral("Aliquota do IBS SN")));
-        Anexar(s.get(), Decimal(T::tcDe2, "#4", "vIBSSN", 1, 15, 1, g.gIBSSN.vIBSSN,
-                                QStringLiteral("Valor total de IBS SN")));
+    const auto metade = [&](const TGrupoAliquotaRTC& grupo, Currency aliquota, Currency valor) {
+        TNo s = CreateElement(QString::fromLatin1(grupo.tag));
+        Anexar(s.get(), Decimal(T::tcDe4, grupo.aliquota.id, grupo.aliquota.tag, 1, 15, 1, aliquota,
+                                QString::fromUtf8(grupo.aliquota.descricao)));
+        Anexar(s.get(), Decimal(T::tcDe2, grupo.valor.id, grupo.valor.tag, 1, 15, 1, valor,
+                                QString::fromUtf8(grupo.valor.descricao)));
         Anexar(no.get(), std::move(s));
-    }
-    if (GerargCBSSN) {
-        TNo s = CreateElement(QStringLiteral("gCBSSN"));
-        Anexar(s.get(), Decimal(T::tcDe4, "#4", "pCBSSN", 1, 15, 1, g.gCBSSN.pCBSSN,
-                                QStringLiteral("Aliquota do CBS SN")));
-        Anexar(s.get(), Decimal(T::tcDe2, "#4", "vCBSSN", 1, 15, 1, g.gCBSSN.vCBSSN,
-                                QStringLiteral("Valor total da CBS SN")));
-        Anexar(no.get(), std::move(s));
-    }
+    };
+    if (GerargIBSSN)
+        metade(kSNIBS, g.gIBSSN.pIBSSN, g.gIBSSN.vIBSSN);
+    if (GerargCBSSN)
+        metade(kSNCBS, g.gCBSSN.pCBSSN, g.gCBSSN.vCBSSN);
     return no;
 }
 
 TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gIBSUF(const TgIBSUFValores& g) {
-    TNo no = CreateElement(QStringLiteral("gIBSUF"));
-    TFxXmlNode* n = no.get();
-    Anexar(n, Decimal(T::tcDe4, "#6", "pIBSUF", 1, 7, 1, g.pIBSUF,
-                      QStringLiteral("Alíquota do IBS de competência das UF")));
-    if (g.gDif.pDif > kZero && ModelosDFe != M::mdfNFeABI)
-        Anexar(n, Gerar_gDif(g.gDif));
-    if (g.gDevTrib.vDevTrib > kZero && ModelosDFe != M::mdfNFeABI)
-        Anexar(n, Gerar_gDevTrib(g.gDevTrib));
-    if (g.gRed.pRedAliq > kZero || g.gRed.pAliqEfet > kZero || FpRedutor > kZero)
-        Anexar(n, Gerar_gRed(g.gRed));
-    Anexar(n, Decimal(T::tcDe2, "#23", "vIBSUF", 1, 15, 1, g.vIBSUF,
-                      QStringLiteral("Valor do IBS de competência da UF")));
-    return no;
+    return GrupoAliquota(kGrupoIBSUF, g.pIBSUF, g.gDif, g.gDevTrib, g.gRed, g.vIBSUF, {});
 }
 
 TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gIBSMun(const TgIBSMunValores& g) {
-    TNo no = CreateElement(QStringLiteral("gIBSMun"));
-    TFxXmlNode* n = no.get();
-    Anexar(n, Decimal(T::tcDe4, "#6", "pIBSMun", 1, 7, 1, g.pIBSMun,
-                      QStringLiteral("Alíquota do IBS de competência do Município")));
-    if (g.gDif.pDif > kZero && ModelosDFe != M::mdfNFeABI)
-        Anexar(n, Gerar_gDif(g.gDif));
-    if (g.gDevTrib.vDevTrib > kZero && ModelosDFe != M::mdfNFeABI)
-        Anexar(n, Gerar_gDevTrib(g.gDevTrib));
-    if (g.gRed.pRedAliq > kZero || g.gRed.pAliqEfet > kZero || FpRedutor > kZero)
-        Anexar(n, Gerar_gRed(g.gRed));
-    Anexar(n, Decimal(T::tcDe2, "#23", "vIBSMun", 1, 15, 1, g.vIBSMun,
-                      QStringLiteral("Valor do IBS de competência do Município")));
-    return no;
+    return GrupoAliquota(kGrupoIBSMun, g.pIBSMun, g.gDif, g.gDevTrib, g.gRed, g.vIBSMun, {});
 }
 
 TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gCBS(const TgCBSValores& g) {
-    TNo no = CreateElement(QStringLiteral("gCBS"));
-    TFxXmlNode* n = no.get();
-    Anexar(n, Decimal(T::tcDe4, "#44", "pCBS", 1, 7, 1, g.pCBS, QStringLiteral("Alíquota da CBS")));
     // indTransicao408 and gALCZFMCBS have no place in the NF-e package in force (PL_010b).
-    if (g.gDif.pDif > kZero && ModelosDFe != M::mdfNFeABI)
-        Anexar(n, Gerar_gDif(g.gDif));
-    if (g.gDevTrib.vDevTrib > kZero && ModelosDFe != M::mdfNFeABI)
-        Anexar(n, Gerar_gDevTrib(g.gDevTrib));
-    if (g.gRed.pRedAliq > kZero || g.gRed.pAliqEfet > kZero || FpRedutor > kZero)
-        Anexar(n, Gerar_gRed(g.gRed));
-    if (!NFeOuNFCe(ModelosDFe) &&
-        (g.gALCZFMCBS.pAliqEfetRegCBS > kZero || g.gALCZFMCBS.vTribRegCBS > kZero))
-        Anexar(n, Gerar_gALCZFMCBS(g.gALCZFMCBS));
-    Anexar(n, Decimal(T::tcDe2, "#61", "vCBS", 1, 15, 1, g.vCBS, QStringLiteral("Valor da CBS")));
+    return GrupoAliquota(kGrupoCBS, g.pCBS, g.gDif, g.gDevTrib, g.gRed, g.vCBS, [&]() -> TNo {
+        if (!NFeOuNFCe(ModelosDFe) &&
+            (g.gALCZFMCBS.pAliqEfetRegCBS > kZero || g.gALCZFMCBS.vTribRegCBS > kZero))
+            return Gerar_gALCZFMCBS(g.gALCZFMCBS);
+        return nullptr;
+    });
+}
+
+TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::GrupoAliquota(const TGrupoAliquotaRTC& grupo,
+                                                      Currency aliquota, const TgDif& dif,
+                                                      const TgDevTrib& devTrib, const TgRed& red,
+                                                      Currency valor,
+                                                      const std::function<TNo()>& antesDoValor) {
+    TNo no = CreateElement(QString::fromLatin1(grupo.tag));
+    TFxXmlNode* n = no.get();
+    Anexar(n, Decimal(T::tcDe4, grupo.aliquota.id, grupo.aliquota.tag, 1, 7, 1, aliquota,
+                      QString::fromUtf8(grupo.aliquota.descricao)));
+    if (dif.pDif > kZero && ModelosDFe != M::mdfNFeABI)
+        Anexar(n, Gerar_gDif(dif));
+    if (devTrib.vDevTrib > kZero && ModelosDFe != M::mdfNFeABI)
+        Anexar(n, Gerar_gDevTrib(devTrib));
+    if (red.pRedAliq > kZero || red.pAliqEfet > kZero || FpRedutor > kZero)
+        Anexar(n, Gerar_gRed(red));
+    if (antesDoValor)
+        Anexar(n, antesDoValor());
+    Anexar(n, Decimal(T::tcDe2, grupo.valor.id, grupo.valor.tag, 1, 15, 1, valor,
+                      QString::fromUtf8(grupo.valor.descricao)));
     return no;
 }
 
@@ -344,18 +345,32 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gTribRegular(const TgTribRegular& 
 TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gTribCompraGov(const TgTribCompraGov& g) {
     TNo no = CreateElement(QStringLiteral("gTribCompraGov"));
     TFxXmlNode* n = no.get();
-    Anexar(n, Decimal(T::tcDe4, "#1", "pAliqIBSUF", 1, 7, 1, g.pAliqIBSUF,
-                      QStringLiteral("Aliquota do IBS UF")));
-    Anexar(n, Decimal(T::tcDe2, "#1", "vTribIBSUF", 1, 15, 1, g.vTribIBSUF,
-                      QStringLiteral("Valor da Tributação do IBS UF")));
-    Anexar(n, Decimal(T::tcDe4, "#1", "pAliqIBSMun", 1, 7, 1, g.pAliqIBSMun,
-                      QStringLiteral("Aliquota do IBS Municipal")));
-    Anexar(n, Decimal(T::tcDe2, "#1", "vTribIBSMun", 1, 15, 1, g.vTribIBSMun,
-                      QStringLiteral("Valor da Tributação do IBS Municipal")));
-    Anexar(n, Decimal(T::tcDe4, "#1", "pAliqCBS", 1, 7, 1, g.pAliqCBS,
-                      QStringLiteral("Aliquota do CBS")));
-    Anexar(n, Decimal(T::tcDe2, "#1", "vTribCBS", 1, 15, 1, g.vTribCBS,
-                      QStringLiteral("Valor da Tributação do CBS")));
+    // The rate and the value of IBS of the state, IBS of the municipality and CBS.
+    const struct {
+        TCampoRTC aliquota;
+        Currency vAliquota;
+        TCampoRTC valor;
+        Currency vValor;
+    } partes[] = {
+        {{"#1", "pAliqIBSUF", "Aliquota do IBS UF"},
+         g.pAliqIBSUF,
+         {"#1", "vTribIBSUF", "Valor da Tributação do IBS UF"},
+         g.vTribIBSUF},
+        {{"#1", "pAliqIBSMun", "Aliquota do IBS Municipal"},
+         g.pAliqIBSMun,
+         {"#1", "vTribIBSMun", "Valor da Tributação do IBS Municipal"},
+         g.vTribIBSMun},
+        {{"#1", "pAliqCBS", "Aliquota do CBS"},
+         g.pAliqCBS,
+         {"#1", "vTribCBS", "Valor da Tributação do CBS"},
+         g.vTribCBS},
+    };
+    for (const auto& p : partes) {
+        Anexar(n, Decimal(T::tcDe4, p.aliquota.id, p.aliquota.tag, 1, 7, 1, p.vAliquota,
+                          QString::fromUtf8(p.aliquota.descricao)));
+        Anexar(n, Decimal(T::tcDe2, p.valor.id, p.valor.tag, 1, 15, 1, p.vValor,
+                          QString::fromUtf8(p.valor.descricao)));
+    }
     return no;
 }
 
@@ -472,68 +487,80 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gIBSCBSMono(const TgIBSCBSMono& g)
         return nullptr;
     TNo no = ElementoSemPrefixo(QStringLiteral("gIBSCBSMono"));
     TFxXmlNode* n = no.get();
-    const auto campo = [&](TFxXmlNode* pai, TFxTipoCampo tipo, const char* id, const char* tag,
-                           Currency valor, const char* desc) {
-        Anexar(pai, Decimal(tipo, id, QString::fromLatin1(tag), 1, 15, 1, valor,
-                            QString::fromUtf8(desc)));
+    // Each subgroup written from its fields, in the layout's order.
+    struct TCampoMono {
+        TFxTipoCampo tipo;
+        TCampoRTC campo;
+        Currency valor;
+    };
+    const auto subgrupo = [&](const char* tag, std::initializer_list<TCampoMono> campos) {
+        TNo p = ElementoSemPrefixo(QString::fromLatin1(tag));
+        for (const TCampoMono& c : campos)
+            Anexar(p.get(), Decimal(c.tipo, c.campo.id, QString::fromLatin1(c.campo.tag), 1, 15, 1,
+                                    c.valor, QString::fromUtf8(c.campo.descricao)));
+        Anexar(n, std::move(p));
     };
     if (padrao) {
-        TNo p = ElementoSemPrefixo(QStringLiteral("gMonoPadrao"));
         const Currency q =
             ir.gMonoPadrao.qBCMono > kZero ? ir.gMonoPadrao.qBCMono : cr.gMonoPadrao.qBCMono;
-        campo(p.get(), T::tcDe4, "UB85", "qBCMono", q, "Quantidade tributada na monofasia");
-        campo(p.get(), T::tcDe4, "UB86", "adRemIBS", ir.gMonoPadrao.adRemIBS,
-              "Alíquota ad rem do IBS");
-        campo(p.get(), T::tcDe4, "UB87", "adRemCBS", cr.gMonoPadrao.adRemCBS,
-              "Alíquota ad rem da CBS");
-        campo(p.get(), T::tcDe2, "UB88", "vIBSMono", ir.gMonoPadrao.vIBSMono,
-              "Valor do IBS monofásico");
-        campo(p.get(), T::tcDe2, "UB89", "vCBSMono", cr.gMonoPadrao.vCBSMono,
-              "Valor da CBS monofásica");
-        Anexar(n, std::move(p));
+        subgrupo(
+            "gMonoPadrao",
+            {{T::tcDe4, {"UB85", "qBCMono", "Quantidade tributada na monofasia"}, q},
+             {T::tcDe4, {"UB86", "adRemIBS", "Alíquota ad rem do IBS"}, ir.gMonoPadrao.adRemIBS},
+             {T::tcDe4, {"UB87", "adRemCBS", "Alíquota ad rem da CBS"}, cr.gMonoPadrao.adRemCBS},
+             {T::tcDe2, {"UB88", "vIBSMono", "Valor do IBS monofásico"}, ir.gMonoPadrao.vIBSMono},
+             {T::tcDe2, {"UB89", "vCBSMono", "Valor da CBS monofásica"}, cr.gMonoPadrao.vCBSMono}});
     }
     if (reten) {
-        TNo p = ElementoSemPrefixo(QStringLiteral("gMonoReten"));
         const Currency q = ir.gMonoReten.qBCMonoReten > kZero ? ir.gMonoReten.qBCMonoReten
                                                               : cr.gMonoReten.qBCMonoReten;
-        campo(p.get(), T::tcDe4, "UB91", "qBCMonoReten", q,
-              "Quantidade tributada sujeita a retenção");
-        campo(p.get(), T::tcDe4, "UB92", "adRemIBSReten", ir.gMonoReten.adRemIBSReten,
-              "Alíquota ad rem do IBS sujeito a retenção");
-        campo(p.get(), T::tcDe2, "UB93", "vIBSMonoReten", ir.gMonoReten.vIBSMonoReten,
-              "Valor do IBS monofásico sujeito a retenção");
-        campo(p.get(), T::tcDe4, "UB94", "adRemCBSReten", cr.gMonoReten.adRemCBSReten,
-              "Alíquota ad rem da CBS sujeita a retenção");
-        campo(p.get(), T::tcDe2, "UB95", "vCBSMonoReten", cr.gMonoReten.vCBSMonoReten,
-              "Valor da CBS monofásica sujeita a retenção");
-        Anexar(n, std::move(p));
+        subgrupo(
+            "gMonoReten",
+            {{T::tcDe4, {"UB91", "qBCMonoReten", "Quantidade tributada sujeita a retenção"}, q},
+             {T::tcDe4,
+              {"UB92", "adRemIBSReten", "Alíquota ad rem do IBS sujeito a retenção"},
+              ir.gMonoReten.adRemIBSReten},
+             {T::tcDe2,
+              {"UB93", "vIBSMonoReten", "Valor do IBS monofásico sujeito a retenção"},
+              ir.gMonoReten.vIBSMonoReten},
+             {T::tcDe4,
+              {"UB94", "adRemCBSReten", "Alíquota ad rem da CBS sujeita a retenção"},
+              cr.gMonoReten.adRemCBSReten},
+             {T::tcDe2,
+              {"UB95", "vCBSMonoReten", "Valor da CBS monofásica sujeita a retenção"},
+              cr.gMonoReten.vCBSMonoReten}});
     }
-    if (ret) {
-        TNo p = ElementoSemPrefixo(QStringLiteral("gMonoRet"));
-        campo(p.get(), T::tcDe4, "UB96", "qBCMonoRet", ir.gMonoRet.qBCMonoRet,
-              "Quantidade tributada retida anteriormente");
-        campo(p.get(), T::tcDe4, "UB97", "adRemIBSRet", ir.gMonoRet.adRemIBSRet,
-              "Alíquota ad rem do IBS retido anteriormente");
-        campo(p.get(), T::tcDe2, "UB98", "vIBSMonoRet", ir.gMonoRet.vIBSMonoRet,
-              "Valor do IBS retido anteriormente");
-        campo(p.get(), T::tcDe4, "UB99", "adRemCBSRet", cr.gMonoRet.adRemCBSRet,
-              "Alíquota ad rem da CBS retida anteriormente");
-        campo(p.get(), T::tcDe2, "UB100", "vCBSMonoRet", cr.gMonoRet.vCBSMonoRet,
-              "Valor da CBS retida anteriormente");
-        Anexar(n, std::move(p));
-    }
-    if (dif) {
-        TNo p = ElementoSemPrefixo(QStringLiteral("gMonoDif"));
-        campo(p.get(), T::tcDe4, "UB101", "pDifIBS", g.gMonoDif.pDifIBS,
-              "Percentual do diferimento do imposto monofásico");
-        campo(p.get(), T::tcDe2, "UB102", "vIBSMonoDif", g.gMonoDif.vIBSMonoDif,
-              "Valor do IBS monofásico diferido");
-        campo(p.get(), T::tcDe4, "UB103", "pDifCBS", g.gMonoDif.pDifCBS,
-              "Percentual do diferimento do imposto monofásico");
-        campo(p.get(), T::tcDe2, "UB103a", "vCBSMonoDif", g.gMonoDif.vCBSMonoDif,
-              "Valor da CBS monofásica diferida");
-        Anexar(n, std::move(p));
-    }
+    if (ret)
+        subgrupo("gMonoRet",
+                 {{T::tcDe4,
+                   {"UB96", "qBCMonoRet", "Quantidade tributada retida anteriormente"},
+                   ir.gMonoRet.qBCMonoRet},
+                  {T::tcDe4,
+                   {"UB97", "adRemIBSRet", "Alíquota ad rem do IBS retido anteriormente"},
+                   ir.gMonoRet.adRemIBSRet},
+                  {T::tcDe2,
+                   {"UB98", "vIBSMonoRet", "Valor do IBS retido anteriormente"},
+                   ir.gMonoRet.vIBSMonoRet},
+                  {T::tcDe4,
+                   {"UB99", "adRemCBSRet", "Alíquota ad rem da CBS retida anteriormente"},
+                   cr.gMonoRet.adRemCBSRet},
+                  {T::tcDe2,
+                   {"UB100", "vCBSMonoRet", "Valor da CBS retida anteriormente"},
+                   cr.gMonoRet.vCBSMonoRet}});
+    if (dif)
+        subgrupo("gMonoDif",
+                 {{T::tcDe4,
+                   {"UB101", "pDifIBS", "Percentual do diferimento do imposto monofásico"},
+                   g.gMonoDif.pDifIBS},
+                  {T::tcDe2,
+                   {"UB102", "vIBSMonoDif", "Valor do IBS monofásico diferido"},
+                   g.gMonoDif.vIBSMonoDif},
+                  {T::tcDe4,
+                   {"UB103", "pDifCBS", "Percentual do diferimento do imposto monofásico"},
+                   g.gMonoDif.pDifCBS},
+                  {T::tcDe2,
+                   {"UB103a", "vCBSMonoDif", "Valor da CBS monofásica diferida"},
+                   g.gMonoDif.vCBSMonoDif}});
     Anexar(n, Decimal(T::tcDe2, "UB104", "vTotIBSMonoItem", 1, 15, 1, g.vTotIBSMonoItem,
                       QStringLiteral("Total de IBS Monofásico.")));
     Anexar(n, Decimal(T::tcDe2, "UB105", "vTotCBSMonoItem", 1, 15, 1, g.vTotCBSMonoItem,
@@ -579,275 +606,6 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_ISTot(const TISTot& g) {
     TNo no = ElementoSemPrefixo(QStringLiteral("ISTot"));
     Anexar(no.get(), Decimal(T::tcDe2, "W35", "vIS", 1, 15, 1, g.vIS,
                              QStringLiteral("Valor Total do Imposto Seletivo")));
-    return no;
-}
-
-// ---- totals ----
-
-TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_IBSCBSTot(const TIBSCBSTot& g) {
-    if (!FpGerarGrupoIBSCBSTot)
-        return nullptr;
-    TNo no = CreateElement(QStringLiteral("IBSCBSTot"));
-    TFxXmlNode* n = no.get();
-    const bool nfe = NFeOuNFCe(ModelosDFe);
-    const QString dif = QStringLiteral("Valor do Diferimento");
-    const QString dev = QStringLiteral("Valor do tributo devolvido");
-    const QString cp = QStringLiteral("Valor do Crédito Presumido");
-    const QString cpcs = QStringLiteral("Valor do Crédito Presumido em condição suspensiva.");
-    Anexar(n, Decimal(T::tcDe2, "#1", "vBCIBSCBS", 1, 15, 1, g.vBCIBSCBS,
-                      QStringLiteral("Total da Base de cálculo do IBS/CBS")));
-
-    const TgIBS& i = g.gIBS;
-    const bool temIBS = i.vIBS > kZero || i.vCredPres > kZero || i.vCredPresCondSus > kZero ||
-                        i.gIBSUFTot.vDif > kZero || i.gIBSUFTot.vDevTrib > kZero ||
-                        i.gIBSMunTot.vDif > kZero || i.gIBSMunTot.vDevTrib > kZero;
-    if (NrOcorrgIBSTot == 1 || (NrOcorrgIBSTot == 0 && temIBS)) {
-        TNo gi = CreateElement(QStringLiteral("gIBS"));
-        TNo uf = CreateElement(QStringLiteral("gIBSUF"));
-        Anexar(uf.get(), Decimal(T::tcDe2, "#4", "vDif", 1, 15, 1, i.gIBSUFTot.vDif, dif));
-        Anexar(uf.get(), Decimal(T::tcDe2, "#5", "vDevTrib", 1, 15, 1, i.gIBSUFTot.vDevTrib, dev));
-        Anexar(uf.get(), Decimal(T::tcDe2, "#7", "vIBSUF", 1, 15, 1, i.gIBSUFTot.vIBSUF,
-                                 QStringLiteral("Valor do IBS de competência da UF")));
-        Anexar(gi.get(), std::move(uf));
-        TNo mun = CreateElement(QStringLiteral("gIBSMun"));
-        Anexar(mun.get(), Decimal(T::tcDe2, "#9", "vDif", 1, 15, 1, i.gIBSMunTot.vDif, dif));
-        Anexar(mun.get(),
-               Decimal(T::tcDe2, "#10", "vDevTrib", 1, 15, 1, i.gIBSMunTot.vDevTrib, dev));
-        Anexar(mun.get(), Decimal(T::tcDe2, "#12", "vIBSMun", 1, 15, 1, i.gIBSMunTot.vIBSMun,
-                                  QStringLiteral("Valor do IBS de competência do Município")));
-        Anexar(gi.get(), std::move(mun));
-        Anexar(gi.get(), Decimal(T::tcDe2, "#15", "vIBS", 1, 15, 1, i.vIBS,
-                                 QStringLiteral("Total do IBS (IBS UF + IBS Mun)")));
-        if (nfe) {
-            Anexar(gi.get(), Decimal(T::tcDe2, "#15", "vCredPres", 1, 15, 1, i.vCredPres, cp));
-            Anexar(gi.get(), Decimal(T::tcDe2, "#15", "vCredPresCondSus", 1, 15, 1,
-                                     i.vCredPresCondSus, cpcs));
-        }
-        Anexar(n, std::move(gi));
-    }
-
-    const TgCBS& c = g.gCBS;
-    const bool temCBS = c.vCBS > kZero || c.vDif > kZero || c.vDevTrib > kZero ||
-                        c.vCredPres > kZero || c.vCredPresCondSus > kZero;
-    if (NrOcorrgCBSTot == 1 || (NrOcorrgCBSTot == 0 && temCBS)) {
-        TNo gc = CreateElement(QStringLiteral("gCBS"));
-        Anexar(gc.get(), Decimal(T::tcDe2, "#17", "vDif", 1, 15, 1, c.vDif, dif));
-        Anexar(gc.get(), Decimal(T::tcDe2, "#18", "vDevTrib", 1, 15, 1, c.vDevTrib, dev));
-        Anexar(gc.get(),
-               Decimal(T::tcDe2, "#21", "vCBS", 1, 15, 1, c.vCBS, QStringLiteral("Valor da CBS")));
-        if (nfe) {
-            Anexar(gc.get(), Decimal(T::tcDe2, "#15", "vCredPres", 1, 15, 1, c.vCredPres, cp));
-            Anexar(gc.get(), Decimal(T::tcDe2, "#15", "vCredPresCondSus", 1, 15, 1,
-                                     c.vCredPresCondSus, cpcs));
-        }
-        Anexar(n, std::move(gc));
-    }
-
-    const auto tribSN = [&]() -> TNo {
-        if (!GerargIBSSN && !GerargCBSSN)
-            return nullptr;
-        TNo sn = CreateElement(QStringLiteral("gTribSN"));
-        Anexar(sn.get(), Decimal(T::tcDe2, "#1", "vIBSSN", 1, 15, 1, g.gTribSN.vIBSSN,
-                                 QStringLiteral("Valor total de IBS SN")));
-        Anexar(sn.get(), Decimal(T::tcDe2, "#1", "vCBSSN", 1, 15, 1, g.gTribSN.vCBSSN,
-                                 QStringLiteral("Valor total da CBS SN")));
-        return sn;
-    };
-    if (!nfe)
-        Anexar(n, tribSN());
-
-    const TgMono& m = g.gMono;
-    const bool temMono = m.vIBSMono > kZero || m.vCBSMono > kZero || m.vIBSMonoReten > kZero ||
-                         m.vCBSMonoReten > kZero || m.vIBSMonoRet > kZero || m.vCBSMonoRet > kZero;
-    if (NrOcorrgMonoTot == 1 || (NrOcorrgMonoTot == 0 && temMono)) {
-        TNo gm = ElementoSemPrefixo(QStringLiteral("gMono"));
-        Anexar(gm.get(), Decimal(T::tcDe2, "W58", "vIBSMono", 1, 15, 1, m.vIBSMono,
-                                 QStringLiteral("Valor do IBS monofásico")));
-        Anexar(gm.get(), Decimal(T::tcDe2, "W59", "vCBSMono", 1, 15, 1, m.vCBSMono,
-                                 QStringLiteral("Valor da CBS monofásica")));
-        Anexar(gm.get(), Decimal(T::tcDe2, "W58", "vIBSMonoReten", 1, 15, 1, m.vIBSMonoReten,
-                                 QStringLiteral("Valor do IBS monofásico sujeito a retenção")));
-        Anexar(gm.get(),
-               Decimal(T::tcDe2, "W59", "vCBSMonoReten", 1, 15, 1, m.vCBSMonoReten,
-                       QStringLiteral("Valor total da CBS monofásica sujeita a retenção")));
-        Anexar(gm.get(), Decimal(T::tcDe2, "W58", "vIBSMonoRet", 1, 15, 1, m.vIBSMonoRet,
-                                 QStringLiteral("Valor do IBS monofásico retido anteriormente")));
-        Anexar(gm.get(), Decimal(T::tcDe2, "W59", "vCBSMonoRet", 1, 15, 1, m.vCBSMonoRet,
-                                 QStringLiteral("Valor da CBS monofásica retida anteriormente")));
-        Anexar(n, std::move(gm));
-    }
-    if (g.gEstornoCred.vIBSEstCred > kZero || g.gEstornoCred.vCBSEstCred > kZero) {
-        TNo ge = CreateElement(QStringLiteral("gEstornoCred"));
-        Anexar(ge.get(), Decimal(T::tcDe2, "#1", "vIBSEstCred", 1, 7, 1, g.gEstornoCred.vIBSEstCred,
-                                 QStringLiteral("Valor do IBS a ser estornado")));
-        Anexar(ge.get(),
-               Decimal(T::tcDe2, "#1", "vCBSEstCred", 1, 15, 1, g.gEstornoCred.vCBSEstCred,
-                       QStringLiteral("Valor do CBS a ser estornado")));
-        Anexar(n, std::move(ge));
-    }
-    // The NF-e package in force (PL_010b) has no Simples Nacional totals.
-    return no;
-}
-
-// ---- document groups ----
-
-TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gCompraGov(const TgCompraGov& g) {
-    FpRedutor = g.pRedutor;
-    FtpEnteGov = g.tpEnteGov;
-    if (!(g.pRedutor > kZero))
-        return nullptr;
-    TNo no = ElementoSemPrefixo(QStringLiteral("gCompraGov"));
-    TFxXmlNode* n = no.get();
-    Anexar(n, AddNode(T::tcStr, "B32", "tpEnteGov", 1, 1, 1, tpEnteGovToStr(g.tpEnteGov),
-                      QStringLiteral("Tipo de Ente governamental")));
-    Anexar(n, Decimal(T::tcDe4, "B33", "pRedutor", 1, 7, 1, g.pRedutor,
-                      QStringLiteral("Percentual de redução de aliquota em compra governamental")));
-    Anexar(n, AddNode(T::tcStr, "B34", "tpOperGov", 1, 1, 1, tpOperGovToStr(g.tpOperGov),
-                      QStringLiteral("Tipo de Operação com o ente governamental")));
-    // The NF-e package in force (PL_010b) has no earlier-document keys in this group.
-    if (!NFeOuNFCe(ModelosDFe))
-        for (int i = 0; i < g.refDFeAnt.Count(); ++i)
-            Anexar(n, AddNode(T::tcStr, "B35", "refDFeAnt", 44, 44, 1, g.refDFeAnt[i].refDFeChave,
-                              QStringLiteral("Chave do DFe")));
-    return no;
-}
-
-TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gCompraGovReduzido(const TgCompraGovReduzido& g) {
-    TgCompraGov completo;
-    completo.tpEnteGov = g.tpEnteGov;
-    completo.pRedutor = g.pRedutor;
-    completo.tpOperGov = g.tpOperGov;
-    for (int i = 0; i < g.refDFe.Count(); ++i)
-        completo.refDFeAnt.New().refDFeChave = g.refDFe[i].refDFeAnt;
-    return Gerar_gCompraGov(completo);
-}
-
-TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gPagAntecipadoIde(const TgPagAntecipado& g) {
-    if (g.refNFe.IsEmpty())
-        return nullptr;
-    TNo no = ElementoSemPrefixo(QStringLiteral("gPagAntecipado"));
-    for (int i = 0; i < g.refNFe.Count(); ++i)
-        Anexar(no.get(), AddNode(T::tcStr, "BC02", "chDFePagAnt", 44, 44, 1,
-                                 g.refNFe[i].refDFEChave, QStringLiteral("NFe Referenciada")));
-    if (g.refNFe.Count() > 99)
-        AdicionarAlerta("BB02", "chDFePagAnt",
-                        QStringLiteral("Número de ocorrências maior que o máximo permitido - "
-                                       "Máximo 99"),
-                        QStringLiteral("NFe Referenciada"));
-    return no;
-}
-
-TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gPagAntecipado(const TgPagAntecipado& g) {
-    if (g.refNFe.IsEmpty())
-        return nullptr;
-    TNo no = ElementoSemPrefixo(QStringLiteral("gPagAntecipado"));
-    for (int i = 0; i < g.refNFe.Count(); ++i)
-        Anexar(no.get(), AddNode(T::tcStr, "BC02", "refNFe", 44, 44, 1, g.refNFe[i].refDFEChave,
-                                 QStringLiteral("NFe Referenciada")));
-    if (g.refNFe.Count() > 99)
-        AdicionarAlerta("BB02", "refNFe",
-                        QStringLiteral("Número de ocorrências maior que o máximo permitido - "
-                                       "Máximo 99"),
-                        QStringLiteral("NFe Referenciada"));
-    return no;
-}
-
-TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gPagAntecipadoProd(const TgPagAntecipadoProd& g) {
-    TNo no = ElementoSemPrefixo(QStringLiteral("gPagAntecipado"));
-    Anexar(no.get(),
-           AddNode(T::tcStr, "#171", "chDFePagAnt", 44, 44, 1, g.chDFePagAnt,
-                   QStringLiteral("Chave de acesso do DF-e de antecipação de pagamento")));
-    Anexar(no.get(),
-           AddNode(T::tcInt, "#172", "nItemPagAnt", 1, 3, 0, g.nItemPagAnt,
-                   QStringLiteral("Nùmero do item do DF-e de antecipação para refência direta a "
-                                  "um item")));
-    return no;
-}
-
-std::vector<TDFeRTCXmlWriter::TNo> TDFeRTCXmlWriter::Gerar_pgto(const TpgtoCollection& lista,
-                                                                const QString& aTag) {
-    std::vector<TNo> r;
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TpgtoCollectionItem& p = lista[i];
-        TNo no = CreateElement(aTag);
-        no->SetAttribute(QStringLiteral("nPag"), QString::number(p.nPag));
-        no->SetAttribute(QStringLiteral("idTransacao"), p.idTransacao);
-        Anexar(no.get(), AddNode(T::tcStr, "#44", "tpMeioPgto", 2, 2, 1, p.tpMeioPgto,
-                                 QStringLiteral("Meio de pagamento utilizado")));
-        Anexar(no.get(),
-               AddNode(T::tcStr, "#44", "CNPJReceb", 14, 14, 1, SomenteAlfanumericos(p.CNPJReceb),
-                       QStringLiteral("CNPJ do recebedor do pagamento")));
-        Anexar(no.get(),
-               AddNode(T::tcStr, "#44", "CNPJBasePSP", 8, 8, 1, SomenteAlfanumericos(p.CNPJBasePSP),
-                       QStringLiteral("CNPJ base da instituição financeira")));
-        r.push_back(std::move(no));
-    }
-    if (lista.Count() > 99)
-        AdicionarAlerta("#42", "pgto",
-                        QStringLiteral("Número de ocorrências maior que o máximo permitido - "
-                                       "Máximo 99"));
-    if (lista.Count() < 1)
-        AdicionarAlerta("#42", "pgto",
-                        QStringLiteral("Número de ocorrências menor que o mínimo permitido - "
-                                       "Mínimo 1"));
-    return r;
-}
-
-TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_pgtoVinc(const TpgtoVinc& p, const QString& aTagV,
-                                                       const QString& aTag) {
-    if (p.pgto.IsEmpty())
-        return nullptr;
-    TNo no = CreateElement(aTagV);
-    for (TNo& filho : Gerar_pgto(p.pgto, aTag))
-        Anexar(no.get(), std::move(filho));
-    return no;
-}
-
-std::vector<TDFeRTCXmlWriter::TNo> TDFeRTCXmlWriter::Gerar_DFeReferenciadoLista(
-    const TDFeReferenciadoCollection& lista) {
-    std::vector<TNo> r;
-    const QString desc = QStringLiteral("Chave de acesso do DF-e referenciado");
-    for (int i = 0; i < lista.Count(); ++i) {
-        const auto& item = lista[i];
-        TNo no = ElementoSemPrefixo(QStringLiteral("DFeReferenciado"));
-        Anexar(no.get(),
-               AddNode(T::tcStr, "VC02", "chaveAcesso", 44, 44, 1, item.chaveAcesso, desc));
-        if (!util::ValidarChaveAcesso(item.chaveAcesso))
-            AdicionarAlerta("VC02", "chaveAcesso", QStringLiteral("Conteúdo inválido"), desc);
-        Anexar(no.get(), AddNode(T::tcInt, "VC03", "nItem", 1, 3, 0, item.nItem,
-                                 QStringLiteral("Numero do item")));
-        Anexar(no.get(),
-               AddNode(T::tcStr, "VC04", "indRefPerda", 1, 1, 0, indRefPerdaToStr(item.indRefPerda),
-                       QStringLiteral("Indicador do tributo a ser estornado do DF-e "
-                                      "referenciado")));
-        r.push_back(std::move(no));
-    }
-    return r;
-}
-
-TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_DFeReferenciado(const TDFeReferenciado& ref) {
-    if (ref.chaveAcesso.trimmed().isEmpty())
-        return nullptr;
-    const QString desc = QStringLiteral("Chave de acesso do DF-e referenciado");
-    TNo no = ElementoSemPrefixo(QStringLiteral("DFeReferenciado"));
-    Anexar(no.get(), AddNode(T::tcStr, "VB02", "chaveAcesso", 44, 44, 1, ref.chaveAcesso, desc));
-    if (!util::ValidarChaveAcesso(ref.chaveAcesso))
-        AdicionarAlerta("VB02", "chaveAcesso", QStringLiteral("Conteúdo inválido"), desc);
-    Anexar(no.get(), AddNode(T::tcInt, "VB03", "nItem", 1, 3, 0, ref.nItem,
-                             QStringLiteral("Numero do item")));
-    return no;
-}
-
-TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gIBSCBSSemProcJur(const TgIBSCBSSemProcJud& g) {
-    TNo no = CreateElement(QStringLiteral("gIBSCBS"));
-    Anexar(no.get(), Decimal(T::tcDe2, "#4", "vBC", 1, 15, 1, g.vBC,
-                             QStringLiteral("Valor da Base de Calculo IBS/CBS")));
-    Anexar(no.get(), Decimal(T::tcDe2, "#4", "vIBSUF", 1, 15, 1, g.vIBSUF,
-                             QStringLiteral("Valor do IBS de competência da UF")));
-    Anexar(no.get(), Decimal(T::tcDe2, "#4", "vIBSMun", 1, 15, 1, g.vIBSMun,
-                             QStringLiteral("Valor do IBS de competência do Município")));
-    Anexar(no.get(),
-           Decimal(T::tcDe2, "#4", "vCBS", 1, 15, 1, g.vCBS, QStringLiteral("Valor da CBS")));
     return no;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,32 @@
 #include "dfe/xml/core/xml_writer.h"
 
 namespace dfe {
+
+// The rows of the tables the writer's twin groups are written from.
+// One field: its id in the layout, its tag and its description.
+struct TCampoRTC {
+    const char* id;
+    const char* tag;
+    const char* descricao;
+};
+
+// A rate group of the item (IBS of the state, IBS of the municipality, CBS: the rate, the
+// deferral, the returned tax, the rate reduction and the value; a Simples Nacional half: the
+// rate and the value).
+struct TGrupoAliquotaRTC {
+    const char* tag;
+    TCampoRTC aliquota;
+    TCampoRTC valor;
+};
+
+// A totals group of IBS of the state, IBS of the municipality or CBS: the deferral, the
+// returned tax and the value.
+struct TGrupoTotalRTC {
+    const char* tag;
+    const char* idDif;
+    const char* idDevTrib;
+    TCampoRTC valor;
+};
 
 // Writes the tax-reform groups (IBS, CBS, IS, totals, government purchases, advance payments,
 // referenced documents, linked payments) in the layout of the reform's technical notes. The
@@ -76,6 +103,12 @@ protected:
     TNo Gerar_gAjusteCompet(const TgAjusteCompet& g);
     TNo Gerar_gCredPresOper(TgCredPresOper& g);
     TNo Gerar_gIBSCBSCredPres(const TgIBSCBSCredPres& g, const QString& tag);
+    // A rate group of the item from its row; `antesDoValor` gives what goes before the value.
+    TNo GrupoAliquota(const TGrupoAliquotaRTC& grupo, Currency aliquota, const TgDif& dif,
+                      const TgDevTrib& devTrib, const TgRed& red, Currency valor,
+                      const std::function<TNo()>& antesDoValor);
+    // A totals group of IBS of the state, IBS of the municipality or CBS from its row.
+    TNo GrupoTotal(const TGrupoTotalRTC& grupo, Currency vDif, Currency vDevTrib, Currency valor);
     std::vector<TNo> Gerar_pgto(const TpgtoCollection& lista, const QString& aTag);
 
     // Element made on the document directly (without the writer's prefix).
@@ -85,6 +118,8 @@ protected:
     TNo Decimal(TFxTipoCampo tipo, const char* id, const char* tag, int min, int max,
                 int ocorrencia, Currency valor, const QString& descricao);
     static void Anexar(TFxXmlNode* pai, TNo filho);
+    // The NF-e or the NFC-e, whose package in force lacks some groups and fields.
+    static bool NFeOuNFCe(TModelosDFe m);
 
     bool FpGerarGrupoIBSCBSTot = false;
     Currency FpRedutor;

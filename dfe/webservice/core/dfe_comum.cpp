@@ -494,6 +494,17 @@ TProcDFe::TProcDFe(const QString& versao, const QString& nameSpace, const QStrin
                    const QString& tagDFe)
     : FpVersao(versao), FpNameSpace(nameSpace), FptagGrupo(tagGrupo), FptagDFe(tagDFe) {}
 
+void TProcDFe::LerProtocolo(const TProtDFeCollectionItem& prot) {
+    tpAmb = prot.tpAmb;
+    verAplic = prot.verAplic;
+    chDFe = prot.chDFe;
+    dhRecbto = prot.dhRecbto;
+    nProt = prot.nProt;
+    digVal = prot.digVal;
+    cStat = QString::number(prot.cStat);
+    xMotivo = prot.xMotivo;
+}
+
 void TProcDFe::Assign(const TProcDFe& s) {
     PathDFe = s.PathDFe;
     PathRetConsReciDFe = s.PathRetConsReciDFe;
@@ -649,6 +660,17 @@ QString TProcDFe::GerarXML() {
            FptagGrupo + QLatin1Char(' ') + FpNameSpace + Atr(QStringLiteral("versao"), FpVersao) +
            QLatin1Char('>') + corpo + protocolo + QStringLiteral("</") + FptagGrupo +
            QLatin1Char('>');
+}
+
+QString RecusaJustificativaInutilizacao(const QString& justificativa, const QString& documento) {
+    const QString t = justificativa.trimmed();
+    if (t.isEmpty())
+        return QStringLiteral("Informar uma Justificativa para Inutilização de numeração ") +
+               documento;
+    if (t.size() < 15)
+        return QStringLiteral("A Justificativa para Inutilização de numeração ") + documento +
+               QStringLiteral(" deve ter no minimo 15 caracteres");
+    return QString();
 }
 
 }  // namespace dfe

@@ -175,6 +175,11 @@ private:
     QString FtagGrupoMsg, FtagNumIni, FtagNumFin;
 };
 
+// Why a voiding justification is refused (empty or shorter than 15 characters once trimmed),
+// `documento` naming the document as the text does ("da Nota Fiscal Eletronica"); empty when it
+// is accepted.
+QString RecusaJustificativaInutilizacao(const QString& justificativa, const QString& documento);
+
 class TinutDFe {
 public:
     TinutDFe(const QString& nameSpace, const QString& tagGrupoMsg, const QString& tagNumIni,
@@ -218,6 +223,9 @@ public:
     // missing document or answer file and "Numero da chave da DFe:Nenhum valor informado"
     // for a document without a key.
     QString GerarXML();
+    // The result of an authority's protocol: tpAmb, verAplic, chDFe, dhRecbto, nProt, digVal,
+    // cStat and xMotivo.
+    void LerProtocolo(const TProtDFeCollectionItem& prot);
 
     QString PathDFe, PathRetConsReciDFe, PathRetConsSitDFe;
     QString Id;

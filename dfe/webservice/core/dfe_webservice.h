@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <exception>
 #include <functional>
 
@@ -111,6 +112,25 @@ protected:
 
     // Raises "<step> não implementado para: <class>" through GerarException.
     void NaoImplementado(const char* passo);
+
+    // The event batch to send, written from a copy of the caller's: the batch number, every
+    // event's environment set, cOrgao as the event reads it and its signature dropped, the
+    // service's version and the owner's writer settings.
+    template <class Lote, class Ambiente>
+    void EscreverLoteEventos(Lote& lote, const Lote& origem, std::int64_t idLote,
+                             Ambiente ambiente) const {
+        lote.idLote = idLote;
+        lote.Evento = origem.Evento;
+        for (int i = 0; i < lote.Evento.Count(); ++i) {
+            auto& ev = lote.Evento.Items(i).InfEvento;
+            ev.tpAmb = ambiente;
+            ev.SetcOrgao(ev.cOrgao());
+            lote.Evento.Items(i).signature.Clear();
+        }
+        lote.Versao = FPVersaoServico;
+        AjustarOpcoes(lote.Opcoes());
+        lote.GerarXml();
+    }
 
     QString FPSoapVersion;
     QString FPSoapEnvelopeAtributtes;

@@ -1,5 +1,7 @@
 #include "tools/sped/efdcontrib/core/bloco_1.h"
 
+#include <string>
+
 #include "tools/sped/efdcontrib/core/campos_epc.h"
 
 namespace tools::sped::efdcontrib {
@@ -102,10 +104,19 @@ const LayoutRegistro<R>& LayoutCreditosAnteriores(const char* codigo) {
     return l;
 }
 
-const LayoutRegistro<TRegistro1101>& Layout1101() {
-    using C = CamposEpc<TRegistro1101>;
-    using R = TRegistro1101;
-    static const LayoutRegistro<R> l{QStringLiteral("1101"),
+// A field name of a PIS or COFINS twin: the contribution put between its two parts.
+std::string Nome(const char* antes, const char* tributo, const char* depois = "") {
+    return std::string(antes) + tributo + depois;
+}
+
+// The documents of a credit carried over (1101 for PIS, 1501 for COFINS): the same fields, the
+// contribution's own four named after it.
+template <class R>
+const LayoutRegistro<R>& LayoutDocumentosCredito(const char* codigo, const char* tributo,
+                                                 int R::*cst, Currency R::*bc, Currency R::*aliq,
+                                                 Currency R::*valor) {
+    using C = CamposEpc<R>;
+    static const LayoutRegistro<R> l{QLatin1String(codigo),
                                      {C::Texto("COD_PART", &R::COD_PART),
                                       C::Texto("COD_ITEM", &R::COD_ITEM),
                                       C::Texto("COD_MOD", &R::COD_MOD),
@@ -118,10 +129,10 @@ const LayoutRegistro<TRegistro1101>& Layout1101() {
                                       C::Inteiro("CFOP", &R::CFOP, 4),
                                       C::Texto("NAT_BC_CRED", &R::NAT_BC_CRED),
                                       C::Inteiro("IND_ORIG_CRED", &R::IND_ORIG_CRED),
-                                      C::Inteiro("CST_PIS", &R::CST_PIS, 2),
-                                      C::F("VL_BC_PIS", &R::VL_BC_PIS, 3),
-                                      C::F("ALIQ_PIS", &R::ALIQ_PIS, 4),
-                                      C::N("VL_PIS", &R::VL_PIS),
+                                      C::Inteiro(Nome("CST_", tributo).c_str(), cst, 2),
+                                      C::F(Nome("VL_BC_", tributo).c_str(), bc, 3),
+                                      C::F(Nome("ALIQ_", tributo).c_str(), aliq, 4),
+                                      C::N(Nome("VL_", tributo).c_str(), valor),
                                       C::Texto("COD_CTA", &R::COD_CTA),
                                       C::Texto("COD_CCUS", &R::COD_CCUS),
                                       C::Texto("DESC_COMPL", &R::DESC_COMPL),
@@ -130,28 +141,70 @@ const LayoutRegistro<TRegistro1101>& Layout1101() {
     return l;
 }
 
-const LayoutRegistro<TRegistro1102>& Layout1102() {
-    using C = CamposEpc<TRegistro1102>;
-    using R = TRegistro1102;
-    static const LayoutRegistro<R> l{QStringLiteral("1102"),
-                                     {C::V("VL_CRED_PIS_TRIB_MI", &R::VL_CRED_PIS_TRIB_MI, 2),
-                                      C::V("VL_CRED_PIS_NT_MI", &R::VL_CRED_PIS_NT_MI, 2),
-                                      C::V("VL_CRED_PIS_EXP", &R::VL_CRED_PIS_EXP, 2)}};
+// The credit detail of such a document (1102, 1502): the three values named after the
+// contribution.
+template <class R>
+const LayoutRegistro<R>& LayoutDetalheCredito(const char* codigo, const char* tributo,
+                                              NumeroOpcional R::*tribMI, NumeroOpcional R::*ntMI,
+                                              NumeroOpcional R::*exp) {
+    using C = CamposEpc<R>;
+    static const LayoutRegistro<R> l{
+        QLatin1String(codigo),
+        {C::V(Nome("VL_CRED_", tributo, "_TRIB_MI").c_str(), tribMI, 2),
+         C::V(Nome("VL_CRED_", tributo, "_NT_MI").c_str(), ntMI, 2),
+         C::V(Nome("VL_CRED_", tributo, "_EXP").c_str(), exp, 2)}};
     return l;
 }
 
-const LayoutRegistro<TRegistro1200>& Layout1200() {
-    using C = CamposEpc<TRegistro1200>;
-    using R = TRegistro1200;
+// A late contribution (1200 for PIS, 1600 for COFINS): the same fields, the credit discounted
+// named after the contribution.
+template <class R>
+const LayoutRegistro<R>& LayoutContribuicaoExtemporanea(const char* codigo, const char* tributo,
+                                                        Currency R::*credDesc) {
+    using C = CamposEpc<R>;
     static const LayoutRegistro<R> l{
-        QStringLiteral("1200"),
+        QLatin1String(codigo),
         {C::Inteiro("PER_APUR_ANT", &R::PER_APUR_ANT, 6),
          C::Texto("NAT_CONT_REC", &R::NAT_CONT_REC), C::N("VL_CONT_APUR", &R::VL_CONT_APUR),
-         C::N("VL_CRED_PIS_DESC", &R::VL_CRED_PIS_DESC), C::N("VL_CONT_DEV", &R::VL_CONT_DEV),
-         C::N("VL_OUT_DED", &R::VL_OUT_DED), C::N("VL_CONT_EXT", &R::VL_CONT_EXT),
-         C::N("VL_MUL", &R::VL_MUL), C::N("VL_JUR", &R::VL_JUR),
-         C::Data("DT_RECOL", &R::DT_RECOL)}};
+         C::N(Nome("VL_CRED_", tributo, "_DESC").c_str(), credDesc),
+         C::N("VL_CONT_DEV", &R::VL_CONT_DEV), C::N("VL_OUT_DED", &R::VL_OUT_DED),
+         C::N("VL_CONT_EXT", &R::VL_CONT_EXT), C::N("VL_MUL", &R::VL_MUL),
+         C::N("VL_JUR", &R::VL_JUR), C::Data("DT_RECOL", &R::DT_RECOL)}};
     return l;
+}
+
+const LayoutRegistro<TRegistro1101>& Layout1101() {
+    using R = TRegistro1101;
+    return LayoutDocumentosCredito<R>("1101", "PIS", &R::CST_PIS, &R::VL_BC_PIS, &R::ALIQ_PIS,
+                                      &R::VL_PIS);
+}
+
+const LayoutRegistro<TRegistro1501>& Layout1501() {
+    using R = TRegistro1501;
+    return LayoutDocumentosCredito<R>("1501", "COFINS", &R::CST_COFINS, &R::VL_BC_COFINS,
+                                      &R::ALIQ_COFINS, &R::VL_COFINS);
+}
+
+const LayoutRegistro<TRegistro1102>& Layout1102() {
+    using R = TRegistro1102;
+    return LayoutDetalheCredito<R>("1102", "PIS", &R::VL_CRED_PIS_TRIB_MI, &R::VL_CRED_PIS_NT_MI,
+                                   &R::VL_CRED_PIS_EXP);
+}
+
+const LayoutRegistro<TRegistro1502>& Layout1502() {
+    using R = TRegistro1502;
+    return LayoutDetalheCredito<R>("1502", "COFINS", &R::VL_CRED_COFINS_TRIB_MI,
+                                   &R::VL_CRED_COFINS_NT_MI, &R::VL_CRED_COFINS_EXP);
+}
+
+const LayoutRegistro<TRegistro1200>& Layout1200() {
+    using R = TRegistro1200;
+    return LayoutContribuicaoExtemporanea<R>("1200", "PIS", &R::VL_CRED_PIS_DESC);
+}
+
+const LayoutRegistro<TRegistro1600>& Layout1600() {
+    using R = TRegistro1600;
+    return LayoutContribuicaoExtemporanea<R>("1600", "COFINS", &R::VL_CRED_COFINS_DESC);
 }
 
 const LayoutRegistro<TRegistro1210>& Layout1210() {
@@ -188,58 +241,6 @@ const LayoutRegistro<R>& LayoutRetencoes(const char* codigo) {
          C::N("VL_RET_APU", &R::VL_RET_APU), C::N("VL_RET_DED", &R::VL_RET_DED),
          C::N("VL_RET_PER", &R::VL_RET_PER), C::N("VL_RET_DCOMP", &R::VL_RET_DCOMP),
          C::N("SLD_RET", &R::SLD_RET)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistro1501>& Layout1501() {
-    using C = CamposEpc<TRegistro1501>;
-    using R = TRegistro1501;
-    static const LayoutRegistro<R> l{QStringLiteral("1501"),
-                                     {C::Texto("COD_PART", &R::COD_PART),
-                                      C::Texto("COD_ITEM", &R::COD_ITEM),
-                                      C::Texto("COD_MOD", &R::COD_MOD),
-                                      C::Texto("SER", &R::SER),
-                                      C::Texto("SUB_SER", &R::SUB_SER),
-                                      C::Inteiro("NUM_DOC", &R::NUM_DOC),
-                                      C::Data("DT_OPER", &R::DT_OPER),
-                                      C::Texto("CHV_NFE", &R::CHV_NFE),
-                                      C::N("VL_OPER", &R::VL_OPER),
-                                      C::Inteiro("CFOP", &R::CFOP, 4),
-                                      C::Texto("NAT_BC_CRED", &R::NAT_BC_CRED),
-                                      C::Inteiro("IND_ORIG_CRED", &R::IND_ORIG_CRED),
-                                      C::Inteiro("CST_COFINS", &R::CST_COFINS, 2),
-                                      C::F("VL_BC_COFINS", &R::VL_BC_COFINS, 3),
-                                      C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
-                                      C::N("VL_COFINS", &R::VL_COFINS),
-                                      C::Texto("COD_CTA", &R::COD_CTA),
-                                      C::Texto("COD_CCUS", &R::COD_CCUS),
-                                      C::Texto("DESC_COMPL", &R::DESC_COMPL),
-                                      C::Inteiro("PER_ESCRIT", &R::PER_ESCRIT, 6),
-                                      C::Texto("CNPJ", &R::CNPJ)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistro1502>& Layout1502() {
-    using C = CamposEpc<TRegistro1502>;
-    using R = TRegistro1502;
-    static const LayoutRegistro<R> l{QStringLiteral("1502"),
-                                     {C::V("VL_CRED_COFINS_TRIB_MI", &R::VL_CRED_COFINS_TRIB_MI, 2),
-                                      C::V("VL_CRED_COFINS_NT_MI", &R::VL_CRED_COFINS_NT_MI, 2),
-                                      C::V("VL_CRED_COFINS_EXP", &R::VL_CRED_COFINS_EXP, 2)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistro1600>& Layout1600() {
-    using C = CamposEpc<TRegistro1600>;
-    using R = TRegistro1600;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("1600"),
-        {C::Inteiro("PER_APUR_ANT", &R::PER_APUR_ANT, 6),
-         C::Texto("NAT_CONT_REC", &R::NAT_CONT_REC), C::N("VL_CONT_APUR", &R::VL_CONT_APUR),
-         C::N("VL_CRED_COFINS_DESC", &R::VL_CRED_COFINS_DESC), C::N("VL_CONT_DEV", &R::VL_CONT_DEV),
-         C::N("VL_OUT_DED", &R::VL_OUT_DED), C::N("VL_CONT_EXT", &R::VL_CONT_EXT),
-         C::N("VL_MUL", &R::VL_MUL), C::N("VL_JUR", &R::VL_JUR),
-         C::Data("DT_RECOL", &R::DT_RECOL)}};
     return l;
 }
 
@@ -352,48 +353,48 @@ void TBloco_1::WriteRegistros() {
     for (const auto& x : r.Registro1050) {
         Linha(MontaLinha(*this, Layout1050(), *x));
     }
-    for (const auto& x : r.Registro1100) {
-        Linha(MontaLinha(*this, LayoutCreditosAnteriores<TRegistro1100>("1100"), *x));
-        for (const auto& y : x->Registro1101) {
-            Linha(MontaLinha(*this, Layout1101(), *y));
-            if (DetalheDoCreditoDevido(y->CST_PIS)) {
-                Linha(MontaLinha(*this, Layout1102(), y->Registro1102));
+    // The PIS records (1100 to 1300), then their COFINS twins (1500 to 1700), each set written
+    // by the same steps from its own layouts and members.
+    const auto contribuicao =
+        [&](const auto& creditos, const auto& layoutCredito, auto documentos,
+            const auto& layoutDocumento, auto cst, const auto& layoutDetalhe, auto detalhe,
+            const auto& extemporaneas, const auto& layoutExtemporanea, auto pagamentos,
+            const auto& layoutPagamento, auto descontos, const auto& layoutDesconto,
+            const auto& retencoes, const auto& layoutRetencao) {
+            for (const auto& x : creditos) {
+                Linha(MontaLinha(*this, layoutCredito, *x));
+                for (const auto& y : (*x).*documentos) {
+                    Linha(MontaLinha(*this, layoutDocumento, *y));
+                    if (DetalheDoCreditoDevido((*y).*cst)) {
+                        Linha(MontaLinha(*this, layoutDetalhe, (*y).*detalhe));
+                    }
+                }
             }
-        }
-    }
-    for (const auto& x : r.Registro1200) {
-        Linha(MontaLinha(*this, Layout1200(), *x));
-        for (const auto& y : x->Registro1210) {
-            Linha(MontaLinha(*this, Layout1210(), *y));
-        }
-        for (const auto& y : x->Registro1220) {
-            Linha(MontaLinha(*this, LayoutCreditosDescontados<TRegistro1220>("1220"), *y));
-        }
-    }
-    for (const auto& x : r.Registro1300) {
-        Linha(MontaLinha(*this, LayoutRetencoes<TRegistro1300>("1300"), *x));
-    }
-    for (const auto& x : r.Registro1500) {
-        Linha(MontaLinha(*this, LayoutCreditosAnteriores<TRegistro1500>("1500"), *x));
-        for (const auto& y : x->Registro1501) {
-            Linha(MontaLinha(*this, Layout1501(), *y));
-            if (DetalheDoCreditoDevido(y->CST_COFINS)) {
-                Linha(MontaLinha(*this, Layout1502(), y->Registro1502));
+            for (const auto& x : extemporaneas) {
+                Linha(MontaLinha(*this, layoutExtemporanea, *x));
+                for (const auto& y : (*x).*pagamentos) {
+                    Linha(MontaLinha(*this, layoutPagamento, *y));
+                }
+                for (const auto& y : (*x).*descontos) {
+                    Linha(MontaLinha(*this, layoutDesconto, *y));
+                }
             }
-        }
-    }
-    for (const auto& x : r.Registro1600) {
-        Linha(MontaLinha(*this, Layout1600(), *x));
-        for (const auto& y : x->Registro1610) {
-            Linha(MontaLinha(*this, Layout1610(), *y));
-        }
-        for (const auto& y : x->Registro1620) {
-            Linha(MontaLinha(*this, LayoutCreditosDescontados<TRegistro1620>("1620"), *y));
-        }
-    }
-    for (const auto& x : r.Registro1700) {
-        Linha(MontaLinha(*this, LayoutRetencoes<TRegistro1700>("1700"), *x));
-    }
+            for (const auto& x : retencoes) {
+                Linha(MontaLinha(*this, layoutRetencao, *x));
+            }
+        };
+    contribuicao(r.Registro1100, LayoutCreditosAnteriores<TRegistro1100>("1100"),
+                 &TRegistro1100::Registro1101, Layout1101(), &TRegistro1101::CST_PIS, Layout1102(),
+                 &TRegistro1101::Registro1102, r.Registro1200, Layout1200(),
+                 &TRegistro1200::Registro1210, Layout1210(), &TRegistro1200::Registro1220,
+                 LayoutCreditosDescontados<TRegistro1220>("1220"), r.Registro1300,
+                 LayoutRetencoes<TRegistro1300>("1300"));
+    contribuicao(r.Registro1500, LayoutCreditosAnteriores<TRegistro1500>("1500"),
+                 &TRegistro1500::Registro1501, Layout1501(), &TRegistro1501::CST_COFINS,
+                 Layout1502(), &TRegistro1501::Registro1502, r.Registro1600, Layout1600(),
+                 &TRegistro1600::Registro1610, Layout1610(), &TRegistro1600::Registro1620,
+                 LayoutCreditosDescontados<TRegistro1620>("1620"), r.Registro1700,
+                 LayoutRetencoes<TRegistro1700>("1700"));
     for (const auto& x : r.Registro1800) {
         Linha(MontaLinha(*this, Layout1800(), *x));
         for (const auto& y : x->Registro1809) {

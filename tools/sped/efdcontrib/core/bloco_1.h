@@ -19,6 +19,77 @@ using tools::sped::TDateTime;
 using tools::sped::efd::TListaRegistros;
 
 using TRegistro1809 = TRegistroProcesso;
+
+// The twins of PIS and COFINS with the same fields, declared once: the credits carried over
+// from earlier periods (1100, 1500), the credits used for a late contribution (1220, 1620)
+// and the withholdings at source (1300, 1700).
+struct TCreditoPeriodoAnterior {
+    int PER_APU_CRED = 0;
+    int ORIG_CRED = 0;
+    QString CNPJ_SUC;
+    int COD_CRED = 0;
+    Currency VL_CRED_APU;
+    Currency VL_CRED_EXT_APU;
+    Currency VL_TOT_CRED_APU;
+    Currency VL_CRED_DESC_PA_ANT;
+    Currency VL_CRED_PER_PA_ANT;
+    Currency VL_CRED_DCOMP_PA_ANT;
+    Currency SD_CRED_DISP_EFD;
+    Currency VL_CRED_DESC_EFD;
+    Currency VL_CRED_PER_EFD;
+    Currency VL_CRED_DCOMP_EFD;
+    Currency VL_CRED_TRANS;
+    Currency VL_CRED_OUT;
+    Currency SLD_CRED_FIM;
+};
+struct TCreditoDescontado {
+    int PER_APU_CRED = 0;
+    int ORIG_CRED = 0;
+    int COD_CRED = 0;
+    Currency VL_CRED;
+};
+// The documents of a credit carried over (1101, 1501) but for the contribution's own fields.
+struct TDocumentoCreditoAnterior {
+    QString COD_PART;
+    QString COD_ITEM;
+    QString COD_MOD;
+    QString SER;
+    QString SUB_SER;
+    int NUM_DOC = 0;
+    TDateTime DT_OPER = 0;
+    QString CHV_NFE;
+    Currency VL_OPER;
+    int CFOP = 0;
+    QString NAT_BC_CRED;
+    int IND_ORIG_CRED = 0;
+    QString COD_CTA;
+    QString COD_CCUS;
+    QString DESC_COMPL;
+    int PER_ESCRIT = 0;
+    QString CNPJ;
+};
+// A late contribution (1200, 1600) but for the credit discounted and the detail records.
+struct TContribuicaoExtemporanea {
+    int PER_APUR_ANT = 0;
+    QString NAT_CONT_REC;
+    Currency VL_CONT_APUR;
+    Currency VL_CONT_DEV;
+    Currency VL_OUT_DED;
+    Currency VL_CONT_EXT;
+    Currency VL_MUL;
+    Currency VL_JUR;
+    TDateTime DT_RECOL = 0;
+};
+struct TRetencaoFonte {
+    int IND_NAT_RET = 0;
+    int PR_REC_RET = 0;
+    Currency VL_RET_APU;
+    Currency VL_RET_DED;
+    Currency VL_RET_PER;
+    Currency VL_RET_DCOMP;
+    Currency SLD_RET;
+};
+
 struct TRegistro1011 {
     QString REG_REF;
     QString CHAVE_DOC;
@@ -85,48 +156,14 @@ struct TRegistro1102 {
     NumeroOpcional VL_CRED_PIS_NT_MI;
     NumeroOpcional VL_CRED_PIS_EXP;
 };
-struct TRegistro1101 {
-    QString COD_PART;
-    QString COD_ITEM;
-    QString COD_MOD;
-    QString SER;
-    QString SUB_SER;
-    int NUM_DOC = 0;
-    TDateTime DT_OPER = 0;
-    QString CHV_NFE;
-    Currency VL_OPER;
-    int CFOP = 0;
-    QString NAT_BC_CRED;
-    int IND_ORIG_CRED = 0;
+struct TRegistro1101 : TDocumentoCreditoAnterior {
     int CST_PIS = 0;
     Currency VL_BC_PIS;
     Currency ALIQ_PIS;
     Currency VL_PIS;
-    QString COD_CTA;
-    QString COD_CCUS;
-    QString DESC_COMPL;
-    int PER_ESCRIT = 0;
-    QString CNPJ;
     TRegistro1102 Registro1102;
 };
-struct TRegistro1100 {
-    int PER_APU_CRED = 0;
-    int ORIG_CRED = 0;
-    QString CNPJ_SUC;
-    int COD_CRED = 0;
-    Currency VL_CRED_APU;
-    Currency VL_CRED_EXT_APU;
-    Currency VL_TOT_CRED_APU;
-    Currency VL_CRED_DESC_PA_ANT;
-    Currency VL_CRED_PER_PA_ANT;
-    Currency VL_CRED_DCOMP_PA_ANT;
-    Currency SD_CRED_DISP_EFD;
-    Currency VL_CRED_DESC_EFD;
-    Currency VL_CRED_PER_EFD;
-    Currency VL_CRED_DCOMP_EFD;
-    Currency VL_CRED_TRANS;
-    Currency VL_CRED_OUT;
-    Currency SLD_CRED_FIM;
+struct TRegistro1100 : TCreditoPeriodoAnterior {
     TListaRegistros<TRegistro1101> Registro1101;
 };
 struct TRegistro1210 {
@@ -141,82 +178,26 @@ struct TRegistro1210 {
     QString COD_CTA;
     QString DESC_COMPL;
 };
-struct TRegistro1220 {
-    int PER_APU_CRED = 0;
-    int ORIG_CRED = 0;
-    int COD_CRED = 0;
-    Currency VL_CRED;
-};
-struct TRegistro1200 {
-    int PER_APUR_ANT = 0;
-    QString NAT_CONT_REC;
-    Currency VL_CONT_APUR;
+struct TRegistro1220 : TCreditoDescontado {};
+struct TRegistro1200 : TContribuicaoExtemporanea {
     Currency VL_CRED_PIS_DESC;
-    Currency VL_CONT_DEV;
-    Currency VL_OUT_DED;
-    Currency VL_CONT_EXT;
-    Currency VL_MUL;
-    Currency VL_JUR;
-    TDateTime DT_RECOL = 0;
     TListaRegistros<TRegistro1210> Registro1210;
     TListaRegistros<TRegistro1220> Registro1220;
 };
-struct TRegistro1300 {
-    int IND_NAT_RET = 0;
-    int PR_REC_RET = 0;
-    Currency VL_RET_APU;
-    Currency VL_RET_DED;
-    Currency VL_RET_PER;
-    Currency VL_RET_DCOMP;
-    Currency SLD_RET;
-};
+struct TRegistro1300 : TRetencaoFonte {};
 struct TRegistro1502 {
     NumeroOpcional VL_CRED_COFINS_TRIB_MI;
     NumeroOpcional VL_CRED_COFINS_NT_MI;
     NumeroOpcional VL_CRED_COFINS_EXP;
 };
-struct TRegistro1501 {
-    QString COD_PART;
-    QString COD_ITEM;
-    QString COD_MOD;
-    QString SER;
-    QString SUB_SER;
-    int NUM_DOC = 0;
-    TDateTime DT_OPER = 0;
-    QString CHV_NFE;
-    Currency VL_OPER;
-    int CFOP = 0;
-    QString NAT_BC_CRED;
-    int IND_ORIG_CRED = 0;
+struct TRegistro1501 : TDocumentoCreditoAnterior {
     int CST_COFINS = 0;
     Currency VL_BC_COFINS;
     Currency ALIQ_COFINS;
     Currency VL_COFINS;
-    QString COD_CTA;
-    QString COD_CCUS;
-    QString DESC_COMPL;
-    int PER_ESCRIT = 0;
-    QString CNPJ;
     TRegistro1502 Registro1502;
 };
-struct TRegistro1500 {
-    int PER_APU_CRED = 0;
-    int ORIG_CRED = 0;
-    QString CNPJ_SUC;
-    int COD_CRED = 0;
-    Currency VL_CRED_APU;
-    Currency VL_CRED_EXT_APU;
-    Currency VL_TOT_CRED_APU;
-    Currency VL_CRED_DESC_PA_ANT;
-    Currency VL_CRED_PER_PA_ANT;
-    Currency VL_CRED_DCOMP_PA_ANT;
-    Currency SD_CRED_DISP_EFD;
-    Currency VL_CRED_DESC_EFD;
-    Currency VL_CRED_PER_EFD;
-    Currency VL_CRED_DCOMP_EFD;
-    Currency VL_CRED_TRANS;
-    Currency VL_CRED_OUT;
-    Currency SLD_CRED_FIM;
+struct TRegistro1500 : TCreditoPeriodoAnterior {
     TListaRegistros<TRegistro1501> Registro1501;
 };
 struct TRegistro1610 {
@@ -231,35 +212,13 @@ struct TRegistro1610 {
     QString COD_CTA;
     QString DESC_COMPL;
 };
-struct TRegistro1620 {
-    int PER_APU_CRED = 0;
-    int ORIG_CRED = 0;
-    int COD_CRED = 0;
-    Currency VL_CRED;
-};
-struct TRegistro1600 {
-    int PER_APUR_ANT = 0;
-    QString NAT_CONT_REC;
-    Currency VL_CONT_APUR;
+struct TRegistro1620 : TCreditoDescontado {};
+struct TRegistro1600 : TContribuicaoExtemporanea {
     Currency VL_CRED_COFINS_DESC;
-    Currency VL_CONT_DEV;
-    Currency VL_OUT_DED;
-    Currency VL_CONT_EXT;
-    Currency VL_MUL;
-    Currency VL_JUR;
-    TDateTime DT_RECOL = 0;
     TListaRegistros<TRegistro1610> Registro1610;
     TListaRegistros<TRegistro1620> Registro1620;
 };
-struct TRegistro1700 {
-    int IND_NAT_RET = 0;
-    int PR_REC_RET = 0;
-    Currency VL_RET_APU;
-    Currency VL_RET_DED;
-    Currency VL_RET_PER;
-    Currency VL_RET_DCOMP;
-    Currency SLD_RET;
-};
+struct TRegistro1700 : TRetencaoFonte {};
 struct TRegistro1800 {
     QString INC_IMOB;
     Currency REC_RECEB_RET;

@@ -151,17 +151,7 @@ void TCTeEnvEvento::DefinirServicoEAction() {
 void TCTeEnvEvento::DefinirDadosMsg() {
     // The message's own request: the environment set, cOrgao as the caller's event reads it.
     TEventoCTe lote;
-    lote.idLote = idLote;
-    lote.Evento = evento_.Evento;
-    for (int i = 0; i < lote.Evento.Count(); ++i) {
-        TInfEvento& ev = lote.Evento.Items(i).InfEvento;
-        ev.tpAmb = tpAmb_;
-        ev.SetcOrgao(ev.cOrgao());
-        lote.Evento.Items(i).signature.Clear();
-    }
-    lote.Versao = FPVersaoServico;
-    AjustarOpcoes(lote.Opcoes());
-    lote.GerarXml();
+    EscreverLoteEventos(lote, evento_, idLote, tpAmb_);
     const QString xml = dfe::util::ConverteXMLtoUTF8(lote.XmlEnvio);
 
     // Each eventoCTe signed on its infEvento.

@@ -40,22 +40,14 @@ void TCTeInutilizacao::Clear() {
 }
 
 void TCTeInutilizacao::SetJustificativa(const QString& valor) {
-    const QString j = valor.trimmed();
-    QString erro;
-    if (j.isEmpty())
-        erro = QStringLiteral(
-            "Informar uma Justificativa para Inutilização de numeração do Conhecimento "
-            "Eletronico");
-    else if (j.size() < 15)
-        erro = QStringLiteral(
-            "A Justificativa para Inutilização de numeração do Conhecimento Eletronico deve ter "
-            "no minimo 15 caracteres");
+    const QString erro =
+        dfe::RecusaJustificativaInutilizacao(valor, QStringLiteral("do Conhecimento Eletronico"));
     if (!erro.isEmpty()) {
         // Refused even when the log handler marks it handled: the authority would refuse it.
         GerarException(erro);
         throw EFxCTeException(erro);
     }
-    justificativa_ = j;
+    justificativa_ = valor.trimmed();
 }
 
 void TCTeInutilizacao::DefinirURL() {
@@ -183,30 +175,6 @@ void TCTeConsultaCadastro::Clear() {
     retorno_ = std::make_unique<dfe::TRetConsCad>();
 }
 
-void TCTeConsultaCadastro::SetIE(const QString& v) {
-    ie_ = v;
-    if (!v.isEmpty()) {
-        cnpj_.clear();
-        cpf_.clear();
-    }
-}
-
-void TCTeConsultaCadastro::SetCNPJ(const QString& v) {
-    cnpj_ = v;
-    if (!v.isEmpty()) {
-        ie_.clear();
-        cpf_.clear();
-    }
-}
-
-void TCTeConsultaCadastro::SetCPF(const QString& v) {
-    cpf_ = v;
-    if (!v.isEmpty()) {
-        ie_.clear();
-        cnpj_.clear();
-    }
-}
-
 bool TCTeConsultaCadastro::ComMT() const {
     return fxCTe_->Configuracoes().Geral().VersaoDF() != TVersaoCTe::ve200 &&
            UF.toUpper() == QLatin1String("MT");
@@ -255,9 +223,7 @@ void TCTeConsultaCadastro::DefinirServicoEAction() {
 void TCTeConsultaCadastro::DefinirDadosMsg() {
     dfe::TConsCad cons;
     cons.UF = UF;
-    cons.IE = ie_;
-    cons.CNPJ = cnpj_;
-    cons.CPF = cpf_;
+    PreencherIdentificacao(cons);
     cons.Versao = FPVersaoServico;
     FPDadosMsg = cons.GerarXML();
     if (ComMT())

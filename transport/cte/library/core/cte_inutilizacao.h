@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "dfe/webservice/core/dfe_comum.h"
+#include "dfe/webservice/core/identificacao_cadastro.h"
 #include "transport/cte/library/core/cte_webservice.h"
 
 // Two more CT-e requests: the voiding of a range of unused numbers (the service ends with
@@ -55,7 +56,8 @@ private:
     QDateTime dhRecbto_;
 };
 
-class TCTeConsultaCadastro : public TCTeWebService {
+// Setting one of IE, CNPJ or CPF to a non-empty value empties the other two.
+class TCTeConsultaCadastro : public TCTeWebService, public dfe::TIdentificacaoCadastro {
 public:
     explicit TCTeConsultaCadastro(TFxCTe* owner);
     ~TCTeConsultaCadastro() override;
@@ -64,13 +66,6 @@ public:
     void Clear() override;
 
     QString UF;
-    // Setting one of them to a non-empty value empties the other two.
-    QString IE() const { return ie_; }
-    QString CNPJ() const { return cnpj_; }
-    QString CPF() const { return cpf_; }
-    void SetIE(const QString& v);
-    void SetCNPJ(const QString& v);
-    void SetCPF(const QString& v);
 
     QString versao() const { return versao_; }
     QString verAplic() const { return verAplic_; }
@@ -94,7 +89,6 @@ protected:
 private:
     bool ComMT() const;
 
-    QString ie_, cnpj_, cpf_;
     QString versao_, verAplic_, xMotivo_;
     int cStat_ = 0, cUF_ = 0;
     QDateTime dhCons_;

@@ -75,15 +75,7 @@ Conhecimento* AnexarProtocoloCTe(TFxCTe& cte, TConhecimentos& documentos,
         prot.digVal != c.signature().DigestValue)
         throw EFxCTeException(QStringLiteral("DigestValue do documento ") + doc->NumID() +
                               QStringLiteral(" não confere."));
-    dfe::TProcDFe& p = c.procCTe();
-    p.tpAmb = prot.tpAmb;
-    p.verAplic = prot.verAplic;
-    p.chDFe = prot.chDFe;
-    p.dhRecbto = prot.dhRecbto;
-    p.nProt = prot.nProt;
-    p.digVal = prot.digVal;
-    p.cStat = QString::number(prot.cStat);
-    p.xMotivo = prot.xMotivo;
+    c.procCTe().LerProtocolo(prot);
     if (TFxCTe::cStatProcessado(prot.cStat) &&
         MontarProcessadoCTe(cte, *doc, versaoServico, prot.XMLprotDFe))
         SalvarProcessadoCTe(cte, *doc);

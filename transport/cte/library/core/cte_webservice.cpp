@@ -2,7 +2,7 @@
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/webservice/core/dfe_comum.h"
-#include "platform/fxutil/ibge_uf.h"
+#include "dfe/webservice/core/linhas_log.h"
 #include "transport/cte/library/core/fx_cte.h"
 
 namespace transport::cte {
@@ -73,18 +73,7 @@ void TCTeStatusServico::Clear() {
     PLayout = TLayOutCTe::LayCTeStatusServico;
     FPArqEnv = QStringLiteral("ped-sta");
     FPArqResp = QStringLiteral("sta");
-    versao.clear();
-    verAplic.clear();
-    xMotivo.clear();
-    xObs.clear();
-    cStat = 0;
-    dhRecbto = QDateTime();
-    TMed = 0;
-    dhRetorno = QDateTime();
-    if (FPConfiguracoes) {
-        tpAmb = FPConfiguracoes->WebServices().Ambiente;
-        cUF = FPConfiguracoes->WebServices().UFCodigo();
-    }
+    LimparStatus(FPConfiguracoes);
 }
 
 void TCTeStatusServico::DefinirServicoEAction() {
@@ -118,38 +107,17 @@ bool TCTeStatusServico::TratarResposta() {
     if (!ret.LerXml())
         throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
                                    FPRetWS);
-    versao = ret.versao;
-    tpAmb = ret.tpAmb;
-    verAplic = ret.verAplic;
-    cStat = ret.cStat;
-    xMotivo = ret.xMotivo;
-    cUF = ret.cUF;
-    dhRecbto = ret.dhRecbto;
-    TMed = ret.tMed;
-    dhRetorno = ret.dhRetorno;
-    xObs = ret.xObs;
-    FPMsg = xMotivo + kCRLF + xObs;
-    if (ConfiguracoesCTe().WebServices().AjustaAguardaConsultaRet)
-        ConfiguracoesCTe().WebServices().AguardarConsultaRet = static_cast<unsigned>(TMed) * 1000;
+    LerStatus(ret, ConfiguracoesCTe());
+    FPMsg = MsgStatus();
     return cStat == 107 || cStat == 113;
 }
 
 QString TCTeStatusServico::GerarMsgLog() {
-    return QStringLiteral("Versão Layout: %1 ").arg(versao) + kCRLF +
-           QStringLiteral("Ambiente: %1").arg(dfe::TipoAmbienteToStr(tpAmb)) + kCRLF +
-           QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic) + kCRLF +
-           QStringLiteral("Status Código: %1").arg(cStat) + kCRLF +
-           QStringLiteral("Status Descrição: %1").arg(xMotivo) + kCRLF +
-           QStringLiteral("UF: %1").arg(platform::fxutil::UFDoCodigoIBGE(cUF)) + kCRLF +
-           QStringLiteral("Recebimento: %1").arg(DataHoraCTe(dhRecbto)) + kCRLF +
-           QStringLiteral("Tempo Médio: %1").arg(TMed) + kCRLF +
-           QStringLiteral("Retorno: %1").arg(DataHoraCTe(dhRetorno)) + kCRLF +
-           QStringLiteral("Observação: %1").arg(xObs) + kCRLF;
+    return MsgLogStatus();
 }
 
 QString TCTeStatusServico::GerarMsgErro(const std::exception&) {
-    return QStringLiteral("WebService Consulta Status serviço:") + kCRLF +
-           QStringLiteral("- Inativo ou Inoperante tente novamente.");
+    return MsgErroStatus();
 }
 
 // ---- generic request ----
@@ -193,7 +161,7 @@ QString TCTeEnvioWebService::GerarVersaoDadosSoap() {
 }
 
 QString DataHoraCTe(const QDateTime& d) {
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
+    return dfe::DataHoraLog(d);
 }
 
 bool VersaoCTe400(const TConfiguracoesCTe& c) {

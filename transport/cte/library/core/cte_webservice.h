@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "dfe/webservice/core/dfe_webservice.h"
+#include "dfe/webservice/core/status_servico.h"
 #include "transport/cte/library/conversions/core/conversao_cte.h"
 #include "transport/cte/library/conversions/core/servicos_cte.h"
 
@@ -46,22 +47,11 @@ protected:
     TLayOutCTe PLayout = TLayOutCTe::LayCTeStatusServico;
 };
 
-class TCTeStatusServico : public TCTeWebService {
+class TCTeStatusServico : public TCTeWebService, public dfe::TRespostaStatusServico {
 public:
     explicit TCTeStatusServico(TFxCTe* owner);
     QString ClassName() const override { return QStringLiteral("TCTeStatusServico"); }
     void Clear() override;
-
-    QString versao;
-    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
-    QString verAplic;
-    int cStat = 0;
-    QString xMotivo;
-    int cUF = 0;
-    QDateTime dhRecbto;
-    int TMed = 0;
-    QDateTime dhRetorno;
-    QString xObs;
 
 protected:
     void DefinirServicoEAction() override;
