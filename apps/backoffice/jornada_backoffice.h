@@ -4,6 +4,7 @@
 // day, each in a file of its own, sharing what the earlier steps made (test support).
 
 #include "apps/backoffice/programa_backoffice_teste.h"
+#include "framework/settings/ui/frm_central_configuracoes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -94,6 +96,18 @@ inline void EscolherTexto(QComboBox* c, const QString& texto) {
     ASSERT_GE(i, 0) << qPrintable(texto) << " among " << c->count();
     c->setCurrentIndex(i);
     emit c->activated(i);
+}
+
+// "Salvar tudo" as the user presses it: once the centre's check of the edits (every 300 ms)
+// has enabled it; a click before that does nothing.
+inline void SalvarTudo(framework::TfrmCentralConfiguracoes& central) {
+    QElapsedTimer espera;
+    espera.start();
+    while (!central.SalvarTudo->isEnabled() && espera.elapsed() < 5000)
+        QTest::qWait(20);
+    ASSERT_TRUE(central.SalvarTudo->isEnabled()) << "nothing to save";
+    central.SalvarTudo->click();
+    QApplication::processEvents();
 }
 
 class JornadaBackoffice : public ProgramaBackofficeTest {

@@ -150,8 +150,9 @@ void JornadaBackoffice::NFeAutorizada() {
     EXPECT_EQ(nfe->RazaoSocialCertificado->text(), "EMPRESA TESTE LTDA");
     EXPECT_EQ(nfe->CNPJCertificado->text(), "11.222.333/0001-81");
     janelas_->Dialogos.clear();
-    central->SalvarTudo->click();
-    QApplication::processEvents();
+    SalvarTudo(*central);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(Valor("select CERTIFICADO_NUMERO from TB_NFELETRONICA_CFG").toString(),
               pki.cliente.numeroSerie)
         << qPrintable(Mensagens());

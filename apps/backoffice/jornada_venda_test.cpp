@@ -394,8 +394,9 @@ void JornadaBackoffice::VendaAteNota() {
     central->SelecionarSecao(framework::TfrmCentralConfiguracoes::pgEmail);
     QApplication::processEvents();
     Digitar(central->EMAIL, "nfe@padariaestrela.com.br");
-    central->SalvarTudo->click();
-    QApplication::processEvents();
+    SalvarTudo(*central);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(Valor("select CERTIFICADO_NUMERO || '/' || WS_UF_DESTINO || '/' || "
                     "WS_TIPO_AMBIENTE || '/' || EMAIL from TB_NFELETRONICA_CFG")
                   .toString(),

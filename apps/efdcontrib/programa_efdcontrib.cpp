@@ -6,11 +6,10 @@
 #include "platform/ui/aplicacao.h"
 #include "tools/sped/efdcontrib/store/dtm_conexao_contribuicoes.h"
 #include "tools/sped/efdcontrib/ui/frm_principal_contribuicoes.h"
+#include "tools/utilities/ui/encerramento.h"
 #include "tools/utilities/ui/instancia_anterior.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <cstdio>
 #include <memory>
 
 namespace efdcontrib {
@@ -28,17 +27,12 @@ int ExecutarEfdContrib(int argc, char** argv,
     try {
         dm = std::make_unique<tools::efdcontrib::TdtmConexao>(config);
     } catch (const platform::base::EErro& e) {
-        // Nothing else opens: the message, then the end (on standard error without a display).
         const QString mensagem =
             e.Mensagem().startsWith(tools::efdcontrib::kMensagemFalhaConexaoContribuicoes)
                 ? e.Mensagem()
                 : tools::efdcontrib::kMensagemFalhaConexaoContribuicoes + e.Mensagem();
-        if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
-            std::fprintf(stderr, "%s\n", mensagem.toUtf8().constData());
-        } else {
-            QMessageBox::critical(nullptr, QApplication::applicationName(), mensagem);
-        }
-        return 1;
+        // Nothing else opens: the message, then the end.
+        return tools::utilities::EncerrarAntesDaJanela(mensagem);
     }
     framework::InstalarJanelasMensagens();
     tools::efdcontrib::TfrmPrincipal janela(*dm, config);

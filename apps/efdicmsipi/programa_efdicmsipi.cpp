@@ -6,11 +6,10 @@
 #include "platform/ui/aplicacao.h"
 #include "tools/sped/efdicmsipi/store/dtm_conexao.h"
 #include "tools/sped/efdicmsipi/ui/frm_principal_efd.h"
+#include "tools/utilities/ui/encerramento.h"
 #include "tools/utilities/ui/instancia_anterior.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <cstdio>
 #include <memory>
 
 namespace efdicmsipi {
@@ -28,13 +27,8 @@ int ExecutarEfdIcmsIpi(int argc, char** argv,
     try {
         dm = std::make_unique<tools::efdicmsipi::TdtmConexao>(config);
     } catch (const tools::efdicmsipi::EConexaoEfd& e) {
-        // Nothing else opens: the message, then the end (on standard error without a display).
-        if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
-            std::fprintf(stderr, "%s\n", e.Mensagem().toUtf8().constData());
-        } else {
-            QMessageBox::critical(nullptr, QApplication::applicationName(), e.Mensagem());
-        }
-        return 1;
+        // Nothing else opens: the message, then the end.
+        return tools::utilities::EncerrarAntesDaJanela(e.Mensagem());
     }
     framework::InstalarJanelasMensagens();
     tools::efdicmsipi::TfrmPrincipal janela(*dm, config);

@@ -6,11 +6,10 @@
 #include "platform/ui/aplicacao.h"
 #include "tools/fiscalfiles/sintegra/store/geracao_sintegra.h"
 #include "tools/fiscalfiles/sintegra/ui/frm_principal_sintegra.h"
+#include "tools/utilities/ui/encerramento.h"
 #include "tools/utilities/ui/instancia_anterior.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <cstdio>
 #include <memory>
 
 namespace sintegragen {
@@ -28,13 +27,8 @@ int ExecutarSintegragen(int argc, char** argv,
     try {
         bd = std::make_unique<tools::sintegra::TBD>(config);
     } catch (const tools::sintegra::EConexaoSintegra& e) {
-        // Nothing else opens: the message, then the end (on standard error without a display).
-        if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
-            std::fprintf(stderr, "%s\n", e.Mensagem().toUtf8().constData());
-        } else {
-            QMessageBox::critical(nullptr, QApplication::applicationName(), e.Mensagem());
-        }
-        return 1;
+        // Nothing else opens: the message, then the end.
+        return tools::utilities::EncerrarAntesDaJanela(e.Mensagem());
     }
     framework::InstalarJanelasMensagens();
     tools::sintegra::TfrmPrincipal janela(*bd, config);
