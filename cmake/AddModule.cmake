@@ -268,8 +268,19 @@ endfunction()
 # add_folder_tests(NAME LABEL <label> GLOB <dirs...> DEPENDS <targets...>)
 # One test executable for the *_test.cpp files below the given folders; every test
 # carries the label so that `ctest -L <label>` runs that folder alone.
-set(BO_TEST_ENVIRONMENT
-    "TZ=America/Sao_Paulo\\;LANG=C.UTF-8\\;LC_ALL=C.UTF-8\\;QT_QPA_PLATFORM=offscreen")
+set(BO_TEST_ENVIRONMENT TZ=America/Sao_Paulo LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen)
+
+# Gives every test that gtest_discover_tests lists for the executable the environment above.
+# The discovery writes a list property as separate arguments, so only its first element would
+# reach the test; a file run after the discovered tests sets the whole list on each of them.
+function(bo_test_environment NAME)
+    set(arquivo ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_ambiente.cmake)
+    file(WRITE ${arquivo}
+        "foreach(teste IN LISTS ${NAME}_TESTS)\n"
+        "    set_tests_properties(\"\${teste}\" PROPERTIES ENVIRONMENT \"${BO_TEST_ENVIRONMENT}\")\n"
+        "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${arquivo})
+endfunction()
 function(add_folder_tests NAME)
     if(NOT BO_TESTS)
         return()
@@ -296,7 +307,8 @@ function(add_folder_tests NAME)
     # caller's time zone, locale or display. The list of tests is made once, when the
     # executable is linked, so that two ctest runs in one build folder never rewrite it.
     gtest_discover_tests(${NAME}
-        PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${BO_TEST_ENVIRONMENT}"
+        PROPERTIES LABELS ${T_LABEL}
         DISCOVERY_TIMEOUT 60
         DISCOVERY_MODE POST_BUILD)
+    bo_test_environment(${NAME})
 endfunction()
