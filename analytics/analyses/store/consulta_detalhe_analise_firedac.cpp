@@ -58,20 +58,19 @@ void LerPagina(platform::db::Query& q, const TCancelamentoAnalise& cancelado,
             l.Celulas[3].Numero = DateTimeToTDateTime(data.AsDateTime());
         }
         l.Celulas[4].Texto = q.FieldByName(QStringLiteral("DET_PESSOA")).AsString();
-        const auto& valor = q.FieldByName(QStringLiteral("DET_VALOR"));
-        l.Celulas[5].Nulo = valor.IsNull();
-        if (!valor.IsNull()) {
-            l.Celulas[5].Numero = static_cast<long double>(MoedaAnalise(valor).Raw()) / 10000;
-        } else {
-            l.Celulas[5].Texto = SemBaseAnalise();
-        }
-        const auto& quantidade = q.FieldByName(QStringLiteral("DET_QUANTIDADE"));
-        l.Celulas[6].Nulo = quantidade.IsNull();
-        if (!quantidade.IsNull()) {
-            l.Celulas[6].Numero = static_cast<long double>(MoedaAnalise(quantidade).Raw()) / 10000;
-        } else {
-            l.Celulas[6].Texto = SemBaseAnalise();
-        }
+        // A value or quantity: the amount, or "Sem base" where the cut gives none.
+        const auto montante = [&](int celula, const char* coluna) {
+            const auto& campo = q.FieldByName(QLatin1String(coluna));
+            l.Celulas[celula].Nulo = campo.IsNull();
+            if (!campo.IsNull()) {
+                l.Celulas[celula].Numero =
+                    static_cast<long double>(MoedaAnalise(campo).Raw()) / 10000;
+            } else {
+                l.Celulas[celula].Texto = SemBaseAnalise();
+            }
+        };
+        montante(5, "DET_VALOR");
+        montante(6, "DET_QUANTIDADE");
         pagina.Dados.Linhas << l;
         pagina.Chaves << TChaveDocumentoAnalise{l.Celulas[0].Texto, serie, documento};
     }
