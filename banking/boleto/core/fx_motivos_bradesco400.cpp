@@ -1,5 +1,8 @@
 #include "banking/boleto/core/fx_motivos_bradesco400.h"
 
+#include <vector>
+
+#include "banking/boleto/core/fx_tabela_em_trechos.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
@@ -41,30 +44,6 @@ const CodigoTexto kAlteracaoOutrosDadosRejeitada[] = {
     {85, "85-Título com Pagamento Vinculado."},
     {88, "88-E-mail Sacado não lido no prazo 5 dias"},
     {91, "91-E-mail sacado não recebido"},
-};
-
-// The shorter list of the same reasons that the Bradesco/SICOOB and Unicred RS layouts carry.
-const CodigoTexto kAlteracaoRejeitadaResumida[] = {
-    {1, "01-Código do Banco inválido"},
-    {4, "04-Código de ocorrência não permitido para a carteira"},
-    {5, "05-Código da ocorrência não numérico"},
-    {8, "08-Nosso número inválido"},
-    {15, "15-Característica da cobrança incompatível"},
-    {16, "16-Data de vencimento inválido"},
-    {17, "17-Data de vencimento anterior a data de emissão"},
-    {18, "18-Vencimento fora do prazo de operação"},
-    {24, "24-Data de emissão Inválida"},
-    {29, "29-Valor do desconto maior/igual ao valor do Título"},
-    {30, "30-Desconto a conceder não confere"},
-    {31, "31-Concessão de desconto já existente ( Desconto anterior )"},
-    {33, "33-Valor do abatimento inválido"},
-    {34, "34-Valor do abatimento maior/igual ao valor do Título"},
-    {38, "38-Prazo para protesto inválido"},
-    {39, "39-Pedido de protesto não permitido para o Título"},
-    {40, "40-Título com ordem de protesto emitido"},
-    {42, "42-Código para baixa/devolução inválido"},
-    {60, "60-Movimento para Título não cadastrado"},
-    {85, "85-Título com Pagamento Vinculado."},
 };
 
 const CodigoTexto kBaixadoInstAgencia[] = {
@@ -338,8 +317,16 @@ const CodigoTexto kRegistroRecusado[] = {
 
 }  // namespace
 
+// The shorter list of the same reasons that the Bradesco/SICOOB and Unicred RS layouts carry.
 std::span<const CodigoTexto> MotivosAlteracaoRejeitadaResumida400() {
-    return kAlteracaoRejeitadaResumida;
+    static const std::vector<CodigoTexto> linhas = Juntar<CodigoTexto>({
+        Trecho(kAlteracaoOutrosDadosRejeitada, 1, 24),
+        Trecho(kAlteracaoOutrosDadosRejeitada, 29, 31),
+        Trecho(kAlteracaoOutrosDadosRejeitada, 33, 42),
+        Trecho(kAlteracaoOutrosDadosRejeitada, 60, 60),
+        Trecho(kAlteracaoOutrosDadosRejeitada, 85, 85),
+    });
+    return linhas;
 }
 
 std::span<const CodigoTexto> MotivosBradesco400(TFxTipoOcorrencia tipo) {
