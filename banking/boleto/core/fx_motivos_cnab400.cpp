@@ -69,11 +69,11 @@ const CodigoTexto kBaixaRejeitada[] = {
     {85, "85-Título com pagamento vinculado"},
 };
 
-const CodigoTexto kComandoRecusado15[] = {
+const CodigoTexto kComandoRecusadoCodigo15[] = {
     {15, "15-Característica da cobrança incompatível"},
 };
 
-const CodigoTexto kComandoRecusado21a94[] = {
+const CodigoTexto kComandoRecusadoCodigos21a94[] = {
     {21, "21-Espécie do título inválida"},
     {22, "22-Espécie não permitida para a carteira"},
     {24, "24-Data de emissão inválida"},
@@ -105,8 +105,8 @@ const CodigoTexto kComandoRecusado21a94[] = {
 std::span<const CodigoTexto> ComandoRecusado() {
     const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoComandoRecusado);
     static const auto linhas =
-        Juntar<CodigoTexto>({Trecho(bradesco, 1, 10), kComandoRecusado15, Trecho(bradesco, 16, 20),
-                             kComandoRecusado21a94});
+        Juntar<CodigoTexto>({Trecho(bradesco, 1, 10), kComandoRecusadoCodigo15, Trecho(bradesco, 16, 20),
+                             kComandoRecusadoCodigos21a94});
     return linhas;
 }
 
@@ -186,7 +186,7 @@ const CodigoTexto kRegistroRecusado[] = {
 };
 
 // Tariff reasons: the codes the banks list (2 to 6, 8, 12 to 107 and 110), wording where known.
-const CodigoTexto kTarifas02a16[] = {
+const CodigoTexto kTarifasCodigos02a16[] = {
     {2, "02-Tarifa de permanência título cadastrado"},
     {3, "03-Tarifa de sustação"},
     {4, "04-Tarifa de protesto"},
@@ -200,21 +200,21 @@ const CodigoTexto kTarifas02a16[] = {
     {16, "16-Tarifa alteração de vencimento"},
 };
 
-const CodigoTexto kTarifas29[] = {
+const CodigoTexto kTarifasCodigo29[] = {
     {29, "29-Tarifa título pago Term. Multi Função"},
 };
 
-const CodigoTexto kTarifas36a38[] = {
+const CodigoTexto kTarifasCodigos36a38[] = {
     {36, "36-Tarifa título pago Cartão de Crédito"},
     {37, "37-Tarifa título pago Comp Eletrônica"},
     {38, "38-Tarifa título Baix. Pg. Cartório"},
 };
 
-const CodigoTexto kTarifas47[] = {
+const CodigoTexto kTarifasCodigo47[] = {
     {47, "47-Tarifa título baixado p/ devolução"},
 };
 
-const CodigoTexto kTarifas69a74[] = {
+const CodigoTexto kTarifasCodigos69a74[] = {
     {69, "69-Fornecimento de máquinas óticas"},
     {70, "70-Fornecimento de Impressoras"},
     {71, "71-Reativação de título"},
@@ -223,7 +223,7 @@ const CodigoTexto kTarifas69a74[] = {
     {74, "74-Tarifa emissão 2ª via papeleta"},
 };
 
-const CodigoTexto kTarifas90a110[] = {
+const CodigoTexto kTarifasCodigos90a110[] = {
     {90, "90-Mensagem campo nome do cedente"},
     {91, "91-Mensagem campo instruções"},
     {92, "92-Mensagem campo informações"},
@@ -249,9 +249,9 @@ const CodigoTexto kTarifas90a110[] = {
 std::span<const CodigoTexto> Tarifas() {
     const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoDebitoTarifas);
     static const auto linhas = Juntar<CodigoTexto>(
-        {kTarifas02a16, Trecho(bradesco, 17, 28), kTarifas29, Trecho(bradesco, 30, 35),
-         kTarifas36a38, Trecho(bradesco, 39, 46), kTarifas47, Trecho(bradesco, 48, 68),
-         kTarifas69a74, Trecho(bradesco, 75, 89), kTarifas90a110});
+        {kTarifasCodigos02a16, Trecho(bradesco, 17, 28), kTarifasCodigo29, Trecho(bradesco, 30, 35),
+         kTarifasCodigos36a38, Trecho(bradesco, 39, 46), kTarifasCodigo47, Trecho(bradesco, 48, 68),
+         kTarifasCodigos69a74, Trecho(bradesco, 75, 89), kTarifasCodigos90a110});
     return linhas;
 }
 

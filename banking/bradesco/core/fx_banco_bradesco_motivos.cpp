@@ -26,7 +26,7 @@ void Faixa(std::vector<Motivo>& lista, int de, int ate) {
     }
 }
 
-const Motivo kTarifas02a14[] = {
+const Motivo kTarifasCodigos02a14[] = {
     {2, "02-Tarifa de permanência título cadastrado"},
     {3, "03-Tarifa de sustação/Excl Negativação"},
     {4, "04-Tarifa de protesto"},
@@ -38,13 +38,13 @@ const Motivo kTarifas02a14[] = {
     {14, "14-Tarifa titulo pago compensação"},
 };
 
-const Motivo kTarifas55a57[] = {
+const Motivo kTarifasCodigos55a57[] = {
     {55, "55-Tarifa tentativa cons deb aut"},
     {56, "56-Tarifa credito online"},
     {57, "57-Tarifa reg/pagto Bradesco Expresso"},
 };
 
-const Motivo kTarifas68a76[] = {
+const Motivo kTarifasCodigos68a76[] = {
     {68, "68-Fornecimento de máquinas óticas"},
     {69, "69-Fornecimento de Impressoras"},
     {70, "70-Reativação de título"},
@@ -61,8 +61,8 @@ const Motivo kTarifas68a76[] = {
 const std::vector<Motivo>& MotivosTarifas() {
     static const std::vector<Motivo> lista = [] {
         const std::span<const Motivo> cnab = MotivosTarifasCnab400();
-        std::vector<Motivo> l = Juntar<Motivo>({kTarifas02a14, Trecho(cnab, 15, 54), kTarifas55a57,
-                                                Trecho(cnab, 58, 67), kTarifas68a76});
+        std::vector<Motivo> l = Juntar<Motivo>({kTarifasCodigos02a14, Trecho(cnab, 15, 54), kTarifasCodigos55a57,
+                                                Trecho(cnab, 58, 67), kTarifasCodigos68a76});
         Faixa(l, 77, 107);
         l.push_back({110, nullptr});
         return l;
@@ -70,7 +70,7 @@ const std::vector<Motivo>& MotivosTarifas() {
     return lista;
 }
 
-const Motivo kAlteracaoOutrosDadosRejeitada01a24[] = {
+const Motivo kAlteracaoOutrosDadosRejeitadaCodigos01a24[] = {
     {1, "01-Código do Banco inválido"},
     {4, "04-Código do movimento não permitido para a carteira"},
     {5, "05-Código de ocorrência não numérico"},
@@ -82,7 +82,7 @@ const Motivo kAlteracaoOutrosDadosRejeitada01a24[] = {
     {24, "24-Data da emissão inválida"},
 };
 
-const Motivo kAlteracaoOutrosDadosRejeitada38a91[] = {
+const Motivo kAlteracaoOutrosDadosRejeitadaCodigos38a91[] = {
     {38, "38-Prazo para protesto/ Negativação inválido"},
     {39, "39-Pedido de protesto/ Negativação não permitido para o título"},
     {40, "40-Título com ordem/pedido de protesto/Negativação emitido"},
@@ -106,8 +106,8 @@ std::span<const Motivo> AlteracaoOutrosDadosRejeitada() {
     const std::span<const Motivo> comum =
         MotivosBradesco400(toRetornoAlteracaoOutrosDadosRejeitada);
     static const auto linhas =
-        Juntar<Motivo>({kAlteracaoOutrosDadosRejeitada01a24, Trecho(comum, 26, 34),
-                        kAlteracaoOutrosDadosRejeitada38a91});
+        Juntar<Motivo>({kAlteracaoOutrosDadosRejeitadaCodigos01a24, Trecho(comum, 26, 34),
+                        kAlteracaoOutrosDadosRejeitadaCodigos38a91});
     return linhas;
 }
 
@@ -124,11 +124,11 @@ const Motivo kBaixaRejeitada[] = {
     {85, "85-Titulo com pagamento vinculado"},
 };
 
-const Motivo kComandoRecusado17[] = {
+const Motivo kComandoRecusadoCodigo17[] = {
     {17, "17-Data de vencimento anterior à data de emissão"},
 };
 
-const Motivo kComandoRecusado38a47[] = {
+const Motivo kComandoRecusadoCodigos38a47[] = {
     {38, "38-Prazo para protesto/ Negativação inválido"},
     {39, "39-Pedido de protesto/ Negativação não permitido para o título"},
     {40, "40-Título com ordem/pedido de protesto/Negativação emitido"},
@@ -143,8 +143,8 @@ const Motivo kComandoRecusado38a47[] = {
 std::span<const Motivo> ComandoRecusado() {
     const std::span<const Motivo> comum = MotivosBradesco400(toRetornoComandoRecusado);
     static const auto linhas =
-        Juntar<Motivo>({Trecho(comum, 1, 16), kComandoRecusado17, Trecho(comum, 18, 36),
-                        kComandoRecusado38a47, Trecho(comum, 48, 94)});
+        Juntar<Motivo>({Trecho(comum, 1, 16), kComandoRecusadoCodigo17, Trecho(comum, 18, 36),
+                        kComandoRecusadoCodigos38a47, Trecho(comum, 48, 94)});
     return linhas;
 }
 
