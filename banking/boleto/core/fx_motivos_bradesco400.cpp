@@ -315,6 +315,44 @@ const CodigoTexto kRegistroRecusado[] = {
     {75, "Debito nao agendado - Tipo de numero de inscricao de debitado invalido"},
 };
 
+// The same reasons with their codes in front, in the words of the payer.
+const CodigoTexto kRegistroRecusadoNumerado[] = {
+    {2, "02-Codigo do registro detalhe invalido"},
+    {3, "03-Codigo da Ocorrencia Invalida"},
+    {4, "04-Codigo da Ocorrencia nao permitida para a carteira"},
+    {5, "05-Codigo de Ocorrencia nao numerico"},
+    {7, "07-Agencia\\Conta\\Digito invalido"},
+    {8, "08-Nosso numero invalido"},
+    {9, "09-Nosso numero duplicado"},
+    {10, "10-Carteira invalida"},
+    {13, "13-Idetificacao da emissao do boleto invalida"},
+    {16, "16-Data de vencimento invalida"},
+    {18, "18-Vencimento fora do prazo de operacao"},
+    {20, "20-Valor do titulo invalido"},
+    {21, "21-Especie do titulo invalida"},
+    {22, "22-Especie nao permitida para a carteira"},
+    {24, "24-Data de emissao invalida"},
+    {28, "28-Codigo de desconto invalido"},
+    {38, "38-Prazo para protesto invalido"},
+    {44, "44-Agencia cedente nao prevista"},
+    {45, "45-Nome cedente nao informado"},
+    {46, "46-Tipo/numero inscricao pagador invalido"},
+    {47, "47-Endereco pagador nao informado"},
+    {48, "48-CEP invalido"},
+    {50, "50-CEP irregular - Banco correspondente"},
+    {63, "63-Entrada para titulo ja cadastrado"},
+    {65, "65-Limite excedido"},
+    {66, "66-Numero autorizacao inexistente"},
+    {68, "68-Debito nao agendado - Erro nos dados da remessa"},
+    {69, "69-Debito nao agendado - Pagador nao consta no cadastro de autorizante"},
+    {70, "70-Debito nao agendado - Cedente nao autorizado pelo pagador"},
+    {71, "71-Debito nao agendado - Cedente nao participa de debito automatico"},
+    {72, "72-Debito nao agendado - Codigo de moeda diferente de R$"},
+    {73, "73-Debito nao agendado - Data de vencimento invalida"},
+    {74, "74-Debito nao agendado - Conforme seu pedido titulo nao registrado"},
+    {75, "75-Debito nao agendado - Tipo de numero de inscricao de debitado invalido"},
+};
+
 }  // namespace
 
 // The shorter list of the same reasons that the Bradesco/SICOOB and Unicred RS layouts carry.
@@ -327,6 +365,10 @@ std::span<const CodigoTexto> MotivosAlteracaoRejeitadaResumida400() {
         Trecho(kAlteracaoOutrosDadosRejeitada, 85, 85),
     });
     return linhas;
+}
+
+std::span<const CodigoTexto> MotivosRegistroRecusadoNumerados400() {
+    return kRegistroRecusadoNumerado;
 }
 
 std::span<const CodigoTexto> MotivosBradesco400(TFxTipoOcorrencia tipo) {
