@@ -105,8 +105,8 @@ const CodigoTexto kComandoRecusadoCodigos21a94[] = {
 std::span<const CodigoTexto> ComandoRecusado() {
     const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoComandoRecusado);
     static const auto linhas =
-        Juntar<CodigoTexto>({Trecho(bradesco, 1, 10), kComandoRecusadoCodigo15, Trecho(bradesco, 16, 20),
-                             kComandoRecusadoCodigos21a94});
+        Juntar<CodigoTexto>({Trecho(bradesco, 1, 10), kComandoRecusadoCodigo15,
+                             Trecho(bradesco, 16, 20), kComandoRecusadoCodigos21a94});
     return linhas;
 }
 
@@ -256,6 +256,10 @@ std::span<const CodigoTexto> Tarifas() {
 }
 
 }  // namespace
+
+std::span<const CodigoTexto> MotivosAlteracaoRejeitadaCnab400() {
+    return kAlteracaoOutrosDadosRejeitada;
+}
 
 std::span<const CodigoTexto> MotivosTarifasCnab400() {
     return Tarifas();

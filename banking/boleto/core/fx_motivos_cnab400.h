@@ -13,7 +13,9 @@ namespace banking {
 // carried here, "NN - Motivo NN" for a code listed without it, and "NN - Outros Motivos" for a
 // code the kind's table does not list or a kind without a table.
 QString MotivoCnab400Padrao(TFxTipoOcorrencia tipo, int codigo);
-// The fee reasons of that table, which the Bradesco layout words alike in part.
+// The reasons of a refused change of other data and the fee reasons of that table, which the
+// Bradesco layout words alike in part.
+std::span<const CodigoTexto> MotivosAlteracaoRejeitadaCnab400();
 std::span<const CodigoTexto> MotivosTarifasCnab400();
 
 }  // namespace banking

@@ -130,6 +130,49 @@ const CodTipo kMovimentosRemessa[] = {
 // altered) in place of 22 and without the apportionment codes 68 and 69.
 const CodTipo kAlteracaoValorTitulo[] = {{20, toRemessaAlterarValorTitulo}};
 
+// The CNAB 240 movements of the remittance, by code.
+const CodTipo kMovimentosRemessa240[] = {
+    {1, toRemessaRegistrar},
+    {2, toRemessaBaixar},
+    {3, toRemessaProtestoFinsFalimentares},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaConcederDesconto},
+    {8, toRemessaCancelarDesconto},
+    {9, toRemessaProtestar},
+    {10, toRemessaSustarProtestoBaixarTitulo},
+    {11, toRemessaSustarProtestoManterCarteira},
+    {12, toRemessaAlterarJurosMora},
+    {13, toRemessaDispensarJuros},
+    {14, toRemessaAlterarMulta},
+    {15, toRemessaDispensarMulta},
+    {16, toRemessaAlterarDesconto},
+    {17, toRemessaNaoConcederDesconto},
+    {18, toRemessaAlterarValorAbatimento},
+    {19, toRemessaAlterarPrazoLimiteRecebimento},
+    {20, toRemessaDispensarPrazoLimiteRecebimento},
+    {21, toRemessaAlterarNumeroTituloBeneficiario},
+    {22, toRemessaAlterarNumeroControle},
+    {23, toRemessaAlterarDadosPagador},
+    {24, toRemessaAlterarDadosSacadorAvalista},
+    {30, toRemessaRecusaAlegacaoPagador},
+    {31, toRemessaAlterarOutrosDados},
+    {33, toRemessaAlterarDadosRateioCredito},
+    {34, toRemessaPedidoCancelamentoDadosRateioCredito},
+    {35, toRemessaPedidoDesagendamentoDebietoAutom},
+    {40, toRemessaAlterarProtestoDevolucao},
+    {42, toRemessaAlterarEspecieTitulo},
+    {43, toRemessaTransferenciaCarteira},
+    {44, toRemessaAlterarContratoCobran},
+    {45, toRemessaNegativacaoSemProtesto},
+    {46, toRemessaBaixaTituloNegativadoSemProtesto},
+    {47, toRemessaAlterarValorTitulo},
+    {48, toRemessaAlterarValorMinimo},
+    {49, toRemessaAlterarValorMaximo},
+    {61, toRemessaHibrido},
+};
+
 }  // namespace
 
 std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetornoComunsBradesco() {
@@ -157,6 +200,10 @@ std::span<const CodigoTipo<TFxTipoOcorrencia>> CodigosRemessaBradesco400() {
         Juntar<CodTipo>({Trecho(kMovimentosRemessa, 2, 19), kAlteracaoValorTitulo,
                          Trecho(kMovimentosRemessa, 23, 31)});
     return linhas;
+}
+
+std::span<const CodigoTipo<TFxTipoOcorrencia>> MovimentosRemessa240Sulcredi() {
+    return kMovimentosRemessa240;
 }
 
 }  // namespace banking

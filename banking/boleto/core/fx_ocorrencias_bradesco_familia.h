@@ -22,4 +22,8 @@ std::span<const CodigoTipo<TFxTipoOcorrencia>> MovimentosRemessaBradesco();
 // MoneyPlus.
 std::span<const CodigoTipo<TFxTipoOcorrencia>> CodigosRemessaBradesco400();
 
+// The CNAB 240 remittance movements that Sulcredi reads and writes, by code; MoneyPlus writes the
+// codes 04 to 09 alike.
+std::span<const CodigoTipo<TFxTipoOcorrencia>> MovimentosRemessa240Sulcredi();
+
 }  // namespace banking

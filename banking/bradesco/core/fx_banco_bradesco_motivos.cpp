@@ -61,8 +61,9 @@ const Motivo kTarifasCodigos68a76[] = {
 const std::vector<Motivo>& MotivosTarifas() {
     static const std::vector<Motivo> lista = [] {
         const std::span<const Motivo> cnab = MotivosTarifasCnab400();
-        std::vector<Motivo> l = Juntar<Motivo>({kTarifasCodigos02a14, Trecho(cnab, 15, 54), kTarifasCodigos55a57,
-                                                Trecho(cnab, 58, 67), kTarifasCodigos68a76});
+        std::vector<Motivo> l =
+            Juntar<Motivo>({kTarifasCodigos02a14, Trecho(cnab, 15, 54), kTarifasCodigos55a57,
+                            Trecho(cnab, 58, 67), kTarifasCodigos68a76});
         Faixa(l, 77, 107);
         l.push_back({110, nullptr});
         return l;
@@ -70,15 +71,12 @@ const std::vector<Motivo>& MotivosTarifas() {
     return lista;
 }
 
-const Motivo kAlteracaoOutrosDadosRejeitadaCodigos01a24[] = {
+const Motivo kAlteracaoOutrosDadosRejeitadaCodigos01a04[] = {
     {1, "01-Código do Banco inválido"},
     {4, "04-Código do movimento não permitido para a carteira"},
-    {5, "05-Código de ocorrência não numérico"},
-    {8, "08-Nosso número inválido"},
-    {15, "15-Característica da cobrança incompatível"},
-    {16, "16-Data de vencimento inválida"},
-    {17, "17-Data de vencimento anterior a data de emissão"},
-    {18, "18-Vencimento fora do prazo de operação"},
+};
+
+const Motivo kAlteracaoOutrosDadosRejeitadaCodigo24[] = {
     {24, "24-Data da emissão inválida"},
 };
 
@@ -101,12 +99,15 @@ const Motivo kAlteracaoOutrosDadosRejeitadaCodigos38a91[] = {
     {91, "91-E-mail Pagador não recebido"},
 };
 
-// The shared CNAB 400 table words 26 to 34 alike.
+// The CNAB 400 table of HSBC and Banco do Nordeste words 05 to 18 alike, the shared Bradesco 400
+// one 26 to 34.
 std::span<const Motivo> AlteracaoOutrosDadosRejeitada() {
+    const std::span<const Motivo> cnab = MotivosAlteracaoRejeitadaCnab400();
     const std::span<const Motivo> comum =
         MotivosBradesco400(toRetornoAlteracaoOutrosDadosRejeitada);
     static const auto linhas =
-        Juntar<Motivo>({kAlteracaoOutrosDadosRejeitadaCodigos01a24, Trecho(comum, 26, 34),
+        Juntar<Motivo>({kAlteracaoOutrosDadosRejeitadaCodigos01a04, Trecho(cnab, 5, 18),
+                        kAlteracaoOutrosDadosRejeitadaCodigo24, Trecho(comum, 26, 34),
                         kAlteracaoOutrosDadosRejeitadaCodigos38a91});
     return linhas;
 }

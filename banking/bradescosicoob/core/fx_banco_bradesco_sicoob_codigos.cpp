@@ -82,12 +82,7 @@ QString TFxBancoBradescoSICOOB::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
 }
 
 QString TFxBancoBradescoSICOOB::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    if (tipo == toRetornoOutrasOcorrencias) {
-        return QStringLiteral("Outras Ocorrências");
-    }
-    // A kind without a code of its own has no text (never the text of code 02).
-    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({Ocorrencias()}, tipo);
-    return codigo ? TextoDoCodigo({DescricoesOcorrenciaBradesco400()}, *codigo) : QString();
+    return DescricaoTipoRetorno(Ocorrencias(), DescricoesOcorrenciaBradesco400(), tipo);
 }
 
 QString TFxBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
@@ -127,13 +122,11 @@ QString TFxBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia t
 }
 
 TFxTipoOcorrencia TFxBancoBradescoSICOOB::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({MovimentosRemessaBradesco400()}, codOcorrencia)
-        .value_or(toRemessaRegistrar);
+    return TipoRemessaBradesco400(codOcorrencia);
 }
 
 QString TFxBancoBradescoSICOOB::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(
-        CodigoDoTipo<TFxTipoOcorrencia>({MovimentosRemessaBradesco400()}, tipo).value_or(1));
+    return CodigoRemessaBradesco400(tipo);
 }
 
 }  // namespace banking

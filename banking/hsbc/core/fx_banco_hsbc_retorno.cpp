@@ -119,12 +119,7 @@ QString TFxBancoHSBC::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
 }
 
 QString TFxBancoHSBC::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    if (tipo == toRetornoOutrasOcorrencias) {
-        return QStringLiteral("Outras Ocorrências");
-    }
-    // A kind without a code of its own has no text (never the text of code 02).
-    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({CodigosDosTipos()}, tipo);
-    return codigo ? TextoDoCodigo({Descricoes()}, *codigo) : QString();
+    return DescricaoTipoRetorno(CodigosDosTipos(), Descricoes(), tipo);
 }
 
 QString TFxBancoHSBC::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
@@ -132,13 +127,11 @@ QString TFxBancoHSBC::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int c
 }
 
 TFxTipoOcorrencia TFxBancoHSBC::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({MovimentosRemessaBradesco400()}, codOcorrencia)
-        .value_or(toRemessaRegistrar);
+    return TipoRemessaBradesco400(codOcorrencia);
 }
 
 QString TFxBancoHSBC::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(
-        CodigoDoTipo<TFxTipoOcorrencia>({MovimentosRemessaBradesco400()}, tipo).value_or(1));
+    return CodigoRemessaBradesco400(tipo);
 }
 
 void TFxBancoHSBC::LerRetorno400(const QStringList& retorno) {

@@ -173,14 +173,11 @@ std::span<const CodigoTexto> Descricoes400() {
     return linhas;
 }
 
-constexpr CodTipo kRemessa240[] = {
+constexpr CodTipo kRemessa240Codigo02[] = {
     {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaConcederDesconto},
-    {8, toRemessaCancelarDesconto},
-    {9, toRemessaProtestar},
+};
+
+constexpr CodTipo kRemessa240Codigos10a46[] = {
     {10, toRemessaCancelarInstrucaoProtestoBaixa},
     {11, toRemessaCancelarInstrucaoProtesto},
     {13, toRemessaDispensarJuros},
@@ -189,6 +186,14 @@ constexpr CodTipo kRemessa240[] = {
     {45, toRemessaNegativacaoSemProtesto},
     {46, toRemessaBaixaTituloNegativadoSemProtesto},
 };
+
+// Sulcredi's CNAB 240 movements 04 to 09, and the bank's own.
+std::span<const CodTipo> Remessa240() {
+    const std::span<const CodTipo> sulcredi = MovimentosRemessa240Sulcredi();
+    static const auto linhas =
+        Juntar<CodTipo>({kRemessa240Codigo02, Trecho(sulcredi, 4, 9), kRemessa240Codigos10a46});
+    return linhas;
+}
 
 constexpr MotivoProprio kMotivosProprios[] = {
     {toRetornoRegistroConfirmado, 76,
@@ -247,7 +252,7 @@ TFxTipoOcorrencia TFxBancoBradescoMoneyPlus::CodOcorrenciaToTipoRemessa(int codO
 
 QString TFxBancoBradescoMoneyPlus::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
     const bool c240 = FxBoleto().LayoutRemessa == banking::c240;
-    const auto codigo = c240 ? CodigoDoTipo<TFxTipoOcorrencia>({kRemessa240}, tipo)
+    const auto codigo = c240 ? CodigoDoTipo<TFxTipoOcorrencia>({Remessa240()}, tipo)
                              : CodigoDoTipo<TFxTipoOcorrencia>({CodigosRemessaBradesco400()}, tipo);
     return CodigoDoisDigitos(codigo.value_or(1));
 }

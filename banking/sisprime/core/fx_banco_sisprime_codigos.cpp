@@ -24,23 +24,15 @@ constexpr MotivoProprio kMotivosProprios[] = {
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoSisprime::CodOcorrenciaToTipo(int codOcorrencia) {
-    const OcorrenciaBradesco* o =
-        OcorrenciaBradescoPorCodigo(FxBoleto().LayoutRemessa, codOcorrencia);
-    return o != nullptr ? o->tipo : toRetornoOutrasOcorrencias;
+    return TipoOcorrenciaBradesco(FxBoleto().LayoutRemessa, codOcorrencia);
 }
 
 QString TFxBancoSisprime::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    const OcorrenciaBradesco* o = OcorrenciaBradescoPorTipo(FxBoleto().LayoutRemessa, tipo);
-    return o != nullptr ? CodigoDoisDigitos(o->codigo) : QStringLiteral("02");
+    return CodigoOcorrenciaBradesco(FxBoleto().LayoutRemessa, tipo);
 }
 
 QString TFxBancoSisprime::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    // A kind without a code of the bank has no text of another occurrence.
-    if (tipo == toRetornoOutrasOcorrencias) {
-        return QStringLiteral("Outras Ocorrências");
-    }
-    const OcorrenciaBradesco* o = OcorrenciaBradescoPorTipo(FxBoleto().LayoutRemessa, tipo);
-    return o != nullptr ? QString::fromUtf8(o->texto) : QString();
+    return DescricaoOcorrenciaBradesco(FxBoleto().LayoutRemessa, tipo);
 }
 
 TFxTipoOcorrencia TFxBancoSisprime::CodOcorrenciaToTipoRemessa(int codOcorrencia) {

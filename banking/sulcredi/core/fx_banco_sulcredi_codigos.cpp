@@ -4,53 +4,12 @@
 
 #include "banking/boleto/core/fx_motivos_bradesco400.h"
 #include "banking/boleto/core/fx_ocorrencias_bradesco400.h"
+#include "banking/boleto/core/fx_ocorrencias_bradesco_familia.h"
 #include "banking/boleto/core/fx_tabela_em_trechos.h"
 
 namespace banking {
 
 namespace {
-
-constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa[] = {
-    {1, toRemessaRegistrar},
-    {2, toRemessaBaixar},
-    {3, toRemessaProtestoFinsFalimentares},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaConcederDesconto},
-    {8, toRemessaCancelarDesconto},
-    {9, toRemessaProtestar},
-    {10, toRemessaSustarProtestoBaixarTitulo},
-    {11, toRemessaSustarProtestoManterCarteira},
-    {12, toRemessaAlterarJurosMora},
-    {13, toRemessaDispensarJuros},
-    {14, toRemessaAlterarMulta},
-    {15, toRemessaDispensarMulta},
-    {16, toRemessaAlterarDesconto},
-    {17, toRemessaNaoConcederDesconto},
-    {18, toRemessaAlterarValorAbatimento},
-    {19, toRemessaAlterarPrazoLimiteRecebimento},
-    {20, toRemessaDispensarPrazoLimiteRecebimento},
-    {21, toRemessaAlterarNumeroTituloBeneficiario},
-    {22, toRemessaAlterarNumeroControle},
-    {23, toRemessaAlterarDadosPagador},
-    {24, toRemessaAlterarDadosSacadorAvalista},
-    {30, toRemessaRecusaAlegacaoPagador},
-    {31, toRemessaAlterarOutrosDados},
-    {33, toRemessaAlterarDadosRateioCredito},
-    {34, toRemessaPedidoCancelamentoDadosRateioCredito},
-    {35, toRemessaPedidoDesagendamentoDebietoAutom},
-    {40, toRemessaAlterarProtestoDevolucao},
-    {42, toRemessaAlterarEspecieTitulo},
-    {43, toRemessaTransferenciaCarteira},
-    {44, toRemessaAlterarContratoCobran},
-    {45, toRemessaNegativacaoSemProtesto},
-    {46, toRemessaBaixaTituloNegativadoSemProtesto},
-    {47, toRemessaAlterarValorTitulo},
-    {48, toRemessaAlterarValorMinimo},
-    {49, toRemessaAlterarValorMaximo},
-    {61, toRemessaHibrido},
-};
 
 using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
 
@@ -95,11 +54,13 @@ std::span<const CodigoTexto> MotivosSulcredi(TFxTipoOcorrencia tipo) {
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoSulcredi::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRemessa}, codOcorrencia).value_or(toRemessaRegistrar);
+    return TipoDoCodigo<TFxTipoOcorrencia>({MovimentosRemessa240Sulcredi()}, codOcorrencia)
+        .value_or(toRemessaRegistrar);
 }
 
 QString TFxBancoSulcredi::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kRemessa}, tipo).value_or(1));
+    return CodigoDoisDigitos(
+        CodigoDoTipo<TFxTipoOcorrencia>({MovimentosRemessa240Sulcredi()}, tipo).value_or(1));
 }
 
 TFxTipoOcorrencia TFxBancoSulcredi::CodOcorrenciaToTipo(int codOcorrencia) {
