@@ -11,17 +11,17 @@ namespace banking {
 
 namespace {
 
-constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrenciasCodigos02a07[] = {
+constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrenciasProprios[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
     {6, toRetornoLiquidado},
     {7, toRetornoLiquidadoPorConta},
-};
-
-constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrenciasCodigos32a69[] = {
-    {32, toRetornoInstrucaoRejeitada},       {33, toRetornoRecebimentoInstrucaoAlterarDados},
-    {34, toRetornoRetiradoDeCartorio},       {35, toRetornoDesagendamentoDebitoAutomatico},
-    {68, toRetornoAcertoDadosRateioCredito}, {69, toRetornoCancelamentoDadosRateio},
+    {32, toRetornoInstrucaoRejeitada},
+    {33, toRetornoRecebimentoInstrucaoAlterarDados},
+    {34, toRetornoRetiradoDeCartorio},
+    {35, toRetornoDesagendamentoDebitoAutomatico},
+    {68, toRetornoAcertoDadosRateioCredito},
+    {69, toRetornoCancelamentoDadosRateio},
 };
 
 // The correspondent layouts' codes 09 to 30.
@@ -29,7 +29,8 @@ std::span<const CodigoTipo<TFxTipoOcorrencia>> Ocorrencias() {
     const std::span<const CodigoTipo<TFxTipoOcorrencia>> correspondentes =
         OcorrenciasRetornoBradesco400();
     static const auto linhas = Juntar<CodigoTipo<TFxTipoOcorrencia>>(
-        {kOcorrenciasCodigos02a07, Trecho(correspondentes, 9, 30), kOcorrenciasCodigos32a69});
+        {Trecho(kOcorrenciasProprios, 2, 7), Trecho(correspondentes, 9, 30),
+         Trecho(kOcorrenciasProprios, 32, 69)});
     return linhas;
 }
 
@@ -192,7 +193,7 @@ constexpr CodigoTexto kMotivosLiquidadoCartorio[] = {
     {15, "15- Pago com cheque"},
 };
 
-constexpr CodigoTexto kMotivosConfirmadoCodigo76[] = {
+constexpr CodigoTexto kMotivosConfirmadoProprios[] = {
     {76,
      "76-Pagador Eletrônico DDA (NOVO)- Esse motivo somente será disponibilizado no arquivo "
      "retorno para as empresas cadastradas nessa condição"},
@@ -202,7 +203,7 @@ constexpr CodigoTexto kMotivosConfirmadoCodigo76[] = {
 std::span<const CodigoTexto> MotivosConfirmado() {
     const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoRegistroConfirmado);
     static const auto linhas = Juntar<CodigoTexto>(
-        {Trecho(bradesco, 0, 75), kMotivosConfirmadoCodigo76, Trecho(bradesco, 86, 90)});
+        {Trecho(bradesco, 0, 75), kMotivosConfirmadoProprios, Trecho(bradesco, 86, 90)});
     return linhas;
 }
 

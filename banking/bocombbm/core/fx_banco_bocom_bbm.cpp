@@ -49,11 +49,8 @@ constexpr Ocorrencia kOcorrencias[] = {
     {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
 };
 
-constexpr CodigoTexto kMotivosRegistroConfirmadoCodigo04[] = {
+constexpr CodigoTexto kMotivosRegistroConfirmadoProprios[] = {
     {4, "04-Código do movimentacao nao permitido para a carteira"},
-};
-
-constexpr CodigoTexto kMotivosRegistroConfirmadoCodigos45a90[] = {
     {45, "45-Nome do Pagador inválido"},
     {46, "46-Tipo/num. de inscrição do Pagador inválidos"},
     {47, "47-Endereço do Pagador não informado"},
@@ -80,9 +77,9 @@ constexpr CodigoTexto kMotivosRegistroConfirmadoCodigos45a90[] = {
 // Bradesco's wording of 00, 01 and 15 to 43.
 std::span<const CodigoTexto> MotivosRegistroConfirmado() {
     const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoRegistroConfirmado);
-    static const auto linhas =
-        Juntar<CodigoTexto>({Trecho(bradesco, 0, 1), kMotivosRegistroConfirmadoCodigo04,
-                             Trecho(bradesco, 15, 43), kMotivosRegistroConfirmadoCodigos45a90});
+    static const auto linhas = Juntar<CodigoTexto>(
+        {Trecho(bradesco, 0, 1), Trecho(kMotivosRegistroConfirmadoProprios, 4, 4),
+         Trecho(bradesco, 15, 43), Trecho(kMotivosRegistroConfirmadoProprios, 45, 90)});
     return linhas;
 }
 

@@ -69,11 +69,8 @@ const CodigoTexto kBaixaRejeitada[] = {
     {85, "85-Título com pagamento vinculado"},
 };
 
-const CodigoTexto kComandoRecusadoCodigo15[] = {
+const CodigoTexto kComandoRecusadoProprios[] = {
     {15, "15-Característica da cobrança incompatível"},
-};
-
-const CodigoTexto kComandoRecusadoCodigos21a94[] = {
     {21, "21-Espécie do título inválida"},
     {22, "22-Espécie não permitida para a carteira"},
     {24, "24-Data de emissão inválida"},
@@ -105,8 +102,8 @@ const CodigoTexto kComandoRecusadoCodigos21a94[] = {
 std::span<const CodigoTexto> ComandoRecusado() {
     const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoComandoRecusado);
     static const auto linhas =
-        Juntar<CodigoTexto>({Trecho(bradesco, 1, 10), kComandoRecusadoCodigo15,
-                             Trecho(bradesco, 16, 20), kComandoRecusadoCodigos21a94});
+        Juntar<CodigoTexto>({Trecho(bradesco, 1, 10), Trecho(kComandoRecusadoProprios, 15, 15),
+                             Trecho(bradesco, 16, 20), Trecho(kComandoRecusadoProprios, 21, 94)});
     return linhas;
 }
 
@@ -186,7 +183,7 @@ const CodigoTexto kRegistroRecusado[] = {
 };
 
 // Tariff reasons: the codes the banks list (2 to 6, 8, 12 to 107 and 110), wording where known.
-const CodigoTexto kTarifasCodigos02a16[] = {
+const CodigoTexto kTarifasProprios[] = {
     {2, "02-Tarifa de permanência título cadastrado"},
     {3, "03-Tarifa de sustação"},
     {4, "04-Tarifa de protesto"},
@@ -198,32 +195,17 @@ const CodigoTexto kTarifasCodigos02a16[] = {
     {14, "14-Tarifa título pago compensação"},
     {15, "15-Tarifa título baixado não pago"},
     {16, "16-Tarifa alteração de vencimento"},
-};
-
-const CodigoTexto kTarifasCodigo29[] = {
     {29, "29-Tarifa título pago Term. Multi Função"},
-};
-
-const CodigoTexto kTarifasCodigos36a38[] = {
     {36, "36-Tarifa título pago Cartão de Crédito"},
     {37, "37-Tarifa título pago Comp Eletrônica"},
     {38, "38-Tarifa título Baix. Pg. Cartório"},
-};
-
-const CodigoTexto kTarifasCodigo47[] = {
     {47, "47-Tarifa título baixado p/ devolução"},
-};
-
-const CodigoTexto kTarifasCodigos69a74[] = {
     {69, "69-Fornecimento de máquinas óticas"},
     {70, "70-Fornecimento de Impressoras"},
     {71, "71-Reativação de título"},
     {72, "72-Alteração de produto negociado"},
     {73, "73-Tarifa emissão de contra recibo"},
     {74, "74-Tarifa emissão 2ª via papeleta"},
-};
-
-const CodigoTexto kTarifasCodigos90a110[] = {
     {90, "90-Mensagem campo nome do cedente"},
     {91, "91-Mensagem campo instruções"},
     {92, "92-Mensagem campo informações"},
@@ -248,10 +230,13 @@ const CodigoTexto kTarifasCodigos90a110[] = {
 // The fee reasons: Bradesco's where the wording is the same.
 std::span<const CodigoTexto> Tarifas() {
     const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoDebitoTarifas);
-    static const auto linhas = Juntar<CodigoTexto>(
-        {kTarifasCodigos02a16, Trecho(bradesco, 17, 28), kTarifasCodigo29, Trecho(bradesco, 30, 35),
-         kTarifasCodigos36a38, Trecho(bradesco, 39, 46), kTarifasCodigo47, Trecho(bradesco, 48, 68),
-         kTarifasCodigos69a74, Trecho(bradesco, 75, 89), kTarifasCodigos90a110});
+    static const auto linhas =
+        Juntar<CodigoTexto>({Trecho(kTarifasProprios, 2, 16), Trecho(bradesco, 17, 28),
+                             Trecho(kTarifasProprios, 29, 29), Trecho(bradesco, 30, 35),
+                             Trecho(kTarifasProprios, 36, 38), Trecho(bradesco, 39, 46),
+                             Trecho(kTarifasProprios, 47, 47), Trecho(bradesco, 48, 68),
+                             Trecho(kTarifasProprios, 69, 74), Trecho(bradesco, 75, 89),
+                             Trecho(kTarifasProprios, 90, 110)});
     return linhas;
 }
 

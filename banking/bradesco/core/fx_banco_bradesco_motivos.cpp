@@ -26,7 +26,7 @@ void Faixa(std::vector<Motivo>& lista, int de, int ate) {
     }
 }
 
-const Motivo kTarifasCodigos02a14[] = {
+const Motivo kTarifasProprios[] = {
     {2, "02-Tarifa de permanência título cadastrado"},
     {3, "03-Tarifa de sustação/Excl Negativação"},
     {4, "04-Tarifa de protesto"},
@@ -36,15 +36,9 @@ const Motivo kTarifasCodigos02a14[] = {
     {12, "12-Tarifa de registro"},
     {13, "13-Tarifa titulo pago no Bradesco"},
     {14, "14-Tarifa titulo pago compensação"},
-};
-
-const Motivo kTarifasCodigos55a57[] = {
     {55, "55-Tarifa tentativa cons deb aut"},
     {56, "56-Tarifa credito online"},
     {57, "57-Tarifa reg/pagto Bradesco Expresso"},
-};
-
-const Motivo kTarifasCodigos68a76[] = {
     {68, "68-Fornecimento de máquinas óticas"},
     {69, "69-Fornecimento de Impressoras"},
     {70, "70-Reativação de título"},
@@ -62,8 +56,9 @@ const std::vector<Motivo>& MotivosTarifas() {
     static const std::vector<Motivo> lista = [] {
         const std::span<const Motivo> cnab = MotivosTarifasCnab400();
         std::vector<Motivo> l =
-            Juntar<Motivo>({kTarifasCodigos02a14, Trecho(cnab, 15, 54), kTarifasCodigos55a57,
-                            Trecho(cnab, 58, 67), kTarifasCodigos68a76});
+            Juntar<Motivo>({Trecho(kTarifasProprios, 2, 14), Trecho(cnab, 15, 54),
+                            Trecho(kTarifasProprios, 55, 57), Trecho(cnab, 58, 67),
+                            Trecho(kTarifasProprios, 68, 76)});
         Faixa(l, 77, 107);
         l.push_back({110, nullptr});
         return l;
@@ -71,16 +66,10 @@ const std::vector<Motivo>& MotivosTarifas() {
     return lista;
 }
 
-const Motivo kAlteracaoOutrosDadosRejeitadaCodigos01a04[] = {
+const Motivo kAlteracaoOutrosDadosRejeitadaProprios[] = {
     {1, "01-Código do Banco inválido"},
     {4, "04-Código do movimento não permitido para a carteira"},
-};
-
-const Motivo kAlteracaoOutrosDadosRejeitadaCodigo24[] = {
     {24, "24-Data da emissão inválida"},
-};
-
-const Motivo kAlteracaoOutrosDadosRejeitadaCodigos38a91[] = {
     {38, "38-Prazo para protesto/ Negativação inválido"},
     {39, "39-Pedido de protesto/ Negativação não permitido para o título"},
     {40, "40-Título com ordem/pedido de protesto/Negativação emitido"},
@@ -105,10 +94,10 @@ std::span<const Motivo> AlteracaoOutrosDadosRejeitada() {
     const std::span<const Motivo> cnab = MotivosAlteracaoRejeitadaCnab400();
     const std::span<const Motivo> comum =
         MotivosBradesco400(toRetornoAlteracaoOutrosDadosRejeitada);
-    static const auto linhas =
-        Juntar<Motivo>({kAlteracaoOutrosDadosRejeitadaCodigos01a04, Trecho(cnab, 5, 18),
-                        kAlteracaoOutrosDadosRejeitadaCodigo24, Trecho(comum, 26, 34),
-                        kAlteracaoOutrosDadosRejeitadaCodigos38a91});
+    static const auto linhas = Juntar<Motivo>(
+        {Trecho(kAlteracaoOutrosDadosRejeitadaProprios, 1, 4), Trecho(cnab, 5, 18),
+         Trecho(kAlteracaoOutrosDadosRejeitadaProprios, 24, 24), Trecho(comum, 26, 34),
+         Trecho(kAlteracaoOutrosDadosRejeitadaProprios, 38, 91)});
     return linhas;
 }
 
@@ -125,11 +114,8 @@ const Motivo kBaixaRejeitada[] = {
     {85, "85-Titulo com pagamento vinculado"},
 };
 
-const Motivo kComandoRecusadoCodigo17[] = {
+const Motivo kComandoRecusadoProprios[] = {
     {17, "17-Data de vencimento anterior à data de emissão"},
-};
-
-const Motivo kComandoRecusadoCodigos38a47[] = {
     {38, "38-Prazo para protesto/ Negativação inválido"},
     {39, "39-Pedido de protesto/ Negativação não permitido para o título"},
     {40, "40-Título com ordem/pedido de protesto/Negativação emitido"},
@@ -143,9 +129,9 @@ const Motivo kComandoRecusadoCodigos38a47[] = {
 // The shared CNAB 400 table words all but 17 and 38 to 47 alike.
 std::span<const Motivo> ComandoRecusado() {
     const std::span<const Motivo> comum = MotivosBradesco400(toRetornoComandoRecusado);
-    static const auto linhas =
-        Juntar<Motivo>({Trecho(comum, 1, 16), kComandoRecusadoCodigo17, Trecho(comum, 18, 36),
-                        kComandoRecusadoCodigos38a47, Trecho(comum, 48, 94)});
+    static const auto linhas = Juntar<Motivo>(
+        {Trecho(comum, 1, 16), Trecho(kComandoRecusadoProprios, 17, 17), Trecho(comum, 18, 36),
+         Trecho(kComandoRecusadoProprios, 38, 47), Trecho(comum, 48, 94)});
     return linhas;
 }
 

@@ -21,12 +21,9 @@ namespace {
 
 using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
 
-const CodTipo kCodigoDoTipoCodigos02a03[] = {
+const CodTipo kCodigosDosTiposProprios[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
-};
-
-const CodTipo kCodigoDoTipoCodigos22a38[] = {
     {22, toRetornoRecebimentoInstrucaoAlterarDados},
     {23, toRetornoEncaminhadoACartorio},
     {24, toRetornoEntradaRejeitaCEPIrregular},
@@ -45,31 +42,28 @@ const CodTipo kCodigoDoTipoCodigos22a38[] = {
 // correspondent layouts'.
 std::span<const CodTipo> CodigosDosTipos() {
     const std::span<const CodTipo> correspondentes = OcorrenciasRetornoBradesco400();
-    static const auto linhas = Juntar<CodTipo>(
-        {kCodigoDoTipoCodigos02a03, Trecho(correspondentes, 6, 21), kCodigoDoTipoCodigos22a38});
+    static const auto linhas =
+        Juntar<CodTipo>({Trecho(kCodigosDosTiposProprios, 2, 3), Trecho(correspondentes, 6, 21),
+                         Trecho(kCodigosDosTiposProprios, 22, 38)});
     return linhas;
 }
 
-const CodTipo kRetornoInicio[] = {
+const CodTipo kRetornoProprios[] = {
     {2, toRetornoRegistroConfirmado}, {3, toRetornoRegistroRecusado},
     {99, toRetornoRegistroRecusado},  {6, toRetornoLiquidado},
-    {16, toRetornoLiquidado},
-};
-
-const CodTipo kRetornoCodigo33[] = {
-    {33, toRetornoRecebimentoInstrucaoAlterarDados},
+    {16, toRetornoLiquidado},         {33, toRetornoRecebimentoInstrucaoAlterarDados},
 };
 
 // The codes read: those of the kinds, with 99 (refused), 16 (a liquidation) and 33 besides.
 std::span<const CodTipo> Retorno() {
     const std::span<const CodTipo> codigos = CodigosDosTipos();
-    static const auto linhas =
-        Juntar<CodTipo>({kRetornoInicio, Trecho(codigos, 9, 15), Trecho(codigos, 17, 22),
-                         kRetornoCodigo33, Trecho(codigos, 23, 38)});
+    static const auto linhas = Juntar<CodTipo>(
+        {Trecho(kRetornoProprios, 2, 16), Trecho(codigos, 9, 15), Trecho(codigos, 17, 22),
+         Trecho(kRetornoProprios, 33, 33), Trecho(codigos, 23, 38)});
     return linhas;
 }
 
-const CodigoTexto kDescricoesCodigos31a38[] = {
+const CodigoTexto kDescricoesProprios[] = {
     {31, "31-Liquidado por conta"},
     {32, "32-Instrução Rejeitada"},
     {34, "34-Retirado de Cartório e Manutenção Carteira"},
@@ -81,7 +75,7 @@ const CodigoTexto kDescricoesCodigos31a38[] = {
 std::span<const CodigoTexto> Descricoes() {
     const std::span<const CodigoTexto> correspondentes = DescricoesOcorrenciaBradesco400();
     static const auto linhas =
-        Juntar<CodigoTexto>({Trecho(correspondentes, 2, 30), kDescricoesCodigos31a38});
+        Juntar<CodigoTexto>({Trecho(correspondentes, 2, 30), kDescricoesProprios});
     return linhas;
 }
 

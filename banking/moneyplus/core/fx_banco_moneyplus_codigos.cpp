@@ -16,7 +16,7 @@ namespace {
 
 using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
 
-constexpr CodTipo kOcorrencias240Codigos02a35[] = {
+constexpr CodTipo kOcorrencias240Proprios[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
     {4, toRetornoTransferenciaCarteiraEntrada},
@@ -46,9 +46,6 @@ constexpr CodTipo kOcorrencias240Codigos02a35[] = {
     {33, toRetornoAcertoDadosRateioCredito},
     {34, toRetornoCancelamentoDadosRateio},
     {35, toRetornoDesagendamentoDebitoAutomatico},
-};
-
-constexpr CodTipo kOcorrencias240Codigo73[] = {
     {73, toRetornoConfirmacaoRecebPedidoNegativacao},
 };
 
@@ -57,12 +54,12 @@ constexpr CodTipo kOcorrencias240Codigo73[] = {
 std::span<const CodTipo> Ocorrencias240() {
     const std::span<const CodTipo> bradesco = TiposRetornoBradesco240();
     static const auto linhas =
-        Juntar<CodTipo>({kOcorrencias240Codigos02a35, Trecho(bradesco, 36, 45),
-                         Trecho(bradesco, 47, 54), kOcorrencias240Codigo73});
+        Juntar<CodTipo>({Trecho(kOcorrencias240Proprios, 2, 35), Trecho(bradesco, 36, 45),
+                         Trecho(bradesco, 47, 54), Trecho(kOcorrencias240Proprios, 73, 73)});
     return linhas;
 }
 
-constexpr CodigoTexto kDescricoes240Codigos02a35[] = {
+constexpr CodigoTexto kDescricoes240Proprios[] = {
     {2, "02-Entrada Confirmada"},
     {3, "03-Entrada Rejeitada"},
     {4, "04-Transferência de Carteira/Entrada"},
@@ -89,38 +86,27 @@ constexpr CodigoTexto kDescricoes240Codigos02a35[] = {
     {33, "33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
     {34, "34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
     {35, "35-Desagendamento do débito automático"},
-};
-
-constexpr CodigoTexto kDescricoes240Codigo40[] = {
     {40, "40-Confirmação da Alteração do Número do Título Dado pelo Beneficiario"},
-};
-
-constexpr CodigoTexto kDescricoes240Codigo73[] = {
     {73, "73-Confirmação Recebimento Pedido de Negativação"},
 };
 
 // Bradesco's CNAB 240 texts from 36 on, but for 40.
 std::span<const CodigoTexto> Descricoes240() {
     const std::span<const CodigoTexto> bradesco = TextosRetorno240Bradesco();
-    static const auto linhas = Juntar<CodigoTexto>(
-        {kDescricoes240Codigos02a35, Trecho(bradesco, 36, 39), kDescricoes240Codigo40,
-         Trecho(bradesco, 41, 54), kDescricoes240Codigo73});
+    static const auto linhas =
+        Juntar<CodigoTexto>({Trecho(kDescricoes240Proprios, 2, 35), Trecho(bradesco, 36, 39),
+                             Trecho(kDescricoes240Proprios, 40, 40), Trecho(bradesco, 41, 54),
+                             Trecho(kDescricoes240Proprios, 73, 73)});
     return linhas;
 }
 
-constexpr CodTipo kOcorrencias400Codigos02a03[] = {
+constexpr CodTipo kOcorrencias400Proprios[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
-};
-
-constexpr CodTipo kOcorrencias400Codigos25a29[] = {
     {25, toRetornoProtestoImediatoFalencia},
     {27, toRetornoBaixaRejeitada},
     {28, toRetornoDebitoTarifas},
     {29, toRetornoOcorrenciasDoSacado},
-};
-
-constexpr CodTipo kOcorrencias400Codigos40a74[] = {
     {40, toRetornoEstornoPagamento},
     {55, toRetornoTituloSustadoJudicialmente},
     {68, toRetornoAcertoDadosRateioCredito},
@@ -132,30 +118,25 @@ constexpr CodTipo kOcorrencias400Codigos40a74[] = {
 // The correspondent layouts' codes 06 to 24 and 30 to 35.
 std::span<const CodTipo> Ocorrencias400() {
     const std::span<const CodTipo> correspondentes = OcorrenciasRetornoBradesco400();
-    static const auto linhas = Juntar<CodTipo>(
-        {kOcorrencias400Codigos02a03, Trecho(correspondentes, 6, 24), kOcorrencias400Codigos25a29,
-         Trecho(correspondentes, 30, 35), kOcorrencias400Codigos40a74});
+    static const auto linhas =
+        Juntar<CodTipo>({Trecho(kOcorrencias400Proprios, 2, 3), Trecho(correspondentes, 6, 24),
+                         Trecho(kOcorrencias400Proprios, 25, 29), Trecho(correspondentes, 30, 35),
+                         Trecho(kOcorrencias400Proprios, 40, 74)});
     return linhas;
 }
 
-constexpr CodigoTexto kDescricoes400Codigos02a11[] = {
+constexpr CodigoTexto kDescricoes400Proprios[] = {
     {2, "02-Entrada Confirmada"},
     {3, "03-Entrada Rejeitada"},
     {6, "06-Liquidação Normal"},
     {9, "09-Baixado Automaticamente via Arquivo"},
     {10, "10-Baixado Conforme Instruções da Agência"},
     {11, "11-Em Ser - Arquivo de Títulos Pendentes"},
-};
-
-constexpr CodigoTexto kDescricoes400Codigos24a29[] = {
     {24, "24-Entrada Rejeitada por CEP Irregular"},
     {25, "25-Confirmação Recebimento Instrução de Protesto Falimentar"},
     {27, "27-Baixa Rejeitada"},
     {28, "28-Débito de tarifas/custas"},
     {29, "29-Ocorrências do Pagador"},
-};
-
-constexpr CodigoTexto kDescricoes400Codigos40a74[] = {
     {40, "40-Estorno de Pagamento"},
     {55, "55-Sustado Judicial"},
     {68, "68-Acerto dos Dados do Rateio de Crédito"},
@@ -168,16 +149,14 @@ constexpr CodigoTexto kDescricoes400Codigos40a74[] = {
 std::span<const CodigoTexto> Descricoes400() {
     const std::span<const CodigoTexto> correspondentes = DescricoesOcorrenciaBradesco400();
     static const auto linhas = Juntar<CodigoTexto>(
-        {kDescricoes400Codigos02a11, Trecho(correspondentes, 12, 23), kDescricoes400Codigos24a29,
-         Trecho(correspondentes, 30, 35), kDescricoes400Codigos40a74});
+        {Trecho(kDescricoes400Proprios, 2, 11), Trecho(correspondentes, 12, 23),
+         Trecho(kDescricoes400Proprios, 24, 29), Trecho(correspondentes, 30, 35),
+         Trecho(kDescricoes400Proprios, 40, 74)});
     return linhas;
 }
 
-constexpr CodTipo kRemessa240Codigo02[] = {
+constexpr CodTipo kRemessa240Proprios[] = {
     {2, toRemessaBaixar},
-};
-
-constexpr CodTipo kRemessa240Codigos10a46[] = {
     {10, toRemessaCancelarInstrucaoProtestoBaixa},
     {11, toRemessaCancelarInstrucaoProtesto},
     {13, toRemessaDispensarJuros},
@@ -191,7 +170,8 @@ constexpr CodTipo kRemessa240Codigos10a46[] = {
 std::span<const CodTipo> Remessa240() {
     const std::span<const CodTipo> sulcredi = MovimentosRemessa240Sulcredi();
     static const auto linhas =
-        Juntar<CodTipo>({kRemessa240Codigo02, Trecho(sulcredi, 4, 9), kRemessa240Codigos10a46});
+        Juntar<CodTipo>({Trecho(kRemessa240Proprios, 2, 2), Trecho(sulcredi, 4, 9),
+                         Trecho(kRemessa240Proprios, 10, 46)});
     return linhas;
 }
 

@@ -23,7 +23,7 @@ std::span<const CodTipo> Retorno() {
     return linhas;
 }
 
-constexpr CodigoTexto kDescricoesCodigos40a69[] = {
+constexpr CodigoTexto kDescricoesProprios[] = {
     {40, "40-Estorno de Pagamento"},
     {55, "55-Sustado Judicial"},
     {68, "68-Acerto dos dados do rateio de Crédito"},
@@ -33,7 +33,7 @@ constexpr CodigoTexto kDescricoesCodigos40a69[] = {
 // The correspondent layouts' texts, then Sulcredi's own.
 std::span<const CodigoTexto> Descricoes() {
     static const auto linhas =
-        Juntar<CodigoTexto>({DescricoesOcorrenciaBradesco400(), kDescricoesCodigos40a69});
+        Juntar<CodigoTexto>({DescricoesOcorrenciaBradesco400(), kDescricoesProprios});
     return linhas;
 }
 

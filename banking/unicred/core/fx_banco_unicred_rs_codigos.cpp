@@ -66,11 +66,8 @@ const CodTipo kRemessa240[] = {
     {23, toRemessaAlterarDadosPagador},
 };
 
-const CodTipo kRemessa400Codigo10[] = {
+const CodTipo kRemessa400Proprios[] = {
     {10, toRemessaNaoProtestar},
-};
-
-const CodTipo kRemessa400Codigos45a47[] = {
     {45, toRemessaPedidoNegativacao},
     {46, toRemessaExcluirNegativacaoBaixar},
     {47, toRemessaExcluirNegativacaoManterEmCarteira},
@@ -80,8 +77,8 @@ const CodTipo kRemessa400Codigos45a47[] = {
 std::span<const CodTipo> Remessa400() {
     const std::span<const CodTipo> correspondentes = MovimentosRemessaBradesco400();
     static const auto linhas =
-        Juntar<CodTipo>({Trecho(correspondentes, 2, 9), kRemessa400Codigo10,
-                         Trecho(correspondentes, 18, 31), kRemessa400Codigos45a47});
+        Juntar<CodTipo>({Trecho(correspondentes, 2, 9), Trecho(kRemessa400Proprios, 10, 10),
+                         Trecho(correspondentes, 18, 31), Trecho(kRemessa400Proprios, 45, 47)});
     return linhas;
 }
 
@@ -143,7 +140,7 @@ std::span<const CodigoTexto> BaixaRejeitada400() {
 
 const CodigoTexto k400CepIrregular[] = {{0, "00-CEP invalido"}};
 
-const CodigoTexto k400InstrucaoRejeitadaCodigo28[] = {
+const CodigoTexto k400InstrucaoRejeitadaProprios[] = {
     {28, "28-Código de desconto inválido"},
 };
 
@@ -151,14 +148,14 @@ const CodigoTexto k400InstrucaoRejeitadaCodigo28[] = {
 std::span<const CodigoTexto> InstrucaoRejeitada400() {
     const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoComandoRecusado);
     static const auto linhas =
-        Juntar<CodigoTexto>({Trecho(bradesco, 1, 24), k400InstrucaoRejeitadaCodigo28,
+        Juntar<CodigoTexto>({Trecho(bradesco, 1, 24), k400InstrucaoRejeitadaProprios,
                              Trecho(bradesco, 29, 48), Trecho(bradesco, 60, 86)});
     return linhas;
 }
 
 const CodigoTexto k400Confirmado[] = {{0, "00-Ocorrencia aceita"}};
 
-const CodigoTexto k400RecusadoCodigos38a63[] = {
+const CodigoTexto k400RecusadoProprios[] = {
     {38, "38-Prazo para protesto invalido"},      {44, "44-Agencia cedente nao prevista"},
     {45, "45-Nome Sacado nao informado"},         {46, "46-Tipo/numero inscricao sacado invalido"},
     {47, "47-Endereco sacado nao informado"},     {48, "48-CEP invalido"},
@@ -169,7 +166,7 @@ const CodigoTexto k400RecusadoCodigos38a63[] = {
 std::span<const CodigoTexto> Recusado400() {
     const std::span<const CodigoTexto> numerados = MotivosRegistroRecusadoNumerados400();
     static const auto linhas = Juntar<CodigoTexto>(
-        {Trecho(numerados, 2, 10), Trecho(numerados, 16, 24), k400RecusadoCodigos38a63});
+        {Trecho(numerados, 2, 10), Trecho(numerados, 16, 24), k400RecusadoProprios});
     return linhas;
 }
 

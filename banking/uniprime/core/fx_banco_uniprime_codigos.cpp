@@ -14,7 +14,7 @@ namespace {
 
 using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
 
-const CodigoTexto kTextos240Codigo40[] = {
+const CodigoTexto kTextos240Proprios[] = {
     {40, "40-Confirmação da Alteração do Número do Título Dado pelo Beneficiario"},
 };
 
@@ -22,24 +22,21 @@ const CodigoTexto kTextos240Codigo40[] = {
 std::span<const CodigoTexto> Textos240() {
     const std::span<const CodigoTexto> bradesco = TextosRetorno240Bradesco();
     static const auto linhas = Juntar<CodigoTexto>(
-        {Trecho(bradesco, 4, 39), kTextos240Codigo40, Trecho(bradesco, 41, 54)});
+        {Trecho(bradesco, 4, 39), kTextos240Proprios, Trecho(bradesco, 41, 54)});
     return linhas;
 }
 
-const CodigoTexto kTextos400Codigo16[] = {
+const CodigoTexto kTextos400Proprios[] = {
     {16, "16-Titulo Pago em Cheque - Vinculado"},
-};
-
-const CodigoTexto kTextos400Codigo22[] = {
     {22, "22-Titulo com Pagamento Cancelado"},
 };
 
 // Bradesco's texts but for 16 and 22.
 std::span<const CodigoTexto> Textos400() {
     const std::span<const CodigoTexto> bradesco = TextosRetorno400Bradesco();
-    static const auto linhas =
-        Juntar<CodigoTexto>({Trecho(bradesco, 10, 15), kTextos400Codigo16, Trecho(bradesco, 18, 21),
-                             kTextos400Codigo22, Trecho(bradesco, 24, 74)});
+    static const auto linhas = Juntar<CodigoTexto>(
+        {Trecho(bradesco, 10, 15), Trecho(kTextos400Proprios, 16, 16), Trecho(bradesco, 18, 21),
+         Trecho(kTextos400Proprios, 22, 22), Trecho(bradesco, 24, 74)});
     return linhas;
 }
 
@@ -50,11 +47,8 @@ std::span<const CodTipo> RetornoComum() {
     return linhas;
 }
 
-const CodigoTexto kTextosComumCodigo17[] = {
+const CodigoTexto kTextosComumProprios[] = {
     {17, "17-Liquidação após baixa ou Título não registrado"},
-};
-
-const CodigoTexto kTextosComumCodigo35[] = {
     {35, "35-Desagendamento do débito automático"},
 };
 
@@ -62,8 +56,8 @@ const CodigoTexto kTextosComumCodigo35[] = {
 std::span<const CodigoTexto> TextosComum() {
     const std::span<const CodigoTexto> bradesco = TextosRetornoComunsBradesco();
     static const auto linhas = Juntar<CodigoTexto>(
-        {Trecho(bradesco, 2, 6), Trecho(bradesco, 9, 14), kTextosComumCodigo17,
-         Trecho(bradesco, 19, 30), kTextosComumCodigo35, Trecho(bradesco, 73, 73)});
+        {Trecho(bradesco, 2, 6), Trecho(bradesco, 9, 14), Trecho(kTextosComumProprios, 17, 17),
+         Trecho(bradesco, 19, 30), Trecho(kTextosComumProprios, 35, 35), Trecho(bradesco, 73, 73)});
     return linhas;
 }
 
