@@ -28,14 +28,9 @@ const CodigoTexto kSicoobBaixadoViaArquivo[] = {
     {10, "10=Baixa comandada pelo cliente"},
 };
 
-// Bradesco's reasons of a kind, from code `de` through code `ate`.
-std::span<const CodigoTexto> DoBradesco(TFxTipoOcorrencia tipo, int de, int ate) {
-    return Trecho(MotivosBradesco400(tipo), de, ate);
-}
-
 // Bradesco's list without its last reason, 94.
 std::span<const CodigoTexto> SicoobComandoRecusado() {
-    return DoBradesco(toRetornoComandoRecusado, 1, 86);
+    return Trecho(MotivosBradesco400(toRetornoComandoRecusado), 1, 86);
 }
 
 const CodigoTexto kSicoobDebitoTarifas[] = {
@@ -51,22 +46,18 @@ const CodigoTexto kSicoobDesagendamentoDebitoAutomatico[] = {
 
 // Bradesco's reasons less those of codes 01, 04 and 15 and the e-mail ones (89, 90).
 std::span<const CodigoTexto> SicoobRegistroConfirmado() {
-    static const std::vector<CodigoTexto> linhas = Juntar<CodigoTexto>({
-        DoBradesco(toRetornoRegistroConfirmado, 0, 0),
-        DoBradesco(toRetornoRegistroConfirmado, 17, 86),
-    });
+    const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoRegistroConfirmado);
+    static const auto linhas =
+        Juntar<CodigoTexto>({Trecho(bradesco, 0, 0), Trecho(bradesco, 17, 86)});
     return linhas;
 }
 
 // Bradesco's reasons less those of codes 13, 28, 45 to 48, 65 and 66.
 std::span<const CodigoTexto> SicoobRegistroRecusado() {
-    static const std::vector<CodigoTexto> linhas = Juntar<CodigoTexto>({
-        DoBradesco(toRetornoRegistroRecusado, 2, 10),
-        DoBradesco(toRetornoRegistroRecusado, 16, 24),
-        DoBradesco(toRetornoRegistroRecusado, 38, 44),
-        DoBradesco(toRetornoRegistroRecusado, 50, 63),
-        DoBradesco(toRetornoRegistroRecusado, 68, 75),
-    });
+    const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoRegistroRecusado);
+    static const auto linhas = Juntar<CodigoTexto>(
+        {Trecho(bradesco, 2, 10), Trecho(bradesco, 16, 24), Trecho(bradesco, 38, 44),
+         Trecho(bradesco, 50, 63), Trecho(bradesco, 68, 75)});
     return linhas;
 }
 
