@@ -26,10 +26,8 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrenciasProprios[] = {
 
 // The correspondent layouts' codes 09 to 30.
 std::span<const CodigoTipo<TFxTipoOcorrencia>> Ocorrencias() {
-    const std::span<const CodigoTipo<TFxTipoOcorrencia>> correspondentes =
-        OcorrenciasRetornoBradesco400();
     static const auto linhas = Juntar<CodigoTipo<TFxTipoOcorrencia>>(
-        {Trecho(kOcorrenciasProprios, 2, 7), Trecho(correspondentes, 9, 30),
+        {Trecho(kOcorrenciasProprios, 2, 7), Trecho(OcorrenciasRetornoBradesco400(), 9, 30),
          Trecho(kOcorrenciasProprios, 32, 69)});
     return linhas;
 }
@@ -248,14 +246,8 @@ QString TFxBancoAlfa::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
     return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({Ocorrencias()}, tipo).value_or(2));
 }
 
-// A kind without a code of its own has no text (never the text of "02"); a code outside the
-// table reads as another occurrence, which has one.
 QString TFxBancoAlfa::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    if (tipo == toRetornoOutrasOcorrencias) {
-        return QStringLiteral("Outras Ocorrências");
-    }
-    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({Ocorrencias()}, tipo);
-    return codigo ? TextoDoCodigo({kDescricoes}, *codigo) : QString();
+    return DescricaoTipoRetorno(Ocorrencias(), kDescricoes, tipo);
 }
 
 QString TFxBancoAlfa::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {

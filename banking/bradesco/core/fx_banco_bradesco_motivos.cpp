@@ -92,12 +92,11 @@ const Motivo kAlteracaoOutrosDadosRejeitadaProprios[] = {
 // one 26 to 34.
 std::span<const Motivo> AlteracaoOutrosDadosRejeitada() {
     const std::span<const Motivo> cnab = MotivosAlteracaoRejeitadaCnab400();
-    const std::span<const Motivo> comum =
-        MotivosBradesco400(toRetornoAlteracaoOutrosDadosRejeitada);
-    static const auto linhas = Juntar<Motivo>(
-        {Trecho(kAlteracaoOutrosDadosRejeitadaProprios, 1, 4), Trecho(cnab, 5, 18),
-         Trecho(kAlteracaoOutrosDadosRejeitadaProprios, 24, 24), Trecho(comum, 26, 34),
-         Trecho(kAlteracaoOutrosDadosRejeitadaProprios, 38, 91)});
+    static const auto linhas =
+        Juntar<Motivo>({Trecho(kAlteracaoOutrosDadosRejeitadaProprios, 1, 4), Trecho(cnab, 5, 18),
+                        Trecho(kAlteracaoOutrosDadosRejeitadaProprios, 24, 24),
+                        Trecho(MotivosBradesco400(toRetornoAlteracaoOutrosDadosRejeitada), 26, 34),
+                        Trecho(kAlteracaoOutrosDadosRejeitadaProprios, 38, 91)});
     return linhas;
 }
 

@@ -41,10 +41,9 @@ const CodTipo kCodigosDosTiposProprios[] = {
 // The code of each kind as the bank reports it; a cheque payment is 16. Codes 06 to 21 are the
 // correspondent layouts'.
 std::span<const CodTipo> CodigosDosTipos() {
-    const std::span<const CodTipo> correspondentes = OcorrenciasRetornoBradesco400();
-    static const auto linhas =
-        Juntar<CodTipo>({Trecho(kCodigosDosTiposProprios, 2, 3), Trecho(correspondentes, 6, 21),
-                         Trecho(kCodigosDosTiposProprios, 22, 38)});
+    static const auto linhas = Juntar<CodTipo>({Trecho(kCodigosDosTiposProprios, 2, 3),
+                                                Trecho(OcorrenciasRetornoBradesco400(), 6, 21),
+                                                Trecho(kCodigosDosTiposProprios, 22, 38)});
     return linhas;
 }
 
@@ -73,9 +72,8 @@ const CodigoTexto kDescricoesProprios[] = {
 
 // The correspondent layouts' texts to 30.
 std::span<const CodigoTexto> Descricoes() {
-    const std::span<const CodigoTexto> correspondentes = DescricoesOcorrenciaBradesco400();
-    static const auto linhas =
-        Juntar<CodigoTexto>({Trecho(correspondentes, 2, 30), kDescricoesProprios});
+    static const auto linhas = Juntar<CodigoTexto>(
+        {Trecho(DescricoesOcorrenciaBradesco400(), 2, 30), kDescricoesProprios});
     return linhas;
 }
 

@@ -168,10 +168,9 @@ constexpr CodTipo kRemessa240Proprios[] = {
 
 // Sulcredi's CNAB 240 movements 04 to 09, and the bank's own.
 std::span<const CodTipo> Remessa240() {
-    const std::span<const CodTipo> sulcredi = MovimentosRemessa240Sulcredi();
-    static const auto linhas =
-        Juntar<CodTipo>({Trecho(kRemessa240Proprios, 2, 2), Trecho(sulcredi, 4, 9),
-                         Trecho(kRemessa240Proprios, 10, 46)});
+    static const auto linhas = Juntar<CodTipo>({Trecho(kRemessa240Proprios, 2, 2),
+                                                Trecho(MovimentosRemessa240Sulcredi(), 4, 9),
+                                                Trecho(kRemessa240Proprios, 10, 46)});
     return linhas;
 }
 

@@ -182,12 +182,7 @@ QString TFxBancoUnicredRS::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
 }
 
 QString TFxBancoUnicredRS::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    if (tipo == toRetornoOutrasOcorrencias) {
-        return QStringLiteral("Outras Ocorrências");
-    }
-    // A kind without a code of its own has no text (never the text of code 02).
-    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({kRetorno}, tipo);
-    return codigo ? TextoDoCodigo({kDescricoes}, *codigo) : QString();
+    return DescricaoTipoRetorno(kRetorno, kDescricoes, tipo);
 }
 
 QString TFxBancoUnicredRS::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
