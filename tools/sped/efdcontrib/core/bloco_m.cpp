@@ -10,66 +10,6 @@ using tools::sped::MontaLinha;
 
 namespace {
 
-const LayoutRegistro<TRegistroM100>& LayoutM100() {
-    using C = CamposEpc<TRegistroM100>;
-    using R = TRegistroM100;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M100"),
-        {C::Texto("COD_CRED", &R::COD_CRED), C::CodigoTabela("IND_CRED_ORI", &R::IND_CRED_ORI),
-         C::VN("VL_BC_PIS", &R::VL_BC_PIS), C::V("ALIQ_PIS", &R::ALIQ_PIS, 4),
-         C::VN("QUANT_BC_PIS", &R::QUANT_BC_PIS), C::V("ALIQ_PIS_QUANT", &R::ALIQ_PIS_QUANT, 4),
-         C::N("VL_CRED", &R::VL_CRED), C::N("VL_AJUS_ACRES", &R::VL_AJUS_ACRES),
-         C::N("VL_AJUS_REDUC", &R::VL_AJUS_REDUC), C::N("VL_CRED_DIF", &R::VL_CRED_DIF),
-         C::N("VL_CRED_DISP", &R::VL_CRED_DISP),
-         C::CodigoTabela("IND_DESC_CRED", &R::IND_DESC_CRED),
-         C::VN("VL_CRED_DESC", &R::VL_CRED_DESC), C::N("SLD_CRED", &R::SLD_CRED)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistroM105>& LayoutM105() {
-    using C = CamposEpc<TRegistroM105>;
-    using R = TRegistroM105;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M105"),
-        {C::Codigo("NAT_BC_CRED", &R::NAT_BC_CRED, &NatBcCredParaTexto),
-         C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto),
-         C::VN("VL_BC_PIS_TOT", &R::VL_BC_PIS_TOT), C::VN("VL_BC_PIS_CUM", &R::VL_BC_PIS_CUM),
-         C::VN("VL_BC_PIS_NC", &R::VL_BC_PIS_NC), C::VN("VL_BC_PIS", &R::VL_BC_PIS),
-         C::V("QUANT_BC_PIS_TOT", &R::QUANT_BC_PIS_TOT, 3),
-         C::V("QUANT_BC_PIS", &R::QUANT_BC_PIS, 3), C::Texto("DESC_CRED", &R::DESC_CRED)}};
-    return l;
-}
-
-// From layout version 005 the line has the adjustments of the base (15 fields, else 12).
-const LayoutRegistro<TRegistroM210>& LayoutM210(bool comAjustesDaBase) {
-    using C = CamposEpc<TRegistroM210>;
-    using R = TRegistroM210;
-    static const auto montar = [](bool ajustes) {
-        LayoutRegistro<R> l{
-            QStringLiteral("M210"),
-            {C::Codigo("COD_CONT", &R::COD_CONT, &CodContParaTexto),
-             C::N("VL_REC_BRT", &R::VL_REC_BRT), C::N("VL_BC_CONT", &R::VL_BC_CONT)}};
-        if (ajustes) {
-            l.campos.push_back(C::N("VL_AJUS_ACRES_BC_PIS", &R::VL_AJUS_ACRES_BC_PIS));
-            l.campos.push_back(C::N("VL_AJUS_REDUC_BC_PIS", &R::VL_AJUS_REDUC_BC_PIS));
-            l.campos.push_back(C::N("VL_BC_CONT_AJUS", &R::VL_BC_CONT_AJUS));
-        }
-        for (auto&& c :
-             {C::V("ALIQ_PIS", &R::ALIQ_PIS, 4), C::V("QUANT_BC_PIS", &R::QUANT_BC_PIS, 3),
-              C::V("ALIQ_PIS_QUANT", &R::ALIQ_PIS_QUANT, 4), C::N("VL_CONT_APUR", &R::VL_CONT_APUR),
-              C::N("VL_AJUS_ACRES", &R::VL_AJUS_ACRES), C::N("VL_AJUS_REDUC", &R::VL_AJUS_REDUC),
-              C::VN("VL_CONT_DIFER", &R::VL_CONT_DIFER),
-              C::VN("VL_CONT_DIFER_ANT", &R::VL_CONT_DIFER_ANT),
-              C::N("VL_CONT_PER", &R::VL_CONT_PER)}) {
-            l.campos.push_back(c);
-        }
-        return l;
-    };
-    static const LayoutRegistro<R> curto = montar(false);
-    static const LayoutRegistro<R> longo = montar(true);
-    return comAjustesDaBase ? longo : curto;
-}
-
 const LayoutRegistro<TRegistroM350>& LayoutM350() {
     using C = CamposEpc<TRegistroM350>;
     using R = TRegistroM350;
@@ -81,71 +21,6 @@ const LayoutRegistro<TRegistroM350>& LayoutM350() {
     return l;
 }
 
-const LayoutRegistro<TRegistroM500>& LayoutM500() {
-    using C = CamposEpc<TRegistroM500>;
-    using R = TRegistroM500;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M500"),
-        {C::Texto("COD_CRED", &R::COD_CRED), C::CodigoTabela("IND_CRED_ORI", &R::IND_CRED_ORI),
-         C::VN("VL_BC_COFINS", &R::VL_BC_COFINS), C::V("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
-         C::VN("QUANT_BC_COFINS", &R::QUANT_BC_COFINS),
-         C::V("ALIQ_COFINS_QUANT", &R::ALIQ_COFINS_QUANT, 4), C::N("VL_CRED", &R::VL_CRED),
-         C::N("VL_AJUS_ACRES", &R::VL_AJUS_ACRES), C::N("VL_AJUS_REDUC", &R::VL_AJUS_REDUC),
-         C::N("VL_CRED_DIFER", &R::VL_CRED_DIFER), C::N("VL_CRED_DISP", &R::VL_CRED_DISP),
-         C::CodigoTabela("IND_DESC_CRED", &R::IND_DESC_CRED),
-         C::VN("VL_CRED_DESC", &R::VL_CRED_DESC), C::N("SLD_CRED", &R::SLD_CRED)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistroM505>& LayoutM505() {
-    using C = CamposEpc<TRegistroM505>;
-    using R = TRegistroM505;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M505"),
-        {C::Codigo("NAT_BC_CRED", &R::NAT_BC_CRED, &NatBcCredParaTexto),
-         C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
-         C::VN("VL_BC_COFINS_TOT", &R::VL_BC_COFINS_TOT),
-         C::VN("VL_BC_COFINS_CUM", &R::VL_BC_COFINS_CUM),
-         C::VN("VL_BC_COFINS_NC", &R::VL_BC_COFINS_NC), C::VN("VL_BC_COFINS", &R::VL_BC_COFINS),
-         C::V("QUANT_BC_COFINS_TOT", &R::QUANT_BC_COFINS_TOT, 3),
-         C::V("QUANT_BC_COFINS", &R::QUANT_BC_COFINS, 3), C::Texto("DESC_CRED", &R::DESC_CRED)}};
-    return l;
-}
-
-// From layout version 005 the line has the adjustments of the base (15 fields, else 12).
-const LayoutRegistro<TRegistroM610>& LayoutM610(bool comAjustesDaBase) {
-    using C = CamposEpc<TRegistroM610>;
-    using R = TRegistroM610;
-    static const auto montar = [](bool ajustes) {
-        LayoutRegistro<R> l{
-            QStringLiteral("M610"),
-            {C::Codigo("COD_CONT", &R::COD_CONT, &CodContParaTexto),
-             C::N("VL_REC_BRT", &R::VL_REC_BRT), C::N("VL_BC_CONT", &R::VL_BC_CONT)}};
-        if (ajustes) {
-            l.campos.push_back(C::N("VL_AJUS_ACRES_BC_COFINS", &R::VL_AJUS_ACRES_BC_COFINS));
-            l.campos.push_back(C::N("VL_AJUS_REDUC_BC_COFINS", &R::VL_AJUS_REDUC_BC_COFINS));
-            l.campos.push_back(C::N("VL_BC_CONT_AJUS", &R::VL_BC_CONT_AJUS));
-        }
-        for (auto&& c :
-             {C::V("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
-              C::V("QUANT_BC_COFINS", &R::QUANT_BC_COFINS, 3),
-              C::V("ALIQ_COFINS_QUANT", &R::ALIQ_COFINS_QUANT, 4),
-              C::N("VL_CONT_APUR", &R::VL_CONT_APUR), C::N("VL_AJUS_ACRES", &R::VL_AJUS_ACRES),
-              C::N("VL_AJUS_REDUC", &R::VL_AJUS_REDUC), C::VN("VL_CONT_DIFER", &R::VL_CONT_DIFER),
-              C::VN("VL_CONT_DIFER_ANT", &R::VL_CONT_DIFER_ANT),
-              C::N("VL_CONT_PER", &R::VL_CONT_PER)}) {
-            l.campos.push_back(c);
-        }
-        return l;
-    };
-    static const LayoutRegistro<R> curto = montar(false);
-    static const LayoutRegistro<R> longo = montar(true);
-    return comAjustesDaBase ? longo : curto;
-}
-
-// The records whose fields are the same in both halves (M110 and M220 with their COFINS twins
-// M510 and M620, and so on): one field table for either record type.
-
 // The CST field of a record of either half: CST_PIS or CST_COFINS.
 template <class R>
 typename CamposEpc<R>::Campo CampoCst() {
@@ -156,6 +31,73 @@ typename CamposEpc<R>::Campo CampoCst() {
         return C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto);
     }
 }
+
+// A field named as its member.
+#define BO_EPC_CAMPO(Tipo, Membro, ...) C::Tipo(#Membro, &R::Membro __VA_OPT__(, ) __VA_ARGS__)
+
+// The field tables of one half's records whose field names carry the tax. From layout version
+// 005 the contribution (M210, M610) has the adjustments of the base (15 fields, else 12).
+#define BO_EPC_LAYOUTS_METADE_M(Metade, T, TipoCst, cstPadrao, VL_CRED_DIF_, P, Co, D, Rc)         \
+    const LayoutRegistro<TRegistroM##P##00>& LayoutM##P##00() {                                    \
+        using C = CamposEpc<TRegistroM##P##00>;                                                    \
+        using R = TRegistroM##P##00;                                                               \
+        static const LayoutRegistro<R> l{                                                          \
+            QStringLiteral("M" #P "00"),                                                           \
+            {BO_EPC_CAMPO(Texto, COD_CRED), BO_EPC_CAMPO(CodigoTabela, IND_CRED_ORI),              \
+             BO_EPC_CAMPO(VN, VL_BC_##T), BO_EPC_CAMPO(V, ALIQ_##T, 4),                            \
+             BO_EPC_CAMPO(VN, QUANT_BC_##T), BO_EPC_CAMPO(V, ALIQ_##T##_QUANT, 4),                 \
+             BO_EPC_CAMPO(N, VL_CRED), BO_EPC_CAMPO(N, VL_AJUS_ACRES),                             \
+             BO_EPC_CAMPO(N, VL_AJUS_REDUC), BO_EPC_CAMPO(N, VL_CRED_DIF_),                        \
+             BO_EPC_CAMPO(N, VL_CRED_DISP), BO_EPC_CAMPO(CodigoTabela, IND_DESC_CRED),             \
+             BO_EPC_CAMPO(VN, VL_CRED_DESC), BO_EPC_CAMPO(N, SLD_CRED)}};                          \
+        return l;                                                                                  \
+    }                                                                                              \
+    const LayoutRegistro<TRegistroM##P##05>& LayoutM##P##05() {                                    \
+        using C = CamposEpc<TRegistroM##P##05>;                                                    \
+        using R = TRegistroM##P##05;                                                               \
+        static const LayoutRegistro<R> l{                                                          \
+            QStringLiteral("M" #P "05"),                                                           \
+            {C::Codigo("NAT_BC_CRED", &R::NAT_BC_CRED, &NatBcCredParaTexto), CampoCst<R>(),        \
+             BO_EPC_CAMPO(VN, VL_BC_##T##_TOT), BO_EPC_CAMPO(VN, VL_BC_##T##_CUM),                 \
+             BO_EPC_CAMPO(VN, VL_BC_##T##_NC), BO_EPC_CAMPO(VN, VL_BC_##T),                        \
+             BO_EPC_CAMPO(V, QUANT_BC_##T##_TOT, 3), BO_EPC_CAMPO(V, QUANT_BC_##T, 3),             \
+             BO_EPC_CAMPO(Texto, DESC_CRED)}};                                                     \
+        return l;                                                                                  \
+    }                                                                                              \
+    const LayoutRegistro<TRegistroM##Co##10>& LayoutM##Co##10(bool comAjustesDaBase) {             \
+        using C = CamposEpc<TRegistroM##Co##10>;                                                   \
+        using R = TRegistroM##Co##10;                                                              \
+        static const auto montar = [](bool ajustes) {                                              \
+            LayoutRegistro<R> l{QStringLiteral("M" #Co "10"),                                      \
+                                {C::Codigo("COD_CONT", &R::COD_CONT, &CodContParaTexto),           \
+                                 BO_EPC_CAMPO(N, VL_REC_BRT), BO_EPC_CAMPO(N, VL_BC_CONT)}};       \
+            if (ajustes) {                                                                         \
+                for (auto&& c :                                                                    \
+                     {BO_EPC_CAMPO(N, VL_AJUS_ACRES_BC_##T),                                       \
+                      BO_EPC_CAMPO(N, VL_AJUS_REDUC_BC_##T), BO_EPC_CAMPO(N, VL_BC_CONT_AJUS)}) {  \
+                    l.campos.push_back(c);                                                         \
+                }                                                                                  \
+            }                                                                                      \
+            for (auto&& c : {BO_EPC_CAMPO(V, ALIQ_##T, 4), BO_EPC_CAMPO(V, QUANT_BC_##T, 3),       \
+                             BO_EPC_CAMPO(V, ALIQ_##T##_QUANT, 4), BO_EPC_CAMPO(N, VL_CONT_APUR),  \
+                             BO_EPC_CAMPO(N, VL_AJUS_ACRES), BO_EPC_CAMPO(N, VL_AJUS_REDUC),       \
+                             BO_EPC_CAMPO(VN, VL_CONT_DIFER), BO_EPC_CAMPO(VN, VL_CONT_DIFER_ANT), \
+                             BO_EPC_CAMPO(N, VL_CONT_PER)}) {                                      \
+                l.campos.push_back(c);                                                             \
+            }                                                                                      \
+            return l;                                                                              \
+        };                                                                                         \
+        static const LayoutRegistro<R> curto = montar(false);                                      \
+        static const LayoutRegistro<R> longo = montar(true);                                       \
+        return comAjustesDaBase ? longo : curto;                                                   \
+    }
+
+BO_EPC_METADES_BLOCO_M(BO_EPC_LAYOUTS_METADE_M)
+#undef BO_EPC_LAYOUTS_METADE_M
+#undef BO_EPC_CAMPO
+
+// The records whose fields are the same in both halves (M110 and M220 with their COFINS twins
+// M510 and M620, and so on): one field table for either record type.
 
 template <class R>
 const LayoutRegistro<R>& LayoutAjuste(const R&, const char* codigo) {
@@ -337,24 +279,6 @@ constexpr auto kReceitas = Par(&M001::RegistroM400, &M001::RegistroM800, "M400",
 constexpr auto kDetalhesReceita =
     Par(&TRegistroM400::RegistroM410, &TRegistroM800::RegistroM810, "M410", "M810");
 
-// The first record of a list that matches, or none.
-template <class Lista, class Igual>
-auto Primeiro(const Lista& lista, Igual igual) -> decltype(lista.begin()->get()) {
-    for (const auto& r : lista) {
-        if (igual(*r)) {
-            return r.get();
-        }
-    }
-    return nullptr;
-}
-
-// M410, M810 with exactly these values.
-template <class R>
-bool MesmaReceita(const R& r, const QString& natRec, const QString& codCta,
-                  const QString& descCompl) {
-    return r.NAT_REC == natRec && r.COD_CTA == codCta && r.DESC_COMPL == descCompl;
-}
-
 }  // namespace
 
 void TBloco_M::CriaRegistrosDoBloco() {
@@ -371,79 +295,61 @@ auto& TBloco_M::Ultimo(Lista& lista, const char* filho, const char* pai) const {
     return *r;
 }
 
-TRegistroM105* TBloco_M::RegistroM105New() {
-    return Ultimo(m001_->RegistroM100, "M105", "M100").RegistroM105.New();
-}
-TRegistroM110* TBloco_M::RegistroM110New() {
-    return Ultimo(m001_->RegistroM100, "M110", "M100").RegistroM110.New();
-}
-TRegistroM115* TBloco_M::RegistroM115New() {
-    auto& m100 = Ultimo(m001_->RegistroM100, "M115", "M110");
-    return Ultimo(m100.RegistroM110, "M115", "M110").RegistroM115.New();
-}
-TRegistroM211* TBloco_M::RegistroM211New() {
-    return &Ultimo(m001_->RegistroM200.RegistroM210, "M211", "M210").RegistroM211;
-}
-TRegistroM215* TBloco_M::RegistroM215New() {
-    return Ultimo(m001_->RegistroM200.RegistroM210, "M215", "M210").RegistroM215.New();
-}
-TRegistroM220* TBloco_M::RegistroM220New() {
-    return Ultimo(m001_->RegistroM200.RegistroM210, "M220", "M210").RegistroM220.New();
-}
-TRegistroM225* TBloco_M::RegistroM225New() {
-    auto& m210 = Ultimo(m001_->RegistroM200.RegistroM210, "M225", "M220");
-    return Ultimo(m210.RegistroM220, "M225", "M220").RegistroM225.New();
-}
-TRegistroM230* TBloco_M::RegistroM230New() {
-    return Ultimo(m001_->RegistroM200.RegistroM210, "M230", "M210").RegistroM230.New();
-}
-TRegistroM410* TBloco_M::RegistroM410New() {
-    return Ultimo(m001_->RegistroM400, "M410", "M400").RegistroM410.New();
-}
-TRegistroM505* TBloco_M::RegistroM505New() {
-    return Ultimo(m001_->RegistroM500, "M505", "M500").RegistroM505.New();
-}
-TRegistroM510* TBloco_M::RegistroM510New() {
-    return Ultimo(m001_->RegistroM500, "M510", "M500").RegistroM510.New();
-}
-TRegistroM515* TBloco_M::RegistroM515New() {
-    auto& m500 = Ultimo(m001_->RegistroM500, "M515", "M510");
-    return Ultimo(m500.RegistroM510, "M515", "M510").RegistroM515.New();
-}
-TRegistroM611* TBloco_M::RegistroM611New() {
-    return &Ultimo(m001_->RegistroM600.RegistroM610, "M611", "M610").RegistroM611;
-}
-TRegistroM615* TBloco_M::RegistroM615New() {
-    return Ultimo(m001_->RegistroM600.RegistroM610, "M615", "M610").RegistroM615.New();
-}
-TRegistroM620* TBloco_M::RegistroM620New() {
-    return Ultimo(m001_->RegistroM600.RegistroM610, "M620", "M610").RegistroM620.New();
-}
-TRegistroM625* TBloco_M::RegistroM625New() {
-    auto& m610 = Ultimo(m001_->RegistroM600.RegistroM610, "M625", "M620");
-    return Ultimo(m610.RegistroM620, "M625", "M620").RegistroM625.New();
-}
-TRegistroM630* TBloco_M::RegistroM630New() {
-    return Ultimo(m001_->RegistroM600.RegistroM610, "M630", "M610").RegistroM630.New();
-}
-TRegistroM810* TBloco_M::RegistroM810New() {
-    return Ultimo(m001_->RegistroM800, "M810", "M800").RegistroM810.New();
+// A new record appended to a list.
+template <class Lista>
+auto* Novo(Lista& lista) {
+    return lista.New();
 }
 
-TRegistroM400* TRegistroM001::LocalizaRegistroM400(TFxCstPis ACST_PIS, const QString& ACOD_CTA,
-                                                   const QString& ADESC_COMPL) const {
-    return Primeiro(RegistroM400, [&](const TRegistroM400& r) {
-        return r.CST_PIS == ACST_PIS && r.COD_CTA == ACOD_CTA && r.DESC_COMPL == ADESC_COMPL;
-    });
-}
+// One half's record-creating operations under the last parent (raising when it is missing)
+// and its look-up of the revenues not subject to the contribution. (A number pasted before a
+// dot would read as one number, hence the brackets.)
+#define BO_EPC_OPERACOES_METADE_M(Metade, T, TipoCst, cstPadrao, VL_CRED_DIF_, P, C, D, R)         \
+    TRegistroM##P##05 * TBloco_M::RegistroM##P##05New() {                                          \
+        return Novo(Ultimo(m001_->RegistroM##P##00, "M" #P "05", "M" #P "00").RegistroM##P##05);   \
+    }                                                                                              \
+    TRegistroM##P##10 * TBloco_M::RegistroM##P##10New() {                                          \
+        return Novo(Ultimo(m001_->RegistroM##P##00, "M" #P "10", "M" #P "00").RegistroM##P##10);   \
+    }                                                                                              \
+    TRegistroM##P##15 * TBloco_M::RegistroM##P##15New() {                                          \
+        auto& credito = Ultimo(m001_->RegistroM##P##00, "M" #P "15", "M" #P "10");                 \
+        return Novo(Ultimo(credito.RegistroM##P##10, "M" #P "15", "M" #P "10").RegistroM##P##15);  \
+    }                                                                                              \
+    TRegistroM##C##11 * TBloco_M::RegistroM##C##11New() {                                          \
+        return &Ultimo((m001_->RegistroM##C##00).RegistroM##C##10, "M" #C "11", "M" #C "10")       \
+                    .RegistroM##C##11;                                                             \
+    }                                                                                              \
+    TRegistroM##C##15 * TBloco_M::RegistroM##C##15New() {                                          \
+        return Novo(Ultimo((m001_->RegistroM##C##00).RegistroM##C##10, "M" #C "15", "M" #C "10")   \
+                        .RegistroM##C##15);                                                        \
+    }                                                                                              \
+    TRegistroM##C##20 * TBloco_M::RegistroM##C##20New() {                                          \
+        return Novo(Ultimo((m001_->RegistroM##C##00).RegistroM##C##10, "M" #C "20", "M" #C "10")   \
+                        .RegistroM##C##20);                                                        \
+    }                                                                                              \
+    TRegistroM##C##25 * TBloco_M::RegistroM##C##25New() {                                          \
+        auto& contribuicao =                                                                       \
+            Ultimo((m001_->RegistroM##C##00).RegistroM##C##10, "M" #C "25", "M" #C "20");          \
+        return Novo(                                                                               \
+            Ultimo(contribuicao.RegistroM##C##20, "M" #C "25", "M" #C "20").RegistroM##C##25);     \
+    }                                                                                              \
+    TRegistroM##C##30 * TBloco_M::RegistroM##C##30New() {                                          \
+        return Novo(Ultimo((m001_->RegistroM##C##00).RegistroM##C##10, "M" #C "30", "M" #C "10")   \
+                        .RegistroM##C##30);                                                        \
+    }                                                                                              \
+    TRegistroM##R##10 * TBloco_M::RegistroM##R##10New() {                                          \
+        return Novo(Ultimo(m001_->RegistroM##R##00, "M" #R "10", "M" #R "00").RegistroM##R##10);   \
+    }                                                                                              \
+    TRegistroM##R##00 * TRegistroM001::LocalizaRegistroM##R##00(                                   \
+                            TipoCst ACST_##T, const QString& ACOD_CTA, const QString& ADESC_COMPL) \
+                            const {                                                                \
+        return PrimeiroRegistro(RegistroM##R##00, [&](const TRegistroM##R##00 & r) {               \
+            return r.CST_##T == ACST_##T && r.COD_CTA == ACOD_CTA && r.DESC_COMPL == ADESC_COMPL;  \
+        });                                                                                        \
+    }
 
-TRegistroM800* TRegistroM001::LocalizaRegistroM800(TFxCstCofins ACST_COFINS,
-                                                   const QString& ACOD_CTA,
-                                                   const QString& ADESC_COMPL) const {
-    return Primeiro(RegistroM800, [&](const TRegistroM800& r) {
-        return r.CST_COFINS == ACST_COFINS && r.COD_CTA == ACOD_CTA && r.DESC_COMPL == ADESC_COMPL;
-    });
-}
+BO_EPC_METADES_BLOCO_M(BO_EPC_OPERACOES_METADE_M)
+#undef BO_EPC_OPERACOES_METADE_M
 
 template <int Metade>
 void TBloco_M::WriteApuracao(TRegistroM001& m001, bool cooperativa, bool ajustesDaBase) {
@@ -515,20 +421,6 @@ void TBloco_M::WriteRegistros() {
     WriteReceitas<0>(m001);
     WriteApuracao<1>(m001, cooperativa, ajustesDaBase);
     WriteReceitas<1>(m001);
-}
-
-TRegistroM410* TRegistroM400::LocalizaRegistroM410(const QString& ANAT_REC, const QString& ACOD_CTA,
-                                                   const QString& ADESC_COMPL) const {
-    return Primeiro(RegistroM410, [&](const TRegistroM410& r) {
-        return MesmaReceita(r, ANAT_REC, ACOD_CTA, ADESC_COMPL);
-    });
-}
-
-TRegistroM810* TRegistroM800::LocalizaRegistroM810(const QString& ANAT_REC, const QString& ACOD_CTA,
-                                                   const QString& ADESC_COMPL) const {
-    return Primeiro(RegistroM810, [&](const TRegistroM810& r) {
-        return MesmaReceita(r, ANAT_REC, ACOD_CTA, ADESC_COMPL);
-    });
 }
 
 QList<QPair<QString, int>> TBloco_M::Contagens() const {
