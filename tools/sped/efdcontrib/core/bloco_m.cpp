@@ -5,6 +5,7 @@
 
 namespace tools::sped::efdcontrib {
 
+using tools::sped::CampoSped;
 using tools::sped::LayoutRegistro;
 using tools::sped::MontaLinha;
 
@@ -94,190 +95,109 @@ typename CamposEpc<R>::Campo CampoCst() {
 
 BO_EPC_METADES_BLOCO_M(BO_EPC_LAYOUTS_METADE_M)
 #undef BO_EPC_LAYOUTS_METADE_M
-#undef BO_EPC_CAMPO
 
-// The records whose fields are the same in both halves (M110 and M220 with their COFINS twins
-// M510 and M620, and so on): one field table for either record type.
-
+// The fields of the records named alike in both halves (M110 and M220 with their COFINS twins
+// M510 and M620, and so on), by the family a record's first field tells.
+// clang-format off
 template <class R>
-const LayoutRegistro<R>& LayoutAjuste(const R&, const char* codigo) {
+std::vector<CampoSped<R>> CamposComuns() {
     using C = CamposEpc<R>;
-    static const LayoutRegistro<R> l{
-        QString::fromLatin1(codigo),
-        {C::CodigoTabela("IND_AJ", &R::IND_AJ), C::N("VL_AJ", &R::VL_AJ),
-         C::CodigoTabela("COD_AJ", &R::COD_AJ), C::Texto("NUM_DOC", &R::NUM_DOC),
-         C::Texto("DESCR_AJ", &R::DESCR_AJ), C::Data("DT_REF", &R::DT_REF)}};
-    return l;
-}
-
-// M115, M225, M515, M625.
-template <class R>
-const LayoutRegistro<R>& LayoutDetalheAjuste(const R&, const char* codigo) {
-    using C = CamposEpc<R>;
-    static const LayoutRegistro<R> l{
-        QString::fromLatin1(codigo),
-        {C::N("DET_VALOR_AJ", &R::DET_VALOR_AJ), CampoCst<R>(),
-         C::N("DET_BC_CRED", &R::DET_BC_CRED), C::N("DET_ALIQ", &R::DET_ALIQ),
-         C::Data("DT_OPER_AJ", &R::DT_OPER_AJ), C::Texto("DESC_AJ", &R::DESC_AJ),
-         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("INFO_COMPL", &R::INFO_COMPL)}};
-    return l;
-}
-
-template <class R>
-const LayoutRegistro<R>& LayoutTotalContribuicao(const R&, const char* codigo) {
-    using C = CamposEpc<R>;
-    static const LayoutRegistro<R> l{
-        QString::fromLatin1(codigo),
-        {C::N("VL_TOT_CONT_NC_PER", &R::VL_TOT_CONT_NC_PER),
-         C::N("VL_TOT_CRED_DESC", &R::VL_TOT_CRED_DESC),
-         C::N("VL_TOT_CRED_DESC_ANT", &R::VL_TOT_CRED_DESC_ANT),
-         C::N("VL_TOT_CONT_NC_DEV", &R::VL_TOT_CONT_NC_DEV), C::N("VL_RET_NC", &R::VL_RET_NC),
-         C::N("VL_OUT_DED_NC", &R::VL_OUT_DED_NC), C::N("VL_CONT_NC_REC", &R::VL_CONT_NC_REC),
-         C::N("VL_TOT_CONT_CUM_PER", &R::VL_TOT_CONT_CUM_PER), C::N("VL_RET_CUM", &R::VL_RET_CUM),
-         C::N("VL_OUT_DED_CUM", &R::VL_OUT_DED_CUM), C::N("VL_CONT_CUM_REC", &R::VL_CONT_CUM_REC),
-         C::N("VL_TOT_CONT_REC", &R::VL_TOT_CONT_REC)}};
-    return l;
-}
-
-template <class R>
-const LayoutRegistro<R>& LayoutDebito(const R&, const char* codigo) {
-    using C = CamposEpc<R>;
-    static const LayoutRegistro<R> l{
-        QString::fromLatin1(codigo),
-        {C::Texto("NUM_CAMPO", &R::NUM_CAMPO, 2), C::Texto("COD_REC", &R::COD_REC, 6),
-         C::N("VL_DEBITO", &R::VL_DEBITO)}};
-    return l;
-}
-
-template <class R>
-const LayoutRegistro<R>& LayoutCooperativa(const R&, const char* codigo) {
-    using C = CamposEpc<R>;
-    static const LayoutRegistro<R> l{
-        QString::fromLatin1(codigo),
-        {C::Codigo("IND_TIP_COOP", &R::IND_TIP_COOP, &IndTipCoopParaTexto),
-         C::N("VL_BC_CONT_ANT_EXC_COOP", &R::VL_BC_CONT_ANT_EXC_COOP),
-         C::N("VL_EXC_COOP_GER", &R::VL_EXC_COOP_GER), C::N("VL_EXC_ESP_COOP", &R::VL_EXC_ESP_COOP),
-         C::N("VL_BC_CONT", &R::VL_BC_CONT)}};
-    return l;
-}
-
-template <class R>
-const LayoutRegistro<R>& LayoutAjusteBase(const R&, const char* codigo) {
-    using C = CamposEpc<R>;
-    static const LayoutRegistro<R> l{
-        QString::fromLatin1(codigo),
-        {C::CodigoTabela("IND_AJ_BC", &R::IND_AJ_BC), C::N("VL_AJ_BC", &R::VL_AJ_BC),
-         C::Codigo("COD_AJ_BC", &R::COD_AJ_BC, &TabCodAjBaseCalcContribParaTexto),
-         C::Texto("NUM_DOC", &R::NUM_DOC), C::Texto("DESCR_AJ_BC", &R::DESCR_AJ_BC),
-         C::Data("DT_REF", &R::DT_REF), C::Texto("COD_CTA", &R::COD_CTA),
-         C::Texto("CNPJ", &R::CNPJ), C::Texto("INFO_COMPL", &R::INFO_COMPL)}};
-    return l;
-}
-
-template <class R>
-const LayoutRegistro<R>& LayoutDiferimento(const R&, const char* codigo) {
-    using C = CamposEpc<R>;
-    static const LayoutRegistro<R> l{
-        QString::fromLatin1(codigo),
-        {C::Texto("CNPJ", &R::CNPJ), C::N("VL_VEND", &R::VL_VEND),
-         C::N("VL_NAO_RECEB", &R::VL_NAO_RECEB), C::N("VL_CONT_DIF", &R::VL_CONT_DIF),
-         C::N("VL_CRED_DIF", &R::VL_CRED_DIF), C::Texto("COD_CRED", &R::COD_CRED)}};
-    return l;
-}
-
-template <class R>
-const LayoutRegistro<R>& LayoutDiferidoAnterior(const R&, const char* codigo) {
-    using C = CamposEpc<R>;
-    static const LayoutRegistro<R> l{
-        QString::fromLatin1(codigo),
-        {C::Codigo("COD_CONT", &R::COD_CONT, &CodContParaTexto),
-         C::N("VL_CONT_APUR_DIFER", &R::VL_CONT_APUR_DIFER),
-         C::CodigoTabela("NAT_CRED_DESC", &R::NAT_CRED_DESC),
-         C::N("VL_CRED_DESC_DIFER", &R::VL_CRED_DESC_DIFER),
-         C::N("VL_CONT_DIFER_ANT", &R::VL_CONT_DIFER_ANT), C::Texto("PER_APUR", &R::PER_APUR),
-         C::Data("DT_RECEB", &R::DT_RECEB)}};
-    return l;
-}
-
-// M400, M800.
-template <class R>
-const LayoutRegistro<R>& LayoutReceitas(const R&, const char* codigo) {
-    using C = CamposEpc<R>;
-    static const LayoutRegistro<R> l{
-        QString::fromLatin1(codigo),
-        {CampoCst<R>(), C::N("VL_TOT_REC", &R::VL_TOT_REC), C::Texto("COD_CTA", &R::COD_CTA),
-         C::Texto("DESC_COMPL", &R::DESC_COMPL)}};
-    return l;
-}
-
-template <class R>
-const LayoutRegistro<R>& LayoutReceitaDetalhe(const R&, const char* codigo) {
-    using C = CamposEpc<R>;
-    static const LayoutRegistro<R> l{
-        QString::fromLatin1(codigo),
-        {C::Texto("NAT_REC", &R::NAT_REC), C::N("VL_REC", &R::VL_REC),
-         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("DESC_COMPL", &R::DESC_COMPL)}};
-    return l;
-}
-
-// What differs between the PIS/Pasep half (M100 to M410) and the COFINS half (M500 to M810),
-// which are written alike: each row gives the PIS record's place in the tree, then its COFINS
-// twin's, and the two record codes where the field table is shared.
-template <class P, class C>
-struct Gemeos {
-    P pis;
-    C cofins;
-    const char* codigoPis = nullptr;
-    const char* codigoCofins = nullptr;
-};
-template <class P, class C>
-constexpr Gemeos<P, C> Par(P pis, C cofins, const char* codigoPis = nullptr,
-                           const char* codigoCofins = nullptr) {
-    return {pis, cofins, codigoPis, codigoCofins};
-}
-
-// 0: the PIS/Pasep half; 1: the COFINS half.
-template <int Metade, class P, class C>
-constexpr auto De(const Gemeos<P, C>& g) {
-    if constexpr (Metade == 0) {
-        return g.pis;
-    } else {
-        return g.cofins;
+    if constexpr (requires { &R::IND_AJ; }) {  // M110, M220, M510, M620
+        return {BO_EPC_CAMPO(CodigoTabela, IND_AJ), BO_EPC_CAMPO(N, VL_AJ),
+                BO_EPC_CAMPO(CodigoTabela, COD_AJ), BO_EPC_CAMPO(Texto, NUM_DOC),
+                BO_EPC_CAMPO(Texto, DESCR_AJ), BO_EPC_CAMPO(Data, DT_REF)};
+    } else if constexpr (requires { &R::DET_VALOR_AJ; }) {  // M115, M225, M515, M625
+        return {BO_EPC_CAMPO(N, DET_VALOR_AJ), CampoCst<R>(), BO_EPC_CAMPO(N, DET_BC_CRED),
+                BO_EPC_CAMPO(N, DET_ALIQ), BO_EPC_CAMPO(Data, DT_OPER_AJ),
+                BO_EPC_CAMPO(Texto, DESC_AJ), BO_EPC_CAMPO(Texto, COD_CTA),
+                BO_EPC_CAMPO(Texto, INFO_COMPL)};
+    } else if constexpr (requires { &R::VL_TOT_CONT_NC_PER; }) {  // M200, M600
+        return {BO_EPC_CAMPO(N, VL_TOT_CONT_NC_PER), BO_EPC_CAMPO(N, VL_TOT_CRED_DESC),
+                BO_EPC_CAMPO(N, VL_TOT_CRED_DESC_ANT), BO_EPC_CAMPO(N, VL_TOT_CONT_NC_DEV),
+                BO_EPC_CAMPO(N, VL_RET_NC), BO_EPC_CAMPO(N, VL_OUT_DED_NC),
+                BO_EPC_CAMPO(N, VL_CONT_NC_REC), BO_EPC_CAMPO(N, VL_TOT_CONT_CUM_PER),
+                BO_EPC_CAMPO(N, VL_RET_CUM), BO_EPC_CAMPO(N, VL_OUT_DED_CUM),
+                BO_EPC_CAMPO(N, VL_CONT_CUM_REC), BO_EPC_CAMPO(N, VL_TOT_CONT_REC)};
+    } else if constexpr (requires { &R::NUM_CAMPO; }) {  // M205, M605
+        return {BO_EPC_CAMPO(Texto, NUM_CAMPO, 2), BO_EPC_CAMPO(Texto, COD_REC, 6),
+                BO_EPC_CAMPO(N, VL_DEBITO)};
+    } else if constexpr (requires { &R::IND_TIP_COOP; }) {  // M211, M611
+        return {BO_EPC_CAMPO(Codigo, IND_TIP_COOP, &IndTipCoopParaTexto),
+                BO_EPC_CAMPO(N, VL_BC_CONT_ANT_EXC_COOP), BO_EPC_CAMPO(N, VL_EXC_COOP_GER),
+                BO_EPC_CAMPO(N, VL_EXC_ESP_COOP), BO_EPC_CAMPO(N, VL_BC_CONT)};
+    } else if constexpr (requires { &R::IND_AJ_BC; }) {  // M215, M615
+        return {BO_EPC_CAMPO(CodigoTabela, IND_AJ_BC), BO_EPC_CAMPO(N, VL_AJ_BC),
+                BO_EPC_CAMPO(Codigo, COD_AJ_BC, &TabCodAjBaseCalcContribParaTexto),
+                BO_EPC_CAMPO(Texto, NUM_DOC), BO_EPC_CAMPO(Texto, DESCR_AJ_BC),
+                BO_EPC_CAMPO(Data, DT_REF), BO_EPC_CAMPO(Texto, COD_CTA), BO_EPC_CAMPO(Texto, CNPJ),
+                BO_EPC_CAMPO(Texto, INFO_COMPL)};
+    } else if constexpr (requires { &R::VL_NAO_RECEB; }) {  // M230, M630
+        return {BO_EPC_CAMPO(Texto, CNPJ), BO_EPC_CAMPO(N, VL_VEND), BO_EPC_CAMPO(N, VL_NAO_RECEB),
+                BO_EPC_CAMPO(N, VL_CONT_DIF), BO_EPC_CAMPO(N, VL_CRED_DIF),
+                BO_EPC_CAMPO(Texto, COD_CRED)};
+    } else if constexpr (requires { &R::VL_CONT_APUR_DIFER; }) {  // M300, M700
+        return {BO_EPC_CAMPO(Codigo, COD_CONT, &CodContParaTexto),
+                BO_EPC_CAMPO(N, VL_CONT_APUR_DIFER), BO_EPC_CAMPO(CodigoTabela, NAT_CRED_DESC),
+                BO_EPC_CAMPO(N, VL_CRED_DESC_DIFER), BO_EPC_CAMPO(N, VL_CONT_DIFER_ANT),
+                BO_EPC_CAMPO(Texto, PER_APUR), BO_EPC_CAMPO(Data, DT_RECEB)};
+    } else if constexpr (requires { &R::VL_TOT_REC; }) {  // M400, M800
+        return {CampoCst<R>(), BO_EPC_CAMPO(N, VL_TOT_REC), BO_EPC_CAMPO(Texto, COD_CTA),
+                BO_EPC_CAMPO(Texto, DESC_COMPL)};
+    } else {  // M410, M810
+        return {BO_EPC_CAMPO(Texto, NAT_REC), BO_EPC_CAMPO(N, VL_REC), BO_EPC_CAMPO(Texto, COD_CTA),
+                BO_EPC_CAMPO(Texto, DESC_COMPL)};
     }
 }
-template <int Metade, class P, class C>
-constexpr const char* Codigo(const Gemeos<P, C>& g) {
-    return Metade == 0 ? g.codigoPis : g.codigoCofins;
+
+// clang-format on
+#undef BO_EPC_CAMPO
+
+// Their field table under the record's code, built once for each record type.
+template <class R>
+const LayoutRegistro<R>& LayoutComum(const R&, const char* codigo) {
+    static const LayoutRegistro<R> l{QString::fromLatin1(codigo), CamposComuns<R>()};
+    return l;
 }
 
-using M001 = TRegistroM001;
-constexpr auto kCreditos = Par(&M001::RegistroM100, &M001::RegistroM500);
-constexpr auto kLayoutsCredito = Par(&LayoutM100, &LayoutM500);
-constexpr auto kBasesCredito = Par(&TRegistroM100::RegistroM105, &TRegistroM500::RegistroM505);
-constexpr auto kLayoutsBaseCredito = Par(&LayoutM105, &LayoutM505);
-constexpr auto kAjustesCredito =
-    Par(&TRegistroM100::RegistroM110, &TRegistroM500::RegistroM510, "M110", "M510");
-constexpr auto kDetalhesAjusteCredito =
-    Par(&TRegistroM110::RegistroM115, &TRegistroM510::RegistroM515, "M115", "M515");
-constexpr auto kContribuicao = Par(&M001::RegistroM200, &M001::RegistroM600, "M200", "M600");
-constexpr auto kDebitos =
-    Par(&TRegistroM200::RegistroM205, &TRegistroM600::RegistroM605, "M205", "M605");
-constexpr auto kContribuicoes = Par(&TRegistroM200::RegistroM210, &TRegistroM600::RegistroM610);
-constexpr auto kLayoutsContribuicao = Par(&LayoutM210, &LayoutM610);
-constexpr auto kCooperativa =
-    Par(&TRegistroM210::RegistroM211, &TRegistroM610::RegistroM611, "M211", "M611");
-constexpr auto kAjustesBase =
-    Par(&TRegistroM210::RegistroM215, &TRegistroM610::RegistroM615, "M215", "M615");
-constexpr auto kAjustes =
-    Par(&TRegistroM210::RegistroM220, &TRegistroM610::RegistroM620, "M220", "M620");
-constexpr auto kDetalhesAjuste =
-    Par(&TRegistroM220::RegistroM225, &TRegistroM620::RegistroM625, "M225", "M625");
-constexpr auto kDiferimentos =
-    Par(&TRegistroM210::RegistroM230, &TRegistroM610::RegistroM630, "M230", "M630");
-constexpr auto kDiferidosAnteriores = Par(&M001::RegistroM300, &M001::RegistroM700, "M300", "M700");
-constexpr auto kReceitas = Par(&M001::RegistroM400, &M001::RegistroM800, "M400", "M800");
-constexpr auto kDetalhesReceita =
-    Par(&TRegistroM400::RegistroM410, &TRegistroM800::RegistroM810, "M410", "M810");
+// A branch of one half's record tree: the member that holds it and its record code.
+template <class M>
+struct TRamo {
+    M membro;
+    const char* codigo;
+};
+
+// Where each record of one half sits in the tree and how it is written, by half (0 PIS/Pasep,
+// 1 COFINS).
+template <int Metade>
+struct TMetadeM;
+
+#define BO_EPC_RAMOS_METADE_M(Metade, T, TipoCst, cstPadrao, VL_CRED_DIF_, P, C, D, R)             \
+    template <>                                                                                    \
+    struct TMetadeM<Metade> {                                                                      \
+        static constexpr TRamo creditos{&TRegistroM001::RegistroM##P##00, "M" #P "00"};            \
+        static constexpr auto layoutCredito = &LayoutM##P##00;                                     \
+        static constexpr TRamo basesCredito{&TRegistroM##P##00 ::RegistroM##P##05, "M" #P "05"};   \
+        static constexpr auto layoutBaseCredito = &LayoutM##P##05;                                 \
+        static constexpr TRamo ajustesCredito{&TRegistroM##P##00 ::RegistroM##P##10, "M" #P "10"}; \
+        static constexpr TRamo detalhesAjusteCredito{&TRegistroM##P##10 ::RegistroM##P##15,        \
+                                                     "M" #P "15"};                                 \
+        static constexpr TRamo contribuicao{&TRegistroM001::RegistroM##C##00, "M" #C "00"};        \
+        static constexpr TRamo debitos{&TRegistroM##C##00 ::RegistroM##C##05, "M" #C "05"};        \
+        static constexpr TRamo contribuicoes{&TRegistroM##C##00 ::RegistroM##C##10, "M" #C "10"};  \
+        static constexpr auto layoutContribuicao = &LayoutM##C##10;                                \
+        static constexpr TRamo cooperativa{&TRegistroM##C##10 ::RegistroM##C##11, "M" #C "11"};    \
+        static constexpr TRamo ajustesBase{&TRegistroM##C##10 ::RegistroM##C##15, "M" #C "15"};    \
+        static constexpr TRamo ajustes{&TRegistroM##C##10 ::RegistroM##C##20, "M" #C "20"};        \
+        static constexpr TRamo detalhesAjuste{&TRegistroM##C##20 ::RegistroM##C##25, "M" #C "25"}; \
+        static constexpr TRamo diferimentos{&TRegistroM##C##10 ::RegistroM##C##30, "M" #C "30"};   \
+        static constexpr TRamo diferidosAnteriores{&TRegistroM001::RegistroM##D##00, "M" #D "00"}; \
+        static constexpr TRamo receitas{&TRegistroM001::RegistroM##R##00, "M" #R "00"};            \
+        static constexpr TRamo detalhesReceita{&TRegistroM##R##00 ::RegistroM##R##10,              \
+                                               "M" #R "10"};                                       \
+    };
+
+BO_EPC_METADES_BLOCO_M(BO_EPC_RAMOS_METADE_M)
+#undef BO_EPC_RAMOS_METADE_M
 
 }  // namespace
 
@@ -293,6 +213,12 @@ auto& TBloco_M::Ultimo(Lista& lista, const char* filho, const char* pai) const {
         throw SemPai(filho, pai);
     }
     return *r;
+}
+
+template <int Metade>
+auto& TBloco_M::UltimaContribuicao(const char* filho, const char* pai) {
+    using H = TMetadeM<Metade>;
+    return Ultimo((*m001_).*H::contribuicao.membro.*H::contribuicoes.membro, filho, pai);
 }
 
 // A new record appended to a list.
@@ -316,26 +242,20 @@ auto* Novo(Lista& lista) {
         return Novo(Ultimo(credito.RegistroM##P##10, "M" #P "15", "M" #P "10").RegistroM##P##15);  \
     }                                                                                              \
     TRegistroM##C##11 * TBloco_M::RegistroM##C##11New() {                                          \
-        return &Ultimo((m001_->RegistroM##C##00).RegistroM##C##10, "M" #C "11", "M" #C "10")       \
-                    .RegistroM##C##11;                                                             \
+        return &UltimaContribuicao<Metade>("M" #C "11", "M" #C "10").RegistroM##C##11;             \
     }                                                                                              \
     TRegistroM##C##15 * TBloco_M::RegistroM##C##15New() {                                          \
-        return Novo(Ultimo((m001_->RegistroM##C##00).RegistroM##C##10, "M" #C "15", "M" #C "10")   \
-                        .RegistroM##C##15);                                                        \
+        return Novo(UltimaContribuicao<Metade>("M" #C "15", "M" #C "10").RegistroM##C##15);        \
     }                                                                                              \
     TRegistroM##C##20 * TBloco_M::RegistroM##C##20New() {                                          \
-        return Novo(Ultimo((m001_->RegistroM##C##00).RegistroM##C##10, "M" #C "20", "M" #C "10")   \
-                        .RegistroM##C##20);                                                        \
+        return Novo(UltimaContribuicao<Metade>("M" #C "20", "M" #C "10").RegistroM##C##20);        \
     }                                                                                              \
     TRegistroM##C##25 * TBloco_M::RegistroM##C##25New() {                                          \
-        auto& contribuicao =                                                                       \
-            Ultimo((m001_->RegistroM##C##00).RegistroM##C##10, "M" #C "25", "M" #C "20");          \
-        return Novo(                                                                               \
-            Ultimo(contribuicao.RegistroM##C##20, "M" #C "25", "M" #C "20").RegistroM##C##25);     \
+        auto& ajustes = UltimaContribuicao<Metade>("M" #C "25", "M" #C "20").RegistroM##C##20;     \
+        return Novo(Ultimo(ajustes, "M" #C "25", "M" #C "20").RegistroM##C##25);                   \
     }                                                                                              \
     TRegistroM##C##30 * TBloco_M::RegistroM##C##30New() {                                          \
-        return Novo(Ultimo((m001_->RegistroM##C##00).RegistroM##C##10, "M" #C "30", "M" #C "10")   \
-                        .RegistroM##C##30);                                                        \
+        return Novo(UltimaContribuicao<Metade>("M" #C "30", "M" #C "10").RegistroM##C##30);        \
     }                                                                                              \
     TRegistroM##R##10 * TBloco_M::RegistroM##R##10New() {                                          \
         return Novo(Ultimo(m001_->RegistroM##R##00, "M" #R "10", "M" #R "00").RegistroM##R##10);   \
@@ -353,57 +273,61 @@ BO_EPC_METADES_BLOCO_M(BO_EPC_OPERACOES_METADE_M)
 
 template <int Metade>
 void TBloco_M::WriteApuracao(TRegistroM001& m001, bool cooperativa, bool ajustesDaBase) {
+    using H = TMetadeM<Metade>;
     const auto linha = [this](const auto& layout, const auto& r) {
         Linha(MontaLinha(*this, layout, r));
     };
-    for (const auto& credito : m001.*De<Metade>(kCreditos)) {
-        linha(De<Metade>(kLayoutsCredito)(), *credito);
-        for (const auto& x : (*credito).*De<Metade>(kBasesCredito)) {
-            linha(De<Metade>(kLayoutsBaseCredito)(), *x);
+    // A record of the families named alike in both halves, under its branch's code.
+    const auto comum = [&linha](const auto& ramo, const auto& r) {
+        linha(LayoutComum(r, ramo.codigo), r);
+    };
+    for (const auto& credito : m001.*H::creditos.membro) {
+        linha(H::layoutCredito(), *credito);
+        for (const auto& x : (*credito).*H::basesCredito.membro) {
+            linha(H::layoutBaseCredito(), *x);
         }
-        for (const auto& ajuste : (*credito).*De<Metade>(kAjustesCredito)) {
-            linha(LayoutAjuste(*ajuste, Codigo<Metade>(kAjustesCredito)), *ajuste);
-            for (const auto& x : (*ajuste).*De<Metade>(kDetalhesAjusteCredito)) {
-                linha(LayoutDetalheAjuste(*x, Codigo<Metade>(kDetalhesAjusteCredito)), *x);
+        for (const auto& ajuste : (*credito).*H::ajustesCredito.membro) {
+            comum(H::ajustesCredito, *ajuste);
+            for (const auto& x : (*ajuste).*H::detalhesAjusteCredito.membro) {
+                comum(H::detalhesAjusteCredito, *x);
             }
         }
     }
-    auto& total = m001.*De<Metade>(kContribuicao);
-    linha(LayoutTotalContribuicao(total, Codigo<Metade>(kContribuicao)), total);
-    for (const auto& x : total.*De<Metade>(kDebitos)) {
-        linha(LayoutDebito(*x, Codigo<Metade>(kDebitos)), *x);
+    auto& total = m001.*H::contribuicao.membro;
+    comum(H::contribuicao, total);
+    for (const auto& x : total.*H::debitos.membro) {
+        comum(H::debitos, *x);
     }
-    for (const auto& contribuicao : total.*De<Metade>(kContribuicoes)) {
-        linha(De<Metade>(kLayoutsContribuicao)(ajustesDaBase), *contribuicao);
+    for (const auto& contribuicao : total.*H::contribuicoes.membro) {
+        linha(H::layoutContribuicao(ajustesDaBase), *contribuicao);
         if (cooperativa) {
-            const auto& coop = (*contribuicao).*De<Metade>(kCooperativa);
-            linha(LayoutCooperativa(coop, Codigo<Metade>(kCooperativa)), coop);
+            comum(H::cooperativa, (*contribuicao).*H::cooperativa.membro);
         }
-        for (const auto& x : (*contribuicao).*De<Metade>(kAjustesBase)) {
-            linha(LayoutAjusteBase(*x, Codigo<Metade>(kAjustesBase)), *x);
+        for (const auto& x : (*contribuicao).*H::ajustesBase.membro) {
+            comum(H::ajustesBase, *x);
         }
-        for (const auto& ajuste : (*contribuicao).*De<Metade>(kAjustes)) {
-            linha(LayoutAjuste(*ajuste, Codigo<Metade>(kAjustes)), *ajuste);
-            for (const auto& x : (*ajuste).*De<Metade>(kDetalhesAjuste)) {
-                linha(LayoutDetalheAjuste(*x, Codigo<Metade>(kDetalhesAjuste)), *x);
+        for (const auto& ajuste : (*contribuicao).*H::ajustes.membro) {
+            comum(H::ajustes, *ajuste);
+            for (const auto& x : (*ajuste).*H::detalhesAjuste.membro) {
+                comum(H::detalhesAjuste, *x);
             }
         }
-        for (const auto& x : (*contribuicao).*De<Metade>(kDiferimentos)) {
-            linha(LayoutDiferimento(*x, Codigo<Metade>(kDiferimentos)), *x);
+        for (const auto& x : (*contribuicao).*H::diferimentos.membro) {
+            comum(H::diferimentos, *x);
         }
     }
-    for (const auto& x : m001.*De<Metade>(kDiferidosAnteriores)) {
-        linha(LayoutDiferidoAnterior(*x, Codigo<Metade>(kDiferidosAnteriores)), *x);
+    for (const auto& x : m001.*H::diferidosAnteriores.membro) {
+        comum(H::diferidosAnteriores, *x);
     }
 }
 
 template <int Metade>
 void TBloco_M::WriteReceitas(TRegistroM001& m001) {
-    for (const auto& receita : m001.*De<Metade>(kReceitas)) {
-        Linha(MontaLinha(*this, LayoutReceitas(*receita, Codigo<Metade>(kReceitas)), *receita));
-        for (const auto& x : (*receita).*De<Metade>(kDetalhesReceita)) {
-            Linha(
-                MontaLinha(*this, LayoutReceitaDetalhe(*x, Codigo<Metade>(kDetalhesReceita)), *x));
+    using H = TMetadeM<Metade>;
+    for (const auto& receita : m001.*H::receitas.membro) {
+        Linha(MontaLinha(*this, LayoutComum(*receita, H::receitas.codigo), *receita));
+        for (const auto& x : (*receita).*H::detalhesReceita.membro) {
+            Linha(MontaLinha(*this, LayoutComum(*x, H::detalhesReceita.codigo), *x));
         }
     }
 }

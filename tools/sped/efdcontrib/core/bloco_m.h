@@ -81,6 +81,9 @@ protected:
 private:
     template <class Lista>
     auto& Ultimo(Lista& lista, const char* filho, const char* pai) const;
+    // The last M210 (M610) of a half, raising for `filho` under `pai` when there is none.
+    template <int Metade>
+    auto& UltimaContribuicao(const char* filho, const char* pai);
     // One half, 0 PIS/Pasep or 1 COFINS, by the table of what differs between them.
     template <int Metade>
     void WriteApuracao(TRegistroM001& m001, bool cooperativa, bool ajustesDaBase);
