@@ -11,17 +11,6 @@ using tools::sped::MontaLinha;
 
 namespace {
 
-const LayoutRegistro<TRegistroM350>& LayoutM350() {
-    using C = CamposEpc<TRegistroM350>;
-    using R = TRegistroM350;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M350"),
-        {C::N("VL_TOT_FOL", &R::VL_TOT_FOL), C::N("VL_EXC_BC", &R::VL_EXC_BC),
-         C::N("VL_TOT_BC", &R::VL_TOT_BC), C::N("ALIQ_PIS_FOL", &R::ALIQ_PIS_FOL),
-         C::N("VL_TOT_CONT_FOL", &R::VL_TOT_CONT_FOL)}};
-    return l;
-}
-
 // The CST field of a record of either half: CST_PIS or CST_COFINS.
 template <class R>
 typename CamposEpc<R>::Campo CampoCst() {
@@ -97,7 +86,8 @@ BO_EPC_METADES_BLOCO_M(BO_EPC_LAYOUTS_METADE_M)
 #undef BO_EPC_LAYOUTS_METADE_M
 
 // The fields of the records named alike in both halves (M110 and M220 with their COFINS twins
-// M510 and M620, and so on), by the family a record's first field tells.
+// M510 and M620, and so on) and of the payroll's M350, by the family a record's first field
+// tells.
 // clang-format off
 template <class R>
 std::vector<CampoSped<R>> CamposComuns() {
@@ -143,6 +133,9 @@ std::vector<CampoSped<R>> CamposComuns() {
     } else if constexpr (requires { &R::VL_TOT_REC; }) {  // M400, M800
         return {CampoCst<R>(), BO_EPC_CAMPO(N, VL_TOT_REC), BO_EPC_CAMPO(Texto, COD_CTA),
                 BO_EPC_CAMPO(Texto, DESC_COMPL)};
+    } else if constexpr (requires { &R::VL_TOT_FOL; }) {  // M350, PIS/Pasep only
+        return {BO_EPC_CAMPO(N, VL_TOT_FOL), BO_EPC_CAMPO(N, VL_EXC_BC), BO_EPC_CAMPO(N, VL_TOT_BC),
+                BO_EPC_CAMPO(N, ALIQ_PIS_FOL), BO_EPC_CAMPO(N, VL_TOT_CONT_FOL)};
     } else {  // M410, M810
         return {BO_EPC_CAMPO(Texto, NAT_REC), BO_EPC_CAMPO(N, VL_REC), BO_EPC_CAMPO(Texto, COD_CTA),
                 BO_EPC_CAMPO(Texto, DESC_COMPL)};
@@ -340,7 +333,7 @@ void TBloco_M::WriteRegistros() {
     WriteApuracao<0>(m001, cooperativa, ajustesDaBase);
     // The payroll contribution only when there is a payroll.
     if (m001.RegistroM350.VL_TOT_FOL > Currency()) {
-        Linha(MontaLinha(*this, LayoutM350(), m001.RegistroM350));
+        Linha(MontaLinha(*this, LayoutComum(m001.RegistroM350, "M350"), m001.RegistroM350));
     }
     WriteReceitas<0>(m001);
     WriteApuracao<1>(m001, cooperativa, ajustesDaBase);
