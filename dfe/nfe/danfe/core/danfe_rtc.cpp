@@ -7,6 +7,7 @@
 #include "dfe/nfe/conversions/core/descricao_nfe.h"
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
 #include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/nfe/danfe/core/danfe_relatorio.h"
 #include "dfe/nfe/danfe/core/danfe_retrato.h"
 #include "dfe/nfe/danfe/core/danfe_rtc_desenho.h"
 #include "dfe/nfe/danfe/core/danfe_situacao.h"
@@ -22,14 +23,6 @@
 
 namespace dfe::nfe {
 namespace {
-
-using platform::report::Band;
-using platform::report::BandContext;
-using platform::report::DataBand;
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::LiteralText;
-using platform::report::TextStyle;
 
 using rtc::Arial;
 using rtc::kCinza;
@@ -78,14 +71,8 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
     const double W = m.largura;
     Decisoes& dec = decisoes_;
     dec = Decisoes{};
-    platform::report::ReportDefinition& r = RLNFe.Layout;
-    r = platform::report::ReportDefinition{};
-    r.page.width = m.paginaLargura;
-    r.page.height = m.paginaAltura;
-    TDFeReportFortes::AjustarMargem(r, d);
     const QString chave = util::ExtrairChaveDoId(n.infNFe.ID);
-    RLNFe.Title = chave;
-    r.name = chave;
+    platform::report::ReportDefinition& r = NovoLayout(m.paginaLargura, m.paginaAltura, chave);
     const rtc::Caixas g(m, fpEscala);
     const auto pagina1 = [](const BandContext& c) { return c.Page() == 1; };
     const auto depois = [](const BandContext& c) { return c.Page() > 1; };
@@ -294,16 +281,11 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
     }
 
     // ---- blocks of page 1 ----
-    auto um = std::make_shared<platform::report::ReportDataset>(QStringLiteral("UM"),
-                                                                QStringList{QStringLiteral("X")});
-    um->AppendRow({1});
+    auto um = DatasetBlocosDANFE();
     double alturaBlocos = 0;
     const auto bloco = [&](Band b) {
         alturaBlocos += Unidades(b.height) / fpEscala;
-        DataBand db;
-        db.dataset = QStringLiteral("UM");
-        db.detail = std::move(b);
-        r.masters.push_back(std::move(db));
+        AcrescentarBlocoDANFE(r, std::move(b));
     };
     const double yF = m.topoFaixa;
     // The height of a block of k rows of boxes.
@@ -566,10 +548,7 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
     }
 
     // ---- item titles, banners and items ----
-    DataBand itens;
-    itens.dataset = QStringLiteral("ITENS");
-    itens.repeatHeader = true;
-    itens.repeatHeaderToEnd = true;
+    DataBand itens = GradeItensDANFE();
     Band& ci = itens.header;
     double y0 = 0;
     if (!dec.faixa.isEmpty()) {
@@ -885,12 +864,7 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
     }
     MontarCanhoto(r, canhoto, g);
     AjustarPaginasSeguintes(r, g);
-    fpQuantItens = n.Det.Count();
-
-    platform::report::ReportData dadosRel;
-    dadosRel.Add(um);
-    dadosRel.Add(dsItens);
-    return platform::report::PrepareReport(r, dadosRel);
+    return PrepararLayout({um, dsItens});
 }
 
 }  // namespace dfe::nfe
