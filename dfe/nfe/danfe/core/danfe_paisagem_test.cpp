@@ -80,8 +80,8 @@ TEST_F(DANFePaisagem, PrintedThroughTheComponentWithItsLandscapeTexts) {
 
 TEST_F(DANFePaisagem, LaterPagesTakeTheRoomOfTheStubStrip) {
     for (TPosRecibo pos : {TPosRecibo::prCabecalho, TPosRecibo::prRodape}) {
-        danfe_.PosCanhoto = pos;
         TNFe n = NotaLonga();
+        danfe_.PosCanhoto = pos;
         TfrlDANFeRLPaisagem form;
         const PreparedReport r = Preparar(n, form);
         ASSERT_GE(r.PageCount(), 3);

@@ -95,11 +95,11 @@ TEST_F(DANFeRetratoRTC, StatusOfEachSituation) {
         danfe_.Protocolo.clear();
         if (c.ajustar)
             c.ajustar(n, danfe_);
+        TfrlDANFeRLRetratoRTC form;
+        const auto& dec = form.Decidido();
         nfe_.NotasFiscais().Clear();
         nfe_.NotasFiscais().Add().NFe() = n;
-        TfrlDANFeRLRetratoRTC form;
         const PreparedReport r = Preparar(n, form);
-        const auto& dec = form.Decidido();
         EXPECT_EQ(dec.textoStatus.toStdString(), c.status.toStdString()) << c.nome;
         EXPECT_EQ(dec.tituloProtocolo.toStdString(), c.titulo.toStdString()) << c.nome;
         EXPECT_EQ(dec.contingencia.toStdString(), c.contingencia.toStdString()) << c.nome;

@@ -338,20 +338,10 @@ platform::report::PreparedReport TfrlDANFeRLSimplificado::Preparar() {
     }
     // Invoice.
     {
-        const bool v4 = n.infNFe.Versao >= 4;
         const bool comFatura = !n.Cobr.Fat.nFat.isEmpty();
-        bool visivel = d.ExibeCampoFatura && !etiqueta;
-        if (v4) {
-            dec.pagamento = QStringLiteral("Fatura");
-            visivel = visivel && comFatura;
-        } else if (n.Ide.indPag == TIndicadorPagamento::ipVista) {
-            dec.pagamento = QStringLiteral("PAGAMENTO A VISTA");
-        } else if (n.Ide.indPag == TIndicadorPagamento::ipPrazo) {
-            dec.pagamento = QStringLiteral("PAGAMENTO A PRAZO");
-        } else {
-            dec.pagamento = QStringLiteral("OUTROS");
-            visivel = visivel && comFatura;
-        }
+        const FaturaDANFE fatura = LerFaturaDANFE(d, n, QStringLiteral("Fatura"));
+        dec.pagamento = fatura.pagamento;
+        const bool visivel = fatura.visivel && !etiqueta;
         dec.fatura = visivel;
         if (visivel) {
             Band b;

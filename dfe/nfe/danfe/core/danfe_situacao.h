@@ -52,7 +52,9 @@ struct FaturaDANFE {
     QString pagamento;
     bool visivel = false;
 };
-FaturaDANFE LerFaturaDANFE(const TFxNFeDANFeRL& d, const TNFe& n);
+// The simplified layout captions layout 4.00's invoice "Fatura".
+FaturaDANFE LerFaturaDANFE(const TFxNFeDANFeRL& d, const TNFe& n,
+                           const QString& rotuloFatura = QStringLiteral("DADOS DA FATURA"));
 
 // "dd/mm/yyyy" of a date, empty when zero; "dd/mm/yyyy hh:nn:ss" of a moment.
 QString DataDANFE(double data);
