@@ -23,6 +23,13 @@ using testing::NotaAutorizada;
 
 class DANFeRetrato : public testing::DANFeLeiauteTeste<TFxTipoImpressao::tiRetrato> {
 protected:
+    // The authorised note prepared with the stub's summary and place.
+    PreparedReport PrepararCanhoto(bool resumo, TPosRecibo pos, TfrlDANFeRLRetrato& form) {
+        TNFe n = NotaAutorizada();
+        danfe_.ExibeResumoCanhoto = resumo;
+        danfe_.PosCanhoto = pos;
+        return Preparar(n, form);
+    }
     QString TextoPDF(TNFe& n) {
         danfe_.ImprimirDANFEPDF(&n);
         return Normalizado(rt::PdfText(danfe_.ArquivoPDF));
@@ -171,11 +178,8 @@ TEST_F(DANFeRetrato, StubPlacesAndLine) {
                           {false, TPosRecibo::prCabecalho, 15},
                           {true, TPosRecibo::prRodape, 25}};
     for (const Caso& c : casos) {
-        TNFe n = NotaAutorizada();
-        danfe_.ExibeResumoCanhoto = c.resumo;
-        danfe_.PosCanhoto = c.pos;
         TfrlDANFeRLRetrato form;
-        const PreparedReport r = Preparar(n, form);
+        const PreparedReport r = PrepararCanhoto(c.resumo, c.pos, form);
         EXPECT_DOUBLE_EQ(form.Decidido().linhaCanhoto, c.linha);
         const PreparedItem* moldura = Item(r, 0, "canhotoMoldura");
         const PreparedItem* linha = Item(r, 0, "canhotoLinha");
@@ -206,11 +210,8 @@ TEST_F(DANFeRetrato, BarcodeStubAndLeftPlacement) {
                           {true, TPosRecibo::prRodape, 85, 36, 13}};
     danfe_.PosCanhotoLayout = TPosReciboLayout::prlBarra;
     for (const Caso& c : casos) {
-        TNFe n = NotaAutorizada();
-        danfe_.ExibeResumoCanhoto = c.resumo;
-        danfe_.PosCanhoto = c.pos;
         TfrlDANFeRLRetrato form;
-        const PreparedReport r = Preparar(n, form);
+        const PreparedReport r = PrepararCanhoto(c.resumo, c.pos, form);
         const PreparedItem* moldura = Item(r, 0, "canhotoMoldura");
         const PreparedItem* linha = Item(r, 0, "canhotoLinha");
         const PreparedItem* data = Item(r, 0, "canhotoData");
