@@ -302,18 +302,22 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
         b.height = g.U(alturaBloco(2));
         bloco(std::move(b));
     }
-    const auto ti = rtc.TotalICMSIPI();
-    {
+    // A block of one row of boxes under its strip.
+    const auto blocoUmaLinha = [&](const QString& faixa, const std::vector<double>& larguras,
+                                   const QStringList& titulos, const QStringList& valores,
+                                   const std::vector<HAlign>& alinhamentos) {
         Band b;
-        g.Faixa(b, yF, QStringLiteral(" TOTAL DO ICMS / IPI"));
-        g.Linha(b, g.Fileira(0), cinco,
-                {QStringLiteral("BASE DE CÁLCULO DO ICMS"), QStringLiteral("VALOR DO ICMS"),
-                 QStringLiteral("BASE DE CÁLCULO DO ICMS ST"), QStringLiteral("VALOR DO ICMS ST"),
-                 QStringLiteral("VALOR DO IPI")},
-                {V(ti.vBC), V(ti.vICMS), V(ti.vBCST), V(ti.vST), V(ti.vIPI)}, {D, D, D, D, D});
+        g.Faixa(b, yF, faixa);
+        g.Linha(b, g.Fileira(0), larguras, titulos, valores, alinhamentos);
         b.height = g.U(alturaBloco(1));
         bloco(std::move(b));
-    }
+    };
+    const auto ti = rtc.TotalICMSIPI();
+    blocoUmaLinha(QStringLiteral(" TOTAL DO ICMS / IPI"), cinco,
+                  {QStringLiteral("BASE DE CÁLCULO DO ICMS"), QStringLiteral("VALOR DO ICMS"),
+                   QStringLiteral("BASE DE CÁLCULO DO ICMS ST"), QStringLiteral("VALOR DO ICMS ST"),
+                   QStringLiteral("VALOR DO IPI")},
+                  {V(ti.vBC), V(ti.vICMS), V(ti.vBCST), V(ti.vST), V(ti.vIPI)}, {D, D, D, D, D});
     // A row of boxes continuing the block above (no strip, no top border of its own).
     const auto linhaSemFaixa = [&](const QStringList& titulos, const std::vector<double>& v) {
         Band b;
@@ -340,17 +344,11 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
             {ti.qBCMono, ti.vICMSMono, ti.qBCMonoReten, ti.vICMSMonoReten});
     }
     const auto tr = rtc.TotalIBSCBSIS();
-    {
-        Band b;
-        g.Faixa(b, yF, QStringLiteral(" TOTAL DO IBS / CBS / IS"));
-        g.Linha(
-            b, g.Fileira(0), quatro,
-            {QStringLiteral("VALOR DA CBS"), QStringLiteral("VALOR DO IBS UF"),
-             QStringLiteral("VALOR DO IBS MUNICÍPIO"), QStringLiteral("VALOR DO IMPOSTO SELETIVO")},
-            {V(tr.vCBS), V(tr.vIBSUF), V(tr.vIBSMun), V(tr.vIS)}, {D, D, D, D});
-        b.height = g.U(alturaBloco(1));
-        bloco(std::move(b));
-    }
+    blocoUmaLinha(
+        QStringLiteral(" TOTAL DO IBS / CBS / IS"), quatro,
+        {QStringLiteral("VALOR DA CBS"), QStringLiteral("VALOR DO IBS UF"),
+         QStringLiteral("VALOR DO IBS MUNICÍPIO"), QStringLiteral("VALOR DO IMPOSTO SELETIVO")},
+        {V(tr.vCBS), V(tr.vIBSUF), V(tr.vIBSMun), V(tr.vIS)}, {D, D, D, D});
     dec.monoIBSCBS = tr.ExibeMonofasico;
     if (tr.ExibeMonofasico) {
         linhaSemFaixa(
@@ -362,14 +360,11 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
     const auto iss = rtc.ISSQN();
     dec.issqn = iss.Exibe;
     if (iss.Exibe) {
-        Band b;
-        g.Faixa(b, yF, QStringLiteral(" CÁLCULO DO ISSQN"));
-        g.Linha(b, g.Fileira(0), quatro,
-                {QStringLiteral("INSCRIÇÃO MUNICIPAL"), QStringLiteral("VALOR TOTAL DOS SERVIÇOS"),
-                 QStringLiteral("BASE DE CÁLCULO DO ISSQN"), QStringLiteral("VALOR DO ISSQN")},
-                {iss.IM, V(iss.vServ), V(iss.vBC), V(iss.vISS)}, {HAlign::Left, D, D, D});
-        b.height = g.U(alturaBloco(1));
-        bloco(std::move(b));
+        blocoUmaLinha(
+            QStringLiteral(" CÁLCULO DO ISSQN"), quatro,
+            {QStringLiteral("INSCRIÇÃO MUNICIPAL"), QStringLiteral("VALOR TOTAL DOS SERVIÇOS"),
+             QStringLiteral("BASE DE CÁLCULO DO ISSQN"), QStringLiteral("VALOR DO ISSQN")},
+            {iss.IM, V(iss.vServ), V(iss.vBC), V(iss.vISS)}, {HAlign::Left, D, D, D});
     }
     dec.transporte = rtc.ExibeTransporte();
     if (dec.transporte) {
