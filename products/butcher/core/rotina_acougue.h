@@ -2,6 +2,7 @@
 
 #include "platform/base/currency.h"
 #include "platform/base/erro.h"
+#include "products/documents/core/item_documento.h"
 
 #include <QDateTime>
 #include <QString>
@@ -10,10 +11,7 @@
 namespace products {
 
 // A cut of a butcher routine: a member product and its weight in kg.
-struct TCorteRotinaAcougue {
-    int Produto = 0;
-    platform::base::Currency Quantidade;
-};
+using TCorteRotinaAcougue = TItemDocumento;
 
 // A butcher routine: the whole piece Produto of PesoTotal kg bought for CustoTotal, cut into
 // Cortes; open while Fechamento is invalid. An invalid Execucao is none (stored as null).

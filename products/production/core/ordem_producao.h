@@ -2,6 +2,7 @@
 
 #include "platform/base/currency.h"
 #include "platform/base/erro.h"
+#include "products/documents/core/item_documento.h"
 
 #include <QDateTime>
 #include <QString>
@@ -10,10 +11,7 @@
 namespace products {
 
 // A component of a production order: what the whole order consumes of it.
-struct TInsumoProducao {
-    int Produto = 0;
-    platform::base::Currency Quantidade;
-};
+using TInsumoProducao = TItemDocumento;
 
 // A production order: Quantidade whole units of Produto made from the components; open while
 // Fechamento is invalid. An invalid Fabricacao is none (stored as null).
