@@ -4,6 +4,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/query.h"
+#include "products/production/store/gravacao_documento.h"
+#include "products/production/store/repositorio_producao.h"
 
 namespace products {
 
@@ -36,14 +38,7 @@ TOrdemProducao CarregarOrdemProducao(int Codigo, const QString& Definicao) {
     o.Quantidade = static_cast<qint64>(q.Fields(5).AsCurrency().Truncate(0).ToDouble());
     o.Observacao = q.Fields(6).IsNull() ? QString() : q.Fields(6).AsString();
     q.Close();
-    q.Open(
-        "select ID_PRODUTO, QUANTIDADE from TB_PRODUCAO_ITEM where ID_PRODUCAO = :Codigo order by "
-        "ID_PRODUTO",
-        {Codigo});
-    while (!q.Eof()) {
-        o.Insumos.append({q.Fields(0).AsInteger(), q.Fields(1).AsCurrency()});
-        q.Next();
-    }
+    o.Insumos = LerItensDocumento(*conexao, kTabelasOrdem, Codigo);
     return o;
 }
 
@@ -56,12 +51,7 @@ QVector<TInsumoProducao> CarregarReceitaProducao(int Produto, qint64 Quantidade,
         "from "
         "TB_PRODUTO_RECEITA where ID_PRODUTO_RECEITA = :Produto order by ID_PRODUTO",
         {Quantidade, Produto});
-    QVector<TInsumoProducao> r;
-    while (!q.Eof()) {
-        r.append({q.Fields(0).AsInteger(), q.Fields(1).AsCurrency()});
-        q.Next();
-    }
-    return r;
+    return LerItens(q);
 }
 
 TDadosImpressaoProducao TConsultaImpressaoProducaoFireDAC::Consultar(int Codigo) {
