@@ -33,35 +33,33 @@ void VerificarRotinaAberta(platform::db::Connection& c, int Codigo, const QStrin
         throw DbError(Mensagem);
 }
 
+// The header as stored: the update only while the stored header is still the one read (the
+// registration date stays).
+TCabecalhoGravado CabecalhoRotina(const TRotinaAcougue& Original, const TRotinaAcougue& r) {
+    const QVariant unitario = QVariant::fromValue(CustoUnitarioRotina(r.CustoTotal, r.PesoTotal));
+    const QVariant perda = QVariant::fromValue(PerdaRotina(r));
+    const QVariant peso = QVariant::fromValue(r.PesoTotal);
+    const QVariant custo = QVariant::fromValue(r.CustoTotal);
+    const QVariant execucao = DataOuNula(r.Execucao);
+    return {QStringLiteral("update TB_PRODUTO_DESMEMBRAVEL set DT_FABRICACAO = :Execucao, "
+                           "ID_PRODUTO = :Produto, QUANT_PERCA = :Perda, QUANT_TOTAL = :Peso, "
+                           "CUSTO_TOTAL = :Custo, CUSTO_UNIT = :Unitario where "
+                           "ID_PRODUTO_DESMEMBRAVEL = :Codigo and DT_FABRICACAO is not distinct "
+                           "from :ExecucaoAnterior and ID_PRODUTO = :ProdutoAnterior and "
+                           "QUANT_TOTAL = :PesoAnterior and CUSTO_TOTAL = :CustoAnterior"),
+            {execucao, r.Produto, perda, peso, custo, unitario, r.Codigo,
+             DataOuNula(Original.Execucao), Original.Produto,
+             QVariant::fromValue(Original.PesoTotal), QVariant::fromValue(Original.CustoTotal)},
+            QStringLiteral("insert into TB_PRODUTO_DESMEMBRAVEL (ID_PRODUTO_DESMEMBRAVEL, "
+                           "DT_CADASTRO, DT_FABRICACAO, ID_PRODUTO, QUANT_PRODUZIDA, QUANT_PERCA, "
+                           "QUANT_TOTAL, CUSTO_TOTAL, CUSTO_UNIT) values (:Codigo, :Cadastro, "
+                           ":Execucao, :Produto, 1, :Perda, :Peso, :Custo, :Unitario)"),
+            {r.Cadastro, execucao, r.Produto, perda, peso, custo, unitario}};
+}
+
 }  // namespace
 
 int TRepositorioRotinaAcougue::Gravar(const TRotinaAcougue& Original, const TRotinaAcougue& r) {
-    const Currency unitario = CustoUnitarioRotina(r.CustoTotal, r.PesoTotal);
-    const Currency perda = PerdaRotina(r);
-    TCabecalhoGravado cabecalho;
-    // Only when the stored header is still the one read; the registration date stays.
-    cabecalho.Atualizar = [&](platform::db::Connection& c, int codigo) {
-        return c.ExecSQL(
-            "update TB_PRODUTO_DESMEMBRAVEL set DT_FABRICACAO = :Execucao, ID_PRODUTO = "
-            ":Produto, QUANT_PERCA = :Perda, QUANT_TOTAL = :Peso, CUSTO_TOTAL = :Custo, "
-            "CUSTO_UNIT = :Unitario where ID_PRODUTO_DESMEMBRAVEL = :Codigo and DT_FABRICACAO "
-            "is not distinct from :ExecucaoAnterior and ID_PRODUTO = :ProdutoAnterior and "
-            "QUANT_TOTAL = :PesoAnterior and CUSTO_TOTAL = :CustoAnterior",
-            {DataOuNula(r.Execucao), r.Produto, QVariant::fromValue(perda),
-             QVariant::fromValue(r.PesoTotal), QVariant::fromValue(r.CustoTotal),
-             QVariant::fromValue(unitario), codigo, DataOuNula(Original.Execucao), Original.Produto,
-             QVariant::fromValue(Original.PesoTotal), QVariant::fromValue(Original.CustoTotal)});
-    };
-    cabecalho.Inserir = [&](platform::db::Connection& c, int codigo) {
-        c.ExecSQL(
-            "insert into TB_PRODUTO_DESMEMBRAVEL (ID_PRODUTO_DESMEMBRAVEL, DT_CADASTRO, "
-            "DT_FABRICACAO, ID_PRODUTO, QUANT_PRODUZIDA, QUANT_PERCA, QUANT_TOTAL, "
-            "CUSTO_TOTAL, CUSTO_UNIT) values (:Codigo, :Cadastro, :Execucao, :Produto, 1, "
-            ":Perda, :Peso, :Custo, :Unitario)",
-            {codigo, r.Cadastro, DataOuNula(r.Execucao), r.Produto, QVariant::fromValue(perda),
-             QVariant::fromValue(r.PesoTotal), QVariant::fromValue(r.CustoTotal),
-             QVariant::fromValue(unitario)});
-    };
     const TRegrasGravacao regras{
         [](platform::db::Connection& c, int codigo) { VerificarRotinaAberta(c, codigo, kAberta); },
         kAlterada, kCortesAlterados};
@@ -69,8 +67,8 @@ int TRepositorioRotinaAcougue::Gravar(const TRotinaAcougue& Original, const TRot
     ExecutarGravacaoDocumento<EGravacaoRotinaIndeterminada>(
         FDefinicao, FAntesDeConfirmar,
         [&](platform::db::Connection& c) {
-            codigo = GravarDocumento(c, kTabelas, r.Codigo, regras, cabecalho, Original.Cortes,
-                                     r.Cortes);
+            codigo = GravarDocumento(c, kTabelas, r.Codigo, regras, CabecalhoRotina(Original, r),
+                                     Original.Cortes, r.Cortes);
         },
         kIndeterminada);
     return codigo;

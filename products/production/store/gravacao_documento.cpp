@@ -26,7 +26,7 @@ int GravarDocumento(Connection& c, const TTabelasDocumento& t, int Codigo,
     int codigo = Codigo;
     if (codigo != 0) {
         Regras.Verificar(c, codigo);
-        if (Cabecalho.Atualizar(c, codigo) != 1)
+        if (c.ExecSQL(Cabecalho.Atualizar, Cabecalho.ValoresAtualizar) != 1)
             throw DbError(Regras.Alterado);
         bool iguais =
             c.ExecScalar(
@@ -51,7 +51,7 @@ int GravarDocumento(Connection& c, const TTabelasDocumento& t, int Codigo,
         codigo = c.ExecScalar(QStringLiteral("select coalesce(max(%1), 0) + 1 from %2")
                                   .arg(t.Chave, t.Cabecalho))
                      .toInt();
-        Cabecalho.Inserir(c, codigo);
+        c.ExecSQL(Cabecalho.Inserir, QVariantList{codigo} + Cabecalho.ValoresInserir);
     }
     for (const TItemDocumento& i : Itens) {
         VerificarFracionamento(c, i.Produto, i.Quantidade);

@@ -62,11 +62,14 @@ void ExecutarGravacaoDocumento(const QString& Definicao,
 std::optional<bool> DocumentoFechado(platform::db::Connection& Conexao,
                                      const TTabelasDocumento& Tabelas, int Codigo);
 
-// The header of a save: an existing document's update (the rows it changed: 1 while the
-// stored header is still the one read) and a new one's insert on its number.
+// The header of a save: an existing document's update with its values (1 row changed while
+// the stored header is still the one read), and a new one's insert with its values after the
+// new number, which comes first.
 struct TCabecalhoGravado {
-    std::function<int(platform::db::Connection&, int Codigo)> Atualizar;
-    std::function<void(platform::db::Connection&, int Codigo)> Inserir;
+    QString Atualizar;
+    QVariantList ValoresAtualizar;
+    QString Inserir;
+    QVariantList ValoresInserir;
 };
 // Saves a document in the caller's transaction and returns its number. An existing one
 // (Codigo not 0) must pass Verificar, keep the header read (else Alterado) and the items read,

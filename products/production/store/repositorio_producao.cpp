@@ -39,30 +39,26 @@ void TRepositorioProducao::Executar(F&& Passos) {
 }
 
 int TRepositorioProducao::Gravar(const TOrdemProducao& Original, const TOrdemProducao& Ordem) {
-    TCabecalhoGravado cabecalho;
-    // Only when the stored header is still the one read.
-    cabecalho.Atualizar = [&](platform::db::Connection& c, int codigo) {
-        return c.ExecSQL(
+    // The update only while the stored header is still the one read.
+    const TCabecalhoGravado cabecalho{
+        QStringLiteral(
             "update TB_PRODUCAO set DT_CADASTRO = :Cadastro, DT_FABRICACAO = :Fabricacao, "
             "ID_PRODUTO = :Produto, QUANT_PRODUZIDA = :Quantidade, OBSERVACAO = :Observacao "
             "where ID_PRODUCAO = :Codigo and DT_CADASTRO = :CadastroAnterior and "
             "DT_FABRICACAO is not distinct from :FabricacaoAnterior and ID_PRODUTO = "
             ":ProdutoAnterior and QUANT_PRODUZIDA = :QuantidadeAnterior and (OBSERVACAO is "
             "not distinct from :ObservacaoAnterior or (OBSERVACAO is null and "
-            ":ObservacaoVazia = 1))",
-            {Ordem.Cadastro, DataOuNula(Ordem.Fabricacao), Ordem.Produto, Ordem.Quantidade,
-             Texto(Ordem.Observacao), codigo, Original.Cadastro, DataOuNula(Original.Fabricacao),
-             Original.Produto, Original.Quantidade, Original.Observacao,
-             Original.Observacao.isEmpty() ? 1 : 0});
-    };
-    cabecalho.Inserir = [&](platform::db::Connection& c, int codigo) {
-        c.ExecSQL(
+            ":ObservacaoVazia = 1))"),
+        {Ordem.Cadastro, DataOuNula(Ordem.Fabricacao), Ordem.Produto, Ordem.Quantidade,
+         Texto(Ordem.Observacao), Ordem.Codigo, Original.Cadastro, DataOuNula(Original.Fabricacao),
+         Original.Produto, Original.Quantidade, Original.Observacao,
+         Original.Observacao.isEmpty() ? 1 : 0},
+        QStringLiteral(
             "insert into TB_PRODUCAO (ID_PRODUCAO, DT_CADASTRO, DT_FABRICACAO, ID_PRODUTO, "
             "QUANT_PRODUZIDA, OBSERVACAO) values (:Codigo, :Cadastro, :Fabricacao, :Produto, "
-            ":Quantidade, :Observacao)",
-            {codigo, Ordem.Cadastro, DataOuNula(Ordem.Fabricacao), Ordem.Produto, Ordem.Quantidade,
-             Texto(Ordem.Observacao)});
-    };
+            ":Quantidade, :Observacao)"),
+        {Ordem.Cadastro, DataOuNula(Ordem.Fabricacao), Ordem.Produto, Ordem.Quantidade,
+         Texto(Ordem.Observacao)}};
     const TRegrasGravacao regras{
         [](platform::db::Connection& c, int codigo) { VerificarSituacaoOrdem(c, codigo, false); },
         kAlterada, kInsumosAlterados};
