@@ -261,21 +261,15 @@ TfrmRotinaAcougueManutencao::TfrmRotinaAcougueManutencao(QWidget* parent)
     btnProcessar = CriarComandoBarra(
         "btnProcessar", QStringLiteral("Processar rotina"), QStringLiteral("Processar rotina"),
         QString::fromUtf8("Inicia o processamento da rotina de açougue selecionada."));
-    btnImprimir = CriarComandoBarra(
+    btnImprimir = CriarComandoImpressao(
         "btnImprimir", QStringLiteral("Imprimir"), QStringLiteral("Imprimir rotina"),
-        QString::fromUtf8("Prepara a impressão da rotina de açougue selecionada."));
+        QString::fromUtf8("Prepara a impressão da rotina de açougue selecionada."),
+        [](int Codigo) { TfrmPreviaRotinaAcougue::Exibir(Codigo); });
     Ligar(btnProcessar, [this] { ProcessarClick(); });
-    Ligar(btnImprimir, [this] { ImprimirClick(); });
-}
-
-TfrmRotinaAcougueManutencao* TfrmRotinaAcougueManutencao::AbrirPeloMenu(QWidget* AOwner) {
-    return framework::TfrmBasicaManutencao::AbrirPeloMenu<TfrmRotinaAcougueManutencao>(
-        AOwner, kMenuRotinaAcougue);
 }
 
 void TfrmRotinaAcougueManutencao::AtualizarComandos(const TEstadoComandos& e) {
     btnProcessar->setEnabled(e.Lista && e.Aberta && e.Editar);
-    btnImprimir->setEnabled(e.Imprimir);
 }
 
 void TfrmRotinaAcougueManutencao::AbrirCadastro(int Codigo) {
@@ -317,16 +311,10 @@ void TfrmRotinaAcougueManutencao::ProcessarClick() {
     Recarregar(codigo);
 }
 
-void TfrmRotinaAcougueManutencao::ImprimirClick() {
-    if (!btnImprimir->isEnabled())
-        return;
-    TfrmPreviaRotinaAcougue::Exibir(CodigoSelecionado());
-}
-
 void RegistrarTelasRotinaAcougue(framework::TRegistroComandos& Comandos) {
-    Comandos.RegistrarTelaLista(
-        QStringLiteral("TfrmRotinaAcougueManutencao"),
-        [](QWidget* dono, const QString&) { TfrmRotinaAcougueManutencao::AbrirPeloMenu(dono); });
+    TfrmDocumentoEstoqueManutencao::RegistrarLista<TfrmRotinaAcougueManutencao>(
+        Comandos, QStringLiteral("TfrmRotinaAcougueManutencao"),
+        QStringLiteral("btnRotinaAcougue"));
 }
 
 }  // namespace products

@@ -24,8 +24,6 @@ class TEditorDataHora;
 
 namespace products {
 
-inline const QString kMenuRotinaAcougue = QStringLiteral("btnRotinaAcougue");
-
 // "Rotina de açougue": the whole piece, its weight and cost, and the cuts; the loss and the
 // unit cost follow every change of the weight, the cost or the cuts.
 class TfrmRotinaAcougueCadastro : public TfrmDocumentoItensCadastro {
@@ -77,13 +75,11 @@ class TfrmRotinaAcougueManutencao : public TfrmDocumentoEstoqueManutencao {
     Q_OBJECT
 public:
     explicit TfrmRotinaAcougueManutencao(QWidget* parent = nullptr);
-    static TfrmRotinaAcougueManutencao* AbrirPeloMenu(QWidget* AOwner);
 
+    // Processing needs the execution date; the closing dialog then gets the row's data.
+    void ProcessarClick();
     QAction* btnProcessar = nullptr;
     QAction* btnImprimir = nullptr;
-
-    void ProcessarClick();
-    void ImprimirClick();
 
     bool RotinaAberta() const { return DocumentoAberto(); }
     TfrmRotinaAcougueCadastro* Cadastro() const {

@@ -138,6 +138,8 @@ void TfrmDocumentoEstoqueManutencao::AtualizarAcoes() {
     e.Editar = PermiteAcaoCadastro(TAcaoCadastroSimples::csEditar);
     e.Imprimir = e.Lista && e.Linha && FPodeExportar;
     AtualizarAcoesCadastro(e.Lista, e.Lista && PodeEditarDocumento(), e.Lista && e.Aberta);
+    if (FImpressao)
+        FImpressao->setEnabled(e.Imprimir);
     AtualizarComandos(e);
 }
 
@@ -188,6 +190,21 @@ QAction* TfrmDocumentoEstoqueManutencao::CriarComandoBarra(const char* Nome, con
     a->setStatusTip(Status);
     BarraFerramenta->insertAction(cad_Atualizar, a);
     return a;
+}
+
+QAction* TfrmDocumentoEstoqueManutencao::CriarComandoImpressao(
+    const char* Nome, const QString& Texto, const QString& Dica, const QString& Status,
+    std::function<void(int Codigo)> Exibir) {
+    FImpressao = CriarComandoBarra(Nome, Texto, Dica, Status);
+    FExibirImpressao = std::move(Exibir);
+    Ligar(FImpressao, [this] { ImprimirClick(); });
+    return FImpressao;
+}
+
+void TfrmDocumentoEstoqueManutencao::ImprimirClick() {
+    if (!FImpressao || !FImpressao->isEnabled())
+        return;
+    FExibirImpressao(CodigoSelecionado());
 }
 
 void TfrmDocumentoEstoqueManutencao::Ligar(QAction* Acao, std::function<void()> Executar) {

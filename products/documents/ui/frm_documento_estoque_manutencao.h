@@ -3,6 +3,7 @@
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "framework/forms/ui/frm_basica_manutencao.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/shell/ui/registro_comandos.h"
 #include "platform/ui/modelo_tabela_memoria.h"
 
 #include <QPointer>
@@ -39,6 +40,8 @@ public:
     // Deletes an open document after the question "Excluir <article> <name> <number>?".
     void ExcluirClick();
     void AtualizarClick();
+    // The print preview of the focused document, when its command is enabled.
+    void ImprimirClick();
     // New always; edit and delete on the focused row by its situation; then the window's own
     // commands.
     void AtualizarAcoes();
@@ -54,6 +57,15 @@ public:
     int CodigoSelecionado() const;
     virtual bool DocumentoAberto() const;
     bool GravacaoIndeterminada() const { return FGravacaoIndeterminada; }
+
+    // Registers the window's class for its main-menu command.
+    template <class TJanela>
+    static void RegistrarLista(framework::TRegistroComandos& Comandos, const QString& Classe,
+                               const QString& Menu) {
+        Comandos.RegistrarTelaLista(Classe, [Menu](QWidget* Dono, const QString&) {
+            framework::TfrmBasicaManutencao::AbrirPeloMenu<TJanela>(Dono, Menu);
+        });
+    }
 
 protected:
     struct TDocumento {
@@ -107,6 +119,10 @@ protected:
     QAction* CriarComandoBarra(const char* Nome, const QString& Texto, const QString& Dica,
                                const QString& Status);
     void Ligar(QAction* Acao, std::function<void()> Executar);
+    // The print command of the toolbar's kind: enabled on a focused document, with no tab over
+    // the list and the right to export; it shows the document's preview.
+    QAction* CriarComandoImpressao(const char* Nome, const QString& Texto, const QString& Dica,
+                                   const QString& Status, std::function<void(int Codigo)> Exibir);
 
     // The tab (opened by the caller) shown over the list; its save hands Gravar the right of
     // the operation (insert for a new document) and returns the saved number. A lost commit is
@@ -158,6 +174,8 @@ private:
     void ConcluirFicha(int Codigo);
 
     TDocumento FDocumento;
+    QAction* FImpressao = nullptr;
+    std::function<void(int Codigo)> FExibirImpressao;
     QPointer<framework::TfrmBasicaCadastroAba> FCadastro;
     std::function<void()> FGravar;
     bool FGravacaoIndeterminada = false;

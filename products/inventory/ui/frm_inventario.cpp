@@ -644,11 +644,6 @@ TfrmInventarioManutencao::TfrmInventarioManutencao(QWidget* parent)
     });
 }
 
-TfrmInventarioManutencao* TfrmInventarioManutencao::AbrirPeloMenu(QWidget* AOwner) {
-    return framework::TfrmBasicaManutencao::AbrirPeloMenu<TfrmInventarioManutencao>(
-        AOwner, kMenuInventario);
-}
-
 bool TfrmInventarioManutencao::DocumentoAberto() const {
     return CodigoSelecionado() >= 1 &&
            Lista.Value(QStringLiteral("INV_SITUACAO")).toString().trimmed() == QLatin1String("A");
@@ -750,9 +745,8 @@ void TfrmInventarioManutencao::changeEvent(QEvent* Evento) {
 }
 
 void RegistrarTelasInventario(framework::TRegistroComandos& Comandos) {
-    Comandos.RegistrarTelaLista(
-        QStringLiteral("TfrmInventarioManutencao"),
-        [](QWidget* dono, const QString&) { TfrmInventarioManutencao::AbrirPeloMenu(dono); });
+    TfrmDocumentoEstoqueManutencao::RegistrarLista<TfrmInventarioManutencao>(
+        Comandos, QStringLiteral("TfrmInventarioManutencao"), kMenuInventario);
 }
 
 }  // namespace products

@@ -161,7 +161,6 @@ class TfrmInventarioManutencao : public TfrmDocumentoEstoqueManutencao {
     Q_OBJECT
 public:
     explicit TfrmInventarioManutencao(QWidget* parent = nullptr);
-    static TfrmInventarioManutencao* AbrirPeloMenu(QWidget* AOwner);
 
     QAction* inv_Fechar = nullptr;
     QAction* inv_Imprimir = nullptr;

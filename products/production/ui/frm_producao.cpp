@@ -408,27 +408,21 @@ TfrmProducaoManutencao::TfrmProducaoManutencao(QWidget* parent)
                           QString::fromUtf8("Processar produção"),
                           QString::fromUtf8("Inicia o processamento da produção selecionada."));
     btnImprimir =
-        CriarComandoBarra("btnImprimir", QString::fromUtf8("Imprimir produção"),
-                          QString::fromUtf8("Imprimir produção"),
-                          QString::fromUtf8("Prepara a impressão da produção selecionada."));
+        CriarComandoImpressao("btnImprimir", QString::fromUtf8("Imprimir produção"),
+                              QString::fromUtf8("Imprimir produção"),
+                              QString::fromUtf8("Prepara a impressão da produção selecionada."),
+                              [](int Codigo) { TfrmPreviaImpressaoProducao::Exibir(Codigo); });
     btnRetornar = CriarComandoBarra(
         "btnRetornar", QString::fromUtf8("Retornar Produção"),
         QString::fromUtf8("Retornar produção"),
         QString::fromUtf8("Inicia a reversão do processamento da produção selecionada."));
     Ligar(btnProcessar, [this] { ProcessarClick(false); });
     Ligar(btnRetornar, [this] { ProcessarClick(true); });
-    Ligar(btnImprimir, [this] { ImprimirClick(); });
-}
-
-TfrmProducaoManutencao* TfrmProducaoManutencao::AbrirPeloMenu(QWidget* AOwner) {
-    return framework::TfrmBasicaManutencao::AbrirPeloMenu<TfrmProducaoManutencao>(AOwner,
-                                                                                  kMenuProducao);
 }
 
 void TfrmProducaoManutencao::AtualizarComandos(const TEstadoComandos& e) {
     btnProcessar->setEnabled(e.Lista && e.Aberta && e.Editar);
     btnRetornar->setEnabled(e.Lista && e.Linha && !e.Aberta && e.Editar);
-    btnImprimir->setEnabled(e.Imprimir);
 }
 
 void TfrmProducaoManutencao::AbrirCadastro(int Codigo) {
@@ -468,16 +462,9 @@ void TfrmProducaoManutencao::ProcessarClick(bool Retornar) {
     Recarregar(codigo);
 }
 
-void TfrmProducaoManutencao::ImprimirClick() {
-    if (!btnImprimir->isEnabled())
-        return;
-    TfrmPreviaImpressaoProducao::Exibir(CodigoSelecionado());
-}
-
 void RegistrarTelasProducao(framework::TRegistroComandos& Comandos) {
-    Comandos.RegistrarTelaLista(
-        QStringLiteral("TfrmProducaoManutencao"),
-        [](QWidget* dono, const QString&) { TfrmProducaoManutencao::AbrirPeloMenu(dono); });
+    TfrmDocumentoEstoqueManutencao::RegistrarLista<TfrmProducaoManutencao>(
+        Comandos, QStringLiteral("TfrmProducaoManutencao"), QStringLiteral("btnProducao"));
 }
 
 }  // namespace products

@@ -24,8 +24,6 @@ class TEditorData;
 
 namespace products {
 
-inline const QString kMenuProducao = QStringLiteral("btnProducao");
-
 // "Ordem de produção": the header of one order and its components. A component is typed by
 // code or text (several matches open the pick list), picked with "Buscar insumo" or imported
 // from the product's recipe for the order quantity.
@@ -91,14 +89,12 @@ class TfrmProducaoManutencao : public TfrmDocumentoEstoqueManutencao {
     Q_OBJECT
 public:
     explicit TfrmProducaoManutencao(QWidget* parent = nullptr);
-    static TfrmProducaoManutencao* AbrirPeloMenu(QWidget* AOwner);
 
-    QAction* btnProcessar = nullptr;
-    QAction* btnImprimir = nullptr;
-    QAction* btnRetornar = nullptr;
-
+    // Closes an open order or returns a closed one, once confirmed.
     void ProcessarClick(bool Retornar);
-    void ImprimirClick();
+    QAction* btnProcessar = nullptr;
+    QAction* btnRetornar = nullptr;
+    QAction* btnImprimir = nullptr;
 
     bool OrdemAberta() const { return DocumentoAberto(); }
     TfrmProducaoCadastro* Cadastro() const {
