@@ -71,7 +71,8 @@ QDateTime DataHora(const QDate& d) {
 // ---- edit tab ----
 
 TfrmRotinaAcougueCadastro::TfrmRotinaAcougueCadastro(QWidget* parent)
-    : TfrmDocumentoItensCadastro(parent, {kRemover, kSubstituir}) {
+    : TfrmDocumentoItensCadastro(
+          parent, {QString::fromUtf8("Deseja remover o corte selecionado?"), kSubstituir}) {
     setObjectName(QStringLiteral("frmRotinaAcougueCadastro"));
     setWindowTitle(kTitulo);
     QFormLayout* f = MontarCabecalho();

@@ -5,24 +5,27 @@
 #include "products/documents/ui/frm_documento_estoque_manutencao.h"
 #include "products/documents/ui/frm_documento_itens_cadastro.h"
 
+#include "platform/ui/combo_colunas.h"
+#include "platform/ui/editor_data_hora.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <functional>
 #include <memory>
 
-class QAction;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-
-namespace framework {
-class TRegistroComandos;
-}
-namespace platform::ui {
-class TComboColunas;
-class TEditorDataHora;
-}  // namespace platform::ui
-
 namespace products {
+
+namespace mensagens_telas_rotina {
+inline const QString kTitulo = QString::fromUtf8("Rotina de açougue");
+inline const QString kSemExecucao = QString::fromUtf8("Data de execução ainda não foi informada.");
+inline const QString kInformePesoCusto =
+    QString::fromUtf8("Informe o peso e o custo total antes de importar a receita.");
+inline const QString kSubstituir =
+    QString::fromUtf8("Substituir todos os cortes do rascunho pelos itens da receita?");
+}  // namespace mensagens_telas_rotina
 
 // "Rotina de açougue": the whole piece, its weight and cost, and the cuts; the loss and the
 // unit cost follow every change of the weight, the cost or the cuts.
@@ -100,15 +103,5 @@ protected:
 
 // The butcher routine screens of the main menu.
 void RegistrarTelasRotinaAcougue(framework::TRegistroComandos& Comandos);
-
-namespace mensagens_telas_rotina {
-inline const QString kTitulo = QString::fromUtf8("Rotina de açougue");
-inline const QString kSemExecucao = QString::fromUtf8("Data de execução ainda não foi informada.");
-inline const QString kInformePesoCusto =
-    QString::fromUtf8("Informe o peso e o custo total antes de importar a receita.");
-inline const QString kSubstituir =
-    QString::fromUtf8("Substituir todos os cortes do rascunho pelos itens da receita?");
-inline const QString kRemover = QString::fromUtf8("Deseja remover o corte selecionado?");
-}  // namespace mensagens_telas_rotina
 
 }  // namespace products

@@ -122,7 +122,8 @@ private:
 // ---- edit tab ----
 
 TfrmProducaoCadastro::TfrmProducaoCadastro(QWidget* parent)
-    : TfrmDocumentoItensCadastro(parent, {kRemover, kSubstituir}) {
+    : TfrmDocumentoItensCadastro(
+          parent, {QString::fromUtf8("Deseja remover o insumo selecionado?"), kSubstituir}) {
     setObjectName(QStringLiteral("frmProducaoCadastro"));
     setWindowTitle(QStringLiteral("Ordem de Produção"));
     QFormLayout* f = MontarCabecalho();

@@ -6,21 +6,15 @@
 #include "products/production/store/consultas_producao.h"
 #include "products/search/store/busca_produto.h"
 
+#include "platform/ui/combo_colunas.h"
+#include "platform/ui/editor_data.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <functional>
 #include <memory>
-
-class QAction;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-
-namespace framework {
-class TRegistroComandos;
-}
-namespace platform::ui {
-class TComboColunas;
-class TEditorData;
-}  // namespace platform::ui
 
 namespace products {
 
@@ -31,6 +25,13 @@ class TfrmProducaoCadastro : public TfrmDocumentoItensCadastro {
     Q_OBJECT
 public:
     explicit TfrmProducaoCadastro(QWidget* parent = nullptr);
+
+    platform::ui::TEditorData* edCadastro = nullptr;
+    platform::ui::TEditorData* edFabricacao = nullptr;
+    platform::ui::TComboColunas* cbProduto = nullptr;
+    QLineEdit* edQuantidade = nullptr;
+    QTableWidget* grdInsumos = nullptr;
+    QPushButton* btBuscarInsumo = nullptr;
 
     // Loads the products and the order (0: a new one registered today); raises when it
     // cannot be read.
@@ -54,13 +55,6 @@ public:
     void PreencherInsumos(platform::ui::TComboColunas& Combo) const;
     // The component of an item row (0 without one).
     int InsumoDaLinha(int Linha) const;
-
-    platform::ui::TEditorData* edCadastro = nullptr;
-    platform::ui::TEditorData* edFabricacao = nullptr;
-    platform::ui::TComboColunas* cbProduto = nullptr;
-    QLineEdit* edQuantidade = nullptr;
-    QTableWidget* grdInsumos = nullptr;
-    QPushButton* btBuscarInsumo = nullptr;
 
     // The product pick list of a kind, restricted to the codes when given (tests answer it):
     // false when cancelled.
@@ -122,7 +116,6 @@ inline const QString kTituloOrdem = QString::fromUtf8("Ordem de produção");
 inline const QString kInformeQuantidade = QString::fromUtf8("Informe a quantidade a produzir.");
 inline const QString kSubstituir =
     QString::fromUtf8("Substituir todos os insumos da ordem pelos itens da receita?");
-inline const QString kRemover = QString::fromUtf8("Deseja remover o insumo selecionado?");
 inline const QString kSemInsumos = QString::fromUtf8("Nenhum insumo disponível para a ordem.");
 inline const QString kInsumoIndisponivel =
     QString::fromUtf8("O insumo selecionado não está mais disponível.");
