@@ -108,6 +108,24 @@ TEST_F(InventarioJanelasTest, CommandsFollowTheRowsSituationAndTheRights) {
     }
 }
 
+// The shared list window builds the deletion's question from the document's name: a "No"
+// keeps the count, a "Yes" deletes it.
+TEST_F(InventarioJanelasTest, DeletingAnOpenCountAsksWithItsNumber) {
+    const int codigo = Inventario("CONTAGEM A EXCLUIR", "A");
+    auto& j = AbrirLista(TPermissoesCadastroSimples::Todas(), true);
+    Selecionar(codigo);
+    exibidor->ResponderDialogo(framework::mrNo);
+    j.cad_Excluir->trigger();
+    EXPECT_EQ(exibidor->Dialogos.last().Mensagem,
+              QString::fromUtf8("Excluir o inventário %1?").arg(codigo));
+    EXPECT_EQ(exibidor->Dialogos.last().Titulo, QString::fromUtf8("Exclusão de inventário"));
+    EXPECT_EQ(Situacao(codigo), "A");
+    exibidor->ResponderDialogo(framework::mrYes);
+    j.cad_Excluir->trigger();
+    EXPECT_TRUE(Situacao(codigo).isEmpty());
+    EXPECT_FALSE(j.Lista.Locate({"INV_IDINVENTARIO"}, {codigo}));
+}
+
 TEST_F(InventarioJanelasTest, ClosingAsksTheCriticalConfirmation) {
     const int codigo = Inventario("PARA FECHAR", "A");
     auto& j = AbrirLista(TPermissoesCadastroSimples::Todas(), true);

@@ -279,6 +279,30 @@ TEST_F(ProducaoJanelasTest, TheComponentCellTakesACodeOrAMatchingText) {
     EXPECT_EQ(aba.Ler().Insumos[0].Produto, polvilhoAzedo);
 }
 
+// The shared list window builds the deletion's question from the document's name: a "No"
+// keeps the order, a "Yes" deletes it.
+TEST_F(ProducaoJanelasTest, DeletingAnOpenOrderAsksWithItsNumber) {
+    const int bolo = ProdutoDoTipo("BOLO", "P");
+    const int farinha = ProdutoDoTipo("FARINHA", "T");
+    const int codigo = Ordem(bolo, {{farinha, Currency::FromInt(1)}}, false);
+    auto& j = AbrirLista();
+    Selecionar(codigo);
+    exibidor->ResponderDialogo(framework::mrNo);
+    j.cad_Excluir->trigger();
+    EXPECT_EQ(exibidor->Dialogos.last().Mensagem,
+              QString::fromUtf8("Excluir a ordem de produção %1?").arg(codigo));
+    EXPECT_EQ(exibidor->Dialogos.last().Titulo, QString::fromUtf8("Exclusão de ordem de produção"));
+    const auto existe = [&] {
+        return banco->Scalar("select count(*) from TB_PRODUCAO where ID_PRODUCAO = :C", {codigo})
+                   .toInt() == 1;
+    };
+    EXPECT_TRUE(existe());
+    exibidor->ResponderDialogo(framework::mrYes);
+    j.cad_Excluir->trigger();
+    EXPECT_FALSE(existe());
+    EXPECT_FALSE(j.Lista.Locate({"ID_PRODUCAO"}, {codigo}));
+}
+
 TEST_F(ProducaoJanelasTest, ProcessingAsksFirstAndALostSaveLeavesOnlyCancel) {
     const int doce = ProdutoDoTipo("DOCE DE LEITE", "P");
     const int acucar = ProdutoDoTipo("ACUCAR", "T");
