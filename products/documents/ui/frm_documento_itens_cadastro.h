@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
-#include "products/documents/core/item_documento.h"
+#include "products/documents/core/documento_estoque.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
-#include "products/documents/core/item_documento.h"
+#include "products/documents/core/documento_estoque.h"
 
 #include <functional>
 #include <optional>
