@@ -55,6 +55,7 @@ public:
 
     // The current row's document (0 without one) and whether it is still open.
     int CodigoSelecionado() const;
+    const QString& ColunaCodigo() const { return FDocumento.ColunaCodigo; }
     virtual bool DocumentoAberto() const;
     bool GravacaoIndeterminada() const { return FGravacaoIndeterminada; }
 
