@@ -135,16 +135,9 @@ void TfrmRotinaAcougueCadastro::Abrir(int Codigo) {
     FAtualizando = true;
     FProdutos = ListarProdutosDesmembramento(false);
     FMembros = ListarProdutosDesmembramento(true);
-    TRotinaAcougue r;
-    if (Codigo > 0) {
-        r = CarregarRotinaAcougue(Codigo);
-        if (r.Codigo != Codigo) {
-            FAtualizando = false;
-            throw platform::db::DbError(mensagens_rotina::kAberta);
-        }
-    } else {
-        r = NovaRotinaAcougue(DataHora(QDate::currentDate()));
-    }
+    const TRotinaAcougue r = CarregarDocumento(
+        Codigo, [](int c) { return CarregarRotinaAcougue(c); },
+        NovaRotinaAcougue(DataHora(QDate::currentDate())), mensagens_rotina::kAberta);
     FCarregada = r;
     cbProduto->Limpar();
     for (const TProdutoDesmembramento& p : FProdutos)

@@ -69,7 +69,6 @@ private:
     QVector<TProdutoDesmembramento> FProdutos;
     QVector<TProdutoDesmembramento> FMembros;
     TRotinaAcougue FCarregada;
-    bool FAtualizando = false;
 };
 
 // "Rotina de açougue": the butcher routines with their edit tab, closing, deletion and

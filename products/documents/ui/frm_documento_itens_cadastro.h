@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
+#include "platform/db/errors.h"
 #include "products/documents/core/documento_estoque.h"
 
 #include <functional>
@@ -73,7 +74,25 @@ protected:
     // After an item was removed or the recipe imported.
     virtual void ItensAlterados() {}
 
+    // The stored document on the number; a new one (Codigo 0) is Novo. One no longer stored
+    // raises Ausente, the tab no longer writing.
+    template <class TDocumento, class FCarregar>
+    TDocumento CarregarDocumento(int Codigo, FCarregar Carregar, TDocumento Novo,
+                                 const QString& Ausente) {
+        if (Codigo <= 0)
+            return Novo;
+        TDocumento d = Carregar(Codigo);
+        if (d.Codigo != Codigo) {
+            FAtualizando = false;
+            throw platform::db::DbError(Ausente);
+        }
+        return d;
+    }
+
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+
+    // While the tab itself writes into its editors and grid (their change signals ignored).
+    bool FAtualizando = false;
 
 private:
     TPerguntas FPerguntas;

@@ -172,17 +172,12 @@ void TfrmProducaoCadastro::Abrir(int Codigo) {
     FAtualizando = true;
     FProdutos = ListarProdutosProducao(QStringLiteral("P"));
     FInsumos = ListarProdutosProducao(QStringLiteral("T"));
-    TOrdemProducao o;
-    if (Codigo > 0) {
-        o = CarregarOrdemProducao(Codigo);
-        if (o.Codigo != Codigo) {
-            FAtualizando = false;
-            throw platform::db::DbError(mensagens_producao::kSituacao);
-        }
-    } else {
-        o.Cadastro = DataHora(QDate::currentDate());
-        o.Quantidade = 1;
-    }
+    TOrdemProducao nova;
+    nova.Cadastro = DataHora(QDate::currentDate());
+    nova.Quantidade = 1;
+    const TOrdemProducao o = CarregarDocumento(
+        Codigo, [](int c) { return CarregarOrdemProducao(c); }, nova,
+        mensagens_producao::kSituacao);
     FCarregada = o;
     cbProduto->Limpar();
     for (const TProdutoProducao& p : FProdutos)

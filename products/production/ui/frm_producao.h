@@ -74,7 +74,6 @@ private:
     QVector<TProdutoProducao> FInsumos;
     TOrdemProducao FCarregada;
     qint64 FQuantidade = 1;
-    bool FAtualizando = false;
 };
 
 // "Produção": the production orders with their edit tab, processing, return, deletion and
