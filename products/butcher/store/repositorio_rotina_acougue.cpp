@@ -23,10 +23,6 @@ QVariant DataOuNula(const QDateTime& d) {
     return d.isValid() ? QVariant(d) : QVariant();
 }
 
-QDateTime DataHora(const platform::db::Field& f) {
-    return f.IsNull() ? QDateTime() : f.AsDateTime();
-}
-
 void VerificarRotinaAberta(platform::db::Connection& c, int Codigo, const QString& Mensagem) {
     const std::optional<bool> fechada = DocumentoFechado(c, kTabelas, Codigo);
     if (!fechada || *fechada)
@@ -135,26 +131,16 @@ void ProcessarRotinaAcougue(int Codigo, bool AtualizarCusto, const QString& Usua
 }
 
 TRotinaAcougue CarregarRotinaAcougue(int Codigo, const QString& Definicao) {
-    auto conexao = framework::CriarConexaoFireDAC(Definicao);
-    TRotinaAcougue r;
-    Query q(*conexao);
-    q.Open(
-        "select ID_PRODUTO_DESMEMBRAVEL, DT_CADASTRO, DT_FABRICACAO, DT_FECHAMENTO, ID_PRODUTO, "
-        "QUANT_TOTAL, CUSTO_TOTAL from TB_PRODUTO_DESMEMBRAVEL where ID_PRODUTO_DESMEMBRAVEL = "
-        ":Codigo",
-        {Codigo});
-    if (q.Eof())
-        return r;
-    r.Codigo = q.Fields(0).AsInteger();
-    r.Cadastro = DataHora(q.Fields(1));
-    r.Execucao = DataHora(q.Fields(2));
-    r.Fechamento = DataHora(q.Fields(3));
-    r.Produto = q.Fields(4).AsInteger();
-    r.PesoTotal = q.Fields(5).AsCurrency();
-    r.CustoTotal = q.Fields(6).AsCurrency();
-    q.Close();
-    r.Cortes = LerItensDocumento(*conexao, kTabelas, Codigo);
-    return r;
+    return CarregarDocumento<TRotinaAcougue>(
+        Definicao, kTabelas,
+        QStringLiteral("select ID_PRODUTO_DESMEMBRAVEL, DT_CADASTRO, DT_FABRICACAO, "
+                       "DT_FECHAMENTO, ID_PRODUTO, QUANT_TOTAL, CUSTO_TOTAL from "
+                       "TB_PRODUTO_DESMEMBRAVEL where ID_PRODUTO_DESMEMBRAVEL = :Codigo"),
+        Codigo, &TRotinaAcougue::Execucao, &TRotinaAcougue::Cortes,
+        [](const Query& q, TRotinaAcougue& r) {
+            r.PesoTotal = q.Fields(5).AsCurrency();
+            r.CustoTotal = q.Fields(6).AsCurrency();
+        });
 }
 
 QVector<TCorteRotinaAcougue> CarregarReceitaDesmembramento(int Produto, const QString& Definicao) {

@@ -21,25 +21,15 @@ QDateTime DataHora(const platform::db::Field& f) {
 }  // namespace
 
 TOrdemProducao CarregarOrdemProducao(int Codigo, const QString& Definicao) {
-    auto conexao = framework::CriarConexaoFireDAC(Definicao);
-    TOrdemProducao o;
-    Query q(*conexao);
-    q.Open(
-        "select ID_PRODUCAO, DT_CADASTRO, DT_FABRICACAO, DT_FECHAMENTO, ID_PRODUTO, "
-        "QUANT_PRODUZIDA, OBSERVACAO from TB_PRODUCAO where ID_PRODUCAO = :Codigo",
-        {Codigo});
-    if (q.Eof())
-        return o;
-    o.Codigo = q.Fields(0).AsInteger();
-    o.Cadastro = DataHora(q.Fields(1));
-    o.Fabricacao = DataHora(q.Fields(2));
-    o.Fechamento = DataHora(q.Fields(3));
-    o.Produto = q.Fields(4).AsInteger();
-    o.Quantidade = static_cast<qint64>(q.Fields(5).AsCurrency().Truncate(0).ToDouble());
-    o.Observacao = q.Fields(6).IsNull() ? QString() : q.Fields(6).AsString();
-    q.Close();
-    o.Insumos = LerItensDocumento(*conexao, kTabelasOrdem, Codigo);
-    return o;
+    return CarregarDocumento<TOrdemProducao>(
+        Definicao, kTabelasOrdem,
+        QStringLiteral("select ID_PRODUCAO, DT_CADASTRO, DT_FABRICACAO, DT_FECHAMENTO, ID_PRODUTO, "
+                       "QUANT_PRODUZIDA, OBSERVACAO from TB_PRODUCAO where ID_PRODUCAO = :Codigo"),
+        Codigo, &TOrdemProducao::Fabricacao, &TOrdemProducao::Insumos,
+        [](const Query& q, TOrdemProducao& o) {
+            o.Quantidade = static_cast<qint64>(q.Fields(5).AsCurrency().Truncate(0).ToDouble());
+            o.Observacao = q.Fields(6).IsNull() ? QString() : q.Fields(6).AsString();
+        });
 }
 
 QVector<TInsumoProducao> CarregarReceitaProducao(int Produto, qint64 Quantidade,

@@ -8,6 +8,14 @@ namespace products {
 using platform::db::Connection;
 using platform::db::DbError;
 
+namespace {
+
+QDateTime DataHora(const platform::db::Field& f) {
+    return f.IsNull() ? QDateTime() : f.AsDateTime();
+}
+
+}  // namespace
+
 std::optional<bool> DocumentoFechado(Connection& c, const TTabelasDocumento& t, int Codigo) {
     platform::db::Query q(c);
     q.Open(QStringLiteral("select DT_FECHAMENTO from %1 where %2 = :Codigo with lock")
@@ -80,6 +88,19 @@ QVector<TItemDocumento> LerItensDocumento(Connection& c, const TTabelasDocumento
                .arg(t.Itens, t.Chave),
            {Codigo});
     return LerItens(q);
+}
+
+bool LerCabecalhoDocumento(platform::db::Query& q, const QString& Selecao, int Codigo,
+                           TCabecalhoDocumento& c, QDateTime& Fabricacao) {
+    q.Open(Selecao, {Codigo});
+    if (q.Eof())
+        return false;
+    c.Codigo = q.Fields(0).AsInteger();
+    c.Cadastro = DataHora(q.Fields(1));
+    Fabricacao = DataHora(q.Fields(2));
+    c.Fechamento = DataHora(q.Fields(3));
+    c.Produto = q.Fields(4).AsInteger();
+    return true;
 }
 
 void ExcluirCabecalhoDocumento(Connection& c, const TTabelasDocumento& t, int Codigo) {

@@ -3,16 +3,13 @@
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
+#include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
 #include "products/documents/core/documento_estoque.h"
 
 #include <functional>
 #include <optional>
 #include <type_traits>
-
-namespace platform::db {
-class Query;
-}
 
 namespace products {
 
@@ -90,6 +87,29 @@ QVector<TItemDocumento> LerItensDocumento(platform::db::Connection& Conexao,
                                           const TTabelasDocumento& Tabelas, int Codigo);
 // The rows (product, quantity) of a query the caller opened, to its end.
 QVector<TItemDocumento> LerItens(platform::db::Query& Consulta);
+// The header of a stored document from the select on :Codigo: its first columns are the key,
+// DT_CADASTRO, DT_FABRICACAO (into Fabricacao), DT_FECHAMENTO and ID_PRODUTO; the query stays on
+// the row for the document's own columns. False (nothing read) when it does not exist.
+bool LerCabecalhoDocumento(platform::db::Query& Consulta, const QString& Selecao, int Codigo,
+                           TCabecalhoDocumento& Cabecalho, QDateTime& Fabricacao);
+// A stored document with its items, Codigo 0 when it does not exist: the header as above,
+// LerProprios taking the document's own columns from the row.
+template <class TDocumento>
+TDocumento CarregarDocumento(const QString& Definicao, const TTabelasDocumento& Tabelas,
+                             const QString& Selecao, int Codigo, QDateTime TDocumento::*Fabricacao,
+                             QVector<TItemDocumento> TDocumento::*Itens,
+                             void (*LerProprios)(const platform::db::Query&, TDocumento&)) {
+    auto conexao = framework::CriarConexaoFireDAC(Definicao);
+    TDocumento d;
+    platform::db::Query q(*conexao);
+    if (!LerCabecalhoDocumento(q, Selecao, Codigo, d, d.*Fabricacao))
+        return d;
+    LerProprios(q, d);
+    q.Close();
+    d.*Itens = LerItensDocumento(*conexao, Tabelas, Codigo);
+    return d;
+}
+
 // Deletes the document's header (the items go with it).
 void ExcluirCabecalhoDocumento(platform::db::Connection& Conexao, const TTabelasDocumento& Tabelas,
                                int Codigo);

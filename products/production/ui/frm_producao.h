@@ -72,8 +72,8 @@ private:
 
     QVector<TProdutoProducao> FProdutos;
     QVector<TProdutoProducao> FInsumos;
+    qint64 FQuantidade = 1;  // the quantity last validated
     TOrdemProducao FCarregada;
-    qint64 FQuantidade = 1;
 };
 
 // "Produção": the production orders with their edit tab, processing, return, deletion and
