@@ -166,15 +166,14 @@ protected:
     }
     framework::TfrmBasicaCadastroAba* CadastroAberto() const { return FCadastro.data(); }
 
-    std::unique_ptr<platform::db::Connection> FConexao;
-    bool FPodeExportar = false;
-
 private:
     void ExibirFicha(framework::TfrmBasicaCadastroAba* Aba, std::function<void()> Gravar);
     void PerderGravacao(const QString& Mensagem);
     void ConcluirFicha(int Codigo);
 
     TDocumento FDocumento;
+    std::unique_ptr<platform::db::Connection> FConexao;
+    bool FPodeExportar = false;
     QAction* FImpressao = nullptr;
     std::function<void(int Codigo)> FExibirImpressao;
     QPointer<framework::TfrmBasicaCadastroAba> FCadastro;
