@@ -50,4 +50,17 @@ int GravarDocumentoValidado(IRepositorioDocumento<TDocumento>& Repositorio,
     return Repositorio.Gravar(Original, Documento);
 }
 
+// The print data of a stored document for the screens: a number below 1 is Selecione, one the
+// query does not find (its Codigo not the number) is NaoEncontrado.
+template <class TDados, class FConsultar>
+TDados ConsultarDocumentoGravado(int Codigo, FConsultar Consultar, const QString& Selecione,
+                                 const QString& NaoEncontrado) {
+    if (Codigo < 1)
+        throw framework::EArgumentException(Selecione);
+    TDados d = Consultar(Codigo);
+    if (d.Codigo != Codigo)
+        throw framework::EInvalidOpException(NaoEncontrado);
+    return d;
+}
+
 }  // namespace products

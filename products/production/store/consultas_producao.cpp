@@ -90,12 +90,10 @@ TDadosImpressaoProducao TConsultaImpressaoProducaoFireDAC::Consultar(int Codigo)
 
 TDadosImpressaoProducao ConsultarImpressaoProducao(IConsultaImpressaoProducao& Consulta,
                                                    int Codigo) {
-    if (Codigo < 1)
-        throw framework::EArgumentException(QString::fromUtf8("Selecione uma produção gravada."));
-    TDadosImpressaoProducao d = Consulta.Consultar(Codigo);
-    if (d.Codigo != Codigo)
-        throw framework::EInvalidOpException(QString::fromUtf8("Produção não encontrada."));
-    return d;
+    return ConsultarDocumentoGravado<TDadosImpressaoProducao>(
+        Codigo, [&Consulta](int c) { return Consulta.Consultar(c); },
+        QString::fromUtf8("Selecione uma produção gravada."),
+        QString::fromUtf8("Produção não encontrada."));
 }
 
 QString SQLListaOrdensProducao() {
