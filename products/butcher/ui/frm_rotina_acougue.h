@@ -22,9 +22,9 @@ namespace mensagens_telas_rotina {
 inline const QString kTitulo = QString::fromUtf8("Rotina de açougue");
 inline const QString kSemExecucao = QString::fromUtf8("Data de execução ainda não foi informada.");
 inline const QString kInformePesoCusto =
-    QString::fromUtf8("Informe o peso e o custo total antes de importar a receita.");
+    QStringLiteral("Informe o peso e o custo total antes de importar a receita.");
 inline const QString kSubstituir =
-    QString::fromUtf8("Substituir todos os cortes do rascunho pelos itens da receita?");
+    QStringLiteral("Substituir todos os cortes do rascunho pelos itens da receita?");
 }  // namespace mensagens_telas_rotina
 
 // "Rotina de açougue": the whole piece, its weight and cost, and the cuts; the loss and the
