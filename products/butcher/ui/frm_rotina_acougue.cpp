@@ -1,35 +1,23 @@
 #include "products/butcher/ui/frm_rotina_acougue.h"
 
 #include "framework/messages/core/mensagem_control.h"
-#include "framework/messages/core/tipos_mensagem.h"
 #include "framework/shell/ui/registro_comandos.h"
-#include "framework/startup/store/dtm_conn.h"
 #include "platform/base/valor_digitado.h"
-#include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/report/display_format.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/editor_data_hora.h"
-#include "platform/ui/grade_dados.h"
 #include "products/butcher/store/repositorio_rotina_acougue.h"
 #include "products/butcher/ui/frm_rotina_acougue_fechamento.h"
 #include "products/butcher/ui/relatorios_rotina_acougue.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QToolBar>
-#include <QVBoxLayout>
 
 namespace products {
 

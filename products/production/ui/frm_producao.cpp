@@ -1,40 +1,28 @@
 #include "products/production/ui/frm_producao.h"
 
 #include "framework/messages/core/mensagem_control.h"
-#include "framework/messages/core/tipos_mensagem.h"
 #include "framework/session/store/usuario.h"
 #include "framework/shell/ui/registro_comandos.h"
 #include "framework/startup/core/app_info.h"
-#include "framework/startup/store/dtm_conn.h"
 #include "platform/base/valor_digitado.h"
-#include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/report/display_format.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/editor_data.h"
-#include "platform/ui/grade_dados.h"
 #include "products/production/store/repositorio_producao.h"
 #include "products/production/ui/impressao_producao.h"
 #include "products/search/ui/frm_produto_busca.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QToolBar>
-#include <QVBoxLayout>
 
 namespace products {
 
