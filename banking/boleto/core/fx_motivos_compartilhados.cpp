@@ -157,7 +157,43 @@ constexpr CodigoTexto kConfirmacaoEntrada[] = {
     {18, "18-Por alteração de carteira"},
 };
 
+constexpr CodigoTexto kBaixa[] = {
+    {0, "00-Solicitada pelo cliente"},
+    {14, "14-Protestado"},
+    {18, "18-Por alteração de carteira"},
+    {19, "19-Débito automático"},
+    {31, "31-Liquidado anteriormente"},
+    {32, "32-Habilitado em processo"},
+    {33, "33-Incobrável por nosso intermédio"},
+    {34, "34-Transferido para créditos em liquidação"},
+    {46, "46-Por alteração da variação"},
+    {47, "47-Por alteração da variação"},
+    {51, "51-Acerto"},
+    {90, "90-Baixa automática"},
+};
+constexpr CodigoTexto kBaixa15_400[] = {{15, "15-Protestado"}};
+constexpr CodigoTexto kBaixa15_240[] = {{15, "15-Título Excluído"}};
+constexpr std::span<const CodigoTexto> kBaixa400[] = {kBaixa15_400, kBaixa};
+constexpr std::span<const CodigoTexto> kBaixa240[] = {kBaixa15_240, kBaixa};
+
+constexpr CodigoTexto kTipoCobrancaAlterado400[] = {
+    {0, "00-Transferência de título de cobrança simples para descontada ou vice-versa"},
+    {52, "52-Reembolso de título vendor ou descontado"},
+};
+
 }  // namespace
+
+SegmentosTexto MotivosBaixa400() {
+    return kBaixa400;
+}
+
+SegmentosTexto MotivosBaixa240() {
+    return kBaixa240;
+}
+
+std::span<const CodigoTexto> MotivosTipoCobrancaAlterado400() {
+    return kTipoCobrancaAlterado400;
+}
 
 std::span<const CodigoTexto> MotivosComandoRecusado400() {
     return kComandoRecusado;

@@ -10,6 +10,12 @@ namespace banking {
 // differs keeps its own table.
 // A refused command in the CNAB 400 return: Banco da Amazônia and CrediSIS.
 std::span<const CodigoTexto> MotivosComandoRecusado400();
+// A title written off, in the CNAB 400 and in the CNAB 240 return (code 15 differs): Banco da
+// Amazônia and CrediSIS.
+SegmentosTexto MotivosBaixa400();
+SegmentosTexto MotivosBaixa240();
+// A change of the collection type in the CNAB 400 return: Banco da Amazônia and CrediSIS.
+std::span<const CodigoTexto> MotivosTipoCobrancaAlterado400();
 // A debit of fees (codes 01 to 20): Banco da Amazônia, CrediSIS, Ailos, BTG Pactual and Cresol.
 std::span<const CodigoTexto> MotivosTarifas();
 // A settlement in the CNAB 240 return: Ailos and BTG Pactual.

@@ -84,6 +84,124 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kRetorno400[] = {
     {74, toRetornoConfirmacaoPedidoExclNegativacao},
 };
 
+constexpr CodigoTexto kTextos400BancoDoBrasil[] = {
+    {2, "02-Confirmação de Entrada de Título"},
+    {3, "03-Comando recusado"},
+    {5, "05-Liquidado sem registro"},
+    {6, "06-Liquidação Normal"},
+    {7, "07-Liquidação por Conta"},
+    {8, "08-Liquidação por Saldo"},
+    {9, "09-Baixa de Título"},
+    {10, "10-Baixa Solicitada"},
+    {11, "11-Titulos em Ser"},
+    {12, "12-Abatimento Concedido"},
+    {13, "13-Abatimento Cancelado"},
+    {14, "14-Alteração de Vencimento do Titulo"},
+    {15, "15-Liquidação em Cartório"},
+    {16, "16-Confirmação de alteração de juros de mora"},
+    {19, "19-Confirmação de recebimento de instruções para protesto"},
+    {20, "20-Débito em Conta"},
+    {21, "21-Alteração do Nome do Sacado"},
+    {22, "22-Alteração do Endereço do Sacado"},
+    {23, "23-Indicação de encaminhamento a cartório"},
+    {24, "24-Sustar Protesto"},
+    {25, "25-Dispensar Juros"},
+    {26, "26-Alteração do número do título dado pelo Cedente (Seu número) - 10 e 15 posições"},
+    {28, "28-Manutenção de titulo vencido"},
+    {31, "31-Conceder desconto"},
+    {32, "32-Não conceder desconto"},
+    {33, "33-Retificar desconto"},
+    {34, "34-Alterar data para desconto"},
+    {35, "35-Cobrar multa"},
+    {36, "36-Dispensar multa"},
+    {37, "37-Dispensar indexador"},
+    {38, "38-Dispensar prazo limite para recebimento"},
+    {39, "39-Alterar prazo limite para recebimento"},
+    {41, "41-Alteração do número do controle do participante (25 posições)"},
+    {42, "42-Alteração do número do documento do sacado (CNPJ/CPF)"},
+    {44, "44-Título pago com cheque devolvido"},
+    {46, "46-Título pago com cheque, aguardando compensação"},
+    {72, "72-Alteração de tipo de cobrança"},
+    {96, "96-Despesas de Protesto"},
+    {97, "97-Despesas de Sustação de Protesto"},
+    {98, "98-Débito de Custas Antecipadas"},
+};
+
+constexpr CodigoTipo<TFxTipoOcorrencia> kTipos400BancoDoBrasil[] = {
+    {3, toRetornoComandoRecusado},
+    {5, toRetornoLiquidadoSemRegistro},
+    {7, toRetornoLiquidadoPorConta},
+    {8, toRetornoLiquidadoSaldoRestante},
+    {10, toRetornoBaixaSolicitada},
+    {15, toRetornoLiquidadoEmCartorio},
+    {16, toRetornoConfirmacaoAlteracaoJurosMora},
+    {20, toRetornoDebitoEmConta},
+    {21, toRetornoNomeSacadoAlterado},
+    {22, toRetornoEnderecoSacadoAlterado},
+    {23, toRetornoEncaminhadoACartorio},
+    {24, toRetornoProtestoSustado},
+    {25, toRetornoJurosDispensados},
+    {28, toRetornoManutencaoTituloVencido},
+    {31, toRetornoDescontoConcedido},
+    {32, toRetornoDescontoCancelado},
+    {33, toRetornoDescontoRetificado},
+    {34, toRetornoAlterarDataDesconto},
+    {35, toRetornoRecebimentoInstrucaoAlterarJuros},
+    {36, toRetornoRecebimentoInstrucaoDispensarJuros},
+    {37, toRetornoDispensarIndexador},
+    {38, toRetornoDispensarPrazoLimiteRecebimento},
+    {39, toRetornoAlterarPrazoLimiteRecebimento},
+    {41, toRetornoAcertoControleParticipante},
+    {46, toRetornoTituloPagoEmCheque},
+    {72, toRetornoTipoCobrancaAlterado},
+    {85, toRetornoInclusaoNegativacao},
+    {86, toRetornoExclusaoNegativacao},
+    {96, toRetornoDespesasProtesto},
+    {97, toRetornoDespesasSustacaoProtesto},
+    {98, toRetornoDebitoCustasAntecipadas},
+};
+
+constexpr CodigoTipo<TFxTipoOcorrencia> kTipos240BancoDoBrasil[] = {
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {15, toRetornoBaixadoFrancoPagamento},
+    {17, toRetornoLiquidadoSemRegistro},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {24, toRetornoRetiradoDeCartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {27, toRetornoAlteracaoUsoCedente},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoDadosRejeitados},
+    {50, toRetornoChequePendenteCompensacao},
+    {85, toRetornoInclusaoNegativacao},
+    {86, toRetornoExclusaoNegativacao},
+};
+
+constexpr CodigoTipo<TFxTipoOcorrencia> kBaixaEAbatimento400[] = {
+    {10, toRetornoBaixaSolicitada},     {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido}, {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},  {15, toRetornoLiquidadoEmCartorio},
+};
+
+constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa400BancoDoBrasil[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarControleParticipante},
+    {8, toRemessaAlterarNumeroControle},
+    {9, toRemessaProtestar},
+    {10, toRemessaCancelarInstrucaoProtestoBaixa},
+    {11, toRemessaDispensarJuros},
+    {12, toRemessaAlterarNomeEnderecoSacado},
+    {31, toRemessaOutrasOcorrencias},
+    {32, toRemessaCancelarDesconto},
+    {40, toRemessaAlterarModalidade},
+};
+
 }  // namespace
 
 std::span<const CodigoTexto> TextosRetorno240AmazoniaCrediSIS() {
@@ -96,6 +214,26 @@ std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetornoBradesco240() {
 
 std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetornoBradesco400() {
     return kRetorno400;
+}
+
+std::span<const CodigoTexto> TextosRetorno400BancoDoBrasil() {
+    return kTextos400BancoDoBrasil;
+}
+
+std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno400BancoDoBrasil() {
+    return kTipos400BancoDoBrasil;
+}
+
+std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno240BancoDoBrasil() {
+    return kTipos240BancoDoBrasil;
+}
+
+std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno400BaixaEAbatimento() {
+    return kBaixaEAbatimento400;
+}
+
+std::span<const CodigoTipo<TFxTipoOcorrencia>> MovimentosRemessa400BancoDoBrasil() {
+    return kRemessa400BancoDoBrasil;
 }
 
 }  // namespace banking

@@ -15,4 +15,19 @@ std::span<const CodigoTexto> TextosRetorno240AmazoniaCrediSIS();
 std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetornoBradesco240();
 std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetornoBradesco400();
 
+// Banco do Brasil's CNAB 400 return and remittance codes, which the layouts derived from it
+// (Banco da Amazônia, CrediSIS, the Banco do Brasil/SICOOB agreement, Ailos) give alike or in
+// runs: each lists the runs it has (`Trecho`) beside its own rows.
+// The occurrence texts of the CNAB 400 return.
+std::span<const CodigoTexto> TextosRetorno400BancoDoBrasil();
+// The code each kind of the CNAB 400 return is written as (Banco do Brasil's whole table).
+std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno400BancoDoBrasil();
+// The kinds of the codes proper to the CNAB 240 return (Banco do Brasil's whole table).
+std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno240BancoDoBrasil();
+// Codes 10 to 15 of the CNAB 400 return (a write-off asked for, titles outstanding, rebates, a
+// new due date, a settlement at the notary's) as CrediSIS and Banco do Brasil/SICOOB read them.
+std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno400BaixaEAbatimento();
+// The CNAB 400 remittance movements read back (Banco do Brasil's whole table).
+std::span<const CodigoTipo<TFxTipoOcorrencia>> MovimentosRemessa400BancoDoBrasil();
+
 }  // namespace banking
