@@ -84,6 +84,140 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kRetorno400[] = {
     {74, toRetornoConfirmacaoPedidoExclNegativacao},
 };
 
+constexpr CodigoTipo<TFxTipoOcorrencia> kTipos240Febraban[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {6, toRetornoLiquidado},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
+    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
+    {9, toRetornoBaixaAutomatica},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoBaixadoFrancoPagamento},
+    {17, toRetornoLiquidadoSemRegistro},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {23, toRetornoEntradaEmCartorio},
+    {24, toRetornoRetiradoDeCartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {27, toRetornoAlteracaoUsoCedente},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoDadosRejeitados},
+    {33, toRetornoAcertoDadosRateioCredito},
+    {34, toRetornoCancelamentoDadosRateio},
+    {35, toRetornoDesagendamentoDebitoAutomatico},
+    {36, toRetornoConfirmacaoEmailSMS},
+    {37, toRetornoEmailSMSRejeitado},
+    {38, toRetornoAlterarPrazoLimiteRecebimento},
+    {39, toRetornoDispensarPrazoLimiteRecebimento},
+    {40, toRetornoAlteracaoSeuNumero},
+    {41, toRetornoAcertoControleParticipante},
+    {42, toRetornoDadosAlterados},
+    {43, toRetornoAlterarSacadorAvalista},
+    {44, toRetornoChequeDevolvido},
+    {45, toRetornoChequeCompensado},
+    {46, toRetornoProtestoSustado},
+    {47, toRetornoProtestoImediatoFalencia},
+    {48, toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca},
+    {49, toRetornoTipoCobrancaAlterado},
+    {50, toRetornoChequePendenteCompensacao},
+    {51, toRetornoTituloDDAReconhecidoPagador},
+    {52, toRetornoTituloDDANaoReconhecidoPagador},
+    {53, toRetornoTituloDDARecusadoCIP},
+    {54, toRetornoBaixaTituloNegativadoSemProtesto},
+    {55, toRetornoConfirmacaoPedidoDispensaMulta},
+    {56, toRetornoConfirmacaoPedidoCobrancaMulta},
+    {57, toRetornoRecebimentoInstrucaoAlterarJuros},
+    {58, toRetornoAlterarDataDesconto},
+    {59, toRetornoConfirmacaoPedidoAlteracaoBeneficiarioTitulo},
+    {60, toRetornoRecebimentoInstrucaoDispensarJuros},
+    {61, toRetornoConfirmacaoAlteracaoValorNominal},
+    {62, toRetornoTituloSustadoJudicialmente},
+    {63, toRetornoTituloSustadoJudicialmente},
+    {64, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual},
+    {65, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
+};
+
+constexpr CodigoTipo<TFxTipoOcorrencia> kTipos240Caixa[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {6, toRetornoLiquidado},
+    {9, toRetornoBaixado},
+    {12, toRetornoRecebimentoInstrucaoConcederAbatimento},
+    {13, toRetornoRecebimentoInstrucaoCancelarAbatimento},
+    {14, toRetornoRecebimentoInstrucaoAlterarVencimento},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {23, toRetornoEncaminhadoACartorio},
+    {24, toRetornoRetiradoDeCartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {27, toRetornoAlteracaoUsoCedente},
+    {28, toRetornoDebitoTarifas},
+    {30, toRetornoAlteracaoOutrosDadosRejeitada},
+    {36, toRetornoConfirmacaoEmailSMS},
+    {37, toRetornoEmailSMSRejeitado},
+    {43, toRetornoEstornoProtesto},
+    {44, toRetornoEstornoBaixaLiquidacao},
+    {45, toRetornoRecebimentoInstrucaoAlterarDados},
+    {51, toRetornoTituloDDAReconhecidoPagador},
+    {52, toRetornoTituloDDANaoReconhecidoPagador},
+    {53, toRetornoTituloDDARecusadoCIP},
+};
+
+constexpr CodigoTipo<TFxTipoOcorrencia> kTipos400Caixa[] = {
+    {1, toRetornoRegistroConfirmado},
+    {2, toRetornoBaixado},
+    {3, toRetornoAbatimentoConcedido},
+    {4, toRetornoAbatimentoCancelado},
+    {5, toRetornoVencimentoAlterado},
+    {6, toRetornoAlteracaoUsoCedente},
+    {7, toRetornoPrazoProtestoAlterado},
+    {8, toRetornoPrazoDevolucaoAlterado},
+    {9, toRetornoDadosAlterados},
+    {10, toRetornoAlteracaoReemissaoBloquetoConfirmada},
+    {11, toRetornoAlteracaoOpcaoProtestoParaDevolucaoConfirmada},
+    {12, toRetornoAlteracaoOpcaoDevolucaoParaProtestoConfirmada},
+    {20, toRetornoTituloEmSer},
+    {21, toRetornoLiquidado},
+    {22, toRetornoLiquidadoEmCartorio},
+    {23, toRetornoBaixadoPorDevolucao},
+    {24, toRetornoBaixadoFrancoPagamento},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoEncaminhadoACartorio},
+    {27, toRetornoProtestoSustado},
+    {28, toRetornoEstornoProtesto},
+    {29, toRetornoProtestoOuSustacaoEstornado},
+    {30, toRetornoRecebimentoInstrucaoAlterarDados},
+    {31, toRetornoTarifaDeManutencaoDeTitulosVencidos},
+    {32, toRetornoOutrasTarifasAlteracao},
+    {33, toRetornoEstornoBaixaLiquidacao},
+    {34, toRetornoTransferenciaCarteiraEntrada},
+    {35, toRetornoTransferenciaCarteiraBaixa},
+    {99, toRetornoRegistroRecusado},
+};
+
+constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa240Febraban[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaConcederDesconto},
+    {8, toRemessaCancelarDesconto},
+    {9, toRemessaProtestar},
+    {10, toRemessaCancelarInstrucaoProtestoBaixa},
+    {11, toRemessaCancelarInstrucaoProtesto},
+};
+
 constexpr CodigoTexto kTextos400BancoDoBrasil[] = {
     {2, "02-Confirmação de Entrada de Título"},
     {3, "03-Comando recusado"},
@@ -214,6 +348,22 @@ std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetornoBradesco240() {
 
 std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetornoBradesco400() {
     return kRetorno400;
+}
+
+std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno240Febraban() {
+    return kTipos240Febraban;
+}
+
+std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno240Caixa() {
+    return kTipos240Caixa;
+}
+
+std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno400Caixa() {
+    return kTipos400Caixa;
+}
+
+std::span<const CodigoTipo<TFxTipoOcorrencia>> MovimentosRemessa240Febraban() {
+    return kRemessa240Febraban;
 }
 
 std::span<const CodigoTexto> TextosRetorno400BancoDoBrasil() {

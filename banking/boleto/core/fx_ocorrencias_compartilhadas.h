@@ -8,12 +8,23 @@
 namespace banking {
 
 // Return occurrence tables that two banks publish alike.
-// The CNAB 240 occurrence texts of Banco da Amazônia and CrediSIS.
+// The CNAB 240 occurrence texts of Banco da Amazônia and CrediSIS, which BTG Pactual gives
+// too beside texts of its own.
 std::span<const CodigoTexto> TextosRetorno240AmazoniaCrediSIS();
+// The kinds of the FEBRABAN CNAB 240 movement codes 02 to 65 as BTG Pactual reads them all;
+// CrediSIS reads runs of them alike.
+std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno240Febraban();
 // The kinds of the codes proper to each format, ahead of the group both formats share, in the
 // Bradesco and Uniprime returns.
 std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetornoBradesco240();
 std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetornoBradesco400();
+// The kinds of the return codes of Caixa's SICOB layout in each format, which Caixa's
+// registered collection reads in runs too (and Ailos codes 23 to 28 of CNAB 240).
+std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno240Caixa();
+std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno400Caixa();
+// The first FEBRABAN CNAB 240 remittance movements (codes 02 to 11) as Caixa and Ailos write
+// them; Caixa's SICOB layout writes them up to 09.
+std::span<const CodigoTipo<TFxTipoOcorrencia>> MovimentosRemessa240Febraban();
 
 // Banco do Brasil's CNAB 400 return and remittance codes, which the layouts derived from it
 // (Banco da Amazônia, CrediSIS, the Banco do Brasil/SICOOB agreement, Ailos) give alike or in

@@ -10,25 +10,6 @@ namespace banking {
 
 namespace {
 
-// The CNAB 240 codes up to 23, then a run of Banco do Brasil's and the cheques.
-constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias240Proprias[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {6, toRetornoLiquidado},
-    {9, toRetornoBaixaAutomatica},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoBaixadoFrancoPagamento},
-    {17, toRetornoLiquidadoSemRegistro},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {23, toRetornoEntradaEmCartorio},
-};
-
 constexpr CodigoTipo<TFxTipoOcorrencia> kCheques240[] = {
     {44, toRetornoChequeDevolvido},
     {50, toRetornoChequePendenteCompensacao},
@@ -160,8 +141,8 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa240[] = {
 using Tipos = std::span<const CodigoTipo<TFxTipoOcorrencia>>;
 
 SegmentosTipo<TFxTipoOcorrencia> Ocorrencias(bool cnab240) {
-    static const Tipos k240[] = {kOcorrencias240Proprias,
-                                 Trecho(TiposRetorno240BancoDoBrasil(), 24, 30), kCheques240};
+    static const Tipos k240[] = {Trecho(TiposRetorno240Febraban(), 2, 6),
+                                 Trecho(TiposRetorno240Febraban(), 9, 30), kCheques240};
     static const Tipos k400[] = {
         kOcorrencias400Inicio, TiposRetorno400BaixaEAbatimento(), kOcorrencias400Meio,
         Trecho(TiposRetorno400BancoDoBrasil(), 24, 39), kOcorrencias400Fim};
