@@ -2,21 +2,12 @@
 // their texts, and the reasons by occurrence group (rejections, tariffs, settlements).
 #include "banking/abcbrasil/core/fx_banco_abcbrasil.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
 
 namespace {
-
-constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias240[] = {
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {24, toRetornoRetiradoDeCartorio},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
-    {35, toRetornoTituloDDAReconhecidoPagador},
-    {36, toRetornoTituloDDANaoReconhecidoPagador},
-    {37, toRetornoTituloDDARecusadoCIP},
-};
 
 constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias400[] = {
     {17, toRetornoLiquidadoEmCartorio},           {24, toRetornoCustasCartorio},
@@ -25,37 +16,31 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias400[] = {
     {53, toRetornoTituloDDARecusadoCIP},
 };
 
-constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias[] = {
-    {1, toRetornoTituloNaoExiste},
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {6, toRetornoLiquidado},
+// The common codes: Santander's, but for the discount confirmations 07 and 08 and the codes
+// after 30.
+constexpr CodigoTipo<TFxTipoOcorrencia> kDescontos[] = {
     {7, toRetornoRecebimentoInstrucaoConcederDesconto},
     {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
-    {9, toRetornoBaixaAutomatica},
-    {10, toRetornoBaixadoInstAgencia},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoProtestado},
-    {16, toRetornoTituloJaBaixado},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoEncaminhadoACartorio},
-    {22, toRetornoRetiradoDeCartorio},
-    {23, toRetornoEntradaEmCartorio},
-    {27, toRetornoAlteracaoUsoCedente},
-    {28, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado},
-    {30, toRetornoAlteracaoDadosRejeitados},
+};
+
+constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrenciasProprias[] = {
     {53, toRetornoTituloDDARecusadoCIP},
     {94, toRemessaAlterarVencSustarProtesto},
     {96, toRemessaAlterarSeuNumero},
     {98, toRetornoConfirmacaoAlteracaoJurosMora},
 };
+
+using Tipos = std::span<const CodigoTipo<TFxTipoOcorrencia>>;
+
+// The codes proper to the format in use ahead of the common ones.
+SegmentosTipo<TFxTipoOcorrencia> Ocorrencias(bool c240) {
+    static const Tipos k240[] = {Trecho(TiposRetorno240Santander(), 17, 37),
+                                 Trecho(TiposRetornoSantander(), 1, 6), kDescontos,
+                                 Trecho(TiposRetornoSantander(), 9, 30), kOcorrenciasProprias};
+    static const Tipos k400[] = {kOcorrencias400, Trecho(TiposRetornoSantander(), 1, 6), kDescontos,
+                                 Trecho(TiposRetornoSantander(), 9, 30), kOcorrenciasProprias};
+    return c240 ? SegmentosTipo<TFxTipoOcorrencia>(k240) : SegmentosTipo<TFxTipoOcorrencia>(k400);
+}
 
 // The codes a kind is written back as: only the kinds the bank's table names (10, 15, 16, 21
 // and 22 are read but have no code of their own).
@@ -363,11 +348,9 @@ QString TextoDoMotivo(std::span<const MotivoTexto> tabela, const QString& codigo
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoABCBrasil::CodOcorrenciaToTipo(int codOcorrencia) {
-    const auto tipo =
-        FxBoleto().LayoutRemessa == c240
-            ? TipoDoCodigo<TFxTipoOcorrencia>({kOcorrencias240, kOcorrencias}, codOcorrencia)
-            : TipoDoCodigo<TFxTipoOcorrencia>({kOcorrencias400, kOcorrencias}, codOcorrencia);
-    return tipo.value_or(toRetornoOutrasOcorrencias);
+    return TipoDoCodigo<TFxTipoOcorrencia>(Ocorrencias(FxBoleto().LayoutRemessa == c240),
+                                           codOcorrencia)
+        .value_or(toRetornoOutrasOcorrencias);
 }
 
 QString TFxBancoABCBrasil::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {

@@ -7,6 +7,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_motivos_compartilhados.h"
 #include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
+#include "banking/boleto/core/fx_ocorrencias_por_formato.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
@@ -48,8 +49,8 @@ const CodTipo kCodigoComum[] = {
     {14, toRetornoVencimentoAlterado},
 };
 
-// The reading tables of each format ahead of the group both share; the kind-to-code tables,
-// where they differ from the reading ones; and both, for a kind's text.
+// The reading tables of each format ahead of the group both share, and the kind-to-code tables,
+// where they differ from the reading ones.
 Composta Leitura(bool c240) {
     static const Tipos k240[] = {TiposRetorno240BancoDoBrasil(), kRetornoComum};
     static const Tipos k400[] = {Trecho(TiposRetorno400BancoDoBrasil(), 3, 16),  kLidos400,
@@ -111,6 +112,13 @@ SegmentosTexto Descricoes400() {
     static const Textos k[] = {kDescricao400, Trecho(TextosRetorno400BancoDoBrasil(), 2, 41),
                                Trecho(TextosRetorno400BancoDoBrasil(), 44, 98)};
     return k;
+}
+
+const OcorrenciasDoFormato& Ocorrencias(bool c240) {
+    static const Textos k240Textos[] = {kDescricao240};
+    static const OcorrenciasDoFormato k240{Leitura(true), Codigos(true), k240Textos};
+    static const OcorrenciasDoFormato k400{Leitura(false), Codigos(false), Descricoes400()};
+    return c240 ? k240 : k400;
 }
 
 // Reason texts: a row with a null text stands for a reason the bank lists without a wording
@@ -294,15 +302,6 @@ const CodigoTexto kMotivoTipoCobranca400[] = {
     {52, "52-Reembolso de título vendor ou descontado"},
 };
 
-bool Um(TFxTipoOcorrencia tipo, std::initializer_list<TFxTipoOcorrencia> lista) {
-    for (TFxTipoOcorrencia t : lista) {
-        if (t == tipo) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The text of a reason in a group: the bank's text, the placeholder "NN - Motivo NN", or
 // empty for a code outside the group.
 QString TextoMotivo(SegmentosTexto tabelas, int codigo) {
@@ -328,43 +327,28 @@ QString OutrosMotivos(int codigo) {
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoBrasil::CodOcorrenciaToTipo(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>(Leitura(FxBoleto().LayoutRemessa == c240), codOcorrencia)
-        .value_or(toRetornoOutrasOcorrencias);
+    return Ocorrencias(FxBoleto().LayoutRemessa == c240).TipoLido(codOcorrencia);
 }
 
 QString TFxBancoBrasil::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    const std::optional<int> codigo =
-        CodigoDoTipo<TFxTipoOcorrencia>(Codigos(FxBoleto().LayoutRemessa == c240), tipo);
-    return codigo ? CodigoDoisDigitos(*codigo) : QStringLiteral("02");
+    return Ocorrencias(FxBoleto().LayoutRemessa == c240).CodigoEscrito(tipo);
 }
 
 QString TFxBancoBrasil::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    // The code of the kind in the tables of either direction, so that every kind a reader
-    // gives has its text. A kind without a code has none: the fallback code "02" must not
-    // lend it the text of an entry confirmed.
-    const bool c240Ativo = FxBoleto().LayoutRemessa == c240;
-    std::optional<int> codigo = CodigoDoTipo<TFxTipoOcorrencia>(Codigos(c240Ativo), tipo);
-    if (!codigo) {
-        codigo = CodigoDoTipo<TFxTipoOcorrencia>(Leitura(c240Ativo), tipo);
-    }
-    if (!codigo) {
-        return {};
-    }
-    return c240Ativo ? TextoDoCodigo({kDescricao240}, *codigo)
-                     : TextoDoCodigo(Descricoes400(), *codigo);
+    return Ocorrencias(FxBoleto().LayoutRemessa == c240).TextoDoTipo(tipo);
 }
 
 QString TFxBancoBrasil::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
     if (FxBoleto().LayoutRemessa == c240) {
         QString texto;
-        if (Um(tipo,
-               {toRetornoBaixaAutomatica, toRetornoLiquidado, toRetornoLiquidadoSemRegistro})) {
+        if (UmDe(tipo,
+                 {toRetornoBaixaAutomatica, toRetornoLiquidado, toRetornoLiquidadoSemRegistro})) {
             texto = TextoMotivo(kMotivoLiquidacao240, codMotivo);
-        } else if (Um(tipo,
-                      {toRetornoConfirmacaoPedidoExclNegativacao, toRetornoExclusaoNegativacao})) {
+        } else if (UmDe(tipo, {toRetornoConfirmacaoPedidoExclNegativacao,
+                               toRetornoExclusaoNegativacao})) {
             texto = TextoMotivo(kMotivoExclusaoNegativacao, codMotivo);
-        } else if (Um(tipo,
-                      {toRetornoConfirmacaoRecebPedidoNegativacao, toRetornoInclusaoNegativacao})) {
+        } else if (UmDe(tipo, {toRetornoConfirmacaoRecebPedidoNegativacao,
+                               toRetornoInclusaoNegativacao})) {
             texto = TextoMotivo(kMotivoInclusaoNegativacao, codMotivo);
         } else if (tipo == toRetornoDebitoTarifas) {
             texto = TextoMotivo(MotivoTarifas240(), codMotivo);
@@ -380,8 +364,8 @@ QString TFxBancoBrasil::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int
         } else {
             texto = OutrosMotivos(codMotivo);
         }
-        if (Um(tipo,
-               {toRetornoBaixaAutomatica, toRetornoBaixaSolicitada, toRetornoDebitoEmConta})) {
+        if (UmDe(tipo,
+                 {toRetornoBaixaAutomatica, toRetornoBaixaSolicitada, toRetornoDebitoEmConta})) {
             const QString segundo = TextoMotivo(kMotivoBaixa240, codMotivo);
             if (LinhaDoCodigo({kMotivoBaixa240}, codMotivo) != nullptr) {
                 texto = segundo;
@@ -393,21 +377,21 @@ QString TFxBancoBrasil::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int
         }
         return texto;
     }
-    if (Um(tipo, {toRetornoChequePendenteCompensacao, toRetornoLiquidado,
-                  toRetornoLiquidadoEmCartorio, toRetornoLiquidadoPorConta,
-                  toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSemRegistro})) {
+    if (UmDe(tipo, {toRetornoChequePendenteCompensacao, toRetornoLiquidado,
+                    toRetornoLiquidadoEmCartorio, toRetornoLiquidadoPorConta,
+                    toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSemRegistro})) {
         return TextoMotivo(MotivosLiquidacao400(), codMotivo);
     }
     if (tipo == toRetornoComandoRecusado) {
         return TextoMotivo(kMotivoRecusa400, codMotivo);
     }
-    if (Um(tipo, {toRetornoConfirmacaoPedidoExclNegativacao, toRetornoExclusaoNegativacao})) {
+    if (UmDe(tipo, {toRetornoConfirmacaoPedidoExclNegativacao, toRetornoExclusaoNegativacao})) {
         return TextoMotivo(kMotivoExclusaoNegativacao, codMotivo);
     }
-    if (Um(tipo, {toRetornoConfirmacaoRecebPedidoNegativacao, toRetornoInclusaoNegativacao})) {
+    if (UmDe(tipo, {toRetornoConfirmacaoRecebPedidoNegativacao, toRetornoInclusaoNegativacao})) {
         return TextoMotivo(kMotivoInclusaoNegativacao, codMotivo);
     }
-    if (Um(tipo, {toRetornoTipoCobrancaAlterado, toRetornoTituloPagoEmCheque})) {
+    if (UmDe(tipo, {toRetornoTipoCobrancaAlterado, toRetornoTituloPagoEmCheque})) {
         return TextoMotivo(kMotivoTipoCobranca400, codMotivo);
     }
     return OutrosMotivos(codMotivo);

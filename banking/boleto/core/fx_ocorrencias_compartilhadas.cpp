@@ -218,6 +218,49 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa240Febraban[] = {
     {11, toRemessaCancelarInstrucaoProtesto},
 };
 
+constexpr CodigoTipo<TFxTipoOcorrencia> kTipos240Santander[] = {
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {24, toRetornoRetiradoDeCartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {35, toRetornoTituloDDAReconhecidoPagador},
+    {36, toRetornoTituloDDANaoReconhecidoPagador},
+    {37, toRetornoTituloDDARecusadoCIP},
+    {91, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual},
+    {92, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
+};
+
+constexpr CodigoTipo<TFxTipoOcorrencia> kTiposSantander[] = {
+    {1, toRetornoTituloNaoExiste},
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {6, toRetornoLiquidado},
+    {7, toRetornoLiquidadoPorConta},
+    {8, toRetornoLiquidadoSaldoRestante},
+    {9, toRetornoBaixaAutomatica},
+    {10, toRetornoBaixadoInstAgencia},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoProtestado},
+    {16, toRetornoTituloJaBaixado},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, toRetornoEncaminhadoACartorio},
+    {22, toRetornoRetiradoDeCartorio},
+    {23, toRetornoEntradaEmCartorio},
+    {27, toRetornoAlteracaoUsoCedente},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoDadosRejeitados},
+    {32, toRetornoIOFInvalido},
+    {38, toRetornoRecebimentoInstrucaoNaoProtestar},
+    {61, toRetornoConfirmacaoAlteracaoValorNominal},
+};
+
 constexpr CodigoTexto kTextos400BancoDoBrasil[] = {
     {2, "02-Confirmação de Entrada de Título"},
     {3, "03-Comando recusado"},
@@ -364,6 +407,14 @@ std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno400Caixa() {
 
 std::span<const CodigoTipo<TFxTipoOcorrencia>> MovimentosRemessa240Febraban() {
     return kRemessa240Febraban;
+}
+
+std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno240Santander() {
+    return kTipos240Santander;
+}
+
+std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetornoSantander() {
+    return kTiposSantander;
 }
 
 std::span<const CodigoTexto> TextosRetorno400BancoDoBrasil() {

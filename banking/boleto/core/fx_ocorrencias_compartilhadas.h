@@ -25,6 +25,10 @@ std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno400Caixa();
 // The first FEBRABAN CNAB 240 remittance movements (codes 02 to 11) as Caixa and Ailos write
 // them; Caixa's SICOB layout writes them up to 09.
 std::span<const CodigoTipo<TFxTipoOcorrencia>> MovimentosRemessa240Febraban();
+// Santander's return codes: those proper to CNAB 240 and those both formats share. ABC Brasil
+// reads runs of them alike.
+std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno240Santander();
+std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetornoSantander();
 
 // Banco do Brasil's CNAB 400 return and remittance codes, which the layouts derived from it
 // (Banco da Amazônia, CrediSIS, the Banco do Brasil/SICOOB agreement, Ailos) give alike or in
