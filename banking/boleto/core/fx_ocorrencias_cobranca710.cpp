@@ -83,10 +83,29 @@ constexpr CodigoTexto kTextos[] = {
     {99, "99-Custas de protesto"},
 };
 
+constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarUsoEmpresa},
+    {9, toRemessaProtestar},
+    {10, toRemessaNaoProtestar},
+    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+    {19, toRemessaCancelarInstrucaoProtesto},
+    {31, toRemessaOutrasOcorrencias},
+    {34, toRemessaBaixaporPagtoDiretoCedente},
+    {90, toRemessaOutrasAlteracoes},
+};
+
 }  // namespace
 
 std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno710() {
     return kTipos;
+}
+
+std::span<const CodigoTipo<TFxTipoOcorrencia>> MovimentosRemessa710() {
+    return kRemessa;
 }
 
 std::span<const CodigoTexto> TextosRetorno710() {

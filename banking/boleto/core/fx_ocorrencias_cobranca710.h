@@ -12,5 +12,7 @@ namespace banking {
 // beside codes of its own.
 std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno710();
 std::span<const CodigoTexto> TextosRetorno710();
+// The remittance movements of C6 Bank, of which Pefisa writes and reads runs.
+std::span<const CodigoTipo<TFxTipoOcorrencia>> MovimentosRemessa710();
 
 }  // namespace banking

@@ -39,21 +39,6 @@ SegmentosTexto Descricoes() {
     return k;
 }
 
-constexpr CodTipo kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarUsoEmpresa},
-    {9, toRemessaProtestar},
-    {10, toRemessaNaoProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {31, toRemessaOutrasOcorrencias},
-    {34, toRemessaBaixaporPagtoDiretoCedente},
-    {90, toRemessaOutrasAlteracoes},
-};
-
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoC6::CodOcorrenciaToTipo(int codOcorrencia) {
@@ -88,11 +73,13 @@ QString TFxBancoC6::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, const Q
 }
 
 TFxTipoOcorrencia TFxBancoC6::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRemessa}, codOcorrencia).value_or(toRemessaRegistrar);
+    return TipoDoCodigo<TFxTipoOcorrencia>({MovimentosRemessa710()}, codOcorrencia)
+        .value_or(toRemessaRegistrar);
 }
 
 QString TFxBancoC6::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kRemessa}, tipo).value_or(1));
+    return CodigoDoisDigitos(
+        CodigoDoTipo<TFxTipoOcorrencia>({MovimentosRemessa710()}, tipo).value_or(1));
 }
 
 }  // namespace banking

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
@@ -56,6 +58,17 @@ constexpr std::span<const Linha> Trecho(std::span<const Linha> tabela, int prime
 template <typename Linha, std::size_t N>
 constexpr std::span<const Linha> Trecho(const Linha (&tabela)[N], int primeiro, int ultimo) {
     return Trecho(std::span<const Linha>(tabela), primeiro, ultimo);
+}
+
+// The lists of segments one after the other: a table that lists another whole after (or
+// before) rows of its own.
+template <typename Linha, std::size_t... N>
+constexpr std::array<std::span<const Linha>, (N + ...)> Juntar(
+    const std::span<const Linha> (&... listas)[N]) {
+    std::array<std::span<const Linha>, (N + ...)> junta{};
+    std::size_t i = 0;
+    ((std::copy(std::begin(listas), std::end(listas), junta.begin() + i), i += N), ...);
+    return junta;
 }
 
 // The kind of a code, if a table has it.

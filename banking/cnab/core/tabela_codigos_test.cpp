@@ -36,6 +36,14 @@ TEST(TabelaComposta, OsTiposNaOrdemDosTrechos) {
     EXPECT_FALSE(TipoDoCodigo<Kind>(tabela, 3).has_value());
     EXPECT_EQ(CodigoDoTipo<Kind>(tabela, Kind::B), 8);
     EXPECT_EQ(CodigoDoTipo<Kind>(tabela, Kind::C), 7);
+    // A table that lists another whole after a row of its own.
+    static constexpr CodigoTipo<Kind> antes[] = {{9, Kind::A}};
+    static constexpr std::span<const CodigoTipo<Kind>> primeira[] = {antes};
+    static constexpr auto junta = Juntar(primeira, tabela);
+    static_assert(junta.size() == 4);
+    EXPECT_EQ(TipoDoCodigo<Kind>(junta, 9), Kind::A);
+    EXPECT_EQ(CodigoDoTipo<Kind>(junta, Kind::B), 8);
+    EXPECT_EQ(CodigoDoTipo<Kind>(junta, Kind::C), 7);
 }
 
 }  // namespace

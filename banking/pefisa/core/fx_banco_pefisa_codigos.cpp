@@ -10,19 +10,15 @@ namespace banking {
 
 namespace {
 
-using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
+// The remittance movements: C6 Bank's up to code 19 (but 10), then the bank's own code 31.
+constexpr CodigoTipo<TFxTipoOcorrencia> kOutrasAlteracoes[] = {{31, toRemessaOutrasAlteracoes}};
 
-constexpr CodTipo kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarUsoEmpresa},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {31, toRemessaOutrasAlteracoes},
-};
+SegmentosTipo<TFxTipoOcorrencia> Remessa() {
+    static const std::span<const CodigoTipo<TFxTipoOcorrencia>> k[] = {
+        Trecho(MovimentosRemessa710(), 2, 9), Trecho(MovimentosRemessa710(), 18, 19),
+        kOutrasAlteracoes};
+    return k;
+}
 
 }  // namespace
 
@@ -60,11 +56,11 @@ QString TFxBancoPefisa::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
 }
 
 TFxTipoOcorrencia TFxBancoPefisa::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRemessa}, codOcorrencia).value_or(toRemessaRegistrar);
+    return TipoDoCodigo<TFxTipoOcorrencia>(Remessa(), codOcorrencia).value_or(toRemessaRegistrar);
 }
 
 QString TFxBancoPefisa::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kRemessa}, tipo).value_or(1));
+    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>(Remessa(), tipo).value_or(1));
 }
 
 }  // namespace banking
