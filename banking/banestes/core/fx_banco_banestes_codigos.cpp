@@ -4,6 +4,7 @@
 // NN".
 #include "banking/banestes/core/fx_banco_banestes.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
@@ -11,45 +12,6 @@ namespace banking {
 namespace {
 
 using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
-
-const CodTipo kRetorno[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {6, toRetornoLiquidado},
-    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
-    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
-    {9, toRetornoBaixado},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoSegundaViaInstrumentoProtesto},
-    {22, toRetornoSegundaViaInstrumentoProtestoCartorio},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
-    {27, toRetornoDadosAlterados},
-    {28, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado},
-    {30, toRetornoAlteracaoDadosRejeitados},
-    {33, toRetornoAcertoDadosRateioCredito},
-    {34, toRetornoCancelamentoDadosRateio},
-    {35, toRetornoDesagendamentoDebitoAutomatico},
-    {40, toRetornoAlteracaoSeuNumero},
-    {42, toRetornoRecebimentoInstrucaoAlterarDados},
-    {43, toRetornoAlterarSacadorAvalista},
-    {51, toRetornoTituloDDAReconhecidoPagador},
-    {52, toRetornoTituloDDANaoReconhecidoPagador},
-    {53, toRetornoTituloDDARecusadoCIP},
-    {98, toRetornoProtestado},
-    {99, toRetornoRemessaRejeitada},
-};
 
 const CodigoTexto kDescricoes[] = {
     {2, "02-Entrada Confirmada"},
@@ -304,17 +266,18 @@ QString Motivo(std::span<const CodigoTexto> tabela, int codigo, bool outros) {
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoBanestes::CodOcorrenciaToTipo(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRetorno}, codOcorrencia)
+    return TipoDoCodigo<TFxTipoOcorrencia>({TiposRetornoBanestes()}, codOcorrencia)
         .value_or(toRetornoOutrasOcorrencias);
 }
 
 QString TFxBancoBanestes::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kRetorno}, tipo).value_or(2));
+    return CodigoDoisDigitos(
+        CodigoDoTipo<TFxTipoOcorrencia>({TiposRetornoBanestes()}, tipo).value_or(2));
 }
 
 QString TFxBancoBanestes::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
     // A kind without a code of its own has no text (never the text of code 02).
-    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({kRetorno}, tipo);
+    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({TiposRetornoBanestes()}, tipo);
     return codigo ? TextoDoCodigo({kDescricoes}, *codigo) : QString();
 }
 

@@ -261,6 +261,45 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kTiposSantander[] = {
     {61, toRetornoConfirmacaoAlteracaoValorNominal},
 };
 
+constexpr CodigoTipo<TFxTipoOcorrencia> kTiposBanestes[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {6, toRetornoLiquidado},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
+    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
+    {9, toRetornoBaixado},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, toRetornoSegundaViaInstrumentoProtesto},
+    {22, toRetornoSegundaViaInstrumentoProtestoCartorio},
+    {23, toRetornoEncaminhadoACartorio},
+    {24, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {27, toRetornoDadosAlterados},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoDadosRejeitados},
+    {33, toRetornoAcertoDadosRateioCredito},
+    {34, toRetornoCancelamentoDadosRateio},
+    {35, toRetornoDesagendamentoDebitoAutomatico},
+    {40, toRetornoAlteracaoSeuNumero},
+    {42, toRetornoRecebimentoInstrucaoAlterarDados},
+    {43, toRetornoAlterarSacadorAvalista},
+    {51, toRetornoTituloDDAReconhecidoPagador},
+    {52, toRetornoTituloDDANaoReconhecidoPagador},
+    {53, toRetornoTituloDDARecusadoCIP},
+    {98, toRetornoProtestado},
+    {99, toRetornoRemessaRejeitada},
+};
+
 constexpr CodigoTexto kTextos400BancoDoBrasil[] = {
     {2, "02-Confirmação de Entrada de Título"},
     {3, "03-Comando recusado"},
@@ -415,6 +454,10 @@ std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno240Santander() {
 
 std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetornoSantander() {
     return kTiposSantander;
+}
+
+std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetornoBanestes() {
+    return kTiposBanestes;
 }
 
 std::span<const CodigoTexto> TextosRetorno400BancoDoBrasil() {

@@ -29,6 +29,9 @@ std::span<const CodigoTipo<TFxTipoOcorrencia>> MovimentosRemessa240Febraban();
 // reads runs of them alike.
 std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno240Santander();
 std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetornoSantander();
+// Banestes' return codes (the same in both formats); Banese reads them all in CNAB 240 and all
+// but 29 and 33 to 35 in CNAB 400.
+std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetornoBanestes();
 
 // Banco do Brasil's CNAB 400 return and remittance codes, which the layouts derived from it
 // (Banco da Amazônia, CrediSIS, the Banco do Brasil/SICOOB agreement, Ailos) give alike or in
