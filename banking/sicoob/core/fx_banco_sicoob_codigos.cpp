@@ -11,7 +11,7 @@ namespace {
 
 using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
 
-const CodTipo kRetorno[] = {
+constexpr CodTipo kRetorno[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
     {4, toRetornoTransferenciaCarteiraEntrada},
@@ -62,44 +62,14 @@ const CodTipo kRetorno[] = {
 
 // Kind to code. The kinds the readers give and the table of codes back do not mirror each
 // other; the kinds read from codes 07, 08, 20, 40, 44, 45, 60 and 98 answer with the code read.
-const CodTipo kCodigo[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {6, toRetornoLiquidado},
-    {7, toRetornoBaixaTransferenciaParaDesconto},
-    {9, toRetornoBaixaSimples},
-    {10, toRetornoBaixaSolicitada},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoLiquidadoEmCartorio},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
+// The runs the two tables share are the reading table's.
+const CodTipo kBaixaTransferenciaDesconto[] = {{7, toRetornoBaixaTransferenciaParaDesconto}};
+const CodTipo kSacadoAlterado[] = {
     {20, toRetornoDebitoEmConta},
     {21, toRetornoNomeSacadoAlterado},
     {22, toRetornoEnderecoSacadoAlterado},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
-    {27, toRetornoDadosAlterados},
-    {28, toRetornoDebitoTarifas},
-    {30, toRetornoAlteracaoDadosRejeitados},
-    {33, toRetornoAcertoDadosRateioCredito},
-    {37, toRetornoEmailSMSRejeitado},
-    {38, toRetornoAlterarPrazoLimiteRecebimento},
-    {39, toRetornoDispensarPrazoLimiteRecebimento},
-    {48, toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca},
-    {50, toRetornoTituloPagoEmCheque},
-    {51, toRetornoTarifaMensalRefEntradasBancosCorrespCarteira},
-    {52, toRetornoTarifaMensalBaixasCarteira},
-    {53, toRetornoTarifaMensalBaixasBancosCorrespCarteira},
-    {54, toRetornoBaixaTituloNegativadoSemProtesto},
-    {55, toRetornoConfirmacaoPedidoDispensaMulta},
-    {56, toRetornoConfirmacaoPedidoCobrancaMulta},
+};
+const CodTipo kCodigoFim[] = {
     {80, toRetornoConfirmacaoRecebPedidoNegativacao},
     {96, toRetornoDespesasProtesto},
     {97, toRetornoDespesasSustacaoProtesto},
@@ -112,6 +82,15 @@ const CodTipo kCodigo[] = {
     {45, toRetornoChequeCompensado},
     {60, toRetornoJurosDispensados},
     {98, toRetornoProtestado},
+};
+constexpr std::span<const CodTipo> kCodigo[] = {
+    Trecho(kRetorno, 2, 6),
+    kBaixaTransferenciaDesconto,
+    Trecho(kRetorno, 9, 19),
+    kSacadoAlterado,
+    Trecho(kRetorno, 23, 39),
+    Trecho(kRetorno, 48, 56),
+    kCodigoFim,
 };
 
 struct TipoTexto {
@@ -360,7 +339,7 @@ TFxTipoOcorrencia TFxBancoSicoob::CodOcorrenciaToTipo(int codOcorrencia) {
 }
 
 QString TFxBancoSicoob::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kCodigo}, tipo).value_or(2));
+    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>(kCodigo, tipo).value_or(2));
 }
 
 QString TFxBancoSicoob::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
