@@ -84,66 +84,6 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kRetorno400[] = {
     {74, toRetornoConfirmacaoPedidoExclNegativacao},
 };
 
-constexpr CodigoTipo<TFxTipoOcorrencia> kTipos240Febraban[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {6, toRetornoLiquidado},
-    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
-    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
-    {9, toRetornoBaixaAutomatica},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoBaixadoFrancoPagamento},
-    {17, toRetornoLiquidadoSemRegistro},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {23, toRetornoEntradaEmCartorio},
-    {24, toRetornoRetiradoDeCartorio},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
-    {27, toRetornoAlteracaoUsoCedente},
-    {28, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado},
-    {30, toRetornoAlteracaoDadosRejeitados},
-    {33, toRetornoAcertoDadosRateioCredito},
-    {34, toRetornoCancelamentoDadosRateio},
-    {35, toRetornoDesagendamentoDebitoAutomatico},
-    {36, toRetornoConfirmacaoEmailSMS},
-    {37, toRetornoEmailSMSRejeitado},
-    {38, toRetornoAlterarPrazoLimiteRecebimento},
-    {39, toRetornoDispensarPrazoLimiteRecebimento},
-    {40, toRetornoAlteracaoSeuNumero},
-    {41, toRetornoAcertoControleParticipante},
-    {42, toRetornoDadosAlterados},
-    {43, toRetornoAlterarSacadorAvalista},
-    {44, toRetornoChequeDevolvido},
-    {45, toRetornoChequeCompensado},
-    {46, toRetornoProtestoSustado},
-    {47, toRetornoProtestoImediatoFalencia},
-    {48, toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca},
-    {49, toRetornoTipoCobrancaAlterado},
-    {50, toRetornoChequePendenteCompensacao},
-    {51, toRetornoTituloDDAReconhecidoPagador},
-    {52, toRetornoTituloDDANaoReconhecidoPagador},
-    {53, toRetornoTituloDDARecusadoCIP},
-    {54, toRetornoBaixaTituloNegativadoSemProtesto},
-    {55, toRetornoConfirmacaoPedidoDispensaMulta},
-    {56, toRetornoConfirmacaoPedidoCobrancaMulta},
-    {57, toRetornoRecebimentoInstrucaoAlterarJuros},
-    {58, toRetornoAlterarDataDesconto},
-    {59, toRetornoConfirmacaoPedidoAlteracaoBeneficiarioTitulo},
-    {60, toRetornoRecebimentoInstrucaoDispensarJuros},
-    {61, toRetornoConfirmacaoAlteracaoValorNominal},
-    {62, toRetornoTituloSustadoJudicialmente},
-    {63, toRetornoTituloSustadoJudicialmente},
-    {64, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual},
-    {65, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
-};
-
 constexpr CodigoTipo<TFxTipoOcorrencia> kTipos240Caixa[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
@@ -418,6 +358,58 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa400BancoDoBrasil[] = {
     {40, toRemessaAlterarModalidade},
 };
 
+// The FEBRABAN CNAB 240 movement codes as BTG Pactual reads them: runs of the tables above and
+// of Banestes' and Banco do Brasil's below, and rows of their own.
+constexpr CodigoTipo<TFxTipoOcorrencia> kBaixasEInstrucoes240[] = {
+    {9, toRetornoBaixaAutomatica},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoBaixadoFrancoPagamento},
+    {17, toRetornoLiquidadoSemRegistro},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {23, toRetornoEntradaEmCartorio},
+};
+constexpr CodigoTipo<TFxTipoOcorrencia> kRateioEDebito240[] = {
+    {33, toRetornoAcertoDadosRateioCredito},
+    {34, toRetornoCancelamentoDadosRateio},
+    {35, toRetornoDesagendamentoDebitoAutomatico},
+};
+constexpr CodigoTipo<TFxTipoOcorrencia> kDadosECheques240[] = {
+    {42, toRetornoDadosAlterados},
+    {43, toRetornoAlterarSacadorAvalista},
+    {44, toRetornoChequeDevolvido},
+    {45, toRetornoChequeCompensado},
+    {46, toRetornoProtestoSustado},
+    {47, toRetornoProtestoImediatoFalencia},
+    {48, toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca},
+};
+constexpr CodigoTipo<TFxTipoOcorrencia> kMultasEJuros240[] = {
+    {55, toRetornoConfirmacaoPedidoDispensaMulta},
+    {56, toRetornoConfirmacaoPedidoCobrancaMulta},
+    {57, toRetornoRecebimentoInstrucaoAlterarJuros},
+    {58, toRetornoAlterarDataDesconto},
+    {59, toRetornoConfirmacaoPedidoAlteracaoBeneficiarioTitulo},
+    {60, toRetornoRecebimentoInstrucaoDispensarJuros},
+    {61, toRetornoConfirmacaoAlteracaoValorNominal},
+    {62, toRetornoTituloSustadoJudicialmente},
+    {63, toRetornoTituloSustadoJudicialmente},
+    {64, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual},
+    {65, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
+};
+constexpr std::span<const CodigoTipo<TFxTipoOcorrencia>> kTipos240Febraban[] = {
+    Trecho(kTiposBanestes, 2, 8),
+    kBaixasEInstrucoes240,
+    Trecho(kTipos240BancoDoBrasil, 24, 30),
+    kRateioEDebito240,
+    Trecho(kRetorno240, 36, 41),
+    kDadosECheques240,
+    Trecho(kRetorno240, 49, 54),
+    kMultasEJuros240,
+};
+
 }  // namespace
 
 std::span<const CodigoTexto> TextosRetorno240AmazoniaCrediSIS() {
@@ -432,8 +424,12 @@ std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetornoBradesco400() {
     return kRetorno400;
 }
 
-std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno240Febraban() {
+SegmentosTipo<TFxTipoOcorrencia> TiposRetorno240Febraban() {
     return kTipos240Febraban;
+}
+
+std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno240BaixasEInstrucoes() {
+    return kBaixasEInstrucoes240;
 }
 
 std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno240Caixa() {

@@ -11,9 +11,11 @@ namespace banking {
 // The CNAB 240 occurrence texts of Banco da Amazônia and CrediSIS, which BTG Pactual gives
 // too beside texts of its own.
 std::span<const CodigoTexto> TextosRetorno240AmazoniaCrediSIS();
-// The kinds of the FEBRABAN CNAB 240 movement codes 02 to 65 as BTG Pactual reads them all;
-// CrediSIS reads runs of them alike.
-std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno240Febraban();
+// The kinds of the FEBRABAN CNAB 240 movement codes 02 to 65 as BTG Pactual reads them all.
+SegmentosTipo<TFxTipoOcorrencia> TiposRetorno240Febraban();
+// Its codes 09 to 23 (write-offs, rebates, a new due date, protest instructions), which CrediSIS
+// reads alike.
+std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetorno240BaixasEInstrucoes();
 // The kinds of the codes proper to each format, ahead of the group both formats share, in the
 // Bradesco and Uniprime returns.
 std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetornoBradesco240();

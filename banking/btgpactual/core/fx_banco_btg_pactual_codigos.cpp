@@ -85,7 +85,7 @@ TFxTipoOcorrencia TFxBancoBTGPactual::CodOcorrenciaToTipo(int codOcorrencia) {
     if (codOcorrencia <= 0) {
         return toTipoOcorrenciaNenhum;
     }
-    return TipoDoCodigo<TFxTipoOcorrencia>({TiposRetorno240Febraban()}, codOcorrencia)
+    return TipoDoCodigo<TFxTipoOcorrencia>(TiposRetorno240Febraban(), codOcorrencia)
         .value_or(toRetornoOutrasOcorrencias);
 }
 
@@ -93,7 +93,7 @@ QString TFxBancoBTGPactual::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
     if (tipo == toRetornoTituloSustadoJudicialmente) {
         return QStringLiteral("63");
     }
-    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({TiposRetorno240Febraban()}, tipo);
+    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>(TiposRetorno240Febraban(), tipo);
     return codigo ? CodigoDoisDigitos(*codigo) : QString();
 }
 

@@ -141,8 +141,9 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa240[] = {
 using Tipos = std::span<const CodigoTipo<TFxTipoOcorrencia>>;
 
 SegmentosTipo<TFxTipoOcorrencia> Ocorrencias(bool cnab240) {
-    static const Tipos k240[] = {Trecho(TiposRetorno240Febraban(), 2, 6),
-                                 Trecho(TiposRetorno240Febraban(), 9, 30), kCheques240};
+    static const Tipos k240[] = {Trecho(TiposRetornoBanestes(), 2, 6),
+                                 TiposRetorno240BaixasEInstrucoes(),
+                                 Trecho(TiposRetorno240BancoDoBrasil(), 24, 30), kCheques240};
     static const Tipos k400[] = {
         kOcorrencias400Inicio, TiposRetorno400BaixaEAbatimento(), kOcorrencias400Meio,
         Trecho(TiposRetorno400BancoDoBrasil(), 24, 39), kOcorrencias400Fim};
