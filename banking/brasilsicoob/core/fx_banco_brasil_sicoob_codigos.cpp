@@ -122,17 +122,8 @@ constexpr CodigoTexto kMotivosLiquidacao[] = {
     {9, "09-Liquidação em cartório"},
 };
 
-constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaConcederDesconto},
-    {8, toRemessaCancelarDesconto},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtestoBaixa},
-    {31, toRemessaOutrasOcorrencias},
-};
+// The remittance movements: the first FEBRABAN ones up to code 10, then code 31.
+constexpr CodigoTipo<TFxTipoOcorrencia> kOutrasOcorrencias[] = {{31, toRemessaOutrasOcorrencias}};
 
 using Tipos = std::span<const CodigoTipo<TFxTipoOcorrencia>>;
 
@@ -141,6 +132,8 @@ const Tipos kOcorrenciasLidas[] = {kOcorrenciasLidasInicio, TiposRetorno400Baixa
 // Read first, then the codes only written.
 const Tipos kOcorrencias[] = {kOcorrenciasLidasInicio, TiposRetorno400BaixaEAbatimento(),
                               kOcorrenciasLidasFim, kOcorrenciasEscritas};
+
+const Tipos kRemessa[] = {Trecho(MovimentosRemessa240Febraban(), 2, 10), kOutrasOcorrencias};
 
 }  // namespace
 
@@ -186,11 +179,11 @@ QString TFxBancoBrasilSicoob::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tip
 }
 
 TFxTipoOcorrencia TFxBancoBrasilSicoob::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRemessa}, codOcorrencia).value_or(toRemessaRegistrar);
+    return TipoDoCodigo<TFxTipoOcorrencia>(kRemessa, codOcorrencia).value_or(toRemessaRegistrar);
 }
 
 QString TFxBancoBrasilSicoob::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kRemessa}, tipo).value_or(1));
+    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>(kRemessa, tipo).value_or(1));
 }
 
 }  // namespace banking

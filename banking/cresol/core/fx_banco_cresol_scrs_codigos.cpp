@@ -6,6 +6,7 @@
 #include "banking/boleto/core/fx_motivos_bradesco400.h"
 #include "banking/boleto/core/fx_motivos_compartilhados.h"
 #include "banking/boleto/core/fx_ocorrencias_bradesco_formatos.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/cresol/core/fx_banco_cresol_scrs.h"
 
@@ -13,24 +14,22 @@ namespace banking {
 
 namespace {
 
-constexpr CodigoTipo<TFxTipoOcorrencia> kMovimentosRemessa[] = {
+// The remittance movements read back: codes 04 to 10 as Banco do Brasil gives them, around the
+// bank's own.
+constexpr CodigoTipo<TFxTipoOcorrencia> kMovimentosRemessaInicio[] = {
     {2, toRemessaBaixar},
     {3, toRemessaProtestoFinsFalimentares},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtestoBaixa},
-    {11, toRemessaCancelarInstrucaoProtesto},
-    {22, toRemessaTransfCessaoCreditoIDProd10},
-    {23, toRemessaTransferenciaCarteira},
-    {24, toRemessaDevTransferenciaCarteira},
-    {31, toRemessaOutrasOcorrencias},
-    {68, toRemessaAcertarRateioCredito},
+};
+
+constexpr CodigoTipo<TFxTipoOcorrencia> kMovimentosRemessaFim[] = {
+    {11, toRemessaCancelarInstrucaoProtesto}, {22, toRemessaTransfCessaoCreditoIDProd10},
+    {23, toRemessaTransferenciaCarteira},     {24, toRemessaDevTransferenciaCarteira},
+    {31, toRemessaOutrasOcorrencias},         {68, toRemessaAcertarRateioCredito},
     {69, toRemessaCancelarRateioCredito},
 };
+const std::span<const CodigoTipo<TFxTipoOcorrencia>> kMovimentosRemessa[] = {
+    kMovimentosRemessaInicio, Trecho(MovimentosRemessa400BancoDoBrasil(), 4, 10),
+    kMovimentosRemessaFim};
 
 // Reasons of a text code ("A1", "G2"), compared whole.
 struct MotivoTexto {

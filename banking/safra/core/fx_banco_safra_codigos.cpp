@@ -2,6 +2,8 @@
 // and the reasons of a refused command, in Safra's wording and in the wording of the
 // agreement collected through Bradesco.
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
+#include "banking/boleto/core/fx_ocorrencias_inter.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/safra/core/fx_banco_safra.h"
 
@@ -125,14 +127,8 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa[] = {
 };
 
 // The CNAB 240 movements, where codes 07, 10, 11, 31 and 98 say other things than in CNAB 400.
-constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa240[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
+// (Banco do Brasil's movements up to code 09, then these.)
+constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa240Proprios[] = {
     {10, toRemessaConcederDesconto},
     {11, toRemessaCancelarDesconto},
     {18, toRemessaCancelarInstrucaoProtesto},
@@ -141,14 +137,8 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa240[] = {
 };
 
 // Codes read back from a remittance of the agreement collected through Bradesco.
-constexpr CodigoTipo<TFxTipoOcorrencia> kRemessaBradesco[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarUsoEmpresa},
-    {8, toRemessaAlterarSeuNumero},
-    {9, toRemessaProtestar},
+// (Banco Inter's movements up to code 09, then these.)
+constexpr CodigoTipo<TFxTipoOcorrencia> kRemessaBradescoPropria[] = {
     {10, toRemessaNaoProtestar},
     {11, toRemessaDispensarJuros},
 };
@@ -414,9 +404,11 @@ TFxTipoOcorrencia TFxBancoSafra::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
 }
 
 QString TFxBancoSafra::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    const auto codigo = FxBoleto().LayoutRemessa == c240
-                            ? CodigoDoTipo<TFxTipoOcorrencia>({kRemessa240}, tipo)
-                            : CodigoDoTipo<TFxTipoOcorrencia>({kRemessa}, tipo);
+    const auto codigo =
+        FxBoleto().LayoutRemessa == c240
+            ? CodigoDoTipo<TFxTipoOcorrencia>(
+                  {Trecho(MovimentosRemessa400BancoDoBrasil(), 2, 9), kRemessa240Proprios}, tipo)
+            : CodigoDoTipo<TFxTipoOcorrencia>({kRemessa}, tipo);
     return CodigoDoisDigitos(codigo.value_or(1));
 }
 
@@ -445,13 +437,16 @@ QString TFxBancoSafraBradesco::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia, i
 }
 
 TFxTipoOcorrencia TFxBancoSafraBradesco::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRemessaBradesco}, codOcorrencia)
+    return TipoDoCodigo<TFxTipoOcorrencia>(
+               {Trecho(MovimentosRemessaInter(), 2, 9), kRemessaBradescoPropria}, codOcorrencia)
         .value_or(toRemessaRegistrar);
 }
 
 QString TFxBancoSafraBradesco::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
     return CodigoDoisDigitos(
-        CodigoDoTipo<TFxTipoOcorrencia>({kRemessaBradesco, kRemessaBradescoEscrita}, tipo)
+        CodigoDoTipo<TFxTipoOcorrencia>({Trecho(MovimentosRemessaInter(), 2, 9),
+                                         kRemessaBradescoPropria, kRemessaBradescoEscrita},
+                                        tipo)
             .value_or(1));
 }
 

@@ -2,6 +2,7 @@
 // "NN-TEXTO"; rejection and settlement texts follow the FEBRABAN CNAB 240 tables the bank uses.
 // A reason of a table whose wording is not carried here is written "NN - Motivo NN"; a code a
 // table does not list, whole, followed by " - Outros Motivos".
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
 
@@ -402,16 +403,8 @@ QString TFxBancoSicoob::CodigoMovimento400(TFxTipoOcorrencia tipo) {
 }
 
 QString TFxBancoSicoob::CodigoMovimento240(TFxTipoOcorrencia tipo) {
+    // The first FEBRABAN movements, then the bank's own.
     static const CodTipo kMovimento[] = {
-        {2, toRemessaBaixar},
-        {4, toRemessaConcederAbatimento},
-        {5, toRemessaCancelarAbatimento},
-        {6, toRemessaAlterarVencimento},
-        {7, toRemessaConcederDesconto},
-        {8, toRemessaCancelarDesconto},
-        {9, toRemessaProtestar},
-        {10, toRemessaCancelarInstrucaoProtestoBaixa},
-        {11, toRemessaCancelarInstrucaoProtesto},
         {12, toRemessaAlterarJurosMora},
         {13, toRemessaDispensarJuros},
         {14, toRemessaAlterarMulta},
@@ -423,7 +416,9 @@ QString TFxBancoSicoob::CodigoMovimento240(TFxTipoOcorrencia tipo) {
         {31, toRemessaAlterarOutrosDados},
         {45, toRemessaNegativacaoSemProtesto},
     };
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kMovimento}, tipo).value_or(1));
+    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>(
+                                 {Trecho(MovimentosRemessa240Febraban(), 2, 11), kMovimento}, tipo)
+                                 .value_or(1));
 }
 
 }  // namespace banking
