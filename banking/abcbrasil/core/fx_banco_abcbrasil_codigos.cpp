@@ -85,31 +85,11 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kCodigos[] = {
     {14, toRetornoVencimentoAlterado},
 };
 
-constexpr CodigoTexto kDescricoes[] = {
+// The texts the bank words otherwise than Banestes and Ailos, whose runs it gives as they stand.
+constexpr CodigoTexto kDescricoesProprias[] = {
     {1, "01-Título Não Existe"},
-    {2, "02-Entrada Confirmada"},
-    {3, "03-Entrada Rejeitada"},
-    {4, "04-Transferência de Carteira/Entrada"},
-    {5, "05-Transferência de Carteira/Baixa"},
-    {6, "06-Liquidação"},
-    {7, "07-Confirmação do Recebimento da Instrução de Desconto"},
-    {8, "08-Confirmação do Recebimento do Cancelamento do Desconto"},
-    {9, "09-Baixa"},
     {11, "11-Títulos em Carteira (Em Ser)"},
-    {12, "12-Confirmação Recebimento Instrução de Abatimento"},
-    {13, "13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
-    {14, "14-Confirmação Recebimento Instrução Alteração de Vencimento"},
-    {17, "17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
-    {19, "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, "20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {23, "23-Remessa a Cartório (Aponte em Cartório)"},
-    {24, "24-Retirada de Cartório e Manutenção em Carteira"},
-    {25, "25-Protestado e Baixado (Baixa por Ter Sido Protestado)"},
-    {26, "26-Instrução Rejeitada"},
-    {27, "27-Confirmação do Pedido de Alteração de Outros Dados"},
-    {28, "28-Débito de Tarifas/Custas"},
     {29, "29-Ocorrências do Sacado"},
-    {30, "30-Alteração de Dados Rejeitada"},
     {53, "53-Título DDA recusado pela CIP"},
     {94, "94-Confirma Recebimento de Instrução de Sustar e Alterar Vencimento"},
     {96, "96-Confirma Recebimento de Instrução de Alteração do ‘Seu Número’"},
@@ -345,6 +325,14 @@ QString TextoDoMotivo(std::span<const MotivoTexto> tabela, const QString& codigo
     return QString();
 }
 
+SegmentosTexto Descricoes() {
+    static const std::span<const CodigoTexto> k[] = {
+        kDescricoesProprias, Trecho(TextosRetornoBanestes(), 2, 9),
+        Trecho(TextosRetorno240Ailos(), 12, 20), Trecho(TextosRetorno240Ailos(), 23, 28),
+        Trecho(TextosRetornoBanestes(), 30, 30)};
+    return k;
+}
+
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoABCBrasil::CodOcorrenciaToTipo(int codOcorrencia) {
@@ -371,9 +359,9 @@ QString TFxBancoABCBrasil::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
         // are the settlement and costs at the notary's.
         switch (tipo) {
             case toRetornoRecebimentoInstrucaoProtestar:
-                return TextoDoCodigo({kDescricoes}, 19);
+                return TextoDoCodigo(Descricoes(), 19);
             case toRetornoRecebimentoInstrucaoSustarProtesto:
-                return TextoDoCodigo({kDescricoes}, 20);
+                return TextoDoCodigo(Descricoes(), 20);
             case toRetornoLiquidadoEmCartorio:
                 return QStringLiteral("17-Liquidação em Cartório");
             case toRetornoCustasCartorio:
@@ -388,7 +376,7 @@ QString TFxBancoABCBrasil::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
     }
     const QString codigo = TipoOcorrenciaToCod(tipo);
     if (!codigo.isEmpty()) {
-        return TextoDoCodigo({kDescricoes}, codigo.toInt());
+        return TextoDoCodigo(Descricoes(), codigo.toInt());
     }
     if (const auto semTexto = CodigoDoTipo<TFxTipoOcorrencia>({kSemTexto}, tipo)) {
         return QStringLiteral("%1 - Motivo %1").arg(CodigoDoisDigitos(*semTexto));

@@ -87,40 +87,6 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias240Fim[] = {
     {97, toRetornoConfirmacaoInstrucaoAnuencia},
 };
 
-constexpr CodigoTexto kDescricoes240[] = {
-    {2, "02-Entrada Confirmada"},
-    {3, "03-Entrada Rejeitada"},
-    {6, "06-Liquidação"},
-    {7, "07-Confirmação do Recebimento da Instrução de Desconto"},
-    {8, "08-Confirmação do Recebimento do Cancelamento do Desconto"},
-    {9, "09-Baixa"},
-    {12, "12-Confirmação Recebimento Instrução de Abatimento"},
-    {13, "13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
-    {14, "14-Confirmação Recebimento Instrução Alteração de Vencimento"},
-    {17, "17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
-    {19, "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, "20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {22, "22-Título Enviado ao Cartório"},
-    {23, "23-Remessa a Cartório (Aponte em Cartório)"},
-    {24, "24-Retirada de Cartório e Manutenção em Carteira"},
-    {25, "25-Protestado e Baixado (Baixa por Ter Sido Protestado)"},
-    {26, "26-Instrução Rejeitada"},
-    {27, "27-Confirmação do Pedido de Alteração de Outros Dados"},
-    {28, "28-Débito de Tarifas/Custas"},
-    {36, "36-Confirmação de envio de e-mail e SMS"},
-    {37, "37-Envio de e-mail/SMS rejeitado"},
-    {42, "42-Confirmação da alteração dos dados do Sacado"},
-    {46, "46-Instrução para cancelar protesto confirmada"},
-    {51, "51-Título DDA reconhecido pelo Pagador"},
-    {52, "52-Título DDA não reconhecido pelo Pagador"},
-    {89, "89-Rejeição cartorária"},
-    {91, "91-Título em aberto não enviado ao pagador"},
-    {92, "92-Inconsistência Negativação Serasa"},
-    {93, "93-Inclusão Negativação via Serasa"},
-    {94, "94-Exclusão Negativação Serasa"},
-    {97, "97-Confirmação de instrução automática de anuência"},
-};
-
 // The CNAB 400 movements read back: Banco do Brasil's up to code 32.
 std::span<const CodigoTipo<TFxTipoOcorrencia>> Remessa400() {
     return Trecho(MovimentosRemessa400BancoDoBrasil(), 2, 32);
@@ -289,9 +255,9 @@ QString TFxBancoAilos::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
     if (!codigo) {
         return QString();
     }
-    return TextoDoCodigo({cnab240 ? std::span<const CodigoTexto>(kDescricoes240)
-                                  : std::span<const CodigoTexto>(kDescricoes400)},
-                         *codigo);
+    return TextoDoCodigo(
+        {cnab240 ? TextosRetorno240Ailos() : std::span<const CodigoTexto>(kDescricoes400)},
+        *codigo);
 }
 
 QString TFxBancoAilos::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {

@@ -13,45 +13,6 @@ namespace {
 
 using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
 
-const CodigoTexto kDescricoes[] = {
-    {2, "02-Entrada Confirmada"},
-    {3, "03-Entrada Rejeitada"},
-    {4, "04-Transferência de Carteira/Entrada"},
-    {5, "05-Transferência de Carteira/Baixa"},
-    {6, "06-Liquidação"},
-    {7, "07-Confirmação do Recebimento da Instrução de Desconto"},
-    {8, "08-Confirmação do Recebimento do Cancelamento do Desconto"},
-    {9, "09-Baixa"},
-    {11, "11-Títulos em Carteira (em Ser)"},
-    {12, "12-Confirmação Recebimento Instrução de Abatimento"},
-    {13, "13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
-    {14, "14-Confirmação Recebimento Instrução Alteração de Vencimento"},
-    {17, "17-Liquidação após Baixa ou Liquidação Título não Registrado"},
-    {19, "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, "20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {21, "21-Solicitação de 2ª Via de Instrumento de Protesto"},
-    {22, "22-Envio de 2ª Via de Instrumento de Protesto pelo Cartório"},
-    {23, "23-Remessa a Cartório (Aponte em Cartório)"},
-    {24, "24-Retirada de Cartório e Manutenção em Carteira"},
-    {25, "25-Protestado e Baixado (Baixa por ter sido Protestado)"},
-    {26, "26-Instrução Rejeitada"},
-    {27, "27-Confirmação do Pedido de Alteração de Outros Dados"},
-    {28, "28-Débito de Tarifas/Custas"},
-    {29, "29-Ocorrências do Pagador"},
-    {30, "30-Alteração de Dados Rejeitada"},
-    {33, "33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
-    {34, "34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
-    {35, "35-Confirmação do Desagendamento do Débito Automático"},
-    {40, "40-Confirmação da Alteração do Número do Título Dado pelo Beneficiário"},
-    {42, "42-Confirmação da Alteração dos Dados do Pagador"},
-    {43, "43-Confirmação da Alteração dos Dados do Sacador/Avalista"},
-    {51, "51-Título DDA Reconhecido pelo Pagador"},
-    {52, "52-Título DDA não Reconhecido pelo Pagador"},
-    {53, "53-Título DDA Recusado pela CIP"},
-    {98, "98-Instrução de Protesto Processada"},
-    {99, "99-Remessa Rejeitada"},
-};
-
 const CodigoTexto kRejeicao[] = {
     {1, "CODIGO DO BANCO INVALIDO"},
     {2, "CÓDIGO DO REGISTRO DETALHE INVÁLIDO"},
@@ -278,7 +239,7 @@ QString TFxBancoBanestes::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
 QString TFxBancoBanestes::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
     // A kind without a code of its own has no text (never the text of code 02).
     const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({TiposRetornoBanestes()}, tipo);
-    return codigo ? TextoDoCodigo({kDescricoes}, *codigo) : QString();
+    return codigo ? TextoDoCodigo({TextosRetornoBanestes()}, *codigo) : QString();
 }
 
 QString TFxBancoBanestes::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {

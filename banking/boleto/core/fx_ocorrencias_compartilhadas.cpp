@@ -240,6 +240,79 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kTiposBanestes[] = {
     {99, toRetornoRemessaRejeitada},
 };
 
+constexpr CodigoTexto kTextos240Ailos[] = {
+    {2, "02-Entrada Confirmada"},
+    {3, "03-Entrada Rejeitada"},
+    {6, "06-Liquidação"},
+    {7, "07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, "08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {9, "09-Baixa"},
+    {12, "12-Confirmação Recebimento Instrução de Abatimento"},
+    {13, "13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, "14-Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {17, "17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {19, "19-Confirmação Recebimento Instrução de Protesto"},
+    {20, "20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {22, "22-Título Enviado ao Cartório"},
+    {23, "23-Remessa a Cartório (Aponte em Cartório)"},
+    {24, "24-Retirada de Cartório e Manutenção em Carteira"},
+    {25, "25-Protestado e Baixado (Baixa por Ter Sido Protestado)"},
+    {26, "26-Instrução Rejeitada"},
+    {27, "27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, "28-Débito de Tarifas/Custas"},
+    {36, "36-Confirmação de envio de e-mail e SMS"},
+    {37, "37-Envio de e-mail/SMS rejeitado"},
+    {42, "42-Confirmação da alteração dos dados do Sacado"},
+    {46, "46-Instrução para cancelar protesto confirmada"},
+    {51, "51-Título DDA reconhecido pelo Pagador"},
+    {52, "52-Título DDA não reconhecido pelo Pagador"},
+    {89, "89-Rejeição cartorária"},
+    {91, "91-Título em aberto não enviado ao pagador"},
+    {92, "92-Inconsistência Negativação Serasa"},
+    {93, "93-Inclusão Negativação via Serasa"},
+    {94, "94-Exclusão Negativação Serasa"},
+    {97, "97-Confirmação de instrução automática de anuência"},
+};
+
+constexpr CodigoTexto kTextosBanestes[] = {
+    {2, "02-Entrada Confirmada"},
+    {3, "03-Entrada Rejeitada"},
+    {4, "04-Transferência de Carteira/Entrada"},
+    {5, "05-Transferência de Carteira/Baixa"},
+    {6, "06-Liquidação"},
+    {7, "07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, "08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {9, "09-Baixa"},
+    {11, "11-Títulos em Carteira (em Ser)"},
+    {12, "12-Confirmação Recebimento Instrução de Abatimento"},
+    {13, "13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, "14-Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {17, "17-Liquidação após Baixa ou Liquidação Título não Registrado"},
+    {19, "19-Confirmação Recebimento Instrução de Protesto"},
+    {20, "20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {21, "21-Solicitação de 2ª Via de Instrumento de Protesto"},
+    {22, "22-Envio de 2ª Via de Instrumento de Protesto pelo Cartório"},
+    {23, "23-Remessa a Cartório (Aponte em Cartório)"},
+    {24, "24-Retirada de Cartório e Manutenção em Carteira"},
+    {25, "25-Protestado e Baixado (Baixa por ter sido Protestado)"},
+    {26, "26-Instrução Rejeitada"},
+    {27, "27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, "28-Débito de Tarifas/Custas"},
+    {29, "29-Ocorrências do Pagador"},
+    {30, "30-Alteração de Dados Rejeitada"},
+    {33, "33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
+    {34, "34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
+    {35, "35-Confirmação do Desagendamento do Débito Automático"},
+    {40, "40-Confirmação da Alteração do Número do Título Dado pelo Beneficiário"},
+    {42, "42-Confirmação da Alteração dos Dados do Pagador"},
+    {43, "43-Confirmação da Alteração dos Dados do Sacador/Avalista"},
+    {51, "51-Título DDA Reconhecido pelo Pagador"},
+    {52, "52-Título DDA não Reconhecido pelo Pagador"},
+    {53, "53-Título DDA Recusado pela CIP"},
+    {98, "98-Instrução de Protesto Processada"},
+    {99, "99-Remessa Rejeitada"},
+};
+
 constexpr CodigoTexto kTextos400BancoDoBrasil[] = {
     {2, "02-Confirmação de Entrada de Título"},
     {3, "03-Comando recusado"},
@@ -454,6 +527,14 @@ std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetornoSantander() {
 
 std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetornoBanestes() {
     return kTiposBanestes;
+}
+
+std::span<const CodigoTexto> TextosRetorno240Ailos() {
+    return kTextos240Ailos;
+}
+
+std::span<const CodigoTexto> TextosRetornoBanestes() {
+    return kTextosBanestes;
 }
 
 std::span<const CodigoTexto> TextosRetorno400BancoDoBrasil() {

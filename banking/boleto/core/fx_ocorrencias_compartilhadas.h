@@ -34,6 +34,10 @@ std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetornoSantander();
 // Banestes' return codes (the same in both formats); Banese reads them all in CNAB 240 and all
 // but 29 and 33 to 35 in CNAB 400.
 std::span<const CodigoTipo<TFxTipoOcorrencia>> TiposRetornoBanestes();
+// The occurrence texts of Ailos' CNAB 240 return and of Banestes' return, of which ABC Brasil
+// gives runs as they stand.
+std::span<const CodigoTexto> TextosRetorno240Ailos();
+std::span<const CodigoTexto> TextosRetornoBanestes();
 
 // Banco do Brasil's CNAB 400 return and remittance codes, which the layouts derived from it
 // (Banco da Amazônia, CrediSIS, the Banco do Brasil/SICOOB agreement, Ailos) give alike or in
