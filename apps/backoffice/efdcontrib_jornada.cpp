@@ -1,8 +1,9 @@
 // efdcontrib for the first-day journey, built with the tests only and never shipped: the program
 // of programa_efdcontrib.h; with BO_TESTE_JORNADA set, when the test asks it generates the EFD
-// Contribuições file of the current month into that folder ("EFDCONTRIB.TXT") as a user does
+// Contribuições file of the journey's period into that folder ("EFDCONTRIB.TXT") as a user does
 // (months, year, "NF-e" ticked, the first contribution and revenue codes, the file,
 // "Confirmar") and reports what it showed.
+#include "apps/backoffice/periodo_jornada.h"
 #include "apps/backoffice/relato_programa_teste.h"
 #include "apps/efdcontrib/programa_efdcontrib.h"
 #include "tools/sped/efdcontrib/ui/frm_principal_contribuicoes.h"
@@ -23,10 +24,10 @@ int main(int argc, char** argv) {
         }
         QTimer::singleShot(0, &j, [&j, relato] {
             relato->AoIniciar(j, [&j] {
-                const QDate hoje = QDate::currentDate();
-                j.edtMesInicial->setCurrentIndex(hoje.month() - 1);
-                j.edtMesFinal->setCurrentIndex(hoje.month() - 1);
-                j.edtAno->setValue(hoje.year());
+                const QDate inicio = backoffice::teste::InicioPeriodoJornada();
+                j.edtMesInicial->setCurrentIndex(inicio.month() - 1);
+                j.edtMesFinal->setCurrentIndex(inicio.month() - 1);
+                j.edtAno->setValue(inicio.year());
                 j.chNFE->setChecked(true);
                 // The codes of the contribution and of the revenues: the first of each list.
                 for (QComboBox* c : {j.edtCodigoContribucaoSocialApurada, j.edtCodigoReceitaPis,

@@ -1,7 +1,8 @@
 // efdicmsipi for the first-day journey, built with the tests only and never shipped: the program
 // of programa_efdicmsipi.h; with BO_TESTE_JORNADA set, when the test asks it generates the EFD
-// ICMS/IPI file of the current month into that folder ("EFDICMSIPI.TXT") as a user does (the
+// ICMS/IPI file of the journey's period into that folder ("EFDICMSIPI.TXT") as a user does (the
 // period's dates, the file, "Confirmar") and reports what it showed.
+#include "apps/backoffice/periodo_jornada.h"
 #include "apps/backoffice/relato_programa_teste.h"
 #include "apps/efdicmsipi/programa_efdicmsipi.h"
 #include "tools/sped/efdicmsipi/ui/frm_principal_efd.h"
@@ -20,9 +21,9 @@ int main(int argc, char** argv) {
         }
         QTimer::singleShot(0, &j, [&j, relato] {
             relato->AoIniciar(j, [&j] {
-                const QDate hoje = QDate::currentDate();
-                j.edtDataInicial->setDate(QDate(hoje.year(), hoje.month(), 1));
-                j.edtDataFinal->setDate(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
+                const QDate inicio = backoffice::teste::InicioPeriodoJornada();
+                j.edtDataInicial->setDate(inicio);
+                j.edtDataFinal->setDate(inicio.addMonths(1).addDays(-1));
                 j.edArquivo->setText(qEnvironmentVariable("BO_TESTE_JORNADA") +
                                      QStringLiteral("/EFDICMSIPI.TXT"));
                 j.btConfirma->click();

@@ -2,7 +2,7 @@
 // menu item while backoffice's own connection is open on the same embedded file, found running
 // and connected beside backoffice in the monitoring tables, still up a moment later (a program
 // that cannot open the file ends at once with its message), then ended by SIGTERM. The test
-// builds of sintegragen, efdicmsipi and efdcontrib also generate the month's SINTEGRA and SPED
+// builds of sintegragen, efdicmsipi and efdcontrib also generate the SINTEGRA and SPED
 // files in their windows as a user does, and the files are read.
 #include "apps/backoffice/jornada_backoffice.h"
 #include "framework/common/core/basico.h"
@@ -243,7 +243,8 @@ void JornadaBackoffice::ProgramasDoMenu() {
         Esperar(2000);
         EXPECT_TRUE(EmExecucao(pid)) << "the program ended";
         if (p.gerado) {
-            // The month's file, generated in the program's window once the test asks.
+            // The period's file (periodo_jornada.h), generated in the program's window once the
+            // test asks.
             const QString programa = QString::fromLatin1(p.arquivo);
             QFile inicio(relatos.filePath(programa + QStringLiteral(".iniciar")));
             ASSERT_TRUE(inicio.open(QIODevice::WriteOnly));
