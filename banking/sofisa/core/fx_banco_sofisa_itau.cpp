@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_ocorrencias_cip400.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -16,45 +17,25 @@ namespace banking {
 
 namespace {
 
-struct Ocorrencia {
-    int codigo;
-    TFxTipoOcorrencia tipo;
-    const char* texto;
-};
-
-// The return codes, each with its text; a kind is described by the first code naming it.
-constexpr Ocorrencia kOcorrencias[] = {
-    {1, toRetornoEntradaConfirmadaNaCip, "01-Confirma Entrada Título na CIP"},
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {5, toRetornoDadosAlterados, "05-Campo Livre Alterado"},
-    {6, toRetornoLiquidado, "06-Liquidação Normal"},
-    {8, toRetornoLiquidadoEmCartorio, "08-Liquidação em Cartório"},
-    {9, toRetornoBaixaAutomatica, "09-Baixa Automática"},
-    {10, toRetornoBaixaPorTerSidoLiquidado, "10-Baixa por ter sido liquidado"},
-    {12, toRetornoAbatimentoConcedido, "12-Confirma Abatimento"},
-    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {15, toRetornoBaixaRejeitada, "15-Baixa Rejeitada"},
-    {16, toRetornoInstrucaoRejeitada, "16-Instrução Rejeitada"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirma Recebimento de Ordem de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirma Recebimento de Ordem de Sustação"},
-    // 22 is its own kind, so that it is not described by the text of 05.
-    {22, toRetornoAlteracaoSeuNumero, "22-Seu número alterado"},
-    {23, toRetornoEncaminhadoACartorio, "23-Título enviado para cartório"},
-    {24, toRetornoRecebimentoInstrucaoNaoProtestar,
-     "24-Confirma recebimento de ordem de não protestar"},
-    {28, toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas – Correspondentes"},
-    {40, toRetornoTarifaDeRelacaoDasLiquidacoes, "40-Tarifa de Entrada (debitada na Liquidação)"},
-    {43, toRetornoBaixaPorProtesto, "43-Baixado por ter sido protestado"},
-    {96, toRetornoDebitoMensalTarifasOutrasInstrucoes, "96-Tarifa Sobre Instruções – Mês anterior"},
-    {97, toRetornoTarifaMensalBaixasCarteira, "97-Tarifa Sobre Baixas – Mês Anterior"},
-    {98, toRetornoTarifaMensalRefEntradasBancosCorrespCarteira,
-     "98-Tarifa Sobre Entradas – Mês Anterior"},
-    {99, toRetornoDebitoMensalTarifasSustacaoProtestos,
-     "99-Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"},
-};
+// The shared table with the bank's own rows (its hyphens, 28 and the monthly fees by kind); an
+// unknown code is another occurrence, of no text.
+const TabelaOcorrenciasCip400& Ocorrencias() {
+    static constexpr OcorrenciaCip400 kProprias[] = {
+        {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+        {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
+        {16, toRetornoInstrucaoRejeitada, "16-Instrução Rejeitada"},
+        {28, toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas – Correspondentes"},
+        {40, toRetornoTarifaDeRelacaoDasLiquidacoes,
+         "40-Tarifa de Entrada (debitada na Liquidação)"},
+        {96, toRetornoDebitoMensalTarifasOutrasInstrucoes,
+         "96-Tarifa Sobre Instruções – Mês anterior"},
+        {97, toRetornoTarifaMensalBaixasCarteira, "97-Tarifa Sobre Baixas – Mês Anterior"},
+        {98, toRetornoTarifaMensalRefEntradasBancosCorrespCarteira,
+         "98-Tarifa Sobre Entradas – Mês Anterior"},
+    };
+    static const TabelaOcorrenciasCip400 tabela(kProprias, toRetornoOutrasOcorrencias, nullptr);
+    return tabela;
+}
 
 QString Especie(const QString& especieDoc) {
     static const struct {
@@ -198,21 +179,11 @@ void TFxBancoSofisaItau::LerRetorno400(const QStringList& retorno) {
 }
 
 TFxTipoOcorrencia TFxBancoSofisaItau::CodOcorrenciaToTipo(int codOcorrencia) {
-    for (const Ocorrencia& o : kOcorrencias) {
-        if (o.codigo == codOcorrencia) {
-            return o.tipo;
-        }
-    }
-    return toRetornoOutrasOcorrencias;
+    return Ocorrencias().Tipo(codOcorrencia);
 }
 
 QString TFxBancoSofisaItau::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    for (const Ocorrencia& o : kOcorrencias) {
-        if (o.tipo == tipo) {
-            return QString::fromUtf8(o.texto);
-        }
-    }
-    return QString();
+    return Ocorrencias().Texto(tipo);
 }
 
 void TFxBancoSofisaItau::LerMotivoRetorno400(TFxTitulo& titulo, const QString& codigo) {

@@ -1,0 +1,75 @@
+// The base of the banks of the shared CNAB 400 frame: identity, trailer, CNAB 240 refused and
+// the return's frame.
+#include "banking/boleto/core/fx_banco_cobranca400.h"
+
+#include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/linha_retorno.h"
+#include "banking/cnab/core/tabela_codigos.h"
+
+namespace banking {
+
+TFxBancoCobranca400::TFxBancoCobranca400(TFxBanco* AOwner, const IdentidadeBanco400& identidade)
+    : TFxBancoClass(AOwner), nomeRemessa240_(identidade.nomeRemessa240) {
+    fpNome = QString::fromUtf8(identidade.nome);
+    fpNumero = identidade.numero;
+    fpDigito = identidade.digito;
+    fpTamanhoMaximoNossoNum = identidade.tamanhoNossoNumero;
+    fpTamanhoAgencia = identidade.tamanhoAgencia;
+    fpTamanhoConta = identidade.tamanhoConta;
+    fpTamanhoCarteira = identidade.tamanhoCarteira;
+}
+
+void TFxBancoCobranca400::GerarRegistroTrailler400(QStringList& remessa) {
+    AnexarTrailerSimples400(remessa);
+}
+
+QString TFxBancoCobranca400::GerarRegistroHeader240(int) {
+    RecusarRemessa240(QString::fromUtf8(nomeRemessa240_));
+}
+
+QString TFxBancoCobranca400::GerarRegistroTransacao240(TFxTitulo&) {
+    RecusarRemessa240(QString::fromUtf8(nomeRemessa240_));
+}
+
+QString TFxBancoCobranca400::GerarRegistroTrailler240(const QStringList&) {
+    RecusarRemessa240(QString::fromUtf8(nomeRemessa240_));
+}
+
+bool TFxBancoCobranca400::RetornoEstrito400(const LinhaRetorno& linha,
+                                            TFxTipoOcorrencia tipo) const {
+    return EhOcorrenciaLiquidacao(tipo) || linha.Inteiro(254, 13, 0) != 0;
+}
+
+QString TFxBancoCobranca400::NossoNumeroRetorno400(const LinhaRetorno& linha) const {
+    const QString nossoNumero = linha.Copiar(63, fpTamanhoMaximoNossoNum);
+    for (QChar ch : nossoNumero) {
+        if (ch < QChar('0') || ch > QChar('9')) {
+            linha.Falhar(63, fpTamanhoMaximoNossoNum, QStringLiteral("nosso número não numérico"));
+        }
+    }
+    return nossoNumero;
+}
+
+void TFxBancoCobranca400::LerRetorno400(const QStringList& retorno) {
+    TFxBoleto& boleto = FxBoleto();
+    const LinhaRetorno header = Linha(retorno, 0);
+    if (header.Inteiro(77, 3, -1) != fpNumero) {
+        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
+                        fpNome);
+    }
+    LerCabecalhoRetorno400(retorno, header);
+    boleto.ListadeBoletos.Clear();
+    for (int i = 1; i < retorno.size() - 1; ++i) {
+        LinhaRetorno linha = Linha(retorno, i);
+        if (linha.Copiar(1, 1) != QLatin1String("1")) {
+            continue;
+        }
+        TFxTitulo* t = boleto.CriarTituloNaLista();
+        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(CodigoNumerico(linha.Copiar(109, 2), 0));
+        linha.SetEstrita(RetornoEstrito400(linha, t->OcorrenciaOriginal.Tipo));
+        LerDetalheRetorno400(linha, *t);
+    }
+}
+
+}  // namespace banking

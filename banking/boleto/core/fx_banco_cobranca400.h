@@ -1,0 +1,51 @@
+#pragma once
+
+#include "banking/boleto/core/fx_banco_class.h"
+
+namespace banking {
+
+// What tells one bank of the CNAB 400 frame from another before its records: its name and
+// numbers, the sizes of its fields and the name a refused CNAB 240 remittance gives.
+struct IdentidadeBanco400 {
+    const char* nome;
+    int numero;
+    int digito;
+    int tamanhoNossoNumero;
+    int tamanhoAgencia;
+    int tamanhoConta;
+    int tamanhoCarteira;
+    const char* nomeRemessa240;  // in "A remessa CNAB 240 não está disponível para o banco %1"
+};
+
+// The base of the banks whose CNAB 400 files share one frame (Industrial do Brasil, Original,
+// ABC Brasil): the identity from a table, the simple trailer, the refused CNAB 240 remittance
+// and the return read as the frame reads it. The header must be of the bank's number at 77-79;
+// the bank reads its header and beneficiary, then each detail "1" is a title whose occurrence
+// is the code at 109-110, strict when a settlement or an amount received (254) is there, read by
+// the bank.
+class TFxBancoCobranca400 : public TFxBancoClass {
+public:
+    TFxBancoCobranca400(TFxBanco* AOwner, const IdentidadeBanco400& identidade);
+
+    void GerarRegistroTrailler400(QStringList& remessa) override;
+    QString GerarRegistroHeader240(int numeroRemessa) override;
+    QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
+    QString GerarRegistroTrailler240(const QStringList& remessa) override;
+    void LerRetorno400(const QStringList& retorno) override;
+
+protected:
+    // The header's date and the beneficiary of the file (`retorno` for its first detail).
+    virtual void LerCabecalhoRetorno400(const QStringList& retorno, const LinhaRetorno& header) = 0;
+    // Whether a detail of occurrence `tipo` is read strictly.
+    virtual bool RetornoEstrito400(const LinhaRetorno& linha, TFxTipoOcorrencia tipo) const;
+    // The rest of a detail "1" into its title.
+    virtual void LerDetalheRetorno400(LinhaRetorno& linha, TFxTitulo& titulo) = 0;
+
+    // The nosso número at 63 of the bank's size; a character that is not a digit is refused.
+    QString NossoNumeroRetorno400(const LinhaRetorno& linha) const;
+
+private:
+    const char* nomeRemessa240_;
+};
+
+}  // namespace banking

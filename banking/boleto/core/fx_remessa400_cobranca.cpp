@@ -1,0 +1,155 @@
+// The CNAB 400 remittance frame several banks share: header, detail and five-line record.
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/campos_cnab.h"
+#include "platform/fxutil/texto.h"
+
+namespace banking {
+
+using platform::fxutil::SomenteNumeros;
+
+QString HeaderCobranca400(const RegistroCnab& registro, const CampoCnab& codigo,
+                          const QString& beneficiario, int banco, const QString& nomeBanco,
+                          platform::base::TDateTime data) {
+    using enum TipoCampoCnab;
+    return registro.Montar({
+        {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
+        {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
+        codigo,
+        {47, 30, Alfa, beneficiario, "nome do beneficiário"},
+        {77, 3, Num, banco, "banco"},
+        {80, 15, Alfa, nomeBanco, "nome do banco"},
+        {95, 6, Data6, data, "data de gravação"},
+        {101, 294, Brancos},
+        {395, 6, Fixo, "000001", "sequencial do registro"},
+    });
+}
+
+QString CodigoMovimentoRemessa400(TFxTipoOcorrencia tipo,
+                                  std::initializer_list<MovimentoRemessa400> outros) {
+    static constexpr MovimentoRemessa400 kComuns[] = {
+        {toRemessaBaixar, "02"},
+        {toRemessaConcederAbatimento, "04"},
+        {toRemessaCancelarAbatimento, "05"},
+        {toRemessaAlterarVencimento, "06"},
+        {toRemessaProtestar, "09"},
+        {toRemessaNaoProtestar, "10"},
+    };
+    for (const MovimentoRemessa400& m : kComuns) {
+        if (m.tipo == tipo) {
+            return QLatin1String(m.codigo);
+        }
+    }
+    for (const MovimentoRemessa400& m : outros) {
+        if (m.tipo == tipo) {
+            return QLatin1String(m.codigo);
+        }
+    }
+    return QStringLiteral("01");
+}
+
+int DiasProtestoCobranca400(const TFxTitulo& titulo) {
+    if (titulo.DiasDeProtesto > 0) {
+        return titulo.DiasDeProtesto;
+    }
+    return titulo.DataProtesto() > 0 ? static_cast<int>(titulo.DataProtesto() - titulo.Vencimento())
+                                     : 0;
+}
+
+QString DetalheCobranca400(const RegistroCnab& registro, const TFxCedente& c,
+                           const TFxTitulo& titulo, int banco, int sequencia,
+                           std::initializer_list<CampoCnab> diferencas) {
+    const TFxSacado& sacado = titulo.Sacado;
+    const TFxSacadoAvalista& avalista = sacado.SacadoAvalista;
+    const bool comSacador = !avalista.CNPJCPF.trimmed().isEmpty();
+    const char* inscricao = comSacador ? (avalista.TipoPessoa == pFisica ? "03" : "04")
+                                       : (c.TipoInscricao() == pFisica ? "01" : "02");
+    const bool multa = titulo.PercentualMulta > 0;
+    const char* codigoMulta = !multa ? "0" : titulo.MultaValorFixo ? "1" : "2";
+    const QString valorMulta = CampoEscalado(multa ? titulo.PercentualMulta : 0,
+                                             titulo.MultaValorFixo ? 2 : 4, 13, "multa");
+    const int dias = DiasProtestoCobranca400(titulo);
+    using enum TipoCampoCnab;
+    const std::vector<CampoCnab> quadro = {
+        {1, 1, Fixo, "1", "tipo de registro"},
+        {2, 2, Fixo, inscricao, "tipo de inscrição"},
+        {4, 14, Inscricao, comSacador ? avalista.CNPJCPF : c.CNPJCPF(), "CNPJ/CPF do beneficiário"},
+        {38, 25, Alfa, titulo.SeuNumero, "seu número"},
+        {74, 16, Brancos},
+        {90, 1, Fixo, codigoMulta, "código da multa"},
+        {91, 13, Fixo, valorMulta, "multa"},
+        {104, 2, Fixo, multa ? "01" : "00", "indicador de multa"},
+        {106, 2, Brancos},
+        {111, 10, Alfa, titulo.NumeroDocumento, "número do documento"},
+        {121, 6, Data6, titulo.Vencimento(), "vencimento"},
+        {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
+        {140, 3, Num, banco, "banco"},
+        {143, 5, Zeros},
+        {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
+        {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
+        {157, 2, Fixo, dias > 0 ? "00" : "10", "primeira instrução"},
+        {159, 2, Fixo, "00", "segunda instrução"},
+        {161, 13, Fixo, CampoEscalado(titulo.ValorMoraJuros, 2, 13, "juros de mora"),
+         "juros de mora"},
+        {174, 6, Data6, titulo.DataDesconto, "data do desconto"},
+        {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
+        {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
+        {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
+        {219, 2, Fixo, sacado.TipoPessoa == pFisica ? "01" : "02", "tipo do pagador"},
+        {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do pagador"},
+        {235, 30, Alfa, sacado.NomeSacado, "nome do pagador"},
+        {265, 10, Brancos},
+        {275, 40, Alfa,
+         sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento,
+         "endereço do pagador"},
+        {315, 12, Alfa, sacado.Bairro, "bairro do pagador"},
+        {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do pagador"},
+        {335, 15, Alfa, sacado.Cidade, "cidade do pagador"},
+        {350, 2, Alfa, sacado.UF, "UF do pagador"},
+        {352, 30, Alfa, avalista.NomeAvalista, "sacador/avalista"},
+        {382, 10, Brancos},
+        {392, 2, Num, dias > 0 ? dias : 0, "dias de protesto"},
+        {394, 1, Fixo, "0", "moeda"},
+        {395, 6, Num, sequencia, "sequencial do registro"},
+    };
+    // A field of the bank's takes the place of every frame field it overlaps.
+    std::vector<const CampoCnab*> campos;
+    for (const CampoCnab& campo : diferencas) {
+        campos.push_back(&campo);
+    }
+    for (const CampoCnab& campo : quadro) {
+        const bool coberto =
+            std::any_of(diferencas.begin(), diferencas.end(), [&campo](const CampoCnab& d) {
+                return campo.posicao < d.posicao + d.tamanho &&
+                       d.posicao < campo.posicao + campo.tamanho;
+            });
+        if (!coberto) {
+            campos.push_back(&campo);
+        }
+    }
+    std::stable_sort(campos.begin(), campos.end(), [](const CampoCnab* a, const CampoCnab* b) {
+        return a->posicao < b->posicao;
+    });
+    return registro.Montar(campos.data(), static_cast<int>(campos.size()));
+}
+
+QString RegistroLinhas400(const RegistroCnab& registro, const QStringList& linhas, int sequencia) {
+    using enum TipoCampoCnab;
+    return registro.Montar({
+        {1, 2, Fixo, "20", "tipo de registro"},
+        {3, 69, Alfa, linhas.value(0), "mensagem 1"},
+        {72, 69, Alfa, linhas.value(1), "mensagem 2"},
+        {141, 69, Alfa, linhas.value(2), "mensagem 3"},
+        {210, 69, Alfa, linhas.value(3), "mensagem 4"},
+        {279, 69, Alfa, linhas.value(4), "mensagem 5"},
+        {348, 47, Brancos},
+        {395, 6, Num, sequencia, "sequencial do registro"},
+    });
+}
+
+}  // namespace banking

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+
+#include "banking/boleto/core/fx_tipo_ocorrencia.h"
+#include "banking/cnab/core/registro_cnab.h"
+#include "platform/base/date_time.h"
+
+namespace banking {
+
+class TFxCedente;
+class TFxTitulo;
+
+// The CNAB 400 remittance records that several banks lay out on one frame: the header
+// "01REMESSA01" of the "COBRANCA" service, the detail "1" of Industrial do Brasil, Original and
+// ABC Brasil, and the record "20" of five lines of 69 characters. Each bank gives only the
+// fields its own layout says differently.
+
+// The header: "01REMESSA01", "COBRANCA", `codigo` (the beneficiary's code at 27-46 as the
+// bank names it), the beneficiary's name, the bank's number and name, the day of `data` and
+// "000001".
+QString HeaderCobranca400(const RegistroCnab& registro, const CampoCnab& codigo,
+                          const QString& beneficiario, int banco, const QString& nomeBanco,
+                          platform::base::TDateTime data);
+
+// The remittance codes of the commands that the frame's banks write alike (write-off "02",
+// rebate "04" and its cancellation "05", due date "06", protest "09", no protest "10"), then
+// the bank's own `outros`; any other command is an entry, "01".
+struct MovimentoRemessa400 {
+    TFxTipoOcorrencia tipo;
+    const char* codigo;
+};
+QString CodigoMovimentoRemessa400(TFxTipoOcorrencia tipo,
+                                  std::initializer_list<MovimentoRemessa400> outros);
+
+// The detail "1" numbered `sequencia` of a title of the bank numbered `banco`: the frame's
+// fields with `diferencas` in place of the ones they cover. The frame writes the drawer's type
+// and document at 2-17 when the drawer has one (else the beneficiary's), the seu número, the
+// fine's code, amount (a fixed fine in cents, a rate with four decimals) and indicator, the
+// document number, due date, amount, bank, issue date and acceptance, the first instruction
+// "00" with protest days ("10" without), the interest, discount, IOF and rebate, the payer, the
+// drawer's name, the protest days and currency "0". It leaves to the bank the code at 18-37,
+// the nosso número and its digit at 63-73, the wallet at 108, the command at 109-110 and the
+// species at 148-149.
+QString DetalheCobranca400(const RegistroCnab& registro, const TFxCedente& cedente,
+                           const TFxTitulo& titulo, int banco, int sequencia,
+                           std::initializer_list<CampoCnab> diferencas);
+
+// The protest days of a title as the frame counts them: its own days, else those from the due
+// date to the protest date; 0 without a protest.
+int DiasProtestoCobranca400(const TFxTitulo& titulo);
+
+// The record "20" numbered `sequencia`: the first five of `linhas` at 3, 72, 141, 210 and 279,
+// each of 69 characters.
+QString RegistroLinhas400(const RegistroCnab& registro, const QStringList& linhas, int sequencia);
+
+}  // namespace banking

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+namespace banking {
+
+class LinhaRetorno;
+class TFxBoleto;
+class TFxTitulo;
+
+// The steps in which several banks read a CNAB 400 return detail alike: the species code, the
+// title's characteristic, the reasons of a refused command and the amounts.
+
+// The species of code `codigo` (positions 174-175): DM, NP, CH, LC, RC, AS, DS, CC and, for 99,
+// `sigla99`; empty for any other code.
+QString EspecieLida400(int codigo, const char* sigla99);
+
+// The characteristic at 108 (1 simple, 2 bound, 3 pledged, 4 discounted; another digit leaves
+// the title's); a character that is not a digit is refused.
+void LerCaracteristicaTitulo400(const LinhaRetorno& linha, TFxTitulo& titulo);
+
+// The reasons of two characters at `posicoes`, "00" skipped, each with its text from
+// `descricao`.
+void LerMotivosRejeicao400(const LinhaRetorno& linha, TFxTitulo& titulo,
+                           std::initializer_list<int> posicoes,
+                           const std::function<QString(const QString&)>& descricao);
+
+// The title's amount (153-165), then the collection expense (176), IOF (215, where `comIOF`),
+// rebate (228), discount (241), amount received (254) and interest (267), 13 digits each.
+void LerValoresRetorno400(const LinhaRetorno& linha, TFxTitulo& titulo, bool comIOF);
+
+}  // namespace banking
