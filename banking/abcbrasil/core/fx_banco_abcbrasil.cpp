@@ -41,17 +41,8 @@ QString Digitos(const QString& valor, const char* campo) {
 }
 
 QString Especie400(const QString& especie) {
-    static const struct {
-        const char* especie;
-        const char* codigo;
-    } kEspecies[] = {
-        {"DM", "01"}, {"NP", "02"}, {"CHQ", "03"}, {"LC", "04"},  {"RC", "05"},
-        {"AS", "08"}, {"DS", "12"}, {"CC", "31"},  {"OUT", "99"},
-    };
-    for (const auto& e : kEspecies) {
-        if (especie == QLatin1String(e.especie)) {
-            return QString::fromLatin1(e.codigo);
-        }
+    if (std::optional<QString> codigo = CodigoDaEspecie400(especie, EspeciesCobranca400())) {
+        return *codigo;
     }
     // Another species goes as it stands: it must fit the two positions.
     if (especie.size() != 2) {
@@ -79,7 +70,7 @@ QString Endereco(const QString& logradouro, const QString& numero, const QString
 }  // namespace
 
 TFxBancoABCBrasil::TFxBancoABCBrasil(TFxBanco* AOwner)
-    : TFxBancoCobranca400(AOwner, {"ABC Brasil", 246, 2, 10, 4, 8, 3, "ABC Brasil"}) {}
+    : TFxBancoCobranca400(AOwner, {"ABC Brasil", 246, 2, 10, 4, 8, 3, "ABC Brasil", nullptr}) {}
 
 void RegistrarLayoutABCBrasil() {
     RegistrarLayout(cobBancoABCBrasil,
@@ -278,12 +269,7 @@ void TFxBancoABCBrasil::LerDetalheRetorno400(LinhaRetorno& linha, TFxTitulo& tit
         titulo.EspecieDoc = especie;
     }
     LerCaracteristicaTitulo400(linha, titulo);
-    if (linha.Inteiro(147, 6, 0) != 0 || linha.Estrita()) {
-        const TDateTime v = linha.Data(147, 2);
-        if (v > 0) {
-            titulo.SetVencimento(v);
-        }
-    }
+    LerVencimentoRetorno400(linha, titulo, true);
     LerValoresRetorno400(linha, titulo, true);
     if (linha.Inteiro(386, 6, 0) != 0 || linha.Estrita()) {
         titulo.DataCredito = linha.Data(386, 2);

@@ -3,6 +3,7 @@
 #include "banking/boleto/core/fx_banco_cobranca400.h"
 
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_ocorrencias_cip400.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
@@ -10,7 +11,9 @@
 namespace banking {
 
 TFxBancoCobranca400::TFxBancoCobranca400(TFxBanco* AOwner, const IdentidadeBanco400& identidade)
-    : TFxBancoClass(AOwner), nomeRemessa240_(identidade.nomeRemessa240) {
+    : TFxBancoClass(AOwner),
+      nomeRemessa240_(identidade.nomeRemessa240),
+      ocorrencias_(identidade.ocorrencias) {
     fpNome = QString::fromUtf8(identidade.nome);
     fpNumero = identidade.numero;
     fpDigito = identidade.digito;
@@ -34,6 +37,16 @@ QString TFxBancoCobranca400::GerarRegistroTransacao240(TFxTitulo&) {
 
 QString TFxBancoCobranca400::GerarRegistroTrailler240(const QStringList&) {
     RecusarRemessa240(QString::fromUtf8(nomeRemessa240_));
+}
+
+TFxTipoOcorrencia TFxBancoCobranca400::CodOcorrenciaToTipo(int codOcorrencia) {
+    return ocorrencias_ != nullptr ? ocorrencias_->Tipo(codOcorrencia)
+                                   : TFxBancoClass::CodOcorrenciaToTipo(codOcorrencia);
+}
+
+QString TFxBancoCobranca400::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
+    return ocorrencias_ != nullptr ? ocorrencias_->Texto(tipo)
+                                   : TFxBancoClass::TipoOcorrenciaToDescricao(tipo);
 }
 
 bool TFxBancoCobranca400::RetornoEstrito400(const LinhaRetorno& linha,

@@ -4,6 +4,8 @@
 
 namespace banking {
 
+class TabelaOcorrenciasCip400;
+
 // What tells one bank of the CNAB 400 frame from another before its records: its name and
 // numbers, the sizes of its fields and the name a refused CNAB 240 remittance gives.
 struct IdentidadeBanco400 {
@@ -15,6 +17,9 @@ struct IdentidadeBanco400 {
     int tamanhoConta;
     int tamanhoCarteira;
     const char* nomeRemessa240;  // in "A remessa CNAB 240 não está disponível para o banco %1"
+    // The return codes, when the bank reads them by the shared CIP table (nullptr: the bank
+    // answers them itself).
+    const TabelaOcorrenciasCip400* ocorrencias;
 };
 
 // The base of the banks whose CNAB 400 files share one frame (Industrial do Brasil, Original,
@@ -32,6 +37,8 @@ public:
     QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    TFxTipoOcorrencia CodOcorrenciaToTipo(int codOcorrencia) override;
+    QString TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) override;
 
 protected:
     // The header's date and the beneficiary of the file (`retorno` for its first detail).
@@ -46,6 +53,7 @@ protected:
 
 private:
     const char* nomeRemessa240_;
+    const TabelaOcorrenciasCip400* ocorrencias_;
 };
 
 }  // namespace banking

@@ -7,6 +7,7 @@
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
+#include "banking/cnab/core/fx_boleto_erro.h"
 #include "platform/fxutil/texto.h"
 
 namespace banking {
@@ -51,6 +52,36 @@ QString CodigoMovimentoRemessa400(TFxTipoOcorrencia tipo,
         }
     }
     return QStringLiteral("01");
+}
+
+std::span<const EspecieRemessa400> EspeciesCobranca400() {
+    static constexpr EspecieRemessa400 kEspecies[] = {
+        {"DM", "01"}, {"NP", "02"}, {"CHQ", "03"}, {"LC", "04"},  {"RC", "05"},
+        {"AS", "08"}, {"DS", "12"}, {"CC", "31"},  {"OUT", "99"},
+    };
+    return kEspecies;
+}
+
+std::optional<QString> CodigoDaEspecie400(const QString& especie,
+                                          std::span<const EspecieRemessa400> tabela) {
+    for (const EspecieRemessa400& e : tabela) {
+        if (especie == QLatin1String(e.sigla)) {
+            return QString::fromLatin1(e.codigo);
+        }
+    }
+    return std::nullopt;
+}
+
+QString CodigoEspecie400(const QString& especie, std::span<const EspecieRemessa400> tabela) {
+    if (std::optional<QString> codigo = CodigoDaEspecie400(especie, tabela)) {
+        return *codigo;
+    }
+    if (especie.size() != 2) {
+        throw EFxBoleto(QStringLiteral("O campo espécie do título (posições 148 a 149) não tem "
+                                       "código para \"%1\".")
+                            .arg(especie));
+    }
+    return especie;
 }
 
 int DiasProtestoCobranca400(const TFxTitulo& titulo) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <optional>
+#include <span>
 
 #include "banking/boleto/core/fx_tipo_ocorrencia.h"
 #include "banking/cnab/core/registro_cnab.h"
@@ -34,6 +36,21 @@ struct MovimentoRemessa400 {
 };
 QString CodigoMovimentoRemessa400(TFxTipoOcorrencia tipo,
                                   std::initializer_list<MovimentoRemessa400> outros);
+
+// A bank's code of a title's species at 148-149.
+struct EspecieRemessa400 {
+    const char* sigla;
+    const char* codigo;
+};
+// The species of Industrial do Brasil and ABC Brasil: DM, NP, CHQ, LC, RC, AS, DS, CC and OUT.
+std::span<const EspecieRemessa400> EspeciesCobranca400();
+// The code of `especie` in `tabela`, if it has one.
+std::optional<QString> CodigoDaEspecie400(const QString& especie,
+                                          std::span<const EspecieRemessa400> tabela);
+// The code of `especie` in `tabela`; another species goes as written when it fills the two
+// positions, else it is refused ("O campo espécie do título (posições 148 a 149) não tem
+// código para ...").
+QString CodigoEspecie400(const QString& especie, std::span<const EspecieRemessa400> tabela);
 
 // The detail "1" numbered `sequencia` of a title of the bank numbered `banco`: the frame's
 // fields with `diferencas` in place of the ones they cover. The frame writes the drawer's type

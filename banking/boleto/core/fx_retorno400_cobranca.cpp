@@ -36,6 +36,15 @@ void LerCaracteristicaTitulo400(const LinhaRetorno& linha, TFxTitulo& titulo) {
     }
 }
 
+void LerVencimentoRetorno400(const LinhaRetorno& linha, TFxTitulo& titulo, bool seEstrita) {
+    if (linha.Inteiro(147, 6, 0) != 0 || (seEstrita && linha.Estrita())) {
+        const platform::base::TDateTime vencimento = linha.Data(147, 2);
+        if (vencimento > 0) {
+            titulo.SetVencimento(vencimento);
+        }
+    }
+}
+
 void LerMotivosRejeicao400(const LinhaRetorno& linha, TFxTitulo& titulo,
                            std::initializer_list<int> posicoes,
                            const std::function<QString(const QString&)>& descricao) {

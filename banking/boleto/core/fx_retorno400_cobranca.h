@@ -21,6 +21,10 @@ QString EspecieLida400(int codigo, const char* sigla99);
 // the title's); a character that is not a digit is refused.
 void LerCaracteristicaTitulo400(const LinhaRetorno& linha, TFxTitulo& titulo);
 
+// The due date at 147-152 when it is written, or always on a strict line where `seEstrita`; a
+// date of zeros leaves the title's.
+void LerVencimentoRetorno400(const LinhaRetorno& linha, TFxTitulo& titulo, bool seEstrita);
+
 // The reasons of two characters at `posicoes`, "00" skipped, each with its text from
 // `descricao`.
 void LerMotivosRejeicao400(const LinhaRetorno& linha, TFxTitulo& titulo,

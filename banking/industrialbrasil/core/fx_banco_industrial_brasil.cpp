@@ -28,29 +28,11 @@ const TabelaOcorrenciasCip400& Ocorrencias() {
     return tabela;
 }
 
-QString Especie(const QString& especieDoc) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"CHQ", "03"}, {"LC", "04"}, {"RC", "05"},
-                     {"AS", "08"}, {"DS", "12"}, {"CC", "31"},  {"OUT", "99"}};
-    for (const auto& e : kEspecies) {
-        if (especieDoc == QLatin1String(e.sigla)) {
-            return QLatin1String(e.codigo);
-        }
-    }
-    if (especieDoc.size() != 2) {
-        throw EFxBoleto(QStringLiteral("O campo espécie do título (posições 148 a 149) não tem "
-                                       "código para \"%1\".")
-                            .arg(especieDoc));
-    }
-    return especieDoc;
-}
-
 }  // namespace
 
 TFxBancoIndustrialBrasil::TFxBancoIndustrialBrasil(TFxBanco* AOwner)
-    : TFxBancoCobranca400(AOwner, {"BCO INDUSTRIAL", 604, 1, 10, 4, 7, 3, "Industrial do Brasil"}) {
+    : TFxBancoCobranca400(
+          AOwner, {"BCO INDUSTRIAL", 604, 1, 10, 4, 7, 3, "Industrial do Brasil", &Ocorrencias()}) {
 }
 
 void RegistrarLayoutIndustrialBrasil() {
@@ -134,7 +116,7 @@ void TFxBancoIndustrialBrasil::GerarRegistroTransacao400(TFxTitulo& titulo, QStr
                  titulo.OcorrenciaOriginal.Tipo,
                  {{toRemessaSustarProtesto, "18"}, {toRemessaAlterarValorTitulo, "47"}}),
              "código de ocorrência"},
-            {148, 2, Fixo, Especie(titulo.EspecieDoc), "espécie"},
+            {148, 2, Fixo, CodigoEspecie400(titulo.EspecieDoc, EspeciesCobranca400()), "espécie"},
             {161, 13, Fixo,
              CampoEscalado(titulo.ValorMoraJuros, 2, 13, "juros de mora (posições 161 a 173)"),
              "juros de mora"},
@@ -192,24 +174,11 @@ void TFxBancoIndustrialBrasil::LerDetalheRetorno400(LinhaRetorno& linha, TFxTitu
     titulo.DataOcorrencia = linha.Data(111, 2);
     titulo.EspecieDoc = EspecieLida400(static_cast<int>(linha.Inteiro(174, 2, 0)), "OUT");
     LerCaracteristicaTitulo400(linha, titulo);
-    if (linha.Inteiro(147, 6, 0) != 0 || linha.Estrita()) {
-        const TDateTime vencimento = linha.Data(147, 2);
-        if (vencimento > 0) {
-            titulo.SetVencimento(vencimento);
-        }
-    }
+    LerVencimentoRetorno400(linha, titulo, true);
     LerValoresRetorno400(linha, titulo, true);
     if (linha.Inteiro(386, 6, 0) != 0) {
         titulo.DataCredito = linha.Data(386, 2);
     }
-}
-
-TFxTipoOcorrencia TFxBancoIndustrialBrasil::CodOcorrenciaToTipo(int codOcorrencia) {
-    return Ocorrencias().Tipo(codOcorrencia);
-}
-
-QString TFxBancoIndustrialBrasil::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    return Ocorrencias().Texto(tipo);
 }
 
 QString TFxBancoIndustrialBrasil::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,

@@ -16,8 +16,6 @@ public:
     QString GetLocalPagamento() override;
     QString DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) override;
     QString CalcularDigitoVerificador(const TFxTitulo& titulo) override;
-    QString TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) override;
-    TFxTipoOcorrencia CodOcorrenciaToTipo(int codOcorrencia) override;
     QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, const QString& codMotivo) override;
     QString MontarCampoNossoNumero(const TFxTitulo& titulo) override;
     QString MontarCampoCodigoCedente(const TFxTitulo& titulo) override;

@@ -42,25 +42,14 @@ const TabelaOcorrenciasCip400& Ocorrencias() {
     return tabela;
 }
 
-QString Especie(const QString& especie) {
-    struct Sigla {
-        const char* sigla;
-        const char* codigo;
-    };
-    static const Sigla kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"},
-                                      {"RC", "05"}, {"AP", "08"}, {"DS", "12"}};
-    for (const Sigla& s : kEspecies) {
-        if (especie == QLatin1String(s.sigla)) {
-            return QString::fromLatin1(s.codigo);
-        }
-    }
-    return QStringLiteral("99");
-}
+// The species codes; any other species goes as "99".
+constexpr EspecieRemessa400 kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"},
+                                           {"RC", "05"}, {"AP", "08"}, {"DS", "12"}};
 
 }  // namespace
 
 TFxBancoOriginal::TFxBancoOriginal(TFxBanco* AOwner)
-    : TFxBancoCobranca400(AOwner, {"ORIGINAL", 212, 7, 10, 4, 7, 3, "Original"}) {}
+    : TFxBancoCobranca400(AOwner, {"ORIGINAL", 212, 7, 10, 4, 7, 3, "Original", &Ocorrencias()}) {}
 
 void RegistrarLayoutOriginal() {
     RegistrarLayout(cobBancoOriginal,
@@ -157,7 +146,9 @@ void TFxBancoOriginal::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
             {108, 1, Fixo, bancoEmite ? "1" : "D", "emissão"},
             {109, 2, Fixo, "01", "código de ocorrência"},
             {111, 10, Alfa, titulo.SeuNumero, "seu número"},
-            {148, 2, Fixo, Especie(titulo.EspecieDoc), "espécie"},
+            {148, 2, Fixo,
+             CodigoDaEspecie400(titulo.EspecieDoc, kEspecies).value_or(QStringLiteral("99")),
+             "espécie"},
             {193, 13, Zeros},
             {352, 40, Brancos},
         }));
@@ -218,15 +209,6 @@ void TFxBancoOriginal::LerDetalheRetorno400(LinhaRetorno& linha, TFxTitulo& titu
     if (linha.Inteiro(386, 6, 0) > 0) {
         titulo.DataCredito = linha.Data(386, 2);
     }
-}
-
-TFxTipoOcorrencia TFxBancoOriginal::CodOcorrenciaToTipo(int codOcorrencia) {
-    return Ocorrencias().Tipo(codOcorrencia);
-}
-
-// A kind without a code of the bank has no text of another occurrence.
-QString TFxBancoOriginal::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    return Ocorrencias().Texto(tipo);
 }
 
 QString TFxBancoOriginal::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,

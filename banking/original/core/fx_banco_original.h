@@ -15,8 +15,6 @@ public:
 
     QString GetLocalPagamento() override;
     QString CalcularDigitoVerificador(const TFxTitulo& titulo) override;
-    QString TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) override;
-    TFxTipoOcorrencia CodOcorrenciaToTipo(int codOcorrencia) override;
     using TFxBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, const QString& codMotivo) override;
     QString MontarCodigoBarras(const TFxTitulo& titulo) override;

@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -93,26 +94,9 @@ constexpr CodigoTexto kDescricoes[] = {
 
 const QString kSemCodigo = QStringLiteral("Código de tipo de ocorrência identerminado!");
 
-QString Especie(const QString& especieDoc) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"}, {"RC", "05"},
-                     {"AS", "08"}, {"DS", "12"}, {"CC", "31"}, {"OU", "99"}};
-    const QString especie = especieDoc.trimmed();
-    for (const auto& e : kEspecies) {
-        if (especie == QLatin1String(e.sigla)) {
-            return QLatin1String(e.codigo);
-        }
-    }
-    // Any other kind goes as written only when it fills the field's two positions.
-    if (especie.size() != 2) {
-        throw EFxBoleto(QStringLiteral("O campo espécie do título (posições 148 a 149) não tem "
-                                       "código para \"%1\".")
-                            .arg(especie));
-    }
-    return especie;
-}
+constexpr EspecieRemessa400 kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"},
+                                           {"LC", "04"}, {"RC", "05"}, {"AS", "08"},
+                                           {"DS", "12"}, {"CC", "31"}, {"OU", "99"}};
 
 // Modulus 10 with weights 2, 1 from the right, a product's digits summed; a character that is
 // not a digit adds nothing but takes its weight.
@@ -236,7 +220,7 @@ void TFxBancoSofisa::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& r
     d.codigoCarteira = codigoCarteira;
     d.bancoCobrador = QStringLiteral("637");
     d.agenciaCobradora = QStringLiteral("00000");
-    d.especie = Especie(titulo.EspecieDoc);
+    d.especie = CodigoEspecie400(titulo.EspecieDoc.trimmed(), kEspecies);
     d.instrucao1 = titulo.Instrucao1.trimmed();
     d.instrucao2 = titulo.Instrucao2.trimmed();
     d.dataDesconto = titulo.DataDesconto;

@@ -6,6 +6,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_ocorrencias_cip400.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -37,25 +38,8 @@ const TabelaOcorrenciasCip400& Ocorrencias() {
     return tabela;
 }
 
-QString Especie(const QString& especieDoc) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"},
-                     {"RC", "05"}, {"AP", "08"}, {"DS", "12"}, {"99", "99"}};
-    const QString especie = especieDoc.trimmed();
-    for (const auto& e : kEspecies) {
-        if (especie == QLatin1String(e.sigla)) {
-            return QLatin1String(e.codigo);
-        }
-    }
-    if (especie.size() != 2) {
-        throw EFxBoleto(QStringLiteral("O campo espécie do título (posições 148 a 149) não tem "
-                                       "código para \"%1\".")
-                            .arg(especie));
-    }
-    return especie;
-}
+constexpr EspecieRemessa400 kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"},
+                                           {"RC", "05"}, {"AP", "08"}, {"DS", "12"}, {"99", "99"}};
 
 // The bank number the reader runs under, put back afterwards, also on a failure.
 class NumeroDeLeitura {
@@ -114,7 +98,7 @@ void TFxBancoSofisaItau::GerarRegistroTransacao400(TFxTitulo& titulo, QStringLis
     d.codigoCarteira = QStringLiteral("4");
     d.bancoCobrador = QStringLiteral("341");
     d.agenciaCobradora = QStringLiteral("00000");
-    d.especie = Especie(titulo.EspecieDoc);
+    d.especie = CodigoEspecie400(titulo.EspecieDoc.trimmed(), kEspecies);
     d.instrucao1 = instrucao1;
     d.instrucao2 = instrucao2;
     d.dataDesconto = titulo.DataDesconto >= platform::base::DateToTDateTime(QDate(2000, 1, 1))

@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -69,25 +70,9 @@ constexpr CodigoTexto kDescricoes[] = {
     {99, "Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"},
 };
 
-QString Especie(const QString& especieDoc) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"},  {"RC", "05"},
-                     {"DS", "06"}, {"LC", "07"}, {"BDP", "08"}, {"BCC", "19"}};
-    const QString especie = especieDoc.trimmed();
-    for (const auto& e : kEspecies) {
-        if (especie == QLatin1String(e.sigla)) {
-            return QLatin1String(e.codigo);
-        }
-    }
-    if (especie.size() != 2) {
-        throw EFxBoleto(QStringLiteral("O campo espécie do título (posições 148 a 149) não tem "
-                                       "código para \"%1\".")
-                            .arg(especie));
-    }
-    return especie;
-}
+constexpr EspecieRemessa400 kEspecies[] = {{"DM", "01"},  {"NP", "02"}, {"NS", "03"},
+                                           {"RC", "05"},  {"DS", "06"}, {"LC", "07"},
+                                           {"BDP", "08"}, {"BCC", "19"}};
 
 }  // namespace
 
@@ -200,7 +185,7 @@ void TFxBancoSofisaSantander::GerarRegistroTransacao400(TFxTitulo& titulo, QStri
     d.agenciaCobradora = codigoCarteira == 5
                              ? SomenteNumeros(c.Agencia()) + SomenteNumeros(c.AgenciaDigito)
                              : QStringLiteral("00000");
-    d.especie = Especie(titulo.EspecieDoc);
+    d.especie = CodigoEspecie400(titulo.EspecieDoc.trimmed(), kEspecies);
     d.instrucao1 = instrucao1;
     d.instrucao2 = QStringLiteral("00");
     d.dataDesconto = titulo.DataDesconto >= platform::base::DateToTDateTime(QDate(2000, 1, 1))
