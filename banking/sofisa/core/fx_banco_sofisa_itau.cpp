@@ -58,7 +58,7 @@ private:
 
 }  // namespace
 
-TFxBancoSofisaItau::TFxBancoSofisaItau(TFxBanco* AOwner) : TFxBancoItau(AOwner) {
+TFxBancoSofisaItau::TFxBancoSofisaItau(TFxBanco* AOwner) : TFxFormaSofisa<TFxBancoItau>(AOwner) {
     fpNome = QStringLiteral("BANCO SOFISA SA");
     fpNumeroCorrespondente = 637;
 }
@@ -71,11 +71,6 @@ void RegistrarLayoutSofisaItau() {
 // The detail "1" always carries the NF-e key (zeros without one): 444 characters.
 int TFxBancoSofisaItau::TamanhoEsperadoRegistro(QStringView registro) const {
     return registro.startsWith(QChar('1')) ? 444 : 400;
-}
-
-void TFxBancoSofisaItau::GerarRegistroHeader400(int, QStringList& remessa) {
-    ReiniciarContadores();
-    remessa.append(HeaderSofisa400(FxBoleto()));
 }
 
 void TFxBancoSofisaItau::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
@@ -109,34 +104,11 @@ void TFxBancoSofisaItau::GerarRegistroTransacao400(TFxTitulo& titulo, QStringLis
     d.numeroDocumento = titulo.NumeroDocumento;
     d.chaveSempre = true;
     d.somenteDocumentoValido = true;
-    TFxBoleto& boleto = FxBoleto();
-    const int sequencia = static_cast<int>(remessa.size()) + 1;
-    const QString detalhe = DetalheSofisa400Registro(boleto, titulo, d, sequencia);
-    remessa.append(detalhe);
-    const QString mensagem = MensagemSofisa400(boleto, titulo, sequencia + 1);
-    if (!mensagem.isEmpty()) {
-        remessa.append(mensagem);
-    }
-}
-
-void TFxBancoSofisaItau::GerarRegistroTrailler400(QStringList& remessa) {
-    AnexarTrailerSimples400(remessa);
-}
-
-QString TFxBancoSofisaItau::GerarRegistroHeader240(int) {
-    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
-}
-
-QString TFxBancoSofisaItau::GerarRegistroTransacao240(TFxTitulo&) {
-    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
-}
-
-QString TFxBancoSofisaItau::GerarRegistroTrailler240(const QStringList&) {
-    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
+    AnexarDetalheSofisa400(FxBoleto(), titulo, d, remessa);
 }
 
 void TFxBancoSofisaItau::LerRetorno240(const QStringList&) {
-    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
+    RecusarCnab240Sofisa();
 }
 
 void TFxBancoSofisaItau::LerRetorno400(const QStringList& retorno) {
