@@ -21,19 +21,10 @@ using platform::fxutil::SomenteNumeros;
 
 namespace {
 
-bool SoDigitos(const QString& texto) {
-    for (QChar ch : texto) {
-        if (ch < QChar('0') || ch > QChar('9')) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // A field of the check digit and barcode: digits only, else refused naming the field.
 QString Digitos(const QString& valor, const char* campo) {
     const QString texto = valor.trimmed();
-    if (!SoDigitos(texto)) {
+    if (!texto.isEmpty() && !platform::fxutil::ApenasDigitos(texto)) {
         throw EFxBoleto(QStringLiteral("O campo %1 aceita apenas dígitos: %2")
                             .arg(QString::fromUtf8(campo), valor));
     }
@@ -114,11 +105,6 @@ QString TFxBancoABCBrasil::MontarCampoNossoNumero(const TFxTitulo& titulo) {
     const TFxCedente& c = Cedente();
     return c.Agencia() + c.AgenciaDigito + QChar('/') + titulo.Carteira() + QChar('/') +
            NossoNumeroDezDigitos(titulo) + QChar('-') + CalcularDigitoVerificador(titulo);
-}
-
-QString TFxBancoABCBrasil::MontarCampoCodigoCedente(const TFxTitulo&) {
-    const TFxCedente& c = Cedente();
-    return c.Agencia() + c.AgenciaDigito + QChar('/') + c.CodigoCedente;
 }
 
 void TFxBancoABCBrasil::GerarRegistroHeader400(int, QStringList& remessa) {

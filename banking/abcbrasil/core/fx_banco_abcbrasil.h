@@ -22,7 +22,6 @@ public:
     using TFxBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, const QString& codMotivo) override;
     QString MontarCampoNossoNumero(const TFxTitulo& titulo) override;
-    QString MontarCampoCodigoCedente(const TFxTitulo& titulo) override;
 
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     QString GerarRegistroHeader240(int numeroRemessa) override;

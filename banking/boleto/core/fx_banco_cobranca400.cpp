@@ -3,12 +3,17 @@
 #include "banking/boleto/core/fx_banco_cobranca400.h"
 
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_ocorrencias_cip400.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
+
+QString CodigoCedenteImpresso400(const TFxCedente& c) {
+    return c.Agencia() + c.AgenciaDigito + QChar('/') + c.CodigoCedente;
+}
 
 TFxBancoCobranca400::TFxBancoCobranca400(TFxBanco* AOwner, const IdentidadeBanco400& identidade)
     : TFxBancoClass(AOwner),
@@ -47,6 +52,18 @@ TFxTipoOcorrencia TFxBancoCobranca400::CodOcorrenciaToTipo(int codOcorrencia) {
 QString TFxBancoCobranca400::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
     return ocorrencias_ != nullptr ? ocorrencias_->Texto(tipo)
                                    : TFxBancoClass::TipoOcorrenciaToDescricao(tipo);
+}
+
+QString TFxBancoCobranca400::MontarCampoCodigoCedente(const TFxTitulo&) {
+    return CodigoCedenteImpresso400(Cedente());
+}
+
+QString TFxBancoCobranca400::NossoNumeroImpresso400(const QString& carteira,
+                                                    const QString& nossoNumero,
+                                                    const QString& digito) const {
+    const TFxCedente& c = Cedente();
+    return c.Agencia() + c.AgenciaDigito + QChar('/') + carteira + QChar('/') + nossoNumero +
+           QChar('-') + digito;
 }
 
 bool TFxBancoCobranca400::RetornoEstrito400(const LinhaRetorno& linha,

@@ -6,6 +6,9 @@ namespace banking {
 
 class TabelaOcorrenciasCip400;
 
+// The beneficiary's code as the frame's slips print it: branch and its digit, "/" and the code.
+QString CodigoCedenteImpresso400(const TFxCedente& cedente);
+
 // What tells one bank of the CNAB 400 frame from another before its records: its name and
 // numbers, the sizes of its fields and the name a refused CNAB 240 remittance gives.
 struct IdentidadeBanco400 {
@@ -39,6 +42,7 @@ public:
     void LerRetorno400(const QStringList& retorno) override;
     TFxTipoOcorrencia CodOcorrenciaToTipo(int codOcorrencia) override;
     QString TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) override;
+    QString MontarCampoCodigoCedente(const TFxTitulo& titulo) override;
 
 protected:
     // The header's date and the beneficiary of the file (`retorno` for its first detail).
@@ -48,6 +52,9 @@ protected:
     // The rest of a detail "1" into its title.
     virtual void LerDetalheRetorno400(LinhaRetorno& linha, TFxTitulo& titulo) = 0;
 
+    // The nosso número as the slip prints it: branch and its digit, wallet, number and digit.
+    QString NossoNumeroImpresso400(const QString& carteira, const QString& nossoNumero,
+                                   const QString& digito) const;
     // The nosso número at 63 of the bank's size; a character that is not a digit is refused.
     QString NossoNumeroRetorno400(const LinhaRetorno& linha) const;
 

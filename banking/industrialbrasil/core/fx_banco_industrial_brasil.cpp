@@ -62,15 +62,9 @@ QString TFxBancoIndustrialBrasil::CalcularDigitoVerificador(const TFxTitulo& tit
 }
 
 QString TFxBancoIndustrialBrasil::MontarCampoNossoNumero(const TFxTitulo& titulo) {
-    const TFxCedente& c = Cedente();
-    return c.Agencia() + c.AgenciaDigito + QChar('/') + Carteira(titulo) + QChar('/') +
-           CampoNumerico(titulo.NossoNumero(), 10, "nosso número") + QChar('-') +
-           CalcularDigitoVerificador(titulo);
-}
-
-QString TFxBancoIndustrialBrasil::MontarCampoCodigoCedente(const TFxTitulo&) {
-    const TFxCedente& c = Cedente();
-    return c.Agencia() + c.AgenciaDigito + QChar('/') + c.CodigoCedente;
+    return NossoNumeroImpresso400(Carteira(titulo),
+                                  CampoNumerico(titulo.NossoNumero(), 10, "nosso número"),
+                                  CalcularDigitoVerificador(titulo));
 }
 
 QString TFxBancoIndustrialBrasil::DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) {

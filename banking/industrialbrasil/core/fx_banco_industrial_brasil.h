@@ -18,7 +18,6 @@ public:
     QString CalcularDigitoVerificador(const TFxTitulo& titulo) override;
     QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, const QString& codMotivo) override;
     QString MontarCampoNossoNumero(const TFxTitulo& titulo) override;
-    QString MontarCampoCodigoCedente(const TFxTitulo& titulo) override;
 
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;

@@ -23,15 +23,6 @@ using platform::fxutil::SomenteNumeros;
 
 namespace {
 
-bool SoDigitos(const QString& texto) {
-    for (QChar ch : texto) {
-        if (ch < QChar('0') || ch > QChar('9')) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The shared table with the bank's text of 20; an unknown code is another occurrence.
 const TabelaOcorrenciasCip400& Ocorrencias() {
     static constexpr OcorrenciaCip400 kProprias[] = {
@@ -71,7 +62,7 @@ QString TFxBancoOriginal::CalcularDigitoVerificador(const TFxTitulo& titulo) {
     const QString texto = Cedente().Agencia() + titulo.Carteira() +
                           CampoNumerico(titulo.NossoNumero(), 10, "nosso número");
     // Non-digits would enter the digit as character codes.
-    if (!SoDigitos(texto)) {
+    if (!texto.isEmpty() && !platform::fxutil::ApenasDigitos(texto)) {
         throw EFxBoleto(
             QStringLiteral(
                 "Os campos agência e carteira do nosso número aceitam apenas dígitos: %1")
@@ -81,15 +72,9 @@ QString TFxBancoOriginal::CalcularDigitoVerificador(const TFxTitulo& titulo) {
 }
 
 QString TFxBancoOriginal::MontarCampoNossoNumero(const TFxTitulo& titulo) {
-    const TFxCedente& c = Cedente();
-    return c.Agencia() + c.AgenciaDigito + QChar('/') + titulo.Carteira() + QChar('/') +
-           CampoNumerico(titulo.NossoNumero(), 10, "nosso número") + QChar('-') +
-           CalcularDigitoVerificador(titulo);
-}
-
-QString TFxBancoOriginal::MontarCampoCodigoCedente(const TFxTitulo&) {
-    const TFxCedente& c = Cedente();
-    return c.Agencia() + c.AgenciaDigito + QChar('/') + c.CodigoCedente;
+    return NossoNumeroImpresso400(titulo.Carteira(),
+                                  CampoNumerico(titulo.NossoNumero(), 10, "nosso número"),
+                                  CalcularDigitoVerificador(titulo));
 }
 
 QString TFxBancoOriginal::MontarCodigoBarras(const TFxTitulo& titulo) {

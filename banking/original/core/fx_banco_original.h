@@ -19,7 +19,6 @@ public:
     QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, const QString& codMotivo) override;
     QString MontarCodigoBarras(const TFxTitulo& titulo) override;
     QString MontarCampoNossoNumero(const TFxTitulo& titulo) override;
-    QString MontarCampoCodigoCedente(const TFxTitulo& titulo) override;
 
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;

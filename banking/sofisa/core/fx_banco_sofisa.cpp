@@ -3,6 +3,7 @@
 #include "banking/sofisa/core/fx_banco_sofisa.h"
 
 #include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_banco_cobranca400.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
@@ -152,8 +153,7 @@ QString TFxBancoSofisa::MontarCampoNossoNumero(const TFxTitulo& titulo) {
 }
 
 QString TFxBancoSofisa::MontarCampoCodigoCedente(const TFxTitulo&) {
-    const TFxCedente& c = Cedente();
-    return c.Agencia() + c.AgenciaDigito + QChar('/') + c.CodigoCedente;
+    return CodigoCedenteImpresso400(Cedente());
 }
 
 QString TFxBancoSofisa::MontarCodigoBarras(const TFxTitulo& titulo) {

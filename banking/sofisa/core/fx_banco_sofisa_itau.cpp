@@ -158,21 +158,9 @@ QString TFxBancoSofisaItau::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
 
 QString TFxBancoSofisaItau::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
                                                          const QString& codMotivo) {
-    QString texto;
-    switch (tipo) {
-        case toRetornoBaixaRejeitada:
-            texto = TextoMotivoSofisa(GrupoMotivoSofisa::Baixa, codMotivo);
-            break;
-        case toRetornoRegistroRecusado:
-        case toRetornoComandoRecusado:
-            texto = TextoMotivoSofisa(GrupoMotivoSofisa::Entrada, codMotivo);
-            break;
-        case toRetornoInstrucaoRejeitada:
-            texto = TextoMotivoSofisa(GrupoMotivoSofisa::Instrucao, codMotivo);
-            break;
-        default:
-            break;
-    }
+    const std::optional<GrupoMotivoSofisa> grupo =
+        GrupoMotivoDoTipo(tipo, {toRetornoRegistroRecusado, toRetornoComandoRecusado});
+    const QString texto = grupo ? TextoMotivoSofisa(*grupo, codMotivo) : QString();
     return texto.isEmpty() ? codMotivo + QStringLiteral(" - Outros Motivos") : texto;
 }
 

@@ -222,6 +222,22 @@ QString TextoMotivoSofisa(GrupoMotivoSofisa grupo, const QString& codigo) {
     return QString();
 }
 
+std::optional<GrupoMotivoSofisa> GrupoMotivoDoTipo(
+    TFxTipoOcorrencia tipo, std::initializer_list<TFxTipoOcorrencia> entradas) {
+    if (tipo == toRetornoBaixaRejeitada) {
+        return GrupoMotivoSofisa::Baixa;
+    }
+    if (tipo == toRetornoInstrucaoRejeitada) {
+        return GrupoMotivoSofisa::Instrucao;
+    }
+    for (TFxTipoOcorrencia entrada : entradas) {
+        if (tipo == entrada) {
+            return GrupoMotivoSofisa::Entrada;
+        }
+    }
+    return std::nullopt;
+}
+
 int DiasAposVencimento(const TFxTitulo& titulo, TDateTime data) {
     if (data <= 0 || data <= titulo.Vencimento()) {
         return 0;

@@ -135,21 +135,12 @@ QString TFxBancoSofisa400::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, 
 
 QString TFxBancoSofisa400::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
                                                         const QString& codMotivo) {
-    GrupoMotivoSofisa grupo;
-    switch (tipo) {
-        case toRetornoBaixaRejeitada:
-            grupo = GrupoMotivoSofisa::Baixa;
-            break;
-        case toRetornoInstrucaoRejeitada:
-            grupo = GrupoMotivoSofisa::Instrucao;
-            break;
-        case toRetornoRemessaRejeitada:
-            grupo = GrupoMotivoSofisa::Entrada;
-            break;
-        default:
-            return QString();
+    const std::optional<GrupoMotivoSofisa> grupo =
+        GrupoMotivoDoTipo(tipo, {toRetornoRemessaRejeitada});
+    if (!grupo) {
+        return QString();
     }
-    const QString texto = TextoMotivoSofisa(grupo, codMotivo);
+    const QString texto = TextoMotivoSofisa(*grupo, codMotivo);
     if (texto.isEmpty()) {
         return QString::fromUtf8(forma_.motivoDesconhecido);
     }
