@@ -148,7 +148,11 @@ QString DetalheCobranca400(const RegistroCnab& registro, const TFxCedente& c,
         {394, 1, Fixo, "0", "moeda"},
         {395, 6, Num, sequencia, "sequencial do registro"},
     };
-    // A field of the bank's takes the place of every frame field it overlaps.
+    return MontarComDiferencas(registro, quadro, diferencas);
+}
+
+QString MontarComDiferencas(const RegistroCnab& registro, const std::vector<CampoCnab>& quadro,
+                            std::initializer_list<CampoCnab> diferencas) {
     std::vector<const CampoCnab*> campos;
     for (const CampoCnab& campo : diferencas) {
         campos.push_back(&campo);

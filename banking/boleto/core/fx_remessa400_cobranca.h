@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "banking/boleto/core/fx_tipo_ocorrencia.h"
 #include "banking/cnab/core/registro_cnab.h"
@@ -64,6 +65,11 @@ QString CodigoEspecie400(const QString& especie, std::span<const EspecieRemessa4
 QString DetalheCobranca400(const RegistroCnab& registro, const TFxCedente& cedente,
                            const TFxTitulo& titulo, int banco, int sequencia,
                            std::initializer_list<CampoCnab> diferencas);
+
+// The record of `quadro` (a layout's shared fields, in position order) with `diferencas` (a
+// bank's own fields) in place of every field they overlap.
+QString MontarComDiferencas(const RegistroCnab& registro, const std::vector<CampoCnab>& quadro,
+                            std::initializer_list<CampoCnab> diferencas);
 
 // The protest days of a title as the frame counts them: its own days, else those from the due
 // date to the protest date; 0 without a protest.

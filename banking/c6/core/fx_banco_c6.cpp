@@ -5,6 +5,7 @@
 #include "banking/c6/core/fx_banco_c6.h"
 
 #include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_banco_cobranca710.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_cobranca710.h"
@@ -22,58 +23,14 @@ namespace {
 
 const QString kNaoPermitido = QStringLiteral("Não permitido para o layout deste banco.");
 
-QString Endereco(const QString& logradouro, const QString& numero, const QString& complemento) {
-    return logradouro + QChar(' ') + numero + QChar(' ') + complemento;
-}
-
 }  // namespace
 
-TFxBancoC6::TFxBancoC6(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNome = QStringLiteral("C6BANK");
-    fpNumero = 336;
-    fpDigito = 0;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 11;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 22;
-    fpLayoutVersaoLote = 0;
-    fpModuloMultiplicadorInicial = 2;
-    fpModuloMultiplicadorFinal = 7;
+TFxBancoC6::TFxBancoC6(TFxBanco* AOwner) : TFxBancoCobranca710(AOwner, "C6BANK", 336, 11) {
     fpCodigosMoraAceitos = QStringLiteral("01");
 }
 
 void RegistrarLayoutC6() {
     RegistrarLayout(cobBancoC6, [](TFxBanco* dono) { return std::make_unique<TFxBancoC6>(dono); });
-}
-
-// The detail "1" is 710 characters; every other record 400.
-int TFxBancoC6::TamanhoEsperadoRegistro(QStringView registro) const {
-    if (FxBoleto().LayoutRemessa == c400 && registro.startsWith(QChar('1'))) {
-        return 710;
-    }
-    return TFxBancoClass::TamanhoEsperadoRegistro(registro);
-}
-
-QString TFxBancoC6::ObterDigitoCalculado() {
-    switch (fpModulo.ModuloFinal) {
-        case 1:
-            return QStringLiteral("P");
-        case 0:
-            return QStringLiteral("0");
-        default:
-            return QString::number(11 - fpModulo.ModuloFinal);
-    }
-}
-
-// Beneficiary code (12), nosso número (10), wallet (2) and "4" when the beneficiary issues the
-// slip, "3" when the bank does.
-QString TFxBancoC6::DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) {
-    const TFxCedente& c = Cedente();
-    return CampoNumerico(SomenteNumeros(c.CodigoCedente), 12, "código do cedente") +
-           CampoNumerico(titulo.NossoNumero(), 10, "nosso número") +
-           CampoNumerico(titulo.Carteira().trimmed(), 2, "carteira") +
-           (c.ResponEmissao == tbCliEmite ? QChar('4') : QChar('3'));
 }
 
 QString TFxBancoC6::MontarCampoNossoNumero(const TFxTitulo& titulo) {
@@ -113,29 +70,16 @@ QString TFxBancoC6::MensagemUnida(const TFxTitulo& titulo) {
 
 void TFxBancoC6::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) {
     ReiniciarContadores();
-    const TFxCedente& c = Cedente();
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("header CNAB 400"))
-            .Montar({
-                {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                {12, 8, Fixo, "COBRANCA", "serviço"},
-                {20, 7, Brancos},
-                {27, 12, Num, SomenteNumeros(c.CodigoCedente), "código do cedente"},
-                {39, 8, Brancos},
-                {47, 30, Alfa, c.Nome, "nome do cedente"},
-                {77, 3, Fixo, "336", "banco"},
-                {80, 15, Brancos},
-                {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                 "data de gravação"},
-                {101, 8, Brancos},
-                {109, 12, Fixo,
-                 c.Modalidade.trimmed() == QLatin1String("2") ? CampoZeros(12) : ContaComDigito(),
-                 "conta"},
-                {121, 266, Brancos},
-                {387, 8, Num, numeroRemessa, "número da remessa"},
-                {395, 6, Fixo, "000001", "sequencial do registro"},
-            }));
+    remessa.append(HeaderCobranca710(
+        numeroRemessa, {
+                           {101, 8, Brancos},
+                           {109, 12, Fixo,
+                            Cedente().Modalidade.trimmed() == QLatin1String("2") ? CampoZeros(12)
+                                                                                 : ContaComDigito(),
+                            "conta"},
+                           {121, 266, Brancos},
+                       }));
 }
 
 QString TFxBancoC6::GerarRegistroHeader240(int) {
@@ -148,70 +92,26 @@ void TFxBancoC6::LerRetorno240(const QStringList&) {
 
 void TFxBancoC6::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
     const TFxCedente& c = Cedente();
-    const TFxSacado& sacado = titulo.Sacado;
     const QString mensagem = MensagemUnida(titulo);
-    const bool multa = titulo.PercentualMulta > 0;
     const QString zeros6 = CampoZeros(6);
     const bool carteira20 = titulo.Carteira().trimmed().toInt() == 20;
     using enum TipoCampoCnab;
-    remessa.append(Detalhe710(
-        Registro(710, QStringLiteral("de detalhe (tipo 1)")), c, titulo,
+    remessa.append(DetalheCobranca710(
+        titulo, static_cast<int>(remessa.size()) + 1,
         {
             {1, 2, Fixo, "10", "tipo de registro"},
             {3, 1, Fixo, c.TipoInscricao() == pFisica ? "1" : "2", "tipo de inscrição"},
-            {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
             {18, 12, Fixo, ContaComDigito(), "conta"},
-            {30, 8, Brancos},
-            {38, 25, Alfa, titulo.SeuNumero.isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero,
-             "uso da empresa"},
-            {63, 1, Fixo, "0", "zero"},
-            {64, 10, Num, titulo.NossoNumero(), "nosso número"},
-            {74, 1, Fixo, CalcularDigitoVerificador(titulo), "dígito do nosso número"},
             {75, 8, Brancos},
             {83, 3, Fixo, carteira20 ? "336" : "000", "banco da cobrança direta"},
             {86, 21, Brancos},
-            {107, 2, Num, titulo.Carteira().trimmed(), "carteira"},
-            {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
-             "código de ocorrência"},
-            {111, 10, Alfa,
-             titulo.NumeroDocumento.isEmpty() ? titulo.SeuNumero : titulo.NumeroDocumento,
-             "número do documento"},
-            {121, 6, Data6, titulo.Vencimento(), "vencimento"},
-            {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
-            {140, 8, Brancos},
-            {148, 2, Fixo, DefineEspecieDoc(titulo), "espécie"},
             {150, 1, Fixo, "N", "aceite"},
-            {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-            {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
-            {161, 13, Fixo, layout::Escalado(JurosPorDiaAbnt(titulo), 13, "juros por dia"),
-             "juros por dia"},
             // Zeros without a discount, as the extension's neighbours write there.
             {174, 6, Fixo,
              titulo.ValorDesconto > Currency() ? DataDesde2000(titulo.DataDesconto, zeros6)
                                                : zeros6,
              "data do desconto"},
-            {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-            {193, 6, Fixo, DataDesde2000(titulo.DataMulta, zeros6), "data da multa"},
-            {199, 7, Brancos},
-            {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-            {219, 2, Fixo, CodigoTipoPagador(titulo), "tipo de inscrição do sacado"},
-            {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do sacado"},
-            {235, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
-            {275, 40, Alfa, Endereco(sacado.Logradouro, sacado.Numero, sacado.Complemento),
-             "endereço do sacado"},
-            {315, 12, Alfa, sacado.Bairro, "bairro do sacado"},
-            {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-            {335, 15, Alfa, sacado.Cidade, "cidade do sacado"},
-            {350, 2, Alfa, sacado.UF, "UF do sacado"},
             {352, 30, Alfa, mensagem.left(30), "mensagem"},
-            {382, 1, Fixo, multa ? "2" : "0", "código da multa"},
-            {383, 2, Num, multa ? static_cast<std::int64_t>(MultaPercentualInteiro(titulo)) : 0,
-             "percentual da multa (posições 383 a 384)"},
-            {385, 1, Brancos},
-            {386, 6, Fixo, DataDesde2000(titulo.DataMoraJuros, zeros6), "data dos juros"},
-            {392, 2, Num, titulo.DiasDeProtesto, "dias de protesto (posições 392 a 393)"},
-            {394, 1, Brancos},
-            {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
         }));
     const QString mensagens = MontaInstrucoesCNAB400(titulo, static_cast<int>(remessa.size()));
     if (!mensagens.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "banking/pefisa/core/fx_banco_pefisa.h"
 
 #include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_banco_cobranca710.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_cobranca710.h"
@@ -18,68 +19,21 @@ namespace banking {
 
 using platform::fxutil::SomenteNumeros;
 
-namespace {
+namespace {}  // namespace
 
-QString Endereco(const QString& logradouro, const QString& numero, const QString& complemento) {
-    return logradouro + QChar(' ') + numero + QChar(' ') + complemento;
-}
-
-}  // namespace
-
-TFxBancoPefisa::TFxBancoPefisa(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpDigito = 0;
-    fpNome = QStringLiteral("PEFISA");
-    fpNumero = 174;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 12;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 22;
-    fpLayoutVersaoLote = 0;
-    fpModuloMultiplicadorInicial = 2;
-    fpModuloMultiplicadorFinal = 7;
-}
+TFxBancoPefisa::TFxBancoPefisa(TFxBanco* AOwner) : TFxBancoCobranca710(AOwner, "PEFISA", 174, 12) {}
 
 void RegistrarLayoutPefisa() {
     RegistrarLayout(cobBancoPefisa,
                     [](TFxBanco* dono) { return std::make_unique<TFxBancoPefisa>(dono); });
 }
 
-// The detail "1" is 710 characters; every other record 400.
-int TFxBancoPefisa::TamanhoEsperadoRegistro(QStringView registro) const {
-    if (FxBoleto().LayoutRemessa == c400 && registro.startsWith(QChar('1'))) {
-        return 710;
-    }
-    return TFxBancoClass::TamanhoEsperadoRegistro(registro);
-}
-
 QString TFxBancoPefisa::GetLocalPagamento() {
     return QStringLiteral("Pagavel em toda rede bancaria");
 }
 
-QString TFxBancoPefisa::ObterDigitoCalculado() {
-    switch (fpModulo.ModuloFinal) {
-        case 1:
-            return QStringLiteral("P");
-        case 0:
-            return QStringLiteral("0");
-        default:
-            return QString::number(11 - fpModulo.ModuloFinal);
-    }
-}
-
 // The bank's branches carry no check digit.
 void TFxBancoPefisa::EhObrigatorioAgenciaDV() {}
-
-// Beneficiary code (12), nosso número (10), wallet (2) and "4" when the beneficiary issues the
-// slip, "3" when the bank does.
-QString TFxBancoPefisa::DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) {
-    const TFxCedente& c = Cedente();
-    return CampoNumerico(SomenteNumeros(c.CodigoCedente), 12, "código do cedente") +
-           CampoNumerico(titulo.NossoNumero(), 10, "nosso número") +
-           CampoNumerico(titulo.Carteira().trimmed(), 2, "carteira") +
-           (c.ResponEmissao == tbCliEmite ? QChar('4') : QChar('3'));
-}
 
 QString TFxBancoPefisa::MontarCampoNossoNumero(const TFxTitulo& titulo) {
     return QChar('0') + titulo.Carteira() + titulo.NossoNumero() + QChar(' ') +
@@ -115,24 +69,7 @@ QString TFxBancoPefisa::DefineEspecieDoc(const TFxTitulo& titulo) {
 
 void TFxBancoPefisa::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) {
     ReiniciarContadores();
-    const TFxCedente& c = Cedente();
-    using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 8, Fixo, "COBRANCA", "serviço"},
-                           {20, 7, Brancos},
-                           {27, 12, Num, SomenteNumeros(c.CodigoCedente), "código do cedente"},
-                           {39, 8, Brancos},
-                           {47, 30, Alfa, c.Nome, "nome do cedente"},
-                           {77, 3, Fixo, "174", "banco"},
-                           {80, 15, Brancos},
-                           {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                            "data de gravação"},
-                           {101, 286, Brancos},
-                           {387, 8, Num, numeroRemessa, "número da remessa"},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(HeaderCobranca710(numeroRemessa, {}));
 }
 
 // The bank takes only CNAB 400.
@@ -142,62 +79,13 @@ QString TFxBancoPefisa::GerarRegistroHeader240(int) {
 
 void TFxBancoPefisa::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
     const TFxCedente& c = Cedente();
-    const TFxSacado& sacado = titulo.Sacado;
-    const bool multa = titulo.PercentualMulta > 0;
-    const QString zeros6 = CampoZeros(6);
     using enum TipoCampoCnab;
-    remessa.append(Detalhe710(
-        Registro(710, QStringLiteral("de detalhe (tipo 1)")), c, titulo,
+    remessa.append(DetalheCobranca710(
+        titulo, static_cast<int>(remessa.size()) + 1,
         {
             {1, 1, Fixo, "1", "tipo de registro"},
             {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
-            {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
             {18, 12, Alfa, c.CodigoTransmissao, "código de transmissão"},
-            {30, 8, Brancos},
-            {38, 25, Alfa, titulo.SeuNumero.isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero,
-             "uso da empresa"},
-            {63, 1, Fixo, "0", "zero"},
-            {64, 10, Num, titulo.NossoNumero(), "nosso número"},
-            {74, 1, Fixo, CalcularDigitoVerificador(titulo), "dígito do nosso número"},
-            {75, 32, Brancos},
-            {107, 2, Num, titulo.Carteira().trimmed(), "carteira"},
-            {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
-             "código de ocorrência"},
-            {111, 10, Alfa,
-             titulo.NumeroDocumento.isEmpty() ? titulo.SeuNumero : titulo.NumeroDocumento,
-             "número do documento"},
-            {121, 6, Data6, titulo.Vencimento(), "vencimento"},
-            {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
-            {140, 8, Brancos},
-            {148, 2, Fixo, DefineEspecieDoc(titulo), "espécie"},
-            {150, 1, Fixo, CodigoAceite(titulo), "aceite"},
-            {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-            {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
-            {161, 13, Fixo, layout::Escalado(JurosPorDiaAbnt(titulo), 13, "juros por dia"),
-             "juros por dia"},
-            {174, 6, Fixo, DataDesde2000(titulo.DataDesconto, zeros6), "data do desconto"},
-            {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-            {193, 6, Fixo, DataDesde2000(titulo.DataMulta, zeros6), "data da multa"},
-            {199, 7, Brancos},
-            {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-            {219, 2, Fixo, CodigoTipoPagador(titulo), "tipo de inscrição do sacado"},
-            {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do sacado"},
-            {235, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
-            {275, 40, Alfa, Endereco(sacado.Logradouro, sacado.Numero, sacado.Complemento),
-             "endereço do sacado"},
-            {315, 12, Alfa, sacado.Bairro, "bairro do sacado"},
-            {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-            {335, 15, Alfa, sacado.Cidade, "cidade do sacado"},
-            {350, 2, Alfa, sacado.UF, "UF do sacado"},
-            {352, 30, Brancos},
-            {382, 1, Fixo, multa ? "2" : "0", "código da multa"},
-            {383, 2, Num, multa ? static_cast<std::int64_t>(MultaPercentualInteiro(titulo)) : 0,
-             "percentual da multa (posições 383 a 384)"},
-            {385, 1, Brancos},
-            {386, 6, Fixo, DataDesde2000(titulo.DataMoraJuros, zeros6), "data dos juros"},
-            {392, 2, Num, titulo.DiasDeProtesto, "dias de protesto (posições 392 a 393)"},
-            {394, 1, Brancos},
-            {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
         }));
     const QString mensagens = MontaInstrucoesCNAB400(titulo, static_cast<int>(remessa.size()));
     if (!mensagens.isEmpty()) {
