@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_ocorrencias_cip400.h"
+#include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
@@ -84,10 +85,7 @@ QString TFxBancoCobranca400::NossoNumeroRetorno400(const LinhaRetorno& linha) co
 void TFxBancoCobranca400::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    ConferirBancoRetorno400(boleto, header, fpNumero, fpNome);
     LerCabecalhoRetorno400(retorno, header);
     boleto.ListadeBoletos.Clear();
     for (int i = 1; i < retorno.size() - 1; ++i) {

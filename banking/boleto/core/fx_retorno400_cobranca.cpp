@@ -1,10 +1,19 @@
 // The CNAB 400 return steps several banks read alike.
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 
+#include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/linha_retorno.h"
 
 namespace banking {
+
+void ConferirBancoRetorno400(const TFxBoleto& boleto, const LinhaRetorno& header, int numero,
+                             const QString& nome) {
+    if (header.Inteiro(77, 3, -1) != numero) {
+        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
+                        nome);
+    }
+}
 
 QString EspecieLida400(int codigo, const char* sigla99) {
     static constexpr struct {
@@ -37,7 +46,7 @@ void LerCaracteristicaTitulo400(const LinhaRetorno& linha, TFxTitulo& titulo) {
 }
 
 void LerVencimentoRetorno400(const LinhaRetorno& linha, TFxTitulo& titulo, bool seEstrita) {
-    if (linha.Inteiro(147, 6, 0) != 0 || (seEstrita && linha.Estrita())) {
+    if (linha.Inteiro(147, 6, 0) > 0 || (seEstrita && linha.Estrita())) {
         const platform::base::TDateTime vencimento = linha.Data(147, 2);
         if (vencimento > 0) {
             titulo.SetVencimento(vencimento);

@@ -13,6 +13,11 @@ class TFxTitulo;
 // The steps in which several banks read a CNAB 400 return detail alike: the species code, the
 // title's characteristic, the reasons of a refused command and the amounts.
 
+// A return's header must name the bank `numero` at 77-79; else the file is refused as not one of
+// the bank (`nome`).
+void ConferirBancoRetorno400(const TFxBoleto& boleto, const LinhaRetorno& header, int numero,
+                             const QString& nome);
+
 // The species of code `codigo` (positions 174-175): DM, NP, CH, LC, RC, AS, DS, CC and, for 99,
 // `sigla99`; empty for any other code.
 QString EspecieLida400(int codigo, const char* sigla99);
@@ -21,8 +26,8 @@ QString EspecieLida400(int codigo, const char* sigla99);
 // the title's); a character that is not a digit is refused.
 void LerCaracteristicaTitulo400(const LinhaRetorno& linha, TFxTitulo& titulo);
 
-// The due date at 147-152 when it is written, or always on a strict line where `seEstrita`; a
-// date of zeros leaves the title's.
+// The due date at 147-152 when it is written (above zero), or always on a strict line where
+// `seEstrita`; a date of zeros leaves the title's.
 void LerVencimentoRetorno400(const LinhaRetorno& linha, TFxTitulo& titulo, bool seEstrita);
 
 // The reasons of two characters at `posicoes`, "00" skipped, each with its text from

@@ -9,6 +9,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_cobranca710.h"
+#include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -137,10 +138,7 @@ void TFxBancoC6::LerRetorno400(const QStringList& retorno) {
     TFxCedente& c = Cedente();
     const LinhaRetorno header = Linha(retorno, 0);
     const LinhaRetorno primeiro = Linha(retorno, 1);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    ConferirBancoRetorno400(boleto, header, fpNumero, fpNome);
     const QString codigo = header.Aparado(39, 12);
     if (!boleto.LeCedenteRetorno &&
         CampoNumerico(c.CodigoCedente.trimmed(), 12, "código do cedente") != codigo) {
@@ -201,70 +199,14 @@ void TFxBancoC6::LerRetorno400(const QStringList& retorno) {
         if (linha.Inteiro(111, 6, 0) > 0 || linha.Estrita()) {
             t->DataOcorrencia = linha.Data(111, 2);
         }
-        switch (linha.Inteiro(174, 2, -1)) {
-            case 1:
-                t->EspecieDoc = QStringLiteral("DM");
-                break;
-            case 2:
-                t->EspecieDoc = QStringLiteral("NP");
-                break;
-            case 3:
-                t->EspecieDoc = QStringLiteral("CH");
-                break;
-            case 4:
-                t->EspecieDoc = QStringLiteral("LC");
-                break;
-            case 5:
-                t->EspecieDoc = QStringLiteral("RC");
-                break;
-            case 8:
-                t->EspecieDoc = QStringLiteral("AS");
-                break;
-            case 12:
-                t->EspecieDoc = QStringLiteral("DS");
-                break;
-            case 31:
-                t->EspecieDoc = QStringLiteral("CC");
-                break;
-            case 99:
-                t->EspecieDoc = QStringLiteral("OUT");
-                break;
-            default:
-                break;
+        const QString especie = EspecieLida400(static_cast<int>(linha.Inteiro(174, 2, -1)), "OUT");
+        if (!especie.isEmpty()) {
+            t->EspecieDoc = especie;
         }
-        const QString carac = linha.Copiar(108, 1);
-        if (!carac[0].isDigit() || carac[0].unicode() > '9') {
-            linha.Falhar(108, 1, QStringLiteral("característica do título não numérica"));
-        }
-        switch (carac.toInt()) {
-            case 1:
-                t->CaracTitulo = tcSimples;
-                break;
-            case 2:
-                t->CaracTitulo = tcVinculada;
-                break;
-            case 3:
-                t->CaracTitulo = tcCaucionada;
-                break;
-            case 4:
-                t->CaracTitulo = tcDescontada;
-                break;
-            default:
-                break;
-        }
-        if (linha.Inteiro(147, 6, 0) > 0 || linha.Estrita()) {
-            const TDateTime v = linha.Data(147, 2);
-            if (v > 0) {
-                t->SetVencimento(v);
-            }
-        }
-        t->SetValorDocumento(linha.Valor(153, 13));
-        t->ValorDespesaCobranca = linha.Valor(176, 13);
-        t->ValorAbatimento = linha.Valor(228, 13);
-        t->ValorDesconto = linha.Valor(241, 13);
-        t->ValorRecebido = linha.Valor(254, 13);
+        LerCaracteristicaTitulo400(linha, *t);
+        LerVencimentoRetorno400(linha, *t, true);
+        LerValoresRetorno400(linha, *t, false);
         t->ValorPago = t->ValorRecebido;
-        t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
         t->ValorOutrosCreditos = linha.Valor(280, 13);
         if (linha.Inteiro(296, 6, 0) > 0 || linha.Estrita()) {
             t->DataCredito = linha.Data(296, 2);

@@ -176,12 +176,7 @@ void TFxBancoOriginal::LerDetalheRetorno400(LinhaRetorno& linha, TFxTitulo& titu
         titulo.DataOcorrencia = linha.Data(111, 2);
     }
     titulo.SeuNumero = linha.Copiar(117, 10);
-    if (linha.Inteiro(147, 6, 0) > 0) {
-        const TDateTime v = linha.Data(147, 2);
-        if (v > 0) {
-            titulo.SetVencimento(v);
-        }
-    }
+    LerVencimentoRetorno400(linha, titulo, false);
     titulo.EspecieDoc = EspecieLida400(static_cast<int>(linha.Inteiro(174, 2, 0)), "Outros");
     LerValoresRetorno400(linha, titulo, false);
     const TFxTipoOcorrencia tipo = titulo.OcorrenciaOriginal.Tipo;

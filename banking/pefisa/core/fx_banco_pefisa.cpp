@@ -9,6 +9,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_cobranca710.h"
+#include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -108,10 +109,7 @@ void TFxBancoPefisa::LerRetorno400(const QStringList& retorno) {
     TFxCedente& c = Cedente();
     const LinhaRetorno header = Linha(retorno, 0);
     const LinhaRetorno primeiro = Linha(retorno, 1);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    ConferirBancoRetorno400(boleto, header, fpNumero, fpNome);
     const QString codigoCedente = header.Aparado(39, 12);
     const QString conta = header.Aparado(27, 11);
     const QString digitoConta = header.Copiar(38, 1);

@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -210,10 +211,7 @@ void TFxBancoVotorantim::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
     const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    ConferirBancoRetorno400(boleto, header, fpNumero, fpNome);
     const QString codigo = header.Aparado(27, 10);
     if (!boleto.LeCedenteRetorno) {
         if (codigo != c.CodigoCedente.trimmed().rightJustified(10, QChar('0'))) {
