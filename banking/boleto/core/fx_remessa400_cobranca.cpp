@@ -16,9 +16,10 @@ using platform::fxutil::SomenteNumeros;
 
 QString HeaderCobranca400(const RegistroCnab& registro, const CampoCnab& codigo,
                           const QString& beneficiario, int banco, const QString& nomeBanco,
-                          platform::base::TDateTime data) {
+                          platform::base::TDateTime data,
+                          std::initializer_list<CampoCnab> diferencas) {
     using enum TipoCampoCnab;
-    return registro.Montar({
+    const std::vector<CampoCnab> quadro = {
         {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
         {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
         codigo,
@@ -28,7 +29,8 @@ QString HeaderCobranca400(const RegistroCnab& registro, const CampoCnab& codigo,
         {95, 6, Data6, data, "data de gravação"},
         {101, 294, Brancos},
         {395, 6, Fixo, "000001", "sequencial do registro"},
-    });
+    };
+    return MontarComDiferencas(registro, quadro, diferencas);
 }
 
 QString CodigoMovimentoRemessa400(TFxTipoOcorrencia tipo,

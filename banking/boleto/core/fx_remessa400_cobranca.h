@@ -22,11 +22,12 @@ class TFxTitulo;
 // fields its own layout says differently.
 
 // The header: "01REMESSA01", "COBRANCA", `codigo` (the beneficiary's code at 27-46 as the
-// bank names it), the beneficiary's name, the bank's number and name, the day of `data` and
-// "000001".
+// bank names it), the beneficiary's name, the bank's number and name, the day of `data`, blanks
+// and "000001"; `diferencas` (in position order) in place of the fields they cover.
 QString HeaderCobranca400(const RegistroCnab& registro, const CampoCnab& codigo,
                           const QString& beneficiario, int banco, const QString& nomeBanco,
-                          platform::base::TDateTime data);
+                          platform::base::TDateTime data,
+                          std::initializer_list<CampoCnab> diferencas = {});
 
 // The remittance codes of the commands that the frame's banks write alike (write-off "02",
 // rebate "04" and its cancellation "05", due date "06", protest "09", no protest "10"), then
