@@ -17,8 +17,7 @@ QString CodigoCedenteImpresso400(const TFxCedente& c) {
 }
 
 TFxBancoCobranca400::TFxBancoCobranca400(TFxBanco* AOwner, const IdentidadeBanco400& identidade)
-    : TFxBancoClass(AOwner),
-      nomeRemessa240_(identidade.nomeRemessa240),
+    : TFxRemessaApenas400<TFxBancoClass>(identidade.nomeRemessa240, AOwner),
       ocorrencias_(identidade.ocorrencias) {
     fpNome = QString::fromUtf8(identidade.nome);
     fpNumero = identidade.numero;
@@ -27,22 +26,6 @@ TFxBancoCobranca400::TFxBancoCobranca400(TFxBanco* AOwner, const IdentidadeBanco
     fpTamanhoAgencia = identidade.tamanhoAgencia;
     fpTamanhoConta = identidade.tamanhoConta;
     fpTamanhoCarteira = identidade.tamanhoCarteira;
-}
-
-void TFxBancoCobranca400::GerarRegistroTrailler400(QStringList& remessa) {
-    AnexarTrailerSimples400(remessa);
-}
-
-QString TFxBancoCobranca400::GerarRegistroHeader240(int) {
-    RecusarRemessa240(QString::fromUtf8(nomeRemessa240_));
-}
-
-QString TFxBancoCobranca400::GerarRegistroTransacao240(TFxTitulo&) {
-    RecusarRemessa240(QString::fromUtf8(nomeRemessa240_));
-}
-
-QString TFxBancoCobranca400::GerarRegistroTrailler240(const QStringList&) {
-    RecusarRemessa240(QString::fromUtf8(nomeRemessa240_));
 }
 
 TFxTipoOcorrencia TFxBancoCobranca400::CodOcorrenciaToTipo(int codOcorrencia) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/boleto/core/fx_banco_apenas400.h"
 #include "banking/boleto/core/fx_banco_class.h"
 
 namespace banking {
@@ -31,14 +32,10 @@ struct IdentidadeBanco400 {
 // the bank reads its header and beneficiary, then each detail "1" is a title whose occurrence
 // is the code at 109-110, strict when a settlement or an amount received (254) is there, read by
 // the bank.
-class TFxBancoCobranca400 : public TFxBancoClass {
+class TFxBancoCobranca400 : public TFxRemessaApenas400<TFxBancoClass> {
 public:
     TFxBancoCobranca400(TFxBanco* AOwner, const IdentidadeBanco400& identidade);
 
-    void GerarRegistroTrailler400(QStringList& remessa) override;
-    QString GerarRegistroHeader240(int numeroRemessa) override;
-    QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
-    QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
     TFxTipoOcorrencia CodOcorrenciaToTipo(int codOcorrencia) override;
     QString TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) override;
@@ -59,7 +56,6 @@ protected:
     QString NossoNumeroRetorno400(const LinhaRetorno& linha) const;
 
 private:
-    const char* nomeRemessa240_;
     const TabelaOcorrenciasCip400* ocorrencias_;
 };
 

@@ -23,8 +23,6 @@ using platform::fxutil::SomenteNumeros;
 
 namespace {
 
-const QString kNaoPermitido = QStringLiteral("Não permitido para o layout deste banco.");
-
 struct Ocorrencia {
     int codigo;
     TFxTipoOcorrencia tipo;
@@ -103,7 +101,8 @@ QString Taxa(double valor, const char* campo) {
 
 }  // namespace
 
-TFxBancoCredisan::TFxBancoCredisan(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+TFxBancoCredisan::TFxBancoCredisan(TFxBanco* AOwner)
+    : TFxApenas400<TFxBancoClass>("Não permitido para o layout deste banco.", AOwner) {
     fpDigito = 2;
     fpNome = QStringLiteral("CREDISANCED");
     fpNumero = 89;
@@ -304,26 +303,6 @@ void TFxBancoCredisan::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
                 {394, 1, Brancos},
                 {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
             }));
-}
-
-void TFxBancoCredisan::GerarRegistroTrailler400(QStringList& remessa) {
-    AnexarTrailerSimples400(remessa);
-}
-
-QString TFxBancoCredisan::GerarRegistroHeader240(int) {
-    throw EFxBoleto(kNaoPermitido);
-}
-
-QString TFxBancoCredisan::GerarRegistroTransacao240(TFxTitulo&) {
-    throw EFxBoleto(kNaoPermitido);
-}
-
-QString TFxBancoCredisan::GerarRegistroTrailler240(const QStringList&) {
-    throw EFxBoleto(kNaoPermitido);
-}
-
-void TFxBancoCredisan::LerRetorno240(const QStringList&) {
-    throw EFxBoleto(kNaoPermitido);
 }
 
 void TFxBancoCredisan::LerRetorno400(const QStringList& retorno) {

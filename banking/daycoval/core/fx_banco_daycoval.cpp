@@ -59,7 +59,8 @@ QString BlocoNotaFiscal(const RegistroCnab& registro, const TFxDadosNFe* nota) {
 
 }  // namespace
 
-TFxBancoDaycoval::TFxBancoDaycoval(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+TFxBancoDaycoval::TFxBancoDaycoval(TFxBanco* AOwner)
+    : TFxRemessaApenas400<TFxBancoClass>(nullptr, AOwner) {
     fpDigito = 2;
     fpNome = QStringLiteral("Banco Daycoval");
     fpNumero = 707;
@@ -297,22 +298,6 @@ QString TFxBancoDaycoval::MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegistr
             {279, 116, Brancos},
             {395, 6, Num, nRegistro, "sequencial do registro"},
         });
-}
-
-void TFxBancoDaycoval::GerarRegistroTrailler400(QStringList& remessa) {
-    AnexarTrailerSimples400(remessa);
-}
-
-QString TFxBancoDaycoval::GerarRegistroHeader240(int) {
-    RecusarRemessa240(fpNome);
-}
-
-QString TFxBancoDaycoval::GerarRegistroTransacao240(TFxTitulo&) {
-    RecusarRemessa240(fpNome);
-}
-
-QString TFxBancoDaycoval::GerarRegistroTrailler240(const QStringList&) {
-    RecusarRemessa240(fpNome);
 }
 
 int TFxBancoDaycoval::VersaoArquivo() const {

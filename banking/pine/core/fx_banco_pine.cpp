@@ -32,7 +32,7 @@ QString Endereco(const QString& logradouro, const QString& numero, const QString
 
 }  // namespace
 
-TFxBancoPine::TFxBancoPine(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+TFxBancoPine::TFxBancoPine(TFxBanco* AOwner) : TFxRemessaApenas400<TFxBancoClass>(nullptr, AOwner) {
     fpNome = QStringLiteral("Pine");
     fpNumero = 643;
     fpDigito = 2;
@@ -297,23 +297,6 @@ void TFxBancoPine::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& rem
                     {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
                 }));
     }
-}
-
-void TFxBancoPine::GerarRegistroTrailler400(QStringList& remessa) {
-    AnexarTrailerSimples400(remessa);
-}
-
-// The bank's CNAB 240 has no title records here: a file of headers alone would be empty.
-QString TFxBancoPine::GerarRegistroHeader240(int) {
-    RecusarRemessa240(fpNome);
-}
-
-QString TFxBancoPine::GerarRegistroTransacao240(TFxTitulo&) {
-    RecusarRemessa240(fpNome);
-}
-
-QString TFxBancoPine::GerarRegistroTrailler240(const QStringList&) {
-    RecusarRemessa240(fpNome);
 }
 
 void TFxBancoPine::LerRetorno400(const QStringList& retorno) {

@@ -38,7 +38,8 @@ QString Endereco(const QString& logradouro, const QString& numero, const QString
 
 }  // namespace
 
-TFxBancoRendimento::TFxBancoRendimento(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+TFxBancoRendimento::TFxBancoRendimento(TFxBanco* AOwner)
+    : TFxRemessaApenas400<TFxBancoClass>("Rendimento", AOwner) {
     fpDigito = 2;
     fpNome = QStringLiteral("RENDIMENTO");
     fpNumero = 633;
@@ -232,23 +233,6 @@ QString TFxBancoRendimento::MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegis
             {323, 72, Brancos},
             {395, 6, Num, nRegistro + 1, "sequencial do registro"},
         });
-}
-
-void TFxBancoRendimento::GerarRegistroTrailler400(QStringList& remessa) {
-    AnexarTrailerSimples400(remessa);
-}
-
-// The bank's CNAB 240 has no title records here: a file of headers alone would be empty.
-QString TFxBancoRendimento::GerarRegistroHeader240(int) {
-    RecusarRemessa240(QStringLiteral("Rendimento"));
-}
-
-QString TFxBancoRendimento::GerarRegistroTransacao240(TFxTitulo&) {
-    RecusarRemessa240(QStringLiteral("Rendimento"));
-}
-
-QString TFxBancoRendimento::GerarRegistroTrailler240(const QStringList&) {
-    RecusarRemessa240(QStringLiteral("Rendimento"));
 }
 
 void TFxBancoRendimento::LerRetorno400(const QStringList& retorno) {

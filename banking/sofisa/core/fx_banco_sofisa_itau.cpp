@@ -107,10 +107,6 @@ void TFxBancoSofisaItau::GerarRegistroTransacao400(TFxTitulo& titulo, QStringLis
     AnexarDetalheSofisa400(FxBoleto(), titulo, d, remessa);
 }
 
-void TFxBancoSofisaItau::LerRetorno240(const QStringList&) {
-    RecusarCnab240Sofisa();
-}
-
 void TFxBancoSofisaItau::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     NumeroDeLeitura numero(fpNumero, fpNumeroCorrespondente);

@@ -21,7 +21,6 @@ public:
 
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
-    void LerRetorno240(const QStringList& retorno) override;
 
 protected:
     void LerMotivoRetorno400(TFxTitulo& titulo, const QString& codigo) override;

@@ -9,10 +9,6 @@
 
 namespace banking {
 
-void RecusarCnab240Sofisa() {
-    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
-}
-
 void AnexarDetalheSofisa400(TFxBoleto& boleto, const TFxTitulo& titulo,
                             const DetalheSofisa400& campos, QStringList& remessa) {
     const int sequencia = static_cast<int>(remessa.size()) + 1;

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
+#include "banking/boleto/core/fx_banco_apenas400.h"
 #include "banking/boleto/core/fx_banco_class.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/sofisa/core/fx_sofisa_cnab400.h"
@@ -10,26 +13,20 @@
 namespace banking {
 
 // What Banco Sofisa's three forms (its own numbering, Santander's and Itaú's) write alike over
-// the layout they derive from: the bank's CNAB 400 header, the simple trailer and a CNAB 240
-// remittance refused ("Não permitido para o layout deste banco.", as the Itaú form's CNAB 240
-// return is too).
-[[noreturn]] void RecusarCnab240Sofisa();
-
+// the layout they derive from: the bank's CNAB 400 header, the simple trailer and CNAB 240
+// refused ("Não permitido para o layout deste banco.").
 template <class Base>
-class TFxFormaSofisa : public Base {
+class TFxFormaSofisa : public TFxApenas400<Base> {
 public:
-    using Base::Base;
+    template <class... Argumentos>
+    explicit TFxFormaSofisa(Argumentos&&... argumentos)
+        : TFxApenas400<Base>("Não permitido para o layout deste banco.",
+                             std::forward<Argumentos>(argumentos)...) {}
 
     void GerarRegistroHeader400(int, QStringList& remessa) override {
         this->ReiniciarContadores();
         remessa.append(HeaderSofisa400(this->FxBoleto()));
     }
-    void GerarRegistroTrailler400(QStringList& remessa) override {
-        this->AnexarTrailerSimples400(remessa);
-    }
-    QString GerarRegistroHeader240(int) override { RecusarCnab240Sofisa(); }
-    QString GerarRegistroTransacao240(TFxTitulo&) override { RecusarCnab240Sofisa(); }
-    QString GerarRegistroTrailler240(const QStringList&) override { RecusarCnab240Sofisa(); }
 };
 
 // Appends the detail "1" of `campos` and, when the title has one, its message record "2".

@@ -18,8 +18,6 @@ using platform::fxutil::SomenteNumeros;
 
 namespace {
 
-const QString kCnab240 = QStringLiteral("CNAB 240 não implementado.");
-
 QString Especie(const QString& especieDoc) {
     const QString especie = especieDoc.trimmed();
     if (especie == QLatin1String("DS")) {
@@ -44,7 +42,8 @@ QString TipoPagador(TFxPessoa pessoa) {
 
 }  // namespace
 
-TFxBancoVotorantim::TFxBancoVotorantim(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+TFxBancoVotorantim::TFxBancoVotorantim(TFxBanco* AOwner)
+    : TFxApenas400<TFxBancoClass>("CNAB 240 não implementado.", AOwner) {
     fpNome = QStringLiteral("Banco Votorantim");
     fpNumero = 655;
     fpDigito = 6;
@@ -185,26 +184,6 @@ void TFxBancoVotorantim::GerarRegistroTransacao400(TFxTitulo& titulo, QStringLis
                 {378, 17, Brancos},
                 {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
             }));
-}
-
-void TFxBancoVotorantim::GerarRegistroTrailler400(QStringList& remessa) {
-    AnexarTrailerSimples400(remessa);
-}
-
-QString TFxBancoVotorantim::GerarRegistroHeader240(int) {
-    throw EFxBoleto(kCnab240);
-}
-
-QString TFxBancoVotorantim::GerarRegistroTransacao240(TFxTitulo&) {
-    throw EFxBoleto(kCnab240);
-}
-
-QString TFxBancoVotorantim::GerarRegistroTrailler240(const QStringList&) {
-    throw EFxBoleto(kCnab240);
-}
-
-void TFxBancoVotorantim::LerRetorno240(const QStringList&) {
-    throw EFxBoleto(kCnab240);
 }
 
 void TFxBancoVotorantim::LerRetorno400(const QStringList& retorno) {
