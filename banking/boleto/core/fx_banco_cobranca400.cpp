@@ -70,17 +70,14 @@ void TFxBancoCobranca400::LerRetorno400(const QStringList& retorno) {
     const LinhaRetorno header = Linha(retorno, 0);
     ConferirBancoRetorno400(boleto, header, fpNumero, fpNome);
     LerCabecalhoRetorno400(retorno, header);
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(CodigoNumerico(linha.Copiar(109, 2), 0));
-        linha.SetEstrita(RetornoEstrito400(linha, t->OcorrenciaOriginal.Tipo));
-        LerDetalheRetorno400(linha, *t);
-    }
+    LerTitulosRetorno400(
+        boleto, retorno, [this, &retorno](int i) { return Linha(retorno, i); },
+        [this](LinhaRetorno& linha, TFxTitulo& titulo) {
+            titulo.OcorrenciaOriginal.Tipo =
+                CodOcorrenciaToTipo(CodigoNumerico(linha.Copiar(109, 2), 0));
+            linha.SetEstrita(RetornoEstrito400(linha, titulo.OcorrenciaOriginal.Tipo));
+            LerDetalheRetorno400(linha, titulo);
+        });
 }
 
 }  // namespace banking

@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_ocorrencias_inter.h"
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
+#include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
@@ -40,18 +41,6 @@ QString TFxBancoCobrancaInter::HeaderInter400(int numeroRemessa, const CampoCnab
                              {{101, 10, Brancos},
                               {111, 7, Num, numeroRemessa, "número da remessa"},
                               {118, 277, Brancos}});
-}
-
-void TFxBancoCobrancaInter::LerTitulosRetorno400(
-    const QStringList& retorno, const std::function<void(LinhaRetorno&, TFxTitulo&)>& ler) {
-    TFxBoleto& boleto = FxBoleto();
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) == QLatin1String("1")) {
-            ler(linha, *boleto.CriarTituloNaLista());
-        }
-    }
 }
 
 TFxTipoOcorrencia TFxBancoCobrancaInter::CodOcorrenciaToTipo(int codOcorrencia) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "banking/boleto/core/fx_banco_class.h"
 
 namespace banking {
@@ -31,9 +29,6 @@ public:
 protected:
     // The header with `codigo` at 27-46 and the remittance number.
     QString HeaderInter400(int numeroRemessa, const CampoCnab& codigo);
-    // The titles of a return afresh: each detail "1" a new title read by `ler`.
-    void LerTitulosRetorno400(const QStringList& retorno,
-                              const std::function<void(LinhaRetorno&, TFxTitulo&)>& ler);
 
 private:
     const char* recusa240_;

@@ -7,6 +7,18 @@
 
 namespace banking {
 
+void LerTitulosRetorno400(TFxBoleto& boleto, const QStringList& retorno,
+                          const std::function<LinhaRetorno(int)>& linhaDe,
+                          const std::function<void(LinhaRetorno&, TFxTitulo&)>& ler) {
+    boleto.ListadeBoletos.Clear();
+    for (int i = 1; i < retorno.size() - 1; ++i) {
+        LinhaRetorno linha = linhaDe(i);
+        if (linha.Copiar(1, 1) == QLatin1String("1")) {
+            ler(linha, *boleto.CriarTituloNaLista());
+        }
+    }
+}
+
 void ConferirBancoRetorno400(const TFxBoleto& boleto, const LinhaRetorno& header, int numero,
                              const QString& nome) {
     if (header.Inteiro(77, 3, -1) != numero) {

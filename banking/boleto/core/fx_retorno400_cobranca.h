@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 
@@ -12,6 +13,13 @@ class TFxTitulo;
 
 // The steps in which several banks read a CNAB 400 return detail alike: the species code, the
 // title's characteristic, the reasons of a refused command and the amounts.
+
+// The titles of a return afresh: the boleto's list emptied, then each detail "1" between the
+// header and the trailer (`linhaDe` gives the line of an index as the layout reads it) a new
+// title read by `ler`.
+void LerTitulosRetorno400(TFxBoleto& boleto, const QStringList& retorno,
+                          const std::function<LinhaRetorno(int)>& linhaDe,
+                          const std::function<void(LinhaRetorno&, TFxTitulo&)>& ler);
 
 // A return's header must name the bank `numero` at 77-79; else the file is refused as not one of
 // the bank (`nome`).

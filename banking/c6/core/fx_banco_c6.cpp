@@ -164,54 +164,51 @@ void TFxBancoC6::LerRetorno400(const QStringList& retorno) {
     }
     c.SetTipoInscricao(primeiro.Inteiro(2, 2, 0) == 1 ? pFisica : pJuridica);
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        t->SeuNumero = linha.Copiar(38, 25);
-        t->SetNossoNumero(linha.Copiar(63, 10));
-        t->SetCarteira(linha.Copiar(107, 2));
-        t->NumeroDocumento = linha.Copiar(117, 10);
-        t->OcorrenciaOriginal.Tipo =
-            CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(109, 2, 0)));
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(254, 13, 0) != 0);
-        const TFxTipoOcorrencia tipo = t->OcorrenciaOriginal.Tipo;
-        if (tipo == toRetornoBaixaRejeitada || tipo == toRetornoInstrucaoRejeitada ||
-            tipo == toRetornoRegistroRecusado) {
-            for (int pos = 378; pos <= 390; pos += 4) {
-                const QString motivo = linha.Copiar(pos, 4);
-                if (motivo == QLatin1String("0000")) {
-                    continue;
+    LerTitulosRetorno400(
+        boleto, retorno, [this, &retorno](int i) { return Linha(retorno, i); },
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            titulo.SeuNumero = linha.Copiar(38, 25);
+            titulo.SetNossoNumero(linha.Copiar(63, 10));
+            titulo.SetCarteira(linha.Copiar(107, 2));
+            titulo.NumeroDocumento = linha.Copiar(117, 10);
+            titulo.OcorrenciaOriginal.Tipo =
+                CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(109, 2, 0)));
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo) ||
+                             linha.Inteiro(254, 13, 0) != 0);
+            const TFxTipoOcorrencia tipo = titulo.OcorrenciaOriginal.Tipo;
+            if (tipo == toRetornoBaixaRejeitada || tipo == toRetornoInstrucaoRejeitada ||
+                tipo == toRetornoRegistroRecusado) {
+                for (int pos = 378; pos <= 390; pos += 4) {
+                    const QString motivo = linha.Copiar(pos, 4);
+                    if (motivo == QLatin1String("0000")) {
+                        continue;
+                    }
+                    const int numero = static_cast<int>(linha.Inteiro(pos, 4, -1));
+                    if (numero < 0) {
+                        linha.Falhar(pos, 4, QStringLiteral("motivo não numérico"));
+                    }
+                    titulo.MotivoRejeicaoComando.append(motivo);
+                    titulo.DescricaoMotivoRejeicaoComando.append(
+                        CodMotivoRejeicaoToDescricao(tipo, numero));
                 }
-                const int numero = static_cast<int>(linha.Inteiro(pos, 4, -1));
-                if (numero < 0) {
-                    linha.Falhar(pos, 4, QStringLiteral("motivo não numérico"));
-                }
-                t->MotivoRejeicaoComando.append(motivo);
-                t->DescricaoMotivoRejeicaoComando.append(
-                    CodMotivoRejeicaoToDescricao(tipo, numero));
             }
-        }
-        if (linha.Inteiro(111, 6, 0) > 0 || linha.Estrita()) {
-            t->DataOcorrencia = linha.Data(111, 2);
-        }
-        const QString especie = EspecieLida400(static_cast<int>(linha.Inteiro(174, 2, -1)), "OUT");
-        if (!especie.isEmpty()) {
-            t->EspecieDoc = especie;
-        }
-        LerCaracteristicaTitulo400(linha, *t);
-        LerVencimentoRetorno400(linha, *t, true);
-        LerValoresRetorno400(linha, *t, false);
-        t->ValorPago = t->ValorRecebido;
-        t->ValorOutrosCreditos = linha.Valor(280, 13);
-        if (linha.Inteiro(296, 6, 0) > 0 || linha.Estrita()) {
-            t->DataCredito = linha.Data(296, 2);
-        }
-    }
+            if (linha.Inteiro(111, 6, 0) > 0 || linha.Estrita()) {
+                titulo.DataOcorrencia = linha.Data(111, 2);
+            }
+            const QString especie =
+                EspecieLida400(static_cast<int>(linha.Inteiro(174, 2, -1)), "OUT");
+            if (!especie.isEmpty()) {
+                titulo.EspecieDoc = especie;
+            }
+            LerCaracteristicaTitulo400(linha, titulo);
+            LerVencimentoRetorno400(linha, titulo, true);
+            LerValoresRetorno400(linha, titulo, false);
+            titulo.ValorPago = titulo.ValorRecebido;
+            titulo.ValorOutrosCreditos = linha.Valor(280, 13);
+            if (linha.Inteiro(296, 6, 0) > 0 || linha.Estrita()) {
+                titulo.DataCredito = linha.Data(296, 2);
+            }
+        });
 }
 
 }  // namespace banking

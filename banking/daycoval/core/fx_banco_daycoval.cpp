@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -371,57 +372,55 @@ void TFxBancoDaycoval::LerRetorno400(const QStringList& retorno) {
     } restaurar{fpTamanhoMaximoNossoNum, fpTamanhoMaximoNossoNum};
     const int tamanhoNossoNumero = boleto.LerNossoNumeroCompleto && VersaoArquivo() == 6 ? 11 : 10;
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        t->SeuNumero = linha.Copiar(38, 25);
-        t->NumeroDocumento = linha.Copiar(117, fpTamanhoNumeroDocumento);
-        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(CodigoNumerico(linha.Copiar(109, 2), 0));
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(254, 13, 0) != 0);
-        LerDatasEValoresDetalhe400(linha, *t);
-        t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
-        t->ValorRecebido = linha.Valor(254, 13);
-        fpTamanhoMaximoNossoNum = tamanhoNossoNumero;
-        const QString nossoNumero = DefineNossoNumeroRetorno(linha.Texto());
-        if (!SoDigitos(nossoNumero)) {
-            linha.Falhar(DefinePosicaoNossoNumeroRetorno(), static_cast<int>(nossoNumero.size()),
-                         QStringLiteral("nosso número não numérico"));
-        }
-        t->SetNossoNumero(nossoNumero);
-        fpTamanhoMaximoNossoNum = restaurar.anterior;
-        t->SetCarteira(linha.Copiar(83, 3));
-        t->ValorDespesaCobranca = linha.Valor(176, 13);
-        t->NossoNumeroCorrespondente = linha.Copiar(95, 13);
-        switch (linha.Copiar(108, 1).at(0).unicode()) {
-            case '1':
-                t->CaracTitulo = tcSimples;
-                break;
-            case '2':
-                t->CaracTitulo = tcVinculada;
-                break;
-            case '3':
-                t->CaracTitulo = tcCaucionada;
-                break;
-            case '4':
-                t->CaracTitulo = tcDescontada;
-                break;
-            case '5':
-                t->CaracTitulo = tcDiretaEspecial;
-                break;
-            default:
-                break;
-        }
-        t->Liquidacao.Banco = static_cast<int>(linha.Inteiro(166, 3, -1));
-        t->Liquidacao.Agencia = linha.Copiar(169, 4);
-        t->Liquidacao.Origem.clear();
-        t->Liquidacao.FormaPagto.clear();
-        DefineRejeicaoComplementoRetorno(linha.Texto(), *t);
-    }
+    LerTitulosRetorno400(
+        boleto, retorno, [this, &retorno](int i) { return Linha(retorno, i); },
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            titulo.SeuNumero = linha.Copiar(38, 25);
+            titulo.NumeroDocumento = linha.Copiar(117, fpTamanhoNumeroDocumento);
+            titulo.OcorrenciaOriginal.Tipo =
+                CodOcorrenciaToTipo(CodigoNumerico(linha.Copiar(109, 2), 0));
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo) ||
+                             linha.Inteiro(254, 13, 0) != 0);
+            LerDatasEValoresDetalhe400(linha, titulo);
+            titulo.ValorMoraJuros = linha.Valor(267, 13).ToDouble();
+            titulo.ValorRecebido = linha.Valor(254, 13);
+            fpTamanhoMaximoNossoNum = tamanhoNossoNumero;
+            const QString nossoNumero = DefineNossoNumeroRetorno(linha.Texto());
+            if (!SoDigitos(nossoNumero)) {
+                linha.Falhar(DefinePosicaoNossoNumeroRetorno(),
+                             static_cast<int>(nossoNumero.size()),
+                             QStringLiteral("nosso número não numérico"));
+            }
+            titulo.SetNossoNumero(nossoNumero);
+            fpTamanhoMaximoNossoNum = restaurar.anterior;
+            titulo.SetCarteira(linha.Copiar(83, 3));
+            titulo.ValorDespesaCobranca = linha.Valor(176, 13);
+            titulo.NossoNumeroCorrespondente = linha.Copiar(95, 13);
+            switch (linha.Copiar(108, 1).at(0).unicode()) {
+                case '1':
+                    titulo.CaracTitulo = tcSimples;
+                    break;
+                case '2':
+                    titulo.CaracTitulo = tcVinculada;
+                    break;
+                case '3':
+                    titulo.CaracTitulo = tcCaucionada;
+                    break;
+                case '4':
+                    titulo.CaracTitulo = tcDescontada;
+                    break;
+                case '5':
+                    titulo.CaracTitulo = tcDiretaEspecial;
+                    break;
+                default:
+                    break;
+            }
+            titulo.Liquidacao.Banco = static_cast<int>(linha.Inteiro(166, 3, -1));
+            titulo.Liquidacao.Agencia = linha.Copiar(169, 4);
+            titulo.Liquidacao.Origem.clear();
+            titulo.Liquidacao.FormaPagto.clear();
+            DefineRejeicaoComplementoRetorno(linha.Texto(), titulo);
+        });
 }
 
 }  // namespace banking

@@ -347,58 +347,54 @@ void TFxBancoFibra::LerRetorno400(const QStringList& retorno) {
         c.SetTipoInscricao(tipo == 1 || tipo == 11 ? pFisica : pJuridica);
     }
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        const int codigoOcorrencia = CodigoNumerico(linha.Copiar(90, 2), 0);
-        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigoOcorrencia);
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-        if (boleto.LeCedenteRetorno) {
-            c.SetAgencia(linha.Aparado(18, 4));
-            c.SetConta(linha.Aparado(22, 16));
-            c.Nome = nome;
-        }
-        // The title's wallet, whether or not the beneficiary comes from the file.
-        t->SetCarteira(linha.Copiar(83, 3));
-        t->SeuNumero = linha.Copiar(38, 25);
-        t->NumeroDocumento = linha.Copiar(117, 10);
-        t->EspecieDoc = linha.Copiar(174, 2);
-        if (t->OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {
-            // The reason comes as one text: its code and text stay paired.
-            t->MotivoRejeicaoComando.append(CodigoDoisDigitos(codigoOcorrencia));
-            t->DescricaoMotivoRejeicaoComando.append(linha.Aparado(241, 140));
-        }
-        t->SetNossoNumero(linha.Copiar(63, 10));
-        if (linha.Inteiro(111, 6, 0) > 0) {
-            t->DataOcorrencia = linha.Data(111, 2);
-        }
-        if (linha.Inteiro(147, 6, 0) > 0 || linha.Estrita()) {
-            const TDateTime vencimento = linha.Data(147, 2);
-            if (vencimento > 0) {
-                t->SetVencimento(vencimento);
+    LerTitulosRetorno400(
+        boleto, retorno, [this, &retorno](int i) { return Linha(retorno, i); },
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            const int codigoOcorrencia = CodigoNumerico(linha.Copiar(90, 2), 0);
+            titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigoOcorrencia);
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo));
+            if (boleto.LeCedenteRetorno) {
+                c.SetAgencia(linha.Aparado(18, 4));
+                c.SetConta(linha.Aparado(22, 16));
+                c.Nome = nome;
             }
-        }
-        t->SetValorDocumento(linha.Valor(153, 13));
-        t->ValorIOF = linha.Valor(215, 13);
-        t->ValorAbatimento = linha.Valor(228, 13);
-        if (t->OcorrenciaOriginal.Tipo != toRetornoRegistroRecusado) {
-            t->ValorDesconto = linha.Valor(241, 13);
-        }
-        t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
-        t->ValorRecebido = linha.Valor(254, 13);
-        t->ValorPago = t->ValorRecebido;
-        if (linha.Inteiro(386, 6, 0) != 0) {
-            t->DataCredito = linha.Data(386, 2);
-        }
-        t->ValorDespesaCobranca = linha.Valor(176, 13);
-        t->Liquidacao.Banco = static_cast<int>(linha.Inteiro(166, 3, -1));
-        t->Liquidacao.Agencia = linha.Copiar(169, 4);
-        t->Liquidacao.Origem.clear();
-    }
+            // The title's wallet, whether or not the beneficiary comes from the file.
+            titulo.SetCarteira(linha.Copiar(83, 3));
+            titulo.SeuNumero = linha.Copiar(38, 25);
+            titulo.NumeroDocumento = linha.Copiar(117, 10);
+            titulo.EspecieDoc = linha.Copiar(174, 2);
+            if (titulo.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {
+                // The reason comes as one text: its code and text stay paired.
+                titulo.MotivoRejeicaoComando.append(CodigoDoisDigitos(codigoOcorrencia));
+                titulo.DescricaoMotivoRejeicaoComando.append(linha.Aparado(241, 140));
+            }
+            titulo.SetNossoNumero(linha.Copiar(63, 10));
+            if (linha.Inteiro(111, 6, 0) > 0) {
+                titulo.DataOcorrencia = linha.Data(111, 2);
+            }
+            if (linha.Inteiro(147, 6, 0) > 0 || linha.Estrita()) {
+                const TDateTime vencimento = linha.Data(147, 2);
+                if (vencimento > 0) {
+                    titulo.SetVencimento(vencimento);
+                }
+            }
+            titulo.SetValorDocumento(linha.Valor(153, 13));
+            titulo.ValorIOF = linha.Valor(215, 13);
+            titulo.ValorAbatimento = linha.Valor(228, 13);
+            if (titulo.OcorrenciaOriginal.Tipo != toRetornoRegistroRecusado) {
+                titulo.ValorDesconto = linha.Valor(241, 13);
+            }
+            titulo.ValorMoraJuros = linha.Valor(267, 13).ToDouble();
+            titulo.ValorRecebido = linha.Valor(254, 13);
+            titulo.ValorPago = titulo.ValorRecebido;
+            if (linha.Inteiro(386, 6, 0) != 0) {
+                titulo.DataCredito = linha.Data(386, 2);
+            }
+            titulo.ValorDespesaCobranca = linha.Valor(176, 13);
+            titulo.Liquidacao.Banco = static_cast<int>(linha.Inteiro(166, 3, -1));
+            titulo.Liquidacao.Agencia = linha.Copiar(169, 4);
+            titulo.Liquidacao.Origem.clear();
+        });
 }
 
 TFxTipoOcorrencia TFxBancoFibra::CodOcorrenciaToTipo(int codOcorrencia) {

@@ -342,49 +342,51 @@ void TFxBancoInter::LerRetorno400(const QStringList& retorno) {
             }
         }
     }
-    LerTitulosRetorno400(retorno, [&](LinhaRetorno& linha, TFxTitulo& titulo) {
-        if (boleto.LeCedenteRetorno) {
-            c.Nome = nome;
-            c.SetAgencia(linha.Copiar(24, 4));
-            c.SetConta(linha.Copiar(28, 10));
-        }
-        titulo.SeuNumero = linha.Copiar(38, 25);
-        titulo.NumeroDocumento = linha.Copiar(98, 10);
-        titulo.SetCarteira(linha.Copiar(87, 3));
-        titulo.OcorrenciaOriginal.Tipo =
-            CodOcorrenciaToTipo(CodigoNumerico(linha.Copiar(90, 2), 0));
-        linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(160, 13, 0) != 0);
-        if (titulo.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {
-            // The bank's refusal text: one reason, paired with its description.
-            const QString texto = linha.Aparado(241, 140);
-            titulo.MotivoRejeicaoComando.append(texto);
-            titulo.DescricaoMotivoRejeicaoComando.append(texto);
-        }
-        if (linha.Inteiro(92, 6, 0) > 0 || linha.Estrita()) {
-            titulo.DataOcorrencia = linha.Data(92, 2);
-        }
-        titulo.EspecieDoc = QStringLiteral("DM");
-        if (linha.Inteiro(119, 6, 0) > 0) {
-            const TDateTime v = linha.Data(119, 2);
-            if (v > 0) {
-                titulo.SetVencimento(v);
+    LerTitulosRetorno400(
+        boleto, retorno, [this, &retorno](int i) { return Linha(retorno, i); },
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            if (boleto.LeCedenteRetorno) {
+                c.Nome = nome;
+                c.SetAgencia(linha.Copiar(24, 4));
+                c.SetConta(linha.Copiar(28, 10));
             }
-        }
-        titulo.SetValorDocumento(linha.Valor(125, 13));
-        titulo.ValorRecebido = linha.Valor(160, 13);
-        const int tamanho = boleto.LerNossoNumeroCompleto || Carteira112(titulo) ? 11 : 10;
-        const QString nossoNumero = linha.Copiar(71, tamanho);
-        if (!SoDigitos(nossoNumero)) {
-            linha.Falhar(71, tamanho, QStringLiteral("nosso número não numérico"));
-        }
-        titulo.SetNossoNumero(nossoNumero);
-        titulo.Sacado.NomeSacado = linha.Copiar(182, 40);
-        titulo.Sacado.CNPJCPF = linha.Aparado(227, 14);
-        if (linha.Inteiro(173, 6, 0) > 0) {
-            titulo.DataCredito = linha.Data(173, 2);
-        }
-    });
+            titulo.SeuNumero = linha.Copiar(38, 25);
+            titulo.NumeroDocumento = linha.Copiar(98, 10);
+            titulo.SetCarteira(linha.Copiar(87, 3));
+            titulo.OcorrenciaOriginal.Tipo =
+                CodOcorrenciaToTipo(CodigoNumerico(linha.Copiar(90, 2), 0));
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo) ||
+                             linha.Inteiro(160, 13, 0) != 0);
+            if (titulo.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {
+                // The bank's refusal text: one reason, paired with its description.
+                const QString texto = linha.Aparado(241, 140);
+                titulo.MotivoRejeicaoComando.append(texto);
+                titulo.DescricaoMotivoRejeicaoComando.append(texto);
+            }
+            if (linha.Inteiro(92, 6, 0) > 0 || linha.Estrita()) {
+                titulo.DataOcorrencia = linha.Data(92, 2);
+            }
+            titulo.EspecieDoc = QStringLiteral("DM");
+            if (linha.Inteiro(119, 6, 0) > 0) {
+                const TDateTime v = linha.Data(119, 2);
+                if (v > 0) {
+                    titulo.SetVencimento(v);
+                }
+            }
+            titulo.SetValorDocumento(linha.Valor(125, 13));
+            titulo.ValorRecebido = linha.Valor(160, 13);
+            const int tamanho = boleto.LerNossoNumeroCompleto || Carteira112(titulo) ? 11 : 10;
+            const QString nossoNumero = linha.Copiar(71, tamanho);
+            if (!SoDigitos(nossoNumero)) {
+                linha.Falhar(71, tamanho, QStringLiteral("nosso número não numérico"));
+            }
+            titulo.SetNossoNumero(nossoNumero);
+            titulo.Sacado.NomeSacado = linha.Copiar(182, 40);
+            titulo.Sacado.CNPJCPF = linha.Aparado(227, 14);
+            if (linha.Inteiro(173, 6, 0) > 0) {
+                titulo.DataCredito = linha.Data(173, 2);
+            }
+        });
 }
 
 }  // namespace banking

@@ -146,81 +146,77 @@ void TFxBancoPefisa::LerRetorno400(const QStringList& retorno) {
         c.CodigoTransmissao = codigoEmpresa;
     }
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        const int codOcorrencia = static_cast<int>(linha.Inteiro(109, 2, 0));
-        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codOcorrencia);
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(254, 13, 0) != 0);
-        t->SetCarteira(linha.Copiar(PosicaoCarteiraRetorno(), 3));
-        t->SeuNumero = linha.Copiar(38, 25);
-        t->SetNossoNumero(linha.Copiar(71, 10));
-        if (linha.Inteiro(111, 6, 0) > 0 || linha.Estrita()) {
-            t->DataOcorrencia = linha.Data(111, 2);
-        }
-        t->NumeroDocumento = linha.Copiar(117, 10);
-        if (linha.Inteiro(147, 6, 0) > 0 || linha.Estrita()) {
-            const TDateTime v = linha.Data(147, 2);
-            if (v > 0) {
-                t->SetVencimento(v);
+    LerTitulosRetorno400(
+        boleto, retorno, [this, &retorno](int i) { return Linha(retorno, i); },
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            const int codOcorrencia = static_cast<int>(linha.Inteiro(109, 2, 0));
+            titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codOcorrencia);
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo) ||
+                             linha.Inteiro(254, 13, 0) != 0);
+            titulo.SetCarteira(linha.Copiar(PosicaoCarteiraRetorno(), 3));
+            titulo.SeuNumero = linha.Copiar(38, 25);
+            titulo.SetNossoNumero(linha.Copiar(71, 10));
+            if (linha.Inteiro(111, 6, 0) > 0 || linha.Estrita()) {
+                titulo.DataOcorrencia = linha.Data(111, 2);
             }
-        }
-        t->SetValorDocumento(linha.Valor(153, 13));
-        t->Liquidacao.Banco = static_cast<int>(linha.Inteiro(166, 3, -1));
-        t->Liquidacao.Agencia = linha.Copiar(169, 4);
-        t->Liquidacao.Origem.clear();
-        t->ValorDespesaCobranca = linha.Valor(176, 13);
-        t->ValorOutrasDespesas = linha.Valor(189, 13);
-        t->ValorIOF = linha.Valor(215, 13);
-        t->ValorAbatimento = linha.Valor(228, 13);
-        t->ValorDesconto = linha.Valor(241, 13);
-        t->ValorRecebido = linha.Valor(254, 13);
-        t->ValorPago = t->ValorRecebido;
-        t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
-        t->ValorOutrosCreditos = linha.Valor(280, 13);
-        if (linha.Inteiro(296, 6, 0) > 0 || linha.Estrita()) {
-            t->DataCredito = linha.Data(296, 2);
-        }
+            titulo.NumeroDocumento = linha.Copiar(117, 10);
+            if (linha.Inteiro(147, 6, 0) > 0 || linha.Estrita()) {
+                const TDateTime v = linha.Data(147, 2);
+                if (v > 0) {
+                    titulo.SetVencimento(v);
+                }
+            }
+            titulo.SetValorDocumento(linha.Valor(153, 13));
+            titulo.Liquidacao.Banco = static_cast<int>(linha.Inteiro(166, 3, -1));
+            titulo.Liquidacao.Agencia = linha.Copiar(169, 4);
+            titulo.Liquidacao.Origem.clear();
+            titulo.ValorDespesaCobranca = linha.Valor(176, 13);
+            titulo.ValorOutrasDespesas = linha.Valor(189, 13);
+            titulo.ValorIOF = linha.Valor(215, 13);
+            titulo.ValorAbatimento = linha.Valor(228, 13);
+            titulo.ValorDesconto = linha.Valor(241, 13);
+            titulo.ValorRecebido = linha.Valor(254, 13);
+            titulo.ValorPago = titulo.ValorRecebido;
+            titulo.ValorMoraJuros = linha.Valor(267, 13).ToDouble();
+            titulo.ValorOutrosCreditos = linha.Valor(280, 13);
+            if (linha.Inteiro(296, 6, 0) > 0 || linha.Estrita()) {
+                titulo.DataCredito = linha.Data(296, 2);
+            }
 
-        if (codOcorrencia == 19) {
-            const QString aceite = linha.Copiar(295, 1);
-            t->MotivoRejeicaoComando.append(aceite);
-            t->DescricaoMotivoRejeicaoComando.append(aceite == QLatin1String("A")
-                                                         ? QStringLiteral("A - Aceito")
-                                                         : QStringLiteral("D - Desprezado"));
-            continue;
-        }
-        const bool sempre = codOcorrencia == 2 || codOcorrencia == 6 || codOcorrencia == 9 ||
-                            codOcorrencia == 10 || codOcorrencia == 15 || codOcorrencia == 17;
-        for (int k = 0; k < 5; ++k) {
-            const int pos = 319 + 2 * k;
-            QString campo = linha.Copiar(pos, 2);
-            if (campo == QLatin1String("  ")) {
-                campo = QStringLiteral("00");
+            if (codOcorrencia == 19) {
+                const QString aceite = linha.Copiar(295, 1);
+                titulo.MotivoRejeicaoComando.append(aceite);
+                titulo.DescricaoMotivoRejeicaoComando.append(
+                    aceite == QLatin1String("A") ? QStringLiteral("A - Aceito")
+                                                 : QStringLiteral("D - Desprezado"));
+                return;
             }
-            if (!campo[0].isDigit() || !campo[1].isDigit() || campo[0].unicode() > '9' ||
-                campo[1].unicode() > '9') {
-                linha.Falhar(pos, 2, QStringLiteral("motivo não numérico"));
+            const bool sempre = codOcorrencia == 2 || codOcorrencia == 6 || codOcorrencia == 9 ||
+                                codOcorrencia == 10 || codOcorrencia == 15 || codOcorrencia == 17;
+            for (int k = 0; k < 5; ++k) {
+                const int pos = 319 + 2 * k;
+                QString campo = linha.Copiar(pos, 2);
+                if (campo == QLatin1String("  ")) {
+                    campo = QStringLiteral("00");
+                }
+                if (!campo[0].isDigit() || !campo[1].isDigit() || campo[0].unicode() > '9' ||
+                    campo[1].unicode() > '9') {
+                    linha.Falhar(pos, 2, QStringLiteral("motivo não numérico"));
+                }
+                const int numero = campo.toInt();
+                if (k == 0 && !sempre && numero == 0) {
+                    titulo.MotivoRejeicaoComando.append(QStringLiteral("00"));
+                    titulo.DescricaoMotivoRejeicaoComando.append(QStringLiteral("Sem Motivo"));
+                    continue;
+                }
+                if (k > 0 && numero == 0) {
+                    continue;
+                }
+                titulo.MotivoRejeicaoComando.append(campo);
+                titulo.DescricaoMotivoRejeicaoComando.append(
+                    CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, numero));
             }
-            const int numero = campo.toInt();
-            if (k == 0 && !sempre && numero == 0) {
-                t->MotivoRejeicaoComando.append(QStringLiteral("00"));
-                t->DescricaoMotivoRejeicaoComando.append(QStringLiteral("Sem Motivo"));
-                continue;
-            }
-            if (k > 0 && numero == 0) {
-                continue;
-            }
-            t->MotivoRejeicaoComando.append(campo);
-            t->DescricaoMotivoRejeicaoComando.append(
-                CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, numero));
-        }
-    }
+        });
 }
 
 }  // namespace banking

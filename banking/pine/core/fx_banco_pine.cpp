@@ -7,6 +7,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -327,74 +328,70 @@ void TFxBancoPine::LerRetorno400(const QStringList& retorno) {
         c.Nome = nome;
     }
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        const int ocorrencia = CodigoNumerico(linha.Copiar(109, 2), 0);
-        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(254, 13, 0) != 0);
-        t->NumeroDocumento = linha.Copiar(38, 25);
-        t->SeuNumero = linha.Copiar(117, 10);
-        t->SetCarteira(linha.Copiar(83, 3));
-        switch (CodigoNumerico(linha.Copiar(174, 2), 0)) {
-            case 1:
-                t->EspecieDoc = QStringLiteral("DM");
-                break;
-            case 2:
-                t->EspecieDoc = QStringLiteral("NP");
-                break;
-            case 3:
-                t->EspecieDoc = QStringLiteral("CH");
-                break;
-            case 4:
-                t->EspecieDoc = QStringLiteral("LC");
-                break;
-            case 5:
-                t->EspecieDoc = QStringLiteral("RE");
-                break;
-            case 8:
-                t->EspecieDoc = QStringLiteral("AS");
-                break;
-            case 12:
-                t->EspecieDoc = QStringLiteral("DS");
-                break;
-            case 31:
-                t->EspecieDoc = QStringLiteral("CD");
-                break;
-            default:
-                t->EspecieDoc = QStringLiteral("OU");
-                break;
-        }
-        LerNossoNumeroRetorno(linha, *t);
-        const QString carac = linha.Copiar(108, 1);
-        t->CaracTitulo = carac == QLatin1String("1")   ? tcSimples
-                         : carac == QLatin1String("2") ? tcVinculada
-                         : carac == QLatin1String("3") ? tcCaucionada
-                                                       : tcDireta;
-        LerDatasEValoresDetalhe400(linha, *t);
-        t->ValorPago = linha.Valor(254, 13);
-        t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
-        t->ValorRecebido = t->ValorPago + linha.Valor(267, 13);
-        if (linha.Copiar(386, 2) != QLatin1String("00")) {
-            t->DataCredito = linha.Data(386, 2);
-        }
-        if (ocorrencia == 3 || ocorrencia == 15 || ocorrencia == 16) {
-            for (int k = 0; k < 5; ++k) {
-                const QString motivo = linha.Copiar(378 + 2 * k, 2);
-                const int codigo = CodigoNumerico(motivo, 0);
-                if (codigo > 0) {
-                    t->MotivoRejeicaoComando.append(motivo);
-                    t->DescricaoMotivoRejeicaoComando.append(
-                        CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, codigo));
+    LerTitulosRetorno400(
+        boleto, retorno, [this, &retorno](int i) { return Linha(retorno, i); },
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            const int ocorrencia = CodigoNumerico(linha.Copiar(109, 2), 0);
+            titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo) ||
+                             linha.Inteiro(254, 13, 0) != 0);
+            titulo.NumeroDocumento = linha.Copiar(38, 25);
+            titulo.SeuNumero = linha.Copiar(117, 10);
+            titulo.SetCarteira(linha.Copiar(83, 3));
+            switch (CodigoNumerico(linha.Copiar(174, 2), 0)) {
+                case 1:
+                    titulo.EspecieDoc = QStringLiteral("DM");
+                    break;
+                case 2:
+                    titulo.EspecieDoc = QStringLiteral("NP");
+                    break;
+                case 3:
+                    titulo.EspecieDoc = QStringLiteral("CH");
+                    break;
+                case 4:
+                    titulo.EspecieDoc = QStringLiteral("LC");
+                    break;
+                case 5:
+                    titulo.EspecieDoc = QStringLiteral("RE");
+                    break;
+                case 8:
+                    titulo.EspecieDoc = QStringLiteral("AS");
+                    break;
+                case 12:
+                    titulo.EspecieDoc = QStringLiteral("DS");
+                    break;
+                case 31:
+                    titulo.EspecieDoc = QStringLiteral("CD");
+                    break;
+                default:
+                    titulo.EspecieDoc = QStringLiteral("OU");
+                    break;
+            }
+            LerNossoNumeroRetorno(linha, titulo);
+            const QString carac = linha.Copiar(108, 1);
+            titulo.CaracTitulo = carac == QLatin1String("1")   ? tcSimples
+                                 : carac == QLatin1String("2") ? tcVinculada
+                                 : carac == QLatin1String("3") ? tcCaucionada
+                                                               : tcDireta;
+            LerDatasEValoresDetalhe400(linha, titulo);
+            titulo.ValorPago = linha.Valor(254, 13);
+            titulo.ValorMoraJuros = linha.Valor(267, 13).ToDouble();
+            titulo.ValorRecebido = titulo.ValorPago + linha.Valor(267, 13);
+            if (linha.Copiar(386, 2) != QLatin1String("00")) {
+                titulo.DataCredito = linha.Data(386, 2);
+            }
+            if (ocorrencia == 3 || ocorrencia == 15 || ocorrencia == 16) {
+                for (int k = 0; k < 5; ++k) {
+                    const QString motivo = linha.Copiar(378 + 2 * k, 2);
+                    const int codigo = CodigoNumerico(motivo, 0);
+                    if (codigo > 0) {
+                        titulo.MotivoRejeicaoComando.append(motivo);
+                        titulo.DescricaoMotivoRejeicaoComando.append(
+                            CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, codigo));
+                    }
                 }
             }
-        }
-    }
+        });
 }
 
 }  // namespace banking

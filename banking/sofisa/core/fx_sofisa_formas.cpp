@@ -3,6 +3,7 @@
 #include "banking/sofisa/core/fx_sofisa_formas.h"
 
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
@@ -82,22 +83,19 @@ void TFxBancoSofisa400::LerRetorno400(const QStringList& retorno) {
     LerCabecalhoRetornoSofisa400(header);
     boleto.DataArquivo = header.Data(95, 2);
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        const int codigo = CodigoNumerico(linha.Copiar(109, 2), 0);
-        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-        t->SeuNumero = linha.Aparado(38, 25);
-        LerNossoNumeroRetornoSofisa400(linha, *t);
-        LerDetalheRetornoSofisa400(linha, *t, codigo, [this, t](const QString& motivo) {
-            return CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo);
+    LerTitulosRetorno400(
+        boleto, retorno, [this, &retorno](int i) { return Linha(retorno, i); },
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            const int codigo = CodigoNumerico(linha.Copiar(109, 2), 0);
+            titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo));
+            titulo.SeuNumero = linha.Aparado(38, 25);
+            LerNossoNumeroRetornoSofisa400(linha, titulo);
+            LerDetalheRetornoSofisa400(
+                linha, titulo, codigo, [this, &titulo](const QString& motivo) {
+                    return CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, motivo);
+                });
         });
-    }
 }
 
 TFxTipoOcorrencia TFxBancoSofisa400::CodOcorrenciaToTipoRemessa(int codOcorrencia) {

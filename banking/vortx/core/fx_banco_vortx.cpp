@@ -271,50 +271,52 @@ void TFxBancoVortx::LerRetorno400(const QStringList& retorno) {
             }
         }
     }
-    LerTitulosRetorno400(retorno, [&](LinhaRetorno& linha, TFxTitulo& titulo) {
-        if (boleto.LeCedenteRetorno) {
-            c.CodigoCedente = linha.Copiar(31, 7);
-            c.Nome = header.Aparado(47, 30);
-            c.SetAgencia(linha.Copiar(26, 4));
-            c.SetConta(linha.Copiar(31, 7));
-            titulo.SetCarteira(linha.Copiar(22, 3));
-        }
-        titulo.SeuNumero = linha.Copiar(38, 25);
-        const int codigo = CodigoNumerico(linha.Copiar(109, 2), 0);
-        titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
-        linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(254, 13, 0) != 0);
-        const QString nossoNumero = linha.Copiar(71, 11);
-        if (SomenteNumeros(nossoNumero) != nossoNumero) {
-            linha.Falhar(71, 11, QStringLiteral("nosso número não numérico"));
-        }
-        titulo.SetNossoNumero(nossoNumero);
-        titulo.NumeroDocumento = linha.Copiar(117, 10);
-        if (codigo == 3 || codigo == 24 || codigo == 27 || codigo == 32) {
-            for (int pos = 319; pos <= 327; pos += 2) {
-                const QString motivo = linha.Copiar(pos, 2);
-                if (motivo == QLatin1String("00") || motivo.trimmed().isEmpty()) {
-                    continue;
-                }
-                titulo.MotivoRejeicaoComando.append(motivo);
-                titulo.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-                    titulo.OcorrenciaOriginal.Tipo, CodigoNumerico(motivo, 0)));
+    LerTitulosRetorno400(
+        boleto, retorno, [this, &retorno](int i) { return Linha(retorno, i); },
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            if (boleto.LeCedenteRetorno) {
+                c.CodigoCedente = linha.Copiar(31, 7);
+                c.Nome = header.Aparado(47, 30);
+                c.SetAgencia(linha.Copiar(26, 4));
+                c.SetConta(linha.Copiar(31, 7));
+                titulo.SetCarteira(linha.Copiar(22, 3));
             }
-        }
-        if (linha.Inteiro(111, 6, 0) > 0 || linha.Estrita()) {
-            titulo.DataOcorrencia = linha.Data(111, 2);
-        }
-        const QString especie = linha.Copiar(174, 2);
-        titulo.EspecieDoc = especie.trimmed().isEmpty() ? QStringLiteral("DM") : especie;
-        LerVencimentoRetorno400(linha, titulo, false);
-        titulo.SetValorDocumento(linha.Valor(153, 13));
-        titulo.ValorDesconto = linha.Valor(241, 13);
-        titulo.ValorRecebido = linha.Valor(254, 13);
-        titulo.ValorMoraJuros = linha.Valor(267, 13).ToDouble();
-        if (linha.Inteiro(296, 6, 0) > 0) {
-            titulo.DataCredito = linha.Data(296, 2);
-        }
-    });
+            titulo.SeuNumero = linha.Copiar(38, 25);
+            const int codigo = CodigoNumerico(linha.Copiar(109, 2), 0);
+            titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo) ||
+                             linha.Inteiro(254, 13, 0) != 0);
+            const QString nossoNumero = linha.Copiar(71, 11);
+            if (SomenteNumeros(nossoNumero) != nossoNumero) {
+                linha.Falhar(71, 11, QStringLiteral("nosso número não numérico"));
+            }
+            titulo.SetNossoNumero(nossoNumero);
+            titulo.NumeroDocumento = linha.Copiar(117, 10);
+            if (codigo == 3 || codigo == 24 || codigo == 27 || codigo == 32) {
+                for (int pos = 319; pos <= 327; pos += 2) {
+                    const QString motivo = linha.Copiar(pos, 2);
+                    if (motivo == QLatin1String("00") || motivo.trimmed().isEmpty()) {
+                        continue;
+                    }
+                    titulo.MotivoRejeicaoComando.append(motivo);
+                    titulo.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
+                        titulo.OcorrenciaOriginal.Tipo, CodigoNumerico(motivo, 0)));
+                }
+            }
+            if (linha.Inteiro(111, 6, 0) > 0 || linha.Estrita()) {
+                titulo.DataOcorrencia = linha.Data(111, 2);
+            }
+            const QString especie = linha.Copiar(174, 2);
+            titulo.EspecieDoc = especie.trimmed().isEmpty() ? QStringLiteral("DM") : especie;
+            LerVencimentoRetorno400(linha, titulo, false);
+            titulo.SetValorDocumento(linha.Valor(153, 13));
+            titulo.ValorDesconto = linha.Valor(241, 13);
+            titulo.ValorRecebido = linha.Valor(254, 13);
+            titulo.ValorMoraJuros = linha.Valor(267, 13).ToDouble();
+            if (linha.Inteiro(296, 6, 0) > 0) {
+                titulo.DataCredito = linha.Data(296, 2);
+            }
+        });
 }
 
 }  // namespace banking

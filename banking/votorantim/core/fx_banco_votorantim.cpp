@@ -210,66 +210,62 @@ void TFxBancoVotorantim::LerRetorno400(const QStringList& retorno) {
         c.CodigoCedente = codigo;
     }
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        const int codigoOcorrencia = CodigoNumerico(linha.Copiar(101, 2), 0);
-        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigoOcorrencia);
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-        t->SeuNumero = linha.Copiar(38, 25);
-        t->SetNossoNumero(linha.Copiar(63, 10));
-        t->SetCarteira(linha.Copiar(99, 2));
-        t->DataOcorrencia = linha.Data(111, 2);
-        t->NumeroDocumento = linha.Copiar(117, 10);
-        if (linha.Copiar(147, 2) != QLatin1String("00")) {
-            const TDateTime vencimento = linha.Data(147, 2);
-            if (vencimento > 0) {
-                t->SetVencimento(vencimento);
-            }
-        }
-        t->SetValorDocumento(linha.Valor(153, 13));
-        switch (CodigoNumerico(linha.Copiar(174, 2), -1)) {
-            case 1:
-                t->EspecieDoc = QStringLiteral("DM");
-                break;
-            case 8:
-                t->EspecieDoc = QStringLiteral("DS");
-                break;
-            case 31:
-                t->EspecieDoc = QStringLiteral("CC");
-                break;
-            default:
-                t->EspecieDoc = linha.Copiar(174, 2);
-                break;
-        }
-        t->ValorDespesaCobranca = linha.Valor(176, 13);
-        t->ValorOutrasDespesas = linha.Valor(189, 13);
-        t->ValorIOF = linha.Valor(215, 13);
-        t->ValorAbatimento = linha.Valor(228, 13);
-        t->ValorDesconto = linha.Valor(241, 13);
-        t->ValorPago = linha.Valor(254, 13);
-        t->ValorRecebido = t->ValorPago;
-        t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
-        t->ValorOutrosCreditos = linha.Valor(280, 13);
-        if (linha.Copiar(296, 2) != QLatin1String("00")) {
-            t->DataCredito = linha.Data(296, 2);
-        }
-        if (codigoOcorrencia == 3 || codigoOcorrencia == 16) {
-            for (int pos = 367; pos <= 373; pos += 2) {
-                const QString motivo = linha.Copiar(pos, 2);
-                if (motivo == QLatin1String("00")) {
-                    continue;
+    LerTitulosRetorno400(
+        boleto, retorno, [this, &retorno](int i) { return Linha(retorno, i); },
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            const int codigoOcorrencia = CodigoNumerico(linha.Copiar(101, 2), 0);
+            titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigoOcorrencia);
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo));
+            titulo.SeuNumero = linha.Copiar(38, 25);
+            titulo.SetNossoNumero(linha.Copiar(63, 10));
+            titulo.SetCarteira(linha.Copiar(99, 2));
+            titulo.DataOcorrencia = linha.Data(111, 2);
+            titulo.NumeroDocumento = linha.Copiar(117, 10);
+            if (linha.Copiar(147, 2) != QLatin1String("00")) {
+                const TDateTime vencimento = linha.Data(147, 2);
+                if (vencimento > 0) {
+                    titulo.SetVencimento(vencimento);
                 }
-                t->MotivoRejeicaoComando.append(motivo);
-                t->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-                    t->OcorrenciaOriginal.Tipo, CodigoNumerico(motivo, 0)));
             }
-        }
-    }
+            titulo.SetValorDocumento(linha.Valor(153, 13));
+            switch (CodigoNumerico(linha.Copiar(174, 2), -1)) {
+                case 1:
+                    titulo.EspecieDoc = QStringLiteral("DM");
+                    break;
+                case 8:
+                    titulo.EspecieDoc = QStringLiteral("DS");
+                    break;
+                case 31:
+                    titulo.EspecieDoc = QStringLiteral("CC");
+                    break;
+                default:
+                    titulo.EspecieDoc = linha.Copiar(174, 2);
+                    break;
+            }
+            titulo.ValorDespesaCobranca = linha.Valor(176, 13);
+            titulo.ValorOutrasDespesas = linha.Valor(189, 13);
+            titulo.ValorIOF = linha.Valor(215, 13);
+            titulo.ValorAbatimento = linha.Valor(228, 13);
+            titulo.ValorDesconto = linha.Valor(241, 13);
+            titulo.ValorPago = linha.Valor(254, 13);
+            titulo.ValorRecebido = titulo.ValorPago;
+            titulo.ValorMoraJuros = linha.Valor(267, 13).ToDouble();
+            titulo.ValorOutrosCreditos = linha.Valor(280, 13);
+            if (linha.Copiar(296, 2) != QLatin1String("00")) {
+                titulo.DataCredito = linha.Data(296, 2);
+            }
+            if (codigoOcorrencia == 3 || codigoOcorrencia == 16) {
+                for (int pos = 367; pos <= 373; pos += 2) {
+                    const QString motivo = linha.Copiar(pos, 2);
+                    if (motivo == QLatin1String("00")) {
+                        continue;
+                    }
+                    titulo.MotivoRejeicaoComando.append(motivo);
+                    titulo.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
+                        titulo.OcorrenciaOriginal.Tipo, CodigoNumerico(motivo, 0)));
+                }
+            }
+        });
 }
 
 }  // namespace banking
