@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "banking/boleto/core/fx_banco_padrao_bradesco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_cobranca710.h"
@@ -41,14 +42,7 @@ int TFxBancoCobranca710::TamanhoEsperadoRegistro(QStringView registro) const {
 }
 
 QString TFxBancoCobranca710::ObterDigitoCalculado() {
-    switch (fpModulo.ModuloFinal) {
-        case 1:
-            return QStringLiteral("P");
-        case 0:
-            return QStringLiteral("0");
-        default:
-            return QString::number(11 - fpModulo.ModuloFinal);
-    }
+    return DigitoModulo11P(fpModulo.ModuloFinal);
 }
 
 QString TFxBancoCobranca710::DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) {
