@@ -14,6 +14,36 @@ namespace banking {
 
 using platform::fxutil::SomenteNumeros;
 
+const NomesPagador400 kNomesPagador400 = {
+    "CNPJ/CPF do pagador", "nome do pagador",   "endereço do pagador", "bairro do pagador",
+    "CEP do pagador",      "cidade do pagador", "UF do pagador"};
+const NomesPagador400 kNomesPagadorPosicoes400 = {"CNPJ/CPF do pagador",
+                                                  "nome do pagador",
+                                                  "endereço do pagador",
+                                                  "bairro do pagador",
+                                                  "CEP do pagador (posições 327 a 334)",
+                                                  "cidade do pagador",
+                                                  "UF do pagador"};
+const NomesPagador400 kNomesSacado400 = {
+    "CNPJ/CPF do sacado", "nome do sacado",   "endereço do sacado", "bairro do sacado",
+    "CEP do sacado",      "cidade do sacado", "UF do sacado"};
+
+std::vector<CampoCnab> CamposPagador400(const TFxSacado& sacado, const NomesPagador400& nomes) {
+    using enum TipoCampoCnab;
+    return {
+        {221, 14, Inscricao, sacado.CNPJCPF, nomes.documento},
+        {235, 30, Alfa, sacado.NomeSacado, nomes.nome},
+        {265, 10, Brancos},
+        {275, 40, Alfa,
+         sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento,
+         nomes.endereco},
+        {315, 12, Alfa, sacado.Bairro, nomes.bairro},
+        {327, 8, Num, SomenteNumeros(sacado.CEP), nomes.cep},
+        {335, 15, Alfa, sacado.Cidade, nomes.cidade},
+        {350, 2, Alfa, sacado.UF, nomes.uf},
+    };
+}
+
 QString HeaderCobranca400(const RegistroCnab& registro, const CampoCnab& codigo,
                           const QString& beneficiario, int banco, const QString& nomeBanco,
                           platform::base::TDateTime data,
@@ -96,7 +126,8 @@ int DiasProtestoCobranca400(const TFxTitulo& titulo) {
 
 QString DetalheCobranca400(const RegistroCnab& registro, const TFxCedente& c,
                            const TFxTitulo& titulo, int banco, int sequencia,
-                           std::initializer_list<CampoCnab> diferencas) {
+                           std::initializer_list<CampoCnab> diferencas,
+                           const NomesPagador400& nomes) {
     const TFxSacado& sacado = titulo.Sacado;
     const TFxSacadoAvalista& avalista = sacado.SacadoAvalista;
     const bool comSacador = !avalista.CNPJCPF.trimmed().isEmpty();
@@ -134,23 +165,18 @@ QString DetalheCobranca400(const RegistroCnab& registro, const TFxCedente& c,
         {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
         {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
         {219, 2, Fixo, sacado.TipoPessoa == pFisica ? "01" : "02", "tipo do pagador"},
-        {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do pagador"},
-        {235, 30, Alfa, sacado.NomeSacado, "nome do pagador"},
-        {265, 10, Brancos},
-        {275, 40, Alfa,
-         sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento,
-         "endereço do pagador"},
-        {315, 12, Alfa, sacado.Bairro, "bairro do pagador"},
-        {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do pagador"},
-        {335, 15, Alfa, sacado.Cidade, "cidade do pagador"},
-        {350, 2, Alfa, sacado.UF, "UF do pagador"},
         {352, 30, Alfa, avalista.NomeAvalista, "sacador/avalista"},
         {382, 10, Brancos},
         {392, 2, Num, dias > 0 ? dias : 0, "dias de protesto"},
         {394, 1, Fixo, "0", "moeda"},
         {395, 6, Num, sequencia, "sequencial do registro"},
     };
-    return MontarComDiferencas(registro, quadro, diferencas);
+    std::vector<CampoCnab> campos = quadro;
+    const std::vector<CampoCnab> pagador = CamposPagador400(sacado, nomes);
+    campos.insert(campos.end(), pagador.begin(), pagador.end());
+    std::stable_sort(campos.begin(), campos.end(),
+                     [](const CampoCnab& a, const CampoCnab& b) { return a.posicao < b.posicao; });
+    return MontarComDiferencas(registro, campos, diferencas);
 }
 
 QString MontarComDiferencas(const RegistroCnab& registro, const std::vector<CampoCnab>& quadro,

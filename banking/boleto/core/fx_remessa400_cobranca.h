@@ -15,6 +15,7 @@ namespace banking {
 
 class TFxCedente;
 class TFxTitulo;
+struct TFxSacado;
 
 // The CNAB 400 remittance records that several banks lay out on one frame: the header
 // "01REMESSA01" of the "COBRANCA" service, the detail "1" of Industrial do Brasil, Original and
@@ -38,6 +39,25 @@ struct MovimentoRemessa400 {
 };
 QString CodigoMovimentoRemessa400(TFxTipoOcorrencia tipo,
                                   std::initializer_list<MovimentoRemessa400> outros);
+
+// The names the payer's fields give in errors, as each layout calls the payer.
+struct NomesPagador400 {
+    const char* documento;
+    const char* nome;
+    const char* endereco;
+    const char* bairro;
+    const char* cep;
+    const char* cidade;
+    const char* uf;
+};
+extern const NomesPagador400 kNomesPagador400;          // "... do pagador"
+extern const NomesPagador400 kNomesPagadorPosicoes400;  // the same, the CEP with its positions
+extern const NomesPagador400 kNomesSacado400;           // "... do sacado"
+
+// The payer's fields 221-351 of a CNAB 400 detail as the Santander-style layouts write them: the
+// CPF/CNPJ, the name (30 and 10 blanks), the address of street, number and complement, the
+// district, the CEP's digits, the city and the state.
+std::vector<CampoCnab> CamposPagador400(const TFxSacado& sacado, const NomesPagador400& nomes);
 
 // A bank's code of a title's species at 148-149.
 struct EspecieRemessa400 {
@@ -65,7 +85,8 @@ QString CodigoEspecie400(const QString& especie, std::span<const EspecieRemessa4
 // species at 148-149.
 QString DetalheCobranca400(const RegistroCnab& registro, const TFxCedente& cedente,
                            const TFxTitulo& titulo, int banco, int sequencia,
-                           std::initializer_list<CampoCnab> diferencas);
+                           std::initializer_list<CampoCnab> diferencas,
+                           const NomesPagador400& nomes = kNomesPagador400);
 
 // The record of `quadro` (a layout's shared fields, in position order) with `diferencas` (a
 // bank's own fields) in place of every field they overlap.

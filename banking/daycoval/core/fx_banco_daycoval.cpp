@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -208,60 +209,49 @@ void TFxBancoDaycoval::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
                            : sacado.TipoPessoa == pJuridica ? QStringLiteral("02")
                                                             : QStringLiteral("03");
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("de detalhe (tipo 1)"))
-            .Montar({
-                {1, 1, Fixo, "1", "tipo de registro"},
-                {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
-                {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
-                {18, 20, Alfa, c.CodigoCedente.trimmed(), "código da empresa"},
-                {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
-                {63, 8, Fixo, nossoNumero, "nosso número"},
-                {71, 13, Fixo,
-                 versao == 4 ? QStringLiteral("00000") + nossoNumero : CampoBrancos(13),
-                 "nosso número do banco"},
-                {84, 24, Brancos},
-                {108, 1, Fixo,
-                 versao == 3   ? "3"
-                 : versao == 4 ? "4"
-                               : "6",
-                 "carteira"},
-                {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
-                 "código de ocorrência"},
-                {111, 10, Alfa,
-                 titulo.NumeroDocumento.isEmpty() ? titulo.SeuNumero : titulo.NumeroDocumento,
-                 "número do documento"},
-                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
-                {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
-                {140, 3, Fixo, "707", "banco"},
-                {143, 5, Fixo, "00000", "agência cobradora"},
-                {148, 2, Fixo, DefineEspecieDoc(titulo), "espécie"},
-                {150, 1, Fixo, "N", "aceite"},
-                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-                {157, 4, Fixo, "0000", "instruções"},
-                {161, 13, Zeros},
-                {174, 6, Data6, titulo.DataDesconto > 0 ? titulo.DataDesconto : TDateTime(0),
-                 "data do desconto"},
-                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {193, 26, Zeros},
-                {219, 2, Fixo, pessoa, "tipo de inscrição do sacado"},
-                {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do sacado"},
-                {235, 30, Alfa, sacado.NomeSacado, "nome do sacado"},
-                {265, 10, Brancos},
-                {275, 40, Alfa,
-                 sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento,
-                 "endereço do sacado"},
-                {315, 12, Alfa, sacado.Bairro, "bairro do sacado"},
-                // The CEP is a number: its eight digits zero-filled on the left.
-                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-                {335, 15, Alfa, sacado.Cidade, "cidade do sacado"},
-                {350, 2, Alfa, sacado.UF, "UF do sacado"},
-                {352, 30, Alfa, sacado.SacadoAvalista.NomeAvalista, "nome do avalista"},
-                {382, 10, Brancos},
-                {392, 2, Num, diasProtesto, "dias de protesto"},
-                {394, 1, Fixo, "0", "moeda"},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    remessa.append(MontarComDiferencas(
+        Registro(400, QStringLiteral("de detalhe (tipo 1)")),
+        CamposPagador400(sacado, kNomesSacado400),
+        {
+            {1, 1, Fixo, "1", "tipo de registro"},
+            {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
+            {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
+            {18, 20, Alfa, c.CodigoCedente.trimmed(), "código da empresa"},
+            {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
+            {63, 8, Fixo, nossoNumero, "nosso número"},
+            {71, 13, Fixo, versao == 4 ? QStringLiteral("00000") + nossoNumero : CampoBrancos(13),
+             "nosso número do banco"},
+            {84, 24, Brancos},
+            {108, 1, Fixo,
+             versao == 3   ? "3"
+             : versao == 4 ? "4"
+                           : "6",
+             "carteira"},
+            {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+             "código de ocorrência"},
+            {111, 10, Alfa,
+             titulo.NumeroDocumento.isEmpty() ? titulo.SeuNumero : titulo.NumeroDocumento,
+             "número do documento"},
+            {121, 6, Data6, titulo.Vencimento(), "vencimento"},
+            {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
+            {140, 3, Fixo, "707", "banco"},
+            {143, 5, Fixo, "00000", "agência cobradora"},
+            {148, 2, Fixo, DefineEspecieDoc(titulo), "espécie"},
+            {150, 1, Fixo, "N", "aceite"},
+            {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
+            {157, 4, Fixo, "0000", "instruções"},
+            {161, 13, Zeros},
+            {174, 6, Data6, titulo.DataDesconto > 0 ? titulo.DataDesconto : TDateTime(0),
+             "data do desconto"},
+            {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
+            {193, 26, Zeros},
+            {219, 2, Fixo, pessoa, "tipo de inscrição do sacado"},
+            {352, 30, Alfa, sacado.SacadoAvalista.NomeAvalista, "nome do avalista"},
+            {382, 10, Brancos},
+            {392, 2, Num, diasProtesto, "dias de protesto"},
+            {394, 1, Fixo, "0", "moeda"},
+            {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
+        }));
     const QString mensagem = MontaInstrucoesCNAB400(titulo, static_cast<int>(remessa.size()) + 1);
     if (!mensagem.isEmpty()) {
         remessa.append(mensagem);

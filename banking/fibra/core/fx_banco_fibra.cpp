@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_sacador_notas400.h"
 #include "banking/boleto/core/fx_titulo.h"
@@ -219,64 +220,54 @@ void TFxBancoFibra::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& re
                               : 0;
     QString tipoPagador = CodigoTipoPagador(titulo);
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("de detalhe (tipo 1)"))
-            .Montar({
-                {1, 1, Fixo, "1", "tipo de registro"},
-                {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
-                {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do beneficiário"},
-                {18, 20, Alfa, c.CodigoCedente, "código do beneficiário"},
-                {38, 25, Alfa, titulo.NumeroDocumento, "número do documento"},
-                {63, 11, Fixo,
-                 CampoNumerico(titulo.NossoNumero(), 10, "nosso número") +
-                     CalcularDigitoVerificador(titulo),
-                 "nosso número"},
-                {74, 13, Zeros},
-                {87, 3, Brancos},
-                {90, 1, Fixo, DefineTipoMulta(titulo), "código da multa"},
-                {91, 13, Fixo,
-                 CampoEscalado(multa ? titulo.PercentualMulta : 0, 2, 13,
-                               "multa (posições 91 a 103)"),
-                 "multa"},
-                {104, 2, Num, diasMulta, "dias da multa (posições 104 a 105)"},
-                {106, 2, Brancos},
-                {108, 1, Fixo, carteira == QLatin1String("110") ? "D" : "6", "carteira"},
-                {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
-                 "código de ocorrência"},
-                {111, 10, Alfa, titulo.SeuNumero, "seu número"},
-                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
-                {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
-                {140, 3, Fixo, "224", "banco"},
-                {143, 5, Zeros},
-                {148, 2, Fixo, DefineEspecieDoc(titulo), "espécie"},
-                {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
-                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-                {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
-                {161, 13, Fixo,
-                 CampoEscalado(titulo.ValorMoraJuros, 2, 13, "juros de mora (posições 161 a 173)"),
-                 "juros de mora"},
-                {174, 6, Data6, titulo.DataDesconto >= desde2000 ? titulo.DataDesconto : 0,
-                 "data do desconto"},
-                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
-                {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-                {219, 2, Fixo, tipoPagador, "tipo do pagador"},
-                {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do pagador"},
-                {235, 30, Alfa, sacado.NomeSacado, "nome do pagador"},
-                {265, 10, Brancos},
-                {275, 40, Alfa,
-                 sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento,
-                 "endereço do pagador"},
-                {315, 12, Alfa, sacado.Bairro, "bairro do pagador"},
-                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do pagador (posições 327 a 334)"},
-                {335, 15, Alfa, sacado.Cidade, "cidade do pagador"},
-                {350, 2, Alfa, sacado.UF, "UF do pagador"},
-                {352, 30, Alfa, sacado.SacadoAvalista.NomeAvalista, "sacador/avalista"},
-                {382, 10, Brancos},
-                {392, 2, Num, titulo.DiasDeProtesto, "dias de protesto (posições 392 a 393)"},
-                {394, 1, Fixo, "0", "moeda"},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    remessa.append(MontarComDiferencas(
+        Registro(400, QStringLiteral("de detalhe (tipo 1)")),
+        CamposPagador400(sacado, kNomesPagadorPosicoes400),
+        {
+            {1, 1, Fixo, "1", "tipo de registro"},
+            {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
+            {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do beneficiário"},
+            {18, 20, Alfa, c.CodigoCedente, "código do beneficiário"},
+            {38, 25, Alfa, titulo.NumeroDocumento, "número do documento"},
+            {63, 11, Fixo,
+             CampoNumerico(titulo.NossoNumero(), 10, "nosso número") +
+                 CalcularDigitoVerificador(titulo),
+             "nosso número"},
+            {74, 13, Zeros},
+            {87, 3, Brancos},
+            {90, 1, Fixo, DefineTipoMulta(titulo), "código da multa"},
+            {91, 13, Fixo,
+             CampoEscalado(multa ? titulo.PercentualMulta : 0, 2, 13, "multa (posições 91 a 103)"),
+             "multa"},
+            {104, 2, Num, diasMulta, "dias da multa (posições 104 a 105)"},
+            {106, 2, Brancos},
+            {108, 1, Fixo, carteira == QLatin1String("110") ? "D" : "6", "carteira"},
+            {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+             "código de ocorrência"},
+            {111, 10, Alfa, titulo.SeuNumero, "seu número"},
+            {121, 6, Data6, titulo.Vencimento(), "vencimento"},
+            {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
+            {140, 3, Fixo, "224", "banco"},
+            {143, 5, Zeros},
+            {148, 2, Fixo, DefineEspecieDoc(titulo), "espécie"},
+            {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
+            {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
+            {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
+            {161, 13, Fixo,
+             CampoEscalado(titulo.ValorMoraJuros, 2, 13, "juros de mora (posições 161 a 173)"),
+             "juros de mora"},
+            {174, 6, Data6, titulo.DataDesconto >= desde2000 ? titulo.DataDesconto : 0,
+             "data do desconto"},
+            {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
+            {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
+            {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
+            {219, 2, Fixo, tipoPagador, "tipo do pagador"},
+            {352, 30, Alfa, sacado.SacadoAvalista.NomeAvalista, "sacador/avalista"},
+            {382, 10, Brancos},
+            {392, 2, Num, titulo.DiasDeProtesto, "dias de protesto (posições 392 a 393)"},
+            {394, 1, Fixo, "0", "moeda"},
+            {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
+        }));
     const QString mensagem = MontaInstrucoesCNAB400(titulo, static_cast<int>(remessa.size()));
     if (!mensagem.isEmpty()) {
         remessa.append(mensagem);

@@ -114,10 +114,10 @@ void TFxBancoIndustrialBrasil::GerarRegistroTransacao400(TFxTitulo& titulo, QStr
             {161, 13, Fixo,
              CampoEscalado(titulo.ValorMoraJuros, 2, 13, "juros de mora (posições 161 a 173)"),
              "juros de mora"},
-            {327, 8, Num, SomenteNumeros(titulo.Sacado.CEP), "CEP do pagador (posições 327 a 334)"},
             {392, 2, Num, diasProtesto > 0 ? diasProtesto : 0,
              "dias de protesto (posições 392 a 393)"},
-        }));
+        },
+        kNomesPagadorPosicoes400));
     const QString sacador =
         RegistroSacadorAvalista400(FxBoleto(), titulo, avalista.TipoPessoa == pFisica ? "03" : "04",
                                    static_cast<int>(remessa.size()) + 1);

@@ -7,6 +7,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -184,57 +185,48 @@ void TFxBancoPine::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& rem
                                        : TDateTime(0);
 
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("de detalhe (tipo 1)"))
-            .Montar({
-                {1, 1, Fixo, "1", "tipo de registro"},
-                {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
-                {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF da empresa"},
-                {18, 20, Alfa, c.CodigoCedente, "código da empresa"},
-                {38, 25, Alfa, titulo.NumeroDocumento, "uso da empresa"},
-                {63, 27, Fixo, DefineCampoNossoNumeroRemessa(titulo), "nosso número"},
-                {90, 1, Fixo, codigoMulta, "código da multa"},
-                {91, 13, Fixo, valorMulta, "multa"},
-                {104, 2, Num, multa ? DiasAte(titulo, titulo.DataMulta) : 0,
-                 "dias da multa (posições 104 a 105)"},
-                {106, 2, Brancos},
-                {108, 1, Fixo, DefineCodigoCarteiraRemessa(titulo), "carteira"},
-                {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
-                 "código de ocorrência"},
-                {111, 10, Alfa,
-                 titulo.SeuNumero.isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero,
-                 "seu número"},
-                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
-                {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
-                {140, 3, Num, FxBoleto().Banco().Numero(), "banco"},
-                {143, 5, Zeros},
-                {148, 2, Alfa, DefineEspecieDoc(titulo), "espécie"},
-                {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
-                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-                {157, 2, Num, titulo.Instrucao1.trimmed(), "primeira instrução"},
-                {159, 2, Num, titulo.Instrucao2.trimmed(), "segunda instrução"},
-                {161, 13, Fixo, layout::Escalado(titulo.ValorMoraJuros, 13, "juros de mora"),
-                 "juros de mora"},
-                {174, 6, Data6, dataDesconto, "data do desconto"},
-                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
-                {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-                {219, 2, Fixo, CodigoTipoPagador(titulo), "tipo de inscrição do sacado"},
-                {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do sacado"},
-                {235, 30, Alfa, sacado.NomeSacado, "nome do sacado"},
-                {265, 10, Brancos},
-                {275, 40, Alfa, Endereco(sacado.Logradouro, sacado.Numero, sacado.Complemento),
-                 "endereço do sacado"},
-                {315, 12, Alfa, sacado.Bairro, "bairro do sacado"},
-                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-                {335, 15, Alfa, sacado.Cidade, "cidade do sacado"},
-                {350, 2, Alfa, sacado.UF, "UF do sacado"},
-                {352, 40, Alfa, campo352, instrucao94 ? "mensagem" : "sacador/avalista"},
-                {392, 2, Num, DiasAte(titulo, titulo.DataProtesto()),
-                 "dias de protesto (posições 392 a 393)"},
-                {394, 1, Fixo, "0", "moeda"},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    remessa.append(MontarComDiferencas(
+        Registro(400, QStringLiteral("de detalhe (tipo 1)")),
+        CamposPagador400(sacado, kNomesSacado400),
+        {
+            {1, 1, Fixo, "1", "tipo de registro"},
+            {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
+            {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF da empresa"},
+            {18, 20, Alfa, c.CodigoCedente, "código da empresa"},
+            {38, 25, Alfa, titulo.NumeroDocumento, "uso da empresa"},
+            {63, 27, Fixo, DefineCampoNossoNumeroRemessa(titulo), "nosso número"},
+            {90, 1, Fixo, codigoMulta, "código da multa"},
+            {91, 13, Fixo, valorMulta, "multa"},
+            {104, 2, Num, multa ? DiasAte(titulo, titulo.DataMulta) : 0,
+             "dias da multa (posições 104 a 105)"},
+            {106, 2, Brancos},
+            {108, 1, Fixo, DefineCodigoCarteiraRemessa(titulo), "carteira"},
+            {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+             "código de ocorrência"},
+            {111, 10, Alfa, titulo.SeuNumero.isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero,
+             "seu número"},
+            {121, 6, Data6, titulo.Vencimento(), "vencimento"},
+            {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
+            {140, 3, Num, FxBoleto().Banco().Numero(), "banco"},
+            {143, 5, Zeros},
+            {148, 2, Alfa, DefineEspecieDoc(titulo), "espécie"},
+            {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
+            {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
+            {157, 2, Num, titulo.Instrucao1.trimmed(), "primeira instrução"},
+            {159, 2, Num, titulo.Instrucao2.trimmed(), "segunda instrução"},
+            {161, 13, Fixo, layout::Escalado(titulo.ValorMoraJuros, 13, "juros de mora"),
+             "juros de mora"},
+            {174, 6, Data6, dataDesconto, "data do desconto"},
+            {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
+            {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
+            {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
+            {219, 2, Fixo, CodigoTipoPagador(titulo), "tipo de inscrição do sacado"},
+            {352, 40, Alfa, campo352, instrucao94 ? "mensagem" : "sacador/avalista"},
+            {392, 2, Num, DiasAte(titulo, titulo.DataProtesto()),
+             "dias de protesto (posições 392 a 393)"},
+            {394, 1, Fixo, "0", "moeda"},
+            {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
+        }));
 
     // Lines 1 to 5 of the message (2 to 5 when line 1 went on the slip), 69 characters each.
     const int primeira = instrucao94 ? 1 : 0;
