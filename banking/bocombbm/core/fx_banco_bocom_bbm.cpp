@@ -10,6 +10,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_motivos_bradesco400.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/tabela_codigos.h"
@@ -210,23 +211,10 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa[] = {
 };
 
 QString Especie(const QString& especieDoc) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},  {"REC", "05"},
-                     {"LC", "10"}, {"ND", "11"}, {"DS", "12"}, {"BDP", "32"}, {"OU", "99"}};
-    const QString especie = especieDoc.trimmed();
-    for (const auto& e : kEspecies) {
-        if (especie.compare(QLatin1String(e.sigla), Qt::CaseInsensitive) == 0) {
-            return QLatin1String(e.codigo);
-        }
-    }
-    if (especie.size() != 2) {
-        throw EFxBoleto(QStringLiteral("O campo espécie do título (posições 148 a 149) não tem "
-                                       "código para \"%1\".")
-                            .arg(especie));
-    }
-    return especie;
+    static constexpr EspecieRemessa400 kEspecies[] = {
+        {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},  {"REC", "05"},
+        {"LC", "10"}, {"ND", "11"}, {"DS", "12"}, {"BDP", "32"}, {"OU", "99"}};
+    return CodigoEspecie400(especieDoc.trimmed(), kEspecies, Qt::CaseInsensitive);
 }
 
 std::int64_t Inteiro(const QString& texto) {

@@ -95,17 +95,19 @@ std::span<const EspecieRemessa400> EspeciesCobranca400() {
 }
 
 std::optional<QString> CodigoDaEspecie400(const QString& especie,
-                                          std::span<const EspecieRemessa400> tabela) {
+                                          std::span<const EspecieRemessa400> tabela,
+                                          Qt::CaseSensitivity sensibilidade) {
     for (const EspecieRemessa400& e : tabela) {
-        if (especie == QLatin1String(e.sigla)) {
+        if (especie.compare(QLatin1String(e.sigla), sensibilidade) == 0) {
             return QString::fromLatin1(e.codigo);
         }
     }
     return std::nullopt;
 }
 
-QString CodigoEspecie400(const QString& especie, std::span<const EspecieRemessa400> tabela) {
-    if (std::optional<QString> codigo = CodigoDaEspecie400(especie, tabela)) {
+QString CodigoEspecie400(const QString& especie, std::span<const EspecieRemessa400> tabela,
+                         Qt::CaseSensitivity sensibilidade) {
+    if (std::optional<QString> codigo = CodigoDaEspecie400(especie, tabela, sensibilidade)) {
         return *codigo;
     }
     if (especie.size() != 2) {
@@ -201,18 +203,22 @@ QString MontarComDiferencas(const RegistroCnab& registro, const std::vector<Camp
     return registro.Montar(campos.data(), static_cast<int>(campos.size()));
 }
 
-QString RegistroLinhas400(const RegistroCnab& registro, const QStringList& linhas, int sequencia) {
+QString RegistroLinhas400(const RegistroCnab& registro, const QStringList& linhas, int sequencia,
+                          int quantas) {
+    static const char* const kNomes[] = {"mensagem 1", "mensagem 2", "mensagem 3", "mensagem 4",
+                                         "mensagem 5"};
     using enum TipoCampoCnab;
-    return registro.Montar({
-        {1, 2, Fixo, "20", "tipo de registro"},
-        {3, 69, Alfa, linhas.value(0), "mensagem 1"},
-        {72, 69, Alfa, linhas.value(1), "mensagem 2"},
-        {141, 69, Alfa, linhas.value(2), "mensagem 3"},
-        {210, 69, Alfa, linhas.value(3), "mensagem 4"},
-        {279, 69, Alfa, linhas.value(4), "mensagem 5"},
-        {348, 47, Brancos},
-        {395, 6, Num, sequencia, "sequencial do registro"},
-    });
+    std::vector<CampoCnab> campos = {{1, 2, Fixo, "20", "tipo de registro"}};
+    for (int i = 0; i < quantas; ++i) {
+        campos.push_back({3 + 69 * i, 69, Alfa, linhas.value(i), kNomes[i]});
+    }
+    campos.push_back({3 + 69 * quantas, 392 - 69 * quantas, Brancos});
+    campos.push_back({395, 6, Num, sequencia, "sequencial do registro"});
+    std::vector<const CampoCnab*> enderecos;
+    for (const CampoCnab& campo : campos) {
+        enderecos.push_back(&campo);
+    }
+    return registro.Montar(enderecos.data(), static_cast<int>(enderecos.size()));
 }
 
 }  // namespace banking

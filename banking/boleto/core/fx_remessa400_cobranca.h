@@ -66,13 +66,15 @@ struct EspecieRemessa400 {
 };
 // The species of Industrial do Brasil and ABC Brasil: DM, NP, CHQ, LC, RC, AS, DS, CC and OUT.
 std::span<const EspecieRemessa400> EspeciesCobranca400();
-// The code of `especie` in `tabela`, if it has one.
+// The code of `especie` in `tabela`, if it has one (the initials compared with `sensibilidade`).
 std::optional<QString> CodigoDaEspecie400(const QString& especie,
-                                          std::span<const EspecieRemessa400> tabela);
+                                          std::span<const EspecieRemessa400> tabela,
+                                          Qt::CaseSensitivity sensibilidade = Qt::CaseSensitive);
 // The code of `especie` in `tabela`; another species goes as written when it fills the two
 // positions, else it is refused ("O campo espécie do título (posições 148 a 149) não tem
 // código para ...").
-QString CodigoEspecie400(const QString& especie, std::span<const EspecieRemessa400> tabela);
+QString CodigoEspecie400(const QString& especie, std::span<const EspecieRemessa400> tabela,
+                         Qt::CaseSensitivity sensibilidade = Qt::CaseSensitive);
 
 // The detail "1" numbered `sequencia` of a title of the bank numbered `banco`: the frame's
 // fields with `diferencas` in place of the ones they cover. The frame writes the drawer's type
@@ -97,8 +99,9 @@ QString MontarComDiferencas(const RegistroCnab& registro, const std::vector<Camp
 // date to the protest date; 0 without a protest.
 int DiasProtestoCobranca400(const TFxTitulo& titulo);
 
-// The record "20" numbered `sequencia`: the first five of `linhas` at 3, 72, 141, 210 and 279,
-// each of 69 characters.
-QString RegistroLinhas400(const RegistroCnab& registro, const QStringList& linhas, int sequencia);
+// The record "20" numbered `sequencia`: the first `quantas` (up to five) of `linhas` at 3, 72,
+// 141, 210 and 279, each of 69 characters, blanks after them.
+QString RegistroLinhas400(const RegistroCnab& registro, const QStringList& linhas, int sequencia,
+                          int quantas = 5);
 
 }  // namespace banking

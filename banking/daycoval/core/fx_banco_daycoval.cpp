@@ -273,22 +273,13 @@ void TFxBancoDaycoval::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
     }
 }
 
+// The first four message lines.
 QString TFxBancoDaycoval::MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegistro) {
-    const QStringList& m = titulo.Mensagem;
-    if (m.isEmpty()) {
+    if (titulo.Mensagem.isEmpty()) {
         return QString();
     }
-    using enum TipoCampoCnab;
-    return Registro(400, QStringLiteral("de mensagem (tipo 2)"))
-        .Montar({
-            {1, 2, Fixo, "20", "tipo de registro"},
-            {3, 69, Alfa, m.value(0), "mensagem 1"},
-            {72, 69, Alfa, m.value(1), "mensagem 2"},
-            {141, 69, Alfa, m.value(2), "mensagem 3"},
-            {210, 69, Alfa, m.value(3), "mensagem 4"},
-            {279, 116, Brancos},
-            {395, 6, Num, nRegistro, "sequencial do registro"},
-        });
+    return RegistroLinhas400(Registro(400, QStringLiteral("de mensagem (tipo 2)")), titulo.Mensagem,
+                             nRegistro, 4);
 }
 
 int TFxBancoDaycoval::VersaoArquivo() const {

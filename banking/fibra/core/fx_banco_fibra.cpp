@@ -152,23 +152,10 @@ QString TFxBancoFibra::DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) {
 }
 
 QString TFxBancoFibra::DefineEspecieDoc(const TFxTitulo& titulo) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"CQ", "03"}, {"LC", "04"}, {"REC", "05"},
-                     {"AS", "08"}, {"DS", "12"}, {"CC", "31"}, {"OUT", "99"}};
-    const QString especie = titulo.EspecieDoc.trimmed();
-    for (const auto& e : kEspecies) {
-        if (especie.compare(QLatin1String(e.sigla), Qt::CaseInsensitive) == 0) {
-            return QLatin1String(e.codigo);
-        }
-    }
-    if (especie.size() != 2) {
-        throw EFxBoleto(QStringLiteral("O campo espécie do título (posições 148 a 149) não tem "
-                                       "código para \"%1\".")
-                            .arg(especie));
-    }
-    return especie;
+    static constexpr EspecieRemessa400 kEspecies[] = {{"DM", "01"}, {"NP", "02"},  {"CQ", "03"},
+                                                      {"LC", "04"}, {"REC", "05"}, {"AS", "08"},
+                                                      {"DS", "12"}, {"CC", "31"},  {"OUT", "99"}};
+    return CodigoEspecie400(titulo.EspecieDoc.trimmed(), kEspecies, Qt::CaseInsensitive);
 }
 
 QString TFxBancoFibra::DefineTipoMulta(const TFxTitulo& titulo) {
@@ -298,22 +285,11 @@ void TFxBancoFibra::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& re
 // The message record "2": the first five message lines, after the detail; numbered by its
 // place in the file (`nRegistro` lines come before it).
 QString TFxBancoFibra::MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegistro) {
-    const QStringList& m = titulo.Mensagem;
-    if (m.isEmpty()) {
+    if (titulo.Mensagem.isEmpty()) {
         return QString();
     }
-    using enum TipoCampoCnab;
-    return Registro(400, QStringLiteral("de mensagem (tipo 2)"))
-        .Montar({
-            {1, 2, Fixo, "20", "tipo de registro"},
-            {3, 69, Alfa, m.value(0), "mensagem 1"},
-            {72, 69, Alfa, m.value(1), "mensagem 2"},
-            {141, 69, Alfa, m.value(2), "mensagem 3"},
-            {210, 69, Alfa, m.value(3), "mensagem 4"},
-            {279, 69, Alfa, m.value(4), "mensagem 5"},
-            {348, 47, Brancos},
-            {395, 6, Num, nRegistro + 1, "sequencial do registro"},
-        });
+    return RegistroLinhas400(Registro(400, QStringLiteral("de mensagem (tipo 2)")), titulo.Mensagem,
+                             nRegistro + 1);
 }
 
 void TFxBancoFibra::GerarRegistroTrailler400(QStringList& remessa) {

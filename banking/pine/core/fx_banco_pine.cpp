@@ -110,25 +110,12 @@ void TFxBancoPine::LerNossoNumeroRetorno(const LinhaRetorno& linha, TFxTitulo& t
     titulo.SetNossoNumero(linha.Copiar(63, 10));
 }
 
+// Any other kind goes as written only when it fills the field's two positions.
 QString TFxBancoPine::DefineEspecieDoc(const TFxTitulo& titulo) {
-    const QString especie = titulo.EspecieDoc.trimmed();
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"}, {"RE", "05"},
-                     {"AS", "08"}, {"DS", "12"}, {"CD", "31"}, {"OU", "99"}};
-    for (const auto& e : kEspecies) {
-        if (especie == QLatin1String(e.sigla)) {
-            return QLatin1String(e.codigo);
-        }
-    }
-    // Any other kind goes as written only when it fills the field's two positions.
-    if (especie.size() != 2) {
-        throw EFxBoleto(QStringLiteral("O campo espécie do título (posições 148 a 149) não tem "
-                                       "código para \"%1\".")
-                            .arg(especie));
-    }
-    return especie;
+    static constexpr EspecieRemessa400 kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"},
+                                                      {"LC", "04"}, {"RE", "05"}, {"AS", "08"},
+                                                      {"DS", "12"}, {"CD", "31"}, {"OU", "99"}};
+    return CodigoEspecie400(titulo.EspecieDoc.trimmed(), kEspecies);
 }
 
 QString TFxBancoPine::CodigoTipoPagador(const TFxTitulo& titulo) {
@@ -231,19 +218,9 @@ void TFxBancoPine::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& rem
     // Lines 1 to 5 of the message (2 to 5 when line 1 went on the slip), 69 characters each.
     const int primeira = instrucao94 ? 1 : 0;
     if (titulo.Mensagem.size() > primeira) {
-        auto linha = [&](int i) { return titulo.Mensagem.value(primeira + i); };
-        remessa.append(
-            Registro(400, QStringLiteral("de mensagens (tipo 2)"))
-                .Montar({
-                    {1, 2, Fixo, "20", "tipo de registro"},
-                    {3, 69, Alfa, linha(0), "mensagem 1"},
-                    {72, 69, Alfa, linha(1), "mensagem 2"},
-                    {141, 69, Alfa, linha(2), "mensagem 3"},
-                    {210, 69, Alfa, linha(3), "mensagem 4"},
-                    {279, 69, Alfa, linha(4), "mensagem 5"},
-                    {348, 47, Brancos},
-                    {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-                }));
+        remessa.append(RegistroLinhas400(Registro(400, QStringLiteral("de mensagens (tipo 2)")),
+                                         titulo.Mensagem.mid(primeira),
+                                         static_cast<int>(remessa.size()) + 1));
     }
 
     if (!fCorrespondente && !avalista.NomeAvalista.trimmed().isEmpty()) {

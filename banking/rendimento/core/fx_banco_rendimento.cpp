@@ -6,6 +6,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -85,25 +86,12 @@ QString TFxBancoRendimento::MontarCampoCodigoCedente(const TFxTitulo&) {
            c.ContaDigito;
 }
 
+// Any other species goes as written only when it fills the field's two positions.
 QString TFxBancoRendimento::DefineEspecieDoc(const TFxTitulo& titulo) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
-                     {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
-    const QString especie = titulo.EspecieDoc.trimmed();
-    for (const auto& e : kEspecies) {
-        if (especie == QLatin1String(e.sigla)) {
-            return QLatin1String(e.codigo);
-        }
-    }
-    // Any other species goes as written only when it fills the field's two positions.
-    if (especie.size() != 2) {
-        throw EFxBoleto(QStringLiteral("O campo espécie do título (posições 148 a 149) não tem "
-                                       "código para \"%1\".")
-                            .arg(especie));
-    }
-    return especie;
+    static constexpr EspecieRemessa400 kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"},
+                                                      {"CS", "04"}, {"ND", "11"}, {"DS", "12"},
+                                                      {"OU", "99"}};
+    return CodigoEspecie400(titulo.EspecieDoc.trimmed(), kEspecies);
 }
 
 void TFxBancoRendimento::GerarRegistroHeader400(int, QStringList& remessa) {
