@@ -264,22 +264,17 @@ void TFxBancoBocomBBM::GerarRegistroHeader400(int numeroRemessa, QStringList& re
                                ? boleto.DataArquivo
                                : platform::base::DateTimeToTDateTime(boleto.Agora());
     using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 20, Num, SomenteNumeros(c.CodigoCedente), "código da empresa"},
-                           {47, 30, Alfa, nome, "nome da empresa"},
-                           {77, 3, Fixo, "237", "banco"},
-                           {80, 15, Alfa, fpNome, "nome do banco"},
-                           {95, 6, Data6, data, "data de gravação"},
-                           {101, 8, Brancos},
-                           {109, 2, Fixo, fpCodParametroMovimento.rightJustified(2, QChar(' ')),
-                            "parâmetro de movimento"},
-                           {111, 7, Num, numeroRemessa, "número da remessa"},
-                           {118, 277, Brancos},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(
+        HeaderCobranca400(Registro(400, QStringLiteral("header CNAB 400")),
+                          {27, 20, Num, SomenteNumeros(c.CodigoCedente), "código da empresa"}, nome,
+                          237, fpNome, data,
+                          {
+                              {101, 8, Brancos},
+                              {109, 2, Fixo, fpCodParametroMovimento.rightJustified(2, QChar(' ')),
+                               "parâmetro de movimento"},
+                              {111, 7, Num, numeroRemessa, "número da remessa"},
+                              {118, 277, Brancos},
+                          }));
 }
 
 void TFxBancoBocomBBM::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {

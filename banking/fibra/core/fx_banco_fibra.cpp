@@ -176,20 +176,10 @@ void TFxBancoFibra::EhObrigatorioContaDV() {}
 void TFxBancoFibra::GerarRegistroHeader400(int, QStringList& remessa) {
     ReiniciarContadores();
     const TFxCedente& c = Cedente();
-    using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 20, Alfa, c.CodigoCedente, "código do beneficiário"},
-                           {47, 30, Alfa, c.Nome, "nome do beneficiário"},
-                           {77, 3, Fixo, "224", "banco"},
-                           {80, 15, Alfa, fpNome, "nome do banco"},
-                           {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                            "data de gravação"},
-                           {101, 294, Brancos},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(HeaderCobranca400(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        {27, 20, TipoCampoCnab::Alfa, c.CodigoCedente, "código do beneficiário"}, c.Nome, 224,
+        fpNome, platform::base::DateTimeToTDateTime(FxBoleto().Agora())));
 }
 
 QString TFxBancoFibra::GerarRegistroHeader240(int) {

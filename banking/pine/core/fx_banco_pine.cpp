@@ -134,21 +134,11 @@ QString TFxBancoPine::CodigoMultaRemessa(const TFxTitulo& titulo) {
 void TFxBancoPine::GerarRegistroHeader400(int, QStringList& remessa) {
     ReiniciarContadores();
     const TFxCedente& c = Cedente();
-    using enum TipoCampoCnab;
     remessa.clear();
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 20, Alfa, c.CodigoCedente, "código da empresa"},
-                           {47, 30, Alfa, c.Nome, "nome da empresa"},
-                           {77, 3, Fixo, "643", "banco"},
-                           {80, 15, Alfa, QStringLiteral("BANCO PINE"), "nome do banco"},
-                           {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                            "data de gravação"},
-                           {101, 294, Brancos},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(HeaderCobranca400(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        {27, 20, TipoCampoCnab::Alfa, c.CodigoCedente, "código da empresa"}, c.Nome, 643,
+        QStringLiteral("BANCO PINE"), platform::base::DateTimeToTDateTime(FxBoleto().Agora())));
 }
 
 void TFxBancoPine::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {

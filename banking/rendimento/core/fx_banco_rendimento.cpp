@@ -97,21 +97,11 @@ QString TFxBancoRendimento::DefineEspecieDoc(const TFxTitulo& titulo) {
 void TFxBancoRendimento::GerarRegistroHeader400(int, QStringList& remessa) {
     ReiniciarContadores();
     const TFxCedente& c = Cedente();
-    using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 14, Num, SomenteNumeros(c.CodigoCedente), "código do cedente"},
-                           {41, 6, Brancos},
-                           {47, 30, Alfa, c.Nome, "nome do cedente"},
-                           {77, 3, Fixo, "633", "banco"},
-                           {80, 15, Alfa, fpNome, "nome do banco"},
-                           {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                            "data de gravação"},
-                           {101, 294, Brancos},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(HeaderCobranca400(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        {27, 14, TipoCampoCnab::Num, SomenteNumeros(c.CodigoCedente), "código do cedente"}, c.Nome,
+        633, fpNome, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
+        {{41, 6, TipoCampoCnab::Brancos}}));
 }
 
 void TFxBancoRendimento::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {

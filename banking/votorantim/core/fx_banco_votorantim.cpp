@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -110,22 +111,17 @@ void TFxBancoVotorantim::GerarRegistroHeader400(int numeroRemessa, QStringList& 
     ReiniciarContadores();
     // A rolling counter of three positions: its last three digits.
     const QString numero = QString::number(numeroRemessa).rightJustified(3, QChar('0')).right(3);
+    const TDateTime agora = platform::base::DateTimeToTDateTime(FxBoleto().Agora());
     using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 20, Brancos},
-                           {47, 30, Alfa, Cedente().Nome, "nome do beneficiário"},
-                           {77, 3, Fixo, "655", "banco"},
-                           {80, 20, Fixo, "BANCO VOTORANTIM S/A", "nome do banco"},
-                           {100, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                            "data de gravação"},
-                           {106, 284, Brancos},
-                           {390, 2, Fixo, "CL", "identificação"},
-                           {392, 3, Fixo, numero, "número da remessa"},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(HeaderCobranca400(Registro(400, QStringLiteral("header CNAB 400")),
+                                     {27, 20, Brancos}, Cedente().Nome, 655, QString(), agora,
+                                     {
+                                         {80, 20, Fixo, "BANCO VOTORANTIM S/A", "nome do banco"},
+                                         {100, 6, Data6, agora, "data de gravação"},
+                                         {106, 284, Brancos},
+                                         {390, 2, Fixo, "CL", "identificação"},
+                                         {392, 3, Fixo, numero, "número da remessa"},
+                                     }));
 }
 
 void TFxBancoVotorantim::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
