@@ -54,10 +54,6 @@ int DiasDeProtesto(const TFxTitulo& titulo) {
     return 0;
 }
 
-QString Endereco(const QString& logradouro, const QString& numero, const QString& complemento) {
-    return logradouro + QChar(' ') + numero + QChar(' ') + complemento;
-}
-
 }  // namespace
 
 TFxBancoABCBrasil::TFxBancoABCBrasil(TFxBanco* AOwner)
@@ -155,23 +151,15 @@ void TFxBancoABCBrasil::MontarRegistroBeneficiarioFinal400(const TFxTitulo& titu
         return;
     }
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("do beneficiário final (tipo 5)"))
-            .Montar({
-                {1, 1, Fixo, "5", "tipo de registro"},
-                {2, 120, Brancos},
-                {122, 2, Fixo, a.TipoPessoa == pFisica ? "03" : "04",
-                 "tipo de inscrição do avalista"},
-                {124, 14, Inscricao, a.CNPJCPF, "CNPJ/CPF do avalista"},
-                {138, 40, Alfa, Endereco(a.Logradouro, a.Numero, a.Complemento),
-                 "endereço do avalista"},
-                {178, 12, Alfa, a.Bairro, "bairro do avalista"},
-                {190, 8, Num, SomenteNumeros(a.CEP), "CEP do avalista"},
-                {198, 15, Alfa, a.Cidade, "cidade do avalista"},
-                {213, 2, Alfa, a.UF, "UF do avalista"},
-                {215, 180, Brancos},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    remessa.append(MontarComDiferencas(
+        Registro(400, QStringLiteral("do beneficiário final (tipo 5)")), CamposAvalista400(a),
+        {
+            {1, 1, Fixo, "5", "tipo de registro"},
+            {2, 120, Brancos},
+            {122, 2, Fixo, a.TipoPessoa == pFisica ? "03" : "04", "tipo de inscrição do avalista"},
+            {215, 180, Brancos},
+            {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
+        }));
 }
 
 void TFxBancoABCBrasil::MontarRegistroMensagem400(const TFxTitulo& titulo, QStringList& remessa) {

@@ -44,6 +44,19 @@ std::vector<CampoCnab> CamposPagador400(const TFxSacado& sacado, const NomesPaga
     };
 }
 
+std::vector<CampoCnab> CamposAvalista400(const TFxSacadoAvalista& a) {
+    using enum TipoCampoCnab;
+    return {
+        {124, 14, Inscricao, a.CNPJCPF, "CNPJ/CPF do avalista"},
+        {138, 40, Alfa, a.Logradouro + QChar(' ') + a.Numero + QChar(' ') + a.Complemento,
+         "endereço do avalista"},
+        {178, 12, Alfa, a.Bairro, "bairro do avalista"},
+        {190, 8, Num, SomenteNumeros(a.CEP), "CEP do avalista"},
+        {198, 15, Alfa, a.Cidade, "cidade do avalista"},
+        {213, 2, Alfa, a.UF, "UF do avalista"},
+    };
+}
+
 QString HeaderCobranca400(const RegistroCnab& registro, const CampoCnab& codigo,
                           const QString& beneficiario, int banco, const QString& nomeBanco,
                           platform::base::TDateTime data,

@@ -16,6 +16,7 @@ namespace banking {
 class TFxCedente;
 class TFxTitulo;
 struct TFxSacado;
+struct TFxSacadoAvalista;
 
 // The CNAB 400 remittance records that several banks lay out on one frame: the header
 // "01REMESSA01" of the "COBRANCA" service, the detail "1" of Industrial do Brasil, Original and
@@ -58,6 +59,10 @@ extern const NomesPagador400 kNomesSacado400;           // "... do sacado"
 // CPF/CNPJ, the name (30 and 10 blanks), the address of street, number and complement, the
 // district, the CEP's digits, the city and the state.
 std::vector<CampoCnab> CamposPagador400(const TFxSacado& sacado, const NomesPagador400& nomes);
+
+// The drawer's fields 124-214 of a record "5" (CPF/CNPJ, address, district, CEP, city and state,
+// "... do avalista" in errors).
+std::vector<CampoCnab> CamposAvalista400(const TFxSacadoAvalista& avalista);
 
 // A bank's code of a title's species at 148-149.
 struct EspecieRemessa400 {

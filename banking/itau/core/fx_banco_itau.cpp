@@ -480,32 +480,23 @@ void TFxBancoItau::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& rem
     if (!sacado.Email.isEmpty() || !avalista.CNPJCPF.isEmpty()) {
         const bool desconto2 = titulo.ValorDesconto2 > Currency();
         const bool desconto3 = titulo.ValorDesconto3 > Currency();
-        remessa.append(
-            Registro(400, QStringLiteral("de e-mail e avalista (tipo 5)"))
-                .Montar({
-                    {1, 1, Fixo, "5", "tipo de registro"},
-                    {2, 120, Livre, sacado.Email, "e-mail do sacado"},
-                    {122, 2, Num, CodigoTipoAvalista(titulo), "tipo de inscrição do avalista"},
-                    {124, 14, Inscricao, avalista.CNPJCPF, "CNPJ/CPF do avalista"},
-                    {138, 40, Alfa,
-                     Endereco(avalista.Logradouro, avalista.Numero, avalista.Complemento),
-                     "endereço do avalista"},
-                    {178, 12, Alfa, avalista.Bairro, "bairro do avalista"},
-                    {190, 8, Num, SomenteNumeros(avalista.CEP), "CEP do avalista"},
-                    {198, 15, Alfa, avalista.Cidade, "cidade do avalista"},
-                    {213, 2, Alfa, avalista.UF, "UF do avalista"},
-                    {215, 139, Brancos},
-                    {354, 6, desconto2 ? Data6 : Brancos, titulo.DataDesconto2,
-                     "data do desconto 2"},
-                    {360, 13, desconto2 ? Valor : Brancos, titulo.ValorDesconto2,
-                     "valor do desconto 2"},
-                    {373, 6, desconto3 ? Data6 : Brancos, titulo.DataDesconto3,
-                     "data do desconto 3"},
-                    {379, 13, desconto3 ? Valor : Brancos, titulo.ValorDesconto3,
-                     "valor do desconto 3"},
-                    {392, 3, Brancos},
-                    {395, 6, Num, sequencia(), "sequencial do registro"},
-                }));
+        remessa.append(MontarComDiferencas(
+            Registro(400, QStringLiteral("de e-mail e avalista (tipo 5)")),
+            CamposAvalista400(avalista),
+            {
+                {1, 1, Fixo, "5", "tipo de registro"},
+                {2, 120, Livre, sacado.Email, "e-mail do sacado"},
+                {122, 2, Num, CodigoTipoAvalista(titulo), "tipo de inscrição do avalista"},
+                {215, 139, Brancos},
+                {354, 6, desconto2 ? Data6 : Brancos, titulo.DataDesconto2, "data do desconto 2"},
+                {360, 13, desconto2 ? Valor : Brancos, titulo.ValorDesconto2,
+                 "valor do desconto 2"},
+                {373, 6, desconto3 ? Data6 : Brancos, titulo.DataDesconto3, "data do desconto 3"},
+                {379, 13, desconto3 ? Valor : Brancos, titulo.ValorDesconto3,
+                 "valor do desconto 3"},
+                {392, 3, Brancos},
+                {395, 6, Num, sequencia(), "sequencial do registro"},
+            }));
     }
 }
 

@@ -28,10 +28,6 @@ int DiasAte(const TFxTitulo& titulo, TDateTime data) {
     return data > 0 ? DiasEntre(titulo.Vencimento(), data) : 0;
 }
 
-QString Endereco(const QString& logradouro, const QString& numero, const QString& complemento) {
-    return logradouro + QChar(' ') + numero + QChar(' ') + complemento;
-}
-
 }  // namespace
 
 TFxBancoPine::TFxBancoPine(TFxBanco* AOwner) : TFxRemessaApenas400<TFxBancoClass>(nullptr, AOwner) {
@@ -214,24 +210,17 @@ void TFxBancoPine::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& rem
     }
 
     if (!fCorrespondente && !avalista.NomeAvalista.trimmed().isEmpty()) {
-        remessa.append(
-            Registro(400, QStringLiteral("de sacador/avalista (tipo 5)"))
-                .Montar({
-                    {1, 1, Fixo, "5", "tipo de registro"},
-                    {2, 120, Brancos},
-                    {122, 2, Fixo, avalista.TipoPessoa == pFisica ? "01" : "02",
-                     "tipo de inscrição do avalista"},
-                    {124, 14, Inscricao, avalista.CNPJCPF, "CNPJ/CPF do avalista"},
-                    {138, 40, Alfa,
-                     Endereco(avalista.Logradouro, avalista.Numero, avalista.Complemento),
-                     "endereço do avalista"},
-                    {178, 12, Alfa, avalista.Bairro, "bairro do avalista"},
-                    {190, 8, Num, SomenteNumeros(avalista.CEP), "CEP do avalista"},
-                    {198, 15, Alfa, avalista.Cidade, "cidade do avalista"},
-                    {213, 2, Alfa, avalista.UF, "UF do avalista"},
-                    {215, 180, Brancos},
-                    {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-                }));
+        remessa.append(MontarComDiferencas(
+            Registro(400, QStringLiteral("de sacador/avalista (tipo 5)")),
+            CamposAvalista400(avalista),
+            {
+                {1, 1, Fixo, "5", "tipo de registro"},
+                {2, 120, Brancos},
+                {122, 2, Fixo, avalista.TipoPessoa == pFisica ? "01" : "02",
+                 "tipo de inscrição do avalista"},
+                {215, 180, Brancos},
+                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
+            }));
     }
 
     // The invoices, three to a record; an empty block is 15 blanks and 65 zeros.
