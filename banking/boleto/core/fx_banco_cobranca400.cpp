@@ -7,10 +7,29 @@
 #include "banking/boleto/core/fx_ocorrencias_cip400.h"
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
+
+QString CampoLivreOperacao400(const TFxCedente& c, const QString& carteira,
+                              const QString& nossoNumero, const QString& digito) {
+    return CampoNumerico(c.Agencia().trimmed(), 4, "agência do código de barras") +
+           CampoNumerico(carteira.trimmed(), 3, "carteira do código de barras") +
+           // The operation fills its 7 positions; a longer one is refused, never cut.
+           CampoNumerico(c.Operacao.trimmed(), 7, "operação do código de barras") +
+           CampoNumerico(nossoNumero, 10, "nosso número do código de barras") + digito;
+}
+
+QString CodigoBarrasCampoLivre400(TFxBancoClass& banco, const TFxTitulo& titulo,
+                                  const QString& campoLivre) {
+    const QString texto = CampoNumerico(banco.Numero(), 3, "banco") + QChar('9') +
+                          banco.MontarFatorVencimento(titulo.Vencimento()) +
+                          CampoValor(titulo.ValorDocumento(), 10, "valor do documento") +
+                          campoLivre;
+    return texto.left(4) + banco.CalcularDVCodigoBarras(texto) + texto.mid(4);
+}
 
 QString CodigoCedenteImpresso400(const TFxCedente& c) {
     return c.Agencia() + c.AgenciaDigito + QChar('/') + c.CodigoCedente;

@@ -7,6 +7,15 @@ namespace banking {
 
 class TabelaOcorrenciasCip400;
 
+// The barcode's free field of the frame: branch (4), wallet (3), operation (7), nosso número (10)
+// and its digit, each refused when it does not fit, never cut.
+QString CampoLivreOperacao400(const TFxCedente& cedente, const QString& carteira,
+                              const QString& nossoNumero, const QString& digito);
+// The barcode of `banco` for `titulo` with `campoLivre`: bank, currency "9", due-date factor,
+// amount, free field, and the check digit in the fifth place.
+QString CodigoBarrasCampoLivre400(TFxBancoClass& banco, const TFxTitulo& titulo,
+                                  const QString& campoLivre);
+
 // The beneficiary's code as the frame's slips print it: branch and its digit, "/" and the code.
 QString CodigoCedenteImpresso400(const TFxCedente& cedente);
 

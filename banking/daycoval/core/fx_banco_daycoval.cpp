@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_banco_cobranca400.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
@@ -115,17 +116,10 @@ QString TFxBancoDaycoval::MontarCampoCodigoCedente(const TFxTitulo&) {
 }
 
 QString TFxBancoDaycoval::MontarCodigoBarras(const TFxTitulo& titulo) {
-    const TFxCedente& c = Cedente();
-    const QString texto =
-        CampoNumerico(fpNumero, 3, "banco") + QChar('9') +
-        MontarFatorVencimento(titulo.Vencimento()) +
-        CampoValor(titulo.ValorDocumento(), 10, "valor do documento") +
-        CampoNumerico(c.Agencia().trimmed(), 4, "agência do código de barras") +
-        CampoNumerico(titulo.Carteira().trimmed(), 3, "carteira do código de barras") +
-        CampoNumerico(c.Operacao.trimmed(), 7, "operação do código de barras") +
-        CampoNumerico(titulo.NossoNumero(), 10, "nosso número do código de barras") +
-        CalcularDigitoVerificador(titulo);
-    return texto.left(4) + CalcularDVCodigoBarras(texto) + texto.mid(4);
+    return CodigoBarrasCampoLivre400(
+        *this, titulo,
+        CampoLivreOperacao400(Cedente(), titulo.Carteira(), titulo.NossoNumero(),
+                              CalcularDigitoVerificador(titulo)));
 }
 
 QString TFxBancoDaycoval::DefineEspecieDoc(const TFxTitulo& titulo) {

@@ -3,6 +3,7 @@
 #include "banking/industrialbrasil/core/fx_banco_industrial_brasil.h"
 
 #include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_banco_cobranca400.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_motivos_rejeicao400.h"
@@ -68,12 +69,8 @@ QString TFxBancoIndustrialBrasil::MontarCampoNossoNumero(const TFxTitulo& titulo
 }
 
 QString TFxBancoIndustrialBrasil::DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) {
-    const TFxCedente& c = Cedente();
-    return CampoNumerico(c.Agencia().trimmed(), 4, "agência do código de barras") +
-           Carteira(titulo) +
-           CampoNumerico(c.Operacao.trimmed(), 7, "operação do código de barras") +
-           CampoNumerico(titulo.NossoNumero(), 10, "nosso número do código de barras") +
-           CalcularDigitoVerificador(titulo);
+    return CampoLivreOperacao400(Cedente(), Carteira(titulo), titulo.NossoNumero(),
+                                 CalcularDigitoVerificador(titulo));
 }
 
 void TFxBancoIndustrialBrasil::GerarRegistroHeader400(int, QStringList& remessa) {

@@ -3,6 +3,7 @@
 #include "banking/original/core/fx_banco_original.h"
 
 #include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_banco_cobranca400.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_motivos_rejeicao400.h"
@@ -82,18 +83,10 @@ QString TFxBancoOriginal::MontarCodigoBarras(const TFxTitulo& titulo) {
         throw EFxBoleto(QStringLiteral("Banco ") + fpNome +
                         QStringLiteral(":: Nosso Número não Informado"));
     }
-    const TFxCedente& c = Cedente();
-    const QString texto =
-        CampoNumerico(fpNumero, 3, "banco") + QChar('9') +
-        MontarFatorVencimento(titulo.Vencimento()) +
-        CampoValor(titulo.ValorDocumento(), 10, "valor do documento") +
-        CampoNumerico(c.Agencia().trimmed(), 4, "agência do código de barras") +
-        CampoNumerico(titulo.Carteira().trimmed(), 3, "carteira do código de barras") +
-        // The operation fills its 7 positions; a longer one is refused, never cut.
-        CampoNumerico(c.Operacao.trimmed(), 7, "operação do código de barras") +
-        CampoNumerico(titulo.NossoNumero(), 10, "nosso número do código de barras") +
-        CalcularDigitoVerificador(titulo);
-    return texto.left(4) + CalcularDVCodigoBarras(texto) + texto.mid(4);
+    return CodigoBarrasCampoLivre400(
+        *this, titulo,
+        CampoLivreOperacao400(Cedente(), titulo.Carteira(), titulo.NossoNumero(),
+                              CalcularDigitoVerificador(titulo)));
 }
 
 void TFxBancoOriginal::GerarRegistroHeader400(int, QStringList& remessa) {
