@@ -282,24 +282,17 @@ void TFxBancoBocomBBM::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
     const TFxSacado& sacado = titulo.Sacado;
     const TFxSacadoAvalista& avalista = sacado.SacadoAvalista;
     const TFxNossoNumeroRemessa nn = NossoNumeroRemessa(titulo);
-    const TDateTime desde2000 = platform::base::DateToTDateTime(QDate(2000, 1, 1));
     const QString seuNumero =
         titulo.SeuNumero.isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero;
     const QString documento =
         titulo.NumeroDocumento.isEmpty() ? titulo.SeuNumero : titulo.NumeroDocumento;
-    QString chave;
-    if (!titulo.ListaDadosNFe.empty()) {
-        chave = titulo.ListaDadosNFe.front().ChaveNFe.trimmed();
-        if (chave.size() != 44 || SomenteNumeros(chave) != chave) {
-            throw EFxBoleto(QStringLiteral("O campo chave da NF-e (posições 401 a 444) pede os 44 "
-                                           "dígitos da chave e recebeu: %1")
-                                .arg(chave));
-        }
-    }
+    const QString chave = ChaveNFe400(titulo, false);
     using enum TipoCampoCnab;
     remessa.append(
-        Registro(400, QStringLiteral("de detalhe (tipo 1)"))
-            .Montar({
+        MontarComDiferencas(
+            Registro(400, QStringLiteral("de detalhe (tipo 1)")),
+            CamposValores400(titulo, MontarInstrucoesProtesto400(titulo)),
+            {
                 {1, 1, Fixo, "1", "tipo de registro"},
                 {2, 20, Zeros},
                 {22, 3, Num, Inteiro(titulo.Carteira()), "carteira"},
@@ -327,15 +320,6 @@ void TFxBancoBocomBBM::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
                 {148, 2, Fixo, Especie(titulo.EspecieDoc), "espécie"},
                 {150, 1, Fixo, "N", "aceite"},
                 {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-                {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
-                {161, 13, Fixo,
-                 CampoEscalado(titulo.ValorMoraJuros, 2, 13, "juros de mora (posições 161 a 173)"),
-                 "juros de mora"},
-                {174, 6, Data6, titulo.DataDesconto >= desde2000 ? titulo.DataDesconto : 0,
-                 "data do desconto"},
-                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
-                {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
                 {219, 2, Fixo, CodigoTipoPagador(titulo), "tipo do pagador"},
                 {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do pagador"},
                 {235, 40, Alfa, sacado.NomeSacado, "nome do pagador"},

@@ -1,6 +1,7 @@
 // The CNAB 400 remittance frame several banks share: header, detail and five-line record.
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
 
+#include <QDate>
 #include <algorithm>
 #include <vector>
 
@@ -55,6 +56,41 @@ std::vector<CampoCnab> CamposAvalista400(const TFxSacadoAvalista& a) {
         {198, 15, Alfa, a.Cidade, "cidade do avalista"},
         {213, 2, Alfa, a.UF, "UF do avalista"},
     };
+}
+
+std::vector<CampoCnab> CamposValores400(const TFxTitulo& titulo, const QString& instrucoes) {
+    const platform::base::TDateTime desde2000 = platform::base::DateToTDateTime(QDate(2000, 1, 1));
+    using enum TipoCampoCnab;
+    return {
+        {157, 4, Fixo, instrucoes, "instruções"},
+        {161, 13, Fixo,
+         CampoEscalado(titulo.ValorMoraJuros, 2, 13, "juros de mora (posições 161 a 173)"),
+         "juros de mora"},
+        {174, 6, Data6,
+         titulo.DataDesconto >= desde2000 ? titulo.DataDesconto : platform::base::TDateTime(0),
+         "data do desconto"},
+        {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
+        {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
+        {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
+    };
+}
+
+std::vector<CampoCnab> JuntarCampos(std::vector<CampoCnab> a, const std::vector<CampoCnab>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+QString ChaveNFe400(const TFxTitulo& titulo, bool zerosSemNota) {
+    if (titulo.ListaDadosNFe.empty()) {
+        return zerosSemNota ? QString(44, QChar('0')) : QString();
+    }
+    const QString chave = titulo.ListaDadosNFe.front().ChaveNFe.trimmed();
+    if (chave.size() != 44 || SomenteNumeros(chave) != chave) {
+        throw EFxBoleto(QStringLiteral("O campo chave da NF-e (posições 401 a 444) pede os 44 "
+                                       "dígitos da chave e recebeu: %1")
+                            .arg(chave));
+    }
+    return chave;
 }
 
 QString HeaderCobranca400(const RegistroCnab& registro, const CampoCnab& codigo,

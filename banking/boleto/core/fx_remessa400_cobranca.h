@@ -64,6 +64,18 @@ std::vector<CampoCnab> CamposPagador400(const TFxSacado& sacado, const NomesPaga
 // "... do avalista" in errors).
 std::vector<CampoCnab> CamposAvalista400(const TFxSacadoAvalista& avalista);
 
+// The fields 157-218 of a detail as Fibra and BOCOM BBM write them: the bank's instructions (4
+// positions), the interest in cents, the discount date (none before 2000), the discount, IOF and
+// rebate.
+std::vector<CampoCnab> CamposValores400(const TFxTitulo& titulo, const QString& instrucoes);
+
+// The fields of `a` and then those of `b`.
+std::vector<CampoCnab> JuntarCampos(std::vector<CampoCnab> a, const std::vector<CampoCnab>& b);
+
+// The NF-e key a detail carries at 401-444: the title's first key, which must have its 44
+// digits; without one, 44 zeros where `zerosSemNota`, else nothing.
+QString ChaveNFe400(const TFxTitulo& titulo, bool zerosSemNota);
+
 // A bank's code of a title's species at 148-149.
 struct EspecieRemessa400 {
     const char* sigla;

@@ -191,7 +191,6 @@ void TFxBancoFibra::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& re
     const TFxSacado& sacado = titulo.Sacado;
     const QString carteira = Carteira(titulo, "carteira (posição 108)");
     const bool multa = titulo.PercentualMulta > 0;
-    const TDateTime desde2000 = platform::base::DateToTDateTime(QDate(2000, 1, 1));
     const int diasMulta = multa && titulo.DataMulta > titulo.Vencimento()
                               ? static_cast<int>(titulo.DataMulta - titulo.Vencimento())
                               : 0;
@@ -199,7 +198,8 @@ void TFxBancoFibra::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& re
     using enum TipoCampoCnab;
     remessa.append(MontarComDiferencas(
         Registro(400, QStringLiteral("de detalhe (tipo 1)")),
-        CamposPagador400(sacado, kNomesPagadorPosicoes400),
+        JuntarCampos(CamposValores400(titulo, MontarInstrucoesProtesto400(titulo)),
+                     CamposPagador400(sacado, kNomesPagadorPosicoes400)),
         {
             {1, 1, Fixo, "1", "tipo de registro"},
             {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
@@ -229,15 +229,6 @@ void TFxBancoFibra::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& re
             {148, 2, Fixo, DefineEspecieDoc(titulo), "espécie"},
             {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
             {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-            {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
-            {161, 13, Fixo,
-             CampoEscalado(titulo.ValorMoraJuros, 2, 13, "juros de mora (posições 161 a 173)"),
-             "juros de mora"},
-            {174, 6, Data6, titulo.DataDesconto >= desde2000 ? titulo.DataDesconto : 0,
-             "data do desconto"},
-            {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-            {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
-            {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
             {219, 2, Fixo, tipoPagador, "tipo do pagador"},
             {352, 30, Alfa, sacado.SacadoAvalista.NomeAvalista, "sacador/avalista"},
             {382, 10, Brancos},

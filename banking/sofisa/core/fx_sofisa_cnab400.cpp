@@ -269,17 +269,7 @@ QString DetalheSofisa400Registro(TFxBoleto& boleto, const TFxTitulo& titulo,
     const QString valorMulta =
         CampoEscalado(multa ? titulo.PercentualMulta : 0, titulo.MultaValorFixo ? 2 : 4, 13,
                       "valor da multa (posições 91 a 103)");
-    QString chave;
-    if (!titulo.ListaDadosNFe.empty()) {
-        chave = titulo.ListaDadosNFe.front().ChaveNFe.trimmed();
-        if (chave.size() != 44 || SomenteNumeros(chave) != chave) {
-            throw EFxBoleto(QStringLiteral("O campo chave da NF-e (posições 401 a 444) pede os 44 "
-                                           "dígitos da chave e recebeu: %1")
-                                .arg(chave));
-        }
-    } else if (d.chaveSempre) {
-        chave = QString(44, QChar('0'));
-    }
+    const QString chave = ChaveNFe400(titulo, d.chaveSempre);
     using enum TipoCampoCnab;
     const QString detalhe =
         RegistroCnab(400, QStringLiteral("de detalhe (tipo 1)"), boleto.RemoveAcentosArqRemessa)
