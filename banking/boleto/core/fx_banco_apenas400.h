@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/cnab/core/fx_boleto_erro.h"
+#include "banking/cnab/core/linha_retorno.h"
 
 namespace banking {
 
@@ -60,6 +62,14 @@ public:
     QString GerarRegistroTransacao240(TFxTitulo&) override { throw EFxBoleto(Recusa240()); }
     QString GerarRegistroTrailler240(const QStringList&) override { throw EFxBoleto(Recusa240()); }
     void LerRetorno240(const QStringList&) override { throw EFxBoleto(Recusa240()); }
+
+protected:
+    // The header of a CNAB 400 return, refused when it names another bank at 77-79.
+    LinhaRetorno CabecalhoDoBanco400(const QStringList& retorno) const {
+        LinhaRetorno header = this->Linha(retorno, 0);
+        ConferirBancoRetorno400(this->FxBoleto(), header, this->Numero(), this->Nome());
+        return header;
+    }
 
 private:
     QString Recusa240() const { return QString::fromUtf8(recusa240_); }

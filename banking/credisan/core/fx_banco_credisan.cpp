@@ -300,12 +300,11 @@ void TFxBancoCredisan::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
 }
 
 void TFxBancoCredisan::LerRetorno400(const QStringList& retorno) {
+    const LinhaRetorno header = CabecalhoDoBanco400(retorno);
     TFxBoleto& boleto = FxBoleto();
-    TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    ConferirBancoRetorno400(boleto, header, fpNumero, fpNome);
     const QString agencia = header.Aparado(27, 4);
     const QString conta = header.Aparado(32, 8);
+    TFxCedente& c = Cedente();
     // Branch and account compared as numbers: the file writes the account in 8 positions, the
     // beneficiary keeps it in 7.
     if (!boleto.LeCedenteRetorno && !conta.isEmpty() &&

@@ -183,11 +183,10 @@ void TFxBancoVotorantim::GerarRegistroTransacao400(TFxTitulo& titulo, QStringLis
 }
 
 void TFxBancoVotorantim::LerRetorno400(const QStringList& retorno) {
+    const LinhaRetorno header = CabecalhoDoBanco400(retorno);
+    const QString codigo = header.Aparado(27, 10);
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    ConferirBancoRetorno400(boleto, header, fpNumero, fpNome);
-    const QString codigo = header.Aparado(27, 10);
     if (!boleto.LeCedenteRetorno) {
         if (codigo != c.CodigoCedente.trimmed().rightJustified(10, QChar('0'))) {
             throw EFxBoleto(QStringLiteral("Código do Cedente do arquivo inválido ") + codigo);
