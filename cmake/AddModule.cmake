@@ -149,6 +149,7 @@ function(add_module NAME)
 endfunction()
 
 # bo_add_area(<folder>/<area> LEVEL <n> [DEPENDS <folder>/<area>...]
+#             [TEST_DEPENDS <folder>/<area>...]
 #             [CORE <targets...>] [STORE <targets...>] [UI <targets...>])
 #
 # Declares one area of a top folder once: each role folder present below it (core/, store/,
@@ -157,8 +158,11 @@ endfunction()
 # roles (core: core; store: store and core; ui: all three) of the named areas and of the areas
 # they use in turn, and nothing else. CORE, STORE and UI add package or platform targets for
 # that role (the higher roles inherit them). An area named in DEPENDS must be declared before.
+# TEST_DEPENDS names the areas, declared before, that the area's tests and fixtures use beside
+# its own dependencies (say the banks a bank-slip test writes with); production code may not
+# include them, which scripts/check_include_levels.py checks.
 function(bo_add_area AREA)
-    cmake_parse_arguments(PARSE_ARGV 1 A "" "LEVEL" "DEPENDS;CORE;STORE;UI")
+    cmake_parse_arguments(PARSE_ARGV 1 A "" "LEVEL" "DEPENDS;TEST_DEPENDS;CORE;STORE;UI")
     if(A_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "bo_add_area(${AREA}): unknown arguments: ${A_UNPARSED_ARGUMENTS}")
     endif()
@@ -177,6 +181,13 @@ function(bo_add_area AREA)
     if(AREA IN_LIST declared)
         message(FATAL_ERROR "bo_add_area(${AREA}): the area is declared twice")
     endif()
+
+    foreach(dep IN LISTS A_TEST_DEPENDS)
+        if(NOT dep IN_LIST declared)
+            message(FATAL_ERROR
+                "bo_add_area(${AREA}): the area ${dep} that its tests use is not declared yet")
+        endif()
+    endforeach()
 
     # The named areas and, through them, every area below them that they use: a role links the
     # same or lower roles of each, so that an area without a store (say) still passes on the

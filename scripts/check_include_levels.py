@@ -19,24 +19,30 @@ import re
 import sys
 
 ROLES = {"core": 0, "store": 1, "ui": 2}
-KEYWORDS = {"LEVEL", "DEPENDS", "CORE", "STORE", "UI"}
+KEYWORDS = {"LEVEL", "DEPENDS", "TEST_DEPENDS", "CORE", "STORE", "UI"}
+SUPPORT = "testsupport"
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
-def read_areas(root):
-    """area -> (level, [direct dependencies]) from every bo_add_area call."""
-    areas = {}
+def cmake_files(root):
+    """(folder, text without comments) of every CMakeLists.txt below root."""
     for dirpath, dirnames, filenames in os.walk(root):
         dirnames[:] = [d for d in dirnames if not d.startswith(".") and d != "build"]
-        if "CMakeLists.txt" not in filenames:
-            continue
-        with open(os.path.join(dirpath, "CMakeLists.txt"), encoding="utf-8") as f:
-            text = "\n".join(line.split("#", 1)[0] for line in f)
+        if "CMakeLists.txt" in filenames:
+            with open(os.path.join(dirpath, "CMakeLists.txt"), encoding="utf-8") as f:
+                yield dirpath, "\n".join(line.split("#", 1)[0] for line in f)
+
+
+def read_areas(root):
+    """area -> (level, [direct dependencies], [areas its tests may use too]) from every
+    bo_add_area call."""
+    areas = {}
+    for _, text in cmake_files(root):
         for m in re.finditer(r"\bbo_add_area\s*\(([^)]*)\)", text):
             tokens = m.group(1).split()
             if not tokens:
                 continue
-            area, level, deps, key = tokens[0], None, [], None
+            area, level, deps, tests, key = tokens[0], None, [], [], None
             for tok in tokens[1:]:
                 if tok in KEYWORDS:
                     key = tok
@@ -44,8 +50,24 @@ def read_areas(root):
                     level = int(tok)
                 elif key == "DEPENDS":
                     deps.append(tok)
-            areas[area] = (level, deps)
+                elif key == "TEST_DEPENDS":
+                    tests.append(tok)
+            areas[area] = (level, deps, tests)
     return areas
+
+
+def support_areas(root, areas):
+    """The areas the test support's modules name in DEPENDS (a module <folder>_<area>_<role>
+    stands for its area)."""
+    found = set()
+    by_target = {a.replace("/", "_") + "_" + r: a for a in areas for r in ROLES}
+    for _, text in cmake_files(os.path.join(root, SUPPORT)):
+        for m in re.finditer(r"\badd_module\s*\(([^)]*)\)", text):
+            tokens = m.group(1).split()
+            if "DEPENDS" in tokens:
+                found.update(by_target[t] for t in tokens[tokens.index("DEPENDS") + 1:]
+                             if t in by_target)
+    return found
 
 
 def closure(areas, area):
@@ -83,19 +105,54 @@ def is_test(path):
     return path.endswith("_test.cpp") or is_fixture(path) or "/demo/" in path
 
 
+def test_reach(areas, area):
+    """What the tests and fixtures of an area may include: its dependencies and the areas of
+    its TEST_DEPENDS with theirs."""
+    reach = closure(areas, area)
+    for extra in areas[area][2]:
+        if extra in areas:
+            reach |= {extra} | closure(areas, extra)
+    return reach
+
+
+def owner(rel, areas):
+    """(name, level, areas it may include) of a file: the file's area; for a fixture folder
+    of a top folder, every area below that folder; for the test support, what it names."""
+    if rel.split("/")[0] == SUPPORT:
+        return SUPPORT, None, None
+    area, _ = place(rel, areas)
+    if area in areas:
+        return area, areas[area][0], (test_reach(areas, area) if is_test(rel)
+                                      else closure(areas, area))
+    if is_fixture(rel):
+        parts = rel.split("/")
+        base = "/".join(parts[:parts.index("testing")])
+        served = [a for a in areas if a.startswith(base + "/")]
+        if served:
+            reach = set(served)
+            for a in served:
+                reach |= test_reach(areas, a)
+            return base, max(areas[a][0] for a in served), reach
+    return area, None, None
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--list", action="store_true", help="print every edge between areas")
     ap.add_argument("--root", default=os.path.join(os.path.dirname(__file__), ".."))
-    ap.add_argument("folders", nargs="*", default=["framework", "dfe"])
+    ap.add_argument("folders", nargs="*")
     args = ap.parse_args()
     root = os.path.abspath(args.root)
     areas = read_areas(root)
+    support = set()
+    for a in support_areas(root, areas):
+        support |= {a} | closure(areas, a)
+    folders = args.folders or sorted({a.split("/")[0] for a in areas} | {SUPPORT})
 
     edges = {}
     faults = []
-    for folder in args.folders:
-        declared = any(a.startswith(folder + "/") for a in areas)
+    for folder in folders:
+        declared = folder == SUPPORT or any(a.startswith(folder + "/") for a in areas)
         if not declared:
             print(f"{folder}/: no areas declared with bo_add_area yet; not checked")
             continue
@@ -104,14 +161,13 @@ def main():
                 if not name.endswith((".h", ".cpp")):
                     continue
                 rel = os.path.relpath(os.path.join(dirpath, name), root).replace(os.sep, "/")
-                if is_fixture(rel):
-                    continue  # fixtures sit above every area they serve
-                src_area, src_role = place(rel, areas)
-                if src_area not in areas:
+                src_area, level, allowed = owner(rel, areas)
+                if src_area == SUPPORT:
+                    allowed = support
+                elif allowed is None:
                     faults.append(f"{rel}: the area {src_area} is not declared with bo_add_area")
                     continue
-                level, _ = areas[src_area]
-                allowed = closure(areas, src_area)
+                src_role = place(rel, areas)[1]
                 with open(os.path.join(dirpath, name), encoding="utf-8", errors="replace") as f:
                     for lineno, line in enumerate(f, 1):
                         m = INCLUDE.match(line)
@@ -134,11 +190,11 @@ def main():
                             edges[(src_area, dst_area)] += 1
                             dst_level = areas[dst_area][0]
                             if dst_area not in allowed:
-                                why = ("upward" if dst_level > level
+                                why = ("upward" if level is not None and dst_level > level
                                        else "not among its dependencies")
-                                faults.append(f"{rel}:{lineno}: {src_area} (level {level}) "
-                                              f"includes {inc} of {dst_area} (level {dst_level}):"
-                                              f" {why}")
+                                where = src_area if level is None else f"{src_area} (level {level})"
+                                faults.append(f"{rel}:{lineno}: {where} includes {inc} of "
+                                              f"{dst_area} (level {dst_level}): {why}")
                                 continue
                         if (not is_test(rel) and src_role in ROLES and dst_role in ROLES
                                 and ROLES[dst_role] > ROLES[src_role]):
@@ -147,7 +203,8 @@ def main():
 
     if args.list:
         for (a, b), n in sorted(edges.items()):
-            print(f"{a} (level {areas[a][0]}) -> {b} (level {areas[b][0]}): {n}")
+            la = areas[a][0] if a in areas else "-"
+            print(f"{a} (level {la}) -> {b} (level {areas[b][0]}): {n}")
     for fault in faults:
         print(fault)
     if faults:

@@ -133,6 +133,14 @@ bo_add_area(x/early LEVEL 2 DEPENDS x/later)
 bo_add_area(x/later LEVEL 1)
 ]])
 
+run_case(test_area_not_declared "the area x/later that its tests use is not declared yet" NONE
+    "add_subdirectory(x)"
+    DIRS x/early/core x/later/core
+    X_BODY [[
+bo_add_area(x/early LEVEL 2 TEST_DEPENDS x/later)
+bo_add_area(x/later LEVEL 1)
+]])
+
 run_case(area_links_higher_area "level 1 may not link x_high_core \\(level 3\\)" NONE
     "add_subdirectory(x)"
     DIRS x/high/core x/low/core

@@ -1,18 +1,15 @@
 // The sales performance windows and the sales indicators tab offscreen on a real database:
 // the product window's curve, its product's days and hours and a day's hours; the sales
 // window's months drilled into days and hours; the indicators' footers, refresh and period
-// checks; and the three screens opened from their menu items at 1366x768.
+// checks.
 #include "analytics/performance/testing/vendas_desempenho_teste.h"
 #include "analytics/performance/ui/filtro_meses_desempenho.h"
 #include "analytics/performance/ui/frm_desempenho_produto.h"
 #include "analytics/performance/ui/frm_desempenho_venda.h"
 #include "analytics/performance/ui/frm_indicadores_vendas.h"
 #include "analytics/performance/ui/grafico_desempenho.h"
-#include "analytics/telas/ui/registrar_telas_analytics.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/session/store/usuario.h"
-#include "framework/shell/ui/frm_principal_abas.h"
-#include "framework/shell/ui/registro_comandos.h"
 #include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/exibidor_teste.h"
 #include "platform/ui/editor_data.h"
@@ -25,8 +22,6 @@
 #include <QBarSet>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -321,55 +316,5 @@ TEST_F(IndicadoresVendasTest, FootersRefreshAndPeriodChecks) {
     EXPECT_EQ(grade->Modelo()->rowCount(), 0);
     EXPECT_EQ(grade->TextoRodape(7), QStringLiteral("0"));
 }
-
-TEST_F(JanelasDesempenhoTest, ScreensOpenFromTheMenuAtTheSmallScreen) {
-    framework::TRegistroComandos comandos;
-    RegistrarTelasAnalytics(comandos);
-    const QString menu = QStringLiteral("btnIndicadoresDesempenho");
-    const int usuario = banco->InserirUsuario(QStringLiteral("INDICADOR"), "00");
-    banco->Direito(usuario, menu, "S", "N", "N", "N", "N");
-    framework::CriarUsuarioSessao();
-    framework::UsuarioSessao().SetArquivoLayout(banco->Pasta() + QStringLiteral("/l.ini"));
-    framework::IniciarUsuarioSessao(usuario);
-
-    framework::TfrmPrincipalAbas principal;
-    principal.resize(1366, 768);
-    principal.show();
-    const auto venda = comandos.JanelaUnica(QStringLiteral("TfrmDesempenhoVenda"));
-    const auto produto = comandos.JanelaUnica(QStringLiteral("TfrmDesempenhoProduto"));
-    const auto lista = comandos.TelaLista(QStringLiteral("TfrmIndicadoresVendasManutencao"));
-    ASSERT_TRUE(venda && produto && lista);
-    venda(&principal, QStringLiteral("btnDesempenhoVendas"));
-    produto(&principal, QStringLiteral("btnDesempenhoProdutos"));
-    lista(&principal, menu);
-    ASSERT_EQ(principal.QuantidadeAbasTrabalho(), 3);
-    EXPECT_EQ(principal.ClassesAbas(), QStringList({"TfrmDesempenhoVenda", "TfrmDesempenhoProduto",
-                                                    "TfrmIndicadoresVendasManutencao"}));
-    QApplication::processEvents();
-    // A second click brings the open window to the front instead of opening another.
-    venda(&principal, QStringLiteral("btnDesempenhoVendas"));
-    EXPECT_EQ(principal.QuantidadeAbasTrabalho(), 3);
-    ASSERT_NE(principal.mdiAbas->activeSubWindow(), nullptr);
-    EXPECT_EQ(principal.mdiAbas->activeSubWindow()->widget(), principal.Abas().value(0));
-
-    // The buttons in view on the 1366x768 window.
-    for (QWidget* aba : principal.Abas()) {
-        principal.mdiAbas->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(aba->parentWidget()));
-        QApplication::processEvents();
-        for (auto* b : aba->findChildren<QPushButton*>(QStringLiteral("btnAplicar"))) {
-            const QRect r(b->mapTo(&principal, QPoint(0, 0)), b->size());
-            EXPECT_TRUE(b->isVisible()) << aba->objectName().toStdString();
-            EXPECT_TRUE(principal.rect().contains(r))
-                << aba->objectName().toStdString() << " " << r.x() << "," << r.y();
-        }
-    }
-    auto* indicadores = qobject_cast<TfrmIndicadoresVendasManutencao*>(principal.Abas().value(2));
-    ASSERT_NE(indicadores, nullptr);
-    EXPECT_TRUE(indicadores->windowTitle().startsWith(QStringLiteral("Indicadores de Venda")))
-        << indicadores->windowTitle().toStdString();
-    EXPECT_FALSE(indicadores->cad_Novo->isEnabled());
-    EXPECT_TRUE(indicadores->cad_Atualizar->isEnabled());
-}
-
 }  // namespace
 }  // namespace analytics

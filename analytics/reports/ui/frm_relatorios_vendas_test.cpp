@@ -1,16 +1,12 @@
 // The sales summary and cancelled sales tabs on a real database: their pages read back from
-// the PDF, their own data per tab, the refusals shown by the tab and their opening from the
-// main menu with the user's rights.
+// the PDF, their own data per tab and the refusals shown by the tab.
 #include "analytics/reports/testing/banco_vendas_teste.h"
 #include "analytics/reports/ui/caixa_opcoes.h"
 #include "analytics/reports/ui/frm_rel_produto_vendas.h"
 #include "analytics/reports/ui/frm_rel_resumo_venda.h"
 #include "analytics/reports/ui/frm_rel_venda_estornos.h"
-#include "analytics/telas/ui/registrar_telas_analytics.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/session/store/usuario.h"
-#include "framework/shell/ui/frm_principal_abas.h"
-#include "framework/shell/ui/registro_comandos.h"
 #include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/exibidor_teste.h"
 #include "platform/report/report_painter.h"
@@ -371,89 +367,5 @@ TEST_F(JanelasRelatoriosVendasTest, PurchasesAgainstSalesPrintsItsColumnsOnEvery
          QStringLiteral("LAPIS PRETO"), QStringLiteral("4,50"),
          QStringLiteral("RelProdutosCompraVendas"), QString::fromUtf8("Página 1 de 1")});
 }
-
-struct TelaMenu {
-    const char* classe;
-    const char* menu;
-    const char* titulo;
-    const char* primeiro;  // the filter focused first
-};
-
-class TelasAnalyticsTest : public JanelasRelatoriosVendasTest,
-                           public ::testing::WithParamInterface<TelaMenu> {};
-
-TEST_P(TelasAnalyticsTest, OpensFromTheMenuOnlyWithTheRightAndFitsTheScreen) {
-    const TelaMenu& t = GetParam();
-    framework::TRegistroComandos comandos;
-    RegistrarTelasAnalytics(comandos);
-    const auto fabrica = comandos.TelaRelatorio(QString::fromLatin1(t.classe));
-    ASSERT_TRUE(fabrica) << t.classe;
-    const QString menu = QString::fromLatin1(t.menu);
-    const int com = banco->InserirUsuario(QStringLiteral("C") + menu.right(8), "00");
-    banco->Direito(com, menu, "S", "N", "N", "N", "N");
-    const int sem = banco->InserirUsuario(QStringLiteral("S") + menu.right(8), "00");
-    auto entrar = [&](int usuario) {
-        framework::CriarUsuarioSessao();
-        framework::UsuarioSessao().SetArquivoLayout(banco->Pasta() + QStringLiteral("/l.ini"));
-        framework::IniciarUsuarioSessao(usuario);
-    };
-    {
-        entrar(sem);
-        framework::TfrmPrincipalAbas principal;
-        fabrica(&principal, menu);
-        EXPECT_EQ(principal.QuantidadeAbasTrabalho(), 0) << "no right, no tab";
-        framework::EncerrarUsuarioSessao();
-    }
-    entrar(com);
-    framework::TfrmPrincipalAbas principal;
-    principal.resize(1366, 768);
-    principal.show();
-    fabrica(&principal, menu);
-    ASSERT_EQ(principal.QuantidadeAbasTrabalho(), 1);
-    auto* aba = qobject_cast<framework::TfrmBasicaRelatorioAba*>(principal.Abas().value(0));
-    ASSERT_NE(aba, nullptr);
-    EXPECT_EQ(QString::fromLatin1(aba->metaObject()->className()),
-              QStringLiteral("analytics::") + t.classe);
-    EXPECT_TRUE(aba->windowTitle().startsWith(QString::fromUtf8(t.titulo)))
-        << aba->windowTitle().toStdString();
-    QApplication::processEvents();
-    const QWidget* foco = QApplication::focusWidget();
-    ASSERT_NE(foco, nullptr);
-    EXPECT_TRUE(
-        foco->objectName() == QLatin1String(t.primeiro) ||
-        (foco->parentWidget() && foco->parentWidget()->objectName() == QLatin1String(t.primeiro)))
-        << foco->objectName().toStdString();
-    // "Gerar prévia" in view on the 1366x768 window; no export without the export right.
-    const QRect gerar(aba->btGerar->mapTo(&principal, QPoint(0, 0)), aba->btGerar->size());
-    EXPECT_TRUE(aba->btGerar->isVisible());
-    EXPECT_TRUE(principal.rect().contains(gerar)) << gerar.x() << "," << gerar.y();
-    EXPECT_FALSE(aba->PodeExportar());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Telas, TelasAnalyticsTest,
-    ::testing::Values(
-        TelaMenu{"TfrmRelResumoVenda", "btnRelResumoVenda", "Resumo de Vendas", "edDataIni"},
-        TelaMenu{"TfrmRelVendaEstornos", "btnRelVendaEstornos", "Vendas Canceladas", "cbOrdem"},
-        TelaMenu{"TfrmRelProdutoVendas", "btnRelProdutoVendas", "Vendas por Produto", "edInicio"},
-        TelaMenu{"TfrmRelProdutosComprasVendas", "dxBarButton2", "Compras e Vendas por Produto",
-                 "edInicio"},
-        TelaMenu{"TfrmRelResumoVendaFormaPagamento", "btnRelResumoFormaPagamento",
-                 "Resumo de Vendas por Forma de Pagamento", "edDataIni"},
-        TelaMenu{"TFrmRelFormaRecebimentoCupom", "BtnRelFormasRecebimentoCupom",
-                 "Forma de Recebimento por Cupom", "edDataIni"},
-        TelaMenu{"TfrmRelVendaCartao", "btnRelVendaCartao", "Vendas por Cartão", "edDataIni"},
-        TelaMenu{"TfrmRelProdutoVendasMargemVendedor", "btnRelMargemVendaVendedor",
-                 "Margem de Venda por Vendedor", "edDataIni"},
-        TelaMenu{"TfrmRelApuracaoVendas", "dxApuracaoCupom", "Apuração de Vendas do PDV",
-                 "edDataIni"},
-        TelaMenu{"TfrmApuracupom", "btnLucrocupom", "Apuração de Lucro", "edDataIni"},
-        TelaMenu{"TfrmRelApuracaoICMS", "btnRelApuracaoICMS", "Apuração de ICMS", "edDataIni"},
-        TelaMenu{"TfrmRelApuracaoPisCofins", "btnRelApuracaoPisCofins", "Apuração de PIS/Cofins",
-                 "edDataIni"},
-        TelaMenu{"TfrmRelComissaoGeral", "btnRelComissao", "Comissões", "edDataIni"},
-        TelaMenu{"TfrmRelComissaoPrazo", "dxBarButton5", "Comissão a Prazo", "edDataIni"}),
-    [](const auto& info) { return std::string(info.param.menu); });
-
 }  // namespace
 }  // namespace analytics

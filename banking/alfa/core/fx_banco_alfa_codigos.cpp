@@ -2,36 +2,20 @@
 // movements and the reasons of each occurrence kind.
 #include "banking/alfa/core/fx_banco_alfa.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_motivos_bradesco400.h"
+#include "banking/boleto/core/fx_ocorrencias_bradesco400.h"
+#include "banking/boleto/core/fx_tabela_em_trechos.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
 
 namespace {
 
-constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias[] = {
+constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrenciasProprios[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
     {6, toRetornoLiquidado},
     {7, toRetornoLiquidadoPorConta},
-    {9, toRetornoBaixadoViaArquivo},
-    {10, toRetornoBaixadoInstAgencia},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoLiquidadoEmCartorio},
-    {16, toRetornoTituloPagoEmCheque},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {18, toRetornoAcertoDepositaria},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoAcertoControleParticipante},
-    {22, toRetornoTituloPagamentoCancelado},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoEntradaRejeitaCEPIrregular},
-    {27, toRetornoBaixaRejeitada},
-    {28, toRetornoDebitoTarifas},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada},
     {32, toRetornoInstrucaoRejeitada},
     {33, toRetornoRecebimentoInstrucaoAlterarDados},
     {34, toRetornoRetiradoDeCartorio},
@@ -39,6 +23,14 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias[] = {
     {68, toRetornoAcertoDadosRateioCredito},
     {69, toRetornoCancelamentoDadosRateio},
 };
+
+// The correspondent layouts' codes 09 to 30.
+std::span<const CodigoTipo<TFxTipoOcorrencia>> Ocorrencias() {
+    static const auto linhas = Juntar<CodigoTipo<TFxTipoOcorrencia>>(
+        {Trecho(kOcorrenciasProprios, 2, 7), Trecho(OcorrenciasRetornoBradesco400(), 9, 30),
+         Trecho(kOcorrenciasProprios, 32, 69)});
+    return linhas;
+}
 
 constexpr CodigoTexto kDescricoes[] = {
     {2, "02-Entrada Confirmada"},
@@ -199,39 +191,19 @@ constexpr CodigoTexto kMotivosLiquidadoCartorio[] = {
     {15, "15- Pago com cheque"},
 };
 
-constexpr CodigoTexto kMotivosConfirmado[] = {
-    {0, "00-Ocorrencia aceita"},
-    {1, "01-Codigo de banco inválido"},
-    {4, "04-Cod. movimentacao nao permitido p/ a carteira"},
-    {15, "15-Caracteristicas de Cobranca Imcompativeis"},
-    {17, "17-Data de vencimento anterior a data de emissão"},
-    {21, "21-Espécie do Título inválido"},
-    {24, "24-Data da emissão inválida"},
-    {38, "38-Prazo para protesto inválido"},
-    {39, "39-Pedido para protesto não permitido para título"},
-    {43, "43-Prazo para baixa e devolução inválido"},
-    {45, "45-Nome do Sacado inválido"},
-    {46, "46-Tipo/num. de inscrição do Sacado inválidos"},
-    {47, "47-Endereço do Sacado não informado"},
-    {48, "48-CEP invalido"},
-    {50, "50-CEP referente a Banco correspondente"},
-    {53, "53-Nº de inscrição do Sacador/avalista inválidos (CPF/CNPJ)"},
-    {54, "54-Sacador/avalista não informado"},
-    {67, "67-Débito automático agendado"},
-    {68, "68-Débito não agendado - erro nos dados de remessa"},
-    {69, "69-Débito não agendado - Sacado não consta no cadastro de autorizante"},
-    {70, "70-Débito não agendado - Cedente não autorizado pelo Sacado"},
-    {71, "71-Débito não agendado - Cedente não participa da modalidade de débito automático"},
-    {72, "72-Débito não agendado - Código de moeda diferente de R$"},
-    {73, "73-Débito não agendado - Data de vencimento inválida"},
-    {75, "75-Débito não agendado - Tipo do número de inscrição do sacado debitado inválido"},
+constexpr CodigoTexto kMotivosConfirmadoProprios[] = {
     {76,
      "76-Pagador Eletrônico DDA (NOVO)- Esse motivo somente será disponibilizado no arquivo "
      "retorno para as empresas cadastradas nessa condição"},
-    {86, "86-Seu número do documento inválido"},
-    {89, "89-Email sacado nao enviado - Titulo com debito automatico"},
-    {90, "90-Email sacado nao enviado - Titulo com cobranca sem registro"},
 };
+
+// Bradesco's reasons with the bank's own 76.
+std::span<const CodigoTexto> MotivosConfirmado() {
+    const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoRegistroConfirmado);
+    static const auto linhas = Juntar<CodigoTexto>(
+        {Trecho(bradesco, 0, 75), kMotivosConfirmadoProprios, Trecho(bradesco, 86, 90)});
+    return linhas;
+}
 
 constexpr CodigoTexto kMotivosRecusado[] = {
     {2, "02– Código do registro detalhe inválido"},
@@ -266,22 +238,16 @@ constexpr CodigoTexto kMotivosRecusado[] = {
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoAlfa::CodOcorrenciaToTipo(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kOcorrencias}, codOcorrencia)
+    return TipoDoCodigo<TFxTipoOcorrencia>({Ocorrencias()}, codOcorrencia)
         .value_or(toRetornoOutrasOcorrencias);
 }
 
 QString TFxBancoAlfa::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias}, tipo).value_or(2));
+    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({Ocorrencias()}, tipo).value_or(2));
 }
 
-// A kind without a code of its own has no text (never the text of "02"); a code outside the
-// table reads as another occurrence, which has one.
 QString TFxBancoAlfa::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    if (tipo == toRetornoOutrasOcorrencias) {
-        return QStringLiteral("Outras Ocorrências");
-    }
-    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias}, tipo);
-    return codigo ? TextoDoCodigo({kDescricoes}, *codigo) : QString();
+    return DescricaoTipoRetorno(Ocorrencias(), kDescricoes, tipo);
 }
 
 QString TFxBancoAlfa::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
@@ -319,7 +285,7 @@ QString TFxBancoAlfa::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int c
             tabela = kMotivosLiquidadoCartorio;
             break;
         case toRetornoRegistroConfirmado:
-            tabela = kMotivosConfirmado;
+            tabela = MotivosConfirmado();
             break;
         case toRetornoRegistroRecusado:
             tabela = kMotivosRecusado;

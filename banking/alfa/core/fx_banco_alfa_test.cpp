@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/testing/arquivo_teste.h"
+#include "banking/testing/respostas_codigos_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
 
@@ -250,6 +251,15 @@ TEST_F(Alfa, TabelasDeCodigos) {
                   CodigoDoisDigitos(codigo));
     }
     EXPECT_EQ(Banco().CodOcorrenciaToTipoRemessa(55), toRemessaRegistrar);
+}
+
+// Every answer of the code tables, pinned: several of their rows come from tables that other
+// layouts read too, and a change made there for one bank must not reach this one unseen.
+TEST_F(Alfa, RespostasDasTabelasDeCodigos) {
+    const std::string digesto = testing::DigestoDasRespostasDeCodigos(b, c400);
+    EXPECT_EQ(digesto, "f1317b05d68e285053199ff603bceacec3af9da304e8831026af8457981cc4c6");
+    // The tables answer alike in both formats.
+    EXPECT_EQ(testing::DigestoDasRespostasDeCodigos(b, c240), digesto);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_motivos_bradesco400.h"
+#include "banking/boleto/core/fx_ocorrencias_bradesco_familia.h"
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
+#include "banking/boleto/core/fx_tabela_em_trechos.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/tabela_codigos.h"
@@ -48,22 +50,8 @@ constexpr Ocorrencia kOcorrencias[] = {
     {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
 };
 
-struct MotivosDoTipo {
-    TFxTipoOcorrencia tipo;
-    std::span<const CodigoTexto> motivos;
-};
-
-constexpr CodigoTexto kMotivosRegistroConfirmado[] = {
-    {0, "00-Ocorrencia aceita"},
-    {1, "01-Codigo de banco inválido"},
+constexpr CodigoTexto kMotivosRegistroConfirmadoProprios[] = {
     {4, "04-Código do movimentacao nao permitido para a carteira"},
-    {15, "15-Caracteristicas de Cobranca Imcompativeis"},
-    {17, "17-Data de vencimento anterior a data de emissão"},
-    {21, "21-Espécie do Título inválido"},
-    {24, "24-Data da emissão inválida"},
-    {38, "38-Prazo para protesto inválido"},
-    {39, "39-Pedido para protesto não permitido para título"},
-    {43, "43-Prazo para baixa e devolução inválido"},
     {45, "45-Nome do Pagador inválido"},
     {46, "46-Tipo/num. de inscrição do Pagador inválidos"},
     {47, "47-Endereço do Pagador não informado"},
@@ -87,42 +75,14 @@ constexpr CodigoTexto kMotivosRegistroConfirmado[] = {
     {90, "90-Email pagador nao enviado - Titulo com cobranca sem registro"},
 };
 
-constexpr CodigoTexto kMotivosRegistroRecusado[] = {
-    {2, "02-Codigo do registro detalhe invalido"},
-    {3, "03-Codigo da Ocorrencia Invalida"},
-    {4, "04-Codigo da Ocorrencia nao permitida para a carteira"},
-    {5, "05-Codigo de Ocorrencia nao numerico"},
-    {7, "07-Agencia\\Conta\\Digito invalido"},
-    {8, "08-Nosso numero invalido"},
-    {9, "09-Nosso numero duplicado"},
-    {10, "10-Carteira invalida"},
-    {13, "13-Idetificacao da emissao do boleto invalida"},
-    {16, "16-Data de vencimento invalida"},
-    {18, "18-Vencimento fora do prazo de operacao"},
-    {20, "20-Valor do titulo invalido"},
-    {21, "21-Especie do titulo invalida"},
-    {22, "22-Especie nao permitida para a carteira"},
-    {24, "24-Data de emissao invalida"},
-    {28, "28-Codigo de desconto invalido"},
-    {38, "38-Prazo para protesto invalido"},
-    {44, "44-Agencia cedente nao prevista"},
-    {45, "45-Nome cedente nao informado"},
-    {46, "46-Tipo/numero inscricao pagador invalido"},
-    {47, "47-Endereco pagador nao informado"},
-    {48, "48-CEP invalido"},
-    {50, "50-CEP irregular - Banco correspondente"},
-    {63, "63-Entrada para titulo ja cadastrado"},
-    {65, "65-Limite excedido"},
-    {66, "66-Numero autorizacao inexistente"},
-    {68, "68-Debito nao agendado - Erro nos dados da remessa"},
-    {69, "69-Debito nao agendado - Pagador nao consta no cadastro de autorizante"},
-    {70, "70-Debito nao agendado - Cedente nao autorizado pelo pagador"},
-    {71, "71-Debito nao agendado - Cedente nao participa de debito automatico"},
-    {72, "72-Debito nao agendado - Codigo de moeda diferente de R$"},
-    {73, "73-Debito nao agendado - Data de vencimento invalida"},
-    {74, "74-Debito nao agendado - Conforme seu pedido titulo nao registrado"},
-    {75, "75-Debito nao agendado - Tipo de numero de inscricao de debitado invalido"},
-};
+// Bradesco's wording of 00, 01 and 15 to 43.
+std::span<const CodigoTexto> MotivosRegistroConfirmado() {
+    const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoRegistroConfirmado);
+    static const auto linhas = Juntar<CodigoTexto>(
+        {Trecho(bradesco, 0, 1), Trecho(kMotivosRegistroConfirmadoProprios, 4, 4),
+         Trecho(bradesco, 15, 43), Trecho(kMotivosRegistroConfirmadoProprios, 45, 90)});
+    return linhas;
+}
 
 constexpr CodigoTexto kMotivosBaixaRejeitada[] = {
     {4, "04-Codigo de ocorrencia nao permitido para a carteira"},
@@ -184,31 +144,26 @@ constexpr MotivoProprio kMotivosProprios[] = {
 };
 
 // The reason texts of the kinds BOCOM BBM words otherwise throughout.
-constexpr MotivosDoTipo kMotivos[] = {
-    {toRetornoRegistroConfirmado, kMotivosRegistroConfirmado},
-    {toRetornoRegistroRecusado, kMotivosRegistroRecusado},
-    {toRetornoBaixaRejeitada, kMotivosBaixaRejeitada},
-    {toRetornoBaixadoViaArquivo, kMotivosBaixadoViaArquivo},
-    {toRetornoLiquidado, kMotivosLiquidado},
-    {toRetornoOcorrenciasDoSacado, kMotivosOcorrenciasDoSacado},
-    {toRetornoDesagendamentoDebitoAutomatico, kMotivosDesagendamentoDebitoAutomatico},
-};
-constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa[] = {
-    {2, toRemessaBaixar},
-    {3, toRemessaProtestoFinsFalimentares},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {20, toRemessaAlterarValorTitulo},
-    {23, toRemessaTransferenciaCarteira},
-    {24, toRemessaDevTransferenciaCarteira},
-    {31, toRemessaOutrasOcorrencias},
-};
+std::span<const CodigoTexto> MotivosDoTipoProprio(TFxTipoOcorrencia tipo) {
+    switch (tipo) {
+        case toRetornoRegistroConfirmado:
+            return MotivosRegistroConfirmado();
+        case toRetornoRegistroRecusado:
+            return MotivosRegistroRecusadoNumerados400();
+        case toRetornoBaixaRejeitada:
+            return kMotivosBaixaRejeitada;
+        case toRetornoBaixadoViaArquivo:
+            return kMotivosBaixadoViaArquivo;
+        case toRetornoLiquidado:
+            return kMotivosLiquidado;
+        case toRetornoOcorrenciasDoSacado:
+            return kMotivosOcorrenciasDoSacado;
+        case toRetornoDesagendamentoDebitoAutomatico:
+            return kMotivosDesagendamentoDebitoAutomatico;
+        default:
+            return {};
+    }
+}
 
 QString Especie(const QString& especieDoc) {
     static constexpr EspecieRemessa400 kEspecies[] = {
@@ -484,16 +439,8 @@ QString TFxBancoBocomBBM::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
         default:
             break;
     }
-    for (const MotivosDoTipo& m : kMotivos) {
-        if (m.tipo == tipo) {
-            const QString texto = TextoDoCodigo({m.motivos}, codigo);
-            if (!texto.isEmpty()) {
-                return texto;
-            }
-            break;
-        }
-    }
-    return outros;
+    const QString texto = TextoDoCodigo({MotivosDoTipoProprio(tipo)}, codigo);
+    return texto.isEmpty() ? outros : texto;
 }
 
 TFxTipoOcorrencia TFxBancoBocomBBM::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
@@ -507,13 +454,14 @@ TFxTipoOcorrencia TFxBancoBocomBBM::CodOcorrenciaToTipoRemessa(int codOcorrencia
         case 69:
             return toRemessaCancelarRateioCredito;
         default:
-            return TipoDoCodigo<TFxTipoOcorrencia>({kRemessa}, codOcorrencia)
+            return TipoDoCodigo<TFxTipoOcorrencia>({CodigosRemessaBradesco400()}, codOcorrencia)
                 .value_or(toRemessaRegistrar);
     }
 }
 
 QString TFxBancoBocomBBM::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kRemessa}, tipo).value_or(1));
+    return CodigoDoisDigitos(
+        CodigoDoTipo<TFxTipoOcorrencia>({CodigosRemessaBradesco400()}, tipo).value_or(1));
 }
 
 }  // namespace banking

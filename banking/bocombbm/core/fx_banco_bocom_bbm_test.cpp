@@ -12,6 +12,7 @@
 #include "banking/boleto/core/fx_motivos_bradesco400.h"
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/testing/arquivo_teste.h"
+#include "banking/testing/respostas_codigos_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
 
@@ -234,6 +235,15 @@ TEST_F(BocomBBM, MotivosCompartilhadosComOBradesco) {
               QStringLiteral("42-Rateio não efetuado"));
     EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoBaixaRejeitada, QStringLiteral("07")),
               QStringLiteral("07-Agencia/Conta/Digito invalidos"));
+}
+
+// Every answer of the code tables, pinned: several of their rows come from tables that other
+// layouts read too, and a change made there for one bank must not reach this one unseen.
+TEST_F(BocomBBM, RespostasDasTabelasDeCodigos) {
+    const std::string digesto = testing::DigestoDasRespostasDeCodigos(b, c400);
+    EXPECT_EQ(digesto, "84157185331de966f6a8a7b647845b1dbbf35680a19de1a5405a613f6b6a126d");
+    // The tables answer alike in both formats.
+    EXPECT_EQ(testing::DigestoDasRespostasDeCodigos(b, c240), digesto);
 }
 
 }  // namespace

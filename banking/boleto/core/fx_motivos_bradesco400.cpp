@@ -1,5 +1,8 @@
 #include "banking/boleto/core/fx_motivos_bradesco400.h"
 
+#include <vector>
+
+#include "banking/boleto/core/fx_tabela_em_trechos.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
@@ -41,30 +44,6 @@ const CodigoTexto kAlteracaoOutrosDadosRejeitada[] = {
     {85, "85-Título com Pagamento Vinculado."},
     {88, "88-E-mail Sacado não lido no prazo 5 dias"},
     {91, "91-E-mail sacado não recebido"},
-};
-
-// The shorter list of the same reasons that the Bradesco/SICOOB and Unicred RS layouts carry.
-const CodigoTexto kAlteracaoRejeitadaResumida[] = {
-    {1, "01-Código do Banco inválido"},
-    {4, "04-Código de ocorrência não permitido para a carteira"},
-    {5, "05-Código da ocorrência não numérico"},
-    {8, "08-Nosso número inválido"},
-    {15, "15-Característica da cobrança incompatível"},
-    {16, "16-Data de vencimento inválido"},
-    {17, "17-Data de vencimento anterior a data de emissão"},
-    {18, "18-Vencimento fora do prazo de operação"},
-    {24, "24-Data de emissão Inválida"},
-    {29, "29-Valor do desconto maior/igual ao valor do Título"},
-    {30, "30-Desconto a conceder não confere"},
-    {31, "31-Concessão de desconto já existente ( Desconto anterior )"},
-    {33, "33-Valor do abatimento inválido"},
-    {34, "34-Valor do abatimento maior/igual ao valor do Título"},
-    {38, "38-Prazo para protesto inválido"},
-    {39, "39-Pedido de protesto não permitido para o Título"},
-    {40, "40-Título com ordem de protesto emitido"},
-    {42, "42-Código para baixa/devolução inválido"},
-    {60, "60-Movimento para Título não cadastrado"},
-    {85, "85-Título com Pagamento Vinculado."},
 };
 
 const CodigoTexto kBaixadoInstAgencia[] = {
@@ -336,10 +315,57 @@ const CodigoTexto kRegistroRecusado[] = {
     {75, "Debito nao agendado - Tipo de numero de inscricao de debitado invalido"},
 };
 
+// The same reasons with their codes in front, in the words of the payer.
+const CodigoTexto kRegistroRecusadoNumerado[] = {
+    {2, "02-Codigo do registro detalhe invalido"},
+    {3, "03-Codigo da Ocorrencia Invalida"},
+    {4, "04-Codigo da Ocorrencia nao permitida para a carteira"},
+    {5, "05-Codigo de Ocorrencia nao numerico"},
+    {7, "07-Agencia\\Conta\\Digito invalido"},
+    {8, "08-Nosso numero invalido"},
+    {9, "09-Nosso numero duplicado"},
+    {10, "10-Carteira invalida"},
+    {13, "13-Idetificacao da emissao do boleto invalida"},
+    {16, "16-Data de vencimento invalida"},
+    {18, "18-Vencimento fora do prazo de operacao"},
+    {20, "20-Valor do titulo invalido"},
+    {21, "21-Especie do titulo invalida"},
+    {22, "22-Especie nao permitida para a carteira"},
+    {24, "24-Data de emissao invalida"},
+    {28, "28-Codigo de desconto invalido"},
+    {38, "38-Prazo para protesto invalido"},
+    {44, "44-Agencia cedente nao prevista"},
+    {45, "45-Nome cedente nao informado"},
+    {46, "46-Tipo/numero inscricao pagador invalido"},
+    {47, "47-Endereco pagador nao informado"},
+    {48, "48-CEP invalido"},
+    {50, "50-CEP irregular - Banco correspondente"},
+    {63, "63-Entrada para titulo ja cadastrado"},
+    {65, "65-Limite excedido"},
+    {66, "66-Numero autorizacao inexistente"},
+    {68, "68-Debito nao agendado - Erro nos dados da remessa"},
+    {69, "69-Debito nao agendado - Pagador nao consta no cadastro de autorizante"},
+    {70, "70-Debito nao agendado - Cedente nao autorizado pelo pagador"},
+    {71, "71-Debito nao agendado - Cedente nao participa de debito automatico"},
+    {72, "72-Debito nao agendado - Codigo de moeda diferente de R$"},
+    {73, "73-Debito nao agendado - Data de vencimento invalida"},
+    {74, "74-Debito nao agendado - Conforme seu pedido titulo nao registrado"},
+    {75, "75-Debito nao agendado - Tipo de numero de inscricao de debitado invalido"},
+};
+
 }  // namespace
 
+// The shorter list of the same reasons that the Bradesco/SICOOB and Unicred RS layouts carry.
 std::span<const CodigoTexto> MotivosAlteracaoRejeitadaResumida400() {
-    return kAlteracaoRejeitadaResumida;
+    const std::span<const CodigoTexto> completa = kAlteracaoOutrosDadosRejeitada;
+    static const auto linhas = Juntar<CodigoTexto>(
+        {Trecho(completa, 1, 24), Trecho(completa, 29, 31), Trecho(completa, 33, 42),
+         Trecho(completa, 60, 60), Trecho(completa, 85, 85)});
+    return linhas;
+}
+
+std::span<const CodigoTexto> MotivosRegistroRecusadoNumerados400() {
+    return kRegistroRecusadoNumerado;
 }
 
 std::span<const CodigoTexto> MotivosBradesco400(TFxTipoOcorrencia tipo) {

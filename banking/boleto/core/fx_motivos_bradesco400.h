@@ -22,6 +22,9 @@ struct MotivoProprio {
 // The reasons of a rejected change of other data as the Bradesco/SICOOB and Unicred RS layouts
 // list them: fewer codes than the shared table, in the same words.
 std::span<const CodigoTexto> MotivosAlteracaoRejeitadaResumida400();
+// The reasons of a refused entry with their codes in front ("07-Agencia..."), as BOCOM BBM lists
+// them; Unicred RS words part of them alike.
+std::span<const CodigoTexto> MotivosRegistroRecusadoNumerados400();
 // The shared reason table of an occurrence kind; empty for a kind without one.
 std::span<const CodigoTexto> MotivosBradesco400(TFxTipoOcorrencia tipo);
 QString MotivoBradesco400(TFxTipoOcorrencia tipo, int codigo,

@@ -1,6 +1,9 @@
 #include "banking/boleto/core/fx_motivos_cnab400.h"
 
+#include <vector>
+
 #include "banking/boleto/core/fx_motivos_bradesco400.h"
+#include "banking/boleto/core/fx_tabela_em_trechos.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
@@ -66,19 +69,8 @@ const CodigoTexto kBaixaRejeitada[] = {
     {85, "85-Título com pagamento vinculado"},
 };
 
-const CodigoTexto kComandoRecusado[] = {
-    {1, "01-Código do Banco inválido"},
-    {2, "02-Código do registro detalhe inválido"},
-    {4, "04-Código de ocorrência não permitido para a carteira"},
-    {5, "05-Código de ocorrência não numérico"},
-    {7, "07-Agência/Conta/dígito inválidos"},
-    {8, "08-Nosso número inválido"},
-    {10, "10-Carteira inválida"},
+const CodigoTexto kComandoRecusadoProprios[] = {
     {15, "15-Característica da cobrança incompatível"},
-    {16, "16-Data de vencimento inválida"},
-    {17, "17-Data de vencimento anterior a data de emissão"},
-    {18, "18-Vencimento fora do prazo de operação"},
-    {20, "20-Valor do título inválido"},
     {21, "21-Espécie do título inválida"},
     {22, "22-Espécie não permitida para a carteira"},
     {24, "24-Data de emissão inválida"},
@@ -105,6 +97,15 @@ const CodigoTexto kComandoRecusado[] = {
     {86, "86-Seu número inválido"},
     {94, "94-Título penhorado - instrução não liberada pela agência"},
 };
+
+// A refused instruction: Bradesco's reasons where the wording is the same.
+std::span<const CodigoTexto> ComandoRecusado() {
+    const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoComandoRecusado);
+    static const auto linhas =
+        Juntar<CodigoTexto>({Trecho(bradesco, 1, 10), Trecho(kComandoRecusadoProprios, 15, 15),
+                             Trecho(bradesco, 16, 20), Trecho(kComandoRecusadoProprios, 21, 94)});
+    return linhas;
+}
 
 const CodigoTexto kDesagendamento[] = {
     {81, "81-Tentativas esgotadas, baixado"},
@@ -182,7 +183,7 @@ const CodigoTexto kRegistroRecusado[] = {
 };
 
 // Tariff reasons: the codes the banks list (2 to 6, 8, 12 to 107 and 110), wording where known.
-const CodigoTexto kTarifas[] = {
+const CodigoTexto kTarifasProprios[] = {
     {2, "02-Tarifa de permanência título cadastrado"},
     {3, "03-Tarifa de sustação"},
     {4, "04-Tarifa de protesto"},
@@ -194,79 +195,17 @@ const CodigoTexto kTarifas[] = {
     {14, "14-Tarifa título pago compensação"},
     {15, "15-Tarifa título baixado não pago"},
     {16, "16-Tarifa alteração de vencimento"},
-    {17, "17-Tarifa concessão abatimento"},
-    {18, "18-Tarifa cancelamento de abatimento"},
-    {19, "19-Tarifa concessão desconto"},
-    {20, "20-Tarifa cancelamento desconto"},
-    {21, "21-Tarifa título pago cics"},
-    {22, "22-Tarifa título pago Internet"},
-    {23, "23-Tarifa título pago term. gerencial serviços"},
-    {24, "24-Tarifa título pago Pág-Contas"},
-    {25, "25-Tarifa título pago Fone Fácil"},
-    {26, "26-Tarifa título Déb. Postagem"},
-    {27, "27-Tarifa impressão de títulos pendentes"},
-    {28, "28-Tarifa título pago BDN"},
     {29, "29-Tarifa título pago Term. Multi Função"},
-    {30, "30-Impressão de títulos baixados"},
-    {31, "31-Impressão de títulos pagos"},
-    {32, "32-Tarifa título pago Pagfor"},
-    {33, "33-Tarifa reg/pgto – guichê caixa"},
-    {34, "34-Tarifa título pago retaguarda"},
-    {35, "35-Tarifa título pago Subcentro"},
     {36, "36-Tarifa título pago Cartão de Crédito"},
     {37, "37-Tarifa título pago Comp Eletrônica"},
     {38, "38-Tarifa título Baix. Pg. Cartório"},
-    {39, "39-Tarifa título baixado acerto BCO"},
-    {40, "40-Baixa registro em duplicidade"},
-    {41, "41-Tarifa título baixado decurso prazo"},
-    {42, "42-Tarifa título baixado Judicialmente"},
-    {43, "43-Tarifa título baixado via remessa"},
-    {44, "44-Tarifa título baixado rastreamento"},
-    {45, "45-Tarifa título baixado conf. Pedido"},
-    {46, "46-Tarifa título baixado protestado"},
     {47, "47-Tarifa título baixado p/ devolução"},
-    {48, "48-Tarifa título baixado franco pagto"},
-    {49, "49-Tarifa título baixado SUST/RET/CARTÓRIO"},
-    {50, "50-Tarifa título baixado SUS/SEM/REM/CARTÓRIO"},
-    {51, "51-Tarifa título transferido desconto"},
-    {52, "52-Cobrado baixa manual"},
-    {53, "53-Baixa por acerto cliente"},
-    {54, "54-Tarifa baixa por contabilidade"},
-    {55, "55-BIFAX"},
-    {56, "56-Consulta informações via internet"},
-    {57, "57-Arquivo retorno via internet"},
-    {58, "58-Tarifa emissão Papeleta"},
-    {59, "59-Tarifa fornec papeleta semi preenchida"},
-    {60, "60-Acondicionador de papeletas (RPB)S"},
-    {61, "61-Acond. De papelatas (RPB)s PERSONAL"},
-    {62, "62-Papeleta formulário branco"},
-    {63, "63-Formulário A4 serrilhado"},
-    {64, "64-Fornecimento de softwares transmiss"},
-    {65, "65-Fornecimento de softwares consulta"},
-    {66, "66-Fornecimento Micro Completo"},
-    {67, "67-Fornecimento MODEN"},
-    {68, "68-Fornecimento de máquina FAX"},
     {69, "69-Fornecimento de máquinas óticas"},
     {70, "70-Fornecimento de Impressoras"},
     {71, "71-Reativação de título"},
     {72, "72-Alteração de produto negociado"},
     {73, "73-Tarifa emissão de contra recibo"},
     {74, "74-Tarifa emissão 2ª via papeleta"},
-    {75, "75-Tarifa regravação arquivo retorno"},
-    {76, "76-Arq. Títulos a vencer mensal"},
-    {77, "77-Listagem auxiliar de crédito"},
-    {78, "78-Tarifa cadastro cartela instrução permanente"},
-    {79, "79-Canalização de Crédito"},
-    {80, "80-Cadastro de Mensagem Fixa"},
-    {81, "81-Tarifa reapresentação automática título"},
-    {82, "82-Tarifa registro título déb. Automático"},
-    {83, "83-Tarifa Rateio de Crédito"},
-    {84, "84-Emissão papeleta sem valor"},
-    {85, "85-Sem uso"},
-    {86, "86-Cadastro de reembolso de diferença"},
-    {87, "87-Relatório fluxo de pagto"},
-    {88, "88-Emissão Extrato mov. Carteira"},
-    {89, "89-Mensagem campo local de pagto"},
     {90, "90-Mensagem campo nome do cedente"},
     {91, "91-Mensagem campo instruções"},
     {92, "92-Mensagem campo informações"},
@@ -288,7 +227,28 @@ const CodigoTexto kTarifas[] = {
     {110, "110-Sem uso"},
 };
 
+// The fee reasons: Bradesco's where the wording is the same.
+std::span<const CodigoTexto> Tarifas() {
+    const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoDebitoTarifas);
+    static const auto linhas =
+        Juntar<CodigoTexto>({Trecho(kTarifasProprios, 2, 16), Trecho(bradesco, 17, 28),
+                             Trecho(kTarifasProprios, 29, 29), Trecho(bradesco, 30, 35),
+                             Trecho(kTarifasProprios, 36, 38), Trecho(bradesco, 39, 46),
+                             Trecho(kTarifasProprios, 47, 47), Trecho(bradesco, 48, 68),
+                             Trecho(kTarifasProprios, 69, 74), Trecho(bradesco, 75, 89),
+                             Trecho(kTarifasProprios, 90, 110)});
+    return linhas;
+}
+
 }  // namespace
+
+std::span<const CodigoTexto> MotivosAlteracaoRejeitadaCnab400() {
+    return kAlteracaoOutrosDadosRejeitada;
+}
+
+std::span<const CodigoTexto> MotivosTarifasCnab400() {
+    return Tarifas();
+}
 
 QString MotivoCnab400Padrao(TFxTipoOcorrencia tipo, int codigo) {
     switch (tipo) {
@@ -299,9 +259,9 @@ QString MotivoCnab400Padrao(TFxTipoOcorrencia tipo, int codigo) {
         case toRetornoBaixaRejeitada:
             return TextoMotivoOuOutros(kBaixaRejeitada, codigo);
         case toRetornoComandoRecusado:
-            return TextoMotivoOuOutros(kComandoRecusado, codigo);
+            return TextoMotivoOuOutros(ComandoRecusado(), codigo);
         case toRetornoDebitoTarifas:
-            return TextoMotivoOuOutros(kTarifas, codigo);
+            return TextoMotivoOuOutros(Tarifas(), codigo);
         case toRetornoDesagendamentoDebitoAutomatico:
             return TextoMotivoOuOutros(kDesagendamento, codigo);
         case toRetornoRegistroConfirmado:

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <span>
 
 #include "banking/boleto/core/fx_tipo_ocorrencia.h"
+#include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
 
@@ -11,5 +13,9 @@ namespace banking {
 // carried here, "NN - Motivo NN" for a code listed without it, and "NN - Outros Motivos" for a
 // code the kind's table does not list or a kind without a table.
 QString MotivoCnab400Padrao(TFxTipoOcorrencia tipo, int codigo);
+// The reasons of a refused change of other data and the fee reasons of that table, which the
+// Bradesco layout words alike in part.
+std::span<const CodigoTexto> MotivosAlteracaoRejeitadaCnab400();
+std::span<const CodigoTexto> MotivosTarifasCnab400();
 
 }  // namespace banking

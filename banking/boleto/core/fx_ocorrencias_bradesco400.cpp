@@ -94,4 +94,21 @@ std::span<const CodigoTipo<TFxTipoOcorrencia>> MovimentosRemessaBradesco400() {
     return kRemessa;
 }
 
+TFxTipoOcorrencia TipoRemessaBradesco400(int codigo) {
+    return TipoDoCodigo<TFxTipoOcorrencia>({kRemessa}, codigo).value_or(toRemessaRegistrar);
+}
+
+QString CodigoRemessaBradesco400(TFxTipoOcorrencia tipo) {
+    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kRemessa}, tipo).value_or(1));
+}
+
+QString DescricaoTipoRetorno(std::span<const CodigoTipo<TFxTipoOcorrencia>> tipos,
+                             std::span<const CodigoTexto> textos, TFxTipoOcorrencia tipo) {
+    if (tipo == toRetornoOutrasOcorrencias) {
+        return QStringLiteral("Outras Ocorrências");
+    }
+    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({tipos}, tipo);
+    return codigo ? TextoDoCodigo({textos}, *codigo) : QString();
+}
+
 }  // namespace banking

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <span>
 
 #include "banking/boleto/core/fx_tipo_ocorrencia.h"
@@ -15,5 +16,14 @@ std::span<const CodigoTipo<TFxTipoOcorrencia>> OcorrenciasRetornoBradesco400();
 std::span<const CodigoTexto> DescricoesOcorrenciaBradesco400();
 // The movement codes are those of HSBC, Banco do Nordeste and Banco Mercantil too.
 std::span<const CodigoTipo<TFxTipoOcorrencia>> MovimentosRemessaBradesco400();
+// The remittance kind of one of those movement codes (a new title for another code) and the code
+// of a kind, two digits ("01" for a kind without one).
+TFxTipoOcorrencia TipoRemessaBradesco400(int codigo);
+QString CodigoRemessaBradesco400(TFxTipoOcorrencia tipo);
+
+// The text of a return kind in a layout's tables: "Outras Ocorrências" for other occurrences; the
+// text of the kind's code in `tipos`; none for a kind without a code (never the text of "02").
+QString DescricaoTipoRetorno(std::span<const CodigoTipo<TFxTipoOcorrencia>> tipos,
+                             std::span<const CodigoTexto> textos, TFxTipoOcorrencia tipo);
 
 }  // namespace banking

@@ -4,6 +4,8 @@
 #include <array>
 #include <span>
 
+#include "banking/cnab/core/tabela_codigos.h"
+
 namespace banking {
 
 namespace {
@@ -133,6 +135,24 @@ const OcorrenciaBradesco* OcorrenciaBradescoPorTipo(TFxLayoutRemessa formato,
         }
     }
     return nullptr;
+}
+
+TFxTipoOcorrencia TipoOcorrenciaBradesco(TFxLayoutRemessa formato, int codigo) {
+    const OcorrenciaBradesco* o = OcorrenciaBradescoPorCodigo(formato, codigo);
+    return o != nullptr ? o->tipo : toRetornoOutrasOcorrencias;
+}
+
+QString CodigoOcorrenciaBradesco(TFxLayoutRemessa formato, TFxTipoOcorrencia tipo) {
+    const OcorrenciaBradesco* o = OcorrenciaBradescoPorTipo(formato, tipo);
+    return o != nullptr ? CodigoDoisDigitos(o->codigo) : QStringLiteral("02");
+}
+
+QString DescricaoOcorrenciaBradesco(TFxLayoutRemessa formato, TFxTipoOcorrencia tipo) {
+    if (tipo == toRetornoOutrasOcorrencias) {
+        return QStringLiteral("Outras Ocorrências");
+    }
+    const OcorrenciaBradesco* o = OcorrenciaBradescoPorTipo(formato, tipo);
+    return o != nullptr ? QString::fromUtf8(o->texto) : QString();
 }
 
 }  // namespace banking

@@ -15,6 +15,7 @@
 #include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/testing/arquivo_teste.h"
+#include "banking/testing/respostas_codigos_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
 
@@ -521,6 +522,15 @@ TEST_F(Bradesco, TiposDoRetornoCompartilhados) {
     testing::ConfereTiposRetorno(b.Banco().BancoClass(), TiposRetornoBradesco240());
     b.LayoutRemessa = c400;
     testing::ConfereTiposRetorno(b.Banco().BancoClass(), TiposRetornoBradesco400());
+}
+
+// Every answer of the code tables, pinned: several of their rows come from tables that other
+// layouts read too, and a change made there for one bank must not reach this one unseen.
+TEST_F(Bradesco, RespostasDasTabelasDeCodigos) {
+    EXPECT_EQ(testing::DigestoDasRespostasDeCodigos(b, c400),
+              "505f8017081fce806472ec931cd1a8a57e0ab5c50f5b247f2c2939d19e85d105");
+    EXPECT_EQ(testing::DigestoDasRespostasDeCodigos(b, c240),
+              "27cf2dfdd64632853acc1d1d7e183172cf8e54095f2cf8fc0e6c17879143e837");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Code tables of the Bradesco/SICOOB layout: the correspondent layouts' occurrences without the
 // payer's occurrences (29), remittance codes and the reason texts by occurrence kind.
+#include <vector>
+
 #include "banking/boleto/core/fx_motivos_bradesco400.h"
 #include "banking/boleto/core/fx_ocorrencias_bradesco400.h"
+#include "banking/boleto/core/fx_tabela_em_trechos.h"
 #include "banking/bradescosicoob/core/fx_banco_bradesco_sicoob.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
@@ -25,44 +28,10 @@ const CodigoTexto kSicoobBaixadoViaArquivo[] = {
     {10, "10=Baixa comandada pelo cliente"},
 };
 
-const CodigoTexto kSicoobComandoRecusado[] = {
-    {1, "01-Código do Banco inválido"},
-    {2, "02-Código do registro detalhe inválido"},
-    {4, "04-Código de ocorrência não permitido para a carteira"},
-    {5, "05-Código de ocorrência não numérico"},
-    {7, "07-Agência/Conta/dígito inválidos"},
-    {8, "08-Nosso número inválido"},
-    {10, "10-Carteira inválida"},
-    {15, "15-Características da cobrança incompatíveis"},
-    {16, "16-Data de vencimento inválida"},
-    {17, "17-Data de vencimento anterior a data de emissão"},
-    {18, "18-Vencimento fora do prazo de operação"},
-    {20, "20-Valor do título inválido"},
-    {21, "21-Espécie do Título inválida"},
-    {22, "22-Espécie não permitida para a carteira"},
-    {24, "24-Data de emissão inválida"},
-    {28, "28-Código de desconto via Telebradesco inválido"},
-    {29, "29-Valor do desconto maior/igual ao valor do Título"},
-    {30, "30-Desconto a conceder não confere"},
-    {31, "31-Concessão de desconto - Já existe desconto anterior"},
-    {33, "33-Valor do abatimento inválido"},
-    {34, "34-Valor do abatimento maior/igual ao valor do Título"},
-    {36, "36-Concessão abatimento - Já existe abatimento anterior"},
-    {38, "38-Prazo para protesto inválido"},
-    {39, "39-Pedido de protesto não permitido para o Título"},
-    {40, "40-Título com ordem de protesto emitido"},
-    {41, "41-Pedido cancelamento/sustação para Título sem instrução de protesto"},
-    {42, "42-Código para baixa/devolução inválido"},
-    {45, "45-Nome do Sacado não informado"},
-    {46, "46-Tipo/número de inscrição do Sacado inválidos"},
-    {47, "47-Endereço do Sacado não informado"},
-    {48, "48-CEP Inválido"},
-    {50, "50-CEP referente a um Banco correspondente"},
-    {53, "53-Tipo de inscrição do sacador avalista inválidos"},
-    {60, "60-Movimento para Título não cadastrado"},
-    {85, "85-Título com pagamento vinculado"},
-    {86, "86-Seu número inválido"},
-};
+// Bradesco's list without its last reason, 94.
+std::span<const CodigoTexto> SicoobComandoRecusado() {
+    return Trecho(MotivosBradesco400(toRetornoComandoRecusado), 1, 86);
+}
 
 const CodigoTexto kSicoobDebitoTarifas[] = {
     {3, "03-Tarifa de sustação"},
@@ -75,60 +44,22 @@ const CodigoTexto kSicoobDesagendamentoDebitoAutomatico[] = {
     {82, "82-Tentativas esgotadas, pendente"},
 };
 
-const CodigoTexto kSicoobRegistroConfirmado[] = {
-    {0, "00-Ocorrencia aceita"},
-    {17, "17-Data de vencimento anterior a data de emissão"},
-    {21, "21-Espécie do Título inválido"},
-    {24, "24-Data da emissão inválida"},
-    {38, "38-Prazo para protesto inválido"},
-    {39, "39-Pedido para protesto não permitido para título"},
-    {43, "43-Prazo para baixa e devolução inválido"},
-    {45, "45-Nome do Sacado inválido"},
-    {46, "46-Tipo/num. de inscrição do Sacado inválidos"},
-    {47, "47-Endereço do Sacado não informado"},
-    {48, "48-CEP invalido"},
-    {50, "50-CEP referente a Banco correspondente"},
-    {53, "53-Nº de inscrição do Sacador/avalista inválidos (CPF/CNPJ)"},
-    {54, "54-Sacador/avalista não informado"},
-    {67, "67-Débito automático agendado"},
-    {68, "68-Débito não agendado - erro nos dados de remessa"},
-    {69, "69-Débito não agendado - Sacado não consta no cadastro de autorizante"},
-    {70, "70-Débito não agendado - Cedente não autorizado pelo Sacado"},
-    {71, "71-Débito não agendado - Cedente não participa da modalidade de débito automático"},
-    {72, "72-Débito não agendado - Código de moeda diferente de R$"},
-    {73, "73-Débito não agendado - Data de vencimento inválida"},
-    {75, "75-Débito não agendado - Tipo do número de inscrição do sacado debitado inválido"},
-    {86, "86-Seu número do documento inválido"},
-};
+// Bradesco's reasons less those of codes 01, 04 and 15 and the e-mail ones (89, 90).
+std::span<const CodigoTexto> SicoobRegistroConfirmado() {
+    const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoRegistroConfirmado);
+    static const auto linhas =
+        Juntar<CodigoTexto>({Trecho(bradesco, 0, 0), Trecho(bradesco, 17, 86)});
+    return linhas;
+}
 
-const CodigoTexto kSicoobRegistroRecusado[] = {
-    {2, "02-Codigo do registro detalhe invalido"},
-    {3, "03-Codigo da Ocorrencia Invalida"},
-    {4, "04-Codigo da Ocorrencia nao permitida para a carteira"},
-    {5, "05-Codigo de Ocorrencia nao numerico"},
-    {7, "Agencia\\Conta\\Digito invalido"},
-    {8, "Nosso numero invalido"},
-    {9, "Nosso numero duplicado"},
-    {10, "Carteira invalida"},
-    {16, "Data de vencimento invalida"},
-    {18, "Vencimento fora do prazo de operacao"},
-    {20, "Valor do titulo invalido"},
-    {21, "Especie do titulo invalida"},
-    {22, "Especie nao permitida para a carteira"},
-    {24, "Data de emissao invalida"},
-    {38, "Prazo para protesto invalido"},
-    {44, "Agencia cedente nao prevista"},
-    {50, "CEP irregular - Banco correspondente"},
-    {63, "Entrada para titulo ja cadastrado"},
-    {68, "Debito nao agendado - Erro nos dados da remessa"},
-    {69, "Debito nao agendado - Sacado nao consta no cadastro de autorizante"},
-    {70, "Debito nao agendado - Cedente nao autorizado pelo sacado"},
-    {71, "Debito nao agendado - Cedente nao participa de debito automatico"},
-    {72, "Debito nao agendado - Codigo de moeda diferente de R$"},
-    {73, "Debito nao agendado - Data de vencimento invalida"},
-    {74, "Debito nao agendado - Conforme seu pedido titulo nao registrado"},
-    {75, "Debito nao agendado - Tipo de numero de inscricao de debitado invalido"},
-};
+// Bradesco's reasons less those of codes 13, 28, 45 to 48, 65 and 66.
+std::span<const CodigoTexto> SicoobRegistroRecusado() {
+    const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoRegistroRecusado);
+    static const auto linhas = Juntar<CodigoTexto>(
+        {Trecho(bradesco, 2, 10), Trecho(bradesco, 16, 24), Trecho(bradesco, 38, 44),
+         Trecho(bradesco, 50, 63), Trecho(bradesco, 68, 75)});
+    return linhas;
+}
 
 }  // namespace
 
@@ -142,12 +73,7 @@ QString TFxBancoBradescoSICOOB::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
 }
 
 QString TFxBancoBradescoSICOOB::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    if (tipo == toRetornoOutrasOcorrencias) {
-        return QStringLiteral("Outras Ocorrências");
-    }
-    // A kind without a code of its own has no text (never the text of code 02).
-    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({Ocorrencias()}, tipo);
-    return codigo ? TextoDoCodigo({DescricoesOcorrenciaBradesco400()}, *codigo) : QString();
+    return DescricaoTipoRetorno(Ocorrencias(), DescricoesOcorrenciaBradesco400(), tipo);
 }
 
 QString TFxBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
@@ -163,7 +89,7 @@ QString TFxBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia t
         case toRetornoBaixaRejeitada:
             return TextoMotivoOuOutros(MotivosBradesco400(toRetornoBaixaRejeitada), codMotivo);
         case toRetornoComandoRecusado:
-            return TextoMotivoOuOutros(kSicoobComandoRecusado, codMotivo);
+            return TextoMotivoOuOutros(SicoobComandoRecusado(), codMotivo);
         case toRetornoDebitoTarifas:
             return TextoMotivoOuOutros(kSicoobDebitoTarifas, codMotivo);
         case toRetornoDesagendamentoDebitoAutomatico:
@@ -172,9 +98,9 @@ QString TFxBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia t
             return TextoMotivoOuOutros(MotivosBradesco400(toRetornoEntradaRejeitaCEPIrregular),
                                        codMotivo);
         case toRetornoRegistroConfirmado:
-            return TextoMotivoOuOutros(kSicoobRegistroConfirmado, codMotivo);
+            return TextoMotivoOuOutros(SicoobRegistroConfirmado(), codMotivo);
         case toRetornoRegistroRecusado:
-            return TextoMotivoOuOutros(kSicoobRegistroRecusado, codMotivo);
+            return TextoMotivoOuOutros(SicoobRegistroRecusado(), codMotivo);
         default:
             return CodigoDoisDigitos(codMotivo) + QStringLiteral(" - Outros Motivos");
     }
@@ -187,13 +113,11 @@ QString TFxBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia t
 }
 
 TFxTipoOcorrencia TFxBancoBradescoSICOOB::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({MovimentosRemessaBradesco400()}, codOcorrencia)
-        .value_or(toRemessaRegistrar);
+    return TipoRemessaBradesco400(codOcorrencia);
 }
 
 QString TFxBancoBradescoSICOOB::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(
-        CodigoDoTipo<TFxTipoOcorrencia>({MovimentosRemessaBradesco400()}, tipo).value_or(1));
+    return CodigoRemessaBradesco400(tipo);
 }
 
 }  // namespace banking

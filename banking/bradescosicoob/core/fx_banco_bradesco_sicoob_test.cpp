@@ -7,6 +7,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/testing/arquivo_teste.h"
+#include "banking/testing/respostas_codigos_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
 
@@ -265,6 +266,15 @@ TEST_F(BradescoSicoob, TabelasDeCodigos) {
     EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoDebitoTarifas, 116),
               QStringLiteral("116 - Outros Motivos"));
     EXPECT_EQ(Banco().CodOcorrenciaToTipoRemessa(19), toRemessaCancelarInstrucaoProtesto);
+}
+
+// Every answer of the code tables, pinned: several of their rows come from tables that other
+// layouts read too, and a change made there for one bank must not reach this one unseen.
+TEST_F(BradescoSicoob, RespostasDasTabelasDeCodigos) {
+    const std::string digesto = testing::DigestoDasRespostasDeCodigos(b, c400);
+    EXPECT_EQ(digesto, "a71afd29c6fec821da930c900f790b55eb8ac42aaa461c42484523ed4026f83c");
+    // The tables answer alike in both formats.
+    EXPECT_EQ(testing::DigestoDasRespostasDeCodigos(b, c240), digesto);
 }
 
 }  // namespace

@@ -253,23 +253,15 @@ QString Unico(int numero, const char* texto, const QString& codigo) {
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoCresolSCRS::CodOcorrenciaToTipo(int codOcorrencia) {
-    const OcorrenciaBradesco* o =
-        OcorrenciaBradescoPorCodigo(FxBoleto().LayoutRemessa, codOcorrencia);
-    return o != nullptr ? o->tipo : toRetornoOutrasOcorrencias;
+    return TipoOcorrenciaBradesco(FxBoleto().LayoutRemessa, codOcorrencia);
 }
 
 QString TFxBancoCresolSCRS::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    const OcorrenciaBradesco* o = OcorrenciaBradescoPorTipo(FxBoleto().LayoutRemessa, tipo);
-    return o != nullptr ? CodigoDoisDigitos(o->codigo) : QStringLiteral("02");
+    return CodigoOcorrenciaBradesco(FxBoleto().LayoutRemessa, tipo);
 }
 
 QString TFxBancoCresolSCRS::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    // A kind without a code of the bank has no text of another occurrence.
-    if (tipo == toRetornoOutrasOcorrencias) {
-        return QStringLiteral("Outras Ocorrências");
-    }
-    const OcorrenciaBradesco* o = OcorrenciaBradescoPorTipo(FxBoleto().LayoutRemessa, tipo);
-    return o != nullptr ? QString::fromUtf8(o->texto) : QString();
+    return DescricaoOcorrenciaBradesco(FxBoleto().LayoutRemessa, tipo);
 }
 
 TFxTipoOcorrencia TFxBancoCresolSCRS::CodOcorrenciaToTipoRemessa(int codOcorrencia) {

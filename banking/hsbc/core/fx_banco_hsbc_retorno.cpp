@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_motivos_cnab400.h"
 #include "banking/boleto/core/fx_ocorrencias_bradesco400.h"
+#include "banking/boleto/core/fx_tabela_em_trechos.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -20,57 +21,9 @@ namespace {
 
 using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
 
-const CodTipo kRetorno[] = {
+const CodTipo kCodigosDosTiposProprios[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
-    {99, toRetornoRegistroRecusado},
-    {6, toRetornoLiquidado},
-    {16, toRetornoLiquidado},
-    {9, toRetornoBaixadoViaArquivo},
-    {10, toRetornoBaixadoInstAgencia},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoLiquidadoEmCartorio},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {18, toRetornoAcertoDepositaria},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoAcertoControleParticipante},
-    {22, toRetornoRecebimentoInstrucaoAlterarDados},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoEntradaRejeitaCEPIrregular},
-    {27, toRetornoBaixaRejeitada},
-    {28, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada},
-    {31, toRetornoLiquidadoPorConta},
-    {32, toRetornoComandoRecusado},
-    {34, toRetornoRetiradoDeCartorio},
-    {35, toRetornoDesagendamentoDebitoAutomatico},
-    {38, toRetornoLiquidadoSemRegistro},
-};
-
-// The code of each kind as the bank reports it; a cheque payment is 16.
-const CodTipo kCodigoDoTipo[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {6, toRetornoLiquidado},
-    {9, toRetornoBaixadoViaArquivo},
-    {10, toRetornoBaixadoInstAgencia},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoLiquidadoEmCartorio},
-    {16, toRetornoTituloPagoEmCheque},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {18, toRetornoAcertoDepositaria},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoAcertoControleParticipante},
     {22, toRetornoRecebimentoInstrucaoAlterarDados},
     {23, toRetornoEncaminhadoACartorio},
     {24, toRetornoEntradaRejeitaCEPIrregular},
@@ -85,36 +38,44 @@ const CodTipo kCodigoDoTipo[] = {
     {38, toRetornoLiquidadoSemRegistro},
 };
 
-const CodigoTexto kDescricoes[] = {
-    {2, "02-Entrada Confirmada"},
-    {3, "03-Entrada Rejeitada"},
-    {6, "06-Liquidação normal"},
-    {9, "09-Baixado Automaticamente via Arquivo"},
-    {10, "10-Baixado conforme instruções da Agência"},
-    {11, "11-Em Ser - Arquivo de Títulos pendentes"},
-    {12, "12-Abatimento Concedido"},
-    {13, "13-Abatimento Cancelado"},
-    {14, "14-Vencimento Alterado"},
-    {15, "15-Liquidação em Cartório"},
-    {16, "16-Titulo Pago em Cheque - Vinculado"},
-    {17, "17-Liquidação após baixa ou Título não registrado"},
-    {18, "18-Acerto de Depositária"},
-    {19, "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, "20-Confirmação Recebimento Instrução Sustação de Protesto"},
-    {21, "21-Acerto do Controle do Participante"},
-    {22, "22-Titulo com Pagamento Cancelado"},
-    {23, "23-Entrada do Título em Cartório"},
-    {24, "24-Entrada rejeitada por CEP Irregular"},
-    {27, "27-Baixa Rejeitada"},
-    {28, "28-Débito de tarifas/custas"},
-    {29, "29-Ocorrências do Sacado"},
-    {30, "30-Alteração de Outros Dados Rejeitados"},
+// The code of each kind as the bank reports it; a cheque payment is 16. Codes 06 to 21 are the
+// correspondent layouts'.
+std::span<const CodTipo> CodigosDosTipos() {
+    static const auto linhas = Juntar<CodTipo>({Trecho(kCodigosDosTiposProprios, 2, 3),
+                                                Trecho(OcorrenciasRetornoBradesco400(), 6, 21),
+                                                Trecho(kCodigosDosTiposProprios, 22, 38)});
+    return linhas;
+}
+
+const CodTipo kRetornoProprios[] = {
+    {2, toRetornoRegistroConfirmado}, {3, toRetornoRegistroRecusado},
+    {99, toRetornoRegistroRecusado},  {6, toRetornoLiquidado},
+    {16, toRetornoLiquidado},         {33, toRetornoRecebimentoInstrucaoAlterarDados},
+};
+
+// The codes read: those of the kinds, with 99 (refused), 16 (a liquidation) and 33 besides.
+std::span<const CodTipo> Retorno() {
+    const std::span<const CodTipo> codigos = CodigosDosTipos();
+    static const auto linhas = Juntar<CodTipo>(
+        {Trecho(kRetornoProprios, 2, 16), Trecho(codigos, 9, 15), Trecho(codigos, 17, 22),
+         Trecho(kRetornoProprios, 33, 33), Trecho(codigos, 23, 38)});
+    return linhas;
+}
+
+const CodigoTexto kDescricoesProprios[] = {
     {31, "31-Liquidado por conta"},
     {32, "32-Instrução Rejeitada"},
     {34, "34-Retirado de Cartório e Manutenção Carteira"},
     {35, "35-Desagendamento do débito automático"},
     {38, "38-Liquidação de título não registrado - em dinheiro"},
 };
+
+// The correspondent layouts' texts to 30.
+std::span<const CodigoTexto> Descricoes() {
+    static const auto linhas = Juntar<CodigoTexto>(
+        {Trecho(DescricoesOcorrenciaBradesco400(), 2, 30), kDescricoesProprios});
+    return linhas;
+}
 
 // A code of the file as a number: blanks are 0; anything else that is not a number stops the
 // reading, naming the line and positions.
@@ -140,21 +101,17 @@ struct TamanhoDeLeitura {
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoHSBC::CodOcorrenciaToTipo(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRetorno}, codOcorrencia)
+    return TipoDoCodigo<TFxTipoOcorrencia>({Retorno()}, codOcorrencia)
         .value_or(toRetornoOutrasOcorrencias);
 }
 
 QString TFxBancoHSBC::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kCodigoDoTipo}, tipo).value_or(2));
+    return CodigoDoisDigitos(
+        CodigoDoTipo<TFxTipoOcorrencia>({CodigosDosTipos()}, tipo).value_or(2));
 }
 
 QString TFxBancoHSBC::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    if (tipo == toRetornoOutrasOcorrencias) {
-        return QStringLiteral("Outras Ocorrências");
-    }
-    // A kind without a code of its own has no text (never the text of code 02).
-    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({kCodigoDoTipo}, tipo);
-    return codigo ? TextoDoCodigo({kDescricoes}, *codigo) : QString();
+    return DescricaoTipoRetorno(CodigosDosTipos(), Descricoes(), tipo);
 }
 
 QString TFxBancoHSBC::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
@@ -162,13 +119,11 @@ QString TFxBancoHSBC::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int c
 }
 
 TFxTipoOcorrencia TFxBancoHSBC::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({MovimentosRemessaBradesco400()}, codOcorrencia)
-        .value_or(toRemessaRegistrar);
+    return TipoRemessaBradesco400(codOcorrencia);
 }
 
 QString TFxBancoHSBC::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(
-        CodigoDoTipo<TFxTipoOcorrencia>({MovimentosRemessaBradesco400()}, tipo).value_or(1));
+    return CodigoRemessaBradesco400(tipo);
 }
 
 void TFxBancoHSBC::LerRetorno400(const QStringList& retorno) {

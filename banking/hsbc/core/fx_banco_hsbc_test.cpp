@@ -10,6 +10,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/testing/arquivo_teste.h"
+#include "banking/testing/respostas_codigos_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
 
@@ -463,6 +464,15 @@ TEST_F(Hsbc, TabelasDeCodigos) {
     EXPECT_EQ(Banco().CodOcorrenciaToTipoRemessa(19), toRemessaCancelarInstrucaoProtesto);
     EXPECT_EQ(Banco().CodOcorrenciaToTipoRemessa(3), toRemessaRegistrar);
     EXPECT_EQ(Banco().TipoOcorrenciaToCodRemessa(toRemessaOutrasOcorrencias), QStringLiteral("31"));
+}
+
+// Every answer of the code tables, pinned: several of their rows come from tables that other
+// layouts read too, and a change made there for one bank must not reach this one unseen.
+TEST_F(Hsbc, RespostasDasTabelasDeCodigos) {
+    const std::string digesto = testing::DigestoDasRespostasDeCodigos(b, c400);
+    EXPECT_EQ(digesto, "386deb62764dafc2044426c49a0a838b71db39d672df2e83c813b67d8d457d72");
+    // The tables answer alike in both formats.
+    EXPECT_EQ(testing::DigestoDasRespostasDeCodigos(b, c240), digesto);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/testing/arquivo_teste.h"
+#include "banking/testing/respostas_codigos_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
 
@@ -413,6 +414,15 @@ TEST_F(MoneyPlus, TabelasDeCodigos) {
     }
     EXPECT_EQ(Banco().CodOcorrenciaToTipoRemessa(22), toRemessaTransfCessaoCreditoIDProd10);
     EXPECT_EQ(Banco().CodOcorrenciaToTipoRemessa(55), toRemessaRegistrar);
+}
+
+// Every answer of the code tables, pinned: several of their rows come from tables that other
+// layouts read too, and a change made there for one bank must not reach this one unseen.
+TEST_F(MoneyPlus, RespostasDasTabelasDeCodigos) {
+    EXPECT_EQ(testing::DigestoDasRespostasDeCodigos(b, c400),
+              "a9325a25f1c1271f0fbc8de2e488ae15d02e80fafe26497c3d60d5499d68cf74");
+    EXPECT_EQ(testing::DigestoDasRespostasDeCodigos(b, c240),
+              "1f3a285d4b13e4ce975f1fb2d34f81cdcedf028c5f2ec45d787ebc8019800868");
 }
 
 }  // namespace

@@ -405,12 +405,7 @@ QString TFxBancoNordeste::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
 }
 
 QString TFxBancoNordeste::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    if (tipo == toRetornoOutrasOcorrencias) {
-        return QStringLiteral("Outras Ocorrências");
-    }
-    // A kind without a code of its own has no text (never the text of code 02).
-    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({kRetorno}, tipo);
-    return codigo ? TextoDoCodigo({kDescricoes}, *codigo) : QString();
+    return DescricaoTipoRetorno(kRetorno, kDescricoes, tipo);
 }
 
 QString TFxBancoNordeste::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
@@ -418,13 +413,11 @@ QString TFxBancoNordeste::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, i
 }
 
 TFxTipoOcorrencia TFxBancoNordeste::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({MovimentosRemessaBradesco400()}, codOcorrencia)
-        .value_or(toRemessaRegistrar);
+    return TipoRemessaBradesco400(codOcorrencia);
 }
 
 QString TFxBancoNordeste::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(
-        CodigoDoTipo<TFxTipoOcorrencia>({MovimentosRemessaBradesco400()}, tipo).value_or(1));
+    return CodigoRemessaBradesco400(tipo);
 }
 
 }  // namespace banking

@@ -7,6 +7,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/testing/arquivo_teste.h"
+#include "banking/testing/respostas_codigos_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
 
@@ -257,6 +258,15 @@ TEST_F(Nordeste, TabelasDeCodigos) {
               QStringLiteral("48-CEP invalido"));
     EXPECT_EQ(Banco().CodOcorrenciaToTipoRemessa(31), toRemessaOutrasOcorrencias);
     EXPECT_EQ(Banco().TipoOcorrenciaToCodRemessa(toRemessaProtestar), QStringLiteral("09"));
+}
+
+// Every answer of the code tables, pinned: several of their rows come from tables that other
+// layouts read too, and a change made there for one bank must not reach this one unseen.
+TEST_F(Nordeste, RespostasDasTabelasDeCodigos) {
+    const std::string digesto = testing::DigestoDasRespostasDeCodigos(b, c400);
+    EXPECT_EQ(digesto, "2e49297cf21b3fe822facb45bdd35a203e4b263e3d0b35b709388cbe0e3e7f18");
+    // The tables answer alike in both formats.
+    EXPECT_EQ(testing::DigestoDasRespostasDeCodigos(b, c240), digesto);
 }
 
 }  // namespace

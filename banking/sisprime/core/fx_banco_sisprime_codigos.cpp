@@ -4,6 +4,7 @@
 
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_motivos_bradesco400.h"
+#include "banking/boleto/core/fx_ocorrencias_bradesco_familia.h"
 #include "banking/boleto/core/fx_ocorrencias_bradesco_formatos.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/sisprime/core/fx_banco_sisprime.h"
@@ -11,43 +12,6 @@
 namespace banking {
 
 namespace {
-
-constexpr CodigoTipo<TFxTipoOcorrencia> kMovimentosRemessa[] = {
-    {2, toRemessaBaixar},
-    {3, toRemessaProtestoFinsFalimentares},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {22, toRemessaTransfCessaoCreditoIDProd10},
-    {23, toRemessaTransferenciaCarteira},
-    {24, toRemessaDevTransferenciaCarteira},
-    {31, toRemessaOutrasOcorrencias},
-    {68, toRemessaAcertarRateioCredito},
-    {69, toRemessaCancelarRateioCredito},
-};
-
-// The codes written for each remittance kind.
-constexpr CodigoTipo<TFxTipoOcorrencia> kCodigosRemessa[] = {
-    {2, toRemessaBaixar},
-    {3, toRemessaProtestoFinsFalimentares},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {20, toRemessaAlterarValorTitulo},
-    {23, toRemessaTransferenciaCarteira},
-    {24, toRemessaDevTransferenciaCarteira},
-    {31, toRemessaOutrasOcorrencias},
-};
 
 // Sisprime's own wording of the reasons the shared Bradesco table words otherwise, and the
 // reason it lists beyond it.
@@ -60,32 +24,25 @@ constexpr MotivoProprio kMotivosProprios[] = {
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoSisprime::CodOcorrenciaToTipo(int codOcorrencia) {
-    const OcorrenciaBradesco* o =
-        OcorrenciaBradescoPorCodigo(FxBoleto().LayoutRemessa, codOcorrencia);
-    return o != nullptr ? o->tipo : toRetornoOutrasOcorrencias;
+    return TipoOcorrenciaBradesco(FxBoleto().LayoutRemessa, codOcorrencia);
 }
 
 QString TFxBancoSisprime::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    const OcorrenciaBradesco* o = OcorrenciaBradescoPorTipo(FxBoleto().LayoutRemessa, tipo);
-    return o != nullptr ? CodigoDoisDigitos(o->codigo) : QStringLiteral("02");
+    return CodigoOcorrenciaBradesco(FxBoleto().LayoutRemessa, tipo);
 }
 
 QString TFxBancoSisprime::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    // A kind without a code of the bank has no text of another occurrence.
-    if (tipo == toRetornoOutrasOcorrencias) {
-        return QStringLiteral("Outras Ocorrências");
-    }
-    const OcorrenciaBradesco* o = OcorrenciaBradescoPorTipo(FxBoleto().LayoutRemessa, tipo);
-    return o != nullptr ? QString::fromUtf8(o->texto) : QString();
+    return DescricaoOcorrenciaBradesco(FxBoleto().LayoutRemessa, tipo);
 }
 
 TFxTipoOcorrencia TFxBancoSisprime::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kMovimentosRemessa}, codOcorrencia)
+    return TipoDoCodigo<TFxTipoOcorrencia>({MovimentosRemessaBradesco()}, codOcorrencia)
         .value_or(toRemessaRegistrar);
 }
 
 QString TFxBancoSisprime::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kCodigosRemessa}, tipo).value_or(1));
+    return CodigoDoisDigitos(
+        CodigoDoTipo<TFxTipoOcorrencia>({CodigosRemessaBradesco400()}, tipo).value_or(1));
 }
 
 QString TFxBancoSisprime::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {

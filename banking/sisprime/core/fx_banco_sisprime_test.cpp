@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_motivos_bradesco400.h"
 #include "banking/testing/arquivo_teste.h"
+#include "banking/testing/respostas_codigos_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
 
@@ -391,6 +392,15 @@ TEST_F(Sisprime, MotivosSaoOsDoBradescoComOsTextosProprios) {
     }
     EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoRegistroConfirmado, 28),
               QStringLiteral("28 - Outros Motivos"));
+}
+
+// Every answer of the code tables, pinned: several of their rows come from tables that other
+// layouts read too, and a change made there for one bank must not reach this one unseen.
+TEST_F(Sisprime, RespostasDasTabelasDeCodigos) {
+    EXPECT_EQ(testing::DigestoDasRespostasDeCodigos(b, c400),
+              "10c81cadda26899ba17fc884e2add9a8dbbc09fa69ccf4db8cf082c9c34b551e");
+    EXPECT_EQ(testing::DigestoDasRespostasDeCodigos(b, c240),
+              "2876525c97bbadd488101f169669a7375780f7ed1420532031f2aed54fcb0b49");
 }
 
 }  // namespace

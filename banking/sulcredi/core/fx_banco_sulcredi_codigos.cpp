@@ -3,117 +3,39 @@
 #include "banking/sulcredi/core/fx_banco_sulcredi.h"
 
 #include "banking/boleto/core/fx_motivos_bradesco400.h"
+#include "banking/boleto/core/fx_ocorrencias_bradesco400.h"
+#include "banking/boleto/core/fx_ocorrencias_bradesco_familia.h"
+#include "banking/boleto/core/fx_tabela_em_trechos.h"
 
 namespace banking {
 
 namespace {
 
-constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa[] = {
-    {1, toRemessaRegistrar},
-    {2, toRemessaBaixar},
-    {3, toRemessaProtestoFinsFalimentares},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaConcederDesconto},
-    {8, toRemessaCancelarDesconto},
-    {9, toRemessaProtestar},
-    {10, toRemessaSustarProtestoBaixarTitulo},
-    {11, toRemessaSustarProtestoManterCarteira},
-    {12, toRemessaAlterarJurosMora},
-    {13, toRemessaDispensarJuros},
-    {14, toRemessaAlterarMulta},
-    {15, toRemessaDispensarMulta},
-    {16, toRemessaAlterarDesconto},
-    {17, toRemessaNaoConcederDesconto},
-    {18, toRemessaAlterarValorAbatimento},
-    {19, toRemessaAlterarPrazoLimiteRecebimento},
-    {20, toRemessaDispensarPrazoLimiteRecebimento},
-    {21, toRemessaAlterarNumeroTituloBeneficiario},
-    {22, toRemessaAlterarNumeroControle},
-    {23, toRemessaAlterarDadosPagador},
-    {24, toRemessaAlterarDadosSacadorAvalista},
-    {30, toRemessaRecusaAlegacaoPagador},
-    {31, toRemessaAlterarOutrosDados},
-    {33, toRemessaAlterarDadosRateioCredito},
-    {34, toRemessaPedidoCancelamentoDadosRateioCredito},
-    {35, toRemessaPedidoDesagendamentoDebietoAutom},
-    {40, toRemessaAlterarProtestoDevolucao},
-    {42, toRemessaAlterarEspecieTitulo},
-    {43, toRemessaTransferenciaCarteira},
-    {44, toRemessaAlterarContratoCobran},
-    {45, toRemessaNegativacaoSemProtesto},
-    {46, toRemessaBaixaTituloNegativadoSemProtesto},
-    {47, toRemessaAlterarValorTitulo},
-    {48, toRemessaAlterarValorMinimo},
-    {49, toRemessaAlterarValorMaximo},
-    {61, toRemessaHibrido},
-};
+using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
 
-constexpr CodigoTipo<TFxTipoOcorrencia> kRetorno[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {6, toRetornoLiquidado},
-    {9, toRetornoBaixadoViaArquivo},
-    {10, toRetornoBaixadoInstAgencia},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoLiquidadoEmCartorio},
-    {16, toRetornoTituloPagoEmCheque},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {18, toRetornoAcertoDepositaria},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoAcertoControleParticipante},
-    {22, toRetornoTituloPagamentoCancelado},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoEntradaRejeitaCEPIrregular},
-    {27, toRetornoBaixaRejeitada},
-    {28, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada},
-    {32, toRetornoComandoRecusado},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados},
-    {34, toRetornoRetiradoDeCartorio},
-    {35, toRetornoDesagendamentoDebitoAutomatico},
-    {99, toRetornoRegistroRecusado},
-};
+// The correspondent layouts' codes, 29 in its place and 99 last.
+std::span<const CodTipo> Retorno() {
+    const std::span<const CodTipo> correspondentes = OcorrenciasRetornoBradesco400();
+    static const auto linhas =
+        Juntar<CodTipo>({Trecho(correspondentes, 2, 3), Trecho(correspondentes, 6, 28),
+                         Trecho(correspondentes, 29, 29), Trecho(correspondentes, 30, 35),
+                         Trecho(correspondentes, 99, 99)});
+    return linhas;
+}
 
-constexpr CodigoTexto kDescricoes[] = {
-    {2, "02-Entrada Confirmada"},
-    {3, "03-Entrada Rejeitada"},
-    {6, "06-Liquidação normal"},
-    {9, "09-Baixado Automaticamente via Arquivo"},
-    {10, "10-Baixado conforme instruções da Agência"},
-    {11, "11-Em Ser - Arquivo de Títulos pendentes"},
-    {12, "12-Abatimento Concedido"},
-    {13, "13-Abatimento Cancelado"},
-    {14, "14-Vencimento Alterado"},
-    {15, "15-Liquidação em Cartório"},
-    {16, "16-Titulo Pago em Cheque - Vinculado"},
-    {17, "17-Liquidação após baixa ou Título não registrado"},
-    {18, "18-Acerto de Depositária"},
-    {19, "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, "20-Confirmação Recebimento Instrução Sustação de Protesto"},
-    {21, "21-Acerto do Controle do Participante"},
-    {22, "22-Titulo com Pagamento Cancelado"},
-    {23, "23-Entrada do Título em Cartório"},
-    {24, "24-Entrada rejeitada por CEP Irregular"},
-    {27, "27-Baixa Rejeitada"},
-    {28, "28-Débito de tarifas/custas"},
-    {29, "29-Ocorrências do Sacado"},
-    {30, "30-Alteração de Outros Dados Rejeitados"},
-    {32, "32-Instrução Rejeitada"},
-    {33, "33-Confirmação Pedido Alteração Outros Dados"},
-    {34, "34-Retirado de Cartório e Manutenção Carteira"},
-    {35, "35-Desagendamento do débito automático"},
+constexpr CodigoTexto kDescricoesProprios[] = {
     {40, "40-Estorno de Pagamento"},
     {55, "55-Sustado Judicial"},
     {68, "68-Acerto dos dados do rateio de Crédito"},
     {69, "69-Cancelamento dos dados do rateio"},
 };
+
+// The correspondent layouts' texts, then Sulcredi's own.
+std::span<const CodigoTexto> Descricoes() {
+    static const auto linhas =
+        Juntar<CodigoTexto>({DescricoesOcorrenciaBradesco400(), kDescricoesProprios});
+    return linhas;
+}
 
 constexpr CodigoTexto kMotivosLiquidadoAposBaixaOuNaoRegistro[] = {
     {0, "00-Pago com dinheiro"},
@@ -132,21 +54,23 @@ std::span<const CodigoTexto> MotivosSulcredi(TFxTipoOcorrencia tipo) {
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoSulcredi::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRemessa}, codOcorrencia).value_or(toRemessaRegistrar);
+    return TipoDoCodigo<TFxTipoOcorrencia>({MovimentosRemessa240Sulcredi()}, codOcorrencia)
+        .value_or(toRemessaRegistrar);
 }
 
 QString TFxBancoSulcredi::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kRemessa}, tipo).value_or(1));
+    return CodigoDoisDigitos(
+        CodigoDoTipo<TFxTipoOcorrencia>({MovimentosRemessa240Sulcredi()}, tipo).value_or(1));
 }
 
 TFxTipoOcorrencia TFxBancoSulcredi::CodOcorrenciaToTipo(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRetorno}, codOcorrencia)
+    return TipoDoCodigo<TFxTipoOcorrencia>({Retorno()}, codOcorrencia)
         .value_or(toRetornoOutrasOcorrencias);
 }
 
 // A kind without a code of the bank has none (never another kind's code).
 QString TFxBancoSulcredi::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({kRetorno}, tipo);
+    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({Retorno()}, tipo);
     return codigo ? CodigoDoisDigitos(*codigo) : QString();
 }
 
@@ -155,7 +79,7 @@ QString TFxBancoSulcredi::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
         return QStringLiteral("Outras ocorrências");
     }
     const QString codigo = TipoOcorrenciaToCod(tipo);
-    return codigo.isEmpty() ? QString() : TextoDoCodigo({kDescricoes}, codigo.toInt());
+    return codigo.isEmpty() ? QString() : TextoDoCodigo({Descricoes()}, codigo.toInt());
 }
 
 QString TFxBancoSulcredi::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,

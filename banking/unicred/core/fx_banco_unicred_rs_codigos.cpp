@@ -2,6 +2,9 @@
 // format, and the reason texts of each format by occurrence kind.
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_motivos_bradesco400.h"
+#include "banking/boleto/core/fx_ocorrencias_bradesco400.h"
+#include "banking/boleto/core/fx_ocorrencias_bradesco_familia.h"
+#include "banking/boleto/core/fx_tabela_em_trechos.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/unicred/core/fx_banco_unicred_rs.h"
 
@@ -51,25 +54,6 @@ const CodigoTexto kDescricoes[] = {
     {33, "33-Confirmação Pedido Alteração Outros Dados"},
 };
 
-const CodTipo kRemessaLida[] = {
-    {2, toRemessaBaixar},
-    {3, toRemessaProtestoFinsFalimentares},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {22, toRemessaTransfCessaoCreditoIDProd10},
-    {23, toRemessaTransferenciaCarteira},
-    {24, toRemessaDevTransferenciaCarteira},
-    {31, toRemessaOutrasOcorrencias},
-    {68, toRemessaAcertarRateioCredito},
-    {69, toRemessaCancelarRateioCredito},
-};
-
 const CodTipo kRemessa240[] = {
     {2, toRemessaBaixar},
     {4, toRemessaConcederAbatimento},
@@ -82,21 +66,21 @@ const CodTipo kRemessa240[] = {
     {23, toRemessaAlterarDadosPagador},
 };
 
-const CodTipo kRemessa400[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
+const CodTipo kRemessa400Proprios[] = {
     {10, toRemessaNaoProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {31, toRemessaOutrasOcorrencias},
     {45, toRemessaPedidoNegativacao},
     {46, toRemessaExcluirNegativacaoBaixar},
     {47, toRemessaExcluirNegativacaoManterEmCarteira},
 };
+
+// The correspondent layouts' movements, with 10 (do not protest) and the negative-record ones.
+std::span<const CodTipo> Remessa400() {
+    const std::span<const CodTipo> correspondentes = MovimentosRemessaBradesco400();
+    static const auto linhas =
+        Juntar<CodTipo>({Trecho(correspondentes, 2, 9), Trecho(kRemessa400Proprios, 10, 10),
+                         Trecho(correspondentes, 18, 31), Trecho(kRemessa400Proprios, 45, 47)});
+    return linhas;
+}
 
 const CodigoTexto k240Confirmado[] = {{0, "00-Ocorrencia aceita"}};
 
@@ -146,83 +130,45 @@ const CodigoTexto k240Recusado[] = {
 
 const CodigoTexto k400BaixadoInstAgencia[] = {{0, "00-Baixado comandada"}};
 
-const CodigoTexto k400BaixaRejeitada[] = {
-    {4, "04-Codigo de ocorrencia nao permitido para a carteira"},
-    {7, "07-Agencia\\Conta\\Digito invalidos"},
-    {8, "08-Nosso numero invalido"},
-    {10, "10-Carteira invalida"},
-    {15, "15-Carteira\\Agencia\\Conta\\NossoNumero invalidos"},
-    {40, "40-Titulo com ordem de protesto emitido"},
-    {60, "60-Movimento para titulo nao cadastrado"},
-    // The bank's own text of reason 77 carries the number 70.
-    {77, "70-Transferencia para desconto nao permitido para a carteira"},
-    {85, "85-Titulo com pagamento vinculado"},
-};
+// Bradesco's reasons less 42.
+std::span<const CodigoTexto> BaixaRejeitada400() {
+    const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoBaixaRejeitada);
+    static const auto linhas =
+        Juntar<CodigoTexto>({Trecho(bradesco, 4, 40), Trecho(bradesco, 60, 85)});
+    return linhas;
+}
 
 const CodigoTexto k400CepIrregular[] = {{0, "00-CEP invalido"}};
 
-const CodigoTexto k400InstrucaoRejeitada[] = {
-    {1, "01-Código do Banco inválido"},
-    {2, "02-Código do registro detalhe inválido"},
-    {4, "04-Código de ocorrência não permitido para a carteira"},
-    {5, "05-Código de ocorrência não numérico"},
-    {7, "07-Agência/Conta/dígito inválidos"},
-    {8, "08-Nosso número inválido"},
-    {10, "10-Carteira inválida"},
-    {15, "15-Características da cobrança incompatíveis"},
-    {16, "16-Data de vencimento inválida"},
-    {17, "17-Data de vencimento anterior a data de emissão"},
-    {18, "18-Vencimento fora do prazo de operação"},
-    {20, "20-Valor do título inválido"},
-    {21, "21-Espécie do Título inválida"},
-    {22, "22-Espécie não permitida para a carteira"},
-    {24, "24-Data de emissão inválida"},
+const CodigoTexto k400InstrucaoRejeitadaProprios[] = {
     {28, "28-Código de desconto inválido"},
-    {29, "29-Valor do desconto maior/igual ao valor do Título"},
-    {30, "30-Desconto a conceder não confere"},
-    {31, "31-Concessão de desconto - Já existe desconto anterior"},
-    {33, "33-Valor do abatimento inválido"},
-    {34, "34-Valor do abatimento maior/igual ao valor do Título"},
-    {36, "36-Concessão abatimento - Já existe abatimento anterior"},
-    {38, "38-Prazo para protesto inválido"},
-    {39, "39-Pedido de protesto não permitido para o Título"},
-    {40, "40-Título com ordem de protesto emitido"},
-    {41, "41-Pedido cancelamento/sustação para Título sem instrução de protesto"},
-    {42, "42-Código para baixa/devolução inválido"},
-    {45, "45-Nome do Sacado não informado"},
-    {46, "46-Tipo/número de inscrição do Sacado inválidos"},
-    {47, "47-Endereço do Sacado não informado"},
-    {48, "48-CEP Inválido"},
-    {60, "60-Movimento para Título não cadastrado"},
-    {85, "85-Título com pagamento vinculado"},
-    {86, "86-Seu número inválido"},
 };
+
+// Bradesco's reasons of a refused command less 50, 53 and 94, but for 28.
+std::span<const CodigoTexto> InstrucaoRejeitada400() {
+    const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoComandoRecusado);
+    static const auto linhas =
+        Juntar<CodigoTexto>({Trecho(bradesco, 1, 24), k400InstrucaoRejeitadaProprios,
+                             Trecho(bradesco, 29, 48), Trecho(bradesco, 60, 86)});
+    return linhas;
+}
 
 const CodigoTexto k400Confirmado[] = {{0, "00-Ocorrencia aceita"}};
 
-const CodigoTexto k400Recusado[] = {
-    {2, "02-Codigo do registro detalhe invalido"},
-    {3, "03-Codigo da Ocorrencia Invalida"},
-    {4, "04-Codigo da Ocorrencia nao permitida para a carteira"},
-    {5, "05-Codigo de Ocorrencia nao numerico"},
-    {7, "07-Agencia\\Conta\\Digito invalido"},
-    {8, "08-Nosso numero invalido"},
-    {9, "09-Nosso numero duplicado"},
-    {10, "10-Carteira invalida"},
-    {16, "16-Data de vencimento invalida"},
-    {18, "18-Vencimento fora do prazo de operacao"},
-    {20, "20-Valor do titulo invalido"},
-    {21, "21-Especie do titulo invalida"},
-    {22, "22-Especie nao permitida para a carteira"},
-    {24, "24-Data de emissao invalida"},
-    {38, "38-Prazo para protesto invalido"},
-    {44, "44-Agencia cedente nao prevista"},
-    {45, "45-Nome Sacado nao informado"},
-    {46, "46-Tipo/numero inscricao sacado invalido"},
-    {47, "47-Endereco sacado nao informado"},
-    {48, "48-CEP invalido"},
+const CodigoTexto k400RecusadoProprios[] = {
+    {38, "38-Prazo para protesto invalido"},      {44, "44-Agencia cedente nao prevista"},
+    {45, "45-Nome Sacado nao informado"},         {46, "46-Tipo/numero inscricao sacado invalido"},
+    {47, "47-Endereco sacado nao informado"},     {48, "48-CEP invalido"},
     {63, "63-Entrada para titulo ja cadastrado"},
 };
+
+// BOCOM BBM's numbered wording of 02 to 24 less 13 and 28.
+std::span<const CodigoTexto> Recusado400() {
+    const std::span<const CodigoTexto> numerados = MotivosRegistroRecusadoNumerados400();
+    static const auto linhas = Juntar<CodigoTexto>(
+        {Trecho(numerados, 2, 10), Trecho(numerados, 16, 24), k400RecusadoProprios});
+    return linhas;
+}
 
 }  // namespace
 
@@ -236,12 +182,7 @@ QString TFxBancoUnicredRS::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
 }
 
 QString TFxBancoUnicredRS::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    if (tipo == toRetornoOutrasOcorrencias) {
-        return QStringLiteral("Outras Ocorrências");
-    }
-    // A kind without a code of its own has no text (never the text of code 02).
-    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({kRetorno}, tipo);
-    return codigo ? TextoDoCodigo({kDescricoes}, *codigo) : QString();
+    return DescricaoTipoRetorno(kRetorno, kDescricoes, tipo);
 }
 
 QString TFxBancoUnicredRS::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
@@ -263,11 +204,11 @@ QString TFxBancoUnicredRS::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, 
         case toRetornoBaixadoViaArquivo:
             return TextoMotivoOuOutros(MotivosBradesco400(toRetornoBaixadoViaArquivo), codMotivo);
         case toRetornoBaixaRejeitada:
-            return TextoMotivoOuOutros(k400BaixaRejeitada, codMotivo);
+            return TextoMotivoOuOutros(BaixaRejeitada400(), codMotivo);
         case toRetornoEntradaRejeitaCEPIrregular:
             return TextoMotivoOuOutros(k400CepIrregular, codMotivo);
         case toRetornoInstrucaoRejeitada:
-            return TextoMotivoOuOutros(k400InstrucaoRejeitada, codMotivo);
+            return TextoMotivoOuOutros(InstrucaoRejeitada400(), codMotivo);
         case toRetornoLiquidado:
             return TextoMotivoOuOutros(MotivosBradesco400(toRetornoLiquidado), codMotivo);
         case toRetornoLiquidadoEmCartorio:
@@ -275,7 +216,7 @@ QString TFxBancoUnicredRS::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, 
         case toRetornoRegistroConfirmado:
             return TextoMotivoOuOutros(k400Confirmado, codMotivo);
         case toRetornoRegistroRecusado:
-            return TextoMotivoOuOutros(k400Recusado, codMotivo);
+            return TextoMotivoOuOutros(Recusado400(), codMotivo);
         default:
             return CodigoDoisDigitos(codMotivo) + QStringLiteral(" - Outros Motivos");
     }
@@ -289,7 +230,7 @@ QString TFxBancoUnicredRS::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
 }
 
 TFxTipoOcorrencia TFxBancoUnicredRS::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRemessaLida}, codOcorrencia)
+    return TipoDoCodigo<TFxTipoOcorrencia>({MovimentosRemessaBradesco()}, codOcorrencia)
         .value_or(toRemessaRegistrar);
 }
 
@@ -297,7 +238,7 @@ QString TFxBancoUnicredRS::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
     const bool c240 = FxBoleto().LayoutRemessa == banking::c240;
     return CodigoDoisDigitos(
         CodigoDoTipo<TFxTipoOcorrencia>(
-            {c240 ? std::span<const CodTipo>(kRemessa240) : std::span<const CodTipo>(kRemessa400)},
+            {c240 ? std::span<const CodTipo>(kRemessa240) : std::span<const CodTipo>(Remessa400())},
             tipo)
             .value_or(1));
 }

@@ -9,6 +9,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/testing/arquivo_teste.h"
+#include "banking/testing/respostas_codigos_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
 
@@ -275,6 +276,15 @@ TEST_F(UnicredRS, TabelasDeCodigos) {
     EXPECT_EQ(Banco().TipoOcorrenciaToCodRemessa(toRemessaCancelarInstrucaoProtesto),
               QStringLiteral("11"));
     EXPECT_EQ(Banco().CodOcorrenciaToTipoRemessa(68), toRemessaAcertarRateioCredito);
+}
+
+// Every answer of the code tables, pinned: several of their rows come from tables that other
+// layouts read too, and a change made there for one bank must not reach this one unseen.
+TEST_F(UnicredRS, RespostasDasTabelasDeCodigos) {
+    EXPECT_EQ(testing::DigestoDasRespostasDeCodigos(b, c400),
+              "301edf37bae269c72849ad673749ad5cebb6c1572cc0eb6cf60234bb328bbd42");
+    EXPECT_EQ(testing::DigestoDasRespostasDeCodigos(b, c240),
+              "88f73de1be896cf251e3c2b6de9f4ebe9ea99c9b3b095a95cf75d057442500a9");
 }
 
 }  // namespace

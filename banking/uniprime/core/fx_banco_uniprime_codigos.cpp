@@ -2,7 +2,9 @@
 // their texts, remittance codes and the reason texts by occurrence kind.
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_motivos_bradesco400.h"
+#include "banking/boleto/core/fx_ocorrencias_bradesco_familia.h"
 #include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
+#include "banking/boleto/core/fx_tabela_em_trechos.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/uniprime/core/fx_banco_uniprime.h"
 
@@ -12,135 +14,52 @@ namespace {
 
 using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
 
-const CodigoTexto kTextos240[] = {
-    {4, "04-Transferência de Carteira/Entrada"},
-    {5, "05-Transferência de Carteira/Baixa"},
-    {7, "07-Confirmação do Recebimento da Instrução de Desconto"},
-    {8, "08-Confirmação do Recebimento do Cancelamento do Desconto"},
-    {15, "15-Franco de Pagamento"},
-    {24, "24-Retirada de Cartório e Manutenção em Carteira"},
-    {25, "25-Protestado e Baixado"},
-    {26, "26-Instrução Rejeitada"},
-    {27, "27-Confirmação do Pedido de Alteração de Outros Dados"},
-    {33, "33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
-    {34, "34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
-    {36, "36-Confirmação de Envio de E-mail/SMS"},
-    {37, "37-Envio de E-mail/SMS Rejeitado"},
-    {38, "38-Confirmação de Alteração do Prazo Limite de Recebimento"},
-    {39, "39-Confirmação de Dispensa de Prazo Limite de Recebimento"},
+const CodigoTexto kTextos240Proprios[] = {
     {40, "40-Confirmação da Alteração do Número do Título Dado pelo Beneficiario"},
-    {41, "41-Confirmação da Alteração do Número Controle do Participante"},
-    {42, "42-Confirmação da Alteração dos Dados do Pagador"},
-    {43, "43-Confirmação da Alteração dos Dados do Sacador/Avalista"},
-    {44, "44-Título Pago com Cheque Devolvido"},
-    {45, "45-Título Pago com Cheque Compensado"},
-    {46, "46-Instrução para Cancelar Protesto Confirmada"},
-    {47, "47-Instrução para Protesto para Fins Falimentares Confirmada"},
-    {48, "48-Confirmação de Instrução de Transferência de Carteira/Modalidade de Cobrança"},
-    {49, "49-Alteração de Contrato de Cobrança"},
-    {50, "50-Título Pago com Cheque Pendente de Liquidação"},
-    {51, "51-Título DDA Reconhecido pelo Pagador"},
-    {52, "52-Título DDA não Reconhecido pelo Pagador"},
-    {53, "53-Título DDA recusado pela CIP"},
-    {54, "54-Confirmação da Instrução de Baixa de Título Negativado sem Protesto"},
 };
 
-const CodigoTexto kTextos400[] = {
-    {10, "10-Baixado Conforme Instruções da Agência"},
-    {15, "15-Liquidação em Cartório"},
+// Bradesco's texts but for 40.
+std::span<const CodigoTexto> Textos240() {
+    const std::span<const CodigoTexto> bradesco = TextosRetorno240Bradesco();
+    static const auto linhas = Juntar<CodigoTexto>(
+        {Trecho(bradesco, 4, 39), kTextos240Proprios, Trecho(bradesco, 41, 54)});
+    return linhas;
+}
+
+const CodigoTexto kTextos400Proprios[] = {
     {16, "16-Titulo Pago em Cheque - Vinculado"},
-    {18, "18-Acerto de Depositária"},
-    {21, "21-Acerto do Controle do Participante"},
     {22, "22-Titulo com Pagamento Cancelado"},
-    {24, "24-Entrada Rejeitada por CEP Irregular"},
-    {25, "25-Confirmação Recebimento Instrução de Protesto Falimentar"},
-    {27, "27-Baixa Rejeitada"},
-    {32, "32-Instrução Rejeitada"},
-    {33, "33-Confirmação Pedido Alteração Outros Dados"},
-    {34, "34-Retirado de Cartório e Manutenção Carteira"},
-    {40, "40-Estorno de Pagamento"},
-    {55, "55-Sustado Judicial"},
-    {68, "68-Acerto dos Dados do Rateio de Crédito"},
-    {69, "69-Cancelamento dos Dados do Rateio"},
-    {74, "74-Confirmação Pedido de Exclusão de Negatativação"},
 };
 
-const CodTipo kRetornoComum[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {6, toRetornoLiquidado},
-    {9, toRetornoBaixadoViaArquivo},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {23, toRetornoEncaminhadoACartorio},
-    {28, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada},
-    {35, toRetornoDesagendamentoDebitoAutomatico},
-    {73, toRetornoConfirmacaoRecebPedidoNegativacao},
-};
+// Bradesco's texts but for 16 and 22.
+std::span<const CodigoTexto> Textos400() {
+    const std::span<const CodigoTexto> bradesco = TextosRetorno400Bradesco();
+    static const auto linhas = Juntar<CodigoTexto>(
+        {Trecho(bradesco, 10, 15), Trecho(kTextos400Proprios, 16, 16), Trecho(bradesco, 18, 21),
+         Trecho(kTextos400Proprios, 22, 22), Trecho(bradesco, 24, 74)});
+    return linhas;
+}
 
-const CodigoTexto kTextosComum[] = {
-    {2, "02-Entrada Confirmada"},
-    {3, "03-Entrada Rejeitada"},
-    {6, "06-Liquidação Normal"},
-    {9, "09-Baixado Automaticamente via Arquivo"},
-    {11, "11-Em Ser - Arquivo de Títulos Pendentes"},
-    {12, "12-Abatimento Concedido"},
-    {13, "13-Abatimento Cancelado"},
-    {14, "14-Vencimento Alterado"},
+// Bradesco's codes less the second code of a liquidation, 66.
+std::span<const CodTipo> RetornoComum() {
+    const std::span<const CodTipo> bradesco = TiposRetornoComunsBradesco();
+    static const auto linhas = Juntar<CodTipo>({Trecho(bradesco, 2, 6), Trecho(bradesco, 9, 73)});
+    return linhas;
+}
+
+const CodigoTexto kTextosComumProprios[] = {
     {17, "17-Liquidação após baixa ou Título não registrado"},
-    {19, "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, "20-Confirmação Recebimento Instrução Sustação de Protesto"},
-    {23, "23-Entrada do Título em Cartório"},
-    {28, "28-Débito de tarifas/custas"},
-    {29, "29-Ocorrências do Pagador"},
-    {30, "30-Alteração de Outros Dados Rejeitados"},
     {35, "35-Desagendamento do débito automático"},
-    {73, "73-Confirmação Recebimento Pedido de Negativação"},
 };
 
-const CodTipo kRemessa[] = {
-    {2, toRemessaBaixar},
-    {3, toRemessaProtestoFinsFalimentares},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {22, toRemessaTransfCessaoCreditoIDProd10},
-    {23, toRemessaTransferenciaCarteira},
-    {24, toRemessaDevTransferenciaCarteira},
-    {31, toRemessaOutrasOcorrencias},
-    {68, toRemessaAcertarRateioCredito},
-    {69, toRemessaCancelarRateioCredito},
-};
-
-// The movement codes the remittance writes.
-const CodTipo kMovimento[] = {
-    {2, toRemessaBaixar},
-    {3, toRemessaProtestoFinsFalimentares},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {20, toRemessaAlterarValorTitulo},
-    {23, toRemessaTransferenciaCarteira},
-    {24, toRemessaDevTransferenciaCarteira},
-    {31, toRemessaOutrasOcorrencias},
-};
+// Bradesco's texts less 66, but for 17 and 35.
+std::span<const CodigoTexto> TextosComum() {
+    const std::span<const CodigoTexto> bradesco = TextosRetornoComunsBradesco();
+    static const auto linhas = Juntar<CodigoTexto>(
+        {Trecho(bradesco, 2, 6), Trecho(bradesco, 9, 14), Trecho(kTextosComumProprios, 17, 17),
+         Trecho(bradesco, 19, 30), Trecho(kTextosComumProprios, 35, 35), Trecho(bradesco, 73, 73)});
+    return linhas;
+}
 
 // Uniprime's own wording of the reasons the shared table words for Bradesco.
 const MotivoProprio kMotivosProprios[] = {
@@ -158,28 +77,25 @@ std::span<const CodTipo> DoFormato(const TFxBoleto& boleto) {
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoUniprime::CodOcorrenciaToTipo(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({DoFormato(FxBoleto()), kRetornoComum}, codOcorrencia)
+    return TipoDoCodigo<TFxTipoOcorrencia>({DoFormato(FxBoleto()), RetornoComum()}, codOcorrencia)
         .value_or(toRetornoOutrasOcorrencias);
 }
 
 QString TFxBancoUniprime::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
     return CodigoDoisDigitos(
-        CodigoDoTipo<TFxTipoOcorrencia>({DoFormato(FxBoleto()), kRetornoComum}, tipo).value_or(2));
+        CodigoDoTipo<TFxTipoOcorrencia>({DoFormato(FxBoleto()), RetornoComum()}, tipo).value_or(2));
 }
 
 QString TFxBancoUniprime::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
     // A kind the tables lack has no text (never the text of code 02).
     const auto codigo =
-        CodigoDoTipo<TFxTipoOcorrencia>({DoFormato(FxBoleto()), kRetornoComum}, tipo);
+        CodigoDoTipo<TFxTipoOcorrencia>({DoFormato(FxBoleto()), RetornoComum()}, tipo);
     if (!codigo) {
         return tipo == toRetornoOutrasOcorrencias ? QStringLiteral("Outras Ocorrências")
                                                   : QString();
     }
     const bool c240 = FxBoleto().LayoutRemessa == banking::c240;
-    return TextoDoCodigo(
-        {c240 ? std::span<const CodigoTexto>(kTextos240) : std::span<const CodigoTexto>(kTextos400),
-         kTextosComum},
-        *codigo);
+    return TextoDoCodigo({c240 ? Textos240() : Textos400(), TextosComum()}, *codigo);
 }
 
 QString TFxBancoUniprime::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
@@ -188,11 +104,13 @@ QString TFxBancoUniprime::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, i
 }
 
 TFxTipoOcorrencia TFxBancoUniprime::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRemessa}, codOcorrencia).value_or(toRemessaRegistrar);
+    return TipoDoCodigo<TFxTipoOcorrencia>({MovimentosRemessaBradesco()}, codOcorrencia)
+        .value_or(toRemessaRegistrar);
 }
 
 QString TFxBancoUniprime::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kMovimento}, tipo).value_or(1));
+    return CodigoDoisDigitos(
+        CodigoDoTipo<TFxTipoOcorrencia>({CodigosRemessaBradesco400()}, tipo).value_or(1));
 }
 
 }  // namespace banking

@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/testing/arquivo_teste.h"
+#include "banking/testing/respostas_codigos_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
 
@@ -298,6 +299,15 @@ TEST_F(Uniprime, TiposDoRetornoCompartilhadosComOBradesco) {
     testing::ConfereTiposRetorno(Banco(), TiposRetornoBradesco240());
     b.LayoutRemessa = c400;
     testing::ConfereTiposRetorno(Banco(), TiposRetornoBradesco400());
+}
+
+// Every answer of the code tables, pinned: several of their rows come from tables that other
+// layouts read too, and a change made there for one bank must not reach this one unseen.
+TEST_F(Uniprime, RespostasDasTabelasDeCodigos) {
+    EXPECT_EQ(testing::DigestoDasRespostasDeCodigos(b, c400),
+              "49a3478551bf92969fd6bd203c138616c207400b1ba7357f6d3cb70a26a66c53");
+    EXPECT_EQ(testing::DigestoDasRespostasDeCodigos(b, c240),
+              "0ee0ea759754b59dfee90ad10f75bb4e800a335cc4974c1c51cb1756352c9dd8");
 }
 
 }  // namespace

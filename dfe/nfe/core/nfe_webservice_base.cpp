@@ -17,123 +17,84 @@ namespace {
 using S = TStatusFxNFe;
 using L = TLayOut;
 
-// Indexed by TServicoNFe.
+// The NFC-e key list and download of the SAE NFC-e: fixed names, one name in the message of a
+// failed call and one result element.
+constexpr TDefServicoNFe SaeNFCe(TLayOut layout, const char* arqEnv, const char* arqResp,
+                                 const char* servico, const char* acao) {
+    return {{S::stObterDFe, layout, arqEnv, arqResp},
+            {servico, acao, true},
+            {},
+            {},
+            "Obter DFe (SAE NFC-e)",
+            {"nfeResultMsg"}};
+}
+
+// Indexed by TServicoNFe: files, names from 4.00, older names, Bahia's 3.10 names, the name in
+// the message of a failed call and the answer's result elements.
 const TDefServicoNFe kServicos[] = {
-    {.status = S::stNFeStatusServico,
-     .layout = L::LayNfeStatusServico,
-     .arqEnv = "ped-sta",
-     .arqResp = "sta",
-     .servico = "NFeStatusServico4",
-     .acao = "/nfeStatusServicoNF",
-     .servicoAntigo = "NfeStatusServico2",
-     .servicoBA = "NfeStatusServico",
-     .acaoBA = "/NfeStatusServicoNF",
-     .nomeErro = "Consulta Status serviço",
-     .resultados = {"nfeStatusServicoNF2Result", "NfeStatusServicoNFResult", "nfeResultMsg"}},
-    {.status = S::stNFeRecepcao,
-     .layout = L::LayNfeRecepcao,
-     .arqEnv = "env-lot",
-     .arqResp = "rec",
-     .servico = "NFeAutorizacao4",
-     .acao = "/nfeAutorizacaoLote",
-     .servicoLote = "NfeRecepcao2",
-     .servicoAntigo = "NfeAutorizacao",
-     .resultados = {"nfeAutorizacaoLoteResult", "nfeAutorizacaoResult",
-                    "nfeAutorizacaoLoteZipResult", "nfeResultMsg", "nfeResultMsgZip",
-                    "nfeRecepcaoLote2Result"}},
-    {.status = S::stNFeRetRecepcao,
-     .layout = L::LayNfeRetRecepcao,
-     .arqEnv = "ped-rec",
-     .arqResp = "pro-rec",
-     .servico = "NFeRetAutorizacao4",
-     .acao = "/nfeRetAutorizacaoLote",
-     .servicoLote = "NfeRetRecepcao2",
-     .servicoAntigo = "NfeRetAutorizacao",
-     .resultados = {"nfeRetAutorizacaoResult", "nfeRetAutorizacaoLoteResult", "nfeResultMsg",
-                    "nfeRetRecepcao2Result"}},
-    {.status = S::stNFeEvento,
-     .layout = L::LayNFeEvento,
-     .arqEnv = "ped-eve",
-     .arqResp = "eve",
-     .servico = "NFeRecepcaoEvento4",
-     .acao = "/nfeRecepcaoEvento",
-     .servicoAntigo = "RecepcaoEvento",
-     .resultados = {"nfeRecepcaoEventoResult", "nfeRecepcaoEventoNFResult", "nfeResultMsg"}},
-    {.status = S::stNFeConsulta,
-     .layout = L::LayNfeConsulta,
-     .arqEnv = "ped-sit",
-     .arqResp = "sit",
-     .servico = "NFeConsultaProtocolo4",
-     .acao = "/nfeConsultaNF",
-     .servicoAntigo = "NfeConsulta2",
-     .servicoBA = "NfeConsulta",
-     .acaoBA = "",
-     .resultados = {"NfeConsultaNF2Result", "NfeConsultaNFResult", "nfeResultMsg"}},
-    {.status = S::stNFeInutilizacao,
-     .layout = L::LayNfeInutilizacao,
-     .arqEnv = "ped-inu",
-     .arqResp = "inu",
-     .servico = "NFeInutilizacao4",
-     .acao = "/nfeInutilizacaoNF",
-     .servicoAntigo = "NfeInutilizacao2",
-     .servicoBA = "NfeInutilizacao",
-     .acaoBA = "/NfeInutilizacao",
-     .baSemServico = true,
-     .resultados = {"nfeInutilizacaoNF2Result", "nfeInutilizacaoNFResult", "nfeResultMsg"}},
-    {.status = S::stNFeCadastro,
-     .layout = L::LayNfeCadastro,
-     .arqEnv = "ped-cad",
-     .arqResp = "cad",
-     .servico = "CadConsultaCadastro4",
-     .acao = "/consultaCadastro",
-     .servicoAntigo = "CadConsultaCadastro2",
-     .resultados = {"consultaCadastroResult", "consultaCadastro2Result", "nfeResultMsg",
-                    "consultaCadastro4Result"}},
-    {.status = S::stDistDFeInt,
-     .layout = L::LayDistDFeInt,
-     .arqEnv = "con-dist-dfe",
-     .arqResp = "dist-dfe",
-     .servico = "NFeDistribuicaoDFe",
-     .acao = "/nfeDistDFeInteresse",
-     .fixo = true,
-     .nomeErro = "Distribuição de DFe",
-     .resultados = {"nfeDistDFeInteresseResult", "nfeResultMsg"}},
-    {.status = S::stObterDFe,
-     .layout = L::LayNFCeListagemChaves,
-     .arqEnv = "ped-obter",
-     .arqResp = "obter",
-     .servico = "NFCeListagemChaves",
-     .acao = "/nfceListagemChaves",
-     .fixo = true,
-     .nomeErro = "Obter DFe (SAE NFC-e)",
-     .resultados = {"nfeResultMsg"}},
-    {.status = S::stObterDFe,
-     .layout = L::LayNFCeListagemChaves,
-     .arqEnv = "ped-obter-lst",
-     .arqResp = "obter-lst",
-     .servico = "NFCeListagemChaves",
-     .acao = "/nfceListagemChaves",
-     .fixo = true,
-     .nomeErro = "Obter DFe (SAE NFC-e)",
-     .resultados = {"nfeResultMsg"}},
-    {.status = S::stObterDFe,
-     .layout = L::LayNFCeDownloadXML,
-     .arqEnv = "ped-obter-xml",
-     .arqResp = "obter-xml",
-     .servico = "NFCeDownloadXML",
-     .acao = "/nfceDownloadXML",
-     .fixo = true,
-     .nomeErro = "Obter DFe (SAE NFC-e)",
-     .resultados = {"nfeResultMsg"}},
-    {.status = S::stAdmCSCNFCe,
-     .layout = L::LayAdministrarCSCNFCe,
-     .arqEnv = "ped-csc",
-     .arqResp = "csc",
-     .servico = "CscNFCe",
-     .acao = "/admCscNFCe",
-     .fixo = true,
-     .nomeErro = "Administrar CSC da NFC-e",
-     .resultados = {"admCscNFCeResult"}},
+    {{S::stNFeStatusServico, L::LayNfeStatusServico, "ped-sta", "sta"},
+     {"NFeStatusServico4", "/nfeStatusServicoNF"},
+     {"NfeStatusServico2"},
+     {"NfeStatusServico", "/NfeStatusServicoNF"},
+     "Consulta Status serviço",
+     {"nfeStatusServicoNF2Result", "NfeStatusServicoNFResult", "nfeResultMsg"}},
+    {{S::stNFeRecepcao, L::LayNfeRecepcao, "env-lot", "rec"},
+     {"NFeAutorizacao4", "/nfeAutorizacaoLote"},
+     {"NfeAutorizacao", "NfeRecepcao2"},
+     {},
+     nullptr,
+     {"nfeAutorizacaoLoteResult", "nfeAutorizacaoResult", "nfeAutorizacaoLoteZipResult",
+      "nfeResultMsg", "nfeResultMsgZip", "nfeRecepcaoLote2Result"}},
+    {{S::stNFeRetRecepcao, L::LayNfeRetRecepcao, "ped-rec", "pro-rec"},
+     {"NFeRetAutorizacao4", "/nfeRetAutorizacaoLote"},
+     {"NfeRetAutorizacao", "NfeRetRecepcao2"},
+     {},
+     nullptr,
+     {"nfeRetAutorizacaoResult", "nfeRetAutorizacaoLoteResult", "nfeResultMsg",
+      "nfeRetRecepcao2Result"}},
+    {{S::stNFeEvento, L::LayNFeEvento, "ped-eve", "eve"},
+     {"NFeRecepcaoEvento4", "/nfeRecepcaoEvento"},
+     {"RecepcaoEvento"},
+     {},
+     nullptr,
+     {"nfeRecepcaoEventoResult", "nfeRecepcaoEventoNFResult", "nfeResultMsg"}},
+    {{S::stNFeConsulta, L::LayNfeConsulta, "ped-sit", "sit"},
+     {"NFeConsultaProtocolo4", "/nfeConsultaNF"},
+     {"NfeConsulta2"},
+     {"NfeConsulta", ""},
+     nullptr,
+     {"NfeConsultaNF2Result", "NfeConsultaNFResult", "nfeResultMsg"}},
+    {{S::stNFeInutilizacao, L::LayNfeInutilizacao, "ped-inu", "inu"},
+     {"NFeInutilizacao4", "/nfeInutilizacaoNF"},
+     {"NfeInutilizacao2"},
+     {"NfeInutilizacao", "/NfeInutilizacao", true},
+     nullptr,
+     {"nfeInutilizacaoNF2Result", "nfeInutilizacaoNFResult", "nfeResultMsg"}},
+    {{S::stNFeCadastro, L::LayNfeCadastro, "ped-cad", "cad"},
+     {"CadConsultaCadastro4", "/consultaCadastro"},
+     {"CadConsultaCadastro2"},
+     {},
+     nullptr,
+     {"consultaCadastroResult", "consultaCadastro2Result", "nfeResultMsg",
+      "consultaCadastro4Result"}},
+    {{S::stDistDFeInt, L::LayDistDFeInt, "con-dist-dfe", "dist-dfe"},
+     {"NFeDistribuicaoDFe", "/nfeDistDFeInteresse", true},
+     {},
+     {},
+     "Distribuição de DFe",
+     {"nfeDistDFeInteresseResult", "nfeResultMsg"}},
+    SaeNFCe(L::LayNFCeListagemChaves, "ped-obter", "obter", "NFCeListagemChaves",
+            "/nfceListagemChaves"),
+    SaeNFCe(L::LayNFCeListagemChaves, "ped-obter-lst", "obter-lst", "NFCeListagemChaves",
+            "/nfceListagemChaves"),
+    SaeNFCe(L::LayNFCeDownloadXML, "ped-obter-xml", "obter-xml", "NFCeDownloadXML",
+            "/nfceDownloadXML"),
+    {{S::stAdmCSCNFCe, L::LayAdministrarCSCNFCe, "ped-csc", "csc"},
+     {"CscNFCe", "/admCscNFCe", true},
+     {},
+     {},
+     "Administrar CSC da NFC-e",
+     {"admCscNFCeResult"}},
 };
 
 static_assert(std::size(kServicos) == static_cast<std::size_t>(TServicoNFe::AdministrarCSC) + 1);
@@ -169,6 +130,13 @@ TNFeWebService::TNFeWebService(TFxNFe* owner) : TDFeWebService(owner), fxNFe_(ow
     PLayout = TLayOut::LayNfeStatusServico;
 }
 
+TNFeWebService::TNFeWebService(TFxNFe* owner, const char* classe,
+                               std::optional<TServicoNFe> servico)
+    : TNFeWebService(owner) {
+    classe_ = classe;
+    servico_ = servico;
+}
+
 TConfiguracoesNFe& TNFeWebService::ConfiguracoesNFe() const {
     return fxNFe_->Configuracoes();
 }
@@ -178,6 +146,8 @@ void TNFeWebService::Clear() {
     PStatus = TStatusFxNFe::stIdle;
     if (fxNFe_)
         fxNFe_->SSL().UseCertificateHTTP = true;
+    if (servico_)
+        UsarServico(*servico_);
 }
 
 TModeloDF TNFeWebService::ModeloDaChave(const QString& chave) const {
@@ -229,10 +199,11 @@ QString TNFeWebService::GerarMsgErro(const std::exception& e) {
 
 void TNFeWebService::UsarServico(TServicoNFe servico) {
     def_ = &DefServicoNFe(servico);
-    PStatus = def_->status;
-    PLayout = def_->layout;
-    FPArqEnv = QString::fromLatin1(def_->arqEnv);
-    FPArqResp = QString::fromLatin1(def_->arqResp);
+    const TDefServicoNFe::TArquivos& a = def_->arquivos;
+    PStatus = a.status;
+    PLayout = a.layout;
+    FPArqEnv = QString::fromLatin1(a.arqEnv);
+    FPArqResp = QString::fromLatin1(a.arqResp);
 }
 
 void TNFeWebService::DefinirServicoEAction() {
@@ -244,26 +215,28 @@ void TNFeWebService::DefinirServicoDaTabela(TVersaoDF versao) {
         TDFeWebService::DefinirServicoEAction();
         return;
     }
-    const TDefServicoNFe& s = *def_;
+    const TDefServicoNFe::TNomes& n = def_->nomes;
+    const TDefServicoNFe::TNomesAntigos& antigos = def_->antigos;
+    const TDefServicoNFe::TNomesBahia& ba = def_->bahia;
     const QString ns = GerarNameSpaceWsdl();
-    const auto nome = [&ns](const char* n) { return ns + QString::fromLatin1(n); };
-    if (s.fixo) {
-        FPServico = nome(s.servico);
-        FPSoapAction = FPServico + QString::fromLatin1(s.acao);
-    } else if (s.servicoLote && PLayout == s.layout) {
-        FPServico = nome(s.servicoLote);
+    const auto nome = [&ns](const char* t) { return ns + QString::fromLatin1(t); };
+    if (n.fixo) {
+        FPServico = nome(n.servico);
+        FPSoapAction = FPServico + QString::fromLatin1(n.acao);
+    } else if (antigos.servicoLote && PLayout == def_->arquivos.layout) {
+        FPServico = nome(antigos.servicoLote);
         FPSoapAction = FPServico;
     } else if (versao >= TVersaoDF::ve400) {
         if (FPServico.isEmpty())
-            FPServico = nome(s.servico);
+            FPServico = nome(n.servico);
         if (FPSoapAction.isEmpty())
-            FPSoapAction = FPServico + QString::fromLatin1(s.acao);
-    } else if (s.servicoBA && Bahia310()) {
-        if (!s.baSemServico || FPServico.isEmpty())
-            FPServico = nome(s.servicoBA);
-        FPSoapAction = FPServico + QString::fromLatin1(s.acaoBA);
+            FPSoapAction = FPServico + QString::fromLatin1(n.acao);
+    } else if (ba.servicoBA && Bahia310()) {
+        if (!ba.baSemServico || FPServico.isEmpty())
+            FPServico = nome(ba.servicoBA);
+        FPSoapAction = FPServico + QString::fromLatin1(ba.acaoBA);
     } else {
-        FPServico = nome(s.servicoAntigo);
+        FPServico = nome(antigos.servicoAntigo);
         FPSoapAction = FPServico;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "dfe/base/core/ssl_types.h"
 #include "dfe/nfe/conversions/core/conversao_nfe.h"
@@ -42,20 +43,35 @@ enum class TServicoNFe : std::uint8_t {
 // One service's row. Names are appended to the WSDL namespace; an action is appended to the
 // service. From layout 4.00 the address table's own names win when it gives them.
 struct TDefServicoNFe {
-    TStatusFxNFe status = TStatusFxNFe::stIdle;
-    TLayOut layout = TLayOut::LayNfeStatusServico;  // the layout the service starts from
-    const char* arqEnv = "";
-    const char* arqResp = "";
-    const char* servico = "";  // layout 4.00 (every layout when `fixo`)
-    const char* acao = "";
-    bool fixo = false;                  // the address table's names are never used
-    const char* servicoLote = nullptr;  // the old batch service of the row's own layout
-    const char* servicoAntigo = "";     // before 4.00 (action = service)
-    // Bahia, layout 3.10, NF-e, normal emission; `baSemServico`: only where the address table
-    // gives no service.
-    const char* servicoBA = nullptr;
-    const char* acaoBA = "";
-    bool baSemServico = false;
+    // The status during the call, the layout the service starts from and the file names.
+    struct TArquivos {
+        TStatusFxNFe status = TStatusFxNFe::stIdle;
+        TLayOut layout = TLayOut::LayNfeStatusServico;
+        const char* arqEnv = "";
+        const char* arqResp = "";
+    };
+    // Layout 4.00 (every layout when `fixo`: the address table's names are never used).
+    struct TNomes {
+        const char* servico = "";
+        const char* acao = "";
+        bool fixo = false;
+    };
+    // Before 4.00 (action = service), and the old batch service of the row's own layout.
+    struct TNomesAntigos {
+        const char* servicoAntigo = "";
+        const char* servicoLote = nullptr;
+    };
+    // Bahia, layout 3.10, NF-e, normal emission; `baSemServico`: only where the address
+    // table gives no service.
+    struct TNomesBahia {
+        const char* servicoBA = nullptr;
+        const char* acaoBA = "";
+        bool baSemServico = false;
+    };
+    TArquivos arquivos;
+    TNomes nomes;
+    TNomesAntigos antigos;
+    TNomesBahia bahia;
     const char* nomeErro = nullptr;  // the name in the message of a failed call; none: no message
     const char* resultados[6] = {};  // the answer's result elements, the first found wins
 };
@@ -84,7 +100,9 @@ void ProtocolosRecebidos(const QString& texto, TProtDFeCollection& prots);
 class TNFeWebService : public TDFeWebService {
 public:
     explicit TNFeWebService(TFxNFe* owner);
-    QString ClassName() const override { return QStringLiteral("TNFeWebService"); }
+    // A service named `classe`, whose row (when given) every Clear takes up again.
+    TNFeWebService(TFxNFe* owner, const char* classe, std::optional<TServicoNFe> servico = {});
+    QString ClassName() const override { return QString::fromLatin1(classe_); }
     void Clear() override;
 
     TStatusFxNFe Status() const { return PStatus; }
@@ -137,6 +155,8 @@ protected:
 
 private:
     TFxNFe* fxNFe_;
+    const char* classe_ = "TNFeWebService";
+    std::optional<TServicoNFe> servico_;
     const TDefServicoNFe* def_ = nullptr;
 };
 

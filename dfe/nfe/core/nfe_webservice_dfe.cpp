@@ -38,18 +38,56 @@ TDateTime ParaTDateTime(const QDateTime& d) {
     return d.isValid() ? platform::base::DateTimeToTDateTime(d) : 0;
 }
 
+// The texts of an answer's opening log lines: the distribution writes them with accents, the
+// NFC-e key list and download without.
+struct TTextosCabecalhoLog {
+    const char* versao;
+    const char* aplicativo;
+    const char* codigo;
+    const char* descricao;
+};
+constexpr TTextosCabecalhoLog kComAcentos{"Versão Layout: %1 ", "Versão Aplicativo: %1 ",
+                                          "Status Código: %1 ", "Status Descrição: %1 "};
+constexpr TTextosCabecalhoLog kSemAcentos{"Versao Layout: %1 ", "Versao Aplicativo: %1 ",
+                                          "Status Codigo: %1 ", "Status Descricao: %1 "};
+
+// Layout version, environment, application and status of an answer.
+template <class Retorno>
+QString CabecalhoLog(const TTextosCabecalhoLog& t, const Retorno& r) {
+    return LinhasLog({{QString::fromUtf8(t.versao), r.versao},
+                      {QStringLiteral("Ambiente: %1 "), TipoAmbienteToStr(r.tpAmb)},
+                      {QString::fromUtf8(t.aplicativo), r.verAplic},
+                      {QString::fromUtf8(t.codigo), QString::number(r.cStat)},
+                      {QString::fromUtf8(t.descricao), r.xMotivo}});
+}
+
+// The document of a processed NFC-e or event of the answer, pointing back to it.
+TObterDFeDocumento Documento(TObterDFeTipoDocumento tipo, TFxTipoEvento tpEvento,
+                             TObterDFeProcItem& origem) {
+    return {.Tipo = tipo,
+            .Chave = origem.Chave,
+            .Id = origem.Id,
+            .tpEvento = tpEvento,
+            .dhDoc = origem.dhDoc,
+            .versao = origem.versao,
+            .dhInc = origem.dhInc,
+            .nProt = origem.nProt,
+            .XML = origem.XMLDFe,
+            .NomeArq = QString(),
+            .Origem = &origem};
+}
+
 }  // namespace
 
 // ---- registration query ----
 
 TNFeConsultaCadastro::TNFeConsultaCadastro(TFxNFe* owner)
-    : TNFeWebService(owner), retorno_(std::make_unique<TRetConsCad>()) {
+    : TNFeWebService(owner, "TNFeConsultaCadastro", TServicoNFe::Cadastro) {
     Clear();
 }
 
 void TNFeConsultaCadastro::Clear() {
     TNFeWebService::Clear();
-    UsarServico(TServicoNFe::Cadastro);
     verAplic.clear();
     xMotivo.clear();
     versao.clear();
@@ -129,13 +167,12 @@ QString TNFeConsultaCadastro::GerarMsgLog() {
 // ---- DF-e distribution ----
 
 TDistribuicaoDFe::TDistribuicaoDFe(TFxNFe* owner)
-    : TNFeWebService(owner), retorno_(std::make_unique<TRetDistDFeInt>(owner, "NFe")) {
+    : TNFeWebService(owner, "TDistribuicaoDFe", TServicoNFe::Distribuicao) {
     Clear();
 }
 
 void TDistribuicaoDFe::Clear() {
     TNFeWebService::Clear();
-    UsarServico(TServicoNFe::Distribuicao);
     FPBodyElement = QStringLiteral("nfeDistDFeInteresse");
     FPHeaderElement.clear();
     retorno_ = std::make_unique<TRetDistDFeInt>(&NFe(), QStringLiteral("NFe"));
@@ -220,16 +257,12 @@ bool TDistribuicaoDFe::TratarResposta() {
 
 QString TDistribuicaoDFe::GerarMsgLog() {
     const TRetDistDFeInt& r = *retorno_;
-    return LinhasLog({
-        {QStringLiteral("Versão Layout: %1 "), r.versao},
-        {QStringLiteral("Ambiente: %1 "), TipoAmbienteToStr(r.tpAmb)},
-        {QStringLiteral("Versão Aplicativo: %1 "), r.verAplic},
-        {QStringLiteral("Status Código: %1 "), QString::number(r.cStat)},
-        {QStringLiteral("Status Descrição: %1 "), r.xMotivo},
-        {QStringLiteral("Resposta: %1 "), DataHoraLog(r.dhResp)},
-        {QStringLiteral("Último NSU: %1 "), r.ultNSU},
-        {QStringLiteral("Máximo NSU: %1 "), r.maxNSU},
-    });
+    return CabecalhoLog(kComAcentos, r) +
+           LinhasLog({
+               {QStringLiteral("Resposta: %1 "), DataHoraLog(r.dhResp)},
+               {QStringLiteral("Último NSU: %1 "), r.ultNSU},
+               {QStringLiteral("Máximo NSU: %1 "), r.maxNSU},
+           });
 }
 
 // ---- NFC-e key list and download ----
@@ -344,18 +377,9 @@ bool TRetObterDFe::LerXml() {
             int pos = 0;
             LerProcessado(np, QStringLiteral("NFe"),
                           ElementoBruto(XmlRetorno, QStringLiteral("nfeProc"), pos), nfeProc);
-            if (!nfeProc.XMLDFe.isEmpty()) {
-                TObterDFeDocumento& d = Documentos.New();
-                d.Tipo = TObterDFeTipoDocumento::tdNFCe;
-                d.Chave = nfeProc.Chave;
-                d.Id = nfeProc.Id;
-                d.dhDoc = nfeProc.dhDoc;
-                d.versao = nfeProc.versao;
-                d.dhInc = nfeProc.dhInc;
-                d.nProt = nfeProc.nProt;
-                d.XML = nfeProc.XMLDFe;
-                d.Origem = &nfeProc;
-            }
+            if (!nfeProc.XMLDFe.isEmpty())
+                Documentos.New() =
+                    Documento(TObterDFeTipoDocumento::tdNFCe, TFxTipoEvento::teNaoMapeado, nfeProc);
         }
         int pos = 0;
         for (const TFxXmlNode* pe :
@@ -367,25 +391,14 @@ bool TRetObterDFe::LerXml() {
         // The list is complete: its items no longer move.
         for (int i = 0; i < procEventoNFe.Count(); ++i) {
             TObterDFeProcItem& ev = procEventoNFe.Items(i);
-            if (ev.XMLDFe.isEmpty())
-                continue;
-            TObterDFeDocumento& d = Documentos.New();
-            d.Tipo = TObterDFeTipoDocumento::tdEvento;
-            d.Chave = ev.Chave;
-            d.Id = ev.Id;
-            d.tpEvento = ev.tpEvento;
-            d.dhDoc = ev.dhDoc;
-            d.versao = ev.versao;
-            d.dhInc = ev.dhInc;
-            d.nProt = ev.nProt;
-            d.XML = ev.XMLDFe;
-            d.Origem = &ev;
+            if (!ev.XMLDFe.isEmpty())
+                Documentos.New() = Documento(TObterDFeTipoDocumento::tdEvento, ev.tpEvento, ev);
         }
     });
     return ok && temRaiz;
 }
 
-TNFeObterDFe::TNFeObterDFe(TFxNFe* owner) : TNFeWebService(owner) {
+TNFeObterDFe::TNFeObterDFe(TFxNFe* owner) : TNFeWebService(owner, "TNFeObterDFe") {
     Clear();
 }
 
@@ -515,14 +528,8 @@ bool TNFeObterDFe::TratarResposta() {
 
 QString TNFeObterDFe::GerarMsgLog() {
     const TRetObterDFe& r = retorno_;
-    QString s = LinhasLog({
-        {QStringLiteral("Versao Layout: %1 "), r.versao},
-        {QStringLiteral("Ambiente: %1 "), TipoAmbienteToStr(r.tpAmb)},
-        {QStringLiteral("Versao Aplicativo: %1 "), r.verAplic},
-        {QStringLiteral("Status Codigo: %1 "), QString::number(r.cStat)},
-        {QStringLiteral("Status Descricao: %1 "), r.xMotivo},
-        {QStringLiteral("Data/Hora Requisicao: %1 "), DataHoraLog(r.dhReq)},
-    });
+    QString s = CabecalhoLog(kSemAcentos, r) +
+                LinhasLog({{QStringLiteral("Data/Hora Requisicao: %1 "), DataHoraLog(r.dhReq)}});
     if (Tipo == TFxObterTipo::aotListaChaves)
         s += LinhasLog({
             {QStringLiteral("Chaves retornadas: %1 "), QString::number(r.chNFCe.size())},
@@ -573,13 +580,12 @@ bool TRetAdmCSCNFCe::LerXml() {
 }
 
 TAdministrarCSCNFCe::TAdministrarCSCNFCe(TFxNFe* owner)
-    : TNFeWebService(owner), retorno_(std::make_unique<TRetAdmCSCNFCe>()) {
+    : TNFeWebService(owner, "TAdministrarCSCNFCe", TServicoNFe::AdministrarCSC) {
     Clear();
 }
 
 void TAdministrarCSCNFCe::Clear() {
     TNFeWebService::Clear();
-    UsarServico(TServicoNFe::AdministrarCSC);
     retorno_ = std::make_unique<TRetAdmCSCNFCe>();
 }
 
@@ -638,7 +644,8 @@ QString TAdministrarCSCNFCe::GerarMsgLog() {
 
 // ---- generic sender ----
 
-TNFeEnvioWebService::TNFeEnvioWebService(TFxNFe* owner) : TNFeWebService(owner) {
+TNFeEnvioWebService::TNFeEnvioWebService(TFxNFe* owner)
+    : TNFeWebService(owner, "TNFeEnvioWebService") {
     Clear();
 }
 

@@ -22,7 +22,6 @@ namespace dfe::nfe {
 class TNFeConsultaCadastro : public TNFeWebService, public TIdentificacaoCadastro {
 public:
     explicit TNFeConsultaCadastro(TFxNFe* owner);
-    QString ClassName() const override { return QStringLiteral("TNFeConsultaCadastro"); }
     void Clear() override;
 
     QString UF;  // the configured state when empty
@@ -52,7 +51,6 @@ private:
 class TDistribuicaoDFe : public TNFeWebService {
 public:
     explicit TDistribuicaoDFe(TFxNFe* owner);
-    QString ClassName() const override { return QStringLiteral("TDistribuicaoDFe"); }
     void Clear() override;
 
     int cUFAutor = 0;
@@ -132,7 +130,6 @@ public:
 class TNFeObterDFe : public TNFeWebService {
 public:
     explicit TNFeObterDFe(TFxNFe* owner);
-    QString ClassName() const override { return QStringLiteral("TNFeObterDFe"); }
     void Clear() override;
 
     TFxObterTipo Tipo = TFxObterTipo::aotNenhum;
@@ -142,13 +139,14 @@ public:
     TRetObterDFe& retObterDFe() { return retorno_; }
 
 protected:
+    // The service row of Tipo: the key list or the download.
+    void DefinirLayout();
     void DefinirURL() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
     QString GerarMsgLog() override;
 
 private:
-    void DefinirLayout();
     // Reports and stops the call, also when a log handler marks the report handled.
     [[noreturn]] void Recusar(const QString& msg);
     TRetObterDFe retorno_;
@@ -193,7 +191,6 @@ public:
 class TAdministrarCSCNFCe : public TNFeWebService {
 public:
     explicit TAdministrarCSCNFCe(TFxNFe* owner);
-    QString ClassName() const override { return QStringLiteral("TAdministrarCSCNFCe"); }
     void Clear() override;
 
     QString RaizCNPJ;
@@ -221,7 +218,6 @@ private:
 class TNFeEnvioWebService : public TNFeWebService {
 public:
     explicit TNFeEnvioWebService(TFxNFe* owner);
-    QString ClassName() const override { return QStringLiteral("TNFeEnvioWebService"); }
     void Clear() override;
 
     QString XMLEnvio, URLEnvio, SoapActionEnvio;

@@ -14,6 +14,7 @@
 #include "bo_caminhos.h"
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/nfe/core/nfe_webservice_dfe.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "dfe/transport/core/dfe_http_curl.h"
 #include "dfe/webservice/core/testing/soap_fake.h"
@@ -208,6 +209,42 @@ TEST_F(NFeWebServiceTest, TransportFailuresAreReportedNeverSuccess) {
     // A handled report returns false.
     tratar_ = true;
     EXPECT_FALSE(st.Executar());
+}
+
+// The fetching and administering services are named and given their row of the services table
+// once, at construction: each keeps its own class name, and every Clear takes its row's status
+// and layout up again.
+TEST(ServicosNFe, EachServiceKeepsItsNameAndItsRowAfterClear) {
+    TFxNFe nfe;
+    TWebServices& ws = nfe.WebServices();
+    struct Caso {
+        TNFeWebService& servico;
+        const char* classe;
+        TStatusFxNFe status;
+        TLayOut layout;
+    };
+    const Caso casos[] = {
+        {ws.ConsultaCadastro(), "TNFeConsultaCadastro", TStatusFxNFe::stNFeCadastro,
+         TLayOut::LayNfeCadastro},
+        {ws.DistribuicaoDFe(), "TDistribuicaoDFe", TStatusFxNFe::stDistDFeInt,
+         TLayOut::LayDistDFeInt},
+        {ws.AdministrarCSCNFCe(), "TAdministrarCSCNFCe", TStatusFxNFe::stAdmCSCNFCe,
+         TLayOut::LayAdministrarCSCNFCe},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.classe);
+        EXPECT_EQ(c.servico.ClassName(), QLatin1String(c.classe));
+        EXPECT_EQ(c.servico.Status(), c.status);
+        EXPECT_EQ(c.servico.Layout(), c.layout);
+        c.servico.Clear();
+        EXPECT_EQ(c.servico.Status(), c.status);
+        EXPECT_EQ(c.servico.Layout(), c.layout);
+    }
+    EXPECT_EQ(ws.ObterDFe().ClassName(), QStringLiteral("TNFeObterDFe"));
+    EXPECT_EQ(ws.EnvioWebService().ClassName(), QStringLiteral("TNFeEnvioWebService"));
+    EXPECT_EQ(ws.EnvioWebService().Status(), TStatusFxNFe::stEnvioWebService);
+    // A service with a file of its own still names itself.
+    EXPECT_EQ(ws.StatusServico().ClassName(), QStringLiteral("TNFeStatusServico"));
 }
 
 TEST(TabelaServicosNFe, ShippedTableNamesItsAuthoritiesAndUsesHttps) {

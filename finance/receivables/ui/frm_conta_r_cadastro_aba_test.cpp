@@ -1,10 +1,10 @@
 // The receivable title's tab offscreen on a real database: the field rules, the duplicate
-// question, the supervisor for a restricted customer, the read-only settled title, the save
-// on its own with the edit right alone and the refresh failures.
+// question, the supervisor for a restricted customer, the read-only settled title and the
+// refresh failures.
 #include "finance/receivables/ui/frm_conta_r_cadastro_aba.h"
 
 #include "finance/receivables/store/titulos_receber.h"
-#include "finance/telas/ui/financeiro_recebimento.h"
+#include "finance/receivables/testing/conta_r_aba_teste.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/session/store/usuario.h"
 #include "framework/testing/banco_sessao_teste.h"
@@ -28,72 +28,9 @@ namespace {
 
 using platform::base::Currency;
 
-Currency M(const char* t) {
-    return *Currency::Parse(QString::fromLatin1(t));
-}
+using teste::M;
 
-class ContaRAbaTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!QApplication::instance())
-            GTEST_SKIP() << "needs the QApplication of the window tests";
-        banco = std::make_unique<framework::teste::BancoSessao>();
-        exibidor = std::make_shared<framework::TExibidorTeste>();
-        framework::TMensagemControl::DefinirExibidor(exibidor);
-        qputenv("BACKOFFICE_CHAVE_SENHAS", framework::teste::kChaveTeste.toUtf8());
-        // A cashier without any right on the receivables.
-        const int usuario = banco->InserirUsuario("CAIXA2", "x", "U");
-        framework::CriarUsuarioSessao();
-        framework::UsuarioSessao().SetArquivoLayout(pasta.filePath("layout.ini"));
-        framework::IniciarUsuarioSessao(usuario);
-        for (auto [codigo, situacao] : {std::pair{1, "L"}, std::pair{2, "S"}})
-            banco->Exec(
-                "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, "
-                "CLI_TPPESSOA, CLI_INDIE, CLI_ENDUF, CLI_ESTCIVIL, CLI_SITUACAO, "
-                "CLI_PRODUTORRURAL, CLI_FILIAR_CLUBE_TIRO, CLI_SINCRONIZADO) values (?, "
-                "?, '', 'F', '9', 'SC', 'S', ?, 'N', 'N', 'S')",
-                {codigo, QStringLiteral("CLIENTE %1").arg(codigo), QString::fromLatin1(situacao)});
-        banco->Exec(
-            "insert into TBNATLANCAMENTO (NTL_IDNATLANCAMENTO, NTL_DESCRICAO, NTL_TIPO, "
-            "NTL_TIPO_DESPESA) values (30, 'VENDAS', 'C', 'R')");
-    }
-    void TearDown() override {
-        if (!banco)
-            return;
-        TfrmContaRCadastroAba::DefinirConfirmacaoSupervisor({});
-        try {
-            framework::EncerrarUsuarioSessao();
-        } catch (...) {
-        }
-        framework::TMensagemControl::DefinirExibidor(nullptr);
-        qunsetenv("BACKOFFICE_CHAVE_SENHAS");
-    }
-    qint64 Titulo(int cliente, const char* documento, const char* situacao = "A") {
-        TTituloReceber t = CriarTituloReceber(
-            30, framework::TConfiguracaoInicialTitulo::Criar("P", "D", "V", "VENDA", M("1"), {}),
-            QDateTime::currentDateTime());
-        t.Cadastro = QDateTime(t.Cadastro.date(), QTime(t.Cadastro.time().hour(), 0));
-        t.Cliente = cliente;
-        t.Documento = QString::fromLatin1(documento);
-        t.Valor = M("80");
-        TRepositorioTitulosReceber repo("TESTE");
-        QString m;
-        EXPECT_EQ(repo.Gravar(framework::TAcaoCadastroSimples::csIncluir, {}, t, m),
-                  framework::TConfirmacaoCadastro::ccConfirmada)
-            << m.toStdString();
-        if (QLatin1String(situacao) != QLatin1String("A"))
-            banco->Exec("update TBCONTAR set REC_SITUACAO = ? where REC_IDRECEBER = ?",
-                        {QString::fromLatin1(situacao), qlonglong(t.Codigo)});
-        return t.Codigo;
-    }
-    QString UltimoDialogo() const {
-        return exibidor->Dialogos.isEmpty() ? QString() : exibidor->Dialogos.last().Mensagem;
-    }
-
-    QTemporaryDir pasta;
-    std::unique_ptr<framework::teste::BancoSessao> banco;
-    std::shared_ptr<framework::TExibidorTeste> exibidor;
-};
+class ContaRAbaTest : public teste::ContaRAbaTeste {};
 
 TEST_F(ContaRAbaTest, FieldRulesOfTheTab) {
     TfrmContaRCadastroAba aba;
@@ -178,80 +115,6 @@ TEST_F(ContaRAbaTest, TheDraftHoldsWhatTheEditorsAccept) {
     aba.AtualizarAoAtivarAba();
     EXPECT_EQ(aba.LerRascunho().Natureza, 30);
     EXPECT_EQ(aba.REC_IDNATLANCAMENTO->currentText(), "VENDAS");
-}
-
-TEST_F(ContaRAbaTest, SavingOnItsOwnWithTheEditRightAlone) {
-    Titulo(1, "OUTRO");
-    const qint64 codigo = Titulo(1, "D1");
-    TFinanceiroRecebimento financeiro;
-    std::unique_ptr<framework::TfrmBasicaCadastroAba> edicao(
-        financeiro.AbrirTitulo(nullptr, codigo));
-    auto* aba = dynamic_cast<TfrmContaRCadastroAba*>(edicao.get());
-    ASSERT_NE(aba, nullptr);
-
-    // Unchanged number: no duplicate question, saved for a user without receivables rights.
-    aba->REC_HISTORICO->setText("CORRIGIDO");
-    const int antes = exibidor->Dialogos.size();
-    ASSERT_TRUE(financeiro.SalvarEdicao(aba)) << UltimoDialogo().toStdString();
-    EXPECT_EQ(exibidor->Dialogos.size(), antes);
-    EXPECT_EQ(banco
-                  ->Scalar("select REC_HISTORICO || '/' || REC_USUARIO_ALTERACAO from TBCONTAR "
-                           "where REC_IDRECEBER = ?",
-                           {qlonglong(codigo)})
-                  .toString(),
-              "CORRIGIDO/NOME CAIXA2");
-
-    // The number of another title: asked, "No" keeps it unsaved.
-    aba->AbrirEdicao(codigo);
-    aba->REC_NUMDOCUMENTO->setText("OUTRO");
-    exibidor->ResponderDialogo(framework::mrNo);
-    EXPECT_FALSE(aba->SalvarEdicao());
-    EXPECT_EQ(exibidor->Dialogos.last().Titulo, QString::fromUtf8("Número do documento"));
-    EXPECT_EQ(UltimoDialogo(),
-              QString::fromUtf8("O documento já está cadastrado. Deseja continuar?"));
-    exibidor->ResponderDialogo(framework::mrYes);
-    EXPECT_TRUE(aba->SalvarEdicao()) << UltimoDialogo().toStdString();
-
-    // A restricted customer: the supervisor is asked on every save.
-    aba->AbrirEdicao(codigo);
-    aba->Rascunho.SetValue("REC_IDCLIENTE", 2);
-    int perguntas = 0;
-    TfrmContaRCadastroAba::DefinirConfirmacaoSupervisor([&perguntas] {
-        ++perguntas;
-        return false;
-    });
-    EXPECT_FALSE(aba->SalvarEdicao());
-    EXPECT_EQ(perguntas, 1);
-    EXPECT_TRUE(
-        UltimoDialogo().contains(QString::fromUtf8("Autorização de supervisor não confirmada.")))
-        << UltimoDialogo().toStdString();
-    TfrmContaRCadastroAba::DefinirConfirmacaoSupervisor([&perguntas] {
-        ++perguntas;
-        return true;
-    });
-    EXPECT_TRUE(aba->SalvarEdicao()) << UltimoDialogo().toStdString();
-    EXPECT_EQ(perguntas, 2);
-    EXPECT_EQ(banco
-                  ->Scalar("select REC_IDCLIENTE from TBCONTAR where REC_IDRECEBER = ?",
-                           {qlonglong(codigo)})
-                  .toInt(),
-              2);
-
-    // The title changed elsewhere meanwhile: refused with the writer's text.
-    aba->AbrirEdicao(codigo);
-    banco->Exec("update TBCONTAR set REC_VALOR = 1 where REC_IDRECEBER = ?", {qlonglong(codigo)});
-    TfrmContaRCadastroAba::DefinirConfirmacaoSupervisor([] { return true; });
-    EXPECT_FALSE(aba->SalvarEdicao());
-    EXPECT_TRUE(UltimoDialogo().contains(mensagens_titulo::kTituloAlterado))
-        << UltimoDialogo().toStdString();
-
-    // The receipt's cheque opens the cheque editor: a cheque that is not there says so.
-    try {
-        delete financeiro.AbrirCheque(nullptr, 999);
-        ADD_FAILURE() << "a missing cheque was opened";
-    } catch (const platform::db::DbError& e) {
-        EXPECT_EQ(e.Mensagem(), QString::fromUtf8("Cheque recebido não localizado."));
-    }
 }
 
 TEST_F(ContaRAbaTest, RefreshFailuresAreShownInTheTab) {

@@ -1,6 +1,5 @@
 #include "products/butcher/core/rotina_acougue.h"
 
-#include "framework/messages/core/tipos_mensagem.h"
 #include "platform/fxutil/arredondamento.h"
 
 namespace products {
@@ -69,12 +68,8 @@ QString PendenciasRotinaAcougue(const TRotinaAcougue& r) {
 
 int GravarRotinaAcougue(IRepositorioRotinaAcougue& Repositorio, const TRotinaAcougue& Original,
                         const TRotinaAcougue& Rotina, bool PodeGravar) {
-    if (!PodeGravar)
-        throw framework::EArgumentException(kSemPermissao);
-    const QString pendencias = PendenciasRotinaAcougue(Rotina);
-    if (!pendencias.isEmpty())
-        throw framework::EArgumentException(kConfira + pendencias);
-    return Repositorio.Gravar(Original, Rotina);
+    return GravarDocumentoValidado(Repositorio, Original, Rotina, PodeGravar, kSemPermissao,
+                                   kConfira, PendenciasRotinaAcougue(Rotina));
 }
 
 }  // namespace products

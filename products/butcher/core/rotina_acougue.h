@@ -2,6 +2,7 @@
 
 #include "platform/base/currency.h"
 #include "platform/base/erro.h"
+#include "products/documents/core/documento_estoque.h"
 
 #include <QDateTime>
 #include <QString>
@@ -10,19 +11,12 @@
 namespace products {
 
 // A cut of a butcher routine: a member product and its weight in kg.
-struct TCorteRotinaAcougue {
-    int Produto = 0;
-    platform::base::Currency Quantidade;
-};
+using TCorteRotinaAcougue = TItemDocumento;
 
 // A butcher routine: the whole piece Produto of PesoTotal kg bought for CustoTotal, cut into
-// Cortes; open while Fechamento is invalid. An invalid Execucao is none (stored as null).
-struct TRotinaAcougue {
-    int Codigo = 0;  // 0: not yet saved
-    int Produto = 0;
-    QDateTime Cadastro;
+// Cortes. An invalid Execucao is none (stored as null).
+struct TRotinaAcougue : TCabecalhoDocumento {
     QDateTime Execucao;
-    QDateTime Fechamento;
     platform::base::Currency PesoTotal;
     platform::base::Currency CustoTotal;
     QVector<TCorteRotinaAcougue> Cortes;
@@ -52,13 +46,7 @@ QString PendenciasCortes(const QVector<TCorteRotinaAcougue>& Cortes);
 // likewise; empty when valid.
 QString PendenciasRotinaAcougue(const TRotinaAcougue& Rotina);
 
-class IRepositorioRotinaAcougue {
-public:
-    virtual ~IRepositorioRotinaAcougue() = default;
-    // Inserts a new routine (Codigo 0) or replaces an open one read as Original; returns its
-    // number.
-    virtual int Gravar(const TRotinaAcougue& Original, const TRotinaAcougue& Rotina) = 0;
-};
+using IRepositorioRotinaAcougue = IRepositorioDocumento<TRotinaAcougue>;
 
 // The save of the screens: the right, the pending items, then the repository's Gravar.
 int GravarRotinaAcougue(IRepositorioRotinaAcougue& Repositorio, const TRotinaAcougue& Original,

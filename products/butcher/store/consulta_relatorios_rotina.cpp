@@ -3,6 +3,7 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "products/documents/core/documento_estoque.h"
 
 namespace products {
 
@@ -103,12 +104,10 @@ TDadosRotinaSintetica TConsultaRelatoriosRotinaAcougueFireDAC::ConsultarSintetic
 
 TDadosRotinaAnalitica ConsultarRotinaAnalitica(IConsultaRelatoriosRotinaAcougue& Consulta,
                                                int Codigo) {
-    if (Codigo < 1)
-        throw framework::EArgumentException(QStringLiteral("Selecione uma rotina gravada."));
-    TDadosRotinaAnalitica d = Consulta.ConsultarAnalitico(Codigo);
-    if (d.Codigo != Codigo)
-        throw framework::EInvalidOpException(QString::fromUtf8("Rotina não encontrada."));
-    return d;
+    return ConsultarDocumentoGravado<TDadosRotinaAnalitica>(
+        Codigo, [&Consulta](int c) { return Consulta.ConsultarAnalitico(c); },
+        QStringLiteral("Selecione uma rotina gravada."),
+        QString::fromUtf8("Rotina não encontrada."));
 }
 
 void ValidarPeriodoRotina(const TPeriodoRotinaAcougue& p) {

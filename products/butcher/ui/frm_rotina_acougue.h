@@ -1,39 +1,35 @@
 #pragma once
 
-#include "framework/forms/ui/frm_basica_cadastro_aba.h"
-#include "framework/forms/ui/frm_basica_manutencao.h"
 #include "products/butcher/core/rotina_acougue.h"
 #include "products/butcher/store/consultas_telas_rotina.h"
+#include "products/documents/ui/frm_documento_estoque_manutencao.h"
+#include "products/documents/ui/frm_documento_itens_cadastro.h"
 
-#include <QPointer>
+#include "platform/ui/combo_colunas.h"
+#include "platform/ui/editor_data_hora.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <functional>
 #include <memory>
 
-class QAction;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-
-namespace framework {
-class TRegistroComandos;
-}
-namespace platform::db {
-class Connection;
-}
-namespace platform::ui {
-class TComboColunas;
-class TEditorDataHora;
-}  // namespace platform::ui
-
 namespace products {
 
-inline const QString kMenuRotinaAcougue = QStringLiteral("btnRotinaAcougue");
+namespace mensagens_telas_rotina {
+inline const QString kTitulo = QString::fromUtf8("Rotina de açougue");
+inline const QString kSemExecucao = QString::fromUtf8("Data de execução ainda não foi informada.");
+inline const QString kInformePesoCusto =
+    QStringLiteral("Informe o peso e o custo total antes de importar a receita.");
+inline const QString kSubstituir =
+    QStringLiteral("Substituir todos os cortes do rascunho pelos itens da receita?");
+}  // namespace mensagens_telas_rotina
 
 // "Rotina de açougue": the whole piece, its weight and cost, and the cuts; the loss and the
 // unit cost follow every change of the weight, the cost or the cuts.
-class TfrmRotinaAcougueCadastro : public framework::TfrmBasicaCadastroAba {
+class TfrmRotinaAcougueCadastro : public TfrmDocumentoItensCadastro {
     Q_OBJECT
 public:
     explicit TfrmRotinaAcougueCadastro(QWidget* parent = nullptr);
@@ -46,10 +42,9 @@ public:
     // Writes the loss and the unit cost of the routine as shown (not while the tab writes).
     void DadosAlterados();
 
-    void ImportarReceitaClick();
-    void RemoverItemClick();
+    void ImportarReceitaClick() override;
     // A new cut (quantity 1) made current.
-    void AdicionarItem();
+    void AdicionarItem() override;
     // The member drop-down of a cut's row (none outside the grid's rows).
     platform::ui::TComboColunas* Membro(int Linha) const;
 
@@ -63,52 +58,35 @@ public:
     QLineEdit* edCustoUnitario = nullptr;
     QTableWidget* grdCortes = nullptr;
     QLabel* lbSomaCortes = nullptr;
-    QPushButton* btRemoverItem = nullptr;
-    QPushButton* btImportarReceita = nullptr;
-    QLabel* lbDica = nullptr;
 
 protected:
-    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+    void ExibirItens(const QVector<TItemDocumento>& Cortes) override;
+    void ItensAlterados() override { DadosAlterados(); }
 
 private:
     void AdicionarLinha(int Produto, platform::base::Currency Quantidade);
-    void ExibirCortes(const QVector<TCorteRotinaAcougue>& Cortes);
 
     QVector<TProdutoDesmembramento> FProdutos;
     QVector<TProdutoDesmembramento> FMembros;
     TRotinaAcougue FCarregada;
-    bool FAtualizando = false;
 };
 
 // "Rotina de açougue": the butcher routines with their edit tab, closing, deletion and
 // printing.
-class TfrmRotinaAcougueManutencao : public framework::TfrmBasicaManutencao {
+class TfrmRotinaAcougueManutencao : public TfrmDocumentoEstoqueManutencao {
     Q_OBJECT
 public:
     explicit TfrmRotinaAcougueManutencao(QWidget* parent = nullptr);
-    ~TfrmRotinaAcougueManutencao() override;
-    void Abrir(framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar) override;
-    static TfrmRotinaAcougueManutencao* AbrirPeloMenu(QWidget* AOwner);
 
+    // Processing needs the execution date; the closing dialog then gets the row's data.
+    void ProcessarClick();
     QAction* btnProcessar = nullptr;
     QAction* btnImprimir = nullptr;
 
-    void NovoClick();
-    void EditarClick();
-    void ExcluirClick();
-    void AtualizarClick();
-    void AtualizarAcoes();
-    void ProcessarClick();
-    void ImprimirClick();
-    void Salvar();
-    void Recarregar(int Posicionar);
-    bool PodeFechar() const override { return !FCadastro; }
-    QString OrientacaoFechamento() const override { return framework::kOrientacaoFechamentoPadrao; }
-
-    int CodigoSelecionado() const;
-    bool RotinaAberta() const;
-    TfrmRotinaAcougueCadastro* Cadastro() const { return FCadastro.data(); }
-    bool GravacaoIndeterminada() const { return FGravacaoIndeterminada; }
+    bool RotinaAberta() const { return DocumentoAberto(); }
+    TfrmRotinaAcougueCadastro* Cadastro() const {
+        return static_cast<TfrmRotinaAcougueCadastro*>(CadastroAberto());
+    }
 
     // Where routines are written (tests lose the commit's answer there).
     static void DefinirRepositorio(
@@ -116,31 +94,13 @@ public:
     // The closing dialog (number, description, weight; true when closed). Tests answer it.
     static void DefinirFechamento(std::function<bool(int, const QString&, double)> Fechar);
 
-private:
-    void AbrirCadastro(int Codigo);
-
-    std::unique_ptr<platform::db::Connection> FConexao;
-    QPointer<TfrmRotinaAcougueCadastro> FCadastro;
-    TRotinaAcougue FOriginal;
-    bool FGravacaoIndeterminada = false;
-    bool FPodeExportar = false;
+protected:
+    void AtualizarComandos(const TEstadoComandos& Estado) override;
+    void AbrirCadastro(int Codigo) override;
+    void ExcluirDocumento(int Codigo) override;
 };
 
 // The butcher routine screens of the main menu.
 void RegistrarTelasRotinaAcougue(framework::TRegistroComandos& Comandos);
-
-namespace mensagens_telas_rotina {
-inline const QString kTitulo = QString::fromUtf8("Rotina de açougue");
-inline const QString kSemExecucao = QString::fromUtf8("Data de execução ainda não foi informada.");
-inline const QString kInformePesoCusto =
-    QString::fromUtf8("Informe o peso e o custo total antes de importar a receita.");
-inline const QString kSemReceita =
-    QString::fromUtf8("Não foi encontrada receita para este produto.");
-inline const QString kSubstituir =
-    QString::fromUtf8("Substituir todos os cortes do rascunho pelos itens da receita?");
-inline const QString kRemover = QString::fromUtf8("Deseja remover o corte selecionado?");
-inline const QString kDica =
-    QString::fromUtf8("Clique no grid e pressione seta abaixo para inserir um novo  item.");
-}  // namespace mensagens_telas_rotina
 
 }  // namespace products

@@ -3,7 +3,7 @@
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/editor_data_hora.h"
 #include "products/butcher/store/repositorio_rotina_acougue.h"
-#include "products/product/testing/janelas_produto_teste.h"
+#include "products/documents/testing/lista_documento_teste.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -34,13 +34,12 @@ private:
     TRepositorioRotinaAcougue FReal;
 };
 
-class RotinaAcougueJanelasTest : public teste::JanelasProdutoTest {
+class RotinaAcougueJanelasTest : public teste::ListaDocumentoTest<TfrmRotinaAcougueManutencao> {
 protected:
     void TearDown() override {
-        lista.reset();
         TfrmRotinaAcougueManutencao::DefinirRepositorio({});
         TfrmRotinaAcougueManutencao::DefinirFechamento({});
-        teste::JanelasProdutoTest::TearDown();
+        ListaDocumentoTest::TearDown();
     }
     static int Peca(const QString& descricao) {
         const int p = Produto(descricao);
@@ -70,21 +69,6 @@ protected:
             ProcessarRotinaAcougue(codigo, false, "TESTE", "PC");
         return codigo;
     }
-    TfrmRotinaAcougueManutencao& AbrirLista(
-        TPermissoesCadastroSimples p = TPermissoesCadastroSimples::Todas(), bool exportar = true) {
-        lista.reset(framework::TfrmBasicaManutencao::AbrirJanela<TfrmRotinaAcougueManutencao>(
-            nullptr, p, exportar));
-        lista->setAttribute(Qt::WA_DeleteOnClose, false);
-        return *lista;
-    }
-    void Selecionar(int codigo) {
-        ASSERT_TRUE(lista->Lista.Locate({"ID_PRODUTO_DESMEMBRAVEL"}, {codigo})) << codigo;
-        lista->AtualizarAcoes();
-    }
-    bool Avisou(const QString& texto) const {
-        return Mensagens().join(QStringLiteral(" | ")).contains(texto);
-    }
-    std::unique_ptr<TfrmRotinaAcougueManutencao> lista;
 };
 
 TEST_F(RotinaAcougueJanelasTest, CommandsFollowTheSituationTheRightsAndTheExecutionDate) {

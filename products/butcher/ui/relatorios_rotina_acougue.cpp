@@ -1,10 +1,10 @@
 #include "products/butcher/ui/relatorios_rotina_acougue.h"
 
-#include "framework/session/store/usuario.h"
 #include "platform/ui/editor_data.h"
+#include "products/documents/ui/elementos_impressao.h"
+#include "products/documents/ui/previa_documento.h"
 #include "products/reports/ui/layout_relatorios_produto.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QVBoxLayout>
@@ -14,31 +14,20 @@ namespace products {
 using platform::report::AggregateKind;
 using platform::report::Element;
 using platform::report::HAlign;
-using platform::report::TextStyle;
 
 namespace {
 
-const QString kNumero = QStringLiteral(",0.00");
+const TElementosImpressao kElementos(7, 4);
+const QString kNumero = TElementosImpressao::kNumero;
 const QString kPeso = QStringLiteral(",0.000");
 
-TextStyle Estilo(bool negrito = false) {
-    TextStyle s;
-    s.pointSize = 7;
-    s.bold = negrito;
-    return s;
-}
-
 Element Texto(double x, double y, double w, const QString& t, bool negrito = false) {
-    return Element::Text(x, y, w, 4, t, Estilo(negrito));
+    return kElementos.Texto(x, y, w, t, negrito);
 }
 
 Element Numero(double x, double y, double w, const QString& t, const QString& formato = kNumero,
                bool negrito = false) {
-    return Texto(x, y, w, t, negrito).Format(formato).Align(HAlign::Right);
-}
-
-QVariant DataOuNula(const QDateTime& d) {
-    return d.isValid() ? QVariant(d) : QVariant();
+    return kElementos.Numero(x, y, w, t, formato, negrito);
 }
 
 QString Moeda(platform::base::Currency v) {
@@ -56,17 +45,14 @@ platform::report::ReportDefinition TdmRelatoriosRotinaAcougue::RelatorioAnalitic
     auto& b = rotina.detail;
     b.height = 15;
     b.Add(Texto(0, 0.5, 100, QStringLiteral("Produto a ser desmembrado"), true));
-    const struct {
-        const char* titulo;
-        double x, w;
-        bool direita;
-    } cabecalho[] = {{"Código", 0, 16, false},          {"Descrição do Produto", 16, 70, false},
-                     {"PESO KG", 86, 20, true},         {"CUSTO UNIT. R$", 106, 22, true},
-                     {"CUSTO TOTAL R$", 128, 22, true}, {"DT.PROCESS.", 150, 20, true},
-                     {"DT.EXECUÇÃO", 170, 20, true}};
-    for (const auto& c : cabecalho)
-        b.Add(Texto(c.x, 5, c.w, QString::fromUtf8(c.titulo), true)
-                  .Align(c.direita ? HAlign::Right : HAlign::Left));
+    kElementos.Titulos(b, 5,
+                       {{"Código", 0, 16, false},
+                        {"Descrição do Produto", 16, 70, false},
+                        {"PESO KG", 86, 20, true},
+                        {"CUSTO UNIT. R$", 106, 22, true},
+                        {"CUSTO TOTAL R$", 128, 22, true},
+                        {"DT.PROCESS.", 150, 20, true},
+                        {"DT.EXECUÇÃO", 170, 20, true}});
     b.Add(Texto(0, 9.5, 16, QStringLiteral("[ID_PRODUTO]")));
     b.Add(Texto(16, 9.5, 70, QStringLiteral("[PROD_DESCRICAO]")));
     b.Add(Numero(86, 9.5, 20, QStringLiteral("[QUANT_TOTAL]"), kPeso));
@@ -81,15 +67,16 @@ platform::report::ReportDefinition TdmRelatoriosRotinaAcougue::RelatorioAnalitic
     itens.printIfEmpty = true;
     itens.header.height = 10;
     itens.header.Add(Texto(0, 0.5, 100, QStringLiteral("Produtos resultantes"), true));
-    const struct {
-        const char* titulo;
-        double x, w;
-    } colunas[] = {{"Código", 0, 14},       {"Descrição", 14, 50},   {"QUANT.", 64, 16},
-                   {"CUSTO CALC.", 80, 18}, {"TOT.CUSTO", 98, 18},   {"PC VENDA", 116, 18},
-                   {"TOT.VENDA", 134, 20},  {"FATOR % R$", 154, 18}, {"FATOR % KG", 172, 18}};
-    for (const auto& c : colunas)
-        itens.header.Add(Texto(c.x, 5, c.w, QString::fromUtf8(c.titulo), true)
-                             .Align(c.x < 60 ? HAlign::Left : HAlign::Right));
+    kElementos.Titulos(itens.header, 5,
+                       {{"Código", 0, 14, false},
+                        {"Descrição", 14, 50, false},
+                        {"QUANT.", 64, 16, true},
+                        {"CUSTO CALC.", 80, 18, true},
+                        {"TOT.CUSTO", 98, 18, true},
+                        {"PC VENDA", 116, 18, true},
+                        {"TOT.VENDA", 134, 20, true},
+                        {"FATOR % R$", 154, 18, true},
+                        {"FATOR % KG", 172, 18, true}});
     itens.header.Add(Element::Line(0, 9.5, 190, 9.5, 0.2));
     auto& d = itens.detail;
     d.height = 4;
@@ -138,18 +125,12 @@ platform::report::ReportDefinition TdmRelatoriosRotinaAcougue::RelatorioSintetic
                                   QString::fromUtf8("ROTINA DE AÇOUGUE - RELATÓRIO SINTÉTICO"));
     r.pageHeader.height = 10;
     r.pageHeader.Add(Texto(0, 0.5, 100, QStringLiteral("Produto a ser desmembrado"), true));
-    const struct {
-        const char* titulo;
-        double x, w;
-        bool direita;
-    } colunas[] = {{"Código", 0, 16, false},
-                   {"Descrição do Produto", 16, 96, false},
-                   {"Quantidade", 112, 26, true},
-                   {"Perda", 138, 26, true},
-                   {"Perda %", 164, 26, true}};
-    for (const auto& c : colunas)
-        r.pageHeader.Add(Texto(c.x, 5, c.w, QString::fromUtf8(c.titulo), true)
-                             .Align(c.direita ? HAlign::Right : HAlign::Left));
+    kElementos.Titulos(r.pageHeader, 5,
+                       {{"Código", 0, 16, false},
+                        {"Descrição do Produto", 16, 96, false},
+                        {"Quantidade", 112, 26, true},
+                        {"Perda", 138, 26, true},
+                        {"Perda %", 164, 26, true}});
     r.pageHeader.Add(Element::Line(0, 9.5, 190, 9.5, 0.2));
     platform::report::DataBand linhas;
     linhas.dataset = QStringLiteral("DBRotinaAcougueSintetico");
@@ -257,10 +238,8 @@ TfrmPreviaRotinaAcougue::TfrmPreviaRotinaAcougue(QWidget* parent)
 }
 
 TfrmPreviaRotinaAcougue* TfrmPreviaRotinaAcougue::Exibir(int Codigo) {
-    return framework::TfrmBasicaRelatorioAba::AbrirPeloMenu<TfrmPreviaRotinaAcougue>(
-        QApplication::activeWindow(), framework::UsuarioSessao(),
-        QStringLiteral("btnRotinaAcougue"),
-        [Codigo](TfrmPreviaRotinaAcougue& aba) { aba.DefinirCodigo(Codigo); });
+    return ExibirPreviaDocumento<TfrmPreviaRotinaAcougue>(QStringLiteral("btnRotinaAcougue"),
+                                                          Codigo);
 }
 
 void TfrmPreviaRotinaAcougue::DefinirCodigo(int Codigo) {

@@ -586,170 +586,75 @@ void TfrmInventarioManutencao::DefinirAcoesExternas(
 }
 
 TfrmInventarioManutencao::TfrmInventarioManutencao(QWidget* parent)
-    : framework::TfrmBasicaManutencao(parent) {
+    : TfrmDocumentoEstoqueManutencao(
+          parent, {kTituloInventario,
+                   QStringLiteral("o"),
+                   QString::fromUtf8("inventário"),
+                   {{"INV_IDINVENTARIO", QString::fromUtf8("Código"), 70},
+                    {"INV_DESCRICAO", QString::fromUtf8("Descrição"), 320},
+                    {"INV_VLRTOTAL", QStringLiteral("Total"), 110},
+                    {"INV_DTINVENTARIO", QString::fromUtf8("Dt. Inventário"), 100},
+                    {"INV_DTIMPRESSAO", QString::fromUtf8("Dt. Impressão"), 100},
+                    {"INV_REFERENCIA", QString::fromUtf8("Referência"), 90}},
+                   QStringLiteral("INV_IDINVENTARIO"),
+                   QStringLiteral("INV_VLRTOTAL"),
+                   QStringLiteral(",#0.00"),
+                   QStringLiteral("INV_DESCRICAO"),
+                   QStringLiteral("INV_SITUACAO"),
+                   {{QStringLiteral("A"), QStringLiteral("Aberto")},
+                    {QStringLiteral("F"), QStringLiteral("Fechado")}},
+                   QString(),
+                   ListarInventarios}) {
     setObjectName(QStringLiteral("frmInventarioManutencao"));
-    setWindowTitle(kTituloInventario);
-    gridDados->DefinirColunas({{"INV_IDINVENTARIO", QString::fromUtf8("Código"), 70},
-                               {"INV_DESCRICAO", QString::fromUtf8("Descrição"), 320},
-                               {"INV_VLRTOTAL", QStringLiteral("Total"), 110},
-                               {"INV_DTINVENTARIO", QString::fromUtf8("Dt. Inventário"), 100},
-                               {"INV_DTIMPRESSAO", QString::fromUtf8("Dt. Impressão"), 100},
-                               {"INV_REFERENCIA", QString::fromUtf8("Referência"), 90}});
-    const auto acao = [this](QMenu* menu, const char* nome, const QString& texto) {
-        auto* a = new QAction(texto, this);
-        a->setObjectName(QLatin1String(nome));
-        a->setEnabled(false);
-        menu->addAction(a);
-        return a;
-    };
-    inv_Fechar = acao(men_Manutencao, "inv_Fechar", QString::fromUtf8("Fechar Inventário"));
-    inv_Imprimir = acao(men_Manutencao, "inv_Imprimir", QStringLiteral("Imprimir"));
+    inv_Fechar = CriarComando(men_Manutencao, "inv_Fechar", QString::fromUtf8("Fechar Inventário"));
+    inv_Imprimir = CriarComando(men_Manutencao, "inv_Imprimir", QStringLiteral("Imprimir"));
     inv_Imprimir->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-    inv_Importar = acao(men_Utilitario, "inv_Importar", QStringLiteral("Importar"));
-    inv_Exportar = acao(men_Utilitario, "inv_Exportar", QStringLiteral("Exportar"));
-    menExportarTodosProdutos = acao(men_Utilitario, "menExportarTodosProdutos",
-                                    QStringLiteral("Exportar produtos para carga de leitores"));
+    inv_Importar = CriarComando(men_Utilitario, "inv_Importar", QStringLiteral("Importar"));
+    inv_Exportar = CriarComando(men_Utilitario, "inv_Exportar", QStringLiteral("Exportar"));
+    menExportarTodosProdutos =
+        CriarComando(men_Utilitario, "menExportarTodosProdutos",
+                     QStringLiteral("Exportar produtos para carga de leitores"));
     BarraFerramenta->insertAction(cad_Atualizar, inv_Fechar);
     BarraFerramenta->insertAction(cad_Atualizar, inv_Imprimir);
-    const auto executar = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            TMensagemControl::ShowErro(platform::db::ErrorText(e));
+    Ligar(inv_Fechar, [this] { FecharInventarioClick(); });
+    Ligar(inv_Exportar, [this] { ExportarClick(); });
+    Ligar(inv_Imprimir, [this] {
+        if (!inv_Imprimir->isEnabled())
+            return;
+        const QDate impressao = Lista.Value(QStringLiteral("INV_DTIMPRESSAO")).toDate();
+        if (AcaoImprimir())
+            AcaoImprimir()(this, impressao, CodigoSelecionado());
+        else
+            TfrmRelInventario::AbrirInventario(nullptr, impressao, CodigoSelecionado());
+    });
+    Ligar(inv_Importar, [this] {
+        if (!inv_Importar->isEnabled())
+            return;
+        if (AcaoImportar()) {
+            AcaoImportar()(this);
+            return;
         }
-    };
-    connect(inv_Fechar, &QAction::triggered, this,
-            [=, this] { executar([this] { FecharInventarioClick(); }); });
-    connect(inv_Exportar, &QAction::triggered, this,
-            [=, this] { executar([this] { ExportarClick(); }); });
-    connect(inv_Imprimir, &QAction::triggered, this, [=, this] {
-        executar([this] {
-            if (!inv_Imprimir->isEnabled())
-                return;
-            const QDate impressao = Lista.Value(QStringLiteral("INV_DTIMPRESSAO")).toDate();
-            if (AcaoImprimir())
-                AcaoImprimir()(this, impressao, CodigoSelecionado());
-            else
-                TfrmRelInventario::AbrirInventario(nullptr, impressao, CodigoSelecionado());
-        });
+        AbrirImportacao();
     });
-    connect(inv_Importar, &QAction::triggered, this, [=, this] {
-        executar([this] {
-            if (!inv_Importar->isEnabled())
-                return;
-            if (AcaoImportar()) {
-                AcaoImportar()(this);
-                return;
-            }
-            AbrirImportacao();
-        });
+    Ligar(menExportarTodosProdutos, [this] {
+        if (AcaoCargaLeitores())
+            AcaoCargaLeitores()(this);
+        else
+            TFrmInventarioExportarCargaLeitores::ShowProdutos(this);
     });
-    connect(menExportarTodosProdutos, &QAction::triggered, this, [=, this] {
-        executar([this] {
-            if (AcaoCargaLeitores())
-                AcaoCargaLeitores()(this);
-            else
-                TFrmInventarioExportarCargaLeitores::ShowProdutos(this);
-        });
-    });
-    connect(gridDados, &platform::ui::TGradeDados::registroFocado, this,
-            [this] { AtualizarAcoes(); });
-    connect(gridDados, &platform::ui::TGradeDados::duploClique, this, [this] { EditarClick(); });
 }
 
-TfrmInventarioManutencao::~TfrmInventarioManutencao() {
-    AdotarControleCadastro(nullptr);
-}
-
-void TfrmInventarioManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoes,
-                                     bool PodeExportar) {
-    framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
-    FPodeExportar = PodeExportar;
-    FConexao = framework::CriarConexaoFireDAC(framework::kDefinicaoConexao);
-    AdotarControleCadastro(
-        std::make_unique<framework::TControleDaJanela<TfrmInventarioManutencao>>(*this));
-    ConfigurarExportacao(kTituloInventario, PodeExportar);
-    framework::TCampoBusca codigo = framework::TCampoBusca::Criar(
-        QStringLiteral("INV_IDINVENTARIO"), QString::fromUtf8("Código"),
-        framework::TModoBusca::bmInteiroExato, QString(), true);
-    ConfigurarBusca(QString::fromUtf8("Buscar por código, descrição ou situação"),
-                    {codigo,
-                     framework::TCampoBusca::Criar(
-                         QStringLiteral("INV_DESCRICAO"), QString::fromUtf8("Descrição"),
-                         framework::TModoBusca::bmContem, QString(), true),
-                     framework::TCampoBusca::Escolha(
-                         QStringLiteral("INV_SITUACAO"), QString::fromUtf8("Situação"),
-                         {{QStringLiteral("A"), QStringLiteral("Aberto")},
-                          {QStringLiteral("F"), QStringLiteral("Fechado")}},
-                         QString(), false)},
-                    true, true, {});
-    try {
-        Recarregar(0);
-    } catch (const std::exception& e) {
-        ExibirEstado(platform::db::ErrorText(e));
-    }
-}
-
-TfrmInventarioManutencao* TfrmInventarioManutencao::AbrirPeloMenu(QWidget* AOwner) {
-    return framework::TfrmBasicaManutencao::AbrirPeloMenu<TfrmInventarioManutencao>(
-        AOwner, kMenuInventario);
-}
-
-int TfrmInventarioManutencao::CodigoSelecionado() const {
-    if (!Lista.Active() || Lista.IsEmpty() || Lista.RecNo() < 0)
-        return 0;
-    return Lista.Value(QStringLiteral("INV_IDINVENTARIO")).toInt();
-}
-
-bool TfrmInventarioManutencao::LinhaAberta() const {
+bool TfrmInventarioManutencao::DocumentoAberto() const {
     return CodigoSelecionado() >= 1 &&
            Lista.Value(QStringLiteral("INV_SITUACAO")).toString().trimmed() == QLatin1String("A");
 }
 
-void TfrmInventarioManutencao::Recarregar(int Posicionar) {
-    const int alvo = Posicionar > 0 ? Posicionar : CodigoSelecionado();
-    ListarInventarios(*FConexao, Lista);
-    const int total = Lista.FieldIndex(QStringLiteral("INV_VLRTOTAL"));
-    if (total >= 0)
-        Lista.FieldDefRef(total).displayFormat = QStringLiteral(",#0.00");
-    ReaplicarBusca();
-    if (alvo > 0)
-        Lista.Locate({QStringLiteral("INV_IDINVENTARIO")}, {alvo});
-    gridDados->Recarregar();
-    AtualizarAcoes();
-}
-
-void TfrmInventarioManutencao::AtualizarAcoes() {
-    const bool livre = !FCadastro;
-    const bool linha = CodigoSelecionado() >= 1;
-    const bool aberta = LinhaAberta();
-    const auto pode = [this](TAcaoCadastroSimples a) { return PermiteAcaoCadastro(a); };
-    AtualizarAcoesCadastro(livre, livre && linha, livre && aberta);
-    inv_Fechar->setEnabled(livre && aberta && pode(TAcaoCadastroSimples::csEditar));
-    inv_Imprimir->setEnabled(livre && linha && FPodeExportar);
-    inv_Exportar->setEnabled(livre && linha && FPodeExportar);
-    inv_Importar->setEnabled(livre && pode(TAcaoCadastroSimples::csIncluir));
-    menExportarTodosProdutos->setEnabled(livre);
-}
-
-void TfrmInventarioManutencao::AtualizarClick() {
-    try {
-        Recarregar(0);
-        ExibirEstado(QString());
-    } catch (const std::exception& e) {
-        ExibirEstado(platform::db::ErrorText(e));
-    }
-}
-
-void TfrmInventarioManutencao::NovoClick() {
-    if (!FCadastro && PermiteAcaoCadastro(TAcaoCadastroSimples::csIncluir))
-        AbrirCadastro(0);
-}
-
-void TfrmInventarioManutencao::EditarClick() {
-    if (!FCadastro && CodigoSelecionado() >= 1 &&
-        PermiteAcaoCadastro(TAcaoCadastroSimples::csEditar))
-        AbrirCadastro(CodigoSelecionado());
+void TfrmInventarioManutencao::AtualizarComandos(const TEstadoComandos& e) {
+    inv_Fechar->setEnabled(e.Lista && e.Aberta && e.Editar);
+    inv_Imprimir->setEnabled(e.Imprimir);
+    inv_Exportar->setEnabled(e.Imprimir);
+    inv_Importar->setEnabled(e.Lista && e.Incluir);
+    menExportarTodosProdutos->setEnabled(e.Lista);
 }
 
 void TfrmInventarioManutencao::AbrirCadastro(int Codigo) {
@@ -761,56 +666,19 @@ void TfrmInventarioManutencao::AbrirCadastro(int Codigo) {
         TMensagemControl::ShowErro(platform::db::ErrorText(e));
         return;
     }
-    FOriginal = cadastro->LerRascunho();
-    FGravacaoIndeterminada = false;
-    FCadastro = cadastro;
-    MostrarCadastro(
-        cadastro, [this] { Salvar(); },
-        [this] {
-            FCadastro = nullptr;
-            EncerrarCadastro();
-            AtualizarAcoes();
+    const TRascunhoInventario original = cadastro->LerRascunho();
+    MostrarFicha<EGravacaoInventarioIndeterminada>(
+        cadastro, original.Codigo == 0, [cadastro, original](bool PodeGravar) {
+            auto repositorio =
+                FabricaRepositorio() ? FabricaRepositorio()() : CriarRepositorioInventario();
+            return GravarInventarioValidado(*repositorio, original, cadastro->LerRascunho(),
+                                            PodeGravar);
         });
-    AtualizarAcoes();
 }
 
-void TfrmInventarioManutencao::Salvar() {
-    if (!FCadastro || FGravacaoIndeterminada)
-        return;
-    const bool novo = FOriginal.Codigo == 0;
-    std::unique_ptr<IRepositorioInventario> repositorio =
-        FabricaRepositorio() ? FabricaRepositorio()() : CriarRepositorioInventario();
-    int codigo = 0;
+void TfrmInventarioManutencao::ExcluirDocumento(int Codigo) {
     try {
-        codigo =
-            GravarInventarioValidado(*repositorio, FOriginal, FCadastro->LerRascunho(),
-                                     PermiteAcaoCadastro(novo ? TAcaoCadastroSimples::csIncluir
-                                                              : TAcaoCadastroSimples::csEditar));
-    } catch (const framework::EArgumentException& e) {
-        FCadastro->AvisarValidacao(e.Mensagem());
-        return;
-    } catch (const EGravacaoInventarioIndeterminada& e) {
-        FGravacaoIndeterminada = true;
-        FCadastro->btConfirma->setEnabled(false);
-        TMensagemControl::ShowErro(e.Mensagem());
-        return;
-    }
-    FCadastro = nullptr;
-    EncerrarCadastro();
-    Recarregar(codigo);
-}
-
-void TfrmInventarioManutencao::ExcluirClick() {
-    if (FCadastro || !LinhaAberta() || !PermiteAcaoCadastro(TAcaoCadastroSimples::csExcluir))
-        return;
-    const int codigo = CodigoSelecionado();
-    if (TMensagemControl::ShowCaixa(QString::fromUtf8("Excluir o inventário %1?").arg(codigo),
-                                    QString::fromUtf8("Exclusão de inventário"),
-                                    framework::MB_YESNO | framework::MB_ICONQUESTION |
-                                        framework::MB_DEFBUTTON2) != framework::mrYes)
-        return;
-    try {
-        ExcluirInventario(codigo);
+        ExcluirInventario(Codigo);
     } catch (const std::exception& e) {
         TMensagemControl::ShowErro(platform::db::ErrorText(e));
     }
@@ -877,9 +745,8 @@ void TfrmInventarioManutencao::changeEvent(QEvent* Evento) {
 }
 
 void RegistrarTelasInventario(framework::TRegistroComandos& Comandos) {
-    Comandos.RegistrarTelaLista(
-        QStringLiteral("TfrmInventarioManutencao"),
-        [](QWidget* dono, const QString&) { TfrmInventarioManutencao::AbrirPeloMenu(dono); });
+    TfrmDocumentoEstoqueManutencao::RegistrarLista<TfrmInventarioManutencao>(
+        Comandos, QStringLiteral("TfrmInventarioManutencao"), kMenuInventario);
 }
 
 }  // namespace products

@@ -2,6 +2,7 @@
 
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "framework/forms/ui/frm_basica_manutencao.h"
+#include "products/documents/ui/frm_documento_estoque_manutencao.h"
 #include "products/inventory/store/consultas_telas_inventario.h"
 #include "products/inventory/ui/frm_inventario_importacao.h"
 
@@ -156,13 +157,10 @@ private:
 };
 
 // "Inventário": the stock counts with their register tab, deletion, closing and export.
-class TfrmInventarioManutencao : public framework::TfrmBasicaManutencao {
+class TfrmInventarioManutencao : public TfrmDocumentoEstoqueManutencao {
     Q_OBJECT
 public:
     explicit TfrmInventarioManutencao(QWidget* parent = nullptr);
-    ~TfrmInventarioManutencao() override;
-    void Abrir(framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar) override;
-    static TfrmInventarioManutencao* AbrirPeloMenu(QWidget* AOwner);
 
     QAction* inv_Fechar = nullptr;
     QAction* inv_Imprimir = nullptr;
@@ -170,22 +168,16 @@ public:
     QAction* inv_Exportar = nullptr;
     QAction* menExportarTodosProdutos = nullptr;
 
-    void NovoClick();
-    void EditarClick();
-    void ExcluirClick();
-    void AtualizarClick();
-    void AtualizarAcoes();
-    bool PodeFechar() const override { return !FCadastro && !FImportacao; }
-    QString OrientacaoFechamento() const override { return framework::kOrientacaoFechamentoPadrao; }
+    bool PodeFechar() const override { return !CadastroAberto() && !FImportacao; }
     void FecharInventarioClick();
     void ExportarClick();
-    void Salvar();
-    void Recarregar(int Posicionar);
 
-    int CodigoSelecionado() const;
-    bool LinhaAberta() const;
-    TfrmInventarioCadastro* Cadastro() const { return FCadastro.data(); }
-    bool GravacaoIndeterminada() const { return FGravacaoIndeterminada; }
+    // Open: its situation "A".
+    bool DocumentoAberto() const override;
+    bool LinhaAberta() const { return DocumentoAberto(); }
+    TfrmInventarioCadastro* Cadastro() const {
+        return static_cast<TfrmInventarioCadastro*>(CadastroAberto());
+    }
 
     // Where counts are written (tests cut the commit there).
     static void DefinirRepositorio(std::function<std::unique_ptr<IRepositorioInventario>()> Criar);
@@ -201,15 +193,14 @@ public:
 
 protected:
     void changeEvent(QEvent* Evento) override;
+    void AtualizarComandos(const TEstadoComandos& Estado) override;
+    // Any count opens, a closed one read-only.
+    bool PodeEditarDocumento() const override { return CodigoSelecionado() >= 1; }
+    void AbrirCadastro(int Codigo) override;
+    void ExcluirDocumento(int Codigo) override;
 
 private:
-    void AbrirCadastro(int Codigo);
-    std::unique_ptr<platform::db::Connection> FConexao;
-    QPointer<TfrmInventarioCadastro> FCadastro;
     QPointer<TfrmInventarioImportacao> FImportacao;
-    TRascunhoInventario FOriginal;
-    bool FGravacaoIndeterminada = false;
-    bool FPodeExportar = false;
 };
 
 // The stock count screens of the main menu.

@@ -5,10 +5,10 @@
 #include "platform/report/testing/test_app.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
+#include "products/documents/testing/lista_documento_teste.h"
 #include "products/inventory/ui/frm_inventario_carga_leitores.h"
 #include "products/inventory/ui/frm_inventario_importacao.h"
 #include "products/inventory/ui/frm_rel_inventario.h"
-#include "products/product/testing/janelas_produto_teste.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -29,7 +29,7 @@ namespace {
 using framework::TAcaoCadastroSimples;
 using framework::TPermissoesCadastroSimples;
 
-class InventarioJanelasTest : public teste::JanelasProdutoTest {
+class InventarioJanelasTest : public teste::ListaDocumentoTest<TfrmInventarioManutencao> {
 protected:
     static void SetUpTestSuite() {
         teste::JanelasProdutoTest::SetUpTestSuite();
@@ -39,10 +39,6 @@ protected:
         banco->Exec(
             "update or insert into TBUNIDADE (UNI_IDUNIDADE, UNI_DESCRICAO) values ('KG', "
             "'QUILO') matching (UNI_IDUNIDADE)");
-    }
-    void TearDown() override {
-        lista.reset();
-        teste::JanelasProdutoTest::TearDown();
     }
     static int Inventario(const QString& descricao, const QString& situacao, int produto = 0) {
         const int codigo =
@@ -59,22 +55,11 @@ protected:
                 {codigo, produto});
         return codigo;
     }
-    TfrmInventarioManutencao& AbrirLista(TPermissoesCadastroSimples p, bool exportar) {
-        lista.reset(framework::TfrmBasicaManutencao::AbrirJanela<TfrmInventarioManutencao>(
-            nullptr, p, exportar));
-        lista->setAttribute(Qt::WA_DeleteOnClose, false);
-        return *lista;
-    }
-    void Selecionar(int codigo) {
-        ASSERT_TRUE(lista->Lista.Locate({"INV_IDINVENTARIO"}, {codigo})) << codigo;
-        lista->AtualizarAcoes();
-    }
     static QString Situacao(int codigo) {
         return banco
             ->Scalar("select INV_SITUACAO from TBINVENTARIO where INV_IDINVENTARIO = :C", {codigo})
             .toString();
     }
-    std::unique_ptr<TfrmInventarioManutencao> lista;
 };
 
 TEST_F(InventarioJanelasTest, CommandsFollowTheRowsSituationAndTheRights) {
@@ -106,6 +91,24 @@ TEST_F(InventarioJanelasTest, CommandsFollowTheRowsSituationAndTheRights) {
         EXPECT_EQ(j.inv_Importar->isEnabled(), c.importar) << nome;
         EXPECT_TRUE(j.menExportarTodosProdutos->isEnabled());
     }
+}
+
+// The shared list window builds the deletion's question from the document's name: a "No"
+// keeps the count, a "Yes" deletes it.
+TEST_F(InventarioJanelasTest, DeletingAnOpenCountAsksWithItsNumber) {
+    const int codigo = Inventario("CONTAGEM A EXCLUIR", "A");
+    auto& j = AbrirLista(TPermissoesCadastroSimples::Todas(), true);
+    Selecionar(codigo);
+    exibidor->ResponderDialogo(framework::mrNo);
+    j.cad_Excluir->trigger();
+    EXPECT_EQ(exibidor->Dialogos.last().Mensagem,
+              QString::fromUtf8("Excluir o inventário %1?").arg(codigo));
+    EXPECT_EQ(exibidor->Dialogos.last().Titulo, QString::fromUtf8("Exclusão de inventário"));
+    EXPECT_EQ(Situacao(codigo), "A");
+    exibidor->ResponderDialogo(framework::mrYes);
+    j.cad_Excluir->trigger();
+    EXPECT_TRUE(Situacao(codigo).isEmpty());
+    EXPECT_FALSE(j.Lista.Locate({"INV_IDINVENTARIO"}, {codigo}));
 }
 
 TEST_F(InventarioJanelasTest, ClosingAsksTheCriticalConfirmation) {

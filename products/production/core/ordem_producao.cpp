@@ -1,7 +1,5 @@
 #include "products/production/core/ordem_producao.h"
 
-#include "framework/messages/core/tipos_mensagem.h"
-
 namespace products {
 
 QString PendenciasOrdemProducao(const TOrdemProducao& o) {
@@ -23,12 +21,9 @@ QString PendenciasOrdemProducao(const TOrdemProducao& o) {
 
 int GravarOrdemProducao(IRepositorioProducao& Repositorio, const TOrdemProducao& Original,
                         const TOrdemProducao& Ordem, bool PodeGravar) {
-    if (!PodeGravar)
-        throw framework::EArgumentException(mensagens_producao::kSemPermissao);
-    const QString pendencias = PendenciasOrdemProducao(Ordem);
-    if (!pendencias.isEmpty())
-        throw framework::EArgumentException(mensagens_producao::kPreencha + pendencias);
-    return Repositorio.Gravar(Original, Ordem);
+    return GravarDocumentoValidado<TOrdemProducao>(
+        Repositorio, Original, Ordem, PodeGravar, mensagens_producao::kSemPermissao,
+        mensagens_producao::kPreencha, PendenciasOrdemProducao(Ordem));
 }
 
 }  // namespace products

@@ -2,6 +2,7 @@
 
 #include "platform/base/currency.h"
 #include "platform/base/erro.h"
+#include "products/documents/core/documento_estoque.h"
 
 #include <QDateTime>
 #include <QString>
@@ -10,19 +11,12 @@
 namespace products {
 
 // A component of a production order: what the whole order consumes of it.
-struct TInsumoProducao {
-    int Produto = 0;
-    platform::base::Currency Quantidade;
-};
+using TInsumoProducao = TItemDocumento;
 
-// A production order: Quantidade whole units of Produto made from the components; open while
-// Fechamento is invalid. An invalid Fabricacao is none (stored as null).
-struct TOrdemProducao {
-    int Codigo = 0;  // 0: not yet saved
-    int Produto = 0;
-    QDateTime Cadastro;
+// A production order: Quantidade whole units of Produto made from the components. An invalid
+// Fabricacao is none (stored as null).
+struct TOrdemProducao : TCabecalhoDocumento {
     QDateTime Fabricacao;
-    QDateTime Fechamento;
     qint64 Quantidade = 0;
     QString Observacao;
     QVector<TInsumoProducao> Insumos;
@@ -34,12 +28,8 @@ public:
     using EErro::EErro;
 };
 
-class IRepositorioProducao {
+class IRepositorioProducao : public IRepositorioDocumento<TOrdemProducao> {
 public:
-    virtual ~IRepositorioProducao() = default;
-    // Inserts a new order (Codigo 0) or replaces an open one read as Original; returns its
-    // number.
-    virtual int Gravar(const TOrdemProducao& Original, const TOrdemProducao& Ordem) = 0;
     // Closes an open order (stock in for the product, out for the components) or returns a
     // closed one with the opposite movements.
     virtual void Processar(int Codigo, bool Retornar, const QString& Usuario,

@@ -4,6 +4,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/query.h"
+#include "products/production/store/gravacao_documento.h"
+#include "products/production/store/repositorio_producao.h"
 
 namespace products {
 
@@ -19,32 +21,15 @@ QDateTime DataHora(const platform::db::Field& f) {
 }  // namespace
 
 TOrdemProducao CarregarOrdemProducao(int Codigo, const QString& Definicao) {
-    auto conexao = framework::CriarConexaoFireDAC(Definicao);
-    TOrdemProducao o;
-    Query q(*conexao);
-    q.Open(
-        "select ID_PRODUCAO, DT_CADASTRO, DT_FABRICACAO, DT_FECHAMENTO, ID_PRODUTO, "
-        "QUANT_PRODUZIDA, OBSERVACAO from TB_PRODUCAO where ID_PRODUCAO = :Codigo",
-        {Codigo});
-    if (q.Eof())
-        return o;
-    o.Codigo = q.Fields(0).AsInteger();
-    o.Cadastro = DataHora(q.Fields(1));
-    o.Fabricacao = DataHora(q.Fields(2));
-    o.Fechamento = DataHora(q.Fields(3));
-    o.Produto = q.Fields(4).AsInteger();
-    o.Quantidade = static_cast<qint64>(q.Fields(5).AsCurrency().Truncate(0).ToDouble());
-    o.Observacao = q.Fields(6).IsNull() ? QString() : q.Fields(6).AsString();
-    q.Close();
-    q.Open(
-        "select ID_PRODUTO, QUANTIDADE from TB_PRODUCAO_ITEM where ID_PRODUCAO = :Codigo order by "
-        "ID_PRODUTO",
-        {Codigo});
-    while (!q.Eof()) {
-        o.Insumos.append({q.Fields(0).AsInteger(), q.Fields(1).AsCurrency()});
-        q.Next();
-    }
-    return o;
+    return CarregarDocumento<TOrdemProducao>(
+        Definicao, kTabelasOrdem,
+        QStringLiteral("select ID_PRODUCAO, DT_CADASTRO, DT_FABRICACAO, DT_FECHAMENTO, ID_PRODUTO, "
+                       "QUANT_PRODUZIDA, OBSERVACAO from TB_PRODUCAO where ID_PRODUCAO = :Codigo"),
+        Codigo, &TOrdemProducao::Fabricacao, &TOrdemProducao::Insumos,
+        [](const Query& q, TOrdemProducao& o) {
+            o.Quantidade = static_cast<qint64>(q.Fields(5).AsCurrency().Truncate(0).ToDouble());
+            o.Observacao = q.Fields(6).IsNull() ? QString() : q.Fields(6).AsString();
+        });
 }
 
 QVector<TInsumoProducao> CarregarReceitaProducao(int Produto, qint64 Quantidade,
@@ -56,12 +41,7 @@ QVector<TInsumoProducao> CarregarReceitaProducao(int Produto, qint64 Quantidade,
         "from "
         "TB_PRODUTO_RECEITA where ID_PRODUTO_RECEITA = :Produto order by ID_PRODUTO",
         {Quantidade, Produto});
-    QVector<TInsumoProducao> r;
-    while (!q.Eof()) {
-        r.append({q.Fields(0).AsInteger(), q.Fields(1).AsCurrency()});
-        q.Next();
-    }
-    return r;
+    return LerItens(q);
 }
 
 TDadosImpressaoProducao TConsultaImpressaoProducaoFireDAC::Consultar(int Codigo) {
@@ -110,12 +90,10 @@ TDadosImpressaoProducao TConsultaImpressaoProducaoFireDAC::Consultar(int Codigo)
 
 TDadosImpressaoProducao ConsultarImpressaoProducao(IConsultaImpressaoProducao& Consulta,
                                                    int Codigo) {
-    if (Codigo < 1)
-        throw framework::EArgumentException(QString::fromUtf8("Selecione uma produção gravada."));
-    TDadosImpressaoProducao d = Consulta.Consultar(Codigo);
-    if (d.Codigo != Codigo)
-        throw framework::EInvalidOpException(QString::fromUtf8("Produção não encontrada."));
-    return d;
+    return ConsultarDocumentoGravado<TDadosImpressaoProducao>(
+        Codigo, [&Consulta](int c) { return Consulta.Consultar(c); },
+        QString::fromUtf8("Selecione uma produção gravada."),
+        QString::fromUtf8("Produção não encontrada."));
 }
 
 QString SQLListaOrdensProducao() {

@@ -3,7 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
-#include "platform/db/write_transaction.h"
+#include "products/production/store/gravacao_documento.h"
 #include "products/production/store/movimento_documento.h"
 
 #include <QDate>
@@ -27,94 +27,45 @@ QVariant Texto(const QString& t) {
 }  // namespace
 
 void VerificarSituacaoOrdem(platform::db::Connection& c, int Codigo, bool Fechada) {
-    platform::db::Query q(c);
-    q.Open("select DT_FECHAMENTO from TB_PRODUCAO where ID_PRODUCAO = :Codigo with lock", {Codigo});
-    const bool existe = !q.Eof();
-    const bool fechada = existe && !q.Fields(0).IsNull();
-    q.Close();
-    if (!existe || fechada != Fechada)
+    const std::optional<bool> fechada = DocumentoFechado(c, kTabelasOrdem, Codigo);
+    if (!fechada || *fechada != Fechada)
         throw DbError(kSituacao);
 }
 
 template <class F>
 void TRepositorioProducao::Executar(F&& Passos) {
-    auto conexao = framework::CriarConexaoTransacional(FDefinicao);
-    platform::db::WriteTransaction tx(*conexao);
-    try {
-        conexao->Open();
-        tx.Start();
-        Passos(*conexao);
-        if (FAntesDeConfirmar)
-            FAntesDeConfirmar();
-    } catch (...) {
-        tx.Rollback();
-        throw;
-    }
-    try {
-        tx.Commit();
-    } catch (const std::exception& e) {
-        throw EOperacaoProducaoIndeterminada(kIndeterminada + QStringLiteral("\n") +
-                                             platform::db::ErrorText(e));
-    }
+    ExecutarGravacaoDocumento<EOperacaoProducaoIndeterminada>(
+        FDefinicao, FAntesDeConfirmar, std::forward<F>(Passos), kIndeterminada);
 }
 
 int TRepositorioProducao::Gravar(const TOrdemProducao& Original, const TOrdemProducao& Ordem) {
-    int codigo = Ordem.Codigo;
+    // The update only while the stored header is still the one read.
+    const TCabecalhoGravado cabecalho{
+        QStringLiteral(
+            "update TB_PRODUCAO set DT_CADASTRO = :Cadastro, DT_FABRICACAO = :Fabricacao, "
+            "ID_PRODUTO = :Produto, QUANT_PRODUZIDA = :Quantidade, OBSERVACAO = :Observacao "
+            "where ID_PRODUCAO = :Codigo and DT_CADASTRO = :CadastroAnterior and "
+            "DT_FABRICACAO is not distinct from :FabricacaoAnterior and ID_PRODUTO = "
+            ":ProdutoAnterior and QUANT_PRODUZIDA = :QuantidadeAnterior and (OBSERVACAO is "
+            "not distinct from :ObservacaoAnterior or (OBSERVACAO is null and "
+            ":ObservacaoVazia = 1))"),
+        {Ordem.Cadastro, DataOuNula(Ordem.Fabricacao), Ordem.Produto, Ordem.Quantidade,
+         Texto(Ordem.Observacao), Ordem.Codigo, Original.Cadastro, DataOuNula(Original.Fabricacao),
+         Original.Produto, Original.Quantidade, Original.Observacao,
+         Original.Observacao.isEmpty() ? 1 : 0},
+        QStringLiteral(
+            "insert into TB_PRODUCAO (ID_PRODUCAO, DT_CADASTRO, DT_FABRICACAO, ID_PRODUTO, "
+            "QUANT_PRODUZIDA, OBSERVACAO) values (:Codigo, :Cadastro, :Fabricacao, :Produto, "
+            ":Quantidade, :Observacao)"),
+        {Ordem.Cadastro, DataOuNula(Ordem.Fabricacao), Ordem.Produto, Ordem.Quantidade,
+         Texto(Ordem.Observacao)}};
+    const TRegrasGravacao regras{
+        [](platform::db::Connection& c, int codigo) { VerificarSituacaoOrdem(c, codigo, false); },
+        kAlterada, kInsumosAlterados};
+    int codigo = 0;
     Executar([&](platform::db::Connection& c) {
-        if (codigo != 0) {
-            VerificarSituacaoOrdem(c, codigo, false);
-            // Only when the stored header is still the one read.
-            const int linhas = c.ExecSQL(
-                "update TB_PRODUCAO set DT_CADASTRO = :Cadastro, DT_FABRICACAO = :Fabricacao, "
-                "ID_PRODUTO = :Produto, QUANT_PRODUZIDA = :Quantidade, OBSERVACAO = :Observacao "
-                "where ID_PRODUCAO = :Codigo and DT_CADASTRO = :CadastroAnterior and "
-                "DT_FABRICACAO is not distinct from :FabricacaoAnterior and ID_PRODUTO = "
-                ":ProdutoAnterior and QUANT_PRODUZIDA = :QuantidadeAnterior and (OBSERVACAO is "
-                "not distinct from :ObservacaoAnterior or (OBSERVACAO is null and "
-                ":ObservacaoVazia = 1))",
-                {Ordem.Cadastro, DataOuNula(Ordem.Fabricacao), Ordem.Produto, Ordem.Quantidade,
-                 Texto(Ordem.Observacao), codigo, Original.Cadastro,
-                 DataOuNula(Original.Fabricacao), Original.Produto, Original.Quantidade,
-                 Original.Observacao, Original.Observacao.isEmpty() ? 1 : 0});
-            if (linhas != 1)
-                throw DbError(kAlterada);
-            // The stored components must still be those read, each exactly once.
-            bool iguais = c.ExecScalar(
-                               "select count(*) from TB_PRODUCAO_ITEM where ID_PRODUCAO "
-                               "= :Codigo",
-                               {codigo})
-                              .toInt() == Original.Insumos.size();
-            for (const TInsumoProducao& i : Original.Insumos) {
-                if (!iguais)
-                    break;
-                iguais = c.ExecScalar(
-                              "select count(*) from TB_PRODUCAO_ITEM where ID_PRODUCAO = :Codigo "
-                              "and ID_PRODUTO = :Produto and QUANTIDADE = :Quantidade",
-                              {codigo, i.Produto, QVariant::fromValue(i.Quantidade)})
-                             .toInt() == 1;
-            }
-            if (!iguais)
-                throw DbError(kInsumosAlterados);
-            c.ExecSQL("delete from TB_PRODUCAO_ITEM where ID_PRODUCAO = :Codigo", {codigo});
-        } else {
-            // The highest number plus one: a second workstation saving at the same moment
-            // meets this one's key and is refused at once (nowait).
-            codigo =
-                c.ExecScalar("select coalesce(max(ID_PRODUCAO), 0) + 1 from TB_PRODUCAO").toInt();
-            c.ExecSQL(
-                "insert into TB_PRODUCAO (ID_PRODUCAO, DT_CADASTRO, DT_FABRICACAO, ID_PRODUTO, "
-                "QUANT_PRODUZIDA, OBSERVACAO) values (:Codigo, :Cadastro, :Fabricacao, :Produto, "
-                ":Quantidade, :Observacao)",
-                {codigo, Ordem.Cadastro, DataOuNula(Ordem.Fabricacao), Ordem.Produto,
-                 Ordem.Quantidade, Texto(Ordem.Observacao)});
-        }
-        for (const TInsumoProducao& i : Ordem.Insumos) {
-            VerificarFracionamento(c, i.Produto, i.Quantidade);
-            c.ExecSQL(
-                "insert into TB_PRODUCAO_ITEM (ID_PRODUCAO, ID_PRODUTO, QUANTIDADE) values "
-                "(:Codigo, :Produto, :Quantidade)",
-                {codigo, i.Produto, QVariant::fromValue(i.Quantidade)});
-        }
+        codigo = GravarDocumento(c, kTabelasOrdem, Ordem.Codigo, regras, cabecalho,
+                                 Original.Insumos, Ordem.Insumos);
     });
     return codigo;
 }
@@ -147,17 +98,7 @@ void TRepositorioProducao::Processar(int Codigo, bool Retornar, const QString& U
         const QString estorno = QStringLiteral("ESTORNO DE PRODUCAO");
         LancarEstoqueDocumento(c, produto, Retornar ? 91 : 90, quantidade, Usuario, Terminal,
                                Retornar ? estorno : QStringLiteral("ENTRADA DE PRODUCAO"), false);
-        q.Open(
-            "select ID_PRODUTO, QUANTIDADE from TB_PRODUCAO_ITEM where ID_PRODUCAO = :Codigo "
-            "order by ID_PRODUTO",
-            {Codigo});
-        QVector<TInsumoProducao> insumos;
-        while (!q.Eof()) {
-            insumos.append({q.Fields(0).AsInteger(), q.Fields(1).AsCurrency()});
-            q.Next();
-        }
-        q.Close();
-        for (const TInsumoProducao& i : insumos)
+        for (const TInsumoProducao& i : LerItensDocumento(c, kTabelasOrdem, Codigo))
             LancarEstoqueDocumento(
                 c, i.Produto, Retornar ? 90 : 91, i.Quantidade, Usuario, Terminal,
                 Retornar ? estorno : QStringLiteral("SAIDA PARA PRODUCAO"), verificar);
@@ -170,7 +111,7 @@ void TRepositorioProducao::Processar(int Codigo, bool Retornar, const QString& U
 void TRepositorioProducao::Excluir(int Codigo) {
     Executar([&](platform::db::Connection& c) {
         VerificarSituacaoOrdem(c, Codigo, false);
-        c.ExecSQL("delete from TB_PRODUCAO where ID_PRODUCAO = :Codigo", {Codigo});
+        ExcluirCabecalhoDocumento(c, kTabelasOrdem, Codigo);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/startup/store/dtm_conn.h"
 #include "products/production/core/ordem_producao.h"
+#include "products/production/store/gravacao_documento.h"
 
 #include <functional>
 #include <memory>
@@ -11,6 +12,11 @@ class Connection;
 }
 
 namespace products {
+
+// The tables of the production orders.
+inline const TTabelasDocumento kTabelasOrdem{QStringLiteral("TB_PRODUCAO"),
+                                             QStringLiteral("ID_PRODUCAO"),
+                                             QStringLiteral("TB_PRODUCAO_ITEM")};
 
 // The production orders on Firebird: every operation on a transactional connection of its own
 // (read committed, nowait), rolled back on any error before the commit; a failing commit is

@@ -1,40 +1,28 @@
 #include "products/production/ui/frm_producao.h"
 
 #include "framework/messages/core/mensagem_control.h"
-#include "framework/messages/core/tipos_mensagem.h"
 #include "framework/session/store/usuario.h"
 #include "framework/shell/ui/registro_comandos.h"
 #include "framework/startup/core/app_info.h"
-#include "framework/startup/store/dtm_conn.h"
 #include "platform/base/valor_digitado.h"
-#include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/report/display_format.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/editor_data.h"
-#include "platform/ui/grade_dados.h"
 #include "products/production/store/repositorio_producao.h"
 #include "products/production/ui/impressao_producao.h"
 #include "products/search/ui/frm_produto_busca.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QToolBar>
-#include <QVBoxLayout>
 
 namespace products {
 
@@ -50,12 +38,6 @@ enum ColunaInsumo { ciCodigo = 0, ciInsumo = 1, ciQuantidade = 2 };
 std::function<std::unique_ptr<IRepositorioProducao>()>& FabricaRepositorio() {
     static std::function<std::unique_ptr<IRepositorioProducao>()> f;
     return f;
-}
-
-bool Perguntar(const QString& Mensagem, const QString& Titulo) {
-    return TMensagemControl::ShowCaixa(Mensagem, Titulo,
-                                       framework::MB_YESNO | framework::MB_ICONQUESTION |
-                                           framework::MB_DEFBUTTON2) == framework::mrYes;
 }
 
 QString TextoQuantidade(Currency Quantidade) {
@@ -74,14 +56,6 @@ qint64 QuantidadeProduzida(const QString& Texto) {
 
 QDateTime DataHora(const QDate& d) {
     return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
-}
-
-void Executar(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        TMensagemControl::ShowErro(platform::db::ErrorText(e));
-    }
 }
 
 // The component cell is edited in a drop-down of the available components: a row chosen there
@@ -136,11 +110,11 @@ private:
 // ---- edit tab ----
 
 TfrmProducaoCadastro::TfrmProducaoCadastro(QWidget* parent)
-    : framework::TfrmBasicaCadastroAba(parent) {
+    : TfrmDocumentoItensCadastro(
+          parent, {QString::fromUtf8("Deseja remover o insumo selecionado?"), kSubstituir}) {
     setObjectName(QStringLiteral("frmProducaoCadastro"));
     setWindowTitle(QStringLiteral("Ordem de Produção"));
-    auto* corpo = new QVBoxLayout(tbsDados);
-    auto* f = new QFormLayout;
+    QFormLayout* f = MontarCabecalho();
     edCadastro = new platform::ui::TEditorData(tbsDados);
     edCadastro->setObjectName(QStringLiteral("edCadastro"));
     edCadastro->setReadOnly(true);
@@ -163,42 +137,16 @@ TfrmProducaoCadastro::TfrmProducaoCadastro(QWidget* parent)
     f->addRow(QStringLiteral("Data Fabricacao"), edFabricacao);
     f->addRow(QStringLiteral("Produto:"), cbProduto);
     f->addRow(QStringLiteral("Quantidade"), edQuantidade);
-    corpo->addLayout(f);
 
-    auto* grupo = new QGroupBox(QStringLiteral("Produtos / Insumos"), tbsDados);
-    auto* g = new QVBoxLayout(grupo);
-    auto* barra = new QHBoxLayout;
-    btRemoverItem = new QPushButton(QStringLiteral("Remover item"), grupo);
-    btRemoverItem->setObjectName(QStringLiteral("btRemoverItem"));
-    btBuscarInsumo = new QPushButton(QStringLiteral("Buscar insumo"), grupo);
-    btBuscarInsumo->setObjectName(QStringLiteral("btBuscarInsumo"));
-    btImportarReceita = new QPushButton(QStringLiteral("Importar Receita"), grupo);
-    btImportarReceita->setObjectName(QStringLiteral("btImportarReceita"));
-    for (QPushButton* b : {btRemoverItem, btBuscarInsumo, btImportarReceita}) {
-        b->setAutoDefault(false);
-        barra->addWidget(b);
-    }
-    barra->addStretch();
-    g->addLayout(barra);
-    grdInsumos = new QTableWidget(0, 3, grupo);
-    grdInsumos->setObjectName(QStringLiteral("grdInsumos"));
-    grdInsumos->setHorizontalHeaderLabels(
-        {QString::fromUtf8("Código"), QStringLiteral("Insumo"), QStringLiteral("Quantidade")});
-    grdInsumos->horizontalHeader()->setSectionResizeMode(ciInsumo, QHeaderView::Stretch);
+    grdInsumos = MontarItens(
+        QStringLiteral("Produtos / Insumos"),
+        {{&btBuscarInsumo, "btBuscarInsumo", QStringLiteral("Buscar insumo")}}, "grdInsumos",
+        {QString::fromUtf8("Código"), QStringLiteral("Insumo"), QStringLiteral("Quantidade")},
+        ciInsumo, QSize(640, 220));
     grdInsumos->setColumnWidth(ciCodigo, 80);
     grdInsumos->setColumnWidth(ciQuantidade, 120);
-    grdInsumos->verticalHeader()->hide();
-    grdInsumos->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdInsumos->setMinimumSize(640, 220);
     grdInsumos->setItemDelegateForColumn(ciInsumo, new TDelegadoInsumo(*this));
-    grdInsumos->installEventFilter(this);
-    g->addWidget(grdInsumos, 1);
-    lbDica = new QLabel(kDica, grupo);
-    lbDica->setWordWrap(true);
-    g->addWidget(lbDica);
-    corpo->addWidget(grupo, 1);
 
-    connect(btRemoverItem, &QPushButton::clicked, this, [this] { RemoverItemClick(); });
     connect(btBuscarInsumo, &QPushButton::clicked, this, [this] { BuscarInsumoClick(); });
     connect(btImportarReceita, &QPushButton::clicked, this, [this] { ImportarReceitaClick(); });
     connect(edQuantidade, &QLineEdit::editingFinished, this, [this] { QuantidadeValidada(); });
@@ -212,27 +160,17 @@ void TfrmProducaoCadastro::Abrir(int Codigo) {
     FAtualizando = true;
     FProdutos = ListarProdutosProducao(QStringLiteral("P"));
     FInsumos = ListarProdutosProducao(QStringLiteral("T"));
-    TOrdemProducao o;
-    if (Codigo > 0) {
-        o = CarregarOrdemProducao(Codigo);
-        if (o.Codigo != Codigo) {
-            FAtualizando = false;
-            throw platform::db::DbError(mensagens_producao::kSituacao);
-        }
-    } else {
-        o.Cadastro = DataHora(QDate::currentDate());
-        o.Quantidade = 1;
-    }
+    TOrdemProducao nova;
+    nova.Cadastro = DataHora(QDate::currentDate());
+    nova.Quantidade = 1;
+    const TOrdemProducao o = CarregarDocumento(
+        Codigo, [](int c) { return CarregarOrdemProducao(c); }, nova,
+        mensagens_producao::kSituacao);
     FCarregada = o;
     cbProduto->Limpar();
     for (const TProdutoProducao& p : FProdutos)
         cbProduto->AdicionarLinha({p.Descricao, p.Unidade, p.PermiteFracao}, p.Codigo);
-    int indice = cbProduto->findData(o.Produto);
-    if (indice < 0 && o.Produto > 0) {
-        cbProduto->AdicionarLinha({QString::number(o.Produto)}, o.Produto);
-        indice = cbProduto->count() - 1;
-    }
-    cbProduto->setCurrentIndex(indice);
+    SelecionarProduto(*cbProduto, o.Produto);
     edCadastro->DefinirData(o.Cadastro.date());
     edFabricacao->DefinirData(o.Fabricacao.date());
     FQuantidade = o.Quantidade;
@@ -243,21 +181,24 @@ void TfrmProducaoCadastro::Abrir(int Codigo) {
     lbCodigo->setText(o.Codigo > 0 ? QString::number(o.Codigo) : QString());
 }
 
-void TfrmProducaoCadastro::ExibirItens(const QVector<TInsumoProducao>& Itens) {
+int TfrmProducaoCadastro::InserirLinha(Currency Quantidade) {
+    const int linha = grdInsumos->rowCount();
+    grdInsumos->insertRow(linha);
+    auto* codigo = new QTableWidgetItem;
+    codigo->setFlags(codigo->flags() & ~Qt::ItemIsEditable);
+    grdInsumos->setItem(linha, ciCodigo, codigo);
+    grdInsumos->setItem(linha, ciInsumo, new QTableWidgetItem);
+    auto* quantidade = new QTableWidgetItem(TextoQuantidade(Quantidade));
+    quantidade->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grdInsumos->setItem(linha, ciQuantidade, quantidade);
+    return linha;
+}
+
+void TfrmProducaoCadastro::ExibirItens(const QVector<TItemDocumento>& Itens) {
     FAtualizando = true;
     grdInsumos->setRowCount(0);
-    for (const TInsumoProducao& i : Itens) {
-        const int linha = grdInsumos->rowCount();
-        grdInsumos->insertRow(linha);
-        auto* codigo = new QTableWidgetItem;
-        codigo->setFlags(codigo->flags() & ~Qt::ItemIsEditable);
-        grdInsumos->setItem(linha, ciCodigo, codigo);
-        grdInsumos->setItem(linha, ciInsumo, new QTableWidgetItem);
-        auto* quantidade = new QTableWidgetItem(TextoQuantidade(i.Quantidade));
-        quantidade->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grdInsumos->setItem(linha, ciQuantidade, quantidade);
-        DefinirInsumo(linha, i.Produto);
-    }
+    for (const TInsumoProducao& i : Itens)
+        DefinirInsumo(InserirLinha(i.Quantidade), i.Produto);
     FAtualizando = false;
     if (grdInsumos->rowCount() > 0)
         grdInsumos->setCurrentCell(0, ciInsumo);
@@ -266,15 +207,7 @@ void TfrmProducaoCadastro::ExibirItens(const QVector<TInsumoProducao>& Itens) {
 void TfrmProducaoCadastro::AdicionarItem() {
     const bool atualizando = FAtualizando;
     FAtualizando = true;
-    const int linha = grdInsumos->rowCount();
-    grdInsumos->insertRow(linha);
-    auto* codigo = new QTableWidgetItem;
-    codigo->setFlags(codigo->flags() & ~Qt::ItemIsEditable);
-    grdInsumos->setItem(linha, ciCodigo, codigo);
-    grdInsumos->setItem(linha, ciInsumo, new QTableWidgetItem);
-    auto* quantidade = new QTableWidgetItem(TextoQuantidade(Currency::FromInt(1)));
-    quantidade->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grdInsumos->setItem(linha, ciQuantidade, quantidade);
+    const int linha = InserirLinha(Currency::FromInt(1));
     FAtualizando = atualizando;
     grdInsumos->setCurrentCell(linha, ciInsumo);
 }
@@ -402,28 +335,7 @@ void TfrmProducaoCadastro::ImportarReceitaClick() {
         AvisarValidacao(kInformeQuantidade);
         return;
     }
-    QVector<TInsumoProducao> receita;
-    try {
-        receita = CarregarReceitaProducao(o.Produto, o.Quantidade);
-    } catch (const std::exception& e) {
-        AvisarValidacao(platform::db::ErrorText(e));
-        return;
-    }
-    if (receita.isEmpty()) {
-        AvisarValidacao(kSemReceita);
-        return;
-    }
-    if (!Perguntar(kSubstituir, QStringLiteral("Importar receita")))
-        return;
-    ExibirItens(receita);
-}
-
-void TfrmProducaoCadastro::RemoverItemClick() {
-    const int linha = grdInsumos->currentRow();
-    if (linha < 0 || linha >= grdInsumos->rowCount())
-        return;
-    if (Perguntar(kRemover, QStringLiteral("Remover")))
-        grdInsumos->removeRow(linha);
+    ImportarReceita([&o] { return CarregarReceitaProducao(o.Produto, o.Quantidade); });
 }
 
 void TfrmProducaoCadastro::BuscarInsumoClick() {
@@ -456,19 +368,6 @@ void TfrmProducaoCadastro::BuscarInsumoClick() {
     DefinirInsumo(linha, codigo);
 }
 
-bool TfrmProducaoCadastro::eventFilter(QObject* Objeto, QEvent* Evento) {
-    if (Objeto == grdInsumos && Evento->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(Evento)->key() == Qt::Key_Down &&
-        static_cast<QKeyEvent*>(Evento)->modifiers() == Qt::NoModifier &&
-        (!QApplication::focusWidget() || QApplication::focusWidget() == grdInsumos) &&
-        (grdInsumos->rowCount() == 0 || grdInsumos->currentRow() == grdInsumos->rowCount() - 1) &&
-        btConfirma->isEnabled()) {
-        AdicionarItem();
-        return true;
-    }
-    return framework::TfrmBasicaCadastroAba::eventFilter(Objeto, Evento);
-}
-
 // ---- list ----
 
 void TfrmProducaoManutencao::DefinirRepositorio(
@@ -476,219 +375,62 @@ void TfrmProducaoManutencao::DefinirRepositorio(
     FabricaRepositorio() = std::move(Criar);
 }
 
-std::unique_ptr<IRepositorioProducao> TfrmProducaoManutencao::Repositorio() const {
+std::unique_ptr<IRepositorioProducao> TfrmProducaoManutencao::Repositorio() {
     return FabricaRepositorio() ? FabricaRepositorio()() : CriarRepositorioProducao();
 }
 
 TfrmProducaoManutencao::TfrmProducaoManutencao(QWidget* parent)
-    : framework::TfrmBasicaManutencao(parent) {
+    : TfrmDocumentoEstoqueManutencao(
+          parent, DocumentoProducao(kTitulo, QString::fromUtf8("ordem de produção"),
+                                    {"ID_PRODUCAO", QString::fromUtf8("Produção"), 80}, 320,
+                                    {"QUANT_PRODUZIDA", QStringLiteral("Quantidade"), 100},
+                                    QStringLiteral(",#0"), QString::fromUtf8("Fabricação"),
+                                    ListarOrdensProducao)) {
     setObjectName(QStringLiteral("frmProducaoManutencao"));
-    setWindowTitle(kTitulo);
-    gridDados->DefinirColunas({{"ID_PRODUCAO", QString::fromUtf8("Produção"), 80},
-                               {"PROD_DESCRICAO", QStringLiteral("Produto"), 320},
-                               {"QUANT_PRODUZIDA", QStringLiteral("Quantidade"), 100},
-                               {"DT_CADASTRO", QStringLiteral("Cadastro"), 100},
-                               {"DT_FECHAMENTO", QStringLiteral("Fechamento"), 100},
-                               {"DT_FABRICACAO", QString::fromUtf8("Fabricação"), 100}});
-    const auto acao = [this](const char* nome, const QString& texto, const QString& dica,
-                             const QString& status) {
-        auto* a = new QAction(texto, this);
-        a->setObjectName(QLatin1String(nome));
-        a->setToolTip(dica);
-        a->setStatusTip(status);
-        a->setEnabled(false);
-        men_Manutencao->addAction(a);
-        BarraFerramenta->insertAction(cad_Atualizar, a);
-        return a;
-    };
-    btnProcessar = acao("btnProcessar", QString::fromUtf8("Processar Produção"),
-                        QString::fromUtf8("Processar produção"),
-                        QString::fromUtf8("Inicia o processamento da produção selecionada."));
-    btnImprimir = acao("btnImprimir", QString::fromUtf8("Imprimir produção"),
-                       QString::fromUtf8("Imprimir produção"),
-                       QString::fromUtf8("Prepara a impressão da produção selecionada."));
-    btnRetornar =
-        acao("btnRetornar", QString::fromUtf8("Retornar Produção"),
-             QString::fromUtf8("Retornar produção"),
-             QString::fromUtf8("Inicia a reversão do processamento da produção selecionada."));
-    connect(btnProcessar, &QAction::triggered, this,
-            [this] { Executar([this] { ProcessarClick(false); }); });
-    connect(btnRetornar, &QAction::triggered, this,
-            [this] { Executar([this] { ProcessarClick(true); }); });
-    connect(btnImprimir, &QAction::triggered, this,
-            [this] { Executar([this] { ImprimirClick(); }); });
-    connect(gridDados, &platform::ui::TGradeDados::registroFocado, this,
-            [this] { AtualizarAcoes(); });
-    connect(gridDados, &platform::ui::TGradeDados::duploClique, this, [this] { EditarClick(); });
+    btnProcessar =
+        CriarComandoBarra("btnProcessar", QString::fromUtf8("Processar Produção"),
+                          QString::fromUtf8("Processar produção"),
+                          QString::fromUtf8("Inicia o processamento da produção selecionada."));
+    btnImprimir =
+        CriarComandoImpressao("btnImprimir", QString::fromUtf8("Imprimir produção"),
+                              QString::fromUtf8("Imprimir produção"),
+                              QString::fromUtf8("Prepara a impressão da produção selecionada."),
+                              [](int Codigo) { TfrmPreviaImpressaoProducao::Exibir(Codigo); });
+    btnRetornar = CriarComandoBarra(
+        "btnRetornar", QString::fromUtf8("Retornar Produção"),
+        QString::fromUtf8("Retornar produção"),
+        QString::fromUtf8("Inicia a reversão do processamento da produção selecionada."));
+    Ligar(btnProcessar, [this] { ProcessarClick(false); });
+    Ligar(btnRetornar, [this] { ProcessarClick(true); });
 }
 
-TfrmProducaoManutencao::~TfrmProducaoManutencao() {
-    AdotarControleCadastro(nullptr);
-}
-
-void TfrmProducaoManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoes,
-                                   bool PodeExportar) {
-    framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
-    FPodeExportar = PodeExportar;
-    FConexao = framework::CriarConexaoFireDAC(framework::kDefinicaoConexao);
-    AdotarControleCadastro(
-        std::make_unique<framework::TControleDaJanela<TfrmProducaoManutencao>>(*this));
-    ConfigurarExportacao(kTitulo, PodeExportar);
-    framework::TCampoBusca codigo =
-        framework::TCampoBusca::Criar(QStringLiteral("ID_PRODUCAO"), QString::fromUtf8("Código"),
-                                      framework::TModoBusca::bmInteiroExato, QString(), true);
-    ConfigurarBusca(
-        QString::fromUtf8("Buscar por código, descrição ou situação"),
-        {codigo,
-         framework::TCampoBusca::Criar(QStringLiteral("PROD_DESCRICAO"),
-                                       QString::fromUtf8("Descrição"),
-                                       framework::TModoBusca::bmContem, QString(), true),
-         framework::TCampoBusca::Escolha(QStringLiteral("SITUACAO"), QString::fromUtf8("Situação"),
-                                         {{QStringLiteral("Aberta"), QStringLiteral("Aberta")},
-                                          {QStringLiteral("Fechada"), QStringLiteral("Fechada")}},
-                                         QString(), false),
-         framework::TCampoBusca::Criar(QStringLiteral("ID_PRODUTO"),
-                                       QString::fromUtf8("Código do produto"),
-                                       framework::TModoBusca::bmInteiroExato, QString(), false)},
-        true, true, {});
-    cbCampoPeriodo->clear();
-    cbCampoPeriodo->addItems({QStringLiteral("Todas as datas"), QStringLiteral("Cadastro"),
-                              QStringLiteral("Fechamento"), QString::fromUtf8("Fabricação")});
-    const QDate hoje = QDate::currentDate();
-    ConfigurarPeriodo(edPeriodoInicio, edPeriodoFim, hoje.addDays(-29), hoje, cbCampoPeriodo,
-                      {QString(), QStringLiteral("DT_CADASTRO"), QStringLiteral("DT_FECHAMENTO"),
-                       QStringLiteral("DT_FABRICACAO")},
-                      1, {});
-    try {
-        Recarregar(0);
-    } catch (const std::exception& e) {
-        ExibirEstado(platform::db::ErrorText(e));
-    }
-}
-
-TfrmProducaoManutencao* TfrmProducaoManutencao::AbrirPeloMenu(QWidget* AOwner) {
-    return framework::TfrmBasicaManutencao::AbrirPeloMenu<TfrmProducaoManutencao>(AOwner,
-                                                                                  kMenuProducao);
-}
-
-int TfrmProducaoManutencao::CodigoSelecionado() const {
-    if (!Lista.Active() || Lista.IsEmpty() || Lista.RecNo() < 0)
-        return 0;
-    return Lista.Value(QStringLiteral("ID_PRODUCAO")).toInt();
-}
-
-bool TfrmProducaoManutencao::OrdemAberta() const {
-    return CodigoSelecionado() >= 1 && Lista.Value(QStringLiteral("DT_FECHAMENTO")).isNull();
-}
-
-void TfrmProducaoManutencao::Recarregar(int Posicionar) {
-    const int alvo = Posicionar > 0 ? Posicionar : CodigoSelecionado();
-    ListarOrdensProducao(*FConexao, Lista);
-    const int quantidade = Lista.FieldIndex(QStringLiteral("QUANT_PRODUZIDA"));
-    if (quantidade >= 0)
-        Lista.FieldDefRef(quantidade).displayFormat = QStringLiteral(",#0");
-    ReaplicarBusca();
-    if (alvo > 0)
-        Lista.Locate({QStringLiteral("ID_PRODUCAO")}, {alvo});
-    gridDados->Recarregar();
-    AtualizarAcoes();
-}
-
-void TfrmProducaoManutencao::AtualizarAcoes() {
-    const bool livre = !FCadastro;
-    const int codigo = CodigoSelecionado();
-    const bool aberta = OrdemAberta();
-    const bool editar = PermiteAcaoCadastro(TAcaoCadastroSimples::csEditar);
-    AtualizarAcoesCadastro(livre, livre && aberta, livre && aberta);
-    btnProcessar->setEnabled(livre && aberta && editar);
-    btnRetornar->setEnabled(livre && codigo > 0 && !aberta && editar);
-    btnImprimir->setEnabled(livre && codigo > 0 && FPodeExportar);
-}
-
-void TfrmProducaoManutencao::AtualizarClick() {
-    try {
-        Recarregar(0);
-        ExibirEstado(QString());
-    } catch (const std::exception& e) {
-        ExibirEstado(platform::db::ErrorText(e));
-    }
-}
-
-void TfrmProducaoManutencao::NovoClick() {
-    if (!FCadastro && PermiteAcaoCadastro(TAcaoCadastroSimples::csIncluir))
-        AbrirCadastro(0);
-}
-
-void TfrmProducaoManutencao::EditarClick() {
-    if (!FCadastro && OrdemAberta() && PermiteAcaoCadastro(TAcaoCadastroSimples::csEditar))
-        AbrirCadastro(CodigoSelecionado());
+void TfrmProducaoManutencao::AtualizarComandos(const TEstadoComandos& e) {
+    btnProcessar->setEnabled(e.Lista && e.Aberta && e.Editar);
+    btnRetornar->setEnabled(e.Lista && e.Linha && !e.Aberta && e.Editar);
 }
 
 void TfrmProducaoManutencao::AbrirCadastro(int Codigo) {
-    auto* cadastro = new TfrmProducaoCadastro(this);
-    try {
-        cadastro->Abrir(Codigo);
-    } catch (...) {
-        delete cadastro;
-        throw;
-    }
-    FOriginal = cadastro->Ler();
-    FGravacaoIndeterminada = false;
-    FCadastro = cadastro;
-    MostrarCadastro(
-        cadastro, [this] { Salvar(); },
-        [this] {
-            FCadastro = nullptr;
-            EncerrarCadastro();
-            AtualizarAcoes();
+    AbrirFicha<TfrmProducaoCadastro, EOperacaoProducaoIndeterminada>(
+        Codigo, [](const TOrdemProducao& Original, const TOrdemProducao& Ordem, bool PodeGravar) {
+            return GravarOrdemProducao(*Repositorio(), Original, Ordem, PodeGravar);
         });
-    AtualizarAcoes();
 }
 
-void TfrmProducaoManutencao::Salvar() {
-    if (!FCadastro || FGravacaoIndeterminada)
-        return;
-    const bool novo = FOriginal.Codigo == 0;
-    int codigo = 0;
-    try {
-        auto repositorio = Repositorio();
-        codigo = GravarOrdemProducao(*repositorio, FOriginal, FCadastro->Ler(),
-                                     PermiteAcaoCadastro(novo ? TAcaoCadastroSimples::csIncluir
-                                                              : TAcaoCadastroSimples::csEditar));
-    } catch (const framework::EArgumentException& e) {
-        FCadastro->AvisarValidacao(e.Mensagem());
-        return;
-    } catch (const EOperacaoProducaoIndeterminada& e) {
-        FGravacaoIndeterminada = true;
-        FCadastro->btConfirma->setEnabled(false);
-        TMensagemControl::ShowErro(e.Mensagem());
-        return;
-    }
-    FCadastro = nullptr;
-    EncerrarCadastro();
-    Recarregar(codigo);
-}
-
-void TfrmProducaoManutencao::ExcluirClick() {
-    if (FCadastro || !OrdemAberta() || !PermiteAcaoCadastro(TAcaoCadastroSimples::csExcluir))
-        return;
-    const int codigo = CodigoSelecionado();
-    if (!Perguntar(QString::fromUtf8("Excluir a ordem de produção %1?").arg(codigo),
-                   QString::fromUtf8("Exclusão de ordem de produção")))
-        return;
-    Repositorio()->Excluir(codigo);
+void TfrmProducaoManutencao::ExcluirDocumento(int Codigo) {
+    Repositorio()->Excluir(Codigo);
     Recarregar(0);
 }
 
 void TfrmProducaoManutencao::ProcessarClick(bool Retornar) {
     const int codigo = CodigoSelecionado();
-    if (FCadastro || codigo < 1 || !PermiteAcaoCadastro(TAcaoCadastroSimples::csEditar) ||
+    if (CadastroAberto() || codigo < 1 || !PermiteAcaoCadastro(TAcaoCadastroSimples::csEditar) ||
         OrdemAberta() == Retornar)
         return;
-    if (!Perguntar(QString::fromUtf8("%1 a ordem de produção %2?")
-                       .arg(Retornar ? QStringLiteral("Retornar") : QStringLiteral("Fechar"))
-                       .arg(codigo),
-                   kTituloOrdem))
+    if (!ConfirmarDocumento(
+            QString::fromUtf8("%1 a ordem de produção %2?")
+                .arg(Retornar ? QStringLiteral("Retornar") : QStringLiteral("Fechar"))
+                .arg(codigo),
+            kTituloOrdem))
         return;
     try {
         Repositorio()->Processar(codigo, Retornar, framework::UsuarioSessao().Nome(),
@@ -704,16 +446,9 @@ void TfrmProducaoManutencao::ProcessarClick(bool Retornar) {
     Recarregar(codigo);
 }
 
-void TfrmProducaoManutencao::ImprimirClick() {
-    if (!btnImprimir->isEnabled())
-        return;
-    TfrmPreviaImpressaoProducao::Exibir(CodigoSelecionado());
-}
-
 void RegistrarTelasProducao(framework::TRegistroComandos& Comandos) {
-    Comandos.RegistrarTelaLista(
-        QStringLiteral("TfrmProducaoManutencao"),
-        [](QWidget* dono, const QString&) { TfrmProducaoManutencao::AbrirPeloMenu(dono); });
+    TfrmDocumentoEstoqueManutencao::RegistrarLista<TfrmProducaoManutencao>(
+        Comandos, QStringLiteral("TfrmProducaoManutencao"), QStringLiteral("btnProducao"));
 }
 
 }  // namespace products

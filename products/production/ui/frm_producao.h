@@ -1,44 +1,37 @@
 #pragma once
 
-#include "framework/forms/ui/frm_basica_cadastro_aba.h"
-#include "framework/forms/ui/frm_basica_manutencao.h"
+#include "products/documents/ui/frm_documento_estoque_manutencao.h"
+#include "products/documents/ui/frm_documento_itens_cadastro.h"
 #include "products/production/core/ordem_producao.h"
 #include "products/production/store/consultas_producao.h"
 #include "products/search/store/busca_produto.h"
 
-#include <QPointer>
+#include "platform/ui/combo_colunas.h"
+#include "platform/ui/editor_data.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <functional>
 #include <memory>
 
-class QAction;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-
-namespace framework {
-class TRegistroComandos;
-}
-namespace platform::db {
-class Connection;
-}
-namespace platform::ui {
-class TComboColunas;
-class TEditorData;
-}  // namespace platform::ui
-
 namespace products {
-
-inline const QString kMenuProducao = QStringLiteral("btnProducao");
 
 // "Ordem de produção": the header of one order and its components. A component is typed by
 // code or text (several matches open the pick list), picked with "Buscar insumo" or imported
 // from the product's recipe for the order quantity.
-class TfrmProducaoCadastro : public framework::TfrmBasicaCadastroAba {
+class TfrmProducaoCadastro : public TfrmDocumentoItensCadastro {
     Q_OBJECT
 public:
     explicit TfrmProducaoCadastro(QWidget* parent = nullptr);
+
+    platform::ui::TEditorData* edCadastro = nullptr;
+    platform::ui::TEditorData* edFabricacao = nullptr;
+    platform::ui::TComboColunas* cbProduto = nullptr;
+    QLineEdit* edQuantidade = nullptr;
+    QTableWidget* grdInsumos = nullptr;
+    QPushButton* btBuscarInsumo = nullptr;
 
     // Loads the products and the order (0: a new one registered today); raises when it
     // cannot be read.
@@ -46,11 +39,10 @@ public:
     // The order as shown, its components in grid order.
     TOrdemProducao Ler() const;
 
-    void ImportarReceitaClick();
-    void RemoverItemClick();
+    void ImportarReceitaClick() override;
     void BuscarInsumoClick();
     // A new component row (quantity 1) made current.
-    void AdicionarItem();
+    void AdicionarItem() override;
     // The validation of a text typed in the component cell of the row: false (the cell back
     // to its product) when no available component matches.
     bool InsumoDigitado(int Linha, const QString& Texto);
@@ -64,81 +56,54 @@ public:
     // The component of an item row (0 without one).
     int InsumoDaLinha(int Linha) const;
 
-    platform::ui::TEditorData* edCadastro = nullptr;
-    platform::ui::TEditorData* edFabricacao = nullptr;
-    platform::ui::TComboColunas* cbProduto = nullptr;
-    QLineEdit* edQuantidade = nullptr;
-    QTableWidget* grdInsumos = nullptr;
-    QPushButton* btRemoverItem = nullptr;
-    QPushButton* btBuscarInsumo = nullptr;
-    QPushButton* btImportarReceita = nullptr;
-    QLabel* lbDica = nullptr;
-
     // The product pick list of a kind, restricted to the codes when given (tests answer it):
     // false when cancelled.
     std::function<bool(TTipoProdutoBusca, const QVector<int>&, int&)> EscolherProduto;
 
 protected:
-    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+    void ExibirItens(const QVector<TItemDocumento>& Itens) override;
 
 private:
     const TProdutoProducao* Insumo(int Codigo) const;
-    int LinhaComProduto(int Linha, int Codigo);
+    // A row of the component cells with the quantity; its number.
+    int InserirLinha(platform::base::Currency Quantidade);
     void DefinirInsumo(int Linha, int Codigo);
-    void ExibirItens(const QVector<TInsumoProducao>& Itens);
     bool Escolher(TTipoProdutoBusca Tipo, const QVector<int>& Codigos, int& Codigo);
 
     QVector<TProdutoProducao> FProdutos;
     QVector<TProdutoProducao> FInsumos;
+    qint64 FQuantidade = 1;  // the quantity last validated
     TOrdemProducao FCarregada;
-    qint64 FQuantidade = 1;
-    bool FAtualizando = false;
 };
 
 // "Produção": the production orders with their edit tab, processing, return, deletion and
 // printing.
-class TfrmProducaoManutencao : public framework::TfrmBasicaManutencao {
+class TfrmProducaoManutencao : public TfrmDocumentoEstoqueManutencao {
     Q_OBJECT
 public:
     explicit TfrmProducaoManutencao(QWidget* parent = nullptr);
-    ~TfrmProducaoManutencao() override;
-    void Abrir(framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar) override;
-    static TfrmProducaoManutencao* AbrirPeloMenu(QWidget* AOwner);
 
-    QAction* btnProcessar = nullptr;
-    QAction* btnImprimir = nullptr;
-    QAction* btnRetornar = nullptr;
-
-    void NovoClick();
-    void EditarClick();
-    void ExcluirClick();
-    void AtualizarClick();
-    void AtualizarAcoes();
+    // Closes an open order or returns a closed one, once confirmed.
     void ProcessarClick(bool Retornar);
-    void ImprimirClick();
-    void Salvar();
-    void Recarregar(int Posicionar);
-    bool PodeFechar() const override { return !FCadastro; }
-    QString OrientacaoFechamento() const override { return framework::kOrientacaoFechamentoPadrao; }
+    QAction* btnProcessar = nullptr;
+    QAction* btnRetornar = nullptr;
+    QAction* btnImprimir = nullptr;
 
-    // The current row's order (0 without one) and whether it is open.
-    int CodigoSelecionado() const;
-    bool OrdemAberta() const;
-    TfrmProducaoCadastro* Cadastro() const { return FCadastro.data(); }
-    bool GravacaoIndeterminada() const { return FGravacaoIndeterminada; }
+    bool OrdemAberta() const { return DocumentoAberto(); }
+    TfrmProducaoCadastro* Cadastro() const {
+        return static_cast<TfrmProducaoCadastro*>(CadastroAberto());
+    }
 
     // Where orders are written (tests lose the commit's answer there).
     static void DefinirRepositorio(std::function<std::unique_ptr<IRepositorioProducao>()> Criar);
 
-private:
-    void AbrirCadastro(int Codigo);
-    std::unique_ptr<IRepositorioProducao> Repositorio() const;
+protected:
+    void AtualizarComandos(const TEstadoComandos& Estado) override;
+    void AbrirCadastro(int Codigo) override;
+    void ExcluirDocumento(int Codigo) override;
 
-    std::unique_ptr<platform::db::Connection> FConexao;
-    QPointer<TfrmProducaoCadastro> FCadastro;
-    TOrdemProducao FOriginal;
-    bool FGravacaoIndeterminada = false;
-    bool FPodeExportar = false;
+private:
+    static std::unique_ptr<IRepositorioProducao> Repositorio();
 };
 
 // The production screens of the main menu.
@@ -148,11 +113,8 @@ namespace mensagens_telas_producao {
 inline const QString kTitulo = QString::fromUtf8("Produção");
 inline const QString kTituloOrdem = QString::fromUtf8("Ordem de produção");
 inline const QString kInformeQuantidade = QString::fromUtf8("Informe a quantidade a produzir.");
-inline const QString kSemReceita =
-    QString::fromUtf8("Não foi encontrada receita para este produto.");
 inline const QString kSubstituir =
     QString::fromUtf8("Substituir todos os insumos da ordem pelos itens da receita?");
-inline const QString kRemover = QString::fromUtf8("Deseja remover o insumo selecionado?");
 inline const QString kSemInsumos = QString::fromUtf8("Nenhum insumo disponível para a ordem.");
 inline const QString kInsumoIndisponivel =
     QString::fromUtf8("O insumo selecionado não está mais disponível.");
@@ -160,8 +122,6 @@ inline const QString kInsumoNaoEncontrado =
     QString::fromUtf8("Insumo não encontrado ou indisponível.");
 inline const QString kQuantidadeAlterada =
     QString::fromUtf8("A quantidade foi alterada. Confira os insumos da ordem.");
-inline const QString kDica =
-    QString::fromUtf8("Clique no grid e pressione seta abaixo para inserir um novo  item.");
 }  // namespace mensagens_telas_producao
 
 }  // namespace products

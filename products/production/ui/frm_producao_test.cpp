@@ -3,7 +3,7 @@
 #include "platform/report/testing/test_app.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/editor_data.h"
-#include "products/product/testing/janelas_produto_teste.h"
+#include "products/documents/testing/lista_documento_teste.h"
 #include "products/production/store/repositorio_producao.h"
 
 #include <QAction>
@@ -41,7 +41,7 @@ private:
     TRepositorioProducao FReal;
 };
 
-class ProducaoJanelasTest : public teste::JanelasProdutoTest {
+class ProducaoJanelasTest : public teste::ListaDocumentoTest<TfrmProducaoManutencao> {
 protected:
     static void SetUpTestSuite() {
         teste::JanelasProdutoTest::SetUpTestSuite();
@@ -50,9 +50,8 @@ protected:
             "'UNIDADE') matching (UNI_IDUNIDADE)");
     }
     void TearDown() override {
-        lista.reset();
         TfrmProducaoManutencao::DefinirRepositorio({});
-        teste::JanelasProdutoTest::TearDown();
+        ListaDocumentoTest::TearDown();
     }
     // A product of own production ("P") or of the components' kind ("T").
     static int ProdutoDoTipo(const QString& descricao, const QString& tipo) {
@@ -72,24 +71,9 @@ protected:
             repositorio.Processar(codigo, false, "TESTE", "PC");
         return codigo;
     }
-    TfrmProducaoManutencao& AbrirLista(
-        TPermissoesCadastroSimples p = TPermissoesCadastroSimples::Todas(), bool exportar = true) {
-        lista.reset(framework::TfrmBasicaManutencao::AbrirJanela<TfrmProducaoManutencao>(nullptr, p,
-                                                                                         exportar));
-        lista->setAttribute(Qt::WA_DeleteOnClose, false);
-        return *lista;
-    }
-    void Selecionar(int codigo) {
-        ASSERT_TRUE(lista->Lista.Locate({"ID_PRODUCAO"}, {codigo})) << codigo;
-        lista->AtualizarAcoes();
-    }
-    bool Avisou(const QString& texto) const {
-        return Mensagens().join(QStringLiteral(" | ")).contains(texto);
-    }
     static void Linha(TfrmProducaoCadastro& aba, int linha, const QString& texto) {
         aba.grdInsumos->item(linha, 1)->setText(texto);
     }
-    std::unique_ptr<TfrmProducaoManutencao> lista;
 };
 
 TEST_F(ProducaoJanelasTest, CommandsFollowTheOrdersSituationAndTheRights) {
@@ -277,6 +261,30 @@ TEST_F(ProducaoJanelasTest, TheComponentCellTakesACodeOrAMatchingText) {
     };
     aba.btBuscarInsumo->click();
     EXPECT_EQ(aba.Ler().Insumos[0].Produto, polvilhoAzedo);
+}
+
+// The shared list window builds the deletion's question from the document's name: a "No"
+// keeps the order, a "Yes" deletes it.
+TEST_F(ProducaoJanelasTest, DeletingAnOpenOrderAsksWithItsNumber) {
+    const int bolo = ProdutoDoTipo("BOLO", "P");
+    const int farinha = ProdutoDoTipo("FARINHA", "T");
+    const int codigo = Ordem(bolo, {{farinha, Currency::FromInt(1)}}, false);
+    auto& j = AbrirLista();
+    Selecionar(codigo);
+    exibidor->ResponderDialogo(framework::mrNo);
+    j.cad_Excluir->trigger();
+    EXPECT_EQ(exibidor->Dialogos.last().Mensagem,
+              QString::fromUtf8("Excluir a ordem de produção %1?").arg(codigo));
+    EXPECT_EQ(exibidor->Dialogos.last().Titulo, QString::fromUtf8("Exclusão de ordem de produção"));
+    const auto existe = [&] {
+        return banco->Scalar("select count(*) from TB_PRODUCAO where ID_PRODUCAO = :C", {codigo})
+                   .toInt() == 1;
+    };
+    EXPECT_TRUE(existe());
+    exibidor->ResponderDialogo(framework::mrYes);
+    j.cad_Excluir->trigger();
+    EXPECT_FALSE(existe());
+    EXPECT_FALSE(j.Lista.Locate({"ID_PRODUCAO"}, {codigo}));
 }
 
 TEST_F(ProducaoJanelasTest, ProcessingAsksFirstAndALostSaveLeavesOnlyCancel) {

@@ -1,9 +1,8 @@
 #include "products/production/ui/impressao_producao.h"
 
-#include "framework/session/store/usuario.h"
+#include "products/documents/ui/elementos_impressao.h"
+#include "products/documents/ui/previa_documento.h"
 #include "products/reports/ui/layout_relatorios_produto.h"
-
-#include <QApplication>
 
 namespace products {
 
@@ -11,33 +10,18 @@ using platform::base::Currency;
 using platform::report::AggregateKind;
 using platform::report::Element;
 using platform::report::HAlign;
-using platform::report::TextStyle;
 
 namespace {
 
-const QString kNumero = QStringLiteral(",0.00");
-
-TextStyle Estilo(bool negrito = false) {
-    TextStyle s;
-    s.pointSize = 8;
-    s.bold = negrito;
-    return s;
-}
+const TElementosImpressao kElementos(8, 4.5);
+const QString kNumero = TElementosImpressao::kNumero;
 
 Element Texto(double x, double y, double w, const QString& t, bool negrito = false) {
-    return Element::Text(x, y, w, 4.5, t, Estilo(negrito));
+    return kElementos.Texto(x, y, w, t, negrito);
 }
 
 Element Numero(double x, double y, double w, const QString& t, bool negrito = false) {
-    return Texto(x, y, w, t, negrito).Format(kNumero).Align(HAlign::Right);
-}
-
-Element Data(double x, double y, double w, const QString& t) {
-    return Texto(x, y, w, t).Format(QStringLiteral("dd/mm/yyyy"));
-}
-
-QVariant DataOuNula(const QDateTime& d) {
-    return d.isValid() ? QVariant(d) : QVariant();
+    return kElementos.Numero(x, y, w, t, kNumero, negrito);
 }
 
 }  // namespace
@@ -61,9 +45,9 @@ platform::report::ReportDefinition TdmImpressaoProducao::Relatorio() {
     b.Add(Texto(120, 10, 32, QStringLiteral("Vlr Venda"), true).Align(HAlign::Right));
     b.Add(Texto(156, 10, 34, QStringLiteral("Total Venda"), true).Align(HAlign::Right));
     b.Add(Numero(0, 14.5, 28, QStringLiteral("[QUANT_PRODUZIDA]")));
-    b.Add(Data(32, 14.5, 24, QStringLiteral("[DT_CADASTRO]")));
-    b.Add(Data(58, 14.5, 24, QStringLiteral("[DT_FECHAMENTO]")));
-    b.Add(Data(84, 14.5, 24, QStringLiteral("[DT_FABRICACAO]")));
+    b.Add(kElementos.Data(32, 14.5, 24, QStringLiteral("[DT_CADASTRO]")));
+    b.Add(kElementos.Data(58, 14.5, 24, QStringLiteral("[DT_FECHAMENTO]")));
+    b.Add(kElementos.Data(84, 14.5, 24, QStringLiteral("[DT_FABRICACAO]")));
     b.Add(Numero(120, 14.5, 32, QStringLiteral("[PROD_VLRUNITARIO]")));
     b.Add(Numero(156, 14.5, 34, QStringLiteral("[TOTAL_VENDA]")));
     b.Add(Element::Line(0, 20, 190, 20, 0.3));
@@ -74,17 +58,15 @@ platform::report::ReportDefinition TdmImpressaoProducao::Relatorio() {
     itens.dataset = QStringLiteral("DBProducaoItens");
     itens.header.height = 11;
     itens.header.Add(Texto(0, 0.5, 60, QStringLiteral("Insumos"), true));
-    const struct {
-        const char* titulo;
-        double x, w;
-        bool direita;
-    } colunas[] = {{"Código", 0, 16, false},     {"Descrição", 16, 62, false},
-                   {"Unidade", 78, 14, false},   {"Quantidade", 92, 18, true},
-                   {"Vlr Custo", 110, 20, true}, {"Total Custo", 130, 20, true},
-                   {"Vlr Venda", 150, 20, true}, {"Total Venda", 170, 20, true}};
-    for (const auto& c : colunas)
-        itens.header.Add(Texto(c.x, 5.5, c.w, QString::fromUtf8(c.titulo), true)
-                             .Align(c.direita ? HAlign::Right : HAlign::Left));
+    kElementos.Titulos(itens.header, 5.5,
+                       {{"Código", 0, 16, false},
+                        {"Descrição", 16, 62, false},
+                        {"Unidade", 78, 14, false},
+                        {"Quantidade", 92, 18, true},
+                        {"Vlr Custo", 110, 20, true},
+                        {"Total Custo", 130, 20, true},
+                        {"Vlr Venda", 150, 20, true},
+                        {"Total Venda", 170, 20, true}});
     itens.header.Add(Element::Line(0, 10.5, 190, 10.5, 0.2));
     itens.detail.height = 4.5;
     itens.detail.Add(relatorios::FundoLinhaPar(190, 4.5));
@@ -177,9 +159,8 @@ TfrmPreviaImpressaoProducao::TfrmPreviaImpressaoProducao(QWidget* parent)
 }
 
 TfrmPreviaImpressaoProducao* TfrmPreviaImpressaoProducao::Exibir(int Codigo) {
-    return framework::TfrmBasicaRelatorioAba::AbrirPeloMenu<TfrmPreviaImpressaoProducao>(
-        QApplication::activeWindow(), framework::UsuarioSessao(), QStringLiteral("btnProducao"),
-        [Codigo](TfrmPreviaImpressaoProducao& aba) { aba.DefinirCodigo(Codigo); });
+    return ExibirPreviaDocumento<TfrmPreviaImpressaoProducao>(QStringLiteral("btnProducao"),
+                                                              Codigo);
 }
 
 void TfrmPreviaImpressaoProducao::DefinirConsulta(

@@ -13,6 +13,22 @@
 
 namespace dfe::nfe {
 
+using platform::report::HAlign;
+
+const std::vector<TCampoDANFE> kCamposDestinatarioDANFE = {
+    {"xNome", QStringLiteral("NOME / RAZÃO SOCIAL")},
+    {"CNPJCPF", QStringLiteral("CNPJ / CPF"), HAlign::Center},
+    {"dEmi", QStringLiteral("DATA DA EMISSÃO"), HAlign::Center},
+    {"endereco", QStringLiteral("ENDEREÇO")},
+    {"xBairro", QStringLiteral("BAIRRO / DISTRITO")},
+    {"CEP", QStringLiteral("CEP"), HAlign::Center},
+    {"dSaiEnt", QStringLiteral("DATA SAÍDA / ENTRADA"), HAlign::Center},
+    {"xMun", QStringLiteral("MUNICÍPIO")},
+    {"fone", QStringLiteral("FONE / FAX")},
+    {"UF", QStringLiteral("UF"), HAlign::Center},
+    {"IE", QStringLiteral("INSCRIÇÃO ESTADUAL")},
+    {"hSaida", QStringLiteral("HORA DA SAÍDA"), HAlign::Center}};
+
 TValoresCamposDANFE ValoresDestinatarioDANFE(const TNFe& n) {
     const auto& ed = n.Dest.EnderDest;
     const TDateTime hora = n.infNFe.Versao < 3 ? n.Ide.hSaiEnt : n.Ide.dSaiEnt;
@@ -92,6 +108,20 @@ QStringList ContatosEmitenteDANFE(const TFxNFeDANFeRL& d, const TNFe& n) {
     if (!d.Email.isEmpty())
         linhas << d.Email;
     return linhas;
+}
+
+QString EnderecoEmitenteDANFE(const TFxNFeDANFeRL& d, const TNFe& n, const QString& rotuloCEP) {
+    const auto& ee = n.Emit.EnderEmit;
+    QString l1 = ee.xLgr.trimmed();
+    if (ee.nro != QStringLiteral("0")) {
+        l1 += QStringLiteral(", ") + ee.nro;
+    }
+    if (!ee.xCpl.trimmed().isEmpty()) {
+        l1 += QLatin1Char(' ') + ee.xCpl.trimmed();
+    }
+    l1 += QStringLiteral(" - ") + ee.xBairro.trimmed() + rotuloCEP + FormatarCEPImpresso(ee.CEP) +
+          QStringLiteral(" - ") + ee.xMun + QStringLiteral(" - ") + ee.UF;
+    return (QStringList{l1} + ContatosEmitenteDANFE(d, n)).join(QStringLiteral("\r\n"));
 }
 
 bool ExibeTributosAproximadosDANFE(const TFxNFeDANFeRL& d, const TNFe& n) {

@@ -42,6 +42,9 @@ QStringList ValoresVolumeDANFE(const TVolCollectionItem& Volume);
 // The issuer's contact lines below its address: "TEL: " and the phone when there is one, the
 // site and the e-mail when set.
 QStringList ContatosEmitenteDANFE(const TFxNFeDANFeRL& d, const TNFe& n);
+// The issuer's address (street, number unless "0", complement, district, `rotuloCEP` and the
+// postal code, town and state) and its contact lines, joined by CR LF.
+QString EnderecoEmitenteDANFE(const TFxNFeDANFeRL& d, const TNFe& n, const QString& rotuloCEP);
 
 // The tax totals: whether the approximate taxes print (a total above zero and the normal
 // setting), the first row's values (ICMS base and value, substitution base and value, and the
@@ -67,6 +70,20 @@ struct TPosicaoCampoDANFE {
     platform::report::HAlign Alinhamento = platform::report::HAlign::Left;
 };
 
+// The recipient's fields in print order: their values' names, titles and alignments; the
+// layouts give the positions.
+struct TCampoDANFE {
+    const char* Campo;
+    QString Titulo;
+    platform::report::HAlign Alinhamento = platform::report::HAlign::Left;
+};
+extern const std::vector<TCampoDANFE> kCamposDestinatarioDANFE;
+// A row of a block's fields: its top and the fields' stops, left to right.
+struct TLinhaCamposDANFE {
+    double Topo;
+    std::vector<double> Paradas;
+};
+
 // Places the fields through the layout's drawing (its Campo), in the table's order; Altura is
 // the rows' height.
 template <class TDesenho>
@@ -76,6 +93,21 @@ void PosicionarCamposDANFE(const TDesenho& g, platform::report::Band& b, double 
     for (const TPosicaoCampoDANFE& c : Campos)
         g.Campo(b, c.X, c.Topo, c.Largura, Altura, c.Titulo, Valores.value(QLatin1String(c.Campo)),
                 c.Alinhamento);
+}
+// The same for the fields of a shared table, row after row, each between two stops.
+template <class TDesenho>
+void PosicionarCamposDANFE(const TDesenho& g, platform::report::Band& b, double Altura,
+                           const TValoresCamposDANFE& Valores,
+                           const std::vector<TCampoDANFE>& Campos,
+                           std::initializer_list<TLinhaCamposDANFE> Linhas) {
+    size_t i = 0;
+    for (const TLinhaCamposDANFE& l : Linhas) {
+        for (size_t k = 0; k + 1 < l.Paradas.size(); ++k, ++i) {
+            const TCampoDANFE& c = Campos[i];
+            g.Campo(b, l.Paradas[k], l.Topo, l.Paradas[k + 1] - l.Paradas[k], Altura, c.Titulo,
+                    Valores.value(QLatin1String(c.Campo)), c.Alinhamento);
+        }
+    }
 }
 
 }  // namespace dfe::nfe

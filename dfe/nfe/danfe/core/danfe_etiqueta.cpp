@@ -1,5 +1,6 @@
 #include "dfe/nfe/danfe/core/danfe_etiqueta.h"
 
+#include "dfe/nfe/danfe/core/danfe_relatorio.h"
 #include "dfe/nfe/danfe/core/danfe_simplificado.h"
 #include "dfe/nfe/danfe/core/danfe_situacao.h"
 #include "dfe/nfe/model/core/nfe.h"
@@ -9,42 +10,22 @@
 #include "platform/report/report_engine.h"
 
 namespace dfe::nfe {
-namespace {
-
-using platform::report::Band;
-using platform::report::DataBand;
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::LiteralText;
-using platform::report::TextStyle;
 
 using simplificado::Fonte;
 
-}  // namespace
-
 platform::report::PreparedReport TfrlDANFeRLEtiqueta::Preparar() {
+    Decisoes& dec = (decisoes_ = Decisoes{});
     const TFxNFeDANFeRL& d = *fpDANFe;
     const TNFe& n = *fpNFe;
-    Decisoes& dec = decisoes_;
-    dec = Decisoes{};
-    platform::report::ReportDefinition& r = RLNFe.Layout;
-    r = platform::report::ReportDefinition{};
-    r.page.width = 110;
-    r.page.height = 160;
-    r.page.endless = true;
-    r.page.minHeight = 160;
-    TDFeReportFortes::AjustarMargem(r, d);
     const QString numero = d.NumeroDocumentoImpresso(n.Ide.nNF);
     dec.titulo = QStringLiteral("NF-e: ") + numero;
-    RLNFe.Title = dec.titulo;
-    r.name = dec.titulo;
+    platform::report::ReportDefinition& r = NovoLayout(110, 160, dec.titulo);
+    r.page.endless = true;
+    r.page.minHeight = 160;
     const double W = Unidades(r.page.width - r.page.marginLeft - r.page.marginRight) / fpEscala;
     const auto texto = [&](Band& b, double x, double y, double w, double h, const QString& t,
                            const TextStyle& s, bool cresce = false, const QString& nome = {}) {
-        Element e = Element::Text(U(x), U(y), U(w), U(h), LiteralText(t), s).Named(nome);
-        if (cresce)
-            e.Stretch();
-        b.Add(std::move(e));
+        simplificado::Texto(b, fpEscala, x, y, w, h, t, s, cresce, nome);
     };
     // A heading: white bold Times New Roman 12 on a black bar.
     const auto barra = [&](Band& b, double y, const QString& t, const QString& nome = {}) {
@@ -54,9 +35,7 @@ platform::report::PreparedReport TfrlDANFeRLEtiqueta::Preparar() {
         e.style.color = Qt::white;
         b.Add(std::move(e).Named(nome));
     };
-    auto um = std::make_shared<platform::report::ReportDataset>(QStringLiteral("UM"),
-                                                                QStringList{QStringLiteral("X")});
-    um->AppendRow({1});
+    auto um = DatasetBlocosDANFE();
 
     // Issuer, then the key (first page).
     Band& t = r.title;
@@ -98,12 +77,7 @@ platform::report::PreparedReport TfrlDANFeRLEtiqueta::Preparar() {
               QStringLiteral("Emissão: ") +
                   DataHoraDANFE(platform::base::TDateTimeToDateTime(n.Ide.dEmi)),
               Fonte(8));
-        const auto& ee = n.Emit.EnderEmit;
-        const QString emitente =
-            d.ManterNomeImpresso(n.Emit.xNome, n.Emit.xFant) + QStringLiteral("\r\n") +
-            simplificado::LinhaEndereco(ee.xLgr, ee.nro, ee.xCpl, ee.xBairro, ee.xMun, ee.UF) +
-            QStringLiteral("\r\nCNPJ: ") + FormatarCNPJouCPFDANFE(n.Emit.CNPJCPF) +
-            QStringLiteral(" IE: ") + n.Emit.IE;
+        const QString emitente = simplificado::TextoEmitente(d, n);
         const double yEmit = yTexto + 58;
         const double hEmit =
             Unidades(platform::report::MeasureTextHeight(Fonte(8), Mm(W), emitente)) + 2;
@@ -143,12 +117,7 @@ platform::report::PreparedReport TfrlDANFeRLEtiqueta::Preparar() {
                   QStringLiteral("status"));
             y += 14;
         }
-        const auto& ed = n.Dest.EnderDest;
-        const QString dest =
-            n.Dest.xNome + QStringLiteral("\r\n") +
-            simplificado::LinhaEndereco(ed.xLgr, ed.nro, ed.xCpl, ed.xBairro, ed.xMun, ed.UF) +
-            QStringLiteral("\r\nCPF/CNPJ: ") + FormatarCNPJouCPFDANFE(n.Dest.CNPJCPF) +
-            QStringLiteral(" IE: ") + n.Dest.IE;
+        const QString dest = simplificado::TextoDestinatario(n);
         const double h = Unidades(platform::report::MeasureTextHeight(Fonte(8), Mm(W), dest)) + 2;
         texto(b, 0, y, W, h, dest, Fonte(8), false, QStringLiteral("destinatario"));
         y += h + 4;
@@ -163,11 +132,7 @@ platform::report::PreparedReport TfrlDANFeRLEtiqueta::Preparar() {
     r.masters.push_back(std::move(corpo));
     r.pageFooter.height = U(3);
     r.pageFooter.Add(Element::Line(0, U(1), U(W), U(1)));
-    fpQuantItens = n.Det.Count();
-
-    platform::report::ReportData dados;
-    dados.Add(um);
-    return platform::report::PrepareReport(r, dados);
+    return PrepararLayout({um});
 }
 
 }  // namespace dfe::nfe

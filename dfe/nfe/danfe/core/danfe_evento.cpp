@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "dfe/nfe/danfe/core/danfe_documento.h"
 #include "dfe/nfe/danfe/core/danfe_rl.h"
 #include "dfe/nfe/events/core/evento_nfe.h"
 #include "dfe/nfe/model/core/nfe.h"
@@ -14,21 +15,10 @@
 namespace dfe::nfe {
 namespace {
 
-using platform::report::Band;
-using platform::report::DataBand;
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::LiteralText;
-using platform::report::TextStyle;
-
 std::unique_ptr<TfrlDANFeEventoRL> Criar(TFxNFeDANFeRL& danfe, TInfEventoCollectionItem& evento,
                                          TNFe* nfe) {
-    auto form = std::make_unique<TfrlDANFeEventoRLRetrato>();
-    form->fpDANFe = &danfe;
-    form->fpEventoNFe = &evento;
-    form->fpNFe = nfe;
-    TDFeReportFortes::AjustarReport(form->RLEvento, danfe);
-    return form;
+    return CriarFormularioDocumento<TfrlDANFeEventoRLRetrato>(
+        danfe, nfe, &TfrlDANFeEventoRL::fpEventoNFe, evento, &TfrlDANFeEventoRL::RLEvento);
 }
 
 QString DataHora(TDateTime valor) {
@@ -94,39 +84,22 @@ platform::report::PreparedReport TfrlDANFeEventoRLRetrato::Preparar() {
     const TFxNFeDANFeRL& d = *fpDANFe;
     const TInfEvento& ev = fpEventoNFe->InfEvento;
     const TRetInfEvento& ret = fpEventoNFe->RetInfEvento;
-    platform::report::ReportDefinition& r = RLEvento.Layout;
     if (RLEvento.Title.isEmpty()) {
         RLEvento.Title = QStringLiteral("Danfe Retrato ");
     }
-    r.name = RLEvento.Title;
-    r.page.width = 210;
-    r.page.height = 297;
-    TDFeReportFortes::AjustarMargem(r, d);
-    const double escala = TDFeReportFortes::FatorEscala(d);
-    const auto U = [escala](double unidades) { return Mm(unidades * escala); };
-    const double W = Unidades(r.page.width - r.page.marginLeft - r.page.marginRight) / escala;
+    const PaginaDocumentoDANFE g(d, RLEvento);
+    platform::report::ReportDefinition& r = RLEvento.Layout;
+    const double W = g.Largura();
 
     // Fonts of every control by the component's font; data fields bold only with Negrito.
-    const auto estilo = [&](double tamanho, bool negrito, HAlign h = HAlign::Left) {
-        TextStyle s;
-        s.family = FamiliaFonte(d.Fonte.Nome);
-        s.pointSize = TamanhoFonte(d.Fonte.Nome, tamanho);
-        s.bold = negrito;
-        s.hAlign = h;
-        return s;
-    };
-    const TextStyle rotulo = estilo(6, false);
-    const TextStyle dado = estilo(9, d.Fonte.Negrito);
-    const TextStyle titulo = estilo(10, true);
-    const auto texto = [&](double x, double y, double w, double h, const QString& t,
-                           const TextStyle& s) {
-        return Element::Text(U(x), U(y), U(w), U(h), LiteralText(t), s);
-    };
+    const TextStyle rotulo = g.Estilo(6, false);
+    const TextStyle dado = g.Estilo(9, d.Fonte.Negrito);
+    const TextStyle titulo = g.Estilo(10, true);
     const auto campo = [&](Band& b, double x, double y, double w, const QString& legenda,
                            const QString& valor) {
-        b.Add(Element::Rect(U(x), U(y), U(w), U(32)));
-        b.Add(texto(x + 3, y + 2, w - 6, 10, legenda, rotulo));
-        b.Add(texto(x + 3, y + 13, w - 6, 17, valor, dado));
+        b.Add(Element::Rect(g.U(x), g.U(y), g.U(w), g.U(32)));
+        b.Add(g.Texto(x + 3, y + 2, w - 6, 10, legenda, rotulo));
+        b.Add(g.Texto(x + 3, y + 13, w - 6, 17, valor, dado));
     };
 
     // ---- content step ----
@@ -208,10 +181,7 @@ platform::report::PreparedReport TfrlDANFeEventoRLRetrato::Preparar() {
     // The band visibility of the event type.
     switch (tipo) {
         case TFxTipoEvento::teCCe:
-            vis.justificativa = false;
-            vis.condicoes = true;
-            vis.correcao = true;
-            vis.marca = Visibilidade::Marca::Correcao;
+            vis = {false, true, true, Visibilidade::Marca::Correcao};
             break;
         case TFxTipoEvento::teCancelamento:
         case TFxTipoEvento::teManifDestConfirmacao:
@@ -219,16 +189,10 @@ platform::report::PreparedReport TfrlDANFeEventoRLRetrato::Preparar() {
         case TFxTipoEvento::teManifDestDesconhecimento:
         case TFxTipoEvento::teManifDestOperNaoRealizada:
         case TFxTipoEvento::teCancSubst:
-            vis.justificativa = true;
-            vis.condicoes = false;
-            vis.correcao = false;
-            vis.marca = Visibilidade::Marca::Destinatario;
+            vis = {true, false, false, Visibilidade::Marca::Destinatario};
             break;
         case TFxTipoEvento::teEPECNFe:
-            vis.justificativa = false;
-            vis.condicoes = true;
-            vis.correcao = false;
-            vis.marca = Visibilidade::Marca::Correcao;
+            vis = {false, true, false, Visibilidade::Marca::Correcao};
             break;
         default:
             break;
@@ -241,19 +205,19 @@ platform::report::PreparedReport TfrlDANFeEventoRLRetrato::Preparar() {
     const double xt = temLogo ? 88 : 8;
     const double wt = temLogo ? 650 : 730;
     Band& cab = r.pageHeader;
-    cab.height = U(92);
-    cab.Add(Element::Rect(0, 0, U(W), U(86)));
+    cab.height = g.U(92);
+    cab.Add(Element::Rect(0, 0, g.U(W), g.U(86)));
     if (temLogo) {
-        cab.Add(Element::Picture(U(8), U(7), U(72), U(72), logo.Picture));
+        cab.Add(Element::Picture(g.U(8), g.U(7), g.U(72), g.U(72), logo.Picture));
     }
-    cab.Add(texto(xt, 8, wt, 22, linhaTitulo, estilo(12, true, HAlign::Center)));
-    cab.Add(texto(xt, 36, wt, 16,
-                  QStringLiteral("Não possui valor fiscal. Simples representação do evento "
-                                 "indicado abaixo."),
-                  estilo(8, false, HAlign::Center)));
-    cab.Add(texto(xt, 56, wt, 16,
-                  QStringLiteral("CONSULTE A AUTENTICIDADE NO SITE DA SEFAZ AUTORIZADORA."),
-                  estilo(8, false, HAlign::Center)));
+    cab.Add(g.Texto(xt, 8, wt, 22, linhaTitulo, g.Estilo(12, true, HAlign::Center)));
+    cab.Add(g.Texto(xt, 36, wt, 16,
+                    QStringLiteral("Não possui valor fiscal. Simples representação do evento "
+                                   "indicado abaixo."),
+                    g.Estilo(8, false, HAlign::Center)));
+    cab.Add(g.Texto(xt, 56, wt, 16,
+                    QStringLiteral("CONSULTE A AUTENTICIDADE NO SITE DA SEFAZ AUTORIZADORA."),
+                    g.Estilo(8, false, HAlign::Center)));
 
     // ---- the bands, in print order; each is one row of a one-row dataset ----
     struct Secao {
@@ -265,7 +229,7 @@ platform::report::PreparedReport TfrlDANFeEventoRLRetrato::Preparar() {
     double topoCorrecao = 0, alturaCorrecao = 0, topoDestinatario = 0, alturaDestinatario = 0;
     const auto nova = [&](double altura, bool visivel) -> Band& {
         secoes.push_back(Secao{});
-        secoes.back().banda.height = U(altura);
+        secoes.back().banda.height = g.U(altura);
         secoes.back().visivel = visivel;
         if (visivel) {
             topoProjeto += altura;
@@ -277,7 +241,7 @@ platform::report::PreparedReport TfrlDANFeEventoRLRetrato::Preparar() {
     const QString chave = ev.chNFe;
     {
         Band& b = nova(100, true);
-        b.Add(texto(0, 4, W, 16, QStringLiteral("NOTA FISCAL ELETRÔNICA"), titulo));
+        b.Add(g.Texto(0, 4, W, 16, QStringLiteral("NOTA FISCAL ELETRÔNICA"), titulo));
         campo(b, 0, 22, 80, QStringLiteral("MODELO"), chave.mid(20, 2));
         campo(b, 80, 22, 80, QStringLiteral("SÉRIE"), chave.mid(22, 3));
         campo(b, 160, 22, 140, QStringLiteral("NÚMERO"),
@@ -287,13 +251,13 @@ platform::report::PreparedReport TfrlDANFeEventoRLRetrato::Preparar() {
         campo(b, 440, 22, W - 440, QStringLiteral("CHAVE DE ACESSO"),
               util::FormatarChaveAcesso(chave));
         if (!chave.isEmpty()) {
-            b.Add(CodigoBarrasChave(U(450), U(58), U(W - 460), U(36), chave));
+            b.Add(CodigoBarrasChave(g.U(450), g.U(58), g.U(W - 460), g.U(36), chave));
         }
     }
     // The event.
     {
         Band& b = nova(126, true);
-        b.Add(texto(0, 4, W, 16, linhaTitulo, titulo));
+        b.Add(g.Texto(0, 4, W, 16, linhaTitulo, titulo));
         campo(b, 0, 22, 80, QStringLiteral("ORGAO"), QString::number(ev.cOrgao()));
         campo(b, 80, 22, 240, QStringLiteral("AMBIENTE"),
               ev.tpAmb == TFxTipoAmbiente::taProducao
@@ -316,8 +280,8 @@ platform::report::PreparedReport TfrlDANFeEventoRLRetrato::Preparar() {
     // The justification.
     {
         Band& b = nova(58, vis.justificativa);
-        b.Add(texto(0, 4, W, 16, QStringLiteral("JUSTIFICATIVA"), titulo));
-        Element t = texto(0, 22, W, 32, textoJustificativa, dado);
+        b.Add(g.Texto(0, 4, W, 16, QStringLiteral("JUSTIFICATIVA"), titulo));
+        Element t = g.Texto(0, 22, W, 32, textoJustificativa, dado);
         t.Stretch().Framed();
         b.Add(t);
     }
@@ -327,7 +291,7 @@ platform::report::PreparedReport TfrlDANFeEventoRLRetrato::Preparar() {
                            const QString& bairro, int cep, const QString& mun, const QString& fone,
                            const QString& uf, const QString& ie) {
         Band& b = nova(126, comNota);
-        b.Add(texto(0, 4, W, 16, cabecalho, titulo));
+        b.Add(g.Texto(0, 4, W, 16, cabecalho, titulo));
         campo(b, 0, 22, 500, QStringLiteral("NOME / RAZÃO SOCIAL"), nome);
         campo(b, 500, 22, W - 500, QStringLiteral("CNPJ / CPF"), FormatarCNPJouCPFDANFE(doc));
         QString endereco = lgr + QStringLiteral(", ") + nro;
@@ -359,49 +323,43 @@ platform::report::PreparedReport TfrlDANFeEventoRLRetrato::Preparar() {
     // Conditions of use (or the type's description) and the correction.
     {
         Band& b = nova(58, vis.condicoes);
-        b.Add(texto(0, 4, W, 16, tituloCondicoes, titulo));
-        Element t = texto(0, 22, W, 32, textoCondicoes, dado);
+        b.Add(g.Texto(0, 4, W, 16, tituloCondicoes, titulo));
+        Element t = g.Texto(0, 22, W, 32, textoCondicoes, dado);
         t.Stretch().Framed();
         b.Add(t);
     }
     {
         Band& b = nova(20, vis.correcao);
-        b.Add(texto(0, 2, W, 16, QStringLiteral("CORREÇÃO"), titulo));
+        b.Add(g.Texto(0, 2, W, 16, QStringLiteral("CORREÇÃO"), titulo));
     }
     topoCorrecao = topoProjeto;
     {
         Band& b = nova(40, vis.correcao);
-        Element t = texto(0, 0, W, 36, textoCorrecao, dado);
+        Element t = g.Texto(0, 0, W, 36, textoCorrecao, dado);
         t.Stretch().Framed();
         b.Add(t);
         alturaCorrecao = 40;
     }
 
-    auto um = std::make_shared<platform::report::ReportDataset>(QStringLiteral("UM"),
-                                                                QStringList{QStringLiteral("X")});
-    um->AppendRow({1});
+    auto um = DatasetBlocosDANFE();
     for (Secao& s : secoes) {
-        if (!s.visivel) {
-            continue;
+        if (s.visivel) {
+            AcrescentarBlocoDANFE(r, std::move(s.banda));
         }
-        DataBand db;
-        db.dataset = QStringLiteral("UM");
-        db.detail = std::move(s.banda);
-        r.masters.push_back(std::move(db));
     }
 
     // ---- footer ----
     Band& rod = r.pageFooter;
-    rod.height = U(22);
+    rod.height = g.U(22);
     if (!d.Usuario.isEmpty()) {
-        rod.Add(texto(0, 4, W / 2, 14,
-                      QStringLiteral("DATA / HORA DA IMPRESSÃO: ") +
-                          d.MomentoImpressao().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
-                          QStringLiteral(" - ") + d.Usuario,
-                      estilo(7, false)));
+        rod.Add(g.Texto(0, 4, W / 2, 14,
+                        QStringLiteral("DATA / HORA DA IMPRESSÃO: ") +
+                            d.MomentoImpressao().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
+                            QStringLiteral(" - ") + d.Usuario,
+                        g.Estilo(7, false)));
     }
     if (!d.Sistema.isEmpty()) {
-        rod.Add(texto(W / 2, 4, W / 2, 14, d.Sistema, estilo(7, false, HAlign::Right)));
+        rod.Add(g.Texto(W / 2, 4, W / 2, 14, d.Sistema, g.Estilo(7, false, HAlign::Right)));
     }
 
     // ---- watermark, centred on the report's width and on its band ----
@@ -419,15 +377,13 @@ platform::report::PreparedReport TfrlDANFeEventoRLRetrato::Preparar() {
             topo = (topoDestinatario + alturaDestinatario) / 2 - h / 2;
         }
         r.background.Add(
-            Element::Picture(U((W - w) / 2), U(std::max(topo, 0.0)), U(w), U(h), marca));
+            Element::Picture(g.U((W - w) / 2), g.U(std::max(topo, 0.0)), g.U(w), g.U(h), marca));
         r.background.printWhen = [](const platform::report::BandContext& c) {
             return c.Page() == 1;
         };
     }
 
-    platform::report::ReportData dados;
-    dados.Add(um);
-    return platform::report::PrepareReport(r, dados);
+    return PrepararRelatorioDANFE(r, {um});
 }
 
 }  // namespace dfe::nfe

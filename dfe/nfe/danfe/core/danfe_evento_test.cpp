@@ -11,6 +11,7 @@
 #include "dfe/nfe/conversions/core/nfe_exception.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/danfe/core/danfe_rl.h"
+#include "dfe/nfe/danfe/core/testing/danfe_teste.h"
 #include "dfe/nfe/events/core/env_evento.h"
 #include "dfe/nfe/model/core/nfe.h"
 #include "platform/base/date_time.h"
@@ -65,13 +66,10 @@ struct CasoEvento {
     QStringList ausentes;
 };
 
-class ImpressaoEvento : public ::testing::Test {
+class ImpressaoEvento : public testing::DANFeTeste {
 protected:
     void SetUp() override {
-        rt::EnsureApplication();
-        ASSERT_TRUE(dir_.isValid());
-        danfe_.SetFxNFe(&nfe_);
-        danfe_.SetPathPDF(dir_.path());
+        DANFeTeste::SetUp();
         danfe_.Sistema = "Sistema de Retaguarda";
         danfe_.Usuario = "ANA";
         danfe_.DataHoraImpressao = QDateTime(QDate(2026, 1, 7), QTime(8, 9, 10));
@@ -91,9 +89,6 @@ protected:
         return e;
     }
     QString Arquivo() const { return dir_.path() + "/110111" + kChave + "01-procEventoNFe.pdf"; }
-    QTemporaryDir dir_;
-    TFxNFe nfe_;
-    TFxNFeDANFeRL danfe_;
 };
 
 TEST_F(ImpressaoEvento, EveryEventTypeRowPrintsItsBands) {
@@ -255,9 +250,9 @@ TEST_F(ImpressaoEvento, StatusAndRegistrationHiddenWhenAbsent) {
     TInfEventoCollectionItem& e = NovoEvento(TFxTipoEvento::teCancelamento);
     e.RetInfEvento.cStat = 0;
     e.RetInfEvento.dhRegEvento = 0;
-    e.InfEvento.SetcOrgao(91);
     danfe_.Sistema = "";
     danfe_.Usuario = "";
+    e.InfEvento.SetcOrgao(91);
     danfe_.ImprimirEVENTOPDF();
     const QString texto = rt::PdfText(Arquivo());
     EXPECT_FALSE(texto.contains("135 -"));

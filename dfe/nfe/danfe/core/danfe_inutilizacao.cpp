@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 
+#include "dfe/nfe/danfe/core/danfe_documento.h"
 #include "dfe/nfe/danfe/core/danfe_rl.h"
 #include "dfe/nfe/model/core/nfe.h"
 #include "dfe/webservice/core/dfe_comum.h"
@@ -13,18 +14,9 @@
 namespace dfe::nfe {
 namespace {
 
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::LiteralText;
-using platform::report::TextStyle;
-
 std::unique_ptr<TfrmNFeDAInutRL> Criar(TFxNFeDANFeRL& danfe, TinutDFe& inut, TNFe* nfe) {
-    auto form = std::make_unique<TfrmNFeDAInutRLRetrato>();
-    form->fpDANFe = &danfe;
-    form->fpInutNFe = &inut;
-    form->fpNFe = nfe;
-    TDFeReportFortes::AjustarReport(form->RLNFeInut, danfe);
-    return form;
+    return CriarFormularioDocumento<TfrmNFeDAInutRLRetrato>(danfe, nfe, &TfrmNFeDAInutRL::fpInutNFe,
+                                                            inut, &TfrmNFeDAInutRL::RLNFeInut);
 }
 
 QString Ambiente(TFxTipoAmbiente tpAmb) {
@@ -97,50 +89,32 @@ QString TfrmNFeDAInutRLRetrato::LinhaCredito(const QString& sistema, const QStri
 platform::report::PreparedReport TfrmNFeDAInutRLRetrato::Preparar() {
     const TFxNFeDANFeRL& d = *fpDANFe;
     const TRetInutDFe& ret = fpInutNFe->RetInutDFe;
-    platform::report::ReportDefinition& r = RLNFeInut.Layout;
     RLNFeInut.Title = QStringLiteral("Inutilização");
-    r.name = RLNFeInut.Title;
-    r.page.width = 210;
-    r.page.height = 297;
-    TDFeReportFortes::AjustarMargem(r, d);
-    const double escala = TDFeReportFortes::FatorEscala(d);
-    const auto U = [escala](double unidades) { return Mm(unidades * escala); };
-    const double largura = Unidades(r.page.width - r.page.marginLeft - r.page.marginRight) / escala;
+    const PaginaDocumentoDANFE g(d, RLNFeInut);
+    platform::report::ReportDefinition& r = RLNFeInut.Layout;
+    const double largura = g.Largura();
     const double caneta = fpPDF ? Mm(1) : 0.2;
-
-    const auto estilo = [&](double tamanho, bool negrito, HAlign alinhamento = HAlign::Left) {
-        TextStyle s;
-        s.family = FamiliaFonte(d.Fonte.Nome);
-        s.pointSize = TamanhoFonte(d.Fonte.Nome, tamanho);
-        s.bold = negrito;
-        s.hAlign = alinhamento;
-        return s;
-    };
-    const auto texto = [&](double x, double y, double w, double h, const QString& t,
-                           const TextStyle& s) {
-        return Element::Text(U(x), U(y), U(w), U(h), LiteralText(t), s);
-    };
     const auto moldura = [&](double x, double y, double w, double h) {
-        return Element::Rect(U(x), U(y), U(w), U(h), caneta);
+        return Element::Rect(g.U(x), g.U(y), g.U(w), g.U(h), caneta);
     };
 
     // Title.
-    r.title.height = U(78);
+    r.title.height = g.U(78);
     r.title.Add(moldura(0, 0, largura, 72));
-    r.title.Add(texto(0, 8, largura, 22, QStringLiteral("INUTILIZAÇÃO DE NUMERAÇÃO DA NF-E"),
-                      estilo(12, true, HAlign::Center)));
-    r.title.Add(texto(0, 30, largura, 18,
-                      QStringLiteral("Não possui valor fiscal, simples representação do fato "
-                                     "indicado abaixo."),
-                      estilo(10, false, HAlign::Center)));
-    r.title.Add(texto(0, 48, largura, 18,
-                      QStringLiteral("CONSULTE A AUTENTICIDADE NO SITE DA SEFAZ AUTORIZADORA."),
-                      estilo(10, false, HAlign::Center)));
+    r.title.Add(g.Texto(0, 8, largura, 22, QStringLiteral("INUTILIZAÇÃO DE NUMERAÇÃO DA NF-E"),
+                        g.Estilo(12, true, HAlign::Center)));
+    r.title.Add(g.Texto(0, 30, largura, 18,
+                        QStringLiteral("Não possui valor fiscal, simples representação do fato "
+                                       "indicado abaixo."),
+                        g.Estilo(10, false, HAlign::Center)));
+    r.title.Add(g.Texto(0, 48, largura, 18,
+                        QStringLiteral("CONSULTE A AUTENTICIDADE NO SITE DA SEFAZ AUTORIZADORA."),
+                        g.Estilo(10, false, HAlign::Center)));
 
     // The voiding: captions over framed fields in three rows.
     platform::report::Band& b = r.summary;
-    b.Add(texto(4, 4, largura - 8, 18, QStringLiteral("INUTILIZAÇÃO DE NUMERAÇÃO"),
-                estilo(10, true)));
+    b.Add(g.Texto(4, 4, largura - 8, 18, QStringLiteral("INUTILIZAÇÃO DE NUMERAÇÃO"),
+                  g.Estilo(10, true)));
     struct Campo {
         double x, y, w;
         QString rotulo, valor;
@@ -161,30 +135,30 @@ platform::report::PreparedReport TfrmNFeDAInutRLRetrato::Preparar() {
     };
     for (const Campo& f : campos) {
         b.Add(moldura(f.x, f.y, f.w, 32));
-        b.Add(texto(f.x + 3, f.y + 2, f.w - 6, 10, f.rotulo, estilo(6, false)));
-        b.Add(texto(f.x + 3, f.y + 13, f.w - 6, 17, f.valor, estilo(9, false)));
+        b.Add(g.Texto(f.x + 3, f.y + 2, f.w - 6, 10, f.rotulo, g.Estilo(6, false)));
+        b.Add(g.Texto(f.x + 3, f.y + 13, f.w - 6, 17, f.valor, g.Estilo(9, false)));
     }
     QString justificativa = ret.xJust;
     const QString quebra = d.CaractereQuebraDeLinha();
     if (!quebra.isEmpty()) {
         justificativa.replace(quebra, QStringLiteral("\r\n"));
     }
-    b.Add(texto(3, 92, largura - 6, 10, QStringLiteral("JUSTIFICATIVA"), estilo(6, false)));
+    b.Add(g.Texto(3, 92, largura - 6, 10, QStringLiteral("JUSTIFICATIVA"), g.Estilo(6, false)));
     // The justification's frame grows with its text.
-    Element just = texto(0, 103, largura, 20, justificativa, estilo(9, false));
+    Element just = g.Texto(0, 103, largura, 20, justificativa, g.Estilo(9, false));
     just.Stretch().Framed();
     just.penWidth = caneta;
     b.Add(just);
-    b.height = U(126);
-    r.pageFooter.height = U(24);
-    r.pageFooter.Add(Element::Line(0, U(2), U(largura), U(2), caneta));
+    b.height = g.U(126);
+    r.pageFooter.height = g.U(24);
+    r.pageFooter.Add(Element::Line(0, g.U(2), g.U(largura), g.U(2), caneta));
     const QDateTime agora = d.MomentoImpressao();
-    r.pageFooter.Add(texto(0, 6, largura / 2, 14,
-                           QStringLiteral("DATA E HORA DA IMPRESSÃO: ") +
-                               agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
-                           estilo(7, false)));
-    r.pageFooter.Add(texto(largura / 2, 6, largura / 2, 14, LinhaCredito(d.Sistema, d.Usuario),
-                           estilo(7, false, HAlign::Right)));
+    r.pageFooter.Add(g.Texto(0, 6, largura / 2, 14,
+                             QStringLiteral("DATA E HORA DA IMPRESSÃO: ") +
+                                 agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
+                             g.Estilo(7, false)));
+    r.pageFooter.Add(g.Texto(largura / 2, 6, largura / 2, 14, LinhaCredito(d.Sistema, d.Usuario),
+                             g.Estilo(7, false, HAlign::Right)));
 
     platform::report::PreparedReport paginas = platform::report::PrepareReport(r, {});
     return paginas;

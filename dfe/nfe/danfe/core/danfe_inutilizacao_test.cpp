@@ -9,6 +9,7 @@
 #include "dfe/nfe/conversions/core/nfe_exception.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/danfe/core/danfe_rl.h"
+#include "dfe/nfe/danfe/core/testing/danfe_teste.h"
 #include "dfe/nfe/model/core/nfe.h"
 #include "platform/report/testing/test_app.h"
 
@@ -17,13 +18,10 @@ namespace {
 
 namespace rt = platform::report::testing;
 
-class ImpressaoInutilizacao : public ::testing::Test {
+class ImpressaoInutilizacao : public testing::DANFeTeste {
 protected:
     void SetUp() override {
-        rt::EnsureApplication();
-        ASSERT_TRUE(dir_.isValid());
-        danfe_.SetFxNFe(&nfe_);
-        danfe_.SetPathPDF(dir_.path());
+        DANFeTeste::SetUp();
         danfe_.DataHoraImpressao = QDateTime(QDate(2026, 1, 6), QTime(9, 30, 0));
         TinutDFe& inut = nfe_.InutNFe();
         inut.ID = "ID352612345678000190550010000000100000000015";
@@ -44,9 +42,6 @@ protected:
     QString Arquivo() const {
         return dir_.path() + "/352612345678000190550010000000100000000015-procInutNFe.pdf";
     }
-    QTemporaryDir dir_;
-    TFxNFe nfe_;
-    TFxNFeDANFeRL danfe_;
 };
 
 TEST_F(ImpressaoInutilizacao, FieldsFooterAndFileName) {

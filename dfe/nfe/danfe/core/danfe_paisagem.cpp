@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "dfe/nfe/conversions/core/descricao_nfe.h"
-#include "dfe/nfe/conversions/core/servicos_nfe.h"
+#include "dfe/nfe/danfe/core/danfe_blocos.h"
 #include "dfe/nfe/danfe/core/danfe_campos.h"
 #include "dfe/nfe/danfe/core/danfe_desenho.h"
 #include "dfe/nfe/danfe/core/danfe_retrato.h"
@@ -14,58 +14,27 @@
 #include "dfe/report/core/codigo_barras_chave.h"
 #include "dfe/report/core/formatos_impressao.h"
 #include "dfe/util/core/dfe_util.h"
-#include "platform/base/date_time.h"
-#include "platform/base/format_settings.h"
-#include "platform/report/display_format.h"
-#include "platform/report/report_engine.h"
 
 namespace dfe::nfe {
 namespace {
 
-using platform::report::Band;
-using platform::report::BandContext;
-using platform::report::DataBand;
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::LiteralText;
-using platform::report::TextStyle;
-using platform::report::VAlign;
-
-const QColor kCinza(0xDD, 0xDD, 0xDD);
 constexpr double kLarguraBanda = 998;   // bands of the designed layout
 constexpr double kLarguraCanhoto = 57;  // stub strip
 constexpr double kLarguraDivisao = 16;  // cut strip
 constexpr double kColunaTitulo = 32;    // column of the turned block titles
 
-// Builds the elements of the layout in layout units: the landscape's values, fields and block
-// frames.
+// The landscape's drawing: values one point above the component's size, centred block titles,
+// turned texts and the block frames with their column of turned titles.
 class Desenho : public DesenhoDANFE {
 public:
-    using DesenhoDANFE::DesenhoDANFE;
+    Desenho(const TFxNFeDANFeRL& d, double escala, int auxPDF)
+        : DesenhoDANFE(d, escala, auxPDF,
+                       {d.Fonte.TamanhoFonteDemaisCampos + 1.0, 13, HAlign::Center}) {}
 
-    // Block titles keep their size in Courier New.
-    TextStyle TituloBloco() const { return Fonte(8, true, HAlign::Center, false); }
-    // Field values: one point above the component's size, bold by Negrito.
-    TextStyle Valor(HAlign h = HAlign::Left) const {
-        TextStyle s = Fonte(9, d_.Fonte.Negrito, h);
-        s.pointSize = d_.Fonte.TamanhoFonteDemaisCampos + 1;
-        return s;
-    }
     // Turned text reading upwards in its rectangle.
     Element Girado(double x, double y, double w, double h, const QString& t,
                    const TextStyle& s) const {
         return Texto(x, y, w, h, t, s).Rotated(90);
-    }
-    // A field: the title 1 below the row's top, the value on the row's bottom line; a
-    // left-aligned value is narrower in PDF.
-    void Campo(Band& b, double x, double top, double w, double L, const QString& titulo,
-               const QString& valor, HAlign h = HAlign::Left, const QString& nome = {},
-               double semFaixa = 0) const {
-        b.Add(Texto(x + 3, top + 1, w - 6, 9, titulo, Titulo()).WithoutStrip(0, U(semFaixa)));
-        const double largura = w - 8 - (h == HAlign::Left ? auxPDF_ : 0);
-        b.Add(Texto(x + 4, top + L - 14, std::max(largura, 1.0), 13, valor, Valor(h))
-                  .Named(nome)
-                  .WithoutStrip(0, U(semFaixa)));
     }
     // The frame of a block with its column of turned titles.
     void Moldura(Band& b, double top, double altura, const QStringList& titulos,
@@ -86,34 +55,19 @@ public:
 platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
     const TFxNFeDANFeRL& d = *fpDANFe;
     const TNFe& n = *fpNFe;
-    Decisoes& dec = decisoes_;
-    dec = Decisoes{};
-    platform::report::ReportDefinition& r = RLNFe.Layout;
-    r = platform::report::ReportDefinition{};
-    r.page.width = 297;
-    r.page.height = 210;
-    TDFeReportFortes::AjustarMargem(r, d);
+    Decisoes& dec = (decisoes_ = Decisoes{});
     const QString chave = util::ExtrairChaveDoId(n.infNFe.ID);
-    RLNFe.Title = chave;
-    r.name = chave;
-    Desenho g(d, fpEscala, fpAuxDiferencaPDF);
-    const double L = d.AltLinhaComun;
-    const bool continuo = d.FormularioContinuo;
+    platform::report::ReportDefinition& r = NovoLayout(297, 210, chave);
     const auto pagina1 = [](const BandContext& c) { return c.Page() == 1; };
     const auto depois = [](const BandContext& c) { return c.Page() > 1; };
+    const SituacaoDANFE& sit = (static_cast<SituacaoDANFE&>(dec) = LerSituacaoDANFE(d, n));
+    const Desenho g(d, fpEscala, fpAuxDiferencaPDF);
+    const double L = d.AltLinhaComun;
+    const bool continuo = d.FormularioContinuo;
     // The room the strips leave from page 2 on, and half of it (whole units).
     const double W = kLarguraCanhoto + kLarguraDivisao;
     const double W2 = std::floor(W / 2);
     dec.larguraFaixas = W;
-
-    const SituacaoDANFE sit = LerSituacaoDANFE(d, n);
-    dec.textoStatus = sit.textoStatus;
-    dec.tituloProtocolo = sit.tituloProtocolo;
-    dec.valorProtocolo = sit.valorProtocolo;
-    dec.faixa = sit.faixa;
-    dec.contingencia = sit.contingencia;
-    dec.homologacao = sit.homologacao;
-    dec.chaveContingencia = sit.chaveContingencia;
 
     const QString numero = QStringLiteral("Nº ") + d.NumeroDocumentoImpresso(n.Ide.nNF);
     const QString serie = QStringLiteral("SÉRIE ") + QString::number(n.Ide.serie);
@@ -196,23 +150,12 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
             cab.Add(
                 g.Texto(x, 14, w, 30, d.ManterNomeImpresso(n.Emit.xNome, n.Emit.xFant), nomeFonte)
                     .Named("emitenteNome"));
-            const auto& ee = n.Emit.EnderEmit;
-            QString l1 = ee.xLgr.trimmed();
-            if (ee.nro != QStringLiteral("0")) {
-                l1 += QStringLiteral(", ") + ee.nro;
-            }
-            if (!ee.xCpl.trimmed().isEmpty()) {
-                l1 += QLatin1Char(' ') + ee.xCpl.trimmed();
-            }
-            l1 += QStringLiteral(" - ") + ee.xBairro.trimmed() + QStringLiteral(" CEP:") +
-                  FormatarCEPImpresso(ee.CEP) + QStringLiteral(" - ") + ee.xMun +
-                  QStringLiteral(" - ") + ee.UF;
-            const QStringList endereco = QStringList{l1} + ContatosEmitenteDANFE(d, n);
             TextStyle endFonte = g.Fonte(9, d.Fonte.Negrito);
             endFonte.pointSize =
                 d.Fonte.TamanhoFonteEndereco < 1 ? 7 : d.Fonte.TamanhoFonteEndereco;
             endFonte.wordWrap = true;
-            cab.Add(g.Texto(x, 46, w, T - 48, endereco.join(QStringLiteral("\r\n")), endFonte)
+            cab.Add(g.Texto(x, 46, w, T - 48, EnderecoEmitenteDANFE(d, n, QStringLiteral(" CEP:")),
+                            endFonte)
                         .Named("emitenteEndereco"));
         }
         cab.Add(g.Caixa(465, 0, 145, T));
@@ -312,28 +255,18 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
         for (double x : {500.0, 681.0, 738.0})
             b.Add(g.Linha(x, r3, x, F + 3 * L + 1));
         b.Add(g.Linha(879, F, 879, F + 3 * L + 1));
-        PosicionarCamposDANFE(
-            g, b, L, ValoresDestinatarioDANFE(n),
-            {{"xNome", QStringLiteral("NOME / RAZÃO SOCIAL"), X0, r1, 738 - X0},
-             {"CNPJCPF", QStringLiteral("CNPJ / CPF"), 738, r1, 141, HAlign::Center},
-             {"dEmi", QStringLiteral("DATA DA EMISSÃO"), 879, r1, 119, HAlign::Center},
-             {"endereco", QStringLiteral("ENDEREÇO"), X0, r2, 586 - X0},
-             {"xBairro", QStringLiteral("BAIRRO / DISTRITO"), 586, r2, 204},
-             {"CEP", QStringLiteral("CEP"), 790, r2, 89, HAlign::Center},
-             {"dSaiEnt", QStringLiteral("DATA SAÍDA / ENTRADA"), 879, r2, 119, HAlign::Center},
-             {"xMun", QStringLiteral("MUNICÍPIO"), X0, r3, 500 - X0},
-             {"fone", QStringLiteral("FONE / FAX"), 500, r3, 181},
-             {"UF", QStringLiteral("UF"), 681, r3, 57, HAlign::Center},
-             {"IE", QStringLiteral("INSCRIÇÃO ESTADUAL"), 738, r3, 141},
-             {"hSaida", QStringLiteral("HORA DA SAÍDA"), 879, r3, 119, HAlign::Center}});
+        PosicionarCamposDANFE(g, b, L, ValoresDestinatarioDANFE(n), kCamposDestinatarioDANFE,
+                              {{r1, {X0, 738, 879, kLarguraBanda}},
+                               {r2, {X0, 586, 790, 879, kLarguraBanda}},
+                               {r3, {X0, 500, 681, 738, 879, kLarguraBanda}}});
         b.height = g.U(F + 3 * L + 1 + 2);
         bloco(std::move(b));
     }
     // Pickup and delivery places: only with a street.
     const auto local = [&](const QString& titulo, const auto& l) {
+        Band b;
         if (l.xLgr.isEmpty())
             return;
-        Band b;
         g.Moldura(b, 0, 66, {QStringLiteral("INFORMAÇÕES"), titulo});
         b.Add(g.Linha(X0, 33, kLarguraBanda, 33));
         for (double x : {600.0, 760.0, 879.0})
@@ -357,31 +290,14 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
     local(QStringLiteral("DE RETIRADA"), n.Retirada);
     local(QStringLiteral("DE ENTREGA"), n.Entrega);
     // Invoice.
-    {
-        const bool v4 = n.infNFe.Versao >= 4;
-        const bool comFatura = !n.Cobr.Fat.nFat.isEmpty();
-        const FaturaDANFE fatura = LerFaturaDANFE(d, n);
-        const QString& pagamento = fatura.pagamento;
-        if (fatura.visivel) {
-            Band b;
-            g.Moldura(b, 0, L + 4, {QStringLiteral("FATURA")});
-            b.Add(g.Caixa(X0 + 1, 1, kLarguraBanda - X0 - 2, 10, kCinza));
-            b.Add(g.Texto(X0 + 4, 1, 150, 9, v4 ? QString() : QStringLiteral("PAGAMENTO"),
-                          g.Titulo()));
-            b.Add(g.Texto(X0 + 4, L + 4 - 15, 250, 13, pagamento, g.Valor()));
-            if (comFatura) {
-                const auto par = [&](double x, const QString& t, const QString& v) {
-                    b.Add(g.Texto(x, 1, 140, 9, t, g.Titulo()));
-                    b.Add(g.Texto(x, L + 4 - 15, 140, 13, v, g.Valor()));
-                };
-                par(320, QStringLiteral("NÚMERO"), n.Cobr.Fat.nFat);
-                par(540, QStringLiteral("VALOR ORIGINAL"), FormatarMoedaDANFE(n.Cobr.Fat.vOrig));
-                par(700, QStringLiteral("VALOR DESCONTO"), FormatarMoedaDANFE(n.Cobr.Fat.vDesc));
-                par(850, QStringLiteral("VALOR LÍQUIDO"), FormatarMoedaDANFE(n.Cobr.Fat.vLiq));
-            }
-            b.height = g.U(L + 4 + 2);
-            bloco(std::move(b));
-        }
+    if (const FaturaDANFE fatura = LerFaturaDANFE(d, n); fatura.visivel) {
+        Band b;
+        g.Moldura(b, 0, L + 4, {QStringLiteral("FATURA")});
+        b.Add(g.Caixa(X0 + 1, 1, kLarguraBanda - X0 - 2, 10, kCinzaDANFE));
+        CamposFaturaDANFE(g, b, n, fatura.pagamento,
+                          {X0 + 4, 1, L + 4 - 15, 13, 140, 140, {320, 540, 700, 850}});
+        b.height = g.U(L + 4 + 2);
+        bloco(std::move(b));
     }
     // Grids of five to a row (instalments, payments), 15 slots each.
     const std::vector<double> divisores = {32, 225, 418, 611, 804};
@@ -396,7 +312,7 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
         b.Add(g.Caixa(0, 0, kLarguraBanda, alturaFrame).Named(titulo + "Moldura"));
         b.Add(g.Girado(2, 1, X0 - 4, alturaFrame - 2, tituloUsado, g.TituloBloco())
                   .Named(QStringLiteral("tituloBloco")));
-        b.Add(g.Caixa(X0 + 1, 1, kLarguraBanda - X0 - 2, 10, kCinza));
+        b.Add(g.Caixa(X0 + 1, 1, kLarguraBanda - X0 - 2, 10, kCinzaDANFE));
         for (size_t c = 0; c < 5; ++c) {
             const double x = divisores[c] + 3;
             if (titulos.size() == 3) {
@@ -434,133 +350,62 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
         bloco(std::move(b));
     };
     if (n.Cobr.Dup.Count() > 0 && d.ExibeCampoDuplicata) {
-        std::vector<QStringList> celulas;
-        for (int i = 0; i < std::min(n.Cobr.Dup.Count(), 15); ++i) {
-            const auto& dup = n.Cobr.Dup.Items(i);
-            celulas.push_back({dup.nDup, DataDANFE(dup.dVenc), FormatarMoedaDANFE(dup.vDup)});
-        }
         grade(QStringLiteral("DUPLICATA"), QStringLiteral("DUPL"),
               {QStringLiteral("Nº DUPLICATA"), QStringLiteral("VENC."), QStringLiteral("VALOR")},
-              celulas, dec.tituloFatura, dec.alturaFatura, dec.bandaFatura);
+              CelulasDuplicatasDANFE(n, 15), dec.tituloFatura, dec.alturaFatura, dec.bandaFatura);
     }
     if (d.ExibeCampoDePagamento == TInformacoesDePagamento::eipQuadro && n.pag.Count() > 0) {
-        std::vector<QStringList> celulas;
-        for (int i = 0; i < std::min(n.pag.Count(), 15); ++i) {
-            const auto& p = n.pag.Items(i);
-            celulas.push_back(
-                {TipoPagamentoToDescricao(p.tPag, p.xPag), FormatarMoedaDANFE(p.vPag)});
-        }
         grade(QStringLiteral("PAGAMENTO"), QStringLiteral("PAGT"),
-              {QStringLiteral("DESCRIÇÃO"), QStringLiteral("VALOR")}, celulas, dec.tituloPagamento,
-              dec.alturaPagamento, dec.bandaPagamento);
+              {QStringLiteral("DESCRIÇÃO"), QStringLiteral("VALOR")}, CelulasPagamentosDANFE(n, 15),
+              dec.tituloPagamento, dec.alturaPagamento, dec.bandaPagamento);
     }
     // Tax totals.
     {
-        const auto& t = n.Total.ICMSTot;
         Band b;
         g.Moldura(b, 0, 2 * L + 1, {QStringLiteral("CÁLCULO"), QStringLiteral("DO IMPOSTO")});
         b.Add(g.Linha(X0, L, kLarguraBanda, L));
-        const bool aprox = ExibeTributosAproximadosDANFE(d, n);
         const double produtos = 792;
-        std::vector<double> div;
-        if (aprox) {
-            div = {638};
-            while (div.size() < 4)
-                div.insert(div.begin(), div.front() - 152);
-        } else {
-            div = {produtos - 190};
-            while (div.size() < 3)
-                div.insert(div.begin(), div.front() - 190);
-        }
-        dec.divisoresImposto = div;
-        QStringList titulos = {QStringLiteral("BASE DE CÁLCULO DO ICMS"),
-                               QStringLiteral("VALOR DO ICMS"),
-                               QStringLiteral("BASE CÁLC. ICMS SUBSTITUIÇÃO"),
-                               QStringLiteral("VALOR DO ICMS SUBSTITUIÇÃO")};
-        const QStringList valores = ValoresImpostoDANFE(n, aprox);
-        if (aprox)
-            titulos << QStringLiteral("VALOR APROXIMADO DOS TRIBUTOS");
-        std::vector<double> inicios = {X0};
-        inicios.insert(inicios.end(), div.begin(), div.end());
-        inicios.push_back(produtos);
-        for (size_t i = 0; i + 1 < inicios.size(); ++i) {
-            if (i > 0)
-                b.Add(g.Linha(inicios[i], 0, inicios[i], L).Named("divImposto"));
-            g.Campo(b, inicios[i], 0, inicios[i + 1] - inicios[i], L, titulos[static_cast<int>(i)],
-                    valores[static_cast<int>(i)], HAlign::Right);
-        }
-        b.Add(g.Linha(produtos, 0, produtos, 2 * L + 1));
-        g.Campo(b, produtos, 0, kLarguraBanda - produtos, L,
-                QStringLiteral("VALOR TOTAL DOS PRODUTOS"), FormatarMoedaDANFE(t.vProd),
-                HAlign::Right);
-        b.Add(g.Caixa(produtos, L, kLarguraBanda - produtos, L - 1, kCinza));
-        const QStringList linha2 = {QStringLiteral("VALOR DO FRETE"),
-                                    QStringLiteral("VALOR DO SEGURO"), QStringLiteral("DESCONTO"),
-                                    QStringLiteral("OUTRAS DESPESAS ACESSÓRIAS"),
-                                    QStringLiteral("VALOR DO IPI")};
-        const QStringList valores2 = ValoresImposto2DANFE(n);
-        const std::vector<double> x2 = {X0, 184, 336, 488, 640, produtos};
-        for (qsizetype i = 0; i < linha2.size(); ++i) {
-            if (i > 0)
-                b.Add(g.Linha(x2[i], L, x2[i], 2 * L + 1));
-            g.Campo(b, x2[i], L, x2[i + 1] - x2[i], L, linha2[i], valores2[i], HAlign::Right);
-        }
-        g.Campo(b, produtos, L, kLarguraBanda - produtos, L, QStringLiteral("VALOR TOTAL DA NOTA"),
-                FormatarMoedaDANFE(t.vNF), HAlign::Right, QStringLiteral("totalNota"));
+        dec.divisoresImposto = CamposImpostoDANFE(
+            g, b, d, n, L,
+            {X0,
+             produtos,
+             kLarguraBanda,
+             0,
+             638,
+             152,
+             produtos - 190,
+             190,
+             {X0, 184, 336, 488, 640, produtos},
+             {QStringLiteral("BASE DE CÁLCULO DO ICMS"), QStringLiteral("VALOR DO ICMS"),
+              QStringLiteral("BASE CÁLC. ICMS SUBSTITUIÇÃO"),
+              QStringLiteral("VALOR DO ICMS SUBSTITUIÇÃO"),
+              QStringLiteral("VALOR APROXIMADO DOS TRIBUTOS")},
+             {QStringLiteral("VALOR DO FRETE"), QStringLiteral("VALOR DO SEGURO"),
+              QStringLiteral("DESCONTO"), QStringLiteral("OUTRAS DESPESAS ACESSÓRIAS"),
+              QStringLiteral("VALOR DO IPI")}});
         b.height = g.U(2 * L + 2);
         bloco(std::move(b));
     }
     // Carrier and volumes.
     {
-        const auto& tr = n.Transp;
-        const int volumes = tr.Vol.Count();
-        const double alturaVolume = 12;
-        const double extra = volumes > 1 ? (volumes - 1) * alturaVolume : 0;
-        const double altura = 3 * L + 2 + extra;
+        const LeiauteTransporteDANFE t = {0,
+                                          2,
+                                          12,
+                                          {X0, 444, 586, 686, 790, 834, kLarguraBanda},
+                                          {X0, 528, 790, 834, kLarguraBanda},
+                                          {X0, 151, 327, 497, 668, 834, kLarguraBanda},
+                                          528,
+                                          790,
+                                          834,
+                                          14,
+                                          13,
+                                          true,
+                                          false};
+        const double altura = AlturaTransporteDANFE(n, L, t);
         Band b;
         g.Moldura(b, 0, altura, {QStringLiteral("TRANSPORTADOR"), QStringLiteral("VOL. TRANSP.")},
                   QStringLiteral("transporteMoldura"));
-        b.Add(g.Linha(X0, L, kLarguraBanda, L));
-        b.Add(g.Linha(X0, 2 * L, kLarguraBanda, 2 * L));
-        const std::vector<double> d1 = {X0, 444, 586, 686, 790, 834, kLarguraBanda};
-        const QStringList& t1 = kTitulosTransportador1DANFE;
-        const QStringList v1 =
-            ValoresTransportador1DANFE(n, tr.Transporta.CNPJCPF.trimmed().isEmpty()
-                                              ? QString()
-                                              : FormatarCNPJouCPFDANFE(tr.Transporta.CNPJCPF));
-        for (size_t i = 0; i + 1 < d1.size(); ++i) {
-            if (i > 0)
-                b.Add(g.Linha(d1[i], 0, d1[i], d1[i] == 790 ? 2 * L : L));
-            g.Campo(b, d1[i], 0, d1[i + 1] - d1[i], L, t1[static_cast<int>(i)],
-                    v1[static_cast<int>(i)], i == 5 ? HAlign::Center : HAlign::Left);
-        }
-        b.Add(g.Linha(528, L, 528, 2 * L));
-        b.Add(g.Linha(834, 0, 834, altura));
-        const std::vector<double> d2 = {X0, 528, 790, 834, kLarguraBanda};
-        const QStringList& t2 = kTitulosTransportador2DANFE;
-        const QStringList v2 = ValoresTransportador2DANFE(n);
-        for (size_t i = 0; i + 1 < d2.size(); ++i) {
-            g.Campo(b, d2[i], L, d2[i + 1] - d2[i], L, t2[static_cast<int>(i)],
-                    v2[static_cast<int>(i)]);
-        }
-        const std::vector<double> d3 = {X0, 151, 327, 497, 668, 834, kLarguraBanda};
-        const QStringList& t3 = kTitulosVolumesDANFE;
-        const std::vector<HAlign>& a3 = kAlinhamentosVolumesDANFE;
-        for (size_t i = 0; i + 1 < d3.size(); ++i) {
-            if (i > 0 && d3[i] != 834)
-                b.Add(g.Linha(d3[i], 2 * L, d3[i], altura));
-            b.Add(g.Texto(d3[i] + 3, 2 * L + 1, d3[i + 1] - d3[i] - 6, 9, t3[static_cast<int>(i)],
-                          g.Titulo()));
-        }
-        for (int v = 0; v < volumes; ++v) {
-            const QStringList vals = ValoresVolumeDANFE(tr.Vol.Items(v));
-            const double y = 3 * L - 14 + v * alturaVolume;
-            for (size_t i = 0; i + 1 < d3.size(); ++i) {
-                b.Add(g.Texto(d3[i] + 4, y, d3[i + 1] - d3[i] - 8, 13, vals[static_cast<int>(i)],
-                              g.Valor(a3[i]))
-                          .Named(QStringLiteral("volume%1").arg(v)));
-            }
-        }
+        CamposTransporteDANFE(g, b, n, L, altura, t);
         b.height = g.U(altura + 2);
         bloco(std::move(b));
     }
@@ -570,27 +415,12 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
     const bool ean = d.ExibeEAN();
     dec.exibeEAN = ean;
     const bool desconto = d.ManterColunaDesconto(n.Total.ICMSTot.vDesc.ToDouble());
-    dec.descontoVisivel = desconto;
     // The net value is this print's own choice: the component keeps its setting.
     const bool totalLiquido = d.ImprimeTotalLiquido && !d.ImprimeDescPorPercentual;
     dec.totalLiquido = totalLiquido;
     constexpr double P = 364;  // the right panel
-    double xq = 124, wq = 51, xu = 182, wu = 62, xt = 247, wt = 43;
-    double du = 180, dt = 244;
-    if (!desconto) {
-        const double direita = 349;
-        const double w = std::round((direita - xq - 12) / 3);
-        wq = w;
-        du = xq + w + 2;
-        xu = xq + w + 4;
-        wu = w;
-        dt = xu + wu + 2;
-        xt = xu + wu + 4;
-        wt = direita - xt;
-    }
-    dec.larguraQuantidade = wq;
-    dec.larguraUnitario = wu;
-    dec.larguraTotal = wt;
+    const auto [xq, wq, xu, wu, xt, wt, du, dt] =
+        DecidirColunasValoresDANFE(dec, {124, 51, 182, 62, 247, 43, 180, 244}, 349, desconto);
     dec.tituloDescontoSuperior =
         d.ImprimeDescPorPercentual ? QStringLiteral("PERC.(%)") : QStringLiteral("VALOR");
     dec.tituloDescontoInferior =
@@ -603,10 +433,7 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
     const double xEAN = divCodigo + 2;
     const double divEAN = xEAN + wEAN + 2;
     const double xDescricao = (ean ? divEAN : divCodigo) + 2;
-    DataBand itens;
-    itens.dataset = QStringLiteral("ITENS");
-    itens.repeatHeader = true;
-    itens.repeatHeaderToEnd = true;
+    DataBand itens = GradeItensDANFE();
     Band& ci = itens.header;
     double y0 = 0;
     if (!sit.faixa.isEmpty()) {
@@ -637,7 +464,7 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
         ci.Add(t2);
         const double tt = y0 + 10;
         const double ht = 25;
-        ci.Add(g.Caixa(0, tt, kLarguraBanda, ht, kCinza)
+        ci.Add(g.Caixa(0, tt, kLarguraBanda, ht, kCinzaDANFE)
                    .Named("itensMoldura")
                    .WithoutStrip(0, g.U(W)));
         const auto col = [&](double x, double w, const QString& texto, double desloca,
@@ -650,18 +477,12 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
             if (x > 0)
                 ci.Add(g.Linha(x, tt, x, tt + ht).WithoutStrip(g.U(desloca), 0));
         };
-        const QString tituloCodigo = LC < 114 ? QStringLiteral("CÓDIGO DO PROD. / SERV.")
-                                              : QStringLiteral("CÓDIGO DO PRODUTO / SERVIÇO");
-        col(0, LC, tituloCodigo, 0, 0);
+        col(0, LC, TituloCodigoDANFE(LC), 0, 0);
         if (ean) {
             col(divCodigo, divEAN - divCodigo, QStringLiteral("EAN"), 0, 0,
                 QStringLiteral("tituloEAN"));
         }
-        const double wDesc = P - 3 - xDescricao;
-        const QString tituloDescricao = wDesc < 73
-                                            ? QStringLiteral("DESCR. PROD. / SERV.")
-                                            : QStringLiteral("DESCRIÇÃO DO PRODUTO / SERVIÇO");
-        col(xDescricao - 2, P - xDescricao + 2, tituloDescricao, 0, W,
+        col(xDescricao - 2, P - xDescricao + 2, TituloDescricaoDANFE(P - 3 - xDescricao), 0, W,
             QStringLiteral("tituloDescricao"));
         const auto dir = [&](double x, double w, const QString& t, const QString& nome = {},
                              double tamanho = 7) { col(P + x, w, t, W, 0, nome, tamanho); };
@@ -673,9 +494,8 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
         }
         dir(71, 24, QStringLiteral("CFOP"));
         dir(95, 29, QStringLiteral("UNID."));
-        dir(xq, du - xq, wq < 48 ? QStringLiteral("QUANT.") : QStringLiteral("QUANTIDADE"));
-        dir(du, dt - du,
-            wu < 62 ? QStringLiteral("VALOR\nUNITÁRIO") : QStringLiteral("VALOR UNITÁRIO"));
+        dir(xq, du - xq, TituloQuantidadeDANFE(wq));
+        dir(du, dt - du, TituloUnitarioDANFE(wu));
         dir(dt, (desconto ? 292 : 349) - dt,
             (wt < 53 || totalLiquido) ? QStringLiteral("VALOR\n") + dec.tituloTotalInferior
                                       : QStringLiteral("VALOR TOTAL"),
@@ -700,8 +520,7 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
         QStringList{"COD", "EAN",  "DESC",  "NCM",   "CST",    "CFOP",  "UN",
                     "QT",  "VUN",  "VTOT",  "VDESC", "BC",     "VICMS", "BCST",
                     "VST", "VIPI", "PICMS", "PIPI",  "SOMBRA", "N"});
-    auto dsInfAd = std::make_shared<platform::report::ReportDataset>(
-        QStringLiteral("INFAD"), QStringList{QStringLiteral("N"), QStringLiteral("TEXTO")});
+    const auto dsInfAd = DatasetInfAdDANFE();
     for (int i = 0; i < n.Det.Count(); ++i) {
         const auto& it = n.Det.Items(i);
         const auto& p = it.Prod;
@@ -769,110 +588,75 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
                         .WithoutStrip(g.U(W), 0));
         }
         const TextStyle cel = g.Fonte(8);
-        const auto celula = [&](double x, double w, const char* campo, HAlign h, bool cresce,
-                                double desloca, double alarga) {
-            TextStyle s = cel;
-            s.hAlign = h;
-            Element e = Element::Text(g.U(x), 0, g.U(w), g.U(alturaItem),
-                                      QStringLiteral("[%1]").arg(campo), s);
-            if (cresce)
-                e.Stretch();
-            row.Add(e.Named(QString::fromLatin1(campo)).WithoutStrip(g.U(desloca), g.U(alarga)));
+        // The cells of the left panel (the description wider without the strip) and of the
+        // right one (moved right without the strip).
+        struct Celula {
+            double x, w;
+            const char* campo;
+            HAlign h;
+            bool cresce, direita, alarga;
         };
-        celula(1, LC - 1, "COD", HAlign::Left, true, 0, 0);
+        std::vector<Celula> celulas = {{1, LC - 1, "COD", HAlign::Left, true, false, false}};
         if (ean)
-            celula(xEAN, wEAN, "EAN", HAlign::Left, false, 0, 0);
-        celula(xDescricao, P - 24 - xDescricao + 22, "DESC", HAlign::Left, true, 0, W);
-        const auto dir = [&](double x, double w, const char* campo, HAlign h, bool cresce = false) {
-            celula(P + x + 1, w - 2, campo, h, cresce, W, 0);
-        };
-        dir(0, 45, "NCM", HAlign::Center);
-        dir(45, 26, "CST", HAlign::Center);
-        dir(71, 24, "CFOP", HAlign::Center);
-        dir(95, 29, "UN", HAlign::Center, true);
-        dir(xq, wq + 2, "QT", HAlign::Right, true);
-        dir(xu - 1, wu + 2, "VUN", HAlign::Right, true);
-        dir(xt - 2, wt + 3, "VTOT", HAlign::Right);
+            celulas.push_back({xEAN, wEAN, "EAN", HAlign::Left, false, false, false});
+        celulas.insert(
+            celulas.end(),
+            {{xDescricao, P - 24 - xDescricao + 22, "DESC", HAlign::Left, true, false, true},
+             {0, 45, "NCM", HAlign::Center, false, true, false},
+             {45, 26, "CST", HAlign::Center, false, true, false},
+             {71, 24, "CFOP", HAlign::Center, false, true, false},
+             {95, 29, "UN", HAlign::Center, true, true, false},
+             {xq, wq + 2, "QT", HAlign::Right, true, true, false},
+             {xu - 1, wu + 2, "VUN", HAlign::Right, true, true, false},
+             {xt - 2, wt + 3, "VTOT", HAlign::Right, false, true, false}});
         if (desconto)
-            dir(292, 57, "VDESC", HAlign::Right);
-        dir(349, 59, "BC", HAlign::Right);
-        dir(408, 40, "VICMS", HAlign::Right);
-        dir(448, 52, "BCST", HAlign::Right);
-        dir(500, 42, "VST", HAlign::Right);
-        dir(542, 39, "VIPI", HAlign::Right);
-        dir(581, 25, "PICMS", HAlign::Right);
-        dir(606, 28, "PIPI", HAlign::Right);
+            celulas.push_back({292, 57, "VDESC", HAlign::Right, false, true, false});
+        celulas.insert(celulas.end(), {{349, 59, "BC", HAlign::Right, false, true, false},
+                                       {408, 40, "VICMS", HAlign::Right, false, true, false},
+                                       {448, 52, "BCST", HAlign::Right, false, true, false},
+                                       {500, 42, "VST", HAlign::Right, false, true, false},
+                                       {542, 39, "VIPI", HAlign::Right, false, true, false},
+                                       {581, 25, "PICMS", HAlign::Right, false, true, false},
+                                       {606, 28, "PIPI", HAlign::Right, false, true, false}});
+        for (const Celula& c : celulas) {
+            TextStyle s = cel;
+            s.hAlign = c.h;
+            const double x = c.direita ? P + c.x + 1 : c.x, w = c.direita ? c.w - 2 : c.w;
+            Element e = Element::Text(g.U(x), 0, g.U(w), g.U(alturaItem),
+                                      QStringLiteral("[%1]").arg(c.campo), s);
+            if (c.cresce)
+                e.Stretch();
+            row.Add(e.Named(QString::fromLatin1(c.campo))
+                        .WithoutStrip(g.U(c.direita ? W : 0), g.U(c.alarga ? W : 0)));
+        }
         // The item's additional information: a row of its own, wider where the strip is gone.
-        DataBand infAd;
-        infAd.dataset = QStringLiteral("INFAD");
-        infAd.masterField = QStringLiteral("N");
-        infAd.detailField = QStringLiteral("N");
-        infAd.detail.height = g.U(14);
-        infAd.detail.Add(g.Caixa(0, 0, kLarguraBanda, 14).ToBandBottom().WithoutStrip(0, g.U(W)));
-        infAd.detail.Add(Element::Text(g.U(4), g.U(1), g.U(kLarguraBanda - 8), g.U(12),
-                                       QStringLiteral("[TEXTO]"), cel)
-                             .Stretch()
-                             .Named("infAdProd")
-                             .WithoutStrip(0, g.U(W)));
-        itens.details.push_back(std::move(infAd));
+        itens.details.push_back(LinhaInfAdDANFE(g, kLarguraBanda, kLarguraBanda - 8, cel, W));
     }
     if (n.Det.Count() > 0) {
         r.masters.push_back(std::move(itens));
     }
 
     // ---- ISSQN, additional data and continuation ----
+    const LeiauteDadosAdicionaisDANFE leiauteDados = {kLarguraBanda, 110, 36, 36, 683, 92,  724,
+                                                      730,           262, 50, 1,  500, 700, 297};
     const TfrlDANFeRLRetrato::DadosAdicionais adicionais =
-        TfrlDANFeRLRetrato::DividirDadosAdicionais(d, n, 683, 92);
+        DecidirDadosAdicionaisDANFE(dec, d, n, leiauteDados);
     const TextStyle& memo = adicionais.memo;
-    const double alturaMemo = adicionais.altura;
-    const QString& primeira = adicionais.primeira;
     const QString& continuacao = adicionais.continuacao;
-    dec.dadosPrimeiraPagina = primeira;
-    dec.continuacao = continuacao;
-    dec.issqn = ExibeISSQNDANFE(d, n);
     Band& rod = r.pageFooter;
     double yr = 0;
     if (dec.issqn) {
         g.Moldura(rod, 0, 27, {QStringLiteral("ISSQN")});
-        const std::vector<double> xs = {X0, 274, 515, 757, kLarguraBanda};
-        const QStringList& ts = kTitulosISSQNDANFE;
-        const QStringList vs = ValoresISSQNDANFE(n);
-        for (size_t i = 0; i + 1 < xs.size(); ++i) {
-            if (i > 0)
-                rod.Add(g.Linha(xs[i], 0, xs[i], 27));
-            g.Campo(rod, xs[i], 0, xs[i + 1] - xs[i], 27, ts[static_cast<int>(i)],
-                    vs[static_cast<int>(i)], i == 0 ? HAlign::Left : HAlign::Right);
-        }
+        CamposISSQNDANFE(g, rod, n, {X0, 274, 515, 757, kLarguraBanda}, 0, 27, 27);
         yr = 29;
     }
     {
-        const double frame = std::max(110.0, alturaMemo + 16);
+        const double frame = AlturaDadosAdicionaisDANFE(adicionais, leiauteDados);
         g.Moldura(rod, yr, frame,
                   d.ExpandirDadosAdicionaisAuto
                       ? QStringList{QStringLiteral("DADOS"), QStringLiteral("ADIC.")}
                       : QStringList{QStringLiteral("DADOS"), QStringLiteral("ADICIONAIS")});
-        rod.Add(g.Linha(724, yr, 724, yr + frame));
-        rod.Add(
-            g.Texto(36, yr + 2, 300, 9, QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), g.Titulo()));
-        rod.Add(g.Texto(727, yr + 2, 260, 9, QStringLiteral("RESERVADO AO FISCO"), g.Titulo()));
-        rod.Add(Element::Text(g.U(36), g.U(yr + 14), g.U(683), g.U(alturaMemo),
-                              LiteralText(primeira), memo)
-                    .Named("dadosAdicionais"));
-        rod.Add(Element::Text(g.U(730), g.U(yr + 14), g.U(262), g.U(92),
-                              LiteralText(n.procNFe.xMsg), memo));
-        if (!dec.homologacao.isEmpty()) {
-            rod.Add(g.Texto(0, yr + 50, kLarguraBanda, 22, dec.homologacao,
-                            g.Fonte(19, true, HAlign::Center))
-                        .Named("homologacao"));
-        }
-        const double yb = yr + frame + 1;
-        if (!d.Usuario.isEmpty()) {
-            rod.Add(g.Texto(3, yb, 500, 11, TextoImpressaoDANFE(d), g.Titulo()));
-        }
-        if (!d.Sistema.isEmpty()) {
-            rod.Add(g.Texto(700, yb, 297, 11, d.Sistema, g.Titulo(HAlign::Right)));
-        }
-        yr = yb + 12;
+        yr = ConteudoDadosAdicionaisDANFE(g, rod, d, n, dec, adicionais, yr, frame, leiauteDados);
     }
     rod.height = g.U(yr);
     rod.printWhen = pagina1;
@@ -908,13 +692,7 @@ platform::report::PreparedReport TfrlDANFeRLPaisagem::Preparar() {
                                  .Named("marcaDagua"));
         }
     }
-    fpQuantItens = n.Det.Count();
-
-    platform::report::ReportData dadosRel;
-    dadosRel.Add(um);
-    dadosRel.Add(dsItens);
-    dadosRel.Add(dsInfAd);
-    return platform::report::PrepareReport(r, dadosRel);
+    return PrepararLayout({um, dsItens, dsInfAd});
 }
 
 }  // namespace dfe::nfe

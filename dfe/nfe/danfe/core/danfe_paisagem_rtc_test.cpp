@@ -14,8 +14,6 @@ namespace dfe::nfe {
 namespace {
 
 namespace rt = platform::report::testing;
-using platform::report::PreparedItem;
-using platform::report::PreparedReport;
 using testing::Normalizado;
 using testing::NotaRTC;
 
@@ -46,62 +44,18 @@ TNFe NotaLonga() {
     return n;
 }
 
-class DANFePaisagemRTC : public testing::DANFeTeste {
+class DANFePaisagemRTC : public testing::DANFeLeiauteTeste<TFxTipoImpressao::tiPaisagem, true> {
 protected:
     void SetUp() override {
-        DANFeTeste::SetUp();
-        danfe_.LeiauteDANFE = TLeiauteDANFE::ldReformaTributaria;
-        danfe_.SetTipoDANFE(TFxTipoImpressao::tiPaisagem);
-        danfe_.DataHoraImpressao = QDateTime(QDate(2026, 3, 3), QTime(9, 0, 0));
+        DANFeLeiauteTeste::SetUp();
         danfe_.Usuario = "MARIA";
         danfe_.Sistema = "Retaguarda";
     }
 };
 
-TEST_F(DANFePaisagemRTC, AuthorisedNoteThroughTheComponent) {
-    TNFe n = NotaRTC();
-    danfe_.ExibeCampoDePagamento = TInformacoesDePagamento::eipQuadro;
-    danfe_.ImprimirDANFEPDF(&n);
-    const QString texto = Normalizado(rt::PdfText(danfe_.ArquivoPDF));
-    for (const QString& p :
-         QStringList{"DANFE",
-                     "DOCUMENTO AUXILIAR DA",
-                     "NOTA FISCAL ELETRÔNICA",
-                     "Nº 000.000.010",
-                     "SÉRIE 001",
-                     "FOLHA 1/2",
-                     "CHAVE DE ACESSO",
-                     "3526 0312 3456 7800 0190 5500 1000 0000 1011 2345 6780",
-                     "www.nfe.fazenda.gov.br/portal ou no site da Sefaz Autorizadora",
-                     "NATUREZA DA OPERAÇÃO",
-                     "135260000000123 - 02/03/2026 12:30:00",
-                     "INSCRIÇÃO ESTADUAL DO SUBSTITUTO TRIBUTÁRIO",
-                     "3 - REGIME NORMAL",
-                     "TIPO DE REGIME DE APURAÇÃO DO IBS E DA CBS",
-                     "DESTINATÁRIO / REMETENTE",
-                     "INFORMAÇÕES DO LOCAL DE RETIRADA",
-                     "INFORMAÇÕES DO LOCAL DE ENTREGA",
-                     "OUTRAS DESPESAS ACESSÓRIAS",
-                     "VALOR DO FCP",
-                     "TOTAL DO IBS / CBS / IS",
-                     "VALOR DO IBS MONOFÁSICO",
-                     "DADOS DOS PRODUTOS / SERVIÇOS",
-                     "BASES DE CÁLCULO",
-                     "VALOR DOS TRIBUTOS",
-                     "[cClassTrib 000001]",
-                     "RESERVADO AO FISCO",
-                     "QR CODE",
-                     "PAGAMENTO",
-                     "DATA / HORA DA IMPRESSÃO: 03/03/2026 09:00:00 - MARIA",
-                     "Retaguarda",
-                     "IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR",
-                     "DATA DE RECEBIMENTO"}) {
-        EXPECT_TRUE(texto.contains(Normalizado(p))) << qPrintable(p);
-    }
-    EXPECT_FALSE(texto.contains("BC DO ICMS MONOFÁSICO"));
-    // With both places the landscape page leaves the items to page 2.
-    EXPECT_FALSE(texto.contains("FOLHA 1/1"));
-    n = NotaCurta();
+// The component's texts: danfe_orientacoes_test.cpp.
+TEST_F(DANFePaisagemRTC, KeyBoxItemStripAndQRBox) {
+    TNFe n = NotaCurta();
     danfe_.ExibeCampoDePagamento = TInformacoesDePagamento::eipNunca;
     TfrlDANFeRLPaisagemRTC form;
     const PreparedReport r = Preparar(n, form);
@@ -159,24 +113,16 @@ TEST_F(DANFePaisagemRTC, BannersGiveTheItemStripItsTopBorder) {
 }
 
 TEST_F(DANFePaisagemRTC, InstalmentAndPaymentBands) {
-    // Four instalments with an invoice number: the invoice row, then rows of 3 and 1:
-    // 33 + 40 + 1 = 74; without the number the rows start at 13.
+    // The instalment band: danfe_orientacoes_test.cpp. Four instalments in columns 332 apart,
+    // rows 20 apart.
     for (bool fatura : {true, false}) {
         TNFe n = NotaRTC();
         n.Cobr.Fat.nFat = fatura ? "FAT-1" : "";
-        n.Cobr.Dup.Clear();
-        for (int i = 1; i <= 4; ++i) {
-            auto& dup = n.Cobr.Dup.Add();
-            dup.nDup = QString("%1").arg(i, 3, 10, QChar('0'));
-            dup.dVenc = 46100 + i;
-            dup.vDup = Currency::FromInt(10);
-        }
+        testing::DuplicatasNumeradas(n, 4);
         TfrlDANFeRLPaisagemRTC form;
         const PreparedReport r = Preparar(n, form);
-        EXPECT_DOUBLE_EQ(form.Decidido().bandaFatura, fatura ? 74 : 13 + 40 + 1);
         const auto dups = Itens(r, 0, "duplicata");
         ASSERT_EQ(dups.size(), 4u);
-        // Columns 332 apart, rows 20 apart.
         EXPECT_EQ(Un(dups[1]->rect.left() - dups[0]->rect.left()), 332);
         EXPECT_EQ(Un(dups[3]->rect.top() - dups[0]->rect.top()), 20);
     }
@@ -281,13 +227,7 @@ TEST_F(DANFePaisagemRTC, AdditionalDataGrownFirstWhenAsked) {
     danfe_.ExpandirDadosAdicionaisAuto = false;
     EXPECT_GT(cresce.Decidido().dadosPrimeiraPagina.size(),
               fixa.Decidido().dadosPrimeiraPagina.size());
-    // A text without any blank continues whole on a later page.
-    TNFe s = NotaRTC();
-    s.InfAdic.infCpl = QString(4000, 'X');
-    TfrlDANFeRLPaisagemRTC f;
-    Preparar(s, f);
-    EXPECT_FALSE(f.Decidido().dadosPrimeiraPagina.contains('X'));
-    EXPECT_TRUE(f.Decidido().continuacao.endsWith(QString(4000, 'X')));
+    // A text without any blank: danfe_orientacoes_test.cpp.
 }
 
 }  // namespace

@@ -19,8 +19,6 @@ namespace dfe::nfe {
 namespace {
 
 namespace rt = platform::report::testing;
-using platform::report::PreparedItem;
-using platform::report::PreparedReport;
 using testing::Normalizado;
 using testing::NotaAutorizada;
 
@@ -33,14 +31,7 @@ TNFe NotaLonga() {
     return n;
 }
 
-class DANFePaisagem : public testing::DANFeTeste {
-protected:
-    void SetUp() override {
-        DANFeTeste::SetUp();
-        danfe_.SetTipoDANFE(TFxTipoImpressao::tiPaisagem);
-        danfe_.DataHoraImpressao = QDateTime(QDate(2026, 3, 3), QTime(9, 0, 0));
-    }
-};
+using DANFePaisagem = testing::DANFeLeiauteTeste<TFxTipoImpressao::tiPaisagem>;
 
 TEST_F(DANFePaisagem, PrintedThroughTheComponentWithItsLandscapeTexts) {
     TNFe n = NotaAutorizada();
@@ -89,8 +80,8 @@ TEST_F(DANFePaisagem, PrintedThroughTheComponentWithItsLandscapeTexts) {
 
 TEST_F(DANFePaisagem, LaterPagesTakeTheRoomOfTheStubStrip) {
     for (TPosRecibo pos : {TPosRecibo::prCabecalho, TPosRecibo::prRodape}) {
-        danfe_.PosCanhoto = pos;
         TNFe n = NotaLonga();
+        danfe_.PosCanhoto = pos;
         TfrlDANFeRLPaisagem form;
         const PreparedReport r = Preparar(n, form);
         ASSERT_GE(r.PageCount(), 3);
@@ -207,42 +198,11 @@ TEST_F(DANFePaisagem, ItemColumnsEanDiscountPercentageAndNetValue) {
     danfe_.SetExibeEAN(false);
     danfe_.ImprimeDescPorPercentual = false;
     danfe_.ImprimeTotalLiquido = false;
-    // Without the discount column, quantity, unit value and total share its room.
-    TNFe n = NotaAutorizada();
-    n.Total.ICMSTot.vDesc = Currency();
-    danfe_.ImprimeDescAcrescItem = TImprimeDescAcrescItem::idaiComValor;
-    TfrlDANFeRLPaisagem form;
-    const PreparedReport r = Preparar(n, form);
-    EXPECT_FALSE(form.Decidido().descontoVisivel);
-    EXPECT_DOUBLE_EQ(form.Decidido().larguraQuantidade, 71);
-    EXPECT_DOUBLE_EQ(form.Decidido().larguraUnitario, 71);
-    EXPECT_DOUBLE_EQ(form.Decidido().larguraTotal, 75);
-    EXPECT_TRUE(Itens(r, 0, "VDESC").empty());
-    danfe_.ImprimeDescAcrescItem = TImprimeDescAcrescItem::idaiSempre;
+    // Without the discount column: danfe_orientacoes_test.cpp.
 }
 
-TEST_F(DANFePaisagem, InstalmentsPaymentsAndTaxDividers) {
-    // Six instalments fill two rows (frame 39, band 40, "DUPLICATA"); five one ("DUPL");
-    // twenty print fifteen.
-    for (const auto& [quantas, frame, banda, titulo] :
-         std::vector<std::tuple<int, double, double, QString>>{
-             {6, 39, 40, "DUPLICATA"}, {5, 27, 28, "DUPL"}, {20, 51, 52, "DUPLICATA"}}) {
-        TNFe n = NotaAutorizada();
-        n.Cobr.Dup.Clear();
-        for (int i = 1; i <= quantas; ++i) {
-            auto& dup = n.Cobr.Dup.Add();
-            dup.nDup = QString("%1").arg(i, 3, 10, QChar('0'));
-            dup.dVenc = 46100 + i;
-            dup.vDup = Currency::FromInt(10);
-        }
-        TfrlDANFeRLPaisagem form;
-        const PreparedReport r = Preparar(n, form);
-        EXPECT_DOUBLE_EQ(form.Decidido().alturaFatura, frame) << quantas;
-        EXPECT_DOUBLE_EQ(form.Decidido().bandaFatura, banda) << quantas;
-        EXPECT_EQ(form.Decidido().tituloFatura, titulo) << quantas;
-        EXPECT_EQ(r.Find("015").Found(), quantas >= 15);
-        EXPECT_FALSE(r.Find("016").Found());
-    }
+TEST_F(DANFePaisagem, PaymentsTitle) {
+    // Instalment frames and tax dividers: danfe_orientacoes_test.cpp.
     // Payments: the short title up to five.
     TNFe n = NotaAutorizada();
     danfe_.ExibeCampoDePagamento = TInformacoesDePagamento::eipQuadro;
@@ -251,16 +211,6 @@ TEST_F(DANFePaisagem, InstalmentsPaymentsAndTaxDividers) {
     ASSERT_GT(n.pag.Count(), 0);
     EXPECT_EQ(form.Decidido().tituloPagamento, n.pag.Count() <= 5 ? "PAGT" : "PAGAMENTO");
     danfe_.ExibeCampoDePagamento = TInformacoesDePagamento::eipNunca;
-    // Tax dividers with and without the approximate taxes.
-    for (bool aprox : {false, true}) {
-        TNFe t = NotaAutorizada();
-        t.Total.ICMSTot.vTotTrib = aprox ? Currency::FromInt(10) : Currency();
-        TfrlDANFeRLPaisagem f;
-        Preparar(t, f);
-        const std::vector<double> esperado =
-            aprox ? std::vector<double>{182, 334, 486, 638} : std::vector<double>{222, 412, 602};
-        EXPECT_EQ(f.Decidido().divisoresImposto, esperado);
-    }
 }
 
 }  // namespace

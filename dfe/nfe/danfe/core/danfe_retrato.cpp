@@ -2,12 +2,10 @@
 #include "dfe/nfe/danfe/core/resumo_canhoto.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <cmath>
 
 #include "dfe/nfe/conversions/core/descricao_nfe.h"
-#include "dfe/nfe/conversions/core/servicos_nfe.h"
-#include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/nfe/danfe/core/danfe_blocos.h"
 #include "dfe/nfe/danfe/core/danfe_campos.h"
 #include "dfe/nfe/danfe/core/danfe_desenho.h"
 #include "dfe/nfe/danfe/core/danfe_situacao.h"
@@ -15,190 +13,24 @@
 #include "dfe/report/core/codigo_barras_chave.h"
 #include "dfe/report/core/formatos_impressao.h"
 #include "dfe/util/core/dfe_util.h"
-#include "platform/base/date_time.h"
-#include "platform/base/format_settings.h"
-#include "platform/report/display_format.h"
-#include "platform/report/report_engine.h"
 
 namespace dfe::nfe {
-namespace {
-
-using platform::report::Band;
-using platform::report::BandContext;
-using platform::report::DataBand;
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::LiteralText;
-using platform::report::TextStyle;
-using platform::report::VAlign;
-
-const QColor kCinza(0xDD, 0xDD, 0xDD);
-
-// Builds the elements of the layout in layout units: the portrait's values, fields and
-// dividers.
-class Desenho : public DesenhoDANFE {
-public:
-    using DesenhoDANFE::DesenhoDANFE;
-
-    // Block titles keep their size in Courier New.
-    TextStyle TituloBloco() const { return Fonte(8, true, HAlign::Left, false); }
-    // Field values (bold by Negrito, the component's size).
-    TextStyle Valor(HAlign h = HAlign::Left) const {
-        TextStyle s = Fonte(11, d_.Fonte.Negrito, h);
-        s.pointSize = TamanhoFonte(d_.Fonte.Nome, d_.Fonte.TamanhoFonteDemaisCampos);
-        return s;
-    }
-    // A field: its title 1 below the row's top and its value on the row's bottom line; a
-    // left-aligned value is narrower in PDF.
-    void Campo(Band& b, double x, double top, double w, double L, const QString& titulo,
-               const QString& valor, HAlign h = HAlign::Left, const QString& nome = {}) const {
-        b.Add(Texto(x + 3, top + 1, w - 6, 9, titulo, Titulo()));
-        const double largura = w - 8 - (h == HAlign::Left ? auxPDF_ : 0);
-        b.Add(Texto(x + 4, top + L - 13, std::max(largura, 1.0), 12, valor, Valor(h)).Named(nome));
-    }
-    void Divisor(Band& b, double x, double y1, double y2, const QString& nome = {}) const {
-        b.Add(Linha(x, y1, x, y2).Named(nome));
-    }
-};
-
-}  // namespace
-
-void TfrlDANFeRLRetrato::DividirTexto(const QString& texto, const TextStyle& fonte, double largura,
-                                      double altura, QString& cabe, QString& resto) {
-    const auto cabeInteiro = [&](const QString& t) {
-        return platform::report::MeasureTextHeight(fonte, Mm(largura), t) <= Mm(altura) + 1e-6;
-    };
-    // The candidate cuts: every blank or line break. A word wider than the memo cannot print
-    // whole, so no prefix reaching it fits: the cuts stop before the first such word.
-    std::vector<qsizetype> cortes;
-    qsizetype limite = texto.size();
-    qsizetype inicio = 0;
-    for (qsizetype i = 0; i <= texto.size(); ++i) {
-        const bool fim = i == texto.size();
-        const QChar c = fim ? QChar(' ') : texto.at(i);
-        if (c != ' ' && c != '\r' && c != '\n') {
-            continue;
-        }
-        if (i > inicio && platform::report::MeasureTextWidth(fonte, texto.mid(inicio, i - inicio)) >
-                              Mm(largura)) {
-            limite = inicio;
-            break;
-        }
-        if (!fim) {
-            cortes.push_back(i);
-        }
-        inicio = i + 1;
-    }
-    if (texto.isEmpty() || (limite == texto.size() && cabeInteiro(texto))) {
-        cabe = texto;
-        resto.clear();
-        return;
-    }
-    while (!cortes.empty() && cortes.back() >= limite) {
-        cortes.pop_back();
-    }
-    qsizetype lo = 0, hi = static_cast<qsizetype>(cortes.size()) - 1, melhor = -1;
-    while (lo <= hi) {
-        const qsizetype meio = (lo + hi) / 2;
-        if (cabeInteiro(texto.left(cortes[static_cast<size_t>(meio)]))) {
-            melhor = meio;
-            lo = meio + 1;
-        } else {
-            hi = meio - 1;
-        }
-    }
-    if (melhor < 0) {
-        cabe.clear();
-        resto = texto;
-        return;
-    }
-    const qsizetype p = cortes[static_cast<size_t>(melhor)];
-    cabe = texto.left(p);
-    resto = texto.mid(p + 1);
-    while (resto.startsWith('\n') || resto.startsWith('\r')) {
-        resto.remove(0, 1);
-    }
-}
-
-TfrlDANFeRLRetrato::DadosAdicionais TfrlDANFeRLRetrato::DividirDadosAdicionais(
-    const TFxNFeDANFeRL& d, const TNFe& n, double largura, double alturaMinima) {
-    const QString dados = d.ManterInformacoesDadosAdicionais(n);
-    DadosAdicionais a;
-    a.memo.family = d.Fonte.Nome == TNomeFonte::nfCourierNew ? QStringLiteral("Courier New")
-                                                             : QStringLiteral("Times New Roman");
-    a.memo.pointSize = d.Fonte.TamanhoFonteInformacoesComplementares;
-    a.memo.wordWrap = true;
-    a.altura = alturaMinima;
-    if (d.ExpandirDadosAdicionaisAuto) {
-        a.primeira = dados;
-        a.altura =
-            std::max(alturaMinima,
-                     Unidades(platform::report::MeasureTextHeight(a.memo, Mm(largura), dados)) + 2);
-    } else {
-        DividirTexto(dados, a.memo, largura, alturaMinima, a.primeira, a.continuacao);
-    }
-    return a;
-}
-
-TfrlDANFeRLRetrato::UnidadeItem TfrlDANFeRLRetrato::UnidadeDoItem(const TFxNFeDANFeRL& d,
-                                                                  const TProd& p) {
-    UnidadeItem u;
-    if (d.ImprimeValor == TImprimirUnidQtdeValor::iuTributavel) {
-        u.un = p.uTrib;
-        u.qt = d.FormatarQuantidade(p.qTrib.ToDouble(), true);
-        u.vun = d.FormatarValorUnitario(p.vUnTrib);
-    } else if (d.ImprimeValor == TImprimirUnidQtdeValor::iuComercialETributavel &&
-               p.uCom != p.uTrib) {
-        u.un = d.ManterUnidades(p.uCom, p.uTrib);
-        u.qt = d.ManterQuantidades(p.qCom.ToDouble(), p.qTrib.ToDouble());
-        u.vun = d.ManterValoresUnitarios(p.vUnCom, p.vUnTrib);
-    } else {
-        u.un = p.uCom;
-        u.qt = d.FormatarQuantidade(p.qCom.ToDouble(), true);
-        u.vun = d.FormatarValorUnitario(p.vUnCom);
-    }
-    return u;
-}
-
-QString TfrlDANFeRLRetrato::InfAdProdSeparada(const TFxNFeDANFeRL& d, const QString& infAdProd) {
-    QString infAd;
-    if (d.ExibeInforAdicProduto == TinfAdcProd::infSeparadamente) {
-        infAd = infAdProd.trimmed();
-        const QString q = d.CaractereQuebraDeLinha();
-        if (!q.isEmpty())
-            infAd.replace(q, QStringLiteral("\r\n"));
-    }
-    return infAd;
-}
 
 platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
     const TFxNFeDANFeRL& d = *fpDANFe;
     const TNFe& n = *fpNFe;
-    Decisoes& dec = decisoes_;
-    dec = Decisoes{};
-    platform::report::ReportDefinition& r = RLNFe.Layout;
-    r = platform::report::ReportDefinition{};
-    r.page.width = 210;
-    r.page.height = 297;
-    TDFeReportFortes::AjustarMargem(r, d);
-    RLNFe.Title = util::ExtrairChaveDoId(n.infNFe.ID);
-    r.name = RLNFe.Title;
-    Desenho g(d, fpEscala, fpAuxDiferencaPDF);
+    Decisoes& dec = (decisoes_ = Decisoes{});
+    static_cast<SituacaoDANFE&>(dec) = LerSituacaoDANFE(d, n);
+    const QString chave = util::ExtrairChaveDoId(n.infNFe.ID);
+    platform::report::ReportDefinition& r = NovoLayout(210, 297, chave);
+    const DesenhoDANFE g(
+        d, fpEscala, fpAuxDiferencaPDF,
+        {TamanhoFonte(d.Fonte.Nome, d.Fonte.TamanhoFonteDemaisCampos), 12, HAlign::Left});
     const double L = d.AltLinhaComun;
     const bool continuo = d.FormularioContinuo;
     const auto pagina1 = [](const BandContext& c) { return c.Page() == 1; };
 
-    // ---- status and identification ----
-    const SituacaoDANFE sit = LerSituacaoDANFE(d, n);
-    dec.textoStatus = sit.textoStatus;
-    dec.tituloProtocolo = sit.tituloProtocolo;
-    dec.valorProtocolo = sit.valorProtocolo;
-    dec.faixa = sit.faixa;
-    dec.contingencia = sit.contingencia;
-    dec.homologacao = sit.homologacao;
-    dec.chaveContingencia = sit.chaveContingencia;
-    dec.linhasConsulta = sit.linhasConsulta;
-    const QString& entradaContingencia = sit.entradaContingencia;
+    // ---- identification ----
     const QString numero =
         QStringLiteral("Nº ") +
         (d.FormatarNumeroDocumento ? util::FormatarNumeroDocumentoFiscal(QString::number(n.Ide.nNF))
@@ -213,7 +45,13 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
                                  .arg(n.Emit.xNome);
     const TResumoCanhoto resumo{d.TextoResumoCanhoto, DataDANFE(n.Ide.dEmi), n.Dest.xNome,
                                 FormatarMoedaDANFE(n.Total.ICMSTot.vNF)};
-    const QString chave = util::ExtrairChaveDoId(n.infNFe.ID);
+    // The receipt's date and signature titles below the dividing line.
+    const auto rotulos = [&](double y, double larguraAssinatura) {
+        canhoto.Add(g.Texto(3, y, 98, 9, QStringLiteral("DATA DE RECEBIMENTO"), g.Titulo())
+                        .Named("canhotoData"));
+        canhoto.Add(g.Texto(105, y, larguraAssinatura, 9,
+                            QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), g.Titulo()));
+    };
     if (d.PosCanhotoLayout == TPosReciboLayout::prlBarra) {
         // The barcode stub: the sentence and summary above a line, the key barcode below it.
         const double altura = 65 + (d.ExibeResumoCanhoto ? 20 : 0);
@@ -238,12 +76,7 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
             canhoto.Add(g.Linha(447, 0, 447, linha));
             canhoto.Add(g.Linha(102, linha, 102, altura).Named("canhotoDivisor"));
             canhoto.Add(g.Linha(357, linha, 357, altura));
-            canhoto.Add(
-                g.Texto(3, linha + 1, 98, 9, QStringLiteral("DATA DE RECEBIMENTO"), g.Titulo())
-                    .Named("canhotoData"));
-            canhoto.Add(g.Texto(105, linha + 1, 250, 9,
-                                QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"),
-                                g.Titulo()));
+            rotulos(linha + 1, 250);
             canhoto.Add(
                 g.Texto(450, linhaNumero, 40, 16, QStringLiteral("NF-e"), g.Fonte(15, true)));
         }
@@ -272,12 +105,7 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
             canhoto.Add(g.Linha(0, linha, 603, linha).Named("canhotoLinha"));
             canhoto.Add(g.Linha(102, linha, 102, 55).Named("canhotoDivisor"));
             canhoto.Add(g.Linha(602, 0, 602, 55));
-            canhoto.Add(
-                g.Texto(3, linha + 3, 98, 9, QStringLiteral("DATA DE RECEBIMENTO"), g.Titulo())
-                    .Named("canhotoData"));
-            canhoto.Add(g.Texto(105, linha + 3, 490, 9,
-                                QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"),
-                                g.Titulo()));
+            rotulos(linha + 3, 490);
             canhoto.Add(g.Texto(602, 4, 138, 16, QStringLiteral("NF-e"),
                                 g.Fonte(15, true, HAlign::Center)));
         }
@@ -313,107 +141,7 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
     if (!continuo) {
         cab.Add(g.Caixa(0, 0, 262, 117));
         cab.Add(g.Texto(3, 3, 250, 9, QStringLiteral("IDENTIFICAÇAO DO EMITENTE"), g.Titulo()));
-        // The issuer block in one of its arrangements (units inside the issuer frame).
-        TextStyle nomeFonte = g.Fonte(11, true, HAlign::Center);
-        nomeFonte.pointSize = TamanhoFonte(d.Fonte.Nome, d.Fonte.TamanhoFonteRazaoSocial);
-        nomeFonte.wordWrap = true;
-        TextStyle endFonte = g.Fonte(9, true);
-        endFonte.pointSize = d.Fonte.TamanhoFonteEndereco < 1
-                                 ? 7
-                                 : TamanhoFonte(d.Fonte.Nome, d.Fonte.TamanhoFonteEndereco);
-        endFonte.wordWrap = true;
-        const auto& ee = n.Emit.EnderEmit;
-        const QString numeroEnd =
-            ee.nro != QStringLiteral("0") ? QStringLiteral(", ") + ee.nro : QString();
-        const auto altura = [&](const TextStyle& f, double w, const QString& t) {
-            return std::ceil(Unidades(platform::report::MeasureTextHeight(f, Mm(w), t)));
-        };
-        QString nome, endereco;
-        QRectF rNome, rEnd, rLogo;
-        bool nomeVisivel = true, enderecoVisivel = true, logoCentrado = true;
-        const int LW = d.TamanhoLogoWidth, LH = d.TamanhoLogoHeight;
-        if (LW == 0 && LH == 0) {
-            nome = d.ManterNomeImpresso(n.Emit.xNome, n.Emit.xFant);
-            QString l1 = ee.xLgr.trimmed() + numeroEnd;
-            if (!ee.xCpl.trimmed().isEmpty()) {
-                l1 += QLatin1Char(' ') + ee.xCpl.trimmed();
-            }
-            l1 += QStringLiteral(" - ") + ee.xBairro.trimmed() + QStringLiteral(" - CEP:") +
-                  FormatarCEPImpresso(ee.CEP) + QStringLiteral(" - ") + ee.xMun +
-                  QStringLiteral(" - ") + ee.UF;
-            const QStringList linhas = QStringList{l1} + ContatosEmitenteDANFE(d, n);
-            endereco = linhas.join(QStringLiteral("\r\n"));
-            rNome = QRectF(8, 18, 248, 32);
-            // Without a logo the address takes the name's left and width.
-            rEnd = temLogo ? QRectF(81, 50, 175, 117 - 15 - 50) : QRectF(8, 50, 248, 117 - 15 - 50);
-            rLogo = QRectF(8, 48, 67, 63);
-            if (d.ExpandeLogoMarca) {
-                nomeVisivel = enderecoVisivel = false;
-                TRLImage grande = logo;
-                grande.Top = 14;
-                grande.Left = 2;
-                grande.Height = 96;
-                grande.Width = 257;
-                TDFeReportFortes::AjustarLogo(grande, d.ExpandeLogoMarcaConfig());
-                rLogo = QRectF(grande.Left, grande.Top, grande.Width, grande.Height);
-                logoCentrado = grande.Scaled || !grande.Stretch;
-            }
-            if (d.LogoemCima) {
-                rLogo = QRectF(4, 16, 252, 41);
-                rNome = QRectF(8, 58, 255, 28);
-                rEnd = QRectF(8, 80, 255, 25);
-            }
-        } else {
-            // A logo of the configured size, the name and a one-line address beside or under it.
-            nome = n.Emit.xNome.trimmed();
-            endereco = ee.xLgr + numeroEnd + QLatin1Char(' ') + ee.xCpl + QStringLiteral(" - ") +
-                       ee.xBairro + QStringLiteral(" - ") + ee.xMun + QStringLiteral(" - ") +
-                       ee.UF + QStringLiteral(" - ") + FormatarCEPImpresso(ee.CEP) +
-                       QStringLiteral(" - ") + FormatarFoneImpresso(ee.fone) + QLatin1Char(' ') +
-                       d.Site + QLatin1Char(' ') + d.Email;
-            endFonte.pointSize = d.Fonte.TamanhoFonteEndereco < 1
-                                     ? 7
-                                     : TamanhoFonte(d.Fonte.Nome, d.Fonte.TamanhoFonteEndereco);
-            logoCentrado = false;
-            const double frame = 262;
-            if (d.LogoemCima) {
-                rLogo =
-                    QRectF(std::round(frame / 2) - std::round(LW / 2.0), 3 + d.RecuoLogo, LW, LH);
-                const double hNome = altura(nomeFonte, frame - 4, nome);
-                rNome = QRectF(2, rLogo.bottom() + 3, frame - 4, hNome);
-                TextStyle centro = endFonte;
-                centro.hAlign = HAlign::Center;
-                endFonte = centro;
-                rEnd = QRectF(2, rNome.bottom() + 5, frame - 4, 0);
-                rNome.translate(0, d.RecuoEmpresa);
-            } else {
-                const double hNome = altura(nomeFonte, frame - 4, nome);
-                rNome = QRectF(4, 12, frame - 4, hNome);
-                rLogo = QRectF(4, rNome.bottom() + 5 + d.RecuoLogo, LW, LH);
-                rNome.translate(0, d.RecuoEmpresa);
-                const double xEnd = 4 + LW + 5;
-                rEnd = QRectF(xEnd, rNome.bottom() + 5, frame - 4 - xEnd, 0);
-            }
-            rEnd.setHeight(std::max(altura(endFonte, rEnd.width(), endereco), 10.0));
-            rEnd.translate(0, d.RecuoEndereco);
-        }
-        dec.logo = temLogo ? rLogo : QRectF();
-        dec.nome = nomeVisivel ? rNome : QRectF();
-        dec.endereco = enderecoVisivel ? rEnd : QRectF();
-        if (nomeVisivel) {
-            cab.Add(g.Texto(rNome.x(), rNome.y(), rNome.width(), rNome.height(), nome, nomeFonte)
-                        .Named("emitenteNome"));
-        }
-        if (enderecoVisivel) {
-            cab.Add(g.Texto(rEnd.x(), rEnd.y(), rEnd.width(), rEnd.height(), endereco, endFonte)
-                        .Named("emitenteEndereco"));
-        }
-        if (temLogo) {
-            Element img = Element::Picture(g.U(rLogo.x()), g.U(rLogo.y()), g.U(rLogo.width()),
-                                           g.U(rLogo.height()), logo.Picture);
-            img.keepAspect = logoCentrado;
-            cab.Add(img.Named("logo"));
-        }
+        Emitente(cab, g, logo, temLogo);
         cab.Add(g.Linha(261, 0, 740, 0));
         for (const auto& [texto, y, h, negrito] :
              std::vector<std::tuple<QString, double, double, bool>>{
@@ -510,20 +238,10 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         for (double x : {316.0, 473.0, 522.0})
             g.Divisor(b, x, r3, F + 3 * L + 2);
         g.Divisor(b, 647, F, F + 3 * L + 2);
-        PosicionarCamposDANFE(
-            g, b, L, ValoresDestinatarioDANFE(n),
-            {{"xNome", QStringLiteral("NOME / RAZÃO SOCIAL"), 0, r1, 522},
-             {"CNPJCPF", QStringLiteral("CNPJ / CPF"), 522, r1, 125, HAlign::Center},
-             {"dEmi", QStringLiteral("DATA DA EMISSÃO"), 647, r1, 93, HAlign::Center},
-             {"endereco", QStringLiteral("ENDEREÇO"), 0, r2, 410},
-             {"xBairro", QStringLiteral("BAIRRO / DISTRITO"), 410, r2, 164},
-             {"CEP", QStringLiteral("CEP"), 574, r2, 73, HAlign::Center},
-             {"dSaiEnt", QStringLiteral("DATA SAÍDA / ENTRADA"), 647, r2, 93, HAlign::Center},
-             {"xMun", QStringLiteral("MUNICÍPIO"), 0, r3, 316},
-             {"fone", QStringLiteral("FONE / FAX"), 316, r3, 157},
-             {"UF", QStringLiteral("UF"), 473, r3, 49, HAlign::Center},
-             {"IE", QStringLiteral("INSCRIÇÃO ESTADUAL"), 522, r3, 125},
-             {"hSaida", QStringLiteral("HORA DA SAÍDA"), 647, r3, 93, HAlign::Center}});
+        PosicionarCamposDANFE(g, b, L, ValoresDestinatarioDANFE(n), kCamposDestinatarioDANFE,
+                              {{r1, {0, 522, 647, 740}},
+                               {r2, {0, 410, 574, 647, 740}},
+                               {r3, {0, 316, 473, 522, 647, 740}}});
         b.height = g.U(F + 3 * L + 2 + 2);
         bloco(std::move(b));
     }
@@ -556,32 +274,15 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
     local(QStringLiteral("INFORMAÇÕES DO LOCAL DE RETIRADA"), n.Retirada);
     local(QStringLiteral("INFORMAÇÕES DO LOCAL DE ENTREGA"), n.Entrega);
     // Invoice.
-    {
-        const bool v4 = n.infNFe.Versao >= 4;
-        const bool comFatura = !n.Cobr.Fat.nFat.isEmpty();
-        const FaturaDANFE fatura = LerFaturaDANFE(d, n);
-        const QString& pagamento = fatura.pagamento;
-        if (fatura.visivel) {
-            Band b;
-            tituloBloco(b, QStringLiteral("FATURA"));
-            b.Add(g.Caixa(0, F, 740, L + 1));
-            b.Add(g.Caixa(1, F + 1, 738, 9, kCinza));
-            b.Add(g.Texto(4, F + 1, 150, 9, v4 ? QString() : QStringLiteral("PAGAMENTO"),
-                          g.Titulo()));
-            b.Add(g.Texto(4, F + L - 12, 250, 12, pagamento, g.Valor()));
-            if (comFatura) {
-                const auto par = [&](double x, const QString& t, const QString& v) {
-                    b.Add(g.Texto(x, F + 1, 100, 9, t, g.Titulo()));
-                    b.Add(g.Texto(x, F + L - 12, 86, 12, v, g.Valor()));
-                };
-                par(264, QStringLiteral("NÚMERO"), n.Cobr.Fat.nFat);
-                par(439, QStringLiteral("VALOR ORIGINAL"), FormatarMoedaDANFE(n.Cobr.Fat.vOrig));
-                par(541, QStringLiteral("VALOR DESCONTO"), FormatarMoedaDANFE(n.Cobr.Fat.vDesc));
-                par(652, QStringLiteral("VALOR LÍQUIDO"), FormatarMoedaDANFE(n.Cobr.Fat.vLiq));
-            }
-            b.height = g.U(F + L + 1 + 2);
-            bloco(std::move(b));
-        }
+    if (const FaturaDANFE fatura = LerFaturaDANFE(d, n); fatura.visivel) {
+        Band b;
+        tituloBloco(b, QStringLiteral("FATURA"));
+        b.Add(g.Caixa(0, F, 740, L + 1));
+        b.Add(g.Caixa(1, F + 1, 738, 9, kCinzaDANFE));
+        CamposFaturaDANFE(g, b, n, fatura.pagamento,
+                          {4, F + 1, F + L - 12, 12, 100, 86, {264, 439, 541, 652}});
+        b.height = g.U(F + L + 1 + 2);
+        bloco(std::move(b));
     }
     // Grids of four to a row (instalments, payments).
     const auto grade = [&](const QString& cabecalho, const QStringList& titulos,
@@ -595,7 +296,7 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         tituloBloco(b, cabecalho);
         const double topo = 15;
         b.Add(g.Caixa(0, topo, 740, alturaFrame).Named(cabecalho + "Moldura"));
-        b.Add(g.Caixa(1, topo + 1, 738, 9, kCinza));
+        b.Add(g.Caixa(1, topo + 1, 738, 9, kCinzaDANFE));
         for (size_t c = 0; c < 4; ++c) {
             double x = lefts[c];
             for (const QString& t : titulos) {
@@ -622,131 +323,63 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         bloco(std::move(b));
     };
     if (n.Cobr.Dup.Count() > 0 && d.ExibeCampoDuplicata) {
-        std::vector<QStringList> celulas;
-        for (int i = 0; i < std::min(n.Cobr.Dup.Count(), 60); ++i) {
-            const auto& dup = n.Cobr.Dup.Items(i);
-            celulas.push_back({dup.nDup, DataDANFE(dup.dVenc), FormatarMoedaDANFE(dup.vDup)});
-        }
         grade(QStringLiteral("DUPLICATAS"),
               {QStringLiteral("Nº DUPLICATA"), QStringLiteral("VENC."), QStringLiteral("VALOR")},
-              {3, 188, 373, 558}, {185, 370, 555}, celulas, dec.alturaFatura, dec.bandaFatura);
+              {3, 188, 373, 558}, {185, 370, 555}, CelulasDuplicatasDANFE(n, 60), dec.alturaFatura,
+              dec.bandaFatura);
     }
     if (d.ExibeCampoDePagamento == TInformacoesDePagamento::eipQuadro && n.pag.Count() > 0) {
-        std::vector<QStringList> celulas;
-        for (int i = 0; i < std::min(n.pag.Count(), 16); ++i) {
-            const auto& p = n.pag.Items(i);
-            celulas.push_back(
-                {TipoPagamentoToDescricao(p.tPag, p.xPag), FormatarMoedaDANFE(p.vPag)});
-        }
         grade(QStringLiteral("PAGAMENTO"), {QStringLiteral("DESCRIÇÃO"), QStringLiteral("VALOR")},
-              {5, 192, 377, 562}, {189, 372, 558}, celulas, dec.alturaPagamento,
-              dec.bandaPagamento);
+              {5, 192, 377, 562}, {189, 372, 558}, CelulasPagamentosDANFE(n, 16),
+              dec.alturaPagamento, dec.bandaPagamento);
     }
     // Tax totals.
     {
-        const auto& t = n.Total.ICMSTot;
         Band b;
         tituloBloco(b, QStringLiteral("CÁLCULO DO IMPOSTO"));
         b.Add(g.Caixa(0, F, 740, 2 * L + 1));
         b.Add(g.Linha(0, F + L, 740, F + L));
-        const bool aprox = ExibeTributosAproximadosDANFE(d, n);
-        std::vector<double> div;
-        if (aprox) {
-            div = {460};
-            div.insert(div.begin(), 460 - 116);
-            while (div.size() < 4)
-                div.insert(div.begin(), div.front() - 116);
-        } else {
-            div = {573 - 144};
-            while (div.size() < 3)
-                div.insert(div.begin(), div.front() - 144);
-        }
-        dec.divisoresImposto = div;
-        QStringList titulos = {
-            QStringLiteral("BASE DE CÁLCULO DO ICMS"), QStringLiteral("VALOR DO ICMS"),
-            QStringLiteral("BASE CÁLC. ICMS SUBST."), QStringLiteral("VALOR DO ICMS SUBST.")};
-        const QStringList valores = ValoresImpostoDANFE(n, aprox);
-        if (aprox)
-            titulos << QStringLiteral("VALOR APROX. DOS TRIBUTOS");
-        std::vector<double> inicios = {0};
-        inicios.insert(inicios.end(), div.begin(), div.end());
-        inicios.push_back(573);
-        for (size_t i = 0; i + 1 < inicios.size(); ++i) {
-            if (i > 0)
-                g.Divisor(b, inicios[i], F, F + L, QStringLiteral("divImposto"));
-            g.Campo(b, inicios[i], F, inicios[i + 1] - inicios[i], L, titulos[static_cast<int>(i)],
-                    valores[static_cast<int>(i)], HAlign::Right);
-        }
-        g.Divisor(b, 573, F, F + 2 * L + 1);
-        g.Campo(b, 573, F, 167, L, QStringLiteral("VALOR TOTAL DOS PRODUTOS"),
-                FormatarMoedaDANFE(t.vProd), HAlign::Right);
-        b.Add(g.Caixa(573, F + L, 167, L - 1, kCinza));
-        const QStringList linha2 = {QStringLiteral("VALOR DO FRETE"),
-                                    QStringLiteral("VALOR DO SEGURO"), QStringLiteral("DESCONTO"),
-                                    QStringLiteral("OUTRAS DESP. ACESS."),
-                                    QStringLiteral("VALOR DO IPI")};
-        const QStringList valores2 = ValoresImposto2DANFE(n);
-        const std::vector<double> x2 = {0, 112, 228, 344, 460, 573};
-        for (qsizetype i = 0; i < linha2.size(); ++i) {
-            if (i > 0)
-                g.Divisor(b, x2[i], F + L, F + 2 * L + 1);
-            g.Campo(b, x2[i], F + L, x2[i + 1] - x2[i], L, linha2[i], valores2[i], HAlign::Right);
-        }
-        g.Campo(b, 573, F + L, 167, L, QStringLiteral("VALOR TOTAL DA NOTA"),
-                FormatarMoedaDANFE(t.vNF), HAlign::Right, QStringLiteral("totalNota"));
+        dec.divisoresImposto = CamposImpostoDANFE(
+            g, b, d, n, L,
+            {0,
+             573,
+             740,
+             F,
+             460,
+             116,
+             573 - 144,
+             144,
+             {0, 112, 228, 344, 460, 573},
+             {QStringLiteral("BASE DE CÁLCULO DO ICMS"), QStringLiteral("VALOR DO ICMS"),
+              QStringLiteral("BASE CÁLC. ICMS SUBST."), QStringLiteral("VALOR DO ICMS SUBST."),
+              QStringLiteral("VALOR APROX. DOS TRIBUTOS")},
+             {QStringLiteral("VALOR DO FRETE"), QStringLiteral("VALOR DO SEGURO"),
+              QStringLiteral("DESCONTO"), QStringLiteral("OUTRAS DESP. ACESS."),
+              QStringLiteral("VALOR DO IPI")}});
         b.height = g.U(F + 2 * L + 1 + 2);
         bloco(std::move(b));
     }
     // Carrier and volumes.
     {
-        const auto& tr = n.Transp;
-        const int volumes = tr.Vol.Count();
-        dec.volumes = volumes;
-        const double alturaVolume = 11;
-        const double extra = volumes > 1 ? (volumes - 1) * alturaVolume : 0;
-        dec.alturaTransporte = 3 * L + 1 + extra;
+        const LeiauteTransporteDANFE t = {F,
+                                          1,
+                                          11,
+                                          {0, 316, 424, 501, 581, 614, 740},
+                                          {0, 380, 581, 614, 740},
+                                          {0, 91, 226, 356, 487, 614, 740},
+                                          380,
+                                          581,
+                                          614,
+                                          13,
+                                          12,
+                                          false,
+                                          true};
+        dec.volumes = n.Transp.Vol.Count();
+        dec.alturaTransporte = AlturaTransporteDANFE(n, L, t);
         Band b;
         tituloBloco(b, QStringLiteral("TRANSPORTADOR / VOLUMES TRANSPORTADOS"));
         b.Add(g.Caixa(0, F, 740, dec.alturaTransporte).Named("transporteMoldura"));
-        b.Add(g.Linha(0, F + L, 740, F + L));
-        b.Add(g.Linha(0, F + 2 * L, 740, F + 2 * L));
-        const std::vector<double> d1 = {0, 316, 424, 501, 581, 614, 740};
-        const QStringList& t1 = kTitulosTransportador1DANFE;
-        const QStringList v1 =
-            ValoresTransportador1DANFE(n, FormatarCNPJouCPFDANFE(tr.Transporta.CNPJCPF));
-        for (size_t i = 0; i + 1 < d1.size(); ++i) {
-            if (i > 0)
-                g.Divisor(b, d1[i], F, F + (d1[i] == 581 ? 2 * L : L));
-            g.Campo(b, d1[i], F, d1[i + 1] - d1[i], L, t1[static_cast<int>(i)],
-                    v1[static_cast<int>(i)], i == 5 ? HAlign::Center : HAlign::Left);
-        }
-        g.Divisor(b, 380, F + L, F + 2 * L);
-        g.Divisor(b, 614, F, F + dec.alturaTransporte);
-        const std::vector<double> d2 = {0, 380, 581, 614, 740};
-        const QStringList& t2 = kTitulosTransportador2DANFE;
-        const QStringList v2 = ValoresTransportador2DANFE(n);
-        for (size_t i = 0; i + 1 < d2.size(); ++i) {
-            g.Campo(b, d2[i], F + L, d2[i + 1] - d2[i], L, t2[static_cast<int>(i)],
-                    v2[static_cast<int>(i)]);
-        }
-        const std::vector<double> d3 = {0, 91, 226, 356, 487, 614, 740};
-        const QStringList& t3 = kTitulosVolumesDANFE;
-        const std::vector<HAlign>& a3 = kAlinhamentosVolumesDANFE;
-        for (size_t i = 0; i + 1 < d3.size(); ++i) {
-            if (i > 0)
-                g.Divisor(b, d3[i], F + 2 * L, F + dec.alturaTransporte);
-            b.Add(g.Texto(d3[i] + 3, F + 2 * L + 1, d3[i + 1] - d3[i] - 6, 9,
-                          t3[static_cast<int>(i)], g.Titulo()));
-        }
-        for (int v = 0; v < volumes; ++v) {
-            const QStringList vals = ValoresVolumeDANFE(tr.Vol.Items(v));
-            const double y = F + 3 * L - 13 + v * alturaVolume;
-            for (size_t i = 0; i + 1 < d3.size(); ++i) {
-                b.Add(g.Texto(d3[i] + 4, y, d3[i + 1] - d3[i] - 8, 12, vals[static_cast<int>(i)],
-                              g.Valor(a3[i]))
-                          .Named(QStringLiteral("volume%1").arg(v)));
-            }
-        }
+        CamposTransporteDANFE(g, b, n, L, dec.alturaTransporte, t);
         b.height = g.U(F + dec.alturaTransporte + 2);
         bloco(std::move(b));
     }
@@ -754,33 +387,12 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
     // ---- item grid ----
     const double LC = d.LarguraCodProd;
     const bool desconto = d.ManterColunaDesconto(n.Total.ICMSTot.vDesc.ToDouble());
-    dec.descontoVisivel = desconto;
-    double xq = 359, wq = 45, xu = 404, wu = 50, xt = 455, wt = 52;
-    if (!desconto) {
-        const double direita = 553;
-        const double w = std::round((direita - xq - 12) / 3);
-        wq = w;
-        xu = xq + w + 4;
-        wu = w;
-        xt = xu + wu + 4;
-        wt = direita - xt;
-    }
-    dec.larguraQuantidade = wq;
-    dec.larguraUnitario = wu;
-    dec.larguraTotal = wt;
-    const double wCodigo = LC;
-    dec.tituloCodigo = wCodigo < 114 ? QStringLiteral("CÓDIGO DO PROD. / SERV.")
-                                     : QStringLiteral("CÓDIGO DO PRODUTO / SERVIÇO");
-    const double wDescricaoTitulo = 243 - 3 - (LC + 2 + 2);
-    dec.tituloDescricao = wDescricaoTitulo < 73 ? QStringLiteral("DESCR. PROD. / SERV.")
-                                                : QStringLiteral("DESCRIÇÃO DO PRODUTO / SERVIÇO");
+    const auto [xq, wq, xu, wu, xt, wt, du, dt] =
+        DecidirColunasValoresDANFE(dec, {359, 45, 404, 50, 455, 52, 0, 0}, 553, desconto);
+    dec.tituloCodigo = TituloCodigoDANFE(LC);
+    dec.tituloDescricao = TituloDescricaoDANFE(243 - 3 - (LC + 2 + 2));
     const bool simples = n.Emit.CRT == TCRT::crtSimplesNacional || n.Emit.CRT == TCRT::crtMEI;
-    DataBand itens;
-    itens.dataset = QStringLiteral("ITENS");
-    itens.repeatHeader = true;
-    // The titles also head a page that only the continuation of the complementary
-    // information opens.
-    itens.repeatHeaderToEnd = true;
+    DataBand itens = GradeItensDANFE();
     Band& ci = itens.header;
     double y0 = 0;
     if (!dec.faixa.isEmpty()) {
@@ -793,8 +405,8 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         Element e = g.Texto(0, y0, 740, 19, dec.contingencia, g.Fonte(16, true, HAlign::Center));
         e.fill = QColor(0x80, 0x80, 0x80);
         ci.Add(e.Named("avisoContingencia"));
-        ci.Add(
-            g.Texto(1, y0 + 22, 738, 10, entradaContingencia, g.Fonte(8, false, HAlign::Center)));
+        ci.Add(g.Texto(1, y0 + 22, 738, 10, dec.entradaContingencia,
+                       g.Fonte(8, false, HAlign::Center)));
         y0 += 36;
     }
     {
@@ -808,7 +420,7 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         ci.Add(t1);
         ci.Add(t2);
         const double tt = y0 + 11;
-        ci.Add(g.Caixa(0, tt, 740, 19, kCinza));
+        ci.Add(g.Caixa(0, tt, 740, 19, kCinzaDANFE));
         const auto col = [&](double x, double w, const QString& texto) {
             TextStyle s = g.Titulo(HAlign::Center);
             s.wordWrap = true;
@@ -822,8 +434,8 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         col(282, 25, simples ? QStringLiteral("CSOSN\n/ CST") : QStringLiteral("CST"));
         col(307, 23, QStringLiteral("CFOP"));
         col(330, 29, QStringLiteral("UNID."));
-        col(xq, wq, wq < 48 ? QStringLiteral("QUANT.") : QStringLiteral("QUANTIDADE"));
-        col(xu, wu, wu < 62 ? QStringLiteral("VALOR\nUNITÁRIO") : QStringLiteral("VALOR UNITÁRIO"));
+        col(xq, wq, TituloQuantidadeDANFE(wq));
+        col(xu, wu, TituloUnitarioDANFE(wu));
         col(xt, wt, wt < 53 ? QStringLiteral("VALOR\nTOTAL") : QStringLiteral("VALOR TOTAL"));
         if (desconto)
             col(508, 46, QStringLiteral("DESCONTO"));
@@ -838,8 +450,7 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         QStringLiteral("ITENS"),
         QStringList{"COD", "DESC", "NCM", "CST", "CFOP", "UN", "QT", "VUN", "VTOT", "VDESC", "BC",
                     "VICMS", "VIPI", "PICMS", "PIPI", "INFAD", "SOMBRA", "N"});
-    auto dsInfAd = std::make_shared<platform::report::ReportDataset>(
-        QStringLiteral("INFAD"), QStringList{QStringLiteral("N"), QStringLiteral("TEXTO")});
+    const auto dsInfAd = DatasetInfAdDANFE();
     for (int i = 0; i < n.Det.Count(); ++i) {
         const auto& it = n.Det.Items(i);
         const auto& p = it.Prod;
@@ -880,99 +491,63 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
         TextStyle cel;
         cel.family = QStringLiteral("Arial");
         cel.pointSize = 8 * 0.75;
-        const auto celula = [&](double x, double w, const char* campo, HAlign h,
-                                bool cresce = false) {
-            TextStyle s = cel;
-            s.hAlign = h;
-            Element e = Element::Text(g.U(x), g.U(1), g.U(w), g.U(alturaItem - 2),
-                                      QStringLiteral("[%1]").arg(campo), s);
-            if (cresce)
-                e.Stretch();
-            row.Add(e.Named(QString::fromLatin1(campo)));
+        struct Celula {
+            double x, w;
+            const char* campo;
+            HAlign h;
+            bool cresce;
         };
-        celula(1, LC - 2, "COD", HAlign::Left, true);
-        celula(LC + 4, 243 - (LC + 2) - 24 + 20, "DESC", HAlign::Left, true);
-        celula(243, 39, "NCM", HAlign::Center);
-        celula(282, 25, "CST", HAlign::Center);
-        celula(307, 23, "CFOP", HAlign::Center);
-        celula(330, 29, "UN", HAlign::Center, true);
-        celula(xq, wq, "QT", HAlign::Right, true);
-        celula(xu, wu, "VUN", HAlign::Right, true);
-        celula(xt, wt, "VTOT", HAlign::Right);
+        std::vector<Celula> celulas = {
+            {1, LC - 2, "COD", HAlign::Left, true},
+            {LC + 4, 243 - (LC + 2) - 24 + 20, "DESC", HAlign::Left, true},
+            {243, 39, "NCM", HAlign::Center, false},
+            {282, 25, "CST", HAlign::Center, false},
+            {307, 23, "CFOP", HAlign::Center, false},
+            {330, 29, "UN", HAlign::Center, true},
+            {xq, wq, "QT", HAlign::Right, true},
+            {xu, wu, "VUN", HAlign::Right, true},
+            {xt, wt, "VTOT", HAlign::Right, false}};
         if (desconto)
-            celula(508, 45, "VDESC", HAlign::Right);
-        celula(554, 54, "BC", HAlign::Right);
-        celula(609, 40, "VICMS", HAlign::Right);
-        celula(650, 39, "VIPI", HAlign::Right);
-        celula(690, 23, "PICMS", HAlign::Right);
-        celula(714, 25, "PIPI", HAlign::Right);
+            celulas.push_back({508, 45, "VDESC", HAlign::Right, false});
+        celulas.insert(celulas.end(), {{554, 54, "BC", HAlign::Right, false},
+                                       {609, 40, "VICMS", HAlign::Right, false},
+                                       {650, 39, "VIPI", HAlign::Right, false},
+                                       {690, 23, "PICMS", HAlign::Right, false},
+                                       {714, 25, "PIPI", HAlign::Right, false}});
+        for (const Celula& c : celulas) {
+            TextStyle s = cel;
+            s.hAlign = c.h;
+            Element e = Element::Text(g.U(c.x), g.U(1), g.U(c.w), g.U(alturaItem - 2),
+                                      QStringLiteral("[%1]").arg(c.campo), s);
+            if (c.cresce)
+                e.Stretch();
+            row.Add(e.Named(QString::fromLatin1(c.campo)));
+        }
         // The item's additional information on a row of its own below it.
-        DataBand infAd;
-        infAd.dataset = QStringLiteral("INFAD");
-        infAd.masterField = QStringLiteral("N");
-        infAd.detailField = QStringLiteral("N");
-        infAd.detail.height = g.U(14);
-        infAd.detail.Add(g.Caixa(0, 0, 740, 14).ToBandBottom());
-        infAd.detail.Add(
-            Element::Text(g.U(4), g.U(1), g.U(655), g.U(12), QStringLiteral("[TEXTO]"), cel)
-                .Stretch()
-                .Named("infAdProd"));
-        itens.details.push_back(std::move(infAd));
+        itens.details.push_back(LinhaInfAdDANFE(g, 740, 655, cel, 0));
     }
     if (n.Det.Count() > 0) {
         r.masters.push_back(std::move(itens));
     }
 
     // ---- additional data, ISSQN and continuation ----
-    const DadosAdicionais adicionais = DividirDadosAdicionais(d, n, 458, 120);
-    const TextStyle& memo = adicionais.memo;
-    const double alturaMemo = adicionais.altura;
-    const QString& primeira = adicionais.primeira;
-    const QString& continuacao = adicionais.continuacao;
-    dec.dadosPrimeiraPagina = primeira;
-    dec.continuacao = continuacao;
-    dec.issqn = ExibeISSQNDANFE(d, n);
+    const LeiauteDadosAdicionaisDANFE leiauteDados = {740, 136, 3,  8, 458, 120, 468,
+                                                      475, 261, 60, 2, 450, 562, 177};
+    const DadosAdicionais adicionais = DecidirDadosAdicionaisDANFE(dec, d, n, leiauteDados);
     Band& rod = r.pageFooter;
     double yr = 0;
     if (dec.issqn) {
         rod.Add(g.Texto(0, 0, 740, 10, QStringLiteral("CÁLCULO DO ISSQN"), g.TituloBloco()));
         rod.Add(g.Caixa(0, F, 740, L + 1));
-        const std::vector<double> xs = {0, 185, 370, 555, 740};
-        const QStringList& ts = kTitulosISSQNDANFE;
-        const QStringList vs = ValoresISSQNDANFE(n);
-        for (size_t i = 0; i + 1 < xs.size(); ++i) {
-            if (i > 0)
-                g.Divisor(rod, xs[i], F, F + L + 1);
-            g.Campo(rod, xs[i], F, xs[i + 1] - xs[i], L, ts[static_cast<int>(i)],
-                    vs[static_cast<int>(i)], i == 0 ? HAlign::Left : HAlign::Right);
-        }
+        CamposISSQNDANFE(g, rod, n, {0, 185, 370, 555, 740}, F, L, F + L + 1);
         yr = 52;
     }
     {
-        const double frame = std::max(136.0, alturaMemo + 16);
+        const double frame = AlturaDadosAdicionaisDANFE(adicionais, leiauteDados);
         rod.Add(g.Texto(0, yr, 740, 10, QStringLiteral("DADOS ADICIONAIS"), g.TituloBloco()));
         rod.Add(g.Caixa(0, yr + 20, 740, frame));
-        rod.Add(g.Linha(468, yr + 20, 468, yr + 20 + frame));
-        rod.Add(
-            g.Texto(3, yr + 22, 300, 9, QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), g.Titulo()));
-        rod.Add(g.Texto(471, yr + 22, 260, 9, QStringLiteral("RESERVADO AO FISCO"), g.Titulo()));
-        rod.Add(Element::Text(g.U(8), g.U(yr + 34), g.U(458), g.U(alturaMemo),
-                              LiteralText(primeira), memo)
-                    .Named("dadosAdicionais"));
-        rod.Add(Element::Text(g.U(475), g.U(yr + 34), g.U(261), g.U(120),
-                              LiteralText(n.procNFe.xMsg), memo));
-        if (!dec.homologacao.isEmpty()) {
-            rod.Add(g.Texto(0, yr + 80, 740, 22, dec.homologacao, g.Fonte(19, true, HAlign::Center))
-                        .Named("homologacao"));
-        }
-        const double yb = yr + 20 + frame + 2;
-        if (!d.Usuario.isEmpty()) {
-            rod.Add(g.Texto(3, yb, 450, 11, TextoImpressaoDANFE(d), g.Titulo()));
-        }
-        if (!d.Sistema.isEmpty()) {
-            rod.Add(g.Texto(562, yb, 177, 11, d.Sistema, g.Titulo(HAlign::Right)));
-        }
-        yr = yb + 12;
+        yr = ConteudoDadosAdicionaisDANFE(g, rod, d, n, dec, adicionais, yr + 20, frame,
+                                          leiauteDados);
     }
     if (canhotoRodape) {
         for (Element e : corte.elements) {
@@ -988,13 +563,14 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
     }
     rod.height = g.U(yr);
     rod.printWhen = pagina1;
-    if (!continuacao.isEmpty()) {
+    if (const QString& continuacao = adicionais.continuacao; !continuacao.isEmpty()) {
         Band& s = r.summary;
         s.startNewPage = !d.ImprimeContinuacaoDadosAdicionaisPrimeiraPagina;
         s.Add(g.Linha(0, 10, 740, 10));
         s.Add(g.Texto(8, 12, 600, 9, QStringLiteral("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES"),
                       g.Titulo()));
-        s.Add(Element::Text(g.U(8), g.U(24), g.U(673), g.U(12), LiteralText(continuacao), memo)
+        s.Add(Element::Text(g.U(8), g.U(24), g.U(673), g.U(12), LiteralText(continuacao),
+                            adicionais.memo)
                   .Stretch()
                   .Named("continuacao"));
         s.height = g.U(40);
@@ -1014,13 +590,8 @@ platform::report::PreparedReport TfrlDANFeRLRetrato::Preparar() {
             r.background.elements[1].printWhen = [](const BandContext& c) { return c.Page() > 1; };
         }
     }
-    fpQuantItens = n.Det.Count();
 
-    platform::report::ReportData dadosRel;
-    dadosRel.Add(um);
-    dadosRel.Add(dsItens);
-    dadosRel.Add(dsInfAd);
-    return platform::report::PrepareReport(r, dadosRel);
+    return PrepararLayout({um, dsItens, dsInfAd});
 }
 
 }  // namespace dfe::nfe

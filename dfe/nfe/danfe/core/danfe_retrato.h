@@ -3,6 +3,7 @@
 #include <QRectF>
 
 #include "dfe/nfe/danfe/core/danfe_rl.h"
+#include "dfe/nfe/danfe/core/danfe_situacao.h"
 
 // The standard DANFE on an A4 page in portrait orientation: receipt stub, the header with the
 // issuer, the identification and the key box (every page), the recipient, places, invoice,
@@ -13,34 +14,17 @@
 namespace dfe::nfe {
 
 class TProd;
+class DesenhoDANFE;
 
 class TfrlDANFeRLRetrato : public TfrlDANFeRL {
 public:
     platform::report::PreparedReport Preparar() override;
 
     // What the preparation decided, for whoever checks the layout.
-    struct Decisoes {
-        QString textoStatus;      // over the key box; empty when hidden
-        QString tituloProtocolo;  // empty when hidden
-        QString valorProtocolo;
-        QString faixa;              // "NF-e CANCELADA" / "NF-e DENEGADA" or empty
-        QString contingencia;       // contingency banner text or empty
-        QString homologacao;        // text of the additional-data band or empty
-        QString chaveContingencia;  // second barcode or empty
-        bool linhasConsulta = false;
-        double linhaCanhoto = 0;  // the stub's dividing line
-        double alturaFatura = 0;  // instalment frame and band
-        double bandaFatura = 0;
-        double alturaPagamento = 0;
-        double bandaPagamento = 0;
-        std::vector<double> divisoresImposto;  // first row, left to right
+    struct Decisoes : DecisoesDANFE {
         double alturaTransporte = 0;
         int volumes = 0;
-        bool descontoVisivel = true;
-        double larguraQuantidade = 0, larguraUnitario = 0, larguraTotal = 0;
         QString tituloCodigo, tituloDescricao;
-        QString dadosPrimeiraPagina, continuacao;
-        bool issqn = false;
         QRectF logo, nome, endereco;  // the issuer arrangement (units; empty when hidden)
     };
     const Decisoes& Decidido() const { return decisoes_; }
@@ -73,6 +57,10 @@ public:
     static QString InfAdProdSeparada(const TFxNFeDANFeRL& d, const QString& infAdProd);
 
 private:
+    // The issuer in the arrangement its logo's settings choose, inside the issuer frame.
+    void Emitente(platform::report::Band& cab, const DesenhoDANFE& g, const TRLImage& logo,
+                  bool temLogo);
+
     Decisoes decisoes_;
 };
 

@@ -17,65 +17,15 @@ namespace dfe::nfe {
 namespace {
 
 namespace rt = platform::report::testing;
-using platform::report::PreparedItem;
-using platform::report::PreparedReport;
 using testing::Normalizado;
 using testing::NotaRTC;
 
-class DANFeRetratoRTC : public testing::DANFeTeste {
-protected:
-    void SetUp() override {
-        DANFeTeste::SetUp();
-        danfe_.LeiauteDANFE = TLeiauteDANFE::ldReformaTributaria;
-        danfe_.SetTipoDANFE(TFxTipoImpressao::tiRetrato);
-        danfe_.DataHoraImpressao = QDateTime(QDate(2026, 3, 3), QTime(9, 0, 0));
-    }
-};
+using DANFeRetratoRTC = testing::DANFeLeiauteTeste<TFxTipoImpressao::tiRetrato, true>;
 
-TEST_F(DANFeRetratoRTC, AuthorisedNoteThroughTheComponent) {
+// The component's texts: danfe_orientacoes_test.cpp.
+TEST_F(DANFeRetratoRTC, QRSymbolAndKeyBarcode) {
     TNFe n = NotaRTC();
     danfe_.ExibeCampoDePagamento = TInformacoesDePagamento::eipQuadro;
-    danfe_.ImprimirDANFEPDF(&n);
-    const QString texto = Normalizado(rt::PdfText(danfe_.ArquivoPDF));
-    for (const QString& p :
-         QStringList{"RECEBEMOS DE",
-                     "DANFE",
-                     "DOCUMENTO AUXILIAR DA",
-                     "NOTA FISCAL ELETRÔNICA",
-                     "Nº 000.000.010",
-                     "SÉRIE 001",
-                     "FOLHA 1/",
-                     "CHAVE DE ACESSO",
-                     "3526 0312 3456 7800 0190 5500 1000 0000 1011 2345 6780",
-                     "Consulta de autenticidade no portal nacional da NF-e",
-                     "www.nfe.fazenda.gov.br/portal ou no site da Sefaz Autorizadora",
-                     "NATUREZA DA OPERAÇÃO",
-                     "PROTOCOLO DE AUTORIZAÇÃO DE USO",
-                     "135260000000123 - 02/03/2026 12:30:00",
-                     "CÓDIGO DO REGIME TRIBUTÁRIO",
-                     "3 - REGIME NORMAL",
-                     "TIPO DE REGIME DE APURAÇÃO DO IBS E DA CBS",
-                     "DESTINATÁRIO / REMETENTE",
-                     "INFORMAÇÕES DO LOCAL DE RETIRADA",
-                     "INFORMAÇÕES DO LOCAL DE ENTREGA",
-                     "TOTAL DOS PRODUTOS E TOTAL DA NOTA",
-                     "TOTAL DO ICMS / IPI",
-                     "VALOR DO FCP",
-                     "VALOR DO DIFAL NA UF DE DESTINO",
-                     "TOTAL DO IBS / CBS / IS",
-                     "VALOR DO IBS MONOFÁSICO",
-                     "DADOS DOS PRODUTOS / SERVIÇOS",
-                     "BASES DE CÁLCULO",
-                     "ALÍQUOTAS",
-                     "VALOR DOS TRIBUTOS",
-                     "[cClassTrib 000001]",
-                     "DADOS ADICIONAIS",
-                     "RESERVADO AO FISCO",
-                     "QR CODE",
-                     "PAGAMENTO"}) {
-        EXPECT_TRUE(texto.contains(Normalizado(p))) << qPrintable(p);
-    }
-    EXPECT_FALSE(texto.contains("BC DO ICMS MONOFÁSICO"));
     // The QR symbol is the engine's encoding of the note's text with a one-module quiet zone.
     TfrlDANFeRLRetratoRTC form;
     const PreparedReport r = Preparar(n, form);
@@ -145,11 +95,11 @@ TEST_F(DANFeRetratoRTC, StatusOfEachSituation) {
         danfe_.Protocolo.clear();
         if (c.ajustar)
             c.ajustar(n, danfe_);
+        TfrlDANFeRLRetratoRTC form;
+        const auto& dec = form.Decidido();
         nfe_.NotasFiscais().Clear();
         nfe_.NotasFiscais().Add().NFe() = n;
-        TfrlDANFeRLRetratoRTC form;
         const PreparedReport r = Preparar(n, form);
-        const auto& dec = form.Decidido();
         EXPECT_EQ(dec.textoStatus.toStdString(), c.status.toStdString()) << c.nome;
         EXPECT_EQ(dec.tituloProtocolo.toStdString(), c.titulo.toStdString()) << c.nome;
         EXPECT_EQ(dec.contingencia.toStdString(), c.contingencia.toStdString()) << c.nome;
@@ -164,23 +114,7 @@ TEST_F(DANFeRetratoRTC, StatusOfEachSituation) {
 }
 
 TEST_F(DANFeRetratoRTC, InstalmentsItemTablesAndContinuation) {
-    // Seven instalments with an invoice: 38 + 3 rows of 23 + 1 = 108; without invoice the rows
-    // start at 15.
-    for (bool fatura : {true, false}) {
-        TNFe n = NotaRTC();
-        n.Cobr.Fat.nFat = fatura ? "FAT-1" : "";
-        n.Cobr.Dup.Clear();
-        for (int i = 1; i <= 7; ++i) {
-            auto& dup = n.Cobr.Dup.Add();
-            dup.nDup = QString("%1").arg(i, 3, 10, QChar('0'));
-            dup.dVenc = 46100 + i;
-            dup.vDup = Currency::FromInt(10);
-        }
-        TfrlDANFeRLRetratoRTC form;
-        const PreparedReport r = Preparar(n, form);
-        EXPECT_DOUBLE_EQ(form.Decidido().bandaFatura, fatura ? 108 : 15 + 69 + 1);
-        EXPECT_EQ(Itens(r, 0, "duplicata").size(), 7u);
-    }
+    // The instalment band: danfe_orientacoes_test.cpp.
     // The rate rows with dots to the column end; each unit in brackets under the quantities.
     TNFe n = NotaRTC();
     auto& p = n.Det.Items(0).Prod;
@@ -227,13 +161,7 @@ TEST_F(DANFeRetratoRTC, InstalmentsItemTablesAndContinuation) {
     ASSERT_FALSE(form.Decidido().continuacao.isEmpty());
     EXPECT_TRUE(
         r.PageText(r.PageCount() - 1).contains("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES"));
-    // A text without any blank continues whole.
-    TNFe s = NotaRTC();
-    s.InfAdic.infCpl = QString(3000, 'X');
-    TfrlDANFeRLRetratoRTC f2;
-    Preparar(s, f2);
-    EXPECT_FALSE(f2.Decidido().dadosPrimeiraPagina.contains('X'));
-    EXPECT_TRUE(f2.Decidido().continuacao.endsWith(QString(3000, 'X')));
+    // A text without any blank: danfe_orientacoes_test.cpp.
     // Grown first with ExpandirDadosAdicionaisAuto: more text on page 1.
     danfe_.ExpandirDadosAdicionaisAuto = true;
     TNFe e = NotaRTC();

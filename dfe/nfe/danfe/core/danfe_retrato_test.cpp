@@ -18,16 +18,17 @@ namespace dfe::nfe {
 namespace {
 
 namespace rt = platform::report::testing;
-using platform::report::PreparedItem;
-using platform::report::PreparedReport;
 using testing::Normalizado;
 using testing::NotaAutorizada;
 
-class DANFeRetrato : public testing::DANFeTeste {
+class DANFeRetrato : public testing::DANFeLeiauteTeste<TFxTipoImpressao::tiRetrato> {
 protected:
-    void SetUp() override {
-        DANFeTeste::SetUp();
-        danfe_.DataHoraImpressao = QDateTime(QDate(2026, 3, 3), QTime(9, 0, 0));
+    // The authorised note prepared with the stub's summary and place.
+    PreparedReport PrepararCanhoto(bool resumo, TPosRecibo pos, TfrlDANFeRLRetrato& form) {
+        TNFe n = NotaAutorizada();
+        danfe_.ExibeResumoCanhoto = resumo;
+        danfe_.PosCanhoto = pos;
+        return Preparar(n, form);
     }
     QString TextoPDF(TNFe& n) {
         danfe_.ImprimirDANFEPDF(&n);
@@ -177,11 +178,8 @@ TEST_F(DANFeRetrato, StubPlacesAndLine) {
                           {false, TPosRecibo::prCabecalho, 15},
                           {true, TPosRecibo::prRodape, 25}};
     for (const Caso& c : casos) {
-        TNFe n = NotaAutorizada();
-        danfe_.ExibeResumoCanhoto = c.resumo;
-        danfe_.PosCanhoto = c.pos;
         TfrlDANFeRLRetrato form;
-        const PreparedReport r = Preparar(n, form);
+        const PreparedReport r = PrepararCanhoto(c.resumo, c.pos, form);
         EXPECT_DOUBLE_EQ(form.Decidido().linhaCanhoto, c.linha);
         const PreparedItem* moldura = Item(r, 0, "canhotoMoldura");
         const PreparedItem* linha = Item(r, 0, "canhotoLinha");
@@ -212,11 +210,8 @@ TEST_F(DANFeRetrato, BarcodeStubAndLeftPlacement) {
                           {true, TPosRecibo::prRodape, 85, 36, 13}};
     danfe_.PosCanhotoLayout = TPosReciboLayout::prlBarra;
     for (const Caso& c : casos) {
-        TNFe n = NotaAutorizada();
-        danfe_.ExibeResumoCanhoto = c.resumo;
-        danfe_.PosCanhoto = c.pos;
         TfrlDANFeRLRetrato form;
-        const PreparedReport r = Preparar(n, form);
+        const PreparedReport r = PrepararCanhoto(c.resumo, c.pos, form);
         const PreparedItem* moldura = Item(r, 0, "canhotoMoldura");
         const PreparedItem* linha = Item(r, 0, "canhotoLinha");
         const PreparedItem* data = Item(r, 0, "canhotoData");
@@ -367,34 +362,7 @@ TEST_F(DANFeRetrato, FontRules) {
 }
 
 TEST_F(DANFeRetrato, BlocksGeometry) {
-    // Tax dividers with and without the approximate taxes.
-    for (bool aprox : {false, true}) {
-        TNFe n = NotaAutorizada();
-        n.Total.ICMSTot.vTotTrib = aprox ? Currency::FromInt(10) : Currency();
-        TfrlDANFeRLRetrato form;
-        Preparar(n, form);
-        const std::vector<double> esperado =
-            aprox ? std::vector<double>{112, 228, 344, 460} : std::vector<double>{141, 285, 429};
-        EXPECT_EQ(form.Decidido().divisoresImposto, esperado);
-    }
-    // Instalments: 61 print 60 (frame 209, band 226); 5 make two rows (40, 57).
-    for (const auto& [quantas, frame, banda] :
-         std::vector<std::tuple<int, double, double>>{{61, 209, 226}, {5, 40, 57}}) {
-        TNFe n = NotaAutorizada();
-        n.Cobr.Dup.Clear();
-        for (int i = 1; i <= quantas; ++i) {
-            auto& dup = n.Cobr.Dup.Add();
-            dup.nDup = QString("%1").arg(i, 3, 10, QChar('0'));
-            dup.dVenc = 46100 + i;
-            dup.vDup = Currency::FromInt(10);
-        }
-        TfrlDANFeRLRetrato form;
-        const PreparedReport r = Preparar(n, form);
-        EXPECT_DOUBLE_EQ(form.Decidido().alturaFatura, frame);
-        EXPECT_DOUBLE_EQ(form.Decidido().bandaFatura, banda);
-        EXPECT_EQ(r.Find("060").Found(), quantas >= 60);
-        EXPECT_FALSE(r.Find("061").Found());
-    }
+    // Tax dividers and instalment frames: danfe_orientacoes_test.cpp.
     // Three volumes: two extra rows and a taller frame; the common line height.
     TNFe n = NotaAutorizada();
     n.Transp.Vol.Clear();

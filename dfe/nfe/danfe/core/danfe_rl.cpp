@@ -10,6 +10,7 @@
 #include "dfe/nfe/danfe/core/danfe_inutilizacao.h"
 #include "dfe/nfe/danfe/core/danfe_paisagem.h"
 #include "dfe/nfe/danfe/core/danfe_paisagem_rtc.h"
+#include "dfe/nfe/danfe/core/danfe_relatorio.h"
 #include "dfe/nfe/danfe/core/danfe_retrato.h"
 #include "dfe/nfe/danfe/core/danfe_retrato_rtc.h"
 #include "dfe/nfe/danfe/core/danfe_simplificado.h"
@@ -63,6 +64,24 @@ TfrlDANFeRL::TfrlDANFeRL() {
 }
 
 TfrlDANFeRL::~TfrlDANFeRL() = default;
+
+platform::report::ReportDefinition& TfrlDANFeRL::NovoLayout(double largura, double altura,
+                                                            const QString& nome) {
+    platform::report::ReportDefinition& r = RLNFe.Layout;
+    r = platform::report::ReportDefinition{};
+    r.page.width = largura;
+    r.page.height = altura;
+    TDFeReportFortes::AjustarMargem(r, *fpDANFe);
+    RLNFe.Title = nome;
+    r.name = nome;
+    return r;
+}
+
+platform::report::PreparedReport TfrlDANFeRL::PrepararLayout(
+    std::initializer_list<platform::report::DatasetPtr> datasets) {
+    fpQuantItens = fpNFe->Det.Count();
+    return PrepararRelatorioDANFE(RLNFe.Layout, datasets);
+}
 
 std::unique_ptr<TfrlDANFeRL> TfrlDANFeRL::Criar(const Fabrica& fabrica, TFxNFeDANFeRL& danfe,
                                                 TNFe* nfe) {

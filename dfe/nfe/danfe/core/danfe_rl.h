@@ -4,11 +4,13 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 #include "dfe/nfe/danfe/core/nfe_danfe_class.h"
 #include "dfe/report/core/dfe_report_fortes.h"
+#include "platform/report/report_dataset.h"
 
 class QIODevice;
 
@@ -80,6 +82,13 @@ public:
 protected:
     // Millimetres of layout units under the scaling rule.
     double U(double unidades) const { return Mm(unidades * fpEscala); }
+    // The layout afresh: a page of that size (mm) with the component's margins, the layout and
+    // the report named `nome`.
+    platform::report::ReportDefinition& NovoLayout(double largura, double altura,
+                                                   const QString& nome);
+    // The layout prepared over its datasets, the note's items counted.
+    platform::report::PreparedReport PrepararLayout(
+        std::initializer_list<platform::report::DatasetPtr> datasets);
 
 private:
     static std::unique_ptr<TfrlDANFeRL> Criar(const Fabrica& fabrica, TFxNFeDANFeRL& danfe,

@@ -7,6 +7,7 @@
 #include "dfe/nfe/conversions/core/descricao_nfe.h"
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
 #include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/nfe/danfe/core/danfe_relatorio.h"
 #include "dfe/nfe/danfe/core/danfe_retrato.h"
 #include "dfe/nfe/danfe/core/danfe_rtc_desenho.h"
 #include "dfe/nfe/danfe/core/danfe_situacao.h"
@@ -22,14 +23,6 @@
 
 namespace dfe::nfe {
 namespace {
-
-using platform::report::Band;
-using platform::report::BandContext;
-using platform::report::DataBand;
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::LiteralText;
-using platform::report::TextStyle;
 
 using rtc::Arial;
 using rtc::kCinza;
@@ -78,14 +71,8 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
     const double W = m.largura;
     Decisoes& dec = decisoes_;
     dec = Decisoes{};
-    platform::report::ReportDefinition& r = RLNFe.Layout;
-    r = platform::report::ReportDefinition{};
-    r.page.width = m.paginaLargura;
-    r.page.height = m.paginaAltura;
-    TDFeReportFortes::AjustarMargem(r, d);
     const QString chave = util::ExtrairChaveDoId(n.infNFe.ID);
-    RLNFe.Title = chave;
-    r.name = chave;
+    platform::report::ReportDefinition& r = NovoLayout(m.paginaLargura, m.paginaAltura, chave);
     const rtc::Caixas g(m, fpEscala);
     const auto pagina1 = [](const BandContext& c) { return c.Page() == 1; };
     const auto depois = [](const BandContext& c) { return c.Page() > 1; };
@@ -172,138 +159,14 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
     // ---- header (every page) ----
     Band& cab = r.pageHeader;
     cab.height = g.U(m.alturaCabecalho);
-    {
-        const double WE = m.larguraEmitente;
-        TRLImage logo;
-        const bool temLogo = TDFeReportFortes::CarregarLogo(logo, d.Logo);
-        cab.Add(Element::Rect(0, 0, g.U(WE), g.U(88)));
-        QRectF rNome(78, 8, WE - 82, 28), rEnd(78, 38, WE - 82, 46), rLogo(4, 9, 70, 70);
-        bool mostraTextos = true;
-        if (temLogo && d.ExpandeLogoMarca) {
-            mostraTextos = false;
-            logo.Left = 2;
-            logo.Top = 2;
-            logo.Width = static_cast<int>(WE) - 4;
-            logo.Height = 84;
-            TDFeReportFortes::AjustarLogo(logo, d.ExpandeLogoMarcaConfig());
-            rLogo = QRectF(logo.Left, logo.Top, logo.Width, logo.Height);
-        } else if (temLogo && d.LogoemCima && m.logoEmCima) {
-            rLogo = QRectF(4, 2, WE - 8, 28);
-            rNome = QRectF(4, 31, WE - 8, 14);
-            rEnd = QRectF(4, 47, WE - 8, 0);
-        } else if (!temLogo) {
-            rNome = QRectF(4, 8, WE - 8, m.emitenteAjustaAlturas ? 0 : 28);
-            rEnd = QRectF(4, 38, WE - 8, m.emitenteAjustaAlturas ? 0 : 46);
-        }
-        if (m.emitenteAjustaAlturas) {
-            // The name reaches 2 above the address, the address 4 above the box's bottom.
-            rNome.setBottom(rEnd.top() - 2);
-            rEnd.setBottom(88 - 4);
-        }
-        if (temLogo) {
-            cab.Add(Element::Picture(g.U(rLogo.x()), g.U(rLogo.y()), g.U(rLogo.width()),
-                                     g.U(rLogo.height()), logo.Picture)
-                        .Named("logo"));
-        }
-        if (mostraTextos) {
-            TextStyle nome = Arial(11, true, HAlign::Center);
-            nome.wordWrap = true;
-            cab.Add(g.Texto(rNome.x(), rNome.y(), rNome.width(), rNome.height(),
-                            d.ManterNomeImpresso(n.Emit.xNome, n.Emit.xFant), nome)
-                        .Named("emitenteNome"));
-            const auto& ee = n.Emit.EnderEmit;
-            QString l1 = ee.xLgr.trimmed();
-            if (ee.nro != QStringLiteral("0"))
-                l1 += QStringLiteral(", ") + ee.nro;
-            if (!ee.xCpl.isEmpty())
-                l1 += QLatin1Char(' ') + ee.xCpl.trimmed();
-            l1 += QStringLiteral(" - ") + ee.xBairro.trimmed();
-            QStringList linhas{l1, ee.xMun + QLatin1Char('/') + ee.UF + QStringLiteral(" - CEP ") +
-                                       FormatarCEPImpresso(ee.CEP)};
-            if (!ee.fone.isEmpty())
-                linhas << QStringLiteral("FONE: ") + FormatarFoneImpresso(ee.fone);
-            if (!d.Site.isEmpty())
-                linhas << d.Site;
-            if (!d.Email.isEmpty())
-                linhas << d.Email;
-            TextStyle end = Arial(8, false, HAlign::Center);
-            end.wordWrap = true;
-            cab.Add(g.Texto(rEnd.x(), rEnd.y(), rEnd.width(), rEnd.height(),
-                            linhas.join(QStringLiteral("\r\n")), end)
-                        .Named("emitenteEndereco"));
-        }
-        // DANFE box; its fixed pieces centred in its width.
-        const double xd = WE - 1, wd = m.larguraDANFE;
-        const double c0 = xd + std::floor((wd - 120) / 2);
-        cab.Add(Element::Rect(g.U(xd), 0, g.U(wd), g.U(88)));
-        cab.Add(g.Texto(xd, 3, wd, 17, QStringLiteral("DANFE"), Arial(14, true, HAlign::Center)));
-        cab.Add(g.Texto(xd, 20, wd, 9, QStringLiteral("DOCUMENTO AUXILIAR DA"),
-                        Arial(7, false, HAlign::Center)));
-        cab.Add(g.Texto(xd, 29, wd, 9, QStringLiteral("NOTA FISCAL ELETRÔNICA"),
-                        Arial(7, false, HAlign::Center)));
-        cab.Add(Element::Rect(g.U(c0 + 7), g.U(40), g.U(18), g.U(16)));
-        cab.Add(
-            g.Texto(c0 + 7, 41, 18, 14, TipoNFeToStr(n.Ide.tpNF), Arial(11, true, HAlign::Center)));
-        cab.Add(g.Texto(c0 + 29, 43, 90, 9, QStringLiteral("0 - ENTRADA   1 - SAÍDA"), Arial(7)));
-        cab.Add(g.Texto(xd + 3, 59, wd - 6, 10, numero, Arial(8, true, HAlign::Center))
-                    .Named("numero"));
-        cab.Add(g.Texto(xd + 3, 69, wd - 6, 10, serie, Arial(8, false, HAlign::Right)));
-        cab.Add(Element::Text(g.U(xd + 3), g.U(78), g.U(wd - 6), g.U(9),
-                              QStringLiteral("FOLHA [Page#]/[TotalPages#]"),
-                              Arial(7, false, HAlign::Center))
-                    .Named("folha"));
-        // Key box, to the band's right edge.
-        const double xc = xd + wd - 1, wc = m.larguraChave;
-        cab.Add(Element::Rect(g.U(xc), 0, g.U(wc), g.U(88)).Named("caixaChave"));
-        cab.Add(CodigoBarrasChave(g.U(xc + std::floor((wc - 386) / 2)), g.U(3), g.U(386), g.U(30),
-                                  chave)
-                    .Named("codigoBarras"));
-        cab.Add(Element::Line(g.U(xc), g.U(35), g.U(xc + wc), g.U(35)));
-        cab.Add(g.Texto(xc + 3, 36, 200, 8, QStringLiteral("CHAVE DE ACESSO"), Arial(7)));
-        cab.Add(g.Texto(xc + 2, 46, wc - 4, 13, util::FormatarChaveAcesso(chave),
-                        Arial(9, true, HAlign::Center))
-                    .Named("chave"));
-        cab.Add(Element::Line(g.U(xc), g.U(61), g.U(xc + wc), g.U(61)));
-        cab.Add(g.Texto(xc + 2, 63, wc - 4, 22,
-                        QStringLiteral("Consulta de autenticidade no portal nacional da NF-e\r\n") +
-                            d.PortalConsulta + QStringLiteral(" ou no site da Sefaz Autorizadora"),
-                        [] {
-                            TextStyle s = Arial(8, false, HAlign::Center);
-                            s.wordWrap = true;
-                            return s;
-                        }())
-                    .Named("consulta"));
-        if (!dec.textoStatus.isEmpty()) {
-            cab.Add(g.Texto(xc, 6, wc, 24, dec.textoStatus, Arial(19, true, HAlign::Center))
-                        .Named("status"));
-        }
-        const double y1 = 87, passo = m.passoLinha;
-        g.Linha(cab, y1, m.linhaNatureza,
-                {QStringLiteral("NATUREZA DA OPERAÇÃO"), dec.tituloProtocolo},
-                {n.Ide.natOp, dec.valorProtocolo}, {HAlign::Left, HAlign::Right});
-        g.Linha(cab, y1 + passo, m.linhaIE,
-                {QStringLiteral("INSCRIÇÃO ESTADUAL"),
-                 QStringLiteral("INSCRIÇÃO ESTADUAL DO SUBSTITUTO TRIBUTÁRIO"),
-                 QStringLiteral("CNPJ / CPF")},
-                {n.Emit.IE, n.Emit.IEST, FormatarCNPJouCPFDANFE(n.Emit.CNPJCPF)},
-                {HAlign::Left, HAlign::Left, HAlign::Right});
-        g.Linha(cab, y1 + 2 * passo, m.linhaRegime,
-                {QStringLiteral("CÓDIGO DO REGIME TRIBUTÁRIO"),
-                 QStringLiteral("TIPO DE REGIME DE APURAÇÃO DO IBS E DA CBS")},
-                {rtc.Emitente().CRT, rtc.Emitente().TipoRegimeApuracao});
-    }
+    Cabecalho(cab, g, rtc, numero, serie, chave);
 
     // ---- blocks of page 1 ----
-    auto um = std::make_shared<platform::report::ReportDataset>(QStringLiteral("UM"),
-                                                                QStringList{QStringLiteral("X")});
-    um->AppendRow({1});
+    auto um = DatasetBlocosDANFE();
     double alturaBlocos = 0;
     const auto bloco = [&](Band b) {
         alturaBlocos += Unidades(b.height) / fpEscala;
-        DataBand db;
-        db.dataset = QStringLiteral("UM");
-        db.detail = std::move(b);
-        r.masters.push_back(std::move(db));
+        AcrescentarBlocoDANFE(r, std::move(b));
     };
     const double yF = m.topoFaixa;
     // The height of a block of k rows of boxes.
@@ -439,18 +302,22 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
         b.height = g.U(alturaBloco(2));
         bloco(std::move(b));
     }
-    const auto ti = rtc.TotalICMSIPI();
-    {
+    // A block of one row of boxes under its strip.
+    const auto blocoUmaLinha = [&](const QString& faixa, const std::vector<double>& larguras,
+                                   const QStringList& titulos, const QStringList& valores,
+                                   const std::vector<HAlign>& alinhamentos) {
         Band b;
-        g.Faixa(b, yF, QStringLiteral(" TOTAL DO ICMS / IPI"));
-        g.Linha(b, g.Fileira(0), cinco,
-                {QStringLiteral("BASE DE CÁLCULO DO ICMS"), QStringLiteral("VALOR DO ICMS"),
-                 QStringLiteral("BASE DE CÁLCULO DO ICMS ST"), QStringLiteral("VALOR DO ICMS ST"),
-                 QStringLiteral("VALOR DO IPI")},
-                {V(ti.vBC), V(ti.vICMS), V(ti.vBCST), V(ti.vST), V(ti.vIPI)}, {D, D, D, D, D});
+        g.Faixa(b, yF, faixa);
+        g.Linha(b, g.Fileira(0), larguras, titulos, valores, alinhamentos);
         b.height = g.U(alturaBloco(1));
         bloco(std::move(b));
-    }
+    };
+    const auto ti = rtc.TotalICMSIPI();
+    blocoUmaLinha(QStringLiteral(" TOTAL DO ICMS / IPI"), cinco,
+                  {QStringLiteral("BASE DE CÁLCULO DO ICMS"), QStringLiteral("VALOR DO ICMS"),
+                   QStringLiteral("BASE DE CÁLCULO DO ICMS ST"), QStringLiteral("VALOR DO ICMS ST"),
+                   QStringLiteral("VALOR DO IPI")},
+                  {V(ti.vBC), V(ti.vICMS), V(ti.vBCST), V(ti.vST), V(ti.vIPI)}, {D, D, D, D, D});
     // A row of boxes continuing the block above (no strip, no top border of its own).
     const auto linhaSemFaixa = [&](const QStringList& titulos, const std::vector<double>& v) {
         Band b;
@@ -477,17 +344,11 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
             {ti.qBCMono, ti.vICMSMono, ti.qBCMonoReten, ti.vICMSMonoReten});
     }
     const auto tr = rtc.TotalIBSCBSIS();
-    {
-        Band b;
-        g.Faixa(b, yF, QStringLiteral(" TOTAL DO IBS / CBS / IS"));
-        g.Linha(
-            b, g.Fileira(0), quatro,
-            {QStringLiteral("VALOR DA CBS"), QStringLiteral("VALOR DO IBS UF"),
-             QStringLiteral("VALOR DO IBS MUNICÍPIO"), QStringLiteral("VALOR DO IMPOSTO SELETIVO")},
-            {V(tr.vCBS), V(tr.vIBSUF), V(tr.vIBSMun), V(tr.vIS)}, {D, D, D, D});
-        b.height = g.U(alturaBloco(1));
-        bloco(std::move(b));
-    }
+    blocoUmaLinha(
+        QStringLiteral(" TOTAL DO IBS / CBS / IS"), quatro,
+        {QStringLiteral("VALOR DA CBS"), QStringLiteral("VALOR DO IBS UF"),
+         QStringLiteral("VALOR DO IBS MUNICÍPIO"), QStringLiteral("VALOR DO IMPOSTO SELETIVO")},
+        {V(tr.vCBS), V(tr.vIBSUF), V(tr.vIBSMun), V(tr.vIS)}, {D, D, D, D});
     dec.monoIBSCBS = tr.ExibeMonofasico;
     if (tr.ExibeMonofasico) {
         linhaSemFaixa(
@@ -499,14 +360,11 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
     const auto iss = rtc.ISSQN();
     dec.issqn = iss.Exibe;
     if (iss.Exibe) {
-        Band b;
-        g.Faixa(b, yF, QStringLiteral(" CÁLCULO DO ISSQN"));
-        g.Linha(b, g.Fileira(0), quatro,
-                {QStringLiteral("INSCRIÇÃO MUNICIPAL"), QStringLiteral("VALOR TOTAL DOS SERVIÇOS"),
-                 QStringLiteral("BASE DE CÁLCULO DO ISSQN"), QStringLiteral("VALOR DO ISSQN")},
-                {iss.IM, V(iss.vServ), V(iss.vBC), V(iss.vISS)}, {HAlign::Left, D, D, D});
-        b.height = g.U(alturaBloco(1));
-        bloco(std::move(b));
+        blocoUmaLinha(
+            QStringLiteral(" CÁLCULO DO ISSQN"), quatro,
+            {QStringLiteral("INSCRIÇÃO MUNICIPAL"), QStringLiteral("VALOR TOTAL DOS SERVIÇOS"),
+             QStringLiteral("BASE DE CÁLCULO DO ISSQN"), QStringLiteral("VALOR DO ISSQN")},
+            {iss.IM, V(iss.vServ), V(iss.vBC), V(iss.vISS)}, {HAlign::Left, D, D, D});
     }
     dec.transporte = rtc.ExibeTransporte();
     if (dec.transporte) {
@@ -566,10 +424,7 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
     }
 
     // ---- item titles, banners and items ----
-    DataBand itens;
-    itens.dataset = QStringLiteral("ITENS");
-    itens.repeatHeader = true;
-    itens.repeatHeaderToEnd = true;
+    DataBand itens = GradeItensDANFE();
     Band& ci = itens.header;
     double y0 = 0;
     if (!dec.faixa.isEmpty()) {
@@ -885,12 +740,7 @@ platform::report::PreparedReport TfrlDANFeRLRTC::Preparar() {
     }
     MontarCanhoto(r, canhoto, g);
     AjustarPaginasSeguintes(r, g);
-    fpQuantItens = n.Det.Count();
-
-    platform::report::ReportData dadosRel;
-    dadosRel.Add(um);
-    dadosRel.Add(dsItens);
-    return platform::report::PrepareReport(r, dadosRel);
+    return PrepararLayout({um, dsItens});
 }
 
 }  // namespace dfe::nfe

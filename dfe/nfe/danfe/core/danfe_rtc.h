@@ -18,6 +18,7 @@ namespace dfe::nfe {
 namespace rtc {
 class Caixas;
 }
+class TFxNFeDANFeRTC;
 
 class TfrlDANFeRLRTC : public TfrlDANFeRL {
 public:
@@ -107,6 +108,10 @@ protected:
     Medidas m_;
 
 private:
+    // The header of every page.
+    void Cabecalho(platform::report::Band& cab, const rtc::Caixas& g, const TFxNFeDANFeRTC& rtc,
+                   const QString& numero, const QString& serie, const QString& chave);
+
     Decisoes decisoes_;
 };
 

@@ -1,6 +1,7 @@
 #include "dfe/nfe/danfe/core/danfe_simplificado.h"
 
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
+#include "dfe/nfe/danfe/core/danfe_relatorio.h"
 #include "dfe/nfe/danfe/core/danfe_situacao.h"
 #include "dfe/nfe/model/core/nfe.h"
 #include "dfe/report/core/codigo_barras_chave.h"
@@ -9,6 +10,8 @@
 #include "platform/report/report_engine.h"
 
 namespace dfe::nfe {
+
+using simplificado::Fonte;
 
 namespace simplificado {
 
@@ -89,6 +92,31 @@ QString TipoEmissao(const TNFe& n) {
                : QStringLiteral("EMISSÃO NORMAL");
 }
 
+QString TextoEmitente(const TFxNFeDANFeRL& d, const TNFe& n) {
+    const auto& ee = n.Emit.EnderEmit;
+    return d.ManterNomeImpresso(n.Emit.xNome, n.Emit.xFant) + QStringLiteral("\r\n") +
+           LinhaEndereco(ee.xLgr, ee.nro, ee.xCpl, ee.xBairro, ee.xMun, ee.UF) +
+           QStringLiteral("\r\nCNPJ: ") + FormatarCNPJouCPFDANFE(n.Emit.CNPJCPF) +
+           QStringLiteral(" IE: ") + n.Emit.IE;
+}
+
+QString TextoDestinatario(const TNFe& n) {
+    const auto& ed = n.Dest.EnderDest;
+    return n.Dest.xNome + QStringLiteral("\r\n") +
+           LinhaEndereco(ed.xLgr, ed.nro, ed.xCpl, ed.xBairro, ed.xMun, ed.UF) +
+           QStringLiteral("\r\nCPF/CNPJ: ") + FormatarCNPJouCPFDANFE(n.Dest.CNPJCPF) +
+           QStringLiteral(" IE: ") + n.Dest.IE;
+}
+
+void Texto(Band& b, double escala, double x, double y, double w, double h, const QString& t,
+           const TextStyle& s, bool cresce, const QString& nome) {
+    const auto U = [escala](double u) { return Mm(u * escala); };
+    Element e = Element::Text(U(x), U(y), U(w), U(h), LiteralText(t), s).Named(nome);
+    if (cresce)
+        e.Stretch();
+    b.Add(std::move(e));
+}
+
 platform::report::TextStyle Fonte(double pontos, bool negrito, platform::report::HAlign h,
                                   const QString& familia) {
     platform::report::TextStyle s;
@@ -102,51 +130,22 @@ platform::report::TextStyle Fonte(double pontos, bool negrito, platform::report:
 
 }  // namespace simplificado
 
-namespace {
-
-using platform::report::Band;
-using platform::report::DataBand;
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::LiteralText;
-using platform::report::TextStyle;
-using simplificado::Fonte;
-
-}  // namespace
-
 platform::report::PreparedReport TfrlDANFeRLSimplificado::Preparar() {
     const TFxNFeDANFeRL& d = *fpDANFe;
     const TNFe& n = *fpNFe;
-    Decisoes& dec = decisoes_;
-    dec = Decisoes{};
-    platform::report::ReportDefinition& r = RLNFe.Layout;
-    r = platform::report::ReportDefinition{};
-    r.page.width = 90;
-    r.page.height = 500;
-    r.page.endless = true;
-    TDFeReportFortes::AjustarMargem(r, d);
+    Decisoes& dec = (decisoes_ = Decisoes{});
     const QString numero = d.NumeroDocumentoImpresso(n.Ide.nNF);
     dec.titulo = QStringLiteral("NF-e: ") + numero;
-    RLNFe.Title = dec.titulo;
-    r.name = dec.titulo;
+    platform::report::ReportDefinition& r = NovoLayout(90, 500, dec.titulo);
+    r.page.endless = true;
     const double W = Unidades(r.page.width - r.page.marginLeft - r.page.marginRight) / fpEscala;
     const bool etiqueta = d.Etiqueta;
     const auto texto = [&](Band& b, double x, double y, double w, double h, const QString& t,
                            const TextStyle& s, bool cresce = false, const QString& nome = {}) {
-        Element e = Element::Text(U(x), U(y), U(w), U(h), LiteralText(t), s).Named(nome);
-        if (cresce)
-            e.Stretch();
-        b.Add(std::move(e));
+        simplificado::Texto(b, fpEscala, x, y, w, h, t, s, cresce, nome);
     };
-    auto um = std::make_shared<platform::report::ReportDataset>(QStringLiteral("UM"),
-                                                                QStringList{QStringLiteral("X")});
-    um->AppendRow({1});
-    const auto bloco = [&](Band b) {
-        DataBand db;
-        db.dataset = QStringLiteral("UM");
-        db.detail = std::move(b);
-        r.masters.push_back(std::move(db));
-    };
+    auto um = DatasetBlocosDANFE();
+    const auto bloco = [&](Band b) { AcrescentarBlocoDANFE(r, std::move(b)); };
 
     // Key (page 1).
     {
@@ -194,12 +193,7 @@ platform::report::PreparedReport TfrlDANFeRLSimplificado::Preparar() {
             b.Add(img.Named(QStringLiteral("logo")));
             yTexto = y + logo.Top + logo.Height + 3;
         }
-        const auto& ee = n.Emit.EnderEmit;
-        const QString emitente =
-            d.ManterNomeImpresso(n.Emit.xNome, n.Emit.xFant) + QStringLiteral("\r\n") +
-            simplificado::LinhaEndereco(ee.xLgr, ee.nro, ee.xCpl, ee.xBairro, ee.xMun, ee.UF) +
-            QStringLiteral("\r\nCNPJ: ") + FormatarCNPJouCPFDANFE(n.Emit.CNPJCPF) +
-            QStringLiteral(" IE: ") + n.Emit.IE;
+        const QString emitente = simplificado::TextoEmitente(d, n);
         const double hTexto =
             Unidades(platform::report::MeasureTextHeight(Fonte(7), Mm(W), emitente)) + 2;
         texto(b, 0, yTexto, W, hTexto, emitente, Fonte(7, false, HAlign::Center), false,
@@ -242,14 +236,8 @@ platform::report::PreparedReport TfrlDANFeRLSimplificado::Preparar() {
                   QStringLiteral("status"));
             y += h;
         }
-        const auto& ed = n.Dest.EnderDest;
-        const QString dest =
-            n.Dest.xNome + QStringLiteral("\r\n") +
-            simplificado::LinhaEndereco(ed.xLgr, ed.nro, ed.xCpl, ed.xBairro, ed.xMun, ed.UF) +
-            QStringLiteral("\r\nCPF/CNPJ: ") + FormatarCNPJouCPFDANFE(n.Dest.CNPJCPF) +
-            QStringLiteral(" IE: ") + n.Dest.IE;
-        texto(b, 0, y, W, 12, dest, Fonte(7, false, HAlign::Center), true,
-              QStringLiteral("destinatario"));
+        texto(b, 0, y, W, 12, simplificado::TextoDestinatario(n), Fonte(7, false, HAlign::Center),
+              true, QStringLiteral("destinatario"));
         b.height = U(y + 14);
         bloco(std::move(b));
     }
@@ -350,20 +338,10 @@ platform::report::PreparedReport TfrlDANFeRLSimplificado::Preparar() {
     }
     // Invoice.
     {
-        const bool v4 = n.infNFe.Versao >= 4;
         const bool comFatura = !n.Cobr.Fat.nFat.isEmpty();
-        bool visivel = d.ExibeCampoFatura && !etiqueta;
-        if (v4) {
-            dec.pagamento = QStringLiteral("Fatura");
-            visivel = visivel && comFatura;
-        } else if (n.Ide.indPag == TIndicadorPagamento::ipVista) {
-            dec.pagamento = QStringLiteral("PAGAMENTO A VISTA");
-        } else if (n.Ide.indPag == TIndicadorPagamento::ipPrazo) {
-            dec.pagamento = QStringLiteral("PAGAMENTO A PRAZO");
-        } else {
-            dec.pagamento = QStringLiteral("OUTROS");
-            visivel = visivel && comFatura;
-        }
+        const FaturaDANFE fatura = LerFaturaDANFE(d, n, QStringLiteral("Fatura"));
+        dec.pagamento = fatura.pagamento;
+        const bool visivel = fatura.visivel && !etiqueta;
         dec.fatura = visivel;
         if (visivel) {
             Band b;
@@ -450,13 +428,7 @@ platform::report::PreparedReport TfrlDANFeRLSimplificado::Preparar() {
     }
     r.pageFooter.height = U(3);
     r.pageFooter.Add(Element::Line(0, U(1), U(W), U(1)));
-    fpQuantItens = n.Det.Count();
-
-    platform::report::ReportData dados;
-    dados.Add(um);
-    dados.Add(dsItens);
-    dados.Add(dsValores);
-    return platform::report::PrepareReport(r, dados);
+    return PrepararLayout({um, dsItens, dsValores});
 }
 
 }  // namespace dfe::nfe

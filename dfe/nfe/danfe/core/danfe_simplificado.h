@@ -43,6 +43,15 @@ QString DescricaoProtocolo(const TNFe& n);
 QString TextoProtocolo(const TFxNFeDANFeRL& d, const TNFe& n);
 // "EMISSÃO NORMAL" or "CONTINGENCIA FS-DA".
 QString TipoEmissao(const TNFe& n);
+// The issuer's name, address, CNPJ and state registration, and the recipient's name, address,
+// CPF/CNPJ and state registration, each on its lines.
+QString TextoEmitente(const TFxNFeDANFeRL& d, const TNFe& n);
+QString TextoDestinatario(const TNFe& n);
+// A text of the roll layouts in layout units at the print's scale, growing with its content
+// when asked.
+void Texto(platform::report::Band& b, double escala, double x, double y, double w, double h,
+           const QString& t, const platform::report::TextStyle& s, bool cresce = false,
+           const QString& nome = {});
 // A wrapping text style of that size, weight and alignment, Times New Roman by default.
 platform::report::TextStyle Fonte(double pontos, bool negrito = false,
                                   platform::report::HAlign h = platform::report::HAlign::Left,

@@ -32,12 +32,12 @@ bool CStatDenegado(int cStat) {
     return cStat == 110 || cStat == 205 || cStat == 301 || cStat == 302;
 }
 
-FaturaDANFE LerFaturaDANFE(const TFxNFeDANFeRL& d, const TNFe& n) {
+FaturaDANFE LerFaturaDANFE(const TFxNFeDANFeRL& d, const TNFe& n, const QString& rotuloFatura) {
     const bool comFatura = !n.Cobr.Fat.nFat.isEmpty();
     FaturaDANFE f;
     f.visivel = d.ExibeCampoFatura;
     if (n.infNFe.Versao >= 4) {
-        f.pagamento = QStringLiteral("DADOS DA FATURA");
+        f.pagamento = rotuloFatura;
         f.visivel = f.visivel && comFatura;
     } else if (n.Ide.indPag == TIndicadorPagamento::ipVista) {
         f.pagamento = QStringLiteral("PAGAMENTO A VISTA");

@@ -1,5 +1,7 @@
 #include "dfe/nfe/danfe/core/fx_nfe_danfe_rtc.h"
 
+#include <iterator>
+
 #include "dfe/nfe/conversions/core/nfe_exception.h"
 #include "dfe/nfe/model/core/nfe.h"
 #include "platform/base/format_settings.h"
@@ -62,20 +64,12 @@ QString TFxNFeDANFeRTC::DescricaoCRT(int crt) {
 }
 
 TFxNFeDANFeRTCEmitente TFxNFeDANFeRTC::Emitente() const {
+    // The regimes' codes in the order TCRT lists them.
+    constexpr int kCodigosCRT[] = {1, 2, 3, 4};
     TFxNFeDANFeRTCEmitente e;
-    switch (FNFe->Emit.CRT) {
-        case TCRT::crtSimplesNacional:
-            e.CRT = DescricaoCRT(1);
-            break;
-        case TCRT::crtSimplesExcessoReceita:
-            e.CRT = DescricaoCRT(2);
-            break;
-        case TCRT::crtRegimeNormal:
-            e.CRT = DescricaoCRT(3);
-            break;
-        case TCRT::crtMEI:
-            e.CRT = DescricaoCRT(4);
-            break;
+    const auto i = static_cast<size_t>(FNFe->Emit.CRT);
+    if (i < std::size(kCodigosCRT)) {
+        e.CRT = DescricaoCRT(kCodigosCRT[i]);
     }
     return e;
 }
@@ -87,20 +81,10 @@ TFxNFeDANFeRTCTotalNota TFxNFeDANFeRTC::TotalNota() const {
 
 TFxNFeDANFeRTCTotalICMSIPI TFxNFeDANFeRTC::TotalICMSIPI() const {
     const auto& t = FNFe->Total.ICMSTot;
-    TFxNFeDANFeRTCTotalICMSIPI r;
-    r.vBC = D(t.vBC);
-    r.vICMS = D(t.vICMS);
-    r.vBCST = D(t.vBCST);
-    r.vST = D(t.vST);
-    r.vIPI = D(t.vIPI);
-    r.vFCP = D(t.vFCP);
-    r.vFCPST = D(t.vFCPST);
-    r.vICMSUFDest = D(t.vICMSUFDest);
-    r.vFCPUFDest = D(t.vFCPUFDest);
-    r.qBCMono = D(t.qBCMono);
-    r.vICMSMono = D(t.vICMSMono);
-    r.qBCMonoReten = D(t.qBCMonoReten);
-    r.vICMSMonoReten = D(t.vICMSMonoReten);
+    TFxNFeDANFeRTCTotalICMSIPI r{
+        D(t.vBC),       D(t.vICMS),        D(t.vBCST),         D(t.vST),        D(t.vIPI),
+        D(t.vFCP),      D(t.vFCPST),       D(t.vICMSUFDest),   D(t.vFCPUFDest), D(t.qBCMono),
+        D(t.vICMSMono), D(t.qBCMonoReten), D(t.vICMSMonoReten)};
     r.ExibeFCPDifal = AlgumPositivo({r.vFCP, r.vFCPST, r.vICMSUFDest, r.vFCPUFDest});
     r.ExibeMonofasico = AlgumPositivo({r.qBCMono, r.vICMSMono, r.qBCMonoReten, r.vICMSMonoReten});
     return r;
@@ -108,26 +92,17 @@ TFxNFeDANFeRTCTotalICMSIPI TFxNFeDANFeRTC::TotalICMSIPI() const {
 
 TFxNFeDANFeRTCTotalIBSCBSIS TFxNFeDANFeRTC::TotalIBSCBSIS() const {
     const auto& t = FNFe->Total.IBSCBSTot;
-    TFxNFeDANFeRTCTotalIBSCBSIS r;
-    r.vCBS = D(t.gCBS.vCBS);
-    r.vIBSUF = D(t.gIBS.gIBSUFTot.vIBSUF);
-    r.vIBSMun = D(t.gIBS.gIBSMunTot.vIBSMun);
-    r.vIS = D(FNFe->Total.ISTot.vIS);
-    r.vIBSMono = D(t.gMono.vIBSMono);
-    r.vCBSMono = D(t.gMono.vCBSMono);
-    r.vIBSMonoReten = D(t.gMono.vIBSMonoReten);
-    r.vCBSMonoReten = D(t.gMono.vCBSMonoReten);
+    TFxNFeDANFeRTCTotalIBSCBSIS r{
+        D(t.gCBS.vCBS),           D(t.gIBS.gIBSUFTot.vIBSUF), D(t.gIBS.gIBSMunTot.vIBSMun),
+        D(FNFe->Total.ISTot.vIS), D(t.gMono.vIBSMono),        D(t.gMono.vCBSMono),
+        D(t.gMono.vIBSMonoReten), D(t.gMono.vCBSMonoReten)};
     r.ExibeMonofasico = AlgumPositivo({r.vIBSMono, r.vCBSMono, r.vIBSMonoReten, r.vCBSMonoReten});
     return r;
 }
 
 TFxNFeDANFeRTCISSQN TFxNFeDANFeRTC::ISSQN() const {
     const auto& t = FNFe->Total.ISSQNtot;
-    TFxNFeDANFeRTCISSQN r;
-    r.IM = FNFe->Emit.IM;
-    r.vServ = D(t.vServ);
-    r.vBC = D(t.vBC);
-    r.vISS = D(t.vISS);
+    TFxNFeDANFeRTCISSQN r{FNFe->Emit.IM, D(t.vServ), D(t.vBC), D(t.vISS)};
     r.Exibe = AlgumPositivo({r.vServ, r.vBC, r.vISS});
     return r;
 }

@@ -5,146 +5,11 @@
 
 namespace tools::sped::efdcontrib {
 
+using tools::sped::CampoSped;
 using tools::sped::LayoutRegistro;
 using tools::sped::MontaLinha;
 
 namespace {
-
-const LayoutRegistro<TRegistroM100>& LayoutM100() {
-    using C = CamposEpc<TRegistroM100>;
-    using R = TRegistroM100;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M100"),
-        {C::Texto("COD_CRED", &R::COD_CRED), C::CodigoTabela("IND_CRED_ORI", &R::IND_CRED_ORI),
-         C::VN("VL_BC_PIS", &R::VL_BC_PIS), C::V("ALIQ_PIS", &R::ALIQ_PIS, 4),
-         C::VN("QUANT_BC_PIS", &R::QUANT_BC_PIS), C::V("ALIQ_PIS_QUANT", &R::ALIQ_PIS_QUANT, 4),
-         C::N("VL_CRED", &R::VL_CRED), C::N("VL_AJUS_ACRES", &R::VL_AJUS_ACRES),
-         C::N("VL_AJUS_REDUC", &R::VL_AJUS_REDUC), C::N("VL_CRED_DIF", &R::VL_CRED_DIF),
-         C::N("VL_CRED_DISP", &R::VL_CRED_DISP),
-         C::CodigoTabela("IND_DESC_CRED", &R::IND_DESC_CRED),
-         C::VN("VL_CRED_DESC", &R::VL_CRED_DESC), C::N("SLD_CRED", &R::SLD_CRED)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistroM105>& LayoutM105() {
-    using C = CamposEpc<TRegistroM105>;
-    using R = TRegistroM105;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M105"),
-        {C::Codigo("NAT_BC_CRED", &R::NAT_BC_CRED, &NatBcCredParaTexto),
-         C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto),
-         C::VN("VL_BC_PIS_TOT", &R::VL_BC_PIS_TOT), C::VN("VL_BC_PIS_CUM", &R::VL_BC_PIS_CUM),
-         C::VN("VL_BC_PIS_NC", &R::VL_BC_PIS_NC), C::VN("VL_BC_PIS", &R::VL_BC_PIS),
-         C::V("QUANT_BC_PIS_TOT", &R::QUANT_BC_PIS_TOT, 3),
-         C::V("QUANT_BC_PIS", &R::QUANT_BC_PIS, 3), C::Texto("DESC_CRED", &R::DESC_CRED)}};
-    return l;
-}
-
-// From layout version 005 the line has the adjustments of the base (15 fields, else 12).
-const LayoutRegistro<TRegistroM210>& LayoutM210(bool comAjustesDaBase) {
-    using C = CamposEpc<TRegistroM210>;
-    using R = TRegistroM210;
-    static const auto montar = [](bool ajustes) {
-        LayoutRegistro<R> l{
-            QStringLiteral("M210"),
-            {C::Codigo("COD_CONT", &R::COD_CONT, &CodContParaTexto),
-             C::N("VL_REC_BRT", &R::VL_REC_BRT), C::N("VL_BC_CONT", &R::VL_BC_CONT)}};
-        if (ajustes) {
-            l.campos.push_back(C::N("VL_AJUS_ACRES_BC_PIS", &R::VL_AJUS_ACRES_BC_PIS));
-            l.campos.push_back(C::N("VL_AJUS_REDUC_BC_PIS", &R::VL_AJUS_REDUC_BC_PIS));
-            l.campos.push_back(C::N("VL_BC_CONT_AJUS", &R::VL_BC_CONT_AJUS));
-        }
-        for (auto&& c :
-             {C::V("ALIQ_PIS", &R::ALIQ_PIS, 4), C::V("QUANT_BC_PIS", &R::QUANT_BC_PIS, 3),
-              C::V("ALIQ_PIS_QUANT", &R::ALIQ_PIS_QUANT, 4), C::N("VL_CONT_APUR", &R::VL_CONT_APUR),
-              C::N("VL_AJUS_ACRES", &R::VL_AJUS_ACRES), C::N("VL_AJUS_REDUC", &R::VL_AJUS_REDUC),
-              C::VN("VL_CONT_DIFER", &R::VL_CONT_DIFER),
-              C::VN("VL_CONT_DIFER_ANT", &R::VL_CONT_DIFER_ANT),
-              C::N("VL_CONT_PER", &R::VL_CONT_PER)}) {
-            l.campos.push_back(c);
-        }
-        return l;
-    };
-    static const LayoutRegistro<R> curto = montar(false);
-    static const LayoutRegistro<R> longo = montar(true);
-    return comAjustesDaBase ? longo : curto;
-}
-
-const LayoutRegistro<TRegistroM350>& LayoutM350() {
-    using C = CamposEpc<TRegistroM350>;
-    using R = TRegistroM350;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M350"),
-        {C::N("VL_TOT_FOL", &R::VL_TOT_FOL), C::N("VL_EXC_BC", &R::VL_EXC_BC),
-         C::N("VL_TOT_BC", &R::VL_TOT_BC), C::N("ALIQ_PIS_FOL", &R::ALIQ_PIS_FOL),
-         C::N("VL_TOT_CONT_FOL", &R::VL_TOT_CONT_FOL)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistroM500>& LayoutM500() {
-    using C = CamposEpc<TRegistroM500>;
-    using R = TRegistroM500;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M500"),
-        {C::Texto("COD_CRED", &R::COD_CRED), C::CodigoTabela("IND_CRED_ORI", &R::IND_CRED_ORI),
-         C::VN("VL_BC_COFINS", &R::VL_BC_COFINS), C::V("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
-         C::VN("QUANT_BC_COFINS", &R::QUANT_BC_COFINS),
-         C::V("ALIQ_COFINS_QUANT", &R::ALIQ_COFINS_QUANT, 4), C::N("VL_CRED", &R::VL_CRED),
-         C::N("VL_AJUS_ACRES", &R::VL_AJUS_ACRES), C::N("VL_AJUS_REDUC", &R::VL_AJUS_REDUC),
-         C::N("VL_CRED_DIFER", &R::VL_CRED_DIFER), C::N("VL_CRED_DISP", &R::VL_CRED_DISP),
-         C::CodigoTabela("IND_DESC_CRED", &R::IND_DESC_CRED),
-         C::VN("VL_CRED_DESC", &R::VL_CRED_DESC), C::N("SLD_CRED", &R::SLD_CRED)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistroM505>& LayoutM505() {
-    using C = CamposEpc<TRegistroM505>;
-    using R = TRegistroM505;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("M505"),
-        {C::Codigo("NAT_BC_CRED", &R::NAT_BC_CRED, &NatBcCredParaTexto),
-         C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
-         C::VN("VL_BC_COFINS_TOT", &R::VL_BC_COFINS_TOT),
-         C::VN("VL_BC_COFINS_CUM", &R::VL_BC_COFINS_CUM),
-         C::VN("VL_BC_COFINS_NC", &R::VL_BC_COFINS_NC), C::VN("VL_BC_COFINS", &R::VL_BC_COFINS),
-         C::V("QUANT_BC_COFINS_TOT", &R::QUANT_BC_COFINS_TOT, 3),
-         C::V("QUANT_BC_COFINS", &R::QUANT_BC_COFINS, 3), C::Texto("DESC_CRED", &R::DESC_CRED)}};
-    return l;
-}
-
-// From layout version 005 the line has the adjustments of the base (15 fields, else 12).
-const LayoutRegistro<TRegistroM610>& LayoutM610(bool comAjustesDaBase) {
-    using C = CamposEpc<TRegistroM610>;
-    using R = TRegistroM610;
-    static const auto montar = [](bool ajustes) {
-        LayoutRegistro<R> l{
-            QStringLiteral("M610"),
-            {C::Codigo("COD_CONT", &R::COD_CONT, &CodContParaTexto),
-             C::N("VL_REC_BRT", &R::VL_REC_BRT), C::N("VL_BC_CONT", &R::VL_BC_CONT)}};
-        if (ajustes) {
-            l.campos.push_back(C::N("VL_AJUS_ACRES_BC_COFINS", &R::VL_AJUS_ACRES_BC_COFINS));
-            l.campos.push_back(C::N("VL_AJUS_REDUC_BC_COFINS", &R::VL_AJUS_REDUC_BC_COFINS));
-            l.campos.push_back(C::N("VL_BC_CONT_AJUS", &R::VL_BC_CONT_AJUS));
-        }
-        for (auto&& c :
-             {C::V("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
-              C::V("QUANT_BC_COFINS", &R::QUANT_BC_COFINS, 3),
-              C::V("ALIQ_COFINS_QUANT", &R::ALIQ_COFINS_QUANT, 4),
-              C::N("VL_CONT_APUR", &R::VL_CONT_APUR), C::N("VL_AJUS_ACRES", &R::VL_AJUS_ACRES),
-              C::N("VL_AJUS_REDUC", &R::VL_AJUS_REDUC), C::VN("VL_CONT_DIFER", &R::VL_CONT_DIFER),
-              C::VN("VL_CONT_DIFER_ANT", &R::VL_CONT_DIFER_ANT),
-              C::N("VL_CONT_PER", &R::VL_CONT_PER)}) {
-            l.campos.push_back(c);
-        }
-        return l;
-    };
-    static const LayoutRegistro<R> curto = montar(false);
-    static const LayoutRegistro<R> longo = montar(true);
-    return comAjustesDaBase ? longo : curto;
-}
-
-// The records whose fields are the same in both halves (M110 and M220 with their COFINS twins
-// M510 and M620, and so on): one field table for either record type.
 
 // The CST field of a record of either half: CST_PIS or CST_COFINS.
 template <class R>
@@ -157,203 +22,175 @@ typename CamposEpc<R>::Campo CampoCst() {
     }
 }
 
+// A field named as its member.
+#define BO_EPC_CAMPO(Tipo, Membro, ...) C::Tipo(#Membro, &R::Membro __VA_OPT__(, ) __VA_ARGS__)
+
+// The field tables of one half's records whose field names carry the tax. From layout version
+// 005 the contribution (M210, M610) has the adjustments of the base (15 fields, else 12).
+#define BO_EPC_LAYOUTS_METADE_M(Metade, T, TipoCst, cstPadrao, VL_CRED_DIF_, P, Co, D, Rc)         \
+    const LayoutRegistro<TRegistroM##P##00>& LayoutM##P##00() {                                    \
+        using C = CamposEpc<TRegistroM##P##00>;                                                    \
+        using R = TRegistroM##P##00;                                                               \
+        static const LayoutRegistro<R> l{                                                          \
+            QStringLiteral("M" #P "00"),                                                           \
+            {BO_EPC_CAMPO(Texto, COD_CRED), BO_EPC_CAMPO(CodigoTabela, IND_CRED_ORI),              \
+             BO_EPC_CAMPO(VN, VL_BC_##T), BO_EPC_CAMPO(V, ALIQ_##T, 4),                            \
+             BO_EPC_CAMPO(VN, QUANT_BC_##T), BO_EPC_CAMPO(V, ALIQ_##T##_QUANT, 4),                 \
+             BO_EPC_CAMPO(N, VL_CRED), BO_EPC_CAMPO(N, VL_AJUS_ACRES),                             \
+             BO_EPC_CAMPO(N, VL_AJUS_REDUC), BO_EPC_CAMPO(N, VL_CRED_DIF_),                        \
+             BO_EPC_CAMPO(N, VL_CRED_DISP), BO_EPC_CAMPO(CodigoTabela, IND_DESC_CRED),             \
+             BO_EPC_CAMPO(VN, VL_CRED_DESC), BO_EPC_CAMPO(N, SLD_CRED)}};                          \
+        return l;                                                                                  \
+    }                                                                                              \
+    const LayoutRegistro<TRegistroM##P##05>& LayoutM##P##05() {                                    \
+        using C = CamposEpc<TRegistroM##P##05>;                                                    \
+        using R = TRegistroM##P##05;                                                               \
+        static const LayoutRegistro<R> l{                                                          \
+            QStringLiteral("M" #P "05"),                                                           \
+            {C::Codigo("NAT_BC_CRED", &R::NAT_BC_CRED, &NatBcCredParaTexto), CampoCst<R>(),        \
+             BO_EPC_CAMPO(VN, VL_BC_##T##_TOT), BO_EPC_CAMPO(VN, VL_BC_##T##_CUM),                 \
+             BO_EPC_CAMPO(VN, VL_BC_##T##_NC), BO_EPC_CAMPO(VN, VL_BC_##T),                        \
+             BO_EPC_CAMPO(V, QUANT_BC_##T##_TOT, 3), BO_EPC_CAMPO(V, QUANT_BC_##T, 3),             \
+             BO_EPC_CAMPO(Texto, DESC_CRED)}};                                                     \
+        return l;                                                                                  \
+    }                                                                                              \
+    const LayoutRegistro<TRegistroM##Co##10>& LayoutM##Co##10(bool comAjustesDaBase) {             \
+        using C = CamposEpc<TRegistroM##Co##10>;                                                   \
+        using R = TRegistroM##Co##10;                                                              \
+        static const auto montar = [](bool ajustes) {                                              \
+            LayoutRegistro<R> l{QStringLiteral("M" #Co "10"),                                      \
+                                {C::Codigo("COD_CONT", &R::COD_CONT, &CodContParaTexto),           \
+                                 BO_EPC_CAMPO(N, VL_REC_BRT), BO_EPC_CAMPO(N, VL_BC_CONT)}};       \
+            if (ajustes) {                                                                         \
+                for (auto&& c :                                                                    \
+                     {BO_EPC_CAMPO(N, VL_AJUS_ACRES_BC_##T),                                       \
+                      BO_EPC_CAMPO(N, VL_AJUS_REDUC_BC_##T), BO_EPC_CAMPO(N, VL_BC_CONT_AJUS)}) {  \
+                    l.campos.push_back(c);                                                         \
+                }                                                                                  \
+            }                                                                                      \
+            for (auto&& c : {BO_EPC_CAMPO(V, ALIQ_##T, 4), BO_EPC_CAMPO(V, QUANT_BC_##T, 3),       \
+                             BO_EPC_CAMPO(V, ALIQ_##T##_QUANT, 4), BO_EPC_CAMPO(N, VL_CONT_APUR),  \
+                             BO_EPC_CAMPO(N, VL_AJUS_ACRES), BO_EPC_CAMPO(N, VL_AJUS_REDUC),       \
+                             BO_EPC_CAMPO(VN, VL_CONT_DIFER), BO_EPC_CAMPO(VN, VL_CONT_DIFER_ANT), \
+                             BO_EPC_CAMPO(N, VL_CONT_PER)}) {                                      \
+                l.campos.push_back(c);                                                             \
+            }                                                                                      \
+            return l;                                                                              \
+        };                                                                                         \
+        static const LayoutRegistro<R> curto = montar(false);                                      \
+        static const LayoutRegistro<R> longo = montar(true);                                       \
+        return comAjustesDaBase ? longo : curto;                                                   \
+    }
+
+BO_EPC_METADES_BLOCO_M(BO_EPC_LAYOUTS_METADE_M)
+#undef BO_EPC_LAYOUTS_METADE_M
+
+// The fields of the records named alike in both halves (M110 and M220 with their COFINS twins
+// M510 and M620, and so on) and of the payroll's M350, by the family a record's first field
+// tells.
+// clang-format off
 template <class R>
-const LayoutRegistro<R>& LayoutAjuste(const R&, const char* codigo) {
+std::vector<CampoSped<R>> CamposComuns() {
     using C = CamposEpc<R>;
-    static const LayoutRegistro<R> l{
-        QString::fromLatin1(codigo),
-        {C::CodigoTabela("IND_AJ", &R::IND_AJ), C::N("VL_AJ", &R::VL_AJ),
-         C::CodigoTabela("COD_AJ", &R::COD_AJ), C::Texto("NUM_DOC", &R::NUM_DOC),
-         C::Texto("DESCR_AJ", &R::DESCR_AJ), C::Data("DT_REF", &R::DT_REF)}};
+    if constexpr (requires { &R::IND_AJ; }) {  // M110, M220, M510, M620
+        return {BO_EPC_CAMPO(CodigoTabela, IND_AJ), BO_EPC_CAMPO(N, VL_AJ),
+                BO_EPC_CAMPO(CodigoTabela, COD_AJ), BO_EPC_CAMPO(Texto, NUM_DOC),
+                BO_EPC_CAMPO(Texto, DESCR_AJ), BO_EPC_CAMPO(Data, DT_REF)};
+    } else if constexpr (requires { &R::DET_VALOR_AJ; }) {  // M115, M225, M515, M625
+        return {BO_EPC_CAMPO(N, DET_VALOR_AJ), CampoCst<R>(), BO_EPC_CAMPO(N, DET_BC_CRED),
+                BO_EPC_CAMPO(N, DET_ALIQ), BO_EPC_CAMPO(Data, DT_OPER_AJ),
+                BO_EPC_CAMPO(Texto, DESC_AJ), BO_EPC_CAMPO(Texto, COD_CTA),
+                BO_EPC_CAMPO(Texto, INFO_COMPL)};
+    } else if constexpr (requires { &R::VL_TOT_CONT_NC_PER; }) {  // M200, M600
+        return {BO_EPC_CAMPO(N, VL_TOT_CONT_NC_PER), BO_EPC_CAMPO(N, VL_TOT_CRED_DESC),
+                BO_EPC_CAMPO(N, VL_TOT_CRED_DESC_ANT), BO_EPC_CAMPO(N, VL_TOT_CONT_NC_DEV),
+                BO_EPC_CAMPO(N, VL_RET_NC), BO_EPC_CAMPO(N, VL_OUT_DED_NC),
+                BO_EPC_CAMPO(N, VL_CONT_NC_REC), BO_EPC_CAMPO(N, VL_TOT_CONT_CUM_PER),
+                BO_EPC_CAMPO(N, VL_RET_CUM), BO_EPC_CAMPO(N, VL_OUT_DED_CUM),
+                BO_EPC_CAMPO(N, VL_CONT_CUM_REC), BO_EPC_CAMPO(N, VL_TOT_CONT_REC)};
+    } else if constexpr (requires { &R::NUM_CAMPO; }) {  // M205, M605
+        return {BO_EPC_CAMPO(Texto, NUM_CAMPO, 2), BO_EPC_CAMPO(Texto, COD_REC, 6),
+                BO_EPC_CAMPO(N, VL_DEBITO)};
+    } else if constexpr (requires { &R::IND_TIP_COOP; }) {  // M211, M611
+        return {BO_EPC_CAMPO(Codigo, IND_TIP_COOP, &IndTipCoopParaTexto),
+                BO_EPC_CAMPO(N, VL_BC_CONT_ANT_EXC_COOP), BO_EPC_CAMPO(N, VL_EXC_COOP_GER),
+                BO_EPC_CAMPO(N, VL_EXC_ESP_COOP), BO_EPC_CAMPO(N, VL_BC_CONT)};
+    } else if constexpr (requires { &R::IND_AJ_BC; }) {  // M215, M615
+        return {BO_EPC_CAMPO(CodigoTabela, IND_AJ_BC), BO_EPC_CAMPO(N, VL_AJ_BC),
+                BO_EPC_CAMPO(Codigo, COD_AJ_BC, &TabCodAjBaseCalcContribParaTexto),
+                BO_EPC_CAMPO(Texto, NUM_DOC), BO_EPC_CAMPO(Texto, DESCR_AJ_BC),
+                BO_EPC_CAMPO(Data, DT_REF), BO_EPC_CAMPO(Texto, COD_CTA), BO_EPC_CAMPO(Texto, CNPJ),
+                BO_EPC_CAMPO(Texto, INFO_COMPL)};
+    } else if constexpr (requires { &R::VL_NAO_RECEB; }) {  // M230, M630
+        return {BO_EPC_CAMPO(Texto, CNPJ), BO_EPC_CAMPO(N, VL_VEND), BO_EPC_CAMPO(N, VL_NAO_RECEB),
+                BO_EPC_CAMPO(N, VL_CONT_DIF), BO_EPC_CAMPO(N, VL_CRED_DIF),
+                BO_EPC_CAMPO(Texto, COD_CRED)};
+    } else if constexpr (requires { &R::VL_CONT_APUR_DIFER; }) {  // M300, M700
+        return {BO_EPC_CAMPO(Codigo, COD_CONT, &CodContParaTexto),
+                BO_EPC_CAMPO(N, VL_CONT_APUR_DIFER), BO_EPC_CAMPO(CodigoTabela, NAT_CRED_DESC),
+                BO_EPC_CAMPO(N, VL_CRED_DESC_DIFER), BO_EPC_CAMPO(N, VL_CONT_DIFER_ANT),
+                BO_EPC_CAMPO(Texto, PER_APUR), BO_EPC_CAMPO(Data, DT_RECEB)};
+    } else if constexpr (requires { &R::VL_TOT_REC; }) {  // M400, M800
+        return {CampoCst<R>(), BO_EPC_CAMPO(N, VL_TOT_REC), BO_EPC_CAMPO(Texto, COD_CTA),
+                BO_EPC_CAMPO(Texto, DESC_COMPL)};
+    } else if constexpr (requires { &R::VL_TOT_FOL; }) {  // M350, PIS/Pasep only
+        return {BO_EPC_CAMPO(N, VL_TOT_FOL), BO_EPC_CAMPO(N, VL_EXC_BC), BO_EPC_CAMPO(N, VL_TOT_BC),
+                BO_EPC_CAMPO(N, ALIQ_PIS_FOL), BO_EPC_CAMPO(N, VL_TOT_CONT_FOL)};
+    } else {  // M410, M810
+        return {BO_EPC_CAMPO(Texto, NAT_REC), BO_EPC_CAMPO(N, VL_REC), BO_EPC_CAMPO(Texto, COD_CTA),
+                BO_EPC_CAMPO(Texto, DESC_COMPL)};
+    }
+}
+
+// clang-format on
+#undef BO_EPC_CAMPO
+
+// Their field table under the record's code, built once for each record type.
+template <class R>
+const LayoutRegistro<R>& LayoutComum(const R&, const char* codigo) {
+    static const LayoutRegistro<R> l{QString::fromLatin1(codigo), CamposComuns<R>()};
     return l;
 }
 
-// M115, M225, M515, M625.
-template <class R>
-const LayoutRegistro<R>& LayoutDetalheAjuste(const R&, const char* codigo) {
-    using C = CamposEpc<R>;
-    static const LayoutRegistro<R> l{
-        QString::fromLatin1(codigo),
-        {C::N("DET_VALOR_AJ", &R::DET_VALOR_AJ), CampoCst<R>(),
-         C::N("DET_BC_CRED", &R::DET_BC_CRED), C::N("DET_ALIQ", &R::DET_ALIQ),
-         C::Data("DT_OPER_AJ", &R::DT_OPER_AJ), C::Texto("DESC_AJ", &R::DESC_AJ),
-         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("INFO_COMPL", &R::INFO_COMPL)}};
-    return l;
-}
-
-template <class R>
-const LayoutRegistro<R>& LayoutTotalContribuicao(const R&, const char* codigo) {
-    using C = CamposEpc<R>;
-    static const LayoutRegistro<R> l{
-        QString::fromLatin1(codigo),
-        {C::N("VL_TOT_CONT_NC_PER", &R::VL_TOT_CONT_NC_PER),
-         C::N("VL_TOT_CRED_DESC", &R::VL_TOT_CRED_DESC),
-         C::N("VL_TOT_CRED_DESC_ANT", &R::VL_TOT_CRED_DESC_ANT),
-         C::N("VL_TOT_CONT_NC_DEV", &R::VL_TOT_CONT_NC_DEV), C::N("VL_RET_NC", &R::VL_RET_NC),
-         C::N("VL_OUT_DED_NC", &R::VL_OUT_DED_NC), C::N("VL_CONT_NC_REC", &R::VL_CONT_NC_REC),
-         C::N("VL_TOT_CONT_CUM_PER", &R::VL_TOT_CONT_CUM_PER), C::N("VL_RET_CUM", &R::VL_RET_CUM),
-         C::N("VL_OUT_DED_CUM", &R::VL_OUT_DED_CUM), C::N("VL_CONT_CUM_REC", &R::VL_CONT_CUM_REC),
-         C::N("VL_TOT_CONT_REC", &R::VL_TOT_CONT_REC)}};
-    return l;
-}
-
-template <class R>
-const LayoutRegistro<R>& LayoutDebito(const R&, const char* codigo) {
-    using C = CamposEpc<R>;
-    static const LayoutRegistro<R> l{
-        QString::fromLatin1(codigo),
-        {C::Texto("NUM_CAMPO", &R::NUM_CAMPO, 2), C::Texto("COD_REC", &R::COD_REC, 6),
-         C::N("VL_DEBITO", &R::VL_DEBITO)}};
-    return l;
-}
-
-template <class R>
-const LayoutRegistro<R>& LayoutCooperativa(const R&, const char* codigo) {
-    using C = CamposEpc<R>;
-    static const LayoutRegistro<R> l{
-        QString::fromLatin1(codigo),
-        {C::Codigo("IND_TIP_COOP", &R::IND_TIP_COOP, &IndTipCoopParaTexto),
-         C::N("VL_BC_CONT_ANT_EXC_COOP", &R::VL_BC_CONT_ANT_EXC_COOP),
-         C::N("VL_EXC_COOP_GER", &R::VL_EXC_COOP_GER), C::N("VL_EXC_ESP_COOP", &R::VL_EXC_ESP_COOP),
-         C::N("VL_BC_CONT", &R::VL_BC_CONT)}};
-    return l;
-}
-
-template <class R>
-const LayoutRegistro<R>& LayoutAjusteBase(const R&, const char* codigo) {
-    using C = CamposEpc<R>;
-    static const LayoutRegistro<R> l{
-        QString::fromLatin1(codigo),
-        {C::CodigoTabela("IND_AJ_BC", &R::IND_AJ_BC), C::N("VL_AJ_BC", &R::VL_AJ_BC),
-         C::Codigo("COD_AJ_BC", &R::COD_AJ_BC, &TabCodAjBaseCalcContribParaTexto),
-         C::Texto("NUM_DOC", &R::NUM_DOC), C::Texto("DESCR_AJ_BC", &R::DESCR_AJ_BC),
-         C::Data("DT_REF", &R::DT_REF), C::Texto("COD_CTA", &R::COD_CTA),
-         C::Texto("CNPJ", &R::CNPJ), C::Texto("INFO_COMPL", &R::INFO_COMPL)}};
-    return l;
-}
-
-template <class R>
-const LayoutRegistro<R>& LayoutDiferimento(const R&, const char* codigo) {
-    using C = CamposEpc<R>;
-    static const LayoutRegistro<R> l{
-        QString::fromLatin1(codigo),
-        {C::Texto("CNPJ", &R::CNPJ), C::N("VL_VEND", &R::VL_VEND),
-         C::N("VL_NAO_RECEB", &R::VL_NAO_RECEB), C::N("VL_CONT_DIF", &R::VL_CONT_DIF),
-         C::N("VL_CRED_DIF", &R::VL_CRED_DIF), C::Texto("COD_CRED", &R::COD_CRED)}};
-    return l;
-}
-
-template <class R>
-const LayoutRegistro<R>& LayoutDiferidoAnterior(const R&, const char* codigo) {
-    using C = CamposEpc<R>;
-    static const LayoutRegistro<R> l{
-        QString::fromLatin1(codigo),
-        {C::Codigo("COD_CONT", &R::COD_CONT, &CodContParaTexto),
-         C::N("VL_CONT_APUR_DIFER", &R::VL_CONT_APUR_DIFER),
-         C::CodigoTabela("NAT_CRED_DESC", &R::NAT_CRED_DESC),
-         C::N("VL_CRED_DESC_DIFER", &R::VL_CRED_DESC_DIFER),
-         C::N("VL_CONT_DIFER_ANT", &R::VL_CONT_DIFER_ANT), C::Texto("PER_APUR", &R::PER_APUR),
-         C::Data("DT_RECEB", &R::DT_RECEB)}};
-    return l;
-}
-
-// M400, M800.
-template <class R>
-const LayoutRegistro<R>& LayoutReceitas(const R&, const char* codigo) {
-    using C = CamposEpc<R>;
-    static const LayoutRegistro<R> l{
-        QString::fromLatin1(codigo),
-        {CampoCst<R>(), C::N("VL_TOT_REC", &R::VL_TOT_REC), C::Texto("COD_CTA", &R::COD_CTA),
-         C::Texto("DESC_COMPL", &R::DESC_COMPL)}};
-    return l;
-}
-
-template <class R>
-const LayoutRegistro<R>& LayoutReceitaDetalhe(const R&, const char* codigo) {
-    using C = CamposEpc<R>;
-    static const LayoutRegistro<R> l{
-        QString::fromLatin1(codigo),
-        {C::Texto("NAT_REC", &R::NAT_REC), C::N("VL_REC", &R::VL_REC),
-         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("DESC_COMPL", &R::DESC_COMPL)}};
-    return l;
-}
-
-// What differs between the PIS/Pasep half (M100 to M410) and the COFINS half (M500 to M810),
-// which are written alike: each row gives the PIS record's place in the tree, then its COFINS
-// twin's, and the two record codes where the field table is shared.
-template <class P, class C>
-struct Gemeos {
-    P pis;
-    C cofins;
-    const char* codigoPis = nullptr;
-    const char* codigoCofins = nullptr;
+// A branch of one half's record tree: the member that holds it and its record code.
+template <class M>
+struct TRamo {
+    M membro;
+    const char* codigo;
 };
-template <class P, class C>
-constexpr Gemeos<P, C> Par(P pis, C cofins, const char* codigoPis = nullptr,
-                           const char* codigoCofins = nullptr) {
-    return {pis, cofins, codigoPis, codigoCofins};
-}
 
-// 0: the PIS/Pasep half; 1: the COFINS half.
-template <int Metade, class P, class C>
-constexpr auto De(const Gemeos<P, C>& g) {
-    if constexpr (Metade == 0) {
-        return g.pis;
-    } else {
-        return g.cofins;
-    }
-}
-template <int Metade, class P, class C>
-constexpr const char* Codigo(const Gemeos<P, C>& g) {
-    return Metade == 0 ? g.codigoPis : g.codigoCofins;
-}
+// Where each record of one half sits in the tree and how it is written, by half (0 PIS/Pasep,
+// 1 COFINS).
+template <int Metade>
+struct TMetadeM;
 
-using M001 = TRegistroM001;
-constexpr auto kCreditos = Par(&M001::RegistroM100, &M001::RegistroM500);
-constexpr auto kLayoutsCredito = Par(&LayoutM100, &LayoutM500);
-constexpr auto kBasesCredito = Par(&TRegistroM100::RegistroM105, &TRegistroM500::RegistroM505);
-constexpr auto kLayoutsBaseCredito = Par(&LayoutM105, &LayoutM505);
-constexpr auto kAjustesCredito =
-    Par(&TRegistroM100::RegistroM110, &TRegistroM500::RegistroM510, "M110", "M510");
-constexpr auto kDetalhesAjusteCredito =
-    Par(&TRegistroM110::RegistroM115, &TRegistroM510::RegistroM515, "M115", "M515");
-constexpr auto kContribuicao = Par(&M001::RegistroM200, &M001::RegistroM600, "M200", "M600");
-constexpr auto kDebitos =
-    Par(&TRegistroM200::RegistroM205, &TRegistroM600::RegistroM605, "M205", "M605");
-constexpr auto kContribuicoes = Par(&TRegistroM200::RegistroM210, &TRegistroM600::RegistroM610);
-constexpr auto kLayoutsContribuicao = Par(&LayoutM210, &LayoutM610);
-constexpr auto kCooperativa =
-    Par(&TRegistroM210::RegistroM211, &TRegistroM610::RegistroM611, "M211", "M611");
-constexpr auto kAjustesBase =
-    Par(&TRegistroM210::RegistroM215, &TRegistroM610::RegistroM615, "M215", "M615");
-constexpr auto kAjustes =
-    Par(&TRegistroM210::RegistroM220, &TRegistroM610::RegistroM620, "M220", "M620");
-constexpr auto kDetalhesAjuste =
-    Par(&TRegistroM220::RegistroM225, &TRegistroM620::RegistroM625, "M225", "M625");
-constexpr auto kDiferimentos =
-    Par(&TRegistroM210::RegistroM230, &TRegistroM610::RegistroM630, "M230", "M630");
-constexpr auto kDiferidosAnteriores = Par(&M001::RegistroM300, &M001::RegistroM700, "M300", "M700");
-constexpr auto kReceitas = Par(&M001::RegistroM400, &M001::RegistroM800, "M400", "M800");
-constexpr auto kDetalhesReceita =
-    Par(&TRegistroM400::RegistroM410, &TRegistroM800::RegistroM810, "M410", "M810");
+#define BO_EPC_RAMOS_METADE_M(Metade, T, TipoCst, cstPadrao, VL_CRED_DIF_, P, C, D, R)             \
+    template <>                                                                                    \
+    struct TMetadeM<Metade> {                                                                      \
+        static constexpr TRamo creditos{&TRegistroM001::RegistroM##P##00, "M" #P "00"};            \
+        static constexpr auto layoutCredito = &LayoutM##P##00;                                     \
+        static constexpr TRamo basesCredito{&TRegistroM##P##00 ::RegistroM##P##05, "M" #P "05"};   \
+        static constexpr auto layoutBaseCredito = &LayoutM##P##05;                                 \
+        static constexpr TRamo ajustesCredito{&TRegistroM##P##00 ::RegistroM##P##10, "M" #P "10"}; \
+        static constexpr TRamo detalhesAjusteCredito{&TRegistroM##P##10 ::RegistroM##P##15,        \
+                                                     "M" #P "15"};                                 \
+        static constexpr TRamo contribuicao{&TRegistroM001::RegistroM##C##00, "M" #C "00"};        \
+        static constexpr TRamo debitos{&TRegistroM##C##00 ::RegistroM##C##05, "M" #C "05"};        \
+        static constexpr TRamo contribuicoes{&TRegistroM##C##00 ::RegistroM##C##10, "M" #C "10"};  \
+        static constexpr auto layoutContribuicao = &LayoutM##C##10;                                \
+        static constexpr TRamo cooperativa{&TRegistroM##C##10 ::RegistroM##C##11, "M" #C "11"};    \
+        static constexpr TRamo ajustesBase{&TRegistroM##C##10 ::RegistroM##C##15, "M" #C "15"};    \
+        static constexpr TRamo ajustes{&TRegistroM##C##10 ::RegistroM##C##20, "M" #C "20"};        \
+        static constexpr TRamo detalhesAjuste{&TRegistroM##C##20 ::RegistroM##C##25, "M" #C "25"}; \
+        static constexpr TRamo diferimentos{&TRegistroM##C##10 ::RegistroM##C##30, "M" #C "30"};   \
+        static constexpr TRamo diferidosAnteriores{&TRegistroM001::RegistroM##D##00, "M" #D "00"}; \
+        static constexpr TRamo receitas{&TRegistroM001::RegistroM##R##00, "M" #R "00"};            \
+        static constexpr TRamo detalhesReceita{&TRegistroM##R##00 ::RegistroM##R##10,              \
+                                               "M" #R "10"};                                       \
+    };
 
-// The first record of a list that matches, or none.
-template <class Lista, class Igual>
-auto Primeiro(const Lista& lista, Igual igual) -> decltype(lista.begin()->get()) {
-    for (const auto& r : lista) {
-        if (igual(*r)) {
-            return r.get();
-        }
-    }
-    return nullptr;
-}
-
-// M410, M810 with exactly these values.
-template <class R>
-bool MesmaReceita(const R& r, const QString& natRec, const QString& codCta,
-                  const QString& descCompl) {
-    return r.NAT_REC == natRec && r.COD_CTA == codCta && r.DESC_COMPL == descCompl;
-}
+BO_EPC_METADES_BLOCO_M(BO_EPC_RAMOS_METADE_M)
+#undef BO_EPC_RAMOS_METADE_M
 
 }  // namespace
 
@@ -371,133 +208,119 @@ auto& TBloco_M::Ultimo(Lista& lista, const char* filho, const char* pai) const {
     return *r;
 }
 
-TRegistroM105* TBloco_M::RegistroM105New() {
-    return Ultimo(m001_->RegistroM100, "M105", "M100").RegistroM105.New();
-}
-TRegistroM110* TBloco_M::RegistroM110New() {
-    return Ultimo(m001_->RegistroM100, "M110", "M100").RegistroM110.New();
-}
-TRegistroM115* TBloco_M::RegistroM115New() {
-    auto& m100 = Ultimo(m001_->RegistroM100, "M115", "M110");
-    return Ultimo(m100.RegistroM110, "M115", "M110").RegistroM115.New();
-}
-TRegistroM211* TBloco_M::RegistroM211New() {
-    return &Ultimo(m001_->RegistroM200.RegistroM210, "M211", "M210").RegistroM211;
-}
-TRegistroM215* TBloco_M::RegistroM215New() {
-    return Ultimo(m001_->RegistroM200.RegistroM210, "M215", "M210").RegistroM215.New();
-}
-TRegistroM220* TBloco_M::RegistroM220New() {
-    return Ultimo(m001_->RegistroM200.RegistroM210, "M220", "M210").RegistroM220.New();
-}
-TRegistroM225* TBloco_M::RegistroM225New() {
-    auto& m210 = Ultimo(m001_->RegistroM200.RegistroM210, "M225", "M220");
-    return Ultimo(m210.RegistroM220, "M225", "M220").RegistroM225.New();
-}
-TRegistroM230* TBloco_M::RegistroM230New() {
-    return Ultimo(m001_->RegistroM200.RegistroM210, "M230", "M210").RegistroM230.New();
-}
-TRegistroM410* TBloco_M::RegistroM410New() {
-    return Ultimo(m001_->RegistroM400, "M410", "M400").RegistroM410.New();
-}
-TRegistroM505* TBloco_M::RegistroM505New() {
-    return Ultimo(m001_->RegistroM500, "M505", "M500").RegistroM505.New();
-}
-TRegistroM510* TBloco_M::RegistroM510New() {
-    return Ultimo(m001_->RegistroM500, "M510", "M500").RegistroM510.New();
-}
-TRegistroM515* TBloco_M::RegistroM515New() {
-    auto& m500 = Ultimo(m001_->RegistroM500, "M515", "M510");
-    return Ultimo(m500.RegistroM510, "M515", "M510").RegistroM515.New();
-}
-TRegistroM611* TBloco_M::RegistroM611New() {
-    return &Ultimo(m001_->RegistroM600.RegistroM610, "M611", "M610").RegistroM611;
-}
-TRegistroM615* TBloco_M::RegistroM615New() {
-    return Ultimo(m001_->RegistroM600.RegistroM610, "M615", "M610").RegistroM615.New();
-}
-TRegistroM620* TBloco_M::RegistroM620New() {
-    return Ultimo(m001_->RegistroM600.RegistroM610, "M620", "M610").RegistroM620.New();
-}
-TRegistroM625* TBloco_M::RegistroM625New() {
-    auto& m610 = Ultimo(m001_->RegistroM600.RegistroM610, "M625", "M620");
-    return Ultimo(m610.RegistroM620, "M625", "M620").RegistroM625.New();
-}
-TRegistroM630* TBloco_M::RegistroM630New() {
-    return Ultimo(m001_->RegistroM600.RegistroM610, "M630", "M610").RegistroM630.New();
-}
-TRegistroM810* TBloco_M::RegistroM810New() {
-    return Ultimo(m001_->RegistroM800, "M810", "M800").RegistroM810.New();
+template <int Metade>
+auto& TBloco_M::UltimaContribuicao(const char* filho, const char* pai) {
+    using H = TMetadeM<Metade>;
+    return Ultimo((*m001_).*H::contribuicao.membro.*H::contribuicoes.membro, filho, pai);
 }
 
-TRegistroM400* TRegistroM001::LocalizaRegistroM400(TFxCstPis ACST_PIS, const QString& ACOD_CTA,
-                                                   const QString& ADESC_COMPL) const {
-    return Primeiro(RegistroM400, [&](const TRegistroM400& r) {
-        return r.CST_PIS == ACST_PIS && r.COD_CTA == ACOD_CTA && r.DESC_COMPL == ADESC_COMPL;
-    });
+// A new record appended to a list.
+template <class Lista>
+auto* Novo(Lista& lista) {
+    return lista.New();
 }
 
-TRegistroM800* TRegistroM001::LocalizaRegistroM800(TFxCstCofins ACST_COFINS,
-                                                   const QString& ACOD_CTA,
-                                                   const QString& ADESC_COMPL) const {
-    return Primeiro(RegistroM800, [&](const TRegistroM800& r) {
-        return r.CST_COFINS == ACST_COFINS && r.COD_CTA == ACOD_CTA && r.DESC_COMPL == ADESC_COMPL;
-    });
-}
+// One half's record-creating operations under the last parent (raising when it is missing)
+// and its look-up of the revenues not subject to the contribution. (A number pasted before a
+// dot would read as one number, hence the brackets.)
+#define BO_EPC_OPERACOES_METADE_M(Metade, T, TipoCst, cstPadrao, VL_CRED_DIF_, P, C, D, R)         \
+    TRegistroM##P##05 * TBloco_M::RegistroM##P##05New() {                                          \
+        return Novo(Ultimo(m001_->RegistroM##P##00, "M" #P "05", "M" #P "00").RegistroM##P##05);   \
+    }                                                                                              \
+    TRegistroM##P##10 * TBloco_M::RegistroM##P##10New() {                                          \
+        return Novo(Ultimo(m001_->RegistroM##P##00, "M" #P "10", "M" #P "00").RegistroM##P##10);   \
+    }                                                                                              \
+    TRegistroM##P##15 * TBloco_M::RegistroM##P##15New() {                                          \
+        auto& credito = Ultimo(m001_->RegistroM##P##00, "M" #P "15", "M" #P "10");                 \
+        return Novo(Ultimo(credito.RegistroM##P##10, "M" #P "15", "M" #P "10").RegistroM##P##15);  \
+    }                                                                                              \
+    TRegistroM##C##11 * TBloco_M::RegistroM##C##11New() {                                          \
+        return &UltimaContribuicao<Metade>("M" #C "11", "M" #C "10").RegistroM##C##11;             \
+    }                                                                                              \
+    TRegistroM##C##15 * TBloco_M::RegistroM##C##15New() {                                          \
+        return Novo(UltimaContribuicao<Metade>("M" #C "15", "M" #C "10").RegistroM##C##15);        \
+    }                                                                                              \
+    TRegistroM##C##20 * TBloco_M::RegistroM##C##20New() {                                          \
+        return Novo(UltimaContribuicao<Metade>("M" #C "20", "M" #C "10").RegistroM##C##20);        \
+    }                                                                                              \
+    TRegistroM##C##25 * TBloco_M::RegistroM##C##25New() {                                          \
+        auto& ajustes = UltimaContribuicao<Metade>("M" #C "25", "M" #C "20").RegistroM##C##20;     \
+        return Novo(Ultimo(ajustes, "M" #C "25", "M" #C "20").RegistroM##C##25);                   \
+    }                                                                                              \
+    TRegistroM##C##30 * TBloco_M::RegistroM##C##30New() {                                          \
+        return Novo(UltimaContribuicao<Metade>("M" #C "30", "M" #C "10").RegistroM##C##30);        \
+    }                                                                                              \
+    TRegistroM##R##10 * TBloco_M::RegistroM##R##10New() {                                          \
+        return Novo(Ultimo(m001_->RegistroM##R##00, "M" #R "10", "M" #R "00").RegistroM##R##10);   \
+    }                                                                                              \
+    TRegistroM##R##00 * TRegistroM001::LocalizaRegistroM##R##00(                                   \
+                            TipoCst ACST_##T, const QString& ACOD_CTA, const QString& ADESC_COMPL) \
+                            const {                                                                \
+        return PrimeiroRegistro(RegistroM##R##00, [&](const TRegistroM##R##00 & r) {               \
+            return r.CST_##T == ACST_##T && r.COD_CTA == ACOD_CTA && r.DESC_COMPL == ADESC_COMPL;  \
+        });                                                                                        \
+    }
+
+BO_EPC_METADES_BLOCO_M(BO_EPC_OPERACOES_METADE_M)
+#undef BO_EPC_OPERACOES_METADE_M
 
 template <int Metade>
 void TBloco_M::WriteApuracao(TRegistroM001& m001, bool cooperativa, bool ajustesDaBase) {
+    using H = TMetadeM<Metade>;
     const auto linha = [this](const auto& layout, const auto& r) {
         Linha(MontaLinha(*this, layout, r));
     };
-    for (const auto& credito : m001.*De<Metade>(kCreditos)) {
-        linha(De<Metade>(kLayoutsCredito)(), *credito);
-        for (const auto& x : (*credito).*De<Metade>(kBasesCredito)) {
-            linha(De<Metade>(kLayoutsBaseCredito)(), *x);
+    // A record of the families named alike in both halves, under its branch's code.
+    const auto comum = [&linha](const auto& ramo, const auto& r) {
+        linha(LayoutComum(r, ramo.codigo), r);
+    };
+    for (const auto& credito : m001.*H::creditos.membro) {
+        linha(H::layoutCredito(), *credito);
+        for (const auto& x : (*credito).*H::basesCredito.membro) {
+            linha(H::layoutBaseCredito(), *x);
         }
-        for (const auto& ajuste : (*credito).*De<Metade>(kAjustesCredito)) {
-            linha(LayoutAjuste(*ajuste, Codigo<Metade>(kAjustesCredito)), *ajuste);
-            for (const auto& x : (*ajuste).*De<Metade>(kDetalhesAjusteCredito)) {
-                linha(LayoutDetalheAjuste(*x, Codigo<Metade>(kDetalhesAjusteCredito)), *x);
+        for (const auto& ajuste : (*credito).*H::ajustesCredito.membro) {
+            comum(H::ajustesCredito, *ajuste);
+            for (const auto& x : (*ajuste).*H::detalhesAjusteCredito.membro) {
+                comum(H::detalhesAjusteCredito, *x);
             }
         }
     }
-    auto& total = m001.*De<Metade>(kContribuicao);
-    linha(LayoutTotalContribuicao(total, Codigo<Metade>(kContribuicao)), total);
-    for (const auto& x : total.*De<Metade>(kDebitos)) {
-        linha(LayoutDebito(*x, Codigo<Metade>(kDebitos)), *x);
+    auto& total = m001.*H::contribuicao.membro;
+    comum(H::contribuicao, total);
+    for (const auto& x : total.*H::debitos.membro) {
+        comum(H::debitos, *x);
     }
-    for (const auto& contribuicao : total.*De<Metade>(kContribuicoes)) {
-        linha(De<Metade>(kLayoutsContribuicao)(ajustesDaBase), *contribuicao);
+    for (const auto& contribuicao : total.*H::contribuicoes.membro) {
+        linha(H::layoutContribuicao(ajustesDaBase), *contribuicao);
         if (cooperativa) {
-            const auto& coop = (*contribuicao).*De<Metade>(kCooperativa);
-            linha(LayoutCooperativa(coop, Codigo<Metade>(kCooperativa)), coop);
+            comum(H::cooperativa, (*contribuicao).*H::cooperativa.membro);
         }
-        for (const auto& x : (*contribuicao).*De<Metade>(kAjustesBase)) {
-            linha(LayoutAjusteBase(*x, Codigo<Metade>(kAjustesBase)), *x);
+        for (const auto& x : (*contribuicao).*H::ajustesBase.membro) {
+            comum(H::ajustesBase, *x);
         }
-        for (const auto& ajuste : (*contribuicao).*De<Metade>(kAjustes)) {
-            linha(LayoutAjuste(*ajuste, Codigo<Metade>(kAjustes)), *ajuste);
-            for (const auto& x : (*ajuste).*De<Metade>(kDetalhesAjuste)) {
-                linha(LayoutDetalheAjuste(*x, Codigo<Metade>(kDetalhesAjuste)), *x);
+        for (const auto& ajuste : (*contribuicao).*H::ajustes.membro) {
+            comum(H::ajustes, *ajuste);
+            for (const auto& x : (*ajuste).*H::detalhesAjuste.membro) {
+                comum(H::detalhesAjuste, *x);
             }
         }
-        for (const auto& x : (*contribuicao).*De<Metade>(kDiferimentos)) {
-            linha(LayoutDiferimento(*x, Codigo<Metade>(kDiferimentos)), *x);
+        for (const auto& x : (*contribuicao).*H::diferimentos.membro) {
+            comum(H::diferimentos, *x);
         }
     }
-    for (const auto& x : m001.*De<Metade>(kDiferidosAnteriores)) {
-        linha(LayoutDiferidoAnterior(*x, Codigo<Metade>(kDiferidosAnteriores)), *x);
+    for (const auto& x : m001.*H::diferidosAnteriores.membro) {
+        comum(H::diferidosAnteriores, *x);
     }
 }
 
 template <int Metade>
 void TBloco_M::WriteReceitas(TRegistroM001& m001) {
-    for (const auto& receita : m001.*De<Metade>(kReceitas)) {
-        Linha(MontaLinha(*this, LayoutReceitas(*receita, Codigo<Metade>(kReceitas)), *receita));
-        for (const auto& x : (*receita).*De<Metade>(kDetalhesReceita)) {
-            Linha(
-                MontaLinha(*this, LayoutReceitaDetalhe(*x, Codigo<Metade>(kDetalhesReceita)), *x));
+    using H = TMetadeM<Metade>;
+    for (const auto& receita : m001.*H::receitas.membro) {
+        Linha(MontaLinha(*this, LayoutComum(*receita, H::receitas.codigo), *receita));
+        for (const auto& x : (*receita).*H::detalhesReceita.membro) {
+            Linha(MontaLinha(*this, LayoutComum(*x, H::detalhesReceita.codigo), *x));
         }
     }
 }
@@ -510,25 +333,11 @@ void TBloco_M::WriteRegistros() {
     WriteApuracao<0>(m001, cooperativa, ajustesDaBase);
     // The payroll contribution only when there is a payroll.
     if (m001.RegistroM350.VL_TOT_FOL > Currency()) {
-        Linha(MontaLinha(*this, LayoutM350(), m001.RegistroM350));
+        Linha(MontaLinha(*this, LayoutComum(m001.RegistroM350, "M350"), m001.RegistroM350));
     }
     WriteReceitas<0>(m001);
     WriteApuracao<1>(m001, cooperativa, ajustesDaBase);
     WriteReceitas<1>(m001);
-}
-
-TRegistroM410* TRegistroM400::LocalizaRegistroM410(const QString& ANAT_REC, const QString& ACOD_CTA,
-                                                   const QString& ADESC_COMPL) const {
-    return Primeiro(RegistroM410, [&](const TRegistroM410& r) {
-        return MesmaReceita(r, ANAT_REC, ACOD_CTA, ADESC_COMPL);
-    });
-}
-
-TRegistroM810* TRegistroM800::LocalizaRegistroM810(const QString& ANAT_REC, const QString& ACOD_CTA,
-                                                   const QString& ADESC_COMPL) const {
-    return Primeiro(RegistroM810, [&](const TRegistroM810& r) {
-        return MesmaReceita(r, ANAT_REC, ACOD_CTA, ADESC_COMPL);
-    });
 }
 
 QList<QPair<QString, int>> TBloco_M::Contagens() const {

@@ -48,6 +48,19 @@ inline void ItensNumerados(TNFe& n, int quantos) {
     }
 }
 
+// The note's instalments replaced by `quantas` of value 10, numbered from 1 with the prefix and
+// zero-padded to the width, due on consecutive days.
+inline void DuplicatasNumeradas(TNFe& n, int quantas, const QString& prefixo = {},
+                                int largura = 3) {
+    n.Cobr.Dup.Clear();
+    for (int i = 1; i <= quantas; ++i) {
+        auto& dup = n.Cobr.Dup.Add();
+        dup.nDup = prefixo + QString("%1").arg(i, largura, 10, QChar('0'));
+        dup.dVenc = 46100 + i;
+        dup.vDup = Currency::FromInt(10);
+    }
+}
+
 // "palavra0 palavra1 ..." (each word followed by a blank) until it is at least `tamanho` long.
 inline QString Palavras(int tamanho) {
     QString palavras;
@@ -125,6 +138,20 @@ protected:
     QTemporaryDir dir_;
     TFxNFe nfe_;
     TFxNFeDANFeRL danfe_;
+};
+
+// The fixture of one layout's tests: the component set for the print type (and the tax-reform
+// family when asked), printing at a fixed moment.
+template <TFxTipoImpressao Tipo, bool RTC = false>
+class DANFeLeiauteTeste : public DANFeTeste {
+protected:
+    void SetUp() override {
+        DANFeTeste::SetUp();
+        if (RTC)
+            danfe_.LeiauteDANFE = TLeiauteDANFE::ldReformaTributaria;
+        danfe_.SetTipoDANFE(Tipo);
+        danfe_.DataHoraImpressao = QDateTime(QDate(2026, 3, 3), QTime(9, 0, 0));
+    }
 };
 
 }  // namespace dfe::nfe::testing
