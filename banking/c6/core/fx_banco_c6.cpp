@@ -134,11 +134,11 @@ QString TFxBancoC6::MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegistro) {
 }
 
 void TFxBancoC6::LerRetorno400(const QStringList& retorno) {
+    const LinhaRetorno header = Linha(retorno, 0);
+    ConferirBancoRetorno400(FxBoleto(), header, fpNumero, fpNome);
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
     const LinhaRetorno primeiro = Linha(retorno, 1);
-    ConferirBancoRetorno400(boleto, header, fpNumero, fpNome);
     const QString codigo = header.Aparado(39, 12);
     if (!boleto.LeCedenteRetorno &&
         CampoNumerico(c.CodigoCedente.trimmed(), 12, "código do cedente") != codigo) {
