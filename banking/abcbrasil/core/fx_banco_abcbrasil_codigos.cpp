@@ -2,21 +2,12 @@
 // their texts, and the reasons by occurrence group (rejections, tariffs, settlements).
 #include "banking/abcbrasil/core/fx_banco_abcbrasil.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
 
 namespace {
-
-constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias240[] = {
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {24, toRetornoRetiradoDeCartorio},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
-    {35, toRetornoTituloDDAReconhecidoPagador},
-    {36, toRetornoTituloDDANaoReconhecidoPagador},
-    {37, toRetornoTituloDDARecusadoCIP},
-};
 
 constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias400[] = {
     {17, toRetornoLiquidadoEmCartorio},           {24, toRetornoCustasCartorio},
@@ -25,37 +16,31 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias400[] = {
     {53, toRetornoTituloDDARecusadoCIP},
 };
 
-constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias[] = {
-    {1, toRetornoTituloNaoExiste},
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {6, toRetornoLiquidado},
+// The common codes: Santander's, but for the discount confirmations 07 and 08 and the codes
+// after 30.
+constexpr CodigoTipo<TFxTipoOcorrencia> kDescontos[] = {
     {7, toRetornoRecebimentoInstrucaoConcederDesconto},
     {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
-    {9, toRetornoBaixaAutomatica},
-    {10, toRetornoBaixadoInstAgencia},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoProtestado},
-    {16, toRetornoTituloJaBaixado},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoEncaminhadoACartorio},
-    {22, toRetornoRetiradoDeCartorio},
-    {23, toRetornoEntradaEmCartorio},
-    {27, toRetornoAlteracaoUsoCedente},
-    {28, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado},
-    {30, toRetornoAlteracaoDadosRejeitados},
+};
+
+constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrenciasProprias[] = {
     {53, toRetornoTituloDDARecusadoCIP},
     {94, toRemessaAlterarVencSustarProtesto},
     {96, toRemessaAlterarSeuNumero},
     {98, toRetornoConfirmacaoAlteracaoJurosMora},
 };
+
+using Tipos = std::span<const CodigoTipo<TFxTipoOcorrencia>>;
+
+// The codes proper to the format in use ahead of the common ones.
+SegmentosTipo<TFxTipoOcorrencia> Ocorrencias(bool c240) {
+    static const Tipos k240[] = {Trecho(TiposRetorno240Santander(), 17, 37),
+                                 Trecho(TiposRetornoSantander(), 1, 6), kDescontos,
+                                 Trecho(TiposRetornoSantander(), 9, 30), kOcorrenciasProprias};
+    static const Tipos k400[] = {kOcorrencias400, Trecho(TiposRetornoSantander(), 1, 6), kDescontos,
+                                 Trecho(TiposRetornoSantander(), 9, 30), kOcorrenciasProprias};
+    return c240 ? SegmentosTipo<TFxTipoOcorrencia>(k240) : SegmentosTipo<TFxTipoOcorrencia>(k400);
+}
 
 // The codes a kind is written back as: only the kinds the bank's table names (10, 15, 16, 21
 // and 22 are read but have no code of their own).
@@ -100,31 +85,11 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kCodigos[] = {
     {14, toRetornoVencimentoAlterado},
 };
 
-constexpr CodigoTexto kDescricoes[] = {
+// The texts the bank words otherwise than Banestes and Ailos, whose runs it gives as they stand.
+constexpr CodigoTexto kDescricoesProprias[] = {
     {1, "01-Título Não Existe"},
-    {2, "02-Entrada Confirmada"},
-    {3, "03-Entrada Rejeitada"},
-    {4, "04-Transferência de Carteira/Entrada"},
-    {5, "05-Transferência de Carteira/Baixa"},
-    {6, "06-Liquidação"},
-    {7, "07-Confirmação do Recebimento da Instrução de Desconto"},
-    {8, "08-Confirmação do Recebimento do Cancelamento do Desconto"},
-    {9, "09-Baixa"},
     {11, "11-Títulos em Carteira (Em Ser)"},
-    {12, "12-Confirmação Recebimento Instrução de Abatimento"},
-    {13, "13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
-    {14, "14-Confirmação Recebimento Instrução Alteração de Vencimento"},
-    {17, "17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
-    {19, "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, "20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {23, "23-Remessa a Cartório (Aponte em Cartório)"},
-    {24, "24-Retirada de Cartório e Manutenção em Carteira"},
-    {25, "25-Protestado e Baixado (Baixa por Ter Sido Protestado)"},
-    {26, "26-Instrução Rejeitada"},
-    {27, "27-Confirmação do Pedido de Alteração de Outros Dados"},
-    {28, "28-Débito de Tarifas/Custas"},
     {29, "29-Ocorrências do Sacado"},
-    {30, "30-Alteração de Dados Rejeitada"},
     {53, "53-Título DDA recusado pela CIP"},
     {94, "94-Confirma Recebimento de Instrução de Sustar e Alterar Vencimento"},
     {96, "96-Confirma Recebimento de Instrução de Alteração do ‘Seu Número’"},
@@ -360,14 +325,20 @@ QString TextoDoMotivo(std::span<const MotivoTexto> tabela, const QString& codigo
     return QString();
 }
 
+SegmentosTexto Descricoes() {
+    static const std::span<const CodigoTexto> k[] = {
+        kDescricoesProprias, Trecho(TextosRetornoBanestes(), 2, 9),
+        Trecho(TextosRetorno240Ailos(), 12, 20), Trecho(TextosRetorno240Ailos(), 23, 28),
+        Trecho(TextosRetornoBanestes(), 30, 30)};
+    return k;
+}
+
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoABCBrasil::CodOcorrenciaToTipo(int codOcorrencia) {
-    const auto tipo =
-        FxBoleto().LayoutRemessa == c240
-            ? TipoDoCodigo<TFxTipoOcorrencia>({kOcorrencias240, kOcorrencias}, codOcorrencia)
-            : TipoDoCodigo<TFxTipoOcorrencia>({kOcorrencias400, kOcorrencias}, codOcorrencia);
-    return tipo.value_or(toRetornoOutrasOcorrencias);
+    return TipoDoCodigo<TFxTipoOcorrencia>(Ocorrencias(FxBoleto().LayoutRemessa == c240),
+                                           codOcorrencia)
+        .value_or(toRetornoOutrasOcorrencias);
 }
 
 QString TFxBancoABCBrasil::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
@@ -388,9 +359,9 @@ QString TFxBancoABCBrasil::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
         // are the settlement and costs at the notary's.
         switch (tipo) {
             case toRetornoRecebimentoInstrucaoProtestar:
-                return TextoDoCodigo({kDescricoes}, 19);
+                return TextoDoCodigo(Descricoes(), 19);
             case toRetornoRecebimentoInstrucaoSustarProtesto:
-                return TextoDoCodigo({kDescricoes}, 20);
+                return TextoDoCodigo(Descricoes(), 20);
             case toRetornoLiquidadoEmCartorio:
                 return QStringLiteral("17-Liquidação em Cartório");
             case toRetornoCustasCartorio:
@@ -405,7 +376,7 @@ QString TFxBancoABCBrasil::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
     }
     const QString codigo = TipoOcorrenciaToCod(tipo);
     if (!codigo.isEmpty()) {
-        return TextoDoCodigo({kDescricoes}, codigo.toInt());
+        return TextoDoCodigo(Descricoes(), codigo.toInt());
     }
     if (const auto semTexto = CodigoDoTipo<TFxTipoOcorrencia>({kSemTexto}, tipo)) {
         return QStringLiteral("%1 - Motivo %1").arg(CodigoDoisDigitos(*semTexto));

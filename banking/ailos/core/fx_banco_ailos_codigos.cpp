@@ -3,6 +3,7 @@
 #include "banking/ailos/core/fx_banco_ailos.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_motivos_compartilhados.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
@@ -50,7 +51,7 @@ constexpr CodigoTexto kDescricoes400[] = {
 };
 
 // Codes 76, 77, 95 and 96 are read only: the kind maps back to the first code listed.
-constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias240[] = {
+constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias240Inicio[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
     {6, toRetornoLiquidado},
@@ -66,12 +67,10 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias240[] = {
     {19, toRetornoRecebimentoInstrucaoProtestar},
     {20, toRetornoRecebimentoInstrucaoSustarProtesto},
     {22, toRetornoEntradaEmCartorio},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoRetiradoDeCartorio},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
-    {27, toRetornoAlteracaoUsoCedente},
-    {28, toRetornoDebitoTarifas},
+};
+
+// After codes 23 to 28, read as Caixa reads them.
+constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias240Fim[] = {
     {36, toRetornoConfirmacaoEmailSMS},
     {95, toRetornoConfirmacaoEmailSMS},
     {37, toRetornoEmailSMSRejeitado},
@@ -88,70 +87,18 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias240[] = {
     {97, toRetornoConfirmacaoInstrucaoAnuencia},
 };
 
-constexpr CodigoTexto kDescricoes240[] = {
-    {2, "02-Entrada Confirmada"},
-    {3, "03-Entrada Rejeitada"},
-    {6, "06-Liquidação"},
-    {7, "07-Confirmação do Recebimento da Instrução de Desconto"},
-    {8, "08-Confirmação do Recebimento do Cancelamento do Desconto"},
-    {9, "09-Baixa"},
-    {12, "12-Confirmação Recebimento Instrução de Abatimento"},
-    {13, "13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
-    {14, "14-Confirmação Recebimento Instrução Alteração de Vencimento"},
-    {17, "17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
-    {19, "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, "20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {22, "22-Título Enviado ao Cartório"},
-    {23, "23-Remessa a Cartório (Aponte em Cartório)"},
-    {24, "24-Retirada de Cartório e Manutenção em Carteira"},
-    {25, "25-Protestado e Baixado (Baixa por Ter Sido Protestado)"},
-    {26, "26-Instrução Rejeitada"},
-    {27, "27-Confirmação do Pedido de Alteração de Outros Dados"},
-    {28, "28-Débito de Tarifas/Custas"},
-    {36, "36-Confirmação de envio de e-mail e SMS"},
-    {37, "37-Envio de e-mail/SMS rejeitado"},
-    {42, "42-Confirmação da alteração dos dados do Sacado"},
-    {46, "46-Instrução para cancelar protesto confirmada"},
-    {51, "51-Título DDA reconhecido pelo Pagador"},
-    {52, "52-Título DDA não reconhecido pelo Pagador"},
-    {89, "89-Rejeição cartorária"},
-    {91, "91-Título em aberto não enviado ao pagador"},
-    {92, "92-Inconsistência Negativação Serasa"},
-    {93, "93-Inclusão Negativação via Serasa"},
-    {94, "94-Exclusão Negativação Serasa"},
-    {97, "97-Confirmação de instrução automática de anuência"},
-};
-
-constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtestoBaixa},
-    {11, toRemessaDispensarJuros},
-    {12, toRemessaAlterarNomeEnderecoSacado},
-    {31, toRemessaOutrasOcorrencias},
-    {32, toRemessaCancelarDesconto},
-};
+// The CNAB 400 movements read back: Banco do Brasil's up to code 32.
+std::span<const CodigoTipo<TFxTipoOcorrencia>> Remessa400() {
+    return Trecho(MovimentosRemessa400BancoDoBrasil(), 2, 32);
+}
 
 // The CNAB 400 movements written: the table read back and the protest cancel sent as "10".
 constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa400Escrita[] = {
     {10, toRemessaCancelarInstrucaoProtesto},
 };
 
-constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa240[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaConcederDesconto},
-    {8, toRemessaCancelarDesconto},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtestoBaixa},
-    {11, toRemessaCancelarInstrucaoProtesto},
+// The CNAB 240 movements after the first FEBRABAN ones.
+constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa240Propria[] = {
     {31, toRemessaAlterarNomeEnderecoSacado},
     {93, toRemessaNegativacaoSerasa},
     {94, toRemessaExcluirNegativacaoSerasa},
@@ -192,104 +139,6 @@ constexpr CodigoTexto kMotivosLiquidacao400[] = {{1, "01-Liquidação normal"},
 
 constexpr CodigoTexto kMotivosConfirmacao400[] = {{0, "00-Por meio magnético"},
                                                   {50, "50-Sacado DDA"}};
-
-constexpr CodigoTexto kMotivosRejeicao240[] = {
-    {1, "01-Código do Banco Inválido"},
-    {2, "02-Código do Registro Detalhe Inválido"},
-    {3, "03-Código do Segmento Inválido"},
-    {4, "04-Código de Movimento Não Permitido para Carteira"},
-    {5, "05-Código de Movimento Inválido"},
-    {6, "06-Tipo/Número de Inscrição do Cedente Inválidos"},
-    {7, "07-Agência/Conta/DV Inválido"},
-    {8, "08-Nosso Número Inválido"},
-    {9, "09-Nosso Número Duplicado"},
-    {10, "10-Carteira Inválida"},
-    {11, "11-Forma de Cadastramento do Título Inválido"},
-    {12, "12-Tipo de Documento Inválido"},
-    {13, "13-Identificação da Emissão do Boleto Inválida"},
-    {14, "14-Identificação da Distribuição do Boleto Inválida"},
-    {15, "15-Características da Cobrança Incompatíveis"},
-    {16, "16-Data de Vencimento Inválida"},
-    {17, "17-Data de Vencimento Anterior a Data de Emissão"},
-    {18, "18-Vencimento Fora do Prazo de Operação"},
-    {19, "19-Título a Cargo de Bancos Correspondentes com Vencimento Inferior a XX Dias"},
-    {20, "20-Valor do Título Inválido"},
-    {21, "21-Espécie do Título Inválida"},
-    {22, "22-Espécie do Título Não Permitida para a Carteira"},
-    {23, "23-Aceite Inválido"},
-    {24, "24-Data da Emissão Inválida"},
-    {25, "25-Data da Emissão Posterior a Data de Entrada"},
-    {26, "26-Código de Juros de Mora Inválido"},
-    {27, "27-Valor/Taxa de Juros de Mora Inválido"},
-    {28, "28-Código do Desconto Inválido"},
-    {29, "29-Valor do Desconto Maior ou Igual ao Valor do Título"},
-    {30, "30-Desconto a Conceder Não Confere"},
-    {31, "31-Concessão de Desconto - Já Existe Desconto Anterior"},
-    {32, "32-Valor do IOF Inválido"},
-    {33, "33-Valor do Abatimento Inválido"},
-    {34, "34-Valor do Abatimento Maior ou Igual ao Valor do Título"},
-    {35, "35-Valor a Conceder Não Confere"},
-    {36, "36-Concessão de Abatimento - Já Existe Abatimento Anterior"},
-    {37, "37-Código para Protesto Inválido"},
-    {38, "38-Prazo para Protesto Inválido"},
-    {39, "39-Pedido de Protesto Não Permitido para o Título"},
-    {40, "40-Título com Ordem de Protesto Emitida"},
-    {41, "41-Pedido de Cancelamento/Sustação para Títulos sem Instrução de Protesto"},
-    {42, "42-Código para Baixa/Devolução Inválido"},
-    {43, "43-Prazo para Baixa/Devolução Inválido"},
-    {44, "44-Código da Moeda Inválido"},
-    {45, "45-Nome do Sacado Não Informado"},
-    {46, "46-Tipo/Número de Inscrição do Sacado Inválidos"},
-    {47, "47-Endereço do Sacado Não Informado"},
-    {48, "48-CEP Inválido"},
-    {49, "49-CEP Sem Praça de Cobrança (Não Localizado)"},
-    {50, "50-CEP Referente a um Banco Correspondente"},
-    {51, "51-CEP incompatível com a Unidade da Federação"},
-    {52, "52-Unidade da Federação Inválida"},
-    {53, "53-Tipo/Número de Inscrição do Sacador/Avalista Inválidos"},
-    {54, "54-Sacador/Avalista Não Informado"},
-    {55, "55-Nosso número no Banco Correspondente Não Informado"},
-    {56, "56-Código do Banco Correspondente Não Informado"},
-    {57, "57-Código da Multa Inválido"},
-    {58, "58-Data da Multa Inválida"},
-    {59, "59-Valor/Percentual da Multa Inválido"},
-    {60, "60-Movimento para Título Não Cadastrado"},
-    {61, "61-Alteração da Agência Cobradora/DV Inválida"},
-    {62, "62-Tipo de Impressão Inválido"},
-    {63, "63-Entrada para Título já Cadastrado"},
-    {64, "64-Número da Linha Inválido"},
-    {65, "65-Código do Banco para Débito Inválido"},
-    {66, "66-Agência/Conta/DV para Débito Inválido"},
-    {67, "67-Dados para Débito incompatível com a Identificação da Emissão do Bloqueto"},
-    {68, "68-Débito Automático Agendado"},
-    {69, "69-Débito Não Agendado - Erro nos Dados da Remessa"},
-    {70, "70-Débito Não Agendado - Sacado Não Consta do Cadastro de Autorizante"},
-    {71, "71-Débito Não Agendado - Cedente Não Autorizado pelo Sacado"},
-    {72, "72-Débito Não Agendado - Cedente Não Participa da Modalidade Débito Automático"},
-    {73, "73-Débito Não Agendado - Código de Moeda Diferente de Real (R$)"},
-    {74, "74-Débito Não Agendado - Data Vencimento Inválida"},
-    {75, "75-Débito Não Agendado, Conforme seu Pedido, Título Não Registrado"},
-    {76, "76-Débito Não Agendado, Tipo/Num. Inscrição do Debitado, Inválido"},
-    {77, "77-Transferência para Desconto Não Permitida para a Carteira do Título"},
-    {78, "78-Data Inferior ou Igual ao Vencimento para Débito Automático"},
-    {79, "79-Data Juros de Mora Inválido"},
-    {80, "80-Data do Desconto Inválida"},
-    {81, "81-Tentativas de Débito Esgotadas - Baixado"},
-    {82, "82-Tentativas de Débito Esgotadas - Pendente"},
-    {83, "83-Limite Excedido"},
-    {84, "84-Número Autorização Inexistente"},
-    {85, "85-Título com Pagamento Vinculado"},
-    {86, "86-Seu Número Inválido"},
-    {87, "87-e-mail/SMS enviado"},
-    {88, "88-e-mail Lido"},
-    {89, "89-e-mail/SMS devolvido - endereço de e-mail ou número do celular incorreto"},
-    {90, "90-e-mail devolvido - caixa postal cheia"},
-    {91, "91-e-mail/número do celular do sacado não informado"},
-    {92, "92-Sacado optante por Bloqueto Eletrônico - e-mail não enviado"},
-    {93, "93-Código para emissão de bloqueto não permite envio de e-mail"},
-    {94, "94-Código da Carteira inválido para envio e-mail."},
-    {95, "95-Contrato não permite o envio de e-mail"},
-};
 
 constexpr CodigoTexto kMotivosCartorio240[] = {
     {1, "01-Data da apresentação inferior à data de vencimento"},
@@ -366,6 +215,17 @@ constexpr CodigoTexto kMotivosCartorio240[] = {
     {99, "99-Estorno por rejeição cartorária"},
 };
 
+using Tipos = std::span<const CodigoTipo<TFxTipoOcorrencia>>;
+
+// The return codes of the format in use.
+SegmentosTipo<TFxTipoOcorrencia> Ocorrencias(bool cnab240) {
+    static const Tipos k240[] = {kOcorrencias240Inicio, Trecho(TiposRetorno240Caixa(), 23, 28),
+                                 kOcorrencias240Fim};
+    static const Tipos k400[] = {kOcorrencias400};
+    return cnab240 ? SegmentosTipo<TFxTipoOcorrencia>(k240)
+                   : SegmentosTipo<TFxTipoOcorrencia>(k400);
+}
+
 // The text of a code in a table, or the table's own fallback.
 QString TextoOu(std::span<const CodigoTexto> tabela, int codigo, const char* senao) {
     const CodigoTexto* linha = LinhaDoCodigo({tabela}, codigo);
@@ -375,16 +235,14 @@ QString TextoOu(std::span<const CodigoTexto> tabela, int codigo, const char* sen
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoAilos::CodOcorrenciaToTipo(int codOcorrencia) {
-    const auto tipo = FxBoleto().LayoutRemessa == c240
-                          ? TipoDoCodigo<TFxTipoOcorrencia>({kOcorrencias240}, codOcorrencia)
-                          : TipoDoCodigo<TFxTipoOcorrencia>({kOcorrencias400}, codOcorrencia);
-    return tipo.value_or(toRetornoOutrasOcorrencias);
+    return TipoDoCodigo<TFxTipoOcorrencia>(Ocorrencias(FxBoleto().LayoutRemessa == c240),
+                                           codOcorrencia)
+        .value_or(toRetornoOutrasOcorrencias);
 }
 
 QString TFxBancoAilos::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    const auto codigo = FxBoleto().LayoutRemessa == c240
-                            ? CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias240}, tipo)
-                            : CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias400}, tipo);
+    const auto codigo =
+        CodigoDoTipo<TFxTipoOcorrencia>(Ocorrencias(FxBoleto().LayoutRemessa == c240), tipo);
     return codigo ? CodigoDoisDigitos(*codigo) : QString();
 }
 
@@ -393,13 +251,13 @@ QString TFxBancoAilos::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
         return QStringLiteral("Outras Ocorrências");
     }
     const bool cnab240 = FxBoleto().LayoutRemessa == c240;
-    const auto codigo = cnab240 ? CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias240}, tipo)
-                                : CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias400}, tipo);
+    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>(Ocorrencias(cnab240), tipo);
     if (!codigo) {
         return QString();
     }
-    return cnab240 ? TextoDoCodigo({kDescricoes240}, *codigo)
-                   : TextoDoCodigo({kDescricoes400}, *codigo);
+    return TextoDoCodigo(
+        {cnab240 ? TextosRetorno240Ailos() : std::span<const CodigoTexto>(kDescricoes400)},
+        *codigo);
 }
 
 QString TFxBancoAilos::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
@@ -408,7 +266,7 @@ QString TFxBancoAilos::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int 
             case toRetornoInstrucaoRejeitada:
             case toRetornoRegistroConfirmado:
             case toRetornoRegistroRecusado:
-                return TextoOu(kMotivosRejeicao240, codMotivo,
+                return TextoOu(Trecho(MotivosRejeicao240(), 1, 95), codMotivo,
                                "Ocorrencia(02,03,26)- retorno não mapeado");
             case toRetornoDebitoTarifas:
                 return TextoOu(MotivosTarifas(), codMotivo, "Tarifas, retorno não mapeado");
@@ -439,13 +297,16 @@ QString TFxBancoAilos::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int 
 }
 
 TFxTipoOcorrencia TFxBancoAilos::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRemessa}, codOcorrencia).value_or(toRemessaRegistrar);
+    return TipoDoCodigo<TFxTipoOcorrencia>({Remessa400()}, codOcorrencia)
+        .value_or(toRemessaRegistrar);
 }
 
 QString TFxBancoAilos::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    const auto codigo = FxBoleto().LayoutRemessa == c240
-                            ? CodigoDoTipo<TFxTipoOcorrencia>({kRemessa240}, tipo)
-                            : CodigoDoTipo<TFxTipoOcorrencia>({kRemessa, kRemessa400Escrita}, tipo);
+    const auto codigo =
+        FxBoleto().LayoutRemessa == c240
+            ? CodigoDoTipo<TFxTipoOcorrencia>(
+                  {Trecho(MovimentosRemessa240Febraban(), 2, 11), kRemessa240Propria}, tipo)
+            : CodigoDoTipo<TFxTipoOcorrencia>({Remessa400(), kRemessa400Escrita}, tipo);
     return CodigoDoisDigitos(codigo.value_or(1));
 }
 

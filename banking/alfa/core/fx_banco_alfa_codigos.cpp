@@ -26,7 +26,7 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrenciasProprios[] = {
 
 // The correspondent layouts' codes 09 to 30.
 std::span<const CodigoTipo<TFxTipoOcorrencia>> Ocorrencias() {
-    static const auto linhas = Juntar<CodigoTipo<TFxTipoOcorrencia>>(
+    static const auto linhas = JuntarTrechos<CodigoTipo<TFxTipoOcorrencia>>(
         {Trecho(kOcorrenciasProprios, 2, 7), Trecho(OcorrenciasRetornoBradesco400(), 9, 30),
          Trecho(kOcorrenciasProprios, 32, 69)});
     return linhas;
@@ -200,7 +200,7 @@ constexpr CodigoTexto kMotivosConfirmadoProprios[] = {
 // Bradesco's reasons with the bank's own 76.
 std::span<const CodigoTexto> MotivosConfirmado() {
     const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoRegistroConfirmado);
-    static const auto linhas = Juntar<CodigoTexto>(
+    static const auto linhas = JuntarTrechos<CodigoTexto>(
         {Trecho(bradesco, 0, 75), kMotivosConfirmadoProprios, Trecho(bradesco, 86, 90)});
     return linhas;
 }

@@ -12,49 +12,12 @@ namespace {
 
 using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
 
-const CodTipo kRetorno240[] = {
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {9, toRetornoBaixaAutomatica},
-    {15, toRetornoBaixadoFrancoPagamento},
-    {17, toRetornoLiquidadoSemRegistro},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {24, toRetornoRetiradoDeCartorio},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
-    {27, toRetornoAlteracaoUsoCedente},
-    {28, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado},
-    {30, toRetornoAlteracaoDadosRejeitados},
-    {50, toRetornoChequePendenteCompensacao},
-};
+const CodTipo kBaixaAutomatica240[] = {{9, toRetornoBaixaAutomatica}};
 
-const CodTipo kRetorno400[] = {
-    {5, toRetornoLiquidadoSemRegistro},
-    {7, toRetornoLiquidadoPorConta},
-    {8, toRetornoLiquidadoSaldoRestante},
-    {10, toRetornoBaixaSolicitada},
-    {15, toRetornoLiquidadoEmCartorio},
-    {16, toRetornoConfirmacaoAlteracaoJurosMora},
-    {20, toRetornoDebitoEmConta},
-    {21, toRetornoNomeSacadoAlterado},
-    {22, toRetornoEnderecoSacadoAlterado},
-    {24, toRetornoProtestoSustado},
-    {25, toRetornoJurosDispensados},
-    {28, toRetornoManutencaoTituloVencido},
-    {31, toRetornoDescontoConcedido},
-    {32, toRetornoDescontoCancelado},
-    {33, toRetornoDescontoRetificado},
-    {34, toRetornoAlterarDataDesconto},
-    {35, toRetornoRecebimentoInstrucaoAlterarJuros},
-    {36, toRetornoRecebimentoInstrucaoDispensarJuros},
-    {37, toRetornoDispensarIndexador},
-    {38, toRetornoDispensarPrazoLimiteRecebimento},
-    {39, toRetornoAlterarPrazoLimiteRecebimento},
-    {46, toRetornoChequePendenteCompensacao},
-    {72, toRetornoTipoCobrancaAlterado},
-    {96, toRetornoDespesasProtesto},
-    {97, toRetornoProtestoSustado},
+// The CNAB 400 codes after the runs it reads as Banco do Brasil does.
+const CodTipo kRetorno400Proprios[] = {
+    {46, toRetornoChequePendenteCompensacao}, {72, toRetornoTipoCobrancaAlterado},
+    {96, toRetornoDespesasProtesto},          {97, toRetornoProtestoSustado},
     {98, toRetornoDebitoCustasAntecipadas},
 };
 
@@ -76,102 +39,63 @@ const CodTipo kRetornoComum[] = {
     {44, toRetornoChequeDevolvido},
 };
 
-const CodigoTexto kTextos400[] = {
-    {2, "02-Confirmação de Entrada de Título"},
-    {3, "03-Comando recusado"},
-    {5, "05-Liquidado sem registro"},
-    {6, "06-Liquidação Normal"},
-    {7, "07-Liquidação por Conta"},
-    {8, "08-Liquidação por Saldo"},
-    {10, "10-Baixa Solicitada"},
-    {11, "11-Titulos em Ser"},
-    {12, "12-Abatimento Concedido"},
-    {13, "13-Abatimento Cancelado"},
-    {14, "14-Alteração de Vencimento do Titulo"},
-    {15, "15-Liquidação em Cartório"},
-    {16, "16-Confirmação de alteração de juros de mora"},
-    {19, "19-Confirmação de recebimento de instruções para protesto"},
-    {20, "20-Débito em Conta"},
-    {21, "21-Alteração do Nome do Sacado"},
-    {22, "22-Alteração do Endereço do Sacado"},
-    {23, "23-Indicação de encaminhamento a cartório"},
-    {24, "24-Sustar Protesto"},
-    {25, "25-Dispensar Juros"},
-    {28, "28-Manutenção de titulo vencido"},
-    {31, "31-Conceder desconto"},
-    {32, "32-Não conceder desconto"},
-    {33, "33-Retificar desconto"},
-    {34, "34-Alterar data para desconto"},
-    {35, "35-Cobrar multa"},
-    {36, "36-Dispensar multa"},
-    {37, "37-Dispensar indexador"},
-    {38, "38-Dispensar prazo limite para recebimento"},
-    {39, "39-Alterar prazo limite para recebimento"},
-    {44, "44-Título pago com cheque devolvido"},
-    {46, "46-Título pago com cheque, aguardando compensação"},
-    {72, "72-Alteração de tipo de cobrança"},
-    {96, "96-Despesas de Protesto"},
-    {97, "97-Despesas de Sustação de Protesto"},
-    {98, "98-Débito de Custas Antecipadas"},
-};
+using Tipos = std::span<const CodTipo>;
 
-const CodigoTexto kMotivoBaixado[] = {
-    {0, "00-Solicitada pelo cliente"},
-    {14, "14-Protestado"},
-    {18, "18-Por alteração de carteira"},
-    {19, "19-Débito automático"},
-    {31, "31-Liquidado anteriormente"},
-    {32, "32-Habilitado em processo"},
-    {33, "33-Incobrável por nosso intermédio"},
-    {34, "34-Transferido para créditos em liquidação"},
-    {46, "46-Por alteração da variação"},
-    {47, "47-Por alteração da variação"},
-    {51, "51-Acerto"},
-    {90, "90-Baixa automática"},
-};
+// The codes proper to each format: runs of Banco do Brasil's tables and the bank's own rows.
+SegmentosTipo<TFxTipoOcorrencia> DoFormato(bool c240) {
+    static const Tipos k240[] = {Trecho(TiposRetorno240BancoDoBrasil(), 4, 5), kBaixaAutomatica240,
+                                 Trecho(TiposRetorno240BancoDoBrasil(), 15, 50), kRetornoComum};
+    static const Tipos k400[] = {Trecho(TiposRetorno400BancoDoBrasil(), 5, 22),
+                                 Trecho(TiposRetorno400BancoDoBrasil(), 24, 39),
+                                 kRetorno400Proprios, kRetornoComum};
+    return c240 ? SegmentosTipo<TFxTipoOcorrencia>(k240) : SegmentosTipo<TFxTipoOcorrencia>(k400);
+}
 
-const CodigoTexto kMotivoTipoCobrancaAlterado[] = {
-    {0, "00-Transferência de título de cobrança simples para descontada ou vice-versa"},
-    {52, "52-Reembolso de título vendor ou descontado"},
-};
-
-const CodigoTexto kBaixado15_400[] = {{15, "15-Protestado"}};
-const CodigoTexto kBaixado15_240[] = {{15, "15-Título Excluído"}};
+SegmentosTexto Textos400() {
+    static const std::span<const CodigoTexto> k[] = {
+        Trecho(TextosRetorno400BancoDoBrasil(), 2, 8),
+        Trecho(TextosRetorno400BancoDoBrasil(), 10, 25),
+        Trecho(TextosRetorno400BancoDoBrasil(), 28, 39),
+        Trecho(TextosRetorno400BancoDoBrasil(), 44, 98)};
+    return k;
+}
 
 bool Em240(const TFxBoleto& boleto) {
     return boleto.LayoutRemessa == c240;
 }
 
+// The code of a kind: in CNAB 400 the kinds whose code differs from the first that reads as
+// them come first.
+std::optional<int> CodigoDoTipoAmazonia(bool c240, TFxTipoOcorrencia tipo) {
+    if (!c240) {
+        if (const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({kCodigo400}, tipo)) {
+            return codigo;
+        }
+    }
+    return CodigoDoTipo<TFxTipoOcorrencia>(DoFormato(c240), tipo);
+}
+
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoAmazonia::CodOcorrenciaToTipo(int codOcorrencia) {
-    const auto doFormato = Em240(FxBoleto()) ? std::span<const CodTipo>(kRetorno240)
-                                             : std::span<const CodTipo>(kRetorno400);
-    return TipoDoCodigo<TFxTipoOcorrencia>({doFormato, kRetornoComum}, codOcorrencia)
+    return TipoDoCodigo<TFxTipoOcorrencia>(DoFormato(Em240(FxBoleto())), codOcorrencia)
         .value_or(toRetornoOutrasOcorrencias);
 }
 
 QString TFxBancoAmazonia::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    const std::optional<int> codigo =
-        Em240(FxBoleto())
-            ? CodigoDoTipo<TFxTipoOcorrencia>({kRetorno240, kRetornoComum}, tipo)
-            : CodigoDoTipo<TFxTipoOcorrencia>({kCodigo400, kRetorno400, kRetornoComum}, tipo);
-    return CodigoDoisDigitos(codigo.value_or(2));
+    return CodigoDoisDigitos(CodigoDoTipoAmazonia(Em240(FxBoleto()), tipo).value_or(2));
 }
 
 QString TFxBancoAmazonia::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
     // A kind the tables lack has no text (never the text of code 02).
     const bool c240 = Em240(FxBoleto());
-    const std::optional<int> codigo =
-        c240 ? CodigoDoTipo<TFxTipoOcorrencia>({kRetorno240, kRetornoComum}, tipo)
-             : CodigoDoTipo<TFxTipoOcorrencia>({kCodigo400, kRetorno400, kRetornoComum}, tipo);
+    const std::optional<int> codigo = CodigoDoTipoAmazonia(c240, tipo);
     if (!codigo) {
         return tipo == toRetornoOutrasOcorrencias ? QStringLiteral("Outras Ocorrências")
                                                   : QString();
     }
-    return TextoDoCodigo({c240 ? std::span<const CodigoTexto>(TextosRetorno240AmazoniaCrediSIS())
-                               : std::span<const CodigoTexto>(kTextos400)},
-                         *codigo);
+    return c240 ? TextoDoCodigo({TextosRetorno240AmazoniaCrediSIS()}, *codigo)
+                : TextoDoCodigo(Textos400(), *codigo);
 }
 
 QString TFxBancoAmazonia::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
@@ -179,9 +103,7 @@ QString TFxBancoAmazonia::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, i
         case toRetornoBaixado:
         case toRetornoBaixaSolicitada:
         case toRetornoDebitoEmConta:
-            return TextoDoCodigo({Em240(FxBoleto()) ? std::span<const CodigoTexto>(kBaixado15_240)
-                                                    : std::span<const CodigoTexto>(kBaixado15_400),
-                                  kMotivoBaixado},
+            return TextoDoCodigo(Em240(FxBoleto()) ? MotivosBaixa240() : MotivosBaixa400(),
                                  codMotivo);
         case toRetornoComandoRecusado:
             return TextoDoCodigo({MotivosComandoRecusado400()}, codMotivo);
@@ -197,7 +119,7 @@ QString TFxBancoAmazonia::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, i
         case toRetornoRegistroConfirmado:
             return TextoDoCodigo({MotivosConfirmacaoEntrada()}, codMotivo);
         case toRetornoTipoCobrancaAlterado:
-            return TextoDoCodigo({kMotivoTipoCobrancaAlterado}, codMotivo);
+            return TextoDoCodigo({MotivosTipoCobrancaAlterado400()}, codMotivo);
         default:
             return {};
     }

@@ -6,6 +6,8 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_motivos_compartilhados.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
+#include "banking/boleto/core/fx_ocorrencias_por_formato.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
@@ -15,60 +17,17 @@ namespace {
 using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
 using Tipos = std::span<const CodTipo>;
 using Textos = std::span<const CodigoTexto>;
+using Composta = SegmentosTipo<TFxTipoOcorrencia>;
 
-const CodTipo kRetorno240[] = {
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {15, toRetornoBaixadoFrancoPagamento},
-    {17, toRetornoLiquidadoSemRegistro},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {24, toRetornoRetiradoDeCartorio},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
-    {27, toRetornoAlteracaoUsoCedente},
-    {28, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado},
-    {30, toRetornoAlteracaoDadosRejeitados},
-    {50, toRetornoChequePendenteCompensacao},
-    {85, toRetornoInclusaoNegativacao},
-    {86, toRetornoExclusaoNegativacao},
-};
-
-const CodTipo kRetorno400[] = {
-    {3, toRetornoComandoRecusado},
-    {5, toRetornoLiquidadoSemRegistro},
-    {7, toRetornoLiquidadoPorConta},
-    {8, toRetornoLiquidadoSaldoRestante},
-    {10, toRetornoBaixaSolicitada},
-    {15, toRetornoLiquidadoEmCartorio},
-    {16, toRetornoConfirmacaoAlteracaoJurosMora},
+// The CNAB 400 codes read as another kind than the one written as them, or read only.
+const CodTipo kLidos400[] = {
     {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
     {20, toRetornoDebitoEmConta},
     {21, toRetornoRecebimentoInstrucaoAlterarNomeSacado},
     {22, toRetornoRecebimentoInstrucaoAlterarEnderecoSacado},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoProtestoSustado},
-    {25, toRetornoJurosDispensados},
-    {28, toRetornoManutencaoTituloVencido},
-    {31, toRetornoDescontoConcedido},
-    {32, toRetornoDescontoCancelado},
-    {33, toRetornoDescontoRetificado},
-    {34, toRetornoAlterarDataDesconto},
-    {35, toRetornoRecebimentoInstrucaoAlterarJuros},
-    {36, toRetornoRecebimentoInstrucaoDispensarJuros},
-    {37, toRetornoDispensarIndexador},
-    {38, toRetornoDispensarPrazoLimiteRecebimento},
-    {39, toRetornoAlterarPrazoLimiteRecebimento},
-    {41, toRetornoAcertoControleParticipante},
-    {46, toRetornoChequePendenteCompensacao},
-    {72, toRetornoTipoCobrancaAlterado},
-    {85, toRetornoInclusaoNegativacao},
-    {86, toRetornoExclusaoNegativacao},
-    {96, toRetornoDespesasProtesto},
-    {97, toRetornoDespesasSustacaoProtesto},
-    {98, toRetornoDebitoCustasAntecipadas},
 };
+const CodTipo kChequePendente400[] = {{46, toRetornoChequePendenteCompensacao}};
+const CodTipo kBaixaAutomatica240[] = {{9, toRetornoBaixaAutomatica}};
 
 const CodTipo kRetornoComum[] = {
     {2, toRetornoRegistroConfirmado},   {6, toRetornoLiquidado},
@@ -76,61 +35,6 @@ const CodTipo kRetornoComum[] = {
     {12, toRetornoAbatimentoConcedido}, {13, toRetornoAbatimentoCancelado},
     {14, toRetornoVencimentoAlterado},  {19, toRetornoRecebimentoInstrucaoProtestar},
     {23, toRetornoEntradaEmCartorio},   {44, toRetornoChequeDevolvido},
-};
-
-// Kind to code, where it differs from the reading tables.
-const CodTipo kCodigo240[] = {
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {15, toRetornoBaixadoFrancoPagamento},
-    {17, toRetornoLiquidadoSemRegistro},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {24, toRetornoRetiradoDeCartorio},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
-    {27, toRetornoAlteracaoUsoCedente},
-    {28, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado},
-    {30, toRetornoAlteracaoDadosRejeitados},
-    {50, toRetornoChequePendenteCompensacao},
-    {85, toRetornoInclusaoNegativacao},
-    {86, toRetornoExclusaoNegativacao},
-    {9, toRetornoBaixaAutomatica},
-};
-
-const CodTipo kCodigo400[] = {
-    {3, toRetornoComandoRecusado},
-    {5, toRetornoLiquidadoSemRegistro},
-    {7, toRetornoLiquidadoPorConta},
-    {8, toRetornoLiquidadoSaldoRestante},
-    {10, toRetornoBaixaSolicitada},
-    {15, toRetornoLiquidadoEmCartorio},
-    {16, toRetornoConfirmacaoAlteracaoJurosMora},
-    {20, toRetornoDebitoEmConta},
-    {21, toRetornoNomeSacadoAlterado},
-    {22, toRetornoEnderecoSacadoAlterado},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoProtestoSustado},
-    {25, toRetornoJurosDispensados},
-    {28, toRetornoManutencaoTituloVencido},
-    {31, toRetornoDescontoConcedido},
-    {32, toRetornoDescontoCancelado},
-    {33, toRetornoDescontoRetificado},
-    {34, toRetornoAlterarDataDesconto},
-    {35, toRetornoRecebimentoInstrucaoAlterarJuros},
-    {36, toRetornoRecebimentoInstrucaoDispensarJuros},
-    {37, toRetornoDispensarIndexador},
-    {38, toRetornoDispensarPrazoLimiteRecebimento},
-    {39, toRetornoAlterarPrazoLimiteRecebimento},
-    {41, toRetornoAcertoControleParticipante},
-    {46, toRetornoTituloPagoEmCheque},
-    {72, toRetornoTipoCobrancaAlterado},
-    {85, toRetornoInclusaoNegativacao},
-    {86, toRetornoExclusaoNegativacao},
-    {96, toRetornoDespesasProtesto},
-    {97, toRetornoDespesasSustacaoProtesto},
-    {98, toRetornoDebitoCustasAntecipadas},
 };
 
 const CodTipo kCodigoComum[] = {
@@ -144,6 +48,22 @@ const CodTipo kCodigoComum[] = {
     {11, toRetornoTituloEmSer},
     {14, toRetornoVencimentoAlterado},
 };
+
+// The reading tables of each format ahead of the group both share, and the kind-to-code tables,
+// where they differ from the reading ones.
+Composta Leitura(bool c240) {
+    static const Tipos k240[] = {TiposRetorno240BancoDoBrasil(), kRetornoComum};
+    static const Tipos k400[] = {Trecho(TiposRetorno400BancoDoBrasil(), 3, 16),  kLidos400,
+                                 Trecho(TiposRetorno400BancoDoBrasil(), 23, 41), kChequePendente400,
+                                 Trecho(TiposRetorno400BancoDoBrasil(), 72, 98), kRetornoComum};
+    return c240 ? Composta(k240) : Composta(k400);
+}
+
+Composta Codigos(bool c240) {
+    static const Tipos k240[] = {TiposRetorno240BancoDoBrasil(), kBaixaAutomatica240, kCodigoComum};
+    static const Tipos k400[] = {TiposRetorno400BancoDoBrasil(), kCodigoComum};
+    return c240 ? Composta(k240) : Composta(k400);
+}
 
 const CodigoTexto kDescricao240[] = {
     {2, "02 – Entrada confirmada"},
@@ -174,50 +94,32 @@ const CodigoTexto kDescricao240[] = {
     {86, "86 – Exclusão de Negativação"},
 };
 
+// The CNAB 400 texts where the bank's wording differs from the one the derived layouts share.
 const CodigoTexto kDescricao400[] = {
-    {2, "02-Confirmação de Entrada de Título"},
-    {3, "03-Comando recusado"},
-    {5, "05-Liquidado sem registro"},
-    {6, "06-Liquidação Normal"},
-    {7, "07-Liquidação por Conta"},
-    {8, "08-Liquidação por Saldo"},
-    {9, "09-Baixa de Título"},
-    {10, "10-Baixa Solicitada"},
     {11, "11-Títulos em Ser"},
-    {12, "12-Abatimento Concedido"},
-    {13, "13-Abatimento Cancelado"},
     {14, "14-Alteração de Vencimento do título"},
-    {15, "15-Liquidação em Cartório"},
-    {16, "16-Confirmação de alteração de juros de mora"},
     {17, "17-Liquidação após baixa ou título não registrado"},
-    {19, "19-Confirmação de recebimento de instruções para protesto"},
-    {20, "20-Débito em Conta"},
-    {21, "21-Alteração do Nome do Sacado"},
-    {22, "22-Alteração do Endereço do Sacado"},
-    {23, "23-Indicação de encaminhamento a cartório"},
-    {24, "24-Sustar Protesto"},
     {25, "25-Dispensar Juros de mora"},
-    {26, "26-Alteração do número do título dado pelo Cedente (Seu número) - 10 e 15 posições"},
-    {28, "28-Manutenção de titulo vencido"},
-    {31, "31-Conceder desconto"},
-    {32, "32-Não conceder desconto"},
-    {33, "33-Retificar desconto"},
-    {34, "34-Alterar data para desconto"},
     {35, "35-Cobrar Multa"},
     {36, "36-Dispensar Multa"},
     {37, "37-Dispensar Indexador"},
-    {38, "38-Dispensar prazo limite para recebimento"},
-    {39, "39-Alterar prazo limite para recebimento"},
     {41, "41-Alteração do número do controle do participante"},
-    {44, "44-Título pago com cheque devolvido"},
-    {46, "46-Título pago com cheque, aguardando compensação"},
-    {72, "72-Alteração de tipo de cobrança"},
     {85, "85 – Inclusão de Negativação"},
     {86, "86 – Exclusão de Negativação"},
-    {96, "96-Despesas de Protesto"},
-    {97, "97-Despesas de Sustação de Protesto"},
-    {98, "98-Débito de Custas Antecipadas"},
 };
+
+SegmentosTexto Descricoes400() {
+    static const Textos k[] = {kDescricao400, Trecho(TextosRetorno400BancoDoBrasil(), 2, 41),
+                               Trecho(TextosRetorno400BancoDoBrasil(), 44, 98)};
+    return k;
+}
+
+const OcorrenciasDoFormato& Ocorrencias(bool c240) {
+    static const Textos k240Textos[] = {kDescricao240};
+    static const OcorrenciasDoFormato k240{Leitura(true), Codigos(true), k240Textos};
+    static const OcorrenciasDoFormato k400{Leitura(false), Codigos(false), Descricoes400()};
+    return c240 ? k240 : k400;
+}
 
 // Reason texts: a row with a null text stands for a reason the bank lists without a wording
 // here.
@@ -239,58 +141,35 @@ const CodigoTexto kMotivoLiquidacao240[] = {
     {99, "99-Liquidado por agendamento"},
 };
 
-const CodigoTexto kMotivoExclusaoNegativacao[] = {
+// Codes the bank lists without a wording here.
+const CodigoTexto kSemTexto[] = {
+    {2, nullptr},  {3, nullptr},  {4, nullptr},  {5, nullptr},  {6, nullptr},  {7, nullptr},
+    {8, nullptr},  {9, nullptr},  {10, nullptr}, {11, nullptr}, {12, nullptr}, {13, nullptr},
+    {14, nullptr}, {15, nullptr}, {16, nullptr}, {17, nullptr}, {18, nullptr}, {19, nullptr},
+};
+
+const CodigoTexto kTextosExclusaoNegativacao[] = {
     {1, "01-Exclusão cancelada"},
-    {2, nullptr},
-    {3, nullptr},
-    {4, nullptr},
-    {5, nullptr},
-    {6, nullptr},
-    {7, nullptr},
     {8, "08-Exclusão negativação recusada - registro inexistente"},
     {15, "09-Exclusão negativação recusada - motivos diversos"},
 };
+constexpr Textos kMotivoExclusaoNegativacao[] = {kTextosExclusaoNegativacao,
+                                                 Trecho(kSemTexto, 2, 7)};
 
-const CodigoTexto kMotivoInclusaoNegativacao[] = {
+const CodigoTexto kTextosInclusaoNegativacao[] = {
     {1, "01-Negativação aceita no BB"},
-    {2, nullptr},
-    {3, nullptr},
-    {4, nullptr},
-    {5, nullptr},
-    {6, nullptr},
-    {7, nullptr},
-    {8, nullptr},
-    {9, nullptr},
-    {10, nullptr},
-    {11, nullptr},
-    {12, nullptr},
-    {13, nullptr},
     {14, "14-Recusa de tarifação de negativação"},
     {15, "15-Negativação recusada - motivos diversos"},
 };
+constexpr Textos kMotivoInclusaoNegativacao[] = {kTextosInclusaoNegativacao,
+                                                 Trecho(kSemTexto, 2, 13)};
 
-const CodigoTexto kMotivoTarifas240[] = {
-    {1, "01-Tarifa de Extrato de Posição"},
-    {2, "02-Tarifa de Manutenção de Título Vencido"},
-    {3, "03-Tarifa de Sustação"},
-    {4, "04-Tarifa de Protesto"},
-    {5, "05-Tarifa de Outras Instruções"},
-    {6, "06-Tarifa de Outras Ocorrências"},
-    {7, "07-Tarifa de Envio de Duplicata ao Sacado"},
-    {8, "08-Custas de Protesto"},
-    {9, "09-Custas de Sustação de Protesto"},
-    {10, "10-Custas de Cartório Distribuidor"},
-    {11, "11-Custas de Edital"},
-    {12, nullptr},
-    {13, nullptr},
-    {14, nullptr},
-    {15, nullptr},
-    {16, nullptr},
-    {17, nullptr},
-    {18, nullptr},
-    {19, nullptr},
-    {20, "20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
-};
+// The fees of the shared table, with codes 12 to 19 listed without their wording.
+SegmentosTexto MotivoTarifas240() {
+    static const Textos k[] = {Trecho(MotivosTarifas(), 1, 11), Trecho(kSemTexto, 12, 19),
+                               Trecho(MotivosTarifas(), 20, 20)};
+    return k;
+}
 
 const CodigoTexto kMotivoRecusa240[] = {
     {1, "01-Codigo do banco invalido"},
@@ -423,19 +302,10 @@ const CodigoTexto kMotivoTipoCobranca400[] = {
     {52, "52-Reembolso de título vendor ou descontado"},
 };
 
-bool Um(TFxTipoOcorrencia tipo, std::initializer_list<TFxTipoOcorrencia> lista) {
-    for (TFxTipoOcorrencia t : lista) {
-        if (t == tipo) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The text of a reason in a group: the bank's text, the placeholder "NN - Motivo NN", or
 // empty for a code outside the group.
-QString TextoMotivo(Textos tabela, int codigo) {
-    const CodigoTexto* linha = LinhaDoCodigo({tabela}, codigo);
+QString TextoMotivo(SegmentosTexto tabelas, int codigo) {
+    const CodigoTexto* linha = LinhaDoCodigo(tabelas, codigo);
     if (linha == nullptr) {
         return {};
     }
@@ -446,6 +316,10 @@ QString TextoMotivo(Textos tabela, int codigo) {
     return QString::fromUtf8(linha->texto);
 }
 
+QString TextoMotivo(Textos tabela, int codigo) {
+    return TextoMotivo(SegmentosTexto(&tabela, 1), codigo);
+}
+
 QString OutrosMotivos(int codigo) {
     return CodigoDoisDigitos(codigo) + QStringLiteral(" - Outros Motivos");
 }
@@ -453,48 +327,31 @@ QString OutrosMotivos(int codigo) {
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoBrasil::CodOcorrenciaToTipo(int codOcorrencia) {
-    const Tipos formato =
-        FxBoleto().LayoutRemessa == c240 ? Tipos(kRetorno240) : Tipos(kRetorno400);
-    return TipoDoCodigo<TFxTipoOcorrencia>({formato, kRetornoComum}, codOcorrencia)
-        .value_or(toRetornoOutrasOcorrencias);
+    return Ocorrencias(FxBoleto().LayoutRemessa == c240).TipoLido(codOcorrencia);
 }
 
 QString TFxBancoBrasil::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    const Tipos formato = FxBoleto().LayoutRemessa == c240 ? Tipos(kCodigo240) : Tipos(kCodigo400);
-    const std::optional<int> codigo =
-        CodigoDoTipo<TFxTipoOcorrencia>({formato, kCodigoComum}, tipo);
-    return codigo ? CodigoDoisDigitos(*codigo) : QStringLiteral("02");
+    return Ocorrencias(FxBoleto().LayoutRemessa == c240).CodigoEscrito(tipo);
 }
 
 QString TFxBancoBrasil::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    // The code of the kind in the tables of either direction, so that every kind a reader
-    // gives has its text. A kind without a code has none: the fallback code "02" must not
-    // lend it the text of an entry confirmed.
-    const bool c240Ativo = FxBoleto().LayoutRemessa == c240;
-    const Tipos codigos = c240Ativo ? Tipos(kCodigo240) : Tipos(kCodigo400);
-    const Tipos leitura = c240Ativo ? Tipos(kRetorno240) : Tipos(kRetorno400);
-    const std::optional<int> codigo =
-        CodigoDoTipo<TFxTipoOcorrencia>({codigos, kCodigoComum, leitura, kRetornoComum}, tipo);
-    if (!codigo) {
-        return {};
-    }
-    return TextoDoCodigo({c240Ativo ? Textos(kDescricao240) : Textos(kDescricao400)}, *codigo);
+    return Ocorrencias(FxBoleto().LayoutRemessa == c240).TextoDoTipo(tipo);
 }
 
 QString TFxBancoBrasil::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
     if (FxBoleto().LayoutRemessa == c240) {
         QString texto;
-        if (Um(tipo,
-               {toRetornoBaixaAutomatica, toRetornoLiquidado, toRetornoLiquidadoSemRegistro})) {
+        if (UmDe(tipo,
+                 {toRetornoBaixaAutomatica, toRetornoLiquidado, toRetornoLiquidadoSemRegistro})) {
             texto = TextoMotivo(kMotivoLiquidacao240, codMotivo);
-        } else if (Um(tipo,
-                      {toRetornoConfirmacaoPedidoExclNegativacao, toRetornoExclusaoNegativacao})) {
+        } else if (UmDe(tipo, {toRetornoConfirmacaoPedidoExclNegativacao,
+                               toRetornoExclusaoNegativacao})) {
             texto = TextoMotivo(kMotivoExclusaoNegativacao, codMotivo);
-        } else if (Um(tipo,
-                      {toRetornoConfirmacaoRecebPedidoNegativacao, toRetornoInclusaoNegativacao})) {
+        } else if (UmDe(tipo, {toRetornoConfirmacaoRecebPedidoNegativacao,
+                               toRetornoInclusaoNegativacao})) {
             texto = TextoMotivo(kMotivoInclusaoNegativacao, codMotivo);
         } else if (tipo == toRetornoDebitoTarifas) {
-            texto = TextoMotivo(kMotivoTarifas240, codMotivo);
+            texto = TextoMotivo(MotivoTarifas240(), codMotivo);
         } else if (tipo == toRetornoRegistroRecusado) {
             texto = (codMotivo >= 1 && codMotivo <= 67) || codMotivo == 88 || codMotivo == 99 ||
                             (codMotivo >= 101 && codMotivo <= 109)
@@ -507,8 +364,8 @@ QString TFxBancoBrasil::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int
         } else {
             texto = OutrosMotivos(codMotivo);
         }
-        if (Um(tipo,
-               {toRetornoBaixaAutomatica, toRetornoBaixaSolicitada, toRetornoDebitoEmConta})) {
+        if (UmDe(tipo,
+                 {toRetornoBaixaAutomatica, toRetornoBaixaSolicitada, toRetornoDebitoEmConta})) {
             const QString segundo = TextoMotivo(kMotivoBaixa240, codMotivo);
             if (LinhaDoCodigo({kMotivoBaixa240}, codMotivo) != nullptr) {
                 texto = segundo;
@@ -520,43 +377,29 @@ QString TFxBancoBrasil::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int
         }
         return texto;
     }
-    if (Um(tipo, {toRetornoChequePendenteCompensacao, toRetornoLiquidado,
-                  toRetornoLiquidadoEmCartorio, toRetornoLiquidadoPorConta,
-                  toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSemRegistro})) {
+    if (UmDe(tipo, {toRetornoChequePendenteCompensacao, toRetornoLiquidado,
+                    toRetornoLiquidadoEmCartorio, toRetornoLiquidadoPorConta,
+                    toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSemRegistro})) {
         return TextoMotivo(MotivosLiquidacao400(), codMotivo);
     }
     if (tipo == toRetornoComandoRecusado) {
         return TextoMotivo(kMotivoRecusa400, codMotivo);
     }
-    if (Um(tipo, {toRetornoConfirmacaoPedidoExclNegativacao, toRetornoExclusaoNegativacao})) {
+    if (UmDe(tipo, {toRetornoConfirmacaoPedidoExclNegativacao, toRetornoExclusaoNegativacao})) {
         return TextoMotivo(kMotivoExclusaoNegativacao, codMotivo);
     }
-    if (Um(tipo, {toRetornoConfirmacaoRecebPedidoNegativacao, toRetornoInclusaoNegativacao})) {
+    if (UmDe(tipo, {toRetornoConfirmacaoRecebPedidoNegativacao, toRetornoInclusaoNegativacao})) {
         return TextoMotivo(kMotivoInclusaoNegativacao, codMotivo);
     }
-    if (Um(tipo, {toRetornoTipoCobrancaAlterado, toRetornoTituloPagoEmCheque})) {
+    if (UmDe(tipo, {toRetornoTipoCobrancaAlterado, toRetornoTituloPagoEmCheque})) {
         return TextoMotivo(kMotivoTipoCobranca400, codMotivo);
     }
     return OutrosMotivos(codMotivo);
 }
 
 TFxTipoOcorrencia TFxBancoBrasil::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    static const CodTipo kTabela[] = {
-        {2, toRemessaBaixar},
-        {4, toRemessaConcederAbatimento},
-        {5, toRemessaCancelarAbatimento},
-        {6, toRemessaAlterarVencimento},
-        {7, toRemessaAlterarControleParticipante},
-        {8, toRemessaAlterarNumeroControle},
-        {9, toRemessaProtestar},
-        {10, toRemessaCancelarInstrucaoProtestoBaixa},
-        {11, toRemessaDispensarJuros},
-        {12, toRemessaAlterarNomeEnderecoSacado},
-        {31, toRemessaOutrasOcorrencias},
-        {32, toRemessaCancelarDesconto},
-        {40, toRemessaAlterarModalidade},
-    };
-    return TipoDoCodigo<TFxTipoOcorrencia>({kTabela}, codOcorrencia).value_or(toRemessaRegistrar);
+    return TipoDoCodigo<TFxTipoOcorrencia>({MovimentosRemessa400BancoDoBrasil()}, codOcorrencia)
+        .value_or(toRemessaRegistrar);
 }
 
 }  // namespace banking

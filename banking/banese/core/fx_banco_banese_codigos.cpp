@@ -2,54 +2,21 @@
 // the reasons of each occurrence kind.
 #include "banking/banese/core/fx_banco_banese.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
 
 namespace {
 
-constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {6, toRetornoLiquidado},
-    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
-    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
-    {9, toRetornoBaixado},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoSegundaViaInstrumentoProtesto},
-    {22, toRetornoSegundaViaInstrumentoProtestoCartorio},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
-    {27, toRetornoDadosAlterados},
-    {28, toRetornoDebitoTarifas},
-    {30, toRetornoAlteracaoDadosRejeitados},
-    {40, toRetornoAlteracaoSeuNumero},
-    {42, toRetornoRecebimentoInstrucaoAlterarDados},
-    {43, toRetornoAlterarSacadorAvalista},
-    {51, toRetornoTituloDDAReconhecidoPagador},
-    {52, toRetornoTituloDDANaoReconhecidoPagador},
-    {53, toRetornoTituloDDARecusadoCIP},
-    {98, toRetornoProtestado},
-    {99, toRetornoRemessaRejeitada},
-};
-
-// Read only from a CNAB 240 return.
-constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias240[] = {
-    {29, toRetornoOcorrenciasDoSacado},
-    {33, toRetornoAcertoDadosRateioCredito},
-    {34, toRetornoCancelamentoDadosRateio},
-    {35, toRetornoDesagendamentoDebitoAutomatico},
-};
+// Banestes' codes; codes 29 and 33 to 35 are read only from a CNAB 240 return.
+SegmentosTipo<TFxTipoOcorrencia> Ocorrencias(bool c240) {
+    static const std::span<const CodigoTipo<TFxTipoOcorrencia>> k240[] = {TiposRetornoBanestes()};
+    static const std::span<const CodigoTipo<TFxTipoOcorrencia>> k400[] = {
+        Trecho(TiposRetornoBanestes(), 2, 28), Trecho(TiposRetornoBanestes(), 30, 30),
+        Trecho(TiposRetornoBanestes(), 40, 99)};
+    return c240 ? SegmentosTipo<TFxTipoOcorrencia>(k240) : SegmentosTipo<TFxTipoOcorrencia>(k400);
+}
 
 constexpr CodigoTexto kDescricoes[] = {
     {2, "02-Entrada Confirmada"},
@@ -215,19 +182,15 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa400[] = {
 };
 
 std::optional<int> CodigoDoTipoBanese(const TFxBoleto& b, TFxTipoOcorrencia tipo) {
-    return b.LayoutRemessa == c240
-               ? CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias, kOcorrencias240}, tipo)
-               : CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias}, tipo);
+    return CodigoDoTipo<TFxTipoOcorrencia>(Ocorrencias(b.LayoutRemessa == c240), tipo);
 }
 
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoBanese::CodOcorrenciaToTipo(int codOcorrencia) {
-    const auto tipo =
-        FxBoleto().LayoutRemessa == c240
-            ? TipoDoCodigo<TFxTipoOcorrencia>({kOcorrencias, kOcorrencias240}, codOcorrencia)
-            : TipoDoCodigo<TFxTipoOcorrencia>({kOcorrencias}, codOcorrencia);
-    return tipo.value_or(toRetornoOutrasOcorrencias);
+    return TipoDoCodigo<TFxTipoOcorrencia>(Ocorrencias(FxBoleto().LayoutRemessa == c240),
+                                           codOcorrencia)
+        .value_or(toRetornoOutrasOcorrencias);
 }
 
 QString TFxBancoBanese::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {

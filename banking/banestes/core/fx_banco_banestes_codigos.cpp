@@ -4,6 +4,7 @@
 // NN".
 #include "banking/banestes/core/fx_banco_banestes.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
@@ -11,84 +12,6 @@ namespace banking {
 namespace {
 
 using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
-
-const CodTipo kRetorno[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {6, toRetornoLiquidado},
-    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
-    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
-    {9, toRetornoBaixado},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoSegundaViaInstrumentoProtesto},
-    {22, toRetornoSegundaViaInstrumentoProtestoCartorio},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
-    {27, toRetornoDadosAlterados},
-    {28, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado},
-    {30, toRetornoAlteracaoDadosRejeitados},
-    {33, toRetornoAcertoDadosRateioCredito},
-    {34, toRetornoCancelamentoDadosRateio},
-    {35, toRetornoDesagendamentoDebitoAutomatico},
-    {40, toRetornoAlteracaoSeuNumero},
-    {42, toRetornoRecebimentoInstrucaoAlterarDados},
-    {43, toRetornoAlterarSacadorAvalista},
-    {51, toRetornoTituloDDAReconhecidoPagador},
-    {52, toRetornoTituloDDANaoReconhecidoPagador},
-    {53, toRetornoTituloDDARecusadoCIP},
-    {98, toRetornoProtestado},
-    {99, toRetornoRemessaRejeitada},
-};
-
-const CodigoTexto kDescricoes[] = {
-    {2, "02-Entrada Confirmada"},
-    {3, "03-Entrada Rejeitada"},
-    {4, "04-Transferência de Carteira/Entrada"},
-    {5, "05-Transferência de Carteira/Baixa"},
-    {6, "06-Liquidação"},
-    {7, "07-Confirmação do Recebimento da Instrução de Desconto"},
-    {8, "08-Confirmação do Recebimento do Cancelamento do Desconto"},
-    {9, "09-Baixa"},
-    {11, "11-Títulos em Carteira (em Ser)"},
-    {12, "12-Confirmação Recebimento Instrução de Abatimento"},
-    {13, "13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
-    {14, "14-Confirmação Recebimento Instrução Alteração de Vencimento"},
-    {17, "17-Liquidação após Baixa ou Liquidação Título não Registrado"},
-    {19, "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, "20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {21, "21-Solicitação de 2ª Via de Instrumento de Protesto"},
-    {22, "22-Envio de 2ª Via de Instrumento de Protesto pelo Cartório"},
-    {23, "23-Remessa a Cartório (Aponte em Cartório)"},
-    {24, "24-Retirada de Cartório e Manutenção em Carteira"},
-    {25, "25-Protestado e Baixado (Baixa por ter sido Protestado)"},
-    {26, "26-Instrução Rejeitada"},
-    {27, "27-Confirmação do Pedido de Alteração de Outros Dados"},
-    {28, "28-Débito de Tarifas/Custas"},
-    {29, "29-Ocorrências do Pagador"},
-    {30, "30-Alteração de Dados Rejeitada"},
-    {33, "33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
-    {34, "34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
-    {35, "35-Confirmação do Desagendamento do Débito Automático"},
-    {40, "40-Confirmação da Alteração do Número do Título Dado pelo Beneficiário"},
-    {42, "42-Confirmação da Alteração dos Dados do Pagador"},
-    {43, "43-Confirmação da Alteração dos Dados do Sacador/Avalista"},
-    {51, "51-Título DDA Reconhecido pelo Pagador"},
-    {52, "52-Título DDA não Reconhecido pelo Pagador"},
-    {53, "53-Título DDA Recusado pela CIP"},
-    {98, "98-Instrução de Protesto Processada"},
-    {99, "99-Remessa Rejeitada"},
-};
 
 const CodigoTexto kRejeicao[] = {
     {1, "CODIGO DO BANCO INVALIDO"},
@@ -304,18 +227,19 @@ QString Motivo(std::span<const CodigoTexto> tabela, int codigo, bool outros) {
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoBanestes::CodOcorrenciaToTipo(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRetorno}, codOcorrencia)
+    return TipoDoCodigo<TFxTipoOcorrencia>({TiposRetornoBanestes()}, codOcorrencia)
         .value_or(toRetornoOutrasOcorrencias);
 }
 
 QString TFxBancoBanestes::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kRetorno}, tipo).value_or(2));
+    return CodigoDoisDigitos(
+        CodigoDoTipo<TFxTipoOcorrencia>({TiposRetornoBanestes()}, tipo).value_or(2));
 }
 
 QString TFxBancoBanestes::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
     // A kind without a code of its own has no text (never the text of code 02).
-    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({kRetorno}, tipo);
-    return codigo ? TextoDoCodigo({kDescricoes}, *codigo) : QString();
+    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({TiposRetornoBanestes()}, tipo);
+    return codigo ? TextoDoCodigo({TextosRetornoBanestes()}, *codigo) : QString();
 }
 
 QString TFxBancoBanestes::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {

@@ -78,7 +78,7 @@ constexpr CodigoTexto kMotivosRegistroConfirmadoProprios[] = {
 // Bradesco's wording of 00, 01 and 15 to 43.
 std::span<const CodigoTexto> MotivosRegistroConfirmado() {
     const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoRegistroConfirmado);
-    static const auto linhas = Juntar<CodigoTexto>(
+    static const auto linhas = JuntarTrechos<CodigoTexto>(
         {Trecho(bradesco, 0, 1), Trecho(kMotivosRegistroConfirmadoProprios, 4, 4),
          Trecho(bradesco, 15, 43), Trecho(kMotivosRegistroConfirmadoProprios, 45, 90)});
     return linhas;

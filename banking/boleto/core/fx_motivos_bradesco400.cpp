@@ -358,7 +358,7 @@ const CodigoTexto kRegistroRecusadoNumerado[] = {
 // The shorter list of the same reasons that the Bradesco/SICOOB and Unicred RS layouts carry.
 std::span<const CodigoTexto> MotivosAlteracaoRejeitadaResumida400() {
     const std::span<const CodigoTexto> completa = kAlteracaoOutrosDadosRejeitada;
-    static const auto linhas = Juntar<CodigoTexto>(
+    static const auto linhas = JuntarTrechos<CodigoTexto>(
         {Trecho(completa, 1, 24), Trecho(completa, 29, 31), Trecho(completa, 33, 42),
          Trecho(completa, 60, 60), Trecho(completa, 85, 85)});
     return linhas;

@@ -101,9 +101,9 @@ const CodigoTexto kComandoRecusadoProprios[] = {
 // A refused instruction: Bradesco's reasons where the wording is the same.
 std::span<const CodigoTexto> ComandoRecusado() {
     const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoComandoRecusado);
-    static const auto linhas =
-        Juntar<CodigoTexto>({Trecho(bradesco, 1, 10), Trecho(kComandoRecusadoProprios, 15, 15),
-                             Trecho(bradesco, 16, 20), Trecho(kComandoRecusadoProprios, 21, 94)});
+    static const auto linhas = JuntarTrechos<CodigoTexto>(
+        {Trecho(bradesco, 1, 10), Trecho(kComandoRecusadoProprios, 15, 15),
+         Trecho(bradesco, 16, 20), Trecho(kComandoRecusadoProprios, 21, 94)});
     return linhas;
 }
 
@@ -231,12 +231,12 @@ const CodigoTexto kTarifasProprios[] = {
 std::span<const CodigoTexto> Tarifas() {
     const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoDebitoTarifas);
     static const auto linhas =
-        Juntar<CodigoTexto>({Trecho(kTarifasProprios, 2, 16), Trecho(bradesco, 17, 28),
-                             Trecho(kTarifasProprios, 29, 29), Trecho(bradesco, 30, 35),
-                             Trecho(kTarifasProprios, 36, 38), Trecho(bradesco, 39, 46),
-                             Trecho(kTarifasProprios, 47, 47), Trecho(bradesco, 48, 68),
-                             Trecho(kTarifasProprios, 69, 74), Trecho(bradesco, 75, 89),
-                             Trecho(kTarifasProprios, 90, 110)});
+        JuntarTrechos<CodigoTexto>({Trecho(kTarifasProprios, 2, 16), Trecho(bradesco, 17, 28),
+                                    Trecho(kTarifasProprios, 29, 29), Trecho(bradesco, 30, 35),
+                                    Trecho(kTarifasProprios, 36, 38), Trecho(bradesco, 39, 46),
+                                    Trecho(kTarifasProprios, 47, 47), Trecho(bradesco, 48, 68),
+                                    Trecho(kTarifasProprios, 69, 74), Trecho(bradesco, 75, 89),
+                                    Trecho(kTarifasProprios, 90, 110)});
     return linhas;
 }
 

@@ -197,8 +197,8 @@ std::span<const CodigoTipo<TFxTipoOcorrencia>> MovimentosRemessaBradesco() {
 
 std::span<const CodigoTipo<TFxTipoOcorrencia>> CodigosRemessaBradesco400() {
     static const auto linhas =
-        Juntar<CodTipo>({Trecho(kMovimentosRemessa, 2, 19), kAlteracaoValorTitulo,
-                         Trecho(kMovimentosRemessa, 23, 31)});
+        JuntarTrechos<CodTipo>({Trecho(kMovimentosRemessa, 2, 19), kAlteracaoValorTitulo,
+                                Trecho(kMovimentosRemessa, 23, 31)});
     return linhas;
 }
 

@@ -29,15 +29,18 @@ TEST(TabelaEmTrechos, TrechoVaiDoPrimeiroAoUltimoCodigoNaOrdemDaTabela) {
 }
 
 TEST(TabelaEmTrechos, CodigoQueATabelaNaoTemEUmaFalhaDaDefinicao) {
-    EXPECT_THROW(Trecho(kComum, 2, 9), std::logic_error);  // no 2
-    EXPECT_THROW(Trecho(kComum, 1, 7), std::logic_error);  // no 7
-    EXPECT_THROW(Trecho(kComum, 9, 4), std::logic_error);  // 4 before 9
+    for (const auto trecho : {Trecho(kComum, 2, 9),     // no 2
+                              Trecho(kComum, 1, 7),     // no 7
+                              Trecho(kComum, 9, 4)}) {  // 4 before 9
+        EXPECT_TRUE(trecho.empty());
+        EXPECT_THROW(JuntarTrechos<CodigoTexto>({kProprios, trecho}), std::logic_error);
+    }
 }
 
 // The parts follow one another, so the first row of a repeated code is that of the earlier part.
 TEST(TabelaEmTrechos, JuntarMantemAOrdemDasPartes) {
     const std::vector<CodigoTexto> tabela =
-        Juntar<CodigoTexto>({Trecho(kComum, 1, 1), kProprios, Trecho(kComum, 4, 9)});
+        JuntarTrechos<CodigoTexto>({Trecho(kComum, 1, 1), kProprios, Trecho(kComum, 4, 9)});
     EXPECT_EQ(Linhas(tabela), "1=um;2=dois;4=quatro do banco;4=quatro;5=cinco;9=nove;");
     EXPECT_EQ(TextoDoCodigo({tabela}, 4), QStringLiteral("quatro do banco"));
     EXPECT_EQ(TextoMotivoOuOutros(tabela, 3), QStringLiteral("03 - Outros Motivos"));

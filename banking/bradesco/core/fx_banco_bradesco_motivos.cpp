@@ -56,9 +56,9 @@ const std::vector<Motivo>& MotivosTarifas() {
     static const std::vector<Motivo> lista = [] {
         const std::span<const Motivo> cnab = MotivosTarifasCnab400();
         std::vector<Motivo> l =
-            Juntar<Motivo>({Trecho(kTarifasProprios, 2, 14), Trecho(cnab, 15, 54),
-                            Trecho(kTarifasProprios, 55, 57), Trecho(cnab, 58, 67),
-                            Trecho(kTarifasProprios, 68, 76)});
+            JuntarTrechos<Motivo>({Trecho(kTarifasProprios, 2, 14), Trecho(cnab, 15, 54),
+                                   Trecho(kTarifasProprios, 55, 57), Trecho(cnab, 58, 67),
+                                   Trecho(kTarifasProprios, 68, 76)});
         Faixa(l, 77, 107);
         l.push_back({110, nullptr});
         return l;
@@ -92,11 +92,11 @@ const Motivo kAlteracaoOutrosDadosRejeitadaProprios[] = {
 // one 26 to 34.
 std::span<const Motivo> AlteracaoOutrosDadosRejeitada() {
     const std::span<const Motivo> cnab = MotivosAlteracaoRejeitadaCnab400();
-    static const auto linhas =
-        Juntar<Motivo>({Trecho(kAlteracaoOutrosDadosRejeitadaProprios, 1, 4), Trecho(cnab, 5, 18),
-                        Trecho(kAlteracaoOutrosDadosRejeitadaProprios, 24, 24),
-                        Trecho(MotivosBradesco400(toRetornoAlteracaoOutrosDadosRejeitada), 26, 34),
-                        Trecho(kAlteracaoOutrosDadosRejeitadaProprios, 38, 91)});
+    static const auto linhas = JuntarTrechos<Motivo>(
+        {Trecho(kAlteracaoOutrosDadosRejeitadaProprios, 1, 4), Trecho(cnab, 5, 18),
+         Trecho(kAlteracaoOutrosDadosRejeitadaProprios, 24, 24),
+         Trecho(MotivosBradesco400(toRetornoAlteracaoOutrosDadosRejeitada), 26, 34),
+         Trecho(kAlteracaoOutrosDadosRejeitadaProprios, 38, 91)});
     return linhas;
 }
 
@@ -128,7 +128,7 @@ const Motivo kComandoRecusadoProprios[] = {
 // The shared CNAB 400 table words all but 17 and 38 to 47 alike.
 std::span<const Motivo> ComandoRecusado() {
     const std::span<const Motivo> comum = MotivosBradesco400(toRetornoComandoRecusado);
-    static const auto linhas = Juntar<Motivo>(
+    static const auto linhas = JuntarTrechos<Motivo>(
         {Trecho(comum, 1, 16), Trecho(kComandoRecusadoProprios, 17, 17), Trecho(comum, 18, 36),
          Trecho(kComandoRecusadoProprios, 38, 47), Trecho(comum, 48, 94)});
     return linhas;

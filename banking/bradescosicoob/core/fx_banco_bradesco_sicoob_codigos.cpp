@@ -48,14 +48,14 @@ const CodigoTexto kSicoobDesagendamentoDebitoAutomatico[] = {
 std::span<const CodigoTexto> SicoobRegistroConfirmado() {
     const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoRegistroConfirmado);
     static const auto linhas =
-        Juntar<CodigoTexto>({Trecho(bradesco, 0, 0), Trecho(bradesco, 17, 86)});
+        JuntarTrechos<CodigoTexto>({Trecho(bradesco, 0, 0), Trecho(bradesco, 17, 86)});
     return linhas;
 }
 
 // Bradesco's reasons less those of codes 13, 28, 45 to 48, 65 and 66.
 std::span<const CodigoTexto> SicoobRegistroRecusado() {
     const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoRegistroRecusado);
-    static const auto linhas = Juntar<CodigoTexto>(
+    static const auto linhas = JuntarTrechos<CodigoTexto>(
         {Trecho(bradesco, 2, 10), Trecho(bradesco, 16, 24), Trecho(bradesco, 38, 44),
          Trecho(bradesco, 50, 63), Trecho(bradesco, 68, 75)});
     return linhas;

@@ -1,6 +1,7 @@
 // Code tables of the Banco do Brasil/SICOOB layout: return occurrences and their texts, the
 // remittance movements and the reasons of each occurrence kind.
 #include "banking/boleto/core/fx_motivos_compartilhados.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/brasilsicoob/core/fx_banco_brasil_sicoob.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
@@ -8,19 +9,14 @@ namespace banking {
 
 namespace {
 
-constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrenciasLidas[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoComandoRecusado},
-    {5, toRetornoLiquidadoSemRegistro},
-    {6, toRetornoLiquidado},
-    {7, toRetornoLiquidadoPorConta},
-    {9, toRetornoBaixado},
-    {10, toRetornoBaixaSolicitada},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoLiquidadoEmCartorio},
+// The codes read, around the run of codes 10 to 15 read as CrediSIS does.
+constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrenciasLidasInicio[] = {
+    {2, toRetornoRegistroConfirmado},   {3, toRetornoComandoRecusado},
+    {5, toRetornoLiquidadoSemRegistro}, {6, toRetornoLiquidado},
+    {7, toRetornoLiquidadoPorConta},    {9, toRetornoBaixado},
+};
+
+constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrenciasLidasFim[] = {
     {19, toRetornoRecebimentoInstrucaoProtestar},
     {21, toRetornoRecebimentoInstrucaoAlterarNomeSacado},
     {22, toRetornoRecebimentoInstrucaoAlterarEnderecoSacado},
@@ -41,49 +37,6 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrenciasEscritas[] = {
     {41, toRetornoAcertoControleParticipante},
     {46, toRetornoTituloPagoEmCheque},
     {72, toRetornoTipoCobrancaAlterado},
-};
-
-constexpr CodigoTexto kDescricoes[] = {
-    {2, "02-Confirmação de Entrada de Título"},
-    {3, "03-Comando recusado"},
-    {5, "05-Liquidado sem registro"},
-    {6, "06-Liquidação Normal"},
-    {7, "07-Liquidação por Conta"},
-    {8, "08-Liquidação por Saldo"},
-    {9, "09-Baixa de Título"},
-    {10, "10-Baixa Solicitada"},
-    {11, "11-Titulos em Ser"},
-    {12, "12-Abatimento Concedido"},
-    {13, "13-Abatimento Cancelado"},
-    {14, "14-Alteração de Vencimento do Titulo"},
-    {15, "15-Liquidação em Cartório"},
-    {16, "16-Confirmação de alteração de juros de mora"},
-    {19, "19-Confirmação de recebimento de instruções para protesto"},
-    {20, "20-Débito em Conta"},
-    {21, "21-Alteração do Nome do Sacado"},
-    {22, "22-Alteração do Endereço do Sacado"},
-    {23, "23-Indicação de encaminhamento a cartório"},
-    {24, "24-Sustar Protesto"},
-    {25, "25-Dispensar Juros"},
-    {26, "26-Alteração do número do título dado pelo Cedente (Seu número) - 10 e 15 posições"},
-    {28, "28-Manutenção de titulo vencido"},
-    {31, "31-Conceder desconto"},
-    {32, "32-Não conceder desconto"},
-    {33, "33-Retificar desconto"},
-    {34, "34-Alterar data para desconto"},
-    {35, "35-Cobrar multa"},
-    {36, "36-Dispensar multa"},
-    {37, "37-Dispensar indexador"},
-    {38, "38-Dispensar prazo limite para recebimento"},
-    {39, "39-Alterar prazo limite para recebimento"},
-    {41, "41-Alteração do número do controle do participante (25 posições)"},
-    {42, "42-Alteração do número do documento do sacado (CNPJ/CPF)"},
-    {44, "44-Título pago com cheque devolvido"},
-    {46, "46-Título pago com cheque, aguardando compensação"},
-    {72, "72-Alteração de tipo de cobrança"},
-    {96, "96-Despesas de Protesto"},
-    {97, "97-Despesas de Sustação de Protesto"},
-    {98, "98-Débito de Custas Antecipadas"},
 };
 
 constexpr CodigoTexto kMotivosBaixa[] = {
@@ -169,29 +122,28 @@ constexpr CodigoTexto kMotivosLiquidacao[] = {
     {9, "09-Liquidação em cartório"},
 };
 
-constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaConcederDesconto},
-    {8, toRemessaCancelarDesconto},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtestoBaixa},
-    {31, toRemessaOutrasOcorrencias},
-};
+// The remittance movements: the first FEBRABAN ones up to code 10, then code 31.
+constexpr CodigoTipo<TFxTipoOcorrencia> kOutrasOcorrencias[] = {{31, toRemessaOutrasOcorrencias}};
+
+using Tipos = std::span<const CodigoTipo<TFxTipoOcorrencia>>;
+
+const Tipos kOcorrenciasLidas[] = {kOcorrenciasLidasInicio, TiposRetorno400BaixaEAbatimento(),
+                                   kOcorrenciasLidasFim};
+// Read first, then the codes only written.
+const Tipos kOcorrencias[] = {kOcorrenciasLidasInicio, TiposRetorno400BaixaEAbatimento(),
+                              kOcorrenciasLidasFim, kOcorrenciasEscritas};
+
+const Tipos kRemessa[] = {Trecho(MovimentosRemessa240Febraban(), 2, 10), kOutrasOcorrencias};
 
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoBrasilSicoob::CodOcorrenciaToTipo(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kOcorrenciasLidas}, codOcorrencia)
+    return TipoDoCodigo<TFxTipoOcorrencia>(kOcorrenciasLidas, codOcorrencia)
         .value_or(toRetornoOutrasOcorrencias);
 }
 
 QString TFxBancoBrasilSicoob::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(
-        CodigoDoTipo<TFxTipoOcorrencia>({kOcorrenciasLidas, kOcorrenciasEscritas}, tipo)
-            .value_or(2));
+    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>(kOcorrencias, tipo).value_or(2));
 }
 
 QString TFxBancoBrasilSicoob::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
@@ -199,9 +151,8 @@ QString TFxBancoBrasilSicoob::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) 
         return QStringLiteral("Outras Ocorrências");
     }
     // A kind without a code of its own has no text (never the text of "02").
-    const auto codigo =
-        CodigoDoTipo<TFxTipoOcorrencia>({kOcorrenciasLidas, kOcorrenciasEscritas}, tipo);
-    return codigo ? TextoDoCodigo({kDescricoes}, *codigo) : QString();
+    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>(kOcorrencias, tipo);
+    return codigo ? TextoDoCodigo({TextosRetorno400BancoDoBrasil()}, *codigo) : QString();
 }
 
 QString TFxBancoBrasilSicoob::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
@@ -228,11 +179,11 @@ QString TFxBancoBrasilSicoob::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tip
 }
 
 TFxTipoOcorrencia TFxBancoBrasilSicoob::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRemessa}, codOcorrencia).value_or(toRemessaRegistrar);
+    return TipoDoCodigo<TFxTipoOcorrencia>(kRemessa, codOcorrencia).value_or(toRemessaRegistrar);
 }
 
 QString TFxBancoBrasilSicoob::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kRemessa}, tipo).value_or(1));
+    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>(kRemessa, tipo).value_or(1));
 }
 
 }  // namespace banking

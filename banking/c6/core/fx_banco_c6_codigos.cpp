@@ -2,6 +2,7 @@
 // movements, and the four-digit reasons of the bank.
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cobranca710.h"
+#include "banking/boleto/core/fx_ocorrencias_cobranca710.h"
 #include "banking/c6/core/fx_banco_c6.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
@@ -11,104 +12,42 @@ namespace {
 
 using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
 
-constexpr CodTipo kOcorrencias[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoAlteracaoDadosNovaEntrada},
-    {5, toRetornoAlteracaoDadosBaixa},
-    {6, toRetornoLiquidado},
-    {7, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {8, toRetornoLiquidadoEmCartorio},
-    {9, toRetornoBaixaSimples},
-    {10, toRetornoBaixadoViaArquivo},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoBaixaRejeitada},
-    {16, toRetornoInstrucaoRejeitada},
-    {17, toRetornoAlteracaoDadosRejeitados},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoRecebimentoInstrucaoNaoProtestar},
-    {23, toRetornoEncaminhadoACartorio},
-    {32, toRetornoBaixaPorProtesto},
-    {35, toRetornoAlegacaoDoSacado},
-    {36, toRetornoCustasEdital},
-    {37, toRetornoCustasSustacaoJudicial},
-    {38, toRetornoTituloSustadoJudicialmente},
-    {65, toRetornoChequePendenteCompensacao},
-    {69, toRetornoChequeDevolvido},
-    {71, toRetornoDevolvidoPeloCartorio},
-    {75, toRetornoLiquidadoParcialmente},
-    {90, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
-    {95, toRetornoAlteracaoUsoCedente},
-    {96, toRetornoTarifaExtratoPosicao},
+// The codes C6 Bank reads otherwise than the 710 layouts' table, which it reads in runs.
+constexpr CodTipo kNaoProtestar[] = {{21, toRetornoRecebimentoInstrucaoNaoProtestar}};
+constexpr CodTipo kSustadoJudicialmente[] = {{38, toRetornoTituloSustadoJudicialmente}};
+constexpr CodTipo kDevolvidoPeloCartorio[] = {{71, toRetornoDevolvidoPeloCartorio}};
+constexpr CodTipo kDespesas[] = {
     {97, toRetornoDespesasSustacaoProtesto},
     {98, toRetornoDespesasProtesto},
-    {99, toRetornoCustasProtesto},
 };
 
-constexpr CodigoTexto kDescricoes[] = {
-    {2, "02-Entrada Confirmada"},
-    {3, "03-Entrada Rejeitada"},
-    {4, "04-Alteração de Dados (Entrada)"},
-    {5, "05-Alteração de Dados (Baixa)"},
-    {6, "06-Liquidação Normal"},
-    {7, "07-Liquidação após Baixa"},
-    {8, "08-Liquidação em Cartório"},
-    {9, "09-Baixa Simples"},
-    {10, "10-Baixa comandada do cliente arquivo"},
-    {12, "12-Abatimento Concedido"},
-    {13, "13-Abatimento Cancelado"},
-    {14, "14-Vencimento Alterado"},
-    {15, "15-Baixa rejeitada"},
-    {16, "16-Instrução rejeitada"},
-    {17, "17-Alterações de dados rejeitados"},
-    {19, "19-Confirma instrução de protesto"},
-    {20, "20-Confirma instruão de sustação de protesto"},
-    {21, "21-Confirma instrução de não protestar"},
-    {23, "23-Protesto enviado a cartório"},
-    {32, "32-Baixa por ter sido protestado"},
-    {35, "35-Alegações do sacado"},
-    {36, "36-Custas de Edital"},
-    {37, "37-Custas de sustação judicial"},
-    {38, "38-Título sustado judicialmente"},
-    {65, "65-Pagamento com Cheque - Aguardando compensação"},
-    {69, "69-Cancelamento de Liquidação por Cheque Devolvido"},
-    {71, "71-Protesto cancelado pelo Cartório"},
-    {75, "75-Pagamento Parcial"},
-    {90, "90-Instrução de Protesto Rejeitada"},
-    {95, "95-Troca Uso Empresa"},
-    {96, "96-Emissão Extrato Mov. Carteira"},
-    {97, "97-Tarifa de sustação de protesto"},
-    {98, "98-Tarifa de protesto"},
-    {99, "99-Custas de protesto"},
-};
+using Tipos = std::span<const CodTipo>;
 
-constexpr CodTipo kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarUsoEmpresa},
-    {9, toRemessaProtestar},
-    {10, toRemessaNaoProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {31, toRemessaOutrasOcorrencias},
-    {34, toRemessaBaixaporPagtoDiretoCedente},
-    {90, toRemessaOutrasAlteracoes},
-};
+// Codes 72 and 74 are not the bank's.
+SegmentosTipo<TFxTipoOcorrencia> Ocorrencias() {
+    static const Tipos k[] = {Trecho(TiposRetorno710(), 2, 20),  kNaoProtestar,
+                              Trecho(TiposRetorno710(), 23, 37), kSustadoJudicialmente,
+                              Trecho(TiposRetorno710(), 65, 69), kDevolvidoPeloCartorio,
+                              Trecho(TiposRetorno710(), 75, 96), kDespesas,
+                              Trecho(TiposRetorno710(), 99, 99)};
+    return k;
+}
+
+SegmentosTexto Descricoes() {
+    static const std::span<const CodigoTexto> k[] = {Trecho(TextosRetorno710(), 2, 71),
+                                                     Trecho(TextosRetorno710(), 75, 99)};
+    return k;
+}
 
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoC6::CodOcorrenciaToTipo(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kOcorrencias}, codOcorrencia)
+    return TipoDoCodigo<TFxTipoOcorrencia>(Ocorrencias(), codOcorrencia)
         .value_or(toRetornoOutrasOcorrencias);
 }
 
 QString TFxBancoC6::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias}, tipo).value_or(2));
+    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>(Ocorrencias(), tipo).value_or(2));
 }
 
 // A kind the table lacks has no text, never the text of "02"; the kind of an unlisted code
@@ -117,8 +56,8 @@ QString TFxBancoC6::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
     if (tipo == toRetornoOutrasOcorrencias) {
         return QStringLiteral("Outras Ocorrências");
     }
-    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias}, tipo);
-    return codigo ? TextoDoCodigo({kDescricoes}, *codigo) : QString();
+    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>(Ocorrencias(), tipo);
+    return codigo ? TextoDoCodigo(Descricoes(), *codigo) : QString();
 }
 
 // The bank's four-digit reasons; a code no list has reads "NNNN - Outros Motivos".
@@ -134,11 +73,13 @@ QString TFxBancoC6::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, const Q
 }
 
 TFxTipoOcorrencia TFxBancoC6::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRemessa}, codOcorrencia).value_or(toRemessaRegistrar);
+    return TipoDoCodigo<TFxTipoOcorrencia>({MovimentosRemessa710()}, codOcorrencia)
+        .value_or(toRemessaRegistrar);
 }
 
 QString TFxBancoC6::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kRemessa}, tipo).value_or(1));
+    return CodigoDoisDigitos(
+        CodigoDoTipo<TFxTipoOcorrencia>({MovimentosRemessa710()}, tipo).value_or(1));
 }
 
 }  // namespace banking

@@ -4,6 +4,8 @@
 // wording is not carried here is written "NN - Motivo NN".
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_motivos_compartilhados.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
@@ -13,29 +15,13 @@ namespace {
 
 using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
 
-const CodTipo kRetorno240[] = {
-    {1, toRetornoSolicitacaoImpressaoTituloConfirmada},
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {6, toRetornoLiquidado},
+// The codes read as Caixa's SICOB layout reads them, in runs, and the bank's own.
+const CodTipo kRetorno240Impressao[] = {{1, toRetornoSolicitacaoImpressaoTituloConfirmada}};
+const CodTipo kRetorno240Desconto[] = {
     {7, toRetornoRecebimentoInstrucaoConcederDesconto},
     {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
-    {9, toRetornoBaixado},
-    {12, toRetornoRecebimentoInstrucaoConcederAbatimento},
-    {13, toRetornoRecebimentoInstrucaoCancelarAbatimento},
-    {14, toRetornoRecebimentoInstrucaoAlterarVencimento},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoRetiradoDeCartorio},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
-    {27, toRetornoAlteracaoUsoCedente},
-    {28, toRetornoDebitoTarifas},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada},
+};
+const CodTipo kRetorno240BancoSacado[] = {
     {35, toRetornoConfirmacaoInclusaoBancoSacado},
     {36, toRetornoConfirmacaoAlteracaoBancoSacado},
     {37, toRetornoConfirmacaoExclusaoBancoSacado},
@@ -47,39 +33,17 @@ const CodTipo kRetorno240[] = {
     {45, toRetornoRecebimentoInstrucaoAlterarDados},
     {46, toRetornoLiquidadoOnLine},
     {47, toRetornoEstornoLiquidacaoOnLine},
-    {51, toRetornoTituloDDAReconhecidoPagador},
-    {52, toRetornoTituloDDANaoReconhecidoPagador},
-    {53, toRetornoTituloDDARecusadoCIP},
+};
+const CodTipo kRetorno240Valores[] = {
     {61, toRetornoConfirmacaoAlteracaoValorNominal},
     {62, toRetornoConfirmacaoAlteracaoValorpercentualMinimoMaximo},
 };
 
-const CodTipo kRetorno400[] = {
+const CodTipo kRetorno400Inicio[] = {
     {1, toRetornoRegistroConfirmado},
     {2, toRetornoBaixaManualConfirmada},
-    {3, toRetornoAbatimentoConcedido},
-    {4, toRetornoAbatimentoCancelado},
-    {5, toRetornoVencimentoAlterado},
-    {6, toRetornoAlteracaoUsoCedente},
-    {7, toRetornoPrazoProtestoAlterado},
-    {8, toRetornoPrazoDevolucaoAlterado},
-    {9, toRetornoDadosAlterados},
-    {10, toRetornoAlteracaoReemissaoBloquetoConfirmada},
-    {11, toRetornoAlteracaoOpcaoProtestoParaDevolucaoConfirmada},
-    {12, toRetornoAlteracaoOpcaoDevolucaoParaProtestoConfirmada},
-    {20, toRetornoTituloEmSer},
-    {21, toRetornoLiquidado},
-    {22, toRetornoLiquidadoEmCartorio},
-    {23, toRetornoBaixadoPorDevolucao},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoEncaminhadoACartorio},
-    {27, toRetornoProtestoSustado},
-    {28, toRetornoEstornoProtesto},
-    {29, toRetornoProtestoOuSustacaoEstornado},
-    {30, toRetornoRecebimentoInstrucaoAlterarDados},
-    {31, toRetornoTarifaDeManutencaoDeTitulosVencidos},
-    {32, toRetornoOutrasTarifasAlteracao},
-    {33, toRetornoEstornoBaixaLiquidacao},
+};
+const CodTipo kRetorno400Fim[] = {
     {34, toRetornoDebitoTarifas},
     {51, toRetornoTituloDDAReconhecidoPagador},
     {52, toRetornoTituloDDANaoReconhecidoPagador},
@@ -87,69 +51,61 @@ const CodTipo kRetorno400[] = {
     {99, toRetornoRegistroRecusado},
 };
 
+using Tipos = std::span<const CodTipo>;
+
+SegmentosTipo<TFxTipoOcorrencia> Retorno(bool cnab240) {
+    static const Tipos k240[] = {kRetorno240Impressao,   Trecho(TiposRetorno240Caixa(), 2, 6),
+                                 kRetorno240Desconto,    Trecho(TiposRetorno240Caixa(), 9, 30),
+                                 kRetorno240BancoSacado, Trecho(TiposRetorno240Caixa(), 51, 53),
+                                 kRetorno240Valores};
+    static const Tipos k400[] = {kRetorno400Inicio, Trecho(TiposRetorno400Caixa(), 3, 23),
+                                 Trecho(TiposRetorno400Caixa(), 25, 33), kRetorno400Fim};
+    return cnab240 ? SegmentosTipo<TFxTipoOcorrencia>(k240)
+                   : SegmentosTipo<TFxTipoOcorrencia>(k400);
+}
+
+// The remittance movements written in CNAB 400, and in CNAB 240 after the first FEBRABAN ones.
+const CodTipo kRemessa400[] = {
+    {2, toRemessaBaixar},
+    {3, toRemessaConcederAbatimento},
+    {4, toRemessaCancelarAbatimento},
+    {5, toRemessaAlterarVencimento},
+    {6, toRemessaAlterarUsoEmpresa},
+    {7, toRemessaAlterarPrazoProtesto},
+    {8, toRemessaAlterarPrazoDevolucao},
+    {9, toRemessaAlterarOutrosDados},
+    {10, toRemessaAlterarDadosEmissaoBloqueto},
+    {11, toRemessaAlterarProtestoDevolucao},
+    {12, toRemessaAlterarDevolucaoProtesto},
+    {13, toRemessaAlterarValorTitulo},
+};
+
+const CodTipo kRemessa240Propria[] = {
+    {12, toRemessaAlterarJurosMora},
+    {13, toRemessaDispensarJuros},
+    {14, toRemessaAlterarMulta},
+    {15, toRemessaDispensarMulta},
+    {16, toRemessaAlterarDesconto},
+    {17, toRemessaNaoConcederDesconto},
+    {18, toRemessaAlterarValorAbatimento},
+    {31, toRemessaAlterarNomeEnderecoSacado},
+    {31, toRemessaAlterarPrazoDevolucao},
+    {33, toRemessaAlterarDadosRateioCredito},
+    {34, toRemessaPedidoCancelamentoDadosRateioCredito},
+    {37, toRemessaAlterarDadosPagador},
+    {47, toRemessaAlterarValorTitulo},
+};
+
 // Rejections of the CNAB 240 file (the FEBRABAN reasons the bank keeps, and its own).
-const CodigoTexto kRejeicao240[] = {
-    {1, "01-Código do Banco Inválido"},
-    {2, "02-Código do Registro Detalhe Inválido"},
-    {3, "03-Código do Segmento Inválido"},
-    {4, "04-Código de Movimento Não Permitido para Carteira"},
-    {5, "05-Código de Movimento Inválido"},
-    {6, "06-Tipo/Número de Inscrição do Cedente Inválidos"},
-    {7, "07-Agência/Conta/DV Inválido"},
-    {8, "08-Nosso Número Inválido"},
-    {9, "09-Nosso Número Duplicado"},
-    {10, "10-Carteira Inválida"},
-    {11, "11-Forma de Cadastramento do Título Inválido"},
-    {12, "12-Tipo de Documento Inválido"},
+// Rejections of the CNAB 240 file the bank words otherwise than the FEBRABAN table it keeps.
+const CodigoTexto kRejeicao240Propria[] = {
     {13, "13-Identificação da Emissão do Bloqueto Inválida"},
     {14, "14-Identificação da Distribuição do Bloqueto Inválida"},
-    {15, "15-Características da Cobrança Incompatíveis"},
-    {16, "16-Data de Vencimento Inválida"},
-    {17, "17-Data de Vencimento Anterior a Data de Emissão"},
-    {18, "18-Vencimento Fora do Prazo de Operação"},
-    {20, "20-Valor do Título Inválido"},
-    {21, "21-Espécie do Título Inválida"},
     {22, "22-Espécie Não Permitida para a Carteira"},
-    {23, "23-Aceite Inválido"},
-    {24, "24-Data da Emissão Inválida"},
-    {25, "25-Data da Emissão Posterior a Data de Entrada"},
-    {26, "26-Código de Juros de Mora Inválido"},
-    {27, "27-Valor/Taxa de Juros de Mora Inválido"},
-    {28, "28-Código do Desconto Inválido"},
-    {29, "29-Valor do Desconto Maior ou Igual ao Valor do Título"},
-    {30, "30-Desconto a Conceder Não Confere"},
-    {31, "31-Concessão de Desconto - Já Existe Desconto Anterior"},
-    {32, "32-Valor do IOF Inválido"},
-    {33, "33-Valor do Abatimento Inválido"},
-    {34, "34-Valor do Abatimento Maior ou Igual ao Valor do Título"},
     {35, "35-Abatimento a Conceder Não Confere"},
-    {36, "36-Concessão de Abatimento - Já Existe Abatimento Anterior"},
-    {37, "37-Código para Protesto Inválido"},
-    {38, "38-Prazo para Protesto Inválido"},
-    {39, "39-Pedido de Protesto Não Permitido para o Título"},
-    {40, "40-Título com Ordem de Protesto Emitida"},
-    {41, "41-Pedido de Cancelamento/Sustação para Títulos sem Instrução de Protesto"},
-    {42, "42-Código para Baixa/Devolução Inválido"},
-    {43, "43-Prazo para Baixa/Devolução Inválido"},
-    {44, "44-Código da Moeda Inválido"},
-    {45, "45-Nome do Sacado Não Informado"},
-    {46, "46-Tipo/Número de Inscrição do Sacado Inválidos"},
-    {47, "47-Endereço do Sacado Não Informado"},
-    {48, "48-CEP Inválido"},
     {49, "49-CEP Sem Praça de Cobrança (Não Localizada)"},
-    {50, "50-CEP Referente a um Banco Correspondente"},
-    {51, "51-CEP incompatível com a Unidade da Federação"},
-    {52, "52-Unidade da Federação Inválida"},
-    {53, "53-Tipo/Número de Inscrição do Sacador/Avalista Inválidos"},
-    {54, "54-Sacador/Avalista Não Informado"},
-    {57, "57-Código da Multa Inválido"},
-    {58, "58-Data da Multa Inválida"},
-    {59, "59-Valor/Percentual da Multa Inválido"},
     {60, "60-Movimento para Título Não Cadastrado. Erro genérico para as situações:"},
-    {63, "63-Entrada para Título já Cadastrado"},
     {73, "73-Código do Cedente inválido"},
-    {79, "79-Data Juros de Mora Inválido"},
-    {80, "80-Data do Desconto Inválida"},
     {81, "81-Literal REMESSA-TESTE - Válido só p/ fase testes"},
     {82, "82-Literal REMESSA-TESTE - Obrigatório p/ fase testes"},
     {88, "88-Número da remessa menor/igual remessa anterior"},
@@ -173,19 +129,10 @@ const CodigoTexto kLiquidacao240[] = {
     {14, "14-Protestado"},
 };
 
-// Fees and costs debited (CNAB 240, occurrence 28).
+// Fees and costs debited (CNAB 240, occurrence 28): the shared ones up to code 11, with the
+// bank's wording of code 10, and its own.
 const CodigoTexto kTarifas240[] = {
-    {1, "01-Tarifa de Extrato de Posição"},
-    {2, "02-Tarifa de Manutenção de Título Vencido"},
-    {3, "03-Tarifa de Sustação"},
-    {4, "04-Tarifa de Protesto"},
-    {5, "05-Tarifa de Outras Instruções"},
-    {6, "06-Tarifa de Outras Ocorrências"},
-    {7, "07-Tarifa de Envio de Duplicata ao Sacado"},
-    {8, "08-Custas de Protesto"},
-    {9, "09-Custas de Sustação de Protesto"},
     {10, "10-Custas do Cartório Distribuidor"},
-    {11, "11-Custas de Edital"},
     {12, nullptr},
     {13, nullptr},
     {14, nullptr},
@@ -257,20 +204,33 @@ QString OutrosMotivos(int codigo) {
 
 // The text of a code in a table whose codes run over `minimo`..`maximo` (or are the rows of
 // the table): the bank's text, or the placeholder of a reason whose wording is not carried.
-QString TextoOuGenerico(std::span<const CodigoTexto> tabela, int codigo, int minimo, int maximo) {
-    if (const CodigoTexto* linha = LinhaDoCodigo({tabela}, codigo)) {
+QString TextoOuGenerico(SegmentosTexto tabelas, int codigo, int minimo, int maximo) {
+    if (const CodigoTexto* linha = LinhaDoCodigo(tabelas, codigo)) {
         return linha->texto != nullptr ? QString::fromUtf8(linha->texto) : MotivoGenerico(codigo);
     }
     return codigo >= minimo && codigo <= maximo ? MotivoGenerico(codigo) : QString();
 }
 
+QString TextoOuGenerico(TabelasTexto tabelas, int codigo, int minimo, int maximo) {
+    return TextoOuGenerico(SegmentosTexto(tabelas.begin(), tabelas.size()), codigo, minimo, maximo);
+}
+
+// The FEBRABAN reasons the bank keeps, its own wording first.
+SegmentosTexto Rejeicao240() {
+    static const std::span<const CodigoTexto> k[] = {kRejeicao240Propria,
+                                                     Trecho(MotivosRejeicao240(), 1, 18),
+                                                     Trecho(MotivosRejeicao240(), 20, 54),
+                                                     Trecho(MotivosRejeicao240(), 57, 60),
+                                                     Trecho(MotivosRejeicao240(), 63, 63),
+                                                     Trecho(MotivosRejeicao240(), 79, 82)};
+    return k;
+}
+
 }  // namespace
 
 TFxTipoOcorrencia TFxCaixaEconomica::CodOcorrenciaToTipo(int codOcorrencia) {
-    const auto tipo = FxBoleto().LayoutRemessa == c240
-                          ? TipoDoCodigo<TFxTipoOcorrencia>({kRetorno240}, codOcorrencia)
-                          : TipoDoCodigo<TFxTipoOcorrencia>({kRetorno400}, codOcorrencia);
-    return tipo.value_or(toTipoOcorrenciaNenhum);
+    return TipoDoCodigo<TFxTipoOcorrencia>(Retorno(FxBoleto().LayoutRemessa == c240), codOcorrencia)
+        .value_or(toTipoOcorrenciaNenhum);
 }
 
 QString TFxCaixaEconomica::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
@@ -285,10 +245,10 @@ QString TFxCaixaEconomica::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, 
             [[fallthrough]];
         case toRetornoRegistroRecusado:
             if (cnab240) {
-                const QString texto = TextoOuGenerico(kRejeicao240, codMotivo, 1, 99);
+                const QString texto = TextoOuGenerico(Rejeicao240(), codMotivo, 1, 99);
                 return texto.isEmpty() ? OutrosMotivos(codMotivo) : texto;
             }
-            return TextoOuGenerico(kRejeicao400, codMotivo, 1, 71);
+            return TextoOuGenerico({kRejeicao400}, codMotivo, 1, 71);
         case toRetornoBaixado:
         case toRetornoLiquidado: {
             const QString texto =
@@ -302,11 +262,13 @@ QString TFxCaixaEconomica::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, 
                 return {};
             }
             {
-                const QString texto = TextoOuGenerico(kTarifas240, codMotivo, 0, -1);
+                const QString texto = TextoOuGenerico(
+                    {Trecho(MotivosTarifas(), 1, 9), Trecho(MotivosTarifas(), 11, 11), kTarifas240},
+                    codMotivo, 0, -1);
                 return texto.isEmpty() ? OutrosMotivos(codMotivo) : texto;
             }
         case toRetornoTarifaDeManutencaoDeTitulosVencidos:
-            return cnab240 ? QString() : TextoOuGenerico(kTarifas400, codMotivo, 0, -1);
+            return cnab240 ? QString() : TextoOuGenerico({kTarifas400}, codMotivo, 0, -1);
         default:
             return {};
     }
@@ -333,83 +295,12 @@ QString TFxCaixaEconomica::CodigoLiquidacao_Descricao(int codLiquidacao) {
 }
 
 QString TFxCaixaEconomica::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    if (FxBoleto().LayoutRemessa == c400) {
-        switch (tipo) {
-            case toRemessaBaixar:
-                return QStringLiteral("02");
-            case toRemessaConcederAbatimento:
-                return QStringLiteral("03");
-            case toRemessaCancelarAbatimento:
-                return QStringLiteral("04");
-            case toRemessaAlterarVencimento:
-                return QStringLiteral("05");
-            case toRemessaAlterarUsoEmpresa:
-                return QStringLiteral("06");
-            case toRemessaAlterarPrazoProtesto:
-                return QStringLiteral("07");
-            case toRemessaAlterarPrazoDevolucao:
-                return QStringLiteral("08");
-            case toRemessaAlterarOutrosDados:
-                return QStringLiteral("09");
-            case toRemessaAlterarDadosEmissaoBloqueto:
-                return QStringLiteral("10");
-            case toRemessaAlterarProtestoDevolucao:
-                return QStringLiteral("11");
-            case toRemessaAlterarDevolucaoProtesto:
-                return QStringLiteral("12");
-            case toRemessaAlterarValorTitulo:
-                return QStringLiteral("13");
-            default:
-                return QStringLiteral("01");
-        }
-    }
-    switch (tipo) {
-        case toRemessaBaixar:
-            return QStringLiteral("02");
-        case toRemessaConcederAbatimento:
-            return QStringLiteral("04");
-        case toRemessaCancelarAbatimento:
-            return QStringLiteral("05");
-        case toRemessaAlterarVencimento:
-            return QStringLiteral("06");
-        case toRemessaConcederDesconto:
-            return QStringLiteral("07");
-        case toRemessaCancelarDesconto:
-            return QStringLiteral("08");
-        case toRemessaProtestar:
-            return QStringLiteral("09");
-        case toRemessaCancelarInstrucaoProtestoBaixa:
-            return QStringLiteral("10");
-        case toRemessaCancelarInstrucaoProtesto:
-            return QStringLiteral("11");
-        case toRemessaAlterarJurosMora:
-            return QStringLiteral("12");
-        case toRemessaDispensarJuros:
-            return QStringLiteral("13");
-        case toRemessaAlterarMulta:
-            return QStringLiteral("14");
-        case toRemessaDispensarMulta:
-            return QStringLiteral("15");
-        case toRemessaAlterarDesconto:
-            return QStringLiteral("16");
-        case toRemessaNaoConcederDesconto:
-            return QStringLiteral("17");
-        case toRemessaAlterarValorAbatimento:
-            return QStringLiteral("18");
-        case toRemessaAlterarNomeEnderecoSacado:
-        case toRemessaAlterarPrazoDevolucao:
-            return QStringLiteral("31");
-        case toRemessaAlterarDadosRateioCredito:
-            return QStringLiteral("33");
-        case toRemessaPedidoCancelamentoDadosRateioCredito:
-            return QStringLiteral("34");
-        case toRemessaAlterarDadosPagador:
-            return QStringLiteral("37");
-        case toRemessaAlterarValorTitulo:
-            return QStringLiteral("47");
-        default:
-            return QStringLiteral("01");
-    }
+    const auto codigo =
+        FxBoleto().LayoutRemessa == c400
+            ? CodigoDoTipo<TFxTipoOcorrencia>({kRemessa400}, tipo)
+            : CodigoDoTipo<TFxTipoOcorrencia>(
+                  {Trecho(MovimentosRemessa240Febraban(), 2, 11), kRemessa240Propria}, tipo);
+    return CodigoDoisDigitos(codigo.value_or(1));
 }
 
 }  // namespace banking

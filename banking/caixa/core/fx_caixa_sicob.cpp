@@ -3,6 +3,8 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_motivos_compartilhados.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -30,66 +32,13 @@ bool SoDigitos(const QString& texto) {
 
 using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
 
-const CodTipo kRetorno240[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {6, toRetornoLiquidado},
-    {9, toRetornoBaixado},
-    {12, toRetornoRecebimentoInstrucaoConcederAbatimento},
-    {13, toRetornoRecebimentoInstrucaoCancelarAbatimento},
-    {14, toRetornoRecebimentoInstrucaoAlterarVencimento},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoRetiradoDeCartorio},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
-    {27, toRetornoAlteracaoUsoCedente},
-    {28, toRetornoDebitoTarifas},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada},
-    {36, toRetornoConfirmacaoEmailSMS},
-    {37, toRetornoEmailSMSRejeitado},
-    {43, toRetornoEstornoProtesto},
-    {44, toRetornoEstornoBaixaLiquidacao},
-    {45, toRetornoRecebimentoInstrucaoAlterarDados},
-    {51, toRetornoTituloDDAReconhecidoPagador},
-    {52, toRetornoTituloDDANaoReconhecidoPagador},
-    {53, toRetornoTituloDDARecusadoCIP},
-};
-
-const CodTipo kRetorno400[] = {
-    {1, toRetornoRegistroConfirmado},
-    {2, toRetornoBaixado},
-    {3, toRetornoAbatimentoConcedido},
-    {4, toRetornoAbatimentoCancelado},
-    {5, toRetornoVencimentoAlterado},
-    {6, toRetornoAlteracaoUsoCedente},
-    {7, toRetornoPrazoProtestoAlterado},
-    {8, toRetornoPrazoDevolucaoAlterado},
-    {9, toRetornoDadosAlterados},
-    {10, toRetornoAlteracaoReemissaoBloquetoConfirmada},
-    {11, toRetornoAlteracaoOpcaoProtestoParaDevolucaoConfirmada},
-    {12, toRetornoAlteracaoOpcaoDevolucaoParaProtestoConfirmada},
-    {20, toRetornoTituloEmSer},
-    {21, toRetornoLiquidado},
-    {22, toRetornoLiquidadoEmCartorio},
-    {23, toRetornoBaixadoPorDevolucao},
-    {24, toRetornoBaixadoFrancoPagamento},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoEncaminhadoACartorio},
-    {27, toRetornoProtestoSustado},
-    {28, toRetornoEstornoProtesto},
-    {29, toRetornoProtestoOuSustacaoEstornado},
-    {30, toRetornoRecebimentoInstrucaoAlterarDados},
-    {31, toRetornoTarifaDeManutencaoDeTitulosVencidos},
-    {32, toRetornoOutrasTarifasAlteracao},
-    {33, toRetornoEstornoBaixaLiquidacao},
-    {34, toRetornoTransferenciaCarteiraEntrada},
-    {35, toRetornoTransferenciaCarteiraBaixa},
-    {99, toRetornoRegistroRecusado},
+// The CNAB 400 movements written: Banco do Brasil's up to code 32, with the protest cancel
+// also written as "10".
+const CodTipo kCancelarProtesto400[] = {{10, toRemessaCancelarInstrucaoProtesto}};
+// The CNAB 240 movements written after the first FEBRABAN ones.
+const CodTipo kRemessa240Propria[] = {
+    {10, toRemessaCancelarInstrucaoProtesto},
+    {31, toRemessaDispensarJuros},
 };
 
 // Rejections (both formats). The codes the bank's table lists; a listed code whose wording is
@@ -187,22 +136,11 @@ const CodigoTexto kLiquidacao[] = {
     {10, "10-Comandada Cliente Arquivo."},
 };
 
-const CodigoTexto kTarifas[] = {
-    {1, "01-Tarifa de Extrato de Posição"},
-    {2, "02-Tarifa de Manutenção de Título Vencido"},
-    {3, "03-Tarifa de Sustação"},
-    {4, "04-Tarifa de Protesto"},
-    {5, "05-Tarifa de Outras Instruções"},
-    {6, "06-Tarifa de Outras Ocorrências"},
-    {7, "07-Tarifa de Envio de Duplicata ao Sacado"},
-    {8, "08-Custas de Protesto"},
-    {9, "09-Custas de Sustação de Protesto"},
-    {10, "10-Custas do Cartório Distribuidor"},
-    {11, "11-Custas de Edital"},
-};
+// The fees of the shared table up to code 11, with the bank's wording of code 10.
+const CodigoTexto kCustasDistribuidor[] = {{10, "10-Custas do Cartório Distribuidor"}};
 
-QString TextoTabela(std::span<const CodigoTexto> tabela, int codigo) {
-    const CodigoTexto* linha = LinhaDoCodigo({tabela}, codigo);
+QString TextoTabela(TabelasTexto tabelas, int codigo) {
+    const CodigoTexto* linha = LinhaDoCodigo(tabelas, codigo);
     if (linha == nullptr) {
         return {};
     }
@@ -356,10 +294,10 @@ QString TFxCaixaEconomicaSICOB::NossoNumeroComDigito(const TFxTitulo& titulo,
 }
 
 TFxTipoOcorrencia TFxCaixaEconomicaSICOB::CodOcorrenciaToTipo(int codOcorrencia) {
-    const auto tipo = FxBoleto().LayoutRemessa == c240
-                          ? TipoDoCodigo<TFxTipoOcorrencia>({kRetorno240}, codOcorrencia)
-                          : TipoDoCodigo<TFxTipoOcorrencia>({kRetorno400}, codOcorrencia);
-    return tipo.value_or(toTipoOcorrenciaNenhum);
+    return TipoDoCodigo<TFxTipoOcorrencia>(
+               {FxBoleto().LayoutRemessa == c240 ? TiposRetorno240Caixa() : TiposRetorno400Caixa()},
+               codOcorrencia)
+        .value_or(toTipoOcorrenciaNenhum);
 }
 
 QString TFxCaixaEconomicaSICOB::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
@@ -369,72 +307,30 @@ QString TFxCaixaEconomicaSICOB::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia t
         case toRetornoRegistroRecusado:
         case toRetornoInstrucaoRejeitada:
         case toRetornoAlteracaoOutrosDadosRejeitada:
-            return TextoTabela(kRejeicao, codMotivo);
+            return TextoTabela({kRejeicao}, codMotivo);
         case toRetornoBaixado:
         case toRetornoLiquidado:
         case toRetornoLiquidadoAposBaixaOuNaoRegistro:
-            return TextoTabela(kLiquidacao, codMotivo);
+            return TextoTabela({kLiquidacao}, codMotivo);
         case toRetornoDebitoTarifas:
-            return TextoTabela(kTarifas, codMotivo);
+            return TextoTabela({Trecho(MotivosTarifas(), 1, 9), kCustasDistribuidor,
+                                Trecho(MotivosTarifas(), 11, 11)},
+                               codMotivo);
         default:
             return {};
     }
 }
 
 QString TFxCaixaEconomicaSICOB::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    if (FxBoleto().LayoutRemessa == c400) {
-        switch (tipo) {
-            case toRemessaBaixar:
-                return QStringLiteral("02");
-            case toRemessaConcederAbatimento:
-                return QStringLiteral("04");
-            case toRemessaCancelarAbatimento:
-                return QStringLiteral("05");
-            case toRemessaAlterarVencimento:
-                return QStringLiteral("06");
-            case toRemessaAlterarControleParticipante:
-                return QStringLiteral("07");
-            case toRemessaAlterarNumeroControle:
-                return QStringLiteral("08");
-            case toRemessaProtestar:
-                return QStringLiteral("09");
-            case toRemessaCancelarInstrucaoProtestoBaixa:
-            case toRemessaCancelarInstrucaoProtesto:
-                return QStringLiteral("10");
-            case toRemessaDispensarJuros:
-                return QStringLiteral("11");
-            case toRemessaAlterarNomeEnderecoSacado:
-                return QStringLiteral("12");
-            case toRemessaOutrasOcorrencias:
-                return QStringLiteral("31");
-            case toRemessaCancelarDesconto:
-                return QStringLiteral("32");
-            default:
-                return QStringLiteral("01");
-        }
-    }
-    switch (tipo) {
-        case toRemessaBaixar:
-            return QStringLiteral("02");
-        case toRemessaConcederAbatimento:
-            return QStringLiteral("04");
-        case toRemessaCancelarAbatimento:
-            return QStringLiteral("05");
-        case toRemessaAlterarVencimento:
-            return QStringLiteral("06");
-        case toRemessaConcederDesconto:
-            return QStringLiteral("07");
-        case toRemessaCancelarDesconto:
-            return QStringLiteral("08");
-        case toRemessaProtestar:
-            return QStringLiteral("09");
-        case toRemessaCancelarInstrucaoProtesto:
-            return QStringLiteral("10");
-        case toRemessaDispensarJuros:
-            return QStringLiteral("31");
-        default:
-            return QStringLiteral("01");
-    }
+    const auto codigo =
+        FxBoleto().LayoutRemessa == c400
+            ? CodigoDoTipo<TFxTipoOcorrencia>(
+                  {Trecho(MovimentosRemessa400BancoDoBrasil(), 2, 10), kCancelarProtesto400,
+                   Trecho(MovimentosRemessa400BancoDoBrasil(), 11, 32)},
+                  tipo)
+            : CodigoDoTipo<TFxTipoOcorrencia>(
+                  {Trecho(MovimentosRemessa240Febraban(), 2, 9), kRemessa240Propria}, tipo);
+    return CodigoDoisDigitos(codigo.value_or(1));
 }
 
 }  // namespace banking

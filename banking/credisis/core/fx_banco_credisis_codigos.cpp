@@ -10,132 +10,32 @@ namespace banking {
 
 namespace {
 
-constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias240[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {6, toRetornoLiquidado},
-    {9, toRetornoBaixaAutomatica},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoBaixadoFrancoPagamento},
-    {17, toRetornoLiquidadoSemRegistro},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {23, toRetornoEntradaEmCartorio},
-    {24, toRetornoRetiradoDeCartorio},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
-    {27, toRetornoAlteracaoUsoCedente},
-    {28, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado},
-    {30, toRetornoAlteracaoDadosRejeitados},
+constexpr CodigoTipo<TFxTipoOcorrencia> kCheques240[] = {
     {44, toRetornoChequeDevolvido},
     {50, toRetornoChequePendenteCompensacao},
 };
 
-constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias400[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoComandoRecusado},
-    {5, toRetornoLiquidadoSemRegistro},
-    {6, toRetornoLiquidado},
-    {7, toRetornoLiquidadoPorConta},
-    {8, toRetornoLiquidadoSaldoRestante},
+// The CNAB 400 codes around the runs it reads as Banco do Brasil and its SICOOB agreement do.
+constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias400Inicio[] = {
+    {2, toRetornoRegistroConfirmado},   {3, toRetornoComandoRecusado},
+    {5, toRetornoLiquidadoSemRegistro}, {6, toRetornoLiquidado},
+    {7, toRetornoLiquidadoPorConta},    {8, toRetornoLiquidadoSaldoRestante},
     {9, toRetornoBaixaAutomatica},
-    {10, toRetornoBaixaSolicitada},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoLiquidadoEmCartorio},
+};
+
+constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias400Meio[] = {
     {16, toRetornoConfirmacaoAlteracaoJurosMora},
     {19, toRetornoRecebimentoInstrucaoProtestar},
     {20, toRetornoDebitoEmConta},
     {21, toRetornoNomeSacadoAlterado},
     {22, toRetornoEnderecoSacadoAlterado},
     {23, toRetornoEntradaEmCartorio},
-    {24, toRetornoProtestoSustado},
-    {25, toRetornoJurosDispensados},
-    {28, toRetornoManutencaoTituloVencido},
-    {31, toRetornoDescontoConcedido},
-    {32, toRetornoDescontoCancelado},
-    {33, toRetornoDescontoRetificado},
-    {34, toRetornoAlterarDataDesconto},
-    {35, toRetornoRecebimentoInstrucaoAlterarJuros},
-    {36, toRetornoRecebimentoInstrucaoDispensarJuros},
-    {37, toRetornoDispensarIndexador},
-    {38, toRetornoDispensarPrazoLimiteRecebimento},
-    {39, toRetornoAlterarPrazoLimiteRecebimento},
-    {44, toRetornoChequeDevolvido},
-    {46, toRetornoChequePendenteCompensacao},
-    {72, toRetornoTipoCobrancaAlterado},
-    {96, toRetornoDespesasProtesto},
-    {97, toRetornoDespesasSustacaoProtesto},
-    {98, toRetornoDebitoCustasAntecipadas},
 };
 
-constexpr CodigoTexto kDescricoes400[] = {
-    {2, "02-Confirmação de Entrada de Título"},
-    {3, "03-Comando recusado"},
-    {5, "05-Liquidado sem registro"},
-    {6, "06-Liquidação Normal"},
-    {7, "07-Liquidação por Conta"},
-    {8, "08-Liquidação por Saldo"},
-    {9, "09-Baixa de Título"},
-    {10, "10-Baixa Solicitada"},
-    {11, "11-Titulos em Ser"},
-    {12, "12-Abatimento Concedido"},
-    {13, "13-Abatimento Cancelado"},
-    {14, "14-Alteração de Vencimento do Titulo"},
-    {15, "15-Liquidação em Cartório"},
-    {16, "16-Confirmação de alteração de juros de mora"},
-    {19, "19-Confirmação de recebimento de instruções para protesto"},
-    {20, "20-Débito em Conta"},
-    {21, "21-Alteração do Nome do Sacado"},
-    {22, "22-Alteração do Endereço do Sacado"},
-    {23, "23-Indicação de encaminhamento a cartório"},
-    {24, "24-Sustar Protesto"},
-    {25, "25-Dispensar Juros"},
-    {28, "28-Manutenção de titulo vencido"},
-    {31, "31-Conceder desconto"},
-    {32, "32-Não conceder desconto"},
-    {33, "33-Retificar desconto"},
-    {34, "34-Alterar data para desconto"},
-    {35, "35-Cobrar multa"},
-    {36, "36-Dispensar multa"},
-    {37, "37-Dispensar indexador"},
-    {38, "38-Dispensar prazo limite para recebimento"},
-    {39, "39-Alterar prazo limite para recebimento"},
-    {44, "44-Título pago com cheque devolvido"},
-    {46, "46-Título pago com cheque, aguardando compensação"},
-    {72, "72-Alteração de tipo de cobrança"},
-    {96, "96-Despesas de Protesto"},
-    {97, "97-Despesas de Sustação de Protesto"},
-    {98, "98-Débito de Custas Antecipadas"},
-};
-
-constexpr CodigoTexto kMotivosBaixa400[] = {
-    {0, "00-Solicitada pelo cliente"},
-    {14, "14-Protestado"},
-    {15, "15-Protestado"},
-    {18, "18-Por alteração de carteira"},
-    {19, "19-Débito automático"},
-    {31, "31-Liquidado anteriormente"},
-    {32, "32-Habilitado em processo"},
-    {33, "33-Incobrável por nosso intermédio"},
-    {34, "34-Transferido para créditos em liquidação"},
-    {46, "46-Por alteração da variação"},
-    {47, "47-Por alteração da variação"},
-    {51, "51-Acerto"},
-    {90, "90-Baixa automática"},
-};
-
-constexpr CodigoTexto kMotivosTipoCobranca400[] = {
-    {0, "00-Transferência de título de cobrança simples para descontada ou vice-versa"},
-    {52, "52-Reembolso de título vendor ou descontado"},
+constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias400Fim[] = {
+    {44, toRetornoChequeDevolvido},          {46, toRetornoChequePendenteCompensacao},
+    {72, toRetornoTipoCobrancaAlterado},     {96, toRetornoDespesasProtesto},
+    {97, toRetornoDespesasSustacaoProtesto}, {98, toRetornoDebitoCustasAntecipadas},
 };
 
 constexpr CodigoTexto kMotivosLiquidacao240[] = {
@@ -153,22 +53,6 @@ constexpr CodigoTexto kMotivosLiquidacao240[] = {
     {12, "Decurso prazo - cliente"},
     {13, "Decurso prazo - banco"},
     {30, "Liquidação no Guichê de Caixa em cheque"},
-};
-
-constexpr CodigoTexto kMotivosBaixa240[] = {
-    {0, "00-Solicitada pelo cliente"},
-    {14, "14-Protestado"},
-    {15, "15-Título Excluído"},
-    {18, "18-Por alteração de carteira"},
-    {19, "19-Débito automático"},
-    {31, "31-Liquidado anteriormente"},
-    {32, "32-Habilitado em processo"},
-    {33, "33-Incobrável por nosso intermédio"},
-    {34, "34-Transferido para créditos em liquidação"},
-    {46, "46-Por alteração da variação"},
-    {47, "47-Por alteração da variação"},
-    {51, "51-Acerto"},
-    {90, "90-Baixa automática"},
 };
 
 constexpr CodigoTexto kMotivosRecusa240[] = {
@@ -243,21 +127,9 @@ constexpr CodigoTexto kMotivosRecusa240[] = {
     {99, "Contrato inexistente"},
 };
 
-constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa400[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtestoBaixa},
+// The CNAB 400 movements: Banco do Brasil's, with the protest cancel also read as "10".
+constexpr CodigoTipo<TFxTipoOcorrencia> kCancelarProtesto400[] = {
     {10, toRemessaCancelarInstrucaoProtesto},
-    {11, toRemessaDispensarJuros},
-    {12, toRemessaAlterarNomeEnderecoSacado},
-    {31, toRemessaOutrasOcorrencias},
-    {32, toRemessaCancelarDesconto},
-    {40, toRemessaAlterarModalidade},
 };
 
 constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa240[] = {
@@ -266,6 +138,34 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kRemessa240[] = {
     {31, toRemessaAlterarDadosEmissaoBloqueto},
 };
 
+using Tipos = std::span<const CodigoTipo<TFxTipoOcorrencia>>;
+
+SegmentosTipo<TFxTipoOcorrencia> Ocorrencias(bool cnab240) {
+    static const Tipos k240[] = {Trecho(TiposRetornoBanestes(), 2, 6),
+                                 TiposRetorno240BaixasEInstrucoes(),
+                                 Trecho(TiposRetorno240BancoDoBrasil(), 24, 30), kCheques240};
+    static const Tipos k400[] = {
+        kOcorrencias400Inicio, TiposRetorno400BaixaEAbatimento(), kOcorrencias400Meio,
+        Trecho(TiposRetorno400BancoDoBrasil(), 24, 39), kOcorrencias400Fim};
+    return cnab240 ? SegmentosTipo<TFxTipoOcorrencia>(k240)
+                   : SegmentosTipo<TFxTipoOcorrencia>(k400);
+}
+
+SegmentosTexto Descricoes400() {
+    static const std::span<const CodigoTexto> k[] = {
+        Trecho(TextosRetorno400BancoDoBrasil(), 2, 25),
+        Trecho(TextosRetorno400BancoDoBrasil(), 28, 39),
+        Trecho(TextosRetorno400BancoDoBrasil(), 44, 98)};
+    return k;
+}
+
+SegmentosTipo<TFxTipoOcorrencia> Remessa400() {
+    static const Tipos k[] = {Trecho(MovimentosRemessa400BancoDoBrasil(), 2, 10),
+                              kCancelarProtesto400,
+                              Trecho(MovimentosRemessa400BancoDoBrasil(), 11, 40)};
+    return k;
+}
+
 bool Cnab240(const TFxBoleto& b) {
     return b.LayoutRemessa == c240;
 }
@@ -273,17 +173,13 @@ bool Cnab240(const TFxBoleto& b) {
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoCredisis::CodOcorrenciaToTipo(int codOcorrencia) {
-    const auto tipo = Cnab240(FxBoleto())
-                          ? TipoDoCodigo<TFxTipoOcorrencia>({kOcorrencias240}, codOcorrencia)
-                          : TipoDoCodigo<TFxTipoOcorrencia>({kOcorrencias400}, codOcorrencia);
-    return tipo.value_or(toRetornoOutrasOcorrencias);
+    return TipoDoCodigo<TFxTipoOcorrencia>(Ocorrencias(Cnab240(FxBoleto())), codOcorrencia)
+        .value_or(toRetornoOutrasOcorrencias);
 }
 
 QString TFxBancoCredisis::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    const auto codigo = Cnab240(FxBoleto())
-                            ? CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias240}, tipo)
-                            : CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias400}, tipo);
-    return CodigoDoisDigitos(codigo.value_or(2));
+    return CodigoDoisDigitos(
+        CodigoDoTipo<TFxTipoOcorrencia>(Ocorrencias(Cnab240(FxBoleto())), tipo).value_or(2));
 }
 
 QString TFxBancoCredisis::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
@@ -292,41 +188,45 @@ QString TFxBancoCredisis::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
     }
     // A kind without a code of its own has no text (never the text of "02").
     const bool cnab240 = Cnab240(FxBoleto());
-    const auto codigo = cnab240 ? CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias240}, tipo)
-                                : CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias400}, tipo);
+    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>(Ocorrencias(cnab240), tipo);
     if (!codigo) {
         return QString();
     }
     return cnab240 ? TextoDoCodigo({TextosRetorno240AmazoniaCrediSIS()}, *codigo)
-                   : TextoDoCodigo({kDescricoes400}, *codigo);
+                   : TextoDoCodigo(Descricoes400(), *codigo);
 }
 
 QString TFxBancoCredisis::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
-    std::span<const CodigoTexto> tabela;
-    std::span<const CodigoTexto> outra;
+    SegmentosTexto tabela;
+    SegmentosTexto outra;
+    std::span<const CodigoTexto> uma;  // a group of one table
+    const auto so = [&uma](std::span<const CodigoTexto> t) {
+        uma = t;
+        return SegmentosTexto(&uma, 1);
+    };
     if (Cnab240(FxBoleto())) {
         switch (tipo) {
             case toRetornoLiquidado:
             case toRetornoLiquidadoSemRegistro:
-                tabela = kMotivosLiquidacao240;
+                tabela = so(kMotivosLiquidacao240);
                 break;
             case toRetornoBaixaAutomatica:
                 // Both groups: their codes do not overlap.
-                tabela = kMotivosLiquidacao240;
-                outra = kMotivosBaixa240;
+                tabela = so(kMotivosLiquidacao240);
+                outra = MotivosBaixa240();
                 break;
             case toRetornoBaixaSolicitada:
             case toRetornoDebitoEmConta:
-                tabela = kMotivosBaixa240;
+                tabela = MotivosBaixa240();
                 break;
             case toRetornoDebitoTarifas:
-                tabela = MotivosTarifas();
+                tabela = so(MotivosTarifas());
                 break;
             case toRetornoRegistroConfirmado:
-                tabela = MotivosConfirmacaoEntrada();
+                tabela = so(MotivosConfirmacaoEntrada());
                 break;
             case toRetornoRegistroRecusado:
-                tabela = kMotivosRecusa240;
+                tabela = so(kMotivosRecusa240);
                 break;
             default:
                 return QString();
@@ -336,31 +236,31 @@ QString TFxBancoCredisis::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, i
             case toRetornoBaixaAutomatica:
             case toRetornoBaixaSolicitada:
             case toRetornoDebitoEmConta:
-                tabela = kMotivosBaixa400;
+                tabela = MotivosBaixa400();
                 break;
             case toRetornoComandoRecusado:
-                tabela = MotivosComandoRecusado400();
+                tabela = so(MotivosComandoRecusado400());
                 break;
             case toRetornoLiquidado:
             case toRetornoLiquidadoEmCartorio:
             case toRetornoLiquidadoPorConta:
             case toRetornoLiquidadoSaldoRestante:
             case toRetornoLiquidadoSemRegistro:
-                tabela = MotivosLiquidacao400();
+                tabela = so(MotivosLiquidacao400());
                 break;
             case toRetornoRegistroConfirmado:
-                tabela = MotivosConfirmacaoEntrada();
+                tabela = so(MotivosConfirmacaoEntrada());
                 break;
             case toRetornoTipoCobrancaAlterado:
             case toRetornoTituloPagoEmCheque:
-                tabela = kMotivosTipoCobranca400;
+                tabela = so(MotivosTipoCobrancaAlterado400());
                 break;
             default:
                 return QString();
         }
     }
-    if (!outra.empty() && LinhaDoCodigo({outra}, codMotivo) != nullptr) {
-        return TextoDoCodigo({outra}, codMotivo);
+    if (!outra.empty() && LinhaDoCodigo(outra, codMotivo) != nullptr) {
+        return TextoDoCodigo(outra, codMotivo);
     }
     // A code the kind's group lacks is written whole.
     return TextoMotivoOuOutros(tabela, codMotivo);
@@ -368,7 +268,7 @@ QString TFxBancoCredisis::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, i
 
 QString TFxBancoCredisis::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
     const auto codigo = Cnab240(FxBoleto()) ? CodigoDoTipo<TFxTipoOcorrencia>({kRemessa240}, tipo)
-                                            : CodigoDoTipo<TFxTipoOcorrencia>({kRemessa400}, tipo);
+                                            : CodigoDoTipo<TFxTipoOcorrencia>(Remessa400(), tipo);
     return CodigoDoisDigitos(codigo.value_or(1));
 }
 

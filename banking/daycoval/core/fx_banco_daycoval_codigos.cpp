@@ -2,6 +2,7 @@
 // refused registrations, instructions and write-offs.
 #include <span>
 
+#include "banking/boleto/core/fx_ocorrencias_inter.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/daycoval/core/fx_banco_daycoval.h"
 
@@ -59,35 +60,9 @@ constexpr CodigoTexto kDescricoes[] = {
     {43, "43 Baixado por ter sido protestado"},
 };
 
-constexpr CodigoTipo<TFxTipoOcorrencia> kMovimentosRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarUsoEmpresa},
-    {8, toRemessaAlterarSeuNumero},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtesto},
-    {11, toRemessaProtestoFinsFalimentares},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {30, toRemessaExcluirSacadorAvalista},
-    {31, toRemessaOutrasAlteracoes},
-    {34, toRemessaBaixaporPagtoDiretoCedente},
-    {35, toRemessaCancelarInstrucao},
-    {37, toRemessaAlterarVencimentoSustarProtesto},
-    {38, toRemessaCedenteDiscordaSacado},
-    {47, toRemessaCedenteSolicitaDispensaJuros},
-};
-
-// The codes written for each remittance kind (the table above reads some codes as others).
-constexpr CodigoTipo<TFxTipoOcorrencia> kCodigosRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarUsoEmpresa},
-    {8, toRemessaAlterarSeuNumero},
-    {9, toRemessaProtestar},
+// The codes written for each remittance kind: Banco Inter's first ones, then the bank's own
+// (Inter's table, which the return reads back, reads some codes as others).
+constexpr CodigoTipo<TFxTipoOcorrencia> kCodigosRemessaProprios[] = {
     {10, toRemessaNaoProtestar},
     {11, toRemessaDispensarJuros},
     {18, toRemessaSustarProtesto},
@@ -251,12 +226,15 @@ QString TFxBancoDaycoval::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
 }
 
 TFxTipoOcorrencia TFxBancoDaycoval::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kMovimentosRemessa}, codOcorrencia)
+    return TipoDoCodigo<TFxTipoOcorrencia>({MovimentosRemessaInter()}, codOcorrencia)
         .value_or(toRemessaRegistrar);
 }
 
 QString TFxBancoDaycoval::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kCodigosRemessa}, tipo).value_or(1));
+    return CodigoDoisDigitos(
+        CodigoDoTipo<TFxTipoOcorrencia>(
+            {Trecho(MovimentosRemessaInter(), 2, 9), kCodigosRemessaProprios}, tipo)
+            .value_or(1));
 }
 
 QString TFxBancoDaycoval::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,

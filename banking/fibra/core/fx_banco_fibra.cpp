@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_ocorrencias_cobranca710.h"
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_sacador_notas400.h"
@@ -19,45 +20,6 @@ namespace banking {
 using platform::fxutil::SomenteNumeros;
 
 namespace {
-
-constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoAlteracaoDadosNovaEntrada},
-    {5, toRetornoAlteracaoDadosBaixa},
-    {6, toRetornoLiquidado},
-    {7, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {8, toRetornoLiquidadoEmCartorio},
-    {9, toRetornoBaixaSimples},
-    {10, toRetornoBaixadoViaArquivo},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoBaixaRejeitada},
-    {16, toRetornoInstrucaoRejeitada},
-    {17, toRetornoAlteracaoDadosRejeitados},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoConfInstrucaoNaoProtestar},
-    {23, toRetornoEncaminhadoACartorio},
-    {32, toRetornoBaixaPorProtesto},
-    {35, toRetornoAlegacaoDoSacado},
-    {36, toRetornoCustasEdital},
-    {37, toRetornoCustasSustacaoJudicial},
-    {38, toRetornoSustadoJudicial},
-    {65, toRetornoChequePendenteCompensacao},
-    {69, toRetornoChequeDevolvido},
-    {71, toRetornoEstornoProtesto},
-    {72, toRetornoBaixaAutomatica},
-    {74, toRetornoConfirmacaoCancelamentoBaixaAutomatica},
-    {75, toRetornoLiquidadoParcialmente},
-    {90, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
-    {95, toRetornoAlteracaoUsoCedente},
-    {96, toRetornoTarifaExtratoPosicao},
-    {97, toRetornoCustasSustacao},
-    {98, toRetornoTarifaInstrucao},
-    {99, toRetornoCustasProtesto},
-};
 
 constexpr CodigoTexto kDescricoes[] = {
     {2, "02-Entrada Confirmada"},
@@ -346,12 +308,12 @@ void TFxBancoFibra::LerRetorno400(const QStringList& retorno) {
 }
 
 TFxTipoOcorrencia TFxBancoFibra::CodOcorrenciaToTipo(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kOcorrencias}, codOcorrencia)
+    return TipoDoCodigo<TFxTipoOcorrencia>({TiposRetorno710()}, codOcorrencia)
         .value_or(toRetornoOutrasOcorrencias);
 }
 
 QString TFxBancoFibra::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias}, tipo);
+    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({TiposRetorno710()}, tipo);
     return codigo ? CodigoDoisDigitos(*codigo) : QString();
 }
 

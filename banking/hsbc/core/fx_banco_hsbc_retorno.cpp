@@ -41,9 +41,9 @@ const CodTipo kCodigosDosTiposProprios[] = {
 // The code of each kind as the bank reports it; a cheque payment is 16. Codes 06 to 21 are the
 // correspondent layouts'.
 std::span<const CodTipo> CodigosDosTipos() {
-    static const auto linhas = Juntar<CodTipo>({Trecho(kCodigosDosTiposProprios, 2, 3),
-                                                Trecho(OcorrenciasRetornoBradesco400(), 6, 21),
-                                                Trecho(kCodigosDosTiposProprios, 22, 38)});
+    static const auto linhas = JuntarTrechos<CodTipo>(
+        {Trecho(kCodigosDosTiposProprios, 2, 3), Trecho(OcorrenciasRetornoBradesco400(), 6, 21),
+         Trecho(kCodigosDosTiposProprios, 22, 38)});
     return linhas;
 }
 
@@ -56,7 +56,7 @@ const CodTipo kRetornoProprios[] = {
 // The codes read: those of the kinds, with 99 (refused), 16 (a liquidation) and 33 besides.
 std::span<const CodTipo> Retorno() {
     const std::span<const CodTipo> codigos = CodigosDosTipos();
-    static const auto linhas = Juntar<CodTipo>(
+    static const auto linhas = JuntarTrechos<CodTipo>(
         {Trecho(kRetornoProprios, 2, 16), Trecho(codigos, 9, 15), Trecho(codigos, 17, 22),
          Trecho(kRetornoProprios, 33, 33), Trecho(codigos, 23, 38)});
     return linhas;
@@ -72,7 +72,7 @@ const CodigoTexto kDescricoesProprios[] = {
 
 // The correspondent layouts' texts to 30.
 std::span<const CodigoTexto> Descricoes() {
-    static const auto linhas = Juntar<CodigoTexto>(
+    static const auto linhas = JuntarTrechos<CodigoTexto>(
         {Trecho(DescricoesOcorrenciaBradesco400(), 2, 30), kDescricoesProprios});
     return linhas;
 }

@@ -4,6 +4,7 @@
 // carried here is written "NN - Motivo NN"; a code the kind's table does not list, whole,
 // followed by " - Outros Motivos".
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_ocorrencias_inter.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/itau/core/fx_banco_itau.h"
 
@@ -13,98 +14,40 @@ namespace {
 
 using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
 
-const CodTipo kRetorno[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoAlteracaoDadosNovaEntrada},
-    {5, toRetornoAlteracaoDadosBaixa},
-    {6, toRetornoLiquidado},
-    {8, toRetornoLiquidadoEmCartorio},
-    {9, toRetornoBaixaSimples},
-    {10, toRetornoBaixaPorTerSidoLiquidado},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoBaixaRejeitada},
-    {16, toRetornoInstrucaoRejeitada},
-    {17, toRetornoAlteracaoDadosRejeitados},
-    {18, toRetornoCobrancaContratual},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoRecebimentoInstrucaoNaoProtestar},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
-    {25, toRetornoAlegacaoDoSacado},
-    {26, toRetornoTarifaAvisoCobranca},
-    {27, toRetornoTarifaExtratoPosicao},
-    {28, toRetornoTarifaDeRelacaoDasLiquidacoes},
-    {29, toRetornoTarifaDeManutencaoDeTitulosVencidos},
-    {30, toRetornoDebitoTarifas},
-    {32, toRetornoBaixaPorProtesto},
-    {33, toRetornoCustasProtesto},
-    {34, toRetornoCustasSustacao},
-    {35, toRetornoCustasCartorioDistribuidor},
-    {36, toRetornoCustasEdital},
-    {37, toRetornoTarifaEmissaoBoletoEnvioDuplicata},
-    {38, toRetornoTarifaInstrucao},
-    {39, toRetornoTarifaOcorrencias},
-    {40, toRetornoTarifaMensalEmissaoBoletoEnvioDuplicata},
-    {41, toRetornoDebitoMensalTarifasExtradoPosicao},
-    {42, toRetornoDebitoMensalTarifasOutrasInstrucoes},
-    {43, toRetornoDebitoMensalTarifasManutencaoTitulosVencidos},
-    {44, toRetornoDebitoMensalTarifasOutrasOcorrencias},
-    {45, toRetornoDebitoMensalTarifasProtestos},
-    {46, toRetornoDebitoMensalTarifasSustacaoProtestos},
-    {47, toRetornoBaixaTransferenciaParaDesconto},
-    {48, toRetornoCustasSustacaoJudicial},
-    {51, toRetornoTarifaMensalRefEntradasBancosCorrespCarteira},
-    {52, toRetornoTarifaMensalBaixasCarteira},
-    {53, toRetornoTarifaMensalBaixasBancosCorrespCarteira},
-    {54, toRetornoTarifaMensalLiquidacoesCarteira},
-    {55, toRetornoTarifaMensalLiquidacoesBancosCorrespCarteira},
-    {56, toRetornoCustasIrregularidade},
-    {57, toRetornoInstrucaoCancelada},
-    {60, toRetornoEntradaRejeitadaCarne},
-    {61, toRetornoTarifaEmissaoAvisoMovimentacaoTitulos},
-    {62, toRetornoDebitoMensalTarifaAvisoMovimentacaoTitulos},
-    {63, toRetornoTituloSustadoJudicialmente},
-    {77, toRetornoConfRecebimentoInstExclusaoEntradaNegativacaoExpressa},
-    {78, toRetornoConfRecebimentoInstCancelamentoNegativacaoExpressa},
-    {79, toRetornoNegativacaoExpressaInformacional},
-    {80, toRetornoConfEntradaNegativacaoExpressaTarifa},
-    {82, toRetornoConfCancelamentoNegativacaoExpressaTarifa},
-    {83, toRetornoConfExclusaoEntradaNegativacaoExpressaPorLiquidacaoTarifa},
-    {85, toRetornoTarifaPorBoletoAte03EnvioCobrancaAtivaEletronica},
-    {86, toRetornoTarifaEmailCobrancaAtivaEletronica},
-    {87, toRetornoTarifaSMSCobrancaAtivaEletronica},
-    {88, toRetornoTarifaMensalPorBoletoAte03EnvioCobrancaAtivaEletronica},
-    {89, toRetornoTarifaMensalEmailCobrancaAtivaEletronica},
-    {90, toRetornoTarifaMensalSMSCobrancaAtivaEletronica},
-    {91, toRetornoTarifaMensalExclusaoEntradaNegativacaoExpressa},
-    {92, toRetornoTarifaMensalCancelamentoNegativacaoExpressa},
-    {93, toRetornoTarifaMensalExclusaoNegativacaoExpressaPorLiquidacao},
+// The codes of both formats: Banco Inter's table (shared with BS2 and Vórtx) holds them in
+// runs, as Itaú gives them, but for code 09.
+const CodTipo kBaixaSimples[] = {{9, toRetornoBaixaSimples}};
+using Tipos = std::span<const CodTipo>;
+const Tipos kRetorno[] = {
+    Trecho(CodigosOcorrenciaInter(), 2, 6),
+    Trecho(CodigosOcorrenciaInter(), 8, 8),
+    kBaixaSimples,
+    Trecho(CodigosOcorrenciaInter(), 10, 57),
+    Trecho(CodigosOcorrenciaInter(), 60, 63),
+    Trecho(CodigosOcorrenciaInter(), 77, 93),
 };
 
-const CodTipo kRetorno400[] = {
-    {7, toRetornoLiquidadoParcialmente},
-    {59, toRetornoBaixaCreditoCCAtravesSispag},
-    {64, toRetornoEntradaConfirmadaRateioCredito},
-    {65, toRetornoChequePendenteCompensacao},
-    {69, toRetornoChequeDevolvido},
-    {71, toRetornoEntradaRegistradaAguardandoAvaliacao},
-    {72, toRetornoBaixaCreditoCCAtravesSispagSemTituloCorresp},
-    {73, toRetornoConfirmacaoEntradaCobrancaSimples},
+// The CNAB 400 codes: runs of Inter's table, and the partial settlement and negative records
+// as Itaú reads them.
+const CodTipo kLiquidadoParcialmente[] = {{7, toRetornoLiquidadoParcialmente}};
+const CodTipo kNegativacao400[] = {
     {74, toRetornoConfRecPedidoNegativacao},
     {75, toRetornoConfEntradaNegativacao},
-    {76, toRetornoChequeCompensado},
+};
+const Tipos kRetorno400[] = {
+    kLiquidadoParcialmente,
+    Trecho(CodigosOcorrenciaInter(), 59, 59),
+    Trecho(CodigosOcorrenciaInter(), 64, 73),
+    kNegativacao400,
+    Trecho(CodigosOcorrenciaInter(), 76, 76),
 };
 
-const CodTipo kRetorno240[] = {
+const CodTipo kRetorno240Proprios[] = {
     {74, toRetornoInstrucaoNegativacaoExpressaRejeitada},
     {75, toRetornoConfRecebimentoInstEntradaNegativacaoExpressa},
     {94, toRetornoConfirmaRecebimentoInstrucaoNaoNegativar},
 };
+const Tipos kRetorno240[] = {kRetorno240Proprios};
 
 const CodigoTexto kDescricoes[] = {
     {2, "02-Entrada Confirmada"},
@@ -488,14 +431,8 @@ const CodTipo kRemessa240[] = {
     {18, toRemessaSustarProtesto},
 };
 
-const CodTipo kRemessa400[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarUsoEmpresa},
-    {8, toRemessaAlterarSeuNumero},
-    {9, toRemessaProtestar},
+// The CNAB 400 movements: the first ones as Banco Inter's table gives them, then Itaú's own.
+const CodTipo kRemessa400Proprios[] = {
     {10, toRemessaNaoProtestar},
     {11, toRemessaProtestoFinsFalimentares},
     {18, toRemessaSustarProtesto},
@@ -542,25 +479,42 @@ const CodigoCanal kLiquidacao[] = {
     {"ST", "PAGAMENTO VIA SELTEC"},
 };
 
+// The codes proper to each format ahead of those of both, to read them; in CNAB 400 a kind is
+// written as its express negative-record code first.
+SegmentosTipo<TFxTipoOcorrencia> Leitura240() {
+    static const auto k = Juntar(kRetorno240, kRetorno);
+    return k;
+}
+
+SegmentosTipo<TFxTipoOcorrencia> Leitura400() {
+    static const auto k = Juntar(kRetorno400, kRetorno);
+    return k;
+}
+
+SegmentosTipo<TFxTipoOcorrencia> Codigos400() {
+    static const Tipos kNegativacao[] = {kNegativacaoExpressa};
+    static const auto k = Juntar(kNegativacao, kRetorno, kRetorno400);
+    return k;
+}
+
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoItau::CodOcorrenciaToTipo(int codOcorrencia) {
     if (FxBoleto().LayoutRemessa == c240) {
-        return TipoDoCodigo<TFxTipoOcorrencia>({kRetorno240, kRetorno}, codOcorrencia)
+        return TipoDoCodigo<TFxTipoOcorrencia>(Leitura240(), codOcorrencia)
             .value_or(toRetornoOutrasOcorrencias);
     }
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRetorno400, kRetorno}, codOcorrencia)
+    return TipoDoCodigo<TFxTipoOcorrencia>(Leitura400(), codOcorrencia)
         .value_or(toRetornoOutrasOcorrencias);
 }
 
 QString TFxBancoItau::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
     std::optional<int> codigo;
     if (FxBoleto().LayoutRemessa == c240) {
-        codigo = CodigoDoTipo<TFxTipoOcorrencia>({kRetorno240, kRetorno}, tipo);
+        codigo = CodigoDoTipo<TFxTipoOcorrencia>(Leitura240(), tipo);
     } else if (tipo != toRetornoConfRecPedidoNegativacao &&
                tipo != toRetornoConfEntradaNegativacao) {
-        codigo =
-            CodigoDoTipo<TFxTipoOcorrencia>({kNegativacaoExpressa, kRetorno, kRetorno400}, tipo);
+        codigo = CodigoDoTipo<TFxTipoOcorrencia>(Codigos400(), tipo);
     }
     return codigo ? CodigoDoisDigitos(*codigo) : QString();
 }
@@ -609,10 +563,12 @@ QString TFxBancoItau::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
 }
 
 QString TFxBancoItau::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    const bool c240 = FxBoleto().LayoutRemessa == banking::c240;
-    const std::span<const CodTipo> tabela =
-        c240 ? std::span<const CodTipo>(kRemessa240) : std::span<const CodTipo>(kRemessa400);
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({tabela}, tipo).value_or(1));
+    const auto codigo =
+        FxBoleto().LayoutRemessa == banking::c240
+            ? CodigoDoTipo<TFxTipoOcorrencia>({kRemessa240}, tipo)
+            : CodigoDoTipo<TFxTipoOcorrencia>(
+                  {Trecho(MovimentosRemessaInter(), 2, 9), kRemessa400Proprios}, tipo);
+    return CodigoDoisDigitos(codigo.value_or(1));
 }
 
 QString TFxBancoItau::CodigoLiquidacao_Descricao(const QString& codigo) {

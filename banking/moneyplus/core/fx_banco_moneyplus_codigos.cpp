@@ -54,8 +54,8 @@ constexpr CodTipo kOcorrencias240Proprios[] = {
 std::span<const CodTipo> Ocorrencias240() {
     const std::span<const CodTipo> bradesco = TiposRetornoBradesco240();
     static const auto linhas =
-        Juntar<CodTipo>({Trecho(kOcorrencias240Proprios, 2, 35), Trecho(bradesco, 36, 45),
-                         Trecho(bradesco, 47, 54), Trecho(kOcorrencias240Proprios, 73, 73)});
+        JuntarTrechos<CodTipo>({Trecho(kOcorrencias240Proprios, 2, 35), Trecho(bradesco, 36, 45),
+                                Trecho(bradesco, 47, 54), Trecho(kOcorrencias240Proprios, 73, 73)});
     return linhas;
 }
 
@@ -93,10 +93,10 @@ constexpr CodigoTexto kDescricoes240Proprios[] = {
 // Bradesco's CNAB 240 texts from 36 on, but for 40.
 std::span<const CodigoTexto> Descricoes240() {
     const std::span<const CodigoTexto> bradesco = TextosRetorno240Bradesco();
-    static const auto linhas =
-        Juntar<CodigoTexto>({Trecho(kDescricoes240Proprios, 2, 35), Trecho(bradesco, 36, 39),
-                             Trecho(kDescricoes240Proprios, 40, 40), Trecho(bradesco, 41, 54),
-                             Trecho(kDescricoes240Proprios, 73, 73)});
+    static const auto linhas = JuntarTrechos<CodigoTexto>(
+        {Trecho(kDescricoes240Proprios, 2, 35), Trecho(bradesco, 36, 39),
+         Trecho(kDescricoes240Proprios, 40, 40), Trecho(bradesco, 41, 54),
+         Trecho(kDescricoes240Proprios, 73, 73)});
     return linhas;
 }
 
@@ -118,10 +118,10 @@ constexpr CodTipo kOcorrencias400Proprios[] = {
 // The correspondent layouts' codes 06 to 24 and 30 to 35.
 std::span<const CodTipo> Ocorrencias400() {
     const std::span<const CodTipo> correspondentes = OcorrenciasRetornoBradesco400();
-    static const auto linhas =
-        Juntar<CodTipo>({Trecho(kOcorrencias400Proprios, 2, 3), Trecho(correspondentes, 6, 24),
-                         Trecho(kOcorrencias400Proprios, 25, 29), Trecho(correspondentes, 30, 35),
-                         Trecho(kOcorrencias400Proprios, 40, 74)});
+    static const auto linhas = JuntarTrechos<CodTipo>(
+        {Trecho(kOcorrencias400Proprios, 2, 3), Trecho(correspondentes, 6, 24),
+         Trecho(kOcorrencias400Proprios, 25, 29), Trecho(correspondentes, 30, 35),
+         Trecho(kOcorrencias400Proprios, 40, 74)});
     return linhas;
 }
 
@@ -148,7 +148,7 @@ constexpr CodigoTexto kDescricoes400Proprios[] = {
 // The correspondent layouts' texts of 12 to 23 and 30 to 35.
 std::span<const CodigoTexto> Descricoes400() {
     const std::span<const CodigoTexto> correspondentes = DescricoesOcorrenciaBradesco400();
-    static const auto linhas = Juntar<CodigoTexto>(
+    static const auto linhas = JuntarTrechos<CodigoTexto>(
         {Trecho(kDescricoes400Proprios, 2, 11), Trecho(correspondentes, 12, 23),
          Trecho(kDescricoes400Proprios, 24, 29), Trecho(correspondentes, 30, 35),
          Trecho(kDescricoes400Proprios, 40, 74)});
@@ -168,9 +168,9 @@ constexpr CodTipo kRemessa240Proprios[] = {
 
 // Sulcredi's CNAB 240 movements 04 to 09, and the bank's own.
 std::span<const CodTipo> Remessa240() {
-    static const auto linhas = Juntar<CodTipo>({Trecho(kRemessa240Proprios, 2, 2),
-                                                Trecho(MovimentosRemessa240Sulcredi(), 4, 9),
-                                                Trecho(kRemessa240Proprios, 10, 46)});
+    static const auto linhas = JuntarTrechos<CodTipo>({Trecho(kRemessa240Proprios, 2, 2),
+                                                       Trecho(MovimentosRemessa240Sulcredi(), 4, 9),
+                                                       Trecho(kRemessa240Proprios, 10, 46)});
     return linhas;
 }
 

@@ -2,6 +2,7 @@
 // movements, and the reasons (the bank's four-digit texts).
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cobranca710.h"
+#include "banking/boleto/core/fx_ocorrencias_cobranca710.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/pefisa/core/fx_banco_pefisa.h"
 
@@ -9,108 +10,26 @@ namespace banking {
 
 namespace {
 
-using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
+// The remittance movements: C6 Bank's up to code 19 (but 10), then the bank's own code 31.
+constexpr CodigoTipo<TFxTipoOcorrencia> kOutrasAlteracoes[] = {{31, toRemessaOutrasAlteracoes}};
 
-constexpr CodTipo kOcorrencias[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoAlteracaoDadosNovaEntrada},
-    {5, toRetornoAlteracaoDadosBaixa},
-    {6, toRetornoLiquidado},
-    {7, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {8, toRetornoLiquidadoEmCartorio},
-    {9, toRetornoBaixaSimples},
-    {10, toRetornoBaixadoViaArquivo},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoBaixaRejeitada},
-    {16, toRetornoInstrucaoRejeitada},
-    {17, toRetornoAlteracaoDadosRejeitados},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoConfInstrucaoNaoProtestar},
-    {23, toRetornoEncaminhadoACartorio},
-    {32, toRetornoBaixaPorProtesto},
-    {35, toRetornoAlegacaoDoSacado},
-    {36, toRetornoCustasEdital},
-    {37, toRetornoCustasSustacaoJudicial},
-    {38, toRetornoSustadoJudicial},
-    {65, toRetornoChequePendenteCompensacao},
-    {69, toRetornoChequeDevolvido},
-    {71, toRetornoEstornoProtesto},
-    {72, toRetornoBaixaAutomatica},
-    {74, toRetornoConfirmacaoCancelamentoBaixaAutomatica},
-    {75, toRetornoLiquidadoParcialmente},
-    {90, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
-    {95, toRetornoAlteracaoUsoCedente},
-    {96, toRetornoTarifaExtratoPosicao},
-    {97, toRetornoCustasSustacao},
-    {98, toRetornoTarifaInstrucao},
-    {99, toRetornoCustasProtesto},
-};
-
-// The bank's table leaves 72 and 74 without a text: they are worded by their kinds.
-constexpr CodigoTexto kDescricoes[] = {
-    {2, "02-Entrada Confirmada"},
-    {3, "03-Entrada Rejeitada"},
-    {4, "04-Alteração de Dados (Entrada)"},
-    {5, "05-Alteração de Dados (Baixa)"},
-    {6, "06-Liquidação Normal"},
-    {7, "07-Liquidação após Baixa"},
-    {8, "08-Liquidação em Cartório"},
-    {9, "09-Baixa Simples"},
-    {10, "10-Baixa comandada do cliente arquivo"},
-    {12, "12-Abatimento Concedido"},
-    {13, "13-Abatimento Cancelado"},
-    {14, "14-Vencimento Alterado"},
-    {15, "15-Baixa rejeitada"},
-    {16, "16-Instrução rejeitada"},
-    {17, "17-Alterações de dados rejeitados"},
-    {19, "19-Confirma instrução de protesto"},
-    {20, "20-Confirma instruão de sustação de protesto"},
-    {21, "21-Confirma instrução de não protestar"},
-    {23, "23-Protesto enviado a cartório"},
-    {32, "32-Baixa por ter sido protestado"},
-    {35, "35-Alegações do sacado"},
-    {36, "36-Custas de Edital"},
-    {37, "37-Custas de sustação judicial"},
-    {38, "38-Título sustado judicialmente"},
-    {65, "65-Pagamento com Cheque - Aguardando compensação"},
-    {69, "69-Cancelamento de Liquidação por Cheque Devolvido"},
-    {71, "71-Protesto cancelado pelo Cartório"},
-    {72, "72-Baixa automática"},
-    {74, "74-Confirmação do cancelamento da baixa automática"},
-    {75, "75-Pagamento Parcial"},
-    {90, "90-Instrução de Protesto Rejeitada"},
-    {95, "95-Troca Uso Empresa"},
-    {96, "96-Emissão Extrato Mov. Carteira"},
-    {97, "97-Tarifa de sustação de protesto"},
-    {98, "98-Tarifa de protesto"},
-    {99, "99-Custas de protesto"},
-};
-
-constexpr CodTipo kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarUsoEmpresa},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {31, toRemessaOutrasAlteracoes},
-};
+SegmentosTipo<TFxTipoOcorrencia> Remessa() {
+    static const std::span<const CodigoTipo<TFxTipoOcorrencia>> k[] = {
+        Trecho(MovimentosRemessa710(), 2, 9), Trecho(MovimentosRemessa710(), 18, 19),
+        kOutrasAlteracoes};
+    return k;
+}
 
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoPefisa::CodOcorrenciaToTipo(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kOcorrencias}, codOcorrencia)
+    return TipoDoCodigo<TFxTipoOcorrencia>({TiposRetorno710()}, codOcorrencia)
         .value_or(toRetornoOutrasOcorrencias);
 }
 
 QString TFxBancoPefisa::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias}, tipo).value_or(2));
+    return CodigoDoisDigitos(
+        CodigoDoTipo<TFxTipoOcorrencia>({TiposRetorno710()}, tipo).value_or(2));
 }
 
 // A kind the table lacks has no text, never the text of "02"; the kind of an unlisted code
@@ -119,8 +38,8 @@ QString TFxBancoPefisa::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
     if (tipo == toRetornoOutrasOcorrencias) {
         return QStringLiteral("Outras Ocorrências");
     }
-    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias}, tipo);
-    return codigo ? TextoDoCodigo({kDescricoes}, *codigo) : QString();
+    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({TiposRetorno710()}, tipo);
+    return codigo ? TextoDoCodigo({TextosRetorno710()}, *codigo) : QString();
 }
 
 // The bank's reasons have four digits while its return carries two: a code no list has
@@ -137,11 +56,11 @@ QString TFxBancoPefisa::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
 }
 
 TFxTipoOcorrencia TFxBancoPefisa::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kRemessa}, codOcorrencia).value_or(toRemessaRegistrar);
+    return TipoDoCodigo<TFxTipoOcorrencia>(Remessa(), codOcorrencia).value_or(toRemessaRegistrar);
 }
 
 QString TFxBancoPefisa::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kRemessa}, tipo).value_or(1));
+    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>(Remessa(), tipo).value_or(1));
 }
 
 }  // namespace banking

@@ -3,6 +3,8 @@
 // the bank lists without a wording here is written "NN - Motivo NN".
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
+#include "banking/boleto/core/fx_ocorrencias_por_formato.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/santander/core/fx_banco_santander.h"
 
@@ -13,18 +15,7 @@ namespace {
 using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
 using Tipos = std::span<const CodTipo>;
 using Textos = std::span<const CodigoTexto>;
-
-const CodTipo kRetorno240[] = {
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {24, toRetornoRetiradoDeCartorio},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
-    {35, toRetornoTituloDDAReconhecidoPagador},
-    {36, toRetornoTituloDDANaoReconhecidoPagador},
-    {37, toRetornoTituloDDARecusadoCIP},
-    {91, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual},
-    {92, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
-};
+using Composta = SegmentosTipo<TFxTipoOcorrencia>;
 
 const CodTipo kRetorno400[] = {
     {17, toRetornoLiquidadoEmCartorio},
@@ -38,98 +29,28 @@ const CodTipo kRetorno400[] = {
     {63, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
 };
 
-const CodTipo kRetornoComum[] = {
-    {1, toRetornoTituloNaoExiste},
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {6, toRetornoLiquidado},
-    {7, toRetornoLiquidadoPorConta},
-    {8, toRetornoLiquidadoSaldoRestante},
-    {9, toRetornoBaixaAutomatica},
-    {10, toRetornoBaixadoInstAgencia},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoProtestado},
-    {16, toRetornoTituloJaBaixado},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoEncaminhadoACartorio},
-    {22, toRetornoRetiradoDeCartorio},
-    {23, toRetornoEntradaEmCartorio},
-    {27, toRetornoAlteracaoUsoCedente},
-    {28, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado},
-    {30, toRetornoAlteracaoDadosRejeitados},
-    {32, toRetornoIOFInvalido},
-    {38, toRetornoRecebimentoInstrucaoNaoProtestar},
-    {61, toRetornoConfirmacaoAlteracaoValorNominal},
-};
+// The codes proper to each format ahead of the common ones, to read them; to write a kind, code
+// 61 comes before the later codes of the format and code 02 (the fallback) is left out.
+Composta Leitura(bool c240) {
+    static const Tipos k240[] = {TiposRetorno240Santander(), TiposRetornoSantander()};
+    static const Tipos k400[] = {kRetorno400, TiposRetornoSantander()};
+    return c240 ? Composta(k240) : Composta(k400);
+}
 
-const CodTipo kCodigo240[] = {
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {24, toRetornoRetiradoDeCartorio},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
-    {35, toRetornoTituloDDAReconhecidoPagador},
-    {36, toRetornoTituloDDANaoReconhecidoPagador},
-    {37, toRetornoTituloDDARecusadoCIP},
-    {61, toRetornoConfirmacaoAlteracaoValorNominal},
-    {91, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual},
-    {92, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
-};
+Composta Codigos(bool c240) {
+    static const Tipos k240[] = {
+        Trecho(TiposRetorno240Santander(), 17, 37), Trecho(TiposRetornoSantander(), 61, 61),
+        Trecho(TiposRetorno240Santander(), 91, 92), Trecho(TiposRetornoSantander(), 1, 1),
+        Trecho(TiposRetornoSantander(), 3, 38)};
+    static const Tipos k400[] = {Trecho(kRetorno400, 17, 53),
+                                 Trecho(TiposRetornoSantander(), 61, 61),
+                                 Trecho(kRetorno400, 62, 63), Trecho(TiposRetornoSantander(), 1, 1),
+                                 Trecho(TiposRetornoSantander(), 3, 38)};
+    return c240 ? Composta(k240) : Composta(k400);
+}
 
-const CodTipo kCodigo400[] = {
-    {17, toRetornoLiquidadoEmCartorio},
-    {24, toRetornoCustasCartorio},
-    {25, toRetornoRecebimentoInstrucaoProtestar},
-    {26, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {51, toRetornoTituloDDAReconhecidoPagador},
-    {52, toRetornoTituloDDANaoReconhecidoPagador},
-    {53, toRetornoTituloDDARecusadoCIP},
-    {61, toRetornoConfirmacaoAlteracaoValorNominal},
-    {62, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual},
-    {63, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
-};
-
-// Kind to code in both formats (the reading table less code 02, which is the fallback).
-const CodTipo kCodigoComum[] = {
-    {1, toRetornoTituloNaoExiste},
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {6, toRetornoLiquidado},
-    {7, toRetornoLiquidadoPorConta},
-    {8, toRetornoLiquidadoSaldoRestante},
-    {9, toRetornoBaixaAutomatica},
-    {10, toRetornoBaixadoInstAgencia},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoProtestado},
-    {16, toRetornoTituloJaBaixado},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoEncaminhadoACartorio},
-    {22, toRetornoRetiradoDeCartorio},
-    {23, toRetornoEntradaEmCartorio},
-    {27, toRetornoAlteracaoUsoCedente},
-    {28, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado},
-    {30, toRetornoAlteracaoDadosRejeitados},
-    {32, toRetornoIOFInvalido},
-    {38, toRetornoRecebimentoInstrucaoNaoProtestar},
-};
-
-const CodigoTexto kDescricao240[] = {
-    {17, "17-Liq. Após Baixa/Liq.Tít. não Registrado"},
-    {24, "24-Retirada de Cartório/Manutenção em Carteira"},
-    {25, "25-Protestado e Baixado"},
-    {26, "26-Instrução Rejeitada"},
+// The DDA codes of both formats (35-37 and 51-53) and code 61, in each format's texts.
+const CodigoTexto kDescricaoDDA[] = {
     {35, "35-Título DDA Reconhecido Pelo Sacado"},
     {36, "36-Título DDA Não Reconhecido Pelo Sacado"},
     {37, "37-Título DDA Recusado Pela CIP"},
@@ -137,6 +58,13 @@ const CodigoTexto kDescricao240[] = {
     {52, "52-Título DDA Não Reconhecido Pelo Sacado"},
     {53, "53-Título DDA Recusado Pela CIP"},
     {61, "61-Confirmação de Alteração do Valor Nominal"},
+};
+
+const CodigoTexto kDescricao240[] = {
+    {17, "17-Liq. Após Baixa/Liq.Tít. não Registrado"},
+    {24, "24-Retirada de Cartório/Manutenção em Carteira"},
+    {25, "25-Protestado e Baixado"},
+    {26, "26-Instrução Rejeitada"},
     {91, "91-Confirmação de Alteração do Valor Mínimo/Percentual"},
     {92, "92-Confirmação de Alteração do Valor Máximo/Percentual"},
 };
@@ -146,13 +74,6 @@ const CodigoTexto kDescricao400[] = {
     {24, "24-Custas de Cartório"},
     {25, "25-Protestar Título"},
     {26, "26-Sustar Protesto"},
-    {35, "35-Título DDA Reconhecido Pelo Sacado"},
-    {36, "36-Título DDA Não Reconhecido Pelo Sacado"},
-    {37, "37-Título DDA Recusado Pela CIP"},
-    {51, "51-Título DDA Reconhecido Pelo Sacado"},
-    {52, "52-Título DDA Não Reconhecido Pelo Sacado"},
-    {53, "53-Título DDA Recusado Pela CIP"},
-    {61, "61-Confirmação de Alteração do Valor Nominal"},
     {62, "62-Confirmação de Alteração do Valor Mínimo/Percentual"},
     {63, "63-Confirmação de Alteração do Valor Máximo/Percentual"},
 };
@@ -186,6 +107,14 @@ const CodigoTexto kDescricaoComum[] = {
     {32, "32-Código IOF Inválido"},
     {38, "38-Recebimento da Instrução Não Protestar"},
 };
+
+const OcorrenciasDoFormato& Ocorrencias(bool c240) {
+    static const Textos k240[] = {kDescricao240, kDescricaoDDA, kDescricaoComum};
+    static const Textos k400[] = {kDescricao400, kDescricaoDDA, kDescricaoComum};
+    static const OcorrenciasDoFormato o240{Leitura(true), Codigos(true), k240};
+    static const OcorrenciasDoFormato o400{Leitura(false), Codigos(false), k400};
+    return c240 ? o240 : o400;
+}
 
 const CodigoTexto kMotivoRecusa240[] = {
     {1, "Codigo do banco invalido"},
@@ -226,54 +155,49 @@ const int kFaixasMotivo400[][2] = {
     {160, 170}, {199, 202}, {218, 226}, {228, 229}, {246, 254}, {258, 261},
 };
 
-bool Um(TFxTipoOcorrencia tipo, std::initializer_list<TFxTipoOcorrencia> lista) {
-    for (TFxTipoOcorrencia t : lista) {
-        if (t == tipo) {
-            return true;
-        }
-    }
-    return false;
-}
+// The remittance movements of both formats (Banco do Brasil's up to 09, then the bank's own)
+// and of CNAB 240 only; a code read back is one of either.
+const CodTipo kRemessaAmbosProprias[] = {
+    {18, toRemessaCancelarInstrucaoProtesto},
+    {47, toRemessaAlteracaoValorNominal},
+    {48, toRemessaAlterarValorMinimo},
+    {49, toRemessaAlterarValorMaximo},
+    {98, toRemessaNaoProtestar},
+};
+const CodTipo kRemessaSo240[] = {
+    {10, toRemessaConcederDesconto},
+    {11, toRemessaCancelarDesconto},
+    {31, toRemessaAlterarOutrosDados},
+};
 
 QString CodigoLargo(int codigo, int largura) {
     return QString::number(codigo).rightJustified(largura, QChar('0'));
 }
 
+const Tipos kRemessa400[] = {Trecho(MovimentosRemessa400BancoDoBrasil(), 2, 9),
+                             kRemessaAmbosProprias};
+const Tipos kRemessa240[] = {Trecho(MovimentosRemessa400BancoDoBrasil(), 2, 9),
+                             kRemessaAmbosProprias, kRemessaSo240};
+
 }  // namespace
 
 TFxTipoOcorrencia TFxBancoSantander::CodOcorrenciaToTipo(int codOcorrencia) {
-    const Tipos formato =
-        FxBoleto().LayoutRemessa == c240 ? Tipos(kRetorno240) : Tipos(kRetorno400);
-    return TipoDoCodigo<TFxTipoOcorrencia>({formato, kRetornoComum}, codOcorrencia)
-        .value_or(toRetornoOutrasOcorrencias);
+    return Ocorrencias(FxBoleto().LayoutRemessa == c240).TipoLido(codOcorrencia);
 }
 
 QString TFxBancoSantander::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    const Tipos formato = FxBoleto().LayoutRemessa == c240 ? Tipos(kCodigo240) : Tipos(kCodigo400);
-    const std::optional<int> codigo =
-        CodigoDoTipo<TFxTipoOcorrencia>({formato, kCodigoComum}, tipo);
-    return codigo ? CodigoDoisDigitos(*codigo) : QStringLiteral("02");
+    return Ocorrencias(FxBoleto().LayoutRemessa == c240).CodigoEscrito(tipo);
 }
 
+// The text of a kind's code in the format's table (which holds both the DDA codes 35-37 and
+// 51-53, so that every kind a reader gives has a text) or the common one.
 QString TFxBancoSantander::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    // The code of the kind in the tables of either direction, and its text in the format's
-    // table (which holds both the DDA codes 35-37 and 51-53, so that every kind a reader
-    // gives has a text) or the common one. A kind without a code has none.
-    const bool c240Ativo = FxBoleto().LayoutRemessa == c240;
-    const Tipos codigos = c240Ativo ? Tipos(kCodigo240) : Tipos(kCodigo400);
-    const Tipos leitura = c240Ativo ? Tipos(kRetorno240) : Tipos(kRetorno400);
-    const std::optional<int> codigo =
-        CodigoDoTipo<TFxTipoOcorrencia>({codigos, kCodigoComum, leitura, kRetornoComum}, tipo);
-    if (!codigo) {
-        return {};
-    }
-    return TextoDoCodigo(
-        {c240Ativo ? Textos(kDescricao240) : Textos(kDescricao400), kDescricaoComum}, *codigo);
+    return Ocorrencias(FxBoleto().LayoutRemessa == c240).TextoDoTipo(tipo);
 }
 
 QString TFxBancoSantander::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
     if (FxBoleto().LayoutRemessa == c240) {
-        if (Um(tipo, {toRetornoComandoRecusado, toRetornoRegistroRecusado})) {
+        if (UmDe(tipo, {toRetornoComandoRecusado, toRetornoRegistroRecusado})) {
             const bool listado = (codMotivo >= 1 && codMotivo <= 65) || codMotivo == 72 ||
                                  codMotivo == 90 || codMotivo == 92;
             if (!listado) {
@@ -284,8 +208,9 @@ QString TFxBancoSantander::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, 
                                          CodigoLargo(codMotivo, 2)
                                    : texto;
         }
-        if (Um(tipo, {toRetornoLiquidado, toRetornoLiquidadoEmCartorio, toRetornoLiquidadoPorConta,
-                      toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSemRegistro})) {
+        if (UmDe(tipo,
+                 {toRetornoLiquidado, toRetornoLiquidadoEmCartorio, toRetornoLiquidadoPorConta,
+                  toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSemRegistro})) {
             return TextoDoCodigo({kMotivoLiquidacao240}, codMotivo);
         }
         return CodigoLargo(codMotivo, 2) + QStringLiteral(" - Outros Motivos");
@@ -302,73 +227,20 @@ QString TFxBancoSantander::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, 
 }
 
 QString TFxBancoSantander::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    static const CodTipo kAmbos[] = {
-        {2, toRemessaBaixar},
-        {4, toRemessaConcederAbatimento},
-        {5, toRemessaCancelarAbatimento},
-        {6, toRemessaAlterarVencimento},
-        {7, toRemessaAlterarControleParticipante},
-        {8, toRemessaAlterarNumeroControle},
-        {9, toRemessaProtestar},
-        {18, toRemessaCancelarInstrucaoProtesto},
-        {47, toRemessaAlteracaoValorNominal},
-        {48, toRemessaAlterarValorMinimo},
-        {49, toRemessaAlterarValorMaximo},
-        {98, toRemessaNaoProtestar},
-    };
-    static const CodTipo kSo240[] = {
-        {10, toRemessaConcederDesconto},
-        {11, toRemessaCancelarDesconto},
-        {31, toRemessaAlterarOutrosDados},
-    };
     const std::optional<int> codigo = FxBoleto().LayoutRemessa == c240
-                                          ? CodigoDoTipo<TFxTipoOcorrencia>({kAmbos, kSo240}, tipo)
-                                          : CodigoDoTipo<TFxTipoOcorrencia>({kAmbos}, tipo);
+                                          ? CodigoDoTipo<TFxTipoOcorrencia>(kRemessa240, tipo)
+                                          : CodigoDoTipo<TFxTipoOcorrencia>(kRemessa400, tipo);
     return codigo ? CodigoDoisDigitos(*codigo) : QStringLiteral("01");
 }
 
 TFxTipoOcorrencia TFxBancoSantander::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    static const CodTipo kTabela[] = {
-        {2, toRemessaBaixar},
-        {4, toRemessaConcederAbatimento},
-        {5, toRemessaCancelarAbatimento},
-        {6, toRemessaAlterarVencimento},
-        {7, toRemessaAlterarControleParticipante},
-        {8, toRemessaAlterarNumeroControle},
-        {9, toRemessaProtestar},
-        {10, toRemessaConcederDesconto},
-        {11, toRemessaCancelarDesconto},
-        {18, toRemessaCancelarInstrucaoProtesto},
-        {31, toRemessaAlterarOutrosDados},
-        {47, toRemessaAlteracaoValorNominal},
-        {48, toRemessaAlterarValorMinimo},
-        {49, toRemessaAlterarValorMaximo},
-        {98, toRemessaNaoProtestar},
-    };
-    return TipoDoCodigo<TFxTipoOcorrencia>({kTabela}, codOcorrencia).value_or(toRemessaRegistrar);
+    return TipoDoCodigo<TFxTipoOcorrencia>(kRemessa240, codOcorrencia).value_or(toRemessaRegistrar);
 }
 
 QString TFxBancoSantander::CodEspecieDocToTipo(const QString& codigo) {
-    switch (CodigoNumerico(codigo, 0)) {
-        case 1:
-            return QStringLiteral("DM");
-        case 2:
-            return QStringLiteral("NP");
-        case 3:
-            return QStringLiteral("NS");
-        case 5:
-            return QStringLiteral("RC");
-        case 6:
-            return QStringLiteral("DS");
-        case 7:
-            return QStringLiteral("LS");
-        case 8:
-            return QStringLiteral("BDP");
-        case 19:
-            return QStringLiteral("BCC");
-        default:
-            return {};
-    }
+    static const CodigoTexto kEspecies[] = {{1, "DM"}, {2, "NP"}, {3, "NS"},  {5, "RC"},
+                                            {6, "DS"}, {7, "LS"}, {8, "BDP"}, {19, "BCC"}};
+    return TextoDoCodigo({kEspecies}, CodigoNumerico(codigo, 0));
 }
 
 }  // namespace banking

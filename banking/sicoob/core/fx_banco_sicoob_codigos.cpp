@@ -2,6 +2,7 @@
 // "NN-TEXTO"; rejection and settlement texts follow the FEBRABAN CNAB 240 tables the bank uses.
 // A reason of a table whose wording is not carried here is written "NN - Motivo NN"; a code a
 // table does not list, whole, followed by " - Outros Motivos".
+#include "banking/boleto/core/fx_ocorrencias_compartilhadas.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/sicoob/core/fx_banco_sicoob.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
 
-const CodTipo kRetorno[] = {
+constexpr CodTipo kRetorno[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
     {4, toRetornoTransferenciaCarteiraEntrada},
@@ -62,44 +63,14 @@ const CodTipo kRetorno[] = {
 
 // Kind to code. The kinds the readers give and the table of codes back do not mirror each
 // other; the kinds read from codes 07, 08, 20, 40, 44, 45, 60 and 98 answer with the code read.
-const CodTipo kCodigo[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {6, toRetornoLiquidado},
-    {7, toRetornoBaixaTransferenciaParaDesconto},
-    {9, toRetornoBaixaSimples},
-    {10, toRetornoBaixaSolicitada},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoLiquidadoEmCartorio},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
+// The runs the two tables share are the reading table's.
+const CodTipo kBaixaTransferenciaDesconto[] = {{7, toRetornoBaixaTransferenciaParaDesconto}};
+const CodTipo kSacadoAlterado[] = {
     {20, toRetornoDebitoEmConta},
     {21, toRetornoNomeSacadoAlterado},
     {22, toRetornoEnderecoSacadoAlterado},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
-    {27, toRetornoDadosAlterados},
-    {28, toRetornoDebitoTarifas},
-    {30, toRetornoAlteracaoDadosRejeitados},
-    {33, toRetornoAcertoDadosRateioCredito},
-    {37, toRetornoEmailSMSRejeitado},
-    {38, toRetornoAlterarPrazoLimiteRecebimento},
-    {39, toRetornoDispensarPrazoLimiteRecebimento},
-    {48, toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca},
-    {50, toRetornoTituloPagoEmCheque},
-    {51, toRetornoTarifaMensalRefEntradasBancosCorrespCarteira},
-    {52, toRetornoTarifaMensalBaixasCarteira},
-    {53, toRetornoTarifaMensalBaixasBancosCorrespCarteira},
-    {54, toRetornoBaixaTituloNegativadoSemProtesto},
-    {55, toRetornoConfirmacaoPedidoDispensaMulta},
-    {56, toRetornoConfirmacaoPedidoCobrancaMulta},
+};
+const CodTipo kCodigoFim[] = {
     {80, toRetornoConfirmacaoRecebPedidoNegativacao},
     {96, toRetornoDespesasProtesto},
     {97, toRetornoDespesasSustacaoProtesto},
@@ -112,6 +83,15 @@ const CodTipo kCodigo[] = {
     {45, toRetornoChequeCompensado},
     {60, toRetornoJurosDispensados},
     {98, toRetornoProtestado},
+};
+constexpr std::span<const CodTipo> kCodigo[] = {
+    Trecho(kRetorno, 2, 6),
+    kBaixaTransferenciaDesconto,
+    Trecho(kRetorno, 9, 19),
+    kSacadoAlterado,
+    Trecho(kRetorno, 23, 39),
+    Trecho(kRetorno, 48, 56),
+    kCodigoFim,
 };
 
 struct TipoTexto {
@@ -360,7 +340,7 @@ TFxTipoOcorrencia TFxBancoSicoob::CodOcorrenciaToTipo(int codOcorrencia) {
 }
 
 QString TFxBancoSicoob::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kCodigo}, tipo).value_or(2));
+    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>(kCodigo, tipo).value_or(2));
 }
 
 QString TFxBancoSicoob::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
@@ -423,16 +403,8 @@ QString TFxBancoSicoob::CodigoMovimento400(TFxTipoOcorrencia tipo) {
 }
 
 QString TFxBancoSicoob::CodigoMovimento240(TFxTipoOcorrencia tipo) {
+    // The first FEBRABAN movements, then the bank's own.
     static const CodTipo kMovimento[] = {
-        {2, toRemessaBaixar},
-        {4, toRemessaConcederAbatimento},
-        {5, toRemessaCancelarAbatimento},
-        {6, toRemessaAlterarVencimento},
-        {7, toRemessaConcederDesconto},
-        {8, toRemessaCancelarDesconto},
-        {9, toRemessaProtestar},
-        {10, toRemessaCancelarInstrucaoProtestoBaixa},
-        {11, toRemessaCancelarInstrucaoProtesto},
         {12, toRemessaAlterarJurosMora},
         {13, toRemessaDispensarJuros},
         {14, toRemessaAlterarMulta},
@@ -444,7 +416,9 @@ QString TFxBancoSicoob::CodigoMovimento240(TFxTipoOcorrencia tipo) {
         {31, toRemessaAlterarOutrosDados},
         {45, toRemessaNegativacaoSemProtesto},
     };
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kMovimento}, tipo).value_or(1));
+    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>(
+                                 {Trecho(MovimentosRemessa240Febraban(), 2, 11), kMovimento}, tipo)
+                                 .value_or(1));
 }
 
 }  // namespace banking

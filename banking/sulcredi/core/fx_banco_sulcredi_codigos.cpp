@@ -17,9 +17,9 @@ using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
 std::span<const CodTipo> Retorno() {
     const std::span<const CodTipo> correspondentes = OcorrenciasRetornoBradesco400();
     static const auto linhas =
-        Juntar<CodTipo>({Trecho(correspondentes, 2, 3), Trecho(correspondentes, 6, 28),
-                         Trecho(correspondentes, 29, 29), Trecho(correspondentes, 30, 35),
-                         Trecho(correspondentes, 99, 99)});
+        JuntarTrechos<CodTipo>({Trecho(correspondentes, 2, 3), Trecho(correspondentes, 6, 28),
+                                Trecho(correspondentes, 29, 29), Trecho(correspondentes, 30, 35),
+                                Trecho(correspondentes, 99, 99)});
     return linhas;
 }
 
@@ -33,7 +33,7 @@ constexpr CodigoTexto kDescricoesProprios[] = {
 // The correspondent layouts' texts, then Sulcredi's own.
 std::span<const CodigoTexto> Descricoes() {
     static const auto linhas =
-        Juntar<CodigoTexto>({DescricoesOcorrenciaBradesco400(), kDescricoesProprios});
+        JuntarTrechos<CodigoTexto>({DescricoesOcorrenciaBradesco400(), kDescricoesProprios});
     return linhas;
 }
 

@@ -76,9 +76,9 @@ const CodTipo kRemessa400Proprios[] = {
 // The correspondent layouts' movements, with 10 (do not protest) and the negative-record ones.
 std::span<const CodTipo> Remessa400() {
     const std::span<const CodTipo> correspondentes = MovimentosRemessaBradesco400();
-    static const auto linhas =
-        Juntar<CodTipo>({Trecho(correspondentes, 2, 9), Trecho(kRemessa400Proprios, 10, 10),
-                         Trecho(correspondentes, 18, 31), Trecho(kRemessa400Proprios, 45, 47)});
+    static const auto linhas = JuntarTrechos<CodTipo>(
+        {Trecho(correspondentes, 2, 9), Trecho(kRemessa400Proprios, 10, 10),
+         Trecho(correspondentes, 18, 31), Trecho(kRemessa400Proprios, 45, 47)});
     return linhas;
 }
 
@@ -134,7 +134,7 @@ const CodigoTexto k400BaixadoInstAgencia[] = {{0, "00-Baixado comandada"}};
 std::span<const CodigoTexto> BaixaRejeitada400() {
     const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoBaixaRejeitada);
     static const auto linhas =
-        Juntar<CodigoTexto>({Trecho(bradesco, 4, 40), Trecho(bradesco, 60, 85)});
+        JuntarTrechos<CodigoTexto>({Trecho(bradesco, 4, 40), Trecho(bradesco, 60, 85)});
     return linhas;
 }
 
@@ -148,8 +148,8 @@ const CodigoTexto k400InstrucaoRejeitadaProprios[] = {
 std::span<const CodigoTexto> InstrucaoRejeitada400() {
     const std::span<const CodigoTexto> bradesco = MotivosBradesco400(toRetornoComandoRecusado);
     static const auto linhas =
-        Juntar<CodigoTexto>({Trecho(bradesco, 1, 24), k400InstrucaoRejeitadaProprios,
-                             Trecho(bradesco, 29, 48), Trecho(bradesco, 60, 86)});
+        JuntarTrechos<CodigoTexto>({Trecho(bradesco, 1, 24), k400InstrucaoRejeitadaProprios,
+                                    Trecho(bradesco, 29, 48), Trecho(bradesco, 60, 86)});
     return linhas;
 }
 
@@ -165,7 +165,7 @@ const CodigoTexto k400RecusadoProprios[] = {
 // BOCOM BBM's numbered wording of 02 to 24 less 13 and 28.
 std::span<const CodigoTexto> Recusado400() {
     const std::span<const CodigoTexto> numerados = MotivosRegistroRecusadoNumerados400();
-    static const auto linhas = Juntar<CodigoTexto>(
+    static const auto linhas = JuntarTrechos<CodigoTexto>(
         {Trecho(numerados, 2, 10), Trecho(numerados, 16, 24), k400RecusadoProprios});
     return linhas;
 }

@@ -21,7 +21,7 @@ const CodigoTexto kTextos240Proprios[] = {
 // Bradesco's texts but for 40.
 std::span<const CodigoTexto> Textos240() {
     const std::span<const CodigoTexto> bradesco = TextosRetorno240Bradesco();
-    static const auto linhas = Juntar<CodigoTexto>(
+    static const auto linhas = JuntarTrechos<CodigoTexto>(
         {Trecho(bradesco, 4, 39), kTextos240Proprios, Trecho(bradesco, 41, 54)});
     return linhas;
 }
@@ -34,7 +34,7 @@ const CodigoTexto kTextos400Proprios[] = {
 // Bradesco's texts but for 16 and 22.
 std::span<const CodigoTexto> Textos400() {
     const std::span<const CodigoTexto> bradesco = TextosRetorno400Bradesco();
-    static const auto linhas = Juntar<CodigoTexto>(
+    static const auto linhas = JuntarTrechos<CodigoTexto>(
         {Trecho(bradesco, 10, 15), Trecho(kTextos400Proprios, 16, 16), Trecho(bradesco, 18, 21),
          Trecho(kTextos400Proprios, 22, 22), Trecho(bradesco, 24, 74)});
     return linhas;
@@ -43,7 +43,8 @@ std::span<const CodigoTexto> Textos400() {
 // Bradesco's codes less the second code of a liquidation, 66.
 std::span<const CodTipo> RetornoComum() {
     const std::span<const CodTipo> bradesco = TiposRetornoComunsBradesco();
-    static const auto linhas = Juntar<CodTipo>({Trecho(bradesco, 2, 6), Trecho(bradesco, 9, 73)});
+    static const auto linhas =
+        JuntarTrechos<CodTipo>({Trecho(bradesco, 2, 6), Trecho(bradesco, 9, 73)});
     return linhas;
 }
 
@@ -55,7 +56,7 @@ const CodigoTexto kTextosComumProprios[] = {
 // Bradesco's texts less 66, but for 17 and 35.
 std::span<const CodigoTexto> TextosComum() {
     const std::span<const CodigoTexto> bradesco = TextosRetornoComunsBradesco();
-    static const auto linhas = Juntar<CodigoTexto>(
+    static const auto linhas = JuntarTrechos<CodigoTexto>(
         {Trecho(bradesco, 2, 6), Trecho(bradesco, 9, 14), Trecho(kTextosComumProprios, 17, 17),
          Trecho(bradesco, 19, 30), Trecho(kTextosComumProprios, 35, 35), Trecho(bradesco, 73, 73)});
     return linhas;
