@@ -6,6 +6,8 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
+#include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -19,19 +21,10 @@ using platform::fxutil::SomenteNumeros;
 
 namespace {
 
-bool SoDigitos(const QString& texto) {
-    for (QChar ch : texto) {
-        if (ch < QChar('0') || ch > QChar('9')) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // A field of the check digit and barcode: digits only, else refused naming the field.
 QString Digitos(const QString& valor, const char* campo) {
     const QString texto = valor.trimmed();
-    if (!SoDigitos(texto)) {
+    if (!texto.isEmpty() && !platform::fxutil::ApenasDigitos(texto)) {
         throw EFxBoleto(QStringLiteral("O campo %1 aceita apenas dígitos: %2")
                             .arg(QString::fromUtf8(campo), valor));
     }
@@ -39,17 +32,8 @@ QString Digitos(const QString& valor, const char* campo) {
 }
 
 QString Especie400(const QString& especie) {
-    static const struct {
-        const char* especie;
-        const char* codigo;
-    } kEspecies[] = {
-        {"DM", "01"}, {"NP", "02"}, {"CHQ", "03"}, {"LC", "04"},  {"RC", "05"},
-        {"AS", "08"}, {"DS", "12"}, {"CC", "31"},  {"OUT", "99"},
-    };
-    for (const auto& e : kEspecies) {
-        if (especie == QLatin1String(e.especie)) {
-            return QString::fromLatin1(e.codigo);
-        }
+    if (std::optional<QString> codigo = CodigoDaEspecie400(especie, EspeciesCobranca400())) {
+        return *codigo;
     }
     // Another species goes as it stands: it must fit the two positions.
     if (especie.size() != 2) {
@@ -58,29 +42,6 @@ QString Especie400(const QString& especie) {
                             .arg(especie));
     }
     return especie;
-}
-
-QString Ocorrencia400(TFxTipoOcorrencia tipo) {
-    switch (tipo) {
-        case toRemessaBaixar:
-            return QStringLiteral("02");
-        case toRemessaConcederAbatimento:
-            return QStringLiteral("04");
-        case toRemessaCancelarAbatimento:
-            return QStringLiteral("05");
-        case toRemessaAlterarVencimento:
-            return QStringLiteral("06");
-        case toRemessaProtestar:
-            return QStringLiteral("09");
-        case toRemessaNaoProtestar:
-            return QStringLiteral("10");
-        case toRemessaSustarProtesto:
-            return QStringLiteral("18");
-        case toRemessaAlterarValorTitulo:
-            return QStringLiteral("47");
-        default:
-            return QStringLiteral("01");
-    }
 }
 
 int DiasDeProtesto(const TFxTitulo& titulo) {
@@ -93,21 +54,10 @@ int DiasDeProtesto(const TFxTitulo& titulo) {
     return 0;
 }
 
-QString Endereco(const QString& logradouro, const QString& numero, const QString& complemento) {
-    return logradouro + QChar(' ') + numero + QChar(' ') + complemento;
-}
-
 }  // namespace
 
-TFxBancoABCBrasil::TFxBancoABCBrasil(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpDigito = 2;
-    fpNome = QStringLiteral("ABC Brasil");
-    fpNumero = 246;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 8;
-    fpTamanhoCarteira = 3;
-}
+TFxBancoABCBrasil::TFxBancoABCBrasil(TFxBanco* AOwner)
+    : TFxBancoCobranca400(AOwner, {"ABC Brasil", 246, 2, 10, 4, 8, 3, "ABC Brasil", nullptr}) {}
 
 void RegistrarLayoutABCBrasil() {
     RegistrarLayout(cobBancoABCBrasil,
@@ -153,103 +103,40 @@ QString TFxBancoABCBrasil::MontarCampoNossoNumero(const TFxTitulo& titulo) {
            NossoNumeroDezDigitos(titulo) + QChar('-') + CalcularDigitoVerificador(titulo);
 }
 
-QString TFxBancoABCBrasil::MontarCampoCodigoCedente(const TFxTitulo&) {
-    const TFxCedente& c = Cedente();
-    return c.Agencia() + c.AgenciaDigito + QChar('/') + c.CodigoCedente;
-}
-
 void TFxBancoABCBrasil::GerarRegistroHeader400(int, QStringList& remessa) {
     ReiniciarContadores();
     const TFxCedente& c = Cedente();
-    using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 20, Alfa, c.CodigoTransmissao, "código de transmissão"},
-                           {47, 30, Alfa, c.Nome, "nome do cedente"},
-                           {77, 3, Num, fpNumero, "banco"},
-                           {80, 15, Alfa, fpNome, "nome do banco"},
-                           {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                            "data de gravação"},
-                           {101, 294, Brancos},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(HeaderCobranca400(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        {27, 20, TipoCampoCnab::Alfa, c.CodigoTransmissao, "código de transmissão"}, c.Nome,
+        fpNumero, fpNome, platform::base::DateTimeToTDateTime(FxBoleto().Agora())));
 }
 
 void TFxBancoABCBrasil::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
-    const TFxCedente& c = Cedente();
-    const TFxSacado& sacado = titulo.Sacado;
-    const TFxSacadoAvalista& avalista = sacado.SacadoAvalista;
-    const bool comAvalista = !avalista.CNPJCPF.trimmed().isEmpty();
-    const char* inscricao = comAvalista ? (avalista.TipoPessoa == pFisica ? "03" : "04")
-                                        : (c.TipoInscricao() == pFisica ? "01" : "02");
-    // A fixed fine is its amount; a rate goes with four decimals.
-    const bool multa = titulo.PercentualMulta > 0;
-    const QString codigoMulta = !multa                  ? QStringLiteral("0")
-                                : titulo.MultaValorFixo ? QStringLiteral("1")
-                                                        : QStringLiteral("2");
-    const QString valorMulta = !multa ? CampoZeros(13)
-                               : titulo.MultaValorFixo
-                                   ? layout::Escalado(titulo.PercentualMulta, 13, "multa")
-                                   : CampoEscalado(titulo.PercentualMulta, 4, 13, "multa");
     const int carteira = CodigoNumerico(titulo.Carteira(), 0);
     const char* codigoCarteira = carteira == 4 || carteira == 110   ? "4"
                                  : carteira == 6 || carteira == 121 ? "6"
                                                                     : "0";
+    // Protest days of either sign count as days.
     const int dias = DiasDeProtesto(titulo);
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("de detalhe (tipo 1)"))
-            .Montar({
-                {1, 1, Fixo, "1", "tipo de registro"},
-                {2, 2, Fixo, inscricao, "tipo de inscrição"},
-                {4, 14, Inscricao, comAvalista ? avalista.CNPJCPF : c.CNPJCPF(),
-                 "CNPJ/CPF do beneficiário"},
-                {18, 20, Alfa, c.CodigoTransmissao, "código de transmissão"},
-                {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
-                {63, 10, Fixo, NossoNumeroDezDigitos(titulo), "nosso número"},
-                {73, 1, Fixo, CalcularDigitoVerificador(titulo), "dígito do nosso número"},
-                {74, 16, Brancos},
-                {90, 1, Fixo, codigoMulta, "código da multa"},
-                {91, 13, Fixo, valorMulta, "multa"},
-                {104, 2, Fixo, multa ? "01" : "00", "dias para a multa"},
-                {106, 2, Brancos},
-                {108, 1, Fixo, codigoCarteira, "carteira"},
-                {109, 2, Fixo, Ocorrencia400(titulo.OcorrenciaOriginal.Tipo), "ocorrência"},
-                {111, 10, Alfa, titulo.NumeroDocumento, "número do documento"},
-                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
-                {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
-                {140, 3, Num, fpNumero, "banco"},
-                {143, 4, Zeros},
-                {147, 1, Fixo, "0", "agência cobradora"},
-                {148, 2, Alfa, Especie400(titulo.EspecieDoc), "espécie do documento"},
-                {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
-                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-                {157, 2, Fixo, dias > 0 ? "00" : "10", "instrução 1"},
-                {159, 2, Fixo, "00", "instrução 2"},
-                {161, 13, Fixo, layout::Escalado(titulo.ValorMoraJuros, 13, "juros de mora"),
-                 "juros de mora"},
-                {174, 6, Data6, titulo.DataDesconto, "data do desconto"},
-                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
-                {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-                {219, 2, Fixo, sacado.TipoPessoa == pFisica ? "01" : "02", "tipo do pagador"},
-                {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do pagador"},
-                {235, 30, Alfa, sacado.NomeSacado, "nome do pagador"},
-                {265, 10, Brancos},
-                {275, 40, Alfa, Endereco(sacado.Logradouro, sacado.Numero, sacado.Complemento),
-                 "endereço do pagador"},
-                {315, 12, Alfa, sacado.Bairro, "bairro do pagador"},
-                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do pagador"},
-                {335, 15, Alfa, sacado.Cidade, "cidade do pagador"},
-                {350, 2, Alfa, sacado.UF, "UF do pagador"},
-                {352, 30, Alfa, avalista.NomeAvalista, "nome do avalista"},
-                {382, 10, Brancos},
-                {392, 2, Num, dias, "dias de protesto"},
-                {394, 1, Fixo, "0", "moeda"},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    remessa.append(DetalheCobranca400(
+        Registro(400, QStringLiteral("de detalhe (tipo 1)")), Cedente(), titulo, fpNumero,
+        static_cast<int>(remessa.size()) + 1,
+        {
+            {18, 20, Alfa, Cedente().CodigoTransmissao, "código de transmissão"},
+            {63, 10, Fixo, NossoNumeroDezDigitos(titulo), "nosso número"},
+            {73, 1, Fixo, CalcularDigitoVerificador(titulo), "dígito do nosso número"},
+            {108, 1, Fixo, codigoCarteira, "carteira"},
+            {109, 2, Fixo,
+             CodigoMovimentoRemessa400(
+                 titulo.OcorrenciaOriginal.Tipo,
+                 {{toRemessaSustarProtesto, "18"}, {toRemessaAlterarValorTitulo, "47"}}),
+             "ocorrência"},
+            {148, 2, Alfa, Especie400(titulo.EspecieDoc), "espécie do documento"},
+            {157, 2, Fixo, dias > 0 ? "00" : "10", "instrução 1"},
+            {392, 2, Num, dias, "dias de protesto"},
+        }));
     MontarRegistroBeneficiarioFinal400(titulo, remessa);
     MontarRegistroMensagem400(titulo, remessa);
     if (!titulo.ListaDadosNFe.empty()) {
@@ -264,23 +151,15 @@ void TFxBancoABCBrasil::MontarRegistroBeneficiarioFinal400(const TFxTitulo& titu
         return;
     }
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("do beneficiário final (tipo 5)"))
-            .Montar({
-                {1, 1, Fixo, "5", "tipo de registro"},
-                {2, 120, Brancos},
-                {122, 2, Fixo, a.TipoPessoa == pFisica ? "03" : "04",
-                 "tipo de inscrição do avalista"},
-                {124, 14, Inscricao, a.CNPJCPF, "CNPJ/CPF do avalista"},
-                {138, 40, Alfa, Endereco(a.Logradouro, a.Numero, a.Complemento),
-                 "endereço do avalista"},
-                {178, 12, Alfa, a.Bairro, "bairro do avalista"},
-                {190, 8, Num, SomenteNumeros(a.CEP), "CEP do avalista"},
-                {198, 15, Alfa, a.Cidade, "cidade do avalista"},
-                {213, 2, Alfa, a.UF, "UF do avalista"},
-                {215, 180, Brancos},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    remessa.append(MontarComDiferencas(
+        Registro(400, QStringLiteral("do beneficiário final (tipo 5)")), CamposAvalista400(a),
+        {
+            {1, 1, Fixo, "5", "tipo de registro"},
+            {2, 120, Brancos},
+            {122, 2, Fixo, a.TipoPessoa == pFisica ? "03" : "04", "tipo de inscrição do avalista"},
+            {215, 180, Brancos},
+            {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
+        }));
 }
 
 void TFxBancoABCBrasil::MontarRegistroMensagem400(const TFxTitulo& titulo, QStringList& remessa) {
@@ -290,20 +169,8 @@ void TFxBancoABCBrasil::MontarRegistroMensagem400(const TFxTitulo& titulo, QStri
     if (fonte.join(QString()).trimmed().isEmpty()) {
         return;
     }
-    auto linha = [&fonte](int i) { return i < fonte.size() ? fonte.at(i) : QString(); };
-    using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("de mensagem (tipo 2)"))
-            .Montar({
-                {1, 2, Fixo, "20", "tipo de registro"},
-                {3, 69, Alfa, linha(0), "mensagem 1"},
-                {72, 69, Alfa, linha(1), "mensagem 2"},
-                {141, 69, Alfa, linha(2), "mensagem 3"},
-                {210, 69, Alfa, linha(3), "mensagem 4"},
-                {279, 69, Alfa, linha(4), "mensagem 5"},
-                {348, 47, Brancos},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    remessa.append(RegistroLinhas400(Registro(400, QStringLiteral("de mensagem (tipo 2)")), fonte,
+                                     static_cast<int>(remessa.size()) + 1));
 }
 
 void TFxBancoABCBrasil::GerarRegistrosNFe(const TFxTitulo& titulo, QStringList& remessa) {
@@ -334,18 +201,10 @@ void TFxBancoABCBrasil::GerarRegistrosNFe(const TFxTitulo& titulo, QStringList& 
     }
 }
 
-void TFxBancoABCBrasil::GerarRegistroTrailler400(QStringList& remessa) {
-    AnexarTrailerSimples400(remessa);
-}
-
-void TFxBancoABCBrasil::LerRetorno400(const QStringList& retorno) {
+void TFxBancoABCBrasil::LerCabecalhoRetorno400(const QStringList& retorno,
+                                               const LinhaRetorno& header) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
     boleto.DataArquivo = header.Inteiro(95, 6, 0) > 0 ? header.Data(95, 2) : TDateTime(0);
     boleto.ListadeBoletos.Clear();
     // A file of the header alone has no titles and no beneficiary line to check.
@@ -364,105 +223,30 @@ void TFxBancoABCBrasil::LerRetorno400(const QStringList& retorno) {
                 .arg(primeiro.Copiar(18, 20), c.CodigoCedente));
     }
     c.SetTipoInscricao(primeiro.Inteiro(2, 2, 0) == 1 ? pFisica : pJuridica);
+}
 
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(CodigoNumerico(linha.Copiar(109, 2), 0));
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(254, 13, 0) != 0);
-        t->SeuNumero = linha.Copiar(38, 25);
-        const QString nossoNumero = linha.Copiar(63, fpTamanhoMaximoNossoNum);
-        if (!SoDigitos(nossoNumero)) {
-            linha.Falhar(63, fpTamanhoMaximoNossoNum, QStringLiteral("nosso número não numérico"));
-        }
-        t->SetNossoNumero(nossoNumero);
-        t->SetCarteira(linha.Copiar(83, 3));
-        t->NumeroDocumento = linha.Copiar(117, 10);
-        if (t->OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {
-            for (int pos : {378, 380, 382}) {
-                const QString motivo = linha.Copiar(pos, 2);
-                if (motivo == QLatin1String("00")) {
-                    continue;
-                }
-                t->MotivoRejeicaoComando.append(motivo);
-                t->DescricaoMotivoRejeicaoComando.append(
-                    CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo));
-            }
-        }
-        if (linha.Inteiro(111, 6, 0) > 0 || linha.Estrita()) {
-            t->DataOcorrencia = linha.Data(111, 2);
-        }
-        switch (linha.Inteiro(174, 2, -1)) {
-            case 1:
-                t->EspecieDoc = QStringLiteral("DM");
-                break;
-            case 2:
-                t->EspecieDoc = QStringLiteral("NP");
-                break;
-            case 3:
-                t->EspecieDoc = QStringLiteral("CH");
-                break;
-            case 4:
-                t->EspecieDoc = QStringLiteral("LC");
-                break;
-            case 5:
-                t->EspecieDoc = QStringLiteral("RC");
-                break;
-            case 8:
-                t->EspecieDoc = QStringLiteral("AS");
-                break;
-            case 12:
-                t->EspecieDoc = QStringLiteral("DS");
-                break;
-            case 31:
-                t->EspecieDoc = QStringLiteral("CC");
-                break;
-            case 99:
-                t->EspecieDoc = QStringLiteral("OUT");
-                break;
-            default:
-                break;
-        }
-        const QString carac = linha.Copiar(108, 1);
-        if (!SoDigitos(carac) || carac.trimmed().isEmpty()) {
-            linha.Falhar(108, 1, QStringLiteral("característica do título não numérica"));
-        }
-        switch (carac.toInt()) {
-            case 1:
-                t->CaracTitulo = tcSimples;
-                break;
-            case 2:
-                t->CaracTitulo = tcVinculada;
-                break;
-            case 3:
-                t->CaracTitulo = tcCaucionada;
-                break;
-            case 4:
-                t->CaracTitulo = tcDescontada;
-                break;
-            default:
-                break;
-        }
-        if (linha.Inteiro(147, 6, 0) != 0 || linha.Estrita()) {
-            const TDateTime v = linha.Data(147, 2);
-            if (v > 0) {
-                t->SetVencimento(v);
-            }
-        }
-        t->SetValorDocumento(linha.Valor(153, 13));
-        t->ValorDespesaCobranca = linha.Valor(176, 13);
-        t->ValorIOF = linha.Valor(215, 13);
-        t->ValorAbatimento = linha.Valor(228, 13);
-        t->ValorDesconto = linha.Valor(241, 13);
-        t->ValorRecebido = linha.Valor(254, 13);
-        t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
-        if (linha.Inteiro(386, 6, 0) != 0 || linha.Estrita()) {
-            t->DataCredito = linha.Data(386, 2);
-        }
+void TFxBancoABCBrasil::LerDetalheRetorno400(LinhaRetorno& linha, TFxTitulo& titulo) {
+    titulo.SeuNumero = linha.Copiar(38, 25);
+    titulo.SetNossoNumero(NossoNumeroRetorno400(linha));
+    titulo.SetCarteira(linha.Copiar(83, 3));
+    titulo.NumeroDocumento = linha.Copiar(117, 10);
+    if (titulo.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {
+        LerMotivosRejeicao400(linha, titulo, {378, 380, 382}, [this, &titulo](const QString& m) {
+            return CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, m);
+        });
+    }
+    if (linha.Inteiro(111, 6, 0) > 0 || linha.Estrita()) {
+        titulo.DataOcorrencia = linha.Data(111, 2);
+    }
+    const QString especie = EspecieLida400(static_cast<int>(linha.Inteiro(174, 2, -1)), "OUT");
+    if (!especie.isEmpty()) {
+        titulo.EspecieDoc = especie;
+    }
+    LerCaracteristicaTitulo400(linha, titulo);
+    LerVencimentoRetorno400(linha, titulo, true);
+    LerValoresRetorno400(linha, titulo, true);
+    if (linha.Inteiro(386, 6, 0) != 0 || linha.Estrita()) {
+        titulo.DataCredito = linha.Data(386, 2);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_cobranca400.h"
 
 namespace banking {
 
@@ -9,7 +9,7 @@ namespace banking {
 // CNAB 400 remittance (detail, final beneficiary "5", messages "2" and NF-e "4") and return,
 // CNAB 240 segments P, Q, R, S and Y (NF-e) with counts by characteristic and return (T, U),
 // occurrence and reason tables of both formats.
-class TFxBancoABCBrasil : public TFxBancoClass {
+class TFxBancoABCBrasil : public TFxBancoCobranca400 {
 public:
     explicit TFxBancoABCBrasil(TFxBanco* AOwner);
 
@@ -22,15 +22,12 @@ public:
     using TFxBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, const QString& codMotivo) override;
     QString MontarCampoNossoNumero(const TFxTitulo& titulo) override;
-    QString MontarCampoCodigoCedente(const TFxTitulo& titulo) override;
 
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     QString GerarRegistroHeader240(int numeroRemessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
-    void GerarRegistroTrailler400(QStringList& remessa) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
-    void LerRetorno400(const QStringList& retorno) override;
     void LerRetorno240(const QStringList& retorno) override;
 
     // The optional records after a CNAB 400 detail: the final beneficiary (type 5) when the
@@ -40,6 +37,10 @@ public:
     void GerarRegistrosNFe(const TFxTitulo& titulo, QStringList& remessa);
 
     void ReiniciarContadores() override;
+
+protected:
+    void LerCabecalhoRetorno400(const QStringList& retorno, const LinhaRetorno& header) override;
+    void LerDetalheRetorno400(LinhaRetorno& linha, TFxTitulo& titulo) override;
 
 private:
     // The nosso número of 10 digits; a non-digit is refused naming the field.

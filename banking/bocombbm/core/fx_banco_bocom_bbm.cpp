@@ -11,6 +11,7 @@
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_motivos_bradesco400.h"
 #include "banking/boleto/core/fx_ocorrencias_bradesco_familia.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_tabela_em_trechos.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -165,23 +166,10 @@ std::span<const CodigoTexto> MotivosDoTipoProprio(TFxTipoOcorrencia tipo) {
 }
 
 QString Especie(const QString& especieDoc) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},  {"REC", "05"},
-                     {"LC", "10"}, {"ND", "11"}, {"DS", "12"}, {"BDP", "32"}, {"OU", "99"}};
-    const QString especie = especieDoc.trimmed();
-    for (const auto& e : kEspecies) {
-        if (especie.compare(QLatin1String(e.sigla), Qt::CaseInsensitive) == 0) {
-            return QLatin1String(e.codigo);
-        }
-    }
-    if (especie.size() != 2) {
-        throw EFxBoleto(QStringLiteral("O campo espécie do título (posições 148 a 149) não tem "
-                                       "código para \"%1\".")
-                            .arg(especie));
-    }
-    return especie;
+    static constexpr EspecieRemessa400 kEspecies[] = {
+        {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},  {"REC", "05"},
+        {"LC", "10"}, {"ND", "11"}, {"DS", "12"}, {"BDP", "32"}, {"OU", "99"}};
+    return CodigoEspecie400(especieDoc.trimmed(), kEspecies, Qt::CaseInsensitive);
 }
 
 std::int64_t Inteiro(const QString& texto) {
@@ -231,22 +219,17 @@ void TFxBancoBocomBBM::GerarRegistroHeader400(int numeroRemessa, QStringList& re
                                ? boleto.DataArquivo
                                : platform::base::DateTimeToTDateTime(boleto.Agora());
     using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 20, Num, SomenteNumeros(c.CodigoCedente), "código da empresa"},
-                           {47, 30, Alfa, nome, "nome da empresa"},
-                           {77, 3, Fixo, "237", "banco"},
-                           {80, 15, Alfa, fpNome, "nome do banco"},
-                           {95, 6, Data6, data, "data de gravação"},
-                           {101, 8, Brancos},
-                           {109, 2, Fixo, fpCodParametroMovimento.rightJustified(2, QChar(' ')),
-                            "parâmetro de movimento"},
-                           {111, 7, Num, numeroRemessa, "número da remessa"},
-                           {118, 277, Brancos},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(
+        HeaderCobranca400(Registro(400, QStringLiteral("header CNAB 400")),
+                          {27, 20, Num, SomenteNumeros(c.CodigoCedente), "código da empresa"}, nome,
+                          237, fpNome, data,
+                          {
+                              {101, 8, Brancos},
+                              {109, 2, Fixo, fpCodParametroMovimento.rightJustified(2, QChar(' ')),
+                               "parâmetro de movimento"},
+                              {111, 7, Num, numeroRemessa, "número da remessa"},
+                              {118, 277, Brancos},
+                          }));
 }
 
 void TFxBancoBocomBBM::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
@@ -254,24 +237,17 @@ void TFxBancoBocomBBM::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
     const TFxSacado& sacado = titulo.Sacado;
     const TFxSacadoAvalista& avalista = sacado.SacadoAvalista;
     const TFxNossoNumeroRemessa nn = NossoNumeroRemessa(titulo);
-    const TDateTime desde2000 = platform::base::DateToTDateTime(QDate(2000, 1, 1));
     const QString seuNumero =
         titulo.SeuNumero.isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero;
     const QString documento =
         titulo.NumeroDocumento.isEmpty() ? titulo.SeuNumero : titulo.NumeroDocumento;
-    QString chave;
-    if (!titulo.ListaDadosNFe.empty()) {
-        chave = titulo.ListaDadosNFe.front().ChaveNFe.trimmed();
-        if (chave.size() != 44 || SomenteNumeros(chave) != chave) {
-            throw EFxBoleto(QStringLiteral("O campo chave da NF-e (posições 401 a 444) pede os 44 "
-                                           "dígitos da chave e recebeu: %1")
-                                .arg(chave));
-        }
-    }
+    const QString chave = ChaveNFe400(titulo, false);
     using enum TipoCampoCnab;
     remessa.append(
-        Registro(400, QStringLiteral("de detalhe (tipo 1)"))
-            .Montar({
+        MontarComDiferencas(
+            Registro(400, QStringLiteral("de detalhe (tipo 1)")),
+            CamposValores400(titulo, MontarInstrucoesProtesto400(titulo)),
+            {
                 {1, 1, Fixo, "1", "tipo de registro"},
                 {2, 20, Zeros},
                 {22, 3, Num, Inteiro(titulo.Carteira()), "carteira"},
@@ -299,15 +275,6 @@ void TFxBancoBocomBBM::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
                 {148, 2, Fixo, Especie(titulo.EspecieDoc), "espécie"},
                 {150, 1, Fixo, "N", "aceite"},
                 {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-                {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
-                {161, 13, Fixo,
-                 CampoEscalado(titulo.ValorMoraJuros, 2, 13, "juros de mora (posições 161 a 173)"),
-                 "juros de mora"},
-                {174, 6, Data6, titulo.DataDesconto >= desde2000 ? titulo.DataDesconto : 0,
-                 "data do desconto"},
-                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
-                {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
                 {219, 2, Fixo, CodigoTipoPagador(titulo), "tipo do pagador"},
                 {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do pagador"},
                 {235, 40, Alfa, sacado.NomeSacado, "nome do pagador"},

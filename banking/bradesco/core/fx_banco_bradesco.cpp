@@ -27,45 +27,14 @@ QString Concluir(QString registro, int sequencia, int tamanho, const char* nome)
 
 }  // namespace
 
-TFxBancoBradesco::TFxBancoBradesco(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNumero = 237;
-    fpDigito = 2;
-    fpNome = QStringLiteral("BRADESCO");
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 84;
-    fpLayoutVersaoLote = 42;
-    fpDensidadeGravacao = QStringLiteral("06250");
-    fpModuloMultiplicadorInicial = 0;
-    fpModuloMultiplicadorFinal = 7;
-    fpCodParametroMovimento = QStringLiteral("MX");
+TFxBancoBradesco::TFxBancoBradesco(TFxBanco* AOwner)
+    : TFxBancoPadraoBradesco(AOwner, "BRADESCO", 237, 2, 0) {
     fpCodigosMoraAceitos = QStringLiteral("123");
 }
 
 void RegistrarLayoutBradesco() {
     RegistrarLayout(cobBradesco,
                     [](TFxBanco* dono) { return std::make_unique<TFxBancoBradesco>(dono); });
-}
-
-int TFxBancoBradesco::TamanhoEsperadoRegistro(QStringView registro) const {
-    if (FxBoleto().LayoutRemessa == c400 && registro.startsWith(QChar('1')) &&
-        registro.size() > 400) {
-        return 444;
-    }
-    return TFxBancoClass::TamanhoEsperadoRegistro(registro);
-}
-
-QString TFxBancoBradesco::ObterDigitoCalculado() {
-    switch (fpModulo.ModuloFinal) {
-        case 1:
-            return QStringLiteral("P");
-        case 0:
-            return QStringLiteral("0");
-        default:
-            return QString::number(11 - fpModulo.ModuloFinal);
-    }
 }
 
 QString TFxBancoBradesco::MontarCampoNossoNumero(const TFxTitulo& titulo) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_padrao_bradesco.h"
 
 namespace banking {
 
@@ -9,13 +9,11 @@ namespace banking {
 // detail with its records "2" (messages) and "7" (guarantor) and the optional NF-e key of
 // record "1"; CNAB 240 segments P, Q and R; the PIX lines (type 4) of a CNAB 400 return; the
 // code tables of both formats. Headers, trailers and the CNAB 240 return are the generic ones.
-class TFxBancoBradesco : public TFxBancoClass {
+class TFxBancoBradesco : public TFxBancoPadraoBradesco {
 public:
     explicit TFxBancoBradesco(TFxBanco* AOwner);
 
     // A record "1" with NF-e data has 444 positions: 400 and the 44-character key.
-    int TamanhoEsperadoRegistro(QStringView registro) const override;
-    QString ObterDigitoCalculado() override;
     QString DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) override;
     TFxNossoNumeroRemessa MontarNossoNumeroRemessa(const TFxTitulo& titulo) override;
     // Record "2" of the message lines 2 to 5; the title's message is stored back upper-cased

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_cobranca710.h"
 
 namespace banking {
 
@@ -8,13 +8,10 @@ namespace banking {
 // over wallet and number ("P" for remainder 1), barcode, CNAB 400 remittance (its own header,
 // the 710-character detail "1" and the message record "2") and its own CNAB 400 return with the
 // bank's four-digit reasons. CNAB 240 is refused, remittance and return.
-class TFxBancoC6 : public TFxBancoClass {
+class TFxBancoC6 : public TFxBancoCobranca710 {
 public:
     explicit TFxBancoC6(TFxBanco* AOwner);
 
-    int TamanhoEsperadoRegistro(QStringView registro) const override;
-    QString ObterDigitoCalculado() override;
-    QString DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) override;
     QString MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegistro) override;
     QString DefineEspecieDoc(const TFxTitulo& titulo) override;
     QString MontarCampoNossoNumero(const TFxTitulo& titulo) override;

@@ -9,6 +9,8 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
+#include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -21,8 +23,6 @@ namespace banking {
 using platform::fxutil::SomenteNumeros;
 
 namespace {
-
-const QString kNaoPermitido = QStringLiteral("Não permitido para o layout deste banco.");
 
 struct Ocorrencia {
     int codigo;
@@ -102,7 +102,8 @@ QString Taxa(double valor, const char* campo) {
 
 }  // namespace
 
-TFxBancoCredisan::TFxBancoCredisan(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+TFxBancoCredisan::TFxBancoCredisan(TFxBanco* AOwner)
+    : TFxApenas400<TFxBancoClass>("Não permitido para o layout deste banco.", AOwner) {
     fpDigito = 2;
     fpNome = QStringLiteral("CREDISANCED");
     fpNumero = 89;
@@ -179,29 +180,22 @@ void TFxBancoCredisan::GerarRegistroHeader400(int numeroRemessa, QStringList& re
     ReiniciarContadores();
     const TFxCedente& c = Cedente();
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("header CNAB 400"))
-            .Montar({
-                {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                {12, 8, Alfa, QStringLiteral("COBRANÇA"), "serviço"},
-                {20, 7, Brancos},
-                {27, 4, Num, SomenteNumeros(c.Agencia()).right(4), "agência"},
-                {31, 1, Fixo,
-                 c.AgenciaDigito.isEmpty() ? QStringLiteral("0") : c.AgenciaDigito.left(1),
-                 "dígito da agência"},
-                {32, 8, Num, SomenteNumeros(c.Conta()), "conta"},
-                {40, 1, Fixo, c.ContaDigito.isEmpty() ? QStringLiteral("0") : c.ContaDigito.left(1),
-                 "dígito da conta"},
-                {41, 6, Num, c.Convenio.trimmed(), "convênio (posições 41 a 46)"},
-                {47, 30, Alfa, fpNome, "nome da empresa"},
-                {77, 3, Fixo, "089", "banco"},
-                {80, 15, Alfa, fpNome, "nome do banco"},
-                {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                 "data de gravação"},
-                {101, 7, Num, numeroRemessa, "número da remessa"},
-                {108, 287, Brancos},
-                {395, 6, Fixo, "000001", "sequencial do registro"},
-            }));
+    remessa.append(HeaderCobranca400(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        {41, 6, Num, c.Convenio.trimmed(), "convênio (posições 41 a 46)"}, fpNome, 89, fpNome,
+        platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
+        {
+            {12, 8, Alfa, QStringLiteral("COBRANÇA"), "serviço"},
+            {20, 7, Brancos},
+            {27, 4, Num, SomenteNumeros(c.Agencia()).right(4), "agência"},
+            {31, 1, Fixo, c.AgenciaDigito.isEmpty() ? QStringLiteral("0") : c.AgenciaDigito.left(1),
+             "dígito da agência"},
+            {32, 8, Num, SomenteNumeros(c.Conta()), "conta"},
+            {40, 1, Fixo, c.ContaDigito.isEmpty() ? QStringLiteral("0") : c.ContaDigito.left(1),
+             "dígito da conta"},
+            {101, 7, Num, numeroRemessa, "número da remessa"},
+            {108, 287, Brancos},
+        }));
 }
 
 void TFxBancoCredisan::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
@@ -305,36 +299,12 @@ void TFxBancoCredisan::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
             }));
 }
 
-void TFxBancoCredisan::GerarRegistroTrailler400(QStringList& remessa) {
-    AnexarTrailerSimples400(remessa);
-}
-
-QString TFxBancoCredisan::GerarRegistroHeader240(int) {
-    throw EFxBoleto(kNaoPermitido);
-}
-
-QString TFxBancoCredisan::GerarRegistroTransacao240(TFxTitulo&) {
-    throw EFxBoleto(kNaoPermitido);
-}
-
-QString TFxBancoCredisan::GerarRegistroTrailler240(const QStringList&) {
-    throw EFxBoleto(kNaoPermitido);
-}
-
-void TFxBancoCredisan::LerRetorno240(const QStringList&) {
-    throw EFxBoleto(kNaoPermitido);
-}
-
 void TFxBancoCredisan::LerRetorno400(const QStringList& retorno) {
+    const LinhaRetorno header = CabecalhoDoBanco400(retorno);
     TFxBoleto& boleto = FxBoleto();
-    TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
     const QString agencia = header.Aparado(27, 4);
     const QString conta = header.Aparado(32, 8);
+    TFxCedente& c = Cedente();
     // Branch and account compared as numbers: the file writes the account in 8 positions, the
     // beneficiary keeps it in 7.
     if (!boleto.LeCedenteRetorno && !conta.isEmpty() &&

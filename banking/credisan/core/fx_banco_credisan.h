@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/boleto/core/fx_banco_apenas400.h"
 #include "banking/boleto/core/fx_banco_class.h"
 
 namespace banking {
@@ -8,7 +9,7 @@ namespace banking {
 // with its modulus-11 digit ("X" for remainder 10), barcode, CNAB 400 remittance (interest and
 // fine as monthly rates) and return (details "1" and "7"), file names by account and day,
 // occurrence tables. CNAB 240 is refused.
-class TFxBancoCredisan : public TFxBancoClass {
+class TFxBancoCredisan : public TFxApenas400<TFxBancoClass> {
 public:
     explicit TFxBancoCredisan(TFxBanco* AOwner);
 
@@ -25,13 +26,8 @@ public:
     QString MontarCampoCarteira(const TFxTitulo& titulo) override;
 
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
-    QString GerarRegistroHeader240(int numeroRemessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
-    QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
-    void GerarRegistroTrailler400(QStringList& remessa) override;
-    QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
-    void LerRetorno240(const QStringList& retorno) override;
     QString CalcularNomeArquivoRemessa() override;
 };
 

@@ -6,8 +6,11 @@
 #include <QDir>
 
 #include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_banco_cobranca400.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
+#include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -59,7 +62,8 @@ QString BlocoNotaFiscal(const RegistroCnab& registro, const TFxDadosNFe* nota) {
 
 }  // namespace
 
-TFxBancoDaycoval::TFxBancoDaycoval(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+TFxBancoDaycoval::TFxBancoDaycoval(TFxBanco* AOwner)
+    : TFxRemessaApenas400<TFxBancoClass>(nullptr, AOwner) {
     fpDigito = 2;
     fpNome = QStringLiteral("Banco Daycoval");
     fpNumero = 707;
@@ -112,17 +116,10 @@ QString TFxBancoDaycoval::MontarCampoCodigoCedente(const TFxTitulo&) {
 }
 
 QString TFxBancoDaycoval::MontarCodigoBarras(const TFxTitulo& titulo) {
-    const TFxCedente& c = Cedente();
-    const QString texto =
-        CampoNumerico(fpNumero, 3, "banco") + QChar('9') +
-        MontarFatorVencimento(titulo.Vencimento()) +
-        CampoValor(titulo.ValorDocumento(), 10, "valor do documento") +
-        CampoNumerico(c.Agencia().trimmed(), 4, "agência do código de barras") +
-        CampoNumerico(titulo.Carteira().trimmed(), 3, "carteira do código de barras") +
-        CampoNumerico(c.Operacao.trimmed(), 7, "operação do código de barras") +
-        CampoNumerico(titulo.NossoNumero(), 10, "nosso número do código de barras") +
-        CalcularDigitoVerificador(titulo);
-    return texto.left(4) + CalcularDVCodigoBarras(texto) + texto.mid(4);
+    return CodigoBarrasCampoLivre400(
+        *this, titulo,
+        CampoLivreOperacao400(Cedente(), titulo.Carteira(), titulo.NossoNumero(),
+                              CalcularDigitoVerificador(titulo)));
 }
 
 QString TFxBancoDaycoval::DefineEspecieDoc(const TFxTitulo& titulo) {
@@ -170,20 +167,10 @@ QString TFxBancoDaycoval::CalcularNomeArquivoRemessa() {
 void TFxBancoDaycoval::GerarRegistroHeader400(int, QStringList& remessa) {
     ReiniciarContadores();
     const TFxCedente& c = Cedente();
-    using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 20, Alfa, c.CodigoCedente.trimmed(), "código da empresa"},
-                           {47, 30, Alfa, c.Nome, "nome da empresa"},
-                           {77, 3, Fixo, "707", "banco"},
-                           {80, 15, Alfa, QStringLiteral("BANCO DAYCOVAL"), "nome do banco"},
-                           {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                            "data de gravação"},
-                           {101, 294, Brancos},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(HeaderCobranca400(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        {27, 20, TipoCampoCnab::Alfa, c.CodigoCedente.trimmed(), "código da empresa"}, c.Nome, 707,
+        QStringLiteral("BANCO DAYCOVAL"), platform::base::DateTimeToTDateTime(FxBoleto().Agora())));
 }
 
 void TFxBancoDaycoval::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
@@ -206,60 +193,49 @@ void TFxBancoDaycoval::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
                            : sacado.TipoPessoa == pJuridica ? QStringLiteral("02")
                                                             : QStringLiteral("03");
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("de detalhe (tipo 1)"))
-            .Montar({
-                {1, 1, Fixo, "1", "tipo de registro"},
-                {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
-                {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
-                {18, 20, Alfa, c.CodigoCedente.trimmed(), "código da empresa"},
-                {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
-                {63, 8, Fixo, nossoNumero, "nosso número"},
-                {71, 13, Fixo,
-                 versao == 4 ? QStringLiteral("00000") + nossoNumero : CampoBrancos(13),
-                 "nosso número do banco"},
-                {84, 24, Brancos},
-                {108, 1, Fixo,
-                 versao == 3   ? "3"
-                 : versao == 4 ? "4"
-                               : "6",
-                 "carteira"},
-                {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
-                 "código de ocorrência"},
-                {111, 10, Alfa,
-                 titulo.NumeroDocumento.isEmpty() ? titulo.SeuNumero : titulo.NumeroDocumento,
-                 "número do documento"},
-                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
-                {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
-                {140, 3, Fixo, "707", "banco"},
-                {143, 5, Fixo, "00000", "agência cobradora"},
-                {148, 2, Fixo, DefineEspecieDoc(titulo), "espécie"},
-                {150, 1, Fixo, "N", "aceite"},
-                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-                {157, 4, Fixo, "0000", "instruções"},
-                {161, 13, Zeros},
-                {174, 6, Data6, titulo.DataDesconto > 0 ? titulo.DataDesconto : TDateTime(0),
-                 "data do desconto"},
-                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {193, 26, Zeros},
-                {219, 2, Fixo, pessoa, "tipo de inscrição do sacado"},
-                {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do sacado"},
-                {235, 30, Alfa, sacado.NomeSacado, "nome do sacado"},
-                {265, 10, Brancos},
-                {275, 40, Alfa,
-                 sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento,
-                 "endereço do sacado"},
-                {315, 12, Alfa, sacado.Bairro, "bairro do sacado"},
-                // The CEP is a number: its eight digits zero-filled on the left.
-                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-                {335, 15, Alfa, sacado.Cidade, "cidade do sacado"},
-                {350, 2, Alfa, sacado.UF, "UF do sacado"},
-                {352, 30, Alfa, sacado.SacadoAvalista.NomeAvalista, "nome do avalista"},
-                {382, 10, Brancos},
-                {392, 2, Num, diasProtesto, "dias de protesto"},
-                {394, 1, Fixo, "0", "moeda"},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    remessa.append(MontarComDiferencas(
+        Registro(400, QStringLiteral("de detalhe (tipo 1)")),
+        CamposPagador400(sacado, kNomesSacado400),
+        {
+            {1, 1, Fixo, "1", "tipo de registro"},
+            {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
+            {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
+            {18, 20, Alfa, c.CodigoCedente.trimmed(), "código da empresa"},
+            {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
+            {63, 8, Fixo, nossoNumero, "nosso número"},
+            {71, 13, Fixo, versao == 4 ? QStringLiteral("00000") + nossoNumero : CampoBrancos(13),
+             "nosso número do banco"},
+            {84, 24, Brancos},
+            {108, 1, Fixo,
+             versao == 3   ? "3"
+             : versao == 4 ? "4"
+                           : "6",
+             "carteira"},
+            {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+             "código de ocorrência"},
+            {111, 10, Alfa,
+             titulo.NumeroDocumento.isEmpty() ? titulo.SeuNumero : titulo.NumeroDocumento,
+             "número do documento"},
+            {121, 6, Data6, titulo.Vencimento(), "vencimento"},
+            {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
+            {140, 3, Fixo, "707", "banco"},
+            {143, 5, Fixo, "00000", "agência cobradora"},
+            {148, 2, Fixo, DefineEspecieDoc(titulo), "espécie"},
+            {150, 1, Fixo, "N", "aceite"},
+            {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
+            {157, 4, Fixo, "0000", "instruções"},
+            {161, 13, Zeros},
+            {174, 6, Data6, titulo.DataDesconto > 0 ? titulo.DataDesconto : TDateTime(0),
+             "data do desconto"},
+            {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
+            {193, 26, Zeros},
+            {219, 2, Fixo, pessoa, "tipo de inscrição do sacado"},
+            {352, 30, Alfa, sacado.SacadoAvalista.NomeAvalista, "nome do avalista"},
+            {382, 10, Brancos},
+            {392, 2, Num, diasProtesto, "dias de protesto"},
+            {394, 1, Fixo, "0", "moeda"},
+            {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
+        }));
     const QString mensagem = MontaInstrucoesCNAB400(titulo, static_cast<int>(remessa.size()) + 1);
     if (!mensagem.isEmpty()) {
         remessa.append(mensagem);
@@ -281,38 +257,13 @@ void TFxBancoDaycoval::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
     }
 }
 
+// The first four message lines.
 QString TFxBancoDaycoval::MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegistro) {
-    const QStringList& m = titulo.Mensagem;
-    if (m.isEmpty()) {
+    if (titulo.Mensagem.isEmpty()) {
         return QString();
     }
-    using enum TipoCampoCnab;
-    return Registro(400, QStringLiteral("de mensagem (tipo 2)"))
-        .Montar({
-            {1, 2, Fixo, "20", "tipo de registro"},
-            {3, 69, Alfa, m.value(0), "mensagem 1"},
-            {72, 69, Alfa, m.value(1), "mensagem 2"},
-            {141, 69, Alfa, m.value(2), "mensagem 3"},
-            {210, 69, Alfa, m.value(3), "mensagem 4"},
-            {279, 116, Brancos},
-            {395, 6, Num, nRegistro, "sequencial do registro"},
-        });
-}
-
-void TFxBancoDaycoval::GerarRegistroTrailler400(QStringList& remessa) {
-    AnexarTrailerSimples400(remessa);
-}
-
-QString TFxBancoDaycoval::GerarRegistroHeader240(int) {
-    RecusarRemessa240(fpNome);
-}
-
-QString TFxBancoDaycoval::GerarRegistroTransacao240(TFxTitulo&) {
-    RecusarRemessa240(fpNome);
-}
-
-QString TFxBancoDaycoval::GerarRegistroTrailler240(const QStringList&) {
-    RecusarRemessa240(fpNome);
+    return RegistroLinhas400(Registro(400, QStringLiteral("de mensagem (tipo 2)")), titulo.Mensagem,
+                             nRegistro, 4);
 }
 
 int TFxBancoDaycoval::VersaoArquivo() const {
@@ -386,57 +337,55 @@ void TFxBancoDaycoval::LerRetorno400(const QStringList& retorno) {
     } restaurar{fpTamanhoMaximoNossoNum, fpTamanhoMaximoNossoNum};
     const int tamanhoNossoNumero = boleto.LerNossoNumeroCompleto && VersaoArquivo() == 6 ? 11 : 10;
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        t->SeuNumero = linha.Copiar(38, 25);
-        t->NumeroDocumento = linha.Copiar(117, fpTamanhoNumeroDocumento);
-        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(CodigoNumerico(linha.Copiar(109, 2), 0));
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(254, 13, 0) != 0);
-        LerDatasEValoresDetalhe400(linha, *t);
-        t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
-        t->ValorRecebido = linha.Valor(254, 13);
-        fpTamanhoMaximoNossoNum = tamanhoNossoNumero;
-        const QString nossoNumero = DefineNossoNumeroRetorno(linha.Texto());
-        if (!SoDigitos(nossoNumero)) {
-            linha.Falhar(DefinePosicaoNossoNumeroRetorno(), static_cast<int>(nossoNumero.size()),
-                         QStringLiteral("nosso número não numérico"));
-        }
-        t->SetNossoNumero(nossoNumero);
-        fpTamanhoMaximoNossoNum = restaurar.anterior;
-        t->SetCarteira(linha.Copiar(83, 3));
-        t->ValorDespesaCobranca = linha.Valor(176, 13);
-        t->NossoNumeroCorrespondente = linha.Copiar(95, 13);
-        switch (linha.Copiar(108, 1).at(0).unicode()) {
-            case '1':
-                t->CaracTitulo = tcSimples;
-                break;
-            case '2':
-                t->CaracTitulo = tcVinculada;
-                break;
-            case '3':
-                t->CaracTitulo = tcCaucionada;
-                break;
-            case '4':
-                t->CaracTitulo = tcDescontada;
-                break;
-            case '5':
-                t->CaracTitulo = tcDiretaEspecial;
-                break;
-            default:
-                break;
-        }
-        t->Liquidacao.Banco = static_cast<int>(linha.Inteiro(166, 3, -1));
-        t->Liquidacao.Agencia = linha.Copiar(169, 4);
-        t->Liquidacao.Origem.clear();
-        t->Liquidacao.FormaPagto.clear();
-        DefineRejeicaoComplementoRetorno(linha.Texto(), *t);
-    }
+    LerTitulosRetorno400(
+        boleto, retorno, [this, &retorno](int i) { return Linha(retorno, i); },
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            titulo.SeuNumero = linha.Copiar(38, 25);
+            titulo.NumeroDocumento = linha.Copiar(117, fpTamanhoNumeroDocumento);
+            titulo.OcorrenciaOriginal.Tipo =
+                CodOcorrenciaToTipo(CodigoNumerico(linha.Copiar(109, 2), 0));
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo) ||
+                             linha.Inteiro(254, 13, 0) != 0);
+            LerDatasEValoresDetalhe400(linha, titulo);
+            titulo.ValorMoraJuros = linha.Valor(267, 13).ToDouble();
+            titulo.ValorRecebido = linha.Valor(254, 13);
+            fpTamanhoMaximoNossoNum = tamanhoNossoNumero;
+            const QString nossoNumero = DefineNossoNumeroRetorno(linha.Texto());
+            if (!SoDigitos(nossoNumero)) {
+                linha.Falhar(DefinePosicaoNossoNumeroRetorno(),
+                             static_cast<int>(nossoNumero.size()),
+                             QStringLiteral("nosso número não numérico"));
+            }
+            titulo.SetNossoNumero(nossoNumero);
+            fpTamanhoMaximoNossoNum = restaurar.anterior;
+            titulo.SetCarteira(linha.Copiar(83, 3));
+            titulo.ValorDespesaCobranca = linha.Valor(176, 13);
+            titulo.NossoNumeroCorrespondente = linha.Copiar(95, 13);
+            switch (linha.Copiar(108, 1).at(0).unicode()) {
+                case '1':
+                    titulo.CaracTitulo = tcSimples;
+                    break;
+                case '2':
+                    titulo.CaracTitulo = tcVinculada;
+                    break;
+                case '3':
+                    titulo.CaracTitulo = tcCaucionada;
+                    break;
+                case '4':
+                    titulo.CaracTitulo = tcDescontada;
+                    break;
+                case '5':
+                    titulo.CaracTitulo = tcDiretaEspecial;
+                    break;
+                default:
+                    break;
+            }
+            titulo.Liquidacao.Banco = static_cast<int>(linha.Inteiro(166, 3, -1));
+            titulo.Liquidacao.Agencia = linha.Copiar(169, 4);
+            titulo.Liquidacao.Origem.clear();
+            titulo.Liquidacao.FormaPagto.clear();
+            DefineRejeicaoComplementoRetorno(linha.Texto(), titulo);
+        });
 }
 
 }  // namespace banking

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/boleto/core/fx_banco_apenas400.h"
 #include "banking/boleto/core/fx_banco_class.h"
 
 namespace banking {
@@ -10,7 +11,7 @@ namespace banking {
 // record "2", invoice records "4" of three invoices each) and return (the nosso número by the
 // file's layout version), the remittance file name "2HQ" + ddmm + counter, occurrence and reason
 // tables. A CNAB 240 remittance is refused: the layout has no CNAB 240 detail.
-class TFxBancoDaycoval : public TFxBancoClass {
+class TFxBancoDaycoval : public TFxRemessaApenas400<TFxBancoClass> {
 public:
     explicit TFxBancoDaycoval(TFxBanco* AOwner);
 
@@ -36,10 +37,6 @@ public:
 
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
-    void GerarRegistroTrailler400(QStringList& remessa) override;
-    QString GerarRegistroHeader240(int numeroRemessa) override;
-    QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
-    QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
 
 private:

@@ -6,6 +6,8 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_ocorrencias_cobranca710.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
+#include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_sacador_notas400.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -112,23 +114,10 @@ QString TFxBancoFibra::DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) {
 }
 
 QString TFxBancoFibra::DefineEspecieDoc(const TFxTitulo& titulo) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"CQ", "03"}, {"LC", "04"}, {"REC", "05"},
-                     {"AS", "08"}, {"DS", "12"}, {"CC", "31"}, {"OUT", "99"}};
-    const QString especie = titulo.EspecieDoc.trimmed();
-    for (const auto& e : kEspecies) {
-        if (especie.compare(QLatin1String(e.sigla), Qt::CaseInsensitive) == 0) {
-            return QLatin1String(e.codigo);
-        }
-    }
-    if (especie.size() != 2) {
-        throw EFxBoleto(QStringLiteral("O campo espécie do título (posições 148 a 149) não tem "
-                                       "código para \"%1\".")
-                            .arg(especie));
-    }
-    return especie;
+    static constexpr EspecieRemessa400 kEspecies[] = {{"DM", "01"}, {"NP", "02"},  {"CQ", "03"},
+                                                      {"LC", "04"}, {"REC", "05"}, {"AS", "08"},
+                                                      {"DS", "12"}, {"CC", "31"},  {"OUT", "99"}};
+    return CodigoEspecie400(titulo.EspecieDoc.trimmed(), kEspecies, Qt::CaseInsensitive);
 }
 
 QString TFxBancoFibra::DefineTipoMulta(const TFxTitulo& titulo) {
@@ -149,20 +138,10 @@ void TFxBancoFibra::EhObrigatorioContaDV() {}
 void TFxBancoFibra::GerarRegistroHeader400(int, QStringList& remessa) {
     ReiniciarContadores();
     const TFxCedente& c = Cedente();
-    using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 20, Alfa, c.CodigoCedente, "código do beneficiário"},
-                           {47, 30, Alfa, c.Nome, "nome do beneficiário"},
-                           {77, 3, Fixo, "224", "banco"},
-                           {80, 15, Alfa, fpNome, "nome do banco"},
-                           {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                            "data de gravação"},
-                           {101, 294, Brancos},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(HeaderCobranca400(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        {27, 20, TipoCampoCnab::Alfa, c.CodigoCedente, "código do beneficiário"}, c.Nome, 224,
+        fpNome, platform::base::DateTimeToTDateTime(FxBoleto().Agora())));
 }
 
 QString TFxBancoFibra::GerarRegistroHeader240(int) {
@@ -174,70 +153,51 @@ void TFxBancoFibra::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& re
     const TFxSacado& sacado = titulo.Sacado;
     const QString carteira = Carteira(titulo, "carteira (posição 108)");
     const bool multa = titulo.PercentualMulta > 0;
-    const TDateTime desde2000 = platform::base::DateToTDateTime(QDate(2000, 1, 1));
     const int diasMulta = multa && titulo.DataMulta > titulo.Vencimento()
                               ? static_cast<int>(titulo.DataMulta - titulo.Vencimento())
                               : 0;
     QString tipoPagador = CodigoTipoPagador(titulo);
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("de detalhe (tipo 1)"))
-            .Montar({
-                {1, 1, Fixo, "1", "tipo de registro"},
-                {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
-                {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do beneficiário"},
-                {18, 20, Alfa, c.CodigoCedente, "código do beneficiário"},
-                {38, 25, Alfa, titulo.NumeroDocumento, "número do documento"},
-                {63, 11, Fixo,
-                 CampoNumerico(titulo.NossoNumero(), 10, "nosso número") +
-                     CalcularDigitoVerificador(titulo),
-                 "nosso número"},
-                {74, 13, Zeros},
-                {87, 3, Brancos},
-                {90, 1, Fixo, DefineTipoMulta(titulo), "código da multa"},
-                {91, 13, Fixo,
-                 CampoEscalado(multa ? titulo.PercentualMulta : 0, 2, 13,
-                               "multa (posições 91 a 103)"),
-                 "multa"},
-                {104, 2, Num, diasMulta, "dias da multa (posições 104 a 105)"},
-                {106, 2, Brancos},
-                {108, 1, Fixo, carteira == QLatin1String("110") ? "D" : "6", "carteira"},
-                {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
-                 "código de ocorrência"},
-                {111, 10, Alfa, titulo.SeuNumero, "seu número"},
-                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
-                {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
-                {140, 3, Fixo, "224", "banco"},
-                {143, 5, Zeros},
-                {148, 2, Fixo, DefineEspecieDoc(titulo), "espécie"},
-                {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
-                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-                {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
-                {161, 13, Fixo,
-                 CampoEscalado(titulo.ValorMoraJuros, 2, 13, "juros de mora (posições 161 a 173)"),
-                 "juros de mora"},
-                {174, 6, Data6, titulo.DataDesconto >= desde2000 ? titulo.DataDesconto : 0,
-                 "data do desconto"},
-                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
-                {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-                {219, 2, Fixo, tipoPagador, "tipo do pagador"},
-                {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do pagador"},
-                {235, 30, Alfa, sacado.NomeSacado, "nome do pagador"},
-                {265, 10, Brancos},
-                {275, 40, Alfa,
-                 sacado.Logradouro + QChar(' ') + sacado.Numero + QChar(' ') + sacado.Complemento,
-                 "endereço do pagador"},
-                {315, 12, Alfa, sacado.Bairro, "bairro do pagador"},
-                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do pagador (posições 327 a 334)"},
-                {335, 15, Alfa, sacado.Cidade, "cidade do pagador"},
-                {350, 2, Alfa, sacado.UF, "UF do pagador"},
-                {352, 30, Alfa, sacado.SacadoAvalista.NomeAvalista, "sacador/avalista"},
-                {382, 10, Brancos},
-                {392, 2, Num, titulo.DiasDeProtesto, "dias de protesto (posições 392 a 393)"},
-                {394, 1, Fixo, "0", "moeda"},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    remessa.append(MontarComDiferencas(
+        Registro(400, QStringLiteral("de detalhe (tipo 1)")),
+        JuntarCampos(CamposValores400(titulo, MontarInstrucoesProtesto400(titulo)),
+                     CamposPagador400(sacado, kNomesPagadorPosicoes400)),
+        {
+            {1, 1, Fixo, "1", "tipo de registro"},
+            {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
+            {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do beneficiário"},
+            {18, 20, Alfa, c.CodigoCedente, "código do beneficiário"},
+            {38, 25, Alfa, titulo.NumeroDocumento, "número do documento"},
+            {63, 11, Fixo,
+             CampoNumerico(titulo.NossoNumero(), 10, "nosso número") +
+                 CalcularDigitoVerificador(titulo),
+             "nosso número"},
+            {74, 13, Zeros},
+            {87, 3, Brancos},
+            {90, 1, Fixo, DefineTipoMulta(titulo), "código da multa"},
+            {91, 13, Fixo,
+             CampoEscalado(multa ? titulo.PercentualMulta : 0, 2, 13, "multa (posições 91 a 103)"),
+             "multa"},
+            {104, 2, Num, diasMulta, "dias da multa (posições 104 a 105)"},
+            {106, 2, Brancos},
+            {108, 1, Fixo, carteira == QLatin1String("110") ? "D" : "6", "carteira"},
+            {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+             "código de ocorrência"},
+            {111, 10, Alfa, titulo.SeuNumero, "seu número"},
+            {121, 6, Data6, titulo.Vencimento(), "vencimento"},
+            {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
+            {140, 3, Fixo, "224", "banco"},
+            {143, 5, Zeros},
+            {148, 2, Fixo, DefineEspecieDoc(titulo), "espécie"},
+            {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
+            {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
+            {219, 2, Fixo, tipoPagador, "tipo do pagador"},
+            {352, 30, Alfa, sacado.SacadoAvalista.NomeAvalista, "sacador/avalista"},
+            {382, 10, Brancos},
+            {392, 2, Num, titulo.DiasDeProtesto, "dias de protesto (posições 392 a 393)"},
+            {394, 1, Fixo, "0", "moeda"},
+            {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
+        }));
     const QString mensagem = MontaInstrucoesCNAB400(titulo, static_cast<int>(remessa.size()));
     if (!mensagem.isEmpty()) {
         remessa.append(mensagem);
@@ -268,22 +228,11 @@ void TFxBancoFibra::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& re
 // The message record "2": the first five message lines, after the detail; numbered by its
 // place in the file (`nRegistro` lines come before it).
 QString TFxBancoFibra::MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegistro) {
-    const QStringList& m = titulo.Mensagem;
-    if (m.isEmpty()) {
+    if (titulo.Mensagem.isEmpty()) {
         return QString();
     }
-    using enum TipoCampoCnab;
-    return Registro(400, QStringLiteral("de mensagem (tipo 2)"))
-        .Montar({
-            {1, 2, Fixo, "20", "tipo de registro"},
-            {3, 69, Alfa, m.value(0), "mensagem 1"},
-            {72, 69, Alfa, m.value(1), "mensagem 2"},
-            {141, 69, Alfa, m.value(2), "mensagem 3"},
-            {210, 69, Alfa, m.value(3), "mensagem 4"},
-            {279, 69, Alfa, m.value(4), "mensagem 5"},
-            {348, 47, Brancos},
-            {395, 6, Num, nRegistro + 1, "sequencial do registro"},
-        });
+    return RegistroLinhas400(Registro(400, QStringLiteral("de mensagem (tipo 2)")), titulo.Mensagem,
+                             nRegistro + 1);
 }
 
 void TFxBancoFibra::GerarRegistroTrailler400(QStringList& remessa) {
@@ -294,10 +243,7 @@ void TFxBancoFibra::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
     const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    ConferirBancoRetorno400(boleto, header, fpNumero, fpNome);
     const QString nome = header.Aparado(47, 30);
     const QString codigo = header.Aparado(27, 20);
     if (!boleto.LeCedenteRetorno && codigo != c.CodigoCedente) {
@@ -311,58 +257,54 @@ void TFxBancoFibra::LerRetorno400(const QStringList& retorno) {
         c.SetTipoInscricao(tipo == 1 || tipo == 11 ? pFisica : pJuridica);
     }
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        const int codigoOcorrencia = CodigoNumerico(linha.Copiar(90, 2), 0);
-        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigoOcorrencia);
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-        if (boleto.LeCedenteRetorno) {
-            c.SetAgencia(linha.Aparado(18, 4));
-            c.SetConta(linha.Aparado(22, 16));
-            c.Nome = nome;
-        }
-        // The title's wallet, whether or not the beneficiary comes from the file.
-        t->SetCarteira(linha.Copiar(83, 3));
-        t->SeuNumero = linha.Copiar(38, 25);
-        t->NumeroDocumento = linha.Copiar(117, 10);
-        t->EspecieDoc = linha.Copiar(174, 2);
-        if (t->OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {
-            // The reason comes as one text: its code and text stay paired.
-            t->MotivoRejeicaoComando.append(CodigoDoisDigitos(codigoOcorrencia));
-            t->DescricaoMotivoRejeicaoComando.append(linha.Aparado(241, 140));
-        }
-        t->SetNossoNumero(linha.Copiar(63, 10));
-        if (linha.Inteiro(111, 6, 0) > 0) {
-            t->DataOcorrencia = linha.Data(111, 2);
-        }
-        if (linha.Inteiro(147, 6, 0) > 0 || linha.Estrita()) {
-            const TDateTime vencimento = linha.Data(147, 2);
-            if (vencimento > 0) {
-                t->SetVencimento(vencimento);
+    LerTitulosRetorno400(
+        boleto, retorno, [this, &retorno](int i) { return Linha(retorno, i); },
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            const int codigoOcorrencia = CodigoNumerico(linha.Copiar(90, 2), 0);
+            titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigoOcorrencia);
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo));
+            if (boleto.LeCedenteRetorno) {
+                c.SetAgencia(linha.Aparado(18, 4));
+                c.SetConta(linha.Aparado(22, 16));
+                c.Nome = nome;
             }
-        }
-        t->SetValorDocumento(linha.Valor(153, 13));
-        t->ValorIOF = linha.Valor(215, 13);
-        t->ValorAbatimento = linha.Valor(228, 13);
-        if (t->OcorrenciaOriginal.Tipo != toRetornoRegistroRecusado) {
-            t->ValorDesconto = linha.Valor(241, 13);
-        }
-        t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
-        t->ValorRecebido = linha.Valor(254, 13);
-        t->ValorPago = t->ValorRecebido;
-        if (linha.Inteiro(386, 6, 0) != 0) {
-            t->DataCredito = linha.Data(386, 2);
-        }
-        t->ValorDespesaCobranca = linha.Valor(176, 13);
-        t->Liquidacao.Banco = static_cast<int>(linha.Inteiro(166, 3, -1));
-        t->Liquidacao.Agencia = linha.Copiar(169, 4);
-        t->Liquidacao.Origem.clear();
-    }
+            // The title's wallet, whether or not the beneficiary comes from the file.
+            titulo.SetCarteira(linha.Copiar(83, 3));
+            titulo.SeuNumero = linha.Copiar(38, 25);
+            titulo.NumeroDocumento = linha.Copiar(117, 10);
+            titulo.EspecieDoc = linha.Copiar(174, 2);
+            if (titulo.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {
+                // The reason comes as one text: its code and text stay paired.
+                titulo.MotivoRejeicaoComando.append(CodigoDoisDigitos(codigoOcorrencia));
+                titulo.DescricaoMotivoRejeicaoComando.append(linha.Aparado(241, 140));
+            }
+            titulo.SetNossoNumero(linha.Copiar(63, 10));
+            if (linha.Inteiro(111, 6, 0) > 0) {
+                titulo.DataOcorrencia = linha.Data(111, 2);
+            }
+            if (linha.Inteiro(147, 6, 0) > 0 || linha.Estrita()) {
+                const TDateTime vencimento = linha.Data(147, 2);
+                if (vencimento > 0) {
+                    titulo.SetVencimento(vencimento);
+                }
+            }
+            titulo.SetValorDocumento(linha.Valor(153, 13));
+            titulo.ValorIOF = linha.Valor(215, 13);
+            titulo.ValorAbatimento = linha.Valor(228, 13);
+            if (titulo.OcorrenciaOriginal.Tipo != toRetornoRegistroRecusado) {
+                titulo.ValorDesconto = linha.Valor(241, 13);
+            }
+            titulo.ValorMoraJuros = linha.Valor(267, 13).ToDouble();
+            titulo.ValorRecebido = linha.Valor(254, 13);
+            titulo.ValorPago = titulo.ValorRecebido;
+            if (linha.Inteiro(386, 6, 0) != 0) {
+                titulo.DataCredito = linha.Data(386, 2);
+            }
+            titulo.ValorDespesaCobranca = linha.Valor(176, 13);
+            titulo.Liquidacao.Banco = static_cast<int>(linha.Inteiro(166, 3, -1));
+            titulo.Liquidacao.Agencia = linha.Copiar(169, 4);
+            titulo.Liquidacao.Origem.clear();
+        });
 }
 
 TFxTipoOcorrencia TFxBancoFibra::CodOcorrenciaToTipo(int codOcorrencia) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_cobranca400.h"
 
 namespace banking {
 
@@ -9,26 +9,24 @@ namespace banking {
 // branch, wallet and number, barcode with the operation, CNAB 400 remittance (detail "1",
 // drawer record "5", invoice records "4") and return, occurrence and reason tables. A CNAB 240
 // remittance is refused: the layout has no CNAB 240 detail.
-class TFxBancoIndustrialBrasil : public TFxBancoClass {
+class TFxBancoIndustrialBrasil : public TFxBancoCobranca400 {
 public:
     explicit TFxBancoIndustrialBrasil(TFxBanco* AOwner);
 
     QString GetLocalPagamento() override;
     QString DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) override;
     QString CalcularDigitoVerificador(const TFxTitulo& titulo) override;
-    QString TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) override;
-    TFxTipoOcorrencia CodOcorrenciaToTipo(int codOcorrencia) override;
     QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, const QString& codMotivo) override;
     QString MontarCampoNossoNumero(const TFxTitulo& titulo) override;
-    QString MontarCampoCodigoCedente(const TFxTitulo& titulo) override;
 
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
-    void GerarRegistroTrailler400(QStringList& remessa) override;
-    QString GerarRegistroHeader240(int numeroRemessa) override;
-    QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
-    QString GerarRegistroTrailler240(const QStringList& remessa) override;
-    void LerRetorno400(const QStringList& retorno) override;
+
+protected:
+    void LerCabecalhoRetorno400(const QStringList& retorno, const LinhaRetorno& header) override;
+    // Only a settlement is read strictly.
+    bool RetornoEstrito400(const LinhaRetorno& linha, TFxTipoOcorrencia tipo) const override;
+    void LerDetalheRetorno400(LinhaRetorno& linha, TFxTitulo& titulo) override;
 
 private:
     // The wallet number, 110 or 121; any other wallet is "Carteira Inválida.".

@@ -10,6 +10,7 @@
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_ocorrencias_cip400.h"
 #include "banking/cnab/core/arquivo_cnab.h"
 #include "banking/testing/arquivo_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
@@ -266,6 +267,15 @@ TEST_F(IndustrialBrasil, TabelasDeCodigos) {
     EXPECT_EQ(
         Banco().CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, QStringLiteral("116")),
         QStringLiteral("116 - Outros motivos"));
+}
+
+// The bank reads the shared occurrence table as it stands: every code its kind and text.
+TEST_F(IndustrialBrasil, OcorrenciasDaTabelaCompartilhada) {
+    for (const OcorrenciaCip400& o : OcorrenciasCip400()) {
+        SCOPED_TRACE(o.codigo);
+        EXPECT_EQ(Banco().CodOcorrenciaToTipo(o.codigo), o.tipo);
+        EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(o.tipo), QString::fromUtf8(o.texto));
+    }
 }
 
 // The day's remittance names: "cb", day and month, a counter from 01 and ".rem"; a name that

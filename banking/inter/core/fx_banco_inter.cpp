@@ -9,6 +9,8 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_ocorrencias_inter.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
+#include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -87,16 +89,8 @@ QString CodigoDesconto(TFxTipoDesconto tipo) {
 
 }  // namespace
 
-TFxBancoInter::TFxBancoInter(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpDigito = 9;
-    fpNome = QStringLiteral("INTER");
-    fpNumero = 77;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 9;
-    fpTamanhoCarteira = 3;
-    fpCodigosMoraAceitos = QStringLiteral("012");
-}
+TFxBancoInter::TFxBancoInter(TFxBanco* AOwner)
+    : TFxBancoCobrancaInter(AOwner, "INTER", 77, 9, "Não permitido para o layout deste banco.") {}
 
 FabricaLayout RegistrarLayoutInter() {
     return RegistrarLayout(cobBancoInter,
@@ -179,30 +173,7 @@ QString TFxBancoInter::CalcularNomeArquivoRemessa() {
 
 void TFxBancoInter::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) {
     ReiniciarContadores();
-    using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 20, Brancos},
-                           {47, 30, Alfa, Cedente().Nome, "nome da empresa"},
-                           {77, 3, Fixo, "077", "banco"},
-                           {80, 15, Alfa, QStringLiteral("INTER"), "nome do banco"},
-                           {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                            "data de gravação"},
-                           {101, 10, Brancos},
-                           {111, 7, Num, numeroRemessa, "número da remessa"},
-                           {118, 277, Brancos},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
-}
-
-QString TFxBancoInter::GerarRegistroHeader240(int) {
-    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
-}
-
-void TFxBancoInter::LerRetorno240(const QStringList&) {
-    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
+    remessa.append(HeaderInter400(numeroRemessa, {27, 20, TipoCampoCnab::Brancos}));
 }
 
 void TFxBancoInter::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
@@ -349,10 +320,7 @@ void TFxBancoInter::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
     const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    ConferirBancoRetorno400(boleto, header, fpNumero, fpNome);
     const QString nome = header.Aparado(47, 30);
     boleto.DataArquivo = header.Inteiro(95, 6, 0) > 0 ? header.Data(95, 2) : TDateTime(0);
     // Each detail names the account; without LeCedenteRetorno it must be this one.
@@ -374,78 +342,51 @@ void TFxBancoInter::LerRetorno400(const QStringList& retorno) {
             }
         }
     }
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        if (boleto.LeCedenteRetorno) {
-            c.Nome = nome;
-            c.SetAgencia(linha.Copiar(24, 4));
-            c.SetConta(linha.Copiar(28, 10));
-        }
-        t->SeuNumero = linha.Copiar(38, 25);
-        t->NumeroDocumento = linha.Copiar(98, 10);
-        t->SetCarteira(linha.Copiar(87, 3));
-        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(CodigoNumerico(linha.Copiar(90, 2), 0));
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(160, 13, 0) != 0);
-        if (t->OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {
-            // The bank's refusal text: one reason, paired with its description.
-            const QString texto = linha.Aparado(241, 140);
-            t->MotivoRejeicaoComando.append(texto);
-            t->DescricaoMotivoRejeicaoComando.append(texto);
-        }
-        if (linha.Inteiro(92, 6, 0) > 0 || linha.Estrita()) {
-            t->DataOcorrencia = linha.Data(92, 2);
-        }
-        t->EspecieDoc = QStringLiteral("DM");
-        if (linha.Inteiro(119, 6, 0) > 0) {
-            const TDateTime v = linha.Data(119, 2);
-            if (v > 0) {
-                t->SetVencimento(v);
+    LerTitulosRetorno400(
+        boleto, retorno, [this, &retorno](int i) { return Linha(retorno, i); },
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            if (boleto.LeCedenteRetorno) {
+                c.Nome = nome;
+                c.SetAgencia(linha.Copiar(24, 4));
+                c.SetConta(linha.Copiar(28, 10));
             }
-        }
-        t->SetValorDocumento(linha.Valor(125, 13));
-        t->ValorRecebido = linha.Valor(160, 13);
-        const int tamanho = boleto.LerNossoNumeroCompleto || Carteira112(*t) ? 11 : 10;
-        const QString nossoNumero = linha.Copiar(71, tamanho);
-        if (!SoDigitos(nossoNumero)) {
-            linha.Falhar(71, tamanho, QStringLiteral("nosso número não numérico"));
-        }
-        t->SetNossoNumero(nossoNumero);
-        t->Sacado.NomeSacado = linha.Copiar(182, 40);
-        t->Sacado.CNPJCPF = linha.Aparado(227, 14);
-        if (linha.Inteiro(173, 6, 0) > 0) {
-            t->DataCredito = linha.Data(173, 2);
-        }
-    }
-}
-
-TFxTipoOcorrencia TFxBancoInter::CodOcorrenciaToTipo(int codOcorrencia) {
-    // Every code of the bank's table reads as its kind; another is no occurrence of it.
-    return TipoDoCodigo<TFxTipoOcorrencia>({CodigosOcorrenciaInter()}, codOcorrencia)
-        .value_or(toRetornoOutrasOcorrencias);
-}
-
-QString TFxBancoInter::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(
-        CodigoDoTipo<TFxTipoOcorrencia>({CodigosOcorrenciaInter()}, tipo).value_or(2));
-}
-
-QString TFxBancoInter::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    return DescricaoOcorrenciaInter(tipo, TipoOcorrenciaToCod(tipo));
-}
-
-QString TFxBancoInter::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
-    return MotivoInter(tipo, codMotivo);
-}
-
-TFxTipoOcorrencia TFxBancoInter::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({MovimentosRemessaInter()}, codOcorrencia)
-        .value_or(toRemessaRegistrar);
+            titulo.SeuNumero = linha.Copiar(38, 25);
+            titulo.NumeroDocumento = linha.Copiar(98, 10);
+            titulo.SetCarteira(linha.Copiar(87, 3));
+            titulo.OcorrenciaOriginal.Tipo =
+                CodOcorrenciaToTipo(CodigoNumerico(linha.Copiar(90, 2), 0));
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo) ||
+                             linha.Inteiro(160, 13, 0) != 0);
+            if (titulo.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {
+                // The bank's refusal text: one reason, paired with its description.
+                const QString texto = linha.Aparado(241, 140);
+                titulo.MotivoRejeicaoComando.append(texto);
+                titulo.DescricaoMotivoRejeicaoComando.append(texto);
+            }
+            if (linha.Inteiro(92, 6, 0) > 0 || linha.Estrita()) {
+                titulo.DataOcorrencia = linha.Data(92, 2);
+            }
+            titulo.EspecieDoc = QStringLiteral("DM");
+            if (linha.Inteiro(119, 6, 0) > 0) {
+                const TDateTime v = linha.Data(119, 2);
+                if (v > 0) {
+                    titulo.SetVencimento(v);
+                }
+            }
+            titulo.SetValorDocumento(linha.Valor(125, 13));
+            titulo.ValorRecebido = linha.Valor(160, 13);
+            const int tamanho = boleto.LerNossoNumeroCompleto || Carteira112(titulo) ? 11 : 10;
+            const QString nossoNumero = linha.Copiar(71, tamanho);
+            if (!SoDigitos(nossoNumero)) {
+                linha.Falhar(71, tamanho, QStringLiteral("nosso número não numérico"));
+            }
+            titulo.SetNossoNumero(nossoNumero);
+            titulo.Sacado.NomeSacado = linha.Copiar(182, 40);
+            titulo.Sacado.CNPJCPF = linha.Aparado(227, 14);
+            if (linha.Inteiro(173, 6, 0) > 0) {
+                titulo.DataCredito = linha.Data(173, 2);
+            }
+        });
 }
 
 }  // namespace banking

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "banking/boleto/core/fx_banco.h"
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_cobranca_inter.h"
 
 namespace banking {
 
@@ -10,7 +10,7 @@ namespace banking {
 // numbered by the bank), barcode, CNAB 400 remittance (detail "1", record "3" with the payer's
 // e-mail and the guarantor) named "CI400_001_" + file number, and return; occurrence and reason
 // tables shared with BS2 and Vórtx. CNAB 240 is refused both ways.
-class TFxBancoInter : public TFxBancoClass {
+class TFxBancoInter : public TFxBancoCobrancaInter {
 public:
     explicit TFxBancoInter(TFxBanco* AOwner);
 
@@ -18,23 +18,15 @@ public:
     QString CalcularDigitoVerificador(const TFxTitulo& titulo) override;
     int CalcularTamMaximoNossoNumero(const QString& carteira, const QString& nossoNumero,
                                      const QString& convenio) override;
-    QString TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) override;
-    TFxTipoOcorrencia CodOcorrenciaToTipo(int codOcorrencia) override;
-    QString TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) override;
-    using TFxBancoClass::CodMotivoRejeicaoToDescricao;
-    QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) override;
-    TFxTipoOcorrencia CodOcorrenciaToTipoRemessa(int codOcorrencia) override;
     QString MontarCodigoBarras(const TFxTitulo& titulo) override;
     QString MontarCampoNossoNumero(const TFxTitulo& titulo) override;
     QString MontarCampoCodigoCedente(const TFxTitulo& titulo) override;
     QString CalcularNomeArquivoRemessa() override;
 
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
-    QString GerarRegistroHeader240(int numeroRemessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     void GerarRegistroTrailler400(QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
-    void LerRetorno240(const QStringList& retorno) override;
 
 private:
     // The nosso número of the title's wallet size (11 for "112", else 10).

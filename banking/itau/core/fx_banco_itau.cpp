@@ -5,6 +5,8 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
+#include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -405,62 +407,51 @@ void TFxBancoItau::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& rem
     }
 
     const bool comAvalista = inscricao == QLatin1String("3") || inscricao == QLatin1String("4");
-    remessa.append(
-        Registro(400, QStringLiteral("de detalhe (tipo 1)"))
-            .Montar({
-                {1, 1, Fixo, "1", "tipo de registro"},
-                {2, 2, Num, inscricao, "tipo de inscrição"},
-                {4, 14, Inscricao, comAvalista ? avalista.CNPJCPF : c.CNPJCPF(),
-                 "CNPJ/CPF da empresa"},
-                {18, 4, Num, agencia, "agência"},
-                {22, 2, Zeros},
-                {24, 5, Num, conta, "conta"},
-                {29, 1, Alfa, c.ContaDigito, "dígito da conta"},
-                {30, 4, Brancos},
-                {34, 4, Zeros},
-                {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
-                {63, 8, Num, titulo.NossoNumero(), "nosso número"},
-                {71, 13, Zeros},
-                {84, 3, Num, titulo.Carteira().trimmed(), "carteira"},
-                {87, 21, Brancos},
-                {108, 1, Fixo, "I", "código da carteira"},
-                {109, 2, Fixo, fTipoOcorrenciaRemessa, "código de ocorrência"},
-                {111, 10, Alfa, titulo.NumeroDocumento, "número do documento"},
-                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
-                {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
-                {140, 3, Num, fpNumero, "número do banco"},
-                {143, 5, Zeros},
-                {148, 2, Num, especie, "espécie do título"},
-                {150, 1, Fixo, CodigoAceite(titulo), "aceite"},
-                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-                {157, 2, Num, instrucao1, "instrução 1"},
-                {159, 2, Num, instrucao2, "instrução 2"},
-                {161, 13, Fixo, layout::Escalado(titulo.ValorMoraJuros, 13, "juros de 1 dia"),
-                 "juros de 1 dia"},
-                {174, 6, Num, DefineDataDesconto(titulo, QStringLiteral("ddmmyy")),
-                 "data do desconto"},
-                {180, 13, Valor,
-                 titulo.ValorDesconto > Currency() ? titulo.ValorDesconto : Currency(),
-                 "valor do desconto"},
-                {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
-                {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-                {219, 2, Num, CodigoTipoPagador(titulo), "tipo de inscrição do sacado"},
-                {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do sacado"},
-                {235, 30, Alfa, sacado.NomeSacado, "nome do sacado"},
-                {265, 10, Brancos},
-                {275, 40, Alfa, Endereco(sacado.Logradouro, sacado.Numero, sacado.Complemento),
-                 "endereço do sacado"},
-                {315, 12, Alfa, sacado.Bairro, "bairro do sacado"},
-                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-                {335, 15, Alfa, sacado.Cidade, "cidade do sacado"},
-                {350, 2, Alfa, sacado.UF, "UF do sacado"},
-                {352, 30, Alfa, avalistaMensagem, "sacador/avalista"},
-                {382, 4, Brancos},
-                {386, 6, i94 ? Brancos : Num, dataJuros, "data de mora"},
-                {392, 2, Num, dias, "prazo de protesto"},
-                {394, 1, Brancos},
-                {395, 6, Num, sequencia(), "sequencial do registro"},
-            }));
+    remessa.append(MontarComDiferencas(
+        Registro(400, QStringLiteral("de detalhe (tipo 1)")),
+        CamposPagador400(sacado, kNomesSacado400),
+        {
+            {1, 1, Fixo, "1", "tipo de registro"},
+            {2, 2, Num, inscricao, "tipo de inscrição"},
+            {4, 14, Inscricao, comAvalista ? avalista.CNPJCPF : c.CNPJCPF(), "CNPJ/CPF da empresa"},
+            {18, 4, Num, agencia, "agência"},
+            {22, 2, Zeros},
+            {24, 5, Num, conta, "conta"},
+            {29, 1, Alfa, c.ContaDigito, "dígito da conta"},
+            {30, 4, Brancos},
+            {34, 4, Zeros},
+            {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
+            {63, 8, Num, titulo.NossoNumero(), "nosso número"},
+            {71, 13, Zeros},
+            {84, 3, Num, titulo.Carteira().trimmed(), "carteira"},
+            {87, 21, Brancos},
+            {108, 1, Fixo, "I", "código da carteira"},
+            {109, 2, Fixo, fTipoOcorrenciaRemessa, "código de ocorrência"},
+            {111, 10, Alfa, titulo.NumeroDocumento, "número do documento"},
+            {121, 6, Data6, titulo.Vencimento(), "vencimento"},
+            {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
+            {140, 3, Num, fpNumero, "número do banco"},
+            {143, 5, Zeros},
+            {148, 2, Num, especie, "espécie do título"},
+            {150, 1, Fixo, CodigoAceite(titulo), "aceite"},
+            {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
+            {157, 2, Num, instrucao1, "instrução 1"},
+            {159, 2, Num, instrucao2, "instrução 2"},
+            {161, 13, Fixo, layout::Escalado(titulo.ValorMoraJuros, 13, "juros de 1 dia"),
+             "juros de 1 dia"},
+            {174, 6, Num, DefineDataDesconto(titulo, QStringLiteral("ddmmyy")), "data do desconto"},
+            {180, 13, Valor, titulo.ValorDesconto > Currency() ? titulo.ValorDesconto : Currency(),
+             "valor do desconto"},
+            {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
+            {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
+            {219, 2, Num, CodigoTipoPagador(titulo), "tipo de inscrição do sacado"},
+            {352, 30, Alfa, avalistaMensagem, "sacador/avalista"},
+            {382, 4, Brancos},
+            {386, 6, i94 ? Brancos : Num, dataJuros, "data de mora"},
+            {392, 2, Num, dias, "prazo de protesto"},
+            {394, 1, Brancos},
+            {395, 6, Num, sequencia(), "sequencial do registro"},
+        }));
 
     if (titulo.PercentualMulta > 0) {
         remessa.append(
@@ -489,32 +480,23 @@ void TFxBancoItau::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& rem
     if (!sacado.Email.isEmpty() || !avalista.CNPJCPF.isEmpty()) {
         const bool desconto2 = titulo.ValorDesconto2 > Currency();
         const bool desconto3 = titulo.ValorDesconto3 > Currency();
-        remessa.append(
-            Registro(400, QStringLiteral("de e-mail e avalista (tipo 5)"))
-                .Montar({
-                    {1, 1, Fixo, "5", "tipo de registro"},
-                    {2, 120, Livre, sacado.Email, "e-mail do sacado"},
-                    {122, 2, Num, CodigoTipoAvalista(titulo), "tipo de inscrição do avalista"},
-                    {124, 14, Inscricao, avalista.CNPJCPF, "CNPJ/CPF do avalista"},
-                    {138, 40, Alfa,
-                     Endereco(avalista.Logradouro, avalista.Numero, avalista.Complemento),
-                     "endereço do avalista"},
-                    {178, 12, Alfa, avalista.Bairro, "bairro do avalista"},
-                    {190, 8, Num, SomenteNumeros(avalista.CEP), "CEP do avalista"},
-                    {198, 15, Alfa, avalista.Cidade, "cidade do avalista"},
-                    {213, 2, Alfa, avalista.UF, "UF do avalista"},
-                    {215, 139, Brancos},
-                    {354, 6, desconto2 ? Data6 : Brancos, titulo.DataDesconto2,
-                     "data do desconto 2"},
-                    {360, 13, desconto2 ? Valor : Brancos, titulo.ValorDesconto2,
-                     "valor do desconto 2"},
-                    {373, 6, desconto3 ? Data6 : Brancos, titulo.DataDesconto3,
-                     "data do desconto 3"},
-                    {379, 13, desconto3 ? Valor : Brancos, titulo.ValorDesconto3,
-                     "valor do desconto 3"},
-                    {392, 3, Brancos},
-                    {395, 6, Num, sequencia(), "sequencial do registro"},
-                }));
+        remessa.append(MontarComDiferencas(
+            Registro(400, QStringLiteral("de e-mail e avalista (tipo 5)")),
+            CamposAvalista400(avalista),
+            {
+                {1, 1, Fixo, "5", "tipo de registro"},
+                {2, 120, Livre, sacado.Email, "e-mail do sacado"},
+                {122, 2, Num, CodigoTipoAvalista(titulo), "tipo de inscrição do avalista"},
+                {215, 139, Brancos},
+                {354, 6, desconto2 ? Data6 : Brancos, titulo.DataDesconto2, "data do desconto 2"},
+                {360, 13, desconto2 ? Valor : Brancos, titulo.ValorDesconto2,
+                 "valor do desconto 2"},
+                {373, 6, desconto3 ? Data6 : Brancos, titulo.DataDesconto3, "data do desconto 3"},
+                {379, 13, desconto3 ? Valor : Brancos, titulo.ValorDesconto3,
+                 "valor do desconto 3"},
+                {392, 3, Brancos},
+                {395, 6, Num, sequencia(), "sequencial do registro"},
+            }));
     }
 }
 
@@ -532,10 +514,7 @@ void TFxBancoItau::LerRetorno400(const QStringList& retorno) {
     TFxCedente& c = Cedente();
     const LinhaRetorno header = Linha(retorno, 0);
     const LinhaRetorno primeiro = Linha(retorno, 1);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    ConferirBancoRetorno400(boleto, header, fpNumero, fpNome);
     const QString nome = header.Aparado(47, 30);
     const QString agencia = header.Aparado(27, 4);
     const QString conta = header.Aparado(33, 5);

@@ -72,20 +72,8 @@ const char* CodigoEspecie(std::span<const Especie> tabela, const QString& especi
 
 }  // namespace
 
-TFxBancoBradescoMoneyPlus::TFxBancoBradescoMoneyPlus(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNome = QStringLiteral("MONEYPLUS");
-    fpNumero = 274;
-    fpDigito = 7;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 84;
-    fpLayoutVersaoLote = 42;
-    fpDensidadeGravacao = QStringLiteral("06250");
-    fpModuloMultiplicadorInicial = 2;
-    fpModuloMultiplicadorFinal = 7;
-    fpCodParametroMovimento = QStringLiteral("MX");
+TFxBancoBradescoMoneyPlus::TFxBancoBradescoMoneyPlus(TFxBanco* AOwner)
+    : TFxBancoPadraoBradesco(AOwner, "MONEYPLUS", 274, 7, 2) {
     FDigitosSequencialArquivoRemessa = 7;
 }
 
@@ -101,26 +89,6 @@ bool TFxBancoBradescoMoneyPlus::VersaoDois() const {
 
 bool TFxBancoBradescoMoneyPlus::VersaoTres() const {
     return fpLayoutVersaoArquivo == 3;
-}
-
-// A detail "1" carrying an NF-e key is 444 characters; every other record 400 (240 in CNAB 240).
-int TFxBancoBradescoMoneyPlus::TamanhoEsperadoRegistro(QStringView registro) const {
-    if (FxBoleto().LayoutRemessa == c400 && registro.startsWith(QChar('1')) &&
-        registro.size() > 400) {
-        return 444;
-    }
-    return TFxBancoClass::TamanhoEsperadoRegistro(registro);
-}
-
-QString TFxBancoBradescoMoneyPlus::ObterDigitoCalculado() {
-    switch (fpModulo.ModuloFinal) {
-        case 1:
-            return QStringLiteral("P");
-        case 0:
-            return QStringLiteral("0");
-        default:
-            return QString::number(11 - fpModulo.ModuloFinal);
-    }
 }
 
 QString TFxBancoBradescoMoneyPlus::CarteiraNumerica(const TFxTitulo& titulo, int largura) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_padrao_bradesco.h"
 
 namespace banking {
 
@@ -12,12 +12,10 @@ namespace banking {
 // Both returns go through the generic readers with this bank's code tables; the CNAB 400 return
 // carries the beneficiary as the detail does (wallet 22-24, branch 25-29, account 30-36 and its
 // digit), so the branch's 4 digits are read at 26 and the account at 30.
-class TFxBancoBradescoMoneyPlus : public TFxBancoClass {
+class TFxBancoBradescoMoneyPlus : public TFxBancoPadraoBradesco {
 public:
     explicit TFxBancoBradescoMoneyPlus(TFxBanco* AOwner);
 
-    int TamanhoEsperadoRegistro(QStringView registro) const override;
-    QString ObterDigitoCalculado() override;
     QString DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) override;
     QString DefineEspecieDoc(const TFxTitulo& titulo) override;
     QString CodigoMultaRemessa(const TFxTitulo& titulo) override;

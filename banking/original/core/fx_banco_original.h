@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_cobranca400.h"
 
 namespace banking {
 
@@ -9,27 +9,23 @@ namespace banking {
 // remittance of entries (detail "1", informative record "2") and return (the beneficiary's
 // company code and document checked), occurrence and reason tables. A CNAB 240 remittance is
 // refused: the layout has no CNAB 240 detail.
-class TFxBancoOriginal : public TFxBancoClass {
+class TFxBancoOriginal : public TFxBancoCobranca400 {
 public:
     explicit TFxBancoOriginal(TFxBanco* AOwner);
 
     QString GetLocalPagamento() override;
     QString CalcularDigitoVerificador(const TFxTitulo& titulo) override;
-    QString TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) override;
-    TFxTipoOcorrencia CodOcorrenciaToTipo(int codOcorrencia) override;
     using TFxBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, const QString& codMotivo) override;
     QString MontarCodigoBarras(const TFxTitulo& titulo) override;
     QString MontarCampoNossoNumero(const TFxTitulo& titulo) override;
-    QString MontarCampoCodigoCedente(const TFxTitulo& titulo) override;
 
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
-    void GerarRegistroTrailler400(QStringList& remessa) override;
-    QString GerarRegistroHeader240(int numeroRemessa) override;
-    QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
-    QString GerarRegistroTrailler240(const QStringList& remessa) override;
-    void LerRetorno400(const QStringList& retorno) override;
+
+protected:
+    void LerCabecalhoRetorno400(const QStringList& retorno, const LinhaRetorno& header) override;
+    void LerDetalheRetorno400(LinhaRetorno& linha, TFxTitulo& titulo) override;
 
 private:
     // "090", branch, branch digit and operation: the beneficiary's code at the bank.

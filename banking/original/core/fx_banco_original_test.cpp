@@ -6,6 +6,7 @@
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_ocorrencias_cip400.h"
 #include "banking/testing/arquivo_teste.h"
 #include "banking/testing/teste_de_leiaute.h"
 #include "banking/testing/titulos_teste.h"
@@ -211,6 +212,16 @@ TEST_F(Original, Retorno400) {
         SCOPED_TRACE(c.nome);
         Preparar();
         EXPECT_TRUE(testing::RetornoRecusado(b, c.dados, c.mensagem));
+    }
+}
+
+// The shared occurrence table but for the bank's text of 20.
+TEST_F(Original, OcorrenciasDaTabelaCompartilhada) {
+    for (const OcorrenciaCip400& o : OcorrenciasCip400()) {
+        SCOPED_TRACE(o.codigo);
+        EXPECT_EQ(Banco().CodOcorrenciaToTipo(o.codigo), o.tipo);
+        const QString texto = o.codigo == 20 ? QStringLiteral("20 - Motivo 20") : o.texto;
+        EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(o.tipo), texto);
     }
 }
 

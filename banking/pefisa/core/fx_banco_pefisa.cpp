@@ -5,9 +5,11 @@
 #include "banking/pefisa/core/fx_banco_pefisa.h"
 
 #include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_banco_cobranca710.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_cobranca710.h"
+#include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -18,68 +20,21 @@ namespace banking {
 
 using platform::fxutil::SomenteNumeros;
 
-namespace {
+namespace {}  // namespace
 
-QString Endereco(const QString& logradouro, const QString& numero, const QString& complemento) {
-    return logradouro + QChar(' ') + numero + QChar(' ') + complemento;
-}
-
-}  // namespace
-
-TFxBancoPefisa::TFxBancoPefisa(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpDigito = 0;
-    fpNome = QStringLiteral("PEFISA");
-    fpNumero = 174;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 12;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 22;
-    fpLayoutVersaoLote = 0;
-    fpModuloMultiplicadorInicial = 2;
-    fpModuloMultiplicadorFinal = 7;
-}
+TFxBancoPefisa::TFxBancoPefisa(TFxBanco* AOwner) : TFxBancoCobranca710(AOwner, "PEFISA", 174, 12) {}
 
 void RegistrarLayoutPefisa() {
     RegistrarLayout(cobBancoPefisa,
                     [](TFxBanco* dono) { return std::make_unique<TFxBancoPefisa>(dono); });
 }
 
-// The detail "1" is 710 characters; every other record 400.
-int TFxBancoPefisa::TamanhoEsperadoRegistro(QStringView registro) const {
-    if (FxBoleto().LayoutRemessa == c400 && registro.startsWith(QChar('1'))) {
-        return 710;
-    }
-    return TFxBancoClass::TamanhoEsperadoRegistro(registro);
-}
-
 QString TFxBancoPefisa::GetLocalPagamento() {
     return QStringLiteral("Pagavel em toda rede bancaria");
 }
 
-QString TFxBancoPefisa::ObterDigitoCalculado() {
-    switch (fpModulo.ModuloFinal) {
-        case 1:
-            return QStringLiteral("P");
-        case 0:
-            return QStringLiteral("0");
-        default:
-            return QString::number(11 - fpModulo.ModuloFinal);
-    }
-}
-
 // The bank's branches carry no check digit.
 void TFxBancoPefisa::EhObrigatorioAgenciaDV() {}
-
-// Beneficiary code (12), nosso número (10), wallet (2) and "4" when the beneficiary issues the
-// slip, "3" when the bank does.
-QString TFxBancoPefisa::DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) {
-    const TFxCedente& c = Cedente();
-    return CampoNumerico(SomenteNumeros(c.CodigoCedente), 12, "código do cedente") +
-           CampoNumerico(titulo.NossoNumero(), 10, "nosso número") +
-           CampoNumerico(titulo.Carteira().trimmed(), 2, "carteira") +
-           (c.ResponEmissao == tbCliEmite ? QChar('4') : QChar('3'));
-}
 
 QString TFxBancoPefisa::MontarCampoNossoNumero(const TFxTitulo& titulo) {
     return QChar('0') + titulo.Carteira() + titulo.NossoNumero() + QChar(' ') +
@@ -115,24 +70,7 @@ QString TFxBancoPefisa::DefineEspecieDoc(const TFxTitulo& titulo) {
 
 void TFxBancoPefisa::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) {
     ReiniciarContadores();
-    const TFxCedente& c = Cedente();
-    using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 8, Fixo, "COBRANCA", "serviço"},
-                           {20, 7, Brancos},
-                           {27, 12, Num, SomenteNumeros(c.CodigoCedente), "código do cedente"},
-                           {39, 8, Brancos},
-                           {47, 30, Alfa, c.Nome, "nome do cedente"},
-                           {77, 3, Fixo, "174", "banco"},
-                           {80, 15, Brancos},
-                           {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                            "data de gravação"},
-                           {101, 286, Brancos},
-                           {387, 8, Num, numeroRemessa, "número da remessa"},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(HeaderCobranca710(numeroRemessa, {}));
 }
 
 // The bank takes only CNAB 400.
@@ -142,62 +80,13 @@ QString TFxBancoPefisa::GerarRegistroHeader240(int) {
 
 void TFxBancoPefisa::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
     const TFxCedente& c = Cedente();
-    const TFxSacado& sacado = titulo.Sacado;
-    const bool multa = titulo.PercentualMulta > 0;
-    const QString zeros6 = CampoZeros(6);
     using enum TipoCampoCnab;
-    remessa.append(Detalhe710(
-        Registro(710, QStringLiteral("de detalhe (tipo 1)")), c, titulo,
+    remessa.append(DetalheCobranca710(
+        titulo, static_cast<int>(remessa.size()) + 1,
         {
             {1, 1, Fixo, "1", "tipo de registro"},
             {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
-            {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
             {18, 12, Alfa, c.CodigoTransmissao, "código de transmissão"},
-            {30, 8, Brancos},
-            {38, 25, Alfa, titulo.SeuNumero.isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero,
-             "uso da empresa"},
-            {63, 1, Fixo, "0", "zero"},
-            {64, 10, Num, titulo.NossoNumero(), "nosso número"},
-            {74, 1, Fixo, CalcularDigitoVerificador(titulo), "dígito do nosso número"},
-            {75, 32, Brancos},
-            {107, 2, Num, titulo.Carteira().trimmed(), "carteira"},
-            {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
-             "código de ocorrência"},
-            {111, 10, Alfa,
-             titulo.NumeroDocumento.isEmpty() ? titulo.SeuNumero : titulo.NumeroDocumento,
-             "número do documento"},
-            {121, 6, Data6, titulo.Vencimento(), "vencimento"},
-            {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
-            {140, 8, Brancos},
-            {148, 2, Fixo, DefineEspecieDoc(titulo), "espécie"},
-            {150, 1, Fixo, CodigoAceite(titulo), "aceite"},
-            {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-            {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
-            {161, 13, Fixo, layout::Escalado(JurosPorDiaAbnt(titulo), 13, "juros por dia"),
-             "juros por dia"},
-            {174, 6, Fixo, DataDesde2000(titulo.DataDesconto, zeros6), "data do desconto"},
-            {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-            {193, 6, Fixo, DataDesde2000(titulo.DataMulta, zeros6), "data da multa"},
-            {199, 7, Brancos},
-            {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-            {219, 2, Fixo, CodigoTipoPagador(titulo), "tipo de inscrição do sacado"},
-            {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do sacado"},
-            {235, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
-            {275, 40, Alfa, Endereco(sacado.Logradouro, sacado.Numero, sacado.Complemento),
-             "endereço do sacado"},
-            {315, 12, Alfa, sacado.Bairro, "bairro do sacado"},
-            {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-            {335, 15, Alfa, sacado.Cidade, "cidade do sacado"},
-            {350, 2, Alfa, sacado.UF, "UF do sacado"},
-            {352, 30, Brancos},
-            {382, 1, Fixo, multa ? "2" : "0", "código da multa"},
-            {383, 2, Num, multa ? static_cast<std::int64_t>(MultaPercentualInteiro(titulo)) : 0,
-             "percentual da multa (posições 383 a 384)"},
-            {385, 1, Brancos},
-            {386, 6, Fixo, DataDesde2000(titulo.DataMoraJuros, zeros6), "data dos juros"},
-            {392, 2, Num, titulo.DiasDeProtesto, "dias de protesto (posições 392 a 393)"},
-            {394, 1, Brancos},
-            {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
         }));
     const QString mensagens = MontaInstrucoesCNAB400(titulo, static_cast<int>(remessa.size()));
     if (!mensagens.isEmpty()) {
@@ -220,10 +109,7 @@ void TFxBancoPefisa::LerRetorno400(const QStringList& retorno) {
     TFxCedente& c = Cedente();
     const LinhaRetorno header = Linha(retorno, 0);
     const LinhaRetorno primeiro = Linha(retorno, 1);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    ConferirBancoRetorno400(boleto, header, fpNumero, fpNome);
     const QString codigoCedente = header.Aparado(39, 12);
     const QString conta = header.Aparado(27, 11);
     const QString digitoConta = header.Copiar(38, 1);
@@ -260,81 +146,77 @@ void TFxBancoPefisa::LerRetorno400(const QStringList& retorno) {
         c.CodigoTransmissao = codigoEmpresa;
     }
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        const int codOcorrencia = static_cast<int>(linha.Inteiro(109, 2, 0));
-        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codOcorrencia);
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(254, 13, 0) != 0);
-        t->SetCarteira(linha.Copiar(PosicaoCarteiraRetorno(), 3));
-        t->SeuNumero = linha.Copiar(38, 25);
-        t->SetNossoNumero(linha.Copiar(71, 10));
-        if (linha.Inteiro(111, 6, 0) > 0 || linha.Estrita()) {
-            t->DataOcorrencia = linha.Data(111, 2);
-        }
-        t->NumeroDocumento = linha.Copiar(117, 10);
-        if (linha.Inteiro(147, 6, 0) > 0 || linha.Estrita()) {
-            const TDateTime v = linha.Data(147, 2);
-            if (v > 0) {
-                t->SetVencimento(v);
+    LerTitulosRetorno400(
+        boleto, retorno, [this, &retorno](int i) { return Linha(retorno, i); },
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            const int codOcorrencia = static_cast<int>(linha.Inteiro(109, 2, 0));
+            titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codOcorrencia);
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo) ||
+                             linha.Inteiro(254, 13, 0) != 0);
+            titulo.SetCarteira(linha.Copiar(PosicaoCarteiraRetorno(), 3));
+            titulo.SeuNumero = linha.Copiar(38, 25);
+            titulo.SetNossoNumero(linha.Copiar(71, 10));
+            if (linha.Inteiro(111, 6, 0) > 0 || linha.Estrita()) {
+                titulo.DataOcorrencia = linha.Data(111, 2);
             }
-        }
-        t->SetValorDocumento(linha.Valor(153, 13));
-        t->Liquidacao.Banco = static_cast<int>(linha.Inteiro(166, 3, -1));
-        t->Liquidacao.Agencia = linha.Copiar(169, 4);
-        t->Liquidacao.Origem.clear();
-        t->ValorDespesaCobranca = linha.Valor(176, 13);
-        t->ValorOutrasDespesas = linha.Valor(189, 13);
-        t->ValorIOF = linha.Valor(215, 13);
-        t->ValorAbatimento = linha.Valor(228, 13);
-        t->ValorDesconto = linha.Valor(241, 13);
-        t->ValorRecebido = linha.Valor(254, 13);
-        t->ValorPago = t->ValorRecebido;
-        t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
-        t->ValorOutrosCreditos = linha.Valor(280, 13);
-        if (linha.Inteiro(296, 6, 0) > 0 || linha.Estrita()) {
-            t->DataCredito = linha.Data(296, 2);
-        }
+            titulo.NumeroDocumento = linha.Copiar(117, 10);
+            if (linha.Inteiro(147, 6, 0) > 0 || linha.Estrita()) {
+                const TDateTime v = linha.Data(147, 2);
+                if (v > 0) {
+                    titulo.SetVencimento(v);
+                }
+            }
+            titulo.SetValorDocumento(linha.Valor(153, 13));
+            titulo.Liquidacao.Banco = static_cast<int>(linha.Inteiro(166, 3, -1));
+            titulo.Liquidacao.Agencia = linha.Copiar(169, 4);
+            titulo.Liquidacao.Origem.clear();
+            titulo.ValorDespesaCobranca = linha.Valor(176, 13);
+            titulo.ValorOutrasDespesas = linha.Valor(189, 13);
+            titulo.ValorIOF = linha.Valor(215, 13);
+            titulo.ValorAbatimento = linha.Valor(228, 13);
+            titulo.ValorDesconto = linha.Valor(241, 13);
+            titulo.ValorRecebido = linha.Valor(254, 13);
+            titulo.ValorPago = titulo.ValorRecebido;
+            titulo.ValorMoraJuros = linha.Valor(267, 13).ToDouble();
+            titulo.ValorOutrosCreditos = linha.Valor(280, 13);
+            if (linha.Inteiro(296, 6, 0) > 0 || linha.Estrita()) {
+                titulo.DataCredito = linha.Data(296, 2);
+            }
 
-        if (codOcorrencia == 19) {
-            const QString aceite = linha.Copiar(295, 1);
-            t->MotivoRejeicaoComando.append(aceite);
-            t->DescricaoMotivoRejeicaoComando.append(aceite == QLatin1String("A")
-                                                         ? QStringLiteral("A - Aceito")
-                                                         : QStringLiteral("D - Desprezado"));
-            continue;
-        }
-        const bool sempre = codOcorrencia == 2 || codOcorrencia == 6 || codOcorrencia == 9 ||
-                            codOcorrencia == 10 || codOcorrencia == 15 || codOcorrencia == 17;
-        for (int k = 0; k < 5; ++k) {
-            const int pos = 319 + 2 * k;
-            QString campo = linha.Copiar(pos, 2);
-            if (campo == QLatin1String("  ")) {
-                campo = QStringLiteral("00");
+            if (codOcorrencia == 19) {
+                const QString aceite = linha.Copiar(295, 1);
+                titulo.MotivoRejeicaoComando.append(aceite);
+                titulo.DescricaoMotivoRejeicaoComando.append(
+                    aceite == QLatin1String("A") ? QStringLiteral("A - Aceito")
+                                                 : QStringLiteral("D - Desprezado"));
+                return;
             }
-            if (!campo[0].isDigit() || !campo[1].isDigit() || campo[0].unicode() > '9' ||
-                campo[1].unicode() > '9') {
-                linha.Falhar(pos, 2, QStringLiteral("motivo não numérico"));
+            const bool sempre = codOcorrencia == 2 || codOcorrencia == 6 || codOcorrencia == 9 ||
+                                codOcorrencia == 10 || codOcorrencia == 15 || codOcorrencia == 17;
+            for (int k = 0; k < 5; ++k) {
+                const int pos = 319 + 2 * k;
+                QString campo = linha.Copiar(pos, 2);
+                if (campo == QLatin1String("  ")) {
+                    campo = QStringLiteral("00");
+                }
+                if (!campo[0].isDigit() || !campo[1].isDigit() || campo[0].unicode() > '9' ||
+                    campo[1].unicode() > '9') {
+                    linha.Falhar(pos, 2, QStringLiteral("motivo não numérico"));
+                }
+                const int numero = campo.toInt();
+                if (k == 0 && !sempre && numero == 0) {
+                    titulo.MotivoRejeicaoComando.append(QStringLiteral("00"));
+                    titulo.DescricaoMotivoRejeicaoComando.append(QStringLiteral("Sem Motivo"));
+                    continue;
+                }
+                if (k > 0 && numero == 0) {
+                    continue;
+                }
+                titulo.MotivoRejeicaoComando.append(campo);
+                titulo.DescricaoMotivoRejeicaoComando.append(
+                    CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, numero));
             }
-            const int numero = campo.toInt();
-            if (k == 0 && !sempre && numero == 0) {
-                t->MotivoRejeicaoComando.append(QStringLiteral("00"));
-                t->DescricaoMotivoRejeicaoComando.append(QStringLiteral("Sem Motivo"));
-                continue;
-            }
-            if (k > 0 && numero == 0) {
-                continue;
-            }
-            t->MotivoRejeicaoComando.append(campo);
-            t->DescricaoMotivoRejeicaoComando.append(
-                CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, numero));
-        }
-    }
+        });
 }
 
 }  // namespace banking

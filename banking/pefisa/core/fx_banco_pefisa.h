@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_cobranca710.h"
 
 namespace banking {
 
@@ -8,14 +8,11 @@ namespace banking {
 // digit over wallet and number ("P" for remainder 1), barcode, CNAB 400 remittance (its header,
 // the 710-character detail "1" and the message record "2" with lines 1 to 4) and its own CNAB
 // 400 return. CNAB 240 is refused.
-class TFxBancoPefisa : public TFxBancoClass {
+class TFxBancoPefisa : public TFxBancoCobranca710 {
 public:
     explicit TFxBancoPefisa(TFxBanco* AOwner);
 
-    int TamanhoEsperadoRegistro(QStringView registro) const override;
     QString GetLocalPagamento() override;
-    QString ObterDigitoCalculado() override;
-    QString DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) override;
     QString MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegistro) override;
     QString DefineEspecieDoc(const TFxTitulo& titulo) override;
     void EhObrigatorioAgenciaDV() override;

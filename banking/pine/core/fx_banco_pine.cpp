@@ -7,6 +7,8 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
+#include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -26,13 +28,9 @@ int DiasAte(const TFxTitulo& titulo, TDateTime data) {
     return data > 0 ? DiasEntre(titulo.Vencimento(), data) : 0;
 }
 
-QString Endereco(const QString& logradouro, const QString& numero, const QString& complemento) {
-    return logradouro + QChar(' ') + numero + QChar(' ') + complemento;
-}
-
 }  // namespace
 
-TFxBancoPine::TFxBancoPine(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+TFxBancoPine::TFxBancoPine(TFxBanco* AOwner) : TFxRemessaApenas400<TFxBancoClass>(nullptr, AOwner) {
     fpNome = QStringLiteral("Pine");
     fpNumero = 643;
     fpDigito = 2;
@@ -108,25 +106,12 @@ void TFxBancoPine::LerNossoNumeroRetorno(const LinhaRetorno& linha, TFxTitulo& t
     titulo.SetNossoNumero(linha.Copiar(63, 10));
 }
 
+// Any other kind goes as written only when it fills the field's two positions.
 QString TFxBancoPine::DefineEspecieDoc(const TFxTitulo& titulo) {
-    const QString especie = titulo.EspecieDoc.trimmed();
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"}, {"RE", "05"},
-                     {"AS", "08"}, {"DS", "12"}, {"CD", "31"}, {"OU", "99"}};
-    for (const auto& e : kEspecies) {
-        if (especie == QLatin1String(e.sigla)) {
-            return QLatin1String(e.codigo);
-        }
-    }
-    // Any other kind goes as written only when it fills the field's two positions.
-    if (especie.size() != 2) {
-        throw EFxBoleto(QStringLiteral("O campo espécie do título (posições 148 a 149) não tem "
-                                       "código para \"%1\".")
-                            .arg(especie));
-    }
-    return especie;
+    static constexpr EspecieRemessa400 kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"},
+                                                      {"LC", "04"}, {"RE", "05"}, {"AS", "08"},
+                                                      {"DS", "12"}, {"CD", "31"}, {"OU", "99"}};
+    return CodigoEspecie400(titulo.EspecieDoc.trimmed(), kEspecies);
 }
 
 QString TFxBancoPine::CodigoTipoPagador(const TFxTitulo& titulo) {
@@ -145,21 +130,11 @@ QString TFxBancoPine::CodigoMultaRemessa(const TFxTitulo& titulo) {
 void TFxBancoPine::GerarRegistroHeader400(int, QStringList& remessa) {
     ReiniciarContadores();
     const TFxCedente& c = Cedente();
-    using enum TipoCampoCnab;
     remessa.clear();
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 20, Alfa, c.CodigoCedente, "código da empresa"},
-                           {47, 30, Alfa, c.Nome, "nome da empresa"},
-                           {77, 3, Fixo, "643", "banco"},
-                           {80, 15, Alfa, QStringLiteral("BANCO PINE"), "nome do banco"},
-                           {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                            "data de gravação"},
-                           {101, 294, Brancos},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(HeaderCobranca400(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        {27, 20, TipoCampoCnab::Alfa, c.CodigoCedente, "código da empresa"}, c.Nome, 643,
+        QStringLiteral("BANCO PINE"), platform::base::DateTimeToTDateTime(FxBoleto().Agora())));
 }
 
 void TFxBancoPine::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
@@ -183,95 +158,69 @@ void TFxBancoPine::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& rem
                                        : TDateTime(0);
 
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("de detalhe (tipo 1)"))
-            .Montar({
-                {1, 1, Fixo, "1", "tipo de registro"},
-                {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
-                {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF da empresa"},
-                {18, 20, Alfa, c.CodigoCedente, "código da empresa"},
-                {38, 25, Alfa, titulo.NumeroDocumento, "uso da empresa"},
-                {63, 27, Fixo, DefineCampoNossoNumeroRemessa(titulo), "nosso número"},
-                {90, 1, Fixo, codigoMulta, "código da multa"},
-                {91, 13, Fixo, valorMulta, "multa"},
-                {104, 2, Num, multa ? DiasAte(titulo, titulo.DataMulta) : 0,
-                 "dias da multa (posições 104 a 105)"},
-                {106, 2, Brancos},
-                {108, 1, Fixo, DefineCodigoCarteiraRemessa(titulo), "carteira"},
-                {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
-                 "código de ocorrência"},
-                {111, 10, Alfa,
-                 titulo.SeuNumero.isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero,
-                 "seu número"},
-                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
-                {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
-                {140, 3, Num, FxBoleto().Banco().Numero(), "banco"},
-                {143, 5, Zeros},
-                {148, 2, Alfa, DefineEspecieDoc(titulo), "espécie"},
-                {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
-                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-                {157, 2, Num, titulo.Instrucao1.trimmed(), "primeira instrução"},
-                {159, 2, Num, titulo.Instrucao2.trimmed(), "segunda instrução"},
-                {161, 13, Fixo, layout::Escalado(titulo.ValorMoraJuros, 13, "juros de mora"),
-                 "juros de mora"},
-                {174, 6, Data6, dataDesconto, "data do desconto"},
-                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
-                {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-                {219, 2, Fixo, CodigoTipoPagador(titulo), "tipo de inscrição do sacado"},
-                {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do sacado"},
-                {235, 30, Alfa, sacado.NomeSacado, "nome do sacado"},
-                {265, 10, Brancos},
-                {275, 40, Alfa, Endereco(sacado.Logradouro, sacado.Numero, sacado.Complemento),
-                 "endereço do sacado"},
-                {315, 12, Alfa, sacado.Bairro, "bairro do sacado"},
-                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-                {335, 15, Alfa, sacado.Cidade, "cidade do sacado"},
-                {350, 2, Alfa, sacado.UF, "UF do sacado"},
-                {352, 40, Alfa, campo352, instrucao94 ? "mensagem" : "sacador/avalista"},
-                {392, 2, Num, DiasAte(titulo, titulo.DataProtesto()),
-                 "dias de protesto (posições 392 a 393)"},
-                {394, 1, Fixo, "0", "moeda"},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    remessa.append(MontarComDiferencas(
+        Registro(400, QStringLiteral("de detalhe (tipo 1)")),
+        CamposPagador400(sacado, kNomesSacado400),
+        {
+            {1, 1, Fixo, "1", "tipo de registro"},
+            {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
+            {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF da empresa"},
+            {18, 20, Alfa, c.CodigoCedente, "código da empresa"},
+            {38, 25, Alfa, titulo.NumeroDocumento, "uso da empresa"},
+            {63, 27, Fixo, DefineCampoNossoNumeroRemessa(titulo), "nosso número"},
+            {90, 1, Fixo, codigoMulta, "código da multa"},
+            {91, 13, Fixo, valorMulta, "multa"},
+            {104, 2, Num, multa ? DiasAte(titulo, titulo.DataMulta) : 0,
+             "dias da multa (posições 104 a 105)"},
+            {106, 2, Brancos},
+            {108, 1, Fixo, DefineCodigoCarteiraRemessa(titulo), "carteira"},
+            {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+             "código de ocorrência"},
+            {111, 10, Alfa, titulo.SeuNumero.isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero,
+             "seu número"},
+            {121, 6, Data6, titulo.Vencimento(), "vencimento"},
+            {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
+            {140, 3, Num, FxBoleto().Banco().Numero(), "banco"},
+            {143, 5, Zeros},
+            {148, 2, Alfa, DefineEspecieDoc(titulo), "espécie"},
+            {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
+            {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
+            {157, 2, Num, titulo.Instrucao1.trimmed(), "primeira instrução"},
+            {159, 2, Num, titulo.Instrucao2.trimmed(), "segunda instrução"},
+            {161, 13, Fixo, layout::Escalado(titulo.ValorMoraJuros, 13, "juros de mora"),
+             "juros de mora"},
+            {174, 6, Data6, dataDesconto, "data do desconto"},
+            {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
+            {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
+            {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
+            {219, 2, Fixo, CodigoTipoPagador(titulo), "tipo de inscrição do sacado"},
+            {352, 40, Alfa, campo352, instrucao94 ? "mensagem" : "sacador/avalista"},
+            {392, 2, Num, DiasAte(titulo, titulo.DataProtesto()),
+             "dias de protesto (posições 392 a 393)"},
+            {394, 1, Fixo, "0", "moeda"},
+            {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
+        }));
 
     // Lines 1 to 5 of the message (2 to 5 when line 1 went on the slip), 69 characters each.
     const int primeira = instrucao94 ? 1 : 0;
     if (titulo.Mensagem.size() > primeira) {
-        auto linha = [&](int i) { return titulo.Mensagem.value(primeira + i); };
-        remessa.append(
-            Registro(400, QStringLiteral("de mensagens (tipo 2)"))
-                .Montar({
-                    {1, 2, Fixo, "20", "tipo de registro"},
-                    {3, 69, Alfa, linha(0), "mensagem 1"},
-                    {72, 69, Alfa, linha(1), "mensagem 2"},
-                    {141, 69, Alfa, linha(2), "mensagem 3"},
-                    {210, 69, Alfa, linha(3), "mensagem 4"},
-                    {279, 69, Alfa, linha(4), "mensagem 5"},
-                    {348, 47, Brancos},
-                    {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-                }));
+        remessa.append(RegistroLinhas400(Registro(400, QStringLiteral("de mensagens (tipo 2)")),
+                                         titulo.Mensagem.mid(primeira),
+                                         static_cast<int>(remessa.size()) + 1));
     }
 
     if (!fCorrespondente && !avalista.NomeAvalista.trimmed().isEmpty()) {
-        remessa.append(
-            Registro(400, QStringLiteral("de sacador/avalista (tipo 5)"))
-                .Montar({
-                    {1, 1, Fixo, "5", "tipo de registro"},
-                    {2, 120, Brancos},
-                    {122, 2, Fixo, avalista.TipoPessoa == pFisica ? "01" : "02",
-                     "tipo de inscrição do avalista"},
-                    {124, 14, Inscricao, avalista.CNPJCPF, "CNPJ/CPF do avalista"},
-                    {138, 40, Alfa,
-                     Endereco(avalista.Logradouro, avalista.Numero, avalista.Complemento),
-                     "endereço do avalista"},
-                    {178, 12, Alfa, avalista.Bairro, "bairro do avalista"},
-                    {190, 8, Num, SomenteNumeros(avalista.CEP), "CEP do avalista"},
-                    {198, 15, Alfa, avalista.Cidade, "cidade do avalista"},
-                    {213, 2, Alfa, avalista.UF, "UF do avalista"},
-                    {215, 180, Brancos},
-                    {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-                }));
+        remessa.append(MontarComDiferencas(
+            Registro(400, QStringLiteral("de sacador/avalista (tipo 5)")),
+            CamposAvalista400(avalista),
+            {
+                {1, 1, Fixo, "5", "tipo de registro"},
+                {2, 120, Brancos},
+                {122, 2, Fixo, avalista.TipoPessoa == pFisica ? "01" : "02",
+                 "tipo de inscrição do avalista"},
+                {215, 180, Brancos},
+                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
+            }));
     }
 
     // The invoices, three to a record; an empty block is 15 blanks and 65 zeros.
@@ -297,23 +246,6 @@ void TFxBancoPine::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& rem
                     {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
                 }));
     }
-}
-
-void TFxBancoPine::GerarRegistroTrailler400(QStringList& remessa) {
-    AnexarTrailerSimples400(remessa);
-}
-
-// The bank's CNAB 240 has no title records here: a file of headers alone would be empty.
-QString TFxBancoPine::GerarRegistroHeader240(int) {
-    RecusarRemessa240(fpNome);
-}
-
-QString TFxBancoPine::GerarRegistroTransacao240(TFxTitulo&) {
-    RecusarRemessa240(fpNome);
-}
-
-QString TFxBancoPine::GerarRegistroTrailler240(const QStringList&) {
-    RecusarRemessa240(fpNome);
 }
 
 void TFxBancoPine::LerRetorno400(const QStringList& retorno) {
@@ -344,74 +276,70 @@ void TFxBancoPine::LerRetorno400(const QStringList& retorno) {
         c.Nome = nome;
     }
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        const int ocorrencia = CodigoNumerico(linha.Copiar(109, 2), 0);
-        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(254, 13, 0) != 0);
-        t->NumeroDocumento = linha.Copiar(38, 25);
-        t->SeuNumero = linha.Copiar(117, 10);
-        t->SetCarteira(linha.Copiar(83, 3));
-        switch (CodigoNumerico(linha.Copiar(174, 2), 0)) {
-            case 1:
-                t->EspecieDoc = QStringLiteral("DM");
-                break;
-            case 2:
-                t->EspecieDoc = QStringLiteral("NP");
-                break;
-            case 3:
-                t->EspecieDoc = QStringLiteral("CH");
-                break;
-            case 4:
-                t->EspecieDoc = QStringLiteral("LC");
-                break;
-            case 5:
-                t->EspecieDoc = QStringLiteral("RE");
-                break;
-            case 8:
-                t->EspecieDoc = QStringLiteral("AS");
-                break;
-            case 12:
-                t->EspecieDoc = QStringLiteral("DS");
-                break;
-            case 31:
-                t->EspecieDoc = QStringLiteral("CD");
-                break;
-            default:
-                t->EspecieDoc = QStringLiteral("OU");
-                break;
-        }
-        LerNossoNumeroRetorno(linha, *t);
-        const QString carac = linha.Copiar(108, 1);
-        t->CaracTitulo = carac == QLatin1String("1")   ? tcSimples
-                         : carac == QLatin1String("2") ? tcVinculada
-                         : carac == QLatin1String("3") ? tcCaucionada
-                                                       : tcDireta;
-        LerDatasEValoresDetalhe400(linha, *t);
-        t->ValorPago = linha.Valor(254, 13);
-        t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
-        t->ValorRecebido = t->ValorPago + linha.Valor(267, 13);
-        if (linha.Copiar(386, 2) != QLatin1String("00")) {
-            t->DataCredito = linha.Data(386, 2);
-        }
-        if (ocorrencia == 3 || ocorrencia == 15 || ocorrencia == 16) {
-            for (int k = 0; k < 5; ++k) {
-                const QString motivo = linha.Copiar(378 + 2 * k, 2);
-                const int codigo = CodigoNumerico(motivo, 0);
-                if (codigo > 0) {
-                    t->MotivoRejeicaoComando.append(motivo);
-                    t->DescricaoMotivoRejeicaoComando.append(
-                        CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, codigo));
+    LerTitulosRetorno400(
+        boleto, retorno, [this, &retorno](int i) { return Linha(retorno, i); },
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            const int ocorrencia = CodigoNumerico(linha.Copiar(109, 2), 0);
+            titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo) ||
+                             linha.Inteiro(254, 13, 0) != 0);
+            titulo.NumeroDocumento = linha.Copiar(38, 25);
+            titulo.SeuNumero = linha.Copiar(117, 10);
+            titulo.SetCarteira(linha.Copiar(83, 3));
+            switch (CodigoNumerico(linha.Copiar(174, 2), 0)) {
+                case 1:
+                    titulo.EspecieDoc = QStringLiteral("DM");
+                    break;
+                case 2:
+                    titulo.EspecieDoc = QStringLiteral("NP");
+                    break;
+                case 3:
+                    titulo.EspecieDoc = QStringLiteral("CH");
+                    break;
+                case 4:
+                    titulo.EspecieDoc = QStringLiteral("LC");
+                    break;
+                case 5:
+                    titulo.EspecieDoc = QStringLiteral("RE");
+                    break;
+                case 8:
+                    titulo.EspecieDoc = QStringLiteral("AS");
+                    break;
+                case 12:
+                    titulo.EspecieDoc = QStringLiteral("DS");
+                    break;
+                case 31:
+                    titulo.EspecieDoc = QStringLiteral("CD");
+                    break;
+                default:
+                    titulo.EspecieDoc = QStringLiteral("OU");
+                    break;
+            }
+            LerNossoNumeroRetorno(linha, titulo);
+            const QString carac = linha.Copiar(108, 1);
+            titulo.CaracTitulo = carac == QLatin1String("1")   ? tcSimples
+                                 : carac == QLatin1String("2") ? tcVinculada
+                                 : carac == QLatin1String("3") ? tcCaucionada
+                                                               : tcDireta;
+            LerDatasEValoresDetalhe400(linha, titulo);
+            titulo.ValorPago = linha.Valor(254, 13);
+            titulo.ValorMoraJuros = linha.Valor(267, 13).ToDouble();
+            titulo.ValorRecebido = titulo.ValorPago + linha.Valor(267, 13);
+            if (linha.Copiar(386, 2) != QLatin1String("00")) {
+                titulo.DataCredito = linha.Data(386, 2);
+            }
+            if (ocorrencia == 3 || ocorrencia == 15 || ocorrencia == 16) {
+                for (int k = 0; k < 5; ++k) {
+                    const QString motivo = linha.Copiar(378 + 2 * k, 2);
+                    const int codigo = CodigoNumerico(motivo, 0);
+                    if (codigo > 0) {
+                        titulo.MotivoRejeicaoComando.append(motivo);
+                        titulo.DescricaoMotivoRejeicaoComando.append(
+                            CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, codigo));
+                    }
                 }
             }
-        }
-    }
+        });
 }
 
 }  // namespace banking

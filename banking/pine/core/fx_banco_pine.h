@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/boleto/core/fx_banco_apenas400.h"
 #include "banking/boleto/core/fx_banco_class.h"
 
 namespace banking {
@@ -9,7 +10,7 @@ namespace banking {
 // messages "2", guarantor "5" and invoices "4") and return. A CNAB 240 remittance is refused:
 // the layout has no CNAB 240 detail. The slips issued through Bradesco (TFxBancoPineBradesco)
 // keep these files and replace the bank's own parts through the three operations below.
-class TFxBancoPine : public TFxBancoClass {
+class TFxBancoPine : public TFxRemessaApenas400<TFxBancoClass> {
 public:
     explicit TFxBancoPine(TFxBanco* AOwner);
 
@@ -31,10 +32,6 @@ public:
 
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
-    void GerarRegistroTrailler400(QStringList& remessa) override;
-    QString GerarRegistroHeader240(int numeroRemessa) override;
-    QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
-    QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
 
     // The nosso-número area of the detail (positions 63-89, 27 characters).

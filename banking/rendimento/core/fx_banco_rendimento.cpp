@@ -6,6 +6,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -38,7 +39,8 @@ QString Endereco(const QString& logradouro, const QString& numero, const QString
 
 }  // namespace
 
-TFxBancoRendimento::TFxBancoRendimento(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+TFxBancoRendimento::TFxBancoRendimento(TFxBanco* AOwner)
+    : TFxRemessaApenas400<TFxBancoClass>("Rendimento", AOwner) {
     fpDigito = 2;
     fpNome = QStringLiteral("RENDIMENTO");
     fpNumero = 633;
@@ -84,45 +86,22 @@ QString TFxBancoRendimento::MontarCampoCodigoCedente(const TFxTitulo&) {
            c.ContaDigito;
 }
 
+// Any other species goes as written only when it fills the field's two positions.
 QString TFxBancoRendimento::DefineEspecieDoc(const TFxTitulo& titulo) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
-                     {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
-    const QString especie = titulo.EspecieDoc.trimmed();
-    for (const auto& e : kEspecies) {
-        if (especie == QLatin1String(e.sigla)) {
-            return QLatin1String(e.codigo);
-        }
-    }
-    // Any other species goes as written only when it fills the field's two positions.
-    if (especie.size() != 2) {
-        throw EFxBoleto(QStringLiteral("O campo espécie do título (posições 148 a 149) não tem "
-                                       "código para \"%1\".")
-                            .arg(especie));
-    }
-    return especie;
+    static constexpr EspecieRemessa400 kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"},
+                                                      {"CS", "04"}, {"ND", "11"}, {"DS", "12"},
+                                                      {"OU", "99"}};
+    return CodigoEspecie400(titulo.EspecieDoc.trimmed(), kEspecies);
 }
 
 void TFxBancoRendimento::GerarRegistroHeader400(int, QStringList& remessa) {
     ReiniciarContadores();
     const TFxCedente& c = Cedente();
-    using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 14, Num, SomenteNumeros(c.CodigoCedente), "código do cedente"},
-                           {41, 6, Brancos},
-                           {47, 30, Alfa, c.Nome, "nome do cedente"},
-                           {77, 3, Fixo, "633", "banco"},
-                           {80, 15, Alfa, fpNome, "nome do banco"},
-                           {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                            "data de gravação"},
-                           {101, 294, Brancos},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(HeaderCobranca400(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        {27, 14, TipoCampoCnab::Num, SomenteNumeros(c.CodigoCedente), "código do cedente"}, c.Nome,
+        633, fpNome, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
+        {{41, 6, TipoCampoCnab::Brancos}}));
 }
 
 void TFxBancoRendimento::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
@@ -232,23 +211,6 @@ QString TFxBancoRendimento::MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegis
             {323, 72, Brancos},
             {395, 6, Num, nRegistro + 1, "sequencial do registro"},
         });
-}
-
-void TFxBancoRendimento::GerarRegistroTrailler400(QStringList& remessa) {
-    AnexarTrailerSimples400(remessa);
-}
-
-// The bank's CNAB 240 has no title records here: a file of headers alone would be empty.
-QString TFxBancoRendimento::GerarRegistroHeader240(int) {
-    RecusarRemessa240(QStringLiteral("Rendimento"));
-}
-
-QString TFxBancoRendimento::GerarRegistroTransacao240(TFxTitulo&) {
-    RecusarRemessa240(QStringLiteral("Rendimento"));
-}
-
-QString TFxBancoRendimento::GerarRegistroTrailler240(const QStringList&) {
-    RecusarRemessa240(QStringLiteral("Rendimento"));
 }
 
 void TFxBancoRendimento::LerRetorno400(const QStringList& retorno) {

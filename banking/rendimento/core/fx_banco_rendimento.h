@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/boleto/core/fx_banco_apenas400.h"
 #include "banking/boleto/core/fx_banco_class.h"
 
 namespace banking {
@@ -9,7 +10,7 @@ namespace banking {
 // (header, detail "1" with the fine as a percentage, message record "2" with lines 1 to 4,
 // trailer) and its own CNAB 400 return. A CNAB 240 remittance is refused: the layout has no
 // CNAB 240 detail.
-class TFxBancoRendimento : public TFxBancoClass {
+class TFxBancoRendimento : public TFxRemessaApenas400<TFxBancoClass> {
 public:
     explicit TFxBancoRendimento(TFxBanco* AOwner);
 
@@ -31,10 +32,6 @@ public:
 
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
-    void GerarRegistroTrailler400(QStringList& remessa) override;
-    QString GerarRegistroHeader240(int numeroRemessa) override;
-    QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
-    QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
 };
 

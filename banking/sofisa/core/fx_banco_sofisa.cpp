@@ -3,8 +3,10 @@
 #include "banking/sofisa/core/fx_banco_sofisa.h"
 
 #include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_banco_cobranca400.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -12,6 +14,7 @@
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/sofisa/core/fx_sofisa_cnab400.h"
+#include "banking/sofisa/core/fx_sofisa_formas.h"
 #include "platform/fxutil/texto.h"
 
 namespace banking {
@@ -93,26 +96,9 @@ constexpr CodigoTexto kDescricoes[] = {
 
 const QString kSemCodigo = QStringLiteral("Código de tipo de ocorrência identerminado!");
 
-QString Especie(const QString& especieDoc) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"}, {"RC", "05"},
-                     {"AS", "08"}, {"DS", "12"}, {"CC", "31"}, {"OU", "99"}};
-    const QString especie = especieDoc.trimmed();
-    for (const auto& e : kEspecies) {
-        if (especie == QLatin1String(e.sigla)) {
-            return QLatin1String(e.codigo);
-        }
-    }
-    // Any other kind goes as written only when it fills the field's two positions.
-    if (especie.size() != 2) {
-        throw EFxBoleto(QStringLiteral("O campo espécie do título (posições 148 a 149) não tem "
-                                       "código para \"%1\".")
-                            .arg(especie));
-    }
-    return especie;
-}
+constexpr EspecieRemessa400 kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"},
+                                           {"LC", "04"}, {"RC", "05"}, {"AS", "08"},
+                                           {"DS", "12"}, {"CC", "31"}, {"OU", "99"}};
 
 // Modulus 10 with weights 2, 1 from the right, a product's digits summed; a character that is
 // not a digit adds nothing but takes its weight.
@@ -133,7 +119,8 @@ QString Modulo10Sofisa(const QString& texto) {
 
 }  // namespace
 
-TFxBancoSofisa::TFxBancoSofisa(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+TFxBancoSofisa::TFxBancoSofisa(TFxBanco* AOwner)
+    : TFxBancoSofisa400(AOwner, {"Banco Sofisa SA", "Código de motivo não reconhecido!", true}) {
     fpDigito = 9;
     fpNome = QStringLiteral("Banco Sofisa");
     fpNumero = 637;
@@ -147,25 +134,8 @@ void RegistrarLayoutSofisa() {
                     [](TFxBanco* dono) { return std::make_unique<TFxBancoSofisa>(dono); });
 }
 
-int TFxBancoSofisa::TamanhoEsperadoRegistro(QStringView registro) const {
-    return TamanhoRegistroSofisa400(registro);
-}
-
 QString TFxBancoSofisa::CarteiraSofisa(const TFxTitulo& titulo) {
-    const QString carteira = titulo.Carteira().trimmed();
-    bool numero = false;
-    switch (carteira.toInt(&numero)) {
-        case 1:
-            return QStringLiteral("121");
-        case 4:
-            return QStringLiteral("101");
-        case 5:
-            return QStringLiteral("102");
-        case 6:
-            return QStringLiteral("201");
-        default:
-            return carteira;
-    }
+    return CarteiraCurtaSofisa(titulo, true);
 }
 
 QString TFxBancoSofisa::CalcularDigitoVerificador(const TFxTitulo& titulo) {
@@ -183,8 +153,7 @@ QString TFxBancoSofisa::MontarCampoNossoNumero(const TFxTitulo& titulo) {
 }
 
 QString TFxBancoSofisa::MontarCampoCodigoCedente(const TFxTitulo&) {
-    const TFxCedente& c = Cedente();
-    return c.Agencia() + c.AgenciaDigito + QChar('/') + c.CodigoCedente;
+    return CodigoCedenteImpresso400(Cedente());
 }
 
 QString TFxBancoSofisa::MontarCodigoBarras(const TFxTitulo& titulo) {
@@ -204,11 +173,6 @@ QString TFxBancoSofisa::MontarCodigoBarras(const TFxTitulo& titulo) {
         CampoNumerico(titulo.NossoNumero(), 10, "nosso número do código de barras") +
         CalcularDigitoVerificador(titulo);
     return texto.left(4) + CalcularDVCodigoBarras(texto) + texto.mid(4);
-}
-
-void TFxBancoSofisa::GerarRegistroHeader400(int, QStringList& remessa) {
-    ReiniciarContadores();
-    remessa.append(HeaderSofisa400(FxBoleto()));
 }
 
 void TFxBancoSofisa::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
@@ -236,7 +200,7 @@ void TFxBancoSofisa::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& r
     d.codigoCarteira = codigoCarteira;
     d.bancoCobrador = QStringLiteral("637");
     d.agenciaCobradora = QStringLiteral("00000");
-    d.especie = Especie(titulo.EspecieDoc);
+    d.especie = CodigoEspecie400(titulo.EspecieDoc.trimmed(), kEspecies);
     d.instrucao1 = titulo.Instrucao1.trimmed();
     d.instrucao2 = titulo.Instrucao2.trimmed();
     d.dataDesconto = titulo.DataDesconto;
@@ -244,28 +208,7 @@ void TFxBancoSofisa::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& r
                     ? c.Nome
                     : titulo.Sacado.SacadoAvalista.NomeAvalista;
     d.numeroDocumento = titulo.NumeroDocumento;
-    const int sequencia = static_cast<int>(remessa.size()) + 1;
-    remessa.append(DetalheSofisa400Registro(FxBoleto(), titulo, d, sequencia));
-    const QString mensagem = MensagemSofisa400(FxBoleto(), titulo, sequencia + 1);
-    if (!mensagem.isEmpty()) {
-        remessa.append(mensagem);
-    }
-}
-
-void TFxBancoSofisa::GerarRegistroTrailler400(QStringList& remessa) {
-    AnexarTrailerSimples400(remessa);
-}
-
-QString TFxBancoSofisa::GerarRegistroHeader240(int) {
-    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
-}
-
-QString TFxBancoSofisa::GerarRegistroTransacao240(TFxTitulo&) {
-    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
-}
-
-QString TFxBancoSofisa::GerarRegistroTrailler240(const QStringList&) {
-    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
+    AnexarDetalheSofisa400(FxBoleto(), titulo, d, remessa);
 }
 
 QString TFxBancoSofisa::DefineNossoNumeroRetorno(const QString& linha) {
@@ -276,60 +219,26 @@ int TFxBancoSofisa::DefinePosicaoNossoNumeroRetorno() {
     return 63;
 }
 
-void TFxBancoSofisa::LerRetorno240(const QStringList&) {
-    // Refused before anything is read, so no title of the file is left behind.
-    throw EFxBoleto(QStringLiteral(
-        "Leitura de retorno padrão CNAB 240 não implementada para Banco Sofisa SA!"));
-}
-
 void TFxBancoSofisa::LerRetorno400(const QStringList& retorno) {
-    TFxBoleto& boleto = FxBoleto();
-    TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(77, 3, -1) != 637) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
-    const LinhaRetorno primeiro = Linha(retorno, 1);
-    const QString nome = header.Aparado(47, 30);
-    const QString agencia = primeiro.Aparado(169, 4);
-    const bool cpf = primeiro.Inteiro(2, 2, 0) == 1;
-    const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
-    boleto.DataCreditoLanc = header.Data(95, 2);
-    ValidarDadosRetorno(agencia, QString(), documento, false);
-    if (boleto.LeCedenteRetorno) {
-        c.SetTipoInscricao(cpf ? pFisica : pJuridica);
-        c.Nome = nome;
-        c.SetCNPJCPF(documento);
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = primeiro.Copiar(173, 1);
-        c.SetConta(QString());
-        c.ContaDigito.clear();
-    }
-    boleto.NumeroArquivo = static_cast<int>(header.Inteiro(109, 5, 0));
-    boleto.DataArquivo = header.Data(95, 2);
-
-    boleto.ListadeBoletos.Clear();
     // A complete reading takes the number with its digit; the size is the layout's again
     // afterwards, also on a failure.
     TamanhoNossoNumero restaura(*this, fpTamanhoMaximoNossoNum);
+    TFxBancoSofisa400::LerRetorno400(retorno);
+}
+
+bool TFxBancoSofisa::BancoDoRetorno400(qint64 banco) const {
+    return banco == 637;
+}
+
+void TFxBancoSofisa::LerCabecalhoRetornoSofisa400(const LinhaRetorno& header) {
+    TFxBoleto& boleto = FxBoleto();
+    boleto.NumeroArquivo = static_cast<int>(header.Inteiro(109, 5, 0));
     fpTamanhoMaximoNossoNum = boleto.LerNossoNumeroCompleto ? 11 : 10;
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        const int codigo = CodigoNumerico(linha.Copiar(109, 2), 0);
-        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-        t->SeuNumero = linha.Aparado(38, 25);
-        t->SetNossoNumero(DefineNossoNumeroRetorno(linha.Texto()));
-        t->NossoNumeroCorrespondente = linha.Copiar(95, 13);
-        LerDetalheRetornoSofisa400(linha, *t, codigo, [this, t](const QString& motivo) {
-            return CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo);
-        });
-    }
+}
+
+void TFxBancoSofisa::LerNossoNumeroRetornoSofisa400(const LinhaRetorno& linha, TFxTitulo& titulo) {
+    titulo.SetNossoNumero(DefineNossoNumeroRetorno(linha.Texto()));
+    titulo.NossoNumeroCorrespondente = linha.Copiar(95, 13);
 }
 
 TFxTipoOcorrencia TFxBancoSofisa::CodOcorrenciaToTipo(int codOcorrencia) {
@@ -350,58 +259,6 @@ QString TFxBancoSofisa::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
 QString TFxBancoSofisa::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
     // A kind without a code of the bank (the undetermined text) describes as empty.
     return TextoDoCodigo({kDescricoes}, CodigoNumerico(TipoOcorrenciaToCod(tipo), -1));
-}
-
-TFxTipoOcorrencia TFxBancoSofisa::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    switch (codOcorrencia) {
-        case 2:
-            return toRemessaBaixar;
-        case 4:
-            return toRemessaConcederAbatimento;
-        case 5:
-            return toRemessaCancelarAbatimento;
-        case 6:
-            return toRemessaAlterarVencimento;
-        case 7:
-            return toRemessaAlterarControleParticipante;
-        case 8:
-            return toRemessaAlterarNumeroControle;
-        case 9:
-            return toRemessaProtestar;
-        case 18:
-            return toRemessaCancelarInstrucaoProtesto;
-        case 98:
-            return toRemessaNaoProtestar;
-        default:
-            return toRemessaRegistrar;
-    }
-}
-
-QString TFxBancoSofisa::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
-    return CodMotivoRejeicaoToDescricao(tipo, CodigoDoisDigitos(codMotivo));
-}
-
-QString TFxBancoSofisa::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
-                                                     const QString& codMotivo) {
-    GrupoMotivoSofisa grupo;
-    switch (tipo) {
-        case toRetornoBaixaRejeitada:
-            grupo = GrupoMotivoSofisa::Baixa;
-            break;
-        case toRetornoInstrucaoRejeitada:
-            grupo = GrupoMotivoSofisa::Instrucao;
-            break;
-        case toRetornoRemessaRejeitada:
-            grupo = GrupoMotivoSofisa::Entrada;
-            break;
-        default:
-            return QString();
-    }
-    const QString texto = TextoMotivoSofisa(grupo, codMotivo);
-    if (texto.isEmpty()) {
-        return QStringLiteral("Código de motivo não reconhecido!");
-    }
-    return codMotivo + QChar(' ') + texto;
 }
 
 }  // namespace banking

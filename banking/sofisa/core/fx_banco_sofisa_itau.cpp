@@ -5,6 +5,8 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_ocorrencias_cip400.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -16,65 +18,28 @@ namespace banking {
 
 namespace {
 
-struct Ocorrencia {
-    int codigo;
-    TFxTipoOcorrencia tipo;
-    const char* texto;
-};
-
-// The return codes, each with its text; a kind is described by the first code naming it.
-constexpr Ocorrencia kOcorrencias[] = {
-    {1, toRetornoEntradaConfirmadaNaCip, "01-Confirma Entrada Título na CIP"},
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {5, toRetornoDadosAlterados, "05-Campo Livre Alterado"},
-    {6, toRetornoLiquidado, "06-Liquidação Normal"},
-    {8, toRetornoLiquidadoEmCartorio, "08-Liquidação em Cartório"},
-    {9, toRetornoBaixaAutomatica, "09-Baixa Automática"},
-    {10, toRetornoBaixaPorTerSidoLiquidado, "10-Baixa por ter sido liquidado"},
-    {12, toRetornoAbatimentoConcedido, "12-Confirma Abatimento"},
-    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {15, toRetornoBaixaRejeitada, "15-Baixa Rejeitada"},
-    {16, toRetornoInstrucaoRejeitada, "16-Instrução Rejeitada"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirma Recebimento de Ordem de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirma Recebimento de Ordem de Sustação"},
-    // 22 is its own kind, so that it is not described by the text of 05.
-    {22, toRetornoAlteracaoSeuNumero, "22-Seu número alterado"},
-    {23, toRetornoEncaminhadoACartorio, "23-Título enviado para cartório"},
-    {24, toRetornoRecebimentoInstrucaoNaoProtestar,
-     "24-Confirma recebimento de ordem de não protestar"},
-    {28, toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas – Correspondentes"},
-    {40, toRetornoTarifaDeRelacaoDasLiquidacoes, "40-Tarifa de Entrada (debitada na Liquidação)"},
-    {43, toRetornoBaixaPorProtesto, "43-Baixado por ter sido protestado"},
-    {96, toRetornoDebitoMensalTarifasOutrasInstrucoes, "96-Tarifa Sobre Instruções – Mês anterior"},
-    {97, toRetornoTarifaMensalBaixasCarteira, "97-Tarifa Sobre Baixas – Mês Anterior"},
-    {98, toRetornoTarifaMensalRefEntradasBancosCorrespCarteira,
-     "98-Tarifa Sobre Entradas – Mês Anterior"},
-    {99, toRetornoDebitoMensalTarifasSustacaoProtestos,
-     "99-Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"},
-};
-
-QString Especie(const QString& especieDoc) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"},
-                     {"RC", "05"}, {"AP", "08"}, {"DS", "12"}, {"99", "99"}};
-    const QString especie = especieDoc.trimmed();
-    for (const auto& e : kEspecies) {
-        if (especie == QLatin1String(e.sigla)) {
-            return QLatin1String(e.codigo);
-        }
-    }
-    if (especie.size() != 2) {
-        throw EFxBoleto(QStringLiteral("O campo espécie do título (posições 148 a 149) não tem "
-                                       "código para \"%1\".")
-                            .arg(especie));
-    }
-    return especie;
+// The shared table with the bank's own rows (its hyphens, 28 and the monthly fees by kind); an
+// unknown code is another occurrence, of no text.
+const TabelaOcorrenciasCip400& Ocorrencias() {
+    static constexpr OcorrenciaCip400 kProprias[] = {
+        {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+        {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
+        {16, toRetornoInstrucaoRejeitada, "16-Instrução Rejeitada"},
+        {28, toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas – Correspondentes"},
+        {40, toRetornoTarifaDeRelacaoDasLiquidacoes,
+         "40-Tarifa de Entrada (debitada na Liquidação)"},
+        {96, toRetornoDebitoMensalTarifasOutrasInstrucoes,
+         "96-Tarifa Sobre Instruções – Mês anterior"},
+        {97, toRetornoTarifaMensalBaixasCarteira, "97-Tarifa Sobre Baixas – Mês Anterior"},
+        {98, toRetornoTarifaMensalRefEntradasBancosCorrespCarteira,
+         "98-Tarifa Sobre Entradas – Mês Anterior"},
+    };
+    static const TabelaOcorrenciasCip400 tabela(kProprias, toRetornoOutrasOcorrencias, nullptr);
+    return tabela;
 }
+
+constexpr EspecieRemessa400 kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"},
+                                           {"RC", "05"}, {"AP", "08"}, {"DS", "12"}, {"99", "99"}};
 
 // The bank number the reader runs under, put back afterwards, also on a failure.
 class NumeroDeLeitura {
@@ -93,7 +58,7 @@ private:
 
 }  // namespace
 
-TFxBancoSofisaItau::TFxBancoSofisaItau(TFxBanco* AOwner) : TFxBancoItau(AOwner) {
+TFxBancoSofisaItau::TFxBancoSofisaItau(TFxBanco* AOwner) : TFxFormaSofisa<TFxBancoItau>(AOwner) {
     fpNome = QStringLiteral("BANCO SOFISA SA");
     fpNumeroCorrespondente = 637;
 }
@@ -106,11 +71,6 @@ void RegistrarLayoutSofisaItau() {
 // The detail "1" always carries the NF-e key (zeros without one): 444 characters.
 int TFxBancoSofisaItau::TamanhoEsperadoRegistro(QStringView registro) const {
     return registro.startsWith(QChar('1')) ? 444 : 400;
-}
-
-void TFxBancoSofisaItau::GerarRegistroHeader400(int, QStringList& remessa) {
-    ReiniciarContadores();
-    remessa.append(HeaderSofisa400(FxBoleto()));
 }
 
 void TFxBancoSofisaItau::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
@@ -133,7 +93,7 @@ void TFxBancoSofisaItau::GerarRegistroTransacao400(TFxTitulo& titulo, QStringLis
     d.codigoCarteira = QStringLiteral("4");
     d.bancoCobrador = QStringLiteral("341");
     d.agenciaCobradora = QStringLiteral("00000");
-    d.especie = Especie(titulo.EspecieDoc);
+    d.especie = CodigoEspecie400(titulo.EspecieDoc.trimmed(), kEspecies);
     d.instrucao1 = instrucao1;
     d.instrucao2 = instrucao2;
     d.dataDesconto = titulo.DataDesconto >= platform::base::DateToTDateTime(QDate(2000, 1, 1))
@@ -144,34 +104,7 @@ void TFxBancoSofisaItau::GerarRegistroTransacao400(TFxTitulo& titulo, QStringLis
     d.numeroDocumento = titulo.NumeroDocumento;
     d.chaveSempre = true;
     d.somenteDocumentoValido = true;
-    TFxBoleto& boleto = FxBoleto();
-    const int sequencia = static_cast<int>(remessa.size()) + 1;
-    const QString detalhe = DetalheSofisa400Registro(boleto, titulo, d, sequencia);
-    remessa.append(detalhe);
-    const QString mensagem = MensagemSofisa400(boleto, titulo, sequencia + 1);
-    if (!mensagem.isEmpty()) {
-        remessa.append(mensagem);
-    }
-}
-
-void TFxBancoSofisaItau::GerarRegistroTrailler400(QStringList& remessa) {
-    AnexarTrailerSimples400(remessa);
-}
-
-QString TFxBancoSofisaItau::GerarRegistroHeader240(int) {
-    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
-}
-
-QString TFxBancoSofisaItau::GerarRegistroTransacao240(TFxTitulo&) {
-    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
-}
-
-QString TFxBancoSofisaItau::GerarRegistroTrailler240(const QStringList&) {
-    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
-}
-
-void TFxBancoSofisaItau::LerRetorno240(const QStringList&) {
-    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
+    AnexarDetalheSofisa400(FxBoleto(), titulo, d, remessa);
 }
 
 void TFxBancoSofisaItau::LerRetorno400(const QStringList& retorno) {
@@ -198,21 +131,11 @@ void TFxBancoSofisaItau::LerRetorno400(const QStringList& retorno) {
 }
 
 TFxTipoOcorrencia TFxBancoSofisaItau::CodOcorrenciaToTipo(int codOcorrencia) {
-    for (const Ocorrencia& o : kOcorrencias) {
-        if (o.codigo == codOcorrencia) {
-            return o.tipo;
-        }
-    }
-    return toRetornoOutrasOcorrencias;
+    return Ocorrencias().Tipo(codOcorrencia);
 }
 
 QString TFxBancoSofisaItau::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    for (const Ocorrencia& o : kOcorrencias) {
-        if (o.tipo == tipo) {
-            return QString::fromUtf8(o.texto);
-        }
-    }
-    return QString();
+    return Ocorrencias().Texto(tipo);
 }
 
 void TFxBancoSofisaItau::LerMotivoRetorno400(TFxTitulo& titulo, const QString& codigo) {
@@ -231,21 +154,9 @@ QString TFxBancoSofisaItau::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
 
 QString TFxBancoSofisaItau::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
                                                          const QString& codMotivo) {
-    QString texto;
-    switch (tipo) {
-        case toRetornoBaixaRejeitada:
-            texto = TextoMotivoSofisa(GrupoMotivoSofisa::Baixa, codMotivo);
-            break;
-        case toRetornoRegistroRecusado:
-        case toRetornoComandoRecusado:
-            texto = TextoMotivoSofisa(GrupoMotivoSofisa::Entrada, codMotivo);
-            break;
-        case toRetornoInstrucaoRejeitada:
-            texto = TextoMotivoSofisa(GrupoMotivoSofisa::Instrucao, codMotivo);
-            break;
-        default:
-            break;
-    }
+    const std::optional<GrupoMotivoSofisa> grupo =
+        GrupoMotivoDoTipo(tipo, {toRetornoRegistroRecusado, toRetornoComandoRecusado});
+    const QString texto = grupo ? TextoMotivoSofisa(*grupo, codMotivo) : QString();
     return texto.isEmpty() ? codMotivo + QStringLiteral(" - Outros Motivos") : texto;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "banking/itau/core/fx_banco_itau.h"
+#include "banking/sofisa/core/fx_sofisa_formas.h"
 
 namespace banking {
 
@@ -8,7 +9,7 @@ namespace banking {
 // to Sofisa, 637) for cobBancoSofisaItau: Itaú's numbering, slip and return reader, with
 // Sofisa's CNAB 400 header, detail "1" (wallet 109 only, with the NF-e key at 401-444) and
 // message record "2", its own return codes and the bank's reason texts. CNAB 240 is refused.
-class TFxBancoSofisaItau : public TFxBancoItau {
+class TFxBancoSofisaItau : public TFxFormaSofisa<TFxBancoItau> {
 public:
     explicit TFxBancoSofisaItau(TFxBanco* AOwner);
 
@@ -18,14 +19,8 @@ public:
     QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) override;
     QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, const QString& codMotivo) override;
 
-    void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
-    QString GerarRegistroHeader240(int numeroRemessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
-    QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
-    void GerarRegistroTrailler400(QStringList& remessa) override;
-    QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
-    void LerRetorno240(const QStringList& retorno) override;
 
 protected:
     void LerMotivoRetorno400(TFxTitulo& titulo, const QString& codigo) override;

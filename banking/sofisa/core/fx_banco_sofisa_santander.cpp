@@ -5,11 +5,13 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/sofisa/core/fx_sofisa_cnab400.h"
+#include "banking/sofisa/core/fx_sofisa_formas.h"
 #include "platform/fxutil/digitos_verificadores.h"
 #include "platform/fxutil/texto.h"
 
@@ -69,29 +71,14 @@ constexpr CodigoTexto kDescricoes[] = {
     {99, "Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"},
 };
 
-QString Especie(const QString& especieDoc) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"},  {"RC", "05"},
-                     {"DS", "06"}, {"LC", "07"}, {"BDP", "08"}, {"BCC", "19"}};
-    const QString especie = especieDoc.trimmed();
-    for (const auto& e : kEspecies) {
-        if (especie == QLatin1String(e.sigla)) {
-            return QLatin1String(e.codigo);
-        }
-    }
-    if (especie.size() != 2) {
-        throw EFxBoleto(QStringLiteral("O campo espécie do título (posições 148 a 149) não tem "
-                                       "código para \"%1\".")
-                            .arg(especie));
-    }
-    return especie;
-}
+constexpr EspecieRemessa400 kEspecies[] = {{"DM", "01"},  {"NP", "02"}, {"NS", "03"},
+                                           {"RC", "05"},  {"DS", "06"}, {"LC", "07"},
+                                           {"BDP", "08"}, {"BCC", "19"}};
 
 }  // namespace
 
-TFxBancoSofisaSantander::TFxBancoSofisaSantander(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+TFxBancoSofisaSantander::TFxBancoSofisaSantander(TFxBanco* AOwner)
+    : TFxBancoSofisa400(AOwner, {"Sofisa AutBank", "?? Código de motivo não reconhecido!", false}) {
     fpDigito = 7;
     fpNome = QStringLiteral("Banco Sofisa");
     fpNumero = 33;
@@ -106,22 +93,8 @@ void RegistrarLayoutSofisaSantander() {
                     [](TFxBanco* dono) { return std::make_unique<TFxBancoSofisaSantander>(dono); });
 }
 
-int TFxBancoSofisaSantander::TamanhoEsperadoRegistro(QStringView registro) const {
-    return TamanhoRegistroSofisa400(registro);
-}
-
 QString TFxBancoSofisaSantander::CarteiraSofisa(const TFxTitulo& titulo) {
-    const QString carteira = titulo.Carteira().trimmed();
-    switch (carteira.toInt()) {
-        case 4:
-            return QStringLiteral("101");
-        case 5:
-            return QStringLiteral("102");
-        case 6:
-            return QStringLiteral("201");
-        default:
-            return carteira;
-    }
+    return CarteiraCurtaSofisa(titulo, false);
 }
 
 QString TFxBancoSofisaSantander::CalcularDigitoVerificador(const TFxTitulo& titulo) {
@@ -153,11 +126,6 @@ QString TFxBancoSofisaSantander::MontarCodigoBarras(const TFxTitulo& titulo) {
                       "nosso número do código de barras") +
         QChar('0') + CampoNumerico(c.Modalidade.trimmed(), 3, "modalidade do código de barras");
     return texto.left(4) + CalcularDVCodigoBarras(texto) + texto.mid(4);
-}
-
-void TFxBancoSofisaSantander::GerarRegistroHeader400(int, QStringList& remessa) {
-    ReiniciarContadores();
-    remessa.append(HeaderSofisa400(FxBoleto()));
 }
 
 void TFxBancoSofisaSantander::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
@@ -200,7 +168,7 @@ void TFxBancoSofisaSantander::GerarRegistroTransacao400(TFxTitulo& titulo, QStri
     d.agenciaCobradora = codigoCarteira == 5
                              ? SomenteNumeros(c.Agencia()) + SomenteNumeros(c.AgenciaDigito)
                              : QStringLiteral("00000");
-    d.especie = Especie(titulo.EspecieDoc);
+    d.especie = CodigoEspecie400(titulo.EspecieDoc.trimmed(), kEspecies);
     d.instrucao1 = instrucao1;
     d.instrucao2 = QStringLiteral("00");
     d.dataDesconto = titulo.DataDesconto >= platform::base::DateToTDateTime(QDate(2000, 1, 1))
@@ -210,80 +178,17 @@ void TFxBancoSofisaSantander::GerarRegistroTransacao400(TFxTitulo& titulo, QStri
                     ? c.Nome
                     : titulo.Sacado.SacadoAvalista.NomeAvalista;
     d.numeroDocumento = SomenteLetrasENumeros(titulo.NumeroDocumento);
-    const int sequencia = static_cast<int>(remessa.size()) + 1;
-    remessa.append(DetalheSofisa400Registro(FxBoleto(), titulo, d, sequencia));
-    const QString mensagem = MensagemSofisa400(FxBoleto(), titulo, sequencia + 1);
-    if (!mensagem.isEmpty()) {
-        remessa.append(mensagem);
-    }
+    AnexarDetalheSofisa400(FxBoleto(), titulo, d, remessa);
 }
 
-void TFxBancoSofisaSantander::GerarRegistroTrailler400(QStringList& remessa) {
-    AnexarTrailerSimples400(remessa);
+bool TFxBancoSofisaSantander::BancoDoRetorno400(qint64 banco) const {
+    return banco == 33 || banco == 637;
 }
 
-QString TFxBancoSofisaSantander::GerarRegistroHeader240(int) {
-    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
-}
-
-QString TFxBancoSofisaSantander::GerarRegistroTransacao240(TFxTitulo&) {
-    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
-}
-
-QString TFxBancoSofisaSantander::GerarRegistroTrailler240(const QStringList&) {
-    throw EFxBoleto(QStringLiteral("Não permitido para o layout deste banco."));
-}
-
-void TFxBancoSofisaSantander::LerRetorno240(const QStringList&) {
-    // Refused before anything is read, so no title of the file is left behind.
-    throw EFxBoleto(
-        QStringLiteral("Leitura de retorno padrão CNAB 240 não implementada para Sofisa AutBank!"));
-}
-
-void TFxBancoSofisaSantander::LerRetorno400(const QStringList& retorno) {
-    TFxBoleto& boleto = FxBoleto();
-    TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    const qint64 banco = header.Inteiro(77, 3, -1);
-    if (banco != 33 && banco != 637) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
-    const LinhaRetorno primeiro = Linha(retorno, 1);
-    const QString nome = header.Aparado(47, 30);
-    const QString agencia = primeiro.Aparado(169, 4);
-    const bool cpf = primeiro.Inteiro(2, 2, 0) == 1;
-    const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
-    boleto.DataCreditoLanc = header.Data(95, 2);
-    ValidarDadosRetorno(agencia, QString(), documento, false);
-    if (boleto.LeCedenteRetorno) {
-        c.Nome = nome;
-        c.SetCNPJCPF(documento);
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = primeiro.Copiar(173, 1);
-        c.SetConta(QString());
-        c.ContaDigito.clear();
-        c.SetTipoInscricao(cpf ? pFisica : pJuridica);
-    }
-    boleto.DataArquivo = header.Data(95, 2);
-
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        const int codigo = CodigoNumerico(linha.Copiar(109, 2), 0);
-        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-        t->SeuNumero = linha.Aparado(38, 25);
-        t->SetNossoNumero(linha.Copiar(63, 11));
-        t->NossoNumeroCorrespondente = linha.Copiar(95, 12);
-        LerDetalheRetornoSofisa400(linha, *t, codigo, [this, t](const QString& motivo) {
-            return CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo);
-        });
-    }
+void TFxBancoSofisaSantander::LerNossoNumeroRetornoSofisa400(const LinhaRetorno& linha,
+                                                             TFxTitulo& titulo) {
+    titulo.SetNossoNumero(linha.Copiar(63, 11));
+    titulo.NossoNumeroCorrespondente = linha.Copiar(95, 12);
 }
 
 TFxTipoOcorrencia TFxBancoSofisaSantander::CodOcorrenciaToTipo(int codOcorrencia) {
@@ -302,59 +207,6 @@ QString TFxBancoSofisaSantander::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tip
     // Describing never fails: a kind without a code of the bank describes as empty.
     const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias}, tipo);
     return codigo ? TextoDoCodigo({kDescricoes}, *codigo) : QString();
-}
-
-TFxTipoOcorrencia TFxBancoSofisaSantander::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    switch (codOcorrencia) {
-        case 2:
-            return toRemessaBaixar;
-        case 4:
-            return toRemessaConcederAbatimento;
-        case 5:
-            return toRemessaCancelarAbatimento;
-        case 6:
-            return toRemessaAlterarVencimento;
-        case 7:
-            return toRemessaAlterarControleParticipante;
-        case 8:
-            return toRemessaAlterarNumeroControle;
-        case 9:
-            return toRemessaProtestar;
-        case 18:
-            return toRemessaCancelarInstrucaoProtesto;
-        case 98:
-            return toRemessaNaoProtestar;
-        default:
-            return toRemessaRegistrar;
-    }
-}
-
-QString TFxBancoSofisaSantander::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
-                                                              int codMotivo) {
-    return CodMotivoRejeicaoToDescricao(tipo, CodigoDoisDigitos(codMotivo));
-}
-
-QString TFxBancoSofisaSantander::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo,
-                                                              const QString& codMotivo) {
-    GrupoMotivoSofisa grupo;
-    switch (tipo) {
-        case toRetornoBaixaRejeitada:
-            grupo = GrupoMotivoSofisa::Baixa;
-            break;
-        case toRetornoInstrucaoRejeitada:
-            grupo = GrupoMotivoSofisa::Instrucao;
-            break;
-        case toRetornoRemessaRejeitada:
-            grupo = GrupoMotivoSofisa::Entrada;
-            break;
-        default:
-            return QString();
-    }
-    const QString texto = TextoMotivoSofisa(grupo, codMotivo);
-    if (texto.isEmpty()) {
-        return QStringLiteral("?? Código de motivo não reconhecido!");
-    }
-    return codMotivo + QChar(' ') + texto;
 }
 
 }  // namespace banking

@@ -10,6 +10,7 @@
 
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_ocorrencias_cip400.h"
 #include "banking/itau/core/fx_banco_itau.h"
 #include "banking/sofisa/core/fx_banco_sofisa_itau.h"
 #include "banking/sofisa/core/fx_banco_sofisa_santander.h"
@@ -582,6 +583,52 @@ TEST_F(Sofisa, TabelasDeCodigos) {
 
 // The day's remittance names: "cb", day and month, a counter from 01 and ".rem"; a name that
 // exists is skipped.
+// Through Itaú the bank reads the shared occurrence table with its own rows in place: each code
+// its kind, each kind the text of its first code; an unknown code is another occurrence.
+TEST_F(Sofisa, OcorrenciasItauDaTabelaCompartilhada) {
+    Preparar(cobBancoSofisaItau);
+    struct Propria {
+        int codigo;
+        TFxTipoOcorrencia tipo;
+        const char* texto;
+    };
+    const Propria proprias[] = {
+        {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+        {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
+        {16, toRetornoInstrucaoRejeitada, "16-Instrução Rejeitada"},
+        {28, toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas – Correspondentes"},
+        {40, toRetornoTarifaDeRelacaoDasLiquidacoes,
+         "40-Tarifa de Entrada (debitada na Liquidação)"},
+        {96, toRetornoDebitoMensalTarifasOutrasInstrucoes,
+         "96-Tarifa Sobre Instruções – Mês anterior"},
+        {97, toRetornoTarifaMensalBaixasCarteira, "97-Tarifa Sobre Baixas – Mês Anterior"},
+        {98, toRetornoTarifaMensalRefEntradasBancosCorrespCarteira,
+         "98-Tarifa Sobre Entradas – Mês Anterior"},
+    };
+    for (int codigo = 0; codigo < 100; ++codigo) {
+        SCOPED_TRACE(codigo);
+        TFxTipoOcorrencia tipo = toRetornoOutrasOcorrencias;
+        QString texto;
+        for (const OcorrenciaCip400& o : OcorrenciasCip400()) {
+            if (o.codigo == codigo) {
+                tipo = o.tipo;
+                texto = QString::fromUtf8(o.texto);
+            }
+        }
+        for (const Propria& p : proprias) {
+            if (p.codigo == codigo) {
+                tipo = p.tipo;
+                texto = QString::fromUtf8(p.texto);
+            }
+        }
+        EXPECT_EQ(Banco().CodOcorrenciaToTipo(codigo), tipo);
+        if (tipo != toRetornoOutrasOcorrencias) {
+            EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(tipo), texto);
+        }
+    }
+    EXPECT_EQ(Banco().TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), QString());
+}
+
 TEST_F(Sofisa, NomesDosArquivosDeRemessa) {
     const auto ConfereNomes = [this] {
         QTemporaryDir pasta;

@@ -6,6 +6,8 @@
 
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
+#include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -198,27 +200,6 @@ std::span<const Motivo> Grupo(GrupoMotivoSofisa grupo) {
     return kEntrada;
 }
 
-QString Movimento(TFxTipoOcorrencia tipo) {
-    switch (tipo) {
-        case toRemessaBaixar:
-            return QStringLiteral("02");
-        case toRemessaConcederAbatimento:
-            return QStringLiteral("04");
-        case toRemessaCancelarAbatimento:
-            return QStringLiteral("05");
-        case toRemessaAlterarVencimento:
-            return QStringLiteral("06");
-        case toRemessaProtestar:
-            return QStringLiteral("09");
-        case toRemessaNaoProtestar:
-            return QStringLiteral("10");
-        case toRemessaCancelarInstrucaoProtesto:
-            return QStringLiteral("18");
-        default:
-            return QStringLiteral("01");
-    }
-}
-
 QString TipoPessoa(TFxPessoa pessoa) {
     switch (pessoa) {
         case pFisica:
@@ -241,6 +222,22 @@ QString TextoMotivoSofisa(GrupoMotivoSofisa grupo, const QString& codigo) {
     return QString();
 }
 
+std::optional<GrupoMotivoSofisa> GrupoMotivoDoTipo(
+    TFxTipoOcorrencia tipo, std::initializer_list<TFxTipoOcorrencia> entradas) {
+    if (tipo == toRetornoBaixaRejeitada) {
+        return GrupoMotivoSofisa::Baixa;
+    }
+    if (tipo == toRetornoInstrucaoRejeitada) {
+        return GrupoMotivoSofisa::Instrucao;
+    }
+    for (TFxTipoOcorrencia entrada : entradas) {
+        if (tipo == entrada) {
+            return GrupoMotivoSofisa::Entrada;
+        }
+    }
+    return std::nullopt;
+}
+
 int DiasAposVencimento(const TFxTitulo& titulo, TDateTime data) {
     if (data <= 0 || data <= titulo.Vencimento()) {
         return 0;
@@ -254,19 +251,10 @@ int TamanhoRegistroSofisa400(QStringView registro) {
 
 QString HeaderSofisa400(TFxBoleto& boleto) {
     const TFxCedente& c = boleto.Cedente();
-    using enum TipoCampoCnab;
-    return RegistroCnab(400, QStringLiteral("header CNAB 400"), boleto.RemoveAcentosArqRemessa)
-        .Montar({
-            {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-            {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-            {27, 20, Alfa, c.CodigoTransmissao, "código de transmissão"},
-            {47, 30, Alfa, c.Nome, "nome do beneficiário"},
-            {77, 3, Fixo, "637", "banco"},
-            {80, 15, Alfa, QStringLiteral("BANCO SOFISA SA"), "nome do banco"},
-            {95, 6, Data6, platform::base::DateTimeToTDateTime(boleto.Agora()), "data de gravação"},
-            {101, 294, Brancos},
-            {395, 6, Fixo, "000001", "sequencial do registro"},
-        });
+    return HeaderCobranca400(
+        RegistroCnab(400, QStringLiteral("header CNAB 400"), boleto.RemoveAcentosArqRemessa),
+        {27, 20, TipoCampoCnab::Alfa, c.CodigoTransmissao, "código de transmissão"}, c.Nome, 637,
+        QStringLiteral("BANCO SOFISA SA"), platform::base::DateTimeToTDateTime(boleto.Agora()));
 }
 
 QString DetalheSofisa400Registro(TFxBoleto& boleto, const TFxTitulo& titulo,
@@ -281,17 +269,7 @@ QString DetalheSofisa400Registro(TFxBoleto& boleto, const TFxTitulo& titulo,
     const QString valorMulta =
         CampoEscalado(multa ? titulo.PercentualMulta : 0, titulo.MultaValorFixo ? 2 : 4, 13,
                       "valor da multa (posições 91 a 103)");
-    QString chave;
-    if (!titulo.ListaDadosNFe.empty()) {
-        chave = titulo.ListaDadosNFe.front().ChaveNFe.trimmed();
-        if (chave.size() != 44 || SomenteNumeros(chave) != chave) {
-            throw EFxBoleto(QStringLiteral("O campo chave da NF-e (posições 401 a 444) pede os 44 "
-                                           "dígitos da chave e recebeu: %1")
-                                .arg(chave));
-        }
-    } else if (d.chaveSempre) {
-        chave = QString(44, QChar('0'));
-    }
+    const QString chave = ChaveNFe400(titulo, d.chaveSempre);
     using enum TipoCampoCnab;
     const QString detalhe =
         RegistroCnab(400, QStringLiteral("de detalhe (tipo 1)"), boleto.RemoveAcentosArqRemessa)
@@ -309,7 +287,10 @@ QString DetalheSofisa400Registro(TFxBoleto& boleto, const TFxTitulo& titulo,
                  "dias da multa (posições 104 a 105)"},
                 {106, 2, Brancos},
                 {108, 1, Fixo, d.codigoCarteira, "código da carteira"},
-                {109, 2, Fixo, Movimento(titulo.OcorrenciaOriginal.Tipo), "código de ocorrência"},
+                {109, 2, Fixo,
+                 CodigoMovimentoRemessa400(titulo.OcorrenciaOriginal.Tipo,
+                                           {{toRemessaCancelarInstrucaoProtesto, "18"}}),
+                 "código de ocorrência"},
                 {111, 10, Alfa, d.numeroDocumento, "número do documento"},
                 {121, 6, Data6, titulo.Vencimento(), "vencimento"},
                 {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
@@ -353,47 +334,17 @@ QString DetalheSofisa400Registro(TFxBoleto& boleto, const TFxTitulo& titulo,
 }
 
 QString MensagemSofisa400(TFxBoleto& boleto, const TFxTitulo& titulo, int sequencia) {
-    const QStringList& m = titulo.Mensagem;
-    if (m.isEmpty()) {
+    if (titulo.Mensagem.isEmpty()) {
         return QString();
     }
-    using enum TipoCampoCnab;
-    return RegistroCnab(400, QStringLiteral("de mensagem (tipo 2)"), boleto.RemoveAcentosArqRemessa)
-        .Montar({
-            {1, 2, Fixo, "20", "tipo de registro"},
-            {3, 69, Alfa, m.value(0), "mensagem 1"},
-            {72, 69, Alfa, m.value(1), "mensagem 2"},
-            {141, 69, Alfa, m.value(2), "mensagem 3"},
-            {210, 69, Alfa, m.value(3), "mensagem 4"},
-            {279, 69, Alfa, m.value(4), "mensagem 5"},
-            {348, 47, Brancos},
-            {395, 6, Num, sequencia, "sequencial do registro"},
-        });
+    return RegistroLinhas400(
+        RegistroCnab(400, QStringLiteral("de mensagem (tipo 2)"), boleto.RemoveAcentosArqRemessa),
+        titulo.Mensagem, sequencia);
 }
 
 QString EspecieLidaSofisa400(int codigo, const QString& atual) {
-    switch (codigo) {
-        case 1:
-            return QStringLiteral("DM");
-        case 2:
-            return QStringLiteral("NP");
-        case 3:
-            return QStringLiteral("CH");
-        case 4:
-            return QStringLiteral("LC");
-        case 5:
-            return QStringLiteral("RC");
-        case 8:
-            return QStringLiteral("AS");
-        case 12:
-            return QStringLiteral("DS");
-        case 31:
-            return QStringLiteral("CC");
-        case 99:
-            return QStringLiteral("OU");
-        default:
-            return atual;
-    }
+    const QString especie = EspecieLida400(codigo, "OU");
+    return especie.isEmpty() ? atual : especie;
 }
 
 void LerDetalheRetornoSofisa400(const LinhaRetorno& linha, TFxTitulo& t, int codigo,

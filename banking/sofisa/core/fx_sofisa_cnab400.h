@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 
 #include "banking/boleto/core/fx_tipo_ocorrencia.h"
 #include "platform/base/date_time.h"
@@ -23,6 +25,11 @@ enum class GrupoMotivoSofisa { Baixa, Instrucao, Entrada };
 // The bank's text of a reason code (two characters, compared exactly) in its group, without
 // the code; empty when the group has no text for it.
 QString TextoMotivoSofisa(GrupoMotivoSofisa grupo, const QString& codigo);
+
+// The group of a reason of a command of kind `tipo`: the write-off and instruction refusals, and
+// the entry refusal for the kinds in `entradas`; none for another kind.
+std::optional<GrupoMotivoSofisa> GrupoMotivoDoTipo(
+    TFxTipoOcorrencia tipo, std::initializer_list<TFxTipoOcorrencia> entradas);
 
 // The fields in which the forms' details differ; the rest of the detail is the bank's.
 struct DetalheSofisa400 {

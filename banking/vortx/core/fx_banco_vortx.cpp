@@ -9,6 +9,8 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_ocorrencias_inter.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
+#include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -52,16 +54,9 @@ bool ParteDeNomeSegura(const QString& parte) {
 
 }  // namespace
 
-TFxBancoVortx::TFxBancoVortx(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpDigito = 7;
-    fpNome = QStringLiteral("VORTX");
-    fpNumero = 310;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 9;
-    fpTamanhoCarteira = 3;
-    fpCodigosMoraAceitos = QStringLiteral("012");
-}
+TFxBancoVortx::TFxBancoVortx(TFxBanco* AOwner)
+    : TFxBancoCobrancaInter(AOwner, "VORTX", 310, 7,
+                            "CNAB240 não permitido para o layout deste banco.") {}
 
 void RegistrarLayoutVortx() {
     RegistrarLayout(cobBancoVortx,
@@ -147,31 +142,9 @@ QString TFxBancoVortx::CalcularNomeArquivoRemessa() {
 
 void TFxBancoVortx::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) {
     ReiniciarContadores();
-    const TFxCedente& c = Cedente();
-    using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 20, Num, c.CodigoTransmissao.trimmed(), "código de transmissão"},
-                           {47, 30, Alfa, c.Nome, "nome da empresa"},
-                           {77, 3, Fixo, "310", "banco"},
-                           {80, 15, Alfa, QStringLiteral("VORTX"), "nome do banco"},
-                           {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                            "data de gravação"},
-                           {101, 10, Brancos},
-                           {111, 7, Num, numeroRemessa, "número da remessa"},
-                           {118, 277, Brancos},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
-}
-
-QString TFxBancoVortx::GerarRegistroHeader240(int) {
-    throw EFxBoleto(QStringLiteral("CNAB240 não permitido para o layout deste banco."));
-}
-
-void TFxBancoVortx::LerRetorno240(const QStringList&) {
-    throw EFxBoleto(QStringLiteral("CNAB240 não permitido para o layout deste banco."));
+    remessa.append(HeaderInter400(
+        numeroRemessa, {27, 20, TipoCampoCnab::Num, Cedente().CodigoTransmissao.trimmed(),
+                        "código de transmissão"}));
 }
 
 void TFxBancoVortx::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
@@ -286,10 +259,7 @@ void TFxBancoVortx::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
     const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    ConferirBancoRetorno400(boleto, header, fpNumero, fpNome);
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(109, 5, 0));
     boleto.DataArquivo = header.Inteiro(95, 6, 0) > 0 ? header.Data(95, 2) : TDateTime(0);
     // Each detail names the account; without LeCedenteRetorno it must be this one.
@@ -301,85 +271,52 @@ void TFxBancoVortx::LerRetorno400(const QStringList& retorno) {
             }
         }
     }
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        if (boleto.LeCedenteRetorno) {
-            c.CodigoCedente = linha.Copiar(31, 7);
-            c.Nome = header.Aparado(47, 30);
-            c.SetAgencia(linha.Copiar(26, 4));
-            c.SetConta(linha.Copiar(31, 7));
-            t->SetCarteira(linha.Copiar(22, 3));
-        }
-        t->SeuNumero = linha.Copiar(38, 25);
-        const int codigo = CodigoNumerico(linha.Copiar(109, 2), 0);
-        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(254, 13, 0) != 0);
-        const QString nossoNumero = linha.Copiar(71, 11);
-        if (SomenteNumeros(nossoNumero) != nossoNumero) {
-            linha.Falhar(71, 11, QStringLiteral("nosso número não numérico"));
-        }
-        t->SetNossoNumero(nossoNumero);
-        t->NumeroDocumento = linha.Copiar(117, 10);
-        if (codigo == 3 || codigo == 24 || codigo == 27 || codigo == 32) {
-            for (int pos = 319; pos <= 327; pos += 2) {
-                const QString motivo = linha.Copiar(pos, 2);
-                if (motivo == QLatin1String("00") || motivo.trimmed().isEmpty()) {
-                    continue;
+    LerTitulosRetorno400(
+        boleto, retorno, [this, &retorno](int i) { return Linha(retorno, i); },
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            if (boleto.LeCedenteRetorno) {
+                c.CodigoCedente = linha.Copiar(31, 7);
+                c.Nome = header.Aparado(47, 30);
+                c.SetAgencia(linha.Copiar(26, 4));
+                c.SetConta(linha.Copiar(31, 7));
+                titulo.SetCarteira(linha.Copiar(22, 3));
+            }
+            titulo.SeuNumero = linha.Copiar(38, 25);
+            const int codigo = CodigoNumerico(linha.Copiar(109, 2), 0);
+            titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo) ||
+                             linha.Inteiro(254, 13, 0) != 0);
+            const QString nossoNumero = linha.Copiar(71, 11);
+            if (SomenteNumeros(nossoNumero) != nossoNumero) {
+                linha.Falhar(71, 11, QStringLiteral("nosso número não numérico"));
+            }
+            titulo.SetNossoNumero(nossoNumero);
+            titulo.NumeroDocumento = linha.Copiar(117, 10);
+            if (codigo == 3 || codigo == 24 || codigo == 27 || codigo == 32) {
+                for (int pos = 319; pos <= 327; pos += 2) {
+                    const QString motivo = linha.Copiar(pos, 2);
+                    if (motivo == QLatin1String("00") || motivo.trimmed().isEmpty()) {
+                        continue;
+                    }
+                    titulo.MotivoRejeicaoComando.append(motivo);
+                    titulo.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
+                        titulo.OcorrenciaOriginal.Tipo, CodigoNumerico(motivo, 0)));
                 }
-                t->MotivoRejeicaoComando.append(motivo);
-                t->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-                    t->OcorrenciaOriginal.Tipo, CodigoNumerico(motivo, 0)));
             }
-        }
-        if (linha.Inteiro(111, 6, 0) > 0 || linha.Estrita()) {
-            t->DataOcorrencia = linha.Data(111, 2);
-        }
-        const QString especie = linha.Copiar(174, 2);
-        t->EspecieDoc = especie.trimmed().isEmpty() ? QStringLiteral("DM") : especie;
-        if (linha.Inteiro(147, 6, 0) > 0) {
-            const TDateTime v = linha.Data(147, 2);
-            if (v > 0) {
-                t->SetVencimento(v);
+            if (linha.Inteiro(111, 6, 0) > 0 || linha.Estrita()) {
+                titulo.DataOcorrencia = linha.Data(111, 2);
             }
-        }
-        t->SetValorDocumento(linha.Valor(153, 13));
-        t->ValorDesconto = linha.Valor(241, 13);
-        t->ValorRecebido = linha.Valor(254, 13);
-        t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
-        if (linha.Inteiro(296, 6, 0) > 0) {
-            t->DataCredito = linha.Data(296, 2);
-        }
-    }
-}
-
-TFxTipoOcorrencia TFxBancoVortx::CodOcorrenciaToTipo(int codOcorrencia) {
-    // Every code of the bank's table reads as its kind; another is no occurrence of it.
-    return TipoDoCodigo<TFxTipoOcorrencia>({CodigosOcorrenciaInter()}, codOcorrencia)
-        .value_or(toRetornoOutrasOcorrencias);
-}
-
-QString TFxBancoVortx::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(
-        CodigoDoTipo<TFxTipoOcorrencia>({CodigosOcorrenciaInter()}, tipo).value_or(2));
-}
-
-QString TFxBancoVortx::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    return DescricaoOcorrenciaInter(tipo, TipoOcorrenciaToCod(tipo));
-}
-
-QString TFxBancoVortx::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
-    return MotivoInter(tipo, codMotivo);
-}
-
-TFxTipoOcorrencia TFxBancoVortx::CodOcorrenciaToTipoRemessa(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({MovimentosRemessaInter()}, codOcorrencia)
-        .value_or(toRemessaRegistrar);
+            const QString especie = linha.Copiar(174, 2);
+            titulo.EspecieDoc = especie.trimmed().isEmpty() ? QStringLiteral("DM") : especie;
+            LerVencimentoRetorno400(linha, titulo, false);
+            titulo.SetValorDocumento(linha.Valor(153, 13));
+            titulo.ValorDesconto = linha.Valor(241, 13);
+            titulo.ValorRecebido = linha.Valor(254, 13);
+            titulo.ValorMoraJuros = linha.Valor(267, 13).ToDouble();
+            if (linha.Inteiro(296, 6, 0) > 0) {
+                titulo.DataCredito = linha.Data(296, 2);
+            }
+        });
 }
 
 }  // namespace banking

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_cobranca_inter.h"
 
 namespace banking {
 
@@ -9,7 +9,7 @@ namespace banking {
 // field, CNAB 400 remittance of entries (the fine as a rate) named "CVX" + date + account +
 // counter, and return; the occurrence and reason tables are Inter's. CNAB 240 is refused both
 // ways.
-class TFxBancoVortx : public TFxBancoClass {
+class TFxBancoVortx : public TFxBancoCobrancaInter {
 public:
     explicit TFxBancoVortx(TFxBanco* AOwner);
 
@@ -17,22 +17,14 @@ public:
     QString DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) override;
     TFxNossoNumeroRemessa MontarNossoNumeroRemessa(const TFxTitulo& titulo) override;
     QString CalcularDigitoVerificador(const TFxTitulo& titulo) override;
-    QString TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) override;
-    TFxTipoOcorrencia CodOcorrenciaToTipo(int codOcorrencia) override;
-    QString TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) override;
-    using TFxBancoClass::CodMotivoRejeicaoToDescricao;
-    QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) override;
-    TFxTipoOcorrencia CodOcorrenciaToTipoRemessa(int codOcorrencia) override;
     QString MontarCampoNossoNumero(const TFxTitulo& titulo) override;
     QString MontarCampoCodigoCedente(const TFxTitulo& titulo) override;
     QString CalcularNomeArquivoRemessa() override;
 
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
-    QString GerarRegistroHeader240(int numeroRemessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     void GerarRegistroTrailler400(QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
-    void LerRetorno240(const QStringList& retorno) override;
 
     // The remainder of the weights 9 to 2 from the right: 0 and 10 give "0".
     static QString CalcularModulo11(const QString& digitos);

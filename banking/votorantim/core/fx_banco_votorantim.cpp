@@ -5,6 +5,8 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_remessa400_cobranca.h"
+#include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -16,8 +18,6 @@ namespace banking {
 using platform::fxutil::SomenteNumeros;
 
 namespace {
-
-const QString kCnab240 = QStringLiteral("CNAB 240 não implementado.");
 
 QString Especie(const QString& especieDoc) {
     const QString especie = especieDoc.trimmed();
@@ -43,7 +43,8 @@ QString TipoPagador(TFxPessoa pessoa) {
 
 }  // namespace
 
-TFxBancoVotorantim::TFxBancoVotorantim(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+TFxBancoVotorantim::TFxBancoVotorantim(TFxBanco* AOwner)
+    : TFxApenas400<TFxBancoClass>("CNAB 240 não implementado.", AOwner) {
     fpNome = QStringLiteral("Banco Votorantim");
     fpNumero = 655;
     fpDigito = 6;
@@ -110,22 +111,17 @@ void TFxBancoVotorantim::GerarRegistroHeader400(int numeroRemessa, QStringList& 
     ReiniciarContadores();
     // A rolling counter of three positions: its last three digits.
     const QString numero = QString::number(numeroRemessa).rightJustified(3, QChar('0')).right(3);
+    const TDateTime agora = platform::base::DateTimeToTDateTime(FxBoleto().Agora());
     using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 20, Brancos},
-                           {47, 30, Alfa, Cedente().Nome, "nome do beneficiário"},
-                           {77, 3, Fixo, "655", "banco"},
-                           {80, 20, Fixo, "BANCO VOTORANTIM S/A", "nome do banco"},
-                           {100, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                            "data de gravação"},
-                           {106, 284, Brancos},
-                           {390, 2, Fixo, "CL", "identificação"},
-                           {392, 3, Fixo, numero, "número da remessa"},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(HeaderCobranca400(Registro(400, QStringLiteral("header CNAB 400")),
+                                     {27, 20, Brancos}, Cedente().Nome, 655, QString(), agora,
+                                     {
+                                         {80, 20, Fixo, "BANCO VOTORANTIM S/A", "nome do banco"},
+                                         {100, 6, Data6, agora, "data de gravação"},
+                                         {106, 284, Brancos},
+                                         {390, 2, Fixo, "CL", "identificação"},
+                                         {392, 3, Fixo, numero, "número da remessa"},
+                                     }));
 }
 
 void TFxBancoVotorantim::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
@@ -186,35 +182,11 @@ void TFxBancoVotorantim::GerarRegistroTransacao400(TFxTitulo& titulo, QStringLis
             }));
 }
 
-void TFxBancoVotorantim::GerarRegistroTrailler400(QStringList& remessa) {
-    AnexarTrailerSimples400(remessa);
-}
-
-QString TFxBancoVotorantim::GerarRegistroHeader240(int) {
-    throw EFxBoleto(kCnab240);
-}
-
-QString TFxBancoVotorantim::GerarRegistroTransacao240(TFxTitulo&) {
-    throw EFxBoleto(kCnab240);
-}
-
-QString TFxBancoVotorantim::GerarRegistroTrailler240(const QStringList&) {
-    throw EFxBoleto(kCnab240);
-}
-
-void TFxBancoVotorantim::LerRetorno240(const QStringList&) {
-    throw EFxBoleto(kCnab240);
-}
-
 void TFxBancoVotorantim::LerRetorno400(const QStringList& retorno) {
+    const LinhaRetorno header = CabecalhoDoBanco400(retorno);
+    const QString codigo = header.Aparado(27, 10);
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
-    const QString codigo = header.Aparado(27, 10);
     if (!boleto.LeCedenteRetorno) {
         if (codigo != c.CodigoCedente.trimmed().rightJustified(10, QChar('0'))) {
             throw EFxBoleto(QStringLiteral("Código do Cedente do arquivo inválido ") + codigo);
@@ -233,66 +205,62 @@ void TFxBancoVotorantim::LerRetorno400(const QStringList& retorno) {
         c.CodigoCedente = codigo;
     }
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        const int codigoOcorrencia = CodigoNumerico(linha.Copiar(101, 2), 0);
-        t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigoOcorrencia);
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-        t->SeuNumero = linha.Copiar(38, 25);
-        t->SetNossoNumero(linha.Copiar(63, 10));
-        t->SetCarteira(linha.Copiar(99, 2));
-        t->DataOcorrencia = linha.Data(111, 2);
-        t->NumeroDocumento = linha.Copiar(117, 10);
-        if (linha.Copiar(147, 2) != QLatin1String("00")) {
-            const TDateTime vencimento = linha.Data(147, 2);
-            if (vencimento > 0) {
-                t->SetVencimento(vencimento);
-            }
-        }
-        t->SetValorDocumento(linha.Valor(153, 13));
-        switch (CodigoNumerico(linha.Copiar(174, 2), -1)) {
-            case 1:
-                t->EspecieDoc = QStringLiteral("DM");
-                break;
-            case 8:
-                t->EspecieDoc = QStringLiteral("DS");
-                break;
-            case 31:
-                t->EspecieDoc = QStringLiteral("CC");
-                break;
-            default:
-                t->EspecieDoc = linha.Copiar(174, 2);
-                break;
-        }
-        t->ValorDespesaCobranca = linha.Valor(176, 13);
-        t->ValorOutrasDespesas = linha.Valor(189, 13);
-        t->ValorIOF = linha.Valor(215, 13);
-        t->ValorAbatimento = linha.Valor(228, 13);
-        t->ValorDesconto = linha.Valor(241, 13);
-        t->ValorPago = linha.Valor(254, 13);
-        t->ValorRecebido = t->ValorPago;
-        t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
-        t->ValorOutrosCreditos = linha.Valor(280, 13);
-        if (linha.Copiar(296, 2) != QLatin1String("00")) {
-            t->DataCredito = linha.Data(296, 2);
-        }
-        if (codigoOcorrencia == 3 || codigoOcorrencia == 16) {
-            for (int pos = 367; pos <= 373; pos += 2) {
-                const QString motivo = linha.Copiar(pos, 2);
-                if (motivo == QLatin1String("00")) {
-                    continue;
+    LerTitulosRetorno400(
+        boleto, retorno, [this, &retorno](int i) { return Linha(retorno, i); },
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            const int codigoOcorrencia = CodigoNumerico(linha.Copiar(101, 2), 0);
+            titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigoOcorrencia);
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo));
+            titulo.SeuNumero = linha.Copiar(38, 25);
+            titulo.SetNossoNumero(linha.Copiar(63, 10));
+            titulo.SetCarteira(linha.Copiar(99, 2));
+            titulo.DataOcorrencia = linha.Data(111, 2);
+            titulo.NumeroDocumento = linha.Copiar(117, 10);
+            if (linha.Copiar(147, 2) != QLatin1String("00")) {
+                const TDateTime vencimento = linha.Data(147, 2);
+                if (vencimento > 0) {
+                    titulo.SetVencimento(vencimento);
                 }
-                t->MotivoRejeicaoComando.append(motivo);
-                t->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-                    t->OcorrenciaOriginal.Tipo, CodigoNumerico(motivo, 0)));
             }
-        }
-    }
+            titulo.SetValorDocumento(linha.Valor(153, 13));
+            switch (CodigoNumerico(linha.Copiar(174, 2), -1)) {
+                case 1:
+                    titulo.EspecieDoc = QStringLiteral("DM");
+                    break;
+                case 8:
+                    titulo.EspecieDoc = QStringLiteral("DS");
+                    break;
+                case 31:
+                    titulo.EspecieDoc = QStringLiteral("CC");
+                    break;
+                default:
+                    titulo.EspecieDoc = linha.Copiar(174, 2);
+                    break;
+            }
+            titulo.ValorDespesaCobranca = linha.Valor(176, 13);
+            titulo.ValorOutrasDespesas = linha.Valor(189, 13);
+            titulo.ValorIOF = linha.Valor(215, 13);
+            titulo.ValorAbatimento = linha.Valor(228, 13);
+            titulo.ValorDesconto = linha.Valor(241, 13);
+            titulo.ValorPago = linha.Valor(254, 13);
+            titulo.ValorRecebido = titulo.ValorPago;
+            titulo.ValorMoraJuros = linha.Valor(267, 13).ToDouble();
+            titulo.ValorOutrosCreditos = linha.Valor(280, 13);
+            if (linha.Copiar(296, 2) != QLatin1String("00")) {
+                titulo.DataCredito = linha.Data(296, 2);
+            }
+            if (codigoOcorrencia == 3 || codigoOcorrencia == 16) {
+                for (int pos = 367; pos <= 373; pos += 2) {
+                    const QString motivo = linha.Copiar(pos, 2);
+                    if (motivo == QLatin1String("00")) {
+                        continue;
+                    }
+                    titulo.MotivoRejeicaoComando.append(motivo);
+                    titulo.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
+                        titulo.OcorrenciaOriginal.Tipo, CodigoNumerico(motivo, 0)));
+                }
+            }
+        });
 }
 
 }  // namespace banking

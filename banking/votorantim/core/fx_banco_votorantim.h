@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/boleto/core/fx_banco_apenas400.h"
 #include "banking/boleto/core/fx_banco_class.h"
 
 namespace banking {
@@ -7,7 +8,7 @@ namespace banking {
 // Layout of Banco Votorantim (bank 655) for cobBancoVotorantim: nosso número of 10 digits, of
 // which the slip and barcode carry the last 9, with its modulus-11 digit, barcode with the
 // convênio, CNAB 400 remittance and return, occurrence and reason tables. CNAB 240 is refused.
-class TFxBancoVotorantim : public TFxBancoClass {
+class TFxBancoVotorantim : public TFxApenas400<TFxBancoClass> {
 public:
     explicit TFxBancoVotorantim(TFxBanco* AOwner);
 
@@ -24,13 +25,8 @@ public:
     QString MontarCampoCodigoCedente(const TFxTitulo& titulo) override;
 
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
-    QString GerarRegistroHeader240(int numeroRemessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
-    QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
-    void GerarRegistroTrailler400(QStringList& remessa) override;
-    QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
-    void LerRetorno240(const QStringList& retorno) override;
 
 private:
     // The nosso número the slip and barcode carry: its last 9 digits; a number of more
