@@ -3,6 +3,7 @@
 #include "platform/db/cached_updates.h"
 #include "platform/db/memory_table.h"
 #include "registrations/carriers/core/transportadora_gravacao.h"
+#include "registrations/suppliers/store/sessao_cadastro_endereco.h"
 
 #include <QString>
 #include <QVariant>
@@ -19,7 +20,8 @@ namespace registrations {
 // (cached rows matched on every column as read, a re-read with lock before a deletion, a
 // read-back before the commit, a recovery read after a lost commit), without a table
 // reservation nor a duplicate document check: two carriers may share a document.
-class TTransportadoraSessaoFireDAC : public IGravacaoTransportadora {
+class TTransportadoraSessaoFireDAC : public IGravacaoTransportadora,
+                                     public ISessaoCadastroEndereco {
 public:
     explicit TTransportadoraSessaoFireDAC(const QString& DefinicaoConexao);
     ~TTransportadoraSessaoFireDAC() override;
@@ -28,12 +30,15 @@ public:
 
     // The states and the cities of a state; the connection is left offline.
     void CarregarCatalogos(platform::db::MemoryTable& UF, platform::db::MemoryTable& Cidades);
-    void CarregarCidades(platform::db::MemoryTable& Cidades, const QString& UF);
+    void CarregarCidades(platform::db::MemoryTable& Cidades, const QString& UF) override;
 
     // The carrier of that code with its vehicles (the master stays empty when it is not
     // there), or a new carrier ("F") for code 0.
-    void Abrir(int Codigo);
-    bool Aberto() const { return FMestre.RowCount() > 0; }
+    void Abrir(int Codigo) override;
+    bool Aberto() const override { return FMestre.RowCount() > 0; }
+    bool Novo() const override {
+        return Aberto() && FMestre.State(0) == platform::db::RowState::Inserted;
+    }
     // Runs the carrier and vehicle validations on the rows changed (a failure raises its
     // text).
     void EncerrarEdicao();
@@ -42,8 +47,8 @@ public:
 
     platform::db::CachedTable& Transportadora() { return FMestre; }
     platform::db::CachedTable& Veiculos() { return FVeiculos; }
-    QVariant Valor(const QString& Coluna) const;
-    void DefinirValor(const QString& Coluna, const QVariant& Valor);
+    QVariant Valor(const QString& Coluna) const override;
+    void DefinirValor(const QString& Coluna, const QVariant& Valor) override;
     // A new vehicle row of the open carrier (state "MG").
     int AdicionarVeiculo(const QString& Placa = {});
     void ExcluirVeiculo(int Linha);

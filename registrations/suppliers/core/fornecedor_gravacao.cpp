@@ -1,7 +1,7 @@
 #include "registrations/suppliers/core/fornecedor_gravacao.h"
 
-#include "framework/common/core/campos_obrigatorios.h"
 #include "registrations/customers/core/ficha_cliente.h"
+#include "registrations/suppliers/core/gravacao_razao_social.h"
 
 #include <exception>
 
@@ -28,15 +28,7 @@ QString ExpressaoDocumentoFornecedor(const QString& Coluna) {
 
 void GravarFornecedor(IGravacaoFornecedor& Gravacao, const QString& RazaoSocial,
                       TResultadoGravacaoFornecedor& Resultado) {
-    Resultado = {};
-    const QString falta =
-        framework::MensagemCamposObrigatorios({framework::TCampoObrigatorio::Criar(
-            QStringLiteral("Razão social"), !RazaoSocial.trimmed().isEmpty())});
-    if (!falta.isEmpty()) {
-        Resultado.Mensagem = falta;
-        return;
-    }
-    Resultado = Gravacao.Gravar();
+    GravarComRazaoSocial(Gravacao, RazaoSocial, Resultado);
 }
 
 void ImportarFornecedores(IImportacaoFornecedor& Importacao,

@@ -84,8 +84,8 @@ struct TTelefoneFornecedorOriginal {
     QVariant Contato;
 };
 
-// An address found by postal code.
-struct TEnderecoConsultadoFornecedor {
+// An address found by postal code (the supplier's and the carrier's editors).
+struct TEnderecoConsultadoCEP {
     QString UF;
     QString Logradouro;
     QString Bairro;
@@ -113,12 +113,14 @@ public:
     virtual void ReverterImportacao() = 0;
 };
 
-class IConsultaCEPFornecedor {
+class IConsultaCEPEndereco {
 public:
-    virtual ~IConsultaCEPFornecedor() = default;
+    virtual ~IConsultaCEPEndereco() = default;
     // True with the address of the postal code, false when the service knows none.
-    virtual bool Consultar(const QString& CEP, TEnderecoConsultadoFornecedor& Endereco) = 0;
+    virtual bool Consultar(const QString& CEP, TEnderecoConsultadoCEP& Endereco) = 0;
 };
+using TEnderecoConsultadoFornecedor = TEnderecoConsultadoCEP;
+using IConsultaCEPFornecedor = IConsultaCEPEndereco;
 
 // Trimmed, without blanks, "(", ")", ",", "-", "." and "/": the one way supplier documents
 // are compared and stored.

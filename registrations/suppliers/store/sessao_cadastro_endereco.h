@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace platform::db {
+class MemoryTable;
+}
+
+namespace registrations {
+
+// What the supplier and carrier edit tabs ask of their edit session: the registration of a
+// code opened (0: a new one), its master row's columns read and written, and the cities of a
+// state.
+class ISessaoCadastroEndereco {
+public:
+    virtual ~ISessaoCadastroEndereco() = default;
+    virtual void Abrir(int Codigo) = 0;
+    // Whether a registration is open, and whether it is a new one not yet written.
+    virtual bool Aberto() const = 0;
+    virtual bool Novo() const = 0;
+    virtual QVariant Valor(const QString& Coluna) const = 0;
+    virtual void DefinirValor(const QString& Coluna, const QVariant& Valor) = 0;
+    // The cities of the state; the connection is left offline.
+    virtual void CarregarCidades(platform::db::MemoryTable& Cidades, const QString& UF) = 0;
+};
+
+}  // namespace registrations
