@@ -3,6 +3,7 @@
 #include "platform/db/cached_updates.h"
 #include "platform/db/memory_table.h"
 #include "registrations/carriers/core/transportadora_gravacao.h"
+#include "registrations/customers/store/sessao_mestre_detalhe.h"
 #include "registrations/suppliers/store/sessao_cadastro_endereco.h"
 
 #include <QString>
@@ -20,13 +21,12 @@ namespace registrations {
 // (cached rows matched on every column as read, a re-read with lock before a deletion, a
 // read-back before the commit, a recovery read after a lost commit), without a table
 // reservation nor a duplicate document check: two carriers may share a document.
-class TTransportadoraSessaoFireDAC : public IGravacaoTransportadora,
+class TTransportadoraSessaoFireDAC : public TSessaoMestreDetalhe,
+                                     public IGravacaoTransportadora,
                                      public ISessaoCadastroEndereco {
 public:
     explicit TTransportadoraSessaoFireDAC(const QString& DefinicaoConexao);
     ~TTransportadoraSessaoFireDAC() override;
-    TTransportadoraSessaoFireDAC(const TTransportadoraSessaoFireDAC&) = delete;
-    TTransportadoraSessaoFireDAC& operator=(const TTransportadoraSessaoFireDAC&) = delete;
 
     // The states and the cities of a state; the connection is left offline.
     void CarregarCatalogos(platform::db::MemoryTable& UF, platform::db::MemoryTable& Cidades);
@@ -46,30 +46,22 @@ public:
     TResultadoGravacaoTransportadora Gravar() override;
 
     platform::db::CachedTable& Transportadora() { return FMestre; }
-    platform::db::CachedTable& Veiculos() { return FVeiculos; }
-    QVariant Valor(const QString& Coluna) const override;
+    platform::db::CachedTable& Veiculos() { return FDetalhe; }
+    QVariant Valor(const QString& Coluna) const override { return ValorMestre(Coluna); }
     void DefinirValor(const QString& Coluna, const QVariant& Valor) override;
     // A new vehicle row of the open carrier (state "MG").
     int AdicionarVeiculo(const QString& Placa = {});
     void ExcluirVeiculo(int Linha);
-    int QuantidadeVeiculos() const { return FVeiculos.RowCount(); }
-
-protected:
-    virtual void ConfirmarTransacao(platform::db::WriteTransaction& Transacao);
-    virtual void LiberarConexao();
+    int QuantidadeVeiculos() const { return FDetalhe.RowCount(); }
 
 private:
-    QString Texto(const QString& Coluna) const;
+    QString Texto(const QString& Coluna) const { return TextoMestre(Coluna); }
     void ValidarTransportadora() const;
     void VerificarExclusao();
     void AtribuirCodigo();
     void Aplicar();
     bool ConferirGravacao();
 
-    std::unique_ptr<platform::db::Connection> FConexao;
-    platform::db::CachedTable FMestre;
-    platform::db::CachedTable FVeiculos;
-    QString FErroAplicacaoCache;
     int FCodigo = 0;
     int FCodigoExcluido = 0;
     QString FNomeExcluido;  // the deleted carrier's name, for the conflict text

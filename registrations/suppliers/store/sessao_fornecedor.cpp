@@ -1,10 +1,5 @@
 #include "registrations/suppliers/store/sessao_fornecedor.h"
 
-#include "framework/cadastro/store/conflito_gravacao.h"
-#include "framework/cadastro/store/gravacao_sessao.h"
-
-#include "registrations/customers/store/conferencia_sessao.h"
-
 #include "framework/common/core/campos_obrigatorios.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/base/currency.h"
@@ -12,34 +7,33 @@
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
-#include "platform/fxutil/cpf_cnpj.h"
 #include "platform/fxutil/validadores_cadastro.h"
 
 namespace registrations {
 
 using framework::TCampoObrigatorio;
-using framework::TConfirmacaoCadastro;
-using platform::db::CachedTable;
 using platform::db::DbError;
-using platform::db::ErrorText;
 using platform::db::Query;
 using platform::db::RowState;
-using platform::db::WriteTransaction;
 using namespace mensagens_fornecedor;
 
 namespace {
 
 const QString kTabelaMestre = QStringLiteral("TBFORNECEDOR");
-const QString kTabelaTelefones = QStringLiteral("TBFORFONE");
 const QString kUFExterior = QStringLiteral("EX");
-const QString kSelectMestre =
-    QStringLiteral("select * from TBFORNECEDOR where FOR_IDFORNECEDOR = :CODIGO");
-const QString kSelectTelefones = QStringLiteral(
-    "select FORF_IDFORNECEDOR, FORF_FONE, FORF_TIPO, FORF_RAMAL, FORF_CONTATO from TBFORFONE "
-    "where FORF_IDFORNECEDOR = :CODIGO order by FORF_FONE, FORF_TIPO");
-const QString kComTrava = QStringLiteral(" with lock");
-const QStringList kChaveTelefones{QStringLiteral("FORF_IDFORNECEDOR"), QStringLiteral("FORF_FONE"),
-                                  QStringLiteral("FORF_TIPO")};
+
+TSessaoMestreDetalhe::TTabelas TabelasFornecedor() {
+    return {kTabelaMestre,
+            QStringLiteral("FOR_IDFORNECEDOR"),
+            QStringLiteral("select * from TBFORNECEDOR where FOR_IDFORNECEDOR = :CODIGO"),
+            QStringLiteral("TBFORFONE"),
+            {QStringLiteral("FORF_IDFORNECEDOR"), QStringLiteral("FORF_FONE"),
+             QStringLiteral("FORF_TIPO")},
+            QStringLiteral("select FORF_IDFORNECEDOR, FORF_FONE, FORF_TIPO, FORF_RAMAL, "
+                           "FORF_CONTATO from TBFORFONE where FORF_IDFORNECEDOR = :CODIGO order "
+                           "by FORF_FONE, FORF_TIPO"),
+            QStringLiteral("FORF_IDFORNECEDOR")};
+}
 
 bool Iguais(const QVariant& lido, const QVariant& gravado) {
     return platform::db::SameStoredValue(lido, gravado);
@@ -53,62 +47,28 @@ QVariant TextoOuNulo(const QString& texto) {
 }  // namespace
 
 TFornecedorSessaoFireDAC::TFornecedorSessaoFireDAC(const QString& DefinicaoConexao)
-    : FConexao(framework::CriarConexaoTransacional(DefinicaoConexao)),
-      FMestre(kTabelaMestre, {QStringLiteral("FOR_IDFORNECEDOR")}),
-      FTelefones(kTabelaTelefones, kChaveTelefones) {
-    FMestre.SetWhereMode(platform::db::WhereMode::AllColumns);
-    FTelefones.SetWhereMode(platform::db::WhereMode::AllColumns);
-}
+    : TSessaoMestreDetalhe(DefinicaoConexao, TabelasFornecedor()) {}
 
-TFornecedorSessaoFireDAC::~TFornecedorSessaoFireDAC() {
-    if (FImportacao)
-        FImportacao->Rollback();
-}
+TFornecedorSessaoFireDAC::~TFornecedorSessaoFireDAC() = default;
 
 void TFornecedorSessaoFireDAC::CarregarCatalogos(platform::db::MemoryTable& UF,
                                                  platform::db::MemoryTable& TiposTelefone,
                                                  platform::db::MemoryTable& Naturezas) {
-    try {
-        const std::pair<QString, platform::db::MemoryTable*> catalogos[] = {
-            {QStringLiteral("select * from TBUF order by UF_IDUF"), &UF},
-            {QStringLiteral("select * from TBTIPOFONE"), &TiposTelefone},
-            {QStringLiteral("select * from TBNATLANCAMENTO"), &Naturezas},
-        };
-        for (const auto& [sql, destino] : catalogos) {
-            Query q(*FConexao);
-            q.Open(sql);
-            destino->CopyFrom(q);
-            q.Close();
-        }
-    } catch (...) {
-        FConexao->Close();
-        throw;
-    }
-    FConexao->Close();
+    LerCatalogos({{QStringLiteral("select * from TBUF order by UF_IDUF"), &UF, {}},
+                  {QStringLiteral("select * from TBTIPOFONE"), &TiposTelefone, {}},
+                  {QStringLiteral("select * from TBNATLANCAMENTO"), &Naturezas, {}}});
 }
 
 void TFornecedorSessaoFireDAC::CarregarCidades(platform::db::MemoryTable& Cidades,
                                                const QString& UF) {
-    try {
-        Query q(*FConexao);
-        q.Open(QStringLiteral("select CID_CODIBGE, CID_DESCRICAO, CID_UF from TBCIDADE where "
-                              "CID_UF = :UF order by CID_DESCRICAO collate PT_BR"),
-               {UF});
-        Cidades.CopyFrom(q);
-        q.Close();
-    } catch (...) {
-        FConexao->Close();
-        throw;
-    }
-    FConexao->Close();
+    LerCidades(Cidades, UF);
 }
 
 void TFornecedorSessaoFireDAC::Abrir(int Codigo) {
     // A new supplier starts in the company's state ("MG" before a company is registered).
     QString uf = QStringLiteral("MG");
-    try {
-        FMestre.Load(*FConexao, kSelectMestre, {Codigo});
-        FTelefones.Load(*FConexao, kSelectTelefones, {Codigo});
+    LerAbertura([this, Codigo, &uf] {
+        CarregarMestreDetalhe(Codigo);
         if (Codigo == 0) {
             const QString empresa =
                 FConexao
@@ -119,11 +79,7 @@ void TFornecedorSessaoFireDAC::Abrir(int Codigo) {
             if (!empresa.isEmpty())
                 uf = empresa;
         }
-    } catch (...) {
-        if (!FConexao->InTransaction())
-            FConexao->Close();
-        throw;
-    }
+    });
     FCodigoExcluido = 0;
     FCodigo = FMestre.RowCount() > 0 ? Codigo : 0;
     if (Codigo == 0) {
@@ -152,17 +108,14 @@ void TFornecedorSessaoFireDAC::Abrir(int Codigo) {
             FMestre.SetValue(r, QString::fromLatin1(coluna), valor);
     }
     TirarFoto();
-    if (!FConexao->InTransaction())
-        FConexao->Close();
 }
 
 void TFornecedorSessaoFireDAC::TirarFoto() {
     FTelefonesOriginais.clear();
-    for (int r = 0; r < FTelefones.RowCount(); ++r)
-        FTelefonesOriginais.append({FTelefones.Value(r, "FORF_FONE").toString(),
-                                    FTelefones.Value(r, "FORF_TIPO").toString(),
-                                    FTelefones.Value(r, "FORF_RAMAL"),
-                                    FTelefones.Value(r, "FORF_CONTATO")});
+    for (int r = 0; r < FDetalhe.RowCount(); ++r)
+        FTelefonesOriginais.append(
+            {FDetalhe.Value(r, "FORF_FONE").toString(), FDetalhe.Value(r, "FORF_TIPO").toString(),
+             FDetalhe.Value(r, "FORF_RAMAL"), FDetalhe.Value(r, "FORF_CONTATO")});
 }
 
 int TFornecedorSessaoFireDAC::Linha() const {
@@ -171,33 +124,25 @@ int TFornecedorSessaoFireDAC::Linha() const {
     return 0;
 }
 
-QVariant TFornecedorSessaoFireDAC::Valor(const QString& Coluna) const {
-    return FMestre.RowCount() > 0 ? FMestre.Value(0, Coluna) : QVariant();
-}
-
 void TFornecedorSessaoFireDAC::DefinirValor(const QString& Coluna, const QVariant& Valor) {
     FMestre.SetValue(Linha(), Coluna, Valor);
-}
-
-QString TFornecedorSessaoFireDAC::Texto(const QString& Coluna) const {
-    return Valor(Coluna).toString().trimmed();
 }
 
 int TFornecedorSessaoFireDAC::AdicionarTelefone(const QString& Numero, const QString& Tipo,
                                                 const QVariant& Ramal, const QVariant& Contato) {
     Linha();
-    const int r = FTelefones.AppendRow();
+    const int r = FDetalhe.AppendRow();
     if (FCodigo > 0)
-        FTelefones.SetValue(r, "FORF_IDFORNECEDOR", FCodigo);
-    FTelefones.SetValue(r, "FORF_FONE", TextoOuNulo(Numero));
-    FTelefones.SetValue(r, "FORF_TIPO", TextoOuNulo(Tipo));
-    FTelefones.SetValue(r, "FORF_RAMAL", Ramal);
-    FTelefones.SetValue(r, "FORF_CONTATO", Contato);
+        FDetalhe.SetValue(r, "FORF_IDFORNECEDOR", FCodigo);
+    FDetalhe.SetValue(r, "FORF_FONE", TextoOuNulo(Numero));
+    FDetalhe.SetValue(r, "FORF_TIPO", TextoOuNulo(Tipo));
+    FDetalhe.SetValue(r, "FORF_RAMAL", Ramal);
+    FDetalhe.SetValue(r, "FORF_CONTATO", Contato);
     return r;
 }
 
 void TFornecedorSessaoFireDAC::ExcluirTelefone(int Linha) {
-    FTelefones.DeleteRow(Linha);
+    FDetalhe.DeleteRow(Linha);
 }
 
 // Raised as a database error, in this order: the legal name; for a supplier abroad nothing
@@ -223,16 +168,16 @@ void TFornecedorSessaoFireDAC::ValidarFornecedor() const {
 }
 
 void TFornecedorSessaoFireDAC::ValidarTelefones() const {
-    for (int r = 0; r < FTelefones.RowCount(); ++r) {
-        if (FTelefones.State(r) == RowState::Unchanged)
+    for (int r = 0; r < FDetalhe.RowCount(); ++r) {
+        if (FDetalhe.State(r) == RowState::Unchanged)
             continue;
         const QString falta = framework::MensagemCamposObrigatorios(
             {TCampoObrigatorio::Criar(
                  QStringLiteral("Telefone"),
-                 !FTelefones.Value(r, "FORF_FONE").toString().trimmed().isEmpty()),
+                 !FDetalhe.Value(r, "FORF_FONE").toString().trimmed().isEmpty()),
              TCampoObrigatorio::Criar(
                  QStringLiteral("Tipo de telefone"),
-                 !FTelefones.Value(r, "FORF_TIPO").toString().trimmed().isEmpty())});
+                 !FDetalhe.Value(r, "FORF_TIPO").toString().trimmed().isEmpty())});
         if (!falta.isEmpty())
             throw DbError(falta);
     }
@@ -263,8 +208,8 @@ void TFornecedorSessaoFireDAC::EncerrarEdicao() {
 
 void TFornecedorSessaoFireDAC::Excluir() {
     FCodigoExcluido = Valor("FOR_IDFORNECEDOR").toInt();
-    for (int r = FTelefones.RowCount() - 1; r >= 0; --r)
-        FTelefones.DeleteRow(r);
+    for (int r = FDetalhe.RowCount() - 1; r >= 0; --r)
+        FDetalhe.DeleteRow(r);
     FMestre.DeleteRow(Linha());
 }
 
@@ -290,16 +235,10 @@ void TFornecedorSessaoFireDAC::VerificarDocumentoDuplicado() {
 // Before a deletion: the supplier and its phones read again with lock must be as they were
 // when the supplier was opened.
 void TFornecedorSessaoFireDAC::VerificarExclusao() {
-    {
-        Query q(*FConexao);
-        q.Open(kSelectMestre + kComTrava, {FCodigoExcluido});
-        const bool existe = !q.Eof();
-        q.Close();
-        if (!existe)
-            throw DbError(kJaExcluido);
-    }
-    const auto lidos = LerLinhasSessao(*FConexao, kSelectTelefones + kComTrava, FCodigoExcluido,
-                                       {"FORF_FONE", "FORF_TIPO", "FORF_RAMAL", "FORF_CONTATO"});
+    if (!MestreExisteComTrava(FCodigoExcluido))
+        throw DbError(kJaExcluido);
+    const auto lidos =
+        DetalhesComTrava(FCodigoExcluido, {"FORF_FONE", "FORF_TIPO", "FORF_RAMAL", "FORF_CONTATO"});
     bool iguais = lidos.size() == FTelefonesOriginais.size();
     for (const TTelefoneFornecedorOriginal& o : FTelefonesOriginais) {
         if (!iguais)
@@ -327,56 +266,28 @@ void TFornecedorSessaoFireDAC::AtribuirCodigo() {
         FMestre.SetValue(0, "FOR_IDFORNECEDOR", codigo);
         FCodigo = codigo;
     }
-    for (int r = 0; r < FTelefones.RowCount(); ++r) {
-        if (FTelefones.State(r) == RowState::Inserted &&
-            FTelefones.Value(r, "FORF_IDFORNECEDOR").isNull())
-            FTelefones.SetValue(r, "FORF_IDFORNECEDOR", FCodigo);
+    for (int r = 0; r < FDetalhe.RowCount(); ++r) {
+        if (FDetalhe.State(r) == RowState::Inserted &&
+            FDetalhe.Value(r, "FORF_IDFORNECEDOR").isNull())
+            FDetalhe.SetValue(r, "FORF_IDFORNECEDOR", FCodigo);
     }
 }
 
 void TFornecedorSessaoFireDAC::Aplicar() {
-    try {
-        FTelefones.ApplyDeletes(*FConexao);
-        FMestre.ApplyDeletes(*FConexao);
-        FMestre.ApplyWrites(*FConexao);
-        FTelefones.ApplyWrites(*FConexao);
-    } catch (const DbError& e) {
-        if (framework::ConflitoDeGravacao(e))
-            throw;  // the save names the conflict in its own words
-        throw DbError(kNaoAplicou);
-    }
+    AplicarMestreDetalhe([](const DbError&) { return kNaoAplicou; });
 }
 
 // The written rows read again on the session's connection: after a deletion nothing of the
 // supplier remains; after a save the row and every phone equal the session's, column by
 // column.
 bool TFornecedorSessaoFireDAC::ConferirGravacao() {
-    if (FCodigoExcluido != 0) {
-        Query q(*FConexao);
-        q.Open(QStringLiteral("select (select count(*) from TBFORNECEDOR where FOR_IDFORNECEDOR "
-                              "= :A) + (select count(*) from TBFORFONE where FORF_IDFORNECEDOR "
-                              "= :B) from RDB$DATABASE"),
-               {FCodigoExcluido, FCodigoExcluido});
-        const qint64 restantes = q.Fields(0).AsLargeInt();
-        q.Close();
-        return restantes == 0;
-    }
-    return MestreConfere(*FConexao, kSelectMestre, FCodigo, FMestre) &&
-           DetalheConfere(*FConexao, kSelectTelefones, FCodigo, FTelefones, kChaveTelefones);
-}
-
-void TFornecedorSessaoFireDAC::ConfirmarTransacao(WriteTransaction& Transacao) {
-    Transacao.Commit();
-}
-
-void TFornecedorSessaoFireDAC::LiberarConexao() {
-    FConexao->Close();
+    return FCodigoExcluido != 0 ? ExclusaoConfere(FCodigoExcluido) : GravacaoConfere(FCodigo);
 }
 
 TResultadoGravacaoFornecedor TFornecedorSessaoFireDAC::Gravar() {
     TResultadoGravacaoFornecedor resultado;
     const bool excluindo = FCodigoExcluido != 0;
-    framework::TEtapasGravacaoSessao etapas;
+    framework::TEtapasGravacaoSessao etapas = EtapasGravacao();
     etapas.Preparar = [this, excluindo] {
         EncerrarEdicao();
         QStringList reservadas;
@@ -395,13 +306,10 @@ TResultadoGravacaoFornecedor TFornecedorSessaoFireDAC::Gravar() {
         resultado.Codigo = excluindo ? FCodigoExcluido : FCodigo;
     };
     etapas.Conferir = [this] { return ConferirGravacao(); };
-    etapas.Confirmar = [this](WriteTransaction& tx) { ConfirmarTransacao(tx); };
     etapas.Aceitar = [this] {
-        FMestre.AcceptChanges();
-        FTelefones.AcceptChanges();
+        AceitarAlteracoes();
         TirarFoto();
     };
-    etapas.Liberar = [this] { LiberarConexao(); };
     etapas.Registro = [this] { return Texto("FOR_RAZAOSOCIAL"); };
     const auto desfecho = framework::GravarSessaoEmTransacao(*FConexao, etapas);
     resultado.Estado = desfecho.Estado;
@@ -410,30 +318,12 @@ TResultadoGravacaoFornecedor TFornecedorSessaoFireDAC::Gravar() {
 }
 
 void TFornecedorSessaoFireDAC::IniciarImportacao() {
-    FImportacao = std::make_unique<WriteTransaction>(*FConexao, QStringList{kTabelaMestre});
-    FImportacao->Start();
+    IniciarImportacaoReservando({kTabelaMestre});
 }
 
 int TFornecedorSessaoFireDAC::LocalizarDocumentoImportado(const QString& Documento,
                                                           int& Quantidade) {
-    Quantidade = 0;
-    const QString documento = NormalizarDocumentoFornecedor(Documento);
-    if (documento.isEmpty())
-        return 0;
-    Query q(*FConexao);
-    q.Open(QStringLiteral("select first 2 FOR_IDFORNECEDOR from TBFORNECEDOR where %1 = "
-                          ":DOCUMENTO")
-               .arg(ExpressaoDocumentoFornecedor(QStringLiteral("FOR_CNPJCPF"))),
-           {documento});
-    int codigo = 0;
-    while (!q.Eof()) {
-        if (Quantidade == 0)
-            codigo = q.Fields(0).AsInteger();
-        ++Quantidade;
-        q.Next();
-    }
-    q.Close();
-    return codigo;
+    return LocalizarDocumento(QStringLiteral("FOR_CNPJCPF"), Documento, Quantidade);
 }
 
 void TFornecedorSessaoFireDAC::Importar(int Codigo, const TDadosImportacaoFornecedor& Dados) {
@@ -465,15 +355,15 @@ void TFornecedorSessaoFireDAC::Importar(int Codigo, const TDadosImportacaoFornec
     // The imported phone replaces the phones of type "R"; the other types stay.
     const QString telefone = Dados.Telefone.trimmed();
     bool achou = false;
-    for (int r = FTelefones.RowCount() - 1; r >= 0; --r) {
-        if (FTelefones.Value(r, "FORF_TIPO").toString() != QLatin1String("R"))
+    for (int r = FDetalhe.RowCount() - 1; r >= 0; --r) {
+        if (FDetalhe.Value(r, "FORF_TIPO").toString() != QLatin1String("R"))
             continue;
-        if (!telefone.isEmpty() && FTelefones.Value(r, "FORF_FONE").toString() == telefone) {
-            FTelefones.SetValue(r, "FORF_RAMAL", QVariant());
-            FTelefones.SetValue(r, "FORF_CONTATO", QVariant());
+        if (!telefone.isEmpty() && FDetalhe.Value(r, "FORF_FONE").toString() == telefone) {
+            FDetalhe.SetValue(r, "FORF_RAMAL", QVariant());
+            FDetalhe.SetValue(r, "FORF_CONTATO", QVariant());
             achou = true;
         } else {
-            FTelefones.DeleteRow(r);
+            FDetalhe.DeleteRow(r);
         }
     }
     if (!telefone.isEmpty() && !achou)
@@ -485,24 +375,15 @@ void TFornecedorSessaoFireDAC::Importar(int Codigo, const TDadosImportacaoFornec
     Aplicar();
     if (!ConferirGravacao())
         throw DbError(kDivergem);
-    FMestre.AcceptChanges();
-    FTelefones.AcceptChanges();
+    AceitarAlteracoes();
 }
 
 void TFornecedorSessaoFireDAC::ConfirmarImportacao() {
-    ConfirmarTransacao(*FImportacao);
-    FImportacao.reset();
-    FConexao->Close();
+    ConfirmarImportacaoAberta();
 }
 
 void TFornecedorSessaoFireDAC::ReverterImportacao() {
-    if (!FImportacao)
-        return;
-    const QString falha = FImportacao->Rollback();
-    FImportacao.reset();
-    FConexao->Close();
-    if (!falha.isEmpty())
-        throw DbError(falha);
+    ReverterImportacaoAberta();
 }
 
 bool FornecedorBaseICMSComIPI(int Codigo, const QString& DefinicaoConexao) {

@@ -2,6 +2,7 @@
 
 #include "platform/db/cached_updates.h"
 #include "platform/db/memory_table.h"
+#include "registrations/customers/store/sessao_mestre_detalhe.h"
 #include "registrations/suppliers/core/fornecedor_gravacao.h"
 #include "registrations/suppliers/store/sessao_cadastro_endereco.h"
 
@@ -22,14 +23,13 @@ namespace registrations {
 // updates and deletes matched on every column as read, with a reservation of TBFORNECEDOR
 // when a document is checked for duplicates, a re-read with lock before a deletion and a
 // read-back of every written row before the commit. It also serves the import of suppliers.
-class TFornecedorSessaoFireDAC : public IGravacaoFornecedor,
+class TFornecedorSessaoFireDAC : public TSessaoMestreDetalhe,
+                                 public IGravacaoFornecedor,
                                  public IImportacaoFornecedor,
                                  public ISessaoCadastroEndereco {
 public:
     explicit TFornecedorSessaoFireDAC(const QString& DefinicaoConexao);
     ~TFornecedorSessaoFireDAC() override;
-    TFornecedorSessaoFireDAC(const TFornecedorSessaoFireDAC&) = delete;
-    TFornecedorSessaoFireDAC& operator=(const TFornecedorSessaoFireDAC&) = delete;
 
     // The catalogues of the edit window (states, phone types, posting natures) and the
     // cities of a state; the connection is left offline.
@@ -58,25 +58,19 @@ public:
     void ReverterImportacao() override;
 
     platform::db::CachedTable& Fornecedor() { return FMestre; }
-    platform::db::CachedTable& Telefones() { return FTelefones; }
-    QVariant Valor(const QString& Coluna) const override;
+    platform::db::CachedTable& Telefones() { return FDetalhe; }
+    QVariant Valor(const QString& Coluna) const override { return ValorMestre(Coluna); }
     void DefinirValor(const QString& Coluna, const QVariant& Valor) override;
     // A new phone row of the open supplier (type "R" unless given).
     int AdicionarTelefone(const QString& Numero, const QString& Tipo = QStringLiteral("R"),
                           const QVariant& Ramal = {}, const QVariant& Contato = {});
     void ExcluirTelefone(int Linha);
     // The phones of the open supplier still in the cache (not deleted).
-    int QuantidadeTelefones() const { return FTelefones.RowCount(); }
-
-protected:
-    // Commits the save's transaction; whatever fails from here on is indeterminate.
-    virtual void ConfirmarTransacao(platform::db::WriteTransaction& Transacao);
-    // Takes the connection offline.
-    virtual void LiberarConexao();
+    int QuantidadeTelefones() const { return FDetalhe.RowCount(); }
 
 private:
     int Linha() const;
-    QString Texto(const QString& Coluna) const;
+    QString Texto(const QString& Coluna) const { return TextoMestre(Coluna); }
     void ValidarFornecedor() const;
     void ValidarTelefones() const;
     void VerificarDocumentoDuplicado();
@@ -86,10 +80,6 @@ private:
     bool ConferirGravacao();
     void TirarFoto();
 
-    std::unique_ptr<platform::db::Connection> FConexao;
-    platform::db::CachedTable FMestre;
-    platform::db::CachedTable FTelefones;
-    std::unique_ptr<platform::db::WriteTransaction> FImportacao;
     int FCodigo = 0;  // the supplier open (0 while a new one has no code yet)
     int FCodigoExcluido = 0;
     QVector<TTelefoneFornecedorOriginal> FTelefonesOriginais;

@@ -1,0 +1,192 @@
+#include "registrations/customers/store/sessao_mestre_detalhe.h"
+
+#include "framework/cadastro/store/conflito_gravacao.h"
+#include "framework/startup/store/dtm_conn.h"
+#include "platform/db/connection.h"
+#include "platform/db/errors.h"
+#include "platform/db/query.h"
+#include "platform/db/write_transaction.h"
+#include "registrations/customers/core/ficha_cliente.h"
+#include "registrations/customers/store/conferencia_sessao.h"
+
+namespace registrations {
+
+using platform::db::DbError;
+using platform::db::Query;
+
+namespace {
+
+const QString kComTrava = QStringLiteral(" with lock");
+
+}  // namespace
+
+TSessaoMestreDetalhe::TSessaoMestreDetalhe(const QString& DefinicaoConexao, TTabelas Tabelas)
+    : FConexao(framework::CriarConexaoTransacional(DefinicaoConexao)),
+      FMestre(Tabelas.Mestre, {Tabelas.ChaveMestre}),
+      FDetalhe(Tabelas.Detalhe, Tabelas.ChaveDetalhe),
+      FTabelas(std::move(Tabelas)) {
+    FMestre.SetWhereMode(platform::db::WhereMode::AllColumns);
+    FDetalhe.SetWhereMode(platform::db::WhereMode::AllColumns);
+}
+
+TSessaoMestreDetalhe::~TSessaoMestreDetalhe() {
+    if (FImportacao)
+        FImportacao->Rollback();
+}
+
+void TSessaoMestreDetalhe::ConfirmarTransacao(platform::db::WriteTransaction& Transacao) {
+    Transacao.Commit();
+}
+
+void TSessaoMestreDetalhe::LiberarConexao() {
+    FConexao->Close();
+}
+
+QVariant TSessaoMestreDetalhe::ValorMestre(const QString& Coluna) const {
+    return FMestre.RowCount() > 0 ? FMestre.Value(0, Coluna) : QVariant();
+}
+
+QString TSessaoMestreDetalhe::TextoMestre(const QString& Coluna) const {
+    return ValorMestre(Coluna).toString().trimmed();
+}
+
+void TSessaoMestreDetalhe::LerCatalogos(const QVector<TCatalogo>& Catalogos) {
+    try {
+        for (const TCatalogo& c : Catalogos) {
+            Query q(*FConexao);
+            q.Open(c.Sql, c.Valores);
+            c.Destino->CopyFrom(q);
+            q.Close();
+        }
+    } catch (...) {
+        FConexao->Close();
+        throw;
+    }
+    FConexao->Close();
+}
+
+void TSessaoMestreDetalhe::LerCidades(platform::db::MemoryTable& Cidades, const QString& UF) {
+    LerCatalogos({{QStringLiteral("select CID_CODIBGE, CID_DESCRICAO, CID_UF from TBCIDADE where "
+                                  "CID_UF = :UF order by CID_DESCRICAO collate PT_BR"),
+                   &Cidades,
+                   {UF}}});
+}
+
+void TSessaoMestreDetalhe::LerAbertura(const std::function<void()>& Leitura) {
+    try {
+        Leitura();
+    } catch (...) {
+        if (!FConexao->InTransaction())
+            FConexao->Close();
+        throw;
+    }
+    if (!FConexao->InTransaction())
+        FConexao->Close();
+}
+
+void TSessaoMestreDetalhe::CarregarMestreDetalhe(int Codigo) {
+    FMestre.Load(*FConexao, FTabelas.SelectMestre, {Codigo});
+    FDetalhe.Load(*FConexao, FTabelas.SelectDetalhe, {Codigo});
+}
+
+bool TSessaoMestreDetalhe::MestreExisteComTrava(int Codigo) {
+    Query q(*FConexao);
+    q.Open(FTabelas.SelectMestre + kComTrava, {Codigo});
+    const bool existe = !q.Eof();
+    q.Close();
+    return existe;
+}
+
+QVector<QVector<QVariant>> TSessaoMestreDetalhe::DetalhesComTrava(int Codigo,
+                                                                  const QStringList& Campos) {
+    return LerLinhasSessao(*FConexao, FTabelas.SelectDetalhe + kComTrava, Codigo, Campos);
+}
+
+void TSessaoMestreDetalhe::AplicarMestreDetalhe(
+    const std::function<QString(const DbError&)>& Falha) {
+    try {
+        FDetalhe.ApplyDeletes(*FConexao);
+        FMestre.ApplyDeletes(*FConexao);
+        FMestre.ApplyWrites(*FConexao);
+        FDetalhe.ApplyWrites(*FConexao);
+    } catch (const DbError& e) {
+        if (framework::ConflitoDeGravacao(e))
+            throw;  // the save names the conflict in its own words
+        throw DbError(Falha(e));
+    }
+}
+
+bool TSessaoMestreDetalhe::GravacaoConfere(int Codigo) {
+    return MestreConfere(*FConexao, FTabelas.SelectMestre, Codigo, FMestre) &&
+           DetalheConfere(*FConexao, FTabelas.SelectDetalhe, Codigo, FDetalhe,
+                          FTabelas.ChaveDetalhe);
+}
+
+bool TSessaoMestreDetalhe::ExclusaoConfere(int Codigo) {
+    Query q(*FConexao);
+    q.Open(
+        QStringLiteral("select (select count(*) from %1 where %2 = :A) + (select count(*) "
+                       "from %3 where %4 = :B) from RDB$DATABASE")
+            .arg(FTabelas.Mestre, FTabelas.ChaveMestre, FTabelas.Detalhe, FTabelas.CodigoDetalhe),
+        {Codigo, Codigo});
+    const qint64 restantes = q.Fields(0).AsLargeInt();
+    q.Close();
+    return restantes == 0;
+}
+
+framework::TEtapasGravacaoSessao TSessaoMestreDetalhe::EtapasGravacao() {
+    framework::TEtapasGravacaoSessao etapas;
+    etapas.Confirmar = [this](platform::db::WriteTransaction& tx) { ConfirmarTransacao(tx); };
+    etapas.Liberar = [this] { LiberarConexao(); };
+    return etapas;
+}
+
+void TSessaoMestreDetalhe::AceitarAlteracoes() {
+    FMestre.AcceptChanges();
+    FDetalhe.AcceptChanges();
+}
+
+void TSessaoMestreDetalhe::IniciarImportacaoReservando(const QStringList& Tabelas) {
+    FImportacao = std::make_unique<platform::db::WriteTransaction>(*FConexao, Tabelas);
+    FImportacao->Start();
+}
+
+void TSessaoMestreDetalhe::ConfirmarImportacaoAberta() {
+    ConfirmarTransacao(*FImportacao);
+    FImportacao.reset();
+    FConexao->Close();
+}
+
+void TSessaoMestreDetalhe::ReverterImportacaoAberta() {
+    if (!FImportacao)
+        return;
+    const QString falha = FImportacao->Rollback();
+    FImportacao.reset();
+    FConexao->Close();
+    if (!falha.isEmpty())
+        throw DbError(falha);
+}
+
+int TSessaoMestreDetalhe::LocalizarDocumento(const QString& ColunaDocumento,
+                                             const QString& Documento, int& Quantidade) {
+    Quantidade = 0;
+    const QString documento = NormalizarDocumento(Documento);
+    if (documento.isEmpty())
+        return 0;
+    Query q(*FConexao);
+    q.Open(QStringLiteral("select first 2 %1 from %2 where %3 = :DOCUMENTO")
+               .arg(FTabelas.ChaveMestre, FTabelas.Mestre,
+                    ExpressaoDocumentoNormalizado(ColunaDocumento)),
+           {documento});
+    int codigo = 0;
+    while (!q.Eof()) {
+        if (Quantidade == 0)
+            codigo = q.Fields(0).AsInteger();
+        ++Quantidade;
+        q.Next();
+    }
+    q.Close();
+    return codigo;
+}
+
+}  // namespace registrations

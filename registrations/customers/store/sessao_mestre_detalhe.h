@@ -1,0 +1,106 @@
+#pragma once
+
+#include "framework/cadastro/store/gravacao_sessao.h"
+#include "platform/db/cached_updates.h"
+#include "platform/db/memory_table.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <memory>
+
+namespace platform::db {
+class Connection;
+class DbError;
+class WriteTransaction;
+}  // namespace platform::db
+
+namespace registrations {
+
+// What the edit sessions of one master row with its detail rows share (customers with their
+// phones, suppliers with their phones, carriers with their vehicles): the rows kept in cached
+// tables while the user edits them (no link held meanwhile), updates and deletes matched on
+// every column as read, one write transaction whose commit may be cut (tests), the read-back
+// of what was written, and the import of many records in one transaction.
+class TSessaoMestreDetalhe {
+public:
+    // The tables of the session: the master (its key and its select of one code), the detail
+    // (its key, its select of the master's code and its column of that code).
+    struct TTabelas {
+        QString Mestre;
+        QString ChaveMestre;
+        QString SelectMestre;
+        QString Detalhe;
+        QStringList ChaveDetalhe;
+        QString SelectDetalhe;
+        QString CodigoDetalhe;
+    };
+
+    virtual ~TSessaoMestreDetalhe();
+    TSessaoMestreDetalhe(const TSessaoMestreDetalhe&) = delete;
+    TSessaoMestreDetalhe& operator=(const TSessaoMestreDetalhe&) = delete;
+
+protected:
+    TSessaoMestreDetalhe(const QString& DefinicaoConexao, TTabelas Tabelas);
+
+    // Commits the save's transaction; whatever fails from here on is indeterminate.
+    virtual void ConfirmarTransacao(platform::db::WriteTransaction& Transacao);
+    // Takes the connection offline.
+    virtual void LiberarConexao();
+
+    // The master row's column (null while none is open) and its trimmed text.
+    QVariant ValorMestre(const QString& Coluna) const;
+    QString TextoMestre(const QString& Coluna) const;
+
+    // One select a table (with its parameters), on a connection left offline.
+    struct TCatalogo {
+        QString Sql;
+        platform::db::MemoryTable* Destino = nullptr;
+        QVariantList Valores;
+    };
+    void LerCatalogos(const QVector<TCatalogo>& Catalogos);
+    // The cities of a state by name.
+    void LerCidades(platform::db::MemoryTable& Cidades, const QString& UF);
+    // Runs the reads of an opening; the connection goes offline after them (or after their
+    // failure) unless an import's transaction holds it.
+    void LerAbertura(const std::function<void()>& Leitura);
+    // The master of that code and its detail rows.
+    void CarregarMestreDetalhe(int Codigo);
+
+    // The re-read with lock before a deletion: whether the master of that code is still
+    // there, and the detail rows' columns as they are now.
+    bool MestreExisteComTrava(int Codigo);
+    QVector<QVector<QVariant>> DetalhesComTrava(int Codigo, const QStringList& Campos);
+    // The pending deletes, then the updates and inserts, of detail and master; a failure
+    // other than a conflict (which the save names in its own words) raises Falha's text.
+    void AplicarMestreDetalhe(const std::function<QString(const platform::db::DbError&)>& Falha);
+    // After a save: the master and the detail rows read back equal the cache's; after the
+    // deletion of that code: nothing of it remains.
+    bool GravacaoConfere(int Codigo);
+    bool ExclusaoConfere(int Codigo);
+    // The steps every save shares (the commit and the release of the connection); the
+    // session adds its own and writes through GravarSessaoEmTransacao.
+    framework::TEtapasGravacaoSessao EtapasGravacao();
+    // The cache's changes accepted as the stored rows.
+    void AceitarAlteracoes();
+
+    // Import: one transaction with the tables reserved; the first master whose stored
+    // document (normalised, in the column) is this one (0: none) and how many, at most 2.
+    void IniciarImportacaoReservando(const QStringList& Tabelas);
+    void ConfirmarImportacaoAberta();
+    void ReverterImportacaoAberta();
+    int LocalizarDocumento(const QString& ColunaDocumento, const QString& Documento,
+                           int& Quantidade);
+
+    std::unique_ptr<platform::db::Connection> FConexao;
+    platform::db::CachedTable FMestre;
+    platform::db::CachedTable FDetalhe;
+    std::unique_ptr<platform::db::WriteTransaction> FImportacao;
+
+private:
+    TTabelas FTabelas;
+};
+
+}  // namespace registrations
