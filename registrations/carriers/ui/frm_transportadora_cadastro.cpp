@@ -25,29 +25,29 @@ const QStringList kColunasVeiculo{QStringLiteral("TCAR_PLACA"), QStringLiteral("
 // The area code and the number; the literals are not stored.
 const QString kMascaraFone = QStringLiteral("(99) 9999.9999;_");
 
+// What the carrier's tab says differently.
 TfrmCadastroEnderecoAba::TCampos CamposTransportadora() {
     TfrmCadastroEnderecoAba::TCampos c;
     c.Prefixo = QStringLiteral("TRA_");
-    c.ColunaCodigo = QStringLiteral("TRA_IDTRANSPORTADORA");
     c.Titulo = kTituloTransportadoras;
-    c.TituloEditar = QStringLiteral("Editar transportadora");
-    c.TituloNovo = QStringLiteral("Nova transportadora");
+    c.ColunaCodigo = QStringLiteral("TRA_IDTRANSPORTADORA");
     c.Indisponivel = mensagens_transportadora::kIndisponivel;
+    c.NomeTela = QStringLiteral("frmTransportadoraCadastro");
     c.SemInternet = kSemInternetTransportadora;
+    c.TituloTela = QStringLiteral("Cadastro de Transportadora");
     c.CEPInvalido = mensagens_transportadora::kCEPInvalido;
-    c.UFSemEstado = QStringLiteral("XX");
+    c.TituloEditar = QStringLiteral("Editar transportadora");
     c.CEPDaBuscaSoQuandoDado = true;
+    c.TituloNovo = QStringLiteral("Nova transportadora");
+    c.ConsultaSoComServico = true;
+    c.UFSemEstado = QStringLiteral("XX");
     return c;
 }
 
 }  // namespace
 
 TfrmTransportadoraCadastro::TfrmTransportadoraCadastro(QWidget* parent)
-    : TfrmCadastroEnderecoAba(parent, CamposTransportadora()) {
-    setObjectName(QStringLiteral("frmTransportadoraCadastro"));
-    setWindowTitle(QStringLiteral("Cadastro de Transportadora"));
-    lbDescTela->setText(QStringLiteral("Cadastro de Transportadora"));
-    SetTudoMaisculo(false);
+    : TfrmCadastroEnderecoSessao(parent, CamposTransportadora()) {
     pgDados->setTabText(pgDados->indexOf(tbsDados), QStringLiteral("&1 Dados"));
     auto* raiz = new QVBoxLayout(tbsDados);
 
@@ -56,10 +56,7 @@ TfrmTransportadoraCadastro::TfrmTransportadoraCadastro(QWidget* parent)
     raiz->addLayout(topo);
     auto* dados = new QGroupBox(QStringLiteral("Dados cadastrais"), tbsDados);
     topo->addWidget(dados);
-    edtRazaoSocial = Texto(dados, QStringLiteral("TRA_RAZAOSOCIAL"),
-                           QString::fromUtf8("Razão Social *"), 0, 0, TTipo::Maiusculo, 3);
-    CriarPessoaJuridica(dados);
-    Grade(dados)->addWidget(chkPessoaJuridica, 1, 3);
+    CriarRazaoSocial(dados, 3);
     edtCNPJCPF = Texto(dados, QStringLiteral("TRA_CNPJCPF"), QStringLiteral("CNPJ / CPF *"), 2, 0,
                        TTipo::Documento);
     edtInscricao =
@@ -112,11 +109,13 @@ TfrmTransportadoraCadastro::TfrmTransportadoraCadastro(QWidget* parent)
         const QString t = Texto.trimmed().toUpper();
         return Coluna == QLatin1String("TCAR_RNTC") ? t.left(15) : t;
     };
+    colunas.Adicionar = [this] { Sessao().AdicionarVeiculo(); };
+    colunas.ObjetoExclusao = QStringLiteral("registro");
     grdVeiculos =
         CriarGradeDetalhe(veiculos, "grdVeiculos",
                           {QStringLiteral("Placa"), QString::fromUtf8("Descrição"),
                            QStringLiteral("UF"), QStringLiteral("RNTC"), QStringLiteral("RENAVAM")},
-                          std::move(colunas), [this] { AdicionarVeiculo(); });
+                          std::move(colunas));
     grdVeiculos->setColumnWidth(1, 260);
     grdVeiculos->setMinimumHeight(120);
     grdVeiculos->setToolTip(QStringLiteral("Clique aqui para adicionar um novo registro"));
@@ -126,61 +125,22 @@ TfrmTransportadoraCadastro::TfrmTransportadoraCadastro(QWidget* parent)
         QStringLiteral("pressione seta para baixo para adicionar um novo veículo"), veiculos));
     rodape->addStretch(1);
     btnExcluirCarro =
-        Botao(veiculos, QStringLiteral("Excluir carro"), QString(), "btnExcluirCarro");
+        CriarBotaoExclusao(veiculos, QStringLiteral("Excluir carro"), "btnExcluirCarro");
     rodape->addWidget(btnExcluirCarro);
     layVeiculos->addLayout(rodape);
 
     ConectarComandos();
-    connect(btnExcluirCarro, &QPushButton::clicked, this,
-            [this] { Executar([this] { btnExcluirCarroClick(); }); });
-}
-
-TTransportadoraSessaoFireDAC& TfrmTransportadoraCadastro::Sessao() const {
-    return static_cast<TTransportadoraSessaoFireDAC&>(*FSessao);
-}
-
-void TfrmTransportadoraCadastro::Abrir(std::unique_ptr<TTransportadoraSessaoFireDAC> Sessao,
-                                       int Codigo,
-                                       std::unique_ptr<IConsultaCEPTransportadora> ConsultaCEP,
-                                       std::unique_ptr<platform::net::CepService> ServicoCEP) {
-    btnConsultarCep->setEnabled(bool(ConsultaCEP));
-    AbrirCadastro(std::move(Sessao), Codigo, std::move(ConsultaCEP), std::move(ServicoCEP));
 }
 
 void TfrmTransportadoraCadastro::CarregarCatalogos() {
     Sessao().CarregarCatalogos(CatUF, CatCidades);
 }
 
-bool TfrmTransportadoraCadastro::Salvar() {
-    if (!IniciarGravacao())
-        return false;
-    // A vehicle row entered and left empty is not a vehicle.
-    auto& veiculos = Sessao().Veiculos();
-    for (int r = veiculos.RowCount() - 1; r >= 0; --r) {
-        bool vazio = veiculos.State(r) == platform::db::RowState::Inserted;
-        for (const QString& c : kColunasVeiculo)
-            if (c != QLatin1String("TCAR_UF"))
-                vazio = vazio && TextoOuVazio(veiculos.Value(r, c)).isEmpty();
-        if (vazio)
-            Sessao().ExcluirVeiculo(r);
-    }
-    CarregarDetalhes();
+TfrmCadastroEnderecoAba::TDesfecho TfrmTransportadoraCadastro::GravarRegistro(
+    const QString& RazaoSocial) {
     TResultadoGravacaoTransportadora r;
-    GravarTransportadora(Sessao(), TextoOuVazio(Valor(QStringLiteral("TRA_RAZAOSOCIAL"))), r);
-    return ConcluirGravacao(ConfirmacaoDe(r), r.Codigo, r.Mensagem);
-}
-
-platform::db::CachedTable& TfrmTransportadoraCadastro::Detalhes() {
-    return Sessao().Veiculos();
-}
-
-int TfrmTransportadoraCadastro::AdicionarVeiculo() {
-    return AdicionarLinhaDetalhe([this] { Sessao().AdicionarVeiculo(); });
-}
-
-void TfrmTransportadoraCadastro::btnExcluirCarroClick() {
-    ExcluirLinhaDetalhe(QStringLiteral("registro"),
-                        [this](int registro) { Sessao().ExcluirVeiculo(registro); });
+    GravarTransportadora(Sessao(), RazaoSocial, r);
+    return {ConfirmacaoDe(r), r.Codigo, r.Mensagem};
 }
 
 }  // namespace registrations

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "registrations/carriers/core/transportadora_gravacao.h"
+#include "registrations/carriers/store/sessao_transportadora.h"
 #include "registrations/suppliers/ui/frm_cadastro_endereco_aba.h"
 
 #include <QString>
-#include <memory>
 
 class QLineEdit;
 class QPushButton;
@@ -12,27 +12,15 @@ class QTableWidget;
 
 namespace registrations {
 
-class TTransportadoraSessaoFireDAC;
-
 // "Cadastro de Transportadora": the carrier edit tab embedded in the carrier list, with the
-// carrier's vehicles. Its editors write straight into the session's rows.
-class TfrmTransportadoraCadastro : public TfrmCadastroEnderecoAba {
+// carrier's vehicles. Its editors write straight into the session's rows; Abrir loads it for
+// the carrier (0: a new one) on the session, which the tab then owns, the postal-code button
+// enabled only with a lookup ("A transportadora selecionada não está mais disponível." when
+// the carrier is gone).
+class TfrmTransportadoraCadastro : public TfrmCadastroEnderecoSessao<TTransportadoraSessaoFireDAC> {
     Q_OBJECT
 public:
     explicit TfrmTransportadoraCadastro(QWidget* parent = nullptr);
-
-    // Loads the tab for the carrier (0: a new one) on the session, which the tab then owns;
-    // the postal-code button is enabled only with a lookup. "A transportadora selecionada não
-    // está mais disponível." when the carrier is gone.
-    void Abrir(std::unique_ptr<TTransportadoraSessaoFireDAC> Sessao, int Codigo,
-               std::unique_ptr<IConsultaCEPTransportadora> ConsultaCEP,
-               std::unique_ptr<platform::net::CepService> ServicoCEP = {});
-    // Saves through the session: true when the save was confirmed (Codigo: the code).
-    bool Salvar();
-    TTransportadoraSessaoFireDAC& Sessao() const;
-
-    void btnExcluirCarroClick();
-    int AdicionarVeiculo();
 
     QLineEdit* edtFone = nullptr;
     QTableWidget* grdVeiculos = nullptr;
@@ -40,7 +28,7 @@ public:
 
 protected:
     void CarregarCatalogos() override;
-    platform::db::CachedTable& Detalhes() override;
+    TDesfecho GravarRegistro(const QString& RazaoSocial) override;
 };
 
 inline const QString kTituloTransportadoras = QStringLiteral("Transportadoras");

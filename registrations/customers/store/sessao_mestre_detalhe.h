@@ -42,6 +42,9 @@ public:
     TSessaoMestreDetalhe(const TSessaoMestreDetalhe&) = delete;
     TSessaoMestreDetalhe& operator=(const TSessaoMestreDetalhe&) = delete;
 
+    // The detail rows in the cache.
+    platform::db::CachedTable& Detalhes() { return FDetalhe; }
+
 protected:
     TSessaoMestreDetalhe(const QString& DefinicaoConexao, TTabelas Tabelas);
 

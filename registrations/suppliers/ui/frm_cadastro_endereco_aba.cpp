@@ -45,7 +45,12 @@ const QString kMascaraCNPJ = QStringLiteral(">NN.NNN.NNN/NNNN-99;_");
 }  // namespace
 
 TfrmCadastroEnderecoAba::TfrmCadastroEnderecoAba(QWidget* parent, TCampos Campos)
-    : framework::TfrmBasicaCadastroAba(parent), FCampos(std::move(Campos)) {}
+    : framework::TfrmBasicaCadastroAba(parent), FCampos(std::move(Campos)) {
+    setObjectName(FCampos.NomeTela);
+    setWindowTitle(FCampos.TituloTela);
+    lbDescTela->setText(FCampos.TituloTela);
+    SetTudoMaisculo(false);
+}
 
 TfrmCadastroEnderecoAba::~TfrmCadastroEnderecoAba() {
     // The editors' signals must not reach a session being destroyed.
@@ -209,9 +214,12 @@ QPlainTextEdit* TfrmCadastroEnderecoAba::Memo(QWidget* Pai, const QString& Colun
     return memo;
 }
 
-void TfrmCadastroEnderecoAba::CriarPessoaJuridica(QWidget* Pai) {
+void TfrmCadastroEnderecoAba::CriarRazaoSocial(QWidget* Pai, int ColunaPessoa) {
+    edtRazaoSocial = Texto(Pai, Campo("RAZAOSOCIAL"), QString::fromUtf8("Razão Social *"), 0, 0,
+                           TTipo::Maiusculo, 3);
     chkPessoaJuridica = Caixa(Pai, Campo("TPPESSOA"), QString::fromUtf8("Pessoa Jurídica"),
                               QStringLiteral("J"), QStringLiteral("F"));
+    Grade(Pai)->addWidget(chkPessoaJuridica, 1, ColunaPessoa);
 }
 
 void TfrmCadastroEnderecoAba::CriarBotoesCEP(QWidget* Pai) {
@@ -238,8 +246,7 @@ void TfrmCadastroEnderecoAba::CriarBotaoSite(QWidget* Pai, const QString& DicaSi
 
 QTableWidget* TfrmCadastroEnderecoAba::CriarGradeDetalhe(QWidget* Pai, const char* Nome,
                                                          const QStringList& Titulos,
-                                                         TColunasDetalhe Colunas,
-                                                         std::function<void()> Adicionar) {
+                                                         TColunasDetalhe Colunas) {
     FGradeDetalhe = new QTableWidget(0, int(Titulos.size()), Pai);
     FGradeDetalhe->setObjectName(QString::fromLatin1(Nome));
     FGradeDetalhe->setHorizontalHeaderLabels(Titulos);
@@ -248,10 +255,17 @@ QTableWidget* TfrmCadastroEnderecoAba::CriarGradeDetalhe(QWidget* Pai, const cha
     FGradeDetalhe->setSelectionMode(QAbstractItemView::SingleSelection);
     FGradeDetalhe->installEventFilter(this);
     FDetalhe = std::move(Colunas);
-    FAdicionarDetalhe = std::move(Adicionar);
     connect(FGradeDetalhe, &QTableWidget::cellChanged, this,
             [this](int linha, int coluna) { GravarDetalhe(linha, coluna); });
     return FGradeDetalhe;
+}
+
+QPushButton* TfrmCadastroEnderecoAba::CriarBotaoExclusao(QWidget* Pai, const QString& Texto,
+                                                         const char* Nome) {
+    auto* botao = Botao(Pai, Texto, QString(), Nome);
+    connect(botao, &QPushButton::clicked, this,
+            [this] { Executar([this] { ExcluirLinhaDetalhe(); }); });
+    return botao;
 }
 
 void TfrmCadastroEnderecoAba::ConectarComandos() {
@@ -352,6 +366,8 @@ void TfrmCadastroEnderecoAba::AbrirCadastro(std::unique_ptr<ISessaoCadastroEnder
                                             int Codigo,
                                             std::unique_ptr<IConsultaCEPEndereco> ConsultaCEP,
                                             std::unique_ptr<platform::net::CepService> ServicoCEP) {
+    if (FCampos.ConsultaSoComServico)
+        btnConsultarCep->setEnabled(bool(ConsultaCEP));
     FConsultaCEP = std::move(ConsultaCEP);
     if (ServicoCEP)
         FServicoCEP = std::move(ServicoCEP);
@@ -387,6 +403,23 @@ void TfrmCadastroEnderecoAba::AbrirCadastro(std::unique_ptr<ISessaoCadastroEnder
     FCarregando = false;
 }
 
+bool TfrmCadastroEnderecoAba::Salvar() {
+    if (!IniciarGravacao())
+        return false;
+    // A detail row entered and left with no typed column is not a detail.
+    auto& detalhes = Detalhes();
+    for (int r = detalhes.RowCount() - 1; r >= 0; --r) {
+        bool vazio = detalhes.State(r) == platform::db::RowState::Inserted;
+        for (const QString& c : FDetalhe.Colunas)
+            if (c != FDetalhe.ColunaLista)
+                vazio = vazio && TextoOuVazio(detalhes.Value(r, c)).isEmpty();
+        if (vazio)
+            detalhes.DeleteRow(r);
+    }
+    CarregarDetalhes();
+    return ConcluirGravacao(GravarRegistro(TextoOuVazio(Valor(Campo("RAZAOSOCIAL")))));
+}
+
 bool TfrmCadastroEnderecoAba::IniciarGravacao() {
     if (FResultadoIndeterminado || !FSessao)
         return false;
@@ -395,22 +428,21 @@ bool TfrmCadastroEnderecoAba::IniciarGravacao() {
     return true;
 }
 
-bool TfrmCadastroEnderecoAba::ConcluirGravacao(TConfirmacaoCadastro Estado, int Codigo,
-                                               const QString& Mensagem) {
-    switch (Estado) {
+bool TfrmCadastroEnderecoAba::ConcluirGravacao(const TDesfecho& Desfecho) {
+    switch (Desfecho.Estado) {
         case TConfirmacaoCadastro::ccConfirmada:
-            FRetorno = Codigo;
-            if (!Mensagem.isEmpty())
-                TMensagemControl::ShowAviso(FCampos.Titulo, Mensagem);
+            FRetorno = Desfecho.Codigo;
+            if (!Desfecho.Mensagem.isEmpty())
+                TMensagemControl::ShowAviso(FCampos.Titulo, Desfecho.Mensagem);
             FConfirmado = true;
             return true;
         case TConfirmacaoCadastro::ccIndeterminada:
             FResultadoIndeterminado = true;
-            MarcarIndeterminado(Mensagem);
+            MarcarIndeterminado(Desfecho.Mensagem);
             return false;
         case TConfirmacaoCadastro::ccRejeitada:
             btConfirma->setEnabled(true);
-            AvisarValidacao(Mensagem);
+            AvisarValidacao(Desfecho.Mensagem);
             return false;
     }
     return false;
@@ -595,39 +627,38 @@ void TfrmCadastroEnderecoAba::GravarDetalhe(int Linha, int Coluna) {
                         TextoOuNulo(FDetalhe.Normalizar(coluna, item->text())));
 }
 
-int TfrmCadastroEnderecoAba::AdicionarLinhaDetalhe(const std::function<void()>& Adicionar) {
-    Adicionar();
+int TfrmCadastroEnderecoAba::AdicionarLinhaDetalhe() {
+    FDetalhe.Adicionar();
     CarregarDetalhes();
     const int linha = FGradeDetalhe->rowCount() - 1;
     FGradeDetalhe->setCurrentCell(linha, 0);
     return linha;
 }
 
-void TfrmCadastroEnderecoAba::ExcluirLinhaDetalhe(const QString& Objeto,
-                                                  const std::function<void(int)>& Excluir) {
+void TfrmCadastroEnderecoAba::ExcluirLinhaDetalhe() {
     const int linha = FGradeDetalhe->currentRow();
     if (linha < 0 || !FGradeDetalhe->item(linha, 0))
         return;
     const QString usuario =
         framework::SessaoIniciada() ? framework::UsuarioSessao().Nome() : QString();
-    if (TMensagemControl::ShowCaixa(
-            QStringLiteral("%1, deseja realmente excluir o %2 selecionado?").arg(usuario, Objeto),
-            QStringLiteral("Excluir"),
-            framework::MB_YESNO | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON2) !=
-        framework::mrYes)
+    if (TMensagemControl::ShowCaixa(QStringLiteral("%1, deseja realmente excluir o %2 selecionado?")
+                                        .arg(usuario, FDetalhe.ObjetoExclusao),
+                                    QStringLiteral("Excluir"),
+                                    framework::MB_YESNO | framework::MB_ICONQUESTION |
+                                        framework::MB_DEFBUTTON2) != framework::mrYes)
         return;
-    Excluir(FGradeDetalhe->item(linha, 0)->data(Qt::UserRole).toInt());
+    Detalhes().DeleteRow(FGradeDetalhe->item(linha, 0)->data(Qt::UserRole).toInt());
     CarregarDetalhes();
 }
 
 bool TfrmCadastroEnderecoAba::eventFilter(QObject* Objeto, QEvent* Evento) {
     if (Objeto == FGradeDetalhe && FSessao && FSessao->Aberto() && !FCarregando) {
         if (Evento->type() == QEvent::FocusIn && FGradeDetalhe->rowCount() == 0)
-            Executar(FAdicionarDetalhe);
+            Executar([this] { AdicionarLinhaDetalhe(); });
         if (Evento->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(Evento)->key() == Qt::Key_Down &&
             FGradeDetalhe->currentRow() == FGradeDetalhe->rowCount() - 1) {
-            Executar(FAdicionarDetalhe);
+            Executar([this] { AdicionarLinhaDetalhe(); });
             return true;
         }
     }

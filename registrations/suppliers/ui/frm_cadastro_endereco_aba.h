@@ -39,6 +39,9 @@ class TfrmCadastroEnderecoAba : public framework::TfrmBasicaCadastroAba {
 public:
     ~TfrmCadastroEnderecoAba() override;
 
+    // Saves through the session (a new detail row left empty is dropped first): true when
+    // the save was confirmed (Codigo: the code).
+    bool Salvar();
     int Codigo() const { return FRetorno; }
     bool Confirmado() const { return FConfirmado; }
     bool ResultadoIndeterminado() const { return FResultadoIndeterminado; }
@@ -74,6 +77,8 @@ public:
     struct TCampos {
         QString Prefixo;       // of the registration's columns ("FOR_", "TRA_")
         QString ColunaCodigo;  // the registration's code
+        QString NomeTela;      // the tab's object name
+        QString TituloTela;    // its caption and heading
         QString Titulo;        // the caption of the save's warning
         QString TituloEditar;  // the tab's title editing a registration
         QString TituloNovo;    // and for a new one
@@ -87,6 +92,8 @@ public:
         // The street search writes its postal code only when it gives one (else an empty
         // one clears the field).
         bool CEPDaBuscaSoQuandoDado = false;
+        // The postal-code button is enabled only when the tab is given a lookup.
+        bool ConsultaSoComServico = false;
     };
 
 protected:
@@ -112,14 +119,16 @@ protected:
     // Dica: the tip and the status text, split by "|".
     static QPushButton* Botao(QWidget* Pai, const QString& Texto, const QString& Dica,
                               const char* Nome);
-    // The person-type box ("J" checked, "F" not), the postal-code buttons and the contact
-    // buttons (DicaSite: the site button's tip and status text).
-    void CriarPessoaJuridica(QWidget* Pai);
+    // The legal name across three columns of the parent's first rows and the person-type box
+    // ("J" checked, "F" not) in the given column below it; the postal-code buttons and the
+    // contact buttons (DicaSite: the site button's tip and status text).
+    void CriarRazaoSocial(QWidget* Pai, int ColunaPessoa);
     void CriarBotoesCEP(QWidget* Pai);
     void CriarBotaoEmail(QWidget* Pai);
     void CriarBotaoSite(QWidget* Pai, const QString& DicaSite);
     // The detail rows' columns, one a grid column: one of them picked from a catalogue (its
-    // columns shown and stored), the others typed (Normalizar: what a typed text writes).
+    // columns shown and stored), the others typed (Normalizar: what a typed text writes); how
+    // the session adds a row, and what the deletion's question calls one.
     struct TColunasDetalhe {
         QStringList Colunas;
         QString ColunaLista;
@@ -128,11 +137,14 @@ protected:
         QString CatalogoChave;
         bool TextoSobLista = false;  // the cell under the pick list keeps the value's text
         std::function<QString(const QString& Coluna, const QString& Texto)> Normalizar;
+        std::function<void()> Adicionar;
+        QString ObjetoExclusao;  // "registro", "Telefone"
     };
-    // The grid of detail rows (entering it empty, or the down key on its last row, adds a row
-    // through Adicionar); its typed cells write into the detail table.
+    // The grid of detail rows (entering it empty, or the down key on its last row, adds a
+    // row); its typed cells write into the detail table. The button deleting its current row.
     QTableWidget* CriarGradeDetalhe(QWidget* Pai, const char* Nome, const QStringList& Titulos,
-                                    TColunasDetalhe Colunas, std::function<void()> Adicionar);
+                                    TColunasDetalhe Colunas);
+    QPushButton* CriarBotaoExclusao(QWidget* Pai, const QString& Texto, const char* Nome);
     // Connects the shared handlers; called once the tab has made its editors.
     void ConectarComandos();
 
@@ -148,17 +160,19 @@ protected:
     // The session's detail rows (phones, vehicles).
     virtual platform::db::CachedTable& Detalhes() = 0;
 
-    // The save: false when it may not start (the focus leaves the editors otherwise); then
-    // the outcome of the session's save shown, true when it was confirmed.
-    bool IniciarGravacao();
-    bool ConcluirGravacao(framework::TConfirmacaoCadastro Estado, int Codigo,
-                          const QString& Mensagem);
+    // The session's save of the registration with that legal name.
+    struct TDesfecho {
+        framework::TConfirmacaoCadastro Estado = framework::TConfirmacaoCadastro::ccRejeitada;
+        int Codigo = 0;
+        QString Mensagem;
+    };
+    virtual TDesfecho GravarRegistro(const QString& RazaoSocial) = 0;
 
-    // The detail rows shown again; a new row made current; the current row deleted after the
-    // question on Objeto ("registro", "Telefone").
+    // The detail rows shown again; a new row made current (its position in the grid); the
+    // current row deleted after the question.
     void CarregarDetalhes();
-    int AdicionarLinhaDetalhe(const std::function<void()>& Adicionar);
-    void ExcluirLinhaDetalhe(const QString& Objeto, const std::function<void(int)>& Excluir);
+    int AdicionarLinhaDetalhe();
+    void ExcluirLinhaDetalhe();
 
     void TipoPessoaAlterado();
     void UFAlterada();
@@ -188,6 +202,10 @@ private:
     void ListaDetalhe(int Linha, int Coluna, const QString& Atual, const QString& ColunaLista,
                       int Registro);
     void GravarDetalhe(int Linha, int Coluna);
+    // The save: false when it may not start (the focus leaves the editors otherwise); then
+    // the outcome shown, true when it was confirmed.
+    bool IniciarGravacao();
+    bool ConcluirGravacao(const TDesfecho& Desfecho);
     void PreencherEndereco(const QString& UF, const QString& Logradouro, const QString& Bairro,
                            const QString& Cidade);
 
@@ -195,7 +213,6 @@ private:
     std::unique_ptr<platform::net::CepService> FServicoCEP;
     std::unique_ptr<IConsultaCEPEndereco> FConsultaCEP;
     TColunasDetalhe FDetalhe;
-    std::function<void()> FAdicionarDetalhe;
     QHash<QString, QWidget*> FEditores;
     QHash<QString, TTipo> FTipos;
     QHash<QString, QLabel*> FRotulos;
@@ -204,6 +221,22 @@ private:
     bool FResultadoIndeterminado = false;
     bool FConfirmado = false;
     int FRetorno = 0;
+};
+
+// The tab over its own session type: the opening with that session, and the session.
+template <class TSessao>
+class TfrmCadastroEnderecoSessao : public TfrmCadastroEnderecoAba {
+public:
+    void Abrir(std::unique_ptr<TSessao> Sessao, int Codigo,
+               std::unique_ptr<IConsultaCEPEndereco> ConsultaCEP,
+               std::unique_ptr<platform::net::CepService> ServicoCEP = {}) {
+        AbrirCadastro(std::move(Sessao), Codigo, std::move(ConsultaCEP), std::move(ServicoCEP));
+    }
+    TSessao& Sessao() const { return static_cast<TSessao&>(*FSessao); }
+
+protected:
+    using TfrmCadastroEnderecoAba::TfrmCadastroEnderecoAba;
+    platform::db::CachedTable& Detalhes() override { return Sessao().Detalhes(); }
 };
 
 inline const QString kInformeCEP = QString::fromUtf8("Informe o número do CEP para continuar.");

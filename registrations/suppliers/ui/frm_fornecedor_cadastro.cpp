@@ -24,13 +24,16 @@ namespace {
 const QStringList kColunasTelefone{QStringLiteral("FORF_FONE"), QStringLiteral("FORF_TIPO"),
                                    QStringLiteral("FORF_RAMAL"), QStringLiteral("FORF_CONTATO")};
 
+// What the supplier's tab says differently.
 TfrmCadastroEnderecoAba::TCampos CamposFornecedor() {
     TfrmCadastroEnderecoAba::TCampos c;
     c.Prefixo = QStringLiteral("FOR_");
     c.ColunaCodigo = QStringLiteral("FOR_IDFORNECEDOR");
-    c.Titulo = kTituloFornecedores;
+    c.NomeTela = QStringLiteral("frmFornecedorCadastro");
+    c.TituloTela = QStringLiteral("Cadastro de Fornecedor");
     c.TituloEditar = QStringLiteral("Editar fornecedor");
     c.TituloNovo = QStringLiteral("Novo fornecedor");
+    c.Titulo = kTituloFornecedores;
     c.Indisponivel = kFornecedorIndisponivel;
     c.SemInternet = kSemInternetCEP;
     return c;
@@ -39,11 +42,7 @@ TfrmCadastroEnderecoAba::TCampos CamposFornecedor() {
 }  // namespace
 
 TfrmFornecedorCadastro::TfrmFornecedorCadastro(QWidget* parent)
-    : TfrmCadastroEnderecoAba(parent, CamposFornecedor()) {
-    setObjectName(QStringLiteral("frmFornecedorCadastro"));
-    setWindowTitle(QStringLiteral("Cadastro de Fornecedor"));
-    lbDescTela->setText(QStringLiteral("Cadastro de Fornecedor"));
-    SetTudoMaisculo(false);
+    : TfrmCadastroEnderecoSessao(parent, CamposFornecedor()) {
     auto* raiz = new QVBoxLayout(tbsDados);
     raiz->setContentsMargins(0, 0, 0, 0);
     pgFornecedor = new QTabWidget(tbsDados);
@@ -55,10 +54,7 @@ TfrmFornecedorCadastro::TfrmFornecedorCadastro(QWidget* parent)
     auto* layCadastro = new QVBoxLayout(cadastro);
     auto* dados = new QGroupBox(QStringLiteral("Dados do fornecedor"), cadastro);
     layCadastro->addWidget(dados);
-    edtRazaoSocial = Texto(dados, QStringLiteral("FOR_RAZAOSOCIAL"),
-                           QString::fromUtf8("Razão Social *"), 0, 0, TTipo::Maiusculo, 3);
-    CriarPessoaJuridica(dados);
-    Grade(dados)->addWidget(chkPessoaJuridica, 1, 4);
+    CriarRazaoSocial(dados, 4);
     Texto(dados, QStringLiteral("FOR_NOMEFANTASIA"), QStringLiteral("Nome Fantasia"), 2, 0,
           TTipo::Maiusculo, 3);
     Texto(dados, QStringLiteral("FOR_EMAIL"), QStringLiteral("E-mail"), 4, 0, TTipo::Minusculo);
@@ -114,16 +110,18 @@ TfrmFornecedorCadastro::TfrmFornecedorCadastro(QWidget* parent)
         return Coluna == QLatin1String("FORF_FONE") ? platform::fxutil::SomenteNumeros(Texto)
                                                     : Texto.trimmed().toUpper();
     };
+    colunas.Adicionar = [this] { Sessao().AdicionarTelefone(QString()); };
+    colunas.ObjetoExclusao = QStringLiteral("Telefone");
     grdTelefones = CriarGradeDetalhe(contato, "grdTelefones",
                                      {QStringLiteral("Telefone"), QStringLiteral("Tipo"),
                                       QStringLiteral("Ramal"), QStringLiteral("Contato")},
-                                     std::move(colunas), [this] { AdicionarTelefone(); });
+                                     std::move(colunas));
     layContato->addWidget(grdTelefones, 1);
     layContato->addWidget(new QLabel(
         QStringLiteral("Clique no grid e pressione seta abaixo para inserir um novo telefone"),
         contato));
     btnExcluirTelefone =
-        Botao(contato, QStringLiteral("Excluir telefone"), QString(), "btnExcluirTelefone");
+        CriarBotaoExclusao(contato, QStringLiteral("Excluir telefone"), "btnExcluirTelefone");
     layContato->addWidget(btnExcluirTelefone, 0, Qt::AlignLeft);
     pgFornecedor->addTab(contato, QString::fromUtf8("&2 Informações de contato"));
 
@@ -196,18 +194,6 @@ TfrmFornecedorCadastro::TfrmFornecedorCadastro(QWidget* parent)
     pgFornecedor->addTab(parametros, QString::fromUtf8("&3 Parâmetros"));
 
     ConectarComandos();
-    connect(btnExcluirTelefone, &QPushButton::clicked, this,
-            [this] { Executar([this] { btnExcluirTelefoneClick(); }); });
-}
-
-TFornecedorSessaoFireDAC& TfrmFornecedorCadastro::Sessao() const {
-    return static_cast<TFornecedorSessaoFireDAC&>(*FSessao);
-}
-
-void TfrmFornecedorCadastro::Abrir(std::unique_ptr<TFornecedorSessaoFireDAC> Sessao, int Codigo,
-                                   std::unique_ptr<IConsultaCEPFornecedor> ConsultaCEP,
-                                   std::unique_ptr<platform::net::CepService> ServicoCEP) {
-    AbrirCadastro(std::move(Sessao), Codigo, std::move(ConsultaCEP), std::move(ServicoCEP));
 }
 
 void TfrmFornecedorCadastro::CarregarCatalogos() {
@@ -224,34 +210,11 @@ void TfrmFornecedorCadastro::PreencherListas() {
                             CatNaturezas.ValueAt(i, chave));
 }
 
-bool TfrmFornecedorCadastro::Salvar() {
-    if (!IniciarGravacao())
-        return false;
-    // A phone row the user entered and left empty is not a phone.
-    auto& telefones = Sessao().Telefones();
-    for (int r = telefones.RowCount() - 1; r >= 0; --r)
-        if (telefones.State(r) == platform::db::RowState::Inserted &&
-            TextoOuVazio(telefones.Value(r, QStringLiteral("FORF_FONE"))).isEmpty() &&
-            TextoOuVazio(telefones.Value(r, QStringLiteral("FORF_RAMAL"))).isEmpty() &&
-            TextoOuVazio(telefones.Value(r, QStringLiteral("FORF_CONTATO"))).isEmpty())
-            Sessao().ExcluirTelefone(r);
-    CarregarDetalhes();
+TfrmCadastroEnderecoAba::TDesfecho TfrmFornecedorCadastro::GravarRegistro(
+    const QString& RazaoSocial) {
     TResultadoGravacaoFornecedor resultado;
-    GravarFornecedor(Sessao(), TextoOuVazio(Valor(QStringLiteral("FOR_RAZAOSOCIAL"))), resultado);
-    return ConcluirGravacao(resultado.Estado, resultado.Codigo, resultado.Mensagem);
-}
-
-platform::db::CachedTable& TfrmFornecedorCadastro::Detalhes() {
-    return Sessao().Telefones();
-}
-
-int TfrmFornecedorCadastro::AdicionarTelefone() {
-    return AdicionarLinhaDetalhe([this] { Sessao().AdicionarTelefone(QString()); });
-}
-
-void TfrmFornecedorCadastro::btnExcluirTelefoneClick() {
-    ExcluirLinhaDetalhe(QStringLiteral("Telefone"),
-                        [this](int registro) { Sessao().ExcluirTelefone(registro); });
+    GravarFornecedor(Sessao(), RazaoSocial, resultado);
+    return {resultado.Estado, resultado.Codigo, resultado.Mensagem};
 }
 
 }  // namespace registrations
