@@ -24,19 +24,14 @@ TSessaoMestreDetalhe::TTabelas TabelasTransportadora() {
             QStringLiteral("select TCAR_PLACA, TCAR_IDTRANSPORTADORA, TCAR_DESCRICAO, TCAR_UF, "
                            "TCAR_RNTC, TCAR_RENAVAN\nfrom TBTRANSPCARRO\nwhere "
                            "TCAR_IDTRANSPORTADORA = :CODIGO\norder by TCAR_PLACA"),
-            QStringLiteral("TCAR_IDTRANSPORTADORA")};
-}
-
-QVariant TextoOuNulo(const QString& texto) {
-    return texto.isEmpty() ? QVariant() : QVariant(texto);
+            QStringLiteral("TCAR_IDTRANSPORTADORA"),
+            QStringLiteral("GEN_TBTRANSPORTADORA_ID")};
 }
 
 }  // namespace
 
 TTransportadoraSessaoFireDAC::TTransportadoraSessaoFireDAC(const QString& DefinicaoConexao)
     : TSessaoMestreDetalhe(DefinicaoConexao, TabelasTransportadora()) {}
-
-TTransportadoraSessaoFireDAC::~TTransportadoraSessaoFireDAC() = default;
 
 void TTransportadoraSessaoFireDAC::CarregarCatalogos(platform::db::MemoryTable& UF,
                                                      platform::db::MemoryTable& Cidades) {
@@ -51,9 +46,7 @@ void TTransportadoraSessaoFireDAC::CarregarCidades(platform::db::MemoryTable& Ci
 }
 
 void TTransportadoraSessaoFireDAC::Abrir(int Codigo) {
-    LerAbertura([this, Codigo] { CarregarMestreDetalhe(Codigo); });
-    FCodigoExcluido = 0;
-    FCodigo = FMestre.RowCount() > 0 ? Codigo : 0;
+    AbrirRegistro(Codigo);
     FQuantidadeVeiculosOriginal = FDetalhe.RowCount();
     if (Codigo == 0) {
         const int r = FMestre.AppendRow();
@@ -70,9 +63,7 @@ void TTransportadoraSessaoFireDAC::DefinirValor(const QString& Coluna, const QVa
 int TTransportadoraSessaoFireDAC::AdicionarVeiculo(const QString& Placa) {
     if (FMestre.RowCount() == 0)
         throw DbError(kIndisponivel);
-    const int r = FDetalhe.AppendRow();
-    if (FCodigo > 0)
-        FDetalhe.SetValue(r, QStringLiteral("TCAR_IDTRANSPORTADORA"), FCodigo);
+    const int r = NovaLinhaDetalhe();
     FDetalhe.SetValue(r, QStringLiteral("TCAR_PLACA"), TextoOuNulo(Placa));
     FDetalhe.SetValue(r, QStringLiteral("TCAR_UF"), QStringLiteral("MG"));
     return r;
@@ -94,18 +85,10 @@ void TTransportadoraSessaoFireDAC::ValidarTransportadora() const {
 void TTransportadoraSessaoFireDAC::EncerrarEdicao() {
     if (FCodigoExcluido != 0 || FMestre.RowCount() == 0)
         return;
-    const RowState estado = FMestre.State(0);
-    if (estado == RowState::Modified || estado == RowState::Inserted) {
+    if (MestreAlterado()) {
         ValidarTransportadora();
         // The document is kept without its mask, the postal code as its 8 digits.
-        const QVariant documento = Valor("TRA_CNPJCPF");
-        const QString normalizado = NormalizarDocumentoFornecedor(documento.toString());
-        if (!documento.isNull() && documento.toString() != normalizado)
-            FMestre.SetValue(0, "TRA_CNPJCPF", TextoOuNulo(normalizado));
-        QString cep = Texto("TRA_ENDCEP");
-        cep.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
-        if (!Valor("TRA_ENDCEP").isNull() && Valor("TRA_ENDCEP").toString() != cep)
-            FMestre.SetValue(0, "TRA_ENDCEP", TextoOuNulo(cep));
+        NormalizarDocumentoECEP(QStringLiteral("TRA_CNPJCPF"), QStringLiteral("TRA_ENDCEP"));
     }
     for (int r = 0; r < FDetalhe.RowCount(); ++r) {
         if (FDetalhe.State(r) == RowState::Unchanged)
@@ -119,11 +102,8 @@ void TTransportadoraSessaoFireDAC::EncerrarEdicao() {
 }
 
 void TTransportadoraSessaoFireDAC::Excluir() {
-    FCodigoExcluido = Valor("TRA_IDTRANSPORTADORA").toInt();
     FNomeExcluido = Texto("TRA_RAZAOSOCIAL");
-    for (int r = FDetalhe.RowCount() - 1; r >= 0; --r)
-        FDetalhe.DeleteRow(r);
-    FMestre.DeleteRow(0);
+    MarcarExclusao();
 }
 
 // Before a deletion: the carrier read again with lock must exist and have as many vehicles
@@ -136,50 +116,26 @@ void TTransportadoraSessaoFireDAC::VerificarExclusao() {
         throw DbError(kVeiculosMudaram);
 }
 
-void TTransportadoraSessaoFireDAC::AtribuirCodigo() {
-    if (FCodigoExcluido != 0 || FMestre.RowCount() == 0)
-        return;
-    if (FMestre.Value(0, "TRA_IDTRANSPORTADORA").isNull()) {
-        FCodigo = int(FConexao->GenId(QStringLiteral("GEN_TBTRANSPORTADORA_ID")));
-        FMestre.SetValue(0, "TRA_IDTRANSPORTADORA", FCodigo);
-    }
-    for (int r = 0; r < FDetalhe.RowCount(); ++r)
-        if (FDetalhe.State(r) == RowState::Inserted)
-            FDetalhe.SetValue(r, "TCAR_IDTRANSPORTADORA", FCodigo);
-}
-
 void TTransportadoraSessaoFireDAC::Aplicar() {
     AplicarMestreDetalhe([](const DbError& e) { return (kNaoAplicou + e.Mensagem()).trimmed(); });
 }
 
-bool TTransportadoraSessaoFireDAC::ConferirGravacao() {
-    return FCodigoExcluido != 0 ? ExclusaoConfere(FCodigoExcluido) : GravacaoConfere(FCodigo);
-}
-
 TResultadoGravacaoTransportadora TTransportadoraSessaoFireDAC::Gravar() {
-    TResultadoGravacaoTransportadora resultado;
-    const bool excluindo = FCodigoExcluido != 0;
-    framework::TEtapasGravacaoSessao etapas = EtapasGravacao();
+    TEtapasRegistro etapas;
     etapas.Preparar = [this] {
         EncerrarEdicao();
         return QStringList();
     };
-    etapas.Escrever = [this, excluindo, &resultado] {
-        if (excluindo)
+    etapas.Verificar = [this](bool Excluindo) {
+        if (Excluindo)
             VerificarExclusao();
-        AtribuirCodigo();
-        Aplicar();
-        resultado.Codigo = excluindo ? FCodigoExcluido : FCodigo;
     };
-    etapas.Conferir = [this] { return ConferirGravacao(); };
-    etapas.Aceitar = [this] {
-        AceitarAlteracoes();
-        FQuantidadeVeiculosOriginal = FDetalhe.RowCount();
+    etapas.Aceitar = [this] { FQuantidadeVeiculosOriginal = FDetalhe.RowCount(); };
+    etapas.Registro = [this](bool Excluindo) {
+        return Excluindo ? FNomeExcluido : Texto("TRA_RAZAOSOCIAL");
     };
-    etapas.Registro = [this, excluindo] {
-        return excluindo ? FNomeExcluido : Texto("TRA_RAZAOSOCIAL");
-    };
-    const auto desfecho = framework::GravarSessaoEmTransacao(*FConexao, etapas);
+    TResultadoGravacaoTransportadora resultado;
+    const auto desfecho = GravarRegistro(etapas, resultado.Codigo);
     resultado.Estado =
         desfecho.Estado == framework::TConfirmacaoCadastro::ccConfirmada      ? E::gtConfirmada
         : desfecho.Estado == framework::TConfirmacaoCadastro::ccIndeterminada ? E::gtIndeterminada

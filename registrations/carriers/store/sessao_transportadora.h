@@ -26,7 +26,6 @@ class TTransportadoraSessaoFireDAC : public TSessaoMestreDetalhe,
                                      public ISessaoCadastroEndereco {
 public:
     explicit TTransportadoraSessaoFireDAC(const QString& DefinicaoConexao);
-    ~TTransportadoraSessaoFireDAC() override;
 
     // The states and the cities of a state; the connection is left offline.
     void CarregarCatalogos(platform::db::MemoryTable& UF, platform::db::MemoryTable& Cidades);
@@ -58,12 +57,8 @@ private:
     QString Texto(const QString& Coluna) const { return TextoMestre(Coluna); }
     void ValidarTransportadora() const;
     void VerificarExclusao();
-    void AtribuirCodigo();
-    void Aplicar();
-    bool ConferirGravacao();
+    void Aplicar() override;
 
-    int FCodigo = 0;
-    int FCodigoExcluido = 0;
     QString FNomeExcluido;  // the deleted carrier's name, for the conflict text
     int FQuantidadeVeiculosOriginal = 0;
 };

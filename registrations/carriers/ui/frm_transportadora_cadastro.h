@@ -20,11 +20,11 @@ namespace registrations {
 class TfrmTransportadoraCadastro : public TfrmCadastroEnderecoSessao<TTransportadoraSessaoFireDAC> {
     Q_OBJECT
 public:
-    explicit TfrmTransportadoraCadastro(QWidget* parent = nullptr);
-
     QLineEdit* edtFone = nullptr;
     QTableWidget* grdVeiculos = nullptr;
     QPushButton* btnExcluirCarro = nullptr;
+
+    explicit TfrmTransportadoraCadastro(QWidget* parent = nullptr);
 
 protected:
     void CarregarCatalogos() override;

@@ -34,12 +34,8 @@ TSessaoMestreDetalhe::TTabelas TabelasCliente() {
             QStringLiteral("select CLIF_IDCLIENTE, CLIF_FONE, CLIF_TIPO, CLIF_RAMAL, CLIF_CONTATO "
                            "from TBCLIFONE where CLIF_IDCLIENTE = :CODIGO order by CLIF_FONE, "
                            "CLIF_TIPO"),
-            QStringLiteral("CLIF_IDCLIENTE")};
-}
-
-// An empty sheet cell is written as a null, as an emptied editor leaves its field.
-QVariant TextoOuNulo(const QString& texto) {
-    return texto.isEmpty() ? QVariant() : QVariant(texto);
+            QStringLiteral("CLIF_IDCLIENTE"),
+            QString()};  // the code is taken at the opening
 }
 
 bool ForaLatin1(const QString& texto, QChar& Caractere) {
@@ -58,8 +54,6 @@ TClienteSessaoFireDAC::TClienteSessaoFireDAC(bool ValidarCadastro, const QString
     : TSessaoMestreDetalhe(DefinicaoConexao, TabelasCliente()), FValidarCadastro(ValidarCadastro) {
     FMestre.SetWriteChangedOnly(false);
 }
-
-TClienteSessaoFireDAC::~TClienteSessaoFireDAC() = default;
 
 void TClienteSessaoFireDAC::CarregarTamanhos() {
     if (!FTamanhos.isEmpty())
@@ -272,10 +266,6 @@ void TClienteSessaoFireDAC::Aplicar() {
     AplicarMestreDetalhe([](const DbError& e) { return kNaoGravou + ErrorText(e); });
 }
 
-bool TClienteSessaoFireDAC::ConferirGravacao() {
-    return GravacaoConfere(FCodigo);
-}
-
 void TClienteSessaoFireDAC::SalvarImportacao() {
     EncerrarEdicao();
     VerificarDocumentoDuplicado();
@@ -355,8 +345,7 @@ void TClienteSessaoFireDAC::ReverterImportacao() {
 }
 
 TResultadoGravacaoCliente TClienteSessaoFireDAC::Gravar() {
-    TResultadoGravacaoCliente resultado;
-    framework::TEtapasGravacaoSessao etapas = EtapasGravacao();
+    TEtapasRegistro etapas;
     etapas.Preparar = [this] {
         EncerrarEdicao();
         QStringList reservadas;
@@ -365,15 +354,10 @@ TResultadoGravacaoCliente TClienteSessaoFireDAC::Gravar() {
             reservadas << kTabelaMestre;
         return reservadas;
     };
-    etapas.Escrever = [this, &resultado] {
-        VerificarDocumentoDuplicado();
-        Aplicar();
-        resultado.Codigo = FCodigo;
-    };
-    etapas.Conferir = [this] { return ConferirGravacao(); };
-    etapas.Aceitar = [this] { AceitarAlteracoes(); };
-    etapas.Registro = [this] { return Texto("CLI_RAZAOSOCIAL"); };
-    const auto desfecho = framework::GravarSessaoEmTransacao(*FConexao, etapas);
+    etapas.Verificar = [this](bool) { VerificarDocumentoDuplicado(); };
+    etapas.Registro = [this](bool) { return Texto("CLI_RAZAOSOCIAL"); };
+    TResultadoGravacaoCliente resultado;
+    const auto desfecho = GravarRegistro(etapas, resultado.Codigo);
     resultado.Estado = desfecho.Estado;
     resultado.Mensagem = desfecho.Mensagem;
     return resultado;

@@ -26,7 +26,6 @@ class TClienteSessaoFireDAC : public TSessaoMestreDetalhe,
 public:
     // ValidarCadastro: the full registration rules ([CLIENTES] ValidarCadastro).
     TClienteSessaoFireDAC(bool ValidarCadastro, const QString& DefinicaoConexao);
-    ~TClienteSessaoFireDAC() override;
 
     // The customer of that code with its phones, or a new customer with the defaults (its
     // code taken from the generator at once) for code 0.
@@ -55,13 +54,11 @@ private:
     void VerificarTextos() const;
     void VerificarDocumentoDuplicado();
     int ResolverGrupo(const QString& Grupo);
-    void Aplicar();
-    bool ConferirGravacao();
+    void Aplicar() override;
     void SalvarImportacao();
 
     QHash<QString, int> FTamanhos;  // "TABLE.COLUMN" -> declared length of its text
     bool FValidarCadastro = false;
-    int FCodigo = 0;
 };
 
 }  // namespace registrations

@@ -50,6 +50,10 @@ QString TSessaoMestreDetalhe::TextoMestre(const QString& Coluna) const {
     return ValorMestre(Coluna).toString().trimmed();
 }
 
+QVariant TSessaoMestreDetalhe::TextoOuNulo(const QString& Texto) {
+    return Texto.isEmpty() ? QVariant() : QVariant(Texto);
+}
+
 void TSessaoMestreDetalhe::LerCatalogos(const QVector<TCatalogo>& Catalogos) {
     try {
         for (const TCatalogo& c : Catalogos) {
@@ -89,6 +93,50 @@ void TSessaoMestreDetalhe::CarregarMestreDetalhe(int Codigo) {
     FDetalhe.Load(*FConexao, FTabelas.SelectDetalhe, {Codigo});
 }
 
+void TSessaoMestreDetalhe::AbrirRegistro(int Codigo, const std::function<void()>& Leitura) {
+    LerAbertura([this, Codigo, &Leitura] {
+        CarregarMestreDetalhe(Codigo);
+        if (Leitura)
+            Leitura();
+    });
+    FCodigoExcluido = 0;
+    FCodigo = FMestre.RowCount() > 0 ? Codigo : 0;
+}
+
+bool TSessaoMestreDetalhe::MestreAlterado() const {
+    if (FMestre.RowCount() == 0)
+        return false;
+    const platform::db::RowState estado = FMestre.State(0);
+    return estado == platform::db::RowState::Modified || estado == platform::db::RowState::Inserted;
+}
+
+void TSessaoMestreDetalhe::NormalizarDocumentoECEP(const QString& ColunaDocumento,
+                                                   const QString& ColunaCEP) {
+    const QVariant documento = ValorMestre(ColunaDocumento);
+    const QString normalizado = NormalizarDocumento(documento.toString());
+    if (!documento.isNull() && documento.toString() != normalizado)
+        FMestre.SetValue(0, ColunaDocumento, TextoOuNulo(normalizado));
+    // An accepted postal code ("99999-999", "99.999-999") is kept as its 8 digits.
+    QString cep = TextoMestre(ColunaCEP);
+    cep.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    if (!ValorMestre(ColunaCEP).isNull() && ValorMestre(ColunaCEP).toString() != cep)
+        FMestre.SetValue(0, ColunaCEP, TextoOuNulo(cep));
+}
+
+int TSessaoMestreDetalhe::NovaLinhaDetalhe() {
+    const int r = FDetalhe.AppendRow();
+    if (FCodigo > 0)
+        FDetalhe.SetValue(r, FTabelas.CodigoDetalhe, FCodigo);
+    return r;
+}
+
+void TSessaoMestreDetalhe::MarcarExclusao() {
+    FCodigoExcluido = ValorMestre(FTabelas.ChaveMestre).toInt();
+    for (int r = FDetalhe.RowCount() - 1; r >= 0; --r)
+        FDetalhe.DeleteRow(r);
+    FMestre.DeleteRow(0);
+}
+
 bool TSessaoMestreDetalhe::MestreExisteComTrava(int Codigo) {
     Query q(*FConexao);
     q.Open(FTabelas.SelectMestre + kComTrava, {Codigo});
@@ -116,29 +164,56 @@ void TSessaoMestreDetalhe::AplicarMestreDetalhe(
     }
 }
 
-bool TSessaoMestreDetalhe::GravacaoConfere(int Codigo) {
-    return MestreConfere(*FConexao, FTabelas.SelectMestre, Codigo, FMestre) &&
-           DetalheConfere(*FConexao, FTabelas.SelectDetalhe, Codigo, FDetalhe,
-                          FTabelas.ChaveDetalhe);
+void TSessaoMestreDetalhe::AtribuirCodigo() {
+    if (FTabelas.Gerador.isEmpty() || FCodigoExcluido != 0 || FMestre.RowCount() == 0)
+        return;
+    if (FMestre.Value(0, FTabelas.ChaveMestre).isNull()) {
+        FCodigo = int(FConexao->GenId(FTabelas.Gerador));
+        FMestre.SetValue(0, FTabelas.ChaveMestre, FCodigo);
+    }
+    for (int r = 0; r < FDetalhe.RowCount(); ++r)
+        if (FDetalhe.State(r) == platform::db::RowState::Inserted &&
+            FDetalhe.Value(r, FTabelas.CodigoDetalhe).isNull())
+            FDetalhe.SetValue(r, FTabelas.CodigoDetalhe, FCodigo);
 }
 
-bool TSessaoMestreDetalhe::ExclusaoConfere(int Codigo) {
+bool TSessaoMestreDetalhe::ConferirGravacao() {
+    if (FCodigoExcluido == 0)
+        return MestreConfere(*FConexao, FTabelas.SelectMestre, FCodigo, FMestre) &&
+               DetalheConfere(*FConexao, FTabelas.SelectDetalhe, FCodigo, FDetalhe,
+                              FTabelas.ChaveDetalhe);
     Query q(*FConexao);
     q.Open(
         QStringLiteral("select (select count(*) from %1 where %2 = :A) + (select count(*) "
                        "from %3 where %4 = :B) from RDB$DATABASE")
             .arg(FTabelas.Mestre, FTabelas.ChaveMestre, FTabelas.Detalhe, FTabelas.CodigoDetalhe),
-        {Codigo, Codigo});
+        {FCodigoExcluido, FCodigoExcluido});
     const qint64 restantes = q.Fields(0).AsLargeInt();
     q.Close();
     return restantes == 0;
 }
 
-framework::TEtapasGravacaoSessao TSessaoMestreDetalhe::EtapasGravacao() {
+framework::TDesfechoGravacaoSessao TSessaoMestreDetalhe::GravarRegistro(
+    const TEtapasRegistro& Etapas, int& Codigo) {
+    const bool excluindo = FCodigoExcluido != 0;
     framework::TEtapasGravacaoSessao etapas;
+    etapas.Preparar = Etapas.Preparar;
+    etapas.Escrever = [this, excluindo, &Etapas, &Codigo] {
+        Etapas.Verificar(excluindo);
+        AtribuirCodigo();
+        Aplicar();
+        Codigo = excluindo ? FCodigoExcluido : FCodigo;
+    };
+    etapas.Conferir = [this] { return ConferirGravacao(); };
     etapas.Confirmar = [this](platform::db::WriteTransaction& tx) { ConfirmarTransacao(tx); };
+    etapas.Aceitar = [this, &Etapas] {
+        AceitarAlteracoes();
+        if (Etapas.Aceitar)
+            Etapas.Aceitar();
+    };
     etapas.Liberar = [this] { LiberarConexao(); };
-    return etapas;
+    etapas.Registro = [&Etapas, excluindo] { return Etapas.Registro(excluindo); };
+    return framework::GravarSessaoEmTransacao(*FConexao, etapas);
 }
 
 void TSessaoMestreDetalhe::AceitarAlteracoes() {

@@ -36,6 +36,9 @@ public:
         QStringList ChaveDetalhe;
         QString SelectDetalhe;
         QString CodigoDetalhe;
+        // The generator of a new master's code at its first save (empty: the session takes
+        // the code itself).
+        QString Gerador;
     };
 
     virtual ~TSessaoMestreDetalhe();
@@ -53,9 +56,11 @@ protected:
     // Takes the connection offline.
     virtual void LiberarConexao();
 
-    // The master row's column (null while none is open) and its trimmed text.
+    // The master row's column (null while none is open) and its trimmed text; an empty
+    // text travels as a null, the way an emptied editor leaves its field.
     QVariant ValorMestre(const QString& Coluna) const;
     QString TextoMestre(const QString& Coluna) const;
+    static QVariant TextoOuNulo(const QString& Texto);
 
     // One select a table (with its parameters), on a connection left offline.
     struct TCatalogo {
@@ -71,6 +76,17 @@ protected:
     void LerAbertura(const std::function<void()>& Leitura);
     // The master of that code and its detail rows.
     void CarregarMestreDetalhe(int Codigo);
+    // Opens the master of that code with its detail rows (the master stays empty when it is
+    // not there; Leitura: more reads of the opening), no deletion marked.
+    void AbrirRegistro(int Codigo, const std::function<void()>& Leitura = {});
+    // Whether the open master row was changed or is new.
+    bool MestreAlterado() const;
+    // The master's document kept without its mask and its postal code as its 8 digits.
+    void NormalizarDocumentoECEP(const QString& ColunaDocumento, const QString& ColunaCEP);
+    // A new detail row of the open master (with its code once it has one).
+    int NovaLinhaDetalhe();
+    // Marks the master and its detail rows for deletion; the save writes it.
+    void MarcarExclusao();
 
     // The re-read with lock before a deletion: whether the master of that code is still
     // there, and the detail rows' columns as they are now.
@@ -79,15 +95,28 @@ protected:
     // The pending deletes, then the updates and inserts, of detail and master; a failure
     // other than a conflict (which the save names in its own words) raises Falha's text.
     void AplicarMestreDetalhe(const std::function<QString(const platform::db::DbError&)>& Falha);
-    // After a save: the master and the detail rows read back equal the cache's; after the
-    // deletion of that code: nothing of it remains.
-    bool GravacaoConfere(int Codigo);
-    bool ExclusaoConfere(int Codigo);
-    // The steps every save shares (the commit and the release of the connection); the
-    // session adds its own and writes through GravarSessaoEmTransacao.
-    framework::TEtapasGravacaoSessao EtapasGravacao();
+    virtual void Aplicar() = 0;
+    // A new master takes its code from the generator inside the write's transaction; its new
+    // detail rows follow it.
+    void AtribuirCodigo();
+    // The rows read again on the session's connection: after a deletion nothing of the
+    // master remains; after a save the master and every detail row equal the cache's, column
+    // by column.
+    bool ConferirGravacao();
     // The cache's changes accepted as the stored rows.
     void AceitarAlteracoes();
+
+    // The save in one write transaction (the deletion when one was marked): Preparar ends the
+    // edit and names the tables to reserve, Verificar checks before the writes, Aceitar runs
+    // after the cache's changes were accepted, Registro names the record for a conflict.
+    struct TEtapasRegistro {
+        std::function<QStringList()> Preparar;
+        std::function<void(bool Excluindo)> Verificar;
+        std::function<void()> Aceitar;
+        std::function<QString(bool Excluindo)> Registro;
+    };
+    // Codigo: the code written or deleted.
+    framework::TDesfechoGravacaoSessao GravarRegistro(const TEtapasRegistro& Etapas, int& Codigo);
 
     // Import: one transaction with the tables reserved; the first master whose stored
     // document (normalised, in the column) is this one (0: none) and how many, at most 2.
@@ -101,6 +130,8 @@ protected:
     platform::db::CachedTable FMestre;
     platform::db::CachedTable FDetalhe;
     std::unique_ptr<platform::db::WriteTransaction> FImportacao;
+    int FCodigo = 0;  // the master open (0 while a new one has no code yet)
+    int FCodigoExcluido = 0;
 
 private:
     TTabelas FTabelas;

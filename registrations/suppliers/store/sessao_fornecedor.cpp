@@ -32,24 +32,18 @@ TSessaoMestreDetalhe::TTabelas TabelasFornecedor() {
             QStringLiteral("select FORF_IDFORNECEDOR, FORF_FONE, FORF_TIPO, FORF_RAMAL, "
                            "FORF_CONTATO from TBFORFONE where FORF_IDFORNECEDOR = :CODIGO order "
                            "by FORF_FONE, FORF_TIPO"),
-            QStringLiteral("FORF_IDFORNECEDOR")};
+            QStringLiteral("FORF_IDFORNECEDOR"),
+            QStringLiteral("GEN_TBFORNECEDOR_ID")};
 }
 
 bool Iguais(const QVariant& lido, const QVariant& gravado) {
     return platform::db::SameStoredValue(lido, gravado);
 }
 
-// A text that is empty travels as a null, the way an emptied editor leaves its field.
-QVariant TextoOuNulo(const QString& texto) {
-    return texto.isEmpty() ? QVariant() : QVariant(texto);
-}
-
 }  // namespace
 
 TFornecedorSessaoFireDAC::TFornecedorSessaoFireDAC(const QString& DefinicaoConexao)
     : TSessaoMestreDetalhe(DefinicaoConexao, TabelasFornecedor()) {}
-
-TFornecedorSessaoFireDAC::~TFornecedorSessaoFireDAC() = default;
 
 void TFornecedorSessaoFireDAC::CarregarCatalogos(platform::db::MemoryTable& UF,
                                                  platform::db::MemoryTable& TiposTelefone,
@@ -67,8 +61,7 @@ void TFornecedorSessaoFireDAC::CarregarCidades(platform::db::MemoryTable& Cidade
 void TFornecedorSessaoFireDAC::Abrir(int Codigo) {
     // A new supplier starts in the company's state ("MG" before a company is registered).
     QString uf = QStringLiteral("MG");
-    LerAbertura([this, Codigo, &uf] {
-        CarregarMestreDetalhe(Codigo);
+    AbrirRegistro(Codigo, [this, Codigo, &uf] {
         if (Codigo == 0) {
             const QString empresa =
                 FConexao
@@ -80,8 +73,6 @@ void TFornecedorSessaoFireDAC::Abrir(int Codigo) {
                 uf = empresa;
         }
     });
-    FCodigoExcluido = 0;
-    FCodigo = FMestre.RowCount() > 0 ? Codigo : 0;
     if (Codigo == 0) {
         const int r = FMestre.AppendRow();
         const std::pair<const char*, QVariant> padroes[] = {
@@ -131,9 +122,7 @@ void TFornecedorSessaoFireDAC::DefinirValor(const QString& Coluna, const QVarian
 int TFornecedorSessaoFireDAC::AdicionarTelefone(const QString& Numero, const QString& Tipo,
                                                 const QVariant& Ramal, const QVariant& Contato) {
     Linha();
-    const int r = FDetalhe.AppendRow();
-    if (FCodigo > 0)
-        FDetalhe.SetValue(r, "FORF_IDFORNECEDOR", FCodigo);
+    const int r = NovaLinhaDetalhe();
     FDetalhe.SetValue(r, "FORF_FONE", TextoOuNulo(Numero));
     FDetalhe.SetValue(r, "FORF_TIPO", TextoOuNulo(Tipo));
     FDetalhe.SetValue(r, "FORF_RAMAL", Ramal);
@@ -186,31 +175,19 @@ void TFornecedorSessaoFireDAC::ValidarTelefones() const {
 void TFornecedorSessaoFireDAC::EncerrarEdicao() {
     if (FCodigoExcluido != 0 || FMestre.RowCount() == 0)
         return;
-    const RowState estado = FMestre.State(0);
-    if (estado == RowState::Modified || estado == RowState::Inserted) {
+    if (MestreAlterado()) {
         ValidarFornecedor();
         // The column holds the document without its mask (digits, and the letters of the
         // alphanumeric CNPJ), the form every lookup compares with.
-        if (Texto("FOR_ENDUF") != kUFExterior) {
-            const QVariant atual = Valor("FOR_CNPJCPF");
-            const QString documento = NormalizarDocumentoFornecedor(atual.toString());
-            if (!atual.isNull() && atual.toString() != documento)
-                FMestre.SetValue(0, "FOR_CNPJCPF", TextoOuNulo(documento));
-            // An accepted postal code ("99999-999", "99.999-999") is kept as its 8 digits.
-            QString cep = Texto("FOR_ENDCEP");
-            cep.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
-            if (!Valor("FOR_ENDCEP").isNull() && Valor("FOR_ENDCEP").toString() != cep)
-                FMestre.SetValue(0, "FOR_ENDCEP", TextoOuNulo(cep));
-        }
+        if (Texto("FOR_ENDUF") != kUFExterior)
+            NormalizarDocumentoECEP(QStringLiteral("FOR_CNPJCPF"), QStringLiteral("FOR_ENDCEP"));
     }
     ValidarTelefones();
 }
 
 void TFornecedorSessaoFireDAC::Excluir() {
-    FCodigoExcluido = Valor("FOR_IDFORNECEDOR").toInt();
-    for (int r = FDetalhe.RowCount() - 1; r >= 0; --r)
-        FDetalhe.DeleteRow(r);
-    FMestre.DeleteRow(Linha());
+    Linha();
+    MarcarExclusao();
 }
 
 void TFornecedorSessaoFireDAC::VerificarDocumentoDuplicado() {
@@ -256,38 +233,13 @@ void TFornecedorSessaoFireDAC::VerificarExclusao() {
         throw DbError(kTelefonesMudaram);
 }
 
-// A new supplier takes its code from the generator inside the write's transaction; its
-// phones follow it.
-void TFornecedorSessaoFireDAC::AtribuirCodigo() {
-    if (FCodigoExcluido != 0 || FMestre.RowCount() == 0)
-        return;
-    if (FMestre.Value(0, "FOR_IDFORNECEDOR").isNull()) {
-        const int codigo = int(FConexao->GenId(QStringLiteral("GEN_TBFORNECEDOR_ID")));
-        FMestre.SetValue(0, "FOR_IDFORNECEDOR", codigo);
-        FCodigo = codigo;
-    }
-    for (int r = 0; r < FDetalhe.RowCount(); ++r) {
-        if (FDetalhe.State(r) == RowState::Inserted &&
-            FDetalhe.Value(r, "FORF_IDFORNECEDOR").isNull())
-            FDetalhe.SetValue(r, "FORF_IDFORNECEDOR", FCodigo);
-    }
-}
-
 void TFornecedorSessaoFireDAC::Aplicar() {
     AplicarMestreDetalhe([](const DbError&) { return kNaoAplicou; });
 }
 
-// The written rows read again on the session's connection: after a deletion nothing of the
-// supplier remains; after a save the row and every phone equal the session's, column by
-// column.
-bool TFornecedorSessaoFireDAC::ConferirGravacao() {
-    return FCodigoExcluido != 0 ? ExclusaoConfere(FCodigoExcluido) : GravacaoConfere(FCodigo);
-}
-
 TResultadoGravacaoFornecedor TFornecedorSessaoFireDAC::Gravar() {
-    TResultadoGravacaoFornecedor resultado;
     const bool excluindo = FCodigoExcluido != 0;
-    framework::TEtapasGravacaoSessao etapas = EtapasGravacao();
+    TEtapasRegistro etapas;
     etapas.Preparar = [this, excluindo] {
         EncerrarEdicao();
         QStringList reservadas;
@@ -296,22 +248,16 @@ TResultadoGravacaoFornecedor TFornecedorSessaoFireDAC::Gravar() {
             reservadas << kTabelaMestre;
         return reservadas;
     };
-    etapas.Escrever = [this, excluindo, &resultado] {
-        if (excluindo)
+    etapas.Verificar = [this](bool Excluindo) {
+        if (Excluindo)
             VerificarExclusao();
         else
             VerificarDocumentoDuplicado();
-        AtribuirCodigo();
-        Aplicar();
-        resultado.Codigo = excluindo ? FCodigoExcluido : FCodigo;
     };
-    etapas.Conferir = [this] { return ConferirGravacao(); };
-    etapas.Aceitar = [this] {
-        AceitarAlteracoes();
-        TirarFoto();
-    };
-    etapas.Registro = [this] { return Texto("FOR_RAZAOSOCIAL"); };
-    const auto desfecho = framework::GravarSessaoEmTransacao(*FConexao, etapas);
+    etapas.Aceitar = [this] { TirarFoto(); };
+    etapas.Registro = [this](bool) { return Texto("FOR_RAZAOSOCIAL"); };
+    TResultadoGravacaoFornecedor resultado;
+    const auto desfecho = GravarRegistro(etapas, resultado.Codigo);
     resultado.Estado = desfecho.Estado;
     resultado.Mensagem = desfecho.Mensagem;
     return resultado;

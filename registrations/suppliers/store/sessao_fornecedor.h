@@ -29,7 +29,6 @@ class TFornecedorSessaoFireDAC : public TSessaoMestreDetalhe,
                                  public ISessaoCadastroEndereco {
 public:
     explicit TFornecedorSessaoFireDAC(const QString& DefinicaoConexao);
-    ~TFornecedorSessaoFireDAC() override;
 
     // The catalogues of the edit window (states, phone types, posting natures) and the
     // cities of a state; the connection is left offline.
@@ -75,13 +74,9 @@ private:
     void ValidarTelefones() const;
     void VerificarDocumentoDuplicado();
     void VerificarExclusao();
-    void AtribuirCodigo();
-    void Aplicar();
-    bool ConferirGravacao();
+    void Aplicar() override;
     void TirarFoto();
 
-    int FCodigo = 0;  // the supplier open (0 while a new one has no code yet)
-    int FCodigoExcluido = 0;
     QVector<TTelefoneFornecedorOriginal> FTelefonesOriginais;
 };
 
