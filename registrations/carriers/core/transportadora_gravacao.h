@@ -9,8 +9,7 @@
 namespace registrations {
 
 namespace mensagens_transportadora {
-inline const QString kDocumentoInvalido = QStringLiteral("CPF/CNPJ informado inválido.");
-inline const QString kCEPInvalido = QStringLiteral("CEP informado inválido.");
+using namespace mensagens_cadastro;
 inline const QString kPlacaInvalida = QStringLiteral("Placa informada inválida.");
 inline const QString kJaExcluida =
     QStringLiteral("A transportadora já foi excluída em outra sessão.");

@@ -18,7 +18,6 @@ namespace {
 TSessaoMestreDetalhe::TTabelas TabelasTransportadora() {
     return {QStringLiteral("TBTRANSPORTADORA"),
             QStringLiteral("TRA_IDTRANSPORTADORA"),
-            QStringLiteral("select * from TBTRANSPORTADORA where TRA_IDTRANSPORTADORA = :CODIGO"),
             QStringLiteral("TBTRANSPCARRO"),
             {QStringLiteral("TCAR_PLACA")},
             QStringLiteral("select TCAR_PLACA, TCAR_IDTRANSPORTADORA, TCAR_DESCRICAO, TCAR_UF, "
@@ -31,18 +30,13 @@ TSessaoMestreDetalhe::TTabelas TabelasTransportadora() {
 }  // namespace
 
 TTransportadoraSessaoFireDAC::TTransportadoraSessaoFireDAC(const QString& DefinicaoConexao)
-    : TSessaoMestreDetalhe(DefinicaoConexao, TabelasTransportadora()) {}
+    : TSessaoCadastroEndereco(DefinicaoConexao, TabelasTransportadora()) {}
 
 void TTransportadoraSessaoFireDAC::CarregarCatalogos(platform::db::MemoryTable& UF,
                                                      platform::db::MemoryTable& Cidades) {
     LerCatalogos(
         {{QStringLiteral("select UF_IDUF, UF_DESCRICAO from TBUF order by UF_IDUF"), &UF, {}}});
     Cidades.Close();
-}
-
-void TTransportadoraSessaoFireDAC::CarregarCidades(platform::db::MemoryTable& Cidades,
-                                                   const QString& UF) {
-    LerCidades(Cidades, UF);
 }
 
 void TTransportadoraSessaoFireDAC::Abrir(int Codigo) {

@@ -3,7 +3,6 @@
 #include "platform/db/cached_updates.h"
 #include "platform/db/memory_table.h"
 #include "registrations/carriers/core/transportadora_gravacao.h"
-#include "registrations/customers/store/sessao_mestre_detalhe.h"
 #include "registrations/suppliers/store/sessao_cadastro_endereco.h"
 
 #include <QString>
@@ -12,7 +11,6 @@
 
 namespace platform::db {
 class Connection;
-class WriteTransaction;
 }  // namespace platform::db
 
 namespace registrations {
@@ -21,23 +19,17 @@ namespace registrations {
 // (cached rows matched on every column as read, a re-read with lock before a deletion, a
 // read-back before the commit, a recovery read after a lost commit), without a table
 // reservation nor a duplicate document check: two carriers may share a document.
-class TTransportadoraSessaoFireDAC : public TSessaoMestreDetalhe,
-                                     public IGravacaoTransportadora,
-                                     public ISessaoCadastroEndereco {
+class TTransportadoraSessaoFireDAC : public TSessaoCadastroEndereco,
+                                     public IGravacaoTransportadora {
 public:
     explicit TTransportadoraSessaoFireDAC(const QString& DefinicaoConexao);
 
     // The states and the cities of a state; the connection is left offline.
     void CarregarCatalogos(platform::db::MemoryTable& UF, platform::db::MemoryTable& Cidades);
-    void CarregarCidades(platform::db::MemoryTable& Cidades, const QString& UF) override;
 
     // The carrier of that code with its vehicles (the master stays empty when it is not
     // there), or a new carrier ("F") for code 0.
     void Abrir(int Codigo) override;
-    bool Aberto() const override { return FMestre.RowCount() > 0; }
-    bool Novo() const override {
-        return Aberto() && FMestre.State(0) == platform::db::RowState::Inserted;
-    }
     // Runs the carrier and vehicle validations on the rows changed (a failure raises its
     // text).
     void EncerrarEdicao();
@@ -46,7 +38,6 @@ public:
 
     platform::db::CachedTable& Transportadora() { return FMestre; }
     platform::db::CachedTable& Veiculos() { return FDetalhe; }
-    QVariant Valor(const QString& Coluna) const override { return ValorMestre(Coluna); }
     void DefinirValor(const QString& Coluna, const QVariant& Valor) override;
     // A new vehicle row of the open carrier (state "MG").
     int AdicionarVeiculo(const QString& Placa = {});

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "framework/cadastro/core/mensagens_gravacao_sessao.h"
-
 #include "framework/cadastro/core/cadastro_operacao.h"
 #include "platform/base/currency.h"
+#include "registrations/customers/core/mensagens_cadastro.h"
 
 #include <QString>
 #include <QVector>
@@ -14,28 +13,13 @@ namespace mensagens_importacao_cliente {
 inline const QString kTipoPessoa = QStringLiteral("O tipo de pessoa deve ser física ou jurídica.");
 inline const QString kNome = QStringLiteral("Informe o nome ou a razão social do cliente.");
 inline const QString kPreenchaCampo = QStringLiteral("Preencha o campo %1.");
-inline const QString kDocumentoInvalido = QStringLiteral("CPF/CNPJ informado inválido.");
-inline const QString kInscricaoInvalida = QStringLiteral("Inscrição estadual inválida. ");
-inline const QString kCEPInvalido = QStringLiteral("CEP informado inválido.");
-inline const QString kDocumentoCadastrado = QStringLiteral("CPF/CNPJ já cadastrado para ");
 inline const QString kGrupoRepetido =
     QStringLiteral("Mais de um grupo de clientes corresponde a \"%1\".");
 inline const QString kGrupoLongo =
     QStringLiteral("A descrição do grupo de clientes deve ter até 100 caracteres.");
 inline const QString kNaoGravou =
     QStringLiteral("Não foi possível gravar o cliente e seus telefones. ");
-inline const QString kDivergem = QStringLiteral("Os dados gravados divergem dos dados informados.");
-inline const QString kChaveRepetida =
-    QStringLiteral("A chave informada corresponde a mais de um cadastro.");
-inline const QString kFalhaReverter = QStringLiteral(" Falha ao reverter a transação: ");
-inline const QString kImportacaoIndeterminada =
-    QStringLiteral("Não foi possível confirmar a importação. Confira os dados antes de repetir. ");
-using framework::mensagens_gravacao_sessao::kCoincidem;
-using framework::mensagens_gravacao_sessao::kConfirmadaReabra;
-using framework::mensagens_gravacao_sessao::kFalhaConsultar;
-using framework::mensagens_gravacao_sessao::kFalhaEncerrar;
-using framework::mensagens_gravacao_sessao::kFalhaLiberar;
-using framework::mensagens_gravacao_sessao::kIndeterminada;
+using namespace mensagens_cadastro;
 }  // namespace mensagens_importacao_cliente
 
 // One customer as the migration spreadsheet delivers it.

@@ -27,7 +27,6 @@ const QString kExterior = QStringLiteral("EX");
 TSessaoMestreDetalhe::TTabelas TabelasCliente() {
     return {kTabelaMestre,
             QStringLiteral("CLI_IDCLIENTE"),
-            QStringLiteral("select * from TBCLIENTE where CLI_IDCLIENTE = :CODIGO"),
             kTabelaTelefones,
             {QStringLiteral("CLIF_IDCLIENTE"), QStringLiteral("CLIF_FONE"),
              QStringLiteral("CLIF_TIPO")},
@@ -141,16 +140,13 @@ void TClienteSessaoFireDAC::ValidarCliente() const {
     const QString uf = Texto("CLI_ENDUF");
     if (uf == kExterior)
         return;
-    const QString documento = NormalizarDocumento(Valor("CLI_CNPJCPF").toString());
-    if (!documento.isEmpty() && !platform::fxutil::DocumentoCPFCNPJValido(documento))
-        throw DbError(kDocumentoInvalido);
-    if (ExigeInscricaoEstadual(uf, tipo, Texto("CLI_PRODUTORRURAL"), Texto("CLI_INSCESTRG"))) {
-        QString mensagem;
-        if (!platform::fxutil::InscricaoEstadualValida(Texto("CLI_INSCESTRG"), uf, mensagem))
-            throw DbError(kInscricaoInvalida + mensagem);
-    }
-    if (!platform::fxutil::CEPValido(Texto("CLI_ENDCEP"), uf))
-        throw DbError(kCEPInvalido);
+    ValidarDocumentos(
+        QStringLiteral("CLI_CNPJCPF"),
+        [this, &uf, &tipo](const QString&) {
+            return ExigeInscricaoEstadual(uf, tipo, Texto("CLI_PRODUTORRURAL"),
+                                          Texto("CLI_INSCESTRG"));
+        },
+        QStringLiteral("CLI_INSCESTRG"), QStringLiteral("CLI_ENDCEP"), uf);
 }
 
 void TClienteSessaoFireDAC::ValidarTelefones() const {
@@ -266,15 +262,6 @@ void TClienteSessaoFireDAC::Aplicar() {
     AplicarMestreDetalhe([](const DbError& e) { return kNaoGravou + ErrorText(e); });
 }
 
-void TClienteSessaoFireDAC::SalvarImportacao() {
-    EncerrarEdicao();
-    VerificarDocumentoDuplicado();
-    Aplicar();
-    if (!ConferirGravacao())
-        throw DbError(kDivergem);
-    AceitarAlteracoes();
-}
-
 void TClienteSessaoFireDAC::IniciarImportacao() {
     IniciarImportacaoReservando({kTabelaMestre, QStringLiteral("TB_CLIENTE_GRUPO")});
 }
@@ -333,7 +320,10 @@ void TClienteSessaoFireDAC::Importar(int Codigo, const TDadosImportacaoCliente& 
         FDetalhe.SetValue(r, "CLIF_FONE", telefone);
         FDetalhe.SetValue(r, "CLIF_TIPO", QStringLiteral("R"));
     }
-    SalvarImportacao();
+    EscreverImportado([this] {
+        EncerrarEdicao();
+        VerificarDocumentoDuplicado();
+    });
 }
 
 void TClienteSessaoFireDAC::ConfirmarImportacao() {
@@ -356,11 +346,7 @@ TResultadoGravacaoCliente TClienteSessaoFireDAC::Gravar() {
     };
     etapas.Verificar = [this](bool) { VerificarDocumentoDuplicado(); };
     etapas.Registro = [this](bool) { return Texto("CLI_RAZAOSOCIAL"); };
-    TResultadoGravacaoCliente resultado;
-    const auto desfecho = GravarRegistro(etapas, resultado.Codigo);
-    resultado.Estado = desfecho.Estado;
-    resultado.Mensagem = desfecho.Mensagem;
-    return resultado;
+    return GravarComResultado<TResultadoGravacaoCliente>(etapas);
 }
 
 }  // namespace registrations

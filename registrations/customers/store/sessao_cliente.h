@@ -9,11 +9,6 @@
 #include <QVariant>
 #include <memory>
 
-namespace platform::db {
-class Connection;
-class WriteTransaction;
-}  // namespace platform::db
-
 namespace registrations {
 
 // The customer writer of the migration: one customer with its phones in cached tables,
@@ -55,7 +50,6 @@ private:
     void VerificarDocumentoDuplicado();
     int ResolverGrupo(const QString& Grupo);
     void Aplicar() override;
-    void SalvarImportacao();
 
     QHash<QString, int> FTamanhos;  // "TABLE.COLUMN" -> declared length of its text
     bool FValidarCadastro = false;

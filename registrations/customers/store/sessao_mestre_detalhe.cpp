@@ -6,7 +6,9 @@
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
+#include "platform/fxutil/validadores_cadastro.h"
 #include "registrations/customers/core/ficha_cliente.h"
+#include "registrations/customers/core/mensagens_cadastro.h"
 #include "registrations/customers/store/conferencia_sessao.h"
 
 namespace registrations {
@@ -24,7 +26,9 @@ TSessaoMestreDetalhe::TSessaoMestreDetalhe(const QString& DefinicaoConexao, TTab
     : FConexao(framework::CriarConexaoTransacional(DefinicaoConexao)),
       FMestre(Tabelas.Mestre, {Tabelas.ChaveMestre}),
       FDetalhe(Tabelas.Detalhe, Tabelas.ChaveDetalhe),
-      FTabelas(std::move(Tabelas)) {
+      FTabelas(std::move(Tabelas)),
+      FSelectMestre(QStringLiteral("select * from %1 where %2 = :CODIGO")
+                        .arg(FTabelas.Mestre, FTabelas.ChaveMestre)) {
     FMestre.SetWhereMode(platform::db::WhereMode::AllColumns);
     FDetalhe.SetWhereMode(platform::db::WhereMode::AllColumns);
 }
@@ -89,7 +93,7 @@ void TSessaoMestreDetalhe::LerAbertura(const std::function<void()>& Leitura) {
 }
 
 void TSessaoMestreDetalhe::CarregarMestreDetalhe(int Codigo) {
-    FMestre.Load(*FConexao, FTabelas.SelectMestre, {Codigo});
+    FMestre.Load(*FConexao, FSelectMestre, {Codigo});
     FDetalhe.Load(*FConexao, FTabelas.SelectDetalhe, {Codigo});
 }
 
@@ -108,6 +112,23 @@ bool TSessaoMestreDetalhe::MestreAlterado() const {
         return false;
     const platform::db::RowState estado = FMestre.State(0);
     return estado == platform::db::RowState::Modified || estado == platform::db::RowState::Inserted;
+}
+
+void TSessaoMestreDetalhe::ValidarDocumentos(
+    const QString& ColunaDocumento,
+    const std::function<bool(const QString& Documento)>& ExigeInscricao,
+    const QString& ColunaInscricao, const QString& ColunaCEP, const QString& UF) const {
+    using namespace mensagens_cadastro;
+    const QString documento = NormalizarDocumento(ValorMestre(ColunaDocumento).toString());
+    if (!documento.isEmpty() && !platform::fxutil::DocumentoCPFCNPJValido(documento))
+        throw DbError(kDocumentoInvalido);
+    if (ExigeInscricao(documento)) {
+        QString mensagem;
+        if (!platform::fxutil::InscricaoEstadualValida(TextoMestre(ColunaInscricao), UF, mensagem))
+            throw DbError(kInscricaoInvalida + mensagem);
+    }
+    if (!platform::fxutil::CEPValido(TextoMestre(ColunaCEP), UF))
+        throw DbError(kCEPInvalido);
 }
 
 void TSessaoMestreDetalhe::NormalizarDocumentoECEP(const QString& ColunaDocumento,
@@ -139,7 +160,7 @@ void TSessaoMestreDetalhe::MarcarExclusao() {
 
 bool TSessaoMestreDetalhe::MestreExisteComTrava(int Codigo) {
     Query q(*FConexao);
-    q.Open(FTabelas.SelectMestre + kComTrava, {Codigo});
+    q.Open(FSelectMestre + kComTrava, {Codigo});
     const bool existe = !q.Eof();
     q.Close();
     return existe;
@@ -179,7 +200,7 @@ void TSessaoMestreDetalhe::AtribuirCodigo() {
 
 bool TSessaoMestreDetalhe::ConferirGravacao() {
     if (FCodigoExcluido == 0)
-        return MestreConfere(*FConexao, FTabelas.SelectMestre, FCodigo, FMestre) &&
+        return MestreConfere(*FConexao, FSelectMestre, FCodigo, FMestre) &&
                DetalheConfere(*FConexao, FTabelas.SelectDetalhe, FCodigo, FDetalhe,
                               FTabelas.ChaveDetalhe);
     Query q(*FConexao);
@@ -219,6 +240,15 @@ framework::TDesfechoGravacaoSessao TSessaoMestreDetalhe::GravarRegistro(
 void TSessaoMestreDetalhe::AceitarAlteracoes() {
     FMestre.AcceptChanges();
     FDetalhe.AcceptChanges();
+}
+
+void TSessaoMestreDetalhe::EscreverImportado(const std::function<void()>& Verificar) {
+    Verificar();
+    AtribuirCodigo();
+    Aplicar();
+    if (!ConferirGravacao())
+        throw DbError(mensagens_cadastro::kDivergem);
+    AceitarAlteracoes();
 }
 
 void TSessaoMestreDetalhe::IniciarImportacaoReservando(const QStringList& Tabelas) {

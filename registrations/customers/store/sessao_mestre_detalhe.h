@@ -26,12 +26,11 @@ namespace registrations {
 // of what was written, and the import of many records in one transaction.
 class TSessaoMestreDetalhe {
 public:
-    // The tables of the session: the master (its key and its select of one code), the detail
-    // (its key, its select of the master's code and its column of that code).
+    // The tables of the session: the master (every column read by its key) and the detail (its
+    // key, its select of the master's code and its column of that code).
     struct TTabelas {
         QString Mestre;
         QString ChaveMestre;
-        QString SelectMestre;
         QString Detalhe;
         QStringList ChaveDetalhe;
         QString SelectDetalhe;
@@ -81,6 +80,13 @@ protected:
     void AbrirRegistro(int Codigo, const std::function<void()>& Leitura = {});
     // Whether the open master row was changed or is new.
     bool MestreAlterado() const;
+    // The master's document rules, each failure raised with its text: the document (without
+    // its mask) when given, the state registration of the state when ExigeInscricao says so
+    // for that document, the postal code of the state.
+    void ValidarDocumentos(const QString& ColunaDocumento,
+                           const std::function<bool(const QString& Documento)>& ExigeInscricao,
+                           const QString& ColunaInscricao, const QString& ColunaCEP,
+                           const QString& UF) const;
     // The master's document kept without its mask and its postal code as its 8 digits.
     void NormalizarDocumentoECEP(const QString& ColunaDocumento, const QString& ColunaCEP);
     // A new detail row of the open master (with its code once it has one).
@@ -117,6 +123,18 @@ protected:
     };
     // Codigo: the code written or deleted.
     framework::TDesfechoGravacaoSessao GravarRegistro(const TEtapasRegistro& Etapas, int& Codigo);
+    // The same with the outcome in the session's result (Estado, Codigo, Mensagem).
+    template <class TResultado>
+    TResultado GravarComResultado(const TEtapasRegistro& Etapas) {
+        TResultado resultado;
+        const auto desfecho = GravarRegistro(Etapas, resultado.Codigo);
+        resultado.Estado = desfecho.Estado;
+        resultado.Mensagem = desfecho.Mensagem;
+        return resultado;
+    }
+    // One imported record written inside the import's transaction after Verificar's checks,
+    // and read back.
+    void EscreverImportado(const std::function<void()>& Verificar);
 
     // Import: one transaction with the tables reserved; the first master whose stored
     // document (normalised, in the column) is this one (0: none) and how many, at most 2.
@@ -135,6 +153,7 @@ protected:
 
 private:
     TTabelas FTabelas;
+    QString FSelectMestre;
 };
 
 }  // namespace registrations

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/cadastro/core/mensagens_gravacao_sessao.h"
-
 #include "framework/cadastro/core/cadastro_operacao.h"
+#include "registrations/customers/core/mensagens_cadastro.h"
 
 #include <QString>
 #include <QVariant>
@@ -11,27 +10,12 @@
 namespace registrations {
 
 namespace mensagens_fornecedor {
-inline const QString kDocumentoInvalido = QStringLiteral("CPF/CNPJ informado inválido.");
-inline const QString kInscricaoInvalida = QStringLiteral("Inscrição estadual inválida. ");
-inline const QString kCEPInvalido = QStringLiteral("CEP informado inválido.");
-inline const QString kDocumentoCadastrado = QStringLiteral("CPF/CNPJ já cadastrado para ");
 inline const QString kJaExcluido = QStringLiteral("O fornecedor já foi excluído em outra sessão.");
 inline const QString kTelefonesMudaram = QStringLiteral(
     "Os telefones do fornecedor mudaram em outra sessão. Atualize a lista antes de excluir.");
 inline const QString kNaoAplicou =
     QStringLiteral("O FireDAC não conseguiu aplicar as alterações do fornecedor e dos telefones.");
-inline const QString kDivergem = QStringLiteral("Os dados gravados divergem dos dados informados.");
-using framework::mensagens_gravacao_sessao::kCoincidem;
-using framework::mensagens_gravacao_sessao::kConfirmadaReabra;
-using framework::mensagens_gravacao_sessao::kFalhaConsultar;
-using framework::mensagens_gravacao_sessao::kFalhaEncerrar;
-using framework::mensagens_gravacao_sessao::kFalhaLiberar;
-using framework::mensagens_gravacao_sessao::kIndeterminada;
-inline const QString kChaveRepetida =
-    QStringLiteral("A chave informada corresponde a mais de um cadastro.");
-inline const QString kFalhaReverter = QStringLiteral(" Falha ao reverter a transação: ");
-inline const QString kImportacaoIndeterminada =
-    QStringLiteral("Não foi possível confirmar a importação. Confira os dados antes de repetir. ");
+using namespace mensagens_cadastro;
 }  // namespace mensagens_fornecedor
 
 struct TResultadoGravacaoFornecedor {

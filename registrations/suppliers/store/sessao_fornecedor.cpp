@@ -25,7 +25,6 @@ const QString kUFExterior = QStringLiteral("EX");
 TSessaoMestreDetalhe::TTabelas TabelasFornecedor() {
     return {kTabelaMestre,
             QStringLiteral("FOR_IDFORNECEDOR"),
-            QStringLiteral("select * from TBFORNECEDOR where FOR_IDFORNECEDOR = :CODIGO"),
             QStringLiteral("TBFORFONE"),
             {QStringLiteral("FORF_IDFORNECEDOR"), QStringLiteral("FORF_FONE"),
              QStringLiteral("FORF_TIPO")},
@@ -43,7 +42,7 @@ bool Iguais(const QVariant& lido, const QVariant& gravado) {
 }  // namespace
 
 TFornecedorSessaoFireDAC::TFornecedorSessaoFireDAC(const QString& DefinicaoConexao)
-    : TSessaoMestreDetalhe(DefinicaoConexao, TabelasFornecedor()) {}
+    : TSessaoCadastroEndereco(DefinicaoConexao, TabelasFornecedor()) {}
 
 void TFornecedorSessaoFireDAC::CarregarCatalogos(platform::db::MemoryTable& UF,
                                                  platform::db::MemoryTable& TiposTelefone,
@@ -51,11 +50,6 @@ void TFornecedorSessaoFireDAC::CarregarCatalogos(platform::db::MemoryTable& UF,
     LerCatalogos({{QStringLiteral("select * from TBUF order by UF_IDUF"), &UF, {}},
                   {QStringLiteral("select * from TBTIPOFONE"), &TiposTelefone, {}},
                   {QStringLiteral("select * from TBNATLANCAMENTO"), &Naturezas, {}}});
-}
-
-void TFornecedorSessaoFireDAC::CarregarCidades(platform::db::MemoryTable& Cidades,
-                                               const QString& UF) {
-    LerCidades(Cidades, UF);
 }
 
 void TFornecedorSessaoFireDAC::Abrir(int Codigo) {
@@ -144,16 +138,11 @@ void TFornecedorSessaoFireDAC::ValidarFornecedor() const {
     const QString uf = Texto("FOR_ENDUF");
     if (uf == kUFExterior)
         return;
-    const QString documento = NormalizarDocumentoFornecedor(Valor("FOR_CNPJCPF").toString());
-    if (!documento.isEmpty() && !platform::fxutil::DocumentoCPFCNPJValido(documento))
-        throw DbError(kDocumentoInvalido);
-    if (documento.size() > 11) {
-        QString mensagem;
-        if (!platform::fxutil::InscricaoEstadualValida(Texto("FOR_INSCESTRG"), uf, mensagem))
-            throw DbError(kInscricaoInvalida + mensagem);
-    }
-    if (!platform::fxutil::CEPValido(Texto("FOR_ENDCEP"), uf))
-        throw DbError(kCEPInvalido);
+    // A CNPJ's state registration is checked.
+    ValidarDocumentos(
+        QStringLiteral("FOR_CNPJCPF"),
+        [](const QString& Documento) { return Documento.size() > 11; },
+        QStringLiteral("FOR_INSCESTRG"), QStringLiteral("FOR_ENDCEP"), uf);
 }
 
 void TFornecedorSessaoFireDAC::ValidarTelefones() const {
@@ -256,11 +245,7 @@ TResultadoGravacaoFornecedor TFornecedorSessaoFireDAC::Gravar() {
     };
     etapas.Aceitar = [this] { TirarFoto(); };
     etapas.Registro = [this](bool) { return Texto("FOR_RAZAOSOCIAL"); };
-    TResultadoGravacaoFornecedor resultado;
-    const auto desfecho = GravarRegistro(etapas, resultado.Codigo);
-    resultado.Estado = desfecho.Estado;
-    resultado.Mensagem = desfecho.Mensagem;
-    return resultado;
+    return GravarComResultado<TResultadoGravacaoFornecedor>(etapas);
 }
 
 void TFornecedorSessaoFireDAC::IniciarImportacao() {
@@ -315,13 +300,10 @@ void TFornecedorSessaoFireDAC::Importar(int Codigo, const TDadosImportacaoFornec
     if (!telefone.isEmpty() && !achou)
         AdicionarTelefone(telefone, QStringLiteral("R"));
 
-    EncerrarEdicao();
-    VerificarDocumentoDuplicado();
-    AtribuirCodigo();
-    Aplicar();
-    if (!ConferirGravacao())
-        throw DbError(kDivergem);
-    AceitarAlteracoes();
+    EscreverImportado([this] {
+        EncerrarEdicao();
+        VerificarDocumentoDuplicado();
+    });
 }
 
 void TFornecedorSessaoFireDAC::ConfirmarImportacao() {

@@ -2,7 +2,6 @@
 
 #include "platform/db/cached_updates.h"
 #include "platform/db/memory_table.h"
-#include "registrations/customers/store/sessao_mestre_detalhe.h"
 #include "registrations/suppliers/core/fornecedor_gravacao.h"
 #include "registrations/suppliers/store/sessao_cadastro_endereco.h"
 
@@ -11,11 +10,6 @@
 #include <QVector>
 #include <memory>
 
-namespace platform::db {
-class Connection;
-class WriteTransaction;
-}  // namespace platform::db
-
 namespace registrations {
 
 // The edit session of one supplier with its phones: the rows are kept in cached tables
@@ -23,10 +17,9 @@ namespace registrations {
 // updates and deletes matched on every column as read, with a reservation of TBFORNECEDOR
 // when a document is checked for duplicates, a re-read with lock before a deletion and a
 // read-back of every written row before the commit. It also serves the import of suppliers.
-class TFornecedorSessaoFireDAC : public TSessaoMestreDetalhe,
+class TFornecedorSessaoFireDAC : public TSessaoCadastroEndereco,
                                  public IGravacaoFornecedor,
-                                 public IImportacaoFornecedor,
-                                 public ISessaoCadastroEndereco {
+                                 public IImportacaoFornecedor {
 public:
     explicit TFornecedorSessaoFireDAC(const QString& DefinicaoConexao);
 
@@ -34,15 +27,10 @@ public:
     // cities of a state; the connection is left offline.
     void CarregarCatalogos(platform::db::MemoryTable& UF, platform::db::MemoryTable& TiposTelefone,
                            platform::db::MemoryTable& Naturezas);
-    void CarregarCidades(platform::db::MemoryTable& Cidades, const QString& UF) override;
 
     // The supplier of that code with its phones (the master stays empty when it is not
     // there), or a new supplier with the defaults for code 0.
     void Abrir(int Codigo) override;
-    bool Aberto() const override { return FMestre.RowCount() > 0; }
-    bool Novo() const override {
-        return Aberto() && FMestre.State(0) == platform::db::RowState::Inserted;
-    }
     // Runs the supplier and phone validations on the rows changed (a failure raises its text).
     void EncerrarEdicao();
     // Marks the supplier and its phones for deletion; Gravar writes it.
@@ -58,7 +46,6 @@ public:
 
     platform::db::CachedTable& Fornecedor() { return FMestre; }
     platform::db::CachedTable& Telefones() { return FDetalhe; }
-    QVariant Valor(const QString& Coluna) const override { return ValorMestre(Coluna); }
     void DefinirValor(const QString& Coluna, const QVariant& Valor) override;
     // A new phone row of the open supplier (type "R" unless given).
     int AdicionarTelefone(const QString& Numero, const QString& Tipo = QStringLiteral("R"),
