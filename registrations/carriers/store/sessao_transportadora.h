@@ -32,7 +32,7 @@ public:
     void Abrir(int Codigo) override;
     // Runs the carrier and vehicle validations on the rows changed (a failure raises its
     // text).
-    void EncerrarEdicao();
+    void EncerrarEdicao() override;
     void Excluir();
     TResultadoGravacaoTransportadora Gravar() override;
 

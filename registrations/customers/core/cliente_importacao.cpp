@@ -7,12 +7,6 @@ namespace registrations {
 
 using namespace mensagens_importacao_cliente;
 
-namespace {
-
-const QString kExterior = QStringLiteral("EX");
-
-}  // namespace
-
 QString ValidarNomeCliente(const QString& Nome) {
     return Nome.trimmed().isEmpty() ? kNome : QString();
 }
@@ -28,14 +22,14 @@ QString ValidarTelefoneCliente(const QString& Numero, const QString& Tipo) {
 
 bool ExigeInscricaoEstadual(const QString& UF, const QString& TipoPessoa,
                             const QString& ProdutorRural, const QString& Inscricao) {
-    return UF != kExterior &&
+    return UF != kUFExterior &&
            (TipoPessoa == QLatin1String("J") || ProdutorRural == QLatin1String("S")) &&
            !Inscricao.trimmed().isEmpty();
 }
 
 bool ExigeDocumentoUnico(const QString& UF, const QString& ProdutorRural,
                          const QString& Documento) {
-    return UF != kExterior && ProdutorRural == QLatin1String("N") &&
+    return UF != kUFExterior && ProdutorRural == QLatin1String("N") &&
            !NormalizarDocumento(Documento).isEmpty();
 }
 

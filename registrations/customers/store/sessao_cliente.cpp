@@ -11,10 +11,7 @@
 
 namespace registrations {
 
-using platform::db::CachedTable;
 using platform::db::DbError;
-using platform::db::ErrorText;
-using platform::db::Query;
 using platform::db::RowState;
 using namespace mensagens_importacao_cliente;
 
@@ -22,7 +19,6 @@ namespace {
 
 const QString kTabelaMestre = QStringLiteral("TBCLIENTE");
 const QString kTabelaTelefones = QStringLiteral("TBCLIFONE");
-const QString kExterior = QStringLiteral("EX");
 
 TSessaoMestreDetalhe::TTabelas TabelasCliente() {
     return {kTabelaMestre,
@@ -57,7 +53,7 @@ TClienteSessaoFireDAC::TClienteSessaoFireDAC(bool ValidarCadastro, const QString
 void TClienteSessaoFireDAC::CarregarTamanhos() {
     if (!FTamanhos.isEmpty())
         return;
-    Query q(*FConexao);
+    platform::db::Query q(*FConexao);
     q.Open(QStringLiteral(
                "select trim(RF.RDB$RELATION_NAME), trim(RF.RDB$FIELD_NAME), "
                "F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_TYPE from RDB$RELATION_FIELDS RF join "
@@ -138,7 +134,7 @@ void TClienteSessaoFireDAC::ValidarCliente() const {
                 throw DbError(kPreenchaCampo.arg(campo));
     }
     const QString uf = Texto("CLI_ENDUF");
-    if (uf == kExterior)
+    if (uf == kUFExterior)
         return;
     ValidarDocumentos(
         QStringLiteral("CLI_CNPJCPF"),
@@ -165,7 +161,7 @@ void TClienteSessaoFireDAC::ValidarTelefones() const {
 void TClienteSessaoFireDAC::VerificarTextos() const {
     const bool latin1 =
         FConexao->Params().charset.compare(QLatin1String("ISO8859_1"), Qt::CaseInsensitive) == 0;
-    for (const CachedTable* t : {&FMestre, &FDetalhe}) {
+    for (const platform::db::CachedTable* t : {&FMestre, &FDetalhe}) {
         for (int r = 0; r < t->RowCount(); ++r) {
             if (t->State(r) == RowState::Unchanged)
                 continue;
@@ -206,7 +202,7 @@ void TClienteSessaoFireDAC::VerificarDocumentoDuplicado() {
     if (!ExigeDocumentoUnico(Texto("CLI_ENDUF"), Texto("CLI_PRODUTORRURAL"),
                              Valor("CLI_CNPJCPF").toString()))
         return;
-    Query q(*FConexao);
+    platform::db::Query q(*FConexao);
     q.Open(QStringLiteral("select CLI_RAZAOSOCIAL from TBCLIENTE where CLI_IDCLIENTE <> :CODIGO "
                           "and %1 = :DOCUMENTO")
                .arg(ExpressaoDocumentoNormalizado(QStringLiteral("CLI_CNPJCPF"))),
@@ -224,7 +220,7 @@ int TClienteSessaoFireDAC::ResolverGrupo(const QString& Grupo) {
     // No stored group can match a text longer than the column.
     if (descricao.size() > 100)
         throw DbError(kGrupoLongo);
-    Query q(*FConexao);
+    platform::db::Query q(*FConexao);
     q.Open(QStringLiteral("select first 2 ID from TB_CLIENTE_GRUPO where upper(trim(DESCRICAO)) = "
                           "upper(trim(:DESCRICAO))"),
            {descricao});
@@ -259,7 +255,7 @@ int TClienteSessaoFireDAC::ResolverGrupo(const QString& Grupo) {
 
 // The customer row is never deleted here: its deletes are none.
 void TClienteSessaoFireDAC::Aplicar() {
-    AplicarMestreDetalhe([](const DbError& e) { return kNaoGravou + ErrorText(e); });
+    AplicarMestreDetalhe([](const DbError& e) { return kNaoGravou + platform::db::ErrorText(e); });
 }
 
 void TClienteSessaoFireDAC::IniciarImportacao() {
@@ -320,18 +316,7 @@ void TClienteSessaoFireDAC::Importar(int Codigo, const TDadosImportacaoCliente& 
         FDetalhe.SetValue(r, "CLIF_FONE", telefone);
         FDetalhe.SetValue(r, "CLIF_TIPO", QStringLiteral("R"));
     }
-    EscreverImportado([this] {
-        EncerrarEdicao();
-        VerificarDocumentoDuplicado();
-    });
-}
-
-void TClienteSessaoFireDAC::ConfirmarImportacao() {
-    ConfirmarImportacaoAberta();
-}
-
-void TClienteSessaoFireDAC::ReverterImportacao() {
-    ReverterImportacaoAberta();
+    EscreverImportado();
 }
 
 TResultadoGravacaoCliente TClienteSessaoFireDAC::Gravar() {

@@ -26,13 +26,13 @@ public:
     // code taken from the generator at once) for code 0.
     void Abrir(int Codigo);
     // Checks the customer row and the phone rows that changed (a failure raises its text).
-    void EncerrarEdicao();
+    void EncerrarEdicao() override;
 
     void IniciarImportacao() override;
     int LocalizarDocumentoImportado(const QString& Documento, int& Quantidade) override;
     void Importar(int Codigo, const TDadosImportacaoCliente& Dados) override;
-    void ConfirmarImportacao() override;
-    void ReverterImportacao() override;
+    void ConfirmarImportacao() override { ConfirmarImportacaoAberta(); }
+    void ReverterImportacao() override { ReverterImportacaoAberta(); }
 
     TResultadoGravacaoCliente Gravar() override;
 
@@ -47,7 +47,7 @@ private:
     void ValidarCliente() const;
     void ValidarTelefones() const;
     void VerificarTextos() const;
-    void VerificarDocumentoDuplicado();
+    void VerificarDocumentoDuplicado() override;
     int ResolverGrupo(const QString& Grupo);
     void Aplicar() override;
 

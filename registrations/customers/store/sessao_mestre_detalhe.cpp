@@ -242,8 +242,9 @@ void TSessaoMestreDetalhe::AceitarAlteracoes() {
     FDetalhe.AcceptChanges();
 }
 
-void TSessaoMestreDetalhe::EscreverImportado(const std::function<void()>& Verificar) {
-    Verificar();
+void TSessaoMestreDetalhe::EscreverImportado() {
+    EncerrarEdicao();
+    VerificarDocumentoDuplicado();
     AtribuirCodigo();
     Aplicar();
     if (!ConferirGravacao())

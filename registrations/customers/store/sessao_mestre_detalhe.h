@@ -132,9 +132,13 @@ protected:
         resultado.Mensagem = desfecho.Mensagem;
         return resultado;
     }
-    // One imported record written inside the import's transaction after Verificar's checks,
-    // and read back.
-    void EscreverImportado(const std::function<void()>& Verificar);
+    // Ends the edit, running the checks of the rows changed (a failure raises its text), and
+    // the check of a duplicate document before a write (none by default).
+    virtual void EncerrarEdicao() = 0;
+    virtual void VerificarDocumentoDuplicado() {}
+    // One imported record written inside the import's transaction after those checks, and
+    // read back.
+    void EscreverImportado();
 
     // Import: one transaction with the tables reserved; the first master whose stored
     // document (normalised, in the column) is this one (0: none) and how many, at most 2.

@@ -8,6 +8,7 @@
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
 #include "platform/fxutil/validadores_cadastro.h"
+#include "registrations/customers/core/ficha_cliente.h"
 
 namespace registrations {
 
@@ -20,7 +21,6 @@ using namespace mensagens_fornecedor;
 namespace {
 
 const QString kTabelaMestre = QStringLiteral("TBFORNECEDOR");
-const QString kUFExterior = QStringLiteral("EX");
 
 TSessaoMestreDetalhe::TTabelas TabelasFornecedor() {
     return {kTabelaMestre,
@@ -300,18 +300,7 @@ void TFornecedorSessaoFireDAC::Importar(int Codigo, const TDadosImportacaoFornec
     if (!telefone.isEmpty() && !achou)
         AdicionarTelefone(telefone, QStringLiteral("R"));
 
-    EscreverImportado([this] {
-        EncerrarEdicao();
-        VerificarDocumentoDuplicado();
-    });
-}
-
-void TFornecedorSessaoFireDAC::ConfirmarImportacao() {
-    ConfirmarImportacaoAberta();
-}
-
-void TFornecedorSessaoFireDAC::ReverterImportacao() {
-    ReverterImportacaoAberta();
+    EscreverImportado();
 }
 
 bool FornecedorBaseICMSComIPI(int Codigo, const QString& DefinicaoConexao) {

@@ -32,7 +32,7 @@ public:
     // there), or a new supplier with the defaults for code 0.
     void Abrir(int Codigo) override;
     // Runs the supplier and phone validations on the rows changed (a failure raises its text).
-    void EncerrarEdicao();
+    void EncerrarEdicao() override;
     // Marks the supplier and its phones for deletion; Gravar writes it.
     void Excluir();
     TResultadoGravacaoFornecedor Gravar() override;
@@ -41,8 +41,8 @@ public:
     void IniciarImportacao() override;
     int LocalizarDocumentoImportado(const QString& Documento, int& Quantidade) override;
     void Importar(int Codigo, const TDadosImportacaoFornecedor& Dados) override;
-    void ConfirmarImportacao() override;
-    void ReverterImportacao() override;
+    void ConfirmarImportacao() override { ConfirmarImportacaoAberta(); }
+    void ReverterImportacao() override { ReverterImportacaoAberta(); }
 
     platform::db::CachedTable& Fornecedor() { return FMestre; }
     platform::db::CachedTable& Telefones() { return FDetalhe; }
@@ -59,7 +59,7 @@ private:
     QString Texto(const QString& Coluna) const { return TextoMestre(Coluna); }
     void ValidarFornecedor() const;
     void ValidarTelefones() const;
-    void VerificarDocumentoDuplicado();
+    void VerificarDocumentoDuplicado() override;
     void VerificarExclusao();
     void Aplicar() override;
     void TirarFoto();
