@@ -18,10 +18,6 @@ const QString kCNPJ = QStringLiteral("11222333000181");
 // A fresh database with helpers that write and read carriers directly.
 class Banco : public teste::BancoCadastro {
 public:
-    explicit Banco(testsupport::BancoTeste::Modo modo = testsupport::BancoTeste::Modo::Embarcado)
-        : BancoCadastro(kDefinicao, modo) {}
-    inline static const QString kDefinicao = QStringLiteral("TransportadoraTeste");
-    inline static const QString kDefinicaoRelay = QStringLiteral("TransportadoraRelay");
     int Inserir(const QString& nome) {
         const int codigo = NovoCodigo("GEN_TBTRANSPORTADORA_ID");
         Exec(
@@ -36,6 +32,11 @@ public:
             ":T, 'MG')",
             {placa, transportadora});
     }
+
+    inline static const QString kDefinicao = QStringLiteral("TransportadoraTeste");
+    inline static const QString kDefinicaoRelay = QStringLiteral("TransportadoraRelay");
+    explicit Banco(testsupport::BancoTeste::Modo modo = testsupport::BancoTeste::Modo::Embarcado)
+        : BancoCadastro(kDefinicao, modo) {}
 };
 
 class SessaoTransportadoraTest

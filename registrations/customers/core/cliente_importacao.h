@@ -2,6 +2,7 @@
 
 #include "framework/cadastro/core/cadastro_operacao.h"
 #include "platform/base/currency.h"
+#include "registrations/customers/core/importacao_cadastros.h"
 #include "registrations/customers/core/mensagens_cadastro.h"
 
 #include <QString>
@@ -23,62 +24,18 @@ using namespace mensagens_cadastro;
 }  // namespace mensagens_importacao_cliente
 
 // One customer as the migration spreadsheet delivers it.
-struct TDadosImportacaoCliente {
-    QString TipoPessoa;
-    QString RazaoSocial;
-    QString NomeFantasia;
-    QString Documento;
-    QString Inscricao;
+struct TDadosImportacaoCliente : TDadosImportacaoCadastro {
     QString IndicadorIE;
-    QString Telefone;
-    QString Email;
-    QString CEP;
-    QString Logradouro;
-    QString Numero;
-    QString Complemento;
-    QString Bairro;
-    QString Cidade;
-    QString UF;
-    QString Observacoes;
     bool Ativo = true;
     QString Grupo;
     bool InformouLimite = false;
     platform::base::Currency Limite;
 };
 
-struct TLinhaImportacaoCliente {
-    int Numero = 0;  // the spreadsheet row
-    TDadosImportacaoCliente Dados;
-};
-
-struct TResultadoImportacaoCliente {
-    framework::TConfirmacaoCadastro Estado = framework::TConfirmacaoCadastro::ccRejeitada;
-    int LinhaErro = 0;
-    int Novos = 0;
-    int Atualizados = 0;
-    int Ignorados = 0;
-    QString Mensagem;
-};
-
-struct TResultadoGravacaoCliente {
-    framework::TConfirmacaoCadastro Estado = framework::TConfirmacaoCadastro::ccRejeitada;
-    int Codigo = 0;
-    QString Mensagem;
-};
-
-// The import of many customers in one transaction, in the order the operations are declared.
-class IImportacaoCliente {
-public:
-    virtual ~IImportacaoCliente() = default;
-    virtual void IniciarImportacao() = 0;
-    // The first customer whose stored document is this one (0: none); Quantidade: how many
-    // were found, at most 2.
-    virtual int LocalizarDocumentoImportado(const QString& Documento, int& Quantidade) = 0;
-    // Writes the line into the customer of that code (a new one for 0).
-    virtual void Importar(int Codigo, const TDadosImportacaoCliente& Dados) = 0;
-    virtual void ConfirmarImportacao() = 0;
-    virtual void ReverterImportacao() = 0;
-};
+using TLinhaImportacaoCliente = TLinhaImportacao<TDadosImportacaoCliente>;
+using TResultadoImportacaoCliente = TResultadoImportacaoCadastro;
+using TResultadoGravacaoCliente = TResultadoGravacaoCadastro;
+using IImportacaoCliente = IImportacaoCadastro<TDadosImportacaoCliente>;
 
 class IGravacaoCliente {
 public:

@@ -11,6 +11,66 @@
 
 namespace registrations {
 
+// The outcome of a registration's save (customers, suppliers): the code written or deleted.
+struct TResultadoGravacaoCadastro {
+    framework::TConfirmacaoCadastro Estado = framework::TConfirmacaoCadastro::ccRejeitada;
+    int Codigo = 0;
+    QString Mensagem;
+};
+
+// What every registration the migration spreadsheet delivers has (customers, suppliers): the
+// person and its documents, the phone and e-mail, the address and the remarks.
+struct TDadosImportacaoCadastro {
+    QString TipoPessoa;
+    QString RazaoSocial;
+    QString NomeFantasia;
+    QString Documento;
+    QString Inscricao;
+    QString Telefone;
+    QString Email;
+    QString CEP;
+    QString Logradouro;
+    QString Numero;
+    QString Complemento;
+    QString Bairro;
+    QString Cidade;
+    QString UF;
+    QString Observacoes;
+};
+
+// One registration as the migration spreadsheet delivers it, with its line.
+template <class TDados>
+struct TLinhaImportacao {
+    int Numero = 0;  // the spreadsheet line
+    TDados Dados;
+};
+
+struct TResultadoImportacaoCadastro {
+    framework::TConfirmacaoCadastro Estado = framework::TConfirmacaoCadastro::ccRejeitada;
+    int LinhaErro = 0;
+    int Novos = 0;
+    int Atualizados = 0;
+    int Ignorados = 0;
+    QString Mensagem;
+};
+
+// The import of many registrations in one transaction, in the order the operations are
+// declared.
+template <class TDados>
+class IImportacaoCadastro {
+public:
+    virtual ~IImportacaoCadastro() = default;
+    virtual void IniciarImportacao() = 0;
+    // The first registration whose stored document is this one (0: none); Quantidade: how
+    // many were found, at most 2.
+    virtual int LocalizarDocumentoImportado(const QString& Documento, int& Quantidade) = 0;
+    // Writes the line into the registration of that code (a new one for 0), inside the
+    // import's transaction.
+    virtual void Importar(int Codigo, const TDados& Dados) = 0;
+    virtual void ConfirmarImportacao() = 0;
+    virtual void ReverterImportacao() = 0;
+};
+
 // The import of many registrations (customers, suppliers) in one transaction: a new document
 // is created, a known one updated only with Atualizar (else ignored); a document found twice
 // stops the whole import. A failure rolls everything back and counts nothing; one from the

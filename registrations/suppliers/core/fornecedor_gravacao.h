@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/cadastro/core/cadastro_operacao.h"
+#include "registrations/customers/core/importacao_cadastros.h"
 #include "registrations/customers/core/mensagens_cadastro.h"
 
 #include <QString>
@@ -18,47 +19,17 @@ inline const QString kNaoAplicou =
 using namespace mensagens_cadastro;
 }  // namespace mensagens_fornecedor
 
-struct TResultadoGravacaoFornecedor {
-    framework::TConfirmacaoCadastro Estado = framework::TConfirmacaoCadastro::ccRejeitada;
-    int Codigo = 0;  // the supplier written or deleted
-    QString Mensagem;
-};
+using TResultadoGravacaoFornecedor = TResultadoGravacaoCadastro;  // the supplier written or deleted
 
 // One supplier as the migration spreadsheet delivers it.
-struct TDadosImportacaoFornecedor {
-    QString TipoPessoa;
-    QString RazaoSocial;
-    QString NomeFantasia;
-    QString Documento;
-    QString Inscricao;
+struct TDadosImportacaoFornecedor : TDadosImportacaoCadastro {
     QString Contato;
-    QString Telefone;
-    QString Email;
-    QString CEP;
-    QString Logradouro;
-    QString Numero;
-    QString Complemento;
-    QString Bairro;
-    QString Cidade;
-    QString UF;
-    QString Observacoes;
     bool InformouPrazo = false;
     int PrazoPagamento = 0;
 };
 
-struct TLinhaImportacaoFornecedor {
-    int Numero = 0;  // the spreadsheet line
-    TDadosImportacaoFornecedor Dados;
-};
-
-struct TResultadoImportacaoFornecedor {
-    framework::TConfirmacaoCadastro Estado = framework::TConfirmacaoCadastro::ccRejeitada;
-    int LinhaErro = 0;
-    int Novos = 0;
-    int Atualizados = 0;
-    int Ignorados = 0;
-    QString Mensagem;
-};
+using TLinhaImportacaoFornecedor = TLinhaImportacao<TDadosImportacaoFornecedor>;
+using TResultadoImportacaoFornecedor = TResultadoImportacaoCadastro;
 
 // A phone as it was read (extension and contact keep a null apart from an empty text).
 struct TTelefoneFornecedorOriginal {
@@ -82,20 +53,7 @@ public:
     virtual TResultadoGravacaoFornecedor Gravar() = 0;
 };
 
-// The import of many suppliers in one transaction, in the order the operations are declared.
-class IImportacaoFornecedor {
-public:
-    virtual ~IImportacaoFornecedor() = default;
-    virtual void IniciarImportacao() = 0;
-    // The first supplier whose stored document is this one (0: none); Quantidade: how many
-    // were found, at most 2.
-    virtual int LocalizarDocumentoImportado(const QString& Documento, int& Quantidade) = 0;
-    // Writes the line into the supplier of that code (a new one for 0), inside the import's
-    // transaction.
-    virtual void Importar(int Codigo, const TDadosImportacaoFornecedor& Dados) = 0;
-    virtual void ConfirmarImportacao() = 0;
-    virtual void ReverterImportacao() = 0;
-};
+using IImportacaoFornecedor = IImportacaoCadastro<TDadosImportacaoFornecedor>;
 
 class IConsultaCEPEndereco {
 public:

@@ -161,11 +161,7 @@ protected:
     virtual platform::db::CachedTable& Detalhes() = 0;
 
     // The session's save of the registration with that legal name.
-    struct TDesfecho {
-        framework::TConfirmacaoCadastro Estado = framework::TConfirmacaoCadastro::ccRejeitada;
-        int Codigo = 0;
-        QString Mensagem;
-    };
+    using TDesfecho = TResultadoGravacaoCadastro;
     virtual TDesfecho GravarRegistro(const QString& RazaoSocial) = 0;
 
     // The detail rows shown again; a new row made current (its position in the grid); the

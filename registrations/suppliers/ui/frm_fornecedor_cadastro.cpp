@@ -214,7 +214,7 @@ TfrmCadastroEnderecoAba::TDesfecho TfrmFornecedorCadastro::GravarRegistro(
     const QString& RazaoSocial) {
     TResultadoGravacaoFornecedor resultado;
     GravarFornecedor(Sessao(), RazaoSocial, resultado);
-    return {resultado.Estado, resultado.Codigo, resultado.Mensagem};
+    return resultado;
 }
 
 }  // namespace registrations
