@@ -8,7 +8,6 @@
 namespace registrations {
 
 using platform::db::DbError;
-using platform::db::Query;
 using platform::db::RowState;
 using E = TEstadoGravacaoTransportadora;
 using namespace mensagens_transportadora;
@@ -140,20 +139,12 @@ TResultadoGravacaoTransportadora TTransportadoraSessaoFireDAC::Gravar() {
 
 void CarregarListaTransportadoras(platform::db::Connection& Conexao,
                                   platform::db::MemoryTable& Destino) {
-    try {
-        Query q(Conexao);
-        q.Open(
-            QStringLiteral("select TRA_IDTRANSPORTADORA, TRA_RAZAOSOCIAL, TRA_CNPJCPF, "
-                           "TRA_FONE, TRA_ENDCIDADE, TRA_ENDUF\n"
-                           "from TBTRANSPORTADORA\n"
-                           "order by TRA_RAZAOSOCIAL"));
-        Destino.CopyFrom(q);
-        q.Close();
-    } catch (...) {
-        Conexao.Close();
-        throw;
-    }
-    Conexao.Close();
+    LerConsultas(Conexao, {{QStringLiteral("select TRA_IDTRANSPORTADORA, TRA_RAZAOSOCIAL, "
+                                           "TRA_CNPJCPF, TRA_FONE, TRA_ENDCIDADE, TRA_ENDUF\n"
+                                           "from TBTRANSPORTADORA\n"
+                                           "order by TRA_RAZAOSOCIAL"),
+                            &Destino,
+                            {}}});
 }
 
 }  // namespace registrations

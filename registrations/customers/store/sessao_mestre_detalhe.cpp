@@ -58,19 +58,19 @@ QVariant TSessaoMestreDetalhe::TextoOuNulo(const QString& Texto) {
     return Texto.isEmpty() ? QVariant() : QVariant(Texto);
 }
 
-void TSessaoMestreDetalhe::LerCatalogos(const QVector<TCatalogo>& Catalogos) {
+void LerConsultas(platform::db::Connection& Conexao, const QVector<TConsultaTabela>& Consultas) {
     try {
-        for (const TCatalogo& c : Catalogos) {
-            Query q(*FConexao);
+        for (const TConsultaTabela& c : Consultas) {
+            Query q(Conexao);
             q.Open(c.Sql, c.Valores);
             c.Destino->CopyFrom(q);
             q.Close();
         }
     } catch (...) {
-        FConexao->Close();
+        Conexao.Close();
         throw;
     }
-    FConexao->Close();
+    Conexao.Close();
 }
 
 void TSessaoMestreDetalhe::LerCidades(platform::db::MemoryTable& Cidades, const QString& UF) {

@@ -19,6 +19,15 @@ class WriteTransaction;
 
 namespace registrations {
 
+// A select (with its parameters) read into a table.
+struct TConsultaTabela {
+    QString Sql;
+    platform::db::MemoryTable* Destino = nullptr;
+    QVariantList Valores;
+};
+// Reads each select into its table; the connection goes offline after them (or a failure).
+void LerConsultas(platform::db::Connection& Conexao, const QVector<TConsultaTabela>& Consultas);
+
 // What the edit sessions of one master row with its detail rows share (customers with their
 // phones, suppliers with their phones, carriers with their vehicles): the rows kept in cached
 // tables while the user edits them (no link held meanwhile), updates and deletes matched on
@@ -61,13 +70,10 @@ protected:
     QString TextoMestre(const QString& Coluna) const;
     static QVariant TextoOuNulo(const QString& Texto);
 
-    // One select a table (with its parameters), on a connection left offline.
-    struct TCatalogo {
-        QString Sql;
-        platform::db::MemoryTable* Destino = nullptr;
-        QVariantList Valores;
-    };
-    void LerCatalogos(const QVector<TCatalogo>& Catalogos);
+    // The catalogues on the session's connection, left offline.
+    void LerCatalogos(const QVector<TConsultaTabela>& Catalogos) {
+        LerConsultas(*FConexao, Catalogos);
+    }
     // The cities of a state by name.
     void LerCidades(platform::db::MemoryTable& Cidades, const QString& UF);
     // Runs the reads of an opening; the connection goes offline after them (or after their
