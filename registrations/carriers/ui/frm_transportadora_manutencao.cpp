@@ -30,11 +30,6 @@ TfrmTransportadoraManutencao::TFabricaSessao& FabricaSessao() {
     return fabrica;
 }
 
-std::function<int()>& Pesquisa() {
-    static std::function<int()> pesquisa;
-    return pesquisa;
-}
-
 }  // namespace
 
 std::uint64_t VersaoListaTransportadoras() {
@@ -192,19 +187,14 @@ void TfrmTransportadoraBusca::btConfirmaClick() {
 }
 
 TfraSeletorTransportadora::TfraSeletorTransportadora(QWidget* parent)
-    : framework::TfraSeletorCadastro(parent) {
-    setObjectName(QStringLiteral("fraSeletorTransportadora"));
-    btBuscar->setToolTip(QStringLiteral("Buscar transportadora"));
-    btBuscar->setStatusTip(
-        QStringLiteral("Abre a pesquisa de transportadora para preencher este campo."));
-    btEditar->setToolTip(QStringLiteral("Editar transportadora"));
-    btEditar->setStatusTip(
-        QString::fromUtf8("Abre a ficha de transportadora vinculada a este campo."));
-    btAdicionar->setToolTip(QStringLiteral("Adicionar transportadora"));
-    btAdicionar->setStatusTip(
-        QStringLiteral("Abre um novo cadastro de transportadora para este campo."));
-    DefinirCamposLista(QStringLiteral("TRA_IDTRANSPORTADORA"), QStringLiteral("TRA_RAZAOSOCIAL"));
-}
+    : TfraSeletorRegistro(
+          parent, {QStringLiteral("fraSeletorTransportadora"), QStringLiteral("transportadora"),
+                   QStringLiteral("TRA_IDTRANSPORTADORA"), QStringLiteral("TRA_RAZAOSOCIAL"),
+                   kMenuTransportadoras, [] { return VersaoListaTransportadoras(); },
+                   [](QWidget* Seletor) { return TfrmTransportadoraBusca::Selecionar(Seletor); },
+                   [](QWidget* Janela, int Codigo) {
+                       TfrmTransportadoraManutencao::AbrirPeloSeletor(Janela, Codigo);
+                   }}) {}
 
 void TfraSeletorTransportadora::ConfigurarTransportadora(platform::db::MemoryTable* Fonte,
                                                          const QString& Campo,
@@ -216,26 +206,6 @@ void TfraSeletorTransportadora::ConfigurarTransportadora(platform::db::MemoryTab
             CarregarListaTransportadoras(conexao, Destino);
         },
         std::move(SelecaoAlterada));
-}
-
-void TfraSeletorTransportadora::DefinirPesquisa(std::function<int()> Funcao) {
-    Pesquisa() = std::move(Funcao);
-}
-
-QString TfraSeletorTransportadora::MenuCadastro() const {
-    return kMenuTransportadoras;
-}
-
-std::uint64_t TfraSeletorTransportadora::VersaoLista() const {
-    return VersaoListaTransportadoras();
-}
-
-int TfraSeletorTransportadora::BuscarRegistro() {
-    return Pesquisa() ? Pesquisa()() : TfrmTransportadoraBusca::Selecionar(this);
-}
-
-void TfraSeletorTransportadora::AbrirCadastro(QWidget* Janela, int Codigo) {
-    TfrmTransportadoraManutencao::AbrirPeloSeletor(Janela, Codigo);
 }
 
 }  // namespace registrations

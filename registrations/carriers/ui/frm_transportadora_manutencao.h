@@ -5,6 +5,7 @@
 #include "framework/forms/ui/frm_basica_manutencao.h"
 #include "registrations/carriers/store/sessao_transportadora.h"
 #include "registrations/carriers/ui/frm_transportadora_cadastro.h"
+#include "registrations/customers/ui/fra_seletor_registro.h"
 #include "registrations/suppliers/ui/lista_cadastro_sessao.h"
 
 #include <QPointer>
@@ -82,20 +83,13 @@ private:
     int FCodigo = 0;
 };
 
-class TfraSeletorTransportadora : public framework::TfraSeletorCadastro {
+class TfraSeletorTransportadora : public TfraSeletorRegistro<TfraSeletorTransportadora> {
     Q_OBJECT
 public:
     explicit TfraSeletorTransportadora(QWidget* parent = nullptr);
     // Binds the frame to the field and loads its own list of carriers.
     void ConfigurarTransportadora(platform::db::MemoryTable* Fonte, const QString& Campo,
                                   framework::TNotificacao SelecaoAlterada = {});
-    static void DefinirPesquisa(std::function<int()> Pesquisa);
-
-protected:
-    QString MenuCadastro() const override;
-    std::uint64_t VersaoLista() const override;
-    int BuscarRegistro() override;
-    void AbrirCadastro(QWidget* Janela, int Codigo) override;
 };
 
 }  // namespace registrations

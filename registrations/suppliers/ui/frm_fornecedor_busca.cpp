@@ -27,15 +27,6 @@ namespace registrations {
 
 using framework::TMensagemControl;
 
-namespace {
-
-std::function<int()>& Pesquisa() {
-    static std::function<int()> pesquisa;
-    return pesquisa;
-}
-
-}  // namespace
-
 TfrmFornecedorBusca::TfrmFornecedorBusca(QWidget* parent) : framework::TfrmBasicaBusca(parent) {
     setObjectName(QStringLiteral("frmFornecedorBusca"));
     setWindowTitle(QStringLiteral("Procurar por Fornecedor"));
@@ -169,18 +160,20 @@ void TfrmFornecedorBusca::showEvent(QShowEvent* evento) {
 }
 
 TfraSeletorFornecedor::TfraSeletorFornecedor(QWidget* parent)
-    : framework::TfraSeletorCadastro(parent) {
-    setObjectName(QStringLiteral("fraSeletorFornecedor"));
-    btBuscar->setToolTip(QStringLiteral("Buscar fornecedor"));
-    btBuscar->setStatusTip(
-        QStringLiteral("Abre a pesquisa de fornecedor para preencher este campo."));
-    btEditar->setToolTip(QStringLiteral("Editar fornecedor"));
-    btEditar->setStatusTip(QString::fromUtf8("Abre a ficha de fornecedor vinculada a este campo."));
-    btAdicionar->setToolTip(QStringLiteral("Adicionar fornecedor"));
-    btAdicionar->setStatusTip(
-        QStringLiteral("Abre um novo cadastro de fornecedor para este campo."));
-    DefinirCamposLista(QStringLiteral("FOR_IDFORNECEDOR"), QStringLiteral("FOR_RAZAOSOCIAL"));
-}
+    : TfraSeletorRegistro(
+          parent, {QStringLiteral("fraSeletorFornecedor"), QStringLiteral("fornecedor"),
+                   QStringLiteral("FOR_IDFORNECEDOR"), QStringLiteral("FOR_RAZAOSOCIAL"),
+                   kMenuFornecedores, [] { return VersaoListaFornecedores(); },
+                   [](QWidget*) {
+                       int codigo = 0;
+                       return TfrmFornecedorBusca::Selecionar(QApplication::activeWindow(),
+                                                              framework::kDefinicaoConexao, codigo)
+                                  ? codigo
+                                  : 0;
+                   },
+                   [](QWidget* Janela, int Codigo) {
+                       TfrmFornecedorManutencao::AbrirPeloSeletor(Janela, Codigo);
+                   }}) {}
 
 void TfraSeletorFornecedor::ConfigurarFornecedor(platform::db::MemoryTable* Fonte,
                                                  const QString& Campo,
@@ -197,32 +190,6 @@ void TfraSeletorFornecedor::ConfigurarFornecedor(platform::db::MemoryTable* Font
             q.Close();
         },
         std::move(SelecaoAlterada));
-}
-
-void TfraSeletorFornecedor::DefinirPesquisa(std::function<int()> Funcao) {
-    Pesquisa() = std::move(Funcao);
-}
-
-QString TfraSeletorFornecedor::MenuCadastro() const {
-    return kMenuFornecedores;
-}
-
-std::uint64_t TfraSeletorFornecedor::VersaoLista() const {
-    return VersaoListaFornecedores();
-}
-
-int TfraSeletorFornecedor::BuscarRegistro() {
-    if (Pesquisa())
-        return Pesquisa()();
-    int codigo = 0;
-    return TfrmFornecedorBusca::Selecionar(QApplication::activeWindow(),
-                                           framework::kDefinicaoConexao, codigo)
-               ? codigo
-               : 0;
-}
-
-void TfraSeletorFornecedor::AbrirCadastro(QWidget* Janela, int Codigo) {
-    TfrmFornecedorManutencao::AbrirPeloSeletor(Janela, Codigo);
 }
 
 }  // namespace registrations
