@@ -188,24 +188,16 @@ void TfrmTransportadoraBusca::btConfirmaClick() {
 
 TfraSeletorTransportadora::TfraSeletorTransportadora(QWidget* parent)
     : TfraSeletorRegistro(
-          parent, {QStringLiteral("fraSeletorTransportadora"), QStringLiteral("transportadora"),
-                   QStringLiteral("TRA_IDTRANSPORTADORA"), QStringLiteral("TRA_RAZAOSOCIAL"),
-                   kMenuTransportadoras, [] { return VersaoListaTransportadoras(); },
-                   [](QWidget* Seletor) { return TfrmTransportadoraBusca::Selecionar(Seletor); },
-                   [](QWidget* Janela, int Codigo) {
-                       TfrmTransportadoraManutencao::AbrirPeloSeletor(Janela, Codigo);
-                   }}) {}
+          parent,
+          {QStringLiteral("fraSeletorTransportadora"), QStringLiteral("transportadora"),
+           QStringLiteral("TRA_IDTRANSPORTADORA"), QStringLiteral("TRA_RAZAOSOCIAL"),
+           kMenuTransportadoras, &VersaoListaTransportadoras, &TfrmTransportadoraBusca::Selecionar,
+           &TfrmTransportadoraManutencao::AbrirPeloSeletor, &CarregarListaTransportadoras}) {}
 
 void TfraSeletorTransportadora::ConfigurarTransportadora(platform::db::MemoryTable* Fonte,
                                                          const QString& Campo,
                                                          framework::TNotificacao SelecaoAlterada) {
-    Configurar(
-        Fonte, Campo,
-        [](platform::db::MemoryTable& Destino) {
-            platform::db::Connection conexao(framework::kDefinicaoConexao);
-            CarregarListaTransportadoras(conexao, Destino);
-        },
-        std::move(SelecaoAlterada));
+    ConfigurarLista(Fonte, Campo, std::move(SelecaoAlterada));
 }
 
 }  // namespace registrations

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/forms/ui/fra_seletor_cadastro.h"
+#include "framework/startup/store/dtm_conn.h"
+#include "platform/db/connection.h"
 
 #include <QString>
 #include <QToolButton>
@@ -27,6 +29,8 @@ public:
         std::function<std::uint64_t()> Versao;
         std::function<int(QWidget* Seletor)> Buscar;
         std::function<void(QWidget* Janela, int Codigo)> Abrir;
+        // Reads the selector's own list on a connection of the program's definition.
+        std::function<void(platform::db::Connection&, platform::db::MemoryTable&)> CarregarLista;
     };
 
     // Where "Buscar" searches (the registration's own search by default; tests answer it).
@@ -47,6 +51,18 @@ protected:
         btAdicionar->setStatusTip(
             QStringLiteral("Abre um novo cadastro de %1 para este campo.").arg(nome));
         DefinirCamposLista(FRegistro.Chave, FRegistro.Exibicao);
+    }
+
+    // Binds the frame to the field with its own list.
+    void ConfigurarLista(platform::db::MemoryTable* Fonte, const QString& Campo,
+                         framework::TNotificacao SelecaoAlterada) {
+        Configurar(
+            Fonte, Campo,
+            [carregar = FRegistro.CarregarLista](platform::db::MemoryTable& Destino) {
+                platform::db::Connection conexao(framework::kDefinicaoConexao);
+                carregar(conexao, Destino);
+            },
+            std::move(SelecaoAlterada));
     }
 
     QString MenuCadastro() const override { return FRegistro.Menu; }

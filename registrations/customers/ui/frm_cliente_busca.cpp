@@ -162,15 +162,17 @@ void TfrmClienteBusca::showEvent(QShowEvent* evento) {
     edBusca->setFocus();
 }
 
+// The customer selector reads no list of its own: the document editors give it theirs.
 TfraSeletorCliente::TfraSeletorCliente(QWidget* parent)
-    : TfraSeletorRegistro(parent,
-                          {QStringLiteral("fraSeletorCliente"), QStringLiteral("cliente"),
-                           QStringLiteral("CLI_IDCLIENTE"), QStringLiteral("CLI_RAZAOSOCIAL"),
-                           kMenuClientes, [] { return VersaoListaClientes(); },
-                           [](QWidget*) { return TfrmClienteBusca::Pesquisar(); },
-                           [](QWidget* Janela, int Codigo) {
-                               TfrmClienteManutencao::AbrirPeloSeletor(Janela, Codigo);
-                           }}) {}
+    : TfraSeletorRegistro(parent, {QStringLiteral("fraSeletorCliente"),
+                                   QStringLiteral("cliente"),
+                                   QStringLiteral("CLI_IDCLIENTE"),
+                                   QStringLiteral("CLI_RAZAOSOCIAL"),
+                                   kMenuClientes,
+                                   &VersaoListaClientes,
+                                   [](QWidget*) { return TfrmClienteBusca::Pesquisar(); },
+                                   &TfrmClienteManutencao::AbrirPeloSeletor,
+                                   {}}) {}
 
 TfrmClienteLimiteCreditoShow::TfrmClienteLimiteCreditoShow(QWidget* parent)
     : framework::TfrmBasicaBranco(parent) {

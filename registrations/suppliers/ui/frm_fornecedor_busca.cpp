@@ -163,7 +163,7 @@ TfraSeletorFornecedor::TfraSeletorFornecedor(QWidget* parent)
     : TfraSeletorRegistro(
           parent, {QStringLiteral("fraSeletorFornecedor"), QStringLiteral("fornecedor"),
                    QStringLiteral("FOR_IDFORNECEDOR"), QStringLiteral("FOR_RAZAOSOCIAL"),
-                   kMenuFornecedores, [] { return VersaoListaFornecedores(); },
+                   kMenuFornecedores, &VersaoListaFornecedores,
                    [](QWidget*) {
                        int codigo = 0;
                        return TfrmFornecedorBusca::Selecionar(QApplication::activeWindow(),
@@ -171,25 +171,21 @@ TfraSeletorFornecedor::TfraSeletorFornecedor(QWidget* parent)
                                   ? codigo
                                   : 0;
                    },
-                   [](QWidget* Janela, int Codigo) {
-                       TfrmFornecedorManutencao::AbrirPeloSeletor(Janela, Codigo);
+                   &TfrmFornecedorManutencao::AbrirPeloSeletor,
+                   [](platform::db::Connection& Conexao, platform::db::MemoryTable& Destino) {
+                       platform::db::Query q(Conexao);
+                       q.Open(
+                           QStringLiteral("select FOR_IDFORNECEDOR, FOR_RAZAOSOCIAL, "
+                                          "FOR_CNPJCPF from TBFORNECEDOR order by "
+                                          "FOR_RAZAOSOCIAL"));
+                       Destino.CopyFrom(q);
+                       q.Close();
                    }}) {}
 
 void TfraSeletorFornecedor::ConfigurarFornecedor(platform::db::MemoryTable* Fonte,
                                                  const QString& Campo,
                                                  framework::TNotificacao SelecaoAlterada) {
-    Configurar(
-        Fonte, Campo,
-        [](platform::db::MemoryTable& Destino) {
-            platform::db::Connection conexao(framework::kDefinicaoConexao);
-            platform::db::Query q(conexao);
-            q.Open(
-                QStringLiteral("select FOR_IDFORNECEDOR, FOR_RAZAOSOCIAL, FOR_CNPJCPF from "
-                               "TBFORNECEDOR order by FOR_RAZAOSOCIAL"));
-            Destino.CopyFrom(q);
-            q.Close();
-        },
-        std::move(SelecaoAlterada));
+    ConfigurarLista(Fonte, Campo, std::move(SelecaoAlterada));
 }
 
 }  // namespace registrations
