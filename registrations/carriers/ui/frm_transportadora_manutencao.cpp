@@ -23,15 +23,6 @@ namespace registrations {
 
 using framework::TMensagemControl;
 
-namespace {
-
-TfrmTransportadoraManutencao::TFabricaSessao& FabricaSessao() {
-    static TfrmTransportadoraManutencao::TFabricaSessao fabrica;
-    return fabrica;
-}
-
-}  // namespace
-
 std::uint64_t VersaoListaTransportadoras() {
     return framework::VersaoListaCadastro(kTituloTransportadoras);
 }
@@ -52,15 +43,11 @@ framework::TConfirmacaoCadastro ConfirmacaoDe(const TResultadoGravacaoTransporta
     return framework::TConfirmacaoCadastro::ccRejeitada;
 }
 
-void TfrmTransportadoraManutencao::DefinirFabricaSessao(TFabricaSessao Fabrica) {
-    FabricaSessao() = std::move(Fabrica);
-}
-
 TfrmTransportadoraManutencao::TfrmTransportadoraManutencao(QWidget* parent)
-    : TfrmListaCadastroSessao(parent,
-                              {kTituloTransportadoras, QStringLiteral("TRA_IDTRANSPORTADORA"),
-                               QString::fromUtf8("Excluir a transportadora e seus veículos?"),
-                               QString::fromUtf8("A transportadora já não está disponível.")}) {
+    : TfrmListaCadastroEndereco(parent,
+                                {kTituloTransportadoras, QStringLiteral("TRA_IDTRANSPORTADORA"),
+                                 QString::fromUtf8("Excluir a transportadora e seus veículos?"),
+                                 QString::fromUtf8("A transportadora já não está disponível.")}) {
     setObjectName(QStringLiteral("frmTransportadoraManutencao"));
     setWindowTitle(kTituloTransportadoras);
     gridDados->DefinirColunas({{"TRA_IDTRANSPORTADORA", QString::fromUtf8("Código"), 70},
@@ -89,31 +76,9 @@ void TfrmTransportadoraManutencao::Abrir(framework::TPermissoesCadastroSimples P
     gridDados->Ordenar(0);
 }
 
-TfrmTransportadoraManutencao* TfrmTransportadoraManutencao::AbrirPeloMenu(QWidget* AOwner) {
-    return framework::TfrmBasicaManutencao::AbrirPeloMenu<TfrmTransportadoraManutencao>(
-        AOwner, kMenuTransportadoras);
-}
-
-TfrmTransportadoraManutencao* TfrmTransportadoraManutencao::AbrirPeloSeletor(QWidget* Janela,
-                                                                             int Codigo) {
-    return AbrirPeloSeletorDe<TfrmTransportadoraManutencao>(Janela, Codigo, kMenuTransportadoras);
-}
-
-std::unique_ptr<TTransportadoraSessaoFireDAC> TfrmTransportadoraManutencao::NovaSessao() const {
-    if (FabricaSessao())
-        return FabricaSessao()();
-    return std::make_unique<TTransportadoraSessaoFireDAC>(framework::kDefinicaoConexao);
-}
-
 void TfrmTransportadoraManutencao::CarregarLista(platform::db::Connection& Conexao,
                                                  platform::db::MemoryTable& Destino) {
     CarregarListaTransportadoras(Conexao, Destino);
-}
-
-void TfrmTransportadoraManutencao::AbrirEditor(TfrmTransportadoraCadastro& Editor, int Codigo) {
-    auto servico = NovoServicoCEP();
-    auto consulta = std::make_unique<TConsultaCEPTransportadoraFx>(*servico);
-    Editor.Abrir(NovaSessao(), Codigo, std::move(consulta), std::move(servico));
 }
 
 void TfrmTransportadoraManutencao::ListaAlterada() {

@@ -6,7 +6,7 @@
 #include "registrations/carriers/store/sessao_transportadora.h"
 #include "registrations/carriers/ui/frm_transportadora_cadastro.h"
 #include "registrations/customers/ui/fra_seletor_registro.h"
-#include "registrations/suppliers/ui/lista_cadastro_sessao.h"
+#include "registrations/suppliers/ui/lista_cadastro_endereco.h"
 
 #include <QPointer>
 #include <cstdint>
@@ -35,23 +35,18 @@ framework::TConfirmacaoCadastro ConfirmacaoDe(const TResultadoGravacaoTransporta
 // "Transportadoras": every carrier, searched in memory; new, edit and delete through the
 // embedded carrier edit tab and the carrier session, as the supplier list does.
 class TfrmTransportadoraManutencao
-    : public TfrmListaCadastroSessao<TTransportadoraSessaoFireDAC, TfrmTransportadoraCadastro> {
+    : public TfrmListaCadastroEndereco<TfrmTransportadoraManutencao, TTransportadoraSessaoFireDAC,
+                                       TfrmTransportadoraCadastro> {
     Q_OBJECT
 public:
+    inline static const QString kMenu = kMenuTransportadoras;
+
     explicit TfrmTransportadoraManutencao(QWidget* parent = nullptr);
-
     void Abrir(framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar) override;
-    static TfrmTransportadoraManutencao* AbrirPeloMenu(QWidget* AOwner);
-    static TfrmTransportadoraManutencao* AbrirPeloSeletor(QWidget* Janela, int Codigo);
-
-    using TFabricaSessao = std::function<std::unique_ptr<TTransportadoraSessaoFireDAC>()>;
-    static void DefinirFabricaSessao(TFabricaSessao Fabrica);
 
 protected:
     void CarregarLista(platform::db::Connection& Conexao,
                        platform::db::MemoryTable& Destino) override;
-    std::unique_ptr<TTransportadoraSessaoFireDAC> NovaSessao() const override;
-    void AbrirEditor(TfrmTransportadoraCadastro& Editor, int Codigo) override;
     void ListaAlterada() override;
 };
 
