@@ -8,7 +8,6 @@
 namespace registrations {
 
 using platform::db::DbError;
-using platform::db::RowState;
 using E = TEstadoGravacaoTransportadora;
 using namespace mensagens_transportadora;
 
@@ -83,15 +82,15 @@ void TTransportadoraSessaoFireDAC::EncerrarEdicao() {
         // The document is kept without its mask, the postal code as its 8 digits.
         NormalizarDocumentoECEP(QStringLiteral("TRA_CNPJCPF"), QStringLiteral("TRA_ENDCEP"));
     }
-    for (int r = 0; r < FDetalhe.RowCount(); ++r) {
-        if (FDetalhe.State(r) == RowState::Unchanged)
-            continue;
+    // A valid plate is kept trimmed and in upper case.
+    ValidarDetalhesAlterados([this](int r) {
         const QString placa = FDetalhe.Value(r, "TCAR_PLACA").toString();
         if (!PlacaTransportadoraValida(placa))
-            throw DbError(kPlacaInvalida);
+            return kPlacaInvalida;
         if (placa != placa.trimmed().toUpper())
             FDetalhe.SetValue(r, "TCAR_PLACA", placa.trimmed().toUpper());
-    }
+        return QString();
+    });
 }
 
 void TTransportadoraSessaoFireDAC::Excluir() {

@@ -146,14 +146,10 @@ void TClienteSessaoFireDAC::ValidarCliente() const {
 }
 
 void TClienteSessaoFireDAC::ValidarTelefones() const {
-    for (int r = 0; r < FDetalhe.RowCount(); ++r) {
-        if (FDetalhe.State(r) == RowState::Unchanged)
-            continue;
-        const QString falta = ValidarTelefoneCliente(FDetalhe.Value(r, "CLIF_FONE").toString(),
-                                                     FDetalhe.Value(r, "CLIF_TIPO").toString());
-        if (!falta.isEmpty())
-            throw DbError(falta);
-    }
+    ValidarDetalhesAlterados([this](int r) {
+        return ValidarTelefoneCliente(FDetalhe.Value(r, "CLIF_FONE").toString(),
+                                      FDetalhe.Value(r, "CLIF_TIPO").toString());
+    });
 }
 
 // Texts that a column cannot hold (too long, or outside the connection's Latin-1) are refused

@@ -131,6 +131,17 @@ void TSessaoMestreDetalhe::ValidarDocumentos(
         throw DbError(kCEPInvalido);
 }
 
+void TSessaoMestreDetalhe::ValidarDetalhesAlterados(
+    const std::function<QString(int Linha)>& Falta) const {
+    for (int r = 0; r < FDetalhe.RowCount(); ++r) {
+        if (FDetalhe.State(r) == platform::db::RowState::Unchanged)
+            continue;
+        const QString falta = Falta(r);
+        if (!falta.isEmpty())
+            throw DbError(falta);
+    }
+}
+
 void TSessaoMestreDetalhe::NormalizarDocumentoECEP(const QString& ColunaDocumento,
                                                    const QString& ColunaCEP) {
     const QVariant documento = ValorMestre(ColunaDocumento);

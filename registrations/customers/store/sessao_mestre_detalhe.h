@@ -86,6 +86,9 @@ protected:
     void AbrirRegistro(int Codigo, const std::function<void()>& Leitura = {});
     // Whether the open master row was changed or is new.
     bool MestreAlterado() const;
+    // Every detail row changed since it was read, checked by Falta: its text raised when
+    // not empty.
+    void ValidarDetalhesAlterados(const std::function<QString(int Linha)>& Falta) const;
     // The master's document rules, each failure raised with its text: the document (without
     // its mask) when given, the state registration of the state when ExigeInscricao says so
     // for that document, the postal code of the state.

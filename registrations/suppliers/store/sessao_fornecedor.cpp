@@ -15,7 +15,6 @@ namespace registrations {
 using framework::TCampoObrigatorio;
 using platform::db::DbError;
 using platform::db::Query;
-using platform::db::RowState;
 using namespace mensagens_fornecedor;
 
 namespace {
@@ -146,19 +145,15 @@ void TFornecedorSessaoFireDAC::ValidarFornecedor() const {
 }
 
 void TFornecedorSessaoFireDAC::ValidarTelefones() const {
-    for (int r = 0; r < FDetalhe.RowCount(); ++r) {
-        if (FDetalhe.State(r) == RowState::Unchanged)
-            continue;
-        const QString falta = framework::MensagemCamposObrigatorios(
+    ValidarDetalhesAlterados([this](int r) {
+        return framework::MensagemCamposObrigatorios(
             {TCampoObrigatorio::Criar(
                  QStringLiteral("Telefone"),
                  !FDetalhe.Value(r, "FORF_FONE").toString().trimmed().isEmpty()),
              TCampoObrigatorio::Criar(
                  QStringLiteral("Tipo de telefone"),
                  !FDetalhe.Value(r, "FORF_TIPO").toString().trimmed().isEmpty())});
-        if (!falta.isEmpty())
-            throw DbError(falta);
-    }
+    });
 }
 
 void TFornecedorSessaoFireDAC::EncerrarEdicao() {
