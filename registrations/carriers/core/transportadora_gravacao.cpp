@@ -1,30 +1,11 @@
 #include "registrations/carriers/core/transportadora_gravacao.h"
 
-#include "framework/common/core/campos_obrigatorios.h"
-#include "platform/fxutil/texto.h"
 #include "platform/fxutil/validadores_cadastro.h"
+#include "registrations/suppliers/core/gravacao_razao_social.h"
 
 namespace registrations {
 
 using namespace mensagens_transportadora;
-using platform::fxutil::NormalizarTexto;
-
-TConsultaCEPTransportadoraFx::TConsultaCEPTransportadoraFx(platform::net::CepService& Servico)
-    : FServico(Servico) {}
-
-bool TConsultaCEPTransportadoraFx::Consultar(const QString& CEP,
-                                             TEnderecoConsultadoTransportadora& Endereco) {
-    Endereco = {};
-    if (FServico.BuscarPorCEP(CEP) < 1 || FServico.Enderecos().isEmpty())
-        return false;
-    const platform::net::CepEndereco& e = FServico.Enderecos().first();
-    Endereco.UF = NormalizarTexto(e.uf);
-    Endereco.Logradouro =
-        NormalizarTexto((e.tipoLogradouro + QLatin1Char(' ') + e.logradouro).trimmed()).left(50);
-    Endereco.Bairro = NormalizarTexto(e.bairro).left(30);
-    Endereco.Cidade = NormalizarTexto(e.municipio).left(30);
-    return true;
-}
 
 TValidadoresTransportadora ValidadoresTransportadoraFx() {
     TValidadoresTransportadora v;
@@ -72,15 +53,7 @@ bool PlacaTransportadoraValida(const QString& Placa) {
 
 void GravarTransportadora(IGravacaoTransportadora& Gravacao, const QString& RazaoSocial,
                           TResultadoGravacaoTransportadora& Resultado) {
-    Resultado = {};
-    const QString falta =
-        framework::MensagemCamposObrigatorios({framework::TCampoObrigatorio::Criar(
-            QStringLiteral("Razão social"), !RazaoSocial.trimmed().isEmpty())});
-    if (!falta.isEmpty()) {
-        Resultado.Mensagem = falta;
-        return;
-    }
-    Resultado = Gravacao.Gravar();
+    GravarComRazaoSocial(Gravacao, RazaoSocial, Resultado);
 }
 
 }  // namespace registrations

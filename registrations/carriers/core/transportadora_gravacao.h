@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/cep_service.h"
+#include "registrations/suppliers/core/consulta_endereco_fornecedor.h"
 
 #include <QString>
 #include <functional>
@@ -8,8 +9,7 @@
 namespace registrations {
 
 namespace mensagens_transportadora {
-inline const QString kDocumentoInvalido = QStringLiteral("CPF/CNPJ informado inválido.");
-inline const QString kCEPInvalido = QStringLiteral("CEP informado inválido.");
+using namespace mensagens_cadastro;
 inline const QString kPlacaInvalida = QStringLiteral("Placa informada inválida.");
 inline const QString kJaExcluida =
     QStringLiteral("A transportadora já foi excluída em outra sessão.");
@@ -37,35 +37,15 @@ struct TDocumentosTransportadora {
     QString UF;
 };
 
-struct TEnderecoConsultadoTransportadora {
-    QString UF;
-    QString Logradouro;
-    QString Bairro;
-    QString Cidade;
-};
+// The address lookup by postal code is the supplier's.
+using TEnderecoConsultadoTransportadora = TEnderecoConsultadoCEP;
+using IConsultaCEPTransportadora = IConsultaCEPEndereco;
+using TConsultaCEPTransportadoraFx = TConsultaCEPEnderecoFx;
 
 class IGravacaoTransportadora {
 public:
     virtual ~IGravacaoTransportadora() = default;
     virtual TResultadoGravacaoTransportadora Gravar() = 0;
-};
-
-class IConsultaCEPTransportadora {
-public:
-    virtual ~IConsultaCEPTransportadora() = default;
-    // True with the address of the postal code, false when the service knows none.
-    virtual bool Consultar(const QString& CEP, TEnderecoConsultadoTransportadora& Endereco) = 0;
-};
-
-// The carrier tab's lookup by postal code (component used, not owned): the first address,
-// normalised, the street cut to 50 characters and district and city to 30.
-class TConsultaCEPTransportadoraFx : public IConsultaCEPTransportadora {
-public:
-    explicit TConsultaCEPTransportadoraFx(platform::net::CepService& Servico);
-    bool Consultar(const QString& CEP, TEnderecoConsultadoTransportadora& Endereco) override;
-
-private:
-    platform::net::CepService& FServico;
 };
 
 // The checks the document rule is given: the document, the state registration for a state

@@ -3,6 +3,7 @@
 #include "platform/db/cached_updates.h"
 #include "platform/db/memory_table.h"
 #include "registrations/carriers/core/transportadora_gravacao.h"
+#include "registrations/suppliers/store/sessao_cadastro_endereco.h"
 
 #include <QString>
 #include <QVariant>
@@ -10,7 +11,6 @@
 
 namespace platform::db {
 class Connection;
-class WriteTransaction;
 }  // namespace platform::db
 
 namespace registrations {
@@ -19,54 +19,37 @@ namespace registrations {
 // (cached rows matched on every column as read, a re-read with lock before a deletion, a
 // read-back before the commit, a recovery read after a lost commit), without a table
 // reservation nor a duplicate document check: two carriers may share a document.
-class TTransportadoraSessaoFireDAC : public IGravacaoTransportadora {
+class TTransportadoraSessaoFireDAC : public TSessaoCadastroEndereco,
+                                     public IGravacaoTransportadora {
 public:
     explicit TTransportadoraSessaoFireDAC(const QString& DefinicaoConexao);
-    ~TTransportadoraSessaoFireDAC() override;
-    TTransportadoraSessaoFireDAC(const TTransportadoraSessaoFireDAC&) = delete;
-    TTransportadoraSessaoFireDAC& operator=(const TTransportadoraSessaoFireDAC&) = delete;
 
     // The states and the cities of a state; the connection is left offline.
     void CarregarCatalogos(platform::db::MemoryTable& UF, platform::db::MemoryTable& Cidades);
-    void CarregarCidades(platform::db::MemoryTable& Cidades, const QString& UF);
 
     // The carrier of that code with its vehicles (the master stays empty when it is not
     // there), or a new carrier ("F") for code 0.
-    void Abrir(int Codigo);
-    bool Aberto() const { return FMestre.RowCount() > 0; }
+    void Abrir(int Codigo) override;
     // Runs the carrier and vehicle validations on the rows changed (a failure raises its
     // text).
-    void EncerrarEdicao();
+    void EncerrarEdicao() override;
     void Excluir();
     TResultadoGravacaoTransportadora Gravar() override;
 
     platform::db::CachedTable& Transportadora() { return FMestre; }
-    platform::db::CachedTable& Veiculos() { return FVeiculos; }
-    QVariant Valor(const QString& Coluna) const;
-    void DefinirValor(const QString& Coluna, const QVariant& Valor);
+    platform::db::CachedTable& Veiculos() { return FDetalhe; }
+    void DefinirValor(const QString& Coluna, const QVariant& Valor) override;
     // A new vehicle row of the open carrier (state "MG").
     int AdicionarVeiculo(const QString& Placa = {});
     void ExcluirVeiculo(int Linha);
-    int QuantidadeVeiculos() const { return FVeiculos.RowCount(); }
-
-protected:
-    virtual void ConfirmarTransacao(platform::db::WriteTransaction& Transacao);
-    virtual void LiberarConexao();
+    int QuantidadeVeiculos() const { return FDetalhe.RowCount(); }
 
 private:
-    QString Texto(const QString& Coluna) const;
+    QString Texto(const QString& Coluna) const { return TextoMestre(Coluna); }
     void ValidarTransportadora() const;
     void VerificarExclusao();
-    void AtribuirCodigo();
-    void Aplicar();
-    bool ConferirGravacao();
+    void Aplicar() override;
 
-    std::unique_ptr<platform::db::Connection> FConexao;
-    platform::db::CachedTable FMestre;
-    platform::db::CachedTable FVeiculos;
-    QString FErroAplicacaoCache;
-    int FCodigo = 0;
-    int FCodigoExcluido = 0;
     QString FNomeExcluido;  // the deleted carrier's name, for the conflict text
     int FQuantidadeVeiculosOriginal = 0;
 };

@@ -2,12 +2,8 @@
 
 #include "framework/cadastro/store/conflito_gravacao.h"
 
-#include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
-#include "platform/db/write_transaction.h"
+#include "registrations/customers/testing/sessao_cadastro_teste.h"
 #include "registrations/suppliers/core/fornecedor_gravacao.h"
-#include "testsupport/banco_teste.h"
-#include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>
 
@@ -19,28 +15,11 @@ using E = TEstadoGravacaoTransportadora;
 
 const QString kCNPJ = QStringLiteral("11222333000181");
 
-using testsupport::RegistrarDefinicao;
-
 // A fresh database with helpers that write and read carriers directly.
-class Banco {
+class Banco : public teste::BancoCadastro {
 public:
-    explicit Banco(testsupport::BancoTeste::Modo modo = testsupport::BancoTeste::Modo::Embarcado)
-        : banco_(modo) {
-        RegistrarDefinicao(kDefinicao, banco_.Params());
-    }
-    inline static const QString kDefinicao = QStringLiteral("TransportadoraTeste");
-    const platform::db::ConnectionParams& Params() const { return banco_.Params(); }
-    QVariant Scalar(const QString& sql, const QVariantList& v = {}) {
-        platform::db::Connection c(banco_.Params());
-        return c.ExecScalar(sql, v);
-    }
-    void Exec(const QString& sql, const QVariantList& v = {}) {
-        platform::db::Connection c(banco_.Params());
-        c.ExecSQL(sql, v);
-    }
     int Inserir(const QString& nome) {
-        const int codigo =
-            Scalar("select gen_id(GEN_TBTRANSPORTADORA_ID, 1) from RDB$DATABASE").toInt();
+        const int codigo = NovoCodigo("GEN_TBTRANSPORTADORA_ID");
         Exec(
             "insert into TBTRANSPORTADORA (TRA_IDTRANSPORTADORA, TRA_RAZAOSOCIAL, TRA_TPPESSOA) "
             "values (:C, :N, 'F')",
@@ -53,24 +32,15 @@ public:
             ":T, 'MG')",
             {placa, transportadora});
     }
-    int Contar(const QString& tabela) {
-        return Scalar(QStringLiteral("select count(*) from %1").arg(tabela)).toInt();
-    }
 
-private:
-    testsupport::BancoTeste banco_;
+    inline static const QString kDefinicao = QStringLiteral("TransportadoraTeste");
+    inline static const QString kDefinicaoRelay = QStringLiteral("TransportadoraRelay");
+    explicit Banco(testsupport::BancoTeste::Modo modo = testsupport::BancoTeste::Modo::Embarcado)
+        : BancoCadastro(kDefinicao, modo) {}
 };
 
-class SessaoTransportadoraTest : public ::testing::Test {
-protected:
-    void SetUp() override { banco = std::make_unique<Banco>(); }
-    std::unique_ptr<TTransportadoraSessaoFireDAC> Nova(int codigo = 0) {
-        auto s = std::make_unique<TTransportadoraSessaoFireDAC>(Banco::kDefinicao);
-        s->Abrir(codigo);
-        return s;
-    }
-    std::unique_ptr<Banco> banco;
-};
+class SessaoTransportadoraTest
+    : public teste::SessaoCadastroTest<Banco, TTransportadoraSessaoFireDAC> {};
 
 TEST(DocumentosTransportadoraTest, TheDocumentRuleInOrderWithTheValidatorsText) {
     const auto fx = ValidadoresTransportadoraFx();
@@ -180,11 +150,9 @@ TEST_F(SessaoTransportadoraTest, ADeletionMeetsTheVehicleCountOfAnotherSession) 
         banco->Exec("delete from TBTRANSPORTADORA");
         const int codigo = banco->Inserir("A EXCLUIR");
         banco->Veiculo(codigo, "OLD1234");
-        auto s = Nova(codigo);
-        banco->Exec(c.mudanca, {codigo});
-        const int antes = banco->Contar("TBTRANSPORTADORA") + banco->Contar("TBTRANSPCARRO");
-        s->Excluir();
-        const auto r = s->Gravar();
+        int antes = 0;
+        const auto r =
+            GravarExclusaoApos(codigo, c.mudanca, {"TBTRANSPORTADORA", "TBTRANSPCARRO"}, antes);
         if (c.esperado.isEmpty()) {
             EXPECT_EQ(r.Estado, E::gtConfirmada) << c.caso << r.Mensagem.toStdString();
             EXPECT_EQ(banco->Contar("TBTRANSPORTADORA") + banco->Contar("TBTRANSPCARRO"), 0);
@@ -235,44 +203,21 @@ TEST_F(SessaoTransportadoraTest, ApplyAndReadBackFailuresAreRefusedWithTheirText
               "OUTRO");
 }
 
-// The session of a carrier whose link is cut right after its commit goes out.
-class SessaoComRelay : public TTransportadoraSessaoFireDAC {
-public:
-    SessaoComRelay(const QString& definicao, testsupport::RelayTcp& relay)
-        : TTransportadoraSessaoFireDAC(definicao), relay_(relay) {}
+class SessaoTransportadoraServidorTest : public teste::SessaoServidorTest<Banco> {};
 
-protected:
-    void ConfirmarTransacao(platform::db::WriteTransaction& t) override {
-        relay_.Armar();
-        TTransportadoraSessaoFireDAC::ConfirmarTransacao(t);
-    }
-
-private:
-    testsupport::RelayTcp& relay_;
-};
-
-TEST(SessaoTransportadoraServidorTest, ACommitWhoseAnswerIsLostIsIndeterminate) {
-    if (!testsupport::BancoTeste::ServidorDisponivel())
-        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    Banco banco(testsupport::BancoTeste::Modo::Servidor);
-    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams viaRelay = banco.Params();
-    viaRelay.port = relay.Porta();
-    RegistrarDefinicao("TransportadoraRelay", viaRelay);
-
-    SessaoComRelay s("TransportadoraRelay", relay);
+TEST_F(SessaoTransportadoraServidorTest, ACommitWhoseAnswerIsLostIsIndeterminate) {
+    teste::SessaoComRelay<TTransportadoraSessaoFireDAC> s(Banco::kDefinicaoRelay, *relay);
     s.Abrir(0);
     s.DefinirValor("TRA_RAZAOSOCIAL", "PERDIDA");
     s.AdicionarVeiculo("PER1234");
     TResultadoGravacaoTransportadora r;
     GravarTransportadora(s, "PERDIDA", r);
-    EXPECT_TRUE(relay.Cortou());
+    EXPECT_TRUE(relay->Cortou());
     EXPECT_EQ(r.Estado, E::gtIndeterminada) << r.Mensagem.toStdString();
     EXPECT_TRUE(r.Mensagem.startsWith(mensagens_fornecedor::kIndeterminada))
         << r.Mensagem.toStdString();
     EXPECT_TRUE(r.Mensagem.endsWith(mensagens_fornecedor::kCoincidem)) << r.Mensagem.toStdString();
-    EXPECT_EQ(banco.Contar("TBTRANSPCARRO"), 1);
+    EXPECT_EQ(banco->Contar("TBTRANSPCARRO"), 1);
 }
 
 }  // namespace

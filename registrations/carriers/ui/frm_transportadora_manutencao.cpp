@@ -23,20 +23,6 @@ namespace registrations {
 
 using framework::TMensagemControl;
 
-namespace {
-
-TfrmTransportadoraManutencao::TFabricaSessao& FabricaSessao() {
-    static TfrmTransportadoraManutencao::TFabricaSessao fabrica;
-    return fabrica;
-}
-
-std::function<int()>& Pesquisa() {
-    static std::function<int()> pesquisa;
-    return pesquisa;
-}
-
-}  // namespace
-
 std::uint64_t VersaoListaTransportadoras() {
     return framework::VersaoListaCadastro(kTituloTransportadoras);
 }
@@ -57,15 +43,11 @@ framework::TConfirmacaoCadastro ConfirmacaoDe(const TResultadoGravacaoTransporta
     return framework::TConfirmacaoCadastro::ccRejeitada;
 }
 
-void TfrmTransportadoraManutencao::DefinirFabricaSessao(TFabricaSessao Fabrica) {
-    FabricaSessao() = std::move(Fabrica);
-}
-
 TfrmTransportadoraManutencao::TfrmTransportadoraManutencao(QWidget* parent)
-    : TfrmListaCadastroSessao(parent,
-                              {kTituloTransportadoras, QStringLiteral("TRA_IDTRANSPORTADORA"),
-                               QString::fromUtf8("Excluir a transportadora e seus veículos?"),
-                               QString::fromUtf8("A transportadora já não está disponível.")}) {
+    : TfrmListaCadastroEndereco(parent,
+                                {kTituloTransportadoras, QStringLiteral("TRA_IDTRANSPORTADORA"),
+                                 QString::fromUtf8("Excluir a transportadora e seus veículos?"),
+                                 QString::fromUtf8("A transportadora já não está disponível.")}) {
     setObjectName(QStringLiteral("frmTransportadoraManutencao"));
     setWindowTitle(kTituloTransportadoras);
     gridDados->DefinirColunas({{"TRA_IDTRANSPORTADORA", QString::fromUtf8("Código"), 70},
@@ -94,31 +76,9 @@ void TfrmTransportadoraManutencao::Abrir(framework::TPermissoesCadastroSimples P
     gridDados->Ordenar(0);
 }
 
-TfrmTransportadoraManutencao* TfrmTransportadoraManutencao::AbrirPeloMenu(QWidget* AOwner) {
-    return framework::TfrmBasicaManutencao::AbrirPeloMenu<TfrmTransportadoraManutencao>(
-        AOwner, kMenuTransportadoras);
-}
-
-TfrmTransportadoraManutencao* TfrmTransportadoraManutencao::AbrirPeloSeletor(QWidget* Janela,
-                                                                             int Codigo) {
-    return AbrirPeloSeletorDe<TfrmTransportadoraManutencao>(Janela, Codigo, kMenuTransportadoras);
-}
-
-std::unique_ptr<TTransportadoraSessaoFireDAC> TfrmTransportadoraManutencao::NovaSessao() const {
-    if (FabricaSessao())
-        return FabricaSessao()();
-    return std::make_unique<TTransportadoraSessaoFireDAC>(framework::kDefinicaoConexao);
-}
-
 void TfrmTransportadoraManutencao::CarregarLista(platform::db::Connection& Conexao,
                                                  platform::db::MemoryTable& Destino) {
     CarregarListaTransportadoras(Conexao, Destino);
-}
-
-void TfrmTransportadoraManutencao::AbrirEditor(TfrmTransportadoraCadastro& Editor, int Codigo) {
-    auto servico = NovoServicoCEP();
-    auto consulta = std::make_unique<TConsultaCEPTransportadoraFx>(*servico);
-    Editor.Abrir(NovaSessao(), Codigo, std::move(consulta), std::move(servico));
 }
 
 void TfrmTransportadoraManutencao::ListaAlterada() {
@@ -192,50 +152,17 @@ void TfrmTransportadoraBusca::btConfirmaClick() {
 }
 
 TfraSeletorTransportadora::TfraSeletorTransportadora(QWidget* parent)
-    : framework::TfraSeletorCadastro(parent) {
-    setObjectName(QStringLiteral("fraSeletorTransportadora"));
-    btBuscar->setToolTip(QStringLiteral("Buscar transportadora"));
-    btBuscar->setStatusTip(
-        QStringLiteral("Abre a pesquisa de transportadora para preencher este campo."));
-    btEditar->setToolTip(QStringLiteral("Editar transportadora"));
-    btEditar->setStatusTip(
-        QString::fromUtf8("Abre a ficha de transportadora vinculada a este campo."));
-    btAdicionar->setToolTip(QStringLiteral("Adicionar transportadora"));
-    btAdicionar->setStatusTip(
-        QStringLiteral("Abre um novo cadastro de transportadora para este campo."));
-    DefinirCamposLista(QStringLiteral("TRA_IDTRANSPORTADORA"), QStringLiteral("TRA_RAZAOSOCIAL"));
-}
+    : TfraSeletorRegistro(
+          parent,
+          {QStringLiteral("fraSeletorTransportadora"), QStringLiteral("transportadora"),
+           QStringLiteral("TRA_IDTRANSPORTADORA"), QStringLiteral("TRA_RAZAOSOCIAL"),
+           kMenuTransportadoras, &VersaoListaTransportadoras, &TfrmTransportadoraBusca::Selecionar,
+           &TfrmTransportadoraManutencao::AbrirPeloSeletor, &CarregarListaTransportadoras}) {}
 
 void TfraSeletorTransportadora::ConfigurarTransportadora(platform::db::MemoryTable* Fonte,
                                                          const QString& Campo,
                                                          framework::TNotificacao SelecaoAlterada) {
-    Configurar(
-        Fonte, Campo,
-        [](platform::db::MemoryTable& Destino) {
-            platform::db::Connection conexao(framework::kDefinicaoConexao);
-            CarregarListaTransportadoras(conexao, Destino);
-        },
-        std::move(SelecaoAlterada));
-}
-
-void TfraSeletorTransportadora::DefinirPesquisa(std::function<int()> Funcao) {
-    Pesquisa() = std::move(Funcao);
-}
-
-QString TfraSeletorTransportadora::MenuCadastro() const {
-    return kMenuTransportadoras;
-}
-
-std::uint64_t TfraSeletorTransportadora::VersaoLista() const {
-    return VersaoListaTransportadoras();
-}
-
-int TfraSeletorTransportadora::BuscarRegistro() {
-    return Pesquisa() ? Pesquisa()() : TfrmTransportadoraBusca::Selecionar(this);
-}
-
-void TfraSeletorTransportadora::AbrirCadastro(QWidget* Janela, int Codigo) {
-    TfrmTransportadoraManutencao::AbrirPeloSeletor(Janela, Codigo);
+    ConfigurarLista(Fonte, Campo, std::move(SelecaoAlterada));
 }
 
 }  // namespace registrations

@@ -5,7 +5,8 @@
 #include "framework/forms/ui/frm_basica_manutencao.h"
 #include "registrations/carriers/store/sessao_transportadora.h"
 #include "registrations/carriers/ui/frm_transportadora_cadastro.h"
-#include "registrations/suppliers/ui/lista_cadastro_sessao.h"
+#include "registrations/customers/ui/fra_seletor_registro.h"
+#include "registrations/suppliers/ui/lista_cadastro_endereco.h"
 
 #include <QPointer>
 #include <cstdint>
@@ -34,23 +35,18 @@ framework::TConfirmacaoCadastro ConfirmacaoDe(const TResultadoGravacaoTransporta
 // "Transportadoras": every carrier, searched in memory; new, edit and delete through the
 // embedded carrier edit tab and the carrier session, as the supplier list does.
 class TfrmTransportadoraManutencao
-    : public TfrmListaCadastroSessao<TTransportadoraSessaoFireDAC, TfrmTransportadoraCadastro> {
+    : public TfrmListaCadastroEndereco<TfrmTransportadoraManutencao, TTransportadoraSessaoFireDAC,
+                                       TfrmTransportadoraCadastro> {
     Q_OBJECT
 public:
+    inline static const QString kMenu = kMenuTransportadoras;
+
     explicit TfrmTransportadoraManutencao(QWidget* parent = nullptr);
-
     void Abrir(framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar) override;
-    static TfrmTransportadoraManutencao* AbrirPeloMenu(QWidget* AOwner);
-    static TfrmTransportadoraManutencao* AbrirPeloSeletor(QWidget* Janela, int Codigo);
-
-    using TFabricaSessao = std::function<std::unique_ptr<TTransportadoraSessaoFireDAC>()>;
-    static void DefinirFabricaSessao(TFabricaSessao Fabrica);
 
 protected:
     void CarregarLista(platform::db::Connection& Conexao,
                        platform::db::MemoryTable& Destino) override;
-    std::unique_ptr<TTransportadoraSessaoFireDAC> NovaSessao() const override;
-    void AbrirEditor(TfrmTransportadoraCadastro& Editor, int Codigo) override;
     void ListaAlterada() override;
 };
 
@@ -82,20 +78,13 @@ private:
     int FCodigo = 0;
 };
 
-class TfraSeletorTransportadora : public framework::TfraSeletorCadastro {
+class TfraSeletorTransportadora : public TfraSeletorRegistro<TfraSeletorTransportadora> {
     Q_OBJECT
 public:
     explicit TfraSeletorTransportadora(QWidget* parent = nullptr);
     // Binds the frame to the field and loads its own list of carriers.
     void ConfigurarTransportadora(platform::db::MemoryTable* Fonte, const QString& Campo,
                                   framework::TNotificacao SelecaoAlterada = {});
-    static void DefinirPesquisa(std::function<int()> Pesquisa);
-
-protected:
-    QString MenuCadastro() const override;
-    std::uint64_t VersaoLista() const override;
-    int BuscarRegistro() override;
-    void AbrirCadastro(QWidget* Janela, int Codigo) override;
 };
 
 }  // namespace registrations

@@ -20,18 +20,6 @@
 namespace registrations {
 namespace {
 
-// A carrier session whose commit goes through but whose answer is lost.
-class TSessaoTransportadoraSemResposta : public TTransportadoraSessaoFireDAC {
-public:
-    using TTransportadoraSessaoFireDAC::TTransportadoraSessaoFireDAC;
-
-protected:
-    void ConfirmarTransacao(platform::db::WriteTransaction& t) override {
-        t.Commit();
-        throw platform::db::DbError(QString::fromUtf8("conexão perdida"));
-    }
-};
-
 class JanelasTransportadorasTest : public teste::JanelasFornecedoresTest {
 protected:
     void TearDown() override {
@@ -67,10 +55,6 @@ protected:
     }
     std::unique_ptr<TfrmTransportadoraManutencao> lista;
 };
-
-constexpr const char* kEnderecoCEP = R"({
-  "cep": "30160-011", "logradouro": "Rua da Bahia", "complemento": "",
-  "bairro": "Centro", "localidade": "Belo Horizonte", "uf": "MG", "ibge": "3106200"})";
 
 TEST_F(JanelasTransportadorasTest, ListAndANewCarrierWithAVehicleSaved) {
     const int t = Transportadora("TRANSPORTES LISTADOS", "11222333000181", "J");
@@ -151,7 +135,7 @@ TEST_F(JanelasTransportadorasTest, AddressButtonsFillTheAddressAndOnlyTheStreetS
               "Computador não está conectado a internet, não é possivel efetuar a consulta.");
     internet = true;
     exibidor->Dialogos.clear();
-    Responder(200, kEnderecoCEP);
+    Responder(200, teste::kEnderecoCEP);
     Digitar(e.edtCEP, "30160-011");
     e.btnConsultarCep->click();
     EXPECT_TRUE(exibidor->Dialogos.isEmpty()) << Mensagens().join(" | ").toStdString();
@@ -160,15 +144,8 @@ TEST_F(JanelasTransportadorasTest, AddressButtonsFillTheAddressAndOnlyTheStreetS
     EXPECT_EQ(e.Sessao().Valor("TRA_ENDCIDADE").toString(), "BELO HORIZONTE");
     EXPECT_EQ(e.Sessao().Valor("TRA_ENDCEP").toString(), "30160-011") << "the typed code stays";
 
-    Responder(200, R"([{"cep": "01001-000", "logradouro": "Praça da Sé", "complemento": "",
-        "bairro": "Sé", "localidade": "São Paulo", "uf": "SP", "ibge": "3550308"}])");
-    testsupport::QuandoModal<TfrmCEPBusca>([](TfrmCEPBusca& d) {
-        d.edtUF->setCurrentIndex(d.edtUF->findData("SP"));
-        d.edtMunicipio->setCurrentIndex(d.edtMunicipio->findData("São Paulo"));
-        d.edtLogradouro->setText("praca da se");
-        d.btnConsultarLogradouro->click();
-        d.btConfirma->click();
-    });
+    Responder(200, teste::kPracaDaSe);
+    EscolherPracaDaSe();
     e.btnBuscarLogradouro->click();
     EXPECT_EQ(e.Sessao().Valor("TRA_ENDCEP").toString(), "01001000");
     EXPECT_EQ(e.Sessao().Valor("TRA_ENDUF").toString(), "SP");
@@ -178,11 +155,7 @@ TEST_F(JanelasTransportadorasTest, AddressButtonsFillTheAddressAndOnlyTheStreetS
 }
 
 TEST_F(JanelasTransportadorasTest, DeletingAVehicleAsksWithTheUserName) {
-    const int usuario = banco->InserirUsuario("MOTORISTA", "x", "U");
-    QTemporaryDir pasta;
-    framework::CriarUsuarioSessao();
-    framework::UsuarioSessao().SetArquivoLayout(pasta.filePath("layout.ini"));
-    framework::IniciarUsuarioSessao(usuario);
+    IniciarUsuario("MOTORISTA");
     const int t = Transportadora("COM CARRO");
     banco->Exec(
         "insert into TBTRANSPCARRO (TCAR_PLACA, TCAR_IDTRANSPORTADORA, TCAR_UF) values "
@@ -226,7 +199,8 @@ TEST_F(JanelasTransportadorasTest, AnUnconfirmedDeletionBlocksTheListUntilRefres
     const int t = Transportadora("SEM RESPOSTA");
     Editar(t).btCancela->click();
     TfrmTransportadoraManutencao::DefinirFabricaSessao([] {
-        return std::make_unique<TSessaoTransportadoraSemResposta>(framework::kDefinicaoConexao);
+        return std::make_unique<teste::TSessaoSemResposta<TTransportadoraSessaoFireDAC>>(
+            framework::kDefinicaoConexao);
     });
     exibidor->Dialogos.clear();
     exibidor->ResponderDialogo(framework::mrYes);

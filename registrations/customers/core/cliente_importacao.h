@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/cadastro/core/mensagens_gravacao_sessao.h"
-
 #include "framework/cadastro/core/cadastro_operacao.h"
 #include "platform/base/currency.h"
+#include "registrations/customers/core/importacao_cadastros.h"
+#include "registrations/customers/core/mensagens_cadastro.h"
 
 #include <QString>
 #include <QVector>
@@ -14,87 +14,28 @@ namespace mensagens_importacao_cliente {
 inline const QString kTipoPessoa = QStringLiteral("O tipo de pessoa deve ser física ou jurídica.");
 inline const QString kNome = QStringLiteral("Informe o nome ou a razão social do cliente.");
 inline const QString kPreenchaCampo = QStringLiteral("Preencha o campo %1.");
-inline const QString kDocumentoInvalido = QStringLiteral("CPF/CNPJ informado inválido.");
-inline const QString kInscricaoInvalida = QStringLiteral("Inscrição estadual inválida. ");
-inline const QString kCEPInvalido = QStringLiteral("CEP informado inválido.");
-inline const QString kDocumentoCadastrado = QStringLiteral("CPF/CNPJ já cadastrado para ");
 inline const QString kGrupoRepetido =
     QStringLiteral("Mais de um grupo de clientes corresponde a \"%1\".");
 inline const QString kGrupoLongo =
     QStringLiteral("A descrição do grupo de clientes deve ter até 100 caracteres.");
 inline const QString kNaoGravou =
     QStringLiteral("Não foi possível gravar o cliente e seus telefones. ");
-inline const QString kDivergem = QStringLiteral("Os dados gravados divergem dos dados informados.");
-inline const QString kChaveRepetida =
-    QStringLiteral("A chave informada corresponde a mais de um cadastro.");
-inline const QString kFalhaReverter = QStringLiteral(" Falha ao reverter a transação: ");
-inline const QString kImportacaoIndeterminada =
-    QStringLiteral("Não foi possível confirmar a importação. Confira os dados antes de repetir. ");
-using framework::mensagens_gravacao_sessao::kCoincidem;
-using framework::mensagens_gravacao_sessao::kConfirmadaReabra;
-using framework::mensagens_gravacao_sessao::kFalhaConsultar;
-using framework::mensagens_gravacao_sessao::kFalhaEncerrar;
-using framework::mensagens_gravacao_sessao::kFalhaLiberar;
-using framework::mensagens_gravacao_sessao::kIndeterminada;
+using namespace mensagens_cadastro;
 }  // namespace mensagens_importacao_cliente
 
 // One customer as the migration spreadsheet delivers it.
-struct TDadosImportacaoCliente {
-    QString TipoPessoa;
-    QString RazaoSocial;
-    QString NomeFantasia;
-    QString Documento;
-    QString Inscricao;
+struct TDadosImportacaoCliente : TDadosImportacaoCadastro {
     QString IndicadorIE;
-    QString Telefone;
-    QString Email;
-    QString CEP;
-    QString Logradouro;
-    QString Numero;
-    QString Complemento;
-    QString Bairro;
-    QString Cidade;
-    QString UF;
-    QString Observacoes;
     bool Ativo = true;
     QString Grupo;
     bool InformouLimite = false;
     platform::base::Currency Limite;
 };
 
-struct TLinhaImportacaoCliente {
-    int Numero = 0;  // the spreadsheet row
-    TDadosImportacaoCliente Dados;
-};
-
-struct TResultadoImportacaoCliente {
-    framework::TConfirmacaoCadastro Estado = framework::TConfirmacaoCadastro::ccRejeitada;
-    int LinhaErro = 0;
-    int Novos = 0;
-    int Atualizados = 0;
-    int Ignorados = 0;
-    QString Mensagem;
-};
-
-struct TResultadoGravacaoCliente {
-    framework::TConfirmacaoCadastro Estado = framework::TConfirmacaoCadastro::ccRejeitada;
-    int Codigo = 0;
-    QString Mensagem;
-};
-
-// The import of many customers in one transaction, in the order the operations are declared.
-class IImportacaoCliente {
-public:
-    virtual ~IImportacaoCliente() = default;
-    virtual void IniciarImportacao() = 0;
-    // The first customer whose stored document is this one (0: none); Quantidade: how many
-    // were found, at most 2.
-    virtual int LocalizarDocumentoImportado(const QString& Documento, int& Quantidade) = 0;
-    // Writes the line into the customer of that code (a new one for 0).
-    virtual void Importar(int Codigo, const TDadosImportacaoCliente& Dados) = 0;
-    virtual void ConfirmarImportacao() = 0;
-    virtual void ReverterImportacao() = 0;
-};
+using TLinhaImportacaoCliente = TLinhaImportacao<TDadosImportacaoCliente>;
+using TResultadoImportacaoCliente = TResultadoImportacaoCadastro;
+using TResultadoGravacaoCliente = TResultadoGravacaoCadastro;
+using IImportacaoCliente = IImportacaoCadastro<TDadosImportacaoCliente>;
 
 class IGravacaoCliente {
 public:

@@ -1,47 +1,36 @@
 #include "registrations/customers/store/sessao_cliente.h"
 
-#include "framework/cadastro/store/conflito_gravacao.h"
-#include "framework/cadastro/store/gravacao_sessao.h"
-
-#include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
 #include "platform/fxutil/validadores_cadastro.h"
 #include "registrations/customers/core/ficha_cliente.h"
-#include "registrations/customers/store/conferencia_sessao.h"
 
 #include <QDateTime>
 
 namespace registrations {
 
-using framework::TConfirmacaoCadastro;
-using platform::db::CachedTable;
 using platform::db::DbError;
-using platform::db::ErrorText;
-using platform::db::Query;
 using platform::db::RowState;
-using platform::db::WriteTransaction;
 using namespace mensagens_importacao_cliente;
 
 namespace {
 
 const QString kTabelaMestre = QStringLiteral("TBCLIENTE");
 const QString kTabelaTelefones = QStringLiteral("TBCLIFONE");
-const QString kTabelaGrupos = QStringLiteral("TB_CLIENTE_GRUPO");
-const QString kExterior = QStringLiteral("EX");
-const QString kSelectMestre =
-    QStringLiteral("select * from TBCLIENTE where CLI_IDCLIENTE = :CODIGO");
-const QString kSelectTelefones = QStringLiteral(
-    "select CLIF_IDCLIENTE, CLIF_FONE, CLIF_TIPO, CLIF_RAMAL, CLIF_CONTATO from TBCLIFONE "
-    "where CLIF_IDCLIENTE = :CODIGO order by CLIF_FONE, CLIF_TIPO");
-const QStringList kChaveTelefones{QStringLiteral("CLIF_IDCLIENTE"), QStringLiteral("CLIF_FONE"),
-                                  QStringLiteral("CLIF_TIPO")};
 
-// An empty sheet cell is written as a null, as an emptied editor leaves its field.
-QVariant TextoOuNulo(const QString& texto) {
-    return texto.isEmpty() ? QVariant() : QVariant(texto);
+TSessaoMestreDetalhe::TTabelas TabelasCliente() {
+    return {kTabelaMestre,
+            QStringLiteral("CLI_IDCLIENTE"),
+            kTabelaTelefones,
+            {QStringLiteral("CLIF_IDCLIENTE"), QStringLiteral("CLIF_FONE"),
+             QStringLiteral("CLIF_TIPO")},
+            QStringLiteral("select CLIF_IDCLIENTE, CLIF_FONE, CLIF_TIPO, CLIF_RAMAL, CLIF_CONTATO "
+                           "from TBCLIFONE where CLIF_IDCLIENTE = :CODIGO order by CLIF_FONE, "
+                           "CLIF_TIPO"),
+            QStringLiteral("CLIF_IDCLIENTE"),
+            QString()};  // the code is taken at the opening
 }
 
 bool ForaLatin1(const QString& texto, QChar& Caractere) {
@@ -57,24 +46,14 @@ bool ForaLatin1(const QString& texto, QChar& Caractere) {
 }  // namespace
 
 TClienteSessaoFireDAC::TClienteSessaoFireDAC(bool ValidarCadastro, const QString& DefinicaoConexao)
-    : FConexao(framework::CriarConexaoTransacional(DefinicaoConexao)),
-      FMestre(kTabelaMestre, {QStringLiteral("CLI_IDCLIENTE")}),
-      FTelefones(kTabelaTelefones, kChaveTelefones),
-      FValidarCadastro(ValidarCadastro) {
-    FMestre.SetWhereMode(platform::db::WhereMode::AllColumns);
+    : TSessaoMestreDetalhe(DefinicaoConexao, TabelasCliente()), FValidarCadastro(ValidarCadastro) {
     FMestre.SetWriteChangedOnly(false);
-    FTelefones.SetWhereMode(platform::db::WhereMode::AllColumns);
-}
-
-TClienteSessaoFireDAC::~TClienteSessaoFireDAC() {
-    if (FImportacao)
-        FImportacao->Rollback();
 }
 
 void TClienteSessaoFireDAC::CarregarTamanhos() {
     if (!FTamanhos.isEmpty())
         return;
-    Query q(*FConexao);
+    platform::db::Query q(*FConexao);
     q.Open(QStringLiteral(
                "select trim(RF.RDB$RELATION_NAME), trim(RF.RDB$FIELD_NAME), "
                "F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_TYPE from RDB$RELATION_FIELDS RF join "
@@ -93,22 +72,15 @@ void TClienteSessaoFireDAC::CarregarTamanhos() {
 
 void TClienteSessaoFireDAC::Abrir(int Codigo) {
     int codigo = Codigo;
-    try {
+    LerAbertura([this, Codigo, &codigo] {
         CarregarTamanhos();
-        FMestre.Load(*FConexao, kSelectMestre, {Codigo});
-        FTelefones.Load(*FConexao, kSelectTelefones, {Codigo});
+        CarregarMestreDetalhe(Codigo);
         if (Codigo != 0 && FMestre.RowCount() == 0)
             throw DbError(QStringLiteral("Cliente não localizado."));
         // The code is taken now: a customer never written leaves a gap.
         if (Codigo == 0)
             codigo = int(FConexao->GenId(QStringLiteral("GEN_TBCLIENTE_ID")));
-    } catch (...) {
-        if (!FConexao->InTransaction())
-            FConexao->Close();
-        throw;
-    }
-    if (!FConexao->InTransaction())
-        FConexao->Close();
+    });
     FCodigo = codigo;
     if (Codigo == 0) {
         const int r = FMestre.AppendRow();
@@ -130,18 +102,10 @@ void TClienteSessaoFireDAC::Abrir(int Codigo) {
     }
 }
 
-QVariant TClienteSessaoFireDAC::Valor(const QString& Coluna) const {
-    return FMestre.RowCount() > 0 ? FMestre.Value(0, Coluna) : QVariant();
-}
-
 void TClienteSessaoFireDAC::DefinirValor(const QString& Coluna, const QVariant& Valor) {
     if (FMestre.RowCount() == 0)
         throw DbError(QStringLiteral("Cliente não localizado."));
     FMestre.SetValue(0, Coluna, Valor);
-}
-
-QString TClienteSessaoFireDAC::Texto(const QString& Coluna) const {
-    return Valor(Coluna).toString().trimmed();
 }
 
 // The customer row's checks, first failure wins.
@@ -170,29 +134,22 @@ void TClienteSessaoFireDAC::ValidarCliente() const {
                 throw DbError(kPreenchaCampo.arg(campo));
     }
     const QString uf = Texto("CLI_ENDUF");
-    if (uf == kExterior)
+    if (uf == kUFExterior)
         return;
-    const QString documento = NormalizarDocumento(Valor("CLI_CNPJCPF").toString());
-    if (!documento.isEmpty() && !platform::fxutil::DocumentoCPFCNPJValido(documento))
-        throw DbError(kDocumentoInvalido);
-    if (ExigeInscricaoEstadual(uf, tipo, Texto("CLI_PRODUTORRURAL"), Texto("CLI_INSCESTRG"))) {
-        QString mensagem;
-        if (!platform::fxutil::InscricaoEstadualValida(Texto("CLI_INSCESTRG"), uf, mensagem))
-            throw DbError(kInscricaoInvalida + mensagem);
-    }
-    if (!platform::fxutil::CEPValido(Texto("CLI_ENDCEP"), uf))
-        throw DbError(kCEPInvalido);
+    ValidarDocumentos(
+        QStringLiteral("CLI_CNPJCPF"),
+        [this, &uf, &tipo](const QString&) {
+            return ExigeInscricaoEstadual(uf, tipo, Texto("CLI_PRODUTORRURAL"),
+                                          Texto("CLI_INSCESTRG"));
+        },
+        QStringLiteral("CLI_INSCESTRG"), QStringLiteral("CLI_ENDCEP"), uf);
 }
 
 void TClienteSessaoFireDAC::ValidarTelefones() const {
-    for (int r = 0; r < FTelefones.RowCount(); ++r) {
-        if (FTelefones.State(r) == RowState::Unchanged)
-            continue;
-        const QString falta = ValidarTelefoneCliente(FTelefones.Value(r, "CLIF_FONE").toString(),
-                                                     FTelefones.Value(r, "CLIF_TIPO").toString());
-        if (!falta.isEmpty())
-            throw DbError(falta);
-    }
+    ValidarDetalhesAlterados([this](int r) {
+        return ValidarTelefoneCliente(FDetalhe.Value(r, "CLIF_FONE").toString(),
+                                      FDetalhe.Value(r, "CLIF_TIPO").toString());
+    });
 }
 
 // Texts that a column cannot hold (too long, or outside the connection's Latin-1) are refused
@@ -200,7 +157,7 @@ void TClienteSessaoFireDAC::ValidarTelefones() const {
 void TClienteSessaoFireDAC::VerificarTextos() const {
     const bool latin1 =
         FConexao->Params().charset.compare(QLatin1String("ISO8859_1"), Qt::CaseInsensitive) == 0;
-    for (const CachedTable* t : {&FMestre, &FTelefones}) {
+    for (const platform::db::CachedTable* t : {&FMestre, &FDetalhe}) {
         for (int r = 0; r < t->RowCount(); ++r) {
             if (t->State(r) == RowState::Unchanged)
                 continue;
@@ -241,7 +198,7 @@ void TClienteSessaoFireDAC::VerificarDocumentoDuplicado() {
     if (!ExigeDocumentoUnico(Texto("CLI_ENDUF"), Texto("CLI_PRODUTORRURAL"),
                              Valor("CLI_CNPJCPF").toString()))
         return;
-    Query q(*FConexao);
+    platform::db::Query q(*FConexao);
     q.Open(QStringLiteral("select CLI_RAZAOSOCIAL from TBCLIENTE where CLI_IDCLIENTE <> :CODIGO "
                           "and %1 = :DOCUMENTO")
                .arg(ExpressaoDocumentoNormalizado(QStringLiteral("CLI_CNPJCPF"))),
@@ -259,7 +216,7 @@ int TClienteSessaoFireDAC::ResolverGrupo(const QString& Grupo) {
     // No stored group can match a text longer than the column.
     if (descricao.size() > 100)
         throw DbError(kGrupoLongo);
-    Query q(*FConexao);
+    platform::db::Query q(*FConexao);
     q.Open(QStringLiteral("select first 2 ID from TB_CLIENTE_GRUPO where upper(trim(DESCRICAO)) = "
                           "upper(trim(:DESCRICAO))"),
            {descricao});
@@ -292,57 +249,17 @@ int TClienteSessaoFireDAC::ResolverGrupo(const QString& Grupo) {
     return codigo;
 }
 
+// The customer row is never deleted here: its deletes are none.
 void TClienteSessaoFireDAC::Aplicar() {
-    try {
-        FTelefones.ApplyDeletes(*FConexao);
-        FMestre.ApplyWrites(*FConexao);
-        FTelefones.ApplyWrites(*FConexao);
-    } catch (const DbError& e) {
-        if (framework::ConflitoDeGravacao(e))
-            throw;  // the save names the conflict in its own words
-        throw DbError(kNaoGravou + ErrorText(e));
-    }
-}
-
-bool TClienteSessaoFireDAC::ConferirGravacao() {
-    return MestreConfere(*FConexao, kSelectMestre, FCodigo, FMestre) &&
-           DetalheConfere(*FConexao, kSelectTelefones, FCodigo, FTelefones, kChaveTelefones);
-}
-
-void TClienteSessaoFireDAC::SalvarImportacao() {
-    EncerrarEdicao();
-    VerificarDocumentoDuplicado();
-    Aplicar();
-    if (!ConferirGravacao())
-        throw DbError(kDivergem);
-    FMestre.AcceptChanges();
-    FTelefones.AcceptChanges();
+    AplicarMestreDetalhe([](const DbError& e) { return kNaoGravou + platform::db::ErrorText(e); });
 }
 
 void TClienteSessaoFireDAC::IniciarImportacao() {
-    FImportacao =
-        std::make_unique<WriteTransaction>(*FConexao, QStringList{kTabelaMestre, kTabelaGrupos});
-    FImportacao->Start();
+    IniciarImportacaoReservando({kTabelaMestre, QStringLiteral("TB_CLIENTE_GRUPO")});
 }
 
 int TClienteSessaoFireDAC::LocalizarDocumentoImportado(const QString& Documento, int& Quantidade) {
-    Quantidade = 0;
-    const QString documento = NormalizarDocumento(Documento);
-    if (documento.isEmpty())
-        return 0;
-    Query q(*FConexao);
-    q.Open(QStringLiteral("select first 2 CLI_IDCLIENTE from TBCLIENTE where %1 = :DOCUMENTO")
-               .arg(ExpressaoDocumentoNormalizado(QStringLiteral("CLI_CNPJCPF"))),
-           {documento});
-    int codigo = 0;
-    while (!q.Eof()) {
-        if (Quantidade == 0)
-            codigo = q.Fields(0).AsInteger();
-        ++Quantidade;
-        q.Next();
-    }
-    q.Close();
-    return codigo;
+    return LocalizarDocumento(QStringLiteral("CLI_CNPJCPF"), Documento, Quantidade);
 }
 
 void TClienteSessaoFireDAC::Importar(int Codigo, const TDadosImportacaoCliente& Dados) {
@@ -374,57 +291,32 @@ void TClienteSessaoFireDAC::Importar(int Codigo, const TDadosImportacaoCliente& 
 
     const QString telefone = Dados.Telefone.trimmed();
     bool mantido = false;
-    for (int r = FTelefones.RowCount() - 1; r >= 0; --r) {
-        switch (AcaoTelefoneImportado(FTelefones.Value(r, "CLIF_TIPO").toString(),
-                                      FTelefones.Value(r, "CLIF_FONE").toString(), telefone)) {
+    for (int r = FDetalhe.RowCount() - 1; r >= 0; --r) {
+        switch (AcaoTelefoneImportado(FDetalhe.Value(r, "CLIF_TIPO").toString(),
+                                      FDetalhe.Value(r, "CLIF_FONE").toString(), telefone)) {
             case TAcaoTelefoneImportado::atManter:
                 break;
             case TAcaoTelefoneImportado::atManterLimpando:
-                FTelefones.SetValue(r, "CLIF_RAMAL", QVariant());
-                FTelefones.SetValue(r, "CLIF_CONTATO", QVariant());
+                FDetalhe.SetValue(r, "CLIF_RAMAL", QVariant());
+                FDetalhe.SetValue(r, "CLIF_CONTATO", QVariant());
                 mantido = true;
                 break;
             case TAcaoTelefoneImportado::atExcluir:
-                FTelefones.DeleteRow(r);
+                FDetalhe.DeleteRow(r);
                 break;
         }
     }
     if (IncluirTelefoneImportado(telefone, mantido)) {
-        const int r = FTelefones.AppendRow();
-        FTelefones.SetValue(r, "CLIF_IDCLIENTE", FCodigo);
-        FTelefones.SetValue(r, "CLIF_FONE", telefone);
-        FTelefones.SetValue(r, "CLIF_TIPO", QStringLiteral("R"));
+        const int r = FDetalhe.AppendRow();
+        FDetalhe.SetValue(r, "CLIF_IDCLIENTE", FCodigo);
+        FDetalhe.SetValue(r, "CLIF_FONE", telefone);
+        FDetalhe.SetValue(r, "CLIF_TIPO", QStringLiteral("R"));
     }
-    SalvarImportacao();
-}
-
-void TClienteSessaoFireDAC::ConfirmarImportacao() {
-    ConfirmarTransacao(*FImportacao);
-    FImportacao.reset();
-    FConexao->Close();
-}
-
-void TClienteSessaoFireDAC::ReverterImportacao() {
-    if (!FImportacao)
-        return;
-    const QString falha = FImportacao->Rollback();
-    FImportacao.reset();
-    FConexao->Close();
-    if (!falha.isEmpty())
-        throw DbError(falha);
-}
-
-void TClienteSessaoFireDAC::ConfirmarTransacao(WriteTransaction& Transacao) {
-    Transacao.Commit();
-}
-
-void TClienteSessaoFireDAC::LiberarConexao() {
-    FConexao->Close();
+    EscreverImportado();
 }
 
 TResultadoGravacaoCliente TClienteSessaoFireDAC::Gravar() {
-    TResultadoGravacaoCliente resultado;
-    framework::TEtapasGravacaoSessao etapas;
+    TEtapasRegistro etapas;
     etapas.Preparar = [this] {
         EncerrarEdicao();
         QStringList reservadas;
@@ -433,23 +325,9 @@ TResultadoGravacaoCliente TClienteSessaoFireDAC::Gravar() {
             reservadas << kTabelaMestre;
         return reservadas;
     };
-    etapas.Escrever = [this, &resultado] {
-        VerificarDocumentoDuplicado();
-        Aplicar();
-        resultado.Codigo = FCodigo;
-    };
-    etapas.Conferir = [this] { return ConferirGravacao(); };
-    etapas.Confirmar = [this](WriteTransaction& tx) { ConfirmarTransacao(tx); };
-    etapas.Aceitar = [this] {
-        FMestre.AcceptChanges();
-        FTelefones.AcceptChanges();
-    };
-    etapas.Liberar = [this] { LiberarConexao(); };
-    etapas.Registro = [this] { return Texto("CLI_RAZAOSOCIAL"); };
-    const auto desfecho = framework::GravarSessaoEmTransacao(*FConexao, etapas);
-    resultado.Estado = desfecho.Estado;
-    resultado.Mensagem = desfecho.Mensagem;
-    return resultado;
+    etapas.Verificar = [this](bool) { VerificarDocumentoDuplicado(); };
+    etapas.Registro = [this](bool) { return Texto("CLI_RAZAOSOCIAL"); };
+    return GravarComResultado<TResultadoGravacaoCliente>(etapas);
 }
 
 }  // namespace registrations

@@ -2,9 +2,7 @@
 // A fresh database for the customer card tests, reached through a connection definition of
 // its own, with helpers that write and read customers directly (test support, header only).
 
-#include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
-#include "testsupport/banco_teste.h"
+#include "registrations/customers/testing/sessao_cadastro_teste.h"
 
 #include <QVariant>
 #include <memory>
@@ -13,29 +11,18 @@ namespace registrations::teste {
 
 using testsupport::RegistrarDefinicao;
 
-class BancoFichaCliente {
+class BancoFichaCliente : public BancoCadastro {
 public:
     explicit BancoFichaCliente(
         testsupport::BancoTeste::Modo modo = testsupport::BancoTeste::Modo::Embarcado)
-        : banco_(modo) {
-        RegistrarDefinicao(kDefinicao, banco_.Params());
-    }
+        : BancoCadastro(kDefinicao, modo) {}
     inline static const QString kDefinicao = QStringLiteral("FichaClienteTeste");
 
-    const platform::db::ConnectionParams& Params() const { return banco_.Params(); }
-    QVariant Scalar(const QString& sql, const QVariantList& valores = {}) {
-        platform::db::Connection c(banco_.Params());
-        return c.ExecScalar(sql, valores);
-    }
-    void Exec(const QString& sql, const QVariantList& valores = {}) {
-        platform::db::Connection c(banco_.Params());
-        c.ExecSQL(sql, valores);
-    }
     // A customer written directly, with the columns a card of another program would have.
     int InserirCliente(const QString& nome, const QString& documento = {},
                        const QString& produtorRural = QStringLiteral("N"),
                        const QString& uf = QStringLiteral("MG")) {
-        const int codigo = Scalar("select gen_id(GEN_TBCLIENTE_ID, 1) from RDB$DATABASE").toInt();
+        const int codigo = NovoCodigo("GEN_TBCLIENTE_ID");
         Exec(
             "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_TPPESSOA, "
             "CLI_INDIE, CLI_ENDUF, CLI_ESTCIVIL, CLI_SITUACAO, CLI_PRODUTORRURAL, "
@@ -50,9 +37,6 @@ public:
             QStringLiteral("select %1 from TBCLIENTE where CLI_IDCLIENTE = :C").arg(coluna),
             {cliente});
     }
-
-private:
-    testsupport::BancoTeste banco_;
 };
 
 }  // namespace registrations::teste

@@ -29,11 +29,6 @@ using platform::base::Currency;
 
 namespace {
 
-std::function<int()>& Pesquisa() {
-    static std::function<int()> pesquisa;
-    return pesquisa;
-}
-
 QString TextoMoeda(const Currency& Valor) {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Valor.ToDouble(), 'f', 2);
 }
@@ -167,36 +162,17 @@ void TfrmClienteBusca::showEvent(QShowEvent* evento) {
     edBusca->setFocus();
 }
 
-TfraSeletorCliente::TfraSeletorCliente(QWidget* parent) : framework::TfraSeletorCadastro(parent) {
-    setObjectName(QStringLiteral("fraSeletorCliente"));
-    btBuscar->setToolTip(QStringLiteral("Buscar cliente"));
-    btBuscar->setStatusTip(QStringLiteral("Abre a pesquisa de cliente para preencher este campo."));
-    btEditar->setToolTip(QStringLiteral("Editar cliente"));
-    btEditar->setStatusTip(QStringLiteral("Abre a ficha de cliente vinculada a este campo."));
-    btAdicionar->setToolTip(QStringLiteral("Adicionar cliente"));
-    btAdicionar->setStatusTip(QStringLiteral("Abre um novo cadastro de cliente para este campo."));
-    DefinirCamposLista(QStringLiteral("CLI_IDCLIENTE"), QStringLiteral("CLI_RAZAOSOCIAL"));
-}
-
-void TfraSeletorCliente::DefinirPesquisa(std::function<int()> Funcao) {
-    Pesquisa() = std::move(Funcao);
-}
-
-QString TfraSeletorCliente::MenuCadastro() const {
-    return kMenuClientes;
-}
-
-std::uint64_t TfraSeletorCliente::VersaoLista() const {
-    return VersaoListaClientes();
-}
-
-int TfraSeletorCliente::BuscarRegistro() {
-    return Pesquisa() ? Pesquisa()() : TfrmClienteBusca::Pesquisar();
-}
-
-void TfraSeletorCliente::AbrirCadastro(QWidget* Janela, int Codigo) {
-    TfrmClienteManutencao::AbrirPeloSeletor(Janela, Codigo);
-}
+// The customer selector reads no list of its own: the document editors give it theirs.
+TfraSeletorCliente::TfraSeletorCliente(QWidget* parent)
+    : TfraSeletorRegistro(parent, {QStringLiteral("fraSeletorCliente"),
+                                   QStringLiteral("cliente"),
+                                   QStringLiteral("CLI_IDCLIENTE"),
+                                   QStringLiteral("CLI_RAZAOSOCIAL"),
+                                   kMenuClientes,
+                                   &VersaoListaClientes,
+                                   [](QWidget*) { return TfrmClienteBusca::Pesquisar(); },
+                                   &TfrmClienteManutencao::AbrirPeloSeletor,
+                                   {}}) {}
 
 TfrmClienteLimiteCreditoShow::TfrmClienteLimiteCreditoShow(QWidget* parent)
     : framework::TfrmBasicaBranco(parent) {

@@ -3,6 +3,7 @@
 #include "framework/forms/ui/fra_seletor_cadastro.h"
 #include "framework/forms/ui/frm_basica_busca.h"
 #include "platform/base/currency.h"
+#include "registrations/customers/ui/fra_seletor_registro.h"
 
 #include <memory>
 
@@ -52,19 +53,10 @@ private:
 
 // The customer selector of the document editors: the generic selector on the customer list,
 // searching with the customer search and opening the customer list's card.
-class TfraSeletorCliente : public framework::TfraSeletorCadastro {
+class TfraSeletorCliente : public TfraSeletorRegistro<TfraSeletorCliente> {
     Q_OBJECT
 public:
     explicit TfraSeletorCliente(QWidget* parent = nullptr);
-
-    // Where "Buscar" searches (the customer search by default; tests answer it).
-    static void DefinirPesquisa(std::function<int()> Pesquisa);
-
-protected:
-    QString MenuCadastro() const override;
-    std::uint64_t VersaoLista() const override;
-    int BuscarRegistro() override;
-    void AbrirCadastro(QWidget* Janela, int Codigo) override;
 };
 
 // "Consulta de Limites do Cliente": a customer's credit limit, the open balance of its titles,

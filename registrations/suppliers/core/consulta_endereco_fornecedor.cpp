@@ -49,11 +49,10 @@ QVector<TEndereco> TConsultaLogradouroFx::Buscar(const QString& UnidadeFederativ
     return enderecos;
 }
 
-TConsultaCEPFornecedorFx::TConsultaCEPFornecedorFx(platform::net::CepService& Servico)
+TConsultaCEPEnderecoFx::TConsultaCEPEnderecoFx(platform::net::CepService& Servico)
     : FServico(Servico) {}
 
-bool TConsultaCEPFornecedorFx::Consultar(const QString& CEP,
-                                         TEnderecoConsultadoFornecedor& Endereco) {
+bool TConsultaCEPEnderecoFx::Consultar(const QString& CEP, TEnderecoConsultadoCEP& Endereco) {
     Endereco = {};
     if (FServico.BuscarPorCEP(CEP) < 1 || FServico.Enderecos().isEmpty())
         return false;

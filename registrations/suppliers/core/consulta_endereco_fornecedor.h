@@ -39,16 +39,17 @@ private:
     platform::net::CepService& FServico;
 };
 
-// The supplier tab's lookup by postal code (component used, not owned): the first address,
-// normalised, the street cut to 50 characters and district and city to 30 (the columns'
-// sizes).
-class TConsultaCEPFornecedorFx : public IConsultaCEPFornecedor {
+// The supplier and carrier tabs' lookup by postal code (component used, not owned): the
+// first address, normalised, the street cut to 50 characters and district and city to 30 (the
+// columns' sizes).
+class TConsultaCEPEnderecoFx : public IConsultaCEPEndereco {
 public:
-    explicit TConsultaCEPFornecedorFx(platform::net::CepService& Servico);
-    bool Consultar(const QString& CEP, TEnderecoConsultadoFornecedor& Endereco) override;
+    explicit TConsultaCEPEnderecoFx(platform::net::CepService& Servico);
+    bool Consultar(const QString& CEP, TEnderecoConsultadoCEP& Endereco) override;
 
 private:
     platform::net::CepService& FServico;
 };
+using TConsultaCEPFornecedorFx = TConsultaCEPEnderecoFx;
 
 }  // namespace registrations

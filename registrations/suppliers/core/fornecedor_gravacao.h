@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/cadastro/core/mensagens_gravacao_sessao.h"
-
 #include "framework/cadastro/core/cadastro_operacao.h"
+#include "registrations/customers/core/importacao_cadastros.h"
+#include "registrations/customers/core/mensagens_cadastro.h"
 
 #include <QString>
 #include <QVariant>
@@ -11,70 +11,25 @@
 namespace registrations {
 
 namespace mensagens_fornecedor {
-inline const QString kDocumentoInvalido = QStringLiteral("CPF/CNPJ informado inválido.");
-inline const QString kInscricaoInvalida = QStringLiteral("Inscrição estadual inválida. ");
-inline const QString kCEPInvalido = QStringLiteral("CEP informado inválido.");
-inline const QString kDocumentoCadastrado = QStringLiteral("CPF/CNPJ já cadastrado para ");
 inline const QString kJaExcluido = QStringLiteral("O fornecedor já foi excluído em outra sessão.");
 inline const QString kTelefonesMudaram = QStringLiteral(
     "Os telefones do fornecedor mudaram em outra sessão. Atualize a lista antes de excluir.");
 inline const QString kNaoAplicou =
     QStringLiteral("O FireDAC não conseguiu aplicar as alterações do fornecedor e dos telefones.");
-inline const QString kDivergem = QStringLiteral("Os dados gravados divergem dos dados informados.");
-using framework::mensagens_gravacao_sessao::kCoincidem;
-using framework::mensagens_gravacao_sessao::kConfirmadaReabra;
-using framework::mensagens_gravacao_sessao::kFalhaConsultar;
-using framework::mensagens_gravacao_sessao::kFalhaEncerrar;
-using framework::mensagens_gravacao_sessao::kFalhaLiberar;
-using framework::mensagens_gravacao_sessao::kIndeterminada;
-inline const QString kChaveRepetida =
-    QStringLiteral("A chave informada corresponde a mais de um cadastro.");
-inline const QString kFalhaReverter = QStringLiteral(" Falha ao reverter a transação: ");
-inline const QString kImportacaoIndeterminada =
-    QStringLiteral("Não foi possível confirmar a importação. Confira os dados antes de repetir. ");
+using namespace mensagens_cadastro;
 }  // namespace mensagens_fornecedor
 
-struct TResultadoGravacaoFornecedor {
-    framework::TConfirmacaoCadastro Estado = framework::TConfirmacaoCadastro::ccRejeitada;
-    int Codigo = 0;  // the supplier written or deleted
-    QString Mensagem;
-};
+using TResultadoGravacaoFornecedor = TResultadoGravacaoCadastro;  // the supplier written or deleted
 
 // One supplier as the migration spreadsheet delivers it.
-struct TDadosImportacaoFornecedor {
-    QString TipoPessoa;
-    QString RazaoSocial;
-    QString NomeFantasia;
-    QString Documento;
-    QString Inscricao;
+struct TDadosImportacaoFornecedor : TDadosImportacaoCadastro {
     QString Contato;
-    QString Telefone;
-    QString Email;
-    QString CEP;
-    QString Logradouro;
-    QString Numero;
-    QString Complemento;
-    QString Bairro;
-    QString Cidade;
-    QString UF;
-    QString Observacoes;
     bool InformouPrazo = false;
     int PrazoPagamento = 0;
 };
 
-struct TLinhaImportacaoFornecedor {
-    int Numero = 0;  // the spreadsheet line
-    TDadosImportacaoFornecedor Dados;
-};
-
-struct TResultadoImportacaoFornecedor {
-    framework::TConfirmacaoCadastro Estado = framework::TConfirmacaoCadastro::ccRejeitada;
-    int LinhaErro = 0;
-    int Novos = 0;
-    int Atualizados = 0;
-    int Ignorados = 0;
-    QString Mensagem;
-};
+using TLinhaImportacaoFornecedor = TLinhaImportacao<TDadosImportacaoFornecedor>;
+using TResultadoImportacaoFornecedor = TResultadoImportacaoCadastro;
 
 // A phone as it was read (extension and contact keep a null apart from an empty text).
 struct TTelefoneFornecedorOriginal {
@@ -84,8 +39,8 @@ struct TTelefoneFornecedorOriginal {
     QVariant Contato;
 };
 
-// An address found by postal code.
-struct TEnderecoConsultadoFornecedor {
+// An address found by postal code (the supplier's and the carrier's editors).
+struct TEnderecoConsultadoCEP {
     QString UF;
     QString Logradouro;
     QString Bairro;
@@ -98,27 +53,16 @@ public:
     virtual TResultadoGravacaoFornecedor Gravar() = 0;
 };
 
-// The import of many suppliers in one transaction, in the order the operations are declared.
-class IImportacaoFornecedor {
-public:
-    virtual ~IImportacaoFornecedor() = default;
-    virtual void IniciarImportacao() = 0;
-    // The first supplier whose stored document is this one (0: none); Quantidade: how many
-    // were found, at most 2.
-    virtual int LocalizarDocumentoImportado(const QString& Documento, int& Quantidade) = 0;
-    // Writes the line into the supplier of that code (a new one for 0), inside the import's
-    // transaction.
-    virtual void Importar(int Codigo, const TDadosImportacaoFornecedor& Dados) = 0;
-    virtual void ConfirmarImportacao() = 0;
-    virtual void ReverterImportacao() = 0;
-};
+using IImportacaoFornecedor = IImportacaoCadastro<TDadosImportacaoFornecedor>;
 
-class IConsultaCEPFornecedor {
+class IConsultaCEPEndereco {
 public:
-    virtual ~IConsultaCEPFornecedor() = default;
+    virtual ~IConsultaCEPEndereco() = default;
     // True with the address of the postal code, false when the service knows none.
-    virtual bool Consultar(const QString& CEP, TEnderecoConsultadoFornecedor& Endereco) = 0;
+    virtual bool Consultar(const QString& CEP, TEnderecoConsultadoCEP& Endereco) = 0;
 };
+using TEnderecoConsultadoFornecedor = TEnderecoConsultadoCEP;
+using IConsultaCEPFornecedor = IConsultaCEPEndereco;
 
 // Trimmed, without blanks, "(", ")", ",", "-", "." and "/": the one way supplier documents
 // are compared and stored.

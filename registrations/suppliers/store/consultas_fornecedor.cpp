@@ -4,6 +4,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
+#include "registrations/customers/store/sessao_mestre_detalhe.h"
 
 namespace registrations {
 
@@ -12,22 +13,15 @@ using platform::db::Query;
 
 void CarregarListaFornecedores(platform::db::Connection& Conexao,
                                platform::db::MemoryTable& Destino) {
-    try {
-        Query q(Conexao);
-        q.Open(QStringLiteral(
-            "select FOR_IDFORNECEDOR, FOR_RAZAOSOCIAL, FOR_NOMEFANTASIA, FOR_CNPJCPF, "
-            "FOR_ENDERECO, FOR_ENDNUMERO, FOR_CONTATO,\n"
-            "  (select first 1 FORF_FONE from TBFORFONE where FORF_IDFORNECEDOR = "
-            "FOR_IDFORNECEDOR) as FOR_FONE\n"
-            "from TBFORNECEDOR\n"
-            "order by FOR_RAZAOSOCIAL"));
-        Destino.CopyFrom(q);
-        q.Close();
-    } catch (...) {
-        Conexao.Close();
-        throw;
-    }
-    Conexao.Close();
+    LerConsultas(Conexao,
+                 {{QStringLiteral("select FOR_IDFORNECEDOR, FOR_RAZAOSOCIAL, FOR_NOMEFANTASIA, "
+                                  "FOR_CNPJCPF, FOR_ENDERECO, FOR_ENDNUMERO, FOR_CONTATO,\n"
+                                  "  (select first 1 FORF_FONE from TBFORFONE where "
+                                  "FORF_IDFORNECEDOR = FOR_IDFORNECEDOR) as FOR_FONE\n"
+                                  "from TBFORNECEDOR\n"
+                                  "order by FOR_RAZAOSOCIAL"),
+                   &Destino,
+                   {}}});
 }
 
 void FiltrarFornecedores(platform::db::Query& Consulta, const QString& Termo) {

@@ -1,10 +1,5 @@
 #include "registrations/suppliers/store/sessao_fornecedor.h"
 
-#include "framework/cadastro/store/conflito_gravacao.h"
-#include "framework/cadastro/store/gravacao_sessao.h"
-
-#include "registrations/customers/store/conferencia_sessao.h"
-
 #include "framework/common/core/campos_obrigatorios.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/base/currency.h"
@@ -12,103 +7,54 @@
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
-#include "platform/fxutil/cpf_cnpj.h"
 #include "platform/fxutil/validadores_cadastro.h"
+#include "registrations/customers/core/ficha_cliente.h"
 
 namespace registrations {
 
 using framework::TCampoObrigatorio;
-using framework::TConfirmacaoCadastro;
-using platform::db::CachedTable;
 using platform::db::DbError;
-using platform::db::ErrorText;
 using platform::db::Query;
-using platform::db::RowState;
-using platform::db::WriteTransaction;
 using namespace mensagens_fornecedor;
 
 namespace {
 
 const QString kTabelaMestre = QStringLiteral("TBFORNECEDOR");
-const QString kTabelaTelefones = QStringLiteral("TBFORFONE");
-const QString kUFExterior = QStringLiteral("EX");
-const QString kSelectMestre =
-    QStringLiteral("select * from TBFORNECEDOR where FOR_IDFORNECEDOR = :CODIGO");
-const QString kSelectTelefones = QStringLiteral(
-    "select FORF_IDFORNECEDOR, FORF_FONE, FORF_TIPO, FORF_RAMAL, FORF_CONTATO from TBFORFONE "
-    "where FORF_IDFORNECEDOR = :CODIGO order by FORF_FONE, FORF_TIPO");
-const QString kComTrava = QStringLiteral(" with lock");
-const QStringList kChaveTelefones{QStringLiteral("FORF_IDFORNECEDOR"), QStringLiteral("FORF_FONE"),
-                                  QStringLiteral("FORF_TIPO")};
+
+TSessaoMestreDetalhe::TTabelas TabelasFornecedor() {
+    return {kTabelaMestre,
+            QStringLiteral("FOR_IDFORNECEDOR"),
+            QStringLiteral("TBFORFONE"),
+            {QStringLiteral("FORF_IDFORNECEDOR"), QStringLiteral("FORF_FONE"),
+             QStringLiteral("FORF_TIPO")},
+            QStringLiteral("select FORF_IDFORNECEDOR, FORF_FONE, FORF_TIPO, FORF_RAMAL, "
+                           "FORF_CONTATO from TBFORFONE where FORF_IDFORNECEDOR = :CODIGO order "
+                           "by FORF_FONE, FORF_TIPO"),
+            QStringLiteral("FORF_IDFORNECEDOR"),
+            QStringLiteral("GEN_TBFORNECEDOR_ID")};
+}
 
 bool Iguais(const QVariant& lido, const QVariant& gravado) {
     return platform::db::SameStoredValue(lido, gravado);
 }
 
-// A text that is empty travels as a null, the way an emptied editor leaves its field.
-QVariant TextoOuNulo(const QString& texto) {
-    return texto.isEmpty() ? QVariant() : QVariant(texto);
-}
-
 }  // namespace
 
 TFornecedorSessaoFireDAC::TFornecedorSessaoFireDAC(const QString& DefinicaoConexao)
-    : FConexao(framework::CriarConexaoTransacional(DefinicaoConexao)),
-      FMestre(kTabelaMestre, {QStringLiteral("FOR_IDFORNECEDOR")}),
-      FTelefones(kTabelaTelefones, kChaveTelefones) {
-    FMestre.SetWhereMode(platform::db::WhereMode::AllColumns);
-    FTelefones.SetWhereMode(platform::db::WhereMode::AllColumns);
-}
-
-TFornecedorSessaoFireDAC::~TFornecedorSessaoFireDAC() {
-    if (FImportacao)
-        FImportacao->Rollback();
-}
+    : TSessaoCadastroEndereco(DefinicaoConexao, TabelasFornecedor()) {}
 
 void TFornecedorSessaoFireDAC::CarregarCatalogos(platform::db::MemoryTable& UF,
                                                  platform::db::MemoryTable& TiposTelefone,
                                                  platform::db::MemoryTable& Naturezas) {
-    try {
-        const std::pair<QString, platform::db::MemoryTable*> catalogos[] = {
-            {QStringLiteral("select * from TBUF order by UF_IDUF"), &UF},
-            {QStringLiteral("select * from TBTIPOFONE"), &TiposTelefone},
-            {QStringLiteral("select * from TBNATLANCAMENTO"), &Naturezas},
-        };
-        for (const auto& [sql, destino] : catalogos) {
-            Query q(*FConexao);
-            q.Open(sql);
-            destino->CopyFrom(q);
-            q.Close();
-        }
-    } catch (...) {
-        FConexao->Close();
-        throw;
-    }
-    FConexao->Close();
-}
-
-void TFornecedorSessaoFireDAC::CarregarCidades(platform::db::MemoryTable& Cidades,
-                                               const QString& UF) {
-    try {
-        Query q(*FConexao);
-        q.Open(QStringLiteral("select CID_CODIBGE, CID_DESCRICAO, CID_UF from TBCIDADE where "
-                              "CID_UF = :UF order by CID_DESCRICAO collate PT_BR"),
-               {UF});
-        Cidades.CopyFrom(q);
-        q.Close();
-    } catch (...) {
-        FConexao->Close();
-        throw;
-    }
-    FConexao->Close();
+    LerCatalogos({{QStringLiteral("select * from TBUF order by UF_IDUF"), &UF, {}},
+                  {QStringLiteral("select * from TBTIPOFONE"), &TiposTelefone, {}},
+                  {QStringLiteral("select * from TBNATLANCAMENTO"), &Naturezas, {}}});
 }
 
 void TFornecedorSessaoFireDAC::Abrir(int Codigo) {
     // A new supplier starts in the company's state ("MG" before a company is registered).
     QString uf = QStringLiteral("MG");
-    try {
-        FMestre.Load(*FConexao, kSelectMestre, {Codigo});
-        FTelefones.Load(*FConexao, kSelectTelefones, {Codigo});
+    AbrirRegistro(Codigo, [this, Codigo, &uf] {
         if (Codigo == 0) {
             const QString empresa =
                 FConexao
@@ -119,13 +65,7 @@ void TFornecedorSessaoFireDAC::Abrir(int Codigo) {
             if (!empresa.isEmpty())
                 uf = empresa;
         }
-    } catch (...) {
-        if (!FConexao->InTransaction())
-            FConexao->Close();
-        throw;
-    }
-    FCodigoExcluido = 0;
-    FCodigo = FMestre.RowCount() > 0 ? Codigo : 0;
+    });
     if (Codigo == 0) {
         const int r = FMestre.AppendRow();
         const std::pair<const char*, QVariant> padroes[] = {
@@ -152,17 +92,14 @@ void TFornecedorSessaoFireDAC::Abrir(int Codigo) {
             FMestre.SetValue(r, QString::fromLatin1(coluna), valor);
     }
     TirarFoto();
-    if (!FConexao->InTransaction())
-        FConexao->Close();
 }
 
 void TFornecedorSessaoFireDAC::TirarFoto() {
     FTelefonesOriginais.clear();
-    for (int r = 0; r < FTelefones.RowCount(); ++r)
-        FTelefonesOriginais.append({FTelefones.Value(r, "FORF_FONE").toString(),
-                                    FTelefones.Value(r, "FORF_TIPO").toString(),
-                                    FTelefones.Value(r, "FORF_RAMAL"),
-                                    FTelefones.Value(r, "FORF_CONTATO")});
+    for (int r = 0; r < FDetalhe.RowCount(); ++r)
+        FTelefonesOriginais.append(
+            {FDetalhe.Value(r, "FORF_FONE").toString(), FDetalhe.Value(r, "FORF_TIPO").toString(),
+             FDetalhe.Value(r, "FORF_RAMAL"), FDetalhe.Value(r, "FORF_CONTATO")});
 }
 
 int TFornecedorSessaoFireDAC::Linha() const {
@@ -171,33 +108,23 @@ int TFornecedorSessaoFireDAC::Linha() const {
     return 0;
 }
 
-QVariant TFornecedorSessaoFireDAC::Valor(const QString& Coluna) const {
-    return FMestre.RowCount() > 0 ? FMestre.Value(0, Coluna) : QVariant();
-}
-
 void TFornecedorSessaoFireDAC::DefinirValor(const QString& Coluna, const QVariant& Valor) {
     FMestre.SetValue(Linha(), Coluna, Valor);
-}
-
-QString TFornecedorSessaoFireDAC::Texto(const QString& Coluna) const {
-    return Valor(Coluna).toString().trimmed();
 }
 
 int TFornecedorSessaoFireDAC::AdicionarTelefone(const QString& Numero, const QString& Tipo,
                                                 const QVariant& Ramal, const QVariant& Contato) {
     Linha();
-    const int r = FTelefones.AppendRow();
-    if (FCodigo > 0)
-        FTelefones.SetValue(r, "FORF_IDFORNECEDOR", FCodigo);
-    FTelefones.SetValue(r, "FORF_FONE", TextoOuNulo(Numero));
-    FTelefones.SetValue(r, "FORF_TIPO", TextoOuNulo(Tipo));
-    FTelefones.SetValue(r, "FORF_RAMAL", Ramal);
-    FTelefones.SetValue(r, "FORF_CONTATO", Contato);
+    const int r = NovaLinhaDetalhe();
+    FDetalhe.SetValue(r, "FORF_FONE", TextoOuNulo(Numero));
+    FDetalhe.SetValue(r, "FORF_TIPO", TextoOuNulo(Tipo));
+    FDetalhe.SetValue(r, "FORF_RAMAL", Ramal);
+    FDetalhe.SetValue(r, "FORF_CONTATO", Contato);
     return r;
 }
 
 void TFornecedorSessaoFireDAC::ExcluirTelefone(int Linha) {
-    FTelefones.DeleteRow(Linha);
+    FDetalhe.DeleteRow(Linha);
 }
 
 // Raised as a database error, in this order: the legal name; for a supplier abroad nothing
@@ -210,62 +137,41 @@ void TFornecedorSessaoFireDAC::ValidarFornecedor() const {
     const QString uf = Texto("FOR_ENDUF");
     if (uf == kUFExterior)
         return;
-    const QString documento = NormalizarDocumentoFornecedor(Valor("FOR_CNPJCPF").toString());
-    if (!documento.isEmpty() && !platform::fxutil::DocumentoCPFCNPJValido(documento))
-        throw DbError(kDocumentoInvalido);
-    if (documento.size() > 11) {
-        QString mensagem;
-        if (!platform::fxutil::InscricaoEstadualValida(Texto("FOR_INSCESTRG"), uf, mensagem))
-            throw DbError(kInscricaoInvalida + mensagem);
-    }
-    if (!platform::fxutil::CEPValido(Texto("FOR_ENDCEP"), uf))
-        throw DbError(kCEPInvalido);
+    // A CNPJ's state registration is checked.
+    ValidarDocumentos(
+        QStringLiteral("FOR_CNPJCPF"),
+        [](const QString& Documento) { return Documento.size() > 11; },
+        QStringLiteral("FOR_INSCESTRG"), QStringLiteral("FOR_ENDCEP"), uf);
 }
 
 void TFornecedorSessaoFireDAC::ValidarTelefones() const {
-    for (int r = 0; r < FTelefones.RowCount(); ++r) {
-        if (FTelefones.State(r) == RowState::Unchanged)
-            continue;
-        const QString falta = framework::MensagemCamposObrigatorios(
+    ValidarDetalhesAlterados([this](int r) {
+        return framework::MensagemCamposObrigatorios(
             {TCampoObrigatorio::Criar(
                  QStringLiteral("Telefone"),
-                 !FTelefones.Value(r, "FORF_FONE").toString().trimmed().isEmpty()),
+                 !FDetalhe.Value(r, "FORF_FONE").toString().trimmed().isEmpty()),
              TCampoObrigatorio::Criar(
                  QStringLiteral("Tipo de telefone"),
-                 !FTelefones.Value(r, "FORF_TIPO").toString().trimmed().isEmpty())});
-        if (!falta.isEmpty())
-            throw DbError(falta);
-    }
+                 !FDetalhe.Value(r, "FORF_TIPO").toString().trimmed().isEmpty())});
+    });
 }
 
 void TFornecedorSessaoFireDAC::EncerrarEdicao() {
     if (FCodigoExcluido != 0 || FMestre.RowCount() == 0)
         return;
-    const RowState estado = FMestre.State(0);
-    if (estado == RowState::Modified || estado == RowState::Inserted) {
+    if (MestreAlterado()) {
         ValidarFornecedor();
         // The column holds the document without its mask (digits, and the letters of the
         // alphanumeric CNPJ), the form every lookup compares with.
-        if (Texto("FOR_ENDUF") != kUFExterior) {
-            const QVariant atual = Valor("FOR_CNPJCPF");
-            const QString documento = NormalizarDocumentoFornecedor(atual.toString());
-            if (!atual.isNull() && atual.toString() != documento)
-                FMestre.SetValue(0, "FOR_CNPJCPF", TextoOuNulo(documento));
-            // An accepted postal code ("99999-999", "99.999-999") is kept as its 8 digits.
-            QString cep = Texto("FOR_ENDCEP");
-            cep.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
-            if (!Valor("FOR_ENDCEP").isNull() && Valor("FOR_ENDCEP").toString() != cep)
-                FMestre.SetValue(0, "FOR_ENDCEP", TextoOuNulo(cep));
-        }
+        if (Texto("FOR_ENDUF") != kUFExterior)
+            NormalizarDocumentoECEP(QStringLiteral("FOR_CNPJCPF"), QStringLiteral("FOR_ENDCEP"));
     }
     ValidarTelefones();
 }
 
 void TFornecedorSessaoFireDAC::Excluir() {
-    FCodigoExcluido = Valor("FOR_IDFORNECEDOR").toInt();
-    for (int r = FTelefones.RowCount() - 1; r >= 0; --r)
-        FTelefones.DeleteRow(r);
-    FMestre.DeleteRow(Linha());
+    Linha();
+    MarcarExclusao();
 }
 
 void TFornecedorSessaoFireDAC::VerificarDocumentoDuplicado() {
@@ -290,16 +196,10 @@ void TFornecedorSessaoFireDAC::VerificarDocumentoDuplicado() {
 // Before a deletion: the supplier and its phones read again with lock must be as they were
 // when the supplier was opened.
 void TFornecedorSessaoFireDAC::VerificarExclusao() {
-    {
-        Query q(*FConexao);
-        q.Open(kSelectMestre + kComTrava, {FCodigoExcluido});
-        const bool existe = !q.Eof();
-        q.Close();
-        if (!existe)
-            throw DbError(kJaExcluido);
-    }
-    const auto lidos = LerLinhasSessao(*FConexao, kSelectTelefones + kComTrava, FCodigoExcluido,
-                                       {"FORF_FONE", "FORF_TIPO", "FORF_RAMAL", "FORF_CONTATO"});
+    if (!MestreExisteComTrava(FCodigoExcluido))
+        throw DbError(kJaExcluido);
+    const auto lidos =
+        DetalhesComTrava(FCodigoExcluido, {"FORF_FONE", "FORF_TIPO", "FORF_RAMAL", "FORF_CONTATO"});
     bool iguais = lidos.size() == FTelefonesOriginais.size();
     for (const TTelefoneFornecedorOriginal& o : FTelefonesOriginais) {
         if (!iguais)
@@ -317,66 +217,13 @@ void TFornecedorSessaoFireDAC::VerificarExclusao() {
         throw DbError(kTelefonesMudaram);
 }
 
-// A new supplier takes its code from the generator inside the write's transaction; its
-// phones follow it.
-void TFornecedorSessaoFireDAC::AtribuirCodigo() {
-    if (FCodigoExcluido != 0 || FMestre.RowCount() == 0)
-        return;
-    if (FMestre.Value(0, "FOR_IDFORNECEDOR").isNull()) {
-        const int codigo = int(FConexao->GenId(QStringLiteral("GEN_TBFORNECEDOR_ID")));
-        FMestre.SetValue(0, "FOR_IDFORNECEDOR", codigo);
-        FCodigo = codigo;
-    }
-    for (int r = 0; r < FTelefones.RowCount(); ++r) {
-        if (FTelefones.State(r) == RowState::Inserted &&
-            FTelefones.Value(r, "FORF_IDFORNECEDOR").isNull())
-            FTelefones.SetValue(r, "FORF_IDFORNECEDOR", FCodigo);
-    }
-}
-
 void TFornecedorSessaoFireDAC::Aplicar() {
-    try {
-        FTelefones.ApplyDeletes(*FConexao);
-        FMestre.ApplyDeletes(*FConexao);
-        FMestre.ApplyWrites(*FConexao);
-        FTelefones.ApplyWrites(*FConexao);
-    } catch (const DbError& e) {
-        if (framework::ConflitoDeGravacao(e))
-            throw;  // the save names the conflict in its own words
-        throw DbError(kNaoAplicou);
-    }
-}
-
-// The written rows read again on the session's connection: after a deletion nothing of the
-// supplier remains; after a save the row and every phone equal the session's, column by
-// column.
-bool TFornecedorSessaoFireDAC::ConferirGravacao() {
-    if (FCodigoExcluido != 0) {
-        Query q(*FConexao);
-        q.Open(QStringLiteral("select (select count(*) from TBFORNECEDOR where FOR_IDFORNECEDOR "
-                              "= :A) + (select count(*) from TBFORFONE where FORF_IDFORNECEDOR "
-                              "= :B) from RDB$DATABASE"),
-               {FCodigoExcluido, FCodigoExcluido});
-        const qint64 restantes = q.Fields(0).AsLargeInt();
-        q.Close();
-        return restantes == 0;
-    }
-    return MestreConfere(*FConexao, kSelectMestre, FCodigo, FMestre) &&
-           DetalheConfere(*FConexao, kSelectTelefones, FCodigo, FTelefones, kChaveTelefones);
-}
-
-void TFornecedorSessaoFireDAC::ConfirmarTransacao(WriteTransaction& Transacao) {
-    Transacao.Commit();
-}
-
-void TFornecedorSessaoFireDAC::LiberarConexao() {
-    FConexao->Close();
+    AplicarMestreDetalhe([](const DbError&) { return kNaoAplicou; });
 }
 
 TResultadoGravacaoFornecedor TFornecedorSessaoFireDAC::Gravar() {
-    TResultadoGravacaoFornecedor resultado;
     const bool excluindo = FCodigoExcluido != 0;
-    framework::TEtapasGravacaoSessao etapas;
+    TEtapasRegistro etapas;
     etapas.Preparar = [this, excluindo] {
         EncerrarEdicao();
         QStringList reservadas;
@@ -385,55 +232,24 @@ TResultadoGravacaoFornecedor TFornecedorSessaoFireDAC::Gravar() {
             reservadas << kTabelaMestre;
         return reservadas;
     };
-    etapas.Escrever = [this, excluindo, &resultado] {
-        if (excluindo)
+    etapas.Verificar = [this](bool Excluindo) {
+        if (Excluindo)
             VerificarExclusao();
         else
             VerificarDocumentoDuplicado();
-        AtribuirCodigo();
-        Aplicar();
-        resultado.Codigo = excluindo ? FCodigoExcluido : FCodigo;
     };
-    etapas.Conferir = [this] { return ConferirGravacao(); };
-    etapas.Confirmar = [this](WriteTransaction& tx) { ConfirmarTransacao(tx); };
-    etapas.Aceitar = [this] {
-        FMestre.AcceptChanges();
-        FTelefones.AcceptChanges();
-        TirarFoto();
-    };
-    etapas.Liberar = [this] { LiberarConexao(); };
-    etapas.Registro = [this] { return Texto("FOR_RAZAOSOCIAL"); };
-    const auto desfecho = framework::GravarSessaoEmTransacao(*FConexao, etapas);
-    resultado.Estado = desfecho.Estado;
-    resultado.Mensagem = desfecho.Mensagem;
-    return resultado;
+    etapas.Aceitar = [this] { TirarFoto(); };
+    etapas.Registro = [this](bool) { return Texto("FOR_RAZAOSOCIAL"); };
+    return GravarComResultado<TResultadoGravacaoFornecedor>(etapas);
 }
 
 void TFornecedorSessaoFireDAC::IniciarImportacao() {
-    FImportacao = std::make_unique<WriteTransaction>(*FConexao, QStringList{kTabelaMestre});
-    FImportacao->Start();
+    IniciarImportacaoReservando({kTabelaMestre});
 }
 
 int TFornecedorSessaoFireDAC::LocalizarDocumentoImportado(const QString& Documento,
                                                           int& Quantidade) {
-    Quantidade = 0;
-    const QString documento = NormalizarDocumentoFornecedor(Documento);
-    if (documento.isEmpty())
-        return 0;
-    Query q(*FConexao);
-    q.Open(QStringLiteral("select first 2 FOR_IDFORNECEDOR from TBFORNECEDOR where %1 = "
-                          ":DOCUMENTO")
-               .arg(ExpressaoDocumentoFornecedor(QStringLiteral("FOR_CNPJCPF"))),
-           {documento});
-    int codigo = 0;
-    while (!q.Eof()) {
-        if (Quantidade == 0)
-            codigo = q.Fields(0).AsInteger();
-        ++Quantidade;
-        q.Next();
-    }
-    q.Close();
-    return codigo;
+    return LocalizarDocumento(QStringLiteral("FOR_CNPJCPF"), Documento, Quantidade);
 }
 
 void TFornecedorSessaoFireDAC::Importar(int Codigo, const TDadosImportacaoFornecedor& Dados) {
@@ -465,44 +281,21 @@ void TFornecedorSessaoFireDAC::Importar(int Codigo, const TDadosImportacaoFornec
     // The imported phone replaces the phones of type "R"; the other types stay.
     const QString telefone = Dados.Telefone.trimmed();
     bool achou = false;
-    for (int r = FTelefones.RowCount() - 1; r >= 0; --r) {
-        if (FTelefones.Value(r, "FORF_TIPO").toString() != QLatin1String("R"))
+    for (int r = FDetalhe.RowCount() - 1; r >= 0; --r) {
+        if (FDetalhe.Value(r, "FORF_TIPO").toString() != QLatin1String("R"))
             continue;
-        if (!telefone.isEmpty() && FTelefones.Value(r, "FORF_FONE").toString() == telefone) {
-            FTelefones.SetValue(r, "FORF_RAMAL", QVariant());
-            FTelefones.SetValue(r, "FORF_CONTATO", QVariant());
+        if (!telefone.isEmpty() && FDetalhe.Value(r, "FORF_FONE").toString() == telefone) {
+            FDetalhe.SetValue(r, "FORF_RAMAL", QVariant());
+            FDetalhe.SetValue(r, "FORF_CONTATO", QVariant());
             achou = true;
         } else {
-            FTelefones.DeleteRow(r);
+            FDetalhe.DeleteRow(r);
         }
     }
     if (!telefone.isEmpty() && !achou)
         AdicionarTelefone(telefone, QStringLiteral("R"));
 
-    EncerrarEdicao();
-    VerificarDocumentoDuplicado();
-    AtribuirCodigo();
-    Aplicar();
-    if (!ConferirGravacao())
-        throw DbError(kDivergem);
-    FMestre.AcceptChanges();
-    FTelefones.AcceptChanges();
-}
-
-void TFornecedorSessaoFireDAC::ConfirmarImportacao() {
-    ConfirmarTransacao(*FImportacao);
-    FImportacao.reset();
-    FConexao->Close();
-}
-
-void TFornecedorSessaoFireDAC::ReverterImportacao() {
-    if (!FImportacao)
-        return;
-    const QString falha = FImportacao->Rollback();
-    FImportacao.reset();
-    FConexao->Close();
-    if (!falha.isEmpty())
-        throw DbError(falha);
+    EscreverImportado();
 }
 
 bool FornecedorBaseICMSComIPI(int Codigo, const QString& DefinicaoConexao) {

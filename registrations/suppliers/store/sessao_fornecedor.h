@@ -3,16 +3,12 @@
 #include "platform/db/cached_updates.h"
 #include "platform/db/memory_table.h"
 #include "registrations/suppliers/core/fornecedor_gravacao.h"
+#include "registrations/suppliers/store/sessao_cadastro_endereco.h"
 
 #include <QString>
 #include <QVariant>
 #include <QVector>
 #include <memory>
-
-namespace platform::db {
-class Connection;
-class WriteTransaction;
-}  // namespace platform::db
 
 namespace registrations {
 
@@ -21,25 +17,22 @@ namespace registrations {
 // updates and deletes matched on every column as read, with a reservation of TBFORNECEDOR
 // when a document is checked for duplicates, a re-read with lock before a deletion and a
 // read-back of every written row before the commit. It also serves the import of suppliers.
-class TFornecedorSessaoFireDAC : public IGravacaoFornecedor, public IImportacaoFornecedor {
+class TFornecedorSessaoFireDAC : public TSessaoCadastroEndereco,
+                                 public IGravacaoFornecedor,
+                                 public IImportacaoFornecedor {
 public:
     explicit TFornecedorSessaoFireDAC(const QString& DefinicaoConexao);
-    ~TFornecedorSessaoFireDAC() override;
-    TFornecedorSessaoFireDAC(const TFornecedorSessaoFireDAC&) = delete;
-    TFornecedorSessaoFireDAC& operator=(const TFornecedorSessaoFireDAC&) = delete;
 
     // The catalogues of the edit window (states, phone types, posting natures) and the
     // cities of a state; the connection is left offline.
     void CarregarCatalogos(platform::db::MemoryTable& UF, platform::db::MemoryTable& TiposTelefone,
                            platform::db::MemoryTable& Naturezas);
-    void CarregarCidades(platform::db::MemoryTable& Cidades, const QString& UF);
 
     // The supplier of that code with its phones (the master stays empty when it is not
     // there), or a new supplier with the defaults for code 0.
-    void Abrir(int Codigo);
-    bool Aberto() const { return FMestre.RowCount() > 0; }
+    void Abrir(int Codigo) override;
     // Runs the supplier and phone validations on the rows changed (a failure raises its text).
-    void EncerrarEdicao();
+    void EncerrarEdicao() override;
     // Marks the supplier and its phones for deletion; Gravar writes it.
     void Excluir();
     TResultadoGravacaoFornecedor Gravar() override;
@@ -48,44 +41,29 @@ public:
     void IniciarImportacao() override;
     int LocalizarDocumentoImportado(const QString& Documento, int& Quantidade) override;
     void Importar(int Codigo, const TDadosImportacaoFornecedor& Dados) override;
-    void ConfirmarImportacao() override;
-    void ReverterImportacao() override;
+    void ConfirmarImportacao() override { ConfirmarImportacaoAberta(); }
+    void ReverterImportacao() override { ReverterImportacaoAberta(); }
 
     platform::db::CachedTable& Fornecedor() { return FMestre; }
-    platform::db::CachedTable& Telefones() { return FTelefones; }
-    QVariant Valor(const QString& Coluna) const;
-    void DefinirValor(const QString& Coluna, const QVariant& Valor);
+    platform::db::CachedTable& Telefones() { return FDetalhe; }
+    void DefinirValor(const QString& Coluna, const QVariant& Valor) override;
     // A new phone row of the open supplier (type "R" unless given).
     int AdicionarTelefone(const QString& Numero, const QString& Tipo = QStringLiteral("R"),
                           const QVariant& Ramal = {}, const QVariant& Contato = {});
     void ExcluirTelefone(int Linha);
     // The phones of the open supplier still in the cache (not deleted).
-    int QuantidadeTelefones() const { return FTelefones.RowCount(); }
-
-protected:
-    // Commits the save's transaction; whatever fails from here on is indeterminate.
-    virtual void ConfirmarTransacao(platform::db::WriteTransaction& Transacao);
-    // Takes the connection offline.
-    virtual void LiberarConexao();
+    int QuantidadeTelefones() const { return FDetalhe.RowCount(); }
 
 private:
     int Linha() const;
-    QString Texto(const QString& Coluna) const;
+    QString Texto(const QString& Coluna) const { return TextoMestre(Coluna); }
     void ValidarFornecedor() const;
     void ValidarTelefones() const;
-    void VerificarDocumentoDuplicado();
+    void VerificarDocumentoDuplicado() override;
     void VerificarExclusao();
-    void AtribuirCodigo();
-    void Aplicar();
-    bool ConferirGravacao();
+    void Aplicar() override;
     void TirarFoto();
 
-    std::unique_ptr<platform::db::Connection> FConexao;
-    platform::db::CachedTable FMestre;
-    platform::db::CachedTable FTelefones;
-    std::unique_ptr<platform::db::WriteTransaction> FImportacao;
-    int FCodigo = 0;  // the supplier open (0 while a new one has no code yet)
-    int FCodigoExcluido = 0;
     QVector<TTelefoneFornecedorOriginal> FTelefonesOriginais;
 };
 

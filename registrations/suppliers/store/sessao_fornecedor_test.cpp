@@ -3,13 +3,9 @@
 #include "framework/cadastro/store/conflito_gravacao.h"
 
 #include "platform/base/currency.h"
-#include "platform/db/connection.h"
-#include "platform/db/connection_definitions.h"
 #include "platform/db/errors.h"
-#include "platform/db/write_transaction.h"
 #include "platform/fxutil/validadores_cadastro.h"
-#include "testsupport/banco_teste.h"
-#include "testsupport/relay_tcp.h"
+#include "registrations/customers/testing/sessao_cadastro_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -25,29 +21,16 @@ const QString kCPF = QStringLiteral("52998224725");
 const QString kCNPJ = QStringLiteral("11222333000181");
 const QString kCNPJMascarado = QStringLiteral("11.222.333/0001-81");
 
-using testsupport::RegistrarDefinicao;
-
 // A fresh database for one test with helpers that write and read suppliers directly.
-class Banco {
+class Banco : public teste::BancoCadastro {
 public:
     explicit Banco(testsupport::BancoTeste::Modo modo = testsupport::BancoTeste::Modo::Embarcado)
-        : banco_(modo) {
-        RegistrarDefinicao(kDefinicao, banco_.Params());
-    }
+        : BancoCadastro(kDefinicao, modo) {}
     inline static const QString kDefinicao = QStringLiteral("FornecedorTeste");
-    const platform::db::ConnectionParams& Params() const { return banco_.Params(); }
-    QVariant Scalar(const QString& sql, const QVariantList& v = {}) {
-        platform::db::Connection c(banco_.Params());
-        return c.ExecScalar(sql, v);
-    }
-    void Exec(const QString& sql, const QVariantList& v = {}) {
-        platform::db::Connection c(banco_.Params());
-        c.ExecSQL(sql, v);
-    }
+    inline static const QString kDefinicaoRelay = QStringLiteral("FornecedorRelay");
     int Inserir(const QString& nome, const QVariant& documento = {},
                 const QString& uf = QStringLiteral("MG")) {
-        const int codigo =
-            Scalar("select gen_id(GEN_TBFORNECEDOR_ID, 1) from RDB$DATABASE").toInt();
+        const int codigo = NovoCodigo("GEN_TBFORNECEDOR_ID");
         Exec(
             "insert into TBFORNECEDOR (FOR_IDFORNECEDOR, FOR_RAZAOSOCIAL, FOR_CNPJCPF, "
             "FOR_ENDUF, FOR_TPPESSOA) values (:C, :N, :D, :U, 'F')",
@@ -66,9 +49,6 @@ public:
             QStringLiteral("select %1 from TBFORNECEDOR where FOR_IDFORNECEDOR = :C").arg(coluna),
             {fornecedor});
     }
-    int Contar(const QString& tabela) {
-        return Scalar(QStringLiteral("select count(*) from %1").arg(tabela)).toInt();
-    }
     QString Telefones(int fornecedor) {
         return Scalar(
                    "select list(T, ' ') from (select FORF_FONE || '/' || FORF_TIPO || '/' || "
@@ -77,21 +57,9 @@ public:
                    {fornecedor})
             .toString();
     }
-
-private:
-    testsupport::BancoTeste banco_;
 };
 
-class SessaoFornecedorTest : public ::testing::Test {
-protected:
-    void SetUp() override { banco = std::make_unique<Banco>(); }
-    std::unique_ptr<TFornecedorSessaoFireDAC> Nova(int codigo = 0) {
-        auto s = std::make_unique<TFornecedorSessaoFireDAC>(Banco::kDefinicao);
-        s->Abrir(codigo);
-        return s;
-    }
-    std::unique_ptr<Banco> banco;
-};
+class SessaoFornecedorTest : public teste::SessaoCadastroTest<Banco, TFornecedorSessaoFireDAC> {};
 
 TEST_F(SessaoFornecedorTest, ANewSupplierStartsInTheCompanysState) {
     EXPECT_EQ(Nova()->Valor("FOR_ENDUF").toString(), "MG") << "before a company is registered";
@@ -330,11 +298,8 @@ TEST_F(SessaoFornecedorTest, ADeletionMeetsTheChangesOfAnotherSession) {
         banco->Exec("delete from TBFORNECEDOR");
         const int codigo = banco->Inserir("A EXCLUIR");
         banco->Telefone(codigo, "1111", "R", QVariant(), "JOSE");
-        auto s = Nova(codigo);
-        banco->Exec(c.mudanca, {codigo});
-        const int antes = banco->Contar("TBFORNECEDOR") + banco->Contar("TBFORFONE");
-        s->Excluir();
-        const auto r = s->Gravar();
+        int antes = 0;
+        const auto r = GravarExclusaoApos(codigo, c.mudanca, {"TBFORNECEDOR", "TBFORFONE"}, antes);
         if (c.esperado.isEmpty()) {
             EXPECT_EQ(r.Estado, R::ccConfirmada) << c.nome << r.Mensagem.toStdString();
             EXPECT_EQ(r.Codigo, codigo);
@@ -475,44 +440,21 @@ TEST_F(SessaoFornecedorTest, TheImportedPhoneReplacesTheResidentialPhones) {
     }
 }
 
-// The session of a supplier whose link is cut right after its commit goes out.
-class SessaoComRelay : public TFornecedorSessaoFireDAC {
-public:
-    SessaoComRelay(const QString& definicao, testsupport::RelayTcp& relay)
-        : TFornecedorSessaoFireDAC(definicao), relay_(relay) {}
+class SessaoFornecedorServidorTest : public teste::SessaoServidorTest<Banco> {};
 
-protected:
-    void ConfirmarTransacao(platform::db::WriteTransaction& t) override {
-        relay_.Armar();
-        TFornecedorSessaoFireDAC::ConfirmarTransacao(t);
-    }
-
-private:
-    testsupport::RelayTcp& relay_;
-};
-
-TEST(SessaoFornecedorServidorTest, ACommitWhoseAnswerIsLostIsIndeterminate) {
-    if (!testsupport::BancoTeste::ServidorDisponivel())
-        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    Banco banco(testsupport::BancoTeste::Modo::Servidor);
-    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams viaRelay = banco.Params();
-    viaRelay.port = relay.Porta();
-    RegistrarDefinicao("FornecedorRelay", viaRelay);
-
-    SessaoComRelay s("FornecedorRelay", relay);
+TEST_F(SessaoFornecedorServidorTest, ACommitWhoseAnswerIsLostIsIndeterminate) {
+    teste::SessaoComRelay<TFornecedorSessaoFireDAC> s(Banco::kDefinicaoRelay, *relay);
     s.Abrir(0);
     s.DefinirValor("FOR_RAZAOSOCIAL", "PERDIDO");
     s.DefinirValor("FOR_CNPJCPF", kCPF);
     s.AdicionarTelefone("3133334444");
     TResultadoGravacaoFornecedor r;
     GravarFornecedor(s, "PERDIDO", r);
-    EXPECT_TRUE(relay.Cortou());
+    EXPECT_TRUE(relay->Cortou());
     EXPECT_EQ(r.Estado, R::ccIndeterminada) << r.Mensagem.toStdString();
     EXPECT_TRUE(r.Mensagem.startsWith(kIndeterminada)) << r.Mensagem.toStdString();
     EXPECT_TRUE(r.Mensagem.endsWith(kCoincidem)) << r.Mensagem.toStdString();
-    EXPECT_EQ(banco.Contar("TBFORNECEDOR"), 1);
+    EXPECT_EQ(banco->Contar("TBFORNECEDOR"), 1);
 }
 
 TEST(GravarFornecedorTest, AnEmptyLegalNameWritesNothing) {

@@ -14,12 +14,17 @@
 #include "registrations/customers/core/consulta_cep_ficha_cliente.h"
 #include "registrations/suppliers/core/servicos_endereco_fornecedor.h"
 #include "registrations/suppliers/store/sessao_fornecedor.h"
+#include "registrations/suppliers/ui/frm_cep_busca.h"
 #include "registrations/suppliers/ui/frm_fornecedor_cadastro.h"
 #include "registrations/suppliers/ui/frm_fornecedor_manutencao.h"
+#include "testsupport/janela_modal.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <mutex>
@@ -28,10 +33,11 @@ namespace registrations::teste {
 
 using framework::TPermissoesCadastroSimples;
 
-// A session whose commit goes through and whose answer is lost.
-class TSessaoFornecedorSemResposta : public TFornecedorSessaoFireDAC {
+// A session (supplier, carrier) whose commit goes through and whose answer is lost.
+template <class TSessao>
+class TSessaoSemResposta : public TSessao {
 public:
-    using TFornecedorSessaoFireDAC::TFornecedorSessaoFireDAC;
+    using TSessao::TSessao;
 
 protected:
     void ConfirmarTransacao(platform::db::WriteTransaction& t) override {
@@ -39,6 +45,16 @@ protected:
         throw platform::db::DbError(QString::fromUtf8("conexão perdida"));
     }
 };
+using TSessaoFornecedorSemResposta = TSessaoSemResposta<TFornecedorSessaoFireDAC>;
+
+// The postal-code service's answer for "30160-011".
+constexpr const char* kEnderecoCEP = R"({
+  "cep": "30160-011", "logradouro": "Rua da Bahia", "complemento": "",
+  "bairro": "Centro", "localidade": "Belo Horizonte", "uf": "MG", "ibge": "3106200"})";
+// Its answer for the street "praca da se" in São Paulo.
+constexpr const char* kPracaDaSe =
+    R"([{"cep": "01001-000", "logradouro": "Praça da Sé", "complemento": "",
+        "bairro": "Sé", "localidade": "São Paulo", "uf": "SP", "ibge": "3550308"}])";
 
 class JanelasFornecedoresTest : public ::testing::Test {
 protected:
@@ -133,6 +149,28 @@ protected:
             r << (d.Estruturada ? d.Estruturada->Descricao : d.Mensagem);
         return r;
     }
+    // The street search, when it opens, asks for "praca da se" in São Paulo and confirms the
+    // address found.
+    static void EscolherPracaDaSe() {
+        testsupport::QuandoModal<TfrmCEPBusca>([](TfrmCEPBusca& d) {
+            d.edtUF->setCurrentIndex(d.edtUF->findData("SP"));
+            d.edtMunicipio->setCurrentIndex(d.edtMunicipio->findData("São Paulo"));
+            d.edtLogradouro->setText("praca da se");
+            d.btnConsultarLogradouro->click();
+            d.btConfirma->click();
+        });
+    }
+    // A user of the session (its layout kept in a folder of the test); its code.
+    int IniciarUsuario(const QString& nome) {
+        const int usuario = banco->InserirUsuario(nome, "x", "U");
+        IniciarSessaoDe(usuario);
+        return usuario;
+    }
+    void IniciarSessaoDe(int usuario) {
+        framework::CriarUsuarioSessao();
+        framework::UsuarioSessao().SetArquivoLayout(pastaUsuario.filePath("layout.ini"));
+        framework::IniciarUsuarioSessao(usuario);
+    }
     static void Digitar(QWidget* w, const QString& texto) {
         auto* e = qobject_cast<QLineEdit*>(w);
         ASSERT_NE(e, nullptr);
@@ -145,6 +183,7 @@ protected:
     std::shared_ptr<framework::TExibidorTeste> exibidor;
     std::unique_ptr<TfrmFornecedorManutencao> janela;
     QStringList contatos;
+    QTemporaryDir pastaUsuario;
     bool internet = true;
     platform::net::testing::HttpFake fake_;
     std::mutex mutex_;

@@ -27,15 +27,6 @@ namespace registrations {
 
 using framework::TMensagemControl;
 
-namespace {
-
-std::function<int()>& Pesquisa() {
-    static std::function<int()> pesquisa;
-    return pesquisa;
-}
-
-}  // namespace
-
 TfrmFornecedorBusca::TfrmFornecedorBusca(QWidget* parent) : framework::TfrmBasicaBusca(parent) {
     setObjectName(QStringLiteral("frmFornecedorBusca"));
     setWindowTitle(QStringLiteral("Procurar por Fornecedor"));
@@ -169,60 +160,32 @@ void TfrmFornecedorBusca::showEvent(QShowEvent* evento) {
 }
 
 TfraSeletorFornecedor::TfraSeletorFornecedor(QWidget* parent)
-    : framework::TfraSeletorCadastro(parent) {
-    setObjectName(QStringLiteral("fraSeletorFornecedor"));
-    btBuscar->setToolTip(QStringLiteral("Buscar fornecedor"));
-    btBuscar->setStatusTip(
-        QStringLiteral("Abre a pesquisa de fornecedor para preencher este campo."));
-    btEditar->setToolTip(QStringLiteral("Editar fornecedor"));
-    btEditar->setStatusTip(QString::fromUtf8("Abre a ficha de fornecedor vinculada a este campo."));
-    btAdicionar->setToolTip(QStringLiteral("Adicionar fornecedor"));
-    btAdicionar->setStatusTip(
-        QStringLiteral("Abre um novo cadastro de fornecedor para este campo."));
-    DefinirCamposLista(QStringLiteral("FOR_IDFORNECEDOR"), QStringLiteral("FOR_RAZAOSOCIAL"));
-}
+    : TfraSeletorRegistro(
+          parent, {QStringLiteral("fraSeletorFornecedor"), QStringLiteral("fornecedor"),
+                   QStringLiteral("FOR_IDFORNECEDOR"), QStringLiteral("FOR_RAZAOSOCIAL"),
+                   kMenuFornecedores, &VersaoListaFornecedores,
+                   [](QWidget*) {
+                       int codigo = 0;
+                       return TfrmFornecedorBusca::Selecionar(QApplication::activeWindow(),
+                                                              framework::kDefinicaoConexao, codigo)
+                                  ? codigo
+                                  : 0;
+                   },
+                   &TfrmFornecedorManutencao::AbrirPeloSeletor,
+                   [](platform::db::Connection& Conexao, platform::db::MemoryTable& Destino) {
+                       platform::db::Query q(Conexao);
+                       q.Open(
+                           QStringLiteral("select FOR_IDFORNECEDOR, FOR_RAZAOSOCIAL, "
+                                          "FOR_CNPJCPF from TBFORNECEDOR order by "
+                                          "FOR_RAZAOSOCIAL"));
+                       Destino.CopyFrom(q);
+                       q.Close();
+                   }}) {}
 
 void TfraSeletorFornecedor::ConfigurarFornecedor(platform::db::MemoryTable* Fonte,
                                                  const QString& Campo,
                                                  framework::TNotificacao SelecaoAlterada) {
-    Configurar(
-        Fonte, Campo,
-        [](platform::db::MemoryTable& Destino) {
-            platform::db::Connection conexao(framework::kDefinicaoConexao);
-            platform::db::Query q(conexao);
-            q.Open(
-                QStringLiteral("select FOR_IDFORNECEDOR, FOR_RAZAOSOCIAL, FOR_CNPJCPF from "
-                               "TBFORNECEDOR order by FOR_RAZAOSOCIAL"));
-            Destino.CopyFrom(q);
-            q.Close();
-        },
-        std::move(SelecaoAlterada));
-}
-
-void TfraSeletorFornecedor::DefinirPesquisa(std::function<int()> Funcao) {
-    Pesquisa() = std::move(Funcao);
-}
-
-QString TfraSeletorFornecedor::MenuCadastro() const {
-    return kMenuFornecedores;
-}
-
-std::uint64_t TfraSeletorFornecedor::VersaoLista() const {
-    return VersaoListaFornecedores();
-}
-
-int TfraSeletorFornecedor::BuscarRegistro() {
-    if (Pesquisa())
-        return Pesquisa()();
-    int codigo = 0;
-    return TfrmFornecedorBusca::Selecionar(QApplication::activeWindow(),
-                                           framework::kDefinicaoConexao, codigo)
-               ? codigo
-               : 0;
-}
-
-void TfraSeletorFornecedor::AbrirCadastro(QWidget* Janela, int Codigo) {
-    TfrmFornecedorManutencao::AbrirPeloSeletor(Janela, Codigo);
+    ConfigurarLista(Fonte, Campo, std::move(SelecaoAlterada));
 }
 
 }  // namespace registrations

@@ -2,6 +2,7 @@
 
 #include "framework/forms/ui/fra_seletor_cadastro.h"
 #include "framework/forms/ui/frm_basica_busca.h"
+#include "registrations/customers/ui/fra_seletor_registro.h"
 
 #include <functional>
 #include <memory>
@@ -52,7 +53,7 @@ private:
 
 // The supplier selector of the purchase and payable forms: the suppliers by legal name with
 // their documents, searching with the supplier search and opening the supplier register.
-class TfraSeletorFornecedor : public framework::TfraSeletorCadastro {
+class TfraSeletorFornecedor : public TfraSeletorRegistro<TfraSeletorFornecedor> {
     Q_OBJECT
 public:
     explicit TfraSeletorFornecedor(QWidget* parent = nullptr);
@@ -60,14 +61,6 @@ public:
     // Binds the frame to the field and loads its own list of suppliers.
     void ConfigurarFornecedor(platform::db::MemoryTable* Fonte, const QString& Campo,
                               framework::TNotificacao SelecaoAlterada = {});
-    // Where "Buscar" searches (the supplier search by default; tests answer it).
-    static void DefinirPesquisa(std::function<int()> Pesquisa);
-
-protected:
-    QString MenuCadastro() const override;
-    std::uint64_t VersaoLista() const override;
-    int BuscarRegistro() override;
-    void AbrirCadastro(QWidget* Janela, int Codigo) override;
 };
 
 }  // namespace registrations

@@ -18,11 +18,6 @@ namespace {
 
 const QString kRegistroFornecedores = QStringLiteral("Fornecedores");
 
-TfrmFornecedorManutencao::TFabricaSessao& FabricaSessao() {
-    static TfrmFornecedorManutencao::TFabricaSessao fabrica;
-    return fabrica;
-}
-
 }  // namespace
 
 std::uint64_t VersaoListaFornecedores() {
@@ -33,14 +28,11 @@ std::uint64_t IncrementarVersaoListaFornecedores() {
     return framework::IncrementarVersaoListaCadastro(kRegistroFornecedores);
 }
 
-void TfrmFornecedorManutencao::DefinirFabricaSessao(TFabricaSessao Fabrica) {
-    FabricaSessao() = std::move(Fabrica);
-}
-
 TfrmFornecedorManutencao::TfrmFornecedorManutencao(QWidget* parent)
-    : TfrmListaCadastroSessao(parent, {kRegistroFornecedores, QStringLiteral("FOR_IDFORNECEDOR"),
-                                       QStringLiteral("Excluir o fornecedor e seus telefones?"),
-                                       QString::fromUtf8("O fornecedor já não está disponível.")}) {
+    : TfrmListaCadastroEndereco(parent,
+                                {kRegistroFornecedores, QStringLiteral("FOR_IDFORNECEDOR"),
+                                 QStringLiteral("Excluir o fornecedor e seus telefones?"),
+                                 QString::fromUtf8("O fornecedor já não está disponível.")}) {
     setObjectName(QStringLiteral("frmFornecedorManutencao"));
     setWindowTitle(QStringLiteral("Fornecedores"));
     gridDados->DefinirColunas({{"FOR_IDFORNECEDOR", QString::fromUtf8("Código"), 70},
@@ -80,21 +72,6 @@ void TfrmFornecedorManutencao::Abrir(framework::TPermissoesCadastroSimples Permi
                             TModoBusca::bmContem, QString(), true)});
 }
 
-TfrmFornecedorManutencao* TfrmFornecedorManutencao::AbrirPeloMenu(QWidget* AOwner) {
-    return framework::TfrmBasicaManutencao::AbrirPeloMenu<TfrmFornecedorManutencao>(
-        AOwner, kMenuFornecedores);
-}
-
-TfrmFornecedorManutencao* TfrmFornecedorManutencao::AbrirPeloSeletor(QWidget* Janela, int Codigo) {
-    return AbrirPeloSeletorDe<TfrmFornecedorManutencao>(Janela, Codigo, kMenuFornecedores);
-}
-
-std::unique_ptr<TFornecedorSessaoFireDAC> TfrmFornecedorManutencao::NovaSessao() const {
-    if (FabricaSessao())
-        return FabricaSessao()();
-    return std::make_unique<TFornecedorSessaoFireDAC>(framework::kDefinicaoConexao);
-}
-
 QString TfrmFornecedorManutencao::Estado() const {
     return lbStatusMensagem->text();
 }
@@ -102,12 +79,6 @@ QString TfrmFornecedorManutencao::Estado() const {
 void TfrmFornecedorManutencao::CarregarLista(platform::db::Connection& Conexao,
                                              platform::db::MemoryTable& Destino) {
     CarregarListaFornecedores(Conexao, Destino);
-}
-
-void TfrmFornecedorManutencao::AbrirEditor(TfrmFornecedorCadastro& Editor, int Codigo) {
-    auto servico = NovoServicoCEP();
-    auto consulta = std::make_unique<TConsultaCEPFornecedorFx>(*servico);
-    Editor.Abrir(NovaSessao(), Codigo, std::move(consulta), std::move(servico));
 }
 
 void TfrmFornecedorManutencao::ListaAlterada() {

@@ -2,7 +2,7 @@
 
 #include "registrations/suppliers/store/sessao_fornecedor.h"
 #include "registrations/suppliers/ui/frm_fornecedor_cadastro.h"
-#include "registrations/suppliers/ui/lista_cadastro_sessao.h"
+#include "registrations/suppliers/ui/lista_cadastro_endereco.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,30 +24,22 @@ inline framework::TConfirmacaoCadastro ConfirmacaoDe(const TResultadoGravacaoFor
 
 // "Fornecedores": every supplier with its first phone, searched in memory; new, edit and
 // delete through the embedded supplier edit tab and the supplier session.
+// The list opens from a selector with the right on "btnCadFornecedor".
 class TfrmFornecedorManutencao
-    : public TfrmListaCadastroSessao<TFornecedorSessaoFireDAC, TfrmFornecedorCadastro> {
+    : public TfrmListaCadastroEndereco<TfrmFornecedorManutencao, TFornecedorSessaoFireDAC,
+                                       TfrmFornecedorCadastro> {
     Q_OBJECT
 public:
+    inline static const QString kMenu = kMenuFornecedores;
+
     explicit TfrmFornecedorManutencao(QWidget* parent = nullptr);
 
     void Abrir(framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar) override;
-    static TfrmFornecedorManutencao* AbrirPeloMenu(QWidget* AOwner);
-    // Opens the list (or reuses an open one without a tab or a pending deletion) and in it
-    // the edit tab of the code (0: a new supplier); needs the right on "btnCadFornecedor"
-    // with insert (code 0) or edit. The window, or null when nothing opened.
-    static TfrmFornecedorManutencao* AbrirPeloSeletor(QWidget* Janela, int Codigo);
-
-    // The sessions of the tabs and deletions (tests replace them to meet faults).
-    using TFabricaSessao = std::function<std::unique_ptr<TFornecedorSessaoFireDAC>()>;
-    static void DefinirFabricaSessao(TFabricaSessao Fabrica);
-
     QString Estado() const;
 
 protected:
     void CarregarLista(platform::db::Connection& Conexao,
                        platform::db::MemoryTable& Destino) override;
-    std::unique_ptr<TFornecedorSessaoFireDAC> NovaSessao() const override;
-    void AbrirEditor(TfrmFornecedorCadastro& Editor, int Codigo) override;
     void ListaAlterada() override;
 };
 

@@ -24,10 +24,6 @@ using FrmFornecedorManutencaoTest = teste::JanelasFornecedoresTest;
 const QString kCPF = QStringLiteral("52998224725");
 const QString kCNPJ = QStringLiteral("11222333000181");
 
-constexpr const char* kEnderecoCEP = R"({
-  "cep": "30160-011", "logradouro": "Rua da Bahia", "complemento": "",
-  "bairro": "Centro", "localidade": "Belo Horizonte", "uf": "MG", "ibge": "3106200"})";
-
 TEST_F(FrmFornecedorManutencaoTest, ListColumnsSearchFieldsAndASaveThroughTheTab) {
     const int loja = Fornecedor("LOJA DE PECAS", kCPF);
     Telefone(loja, "3133334444");
@@ -170,9 +166,9 @@ TEST_F(FrmFornecedorManutencaoTest, PostalCodeButtonFillsTheAddressOrSaysWhyNot)
         const char* titulo;
         const char* mensagem;
     } casos[] = {
-        {"no internet", false, "30160011", 200, kEnderecoCEP, "Não foi possível concluir",
+        {"no internet", false, "30160011", 200, teste::kEnderecoCEP, "Não foi possível concluir",
          "Computador sem conexão com a internet. Não foi possível consultar o CEP."},
-        {"empty", true, "", 200, kEnderecoCEP, "Não foi possível concluir",
+        {"empty", true, "", 200, teste::kEnderecoCEP, "Não foi possível concluir",
          "Informe o número do CEP para continuar."},
         {"not found", true, "30160011", 200, "{\"erro\": true}", "CEP",
          "Nenhum endereço encontrado para o CEP informado!"},
@@ -196,7 +192,7 @@ TEST_F(FrmFornecedorManutencaoTest, PostalCodeButtonFillsTheAddressOrSaysWhyNot)
     }
     // Found: state, street, district and city filled, the postal code as typed.
     exibidor->Dialogos.clear();
-    Responder(200, kEnderecoCEP);
+    Responder(200, teste::kEnderecoCEP);
     e.cbUF->setCurrentIndex(e.cbUF->findData("SP"));
     Digitar(e.edtCEP, "30160-011");
     e.btnConsultarCep->click();
@@ -216,15 +212,8 @@ TEST_F(FrmFornecedorManutencaoTest, PostalCodeButtonFillsTheAddressOrSaysWhyNot)
 TEST_F(FrmFornecedorManutencaoTest, StreetSearchFillsTheAddressWithItsPostalCode) {
     const int f = Fornecedor("BUSCA RUA");
     auto& e = Editar(f);
-    Responder(200, R"([{"cep": "01001-000", "logradouro": "Praça da Sé", "complemento": "",
-        "bairro": "Sé", "localidade": "São Paulo", "uf": "SP", "ibge": "3550308"}])");
-    testsupport::QuandoModal<TfrmCEPBusca>([](TfrmCEPBusca& d) {
-        d.edtUF->setCurrentIndex(d.edtUF->findData("SP"));
-        d.edtMunicipio->setCurrentIndex(d.edtMunicipio->findData("São Paulo"));
-        d.edtLogradouro->setText("praca da se");
-        d.btnConsultarLogradouro->click();
-        d.btConfirma->click();
-    });
+    Responder(200, teste::kPracaDaSe);
+    EscolherPracaDaSe();
     e.btnBuscarLogradouro->click();
     EXPECT_EQ(e.Sessao().Valor("FOR_ENDCEP").toString(), "01001000");
     EXPECT_EQ(e.Sessao().Valor("FOR_ENDUF").toString(), "SP");
@@ -241,11 +230,7 @@ TEST_F(FrmFornecedorManutencaoTest, StreetSearchFillsTheAddressWithItsPostalCode
 }
 
 TEST_F(FrmFornecedorManutencaoTest, PhonesAskWithTheUserNameAndContactButtonsOpen) {
-    const int usuario = banco->InserirUsuario("COMPRADOR", "x", "U");
-    QTemporaryDir pasta;
-    framework::CriarUsuarioSessao();
-    framework::UsuarioSessao().SetArquivoLayout(pasta.filePath("layout.ini"));
-    framework::IniciarUsuarioSessao(usuario);
+    IniciarUsuario("COMPRADOR");
     const int f = Fornecedor("COM FONE");
     Telefone(f, "3133334444");
     auto& e = Editar(f);
@@ -396,10 +381,7 @@ TEST_F(FrmFornecedorManutencaoTest, OpeningFromASelectorNeedsTheRights) {
     const int f = Fornecedor("PELO SELETOR");
     const int usuario = banco->InserirUsuario("SELETOR", "x", "U");
     banco->Direito(usuario, kMenuFornecedores, "S", "N", "S", "N", "N");
-    QTemporaryDir pasta;
-    framework::CriarUsuarioSessao();
-    framework::UsuarioSessao().SetArquivoLayout(pasta.filePath("layout.ini"));
-    framework::IniciarUsuarioSessao(usuario);
+    IniciarSessaoDe(usuario);
     QWidget dono;
     EXPECT_EQ(TfrmFornecedorManutencao::AbrirPeloSeletor(&dono, 0), nullptr)
         << "a new supplier needs the insert right";
