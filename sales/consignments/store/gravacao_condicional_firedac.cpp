@@ -1,8 +1,6 @@
 #include "sales/consignments/store/gravacao_condicional_firedac.h"
 
-#include "framework/startup/store/gravacao_transacional.h"
-#include "platform/db/errors.h"
-#include "platform/db/query.h"
+#include "sales/documents/store/gravacao_documento_venda.h"
 
 #include <QHash>
 
@@ -15,13 +13,11 @@ namespace msg = mensagens_condicional;
 
 namespace {
 
+using gravacao_documento::SN;
+
 std::function<void()>& AntesDeConfirmar() {
     static std::function<void()> passo;
     return passo;
-}
-
-QString SN(bool v) {
-    return v ? QStringLiteral("S") : QStringLiteral("N");
 }
 
 QDateTime Momento(const Query& q, const char* campo) {
@@ -138,21 +134,15 @@ int GravarCabecalho(Query& q, const TRascunhoCondicional& r, int Usuario) {
     return codigo;
 }
 
-void GravarItensCondicional(platform::db::Connection& c, int Codigo,
-                            const TRascunhoCondicional& r) {
-    Query q(c);
-    q.Open(QStringLiteral("select coalesce(max(ID_CONDICIONAL_ITEM), 0) + 1 from "
-                          "TB_CONDICIONAL_ITEM where ID_CONDICIONAL = ?"),
-           {Codigo});
-    int proximo = q.Fields(0).AsInteger();
-    q.Close();
-
-    Query devolver(c), inserir(c), grade(c);
-    devolver.SetSQL(QStringLiteral(
+// A stored item only gets its returned flag.
+const gravacao_documento::TTabelasItens kTabelasItens{
+    QStringLiteral("select coalesce(max(ID_CONDICIONAL_ITEM), 0) + 1 from "
+                   "TB_CONDICIONAL_ITEM where ID_CONDICIONAL = ?"),
+    QStringLiteral(
         "update TB_CONDICIONAL_ITEM set DEVOLVIDO = :Devolvido\r\n"
         "where ID_CONDICIONAL = :Codigo and ID_CONDICIONAL_ITEM = :Item and ID_PRODUTO = "
-        ":Produto"));
-    inserir.SetSQL(QStringLiteral(
+        ":Produto"),
+    QStringLiteral(
         "insert into TB_CONDICIONAL_ITEM (ID_CONDICIONAL, ID_CONDICIONAL_ITEM, ID_PRODUTO, "
         "UNIDADE,\r\n"
         "  IMPOSTO_ALIQUOTA, IMPOSTO_TIPO, QUANTIDADE, VALOR_UNITARIO, VALOR_DESCONTO, "
@@ -160,49 +150,31 @@ void GravarItensCondicional(platform::db::Connection& c, int Codigo,
         "  TIPO_DESCONTO, TAXA_DESCONTO)\r\n"
         "values (:Codigo, :Item, :Produto, :Unidade, :Aliquota, :TipoImposto, :Quantidade, "
         ":Preco,\r\n"
-        "  :Desconto, :Devolvido, :TipoDesconto, :TaxaDesconto)"));
-    grade.SetSQL(QStringLiteral(
-        "insert into TB_CONDICIONAL_ITEM_GRADE (ID_CONDICIONAL, ID_CONDICIONAL_ITEM, "
-        "ID_PRODUTO,\r\n"
-        "  ID_GRADE, QUANTIDADE)\r\n"
-        "values (:Codigo, :Item, :Produto, :Grade, :Quantidade)"));
-    for (const TItemCondicional& i : r.Itens) {
-        if (i.Codigo >= 1) {
-            // A stored item only gets its returned flag.
-            devolver.ParamByName("Devolvido").SetAsString(SN(i.Devolvido));
-            devolver.ParamByName("Codigo").SetAsInteger(Codigo);
-            devolver.ParamByName("Item").SetAsInteger(i.Codigo);
-            devolver.ParamByName("Produto").SetAsInteger(i.Produto);
-            devolver.ExecSQL();
-            if (devolver.RowsAffected() != 1)
-                throw DbError(msg::kItemAlterado.arg(i.Codigo));
-            continue;
-        }
-        inserir.ParamByName("Codigo").SetAsInteger(Codigo);
-        inserir.ParamByName("Item").SetAsInteger(proximo);
-        inserir.ParamByName("Produto").SetAsInteger(i.Produto);
-        inserir.ParamByName("Unidade").SetAsString(i.Unidade);
-        inserir.ParamByName("Aliquota").SetAsCurrency(i.Aliquota);
-        inserir.ParamByName("TipoImposto").SetAsString(i.TipoImposto);
-        inserir.ParamByName("Quantidade").SetAsCurrency(i.Quantidade);
-        inserir.ParamByName("Preco").SetAsCurrency(i.Preco);
-        inserir.ParamByName("Desconto").SetAsCurrency(i.Desconto);
-        inserir.ParamByName("Devolvido").SetAsString(SN(i.Devolvido));
-        inserir.ParamByName("TipoDesconto").SetAsString(i.TipoDesconto);
-        inserir.ParamByName("TaxaDesconto").SetAsCurrency(i.TaxaDesconto);
-        inserir.ExecSQL();
-        for (const TGradeCondicional& g : i.Grades) {
-            if (g.Quantidade <= Currency())
-                continue;
-            grade.ParamByName("Codigo").SetAsInteger(Codigo);
-            grade.ParamByName("Item").SetAsInteger(proximo);
-            grade.ParamByName("Produto").SetAsInteger(i.Produto);
-            grade.ParamByName("Grade").SetAsInteger(g.Codigo);
-            grade.ParamByName("Quantidade").SetAsCurrency(g.Quantidade);
-            grade.ExecSQL();
-        }
-        ++proximo;
-    }
+        "  :Desconto, :Devolvido, :TipoDesconto, :TaxaDesconto)"),
+    QStringLiteral("insert into TB_CONDICIONAL_ITEM_GRADE (ID_CONDICIONAL, ID_CONDICIONAL_ITEM, "
+                   "ID_PRODUTO,\r\n"
+                   "  ID_GRADE, QUANTIDADE)\r\n"
+                   "values (:Codigo, :Item, :Produto, :Grade, :Quantidade)"),
+    msg::kItemAlterado};
+
+void GravarItensCondicional(platform::db::Connection& c, int Codigo,
+                            const TRascunhoCondicional& r) {
+    gravacao_documento::GravarItens<TItemCondicional>(
+        c, Codigo, r.Itens, kTabelasItens,
+        {[](Query& q, const TItemCondicional& i) {
+             q.ParamByName("Devolvido").SetAsString(SN(i.Devolvido));
+         },
+         [](Query& q, const TItemCondicional& i) {
+             q.ParamByName("Unidade").SetAsString(i.Unidade);
+             q.ParamByName("Aliquota").SetAsCurrency(i.Aliquota);
+             q.ParamByName("TipoImposto").SetAsString(i.TipoImposto);
+             q.ParamByName("Quantidade").SetAsCurrency(i.Quantidade);
+             q.ParamByName("Preco").SetAsCurrency(i.Preco);
+             q.ParamByName("Desconto").SetAsCurrency(i.Desconto);
+             q.ParamByName("Devolvido").SetAsString(SN(i.Devolvido));
+             q.ParamByName("TipoDesconto").SetAsString(i.TipoDesconto);
+             q.ParamByName("TaxaDesconto").SetAsCurrency(i.TaxaDesconto);
+         }});
 }
 
 }  // namespace
@@ -212,31 +184,24 @@ TRepositorioCondicional::TRepositorioCondicional(const QString& Definicao)
 
 int TRepositorioCondicional::Gravar(const TRascunhoCondicional& Original,
                                     const TRascunhoCondicional& Rascunho, int Usuario) {
-    int codigo = Rascunho.Codigo;
-    framework::GravarNumaTransacao(
-        definicao_,
-        [&](platform::db::Connection& conexao) {
-            {
-                Query q(conexao);
-                if (Rascunho.Codigo != 0) {
-                    // The loaded copy is the one compared: a draft of another consignment is
-                    // refused.
-                    if (Original.Codigo != Rascunho.Codigo)
-                        throw DbError(msg::kMudou);
-                    TravarEConferirCabecalho(q, Original);
-                    ConferirItens(q, Original);
-                }
-                codigo = GravarCabecalho(q, Rascunho, Usuario);
-            }
-            GravarItensCondicional(conexao, codigo, Rascunho);
-            if (const std::function<void()> passo = AntesDeConfirmar())
-                passo();
-        },
-        [&codigo](const QString& erro) {
-            throw EGravacaoCondicionalIndeterminada(msg::kGravacaoIndeterminada.arg(codigo) +
-                                                    QStringLiteral("\r\n") + erro);
-        });
-    return codigo;
+    return gravacao_documento::GravarDocumento(
+        definicao_, Rascunho.Codigo,
+        {[&](Query& q) {
+             // The loaded copy is the one compared: a draft of another consignment is refused.
+             if (Original.Codigo != Rascunho.Codigo)
+                 throw DbError(msg::kMudou);
+             TravarEConferirCabecalho(q, Original);
+             ConferirItens(q, Original);
+         },
+         [&](platform::db::Connection&, Query& q) { return GravarCabecalho(q, Rascunho, Usuario); },
+         [&](platform::db::Connection& c, int codigo) {
+             GravarItensCondicional(c, codigo, Rascunho);
+         },
+         AntesDeConfirmar(),
+         [](int codigo, const QString& erro) {
+             throw EGravacaoCondicionalIndeterminada(msg::kGravacaoIndeterminada.arg(codigo) +
+                                                     QStringLiteral("\r\n") + erro);
+         }});
 }
 
 std::shared_ptr<IRepositorioCondicional> CriarRepositorioCondicional(const QString& Definicao) {

@@ -1,8 +1,6 @@
 #include "sales/orders/store/gravacao_pedido_firedac.h"
 
-#include "framework/startup/store/gravacao_transacional.h"
-#include "platform/db/errors.h"
-#include "platform/db/query.h"
+#include "sales/documents/store/gravacao_documento_venda.h"
 #include "sales/orders/store/pedido_firedac.h"
 
 #include <QHash>
@@ -17,21 +15,12 @@ namespace msg = mensagens_pedido;
 
 namespace {
 
+using gravacao_documento::SemBrancosFinais;
+using gravacao_documento::SN;
+
 std::function<void()>& AntesDeConfirmar() {
     static std::function<void()> passo;
     return passo;
-}
-
-QString SN(bool v) {
-    return v ? QStringLiteral("S") : QStringLiteral("N");
-}
-
-// Texts compared as the database compares them: trailing blanks do not count.
-QString SemBrancosFinais(const QString& s) {
-    int n = s.size();
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return s.left(n);
 }
 
 // A stored item row with its grade rows, as read inside the saving transaction.
@@ -198,7 +187,7 @@ void GravarItensPedido(platform::db::Connection& c, int Codigo, const TDadosPedi
     grade.SetSQL(QStringLiteral(
         "insert into TB_PEDIDOITEM_GRADE (ID_PEDIDO, ID_PEDIDO_ITEM, ID_PRODUTO, ID_GRADE, "
         "QUANTIDADE)\r\n"
-        "values (:Pedido, :Item, :Produto, :Grade, :Quantidade)"));
+        "values (:Codigo, :Item, :Produto, :Grade, :Quantidade)"));
 
     QSet<int> escritos;
     for (const TItemPedido& i : p.Itens) {
@@ -228,16 +217,8 @@ void GravarItensPedido(platform::db::Connection& c, int Codigo, const TDadosPedi
         apagar.ParamByName("Pedido").SetAsInteger(Codigo);
         apagar.ParamByName("Item").SetAsInteger(numero);
         apagar.ExecSQL();
-        for (const TGradeItemPedido& g : i.Grade) {
-            if (g.Quantidade <= Currency())
-                continue;
-            grade.ParamByName("Pedido").SetAsInteger(Codigo);
-            grade.ParamByName("Item").SetAsInteger(numero);
-            grade.ParamByName("Produto").SetAsInteger(g.Produto);
-            grade.ParamByName("Grade").SetAsInteger(g.Codigo);
-            grade.ParamByName("Quantidade").SetAsCurrency(g.Quantidade);
-            grade.ExecSQL();
-        }
+        gravacao_documento::InserirGrades(grade, Codigo, numero, i.Grade,
+                                          [](const TGradeItemPedido& g) { return g.Produto; });
     }
 
     Query remover(c);
@@ -260,29 +241,24 @@ void GravarItensPedido(platform::db::Connection& c, int Codigo, const TDadosPedi
 TRepositorioPedido::TRepositorioPedido(const QString& Definicao) : definicao_(Definicao) {}
 
 int TRepositorioPedido::Gravar(const TDadosPedido& Original, const TDadosPedido& Pedido) {
-    int codigo = Pedido.Codigo;
-    framework::GravarNumaTransacao(
-        definicao_,
-        [&](platform::db::Connection& conexao) {
-            {
-                Query q(conexao);
-                if (Pedido.Codigo == 0) {
-                    codigo = InserirCabecalho(conexao, q, Pedido);
-                } else {
-                    TravarPedidoAberto(q, Pedido.Codigo);
-                    AtualizarCabecalho(q, Original, Pedido);
-                    ConferirItensPedido(q, Original);
-                }
-            }
-            GravarItensPedido(conexao, codigo, Original, Pedido);
-            if (const std::function<void()> passo = AntesDeConfirmar())
-                passo();
-        },
-        [](const QString& erro) {
-            throw EGravacaoPedidoIndeterminada(msg::kGravacaoIndeterminada +
-                                               QStringLiteral("\r\n") + erro);
-        });
-    return codigo;
+    return gravacao_documento::GravarDocumento(
+        definicao_, Pedido.Codigo,
+        {[&](Query& q) {
+             TravarPedidoAberto(q, Pedido.Codigo);
+             AtualizarCabecalho(q, Original, Pedido);
+             ConferirItensPedido(q, Original);
+         },
+         [&](platform::db::Connection& c, Query& q) {
+             return Pedido.Codigo == 0 ? InserirCabecalho(c, q, Pedido) : Pedido.Codigo;
+         },
+         [&](platform::db::Connection& c, int codigo) {
+             GravarItensPedido(c, codigo, Original, Pedido);
+         },
+         AntesDeConfirmar(),
+         [](int, const QString& erro) {
+             throw EGravacaoPedidoIndeterminada(msg::kGravacaoIndeterminada +
+                                                QStringLiteral("\r\n") + erro);
+         }});
 }
 
 std::shared_ptr<IRepositorioPedido> CriarRepositorioPedido(const QString& Definicao) {

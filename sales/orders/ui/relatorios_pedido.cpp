@@ -1,6 +1,7 @@
 #include "sales/orders/ui/relatorios_pedido.h"
 
 #include "framework/messages/core/tipos_mensagem.h"
+#include "sales/documents/ui/blocos_documento_venda.h"
 
 namespace sales {
 
@@ -8,7 +9,6 @@ using platform::base::Currency;
 using platform::report::Element;
 using platform::report::HAlign;
 using platform::report::ReportDefinition;
-using platform::report::TextStyle;
 
 namespace {
 
@@ -25,21 +25,9 @@ const QStringList kCamposPedido{"ID_PEDIDO",         "ID_CLIENTE",        "ID_US
 const QStringList kCamposItem{"ID_PRODUTO", "PRODUTO_DESCRICAO", "QT_PEDIDA",  "VL_DESCONTO",
                               "VL_PRODUTO", "VL_TOTAL",          "VL_UNITARIO"};
 
-const QString kMascaraCNPJ = QStringLiteral("99\\.999\\.999\\/9999\\-99;0;_");
-const QString kMascaraCPF = QStringLiteral("999\\.999\\.999\\-99;0;_");
-const QString kMascaraFone = QStringLiteral("\\(\\0\\x\\x99\\) 9999\\.9999;0;_");
-
-TextStyle Estilo(double pontos, bool negrito = false) {
-    TextStyle t;
-    t.pointSize = pontos;
-    t.bold = negrito;
-    return t;
-}
-
-Element Texto(double x, double y, double w, double h, const QString& t, double pontos = 8,
-              bool negrito = false) {
-    return Element::Text(x, y, w, h, t, Estilo(pontos, negrito));
-}
+using blocos_documento::kMascaraCNPJ;
+using blocos_documento::kMascaraFone;
+using blocos_documento::Texto;
 
 // The A4 and half-page layouts differ only in the page and the postcode line.
 ReportDefinition Folha(bool meia) {
@@ -49,23 +37,11 @@ ReportDefinition Folha(bool meia) {
         r.page.height = 148;
     const double w = 190;
     r.title.height = meia ? 56 : 61;
-    r.title.Add(Texto(0, 0, w, 5, QStringLiteral("DOCUMENTO AUXILIAR DE VENDA - PEDIDO"), 10, true)
-                    .Align(HAlign::Center));
-    r.title.Add(Texto(0, 5, w, 4,
-                      QString::fromUtf8(
-                          "NÃO É DOCUMENTO FISCAL - NÃO É VÁLIDO COMO GARANTIA DE MERCADORIA"),
-                      7, true)
-                    .Align(HAlign::Center));
-    r.title.Add(
-        Texto(0, 11, 130, 5, QStringLiteral("[DBEmpresa.EMP_RAZAOSOCIAL]   -   CNPJ: "), 9, true));
-    r.title.Add(Texto(130, 11, 60, 5, QStringLiteral("[DBEmpresa.EMP_CNPJCPF]"), 9, true)
-                    .Mask(kMascaraCNPJ));
-    r.title.Add(Texto(0, 16, 150, 4,
-                      QStringLiteral("[DBEmpresa.EMP_ENDERECO], [DBEmpresa.EMP_NUMERO] "
-                                     "[DBEmpresa.EMP_COMPLEMENTO]  -  [DBEmpresa.EMP_BAIRRO]  -  "
-                                     "[DBEmpresa.EMP_CIDADE]/[DBEmpresa.EMP_UF]  -  Fone: ")));
-    r.title.Add(Texto(150, 16, 40, 4, QStringLiteral("[DBEmpresa.EMP_FONE]")).Mask(kMascaraFone));
-    r.title.Add(Element::Line(0, 21, w, 21, 0.3));
+    blocos_documento::CabecalhoEmpresa(
+        r.title, w, QStringLiteral("DOCUMENTO AUXILIAR DE VENDA - PEDIDO"),
+        QStringLiteral("[DBEmpresa.EMP_ENDERECO], [DBEmpresa.EMP_NUMERO] "
+                       "[DBEmpresa.EMP_COMPLEMENTO]  -  [DBEmpresa.EMP_BAIRRO]  -  "
+                       "[DBEmpresa.EMP_CIDADE]/[DBEmpresa.EMP_UF]  -  Fone: "));
     r.title.Add(Texto(0, 22, 40, 5, QString::fromUtf8("Nº DO DOCUMENTO :"), 8, true));
     r.title.Add(Texto(40, 22, 25, 5, QStringLiteral("[DBPedido.ID_PEDIDO]"))
                     .Format(QStringLiteral("0000000")));
@@ -75,24 +51,12 @@ ReportDefinition Folha(bool meia) {
     r.title.Add(Texto(140, 22, 14, 5, QStringLiteral("DATA:"), 8, true));
     r.title.Add(Texto(154, 22, 36, 5, QStringLiteral("[DBPedido.DT_CADASTRO]"))
                     .Format(QStringLiteral("dd/mm/yyyy")));
-    r.title.Add(Texto(0, 27, 25, 5, QStringLiteral("VENDEDOR :"), 8, true));
-    r.title.Add(
-        Texto(25, 27, 8, 5, QStringLiteral("[DBPedido.ID_USUARIO]")).Format(QStringLiteral("000")));
-    r.title.Add(Texto(33, 27, 80, 5, QStringLiteral(" - [DBPedido.USUARIO_APELIDO]")));
-    r.title.Add(Texto(0, 32, 25, 5, QStringLiteral("CLIENTE :"), 8, true));
-    r.title.Add(Texto(25, 32, 14, 5, QStringLiteral("[DBPedido.ID_CLIENTE]"))
-                    .Format(QStringLiteral("000000")));
-    r.title.Add(Texto(40, 32, 150, 5, QStringLiteral("[DBPedido.CLIENTE_RAZAOSOCIAL]")));
-    r.title.Add(Texto(0, 37, 25, 5, QString::fromUtf8("ENDEREÇO :"), 8, true));
-    r.title.Add(Texto(25, 37, 165, 5,
-                      QStringLiteral("[DBPedido.CLIENTE_ENDERECO], [DBPedido.CLIENTE_ENDNUMERO]")));
-    r.title.Add(Texto(0, 42, 25, 5, QStringLiteral("BAIRRO :"), 8, true));
-    r.title.Add(Texto(25, 42, 70, 5, QStringLiteral("[DBPedido.CLIENTE_ENDBAIRRO]")));
-    r.title.Add(Texto(95, 42, 20, 5, QStringLiteral("CIDADE :"), 8, true));
-    r.title.Add(Texto(115, 42, 75, 5,
-                      QStringLiteral("[DBPedido.CLIENTE_ENDCIDADE] / [DBPedido.CLIENTE_ENDUF]")));
-    r.title.Add(Texto(0, 47, 25, 5, QStringLiteral("[DBPedido.DOCUMENTO_ROTULO]"), 8, true));
-    r.title.Add(Texto(25, 47, 70, 5, QStringLiteral("[DBPedido.DOCUMENTO_TEXTO]")));
+    blocos_documento::BlocoCliente(
+        r.title, 27,
+        {"DBPedido.ID_USUARIO", "DBPedido.USUARIO_APELIDO", 80, "DBPedido.ID_CLIENTE",
+         "DBPedido.CLIENTE_RAZAOSOCIAL", "DBPedido.CLIENTE_ENDERECO", "DBPedido.CLIENTE_ENDNUMERO",
+         "DBPedido.CLIENTE_ENDBAIRRO", "DBPedido.CLIENTE_ENDCIDADE", "DBPedido.CLIENTE_ENDUF",
+         "DBPedido.DOCUMENTO_ROTULO", "DBPedido.DOCUMENTO_TEXTO"});
     if (!meia) {
         r.title.Add(Texto(95, 47, 20, 5, QStringLiteral("CEP :"), 8, true));
         r.title.Add(Texto(115, 47, 40, 5, QStringLiteral("[DBPedido.CLIENTE_ENDCEP]"))
@@ -100,35 +64,14 @@ ReportDefinition Folha(bool meia) {
     }
     r.title.Add(Element::Line(0, r.title.height - 1, w, r.title.height - 1, 0.3));
 
-    platform::report::DataBand itens;
-    itens.dataset = QStringLiteral("DBPedidoItem");
-    itens.repeatHeader = true;
-    itens.header.height = 5;
-    struct Coluna {
-        double x, w;
-        const char* titulo;
-        const char* campo;
-        HAlign alinhamento;
-        const char* formato;
-    };
-    const Coluna colunas[] = {
-        {0, 16, "Código", "ID_PRODUTO", HAlign::Left, "000000"},
-        {17, 95, "Descrição do Produto", "PRODUTO_DESCRICAO", HAlign::Left, ""},
-        {113, 25, "Valor Total", "VL_TOTAL", HAlign::Right, ",0.00"},
-        {139, 25, "Valor Unitário", "VL_UNITARIO", HAlign::Right, ",0.00"},
-        {165, 25, "Quantidade", "QT_PEDIDA", HAlign::Right, ""},
-    };
-    itens.detail.height = 4.5;
-    for (const Coluna& c : colunas) {
-        itens.header.Add(
-            Texto(c.x, 0, c.w, 5, QString::fromUtf8(c.titulo), 8, true).Align(c.alinhamento));
-        Element e = Texto(c.x, 0, c.w, 4.5, QStringLiteral("[%1]").arg(QLatin1String(c.campo)));
-        e.Align(c.alinhamento);
-        if (*c.formato)
-            e.Format(QString::fromLatin1(c.formato));
-        itens.detail.Add(e);
-    }
-    r.masters.push_back(std::move(itens));
+    r.masters.push_back(blocos_documento::Itens(
+        QStringLiteral("DBPedidoItem"),
+        {{0, 16, "Código", "[ID_PRODUTO]", HAlign::Left, "000000"},
+         {17, 95, "Descrição do Produto", "[PRODUTO_DESCRICAO]", HAlign::Left, ""},
+         {113, 25, "Valor Total", "[VL_TOTAL]", HAlign::Right, ",0.00"},
+         {139, 25, "Valor Unitário", "[VL_UNITARIO]", HAlign::Right, ",0.00"},
+         {165, 25, "Quantidade", "[QT_PEDIDA]", HAlign::Right, ""}},
+        {8, 5, 5, 4.5}));
 
     r.summary.height = 22;
     r.summary.Add(Element::Line(0, 0.5, w, 0.5, 0.3));
@@ -146,12 +89,8 @@ ReportDefinition Folha(bool meia) {
     r.summary.Add(Texto(0, 1.5, 12, 5, QStringLiteral("OBS:"), 8, true));
     r.summary.Add(Texto(12, 1.5, 115, 15, QStringLiteral("[DBPedido.OBSERVACAO]")).Stretch());
 
-    r.pageFooter.height = 9;
-    r.pageFooter.Add(Element::Line(0, 0, w, 0, 0.2));
-    r.pageFooter.Add(Texto(0, 1, 60, 4, QString::fromUtf8("Página [Page#] de [TotalPages#]"), 7));
-    r.pageFooter.Add(
-        Texto(60, 1, 130, 4, QString::fromUtf8("É VEDADA A AUTENTICAÇÃO DESTE DOCUMENTO"), 7)
-            .Align(HAlign::Right));
+    blocos_documento::RodapePagina(r.pageFooter, w,
+                                   QString::fromUtf8("É VEDADA A AUTENTICAÇÃO DESTE DOCUMENTO"));
     return r;
 }
 
@@ -166,13 +105,7 @@ QString RotuloDocumentoPedido(const QString& d) {
 }
 
 QString TextoDocumentoPedido(const QString& d) {
-    if (d.size() == 11)
-        return QStringLiteral("%1.%2.%3-%4")
-            .arg(d.mid(0, 3), d.mid(3, 3), d.mid(6, 3), d.mid(9, 2));
-    if (d.size() == 14)
-        return QStringLiteral("%1.%2.%3/%4-%5")
-            .arg(d.mid(0, 2), d.mid(2, 3), d.mid(5, 3), d.mid(8, 4), d.mid(12, 2));
-    return d;
+    return blocos_documento::DocumentoFormatado(d);
 }
 
 ReportDefinition TdmRelatoriosPedido::RelatorioInteiro() {
@@ -235,34 +168,14 @@ ReportDefinition TdmRelatoriosPedido::RelatorioBobina() {
     r.title.Add(Texto(10, 55, 50, 4, QStringLiteral("[DBPedido.TELEFONE]"), 7).Mask(kMascaraFone));
     r.title.Add(Element::Line(0, 63, w, 63, 0.2));
 
-    platform::report::DataBand itens;
-    itens.dataset = QStringLiteral("DBPedidoItem");
-    itens.header.height = 4;
-    struct Coluna {
-        double x, w;
-        const char* titulo;
-        const char* campo;
-        HAlign alinhamento;
-        const char* formato;
-    };
-    const Coluna colunas[] = {
-        {0, 11, "COD.", "ID_PRODUTO", HAlign::Left, "000000"},
-        {11, 22, "DESCRIÇÃO", "PRODUTO_DESCRICAO", HAlign::Left, ""},
-        {33, 13, "VL TOTAL", "VL_TOTAL", HAlign::Right, ",0.00"},
-        {46, 12, "VL UNIT.", "VL_UNITARIO", HAlign::Right, ",0.00"},
-        {58, 11.5, "QUANT.", "QT_PEDIDA", HAlign::Right, ",0.00"},
-    };
-    itens.detail.height = 4;
-    for (const Coluna& c : colunas) {
-        itens.header.Add(
-            Texto(c.x, 0, c.w, 4, QString::fromUtf8(c.titulo), 6, true).Align(c.alinhamento));
-        Element e = Texto(c.x, 0, c.w, 4, QStringLiteral("[%1]").arg(QLatin1String(c.campo)), 6);
-        e.Align(c.alinhamento);
-        if (*c.formato)
-            e.Format(QString::fromLatin1(c.formato));
-        itens.detail.Add(e);
-    }
-    r.masters.push_back(std::move(itens));
+    r.masters.push_back(
+        blocos_documento::Itens(QStringLiteral("DBPedidoItem"),
+                                {{0, 11, "COD.", "[ID_PRODUTO]", HAlign::Left, "000000"},
+                                 {11, 22, "DESCRIÇÃO", "[PRODUTO_DESCRICAO]", HAlign::Left, ""},
+                                 {33, 13, "VL TOTAL", "[VL_TOTAL]", HAlign::Right, ",0.00"},
+                                 {46, 12, "VL UNIT.", "[VL_UNITARIO]", HAlign::Right, ",0.00"},
+                                 {58, 11.5, "QUANT.", "[QT_PEDIDA]", HAlign::Right, ",0.00"}},
+                                {6, 4, 4, 4, false}));
 
     r.summary.height = 30;
     r.summary.Add(Element::Line(0, 0.5, w, 0.5, 0.2));

@@ -1,8 +1,6 @@
 #include "sales/quotes/store/gravacao_orcamento_firedac.h"
 
-#include "framework/startup/store/gravacao_transacional.h"
-#include "platform/db/errors.h"
-#include "platform/db/query.h"
+#include "sales/documents/store/gravacao_documento_venda.h"
 #include "sales/quotes/store/orcamento_firedac.h"
 
 #include <QHash>
@@ -16,21 +14,12 @@ namespace msg = mensagens_orcamento;
 
 namespace {
 
+using gravacao_documento::SemBrancosFinais;
+using gravacao_documento::SN;
+
 std::function<void()>& AntesDeConfirmar() {
     static std::function<void()> passo;
     return passo;
-}
-
-QString SN(bool v) {
-    return v ? QStringLiteral("S") : QStringLiteral("N");
-}
-
-// Texts compared as the database compares them: trailing blanks do not count.
-QString SemBrancosFinais(const QString& s) {
-    int n = s.size();
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return s.left(n);
 }
 
 void AtribuirCabecalho(Query& q, const TRascunhoOrcamento& o) {
@@ -168,64 +157,42 @@ int GravarCabecalho(Query& q, const TRascunhoOrcamento& o) {
     return codigo;
 }
 
-void GravarItens(platform::db::Connection& c, int Codigo, const TRascunhoOrcamento& o) {
-    Query q(c);
-    q.Open(QStringLiteral("select coalesce(max(ORCI_IDITEM), 0) + 1 from TBORCAMENTOITEM "
-                          "where ORCI_IDORCAMENTO = ?"),
-           {Codigo});
-    int proximo = q.Fields(0).AsInteger();
-    q.Close();
-
-    Query atualizar(c), inserir(c), grade(c);
-    atualizar.SetSQL(QStringLiteral(
+// A stored item gets its cancelled flag and its discount.
+const gravacao_documento::TTabelasItens kTabelasItens{
+    QStringLiteral("select coalesce(max(ORCI_IDITEM), 0) + 1 from TBORCAMENTOITEM "
+                   "where ORCI_IDORCAMENTO = ?"),
+    QStringLiteral(
         "update TBORCAMENTOITEM set CANCELADO = :Cancelado, ORCI_VLRDESCONTO = :Desconto\r\n"
         "where ORCI_IDORCAMENTO = :Codigo and ORCI_IDITEM = :Item and ORCI_IDPRODUTO = "
-        ":Produto"));
-    inserir.SetSQL(QStringLiteral(
+        ":Produto"),
+    QStringLiteral(
         "insert into TBORCAMENTOITEM (ORCI_IDORCAMENTO, ORCI_IDITEM, ORCI_IDPRODUTO, "
         "ORCI_QUANTIDADE,\r\n"
         "  ORCI_VLRUNITARIO, ORCI_TPDESCONTO, ORCI_VLRDESCONTO, CANCELADO, "
         "ORCI_TAXADESCONTO)\r\n"
         "values (:Codigo, :Item, :Produto, :Quantidade, :Preco, :TipoDesconto, :Desconto, "
-        ":Cancelado, :TaxaDesconto)"));
-    grade.SetSQL(QStringLiteral(
+        ":Cancelado, :TaxaDesconto)"),
+    QStringLiteral(
         "insert into TBORCAMENTOITEM_GRADE (ID_ORCAMENTO, ID_ORCAMENTO_ITEM, ID_PRODUTO, "
         "ID_GRADE, QUANTIDADE)\r\n"
-        "values (:Codigo, :Item, :Produto, :Grade, :Quantidade)"));
-    for (const TItemOrcamento& i : o.Itens) {
-        if (i.Codigo >= 1) {
-            atualizar.ParamByName("Cancelado").SetAsString(SN(i.Cancelado));
-            atualizar.ParamByName("Desconto").SetAsCurrency(i.Desconto);
-            atualizar.ParamByName("Codigo").SetAsInteger(Codigo);
-            atualizar.ParamByName("Item").SetAsInteger(i.Codigo);
-            atualizar.ParamByName("Produto").SetAsInteger(i.Produto);
-            atualizar.ExecSQL();
-            if (atualizar.RowsAffected() != 1)
-                throw DbError(msg::kItemFora.arg(i.Codigo));
-            continue;
-        }
-        inserir.ParamByName("Codigo").SetAsInteger(Codigo);
-        inserir.ParamByName("Item").SetAsInteger(proximo);
-        inserir.ParamByName("Produto").SetAsInteger(i.Produto);
-        inserir.ParamByName("Quantidade").SetAsCurrency(i.Quantidade);
-        inserir.ParamByName("Preco").SetAsCurrency(i.Preco);
-        inserir.ParamByName("TipoDesconto").SetAsString(i.TipoDesconto);
-        inserir.ParamByName("Desconto").SetAsCurrency(i.Desconto);
-        inserir.ParamByName("Cancelado").SetAsString(SN(i.Cancelado));
-        inserir.ParamByName("TaxaDesconto").SetAsCurrency(i.TaxaDesconto);
-        inserir.ExecSQL();
-        for (const TGradeOrcamento& g : i.Grades) {
-            if (g.Quantidade <= Currency())
-                continue;
-            grade.ParamByName("Codigo").SetAsInteger(Codigo);
-            grade.ParamByName("Item").SetAsInteger(proximo);
-            grade.ParamByName("Produto").SetAsInteger(i.Produto);
-            grade.ParamByName("Grade").SetAsInteger(g.Codigo);
-            grade.ParamByName("Quantidade").SetAsCurrency(g.Quantidade);
-            grade.ExecSQL();
-        }
-        ++proximo;
-    }
+        "values (:Codigo, :Item, :Produto, :Grade, :Quantidade)"),
+    msg::kItemFora};
+
+void GravarItens(platform::db::Connection& c, int Codigo, const TRascunhoOrcamento& o) {
+    gravacao_documento::GravarItens<TItemOrcamento>(
+        c, Codigo, o.Itens, kTabelasItens,
+        {[](Query& q, const TItemOrcamento& i) {
+             q.ParamByName("Cancelado").SetAsString(SN(i.Cancelado));
+             q.ParamByName("Desconto").SetAsCurrency(i.Desconto);
+         },
+         [](Query& q, const TItemOrcamento& i) {
+             q.ParamByName("Quantidade").SetAsCurrency(i.Quantidade);
+             q.ParamByName("Preco").SetAsCurrency(i.Preco);
+             q.ParamByName("TipoDesconto").SetAsString(i.TipoDesconto);
+             q.ParamByName("Desconto").SetAsCurrency(i.Desconto);
+             q.ParamByName("Cancelado").SetAsString(SN(i.Cancelado));
+             q.ParamByName("TaxaDesconto").SetAsCurrency(i.TaxaDesconto);
+         }});
 }
 
 void GravarParcelas(platform::db::Connection& c, int Codigo, const TRascunhoOrcamento& o) {
@@ -252,31 +219,25 @@ TRepositorioOrcamento::TRepositorioOrcamento(const QString& Definicao) : definic
 
 int TRepositorioOrcamento::Gravar(const TRascunhoOrcamento& Original,
                                   const TRascunhoOrcamento& Orcamento) {
-    int codigo = Orcamento.Codigo;
-    framework::GravarNumaTransacao(
-        definicao_,
-        [&](platform::db::Connection& conexao) {
-            {
-                Query q(conexao);
-                if (Orcamento.Codigo != 0) {
-                    // The loaded copy is the one compared: a draft of another quote is refused.
-                    if (Original.Codigo != Orcamento.Codigo)
-                        throw DbError(msg::kMudou);
-                    TravarEConferirCabecalho(q, Original);
-                    ConferirItensEParcelas(q, Original);
-                }
-                codigo = GravarCabecalho(q, Orcamento);
-            }
-            GravarItens(conexao, codigo, Orcamento);
-            GravarParcelas(conexao, codigo, Orcamento);
-            if (const std::function<void()> passo = AntesDeConfirmar())
-                passo();
-        },
-        [&codigo](const QString& erro) {
-            throw EGravacaoOrcamentoIndeterminada(msg::kGravacaoIndeterminada.arg(codigo) +
-                                                  QStringLiteral("\r\n") + erro);
-        });
-    return codigo;
+    return gravacao_documento::GravarDocumento(
+        definicao_, Orcamento.Codigo,
+        {[&](Query& q) {
+             // The loaded copy is the one compared: a draft of another quote is refused.
+             if (Original.Codigo != Orcamento.Codigo)
+                 throw DbError(msg::kMudou);
+             TravarEConferirCabecalho(q, Original);
+             ConferirItensEParcelas(q, Original);
+         },
+         [&](platform::db::Connection&, Query& q) { return GravarCabecalho(q, Orcamento); },
+         [&](platform::db::Connection& c, int codigo) {
+             GravarItens(c, codigo, Orcamento);
+             GravarParcelas(c, codigo, Orcamento);
+         },
+         AntesDeConfirmar(),
+         [](int codigo, const QString& erro) {
+             throw EGravacaoOrcamentoIndeterminada(msg::kGravacaoIndeterminada.arg(codigo) +
+                                                   QStringLiteral("\r\n") + erro);
+         }});
 }
 
 std::shared_ptr<IRepositorioOrcamento> CriarRepositorioOrcamento(const QString& Definicao) {

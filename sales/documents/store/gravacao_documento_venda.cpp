@@ -1,0 +1,37 @@
+#include "sales/documents/store/gravacao_documento_venda.h"
+
+#include "framework/startup/store/gravacao_transacional.h"
+
+namespace sales::gravacao_documento {
+
+QString SN(bool v) {
+    return v ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+QString SemBrancosFinais(const QString& s) {
+    int n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return s.left(n);
+}
+
+int GravarDocumento(const QString& Definicao, int Codigo, const TPassosGravacao& Passos) {
+    int codigo = Codigo;
+    framework::GravarNumaTransacao(
+        Definicao,
+        [&](platform::db::Connection& conexao) {
+            {
+                platform::db::Query q(conexao);
+                if (Codigo != 0)
+                    Passos.conferir(q);
+                codigo = Passos.gravarCabecalho(conexao, q);
+            }
+            Passos.gravarDetalhes(conexao, codigo);
+            if (Passos.antesDeConfirmar)
+                Passos.antesDeConfirmar();
+        },
+        [&](const QString& erro) { Passos.indeterminada(codigo, erro); });
+    return codigo;
+}
+
+}  // namespace sales::gravacao_documento

@@ -1,0 +1,90 @@
+#include "sales/documents/ui/blocos_documento_venda.h"
+
+namespace sales::blocos_documento {
+
+using platform::report::Element;
+using platform::report::HAlign;
+
+Element Texto(double x, double y, double w, double h, const QString& t, double pontos,
+              bool negrito) {
+    platform::report::TextStyle s;
+    s.pointSize = pontos;
+    s.bold = negrito;
+    return Element::Text(x, y, w, h, t, s);
+}
+
+void CabecalhoEmpresa(platform::report::Band& b, double w, const QString& nome,
+                      const QString& endereco) {
+    b.Add(Texto(0, 0, w, 5, nome, 10, true).Align(HAlign::Center));
+    b.Add(Texto(0, 5, w, 4,
+                QString::fromUtf8(
+                    "NÃO É DOCUMENTO FISCAL - NÃO É VÁLIDO COMO GARANTIA DE MERCADORIA"),
+                7, true)
+              .Align(HAlign::Center));
+    b.Add(
+        Texto(0, 11, 130, 5, QStringLiteral("[DBEmpresa.EMP_RAZAOSOCIAL]   -   CNPJ: "), 9, true));
+    b.Add(Texto(130, 11, 60, 5, QStringLiteral("[DBEmpresa.EMP_CNPJCPF]"), 9, true)
+              .Mask(kMascaraCNPJ));
+    b.Add(Texto(0, 16, 150, 4, endereco));
+    b.Add(Texto(150, 16, 40, 4, QStringLiteral("[DBEmpresa.EMP_FONE]")).Mask(kMascaraFone));
+    b.Add(Element::Line(0, 21, w, 21, 0.3));
+}
+
+void BlocoCliente(platform::report::Band& b, double y, const TCamposCliente& c) {
+    const auto campo = [](const char* nome) {
+        return QStringLiteral("[%1]").arg(QLatin1String(nome));
+    };
+    b.Add(Texto(0, y, 25, 5, QStringLiteral("VENDEDOR :"), 8, true));
+    b.Add(Texto(25, y, 8, 5, campo(c.vendedor)).Format(QStringLiteral("000")));
+    b.Add(Texto(33, y, c.larguraApelido, 5, QStringLiteral(" - ") + campo(c.apelido)));
+    b.Add(Texto(0, y + 5, 25, 5, QStringLiteral("CLIENTE :"), 8, true));
+    b.Add(Texto(25, y + 5, 14, 5, campo(c.cliente)).Format(QStringLiteral("000000")));
+    b.Add(Texto(40, y + 5, 150, 5, campo(c.nome)));
+    b.Add(Texto(0, y + 10, 25, 5, QString::fromUtf8("ENDEREÇO :"), 8, true));
+    b.Add(Texto(25, y + 10, 165, 5, campo(c.endereco) + QStringLiteral(", ") + campo(c.numero)));
+    b.Add(Texto(0, y + 15, 25, 5, QStringLiteral("BAIRRO :"), 8, true));
+    b.Add(Texto(25, y + 15, 70, 5, campo(c.bairro)));
+    b.Add(Texto(95, y + 15, 20, 5, QStringLiteral("CIDADE :"), 8, true));
+    b.Add(Texto(115, y + 15, 75, 5, campo(c.cidade) + QStringLiteral(" / ") + campo(c.uf)));
+    b.Add(Texto(0, y + 20, 25, 5, campo(c.rotulo), 8, true));
+    b.Add(Texto(25, y + 20, 70, 5, campo(c.documento)));
+}
+
+platform::report::DataBand Itens(const QString& dataset, const std::vector<TColuna>& colunas,
+                                 const TMedidasItens& m) {
+    platform::report::DataBand itens;
+    itens.dataset = dataset;
+    itens.repeatHeader = m.repetirCabecalho;
+    itens.header.height = m.alturaCabecalho;
+    itens.detail.height = m.alturaLinha;
+    for (const TColuna& c : colunas) {
+        itens.header.Add(
+            Texto(c.x, 0, c.w, m.alturaTitulo, QString::fromUtf8(c.titulo), m.pontos, true)
+                .Align(c.alinhamento));
+        Element e = Texto(c.x, 0, c.w, m.alturaLinha, QString::fromUtf8(c.campo), m.pontos);
+        e.Align(c.alinhamento);
+        if (*c.formato)
+            e.Format(QString::fromLatin1(c.formato));
+        itens.detail.Add(e);
+    }
+    return itens;
+}
+
+void RodapePagina(platform::report::Band& b, double w, const QString& aviso) {
+    b.height = 9;
+    b.Add(Element::Line(0, 0, w, 0, 0.2));
+    b.Add(Texto(0, 1, 60, 4, QString::fromUtf8("Página [Page#] de [TotalPages#]"), 7));
+    b.Add(Texto(60, 1, 130, 4, aviso, 7).Align(HAlign::Right));
+}
+
+QString DocumentoFormatado(const QString& d) {
+    if (d.size() == 11)
+        return QStringLiteral("%1.%2.%3-%4")
+            .arg(d.mid(0, 3), d.mid(3, 3), d.mid(6, 3), d.mid(9, 2));
+    if (d.size() == 14)
+        return QStringLiteral("%1.%2.%3/%4-%5")
+            .arg(d.mid(0, 2), d.mid(2, 3), d.mid(5, 3), d.mid(8, 4), d.mid(12, 2));
+    return d;
+}
+
+}  // namespace sales::blocos_documento

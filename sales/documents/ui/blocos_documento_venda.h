@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/report/report_definition.h"
+
+#include <QString>
+#include <vector>
+
+namespace sales {
+
+// The pieces the printed quote, order and consignment share, each placed where its own layout
+// puts it.
+namespace blocos_documento {
+
+inline const QString kMascaraCNPJ = QStringLiteral("99\\.999\\.999\\/9999\\-99;0;_");
+inline const QString kMascaraFone = QStringLiteral("\\(\\0\\x\\x99\\) 9999\\.9999;0;_");
+// The company's address line of the A4 sheets (the order's adds the complement).
+inline const QString kEnderecoEmpresa = QStringLiteral(
+    "[DBEmpresa.EMP_ENDERECO], [DBEmpresa.EMP_NUMERO]  -  "
+    "[DBEmpresa.EMP_BAIRRO]  -  [DBEmpresa.EMP_CIDADE]/"
+    "[DBEmpresa.EMP_UF]  -  Fone: ");
+
+platform::report::Element Texto(double x, double y, double w, double h, const QString& t,
+                                double pontos = 8, bool negrito = false);
+
+// The sheet's head: the document's name, the notice that it is no fiscal document, the
+// company's name, CNPJ, address and phone, and the rule below them (21 mm).
+void CabecalhoEmpresa(platform::report::Band& b, double w, const QString& nome,
+                      const QString& endereco = kEnderecoEmpresa);
+
+// The seller, customer, address, district, city and document label rows, 5 mm apart from y on.
+struct TCamposCliente {
+    const char* vendedor;
+    const char* apelido;
+    double larguraApelido;
+    const char* cliente;
+    const char* nome;
+    const char* endereco;
+    const char* numero;
+    const char* bairro;
+    const char* cidade;
+    const char* uf;
+    const char* rotulo;
+    const char* documento;
+};
+void BlocoCliente(platform::report::Band& b, double y, const TCamposCliente& c);
+
+// One column of the items band: its title and the field it shows.
+struct TColuna {
+    double x, w;
+    const char* titulo;
+    const char* campo;
+    platform::report::HAlign alinhamento;
+    const char* formato;
+};
+struct TMedidasItens {
+    double pontos;
+    double alturaCabecalho;
+    double alturaTitulo;
+    double alturaLinha;
+    bool repetirCabecalho = true;
+};
+platform::report::DataBand Itens(const QString& dataset, const std::vector<TColuna>& colunas,
+                                 const TMedidasItens& m);
+
+// The page footer of the A4 sheets: the page count and the notice on the right.
+void RodapePagina(platform::report::Band& b, double w, const QString& aviso);
+
+// The customer's CPF (11 digits) or CNPJ (14) with its punctuation; anything else as it is.
+QString DocumentoFormatado(const QString& d);
+
+}  // namespace blocos_documento
+
+}  // namespace sales
