@@ -11,9 +11,7 @@
 namespace sales {
 
 using platform::base::Currency;
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::ReportDefinition;
+using namespace blocos_documento;
 
 namespace {
 
@@ -30,9 +28,6 @@ const QStringList kCamposItem{
     "ID_CONDICIONAL_ITEM", "ID_PRODUTO",  "PRODUTO_DESCRICAO", "calc_QUANTIDADE", "calc_VLUNITARIO",
     "calc_VLPRODUTO",      "VL_DESCONTO", "calc_VLTOTAL",      "DEVOLVIDO",       "calc_DEVOLVIDO"};
 
-using blocos_documento::kMascaraCNPJ;
-using blocos_documento::kMascaraFone;
-using blocos_documento::Texto;
 const QString kDinheiro = QStringLiteral("#,0.00");
 
 Element Campo(double x, double y, double w, double h, const char* campo, double pontos = 8) {
@@ -215,30 +210,15 @@ ReportDefinition TdmRelatoriosComprovanteCondicional::Promissoria() {
 }
 
 ReportDefinition TdmRelatoriosComprovanteCondicional::Bobina() {
-    ReportDefinition r;
-    r.name = QStringLiteral("Bobina");
-    r.page.width = 75;
-    r.page.height = 297;
-    r.page.marginLeft = 3;
-    r.page.marginRight = 3;
+    ReportDefinition r = PaginaBobina(QStringLiteral("Bobina"), 75, 297, 66);
     const double w = 69;
-    r.title.height = 66;
     r.title.Add(Texto(0, 0, w, 4, QStringLiteral("CONDICIONAL"), 9, true).Align(HAlign::Center));
     r.title.Add(Texto(0, 4, w, 4, QString::fromUtf8("NÃO É DOCUMENTO FISCAL"), 7, true)
                     .Align(HAlign::Center));
-    r.title.Add(Texto(0, 9, w, 4, QStringLiteral("[DBEmpresa.EMP_RAZAOSOCIAL]"), 8, true));
-    r.title.Add(Texto(0, 13, 12, 4, QStringLiteral("CNPJ: "), 7));
-    r.title.Add(
-        Texto(12, 13, 50, 4, QStringLiteral("[DBEmpresa.EMP_CNPJCPF]"), 7).Mask(kMascaraCNPJ));
-    r.title.Add(
-        Texto(0, 17, w, 4, QStringLiteral("[DBEmpresa.EMP_ENDERECO], [DBEmpresa.EMP_NUMERO]"), 7));
-    r.title.Add(Texto(0, 21, w, 4,
-                      QStringLiteral("[DBEmpresa.EMP_BAIRRO] [DBEmpresa.EMP_CIDADE]/"
-                                     "[DBEmpresa.EMP_UF]"),
-                      7));
-    r.title.Add(Texto(0, 25, 12, 4, QStringLiteral("Fone: "), 7));
-    r.title.Add(Texto(12, 25, 50, 4, QStringLiteral("[DBEmpresa.EMP_FONE]"), 7).Mask(kMascaraFone));
-    r.title.Add(Element::Line(0, 29.5, w, 29.5, 0.2));
+    blocos_documento::EmpresaBobina(
+        r.title, 9, w,
+        {QStringLiteral("[DBEmpresa.EMP_ENDERECO], [DBEmpresa.EMP_NUMERO]"),
+         QStringLiteral("[DBEmpresa.EMP_BAIRRO] [DBEmpresa.EMP_CIDADE]/[DBEmpresa.EMP_UF]")});
     r.title.Add(Texto(0, 30, 6, 4, QStringLiteral("N:"), 7, true));
     r.title.Add(
         Campo(6, 30, 14, 4, "DBCondicional.ID_CONDICIONAL", 7).Format(QStringLiteral("0000000")));
@@ -299,21 +279,10 @@ ReportDefinition TdmRelatoriosComprovanteCondicional::Bobina() {
 
 framework::TRelatorioPtr TdmRelatoriosComprovanteCondicional::Carregar(
     const TDadosComprovanteCondicional& d, TFormatoComprovanteCondicional Formato) {
-    auto relatorio = std::make_shared<framework::TRelatorio>();
-    switch (Formato) {
-        case TFormatoComprovanteCondicional::fcFolha:
-            relatorio->Definicao = Folha();
-            break;
-        case TFormatoComprovanteCondicional::fcBobina:
-            relatorio->Definicao = Bobina();
-            break;
-        case TFormatoComprovanteCondicional::fcPromissoria:
-            relatorio->Definicao = Promissoria();
-            break;
-        default:
-            throw framework::EArgumentOutOfRangeException(
-                QString::fromUtf8("Formato de relatório inválido."));
-    }
+    auto relatorio = blocos_documento::NovoRelatorio(
+        int(Formato), {{int(TFormatoComprovanteCondicional::fcFolha), Folha},
+                       {int(TFormatoComprovanteCondicional::fcBobina), Bobina},
+                       {int(TFormatoComprovanteCondicional::fcPromissoria), Promissoria}});
     const TEmpresaComprovanteCondicional& e = d.Empresa;
     auto empresa = std::make_shared<platform::report::ReportDataset>(QStringLiteral("DBEmpresa"),
                                                                      kCamposEmpresa);

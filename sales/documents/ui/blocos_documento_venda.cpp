@@ -1,5 +1,7 @@
 #include "sales/documents/ui/blocos_documento_venda.h"
 
+#include "framework/messages/core/tipos_mensagem.h"
+
 namespace sales::blocos_documento {
 
 using platform::report::Element;
@@ -68,6 +70,50 @@ platform::report::DataBand Itens(const QString& dataset, const std::vector<TColu
         itens.detail.Add(e);
     }
     return itens;
+}
+
+platform::report::ReportDefinition PaginaBobina(const QString& nome, double largura, double altura,
+                                                double alturaTitulo) {
+    platform::report::ReportDefinition r;
+    r.name = nome;
+    r.page.width = largura;
+    if (altura > 0)
+        r.page.height = altura;
+    else
+        r.page.endless = true;
+    r.page.marginLeft = 3;
+    r.page.marginRight = 3;
+    r.title.height = alturaTitulo;
+    return r;
+}
+
+void EmpresaBobina(platform::report::Band& b, double y, double w, const QStringList& enderecos) {
+    b.Add(Texto(0, y, w, 4, QStringLiteral("[DBEmpresa.EMP_RAZAOSOCIAL]"), 8, true));
+    b.Add(Texto(0, y + 4, 12, 4, QStringLiteral("CNPJ: "), 7));
+    b.Add(Texto(12, y + 4, 50, 4, QStringLiteral("[DBEmpresa.EMP_CNPJCPF]"), 7).Mask(kMascaraCNPJ));
+    double linha = y + 8;
+    for (const QString& e : enderecos) {
+        b.Add(Texto(0, linha, w, 4, e, 7));
+        linha += 4;
+    }
+    b.Add(Texto(0, linha, 12, 4, QStringLiteral("Fone: "), 7));
+    b.Add(Texto(12, linha, 50, 4, QStringLiteral("[DBEmpresa.EMP_FONE]"), 7).Mask(kMascaraFone));
+    b.Add(Element::Line(0, linha + 4.5, w, linha + 4.5, 0.2));
+}
+
+framework::TRelatorioPtr NovoRelatorio(
+    int formato,
+    const std::vector<std::pair<int, std::function<platform::report::ReportDefinition()>>>&
+        layouts) {
+    for (const auto& [f, layout] : layouts) {
+        if (f == formato) {
+            auto relatorio = std::make_shared<framework::TRelatorio>();
+            relatorio->Definicao = layout();
+            return relatorio;
+        }
+    }
+    throw framework::EArgumentOutOfRangeException(
+        QString::fromUtf8("Formato de relatório inválido."));
 }
 
 void RodapePagina(platform::report::Band& b, double w, const QString& aviso) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "framework/forms/ui/frm_basica_relatorio_aba.h"
 #include "platform/report/report_definition.h"
+
+#include <functional>
+#include <utility>
 
 #include <QString>
 #include <vector>
@@ -10,6 +14,10 @@ namespace sales {
 // The pieces the printed quote, order and consignment share, each placed where its own layout
 // puts it.
 namespace blocos_documento {
+
+using platform::report::Element;
+using platform::report::HAlign;
+using platform::report::ReportDefinition;
 
 inline const QString kMascaraCNPJ = QStringLiteral("99\\.999\\.999\\/9999\\-99;0;_");
 inline const QString kMascaraFone = QStringLiteral("\\(\\0\\x\\x99\\) 9999\\.9999;0;_");
@@ -61,6 +69,22 @@ struct TMedidasItens {
 };
 platform::report::DataBand Itens(const QString& dataset, const std::vector<TColuna>& colunas,
                                  const TMedidasItens& m);
+
+// A roll page (3 mm margins each side) of the given width and height, endless for height 0,
+// and the height of its title band.
+platform::report::ReportDefinition PaginaBobina(const QString& nome, double largura, double altura,
+                                                double alturaTitulo);
+
+// The company on a roll from y on: its name, its CNPJ, the address lines given, its phone and
+// the rule below them.
+void EmpresaBobina(platform::report::Band& b, double y, double w, const QStringList& enderecos);
+
+// A new printout with the layout of its format; "Formato de relatório inválido."
+// (EArgumentOutOfRangeException) for a format the table does not hold.
+framework::TRelatorioPtr NovoRelatorio(
+    int formato,
+    const std::vector<std::pair<int, std::function<platform::report::ReportDefinition()>>>&
+        layouts);
 
 // The page footer of the A4 sheets: the page count and the notice on the right.
 void RodapePagina(platform::report::Band& b, double w, const QString& aviso);

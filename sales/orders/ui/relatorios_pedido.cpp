@@ -6,9 +6,7 @@
 namespace sales {
 
 using platform::base::Currency;
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::ReportDefinition;
+using namespace blocos_documento;
 
 namespace {
 
@@ -24,10 +22,6 @@ const QStringList kCamposPedido{"ID_PEDIDO",         "ID_CLIENTE",        "ID_US
                                 "SOMA_PRODUTO",      "SOMA_DESCONTO",     "SOMA_TOTAL"};
 const QStringList kCamposItem{"ID_PRODUTO", "PRODUTO_DESCRICAO", "QT_PEDIDA",  "VL_DESCONTO",
                               "VL_PRODUTO", "VL_TOTAL",          "VL_UNITARIO"};
-
-using blocos_documento::kMascaraCNPJ;
-using blocos_documento::kMascaraFone;
-using blocos_documento::Texto;
 
 // The A4 and half-page layouts differ only in the page and the postcode line.
 ReportDefinition Folha(bool meia) {
@@ -104,10 +98,6 @@ QString RotuloDocumentoPedido(const QString& d) {
     return d.size() == 14 ? QStringLiteral("CNPJ :") : QStringLiteral("CPF :");
 }
 
-QString TextoDocumentoPedido(const QString& d) {
-    return blocos_documento::DocumentoFormatado(d);
-}
-
 ReportDefinition TdmRelatoriosPedido::RelatorioInteiro() {
     return Folha(false);
 }
@@ -117,31 +107,16 @@ ReportDefinition TdmRelatoriosPedido::RelatorioMeia() {
 }
 
 ReportDefinition TdmRelatoriosPedido::RelatorioBobina() {
-    ReportDefinition r;
-    r.name = QStringLiteral("RelatorioBobina");
-    r.page.width = 75.5;
-    r.page.marginLeft = 3;
-    r.page.marginRight = 3;
-    r.page.endless = true;
+    ReportDefinition r = PaginaBobina(QStringLiteral("RelatorioBobina"), 75.5, 0, 64);
     const double w = 69.5;
-    r.title.height = 64;
     r.title.Add(Texto(0, 0, w, 5, QStringLiteral("PEDIDO"), 10, true).Align(HAlign::Center));
     r.title.Add(Texto(0, 5, w, 4, QString::fromUtf8("NÃO É DOCUMENTO FISCAL"), 8, true)
                     .Align(HAlign::Center));
-    r.title.Add(Texto(0, 10, w, 4, QStringLiteral("[DBEmpresa.EMP_RAZAOSOCIAL]"), 8, true));
-    r.title.Add(Texto(0, 14, 12, 4, QStringLiteral("CNPJ: "), 7));
-    r.title.Add(
-        Texto(12, 14, 50, 4, QStringLiteral("[DBEmpresa.EMP_CNPJCPF]"), 7).Mask(kMascaraCNPJ));
-    r.title.Add(Texto(0, 18, w, 4,
-                      QStringLiteral("[DBEmpresa.EMP_ENDERECO] [DBEmpresa.EMP_NUMERO] "
-                                     "[DBEmpresa.EMP_COMPLEMENTO]"),
-                      7));
-    r.title.Add(Texto(
-        0, 22, w, 4,
-        QStringLiteral("[DBEmpresa.EMP_BAIRRO]  -  [DBEmpresa.EMP_CIDADE]/[DBEmpresa.EMP_UF]"), 7));
-    r.title.Add(Texto(0, 26, 12, 4, QStringLiteral("Fone: "), 7));
-    r.title.Add(Texto(12, 26, 50, 4, QStringLiteral("[DBEmpresa.EMP_FONE]"), 7).Mask(kMascaraFone));
-    r.title.Add(Element::Line(0, 30.5, w, 30.5, 0.2));
+    blocos_documento::EmpresaBobina(
+        r.title, 10, w,
+        {QStringLiteral("[DBEmpresa.EMP_ENDERECO] [DBEmpresa.EMP_NUMERO] "
+                        "[DBEmpresa.EMP_COMPLEMENTO]"),
+         QStringLiteral("[DBEmpresa.EMP_BAIRRO]  -  [DBEmpresa.EMP_CIDADE]/[DBEmpresa.EMP_UF]")});
     r.title.Add(Texto(0, 31, 18, 4, QString::fromUtf8("Nº DOC : "), 7, true));
     r.title.Add(Texto(18, 31, 14, 4, QStringLiteral("[DBPedido.ID_PEDIDO]"), 7)
                     .Format(QStringLiteral("000000")));
@@ -197,20 +172,10 @@ ReportDefinition TdmRelatoriosPedido::RelatorioBobina() {
 
 framework::TRelatorioPtr TdmRelatoriosPedido::Carregar(const TDadosImpressaoPedido& d,
                                                        TFormatoImpressaoPedido Formato) {
-    auto relatorio = std::make_shared<framework::TRelatorio>();
-    switch (Formato) {
-        case TFormatoImpressaoPedido::foInteiro:
-            relatorio->Definicao = RelatorioInteiro();
-            break;
-        case TFormatoImpressaoPedido::foMeiaFolha:
-            relatorio->Definicao = RelatorioMeia();
-            break;
-        case TFormatoImpressaoPedido::foBobina:
-            relatorio->Definicao = RelatorioBobina();
-            break;
-        default:
-            throw framework::EArgumentOutOfRangeException(kMsgFormatoInvalido);
-    }
+    auto relatorio = blocos_documento::NovoRelatorio(
+        int(Formato), {{int(TFormatoImpressaoPedido::foInteiro), RelatorioInteiro},
+                       {int(TFormatoImpressaoPedido::foMeiaFolha), RelatorioMeia},
+                       {int(TFormatoImpressaoPedido::foBobina), RelatorioBobina}});
     const TEmpresaImpressaoPedido& e = d.Empresa;
     auto empresa = std::make_shared<platform::report::ReportDataset>(QStringLiteral("DBEmpresa"),
                                                                      kCamposEmpresa);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/forms/ui/frm_basica_relatorio_aba.h"
+#include "sales/documents/ui/blocos_documento_venda.h"
 #include "sales/orders/store/consulta_impressao_pedido_firedac.h"
 
 namespace sales {
@@ -22,7 +23,9 @@ public:
 // The label and the text of the customer's CPF or CNPJ: 11 characters "CPF :" with the CPF
 // mask, 14 "CNPJ :" with the CNPJ mask, anything else "CPF :" and the value as stored.
 QString RotuloDocumentoPedido(const QString& Documento);
-QString TextoDocumentoPedido(const QString& Documento);
+inline QString TextoDocumentoPedido(const QString& Documento) {
+    return blocos_documento::DocumentoFormatado(Documento);
+}
 
 inline const QString kMsgFormatoInvalido = QString::fromUtf8("Formato de relatório inválido.");
 

@@ -6,9 +6,7 @@
 namespace sales {
 
 using platform::base::Currency;
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::ReportDefinition;
+using namespace blocos_documento;
 
 namespace {
 
@@ -26,9 +24,6 @@ const QStringList kCamposItem{"ORCI_IDITEM",     "ORCI_IDPRODUTO",   "ORCI_PRODD
                               "ORCI_VLRTOTAL",   "ORCI_VLRUNITARIO"};
 const QStringList kCamposParcela{"ORCP_DTVENCIMENTO", "ORCP_VALOR"};
 
-using blocos_documento::kMascaraCNPJ;
-using blocos_documento::kMascaraFone;
-using blocos_documento::Texto;
 using Coluna = blocos_documento::TColuna;
 
 platform::report::DataBand Itens(const std::vector<Coluna>& colunas, double pontos, double altura) {
@@ -147,10 +142,6 @@ QString RotuloDocumentoOrcamento(const QString& d, TFormatoImpressaoOrcamento Fo
                                                             : QStringLiteral("CPF :");
 }
 
-QString TextoDocumentoOrcamento(const QString& d) {
-    return blocos_documento::DocumentoFormatado(d);
-}
-
 ReportDefinition TdmRelatoriosOrcamento::RelatorioInteiro() {
     return Folha(false);
 }
@@ -160,31 +151,17 @@ ReportDefinition TdmRelatoriosOrcamento::RelatorioMeia() {
 }
 
 ReportDefinition TdmRelatoriosOrcamento::RelatorioBobina() {
-    ReportDefinition r;
-    r.name = QStringLiteral("RelatorioBobina");
-    r.page.width = 75;
-    r.page.height = 297;
-    r.page.marginLeft = 3;
-    r.page.marginRight = 3;
+    ReportDefinition r = PaginaBobina(QStringLiteral("RelatorioBobina"), 75, 297, 72);
     const double w = 69;
-    r.title.height = 72;
     const char* titulo[] = {"DOCUMENTO AUXILIAR DE VENDA", "ORÇAMENTO", "NÃO É DOCUMENTO FISCAL",
                             "NÃO É VÁLIDO COMO GARANTIA", "DE MERCADORIA"};
     for (int n = 0; n < 5; ++n)
         r.title.Add(Texto(0, n * 4, w, 4, QString::fromUtf8(titulo[n]), n < 2 ? 9 : 7, true)
                         .Align(HAlign::Center));
-    r.title.Add(Texto(0, 21, w, 4, QStringLiteral("[DBEmpresa.EMP_RAZAOSOCIAL]"), 8, true));
-    r.title.Add(Texto(0, 25, 12, 4, QStringLiteral("CNPJ: "), 7));
-    r.title.Add(
-        Texto(12, 25, 50, 4, QStringLiteral("[DBEmpresa.EMP_CNPJCPF]"), 7).Mask(kMascaraCNPJ));
-    r.title.Add(
-        Texto(0, 29, w, 4,
-              QStringLiteral("[DBEmpresa.EMP_ENDERECO] [DBEmpresa.EMP_NUMERO] "
-                             "[DBEmpresa.EMP_BAIRRO] [DBEmpresa.EMP_CIDADE]/[DBEmpresa.EMP_UF]"),
-              7));
-    r.title.Add(Texto(0, 33, 12, 4, QStringLiteral("Fone: "), 7));
-    r.title.Add(Texto(12, 33, 50, 4, QStringLiteral("[DBEmpresa.EMP_FONE]"), 7).Mask(kMascaraFone));
-    r.title.Add(Element::Line(0, 37.5, w, 37.5, 0.2));
+    blocos_documento::EmpresaBobina(
+        r.title, 21, w,
+        {QStringLiteral("[DBEmpresa.EMP_ENDERECO] [DBEmpresa.EMP_NUMERO] "
+                        "[DBEmpresa.EMP_BAIRRO] [DBEmpresa.EMP_CIDADE]/[DBEmpresa.EMP_UF]")});
     r.title.Add(Texto(0, 38, 26, 4, QString::fromUtf8("Nº ORÇAMENTO :"), 7, true));
     r.title.Add(Texto(26, 38, 12, 4, QStringLiteral("[qryOrcamento.ORC_IDORCAMENTO]"), 7));
     r.title.Add(Texto(38, 38, 21, 4, QString::fromUtf8("Nº DOC FISCAL:"), 7, true));
@@ -240,21 +217,10 @@ ReportDefinition TdmRelatoriosOrcamento::RelatorioBobina() {
 
 framework::TRelatorioPtr TdmRelatoriosOrcamento::Carregar(const TDadosImpressaoOrcamento& d,
                                                           TFormatoImpressaoOrcamento Formato) {
-    auto relatorio = std::make_shared<framework::TRelatorio>();
-    switch (Formato) {
-        case TFormatoImpressaoOrcamento::foInteiro:
-            relatorio->Definicao = RelatorioInteiro();
-            break;
-        case TFormatoImpressaoOrcamento::foMeiaFolha:
-            relatorio->Definicao = RelatorioMeia();
-            break;
-        case TFormatoImpressaoOrcamento::foBobina:
-            relatorio->Definicao = RelatorioBobina();
-            break;
-        default:
-            throw framework::EArgumentOutOfRangeException(
-                QString::fromUtf8("Formato de relatório inválido."));
-    }
+    auto relatorio = blocos_documento::NovoRelatorio(
+        int(Formato), {{int(TFormatoImpressaoOrcamento::foInteiro), RelatorioInteiro},
+                       {int(TFormatoImpressaoOrcamento::foMeiaFolha), RelatorioMeia},
+                       {int(TFormatoImpressaoOrcamento::foBobina), RelatorioBobina}});
     const TEmpresaImpressaoOrcamento& e = d.Empresa;
     auto empresa = std::make_shared<platform::report::ReportDataset>(QStringLiteral("DBEmpresa"),
                                                                      kCamposEmpresa);
