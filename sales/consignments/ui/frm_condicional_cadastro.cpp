@@ -36,10 +36,7 @@ using platform::db::FieldType;
 
 namespace {
 
-std::function<bool()>& ConfirmacaoSupervisor() {
-    static std::function<bool()> confirmar;
-    return confirmar;
-}
+std::function<bool()> gConfirmacaoSupervisor;
 
 // Kept rows in blue, returned ones in maroon.
 const QColor kCorEfetivado(0, 0, 255);
@@ -57,29 +54,17 @@ enum Coluna {
     cDevolvido
 };
 
-TItemPedido ParaEditor(const TItemCondicional& i) {
-    TItemPedido p = NovoItemPedido();
-    p.Produto = i.Produto;
+TItemPedido ParaEditorCondicional(const TItemCondicional& i) {
+    TItemPedido p = ItemParaEditor(i);
     p.Unidade = i.Unidade;
-    p.Quantidade = i.Quantidade;
-    p.ValorUnitario = i.Preco;
-    p.Desconto = i.Desconto;
-    p.TipoDesconto = i.TipoDesconto;
-    p.TaxaDesconto = i.TaxaDesconto;
     return p;
 }
 
-TItemCondicional DoEditor(const TItemPedido& p) {
-    TItemCondicional i = NovoItemCondicional();
-    i.Produto = p.Produto;
+TItemCondicional DoEditorCondicional(const TItemPedido& p) {
+    TItemCondicional i = ItemDoEditor(p, NovoItemCondicional());
     i.Unidade = p.Unidade.trimmed();
     i.TipoImposto = p.Imposto;
     i.Aliquota = p.Aliquota;
-    i.Quantidade = p.Quantidade;
-    i.Preco = p.ValorUnitario;
-    i.Desconto = p.Desconto;
-    i.TipoDesconto = p.TipoDesconto;
-    i.TaxaDesconto = p.TaxaDesconto;
     for (const TGradeItemPedido& g : p.Grade)
         if (g.Quantidade > Currency())
             i.Grades.append({g.Codigo, g.Quantidade});
@@ -94,25 +79,13 @@ QString Dinheiro(Currency c) {
 
 TRegrasItemDocumento RegrasItemCondicional() {
     TRegrasItemDocumento r;
-    r.PermiteFracao = [](const platform::db::MemoryTable& Produtos, int Linha) {
-        const auto sim = [&](const char* campo) {
-            return Produtos.ValueAt(Linha, Produtos.FieldIndex(QString::fromLatin1(campo)))
-                       .toString() == QLatin1String("S");
-        };
-        return sim("PROD_PESADO") && sim("PROD_BALANCA");
-    };
+    r.PermiteFracao = FracaoPesadoBalanca;
     return r;
-}
-
-void TfrmCondicionalCadastroAba::DefinirConfirmacaoSupervisor(std::function<bool()> Confirmar) {
-    ConfirmacaoSupervisor() = std::move(Confirmar);
 }
 
 TfrmCondicionalCadastroAba::TfrmCondicionalCadastroAba(QWidget* parent, const QString& Definicao)
     : TfrmDocumentoVendaCadastro(parent, QStringLiteral("frmCondicionalCadastroAba")),
       FDefinicao(Definicao) {
-    auto* raiz = Raiz();
-
     auto* dados = new QGroupBox(QStringLiteral("Dados do pedido"), tbsDados);
     auto* fl = new QFormLayout(dados);
     SeletorCliente = Criar<registrations::TfraSeletorCliente>("SeletorCliente", dados);
@@ -134,7 +107,7 @@ TfrmCondicionalCadastroAba::TfrmCondicionalCadastroAba(QWidget* parent, const QS
     cbTerceiro = Criar<QComboBox>("cbTerceiro", dados);
     pessoas->addWidget(cbTerceiro, 1);
     fl->addRow(QStringLiteral("Vendedor* :"), pessoas);
-    raiz->addWidget(dados);
+    Raiz()->addWidget(dados);
 
     auto* itens = new QGroupBox(QStringLiteral("Itens do pedido"), tbsDados);
     auto* il = new QHBoxLayout(itens);
@@ -158,7 +131,7 @@ TfrmCondicionalCadastroAba::TfrmCondicionalCadastroAba(QWidget* parent, const QS
         botoes->addWidget(b);
     botoes->addStretch();
     il->addLayout(botoes);
-    raiz->addWidget(itens, 1);
+    Raiz()->addWidget(itens, 1);
 
     auto* rodape = new QHBoxLayout;
     auto* retorno =
@@ -173,13 +146,13 @@ TfrmCondicionalCadastroAba::TfrmCondicionalCadastroAba(QWidget* parent, const QS
     lbValorTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     tl->addWidget(lbValorTotal);
     rodape->addWidget(total, 1);
-    raiz->addLayout(rodape);
+    Raiz()->addLayout(rodape);
     auto* obs = new QGroupBox(QString::fromUtf8("Observações"), tbsDados);
     auto* ol = new QVBoxLayout(obs);
     edObservacoes = Criar<QPlainTextEdit>("edObservacoes", obs);
     edObservacoes->setMaximumHeight(50);
     ol->addWidget(edObservacoes);
-    raiz->addWidget(obs);
+    Raiz()->addWidget(obs);
     FGrupos = {dados, itens, retorno, total, obs};
 
     LimitarObservacao(edObservacoes, kLimiteObservacoesCondicional, false);
@@ -197,6 +170,10 @@ TfrmCondicionalCadastroAba::TfrmCondicionalCadastroAba(QWidget* parent, const QS
         AtualizarTotal();
     });
     ConfigurarAcoes([this] { SalvarRascunho(); }, [this] { close(); });
+}
+
+void TfrmCondicionalCadastroAba::DefinirConfirmacaoSupervisor(std::function<bool()> Confirmar) {
+    gConfirmacaoSupervisor = std::move(Confirmar);
 }
 
 void TfrmCondicionalCadastroAba::Abrir(int Codigo) {
@@ -313,6 +290,19 @@ void TfrmCondicionalCadastroAba::ProximoClick() {
                                  cDevolvido);
 }
 
+void TfrmCondicionalCadastroAba::IncluirItemClick() {
+    const auto incluir = [this](const TItemPedido& i) {
+        FRascunho.Itens.append(DoEditorCondicional(i));
+        ExibirItens();
+    };
+    AbrirEditorNoLugar(
+        FDefinicao, ParaEditorCondicional(NovoItemCondicional()), &Produtos, incluir,
+        [](TfrmPedidoEditorItem& e) {
+            e.DefinirDocumento(QStringLiteral("Item da condicional"), RegrasItemCondicional());
+        },
+        [](TfrmPedidoEditorItem& e) { e.edComplemento->setEnabled(false); });
+}
+
 void TfrmCondicionalCadastroAba::Conciliar(const QString& Texto) {
     const QString codigo = Texto.trimmed();
     if (codigo.isEmpty())
@@ -405,27 +395,12 @@ void TfrmCondicionalCadastroAba::RecarregarVendedores() {
     PreencherVendedores();
 }
 
-void TfrmCondicionalCadastroAba::IncluirItemClick() {
-    TfrmPedidoEditorItem* editor = NovoEditorItem(FDefinicao);
-    if (!editor)
-        return;
-    editor->DefinirDocumento(QStringLiteral("Item da condicional"), RegrasItemCondicional());
-    editor->Abrir(
-        ParaEditor(NovoItemCondicional()), &Produtos, PodeAlterarPreco(),
-        [this] { RecarregarProdutos(); }, AoConfirmarItem([this](const TItemPedido& i) {
-            FRascunho.Itens.append(DoEditor(i));
-            ExibirItens();
-        }));
-    editor->edComplemento->setEnabled(false);
-    ExibirEditorItem();
-}
-
 bool TfrmCondicionalCadastroAba::SalvarRascunho() {
     if (!SalvarHabilitado())
         return false;
     const TRascunhoCondicional r = LerRascunho();
     if (r.Cliente > 0 && !ClienteCondicionalLiberado(r.Cliente, FDefinicao)) {
-        if (!LiberarClienteRestrito(kMsgClienteRestricaoCondicional, ConfirmacaoSupervisor(), true))
+        if (!LiberarClienteRestrito(kMsgClienteRestricaoCondicional, gConfirmacaoSupervisor, true))
             return false;
     }
     ValidarLimiteCreditoCondicional(r.Cliente, r.Codigo, TotalCondicional(r), FDefinicao);

@@ -5,25 +5,13 @@
 #include "sales/orders/store/rascunho_pedido.h"
 #include "sales/orders/ui/frm_documento_venda_cadastro.h"
 
-#include <cstdint>
-#include <functional>
-
-class QComboBox;
 class QKeyEvent;
 class QDateTimeEdit;
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace registrations {
-class TfraSeletorCliente;
-}
-
 namespace sales {
-
-class TfrmPedidoEditorItem;
 
 // "Condicional": the register tab of a consignment: customer selector, the date of entry
 // (read-only), seller, return-by date ("Vencimento"), third party and the note (300

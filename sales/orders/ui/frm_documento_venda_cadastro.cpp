@@ -11,6 +11,7 @@
 #include "sales/orders/ui/frm_pedido_editor_item.h"
 
 #include <QComboBox>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -19,11 +20,24 @@
 
 namespace sales {
 
+bool FracaoPesadoBalanca(const platform::db::MemoryTable& Produtos, int Linha) {
+    const auto sim = [&](const char* campo) {
+        return Produtos.ValueAt(Linha, Produtos.FieldIndex(QString::fromLatin1(campo)))
+                   .toString() == QLatin1String("S");
+    };
+    return sim("PROD_PESADO") && sim("PROD_BALANCA");
+}
+
 TfrmDocumentoVendaCadastro::TfrmDocumentoVendaCadastro(QWidget* parent, const QString& Nome)
     : framework::TfrmBasicaCadastroAba(parent) {
     setObjectName(Nome);
     SetTudoMaisculo(false);
     FRaiz = new QVBoxLayout(tbsDados);
+}
+
+void TfrmDocumentoVendaCadastro::AdicionarLinha(QFormLayout* Formulario, const QString& Rotulo,
+                                                QWidget* Controle) {
+    Formulario->addRow(Rotulo, Controle);
 }
 
 QHBoxLayout* TfrmDocumentoVendaCadastro::LinhaCliente(QWidget* Grupo, QToolButton** Credito) {
@@ -64,25 +78,42 @@ void TfrmDocumentoVendaCadastro::AbrirCabecalhoCliente(platform::db::MemoryTable
                                {});
 }
 
-TfrmPedidoEditorItem* TfrmDocumentoVendaCadastro::NovoEditorItem(const QString& Definicao) {
+QHBoxLayout* TfrmDocumentoVendaCadastro::GradeEBotoes(QWidget* Grupo, QWidget* Grade, int Altura,
+                                                      std::initializer_list<QWidget*> Botoes) {
+    auto* il = new QVBoxLayout(Grupo);
+    Grade->setMinimumHeight(Altura);
+    il->addWidget(Grade);
+    auto* botoes = new QHBoxLayout;
+    for (QWidget* b : Botoes)
+        botoes->addWidget(b);
+    botoes->addStretch();
+    il->addLayout(botoes);
+    FRaiz->addWidget(Grupo, 1);
+    return botoes;
+}
+
+void TfrmDocumentoVendaCadastro::AbrirEditorNoLugar(
+    const QString& Definicao, const TItemPedido& Item, platform::db::MemoryTable* Produtos,
+    std::function<void(const TItemPedido&)> Confirmar,
+    const std::function<void(TfrmPedidoEditorItem&)>& Preparar,
+    const std::function<void(TfrmPedidoEditorItem&)>& Ajustar) {
     if (FEditorItem)
-        return nullptr;
+        return;
     FEditorItem = new TfrmPedidoEditorItem(tbsDados, Definicao);
     FEditorItem->setAttribute(Qt::WA_DeleteOnClose, false);
     FEditorItem->setWindowFlags(Qt::Widget);
-    return FEditorItem;
-}
-
-std::function<void(const TItemPedido&)> TfrmDocumentoVendaCadastro::AoConfirmarItem(
-    std::function<void(const TItemPedido&)> Confirmar) {
-    return [this, Confirmar = std::move(Confirmar)](const TItemPedido& i) {
-        Confirmar(i);
-        QMetaObject::invokeMethod(
-            this, [this] { FecharEditorItem(); }, Qt::QueuedConnection);
-    };
-}
-
-void TfrmDocumentoVendaCadastro::ExibirEditorItem() {
+    if (Preparar)
+        Preparar(*FEditorItem);
+    const framework::TUsuario& u = framework::UsuarioSessao();
+    FEditorItem->Abrir(
+        Item, Produtos, u.Master() || u.AlteraPrecoVenda(), [this] { RecarregarProdutos(); },
+        [this, Confirmar = std::move(Confirmar)](const TItemPedido& i) {
+            Confirmar(i);
+            QMetaObject::invokeMethod(
+                this, [this] { FecharEditorItem(); }, Qt::QueuedConnection);
+        });
+    if (Ajustar)
+        Ajustar(*FEditorItem);
     FEditorItem->ConfigurarAcoes([this] { FEditorItem->Salvar(); }, [this] { FecharEditorItem(); });
     for (QWidget* g : FGrupos)
         g->hide();
@@ -90,11 +121,6 @@ void TfrmDocumentoVendaCadastro::ExibirEditorItem() {
     tbsDados->layout()->addWidget(FEditorItem);
     FEditorItem->show();
     FEditorItem->FocarCampos();
-}
-
-bool TfrmDocumentoVendaCadastro::PodeAlterarPreco() {
-    const framework::TUsuario& u = framework::UsuarioSessao();
-    return u.Master() || u.AlteraPrecoVenda();
 }
 
 void TfrmDocumentoVendaCadastro::FecharEditorItem() {

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 class QComboBox;
+class QFormLayout;
 class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
@@ -22,6 +24,32 @@ class TfraSeletorCliente;
 namespace sales {
 
 class TfrmPedidoEditorItem;
+
+// The fields the document's item and the item editor's have in common, both ways: the
+// product, the quantity, the unit price and the discount with its kind and rate.
+template <class Item, class Copiar>
+void ParearCamposItem(Item& i, TItemPedido& p, Copiar copiar) {
+    copiar(i.Produto, p.Produto);
+    copiar(i.Quantidade, p.Quantidade);
+    copiar(i.Preco, p.ValorUnitario);
+    copiar(i.Desconto, p.Desconto);
+    copiar(i.TipoDesconto, p.TipoDesconto);
+    copiar(i.TaxaDesconto, p.TaxaDesconto);
+}
+template <class Item>
+TItemPedido ItemParaEditor(Item i) {
+    TItemPedido p = NovoItemPedido();
+    ParearCamposItem(i, p, [](const auto& doc, auto& editor) { editor = doc; });
+    return p;
+}
+template <class Item>
+Item ItemDoEditor(TItemPedido p, Item i) {
+    ParearCamposItem(i, p, [](auto& doc, const auto& editor) { doc = editor; });
+    return i;
+}
+
+// A fraction of the product on Linha only when it is both weighed and a scale product.
+bool FracaoPesadoBalanca(const platform::db::MemoryTable& Produtos, int Linha);
 
 // What the register tabs of the quote, the order and the consignment share: the customer
 // selector, the date of entry, the seller and the total; the shared item editor opened in the
@@ -54,6 +82,15 @@ protected:
         w->setObjectName(QLatin1String(Nome));
         return w;
     }
+    // The control, with its object name, on a new row of Formulario under Rotulo.
+    template <class W, class... A>
+    W* AdicionarLinha(QFormLayout* Formulario, const QString& Rotulo, const char* Nome,
+                      A&&... Argumentos) {
+        W* w = Criar<W>(Nome, std::forward<A>(Argumentos)...);
+        AdicionarLinha(Formulario, Rotulo, w);
+        return w;
+    }
+    static void AdicionarLinha(QFormLayout* Formulario, const QString& Rotulo, QWidget* Controle);
     QVBoxLayout* Raiz() const { return FRaiz; }
     // The customer selector beside its "Crédito" button (Credito, when given, receives it).
     QHBoxLayout* LinhaCliente(QWidget* Grupo, QToolButton** Credito);
@@ -63,12 +100,18 @@ protected:
     void AbrirCabecalhoCliente(platform::db::MemoryTable& Tabela, const char* CampoCodigo,
                                const char* CampoCliente, int Codigo, int Cliente);
 
-    // The item editor: none while one is open; Confirmar runs on its save, then it closes.
-    TfrmPedidoEditorItem* NovoEditorItem(const QString& Definicao);
-    std::function<void(const TItemPedido&)> AoConfirmarItem(
-        std::function<void(const TItemPedido&)> Confirmar);
-    void ExibirEditorItem();
-    static bool PodeAlterarPreco();
+    // The items group: the grid (Altura high at least) above a row of the buttons and a
+    // stretch, which is answered for what follows the stretch.
+    QHBoxLayout* GradeEBotoes(QWidget* Grupo, QWidget* Grade, int Altura,
+                              std::initializer_list<QWidget*> Botoes);
+
+    // Opens the shared item editor in the tab's place on Item (none while one is open): Preparar
+    // runs before it opens, Ajustar after; Confirmar runs on its save, then it closes.
+    void AbrirEditorNoLugar(const QString& Definicao, const TItemPedido& Item,
+                            platform::db::MemoryTable* Produtos,
+                            std::function<void(const TItemPedido&)> Confirmar,
+                            const std::function<void(TfrmPedidoEditorItem&)>& Preparar = {},
+                            const std::function<void(TfrmPedidoEditorItem&)>& Ajustar = {});
     // The groups shown again when the editor closes.
     virtual bool GrupoVisivel(QWidget*) const { return true; }
 

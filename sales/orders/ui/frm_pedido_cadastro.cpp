@@ -27,64 +27,45 @@ using platform::base::Currency;
 
 namespace {
 
-std::function<void(int)>& ExibicaoLimite() {
-    static std::function<void(int)> exibir;
-    return exibir;
-}
-
-std::function<bool()>& ConfirmacaoSupervisor() {
-    static std::function<bool()> confirmar;
-    return confirmar;
-}
+std::function<void(int)> gExibicaoLimite;
+std::function<bool()> gConfirmacaoSupervisor;
 
 }  // namespace
 
 void TfrmPedidoCadastro::DefinirExibicaoLimite(std::function<void(int)> Exibir) {
-    ExibicaoLimite() = std::move(Exibir);
+    gExibicaoLimite = std::move(Exibir);
 }
 
 void TfrmPedidoCadastro::DefinirConfirmacaoSupervisor(std::function<bool()> Confirmar) {
-    ConfirmacaoSupervisor() = std::move(Confirmar);
+    gConfirmacaoSupervisor = std::move(Confirmar);
 }
 
 TfrmPedidoCadastro::TfrmPedidoCadastro(QWidget* parent, const QString& Definicao)
     : TfrmDocumentoVendaCadastro(parent, QStringLiteral("frmPedidoCadastro")),
       FRascunho(Definicao) {
-    auto* raiz = Raiz();
     auto* dados = new QGroupBox(QStringLiteral("Dados do pedido"), tbsDados);
     auto* fl = new QFormLayout(dados);
     fl->addRow(QStringLiteral("Cliente :"), LinhaCliente(dados, &btCredito));
-    lbCadastro = Criar<QLabel>("lbCadastro", dados);
-    fl->addRow(QStringLiteral("Cadastro :"), lbCadastro);
-    cbVendedor = Criar<QComboBox>("cbVendedor", dados);
-    fl->addRow(QStringLiteral("Vendedor :"), cbVendedor);
-    cbTerceiro = Criar<QComboBox>("cbTerceiro", dados);
-    fl->addRow(QStringLiteral("Terceiro:"), cbTerceiro);
+    lbCadastro = AdicionarLinha<QLabel>(fl, QStringLiteral("Cadastro :"), "lbCadastro", dados);
+    cbVendedor = AdicionarLinha<QComboBox>(fl, QStringLiteral("Vendedor :"), "cbVendedor", dados);
+    cbTerceiro = AdicionarLinha<QComboBox>(fl, QStringLiteral("Terceiro:"), "cbTerceiro", dados);
     edObservacao = Criar<QPlainTextEdit>("edObservacao", dados);
     edObservacao->setMaximumHeight(60);
-    fl->addRow(QString::fromUtf8("Observação :"), edObservacao);
-    raiz->addWidget(dados);
+    AdicionarLinha(fl, QString::fromUtf8("Observação :"), edObservacao);
+    Raiz()->addWidget(dados);
 
     auto* itens = new QGroupBox(QStringLiteral("Itens do pedido"), tbsDados);
-    auto* il = new QVBoxLayout(itens);
     grdItens = Criar<platform::ui::TGradeDados>("grdItens", FRascunho.Itens, itens);
-    grdItens->setMinimumHeight(160);
-    il->addWidget(grdItens);
-    auto* botoes = new QHBoxLayout;
     btIncluirProduto =
         Criar<QPushButton>("btIncluirProduto", QStringLiteral("Incluir produto"), itens);
     btCancelarItem = Criar<QPushButton>("btCancelarItem", QStringLiteral("Cancelar item"), itens);
-    botoes->addWidget(btIncluirProduto);
-    botoes->addWidget(btCancelarItem);
-    botoes->addStretch();
-    il->addLayout(botoes);
-    raiz->addWidget(itens, 1);
+    GradeEBotoes(itens, grdItens, 160, {btIncluirProduto, btCancelarItem});
 
     auto* totais = new QGroupBox(QStringLiteral("Totais"), tbsDados);
     auto* tl = new QFormLayout(totais);
-    lbValorTotal = Criar<QLabel>("lbValorTotal", totais);
-    tl->addRow(QStringLiteral("Valor total :"), lbValorTotal);
-    raiz->addWidget(totais);
+    lbValorTotal =
+        AdicionarLinha<QLabel>(tl, QStringLiteral("Valor total :"), "lbValorTotal", totais);
+    Raiz()->addWidget(totais);
     FGrupos = {dados, itens, totais};
 
     LimitarObservacao(edObservacao, kLimiteObservacaoPedido, false);
@@ -158,7 +139,7 @@ TDadosPedido TfrmPedidoCadastro::Ler() {
 }
 
 void TfrmPedidoCadastro::CreditoClick() {
-    ExibirLimite(FRascunho.Cabecalho.Value("ID_CLIENTE").toInt(), ExibicaoLimite());
+    ExibirLimite(FRascunho.Cabecalho.Value("ID_CLIENTE").toInt(), gExibicaoLimite);
 }
 
 void TfrmPedidoCadastro::CancelarItemClick() {
@@ -190,17 +171,12 @@ void TfrmPedidoCadastro::EditarItem(int Linha) {
 }
 
 void TfrmPedidoCadastro::AbrirEditorItem(const TItemPedido& Item) {
-    TfrmPedidoEditorItem* editor = NovoEditorItem(FRascunho.Definicao());
-    if (!editor)
-        return;
-    editor->Abrir(
-        Item, &FRascunho.Produtos, PodeAlterarPreco(), [this] { FRascunho.RecarregarProdutos(); },
-        AoConfirmarItem([this](const TItemPedido& i) {
-            FRascunho.ConfirmarItem(i);
-            grdItens->Recarregar();
-            AtualizarTotal();
-        }));
-    ExibirEditorItem();
+    AbrirEditorNoLugar(FRascunho.Definicao(), Item, &FRascunho.Produtos,
+                       [this](const TItemPedido& i) {
+                           FRascunho.ConfirmarItem(i);
+                           grdItens->Recarregar();
+                           AtualizarTotal();
+                       });
 }
 
 bool TfrmPedidoCadastro::SalvarRascunho() {
@@ -214,7 +190,7 @@ bool TfrmPedidoCadastro::SalvarRascunho() {
     }
     try {
         return FRascunho.Salvar([] {
-            return LiberarClienteRestrito(kMsgClienteRestricao, ConfirmacaoSupervisor(), false);
+            return LiberarClienteRestrito(kMsgClienteRestricao, gConfirmacaoSupervisor, false);
         });
     } catch (const EGravacaoPedidoIndeterminada& e) {
         return FalhaIndeterminada(e.Mensagem());

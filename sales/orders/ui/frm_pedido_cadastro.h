@@ -3,24 +3,12 @@
 #include "sales/orders/store/rascunho_pedido.h"
 #include "sales/orders/ui/frm_documento_venda_cadastro.h"
 
-#include <functional>
-
-class QComboBox;
-class QLabel;
-class QPlainTextEdit;
 class QPushButton;
-class QToolButton;
 
 namespace platform::ui {
 class TGradeDados;
 }
-namespace registrations {
-class TfraSeletorCliente;
-}
-
 namespace sales {
-
-class TfrmPedidoEditorItem;
 
 // "Pedido": the register tab of a sales order: the customer selector, the date of entry
 // (read-only), the seller, the third party, the note (250 characters) and the credit button;

@@ -40,22 +40,10 @@ using platform::db::FieldType;
 
 namespace {
 
-std::function<bool()>& ConfirmacaoSupervisor() {
-    static std::function<bool()> f;
-    return f;
-}
-std::function<bool(QString&)>& BuscaVeiculo() {
-    static std::function<bool(QString&)> f;
-    return f;
-}
-std::function<void(int)>& ExibicaoLimite() {
-    static std::function<void(int)> f;
-    return f;
-}
-std::function<void(int)>& Impressao() {
-    static std::function<void(int)> f;
-    return f;
-}
+std::function<bool()> gConfirmacaoSupervisor;
+std::function<bool(QString&)> gBuscaVeiculo;
+std::function<void(int)> gExibicaoLimite;
+std::function<void(int)> gImpressao;
 
 // ",#0.00": thousands with ".", two decimals after ",".
 QString Dinheiro(Currency c) {
@@ -72,27 +60,15 @@ Currency Valor(const QString& texto) {
     return platform::base::LerValorDigitado(texto).value_or(Currency());
 }
 
-TItemPedido ParaEditor(const TItemOrcamento& i) {
-    TItemPedido p = NovoItemPedido();
-    p.Produto = i.Produto;
-    p.Quantidade = i.Quantidade;
-    p.ValorUnitario = i.Preco;
-    p.Desconto = i.Desconto;
-    p.TipoDesconto = i.TipoDesconto;
-    p.TaxaDesconto = i.TaxaDesconto;
+TItemPedido ParaEditorOrcamento(const TItemOrcamento& i) {
+    TItemPedido p = ItemParaEditor(i);
     for (const TGradeOrcamento& g : i.Grades)
         p.Grade.append({g.Codigo, i.Produto, g.Quantidade});
     return p;
 }
 
-TItemOrcamento DoEditor(const TItemPedido& p) {
-    TItemOrcamento i = NovoItemOrcamento();
-    i.Produto = p.Produto;
-    i.Quantidade = p.Quantidade;
-    i.Preco = p.ValorUnitario;
-    i.Desconto = p.Desconto;
-    i.TipoDesconto = p.TipoDesconto;
-    i.TaxaDesconto = p.TaxaDesconto;
+TItemOrcamento DoEditorOrcamento(const TItemPedido& p) {
+    TItemOrcamento i = ItemDoEditor(p, NovoItemOrcamento());
     for (const TGradeItemPedido& g : p.Grade)
         i.Grades.append({g.Codigo, g.Quantidade});
     return i;
@@ -102,13 +78,7 @@ TItemOrcamento DoEditor(const TItemPedido& p) {
 
 TRegrasItemDocumento RegrasItemOrcamento(const QString& Definicao) {
     TRegrasItemDocumento r;
-    r.PermiteFracao = [](const platform::db::MemoryTable& Produtos, int Linha) {
-        const auto sim = [&](const char* campo) {
-            return Produtos.ValueAt(Linha, Produtos.FieldIndex(QString::fromLatin1(campo)))
-                       .toString() == QLatin1String("S");
-        };
-        return sim("PROD_PESADO") && sim("PROD_BALANCA");
-    };
+    r.PermiteFracao = FracaoPesadoBalanca;
     r.ValidarSaldo = [Definicao](int Produto, Currency Quantidade) {
         ValidarSaldoItemOrcamento(Produto, Quantidade, Definicao);
     };
@@ -117,16 +87,16 @@ TRegrasItemDocumento RegrasItemOrcamento(const QString& Definicao) {
 }
 
 void TfrmOrcamentoCadastro::DefinirConfirmacaoSupervisor(std::function<bool()> Confirmar) {
-    ConfirmacaoSupervisor() = std::move(Confirmar);
+    gConfirmacaoSupervisor = std::move(Confirmar);
 }
 void TfrmOrcamentoCadastro::DefinirBuscaVeiculo(std::function<bool(QString&)> Buscar) {
-    BuscaVeiculo() = std::move(Buscar);
+    gBuscaVeiculo = std::move(Buscar);
 }
 void TfrmOrcamentoCadastro::DefinirExibicaoLimite(std::function<void(int)> Exibir) {
-    ExibicaoLimite() = std::move(Exibir);
+    gExibicaoLimite = std::move(Exibir);
 }
 void TfrmOrcamentoCadastro::DefinirImpressao(std::function<void(int)> Imprimir) {
-    Impressao() = std::move(Imprimir);
+    gImpressao = std::move(Imprimir);
 }
 
 TfrmOrcamentoCadastro::TfrmOrcamentoCadastro(QWidget* parent, const QString& Definicao)
@@ -176,31 +146,21 @@ TfrmOrcamentoCadastro::TfrmOrcamentoCadastro(QWidget* parent, const QString& Def
     raiz->addWidget(grpCarro);
 
     auto* itens = new QGroupBox(QString::fromUtf8("Itens do orçamento"), tbsDados);
-    auto* il = new QVBoxLayout(itens);
     grdItens = Criar<platform::ui::TGradeDados>("grdItens", Itens, itens);
-    grdItens->setMinimumHeight(120);
-    il->addWidget(grdItens);
-    auto* botoes = new QHBoxLayout;
     btIncluirProduto =
         Criar<QPushButton>("btIncluirProduto", QStringLiteral("Incluir produto"), itens);
     btRemoverItem = Criar<QPushButton>("btRemoverItem", QStringLiteral("Remover item"), itens);
     btImprimir = Criar<QPushButton>("btImprimir", QStringLiteral("Imprimir"), itens);
-    botoes->addWidget(btIncluirProduto);
-    botoes->addWidget(btRemoverItem);
-    botoes->addStretch();
-    botoes->addWidget(btImprimir);
-    il->addLayout(botoes);
-    raiz->addWidget(itens, 1);
+    GradeEBotoes(itens, grdItens, 120, {btIncluirProduto, btRemoverItem})->addWidget(btImprimir);
 
     auto* rodape = new QHBoxLayout;
     auto* totais = new QGroupBox(QStringLiteral("Totais"), tbsDados);
     auto* tl = new QFormLayout(totais);
-    lbSubTotal = Criar<QLabel>("lbSubTotal", totais);
-    tl->addRow(QStringLiteral("SubTotal"), lbSubTotal);
-    edTotalDesconto = Criar<QLineEdit>("edTotalDesconto", totais);
-    tl->addRow(QStringLiteral("Total Desconto"), edTotalDesconto);
-    lbValorTotal = Criar<QLabel>("lbValorTotal", totais);
-    tl->addRow(QStringLiteral("Valor total"), lbValorTotal);
+    lbSubTotal = AdicionarLinha<QLabel>(tl, QStringLiteral("SubTotal"), "lbSubTotal", totais);
+    edTotalDesconto =
+        AdicionarLinha<QLineEdit>(tl, QStringLiteral("Total Desconto"), "edTotalDesconto", totais);
+    lbValorTotal =
+        AdicionarLinha<QLabel>(tl, QStringLiteral("Valor total"), "lbValorTotal", totais);
     rodape->addWidget(totais);
     auto* parcelas = new QGroupBox(QStringLiteral("Parcelas"), tbsDados);
     auto* pl = new QVBoxLayout(parcelas);
@@ -229,8 +189,8 @@ TfrmOrcamentoCadastro::TfrmOrcamentoCadastro(QWidget* parent, const QString& Def
     connect(btImprimir, &QPushButton::clicked, this, [this] {
         if (FRascunho.Codigo < 1)
             return;
-        if (Impressao())
-            Impressao()(FRascunho.Codigo);
+        if (gImpressao)
+            gImpressao(FRascunho.Codigo);
         else
             TfrmOrcamentoImprimir::Exibir(FRascunho.Codigo);
     });
@@ -458,19 +418,17 @@ void TfrmOrcamentoCadastro::RecarregarVendedores() {
 }
 
 void TfrmOrcamentoCadastro::AbrirEditorItem() {
-    TfrmPedidoEditorItem* editor = NovoEditorItem(FDefinicao);
-    if (!editor)
-        return;
-    editor->DefinirDocumento(QString::fromUtf8("Item do orçamento"),
-                             RegrasItemOrcamento(FDefinicao));
-    editor->Abrir(
-        ParaEditor(NovoItemOrcamento()), &Produtos, PodeAlterarPreco(),
-        [this] { RecarregarProdutos(); }, AoConfirmarItem([this](const TItemPedido& i) {
-            FRascunho.Itens.append(DoEditor(i));
+    AbrirEditorNoLugar(
+        FDefinicao, ParaEditorOrcamento(NovoItemOrcamento()), &Produtos,
+        [this](const TItemPedido& i) {
+            FRascunho.Itens.append(DoEditorOrcamento(i));
             ExibirItens();
             RegenerarParcelas();
-        }));
-    ExibirEditorItem();
+        },
+        [this](TfrmPedidoEditorItem& e) {
+            e.DefinirDocumento(QString::fromUtf8("Item do orçamento"),
+                               RegrasItemOrcamento(FDefinicao));
+        });
 }
 
 bool TfrmOrcamentoCadastro::GrupoVisivel(QWidget* Grupo) const {
@@ -509,9 +467,9 @@ bool TfrmOrcamentoCadastro::ValidarPlaca() {
 
 void TfrmOrcamentoCadastro::BuscarVeiculoClick() {
     QString placa;
-    const bool escolhida = BuscaVeiculo() ? BuscaVeiculo()(placa)
-                                          : registrations::TfrmCarroBusca::SelecionarPlaca(
-                                                this, FDefinicao, placa, true);
+    const bool escolhida = gBuscaVeiculo ? gBuscaVeiculo(placa)
+                                         : registrations::TfrmCarroBusca::SelecionarPlaca(
+                                               this, FDefinicao, placa, true);
     if (!escolhida)
         return;
     edPlaca->setText(placa);
@@ -520,7 +478,7 @@ void TfrmOrcamentoCadastro::BuscarVeiculoClick() {
 }
 
 void TfrmOrcamentoCadastro::CreditoClick() {
-    ExibirLimite(Cabecalho.Value("ORC_IDCLIENTE").toInt(), ExibicaoLimite());
+    ExibirLimite(Cabecalho.Value("ORC_IDCLIENTE").toInt(), gExibicaoLimite);
 }
 
 TRascunhoOrcamento TfrmOrcamentoCadastro::Ler() {
@@ -541,7 +499,7 @@ bool TfrmOrcamentoCadastro::SalvarRascunho() {
     const TRascunhoOrcamento o = Ler();
     try {
         if (o.Cliente > 0 && !ClienteLiberado(o.Cliente, FDefinicao) &&
-            !LiberarClienteRestrito(kMsgClienteRestricaoOrcamento, ConfirmacaoSupervisor(), true))
+            !LiberarClienteRestrito(kMsgClienteRestricaoOrcamento, gConfirmacaoSupervisor, true))
             return false;
         FCodigoGravado = GravarOrcamento(*CriarRepositorioOrcamento(FDefinicao), FOriginal, o);
         return true;

@@ -5,28 +5,16 @@
 #include "sales/orders/ui/frm_documento_venda_cadastro.h"
 #include "sales/quotes/core/orcamento.h"
 
-#include <functional>
-
 class QDateEdit;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QComboBox;
-class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
-class QToolButton;
 
 namespace platform::ui {
 class TGradeDados;
 }
-namespace registrations {
-class TfraSeletorCliente;
-}
-
 namespace sales {
-
-class TfrmPedidoEditorItem;
 
 // "Orçamento": the register tab of a quote: customer (selector over the customers' list handed
 // over by the program), credit button, date of entry (read-only), seller, validity, plan
