@@ -6,19 +6,12 @@
 
 namespace sales {
 
-using platform::base::Currency;
-using platform::db::DbError;
-using platform::db::Query;
+using namespace gravacao_documento;
 namespace msg = mensagens_condicional;
 
 namespace {
 
-using gravacao_documento::SN;
-
-std::function<void()>& AntesDeConfirmar() {
-    static std::function<void()> passo;
-    return passo;
-}
+std::function<void()> gAntesDeConfirmar;
 
 QDateTime Momento(const Query& q, const char* campo) {
     return q.FieldByName(campo).IsNull() ? QDateTime() : q.FieldByName(campo).AsDateTime();
@@ -135,7 +128,7 @@ int GravarCabecalho(Query& q, const TRascunhoCondicional& r, int Usuario) {
 }
 
 // A stored item only gets its returned flag.
-const gravacao_documento::TTabelasItens kTabelasItens{
+const TTabelasItens kTabelasItens{
     QStringLiteral("select coalesce(max(ID_CONDICIONAL_ITEM), 0) + 1 from "
                    "TB_CONDICIONAL_ITEM where ID_CONDICIONAL = ?"),
     QStringLiteral(
@@ -159,22 +152,18 @@ const gravacao_documento::TTabelasItens kTabelasItens{
 
 void GravarItensCondicional(platform::db::Connection& c, int Codigo,
                             const TRascunhoCondicional& r) {
-    gravacao_documento::GravarItens<TItemCondicional>(
-        c, Codigo, r.Itens, kTabelasItens,
-        {[](Query& q, const TItemCondicional& i) {
-             q.ParamByName("Devolvido").SetAsString(SN(i.Devolvido));
-         },
-         [](Query& q, const TItemCondicional& i) {
-             q.ParamByName("Unidade").SetAsString(i.Unidade);
-             q.ParamByName("Aliquota").SetAsCurrency(i.Aliquota);
-             q.ParamByName("TipoImposto").SetAsString(i.TipoImposto);
-             q.ParamByName("Quantidade").SetAsCurrency(i.Quantidade);
-             q.ParamByName("Preco").SetAsCurrency(i.Preco);
-             q.ParamByName("Desconto").SetAsCurrency(i.Desconto);
-             q.ParamByName("Devolvido").SetAsString(SN(i.Devolvido));
-             q.ParamByName("TipoDesconto").SetAsString(i.TipoDesconto);
-             q.ParamByName("TaxaDesconto").SetAsCurrency(i.TaxaDesconto);
-         }});
+    using I = TItemCondicional;
+    GravarItens<I>(c, Codigo, r.Itens, kTabelasItens,
+                   {{{"Devolvido", &I::Devolvido}},
+                    {{"Unidade", &I::Unidade},
+                     {"Aliquota", &I::Aliquota},
+                     {"TipoImposto", &I::TipoImposto},
+                     {"Quantidade", &I::Quantidade},
+                     {"Preco", &I::Preco},
+                     {"Desconto", &I::Desconto},
+                     {"Devolvido", &I::Devolvido},
+                     {"TipoDesconto", &I::TipoDesconto},
+                     {"TaxaDesconto", &I::TaxaDesconto}}});
 }
 
 }  // namespace
@@ -184,7 +173,7 @@ TRepositorioCondicional::TRepositorioCondicional(const QString& Definicao)
 
 int TRepositorioCondicional::Gravar(const TRascunhoCondicional& Original,
                                     const TRascunhoCondicional& Rascunho, int Usuario) {
-    return gravacao_documento::GravarDocumento(
+    return GravarDocumento<EGravacaoCondicionalIndeterminada>(
         definicao_, Rascunho.Codigo,
         {[&](Query& q) {
              // The loaded copy is the one compared: a draft of another consignment is refused.
@@ -196,12 +185,8 @@ int TRepositorioCondicional::Gravar(const TRascunhoCondicional& Original,
          [&](platform::db::Connection&, Query& q) { return GravarCabecalho(q, Rascunho, Usuario); },
          [&](platform::db::Connection& c, int codigo) {
              GravarItensCondicional(c, codigo, Rascunho);
-         },
-         AntesDeConfirmar(),
-         [](int codigo, const QString& erro) {
-             throw EGravacaoCondicionalIndeterminada(msg::kGravacaoIndeterminada.arg(codigo) +
-                                                     QStringLiteral("\r\n") + erro);
-         }});
+         }},
+        gAntesDeConfirmar, [](int codigo) { return msg::kGravacaoIndeterminada.arg(codigo); });
 }
 
 std::shared_ptr<IRepositorioCondicional> CriarRepositorioCondicional(const QString& Definicao) {
@@ -209,7 +194,7 @@ std::shared_ptr<IRepositorioCondicional> CriarRepositorioCondicional(const QStri
 }
 
 void DefinirAntesDeConfirmarCondicional(std::function<void()> Passo) {
-    AntesDeConfirmar() = std::move(Passo);
+    gAntesDeConfirmar = std::move(Passo);
 }
 
 }  // namespace sales

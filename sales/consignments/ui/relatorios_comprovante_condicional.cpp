@@ -231,19 +231,14 @@ ReportDefinition TdmRelatoriosComprovanteCondicional::Bobina() {
     r.title.Add(Texto(0, 38, 16, 4, QStringLiteral("VENDEDOR:"), 7, true));
     r.title.Add(Campo(16, 38, 6, 4, "DBCondicional.ID_USUARIO", 7).Format(QStringLiteral("000")));
     r.title.Add(Campo(23, 38, 46, 4, "DBCondicional.USUARIO_APELIDO", 7));
-    r.title.Add(Campo(0, 43, w, 4, "DBCondicional.CLIENTE_RAZAOSOCIAL", 7).Bold());
-    r.title.Add(Texto(0, 47, w, 4,
-                      QStringLiteral("END: [DBCondicional.CLIENTE_ENDERECO] "
-                                     "[DBCondicional.CLIENTE_ENDNUMERO]"),
-                      7));
-    r.title.Add(Texto(0, 51, w, 4,
-                      QStringLiteral("[DBCondicional.CLIENTE_ENDBAIRRO] "
-                                     "[DBCondicional.CLIENTE_ENDCIDADE] / "
-                                     "[DBCondicional.CLIENTE_ENDUF]"),
-                      7));
-    r.title.Add(Texto(0, 55, 9, 4, QStringLiteral("TEL:"), 7, true));
-    r.title.Add(Campo(9, 55, 40, 4, "DBCondicional.TELEFONE", 7).Mask(kMascaraFone));
-    r.title.Add(Element::Line(0, 60, w, 60, 0.2));
+    ClienteBobina(
+        r.title, w,
+        {"DBCondicional.CLIENTE_RAZAOSOCIAL",
+         QStringLiteral("END: [DBCondicional.CLIENTE_ENDERECO] "
+                        "[DBCondicional.CLIENTE_ENDNUMERO]"),
+         QStringLiteral("[DBCondicional.CLIENTE_ENDBAIRRO] [DBCondicional.CLIENTE_ENDCIDADE] "
+                        "/ [DBCondicional.CLIENTE_ENDUF]"),
+         9, 40, "DBCondicional.TELEFONE", 60});
 
     r.masters.push_back(
         blocos_documento::Itens(QStringLiteral("DBCondicionalItem"),
@@ -284,10 +279,9 @@ framework::TRelatorioPtr TdmRelatoriosComprovanteCondicional::Carregar(
                        {int(TFormatoComprovanteCondicional::fcBobina), Bobina},
                        {int(TFormatoComprovanteCondicional::fcPromissoria), Promissoria}});
     const TEmpresaComprovanteCondicional& e = d.Empresa;
-    auto empresa = std::make_shared<platform::report::ReportDataset>(QStringLiteral("DBEmpresa"),
-                                                                     kCamposEmpresa);
-    empresa->AppendRow({e.Nome, e.Documento, e.Endereco, e.Numero, e.Bairro, e.Cidade,
-                        e.UnidadeFederativa, e.Telefone});
+    auto empresa =
+        DatasetEmpresa(kCamposEmpresa, {e.Nome, e.Documento, e.Endereco, e.Numero, e.Bairro,
+                                        e.Cidade, e.UnidadeFederativa, e.Telefone});
     auto itens = std::make_shared<platform::report::ReportDataset>(
         QStringLiteral("DBCondicionalItem"), kCamposItem);
     Currency produtos, descontos, total;
@@ -327,11 +321,8 @@ framework::TRelatorioPtr TdmRelatoriosComprovanteCondicional::Carregar(
                           V(produtos),
                           V(descontos),
                           V(total)});
-    relatorio->Dados.Add(empresa);
-    relatorio->Dados.Add(cabecalho);
-    relatorio->Dados.Add(itens);
-    relatorio->Dados.variables.insert(QStringLiteral("NomeArquivo"),
-                                      QStringLiteral("Condicional %1").arg(c.Codigo));
+    Publicar(*relatorio, {empresa, cabecalho, itens},
+             QStringLiteral("Condicional %1").arg(c.Codigo));
     if (Formato == TFormatoComprovanteCondicional::fcPromissoria) {
         const QString extenso = ValorExtensoCondicional(c.ValorTotal);
         relatorio->Dados.variables.insert(QStringLiteral("ValorExtenso"), extenso);

@@ -15,7 +15,9 @@ QString SemBrancosFinais(const QString& s) {
     return s.left(n);
 }
 
-int GravarDocumento(const QString& Definicao, int Codigo, const TPassosGravacao& Passos) {
+int GravarDocumento(const QString& Definicao, int Codigo, const TPassosGravacao& Passos,
+                    const std::function<void()>& AntesDeConfirmar,
+                    const std::function<void(int Codigo, const QString& Erro)>& Indeterminada) {
     int codigo = Codigo;
     framework::GravarNumaTransacao(
         Definicao,
@@ -27,10 +29,10 @@ int GravarDocumento(const QString& Definicao, int Codigo, const TPassosGravacao&
                 codigo = Passos.gravarCabecalho(conexao, q);
             }
             Passos.gravarDetalhes(conexao, codigo);
-            if (Passos.antesDeConfirmar)
-                Passos.antesDeConfirmar();
+            if (AntesDeConfirmar)
+                AntesDeConfirmar();
         },
-        [&](const QString& erro) { Passos.indeterminada(codigo, erro); });
+        [&](const QString& erro) { Indeterminada(codigo, erro); });
     return codigo;
 }
 

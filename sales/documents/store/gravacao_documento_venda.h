@@ -8,8 +8,14 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <variant>
+#include <vector>
 
 namespace sales::gravacao_documento {
+
+using platform::base::Currency;
+using platform::db::DbError;
+using platform::db::Query;
 
 QString SN(bool v);
 // Texts compared as the database compares them: trailing blanks do not count.
@@ -23,10 +29,45 @@ struct TPassosGravacao {
     std::function<void(platform::db::Query&)> conferir;
     std::function<int(platform::db::Connection&, platform::db::Query&)> gravarCabecalho;
     std::function<void(platform::db::Connection&, int Codigo)> gravarDetalhes;
-    std::function<void()> antesDeConfirmar;
-    std::function<void(int Codigo, const QString& Erro)> indeterminada;
 };
-int GravarDocumento(const QString& Definicao, int Codigo, const TPassosGravacao& Passos);
+int GravarDocumento(const QString& Definicao, int Codigo, const TPassosGravacao& Passos,
+                    const std::function<void()>& AntesDeConfirmar,
+                    const std::function<void(int Codigo, const QString& Erro)>& Indeterminada);
+
+// The same, a commit of unknown outcome raising EIndeterminada with Mensagem(number), a line
+// break and the error.
+template <class EIndeterminada>
+int GravarDocumento(const QString& Definicao, int Codigo, const TPassosGravacao& Passos,
+                    const std::function<void()>& AntesDeConfirmar,
+                    const std::function<QString(int Codigo)>& Mensagem) {
+    return GravarDocumento(
+        Definicao, Codigo, Passos, AntesDeConfirmar, [&Mensagem](int codigo, const QString& erro) {
+            throw EIndeterminada(Mensagem(codigo) + QStringLiteral("\r\n") + erro);
+        });
+}
+
+// One parameter of a statement and the item's field it takes: a text, a money value or a
+// flag (written "S" or "N").
+template <class Item>
+struct TParametro {
+    using TCampo = std::variant<QString Item::*, Currency Item::*, bool Item::*>;
+    const char* nome;
+    TCampo campo;
+};
+
+// Binds each parameter to its field of the item.
+template <class Item>
+void Atribuir(Query& q, const Item& i, const std::vector<TParametro<Item>>& parametros) {
+    for (const TParametro<Item>& p : parametros) {
+        auto& param = q.ParamByName(p.nome);
+        if (const auto* t = std::get_if<QString Item::*>(&p.campo))
+            param.SetAsString(i.**t);
+        else if (const auto* m = std::get_if<Currency Item::*>(&p.campo))
+            param.SetAsCurrency(i.**m);
+        else
+            param.SetAsString(SN(i.*std::get<bool Item::*>(p.campo)));
+    }
+}
 
 // Writes the grade lines of one item that have a quantity above zero.
 template <class Grade, class Produto>
@@ -55,11 +96,11 @@ struct TTabelasItens {
     QString itemAlterado;  // a stored item no longer there, with %1 for its number
 };
 
-// Each item's own columns, bound by the document's writer.
+// Each item's own parameters: of a stored item's update and of a new item's insert.
 template <class Item>
 struct TColunasItem {
-    std::function<void(platform::db::Query&, const Item&)> atualizar;
-    std::function<void(platform::db::Query&, const Item&)> inserir;
+    std::vector<TParametro<Item>> atualizar;
+    std::vector<TParametro<Item>> inserir;
 };
 
 template <class Item>
@@ -76,7 +117,7 @@ void GravarItens(platform::db::Connection& c, int Codigo, const QList<Item>& ite
     grade.SetSQL(t.grade);
     for (const Item& i : itens) {
         if (i.Codigo >= 1) {
-            colunas.atualizar(atualizar, i);
+            Atribuir(atualizar, i, colunas.atualizar);
             atualizar.ParamByName("Codigo").SetAsInteger(Codigo);
             atualizar.ParamByName("Item").SetAsInteger(i.Codigo);
             atualizar.ParamByName("Produto").SetAsInteger(i.Produto);
@@ -88,7 +129,7 @@ void GravarItens(platform::db::Connection& c, int Codigo, const QList<Item>& ite
         inserir.ParamByName("Codigo").SetAsInteger(Codigo);
         inserir.ParamByName("Item").SetAsInteger(proximo);
         inserir.ParamByName("Produto").SetAsInteger(i.Produto);
-        colunas.inserir(inserir, i);
+        Atribuir(inserir, i, colunas.inserir);
         inserir.ExecSQL();
         InserirGrades(grade, Codigo, proximo, i.Grades, [&i](const auto&) { return i.Produto; });
         ++proximo;

@@ -32,6 +32,15 @@ void CabecalhoEmpresa(platform::report::Band& b, double w, const QString& nome,
     b.Add(Element::Line(0, 21, w, 21, 0.3));
 }
 
+void NumerosDocumento(platform::report::Band& b, const char* numero, const char* cupom) {
+    b.Add(Texto(0, 22, 40, 5, QString::fromUtf8("Nº DO DOCUMENTO :"), 8, true));
+    b.Add(Texto(40, 22, 25, 5, QStringLiteral("[%1]").arg(QLatin1String(numero)))
+              .Format(QStringLiteral("0000000")));
+    b.Add(Texto(68, 22, 45, 5, QString::fromUtf8("Nº DO DOCUMENTO FISCAL:"), 8, true));
+    b.Add(Texto(113, 22, 20, 5, QStringLiteral("[%1]").arg(QLatin1String(cupom)))
+              .Format(QStringLiteral("000000")));
+}
+
 void BlocoCliente(platform::report::Band& b, double y, const TCamposCliente& c) {
     const auto campo = [](const char* nome) {
         return QStringLiteral("[%1]").arg(QLatin1String(nome));
@@ -101,6 +110,17 @@ void EmpresaBobina(platform::report::Band& b, double y, double w, const QStringL
     b.Add(Element::Line(0, linha + 4.5, w, linha + 4.5, 0.2));
 }
 
+void ClienteBobina(platform::report::Band& b, double w, const TClienteBobina& c) {
+    b.Add(Texto(0, 43, w, 4, QStringLiteral("[%1]").arg(QLatin1String(c.nome)), 7, true));
+    b.Add(Texto(0, 47, w, 4, c.endereco, 7));
+    b.Add(Texto(0, 51, w, 4, c.bairro, 7));
+    b.Add(Texto(0, 55, c.rotulo, 4, QStringLiteral("TEL:"), 7, true));
+    b.Add(
+        Texto(c.rotulo, 55, c.largura, 4, QStringLiteral("[%1]").arg(QLatin1String(c.telefone)), 7)
+            .Mask(kMascaraFone));
+    b.Add(Element::Line(0, c.regua, w, c.regua, 0.2));
+}
+
 framework::TRelatorioPtr NovoRelatorio(
     int formato,
     const std::vector<std::pair<int, std::function<platform::report::ReportDefinition()>>>&
@@ -114,6 +134,24 @@ framework::TRelatorioPtr NovoRelatorio(
     }
     throw framework::EArgumentOutOfRangeException(
         QString::fromUtf8("Formato de relatório inválido."));
+}
+
+std::shared_ptr<platform::report::ReportDataset> DatasetEmpresa(const QStringList& Campos,
+                                                                QVector<QVariant> Linha) {
+    auto empresa =
+        std::make_shared<platform::report::ReportDataset>(QStringLiteral("DBEmpresa"), Campos);
+    empresa->AppendRow(std::move(Linha));
+    return empresa;
+}
+
+void Publicar(framework::TRelatorio& Relatorio,
+              const std::vector<std::shared_ptr<platform::report::ReportDataset>>& Datasets,
+              const QString& NomeArquivo, const QString& Titulo) {
+    for (const auto& d : Datasets)
+        Relatorio.Dados.Add(d);
+    if (!Titulo.isEmpty())
+        Relatorio.Dados.variables.insert(QStringLiteral("Titulo"), Titulo);
+    Relatorio.Dados.variables.insert(QStringLiteral("NomeArquivo"), NomeArquivo);
 }
 
 void RodapePagina(platform::report::Band& b, double w, const QString& aviso) {

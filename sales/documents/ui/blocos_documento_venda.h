@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/forms/ui/frm_basica_relatorio_aba.h"
+#include "platform/report/report_dataset.h"
 #include "platform/report/report_definition.h"
 
 #include <functional>
@@ -34,6 +35,9 @@ platform::report::Element Texto(double x, double y, double w, double h, const QS
 // company's name, CNPJ, address and phone, and the rule below them (21 mm).
 void CabecalhoEmpresa(platform::report::Band& b, double w, const QString& nome,
                       const QString& endereco = kEnderecoEmpresa);
+
+// The document's number and its fiscal document's number, the row below the head.
+void NumerosDocumento(platform::report::Band& b, const char* numero, const char* cupom);
 
 // The seller, customer, address, district, city and document label rows, 5 mm apart from y on.
 struct TCamposCliente {
@@ -79,12 +83,33 @@ platform::report::ReportDefinition PaginaBobina(const QString& nome, double larg
 // the rule below them.
 void EmpresaBobina(platform::report::Band& b, double y, double w, const QStringList& enderecos);
 
+// The customer on a roll from 43 mm on: the name in bold, the address lines, then the phone
+// ("TEL:" Rotulo wide, the number Largura wide) and the rule at Regua.
+struct TClienteBobina {
+    const char* nome;
+    QString endereco;
+    QString bairro;
+    double rotulo;
+    double largura;
+    const char* telefone;
+    double regua;
+};
+void ClienteBobina(platform::report::Band& b, double w, const TClienteBobina& c);
+
 // A new printout with the layout of its format; "Formato de relatório inválido."
 // (EArgumentOutOfRangeException) for a format the table does not hold.
 framework::TRelatorioPtr NovoRelatorio(
     int formato,
     const std::vector<std::pair<int, std::function<platform::report::ReportDefinition()>>>&
         layouts);
+
+// The company's dataset DBEmpresa with its one row.
+std::shared_ptr<platform::report::ReportDataset> DatasetEmpresa(const QStringList& Campos,
+                                                                QVector<QVariant> Linha);
+// Hands the datasets to the printout with its file name and, when given, its title.
+void Publicar(framework::TRelatorio& Relatorio,
+              const std::vector<std::shared_ptr<platform::report::ReportDataset>>& Datasets,
+              const QString& NomeArquivo, const QString& Titulo = {});
 
 // The page footer of the A4 sheets: the page count and the notice on the right.
 void RodapePagina(platform::report::Band& b, double w, const QString& aviso);

@@ -8,20 +8,12 @@
 
 namespace sales {
 
-using platform::base::Currency;
-using platform::db::DbError;
-using platform::db::Query;
+using namespace gravacao_documento;
 namespace msg = mensagens_pedido;
 
 namespace {
 
-using gravacao_documento::SemBrancosFinais;
-using gravacao_documento::SN;
-
-std::function<void()>& AntesDeConfirmar() {
-    static std::function<void()> passo;
-    return passo;
-}
+std::function<void()> gAntesDeConfirmar;
 
 // A stored item row with its grade rows, as read inside the saving transaction.
 struct TItemGravado {
@@ -202,23 +194,25 @@ void GravarItensPedido(platform::db::Connection& c, int Codigo, const TDadosPedi
         item.ParamByName("Pedido").SetAsInteger(Codigo);
         item.ParamByName("Item").SetAsInteger(numero);
         item.ParamByName("Produto").SetAsInteger(i.Produto);
-        item.ParamByName("Unidade").SetAsString(i.Unidade);
-        item.ParamByName("Imposto").SetAsString(i.Imposto);
-        item.ParamByName("Aliquota").SetAsCurrency(i.Aliquota);
-        item.ParamByName("Quantidade").SetAsCurrency(i.Quantidade);
-        item.ParamByName("Complemento").SetAsString(i.Complemento);
-        item.ParamByName("Unitario").SetAsCurrency(i.ValorUnitario);
-        item.ParamByName("Desconto").SetAsCurrency(i.Desconto);
-        item.ParamByName("Cancelado").SetAsString(SN(i.Cancelado));
-        item.ParamByName("TipoDesconto").SetAsString(i.TipoDesconto);
-        item.ParamByName("TaxaDesconto").SetAsCurrency(i.TaxaDesconto);
+        using I = TItemPedido;
+        Atribuir<I>(item, i,
+                    {{"Unidade", &I::Unidade},
+                     {"Imposto", &I::Imposto},
+                     {"Aliquota", &I::Aliquota},
+                     {"Quantidade", &I::Quantidade},
+                     {"Complemento", &I::Complemento},
+                     {"Unitario", &I::ValorUnitario},
+                     {"Desconto", &I::Desconto},
+                     {"Cancelado", &I::Cancelado},
+                     {"TipoDesconto", &I::TipoDesconto},
+                     {"TaxaDesconto", &I::TaxaDesconto}});
         item.ExecSQL();
 
         apagar.ParamByName("Pedido").SetAsInteger(Codigo);
         apagar.ParamByName("Item").SetAsInteger(numero);
         apagar.ExecSQL();
-        gravacao_documento::InserirGrades(grade, Codigo, numero, i.Grade,
-                                          [](const TGradeItemPedido& g) { return g.Produto; });
+        InserirGrades(grade, Codigo, numero, i.Grade,
+                      [](const TGradeItemPedido& g) { return g.Produto; });
     }
 
     Query remover(c);
@@ -241,7 +235,7 @@ void GravarItensPedido(platform::db::Connection& c, int Codigo, const TDadosPedi
 TRepositorioPedido::TRepositorioPedido(const QString& Definicao) : definicao_(Definicao) {}
 
 int TRepositorioPedido::Gravar(const TDadosPedido& Original, const TDadosPedido& Pedido) {
-    return gravacao_documento::GravarDocumento(
+    return GravarDocumento<EGravacaoPedidoIndeterminada>(
         definicao_, Pedido.Codigo,
         {[&](Query& q) {
              TravarPedidoAberto(q, Pedido.Codigo);
@@ -253,12 +247,8 @@ int TRepositorioPedido::Gravar(const TDadosPedido& Original, const TDadosPedido&
          },
          [&](platform::db::Connection& c, int codigo) {
              GravarItensPedido(c, codigo, Original, Pedido);
-         },
-         AntesDeConfirmar(),
-         [](int, const QString& erro) {
-             throw EGravacaoPedidoIndeterminada(msg::kGravacaoIndeterminada +
-                                                QStringLiteral("\r\n") + erro);
-         }});
+         }},
+        gAntesDeConfirmar, [](int) { return msg::kGravacaoIndeterminada; });
 }
 
 std::shared_ptr<IRepositorioPedido> CriarRepositorioPedido(const QString& Definicao) {
@@ -266,7 +256,7 @@ std::shared_ptr<IRepositorioPedido> CriarRepositorioPedido(const QString& Defini
 }
 
 void DefinirAntesDeConfirmarPedido(std::function<void()> Passo) {
-    AntesDeConfirmar() = std::move(Passo);
+    gAntesDeConfirmar = std::move(Passo);
 }
 
 }  // namespace sales

@@ -23,8 +23,9 @@ const QStringList kCamposPedido{"ID_PEDIDO",         "ID_CLIENTE",        "ID_US
 const QStringList kCamposItem{"ID_PRODUTO", "PRODUTO_DESCRICAO", "QT_PEDIDA",  "VL_DESCONTO",
                               "VL_PRODUTO", "VL_TOTAL",          "VL_UNITARIO"};
 
-// The A4 and half-page layouts differ only in the page and the postcode line.
-ReportDefinition Folha(bool meia) {
+}  // namespace
+
+ReportDefinition TdmRelatoriosPedido::Folha(bool meia) {
     ReportDefinition r;
     r.name = meia ? QStringLiteral("RelatorioMeia") : QStringLiteral("RelatorioInteiro");
     if (meia)
@@ -36,12 +37,7 @@ ReportDefinition Folha(bool meia) {
         QStringLiteral("[DBEmpresa.EMP_ENDERECO], [DBEmpresa.EMP_NUMERO] "
                        "[DBEmpresa.EMP_COMPLEMENTO]  -  [DBEmpresa.EMP_BAIRRO]  -  "
                        "[DBEmpresa.EMP_CIDADE]/[DBEmpresa.EMP_UF]  -  Fone: "));
-    r.title.Add(Texto(0, 22, 40, 5, QString::fromUtf8("Nº DO DOCUMENTO :"), 8, true));
-    r.title.Add(Texto(40, 22, 25, 5, QStringLiteral("[DBPedido.ID_PEDIDO]"))
-                    .Format(QStringLiteral("0000000")));
-    r.title.Add(Texto(68, 22, 45, 5, QString::fromUtf8("Nº DO DOCUMENTO FISCAL:"), 8, true));
-    r.title.Add(Texto(113, 22, 20, 5, QStringLiteral("[DBPedido.CUPOM_COOCUPOM]"))
-                    .Format(QStringLiteral("000000")));
+    NumerosDocumento(r.title, "DBPedido.ID_PEDIDO", "DBPedido.CUPOM_COOCUPOM");
     r.title.Add(Texto(140, 22, 14, 5, QStringLiteral("DATA:"), 8, true));
     r.title.Add(Texto(154, 22, 36, 5, QStringLiteral("[DBPedido.DT_CADASTRO]"))
                     .Format(QStringLiteral("dd/mm/yyyy")));
@@ -88,6 +84,8 @@ ReportDefinition Folha(bool meia) {
     return r;
 }
 
+namespace {
+
 QVariant V(Currency c) {
     return QVariant::fromValue(c);
 }
@@ -96,14 +94,6 @@ QVariant V(Currency c) {
 
 QString RotuloDocumentoPedido(const QString& d) {
     return d.size() == 14 ? QStringLiteral("CNPJ :") : QStringLiteral("CPF :");
-}
-
-ReportDefinition TdmRelatoriosPedido::RelatorioInteiro() {
-    return Folha(false);
-}
-
-ReportDefinition TdmRelatoriosPedido::RelatorioMeia() {
-    return Folha(true);
 }
 
 ReportDefinition TdmRelatoriosPedido::RelatorioBobina() {
@@ -130,18 +120,12 @@ ReportDefinition TdmRelatoriosPedido::RelatorioBobina() {
     r.title.Add(Texto(12, 39, 7, 4, QStringLiteral("[DBPedido.ID_USUARIO]"), 7)
                     .Format(QStringLiteral("000")));
     r.title.Add(Texto(19, 39, 50, 4, QStringLiteral(" - [DBPedido.USUARIO_APELIDO]"), 7));
-    r.title.Add(Texto(0, 43, w, 4, QStringLiteral("[DBPedido.CLIENTE_RAZAOSOCIAL]"), 7, true));
-    r.title.Add(Texto(0, 47, w, 4,
-                      QStringLiteral("END: [DBPedido.CLIENTE_ENDERECO], "
-                                     "[DBPedido.CLIENTE_ENDNUMERO]"),
-                      7));
-    r.title.Add(Texto(0, 51, w, 4,
-                      QStringLiteral("[DBPedido.CLIENTE_ENDBAIRRO], [DBPedido.CLIENTE_ENDCIDADE] "
-                                     "/ [DBPedido.CLIENTE_ENDUF]"),
-                      7));
-    r.title.Add(Texto(0, 55, 10, 4, QStringLiteral("TEL:"), 7, true));
-    r.title.Add(Texto(10, 55, 50, 4, QStringLiteral("[DBPedido.TELEFONE]"), 7).Mask(kMascaraFone));
-    r.title.Add(Element::Line(0, 63, w, 63, 0.2));
+    ClienteBobina(r.title, w,
+                  {"DBPedido.CLIENTE_RAZAOSOCIAL",
+                   QStringLiteral("END: [DBPedido.CLIENTE_ENDERECO], [DBPedido.CLIENTE_ENDNUMERO]"),
+                   QStringLiteral("[DBPedido.CLIENTE_ENDBAIRRO], [DBPedido.CLIENTE_ENDCIDADE] / "
+                                  "[DBPedido.CLIENTE_ENDUF]"),
+                   10, 50, "DBPedido.TELEFONE", 63});
 
     r.masters.push_back(
         blocos_documento::Itens(QStringLiteral("DBPedidoItem"),
@@ -177,11 +161,9 @@ framework::TRelatorioPtr TdmRelatoriosPedido::Carregar(const TDadosImpressaoPedi
                        {int(TFormatoImpressaoPedido::foMeiaFolha), RelatorioMeia},
                        {int(TFormatoImpressaoPedido::foBobina), RelatorioBobina}});
     const TEmpresaImpressaoPedido& e = d.Empresa;
-    auto empresa = std::make_shared<platform::report::ReportDataset>(QStringLiteral("DBEmpresa"),
-                                                                     kCamposEmpresa);
-    empresa->AppendRow({e.RazaoSocial, e.Endereco, e.Numero, e.Bairro, e.Cidade,
-                        e.UnidadeFederativa, e.Documento, e.Telefone, e.Complemento,
-                        e.NomeFantasia});
+    auto empresa = DatasetEmpresa(kCamposEmpresa, {e.RazaoSocial, e.Endereco, e.Numero, e.Bairro,
+                                                   e.Cidade, e.UnidadeFederativa, e.Documento,
+                                                   e.Telefone, e.Complemento, e.NomeFantasia});
     Currency produtos, descontos, total;
     auto itens = std::make_shared<platform::report::ReportDataset>(QStringLiteral("DBPedidoItem"),
                                                                    kCamposItem);
@@ -216,12 +198,8 @@ framework::TRelatorioPtr TdmRelatoriosPedido::Carregar(const TDadosImpressaoPedi
                        V(produtos),
                        V(descontos),
                        V(total)});
-    relatorio->Dados.Add(empresa);
-    relatorio->Dados.Add(pedido);
-    relatorio->Dados.Add(itens);
-    relatorio->Dados.variables.insert(QStringLiteral("Titulo"), QStringLiteral("Pedido"));
-    relatorio->Dados.variables.insert(QStringLiteral("NomeArquivo"),
-                                      QStringLiteral("Pedido %1").arg(c.Codigo));
+    Publicar(*relatorio, {empresa, pedido, itens}, QStringLiteral("Pedido %1").arg(c.Codigo),
+             QStringLiteral("Pedido"));
     return relatorio;
 }
 

@@ -11,13 +11,17 @@ namespace sales {
 // items and the customer's document label and text) and DBPedidoItem.
 class TdmRelatoriosPedido {
 public:
-    static platform::report::ReportDefinition RelatorioInteiro();
-    static platform::report::ReportDefinition RelatorioMeia();
+    static platform::report::ReportDefinition RelatorioInteiro() { return Folha(false); }
+    static platform::report::ReportDefinition RelatorioMeia() { return Folha(true); }
     static platform::report::ReportDefinition RelatorioBobina();
     // Fills the datasets and answers the layout of the format, NomeArquivo "Pedido %d";
     // EArgumentOutOfRangeException "Formato de relatório inválido." for any other value.
     framework::TRelatorioPtr Carregar(const TDadosImpressaoPedido& Dados,
                                       TFormatoImpressaoPedido Formato);
+
+private:
+    // The A4 and half-page layouts differ only in the page and the postcode line.
+    static platform::report::ReportDefinition Folha(bool Meia);
 };
 
 // The label and the text of the customer's CPF or CNPJ: 11 characters "CPF :" with the CPF

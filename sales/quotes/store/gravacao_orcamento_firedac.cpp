@@ -7,20 +7,12 @@
 
 namespace sales {
 
-using platform::base::Currency;
-using platform::db::DbError;
-using platform::db::Query;
+using namespace gravacao_documento;
 namespace msg = mensagens_orcamento;
 
 namespace {
 
-using gravacao_documento::SemBrancosFinais;
-using gravacao_documento::SN;
-
-std::function<void()>& AntesDeConfirmar() {
-    static std::function<void()> passo;
-    return passo;
-}
+std::function<void()> gAntesDeConfirmar;
 
 void AtribuirCabecalho(Query& q, const TRascunhoOrcamento& o) {
     q.ParamByName("Cliente").SetAsInteger(o.Cliente);
@@ -158,7 +150,7 @@ int GravarCabecalho(Query& q, const TRascunhoOrcamento& o) {
 }
 
 // A stored item gets its cancelled flag and its discount.
-const gravacao_documento::TTabelasItens kTabelasItens{
+const TTabelasItens kTabelasItens{
     QStringLiteral("select coalesce(max(ORCI_IDITEM), 0) + 1 from TBORCAMENTOITEM "
                    "where ORCI_IDORCAMENTO = ?"),
     QStringLiteral(
@@ -178,21 +170,16 @@ const gravacao_documento::TTabelasItens kTabelasItens{
         "values (:Codigo, :Item, :Produto, :Grade, :Quantidade)"),
     msg::kItemFora};
 
-void GravarItens(platform::db::Connection& c, int Codigo, const TRascunhoOrcamento& o) {
-    gravacao_documento::GravarItens<TItemOrcamento>(
-        c, Codigo, o.Itens, kTabelasItens,
-        {[](Query& q, const TItemOrcamento& i) {
-             q.ParamByName("Cancelado").SetAsString(SN(i.Cancelado));
-             q.ParamByName("Desconto").SetAsCurrency(i.Desconto);
-         },
-         [](Query& q, const TItemOrcamento& i) {
-             q.ParamByName("Quantidade").SetAsCurrency(i.Quantidade);
-             q.ParamByName("Preco").SetAsCurrency(i.Preco);
-             q.ParamByName("TipoDesconto").SetAsString(i.TipoDesconto);
-             q.ParamByName("Desconto").SetAsCurrency(i.Desconto);
-             q.ParamByName("Cancelado").SetAsString(SN(i.Cancelado));
-             q.ParamByName("TaxaDesconto").SetAsCurrency(i.TaxaDesconto);
-         }});
+void GravarItensOrcamento(platform::db::Connection& c, int Codigo, const TRascunhoOrcamento& o) {
+    using I = TItemOrcamento;
+    GravarItens<I>(c, Codigo, o.Itens, kTabelasItens,
+                   {{{"Cancelado", &I::Cancelado}, {"Desconto", &I::Desconto}},
+                    {{"Quantidade", &I::Quantidade},
+                     {"Preco", &I::Preco},
+                     {"TipoDesconto", &I::TipoDesconto},
+                     {"Desconto", &I::Desconto},
+                     {"Cancelado", &I::Cancelado},
+                     {"TaxaDesconto", &I::TaxaDesconto}}});
 }
 
 void GravarParcelas(platform::db::Connection& c, int Codigo, const TRascunhoOrcamento& o) {
@@ -219,7 +206,7 @@ TRepositorioOrcamento::TRepositorioOrcamento(const QString& Definicao) : definic
 
 int TRepositorioOrcamento::Gravar(const TRascunhoOrcamento& Original,
                                   const TRascunhoOrcamento& Orcamento) {
-    return gravacao_documento::GravarDocumento(
+    return GravarDocumento<EGravacaoOrcamentoIndeterminada>(
         definicao_, Orcamento.Codigo,
         {[&](Query& q) {
              // The loaded copy is the one compared: a draft of another quote is refused.
@@ -230,14 +217,10 @@ int TRepositorioOrcamento::Gravar(const TRascunhoOrcamento& Original,
          },
          [&](platform::db::Connection&, Query& q) { return GravarCabecalho(q, Orcamento); },
          [&](platform::db::Connection& c, int codigo) {
-             GravarItens(c, codigo, Orcamento);
+             GravarItensOrcamento(c, codigo, Orcamento);
              GravarParcelas(c, codigo, Orcamento);
-         },
-         AntesDeConfirmar(),
-         [](int codigo, const QString& erro) {
-             throw EGravacaoOrcamentoIndeterminada(msg::kGravacaoIndeterminada.arg(codigo) +
-                                                   QStringLiteral("\r\n") + erro);
-         }});
+         }},
+        gAntesDeConfirmar, [](int codigo) { return msg::kGravacaoIndeterminada.arg(codigo); });
 }
 
 std::shared_ptr<IRepositorioOrcamento> CriarRepositorioOrcamento(const QString& Definicao) {
@@ -245,7 +228,7 @@ std::shared_ptr<IRepositorioOrcamento> CriarRepositorioOrcamento(const QString& 
 }
 
 void DefinirAntesDeConfirmarOrcamento(std::function<void()> Passo) {
-    AntesDeConfirmar() = std::move(Passo);
+    gAntesDeConfirmar = std::move(Passo);
 }
 
 }  // namespace sales

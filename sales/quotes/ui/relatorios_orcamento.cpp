@@ -87,12 +87,7 @@ ReportDefinition Folha(bool meia) {
     r.title.height = 62;
     blocos_documento::CabecalhoEmpresa(
         r.title, w, QString::fromUtf8("DOCUMENTO AUXILIAR DE VENDA - ORÇAMENTO"));
-    r.title.Add(Texto(0, 22, 40, 5, QString::fromUtf8("Nº DO DOCUMENTO :"), 8, true));
-    r.title.Add(Texto(40, 22, 25, 5, QStringLiteral("[qryOrcamento.ORC_IDORCAMENTO]"))
-                    .Format(QStringLiteral("0000000")));
-    r.title.Add(Texto(68, 22, 45, 5, QString::fromUtf8("Nº DO DOCUMENTO FISCAL:"), 8, true));
-    r.title.Add(Texto(113, 22, 20, 5, QStringLiteral("[qryOrcamento.ORC_NUMCUPOM]"))
-                    .Format(QStringLiteral("000000")));
+    NumerosDocumento(r.title, "qryOrcamento.ORC_IDORCAMENTO", "qryOrcamento.ORC_NUMCUPOM");
     r.title.Add(Texto(140, 22, 20, 5, QStringLiteral("VALIDADE :"), 8, true));
     r.title.Add(Texto(160, 22, 30, 5, QStringLiteral("[qryOrcamento.ORC_DTVALIDADE]"))
                     .Format(QStringLiteral("dd/mm/yyyy")));
@@ -222,10 +217,9 @@ framework::TRelatorioPtr TdmRelatoriosOrcamento::Carregar(const TDadosImpressaoO
                        {int(TFormatoImpressaoOrcamento::foMeiaFolha), RelatorioMeia},
                        {int(TFormatoImpressaoOrcamento::foBobina), RelatorioBobina}});
     const TEmpresaImpressaoOrcamento& e = d.Empresa;
-    auto empresa = std::make_shared<platform::report::ReportDataset>(QStringLiteral("DBEmpresa"),
-                                                                     kCamposEmpresa);
-    empresa->AppendRow({e.RazaoSocial, e.Endereco, e.Numero, e.Bairro, e.Cidade,
-                        e.UnidadeFederativa, e.Documento, e.Telefone});
+    auto empresa =
+        DatasetEmpresa(kCamposEmpresa, {e.RazaoSocial, e.Endereco, e.Numero, e.Bairro, e.Cidade,
+                                        e.UnidadeFederativa, e.Documento, e.Telefone});
     QStringList camposItem = kCamposItem;
     camposItem << QStringLiteral("calc_Codigo");
     auto itens = std::make_shared<platform::report::ReportDataset>(
@@ -271,13 +265,8 @@ framework::TRelatorioPtr TdmRelatoriosOrcamento::Carregar(const TDadosImpressaoO
                           V(produtos),
                           V(total),
                           V(parcelas)});
-    relatorio->Dados.Add(empresa);
-    relatorio->Dados.Add(orcamento);
-    relatorio->Dados.Add(itens);
-    relatorio->Dados.Add(lista);
-    relatorio->Dados.variables.insert(QStringLiteral("Titulo"), QString::fromUtf8("Orçamento"));
-    relatorio->Dados.variables.insert(QStringLiteral("NomeArquivo"),
-                                      QString::fromUtf8("Orçamento %1").arg(c.Codigo));
+    Publicar(*relatorio, {empresa, orcamento, itens, lista},
+             QString::fromUtf8("Orçamento %1").arg(c.Codigo), QString::fromUtf8("Orçamento"));
     return relatorio;
 }
 
