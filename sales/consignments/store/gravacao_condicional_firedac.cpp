@@ -19,27 +19,25 @@ QDateTime Momento(const Query& q, const char* campo) {
 
 // The stored header, locked, must be open and hold what was loaded.
 void TravarEConferirCabecalho(Query& q, const TRascunhoCondicional& o) {
-    q.SetSQL(QStringLiteral(
-        "select SITUACAO, ID_CLIENTE, ID_USUARIO, ID_TERCEIRO, DT_CADASTRO, DT_VALIDADE, "
-        "OBSERVACOES\r\n"
-        "from TB_CONDICIONAL where ID_CONDICIONAL = :Codigo with lock"));
-    q.ParamByName("Codigo").SetAsInteger(o.Codigo);
-    q.Open();
-    const bool aberta = !q.Eof() && q.FieldByName("SITUACAO").AsString() == QLatin1String("A");
-    const int terceiro = aberta && !q.FieldByName("ID_TERCEIRO").IsNull()
-                             ? q.FieldByName("ID_TERCEIRO").AsInteger()
-                             : 0;
-    const bool igual = aberta && q.FieldByName("ID_CLIENTE").AsInteger() == o.Cliente &&
-                       q.FieldByName("ID_USUARIO").AsInteger() == o.Vendedor &&
-                       terceiro == (o.Terceiro < 1 ? 0 : o.Terceiro) &&
-                       Momento(q, "DT_CADASTRO") == o.Cadastro &&
-                       Momento(q, "DT_VALIDADE") == o.Validade &&
-                       q.FieldByName("OBSERVACOES").AsString() == o.Observacoes;
-    q.Close();
-    if (!aberta)
-        throw DbError(msg::kAbertaAlterar);
-    if (!igual)
-        throw DbError(msg::kMudou);
+    TravarCabecalhoAberto(
+        q,
+        QStringLiteral(
+            "select SITUACAO, ID_CLIENTE, ID_USUARIO, ID_TERCEIRO, DT_CADASTRO, DT_VALIDADE, "
+            "OBSERVACOES\r\n"
+            "from TB_CONDICIONAL where ID_CONDICIONAL = :Codigo with lock"),
+        o.Codigo, "SITUACAO", msg::kAbertaAlterar,
+        [&o](const Query& q) {
+            const int terceiro = q.FieldByName("ID_TERCEIRO").IsNull()
+                                     ? 0
+                                     : q.FieldByName("ID_TERCEIRO").AsInteger();
+            return q.FieldByName("ID_CLIENTE").AsInteger() == o.Cliente &&
+                   q.FieldByName("ID_USUARIO").AsInteger() == o.Vendedor &&
+                   terceiro == (o.Terceiro < 1 ? 0 : o.Terceiro) &&
+                   Momento(q, "DT_CADASTRO") == o.Cadastro &&
+                   Momento(q, "DT_VALIDADE") == o.Validade &&
+                   q.FieldByName("OBSERVACOES").AsString() == o.Observacoes;
+        },
+        msg::kMudou);
 }
 
 // The stored items, read once, compared with the loaded ones: a loaded item gone, of another
@@ -51,18 +49,14 @@ void ConferirItens(Query& q, const TRascunhoCondicional& o) {
         bool devolvido = false;
     };
     QHash<int, TGravado> gravados;
-    q.SetSQL(
-        QStringLiteral("select ID_CONDICIONAL_ITEM, ID_PRODUTO, DEVOLVIDO from "
-                       "TB_CONDICIONAL_ITEM where ID_CONDICIONAL = :Codigo"));
-    q.ParamByName("Codigo").SetAsInteger(o.Codigo);
-    q.Open();
-    while (!q.Eof()) {
-        gravados.insert(q.FieldByName("ID_CONDICIONAL_ITEM").AsInteger(),
-                        {q.FieldByName("ID_PRODUTO").AsInteger(),
-                         q.FieldByName("DEVOLVIDO").AsString() == QLatin1String("S")});
-        q.Next();
-    }
-    q.Close();
+    LerLinhas(q,
+              QStringLiteral("select ID_CONDICIONAL_ITEM, ID_PRODUTO, DEVOLVIDO from "
+                             "TB_CONDICIONAL_ITEM where ID_CONDICIONAL = :Codigo"),
+              o.Codigo, [&gravados](const Query& q) {
+                  gravados.insert(q.FieldByName("ID_CONDICIONAL_ITEM").AsInteger(),
+                                  {q.FieldByName("ID_PRODUTO").AsInteger(),
+                                   q.FieldByName("DEVOLVIDO").AsString() == QLatin1String("S")});
+              });
     int carregados = 0;
     for (const TItemCondicional& i : o.Itens) {
         if (i.Codigo < 1)

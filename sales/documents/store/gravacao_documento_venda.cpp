@@ -15,6 +15,34 @@ QString SemBrancosFinais(const QString& s) {
     return s.left(n);
 }
 
+void TravarCabecalhoAberto(Query& q, const QString& Sql, int Codigo, const char* Situacao,
+                           const QString& NaoAberto, const std::function<bool(const Query&)>& Igual,
+                           const QString& Mudou) {
+    q.SetSQL(Sql);
+    q.ParamByName("Codigo").SetAsInteger(Codigo);
+    q.Open();
+    const bool aberto =
+        !q.Eof() && q.FieldByName(QLatin1String(Situacao)).AsString() == QLatin1String("A");
+    const bool igual = aberto && (!Igual || Igual(q));
+    q.Close();
+    if (!aberto)
+        throw DbError(NaoAberto);
+    if (!igual)
+        throw DbError(Mudou);
+}
+
+void LerLinhas(Query& q, const QString& Sql, int Codigo,
+               const std::function<void(const Query&)>& Linha) {
+    q.SetSQL(Sql);
+    q.ParamByName("Codigo").SetAsInteger(Codigo);
+    q.Open();
+    while (!q.Eof()) {
+        Linha(q);
+        q.Next();
+    }
+    q.Close();
+}
+
 int GravarDocumento(const QString& Definicao, int Codigo, const TPassosGravacao& Passos,
                     const std::function<void()>& AntesDeConfirmar,
                     const std::function<void(int Codigo, const QString& Erro)>& Indeterminada) {

@@ -21,6 +21,18 @@ QString SN(bool v);
 // Texts compared as the database compares them: trailing blanks do not count.
 QString SemBrancosFinais(const QString& s);
 
+// The stored header read with lock by Sql (parameter :Codigo): it must be there with its
+// situation Situacao "A" (else NaoAberto) and, by Igual when given, hold what was loaded (else
+// Mudou).
+void TravarCabecalhoAberto(Query& q, const QString& Sql, int Codigo, const char* Situacao,
+                           const QString& NaoAberto,
+                           const std::function<bool(const Query&)>& Igual = {},
+                           const QString& Mudou = {});
+
+// Runs Sql (parameter :Codigo) and hands each row to Linha.
+void LerLinhas(Query& q, const QString& Sql, int Codigo,
+               const std::function<void(const Query&)>& Linha);
+
 // The steps of saving one sales document in one transaction (framework::GravarNumaTransacao):
 // a stored document (Codigo not 0) is checked first, under lock; the header then gives the
 // document's number and the details follow; AntesDeConfirmar runs right before the commit.

@@ -32,13 +32,9 @@ bool MesmoItem(const TItemPedido& a, const TItemPedido& b) {
 }
 
 void TravarPedidoAberto(Query& q, int Codigo) {
-    q.SetSQL(QStringLiteral("select SITUACAO from TB_PEDIDO where ID_PEDIDO = :Codigo with lock"));
-    q.ParamByName("Codigo").SetAsInteger(Codigo);
-    q.Open();
-    const bool aberto = !q.Eof() && q.Fields(0).AsString() == QLatin1String("A");
-    q.Close();
-    if (!aberto)
-        throw DbError(msg::kPrecisaEstarAberto);
+    TravarCabecalhoAberto(
+        q, QStringLiteral("select SITUACAO from TB_PEDIDO where ID_PEDIDO = :Codigo with lock"),
+        Codigo, "SITUACAO", msg::kPrecisaEstarAberto);
 }
 
 void AtribuirCabecalho(Query& q, const TDadosPedido& p) {

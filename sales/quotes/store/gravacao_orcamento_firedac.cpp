@@ -38,28 +38,27 @@ void AtribuirCabecalho(Query& q, const TRascunhoOrcamento& o) {
 
 // The stored header, locked, must be open and hold what was loaded.
 void TravarEConferirCabecalho(Query& q, const TRascunhoOrcamento& o) {
-    q.SetSQL(QStringLiteral(
-        "select ORC_SITUACAO, ORC_IDCLIENTE, ORC_IDUSUARIO, ORC_IDPARCELAMENTO, ORC_DTCADASTRO,\r\n"
-        "  ORC_DTVALIDADE, ORC_PLACA, ORC_OBSERVACAO, ORC_TPDESCONTO, ORC_VLRDESCONTO\r\n"
-        "from TBORCAMENTO where ORC_IDORCAMENTO = :Codigo with lock"));
-    q.ParamByName("Codigo").SetAsInteger(o.Codigo);
-    q.Open();
-    const bool aberto = !q.Eof() && q.FieldByName("ORC_SITUACAO").AsString() == QLatin1String("A");
-    const bool igual = aberto && q.FieldByName("ORC_IDCLIENTE").AsInteger() == o.Cliente &&
-                       q.FieldByName("ORC_IDUSUARIO").AsInteger() == o.Vendedor &&
-                       q.FieldByName("ORC_IDPARCELAMENTO").AsInteger() == o.Parcelamento &&
-                       q.FieldByName("ORC_DTCADASTRO").AsDate() == o.Cadastro &&
-                       q.FieldByName("ORC_DTVALIDADE").AsDate() == o.Validade &&
-                       q.FieldByName("ORC_PLACA").AsString().trimmed() == o.Placa &&
-                       q.FieldByName("ORC_OBSERVACAO").AsString() == o.Observacao &&
-                       SemBrancosFinais(q.FieldByName("ORC_TPDESCONTO").AsString()) ==
-                           SemBrancosFinais(o.TipoDesconto) &&
-                       q.FieldByName("ORC_VLRDESCONTO").AsCurrency() == o.Desconto;
-    q.Close();
-    if (!aberto)
-        throw DbError(msg::kAbertoGravar);
-    if (!igual)
-        throw DbError(msg::kMudou);
+    TravarCabecalhoAberto(
+        q,
+        QStringLiteral("select ORC_SITUACAO, ORC_IDCLIENTE, ORC_IDUSUARIO, ORC_IDPARCELAMENTO, "
+                       "ORC_DTCADASTRO,\r\n"
+                       "  ORC_DTVALIDADE, ORC_PLACA, ORC_OBSERVACAO, ORC_TPDESCONTO, "
+                       "ORC_VLRDESCONTO\r\n"
+                       "from TBORCAMENTO where ORC_IDORCAMENTO = :Codigo with lock"),
+        o.Codigo, "ORC_SITUACAO", msg::kAbertoGravar,
+        [&o](const Query& q) {
+            return q.FieldByName("ORC_IDCLIENTE").AsInteger() == o.Cliente &&
+                   q.FieldByName("ORC_IDUSUARIO").AsInteger() == o.Vendedor &&
+                   q.FieldByName("ORC_IDPARCELAMENTO").AsInteger() == o.Parcelamento &&
+                   q.FieldByName("ORC_DTCADASTRO").AsDate() == o.Cadastro &&
+                   q.FieldByName("ORC_DTVALIDADE").AsDate() == o.Validade &&
+                   q.FieldByName("ORC_PLACA").AsString().trimmed() == o.Placa &&
+                   q.FieldByName("ORC_OBSERVACAO").AsString() == o.Observacao &&
+                   SemBrancosFinais(q.FieldByName("ORC_TPDESCONTO").AsString()) ==
+                       SemBrancosFinais(o.TipoDesconto) &&
+                   q.FieldByName("ORC_VLRDESCONTO").AsCurrency() == o.Desconto;
+        },
+        msg::kMudou);
 }
 
 // The stored items and instalments, read once, compared with the loaded ones. A loaded item
@@ -72,19 +71,16 @@ void ConferirItensEParcelas(Query& q, const TRascunhoOrcamento& o) {
         Currency desconto;
     };
     QHash<int, TGravado> gravados;
-    q.SetSQL(QStringLiteral(
-        "select ORCI_IDITEM, ORCI_IDPRODUTO, CANCELADO, ORCI_VLRDESCONTO from TBORCAMENTOITEM\r\n"
-        "where ORCI_IDORCAMENTO = :Codigo"));
-    q.ParamByName("Codigo").SetAsInteger(o.Codigo);
-    q.Open();
-    while (!q.Eof()) {
-        gravados.insert(q.FieldByName("ORCI_IDITEM").AsInteger(),
-                        {q.FieldByName("ORCI_IDPRODUTO").AsInteger(),
-                         q.FieldByName("CANCELADO").AsString() == QLatin1String("S"),
-                         q.FieldByName("ORCI_VLRDESCONTO").AsCurrency()});
-        q.Next();
-    }
-    q.Close();
+    LerLinhas(q,
+              QStringLiteral("select ORCI_IDITEM, ORCI_IDPRODUTO, CANCELADO, ORCI_VLRDESCONTO "
+                             "from TBORCAMENTOITEM\r\n"
+                             "where ORCI_IDORCAMENTO = :Codigo"),
+              o.Codigo, [&gravados](const Query& q) {
+                  gravados.insert(q.FieldByName("ORCI_IDITEM").AsInteger(),
+                                  {q.FieldByName("ORCI_IDPRODUTO").AsInteger(),
+                                   q.FieldByName("CANCELADO").AsString() == QLatin1String("S"),
+                                   q.FieldByName("ORCI_VLRDESCONTO").AsCurrency()});
+              });
     bool mudou = false;
     int carregados = 0;
     for (const TItemOrcamento& i : o.Itens) {
@@ -100,17 +96,13 @@ void ConferirItensEParcelas(Query& q, const TRascunhoOrcamento& o) {
         throw DbError(msg::kMudou);
 
     QList<TParcelaOrcamento> parcelas;
-    q.SetSQL(
-        QStringLiteral("select ORCP_VALOR, ORCP_DTVENCIMENTO from TBORCAMENTOPARCELA\r\n"
-                       "where ORCP_IDORCAMENTO = :Codigo order by ORCP_IDPARCELA"));
-    q.ParamByName("Codigo").SetAsInteger(o.Codigo);
-    q.Open();
-    while (!q.Eof()) {
-        parcelas.append({q.FieldByName("ORCP_VALOR").AsCurrency(),
-                         q.FieldByName("ORCP_DTVENCIMENTO").AsDate()});
-        q.Next();
-    }
-    q.Close();
+    LerLinhas(q,
+              QStringLiteral("select ORCP_VALOR, ORCP_DTVENCIMENTO from TBORCAMENTOPARCELA\r\n"
+                             "where ORCP_IDORCAMENTO = :Codigo order by ORCP_IDPARCELA"),
+              o.Codigo, [&parcelas](const Query& q) {
+                  parcelas.append({q.FieldByName("ORCP_VALOR").AsCurrency(),
+                                   q.FieldByName("ORCP_DTVENCIMENTO").AsDate()});
+              });
     bool iguais = parcelas.size() == o.Parcelas.size();
     for (int n = 0; iguais && n < parcelas.size(); ++n)
         iguais = parcelas[n].Valor == o.Parcelas[n].Valor &&
