@@ -338,10 +338,6 @@ TEST_F(GravacaoCondicionalTest, ScannedCodesAndLookups) {
 TEST(GravacaoCondicionalServidorTest, ALostCommitIsIndeterminate) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    teste::BancoPedidos banco(testsupport::BancoTeste::Modo::Servidor, "CondicionaisServidor");
-    banco.Cliente(5, "CLIENTE");
-    banco.Usuario(2, "VENDEDOR");
-    banco.Produto(10, "CAMISA");
     TRascunhoCondicional r = NovoCondicional(2, QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
     r.Cliente = 5;
     TItemCondicional i = NovoItemCondicional();
@@ -350,7 +346,7 @@ TEST(GravacaoCondicionalServidorTest, ALostCommitIsIndeterminate) {
     r.Itens = {i};
 
     teste::ConferirCommitPerdido<EGravacaoCondicionalIndeterminada>(
-        banco, "CondicionaisRelay", DefinirAntesDeConfirmarCondicional,
+        "CondicionaisServidor", "CondicionaisRelay", DefinirAntesDeConfirmarCondicional,
         [&r](const QString& definicao) {
             GravarCondicional(*CriarRepositorioCondicional(definicao), {}, r, 2);
         },

@@ -366,10 +366,6 @@ TEST_F(GravacaoPedidoTest, LookupListsAndItemChecks) {
 TEST(GravacaoPedidoServidorTest, ALostCommitIsIndeterminate) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    teste::BancoPedidos banco(testsupport::BancoTeste::Modo::Servidor);
-    banco.Cliente(5, "CLIENTE");
-    banco.Usuario(2, "VENDEDOR");
-    banco.Produto(10, "CAMISA");
     TDadosPedido p = NovoPedido(2, QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
     p.Cliente = 5;
     TItemPedido i = NovoItemPedido();
@@ -378,7 +374,7 @@ TEST(GravacaoPedidoServidorTest, ALostCommitIsIndeterminate) {
     p.Itens = {i};
 
     teste::ConferirCommitPerdido<EGravacaoPedidoIndeterminada>(
-        banco, "PedidosRelay", DefinirAntesDeConfirmarPedido,
+        "PedidosTeste", "PedidosRelay", DefinirAntesDeConfirmarPedido,
         [&p](const QString& definicao) {
             GravarPedido(*CriarRepositorioPedido(definicao), NovoPedido(2, p.Cadastro), p);
         },

@@ -41,14 +41,19 @@ inline void ConferirConflitos(BancoPedidos& banco, const std::vector<TCasoConfli
     }
 }
 
-// A save through a relay that cuts the link right before the commit: Gravar (given the relay's
-// definition) raises the writer's indeterminate error, whose text starts with Prefixo and a
-// line break; never a success.
+// On a server database NomeBanco holding customer 5, seller 2 and product 10, a save through a
+// relay that cuts the link right before the commit: Gravar (given the relay's definition)
+// raises the writer's indeterminate error, whose text starts with Prefixo and a line break;
+// never a success.
 template <class EIndeterminada>
-void ConferirCommitPerdido(BancoPedidos& banco, const char* NomeRelay,
+void ConferirCommitPerdido(const char* NomeBanco, const char* NomeRelay,
                            const std::function<void(std::function<void()>)>& AntesDeConfirmar,
                            const std::function<void(const QString&)>& Gravar,
                            const QString& Prefixo) {
+    BancoPedidos banco(testsupport::BancoTeste::Modo::Servidor, QString::fromLatin1(NomeBanco));
+    banco.Cliente(5, "CLIENTE");
+    banco.Usuario(2, "VENDEDOR");
+    banco.Produto(10, "CAMISA");
     EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
     testsupport::RelayTcp relay(banco.Params().port);
     platform::db::ConnectionParams via = banco.Params();

@@ -264,10 +264,6 @@ TEST_F(GravacaoOrcamentoTest, LookupsAndTheItemsStockRule) {
 TEST(GravacaoOrcamentoServidorTest, ALostCommitIsIndeterminate) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    teste::BancoPedidos banco(testsupport::BancoTeste::Modo::Servidor, "OrcamentosServidor");
-    banco.Cliente(5, "CLIENTE");
-    banco.Usuario(2, "VENDEDOR");
-    banco.Produto(10, "CAMISA");
     TRascunhoOrcamento o = NovoOrcamento(2, QDate(2026, 4, 1));
     o.Cliente = 5;
     TItemOrcamento i = NovoItemOrcamento();
@@ -276,7 +272,7 @@ TEST(GravacaoOrcamentoServidorTest, ALostCommitIsIndeterminate) {
     o.Itens = {i};
 
     teste::ConferirCommitPerdido<EGravacaoOrcamentoIndeterminada>(
-        banco, "OrcamentosRelay", DefinirAntesDeConfirmarOrcamento,
+        "OrcamentosServidor", "OrcamentosRelay", DefinirAntesDeConfirmarOrcamento,
         [&o](const QString& definicao) {
             GravarOrcamento(*CriarRepositorioOrcamento(definicao), {}, o);
         },
