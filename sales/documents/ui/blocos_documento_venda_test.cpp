@@ -1,17 +1,15 @@
-// The blocks the printed quote, order and consignment share: the customer's document text of
-// the order and the quote (one routine for both) and the layout chosen by format.
+// The blocks the printed quote, order and consignment share: the customer's document text and
+// the layout chosen by format.
 #include "sales/documents/ui/blocos_documento_venda.h"
 
 #include "framework/messages/core/tipos_mensagem.h"
-#include "sales/orders/ui/relatorios_pedido.h"
-#include "sales/quotes/ui/relatorios_orcamento.h"
 
 #include <gtest/gtest.h>
 
 namespace sales {
 namespace {
 
-TEST(BlocosDocumentoVendaTest, TheOrderAndTheQuoteFormatTheCustomersDocumentAlike) {
+TEST(BlocosDocumentoVendaTest, TheCustomersDocumentWithItsPunctuation) {
     struct Caso {
         const char* documento;
         const char* texto;
@@ -20,8 +18,6 @@ TEST(BlocosDocumentoVendaTest, TheOrderAndTheQuoteFormatTheCustomersDocumentAlik
          {Caso{"12345678901", "123.456.789-01"}, Caso{"12345678000195", "12.345.678/0001-95"},
           Caso{"123", "123"}, Caso{"", ""}, Caso{"1234567890123", "1234567890123"}}) {
         EXPECT_EQ(blocos_documento::DocumentoFormatado(c.documento), c.texto) << c.documento;
-        EXPECT_EQ(TextoDocumentoPedido(c.documento), c.texto) << c.documento;
-        EXPECT_EQ(TextoDocumentoOrcamento(c.documento), c.texto) << c.documento;
     }
 }
 
