@@ -1,28 +1,17 @@
 #include "sales/consignments/store/gravacao_condicional_firedac.h"
 
-#include "framework/startup/store/gravacao_transacional.h"
-#include "platform/db/errors.h"
-#include "platform/db/query.h"
+#include "sales/documents/store/gravacao_documento_venda.h"
 
 #include <QHash>
 
 namespace sales {
 
-using platform::base::Currency;
-using platform::db::DbError;
-using platform::db::Query;
+using namespace gravacao_documento;
 namespace msg = mensagens_condicional;
 
 namespace {
 
-std::function<void()>& AntesDeConfirmar() {
-    static std::function<void()> passo;
-    return passo;
-}
-
-QString SN(bool v) {
-    return v ? QStringLiteral("S") : QStringLiteral("N");
-}
+std::function<void()> gAntesDeConfirmar;
 
 QDateTime Momento(const Query& q, const char* campo) {
     return q.FieldByName(campo).IsNull() ? QDateTime() : q.FieldByName(campo).AsDateTime();
@@ -30,27 +19,25 @@ QDateTime Momento(const Query& q, const char* campo) {
 
 // The stored header, locked, must be open and hold what was loaded.
 void TravarEConferirCabecalho(Query& q, const TRascunhoCondicional& o) {
-    q.SetSQL(QStringLiteral(
-        "select SITUACAO, ID_CLIENTE, ID_USUARIO, ID_TERCEIRO, DT_CADASTRO, DT_VALIDADE, "
-        "OBSERVACOES\r\n"
-        "from TB_CONDICIONAL where ID_CONDICIONAL = :Codigo with lock"));
-    q.ParamByName("Codigo").SetAsInteger(o.Codigo);
-    q.Open();
-    const bool aberta = !q.Eof() && q.FieldByName("SITUACAO").AsString() == QLatin1String("A");
-    const int terceiro = aberta && !q.FieldByName("ID_TERCEIRO").IsNull()
-                             ? q.FieldByName("ID_TERCEIRO").AsInteger()
-                             : 0;
-    const bool igual = aberta && q.FieldByName("ID_CLIENTE").AsInteger() == o.Cliente &&
-                       q.FieldByName("ID_USUARIO").AsInteger() == o.Vendedor &&
-                       terceiro == (o.Terceiro < 1 ? 0 : o.Terceiro) &&
-                       Momento(q, "DT_CADASTRO") == o.Cadastro &&
-                       Momento(q, "DT_VALIDADE") == o.Validade &&
-                       q.FieldByName("OBSERVACOES").AsString() == o.Observacoes;
-    q.Close();
-    if (!aberta)
-        throw DbError(msg::kAbertaAlterar);
-    if (!igual)
-        throw DbError(msg::kMudou);
+    TravarCabecalhoAberto(
+        q,
+        QStringLiteral(
+            "select SITUACAO, ID_CLIENTE, ID_USUARIO, ID_TERCEIRO, DT_CADASTRO, DT_VALIDADE, "
+            "OBSERVACOES\r\n"
+            "from TB_CONDICIONAL where ID_CONDICIONAL = :Codigo with lock"),
+        o.Codigo, "SITUACAO", msg::kAbertaAlterar,
+        [&o](const Query& q) {
+            const int terceiro = q.FieldByName("ID_TERCEIRO").IsNull()
+                                     ? 0
+                                     : q.FieldByName("ID_TERCEIRO").AsInteger();
+            return q.FieldByName("ID_CLIENTE").AsInteger() == o.Cliente &&
+                   q.FieldByName("ID_USUARIO").AsInteger() == o.Vendedor &&
+                   terceiro == (o.Terceiro < 1 ? 0 : o.Terceiro) &&
+                   Momento(q, "DT_CADASTRO") == o.Cadastro &&
+                   Momento(q, "DT_VALIDADE") == o.Validade &&
+                   q.FieldByName("OBSERVACOES").AsString() == o.Observacoes;
+        },
+        msg::kMudou);
 }
 
 // The stored items, read once, compared with the loaded ones: a loaded item gone, of another
@@ -62,18 +49,14 @@ void ConferirItens(Query& q, const TRascunhoCondicional& o) {
         bool devolvido = false;
     };
     QHash<int, TGravado> gravados;
-    q.SetSQL(
-        QStringLiteral("select ID_CONDICIONAL_ITEM, ID_PRODUTO, DEVOLVIDO from "
-                       "TB_CONDICIONAL_ITEM where ID_CONDICIONAL = :Codigo"));
-    q.ParamByName("Codigo").SetAsInteger(o.Codigo);
-    q.Open();
-    while (!q.Eof()) {
-        gravados.insert(q.FieldByName("ID_CONDICIONAL_ITEM").AsInteger(),
-                        {q.FieldByName("ID_PRODUTO").AsInteger(),
-                         q.FieldByName("DEVOLVIDO").AsString() == QLatin1String("S")});
-        q.Next();
-    }
-    q.Close();
+    LerLinhas(q,
+              QStringLiteral("select ID_CONDICIONAL_ITEM, ID_PRODUTO, DEVOLVIDO from "
+                             "TB_CONDICIONAL_ITEM where ID_CONDICIONAL = :Codigo"),
+              o.Codigo, [&gravados](const Query& q) {
+                  gravados.insert(q.FieldByName("ID_CONDICIONAL_ITEM").AsInteger(),
+                                  {q.FieldByName("ID_PRODUTO").AsInteger(),
+                                   q.FieldByName("DEVOLVIDO").AsString() == QLatin1String("S")});
+              });
     int carregados = 0;
     for (const TItemCondicional& i : o.Itens) {
         if (i.Codigo < 1)
@@ -138,21 +121,15 @@ int GravarCabecalho(Query& q, const TRascunhoCondicional& r, int Usuario) {
     return codigo;
 }
 
-void GravarItensCondicional(platform::db::Connection& c, int Codigo,
-                            const TRascunhoCondicional& r) {
-    Query q(c);
-    q.Open(QStringLiteral("select coalesce(max(ID_CONDICIONAL_ITEM), 0) + 1 from "
-                          "TB_CONDICIONAL_ITEM where ID_CONDICIONAL = ?"),
-           {Codigo});
-    int proximo = q.Fields(0).AsInteger();
-    q.Close();
-
-    Query devolver(c), inserir(c), grade(c);
-    devolver.SetSQL(QStringLiteral(
+// A stored item only gets its returned flag.
+const TTabelasItens kTabelasItens{
+    QStringLiteral("select coalesce(max(ID_CONDICIONAL_ITEM), 0) + 1 from "
+                   "TB_CONDICIONAL_ITEM where ID_CONDICIONAL = ?"),
+    QStringLiteral(
         "update TB_CONDICIONAL_ITEM set DEVOLVIDO = :Devolvido\r\n"
         "where ID_CONDICIONAL = :Codigo and ID_CONDICIONAL_ITEM = :Item and ID_PRODUTO = "
-        ":Produto"));
-    inserir.SetSQL(QStringLiteral(
+        ":Produto"),
+    QStringLiteral(
         "insert into TB_CONDICIONAL_ITEM (ID_CONDICIONAL, ID_CONDICIONAL_ITEM, ID_PRODUTO, "
         "UNIDADE,\r\n"
         "  IMPOSTO_ALIQUOTA, IMPOSTO_TIPO, QUANTIDADE, VALOR_UNITARIO, VALOR_DESCONTO, "
@@ -160,49 +137,27 @@ void GravarItensCondicional(platform::db::Connection& c, int Codigo,
         "  TIPO_DESCONTO, TAXA_DESCONTO)\r\n"
         "values (:Codigo, :Item, :Produto, :Unidade, :Aliquota, :TipoImposto, :Quantidade, "
         ":Preco,\r\n"
-        "  :Desconto, :Devolvido, :TipoDesconto, :TaxaDesconto)"));
-    grade.SetSQL(QStringLiteral(
-        "insert into TB_CONDICIONAL_ITEM_GRADE (ID_CONDICIONAL, ID_CONDICIONAL_ITEM, "
-        "ID_PRODUTO,\r\n"
-        "  ID_GRADE, QUANTIDADE)\r\n"
-        "values (:Codigo, :Item, :Produto, :Grade, :Quantidade)"));
-    for (const TItemCondicional& i : r.Itens) {
-        if (i.Codigo >= 1) {
-            // A stored item only gets its returned flag.
-            devolver.ParamByName("Devolvido").SetAsString(SN(i.Devolvido));
-            devolver.ParamByName("Codigo").SetAsInteger(Codigo);
-            devolver.ParamByName("Item").SetAsInteger(i.Codigo);
-            devolver.ParamByName("Produto").SetAsInteger(i.Produto);
-            devolver.ExecSQL();
-            if (devolver.RowsAffected() != 1)
-                throw DbError(msg::kItemAlterado.arg(i.Codigo));
-            continue;
-        }
-        inserir.ParamByName("Codigo").SetAsInteger(Codigo);
-        inserir.ParamByName("Item").SetAsInteger(proximo);
-        inserir.ParamByName("Produto").SetAsInteger(i.Produto);
-        inserir.ParamByName("Unidade").SetAsString(i.Unidade);
-        inserir.ParamByName("Aliquota").SetAsCurrency(i.Aliquota);
-        inserir.ParamByName("TipoImposto").SetAsString(i.TipoImposto);
-        inserir.ParamByName("Quantidade").SetAsCurrency(i.Quantidade);
-        inserir.ParamByName("Preco").SetAsCurrency(i.Preco);
-        inserir.ParamByName("Desconto").SetAsCurrency(i.Desconto);
-        inserir.ParamByName("Devolvido").SetAsString(SN(i.Devolvido));
-        inserir.ParamByName("TipoDesconto").SetAsString(i.TipoDesconto);
-        inserir.ParamByName("TaxaDesconto").SetAsCurrency(i.TaxaDesconto);
-        inserir.ExecSQL();
-        for (const TGradeCondicional& g : i.Grades) {
-            if (g.Quantidade <= Currency())
-                continue;
-            grade.ParamByName("Codigo").SetAsInteger(Codigo);
-            grade.ParamByName("Item").SetAsInteger(proximo);
-            grade.ParamByName("Produto").SetAsInteger(i.Produto);
-            grade.ParamByName("Grade").SetAsInteger(g.Codigo);
-            grade.ParamByName("Quantidade").SetAsCurrency(g.Quantidade);
-            grade.ExecSQL();
-        }
-        ++proximo;
-    }
+        "  :Desconto, :Devolvido, :TipoDesconto, :TaxaDesconto)"),
+    QStringLiteral("insert into TB_CONDICIONAL_ITEM_GRADE (ID_CONDICIONAL, ID_CONDICIONAL_ITEM, "
+                   "ID_PRODUTO,\r\n"
+                   "  ID_GRADE, QUANTIDADE)\r\n"
+                   "values (:Codigo, :Item, :Produto, :Grade, :Quantidade)"),
+    msg::kItemAlterado};
+
+void GravarItensCondicional(platform::db::Connection& c, int Codigo,
+                            const TRascunhoCondicional& r) {
+    using I = TItemCondicional;
+    GravarItens<I>(c, Codigo, r.Itens, kTabelasItens,
+                   {{{"Devolvido", &I::Devolvido}},
+                    {{"Unidade", &I::Unidade},
+                     {"Aliquota", &I::Aliquota},
+                     {"TipoImposto", &I::TipoImposto},
+                     {"Quantidade", &I::Quantidade},
+                     {"Preco", &I::Preco},
+                     {"Desconto", &I::Desconto},
+                     {"Devolvido", &I::Devolvido},
+                     {"TipoDesconto", &I::TipoDesconto},
+                     {"TaxaDesconto", &I::TaxaDesconto}}});
 }
 
 }  // namespace
@@ -212,31 +167,20 @@ TRepositorioCondicional::TRepositorioCondicional(const QString& Definicao)
 
 int TRepositorioCondicional::Gravar(const TRascunhoCondicional& Original,
                                     const TRascunhoCondicional& Rascunho, int Usuario) {
-    int codigo = Rascunho.Codigo;
-    framework::GravarNumaTransacao(
-        definicao_,
-        [&](platform::db::Connection& conexao) {
-            {
-                Query q(conexao);
-                if (Rascunho.Codigo != 0) {
-                    // The loaded copy is the one compared: a draft of another consignment is
-                    // refused.
-                    if (Original.Codigo != Rascunho.Codigo)
-                        throw DbError(msg::kMudou);
-                    TravarEConferirCabecalho(q, Original);
-                    ConferirItens(q, Original);
-                }
-                codigo = GravarCabecalho(q, Rascunho, Usuario);
-            }
-            GravarItensCondicional(conexao, codigo, Rascunho);
-            if (const std::function<void()> passo = AntesDeConfirmar())
-                passo();
-        },
-        [&codigo](const QString& erro) {
-            throw EGravacaoCondicionalIndeterminada(msg::kGravacaoIndeterminada.arg(codigo) +
-                                                    QStringLiteral("\r\n") + erro);
-        });
-    return codigo;
+    return GravarDocumento<EGravacaoCondicionalIndeterminada>(
+        definicao_, Rascunho.Codigo,
+        {[&](Query& q) {
+             // The loaded copy is the one compared: a draft of another consignment is refused.
+             if (Original.Codigo != Rascunho.Codigo)
+                 throw DbError(msg::kMudou);
+             TravarEConferirCabecalho(q, Original);
+             ConferirItens(q, Original);
+         },
+         [&](platform::db::Connection&, Query& q) { return GravarCabecalho(q, Rascunho, Usuario); },
+         [&](platform::db::Connection& c, int codigo) {
+             GravarItensCondicional(c, codigo, Rascunho);
+         }},
+        gAntesDeConfirmar, [](int codigo) { return msg::kGravacaoIndeterminada.arg(codigo); });
 }
 
 std::shared_ptr<IRepositorioCondicional> CriarRepositorioCondicional(const QString& Definicao) {
@@ -244,7 +188,7 @@ std::shared_ptr<IRepositorioCondicional> CriarRepositorioCondicional(const QStri
 }
 
 void DefinirAntesDeConfirmarCondicional(std::function<void()> Passo) {
-    AntesDeConfirmar() = std::move(Passo);
+    gAntesDeConfirmar = std::move(Passo);
 }
 
 }  // namespace sales

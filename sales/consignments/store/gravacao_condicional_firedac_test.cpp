@@ -9,8 +9,7 @@
 #include "platform/db/write_transaction.h"
 #include "sales/consignments/store/condicional_firedac.h"
 #include "sales/consignments/store/operacoes_condicional_firedac.h"
-#include "sales/orders/testing/banco_pedidos_teste.h"
-#include "testsupport/relay_tcp.h"
+#include "sales/orders/testing/gravacao_documento_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -169,14 +168,7 @@ TEST_F(GravacaoCondicionalTest, ChangesOfAnotherSessionAreRefusedAndNothingIsWri
     r.Itens = {Item(10, "1", "30"), Item(11, "1", "80")};
     ASSERT_EQ(Gravar({}, r), 1);
     const TRascunhoCondicional carregado = CarregarCondicional(1, banco.Definicao());
-    const QString antes = Tudo(1);
-    struct Caso {
-        const char* nome;
-        const char* mudanca;  // what another session did
-        const char* desfazer;
-        QString mensagem;
-    };
-    const std::vector<Caso> casos = {
+    const std::vector<teste::TCasoConflito> casos = {
         {"a return recorded",
          "update TB_CONDICIONAL_ITEM set DEVOLVIDO = 'S' where "
          "ID_CONDICIONAL_ITEM = 2",
@@ -199,23 +191,15 @@ TEST_F(GravacaoCondicionalTest, ChangesOfAnotherSessionAreRefusedAndNothingIsWri
         {"exported meanwhile", "update TB_CONDICIONAL set SITUACAO = 'N'",
          "update TB_CONDICIONAL set SITUACAO = 'A'", msg::kAbertaAlterar},
     };
-    for (const Caso& c : casos) {
-        banco.Exec(c.mudanca);
-        const QString mudado = Tudo(1);
-        TRascunhoCondicional editado = carregado;
-        editado.Itens[0].Devolvido = true;
-        editado.Itens.append(Item(11, "2", "80"));
-        editado.Observacoes = "MINHA";
-        try {
+    teste::ConferirConflitos(
+        banco, casos, [this] { return Tudo(1); },
+        [&] {
+            TRascunhoCondicional editado = carregado;
+            editado.Itens[0].Devolvido = true;
+            editado.Itens.append(Item(11, "2", "80"));
+            editado.Observacoes = "MINHA";
             Gravar(carregado, editado);
-            ADD_FAILURE() << c.nome;
-        } catch (const DbError& e) {
-            EXPECT_EQ(platform::db::ErrorText(e), c.mensagem) << c.nome;
-        }
-        EXPECT_EQ(Tudo(1), mudado) << c.nome;
-        banco.Exec(c.desfazer);
-        EXPECT_EQ(Tudo(1), antes) << c.nome;
-    }
+        });
     // A consignment no longer open is not loaded for editing either.
     banco.Exec("update TB_CONDICIONAL set SITUACAO = 'C'");
     try {
@@ -354,10 +338,6 @@ TEST_F(GravacaoCondicionalTest, ScannedCodesAndLookups) {
 TEST(GravacaoCondicionalServidorTest, ALostCommitIsIndeterminate) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    teste::BancoPedidos banco(testsupport::BancoTeste::Modo::Servidor, "CondicionaisServidor");
-    banco.Cliente(5, "CLIENTE");
-    banco.Usuario(2, "VENDEDOR");
-    banco.Produto(10, "CAMISA");
     TRascunhoCondicional r = NovoCondicional(2, QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
     r.Cliente = 5;
     TItemCondicional i = NovoItemCondicional();
@@ -365,21 +345,12 @@ TEST(GravacaoCondicionalServidorTest, ALostCommitIsIndeterminate) {
     i.Preco = M("10");
     r.Itens = {i};
 
-    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams via = banco.Params();
-    via.port = relay.Porta();
-    teste::RegistrarDefinicao("CondicionaisRelay", via);
-    DefinirAntesDeConfirmarCondicional([&relay] { relay.Armar(); });
-    try {
-        GravarCondicional(*CriarRepositorioCondicional("CondicionaisRelay"), {}, r, 2);
-        ADD_FAILURE() << "reported as stored";
-    } catch (const EGravacaoCondicionalIndeterminada& e) {
-        EXPECT_TRUE(e.Mensagem().startsWith(msg::kGravacaoIndeterminada.arg(1) + "\r\n"))
-            << e.Mensagem().toStdString();
-    }
-    DefinirAntesDeConfirmarCondicional({});
-    EXPECT_TRUE(relay.Cortou());
+    teste::ConferirCommitPerdido<EGravacaoCondicionalIndeterminada>(
+        "CondicionaisServidor", "CondicionaisRelay", DefinirAntesDeConfirmarCondicional,
+        [&r](const QString& definicao) {
+            GravarCondicional(*CriarRepositorioCondicional(definicao), {}, r, 2);
+        },
+        msg::kGravacaoIndeterminada.arg(1));
 }
 
 }  // namespace

@@ -36,10 +36,7 @@ using platform::db::FieldType;
 
 namespace {
 
-std::function<bool()>& ConfirmacaoSupervisor() {
-    static std::function<bool()> confirmar;
-    return confirmar;
-}
+std::function<bool()> gConfirmacaoSupervisor;
 
 // Kept rows in blue, returned ones in maroon.
 const QColor kCorEfetivado(0, 0, 255);
@@ -57,50 +54,17 @@ enum Coluna {
     cDevolvido
 };
 
-void Campo(platform::db::MemoryTable& t, const char* nome, FieldType tipo) {
-    platform::db::MemoryField f;
-    f.name = QString::fromLatin1(nome);
-    f.type = tipo;
-    t.AddField(f);
-}
-
-QVariant Positivo(int v) {
-    return v < 1 ? QVariant() : QVariant(v);
-}
-
-void PreencherCombo(QComboBox* c, platform::db::MemoryTable& t, const char* chave,
-                    const char* texto, int atual) {
-    c->clear();
-    c->addItem(QString(), QVariant());
-    for (bool ok = t.First(); ok && !t.Eof(); ok = t.Next())
-        c->addItem(t.Value(QLatin1String(texto)).toString(), t.Value(QLatin1String(chave)));
-    const int n = atual < 1 ? 0 : c->findData(atual);
-    c->setCurrentIndex(n < 0 ? 0 : n);
-}
-
-TItemPedido ParaEditor(const TItemCondicional& i) {
-    TItemPedido p = NovoItemPedido();
-    p.Produto = i.Produto;
+TItemPedido ParaEditorCondicional(const TItemCondicional& i) {
+    TItemPedido p = ItemParaEditor(i);
     p.Unidade = i.Unidade;
-    p.Quantidade = i.Quantidade;
-    p.ValorUnitario = i.Preco;
-    p.Desconto = i.Desconto;
-    p.TipoDesconto = i.TipoDesconto;
-    p.TaxaDesconto = i.TaxaDesconto;
     return p;
 }
 
-TItemCondicional DoEditor(const TItemPedido& p) {
-    TItemCondicional i = NovoItemCondicional();
-    i.Produto = p.Produto;
+TItemCondicional DoEditorCondicional(const TItemPedido& p) {
+    TItemCondicional i = ItemDoEditor(p, NovoItemCondicional());
     i.Unidade = p.Unidade.trimmed();
     i.TipoImposto = p.Imposto;
     i.Aliquota = p.Aliquota;
-    i.Quantidade = p.Quantidade;
-    i.Preco = p.ValorUnitario;
-    i.Desconto = p.Desconto;
-    i.TipoDesconto = p.TipoDesconto;
-    i.TaxaDesconto = p.TaxaDesconto;
     for (const TGradeItemPedido& g : p.Grade)
         if (g.Quantidade > Currency())
             i.Grades.append({g.Codigo, g.Quantidade});
@@ -115,58 +79,39 @@ QString Dinheiro(Currency c) {
 
 TRegrasItemDocumento RegrasItemCondicional() {
     TRegrasItemDocumento r;
-    r.PermiteFracao = [](const platform::db::MemoryTable& Produtos, int Linha) {
-        const auto sim = [&](const char* campo) {
-            return Produtos.ValueAt(Linha, Produtos.FieldIndex(QString::fromLatin1(campo)))
-                       .toString() == QLatin1String("S");
-        };
-        return sim("PROD_PESADO") && sim("PROD_BALANCA");
-    };
+    r.PermiteFracao = FracaoPesadoBalanca;
     return r;
 }
 
-void TfrmCondicionalCadastroAba::DefinirConfirmacaoSupervisor(std::function<bool()> Confirmar) {
-    ConfirmacaoSupervisor() = std::move(Confirmar);
-}
-
 TfrmCondicionalCadastroAba::TfrmCondicionalCadastroAba(QWidget* parent, const QString& Definicao)
-    : framework::TfrmBasicaCadastroAba(parent), FDefinicao(Definicao) {
-    setObjectName(QStringLiteral("frmCondicionalCadastroAba"));
-    SetTudoMaisculo(false);
-    auto* raiz = new QVBoxLayout(tbsDados);
-
+    : TfrmDocumentoVendaCadastro(parent, QStringLiteral("frmCondicionalCadastroAba")),
+      FDefinicao(Definicao) {
     auto* dados = new QGroupBox(QStringLiteral("Dados do pedido"), tbsDados);
     auto* fl = new QFormLayout(dados);
-    SeletorCliente = new registrations::TfraSeletorCliente(dados);
-    SeletorCliente->setObjectName(QStringLiteral("SeletorCliente"));
+    SeletorCliente = Criar<registrations::TfraSeletorCliente>("SeletorCliente", dados);
     fl->addRow(QStringLiteral("Cliente* :"), SeletorCliente);
     auto* linha = new QHBoxLayout;
-    lbCadastro = new QLabel(dados);
-    lbCadastro->setObjectName(QStringLiteral("lbCadastro"));
+    lbCadastro = Criar<QLabel>("lbCadastro", dados);
     linha->addWidget(lbCadastro);
     linha->addWidget(new QLabel(QStringLiteral("Vencimento*:"), dados));
-    edValidade = new QDateTimeEdit(dados);
-    edValidade->setObjectName(QStringLiteral("edValidade"));
+    edValidade = Criar<QDateTimeEdit>("edValidade", dados);
     edValidade->setDisplayFormat(QStringLiteral("dd/MM/yyyy hh:mm"));
     edValidade->setCalendarPopup(true);
     linha->addWidget(edValidade);
     linha->addStretch();
     fl->addRow(QStringLiteral("Cadastro* :"), linha);
     auto* pessoas = new QHBoxLayout;
-    cbVendedor = new QComboBox(dados);
-    cbVendedor->setObjectName(QStringLiteral("cbVendedor"));
+    cbVendedor = Criar<QComboBox>("cbVendedor", dados);
     pessoas->addWidget(cbVendedor, 1);
     pessoas->addWidget(new QLabel(QStringLiteral("Terceiro:"), dados));
-    cbTerceiro = new QComboBox(dados);
-    cbTerceiro->setObjectName(QStringLiteral("cbTerceiro"));
+    cbTerceiro = Criar<QComboBox>("cbTerceiro", dados);
     pessoas->addWidget(cbTerceiro, 1);
     fl->addRow(QStringLiteral("Vendedor* :"), pessoas);
-    raiz->addWidget(dados);
+    Raiz()->addWidget(dados);
 
     auto* itens = new QGroupBox(QStringLiteral("Itens do pedido"), tbsDados);
     auto* il = new QHBoxLayout(itens);
-    grdItens = new QTableWidget(0, 9, itens);
-    grdItens->setObjectName(QStringLiteral("grdItens"));
+    grdItens = Criar<QTableWidget>("grdItens", 0, 9, itens);
     grdItens->setHorizontalHeaderLabels(
         {QStringLiteral("Item"), QString::fromUtf8("Código"), QStringLiteral("Item"),
          QStringLiteral("Unid."), QStringLiteral("Quant."), QString::fromUtf8("Vlr.Unitário"),
@@ -178,50 +123,39 @@ TfrmCondicionalCadastroAba::TfrmCondicionalCadastroAba(QWidget* parent, const QS
     grdItens->setMinimumHeight(150);
     il->addWidget(grdItens, 1);
     auto* botoes = new QVBoxLayout;
-    btDevolver = new QPushButton(QStringLiteral("Devolver ou efetivar"), itens);
-    btDevolver->setObjectName(QStringLiteral("btDevolver"));
-    btIncluirItem = new QPushButton(QStringLiteral("Incluir item"), itens);
-    btIncluirItem->setObjectName(QStringLiteral("btIncluirItem"));
+    btDevolver = Criar<QPushButton>("btDevolver", QStringLiteral("Devolver ou efetivar"), itens);
+    btIncluirItem = Criar<QPushButton>("btIncluirItem", QStringLiteral("Incluir item"), itens);
     btAnterior = new QPushButton(QStringLiteral("Anterior"), itens);
     btProximo = new QPushButton(QString::fromUtf8("Próximo"), itens);
     for (QPushButton* b : {btDevolver, btIncluirItem, btAnterior, btProximo})
         botoes->addWidget(b);
     botoes->addStretch();
     il->addLayout(botoes);
-    raiz->addWidget(itens, 1);
+    Raiz()->addWidget(itens, 1);
 
     auto* rodape = new QHBoxLayout;
     auto* retorno =
         new QGroupBox(QString::fromUtf8("Retorno/Informe o Código da Mercadoria"), tbsDados);
     auto* rl = new QVBoxLayout(retorno);
-    edConciliacao = new QLineEdit(retorno);
-    edConciliacao->setObjectName(QStringLiteral("edConciliacao"));
+    edConciliacao = Criar<QLineEdit>("edConciliacao", retorno);
     rl->addWidget(edConciliacao);
     rodape->addWidget(retorno, 2);
     auto* total = new QGroupBox(QStringLiteral("Valor Total R$"), tbsDados);
     auto* tl = new QVBoxLayout(total);
-    lbValorTotal = new QLabel(total);
-    lbValorTotal->setObjectName(QStringLiteral("lbValorTotal"));
+    lbValorTotal = Criar<QLabel>("lbValorTotal", total);
     lbValorTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     tl->addWidget(lbValorTotal);
     rodape->addWidget(total, 1);
-    raiz->addLayout(rodape);
+    Raiz()->addLayout(rodape);
     auto* obs = new QGroupBox(QString::fromUtf8("Observações"), tbsDados);
     auto* ol = new QVBoxLayout(obs);
-    edObservacoes = new QPlainTextEdit(obs);
-    edObservacoes->setObjectName(QStringLiteral("edObservacoes"));
+    edObservacoes = Criar<QPlainTextEdit>("edObservacoes", obs);
     edObservacoes->setMaximumHeight(50);
     ol->addWidget(edObservacoes);
-    raiz->addWidget(obs);
+    Raiz()->addWidget(obs);
     FGrupos = {dados, itens, retorno, total, obs};
 
-    connect(edObservacoes, &QPlainTextEdit::textChanged, this, [this] {
-        const QString t = edObservacoes->toPlainText();
-        if (t.size() > kLimiteObservacoesCondicional) {
-            edObservacoes->setPlainText(t.left(kLimiteObservacoesCondicional));
-            edObservacoes->moveCursor(QTextCursor::End);
-        }
-    });
+    LimitarObservacao(edObservacoes, kLimiteObservacoesCondicional, false);
     edConciliacao->installEventFilter(this);
     connect(btDevolver, &QPushButton::clicked, this, [this] { DevolverClick(); });
     connect(btIncluirItem, &QPushButton::clicked, this, [this] { IncluirItemClick(); });
@@ -238,25 +172,25 @@ TfrmCondicionalCadastroAba::TfrmCondicionalCadastroAba(QWidget* parent, const QS
     ConfigurarAcoes([this] { SalvarRascunho(); }, [this] { close(); });
 }
 
+void TfrmCondicionalCadastroAba::DefinirConfirmacaoSupervisor(std::function<bool()> Confirmar) {
+    gConfirmacaoSupervisor = std::move(Confirmar);
+}
+
 void TfrmCondicionalCadastroAba::Abrir(int Codigo) {
     FRascunho = Codigo < 1 ? NovoCondicional(framework::UsuarioSessao().Codigo(),
                                              QDateTime::currentDateTime())
                            : CarregarCondicional(Codigo, FDefinicao);
     FOriginal = FRascunho;
     FCodigoGravado = 0;
-    Cabecalho = platform::db::MemoryTable();
-    Campo(Cabecalho, "ID_CONDICIONAL", FieldType::Integer);
-    Campo(Cabecalho, "ID_CLIENTE", FieldType::Integer);
-    Cabecalho.Open();
-    Cabecalho.Append({FRascunho.Codigo, Positivo(FRascunho.Cliente)});
-    SeletorCliente->Configurar(&Cabecalho, QStringLiteral("ID_CLIENTE"),
-                               &CarregarListaClientesPedido, {});
-    FVersaoProdutos = products::VersaoCadastroProdutos();
-    CarregarListasCondicional(Vendedores, Terceiros, Produtos, FDefinicao);
+    AbrirCabecalhoCliente(Cabecalho, "ID_CONDICIONAL", "ID_CLIENTE", FRascunho.Codigo,
+                          FRascunho.Cliente);
+    CarregarProdutosVersao(
+        [this] { CarregarListasCondicional(Vendedores, Terceiros, Produtos, FDefinicao); });
     lbCadastro->setText(FRascunho.Cadastro.toString(QStringLiteral("dd/MM/yyyy hh:mm")));
     edValidade->setDateTime(FRascunho.Validade);
     PreencherVendedores();
-    PreencherCombo(cbTerceiro, Terceiros, "USU_IDUSUARIO", "USU_APELIDO", FRascunho.Terceiro);
+    PreencherCombo(cbTerceiro, Terceiros, "USU_IDUSUARIO", "USU_APELIDO",
+                   Positivo(FRascunho.Terceiro));
     edObservacoes->setPlainText(FRascunho.Observacoes);
     ExibirItens();
     if (grdItens->rowCount() > 0)
@@ -265,7 +199,8 @@ void TfrmCondicionalCadastroAba::Abrir(int Codigo) {
 }
 
 void TfrmCondicionalCadastroAba::PreencherVendedores() {
-    PreencherCombo(cbVendedor, Vendedores, "USU_IDUSUARIO", "USU_APELIDO", FRascunho.Vendedor);
+    PreencherCombo(cbVendedor, Vendedores, "USU_IDUSUARIO", "USU_APELIDO",
+                   Positivo(FRascunho.Vendedor));
 }
 
 QString TfrmCondicionalCadastroAba::Descricao(int Produto) const {
@@ -355,6 +290,19 @@ void TfrmCondicionalCadastroAba::ProximoClick() {
                                  cDevolvido);
 }
 
+void TfrmCondicionalCadastroAba::IncluirItemClick() {
+    const auto incluir = [this](const TItemPedido& i) {
+        FRascunho.Itens.append(DoEditorCondicional(i));
+        ExibirItens();
+    };
+    AbrirEditorNoLugar(
+        FDefinicao, ParaEditorCondicional(NovoItemCondicional()), &Produtos, incluir,
+        [](TfrmPedidoEditorItem& e) {
+            e.DefinirDocumento(QStringLiteral("Item da condicional"), RegrasItemCondicional());
+        },
+        [](TfrmPedidoEditorItem& e) { e.edComplemento->setEnabled(false); });
+}
+
 void TfrmCondicionalCadastroAba::Conciliar(const QString& Texto) {
     const QString codigo = Texto.trimmed();
     if (codigo.isEmpty())
@@ -438,80 +386,13 @@ bool TfrmCondicionalCadastroAba::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void TfrmCondicionalCadastroAba::RecarregarProdutos() {
-    const std::uint64_t versao = products::VersaoCadastroProdutos();
-    CarregarListaProdutosCondicional(Produtos, FDefinicao);
-    FVersaoProdutos = versao;
+    CarregarProdutosVersao([this] { CarregarListaProdutosCondicional(Produtos, FDefinicao); });
 }
 
-void TfrmCondicionalCadastroAba::IncluirItemClick() {
-    if (FEditorItem)
-        return;
-    const framework::TUsuario& u = framework::UsuarioSessao();
-    FEditorItem = new TfrmPedidoEditorItem(tbsDados, FDefinicao);
-    FEditorItem->setAttribute(Qt::WA_DeleteOnClose, false);
-    FEditorItem->setWindowFlags(Qt::Widget);
-    FEditorItem->DefinirDocumento(QStringLiteral("Item da condicional"), RegrasItemCondicional());
-    FEditorItem->Abrir(
-        ParaEditor(NovoItemCondicional()), &Produtos, u.Master() || u.AlteraPrecoVenda(),
-        [this] { RecarregarProdutos(); },
-        [this](const TItemPedido& i) {
-            FRascunho.Itens.append(DoEditor(i));
-            ExibirItens();
-            QMetaObject::invokeMethod(
-                this, [this] { FecharEditorItem(); }, Qt::QueuedConnection);
-        });
-    FEditorItem->edComplemento->setEnabled(false);
-    FEditorItem->ConfigurarAcoes([this] { FEditorItem->Salvar(); }, [this] { FecharEditorItem(); });
-    for (QWidget* g : FGrupos)
-        g->hide();
-    pnBotton->hide();
-    tbsDados->layout()->addWidget(FEditorItem);
-    FEditorItem->show();
-    FEditorItem->FocarCampos();
-}
-
-void TfrmCondicionalCadastroAba::FecharEditorItem() {
-    if (!FEditorItem)
-        return;
-    FEditorItem->hide();
-    FEditorItem->deleteLater();
-    FEditorItem = nullptr;
-    for (QWidget* g : FGrupos)
-        g->show();
-    pnBotton->show();
-    FocarCampos();
-}
-
-framework::TfrmBasicaCadastroAba* TfrmCondicionalCadastroAba::EditorAtivo() {
-    if (FEditorItem)
-        return FEditorItem;
-    return this;
-}
-
-void TfrmCondicionalCadastroAba::AtualizarAoAtivarAba() {
-    try {
-        FRascunho.Vendedor = cbVendedor->currentData().toInt();
-        CarregarListaVendedoresPedido(Vendedores, FDefinicao);
-        PreencherVendedores();
-    } catch (const std::exception& e) {
-        ExibirMensagem(QString::fromUtf8("Não foi possível atualizar a lista de vendedores. ") +
-                       platform::db::ErrorText(e));
-    }
-    try {
-        SeletorCliente->AtualizarLista();
-    } catch (const std::exception& e) {
-        ExibirMensagem(QString::fromUtf8("Não foi possível atualizar a lista de clientes. ") +
-                       platform::db::ErrorText(e));
-    }
-    try {
-        if (FEditorItem)
-            FEditorItem->SeletorProduto->AtualizarLista();
-        else if (products::VersaoCadastroProdutos() != FVersaoProdutos)
-            RecarregarProdutos();
-    } catch (const std::exception& e) {
-        ExibirMensagem(QString::fromUtf8("Não foi possível atualizar a lista de produtos. ") +
-                       platform::db::ErrorText(e));
-    }
+void TfrmCondicionalCadastroAba::RecarregarVendedores() {
+    FRascunho.Vendedor = cbVendedor->currentData().toInt();
+    CarregarListaVendedoresPedido(Vendedores, FDefinicao);
+    PreencherVendedores();
 }
 
 bool TfrmCondicionalCadastroAba::SalvarRascunho() {
@@ -519,12 +400,7 @@ bool TfrmCondicionalCadastroAba::SalvarRascunho() {
         return false;
     const TRascunhoCondicional r = LerRascunho();
     if (r.Cliente > 0 && !ClienteCondicionalLiberado(r.Cliente, FDefinicao)) {
-        framework::TMensagemControl::ShowAviso(QStringLiteral("Supervisor"),
-                                               kMsgClienteRestricaoCondicional);
-        const bool liberado = ConfirmacaoSupervisor()
-                                  ? ConfirmacaoSupervisor()()
-                                  : framework::TfrmLogin::ConfirmarSupervisor(true);
-        if (!liberado)
+        if (!LiberarClienteRestrito(kMsgClienteRestricaoCondicional, gConfirmacaoSupervisor, true))
             return false;
     }
     ValidarLimiteCreditoCondicional(r.Cliente, r.Codigo, TotalCondicional(r), FDefinicao);
@@ -533,9 +409,7 @@ bool TfrmCondicionalCadastroAba::SalvarRascunho() {
                                            framework::UsuarioSessao().Codigo());
         return true;
     } catch (const EGravacaoCondicionalIndeterminada& e) {
-        MarcarIndeterminado(e.Mensagem());
-        framework::TMensagemControl::ShowErro(e.Mensagem());
-        return false;
+        return FalhaIndeterminada(e.Mensagem());
     }
 }
 

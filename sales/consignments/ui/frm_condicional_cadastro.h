@@ -1,29 +1,17 @@
 #pragma once
 
-#include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "platform/db/memory_table.h"
 #include "sales/consignments/core/condicional.h"
 #include "sales/orders/store/rascunho_pedido.h"
+#include "sales/orders/ui/frm_documento_venda_cadastro.h"
 
-#include <cstdint>
-#include <functional>
-
-class QComboBox;
 class QKeyEvent;
 class QDateTimeEdit;
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace registrations {
-class TfraSeletorCliente;
-}
-
 namespace sales {
-
-class TfrmPedidoEditorItem;
 
 // "Condicional": the register tab of a consignment: customer selector, the date of entry
 // (read-only), seller, return-by date ("Vencimento"), third party and the note (300
@@ -33,7 +21,7 @@ class TfrmPedidoEditorItem;
 // returned, and the total of the kept items. Salvar asks a supervisor for a restricted
 // customer, checks the credit limit and saves through the consignment repository; after an
 // indeterminate outcome "Salvar" stays disabled for good.
-class TfrmCondicionalCadastroAba : public framework::TfrmBasicaCadastroAba {
+class TfrmCondicionalCadastroAba : public TfrmDocumentoVendaCadastro {
     Q_OBJECT
 public:
     explicit TfrmCondicionalCadastroAba(QWidget* parent = nullptr,
@@ -55,17 +43,10 @@ public:
     // code's text when the product or its row is not found. The field gets its text selected.
     void Conciliar(const QString& Texto);
     void IncluirItemClick();
-    TfrmPedidoEditorItem* EditorItem() const { return FEditorItem; }
-    void FecharEditorItem();
-    void AtualizarAoAtivarAba() override;
-    framework::TfrmBasicaCadastroAba* EditorAtivo() override;
 
     // How a supervisor is asked (the login's supervisor confirmation by default).
     static void DefinirConfirmacaoSupervisor(std::function<bool()> Confirmar);
 
-    registrations::TfraSeletorCliente* SeletorCliente = nullptr;
-    QLabel* lbCadastro = nullptr;
-    QComboBox* cbVendedor = nullptr;
     QDateTimeEdit* edValidade = nullptr;
     QComboBox* cbTerceiro = nullptr;
     QTableWidget* grdItens = nullptr;
@@ -74,7 +55,6 @@ public:
     QPushButton* btAnterior = nullptr;
     QPushButton* btProximo = nullptr;
     QLineEdit* edConciliacao = nullptr;
-    QLabel* lbValorTotal = nullptr;
     QPlainTextEdit* edObservacoes = nullptr;
 
     platform::db::MemoryTable Cabecalho, Vendedores, Terceiros, Produtos;
@@ -91,15 +71,13 @@ private:
     void ExibirLinha(int Linha);
     void AtualizarTotal();
     void PreencherVendedores();
-    void RecarregarProdutos();
+    void RecarregarVendedores() override;
+    void RecarregarProdutos() override;
     QString Descricao(int Produto) const;
     QString FDefinicao;
     TRascunhoCondicional FRascunho;
     TRascunhoCondicional FOriginal;
     int FCodigoGravado = 0;
-    std::uint64_t FVersaoProdutos = 0;
-    TfrmPedidoEditorItem* FEditorItem = nullptr;
-    QList<QWidget*> FGrupos;
     bool FExibindo = false;
     QKeyEvent* FTeclaTratada = nullptr;
 };

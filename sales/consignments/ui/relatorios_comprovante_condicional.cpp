@@ -4,16 +4,14 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/fxutil/extenso.h"
 #include "platform/report/display_format.h"
+#include "sales/documents/ui/blocos_documento_venda.h"
 
 #include <QRegularExpression>
 
 namespace sales {
 
 using platform::base::Currency;
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::ReportDefinition;
-using platform::report::TextStyle;
+using namespace blocos_documento;
 
 namespace {
 
@@ -30,17 +28,7 @@ const QStringList kCamposItem{
     "ID_CONDICIONAL_ITEM", "ID_PRODUTO",  "PRODUTO_DESCRICAO", "calc_QUANTIDADE", "calc_VLUNITARIO",
     "calc_VLPRODUTO",      "VL_DESCONTO", "calc_VLTOTAL",      "DEVOLVIDO",       "calc_DEVOLVIDO"};
 
-const QString kMascaraCNPJ = QStringLiteral("99\\.999\\.999\\/9999\\-99;0;_");
-const QString kMascaraFone = QStringLiteral("\\(\\0\\x\\x99\\) 9999\\.9999;0;_");
 const QString kDinheiro = QStringLiteral("#,0.00");
-
-Element Texto(double x, double y, double w, double h, const QString& t, double pontos = 8,
-              bool negrito = false) {
-    TextStyle s;
-    s.pointSize = pontos;
-    s.bold = negrito;
-    return Element::Text(x, y, w, h, t, s);
-}
 
 Element Campo(double x, double y, double w, double h, const char* campo, double pontos = 8) {
     return Texto(x, y, w, h, QStringLiteral("[%1]").arg(QLatin1String(campo)), pontos);
@@ -50,24 +38,8 @@ Element Campo(double x, double y, double w, double h, const char* campo, double 
 // seller and the customer.
 void TituloFolha(ReportDefinition& r, double w) {
     r.title.height = 60;
-    r.title.Add(
-        Texto(0, 0, w, 5, QStringLiteral("DOCUMENTO AUXILIAR DE VENDA - CONDICIONAL"), 10, true)
-            .Align(HAlign::Center));
-    r.title.Add(Texto(0, 5, w, 4,
-                      QString::fromUtf8(
-                          "NÃO É DOCUMENTO FISCAL - NÃO É VÁLIDO COMO GARANTIA DE MERCADORIA"),
-                      7, true)
-                    .Align(HAlign::Center));
-    r.title.Add(
-        Texto(0, 11, 130, 5, QStringLiteral("[DBEmpresa.EMP_RAZAOSOCIAL]   -   CNPJ: "), 9, true));
-    r.title.Add(Texto(130, 11, 60, 5, QStringLiteral("[DBEmpresa.EMP_CNPJCPF]"), 9, true)
-                    .Mask(kMascaraCNPJ));
-    r.title.Add(Texto(0, 16, 150, 4,
-                      QStringLiteral("[DBEmpresa.EMP_ENDERECO], [DBEmpresa.EMP_NUMERO]  -  "
-                                     "[DBEmpresa.EMP_BAIRRO]  -  [DBEmpresa.EMP_CIDADE]/"
-                                     "[DBEmpresa.EMP_UF]  -  Fone: ")));
-    r.title.Add(Texto(150, 16, 40, 4, QStringLiteral("[DBEmpresa.EMP_FONE]")).Mask(kMascaraFone));
-    r.title.Add(Element::Line(0, 21, w, 21, 0.3));
+    blocos_documento::CabecalhoEmpresa(r.title, w,
+                                       QStringLiteral("DOCUMENTO AUXILIAR DE VENDA - CONDICIONAL"));
     r.title.Add(Texto(0, 22, 20, 5, QString::fromUtf8("NÚMERO:"), 8, true));
     r.title.Add(
         Campo(20, 22, 18, 5, "DBCondicional.ID_CONDICIONAL").Format(QStringLiteral("0000000")));
@@ -82,59 +54,28 @@ void TituloFolha(ReportDefinition& r, double w) {
         Campo(168, 22, 22, 5, "DBCondicional.DT_FECHAMENTO").Format(QStringLiteral("dd/mm/yyyy")));
     r.title.Add(Texto(0, 27, 22, 5, QStringLiteral("OPERADOR:"), 8, true));
     r.title.Add(Campo(22, 27, 60, 5, "DBCondicional.USUARIO_APELIDO"));
-    r.title.Add(Texto(0, 32, 25, 5, QStringLiteral("VENDEDOR :"), 8, true));
-    r.title.Add(Campo(25, 32, 8, 5, "DBCondicional.ID_USUARIO").Format(QStringLiteral("000")));
-    r.title.Add(Texto(33, 32, 100, 5, QStringLiteral(" - [DBCondicional.USUARIO_APELIDO]")));
-    r.title.Add(Texto(0, 37, 25, 5, QStringLiteral("CLIENTE :"), 8, true));
-    r.title.Add(Campo(25, 37, 14, 5, "DBCondicional.ID_CLIENTE").Format(QStringLiteral("000000")));
-    r.title.Add(Campo(40, 37, 150, 5, "DBCondicional.CLIENTE_RAZAOSOCIAL"));
-    r.title.Add(Texto(0, 42, 25, 5, QString::fromUtf8("ENDEREÇO :"), 8, true));
-    r.title.Add(Texto(
-        25, 42, 165, 5,
-        QStringLiteral("[DBCondicional.CLIENTE_ENDERECO], [DBCondicional.CLIENTE_ENDNUMERO]")));
-    r.title.Add(Texto(0, 47, 25, 5, QStringLiteral("BAIRRO :"), 8, true));
-    r.title.Add(Campo(25, 47, 70, 5, "DBCondicional.CLIENTE_ENDBAIRRO"));
-    r.title.Add(Texto(95, 47, 20, 5, QStringLiteral("CIDADE :"), 8, true));
-    r.title.Add(
-        Texto(115, 47, 75, 5,
-              QStringLiteral("[DBCondicional.CLIENTE_ENDCIDADE] / [DBCondicional.CLIENTE_ENDUF]")));
-    r.title.Add(Campo(0, 52, 25, 5, "DBCondicional.RotuloDocumento").Bold());
-    r.title.Add(Campo(25, 52, 70, 5, "DBCondicional.DocumentoFormatado"));
+    blocos_documento::BlocoCliente(
+        r.title, 32,
+        {"DBCondicional.ID_USUARIO", "DBCondicional.USUARIO_APELIDO", 100,
+         "DBCondicional.ID_CLIENTE", "DBCondicional.CLIENTE_RAZAOSOCIAL",
+         "DBCondicional.CLIENTE_ENDERECO", "DBCondicional.CLIENTE_ENDNUMERO",
+         "DBCondicional.CLIENTE_ENDBAIRRO", "DBCondicional.CLIENTE_ENDCIDADE",
+         "DBCondicional.CLIENTE_ENDUF", "DBCondicional.RotuloDocumento",
+         "DBCondicional.DocumentoFormatado"});
     r.title.Add(Element::Line(0, r.title.height - 1, w, r.title.height - 1, 0.3));
 }
 
 platform::report::DataBand ItensFolha() {
-    struct Coluna {
-        double x, w;
-        const char* titulo;
-        const char* campo;
-        HAlign alinhamento;
-        const char* formato;
-    };
-    const Coluna colunas[] = {
-        {0, 12, "Item", "[ID_CONDICIONAL_ITEM]", HAlign::Left, "000"},
-        {12, 16, "Código", "[ID_PRODUTO]", HAlign::Left, "000000"},
-        {28, 72, "Descrição do Produto", "[PRODUTO_DESCRICAO]", HAlign::Left, ""},
-        {100, 22, "Quantidade", "[calc_QUANTIDADE]", HAlign::Right, ",0.000"},
-        {122, 24, "Valor Unitário", "[calc_VLUNITARIO]", HAlign::Right, ",0.00"},
-        {146, 24, "Valor Total", "[calc_VLTOTAL]", HAlign::Right, ",0.00"},
-        {172, 18, "Devolvido", "[calc_DEVOLVIDO]", HAlign::Center, ""},
-    };
-    platform::report::DataBand itens;
-    itens.dataset = QStringLiteral("DBCondicionalItem");
-    itens.repeatHeader = true;
-    itens.header.height = 5;
-    itens.detail.height = 4.5;
-    for (const Coluna& c : colunas) {
-        itens.header.Add(
-            Texto(c.x, 0, c.w, 4.5, QString::fromUtf8(c.titulo), 8, true).Align(c.alinhamento));
-        Element e = Texto(c.x, 0, c.w, 4.5, QString::fromUtf8(c.campo), 8);
-        e.Align(c.alinhamento);
-        if (*c.formato)
-            e.Format(QString::fromLatin1(c.formato));
-        itens.detail.Add(e);
-    }
-    return itens;
+    return blocos_documento::Itens(
+        QStringLiteral("DBCondicionalItem"),
+        {{0, 12, "Item", "[ID_CONDICIONAL_ITEM]", HAlign::Left, "000"},
+         {12, 16, "Código", "[ID_PRODUTO]", HAlign::Left, "000000"},
+         {28, 72, "Descrição do Produto", "[PRODUTO_DESCRICAO]", HAlign::Left, ""},
+         {100, 22, "Quantidade", "[calc_QUANTIDADE]", HAlign::Right, ",0.000"},
+         {122, 24, "Valor Unitário", "[calc_VLUNITARIO]", HAlign::Right, ",0.00"},
+         {146, 24, "Valor Total", "[calc_VLTOTAL]", HAlign::Right, ",0.00"},
+         {172, 18, "Devolvido", "[calc_DEVOLVIDO]", HAlign::Center, ""}},
+        {8, 5, 4.5, 4.5});
 }
 
 // "Resumo:" with the sums of the kept items and the quantities, then the customer's
@@ -170,12 +111,8 @@ void ResumoFolha(ReportDefinition& r, double w) {
 }
 
 void RodapeFolha(ReportDefinition& r, double w) {
-    r.pageFooter.height = 9;
-    r.pageFooter.Add(Element::Line(0, 0, w, 0, 0.2));
-    r.pageFooter.Add(Texto(0, 1, 60, 4, QString::fromUtf8("Página [Page#] de [TotalPages#]"), 7));
-    r.pageFooter.Add(
-        Texto(60, 1, 130, 4, QString::fromUtf8("É VEDADA A AUTENTICAÇÃO DESTE DOCUMENTO     "), 7)
-            .Align(HAlign::Right));
+    blocos_documento::RodapePagina(
+        r.pageFooter, w, QString::fromUtf8("É VEDADA A AUTENTICAÇÃO DESTE DOCUMENTO     "));
 }
 
 ReportDefinition Sheet(const QString& nome) {
@@ -273,30 +210,15 @@ ReportDefinition TdmRelatoriosComprovanteCondicional::Promissoria() {
 }
 
 ReportDefinition TdmRelatoriosComprovanteCondicional::Bobina() {
-    ReportDefinition r;
-    r.name = QStringLiteral("Bobina");
-    r.page.width = 75;
-    r.page.height = 297;
-    r.page.marginLeft = 3;
-    r.page.marginRight = 3;
+    ReportDefinition r = PaginaBobina(QStringLiteral("Bobina"), 75, 297, 66);
     const double w = 69;
-    r.title.height = 66;
     r.title.Add(Texto(0, 0, w, 4, QStringLiteral("CONDICIONAL"), 9, true).Align(HAlign::Center));
     r.title.Add(Texto(0, 4, w, 4, QString::fromUtf8("NÃO É DOCUMENTO FISCAL"), 7, true)
                     .Align(HAlign::Center));
-    r.title.Add(Texto(0, 9, w, 4, QStringLiteral("[DBEmpresa.EMP_RAZAOSOCIAL]"), 8, true));
-    r.title.Add(Texto(0, 13, 12, 4, QStringLiteral("CNPJ: "), 7));
-    r.title.Add(
-        Texto(12, 13, 50, 4, QStringLiteral("[DBEmpresa.EMP_CNPJCPF]"), 7).Mask(kMascaraCNPJ));
-    r.title.Add(
-        Texto(0, 17, w, 4, QStringLiteral("[DBEmpresa.EMP_ENDERECO], [DBEmpresa.EMP_NUMERO]"), 7));
-    r.title.Add(Texto(0, 21, w, 4,
-                      QStringLiteral("[DBEmpresa.EMP_BAIRRO] [DBEmpresa.EMP_CIDADE]/"
-                                     "[DBEmpresa.EMP_UF]"),
-                      7));
-    r.title.Add(Texto(0, 25, 12, 4, QStringLiteral("Fone: "), 7));
-    r.title.Add(Texto(12, 25, 50, 4, QStringLiteral("[DBEmpresa.EMP_FONE]"), 7).Mask(kMascaraFone));
-    r.title.Add(Element::Line(0, 29.5, w, 29.5, 0.2));
+    blocos_documento::EmpresaBobina(
+        r.title, 9, w,
+        {QStringLiteral("[DBEmpresa.EMP_ENDERECO], [DBEmpresa.EMP_NUMERO]"),
+         QStringLiteral("[DBEmpresa.EMP_BAIRRO] [DBEmpresa.EMP_CIDADE]/[DBEmpresa.EMP_UF]")});
     r.title.Add(Texto(0, 30, 6, 4, QStringLiteral("N:"), 7, true));
     r.title.Add(
         Campo(6, 30, 14, 4, "DBCondicional.ID_CONDICIONAL", 7).Format(QStringLiteral("0000000")));
@@ -309,49 +231,23 @@ ReportDefinition TdmRelatoriosComprovanteCondicional::Bobina() {
     r.title.Add(Texto(0, 38, 16, 4, QStringLiteral("VENDEDOR:"), 7, true));
     r.title.Add(Campo(16, 38, 6, 4, "DBCondicional.ID_USUARIO", 7).Format(QStringLiteral("000")));
     r.title.Add(Campo(23, 38, 46, 4, "DBCondicional.USUARIO_APELIDO", 7));
-    r.title.Add(Campo(0, 43, w, 4, "DBCondicional.CLIENTE_RAZAOSOCIAL", 7).Bold());
-    r.title.Add(Texto(0, 47, w, 4,
-                      QStringLiteral("END: [DBCondicional.CLIENTE_ENDERECO] "
-                                     "[DBCondicional.CLIENTE_ENDNUMERO]"),
-                      7));
-    r.title.Add(Texto(0, 51, w, 4,
-                      QStringLiteral("[DBCondicional.CLIENTE_ENDBAIRRO] "
-                                     "[DBCondicional.CLIENTE_ENDCIDADE] / "
-                                     "[DBCondicional.CLIENTE_ENDUF]"),
-                      7));
-    r.title.Add(Texto(0, 55, 9, 4, QStringLiteral("TEL:"), 7, true));
-    r.title.Add(Campo(9, 55, 40, 4, "DBCondicional.TELEFONE", 7).Mask(kMascaraFone));
-    r.title.Add(Element::Line(0, 60, w, 60, 0.2));
+    ClienteBobina(
+        r.title, w,
+        {"DBCondicional.CLIENTE_RAZAOSOCIAL",
+         QStringLiteral("END: [DBCondicional.CLIENTE_ENDERECO] "
+                        "[DBCondicional.CLIENTE_ENDNUMERO]"),
+         QStringLiteral("[DBCondicional.CLIENTE_ENDBAIRRO] [DBCondicional.CLIENTE_ENDCIDADE] "
+                        "/ [DBCondicional.CLIENTE_ENDUF]"),
+         9, 40, "DBCondicional.TELEFONE", 60});
 
-    platform::report::DataBand itens;
-    itens.dataset = QStringLiteral("DBCondicionalItem");
-    itens.repeatHeader = true;
-    itens.header.height = 4.5;
-    itens.detail.height = 4;
-    struct Coluna {
-        double x, w;
-        const char* titulo;
-        const char* campo;
-        HAlign alinhamento;
-        const char* formato;
-    };
-    const Coluna colunas[] = {
-        {0, 10, "CÓD.", "[ID_PRODUTO]", HAlign::Left, "000000"},
-        {10, 25, "DESCRIÇÃO", "[PRODUTO_DESCRICAO]", HAlign::Left, ""},
-        {35, 10, "QUANT.", "[calc_QUANTIDADE]", HAlign::Right, ",0.000"},
-        {45, 12, "VL UNIT.", "[calc_VLUNITARIO]", HAlign::Right, ",0.00"},
-        {57, 12, "VL TOTAL", "[calc_VLTOTAL]", HAlign::Right, ",0.00"},
-    };
-    for (const Coluna& c : colunas) {
-        itens.header.Add(
-            Texto(c.x, 0, c.w, 4, QString::fromUtf8(c.titulo), 6, true).Align(c.alinhamento));
-        Element e = Texto(c.x, 0, c.w, 4, QString::fromUtf8(c.campo), 6);
-        e.Align(c.alinhamento);
-        if (*c.formato)
-            e.Format(QString::fromLatin1(c.formato));
-        itens.detail.Add(e);
-    }
-    r.masters.push_back(std::move(itens));
+    r.masters.push_back(
+        blocos_documento::Itens(QStringLiteral("DBCondicionalItem"),
+                                {{0, 10, "CÓD.", "[ID_PRODUTO]", HAlign::Left, "000000"},
+                                 {10, 25, "DESCRIÇÃO", "[PRODUTO_DESCRICAO]", HAlign::Left, ""},
+                                 {35, 10, "QUANT.", "[calc_QUANTIDADE]", HAlign::Right, ",0.000"},
+                                 {45, 12, "VL UNIT.", "[calc_VLUNITARIO]", HAlign::Right, ",0.00"},
+                                 {57, 12, "VL TOTAL", "[calc_VLTOTAL]", HAlign::Right, ",0.00"}},
+                                {6, 4.5, 4, 4}));
 
     r.summary.height = 52;
     r.summary.Add(Element::Line(0, 0.5, w, 0.5, 0.2));
@@ -378,26 +274,14 @@ ReportDefinition TdmRelatoriosComprovanteCondicional::Bobina() {
 
 framework::TRelatorioPtr TdmRelatoriosComprovanteCondicional::Carregar(
     const TDadosComprovanteCondicional& d, TFormatoComprovanteCondicional Formato) {
-    auto relatorio = std::make_shared<framework::TRelatorio>();
-    switch (Formato) {
-        case TFormatoComprovanteCondicional::fcFolha:
-            relatorio->Definicao = Folha();
-            break;
-        case TFormatoComprovanteCondicional::fcBobina:
-            relatorio->Definicao = Bobina();
-            break;
-        case TFormatoComprovanteCondicional::fcPromissoria:
-            relatorio->Definicao = Promissoria();
-            break;
-        default:
-            throw framework::EArgumentOutOfRangeException(
-                QString::fromUtf8("Formato de relatório inválido."));
-    }
+    auto relatorio = blocos_documento::NovoRelatorio(
+        int(Formato), {{int(TFormatoComprovanteCondicional::fcFolha), Folha},
+                       {int(TFormatoComprovanteCondicional::fcBobina), Bobina},
+                       {int(TFormatoComprovanteCondicional::fcPromissoria), Promissoria}});
     const TEmpresaComprovanteCondicional& e = d.Empresa;
-    auto empresa = std::make_shared<platform::report::ReportDataset>(QStringLiteral("DBEmpresa"),
-                                                                     kCamposEmpresa);
-    empresa->AppendRow({e.Nome, e.Documento, e.Endereco, e.Numero, e.Bairro, e.Cidade,
-                        e.UnidadeFederativa, e.Telefone});
+    auto empresa =
+        DatasetEmpresa(kCamposEmpresa, {e.Nome, e.Documento, e.Endereco, e.Numero, e.Bairro,
+                                        e.Cidade, e.UnidadeFederativa, e.Telefone});
     auto itens = std::make_shared<platform::report::ReportDataset>(
         QStringLiteral("DBCondicionalItem"), kCamposItem);
     Currency produtos, descontos, total;
@@ -437,11 +321,8 @@ framework::TRelatorioPtr TdmRelatoriosComprovanteCondicional::Carregar(
                           V(produtos),
                           V(descontos),
                           V(total)});
-    relatorio->Dados.Add(empresa);
-    relatorio->Dados.Add(cabecalho);
-    relatorio->Dados.Add(itens);
-    relatorio->Dados.variables.insert(QStringLiteral("NomeArquivo"),
-                                      QStringLiteral("Condicional %1").arg(c.Codigo));
+    Publicar(*relatorio, {empresa, cabecalho, itens},
+             QStringLiteral("Condicional %1").arg(c.Codigo));
     if (Formato == TFormatoComprovanteCondicional::fcPromissoria) {
         const QString extenso = ValorExtensoCondicional(c.ValorTotal);
         relatorio->Dados.variables.insert(QStringLiteral("ValorExtenso"), extenso);

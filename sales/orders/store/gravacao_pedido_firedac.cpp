@@ -1,8 +1,6 @@
 #include "sales/orders/store/gravacao_pedido_firedac.h"
 
-#include "framework/startup/store/gravacao_transacional.h"
-#include "platform/db/errors.h"
-#include "platform/db/query.h"
+#include "sales/documents/store/gravacao_documento_venda.h"
 #include "sales/orders/store/pedido_firedac.h"
 
 #include <QHash>
@@ -10,29 +8,12 @@
 
 namespace sales {
 
-using platform::base::Currency;
-using platform::db::DbError;
-using platform::db::Query;
+using namespace gravacao_documento;
 namespace msg = mensagens_pedido;
 
 namespace {
 
-std::function<void()>& AntesDeConfirmar() {
-    static std::function<void()> passo;
-    return passo;
-}
-
-QString SN(bool v) {
-    return v ? QStringLiteral("S") : QStringLiteral("N");
-}
-
-// Texts compared as the database compares them: trailing blanks do not count.
-QString SemBrancosFinais(const QString& s) {
-    int n = s.size();
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return s.left(n);
-}
+std::function<void()> gAntesDeConfirmar;
 
 // A stored item row with its grade rows, as read inside the saving transaction.
 struct TItemGravado {
@@ -51,13 +32,9 @@ bool MesmoItem(const TItemPedido& a, const TItemPedido& b) {
 }
 
 void TravarPedidoAberto(Query& q, int Codigo) {
-    q.SetSQL(QStringLiteral("select SITUACAO from TB_PEDIDO where ID_PEDIDO = :Codigo with lock"));
-    q.ParamByName("Codigo").SetAsInteger(Codigo);
-    q.Open();
-    const bool aberto = !q.Eof() && q.Fields(0).AsString() == QLatin1String("A");
-    q.Close();
-    if (!aberto)
-        throw DbError(msg::kPrecisaEstarAberto);
+    TravarCabecalhoAberto(
+        q, QStringLiteral("select SITUACAO from TB_PEDIDO where ID_PEDIDO = :Codigo with lock"),
+        Codigo, "SITUACAO", msg::kPrecisaEstarAberto);
 }
 
 void AtribuirCabecalho(Query& q, const TDadosPedido& p) {
@@ -198,7 +175,7 @@ void GravarItensPedido(platform::db::Connection& c, int Codigo, const TDadosPedi
     grade.SetSQL(QStringLiteral(
         "insert into TB_PEDIDOITEM_GRADE (ID_PEDIDO, ID_PEDIDO_ITEM, ID_PRODUTO, ID_GRADE, "
         "QUANTIDADE)\r\n"
-        "values (:Pedido, :Item, :Produto, :Grade, :Quantidade)"));
+        "values (:Codigo, :Item, :Produto, :Grade, :Quantidade)"));
 
     QSet<int> escritos;
     for (const TItemPedido& i : p.Itens) {
@@ -213,31 +190,25 @@ void GravarItensPedido(platform::db::Connection& c, int Codigo, const TDadosPedi
         item.ParamByName("Pedido").SetAsInteger(Codigo);
         item.ParamByName("Item").SetAsInteger(numero);
         item.ParamByName("Produto").SetAsInteger(i.Produto);
-        item.ParamByName("Unidade").SetAsString(i.Unidade);
-        item.ParamByName("Imposto").SetAsString(i.Imposto);
-        item.ParamByName("Aliquota").SetAsCurrency(i.Aliquota);
-        item.ParamByName("Quantidade").SetAsCurrency(i.Quantidade);
-        item.ParamByName("Complemento").SetAsString(i.Complemento);
-        item.ParamByName("Unitario").SetAsCurrency(i.ValorUnitario);
-        item.ParamByName("Desconto").SetAsCurrency(i.Desconto);
-        item.ParamByName("Cancelado").SetAsString(SN(i.Cancelado));
-        item.ParamByName("TipoDesconto").SetAsString(i.TipoDesconto);
-        item.ParamByName("TaxaDesconto").SetAsCurrency(i.TaxaDesconto);
+        using I = TItemPedido;
+        Atribuir<I>(item, i,
+                    {{"Unidade", &I::Unidade},
+                     {"Imposto", &I::Imposto},
+                     {"Aliquota", &I::Aliquota},
+                     {"Quantidade", &I::Quantidade},
+                     {"Complemento", &I::Complemento},
+                     {"Unitario", &I::ValorUnitario},
+                     {"Desconto", &I::Desconto},
+                     {"Cancelado", &I::Cancelado},
+                     {"TipoDesconto", &I::TipoDesconto},
+                     {"TaxaDesconto", &I::TaxaDesconto}});
         item.ExecSQL();
 
         apagar.ParamByName("Pedido").SetAsInteger(Codigo);
         apagar.ParamByName("Item").SetAsInteger(numero);
         apagar.ExecSQL();
-        for (const TGradeItemPedido& g : i.Grade) {
-            if (g.Quantidade <= Currency())
-                continue;
-            grade.ParamByName("Pedido").SetAsInteger(Codigo);
-            grade.ParamByName("Item").SetAsInteger(numero);
-            grade.ParamByName("Produto").SetAsInteger(g.Produto);
-            grade.ParamByName("Grade").SetAsInteger(g.Codigo);
-            grade.ParamByName("Quantidade").SetAsCurrency(g.Quantidade);
-            grade.ExecSQL();
-        }
+        InserirGrades(grade, Codigo, numero, i.Grade,
+                      [](const TGradeItemPedido& g) { return g.Produto; });
     }
 
     Query remover(c);
@@ -260,29 +231,20 @@ void GravarItensPedido(platform::db::Connection& c, int Codigo, const TDadosPedi
 TRepositorioPedido::TRepositorioPedido(const QString& Definicao) : definicao_(Definicao) {}
 
 int TRepositorioPedido::Gravar(const TDadosPedido& Original, const TDadosPedido& Pedido) {
-    int codigo = Pedido.Codigo;
-    framework::GravarNumaTransacao(
-        definicao_,
-        [&](platform::db::Connection& conexao) {
-            {
-                Query q(conexao);
-                if (Pedido.Codigo == 0) {
-                    codigo = InserirCabecalho(conexao, q, Pedido);
-                } else {
-                    TravarPedidoAberto(q, Pedido.Codigo);
-                    AtualizarCabecalho(q, Original, Pedido);
-                    ConferirItensPedido(q, Original);
-                }
-            }
-            GravarItensPedido(conexao, codigo, Original, Pedido);
-            if (const std::function<void()> passo = AntesDeConfirmar())
-                passo();
-        },
-        [](const QString& erro) {
-            throw EGravacaoPedidoIndeterminada(msg::kGravacaoIndeterminada +
-                                               QStringLiteral("\r\n") + erro);
-        });
-    return codigo;
+    return GravarDocumento<EGravacaoPedidoIndeterminada>(
+        definicao_, Pedido.Codigo,
+        {[&](Query& q) {
+             TravarPedidoAberto(q, Pedido.Codigo);
+             AtualizarCabecalho(q, Original, Pedido);
+             ConferirItensPedido(q, Original);
+         },
+         [&](platform::db::Connection& c, Query& q) {
+             return Pedido.Codigo == 0 ? InserirCabecalho(c, q, Pedido) : Pedido.Codigo;
+         },
+         [&](platform::db::Connection& c, int codigo) {
+             GravarItensPedido(c, codigo, Original, Pedido);
+         }},
+        gAntesDeConfirmar, [](int) { return msg::kGravacaoIndeterminada; });
 }
 
 std::shared_ptr<IRepositorioPedido> CriarRepositorioPedido(const QString& Definicao) {
@@ -290,7 +252,7 @@ std::shared_ptr<IRepositorioPedido> CriarRepositorioPedido(const QString& Defini
 }
 
 void DefinirAntesDeConfirmarPedido(std::function<void()> Passo) {
-    AntesDeConfirmar() = std::move(Passo);
+    gAntesDeConfirmar = std::move(Passo);
 }
 
 }  // namespace sales

@@ -6,8 +6,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
 #include "sales/orders/store/pedido_firedac.h"
-#include "sales/orders/testing/banco_pedidos_teste.h"
-#include "testsupport/relay_tcp.h"
+#include "sales/orders/testing/gravacao_documento_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -367,10 +366,6 @@ TEST_F(GravacaoPedidoTest, LookupListsAndItemChecks) {
 TEST(GravacaoPedidoServidorTest, ALostCommitIsIndeterminate) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    teste::BancoPedidos banco(testsupport::BancoTeste::Modo::Servidor);
-    banco.Cliente(5, "CLIENTE");
-    banco.Usuario(2, "VENDEDOR");
-    banco.Produto(10, "CAMISA");
     TDadosPedido p = NovoPedido(2, QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
     p.Cliente = 5;
     TItemPedido i = NovoItemPedido();
@@ -378,21 +373,12 @@ TEST(GravacaoPedidoServidorTest, ALostCommitIsIndeterminate) {
     i.ValorUnitario = M("10");
     p.Itens = {i};
 
-    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams via = banco.Params();
-    via.port = relay.Porta();
-    teste::RegistrarDefinicao("PedidosRelay", via);
-    DefinirAntesDeConfirmarPedido([&relay] { relay.Armar(); });
-    try {
-        GravarPedido(*CriarRepositorioPedido("PedidosRelay"), NovoPedido(2, p.Cadastro), p);
-        ADD_FAILURE() << "reported as stored";
-    } catch (const EGravacaoPedidoIndeterminada& e) {
-        EXPECT_TRUE(e.Mensagem().startsWith(msg::kGravacaoIndeterminada + "\r\n"))
-            << e.Mensagem().toStdString();
-    }
-    DefinirAntesDeConfirmarPedido({});
-    EXPECT_TRUE(relay.Cortou());
+    teste::ConferirCommitPerdido<EGravacaoPedidoIndeterminada>(
+        "PedidosTeste", "PedidosRelay", DefinirAntesDeConfirmarPedido,
+        [&p](const QString& definicao) {
+            GravarPedido(*CriarRepositorioPedido(definicao), NovoPedido(2, p.Cadastro), p);
+        },
+        msg::kGravacaoIndeterminada);
 }
 
 }  // namespace

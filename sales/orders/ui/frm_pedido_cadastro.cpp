@@ -27,102 +27,48 @@ using platform::base::Currency;
 
 namespace {
 
-std::function<void(int)>& ExibicaoLimite() {
-    static std::function<void(int)> exibir;
-    return exibir;
-}
-
-std::function<bool()>& ConfirmacaoSupervisor() {
-    static std::function<bool()> confirmar;
-    return confirmar;
-}
-
-void PreencherCombo(QComboBox* c, platform::db::MemoryTable& t, const char* chave,
-                    const char* texto, const QVariant& atual) {
-    c->clear();
-    c->addItem(QString(), QVariant());
-    for (bool ok = t.First(); ok && !t.Eof(); ok = t.Next())
-        c->addItem(t.Value(QLatin1String(texto)).toString(), t.Value(QLatin1String(chave)));
-    const int n = atual.isNull() ? 0 : c->findData(atual.toInt());
-    c->setCurrentIndex(n < 0 ? 0 : n);
-}
+std::function<void(int)> gExibicaoLimite;
+std::function<bool()> gConfirmacaoSupervisor;
 
 }  // namespace
 
 void TfrmPedidoCadastro::DefinirExibicaoLimite(std::function<void(int)> Exibir) {
-    ExibicaoLimite() = std::move(Exibir);
+    gExibicaoLimite = std::move(Exibir);
 }
 
 void TfrmPedidoCadastro::DefinirConfirmacaoSupervisor(std::function<bool()> Confirmar) {
-    ConfirmacaoSupervisor() = std::move(Confirmar);
+    gConfirmacaoSupervisor = std::move(Confirmar);
 }
 
 TfrmPedidoCadastro::TfrmPedidoCadastro(QWidget* parent, const QString& Definicao)
-    : framework::TfrmBasicaCadastroAba(parent), FRascunho(Definicao) {
-    setObjectName(QStringLiteral("frmPedidoCadastro"));
-    SetTudoMaisculo(false);
-    auto* raiz = new QVBoxLayout(tbsDados);
-
+    : TfrmDocumentoVendaCadastro(parent, QStringLiteral("frmPedidoCadastro")),
+      FRascunho(Definicao) {
     auto* dados = new QGroupBox(QStringLiteral("Dados do pedido"), tbsDados);
     auto* fl = new QFormLayout(dados);
-    auto* linhaCliente = new QHBoxLayout;
-    SeletorCliente = new registrations::TfraSeletorCliente(dados);
-    SeletorCliente->setObjectName(QStringLiteral("SeletorCliente"));
-    btCredito = new QToolButton(dados);
-    btCredito->setObjectName(QStringLiteral("btCredito"));
-    btCredito->setText(QStringLiteral("Crédito"));
-    btCredito->setToolTip(kDicaCredito.section(QLatin1Char('|'), 0, 0));
-    btCredito->setStatusTip(kDicaCredito.section(QLatin1Char('|'), 1));
-    linhaCliente->addWidget(SeletorCliente, 1);
-    linhaCliente->addWidget(btCredito);
-    fl->addRow(QStringLiteral("Cliente :"), linhaCliente);
-    lbCadastro = new QLabel(dados);
-    lbCadastro->setObjectName(QStringLiteral("lbCadastro"));
-    fl->addRow(QStringLiteral("Cadastro :"), lbCadastro);
-    cbVendedor = new QComboBox(dados);
-    cbVendedor->setObjectName(QStringLiteral("cbVendedor"));
-    fl->addRow(QStringLiteral("Vendedor :"), cbVendedor);
-    cbTerceiro = new QComboBox(dados);
-    cbTerceiro->setObjectName(QStringLiteral("cbTerceiro"));
-    fl->addRow(QStringLiteral("Terceiro:"), cbTerceiro);
-    edObservacao = new QPlainTextEdit(dados);
-    edObservacao->setObjectName(QStringLiteral("edObservacao"));
+    fl->addRow(QStringLiteral("Cliente :"), LinhaCliente(dados, &btCredito));
+    lbCadastro = AdicionarLinha<QLabel>(fl, QStringLiteral("Cadastro :"), "lbCadastro", dados);
+    cbVendedor = AdicionarLinha<QComboBox>(fl, QStringLiteral("Vendedor :"), "cbVendedor", dados);
+    cbTerceiro = AdicionarLinha<QComboBox>(fl, QStringLiteral("Terceiro:"), "cbTerceiro", dados);
+    edObservacao = Criar<QPlainTextEdit>("edObservacao", dados);
     edObservacao->setMaximumHeight(60);
-    fl->addRow(QString::fromUtf8("Observação :"), edObservacao);
-    raiz->addWidget(dados);
+    AdicionarLinha(fl, QString::fromUtf8("Observação :"), edObservacao);
+    Raiz()->addWidget(dados);
 
     auto* itens = new QGroupBox(QStringLiteral("Itens do pedido"), tbsDados);
-    auto* il = new QVBoxLayout(itens);
-    grdItens = new platform::ui::TGradeDados(FRascunho.Itens, itens);
-    grdItens->setObjectName(QStringLiteral("grdItens"));
-    grdItens->setMinimumHeight(160);
-    il->addWidget(grdItens);
-    auto* botoes = new QHBoxLayout;
-    btIncluirProduto = new QPushButton(QStringLiteral("Incluir produto"), itens);
-    btIncluirProduto->setObjectName(QStringLiteral("btIncluirProduto"));
-    btCancelarItem = new QPushButton(QStringLiteral("Cancelar item"), itens);
-    btCancelarItem->setObjectName(QStringLiteral("btCancelarItem"));
-    botoes->addWidget(btIncluirProduto);
-    botoes->addWidget(btCancelarItem);
-    botoes->addStretch();
-    il->addLayout(botoes);
-    raiz->addWidget(itens, 1);
+    grdItens = Criar<platform::ui::TGradeDados>("grdItens", FRascunho.Itens, itens);
+    btIncluirProduto =
+        Criar<QPushButton>("btIncluirProduto", QStringLiteral("Incluir produto"), itens);
+    btCancelarItem = Criar<QPushButton>("btCancelarItem", QStringLiteral("Cancelar item"), itens);
+    GradeEBotoes(itens, grdItens, 160, {btIncluirProduto, btCancelarItem});
 
     auto* totais = new QGroupBox(QStringLiteral("Totais"), tbsDados);
     auto* tl = new QFormLayout(totais);
-    lbValorTotal = new QLabel(totais);
-    lbValorTotal->setObjectName(QStringLiteral("lbValorTotal"));
-    tl->addRow(QStringLiteral("Valor total :"), lbValorTotal);
-    raiz->addWidget(totais);
+    lbValorTotal =
+        AdicionarLinha<QLabel>(tl, QStringLiteral("Valor total :"), "lbValorTotal", totais);
+    Raiz()->addWidget(totais);
     FGrupos = {dados, itens, totais};
 
-    edObservacao->connect(edObservacao, &QPlainTextEdit::textChanged, this, [this] {
-        const QString t = edObservacao->toPlainText();
-        if (t.size() > kLimiteObservacaoPedido) {
-            edObservacao->setPlainText(t.left(kLimiteObservacaoPedido));
-            edObservacao->moveCursor(QTextCursor::End);
-        }
-    });
+    LimitarObservacao(edObservacao, kLimiteObservacaoPedido, false);
     connect(btCredito, &QToolButton::clicked, this, [this] { CreditoClick(); });
     connect(btCancelarItem, &QPushButton::clicked, this, [this] { CancelarItemClick(); });
     connect(btIncluirProduto, &QPushButton::clicked, this, [this] { IncluirProdutoClick(); });
@@ -160,37 +106,19 @@ void TfrmPedidoCadastro::PreencherVendedores() {
                    FRascunho.Cabecalho.Value("ID_USUARIO"));
 }
 
-void TfrmPedidoCadastro::AtualizarAoAtivarAba() {
-    try {
-        // The seller chosen on screen is kept.
-        LerCabecalho();
-        FRascunho.RecarregarVendedores();
-        PreencherVendedores();
-    } catch (const std::exception& e) {
-        ExibirMensagem(QString::fromUtf8("Não foi possível atualizar a lista de vendedores. ") +
-                       platform::db::ErrorText(e));
-    }
-    try {
-        SeletorCliente->AtualizarLista();
-    } catch (const std::exception& e) {
-        ExibirMensagem(QString::fromUtf8("Não foi possível atualizar a lista de clientes. ") +
-                       platform::db::ErrorText(e));
-    }
-    try {
-        if (FEditorItem)
-            FEditorItem->SeletorProduto->AtualizarLista();
-        else if (FRascunho.ProdutosDesatualizados())
-            FRascunho.RecarregarProdutos();
-    } catch (const std::exception& e) {
-        ExibirMensagem(QString::fromUtf8("Não foi possível atualizar a lista de produtos. ") +
-                       platform::db::ErrorText(e));
-    }
+void TfrmPedidoCadastro::RecarregarVendedores() {
+    // The seller chosen on screen is kept.
+    LerCabecalho();
+    FRascunho.RecarregarVendedores();
+    PreencherVendedores();
 }
 
-framework::TfrmBasicaCadastroAba* TfrmPedidoCadastro::EditorAtivo() {
-    if (FEditorItem)
-        return FEditorItem;
-    return this;
+void TfrmPedidoCadastro::RecarregarProdutos() {
+    FRascunho.RecarregarProdutos();
+}
+
+bool TfrmPedidoCadastro::ProdutosDesatualizados() const {
+    return FRascunho.ProdutosDesatualizados();
 }
 
 void TfrmPedidoCadastro::AtualizarTotal() {
@@ -211,13 +139,7 @@ TDadosPedido TfrmPedidoCadastro::Ler() {
 }
 
 void TfrmPedidoCadastro::CreditoClick() {
-    const int cliente = FRascunho.Cabecalho.Value("ID_CLIENTE").toInt();
-    if (cliente < 1)
-        return;
-    if (ExibicaoLimite())
-        ExibicaoLimite()(cliente);
-    else
-        registrations::TfrmClienteLimiteCreditoShow::ExibirLimite(cliente);
+    ExibirLimite(FRascunho.Cabecalho.Value("ID_CLIENTE").toInt(), gExibicaoLimite);
 }
 
 void TfrmPedidoCadastro::CancelarItemClick() {
@@ -249,41 +171,12 @@ void TfrmPedidoCadastro::EditarItem(int Linha) {
 }
 
 void TfrmPedidoCadastro::AbrirEditorItem(const TItemPedido& Item) {
-    if (FEditorItem)
-        return;
-    const framework::TUsuario& u = framework::UsuarioSessao();
-    FEditorItem = new TfrmPedidoEditorItem(tbsDados, FRascunho.Definicao());
-    FEditorItem->setAttribute(Qt::WA_DeleteOnClose, false);
-    FEditorItem->setWindowFlags(Qt::Widget);
-    FEditorItem->Abrir(
-        Item, &FRascunho.Produtos, u.Master() || u.AlteraPrecoVenda(),
-        [this] { FRascunho.RecarregarProdutos(); },
-        [this](const TItemPedido& i) {
-            FRascunho.ConfirmarItem(i);
-            grdItens->Recarregar();
-            AtualizarTotal();
-            QMetaObject::invokeMethod(
-                this, [this] { FecharEditorItem(); }, Qt::QueuedConnection);
-        });
-    FEditorItem->ConfigurarAcoes([this] { FEditorItem->Salvar(); }, [this] { FecharEditorItem(); });
-    for (QWidget* g : FGrupos)
-        g->hide();
-    pnBotton->hide();
-    tbsDados->layout()->addWidget(FEditorItem);
-    FEditorItem->show();
-    FEditorItem->FocarCampos();
-}
-
-void TfrmPedidoCadastro::FecharEditorItem() {
-    if (!FEditorItem)
-        return;
-    FEditorItem->hide();
-    FEditorItem->deleteLater();
-    FEditorItem = nullptr;
-    for (QWidget* g : FGrupos)
-        g->show();
-    pnBotton->show();
-    FocarCampos();
+    AbrirEditorNoLugar(FRascunho.Definicao(), Item, &FRascunho.Produtos,
+                       [this](const TItemPedido& i) {
+                           FRascunho.ConfirmarItem(i);
+                           grdItens->Recarregar();
+                           AtualizarTotal();
+                       });
 }
 
 bool TfrmPedidoCadastro::SalvarRascunho() {
@@ -297,15 +190,10 @@ bool TfrmPedidoCadastro::SalvarRascunho() {
     }
     try {
         return FRascunho.Salvar([] {
-            framework::TMensagemControl::ShowAviso(QStringLiteral("Supervisor"),
-                                                   kMsgClienteRestricao);
-            return ConfirmacaoSupervisor() ? ConfirmacaoSupervisor()()
-                                           : framework::TfrmLogin::ConfirmarSupervisor(false);
+            return LiberarClienteRestrito(kMsgClienteRestricao, gConfirmacaoSupervisor, false);
         });
     } catch (const EGravacaoPedidoIndeterminada& e) {
-        MarcarIndeterminado(e.Mensagem());
-        framework::TMensagemControl::ShowErro(e.Mensagem());
-        return false;
+        return FalhaIndeterminada(e.Mensagem());
     }
 }
 

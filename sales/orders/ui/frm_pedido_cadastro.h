@@ -1,33 +1,21 @@
 #pragma once
 
-#include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "sales/orders/store/rascunho_pedido.h"
+#include "sales/orders/ui/frm_documento_venda_cadastro.h"
 
-#include <functional>
-
-class QComboBox;
-class QLabel;
-class QPlainTextEdit;
 class QPushButton;
-class QToolButton;
 
 namespace platform::ui {
 class TGradeDados;
 }
-namespace registrations {
-class TfraSeletorCliente;
-}
-
 namespace sales {
-
-class TfrmPedidoEditorItem;
 
 // "Pedido": the register tab of a sales order: the customer selector, the date of entry
 // (read-only), the seller, the third party, the note (250 characters) and the credit button;
 // the item grid (read-only) with "Incluir produto" and "Cancelar item"; "Valor total :".
 // Salvar validates, asks a supervisor for a restricted customer and saves through the order
 // repository; after an indeterminate outcome "Salvar" stays disabled.
-class TfrmPedidoCadastro : public framework::TfrmBasicaCadastroAba {
+class TfrmPedidoCadastro : public TfrmDocumentoVendaCadastro {
     Q_OBJECT
 public:
     explicit TfrmPedidoCadastro(QWidget* parent = nullptr,
@@ -47,38 +35,28 @@ public:
     // not cancelled; at most one at a time.
     void IncluirProdutoClick();
     void EditarItem(int Linha);
-    TfrmPedidoEditorItem* EditorItem() const { return FEditorItem; }
-    void FecharEditorItem();
     void AtualizarTotal();
-    // The sellers, the customers (when out of date) and the products (the open item
-    // editor's selector, else the draft's list when the product register changed) reloaded;
-    // a failure is shown in the message line.
-    void AtualizarAoAtivarAba() override;
-    framework::TfrmBasicaCadastroAba* EditorAtivo() override;
 
     // What the credit button opens (the customer's credit limit window by default) and how a
     // supervisor is asked (the login's supervisor confirmation by default); tests replace them.
     static void DefinirExibicaoLimite(std::function<void(int Cliente)> Exibir);
     static void DefinirConfirmacaoSupervisor(std::function<bool()> Confirmar);
 
-    registrations::TfraSeletorCliente* SeletorCliente = nullptr;
-    QLabel* lbCadastro = nullptr;
-    QComboBox* cbVendedor = nullptr;
     QComboBox* cbTerceiro = nullptr;
     QPlainTextEdit* edObservacao = nullptr;
     QToolButton* btCredito = nullptr;
     platform::ui::TGradeDados* grdItens = nullptr;
     QPushButton* btIncluirProduto = nullptr;
     QPushButton* btCancelarItem = nullptr;
-    QLabel* lbValorTotal = nullptr;
 
 private:
+    void RecarregarVendedores() override;
+    void RecarregarProdutos() override;
+    bool ProdutosDesatualizados() const override;
     void LerCabecalho();
     void PreencherVendedores();
     void AbrirEditorItem(const TItemPedido& Item);
     TRascunhoPedido FRascunho;
-    TfrmPedidoEditorItem* FEditorItem = nullptr;
-    QList<QWidget*> FGrupos;
 };
 
 inline const QString kDicaCredito =

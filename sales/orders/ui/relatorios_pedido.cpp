@@ -1,14 +1,12 @@
 #include "sales/orders/ui/relatorios_pedido.h"
 
 #include "framework/messages/core/tipos_mensagem.h"
+#include "sales/documents/ui/blocos_documento_venda.h"
 
 namespace sales {
 
 using platform::base::Currency;
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::ReportDefinition;
-using platform::report::TextStyle;
+using namespace blocos_documento;
 
 namespace {
 
@@ -25,74 +23,30 @@ const QStringList kCamposPedido{"ID_PEDIDO",         "ID_CLIENTE",        "ID_US
 const QStringList kCamposItem{"ID_PRODUTO", "PRODUTO_DESCRICAO", "QT_PEDIDA",  "VL_DESCONTO",
                               "VL_PRODUTO", "VL_TOTAL",          "VL_UNITARIO"};
 
-const QString kMascaraCNPJ = QStringLiteral("99\\.999\\.999\\/9999\\-99;0;_");
-const QString kMascaraCPF = QStringLiteral("999\\.999\\.999\\-99;0;_");
-const QString kMascaraFone = QStringLiteral("\\(\\0\\x\\x99\\) 9999\\.9999;0;_");
+}  // namespace
 
-TextStyle Estilo(double pontos, bool negrito = false) {
-    TextStyle t;
-    t.pointSize = pontos;
-    t.bold = negrito;
-    return t;
-}
-
-Element Texto(double x, double y, double w, double h, const QString& t, double pontos = 8,
-              bool negrito = false) {
-    return Element::Text(x, y, w, h, t, Estilo(pontos, negrito));
-}
-
-// The A4 and half-page layouts differ only in the page and the postcode line.
-ReportDefinition Folha(bool meia) {
+ReportDefinition TdmRelatoriosPedido::Folha(bool meia) {
     ReportDefinition r;
     r.name = meia ? QStringLiteral("RelatorioMeia") : QStringLiteral("RelatorioInteiro");
     if (meia)
         r.page.height = 148;
     const double w = 190;
     r.title.height = meia ? 56 : 61;
-    r.title.Add(Texto(0, 0, w, 5, QStringLiteral("DOCUMENTO AUXILIAR DE VENDA - PEDIDO"), 10, true)
-                    .Align(HAlign::Center));
-    r.title.Add(Texto(0, 5, w, 4,
-                      QString::fromUtf8(
-                          "NÃO É DOCUMENTO FISCAL - NÃO É VÁLIDO COMO GARANTIA DE MERCADORIA"),
-                      7, true)
-                    .Align(HAlign::Center));
-    r.title.Add(
-        Texto(0, 11, 130, 5, QStringLiteral("[DBEmpresa.EMP_RAZAOSOCIAL]   -   CNPJ: "), 9, true));
-    r.title.Add(Texto(130, 11, 60, 5, QStringLiteral("[DBEmpresa.EMP_CNPJCPF]"), 9, true)
-                    .Mask(kMascaraCNPJ));
-    r.title.Add(Texto(0, 16, 150, 4,
-                      QStringLiteral("[DBEmpresa.EMP_ENDERECO], [DBEmpresa.EMP_NUMERO] "
-                                     "[DBEmpresa.EMP_COMPLEMENTO]  -  [DBEmpresa.EMP_BAIRRO]  -  "
-                                     "[DBEmpresa.EMP_CIDADE]/[DBEmpresa.EMP_UF]  -  Fone: ")));
-    r.title.Add(Texto(150, 16, 40, 4, QStringLiteral("[DBEmpresa.EMP_FONE]")).Mask(kMascaraFone));
-    r.title.Add(Element::Line(0, 21, w, 21, 0.3));
-    r.title.Add(Texto(0, 22, 40, 5, QString::fromUtf8("Nº DO DOCUMENTO :"), 8, true));
-    r.title.Add(Texto(40, 22, 25, 5, QStringLiteral("[DBPedido.ID_PEDIDO]"))
-                    .Format(QStringLiteral("0000000")));
-    r.title.Add(Texto(68, 22, 45, 5, QString::fromUtf8("Nº DO DOCUMENTO FISCAL:"), 8, true));
-    r.title.Add(Texto(113, 22, 20, 5, QStringLiteral("[DBPedido.CUPOM_COOCUPOM]"))
-                    .Format(QStringLiteral("000000")));
+    blocos_documento::CabecalhoEmpresa(
+        r.title, w, QStringLiteral("DOCUMENTO AUXILIAR DE VENDA - PEDIDO"),
+        QStringLiteral("[DBEmpresa.EMP_ENDERECO], [DBEmpresa.EMP_NUMERO] "
+                       "[DBEmpresa.EMP_COMPLEMENTO]  -  [DBEmpresa.EMP_BAIRRO]  -  "
+                       "[DBEmpresa.EMP_CIDADE]/[DBEmpresa.EMP_UF]  -  Fone: "));
+    NumerosDocumento(r.title, "DBPedido.ID_PEDIDO", "DBPedido.CUPOM_COOCUPOM");
     r.title.Add(Texto(140, 22, 14, 5, QStringLiteral("DATA:"), 8, true));
     r.title.Add(Texto(154, 22, 36, 5, QStringLiteral("[DBPedido.DT_CADASTRO]"))
                     .Format(QStringLiteral("dd/mm/yyyy")));
-    r.title.Add(Texto(0, 27, 25, 5, QStringLiteral("VENDEDOR :"), 8, true));
-    r.title.Add(
-        Texto(25, 27, 8, 5, QStringLiteral("[DBPedido.ID_USUARIO]")).Format(QStringLiteral("000")));
-    r.title.Add(Texto(33, 27, 80, 5, QStringLiteral(" - [DBPedido.USUARIO_APELIDO]")));
-    r.title.Add(Texto(0, 32, 25, 5, QStringLiteral("CLIENTE :"), 8, true));
-    r.title.Add(Texto(25, 32, 14, 5, QStringLiteral("[DBPedido.ID_CLIENTE]"))
-                    .Format(QStringLiteral("000000")));
-    r.title.Add(Texto(40, 32, 150, 5, QStringLiteral("[DBPedido.CLIENTE_RAZAOSOCIAL]")));
-    r.title.Add(Texto(0, 37, 25, 5, QString::fromUtf8("ENDEREÇO :"), 8, true));
-    r.title.Add(Texto(25, 37, 165, 5,
-                      QStringLiteral("[DBPedido.CLIENTE_ENDERECO], [DBPedido.CLIENTE_ENDNUMERO]")));
-    r.title.Add(Texto(0, 42, 25, 5, QStringLiteral("BAIRRO :"), 8, true));
-    r.title.Add(Texto(25, 42, 70, 5, QStringLiteral("[DBPedido.CLIENTE_ENDBAIRRO]")));
-    r.title.Add(Texto(95, 42, 20, 5, QStringLiteral("CIDADE :"), 8, true));
-    r.title.Add(Texto(115, 42, 75, 5,
-                      QStringLiteral("[DBPedido.CLIENTE_ENDCIDADE] / [DBPedido.CLIENTE_ENDUF]")));
-    r.title.Add(Texto(0, 47, 25, 5, QStringLiteral("[DBPedido.DOCUMENTO_ROTULO]"), 8, true));
-    r.title.Add(Texto(25, 47, 70, 5, QStringLiteral("[DBPedido.DOCUMENTO_TEXTO]")));
+    blocos_documento::BlocoCliente(
+        r.title, 27,
+        {"DBPedido.ID_USUARIO", "DBPedido.USUARIO_APELIDO", 80, "DBPedido.ID_CLIENTE",
+         "DBPedido.CLIENTE_RAZAOSOCIAL", "DBPedido.CLIENTE_ENDERECO", "DBPedido.CLIENTE_ENDNUMERO",
+         "DBPedido.CLIENTE_ENDBAIRRO", "DBPedido.CLIENTE_ENDCIDADE", "DBPedido.CLIENTE_ENDUF",
+         "DBPedido.DOCUMENTO_ROTULO", "DBPedido.DOCUMENTO_TEXTO"});
     if (!meia) {
         r.title.Add(Texto(95, 47, 20, 5, QStringLiteral("CEP :"), 8, true));
         r.title.Add(Texto(115, 47, 40, 5, QStringLiteral("[DBPedido.CLIENTE_ENDCEP]"))
@@ -100,35 +54,14 @@ ReportDefinition Folha(bool meia) {
     }
     r.title.Add(Element::Line(0, r.title.height - 1, w, r.title.height - 1, 0.3));
 
-    platform::report::DataBand itens;
-    itens.dataset = QStringLiteral("DBPedidoItem");
-    itens.repeatHeader = true;
-    itens.header.height = 5;
-    struct Coluna {
-        double x, w;
-        const char* titulo;
-        const char* campo;
-        HAlign alinhamento;
-        const char* formato;
-    };
-    const Coluna colunas[] = {
-        {0, 16, "Código", "ID_PRODUTO", HAlign::Left, "000000"},
-        {17, 95, "Descrição do Produto", "PRODUTO_DESCRICAO", HAlign::Left, ""},
-        {113, 25, "Valor Total", "VL_TOTAL", HAlign::Right, ",0.00"},
-        {139, 25, "Valor Unitário", "VL_UNITARIO", HAlign::Right, ",0.00"},
-        {165, 25, "Quantidade", "QT_PEDIDA", HAlign::Right, ""},
-    };
-    itens.detail.height = 4.5;
-    for (const Coluna& c : colunas) {
-        itens.header.Add(
-            Texto(c.x, 0, c.w, 5, QString::fromUtf8(c.titulo), 8, true).Align(c.alinhamento));
-        Element e = Texto(c.x, 0, c.w, 4.5, QStringLiteral("[%1]").arg(QLatin1String(c.campo)));
-        e.Align(c.alinhamento);
-        if (*c.formato)
-            e.Format(QString::fromLatin1(c.formato));
-        itens.detail.Add(e);
-    }
-    r.masters.push_back(std::move(itens));
+    r.masters.push_back(blocos_documento::Itens(
+        QStringLiteral("DBPedidoItem"),
+        {{0, 16, "Código", "[ID_PRODUTO]", HAlign::Left, "000000"},
+         {17, 95, "Descrição do Produto", "[PRODUTO_DESCRICAO]", HAlign::Left, ""},
+         {113, 25, "Valor Total", "[VL_TOTAL]", HAlign::Right, ",0.00"},
+         {139, 25, "Valor Unitário", "[VL_UNITARIO]", HAlign::Right, ",0.00"},
+         {165, 25, "Quantidade", "[QT_PEDIDA]", HAlign::Right, ""}},
+        {8, 5, 5, 4.5}));
 
     r.summary.height = 22;
     r.summary.Add(Element::Line(0, 0.5, w, 0.5, 0.3));
@@ -146,14 +79,12 @@ ReportDefinition Folha(bool meia) {
     r.summary.Add(Texto(0, 1.5, 12, 5, QStringLiteral("OBS:"), 8, true));
     r.summary.Add(Texto(12, 1.5, 115, 15, QStringLiteral("[DBPedido.OBSERVACAO]")).Stretch());
 
-    r.pageFooter.height = 9;
-    r.pageFooter.Add(Element::Line(0, 0, w, 0, 0.2));
-    r.pageFooter.Add(Texto(0, 1, 60, 4, QString::fromUtf8("Página [Page#] de [TotalPages#]"), 7));
-    r.pageFooter.Add(
-        Texto(60, 1, 130, 4, QString::fromUtf8("É VEDADA A AUTENTICAÇÃO DESTE DOCUMENTO"), 7)
-            .Align(HAlign::Right));
+    blocos_documento::RodapePagina(r.pageFooter, w,
+                                   QString::fromUtf8("É VEDADA A AUTENTICAÇÃO DESTE DOCUMENTO"));
     return r;
 }
+
+namespace {
 
 QVariant V(Currency c) {
     return QVariant::fromValue(c);
@@ -165,50 +96,17 @@ QString RotuloDocumentoPedido(const QString& d) {
     return d.size() == 14 ? QStringLiteral("CNPJ :") : QStringLiteral("CPF :");
 }
 
-QString TextoDocumentoPedido(const QString& d) {
-    if (d.size() == 11)
-        return QStringLiteral("%1.%2.%3-%4")
-            .arg(d.mid(0, 3), d.mid(3, 3), d.mid(6, 3), d.mid(9, 2));
-    if (d.size() == 14)
-        return QStringLiteral("%1.%2.%3/%4-%5")
-            .arg(d.mid(0, 2), d.mid(2, 3), d.mid(5, 3), d.mid(8, 4), d.mid(12, 2));
-    return d;
-}
-
-ReportDefinition TdmRelatoriosPedido::RelatorioInteiro() {
-    return Folha(false);
-}
-
-ReportDefinition TdmRelatoriosPedido::RelatorioMeia() {
-    return Folha(true);
-}
-
 ReportDefinition TdmRelatoriosPedido::RelatorioBobina() {
-    ReportDefinition r;
-    r.name = QStringLiteral("RelatorioBobina");
-    r.page.width = 75.5;
-    r.page.marginLeft = 3;
-    r.page.marginRight = 3;
-    r.page.endless = true;
+    ReportDefinition r = PaginaBobina(QStringLiteral("RelatorioBobina"), 75.5, 0, 64);
     const double w = 69.5;
-    r.title.height = 64;
     r.title.Add(Texto(0, 0, w, 5, QStringLiteral("PEDIDO"), 10, true).Align(HAlign::Center));
     r.title.Add(Texto(0, 5, w, 4, QString::fromUtf8("NÃO É DOCUMENTO FISCAL"), 8, true)
                     .Align(HAlign::Center));
-    r.title.Add(Texto(0, 10, w, 4, QStringLiteral("[DBEmpresa.EMP_RAZAOSOCIAL]"), 8, true));
-    r.title.Add(Texto(0, 14, 12, 4, QStringLiteral("CNPJ: "), 7));
-    r.title.Add(
-        Texto(12, 14, 50, 4, QStringLiteral("[DBEmpresa.EMP_CNPJCPF]"), 7).Mask(kMascaraCNPJ));
-    r.title.Add(Texto(0, 18, w, 4,
-                      QStringLiteral("[DBEmpresa.EMP_ENDERECO] [DBEmpresa.EMP_NUMERO] "
-                                     "[DBEmpresa.EMP_COMPLEMENTO]"),
-                      7));
-    r.title.Add(Texto(
-        0, 22, w, 4,
-        QStringLiteral("[DBEmpresa.EMP_BAIRRO]  -  [DBEmpresa.EMP_CIDADE]/[DBEmpresa.EMP_UF]"), 7));
-    r.title.Add(Texto(0, 26, 12, 4, QStringLiteral("Fone: "), 7));
-    r.title.Add(Texto(12, 26, 50, 4, QStringLiteral("[DBEmpresa.EMP_FONE]"), 7).Mask(kMascaraFone));
-    r.title.Add(Element::Line(0, 30.5, w, 30.5, 0.2));
+    blocos_documento::EmpresaBobina(
+        r.title, 10, w,
+        {QStringLiteral("[DBEmpresa.EMP_ENDERECO] [DBEmpresa.EMP_NUMERO] "
+                        "[DBEmpresa.EMP_COMPLEMENTO]"),
+         QStringLiteral("[DBEmpresa.EMP_BAIRRO]  -  [DBEmpresa.EMP_CIDADE]/[DBEmpresa.EMP_UF]")});
     r.title.Add(Texto(0, 31, 18, 4, QString::fromUtf8("Nº DOC : "), 7, true));
     r.title.Add(Texto(18, 31, 14, 4, QStringLiteral("[DBPedido.ID_PEDIDO]"), 7)
                     .Format(QStringLiteral("000000")));
@@ -222,47 +120,21 @@ ReportDefinition TdmRelatoriosPedido::RelatorioBobina() {
     r.title.Add(Texto(12, 39, 7, 4, QStringLiteral("[DBPedido.ID_USUARIO]"), 7)
                     .Format(QStringLiteral("000")));
     r.title.Add(Texto(19, 39, 50, 4, QStringLiteral(" - [DBPedido.USUARIO_APELIDO]"), 7));
-    r.title.Add(Texto(0, 43, w, 4, QStringLiteral("[DBPedido.CLIENTE_RAZAOSOCIAL]"), 7, true));
-    r.title.Add(Texto(0, 47, w, 4,
-                      QStringLiteral("END: [DBPedido.CLIENTE_ENDERECO], "
-                                     "[DBPedido.CLIENTE_ENDNUMERO]"),
-                      7));
-    r.title.Add(Texto(0, 51, w, 4,
-                      QStringLiteral("[DBPedido.CLIENTE_ENDBAIRRO], [DBPedido.CLIENTE_ENDCIDADE] "
-                                     "/ [DBPedido.CLIENTE_ENDUF]"),
-                      7));
-    r.title.Add(Texto(0, 55, 10, 4, QStringLiteral("TEL:"), 7, true));
-    r.title.Add(Texto(10, 55, 50, 4, QStringLiteral("[DBPedido.TELEFONE]"), 7).Mask(kMascaraFone));
-    r.title.Add(Element::Line(0, 63, w, 63, 0.2));
+    ClienteBobina(r.title, w,
+                  {"DBPedido.CLIENTE_RAZAOSOCIAL",
+                   QStringLiteral("END: [DBPedido.CLIENTE_ENDERECO], [DBPedido.CLIENTE_ENDNUMERO]"),
+                   QStringLiteral("[DBPedido.CLIENTE_ENDBAIRRO], [DBPedido.CLIENTE_ENDCIDADE] / "
+                                  "[DBPedido.CLIENTE_ENDUF]"),
+                   10, 50, "DBPedido.TELEFONE", 63});
 
-    platform::report::DataBand itens;
-    itens.dataset = QStringLiteral("DBPedidoItem");
-    itens.header.height = 4;
-    struct Coluna {
-        double x, w;
-        const char* titulo;
-        const char* campo;
-        HAlign alinhamento;
-        const char* formato;
-    };
-    const Coluna colunas[] = {
-        {0, 11, "COD.", "ID_PRODUTO", HAlign::Left, "000000"},
-        {11, 22, "DESCRIÇÃO", "PRODUTO_DESCRICAO", HAlign::Left, ""},
-        {33, 13, "VL TOTAL", "VL_TOTAL", HAlign::Right, ",0.00"},
-        {46, 12, "VL UNIT.", "VL_UNITARIO", HAlign::Right, ",0.00"},
-        {58, 11.5, "QUANT.", "QT_PEDIDA", HAlign::Right, ",0.00"},
-    };
-    itens.detail.height = 4;
-    for (const Coluna& c : colunas) {
-        itens.header.Add(
-            Texto(c.x, 0, c.w, 4, QString::fromUtf8(c.titulo), 6, true).Align(c.alinhamento));
-        Element e = Texto(c.x, 0, c.w, 4, QStringLiteral("[%1]").arg(QLatin1String(c.campo)), 6);
-        e.Align(c.alinhamento);
-        if (*c.formato)
-            e.Format(QString::fromLatin1(c.formato));
-        itens.detail.Add(e);
-    }
-    r.masters.push_back(std::move(itens));
+    r.masters.push_back(
+        blocos_documento::Itens(QStringLiteral("DBPedidoItem"),
+                                {{0, 11, "COD.", "[ID_PRODUTO]", HAlign::Left, "000000"},
+                                 {11, 22, "DESCRIÇÃO", "[PRODUTO_DESCRICAO]", HAlign::Left, ""},
+                                 {33, 13, "VL TOTAL", "[VL_TOTAL]", HAlign::Right, ",0.00"},
+                                 {46, 12, "VL UNIT.", "[VL_UNITARIO]", HAlign::Right, ",0.00"},
+                                 {58, 11.5, "QUANT.", "[QT_PEDIDA]", HAlign::Right, ",0.00"}},
+                                {6, 4, 4, 4, false}));
 
     r.summary.height = 30;
     r.summary.Add(Element::Line(0, 0.5, w, 0.5, 0.2));
@@ -284,26 +156,14 @@ ReportDefinition TdmRelatoriosPedido::RelatorioBobina() {
 
 framework::TRelatorioPtr TdmRelatoriosPedido::Carregar(const TDadosImpressaoPedido& d,
                                                        TFormatoImpressaoPedido Formato) {
-    auto relatorio = std::make_shared<framework::TRelatorio>();
-    switch (Formato) {
-        case TFormatoImpressaoPedido::foInteiro:
-            relatorio->Definicao = RelatorioInteiro();
-            break;
-        case TFormatoImpressaoPedido::foMeiaFolha:
-            relatorio->Definicao = RelatorioMeia();
-            break;
-        case TFormatoImpressaoPedido::foBobina:
-            relatorio->Definicao = RelatorioBobina();
-            break;
-        default:
-            throw framework::EArgumentOutOfRangeException(kMsgFormatoInvalido);
-    }
+    auto relatorio = blocos_documento::NovoRelatorio(
+        int(Formato), {{int(TFormatoImpressaoPedido::foInteiro), RelatorioInteiro},
+                       {int(TFormatoImpressaoPedido::foMeiaFolha), RelatorioMeia},
+                       {int(TFormatoImpressaoPedido::foBobina), RelatorioBobina}});
     const TEmpresaImpressaoPedido& e = d.Empresa;
-    auto empresa = std::make_shared<platform::report::ReportDataset>(QStringLiteral("DBEmpresa"),
-                                                                     kCamposEmpresa);
-    empresa->AppendRow({e.RazaoSocial, e.Endereco, e.Numero, e.Bairro, e.Cidade,
-                        e.UnidadeFederativa, e.Documento, e.Telefone, e.Complemento,
-                        e.NomeFantasia});
+    auto empresa = DatasetEmpresa(kCamposEmpresa, {e.RazaoSocial, e.Endereco, e.Numero, e.Bairro,
+                                                   e.Cidade, e.UnidadeFederativa, e.Documento,
+                                                   e.Telefone, e.Complemento, e.NomeFantasia});
     Currency produtos, descontos, total;
     auto itens = std::make_shared<platform::report::ReportDataset>(QStringLiteral("DBPedidoItem"),
                                                                    kCamposItem);
@@ -338,12 +198,8 @@ framework::TRelatorioPtr TdmRelatoriosPedido::Carregar(const TDadosImpressaoPedi
                        V(produtos),
                        V(descontos),
                        V(total)});
-    relatorio->Dados.Add(empresa);
-    relatorio->Dados.Add(pedido);
-    relatorio->Dados.Add(itens);
-    relatorio->Dados.variables.insert(QStringLiteral("Titulo"), QStringLiteral("Pedido"));
-    relatorio->Dados.variables.insert(QStringLiteral("NomeArquivo"),
-                                      QStringLiteral("Pedido %1").arg(c.Codigo));
+    Publicar(*relatorio, {empresa, pedido, itens}, QStringLiteral("Pedido %1").arg(c.Codigo),
+             QStringLiteral("Pedido"));
     return relatorio;
 }
 

@@ -1,37 +1,18 @@
 #include "sales/quotes/store/gravacao_orcamento_firedac.h"
 
-#include "framework/startup/store/gravacao_transacional.h"
-#include "platform/db/errors.h"
-#include "platform/db/query.h"
+#include "sales/documents/store/gravacao_documento_venda.h"
 #include "sales/quotes/store/orcamento_firedac.h"
 
 #include <QHash>
 
 namespace sales {
 
-using platform::base::Currency;
-using platform::db::DbError;
-using platform::db::Query;
+using namespace gravacao_documento;
 namespace msg = mensagens_orcamento;
 
 namespace {
 
-std::function<void()>& AntesDeConfirmar() {
-    static std::function<void()> passo;
-    return passo;
-}
-
-QString SN(bool v) {
-    return v ? QStringLiteral("S") : QStringLiteral("N");
-}
-
-// Texts compared as the database compares them: trailing blanks do not count.
-QString SemBrancosFinais(const QString& s) {
-    int n = s.size();
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return s.left(n);
-}
+std::function<void()> gAntesDeConfirmar;
 
 void AtribuirCabecalho(Query& q, const TRascunhoOrcamento& o) {
     q.ParamByName("Cliente").SetAsInteger(o.Cliente);
@@ -57,28 +38,27 @@ void AtribuirCabecalho(Query& q, const TRascunhoOrcamento& o) {
 
 // The stored header, locked, must be open and hold what was loaded.
 void TravarEConferirCabecalho(Query& q, const TRascunhoOrcamento& o) {
-    q.SetSQL(QStringLiteral(
-        "select ORC_SITUACAO, ORC_IDCLIENTE, ORC_IDUSUARIO, ORC_IDPARCELAMENTO, ORC_DTCADASTRO,\r\n"
-        "  ORC_DTVALIDADE, ORC_PLACA, ORC_OBSERVACAO, ORC_TPDESCONTO, ORC_VLRDESCONTO\r\n"
-        "from TBORCAMENTO where ORC_IDORCAMENTO = :Codigo with lock"));
-    q.ParamByName("Codigo").SetAsInteger(o.Codigo);
-    q.Open();
-    const bool aberto = !q.Eof() && q.FieldByName("ORC_SITUACAO").AsString() == QLatin1String("A");
-    const bool igual = aberto && q.FieldByName("ORC_IDCLIENTE").AsInteger() == o.Cliente &&
-                       q.FieldByName("ORC_IDUSUARIO").AsInteger() == o.Vendedor &&
-                       q.FieldByName("ORC_IDPARCELAMENTO").AsInteger() == o.Parcelamento &&
-                       q.FieldByName("ORC_DTCADASTRO").AsDate() == o.Cadastro &&
-                       q.FieldByName("ORC_DTVALIDADE").AsDate() == o.Validade &&
-                       q.FieldByName("ORC_PLACA").AsString().trimmed() == o.Placa &&
-                       q.FieldByName("ORC_OBSERVACAO").AsString() == o.Observacao &&
-                       SemBrancosFinais(q.FieldByName("ORC_TPDESCONTO").AsString()) ==
-                           SemBrancosFinais(o.TipoDesconto) &&
-                       q.FieldByName("ORC_VLRDESCONTO").AsCurrency() == o.Desconto;
-    q.Close();
-    if (!aberto)
-        throw DbError(msg::kAbertoGravar);
-    if (!igual)
-        throw DbError(msg::kMudou);
+    TravarCabecalhoAberto(
+        q,
+        QStringLiteral("select ORC_SITUACAO, ORC_IDCLIENTE, ORC_IDUSUARIO, ORC_IDPARCELAMENTO, "
+                       "ORC_DTCADASTRO,\r\n"
+                       "  ORC_DTVALIDADE, ORC_PLACA, ORC_OBSERVACAO, ORC_TPDESCONTO, "
+                       "ORC_VLRDESCONTO\r\n"
+                       "from TBORCAMENTO where ORC_IDORCAMENTO = :Codigo with lock"),
+        o.Codigo, "ORC_SITUACAO", msg::kAbertoGravar,
+        [&o](const Query& q) {
+            return q.FieldByName("ORC_IDCLIENTE").AsInteger() == o.Cliente &&
+                   q.FieldByName("ORC_IDUSUARIO").AsInteger() == o.Vendedor &&
+                   q.FieldByName("ORC_IDPARCELAMENTO").AsInteger() == o.Parcelamento &&
+                   q.FieldByName("ORC_DTCADASTRO").AsDate() == o.Cadastro &&
+                   q.FieldByName("ORC_DTVALIDADE").AsDate() == o.Validade &&
+                   q.FieldByName("ORC_PLACA").AsString().trimmed() == o.Placa &&
+                   q.FieldByName("ORC_OBSERVACAO").AsString() == o.Observacao &&
+                   SemBrancosFinais(q.FieldByName("ORC_TPDESCONTO").AsString()) ==
+                       SemBrancosFinais(o.TipoDesconto) &&
+                   q.FieldByName("ORC_VLRDESCONTO").AsCurrency() == o.Desconto;
+        },
+        msg::kMudou);
 }
 
 // The stored items and instalments, read once, compared with the loaded ones. A loaded item
@@ -91,19 +71,16 @@ void ConferirItensEParcelas(Query& q, const TRascunhoOrcamento& o) {
         Currency desconto;
     };
     QHash<int, TGravado> gravados;
-    q.SetSQL(QStringLiteral(
-        "select ORCI_IDITEM, ORCI_IDPRODUTO, CANCELADO, ORCI_VLRDESCONTO from TBORCAMENTOITEM\r\n"
-        "where ORCI_IDORCAMENTO = :Codigo"));
-    q.ParamByName("Codigo").SetAsInteger(o.Codigo);
-    q.Open();
-    while (!q.Eof()) {
-        gravados.insert(q.FieldByName("ORCI_IDITEM").AsInteger(),
-                        {q.FieldByName("ORCI_IDPRODUTO").AsInteger(),
-                         q.FieldByName("CANCELADO").AsString() == QLatin1String("S"),
-                         q.FieldByName("ORCI_VLRDESCONTO").AsCurrency()});
-        q.Next();
-    }
-    q.Close();
+    LerLinhas(q,
+              QStringLiteral("select ORCI_IDITEM, ORCI_IDPRODUTO, CANCELADO, ORCI_VLRDESCONTO "
+                             "from TBORCAMENTOITEM\r\n"
+                             "where ORCI_IDORCAMENTO = :Codigo"),
+              o.Codigo, [&gravados](const Query& q) {
+                  gravados.insert(q.FieldByName("ORCI_IDITEM").AsInteger(),
+                                  {q.FieldByName("ORCI_IDPRODUTO").AsInteger(),
+                                   q.FieldByName("CANCELADO").AsString() == QLatin1String("S"),
+                                   q.FieldByName("ORCI_VLRDESCONTO").AsCurrency()});
+              });
     bool mudou = false;
     int carregados = 0;
     for (const TItemOrcamento& i : o.Itens) {
@@ -119,17 +96,13 @@ void ConferirItensEParcelas(Query& q, const TRascunhoOrcamento& o) {
         throw DbError(msg::kMudou);
 
     QList<TParcelaOrcamento> parcelas;
-    q.SetSQL(
-        QStringLiteral("select ORCP_VALOR, ORCP_DTVENCIMENTO from TBORCAMENTOPARCELA\r\n"
-                       "where ORCP_IDORCAMENTO = :Codigo order by ORCP_IDPARCELA"));
-    q.ParamByName("Codigo").SetAsInteger(o.Codigo);
-    q.Open();
-    while (!q.Eof()) {
-        parcelas.append({q.FieldByName("ORCP_VALOR").AsCurrency(),
-                         q.FieldByName("ORCP_DTVENCIMENTO").AsDate()});
-        q.Next();
-    }
-    q.Close();
+    LerLinhas(q,
+              QStringLiteral("select ORCP_VALOR, ORCP_DTVENCIMENTO from TBORCAMENTOPARCELA\r\n"
+                             "where ORCP_IDORCAMENTO = :Codigo order by ORCP_IDPARCELA"),
+              o.Codigo, [&parcelas](const Query& q) {
+                  parcelas.append({q.FieldByName("ORCP_VALOR").AsCurrency(),
+                                   q.FieldByName("ORCP_DTVENCIMENTO").AsDate()});
+              });
     bool iguais = parcelas.size() == o.Parcelas.size();
     for (int n = 0; iguais && n < parcelas.size(); ++n)
         iguais = parcelas[n].Valor == o.Parcelas[n].Valor &&
@@ -168,64 +141,37 @@ int GravarCabecalho(Query& q, const TRascunhoOrcamento& o) {
     return codigo;
 }
 
-void GravarItens(platform::db::Connection& c, int Codigo, const TRascunhoOrcamento& o) {
-    Query q(c);
-    q.Open(QStringLiteral("select coalesce(max(ORCI_IDITEM), 0) + 1 from TBORCAMENTOITEM "
-                          "where ORCI_IDORCAMENTO = ?"),
-           {Codigo});
-    int proximo = q.Fields(0).AsInteger();
-    q.Close();
-
-    Query atualizar(c), inserir(c), grade(c);
-    atualizar.SetSQL(QStringLiteral(
+// A stored item gets its cancelled flag and its discount.
+const TTabelasItens kTabelasItens{
+    QStringLiteral("select coalesce(max(ORCI_IDITEM), 0) + 1 from TBORCAMENTOITEM "
+                   "where ORCI_IDORCAMENTO = ?"),
+    QStringLiteral(
         "update TBORCAMENTOITEM set CANCELADO = :Cancelado, ORCI_VLRDESCONTO = :Desconto\r\n"
         "where ORCI_IDORCAMENTO = :Codigo and ORCI_IDITEM = :Item and ORCI_IDPRODUTO = "
-        ":Produto"));
-    inserir.SetSQL(QStringLiteral(
+        ":Produto"),
+    QStringLiteral(
         "insert into TBORCAMENTOITEM (ORCI_IDORCAMENTO, ORCI_IDITEM, ORCI_IDPRODUTO, "
         "ORCI_QUANTIDADE,\r\n"
         "  ORCI_VLRUNITARIO, ORCI_TPDESCONTO, ORCI_VLRDESCONTO, CANCELADO, "
         "ORCI_TAXADESCONTO)\r\n"
         "values (:Codigo, :Item, :Produto, :Quantidade, :Preco, :TipoDesconto, :Desconto, "
-        ":Cancelado, :TaxaDesconto)"));
-    grade.SetSQL(QStringLiteral(
+        ":Cancelado, :TaxaDesconto)"),
+    QStringLiteral(
         "insert into TBORCAMENTOITEM_GRADE (ID_ORCAMENTO, ID_ORCAMENTO_ITEM, ID_PRODUTO, "
         "ID_GRADE, QUANTIDADE)\r\n"
-        "values (:Codigo, :Item, :Produto, :Grade, :Quantidade)"));
-    for (const TItemOrcamento& i : o.Itens) {
-        if (i.Codigo >= 1) {
-            atualizar.ParamByName("Cancelado").SetAsString(SN(i.Cancelado));
-            atualizar.ParamByName("Desconto").SetAsCurrency(i.Desconto);
-            atualizar.ParamByName("Codigo").SetAsInteger(Codigo);
-            atualizar.ParamByName("Item").SetAsInteger(i.Codigo);
-            atualizar.ParamByName("Produto").SetAsInteger(i.Produto);
-            atualizar.ExecSQL();
-            if (atualizar.RowsAffected() != 1)
-                throw DbError(msg::kItemFora.arg(i.Codigo));
-            continue;
-        }
-        inserir.ParamByName("Codigo").SetAsInteger(Codigo);
-        inserir.ParamByName("Item").SetAsInteger(proximo);
-        inserir.ParamByName("Produto").SetAsInteger(i.Produto);
-        inserir.ParamByName("Quantidade").SetAsCurrency(i.Quantidade);
-        inserir.ParamByName("Preco").SetAsCurrency(i.Preco);
-        inserir.ParamByName("TipoDesconto").SetAsString(i.TipoDesconto);
-        inserir.ParamByName("Desconto").SetAsCurrency(i.Desconto);
-        inserir.ParamByName("Cancelado").SetAsString(SN(i.Cancelado));
-        inserir.ParamByName("TaxaDesconto").SetAsCurrency(i.TaxaDesconto);
-        inserir.ExecSQL();
-        for (const TGradeOrcamento& g : i.Grades) {
-            if (g.Quantidade <= Currency())
-                continue;
-            grade.ParamByName("Codigo").SetAsInteger(Codigo);
-            grade.ParamByName("Item").SetAsInteger(proximo);
-            grade.ParamByName("Produto").SetAsInteger(i.Produto);
-            grade.ParamByName("Grade").SetAsInteger(g.Codigo);
-            grade.ParamByName("Quantidade").SetAsCurrency(g.Quantidade);
-            grade.ExecSQL();
-        }
-        ++proximo;
-    }
+        "values (:Codigo, :Item, :Produto, :Grade, :Quantidade)"),
+    msg::kItemFora};
+
+void GravarItensOrcamento(platform::db::Connection& c, int Codigo, const TRascunhoOrcamento& o) {
+    using I = TItemOrcamento;
+    GravarItens<I>(c, Codigo, o.Itens, kTabelasItens,
+                   {{{"Cancelado", &I::Cancelado}, {"Desconto", &I::Desconto}},
+                    {{"Quantidade", &I::Quantidade},
+                     {"Preco", &I::Preco},
+                     {"TipoDesconto", &I::TipoDesconto},
+                     {"Desconto", &I::Desconto},
+                     {"Cancelado", &I::Cancelado},
+                     {"TaxaDesconto", &I::TaxaDesconto}}});
 }
 
 void GravarParcelas(platform::db::Connection& c, int Codigo, const TRascunhoOrcamento& o) {
@@ -252,31 +198,21 @@ TRepositorioOrcamento::TRepositorioOrcamento(const QString& Definicao) : definic
 
 int TRepositorioOrcamento::Gravar(const TRascunhoOrcamento& Original,
                                   const TRascunhoOrcamento& Orcamento) {
-    int codigo = Orcamento.Codigo;
-    framework::GravarNumaTransacao(
-        definicao_,
-        [&](platform::db::Connection& conexao) {
-            {
-                Query q(conexao);
-                if (Orcamento.Codigo != 0) {
-                    // The loaded copy is the one compared: a draft of another quote is refused.
-                    if (Original.Codigo != Orcamento.Codigo)
-                        throw DbError(msg::kMudou);
-                    TravarEConferirCabecalho(q, Original);
-                    ConferirItensEParcelas(q, Original);
-                }
-                codigo = GravarCabecalho(q, Orcamento);
-            }
-            GravarItens(conexao, codigo, Orcamento);
-            GravarParcelas(conexao, codigo, Orcamento);
-            if (const std::function<void()> passo = AntesDeConfirmar())
-                passo();
-        },
-        [&codigo](const QString& erro) {
-            throw EGravacaoOrcamentoIndeterminada(msg::kGravacaoIndeterminada.arg(codigo) +
-                                                  QStringLiteral("\r\n") + erro);
-        });
-    return codigo;
+    return GravarDocumento<EGravacaoOrcamentoIndeterminada>(
+        definicao_, Orcamento.Codigo,
+        {[&](Query& q) {
+             // The loaded copy is the one compared: a draft of another quote is refused.
+             if (Original.Codigo != Orcamento.Codigo)
+                 throw DbError(msg::kMudou);
+             TravarEConferirCabecalho(q, Original);
+             ConferirItensEParcelas(q, Original);
+         },
+         [&](platform::db::Connection&, Query& q) { return GravarCabecalho(q, Orcamento); },
+         [&](platform::db::Connection& c, int codigo) {
+             GravarItensOrcamento(c, codigo, Orcamento);
+             GravarParcelas(c, codigo, Orcamento);
+         }},
+        gAntesDeConfirmar, [](int codigo) { return msg::kGravacaoIndeterminada.arg(codigo); });
 }
 
 std::shared_ptr<IRepositorioOrcamento> CriarRepositorioOrcamento(const QString& Definicao) {
@@ -284,7 +220,7 @@ std::shared_ptr<IRepositorioOrcamento> CriarRepositorioOrcamento(const QString& 
 }
 
 void DefinirAntesDeConfirmarOrcamento(std::function<void()> Passo) {
-    AntesDeConfirmar() = std::move(Passo);
+    gAntesDeConfirmar = std::move(Passo);
 }
 
 }  // namespace sales

@@ -6,9 +6,8 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
-#include "sales/orders/testing/banco_pedidos_teste.h"
+#include "sales/orders/testing/gravacao_documento_teste.h"
 #include "sales/quotes/store/orcamento_firedac.h"
-#include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>
 
@@ -161,15 +160,7 @@ TEST_F(GravacaoOrcamentoTest, ChangesOfAnotherSessionAreRefusedAndNothingIsWritt
     o.Parcelas = CalcularParcelasOrcamento(plano, QDate(2026, 4, 1), o.Total());
     ASSERT_EQ(Gravar({}, o), 1);
     const TRascunhoOrcamento carregado = CarregarOrcamento(1, banco.Definicao());
-    const QString antes = Tudo(1);
-
-    struct Caso {
-        const char* nome;
-        const char* mudanca;  // what another session did
-        const char* desfazer;
-        QString mensagem;
-    };
-    const std::vector<Caso> casos = {
+    const std::vector<teste::TCasoConflito> casos = {
         {"an item removed", "delete from TBORCAMENTOITEM where ORCI_IDITEM = 2",
          "insert into TBORCAMENTOITEM (ORCI_IDORCAMENTO, ORCI_IDITEM, ORCI_IDPRODUTO, "
          "ORCI_QUANTIDADE, ORCI_VLRUNITARIO, ORCI_TPDESCONTO, ORCI_VLRDESCONTO, CANCELADO, "
@@ -195,23 +186,15 @@ TEST_F(GravacaoOrcamentoTest, ChangesOfAnotherSessionAreRefusedAndNothingIsWritt
         {"an export", "update TBORCAMENTO set ORC_SITUACAO = 'P'",
          "update TBORCAMENTO set ORC_SITUACAO = 'A'", msg::kAbertoGravar},
     };
-    for (const Caso& c : casos) {
-        banco.Exec(c.mudanca);
-        const QString mudado = Tudo(1);
-        TRascunhoOrcamento editado = carregado;
-        editado.Itens.append(Item(11, "2", "80"));
-        editado.Itens[0].Desconto = M("5");
-        editado.Parcelas.clear();
-        try {
+    teste::ConferirConflitos(
+        banco, casos, [this] { return Tudo(1); },
+        [&] {
+            TRascunhoOrcamento editado = carregado;
+            editado.Itens.append(Item(11, "2", "80"));
+            editado.Itens[0].Desconto = M("5");
+            editado.Parcelas.clear();
             Gravar(carregado, editado);
-            ADD_FAILURE() << c.nome;
-        } catch (const DbError& e) {
-            EXPECT_EQ(platform::db::ErrorText(e), c.mensagem) << c.nome;
-        }
-        EXPECT_EQ(Tudo(1), mudado) << c.nome;
-        banco.Exec(c.desfazer);
-        EXPECT_EQ(Tudo(1), antes) << c.nome;
-    }
+        });
 }
 
 TEST_F(GravacaoOrcamentoTest, ASecondUserFailsAtOnce) {
@@ -281,10 +264,6 @@ TEST_F(GravacaoOrcamentoTest, LookupsAndTheItemsStockRule) {
 TEST(GravacaoOrcamentoServidorTest, ALostCommitIsIndeterminate) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    teste::BancoPedidos banco(testsupport::BancoTeste::Modo::Servidor, "OrcamentosServidor");
-    banco.Cliente(5, "CLIENTE");
-    banco.Usuario(2, "VENDEDOR");
-    banco.Produto(10, "CAMISA");
     TRascunhoOrcamento o = NovoOrcamento(2, QDate(2026, 4, 1));
     o.Cliente = 5;
     TItemOrcamento i = NovoItemOrcamento();
@@ -292,21 +271,12 @@ TEST(GravacaoOrcamentoServidorTest, ALostCommitIsIndeterminate) {
     i.Preco = M("10");
     o.Itens = {i};
 
-    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams via = banco.Params();
-    via.port = relay.Porta();
-    teste::RegistrarDefinicao("OrcamentosRelay", via);
-    DefinirAntesDeConfirmarOrcamento([&relay] { relay.Armar(); });
-    try {
-        GravarOrcamento(*CriarRepositorioOrcamento("OrcamentosRelay"), {}, o);
-        ADD_FAILURE() << "reported as stored";
-    } catch (const EGravacaoOrcamentoIndeterminada& e) {
-        EXPECT_TRUE(e.Mensagem().startsWith(msg::kGravacaoIndeterminada.arg(1) + "\r\n"))
-            << e.Mensagem().toStdString();
-    }
-    DefinirAntesDeConfirmarOrcamento({});
-    EXPECT_TRUE(relay.Cortou());
+    teste::ConferirCommitPerdido<EGravacaoOrcamentoIndeterminada>(
+        "OrcamentosServidor", "OrcamentosRelay", DefinirAntesDeConfirmarOrcamento,
+        [&o](const QString& definicao) {
+            GravarOrcamento(*CriarRepositorioOrcamento(definicao), {}, o);
+        },
+        msg::kGravacaoIndeterminada.arg(1));
 }
 
 }  // namespace

@@ -40,22 +40,10 @@ using platform::db::FieldType;
 
 namespace {
 
-std::function<bool()>& ConfirmacaoSupervisor() {
-    static std::function<bool()> f;
-    return f;
-}
-std::function<bool(QString&)>& BuscaVeiculo() {
-    static std::function<bool(QString&)> f;
-    return f;
-}
-std::function<void(int)>& ExibicaoLimite() {
-    static std::function<void(int)> f;
-    return f;
-}
-std::function<void(int)>& Impressao() {
-    static std::function<void(int)> f;
-    return f;
-}
+std::function<bool()> gConfirmacaoSupervisor;
+std::function<bool(QString&)> gBuscaVeiculo;
+std::function<void(int)> gExibicaoLimite;
+std::function<void(int)> gImpressao;
 
 // ",#0.00": thousands with ".", two decimals after ",".
 QString Dinheiro(Currency c) {
@@ -72,39 +60,15 @@ Currency Valor(const QString& texto) {
     return platform::base::LerValorDigitado(texto).value_or(Currency());
 }
 
-void Campo(platform::db::MemoryTable& t, const char* nome, FieldType tipo, int tamanho = 0) {
-    platform::db::MemoryField f;
-    f.name = QString::fromLatin1(nome);
-    f.type = tipo;
-    f.size = tamanho;
-    t.AddField(f);
-}
-
-QVariant Positivo(int v) {
-    return v < 1 ? QVariant() : QVariant(v);
-}
-
-TItemPedido ParaEditor(const TItemOrcamento& i) {
-    TItemPedido p = NovoItemPedido();
-    p.Produto = i.Produto;
-    p.Quantidade = i.Quantidade;
-    p.ValorUnitario = i.Preco;
-    p.Desconto = i.Desconto;
-    p.TipoDesconto = i.TipoDesconto;
-    p.TaxaDesconto = i.TaxaDesconto;
+TItemPedido ParaEditorOrcamento(const TItemOrcamento& i) {
+    TItemPedido p = ItemParaEditor(i);
     for (const TGradeOrcamento& g : i.Grades)
         p.Grade.append({g.Codigo, i.Produto, g.Quantidade});
     return p;
 }
 
-TItemOrcamento DoEditor(const TItemPedido& p) {
-    TItemOrcamento i = NovoItemOrcamento();
-    i.Produto = p.Produto;
-    i.Quantidade = p.Quantidade;
-    i.Preco = p.ValorUnitario;
-    i.Desconto = p.Desconto;
-    i.TipoDesconto = p.TipoDesconto;
-    i.TaxaDesconto = p.TaxaDesconto;
+TItemOrcamento DoEditorOrcamento(const TItemPedido& p) {
+    TItemOrcamento i = ItemDoEditor(p, NovoItemOrcamento());
     for (const TGradeItemPedido& g : p.Grade)
         i.Grades.append({g.Codigo, g.Quantidade});
     return i;
@@ -114,13 +78,7 @@ TItemOrcamento DoEditor(const TItemPedido& p) {
 
 TRegrasItemDocumento RegrasItemOrcamento(const QString& Definicao) {
     TRegrasItemDocumento r;
-    r.PermiteFracao = [](const platform::db::MemoryTable& Produtos, int Linha) {
-        const auto sim = [&](const char* campo) {
-            return Produtos.ValueAt(Linha, Produtos.FieldIndex(QString::fromLatin1(campo)))
-                       .toString() == QLatin1String("S");
-        };
-        return sim("PROD_PESADO") && sim("PROD_BALANCA");
-    };
+    r.PermiteFracao = FracaoPesadoBalanca;
     r.ValidarSaldo = [Definicao](int Produto, Currency Quantidade) {
         ValidarSaldoItemOrcamento(Produto, Quantidade, Definicao);
     };
@@ -129,58 +87,42 @@ TRegrasItemDocumento RegrasItemOrcamento(const QString& Definicao) {
 }
 
 void TfrmOrcamentoCadastro::DefinirConfirmacaoSupervisor(std::function<bool()> Confirmar) {
-    ConfirmacaoSupervisor() = std::move(Confirmar);
+    gConfirmacaoSupervisor = std::move(Confirmar);
 }
 void TfrmOrcamentoCadastro::DefinirBuscaVeiculo(std::function<bool(QString&)> Buscar) {
-    BuscaVeiculo() = std::move(Buscar);
+    gBuscaVeiculo = std::move(Buscar);
 }
 void TfrmOrcamentoCadastro::DefinirExibicaoLimite(std::function<void(int)> Exibir) {
-    ExibicaoLimite() = std::move(Exibir);
+    gExibicaoLimite = std::move(Exibir);
 }
 void TfrmOrcamentoCadastro::DefinirImpressao(std::function<void(int)> Imprimir) {
-    Impressao() = std::move(Imprimir);
+    gImpressao = std::move(Imprimir);
 }
 
 TfrmOrcamentoCadastro::TfrmOrcamentoCadastro(QWidget* parent, const QString& Definicao)
-    : framework::TfrmBasicaCadastroAba(parent), FDefinicao(Definicao) {
-    setObjectName(QStringLiteral("frmOrcamentoCadastro"));
-    SetTudoMaisculo(false);
-    auto* raiz = new QVBoxLayout(tbsDados);
-
+    : TfrmDocumentoVendaCadastro(parent, QStringLiteral("frmOrcamentoCadastro")),
+      FDefinicao(Definicao) {
+    auto* raiz = Raiz();
     auto* dados = new QGroupBox(QString::fromUtf8("Dados do orçamento"), tbsDados);
     auto* grade = new QGridLayout(dados);
-    auto* linhaCliente = new QHBoxLayout;
-    SeletorCliente = new registrations::TfraSeletorCliente(dados);
-    SeletorCliente->setObjectName(QStringLiteral("SeletorCliente"));
-    btCredito = new QToolButton(dados);
-    btCredito->setObjectName(QStringLiteral("btCredito"));
-    btCredito->setText(QString::fromUtf8("Crédito"));
-    btCredito->setToolTip(QString::fromUtf8("Consultar crédito"));
-    btCredito->setStatusTip(QString::fromUtf8("Exibe o limite de crédito do cliente selecionado."));
-    linhaCliente->addWidget(SeletorCliente, 1);
-    linhaCliente->addWidget(btCredito);
+    auto* linhaCliente = LinhaCliente(dados, &btCredito);
     grade->addWidget(new QLabel(QStringLiteral("Cliente :"), dados), 0, 0);
     grade->addLayout(linhaCliente, 0, 1, 1, 3);
-    lbCadastro = new QLabel(dados);
-    lbCadastro->setObjectName(QStringLiteral("lbCadastro"));
+    lbCadastro = Criar<QLabel>("lbCadastro", dados);
     grade->addWidget(new QLabel(QStringLiteral("Cadastro :"), dados), 1, 0);
     grade->addWidget(lbCadastro, 1, 1);
-    edValidade = new QDateEdit(dados);
-    edValidade->setObjectName(QStringLiteral("edValidade"));
+    edValidade = Criar<QDateEdit>("edValidade", dados);
     edValidade->setCalendarPopup(true);
     edValidade->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     grade->addWidget(new QLabel(QStringLiteral("Validade :"), dados), 1, 2);
     grade->addWidget(edValidade, 1, 3);
-    cbVendedor = new QComboBox(dados);
-    cbVendedor->setObjectName(QStringLiteral("cbVendedor"));
+    cbVendedor = Criar<QComboBox>("cbVendedor", dados);
     grade->addWidget(new QLabel(QStringLiteral("Vendedor :"), dados), 2, 0);
     grade->addWidget(cbVendedor, 2, 1);
-    cbParcelamento = new QComboBox(dados);
-    cbParcelamento->setObjectName(QStringLiteral("cbParcelamento"));
+    cbParcelamento = Criar<QComboBox>("cbParcelamento", dados);
     grade->addWidget(new QLabel(QStringLiteral("Tipo:"), dados), 2, 2);
     grade->addWidget(cbParcelamento, 2, 3);
-    edObservacao = new QPlainTextEdit(dados);
-    edObservacao->setObjectName(QStringLiteral("edObservacao"));
+    edObservacao = Criar<QPlainTextEdit>("edObservacao", dados);
     edObservacao->setMaximumHeight(46);
     grade->addWidget(new QLabel(QString::fromUtf8("Observação :"), dados), 3, 0);
     grade->addWidget(edObservacao, 3, 1, 1, 3);
@@ -191,58 +133,38 @@ TfrmOrcamentoCadastro::TfrmOrcamentoCadastro(QWidget* parent, const QString& Def
     grpCarro = new QGroupBox(QStringLiteral("Carro"), tbsDados);
     auto* cl = new QHBoxLayout(grpCarro);
     cl->addWidget(new QLabel(QStringLiteral("Placa :"), grpCarro));
-    edPlaca = new QLineEdit(grpCarro);
-    edPlaca->setObjectName(QStringLiteral("edPlaca"));
+    edPlaca = Criar<QLineEdit>("edPlaca", grpCarro);
     edPlaca->setMaxLength(8);
     edPlaca->setMaximumWidth(100);
     cl->addWidget(edPlaca);
-    btBuscarCarro = new QToolButton(grpCarro);
-    btBuscarCarro->setObjectName(QStringLiteral("btBuscarCarro"));
+    btBuscarCarro = Criar<QToolButton>("btBuscarCarro", grpCarro);
     btBuscarCarro->setText(QStringLiteral("..."));
     btBuscarCarro->setToolTip(QString::fromUtf8("Buscar veículo pela placa"));
     cl->addWidget(btBuscarCarro);
-    lbCarro = new QLabel(QStringLiteral("..."), grpCarro);
-    lbCarro->setObjectName(QStringLiteral("lbCarro"));
+    lbCarro = Criar<QLabel>("lbCarro", QStringLiteral("..."), grpCarro);
     cl->addWidget(lbCarro, 1);
     raiz->addWidget(grpCarro);
 
     auto* itens = new QGroupBox(QString::fromUtf8("Itens do orçamento"), tbsDados);
-    auto* il = new QVBoxLayout(itens);
-    grdItens = new platform::ui::TGradeDados(Itens, itens);
-    grdItens->setObjectName(QStringLiteral("grdItens"));
-    grdItens->setMinimumHeight(120);
-    il->addWidget(grdItens);
-    auto* botoes = new QHBoxLayout;
-    btIncluirProduto = new QPushButton(QStringLiteral("Incluir produto"), itens);
-    btIncluirProduto->setObjectName(QStringLiteral("btIncluirProduto"));
-    btRemoverItem = new QPushButton(QStringLiteral("Remover item"), itens);
-    btRemoverItem->setObjectName(QStringLiteral("btRemoverItem"));
-    btImprimir = new QPushButton(QStringLiteral("Imprimir"), itens);
-    btImprimir->setObjectName(QStringLiteral("btImprimir"));
-    botoes->addWidget(btIncluirProduto);
-    botoes->addWidget(btRemoverItem);
-    botoes->addStretch();
-    botoes->addWidget(btImprimir);
-    il->addLayout(botoes);
-    raiz->addWidget(itens, 1);
+    grdItens = Criar<platform::ui::TGradeDados>("grdItens", Itens, itens);
+    btIncluirProduto =
+        Criar<QPushButton>("btIncluirProduto", QStringLiteral("Incluir produto"), itens);
+    btRemoverItem = Criar<QPushButton>("btRemoverItem", QStringLiteral("Remover item"), itens);
+    btImprimir = Criar<QPushButton>("btImprimir", QStringLiteral("Imprimir"), itens);
+    GradeEBotoes(itens, grdItens, 120, {btIncluirProduto, btRemoverItem})->addWidget(btImprimir);
 
     auto* rodape = new QHBoxLayout;
     auto* totais = new QGroupBox(QStringLiteral("Totais"), tbsDados);
     auto* tl = new QFormLayout(totais);
-    lbSubTotal = new QLabel(totais);
-    lbSubTotal->setObjectName(QStringLiteral("lbSubTotal"));
-    tl->addRow(QStringLiteral("SubTotal"), lbSubTotal);
-    edTotalDesconto = new QLineEdit(totais);
-    edTotalDesconto->setObjectName(QStringLiteral("edTotalDesconto"));
-    tl->addRow(QStringLiteral("Total Desconto"), edTotalDesconto);
-    lbValorTotal = new QLabel(totais);
-    lbValorTotal->setObjectName(QStringLiteral("lbValorTotal"));
-    tl->addRow(QStringLiteral("Valor total"), lbValorTotal);
+    lbSubTotal = AdicionarLinha<QLabel>(tl, QStringLiteral("SubTotal"), "lbSubTotal", totais);
+    edTotalDesconto =
+        AdicionarLinha<QLineEdit>(tl, QStringLiteral("Total Desconto"), "edTotalDesconto", totais);
+    lbValorTotal =
+        AdicionarLinha<QLabel>(tl, QStringLiteral("Valor total"), "lbValorTotal", totais);
     rodape->addWidget(totais);
     auto* parcelas = new QGroupBox(QStringLiteral("Parcelas"), tbsDados);
     auto* pl = new QVBoxLayout(parcelas);
-    grdParcelas = new QTableWidget(parcelas);
-    grdParcelas->setObjectName(QStringLiteral("grdParcelas"));
+    grdParcelas = Criar<QTableWidget>("grdParcelas", parcelas);
     grdParcelas->setColumnCount(3);
     grdParcelas->setHorizontalHeaderLabels(
         {QStringLiteral("Parcela"), QStringLiteral("Vencimento"), QStringLiteral("Valor")});
@@ -253,30 +175,22 @@ TfrmOrcamentoCadastro::TfrmOrcamentoCadastro(QWidget* parent, const QString& Def
     auto* vp = new QHBoxLayout;
     vp->addStretch();
     vp->addWidget(new QLabel(QStringLiteral("Valor Parcelado"), parcelas));
-    lbValorParcelado = new QLabel(parcelas);
-    lbValorParcelado->setObjectName(QStringLiteral("lbValorParcelado"));
+    lbValorParcelado = Criar<QLabel>("lbValorParcelado", parcelas);
     vp->addWidget(lbValorParcelado);
     pl->addLayout(vp);
     rodape->addWidget(parcelas, 1);
     raiz->addLayout(rodape);
     FGrupos = {dados, grpCarro, itens, totais, parcelas};
 
-    connect(edObservacao, &QPlainTextEdit::textChanged, this, [this] {
-        const QString t = edObservacao->toPlainText();
-        const QString u = t.toUpper().left(kLimiteObservacaoOrcamento);
-        if (u != t) {
-            edObservacao->setPlainText(u);
-            edObservacao->moveCursor(QTextCursor::End);
-        }
-    });
+    LimitarObservacao(edObservacao, kLimiteObservacaoOrcamento, true);
     connect(btCredito, &QToolButton::clicked, this, [this] { CreditoClick(); });
     connect(btIncluirProduto, &QPushButton::clicked, this, [this] { IncluirProdutoClick(); });
     connect(btRemoverItem, &QPushButton::clicked, this, [this] { RemoverItemClick(); });
     connect(btImprimir, &QPushButton::clicked, this, [this] {
         if (FRascunho.Codigo < 1)
             return;
-        if (Impressao())
-            Impressao()(FRascunho.Codigo);
+        if (gImpressao)
+            gImpressao(FRascunho.Codigo);
         else
             TfrmOrcamentoImprimir::Exibir(FRascunho.Codigo);
     });
@@ -303,18 +217,14 @@ void TfrmOrcamentoCadastro::Abrir(int Codigo) {
     FRascunho = FOriginal;
     FCodigoGravado = 0;
     FSalvarHabilitado = true;
-    FVersaoProdutos = products::VersaoCadastroProdutos();
-    CarregarListaVendedoresPedido(Vendedores, FDefinicao);
-    CarregarListaProdutosPedido(Produtos, FDefinicao);
+    CarregarProdutosVersao([this] {
+        CarregarListaVendedoresPedido(Vendedores, FDefinicao);
+        CarregarListaProdutosPedido(Produtos, FDefinicao);
+    });
     CarregarCondicoesParcelamento(CondicoesParcelamento, FDefinicao);
 
-    Cabecalho = platform::db::MemoryTable();
-    Campo(Cabecalho, "ORC_IDORCAMENTO", FieldType::Integer);
-    Campo(Cabecalho, "ORC_IDCLIENTE", FieldType::Integer);
-    Cabecalho.Open();
-    Cabecalho.Append({FRascunho.Codigo, Positivo(FRascunho.Cliente)});
-    SeletorCliente->Configurar(&Cabecalho, QStringLiteral("ORC_IDCLIENTE"),
-                               &CarregarListaClientesPedido, {});
+    AbrirCabecalhoCliente(Cabecalho, "ORC_IDORCAMENTO", "ORC_IDCLIENTE", FRascunho.Codigo,
+                          FRascunho.Cliente);
     lbCadastro->setText(FRascunho.Cadastro.toString(QStringLiteral("dd/MM/yyyy")));
     edValidade->setDate(FRascunho.Validade.isValid() ? FRascunho.Validade : QDate::currentDate());
     PreencherVendedores();
@@ -332,13 +242,13 @@ void TfrmOrcamentoCadastro::Abrir(int Codigo) {
     edObservacao->setPlainText(FRascunho.Observacao);
 
     Itens = platform::db::MemoryTable();
-    Campo(Itens, "ORCI_IDPRODUTO", FieldType::Integer);
-    Campo(Itens, "calc_Descricao", FieldType::VarChar);
-    Campo(Itens, "ORCI_QUANTIDADE", FieldType::Numeric);
-    Campo(Itens, "ORCI_VLRUNITARIO", FieldType::Numeric);
-    Campo(Itens, "ORCI_VLRDESCONTO", FieldType::Numeric);
-    Campo(Itens, "calc_Vlrtotal", FieldType::Numeric);
-    Campo(Itens, "CANCELADO", FieldType::VarChar, 1);
+    CampoMemoria(Itens, "ORCI_IDPRODUTO", FieldType::Integer);
+    CampoMemoria(Itens, "calc_Descricao", FieldType::VarChar);
+    CampoMemoria(Itens, "ORCI_QUANTIDADE", FieldType::Numeric);
+    CampoMemoria(Itens, "ORCI_VLRUNITARIO", FieldType::Numeric);
+    CampoMemoria(Itens, "ORCI_VLRDESCONTO", FieldType::Numeric);
+    CampoMemoria(Itens, "calc_Vlrtotal", FieldType::Numeric);
+    CampoMemoria(Itens, "CANCELADO", FieldType::VarChar, 1);
     Itens.FieldDefRef(QStringLiteral("ORCI_IDPRODUTO")).displayFormat = QStringLiteral("000000");
     // Money always with its two decimals: 199,90, not 199,9.
     for (const char* c : {"ORCI_VLRUNITARIO", "ORCI_VLRDESCONTO", "calc_Vlrtotal"})
@@ -369,16 +279,9 @@ void TfrmOrcamentoCadastro::Abrir(int Codigo) {
 }
 
 void TfrmOrcamentoCadastro::PreencherVendedores() {
-    const QVariant atual =
-        cbVendedor->count() > 0 ? cbVendedor->currentData() : Positivo(FRascunho.Vendedor);
-    cbVendedor->clear();
-    cbVendedor->addItem(QString(), QVariant());
-    for (int n = 0; n < Vendedores.RecordCount(); ++n)
-        cbVendedor->addItem(
-            Vendedores.ValueAt(n, Vendedores.FieldIndex(QStringLiteral("USU_APELIDO"))).toString(),
-            Vendedores.ValueAt(n, Vendedores.FieldIndex(QStringLiteral("USU_IDUSUARIO"))));
-    const int n = atual.isNull() ? 0 : cbVendedor->findData(atual.toInt());
-    cbVendedor->setCurrentIndex(n < 0 ? 0 : n);
+    PreencherCombo(
+        cbVendedor, Vendedores, "USU_IDUSUARIO", "USU_APELIDO",
+        cbVendedor->count() > 0 ? cbVendedor->currentData() : Positivo(FRascunho.Vendedor));
 }
 
 void TfrmOrcamentoCadastro::ExibirItens() {
@@ -506,50 +409,30 @@ void TfrmOrcamentoCadastro::IncluirProdutoClick() {
 }
 
 void TfrmOrcamentoCadastro::RecarregarProdutos() {
-    const std::uint64_t versao = products::VersaoCadastroProdutos();
-    CarregarListaProdutosPedido(Produtos, FDefinicao);
-    FVersaoProdutos = versao;
+    CarregarProdutosVersao([this] { CarregarListaProdutosPedido(Produtos, FDefinicao); });
+}
+
+void TfrmOrcamentoCadastro::RecarregarVendedores() {
+    CarregarListaVendedoresPedido(Vendedores, FDefinicao);
+    PreencherVendedores();
 }
 
 void TfrmOrcamentoCadastro::AbrirEditorItem() {
-    if (FEditorItem)
-        return;
-    const framework::TUsuario& u = framework::UsuarioSessao();
-    FEditorItem = new TfrmPedidoEditorItem(tbsDados, FDefinicao);
-    FEditorItem->setAttribute(Qt::WA_DeleteOnClose, false);
-    FEditorItem->setWindowFlags(Qt::Widget);
-    FEditorItem->DefinirDocumento(QString::fromUtf8("Item do orçamento"),
-                                  RegrasItemOrcamento(FDefinicao));
-    FEditorItem->Abrir(
-        ParaEditor(NovoItemOrcamento()), &Produtos, u.Master() || u.AlteraPrecoVenda(),
-        [this] { RecarregarProdutos(); },
+    AbrirEditorNoLugar(
+        FDefinicao, ParaEditorOrcamento(NovoItemOrcamento()), &Produtos,
         [this](const TItemPedido& i) {
-            FRascunho.Itens.append(DoEditor(i));
+            FRascunho.Itens.append(DoEditorOrcamento(i));
             ExibirItens();
             RegenerarParcelas();
-            QMetaObject::invokeMethod(
-                this, [this] { FecharEditorItem(); }, Qt::QueuedConnection);
+        },
+        [this](TfrmPedidoEditorItem& e) {
+            e.DefinirDocumento(QString::fromUtf8("Item do orçamento"),
+                               RegrasItemOrcamento(FDefinicao));
         });
-    FEditorItem->ConfigurarAcoes([this] { FEditorItem->Salvar(); }, [this] { FecharEditorItem(); });
-    for (QWidget* g : FGrupos)
-        g->hide();
-    pnBotton->hide();
-    tbsDados->layout()->addWidget(FEditorItem);
-    FEditorItem->show();
-    FEditorItem->FocarCampos();
 }
 
-void TfrmOrcamentoCadastro::FecharEditorItem() {
-    if (!FEditorItem)
-        return;
-    FEditorItem->hide();
-    FEditorItem->deleteLater();
-    FEditorItem = nullptr;
-    for (QWidget* g : FGrupos)
-        if (g != grpCarro || EmpresaUtilizaOS(FDefinicao))
-            g->show();
-    pnBotton->show();
-    FocarCampos();
+bool TfrmOrcamentoCadastro::GrupoVisivel(QWidget* Grupo) const {
+    return Grupo != grpCarro || EmpresaUtilizaOS(FDefinicao);
 }
 
 bool TfrmOrcamentoCadastro::ValidarPlaca() {
@@ -584,9 +467,9 @@ bool TfrmOrcamentoCadastro::ValidarPlaca() {
 
 void TfrmOrcamentoCadastro::BuscarVeiculoClick() {
     QString placa;
-    const bool escolhida = BuscaVeiculo() ? BuscaVeiculo()(placa)
-                                          : registrations::TfrmCarroBusca::SelecionarPlaca(
-                                                this, FDefinicao, placa, true);
+    const bool escolhida = gBuscaVeiculo ? gBuscaVeiculo(placa)
+                                         : registrations::TfrmCarroBusca::SelecionarPlaca(
+                                               this, FDefinicao, placa, true);
     if (!escolhida)
         return;
     edPlaca->setText(placa);
@@ -595,13 +478,7 @@ void TfrmOrcamentoCadastro::BuscarVeiculoClick() {
 }
 
 void TfrmOrcamentoCadastro::CreditoClick() {
-    const int cliente = Cabecalho.Value("ORC_IDCLIENTE").toInt();
-    if (cliente < 1)
-        return;
-    if (ExibicaoLimite())
-        ExibicaoLimite()(cliente);
-    else
-        registrations::TfrmClienteLimiteCreditoShow::ExibirLimite(cliente);
+    ExibirLimite(Cabecalho.Value("ORC_IDCLIENTE").toInt(), gExibicaoLimite);
 }
 
 TRascunhoOrcamento TfrmOrcamentoCadastro::Ler() {
@@ -621,57 +498,18 @@ bool TfrmOrcamentoCadastro::SalvarRascunho() {
     LerParcelas();
     const TRascunhoOrcamento o = Ler();
     try {
-        if (o.Cliente > 0 && !ClienteLiberado(o.Cliente, FDefinicao)) {
-            framework::TMensagemControl::ShowAviso(QStringLiteral("Supervisor"),
-                                                   kMsgClienteRestricaoOrcamento);
-            const bool ok = ConfirmacaoSupervisor()
-                                ? ConfirmacaoSupervisor()()
-                                : framework::TfrmLogin::ConfirmarSupervisor(true);
-            if (!ok)
-                return false;
-        }
+        if (o.Cliente > 0 && !ClienteLiberado(o.Cliente, FDefinicao) &&
+            !LiberarClienteRestrito(kMsgClienteRestricaoOrcamento, gConfirmacaoSupervisor, true))
+            return false;
         FCodigoGravado = GravarOrcamento(*CriarRepositorioOrcamento(FDefinicao), FOriginal, o);
         return true;
     } catch (const EGravacaoOrcamentoIndeterminada& e) {
         FSalvarHabilitado = false;
-        MarcarIndeterminado(e.Mensagem());
-        framework::TMensagemControl::ShowErro(e.Mensagem());
-        return false;
+        return FalhaIndeterminada(e.Mensagem());
     } catch (const framework::EArgumentException& e) {
         AvisarValidacao(e.Mensagem());
         return false;
     }
-}
-
-void TfrmOrcamentoCadastro::AtualizarAoAtivarAba() {
-    try {
-        CarregarListaVendedoresPedido(Vendedores, FDefinicao);
-        PreencherVendedores();
-    } catch (const std::exception& e) {
-        ExibirMensagem(QString::fromUtf8("Não foi possível atualizar a lista de vendedores. ") +
-                       platform::db::ErrorText(e));
-    }
-    try {
-        SeletorCliente->AtualizarLista();
-    } catch (const std::exception& e) {
-        ExibirMensagem(QString::fromUtf8("Não foi possível atualizar a lista de clientes. ") +
-                       platform::db::ErrorText(e));
-    }
-    try {
-        if (FEditorItem)
-            FEditorItem->SeletorProduto->AtualizarLista();
-        else if (products::VersaoCadastroProdutos() != FVersaoProdutos)
-            RecarregarProdutos();
-    } catch (const std::exception& e) {
-        ExibirMensagem(QString::fromUtf8("Não foi possível atualizar a lista de produtos. ") +
-                       platform::db::ErrorText(e));
-    }
-}
-
-framework::TfrmBasicaCadastroAba* TfrmOrcamentoCadastro::EditorAtivo() {
-    if (FEditorItem)
-        return FEditorItem;
-    return this;
 }
 
 }  // namespace sales

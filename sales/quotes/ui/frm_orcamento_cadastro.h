@@ -1,32 +1,20 @@
 #pragma once
 
-#include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "platform/db/memory_table.h"
 #include "sales/orders/store/rascunho_pedido.h"
+#include "sales/orders/ui/frm_documento_venda_cadastro.h"
 #include "sales/quotes/core/orcamento.h"
-
-#include <functional>
 
 class QDateEdit;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QComboBox;
-class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
-class QToolButton;
 
 namespace platform::ui {
 class TGradeDados;
 }
-namespace registrations {
-class TfraSeletorCliente;
-}
-
 namespace sales {
-
-class TfrmPedidoEditorItem;
 
 // "Orçamento": the register tab of a quote: customer (selector over the customers' list handed
 // over by the program), credit button, date of entry (read-only), seller, validity, plan
@@ -36,7 +24,7 @@ class TfrmPedidoEditorItem;
 // (cancels or reactivates); "SubTotal", "Total Desconto" (typed: spread over the active items)
 // and "Valor total"; the instalments (only the due date editable) with "Valor Parcelado".
 // Every change of items, discount or plan regenerates the instalments from today.
-class TfrmOrcamentoCadastro : public framework::TfrmBasicaCadastroAba {
+class TfrmOrcamentoCadastro : public TfrmDocumentoVendaCadastro {
     Q_OBJECT
 public:
     explicit TfrmOrcamentoCadastro(QWidget* parent = nullptr,
@@ -62,10 +50,6 @@ public:
     void BuscarVeiculoClick();
     void CreditoClick();
     void RegenerarParcelas();
-    void AtualizarAoAtivarAba() override;
-    framework::TfrmBasicaCadastroAba* EditorAtivo() override;
-    TfrmPedidoEditorItem* EditorItem() const { return FEditorItem; }
-    void FecharEditorItem();
 
     // How a supervisor is asked, the vehicle searched, the credit limit shown and a stored
     // quote printed; tests replace them.
@@ -74,10 +58,7 @@ public:
     static void DefinirExibicaoLimite(std::function<void(int Cliente)> Exibir);
     static void DefinirImpressao(std::function<void(int Codigo)> Imprimir);
 
-    registrations::TfraSeletorCliente* SeletorCliente = nullptr;
     QToolButton* btCredito = nullptr;
-    QLabel* lbCadastro = nullptr;
-    QComboBox* cbVendedor = nullptr;
     QDateEdit* edValidade = nullptr;
     QComboBox* cbParcelamento = nullptr;
     QPlainTextEdit* edObservacao = nullptr;
@@ -91,26 +72,24 @@ public:
     QPushButton* btImprimir = nullptr;
     QLabel* lbSubTotal = nullptr;
     QLineEdit* edTotalDesconto = nullptr;
-    QLabel* lbValorTotal = nullptr;
     QTableWidget* grdParcelas = nullptr;
     QLabel* lbValorParcelado = nullptr;
 
     platform::db::MemoryTable Cabecalho, Itens, Vendedores, Produtos, CondicoesParcelamento;
 
 private:
+    void RecarregarVendedores() override;
+    void RecarregarProdutos() override;
+    bool GrupoVisivel(QWidget* Grupo) const override;
     void ExibirItens();
     void ExibirParcelas();
     void LerParcelas();
     void AbrirEditorItem();
-    void RecarregarProdutos();
     void PreencherVendedores();
 
     QString FDefinicao;
     TRascunhoOrcamento FOriginal;
     TRascunhoOrcamento FRascunho;
-    TfrmPedidoEditorItem* FEditorItem = nullptr;
-    QList<QWidget*> FGrupos;
-    std::uint64_t FVersaoProdutos = 0;
     int FCodigoGravado = 0;
     bool FSalvarHabilitado = true;
     bool FAtualizando = false;

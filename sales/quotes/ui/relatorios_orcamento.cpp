@@ -1,14 +1,12 @@
 #include "sales/quotes/ui/relatorios_orcamento.h"
 
 #include "framework/messages/core/tipos_mensagem.h"
+#include "sales/documents/ui/blocos_documento_venda.h"
 
 namespace sales {
 
 using platform::base::Currency;
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::ReportDefinition;
-using platform::report::TextStyle;
+using namespace blocos_documento;
 
 namespace {
 
@@ -26,41 +24,11 @@ const QStringList kCamposItem{"ORCI_IDITEM",     "ORCI_IDPRODUTO",   "ORCI_PRODD
                               "ORCI_VLRTOTAL",   "ORCI_VLRUNITARIO"};
 const QStringList kCamposParcela{"ORCP_DTVENCIMENTO", "ORCP_VALOR"};
 
-const QString kMascaraCNPJ = QStringLiteral("99\\.999\\.999\\/9999\\-99;0;_");
-const QString kMascaraFone = QStringLiteral("\\(\\0\\x\\x99\\) 9999\\.9999;0;_");
-
-Element Texto(double x, double y, double w, double h, const QString& t, double pontos = 8,
-              bool negrito = false) {
-    TextStyle s;
-    s.pointSize = pontos;
-    s.bold = negrito;
-    return Element::Text(x, y, w, h, t, s);
-}
-
-struct Coluna {
-    double x, w;
-    const char* titulo;
-    const char* campo;
-    HAlign alinhamento;
-    const char* formato;
-};
+using Coluna = blocos_documento::TColuna;
 
 platform::report::DataBand Itens(const std::vector<Coluna>& colunas, double pontos, double altura) {
-    platform::report::DataBand itens;
-    itens.dataset = QStringLiteral("qryOrcamentoItem");
-    itens.repeatHeader = true;
-    itens.header.height = altura + 0.5;
-    itens.detail.height = altura;
-    for (const Coluna& c : colunas) {
-        itens.header.Add(Texto(c.x, 0, c.w, altura, QString::fromUtf8(c.titulo), pontos, true)
-                             .Align(c.alinhamento));
-        Element e = Texto(c.x, 0, c.w, altura, QString::fromUtf8(c.campo), pontos);
-        e.Align(c.alinhamento);
-        if (*c.formato)
-            e.Format(QString::fromLatin1(c.formato));
-        itens.detail.Add(e);
-    }
-    return itens;
+    return blocos_documento::Itens(QStringLiteral("qryOrcamentoItem"), colunas,
+                                   {pontos, altura + 0.5, altura, altura});
 }
 
 // The totals below the items: products, the quote's discount and the total.
@@ -117,53 +85,19 @@ ReportDefinition Folha(bool meia) {
         r.page.height = 148;
     const double w = 190;
     r.title.height = 62;
-    r.title.Add(
-        Texto(0, 0, w, 5, QString::fromUtf8("DOCUMENTO AUXILIAR DE VENDA - ORÇAMENTO"), 10, true)
-            .Align(HAlign::Center));
-    r.title.Add(Texto(0, 5, w, 4,
-                      QString::fromUtf8(
-                          "NÃO É DOCUMENTO FISCAL - NÃO É VÁLIDO COMO GARANTIA DE MERCADORIA"),
-                      7, true)
-                    .Align(HAlign::Center));
-    r.title.Add(
-        Texto(0, 11, 130, 5, QStringLiteral("[DBEmpresa.EMP_RAZAOSOCIAL]   -   CNPJ: "), 9, true));
-    r.title.Add(Texto(130, 11, 60, 5, QStringLiteral("[DBEmpresa.EMP_CNPJCPF]"), 9, true)
-                    .Mask(kMascaraCNPJ));
-    r.title.Add(Texto(0, 16, 150, 4,
-                      QStringLiteral("[DBEmpresa.EMP_ENDERECO], [DBEmpresa.EMP_NUMERO]  -  "
-                                     "[DBEmpresa.EMP_BAIRRO]  -  [DBEmpresa.EMP_CIDADE]/"
-                                     "[DBEmpresa.EMP_UF]  -  Fone: ")));
-    r.title.Add(Texto(150, 16, 40, 4, QStringLiteral("[DBEmpresa.EMP_FONE]")).Mask(kMascaraFone));
-    r.title.Add(Element::Line(0, 21, w, 21, 0.3));
-    r.title.Add(Texto(0, 22, 40, 5, QString::fromUtf8("Nº DO DOCUMENTO :"), 8, true));
-    r.title.Add(Texto(40, 22, 25, 5, QStringLiteral("[qryOrcamento.ORC_IDORCAMENTO]"))
-                    .Format(QStringLiteral("0000000")));
-    r.title.Add(Texto(68, 22, 45, 5, QString::fromUtf8("Nº DO DOCUMENTO FISCAL:"), 8, true));
-    r.title.Add(Texto(113, 22, 20, 5, QStringLiteral("[qryOrcamento.ORC_NUMCUPOM]"))
-                    .Format(QStringLiteral("000000")));
+    blocos_documento::CabecalhoEmpresa(
+        r.title, w, QString::fromUtf8("DOCUMENTO AUXILIAR DE VENDA - ORÇAMENTO"));
+    NumerosDocumento(r.title, "qryOrcamento.ORC_IDORCAMENTO", "qryOrcamento.ORC_NUMCUPOM");
     r.title.Add(Texto(140, 22, 20, 5, QStringLiteral("VALIDADE :"), 8, true));
     r.title.Add(Texto(160, 22, 30, 5, QStringLiteral("[qryOrcamento.ORC_DTVALIDADE]"))
                     .Format(QStringLiteral("dd/mm/yyyy")));
-    r.title.Add(Texto(0, 27, 25, 5, QStringLiteral("VENDEDOR :"), 8, true));
-    r.title.Add(Texto(25, 27, 8, 5, QStringLiteral("[qryOrcamento.ORC_IDUSUARIO]"))
-                    .Format(QStringLiteral("000")));
-    r.title.Add(Texto(33, 27, 100, 5, QStringLiteral(" - [qryOrcamento.ORC_USUNOME]")));
-    r.title.Add(Texto(0, 32, 25, 5, QStringLiteral("CLIENTE :"), 8, true));
-    r.title.Add(Texto(25, 32, 14, 5, QStringLiteral("[qryOrcamento.ORC_IDCLIENTE]"))
-                    .Format(QStringLiteral("000000")));
-    r.title.Add(Texto(40, 32, 150, 5, QStringLiteral("[qryOrcamento.ORC_CLINOME]")));
-    r.title.Add(Texto(0, 37, 25, 5, QString::fromUtf8("ENDEREÇO :"), 8, true));
-    r.title.Add(
-        Texto(25, 37, 165, 5,
-              QStringLiteral("[qryOrcamento.ORC_CLIENDERECO], [qryOrcamento.ORC_CLIENDNUMERO]")));
-    r.title.Add(Texto(0, 42, 25, 5, QStringLiteral("BAIRRO :"), 8, true));
-    r.title.Add(Texto(25, 42, 70, 5, QStringLiteral("[qryOrcamento.ORC_CLIENDBAIRRO]")));
-    r.title.Add(Texto(95, 42, 20, 5, QStringLiteral("CIDADE :"), 8, true));
-    r.title.Add(
-        Texto(115, 42, 75, 5,
-              QStringLiteral("[qryOrcamento.ORC_CLIENDCIDADE] / [qryOrcamento.ORC_CLIENDUF]")));
-    r.title.Add(Texto(0, 47, 25, 5, QStringLiteral("[qryOrcamento.DOCUMENTO_ROTULO]"), 8, true));
-    r.title.Add(Texto(25, 47, 70, 5, QStringLiteral("[qryOrcamento.DOCUMENTO_TEXTO]")));
+    blocos_documento::BlocoCliente(
+        r.title, 27,
+        {"qryOrcamento.ORC_IDUSUARIO", "qryOrcamento.ORC_USUNOME", 100,
+         "qryOrcamento.ORC_IDCLIENTE", "qryOrcamento.ORC_CLINOME", "qryOrcamento.ORC_CLIENDERECO",
+         "qryOrcamento.ORC_CLIENDNUMERO", "qryOrcamento.ORC_CLIENDBAIRRO",
+         "qryOrcamento.ORC_CLIENDCIDADE", "qryOrcamento.ORC_CLIENDUF",
+         "qryOrcamento.DOCUMENTO_ROTULO", "qryOrcamento.DOCUMENTO_TEXTO"});
     r.title.Add(Texto(0, 52, 32, 5, QString::fromUtf8("OBSERVAÇÕES :"), 8, true));
     r.title.Add(Texto(32, 52, 158, 5, QStringLiteral("[qryOrcamento.ORC_OBSERVACAO]")).Stretch());
     r.title.Add(Element::Line(0, r.title.height - 1, w, r.title.height - 1, 0.3));
@@ -183,12 +117,8 @@ ReportDefinition Folha(bool meia) {
     r.masters.push_back(std::move(itens));
     r.masters.push_back(Parcelas(w, 8));
 
-    r.pageFooter.height = 9;
-    r.pageFooter.Add(Element::Line(0, 0, w, 0, 0.2));
-    r.pageFooter.Add(Texto(0, 1, 60, 4, QString::fromUtf8("Página [Page#] de [TotalPages#]"), 7));
-    r.pageFooter.Add(
-        Texto(60, 1, 130, 4, QString::fromUtf8("É VEDADA A AUTENTICAÇÃO DESTE DOCUMENTO"), 7)
-            .Align(HAlign::Right));
+    blocos_documento::RodapePagina(r.pageFooter, w,
+                                   QString::fromUtf8("É VEDADA A AUTENTICAÇÃO DESTE DOCUMENTO"));
     return r;
 }
 
@@ -207,16 +137,6 @@ QString RotuloDocumentoOrcamento(const QString& d, TFormatoImpressaoOrcamento Fo
                                                             : QStringLiteral("CPF :");
 }
 
-QString TextoDocumentoOrcamento(const QString& d) {
-    if (d.size() == 11)
-        return QStringLiteral("%1.%2.%3-%4")
-            .arg(d.mid(0, 3), d.mid(3, 3), d.mid(6, 3), d.mid(9, 2));
-    if (d.size() == 14)
-        return QStringLiteral("%1.%2.%3/%4-%5")
-            .arg(d.mid(0, 2), d.mid(2, 3), d.mid(5, 3), d.mid(8, 4), d.mid(12, 2));
-    return d;
-}
-
 ReportDefinition TdmRelatoriosOrcamento::RelatorioInteiro() {
     return Folha(false);
 }
@@ -226,31 +146,17 @@ ReportDefinition TdmRelatoriosOrcamento::RelatorioMeia() {
 }
 
 ReportDefinition TdmRelatoriosOrcamento::RelatorioBobina() {
-    ReportDefinition r;
-    r.name = QStringLiteral("RelatorioBobina");
-    r.page.width = 75;
-    r.page.height = 297;
-    r.page.marginLeft = 3;
-    r.page.marginRight = 3;
+    ReportDefinition r = PaginaBobina(QStringLiteral("RelatorioBobina"), 75, 297, 72);
     const double w = 69;
-    r.title.height = 72;
     const char* titulo[] = {"DOCUMENTO AUXILIAR DE VENDA", "ORÇAMENTO", "NÃO É DOCUMENTO FISCAL",
                             "NÃO É VÁLIDO COMO GARANTIA", "DE MERCADORIA"};
     for (int n = 0; n < 5; ++n)
         r.title.Add(Texto(0, n * 4, w, 4, QString::fromUtf8(titulo[n]), n < 2 ? 9 : 7, true)
                         .Align(HAlign::Center));
-    r.title.Add(Texto(0, 21, w, 4, QStringLiteral("[DBEmpresa.EMP_RAZAOSOCIAL]"), 8, true));
-    r.title.Add(Texto(0, 25, 12, 4, QStringLiteral("CNPJ: "), 7));
-    r.title.Add(
-        Texto(12, 25, 50, 4, QStringLiteral("[DBEmpresa.EMP_CNPJCPF]"), 7).Mask(kMascaraCNPJ));
-    r.title.Add(
-        Texto(0, 29, w, 4,
-              QStringLiteral("[DBEmpresa.EMP_ENDERECO] [DBEmpresa.EMP_NUMERO] "
-                             "[DBEmpresa.EMP_BAIRRO] [DBEmpresa.EMP_CIDADE]/[DBEmpresa.EMP_UF]"),
-              7));
-    r.title.Add(Texto(0, 33, 12, 4, QStringLiteral("Fone: "), 7));
-    r.title.Add(Texto(12, 33, 50, 4, QStringLiteral("[DBEmpresa.EMP_FONE]"), 7).Mask(kMascaraFone));
-    r.title.Add(Element::Line(0, 37.5, w, 37.5, 0.2));
+    blocos_documento::EmpresaBobina(
+        r.title, 21, w,
+        {QStringLiteral("[DBEmpresa.EMP_ENDERECO] [DBEmpresa.EMP_NUMERO] "
+                        "[DBEmpresa.EMP_BAIRRO] [DBEmpresa.EMP_CIDADE]/[DBEmpresa.EMP_UF]")});
     r.title.Add(Texto(0, 38, 26, 4, QString::fromUtf8("Nº ORÇAMENTO :"), 7, true));
     r.title.Add(Texto(26, 38, 12, 4, QStringLiteral("[qryOrcamento.ORC_IDORCAMENTO]"), 7));
     r.title.Add(Texto(38, 38, 21, 4, QString::fromUtf8("Nº DOC FISCAL:"), 7, true));
@@ -306,26 +212,14 @@ ReportDefinition TdmRelatoriosOrcamento::RelatorioBobina() {
 
 framework::TRelatorioPtr TdmRelatoriosOrcamento::Carregar(const TDadosImpressaoOrcamento& d,
                                                           TFormatoImpressaoOrcamento Formato) {
-    auto relatorio = std::make_shared<framework::TRelatorio>();
-    switch (Formato) {
-        case TFormatoImpressaoOrcamento::foInteiro:
-            relatorio->Definicao = RelatorioInteiro();
-            break;
-        case TFormatoImpressaoOrcamento::foMeiaFolha:
-            relatorio->Definicao = RelatorioMeia();
-            break;
-        case TFormatoImpressaoOrcamento::foBobina:
-            relatorio->Definicao = RelatorioBobina();
-            break;
-        default:
-            throw framework::EArgumentOutOfRangeException(
-                QString::fromUtf8("Formato de relatório inválido."));
-    }
+    auto relatorio = blocos_documento::NovoRelatorio(
+        int(Formato), {{int(TFormatoImpressaoOrcamento::foInteiro), RelatorioInteiro},
+                       {int(TFormatoImpressaoOrcamento::foMeiaFolha), RelatorioMeia},
+                       {int(TFormatoImpressaoOrcamento::foBobina), RelatorioBobina}});
     const TEmpresaImpressaoOrcamento& e = d.Empresa;
-    auto empresa = std::make_shared<platform::report::ReportDataset>(QStringLiteral("DBEmpresa"),
-                                                                     kCamposEmpresa);
-    empresa->AppendRow({e.RazaoSocial, e.Endereco, e.Numero, e.Bairro, e.Cidade,
-                        e.UnidadeFederativa, e.Documento, e.Telefone});
+    auto empresa =
+        DatasetEmpresa(kCamposEmpresa, {e.RazaoSocial, e.Endereco, e.Numero, e.Bairro, e.Cidade,
+                                        e.UnidadeFederativa, e.Documento, e.Telefone});
     QStringList camposItem = kCamposItem;
     camposItem << QStringLiteral("calc_Codigo");
     auto itens = std::make_shared<platform::report::ReportDataset>(
@@ -371,13 +265,8 @@ framework::TRelatorioPtr TdmRelatoriosOrcamento::Carregar(const TDadosImpressaoO
                           V(produtos),
                           V(total),
                           V(parcelas)});
-    relatorio->Dados.Add(empresa);
-    relatorio->Dados.Add(orcamento);
-    relatorio->Dados.Add(itens);
-    relatorio->Dados.Add(lista);
-    relatorio->Dados.variables.insert(QStringLiteral("Titulo"), QString::fromUtf8("Orçamento"));
-    relatorio->Dados.variables.insert(QStringLiteral("NomeArquivo"),
-                                      QString::fromUtf8("Orçamento %1").arg(c.Codigo));
+    Publicar(*relatorio, {empresa, orcamento, itens, lista},
+             QString::fromUtf8("Orçamento %1").arg(c.Codigo), QString::fromUtf8("Orçamento"));
     return relatorio;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/forms/ui/frm_basica_relatorio_aba.h"
+#include "sales/documents/ui/blocos_documento_venda.h"
 #include "sales/quotes/store/consulta_impressao_orcamento_firedac.h"
 
 namespace sales {
@@ -23,6 +24,8 @@ public:
 // The label of the customer's document: 11 characters "CPF :", 14 "CNPJ :", any other length
 // "DOCUMENTO :" on the full page and "CPF :" on the other two; the text masked for 11 and 14.
 QString RotuloDocumentoOrcamento(const QString& Documento, TFormatoImpressaoOrcamento Formato);
-QString TextoDocumentoOrcamento(const QString& Documento);
+inline QString TextoDocumentoOrcamento(const QString& Documento) {
+    return blocos_documento::DocumentoFormatado(Documento);
+}
 
 }  // namespace sales
