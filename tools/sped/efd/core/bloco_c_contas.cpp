@@ -91,29 +91,7 @@ const LayoutRegistro<TRegistroC500>& LayoutC500(FormaC500 forma) {
 }
 
 const LayoutRegistro<TRegistroC510>& LayoutC510() {
-    using C = Campos<TRegistroC510>;
-    using R = TRegistroC510;
-    static const LayoutRegistro<R> l{QStringLiteral("C510"),
-                                     {C::Texto("NUM_ITEM", &R::NUM_ITEM, 3),
-                                      C::Texto("COD_ITEM", &R::COD_ITEM),
-                                      C::Texto("COD_CLASS", &R::COD_CLASS, 4),
-                                      C::Decimais("QTD", &R::QTD, 3),
-                                      C::Texto("UNID", &R::UNID),
-                                      C::Numero("VL_ITEM", &R::VL_ITEM),
-                                      C::Numero("VL_DESC", &R::VL_DESC),
-                                      C::Texto("CST_ICMS", &R::CST_ICMS, 3),
-                                      C::Texto("CFOP", &R::CFOP, 4),
-                                      C::Numero("VL_BC_ICMS", &R::VL_BC_ICMS),
-                                      C::Numero("ALIQ_ICMS", &R::ALIQ_ICMS),
-                                      C::Numero("VL_ICMS", &R::VL_ICMS),
-                                      C::Numero("VL_BC_ICMS_ST", &R::VL_BC_ICMS_ST),
-                                      C::Numero("ALIQ_ST", &R::ALIQ_ST),
-                                      C::Numero("VL_ICMS_ST", &R::VL_ICMS_ST),
-                                      C::Inteiro("IND_REC", &R::IND_REC),
-                                      C::Texto("COD_PART", &R::COD_PART),
-                                      C::Numero("VL_PIS", &R::VL_PIS),
-                                      C::Numero("VL_COFINS", &R::VL_COFINS),
-                                      C::Texto("COD_CTA", &R::COD_CTA)}};
+    static const LayoutRegistro<TRegistroC510> l = LayoutItemConta<TRegistroC510>("C510", 3, 4);
     return l;
 }
 

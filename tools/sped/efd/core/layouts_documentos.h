@@ -33,4 +33,33 @@ tools::sped::LayoutRegistro<R> LayoutAjusteDocumento(const char* codigo) {
              C::Numero("VL_OUTROS", &R::VL_OUTROS)}};
 }
 
+// The item of an energy or gas bill (C510) and of the energy sold to others (1510): NUM_ITEM
+// and COD_CLASS with the sizes each record gives them (0: as typed).
+template <class R>
+tools::sped::LayoutRegistro<R> LayoutItemConta(const char* codigo, int tamanhoItem,
+                                               int tamanhoClasse) {
+    using C = tools::sped::Campos<R>;
+    return {QString::fromLatin1(codigo),
+            {C::Texto("NUM_ITEM", &R::NUM_ITEM, tamanhoItem),
+             C::Texto("COD_ITEM", &R::COD_ITEM),
+             C::Texto("COD_CLASS", &R::COD_CLASS, tamanhoClasse),
+             C::Decimais("QTD", &R::QTD, 3),
+             C::Texto("UNID", &R::UNID),
+             C::Numero("VL_ITEM", &R::VL_ITEM),
+             C::Numero("VL_DESC", &R::VL_DESC),
+             C::Texto("CST_ICMS", &R::CST_ICMS, 3),
+             C::Texto("CFOP", &R::CFOP, 4),
+             C::Numero("VL_BC_ICMS", &R::VL_BC_ICMS),
+             C::Numero("ALIQ_ICMS", &R::ALIQ_ICMS),
+             C::Numero("VL_ICMS", &R::VL_ICMS),
+             C::Numero("VL_BC_ICMS_ST", &R::VL_BC_ICMS_ST),
+             C::Numero("ALIQ_ST", &R::ALIQ_ST),
+             C::Numero("VL_ICMS_ST", &R::VL_ICMS_ST),
+             C::Inteiro("IND_REC", &R::IND_REC),
+             C::Texto("COD_PART", &R::COD_PART),
+             C::Numero("VL_PIS", &R::VL_PIS),
+             C::Numero("VL_COFINS", &R::VL_COFINS),
+             C::Texto("COD_CTA", &R::COD_CTA)}};
+}
+
 }  // namespace tools::sped::efd

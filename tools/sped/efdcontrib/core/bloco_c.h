@@ -4,21 +4,13 @@
 #include <functional>
 #include <memory>
 
-#include "platform/base/currency.h"
-#include "tools/sped/efd/core/lista_registros.h"
 #include "tools/sped/efdcontrib/core/bloco_epc.h"
-#include "tools/sped/txt/core/numero_opcional.h"
 
 // Block C of the EFD Contribuições file: per establishment (C010) the notes of goods with their
 // items and complements (C100 and below), the consolidations by item (C180, C190), the
 // consumer notes and fiscal printer groups (C380 to C499), the utility bills (C500, C600)
 // and the CF-e SAT consolidation (C860).
 namespace tools::sped::efdcontrib {
-
-using platform::base::Currency;
-using tools::sped::NumeroOpcional;
-using tools::sped::TDateTime;
-using tools::sped::efd::TListaRegistros;
 
 struct TRegistroC110 {
     QString COD_INF, TXT_COMPL;

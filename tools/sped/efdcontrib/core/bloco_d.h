@@ -3,20 +3,12 @@
 #include <QString>
 #include <memory>
 
-#include "platform/base/currency.h"
-#include "tools/sped/efd/core/lista_registros.h"
 #include "tools/sped/efdcontrib/core/bloco_epc.h"
-#include "tools/sped/txt/core/numero_opcional.h"
 
 // Block D of the EFD Contribuições file: per establishment (D010) the transport documents
 // (D100) and their consolidations (D200), passenger tickets (D300, D350) and the communication
 // documents (D500) and their consolidations (D600), kept whole while the block is written.
 namespace tools::sped::efdcontrib {
-
-using platform::base::Currency;
-using tools::sped::NumeroOpcional;
-using tools::sped::TDateTime;
-using tools::sped::efd::TListaRegistros;
 
 using TRegistroD111 = TRegistroProcesso;
 using TRegistroD209 = TRegistroProcesso;

@@ -5,14 +5,21 @@
 #include <QString>
 #include <memory>
 
+#include "platform/base/currency.h"
 #include "tools/sped/efd/core/lista_registros.h"
 #include "tools/sped/efdcontrib/core/epc_tipos.h"
 #include "tools/sped/txt/core/fx_txt_class.h"
+#include "tools/sped/txt/core/numero_opcional.h"
 
 namespace tools::sped::efdcontrib {
 
 class TBloco_0;
+// The names every block's records use.
+using platform::base::Currency;
+using tools::sped::NumeroOpcional;
+using tools::sped::TDateTime;
 using tools::sped::TFxSPED;
+using tools::sped::efd::TListaRegistros;
 
 // A legal or administrative process referred to by a record (C111, A111, I199 and the like).
 struct TRegistroProcesso {
