@@ -304,34 +304,24 @@ const LayoutRegistro<TRegistro1400>& Layout1400() {
 const LayoutRegistro<TRegistro1500>& Layout1500() {
     using C = Campos<TRegistro1500>;
     using R = TRegistro1500;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("1500"),
-        {C::Texto("IND_OPER", &R::IND_OPER),
-         C::Texto("IND_EMIT", &R::IND_EMIT),
-         C::Texto("COD_PART", &R::COD_PART),
-         C::Texto("COD_MOD", &R::COD_MOD),
-         C::Texto("COD_SIT", [](const R& r) { return SituacaoDocumento(r.COD_SIT); }),
-         C::Texto("SER", &R::SER),
-         C::Texto("SUB", &R::SUB),
-         C::Texto("COD_CONS", [](const R& r) { return ClasseConsumo(r.COD_CONS); }),
-         C::Texto("NUM_DOC", &R::NUM_DOC),
-         C::Data("DT_DOC", &R::DT_DOC),
-         C::Data("DT_E_S", &R::DT_E_S),
-         C::Numero("VL_DOC", &R::VL_DOC),
-         C::Numero("VL_DESC", &R::VL_DESC),
-         C::Numero("VL_FORN", &R::VL_FORN),
-         C::Numero("VL_SERV_NT", &R::VL_SERV_NT),
-         C::Numero("VL_TERC", &R::VL_TERC),
-         C::Numero("VL_DA", &R::VL_DA),
-         C::Numero("VL_BC_ICMS", &R::VL_BC_ICMS),
-         C::Numero("VL_ICMS", &R::VL_ICMS),
-         C::Numero("VL_BC_ICMS_ST", &R::VL_BC_ICMS_ST),
-         C::Numero("VL_ICMS_ST", &R::VL_ICMS_ST),
-         C::Texto("COD_INF", &R::COD_INF),
-         C::Numero("VL_PIS", &R::VL_PIS),
-         C::Numero("VL_COFINS", &R::VL_COFINS),
-         C::Inteiro("TP_LIGACAO", [](const R& r) { return TipoLigacao(r.TP_LIGACAO); }),
-         C::Texto("COD_GRUPO_TENSAO", [](const R& r) { return GrupoTensao(r.COD_GRUPO_TENSAO); })}};
+    static const LayoutRegistro<R> l = [] {
+        LayoutRegistro<R> x{
+            QStringLiteral("1500"),
+            {C::Texto("IND_OPER", &R::IND_OPER), C::Texto("IND_EMIT", &R::IND_EMIT),
+             C::Texto("COD_PART", &R::COD_PART), C::Texto("COD_MOD", &R::COD_MOD),
+             C::Texto("COD_SIT", [](const R& r) { return SituacaoDocumento(r.COD_SIT); }),
+             C::Texto("SER", &R::SER), C::Texto("SUB", &R::SUB),
+             C::Texto("COD_CONS", [](const R& r) { return ClasseConsumo(r.COD_CONS); }),
+             C::Texto("NUM_DOC", &R::NUM_DOC)}};
+        AcrescentaCampos(x.campos, ColunasValoresConta<R>());
+        AcrescentaCampos(
+            x.campos,
+            {C::Numero("VL_PIS", &R::VL_PIS), C::Numero("VL_COFINS", &R::VL_COFINS),
+             C::Inteiro("TP_LIGACAO", [](const R& r) { return TipoLigacao(r.TP_LIGACAO); }),
+             C::Texto("COD_GRUPO_TENSAO",
+                      [](const R& r) { return GrupoTensao(r.COD_GRUPO_TENSAO); })});
+        return x;
+    }();
     return l;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "tools/sped/efd/core/efd_tipos.h"
 #include "tools/sped/txt/core/layout_registro.h"
 
@@ -31,6 +33,33 @@ tools::sped::LayoutRegistro<R> LayoutAjusteDocumento(const char* codigo) {
              C::Texto("COD_ITEM", &R::COD_ITEM), C::Numero("VL_BC_ICMS", &R::VL_BC_ICMS),
              C::NumeroLargura("ALIQ_ICMS", &R::ALIQ_ICMS, 6), C::Numero("VL_ICMS", &R::VL_ICMS),
              C::Numero("VL_OUTROS", &R::VL_OUTROS)}};
+}
+
+// Appends `mais` to a record's field table.
+template <class R>
+void AcrescentaCampos(std::vector<tools::sped::CampoSped<R>>& campos,
+                      const std::vector<tools::sped::CampoSped<R>>& mais) {
+    campos.insert(campos.end(), mais.begin(), mais.end());
+}
+
+// DT_DOC to COD_INF of a utility bill (C500) and of the energy sold to others (1500): its
+// dates and values.
+template <class R>
+std::vector<tools::sped::CampoSped<R>> ColunasValoresConta() {
+    using C = tools::sped::Campos<R>;
+    return {C::Data("DT_DOC", &R::DT_DOC),
+            C::Data("DT_E_S", &R::DT_E_S),
+            C::Numero("VL_DOC", &R::VL_DOC),
+            C::Numero("VL_DESC", &R::VL_DESC),
+            C::Numero("VL_FORN", &R::VL_FORN),
+            C::Numero("VL_SERV_NT", &R::VL_SERV_NT),
+            C::Numero("VL_TERC", &R::VL_TERC),
+            C::Numero("VL_DA", &R::VL_DA),
+            C::Numero("VL_BC_ICMS", &R::VL_BC_ICMS),
+            C::Numero("VL_ICMS", &R::VL_ICMS),
+            C::Numero("VL_BC_ICMS_ST", &R::VL_BC_ICMS_ST),
+            C::Numero("VL_ICMS_ST", &R::VL_ICMS_ST),
+            C::Texto("COD_INF", &R::COD_INF)};
 }
 
 // The item of an energy or gas bill (C510) and of the energy sold to others (1510): NUM_ITEM
