@@ -4,7 +4,11 @@
 #include <QDir>
 #include <filesystem>
 
+#include "tools/sped/efd/core/efd_conversoes.h"
+
 namespace tools::sped::efd {
+
+using platform::base::TDateTimeToDate;
 
 namespace {
 
@@ -116,6 +120,25 @@ void TComponenteSped::SetDT_FIN(TDateTime valor) {
         b->SetDT_FIN(valor);
     }
     PeriodoNoRegistro0000(false, valor);
+}
+
+void TComponenteSped::ChecagensIniciais(const std::optional<QDate>& hoje) const {
+    const QDate ini = TDateTimeToDate(dtIni_);
+    const QDate fin = TDateTimeToDate(dtFin_);
+    fxTxt_->Check(ini.day() == 1, QStringLiteral("CHECAGEM INICIAL: A data inicial deve "
+                                                 "corresponder ao primeiro dia do mês informado!"));
+    fxTxt_->Check(
+        dtFin_ >= dtIni_,
+        QStringLiteral("CHECAGEM INICIAL: A data final deve se maior que a data inicial!"));
+    if (hoje) {
+        fxTxt_->Check(fin <= *hoje,
+                      QStringLiteral("CHECAGEM INICIAL: A data final \"%s\" não pode ser "
+                                     "superior a data atual \"%s\"!"),
+                      DataCurta(dtFin_), hoje->toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    fxTxt_->Check(fin.day() == fin.daysInMonth(),
+                  QStringLiteral("CHECAGEM INICIAL: A data final deve corresponder ao último dia "
+                                 "do mês informado!"));
 }
 
 void TComponenteSped::ChecaInicio() const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "tools/sped/efd/core/bloco_9.h"
 #include "tools/sped/txt/core/arquivo_geracao.h"
@@ -71,6 +73,9 @@ protected:
     void ConfiguraPadrao();
     // The checks before a generation opens: the period and the output named.
     void ChecaInicio() const;
+    // The initial checks of the period, through OnError: the first and last day of a month, in
+    // order, and, when `hoje` is given, the end not after it.
+    void ChecagensIniciais(const std::optional<QDate>& hoje) const;
     // Block 0 written only after IniciaGeracao.
     void ChecaIniciada() const;
     // One 9900 entry; the entries of every type counted above 0.
@@ -105,6 +110,58 @@ private:
     bool replaceDelimitador_ = false;
     bool trimString_ = false;
     QString curMascara_;
+};
+
+// A component with its own exception `E` and its own block 0.
+template <class E, class Bloco0>
+class TComponenteSpedDe : public TComponenteSped {
+public:
+    Bloco0& Bloco_0() const { return *bloco0_; }
+
+protected:
+    using TComponenteSped::TComponenteSped;
+
+    [[noreturn]] void Falha(const QString& mensagem) const override { throw E(mensagem); }
+    void PeriodoNoRegistro0000(bool inicio, TDateTime valor) override {
+        (inicio ? bloco0_->Registro0000().DT_INI : bloco0_->Registro0000().DT_FIN) = valor;
+    }
+
+    // The writers' output and chunk size for a new generation, every block not written and
+    // empty; `limpaContagens` also zeroes their tallies.
+    void PreparaBlocos(bool limpaContagens) {
+        for (TFxSPED* b : Blocos()) {
+            b->SetNomeArquivo(fxTxt_->NomeArquivo());
+            b->SetLinhasBuffer(fxTxt_->LinhasBuffer());
+            b->SetGravado(false);
+            b->Conteudo().clear();
+            if (limpaContagens) {
+                b->LimpaContagem();
+            }
+        }
+    }
+    // Block 9 without lines and entries.
+    void ZeraBloco9() {
+        bloco9_->Registro9990().QTD_LIN_9 = 0;
+        bloco9_->Registro9999().QTD_LIN = 0;
+        bloco9_->Registro9900() = TRegistro9900List();
+    }
+    // Block 0's opening: 0000 and 0001 written and listed in block 9. False, writing nothing,
+    // when block 0 is written already.
+    bool EscreveAberturaBloco0() {
+        if (bloco0_->Gravado()) {
+            return false;
+        }
+        ChecaIniciada();
+        Protegido([&] {
+            Novo9900(QStringLiteral("0000"), 1);
+            bloco0_->WriteRegistro0000();
+            bloco0_->WriteRegistro0001();
+            Novo9900(QStringLiteral("0001"), 1);
+        });
+        return true;
+    }
+
+    std::unique_ptr<Bloco0> bloco0_;
 };
 
 }  // namespace tools::sped::efd

@@ -17,7 +17,7 @@ using tools::sped::efd::TRegistro9900;
 
 namespace {}  // namespace
 
-TFxSPEDPisCofins::TFxSPEDPisCofins() : TComponenteSped(false) {
+TFxSPEDPisCofins::TFxSPEDPisCofins() : TComponenteSpedDe(false) {
     bloco0_ = std::make_unique<TBloco_0>();
     blocoA_ = std::make_unique<TBloco_A>();
     blocoC_ = std::make_unique<TBloco_C>();
@@ -78,14 +78,6 @@ void TFxSPEDPisCofins::AnexaSpool() {
     blocoC_->SetNomeArquivo(saida_.NomeTemporario());
 }
 
-[[noreturn]] void TFxSPEDPisCofins::Falha(const QString& mensagem) const {
-    throw EFxSPEDPisCofinsException(mensagem);
-}
-
-void TFxSPEDPisCofins::PeriodoNoRegistro0000(bool inicio, TDateTime valor) {
-    (inicio ? bloco0_->Registro0000().DT_INI : bloco0_->Registro0000().DT_FIN) = valor;
-}
-
 QList<TFxSPED*> TFxSPEDPisCofins::Blocos() const {
     return {bloco0_.get(), blocoA_.get(), blocoC_.get(), blocoD_.get(), blocoF_.get(),
             blocoI_.get(), blocoM_.get(), blocoP_.get(), bloco1_.get(), bloco9_.get()};
@@ -106,35 +98,13 @@ void TFxSPEDPisCofins::IniciaGeracao() {
         saida_.Iniciar(path_, arquivo_);
         fxTxt_->SetNomeArquivo(saida_.NomeTemporario());
         fxTxt_->Conteudo().clear();
-        for (TFxSPED* b : Blocos()) {
-            b->SetNomeArquivo(fxTxt_->NomeArquivo());
-            b->SetLinhasBuffer(fxTxt_->LinhasBuffer());
-            b->SetGravado(false);
-            b->Conteudo().clear();
-            b->LimpaContagem();
-        }
-        const QDate ini = TDateTimeToDate(dtIni_);
-        const QDate fin = TDateTimeToDate(dtFin_);
-        const QDate hoje = hoje_();
-        fxTxt_->Check(ini.day() == 1,
-                      QStringLiteral("CHECAGEM INICIAL: A data inicial deve corresponder ao "
-                                     "primeiro dia do mês informado!"));
-        fxTxt_->Check(dtFin_ >= dtIni_, QStringLiteral("CHECAGEM INICIAL: A data final deve se "
-                                                       "maior que a data inicial!"));
-        fxTxt_->Check(fin <= hoje,
-                      QStringLiteral("CHECAGEM INICIAL: A data final \"%s\" não pode ser "
-                                     "superior a data atual \"%s\"!"),
-                      DataCurta(dtFin_), hoje.toString(QStringLiteral("dd/MM/yyyy")));
-        fxTxt_->Check(fin.day() == fin.daysInMonth(),
-                      QStringLiteral("CHECAGEM INICIAL: A data final deve corresponder ao último "
-                                     "dia do mês informado!"));
+        PreparaBlocos(true);
+        ChecagensIniciais(hoje_());
         bloco0_->Registro0990().QTD_LIN_0 = 0;
         for (TBlocoEpc* b : BlocosIntermediarios()) {
             b->SetQTD_LIN(0);
         }
-        bloco9_->Registro9990().QTD_LIN_9 = 0;
-        bloco9_->Registro9999().QTD_LIN = 0;
-        bloco9_->Registro9900() = tools::sped::efd::TRegistro9900List();
+        ZeraBloco9();
         inicializado_ = true;
     });
 }
@@ -166,16 +136,11 @@ void TFxSPEDPisCofins::EscreveBloco(TBlocoEpc& bloco) {
 }
 
 void TFxSPEDPisCofins::WriteBloco_0() {
-    if (bloco0_->Gravado()) {
+    if (!EscreveAberturaBloco0()) {
         return;
     }
-    ChecaIniciada();
     Protegido([&] {
         TBloco_0& b = *bloco0_;
-        Novo9900(QStringLiteral("0000"), 1);
-        b.WriteRegistro0000();
-        b.WriteRegistro0001();
-        Novo9900(QStringLiteral("0001"), 1);
         if (b.Registro0001().IND_MOV == imComDados) {
             Novos9900(b.Contagens());
         }

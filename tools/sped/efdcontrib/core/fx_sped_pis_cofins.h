@@ -18,6 +18,7 @@
 #include "tools/sped/efdcontrib/core/bloco_i.h"
 #include "tools/sped/efdcontrib/core/bloco_m.h"
 #include "tools/sped/efdcontrib/core/bloco_p.h"
+#include "tools/sped/efdcontrib/core/epc_conversoes.h"
 
 namespace tools::sped::efdcontrib {
 
@@ -32,7 +33,8 @@ using tools::sped::efd::TBloco_9;
 // the target folder that replaces the chosen file only when block 9 is written; a failure, a
 // cancel or the component's end before that removes it and leaves an older file untouched.
 // An empty folder, delimiter or mask is kept as it is.
-class TFxSPEDPisCofins : public tools::sped::efd::TComponenteSped {
+class TFxSPEDPisCofins
+    : public tools::sped::efd::TComponenteSpedDe<EFxSPEDPisCofinsException, TBloco_0> {
 public:
     TFxSPEDPisCofins();
     ~TFxSPEDPisCofins() override;
@@ -40,7 +42,6 @@ public:
     // The day the initial checks take as today.
     void SetRelogio(std::function<QDate()> hoje) { hoje_ = std::move(hoje); }
 
-    TBloco_0& Bloco_0() const { return *bloco0_; }
     TBloco_A& Bloco_A() const { return *blocoA_; }
     TBloco_C& Bloco_C() const { return *blocoC_; }
     TBloco_D& Bloco_D() const { return *blocoD_; }
@@ -85,8 +86,6 @@ public:
 
 private:
     QList<TFxSPED*> Blocos() const override;  // 0, A, C, D, F, I, M, P, 1, 9
-    [[noreturn]] void Falha(const QString& mensagem) const override;
-    void PeriodoNoRegistro0000(bool inicio, TDateTime valor) override;
     void DescartaAoFalhar() override { DescartaSpool(); }
     QList<TBlocoEpc*> BlocosIntermediarios() const;  // A, C, D, F, I, M, P, 1
     void Abre(TBlocoEpc& bloco);
@@ -98,7 +97,6 @@ private:
 
     QString spoolC_;
     std::function<QDate()> hoje_;
-    std::unique_ptr<TBloco_0> bloco0_;
     std::unique_ptr<TBloco_A> blocoA_;
     std::unique_ptr<TBloco_C> blocoC_;
     std::unique_ptr<TBloco_D> blocoD_;

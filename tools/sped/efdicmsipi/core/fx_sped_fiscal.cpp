@@ -168,7 +168,7 @@ TEventsBloco_E::TEventsBloco_E(TFxSPEDFiscal* owner, TBloco_E& b)
       OnWriteRegistroE990(b.OnWriteRegistroE990),
       OnAfterWriteRegistroE990(b.OnAfterWriteRegistroE990) {}
 
-TFxSPEDFiscal::TFxSPEDFiscal() : TComponenteSped(true) {
+TFxSPEDFiscal::TFxSPEDFiscal() : TComponenteSpedDe(true) {
     bloco0_ = std::make_unique<TBloco_0>();
     bloco1_ = std::make_unique<TBloco_1>();
     blocoB_ = std::make_unique<TBloco_B>();
@@ -194,14 +194,6 @@ TFxSPEDFiscal::TFxSPEDFiscal() : TComponenteSped(true) {
 
 TFxSPEDFiscal::~TFxSPEDFiscal() = default;
 
-[[noreturn]] void TFxSPEDFiscal::Falha(const QString& mensagem) const {
-    throw EFxSPEDFiscalException(mensagem);
-}
-
-void TFxSPEDFiscal::PeriodoNoRegistro0000(bool inicio, TDateTime valor) {
-    (inicio ? bloco0_->Registro0000().DT_INI : bloco0_->Registro0000().DT_FIN) = valor;
-}
-
 QList<TFxSPED*> TFxSPEDFiscal::Blocos() const {
     return {bloco0_.get(), bloco1_.get(), blocoB_.get(), blocoC_.get(), blocoD_.get(),
             blocoE_.get(), blocoG_.get(), blocoH_.get(), blocoK_.get(), bloco9_.get()};
@@ -216,51 +208,25 @@ void TFxSPEDFiscal::IniciaGeracao() {
         saida_.Iniciar(path_, arquivo_);
         fxTxt_->SetNomeArquivo(saida_.NomeTemporario());
         fxTxt_->Reset();
-        for (TFxSPED* b :
-             {static_cast<TFxSPED*>(bloco0_.get()), static_cast<TFxSPED*>(blocoB_.get()),
-              static_cast<TFxSPED*>(blocoC_.get()), static_cast<TFxSPED*>(blocoD_.get()),
-              static_cast<TFxSPED*>(blocoE_.get()), static_cast<TFxSPED*>(blocoG_.get()),
-              static_cast<TFxSPED*>(blocoH_.get()), static_cast<TFxSPED*>(blocoK_.get()),
-              static_cast<TFxSPED*>(bloco1_.get()), static_cast<TFxSPED*>(bloco9_.get())}) {
-            b->SetNomeArquivo(fxTxt_->NomeArquivo());
-            b->SetLinhasBuffer(fxTxt_->LinhasBuffer());
-            b->SetGravado(false);
-            b->Conteudo().clear();
-        }
-        QDate ini = TDateTimeToDate(dtIni_);
-        QDate fin = TDateTimeToDate(dtFin_);
-        fxTxt_->Check(ini.day() == 1,
-                      QStringLiteral("CHECAGEM INICIAL: A data inicial deve corresponder ao "
-                                     "primeiro dia do mês informado!"));
-        fxTxt_->Check(dtFin_ >= dtIni_, QStringLiteral("CHECAGEM INICIAL: A data final deve se "
-                                                       "maior que a data inicial!"));
-        fxTxt_->Check(fin.day() == fin.daysInMonth(),
-                      QStringLiteral("CHECAGEM INICIAL: A data final deve corresponder ao último "
-                                     "dia do mês informado!"));
+        PreparaBlocos(false);
+        ChecagensIniciais(std::nullopt);
         bloco0_->Registro0990().QTD_LIN_0 = 0;
         for (TBlocoEfd* b : std::initializer_list<TBlocoEfd*>{
                  bloco1_.get(), blocoB_.get(), blocoC_.get(), blocoD_.get(), blocoE_.get(),
                  blocoG_.get(), blocoK_.get(), blocoH_.get()}) {
             b->SetQtdLinhas(0);
         }
-        bloco9_->Registro9990().QTD_LIN_9 = 0;
-        bloco9_->Registro9999().QTD_LIN = 0;
-        bloco9_->Registro9900() = TRegistro9900List();
+        ZeraBloco9();
         inicializado_ = true;
     });
 }
 
 void TFxSPEDFiscal::WriteBloco_0() {
-    if (bloco0_->Gravado()) {
+    if (!EscreveAberturaBloco0()) {
         return;
     }
-    ChecaIniciada();
     Protegido([&] {
         TBloco_0& b = *bloco0_;
-        Novo9900(QStringLiteral("0000"), 1);
-        b.WriteRegistro0000();
-        b.WriteRegistro0001();
-        Novo9900(QStringLiteral("0001"), 1);
         if (dtIni_ >= Data(2020, 1, 1) && b.Registro0000().IND_ATIV == atIndustrial) {
             Novo9900(QStringLiteral("0002"), 1);
         }

@@ -12,6 +12,7 @@
 #include "tools/sped/efd/core/bloco_d.h"
 #include "tools/sped/efd/core/bloco_e.h"
 #include "tools/sped/efd/core/componente_sped.h"
+#include "tools/sped/efd/core/efd_excecoes.h"
 #include "tools/sped/efdicmsipi/core/bloco_g.h"
 #include "tools/sped/efdicmsipi/core/bloco_h.h"
 #include "tools/sped/efdicmsipi/core/bloco_k.h"
@@ -81,12 +82,11 @@ public:
 // target folder that replaces the chosen file only when block 9 is written; a failure, a
 // cancel or the component's end before that removes it and leaves an older file untouched.
 // An empty folder, delimiter or mask raises "Campo não pode ser vazio!".
-class TFxSPEDFiscal : public TComponenteSped {
+class TFxSPEDFiscal : public TComponenteSpedDe<EFxSPEDFiscalException, TBloco_0> {
 public:
     TFxSPEDFiscal();
     ~TFxSPEDFiscal() override;
 
-    TBloco_0& Bloco_0() const { return *bloco0_; }
     TBloco_1& Bloco_1() const { return *bloco1_; }
     TBloco_B& Bloco_B() const { return *blocoB_; }
     TBloco_C& Bloco_C() const { return *blocoC_; }
@@ -125,12 +125,9 @@ public:
 
 private:
     QList<TFxSPED*> Blocos() const override;  // 0, 1, B, C, D, E, G, H, K, 9
-    [[noreturn]] void Falha(const QString& mensagem) const override;
-    void PeriodoNoRegistro0000(bool inicio, TDateTime valor) override;
     void EscreveBlocoSimples(TBlocoEfd& bloco, bool escrever);
     void Entradas9900(const TBlocoEfd& bloco);
 
-    std::unique_ptr<TBloco_0> bloco0_;
     std::unique_ptr<TBloco_1> bloco1_;
     std::unique_ptr<TBloco_B> blocoB_;
     std::unique_ptr<TBloco_C> blocoC_;
