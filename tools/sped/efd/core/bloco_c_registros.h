@@ -5,6 +5,7 @@
 #include "platform/base/currency.h"
 #include "tools/sped/efd/core/efd_tipos.h"
 #include "tools/sped/efd/core/lista_registros.h"
+#include "tools/sped/efd/core/registros_conta.h"
 #include "tools/sped/txt/core/fx_txt_class.h"
 #include "tools/sped/txt/core/numero_opcional.h"
 
@@ -608,18 +609,7 @@ struct TRegistroC860 {
 using TRegistroC860List = TListaRegistros<TRegistroC860>;
 
 // Utility bills (C500) and their consolidations (C600, C700).
-struct TRegistroC510 {
-    QString NUM_ITEM, COD_ITEM, COD_CLASS;
-    double QTD = 0;
-    QString UNID;
-    Currency VL_ITEM, VL_DESC;
-    QString CST_ICMS, CFOP;
-    Currency VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, ALIQ_ST, VL_ICMS_ST;
-    TFxIndRec IND_REC = trPropria;
-    QString COD_PART;
-    Currency VL_PIS, VL_COFINS;
-    QString COD_CTA;
-};
+struct TRegistroC510 : TRegistroItemConta {};
 using TRegistroC510List = TListaRegistros<TRegistroC510>;
 
 // The fields of an analytic record of a bill or a consolidation (C590, C690, C790).
@@ -648,20 +638,12 @@ struct TRegistroC595 {
 };
 using TRegistroC595List = TListaRegistros<TRegistroC595>;
 
-struct TRegistroC500 {
+struct TRegistroC500 : TValoresConta {
     TFxIndOper IND_OPER = tpEntradaAquisicao;
     TFxIndEmit IND_EMIT = edEmissaoPropria;
     QString COD_PART, COD_MOD;
     TFxCodSit COD_SIT = sdRegular;
     QString SER, SUB, COD_CONS, NUM_DOC;
-    TDateTime DT_DOC = 0;
-    TDateTime DT_E_S = 0;
-    Currency VL_DOC, VL_DESC, VL_FORN, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS,
-        VL_BC_ICMS_ST, VL_ICMS_ST;
-    QString COD_INF;
-    Currency VL_PIS, VL_COFINS;
-    TFxTpLigacao TP_LIGACAO = tlNenhum;
-    TFxGrupoTensao COD_GRUPO_TENSAO = gtNenhum;
     QString CHV_DOCe;
     TFxFinalidadeEmissaoDocumentoEletronico FIN_DOCe = fedcNaoDefinida;
     QString CHV_DOCe_REF;
