@@ -232,20 +232,8 @@ struct TRegistroC490 {
 };
 
 // Energy, water, gas and communication notes (C500) and their daily consolidation (C600).
-struct TRegistroC501 {
-    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
-    Currency VL_ITEM;
-    TFxNatBcCred NAT_BC_CRED = bccVazio;
-    Currency VL_BC_PIS, ALIQ_PIS, VL_PIS;
-    QString COD_CTA;
-};
-struct TRegistroC505 {
-    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
-    Currency VL_ITEM;
-    TFxNatBcCred NAT_BC_CRED = bccVazio;
-    Currency VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString COD_CTA;
-};
+using TRegistroC501 = TRegistroPisConta;
+using TRegistroC505 = TRegistroCofinsConta;
 using TRegistroC509 = TRegistroProcessoC;
 struct TRegistroC500 {
     QString COD_PART, COD_MOD;

@@ -94,20 +94,8 @@ struct TRegistroD350 {
     QString COD_CTA;
     TListaRegistros<TRegistroD359> RegistroD359;
 };
-struct TRegistroD501 {
-    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
-    Currency VL_ITEM;
-    TFxNatBcCred NAT_BC_CRED = bccVazio;
-    Currency VL_BC_PIS, ALIQ_PIS, VL_PIS;
-    QString COD_CTA;
-};
-struct TRegistroD505 {
-    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
-    Currency VL_ITEM;
-    TFxNatBcCred NAT_BC_CRED = bccVazio;
-    Currency VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString COD_CTA;
-};
+using TRegistroD501 = TRegistroPisConta;
+using TRegistroD505 = TRegistroCofinsConta;
 struct TRegistroD500 {
     TFxIndOper IND_OPER = itoContratado;
     TFxIndEmit IND_EMIT = iedfProprio;

@@ -27,6 +27,22 @@ struct TRegistroProcesso {
     TFxOrigemProcesso IND_PROC = opJusticaFederal;
 };
 
+// The contribution of a bill's items by CST: PIS (C501, D501) and COFINS (C505, D505).
+struct TRegistroPisConta {
+    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
+    Currency VL_ITEM;
+    TFxNatBcCred NAT_BC_CRED = bccVazio;
+    Currency VL_BC_PIS, ALIQ_PIS, VL_PIS;
+    QString COD_CTA;
+};
+struct TRegistroCofinsConta {
+    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
+    Currency VL_ITEM;
+    TFxNatBcCred NAT_BC_CRED = bccVazio;
+    Currency VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
+    QString COD_CTA;
+};
+
 // The establishment loop of the blocks written in passes (A, C, I): each pass writes the
 // establishments added since the previous one, each line followed by its records, or, when
 // there is none new, the records added since to the last establishment written. False when
