@@ -5,6 +5,7 @@
 #include "tools/sped/efd/core/efd_conversoes.h"
 #include "tools/sped/efd/core/efd_excecoes.h"
 #include "tools/sped/efd/core/eventos_bloco.h"
+#include "tools/sped/efd/core/layouts_bloco_0.h"
 #include "tools/sped/txt/core/codigo_municipio.h"
 #include "tools/sped/txt/core/layout_registro.h"
 
@@ -79,42 +80,15 @@ const LayoutRegistro<TRegistro0015>& Layout0015() {
     return l;
 }
 
-using C0100 = Campos<TRegistro0100>;
 const LayoutRegistro<TRegistro0100>& Layout0100() {
-    static const LayoutRegistro<TRegistro0100> l{
-        QStringLiteral("0100"),
-        {C0100::Texto("NOME", &TRegistro0100::NOME), C0100::Texto("CPF", &TRegistro0100::CPF),
-         C0100::Texto("CRC", &TRegistro0100::CRC), C0100::Texto("CNPJ", &TRegistro0100::CNPJ),
-         C0100::Texto("CEP", &TRegistro0100::CEP, 8), C0100::Texto("END", &TRegistro0100::ENDERECO),
-         C0100::Texto("NUM", &TRegistro0100::NUM), C0100::Texto("COMPL", &TRegistro0100::COMPL),
-         C0100::Texto("BAIRRO", &TRegistro0100::BAIRRO), C0100::Texto("FONE", &TRegistro0100::FONE),
-         C0100::Texto("FAX", &TRegistro0100::FAX), C0100::Texto("EMAIL", &TRegistro0100::EMAIL),
-         C0100::Inteiro("COD_MUN", &TRegistro0100::COD_MUN, 7)}};
+    static const LayoutRegistro<TRegistro0100> l = LayoutContabilista<TRegistro0100>(0, 0, false);
     return l;
 }
 
-using C0150 = Campos<TRegistro0150>;
+// A participant abroad has the municipality code of abroad.
 const LayoutRegistro<TRegistro0150>& Layout0150() {
-    static const LayoutRegistro<TRegistro0150> l{
-        QStringLiteral("0150"),
-        {C0150::Texto("COD_PART", &TRegistro0150::COD_PART),
-         C0150::Texto("NOME", &TRegistro0150::NOME),
-         C0150::Texto("COD_PAIS", &TRegistro0150::COD_PAIS),
-         C0150::Texto("CNPJ", &TRegistro0150::CNPJ), C0150::Texto("CPF", &TRegistro0150::CPF),
-         C0150::Texto("IE", &TRegistro0150::IE),
-         // A participant abroad has the municipality code of abroad.
-         C0150::Livre("COD_MUN",
-                      [](const TFxTXTClass& e, const TRegistro0150& r) {
-                          if (r.COD_PAIS != QLatin1String("01058") &&
-                              r.COD_PAIS != QLatin1String("1058")) {
-                              return e.LFill(QStringLiteral("9999999"));
-                          }
-                          return e.LFill(r.COD_MUN, 7);
-                      }),
-         C0150::Texto("SUFRAMA", &TRegistro0150::SUFRAMA),
-         C0150::Texto("END", &TRegistro0150::ENDERECO), C0150::Texto("NUM", &TRegistro0150::NUM),
-         C0150::Texto("COMPL", &TRegistro0150::COMPL),
-         C0150::Texto("BAIRRO", &TRegistro0150::BAIRRO)}};
+    static const LayoutRegistro<TRegistro0150> l =
+        LayoutParticipante<TRegistro0150>(QStringLiteral("9999999"));
     return l;
 }
 
@@ -127,34 +101,14 @@ const LayoutRegistro<TRegistro0175>& Layout0175() {
     return l;
 }
 
-const LayoutRegistro<TRegistro0190>& Layout0190() {
-    using C = Campos<TRegistro0190>;
-    static const LayoutRegistro<TRegistro0190> l{
-        QStringLiteral("0190"),
-        {C::Texto("UNID", &TRegistro0190::UNID), C::Texto("DESCR", &TRegistro0190::DESCR)}};
-    return l;
-}
-
-using C0200 = Campos<TRegistro0200>;
 // Up to 2016 the line ends after ALIQ_ICMS; from 2017 CEST follows.
 const LayoutRegistro<TRegistro0200>& Layout0200(bool comCest) {
+    using C = Campos<TRegistro0200>;
     static const auto montar = [](bool cest) {
-        LayoutRegistro<TRegistro0200> l{
-            QStringLiteral("0200"),
-            {C0200::Texto("COD_ITEM", &TRegistro0200::COD_ITEM),
-             C0200::Texto("DESCR_ITEM", &TRegistro0200::DESCR_ITEM),
-             C0200::Texto("COD_BARRA", &TRegistro0200::COD_BARRA),
-             C0200::Texto("COD_ANT_ITEM", &TRegistro0200::COD_ANT_ITEM),
-             C0200::Texto("UNID_INV", &TRegistro0200::UNID_INV),
-             C0200::Texto("TIPO_ITEM",
-                          [](const TRegistro0200& r) { return TipoItem(r.TIPO_ITEM); }),
-             C0200::Texto("COD_NCM", &TRegistro0200::COD_NCM),
-             C0200::Texto("EX_IPI", &TRegistro0200::EX_IPI),
-             C0200::Texto("COD_GEN", &TRegistro0200::COD_GEN),
-             C0200::Texto("COD_LST", &TRegistro0200::COD_LST),
-             C0200::Valor("ALIQ_ICMS", &TRegistro0200::ALIQ_ICMS, 0, 2)}};
+        LayoutRegistro<TRegistro0200> l = LayoutItem<TRegistro0200>(
+            C::Texto("TIPO_ITEM", [](const TRegistro0200& r) { return TipoItem(r.TIPO_ITEM); }));
         if (cest) {
-            l.campos.push_back(C0200::Texto("CEST", &TRegistro0200::CEST));
+            l.campos.push_back(C::Texto("CEST", &TRegistro0200::CEST));
         }
         return l;
     };
@@ -164,19 +118,8 @@ const LayoutRegistro<TRegistro0200>& Layout0200(bool comCest) {
 }
 
 const LayoutRegistro<TRegistro0205>& Layout0205() {
-    using C = Campos<TRegistro0205>;
-    static const LayoutRegistro<TRegistro0205> l{
-        QStringLiteral("0205"),
-        {C::Texto("DESCR_ANT_ITEM", &TRegistro0205::DESCR_ANT_ITEM),
-         C::Data("DT_INI", &TRegistro0205::DT_INI), C::Data("DT_FIM", &TRegistro0205::DT_FIN),
-         C::Texto("COD_ANT_ITEM", &TRegistro0205::COD_ANT_ITEM)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistro0206>& Layout0206() {
-    static const LayoutRegistro<TRegistro0206> l{
-        QStringLiteral("0206"),
-        {Campos<TRegistro0206>::Texto("COD_COMB", &TRegistro0206::COD_COMB)}};
+    static const LayoutRegistro<TRegistro0205> l =
+        LayoutAlteracaoItem<Campos<TRegistro0205>, TRegistro0205>(&TRegistro0205::DT_FIN);
     return l;
 }
 
@@ -238,23 +181,6 @@ const LayoutRegistro<TRegistro0305>& Layout0305() {
     return l;
 }
 
-const LayoutRegistro<TRegistro0400>& Layout0400() {
-    using C = Campos<TRegistro0400>;
-    static const LayoutRegistro<TRegistro0400> l{
-        QStringLiteral("0400"),
-        {C::Texto("COD_NAT", &TRegistro0400::COD_NAT),
-         C::Texto("DESCR_NAT", &TRegistro0400::DESCR_NAT)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistro0450>& Layout0450() {
-    using C = Campos<TRegistro0450>;
-    static const LayoutRegistro<TRegistro0450> l{
-        QStringLiteral("0450"),
-        {C::Texto("COD_INF", &TRegistro0450::COD_INF), C::Texto("TXT", &TRegistro0450::TXT)}};
-    return l;
-}
-
 const LayoutRegistro<TRegistro0460>& Layout0460() {
     using C = Campos<TRegistro0460>;
     static const LayoutRegistro<TRegistro0460> l{
@@ -272,15 +198,6 @@ const LayoutRegistro<TRegistro0500>& Layout0500() {
          C::Texto("IND_CTA", &TRegistro0500::IND_CTA, 1), C::Texto("NIVEL", &TRegistro0500::NIVEL),
          C::Texto("COD_CTA", &TRegistro0500::COD_CTA),
          C::Texto("NOME_CTA", &TRegistro0500::NOME_CTA)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistro0600>& Layout0600() {
-    using C = Campos<TRegistro0600>;
-    static const LayoutRegistro<TRegistro0600> l{
-        QStringLiteral("0600"),
-        {C::Data("DT_ALT", &TRegistro0600::DT_ALT), C::Texto("COD_CCUS", &TRegistro0600::COD_CCUS),
-         C::Texto("CCUS", &TRegistro0600::CCUS)}};
     return l;
 }
 
@@ -538,7 +455,7 @@ void TBloco_0::WriteRegistro0175(const TRegistro0150& pai) {
 
 void TBloco_0::WriteRegistro0190() {
     for (const auto& r : registro0001_->Registro0190) {
-        Linha(MontaLinha(*this, Layout0190(), *r));
+        Linha(MontaLinha(*this, LayoutUnidade<TRegistro0190>(), *r));
     }
     Registro0190Count += registro0001_->Registro0190.Count();
 }
@@ -576,7 +493,7 @@ void TBloco_0::WriteRegistro0205(const TRegistro0200& pai) {
 void TBloco_0::WriteRegistro0206(const TRegistro0200& pai) {
     AddLinhaDeEvento(*this, OnBeforeWriteRegistro0206);
     for (const auto& r : pai.Registro0206) {
-        Linha(MontaLinha(*this, Layout0206(), *r), OnWriteRegistro0206);
+        Linha(MontaLinha(*this, LayoutCombustivel<TRegistro0206>(), *r), OnWriteRegistro0206);
     }
     Registro0206Count += pai.Registro0206.Count();
     AddLinhaDeEvento(*this, OnAfterWriteRegistro0206);
@@ -629,14 +546,14 @@ void TBloco_0::WriteRegistro0305(const TRegistro0300& pai) {
 
 void TBloco_0::WriteRegistro0400() {
     for (const auto& r : registro0001_->Registro0400) {
-        Linha(MontaLinha(*this, Layout0400(), *r));
+        Linha(MontaLinha(*this, LayoutNatureza<TRegistro0400>(), *r));
     }
     Registro0400Count += registro0001_->Registro0400.Count();
 }
 
 void TBloco_0::WriteRegistro0450() {
     for (const auto& r : registro0001_->Registro0450) {
-        Linha(MontaLinha(*this, Layout0450(), *r));
+        Linha(MontaLinha(*this, LayoutInformacao<TRegistro0450>(), *r));
     }
     Registro0450Count += registro0001_->Registro0450.Count();
 }
@@ -673,7 +590,8 @@ void TBloco_0::WriteRegistro0500() {
 void TBloco_0::WriteRegistro0600() {
     AddLinhaDeEvento(*this, OnBeforeWriteRegistro0600);
     for (const auto& r : registro0001_->Registro0600) {
-        Linha(MontaLinha(*this, Layout0600(), *r), OnWriteRegistro0600);
+        Linha(MontaLinha(*this, LayoutCentroCusto<Campos<TRegistro0600>, TRegistro0600>(), *r),
+              OnWriteRegistro0600);
     }
     Registro0600Count += registro0001_->Registro0600.Count();
     AddLinhaDeEvento(*this, OnAfterWriteRegistro0600);

@@ -3,6 +3,7 @@
 #include "tools/sped/efd/core/efd_conversoes.h"
 #include "tools/sped/efd/core/efd_excecoes.h"
 #include "tools/sped/efd/core/layouts_apuracao.h"
+#include "tools/sped/efd/core/layouts_documentos.h"
 
 namespace tools::sped::efd {
 
@@ -303,61 +304,29 @@ const LayoutRegistro<TRegistro1400>& Layout1400() {
 const LayoutRegistro<TRegistro1500>& Layout1500() {
     using C = Campos<TRegistro1500>;
     using R = TRegistro1500;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("1500"),
-        {C::Texto("IND_OPER", &R::IND_OPER),
-         C::Texto("IND_EMIT", &R::IND_EMIT),
-         C::Texto("COD_PART", &R::COD_PART),
-         C::Texto("COD_MOD", &R::COD_MOD),
-         C::Texto("COD_SIT", [](const R& r) { return SituacaoDocumento(r.COD_SIT); }),
-         C::Texto("SER", &R::SER),
-         C::Texto("SUB", &R::SUB),
-         C::Texto("COD_CONS", [](const R& r) { return ClasseConsumo(r.COD_CONS); }),
-         C::Texto("NUM_DOC", &R::NUM_DOC),
-         C::Data("DT_DOC", &R::DT_DOC),
-         C::Data("DT_E_S", &R::DT_E_S),
-         C::Numero("VL_DOC", &R::VL_DOC),
-         C::Numero("VL_DESC", &R::VL_DESC),
-         C::Numero("VL_FORN", &R::VL_FORN),
-         C::Numero("VL_SERV_NT", &R::VL_SERV_NT),
-         C::Numero("VL_TERC", &R::VL_TERC),
-         C::Numero("VL_DA", &R::VL_DA),
-         C::Numero("VL_BC_ICMS", &R::VL_BC_ICMS),
-         C::Numero("VL_ICMS", &R::VL_ICMS),
-         C::Numero("VL_BC_ICMS_ST", &R::VL_BC_ICMS_ST),
-         C::Numero("VL_ICMS_ST", &R::VL_ICMS_ST),
-         C::Texto("COD_INF", &R::COD_INF),
-         C::Numero("VL_PIS", &R::VL_PIS),
-         C::Numero("VL_COFINS", &R::VL_COFINS),
-         C::Inteiro("TP_LIGACAO", [](const R& r) { return TipoLigacao(r.TP_LIGACAO); }),
-         C::Texto("COD_GRUPO_TENSAO", [](const R& r) { return GrupoTensao(r.COD_GRUPO_TENSAO); })}};
+    static const LayoutRegistro<R> l = [] {
+        LayoutRegistro<R> x{
+            QStringLiteral("1500"),
+            {C::Texto("IND_OPER", &R::IND_OPER), C::Texto("IND_EMIT", &R::IND_EMIT),
+             C::Texto("COD_PART", &R::COD_PART), C::Texto("COD_MOD", &R::COD_MOD),
+             C::Texto("COD_SIT", [](const R& r) { return SituacaoDocumento(r.COD_SIT); }),
+             C::Texto("SER", &R::SER), C::Texto("SUB", &R::SUB),
+             C::Texto("COD_CONS", [](const R& r) { return ClasseConsumo(r.COD_CONS); }),
+             C::Texto("NUM_DOC", &R::NUM_DOC)}};
+        AcrescentaCampos(x.campos, ColunasValoresConta<R>());
+        AcrescentaCampos(
+            x.campos,
+            {C::Numero("VL_PIS", &R::VL_PIS), C::Numero("VL_COFINS", &R::VL_COFINS),
+             C::Inteiro("TP_LIGACAO", [](const R& r) { return TipoLigacao(r.TP_LIGACAO); }),
+             C::Texto("COD_GRUPO_TENSAO",
+                      [](const R& r) { return GrupoTensao(r.COD_GRUPO_TENSAO); })});
+        return x;
+    }();
     return l;
 }
 
 const LayoutRegistro<TRegistro1510>& Layout1510() {
-    using C = Campos<TRegistro1510>;
-    using R = TRegistro1510;
-    static const LayoutRegistro<R> l{QStringLiteral("1510"),
-                                     {C::Texto("NUM_ITEM", &R::NUM_ITEM),
-                                      C::Texto("COD_ITEM", &R::COD_ITEM),
-                                      C::Texto("COD_CLASS", &R::COD_CLASS),
-                                      C::Decimais("QTD", &R::QTD, 3),
-                                      C::Texto("UNID", &R::UNID),
-                                      C::Numero("VL_ITEM", &R::VL_ITEM),
-                                      C::Numero("VL_DESC", &R::VL_DESC),
-                                      C::Texto("CST_ICMS", &R::CST_ICMS, 3),
-                                      C::Texto("CFOP", &R::CFOP, 4),
-                                      C::Numero("VL_BC_ICMS", &R::VL_BC_ICMS),
-                                      C::Numero("ALIQ_ICMS", &R::ALIQ_ICMS),
-                                      C::Numero("VL_ICMS", &R::VL_ICMS),
-                                      C::Numero("VL_BC_ICMS_ST", &R::VL_BC_ICMS_ST),
-                                      C::Numero("ALIQ_ST", &R::ALIQ_ST),
-                                      C::Numero("VL_ICMS_ST", &R::VL_ICMS_ST),
-                                      C::Inteiro("IND_REC", &R::IND_REC),
-                                      C::Texto("COD_PART", &R::COD_PART),
-                                      C::Numero("VL_PIS", &R::VL_PIS),
-                                      C::Numero("VL_COFINS", &R::VL_COFINS),
-                                      C::Texto("COD_CTA", &R::COD_CTA)}};
+    static const LayoutRegistro<TRegistro1510> l = LayoutItemConta<TRegistro1510>("1510", 0, 0);
     return l;
 }
 
@@ -608,77 +577,6 @@ int TBloco_1::Contagem(const QString& registro) const {
         return h;
     }();
     return ContadorDoRegistro(*this, contadores, registro);
-}
-
-// ---- New ---------------------------------------------------------------------------------
-
-TRegistro1105* TBloco_1::Registro1105New() {
-    return UltimoPai(registro1001_->Registro1100, "1105", "1100", true).Registro1105.New();
-}
-TRegistro1110* TBloco_1::Registro1110New() {
-    TRegistro1100& doc = UltimoPai(registro1001_->Registro1100, "1110", "1100");
-    return UltimoPai(doc.Registro1105, "1110", "1105", true).Registro1110.New();
-}
-TRegistro1210* TBloco_1::Registro1210New() {
-    return UltimoPai(registro1001_->Registro1200, "1210", "1200", true).Registro1210.New();
-}
-TRegistro1255* TBloco_1::Registro1255New() {
-    return UltimoPai(registro1001_->Registro1250, "1255", "1250", true).Registro1255.New();
-}
-TRegistro1310* TBloco_1::Registro1310New() {
-    return UltimoPai(registro1001_->Registro1300, "1310", "1300", true).Registro1310.New();
-}
-TRegistro1320* TBloco_1::Registro1320New() {
-    TRegistro1300& item = UltimoPai(registro1001_->Registro1300, "1320", "1300");
-    return UltimoPai(item.Registro1310, "1320", "1310", true).Registro1320.New();
-}
-TRegistro1360* TBloco_1::Registro1360New() {
-    return UltimoPai(registro1001_->Registro1350, "1360", "1350", true).Registro1360.New();
-}
-TRegistro1370* TBloco_1::Registro1370New() {
-    return UltimoPai(registro1001_->Registro1350, "1370", "1350", true).Registro1370.New();
-}
-TRegistro1391* TBloco_1::Registro1391New() {
-    return UltimoPai(registro1001_->Registro1390, "1391", "1390", true).Registro1391.New();
-}
-TRegistro1510* TBloco_1::Registro1510New() {
-    return UltimoPai(registro1001_->Registro1500, "1510", "1500", true).Registro1510.New();
-}
-TRegistro1710* TBloco_1::Registro1710New() {
-    return UltimoPai(registro1001_->Registro1700, "1710", "1700", true).Registro1710.New();
-}
-TRegistro1910* TBloco_1::Registro1910New() {
-    return UltimoPai(registro1001_->Registro1900, "1910", "1900", true).Registro1910.New();
-}
-TRegistro1920* TBloco_1::Registro1920New() {
-    TRegistro1900& ap = UltimoPai(registro1001_->Registro1900, "1920", "1900");
-    return UltimoPai(ap.Registro1910, "1920", "1910").Registro1920.New();
-}
-TRegistro1920& TBloco_1::Ultimo1920(const char* filho) const {
-    TRegistro1900& ap = UltimoPai(registro1001_->Registro1900, filho, "1900");
-    TRegistro1910& periodo = UltimoPai(ap.Registro1910, filho, "1910");
-    return UltimoPai(periodo.Registro1920, filho, "1920");
-}
-TRegistro1921& TBloco_1::Ultimo1921(const char* filho) const {
-    return UltimoPai(Ultimo1920(filho).Registro1921, filho, "1921");
-}
-TRegistro1921* TBloco_1::Registro1921New() {
-    return Ultimo1920("1921").Registro1921.New();
-}
-TRegistro1922* TBloco_1::Registro1922New() {
-    return Ultimo1921("1922").Registro1922.New();
-}
-TRegistro1923* TBloco_1::Registro1923New() {
-    return Ultimo1921("1923").Registro1923.New();
-}
-TRegistro1925* TBloco_1::Registro1925New() {
-    return Ultimo1920("1925").Registro1925.New();
-}
-TRegistro1926* TBloco_1::Registro1926New() {
-    return Ultimo1920("1926").Registro1926.New();
-}
-TRegistro1975* TBloco_1::Registro1975New() {
-    return UltimoPai(registro1001_->Registro1970, "1975", "1970", true).Registro1975.New();
 }
 
 // ---- Writing -----------------------------------------------------------------------------

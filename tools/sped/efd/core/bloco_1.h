@@ -6,6 +6,7 @@
 #include "platform/base/currency.h"
 #include "tools/sped/efd/core/bloco_efd.h"
 #include "tools/sped/efd/core/lista_registros.h"
+#include "tools/sped/efd/core/registros_conta.h"
 
 // Block 1 of the EFD ICMS/IPI file: the period's other information, from the indicator table
 // 1010 to the state-specific tables of Pernambuco.
@@ -156,34 +157,15 @@ struct TRegistro1400 {
 };
 using TRegistro1400List = TListaRegistros<TRegistro1400>;
 
-struct TRegistro1510 {
-    QString NUM_ITEM, COD_ITEM, COD_CLASS;
-    double QTD = 0;
-    QString UNID;
-    Currency VL_ITEM, VL_DESC;
-    QString CST_ICMS, CFOP;
-    Currency VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, ALIQ_ST, VL_ICMS_ST;
-    TFxIndRec IND_REC = trPropria;
-    QString COD_PART;
-    Currency VL_PIS, VL_COFINS;
-    QString COD_CTA;
-};
+struct TRegistro1510 : TRegistroItemConta {};
 using TRegistro1510List = TListaRegistros<TRegistro1510>;
 
-struct TRegistro1500 {
+struct TRegistro1500 : TValoresConta {
     QString IND_OPER, IND_EMIT, COD_PART, COD_MOD;
     TFxCodSit COD_SIT = sdRegular;
     QString SER, SUB;
     TFxClasseConsumo COD_CONS = ccComercial;
     QString NUM_DOC;
-    TDateTime DT_DOC = 0;
-    TDateTime DT_E_S = 0;
-    Currency VL_DOC, VL_DESC, VL_FORN, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS,
-        VL_BC_ICMS_ST, VL_ICMS_ST;
-    QString COD_INF;
-    Currency VL_PIS, VL_COFINS;
-    TFxTpLigacao TP_LIGACAO = tlNenhum;
-    TFxGrupoTensao COD_GRUPO_TENSAO = gtNenhum;
     TRegistro1510List Registro1510;
 };
 using TRegistro1500List = TListaRegistros<TRegistro1500>;

@@ -25,35 +25,21 @@ const LayoutRegistro<TRegistroC500>& LayoutC500(FormaC500 forma) {
     static const auto montar = [](FormaC500 f) {
         LayoutRegistro<R> l{
             QStringLiteral("C500"),
-            {C::Inteiro("IND_OPER", &R::IND_OPER),
-             C::Inteiro("IND_EMIT", &R::IND_EMIT),
-             C::Texto("COD_PART", &R::COD_PART),
-             C::Texto("COD_MOD", &R::COD_MOD, 2),
+            {C::Inteiro("IND_OPER", &R::IND_OPER), C::Inteiro("IND_EMIT", &R::IND_EMIT),
+             C::Texto("COD_PART", &R::COD_PART), C::Texto("COD_MOD", &R::COD_MOD, 2),
              C::Texto("COD_SIT", [](const R& r) { return CodSitParaTexto(r.COD_SIT); }),
-             C::Texto("SER", &R::SER),
-             C::Texto("SUB", &R::SUB),
-             C::Texto("COD_CONS", &R::COD_CONS),
-             C::Texto("NUM_DOC", &R::NUM_DOC, 9),
-             C::Data("DT_DOC", &R::DT_DOC),
-             C::Data("DT_E_S", &R::DT_E_S),
-             C::Numero("VL_DOC", &R::VL_DOC),
-             C::Numero("VL_DESC", &R::VL_DESC),
-             C::Numero("VL_FORN", &R::VL_FORN),
-             C::Numero("VL_SERV_NT", &R::VL_SERV_NT),
-             C::Numero("VL_TERC", &R::VL_TERC),
-             C::Numero("VL_DA", &R::VL_DA),
-             C::Numero("VL_BC_ICMS", &R::VL_BC_ICMS),
-             C::Numero("VL_ICMS", &R::VL_ICMS),
-             C::Numero("VL_BC_ICMS_ST", &R::VL_BC_ICMS_ST),
-             C::Numero("VL_ICMS_ST", &R::VL_ICMS_ST),
-             C::Texto("COD_INF", &R::COD_INF),
-             C::Numero("VL_PIS", &R::VL_PIS, 2, true),
-             C::Numero("VL_COFINS", &R::VL_COFINS, 2, true),
-             C::Inteiro(
-                 "TP_LIGACAO", [](const R& r) { return TpLigacaoParaNumero(r.TP_LIGACAO); }, 0,
-                 true),
-             C::Texto("COD_GRUPO_TENSAO",
-                      [](const R& r) { return GrupoTensaoParaTexto(r.COD_GRUPO_TENSAO); })}};
+             C::Texto("SER", &R::SER), C::Texto("SUB", &R::SUB), C::Texto("COD_CONS", &R::COD_CONS),
+             C::Texto("NUM_DOC", &R::NUM_DOC, 9)}};
+        AcrescentaCampos(l.campos, ColunasValoresConta<R>());
+        AcrescentaCampos(
+            l.campos, {C::Numero("VL_PIS", &R::VL_PIS, 2, true),
+                       C::Numero("VL_COFINS", &R::VL_COFINS, 2, true),
+                       C::Inteiro(
+                           "TP_LIGACAO",
+                           [](const R& r) { return TpLigacaoParaNumero(r.TP_LIGACAO); }, 0, true),
+                       C::Texto("COD_GRUPO_TENSAO", [](const R& r) {
+                           return GrupoTensaoParaTexto(r.COD_GRUPO_TENSAO);
+                       })});
         if (f != FormaC500::ate112) {
             l.campos.push_back(C::Texto("CHV_DOCe", &R::CHV_DOCe));
             // The purpose of the electronic bill exists for model "66" only.
@@ -91,29 +77,7 @@ const LayoutRegistro<TRegistroC500>& LayoutC500(FormaC500 forma) {
 }
 
 const LayoutRegistro<TRegistroC510>& LayoutC510() {
-    using C = Campos<TRegistroC510>;
-    using R = TRegistroC510;
-    static const LayoutRegistro<R> l{QStringLiteral("C510"),
-                                     {C::Texto("NUM_ITEM", &R::NUM_ITEM, 3),
-                                      C::Texto("COD_ITEM", &R::COD_ITEM),
-                                      C::Texto("COD_CLASS", &R::COD_CLASS, 4),
-                                      C::Decimais("QTD", &R::QTD, 3),
-                                      C::Texto("UNID", &R::UNID),
-                                      C::Numero("VL_ITEM", &R::VL_ITEM),
-                                      C::Numero("VL_DESC", &R::VL_DESC),
-                                      C::Texto("CST_ICMS", &R::CST_ICMS, 3),
-                                      C::Texto("CFOP", &R::CFOP, 4),
-                                      C::Numero("VL_BC_ICMS", &R::VL_BC_ICMS),
-                                      C::Numero("ALIQ_ICMS", &R::ALIQ_ICMS),
-                                      C::Numero("VL_ICMS", &R::VL_ICMS),
-                                      C::Numero("VL_BC_ICMS_ST", &R::VL_BC_ICMS_ST),
-                                      C::Numero("ALIQ_ST", &R::ALIQ_ST),
-                                      C::Numero("VL_ICMS_ST", &R::VL_ICMS_ST),
-                                      C::Inteiro("IND_REC", &R::IND_REC),
-                                      C::Texto("COD_PART", &R::COD_PART),
-                                      C::Numero("VL_PIS", &R::VL_PIS),
-                                      C::Numero("VL_COFINS", &R::VL_COFINS),
-                                      C::Texto("COD_CTA", &R::COD_CTA)}};
+    static const LayoutRegistro<TRegistroC510> l = LayoutItemConta<TRegistroC510>("C510", 3, 4);
     return l;
 }
 

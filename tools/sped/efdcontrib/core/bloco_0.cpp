@@ -1,6 +1,7 @@
 #include "tools/sped/efdcontrib/core/bloco_0.h"
 
 #include "tools/sped/efd/core/efd_conversoes.h"
+#include "tools/sped/efd/core/layouts_bloco_0.h"
 #include "tools/sped/efdcontrib/core/campos_epc.h"
 #include "tools/sped/efdcontrib/core/epc_conversoes.h"
 #include "tools/sped/txt/core/codigo_municipio.h"
@@ -17,6 +18,15 @@ using tools::sped::efd::CNPJValido;
 using tools::sped::efd::CPFValido;
 using tools::sped::efd::Data;
 using tools::sped::efd::GeneroValido;
+using tools::sped::efd::LayoutAlteracaoItem;
+using tools::sped::efd::LayoutCentroCusto;
+using tools::sped::efd::LayoutCombustivel;
+using tools::sped::efd::LayoutContabilista;
+using tools::sped::efd::LayoutInformacao;
+using tools::sped::efd::LayoutItem;
+using tools::sped::efd::LayoutNatureza;
+using tools::sped::efd::LayoutParticipante;
+using tools::sped::efd::LayoutUnidade;
 using tools::sped::efd::UFValida;
 
 namespace {
@@ -56,19 +66,8 @@ const LayoutRegistro<TRegistro0035>& Layout0035() {
     return l;
 }
 
-using C0100 = Campos<TRegistro0100>;
 const LayoutRegistro<TRegistro0100>& Layout0100() {
-    static const LayoutRegistro<TRegistro0100> l{
-        QStringLiteral("0100"),
-        {C0100::Texto("NOME", &TRegistro0100::NOME), C0100::Texto("CPF", &TRegistro0100::CPF),
-         C0100::Texto("CRC", &TRegistro0100::CRC), C0100::Texto("CNPJ", &TRegistro0100::CNPJ),
-         C0100::Texto("CEP", &TRegistro0100::CEP, 8), C0100::Texto("END", &TRegistro0100::ENDERECO),
-         C0100::Texto("NUM", &TRegistro0100::NUM), C0100::Texto("COMPL", &TRegistro0100::COMPL),
-         C0100::Texto("BAIRRO", &TRegistro0100::BAIRRO),
-         C0100::Texto("FONE", &TRegistro0100::FONE, 10),
-         C0100::Texto("FAX", &TRegistro0100::FAX, 10, true),
-         C0100::Texto("EMAIL", &TRegistro0100::EMAIL),
-         C0100::Inteiro("COD_MUN", &TRegistro0100::COD_MUN, 7)}};
+    static const LayoutRegistro<TRegistro0100> l = LayoutContabilista<TRegistro0100>(10, 10, true);
     return l;
 }
 
@@ -116,72 +115,21 @@ const LayoutRegistro<TRegistro0145>& Layout0145() {
     return l;
 }
 
-using C0150 = Campos<TRegistro0150>;
+// Only a participant in Brazil has a municipality code.
 const LayoutRegistro<TRegistro0150>& Layout0150() {
-    static const LayoutRegistro<TRegistro0150> l{
-        QStringLiteral("0150"),
-        {C0150::Texto("COD_PART", &TRegistro0150::COD_PART),
-         C0150::Texto("NOME", &TRegistro0150::NOME),
-         C0150::Texto("COD_PAIS", &TRegistro0150::COD_PAIS),
-         C0150::Texto("CNPJ", &TRegistro0150::CNPJ), C0150::Texto("CPF", &TRegistro0150::CPF),
-         C0150::Texto("IE", &TRegistro0150::IE),
-         // Only a participant in Brazil has a municipality code.
-         C0150::Livre("COD_MUN",
-                      [](const TFxTXTClass& e, const TRegistro0150& r) {
-                          if (r.COD_PAIS != QLatin1String("01058") &&
-                              r.COD_PAIS != QLatin1String("1058")) {
-                              return e.LFill(QString());
-                          }
-                          return e.LFill(r.COD_MUN, 7);
-                      }),
-         C0150::Texto("SUFRAMA", &TRegistro0150::SUFRAMA),
-         C0150::Texto("END", &TRegistro0150::ENDERECO), C0150::Texto("NUM", &TRegistro0150::NUM),
-         C0150::Texto("COMPL", &TRegistro0150::COMPL),
-         C0150::Texto("BAIRRO", &TRegistro0150::BAIRRO)}};
+    static const LayoutRegistro<TRegistro0150> l = LayoutParticipante<TRegistro0150>(QString());
     return l;
 }
 
-const LayoutRegistro<TRegistro0190>& Layout0190() {
-    using C = Campos<TRegistro0190>;
-    static const LayoutRegistro<TRegistro0190> l{
-        QStringLiteral("0190"),
-        {C::Texto("UNID", &TRegistro0190::UNID), C::Texto("DESCR", &TRegistro0190::DESCR)}};
-    return l;
-}
-
-using C0200 = Campos<TRegistro0200>;
 const LayoutRegistro<TRegistro0200>& Layout0200() {
-    static const LayoutRegistro<TRegistro0200> l{
-        QStringLiteral("0200"),
-        {C0200::Texto("COD_ITEM", &TRegistro0200::COD_ITEM),
-         C0200::Texto("DESCR_ITEM", &TRegistro0200::DESCR_ITEM),
-         C0200::Texto("COD_BARRA", &TRegistro0200::COD_BARRA),
-         C0200::Texto("COD_ANT_ITEM", &TRegistro0200::COD_ANT_ITEM),
-         C0200::Texto("UNID_INV", &TRegistro0200::UNID_INV),
-         CamposEpc<TRegistro0200>::CodigoTabela("TIPO_ITEM", &TRegistro0200::TIPO_ITEM),
-         C0200::Texto("COD_NCM", &TRegistro0200::COD_NCM),
-         C0200::Texto("EX_IPI", &TRegistro0200::EX_IPI),
-         C0200::Texto("COD_GEN", &TRegistro0200::COD_GEN),
-         C0200::Texto("COD_LST", &TRegistro0200::COD_LST),
-         C0200::Valor("ALIQ_ICMS", &TRegistro0200::ALIQ_ICMS, 0, 2)}};
+    static const LayoutRegistro<TRegistro0200> l = LayoutItem<TRegistro0200>(
+        CamposEpc<TRegistro0200>::CodigoTabela("TIPO_ITEM", &TRegistro0200::TIPO_ITEM));
     return l;
 }
 
 const LayoutRegistro<TRegistro0205>& Layout0205() {
-    using C = Campos<TRegistro0205>;
-    static const LayoutRegistro<TRegistro0205> l{
-        QStringLiteral("0205"),
-        {C::Texto("DESCR_ANT_ITEM", &TRegistro0205::DESCR_ANT_ITEM),
-         CamposEpc<TRegistro0205>::Data("DT_INI", &TRegistro0205::DT_INI),
-         CamposEpc<TRegistro0205>::Data("DT_FIM", &TRegistro0205::DT_FIM),
-         C::Texto("COD_ANT_ITEM", &TRegistro0205::COD_ANT_ITEM)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistro0206>& Layout0206() {
-    static const LayoutRegistro<TRegistro0206> l{
-        QStringLiteral("0206"),
-        {Campos<TRegistro0206>::Texto("COD_COMB", &TRegistro0206::COD_COMB)}};
+    static const LayoutRegistro<TRegistro0205> l =
+        LayoutAlteracaoItem<CamposEpc<TRegistro0205>, TRegistro0205>(&TRegistro0205::DT_FIM);
     return l;
 }
 
@@ -192,23 +140,6 @@ const LayoutRegistro<TRegistro0208>& Layout0208() {
         {CamposEpc<TRegistro0208>::CodigoTabela("COD_TAB", &TRegistro0208::COD_TAB),
          C::Texto("COD_GRU", &TRegistro0208::COD_GRU),
          C::Texto("MARCA_COM", &TRegistro0208::MARCA_COM)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistro0400>& Layout0400() {
-    using C = Campos<TRegistro0400>;
-    static const LayoutRegistro<TRegistro0400> l{
-        QStringLiteral("0400"),
-        {C::Texto("COD_NAT", &TRegistro0400::COD_NAT),
-         C::Texto("DESCR_NAT", &TRegistro0400::DESCR_NAT)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistro0450>& Layout0450() {
-    using C = Campos<TRegistro0450>;
-    static const LayoutRegistro<TRegistro0450> l{
-        QStringLiteral("0450"),
-        {C::Texto("COD_INF", &TRegistro0450::COD_INF), C::Texto("TXT", &TRegistro0450::TXT)}};
     return l;
 }
 
@@ -224,15 +155,6 @@ const LayoutRegistro<TRegistro0500>& Layout0500() {
          C::Texto("NOME_CTA", &TRegistro0500::NOME_CTA),
          C::Texto("COD_CTA_REF", &TRegistro0500::COD_CTA_REF),
          C::Texto("CNPJ_EST", &TRegistro0500::CNPJ_EST)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistro0600>& Layout0600() {
-    using C = Campos<TRegistro0600>;
-    static const LayoutRegistro<TRegistro0600> l{
-        QStringLiteral("0600"),
-        {CamposEpc<TRegistro0600>::Data("DT_ALT", &TRegistro0600::DT_ALT),
-         C::Texto("COD_CCUS", &TRegistro0600::COD_CCUS), C::Texto("CCUS", &TRegistro0600::CCUS)}};
     return l;
 }
 
@@ -408,7 +330,7 @@ void TBloco_0::WriteRegistro0001() {
         Linha(MontaLinha(*this, Layout0500(), *x));
     }
     for (const auto& x : r.Registro0600) {
-        Linha(MontaLinha(*this, Layout0600(), *x));
+        Linha(MontaLinha(*this, LayoutCentroCusto<CamposEpc<TRegistro0600>, TRegistro0600>(), *x));
     }
     if (r.Registro0900) {
         Linha(MontaLinha(*this, Layout0900(), *r.Registro0900));
@@ -470,16 +392,16 @@ void TBloco_0::Write0140(const TRegistro0140& r) {
         Linha(MontaLinha(*this, Layout0150(), *p));
     }
     for (const auto& u : r.Registro0190) {
-        Linha(MontaLinha(*this, Layout0190(), *u));
+        Linha(MontaLinha(*this, LayoutUnidade<TRegistro0190>(), *u));
     }
     for (const auto& i : r.Registro0200) {
         Write0200(*i);
     }
     for (const auto& n : r.Registro0400) {
-        Linha(MontaLinha(*this, Layout0400(), *n));
+        Linha(MontaLinha(*this, LayoutNatureza<TRegistro0400>(), *n));
     }
     for (const auto& n : r.Registro0450) {
-        Linha(MontaLinha(*this, Layout0450(), *n));
+        Linha(MontaLinha(*this, LayoutInformacao<TRegistro0450>(), *n));
     }
 }
 
@@ -491,7 +413,7 @@ void TBloco_0::Write0200(const TRegistro0200& r) {
         Linha(MontaLinha(*this, Layout0205(), *a));
     }
     if (!r.Registro0206.COD_COMB.trimmed().isEmpty()) {
-        Linha(MontaLinha(*this, Layout0206(), r.Registro0206));
+        Linha(MontaLinha(*this, LayoutCombustivel<TRegistro0206>(), r.Registro0206));
     }
     if (r.Registro0208.COD_TAB != codIndiTabNaoTem) {
         Linha(MontaLinha(*this, Layout0208(), r.Registro0208));

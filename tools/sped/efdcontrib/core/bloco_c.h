@@ -4,21 +4,13 @@
 #include <functional>
 #include <memory>
 
-#include "platform/base/currency.h"
-#include "tools/sped/efd/core/lista_registros.h"
 #include "tools/sped/efdcontrib/core/bloco_epc.h"
-#include "tools/sped/txt/core/numero_opcional.h"
 
 // Block C of the EFD Contribuições file: per establishment (C010) the notes of goods with their
 // items and complements (C100 and below), the consolidations by item (C180, C190), the
 // consumer notes and fiscal printer groups (C380 to C499), the utility bills (C500, C600)
 // and the CF-e SAT consolidation (C860).
 namespace tools::sped::efdcontrib {
-
-using platform::base::Currency;
-using tools::sped::NumeroOpcional;
-using tools::sped::TDateTime;
-using tools::sped::efd::TListaRegistros;
 
 struct TRegistroC110 {
     QString COD_INF, TXT_COMPL;
@@ -240,20 +232,8 @@ struct TRegistroC490 {
 };
 
 // Energy, water, gas and communication notes (C500) and their daily consolidation (C600).
-struct TRegistroC501 {
-    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
-    Currency VL_ITEM;
-    TFxNatBcCred NAT_BC_CRED = bccVazio;
-    Currency VL_BC_PIS, ALIQ_PIS, VL_PIS;
-    QString COD_CTA;
-};
-struct TRegistroC505 {
-    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
-    Currency VL_ITEM;
-    TFxNatBcCred NAT_BC_CRED = bccVazio;
-    Currency VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString COD_CTA;
-};
+using TRegistroC501 = TRegistroPisConta;
+using TRegistroC505 = TRegistroCofinsConta;
 using TRegistroC509 = TRegistroProcessoC;
 struct TRegistroC500 {
     QString COD_PART, COD_MOD;

@@ -222,29 +222,12 @@ const LayoutRegistro<TRegistroC500>& LayoutC500(bool comChave) {
 }
 
 const LayoutRegistro<TRegistroC501>& LayoutC501() {
-    using C = CamposC<TRegistroC501>;
-    static const LayoutRegistro<TRegistroC501> l{
-        QStringLiteral("C501"),
-        {C::Codigo("CST_PIS", &TRegistroC501::CST_PIS, &CstPisParaTexto),
-         C::N("VL_ITEM", &TRegistroC501::VL_ITEM),
-         C::Codigo("NAT_BC_CRED", &TRegistroC501::NAT_BC_CRED, &NatBcCredParaTexto),
-         C::N("VL_BC_PIS", &TRegistroC501::VL_BC_PIS),
-         C::F("ALIQ_PIS", &TRegistroC501::ALIQ_PIS, 4), C::N("VL_PIS", &TRegistroC501::VL_PIS),
-         C::Texto("COD_CTA", &TRegistroC501::COD_CTA)}};
+    static const LayoutRegistro<TRegistroC501> l = LayoutPisConta("C501");
     return l;
 }
 
 const LayoutRegistro<TRegistroC505>& LayoutC505() {
-    using C = CamposC<TRegistroC505>;
-    static const LayoutRegistro<TRegistroC505> l{
-        QStringLiteral("C505"),
-        {C::Codigo("CST_COFINS", &TRegistroC505::CST_COFINS, &CstCofinsParaTexto),
-         C::N("VL_ITEM", &TRegistroC505::VL_ITEM),
-         C::Codigo("NAT_BC_CRED", &TRegistroC505::NAT_BC_CRED, &NatBcCredParaTexto),
-         C::N("VL_BC_COFINS", &TRegistroC505::VL_BC_COFINS),
-         C::F("ALIQ_COFINS", &TRegistroC505::ALIQ_COFINS, 4),
-         C::N("VL_COFINS", &TRegistroC505::VL_COFINS),
-         C::Texto("COD_CTA", &TRegistroC505::COD_CTA)}};
+    static const LayoutRegistro<TRegistroC505> l = LayoutCofinsConta("C505");
     return l;
 }
 

@@ -228,26 +228,12 @@ const LayoutRegistro<TRegistroD500>& LayoutD500(bool comChave) {
 }
 
 const LayoutRegistro<TRegistroD501>& LayoutD501() {
-    using C = CamposEpc<TRegistroD501>;
-    using R = TRegistroD501;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("D501"),
-        {C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto), C::N("VL_ITEM", &R::VL_ITEM),
-         C::Codigo("NAT_BC_CRED", &R::NAT_BC_CRED, &NatBcCredParaTexto),
-         C::N("VL_BC_PIS", &R::VL_BC_PIS), C::F("ALIQ_PIS", &R::ALIQ_PIS, 4),
-         C::N("VL_PIS", &R::VL_PIS), C::Texto("COD_CTA", &R::COD_CTA)}};
+    static const LayoutRegistro<TRegistroD501> l = LayoutPisConta("D501");
     return l;
 }
 
 const LayoutRegistro<TRegistroD505>& LayoutD505() {
-    using C = CamposEpc<TRegistroD505>;
-    using R = TRegistroD505;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("D505"),
-        {C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto), C::N("VL_ITEM", &R::VL_ITEM),
-         C::Codigo("NAT_BC_CRED", &R::NAT_BC_CRED, &NatBcCredParaTexto),
-         C::N("VL_BC_COFINS", &R::VL_BC_COFINS), C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
-         C::N("VL_COFINS", &R::VL_COFINS), C::Texto("COD_CTA", &R::COD_CTA)}};
+    static const LayoutRegistro<TRegistroD505> l = LayoutCofinsConta("D505");
     return l;
 }
 

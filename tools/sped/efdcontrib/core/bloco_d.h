@@ -3,20 +3,12 @@
 #include <QString>
 #include <memory>
 
-#include "platform/base/currency.h"
-#include "tools/sped/efd/core/lista_registros.h"
 #include "tools/sped/efdcontrib/core/bloco_epc.h"
-#include "tools/sped/txt/core/numero_opcional.h"
 
 // Block D of the EFD Contribuições file: per establishment (D010) the transport documents
 // (D100) and their consolidations (D200), passenger tickets (D300, D350) and the communication
 // documents (D500) and their consolidations (D600), kept whole while the block is written.
 namespace tools::sped::efdcontrib {
-
-using platform::base::Currency;
-using tools::sped::NumeroOpcional;
-using tools::sped::TDateTime;
-using tools::sped::efd::TListaRegistros;
 
 using TRegistroD111 = TRegistroProcesso;
 using TRegistroD209 = TRegistroProcesso;
@@ -102,20 +94,8 @@ struct TRegistroD350 {
     QString COD_CTA;
     TListaRegistros<TRegistroD359> RegistroD359;
 };
-struct TRegistroD501 {
-    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
-    Currency VL_ITEM;
-    TFxNatBcCred NAT_BC_CRED = bccVazio;
-    Currency VL_BC_PIS, ALIQ_PIS, VL_PIS;
-    QString COD_CTA;
-};
-struct TRegistroD505 {
-    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
-    Currency VL_ITEM;
-    TFxNatBcCred NAT_BC_CRED = bccVazio;
-    Currency VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString COD_CTA;
-};
+using TRegistroD501 = TRegistroPisConta;
+using TRegistroD505 = TRegistroCofinsConta;
 struct TRegistroD500 {
     TFxIndOper IND_OPER = itoContratado;
     TFxIndEmit IND_EMIT = iedfProprio;

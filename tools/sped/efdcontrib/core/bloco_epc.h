@@ -5,19 +5,42 @@
 #include <QString>
 #include <memory>
 
+#include "platform/base/currency.h"
 #include "tools/sped/efd/core/lista_registros.h"
 #include "tools/sped/efdcontrib/core/epc_tipos.h"
 #include "tools/sped/txt/core/fx_txt_class.h"
+#include "tools/sped/txt/core/numero_opcional.h"
 
 namespace tools::sped::efdcontrib {
 
 class TBloco_0;
+// The names every block's records use.
+using platform::base::Currency;
+using tools::sped::NumeroOpcional;
+using tools::sped::TDateTime;
 using tools::sped::TFxSPED;
+using tools::sped::efd::TListaRegistros;
 
 // A legal or administrative process referred to by a record (C111, A111, I199 and the like).
 struct TRegistroProcesso {
     QString NUM_PROC;
     TFxOrigemProcesso IND_PROC = opJusticaFederal;
+};
+
+// The contribution of a bill's items by CST: PIS (C501, D501) and COFINS (C505, D505).
+struct TRegistroPisConta {
+    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
+    Currency VL_ITEM;
+    TFxNatBcCred NAT_BC_CRED = bccVazio;
+    Currency VL_BC_PIS, ALIQ_PIS, VL_PIS;
+    QString COD_CTA;
+};
+struct TRegistroCofinsConta {
+    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
+    Currency VL_ITEM;
+    TFxNatBcCred NAT_BC_CRED = bccVazio;
+    Currency VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
+    QString COD_CTA;
 };
 
 // The establishment loop of the blocks written in passes (A, C, I): each pass writes the

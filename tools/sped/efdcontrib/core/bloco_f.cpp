@@ -12,6 +12,71 @@ using tools::sped::efd::CNPJValido;
 using tools::sped::efd::Data;
 
 namespace {
+template <class R>
+using ListaCampos = std::vector<tools::sped::CampoSped<R>>;
+
+// A field table put together from its parts, in order.
+template <class R>
+ListaCampos<R> Junta(std::initializer_list<ListaCampos<R>> partes) {
+    ListaCampos<R> campos;
+    for (const auto& p : partes) {
+        campos.insert(campos.end(), p.begin(), p.end());
+    }
+    return campos;
+}
+
+// CST, base, rate (four decimals) and value of PIS, then of COFINS (F120, F130, F200).
+template <class R>
+ListaCampos<R> ColunasPisCofins() {
+    using C = CamposEpc<R>;
+    return {C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto),
+            C::N("VL_BC_PIS", &R::VL_BC_PIS),
+            C::F("ALIQ_PIS", &R::ALIQ_PIS, 4),
+            C::N("VL_PIS", &R::VL_PIS),
+            C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
+            C::N("VL_BC_COFINS", &R::VL_BC_COFINS),
+            C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
+            C::N("VL_COFINS", &R::VL_COFINS)};
+}
+
+// The credits on a fixed asset, by depreciation (F120) or acquisition (F130): what differs is
+// the columns between the asset's and the taxes'.
+template <class R>
+LayoutRegistro<R> LayoutBemImobilizado(const char* codigo, ListaCampos<R> valores) {
+    using C = CamposEpc<R>;
+    return {
+        QString::fromLatin1(codigo),
+        Junta<R>({{C::Codigo("NAT_BC_CRED", &R::NAT_BC_CRED, &NatBcCredParaTexto),
+                   C::Codigo("IDENT_BEM_IMOB", &R::IDENT_BEM_IMOB, &IdentBemImobParaTexto),
+                   C::Codigo("IND_ORIG_CRED", &R::IND_ORIG_CRED, &IndOrigCredParaTexto),
+                   C::Codigo("IND_UTIL_BEM_IMOB", &R::IND_UTIL_BEM_IMOB, &IndUtilBemImobParaTexto)},
+                  valores,
+                  ColunasPisCofins<R>(),
+                  {C::Texto("COD_CTA", &R::COD_CTA), C::Texto("COD_CCUS", &R::COD_CCUS),
+                   C::Texto("DESC_BEM_IMOB", &R::DESC_BEM_IMOB)}})};
+}
+
+// The consolidations of the presumed-profit regime (F500, F510, F550, F560): what differs is
+// the revenue's column, the base and rate of each tax (given as PIS's then COFINS's pair) and
+// whether an empty CFOP is written empty.
+template <class R, class A>
+LayoutRegistro<R> LayoutReceitaConsolidada(const char* codigo, const char* receita, A acesso,
+                                           ListaCampos<R> basePis, ListaCampos<R> baseCofins,
+                                           bool cfopNulo) {
+    using C = CamposEpc<R>;
+    return {QString::fromLatin1(codigo),
+            Junta<R>({{C::N(receita, acesso), C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto),
+                       C::N("VL_DESC_PIS", &R::VL_DESC_PIS)},
+                      basePis,
+                      {C::N("VL_PIS", &R::VL_PIS),
+                       C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
+                       C::N("VL_DESC_COFINS", &R::VL_DESC_COFINS)},
+                      baseCofins,
+                      {C::N("VL_COFINS", &R::VL_COFINS), C::Texto("COD_MOD", &R::COD_MOD),
+                       C::Inteiro("CFOP", &R::CFOP, 4, cfopNulo), C::Texto("COD_CTA", &R::COD_CTA),
+                       C::Texto("INFO_COMPL", &R::INFO_COMPL)}})};
+}
+
 const LayoutRegistro<TRegistroProcesso>& LayoutF559() {
     using C = CamposEpc<TRegistroProcesso>;
     static const LayoutRegistro<TRegistroProcesso> l{
@@ -49,48 +114,21 @@ const LayoutRegistro<TRegistroF100>& LayoutF100() {
 const LayoutRegistro<TRegistroF120>& LayoutF120() {
     using C = CamposEpc<TRegistroF120>;
     using R = TRegistroF120;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("F120"),
-        {C::Codigo("NAT_BC_CRED", &R::NAT_BC_CRED, &NatBcCredParaTexto),
-         C::Codigo("IDENT_BEM_IMOB", &R::IDENT_BEM_IMOB, &IdentBemImobParaTexto),
-         C::Codigo("IND_ORIG_CRED", &R::IND_ORIG_CRED, &IndOrigCredParaTexto),
-         C::Codigo("IND_UTIL_BEM_IMOB", &R::IND_UTIL_BEM_IMOB, &IndUtilBemImobParaTexto),
-         C::N("VL_OPER_DEP", &R::VL_OPER_DEP),
-         C::N("PARC_OPER_NAO_BC_CRED", &R::PARC_OPER_NAO_BC_CRED),
-         C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto), C::N("VL_BC_PIS", &R::VL_BC_PIS),
-         C::F("ALIQ_PIS", &R::ALIQ_PIS, 4), C::N("VL_PIS", &R::VL_PIS),
-         C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
-         C::N("VL_BC_COFINS", &R::VL_BC_COFINS), C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
-         C::N("VL_COFINS", &R::VL_COFINS), C::Texto("COD_CTA", &R::COD_CTA),
-         C::Texto("COD_CCUS", &R::COD_CCUS), C::Texto("DESC_BEM_IMOB", &R::DESC_BEM_IMOB)}};
+    static const LayoutRegistro<R> l =
+        LayoutBemImobilizado<R>("F120", {C::N("VL_OPER_DEP", &R::VL_OPER_DEP),
+                                         C::N("PARC_OPER_NAO_BC_CRED", &R::PARC_OPER_NAO_BC_CRED)});
     return l;
 }
 
 const LayoutRegistro<TRegistroF130>& LayoutF130() {
     using C = CamposEpc<TRegistroF130>;
     using R = TRegistroF130;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("F130"),
-        {C::Codigo("NAT_BC_CRED", &R::NAT_BC_CRED, &NatBcCredParaTexto),
-         C::Codigo("IDENT_BEM_IMOB", &R::IDENT_BEM_IMOB, &IdentBemImobParaTexto),
-         C::Codigo("IND_ORIG_CRED", &R::IND_ORIG_CRED, &IndOrigCredParaTexto),
-         C::Codigo("IND_UTIL_BEM_IMOB", &R::IND_UTIL_BEM_IMOB, &IndUtilBemImobParaTexto),
-         C::Texto("MES_OPER_AQUIS", &R::MES_OPER_AQUIS),
-         C::N("VL_OPER_AQUIS", &R::VL_OPER_AQUIS),
+    static const LayoutRegistro<R> l = LayoutBemImobilizado<R>(
+        "F130",
+        {C::Texto("MES_OPER_AQUIS", &R::MES_OPER_AQUIS), C::N("VL_OPER_AQUIS", &R::VL_OPER_AQUIS),
          C::N("PARC_OPER_NAO_BC_CRED", &R::PARC_OPER_NAO_BC_CRED, true),
          C::N("VL_BC_CRED", &R::VL_BC_CRED),
-         C::Codigo("IND_NR_PARC", &R::IND_NR_PARC, &IndNrParcParaTexto),
-         C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto),
-         C::N("VL_BC_PIS", &R::VL_BC_PIS),
-         C::F("ALIQ_PIS", &R::ALIQ_PIS, 4),
-         C::N("VL_PIS", &R::VL_PIS),
-         C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
-         C::N("VL_BC_COFINS", &R::VL_BC_COFINS),
-         C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
-         C::N("VL_COFINS", &R::VL_COFINS),
-         C::Texto("COD_CTA", &R::COD_CTA),
-         C::Texto("COD_CCUS", &R::COD_CCUS),
-         C::Texto("DESC_BEM_IMOB", &R::DESC_BEM_IMOB)}};
+         C::Codigo("IND_NR_PARC", &R::IND_NR_PARC, &IndNrParcParaTexto)});
     return l;
 }
 
@@ -113,28 +151,17 @@ const LayoutRegistro<TRegistroF150>& LayoutF150() {
 const LayoutRegistro<TRegistroF200>& LayoutF200() {
     using C = CamposEpc<TRegistroF200>;
     using R = TRegistroF200;
-    static const LayoutRegistro<R> l{QStringLiteral("F200"),
-                                     {C::Texto("IND_OPER", &R::IND_OPER),
-                                      C::Texto("UNID_IMOB", &R::UNID_IMOB),
-                                      C::Texto("IDENT_EMP", &R::IDENT_EMP),
-                                      C::Texto("DESC_UNID_IMOB", &R::DESC_UNID_IMOB),
-                                      C::Texto("NUM_CONT", &R::NUM_CONT),
-                                      C::Texto("CPF_CNPJ_ADQU", &R::CPF_CNPJ_ADQU),
-                                      C::Data("DT_OPER", &R::DT_OPER),
-                                      C::N("VL_TOT_VEND", &R::VL_TOT_VEND),
-                                      C::N("VL_REC_ACUM", &R::VL_REC_ACUM),
-                                      C::N("VL_TOT_REC", &R::VL_TOT_REC),
-                                      C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto),
-                                      C::N("VL_BC_PIS", &R::VL_BC_PIS),
-                                      C::F("ALIQ_PIS", &R::ALIQ_PIS, 4),
-                                      C::N("VL_PIS", &R::VL_PIS),
-                                      C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
-                                      C::N("VL_BC_COFINS", &R::VL_BC_COFINS),
-                                      C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
-                                      C::N("VL_COFINS", &R::VL_COFINS),
-                                      C::N("PERC_REC_RECEB", &R::PERC_REC_RECEB),
-                                      C::Texto("IND_NAT_EMP", &R::IND_NAT_EMP),
-                                      C::Texto("INF_COMP", &R::INF_COMP)}};
+    static const LayoutRegistro<R> l{
+        QStringLiteral("F200"),
+        Junta<R>(
+            {{C::Texto("IND_OPER", &R::IND_OPER), C::Texto("UNID_IMOB", &R::UNID_IMOB),
+              C::Texto("IDENT_EMP", &R::IDENT_EMP), C::Texto("DESC_UNID_IMOB", &R::DESC_UNID_IMOB),
+              C::Texto("NUM_CONT", &R::NUM_CONT), C::Texto("CPF_CNPJ_ADQU", &R::CPF_CNPJ_ADQU),
+              C::Data("DT_OPER", &R::DT_OPER), C::N("VL_TOT_VEND", &R::VL_TOT_VEND),
+              C::N("VL_REC_ACUM", &R::VL_REC_ACUM), C::N("VL_TOT_REC", &R::VL_TOT_REC)},
+             ColunasPisCofins<R>(),
+             {C::N("PERC_REC_RECEB", &R::PERC_REC_RECEB), C::Texto("IND_NAT_EMP", &R::IND_NAT_EMP),
+              C::Texto("INF_COMP", &R::INF_COMP)}})};
     return l;
 }
 
@@ -177,35 +204,43 @@ const LayoutRegistro<TRegistroF210>& LayoutF210() {
     return l;
 }
 
+// Base and rate in percent (F500, F550), in quantity and per unit (F510, F560).
+template <class R>
+ListaCampos<R> BaseAliquota(bool pis) {
+    using C = CamposEpc<R>;
+    if (pis) {
+        return {C::F("VL_BC_PIS", &R::VL_BC_PIS, 2), C::F("ALIQ_PIS", &R::ALIQ_PIS, 4)};
+    }
+    return {C::F("VL_BC_COFINS", &R::VL_BC_COFINS, 2), C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4)};
+}
+// F510 writes them with the block's mask, F560 with three and four decimals.
+template <class R>
+ListaCampos<R> BaseQuantidade(bool pis, bool decimais) {
+    using C = CamposEpc<R>;
+    const auto campo = [decimais](const char* nome, Currency R::*acesso, int casas) {
+        return decimais ? C::F(nome, acesso, casas) : C::N(nome, acesso);
+    };
+    if (pis) {
+        return {campo("QUANT_BC_PIS", &R::QUANT_BC_PIS, 3),
+                campo("ALIQ_PIS_QUANT", &R::ALIQ_PIS_QUANT, 4)};
+    }
+    return {campo("QUANT_BC_COFINS", &R::QUANT_BC_COFINS, 3),
+            campo("ALIQ_COFINS_QUANT", &R::ALIQ_COFINS_QUANT, 4)};
+}
+
 const LayoutRegistro<TRegistroF500>& LayoutF500() {
-    using C = CamposEpc<TRegistroF500>;
     using R = TRegistroF500;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("F500"),
-        {C::N("VL_REC_CAIXA", &R::VL_REC_CAIXA),
-         C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto), C::N("VL_DESC_PIS", &R::VL_DESC_PIS),
-         C::F("VL_BC_PIS", &R::VL_BC_PIS, 2), C::F("ALIQ_PIS", &R::ALIQ_PIS, 4),
-         C::N("VL_PIS", &R::VL_PIS), C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
-         C::N("VL_DESC_COFINS", &R::VL_DESC_COFINS), C::F("VL_BC_COFINS", &R::VL_BC_COFINS, 2),
-         C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4), C::N("VL_COFINS", &R::VL_COFINS),
-         C::Texto("COD_MOD", &R::COD_MOD), C::Inteiro("CFOP", &R::CFOP, 4, true),
-         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("INFO_COMPL", &R::INFO_COMPL)}};
+    static const LayoutRegistro<R> l =
+        LayoutReceitaConsolidada<R>("F500", "VL_REC_CAIXA", &R::VL_REC_CAIXA, BaseAliquota<R>(true),
+                                    BaseAliquota<R>(false), true);
     return l;
 }
 
 const LayoutRegistro<TRegistroF510>& LayoutF510() {
-    using C = CamposEpc<TRegistroF510>;
     using R = TRegistroF510;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("F510"),
-        {C::N("VL_REC_CAIXA", &R::VL_REC_CAIXA),
-         C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto), C::N("VL_DESC_PIS", &R::VL_DESC_PIS),
-         C::N("QUANT_BC_PIS", &R::QUANT_BC_PIS), C::N("ALIQ_PIS_QUANT", &R::ALIQ_PIS_QUANT),
-         C::N("VL_PIS", &R::VL_PIS), C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
-         C::N("VL_DESC_COFINS", &R::VL_DESC_COFINS), C::N("QUANT_BC_COFINS", &R::QUANT_BC_COFINS),
-         C::N("ALIQ_COFINS_QUANT", &R::ALIQ_COFINS_QUANT), C::N("VL_COFINS", &R::VL_COFINS),
-         C::Texto("COD_MOD", &R::COD_MOD), C::Inteiro("CFOP", &R::CFOP, 4),
-         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("INFO_COMPL", &R::INFO_COMPL)}};
+    static const LayoutRegistro<R> l = LayoutReceitaConsolidada<R>(
+        "F510", "VL_REC_CAIXA", &R::VL_REC_CAIXA, BaseQuantidade<R>(true, false),
+        BaseQuantidade<R>(false, false), false);
     return l;
 }
 
@@ -224,35 +259,18 @@ const LayoutRegistro<TRegistroF525>& LayoutF525() {
 }
 
 const LayoutRegistro<TRegistroF550>& LayoutF550() {
-    using C = CamposEpc<TRegistroF550>;
     using R = TRegistroF550;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("F550"),
-        {C::N("VL_REC_COMP", &R::VL_REC_COMP), C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto),
-         C::N("VL_DESC_PIS", &R::VL_DESC_PIS), C::F("VL_BC_PIS", &R::VL_BC_PIS, 2),
-         C::F("ALIQ_PIS", &R::ALIQ_PIS, 4), C::N("VL_PIS", &R::VL_PIS),
-         C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
-         C::N("VL_DESC_COFINS", &R::VL_DESC_COFINS), C::F("VL_BC_COFINS", &R::VL_BC_COFINS, 2),
-         C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4), C::N("VL_COFINS", &R::VL_COFINS),
-         C::Texto("COD_MOD", &R::COD_MOD), C::Inteiro("CFOP", &R::CFOP, 4, true),
-         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("INFO_COMPL", &R::INFO_COMPL)}};
+    static const LayoutRegistro<R> l =
+        LayoutReceitaConsolidada<R>("F550", "VL_REC_COMP", &R::VL_REC_COMP, BaseAliquota<R>(true),
+                                    BaseAliquota<R>(false), true);
     return l;
 }
 
 const LayoutRegistro<TRegistroF560>& LayoutF560() {
-    using C = CamposEpc<TRegistroF560>;
     using R = TRegistroF560;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("F560"),
-        {C::N("VL_REC_COMP", &R::VL_REC_COMP), C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto),
-         C::N("VL_DESC_PIS", &R::VL_DESC_PIS), C::F("QUANT_BC_PIS", &R::QUANT_BC_PIS, 3),
-         C::F("ALIQ_PIS_QUANT", &R::ALIQ_PIS_QUANT, 4), C::N("VL_PIS", &R::VL_PIS),
-         C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
-         C::N("VL_DESC_COFINS", &R::VL_DESC_COFINS),
-         C::F("QUANT_BC_COFINS", &R::QUANT_BC_COFINS, 3),
-         C::F("ALIQ_COFINS_QUANT", &R::ALIQ_COFINS_QUANT, 4), C::N("VL_COFINS", &R::VL_COFINS),
-         C::Texto("COD_MOD", &R::COD_MOD), C::Inteiro("CFOP", &R::CFOP, 4, true),
-         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("INFO_COMPL", &R::INFO_COMPL)}};
+    static const LayoutRegistro<R> l = LayoutReceitaConsolidada<R>(
+        "F560", "VL_REC_COMP", &R::VL_REC_COMP, BaseQuantidade<R>(true, true),
+        BaseQuantidade<R>(false, true), true);
     return l;
 }
 
@@ -319,72 +337,40 @@ R& TBloco_F::Ultimo(TListaRegistros<R> TRegistroF010::*lista, const char* filho,
     return *r;
 }
 
-TRegistroF100* TBloco_F::RegistroF100New() {
-    return UltimoF010("F100").RegistroF100.New();
-}
-TRegistroF120* TBloco_F::RegistroF120New() {
-    return UltimoF010("F120").RegistroF120.New();
-}
-TRegistroF130* TBloco_F::RegistroF130New() {
-    return UltimoF010("F130").RegistroF130.New();
-}
-TRegistroF150* TBloco_F::RegistroF150New() {
-    return UltimoF010("F150").RegistroF150.New();
-}
-TRegistroF200* TBloco_F::RegistroF200New() {
-    return UltimoF010("F200").RegistroF200.New();
-}
-TRegistroF500* TBloco_F::RegistroF500New() {
-    return UltimoF010("F500").RegistroF500.New();
-}
-TRegistroF510* TBloco_F::RegistroF510New() {
-    return UltimoF010("F510").RegistroF510.New();
-}
-TRegistroF525* TBloco_F::RegistroF525New() {
-    return UltimoF010("F525").RegistroF525.New();
-}
-TRegistroF550* TBloco_F::RegistroF550New() {
-    return UltimoF010("F550").RegistroF550.New();
-}
-TRegistroF560* TBloco_F::RegistroF560New() {
-    return UltimoF010("F560").RegistroF560.New();
-}
-TRegistroF600* TBloco_F::RegistroF600New() {
-    return UltimoF010("F600").RegistroF600.New();
-}
-TRegistroF700* TBloco_F::RegistroF700New() {
-    return UltimoF010("F700").RegistroF700.New();
-}
-TRegistroF800* TBloco_F::RegistroF800New() {
-    return UltimoF010("F800").RegistroF800.New();
-}
-TRegistroF111* TBloco_F::RegistroF111New() {
-    return Ultimo(&TRegistroF010::RegistroF100, "F111", "F100").RegistroF111.New();
-}
-TRegistroF129* TBloco_F::RegistroF129New() {
-    return Ultimo(&TRegistroF010::RegistroF120, "F129", "F120").RegistroF129.New();
-}
-TRegistroF139* TBloco_F::RegistroF139New() {
-    return Ultimo(&TRegistroF010::RegistroF130, "F139", "F130").RegistroF139.New();
-}
-TRegistroF210* TBloco_F::RegistroF210New() {
-    return Ultimo(&TRegistroF010::RegistroF200, "F210", "F200").RegistroF210.New();
-}
-TRegistroF211* TBloco_F::RegistroF211New() {
-    return Ultimo(&TRegistroF010::RegistroF200, "F211", "F200").RegistroF211.New();
-}
-TRegistroF509* TBloco_F::RegistroF509New() {
-    return Ultimo(&TRegistroF010::RegistroF500, "F509", "F500").RegistroF509.New();
-}
-TRegistroF519* TBloco_F::RegistroF519New() {
-    return Ultimo(&TRegistroF010::RegistroF510, "F519", "F510").RegistroF519.New();
-}
-TRegistroF559* TBloco_F::RegistroF559New() {
-    return Ultimo(&TRegistroF010::RegistroF550, "F559", "F550").RegistroF559.New();
-}
-TRegistroF569* TBloco_F::RegistroF569New() {
-    return Ultimo(&TRegistroF010::RegistroF560, "F569", "F560").RegistroF569.New();
-}
+// The records under the last F010, and those under the last record of their parent's list.
+#define BO_EPC_F_NO_F010(c)                      \
+    TRegistro##c* TBloco_F::Registro##c##New() { \
+        return UltimoF010(#c).Registro##c.New(); \
+    }
+#define BO_EPC_F_NO_PAI(c, pai)                                                   \
+    TRegistro##c* TBloco_F::Registro##c##New() {                                  \
+        return Ultimo(&TRegistroF010::Registro##pai, #c, #pai).Registro##c.New(); \
+    }
+BO_EPC_F_NO_F010(F100)
+BO_EPC_F_NO_F010(F120)
+BO_EPC_F_NO_F010(F130)
+BO_EPC_F_NO_F010(F150)
+BO_EPC_F_NO_F010(F200)
+BO_EPC_F_NO_F010(F500)
+BO_EPC_F_NO_F010(F510)
+BO_EPC_F_NO_F010(F525)
+BO_EPC_F_NO_F010(F550)
+BO_EPC_F_NO_F010(F560)
+BO_EPC_F_NO_F010(F600)
+BO_EPC_F_NO_F010(F700)
+BO_EPC_F_NO_F010(F800)
+BO_EPC_F_NO_PAI(F111, F100)
+BO_EPC_F_NO_PAI(F129, F120)
+BO_EPC_F_NO_PAI(F139, F130)
+BO_EPC_F_NO_PAI(F210, F200)
+BO_EPC_F_NO_PAI(F211, F200)
+BO_EPC_F_NO_PAI(F509, F500)
+BO_EPC_F_NO_PAI(F519, F510)
+BO_EPC_F_NO_PAI(F559, F550)
+BO_EPC_F_NO_PAI(F569, F560)
+#undef BO_EPC_F_NO_PAI
+#undef BO_EPC_F_NO_F010
+
 TRegistroF205* TBloco_F::RegistroF205New() {
     return &Ultimo(&TRegistroF010::RegistroF200, "F205", "F200").RegistroF205;
 }
@@ -395,9 +381,18 @@ void TBloco_F::WriteRegistros() {
     const bool de2012 = DT_INI() >= Data(2012, 1, 1);
     const bool cumulativo =
         Bloco_0() && Bloco_0()->Registro0001().Registro0110.COD_INC_TRIB == codEscrOpIncCumulativo;
-    const auto processos = [this](const auto& lista, const char* codigo) {
-        for (const auto& x : lista) {
-            Linha(MontaLinha(*this, LayoutProcesso(codigo), *x));
+    // Each record's line, then the lines of its children (none, the process references or
+    // children of their own layout).
+    const auto escreve = [this](const auto& lista, const auto& layout) {
+        for (const auto& r : lista) {
+            Linha(MontaLinha(*this, layout, *r));
+        }
+    };
+    const auto comFilhos = [this, &escreve](const auto& lista, const auto& layout, auto filhos,
+                                            const auto& layoutFilho) {
+        for (const auto& r : lista) {
+            Linha(MontaLinha(*this, layout, *r));
+            escreve((*r).*filhos, layoutFilho);
         }
     };
     for (const auto& f010 : *f010_) {
@@ -405,63 +400,34 @@ void TBloco_F::WriteRegistros() {
               QStringLiteral("(F-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!"),
               f010->CNPJ);
         Linha(LFill(QStringLiteral("F010")) + LFill(f010->CNPJ, 14));
-        for (const auto& r : f010->RegistroF100) {
-            Linha(MontaLinha(*this, LayoutF100(), *r));
-            processos(r->RegistroF111, "F111");
-        }
-        for (const auto& r : f010->RegistroF120) {
-            Linha(MontaLinha(*this, LayoutF120(), *r));
-            processos(r->RegistroF129, "F129");
-        }
-        for (const auto& r : f010->RegistroF130) {
-            Linha(MontaLinha(*this, LayoutF130(), *r));
-            processos(r->RegistroF139, "F139");
-        }
-        for (const auto& r : f010->RegistroF150) {
-            Linha(MontaLinha(*this, LayoutF150(), *r));
-        }
+        comFilhos(f010->RegistroF100, LayoutF100(), &TRegistroF100::RegistroF111,
+                  LayoutProcesso("F111"));
+        comFilhos(f010->RegistroF120, LayoutF120(), &TRegistroF120::RegistroF129,
+                  LayoutProcesso("F129"));
+        comFilhos(f010->RegistroF130, LayoutF130(), &TRegistroF130::RegistroF139,
+                  LayoutProcesso("F139"));
+        escreve(f010->RegistroF150, LayoutF150());
         for (const auto& r : f010->RegistroF200) {
             Linha(MontaLinha(*this, LayoutF200(), *r));
             if (!cumulativo) {
                 Linha(MontaLinha(*this, LayoutF205(), r->RegistroF205));
             }
-            for (const auto& x : r->RegistroF210) {
-                Linha(MontaLinha(*this, LayoutF210(), *x));
-            }
-            processos(r->RegistroF211, "F211");
+            escreve(r->RegistroF210, LayoutF210());
+            escreve(r->RegistroF211, LayoutProcesso("F211"));
         }
         if (de2012) {
-            for (const auto& r : f010->RegistroF500) {
-                Linha(MontaLinha(*this, LayoutF500(), *r));
-                processos(r->RegistroF509, "F509");
-            }
-            for (const auto& r : f010->RegistroF510) {
-                Linha(MontaLinha(*this, LayoutF510(), *r));
-                processos(r->RegistroF519, "F519");
-            }
-            for (const auto& r : f010->RegistroF525) {
-                Linha(MontaLinha(*this, LayoutF525(), *r));
-            }
-            for (const auto& r : f010->RegistroF550) {
-                Linha(MontaLinha(*this, LayoutF550(), *r));
-                for (const auto& x : r->RegistroF559) {
-                    Linha(MontaLinha(*this, LayoutF559(), *x));
-                }
-            }
+            comFilhos(f010->RegistroF500, LayoutF500(), &TRegistroF500::RegistroF509,
+                      LayoutProcesso("F509"));
+            comFilhos(f010->RegistroF510, LayoutF510(), &TRegistroF510::RegistroF519,
+                      LayoutProcesso("F519"));
+            escreve(f010->RegistroF525, LayoutF525());
+            comFilhos(f010->RegistroF550, LayoutF550(), &TRegistroF550::RegistroF559, LayoutF559());
         }
-        for (const auto& r : f010->RegistroF560) {
-            Linha(MontaLinha(*this, LayoutF560(), *r));
-            processos(r->RegistroF569, "F569");
-        }
-        for (const auto& r : f010->RegistroF600) {
-            Linha(MontaLinha(*this, LayoutF600(), *r));
-        }
-        for (const auto& r : f010->RegistroF700) {
-            Linha(MontaLinha(*this, LayoutF700(), *r));
-        }
-        for (const auto& r : f010->RegistroF800) {
-            Linha(MontaLinha(*this, LayoutF800(), *r));
-        }
+        comFilhos(f010->RegistroF560, LayoutF560(), &TRegistroF560::RegistroF569,
+                  LayoutProcesso("F569"));
+        escreve(f010->RegistroF600, LayoutF600());
+        escreve(f010->RegistroF700, LayoutF700());
+        escreve(f010->RegistroF800, LayoutF800());
     }
 }
 

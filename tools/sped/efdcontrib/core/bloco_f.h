@@ -3,8 +3,6 @@
 #include <QString>
 #include <memory>
 
-#include "platform/base/currency.h"
-#include "tools/sped/efd/core/lista_registros.h"
 #include "tools/sped/efdcontrib/core/bloco_epc.h"
 
 // Block F of the EFD Contribuições file: per establishment (F010) the operations no document
@@ -12,10 +10,6 @@
 // estate, the presumed-profit revenues, withholdings, deductions and credits of succession
 // events), kept whole while the block is written.
 namespace tools::sped::efdcontrib {
-
-using platform::base::Currency;
-using tools::sped::TDateTime;
-using tools::sped::efd::TListaRegistros;
 
 using TRegistroF111 = TRegistroProcesso;
 using TRegistroF129 = TRegistroProcesso;
@@ -56,12 +50,9 @@ struct TRegistroF210 {
     Currency ALIQ_COFINS;
     Currency VL_CRED_COFINS_UTIL;
 };
-struct TRegistroF100 {
-    TFxIndTpOperacaoReceita IND_OPER = indRepCustosDespesasEncargos;
-    QString COD_PART;
-    QString COD_ITEM;
-    TDateTime DT_OPER = 0;
-    Currency VL_OPER;
+// CST, base, rate and value of PIS, then of COFINS: the operations' columns (F100, F120, F130,
+// F200).
+struct TColunasPisCofins {
     TFxCstPis CST_PIS = stpisValorAliquotaNormal;
     Currency VL_BC_PIS;
     Currency ALIQ_PIS;
@@ -70,6 +61,23 @@ struct TRegistroF100 {
     Currency VL_BC_COFINS;
     Currency ALIQ_COFINS;
     Currency VL_COFINS;
+};
+// The fixed asset of the credits on depreciation (F120) and on acquisition (F130).
+struct TColunasBemImobilizado : TColunasPisCofins {
+    TFxNatBcCred NAT_BC_CRED = bccVazio;
+    TFxIdentBemImob IDENT_BEM_IMOB = iocEdificacoesBenfeitorias;
+    TFxIndOrigCred IND_ORIG_CRED = opcMercadoInterno;
+    TFxIndUtilBemImob IND_UTIL_BEM_IMOB = ubiProducaoBensDestinadosVenda;
+    QString COD_CTA;
+    QString COD_CCUS;
+    QString DESC_BEM_IMOB;
+};
+struct TRegistroF100 : TColunasPisCofins {
+    TFxIndTpOperacaoReceita IND_OPER = indRepCustosDespesasEncargos;
+    QString COD_PART;
+    QString COD_ITEM;
+    TDateTime DT_OPER = 0;
+    Currency VL_OPER;
     TFxNatBcCred NAT_BC_CRED = bccVazio;
     TFxIndOrigCred IND_ORIG_CRED = opcMercadoInterno;
     QString COD_CTA;
@@ -77,47 +85,17 @@ struct TRegistroF100 {
     QString DESC_DOC_OPER;
     TListaRegistros<TRegistroF111> RegistroF111;
 };
-struct TRegistroF120 {
-    TFxNatBcCred NAT_BC_CRED = bccVazio;
-    TFxIdentBemImob IDENT_BEM_IMOB = iocEdificacoesBenfeitorias;
-    TFxIndOrigCred IND_ORIG_CRED = opcMercadoInterno;
-    TFxIndUtilBemImob IND_UTIL_BEM_IMOB = ubiProducaoBensDestinadosVenda;
+struct TRegistroF120 : TColunasBemImobilizado {
     Currency VL_OPER_DEP;
     Currency PARC_OPER_NAO_BC_CRED;
-    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
-    Currency VL_BC_PIS;
-    Currency ALIQ_PIS;
-    Currency VL_PIS;
-    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
-    Currency VL_BC_COFINS;
-    Currency ALIQ_COFINS;
-    Currency VL_COFINS;
-    QString COD_CTA;
-    QString COD_CCUS;
-    QString DESC_BEM_IMOB;
     TListaRegistros<TRegistroF129> RegistroF129;
 };
-struct TRegistroF130 {
-    TFxNatBcCred NAT_BC_CRED = bccVazio;
-    TFxIdentBemImob IDENT_BEM_IMOB = iocEdificacoesBenfeitorias;
-    TFxIndOrigCred IND_ORIG_CRED = opcMercadoInterno;
-    TFxIndUtilBemImob IND_UTIL_BEM_IMOB = ubiProducaoBensDestinadosVenda;
+struct TRegistroF130 : TColunasBemImobilizado {
     QString MES_OPER_AQUIS;
     Currency VL_OPER_AQUIS;
     Currency PARC_OPER_NAO_BC_CRED;
     Currency VL_BC_CRED;
     TFxIndNrParc IND_NR_PARC = inrIntegral;
-    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
-    Currency VL_BC_PIS;
-    Currency ALIQ_PIS;
-    Currency VL_PIS;
-    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
-    Currency VL_BC_COFINS;
-    Currency ALIQ_COFINS;
-    Currency VL_COFINS;
-    QString COD_CTA;
-    QString COD_CCUS;
-    QString DESC_BEM_IMOB;
     TListaRegistros<TRegistroF139> RegistroF139;
 };
 struct TRegistroF150 {
@@ -135,7 +113,7 @@ struct TRegistroF150 {
     QString DESC_EST;
     QString COD_CTA;
 };
-struct TRegistroF200 {
+struct TRegistroF200 : TColunasPisCofins {
     QString IND_OPER;
     QString UNID_IMOB;
     QString IDENT_EMP;
@@ -146,14 +124,6 @@ struct TRegistroF200 {
     Currency VL_TOT_VEND;
     Currency VL_REC_ACUM;
     Currency VL_TOT_REC;
-    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
-    Currency VL_BC_PIS;
-    Currency ALIQ_PIS;
-    Currency VL_PIS;
-    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
-    Currency VL_BC_COFINS;
-    Currency ALIQ_COFINS;
-    Currency VL_COFINS;
     Currency PERC_REC_RECEB;
     QString IND_NAT_EMP;
     QString INF_COMP;
@@ -161,40 +131,41 @@ struct TRegistroF200 {
     TListaRegistros<TRegistroF211> RegistroF211;
     TRegistroF205 RegistroF205;
 };
-struct TRegistroF500 {
-    Currency VL_REC_CAIXA;
+// The columns after the revenue that the consolidations of the presumed-profit regime share
+// (F500 and F510 by cash, F550 and F560 by accrual): the CSTs, discounts and values of PIS and
+// COFINS, the model, CFOP, account and complement.
+struct TColunasReceitaConsolidada {
     TFxCstPis CST_PIS = stpisValorAliquotaNormal;
     Currency VL_DESC_PIS;
+    Currency VL_PIS;
+    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
+    Currency VL_DESC_COFINS;
+    Currency VL_COFINS;
+    QString COD_MOD;
+    int CFOP = 0;
+    QString COD_CTA;
+    QString INFO_COMPL;
+};
+// F500 and F550: base and rate in percent.
+struct TColunasReceitaAliquota : TColunasReceitaConsolidada {
     Currency VL_BC_PIS;
     Currency ALIQ_PIS;
-    Currency VL_PIS;
-    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
-    Currency VL_DESC_COFINS;
     Currency VL_BC_COFINS;
     Currency ALIQ_COFINS;
-    Currency VL_COFINS;
-    QString COD_MOD;
-    int CFOP = 0;
-    QString COD_CTA;
-    QString INFO_COMPL;
-    TListaRegistros<TRegistroF509> RegistroF509;
 };
-struct TRegistroF510 {
-    Currency VL_REC_CAIXA;
-    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
-    Currency VL_DESC_PIS;
+// F510 and F560: base in quantity and rate in money per unit.
+struct TColunasReceitaQuantidade : TColunasReceitaConsolidada {
     Currency QUANT_BC_PIS;
     Currency ALIQ_PIS_QUANT;
-    Currency VL_PIS;
-    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
-    Currency VL_DESC_COFINS;
     Currency QUANT_BC_COFINS;
     Currency ALIQ_COFINS_QUANT;
-    Currency VL_COFINS;
-    QString COD_MOD;
-    int CFOP = 0;
-    QString COD_CTA;
-    QString INFO_COMPL;
+};
+struct TRegistroF500 : TColunasReceitaAliquota {
+    Currency VL_REC_CAIXA;
+    TListaRegistros<TRegistroF509> RegistroF509;
+};
+struct TRegistroF510 : TColunasReceitaQuantidade {
+    Currency VL_REC_CAIXA;
     TListaRegistros<TRegistroF519> RegistroF519;
 };
 struct TRegistroF525 {
@@ -209,40 +180,12 @@ struct TRegistroF525 {
     QString INFO_COMPL;
     QString COD_CTA;
 };
-struct TRegistroF550 {
+struct TRegistroF550 : TColunasReceitaAliquota {
     Currency VL_REC_COMP;
-    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
-    Currency VL_DESC_PIS;
-    Currency VL_BC_PIS;
-    Currency ALIQ_PIS;
-    Currency VL_PIS;
-    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
-    Currency VL_DESC_COFINS;
-    Currency VL_BC_COFINS;
-    Currency ALIQ_COFINS;
-    Currency VL_COFINS;
-    QString COD_MOD;
-    int CFOP = 0;
-    QString COD_CTA;
-    QString INFO_COMPL;
     TListaRegistros<TRegistroF559> RegistroF559;
 };
-struct TRegistroF560 {
+struct TRegistroF560 : TColunasReceitaQuantidade {
     Currency VL_REC_COMP;
-    TFxCstPis CST_PIS = stpisValorAliquotaNormal;
-    Currency VL_DESC_PIS;
-    Currency QUANT_BC_PIS;
-    Currency ALIQ_PIS_QUANT;
-    Currency VL_PIS;
-    TFxCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
-    Currency VL_DESC_COFINS;
-    Currency QUANT_BC_COFINS;
-    Currency ALIQ_COFINS_QUANT;
-    Currency VL_COFINS;
-    QString COD_MOD;
-    int CFOP = 0;
-    QString COD_CTA;
-    QString INFO_COMPL;
     TListaRegistros<TRegistroF569> RegistroF569;
 };
 struct TRegistroF600 {

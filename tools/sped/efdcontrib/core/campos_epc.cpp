@@ -27,4 +27,25 @@ const tools::sped::LayoutRegistro<TRegistroProcesso>& LayoutProcesso(const char*
         QStringLiteral("Registro de processo desconhecido: %1").arg(QLatin1String(codigo)));
 }
 
+tools::sped::LayoutRegistro<TRegistroPisConta> LayoutPisConta(const char* codigo) {
+    using C = CamposEpc<TRegistroPisConta>;
+    using R = TRegistroPisConta;
+    return {QLatin1String(codigo),
+            {C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto), C::N("VL_ITEM", &R::VL_ITEM),
+             C::Codigo("NAT_BC_CRED", &R::NAT_BC_CRED, &NatBcCredParaTexto),
+             C::N("VL_BC_PIS", &R::VL_BC_PIS), C::F("ALIQ_PIS", &R::ALIQ_PIS, 4),
+             C::N("VL_PIS", &R::VL_PIS), C::Texto("COD_CTA", &R::COD_CTA)}};
+}
+
+tools::sped::LayoutRegistro<TRegistroCofinsConta> LayoutCofinsConta(const char* codigo) {
+    using C = CamposEpc<TRegistroCofinsConta>;
+    using R = TRegistroCofinsConta;
+    return {
+        QLatin1String(codigo),
+        {C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto), C::N("VL_ITEM", &R::VL_ITEM),
+         C::Codigo("NAT_BC_CRED", &R::NAT_BC_CRED, &NatBcCredParaTexto),
+         C::N("VL_BC_COFINS", &R::VL_BC_COFINS), C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
+         C::N("VL_COFINS", &R::VL_COFINS), C::Texto("COD_CTA", &R::COD_CTA)}};
+}
+
 }  // namespace tools::sped::efdcontrib

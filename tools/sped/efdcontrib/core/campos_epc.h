@@ -76,4 +76,8 @@ inline EFxSPEDPisCofinsException SemPai(const char* filho, const char* pai) {
             .arg(QLatin1String(filho), QLatin1String(pai)));
 }
 
+// The PIS (C501, D501) and COFINS (C505, D505) lines of a bill's items by CST.
+tools::sped::LayoutRegistro<TRegistroPisConta> LayoutPisConta(const char* codigo);
+tools::sped::LayoutRegistro<TRegistroCofinsConta> LayoutCofinsConta(const char* codigo);
+
 }  // namespace tools::sped::efdcontrib

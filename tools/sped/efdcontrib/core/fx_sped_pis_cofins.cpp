@@ -15,21 +15,9 @@ using tools::sped::efd::Data;
 using tools::sped::efd::DataCurta;
 using tools::sped::efd::TRegistro9900;
 
-namespace {
+namespace {}  // namespace
 
-std::filesystem::path Caminho(const QString& texto) {
-    return std::filesystem::path(texto.toStdU16String());
-}
-
-QString Texto(const std::filesystem::path& p) {
-    return QString::fromStdU16String(p.u16string());
-}
-
-}  // namespace
-
-TFxSPEDPisCofins::TFxSPEDPisCofins() {
-    fxTxt_ = std::make_unique<TFxTXTClass>();
-    fxTxt_->SetLinhasBuffer(1000);
+TFxSPEDPisCofins::TFxSPEDPisCofins() : TComponenteSpedDe(false) {
     bloco0_ = std::make_unique<TBloco_0>();
     blocoA_ = std::make_unique<TBloco_A>();
     blocoC_ = std::make_unique<TBloco_C>();
@@ -39,24 +27,17 @@ TFxSPEDPisCofins::TFxSPEDPisCofins() {
     blocoM_ = std::make_unique<TBloco_M>();
     blocoP_ = std::make_unique<TBloco_P>();
     bloco1_ = std::make_unique<TBloco_1>();
-    bloco9_ = std::make_unique<TBloco_9>();
     for (TBlocoEpc* b : BlocosIntermediarios()) {
         b->Abertura().IND_MOV = imSemDados;
         b->SetBloco_0(bloco0_.get());
     }
     hoje_ = [] { return QDate::currentDate(); };
-    SetPath(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                         : QDir::currentPath());
-    SetDelimitador(QStringLiteral("|"));
-    SetReplaceDelimitador(false);
-    SetCurMascara(QStringLiteral("#0.00"));
-    SetTrimString(true);
+    ConfiguraPadrao();
     eventsBlocoC_ = std::make_unique<TEventsBloco_C>(*blocoC_);
 }
 
 TFxSPEDPisCofins::~TFxSPEDPisCofins() {
     DescartaSpool();
-    saida_.Descartar();
 }
 
 void TFxSPEDPisCofins::DescartaSpool() {
@@ -107,156 +88,25 @@ QList<TBlocoEpc*> TFxSPEDPisCofins::BlocosIntermediarios() const {
             blocoI_.get(), blocoM_.get(), blocoP_.get(), bloco1_.get()};
 }
 
-void TFxSPEDPisCofins::SetPath(const QString& valor) {
-    QString pasta = valor.trimmed();
-    if (!pasta.isEmpty() && !pasta.endsWith(QChar('/')) && !pasta.endsWith(QDir::separator())) {
-        pasta += QDir::separator();
-    }
-    path_ = pasta;
-}
-
-void TFxSPEDPisCofins::SetArquivo(const QString& valor) {
-    if (valor == arquivo_) {
-        return;
-    }
-    const std::filesystem::path p = Caminho(valor);
-    arquivo_ = Texto(p.filename());
-    if (p.has_parent_path()) {
-        SetPath(Texto(p.parent_path()));
-    }
-}
-
-void TFxSPEDPisCofins::SetDelimitador(const QString& valor) {
-    delimitador_ = valor;
-    for (TFxSPED* b : Blocos()) {
-        b->SetDelimitador(valor);
-    }
-}
-
-void TFxSPEDPisCofins::SetReplaceDelimitador(bool valor) {
-    replaceDelimitador_ = valor;
-    for (TFxSPED* b : Blocos()) {
-        b->SetReplaceDelimitador(valor);
-    }
-}
-
-void TFxSPEDPisCofins::SetTrimString(bool valor) {
-    trimString_ = valor;
-    for (TFxSPED* b : Blocos()) {
-        b->SetTrimString(valor);
-    }
-}
-
-void TFxSPEDPisCofins::SetCurMascara(const QString& valor) {
-    curMascara_ = valor;
-    for (TFxSPED* b : Blocos()) {
-        b->SetCurMascara(valor);
-    }
-}
-
-void TFxSPEDPisCofins::SetOnError(TErrorEvent valor) {
-    onError_ = valor;
-    fxTxt_->SetOnError(valor);
-    for (TFxSPED* b : Blocos()) {
-        b->SetOnError(valor);
-    }
-}
-
-void TFxSPEDPisCofins::SetDT_INI(TDateTime valor) {
-    dtIni_ = valor;
-    for (TFxSPED* b : Blocos()) {
-        b->SetDT_INI(valor);
-    }
-    bloco0_->Registro0000().DT_INI = valor;
-}
-
-void TFxSPEDPisCofins::SetDT_FIN(TDateTime valor) {
-    dtFin_ = valor;
-    for (TFxSPED* b : Blocos()) {
-        b->SetDT_FIN(valor);
-    }
-    bloco0_->Registro0000().DT_FIN = valor;
-}
-
-void TFxSPEDPisCofins::Falhou() {
-    // The unfinished file goes; the writers lose its name, so that nothing recreates it.
-    DescartaSpool();
-    saida_.Descartar();
-    fxTxt_->SetNomeArquivo(QString());
-    for (TFxSPED* b : Blocos()) {
-        b->SetNomeArquivo(QString());
-    }
-    inicializado_ = false;
-}
-
-template <class F>
-void TFxSPEDPisCofins::Protegido(F passo) {
-    try {
-        passo();
-    } catch (...) {
-        Falhou();
-        throw;
-    }
-}
-
 void TFxSPEDPisCofins::IniciaGeracao() {
     if (inicializado_) {
         return;
     }
-    if (dtIni_ == 0) {
-        throw EFxSPEDPisCofinsException(
-            QStringLiteral("Informe a data inicial das informações contidas no arquivo!"));
-    }
-    if (dtFin_ == 0) {
-        throw EFxSPEDPisCofinsException(
-            QStringLiteral("Informe a data final das informações contidas no arquivo!"));
-    }
-    if (arquivo_.trimmed().isEmpty() || path_.trimmed().isEmpty()) {
-        throw EFxSPEDPisCofinsException(
-            QStringLiteral("Caminho ou nome do arquivo não informado!"));
-    }
+    ChecaInicio();
     Protegido([&] {
         DescartaSpool();
         saida_.Iniciar(path_, arquivo_);
         fxTxt_->SetNomeArquivo(saida_.NomeTemporario());
         fxTxt_->Conteudo().clear();
-        for (TFxSPED* b : Blocos()) {
-            b->SetNomeArquivo(fxTxt_->NomeArquivo());
-            b->SetLinhasBuffer(fxTxt_->LinhasBuffer());
-            b->SetGravado(false);
-            b->Conteudo().clear();
-            b->LimpaContagem();
-        }
-        const QDate ini = TDateTimeToDate(dtIni_);
-        const QDate fin = TDateTimeToDate(dtFin_);
-        const QDate hoje = hoje_();
-        fxTxt_->Check(ini.day() == 1,
-                      QStringLiteral("CHECAGEM INICIAL: A data inicial deve corresponder ao "
-                                     "primeiro dia do mês informado!"));
-        fxTxt_->Check(dtFin_ >= dtIni_, QStringLiteral("CHECAGEM INICIAL: A data final deve se "
-                                                       "maior que a data inicial!"));
-        fxTxt_->Check(fin <= hoje,
-                      QStringLiteral("CHECAGEM INICIAL: A data final \"%s\" não pode ser "
-                                     "superior a data atual \"%s\"!"),
-                      DataCurta(dtFin_), hoje.toString(QStringLiteral("dd/MM/yyyy")));
-        fxTxt_->Check(fin.day() == fin.daysInMonth(),
-                      QStringLiteral("CHECAGEM INICIAL: A data final deve corresponder ao último "
-                                     "dia do mês informado!"));
+        PreparaBlocos(true);
+        ChecagensIniciais(hoje_());
         bloco0_->Registro0990().QTD_LIN_0 = 0;
         for (TBlocoEpc* b : BlocosIntermediarios()) {
             b->SetQTD_LIN(0);
         }
-        bloco9_->Registro9990().QTD_LIN_9 = 0;
-        bloco9_->Registro9999().QTD_LIN = 0;
-        bloco9_->Registro9900() = tools::sped::efd::TRegistro9900List();
+        ZeraBloco9();
         inicializado_ = true;
     });
-}
-
-void TFxSPEDPisCofins::Novo9900(const QString& registro, int quantidade) {
-    TRegistro9900* r = bloco9_->Registro9900().New();
-    r->REG_BLC = registro;
-    r->QTD_REG_BLC = quantidade;
 }
 
 void TFxSPEDPisCofins::Abre(TBlocoEpc& bloco) {
@@ -267,11 +117,7 @@ void TFxSPEDPisCofins::Fecha(TBlocoEpc& bloco) {
     const QString letra(bloco.Letra());
     Novo9900(letra + QStringLiteral("001"), 1);
     if (bloco.Abertura().IND_MOV == imComDados) {
-        for (const auto& [registro, quantidade] : bloco.Contagens()) {
-            if (quantidade > 0) {
-                Novo9900(registro, quantidade);
-            }
-        }
+        Novos9900(bloco.Contagens());
     }
     Novo9900(letra + QStringLiteral("990"), 1);
     bloco.WriteFechamento();
@@ -290,25 +136,13 @@ void TFxSPEDPisCofins::EscreveBloco(TBlocoEpc& bloco) {
 }
 
 void TFxSPEDPisCofins::WriteBloco_0() {
-    if (bloco0_->Gravado()) {
+    if (!EscreveAberturaBloco0()) {
         return;
-    }
-    if (!inicializado_) {
-        throw EFxSPEDPisCofinsException(
-            QStringLiteral("Métodos \"IniciaGeracao\" não foi executado"));
     }
     Protegido([&] {
         TBloco_0& b = *bloco0_;
-        Novo9900(QStringLiteral("0000"), 1);
-        b.WriteRegistro0000();
-        b.WriteRegistro0001();
-        Novo9900(QStringLiteral("0001"), 1);
         if (b.Registro0001().IND_MOV == imComDados) {
-            for (const auto& [registro, quantidade] : b.Contagens()) {
-                if (quantidade > 0) {
-                    Novo9900(registro, quantidade);
-                }
-            }
+            Novos9900(b.Contagens());
         }
         Novo9900(QStringLiteral("0990"), 1);
         b.WriteRegistro0990();
@@ -335,10 +169,7 @@ void TFxSPEDPisCofins::SpoolBloco_C() {
     if (blocoC_->Gravado()) {
         return;
     }
-    if (!inicializado_) {
-        throw EFxSPEDPisCofinsException(
-            QStringLiteral("Métodos \"IniciaGeracao\" não foi executado"));
-    }
+    ChecaIniciada();
     Protegido([&] {
         if (spoolC_.isEmpty()) {
             spoolC_ = saida_.NomeTemporario() + QStringLiteral(".bloco_c");

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "tools/sped/efd/core/bloco_9.h"
+#include "tools/sped/efd/core/componente_sped.h"
 #include "tools/sped/efdcontrib/core/bloco_0.h"
 #include "tools/sped/efdcontrib/core/bloco_1.h"
 #include "tools/sped/efdcontrib/core/bloco_a.h"
@@ -17,7 +18,7 @@
 #include "tools/sped/efdcontrib/core/bloco_i.h"
 #include "tools/sped/efdcontrib/core/bloco_m.h"
 #include "tools/sped/efdcontrib/core/bloco_p.h"
-#include "tools/sped/txt/core/arquivo_geracao.h"
+#include "tools/sped/efdcontrib/core/epc_conversoes.h"
 
 namespace tools::sped::efdcontrib {
 
@@ -31,41 +32,16 @@ using tools::sped::efd::TBloco_9;
 // lists every record type in block 9 and closes the file. The lines go to a temporary file in
 // the target folder that replaces the chosen file only when block 9 is written; a failure, a
 // cancel or the component's end before that removes it and leaves an older file untouched.
-class TFxSPEDPisCofins {
+// An empty folder, delimiter or mask is kept as it is.
+class TFxSPEDPisCofins
+    : public tools::sped::efd::TComponenteSpedDe<EFxSPEDPisCofinsException, TBloco_0> {
 public:
     TFxSPEDPisCofins();
-    ~TFxSPEDPisCofins();
-    TFxSPEDPisCofins(const TFxSPEDPisCofins&) = delete;
-    TFxSPEDPisCofins& operator=(const TFxSPEDPisCofins&) = delete;
+    ~TFxSPEDPisCofins() override;
 
-    const QString& Path() const { return path_; }
-    // The trimmed folder with a final separator; an empty one stays empty.
-    void SetPath(const QString& valor);
-    const QString& Arquivo() const { return arquivo_; }
-    // Keeps the file name only; a folder part of the value goes to Path.
-    void SetArquivo(const QString& valor);
-    int LinhasBuffer() const { return fxTxt_->LinhasBuffer(); }
-    void SetLinhasBuffer(int valor) { fxTxt_->SetLinhasBuffer(valor); }
-    const QString& Delimitador() const { return delimitador_; }
-    void SetDelimitador(const QString& valor);
-    bool ReplaceDelimitador() const { return replaceDelimitador_; }
-    void SetReplaceDelimitador(bool valor);
-    bool TrimString() const { return trimString_; }
-    void SetTrimString(bool valor);
-    const QString& CurMascara() const { return curMascara_; }
-    void SetCurMascara(const QString& valor);
-    const TErrorEvent& OnError() const { return onError_; }
-    void SetOnError(TErrorEvent valor);
-    TDateTime DT_INI() const { return dtIni_; }
-    void SetDT_INI(TDateTime valor);
-    TDateTime DT_FIN() const { return dtFin_; }
-    void SetDT_FIN(TDateTime valor);
     // The day the initial checks take as today.
     void SetRelogio(std::function<QDate()> hoje) { hoje_ = std::move(hoje); }
-    // The text object's line list; it stays empty, as every block keeps its own lines.
-    const QStringList& Conteudo() const { return fxTxt_->Conteudo(); }
 
-    TBloco_0& Bloco_0() const { return *bloco0_; }
     TBloco_A& Bloco_A() const { return *blocoA_; }
     TBloco_C& Bloco_C() const { return *blocoC_; }
     TBloco_D& Bloco_D() const { return *blocoD_; }
@@ -74,7 +50,6 @@ public:
     TBloco_M& Bloco_M() const { return *blocoM_; }
     TBloco_P& Bloco_P() const { return *blocoP_; }
     TBloco_1& Bloco_1() const { return *bloco1_; }
-    TBloco_9& Bloco_9() const { return *bloco9_; }
     TEventsBloco_C& EventsBloco_C() const { return *eventsBlocoC_; }
 
     // Opens a generation (nothing when one is open): checks the period and the name, starts
@@ -109,37 +84,19 @@ public:
     // Every block emptied, the opening records A001 to 1001 back to "without data".
     void LimpaRegistros();
 
-    bool Inicializado() const { return inicializado_; }
-
 private:
-    QList<TFxSPED*> Blocos() const;                  // 0, A, C, D, F, I, M, P, 1, 9
+    QList<TFxSPED*> Blocos() const override;  // 0, A, C, D, F, I, M, P, 1, 9
+    void DescartaAoFalhar() override { DescartaSpool(); }
     QList<TBlocoEpc*> BlocosIntermediarios() const;  // A, C, D, F, I, M, P, 1
-    void Novo9900(const QString& registro, int quantidade);
     void Abre(TBlocoEpc& bloco);
     void Fecha(TBlocoEpc& bloco);
     void Grava(TFxSPED& bloco, bool gravado);
     void EscreveBloco(TBlocoEpc& bloco);
-    void Falhou();
     void DescartaSpool();
     void AnexaSpool();
-    template <class F>
-    void Protegido(F passo);
 
-    std::unique_ptr<TFxTXTClass> fxTxt_;
-    tools::sped::ArquivoGeracao saida_;
     QString spoolC_;
-    QString arquivo_;
-    bool inicializado_ = false;
-    TErrorEvent onError_;
-    TDateTime dtIni_ = 0;
-    TDateTime dtFin_ = 0;
-    QString path_;
-    QString delimitador_;
-    bool replaceDelimitador_ = false;
-    bool trimString_ = false;
-    QString curMascara_;
     std::function<QDate()> hoje_;
-    std::unique_ptr<TBloco_0> bloco0_;
     std::unique_ptr<TBloco_A> blocoA_;
     std::unique_ptr<TBloco_C> blocoC_;
     std::unique_ptr<TBloco_D> blocoD_;
@@ -148,7 +105,6 @@ private:
     std::unique_ptr<TBloco_M> blocoM_;
     std::unique_ptr<TBloco_P> blocoP_;
     std::unique_ptr<TBloco_1> bloco1_;
-    std::unique_ptr<TBloco_9> bloco9_;
     std::unique_ptr<TEventsBloco_C> eventsBlocoC_;
 };
 

@@ -431,5 +431,19 @@ TEST_F(FxSpedPisCofinsTest, EveryBlockWithData) {
     EXPECT_LT(c.indexOf("P990"), c.indexOf("1001"));
 }
 
+// Unlike the EFD ICMS/IPI component, which shares these settings, empty values are kept and
+// handed to every block.
+TEST_F(FxSpedPisCofinsTest, EmptySettingsAreKept) {
+    TFxSPEDPisCofins fx;
+    EXPECT_NO_THROW(fx.SetPath(QString()));
+    EXPECT_NO_THROW(fx.SetDelimitador(QString()));
+    EXPECT_NO_THROW(fx.SetCurMascara(QString()));
+    EXPECT_EQ(fx.Path(), QString());
+    EXPECT_EQ(fx.Delimitador(), QString());
+    EXPECT_EQ(fx.CurMascara(), QString());
+    EXPECT_EQ(fx.Bloco_F().Delimitador(), QString());
+    EXPECT_EQ(fx.Bloco_9().CurMascara(), QString());
+}
+
 }  // namespace
 }  // namespace tools::sped::efdcontrib

@@ -29,8 +29,6 @@ using framework::TMensagemControl;
 
 namespace {
 
-const QString kTitulo = QStringLiteral("Geração SPED Pis/Cofins");
-
 const char* const kMeses[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",
                               "Maio",     "Junho",     "Julho",    "Agosto",
                               "Setembro", "Outubro",   "Novembro", "Dezembro"};
@@ -125,27 +123,15 @@ const char* const kReceitaCofins[] = {
 // clang-format on
 
 QStringList Lista(const char* const* itens, std::size_t n) {
-    QStringList r;
-    for (std::size_t i = 0; i < n; ++i) {
-        r << QString::fromUtf8(itens[i]);
-    }
-    return r;
+    return tools::sped::ListaFixa(itens, n);
 }
 
 QComboBox* Caixa(QWidget* dono, const char* nome, const QStringList& itens) {
-    auto* c = new QComboBox(dono);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->addItems(itens);
-    c->setMaxVisibleItems(14);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(30);
-    return c;
+    return tools::sped::CaixaLista(dono, nome, itens, 14, 30);
 }
 
 QCheckBox* Caixinha(QWidget* dono, const char* nome, const QString& texto) {
-    auto* c = new QCheckBox(texto, dono);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
+    return tools::sped::CaixaMarcar(dono, nome, texto);
 }
 
 // The year, always shown with four digits.
@@ -158,19 +144,6 @@ protected:
         return QString::number(valor).rightJustified(4, QChar('0'));
     }
 };
-
-QString EscolherPeloDialogo(QWidget* dono, const QString& nome) {
-    QFileDialog dialogo(dono, QStringLiteral("Criar arquivo"), QString(),
-                        QStringLiteral("Arquivos de Texto (*.TXT *.txt)"));
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
-    dialogo.setDefaultSuffix(QStringLiteral("TXT"));
-    dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialogo.selectFile(nome);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return dialogo.selectedFiles().first();
-}
 
 // The entry of a list with exactly this text; -1 (nothing chosen) when none. The settings
 // file drops an entry's trailing blank, so an entry whose text differs only by it is found too
@@ -210,19 +183,12 @@ QStringList CodigosReceitaCofins() {
 
 QString ArquivoContribuicoesProposto(const QString& cnpjEmpresa, const QDate& inicio,
                                      const QDate& fim) {
-    QString documento;
-    for (const QChar c : cnpjEmpresa) {
-        if (c.isDigit() || (c >= QChar('A') && c <= QChar('Z')) ||
-            (c >= QChar('a') && c <= QChar('z'))) {
-            documento.append(c);
-        }
-    }
-    return QStringLiteral("SPEDPISCOFINS_") + documento +
-           inicio.toString(QStringLiteral("'_'yyyyMM")) + fim.toString(QStringLiteral("'_'yyyyMM"));
+    return tools::sped::ArquivoSpedProposto(QStringLiteral("SPEDPISCOFINS_"), cnpjEmpresa, inicio,
+                                            fim);
 }
 
 TfrmPrincipal::TfrmPrincipal(TdtmConexao& dm, framework::TConfigINI& config, QWidget* parent)
-    : TfrmBasicaBranco(parent),
+    : TfrmGeracaoSped(parent),
       FDM(dm),
       FConfig(config),
       PisCofins(std::make_unique<tools::sped::efdcontrib::TFxSPEDPisCofins>()) {
@@ -230,9 +196,11 @@ TfrmPrincipal::TfrmPrincipal(TdtmConexao& dm, framework::TConfigINI& config, QWi
     setWindowTitle(QStringLiteral("Geração de SPED Pis/Cofins"));
     lbDescTela->setText(QStringLiteral("Geração do SPED Pis/Cofins"));
     resize(515, 534);
-    Hoje = [] { return QDate::currentDate(); };
     HojeComponente = [] { return QDate::currentDate(); };
-    EscolherArquivo = [this](const QString& nome) { return EscolherPeloDialogo(this, nome); };
+    EscolherArquivo = [this](const QString& nome) {
+        return tools::sped::EscolherArquivoTexto(this, nome, QFileDialog::DontConfirmOverwrite,
+                                                 true);
+    };
 
     auto* corpo = new QVBoxLayout(pnCorpo);
     corpo->setContentsMargins(8, 6, 8, 4);
@@ -266,16 +234,7 @@ TfrmPrincipal::TfrmPrincipal(TdtmConexao& dm, framework::TConfigINI& config, QWi
     corpo->addWidget(edtCodigoReceitaCofins);
 
     corpo->addWidget(new QLabel(QStringLiteral("Arquivo"), pnCorpo));
-    auto* linhaArquivo = new QHBoxLayout;
-    edArquivo = new QLineEdit(pnCorpo);
-    edArquivo->setObjectName(QStringLiteral("edArquivo"));
-    edArquivo->setReadOnly(true);
-    btProcurar = new QPushButton(QStringLiteral("Procurar..."), pnCorpo);
-    btProcurar->setObjectName(QStringLiteral("btProcurar"));
-    btProcurar->setAutoDefault(false);
-    linhaArquivo->addWidget(edArquivo, 1);
-    linhaArquivo->addWidget(btProcurar);
-    corpo->addLayout(linhaArquivo);
+    corpo->addLayout(CriaLinhaArquivo(pnCorpo));
 
     auto* gbGerar = new QGroupBox(QStringLiteral("Selecione o que deve ser Gerado"), pnCorpo);
     auto* gerar = new QGridLayout(gbGerar);
@@ -289,25 +248,7 @@ TfrmPrincipal::TfrmPrincipal(TdtmConexao& dm, framework::TConfigINI& config, QWi
     gerar->addWidget(chNFCe, 1, 1);
     corpo->addWidget(gbGerar);
 
-    auto* gbAndamento = new QGroupBox(QStringLiteral("Andamento"), pnCorpo);
-    auto* andamento = new QVBoxLayout(gbAndamento);
-    lblGeral = new QLabel(QStringLiteral("..."), gbAndamento);
-    lblGeral->setObjectName(QStringLiteral("lblGeral"));
-    ggGeral = new QProgressBar(gbAndamento);
-    ggGeral->setObjectName(QStringLiteral("ggGeral"));
-    lblItem = new QLabel(QStringLiteral("..."), gbAndamento);
-    lblItem->setObjectName(QStringLiteral("lblItem"));
-    ggItem = new QProgressBar(gbAndamento);
-    ggItem->setObjectName(QStringLiteral("ggItem"));
-    for (QProgressBar* b : {ggGeral, ggItem}) {
-        b->setRange(0, 1);
-        b->setValue(0);
-    }
-    andamento->addWidget(lblGeral);
-    andamento->addWidget(ggGeral);
-    andamento->addWidget(lblItem);
-    andamento->addWidget(ggItem);
-    corpo->addWidget(gbAndamento);
+    corpo->addWidget(CriaAndamento(pnCorpo, QStringLiteral("Andamento")));
     corpo->addStretch(1);
 
     connect(edtMesInicial, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -350,7 +291,7 @@ TfrmPrincipal::TfrmPrincipal(TdtmConexao& dm, framework::TConfigINI& config, QWi
 TfrmPrincipal::~TfrmPrincipal() = default;
 
 void TfrmPrincipal::showEvent(QShowEvent* evento) {
-    TfrmBasicaBranco::showEvent(evento);
+    TfrmGeracaoSped::showEvent(evento);
     if (FExibida) {
         return;
     }
@@ -371,16 +312,6 @@ void TfrmPrincipal::showEvent(QShowEvent* evento) {
     edArquivo->clear();
     FCarregando = false;
     edtMesInicial->setFocus();
-}
-
-void TfrmPrincipal::closeEvent(QCloseEvent* evento) {
-    if (FExecutando) {
-        // The window closes once the run has unwound.
-        FCancelar = true;
-        evento->ignore();
-        return;
-    }
-    TfrmBasicaBranco::closeEvent(evento);
 }
 
 void TfrmPrincipal::ValidarAno() {
@@ -459,25 +390,8 @@ void TfrmPrincipal::Checar() {
     }
 }
 
-void TfrmPrincipal::Ocioso() {
-    lblGeral->setText(QStringLiteral("..."));
-    lblItem->setText(QStringLiteral("..."));
-    ggGeral->setValue(0);
-    ggItem->setValue(0);
-}
-
-void TfrmPrincipal::Progresso(QLabel* rotulo, QProgressBar* barra, const QString& texto, int maximo,
-                              int posicao) {
-    if (FCancelar) {
-        throw ECancelamentoContribuicoes();
-    }
-    rotulo->setText(texto);
-    barra->setMaximum(std::max(maximo, 0));
-    barra->setValue(maximo > 0 ? std::min(posicao, maximo) : 0);
-    QApplication::processEvents();
-    if (FCancelar) {
-        throw ECancelamentoContribuicoes();
-    }
+[[noreturn]] void TfrmPrincipal::Cancela() const {
+    throw ECancelamentoContribuicoes();
 }
 
 void TfrmPrincipal::btConfirmaClick() {
@@ -501,11 +415,7 @@ void TfrmPrincipal::btConfirmaClick() {
     const OpcoesContribuicoes o = Opcoes();
     PisCofins->SetRelogio(HojeComponente);
     TGeracaoContribuicoes geracao(FDM.Conexao(), *PisCofins);
-    geracao.SetCancelado([this] { return FCancelar; });
-    geracao.SetProgressoGeral(
-        [this](const QString& t, int m, int p) { Progresso(lblGeral, ggGeral, t, m, p); });
-    geracao.SetProgressoItem(
-        [this](const QString& t, int m, int p) { Progresso(lblItem, ggItem, t, m, p); });
+    LigaAndamento(geracao);
     // From here a cancel only sets the flag; the window closes once the run has unwound.
     FExecutando = true;
     bool corrigido = false;
@@ -523,22 +433,13 @@ void TfrmPrincipal::btConfirmaClick() {
     QApplication::processEvents();
     btConfirma->setEnabled(false);
     pnCorpo->setEnabled(false);
-    bool sucesso = false;
-    if (corrigido && !FCancelar) {
-        try {
-            geracao.Gerar(o);
-            sucesso = true;
-        } catch (const ECancelamentoContribuicoes&) {
-        } catch (const std::exception& e) {
-            const auto* erro = dynamic_cast<const platform::base::EErro*>(&e);
-            btConfirma->setEnabled(true);
-            pnCorpo->setEnabled(true);
-            edArquivo->setFocus();
-            TMensagemControl::ShowErro(
-                QStringLiteral("Ocorreu o seguinte erro: \n") +
-                (erro ? erro->Mensagem() : QString::fromLocal8Bit(e.what())));
-        }
-    }
+    const bool sucesso = corrigido && !FCancelar &&
+                         GravaArquivo<ECancelamentoContribuicoes>([&] { geracao.Gerar(o); },
+                                                                  [this] {
+                                                                      btConfirma->setEnabled(true);
+                                                                      pnCorpo->setEnabled(true);
+                                                                      edArquivo->setFocus();
+                                                                  });
     FExecutando = false;
     btConfirma->setEnabled(true);
     pnCorpo->setEnabled(true);
@@ -549,29 +450,13 @@ void TfrmPrincipal::btConfirmaClick() {
         ggItem->setValue(1);
         lblGeral->clear();
         lblItem->clear();
-        // The component's checks: the file is written, the validator may refuse it.
-        if (!geracao.Erros().isEmpty()) {
-            TMensagemControl::ShowAviso(kTitulo,
-                                        QString::fromUtf8("O arquivo foi gerado com as seguintes "
-                                                          "inconsistências:\n") +
-                                            geracao.Erros().join(QChar('\n')));
-        }
-        TMensagemControl::ShowInformacao(
-            kTitulo, QStringLiteral("Arquivo \"%1\" gerado com exito").arg(edArquivo->text()));
+        MostraGerado(geracao.Erros());
         TfrmBasicaBranco::btConfirmaClick();
     } else if (FCancelar) {
         TfrmBasicaBranco::btCancelaClick();
     } else {
         edArquivo->setFocus();
     }
-}
-
-void TfrmPrincipal::btCancelaClick() {
-    FCancelar = true;
-    if (FExecutando) {
-        return;
-    }
-    TfrmBasicaBranco::btCancelaClick();
 }
 
 }  // namespace tools::efdcontrib

@@ -5,15 +5,11 @@
 #include <functional>
 #include <memory>
 
-#include "framework/forms/ui/frm_basico.h"
 #include "tools/sped/efdcontrib/store/geracao_contribuicoes.h"
+#include "tools/sped/geracao/ui/frm_geracao_sped.h"
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QSpinBox;
 
 namespace framework {
@@ -41,7 +37,7 @@ QString ArquivoContribuicoesProposto(const QString& cnpjEmpresa, const QDate& in
 // the file and the four document groups; confirm checks the choices, recalculates the period's
 // taxes, fills and writes the file with two progress bars and a cancel, and on success closes
 // (which ends the program).
-class TfrmPrincipal : public framework::TfrmBasicaBranco {
+class TfrmPrincipal : public tools::sped::TfrmGeracaoSped {
     Q_OBJECT
 public:
     TfrmPrincipal(TdtmConexao& dm, framework::TConfigINI& config, QWidget* parent = nullptr);
@@ -53,26 +49,14 @@ public:
     QComboBox* edtCodigoContribucaoSocialApurada = nullptr;
     QComboBox* edtCodigoReceitaPis = nullptr;
     QComboBox* edtCodigoReceitaCofins = nullptr;
-    QLineEdit* edArquivo = nullptr;
-    QPushButton* btProcurar = nullptr;
     QCheckBox* chNFE = nullptr;
     QCheckBox* chNFS = nullptr;
     QCheckBox* chNFCe = nullptr;
     QCheckBox* chNFEP = nullptr;
-    QLabel* lblGeral = nullptr;
-    QLabel* lblItem = nullptr;
-    QProgressBar* ggGeral = nullptr;
-    QProgressBar* ggItem = nullptr;
 
-    // The save dialog ("Criar arquivo"): the chosen path, empty when cancelled.
-    std::function<QString(const QString& nome)> EscolherArquivo;
-    // Today's date, for the proposed period (the system's by default).
-    std::function<QDate()> Hoje;
     // The component's clock for its initial checks (the system's date by default).
     std::function<QDate()> HojeComponente;
 
-    bool Cancelar() const { return FCancelar; }
-    bool Executando() const { return FExecutando; }
     QDate DataInicial() const;
     QDate DataFinal() const;
     OpcoesContribuicoes Opcoes() const;
@@ -81,23 +65,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
     void btConfirmaClick() override;
-    void btCancelaClick() override;
+    [[noreturn]] void Cancela() const override;
 
 private:
     void ValidarAno();
     void Checar();
-    void Progresso(QLabel* rotulo, QProgressBar* barra, const QString& texto, int maximo,
-                   int posicao);
-    void Ocioso();
 
     TdtmConexao& FDM;
     framework::TConfigINI& FConfig;
     std::unique_ptr<tools::sped::efdcontrib::TFxSPEDPisCofins> PisCofins;
-    bool FCancelar = false;
-    bool FExecutando = false;
-    bool FExibida = false;
     bool FCarregando = false;
 };
 

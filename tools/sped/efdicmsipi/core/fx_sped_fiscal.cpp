@@ -98,14 +98,6 @@ QList<QPair<QString, int>> ContagensBloco0(const TBloco_0& b) {
         {"0600", b.Registro0600Count}};
 }
 
-std::filesystem::path Caminho(const QString& texto) {
-    return std::filesystem::path(texto.toStdU16String());
-}
-
-QString Texto(const std::filesystem::path& p) {
-    return QString::fromStdU16String(p.u16string());
-}
-
 }  // namespace
 
 TEventsBloco_0::TEventsBloco_0(TFxSPEDFiscal* owner, TBloco_0& b)
@@ -176,9 +168,7 @@ TEventsBloco_E::TEventsBloco_E(TFxSPEDFiscal* owner, TBloco_E& b)
       OnWriteRegistroE990(b.OnWriteRegistroE990),
       OnAfterWriteRegistroE990(b.OnAfterWriteRegistroE990) {}
 
-TFxSPEDFiscal::TFxSPEDFiscal() {
-    fxTxt_ = std::make_unique<TFxTXTClass>();
-    fxTxt_->SetLinhasBuffer(1000);
+TFxSPEDFiscal::TFxSPEDFiscal() : TComponenteSpedDe(true) {
     bloco0_ = std::make_unique<TBloco_0>();
     bloco1_ = std::make_unique<TBloco_1>();
     blocoB_ = std::make_unique<TBloco_B>();
@@ -188,18 +178,12 @@ TFxSPEDFiscal::TFxSPEDFiscal() {
     blocoG_ = std::make_unique<TBloco_G>();
     blocoH_ = std::make_unique<TBloco_H>();
     blocoK_ = std::make_unique<TBloco_K>();
-    bloco9_ = std::make_unique<TBloco_9>();
     for (TBlocoEfd* b : std::initializer_list<TBlocoEfd*>{
              bloco1_.get(), blocoB_.get(), blocoC_.get(), blocoD_.get(), blocoE_.get(),
              blocoG_.get(), blocoH_.get(), blocoK_.get()}) {
         b->SetBloco_0(bloco0_.get());
     }
-    SetPath(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                         : QDir::currentPath());
-    SetDelimitador(QStringLiteral("|"));
-    SetReplaceDelimitador(false);
-    SetCurMascara(QStringLiteral("#0.00"));
-    SetTrimString(true);
+    ConfiguraPadrao();
     eventsBloco0_ = std::make_unique<TEventsBloco_0>(this, *bloco0_);
     eventsBlocoB_ = std::make_unique<TEventsBloco_B>(this);
     eventsBlocoC_ = std::make_unique<TEventsBloco_C>(this, *blocoC_);
@@ -208,188 +192,41 @@ TFxSPEDFiscal::TFxSPEDFiscal() {
     eventsBlocoE_ = std::make_unique<TEventsBloco_E>(this, *blocoE_);
 }
 
-TFxSPEDFiscal::~TFxSPEDFiscal() {
-    saida_.Descartar();
-}
+TFxSPEDFiscal::~TFxSPEDFiscal() = default;
 
 QList<TFxSPED*> TFxSPEDFiscal::Blocos() const {
     return {bloco0_.get(), bloco1_.get(), blocoB_.get(), blocoC_.get(), blocoD_.get(),
             blocoE_.get(), blocoG_.get(), blocoH_.get(), blocoK_.get(), bloco9_.get()};
 }
 
-void TFxSPEDFiscal::SetPath(const QString& valor) {
-    if (valor.isEmpty()) {
-        throw EFxSPEDFiscalException(QStringLiteral("Campo não pode ser vazio!"));
-    }
-    QString pasta = valor.trimmed();
-    if (!pasta.isEmpty() && !pasta.endsWith(QChar('/')) && !pasta.endsWith(QDir::separator())) {
-        pasta += QDir::separator();
-    }
-    path_ = pasta;
-}
-
-void TFxSPEDFiscal::SetArquivo(const QString& valor) {
-    if (valor == arquivo_) {
-        return;
-    }
-    std::filesystem::path p = Caminho(valor);
-    arquivo_ = Texto(p.filename());
-    if (p.has_parent_path()) {
-        SetPath(Texto(p.parent_path()));
-    }
-}
-
-void TFxSPEDFiscal::SetDelimitador(const QString& valor) {
-    if (valor.isEmpty()) {
-        throw EFxSPEDFiscalException(QStringLiteral("Campo não pode ser vazio!"));
-    }
-    delimitador_ = valor;
-    for (TFxSPED* b : Blocos()) {
-        b->SetDelimitador(valor);
-    }
-}
-
-void TFxSPEDFiscal::SetReplaceDelimitador(bool valor) {
-    replaceDelimitador_ = valor;
-    for (TFxSPED* b : Blocos()) {
-        b->SetReplaceDelimitador(valor);
-    }
-}
-
-void TFxSPEDFiscal::SetTrimString(bool valor) {
-    trimString_ = valor;
-    for (TFxSPED* b : Blocos()) {
-        b->SetTrimString(valor);
-    }
-}
-
-void TFxSPEDFiscal::SetCurMascara(const QString& valor) {
-    if (valor.isEmpty()) {
-        throw EFxSPEDFiscalException(
-            QStringLiteral("Campo não pode ser vazio! Para deixar sem mascara digite #"));
-    }
-    curMascara_ = valor;
-    for (TFxSPED* b : Blocos()) {
-        b->SetCurMascara(valor);
-    }
-}
-
-void TFxSPEDFiscal::SetOnError(TErrorEvent valor) {
-    onError_ = valor;
-    fxTxt_->SetOnError(valor);
-    for (TFxSPED* b : Blocos()) {
-        b->SetOnError(valor);
-    }
-}
-
-void TFxSPEDFiscal::SetDT_INI(TDateTime valor) {
-    dtIni_ = valor;
-    for (TFxSPED* b : Blocos()) {
-        b->SetDT_INI(valor);
-    }
-    bloco0_->Registro0000().DT_INI = valor;
-}
-
-void TFxSPEDFiscal::SetDT_FIN(TDateTime valor) {
-    dtFin_ = valor;
-    for (TFxSPED* b : Blocos()) {
-        b->SetDT_FIN(valor);
-    }
-    bloco0_->Registro0000().DT_FIN = valor;
-}
-
-void TFxSPEDFiscal::Falhou() {
-    // The unfinished file goes; the writers lose its name, so that nothing recreates it.
-    saida_.Descartar();
-    fxTxt_->SetNomeArquivo(QString());
-    for (TFxSPED* b : Blocos()) {
-        b->SetNomeArquivo(QString());
-    }
-    inicializado_ = false;
-}
-
-template <class F>
-void TFxSPEDFiscal::Protegido(F passo) {
-    try {
-        passo();
-    } catch (...) {
-        Falhou();
-        throw;
-    }
-}
-
 void TFxSPEDFiscal::IniciaGeracao() {
     if (inicializado_) {
         return;
     }
-    if (dtIni_ == 0) {
-        throw EFxSPEDFiscalException(
-            QStringLiteral("Informe a data inicial das informações contidas no arquivo!"));
-    }
-    if (dtFin_ == 0) {
-        throw EFxSPEDFiscalException(
-            QStringLiteral("Informe a data final das informações contidas no arquivo!"));
-    }
-    if (arquivo_.trimmed().isEmpty() || path_.trimmed().isEmpty()) {
-        throw EFxSPEDFiscalException(QStringLiteral("Caminho ou nome do arquivo não informado!"));
-    }
+    ChecaInicio();
     Protegido([&] {
         saida_.Iniciar(path_, arquivo_);
         fxTxt_->SetNomeArquivo(saida_.NomeTemporario());
         fxTxt_->Reset();
-        for (TFxSPED* b :
-             {static_cast<TFxSPED*>(bloco0_.get()), static_cast<TFxSPED*>(blocoB_.get()),
-              static_cast<TFxSPED*>(blocoC_.get()), static_cast<TFxSPED*>(blocoD_.get()),
-              static_cast<TFxSPED*>(blocoE_.get()), static_cast<TFxSPED*>(blocoG_.get()),
-              static_cast<TFxSPED*>(blocoH_.get()), static_cast<TFxSPED*>(blocoK_.get()),
-              static_cast<TFxSPED*>(bloco1_.get()), static_cast<TFxSPED*>(bloco9_.get())}) {
-            b->SetNomeArquivo(fxTxt_->NomeArquivo());
-            b->SetLinhasBuffer(fxTxt_->LinhasBuffer());
-            b->SetGravado(false);
-            b->Conteudo().clear();
-        }
-        QDate ini = TDateTimeToDate(dtIni_);
-        QDate fin = TDateTimeToDate(dtFin_);
-        fxTxt_->Check(ini.day() == 1,
-                      QStringLiteral("CHECAGEM INICIAL: A data inicial deve corresponder ao "
-                                     "primeiro dia do mês informado!"));
-        fxTxt_->Check(dtFin_ >= dtIni_, QStringLiteral("CHECAGEM INICIAL: A data final deve se "
-                                                       "maior que a data inicial!"));
-        fxTxt_->Check(fin.day() == fin.daysInMonth(),
-                      QStringLiteral("CHECAGEM INICIAL: A data final deve corresponder ao último "
-                                     "dia do mês informado!"));
+        PreparaBlocos(false);
+        ChecagensIniciais(std::nullopt);
         bloco0_->Registro0990().QTD_LIN_0 = 0;
         for (TBlocoEfd* b : std::initializer_list<TBlocoEfd*>{
                  bloco1_.get(), blocoB_.get(), blocoC_.get(), blocoD_.get(), blocoE_.get(),
                  blocoG_.get(), blocoK_.get(), blocoH_.get()}) {
             b->SetQtdLinhas(0);
         }
-        bloco9_->Registro9990().QTD_LIN_9 = 0;
-        bloco9_->Registro9999().QTD_LIN = 0;
-        bloco9_->Registro9900() = TRegistro9900List();
+        ZeraBloco9();
         inicializado_ = true;
     });
 }
 
-void TFxSPEDFiscal::Novo9900(const QString& registro, int quantidade) {
-    TRegistro9900* e = bloco9_->Registro9900().New();
-    e->REG_BLC = registro;
-    e->QTD_REG_BLC = quantidade;
-}
-
 void TFxSPEDFiscal::WriteBloco_0() {
-    if (bloco0_->Gravado()) {
+    if (!EscreveAberturaBloco0()) {
         return;
-    }
-    if (!inicializado_) {
-        throw EFxSPEDFiscalException(QStringLiteral("Métodos \"IniciaGeracao\" não foi executado"));
     }
     Protegido([&] {
         TBloco_0& b = *bloco0_;
-        Novo9900(QStringLiteral("0000"), 1);
-        b.WriteRegistro0000();
-        b.WriteRegistro0001();
-        Novo9900(QStringLiteral("0001"), 1);
         if (dtIni_ >= Data(2020, 1, 1) && b.Registro0000().IND_ATIV == atIndustrial) {
             Novo9900(QStringLiteral("0002"), 1);
         }
@@ -403,11 +240,7 @@ void TFxSPEDFiscal::WriteBloco_0() {
             Novo9900(QStringLiteral("0100"), 1);
             // 0300, 0305, 0500 and 0600 are listed whenever they were written (block 0 writes
             // them from 07/2010 and 0600 always), so block 9 agrees with the file.
-            for (const auto& [registro, quantidade] : ContagensBloco0(b)) {
-                if (quantidade > 0) {
-                    Novo9900(registro, quantidade);
-                }
-            }
+            Novos9900(ContagensBloco0(b));
         }
         Novo9900(QStringLiteral("0990"), 1);
         b.WriteRegistro0990();

@@ -11,11 +11,12 @@
 #include "tools/sped/efd/core/bloco_c.h"
 #include "tools/sped/efd/core/bloco_d.h"
 #include "tools/sped/efd/core/bloco_e.h"
+#include "tools/sped/efd/core/componente_sped.h"
+#include "tools/sped/efd/core/efd_excecoes.h"
 #include "tools/sped/efdicmsipi/core/bloco_g.h"
 #include "tools/sped/efdicmsipi/core/bloco_h.h"
 #include "tools/sped/efdicmsipi/core/bloco_k.h"
 #include "tools/sped/efdicmsipi/core/eventos_blocos.h"
-#include "tools/sped/txt/core/arquivo_geracao.h"
 
 namespace tools::sped::efd {
 
@@ -80,42 +81,13 @@ public:
 // every record type in block 9 and closes the file. The lines go to a temporary file in the
 // target folder that replaces the chosen file only when block 9 is written; a failure, a
 // cancel or the component's end before that removes it and leaves an older file untouched.
-class TFxSPEDFiscal {
+// An empty folder, delimiter or mask raises "Campo não pode ser vazio!".
+class TFxSPEDFiscal : public TComponenteSpedDe<EFxSPEDFiscalException, TBloco_0> {
 public:
     TFxSPEDFiscal();
-    ~TFxSPEDFiscal();
-    TFxSPEDFiscal(const TFxSPEDFiscal&) = delete;
-    TFxSPEDFiscal& operator=(const TFxSPEDFiscal&) = delete;
+    ~TFxSPEDFiscal() override;
 
-    const QString& Path() const { return path_; }
-    // An empty value raises "Campo não pode ser vazio!"; the trimmed folder gets a final
-    // separator.
-    void SetPath(const QString& valor);
-    const QString& Arquivo() const { return arquivo_; }
-    // Keeps the file name only; a folder part of the value goes to Path.
-    void SetArquivo(const QString& valor);
-    int LinhasBuffer() const { return fxTxt_->LinhasBuffer(); }
-    void SetLinhasBuffer(int valor) { fxTxt_->SetLinhasBuffer(valor); }
-    const QString& Delimitador() const { return delimitador_; }
-    void SetDelimitador(const QString& valor);
-    bool ReplaceDelimitador() const { return replaceDelimitador_; }
-    void SetReplaceDelimitador(bool valor);
-    bool TrimString() const { return trimString_; }
-    void SetTrimString(bool valor);
-    const QString& CurMascara() const { return curMascara_; }
-    void SetCurMascara(const QString& valor);
-    const TErrorEvent& OnError() const { return onError_; }
-    void SetOnError(TErrorEvent valor);
-    TDateTime DT_INI() const { return dtIni_; }
-    void SetDT_INI(TDateTime valor);
-    TDateTime DT_FIN() const { return dtFin_; }
-    void SetDT_FIN(TDateTime valor);
-    // The text object's line list; it stays empty, as every block keeps its own lines.
-    const QStringList& Conteudo() const { return fxTxt_->Conteudo(); }
-
-    TBloco_0& Bloco_0() const { return *bloco0_; }
     TBloco_1& Bloco_1() const { return *bloco1_; }
-    TBloco_9& Bloco_9() const { return *bloco9_; }
     TBloco_B& Bloco_B() const { return *blocoB_; }
     TBloco_C& Bloco_C() const { return *blocoC_; }
     TBloco_D& Bloco_D() const { return *blocoD_; }
@@ -151,32 +123,12 @@ public:
     // Empties every block and drops the unfinished file.
     void CancelaGeracao();
 
-    bool Inicializado() const { return inicializado_; }
-
 private:
-    QList<TFxSPED*> Blocos() const;  // 0, 1, B, C, D, E, G, H, K, 9
-    void Novo9900(const QString& registro, int quantidade);
+    QList<TFxSPED*> Blocos() const override;  // 0, 1, B, C, D, E, G, H, K, 9
     void EscreveBlocoSimples(TBlocoEfd& bloco, bool escrever);
     void Entradas9900(const TBlocoEfd& bloco);
-    void Falhou();
-    template <class F>
-    void Protegido(F passo);
 
-    std::unique_ptr<TFxTXTClass> fxTxt_;
-    tools::sped::ArquivoGeracao saida_;
-    QString arquivo_;
-    bool inicializado_ = false;
-    TErrorEvent onError_;
-    TDateTime dtIni_ = 0;
-    TDateTime dtFin_ = 0;
-    QString path_;
-    QString delimitador_;
-    bool replaceDelimitador_ = false;
-    bool trimString_ = false;
-    QString curMascara_;
-    std::unique_ptr<TBloco_0> bloco0_;
     std::unique_ptr<TBloco_1> bloco1_;
-    std::unique_ptr<TBloco_9> bloco9_;
     std::unique_ptr<TBloco_B> blocoB_;
     std::unique_ptr<TBloco_C> blocoC_;
     std::unique_ptr<TBloco_D> blocoD_;

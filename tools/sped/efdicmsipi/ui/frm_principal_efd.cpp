@@ -32,8 +32,6 @@ using platform::base::Currency;
 
 namespace {
 
-const QString kTitulo = QStringLiteral("Geração SPED Pis/Cofins");
-
 const char* const kAjustes[] = {
     "MG009999 - Apuração do ICMS; Outros débitos para ajuste de apuração ICMS;",
     "MG010001 - Apuração do ICMS; Estorno de créditos; determinados por ato administrativo ou "
@@ -98,21 +96,11 @@ const char* const kIcmsRecolher[] = {
 };
 
 QStringList Lista(const char* const* itens, std::size_t n) {
-    QStringList r;
-    for (std::size_t i = 0; i < n; ++i) {
-        r << QString::fromUtf8(itens[i]);
-    }
-    return r;
+    return tools::sped::ListaFixa(itens, n);
 }
 
 QComboBox* Caixa(QWidget* dono, const char* nome, const QStringList& itens) {
-    auto* c = new QComboBox(dono);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->addItems(itens);
-    c->setMaxVisibleItems(12);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(20);
-    return c;
+    return tools::sped::CaixaLista(dono, nome, itens, 12, 20);
 }
 
 QDateEdit* Data(QWidget* dono, const char* nome, const QString& formato) {
@@ -123,9 +111,9 @@ QDateEdit* Data(QWidget* dono, const char* nome, const QString& formato) {
     return d;
 }
 
+// The document groups start checked.
 QCheckBox* Caixinha(QWidget* dono, const char* nome, const QString& texto) {
-    auto* c = new QCheckBox(texto, dono);
-    c->setObjectName(QString::fromLatin1(nome));
+    QCheckBox* c = tools::sped::CaixaMarcar(dono, nome, texto);
     c->setChecked(true);
     return c;
 }
@@ -136,19 +124,6 @@ std::optional<Currency> LerValor(const QString& texto) {
         return Currency();
     }
     return platform::base::LerValorDigitado(texto);
-}
-
-QString EscolherPeloDialogo(QWidget* dono, const QString& nome) {
-    QFileDialog dialogo(dono, QStringLiteral("Criar arquivo"), QString(),
-                        QStringLiteral("Arquivos de Texto (*.TXT *.txt)"));
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
-    dialogo.setDefaultSuffix(QStringLiteral("TXT"));
-    dialogo.setOption(QFileDialog::DontUseNativeDialog, false);
-    dialogo.selectFile(nome);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return dialogo.selectedFiles().first();
 }
 
 }  // namespace
@@ -162,19 +137,12 @@ QStringList CodigosIcmsRecolher() {
 }
 
 QString ArquivoEfdProposto(const QString& cnpjEmpresa, const QDate& inicio, const QDate& fim) {
-    QString documento;
-    for (const QChar c : cnpjEmpresa) {
-        if (c.isDigit() || (c >= QChar('A') && c <= QChar('Z')) ||
-            (c >= QChar('a') && c <= QChar('z'))) {
-            documento.append(c);
-        }
-    }
-    return QStringLiteral("SPEDFISCAL_") + documento +
-           inicio.toString(QStringLiteral("'_'yyyyMM")) + fim.toString(QStringLiteral("'_'yyyyMM"));
+    return tools::sped::ArquivoSpedProposto(QStringLiteral("SPEDFISCAL_"), cnpjEmpresa, inicio,
+                                            fim);
 }
 
 TfrmPrincipal::TfrmPrincipal(TdtmConexao& dm, framework::TConfigINI& config, QWidget* parent)
-    : TfrmBasicaBranco(parent),
+    : TfrmGeracaoSped(parent),
       FDM(dm),
       FConfig(config),
       FxSPED(std::make_unique<tools::sped::efd::TFxSPEDFiscal>()) {
@@ -182,8 +150,10 @@ TfrmPrincipal::TfrmPrincipal(TdtmConexao& dm, framework::TConfigINI& config, QWi
     setWindowTitle(QStringLiteral("Geração de SPED Fiscal"));
     lbDescTela->setText(QStringLiteral("Geração do SPED Fiscal"));
     resize(627, 490);
-    Hoje = [] { return QDate::currentDate(); };
-    EscolherArquivo = [this](const QString& nome) { return EscolherPeloDialogo(this, nome); };
+    EscolherArquivo = [this](const QString& nome) {
+        return tools::sped::EscolherArquivoTexto(this, nome, QFileDialog::DontUseNativeDialog,
+                                                 false);
+    };
 
     auto* corpo = new QVBoxLayout(pnCorpo);
     corpo->setContentsMargins(8, 6, 8, 4);
@@ -206,16 +176,7 @@ TfrmPrincipal::TfrmPrincipal(TdtmConexao& dm, framework::TConfigINI& config, QWi
     periodo->addWidget(edtDataFinal, 1, 2);
     periodo->addWidget(new QLabel(QString::fromUtf8("Local de geração do arquivo *"), gbPeriodo), 2,
                        0, 1, 3);
-    auto* linhaArquivo = new QHBoxLayout;
-    edArquivo = new QLineEdit(gbPeriodo);
-    edArquivo->setObjectName(QStringLiteral("edArquivo"));
-    edArquivo->setReadOnly(true);
-    btProcurar = new QPushButton(QStringLiteral("Procurar..."), gbPeriodo);
-    btProcurar->setObjectName(QStringLiteral("btProcurar"));
-    btProcurar->setAutoDefault(false);
-    linhaArquivo->addWidget(edArquivo, 1);
-    linhaArquivo->addWidget(btProcurar);
-    periodo->addLayout(linhaArquivo, 3, 0, 1, 3);
+    periodo->addLayout(CriaLinhaArquivo(gbPeriodo), 3, 0, 1, 3);
     principal->addWidget(gbPeriodo);
 
     auto* listas = new QFormLayout;
@@ -250,23 +211,7 @@ TfrmPrincipal::TfrmPrincipal(TdtmConexao& dm, framework::TConfigINI& config, QWi
     }
     principal->addLayout(grupos);
 
-    auto* gbAndamento = new QGroupBox(QStringLiteral(" Andamento "), tabPrincipal);
-    auto* andamento = new QVBoxLayout(gbAndamento);
-    lblGeral = new QLabel(QStringLiteral("..."), gbAndamento);
-    lblGeral->setObjectName(QStringLiteral("lblGeral"));
-    ggGeral = new QProgressBar(gbAndamento);
-    lblItem = new QLabel(QStringLiteral("..."), gbAndamento);
-    lblItem->setObjectName(QStringLiteral("lblItem"));
-    ggItem = new QProgressBar(gbAndamento);
-    for (QProgressBar* b : {ggGeral, ggItem}) {
-        b->setRange(0, 1);
-        b->setValue(0);
-    }
-    andamento->addWidget(lblGeral);
-    andamento->addWidget(ggGeral);
-    andamento->addWidget(lblItem);
-    andamento->addWidget(ggItem);
-    principal->addWidget(gbAndamento);
+    principal->addWidget(CriaAndamento(tabPrincipal, QStringLiteral(" Andamento ")));
     principal->addStretch(1);
     pcPrincipal->addTab(tabPrincipal, QStringLiteral("Principal"));
 
@@ -416,7 +361,7 @@ void TfrmPrincipal::CarregarLista(QComboBox* lista, const QString& texto) {
 }
 
 void TfrmPrincipal::showEvent(QShowEvent* evento) {
-    TfrmBasicaBranco::showEvent(evento);
+    TfrmGeracaoSped::showEvent(evento);
     if (FExibida) {
         return;
     }
@@ -461,17 +406,6 @@ void TfrmPrincipal::GravarOpcoes() {
     s.SetAproveitarCreditosICMS(ckAproveitarICMS->isChecked());
     s.SetAproveitarCreditosICMSST(ckAproveitarICMSST->isChecked());
     s.SetSomarIPIBaseICMS(ckSomaIPIBaseCalculo->isChecked());
-}
-
-void TfrmPrincipal::closeEvent(QCloseEvent* evento) {
-    if (FExecutando) {
-        // The window closes once the run has unwound.
-        FCancelar = true;
-        evento->ignore();
-        return;
-    }
-    GravarOpcoes();
-    TfrmBasicaBranco::closeEvent(evento);
 }
 
 void TfrmPrincipal::DataInicialAlterada() {
@@ -543,18 +477,8 @@ void TfrmPrincipal::ProcurarArquivo() {
     }
 }
 
-void TfrmPrincipal::Progresso(QLabel* rotulo, QProgressBar* barra, const QString& texto, int maximo,
-                              int posicao) {
-    if (FCancelar) {
-        throw ECancelamentoEfd();
-    }
-    rotulo->setText(texto);
-    barra->setMaximum(std::max(maximo, 0));
-    barra->setValue(maximo > 0 ? std::min(posicao, maximo) : 0);
-    QApplication::processEvents();
-    if (FCancelar) {
-        throw ECancelamentoEfd();
-    }
+[[noreturn]] void TfrmPrincipal::Cancela() const {
+    throw ECancelamentoEfd();
 }
 
 void TfrmPrincipal::btConfirmaClick() {
@@ -572,10 +496,7 @@ void TfrmPrincipal::btConfirmaClick() {
     }
     pcPrincipal->setCurrentIndex(0);
     FCancelar = false;
-    lblGeral->setText(QStringLiteral("..."));
-    lblItem->setText(QStringLiteral("..."));
-    ggGeral->setValue(0);
-    ggItem->setValue(0);
+    Ocioso();
     if (o.dataFinal < o.dataInicial) {
         edtDataInicial->setFocus();
         TMensagemControl::ShowErro(
@@ -588,11 +509,7 @@ void TfrmPrincipal::btConfirmaClick() {
         return;
     }
     TGeracaoEfdIcmsIpi geracao(FDM, *FxSPED);
-    geracao.SetCancelado([this] { return FCancelar; });
-    geracao.SetProgressoGeral(
-        [this](const QString& t, int m, int p) { Progresso(lblGeral, ggGeral, t, m, p); });
-    geracao.SetProgressoItem(
-        [this](const QString& t, int m, int p) { Progresso(lblItem, ggItem, t, m, p); });
+    LigaAndamento(geracao);
     // From here a cancel only sets the flag; the window closes once the run has unwound.
     FExecutando = true;
     bool preparado = false;
@@ -607,48 +524,20 @@ void TfrmPrincipal::btConfirmaClick() {
     }
     btConfirma->setEnabled(false);
     pnCorpo->setEnabled(false);
-    bool sucesso = false;
-    if (preparado) {
-        try {
-            geracao.Gerar(o);
-            sucesso = true;
-        } catch (const ECancelamentoEfd&) {
-        } catch (const std::exception& e) {
-            const auto* erro = dynamic_cast<const platform::base::EErro*>(&e);
-            TMensagemControl::ShowErro(
-                QStringLiteral("Ocorreu o seguinte erro: \n") +
-                (erro ? erro->Mensagem() : QString::fromLocal8Bit(e.what())));
-        }
-    }
+    const bool sucesso =
+        preparado && GravaArquivo<ECancelamentoEfd>([&] { geracao.Gerar(o); }, [] {});
     FExecutando = false;
     btConfirma->setEnabled(true);
     pnCorpo->setEnabled(true);
     edArquivo->setFocus();
     if (sucesso) {
-        // The component's checks: the file is written, the validator may refuse it.
-        if (!geracao.Erros().isEmpty()) {
-            TMensagemControl::ShowAviso(kTitulo,
-                                        QString::fromUtf8("O arquivo foi gerado com as seguintes "
-                                                          "inconsistências:\n") +
-                                            geracao.Erros().join(QChar('\n')));
-        }
-        TMensagemControl::ShowInformacao(
-            kTitulo, QStringLiteral("Arquivo \"%1\" gerado com exito").arg(edArquivo->text()));
+        MostraGerado(geracao.Erros());
         GravarOpcoes();
         TfrmBasicaBranco::btConfirmaClick();
     } else if (FCancelar) {
         GravarOpcoes();
         TfrmBasicaBranco::btCancelaClick();
     }
-}
-
-void TfrmPrincipal::btCancelaClick() {
-    FCancelar = true;
-    if (FExecutando) {
-        return;
-    }
-    GravarOpcoes();
-    TfrmBasicaBranco::btCancelaClick();
 }
 
 }  // namespace tools::efdicmsipi

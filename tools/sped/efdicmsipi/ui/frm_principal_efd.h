@@ -5,16 +5,13 @@
 #include <functional>
 #include <memory>
 
-#include "framework/forms/ui/frm_basico.h"
 #include "tools/sped/efdicmsipi/store/geracao_efd.h"
+#include "tools/sped/geracao/ui/frm_geracao_sped.h"
 
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QTabWidget;
 
 namespace framework {
@@ -38,7 +35,7 @@ QString ArquivoEfdProposto(const QString& cnpjEmpresa, const QDate& inicio, cons
 // inventory, the typed adjustment, the ICMS to pay and the IPI period; confirm prepares the
 // database, fills and writes the file with two progress bars and a cancel, and on success
 // closes (which ends the program).
-class TfrmPrincipal : public framework::TfrmBasicaBranco {
+class TfrmPrincipal : public tools::sped::TfrmGeracaoSped {
     Q_OBJECT
 public:
     TfrmPrincipal(TdtmConexao& dm, framework::TConfigINI& config, QWidget* parent = nullptr);
@@ -47,8 +44,6 @@ public:
     QTabWidget* pcPrincipal = nullptr;
     QDateEdit* edtDataInicial = nullptr;
     QDateEdit* edtDataFinal = nullptr;
-    QLineEdit* edArquivo = nullptr;
-    QPushButton* btProcurar = nullptr;
     QComboBox* edTipoEscrituracao = nullptr;
     QComboBox* edPerfilAprenstacaoFiscal = nullptr;
     QComboBox* edCodigoIITP = nullptr;
@@ -59,10 +54,6 @@ public:
     QCheckBox* ckCupomSAT = nullptr;
     QCheckBox* ckNFCe = nullptr;
     QCheckBox* ckCartao = nullptr;
-    QLabel* lblGeral = nullptr;
-    QLabel* lblItem = nullptr;
-    QProgressBar* ggGeral = nullptr;
-    QProgressBar* ggItem = nullptr;
     QComboBox* lcbInventario = nullptr;
     QDateEdit* lcbInventarioData = nullptr;
     QComboBox* cbxInventarioMotivo = nullptr;
@@ -80,37 +71,25 @@ public:
     QLineEdit* edtVLRicms = nullptr;
     QComboBox* cbxIPIindicadorPeriodo = nullptr;
 
-    // The save dialog ("Criar arquivo"): the chosen path, empty when cancelled.
-    std::function<QString(const QString& nome)> EscolherArquivo;
-    // Today's date, for the proposed period (the system's by default).
-    std::function<QDate()> Hoje;
-
-    bool Cancelar() const { return FCancelar; }
-    bool Executando() const { return FExecutando; }
     OpcoesEfdIcmsIpi Opcoes() const;
     // The "Procurar..." button.
     void ProcurarArquivo();
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
     void btConfirmaClick() override;
-    void btCancelaClick() override;
+    [[noreturn]] void Cancela() const override;
+    void AntesDeFechar() override { GravarOpcoes(); }
 
 private:
     void CarregarLista(QComboBox* lista, const QString& texto);
     void GravarOpcoes();
     void DataInicialAlterada();
     void ValidarValorAjuste();
-    void Progresso(QLabel* rotulo, QProgressBar* barra, const QString& texto, int maximo,
-                   int posicao);
 
     TdtmConexao& FDM;
     framework::TConfigINI& FConfig;
     std::unique_ptr<tools::sped::efd::TFxSPEDFiscal> FxSPED;
-    bool FCancelar = false;
-    bool FExecutando = false;
-    bool FExibida = false;
     bool FOpcoesGravadas = false;
 };
 
