@@ -93,6 +93,11 @@ protected:
 
 private:
     void LocalizarGravada(int Codigo);
+    // Opens a tab over the list: Abrir fills it (a failure drops it and goes on up), Salvar is
+    // its save, and Aba points to it until it closes.
+    template <class TAba>
+    void AbrirAba(QPointer<TAba>& Aba, const std::function<void(TAba&)>& Abrir,
+                  void (TfrmCotacaoManutencao::*Salvar)());
     QString FDefinicao;
     QDate FInicio;
     QDate FFim;
