@@ -26,13 +26,7 @@ TfrmRelApuracaoVendas::TfrmRelApuracaoVendas(QWidget* parent,
       FConsulta(ConsultaOuPadrao<TConsultaApuracaoPDVFireDAC>(std::move(Consulta))) {
     Periodo(PrimeiroDoMes(), UltimoDoMes());
     auto* l = FFiltros;
-    cbProduto = new relatorios::TCaixaOpcoes(CamposFiltros);
-    cbProduto->setObjectName(QStringLiteral("cbProduto"));
-    QVector<TOpcaoFiltroVendasProduto> produtos;
-    for (const TProdutoFiltroRelatorio& p : FConsulta->ListarProdutos())
-        produtos.append({p.Codigo, p.Descricao});
-    cbProduto->Preencher(produtos);
-    relatorios::Rotulo(CamposFiltros, l, QStringLiteral("Produto"), cbProduto);
+    cbProduto = FiltroProduto(FConsulta->ListarProdutos());
     ckVendaFiscal = new QCheckBox(QStringLiteral("Venda PDV"), CamposFiltros);
     ckVendaFiscal->setObjectName(QStringLiteral("ckVendaFiscal"));
     ckVendaFiscal->setChecked(true);

@@ -84,13 +84,7 @@ TfrmRelProdutoVendasMargemVendedor::TfrmRelProdutoVendasMargemVendedor(
       FConsulta(ConsultaOuPadrao<TConsultaMargemVendedorFireDAC>(std::move(Consulta))) {
     Periodo(PrimeiroDoMes(), UltimoDoMes());
     auto* l = FFiltros;
-    cbProduto = new relatorios::TCaixaOpcoes(CamposFiltros);
-    cbProduto->setObjectName(QStringLiteral("cbProduto"));
-    QVector<TOpcaoFiltroVendasProduto> produtos;
-    for (const TProdutoFiltroRelatorio& p : FConsulta->ListarProdutos())
-        produtos.append({p.Codigo, p.Descricao});
-    cbProduto->Preencher(produtos);
-    relatorios::Rotulo(CamposFiltros, l, QStringLiteral("Produto"), cbProduto);
+    cbProduto = FiltroProduto(FConsulta->ListarProdutos());
     l->addStretch();
 }
 

@@ -1,5 +1,6 @@
 #include "analytics/reports/ui/frm_relatorio_periodo.h"
 
+#include "analytics/reports/ui/caixa_opcoes.h"
 #include "analytics/reports/ui/filtros_relatorio_vendas.h"
 #include "platform/ui/editor_data.h"
 
@@ -25,6 +26,18 @@ void TfrmRelatorioPeriodo::Periodo(const QDate& Inicio, const QDate& Fim) {
     edDataFim->DefinirData(Fim);
     relatorios::Rotulo(CamposFiltros, FFiltros, QStringLiteral("Data inicial"), edDataIni);
     relatorios::Rotulo(CamposFiltros, FFiltros, QStringLiteral("Data final"), edDataFim);
+}
+
+relatorios::TCaixaOpcoes* TfrmRelatorioPeriodo::FiltroProduto(
+    const QVector<TProdutoFiltroRelatorio>& Produtos) {
+    auto* combo = new relatorios::TCaixaOpcoes(CamposFiltros);
+    combo->setObjectName(QStringLiteral("cbProduto"));
+    QVector<TOpcaoFiltroVendasProduto> opcoes;
+    for (const TProdutoFiltroRelatorio& p : Produtos)
+        opcoes.append({p.Codigo, p.Descricao});
+    combo->Preencher(opcoes);
+    relatorios::Rotulo(CamposFiltros, FFiltros, QStringLiteral("Produto"), combo);
+    return combo;
 }
 
 bool TfrmRelatorioPeriodo::FocarCampos() {

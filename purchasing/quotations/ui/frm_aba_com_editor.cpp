@@ -80,6 +80,19 @@ void TfrmAbaComEditor::ErroGravacao(const QString& Mensagem) {
     framework::TMensagemControl::ShowErro(Mensagem);
 }
 
+int Campo(const platform::db::MemoryTable& Tabela, const char* Nome) {
+    return Tabela.FieldIndex(QLatin1String(Nome));
+}
+
+void AbrirRegistroCodigo(platform::db::MemoryTable& Tabela, const QString& Campo) {
+    platform::db::MemoryField codigo;
+    codigo.name = Campo;
+    codigo.type = platform::db::FieldType::Integer;
+    Tabela.AddField(codigo);
+    Tabela.Open();
+    Tabela.Append({QVariant()});
+}
+
 QLineEdit* CampoTexto(QWidget* Pai, const char* Nome, int Maximo) {
     auto* e = new QLineEdit(Pai);
     e->setObjectName(QLatin1String(Nome));

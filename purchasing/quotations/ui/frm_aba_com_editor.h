@@ -2,6 +2,7 @@
 
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "platform/db/memory_table.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -77,6 +78,11 @@ bool TfrmAbaComEditor::Gravar(FGravar Gravacao) {
         return false;
     }
 }
+
+// The position of a named column of a table.
+int Campo(const platform::db::MemoryTable& Tabela, const char* Nome);
+// Opens Tabela as a selector's bound record: one integer field, one empty row.
+void AbrirRegistroCodigo(platform::db::MemoryTable& Tabela, const QString& Campo);
 
 // The fields the quotation tabs build alike: a line edit named for its field with at most
 // Maximo characters, the 54-pixel remark memo that keeps at most Maximo characters, and a

@@ -32,10 +32,6 @@ namespace msg = mensagens_cadastro_cotacao;
 
 namespace {
 
-int Campo(const platform::db::MemoryTable& t, const char* nome) {
-    return t.FieldIndex(QLatin1String(nome));
-}
-
 // A lookup table of CODIGO/DESCRICAO from two columns of a table.
 platform::db::MemoryTable ComoLookup(const platform::db::MemoryTable& t, const char* chave,
                                      const std::function<QString(int)>& Texto) {
@@ -104,20 +100,13 @@ TfrmCotacaoCadastroItem::TfrmCotacaoCadastroItem(QWidget* parent, const QString&
         grade->addWidget(r, 2, n);
         grade->addWidget(editores[n], 3, n);
     }
-    OBSERVACAO = new QLineEdit(tbsDados);
-    OBSERVACAO->setObjectName(QStringLiteral("OBSERVACAO"));
-    OBSERVACAO->setMaxLength(300);
+    OBSERVACAO = CampoTexto(tbsDados, "OBSERVACAO", 300);
     auto* ro = new QLabel(QString::fromUtf8("Observações"), tbsDados);
     ro->setBuddy(OBSERVACAO);
     grade->addWidget(ro, 4, 0, 1, 4);
     grade->addWidget(OBSERVACAO, 5, 0, 1, 4);
     grade->setRowStretch(6, 1);
-    platform::db::MemoryField produto;
-    produto.name = QStringLiteral("ID_PRODUTO");
-    produto.type = platform::db::FieldType::Integer;
-    DadosItem.AddField(produto);
-    DadosItem.Open();
-    DadosItem.Append({QVariant()});
+    AbrirRegistroCodigo(DadosItem, QStringLiteral("ID_PRODUTO"));
     connect(SeletorProduto->Combo->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { ProdutoDigitado(); });
 }

@@ -35,10 +35,6 @@ namespace msg = mensagens_digitacao;
 
 namespace {
 
-int Campo(const platform::db::MemoryTable& t, const char* nome) {
-    return t.FieldIndex(QLatin1String(nome));
-}
-
 QVariant Valor(const platform::db::MemoryTable& t, int n, const char* campo) {
     return t.ValueAt(n, Campo(t, campo));
 }
@@ -86,12 +82,7 @@ TfrmCotacaoDigitacaoFornecedor::TfrmCotacaoDigitacaoFornecedor(QWidget* parent)
     }
     grade->addWidget(PREFERENCIAL, 8, 0);
     grade->setRowStretch(9, 1);
-    platform::db::MemoryField codigo;
-    codigo.name = QStringLiteral("ID_FORNECEDOR");
-    codigo.type = platform::db::FieldType::Integer;
-    DadosFornecedor.AddField(codigo);
-    DadosFornecedor.Open();
-    DadosFornecedor.Append({QVariant()});
+    AbrirRegistroCodigo(DadosFornecedor, QStringLiteral("ID_FORNECEDOR"));
 }
 
 void TfrmCotacaoDigitacaoFornecedor::Abrir(const TFornecedorCotacao& Fornecedor,

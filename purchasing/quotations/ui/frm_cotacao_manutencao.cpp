@@ -311,6 +311,14 @@ void TfrmCotacaoManutencao::AbrirAba(QPointer<TAba>& Aba, const std::function<vo
     AtualizarAcoes();
 }
 
+template <class TAba>
+void TfrmCotacaoManutencao::EncerrarGravada(QPointer<TAba>& Aba) {
+    const int codigo = Aba->CodigoGravado();
+    Aba = nullptr;
+    EncerrarCadastro();
+    LocalizarGravada(codigo);
+}
+
 void TfrmCotacaoManutencao::SalvarFicha() {
     if (!FFicha)
         return;
@@ -319,10 +327,7 @@ void TfrmCotacaoManutencao::SalvarFicha() {
                                   : TAcaoCadastroSimples::csEditar) ||
         !FFicha->SalvarRascunho())
         return;
-    const int codigo = FFicha->CodigoGravado();
-    FFicha = nullptr;
-    EncerrarCadastro();
-    LocalizarGravada(codigo);
+    EncerrarGravada(FFicha);
 }
 
 void TfrmCotacaoManutencao::NovoClick() {
@@ -347,10 +352,7 @@ void TfrmCotacaoManutencao::SalvarMontagem() {
     if (!FMontagem || !PermiteAcaoCadastro(TAcaoCadastroSimples::csIncluir) ||
         !FMontagem->SalvarRascunho())
         return;
-    const int codigo = FMontagem->CodigoGravado();
-    FMontagem = nullptr;
-    EncerrarCadastro();
-    LocalizarGravada(codigo);
+    EncerrarGravada(FMontagem);
     TMensagemControl::ShowInformacao(QString::fromUtf8("Cotação"), msg::kCriada);
 }
 

@@ -98,6 +98,9 @@ private:
     template <class TAba>
     void AbrirAba(QPointer<TAba>& Aba, const std::function<void(TAba&)>& Abrir,
                   void (TfrmCotacaoManutencao::*Salvar)());
+    // A stored tab's close: the list goes to the code it stored.
+    template <class TAba>
+    void EncerrarGravada(QPointer<TAba>& Aba);
     QString FDefinicao;
     QDate FInicio;
     QDate FFim;
