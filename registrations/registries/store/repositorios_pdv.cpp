@@ -41,21 +41,18 @@ QString CasoLegenda(const QString& coluna,
 
 TRepositorioFinalizadoraRegistro::TRepositorioFinalizadoraRegistro(
     platform::db::Connection& Conexao)
-    : TRepositorioGravacaoFireDAC(
+    : TRepositorioCodigoDescricao(
           Conexao, framework::ConfiguracaoDaDefinicaoCadastro(DefinicaoCadastroFinalizadoras())) {}
 
 TCamposCadastro TRepositorioFinalizadoraRegistro::CamposDe(const TRegistroFinalizadora& d) const {
-    TCamposCadastro c;
-    c.Codigo = d.Codigo;
-    c.Descricao = d.Descricao;
+    TCamposCadastro c = TRepositorioCodigoDescricao::CamposDe(d);
     c.Valor = d.Valor;
     return c;
 }
 
 void TRepositorioFinalizadoraRegistro::RegistroDe(TRegistroFinalizadora& d,
                                                   const TCamposCadastro& c) const {
-    d.Codigo = c.Codigo;
-    d.Descricao = c.Descricao;
+    TRepositorioCodigoDescricao::RegistroDe(d, c);
     d.Valor = c.Valor;
 }
 
@@ -135,21 +132,18 @@ void CarregarPagamentosNFCe(platform::db::Connection& Conexao, platform::db::Mem
 
 TRepositorioParcelamentoRegistro::TRepositorioParcelamentoRegistro(
     platform::db::Connection& Conexao)
-    : TRepositorioGravacaoFireDAC(
+    : TRepositorioCodigoDescricao(
           Conexao, framework::ConfiguracaoDaDefinicaoCadastro(DefinicaoCadastroParcelamentos())) {}
 
 TCamposCadastro TRepositorioParcelamentoRegistro::CamposDe(const TRegistroParcelamento& d) const {
-    TCamposCadastro c;
-    c.Codigo = d.Codigo;
-    c.Descricao = d.Descricao;
+    TCamposCadastro c = TRepositorioCodigoDescricao::CamposDe(d);
     c.Valor = d.Valor;
     return c;
 }
 
 void TRepositorioParcelamentoRegistro::RegistroDe(TRegistroParcelamento& d,
                                                   const TCamposCadastro& c) const {
-    d.Codigo = c.Codigo;
-    d.Descricao = c.Descricao;
+    TRepositorioCodigoDescricao::RegistroDe(d, c);
     d.Valor = c.Valor;
 }
 
@@ -248,21 +242,8 @@ T ReLerComSenha(Repo& repo, platform::db::Connection& conexao, const QString& sq
 }  // namespace
 
 TRepositorioOperadorRegistro::TRepositorioOperadorRegistro(platform::db::Connection& Conexao)
-    : TRepositorioGravacaoFireDAC(
+    : TRepositorioCodigoDescricao(
           Conexao, framework::ConfiguracaoDaDefinicaoCadastro(DefinicaoCadastroOperadores())) {}
-
-TCamposCadastro TRepositorioOperadorRegistro::CamposDe(const TRegistroOperador& d) const {
-    TCamposCadastro c;
-    c.Codigo = d.Codigo;
-    c.Descricao = d.Descricao;
-    return c;
-}
-
-void TRepositorioOperadorRegistro::RegistroDe(TRegistroOperador& d,
-                                              const TCamposCadastro& c) const {
-    d.Codigo = c.Codigo;
-    d.Descricao = c.Descricao;
-}
 
 bool TRepositorioOperadorRegistro::Iguais(const TRegistroOperador& A,
                                           const TRegistroOperador& B) const {
@@ -304,20 +285,8 @@ TRegistroOperador TRepositorioOperadorRegistro::LerParaAlteracao(const TLinhaCad
 }
 
 TRepositorioGarcomRegistro::TRepositorioGarcomRegistro(platform::db::Connection& Conexao)
-    : TRepositorioGravacaoFireDAC(
+    : TRepositorioCodigoDescricao(
           Conexao, framework::ConfiguracaoDaDefinicaoCadastro(DefinicaoCadastroGarcons())) {}
-
-TCamposCadastro TRepositorioGarcomRegistro::CamposDe(const TRegistroGarcom& d) const {
-    TCamposCadastro c;
-    c.Codigo = d.Codigo;
-    c.Descricao = d.Descricao;
-    return c;
-}
-
-void TRepositorioGarcomRegistro::RegistroDe(TRegistroGarcom& d, const TCamposCadastro& c) const {
-    d.Codigo = c.Codigo;
-    d.Descricao = c.Descricao;
-}
 
 bool TRepositorioGarcomRegistro::Iguais(const TRegistroGarcom& A, const TRegistroGarcom& B) const {
     return A.Codigo == B.Codigo && A.Descricao == B.Descricao && A.Senha == B.Senha &&
@@ -368,21 +337,8 @@ TRegistroGarcom TRepositorioGarcomRegistro::LerParaAlteracao(const TLinhaCadastr
 
 TRepositorioContaContabilRegistro::TRepositorioContaContabilRegistro(
     platform::db::Connection& Conexao)
-    : TRepositorioGravacaoFireDAC(
+    : TRepositorioCodigoDescricao(
           Conexao, framework::ConfiguracaoDaDefinicaoCadastro(DefinicaoCadastroContasContabeis())) {
-}
-
-TCamposCadastro TRepositorioContaContabilRegistro::CamposDe(const TRegistroContaContabil& d) const {
-    TCamposCadastro c;
-    c.Codigo = d.Codigo;
-    c.Descricao = d.Descricao;
-    return c;
-}
-
-void TRepositorioContaContabilRegistro::RegistroDe(TRegistroContaContabil& d,
-                                                   const TCamposCadastro& c) const {
-    d.Codigo = c.Codigo;
-    d.Descricao = c.Descricao;
 }
 
 bool TRepositorioContaContabilRegistro::Iguais(const TRegistroContaContabil& A,

@@ -95,18 +95,9 @@ void TfrmNatLancamentoManutencaoAba::Abrir(framework::TPermissoesCadastroSimples
     framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
     Conexao = std::make_unique<platform::db::Connection>(framework::kDefinicaoConexao);
     auto repositorio = std::make_shared<TRepositorioNatLancamentoTipado>(*Conexao);
-    IniciarControleLista<TDadosNatLancamento>(
-        *this,
-        std::make_unique<TControleCadastroTipado<TDadosNatLancamento>>(
-            *this, Lista, repositorio, PodeExportar, false,
-            [this](const TDadosNatLancamento& r) -> IEditorCadastro* {
-                auto* aba = new TfrmNatLancamentoCadastroAba(this);
-                aba->AbrirRegistro(r);
-                return aba;
-            },
-            [](IEditorCadastro& e) { return dynamic_cast<TfrmNatLancamentoCadastroAba&>(e).Ler(); },
-            NovaNatLancamento, PrepararNatLancamento, IdentificarNatLancamento,
-            DescreverNatLancamento));
+    IniciarListaComAba<TDadosNatLancamento, TfrmNatLancamentoCadastroAba>(
+        *this, repositorio, PodeExportar, NovaNatLancamento, PrepararNatLancamento,
+        IdentificarNatLancamento, DescreverNatLancamento);
 }
 
 TfrmNatLancamentoManutencaoAba* TfrmNatLancamentoManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {
@@ -158,18 +149,9 @@ void TfrmTipoMovimentoManutencaoAba::Abrir(framework::TPermissoesCadastroSimples
     framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
     Conexao = std::make_unique<platform::db::Connection>(framework::kDefinicaoConexao);
     auto repositorio = std::make_shared<TRepositorioTipoMovimentoTipado>(*Conexao);
-    IniciarControleLista<TDadosTipoMovimento>(
-        *this,
-        std::make_unique<TControleCadastroTipado<TDadosTipoMovimento>>(
-            *this, Lista, repositorio, PodeExportar, false,
-            [this](const TDadosTipoMovimento& r) -> IEditorCadastro* {
-                auto* aba = new TfrmTipoMovimentoCadastroAba(this);
-                aba->AbrirRegistro(r);
-                return aba;
-            },
-            [](IEditorCadastro& e) { return dynamic_cast<TfrmTipoMovimentoCadastroAba&>(e).Ler(); },
-            NovoTipoMovimento, PrepararTipoMovimento, IdentificarTipoMovimento,
-            DescreverTipoMovimento));
+    IniciarListaComAba<TDadosTipoMovimento, TfrmTipoMovimentoCadastroAba>(
+        *this, repositorio, PodeExportar, NovoTipoMovimento, PrepararTipoMovimento,
+        IdentificarTipoMovimento, DescreverTipoMovimento);
 }
 
 TfrmTipoMovimentoManutencaoAba* TfrmTipoMovimentoManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {
@@ -258,17 +240,13 @@ void TfrmSecaoManutencaoAba::Abrir(framework::TPermissoesCadastroSimples Permiss
     framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
     Conexao = std::make_unique<platform::db::Connection>(framework::kDefinicaoConexao);
     auto repositorio = std::make_shared<TRepositorioSecaoRegistro>(*Conexao);
-    IniciarControleLista<TRegistroSecao>(
-        *this, std::make_unique<TControleCadastroTipado<TRegistroSecao>>(
-                   *this, Lista, repositorio, PodeExportar, false,
-                   [this](const TRegistroSecao& r) -> IEditorCadastro* {
-                       auto* aba = new TfrmSecaoCadastroAba(this);
-                       aba->Abrir(r, Departamentos->Tabela);
-                       return aba;
-                   },
-                   [](IEditorCadastro& e) { return dynamic_cast<TfrmSecaoCadastroAba&>(e).Ler(); },
-                   [this] { return NovaSecao(DepartamentoSelecionado()); }, PrepararSecao,
-                   IdentificarSecao, DescreverSecao, [this] { AntesAtualizar(); }));
+    IniciarListaComAbaAbertaPor<TRegistroSecao, TfrmSecaoCadastroAba>(
+        *this, repositorio, PodeExportar, false,
+        [this](TfrmSecaoCadastroAba& Aba, const TRegistroSecao& r) {
+            Aba.Abrir(r, Departamentos->Tabela);
+        },
+        [this] { return NovaSecao(DepartamentoSelecionado()); }, PrepararSecao, IdentificarSecao,
+        DescreverSecao, [this] { AntesAtualizar(); });
 }
 
 TfrmSecaoManutencaoAba* TfrmSecaoManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {

@@ -165,21 +165,16 @@ void TfrmFinalizadoraManutencaoAba::Abrir(framework::TPermissoesCadastroSimples 
     framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
     auto& conexao = AbrirConexao();
     auto repositorio = std::make_shared<TRepositorioFinalizadoraRegistro>(conexao);
-    IniciarControleLista<TRegistroFinalizadora>(
-        *this,
-        std::make_unique<TControleCadastroTipado<TRegistroFinalizadora>>(
-            *this, Lista, repositorio, PodeExportar, false,
-            [this](const TRegistroFinalizadora& r) -> IEditorCadastro* {
-                auto* aba = new TfrmFinalizadoraCadastroAba(this);
-                aba->Abrir(r, Naturezas, PagamentosNFCe);
-                return aba;
-            },
-            [](IEditorCadastro& e) { return dynamic_cast<TfrmFinalizadoraCadastroAba&>(e).Ler(); },
-            NovaFinalizadora, PrepararFinalizadora, IdentificarFinalizadora, DescreverFinalizadora,
-            [this] {
-                CarregarNaturezas(*Conexao, Naturezas);
-                CarregarPagamentosNFCe(*Conexao, PagamentosNFCe);
-            }));
+    IniciarListaComAbaAbertaPor<TRegistroFinalizadora, TfrmFinalizadoraCadastroAba>(
+        *this, repositorio, PodeExportar, false,
+        [this](TfrmFinalizadoraCadastroAba& Aba, const TRegistroFinalizadora& r) {
+            Aba.Abrir(r, Naturezas, PagamentosNFCe);
+        },
+        NovaFinalizadora, PrepararFinalizadora, IdentificarFinalizadora, DescreverFinalizadora,
+        [this] {
+            CarregarNaturezas(*Conexao, Naturezas);
+            CarregarPagamentosNFCe(*Conexao, PagamentosNFCe);
+        });
 }
 
 TfrmFinalizadoraManutencaoAba* TfrmFinalizadoraManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {
@@ -276,18 +271,13 @@ void TfrmParcelamentoManutencaoAba::Abrir(framework::TPermissoesCadastroSimples 
     framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
     auto& conexao = AbrirConexao();
     auto repositorio = std::make_shared<TRepositorioParcelamentoRegistro>(conexao);
-    IniciarControleLista<TRegistroParcelamento>(
-        *this,
-        std::make_unique<TControleCadastroTipado<TRegistroParcelamento>>(
-            *this, Lista, repositorio, PodeExportar, false,
-            [this](const TRegistroParcelamento& r) -> IEditorCadastro* {
-                auto* aba = new TfrmParcelamentoCadastroAba(this);
-                aba->Abrir(r, Naturezas);
-                return aba;
-            },
-            [](IEditorCadastro& e) { return dynamic_cast<TfrmParcelamentoCadastroAba&>(e).Ler(); },
-            NovoParcelamento, PrepararParcelamento, IdentificarParcelamento, DescreverParcelamento,
-            [this] { CarregarNaturezas(*Conexao, Naturezas); }));
+    IniciarListaComAbaAbertaPor<TRegistroParcelamento, TfrmParcelamentoCadastroAba>(
+        *this, repositorio, PodeExportar, false,
+        [this](TfrmParcelamentoCadastroAba& Aba, const TRegistroParcelamento& r) {
+            Aba.Abrir(r, Naturezas);
+        },
+        NovoParcelamento, PrepararParcelamento, IdentificarParcelamento, DescreverParcelamento,
+        [this] { CarregarNaturezas(*Conexao, Naturezas); });
 }
 
 TfrmParcelamentoManutencaoAba* TfrmParcelamentoManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {
@@ -343,17 +333,9 @@ void TfrmOperadorManutencaoAba::Abrir(framework::TPermissoesCadastroSimples Perm
     framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
     auto& conexao = AbrirConexao();
     auto repositorio = std::make_shared<TRepositorioOperadorRegistro>(conexao);
-    IniciarControleLista<TRegistroOperador>(
-        *this,
-        std::make_unique<TControleCadastroTipado<TRegistroOperador>>(
-            *this, Lista, repositorio, PodeExportar, false,
-            [this](const TRegistroOperador& r) -> IEditorCadastro* {
-                auto* aba = new TfrmOperadorCadastroAba(this);
-                aba->AbrirRegistro(r);
-                return aba;
-            },
-            [](IEditorCadastro& e) { return dynamic_cast<TfrmOperadorCadastroAba&>(e).Ler(); },
-            NovoOperador, PrepararOperador, IdentificarOperador, DescreverOperador));
+    IniciarListaComAba<TRegistroOperador, TfrmOperadorCadastroAba>(
+        *this, repositorio, PodeExportar, NovoOperador, PrepararOperador, IdentificarOperador,
+        DescreverOperador);
 }
 
 TfrmOperadorManutencaoAba* TfrmOperadorManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {
@@ -412,16 +394,9 @@ void TfrmGarcomManutencaoAba::Abrir(framework::TPermissoesCadastroSimples Permis
     framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
     auto& conexao = AbrirConexao();
     auto repositorio = std::make_shared<TRepositorioGarcomRegistro>(conexao);
-    IniciarControleLista<TRegistroGarcom>(
-        *this, std::make_unique<TControleCadastroTipado<TRegistroGarcom>>(
-                   *this, Lista, repositorio, PodeExportar, false,
-                   [this](const TRegistroGarcom& r) -> IEditorCadastro* {
-                       auto* aba = new TfrmGarcomCadastroAba(this);
-                       aba->AbrirRegistro(r);
-                       return aba;
-                   },
-                   [](IEditorCadastro& e) { return dynamic_cast<TfrmGarcomCadastroAba&>(e).Ler(); },
-                   NovoGarcom, PrepararGarcom, IdentificarGarcom, DescreverGarcom));
+    IniciarListaComAba<TRegistroGarcom, TfrmGarcomCadastroAba>(*this, repositorio, PodeExportar,
+                                                               NovoGarcom, PrepararGarcom,
+                                                               IdentificarGarcom, DescreverGarcom);
 }
 
 TfrmGarcomManutencaoAba* TfrmGarcomManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {
@@ -512,18 +487,9 @@ void TfrmContaContabilManutencaoAba::Abrir(framework::TPermissoesCadastroSimples
     framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
     auto& conexao = AbrirConexao();
     auto repositorio = std::make_shared<TRepositorioContaContabilRegistro>(conexao);
-    IniciarControleLista<TRegistroContaContabil>(
-        *this,
-        std::make_unique<TControleCadastroTipado<TRegistroContaContabil>>(
-            *this, Lista, repositorio, PodeExportar, false,
-            [this](const TRegistroContaContabil& r) -> IEditorCadastro* {
-                auto* aba = new TfrmContaContabilCadastroAba(this);
-                aba->AbrirRegistro(r);
-                return aba;
-            },
-            [](IEditorCadastro& e) { return dynamic_cast<TfrmContaContabilCadastroAba&>(e).Ler(); },
-            NovaContaContabil, PrepararContaContabil, IdentificarContaContabil,
-            DescreverContaContabil));
+    IniciarListaComAba<TRegistroContaContabil, TfrmContaContabilCadastroAba>(
+        *this, repositorio, PodeExportar, NovaContaContabil, PrepararContaContabil,
+        IdentificarContaContabil, DescreverContaContabil);
 }
 
 TfrmContaContabilManutencaoAba* TfrmContaContabilManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {
