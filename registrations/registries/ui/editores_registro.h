@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPair>
+#include <QSpinBox>
 #include <QString>
 #include <QVector>
 #include <memory>
@@ -79,6 +80,13 @@ private:
     bool FArmazenada = false;
     QString FSenha;
 };
+
+// The fields the register tabs build alike: the disabled code field (edCodigo, 80 wide), a
+// text field named for its field with at most Limite characters, and a whole-number field
+// (120 wide) over the integer range the registers store.
+QLineEdit* CampoCodigoRegistro(QWidget* Pai);
+QLineEdit* CampoTextoRegistro(QWidget* Pai, const char* Nome, int Limite);
+QSpinBox* CampoNumeroRegistro(QWidget* Pai, const char* Nome);
 
 // The steps every typed list runs once its controller exists: the closing guard, the
 // actions following the focused row, the controller adopted and started.

@@ -15,25 +15,7 @@
 
 namespace registrations {
 
-using framework::IEditorCadastro;
-using framework::TControleCadastroTipado;
-
 namespace {
-
-QLineEdit* CampoCodigo(QWidget* pai) {
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QStringLiteral("edCodigo"));
-    e->setEnabled(false);
-    e->setFixedWidth(80);
-    return e;
-}
-
-QLineEdit* CampoDescricao(QWidget* pai, int limite) {
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QStringLiteral("edDescricao"));
-    e->setMaxLength(limite);
-    return e;
-}
 
 void ColunasCodigoDescricao(framework::TfrmBasicaManutencao& j) {
     j.gridDados->DefinirColunas({{"CODIGO", QString::fromUtf8("Código"), 90},
@@ -47,8 +29,8 @@ TfrmNatLancamentoCadastroAba::TfrmNatLancamentoCadastroAba(QWidget* parent)
     setObjectName(QStringLiteral("frmNatLancamentoCadastroAba"));
     SetTudoMaisculo(false);
     auto* campos = new QFormLayout(tbsDados);
-    edCodigo = CampoCodigo(tbsDados);
-    edDescricao = CampoDescricao(tbsDados, kLimiteDescricaoNatureza);
+    edCodigo = CampoCodigoRegistro(tbsDados);
+    edDescricao = CampoTextoRegistro(tbsDados, "edDescricao", kLimiteDescricaoNatureza);
     rgTipo = new TGrupoOpcoes(QString::fromUtf8("Tipo de lançamento"),
                               {{QStringLiteral("Despesa"), QStringLiteral("D")},
                                {QStringLiteral("Receita"), QStringLiteral("C")}},
@@ -110,8 +92,8 @@ TfrmTipoMovimentoCadastroAba::TfrmTipoMovimentoCadastroAba(QWidget* parent)
     setObjectName(QStringLiteral("frmTipoMovimentoCadastroAba"));
     SetTudoMaisculo(false);
     auto* campos = new QFormLayout(tbsDados);
-    edCodigo = CampoCodigo(tbsDados);
-    edDescricao = CampoDescricao(tbsDados, kLimiteDescricaoTipoMovimento);
+    edCodigo = CampoCodigoRegistro(tbsDados);
+    edDescricao = CampoTextoRegistro(tbsDados, "edDescricao", kLimiteDescricaoTipoMovimento);
     rgTipo = new TGrupoOpcoes(QStringLiteral("Tipo de movimento"),
                               {{QStringLiteral("Entrada"), QStringLiteral("E")},
                                {QString::fromUtf8("Saída"), QStringLiteral("S")},
@@ -164,8 +146,8 @@ TfrmSecaoCadastroAba::TfrmSecaoCadastroAba(QWidget* parent)
     setObjectName(QStringLiteral("frmSecaoCadastroAba"));
     SetTudoMaisculo(false);
     auto* campos = new QFormLayout(tbsDados);
-    edCodigo = CampoCodigo(tbsDados);
-    edDescricao = CampoDescricao(tbsDados, kLimiteDescricaoSecao);
+    edCodigo = CampoCodigoRegistro(tbsDados);
+    edDescricao = CampoTextoRegistro(tbsDados, "edDescricao", kLimiteDescricaoSecao);
     cbDepartamento = new TLookupCodigo(tbsDados);
     cbDepartamento->setObjectName(QStringLiteral("cbDepartamento"));
     edMensagem = new QPlainTextEdit(tbsDados);

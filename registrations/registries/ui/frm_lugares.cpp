@@ -15,9 +15,7 @@
 
 namespace registrations {
 
-using framework::IEditorCadastro;
 using framework::TAcaoCadastroSimples;
-using framework::TControleCadastroTipado;
 
 TfrmUFCadastroAba::TfrmUFCadastroAba(QWidget* parent) : framework::TfrmBasicaCadastroAba(parent) {
     setObjectName(QStringLiteral("frmUFCadastroAba"));

@@ -17,33 +17,7 @@
 
 namespace registrations {
 
-using framework::IEditorCadastro;
-using framework::TControleCadastroTipado;
-
 namespace {
-
-QLineEdit* CampoCodigo(QWidget* pai) {
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QStringLiteral("edCodigo"));
-    e->setEnabled(false);
-    e->setFixedWidth(80);
-    return e;
-}
-
-QLineEdit* CampoTexto(QWidget* pai, const char* nome, int limite) {
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setMaxLength(limite);
-    return e;
-}
-
-QSpinBox* CampoNumero(QWidget* pai, const char* nome) {
-    auto* e = new QSpinBox(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setRange(-999999999, 999999999);
-    e->setFixedWidth(120);
-    return e;
-}
 
 template <std::size_t N>
 QVector<QPair<QString, QString>> Opcoes(
@@ -85,8 +59,8 @@ TfrmFinalizadoraCadastroAba::TfrmFinalizadoraCadastroAba(QWidget* parent)
     setObjectName(QStringLiteral("frmFinalizadoraCadastroAba"));
     SetTudoMaisculo(false);
     auto* campos = new QFormLayout(tbsDados);
-    edCodigo = CampoCodigo(tbsDados);
-    edDescricao = CampoTexto(tbsDados, "edDescricao", kLimiteDescricaoFinalizadora);
+    edCodigo = CampoCodigoRegistro(tbsDados);
+    edDescricao = CampoTextoRegistro(tbsDados, "edDescricao", kLimiteDescricaoFinalizadora);
     edTrocoMaximo = new TEditorMoeda(tbsDados);
     edTrocoMaximo->setObjectName(QStringLiteral("edTrocoMaximo"));
     rgTipo = new TGrupoOpcoes(QStringLiteral("Tipo de finalizadora *"), Opcoes(TiposFinalizadora()),
@@ -189,10 +163,10 @@ TfrmParcelamentoCadastroAba::TfrmParcelamentoCadastroAba(QWidget* parent)
     setObjectName(QStringLiteral("frmParcelamentoCadastroAba"));
     SetTudoMaisculo(false);
     auto* campos = new QFormLayout(tbsDados);
-    edCodigo = CampoCodigo(tbsDados);
-    edDescricao = CampoTexto(tbsDados, "edDescricao", kLimiteDescricaoParcelamento);
-    edParcelas = CampoNumero(tbsDados, "edParcelas");
-    edIntervalo = CampoNumero(tbsDados, "edIntervalo");
+    edCodigo = CampoCodigoRegistro(tbsDados);
+    edDescricao = CampoTextoRegistro(tbsDados, "edDescricao", kLimiteDescricaoParcelamento);
+    edParcelas = CampoNumeroRegistro(tbsDados, "edParcelas");
+    edIntervalo = CampoNumeroRegistro(tbsDados, "edIntervalo");
     edJuros = new TEditorMoeda(tbsDados);
     edJuros->setObjectName(QStringLiteral("edJuros"));
     cbNatureza = new TLookupCodigo(tbsDados);
@@ -292,8 +266,8 @@ TfrmOperadorCadastroAba::TfrmOperadorCadastroAba(QWidget* parent)
     setObjectName(QStringLiteral("frmOperadorCadastroAba"));
     SetTudoMaisculo(false);
     auto* campos = new QFormLayout(tbsDados);
-    edCodigo = CampoCodigo(tbsDados);
-    edDescricao = CampoTexto(tbsDados, "edDescricao", kLimiteNomeOperador);
+    edCodigo = CampoCodigoRegistro(tbsDados);
+    edDescricao = CampoTextoRegistro(tbsDados, "edDescricao", kLimiteNomeOperador);
     edSenha = new TCampoSenhaGuardada(kLimiteSenhaOperador, tbsDados);
     edSenha->setObjectName(QStringLiteral("edSenha"));
     rgTipo = new TGrupoOpcoes(QStringLiteral("Tipo de operador"),
@@ -347,8 +321,8 @@ TfrmGarcomCadastroAba::TfrmGarcomCadastroAba(QWidget* parent)
     setObjectName(QStringLiteral("frmGarcomCadastroAba"));
     SetTudoMaisculo(false);
     auto* campos = new QFormLayout(tbsDados);
-    edCodigo = CampoCodigo(tbsDados);
-    edDescricao = CampoTexto(tbsDados, "edDescricao", kLimiteNomeGarcom);
+    edCodigo = CampoCodigoRegistro(tbsDados);
+    edDescricao = CampoTextoRegistro(tbsDados, "edDescricao", kLimiteNomeGarcom);
     edSenha = new TCampoSenhaGuardada(kLimiteSenhaGarcom, tbsDados);
     edSenha->setObjectName(QStringLiteral("edSenha"));
     chkPodeCancelar = new QCheckBox(QStringLiteral("Pode cancelar"), tbsDados);
@@ -410,11 +384,11 @@ TfrmContaContabilCadastroAba::TfrmContaContabilCadastroAba(QWidget* parent)
     setObjectName(QStringLiteral("frmContaContabilCadastroAba"));
     SetTudoMaisculo(false);
     auto* campos = new QFormLayout(tbsDados);
-    edCodigo = CampoCodigo(tbsDados);
-    edNivel = CampoNumero(tbsDados, "edNivel");
-    edNome = CampoTexto(tbsDados, "edNome", kLimiteNomeConta);
-    edCodigoAnalitico = CampoTexto(tbsDados, "edCodigoAnalitico", kLimiteCodigoAnalitico);
-    edCodigoRFB = CampoTexto(tbsDados, "edCodigoRFB", kLimiteCodigoRFB);
+    edCodigo = CampoCodigoRegistro(tbsDados);
+    edNivel = CampoNumeroRegistro(tbsDados, "edNivel");
+    edNome = CampoTextoRegistro(tbsDados, "edNome", kLimiteNomeConta);
+    edCodigoAnalitico = CampoTextoRegistro(tbsDados, "edCodigoAnalitico", kLimiteCodigoAnalitico);
+    edCodigoRFB = CampoTextoRegistro(tbsDados, "edCodigoRFB", kLimiteCodigoRFB);
     edCNPJ = new QLineEdit(tbsDados);
     edCNPJ->setObjectName(QStringLiteral("edCNPJ"));
     // Digits or capital letters (the alphanumeric CNPJ) except the two check digits.
