@@ -1,5 +1,6 @@
 #include "registrations/registries/store/repositorios_pdv.h"
 
+#include "registrations/registries/store/carga_tabela_apoio.h"
 #include "registrations/registries/store/valores_linha.h"
 
 #include <QDateTime>
@@ -110,22 +111,10 @@ TRegistroFinalizadora TRepositorioFinalizadoraRegistro::Ler(const TLinhaCadastro
 }
 
 void CarregarPagamentosNFCe(platform::db::Connection& Conexao, platform::db::MemoryTable& Destino) {
-    try {
-        Query q(Conexao);
-        q.Open(
-            QStringLiteral("select ID as CODIGO, DESCRICAO from TB_PAGAMENTO_TIPO where NFCE = "
-                           "'S' order by ID"));
-        Destino.CopyFrom(q);
-        q.Close();
-    } catch (...) {
-        try {
-            Conexao.Close();
-        } catch (...) {
-            // The load's own failure is the one reported.
-        }
-        throw;
-    }
-    Conexao.Close();
+    CarregarTabelaApoio(
+        Conexao, Destino,
+        QStringLiteral("select ID as CODIGO, DESCRICAO from TB_PAGAMENTO_TIPO where NFCE = "
+                       "'S' order by ID"));
 }
 
 // ---- Installment plans ----
