@@ -24,4 +24,21 @@ public:
     }
 };
 
+// The same for a record that also carries the common value (Valor).
+template <class T>
+class TRepositorioCodigoDescricaoValor : public TRepositorioCodigoDescricao<T> {
+public:
+    using TRepositorioCodigoDescricao<T>::TRepositorioCodigoDescricao;
+
+    framework::TCamposCadastro CamposDe(const T& Dados) const override {
+        framework::TCamposCadastro c = TRepositorioCodigoDescricao<T>::CamposDe(Dados);
+        c.Valor = Dados.Valor;
+        return c;
+    }
+    void RegistroDe(T& Dados, const framework::TCamposCadastro& Campos) const override {
+        TRepositorioCodigoDescricao<T>::RegistroDe(Dados, Campos);
+        Dados.Valor = Campos.Valor;
+    }
+};
+
 }  // namespace registrations

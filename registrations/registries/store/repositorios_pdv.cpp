@@ -42,20 +42,8 @@ QString CasoLegenda(const QString& coluna,
 
 TRepositorioFinalizadoraRegistro::TRepositorioFinalizadoraRegistro(
     platform::db::Connection& Conexao)
-    : TRepositorioCodigoDescricao(
+    : TRepositorioCodigoDescricaoValor(
           Conexao, framework::ConfiguracaoDaDefinicaoCadastro(DefinicaoCadastroFinalizadoras())) {}
-
-TCamposCadastro TRepositorioFinalizadoraRegistro::CamposDe(const TRegistroFinalizadora& d) const {
-    TCamposCadastro c = TRepositorioCodigoDescricao::CamposDe(d);
-    c.Valor = d.Valor;
-    return c;
-}
-
-void TRepositorioFinalizadoraRegistro::RegistroDe(TRegistroFinalizadora& d,
-                                                  const TCamposCadastro& c) const {
-    TRepositorioCodigoDescricao::RegistroDe(d, c);
-    d.Valor = c.Valor;
-}
 
 bool TRepositorioFinalizadoraRegistro::Iguais(const TRegistroFinalizadora& A,
                                               const TRegistroFinalizadora& B) const {
@@ -121,20 +109,8 @@ void CarregarPagamentosNFCe(platform::db::Connection& Conexao, platform::db::Mem
 
 TRepositorioParcelamentoRegistro::TRepositorioParcelamentoRegistro(
     platform::db::Connection& Conexao)
-    : TRepositorioCodigoDescricao(
+    : TRepositorioCodigoDescricaoValor(
           Conexao, framework::ConfiguracaoDaDefinicaoCadastro(DefinicaoCadastroParcelamentos())) {}
-
-TCamposCadastro TRepositorioParcelamentoRegistro::CamposDe(const TRegistroParcelamento& d) const {
-    TCamposCadastro c = TRepositorioCodigoDescricao::CamposDe(d);
-    c.Valor = d.Valor;
-    return c;
-}
-
-void TRepositorioParcelamentoRegistro::RegistroDe(TRegistroParcelamento& d,
-                                                  const TCamposCadastro& c) const {
-    TRepositorioCodigoDescricao::RegistroDe(d, c);
-    d.Valor = c.Valor;
-}
 
 bool TRepositorioParcelamentoRegistro::Iguais(const TRegistroParcelamento& A,
                                               const TRegistroParcelamento& B) const {

@@ -11,12 +11,10 @@ namespace registrations {
 
 // Payment methods: kind, nature, NFC-e payment type and the nine option columns; the list
 // also carries the kind's caption (TIPO_NOME) and the NFC-e type's name (NFCE_NOME).
-class TRepositorioFinalizadoraRegistro : public TRepositorioCodigoDescricao<TRegistroFinalizadora> {
+class TRepositorioFinalizadoraRegistro
+    : public TRepositorioCodigoDescricaoValor<TRegistroFinalizadora> {
 public:
     explicit TRepositorioFinalizadoraRegistro(platform::db::Connection& Conexao);
-    framework::TCamposCadastro CamposDe(const TRegistroFinalizadora& Dados) const override;
-    void RegistroDe(TRegistroFinalizadora& Dados,
-                    const framework::TCamposCadastro& Campos) const override;
     bool Iguais(const TRegistroFinalizadora& A, const TRegistroFinalizadora& B) const override;
     QString ColunasAdicionais(bool Listagem) const override;
     void AjustarComandos(QString& Colunas, QString& Parametros, QString& Atribuicoes) override;
@@ -29,12 +27,10 @@ public:
 void CarregarPagamentosNFCe(platform::db::Connection& Conexao, platform::db::MemoryTable& Destino);
 
 // Installment plans; the list also carries the nature's name (NATUREZA_NOME).
-class TRepositorioParcelamentoRegistro : public TRepositorioCodigoDescricao<TRegistroParcelamento> {
+class TRepositorioParcelamentoRegistro
+    : public TRepositorioCodigoDescricaoValor<TRegistroParcelamento> {
 public:
     explicit TRepositorioParcelamentoRegistro(platform::db::Connection& Conexao);
-    framework::TCamposCadastro CamposDe(const TRegistroParcelamento& Dados) const override;
-    void RegistroDe(TRegistroParcelamento& Dados,
-                    const framework::TCamposCadastro& Campos) const override;
     bool Iguais(const TRegistroParcelamento& A, const TRegistroParcelamento& B) const override;
     QString ColunasAdicionais(bool Listagem) const override;
     void AjustarComandos(QString& Colunas, QString& Parametros, QString& Atribuicoes) override;
