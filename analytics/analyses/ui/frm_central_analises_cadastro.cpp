@@ -224,39 +224,21 @@ void TfrmCentralAnalisesCadastro::MontarFiltros(QWidget* Pagina) {
     }
     f->addWidget(ckPerguntar, 1, coluna);
     v->addLayout(f);
-    auto* botoes = new QHBoxLayout();
-    const auto botao = [Pagina, botoes](const char* nome, const char* texto) {
-        auto* b = new QPushButton(U(texto), Pagina);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setAutoDefault(false);
-        botoes->addWidget(b);
-        return b;
-    };
-    btAdicionarFiltro = botao("btAdicionarFiltro", "Adicionar");
-    btRemoverFiltro = botao("btRemoverFiltro", "Remover");
-    btEditarFiltro = botao("btEditarFiltro", "Editar");
-    btCancelarFiltro = botao("btCancelarFiltro", "Cancelar edição");
-    botoes->addStretch(1);
-    v->addLayout(botoes);
-    auto* ajuda = new QLabel(U("Igual usa o código cadastral; Contém pesquisa o nome. Para datas, "
-                               "use AAAA-MM-DD. Os filtros são combinados por E."),
-                             Pagina);
-    ajuda->setWordWrap(true);
-    v->addWidget(ajuda);
-    gridFiltros = Grade(Pagina, "gridFiltros");
-    FModeloFiltros = new platform::ui::TModeloTabelaMemoria(Filtros, gridFiltros);
-    FModeloFiltros->DefinirColunas({{QStringLiteral("NOME"), QStringLiteral("Campo"), 200},
-                                    {QStringLiteral("OPERADOR_NOME"), U("Condição"), 170},
-                                    {QStringLiteral("VALOR"), QStringLiteral("Valor"), 250},
-                                    {QStringLiteral("PERGUNTAR"), U("Perguntar ao abrir"), 120}});
-    FModeloFiltros->DefinirTextoCampo(&SimNao);
-    gridFiltros->setModel(FModeloFiltros);
-    v->addWidget(gridFiltros, 1);
     using F = TfrmCentralAnalisesCadastro;
-    connect(btAdicionarFiltro, &QPushButton::clicked, this, &F::AdicionarFiltroClick);
-    connect(btRemoverFiltro, &QPushButton::clicked, this, &F::RemoverFiltroClick);
-    connect(btEditarFiltro, &QPushButton::clicked, this, &F::EditarFiltroClick);
-    connect(btCancelarFiltro, &QPushButton::clicked, this, &F::CancelarFiltroClick);
+    LinhaBotoes(
+        Pagina, v,
+        {{&F::btAdicionarFiltro, "btAdicionarFiltro", "Adicionar", &F::AdicionarFiltroClick},
+         {&F::btRemoverFiltro, "btRemoverFiltro", "Remover", &F::RemoverFiltroClick},
+         {&F::btEditarFiltro, "btEditarFiltro", "Editar", &F::EditarFiltroClick},
+         {&F::btCancelarFiltro, "btCancelarFiltro", "Cancelar edição", &F::CancelarFiltroClick}});
+    gridFiltros = GradeComAjuda(Pagina, v,
+                                "Igual usa o código cadastral; Contém pesquisa o nome. Para datas, "
+                                "use AAAA-MM-DD. Os filtros são combinados por E.",
+                                "gridFiltros", Filtros, FModeloFiltros,
+                                {{QStringLiteral("NOME"), QStringLiteral("Campo"), 200},
+                                 {QStringLiteral("OPERADOR_NOME"), U("Condição"), 170},
+                                 {QStringLiteral("VALOR"), QStringLiteral("Valor"), 250},
+                                 {QStringLiteral("PERGUNTAR"), U("Perguntar ao abrir"), 120}});
     connect(gridFiltros, &QAbstractItemView::doubleClicked, this, &F::EditarFiltroClick);
 }
 
@@ -290,20 +272,15 @@ void TfrmCentralAnalisesCadastro::MontarFormulas(QWidget* Pagina) {
     });
     v->addWidget(lbExpressao);
     v->addWidget(edExpressao);
-    auto* botoes = new QHBoxLayout();
-    const auto botao = [Pagina, botoes](const char* nomeBotao, const char* texto) {
-        auto* b = new QPushButton(U(texto), Pagina);
-        b->setObjectName(QString::fromLatin1(nomeBotao));
-        b->setAutoDefault(false);
-        botoes->addWidget(b);
-        return b;
-    };
-    btAdicionarFormula = botao("btAdicionarFormula", "Adicionar medida");
-    btRemoverFormula = botao("btRemoverFormula", "Remover medida");
-    btEditarFormula = botao("btEditarFormula", "Editar medida");
-    btCancelarFormula = botao("btCancelarFormula", "Cancelar edição");
-    botoes->addStretch(1);
-    v->addLayout(botoes);
+    using F = TfrmCentralAnalisesCadastro;
+    LinhaBotoes(
+        Pagina, v,
+        {{&F::btAdicionarFormula, "btAdicionarFormula", "Adicionar medida",
+          &F::AdicionarFormulaClick},
+         {&F::btRemoverFormula, "btRemoverFormula", "Remover medida", &F::RemoverFormulaClick},
+         {&F::btEditarFormula, "btEditarFormula", "Editar medida", &F::EditarFormulaClick},
+         {&F::btCancelarFormula, "btCancelarFormula", "Cancelar edição",
+          &F::CancelarFormulaClick}});
     auto* inserir = new QHBoxLayout();
     cbCampoFormula = new QComboBox(Pagina);
     cbCampoFormula->setObjectName(QStringLiteral("cbCampoFormula"));
@@ -316,27 +293,16 @@ void TfrmCentralAnalisesCadastro::MontarFormulas(QWidget* Pagina) {
     inserir->addWidget(cbCampoFormula, 1);
     inserir->addWidget(btInserirCampo);
     v->addLayout(inserir);
-    auto* ajuda = new QLabel(U("Use os códigos entre colchetes. TOTAL([VALOR]) usa o total do "
-                               "recorte. Operadores: +, -, *, / e parênteses. Divisão por zero "
-                               "e valores fora do limite ficam Sem base."),
-                             Pagina);
-    ajuda->setWordWrap(true);
-    v->addWidget(ajuda);
-    gridFormulas = Grade(Pagina, "gridFormulas");
-    FModeloFormulas = new platform::ui::TModeloTabelaMemoria(Formulas, gridFormulas);
-    FModeloFormulas->DefinirColunas(
-        {{QStringLiteral("CODIGO"), U("Código"), 80},
-         {QStringLiteral("NOME"), QStringLiteral("Medida"), 200},
-         {QStringLiteral("EXPRESSAO"), U("Expressão"), 350},
-         {QStringLiteral("PERCENTUAL"), QStringLiteral("Percentual"), 90}});
-    FModeloFormulas->DefinirTextoCampo(&SimNao);
-    gridFormulas->setModel(FModeloFormulas);
-    v->addWidget(gridFormulas, 1);
-    using F = TfrmCentralAnalisesCadastro;
-    connect(btAdicionarFormula, &QPushButton::clicked, this, &F::AdicionarFormulaClick);
-    connect(btRemoverFormula, &QPushButton::clicked, this, &F::RemoverFormulaClick);
-    connect(btEditarFormula, &QPushButton::clicked, this, &F::EditarFormulaClick);
-    connect(btCancelarFormula, &QPushButton::clicked, this, &F::CancelarFormulaClick);
+    gridFormulas =
+        GradeComAjuda(Pagina, v,
+                      "Use os códigos entre colchetes. TOTAL([VALOR]) usa o total do "
+                      "recorte. Operadores: +, -, *, / e parênteses. Divisão por zero "
+                      "e valores fora do limite ficam Sem base.",
+                      "gridFormulas", Formulas, FModeloFormulas,
+                      {{QStringLiteral("CODIGO"), U("Código"), 80},
+                       {QStringLiteral("NOME"), QStringLiteral("Medida"), 200},
+                       {QStringLiteral("EXPRESSAO"), U("Expressão"), 350},
+                       {QStringLiteral("PERCENTUAL"), QStringLiteral("Percentual"), 90}});
     connect(btInserirCampo, &QPushButton::clicked, this, &F::InserirCampoFormulaClick);
 }
 
@@ -354,44 +320,54 @@ void TfrmCentralAnalisesCadastro::MontarPainel(QWidget* Pagina) {
     escolha->addWidget(cbVisaoPainel, 1);
     escolha->addWidget(ckSeguePeriodo);
     v->addLayout(escolha);
+    using F = TfrmCentralAnalisesCadastro;
+    LinhaBotoes(
+        Pagina, v,
+        {{&F::btAdicionarBloco, "btAdicionarBloco", "Adicionar visão", &F::AdicionarBlocoClick},
+         {&F::btRemoverBloco, "btRemoverBloco", "Remover visão", &F::RemoverBlocoClick},
+         {&F::btEditarBloco, "btEditarBloco", "Editar", &F::EditarBlocoClick},
+         {&F::btCancelarBloco, "btCancelarBloco", "Cancelar edição", &F::CancelarBlocoClick},
+         {&F::btSubirBloco, "btSubirBloco", "Subir", &F::SubirBlocoClick},
+         {&F::btDescerBloco, "btDescerBloco", "Descer", &F::DescerBlocoClick}});
+    gridBlocos = GradeComAjuda(Pagina, v,
+                               "A ordem da lista define a ordem dos blocos. Estoque permanece "
+                               "posição atual. Cada bloco exige acesso próprio e informa falhas "
+                               "separadamente.",
+                               "gridBlocos", Blocos, FModeloBlocos,
+                               {{QStringLiteral("ORDEM"), QStringLiteral("Ordem"), 70},
+                                {QStringLiteral("NOME"), U("Visão"), 400},
+                                {QStringLiteral("SEGUE_PERIODO"), U("Segue período global"), 150}});
+}
+
+void TfrmCentralAnalisesCadastro::LinhaBotoes(QWidget* Pagina, QVBoxLayout* V,
+                                              std::initializer_list<TBotaoPagina> Botoes) {
     auto* botoes = new QHBoxLayout();
-    const auto botao = [Pagina, botoes](const char* nome, const char* texto) {
-        auto* b = new QPushButton(U(texto), Pagina);
-        b->setObjectName(QString::fromLatin1(nome));
+    for (const TBotaoPagina& d : Botoes) {
+        auto* b = new QPushButton(U(d.Texto), Pagina);
+        b->setObjectName(QString::fromLatin1(d.Nome));
         b->setAutoDefault(false);
         botoes->addWidget(b);
-        return b;
-    };
-    btAdicionarBloco = botao("btAdicionarBloco", "Adicionar visão");
-    btRemoverBloco = botao("btRemoverBloco", "Remover visão");
-    btEditarBloco = botao("btEditarBloco", "Editar");
-    btCancelarBloco = botao("btCancelarBloco", "Cancelar edição");
-    btSubirBloco = botao("btSubirBloco", "Subir");
-    btDescerBloco = botao("btDescerBloco", "Descer");
+        this->*d.Botao = b;
+        connect(b, &QPushButton::clicked, this, d.Clique);
+    }
     botoes->addStretch(1);
-    v->addLayout(botoes);
-    auto* ajuda = new QLabel(U("A ordem da lista define a ordem dos blocos. Estoque permanece "
-                               "posição atual. Cada bloco exige acesso próprio e informa falhas "
-                               "separadamente."),
-                             Pagina);
+    V->addLayout(botoes);
+}
+
+QTableView* TfrmCentralAnalisesCadastro::GradeComAjuda(
+    QWidget* Pagina, QVBoxLayout* V, const char* Ajuda, const char* Nome,
+    platform::db::MemoryTable& Dados, platform::ui::TModeloTabelaMemoria*& Modelo,
+    const QVector<platform::ui::TColunaGrade>& Colunas) {
+    auto* ajuda = new QLabel(U(Ajuda), Pagina);
     ajuda->setWordWrap(true);
-    v->addWidget(ajuda);
-    gridBlocos = Grade(Pagina, "gridBlocos");
-    FModeloBlocos = new platform::ui::TModeloTabelaMemoria(Blocos, gridBlocos);
-    FModeloBlocos->DefinirColunas(
-        {{QStringLiteral("ORDEM"), QStringLiteral("Ordem"), 70},
-         {QStringLiteral("NOME"), U("Visão"), 400},
-         {QStringLiteral("SEGUE_PERIODO"), U("Segue período global"), 150}});
-    FModeloBlocos->DefinirTextoCampo(&SimNao);
-    gridBlocos->setModel(FModeloBlocos);
-    v->addWidget(gridBlocos, 1);
-    using F = TfrmCentralAnalisesCadastro;
-    connect(btAdicionarBloco, &QPushButton::clicked, this, &F::AdicionarBlocoClick);
-    connect(btRemoverBloco, &QPushButton::clicked, this, &F::RemoverBlocoClick);
-    connect(btEditarBloco, &QPushButton::clicked, this, &F::EditarBlocoClick);
-    connect(btCancelarBloco, &QPushButton::clicked, this, &F::CancelarBlocoClick);
-    connect(btSubirBloco, &QPushButton::clicked, this, &F::SubirBlocoClick);
-    connect(btDescerBloco, &QPushButton::clicked, this, &F::DescerBlocoClick);
+    V->addWidget(ajuda);
+    QTableView* grade = Grade(Pagina, Nome);
+    Modelo = new platform::ui::TModeloTabelaMemoria(Dados, grade);
+    Modelo->DefinirColunas(Colunas);
+    Modelo->DefinirTextoCampo(&SimNao);
+    grade->setModel(Modelo);
+    V->addWidget(grade, 1);
+    return grade;
 }
 
 QVector<QComboBox*> TfrmCentralAnalisesCadastro::ListasGrupos() const {

@@ -11,11 +11,14 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <initializer_list>
 
 #include "analytics/analyses/core/visoes_analise.h"
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "platform/db/memory_table.h"
 #include "platform/ui/modelo_tabela_memoria.h"
+
+class QVBoxLayout;
 
 namespace analytics {
 
@@ -124,6 +127,20 @@ private:
     void MontarFiltros(QWidget* Pagina);
     void MontarFormulas(QWidget* Pagina);
     void MontarPainel(QWidget* Pagina);
+    // One button of a page's command row: the member it fills, its name, caption and command.
+    struct TBotaoPagina {
+        QPushButton* TfrmCentralAnalisesCadastro::*Botao;
+        const char* Nome;
+        const char* Texto;
+        void (TfrmCentralAnalisesCadastro::*Clique)();
+    };
+    // A page's row of command buttons (left-aligned), each connected to its command.
+    void LinhaBotoes(QWidget* Pagina, QVBoxLayout* V, std::initializer_list<TBotaoPagina> Botoes);
+    // A page's wrapped help text and, under it, its grid over the table with the given columns.
+    QTableView* GradeComAjuda(QWidget* Pagina, QVBoxLayout* V, const char* Ajuda, const char* Nome,
+                              platform::db::MemoryTable& Dados,
+                              platform::ui::TModeloTabelaMemoria*& Modelo,
+                              const QVector<platform::ui::TColunaGrade>& Colunas);
     void DefinirTabelas();
     QString ConjuntoSelecionado() const;
     QVector<QComboBox*> ListasGrupos() const;

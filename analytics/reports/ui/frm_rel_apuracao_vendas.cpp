@@ -13,22 +13,6 @@ namespace analytics {
 
 namespace {
 
-QVBoxLayout* Periodo(QWidget* Campos, platform::ui::TEditorData*& Ini,
-                     platform::ui::TEditorData*& Fim) {
-    auto* l = new QVBoxLayout(Campos);
-    l->setContentsMargins(0, 0, 0, 0);
-    const QDate hoje = QDate::currentDate();
-    Ini = new platform::ui::TEditorData(Campos);
-    Ini->setObjectName(QStringLiteral("edDataIni"));
-    Ini->DefinirData(QDate(hoje.year(), hoje.month(), 1));
-    Fim = new platform::ui::TEditorData(Campos);
-    Fim->setObjectName(QStringLiteral("edDataFim"));
-    Fim->DefinirData(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
-    relatorios::Rotulo(Campos, l, QStringLiteral("Data inicial"), Ini);
-    relatorios::Rotulo(Campos, l, QStringLiteral("Data final"), Fim);
-    return l;
-}
-
 QString Texto(const platform::ui::TEditorData* e) {
     return e->Data().toString(QStringLiteral("dd/MM/yyyy"));
 }
@@ -37,19 +21,12 @@ QString Texto(const platform::ui::TEditorData* e) {
 
 TfrmRelApuracaoVendas::TfrmRelApuracaoVendas(QWidget* parent,
                                              std::shared_ptr<IConsultaApuracaoPDV> Consulta)
-    : framework::TfrmBasicaRelatorioAba(parent), FConsulta(std::move(Consulta)) {
-    setObjectName(QStringLiteral("frmRelApuracaoVendas"));
-    setWindowTitle(QString::fromUtf8("Apuração de Vendas do PDV"));
-    if (!FConsulta)
-        FConsulta = std::make_shared<TConsultaApuracaoPDVFireDAC>(framework::kDefinicaoConexao);
-    auto* l = Periodo(CamposFiltros, edDataIni, edDataFim);
-    cbProduto = new relatorios::TCaixaOpcoes(CamposFiltros);
-    cbProduto->setObjectName(QStringLiteral("cbProduto"));
-    QVector<TOpcaoFiltroVendasProduto> produtos;
-    for (const TProdutoFiltroRelatorio& p : FConsulta->ListarProdutos())
-        produtos.append({p.Codigo, p.Descricao});
-    cbProduto->Preencher(produtos);
-    relatorios::Rotulo(CamposFiltros, l, QStringLiteral("Produto"), cbProduto);
+    : TfrmRelatorioPeriodo(parent, QStringLiteral("frmRelApuracaoVendas"),
+                           QString::fromUtf8("Apuração de Vendas do PDV")),
+      FConsulta(ConsultaOuPadrao<TConsultaApuracaoPDVFireDAC>(std::move(Consulta))) {
+    Periodo(PrimeiroDoMes(), UltimoDoMes());
+    auto* l = FFiltros;
+    cbProduto = FiltroProduto(FConsulta->ListarProdutos());
     ckVendaFiscal = new QCheckBox(QStringLiteral("Venda PDV"), CamposFiltros);
     ckVendaFiscal->setObjectName(QStringLiteral("ckVendaFiscal"));
     ckVendaFiscal->setChecked(true);
@@ -70,11 +47,6 @@ TFiltroApuracaoPDV TfrmRelApuracaoVendas::Filtro() const {
     return f;
 }
 
-bool TfrmRelApuracaoVendas::FocarCampos() {
-    edDataIni->setFocus(Qt::OtherFocusReason);
-    return true;
-}
-
 framework::TRelatorioPtr TfrmRelApuracaoVendas::CriarRelatorio() {
     const TFiltroApuracaoPDV f = Filtro();
     TDadosApuracaoPDV dados;
@@ -83,17 +55,11 @@ framework::TRelatorioPtr TfrmRelApuracaoVendas::CriarRelatorio() {
 }
 
 TfrmApuracupom::TfrmApuracupom(QWidget* parent, std::shared_ptr<IConsultaApuracaoLucro> Consulta)
-    : framework::TfrmBasicaRelatorioAba(parent), FConsulta(std::move(Consulta)) {
-    setObjectName(QStringLiteral("frmApuracupom"));
-    setWindowTitle(QString::fromUtf8("Apuração de Lucro"));
-    if (!FConsulta)
-        FConsulta = std::make_shared<TConsultaApuracaoLucroFireDAC>(framework::kDefinicaoConexao);
-    Periodo(CamposFiltros, edDataIni, edDataFim)->addStretch();
-}
-
-bool TfrmApuracupom::FocarCampos() {
-    edDataIni->setFocus(Qt::OtherFocusReason);
-    return true;
+    : TfrmRelatorioPeriodo(parent, QStringLiteral("frmApuracupom"),
+                           QString::fromUtf8("Apuração de Lucro")),
+      FConsulta(ConsultaOuPadrao<TConsultaApuracaoLucroFireDAC>(std::move(Consulta))) {
+    Periodo(PrimeiroDoMes(), UltimoDoMes());
+    FFiltros->addStretch();
 }
 
 framework::TRelatorioPtr TfrmApuracupom::CriarRelatorio() {
@@ -105,15 +71,12 @@ framework::TRelatorioPtr TfrmApuracupom::CriarRelatorio() {
 
 TfrmRelApuracaoPisCofins::TfrmRelApuracaoPisCofins(
     QWidget* parent, std::shared_ptr<IConsultaApuracaoPisCofins> Consulta)
-    : framework::TfrmBasicaRelatorioAba(parent), FConsulta(std::move(Consulta)) {
-    setObjectName(QStringLiteral("frmRelApuracaoPisCofins"));
-    setWindowTitle(QString::fromUtf8("Apuração de PIS/Cofins"));
-    if (!FConsulta)
-        FConsulta =
-            std::make_shared<TConsultaApuracaoPisCofinsFireDAC>(framework::kDefinicaoConexao);
-    auto* l = Periodo(CamposFiltros, edDataIni, edDataFim);
-    edDataIni->DefinirData(PrimeiroDiaMesAnterior(QDate::currentDate()));
-    edDataFim->DefinirData(UltimoDiaMesAnterior(QDate::currentDate()));
+    : TfrmRelatorioPeriodo(parent, QStringLiteral("frmRelApuracaoPisCofins"),
+                           QString::fromUtf8("Apuração de PIS/Cofins")),
+      FConsulta(ConsultaOuPadrao<TConsultaApuracaoPisCofinsFireDAC>(std::move(Consulta))) {
+    Periodo(PrimeiroDiaMesAnterior(QDate::currentDate()),
+            UltimoDiaMesAnterior(QDate::currentDate()));
+    auto* l = FFiltros;
     ckTotalPorDia = new QCheckBox(QStringLiteral("Total por dia"), CamposFiltros);
     ckTotalPorDia->setObjectName(QStringLiteral("ckTotalPorDia"));
     ckMonofasicos = new QCheckBox(QString::fromUtf8("Produtos monofásicos"), CamposFiltros);
@@ -121,11 +84,6 @@ TfrmRelApuracaoPisCofins::TfrmRelApuracaoPisCofins(
     l->addWidget(ckTotalPorDia);
     l->addWidget(ckMonofasicos);
     l->addStretch();
-}
-
-bool TfrmRelApuracaoPisCofins::FocarCampos() {
-    edDataIni->setFocus(Qt::OtherFocusReason);
-    return true;
 }
 
 framework::TRelatorioPtr TfrmRelApuracaoPisCofins::CriarRelatorio() {
@@ -140,17 +98,11 @@ framework::TRelatorioPtr TfrmRelApuracaoPisCofins::CriarRelatorio() {
 
 TfrmRelApuracaoICMS::TfrmRelApuracaoICMS(QWidget* parent,
                                          std::shared_ptr<IConsultaApuracaoICMS> Consulta)
-    : framework::TfrmBasicaRelatorioAba(parent), FConsulta(std::move(Consulta)) {
-    setObjectName(QStringLiteral("frmRelApuracaoICMS"));
-    setWindowTitle(QString::fromUtf8("Apuração de ICMS"));
-    if (!FConsulta)
-        FConsulta = std::make_shared<TConsultaApuracaoICMSFireDAC>(framework::kDefinicaoConexao);
-    Periodo(CamposFiltros, edDataIni, edDataFim)->addStretch();
-}
-
-bool TfrmRelApuracaoICMS::FocarCampos() {
-    edDataIni->setFocus(Qt::OtherFocusReason);
-    return true;
+    : TfrmRelatorioPeriodo(parent, QStringLiteral("frmRelApuracaoICMS"),
+                           QString::fromUtf8("Apuração de ICMS")),
+      FConsulta(ConsultaOuPadrao<TConsultaApuracaoICMSFireDAC>(std::move(Consulta))) {
+    Periodo(PrimeiroDoMes(), UltimoDoMes());
+    FFiltros->addStretch();
 }
 
 framework::TRelatorioPtr TfrmRelApuracaoICMS::CriarRelatorio() {

@@ -11,52 +11,14 @@
 
 namespace analytics {
 
-namespace {
-
-// The two date editors "Data inicial" and "Data final" with their first values.
-QVBoxLayout* Periodo(QWidget* Campos, platform::ui::TEditorData*& Ini,
-                     platform::ui::TEditorData*& Fim, const QDate& Inicio, const QDate& Final) {
-    auto* l = new QVBoxLayout(Campos);
-    l->setContentsMargins(0, 0, 0, 0);
-    Ini = new platform::ui::TEditorData(Campos);
-    Ini->setObjectName(QStringLiteral("edDataIni"));
-    Ini->DefinirData(Inicio);
-    Fim = new platform::ui::TEditorData(Campos);
-    Fim->setObjectName(QStringLiteral("edDataFim"));
-    Fim->DefinirData(Final);
-    relatorios::Rotulo(Campos, l, QStringLiteral("Data inicial"), Ini);
-    relatorios::Rotulo(Campos, l, QStringLiteral("Data final"), Fim);
-    return l;
-}
-
-QDate Hoje() {
-    return QDate::currentDate();
-}
-
-QDate PrimeiroDoMes() {
-    return QDate(Hoje().year(), Hoje().month(), 1);
-}
-
-QDate UltimoDoMes() {
-    return QDate(Hoje().year(), Hoje().month(), Hoje().daysInMonth());
-}
-
-}  // namespace
-
 TfrmRelResumoVendaFormaPagamento::TfrmRelResumoVendaFormaPagamento(
     QWidget* parent, std::shared_ptr<IConsultaFormaPagamento> Consulta)
-    : framework::TfrmBasicaRelatorioAba(parent), FConsulta(std::move(Consulta)) {
-    setObjectName(QStringLiteral("frmRelResumoVendaFormaPagamento"));
-    setWindowTitle(QStringLiteral("Resumo de Vendas por Forma de Pagamento"));
-    if (!FConsulta)
-        FConsulta = std::make_shared<TConsultaFormaPagamentoFireDAC>(framework::kDefinicaoConexao);
-    const QDate segunda = SegundaDaSemana(Hoje());
-    Periodo(CamposFiltros, edDataIni, edDataFim, segunda, segunda.addDays(6))->addStretch();
-}
-
-bool TfrmRelResumoVendaFormaPagamento::FocarCampos() {
-    edDataIni->setFocus(Qt::OtherFocusReason);
-    return true;
+    : TfrmRelatorioPeriodo(parent, QStringLiteral("frmRelResumoVendaFormaPagamento"),
+                           QStringLiteral("Resumo de Vendas por Forma de Pagamento")),
+      FConsulta(ConsultaOuPadrao<TConsultaFormaPagamentoFireDAC>(std::move(Consulta))) {
+    const QDate segunda = SegundaDaSemana(QDate::currentDate());
+    Periodo(segunda, segunda.addDays(6));
+    FFiltros->addStretch();
 }
 
 framework::TRelatorioPtr TfrmRelResumoVendaFormaPagamento::CriarRelatorio() {
@@ -70,18 +32,11 @@ framework::TRelatorioPtr TfrmRelResumoVendaFormaPagamento::CriarRelatorio() {
 
 TFrmRelFormaRecebimentoCupom::TFrmRelFormaRecebimentoCupom(
     QWidget* parent, std::shared_ptr<IConsultaRecebimentoCupom> Consulta)
-    : framework::TfrmBasicaRelatorioAba(parent), FConsulta(std::move(Consulta)) {
-    setObjectName(QStringLiteral("FrmRelFormaRecebimentoCupom"));
-    setWindowTitle(QStringLiteral("Forma de Recebimento por Cupom"));
-    if (!FConsulta)
-        FConsulta =
-            std::make_shared<TConsultaRecebimentoCupomFireDAC>(framework::kDefinicaoConexao);
-    Periodo(CamposFiltros, edDataIni, edDataFim, PrimeiroDoMes(), UltimoDoMes())->addStretch();
-}
-
-bool TFrmRelFormaRecebimentoCupom::FocarCampos() {
-    edDataIni->setFocus(Qt::OtherFocusReason);
-    return true;
+    : TfrmRelatorioPeriodo(parent, QStringLiteral("FrmRelFormaRecebimentoCupom"),
+                           QStringLiteral("Forma de Recebimento por Cupom")),
+      FConsulta(ConsultaOuPadrao<TConsultaRecebimentoCupomFireDAC>(std::move(Consulta))) {
+    Periodo(PrimeiroDoMes(), UltimoDoMes());
+    FFiltros->addStretch();
 }
 
 framework::TRelatorioPtr TFrmRelFormaRecebimentoCupom::CriarRelatorio() {
@@ -93,13 +48,12 @@ framework::TRelatorioPtr TFrmRelFormaRecebimentoCupom::CriarRelatorio() {
 
 TfrmRelVendaCartao::TfrmRelVendaCartao(QWidget* parent,
                                        std::shared_ptr<IConsultaVendaCartao> Consulta)
-    : framework::TfrmBasicaRelatorioAba(parent), FConsulta(std::move(Consulta)) {
-    setObjectName(QStringLiteral("frmRelVendaCartao"));
-    setWindowTitle(QString::fromUtf8("Vendas por Cartão"));
-    if (!FConsulta)
-        FConsulta = std::make_shared<TConsultaVendaCartaoFireDAC>(framework::kDefinicaoConexao);
-    auto* l = Periodo(CamposFiltros, edDataIni, edDataFim, PrimeiroDiaMesAnterior(Hoje()),
-                      UltimoDiaMesAnterior(Hoje()));
+    : TfrmRelatorioPeriodo(parent, QStringLiteral("frmRelVendaCartao"),
+                           QString::fromUtf8("Vendas por Cartão")),
+      FConsulta(ConsultaOuPadrao<TConsultaVendaCartaoFireDAC>(std::move(Consulta))) {
+    Periodo(PrimeiroDiaMesAnterior(QDate::currentDate()),
+            UltimoDiaMesAnterior(QDate::currentDate()));
+    auto* l = FFiltros;
     cbBandeira = new QComboBox(CamposFiltros);
     cbBandeira->setObjectName(QStringLiteral("cbBandeira"));
     cbBandeira->addItem(QStringLiteral("Todas as bandeiras"));
@@ -114,11 +68,6 @@ TPeriodoVendaCartao TfrmRelVendaCartao::Filtro() const {
             cbBandeira->currentIndex() > 0 ? cbBandeira->currentText() : QString()};
 }
 
-bool TfrmRelVendaCartao::FocarCampos() {
-    edDataIni->setFocus(Qt::OtherFocusReason);
-    return true;
-}
-
 framework::TRelatorioPtr TfrmRelVendaCartao::CriarRelatorio() {
     const TPeriodoVendaCartao filtro = Filtro();
     TDadosVendaCartao dados;
@@ -130,29 +79,17 @@ framework::TRelatorioPtr TfrmRelVendaCartao::CriarRelatorio() {
 
 TfrmRelProdutoVendasMargemVendedor::TfrmRelProdutoVendasMargemVendedor(
     QWidget* parent, std::shared_ptr<IConsultaMargemVendedor> Consulta)
-    : framework::TfrmBasicaRelatorioAba(parent), FConsulta(std::move(Consulta)) {
-    setObjectName(QStringLiteral("frmRelProdutoVendasMargemVendedor"));
-    setWindowTitle(QStringLiteral("Margem de Venda por Vendedor"));
-    if (!FConsulta)
-        FConsulta = std::make_shared<TConsultaMargemVendedorFireDAC>(framework::kDefinicaoConexao);
-    auto* l = Periodo(CamposFiltros, edDataIni, edDataFim, PrimeiroDoMes(), UltimoDoMes());
-    cbProduto = new relatorios::TCaixaOpcoes(CamposFiltros);
-    cbProduto->setObjectName(QStringLiteral("cbProduto"));
-    QVector<TOpcaoFiltroVendasProduto> produtos;
-    for (const TProdutoFiltroRelatorio& p : FConsulta->ListarProdutos())
-        produtos.append({p.Codigo, p.Descricao});
-    cbProduto->Preencher(produtos);
-    relatorios::Rotulo(CamposFiltros, l, QStringLiteral("Produto"), cbProduto);
+    : TfrmRelatorioPeriodo(parent, QStringLiteral("frmRelProdutoVendasMargemVendedor"),
+                           QStringLiteral("Margem de Venda por Vendedor")),
+      FConsulta(ConsultaOuPadrao<TConsultaMargemVendedorFireDAC>(std::move(Consulta))) {
+    Periodo(PrimeiroDoMes(), UltimoDoMes());
+    auto* l = FFiltros;
+    cbProduto = FiltroProduto(FConsulta->ListarProdutos());
     l->addStretch();
 }
 
 TFiltroMargemVendedor TfrmRelProdutoVendasMargemVendedor::Filtro() const {
     return {{edDataIni->Data(), edDataFim->Data()}, std::max(cbProduto->Codigo(), 0)};
-}
-
-bool TfrmRelProdutoVendasMargemVendedor::FocarCampos() {
-    edDataIni->setFocus(Qt::OtherFocusReason);
-    return true;
 }
 
 framework::TRelatorioPtr TfrmRelProdutoVendasMargemVendedor::CriarRelatorio() {

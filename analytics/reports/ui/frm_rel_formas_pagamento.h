@@ -1,16 +1,12 @@
 #pragma once
 
 #include "analytics/reports/store/consulta_formas_pagamento_firedac.h"
+#include "analytics/reports/ui/frm_relatorio_periodo.h"
 #include "analytics/reports/ui/relatorios_formas_pagamento.h"
-#include "framework/forms/ui/frm_basica_relatorio_aba.h"
 
 #include <memory>
 
 class QComboBox;
-
-namespace platform::ui {
-class TEditorData;
-}
 
 namespace analytics {
 
@@ -20,14 +16,11 @@ class TCaixaOpcoes;
 
 // "Resumo de Vendas por Forma de Pagamento" (menu "Total por forma de pagamento"): one total per
 // payment form; the period starts as the current week, Monday to Sunday.
-class TfrmRelResumoVendaFormaPagamento : public framework::TfrmBasicaRelatorioAba {
+class TfrmRelResumoVendaFormaPagamento : public TfrmRelatorioPeriodo {
     Q_OBJECT
 public:
     explicit TfrmRelResumoVendaFormaPagamento(
         QWidget* parent = nullptr, std::shared_ptr<IConsultaFormaPagamento> Consulta = nullptr);
-    platform::ui::TEditorData* edDataIni = nullptr;
-    platform::ui::TEditorData* edDataFim = nullptr;
-    bool FocarCampos() override;
 
 protected:
     framework::TRelatorioPtr CriarRelatorio() override;
@@ -39,14 +32,11 @@ private:
 
 // "Forma de Recebimento por Cupom" (menu "Total por forma de pagamento diário"): the days of
 // the period against the payment forms; the period starts as the current month.
-class TFrmRelFormaRecebimentoCupom : public framework::TfrmBasicaRelatorioAba {
+class TFrmRelFormaRecebimentoCupom : public TfrmRelatorioPeriodo {
     Q_OBJECT
 public:
     explicit TFrmRelFormaRecebimentoCupom(
         QWidget* parent = nullptr, std::shared_ptr<IConsultaRecebimentoCupom> Consulta = nullptr);
-    platform::ui::TEditorData* edDataIni = nullptr;
-    platform::ui::TEditorData* edDataFim = nullptr;
-    bool FocarCampos() override;
 
 protected:
     framework::TRelatorioPtr CriarRelatorio() override;
@@ -58,16 +48,13 @@ private:
 
 // "Vendas por Cartão" (menu "Venda com cartão"): the card transactions with their fees; the
 // period starts as the previous month, every brand.
-class TfrmRelVendaCartao : public framework::TfrmBasicaRelatorioAba {
+class TfrmRelVendaCartao : public TfrmRelatorioPeriodo {
     Q_OBJECT
 public:
     explicit TfrmRelVendaCartao(QWidget* parent = nullptr,
                                 std::shared_ptr<IConsultaVendaCartao> Consulta = nullptr);
-    platform::ui::TEditorData* edDataIni = nullptr;
-    platform::ui::TEditorData* edDataFim = nullptr;
     QComboBox* cbBandeira = nullptr;  // "Todas as bandeiras" first
     TPeriodoVendaCartao Filtro() const;
-    bool FocarCampos() override;
 
 protected:
     framework::TRelatorioPtr CriarRelatorio() override;
@@ -79,16 +66,13 @@ private:
 
 // "Margem de Venda por Vendedor": each seller's value and share of the period, of every
 // product or of one; the period starts as the current month.
-class TfrmRelProdutoVendasMargemVendedor : public framework::TfrmBasicaRelatorioAba {
+class TfrmRelProdutoVendasMargemVendedor : public TfrmRelatorioPeriodo {
     Q_OBJECT
 public:
     explicit TfrmRelProdutoVendasMargemVendedor(
         QWidget* parent = nullptr, std::shared_ptr<IConsultaMargemVendedor> Consulta = nullptr);
-    platform::ui::TEditorData* edDataIni = nullptr;
-    platform::ui::TEditorData* edDataFim = nullptr;
     relatorios::TCaixaOpcoes* cbProduto = nullptr;
     TFiltroMargemVendedor Filtro() const;
-    bool FocarCampos() override;
 
 protected:
     framework::TRelatorioPtr CriarRelatorio() override;

@@ -11,27 +11,11 @@ namespace analytics {
 
 TfrmRelResumoVenda::TfrmRelResumoVenda(QWidget* parent,
                                        std::shared_ptr<IConsultaResumoVendas> Consulta)
-    : framework::TfrmBasicaRelatorioAba(parent), FConsulta(std::move(Consulta)) {
-    setObjectName(QStringLiteral("frmRelResumoVenda"));
-    setWindowTitle(QStringLiteral("Resumo de Vendas"));
-    if (!FConsulta)
-        FConsulta = std::make_shared<TConsultaResumoVendasFireDAC>(framework::kDefinicaoConexao);
-    auto* l = new QVBoxLayout(CamposFiltros);
-    l->setContentsMargins(0, 0, 0, 0);
-    edDataIni = new platform::ui::TEditorData(CamposFiltros);
-    edDataIni->setObjectName(QStringLiteral("edDataIni"));
-    edDataFim = new platform::ui::TEditorData(CamposFiltros);
-    edDataFim->setObjectName(QStringLiteral("edDataFim"));
-    for (auto* e : {edDataIni, edDataFim})
-        e->DefinirData(QDate::currentDate());
-    relatorios::Rotulo(CamposFiltros, l, QStringLiteral("Data inicial"), edDataIni);
-    relatorios::Rotulo(CamposFiltros, l, QStringLiteral("Data final"), edDataFim);
-    l->addStretch();
-}
-
-bool TfrmRelResumoVenda::FocarCampos() {
-    edDataIni->setFocus(Qt::OtherFocusReason);
-    return true;
+    : TfrmRelatorioPeriodo(parent, QStringLiteral("frmRelResumoVenda"),
+                           QStringLiteral("Resumo de Vendas")),
+      FConsulta(ConsultaOuPadrao<TConsultaResumoVendasFireDAC>(std::move(Consulta))) {
+    Periodo(QDate::currentDate(), QDate::currentDate());
+    FFiltros->addStretch();
 }
 
 framework::TRelatorioPtr TfrmRelResumoVenda::CriarRelatorio() {

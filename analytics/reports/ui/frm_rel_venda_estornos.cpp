@@ -12,30 +12,18 @@ namespace analytics {
 
 TfrmRelVendaEstornos::TfrmRelVendaEstornos(
     QWidget* parent, std::shared_ptr<IConsultaRelatorioVendasCanceladas> Consulta)
-    : framework::TfrmBasicaRelatorioAba(parent), FConsulta(std::move(Consulta)) {
-    setObjectName(QStringLiteral("frmRelVendaEstornos"));
-    setWindowTitle(QStringLiteral("Vendas Canceladas"));
-    if (!FConsulta)
-        FConsulta = std::make_shared<TConsultaRelatorioVendasCanceladasFireDAC>(
-            framework::kDefinicaoConexao);
-    auto* l = new QVBoxLayout(CamposFiltros);
-    l->setContentsMargins(0, 0, 0, 0);
+    : TfrmRelatorioPeriodo(parent, QStringLiteral("frmRelVendaEstornos"),
+                           QStringLiteral("Vendas Canceladas")),
+      FConsulta(ConsultaOuPadrao<TConsultaRelatorioVendasCanceladasFireDAC>(std::move(Consulta))) {
     cbOrdem = new QComboBox(CamposFiltros);
     cbOrdem->setObjectName(QStringLiteral("cbOrdem"));
     cbOrdem->addItems({QString::fromUtf8("Número do cupom"), QString::fromUtf8("Data de emissão"),
                        QString::fromUtf8("Código do produto"),
                        QString::fromUtf8("Descrição do produto")});
     cbOrdem->setCurrentIndex(kOrdemEmissao);
-    edDataIni = new platform::ui::TEditorData(CamposFiltros);
-    edDataIni->setObjectName(QStringLiteral("edDataIni"));
-    edDataFim = new platform::ui::TEditorData(CamposFiltros);
-    edDataFim->setObjectName(QStringLiteral("edDataFim"));
-    for (auto* e : {edDataIni, edDataFim})
-        e->DefinirData(QDate::currentDate());
-    relatorios::Rotulo(CamposFiltros, l, QStringLiteral("Ordenar por"), cbOrdem);
-    relatorios::Rotulo(CamposFiltros, l, QStringLiteral("Data inicial"), edDataIni);
-    relatorios::Rotulo(CamposFiltros, l, QStringLiteral("Data final"), edDataFim);
-    l->addStretch();
+    relatorios::Rotulo(CamposFiltros, FFiltros, QStringLiteral("Ordenar por"), cbOrdem);
+    Periodo(QDate::currentDate(), QDate::currentDate());
+    FFiltros->addStretch();
 }
 
 bool TfrmRelVendaEstornos::FocarCampos() {

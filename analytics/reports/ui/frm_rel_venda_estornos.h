@@ -1,23 +1,19 @@
 #pragma once
 
 #include "analytics/reports/core/consultar_vendas_canceladas.h"
+#include "analytics/reports/ui/frm_relatorio_periodo.h"
 #include "analytics/reports/ui/relatorio_vendas_canceladas.h"
-#include "framework/forms/ui/frm_basica_relatorio_aba.h"
 
 #include <memory>
 
 class QComboBox;
-
-namespace platform::ui {
-class TEditorData;
-}
 
 namespace analytics {
 
 // "Vendas Canceladas" (menu "Estornos em Vendas"): the items of the coupons and sales
 // cancelled in the period, in the order chosen; both dates today and "Data de emissão" to
 // begin with.
-class TfrmRelVendaEstornos : public framework::TfrmBasicaRelatorioAba {
+class TfrmRelVendaEstornos : public TfrmRelatorioPeriodo {
     Q_OBJECT
 public:
     explicit TfrmRelVendaEstornos(
@@ -25,8 +21,6 @@ public:
         std::shared_ptr<IConsultaRelatorioVendasCanceladas> Consulta = nullptr);
 
     QComboBox* cbOrdem = nullptr;
-    platform::ui::TEditorData* edDataIni = nullptr;
-    platform::ui::TEditorData* edDataFim = nullptr;
 
     // The first filter, "Ordenar por".
     bool FocarCampos() override;

@@ -55,42 +55,18 @@ bool TemLetra(const QString& texto) {
 TfrmNFSaidaProcuraNotaReferenciada::TfrmNFSaidaProcuraNotaReferenciada(
     const QString& AModelo, bool ParaDevolucao, bool ParaComplementar, bool ParaFornecedor,
     std::unique_ptr<IConsultaNotaReferenciada> consulta, const QDate& hoje, QWidget* parent)
-    : framework::TfrmBasicaBusca(parent),
+    : TfrmProcuraComFiltros(parent, QStringLiteral("frmNFSaidaProcuraNotaReferenciada"), kTitulo),
       FModelo(AModelo),
       FParaDevolucao(ParaDevolucao || ParaComplementar),
       FConsulta(std::move(consulta)),
       FHoje(hoje) {
-    setObjectName(QStringLiteral("frmNFSaidaProcuraNotaReferenciada"));
-    setWindowTitle(kTitulo);
-    lbDescTela->setText(QStringLiteral("Procurar nota referenciada"));
-    SetTudoMaisculo(false);
-    auto* barra = new QWidget(pnCorpo);
-    auto* linha = new QHBoxLayout(barra);
-    linha->setContentsMargins(0, 0, 0, 4);
-    edtTermoProcura = new QLineEdit(barra);
-    edtTermoProcura->setObjectName(QStringLiteral("edtTermoProcura"));
-    edtTermoProcura->setMaxLength(85);
-    edtTermoProcura->setPlaceholderText(
-        QStringLiteral("Número ou chave de acesso (44 dígitos)..."));
-    btProcura = new QPushButton(QStringLiteral("Buscar"), barra);
-    btLimparBusca = new QPushButton(QStringLiteral("Limpar busca"), barra);
-    btFiltros = new QPushButton(QStringLiteral("Filtros"), barra);
-    linha->addWidget(edtTermoProcura, 1);
-    for (QPushButton* b : {btProcura, btLimparBusca, btFiltros})
-        linha->addWidget(b);
+    MontarBarra(85, QStringLiteral("Número ou chave de acesso (44 dígitos)..."));
     lbOrientacao =
         new QLabel(QStringLiteral("Chave completa: consulta em qualquer período."), pnCorpo);
     lbOrientacao->setObjectName(QStringLiteral("lbOrientacao"));
-    if (auto* corpo = qobject_cast<QVBoxLayout*>(pnCorpo->layout())) {
-        corpo->insertWidget(0, barra);
-        corpo->insertWidget(1, lbOrientacao);
-    }
+    InserirBarra(lbOrientacao);
 
-    pnFiltros = new QFrame(this);
-    pnFiltros->setObjectName(QStringLiteral("pnFiltros"));
-    pnFiltros->setFrameShape(QFrame::StyledPanel);
-    pnFiltros->setAutoFillBackground(true);
-    auto* form = new QFormLayout(pnFiltros);
+    QFormLayout* form = MontarPainelFiltros();
     cbModelo = new QComboBox(pnFiltros);
     cbModelo->addItems(
         {QStringLiteral("Ambas"), QStringLiteral("NF-e (55)"), QStringLiteral("NFC-e (65)")});
@@ -102,28 +78,10 @@ TfrmNFSaidaProcuraNotaReferenciada::TfrmNFSaidaProcuraNotaReferenciada(
     emissao->addWidget(rbPropria);
     emissao->addWidget(rbTerceiros);
     form->addRow(QStringLiteral("Emissão"), emissao);
-    edtDataInicial = new QDateEdit(pnFiltros);
-    edtDataFinal = new QDateEdit(pnFiltros);
-    for (QDateEdit* d : {edtDataInicial, edtDataFinal}) {
-        d->setDisplayFormat(kFormatoData);
-        d->setCalendarPopup(true);
-    }
-    auto* periodo = new QHBoxLayout();
-    periodo->addWidget(edtDataInicial);
-    periodo->addWidget(new QLabel(QStringLiteral("a"), pnFiltros));
-    periodo->addWidget(edtDataFinal);
-    form->addRow(QStringLiteral("Período"), periodo);
-    auto* botoes = new QHBoxLayout();
-    btLimparFiltros = new QPushButton(QStringLiteral("Limpar filtros"), pnFiltros);
-    btCancelarFiltros = new QPushButton(QStringLiteral("Cancelar"), pnFiltros);
-    btAplicar = new QPushButton(QStringLiteral("Aplicar"), pnFiltros);
-    for (QPushButton* b : {btLimparFiltros, btCancelarFiltros, btAplicar})
-        botoes->addWidget(b);
-    form->addRow(botoes);
+    LinhaPeriodo(form);
+    BotoesFiltros(form);
     pnFiltros->hide();
 
-    connect(btProcura, &QPushButton::clicked, this, [this] { Buscar(true); });
-    connect(btLimparBusca, &QPushButton::clicked, this, [this] { btLimparBuscaClick(); });
     connect(btFiltros, &QPushButton::clicked, this, [this] { btFiltrosClick(); });
     connect(btAplicar, &QPushButton::clicked, this, [this] { btAplicarClick(); });
     connect(btCancelarFiltros, &QPushButton::clicked, this, [this] {
@@ -132,31 +90,18 @@ TfrmNFSaidaProcuraNotaReferenciada::TfrmNFSaidaProcuraNotaReferenciada(
     });
     connect(btLimparFiltros, &QPushButton::clicked, this, [this] { btLimparFiltrosClick(); });
 
-    const struct {
-        const char* nome;
-        FieldType tipo;
-        int tamanho;
-    } campos[] = {{"TIPO", FieldType::VarChar, 1},
-                  {"NUMERO", FieldType::Integer, 0},
-                  {"SERIE", FieldType::VarChar, 10},
-                  {"DT_EMISSAO", FieldType::Timestamp, 0},
-                  {"VL_PRODUTOS", FieldType::Numeric, 0},
-                  {"VL_NOTA", FieldType::Numeric, 0},
-                  {"CHAVE", FieldType::VarChar, 60},
-                  {"CNPJ", FieldType::VarChar, 20},
-                  {"RAZAO_SOCIAL", FieldType::VarChar, 255},
-                  {"MODELO", FieldType::VarChar, 20},
-                  {"UF", FieldType::VarChar, 2},
-                  {"CHAVE_DIGITOS", FieldType::VarChar, 44}};
-    for (const auto& c : campos) {
-        platform::db::MemoryField f;
-        f.name = QString::fromLatin1(c.nome);
-        f.type = c.tipo;
-        f.size = c.tamanho;
-        f.readOnly = true;
-        Dados.AddField(f);
-    }
-    Dados.Open();
+    DefinirCampos({{"TIPO", FieldType::VarChar, 1},
+                   {"NUMERO", FieldType::Integer},
+                   {"SERIE", FieldType::VarChar, 10},
+                   {"DT_EMISSAO", FieldType::Timestamp},
+                   {"VL_PRODUTOS", FieldType::Numeric},
+                   {"VL_NOTA", FieldType::Numeric},
+                   {"CHAVE", FieldType::VarChar, 60},
+                   {"CNPJ", FieldType::VarChar, 20},
+                   {"RAZAO_SOCIAL", FieldType::VarChar, 255},
+                   {"MODELO", FieldType::VarChar, 20},
+                   {"UF", FieldType::VarChar, 2},
+                   {"CHAVE_DIGITOS", FieldType::VarChar, 44}});
 
     // The emission type only for NF-e; a supplier return or a paper note is issued by others.
     rbPropria->setEnabled(FModelo == QLatin1String("55"));
@@ -218,13 +163,8 @@ void TfrmNFSaidaProcuraNotaReferenciada::showEvent(QShowEvent* evento) {
     edtTermoProcura->setFocus();
 }
 
-bool TfrmNFSaidaProcuraNotaReferenciada::FormKeyDown(QKeyEvent& tecla) {
-    if ((tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter) &&
-        tecla.modifiers() == Qt::NoModifier && focusWidget() == edtTermoProcura) {
-        Buscar(true);
-        return true;
-    }
-    return framework::TfrmBasicaBusca::FormKeyDown(tecla);
+void TfrmNFSaidaProcuraNotaReferenciada::Procurar(bool avisarVazio) {
+    Buscar(avisarVazio);
 }
 
 QString TfrmNFSaidaProcuraNotaReferenciada::TextoOrientacao(bool porChave) const {
@@ -289,10 +229,7 @@ bool TfrmNFSaidaProcuraNotaReferenciada::Buscar(bool avisarVazio) {
     try {
         notas = FConsulta->Buscar(f);
     } catch (const std::exception& e) {
-        Dados.Close();
-        Dados.Open();
-        DadosAlterados();
-        TMensagemControl::ShowErro(platform::db::ErrorText(e));
+        FalhaBusca(e);
         return false;
     }
     FUltimoFiltro = f;
@@ -310,21 +247,12 @@ bool TfrmNFSaidaProcuraNotaReferenciada::Buscar(bool avisarVazio) {
              n.RazaoSocial, modelo, n.UnidadeFederativa, n.Chave.trimmed()});
         Dados.Post();
     }
-    Dados.First();
-    DadosAlterados();
-    if (!notas.empty())
-        gridDados->Visao()->setCurrentIndex(gridDados->Visao()->model()->index(0, 0));
+    ConcluirCarga(!notas.empty());
     lbOrientacao->setText(TextoOrientacao(!f.Chave.isEmpty()));
     if (avisarVazio && notas.empty())
         TMensagemControl::ShowInformacao(
             kTitulo, QStringLiteral("Nenhuma nota encontrada nessas condições."));
     return true;
-}
-
-void TfrmNFSaidaProcuraNotaReferenciada::btLimparBuscaClick() {
-    edtTermoProcura->clear();
-    Buscar(false);
-    edtTermoProcura->setFocus();
 }
 
 void TfrmNFSaidaProcuraNotaReferenciada::btFiltrosClick() {

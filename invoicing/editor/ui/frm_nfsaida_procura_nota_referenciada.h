@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "framework/forms/ui/frm_basica_busca.h"
+#include "invoicing/editor/ui/frm_procura_com_filtros.h"
 #include "invoicing/rules/store/referencias_nfsaida.h"
 
 class QButtonGroup;
@@ -20,7 +20,7 @@ namespace invoicing {
 // "Procurar nota referenciada": an NF-e or NFC-e to reference, to return or to complement, by
 // number or access key (a key searches any period) and, in return mode, by the customer's name
 // or CPF/CNPJ; the applied filter (document kind, own or third-party issue, period) in a panel.
-class TfrmNFSaidaProcuraNotaReferenciada : public framework::TfrmBasicaBusca {
+class TfrmNFSaidaProcuraNotaReferenciada : public TfrmProcuraComFiltros {
     Q_OBJECT
 public:
     struct TResultado {
@@ -45,7 +45,6 @@ public:
     // A search with the applied filter and the quick text; false when the text or the period
     // was refused or the query failed.
     bool Buscar(bool avisarVazio);
-    void btLimparBuscaClick();
     void btFiltrosClick();
     void btAplicarClick();
     void btLimparFiltrosClick();
@@ -54,24 +53,14 @@ public:
     const TFiltroNotaReferenciada& UltimoFiltro() const { return FUltimoFiltro; }
     QString TipoEmissaoAplicado() const { return FTipoEmissaoAplicado; }
 
-    QLineEdit* edtTermoProcura = nullptr;
-    QPushButton* btProcura = nullptr;
-    QPushButton* btLimparBusca = nullptr;
-    QPushButton* btFiltros = nullptr;
     QLabel* lbOrientacao = nullptr;
-    QFrame* pnFiltros = nullptr;
     QComboBox* cbModelo = nullptr;  // "Ambas", "NF-e (55)", "NFC-e (65)"
     QRadioButton* rbPropria = nullptr;
     QRadioButton* rbTerceiros = nullptr;
-    QDateEdit* edtDataInicial = nullptr;
-    QDateEdit* edtDataFinal = nullptr;
-    QPushButton* btAplicar = nullptr;
-    QPushButton* btCancelarFiltros = nullptr;
-    QPushButton* btLimparFiltros = nullptr;
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    bool FormKeyDown(QKeyEvent& tecla) override;
+    void Procurar(bool avisarVazio) override;
 
 private:
     QString TextoOrientacao(bool porChave) const;

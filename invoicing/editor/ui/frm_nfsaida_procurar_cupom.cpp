@@ -33,49 +33,20 @@ QDateTime InicioDoDia(const QDate& d) {
 
 TfrmNFSaidaProcurarCupom::TfrmNFSaidaProcurarCupom(std::unique_ptr<IConsultaCupomFiscal> consulta,
                                                    const QDate& hoje, QWidget* parent)
-    : framework::TfrmBasicaBusca(parent), FConsulta(std::move(consulta)), FHoje(hoje) {
-    setObjectName(QStringLiteral("frmNFSaidaProcurarCupom"));
-    setWindowTitle(kTituloProcurarCupom);
-    lbDescTela->setText(QStringLiteral("Procurar cupom fiscal"));
-    SetTudoMaisculo(false);
-    auto* barra = new QWidget(pnCorpo);
-    auto* linha = new QHBoxLayout(barra);
-    linha->setContentsMargins(0, 0, 0, 4);
-    edtTermoProcura = new QLineEdit(barra);
-    edtTermoProcura->setObjectName(QStringLiteral("edtTermoProcura"));
-    edtTermoProcura->setMaxLength(255);
-    edtTermoProcura->setPlaceholderText(QStringLiteral("Número da NFC-e, COO ou cliente..."));
-    btProcura = new QPushButton(QStringLiteral("Buscar"), barra);
-    btLimparBusca = new QPushButton(QStringLiteral("Limpar busca"), barra);
-    btFiltros = new QPushButton(QStringLiteral("Filtros"), barra);
-    btSelecionarTudo = new QPushButton(QStringLiteral("Selecionar Tudo"), barra);
-    linha->addWidget(edtTermoProcura, 1);
-    for (QPushButton* b : {btProcura, btLimparBusca, btFiltros, btSelecionarTudo})
-        linha->addWidget(b);
+    : TfrmProcuraComFiltros(parent, QStringLiteral("frmNFSaidaProcurarCupom"),
+                            kTituloProcurarCupom),
+      FConsulta(std::move(consulta)),
+      FHoje(hoje) {
+    QHBoxLayout* linha = MontarBarra(255, QStringLiteral("Número da NFC-e, COO ou cliente..."));
+    btSelecionarTudo = new QPushButton(QStringLiteral("Selecionar Tudo"), linha->parentWidget());
+    linha->addWidget(btSelecionarTudo);
     lbResumoFiltro = new QLabel(pnCorpo);
     lbResumoFiltro->setObjectName(QStringLiteral("lbResumoFiltro"));
-    if (auto* corpo = qobject_cast<QVBoxLayout*>(pnCorpo->layout())) {
-        corpo->insertWidget(0, barra);
-        corpo->insertWidget(1, lbResumoFiltro);
-    }
+    InserirBarra(lbResumoFiltro);
 
     // The filter panel, shown under "Filtros".
-    pnFiltros = new QFrame(this);
-    pnFiltros->setObjectName(QStringLiteral("pnFiltros"));
-    pnFiltros->setFrameShape(QFrame::StyledPanel);
-    pnFiltros->setAutoFillBackground(true);
-    auto* form = new QFormLayout(pnFiltros);
-    edtDataInicial = new QDateEdit(pnFiltros);
-    edtDataFinal = new QDateEdit(pnFiltros);
-    for (QDateEdit* d : {edtDataInicial, edtDataFinal}) {
-        d->setDisplayFormat(kFormatoData);
-        d->setCalendarPopup(true);
-    }
-    auto* periodo = new QHBoxLayout();
-    periodo->addWidget(edtDataInicial);
-    periodo->addWidget(new QLabel(QStringLiteral("a"), pnFiltros));
-    periodo->addWidget(edtDataFinal);
-    form->addRow(QStringLiteral("Período"), periodo);
+    QFormLayout* form = MontarPainelFiltros();
+    LinhaPeriodo(form);
     cbCliente = new QComboBox(pnFiltros);
     cbCliente->setMinimumWidth(320);
     form->addRow(QStringLiteral("Cliente"), cbCliente);
@@ -91,46 +62,23 @@ TfrmNFSaidaProcurarCupom::TfrmNFSaidaProcurarCupom(std::unique_ptr<IConsultaCupo
     cbOrdem = new QComboBox(pnFiltros);
     cbOrdem->addItems({QStringLiteral("Data de Emissao"), QStringLiteral("COO")});
     form->addRow(QStringLiteral("Ordem"), cbOrdem);
-    auto* botoes = new QHBoxLayout();
-    btLimparFiltros = new QPushButton(QStringLiteral("Limpar filtros"), pnFiltros);
-    btCancelarFiltros = new QPushButton(QStringLiteral("Cancelar"), pnFiltros);
-    btAplicar = new QPushButton(QStringLiteral("Aplicar"), pnFiltros);
-    for (QPushButton* b : {btLimparFiltros, btCancelarFiltros, btAplicar})
-        botoes->addWidget(b);
-    form->addRow(botoes);
+    BotoesFiltros(form);
     pnFiltros->adjustSize();
     pnFiltros->hide();
 
-    connect(btProcura, &QPushButton::clicked, this, [this] { Buscar(true); });
-    connect(btLimparBusca, &QPushButton::clicked, this, [this] { btLimparBuscaClick(); });
     connect(btFiltros, &QPushButton::clicked, this, [this] { btFiltrosClick(); });
     connect(btSelecionarTudo, &QPushButton::clicked, this, [this] { btSelecionarTudoClick(); });
     connect(btAplicar, &QPushButton::clicked, this, [this] { btAplicarClick(); });
     connect(btCancelarFiltros, &QPushButton::clicked, this, [this] { btCancelarFiltrosClick(); });
     connect(btLimparFiltros, &QPushButton::clicked, this, [this] { btLimparFiltrosClick(); });
 
-    const struct {
-        const char* nome;
-        FieldType tipo;
-        int tamanho;
-    } campos[] = {
-        {"CUF_IDCPFISCAL", FieldType::BigInt, 0},       {"CUF_ECF", FieldType::Integer, 0},
-        {"DFE_NUMERO", FieldType::Integer, 0},          {"CUF_COOCUPOM", FieldType::Integer, 0},
-        {"CUF_DTEMISSAO", FieldType::Timestamp, 0},     {"CUF_VLRPRODUTOS", FieldType::Numeric, 0},
-        {"CUF_CLIRAZAOSOCIAL", FieldType::VarChar, 255}};
-    for (const auto& c : campos) {
-        platform::db::MemoryField f;
-        f.name = QString::fromLatin1(c.nome);
-        f.type = c.tipo;
-        f.size = c.tamanho;
-        f.readOnly = true;
-        if (f.name == QLatin1String("CUF_ECF"))
-            f.displayFormat = QStringLiteral("000");
-        else if (f.name == QLatin1String("CUF_COOCUPOM"))
-            f.displayFormat = QStringLiteral("000000");
-        Dados.AddField(f);
-    }
-    Dados.Open();
+    DefinirCampos({{"CUF_IDCPFISCAL", FieldType::BigInt},
+                   {"CUF_ECF", FieldType::Integer, 0, "000"},
+                   {"DFE_NUMERO", FieldType::Integer},
+                   {"CUF_COOCUPOM", FieldType::Integer, 0, "000000"},
+                   {"CUF_DTEMISSAO", FieldType::Timestamp},
+                   {"CUF_VLRPRODUTOS", FieldType::Numeric},
+                   {"CUF_CLIRAZAOSOCIAL", FieldType::VarChar, 255}});
     gridDados->DefinirColunas({{"CUF_ECF", QStringLiteral("ECF"), 50},
                                {"DFE_NUMERO", QStringLiteral("NFC-e"), 80},
                                {"CUF_COOCUPOM", QStringLiteral("COO"), 80},
@@ -189,13 +137,8 @@ void TfrmNFSaidaProcurarCupom::showEvent(QShowEvent* evento) {
     edtTermoProcura->setFocus();
 }
 
-bool TfrmNFSaidaProcurarCupom::FormKeyDown(QKeyEvent& tecla) {
-    if ((tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter) &&
-        tecla.modifiers() == Qt::NoModifier && focusWidget() == edtTermoProcura) {
-        Buscar(true);
-        return true;
-    }
-    return framework::TfrmBasicaBusca::FormKeyDown(tecla);
+void TfrmNFSaidaProcurarCupom::Procurar(bool avisarVazio) {
+    Buscar(avisarVazio);
 }
 
 void TfrmNFSaidaProcurarCupom::Buscar(bool avisarVazio) {
@@ -208,10 +151,7 @@ void TfrmNFSaidaProcurarCupom::Buscar(bool avisarVazio) {
     try {
         cupons = FConsulta->Buscar(f);
     } catch (const std::exception& e) {
-        Dados.Close();
-        Dados.Open();
-        DadosAlterados();
-        TMensagemControl::ShowErro(platform::db::ErrorText(e));
+        FalhaBusca(e);
         return;
     }
     Dados.Close();
@@ -222,20 +162,11 @@ void TfrmNFSaidaProcurarCupom::Buscar(bool avisarVazio) {
                       c.RazaoSocial});
         Dados.Post();
     }
-    Dados.First();
-    DadosAlterados();
-    if (!cupons.empty())
-        gridDados->Visao()->setCurrentIndex(gridDados->Visao()->model()->index(0, 0));
+    ConcluirCarga(!cupons.empty());
     if (avisarVazio && cupons.empty())
         TMensagemControl::ShowInformacao(
             kTituloProcurarCupom,
             QStringLiteral("Nenhum cupom fiscal encontrado para os filtros informados."));
-}
-
-void TfrmNFSaidaProcurarCupom::btLimparBuscaClick() {
-    edtTermoProcura->clear();
-    Buscar(false);
-    edtTermoProcura->setFocus();
 }
 
 void TfrmNFSaidaProcurarCupom::PreencherPainel() {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/forms/ui/frm_basica_busca.h"
+#include "invoicing/editor/ui/frm_procura_com_filtros.h"
 #include "invoicing/notes/store/consulta_cupom_fiscal.h"
 
 class QComboBox;
@@ -19,7 +19,7 @@ inline const QString kTituloProcurarCupom = QStringLiteral("Procurar cupom fisca
 
 // "Procurar cupom fiscal": the uncancelled point-of-sale coupons of the applied filter (period,
 // customer, COO range, order) narrowed by the quick text; several are chosen at once.
-class TfrmNFSaidaProcurarCupom : public framework::TfrmBasicaBusca {
+class TfrmNFSaidaProcurarCupom : public TfrmProcuraComFiltros {
     Q_OBJECT
 public:
     // `consulta`: the coupon query on "DtmConn_Firebird" unless one is given; `hoje` fixes the
@@ -37,7 +37,6 @@ public:
     // A search with the applied filter and the quick text; `avisarVazio` tells when nothing
     // is found.
     void Buscar(bool avisarVazio);
-    void btLimparBuscaClick();
     void btFiltrosClick();
     // The panel's values become the applied filter (checked first), then a search runs.
     void btAplicarClick();
@@ -49,26 +48,16 @@ public:
     QString ResumoFiltro() const;
     const std::vector<TCupomReferencia>& CuponsSelecionados() const { return FCuponsSelecionados; }
 
-    QLineEdit* edtTermoProcura = nullptr;
-    QPushButton* btProcura = nullptr;
-    QPushButton* btLimparBusca = nullptr;
-    QPushButton* btFiltros = nullptr;
     QPushButton* btSelecionarTudo = nullptr;
     QLabel* lbResumoFiltro = nullptr;
-    QFrame* pnFiltros = nullptr;
-    QDateEdit* edtDataInicial = nullptr;
-    QDateEdit* edtDataFinal = nullptr;
     QComboBox* cbCliente = nullptr;
     QLineEdit* edtCOOInicial = nullptr;
     QLineEdit* edtCOOFinal = nullptr;
     QComboBox* cbOrdem = nullptr;
-    QPushButton* btAplicar = nullptr;
-    QPushButton* btCancelarFiltros = nullptr;
-    QPushButton* btLimparFiltros = nullptr;
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    bool FormKeyDown(QKeyEvent& tecla) override;
+    void Procurar(bool avisarVazio) override;
     void btConfirmaClick() override;
 
 private:

@@ -18,9 +18,7 @@
 namespace products {
 
 using platform::report::AggregateKind;
-using platform::report::Element;
 using platform::report::HAlign;
-using platform::report::TextStyle;
 using relatorios::Escolhido;
 using relatorios::kTodasMarcas;
 using relatorios::kTodasSecoes;
@@ -31,31 +29,72 @@ using relatorios::Rotulo;
 
 namespace {
 
-TextStyle Normal() {
-    TextStyle s;
-    s.pointSize = 8;
-    return s;
-}
-
-TextStyle Negrito() {
-    TextStyle s = Normal();
-    s.bold = true;
-    return s;
-}
+// The display formats of the list columns.
+const QString kCodigo = QStringLiteral("000000");
+const QString kValor = QStringLiteral(",0.00");
+const QString kQuantidade = QStringLiteral(",0.000");
+const QString kMovimento = QStringLiteral(",0.0000");
+const QString kData = QStringLiteral("dd/mm/yyyy");
 
 QString Data(const QDate& d) {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-// A column heading of the page header.
-void Coluna(platform::report::Band& b, double x, double w, const QString& texto,
-            HAlign alinhamento = HAlign::Left) {
-    b.Add(Element::Text(x, 0.5, w, 5, texto, Negrito()).Align(alinhamento));
+// The company dataset from the report data's company fields, then the lines.
+template <class TDados>
+framework::TRelatorioPtr ComEmpresa(framework::TRelatorioPtr r, const TDados& d,
+                                    platform::report::DatasetPtr linhas) {
+    r->Dados.Add(relatorios::DatasetEmpresa(d.RazaoSocial, d.Endereco, d.Numero, d.Complemento))
+        .Add(std::move(linhas));
+    return r;
 }
 
-Element Valor(double x, double w, const QString& campo, const QString& formato,
-              const TextStyle& estilo = Normal()) {
-    return Element::Text(x, 0, w, 4.5, campo, estilo).Format(formato).Align(HAlign::Right);
+// Names the tab and gives its filter panel the column the filters stack in.
+QVBoxLayout* Filtros(QWidget* aba, QWidget* campos, const QString& nome, const QString& titulo) {
+    aba->setObjectName(nome);
+    aba->setWindowTitle(titulo);
+    auto* l = new QVBoxLayout(campos);
+    l->setContentsMargins(0, 0, 0, 0);
+    return l;
+}
+
+// What a filter's options query answers; on a failure the tab warns and offers no options.
+template <class FConsultar>
+auto Opcoes(const QWidget* aba, FConsultar consultar) -> decltype(consultar()) {
+    decltype(consultar()) opcoes;
+    try {
+        opcoes = consultar();
+    } catch (const std::exception& e) {
+        framework::TMensagemControl::ShowAviso(aba->windowTitle(), QString::fromUtf8(e.what()));
+    }
+    return opcoes;
+}
+
+// The brand, department and section combos, filled from the options, each under its caption.
+template <class TOpcoes>
+void MarcaDepartamentoSecao(QWidget* campos, QVBoxLayout* l, QComboBox*& marca,
+                            QComboBox*& departamento, QComboBox*& secao, const TOpcoes& opcoes,
+                            bool comCodigo) {
+    marca = new QComboBox(campos);
+    departamento = new QComboBox(campos);
+    secao = new QComboBox(campos);
+    PreencherOpcoes(marca, kTodasMarcas, opcoes.Marcas, comCodigo);
+    PreencherOpcoes(departamento, kTodosDepartamentos, opcoes.Departamentos, comCodigo);
+    PreencherOpcoes(secao, kTodasSecoes, opcoes.Secoes, comCodigo);
+    Rotulo(campos, l, QStringLiteral("Marca"), marca);
+    Rotulo(campos, l, QStringLiteral("Departamento"), departamento);
+    Rotulo(campos, l, QString::fromUtf8("Seção"), secao);
+}
+
+// The two date editors of a period, set to the given days, each under its caption.
+void DatasPeriodo(QWidget* campos, QVBoxLayout* l, platform::ui::TEditorData*& inicial,
+                  platform::ui::TEditorData*& final, const QDate& inicio, const QDate& fim) {
+    inicial = new platform::ui::TEditorData(campos);
+    final = new platform::ui::TEditorData(campos);
+    inicial->DefinirData(inicio);
+    final->DefinirData(fim);
+    Rotulo(campos, l, QStringLiteral("Data inicial"), inicial);
+    Rotulo(campos, l, QStringLiteral("Data final"), final);
 }
 
 }  // namespace
@@ -63,35 +102,17 @@ Element Valor(double x, double w, const QString& campo, const QString& formato,
 // ---- changed prices ----
 
 platform::report::ReportDefinition TdmRelPrecoAlterado::Relatorio() {
-    auto r = relatorios::RelatorioBase(QStringLiteral("relPrecos"), QString());
-    r.pageHeader.height = 6;
-    Coluna(r.pageHeader, 0, 16, QString::fromUtf8("Código"));
-    Coluna(r.pageHeader, 16, 72, QString::fromUtf8("Descrição do Produto"));
-    Coluna(r.pageHeader, 88, 30, QStringLiteral("Código Barra"));
-    Coluna(r.pageHeader, 118, 22, QStringLiteral("Valor Anterior"), HAlign::Right);
-    Coluna(r.pageHeader, 140, 22, QStringLiteral("VALOR VENDA"), HAlign::Right);
-    Coluna(r.pageHeader, 162, 28, QStringLiteral("Alterado em"), HAlign::Right);
-    r.pageHeader.Add(Element::Line(0, 5.8, 190, 5.8, 0.3));
-    platform::report::DataBand linhas;
-    linhas.dataset = QStringLiteral("DBPrecoAlterado");
-    auto& b = linhas.detail;
-    b.height = 4.5;
-    b.Add(relatorios::FundoLinhaPar(190, 4.5));
-    b.Add(Element::Text(0, 0, 16, 4.5, QStringLiteral("[PROD_IDPRODUTO]"), Normal())
-              .Format(QStringLiteral("000000")));
-    b.Add(Element::Text(16, 0, 72, 4.5, QStringLiteral("[PROD_DESCRICAO]"), Normal()));
-    b.Add(Element::Text(88, 0, 30, 4.5, QStringLiteral("[EAN_CODEAN]"), Normal()));
-    b.Add(Element::Text(118, 0, 22, 4.5, QStringLiteral("[PROD_VLUNITARIO_ANT]"), Normal())
-              .Format(QStringLiteral(",0.00"))
-              .Align(HAlign::Right));
-    b.Add(Element::Text(140, 0, 22, 4.5, QStringLiteral("[PROD_VLRUNITARIO]"), Negrito())
-              .Format(QStringLiteral(",0.00"))
-              .Align(HAlign::Right));
-    b.Add(Element::Text(162, 0, 28, 4.5, QStringLiteral("[PROD_DTALTERAVENDA]"), Normal())
-              .Format(QStringLiteral("dd/mm/yyyy hh:nn"))
-              .Align(HAlign::Right));
-    r.masters.push_back(std::move(linhas));
-    return r;
+    return relatorios::RelatorioLista(
+        QStringLiteral("relPrecos"), QString(), QStringLiteral("DBPrecoAlterado"),
+        {{0, 16, QString::fromUtf8("Código"), QStringLiteral("[PROD_IDPRODUTO]"), kCodigo},
+         {16, 72, QString::fromUtf8("Descrição do Produto"), QStringLiteral("[PROD_DESCRICAO]")},
+         {88, 30, QStringLiteral("Código Barra"), QStringLiteral("[EAN_CODEAN]")},
+         {118, 22, QStringLiteral("Valor Anterior"), QStringLiteral("[PROD_VLUNITARIO_ANT]"),
+          kValor, HAlign::Right},
+         {140, 22, QStringLiteral("VALOR VENDA"), QStringLiteral("[PROD_VLRUNITARIO]"), kValor,
+          HAlign::Right, true},
+         {162, 28, QStringLiteral("Alterado em"), QStringLiteral("[PROD_DTALTERAVENDA]"),
+          QStringLiteral("dd/mm/yyyy hh:nn"), HAlign::Right}});
 }
 
 framework::TRelatorioPtr TdmRelPrecoAlterado::Carregar(const TDadosPrecoAlterado& d,
@@ -109,23 +130,15 @@ framework::TRelatorioPtr TdmRelPrecoAlterado::Carregar(const TDadosPrecoAlterado
         QString::fromUtf8("Produtos com preço de venda alterado entre %1 e %2")
             .arg(Data(p.Inicio), Data(p.Fim)),
         QStringLiteral("RelProdutoPrecoAlterado"));
-    r->Dados.Add(relatorios::DatasetEmpresa(d.RazaoSocial, d.Endereco, d.Numero, d.Complemento))
-        .Add(itens);
-    return r;
+    return ComEmpresa(std::move(r), d, itens);
 }
 
 TfrmRelProdutoPrecoAlterado::TfrmRelProdutoPrecoAlterado(QWidget* parent)
     : framework::TfrmBasicaRelatorioAba(parent) {
-    setObjectName(QStringLiteral("frmRelProdutoPrecoAlterado"));
-    setWindowTitle(QString::fromUtf8("Produtos com Preço Alterado"));
-    auto* l = new QVBoxLayout(CamposFiltros);
-    l->setContentsMargins(0, 0, 0, 0);
-    edDataInicial = new platform::ui::TEditorData(CamposFiltros);
-    edDataFinal = new platform::ui::TEditorData(CamposFiltros);
-    for (auto* e : {edDataInicial, edDataFinal})
-        e->DefinirData(QDate::currentDate());
-    Rotulo(CamposFiltros, l, QStringLiteral("Data inicial"), edDataInicial);
-    Rotulo(CamposFiltros, l, QStringLiteral("Data final"), edDataFinal);
+    auto* l = Filtros(this, CamposFiltros, QStringLiteral("frmRelProdutoPrecoAlterado"),
+                      QString::fromUtf8("Produtos com Preço Alterado"));
+    DatasPeriodo(CamposFiltros, l, edDataInicial, edDataFinal, QDate::currentDate(),
+                 QDate::currentDate());
 }
 
 framework::TRelatorioPtr TfrmRelProdutoPrecoAlterado::CriarRelatorio() {
@@ -137,39 +150,19 @@ framework::TRelatorioPtr TfrmRelProdutoPrecoAlterado::CriarRelatorio() {
 
 namespace {
 
-void CabecalhoKits(platform::report::ReportDefinition& r) {
-    r.pageHeader.height = 6;
-    Coluna(r.pageHeader, 0, 16, QString::fromUtf8("Código"));
-    Coluna(r.pageHeader, 16, 78, QString::fromUtf8("Descrição"));
-    Coluna(r.pageHeader, 94, 24, QStringLiteral("Valor p/Venda"), HAlign::Right);
-    Coluna(r.pageHeader, 118, 20, QStringLiteral("Quant.Itens"), HAlign::Right);
-    Coluna(r.pageHeader, 138, 26, QStringLiteral("Totas Itens KIT*"), HAlign::Right);
-    Coluna(r.pageHeader, 164, 26, QStringLiteral("Dif.Venda x Kit"), HAlign::Right);
-    r.pageHeader.Add(Element::Line(0, 5.8, 190, 5.8, 0.3));
-}
-
-platform::report::DataBand LinhasKits(const TextStyle& estilo, bool destacar) {
-    platform::report::DataBand linhas;
-    linhas.dataset = QStringLiteral("DBKits");
-    auto& b = linhas.detail;
-    b.height = 4.5;
-    if (destacar)
-        b.Add(relatorios::FundoLinhaPar(190, 4.5));
-    b.Add(Element::Text(0, 0, 16, 4.5, QStringLiteral("[PROD_IDPRODUTO]"), estilo)
-              .Format(QStringLiteral("000000")));
-    b.Add(Element::Text(16, 0, 78, 4.5, QStringLiteral("[PROD_DESCRICAO]"), estilo));
-    b.Add(Element::Text(94, 0, 24, 4.5, QStringLiteral("[PROD_VLRUNITARIO]"), estilo)
-              .Format(QStringLiteral(",0.00"))
-              .Align(HAlign::Right));
-    b.Add(Element::Text(118, 0, 20, 4.5, QStringLiteral("[TOTAL_REGISTROS]"), estilo)
-              .Align(HAlign::Right));
-    b.Add(Element::Text(138, 0, 26, 4.5, QStringLiteral("[TOTAL_VENDA]"), estilo)
-              .Format(QStringLiteral(",0.00"))
-              .Align(HAlign::Right));
-    b.Add(Element::Text(164, 0, 26, 4.5, QStringLiteral("[DIFERENCA]"), estilo)
-              .Format(QStringLiteral(",0.00"))
-              .Align(HAlign::Right));
-    return linhas;
+const relatorios::ColunasLista& ColunasKits() {
+    static const relatorios::ColunasLista colunas{
+        {0, 16, QString::fromUtf8("Código"), QStringLiteral("[PROD_IDPRODUTO]"), kCodigo},
+        {16, 78, QString::fromUtf8("Descrição"), QStringLiteral("[PROD_DESCRICAO]")},
+        {94, 24, QStringLiteral("Valor p/Venda"), QStringLiteral("[PROD_VLRUNITARIO]"), kValor,
+         HAlign::Right},
+        {118, 20, QStringLiteral("Quant.Itens"), QStringLiteral("[TOTAL_REGISTROS]"), QString(),
+         HAlign::Right},
+        {138, 26, QStringLiteral("Totas Itens KIT*"), QStringLiteral("[TOTAL_VENDA]"), kValor,
+         HAlign::Right},
+        {164, 26, QStringLiteral("Dif.Venda x Kit"), QStringLiteral("[DIFERENCA]"), kValor,
+         HAlign::Right}};
+    return colunas;
 }
 
 }  // namespace
@@ -177,36 +170,27 @@ platform::report::DataBand LinhasKits(const TextStyle& estilo, bool destacar) {
 platform::report::ReportDefinition TdmRelatoriosKits::RelSintetico() {
     auto r = relatorios::RelatorioBase(QStringLiteral("relSintetico"),
                                        QString::fromUtf8("RELAÇÃO DE KIT DE PRODUTOS - SINTÉTICO"));
-    CabecalhoKits(r);
-    r.masters.push_back(LinhasKits(Normal(), true));
+    relatorios::CabecalhoColunas(r, ColunasKits());
+    r.masters.push_back(relatorios::LinhasColunas(QStringLiteral("DBKits"), ColunasKits()));
     return r;
 }
 
 platform::report::ReportDefinition TdmRelatoriosKits::RelAnalitico() {
     auto r = relatorios::RelatorioBase(QStringLiteral("relAnalitico"),
                                        QString::fromUtf8("RELAÇÃO DE KIT DE PRODUTOS - ANALÍTICO"));
-    CabecalhoKits(r);
-    platform::report::DataBand kits = LinhasKits(Negrito(), false);
-    platform::report::DataBand componentes;
-    componentes.dataset = QStringLiteral("DBKitComponentes");
+    relatorios::CabecalhoColunas(r, ColunasKits());
+    platform::report::DataBand kits =
+        relatorios::LinhasColunas(QStringLiteral("DBKits"), ColunasKits(), true, false);
+    platform::report::DataBand componentes = relatorios::LinhasColunas(
+        QStringLiteral("DBKitComponentes"),
+        {{6, 14, QString(), QStringLiteral("[ID_PRODUTO_KIT]"), kCodigo},
+         {20, 74, QString(), QStringLiteral("[PROD_DESCRICAO]")},
+         {94, 12, QString(), QStringLiteral("[PROD_IDUNIDADE]")},
+         {106, 32, QString(), QStringLiteral("[QUANTIDADE]"), kQuantidade, HAlign::Right},
+         {138, 26, QString(), QStringLiteral("[TT_CUSTO]"), kValor, HAlign::Right},
+         {164, 26, QString(), QStringLiteral("[TT_VENDA]"), kValor, HAlign::Right}});
     componentes.masterField = QStringLiteral("PROD_IDPRODUTO");
     componentes.detailField = QStringLiteral("ID_PRODUTO");
-    auto& b = componentes.detail;
-    b.height = 4.5;
-    b.Add(relatorios::FundoLinhaPar(190, 4.5));
-    b.Add(Element::Text(6, 0, 14, 4.5, QStringLiteral("[ID_PRODUTO_KIT]"), Normal())
-              .Format(QStringLiteral("000000")));
-    b.Add(Element::Text(20, 0, 74, 4.5, QStringLiteral("[PROD_DESCRICAO]"), Normal()));
-    b.Add(Element::Text(94, 0, 12, 4.5, QStringLiteral("[PROD_IDUNIDADE]"), Normal()));
-    b.Add(Element::Text(106, 0, 32, 4.5, QStringLiteral("[QUANTIDADE]"), Normal())
-              .Format(QStringLiteral(",0.000"))
-              .Align(HAlign::Right));
-    b.Add(Element::Text(138, 0, 26, 4.5, QStringLiteral("[TT_CUSTO]"), Normal())
-              .Format(QStringLiteral(",0.00"))
-              .Align(HAlign::Right));
-    b.Add(Element::Text(164, 0, 26, 4.5, QStringLiteral("[TT_VENDA]"), Normal())
-              .Format(QStringLiteral(",0.00"))
-              .Align(HAlign::Right));
     kits.details.push_back(std::move(componentes));
     r.masters.push_back(std::move(kits));
     return r;
@@ -244,10 +228,8 @@ framework::TRelatorioPtr TdmRelatoriosKits::Carregar(const TDadosRelatorioKits& 
 
 TfrmRelProdutoKits::TfrmRelProdutoKits(QWidget* parent)
     : framework::TfrmBasicaRelatorioAba(parent) {
-    setObjectName(QStringLiteral("frmRelProdutoKits"));
-    setWindowTitle(QStringLiteral("Kits de produtos"));
-    auto* l = new QVBoxLayout(CamposFiltros);
-    l->setContentsMargins(0, 0, 0, 0);
+    auto* l = Filtros(this, CamposFiltros, QStringLiteral("frmRelProdutoKits"),
+                      QStringLiteral("Kits de produtos"));
     ckDetalhar = new QCheckBox(QStringLiteral("Detalhar componentes"), CamposFiltros);
     l->addWidget(ckDetalhar);
 }
@@ -260,29 +242,18 @@ framework::TRelatorioPtr TfrmRelProdutoKits::CriarRelatorio() {
 // ---- expiry ----
 
 platform::report::ReportDefinition TdmRelVencimento::Relatorio() {
-    auto r =
-        relatorios::RelatorioBase(QStringLiteral("relVencimentos"),
-                                  QString::fromUtf8("RELATÓRIO - PRODUTOS VENCIDOS E A VENCER"));
-    r.pageHeader.height = 6;
-    Coluna(r.pageHeader, 0, 16, QString::fromUtf8("Código"));
-    Coluna(r.pageHeader, 16, 94, QString::fromUtf8("Descrição"));
-    Coluna(r.pageHeader, 110, 24, QStringLiteral("Vencimento"), HAlign::Right);
-    Coluna(r.pageHeader, 134, 28, QStringLiteral("Dias para Vencer"), HAlign::Right);
-    Coluna(r.pageHeader, 162, 28, QStringLiteral("Data Entrada"), HAlign::Right);
-    r.pageHeader.Add(Element::Line(0, 5.8, 190, 5.8, 0.3));
-    platform::report::DataBand linhas;
-    linhas.dataset = QStringLiteral("DBVencimento");
-    auto& b = linhas.detail;
-    b.height = 4.5;
-    b.Add(relatorios::FundoLinhaPar(190, 4.5));
-    b.Add(Element::Text(0, 0, 16, 4.5, QStringLiteral("[NFEI_IDPRODUTO]"), Normal())
-              .Format(QStringLiteral("000000")));
-    b.Add(Element::Text(16, 0, 94, 4.5, QStringLiteral("[PROD_DESCRICAO]"), Normal()));
-    b.Add(Valor(110, 24, QStringLiteral("[NFEI_DTVENCIMENTO]"), QStringLiteral("dd/mm/yyyy")));
-    b.Add(Valor(134, 28, QStringLiteral("[DIAS]"), QString()));
-    b.Add(Valor(162, 28, QStringLiteral("[NFE_DTENTRADA]"), QStringLiteral("dd/mm/yyyy")));
-    r.masters.push_back(std::move(linhas));
-    return r;
+    return relatorios::RelatorioLista(
+        QStringLiteral("relVencimentos"),
+        QString::fromUtf8("RELATÓRIO - PRODUTOS VENCIDOS E A VENCER"),
+        QStringLiteral("DBVencimento"),
+        {{0, 16, QString::fromUtf8("Código"), QStringLiteral("[NFEI_IDPRODUTO]"), kCodigo},
+         {16, 94, QString::fromUtf8("Descrição"), QStringLiteral("[PROD_DESCRICAO]")},
+         {110, 24, QStringLiteral("Vencimento"), QStringLiteral("[NFEI_DTVENCIMENTO]"), kData,
+          HAlign::Right},
+         {134, 28, QStringLiteral("Dias para Vencer"), QStringLiteral("[DIAS]"), QString(),
+          HAlign::Right},
+         {162, 28, QStringLiteral("Data Entrada"), QStringLiteral("[NFE_DTENTRADA]"), kData,
+          HAlign::Right}});
 }
 
 framework::TRelatorioPtr TdmRelVencimento::Carregar(const TDadosVencimento& d,
@@ -297,25 +268,16 @@ framework::TRelatorioPtr TdmRelVencimento::Carregar(const TDadosVencimento& d,
     auto r = relatorios::NovoRelatorio(
         Relatorio(), QString::fromUtf8("Período de %1 a %2").arg(Data(p.Inicio), Data(p.Fim)),
         QStringLiteral("RelProdutosVencidos"));
-    r->Dados.Add(relatorios::DatasetEmpresa(d.RazaoSocial, d.Endereco, d.Numero, d.Complemento))
-        .Add(itens);
-    return r;
+    return ComEmpresa(std::move(r), d, itens);
 }
 
 TfrmRelProdutoVencimento::TfrmRelProdutoVencimento(QWidget* parent)
     : framework::TfrmBasicaRelatorioAba(parent) {
-    setObjectName(QStringLiteral("frmRelProdutoVencimento"));
-    setWindowTitle(QStringLiteral("Produtos Vencidos e a Vencer"));
-    auto* l = new QVBoxLayout(CamposFiltros);
-    l->setContentsMargins(0, 0, 0, 0);
-    edDataInicial = new platform::ui::TEditorData(CamposFiltros);
-    edDataFinal = new platform::ui::TEditorData(CamposFiltros);
+    auto* l = Filtros(this, CamposFiltros, QStringLiteral("frmRelProdutoVencimento"),
+                      QStringLiteral("Produtos Vencidos e a Vencer"));
     const QDate hoje = QDate::currentDate();
     const QDate segunda = hoje.addDays(1 - hoje.dayOfWeek());
-    edDataInicial->DefinirData(segunda);
-    edDataFinal->DefinirData(segunda.addDays(6));
-    Rotulo(CamposFiltros, l, QStringLiteral("Data inicial"), edDataInicial);
-    Rotulo(CamposFiltros, l, QStringLiteral("Data final"), edDataFinal);
+    DatasPeriodo(CamposFiltros, l, edDataInicial, edDataFinal, segunda, segunda.addDays(6));
 }
 
 framework::TRelatorioPtr TfrmRelProdutoVencimento::CriarRelatorio() {
@@ -326,84 +288,50 @@ framework::TRelatorioPtr TfrmRelProdutoVencimento::CriarRelatorio() {
 // ---- product list ----
 
 platform::report::ReportDefinition TdmRelatoriosListagemProduto::RelatorioProdutos() {
-    auto r = relatorios::RelatorioBase(QStringLiteral("RelatorioProdutos"),
-                                       QString::fromUtf8("RELATÓRIO DE PRODUTOS"));
-    r.pageHeader.height = 6;
-    Coluna(r.pageHeader, 0, 12, QString::fromUtf8("Código"));
-    Coluna(r.pageHeader, 12, 52, QString::fromUtf8("Descrição"));
-    Coluna(r.pageHeader, 64, 24, QStringLiteral("Cód.Barras"));
-    Coluna(r.pageHeader, 88, 8, QStringLiteral("At."));
-    Coluna(r.pageHeader, 96, 16, QStringLiteral("Estoque"), HAlign::Right);
-    Coluna(r.pageHeader, 112, 14, QString::fromUtf8("Mín."), HAlign::Right);
-    Coluna(r.pageHeader, 126, 14, QString::fromUtf8("Máx."), HAlign::Right);
-    Coluna(r.pageHeader, 140, 16, QStringLiteral("Vlr.Compra"), HAlign::Right);
-    Coluna(r.pageHeader, 156, 16, QStringLiteral("Vlr.Venda"), HAlign::Right);
-    Coluna(r.pageHeader, 173, 17, QStringLiteral("Marca"));
-    r.pageHeader.Add(Element::Line(0, 5.8, 190, 5.8, 0.3));
-    platform::report::DataBand linhas;
-    linhas.dataset = QStringLiteral("DBProdutos");
-    auto& b = linhas.detail;
-    b.height = 4.5;
-    b.Add(relatorios::FundoLinhaPar(190, 4.5));
-    b.Add(Element::Text(0, 0, 12, 4.5, QStringLiteral("[PROD_IDPRODUTO]"), Normal())
-              .Format(QStringLiteral("000000")));
-    b.Add(Element::Text(12, 0, 52, 4.5, QStringLiteral("[PROD_DESCRICAO]"), Normal()));
-    b.Add(Element::Text(64, 0, 24, 4.5, QStringLiteral("[EAN_CODEAN]"), Normal()));
-    b.Add(Element::Text(88, 0, 8, 4.5, QStringLiteral("[PROD_ATIVO]"), Normal()));
-    b.Add(Valor(96, 16, QStringLiteral("[PROD_ESTOQUE]"), QStringLiteral(",0.000")));
-    b.Add(Valor(112, 14, QStringLiteral("[PROD_ESTMINIMO]"), QStringLiteral(",0.000")));
-    b.Add(Valor(126, 14, QStringLiteral("[PROD_ESTMAXIMO]"), QStringLiteral(",0.000")));
-    b.Add(Valor(140, 16, QStringLiteral("[PROD_VLRCOMPRA]"), QStringLiteral(",0.00")));
-    b.Add(Valor(156, 16, QStringLiteral("[PROD_VLRUNITARIO]"), QStringLiteral(",0.00")));
-    b.Add(Element::Text(173, 0, 17, 4.5, QStringLiteral("[MAR_DESCRICAO]"), Normal()));
-    r.masters.push_back(std::move(linhas));
+    auto r = relatorios::RelatorioLista(
+        QStringLiteral("RelatorioProdutos"), QString::fromUtf8("RELATÓRIO DE PRODUTOS"),
+        QStringLiteral("DBProdutos"),
+        {{0, 12, QString::fromUtf8("Código"), QStringLiteral("[PROD_IDPRODUTO]"), kCodigo},
+         {12, 52, QString::fromUtf8("Descrição"), QStringLiteral("[PROD_DESCRICAO]")},
+         {64, 24, QStringLiteral("Cód.Barras"), QStringLiteral("[EAN_CODEAN]")},
+         {88, 8, QStringLiteral("At."), QStringLiteral("[PROD_ATIVO]")},
+         {96, 16, QStringLiteral("Estoque"), QStringLiteral("[PROD_ESTOQUE]"), kQuantidade,
+          HAlign::Right},
+         {112, 14, QString::fromUtf8("Mín."), QStringLiteral("[PROD_ESTMINIMO]"), kQuantidade,
+          HAlign::Right},
+         {126, 14, QString::fromUtf8("Máx."), QStringLiteral("[PROD_ESTMAXIMO]"), kQuantidade,
+          HAlign::Right},
+         {140, 16, QStringLiteral("Vlr.Compra"), QStringLiteral("[PROD_VLRCOMPRA]"), kValor,
+          HAlign::Right},
+         {156, 16, QStringLiteral("Vlr.Venda"), QStringLiteral("[PROD_VLRUNITARIO]"), kValor,
+          HAlign::Right},
+         {173, 17, QStringLiteral("Marca"), QStringLiteral("[MAR_DESCRICAO]")}});
     r.aggregates = {
         {QStringLiteral("SomaEstoque"), AggregateKind::Sum, QStringLiteral("PROD_ESTOQUE"), {}},
         {QStringLiteral("SomaCompra"), AggregateKind::Sum, QStringLiteral("PROD_VLRCOMPRA"), {}},
         {QStringLiteral("SomaVenda"), AggregateKind::Sum, QStringLiteral("PROD_VLRUNITARIO"), {}}};
-    r.summary.height = 7;
-    r.summary.Add(Element::Line(0, 0.5, 190, 0.5, 0.3));
-    r.summary.Add(Element::Text(64, 1, 30, 4.5, QStringLiteral("TOTAIS :"), Negrito()));
-    r.summary.Add(Element::Text(94, 1, 18, 4.5, QStringLiteral("[SomaEstoque]"), Negrito())
-                      .Format(QStringLiteral(",0.000"))
-                      .Align(HAlign::Right));
-    r.summary.Add(Element::Text(138, 1, 18, 4.5, QStringLiteral("[SomaCompra]"), Negrito())
-                      .Format(QStringLiteral(",0.00"))
-                      .Align(HAlign::Right));
-    r.summary.Add(Element::Text(154, 1, 18, 4.5, QStringLiteral("[SomaVenda]"), Negrito())
-                      .Format(QStringLiteral(",0.00"))
-                      .Align(HAlign::Right));
+    relatorios::TotaisLista(r, 64, 30,
+                            {{94, 18, QStringLiteral("[SomaEstoque]"), kQuantidade},
+                             {138, 18, QStringLiteral("[SomaCompra]"), kValor},
+                             {154, 18, QStringLiteral("[SomaVenda]"), kValor}});
     return r;
 }
 
 platform::report::ReportDefinition TdmRelatoriosListagemProduto::RelatorioPisCofins() {
-    auto r = relatorios::RelatorioBase(
+    return relatorios::RelatorioLista(
         QStringLiteral("RelatorioPisCofins"),
-        QString::fromUtf8("Relatório de Produtos para Exclusão de Pis/Cofins"));
-    r.pageHeader.height = 6;
-    Coluna(r.pageHeader, 0, 16, QString::fromUtf8("Código"));
-    Coluna(r.pageHeader, 16, 96, QString::fromUtf8("Descrição do Produto"));
-    Coluna(r.pageHeader, 112, 24, QStringLiteral("Vlr.Compra"), HAlign::Right);
-    Coluna(r.pageHeader, 136, 24, QStringLiteral("Vlr.Venda"), HAlign::Right);
-    Coluna(r.pageHeader, 162, 12, QStringLiteral("PIS"), HAlign::Center);
-    Coluna(r.pageHeader, 176, 14, QStringLiteral("COFINS"), HAlign::Center);
-    r.pageHeader.Add(Element::Line(0, 5.8, 190, 5.8, 0.3));
-    platform::report::DataBand linhas;
-    linhas.dataset = QStringLiteral("DBProdutos");
-    auto& b = linhas.detail;
-    b.height = 4.5;
-    b.Add(relatorios::FundoLinhaPar(190, 4.5));
-    b.Add(Element::Text(0, 0, 16, 4.5, QStringLiteral("[PROD_IDPRODUTO]"), Normal())
-              .Format(QStringLiteral("000000")));
-    b.Add(Element::Text(16, 0, 96, 4.5, QStringLiteral("[PROD_DESCRICAO]"), Normal()));
-    b.Add(Valor(112, 24, QStringLiteral("[PROD_VLRCOMPRA]"), QStringLiteral(",0.00")));
-    b.Add(Valor(136, 24, QStringLiteral("[PROD_VLRUNITARIO]"), QStringLiteral(",0.00")));
-    b.Add(Element::Text(162, 0, 12, 4.5, QStringLiteral("[PROD_INCIDEPIS]"), Normal())
-              .Align(HAlign::Center));
-    b.Add(Element::Text(176, 0, 14, 4.5, QStringLiteral("[PROD_INCIDECOFINS]"), Normal())
-              .Align(HAlign::Center));
-    r.masters.push_back(std::move(linhas));
-    return r;
+        QString::fromUtf8("Relatório de Produtos para Exclusão de Pis/Cofins"),
+        QStringLiteral("DBProdutos"),
+        {{0, 16, QString::fromUtf8("Código"), QStringLiteral("[PROD_IDPRODUTO]"), kCodigo},
+         {16, 96, QString::fromUtf8("Descrição do Produto"), QStringLiteral("[PROD_DESCRICAO]")},
+         {112, 24, QStringLiteral("Vlr.Compra"), QStringLiteral("[PROD_VLRCOMPRA]"), kValor,
+          HAlign::Right},
+         {136, 24, QStringLiteral("Vlr.Venda"), QStringLiteral("[PROD_VLRUNITARIO]"), kValor,
+          HAlign::Right},
+         {162, 12, QStringLiteral("PIS"), QStringLiteral("[PROD_INCIDEPIS]"), QString(),
+          HAlign::Center},
+         {176, 14, QStringLiteral("COFINS"), QStringLiteral("[PROD_INCIDECOFINS]"), QString(),
+          HAlign::Center}});
 }
 
 framework::TRelatorioPtr TdmRelatoriosListagemProduto::Carregar(const TDadosListagemProduto& d,
@@ -423,16 +351,12 @@ framework::TRelatorioPtr TdmRelatoriosListagemProduto::Carregar(const TDadosList
     auto r = relatorios::NovoRelatorio(
         PisCofins ? RelatorioPisCofins() : RelatorioProdutos(), Titulo,
         PisCofins ? QStringLiteral("ProdutosExclusaoPISCOFINS") : QStringLiteral("RelProduto"));
-    r->Dados.Add(relatorios::DatasetEmpresa(d.RazaoSocial, d.Endereco, d.Numero, d.Complemento))
-        .Add(linhas);
-    return r;
+    return ComEmpresa(std::move(r), d, linhas);
 }
 
 TfrmRelProduto::TfrmRelProduto(QWidget* parent) : framework::TfrmBasicaRelatorioAba(parent) {
-    setObjectName(QStringLiteral("frmRelProduto"));
-    setWindowTitle(QString::fromUtf8("Relatório de Produtos"));
-    auto* l = new QVBoxLayout(CamposFiltros);
-    l->setContentsMargins(0, 0, 0, 0);
+    auto* l = Filtros(this, CamposFiltros, QStringLiteral("frmRelProduto"),
+                      QString::fromUtf8("Relatório de Produtos"));
     cbOrdem = new QComboBox(CamposFiltros);
     cbOrdem->addItems({QString::fromUtf8("Código"), QString::fromUtf8("Descrição"),
                        QStringLiteral("Valor de venda")});
@@ -447,21 +371,8 @@ TfrmRelProduto::TfrmRelProduto(QWidget* parent) : framework::TfrmBasicaRelatorio
         relatorios::CaixaMarcacao(CamposFiltros, l, QStringLiteral("Somente produtos pesados"));
     ckEstoque =
         relatorios::CaixaMarcacao(CamposFiltros, l, QStringLiteral("Somente produtos com estoque"));
-    cbMarca = new QComboBox(CamposFiltros);
-    cbDepartamento = new QComboBox(CamposFiltros);
-    cbSecao = new QComboBox(CamposFiltros);
-    TOpcoesListagemProduto opcoes;
-    try {
-        opcoes = FConsulta.ConsultarOpcoes();
-    } catch (const std::exception& e) {
-        framework::TMensagemControl::ShowAviso(windowTitle(), QString::fromUtf8(e.what()));
-    }
-    PreencherOpcoes(cbMarca, kTodasMarcas, opcoes.Marcas, false);
-    PreencherOpcoes(cbDepartamento, kTodosDepartamentos, opcoes.Departamentos, false);
-    PreencherOpcoes(cbSecao, kTodasSecoes, opcoes.Secoes, false);
-    Rotulo(CamposFiltros, l, QStringLiteral("Marca"), cbMarca);
-    Rotulo(CamposFiltros, l, QStringLiteral("Departamento"), cbDepartamento);
-    Rotulo(CamposFiltros, l, QString::fromUtf8("Seção"), cbSecao);
+    MarcaDepartamentoSecao(CamposFiltros, l, cbMarca, cbDepartamento, cbSecao,
+                           Opcoes(this, [this] { return FConsulta.ConsultarOpcoes(); }), false);
     edDescricao = new QLineEdit(CamposFiltros);
     Rotulo(CamposFiltros, l, QString::fromUtf8("Descrição iniciada por"), edDescricao);
     connect(ckPisCofins, &QCheckBox::toggled, this, [this] { AlterarPisCofins(); });
@@ -514,37 +425,21 @@ framework::TRelatorioPtr TfrmRelProduto::CriarRelatorio() {
 // ---- movement ----
 
 platform::report::ReportDefinition TdmRelMovimento::Relatorio() {
-    auto r = relatorios::RelatorioBase(QStringLiteral("relMovimento"),
-                                       QStringLiteral("PRODUTOS - MOVIMENTO"));
-    r.pageHeader.height = 6;
-    Coluna(r.pageHeader, 0, 16, QString::fromUtf8("Código"));
-    Coluna(r.pageHeader, 16, 114, QString::fromUtf8("Descrição do Produto"));
-    Coluna(r.pageHeader, 130, 30, QStringLiteral("Entradas"), HAlign::Right);
-    Coluna(r.pageHeader, 160, 30, QStringLiteral("Saidas"), HAlign::Right);
-    r.pageHeader.Add(Element::Line(0, 5.8, 190, 5.8, 0.3));
-    platform::report::DataBand linhas;
-    linhas.dataset = QStringLiteral("DBMovimento");
-    auto& b = linhas.detail;
-    b.height = 4.5;
-    b.Add(relatorios::FundoLinhaPar(190, 4.5));
-    b.Add(Element::Text(0, 0, 16, 4.5, QStringLiteral("[PROD_IDPRODUTO]"), Normal())
-              .Format(QStringLiteral("000000")));
-    b.Add(Element::Text(16, 0, 114, 4.5, QStringLiteral("[PROD_DESCRICAO]"), Normal()));
-    b.Add(Valor(130, 30, QStringLiteral("[ENTRADAS]"), QStringLiteral(",0.0000")));
-    b.Add(Valor(160, 30, QStringLiteral("[SAIDAS]"), QStringLiteral(",0.0000")));
-    r.masters.push_back(std::move(linhas));
+    auto r = relatorios::RelatorioLista(
+        QStringLiteral("relMovimento"), QStringLiteral("PRODUTOS - MOVIMENTO"),
+        QStringLiteral("DBMovimento"),
+        {{0, 16, QString::fromUtf8("Código"), QStringLiteral("[PROD_IDPRODUTO]"), kCodigo},
+         {16, 114, QString::fromUtf8("Descrição do Produto"), QStringLiteral("[PROD_DESCRICAO]")},
+         {130, 30, QStringLiteral("Entradas"), QStringLiteral("[ENTRADAS]"), kMovimento,
+          HAlign::Right},
+         {160, 30, QStringLiteral("Saidas"), QStringLiteral("[SAIDAS]"), kMovimento,
+          HAlign::Right}});
     r.aggregates = {
         {QStringLiteral("SomaEntradas"), AggregateKind::Sum, QStringLiteral("ENTRADAS"), {}},
         {QStringLiteral("SomaSaidas"), AggregateKind::Sum, QStringLiteral("SAIDAS"), {}}};
-    r.summary.height = 7;
-    r.summary.Add(Element::Line(0, 0.5, 190, 0.5, 0.3));
-    r.summary.Add(Element::Text(16, 1, 60, 4.5, QStringLiteral("TOTAIS :"), Negrito()));
-    r.summary.Add(Element::Text(130, 1, 30, 4.5, QStringLiteral("[SomaEntradas]"), Negrito())
-                      .Format(QStringLiteral(",0.0000"))
-                      .Align(HAlign::Right));
-    r.summary.Add(Element::Text(160, 1, 30, 4.5, QStringLiteral("[SomaSaidas]"), Negrito())
-                      .Format(QStringLiteral(",0.0000"))
-                      .Align(HAlign::Right));
+    relatorios::TotaisLista(r, 16, 60,
+                            {{130, 30, QStringLiteral("[SomaEntradas]"), kMovimento},
+                             {160, 30, QStringLiteral("[SomaSaidas]"), kMovimento}});
     return r;
 }
 
@@ -556,43 +451,22 @@ framework::TRelatorioPtr TdmRelMovimento::Carregar(const TDadosMovimento& d,
         relatorios::AdicionarLinha(*itens, {i.Codigo, i.Descricao, QVariant::fromValue(i.Entradas),
                                             QVariant::fromValue(i.Saidas)});
     auto r = relatorios::NovoRelatorio(Relatorio(), Titulo, QStringLiteral("RelProdutoMovimento"));
-    r->Dados.Add(relatorios::DatasetEmpresa(d.RazaoSocial, d.Endereco, d.Numero, d.Complemento))
-        .Add(itens);
-    return r;
+    return ComEmpresa(std::move(r), d, itens);
 }
 
 TfrmRelProdutoMovimento::TfrmRelProdutoMovimento(QWidget* parent)
     : framework::TfrmBasicaRelatorioAba(parent), FConsulta(framework::kDefinicaoConexao) {
-    setObjectName(QStringLiteral("frmRelProdutoMovimento"));
-    setWindowTitle(QString::fromUtf8("Movimentação de Produtos"));
-    auto* l = new QVBoxLayout(CamposFiltros);
-    l->setContentsMargins(0, 0, 0, 0);
-    edDataInicial = new platform::ui::TEditorData(CamposFiltros);
-    edDataFinal = new platform::ui::TEditorData(CamposFiltros);
+    auto* l = Filtros(this, CamposFiltros, QStringLiteral("frmRelProdutoMovimento"),
+                      QString::fromUtf8("Movimentação de Produtos"));
     const QDate hoje = QDate::currentDate();
-    edDataInicial->DefinirData(QDate(hoje.year(), hoje.month(), 1));
-    edDataFinal->DefinirData(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
-    Rotulo(CamposFiltros, l, QStringLiteral("Data inicial"), edDataInicial);
-    Rotulo(CamposFiltros, l, QStringLiteral("Data final"), edDataFinal);
+    DatasPeriodo(CamposFiltros, l, edDataInicial, edDataFinal, QDate(hoje.year(), hoje.month(), 1),
+                 QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
     cbProduto = new QComboBox(CamposFiltros);
-    cbMarca = new QComboBox(CamposFiltros);
-    cbDepartamento = new QComboBox(CamposFiltros);
-    cbSecao = new QComboBox(CamposFiltros);
-    TOpcoesMovimento opcoes;
-    try {
-        opcoes = FConsulta.ConsultarOpcoes();
-    } catch (const std::exception& e) {
-        framework::TMensagemControl::ShowAviso(windowTitle(), QString::fromUtf8(e.what()));
-    }
+    const TOpcoesMovimento opcoes = Opcoes(this, [this] { return FConsulta.ConsultarOpcoes(); });
     PreencherOpcoes(cbProduto, kTodosProdutos, opcoes.Produtos, true);
-    PreencherOpcoes(cbMarca, kTodasMarcas, opcoes.Marcas, true);
-    PreencherOpcoes(cbDepartamento, kTodosDepartamentos, opcoes.Departamentos, true);
-    PreencherOpcoes(cbSecao, kTodasSecoes, opcoes.Secoes, true);
     cbProduto->setMaxVisibleItems(20);
     Rotulo(CamposFiltros, l, QStringLiteral("Produto"), cbProduto);
-    Rotulo(CamposFiltros, l, QStringLiteral("Marca"), cbMarca);
-    Rotulo(CamposFiltros, l, QStringLiteral("Departamento"), cbDepartamento);
-    Rotulo(CamposFiltros, l, QString::fromUtf8("Seção"), cbSecao);
+    MarcaDepartamentoSecao(CamposFiltros, l, cbMarca, cbDepartamento, cbSecao, opcoes, true);
     cbOrdem = new QComboBox(CamposFiltros);
     cbOrdem->addItems({QString::fromUtf8("Código"), QString::fromUtf8("Descrição")});
     cbOrdem->setCurrentIndex(1);
@@ -641,35 +515,24 @@ framework::TRelatorioPtr TfrmRelProdutoMovimento::CriarRelatorio() {
 // ---- contribution margin ----
 
 platform::report::ReportDefinition TdmRelatorioMargemContribuicao::Relatorio() {
-    auto r = relatorios::RelatorioBase(
+    auto r = relatorios::RelatorioLista(
         QStringLiteral("relMargemContribuicao"),
-        QString::fromUtf8("Relatório de Margem de Contribuição das Mercadorias Cadastradas"));
-    r.pageHeader.height = 6;
-    Coluna(r.pageHeader, 0, 14, QString::fromUtf8("Código"));
-    Coluna(r.pageHeader, 14, 76, QString::fromUtf8("Descrição da mercadoria"));
-    Coluna(r.pageHeader, 90, 24, QStringLiteral("Valor de venda"), HAlign::Right);
-    Coluna(r.pageHeader, 114, 24, QStringLiteral("Valor de compra"), HAlign::Right);
-    Coluna(r.pageHeader, 138, 27, QString::fromUtf8("Custo de reposição"), HAlign::Right);
-    Coluna(r.pageHeader, 165, 25, QStringLiteral("Margem de contrib."), HAlign::Right);
-    r.pageHeader.Add(Element::Line(0, 5.8, 190, 5.8, 0.3));
-    platform::report::DataBand linhas;
-    linhas.dataset = QStringLiteral("DBMargem");
-    auto& b = linhas.detail;
-    b.height = 4.5;
-    b.Add(relatorios::FundoLinhaPar(190, 4.5));
-    b.Add(Element::Text(0, 0, 14, 4.5, QStringLiteral("[ID_PRODUTO]"), Normal())
-              .Format(QStringLiteral("000000")));
-    b.Add(Element::Text(14, 0, 76, 4.5, QStringLiteral("[DESCRICAO]"), Normal()));
-    b.Add(Valor(90, 24, QStringLiteral("[VL_UNITARIO]"), QStringLiteral(",0.00")));
-    b.Add(Valor(114, 24, QStringLiteral("[VL_COMPRA]"), QStringLiteral(",0.00")));
-    b.Add(Valor(138, 27, QStringLiteral("[VL_CUSTOREPOSICAO]"), QStringLiteral(",0.00")));
-    Element margem =
-        Valor(165, 25, QStringLiteral("[VL_MGCONTRIBUICAO] %"), QStringLiteral(",0.00"));
-    margem.printWhen = [](const platform::report::BandContext& c) {
+        QString::fromUtf8("Relatório de Margem de Contribuição das Mercadorias Cadastradas"),
+        QStringLiteral("DBMargem"),
+        {{0, 14, QString::fromUtf8("Código"), QStringLiteral("[ID_PRODUTO]"), kCodigo},
+         {14, 76, QString::fromUtf8("Descrição da mercadoria"), QStringLiteral("[DESCRICAO]")},
+         {90, 24, QStringLiteral("Valor de venda"), QStringLiteral("[VL_UNITARIO]"), kValor,
+          HAlign::Right},
+         {114, 24, QStringLiteral("Valor de compra"), QStringLiteral("[VL_COMPRA]"), kValor,
+          HAlign::Right},
+         {138, 27, QString::fromUtf8("Custo de reposição"), QStringLiteral("[VL_CUSTOREPOSICAO]"),
+          kValor, HAlign::Right},
+         {165, 25, QStringLiteral("Margem de contrib."), QStringLiteral("[VL_MGCONTRIBUICAO] %"),
+          kValor, HAlign::Right}});
+    // The margin prints only where the product has one.
+    r.masters.back().detail.elements.back().printWhen = [](const platform::report::BandContext& c) {
         return !c.Field(QStringLiteral("VL_MGCONTRIBUICAO")).isNull();
     };
-    b.Add(std::move(margem));
-    r.masters.push_back(std::move(linhas));
     return r;
 }
 
@@ -685,25 +548,18 @@ framework::TRelatorioPtr TdmRelatorioMargemContribuicao::Carregar(
         Relatorio(),
         Departamento.isEmpty() ? QString() : QStringLiteral("Departamento: ") + Departamento,
         QStringLiteral("ProdutoMargemContribuicao"));
-    r->Dados.Add(relatorios::DatasetEmpresa(d.RazaoSocial, d.Endereco, d.Numero, d.Complemento))
-        .Add(itens);
-    return r;
+    return ComEmpresa(std::move(r), d, itens);
 }
 
 TfrmRelProdutoMargemContribuicao::TfrmRelProdutoMargemContribuicao(QWidget* parent)
     : framework::TfrmBasicaRelatorioAba(parent) {
-    setObjectName(QStringLiteral("frmRelProdutoMargemContribuicao"));
-    setWindowTitle(QString::fromUtf8("Margem de Contribuição"));
-    auto* l = new QVBoxLayout(CamposFiltros);
-    l->setContentsMargins(0, 0, 0, 0);
+    auto* l = Filtros(this, CamposFiltros, QStringLiteral("frmRelProdutoMargemContribuicao"),
+                      QString::fromUtf8("Margem de Contribuição"));
     cbDepartamento = new QComboBox(CamposFiltros);
     QVector<TOpcaoListagemProduto> departamentos;
-    try {
-        for (const TDepartamentoMargemContribuicao& dp : FConsulta.ListarDepartamentos())
-            departamentos.append({dp.Codigo, dp.Descricao});
-    } catch (const std::exception& e) {
-        framework::TMensagemControl::ShowAviso(windowTitle(), QString::fromUtf8(e.what()));
-    }
+    for (const TDepartamentoMargemContribuicao& dp :
+         Opcoes(this, [this] { return FConsulta.ListarDepartamentos(); }))
+        departamentos.append({dp.Codigo, dp.Descricao});
     // An empty choice stands for every department.
     PreencherOpcoes(cbDepartamento, QString(), departamentos, false);
     Rotulo(CamposFiltros, l, QStringLiteral("Departamento"), cbDepartamento);

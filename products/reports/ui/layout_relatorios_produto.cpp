@@ -92,4 +92,59 @@ void Rotulo(QWidget* Pai, QVBoxLayout* L, const QString& Texto, QWidget* Editor)
     L->addWidget(Editor);
 }
 
+namespace {
+
+TextStyle EstiloLista(bool Negrito) {
+    TextStyle s;
+    s.pointSize = 8;
+    s.bold = Negrito;
+    return s;
+}
+
+}  // namespace
+
+void CabecalhoColunas(platform::report::ReportDefinition& Relatorio, const ColunasLista& Colunas) {
+    Relatorio.pageHeader.height = 6;
+    for (const ColunaLista& c : Colunas)
+        Relatorio.pageHeader.Add(Element::Text(c.X, 0.5, c.Largura, 5, c.Titulo, EstiloLista(true))
+                                     .Align(c.Alinhamento));
+    Relatorio.pageHeader.Add(Element::Line(0, 5.8, 190, 5.8, 0.3));
+}
+
+platform::report::DataBand LinhasColunas(const QString& Dataset, const ColunasLista& Colunas,
+                                         bool Negrito, bool Destacar) {
+    platform::report::DataBand linhas;
+    linhas.dataset = Dataset;
+    auto& b = linhas.detail;
+    b.height = 4.5;
+    if (Destacar)
+        b.Add(FundoLinhaPar(190, 4.5));
+    for (const ColunaLista& c : Colunas)
+        b.Add(Element::Text(c.X, 0, c.Largura, 4.5, c.Campo, EstiloLista(Negrito || c.Negrito))
+                  .Format(c.Formato)
+                  .Align(c.Alinhamento));
+    return linhas;
+}
+
+platform::report::ReportDefinition RelatorioLista(const QString& Nome, const QString& Cabecalho,
+                                                  const QString& Dataset,
+                                                  const ColunasLista& Colunas) {
+    auto r = RelatorioBase(Nome, Cabecalho);
+    CabecalhoColunas(r, Colunas);
+    r.masters.push_back(LinhasColunas(Dataset, Colunas));
+    return r;
+}
+
+void TotaisLista(platform::report::ReportDefinition& Relatorio, double XRotulo,
+                 double LarguraRotulo, const std::vector<TotalLista>& Totais) {
+    Relatorio.summary.height = 7;
+    Relatorio.summary.Add(Element::Line(0, 0.5, 190, 0.5, 0.3));
+    Relatorio.summary.Add(Element::Text(XRotulo, 1, LarguraRotulo, 4.5, QStringLiteral("TOTAIS :"),
+                                        EstiloLista(true)));
+    for (const TotalLista& t : Totais)
+        Relatorio.summary.Add(Element::Text(t.X, 1, t.Largura, 4.5, t.Campo, EstiloLista(true))
+                                  .Format(t.Formato)
+                                  .Align(HAlign::Right));
+}
+
 }  // namespace products::relatorios

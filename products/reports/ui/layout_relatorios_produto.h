@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QVBoxLayout;
@@ -38,6 +40,52 @@ void AdicionarLinha(platform::report::ReportDataset& Linhas, QVariantList Valore
 
 // The grey background of a highlighted line, as tall as the line prints.
 platform::report::Element FundoLinhaPar(double Largura, double Altura);
+
+// One column of a list report: where it prints, its bold heading, the field template of the
+// detail line, and the format, alignment and weight of what the line prints.
+struct ColunaLista {
+    ColunaLista(double X_, double Largura_, QString Titulo_, QString Campo_,
+                QString Formato_ = QString(),
+                platform::report::HAlign Alinhamento_ = platform::report::HAlign::Left,
+                bool Negrito_ = false)
+        : X(X_),
+          Largura(Largura_),
+          Titulo(std::move(Titulo_)),
+          Campo(std::move(Campo_)),
+          Formato(std::move(Formato_)),
+          Alinhamento(Alinhamento_),
+          Negrito(Negrito_) {}
+    double X = 0;
+    double Largura = 0;
+    QString Titulo;
+    QString Campo;
+    QString Formato;
+    platform::report::HAlign Alinhamento = platform::report::HAlign::Left;
+    bool Negrito = false;
+};
+using ColunasLista = std::vector<ColunaLista>;
+
+// The page header of a list: each column's heading and the rule under them.
+void CabecalhoColunas(platform::report::ReportDefinition& Relatorio, const ColunasLista& Colunas);
+// The detail band of a list over the given dataset: each column's field in the base style
+// (bold where the column or the base asks), on the grey highlighting when Destacar.
+platform::report::DataBand LinhasColunas(const QString& Dataset, const ColunasLista& Colunas,
+                                         bool Negrito = false, bool Destacar = true);
+// A list report: the common base, the column headings and the highlighted detail band.
+platform::report::ReportDefinition RelatorioLista(const QString& Nome, const QString& Cabecalho,
+                                                  const QString& Dataset,
+                                                  const ColunasLista& Colunas);
+
+// One total of the summary band: a bold, right-aligned aggregate.
+struct TotalLista {
+    double X = 0;
+    double Largura = 0;
+    QString Campo;
+    QString Formato;
+};
+// The summary of a list: a rule, the bold "TOTAIS :" caption and the totals.
+void TotaisLista(platform::report::ReportDefinition& Relatorio, double XRotulo,
+                 double LarguraRotulo, const std::vector<TotalLista>& Totais);
 
 // The report with its datasets and the two variables.
 framework::TRelatorioPtr NovoRelatorio(platform::report::ReportDefinition Definicao,

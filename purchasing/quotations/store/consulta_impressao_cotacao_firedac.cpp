@@ -38,6 +38,27 @@ QString Texto(const Query& q, const char* campo) {
     return q.FieldByName(QString::fromLatin1(campo)).AsString();
 }
 
+// The product columns the quotation's views share.
+template <class TLinha>
+void LerProduto(const Query& q, TLinha& l) {
+    l.Produto = q.FieldByName("ID_PRODUTO").AsInteger();
+    l.Referencia = Texto(q, "PRODUTO_REFERENCIA");
+    l.Descricao = Texto(q, "PRODUTO_DESCRICAO");
+    l.Quantidade = q.FieldByName("QT_PEDIDA").AsFloat();
+    l.Unidade = Texto(q, "ID_UNIDADE");
+    l.Embalagem = q.FieldByName("QT_EMBALAGEM").AsFloat();
+}
+
+// The supplier columns of the assessment and of the map.
+template <class TLinha>
+void LerFornecedor(const Query& q, TLinha& l) {
+    l.Fornecedor = q.FieldByName("ID_FORNECEDOR").AsInteger();
+    l.RazaoSocial = Texto(q, "FORNECEDOR_RAZAOSOCIAL");
+    l.PrazoEntrega = Texto(q, "FORNECEDOR_PRAZOENTREGA");
+    l.PrazoPagamento = Texto(q, "FORNECEDOR_PRAZOPAGAMENTO");
+    l.ValorCotado = q.FieldByName("VL_COTADO_DIGITADO").AsCurrency();
+}
+
 }  // namespace
 
 TConsultaImpressaoCotacaoFireDAC::TConsultaImpressaoCotacaoFireDAC(const QString& Definicao)
@@ -56,12 +77,7 @@ void TConsultaImpressaoCotacaoFireDAC::Consultar(int Codigo, TDadosImpressaoCota
            {Codigo});
     for (; !q.Eof(); q.Next()) {
         TItemImpressaoCotacao i;
-        i.Produto = q.FieldByName("ID_PRODUTO").AsInteger();
-        i.Referencia = Texto(q, "PRODUTO_REFERENCIA");
-        i.Descricao = Texto(q, "PRODUTO_DESCRICAO");
-        i.Quantidade = q.FieldByName("QT_PEDIDA").AsFloat();
-        i.Unidade = Texto(q, "ID_UNIDADE");
-        i.Embalagem = q.FieldByName("QT_EMBALAGEM").AsFloat();
+        LerProduto(q, i);
         i.Observacao = Texto(q, "OBSERVACAO");
         Dados.Itens.append(i);
     }
@@ -83,17 +99,8 @@ void TConsultaImpressaoCotacaoFireDAC::ConsultarApuracao(int Codigo, TDadosApura
            {Codigo});
     for (; !q.Eof(); q.Next()) {
         TItemApuracaoCotacao i;
-        i.Fornecedor = q.FieldByName("ID_FORNECEDOR").AsInteger();
-        i.RazaoSocial = Texto(q, "FORNECEDOR_RAZAOSOCIAL");
-        i.PrazoEntrega = Texto(q, "FORNECEDOR_PRAZOENTREGA");
-        i.PrazoPagamento = Texto(q, "FORNECEDOR_PRAZOPAGAMENTO");
-        i.Produto = q.FieldByName("ID_PRODUTO").AsInteger();
-        i.Referencia = Texto(q, "PRODUTO_REFERENCIA");
-        i.Descricao = Texto(q, "PRODUTO_DESCRICAO");
-        i.Quantidade = q.FieldByName("QT_PEDIDA").AsFloat();
-        i.Unidade = Texto(q, "ID_UNIDADE");
-        i.Embalagem = q.FieldByName("QT_EMBALAGEM").AsFloat();
-        i.ValorCotado = q.FieldByName("VL_COTADO_DIGITADO").AsCurrency();
+        LerFornecedor(q, i);
+        LerProduto(q, i);
         i.Total = q.FieldByName("VL_TOTAL").AsCurrency();
         Dados.Itens.append(i);
     }
@@ -120,18 +127,9 @@ void TConsultaImpressaoCotacaoFireDAC::ConsultarMapa(int Codigo, TDadosMapaCotac
            {Codigo});
     for (; !q.Eof(); q.Next()) {
         TOfertaMapaCotacao o;
-        o.Produto = q.FieldByName("ID_PRODUTO").AsInteger();
-        o.Descricao = Texto(q, "PRODUTO_DESCRICAO");
-        o.Referencia = Texto(q, "PRODUTO_REFERENCIA");
-        o.Quantidade = q.FieldByName("QT_PEDIDA").AsFloat();
-        o.Unidade = Texto(q, "ID_UNIDADE");
-        o.Embalagem = q.FieldByName("QT_EMBALAGEM").AsFloat();
-        o.Fornecedor = q.FieldByName("ID_FORNECEDOR").AsInteger();
-        o.RazaoSocial = Texto(q, "FORNECEDOR_RAZAOSOCIAL");
+        LerProduto(q, o);
+        LerFornecedor(q, o);
         o.Telefone = Texto(q, "FORNECEDOR_FONE");
-        o.PrazoEntrega = Texto(q, "FORNECEDOR_PRAZOENTREGA");
-        o.PrazoPagamento = Texto(q, "FORNECEDOR_PRAZOPAGAMENTO");
-        o.ValorCotado = q.FieldByName("VL_COTADO_DIGITADO").AsCurrency();
         Dados.Ofertas.append(o);
     }
     q.Close();

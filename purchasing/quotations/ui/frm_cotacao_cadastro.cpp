@@ -32,10 +32,6 @@ namespace msg = mensagens_cadastro_cotacao;
 
 namespace {
 
-int Campo(const platform::db::MemoryTable& t, const char* nome) {
-    return t.FieldIndex(QLatin1String(nome));
-}
-
 // A lookup table of CODIGO/DESCRICAO from two columns of a table.
 platform::db::MemoryTable ComoLookup(const platform::db::MemoryTable& t, const char* chave,
                                      const std::function<QString(int)>& Texto) {
@@ -104,20 +100,13 @@ TfrmCotacaoCadastroItem::TfrmCotacaoCadastroItem(QWidget* parent, const QString&
         grade->addWidget(r, 2, n);
         grade->addWidget(editores[n], 3, n);
     }
-    OBSERVACAO = new QLineEdit(tbsDados);
-    OBSERVACAO->setObjectName(QStringLiteral("OBSERVACAO"));
-    OBSERVACAO->setMaxLength(300);
+    OBSERVACAO = CampoTexto(tbsDados, "OBSERVACAO", 300);
     auto* ro = new QLabel(QString::fromUtf8("Observações"), tbsDados);
     ro->setBuddy(OBSERVACAO);
     grade->addWidget(ro, 4, 0, 1, 4);
     grade->addWidget(OBSERVACAO, 5, 0, 1, 4);
     grade->setRowStretch(6, 1);
-    platform::db::MemoryField produto;
-    produto.name = QStringLiteral("ID_PRODUTO");
-    produto.type = platform::db::FieldType::Integer;
-    DadosItem.AddField(produto);
-    DadosItem.Open();
-    DadosItem.Append({QVariant()});
+    AbrirRegistroCodigo(DadosItem, QStringLiteral("ID_PRODUTO"));
     connect(SeletorProduto->Combo->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { ProdutoDigitado(); });
 }
@@ -234,30 +223,15 @@ void TfrmCotacaoCadastroItem::AtualizarAoAtivarAba() {
 // ---- Quotation tab ----
 
 TfrmCotacaoCadastro::TfrmCotacaoCadastro(QWidget* parent, const QString& Definicao)
-    : framework::TfrmBasicaCadastroAba(parent), FDefinicao(Definicao) {
-    setObjectName(QStringLiteral("frmCotacaoCadastro"));
-    setWindowTitle(QString::fromUtf8("Cotação"));
-    auto* raiz = new QVBoxLayout(tbsDados);
-    FDados = new QWidget(tbsDados);
-    auto* corpo = new QVBoxLayout(FDados);
-    corpo->setContentsMargins(0, 0, 0, 0);
+    : TfrmAbaComEditor(parent, QStringLiteral("frmCotacaoCadastro"), QString::fromUtf8("Cotação")),
+      FDefinicao(Definicao) {
+    auto* corpo = MontarPartes(pnEditorItem, QStringLiteral("pnEditorItem"));
     auto* dados = new QGroupBox(QString::fromUtf8("Dados da cotação"), FDados);
     auto* grade = new QGridLayout(dados);
     DT_CADASTRO = new platform::ui::TEditorData(dados);
     DT_CADASTRO->setObjectName(QStringLiteral("DT_CADASTRO"));
-    DESCRICAO = new QLineEdit(dados);
-    DESCRICAO->setObjectName(QStringLiteral("DESCRICAO"));
-    DESCRICAO->setMaxLength(100);
-    OBSERVACAO = new QPlainTextEdit(dados);
-    OBSERVACAO->setObjectName(QStringLiteral("OBSERVACAO"));
-    OBSERVACAO->setFixedHeight(54);
-    connect(OBSERVACAO, &QPlainTextEdit::textChanged, this, [this] {
-        const QString t = OBSERVACAO->toPlainText();
-        if (t.size() > 300) {
-            OBSERVACAO->setPlainText(t.left(300));
-            OBSERVACAO->moveCursor(QTextCursor::End);
-        }
-    });
+    DESCRICAO = CampoTexto(dados, "DESCRICAO", 100);
+    OBSERVACAO = CampoObservacao(dados, 300);
     const char* rotulos[] = {"Cadastro :", "Descrição :", "Observação :"};
     QWidget* editores[] = {DT_CADASTRO, DESCRICAO, OBSERVACAO};
     for (int n = 0; n < 3; ++n) {
@@ -271,16 +245,10 @@ TfrmCotacaoCadastro::TfrmCotacaoCadastro(QWidget* parent, const QString& Definic
     auto* itens = new QGroupBox(QStringLiteral("Itens do pedido"), FDados);
     auto* li = new QVBoxLayout(itens);
     auto* botoes = new QHBoxLayout;
-    const auto botao = [itens, botoes](const char* nome, const char* texto) {
-        auto* b = new QPushButton(QString::fromUtf8(texto), itens);
-        b->setObjectName(QLatin1String(nome));
-        botoes->addWidget(b);
-        return b;
-    };
-    btItemNovo = botao("btItemNovo", "Incluir item");
-    btItemAlterar = botao("btItemAlterar", "Editar item");
-    btItemDelete = botao("btItemDelete", "Remover item");
-    btItemImportar = botao("btItemImportar", "Importar itens");
+    btItemNovo = BotaoLinha(itens, botoes, "btItemNovo", "Incluir item");
+    btItemAlterar = BotaoLinha(itens, botoes, "btItemAlterar", "Editar item");
+    btItemDelete = BotaoLinha(itens, botoes, "btItemDelete", "Remover item");
+    btItemImportar = BotaoLinha(itens, botoes, "btItemImportar", "Importar itens");
     btItemImportar->setToolTip(
         QString::fromUtf8("Inclui na cotação os produtos conforme o estoque mínimo."));
     botoes->addStretch(1);
@@ -315,31 +283,13 @@ TfrmCotacaoCadastro::TfrmCotacaoCadastro(QWidget* parent, const QString& Definic
     gridItens->setMinimumSize(600, 160);
     li->addWidget(gridItens);
     corpo->addWidget(itens, 1);
-    raiz->addWidget(FDados, 1);
-    pnEditorItem = new QWidget(tbsDados);
-    pnEditorItem->setObjectName(QStringLiteral("pnEditorItem"));
-    auto* le = new QVBoxLayout(pnEditorItem);
-    le->setContentsMargins(0, 0, 0, 0);
-    pnEditorItem->hide();
-    raiz->addWidget(pnEditorItem, 1);
 
-    const auto executar = [this](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            TMensagemControl::ShowErro(platform::db::ErrorText(e));
-        }
-    };
-    connect(btItemNovo, &QPushButton::clicked, this,
-            [=, this] { executar([this] { btItemNovoClick(); }); });
-    connect(btItemAlterar, &QPushButton::clicked, this,
-            [=, this] { executar([this] { btItemAlterarClick(); }); });
-    connect(btItemDelete, &QPushButton::clicked, this,
-            [=, this] { executar([this] { btItemDeleteClick(); }); });
-    connect(btItemImportar, &QPushButton::clicked, this,
-            [=, this] { executar([this] { btItemImportarClick(); }); });
+    AoClicar(btItemNovo, &TfrmCotacaoCadastro::btItemNovoClick);
+    AoClicar(btItemAlterar, &TfrmCotacaoCadastro::btItemAlterarClick);
+    AoClicar(btItemDelete, &TfrmCotacaoCadastro::btItemDeleteClick);
+    AoClicar(btItemImportar, &TfrmCotacaoCadastro::btItemImportarClick);
     connect(gridItens, &platform::ui::TGradeDados::duploClique, this,
-            [=, this] { executar([this] { btItemAlterarClick(); }); });
+            [this] { Executar([this] { btItemAlterarClick(); }); });
     connect(gridItens, &platform::ui::TGradeDados::registroFocado, this, [this] {
         const bool linha = ItemAtual() >= 0;
         btItemAlterar->setEnabled(linha);
@@ -405,18 +355,10 @@ void TfrmCotacaoCadastro::AbrirEditorItem(int Indice) {
         item = FRascunho.Itens.at(Indice);
     }
     FIndiceEdicao = Indice;
-    auto* editor = new TfrmCotacaoCadastroItem(pnEditorItem, FDefinicao);
-    editor->setAttribute(Qt::WA_DeleteOnClose, false);
-    editor->setWindowFlags(Qt::Widget);
+    auto* editor = NovoEditor<TfrmCotacaoCadastroItem>(FDefinicao);
     editor->Abrir(item, Produtos, Unidades);
-    editor->ConfigurarAcoes([this] { ConfirmarItem(); }, [this] { FecharEditorItem(); });
-    FEditor = editor;
-    FDados->hide();
-    pnBotton->hide();
-    pnEditorItem->layout()->addWidget(editor);
-    pnEditorItem->show();
-    editor->show();
-    editor->FocarCampos();
+    MostrarEditor(
+        editor, [this] { ConfirmarItem(); }, [this] { FecharEditorItem(); });
 }
 
 void TfrmCotacaoCadastro::ConfirmarItem() {
@@ -424,7 +366,7 @@ void TfrmCotacaoCadastro::ConfirmarItem() {
         return;
     TItemRascunhoCotacao item;
     try {
-        item = FEditor->Ler();
+        item = EditorItem()->Ler();
     } catch (const framework::EArgumentException& e) {
         FEditor->AvisarValidacao(e.Mensagem());
         return;
@@ -447,16 +389,7 @@ void TfrmCotacaoCadastro::ConfirmarItem() {
 }
 
 void TfrmCotacaoCadastro::FecharEditorItem() {
-    if (!FEditor)
-        return;
-    TfrmCotacaoCadastroItem* editor = FEditor;
-    FEditor = nullptr;
-    editor->hide();
-    editor->deleteLater();
-    pnEditorItem->hide();
-    FDados->show();
-    pnBotton->show();
-    FocarCampos();
+    FecharEditor();
 }
 
 void TfrmCotacaoCadastro::btItemNovoClick() {
@@ -510,23 +443,9 @@ bool TfrmCotacaoCadastro::SalvarRascunho() {
     if (!SalvarHabilitado())
         return false;
     LerCabecalho();
-    try {
+    return Gravar<EGravacaoCotacaoIndeterminada>([this] {
         FCodigoGravado = GravarCotacao(*CriarRepositorioCotacao(FDefinicao), FOriginal, FRascunho);
-        return true;
-    } catch (const EGravacaoCotacaoIndeterminada& e) {
-        MarcarIndeterminado(e.Mensagem());
-        TMensagemControl::ShowErro(e.Mensagem());
-        return false;
-    } catch (const framework::EArgumentException& e) {
-        AvisarValidacao(e.Mensagem());
-        return false;
-    }
-}
-
-framework::TfrmBasicaCadastroAba* TfrmCotacaoCadastro::EditorAtivo() {
-    if (FEditor)
-        return FEditor;
-    return this;
+    });
 }
 
 void TfrmCotacaoCadastro::AtualizarAoAtivarAba() {

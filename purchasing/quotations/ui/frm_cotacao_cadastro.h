@@ -4,6 +4,7 @@
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/memory_table.h"
 #include "purchasing/quotations/core/rascunho_cotacao.h"
+#include "purchasing/quotations/ui/frm_aba_com_editor.h"
 
 #include <QPointer>
 
@@ -68,7 +69,7 @@ private:
 // "Cotação": the header (date, description, remarks) and the products of one quotation,
 // each product edited in the embedded item tab; "Importar itens" adds the products under
 // their minimum stock.
-class TfrmCotacaoCadastro : public framework::TfrmBasicaCadastroAba {
+class TfrmCotacaoCadastro : public TfrmAbaComEditor {
     Q_OBJECT
 public:
     explicit TfrmCotacaoCadastro(QWidget* parent = nullptr,
@@ -80,14 +81,15 @@ public:
     int CodigoGravado() const { return FCodigoGravado; }
     const TRascunhoCotacao& Rascunho() const { return FRascunho; }
     const TRascunhoCotacao& Original() const { return FOriginal; }
-    framework::TfrmBasicaCadastroAba* EditorAtivo() override;
     void AtualizarAoAtivarAba() override;
 
     void btItemNovoClick();
     void btItemAlterarClick();
     void btItemDeleteClick();
     void btItemImportarClick();
-    TfrmCotacaoCadastroItem* EditorItem() const { return FEditor; }
+    TfrmCotacaoCadastroItem* EditorItem() const {
+        return static_cast<TfrmCotacaoCadastroItem*>(FEditor.data());
+    }
     // The item tab's save: refused with "O produto já está na cotação." for a product of
     // another item, else the item added or replaced.
     void ConfirmarItem();
@@ -114,8 +116,6 @@ private:
     QString FDefinicao;
     TRascunhoCotacao FOriginal;
     TRascunhoCotacao FRascunho;
-    QPointer<TfrmCotacaoCadastroItem> FEditor;
-    QWidget* FDados = nullptr;
     int FIndiceEdicao = -1;
     int FCodigoGravado = 0;
 };

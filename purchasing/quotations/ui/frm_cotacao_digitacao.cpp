@@ -35,10 +35,6 @@ namespace msg = mensagens_digitacao;
 
 namespace {
 
-int Campo(const platform::db::MemoryTable& t, const char* nome) {
-    return t.FieldIndex(QLatin1String(nome));
-}
-
 QVariant Valor(const platform::db::MemoryTable& t, int n, const char* campo) {
     return t.ValueAt(n, Campo(t, campo));
 }
@@ -70,22 +66,9 @@ TfrmCotacaoDigitacaoFornecedor::TfrmCotacaoDigitacaoFornecedor(QWidget* parent)
     auto* grade = new QGridLayout(tbsDados);
     SeletorFornecedor = new registrations::TfraSeletorFornecedor(tbsDados);
     SeletorFornecedor->setObjectName(QStringLiteral("SeletorFornecedor"));
-    PRAZO_ENTREGA = new QLineEdit(tbsDados);
-    PRAZO_ENTREGA->setObjectName(QStringLiteral("PRAZO_ENTREGA"));
-    PRAZO_ENTREGA->setMaxLength(100);
-    PRAZO_PAGAMENTO = new QLineEdit(tbsDados);
-    PRAZO_PAGAMENTO->setObjectName(QStringLiteral("PRAZO_PAGAMENTO"));
-    PRAZO_PAGAMENTO->setMaxLength(100);
-    OBSERVACAO = new QPlainTextEdit(tbsDados);
-    OBSERVACAO->setObjectName(QStringLiteral("OBSERVACAO"));
-    OBSERVACAO->setFixedHeight(54);
-    connect(OBSERVACAO, &QPlainTextEdit::textChanged, this, [this] {
-        const QString t = OBSERVACAO->toPlainText();
-        if (t.size() > 300) {
-            OBSERVACAO->setPlainText(t.left(300));
-            OBSERVACAO->moveCursor(QTextCursor::End);
-        }
-    });
+    PRAZO_ENTREGA = CampoTexto(tbsDados, "PRAZO_ENTREGA", 100);
+    PRAZO_PAGAMENTO = CampoTexto(tbsDados, "PRAZO_PAGAMENTO", 100);
+    OBSERVACAO = CampoObservacao(tbsDados, 300);
     PREFERENCIAL = new QCheckBox(msg::kPreferencial, tbsDados);
     PREFERENCIAL->setObjectName(QStringLiteral("PREFERENCIAL"));
     const char* rotulos[] = {"Fornecedor *", "Prazo de entrega", "Prazo de pagamento",
@@ -99,12 +82,7 @@ TfrmCotacaoDigitacaoFornecedor::TfrmCotacaoDigitacaoFornecedor(QWidget* parent)
     }
     grade->addWidget(PREFERENCIAL, 8, 0);
     grade->setRowStretch(9, 1);
-    platform::db::MemoryField codigo;
-    codigo.name = QStringLiteral("ID_FORNECEDOR");
-    codigo.type = platform::db::FieldType::Integer;
-    DadosFornecedor.AddField(codigo);
-    DadosFornecedor.Open();
-    DadosFornecedor.Append({QVariant()});
+    AbrirRegistroCodigo(DadosFornecedor, QStringLiteral("ID_FORNECEDOR"));
 }
 
 void TfrmCotacaoDigitacaoFornecedor::Abrir(const TFornecedorCotacao& Fornecedor,
@@ -167,25 +145,19 @@ void TfrmCotacaoDigitacaoFornecedor::AtualizarAoAtivarAba() {
 // ---- Typing tab ----
 
 TfrmCotacaoDigitacao::TfrmCotacaoDigitacao(QWidget* parent, const QString& Definicao)
-    : framework::TfrmBasicaCadastroAba(parent), FDefinicao(Definicao) {
-    setObjectName(QStringLiteral("frmCotacaoDigitacao"));
-    setWindowTitle(QString::fromUtf8("Digitação da cotação"));
-    auto* raiz = new QVBoxLayout(tbsDados);
-    FDados = new QWidget(tbsDados);
-    auto* corpo = new QVBoxLayout(FDados);
-    corpo->setContentsMargins(0, 0, 0, 0);
+    : TfrmAbaComEditor(parent, QStringLiteral("frmCotacaoDigitacao"),
+                       QString::fromUtf8("Digitação da cotação")),
+      FDefinicao(Definicao) {
+    auto* corpo = MontarPartes(pnEditorFornecedor, QStringLiteral("pnEditorFornecedor"));
     gbFornecedores = new QGroupBox(QStringLiteral(" Fornecedores participantes"), FDados);
     auto* lf = new QVBoxLayout(gbFornecedores);
     auto* botoes = new QHBoxLayout;
-    const auto botao = [this, botoes](const char* nome, const char* texto) {
-        auto* b = new QPushButton(QString::fromUtf8(texto), gbFornecedores);
-        b->setObjectName(QLatin1String(nome));
-        botoes->addWidget(b);
-        return b;
-    };
-    btnFornecedorNovo = botao("btnFornecedorNovo", "Incluir fornecedor");
-    btnFornecedorAlterar = botao("btnFornecedorAlterar", "Editar fornecedor");
-    btnFornecedorExcluir = botao("btnFornecedorExcluir", "Remover fornecedor");
+    btnFornecedorNovo =
+        BotaoLinha(gbFornecedores, botoes, "btnFornecedorNovo", "Incluir fornecedor");
+    btnFornecedorAlterar =
+        BotaoLinha(gbFornecedores, botoes, "btnFornecedorAlterar", "Editar fornecedor");
+    btnFornecedorExcluir =
+        BotaoLinha(gbFornecedores, botoes, "btnFornecedorExcluir", "Remover fornecedor");
     botoes->addStretch(1);
     lf->addLayout(botoes);
     // The supplier's name is looked up in the register (NOME, filled on loading).
@@ -217,33 +189,16 @@ TfrmCotacaoDigitacao::TfrmCotacaoDigitacao(QWidget* parent, const QString& Defin
     OrdenarPeloCabecalho(gridPrecos);
     lp->addWidget(gridPrecos);
     corpo->addWidget(gbPrecos, 1);
-    raiz->addWidget(FDados, 1);
-    pnEditorFornecedor = new QWidget(tbsDados);
-    pnEditorFornecedor->setObjectName(QStringLiteral("pnEditorFornecedor"));
-    auto* le = new QVBoxLayout(pnEditorFornecedor);
-    le->setContentsMargins(0, 0, 0, 0);
-    pnEditorFornecedor->hide();
-    raiz->addWidget(pnEditorFornecedor, 1);
 
-    const auto executar = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            TMensagemControl::ShowErro(platform::db::ErrorText(e));
-        }
-    };
-    connect(btnFornecedorNovo, &QPushButton::clicked, this,
-            [=, this] { executar([this] { btnFornecedorNovoClick(); }); });
-    connect(btnFornecedorAlterar, &QPushButton::clicked, this,
-            [=, this] { executar([this] { btnFornecedorAlterarClick(); }); });
-    connect(btnFornecedorExcluir, &QPushButton::clicked, this,
-            [=, this] { executar([this] { btnFornecedorExcluirClick(); }); });
+    AoClicar(btnFornecedorNovo, &TfrmCotacaoDigitacao::btnFornecedorNovoClick);
+    AoClicar(btnFornecedorAlterar, &TfrmCotacaoDigitacao::btnFornecedorAlterarClick);
+    AoClicar(btnFornecedorExcluir, &TfrmCotacaoDigitacao::btnFornecedorExcluirClick);
     connect(gridFornecedores, &platform::ui::TGradeDados::registroFocado, this, [this] {
         if (!FCarregando)
             FornecedorAtual();
     });
     connect(gridFornecedores, &platform::ui::TGradeDados::duploClique, this,
-            [=, this] { executar([this] { btnFornecedorAlterarClick(); }); });
+            [this] { Executar([this] { btnFornecedorAlterarClick(); }); });
     connect(gridPrecos, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (FCarregando)
             return;
@@ -420,19 +375,10 @@ void TfrmCotacaoDigitacao::RecarregarCadastro() {
 }
 
 void TfrmCotacaoDigitacao::AbrirEditorFornecedor(const TFornecedorCotacao& Fornecedor) {
-    auto* editor = new TfrmCotacaoDigitacaoFornecedor(pnEditorFornecedor);
-    editor->setAttribute(Qt::WA_DeleteOnClose, false);
-    editor->setWindowFlags(Qt::Widget);
+    auto* editor = NovoEditor<TfrmCotacaoDigitacaoFornecedor>();
     editor->Abrir(Fornecedor, &CadastroFornecedores, [this] { RecarregarCadastro(); });
-    editor->ConfigurarAcoes([this] { ConfirmarFornecedor(); },
-                            [this] { FecharEditorFornecedor(); });
-    FEditor = editor;
-    FDados->hide();
-    pnBotton->hide();
-    pnEditorFornecedor->layout()->addWidget(editor);
-    pnEditorFornecedor->show();
-    editor->show();
-    editor->FocarCampos();
+    MostrarEditor(
+        editor, [this] { ConfirmarFornecedor(); }, [this] { FecharEditorFornecedor(); });
 }
 
 void TfrmCotacaoDigitacao::btnFornecedorNovoClick() {
@@ -462,7 +408,7 @@ void TfrmCotacaoDigitacao::btnFornecedorAlterarClick() {
 void TfrmCotacaoDigitacao::ConfirmarFornecedor() {
     if (!FEditor)
         return;
-    const TFornecedorCotacao f = FEditor->Ler();
+    const TFornecedorCotacao f = EditorFornecedor()->Ler();
     if (f.Codigo <= 0) {
         FEditor->AvisarValidacao(msg::kInformeFornecedor);
         return;
@@ -502,16 +448,7 @@ void TfrmCotacaoDigitacao::ConfirmarFornecedor() {
 }
 
 void TfrmCotacaoDigitacao::FecharEditorFornecedor() {
-    if (!FEditor)
-        return;
-    TfrmCotacaoDigitacaoFornecedor* editor = FEditor;
-    FEditor = nullptr;
-    editor->hide();
-    editor->deleteLater();
-    pnEditorFornecedor->hide();
-    FDados->show();
-    pnBotton->show();
-    FocarCampos();
+    FecharEditor();
 }
 
 void TfrmCotacaoDigitacao::btnFornecedorExcluirClick() {
@@ -542,23 +479,9 @@ bool TfrmCotacaoDigitacao::SalvarRascunho() {
         AvisarValidacao(msg::kSemDireito);
         return false;
     }
-    try {
+    return Gravar<EGravacaoPropostasIndeterminada>([this] {
         GravarPropostas(*CriarRepositorioPropostas(FDefinicao), FOriginal, ColetarPropostas());
-        return true;
-    } catch (const EGravacaoPropostasIndeterminada& e) {
-        MarcarIndeterminado(e.Mensagem());
-        TMensagemControl::ShowErro(e.Mensagem());
-        return false;
-    } catch (const framework::EArgumentException& e) {
-        AvisarValidacao(e.Mensagem());
-        return false;
-    }
-}
-
-framework::TfrmBasicaCadastroAba* TfrmCotacaoDigitacao::EditorAtivo() {
-    if (FEditor)
-        return FEditor;
-    return this;
+    });
 }
 
 void TfrmCotacaoDigitacao::AtualizarAoAtivarAba() {

@@ -5,6 +5,7 @@
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/memory_table.h"
 #include "purchasing/quotations/core/propostas_cotacao.h"
+#include "purchasing/quotations/ui/frm_aba_com_editor.h"
 
 #include <QPointer>
 
@@ -58,7 +59,7 @@ private:
 
 // "Digitação da cotação %d": the suppliers taking part and, for the supplier selected, the
 // price typed for each product (with the preferred marks); saved as a whole.
-class TfrmCotacaoDigitacao : public framework::TfrmBasicaCadastroAba {
+class TfrmCotacaoDigitacao : public TfrmAbaComEditor {
     Q_OBJECT
 public:
     explicit TfrmCotacaoDigitacao(QWidget* parent = nullptr,
@@ -67,7 +68,6 @@ public:
     // The rights of the list window: the save needs the edit right.
     void DefinirPermissoes(framework::TPermissoesCadastroSimples Permissoes);
     bool SalvarRascunho();
-    framework::TfrmBasicaCadastroAba* EditorAtivo() override;
     void AtualizarAoAtivarAba() override;
 
     // The proposals as the tables hold them.
@@ -82,7 +82,9 @@ public:
     void btnFornecedorExcluirClick();
     void ConfirmarFornecedor();
     void FecharEditorFornecedor();
-    TfrmCotacaoDigitacaoFornecedor* EditorFornecedor() const { return FEditor; }
+    TfrmCotacaoDigitacaoFornecedor* EditorFornecedor() const {
+        return static_cast<TfrmCotacaoDigitacaoFornecedor*>(FEditor.data());
+    }
 
     QGroupBox* gbFornecedores = nullptr;
     QGroupBox* gbPrecos = nullptr;
@@ -108,8 +110,6 @@ private:
     QString FDefinicao;
     int FCodigo = 0;
     TPropostasCotacao FOriginal;
-    QPointer<TfrmCotacaoDigitacaoFornecedor> FEditor;
-    QWidget* FDados = nullptr;
     bool FIncluindo = false;
     bool FCarregando = false;
     std::uint64_t FVersaoFornecedores = 0;

@@ -290,6 +290,35 @@ void TfrmCotacaoManutencao::LocalizarGravada(int Codigo) {
     AtualizarAcoes();
 }
 
+template <class TAba>
+void TfrmCotacaoManutencao::AbrirAba(QPointer<TAba>& Aba, const std::function<void(TAba&)>& Abrir,
+                                     void (TfrmCotacaoManutencao::*Salvar)()) {
+    auto* aba = new TAba(this, FDefinicao);
+    try {
+        Abrir(*aba);
+    } catch (...) {
+        delete aba;
+        throw;
+    }
+    Aba = aba;
+    MostrarCadastro(
+        aba, [this, Salvar] { (this->*Salvar)(); },
+        [this, &Aba] {
+            Aba = nullptr;
+            EncerrarCadastro();
+            AtualizarAcoes();
+        });
+    AtualizarAcoes();
+}
+
+template <class TAba>
+void TfrmCotacaoManutencao::EncerrarGravada(QPointer<TAba>& Aba) {
+    const int codigo = Aba->CodigoGravado();
+    Aba = nullptr;
+    EncerrarCadastro();
+    LocalizarGravada(codigo);
+}
+
 void TfrmCotacaoManutencao::SalvarFicha() {
     if (!FFicha)
         return;
@@ -298,86 +327,40 @@ void TfrmCotacaoManutencao::SalvarFicha() {
                                   : TAcaoCadastroSimples::csEditar) ||
         !FFicha->SalvarRascunho())
         return;
-    const int codigo = FFicha->CodigoGravado();
-    FFicha = nullptr;
-    EncerrarCadastro();
-    LocalizarGravada(codigo);
+    EncerrarGravada(FFicha);
 }
 
 void TfrmCotacaoManutencao::NovoClick() {
     if (!cad_Novo->isEnabled() || !PermiteAcaoCadastro(TAcaoCadastroSimples::csIncluir) || FFicha ||
         CadastroExibido())
         return;
-    auto* ficha = new TfrmCotacaoCadastro(this, FDefinicao);
-    try {
-        ficha->Abrir(0);
-    } catch (...) {
-        delete ficha;
-        throw;
-    }
-    FFicha = ficha;
-    MostrarCadastro(
-        ficha, [this] { SalvarFicha(); },
-        [this] {
-            FFicha = nullptr;
-            EncerrarCadastro();
-            AtualizarAcoes();
-        });
-    AtualizarAcoes();
+    AbrirAba<TfrmCotacaoCadastro>(
+        FFicha, [](TfrmCotacaoCadastro& f) { f.Abrir(0); }, &TfrmCotacaoManutencao::SalvarFicha);
 }
 
 void TfrmCotacaoManutencao::EditarClick() {
     if (!cad_Editar->isEnabled() || gridDados->QuantidadeSelecionada() > 1 || CotacaoAtual() < 1 ||
         FFicha || CadastroExibido())
         return;
-    auto* ficha = new TfrmCotacaoCadastro(this, FDefinicao);
-    try {
-        ficha->Abrir(CotacaoAtual());
-    } catch (...) {
-        delete ficha;
-        throw;
-    }
-    FFicha = ficha;
-    MostrarCadastro(
-        ficha, [this] { SalvarFicha(); },
-        [this] {
-            FFicha = nullptr;
-            EncerrarCadastro();
-            AtualizarAcoes();
-        });
-    AtualizarAcoes();
+    const int codigo = CotacaoAtual();
+    AbrirAba<TfrmCotacaoCadastro>(
+        FFicha, [codigo](TfrmCotacaoCadastro& f) { f.Abrir(codigo); },
+        &TfrmCotacaoManutencao::SalvarFicha);
 }
 
 void TfrmCotacaoManutencao::SalvarMontagem() {
     if (!FMontagem || !PermiteAcaoCadastro(TAcaoCadastroSimples::csIncluir) ||
         !FMontagem->SalvarRascunho())
         return;
-    const int codigo = FMontagem->CodigoGravado();
-    FMontagem = nullptr;
-    EncerrarCadastro();
-    LocalizarGravada(codigo);
+    EncerrarGravada(FMontagem);
     TMensagemControl::ShowInformacao(QString::fromUtf8("Cotação"), msg::kCriada);
 }
 
 void TfrmCotacaoManutencao::btnSugestaoCotacaoClick() {
     if (!PermiteAcaoCadastro(TAcaoCadastroSimples::csIncluir) || FMontagem || CadastroExibido())
         return;
-    auto* montagem = new TfrmCotacaoMontar(this, FDefinicao);
-    try {
-        montagem->Abrir();
-    } catch (...) {
-        delete montagem;
-        throw;
-    }
-    FMontagem = montagem;
-    MostrarCadastro(
-        montagem, [this] { SalvarMontagem(); },
-        [this] {
-            FMontagem = nullptr;
-            EncerrarCadastro();
-            AtualizarAcoes();
-        });
-    AtualizarAcoes();
+    AbrirAba<TfrmCotacaoMontar>(
+        FMontagem, [](TfrmCotacaoMontar& m) { m.Abrir(); }, &TfrmCotacaoManutencao::SalvarMontagem);
 }
 
 void TfrmCotacaoManutencao::SalvarDigitacao() {
@@ -391,23 +374,15 @@ void TfrmCotacaoManutencao::SalvarDigitacao() {
 void TfrmCotacaoManutencao::btnDigitacaoClick() {
     if (FDigitacao || CotacaoAtual() < 1 || CadastroExibido())
         return;
-    auto* digitacao = new TfrmCotacaoDigitacao(this, FDefinicao);
-    try {
-        digitacao->DefinirPermissoes(PermissoesCadastro());
-        digitacao->Abrir(CotacaoAtual());
-    } catch (...) {
-        delete digitacao;
-        throw;
-    }
-    FDigitacao = digitacao;
-    MostrarCadastro(
-        digitacao, [this] { SalvarDigitacao(); },
-        [this] {
-            FDigitacao = nullptr;
-            EncerrarCadastro();
-            AtualizarAcoes();
-        });
-    AtualizarAcoes();
+    const int codigo = CotacaoAtual();
+    const auto permissoes = PermissoesCadastro();
+    AbrirAba<TfrmCotacaoDigitacao>(
+        FDigitacao,
+        [codigo, permissoes](TfrmCotacaoDigitacao& d) {
+            d.DefinirPermissoes(permissoes);
+            d.Abrir(codigo);
+        },
+        &TfrmCotacaoManutencao::SalvarDigitacao);
 }
 
 void TfrmCotacaoManutencao::ExcluirClick() {

@@ -93,6 +93,14 @@ protected:
 
 private:
     void LocalizarGravada(int Codigo);
+    // Opens a tab over the list: Abrir fills it (a failure drops it and goes on up), Salvar is
+    // its save, and Aba points to it until it closes.
+    template <class TAba>
+    void AbrirAba(QPointer<TAba>& Aba, const std::function<void(TAba&)>& Abrir,
+                  void (TfrmCotacaoManutencao::*Salvar)());
+    // A stored tab's close: the list goes to the code it stored.
+    template <class TAba>
+    void EncerrarGravada(QPointer<TAba>& Aba);
     QString FDefinicao;
     QDate FInicio;
     QDate FFim;

@@ -5,20 +5,7 @@ namespace registrations {
 using framework::TCamposCadastro;
 
 TRepositorioProfissao::TRepositorioProfissao(platform::db::Connection& Conexao)
-    : TRepositorioGravacaoFireDAC(Conexao, DefinicaoProfissoes()) {}
-
-TCamposCadastro TRepositorioProfissao::CamposDe(const TDadosProfissao& Dados) const {
-    TCamposCadastro c;
-    c.Codigo = Dados.Codigo;
-    c.Descricao = Dados.Descricao;
-    return c;
-}
-
-void TRepositorioProfissao::RegistroDe(TDadosProfissao& Dados,
-                                       const TCamposCadastro& Campos) const {
-    Dados.Codigo = Campos.Codigo;
-    Dados.Descricao = Campos.Descricao;
-}
+    : TRepositorioCodigoDescricao(Conexao, DefinicaoProfissoes()) {}
 
 bool TRepositorioProfissao::Iguais(const TDadosProfissao& A, const TDadosProfissao& B) const {
     return A.Codigo == B.Codigo && A.Descricao == B.Descricao;

@@ -3,16 +3,14 @@
 #include "framework/cadastro/store/controle_gravacao_cadastro.h"
 #include "framework/cadastro/store/repositorio_gravacao_firedac.h"
 #include "registrations/registries/core/profissao.h"
+#include "registrations/registries/store/repositorio_codigo_descricao.h"
 
 namespace registrations {
 
 // Professions: code and description.
-class TRepositorioProfissao : public framework::TRepositorioGravacaoFireDAC<TDadosProfissao> {
+class TRepositorioProfissao : public TRepositorioCodigoDescricao<TDadosProfissao> {
 public:
     explicit TRepositorioProfissao(platform::db::Connection& Conexao);
-    framework::TCamposCadastro CamposDe(const TDadosProfissao& Dados) const override;
-    void RegistroDe(TDadosProfissao& Dados,
-                    const framework::TCamposCadastro& Campos) const override;
     bool Iguais(const TDadosProfissao& A, const TDadosProfissao& B) const override;
 };
 

@@ -9,20 +9,8 @@ using framework::TCamposCadastro;
 using framework::TLinhaCadastro;
 
 TRepositorioUFRegistro::TRepositorioUFRegistro(platform::db::Connection& Conexao)
-    : TRepositorioGravacaoFireDAC(
+    : TRepositorioCodigoDescricao(
           Conexao, framework::ConfiguracaoDaDefinicaoCadastro(DefinicaoCadastroUF())) {}
-
-TCamposCadastro TRepositorioUFRegistro::CamposDe(const TRegistroUF& Dados) const {
-    TCamposCadastro c;
-    c.Codigo = Dados.Codigo;
-    c.Descricao = Dados.Descricao;
-    return c;
-}
-
-void TRepositorioUFRegistro::RegistroDe(TRegistroUF& Dados, const TCamposCadastro& Campos) const {
-    Dados.Codigo = Campos.Codigo;
-    Dados.Descricao = Campos.Descricao;
-}
 
 bool TRepositorioUFRegistro::Iguais(const TRegistroUF& A, const TRegistroUF& B) const {
     return A.Codigo == B.Codigo && A.Descricao == B.Descricao &&
@@ -57,21 +45,8 @@ TRegistroUF TRepositorioUFRegistro::Ler(const TLinhaCadastro& Linha) {
 }
 
 TRepositorioCidadeRegistro::TRepositorioCidadeRegistro(platform::db::Connection& Conexao)
-    : TRepositorioGravacaoFireDAC(
+    : TRepositorioCodigoDescricao(
           Conexao, framework::ConfiguracaoDaDefinicaoCadastro(DefinicaoCadastroCidades())) {}
-
-TCamposCadastro TRepositorioCidadeRegistro::CamposDe(const TRegistroCidade& Dados) const {
-    TCamposCadastro c;
-    c.Codigo = Dados.Codigo;
-    c.Descricao = Dados.Descricao;
-    return c;
-}
-
-void TRepositorioCidadeRegistro::RegistroDe(TRegistroCidade& Dados,
-                                            const TCamposCadastro& Campos) const {
-    Dados.Codigo = Campos.Codigo;
-    Dados.Descricao = Campos.Descricao;
-}
 
 bool TRepositorioCidadeRegistro::Iguais(const TRegistroCidade& A, const TRegistroCidade& B) const {
     return A.Codigo == B.Codigo && A.Descricao == B.Descricao && A.CodigoPais == B.CodigoPais &&

@@ -1,5 +1,6 @@
 #include "registrations/registries/store/repositorios_pdv.h"
 
+#include "registrations/registries/store/carga_tabela_apoio.h"
 #include "registrations/registries/store/valores_linha.h"
 
 #include <QDateTime>
@@ -41,23 +42,8 @@ QString CasoLegenda(const QString& coluna,
 
 TRepositorioFinalizadoraRegistro::TRepositorioFinalizadoraRegistro(
     platform::db::Connection& Conexao)
-    : TRepositorioGravacaoFireDAC(
+    : TRepositorioCodigoDescricaoValor(
           Conexao, framework::ConfiguracaoDaDefinicaoCadastro(DefinicaoCadastroFinalizadoras())) {}
-
-TCamposCadastro TRepositorioFinalizadoraRegistro::CamposDe(const TRegistroFinalizadora& d) const {
-    TCamposCadastro c;
-    c.Codigo = d.Codigo;
-    c.Descricao = d.Descricao;
-    c.Valor = d.Valor;
-    return c;
-}
-
-void TRepositorioFinalizadoraRegistro::RegistroDe(TRegistroFinalizadora& d,
-                                                  const TCamposCadastro& c) const {
-    d.Codigo = c.Codigo;
-    d.Descricao = c.Descricao;
-    d.Valor = c.Valor;
-}
 
 bool TRepositorioFinalizadoraRegistro::Iguais(const TRegistroFinalizadora& A,
                                               const TRegistroFinalizadora& B) const {
@@ -113,45 +99,18 @@ TRegistroFinalizadora TRepositorioFinalizadoraRegistro::Ler(const TLinhaCadastro
 }
 
 void CarregarPagamentosNFCe(platform::db::Connection& Conexao, platform::db::MemoryTable& Destino) {
-    try {
-        Query q(Conexao);
-        q.Open(
-            QStringLiteral("select ID as CODIGO, DESCRICAO from TB_PAGAMENTO_TIPO where NFCE = "
-                           "'S' order by ID"));
-        Destino.CopyFrom(q);
-        q.Close();
-    } catch (...) {
-        try {
-            Conexao.Close();
-        } catch (...) {
-            // The load's own failure is the one reported.
-        }
-        throw;
-    }
-    Conexao.Close();
+    CarregarTabelaApoio(
+        Conexao, Destino,
+        QStringLiteral("select ID as CODIGO, DESCRICAO from TB_PAGAMENTO_TIPO where NFCE = "
+                       "'S' order by ID"));
 }
 
 // ---- Installment plans ----
 
 TRepositorioParcelamentoRegistro::TRepositorioParcelamentoRegistro(
     platform::db::Connection& Conexao)
-    : TRepositorioGravacaoFireDAC(
+    : TRepositorioCodigoDescricaoValor(
           Conexao, framework::ConfiguracaoDaDefinicaoCadastro(DefinicaoCadastroParcelamentos())) {}
-
-TCamposCadastro TRepositorioParcelamentoRegistro::CamposDe(const TRegistroParcelamento& d) const {
-    TCamposCadastro c;
-    c.Codigo = d.Codigo;
-    c.Descricao = d.Descricao;
-    c.Valor = d.Valor;
-    return c;
-}
-
-void TRepositorioParcelamentoRegistro::RegistroDe(TRegistroParcelamento& d,
-                                                  const TCamposCadastro& c) const {
-    d.Codigo = c.Codigo;
-    d.Descricao = c.Descricao;
-    d.Valor = c.Valor;
-}
 
 bool TRepositorioParcelamentoRegistro::Iguais(const TRegistroParcelamento& A,
                                               const TRegistroParcelamento& B) const {
@@ -248,21 +207,8 @@ T ReLerComSenha(Repo& repo, platform::db::Connection& conexao, const QString& sq
 }  // namespace
 
 TRepositorioOperadorRegistro::TRepositorioOperadorRegistro(platform::db::Connection& Conexao)
-    : TRepositorioGravacaoFireDAC(
+    : TRepositorioCodigoDescricao(
           Conexao, framework::ConfiguracaoDaDefinicaoCadastro(DefinicaoCadastroOperadores())) {}
-
-TCamposCadastro TRepositorioOperadorRegistro::CamposDe(const TRegistroOperador& d) const {
-    TCamposCadastro c;
-    c.Codigo = d.Codigo;
-    c.Descricao = d.Descricao;
-    return c;
-}
-
-void TRepositorioOperadorRegistro::RegistroDe(TRegistroOperador& d,
-                                              const TCamposCadastro& c) const {
-    d.Codigo = c.Codigo;
-    d.Descricao = c.Descricao;
-}
 
 bool TRepositorioOperadorRegistro::Iguais(const TRegistroOperador& A,
                                           const TRegistroOperador& B) const {
@@ -304,20 +250,8 @@ TRegistroOperador TRepositorioOperadorRegistro::LerParaAlteracao(const TLinhaCad
 }
 
 TRepositorioGarcomRegistro::TRepositorioGarcomRegistro(platform::db::Connection& Conexao)
-    : TRepositorioGravacaoFireDAC(
+    : TRepositorioCodigoDescricao(
           Conexao, framework::ConfiguracaoDaDefinicaoCadastro(DefinicaoCadastroGarcons())) {}
-
-TCamposCadastro TRepositorioGarcomRegistro::CamposDe(const TRegistroGarcom& d) const {
-    TCamposCadastro c;
-    c.Codigo = d.Codigo;
-    c.Descricao = d.Descricao;
-    return c;
-}
-
-void TRepositorioGarcomRegistro::RegistroDe(TRegistroGarcom& d, const TCamposCadastro& c) const {
-    d.Codigo = c.Codigo;
-    d.Descricao = c.Descricao;
-}
 
 bool TRepositorioGarcomRegistro::Iguais(const TRegistroGarcom& A, const TRegistroGarcom& B) const {
     return A.Codigo == B.Codigo && A.Descricao == B.Descricao && A.Senha == B.Senha &&
@@ -368,21 +302,8 @@ TRegistroGarcom TRepositorioGarcomRegistro::LerParaAlteracao(const TLinhaCadastr
 
 TRepositorioContaContabilRegistro::TRepositorioContaContabilRegistro(
     platform::db::Connection& Conexao)
-    : TRepositorioGravacaoFireDAC(
+    : TRepositorioCodigoDescricao(
           Conexao, framework::ConfiguracaoDaDefinicaoCadastro(DefinicaoCadastroContasContabeis())) {
-}
-
-TCamposCadastro TRepositorioContaContabilRegistro::CamposDe(const TRegistroContaContabil& d) const {
-    TCamposCadastro c;
-    c.Codigo = d.Codigo;
-    c.Descricao = d.Descricao;
-    return c;
-}
-
-void TRepositorioContaContabilRegistro::RegistroDe(TRegistroContaContabil& d,
-                                                   const TCamposCadastro& c) const {
-    d.Codigo = c.Codigo;
-    d.Descricao = c.Descricao;
 }
 
 bool TRepositorioContaContabilRegistro::Iguais(const TRegistroContaContabil& A,

@@ -5,18 +5,16 @@
 #include "registrations/registries/core/finalizadora.h"
 #include "registrations/registries/core/operador.h"
 #include "registrations/registries/core/parcelamento.h"
+#include "registrations/registries/store/repositorio_codigo_descricao.h"
 
 namespace registrations {
 
 // Payment methods: kind, nature, NFC-e payment type and the nine option columns; the list
 // also carries the kind's caption (TIPO_NOME) and the NFC-e type's name (NFCE_NOME).
 class TRepositorioFinalizadoraRegistro
-    : public framework::TRepositorioGravacaoFireDAC<TRegistroFinalizadora> {
+    : public TRepositorioCodigoDescricaoValor<TRegistroFinalizadora> {
 public:
     explicit TRepositorioFinalizadoraRegistro(platform::db::Connection& Conexao);
-    framework::TCamposCadastro CamposDe(const TRegistroFinalizadora& Dados) const override;
-    void RegistroDe(TRegistroFinalizadora& Dados,
-                    const framework::TCamposCadastro& Campos) const override;
     bool Iguais(const TRegistroFinalizadora& A, const TRegistroFinalizadora& B) const override;
     QString ColunasAdicionais(bool Listagem) const override;
     void AjustarComandos(QString& Colunas, QString& Parametros, QString& Atribuicoes) override;
@@ -30,12 +28,9 @@ void CarregarPagamentosNFCe(platform::db::Connection& Conexao, platform::db::Mem
 
 // Installment plans; the list also carries the nature's name (NATUREZA_NOME).
 class TRepositorioParcelamentoRegistro
-    : public framework::TRepositorioGravacaoFireDAC<TRegistroParcelamento> {
+    : public TRepositorioCodigoDescricaoValor<TRegistroParcelamento> {
 public:
     explicit TRepositorioParcelamentoRegistro(platform::db::Connection& Conexao);
-    framework::TCamposCadastro CamposDe(const TRegistroParcelamento& Dados) const override;
-    void RegistroDe(TRegistroParcelamento& Dados,
-                    const framework::TCamposCadastro& Campos) const override;
     bool Iguais(const TRegistroParcelamento& A, const TRegistroParcelamento& B) const override;
     QString ColunasAdicionais(bool Listagem) const override;
     void AjustarComandos(QString& Colunas, QString& Parametros, QString& Atribuicoes) override;
@@ -46,13 +41,9 @@ public:
 
 // Operators. The list has no password; a record opened for editing is read again by its
 // key with the password, and refused when the row changed since the list was loaded.
-class TRepositorioOperadorRegistro
-    : public framework::TRepositorioGravacaoFireDAC<TRegistroOperador> {
+class TRepositorioOperadorRegistro : public TRepositorioCodigoDescricao<TRegistroOperador> {
 public:
     explicit TRepositorioOperadorRegistro(platform::db::Connection& Conexao);
-    framework::TCamposCadastro CamposDe(const TRegistroOperador& Dados) const override;
-    void RegistroDe(TRegistroOperador& Dados,
-                    const framework::TCamposCadastro& Campos) const override;
     bool Iguais(const TRegistroOperador& A, const TRegistroOperador& B) const override;
     QString ColunasAdicionais(bool Listagem) const override;
     void AjustarComandos(QString& Colunas, QString& Parametros, QString& Atribuicoes) override;
@@ -63,12 +54,9 @@ public:
 };
 
 // Waiters, in the operators' pattern.
-class TRepositorioGarcomRegistro : public framework::TRepositorioGravacaoFireDAC<TRegistroGarcom> {
+class TRepositorioGarcomRegistro : public TRepositorioCodigoDescricao<TRegistroGarcom> {
 public:
     explicit TRepositorioGarcomRegistro(platform::db::Connection& Conexao);
-    framework::TCamposCadastro CamposDe(const TRegistroGarcom& Dados) const override;
-    void RegistroDe(TRegistroGarcom& Dados,
-                    const framework::TCamposCadastro& Campos) const override;
     bool Iguais(const TRegistroGarcom& A, const TRegistroGarcom& B) const override;
     QString ColunasAdicionais(bool Listagem) const override;
     void AjustarComandos(QString& Colunas, QString& Parametros, QString& Atribuicoes) override;
@@ -81,12 +69,9 @@ public:
 // The chart of accounts; DATA_ALTERACAO takes the clock's time at every save and is only
 // listed. The list also carries TIPO_NOME and NATUREZA_NOME.
 class TRepositorioContaContabilRegistro
-    : public framework::TRepositorioGravacaoFireDAC<TRegistroContaContabil> {
+    : public TRepositorioCodigoDescricao<TRegistroContaContabil> {
 public:
     explicit TRepositorioContaContabilRegistro(platform::db::Connection& Conexao);
-    framework::TCamposCadastro CamposDe(const TRegistroContaContabil& Dados) const override;
-    void RegistroDe(TRegistroContaContabil& Dados,
-                    const framework::TCamposCadastro& Campos) const override;
     bool Iguais(const TRegistroContaContabil& A, const TRegistroContaContabil& B) const override;
     QString ColunasAdicionais(bool Listagem) const override;
     void AjustarComandos(QString& Colunas, QString& Parametros, QString& Atribuicoes) override;

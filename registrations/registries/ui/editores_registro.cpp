@@ -131,4 +131,27 @@ void TEditorMoeda::DefinirValor(platform::base::Currency Valor) {
     setText(s);
 }
 
+QLineEdit* CampoCodigoRegistro(QWidget* Pai) {
+    auto* e = new QLineEdit(Pai);
+    e->setObjectName(QStringLiteral("edCodigo"));
+    e->setEnabled(false);
+    e->setFixedWidth(80);
+    return e;
+}
+
+QLineEdit* CampoTextoRegistro(QWidget* Pai, const char* Nome, int Limite) {
+    auto* e = new QLineEdit(Pai);
+    e->setObjectName(QString::fromLatin1(Nome));
+    e->setMaxLength(Limite);
+    return e;
+}
+
+QSpinBox* CampoNumeroRegistro(QWidget* Pai, const char* Nome) {
+    auto* e = new QSpinBox(Pai);
+    e->setObjectName(QString::fromLatin1(Nome));
+    e->setRange(-999999999, 999999999);
+    e->setFixedWidth(120);
+    return e;
+}
+
 }  // namespace registrations

@@ -11,9 +11,11 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPair>
+#include <QSpinBox>
 #include <QString>
 #include <QVector>
 #include <memory>
+#include <utility>
 
 class QButtonGroup;
 
@@ -79,6 +81,13 @@ private:
     QString FSenha;
 };
 
+// The fields the register tabs build alike: the disabled code field (edCodigo, 80 wide), a
+// text field named for its field with at most Limite characters, and a whole-number field
+// (120 wide) over the integer range the registers store.
+QLineEdit* CampoCodigoRegistro(QWidget* Pai);
+QLineEdit* CampoTextoRegistro(QWidget* Pai, const char* Nome, int Limite);
+QSpinBox* CampoNumeroRegistro(QWidget* Pai, const char* Nome);
+
 // The steps every typed list runs once its controller exists: the closing guard, the
 // actions following the focused row, the controller adopted and started.
 template <typename T>
@@ -91,6 +100,35 @@ void IniciarControleLista(framework::TfrmBasicaManutencao& Janela,
                      [c] { c->AtualizarAcoes(); });
     Janela.AdotarControleCadastro(std::move(Controle));
     c->Iniciar();
+}
+
+// A typed list over Repositorio whose edit tab TAba, a child of the list, is filled by Abrir
+// and read back by its Ler; Regras are the record's rules (new, prepare, identify, describe,
+// and what runs before each refresh), in the controller's order. Started as above.
+template <typename T, typename TAba, typename TJanela, typename TRepositorio, typename TAbrir,
+          typename... TRegras>
+void IniciarListaComAbaAbertaPor(TJanela& Janela, std::shared_ptr<TRepositorio> Repositorio,
+                                 bool PodeExportar, bool CodigoTexto, TAbrir Abrir,
+                                 TRegras&&... Regras) {
+    IniciarControleLista<T>(
+        Janela, std::make_unique<framework::TControleCadastroTipado<T>>(
+                    Janela, Janela.Lista, std::move(Repositorio), PodeExportar, CodigoTexto,
+                    [&Janela, Abrir](const T& r) -> framework::IEditorCadastro* {
+                        auto* aba = new TAba(&Janela);
+                        Abrir(*aba, r);
+                        return aba;
+                    },
+                    [](framework::IEditorCadastro& e) { return dynamic_cast<TAba&>(e).Ler(); },
+                    std::forward<TRegras>(Regras)...));
+}
+
+// The same for a tab that opens the record alone (AbrirRegistro).
+template <typename T, typename TAba, typename TJanela, typename TRepositorio, typename... TRegras>
+void IniciarListaComAba(TJanela& Janela, std::shared_ptr<TRepositorio> Repositorio,
+                        bool PodeExportar, TRegras&&... Regras) {
+    IniciarListaComAbaAbertaPor<T, TAba>(
+        Janela, std::move(Repositorio), PodeExportar, false,
+        [](TAba& Aba, const T& r) { Aba.AbrirRegistro(r); }, std::forward<TRegras>(Regras)...);
 }
 
 }  // namespace registrations

@@ -15,25 +15,7 @@
 
 namespace registrations {
 
-using framework::IEditorCadastro;
-using framework::TControleCadastroTipado;
-
 namespace {
-
-QLineEdit* CampoCodigo(QWidget* pai) {
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QStringLiteral("edCodigo"));
-    e->setEnabled(false);
-    e->setFixedWidth(80);
-    return e;
-}
-
-QLineEdit* CampoDescricao(QWidget* pai, int limite) {
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QStringLiteral("edDescricao"));
-    e->setMaxLength(limite);
-    return e;
-}
 
 void ColunasCodigoDescricao(framework::TfrmBasicaManutencao& j) {
     j.gridDados->DefinirColunas({{"CODIGO", QString::fromUtf8("Código"), 90},
@@ -47,8 +29,8 @@ TfrmNatLancamentoCadastroAba::TfrmNatLancamentoCadastroAba(QWidget* parent)
     setObjectName(QStringLiteral("frmNatLancamentoCadastroAba"));
     SetTudoMaisculo(false);
     auto* campos = new QFormLayout(tbsDados);
-    edCodigo = CampoCodigo(tbsDados);
-    edDescricao = CampoDescricao(tbsDados, kLimiteDescricaoNatureza);
+    edCodigo = CampoCodigoRegistro(tbsDados);
+    edDescricao = CampoTextoRegistro(tbsDados, "edDescricao", kLimiteDescricaoNatureza);
     rgTipo = new TGrupoOpcoes(QString::fromUtf8("Tipo de lançamento"),
                               {{QStringLiteral("Despesa"), QStringLiteral("D")},
                                {QStringLiteral("Receita"), QStringLiteral("C")}},
@@ -95,18 +77,9 @@ void TfrmNatLancamentoManutencaoAba::Abrir(framework::TPermissoesCadastroSimples
     framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
     Conexao = std::make_unique<platform::db::Connection>(framework::kDefinicaoConexao);
     auto repositorio = std::make_shared<TRepositorioNatLancamentoTipado>(*Conexao);
-    IniciarControleLista<TDadosNatLancamento>(
-        *this,
-        std::make_unique<TControleCadastroTipado<TDadosNatLancamento>>(
-            *this, Lista, repositorio, PodeExportar, false,
-            [this](const TDadosNatLancamento& r) -> IEditorCadastro* {
-                auto* aba = new TfrmNatLancamentoCadastroAba(this);
-                aba->AbrirRegistro(r);
-                return aba;
-            },
-            [](IEditorCadastro& e) { return dynamic_cast<TfrmNatLancamentoCadastroAba&>(e).Ler(); },
-            NovaNatLancamento, PrepararNatLancamento, IdentificarNatLancamento,
-            DescreverNatLancamento));
+    IniciarListaComAba<TDadosNatLancamento, TfrmNatLancamentoCadastroAba>(
+        *this, repositorio, PodeExportar, NovaNatLancamento, PrepararNatLancamento,
+        IdentificarNatLancamento, DescreverNatLancamento);
 }
 
 TfrmNatLancamentoManutencaoAba* TfrmNatLancamentoManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {
@@ -119,8 +92,8 @@ TfrmTipoMovimentoCadastroAba::TfrmTipoMovimentoCadastroAba(QWidget* parent)
     setObjectName(QStringLiteral("frmTipoMovimentoCadastroAba"));
     SetTudoMaisculo(false);
     auto* campos = new QFormLayout(tbsDados);
-    edCodigo = CampoCodigo(tbsDados);
-    edDescricao = CampoDescricao(tbsDados, kLimiteDescricaoTipoMovimento);
+    edCodigo = CampoCodigoRegistro(tbsDados);
+    edDescricao = CampoTextoRegistro(tbsDados, "edDescricao", kLimiteDescricaoTipoMovimento);
     rgTipo = new TGrupoOpcoes(QStringLiteral("Tipo de movimento"),
                               {{QStringLiteral("Entrada"), QStringLiteral("E")},
                                {QString::fromUtf8("Saída"), QStringLiteral("S")},
@@ -158,18 +131,9 @@ void TfrmTipoMovimentoManutencaoAba::Abrir(framework::TPermissoesCadastroSimples
     framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
     Conexao = std::make_unique<platform::db::Connection>(framework::kDefinicaoConexao);
     auto repositorio = std::make_shared<TRepositorioTipoMovimentoTipado>(*Conexao);
-    IniciarControleLista<TDadosTipoMovimento>(
-        *this,
-        std::make_unique<TControleCadastroTipado<TDadosTipoMovimento>>(
-            *this, Lista, repositorio, PodeExportar, false,
-            [this](const TDadosTipoMovimento& r) -> IEditorCadastro* {
-                auto* aba = new TfrmTipoMovimentoCadastroAba(this);
-                aba->AbrirRegistro(r);
-                return aba;
-            },
-            [](IEditorCadastro& e) { return dynamic_cast<TfrmTipoMovimentoCadastroAba&>(e).Ler(); },
-            NovoTipoMovimento, PrepararTipoMovimento, IdentificarTipoMovimento,
-            DescreverTipoMovimento));
+    IniciarListaComAba<TDadosTipoMovimento, TfrmTipoMovimentoCadastroAba>(
+        *this, repositorio, PodeExportar, NovoTipoMovimento, PrepararTipoMovimento,
+        IdentificarTipoMovimento, DescreverTipoMovimento);
 }
 
 TfrmTipoMovimentoManutencaoAba* TfrmTipoMovimentoManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {
@@ -182,8 +146,8 @@ TfrmSecaoCadastroAba::TfrmSecaoCadastroAba(QWidget* parent)
     setObjectName(QStringLiteral("frmSecaoCadastroAba"));
     SetTudoMaisculo(false);
     auto* campos = new QFormLayout(tbsDados);
-    edCodigo = CampoCodigo(tbsDados);
-    edDescricao = CampoDescricao(tbsDados, kLimiteDescricaoSecao);
+    edCodigo = CampoCodigoRegistro(tbsDados);
+    edDescricao = CampoTextoRegistro(tbsDados, "edDescricao", kLimiteDescricaoSecao);
     cbDepartamento = new TLookupCodigo(tbsDados);
     cbDepartamento->setObjectName(QStringLiteral("cbDepartamento"));
     edMensagem = new QPlainTextEdit(tbsDados);
@@ -258,17 +222,13 @@ void TfrmSecaoManutencaoAba::Abrir(framework::TPermissoesCadastroSimples Permiss
     framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
     Conexao = std::make_unique<platform::db::Connection>(framework::kDefinicaoConexao);
     auto repositorio = std::make_shared<TRepositorioSecaoRegistro>(*Conexao);
-    IniciarControleLista<TRegistroSecao>(
-        *this, std::make_unique<TControleCadastroTipado<TRegistroSecao>>(
-                   *this, Lista, repositorio, PodeExportar, false,
-                   [this](const TRegistroSecao& r) -> IEditorCadastro* {
-                       auto* aba = new TfrmSecaoCadastroAba(this);
-                       aba->Abrir(r, Departamentos->Tabela);
-                       return aba;
-                   },
-                   [](IEditorCadastro& e) { return dynamic_cast<TfrmSecaoCadastroAba&>(e).Ler(); },
-                   [this] { return NovaSecao(DepartamentoSelecionado()); }, PrepararSecao,
-                   IdentificarSecao, DescreverSecao, [this] { AntesAtualizar(); }));
+    IniciarListaComAbaAbertaPor<TRegistroSecao, TfrmSecaoCadastroAba>(
+        *this, repositorio, PodeExportar, false,
+        [this](TfrmSecaoCadastroAba& Aba, const TRegistroSecao& r) {
+            Aba.Abrir(r, Departamentos->Tabela);
+        },
+        [this] { return NovaSecao(DepartamentoSelecionado()); }, PrepararSecao, IdentificarSecao,
+        DescreverSecao, [this] { AntesAtualizar(); });
 }
 
 TfrmSecaoManutencaoAba* TfrmSecaoManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {

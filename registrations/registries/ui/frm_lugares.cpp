@@ -15,9 +15,7 @@
 
 namespace registrations {
 
-using framework::IEditorCadastro;
 using framework::TAcaoCadastroSimples;
-using framework::TControleCadastroTipado;
 
 TfrmUFCadastroAba::TfrmUFCadastroAba(QWidget* parent) : framework::TfrmBasicaCadastroAba(parent) {
     setObjectName(QStringLiteral("frmUFCadastroAba"));
@@ -87,16 +85,10 @@ void TfrmUFManutencaoAba::Abrir(framework::TPermissoesCadastroSimples Permissoes
     cad_Excluir->setVisible(false);
     Conexao = std::make_unique<platform::db::Connection>(framework::kDefinicaoConexao);
     auto repositorio = std::make_shared<TRepositorioUFRegistro>(*Conexao);
-    IniciarControleLista<TRegistroUF>(
-        *this, std::make_unique<TControleCadastroTipado<TRegistroUF>>(
-                   *this, Lista, repositorio, PodeExportar, true,
-                   [this](const TRegistroUF& r) -> IEditorCadastro* {
-                       auto* aba = new TfrmUFCadastroAba(this);
-                       aba->AbrirRegistro(r);
-                       return aba;
-                   },
-                   [](IEditorCadastro& e) { return dynamic_cast<TfrmUFCadastroAba&>(e).Ler(); },
-                   NovoUF, PrepararUF, IdentificarUF, DescreverUF));
+    IniciarListaComAbaAbertaPor<TRegistroUF, TfrmUFCadastroAba>(
+        *this, repositorio, PodeExportar, true,
+        [](TfrmUFCadastroAba& Aba, const TRegistroUF& r) { Aba.AbrirRegistro(r); }, NovoUF,
+        PrepararUF, IdentificarUF, DescreverUF);
 }
 
 TfrmUFManutencaoAba* TfrmUFManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {
@@ -194,17 +186,13 @@ void TfrmCidadeManutencaoAba::Abrir(framework::TPermissoesCadastroSimples Permis
     framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
     Conexao = std::make_unique<platform::db::Connection>(framework::kDefinicaoConexao);
     auto repositorio = std::make_shared<TRepositorioCidadeRegistro>(*Conexao);
-    IniciarControleLista<TRegistroCidade>(
-        *this, std::make_unique<TControleCadastroTipado<TRegistroCidade>>(
-                   *this, Lista, repositorio, PodeExportar, false,
-                   [this](const TRegistroCidade& r) -> IEditorCadastro* {
-                       auto* aba = new TfrmCidadeCadastroAba(this);
-                       aba->Abrir(r, UFs->Tabela, Paises);
-                       return aba;
-                   },
-                   [](IEditorCadastro& e) { return dynamic_cast<TfrmCidadeCadastroAba&>(e).Ler(); },
-                   [this] { return NovaCidade(UFSelecionada()); }, PrepararCidade,
-                   IdentificarCidade, DescreverCidade, [this] { AntesAtualizar(); }));
+    IniciarListaComAbaAbertaPor<TRegistroCidade, TfrmCidadeCadastroAba>(
+        *this, repositorio, PodeExportar, false,
+        [this](TfrmCidadeCadastroAba& Aba, const TRegistroCidade& r) {
+            Aba.Abrir(r, UFs->Tabela, Paises);
+        },
+        [this] { return NovaCidade(UFSelecionada()); }, PrepararCidade, IdentificarCidade,
+        DescreverCidade, [this] { AntesAtualizar(); });
 }
 
 TfrmCidadeManutencaoAba* TfrmCidadeManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {

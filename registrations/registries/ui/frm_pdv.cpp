@@ -17,33 +17,7 @@
 
 namespace registrations {
 
-using framework::IEditorCadastro;
-using framework::TControleCadastroTipado;
-
 namespace {
-
-QLineEdit* CampoCodigo(QWidget* pai) {
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QStringLiteral("edCodigo"));
-    e->setEnabled(false);
-    e->setFixedWidth(80);
-    return e;
-}
-
-QLineEdit* CampoTexto(QWidget* pai, const char* nome, int limite) {
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setMaxLength(limite);
-    return e;
-}
-
-QSpinBox* CampoNumero(QWidget* pai, const char* nome) {
-    auto* e = new QSpinBox(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setRange(-999999999, 999999999);
-    e->setFixedWidth(120);
-    return e;
-}
 
 template <std::size_t N>
 QVector<QPair<QString, QString>> Opcoes(
@@ -85,8 +59,8 @@ TfrmFinalizadoraCadastroAba::TfrmFinalizadoraCadastroAba(QWidget* parent)
     setObjectName(QStringLiteral("frmFinalizadoraCadastroAba"));
     SetTudoMaisculo(false);
     auto* campos = new QFormLayout(tbsDados);
-    edCodigo = CampoCodigo(tbsDados);
-    edDescricao = CampoTexto(tbsDados, "edDescricao", kLimiteDescricaoFinalizadora);
+    edCodigo = CampoCodigoRegistro(tbsDados);
+    edDescricao = CampoTextoRegistro(tbsDados, "edDescricao", kLimiteDescricaoFinalizadora);
     edTrocoMaximo = new TEditorMoeda(tbsDados);
     edTrocoMaximo->setObjectName(QStringLiteral("edTrocoMaximo"));
     rgTipo = new TGrupoOpcoes(QStringLiteral("Tipo de finalizadora *"), Opcoes(TiposFinalizadora()),
@@ -165,21 +139,16 @@ void TfrmFinalizadoraManutencaoAba::Abrir(framework::TPermissoesCadastroSimples 
     framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
     auto& conexao = AbrirConexao();
     auto repositorio = std::make_shared<TRepositorioFinalizadoraRegistro>(conexao);
-    IniciarControleLista<TRegistroFinalizadora>(
-        *this,
-        std::make_unique<TControleCadastroTipado<TRegistroFinalizadora>>(
-            *this, Lista, repositorio, PodeExportar, false,
-            [this](const TRegistroFinalizadora& r) -> IEditorCadastro* {
-                auto* aba = new TfrmFinalizadoraCadastroAba(this);
-                aba->Abrir(r, Naturezas, PagamentosNFCe);
-                return aba;
-            },
-            [](IEditorCadastro& e) { return dynamic_cast<TfrmFinalizadoraCadastroAba&>(e).Ler(); },
-            NovaFinalizadora, PrepararFinalizadora, IdentificarFinalizadora, DescreverFinalizadora,
-            [this] {
-                CarregarNaturezas(*Conexao, Naturezas);
-                CarregarPagamentosNFCe(*Conexao, PagamentosNFCe);
-            }));
+    IniciarListaComAbaAbertaPor<TRegistroFinalizadora, TfrmFinalizadoraCadastroAba>(
+        *this, repositorio, PodeExportar, false,
+        [this](TfrmFinalizadoraCadastroAba& Aba, const TRegistroFinalizadora& r) {
+            Aba.Abrir(r, Naturezas, PagamentosNFCe);
+        },
+        NovaFinalizadora, PrepararFinalizadora, IdentificarFinalizadora, DescreverFinalizadora,
+        [this] {
+            CarregarNaturezas(*Conexao, Naturezas);
+            CarregarPagamentosNFCe(*Conexao, PagamentosNFCe);
+        });
 }
 
 TfrmFinalizadoraManutencaoAba* TfrmFinalizadoraManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {
@@ -194,10 +163,10 @@ TfrmParcelamentoCadastroAba::TfrmParcelamentoCadastroAba(QWidget* parent)
     setObjectName(QStringLiteral("frmParcelamentoCadastroAba"));
     SetTudoMaisculo(false);
     auto* campos = new QFormLayout(tbsDados);
-    edCodigo = CampoCodigo(tbsDados);
-    edDescricao = CampoTexto(tbsDados, "edDescricao", kLimiteDescricaoParcelamento);
-    edParcelas = CampoNumero(tbsDados, "edParcelas");
-    edIntervalo = CampoNumero(tbsDados, "edIntervalo");
+    edCodigo = CampoCodigoRegistro(tbsDados);
+    edDescricao = CampoTextoRegistro(tbsDados, "edDescricao", kLimiteDescricaoParcelamento);
+    edParcelas = CampoNumeroRegistro(tbsDados, "edParcelas");
+    edIntervalo = CampoNumeroRegistro(tbsDados, "edIntervalo");
     edJuros = new TEditorMoeda(tbsDados);
     edJuros->setObjectName(QStringLiteral("edJuros"));
     cbNatureza = new TLookupCodigo(tbsDados);
@@ -276,18 +245,13 @@ void TfrmParcelamentoManutencaoAba::Abrir(framework::TPermissoesCadastroSimples 
     framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
     auto& conexao = AbrirConexao();
     auto repositorio = std::make_shared<TRepositorioParcelamentoRegistro>(conexao);
-    IniciarControleLista<TRegistroParcelamento>(
-        *this,
-        std::make_unique<TControleCadastroTipado<TRegistroParcelamento>>(
-            *this, Lista, repositorio, PodeExportar, false,
-            [this](const TRegistroParcelamento& r) -> IEditorCadastro* {
-                auto* aba = new TfrmParcelamentoCadastroAba(this);
-                aba->Abrir(r, Naturezas);
-                return aba;
-            },
-            [](IEditorCadastro& e) { return dynamic_cast<TfrmParcelamentoCadastroAba&>(e).Ler(); },
-            NovoParcelamento, PrepararParcelamento, IdentificarParcelamento, DescreverParcelamento,
-            [this] { CarregarNaturezas(*Conexao, Naturezas); }));
+    IniciarListaComAbaAbertaPor<TRegistroParcelamento, TfrmParcelamentoCadastroAba>(
+        *this, repositorio, PodeExportar, false,
+        [this](TfrmParcelamentoCadastroAba& Aba, const TRegistroParcelamento& r) {
+            Aba.Abrir(r, Naturezas);
+        },
+        NovoParcelamento, PrepararParcelamento, IdentificarParcelamento, DescreverParcelamento,
+        [this] { CarregarNaturezas(*Conexao, Naturezas); });
 }
 
 TfrmParcelamentoManutencaoAba* TfrmParcelamentoManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {
@@ -302,8 +266,8 @@ TfrmOperadorCadastroAba::TfrmOperadorCadastroAba(QWidget* parent)
     setObjectName(QStringLiteral("frmOperadorCadastroAba"));
     SetTudoMaisculo(false);
     auto* campos = new QFormLayout(tbsDados);
-    edCodigo = CampoCodigo(tbsDados);
-    edDescricao = CampoTexto(tbsDados, "edDescricao", kLimiteNomeOperador);
+    edCodigo = CampoCodigoRegistro(tbsDados);
+    edDescricao = CampoTextoRegistro(tbsDados, "edDescricao", kLimiteNomeOperador);
     edSenha = new TCampoSenhaGuardada(kLimiteSenhaOperador, tbsDados);
     edSenha->setObjectName(QStringLiteral("edSenha"));
     rgTipo = new TGrupoOpcoes(QStringLiteral("Tipo de operador"),
@@ -343,17 +307,9 @@ void TfrmOperadorManutencaoAba::Abrir(framework::TPermissoesCadastroSimples Perm
     framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
     auto& conexao = AbrirConexao();
     auto repositorio = std::make_shared<TRepositorioOperadorRegistro>(conexao);
-    IniciarControleLista<TRegistroOperador>(
-        *this,
-        std::make_unique<TControleCadastroTipado<TRegistroOperador>>(
-            *this, Lista, repositorio, PodeExportar, false,
-            [this](const TRegistroOperador& r) -> IEditorCadastro* {
-                auto* aba = new TfrmOperadorCadastroAba(this);
-                aba->AbrirRegistro(r);
-                return aba;
-            },
-            [](IEditorCadastro& e) { return dynamic_cast<TfrmOperadorCadastroAba&>(e).Ler(); },
-            NovoOperador, PrepararOperador, IdentificarOperador, DescreverOperador));
+    IniciarListaComAba<TRegistroOperador, TfrmOperadorCadastroAba>(
+        *this, repositorio, PodeExportar, NovoOperador, PrepararOperador, IdentificarOperador,
+        DescreverOperador);
 }
 
 TfrmOperadorManutencaoAba* TfrmOperadorManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {
@@ -365,8 +321,8 @@ TfrmGarcomCadastroAba::TfrmGarcomCadastroAba(QWidget* parent)
     setObjectName(QStringLiteral("frmGarcomCadastroAba"));
     SetTudoMaisculo(false);
     auto* campos = new QFormLayout(tbsDados);
-    edCodigo = CampoCodigo(tbsDados);
-    edDescricao = CampoTexto(tbsDados, "edDescricao", kLimiteNomeGarcom);
+    edCodigo = CampoCodigoRegistro(tbsDados);
+    edDescricao = CampoTextoRegistro(tbsDados, "edDescricao", kLimiteNomeGarcom);
     edSenha = new TCampoSenhaGuardada(kLimiteSenhaGarcom, tbsDados);
     edSenha->setObjectName(QStringLiteral("edSenha"));
     chkPodeCancelar = new QCheckBox(QStringLiteral("Pode cancelar"), tbsDados);
@@ -412,16 +368,9 @@ void TfrmGarcomManutencaoAba::Abrir(framework::TPermissoesCadastroSimples Permis
     framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
     auto& conexao = AbrirConexao();
     auto repositorio = std::make_shared<TRepositorioGarcomRegistro>(conexao);
-    IniciarControleLista<TRegistroGarcom>(
-        *this, std::make_unique<TControleCadastroTipado<TRegistroGarcom>>(
-                   *this, Lista, repositorio, PodeExportar, false,
-                   [this](const TRegistroGarcom& r) -> IEditorCadastro* {
-                       auto* aba = new TfrmGarcomCadastroAba(this);
-                       aba->AbrirRegistro(r);
-                       return aba;
-                   },
-                   [](IEditorCadastro& e) { return dynamic_cast<TfrmGarcomCadastroAba&>(e).Ler(); },
-                   NovoGarcom, PrepararGarcom, IdentificarGarcom, DescreverGarcom));
+    IniciarListaComAba<TRegistroGarcom, TfrmGarcomCadastroAba>(*this, repositorio, PodeExportar,
+                                                               NovoGarcom, PrepararGarcom,
+                                                               IdentificarGarcom, DescreverGarcom);
 }
 
 TfrmGarcomManutencaoAba* TfrmGarcomManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {
@@ -435,11 +384,11 @@ TfrmContaContabilCadastroAba::TfrmContaContabilCadastroAba(QWidget* parent)
     setObjectName(QStringLiteral("frmContaContabilCadastroAba"));
     SetTudoMaisculo(false);
     auto* campos = new QFormLayout(tbsDados);
-    edCodigo = CampoCodigo(tbsDados);
-    edNivel = CampoNumero(tbsDados, "edNivel");
-    edNome = CampoTexto(tbsDados, "edNome", kLimiteNomeConta);
-    edCodigoAnalitico = CampoTexto(tbsDados, "edCodigoAnalitico", kLimiteCodigoAnalitico);
-    edCodigoRFB = CampoTexto(tbsDados, "edCodigoRFB", kLimiteCodigoRFB);
+    edCodigo = CampoCodigoRegistro(tbsDados);
+    edNivel = CampoNumeroRegistro(tbsDados, "edNivel");
+    edNome = CampoTextoRegistro(tbsDados, "edNome", kLimiteNomeConta);
+    edCodigoAnalitico = CampoTextoRegistro(tbsDados, "edCodigoAnalitico", kLimiteCodigoAnalitico);
+    edCodigoRFB = CampoTextoRegistro(tbsDados, "edCodigoRFB", kLimiteCodigoRFB);
     edCNPJ = new QLineEdit(tbsDados);
     edCNPJ->setObjectName(QStringLiteral("edCNPJ"));
     // Digits or capital letters (the alphanumeric CNPJ) except the two check digits.
@@ -512,18 +461,9 @@ void TfrmContaContabilManutencaoAba::Abrir(framework::TPermissoesCadastroSimples
     framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
     auto& conexao = AbrirConexao();
     auto repositorio = std::make_shared<TRepositorioContaContabilRegistro>(conexao);
-    IniciarControleLista<TRegistroContaContabil>(
-        *this,
-        std::make_unique<TControleCadastroTipado<TRegistroContaContabil>>(
-            *this, Lista, repositorio, PodeExportar, false,
-            [this](const TRegistroContaContabil& r) -> IEditorCadastro* {
-                auto* aba = new TfrmContaContabilCadastroAba(this);
-                aba->AbrirRegistro(r);
-                return aba;
-            },
-            [](IEditorCadastro& e) { return dynamic_cast<TfrmContaContabilCadastroAba&>(e).Ler(); },
-            NovaContaContabil, PrepararContaContabil, IdentificarContaContabil,
-            DescreverContaContabil));
+    IniciarListaComAba<TRegistroContaContabil, TfrmContaContabilCadastroAba>(
+        *this, repositorio, PodeExportar, NovaContaContabil, PrepararContaContabil,
+        IdentificarContaContabil, DescreverContaContabil);
 }
 
 TfrmContaContabilManutencaoAba* TfrmContaContabilManutencaoAba::AbrirPeloMenu(QWidget* AOwner) {
