@@ -14,6 +14,7 @@
 #include "transport/cte/library/dacte/core/documentos_dacte.h"
 #include "transport/cte/library/dacte/core/emitente_dacte.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
+#include "transport/cte/library/dacte/core/identificacao_dacte.h"
 #include "transport/cte/library/model/core/cte.h"
 
 namespace transport::cte {
@@ -111,39 +112,24 @@ Band Cabecalho(const TDesenhoDACTe& g, const TFxCTeDACTeRL& d, const TCTe& c,
 
     // Identification.
     b.Add(g.Caixa(300, 18, W - 300, 18));
-    struct Caixa {
-        double x, w;
-        QString titulo, valor, nome;
-    };
-    const Caixa caixas[] = {
-        {300, 36, QStringLiteral("MODELO"), QString::number(c.ide().modelo),
-         QStringLiteral("modelo")},
-        {336, 36, QStringLiteral("SÉRIE"), QString::number(c.ide().serie).rightJustified(3, '0'),
-         QStringLiteral("serie")},
-        {372, 70, QStringLiteral("NÚMERO"), FormatarNumeroCTe(c.ide().nCT),
-         QStringLiteral("numero")},
-        {442, 44, QStringLiteral("FOLHA"), QString(), QStringLiteral("folha")},
-        {486, 115, QStringLiteral("DATA E HORA DE EMISSÃO"), FormatarDataHoraDACTe(c.ide().dhEmi),
-         QStringLiteral("emissao")},
-        {601, 140, QStringLiteral("INSC. SUFRAMA DO DESTINATÁRIO"), c.dest().ISUF,
-         QStringLiteral("suframa")},
-    };
-    for (const Caixa& cx : caixas) {
-        if (cx.x > 300) {
-            b.Add(g.Linha(cx.x, 18, cx.x, 36));
-        }
-        if (cx.nome == QStringLiteral("folha")) {
-            b.Add(g.Texto(cx.x + 2, 19, cx.w - 4, 7, cx.titulo, TDesenhoDACTe::Fonte(5))
-                      .Named(QStringLiteral("rotulo.folha")));
-            b.Add(Element::Text(g.U(cx.x + 2), g.U(26), g.U(cx.w - 4), g.U(9),
-                                QStringLiteral("[Page#]/[") + kFolhas + QStringLiteral("]"),
-                                TDesenhoDACTe::Fonte(7, true, HAlign::Center))
-                      .Format(QStringLiteral("00"))
-                      .Named(QStringLiteral("folha")));
-        } else {
-            Campo(b, g, cx.x, 18, cx.w, 18, cx.titulo, cx.valor, cx.nome);
-        }
-    }
+    TMedidasIdentificacao m;
+    m.x = {300, 336, 372, 442, 486, 601};
+    m.w = {36, 36, 70, 44, 115, 140};
+    m.y = 18;
+    m.altura = 18;
+    m.rotuloFolhaAltura = 7;
+    m.rotuloFolhaFonte = 5;
+    m.folhaTopo = 26;
+    m.folhaAltura = 9;
+    m.folhaFonte = 7;
+    m.paginas = QStringLiteral("[") + kFolhas + QStringLiteral("]");
+    m.formatoFolha = QStringLiteral("00");
+    m.serieTresDigitos = true;
+    AdicionarIdentificacao(
+        b, g, c, m,
+        [&](double x, double w, const QString& titulo, const QString& valor, const QString& nome) {
+            Campo(b, g, x, 18, w, 18, titulo, valor, nome);
+        });
 
     // Key barcode and key; no QR code and no portal lines.
     b.Add(g.Caixa(300, 36, W - 300, 40));
