@@ -222,19 +222,8 @@ Band Cabecalho(const Desenho& g, const TFxCTeDACTeRL& d, const TCTe& c, const TS
 
     // Identification boxes.
     b.Add(g.Caixa(314, 30, kLargura - 314, 26));
-    TMedidasIdentificacao m;
-    m.x = {314, 354, 394, 474, 519, 639};
-    m.w = {40, 40, 80, 45, 120, 102};
-    m.y = 30;
-    m.altura = 26;
-    m.rotuloFolhaAltura = 8;
-    m.rotuloFolhaFonte = 5.5;
-    m.folhaTopo = 40;
-    m.folhaAltura = 14;
-    m.folhaFonte = 8;
-    m.paginas = QStringLiteral("[TotalPages#]");
     AdicionarIdentificacao(
-        b, g, c, m,
+        b, g, c, TLayoutIdentificacao::Retrato,
         [&](double x, double w, const QString& titulo, const QString& valor, const QString& nome) {
             g.Campo(b, x, 30, w, 26, titulo, valor, nome, HAlign::Center, 7.5);
         });

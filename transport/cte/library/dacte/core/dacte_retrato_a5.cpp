@@ -23,10 +23,10 @@ namespace {
 using platform::report::Band;
 using platform::report::BandContext;
 using platform::report::DataBand;
+using Bloco = TfrmDACTeRLRetratoA5::Bloco;
 using platform::report::Element;
 using platform::report::HAlign;
 using platform::report::TextStyle;
-using Bloco = TfrmDACTeRLRetratoA5::Bloco;
 
 constexpr double W = kLarguraDACTe;
 // The variable that carries the page count of the document, two digits at least.
@@ -112,21 +112,8 @@ Band Cabecalho(const TDesenhoDACTe& g, const TFxCTeDACTeRL& d, const TCTe& c,
 
     // Identification.
     b.Add(g.Caixa(300, 18, W - 300, 18));
-    TMedidasIdentificacao m;
-    m.x = {300, 336, 372, 442, 486, 601};
-    m.w = {36, 36, 70, 44, 115, 140};
-    m.y = 18;
-    m.altura = 18;
-    m.rotuloFolhaAltura = 7;
-    m.rotuloFolhaFonte = 5;
-    m.folhaTopo = 26;
-    m.folhaAltura = 9;
-    m.folhaFonte = 7;
-    m.paginas = QStringLiteral("[") + kFolhas + QStringLiteral("]");
-    m.formatoFolha = QStringLiteral("00");
-    m.serieTresDigitos = true;
     AdicionarIdentificacao(
-        b, g, c, m,
+        b, g, c, TLayoutIdentificacao::RetratoA5,
         [&](double x, double w, const QString& titulo, const QString& valor, const QString& nome) {
             Campo(b, g, x, 18, w, 18, titulo, valor, nome);
         });
