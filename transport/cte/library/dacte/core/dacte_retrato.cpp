@@ -180,17 +180,8 @@ Band Cabecalho(const Desenho& g, const TFxCTeDACTeRL& d, const TCTe& c, const TS
     dfe::TRLImage logo;
     const bool temLogo = dfe::TDFeReportFortes::CarregarLogo(logo, d.Logo);
     if (d.ExpandeLogoMarca) {
-        if (temLogo) {
-            logo.Top = 3;
-            logo.Left = 2;
-            logo.Height = 100;
-            logo.Width = 257;
-            dfe::TDFeReportFortes::AjustarLogo(logo, d.ExpandeLogoMarcaConfig());
-            Element img = Element::Picture(g.U(logo.Left), g.U(logo.Top), g.U(logo.Width),
-                                           g.U(logo.Height), logo.Picture);
-            img.keepAspect = logo.Scaled || !logo.Stretch;
-            b.Add(img.Named(QStringLiteral("logo")));
-        }
+        if (temLogo)
+            AdicionarLogoExpandido(b, g, logo, d, 257, 100);
     } else {
         TextStyle nome = Desenho::Fonte(9, true, HAlign::Center);
         nome.wordWrap = true;

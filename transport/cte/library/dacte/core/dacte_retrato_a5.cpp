@@ -56,17 +56,8 @@ Band Cabecalho(const TDesenhoDACTe& g, const TFxCTeDACTeRL& d, const TCTe& c,
     dfe::TRLImage logo;
     const bool temLogo = dfe::TDFeReportFortes::CarregarLogo(logo, d.Logo.trimmed());
     if (d.ExpandeLogoMarca) {
-        if (temLogo) {
-            logo.Top = 3;
-            logo.Left = 2;
-            logo.Height = 58;
-            logo.Width = 296;
-            dfe::TDFeReportFortes::AjustarLogo(logo, d.ExpandeLogoMarcaConfig());
-            Element img = Element::Picture(g.U(logo.Left), g.U(logo.Top), g.U(logo.Width),
-                                           g.U(logo.Height), logo.Picture);
-            img.keepAspect = logo.Scaled || !logo.Stretch;
-            b.Add(img.Named(QStringLiteral("logo")));
-        }
+        if (temLogo)
+            AdicionarLogoExpandido(b, g, logo, d, 296, 58);
     } else {
         const double x = temLogo ? 98 : 4;
         if (temLogo) {

@@ -1,11 +1,25 @@
 #include "transport/cte/library/dacte/core/identificacao_dacte.h"
 
+#include "transport/cte/library/dacte/core/dacte_rl.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
 
 namespace transport::cte {
 
 using platform::report::Element;
 using platform::report::HAlign;
+
+void AdicionarLogoExpandido(platform::report::Band& b, const TDesenhoDACTe& g, dfe::TRLImage& logo,
+                            const TFxCTeDACTeRL& d, double largura, double altura) {
+    logo.Top = 3;
+    logo.Left = 2;
+    logo.Height = altura;
+    logo.Width = largura;
+    dfe::TDFeReportFortes::AjustarLogo(logo, d.ExpandeLogoMarcaConfig());
+    Element img = Element::Picture(g.U(logo.Left), g.U(logo.Top), g.U(logo.Width), g.U(logo.Height),
+                                   logo.Picture);
+    img.keepAspect = logo.Scaled || !logo.Stretch;
+    b.Add(img.Named(QStringLiteral("logo")));
+}
 
 namespace {
 

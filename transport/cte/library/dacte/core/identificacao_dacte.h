@@ -8,6 +8,13 @@
 
 namespace transport::cte {
 
+class TFxCTeDACTeRL;
+
+// The issuer's logo stretched over its header box (the expanded logo setting): placed at the
+// box's corner at the given size, then fitted by the print's expansion settings.
+void AdicionarLogoExpandido(platform::report::Band& b, const TDesenhoDACTe& g, dfe::TRLImage& logo,
+                            const TFxCTeDACTeRL& d, double largura, double altura);
+
 // The layouts that draw the row.
 enum class TLayoutIdentificacao { Retrato, RetratoA5 };
 
