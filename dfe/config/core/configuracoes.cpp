@@ -71,40 +71,55 @@ TDFeSSL* TGrupoConf::SSL() const {
     return owner_ && owner_->Owner() ? &owner_->Owner()->SSL() : nullptr;
 }
 
+// A group written and read in its section by its field table alone (and copied by it).
+#define DFE_CONF_GRAVAR_LER(Grupo)                            \
+    void Grupo::GravarIni(TIniFile& ini) const {              \
+        ini::Gravar(*this, Campos(), ini, owner_->SessaoIni); \
+    }                                                         \
+    void Grupo::LerIni(const TIniFile& ini) {                 \
+        ini::Ler(*this, Campos(), ini, owner_->SessaoIni);    \
+    }
+#define DFE_CONF_COPIAR_GRAVAR_LER(Grupo) \
+    void Grupo::Assign(const Grupo& s) {  \
+        ini::Copiar(*this, s, Campos());  \
+    }                                     \
+    DFE_CONF_GRAVAR_LER(Grupo)
+
 // ---- general ----
+
+namespace {
+
+// The libraries each named set stands for; any other combination is libCustom.
+struct TConjuntoSSL {
+    TSSLLib lib;
+    TSSLCryptLib crypt;
+    TSSLHttpLib http;
+    TSSLXmlSignLib xmlSign;
+};
+
+constexpr TConjuntoSSL kConjuntosSSL[] = {
+    {TSSLLib::libNone, TSSLCryptLib::cryNone, TSSLHttpLib::httpNone, TSSLXmlSignLib::xsNone},
+    {TSSLLib::libOpenSSL, TSSLCryptLib::cryOpenSSL, TSSLHttpLib::httpOpenSSL,
+     TSSLXmlSignLib::xsLibXml2},
+    {TSSLLib::libCapicom, TSSLCryptLib::cryCapicom, TSSLHttpLib::httpWinINet,
+     TSSLXmlSignLib::xsMsXmlCapicom},
+    {TSSLLib::libCapicomSoap, TSSLCryptLib::cryCapicom, TSSLHttpLib::httpIndy,
+     TSSLXmlSignLib::xsMsXmlCapicom},
+    {TSSLLib::libWinCrypt, TSSLCryptLib::cryWinCrypt, TSSLHttpLib::httpWinHttp,
+     TSSLXmlSignLib::xsLibXml2},
+};
+
+}  // namespace
 
 void TGeralConf::SetSSLLib(TSSLLib value) {
     definindoSSLLib_ = true;
     try {
-        switch (value) {
-            case TSSLLib::libNone:
-                SetSSLCryptLib(TSSLCryptLib::cryNone);
-                SetSSLHttpLib(TSSLHttpLib::httpNone);
-                SetSSLXmlSignLib(TSSLXmlSignLib::xsNone);
-                break;
-            case TSSLLib::libOpenSSL:
-                SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
-                SetSSLHttpLib(TSSLHttpLib::httpOpenSSL);
-                SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
-                break;
-            case TSSLLib::libCapicom:
-                SetSSLCryptLib(TSSLCryptLib::cryCapicom);
-                SetSSLHttpLib(TSSLHttpLib::httpWinINet);
-                SetSSLXmlSignLib(TSSLXmlSignLib::xsMsXmlCapicom);
-                break;
-            case TSSLLib::libCapicomSoap:
-                SetSSLCryptLib(TSSLCryptLib::cryCapicom);
-                SetSSLHttpLib(TSSLHttpLib::httpIndy);
-                SetSSLXmlSignLib(TSSLXmlSignLib::xsMsXmlCapicom);
-                break;
-            case TSSLLib::libWinCrypt:
-                SetSSLCryptLib(TSSLCryptLib::cryWinCrypt);
-                SetSSLHttpLib(TSSLHttpLib::httpWinHttp);
-                SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
-                break;
-            case TSSLLib::libCustom:
-                break;
-        }
+        for (const TConjuntoSSL& c : kConjuntosSSL)
+            if (c.lib == value) {
+                SetSSLCryptLib(c.crypt);
+                SetSSLHttpLib(c.http);
+                SetSSLXmlSignLib(c.xmlSign);
+            }
     } catch (...) {
         definindoSSLLib_ = false;
         throw;
@@ -116,25 +131,12 @@ void TGeralConf::SetSSLLib(TSSLLib value) {
 void TGeralConf::RecalcularSSLLib() {
     if (definindoSSLLib_)
         return;
-    using C = TSSLCryptLib;
-    using H = TSSLHttpLib;
-    using X = TSSLXmlSignLib;
-    if (cryptLib_ == C::cryNone && httpLib_ == H::httpNone && xmlSignLib_ == X::xsNone)
-        sslLib_ = TSSLLib::libNone;
-    else if (cryptLib_ == C::cryOpenSSL && httpLib_ == H::httpOpenSSL &&
-             xmlSignLib_ == X::xsLibXml2)
-        sslLib_ = TSSLLib::libOpenSSL;
-    else if (cryptLib_ == C::cryCapicom && httpLib_ == H::httpWinINet &&
-             xmlSignLib_ == X::xsMsXmlCapicom)
-        sslLib_ = TSSLLib::libCapicom;
-    else if (cryptLib_ == C::cryCapicom && httpLib_ == H::httpIndy &&
-             xmlSignLib_ == X::xsMsXmlCapicom)
-        sslLib_ = TSSLLib::libCapicomSoap;
-    else if (cryptLib_ == C::cryWinCrypt && httpLib_ == H::httpWinHttp &&
-             xmlSignLib_ == X::xsLibXml2)
-        sslLib_ = TSSLLib::libWinCrypt;
-    else
-        sslLib_ = TSSLLib::libCustom;
+    sslLib_ = TSSLLib::libCustom;
+    for (const TConjuntoSSL& c : kConjuntosSSL)
+        if (cryptLib_ == c.crypt && httpLib_ == c.http && xmlSignLib_ == c.xmlSign) {
+            sslLib_ = c.lib;
+            return;
+        }
 }
 
 void TGeralConf::SetSSLCryptLib(TSSLCryptLib value) {
@@ -185,17 +187,7 @@ const ini::TCampos<TGeralConf>& TGeralConf::Campos() {
     return campos;
 }
 
-void TGeralConf::Assign(const TGeralConf& s) {
-    ini::Copiar(*this, s, Campos());
-}
-
-void TGeralConf::GravarIni(TIniFile& ini) const {
-    ini::Gravar(*this, Campos(), ini, owner_->SessaoIni);
-}
-
-void TGeralConf::LerIni(const TIniFile& ini) {
-    ini::Ler(*this, Campos(), ini, owner_->SessaoIni);
-}
+DFE_CONF_COPIAR_GRAVAR_LER(TGeralConf)
 
 // ---- web services ----
 
@@ -213,40 +205,47 @@ int TWebServicesConf::AmbienteCodigo() const {
     return legTipoAmbienteToStr(Ambiente).toInt();
 }
 
+namespace {
+
+// Keeps a connection setting and passes it on to the security facade when there is one.
+template <class Valor>
+void Repassar(TDFeSSL* ssl, Valor& campo, const Valor& valor, Valor TDFeSSL::*destino) {
+    campo = valor;
+    if (ssl)
+        ssl->*destino = valor;
+}
+
+// The same for a setting the facade takes through its own setter.
+template <class Valor>
+void Repassar(TDFeSSL* ssl, Valor& campo, const Valor& valor,
+              void (TDFeSSL::*definir)(const Valor&)) {
+    campo = valor;
+    if (ssl)
+        (ssl->*definir)(valor);
+}
+
+}  // namespace
+
 void TWebServicesConf::SetProxyHost(const QString& v) {
-    proxyHost_ = v;
-    if (auto* ssl = SSL())
-        ssl->ProxyHost = v;
-}
-void TWebServicesConf::SetProxyPort(const QString& v) {
-    proxyPort_ = v;
-    if (auto* ssl = SSL())
-        ssl->ProxyPort = v;
-}
-void TWebServicesConf::SetProxyUser(const QString& v) {
-    proxyUser_ = v;
-    if (auto* ssl = SSL())
-        ssl->ProxyUser = v;
-}
-void TWebServicesConf::SetProxyPass(const QString& v) {
-    proxyPass_ = v;
-    if (auto* ssl = SSL())
-        ssl->ProxyPass = v;
+    Repassar(SSL(), proxyHost_, v, &TDFeSSL::ProxyHost);
 }
 void TWebServicesConf::SetTimeOut(int v) {
-    timeOut_ = v;
-    if (auto* ssl = SSL())
-        ssl->TimeOut = v;
+    Repassar(SSL(), timeOut_, v, &TDFeSSL::TimeOut);
+}
+void TWebServicesConf::SetProxyPort(const QString& v) {
+    Repassar(SSL(), proxyPort_, v, &TDFeSSL::ProxyPort);
 }
 void TWebServicesConf::SetTimeOutPorThread(bool v) {
-    timeOutPorThread_ = v;
-    if (auto* ssl = SSL())
-        ssl->TimeOutPorThread = v;
+    Repassar(SSL(), timeOutPorThread_, v, &TDFeSSL::TimeOutPorThread);
+}
+void TWebServicesConf::SetProxyUser(const QString& v) {
+    Repassar(SSL(), proxyUser_, v, &TDFeSSL::ProxyUser);
 }
 void TWebServicesConf::SetSSLType(TSSLType v) {
-    sslType_ = v;
-    if (auto* ssl = SSL())
-        ssl->SSLType = v;
+    Repassar(SSL(), sslType_, v, &TDFeSSL::SSLType);
+}
+void TWebServicesConf::SetProxyPass(const QString& v) {
+    Repassar(SSL(), proxyPass_, v, &TDFeSSL::ProxyPass);
 }
 void TWebServicesConf::SetArquivoCA(const QString& v) {
     arquivoCA_ = v.trimmed();
@@ -347,36 +346,25 @@ void TWebServicesConf::LerIni(const TIniFile& ini, bool validarAmbiente) {
 // ---- certificates ----
 
 void TCertificadosConf::SetURLPFX(const QString& v) {
-    urlPFX_ = v;
-    if (auto* ssl = SSL())
-        ssl->SetURLPFX(v);
+    Repassar(SSL(), urlPFX_, v, &TDFeSSL::SetURLPFX);
 }
 void TCertificadosConf::SetArquivoPFX(const QString& v) {
-    arquivoPFX_ = v;
-    if (auto* ssl = SSL())
-        ssl->SetArquivoPFX(v);
+    Repassar(SSL(), arquivoPFX_, v, &TDFeSSL::SetArquivoPFX);
 }
 void TCertificadosConf::SetNumeroSerie(const QString& v) {
+    // Without spaces, in capitals.
     QString n = v;
     n.remove(QRegularExpression(QStringLiteral("\\s")));
-    numeroSerie_ = n.toUpper().trimmed();
-    if (auto* ssl = SSL())
-        ssl->SetNumeroSerie(numeroSerie_);
+    Repassar(SSL(), numeroSerie_, n.toUpper().trimmed(), &TDFeSSL::SetNumeroSerie);
 }
 void TCertificadosConf::SetDadosPFX(const QByteArray& v) {
-    dadosPFX_ = v;
-    if (auto* ssl = SSL())
-        ssl->SetDadosPFX(v);
+    Repassar(SSL(), dadosPFX_, v, &TDFeSSL::SetDadosPFX);
 }
 void TCertificadosConf::SetPastaCertificados(const QString& v) {
-    pastaCertificados_ = v.trimmed();
-    if (auto* ssl = SSL())
-        ssl->PastaCertificados = pastaCertificados_;
+    Repassar(SSL(), pastaCertificados_, v.trimmed(), &TDFeSSL::PastaCertificados);
 }
 void TCertificadosConf::SetModuloPKCS11(const QString& v) {
-    moduloPKCS11_ = v.trimmed();
-    if (auto* ssl = SSL())
-        ssl->ModuloPKCS11 = moduloPKCS11_;
+    Repassar(SSL(), moduloPKCS11_, v.trimmed(), &TDFeSSL::ModuloPKCS11);
 }
 void TCertificadosConf::SetPastaConfianca(const QString& v) {
     pastaConfianca_ = v.trimmed();
@@ -423,17 +411,7 @@ const ini::TCampos<TCertificadosConf>& TCertificadosConf::Campos() {
     return campos;
 }
 
-void TCertificadosConf::Assign(const TCertificadosConf& s) {
-    ini::Copiar(*this, s, Campos());
-}
-
-void TCertificadosConf::GravarIni(TIniFile& ini) const {
-    ini::Gravar(*this, Campos(), ini, owner_->SessaoIni);
-}
-
-void TCertificadosConf::LerIni(const TIniFile& ini) {
-    ini::Ler(*this, Campos(), ini, owner_->SessaoIni);
-}
+DFE_CONF_COPIAR_GRAVAR_LER(TCertificadosConf)
 
 // ---- files ----
 
@@ -664,13 +642,7 @@ void TArquivosConf::Assign(const TArquivosConf& s) {
     OrdenacaoPath = s.OrdenacaoPath;
 }
 
-void TArquivosConf::GravarIni(TIniFile& ini) const {
-    ini::Gravar(*this, Campos(), ini, owner_->SessaoIni);
-}
-
-void TArquivosConf::LerIni(const TIniFile& ini) {
-    ini::Ler(*this, Campos(), ini, owner_->SessaoIni);
-}
+DFE_CONF_GRAVAR_LER(TArquivosConf)
 
 // ---- responsible technician ----
 
@@ -687,17 +659,7 @@ const ini::TCampos<TRespTecConf>& TRespTecConf::Campos() {
     return campos;
 }
 
-void TRespTecConf::Assign(const TRespTecConf& s) {
-    ini::Copiar(*this, s, Campos());
-}
-
-void TRespTecConf::GravarIni(TIniFile& ini) const {
-    ini::Gravar(*this, Campos(), ini, owner_->SessaoIni);
-}
-
-void TRespTecConf::LerIni(const TIniFile& ini) {
-    ini::Ler(*this, Campos(), ini, owner_->SessaoIni);
-}
+DFE_CONF_COPIAR_GRAVAR_LER(TRespTecConf)
 
 // ---- configuration ----
 

@@ -1,6 +1,8 @@
 #include "dfe/dfe/core/fx_dfe.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -385,6 +387,42 @@ bool TFxDFe::Gravar(const QString& nomeArquivo, const QString& conteudoXML, cons
         GerarException(QStringLiteral("Erro ao salvar."), &e);
     }
     return false;
+}
+
+void TFxDFe::EnviarEmailXml(const std::function<void(QIODevice&)>& gravar,
+                            const std::function<QString()>& nomeXml,
+                            const std::function<QString()>& imprimirPDF, bool manterPDF,
+                            const QString& sPara, const QString& sAssunto,
+                            const QStringList& sMensagem, const QStringList& sCC,
+                            const QStringList& anexos, const QStringList& sReplyTo,
+                            const QStringList& sBCC) {
+    QStringList arquivos = anexos;
+    QBuffer stream;
+    stream.open(QIODevice::ReadWrite);
+    gravar(stream);
+    QString pdf;
+    const auto removerPDF = [&] {
+        if (!manterPDF && !pdf.isEmpty())
+            QFile::remove(pdf);
+    };
+    try {
+        pdf = imprimirPDF();
+        if (!pdf.isEmpty())
+            arquivos << pdf;
+        const QByteArray bytes = stream.data();
+        EnviarEmail(sPara, sAssunto, sMensagem, sCC, arquivos, &bytes, nomeXml(), sReplyTo, sBCC);
+    } catch (...) {
+        removerPDF();
+        throw;
+    }
+    removerPDF();
+}
+
+QString TFxDFe::LerVersaoServico(const QString& nomeServico, double versaoLayout) {
+    const double versao =
+        LerVersaoDeParams(GetNomeModeloDFe(), Configuracoes().WebServices().UF(),
+                          Configuracoes().WebServices().Ambiente, nomeServico, versaoLayout);
+    return QString::number(versao, 'f', 2);
 }
 
 void TFxDFe::EnviarEmail(const QString& sPara, const QString& sAssunto,

@@ -10,6 +10,8 @@
 #include "dfe/config/core/configuracoes.h"
 #include "dfe/security/core/dfe_ssl.h"
 
+class QIODevice;
+
 namespace platform::net {
 class SmtpMailer;
 }
@@ -100,6 +102,28 @@ public:
                              const QStringList& anexos = {}, const QByteArray* streamNFe = nullptr,
                              const QString& nomeArq = QString(), const QStringList& sReplyTo = {},
                              const QStringList& sBCC = {});
+    // Mails the XML that gravar writes, with the file that imprimirPDF prints (empty: none)
+    // beside the attachments, through EnviarEmail; the XML's name is taken after both (writing
+    // may give the document its Id). Unless manterPDF the PDF is removed afterwards, also on
+    // failure.
+    void EnviarEmailXml(const std::function<void(QIODevice&)>& gravar,
+                        const std::function<QString()>& nomeXml,
+                        const std::function<QString()>& imprimirPDF, bool manterPDF,
+                        const QString& sPara, const QString& sAssunto, const QStringList& sMensagem,
+                        const QStringList& sCC, const QStringList& anexos,
+                        const QStringList& sReplyTo, const QStringList& sBCC);
+
+    // Runs a request; a failure goes to GerarException with the request's message.
+    template <class Servico>
+    bool ExecutarServico(Servico& servico) {
+        const bool ok = servico.Executar();
+        if (!ok)
+            GerarException(servico.Msg());
+        return ok;
+    }
+    // The version of a service of the configured state and environment as sent ("4.00"), from
+    // the family's layout version.
+    QString LerVersaoServico(const QString& nomeServico, double versaoLayout);
 
 protected:
     // A family whose configuration can be written replaces it here (the old one is freed and

@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "dfe/base/core/dfe_exception.h"
+#include "dfe/dfe/core/passos_componente.h"
 #include "dfe/nfe/conversions/core/nfe_exception.h"
 #include "dfe/nfe/xml/core/nfe_xml_writer.h"
 #include "dfe/util/core/dfe_util.h"
@@ -48,19 +49,8 @@ bool TFxNFe::Consultar(const QString& aChave, bool aExtrairEventos) {
         GerarException(QStringLiteral("ERRO: Nenhuma Nota Fiscal Eletrônica ou Chave Informada!"));
         return false;
     }
-    TNFeConsulta& c = WebServices().Consulta();
-    if (!aChave.trimmed().isEmpty()) {
-        notasFiscais_->Clear();
-        c.SetNFeChave(aChave);
-        c.ExtrairEventos = aExtrairEventos;
-        c.Executar();
-        return true;
-    }
-    for (int i = 0; i < notasFiscais_->Count(); ++i) {
-        c.SetNFeChave(notasFiscais_->Items(i).NumID());
-        c.ExtrairEventos = aExtrairEventos;
-        c.Executar();
-    }
+    ConsultarChaveOuLista(*notasFiscais_, WebServices().Consulta(), &TNFeConsulta::SetNFeChave,
+                          aChave, aExtrairEventos);
     return true;
 }
 
@@ -71,24 +61,14 @@ bool TFxNFe::AdministrarCSC(const QString& aRaizCNPJ, TIndOperacao aIndOP, int a
     s.indOP = aIndOP;
     s.idCsc = aIdCSC;
     s.codigoCsc = aCodigoCSC;
-    const bool ok = s.Executar();
-    if (!ok)
-        GerarException(s.Msg());
-    return ok;
+    return ExecutarServico(s);
 }
 
 bool TFxNFe::DistribuicaoDFe(int acUFAutor, const QString& aCNPJCPF, const QString& aultNSU,
                              const QString& aNSU, const QString& achNFe) {
     TDistribuicaoDFe& s = WebServices().DistribuicaoDFe();
-    s.cUFAutor = acUFAutor;
-    s.CNPJCPF = aCNPJCPF;
-    s.ultNSU = aultNSU;
-    s.NSU = aNSU;
     s.chNFe = achNFe;
-    const bool ok = s.Executar();
-    if (!ok)
-        GerarException(s.Msg());
-    return ok;
+    return ExecutarServico(DefinirDistribuicao(s, acUFAutor, aCNPJCPF, aultNSU, aNSU));
 }
 
 bool TFxNFe::ObterDFe(TFxObterTipo aTipo, const QString& aChNFCe, TDateTime aDataHoraInicial,
@@ -98,10 +78,7 @@ bool TFxNFe::ObterDFe(TFxObterTipo aTipo, const QString& aChNFCe, TDateTime aDat
     s.ChNFCe = aChNFCe;
     s.DataHoraInicial = aDataHoraInicial;
     s.DataHoraFinal = aDataHoraFinal;
-    const bool ok = s.Executar();
-    if (!ok)
-        GerarException(s.Msg());
-    return ok;
+    return ExecutarServico(s);
 }
 
 bool TFxNFe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
@@ -175,40 +152,26 @@ bool TFxNFe::EnviarEvento(std::int64_t idLote) {
         return false;
     TNFeEnvEvento& ws = WebServices().EnvEvento();
     ws.idLote = idLote;
-    for (int i = 0; i < n; ++i) {
-        TInfEvento& ev = lote.Evento.Items(i).InfEvento;
-        if (ev.nSeqEvento == 0)
-            ev.nSeqEvento = 1;
-        ev.tpAmb = Configuracoes().WebServices().Ambiente;
-        if (notasFiscais_->Count() == 0)
-            continue;
-        const QString chave = dfe::util::ExtrairChaveDoId(ev.chNFe);
-        NotaFiscal* nota = nullptr;
-        if (chave.isEmpty()) {
-            nota = &notasFiscais_->Items(0);
-        } else {
-            for (int k = 0; k < notasFiscais_->Count() && !nota; ++k)
-                if (notasFiscais_->Items(k).NumID() == chave)
-                    nota = &notasFiscais_->Items(k);
-            if (!nota) {
-                GerarException(QStringLiteral("Não existe NFe com a chave [") + chave +
-                               QStringLiteral("] carregada"));
-                continue;
-            }
-        }
-        if (ev.CNPJ.trimmed().isEmpty())
-            ev.CNPJ = nota->NFe().Emit.CNPJCPF;
-        if (chave.isEmpty())
-            ev.chNFe = nota->NumID();
-        if (ev.detEvento.nProt.trimmed().isEmpty() &&
-            (ev.tpEvento == TFxTipoEvento::teCancelamento ||
-             ev.tpEvento == TFxTipoEvento::teCancSubst))
-            ev.detEvento.nProt = nota->NFe().procNFe.nProt;
-    }
-    const bool ok = ws.Executar();
-    if (!ok)
-        GerarException(ws.Msg());
-    return ok;
+    PrepararEventos(lote, Configuracoes().WebServices().Ambiente, notasFiscais_->Count() > 0,
+                    [this](TInfEvento& ev) {
+                        const QString chave = dfe::util::ExtrairChaveDoId(ev.chNFe);
+                        NotaFiscal* nota = DocumentoDaChave(*notasFiscais_, chave);
+                        if (!nota) {
+                            GerarException(QStringLiteral("Não existe NFe com a chave [") + chave +
+                                           QStringLiteral("] carregada"));
+                            return true;
+                        }
+                        if (ev.CNPJ.trimmed().isEmpty())
+                            ev.CNPJ = nota->NFe().Emit.CNPJCPF;
+                        if (chave.isEmpty())
+                            ev.chNFe = nota->NumID();
+                        if (ev.detEvento.nProt.trimmed().isEmpty() &&
+                            (ev.tpEvento == TFxTipoEvento::teCancelamento ||
+                             ev.tpEvento == TFxTipoEvento::teCancSubst))
+                            ev.detEvento.nProt = nota->NFe().procNFe.nProt;
+                        return true;
+                    });
+    return ExecutarServico(ws);
 }
 
 bool TFxNFe::Enviar(const QString& aLote, bool imprimir, bool sincrono, bool zipado) {
@@ -243,17 +206,7 @@ TFxNFe::~TFxNFe() {
 }
 
 void TFxNFe::SetDANFE(TFxDFeDANFeReport* value) {
-    if (value == danfe_)
-        return;
-    if (danfe_ && danfe_->fxNFe_ == this)
-        danfe_->fxNFe_ = nullptr;
-    danfe_ = value;
-    if (value) {
-        // A DANFE serves one component at a time.
-        if (value->fxNFe_ && value->fxNFe_ != this)
-            value->fxNFe_->SetDANFE(nullptr);
-        value->fxNFe_ = this;
-    }
+    VincularImpressao(*this, value, &TFxNFe::danfe_, &TFxDFeDANFeReport::fxNFe_);
 }
 
 void TFxNFe::Notification(TFxDFeDANFeReport* removido) {
@@ -262,11 +215,7 @@ void TFxNFe::Notification(TFxDFeDANFeReport* removido) {
 }
 
 void TFxNFe::SetStatus(TStatusFxNFe value) {
-    if (value == status_)
-        return;
-    status_ = value;
-    if (OnStatusChange)
-        OnStatusChange(*this);
+    MudarStatus(*this, status_, value, OnStatusChange);
 }
 
 QString TFxNFe::GetNomeModeloDFe() const {
@@ -442,11 +391,8 @@ QString TFxNFe::GerarNomeArqSchemaEvento(TSchemaNFe aSchemaEventoNFe, double ver
 }
 
 QString TFxNFe::LerVersaoDeParams(TLayOut layOutServico) {
-    const double v = TFxDFe::LerVersaoDeParams(
-        GetNomeModeloDFe(), Configuracoes().WebServices().UF(),
-        Configuracoes().WebServices().Ambiente, LayOutToServico(layOutServico),
-        VersaoDFToDbl(Configuracoes().Geral().VersaoDF()));
-    return QString::number(v, 'f', 2);
+    return LerVersaoServico(LayOutToServico(layOutServico),
+                            VersaoDFToDbl(Configuracoes().Geral().VersaoDF()));
 }
 
 void TFxNFe::LerServicoDeParams(TLayOut layOutServico, double& versao, QString& url,
@@ -729,15 +675,10 @@ void TFxNFe::EnviarEmail(const QString& sPara, const QString& sAssunto,
                          const QStringList& anexos, const QByteArray* streamNFe,
                          const QString& nomeArq, const QStringList& sReplyTo,
                          const QStringList& sBCC) {
-    SetStatus(TStatusFxNFe::stNFeEmail);
-    try {
+    ComStatus(*this, TStatusFxNFe::stNFeEmail, TStatusFxNFe::stIdle, [&] {
         TFxDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, anexos, streamNFe, nomeArq, sReplyTo,
                             sBCC);
-    } catch (...) {
-        SetStatus(TStatusFxNFe::stIdle);
-        throw;
-    }
-    SetStatus(TStatusFxNFe::stIdle);
+    });
 }
 
 bool TFxNFe::GravarStream(QIODevice& stream) {
@@ -759,20 +700,19 @@ bool TFxNFe::GravarStream(QIODevice& stream) {
 void TFxNFe::EnviarEmailEvento(const QString& sPara, const QString& sAssunto,
                                const QStringList& sMensagem, const QStringList& sCC,
                                const QStringList& anexos, const QStringList& sReplyTo) {
-    QStringList arquivos = anexos;
-    QBuffer stream;
-    stream.open(QIODevice::ReadWrite);
-    GravarStream(stream);
-    ImprimirEventoPDF();
-    if (!danfe_->ArquivoPDF.isEmpty())
-        arquivos << danfe_->ArquivoPDF;
-    const QString chave =
-        eventoNFe_->Evento.Count() > 0
-            ? dfe::util::ExtrairChaveDoId(eventoNFe_->Evento.Items(0).InfEvento.id)
-            : QString();
-    const QByteArray bytes = stream.data();
-    EnviarEmail(sPara, sAssunto, sMensagem, sCC, arquivos, &bytes,
-                chave + QStringLiteral("-procEventoNFe.xml"), sReplyTo, {});
+    const auto nome = [this] {
+        const QString chave =
+            eventoNFe_->Evento.Count() > 0
+                ? dfe::util::ExtrairChaveDoId(eventoNFe_->Evento.Items(0).InfEvento.id)
+                : QString();
+        return chave + QStringLiteral("-procEventoNFe.xml");
+    };
+    const auto imprimirPDF = [this] {
+        ImprimirEventoPDF();
+        return danfe_->ArquivoPDF;
+    };
+    EnviarEmailXml([this](QIODevice& s) { GravarStream(s); }, nome, imprimirPDF, true, sPara,
+                   sAssunto, sMensagem, sCC, anexos, sReplyTo, {});
 }
 
 void TFxNFe::ConferirCertificadoEmitente(const QString& cnpjCpfEmitente) {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "dfe/dfe/core/passos_componente.h"
 #include "dfe/nfe/conversions/core/nfe_exception.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/util/core/dfe_util.h"
@@ -207,24 +208,12 @@ QString NotaFiscal::NumID() const {
 void NotaFiscal::CopiarOpcoes() {
     TConfiguracoesNFe& c = Configuracoes();
     TNFeXmlWriterOptions& o = writer_->Opcoes();
-    o.FormatoAlerta = c.Geral().FormatoAlerta;
-    o.RetirarAcentos = c.Geral().RetirarAcentos;
-    o.RetirarEspacos = c.Geral().RetirarEspacos;
-    o.IdentarXML = c.Geral().IdentarXML;
-    o.NormatizarMunicipios = c.Arquivos().NormatizarMunicipios;
-    o.PathArquivoMunicipios = c.Arquivos().PathArquivoMunicipios;
+    CopiarOpcoesEscrita(o, c);
     o.CamposFatObrigatorios = c.Geral().CamposFatObrigatorios;
     o.ForcarGerarTagRejeicao938 = c.Geral().ForcarGerarTagRejeicao938;
     o.ForcarGerarTagRejeicao906 = c.Geral().ForcarGerarTagRejeicao906;
-    o.GerargIBSCBSEgTribSN = c.Geral().GerargIBSCBSEgTribSN;
-    o.QuebraLinha = c.WebServices().QuebradeLinha;
     Dono().AplicarTimeZone();
-    writer_->VersaoDF = c.Geral().VersaoDF();
-    writer_->ModeloDF = c.Geral().ModeloDF();
-    writer_->tpAmb = c.WebServices().Ambiente;
-    writer_->tpEmis = c.Geral().FormaEmissao;
-    writer_->IdCSRT = c.RespTec().IdCSRT;
-    writer_->CSRT = c.RespTec().CSRT;
+    CopiarIdentificacaoEscrita(*writer_, c);
 }
 
 QString NotaFiscal::GerarXML() {
@@ -525,28 +514,15 @@ void NotaFiscal::EnviarEmail(const QString& sPara, const QString& sAssunto,
     TFxNFe& dono = Dono();
     if (!dono.MAIL)
         throw EFxNFeException(QStringLiteral("Componente DIZeVavi não associado"));
-    QStringList arquivos = anexos;
-    QBuffer stream;
-    stream.open(QIODevice::ReadWrite);
-    GravarStream(stream);
-    QString pdf;
-    try {
-        if (enviaPDF && dono.DANFE()) {
-            dono.DANFE()->ImprimirDANFEPDF(nfe_.get());
-            pdf = dono.DANFE()->ArquivoPDF;
-            if (!pdf.isEmpty())
-                arquivos << pdf;
-        }
-        const QByteArray bytes = stream.data();
-        dono.EnviarEmail(sPara, sAssunto, sMensagem, sCC, arquivos, &bytes,
-                         NumID() + QStringLiteral("-nfe.xml"), sReplyTo, sBCC);
-    } catch (...) {
-        if (!manterPDFSalvo && !pdf.isEmpty())
-            QFile::remove(pdf);
-        throw;
-    }
-    if (!manterPDFSalvo && !pdf.isEmpty())
-        QFile::remove(pdf);
+    const auto imprimirPDF = [&] {
+        if (!enviaPDF || !dono.DANFE())
+            return QString();
+        dono.DANFE()->ImprimirDANFEPDF(nfe_.get());
+        return dono.DANFE()->ArquivoPDF;
+    };
+    dono.EnviarEmailXml([this](QIODevice& s) { GravarStream(s); },
+                        [this] { return NumID() + QStringLiteral("-nfe.xml"); }, imprimirPDF,
+                        manterPDFSalvo, sPara, sAssunto, sMensagem, sCC, anexos, sReplyTo, sBCC);
 }
 
 // ---- TNotasFiscais ----
@@ -562,36 +538,11 @@ TConfiguracoesNFe& TNotasFiscais::Configuracoes() const {
     return owner_->Configuracoes();
 }
 
-NotaFiscal& TNotasFiscais::Add() {
-    itens_.push_back(std::make_unique<NotaFiscal>(*this));
-    return *itens_.back();
-}
-
-NotaFiscal& TNotasFiscais::Insert(int index) {
-    auto it = itens_.begin() + std::clamp(index, 0, Count());
-    return **itens_.insert(it, std::make_unique<NotaFiscal>(*this));
-}
-
 int TNotasFiscais::IndexOf(const NotaFiscal* item) const {
     for (int i = 0; i < Count(); ++i)
         if (itens_[static_cast<size_t>(i)].get() == item)
             return i;
     return -1;
-}
-
-void TNotasFiscais::Assinar() {
-    for (auto& n : itens_)
-        n->Assinar();
-}
-
-void TNotasFiscais::Validar() {
-    for (auto& n : itens_)
-        n->Validar();
-}
-
-void TNotasFiscais::GerarNFe() {
-    for (auto& n : itens_)
-        n->GerarXML();
 }
 
 bool TNotasFiscais::VerificarAssinatura(QString& erros) {
@@ -719,22 +670,6 @@ bool TNotasFiscais::LoadFromFile(const QString& caminhoArquivo, bool aGerarNFe) 
 bool TNotasFiscais::LoadFromStream(QIODevice& stream, bool aGerarNFe) {
     stream.seek(0);
     return LoadFromString(DecodificarXML(stream.readAll()), aGerarNFe);
-}
-
-bool TNotasFiscais::GravarXML(const QString& aPathNomeArquivo) {
-    QString nome, pasta;
-    if (!aPathNomeArquivo.isEmpty()) {
-        const QFileInfo info(aPathNomeArquivo);
-        nome = info.fileName();
-        pasta = aPathNomeArquivo.contains(QLatin1Char('/')) ? info.path() : QString();
-    }
-    bool ok = true;
-    for (auto& n : itens_) {
-        if (!ok)
-            break;
-        ok = n->GravarXML(nome, pasta);
-    }
-    return ok;
 }
 
 bool TNotasFiscais::GravarTXT(const QString& aPathNomeArquivo) {

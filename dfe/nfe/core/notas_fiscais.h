@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "dfe/dfe/core/lista_documentos.h"
 #include "dfe/nfe/core/configuracoes_nfe.h"
 #include "dfe/nfe/model/core/nfe.h"
 #include "dfe/nfe/xml/core/nfe_xml_reader.h"
@@ -121,7 +122,7 @@ private:
     QString textoDaArvore_;
 };
 
-class TNotasFiscais {
+class TNotasFiscais : public TListaDocumentos<NotaFiscal, TNotasFiscais> {
 public:
     explicit TNotasFiscais(TFxNFe* owner);
     ~TNotasFiscais();
@@ -132,19 +133,11 @@ public:
     TConfiguracoesNFe& Configuracoes() const;
     QString GetNamePath() const { return QStringLiteral("NotaFiscal"); }
 
-    NotaFiscal& Add();
-    NotaFiscal& Insert(int index);
-    NotaFiscal& Items(int index) { return *itens_.at(static_cast<size_t>(index)); }
-    NotaFiscal& operator[](int index) { return Items(index); }
     // Copies the given item into the one at the index.
     void SetItem(int index, const NotaFiscal& value) { Items(index).Assign(value); }
-    int Count() const { return static_cast<int>(itens_.size()); }
-    void Clear() { itens_.clear(); }
     int IndexOf(const NotaFiscal* item) const;
 
-    void Assinar();
-    void Validar();
-    void GerarNFe();
+    void GerarNFe() { GerarTodos(); }
     // Checks every item; the failures' texts are joined in erros.
     bool VerificarAssinatura(QString& erros);
     bool VerificarAssinaturaExterna(QString& erros);
@@ -160,7 +153,6 @@ public:
     bool LoadFromFile(const QString& caminhoArquivo, bool aGerarNFe = false);
     bool LoadFromStream(QIODevice& stream, bool aGerarNFe = false);
     bool LoadFromString(const QString& aXMLString, bool aGerarNFe = false);
-    bool GravarXML(const QString& aPathNomeArquivo = QString());
     bool GravarTXT(const QString& aPathNomeArquivo = QString());
 
 private:
@@ -168,7 +160,6 @@ private:
     bool ConferirAssinaturas(bool externa, QString& erros);
 
     TFxNFe* owner_;
-    std::vector<std::unique_ptr<NotaFiscal>> itens_;
 };
 
 // The text of bytes read from a file or stream, decoded as the reader does: a byte-order mark

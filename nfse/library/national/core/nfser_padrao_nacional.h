@@ -58,6 +58,10 @@ protected:
     // ---- the INI form (nfser_padrao_nacional_ini.cpp) ----
     void LerIniNfse(const TLeituraIni& L);
     void LerIniRps(const TLeituraIni& L);
+    // What a note and a DPS both hold: the DPS groups up to the values, then the deductions
+    // and taxes with the IBS/CBS of the DPS.
+    void LerIniDPS(const TLeituraIni& L);
+    void LerIniTributosDPS(const TLeituraIni& L);
     void LerIniIdentificacaoNFSe(const TLeituraIni& L);
     void LerIniEmitente(const TLeituraIni& L);
     void LerIniValoresNFSe(const TLeituraIni& L);

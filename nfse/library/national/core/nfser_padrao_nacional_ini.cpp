@@ -26,6 +26,20 @@ void DataHoraSePreenchida(const TLeituraIni& L, const QString& s, const char* ch
         destino = L.DataHora(s, chave);
 }
 
+// The address of a work or of an event, in its section's own keys (the work's also with the
+// city code).
+void EnderecoDaSecao(const TLeituraIni& L, const QString& s, TEndereco& e, bool comCodigo) {
+    e.CEP = L.Texto(s, "CEP");
+    e.xMunicipio = L.Texto(s, "xMunicipio");
+    if (comCodigo)
+        e.CodigoMunicipio = L.Texto(s, "CodigoMunicipio");
+    e.UF = L.Texto(s, "UF");
+    e.Endereco = L.Texto(s, "Logradouro");
+    e.Numero = L.Texto(s, "Numero");
+    e.Complemento = L.Texto(s, "Complemento");
+    e.Bairro = L.Texto(s, "Bairro");
+}
+
 }  // namespace
 
 bool TNFSeR_PadraoNacional::LerIni() {
@@ -46,26 +60,8 @@ void TNFSeR_PadraoNacional::LerIniNfse(const TLeituraIni& L) {
     LerIniIdentificacaoNFSe(L);
     LerIniEmitente(L);
     LerIniValoresNFSe(L);
-    LerIniIdentificacaoRps(L);
-    LerIniNFSeSubstituicao(L);
-    LerIniPrestador(L);
-    LerIniTomador(L);
-    LerIniIntermediario(L);
-    LerIniServico(L);
-    LerIniComercioExterior(L);
-    LerIniLocacaoSubLocacao(L);
-    LerIniConstrucaoCivil(L);
-    LerIniEvento(L);
-    LerIniRodoviaria(L);
-    LerIniInformacoesComplementares(L);
-    LerInigItemPed(L);
-    LerIniValores(L);
-    LerIniDocumentosDeducoes(L);
-    LerIniDocAjusteBC(L);
-    LerInitribMun(L);
-    LerInitribFederal(L);
-    LerInitotTrib(L);
-    LerIniIBSCBSDPS(L.Ini(), NFSe->IBSCBS);
+    LerIniDPS(L);
+    LerIniTributosDPS(L);
     LerIniIBSCBSNFSe(L.Ini(), NFSe->infNFSe.IBSCBS);
     CalcularValoresDerivadosIni();
 }
@@ -73,6 +69,13 @@ void TNFSeR_PadraoNacional::LerIniNfse(const TLeituraIni& L) {
 void TNFSeR_PadraoNacional::LerIniRps(const TLeituraIni& L) {
     tpXML = TtpXML::txmlRPS;
     NFSe->tpXML = TtpXML::txmlRPS;
+    LerIniDPS(L);
+    // A DPS's own note values come after its values.
+    LerIniValoresNFSe(L);
+    LerIniTributosDPS(L);
+}
+
+void TNFSeR_PadraoNacional::LerIniDPS(const TLeituraIni& L) {
     LerIniIdentificacaoRps(L);
     LerIniNFSeSubstituicao(L);
     LerIniPrestador(L);
@@ -87,7 +90,9 @@ void TNFSeR_PadraoNacional::LerIniRps(const TLeituraIni& L) {
     LerIniInformacoesComplementares(L);
     LerInigItemPed(L);
     LerIniValores(L);
-    LerIniValoresNFSe(L);
+}
+
+void TNFSeR_PadraoNacional::LerIniTributosDPS(const TLeituraIni& L) {
     LerIniDocumentosDeducoes(L);
     LerIniDocAjusteBC(L);
     LerInitribMun(L);
@@ -338,14 +343,7 @@ void TNFSeR_PadraoNacional::LerIniConstrucaoCivil(const TLeituraIni& L) {
     X.CodigoObra = L.Texto(s, "CodigoObra");
     X.inscImobFisc = L.Texto(s, "inscImobFisc");
     X.Cib = L.Texto(s, "Cib");
-    X.Endereco.CEP = L.Texto(s, "CEP");
-    X.Endereco.xMunicipio = L.Texto(s, "xMunicipio");
-    X.Endereco.CodigoMunicipio = L.Texto(s, "CodigoMunicipio");
-    X.Endereco.UF = L.Texto(s, "UF");
-    X.Endereco.Endereco = L.Texto(s, "Logradouro");
-    X.Endereco.Numero = L.Texto(s, "Numero");
-    X.Endereco.Complemento = L.Texto(s, "Complemento");
-    X.Endereco.Bairro = L.Texto(s, "Bairro");
+    EnderecoDaSecao(L, s, X.Endereco, true);
 }
 
 void TNFSeR_PadraoNacional::LerIniEvento(const TLeituraIni& L) {
@@ -358,13 +356,7 @@ void TNFSeR_PadraoNacional::LerIniEvento(const TLeituraIni& L) {
     X.dtFim = L.Data(s, "dtFim", Agora());
     X.idAtvEvt = L.Texto(s, "idAtvEvt");
     X.cMun = L.Inteiro(s, "cMun");
-    X.Endereco.CEP = L.Texto(s, "CEP");
-    X.Endereco.xMunicipio = L.Texto(s, "xMunicipio");
-    X.Endereco.UF = L.Texto(s, "UF");
-    X.Endereco.Endereco = L.Texto(s, "Logradouro");
-    X.Endereco.Numero = L.Texto(s, "Numero");
-    X.Endereco.Complemento = L.Texto(s, "Complemento");
-    X.Endereco.Bairro = L.Texto(s, "Bairro");
+    EnderecoDaSecao(L, s, X.Endereco, false);
 }
 
 void TNFSeR_PadraoNacional::LerIniRodoviaria(const TLeituraIni& L) {

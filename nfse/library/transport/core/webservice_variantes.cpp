@@ -107,202 +107,115 @@ QString Multi2(const QString& b, const QString& nomeArquivo, const QString& mens
 
 }  // namespace
 
-#define NFSE_GERAR [this](const QString& m) { GerarException(m); }
+namespace {
 
-// ---- Soap11 ----
+// What the body of a variant is.
+enum class TCorpo { Mensagem, Soap11, Soap12, Json, Multi1, Multi2 };
+// The multipart boundary a variant draws at construction.
+enum class TLimite { Nenhum, Synapse, Part3 };
 
-TFxNFSeXWebserviceSoap11::TFxNFSeXWebserviceSoap11(dfe::TFxDFe& owner, TMetodo metodo,
-                                                   const QString& url, const QString& method,
-                                                   const QString& mimeType)
-    : TFxNFSeXWebservice(owner, metodo, url, method) {
-    FPMimeType = mimeType;
+struct TFormaEnvio {
+    TCorpo corpo;
+    bool soapAction;  // the "SOAPAction" header
+    bool acaoNoTipo;  // the action in the content type (SOAP 1.2)
+    bool utf8;        // else Windows-1252
+    bool jsonDireto;  // "application/json": the message alone, Windows-1252
+    TLimite limite;
+    bool respostaCrua;  // the reply as it comes, no envelope removed
+};
+
+// One row a variant, in the order of TVarianteEnvio.
+constexpr TFormaEnvio kFormas[] = {
+    /* Soap11 */ {TCorpo::Soap11, true, false, true, false, TLimite::Nenhum, false},
+    /* Soap12 */ {TCorpo::Soap12, false, true, true, false, TLimite::Nenhum, false},
+    /* NoSoap */ {TCorpo::Mensagem, true, false, true, false, TLimite::Nenhum, true},
+    /* Rest   */ {TCorpo::Mensagem, false, false, false, false, TLimite::Nenhum, true},
+    /* Rest2  */ {TCorpo::Json, false, false, false, false, TLimite::Nenhum, true},
+    /* Multi1 */ {TCorpo::Multi1, false, false, false, false, TLimite::Synapse, true},
+    /* Multi2 */ {TCorpo::Multi2, false, false, false, false, TLimite::Part3, true},
+    /* Misto1 */ {TCorpo::Soap11, true, false, true, true, TLimite::Nenhum, false},
+    /* Misto3 */ {TCorpo::Multi1, false, false, false, true, TLimite::Synapse, true},
+    /* Misto4 */ {TCorpo::Multi2, false, false, false, true, TLimite::Part3, true},
+};
+
+const TFormaEnvio& Forma(TVarianteEnvio v) {
+    return kFormas[static_cast<int>(v)];
 }
 
-QString TFxNFSeXWebserviceSoap11::DefinirMsgEnvio(const QString& mensagem,
-                                                  const QString& soapAction,
-                                                  const QString& cabecalhoSoap,
-                                                  const QStringList& namespaces) {
-    TomarHttpClient().SoapAction = soapAction;
-    FPEnvioUTF8 = true;
-    return Envelope(kSoap11, mensagem, cabecalhoSoap, namespaces);
+}  // namespace
+
+TFxNFSeXWebserviceVariante::TFxNFSeXWebserviceVariante(TVarianteEnvio variante, dfe::TFxDFe& owner,
+                                                       TMetodo metodo, const QString& url,
+                                                       const QString& method,
+                                                       const QString& mimeType)
+    : TFxNFSeXWebservice(owner, metodo, url, method), variante_(variante) {
+    const TFormaEnvio& f = Forma(variante);
+    if (f.limite == TLimite::Nenhum) {
+        FPMimeType = mimeType;
+        return;
+    }
+    FPBound = f.limite == TLimite::Synapse ? BoundSynapse() : BoundPart3();
+    FPMimeType = f.jsonDireto && mimeType == kJson ? kJson : TipoMultipart(FPBound);
 }
 
-// ---- Soap12 ----
-
-TFxNFSeXWebserviceSoap12::TFxNFSeXWebserviceSoap12(dfe::TFxDFe& owner, TMetodo metodo,
-                                                   const QString& url, const QString& method,
-                                                   const QString& mimeType)
-    : TFxNFSeXWebservice(owner, metodo, url, method) {
-    FPMimeType = mimeType;
+QString TFxNFSeXWebserviceVariante::RemoverEnvelopeSoap(const QString& retorno) {
+    return Forma(variante_).respostaCrua ? retorno
+                                         : TFxNFSeXWebservice::RemoverEnvelopeSoap(retorno);
 }
 
-QString TFxNFSeXWebserviceSoap12::DefinirMsgEnvio(const QString& mensagem,
-                                                  const QString& soapAction,
-                                                  const QString& cabecalhoSoap,
-                                                  const QStringList& namespaces) {
-    TomarHttpClient();
-    FPMimeType += QStringLiteral(";action=") + Aspas(soapAction);
-    FPEnvioUTF8 = true;
-    return Envelope(kSoap12, mensagem, cabecalhoSoap, namespaces);
-}
-
-// ---- NoSoap and Rest ----
-
-TFxNFSeXWebserviceNoSoap::TFxNFSeXWebserviceNoSoap(dfe::TFxDFe& owner, TMetodo metodo,
-                                                   const QString& url, const QString& method,
-                                                   const QString& mimeType)
-    : TFxNFSeXWebservice(owner, metodo, url, method) {
-    FPMimeType = mimeType;
-}
-
-QString TFxNFSeXWebserviceNoSoap::DefinirMsgEnvio(const QString& mensagem,
-                                                  const QString& soapAction,
-                                                  const QString& /*cabecalhoSoap*/,
-                                                  const QStringList& /*namespaces*/) {
-    TomarHttpClient().SoapAction = soapAction;
-    FPEnvioUTF8 = true;
-    return mensagem;
-}
-
-QString TFxNFSeXWebserviceRest::DefinirMsgEnvio(const QString& mensagem,
-                                                const QString& /*soapAction*/,
-                                                const QString& /*cabecalhoSoap*/,
-                                                const QStringList& /*namespaces*/) {
-    TomarHttpClient();
-    FPEnvioUTF8 = false;
-    return mensagem;
-}
-
-// ---- Rest2 ----
-
-QString TFxNFSeXWebserviceRest2::DefinirMsgEnvio(const QString& mensagem,
-                                                 const QString& /*soapAction*/,
-                                                 const QString& /*cabecalhoSoap*/,
-                                                 const QStringList& /*namespaces*/) {
-    TomarHttpClient();
-    FPEnvioUTF8 = false;
-    const Credenciais c = LerCredenciais(Configuracoes(), NFSE_GERAR);
-    QString xml = mensagem;
-    xml.remove(QLatin1Char('\r'));
-    xml.remove(QLatin1Char('\n'));
-    const QString formato =
-        QStringLiteral("{\"xml\": \"%1\", \"usuario\": \"%2\", \"senha\": \"%3\"}");
-    const QString corpoXml = ValorJson(xml);
-    FPEnvioSalvar = c.senha.isEmpty() ? QString()
-                                      : formato.arg(corpoXml, ValorJson(c.usuario),
-                                                    QLatin1String(kSegredoOculto));
-    return formato.arg(corpoXml, ValorJson(c.usuario), ValorJson(c.senha));
-}
-
-// ---- Multi1 and Multi2 ----
-
-TFxNFSeXWebserviceMulti1::TFxNFSeXWebserviceMulti1(dfe::TFxDFe& owner, TMetodo metodo,
-                                                   const QString& url, const QString& method,
-                                                   const QString& /*mimeType*/)
-    : TFxNFSeXWebserviceNoSoap(owner, metodo, url, method, QString()), FPBound(BoundSynapse()) {
-    FPMimeType = TipoMultipart(FPBound);
-}
-
-QString TFxNFSeXWebserviceMulti1::DefinirMsgEnvio(const QString& mensagem,
-                                                  const QString& /*soapAction*/,
-                                                  const QString& /*cabecalhoSoap*/,
-                                                  const QStringList& /*namespaces*/) {
-    TomarHttpClient();
-    FPEnvioUTF8 = false;
-    const Credenciais c = LerCredenciais(Configuracoes(), NFSE_GERAR);
-    const QString nome =
-        GerarPrefixoArquivo() + QLatin1Char('-') + FPArqEnv + QStringLiteral(".xml");
-    FPEnvioSalvar = c.senha.isEmpty()
-                        ? QString()
-                        : Multi1(FPBound, c.usuario, QLatin1String(kSegredoOculto), nome, mensagem);
-    return Multi1(FPBound, c.usuario, c.senha, nome, mensagem);
-}
-
-TFxNFSeXWebserviceMulti2::TFxNFSeXWebserviceMulti2(dfe::TFxDFe& owner, TMetodo metodo,
-                                                   const QString& url, const QString& method,
-                                                   const QString& /*mimeType*/)
-    : TFxNFSeXWebserviceNoSoap(owner, metodo, url, method, QString()), FPBound(BoundPart3()) {
-    FPMimeType = TipoMultipart(FPBound);
-}
-
-QString TFxNFSeXWebserviceMulti2::DefinirMsgEnvio(const QString& mensagem,
-                                                  const QString& /*soapAction*/,
-                                                  const QString& /*cabecalhoSoap*/,
-                                                  const QStringList& /*namespaces*/) {
-    TomarHttpClient();
-    FPEnvioUTF8 = false;
-    const QString nome =
-        GerarPrefixoArquivo() + QLatin1Char('-') + FPArqEnv + QStringLiteral(".xml");
-    return Multi2(FPBound, nome, mensagem);
-}
-
-// ---- Misto1, Misto3, Misto4 ----
-
-TFxNFSeXWebserviceMisto1::TFxNFSeXWebserviceMisto1(dfe::TFxDFe& owner, TMetodo metodo,
-                                                   const QString& url, const QString& method,
-                                                   const QString& mimeType)
-    : TFxNFSeXWebservice(owner, metodo, url, method) {
-    FPMimeType = mimeType;
-}
-
-QString TFxNFSeXWebserviceMisto1::DefinirMsgEnvio(const QString& mensagem,
-                                                  const QString& soapAction,
-                                                  const QString& cabecalhoSoap,
-                                                  const QStringList& namespaces) {
+QString TFxNFSeXWebserviceVariante::DefinirMsgEnvio(const QString& mensagem,
+                                                    const QString& soapAction,
+                                                    const QString& cabecalhoSoap,
+                                                    const QStringList& namespaces) {
+    const TFormaEnvio& f = Forma(variante_);
     dfe::TDFeSSLHttpClass& http = TomarHttpClient();
-    if (FPMimeType == kJson) {
+    if (f.jsonDireto && FPMimeType == kJson) {
         FPEnvioUTF8 = false;
         return mensagem;
     }
-    http.SoapAction = soapAction;
-    FPEnvioUTF8 = true;
-    return Envelope(kSoap11, mensagem, cabecalhoSoap, namespaces);
+    if (f.soapAction)
+        http.SoapAction = soapAction;
+    if (f.acaoNoTipo)
+        FPMimeType += QStringLiteral(";action=") + Aspas(soapAction);
+    FPEnvioUTF8 = f.utf8;
+    const auto gerar = [this](const QString& m) { GerarException(m); };
+    // The file name of a multipart body.
+    const auto nome = [this] {
+        return GerarPrefixoArquivo() + QLatin1Char('-') + FPArqEnv + QStringLiteral(".xml");
+    };
+    switch (f.corpo) {
+        case TCorpo::Soap11:
+            return Envelope(kSoap11, mensagem, cabecalhoSoap, namespaces);
+        case TCorpo::Soap12:
+            return Envelope(kSoap12, mensagem, cabecalhoSoap, namespaces);
+        case TCorpo::Json: {
+            const Credenciais c = LerCredenciais(Configuracoes(), gerar);
+            QString xml = mensagem;
+            xml.remove(QLatin1Char('\r'));
+            xml.remove(QLatin1Char('\n'));
+            const QString formato =
+                QStringLiteral("{\"xml\": \"%1\", \"usuario\": \"%2\", \"senha\": \"%3\"}");
+            const QString corpoXml = ValorJson(xml);
+            FPEnvioSalvar = c.senha.isEmpty() ? QString()
+                                              : formato.arg(corpoXml, ValorJson(c.usuario),
+                                                            QLatin1String(kSegredoOculto));
+            return formato.arg(corpoXml, ValorJson(c.usuario), ValorJson(c.senha));
+        }
+        case TCorpo::Multi1: {
+            const Credenciais c = LerCredenciais(Configuracoes(), gerar);
+            const QString arquivo = nome();
+            FPEnvioSalvar =
+                c.senha.isEmpty()
+                    ? QString()
+                    : Multi1(FPBound, c.usuario, QLatin1String(kSegredoOculto), arquivo, mensagem);
+            return Multi1(FPBound, c.usuario, c.senha, arquivo, mensagem);
+        }
+        case TCorpo::Multi2:
+            return Multi2(FPBound, nome(), mensagem);
+        case TCorpo::Mensagem:
+            break;
+    }
+    return mensagem;
 }
-
-TFxNFSeXWebserviceMisto3::TFxNFSeXWebserviceMisto3(dfe::TFxDFe& owner, TMetodo metodo,
-                                                   const QString& url, const QString& method,
-                                                   const QString& mimeType)
-    : TFxNFSeXWebserviceNoSoap(owner, metodo, url, method, mimeType), FPBound(BoundSynapse()) {
-    FPMimeType = mimeType == kJson ? kJson : TipoMultipart(FPBound);
-}
-
-QString TFxNFSeXWebserviceMisto3::DefinirMsgEnvio(const QString& mensagem,
-                                                  const QString& /*soapAction*/,
-                                                  const QString& /*cabecalhoSoap*/,
-                                                  const QStringList& /*namespaces*/) {
-    TomarHttpClient();
-    FPEnvioUTF8 = false;
-    if (FPMimeType == kJson)
-        return mensagem;
-    const Credenciais c = LerCredenciais(Configuracoes(), NFSE_GERAR);
-    const QString nome =
-        GerarPrefixoArquivo() + QLatin1Char('-') + FPArqEnv + QStringLiteral(".xml");
-    FPEnvioSalvar = c.senha.isEmpty()
-                        ? QString()
-                        : Multi1(FPBound, c.usuario, QLatin1String(kSegredoOculto), nome, mensagem);
-    return Multi1(FPBound, c.usuario, c.senha, nome, mensagem);
-}
-
-TFxNFSeXWebserviceMisto4::TFxNFSeXWebserviceMisto4(dfe::TFxDFe& owner, TMetodo metodo,
-                                                   const QString& url, const QString& method,
-                                                   const QString& mimeType)
-    : TFxNFSeXWebserviceNoSoap(owner, metodo, url, method, mimeType), FPBound(BoundPart3()) {
-    FPMimeType = mimeType == kJson ? kJson : TipoMultipart(FPBound);
-}
-
-QString TFxNFSeXWebserviceMisto4::DefinirMsgEnvio(const QString& mensagem,
-                                                  const QString& /*soapAction*/,
-                                                  const QString& /*cabecalhoSoap*/,
-                                                  const QStringList& /*namespaces*/) {
-    TomarHttpClient();
-    FPEnvioUTF8 = false;
-    if (FPMimeType == kJson)
-        return mensagem;
-    const QString nome =
-        GerarPrefixoArquivo() + QLatin1Char('-') + FPArqEnv + QStringLiteral(".xml");
-    return Multi2(FPBound, nome, mensagem);
-}
-
-#undef NFSE_GERAR
 
 }  // namespace nfse::library

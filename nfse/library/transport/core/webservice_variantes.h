@@ -8,122 +8,67 @@
 
 namespace nfse::library {
 
+// The variants; each one's envelope, headers, character set and body are a row of one table.
+enum class TVarianteEnvio {
+    Soap11,
+    Soap12,
+    NoSoap,
+    Rest,
+    Rest2,
+    Multi1,
+    Multi2,
+    Misto1,
+    Misto3,
+    Misto4
+};
+
+// A request of one variant: the message is made ready by the variant's row.
+class TFxNFSeXWebserviceVariante : public TFxNFSeXWebservice {
+public:
+    TFxNFSeXWebserviceVariante(TVarianteEnvio variante, dfe::TFxDFe& owner, TMetodo metodo,
+                               const QString& url, const QString& method, const QString& mimeType);
+    // The multipart boundary (empty for the other bodies).
+    QString Bound() const { return FPBound; }
+
+protected:
+    QString DefinirMsgEnvio(const QString& mensagem, const QString& soapAction,
+                            const QString& cabecalhoSoap, const QStringList& namespaces) override;
+    // The variants without an envelope take the reply as it comes.
+    QString RemoverEnvelopeSoap(const QString& retorno) override;
+    QString FPBound;
+
+private:
+    TVarianteEnvio variante_;
+};
+
+template <TVarianteEnvio V>
+class TFxNFSeXWebserviceDe : public TFxNFSeXWebserviceVariante {
+public:
+    TFxNFSeXWebserviceDe(dfe::TFxDFe& owner, TMetodo metodo, const QString& url,
+                         const QString& method, const QString& mimeType)
+        : TFxNFSeXWebserviceVariante(V, owner, metodo, url, method, mimeType) {}
+};
+
 // SOAP 1.1 envelope, "SOAPAction" header, UTF-8.
-class TFxNFSeXWebserviceSoap11 : public TFxNFSeXWebservice {
-public:
-    TFxNFSeXWebserviceSoap11(dfe::TFxDFe& owner, TMetodo metodo, const QString& url,
-                             const QString& method, const QString& mimeType);
-
-protected:
-    QString DefinirMsgEnvio(const QString& mensagem, const QString& soapAction,
-                            const QString& cabecalhoSoap, const QStringList& namespaces) override;
-};
-
+using TFxNFSeXWebserviceSoap11 = TFxNFSeXWebserviceDe<TVarianteEnvio::Soap11>;
 // SOAP 1.2 envelope, the action in the content type, UTF-8.
-class TFxNFSeXWebserviceSoap12 : public TFxNFSeXWebservice {
-public:
-    TFxNFSeXWebserviceSoap12(dfe::TFxDFe& owner, TMetodo metodo, const QString& url,
-                             const QString& method, const QString& mimeType);
-
-protected:
-    QString DefinirMsgEnvio(const QString& mensagem, const QString& soapAction,
-                            const QString& cabecalhoSoap, const QStringList& namespaces) override;
-};
-
+using TFxNFSeXWebserviceSoap12 = TFxNFSeXWebserviceDe<TVarianteEnvio::Soap12>;
 // The message alone with a "SOAPAction" header, UTF-8; the reply is taken as it comes (no
-// envelope removed), as in every descendant.
-class TFxNFSeXWebserviceNoSoap : public TFxNFSeXWebservice {
-public:
-    TFxNFSeXWebserviceNoSoap(dfe::TFxDFe& owner, TMetodo metodo, const QString& url,
-                             const QString& method, const QString& mimeType);
-
-protected:
-    QString DefinirMsgEnvio(const QString& mensagem, const QString& soapAction,
-                            const QString& cabecalhoSoap, const QStringList& namespaces) override;
-    QString RemoverEnvelopeSoap(const QString& retorno) override { return retorno; }
-};
-
+// envelope removed), as in Rest, Rest2, Multi1, Multi2, Misto3 and Misto4.
+using TFxNFSeXWebserviceNoSoap = TFxNFSeXWebserviceDe<TVarianteEnvio::NoSoap>;
 // The message alone, no extra header, Windows-1252.
-class TFxNFSeXWebserviceRest : public TFxNFSeXWebserviceNoSoap {
-public:
-    using TFxNFSeXWebserviceNoSoap::TFxNFSeXWebserviceNoSoap;
-
-protected:
-    QString DefinirMsgEnvio(const QString& mensagem, const QString& soapAction,
-                            const QString& cabecalhoSoap, const QStringList& namespaces) override;
-};
-
+using TFxNFSeXWebserviceRest = TFxNFSeXWebserviceDe<TVarianteEnvio::Rest>;
 // {"xml": ..., "usuario": ..., "senha": ...} with the credentials required.
-class TFxNFSeXWebserviceRest2 : public TFxNFSeXWebserviceNoSoap {
-public:
-    using TFxNFSeXWebserviceNoSoap::TFxNFSeXWebserviceNoSoap;
-
-protected:
-    QString DefinirMsgEnvio(const QString& mensagem, const QString& soapAction,
-                            const QString& cabecalhoSoap, const QStringList& namespaces) override;
-};
-
+using TFxNFSeXWebserviceRest2 = TFxNFSeXWebserviceDe<TVarianteEnvio::Rest2>;
 // Multipart form with login, password and the message as a file, credentials required.
-class TFxNFSeXWebserviceMulti1 : public TFxNFSeXWebserviceNoSoap {
-public:
-    TFxNFSeXWebserviceMulti1(dfe::TFxDFe& owner, TMetodo metodo, const QString& url,
-                             const QString& method, const QString& mimeType);
-    QString Bound() const { return FPBound; }
-
-protected:
-    QString DefinirMsgEnvio(const QString& mensagem, const QString& soapAction,
-                            const QString& cabecalhoSoap, const QStringList& namespaces) override;
-    QString FPBound;
-};
-
+using TFxNFSeXWebserviceMulti1 = TFxNFSeXWebserviceDe<TVarianteEnvio::Multi1>;
 // Multipart form with the message alone as a Cp1252 file.
-class TFxNFSeXWebserviceMulti2 : public TFxNFSeXWebserviceNoSoap {
-public:
-    TFxNFSeXWebserviceMulti2(dfe::TFxDFe& owner, TMetodo metodo, const QString& url,
-                             const QString& method, const QString& mimeType);
-    QString Bound() const { return FPBound; }
-
-protected:
-    QString DefinirMsgEnvio(const QString& mensagem, const QString& soapAction,
-                            const QString& cabecalhoSoap, const QStringList& namespaces) override;
-    QString FPBound;
-};
-
+using TFxNFSeXWebserviceMulti2 = TFxNFSeXWebserviceDe<TVarianteEnvio::Multi2>;
 // "application/json": the message alone; otherwise as Soap11.
-class TFxNFSeXWebserviceMisto1 : public TFxNFSeXWebservice {
-public:
-    TFxNFSeXWebserviceMisto1(dfe::TFxDFe& owner, TMetodo metodo, const QString& url,
-                             const QString& method, const QString& mimeType);
-
-protected:
-    QString DefinirMsgEnvio(const QString& mensagem, const QString& soapAction,
-                            const QString& cabecalhoSoap, const QStringList& namespaces) override;
-};
-
+using TFxNFSeXWebserviceMisto1 = TFxNFSeXWebserviceDe<TVarianteEnvio::Misto1>;
 // "application/json": the message alone; otherwise as Multi1.
-class TFxNFSeXWebserviceMisto3 : public TFxNFSeXWebserviceNoSoap {
-public:
-    TFxNFSeXWebserviceMisto3(dfe::TFxDFe& owner, TMetodo metodo, const QString& url,
-                             const QString& method, const QString& mimeType);
-    QString Bound() const { return FPBound; }
-
-protected:
-    QString DefinirMsgEnvio(const QString& mensagem, const QString& soapAction,
-                            const QString& cabecalhoSoap, const QStringList& namespaces) override;
-    QString FPBound;
-};
-
+using TFxNFSeXWebserviceMisto3 = TFxNFSeXWebserviceDe<TVarianteEnvio::Misto3>;
 // "application/json": the message alone; otherwise as Multi2.
-class TFxNFSeXWebserviceMisto4 : public TFxNFSeXWebserviceNoSoap {
-public:
-    TFxNFSeXWebserviceMisto4(dfe::TFxDFe& owner, TMetodo metodo, const QString& url,
-                             const QString& method, const QString& mimeType);
-    QString Bound() const { return FPBound; }
-
-protected:
-    QString DefinirMsgEnvio(const QString& mensagem, const QString& soapAction,
-                            const QString& cabecalhoSoap, const QStringList& namespaces) override;
-    QString FPBound;
-};
+using TFxNFSeXWebserviceMisto4 = TFxNFSeXWebserviceDe<TVarianteEnvio::Misto4>;
 
 }  // namespace nfse::library

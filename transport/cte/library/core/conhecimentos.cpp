@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include "dfe/dfe/core/passos_componente.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/xml/core/texto_recebido.h"
 #include "dfe/xml/core/xml_document.h"
@@ -123,8 +124,8 @@ Conhecimento::Conhecimento(TConhecimentos& colecao)
       cte_(std::make_unique<TCTe>()),
       writer_(std::make_unique<TCTeXmlWriter>(*cte_)),
       reader_(std::make_unique<TCTeXmlReader>(cte_.get())) {
-    TConfiguracoesCTe& c = Configuracoes();
     TIde& ide = cte_->ide();
+    TConfiguracoesCTe& c = Configuracoes();
     ide.tpCTe = TTipoCTe::tcNormal;
     ide.verProc = QStringLiteral("FxCTe");
     ide.indGlobalizado = dfe::TIndicador::tiNao;
@@ -147,10 +148,6 @@ TConfiguracoesCTe& Conhecimento::Configuracoes() const {
     return Dono().Configuracoes();
 }
 
-QString Conhecimento::NumID() const {
-    return dfe::util::ExtrairChaveDoId(cte_->infCTe().Id).trimmed();
-}
-
 bool Conhecimento::Confirmado() const {
     return TFxCTe::cStatConfirmado(cStat());
 }
@@ -159,8 +156,18 @@ bool Conhecimento::Processado() const {
     return TFxCTe::cStatProcessado(cStat());
 }
 
+QString Conhecimento::NumID() const {
+    return dfe::util::ExtrairChaveDoId(cte_->infCTe().Id).trimmed();
+}
+
 bool Conhecimento::Cancelado() const {
     return TFxCTe::cStatCancelado(cStat());
+}
+
+QString Conhecimento::XMLAssinado() {
+    if (xmlAssinado_.isEmpty())
+        Assinar();
+    return xmlAssinado_;
 }
 
 void Conhecimento::SetXMLOriginal(const QString& xml) {
@@ -172,30 +179,18 @@ void Conhecimento::SetXMLOriginal(const QString& xml) {
         xmlAssinado_.clear();
 }
 
-QString Conhecimento::XMLAssinado() {
-    if (xmlAssinado_.isEmpty())
-        Assinar();
-    return xmlAssinado_;
-}
-
 void Conhecimento::CopiarOpcoes() {
     TConfiguracoesCTe& c = Configuracoes();
-    TCTeXmlWriterOptions& o = writer_->Opcoes();
-    o.FormatoAlerta = c.Geral().FormatoAlerta;
-    o.RetirarAcentos = c.Geral().RetirarAcentos;
-    o.RetirarEspacos = c.Geral().RetirarEspacos;
-    o.IdentarXML = c.Geral().IdentarXML;
-    o.GerargIBSCBSEgTribSN = c.Geral().GerargIBSCBSEgTribSN;
-    o.QuebraLinha = c.WebServices().QuebradeLinha;
-    o.NormatizarMunicipios = c.Arquivos().NormatizarMunicipios;
-    o.PathArquivoMunicipios = c.Arquivos().PathArquivoMunicipios;
+    dfe::CopiarOpcoesEscrita(writer_->Opcoes(), c);
     Dono().AplicarTimeZone();
-    writer_->VersaoDF = c.Geral().VersaoDF();
-    writer_->ModeloDF = c.Geral().ModeloDF();
-    writer_->tpEmis = c.Geral().FormaEmissao;
-    writer_->tpAmb = c.WebServices().Ambiente;
-    writer_->IdCSRT = c.RespTec().IdCSRT;
-    writer_->CSRT = c.RespTec().CSRT;
+    dfe::CopiarIdentificacaoEscrita(*writer_, c);
+}
+
+bool Conhecimento::LerXML(const QString& xml) {
+    SetXMLOriginal(xml);
+    reader_->SetArquivo(xmlOriginal_);
+    reader_->LerXml();
+    return true;
 }
 
 QString Conhecimento::GerarXML() {
@@ -207,13 +202,6 @@ QString Conhecimento::GerarXML() {
         NomeArq = CalcularNomeArquivoCompleto(QString(), QFileInfo(NomeArq).path());
     Alertas = writer_->ListaDeAlertas().join(kCRLF);
     return xmlOriginal_;
-}
-
-bool Conhecimento::LerXML(const QString& xml) {
-    SetXMLOriginal(xml);
-    reader_->SetArquivo(xmlOriginal_);
-    reader_->LerXml();
-    return true;
 }
 
 void Conhecimento::Assinar() {
@@ -480,34 +468,21 @@ void Conhecimento::EnviarEmail(const QString& sPara, const QString& sAssunto,
                                const QStringList& anexos, const QStringList& sReplyTo,
                                bool manterPDFSalvo, const QStringList& sBCC) {
     TFxCTe& dono = Dono();
+    // The DACTE's PDF is named by the key in its folder.
+    const auto imprimirPDF = [&] {
+        if (!enviaPDF || !dono.DACTE())
+            return QString();
+        dono.DACTE()->ImprimirDACTePDF(cte_.get());
+        QString pasta = dono.DACTE()->PathPDF();
+        if (!pasta.endsWith(QLatin1Char('/')))
+            pasta += QLatin1Char('/');
+        return pasta + NumID() + QStringLiteral("-cte.pdf");
+    };
     if (!dono.MAIL)
         throw EFxCTeException(QStringLiteral("Componente DIZeVavi não associado"));
-    QStringList arquivos = anexos;
-    QBuffer stream;
-    stream.open(QIODevice::ReadWrite);
-    GravarStream(stream);
-    QString pdf;
-    auto removerPDF = [&] {
-        if (!manterPDFSalvo && !pdf.isEmpty())
-            QFile::remove(pdf);
-    };
-    try {
-        if (enviaPDF && dono.DACTE()) {
-            dono.DACTE()->ImprimirDACTePDF(cte_.get());
-            QString pasta = dono.DACTE()->PathPDF();
-            if (!pasta.endsWith(QLatin1Char('/')))
-                pasta += QLatin1Char('/');
-            pdf = pasta + NumID() + QStringLiteral("-cte.pdf");
-            arquivos << pdf;
-        }
-        const QByteArray bytes = stream.data();
-        dono.EnviarEmail(sPara, sAssunto, sMensagem, sCC, arquivos, &bytes,
-                         NumID() + QStringLiteral("-cte.xml"), sReplyTo, sBCC);
-    } catch (...) {
-        removerPDF();
-        throw;
-    }
-    removerPDF();
+    dono.EnviarEmailXml([this](QIODevice& s) { GravarStream(s); },
+                        [this] { return NumID() + QStringLiteral("-cte.xml"); }, imprimirPDF,
+                        manterPDFSalvo, sPara, sAssunto, sMensagem, sCC, anexos, sReplyTo, sBCC);
 }
 
 // ---- TConhecimentos ----
@@ -535,31 +510,6 @@ TConhecimentos::TConhecimentos(TFxCTe* owner) : owner_(owner) {
 }
 
 TConhecimentos::~TConhecimentos() = default;
-
-Conhecimento& TConhecimentos::Add() {
-    itens_.push_back(std::make_unique<Conhecimento>(*this));
-    return *itens_.back();
-}
-
-Conhecimento& TConhecimentos::Insert(int index) {
-    const auto pos = itens_.begin() + std::clamp<qsizetype>(index, 0, Count());
-    return **itens_.insert(pos, std::make_unique<Conhecimento>(*this));
-}
-
-void TConhecimentos::GerarCTe() {
-    for (auto& item : itens_)
-        item->GerarXML();
-}
-
-void TConhecimentos::Assinar() {
-    for (auto& item : itens_)
-        item->Assinar();
-}
-
-void TConhecimentos::Validar() {
-    for (auto& item : itens_)
-        item->Validar();
-}
 
 bool TConhecimentos::VerificarAssinatura(QString& erros) {
     erros.clear();
@@ -665,22 +615,6 @@ bool TConhecimentos::LoadFromFile(const QString& caminhoArquivo, bool aGerarCTe)
     const bool ok = LoadFromString(dfe::DecodificarXML(f.readAll()), aGerarCTe);
     for (int i = antes; i < Count(); ++i)
         Items(i).NomeArq = caminhoArquivo;
-    return ok;
-}
-
-bool TConhecimentos::GravarXML(const QString& aPathNomeArquivo) {
-    QString nome, pasta;
-    if (!aPathNomeArquivo.isEmpty()) {
-        const QFileInfo info(aPathNomeArquivo);
-        nome = info.fileName();
-        pasta = aPathNomeArquivo.contains(QLatin1Char('/')) ? info.path() : QString();
-    }
-    bool ok = true;
-    for (auto& item : itens_) {
-        if (!ok)
-            break;
-        ok = item->GravarXML(nome, pasta);
-    }
     return ok;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "dfe/dfe/core/lista_documentos.h"
 #include "transport/cte/library/conversions/core/servicos_cte.h"
 #include "transport/cte/library/core/configuracoes_cte.h"
 #include "transport/cte/library/model/core/cte.h"
@@ -104,7 +105,7 @@ private:
     QString xmlAssinado_;
 };
 
-class TConhecimentos {
+class TConhecimentos : public dfe::TListaDocumentos<Conhecimento, TConhecimentos> {
 public:
     explicit TConhecimentos(TFxCTe* owner);
     ~TConhecimentos();
@@ -114,16 +115,7 @@ public:
     TFxCTe& FxCTe() const { return *owner_; }
     QString GetNamePath() const { return QStringLiteral("Conhecimento"); }
 
-    Conhecimento& Add();
-    Conhecimento& Insert(int index);
-    Conhecimento& Items(int index) { return *itens_.at(static_cast<size_t>(index)); }
-    Conhecimento& operator[](int index) { return Items(index); }
-    int Count() const { return static_cast<int>(itens_.size()); }
-    void Clear() { itens_.clear(); }
-
-    void GerarCTe();
-    void Assinar();
-    void Validar();
+    void GerarCTe() { GerarTodos(); }
     // Every item checked; the failures' texts joined in erros.
     bool VerificarAssinatura(QString& erros);
     bool ValidarRegrasdeNegocios(QString& erros);
@@ -136,11 +128,9 @@ public:
     bool LoadFromFile(const QString& caminhoArquivo, bool aGerarCTe = false);
     bool LoadFromStream(QIODevice& stream, bool aGerarCTe = false);
     bool LoadFromString(const QString& aXMLString, bool aGerarCTe = false);
-    bool GravarXML(const QString& aPathNomeArquivo = QString());
 
 private:
     TFxCTe* owner_;
-    std::vector<std::unique_ptr<Conhecimento>> itens_;
 };
 
 }  // namespace transport::cte

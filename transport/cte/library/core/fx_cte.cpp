@@ -4,6 +4,7 @@
 #include <QThread>
 #include <filesystem>
 
+#include "dfe/dfe/core/passos_componente.h"
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
 #include "platform/base/erro.h"
@@ -87,20 +88,8 @@ bool TFxCTe::Consultar(const QString& aChave, bool aExtrairEventos) {
         GerarException(QStringLiteral("ERRO: Nenhum CT-e ou Chave Informada!"));
         return true;
     }
-    TCTeConsulta& c = webServices_->Consulta();
-    if (!semChave) {
-        conhecimentos_->Clear();
-        c.SetCTeChave(aChave);
-        c.ExtrairEventos = aExtrairEventos;
-        c.Executar();
-        return true;
-    }
-    // The answer of the last document stays in the request.
-    for (int i = 0; i < conhecimentos_->Count(); ++i) {
-        c.SetCTeChave(conhecimentos_->Items(i).NumID());
-        c.ExtrairEventos = aExtrairEventos;
-        c.Executar();
-    }
+    dfe::ConsultarChaveOuLista(*conhecimentos_, webServices_->Consulta(),
+                               &TCTeConsulta::SetCTeChave, aChave, aExtrairEventos);
     return true;
 }
 
@@ -120,45 +109,34 @@ bool TFxCTe::EnviarEvento(std::int64_t idLote) {
     }
     TCTeEnvEvento& ws = webServices_->EnvEvento();
     ws.idLote = idLote;
-    for (int i = 0; i < n; ++i) {
-        TInfEvento& ev = lote.Evento.Items(i).InfEvento;
-        if (ev.nSeqEvento == 0)
-            ev.nSeqEvento = 1;
-        ev.tpAmb = Configuracoes().WebServices().Ambiente;
-        if (conhecimentos_->Count() == 0)
-            continue;
+    const auto completar = [this](TInfEvento& ev) {
         const QString chave = dfe::DesdePrimeirosDigitos(ev.chCTe);
-        Conhecimento* doc = chave.isEmpty() ? &conhecimentos_->Items(0) : nullptr;
-        for (int d = 0; d < conhecimentos_->Count() && !doc; ++d)
-            if (conhecimentos_->Items(d).NumID() == chave)
-                doc = &conhecimentos_->Items(d);
+        Conhecimento* doc = dfe::DocumentoDaChave(*conhecimentos_, chave);
         if (!doc) {
             GerarException(QStringLiteral("Não existe CTe com a chave [") + chave +
                            QStringLiteral("] carregado"));
-            continue;  // handled: no document completes this event
+            return true;  // handled: no document completes this event
         }
         if (ev.CNPJ.trimmed().isEmpty())
             ev.CNPJ = doc->CTe().Emit().CNPJ;
         if (chave.isEmpty())
             ev.chCTe = doc->NumID();
-        if (ev.tpEvento == TFxTipoEvento::teCancelamento && ev.detEvento.nProt.isEmpty()) {
-            ev.detEvento.nProt = doc->CTe().procCTe().nProt;
-            if (ev.detEvento.nProt.isEmpty()) {
-                TCTeConsulta& c = webServices_->Consulta();
-                c.SetCTeChave(ev.chCTe);
-                if (!c.Executar()) {
-                    GerarException(c.Msg());
-                    return false;
-                }
-                ev.detEvento.nProt = c.Protocolo();
-            }
-        }
-    }
-    if (!ws.Executar()) {
-        GerarException(ws.Msg());
+        if (ev.tpEvento != TFxTipoEvento::teCancelamento || !ev.detEvento.nProt.isEmpty())
+            return true;
+        ev.detEvento.nProt = doc->CTe().procCTe().nProt;
+        if (!ev.detEvento.nProt.isEmpty())
+            return true;
+        TCTeConsulta& c = webServices_->Consulta();
+        c.SetCTeChave(ev.chCTe);
+        if (!ExecutarServico(c))
+            return false;
+        ev.detEvento.nProt = c.Protocolo();
+        return true;
+    };
+    if (!dfe::PrepararEventos(lote, Configuracoes().WebServices().Ambiente,
+                              conhecimentos_->Count() > 0, completar))
         return false;
-    }
-    return true;
+    return ExecutarServico(ws);
 }
 
 bool TFxCTe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
@@ -234,29 +212,12 @@ bool TFxCTe::DistribuicaoDFePorChaveCTe(int, const QString&, const QString&) {
 bool TFxCTe::ExecutarDistribuicaoDFe(int acUFAutor, const QString& aCNPJCPF, const QString& aultNSU,
                                      const QString& aNSU, const QString& achCTe) {
     TDistribuicaoDFe& d = webServices_->DistribuicaoDFe();
-    d.cUFAutor = acUFAutor;
-    d.CNPJCPF = aCNPJCPF;
-    d.ultNSU = aultNSU;
-    d.NSU = aNSU;
     d.chCTe = achCTe;
-    const bool ok = d.Executar();
-    if (!ok)
-        GerarException(d.Msg());
-    return ok;
+    return ExecutarServico(dfe::DefinirDistribuicao(d, acUFAutor, aCNPJCPF, aultNSU, aNSU));
 }
 
 void TFxCTe::SetDACTE(TFxCTeDACTEClass* value) {
-    if (value == dacte_)
-        return;
-    if (dacte_ && dacte_->fxCTe_ == this)
-        dacte_->fxCTe_ = nullptr;
-    dacte_ = value;
-    if (value) {
-        // A DACTE serves one component at a time.
-        if (value->fxCTe_ && value->fxCTe_ != this)
-            value->fxCTe_->SetDACTE(nullptr);
-        value->fxCTe_ = this;
-    }
+    dfe::VincularImpressao(*this, value, &TFxCTe::dacte_, &TFxCTeDACTEClass::fxCTe_);
 }
 
 void TFxCTe::Notification(TFxCTeDACTEClass* removido) {
@@ -302,27 +263,23 @@ bool TFxCTe::GravarStream(QIODevice& stream) {
 void TFxCTe::EnviarEmailEvento(const QString& sPara, const QString& sAssunto,
                                const QStringList& sMensagem, const QStringList& sCC,
                                const QStringList& anexos, const QStringList& sReplyTo) {
-    QStringList arquivos = anexos;
-    QBuffer stream;
-    stream.open(QIODevice::ReadWrite);
-    GravarStream(stream);
-    ImprimirEventoPDF();
-    if (!dacte_->ArquivoPDF.isEmpty())
-        arquivos << dacte_->ArquivoPDF;
-    const QString id = eventoCTe_->Evento.Count() > 0
-                           ? dfe::util::ExtrairChaveDoId(eventoCTe_->Evento.Items(0).InfEvento.Id)
-                           : QString();
-    const QByteArray bytes = stream.data();
-    EnviarEmail(sPara, sAssunto, sMensagem, sCC, arquivos, &bytes,
-                id + QStringLiteral("-procEventoCTe.xml"), sReplyTo, {});
+    const auto imprimirPDF = [this] {
+        ImprimirEventoPDF();
+        return dacte_->ArquivoPDF;
+    };
+    // Named by the first event's key, once the request is written.
+    const auto nome = [this] {
+        return (eventoCTe_->Evento.Count() > 0
+                    ? dfe::util::ExtrairChaveDoId(eventoCTe_->Evento.Items(0).InfEvento.Id)
+                    : QString()) +
+               QStringLiteral("-procEventoCTe.xml");
+    };
+    EnviarEmailXml([this](QIODevice& s) { GravarStream(s); }, nome, imprimirPDF, true, sPara,
+                   sAssunto, sMensagem, sCC, anexos, sReplyTo, {});
 }
 
 void TFxCTe::SetStatus(TStatusFxCTe value) {
-    if (value == status_)
-        return;
-    status_ = value;
-    if (OnStatusChange)
-        OnStatusChange(*this);
+    dfe::MudarStatus(*this, status_, value, OnStatusChange);
 }
 
 QString TFxCTe::GetNomeModeloDFe() const {
@@ -487,11 +444,8 @@ void TFxCTe::LerServicoDeParams(TLayOutCTe layOutServico, double& versao, QStrin
 }
 
 QString TFxCTe::LerVersaoDeParams(TLayOutCTe layOutServico) {
-    const double versao = TFxDFe::LerVersaoDeParams(
-        GetNomeModeloDFe(), Configuracoes().WebServices().UF(),
-        Configuracoes().WebServices().Ambiente, LayOutCTeToServico(layOutServico),
-        VersaoCTeToDbl(Configuracoes().Geral().VersaoDF()));
-    return QString::number(versao, 'f', 2);
+    return LerVersaoServico(LayOutCTeToServico(layOutServico),
+                            VersaoCTeToDbl(Configuracoes().Geral().VersaoDF()));
 }
 
 // ---- the section of each request ----
@@ -656,15 +610,10 @@ void TFxCTe::EnviarEmail(const QString& sPara, const QString& sAssunto,
                          const QStringList& anexos, const QByteArray* streamCTe,
                          const QString& nomeArq, const QStringList& sReplyTo,
                          const QStringList& sBCC) {
-    SetStatus(TStatusFxCTe::stCTeEmail);
-    try {
+    dfe::ComStatus(*this, TStatusFxCTe::stCTeEmail, TStatusFxCTe::stCTeIdle, [&] {
         TFxDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, anexos, streamCTe, nomeArq, sReplyTo,
                             sBCC);
-    } catch (...) {
-        SetStatus(TStatusFxCTe::stCTeIdle);
-        throw;
-    }
-    SetStatus(TStatusFxCTe::stCTeIdle);
+    });
 }
 
 }  // namespace transport::cte

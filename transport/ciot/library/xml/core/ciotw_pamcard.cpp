@@ -6,6 +6,7 @@
 
 #include "transport/ciot/library/model/core/ciot.h"
 #include "transport/ciot/library/xml/core/ciotw_pamcard_comum.h"
+#include "transport/ciot/library/xml/core/ciotw_pamcard_trecho.h"
 
 namespace transport::ciot {
 
@@ -213,19 +214,8 @@ const W::TPar<E> kIdentificacaoEncerramento[] = {
 #undef EF_V
 
 using OD = TColetaEntregaCollectionItem;
-#define EF_V(expr) [](const OD& i) -> QVariant { return expr; }
-const W::TPar<OD> kOrigemDestinoTac[] = {
-    {"viagem.origem%d.cidade.ibge", T::tcInt, kNao, 1, 7, EF_V(i.OrigemIBGE)},
-    {"viagem.origem%d.cidade.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(i.OrigemCEP))},
-    {"viagem.origem%d.cidade.latitude", T::tcStr, kNao, 1, 10, EF_V(i.OrigemLatitude)},
-    {"viagem.origem%d.cidade.longitude", T::tcStr, kNao, 1, 10, EF_V(i.OrigemLongitude)},
-    {"viagem.destino%d.cidade.ibge", T::tcInt, kNao, 1, 7, EF_V(i.DestinoIBGE)},
-    {"viagem.destino%d.cidade.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(i.DestinoCEP))},
-    {"viagem.destino%d.cidade.latitude", T::tcStr, kNao, 1, 10, EF_V(i.DestinoLatitude)},
-    {"viagem.destino%d.cidade.longitude", T::tcStr, kNao, 1, 10, EF_V(i.DestinoLongitude)},
-    {"viagem.distancia%d.km", T::tcInt, kSim, 1, 9, EF_V(i.Distancia)},
-};
-#undef EF_V
+const TParesTrecho kOrigemDestinoTac("viagem.origem%d.cidade.", "viagem.destino%d.cidade.",
+                                     "viagem.distancia%d.km");
 
 }  // namespace
 
@@ -250,7 +240,7 @@ void TCIOTW_Pamcard::GerarEncerrarOperacaoTacAgregado() {
                              kSim, rotas[i].QtdViagens);
     const auto& trechos = e.OrigensDestinosTacAgregado();
     for (int i = 0; i < trechos.Count(); ++i)
-        GerarPares<OD>(kOrigemDestinoTac, trechos[i], i + 1);
+        GerarPares<OD>(kOrigemDestinoTac.Pares(), trechos[i], i + 1);
 }
 
 void TCIOTW_Pamcard::GerarAdicionarPagamento() {

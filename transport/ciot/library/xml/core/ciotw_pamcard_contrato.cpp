@@ -5,6 +5,7 @@
 #include "transport/ciot/library/model/core/ciot.h"
 #include "transport/ciot/library/xml/core/ciotw_pamcard.h"
 #include "transport/ciot/library/xml/core/ciotw_pamcard_comum.h"
+#include "transport/ciot/library/xml/core/ciotw_pamcard_trecho.h"
 
 namespace transport::ciot {
 
@@ -248,19 +249,9 @@ const W::TPar<DF> kFaixa[] = {
 #undef EF_V
 
 using CE = TColetaEntregaCollectionItem;
-#define EF_V(expr) [](const CE& i) -> QVariant { return expr; }
-const W::TPar<CE> kColetaEntrega[] = {
-    {"viagem.coletaentrega%d.origem.ibge", T::tcInt, kNao, 1, 7, EF_V(i.OrigemIBGE)},
-    {"viagem.coletaentrega%d.origem.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(i.OrigemCEP))},
-    {"viagem.coletaentrega%d.origem.latitude", T::tcStr, kNao, 1, 10, EF_V(i.OrigemLatitude)},
-    {"viagem.coletaentrega%d.origem.longitude", T::tcStr, kNao, 1, 10, EF_V(i.OrigemLongitude)},
-    {"viagem.coletaentrega%d.destino.ibge", T::tcInt, kNao, 1, 7, EF_V(i.DestinoIBGE)},
-    {"viagem.coletaentrega%d.destino.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(i.DestinoCEP))},
-    {"viagem.coletaentrega%d.destino.latitude", T::tcStr, kNao, 1, 10, EF_V(i.DestinoLatitude)},
-    {"viagem.coletaentrega%d.destino.longitude", T::tcStr, kNao, 1, 10, EF_V(i.DestinoLongitude)},
-    {"viagem.coletaentrega%d.distancia", T::tcInt, kSim, 1, 9, EF_V(i.Distancia)},
-};
-#undef EF_V
+const TParesTrecho kColetaEntrega("viagem.coletaentrega%d.origem.",
+                                  "viagem.coletaentrega%d.destino.",
+                                  "viagem.coletaentrega%d.distancia");
 
 }  // namespace
 
@@ -371,7 +362,7 @@ void TCIOTW_Pamcard::GerarQuitacao(const TQuitacao& q) {
 void TCIOTW_Pamcard::GerarColetaEntrega(const TColetaEntregaCollection& itens) {
     GerarCampoChaveValor(T::tcInt, Chave("viagem.coletaentrega.qtde"), 1, 2, kSim, itens.Count());
     for (int i = 0; i < itens.Count(); ++i)
-        GerarPares<CE>(kColetaEntrega, itens[i], i + 1);
+        GerarPares<CE>(kColetaEntrega.Pares(), itens[i], i + 1);
 }
 
 void TCIOTW_Pamcard::GerarAdicionarOperacao() {

@@ -14,6 +14,7 @@
 #include "transport/cte/library/dacte/core/desenho_dacte.h"
 #include "transport/cte/library/dacte/core/emitente_dacte.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
+#include "transport/cte/library/dacte/core/identificacao_dacte.h"
 #include "transport/cte/library/model/core/cte.h"
 
 namespace transport::cte {
@@ -179,17 +180,8 @@ Band Cabecalho(const Desenho& g, const TFxCTeDACTeRL& d, const TCTe& c, const TS
     dfe::TRLImage logo;
     const bool temLogo = dfe::TDFeReportFortes::CarregarLogo(logo, d.Logo);
     if (d.ExpandeLogoMarca) {
-        if (temLogo) {
-            logo.Top = 3;
-            logo.Left = 2;
-            logo.Height = 100;
-            logo.Width = 257;
-            dfe::TDFeReportFortes::AjustarLogo(logo, d.ExpandeLogoMarcaConfig());
-            Element img = Element::Picture(g.U(logo.Left), g.U(logo.Top), g.U(logo.Width),
-                                           g.U(logo.Height), logo.Picture);
-            img.keepAspect = logo.Scaled || !logo.Stretch;
-            b.Add(img.Named(QStringLiteral("logo")));
-        }
+        if (temLogo)
+            AdicionarLogoExpandido(b, g, logo, d, 257, 100);
     } else {
         TextStyle nome = Desenho::Fonte(9, true, HAlign::Center);
         nome.wordWrap = true;
@@ -221,37 +213,11 @@ Band Cabecalho(const Desenho& g, const TFxCTeDACTeRL& d, const TCTe& c, const TS
 
     // Identification boxes.
     b.Add(g.Caixa(314, 30, kLargura - 314, 26));
-    struct Caixa {
-        double x, w;
-        QString titulo, valor, nome;
-    };
-    const Caixa caixas[] = {
-        {314, 40, QStringLiteral("MODELO"), QString::number(c.ide().modelo),
-         QStringLiteral("modelo")},
-        {354, 40, QStringLiteral("SÉRIE"), QString::number(c.ide().serie), QStringLiteral("serie")},
-        {394, 80, QStringLiteral("NÚMERO"), FormatarNumeroCTe(c.ide().nCT),
-         QStringLiteral("numero")},
-        {474, 45, QStringLiteral("FOLHA"), QString(), QStringLiteral("folha")},
-        {519, 120, QStringLiteral("DATA E HORA DE EMISSÃO"), FormatarDataHoraDACTe(c.ide().dhEmi),
-         QStringLiteral("emissao")},
-        {639, 102, QStringLiteral("INSC. SUFRAMA DO DESTINATÁRIO"), c.dest().ISUF,
-         QStringLiteral("suframa")},
-    };
-    for (const Caixa& cx : caixas) {
-        if (cx.x > 314) {
-            b.Add(g.Linha(cx.x, 30, cx.x, 56));
-        }
-        if (cx.nome == QStringLiteral("folha")) {
-            b.Add(g.Texto(cx.x + 2, 31, cx.w - 4, 8, cx.titulo, Desenho::Fonte(5.5))
-                      .Named(QStringLiteral("rotulo.folha")));
-            b.Add(Element::Text(g.U(cx.x + 2), g.U(40), g.U(cx.w - 4), g.U(14),
-                                QStringLiteral("[Page#]/[TotalPages#]"),
-                                Desenho::Fonte(8, true, HAlign::Center))
-                      .Named(QStringLiteral("folha")));
-        } else {
-            g.Campo(b, cx.x, 30, cx.w, 26, cx.titulo, cx.valor, cx.nome, HAlign::Center, 7.5);
-        }
-    }
+    AdicionarIdentificacao(
+        b, g, c, TLayoutIdentificacao::Retrato,
+        [&](double x, double w, const QString& titulo, const QString& valor, const QString& nome) {
+            g.Campo(b, x, 30, w, 26, titulo, valor, nome, HAlign::Center, 7.5);
+        });
 
     // Key barcode, key, QR code, portal lines or contingency barcode, protocol box.
     dec.qrCode = !c.infCTeSupl().qrCodCTe.trimmed().isEmpty();

@@ -14,6 +14,7 @@
 #include "transport/cte/library/dacte/core/documentos_dacte.h"
 #include "transport/cte/library/dacte/core/emitente_dacte.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
+#include "transport/cte/library/dacte/core/identificacao_dacte.h"
 #include "transport/cte/library/model/core/cte.h"
 
 namespace transport::cte {
@@ -22,10 +23,10 @@ namespace {
 using platform::report::Band;
 using platform::report::BandContext;
 using platform::report::DataBand;
+using Bloco = TfrmDACTeRLRetratoA5::Bloco;
 using platform::report::Element;
 using platform::report::HAlign;
 using platform::report::TextStyle;
-using Bloco = TfrmDACTeRLRetratoA5::Bloco;
 
 constexpr double W = kLarguraDACTe;
 // The variable that carries the page count of the document, two digits at least.
@@ -55,17 +56,8 @@ Band Cabecalho(const TDesenhoDACTe& g, const TFxCTeDACTeRL& d, const TCTe& c,
     dfe::TRLImage logo;
     const bool temLogo = dfe::TDFeReportFortes::CarregarLogo(logo, d.Logo.trimmed());
     if (d.ExpandeLogoMarca) {
-        if (temLogo) {
-            logo.Top = 3;
-            logo.Left = 2;
-            logo.Height = 58;
-            logo.Width = 296;
-            dfe::TDFeReportFortes::AjustarLogo(logo, d.ExpandeLogoMarcaConfig());
-            Element img = Element::Picture(g.U(logo.Left), g.U(logo.Top), g.U(logo.Width),
-                                           g.U(logo.Height), logo.Picture);
-            img.keepAspect = logo.Scaled || !logo.Stretch;
-            b.Add(img.Named(QStringLiteral("logo")));
-        }
+        if (temLogo)
+            AdicionarLogoExpandido(b, g, logo, d, 296, 58);
     } else {
         const double x = temLogo ? 98 : 4;
         if (temLogo) {
@@ -111,39 +103,11 @@ Band Cabecalho(const TDesenhoDACTe& g, const TFxCTeDACTeRL& d, const TCTe& c,
 
     // Identification.
     b.Add(g.Caixa(300, 18, W - 300, 18));
-    struct Caixa {
-        double x, w;
-        QString titulo, valor, nome;
-    };
-    const Caixa caixas[] = {
-        {300, 36, QStringLiteral("MODELO"), QString::number(c.ide().modelo),
-         QStringLiteral("modelo")},
-        {336, 36, QStringLiteral("SÉRIE"), QString::number(c.ide().serie).rightJustified(3, '0'),
-         QStringLiteral("serie")},
-        {372, 70, QStringLiteral("NÚMERO"), FormatarNumeroCTe(c.ide().nCT),
-         QStringLiteral("numero")},
-        {442, 44, QStringLiteral("FOLHA"), QString(), QStringLiteral("folha")},
-        {486, 115, QStringLiteral("DATA E HORA DE EMISSÃO"), FormatarDataHoraDACTe(c.ide().dhEmi),
-         QStringLiteral("emissao")},
-        {601, 140, QStringLiteral("INSC. SUFRAMA DO DESTINATÁRIO"), c.dest().ISUF,
-         QStringLiteral("suframa")},
-    };
-    for (const Caixa& cx : caixas) {
-        if (cx.x > 300) {
-            b.Add(g.Linha(cx.x, 18, cx.x, 36));
-        }
-        if (cx.nome == QStringLiteral("folha")) {
-            b.Add(g.Texto(cx.x + 2, 19, cx.w - 4, 7, cx.titulo, TDesenhoDACTe::Fonte(5))
-                      .Named(QStringLiteral("rotulo.folha")));
-            b.Add(Element::Text(g.U(cx.x + 2), g.U(26), g.U(cx.w - 4), g.U(9),
-                                QStringLiteral("[Page#]/[") + kFolhas + QStringLiteral("]"),
-                                TDesenhoDACTe::Fonte(7, true, HAlign::Center))
-                      .Format(QStringLiteral("00"))
-                      .Named(QStringLiteral("folha")));
-        } else {
-            Campo(b, g, cx.x, 18, cx.w, 18, cx.titulo, cx.valor, cx.nome);
-        }
-    }
+    AdicionarIdentificacao(
+        b, g, c, TLayoutIdentificacao::RetratoA5,
+        [&](double x, double w, const QString& titulo, const QString& valor, const QString& nome) {
+            Campo(b, g, x, 18, w, 18, titulo, valor, nome);
+        });
 
     // Key barcode and key; no QR code and no portal lines.
     b.Add(g.Caixa(300, 36, W - 300, 40));

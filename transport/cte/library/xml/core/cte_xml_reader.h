@@ -71,8 +71,15 @@ private:
     void Ler_fluxo(const No* no);
     void Ler_Entrega(const No* no);
     void Ler_Obs(const No* no, TObsContCollection& lista);
+    // The address fields of both kinds (TEndereco, TEnderEmit) and what each adds.
+    template <class Endereco>
+    void Ler_EnderecoComum(const No* no, Endereco& e);
     void Ler_Endereco(const No* no, TEndereco& e);
     void Ler_EnderecoEmit(const No* no, TEnderEmit& e);
+    // The fields every party group has (document, registration, name, phone, e-mail, address)
+    // and the trade name and SUFRAMA registration where the group holds them.
+    template <class Pessoa>
+    void Ler_Pessoa(const No* no, Pessoa& p, TEndereco& endereco, const char* tagEndereco);
     void Ler_emit(const No* no);
     void Ler_rem(const No* no);
     void Ler_exped(const No* no);

@@ -1,5 +1,7 @@
 // The CT-e reader's identification, complement and party groups.
 
+#include <type_traits>
+
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/xml/core/xml_base.h"
 #include "transport/cte/library/xml/core/cte_xml_reader.h"
@@ -99,13 +101,7 @@ void TCTeXmlReader::Ler_toma4(const No* ide) {
     TToma4& t = cte_->ide().toma4();
     t.toma = Lista(StrToTomador, Str(g, "toma"));
     cte_->ide().toma03().Toma = t.toma;
-    t.CNPJCPF = Parte(g);
-    t.IE = Str(g, "IE");
-    t.xNome = Str(g, "xNome");
-    t.xFant = Str(g, "xFant");
-    t.fone = Str(g, "fone");
-    t.email = Str(g, "email");
-    Ler_Endereco(Filho(g, "enderToma"), t.enderToma());
+    Ler_Pessoa(g, t, t.enderToma(), "enderToma");
 }
 
 void TCTeXmlReader::Ler_gMultaJuros(const No* no) {
@@ -188,9 +184,8 @@ void TCTeXmlReader::Ler_Obs(const No* no, TObsContCollection& lista) {
     item.xTexto = Str(no, "xTexto");
 }
 
-void TCTeXmlReader::Ler_Endereco(const No* no, TEndereco& e) {
-    if (!no)
-        return;
+template <class Endereco>
+void TCTeXmlReader::Ler_EnderecoComum(const No* no, Endereco& e) {
     e.xLgr = Str(no, "xLgr");
     e.nro = Str(no, "nro");
     e.xCpl = Str(no, "xCpl");
@@ -199,22 +194,21 @@ void TCTeXmlReader::Ler_Endereco(const No* no, TEndereco& e) {
     e.xMun = Str(no, "xMun");
     e.CEP = Int(no, "CEP");
     e.UF = Str(no, "UF");
+}
+
+void TCTeXmlReader::Ler_Endereco(const No* no, TEndereco& e) {
+    if (!no)
+        return;
+    Ler_EnderecoComum(no, e);
     e.cPais = Int(no, "cPais");
     e.xPais = Str(no, "xPais");
 }
 
 void TCTeXmlReader::Ler_EnderecoEmit(const No* no, TEnderEmit& e) {
-    if (!no)
-        return;
-    e.xLgr = Str(no, "xLgr");
-    e.nro = Str(no, "nro");
-    e.xCpl = Str(no, "xCpl");
-    e.xBairro = Str(no, "xBairro");
-    e.cMun = Int(no, "cMun");
-    e.xMun = Str(no, "xMun");
-    e.CEP = Int(no, "CEP");
-    e.UF = Str(no, "UF");
-    e.fone = Str(no, "fone");
+    if (no) {
+        Ler_EnderecoComum(no, e);
+        e.fone = Str(no, "fone");
+    }
 }
 
 void TCTeXmlReader::Ler_emit(const No* no) {
@@ -232,73 +226,53 @@ void TCTeXmlReader::Ler_emit(const No* no) {
     e.tpRegimeIBSCBS = dfe::StrTotpRegimeIBSCBS(StrExato(no, "tpRegimeIBSCBS"));
 }
 
+template <class Pessoa>
+void TCTeXmlReader::Ler_Pessoa(const No* no, Pessoa& p, TEndereco& endereco,
+                               const char* tagEndereco) {
+    p.CNPJCPF = Parte(no);
+    p.IE = Str(no, "IE");
+    p.xNome = Str(no, "xNome");
+    if constexpr (requires { p.xFant; })
+        p.xFant = Str(no, "xFant");
+    p.fone = Str(no, "fone");
+    if constexpr (std::is_same_v<Pessoa, TDest>)
+        p.ISUF = Str(no, "ISUF");
+    p.email = Str(no, "email");
+    Ler_Endereco(Filho(no, tagEndereco), endereco);
+}
+
+// The sender, dispatcher, receiver and recipient differ only in their fields and address tag.
 void TCTeXmlReader::Ler_rem(const No* no) {
-    if (!no)
-        return;
-    TRem& r = cte_->rem();
-    r.CNPJCPF = Parte(no);
-    r.IE = Str(no, "IE");
-    r.xNome = Str(no, "xNome");
-    r.xFant = Str(no, "xFant");
-    r.fone = Str(no, "fone");
-    r.email = Str(no, "email");
-    Ler_Endereco(Filho(no, "enderReme"), r.enderReme());
+    if (no)
+        Ler_Pessoa(no, cte_->rem(), cte_->rem().enderReme(), "enderReme");
 }
 
 void TCTeXmlReader::Ler_exped(const No* no) {
-    if (!no)
-        return;
-    TExped& r = cte_->exped();
-    r.CNPJCPF = Parte(no);
-    r.IE = Str(no, "IE");
-    r.xNome = Str(no, "xNome");
-    r.fone = Str(no, "fone");
-    r.email = Str(no, "email");
-    Ler_Endereco(Filho(no, "enderExped"), r.enderExped());
-}
-
-void TCTeXmlReader::Ler_receb(const No* no) {
-    if (!no)
-        return;
-    TReceb& r = cte_->receb();
-    r.CNPJCPF = Parte(no);
-    r.IE = Str(no, "IE");
-    r.xNome = Str(no, "xNome");
-    r.fone = Str(no, "fone");
-    r.email = Str(no, "email");
-    Ler_Endereco(Filho(no, "enderReceb"), r.enderReceb());
-}
-
-void TCTeXmlReader::Ler_dest(const No* no) {
-    if (!no)
-        return;
-    TDest& r = cte_->dest();
-    r.CNPJCPF = Parte(no);
-    r.IE = Str(no, "IE");
-    r.xNome = Str(no, "xNome");
-    r.fone = Str(no, "fone");
-    r.ISUF = Str(no, "ISUF");
-    r.email = Str(no, "email");
-    Ler_Endereco(Filho(no, "enderDest"), r.enderDest());
+    if (no)
+        Ler_Pessoa(no, cte_->exped(), cte_->exped().enderExped(), "enderExped");
 }
 
 void TCTeXmlReader::Ler_toma(const No* no) {
     if (!no)
         return;
     TToma& t = cte_->toma();
-    t.CNPJCPF = Parte(no);
-    t.IE = Str(no, "IE");
-    t.xNome = Str(no, "xNome");
-    t.xFant = Str(no, "xFant");
-    t.fone = Str(no, "fone");
-    t.email = Str(no, "email");
+    Ler_Pessoa(no, t, t.enderToma(), "enderToma");
     const QString toma = Str(no, "toma");
     if (!toma.isEmpty())
         t.Toma = Lista(StrToTomador, toma);
     const QString indIEToma = Str(no, "indIEToma");
     if (!indIEToma.isEmpty())
         t.indIEToma = dfe::StrToindIEDest(indIEToma);
-    Ler_Endereco(Filho(no, "enderToma"), t.enderToma());
+}
+
+void TCTeXmlReader::Ler_receb(const No* no) {
+    if (no)
+        Ler_Pessoa(no, cte_->receb(), cte_->receb().enderReceb(), "enderReceb");
+}
+
+void TCTeXmlReader::Ler_dest(const No* no) {
+    if (no)
+        Ler_Pessoa(no, cte_->dest(), cte_->dest().enderDest(), "enderDest");
 }
 
 void TCTeXmlReader::Ler_autXML(const No* inf) {
