@@ -39,7 +39,7 @@ int CodigoEstrito(const LinhaRetorno& linha, int pos, int len, const char* campo
 
 }  // namespace
 
-TFxBancoAilos::TFxBancoAilos(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+TFxBancoAilos::TFxBancoAilos(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
     fpNome = QStringLiteral("AILOS");
     fpNumero = 85;
     fpDigito = 0;

@@ -19,7 +19,7 @@ namespace banking {
 
 using platform::fxutil::SomenteNumeros;
 
-TFxBancoAmazonia::TFxBancoAmazonia(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+TFxBancoAmazonia::TFxBancoAmazonia(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
     fpNumero = 3;
     fpDigito = 5;
     fpNome = QStringLiteral("Banco da Amazônia");

@@ -331,75 +331,29 @@ QString TFxBancoAmazonia::GerarRegistroTrailler240(const QStringList&) {
 }
 
 void TFxBancoAmazonia::LerRetorno240(const QStringList& retorno) {
-    TFxBoleto& boleto = FxBoleto();
+    CabecalhoRetorno240 cabecalho;
+    cabecalho.conferirPorValidacao = false;
+    cabecalho.datasAntesDaConferencia = false;
+    cabecalho.dataConferida = false;
+    const LinhaRetorno header = LerCabecalhoRetorno240(retorno, cabecalho);
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(1, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
-    const QString documento = layout::Documento(header.Copiar(19, 14));
-    if (!boleto.LeCedenteRetorno && documento != layout::Documento(c.CNPJCPF())) {
-        throw EFxBoleto(QStringLiteral("CNPJ\\CPF do arquivo inválido"));
-    }
-    boleto.DataArquivo = header.Data(144, 146, 148, 4);
-    boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));
-    if (boleto.LeCedenteRetorno) {
-        c.Nome = header.Aparado(73, 30);
-        c.SetCNPJCPF(documento);
+    if (FxBoleto().LeCedenteRetorno) {
         c.Convenio = SemZerosAEsquerda(header.Copiar(33, 20).trimmed()).trimmed();
         c.SetAgencia(header.Aparado(53, 5));
         c.AgenciaDigito = header.Copiar(58, 1);
         c.SetConta(header.Aparado(59, 12));
         c.ContaDigito = header.Aparado(71, 1);
-        c.SetTipoInscricao(header.Copiar(18, 1) == QLatin1String("1") ? pFisica : pJuridica);
     }
-
-    boleto.ListadeBoletos.Clear();
     const TamanhoDuranteLeitura tamanho(fpTamanhoMaximoNossoNum, 20);
-    TFxTitulo* t = nullptr;
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(8, 1) != QLatin1String("3")) {
-            continue;
-        }
-        const QString segmento = linha.Copiar(14, 1);
-        if (segmento == QLatin1String("T")) {
-            t = boleto.CriarTituloNaLista();
-            t->OcorrenciaOriginal.Tipo =
-                CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(16, 2, 0)));
-            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-            t->SeuNumero = linha.Copiar(106, 25);
-            t->NumeroDocumento = linha.Copiar(59, 15);
-            t->SetCarteira(linha.Copiar(58, 1));
-            LerVencimentoEValorSegmentoT240(linha, *t, 78, 4);
-            DefinirNossoNumeroLido(*t, linha.Copiar(c.Convenio.size() == 6 ? 44 : 38, 20));
-            for (int k = 0; k < 5; ++k) {
-                const QString motivo = linha.Copiar(214 + 2 * k, 2);
-                if (motivo.trimmed().isEmpty()) {
-                    continue;
-                }
-                t->MotivoRejeicaoComando.append(motivo);
-                t->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-                    t->OcorrenciaOriginal.Tipo, CodigoNumerico(motivo, 0)));
-            }
-            continue;
-        }
-        if (t == nullptr || segmento != QLatin1String("U")) {
-            continue;
-        }
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(78, 15, 0) != 0);
-        t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
-        t->ValorDesconto = linha.Valor(33, 15);
-        t->ValorAbatimento = linha.Valor(48, 15);
-        t->ValorIOF = linha.Valor(63, 15);
-        t->ValorRecebido = linha.Valor(78, 15);
-        t->ValorPago = t->ValorRecebido;
-        t->ValorOutrasDespesas = linha.Valor(108, 15);
-        t->ValorOutrosCreditos = linha.Valor(123, 15);
-        LerDatasSegmentoU240(linha, *t, 8);
-    }
+    SegmentosRetorno240 segmentos;
+    segmentos.posNossoNumero = c.Convenio.size() == 6 ? 44 : 38;
+    LerTitulosRetorno240(retorno, segmentos);
+}
+
+void TFxBancoAmazonia::LerSegmentoT240(LinhaRetorno& linha, TFxTitulo& titulo,
+                                       const SegmentosRetorno240& segmentos) {
+    LerVencimentoEValorSegmentoT240(linha, titulo, 78, 4);
+    DefinirNossoNumeroLido(titulo, linha.Copiar(segmentos.posNossoNumero, 20));
 }
 
 }  // namespace banking

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_segmentos240.h"
 
 namespace banking {
 
@@ -68,10 +68,11 @@ struct DetalheRetorno400 {
 // Base of the layouts that write and read CNAB 400 in Bradesco's form (detail "1" and
 // message record "2", the five reasons at 319 and the protest answer of occurrence 19): the
 // shared header, detail and message tables, the return reading and the modulus-11 digit with
-// "P". Each layout gives only what its own layout says differently.
-class TFxBancoFormatoBradesco400 : public TFxBancoClass {
+// "P" (and the CNAB 240 return frame of TFxBancoSegmentos240). Each layout gives only what its own
+// layout says differently.
+class TFxBancoFormatoBradesco400 : public TFxBancoSegmentos240 {
 public:
-    using TFxBancoClass::TFxBancoClass;
+    using TFxBancoSegmentos240::TFxBancoSegmentos240;
 
 protected:
     // Modulus 11 (weights 2 to 7) of `docto`: "P" for remainder 1, "0" for 0, else 11 minus

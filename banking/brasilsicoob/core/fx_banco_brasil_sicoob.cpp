@@ -30,7 +30,7 @@ struct TamanhoDuranteLeitura {
 
 }  // namespace
 
-TFxBancoBrasilSicoob::TFxBancoBrasilSicoob(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+TFxBancoBrasilSicoob::TFxBancoBrasilSicoob(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
     fpNumero = 1;
     fpDigito = 9;
     fpNome = QStringLiteral("Banco do Brasil");
@@ -287,57 +287,28 @@ void TFxBancoBrasilSicoob::LerRetorno240(const QStringList& retorno) {
         c.SetTipoInscricao(segunda.Inteiro(134, 2, 0) == 1 ? pFisica : pJuridica);
     }
 
-    boleto.ListadeBoletos.Clear();
     const TamanhoDuranteLeitura tamanho(*this, 20);
-    TFxTitulo* t = nullptr;
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(8, 1) != QLatin1String("3")) {
-            continue;
+    // The segment after a T: amounts and dates in the generic CNAB 240 places.
+    SegmentosRetorno240 segmentos;
+    segmentos.apenasU = false;
+    segmentos.posNumeroDocumento = 60;
+    segmentos.lenCarteira = 2;
+    segmentos.posMotivos = 215;
+    segmentos.outrasDespesas = false;
+    LerTitulosRetorno240(retorno, segmentos);
+}
+
+void TFxBancoBrasilSicoob::LerSegmentoT240(LinhaRetorno& linha, TFxTitulo& titulo,
+                                           const SegmentosRetorno240&) {
+    if (linha.Inteiro(75, 8, 0) > 0 || linha.Estrita()) {
+        const TDateTime v = linha.Data(75, 4);
+        if (v > 0) {
+            titulo.SetVencimento(v);
         }
-        if (linha.Copiar(14, 1) == QLatin1String("T")) {
-            t = boleto.CriarTituloNaLista();
-            t->OcorrenciaOriginal.Tipo =
-                CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(16, 2, 0)));
-            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-            t->SeuNumero = linha.Copiar(106, 25);
-            t->NumeroDocumento = linha.Copiar(60, 15);
-            t->SetCarteira(linha.Copiar(58, 2));
-            if (linha.Inteiro(75, 8, 0) > 0 || linha.Estrita()) {
-                const TDateTime v = linha.Data(75, 4);
-                if (v > 0) {
-                    t->SetVencimento(v);
-                }
-            }
-            t->SetValorDocumento(linha.Valor(83, 15));
-            t->SetNossoNumero(linha.Copiar(38, 20));
-            t->ValorDespesaCobranca = linha.Valor(200, 15);
-            for (int k = 0; k < 5; ++k) {
-                const QString motivo = linha.Copiar(215 + 2 * k, 2);
-                if (motivo.trimmed().isEmpty()) {
-                    continue;
-                }
-                t->MotivoRejeicaoComando.append(motivo);
-                t->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-                    t->OcorrenciaOriginal.Tipo, CodigoNumerico(motivo, 0)));
-            }
-            continue;
-        }
-        if (t == nullptr) {
-            continue;
-        }
-        // The segment after a T: amounts and dates in the generic CNAB 240 places.
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(78, 15, 0) != 0);
-        t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
-        t->ValorDesconto = linha.Valor(33, 15);
-        t->ValorAbatimento = linha.Valor(48, 15);
-        t->ValorIOF = linha.Valor(63, 15);
-        t->ValorRecebido = linha.Valor(78, 15);
-        t->ValorPago = t->ValorRecebido;
-        t->ValorOutrosCreditos = linha.Valor(123, 15);
-        LerDatasSegmentoU240(linha, *t, 8);
     }
+    titulo.SetValorDocumento(linha.Valor(83, 15));
+    titulo.SetNossoNumero(linha.Copiar(38, 20));
+    titulo.ValorDespesaCobranca = linha.Valor(200, 15);
 }
 
 }  // namespace banking

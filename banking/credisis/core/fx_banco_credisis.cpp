@@ -48,7 +48,7 @@ struct TamanhoDuranteLeitura {
 
 }  // namespace
 
-TFxBancoCredisis::TFxBancoCredisis(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+TFxBancoCredisis::TFxBancoCredisis(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
     fpNumero = 97;
     fpDigito = 3;
     fpNome = QStringLiteral("CrediSIS");

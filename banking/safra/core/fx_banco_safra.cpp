@@ -43,7 +43,7 @@ QString CodigoEspecie(const QString& especie, const Especie (&tabela)[N]) {
 
 }  // namespace
 
-TFxBancoSafra::TFxBancoSafra(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+TFxBancoSafra::TFxBancoSafra(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
     fpNome = QStringLiteral("Banco Safra");
     fpNumero = 422;
     fpDigito = 7;

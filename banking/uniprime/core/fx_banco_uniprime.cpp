@@ -160,70 +160,19 @@ void TFxBancoUniprime::LerRetorno400(const QStringList& retorno) {
 }
 
 void TFxBancoUniprime::LerRetorno240(const QStringList& retorno) {
-    TFxBoleto& boleto = FxBoleto();
-    TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(1, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
+    CabecalhoRetorno240 cabecalho;
+    cabecalho.conferirPorValidacao = false;
+    cabecalho.datasAntesDaConferencia = false;
+    cabecalho.dataConferida = false;
+    const LinhaRetorno header = LerCabecalhoRetorno240(retorno, cabecalho);
+    if (FxBoleto().LeCedenteRetorno) {
+        Cedente().Convenio = header.Aparado(33, 20);
     }
-    const QString documento = layout::Documento(header.Copiar(19, 14));
-    if (!boleto.LeCedenteRetorno && documento != layout::Documento(c.CNPJCPF())) {
-        throw EFxBoleto(QStringLiteral("CNPJ\\CPF do arquivo inválido"));
-    }
-    boleto.DataArquivo = header.Data(144, 146, 148, 4);
-    boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));
-    if (boleto.LeCedenteRetorno) {
-        c.Nome = header.Aparado(73, 30);
-        c.SetCNPJCPF(documento);
-        c.Convenio = header.Aparado(33, 20);
-        c.SetTipoInscricao(header.Inteiro(18, 1, 0) == 1 ? pFisica : pJuridica);
-    }
-
-    boleto.ListadeBoletos.Clear();
-    TFxTitulo* t = nullptr;
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(8, 1) != QLatin1String("3")) {
-            continue;
-        }
-        if (linha.Copiar(14, 1) == QLatin1String("T")) {
-            t = boleto.CriarTituloNaLista();
-            t->OcorrenciaOriginal.Tipo =
-                CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(16, 2, 0)));
-            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-            t->SeuNumero = linha.Copiar(106, 25);
-            t->NumeroDocumento = linha.Copiar(59, 15);
-            t->SetCarteira(linha.Copiar(58, 1));
-            LerVencimentoEValorSegmentoT240(linha, *t, 78, 4);
-            t->SetNossoNumero(linha.Copiar(38, 11));
-            for (int k = 0; k < 5; ++k) {
-                const QString motivo = linha.Copiar(214 + 2 * k, 2);
-                if (motivo.trimmed().isEmpty()) {
-                    continue;
-                }
-                t->MotivoRejeicaoComando.append(motivo);
-                t->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-                    t->OcorrenciaOriginal.Tipo, CodigoNumerico(motivo, 0)));
-            }
-            continue;
-        }
-        if (t == nullptr) {
-            continue;
-        }
-        // Any other segment after a "T" completes it; a later one overwrites an earlier one.
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(78, 15, 0) != 0);
-        t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
-        t->ValorDesconto = linha.Valor(33, 15);
-        t->ValorAbatimento = linha.Valor(48, 15);
-        t->ValorIOF = linha.Valor(63, 15);
-        t->ValorRecebido = linha.Valor(78, 15);
-        t->ValorPago = t->ValorRecebido;
-        t->ValorOutrasDespesas = linha.Valor(108, 15);
-        t->ValorOutrosCreditos = linha.Valor(123, 15);
-        LerDatasSegmentoU240(linha, *t, 8);
-    }
+    // Any other segment after a "T" completes it; a later one overwrites an earlier one.
+    SegmentosRetorno240 segmentos;
+    segmentos.apenasU = false;
+    segmentos.lenNossoNumero = 11;
+    LerTitulosRetorno240(retorno, segmentos);
 }
 
 }  // namespace banking
