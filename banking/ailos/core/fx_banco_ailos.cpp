@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -18,26 +19,6 @@
 namespace banking {
 
 using platform::fxutil::SomenteNumeros;
-
-namespace {
-
-// A number of the beneficiary's data as the records write it: its digits, without the zeros in
-// front (0 when it has none).
-QString Digitos(const QString& valor) {
-    const QString semZeros = SemZerosAEsquerda(SomenteNumeros(valor));
-    return semZeros.isEmpty() ? QStringLiteral("0") : semZeros;
-}
-
-// A code read from the file that must be a number: a damaged one stops the reading.
-int CodigoEstrito(const LinhaRetorno& linha, int pos, int len, const char* campo) {
-    const int codigo = CodigoNumerico(linha.Copiar(pos, len), -1);
-    if (codigo < 0) {
-        linha.Falhar(pos, len, QString::fromUtf8(campo));
-    }
-    return codigo;
-}
-
-}  // namespace
 
 TFxBancoAilos::TFxBancoAilos(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
     fpNome = QStringLiteral("AILOS");
@@ -88,8 +69,8 @@ QString TFxBancoAilos::FormatarNossoNumero(const TFxTitulo& titulo) const {
         throw EFxBoleto(QStringLiteral("O campo nosso número precisa ser informado."));
     }
     // An account of more than 8 significant digits would lose its last ones: refused.
-    return CampoNumerico(Digitos(conta), 8, "conta e dígito no nosso número") +
-           CampoNumerico(Digitos(numero), 9, "nosso número");
+    return CampoNumerico(DigitosOuZero(conta), 8, "conta e dígito no nosso número") +
+           CampoNumerico(DigitosOuZero(numero), 9, "nosso número");
 }
 
 QString TFxBancoAilos::CalcularDigitoVerificador(const TFxTitulo& titulo) {
@@ -111,7 +92,7 @@ QString TFxBancoAilos::MontarCampoNossoNumero(const TFxTitulo& titulo) {
 
 QString TFxBancoAilos::MontarCampoCodigoCedente(const TFxTitulo&) {
     const TFxCedente& c = Cedente();
-    return c.Agencia() + QChar('-') + c.AgenciaDigito + QChar('/') + Digitos(c.Conta()) +
+    return c.Agencia() + QChar('-') + c.AgenciaDigito + QChar('/') + DigitosOuZero(c.Conta()) +
            QChar('-') + c.ContaDigito;
 }
 
@@ -119,9 +100,9 @@ QString TFxBancoAilos::MontarCodigoBarras(const TFxTitulo& titulo) {
     const TFxCedente& c = Cedente();
     const QString texto = QStringLiteral("0859") + MontarFatorVencimento(titulo.Vencimento()) +
                           CampoValor(titulo.ValorDocumento(), 10, "valor do documento") +
-                          CampoNumerico(Digitos(c.Convenio), 6, "convênio") +
-                          CampoNumerico(Digitos(c.Conta() + c.ContaDigito), 8, "conta") +
-                          CampoNumerico(Digitos(titulo.NossoNumero()), 9, "nosso número") +
+                          CampoNumerico(DigitosOuZero(c.Convenio), 6, "convênio") +
+                          CampoNumerico(DigitosOuZero(c.Conta() + c.ContaDigito), 8, "conta") +
+                          CampoNumerico(DigitosOuZero(titulo.NossoNumero()), 9, "nosso número") +
                           CampoNumerico(titulo.Carteira().trimmed(), 2, "carteira");
     return texto.left(4) + CalcularDVCodigoBarras(texto) + texto.mid(4);
 }
@@ -214,9 +195,9 @@ void TFxBancoAilos::GerarRegistroHeader400(int numeroRemessa, QStringList& remes
                        .Montar({
                            {1, 19, Fixo, "01REMESSA01COBRANCA", "identificação do arquivo"},
                            {20, 7, Brancos},
-                           {27, 4, Num, Digitos(c.Agencia()), "agência"},
+                           {27, 4, Num, DigitosOuZero(c.Agencia()), "agência"},
                            {31, 1, Alfa, c.AgenciaDigito, "dígito da agência"},
-                           {32, 8, Num, Digitos(c.Conta()), "conta"},
+                           {32, 8, Num, DigitosOuZero(c.Conta()), "conta"},
                            {40, 1, Alfa, c.ContaDigito, "dígito da conta"},
                            {41, 6, Zeros},
                            {47, 30, Alfa, c.Nome, "nome do cedente"},
@@ -225,7 +206,7 @@ void TFxBancoAilos::GerarRegistroHeader400(int numeroRemessa, QStringList& remes
                             "data de gravação"},
                            {101, 7, Num, numeroRemessa, "número da remessa"},
                            {108, 22, Brancos},
-                           {130, 7, Num, Digitos(c.Convenio), "convênio"},
+                           {130, 7, Num, DigitosOuZero(c.Convenio), "convênio"},
                            {137, 258, Brancos},
                            {395, 6, Fixo, "000001", "sequencial do registro"},
                        }));
@@ -277,11 +258,11 @@ void TFxBancoAilos::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& re
                 {1, 1, Fixo, "7", "tipo de registro"},
                 {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
                 {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
-                {18, 4, Num, Digitos(c.Agencia()), "agência"},
+                {18, 4, Num, DigitosOuZero(c.Agencia()), "agência"},
                 {22, 1, Alfa, c.AgenciaDigito, "dígito da agência"},
-                {23, 8, Num, Digitos(c.Conta()), "conta"},
+                {23, 8, Num, DigitosOuZero(c.Conta()), "conta"},
                 {31, 1, Alfa, c.ContaDigito, "dígito da conta"},
-                {32, 7, Num, Digitos(c.Convenio), "convênio"},
+                {32, 7, Num, DigitosOuZero(c.Convenio), "convênio"},
                 {39, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
                 {64, 17, Fixo, FormatarNossoNumero(titulo), "nosso número"},
                 {81, 4, Zeros},
@@ -386,7 +367,8 @@ void TFxBancoAilos::LerRetorno400(const QStringList& retorno) {
         TFxTitulo* t = boleto.CriarTituloNaLista();
         t->SeuNumero = linha.Copiar(39, 25);
         t->NumeroDocumento = linha.Copiar(117, 10);
-        const int ocorrencia = CodigoEstrito(linha, 109, 2, "código de ocorrência não numérico");
+        const int ocorrencia =
+            CodigoObrigatorio(linha, 109, 2, "código de ocorrência não numérico");
         t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
                          linha.Inteiro(306, 13, 0) != 0);
@@ -397,7 +379,7 @@ void TFxBancoAilos::LerRetorno400(const QStringList& retorno) {
             t->CodigoLiquidacaoDescricao = TipoOcorrenciaToDescricao(t->OcorrenciaOriginal.Tipo);
         }
         if (ocorrencia >= 2 && ocorrencia <= 10) {
-            const int motivo = CodigoEstrito(linha, 87, 2, "motivo não numérico");
+            const int motivo = CodigoObrigatorio(linha, 87, 2, "motivo não numérico");
             t->MotivoRejeicaoComando.append(linha.Copiar(87, 2));
             t->DescricaoMotivoRejeicaoComando.append(
                 CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo));

@@ -9,6 +9,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -198,7 +199,7 @@ void TFxBancoAmazonia::LerRetorno400(const QStringList& retorno) {
     }
 
     boleto.ListadeBoletos.Clear();
-    const TamanhoDuranteLeitura tamanho(fpTamanhoMaximoNossoNum, a ? 11 : 20);
+    const TamanhoDuranteLeitura tamanho(*this, a ? 11 : 20);
     for (int i = 1; i < retorno.size() - 1; ++i) {
         LinhaRetorno linha = Linha(retorno, i);
         const QString tipo = linha.Copiar(1, 1);

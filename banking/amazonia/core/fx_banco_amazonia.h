@@ -43,15 +43,6 @@ protected:
     QString CalcularNomeArquivoRemessa() override;
 
 private:
-    // Puts the working maximum of the nosso número back when a reading ends, failed or not.
-    struct TamanhoDuranteLeitura {
-        TamanhoDuranteLeitura(int& tamanho, int durante) : alvo(tamanho), anterior(tamanho) {
-            alvo = durante;
-        }
-        ~TamanhoDuranteLeitura() { alvo = anterior; }
-        int& alvo;
-        int anterior;
-    };
     [[noreturn]] void Recusar400() const;
     // A nosso número read from a return, with the zeros in front that its wallet cannot hold
     // dropped.

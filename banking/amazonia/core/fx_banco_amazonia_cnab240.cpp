@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -344,7 +345,7 @@ void TFxBancoAmazonia::LerRetorno240(const QStringList& retorno) {
         c.SetConta(header.Aparado(59, 12));
         c.ContaDigito = header.Aparado(71, 1);
     }
-    const TamanhoDuranteLeitura tamanho(fpTamanhoMaximoNossoNum, 20);
+    const TamanhoDuranteLeitura tamanho(*this, 20);
     SegmentosRetorno240 segmentos;
     segmentos.posNossoNumero = c.Convenio.size() == 6 ? 44 : 38;
     LerTitulosRetorno240(retorno, segmentos);

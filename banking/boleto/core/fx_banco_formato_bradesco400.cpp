@@ -19,18 +19,6 @@ namespace banking {
 
 using platform::fxutil::SomenteNumeros;
 
-int CodigoEstrito(const LinhaRetorno& linha, int pos, int len, const char* campo) {
-    const QString texto = linha.Copiar(pos, len);
-    if (texto.trimmed().isEmpty()) {
-        return 0;
-    }
-    const int codigo = CodigoNumerico(texto, -1);
-    if (codigo < 0) {
-        linha.Falhar(pos, len, QString::fromUtf8(campo));
-    }
-    return codigo;
-}
-
 QString MontarSobreBase(const RegistroCnab& registro, const std::vector<CampoCnab>& base,
                         std::initializer_list<CampoCnab> proprios) {
     std::vector<const CampoCnab*> campos;

@@ -5,12 +5,9 @@
 #include <vector>
 
 #include "banking/boleto/core/fx_banco_segmentos240.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 
 namespace banking {
-
-// A code of a return line that must be a number: blanks read as zero, anything else stops the
-// reading naming the line and positions.
-int CodigoEstrito(const LinhaRetorno& linha, int pos, int len, const char* campo);
 
 // The code a layout's table of species ({sigla, codigo} rows) gives a species; null when the
 // table does not hold it.

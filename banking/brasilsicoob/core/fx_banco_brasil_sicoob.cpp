@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -15,20 +16,6 @@
 namespace banking {
 
 using platform::fxutil::SomenteNumeros;
-
-namespace {
-
-struct TamanhoDuranteLeitura {
-    TamanhoDuranteLeitura(TFxBancoClass& banco, int durante)
-        : alvo(banco), anterior(banco.TamanhoMaximoNossoNum()) {
-        alvo.SetTamanhoMaximoNossoNum(durante);
-    }
-    ~TamanhoDuranteLeitura() { alvo.SetTamanhoMaximoNossoNum(anterior); }
-    TFxBancoClass& alvo;
-    int anterior;
-};
-
-}  // namespace
 
 TFxBancoBrasilSicoob::TFxBancoBrasilSicoob(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
     fpNumero = 1;

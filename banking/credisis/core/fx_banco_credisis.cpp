@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -18,35 +19,6 @@
 namespace banking {
 
 using platform::fxutil::SomenteNumeros;
-
-namespace {
-
-// The digits of a number without the zeros in front ("0" for zero).
-QString Digitos(const QString& valor) {
-    const QString semZeros = SemZerosAEsquerda(SomenteNumeros(valor));
-    return semZeros.isEmpty() ? QStringLiteral("0") : semZeros;
-}
-
-int CodigoEstrito(const LinhaRetorno& linha, int pos, int len, const char* campo) {
-    const int codigo = CodigoNumerico(linha.Copiar(pos, len), -1);
-    if (codigo < 0) {
-        linha.Falhar(pos, len, QString::fromUtf8(campo));
-    }
-    return codigo;
-}
-
-// Puts the working maximum of the nosso número back when a reading ends, failed or not.
-struct TamanhoDuranteLeitura {
-    TamanhoDuranteLeitura(TFxBancoClass& banco, int durante)
-        : alvo(banco), anterior(banco.TamanhoMaximoNossoNum()) {
-        alvo.SetTamanhoMaximoNossoNum(durante);
-    }
-    ~TamanhoDuranteLeitura() { alvo.SetTamanhoMaximoNossoNum(anterior); }
-    TFxBancoClass& alvo;
-    int anterior;
-};
-
-}  // namespace
 
 TFxBancoCredisis::TFxBancoCredisis(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
     fpNumero = 97;
@@ -94,7 +66,7 @@ QString TFxBancoCredisis::MontarCampoNossoNumero(const TFxTitulo& titulo) {
     return QStringLiteral("097") + CalcularDigitoVerificador(titulo) +
            CampoNumerico(SomenteNumeros(c.Agencia()), 4, "agência") +
            CampoNumerico(SomenteNumeros(c.Convenio), 6, "convênio") +
-           CampoNumerico(Digitos(titulo.NossoNumero()), 6, "nosso número");
+           CampoNumerico(DigitosOuZero(titulo.NossoNumero()), 6, "nosso número");
 }
 
 QString TFxBancoCredisis::MontarCodigoBarras(const TFxTitulo& titulo) {
@@ -106,7 +78,7 @@ QString TFxBancoCredisis::MontarCodigoBarras(const TFxTitulo& titulo) {
 
 QString TFxBancoCredisis::MontarCampoCodigoCedente(const TFxTitulo&) {
     const TFxCedente& c = Cedente();
-    return c.Agencia() + QChar('-') + c.AgenciaDigito + QChar('/') + Digitos(c.Conta()) +
+    return c.Agencia() + QChar('-') + c.AgenciaDigito + QChar('/') + DigitosOuZero(c.Conta()) +
            QChar('-') + c.ContaDigito;
 }
 
@@ -132,7 +104,7 @@ TFxNossoNumeroRemessa TFxBancoCredisis::MontarNossoNumeroRemessa(const TFxTitulo
         throw EFxBoleto(QStringLiteral("O campo nosso número precisa ser informado."));
     }
     const QString convenio = SomenteNumeros(c.Convenio.trimmed());
-    const QString numero = Digitos(titulo.NossoNumero());
+    const QString numero = DigitosOuZero(titulo.NossoNumero());
     QString composto;
     if (convenio.size() <= 4) {
         composto =
@@ -266,7 +238,7 @@ void TFxBancoCredisis::GerarRegistroHeader400(int numeroRemessa, QStringList& re
                 {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
                 {27, 4, Num, SomenteNumeros(c.Agencia()), "agência"},
                 {31, 1, Alfa, c.AgenciaDigito, "dígito da agência"},
-                {32, 8, Num, Digitos(c.Conta()), "conta"},
+                {32, 8, Num, DigitosOuZero(c.Conta()), "conta"},
                 {40, 1, Alfa, c.ContaDigito, "dígito da conta"},
                 longo ? CampoCnab(41, 6, Zeros) : CampoCnab(41, 6, Num, convenio, "convênio"),
                 {47, 30, Alfa, c.Nome, "nome do cedente"},
@@ -330,7 +302,7 @@ void TFxBancoCredisis::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
         {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
         {18, 4, Num, SomenteNumeros(c.Agencia()), "agência"},
         {22, 1, Alfa, c.AgenciaDigito, "dígito da agência"},
-        {23, 8, Num, Digitos(c.Conta()), "conta"},
+        {23, 8, Num, DigitosOuZero(c.Conta()), "conta"},
         {31, 1, Alfa, c.ContaDigito, "dígito da conta"},
     };
     const CampoCnab longos[] = {
@@ -471,7 +443,8 @@ void TFxBancoCredisis::LerRetorno400(const QStringList& retorno) {
         TFxTitulo* t = boleto.CriarTituloNaLista();
         t->SeuNumero = b ? linha.Copiar(39, 25) : linha.Copiar(38, 25);
         t->NumeroDocumento = linha.Copiar(117, 10);
-        const int ocorrencia = CodigoEstrito(linha, 109, 2, "código de ocorrência não numérico");
+        const int ocorrencia =
+            CodigoObrigatorio(linha, 109, 2, "código de ocorrência não numérico");
         t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
                          linha.Inteiro(254, 13, 0) != 0);
@@ -483,7 +456,7 @@ void TFxBancoCredisis::LerRetorno400(const QStringList& retorno) {
         }
         if (ocorrencia >= 2 && ocorrencia <= 10) {
             const int pos = b ? 87 : 81;
-            const int motivo = CodigoEstrito(linha, pos, 2, "motivo não numérico");
+            const int motivo = CodigoObrigatorio(linha, pos, 2, "motivo não numérico");
             t->MotivoRejeicaoComando.append(linha.Copiar(pos, 2));
             t->DescricaoMotivoRejeicaoComando.append(
                 CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo));
