@@ -28,6 +28,15 @@ int CodigoObrigatorio(const LinhaRetorno& linha, int pos, int len, const char* c
     return codigo;
 }
 
+bool SoDigitos(const QString& texto) {
+    for (QChar ch : texto) {
+        if (ch < QChar('0') || ch > QChar('9')) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QString DigitosOuZero(const QString& valor) {
     const QString semZeros = SemZerosAEsquerda(platform::fxutil::SomenteNumeros(valor));
     return semZeros.isEmpty() ? QStringLiteral("0") : semZeros;

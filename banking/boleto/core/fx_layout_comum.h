@@ -17,6 +17,9 @@ int CodigoEstrito(const LinhaRetorno& linha, int pos, int len, const char* campo
 // reading naming the line and positions.
 int CodigoObrigatorio(const LinhaRetorno& linha, int pos, int len, const char* campo);
 
+// Whether every character of `texto` is a digit 0-9 (true for an empty text).
+bool SoDigitos(const QString& texto);
+
 // The digits of a number without the zeros in front ("0" when it has none).
 QString DigitosOuZero(const QString& valor);
 

@@ -19,15 +19,6 @@ using platform::fxutil::SomenteNumeros;
 
 namespace {
 
-bool SoDigitos(const QString& texto) {
-    for (QChar ch : texto) {
-        if (ch < QChar('0') || ch > QChar('9')) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The weekdays (Monday to Friday) after `inicio` up to and including `fim`.
 int DiasUteis(TDateTime inicio, TDateTime fim) {
     if (inicio <= 0) {
