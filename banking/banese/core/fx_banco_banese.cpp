@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/asbace.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -18,15 +19,6 @@ namespace banking {
 using platform::fxutil::SomenteNumeros;
 
 namespace {
-
-bool SoDigitos(const QString& texto) {
-    for (QChar ch : texto) {
-        if (ch < QChar('0') || ch > QChar('9')) {
-            return false;
-        }
-    }
-    return !texto.isEmpty();
-}
 
 QString ContaOitoDigitos(const QString& conta) {
     return CampoNumerico(QString::number(CodigoNumerico(conta, 0)), 8, "conta");
@@ -179,24 +171,9 @@ void TFxBancoBanese::GerarRegistroHeader400(int, QStringList& remessa) {
 void TFxBancoBanese::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
     const TFxCedente& c = Cedente();
     const TFxSacado& sacado = titulo.Sacado;
-    QString emissao;
-    QString emissor;
-    switch (c.ResponEmissao) {
-        case tbCliEmite:
-        case tbBancoNaoReemite:
-            emissao = QStringLiteral("00501");
-            emissor = QStringLiteral("01");
-            break;
-        case tbBancoEmite:
-        case tbBancoReemite:
-            emissao = QStringLiteral("00000");
-            emissor = QStringLiteral("21");
-            break;
-        default:
-            throw EFxBoleto(
-                QStringLiteral("O campo emissão do boleto (posições 143 a 149) não tem código "
-                               "para boletos pré-emitidos pelo banco."));
-    }
+    const EmissaoRemessa400 emissao = EmissaoPorResponsavel400(
+        c.ResponEmissao, QStringLiteral("O campo emissão do boleto (posições 143 a 149) não tem "
+                                        "código para boletos pré-emitidos pelo banco."));
     // The number the slip prints (its last 8 digits and the digit), then a zero.
     const QString nossoNumero = MontarCampoNossoNumero(titulo) + QChar('0');
     const bool multa = titulo.PercentualMulta > 0;
@@ -234,8 +211,8 @@ void TFxBancoBanese::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& r
                 {127, 3, Zeros},
                 {130, 10, Valor, titulo.ValorDocumento(), "valor do título"},
                 {140, 3, Fixo, "047", "banco"},
-                {143, 5, Fixo, emissao, "emissão"},
-                {148, 2, Fixo, emissor, "emissor"},
+                {143, 5, Fixo, emissao.agenciaCobradora, "emissão"},
+                {148, 2, Fixo, emissao.emissao, "emissor"},
                 {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
                 {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
                 {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
@@ -300,19 +277,9 @@ void TFxBancoBanese::LerRetorno400(const QStringList& retorno) {
         c.SetConta(conta);
     }
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        t->SeuNumero = linha.Copiar(38, 25);
-        t->NumeroDocumento = linha.Copiar(117, 10);
-        t->OcorrenciaOriginal.Tipo =
-            CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(109, 2, 0)));
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(254, 13, 0) != 0);
+    LerDetalhes400(*this, retorno, [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+        TFxTitulo* t = &titulo;
+        LerOcorrenciaDetalhe400(*this, linha, *t, true);
         // Blank or "00" motives add nothing.
         for (int k = 0; k < 4; ++k) {
             const int pos = 378 + 2 * k;
@@ -377,10 +344,7 @@ void TFxBancoBanese::LerRetorno400(const QStringList& retorno) {
                 t->SetVencimento(v);
             }
         }
-        t->SetValorDocumento(linha.Valor(156, 10));
-        t->ValorIOF = linha.Valor(215, 13);
-        t->ValorAbatimento = linha.Valor(228, 13);
-        t->ValorDesconto = linha.Valor(241, 13);
+        LerValoresDocumento400(linha, *t);
         t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
         t->ValorOutrosCreditos = linha.Valor(280, 13);
         t->ValorRecebido = linha.Valor(254, 13);
@@ -391,7 +355,7 @@ void TFxBancoBanese::LerRetorno400(const QStringList& retorno) {
         t->CodigoLiquidacao = linha.Copiar(83, 2);
         t->CodigoLiquidacaoDescricao =
             CodigoLiquidacaoDescricao(CodigoNumerico(t->CodigoLiquidacao, 0));
-    }
+    });
 }
 
 }  // namespace banking

@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/asbace.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -29,15 +30,6 @@ int Modulo11Banestes(const QString& digitos) {
     }
     const int resto = soma % 11;
     return resto <= 1 ? 0 : 11 - resto;
-}
-
-bool SoDigitos(const QString& texto) {
-    for (QChar c : texto) {
-        if (c.unicode() < '0' || c.unicode() > '9') {
-            return false;
-        }
-    }
-    return true;
 }
 
 QString EspecieRetorno(const QString& codigo) {
@@ -174,24 +166,10 @@ void TFxBancoBanestes::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
     const TFxSacado& sacado = titulo.Sacado;
     const TFxSacadoAvalista& avalista = sacado.SacadoAvalista;
 
-    QString agenciaCobradora;
-    QString emissao;
-    switch (c.ResponEmissao) {
-        case tbCliEmite:
-        case tbBancoNaoReemite:
-            agenciaCobradora = QStringLiteral("00501");
-            emissao = QStringLiteral("01");
-            break;
-        case tbBancoEmite:
-        case tbBancoReemite:
-            agenciaCobradora = QStringLiteral("00000");
-            emissao = QStringLiteral("21");
-            break;
-        default:
-            throw EFxBoleto(QStringLiteral(
-                "O campo agência cobradora e emissão do boleto (posições 143 a 149) não tem "
-                "código para o banco pré-emitir o boleto."));
-    }
+    const EmissaoRemessa400 emissao = EmissaoPorResponsavel400(
+        c.ResponEmissao,
+        QStringLiteral("O campo agência cobradora e emissão do boleto (posições 143 a 149) não tem "
+                       "código para o banco pré-emitir o boleto."));
     const bool protesto = titulo.DataProtesto() > 0 && titulo.DataProtesto() > titulo.Vencimento();
     const QString instrucoes =
         protesto ? QStringLiteral("P6") +
@@ -243,8 +221,8 @@ void TFxBancoBanestes::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
                 {127, 3, Zeros},
                 {130, 10, Valor, titulo.ValorDocumento(), "valor do título"},
                 {140, 3, Fixo, "021", "banco"},
-                {143, 5, Fixo, agenciaCobradora, "agência cobradora"},
-                {148, 2, Fixo, emissao, "emissão do boleto"},
+                {143, 5, Fixo, emissao.agenciaCobradora, "agência cobradora"},
+                {148, 2, Fixo, emissao.emissao, "emissão do boleto"},
                 {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
                 {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
                 {157, 4, Fixo, instrucoes, "instruções"},
@@ -299,18 +277,9 @@ void TFxBancoBanestes::LerRetorno400(const QStringList& retorno) {
         c.SetConta(conta);
     }
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        t->OcorrenciaOriginal.Tipo =
-            CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(109, 2, 0)));
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-        t->SeuNumero = linha.Copiar(38, 25);
-        t->NumeroDocumento = linha.Copiar(117, 10);
+    LerDetalhes400(*this, retorno, [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+        TFxTitulo* t = &titulo;
+        LerOcorrenciaDetalhe400(*this, linha, *t, false);
         // Blank or zero reasons add nothing; each reason has its text at the same index.
         for (int pos = 319; pos <= 327; pos += 2) {
             const QString motivo = linha.Copiar(pos, 2);
@@ -328,10 +297,7 @@ void TFxBancoBanestes::LerRetorno400(const QStringList& retorno) {
         if (vencimento > 0) {
             t->SetVencimento(vencimento);
         }
-        t->SetValorDocumento(linha.Valor(156, 10));
-        t->ValorIOF = linha.Valor(215, 13);
-        t->ValorAbatimento = linha.Valor(228, 13);
-        t->ValorDesconto = linha.Valor(241, 13);
+        LerValoresDocumento400(linha, *t);
         t->ValorPago = linha.Valor(254, 13);
         t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
         t->ValorOutrosCreditos = linha.Valor(280, 13);
@@ -344,7 +310,7 @@ void TFxBancoBanestes::LerRetorno400(const QStringList& retorno) {
             t->DataBaixa = t->DataOcorrencia;
         }
         t->CodigoLiquidacao = linha.Copiar(83, 2);
-    }
+    });
 }
 
 }  // namespace banking

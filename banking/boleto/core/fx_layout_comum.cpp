@@ -2,6 +2,9 @@
 #include "banking/boleto/core/fx_layout_comum.h"
 
 #include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/fx_boleto_erro.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "platform/fxutil/texto.h"
@@ -40,6 +43,54 @@ bool SoDigitos(const QString& texto) {
 QString DigitosOuZero(const QString& valor) {
     const QString semZeros = SemZerosAEsquerda(platform::fxutil::SomenteNumeros(valor));
     return semZeros.isEmpty() ? QStringLiteral("0") : semZeros;
+}
+
+LinhaRetorno LinhaDoRetorno(const TFxBancoClass& banco, const QStringList& retorno, int indice) {
+    return LinhaRetorno(retorno.value(indice), indice + 1, banco.FxBoleto().Agora().date().year());
+}
+
+void LerDetalhes400(TFxBancoClass& banco, const QStringList& retorno,
+                    const std::function<void(LinhaRetorno&, TFxTitulo&)>& ler) {
+    TFxBoleto& boleto = banco.FxBoleto();
+    boleto.ListadeBoletos.Clear();
+    for (int i = 1; i < retorno.size() - 1; ++i) {
+        LinhaRetorno linha = LinhaDoRetorno(banco, retorno, i);
+        if (linha.Copiar(1, 1) != QLatin1String("1")) {
+            continue;
+        }
+        ler(linha, *boleto.CriarTituloNaLista());
+    }
+}
+
+int LerOcorrenciaDetalhe400(TFxBancoClass& banco, LinhaRetorno& linha, TFxTitulo& titulo,
+                            bool estritaPorValor) {
+    titulo.SeuNumero = linha.Copiar(38, 25);
+    titulo.NumeroDocumento = linha.Copiar(117, 10);
+    const int ocorrencia = static_cast<int>(linha.Inteiro(109, 2, 0));
+    titulo.OcorrenciaOriginal.Tipo = banco.CodOcorrenciaToTipo(ocorrencia);
+    linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo) ||
+                     (estritaPorValor && linha.Inteiro(254, 13, 0) != 0));
+    return ocorrencia;
+}
+
+void LerValoresDocumento400(const LinhaRetorno& linha, TFxTitulo& titulo) {
+    titulo.SetValorDocumento(linha.Valor(156, 10));
+    titulo.ValorIOF = linha.Valor(215, 13);
+    titulo.ValorAbatimento = linha.Valor(228, 13);
+    titulo.ValorDesconto = linha.Valor(241, 13);
+}
+
+EmissaoRemessa400 EmissaoPorResponsavel400(TFxResponEmissao responsavel, const QString& erro) {
+    switch (responsavel) {
+        case tbCliEmite:
+        case tbBancoNaoReemite:
+            return {QStringLiteral("00501"), QStringLiteral("01")};
+        case tbBancoEmite:
+        case tbBancoReemite:
+            return {QStringLiteral("00000"), QStringLiteral("21")};
+        default:
+            throw EFxBoleto(erro);
+    }
 }
 
 TamanhoDuranteLeitura::TamanhoDuranteLeitura(TFxBancoClass& banco, int durante)

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "banking/boleto/core/fx_tipos.h"
 
 namespace banking {
 
 class LinhaRetorno;
 class TFxBancoClass;
+class TFxTitulo;
 
 // Small pieces several bank layouts share.
 
@@ -22,6 +27,32 @@ bool SoDigitos(const QString& texto);
 
 // The digits of a number without the zeros in front ("0" when it has none).
 QString DigitosOuZero(const QString& valor);
+
+// The line `indice` of a return as the layout reads it (a line past the end reads as blanks).
+LinhaRetorno LinhaDoRetorno(const TFxBancoClass& banco, const QStringList& retorno, int indice);
+
+// Each detail "1" of a CNAB 400 return (header and trailer left out) read by `ler` into a new
+// title of the component's list, which is emptied first.
+void LerDetalhes400(TFxBancoClass& banco, const QStringList& retorno,
+                    const std::function<void(LinhaRetorno&, TFxTitulo&)>& ler);
+
+// The title's own number (38), document number (117) and occurrence (109; 0 when not a
+// number), and the line made strict for a settlement or, with `estritaPorValor`, for an
+// amount received at 254. Returns the occurrence's code.
+int LerOcorrenciaDetalhe400(TFxBancoClass& banco, LinhaRetorno& linha, TFxTitulo& titulo,
+                            bool estritaPorValor);
+
+// The document value (156, 10 digits), IOF, rebate and discount of a CNAB 400 return detail.
+void LerValoresDocumento400(const LinhaRetorno& linha, TFxTitulo& titulo);
+
+// Positions 143-149 of a CNAB 400 detail by who issues the slip: the collecting agency "00501"
+// and issue "01" when the beneficiary issues it or the bank does not reissue it, "00000" and
+// "21" when the bank issues or reissues it; any other raises `erro`.
+struct EmissaoRemessa400 {
+    QString agenciaCobradora;
+    QString emissao;
+};
+EmissaoRemessa400 EmissaoPorResponsavel400(TFxResponEmissao responsavel, const QString& erro);
 
 // Sets the working maximum of the nosso número while a return is read and puts it back when
 // the reading ends, failed or not.

@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_motivos_cnab400.h"
 #include "banking/boleto/core/fx_ocorrencias_bradesco400.h"
 #include "banking/boleto/core/fx_titulo.h"
@@ -345,19 +346,10 @@ void TFxBancoNordeste::LerRetorno400(const QStringList& retorno) {
         c.ContaDigito = digitoConta;
     }
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        t->SeuNumero = linha.Copiar(38, 25);
-        t->NumeroDocumento = linha.Copiar(117, 10);
-        t->OcorrenciaOriginal.Tipo =
-            CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(109, 2, 0)));
+    LerDetalhes400(*this, retorno, [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+        TFxTitulo* t = &titulo;
+        LerOcorrenciaDetalhe400(*this, linha, *t, false);
         const bool liquidado = t->OcorrenciaOriginal.Tipo == toRetornoLiquidado;
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
         // Each flagged column adds its reason and the reason's text at the same index; a
         // settlement holds its credit date in 296-301.
         for (int pos = 280; pos <= 356; ++pos) {
@@ -392,7 +384,7 @@ void TFxBancoNordeste::LerRetorno400(const QStringList& retorno) {
         if (liquidado && (linha.Inteiro(296, 6, 0) > 0 || linha.Estrita())) {
             t->DataCredito = linha.Data(296, 2);
         }
-    }
+    });
 }
 
 TFxTipoOcorrencia TFxBancoNordeste::CodOcorrenciaToTipo(int codOcorrencia) {

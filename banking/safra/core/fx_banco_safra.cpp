@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -327,13 +328,8 @@ void TFxBancoSafra::LerRetorno400(const QStringList& retorno) {
         c.ContaDigito = contaDigito;
     }
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
+    LerDetalhes400(*this, retorno, [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+        TFxTitulo* t = &titulo;
         t->SeuNumero = linha.Copiar(38, 25);
         t->SetNossoNumero(linha.Copiar(63, 9));
         const int ocorrencia = static_cast<int>(linha.Inteiro(109, 2, 0));
@@ -359,7 +355,7 @@ void TFxBancoSafra::LerRetorno400(const QStringList& retorno) {
         if (linha.Inteiro(296, 2, 0) > 0 || linha.Estrita()) {
             t->DataCredito = linha.Data(296, 2);
         }
-    }
+    });
 }
 
 }  // namespace banking

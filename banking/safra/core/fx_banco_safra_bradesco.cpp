@@ -3,6 +3,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -275,19 +276,9 @@ void TFxBancoSafraBradesco::LerRetorno400(const QStringList& retorno) {
         c.ContaDigito = contaDigito;
     }
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        t->SeuNumero = linha.Copiar(38, 25);
-        t->NumeroDocumento = linha.Copiar(117, 10);
-        t->OcorrenciaOriginal.Tipo =
-            CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(109, 2, 0)));
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(254, 13, 0) != 0);
+    LerDetalhes400(*this, retorno, [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+        TFxTitulo* t = &titulo;
+        LerOcorrenciaDetalhe400(*this, linha, *t, true);
         const int motivo = static_cast<int>(linha.Inteiro(105, 3, 0));
         if (motivo > 0) {
             t->MotivoRejeicaoComando.append(linha.Copiar(105, 3));
@@ -306,7 +297,7 @@ void TFxBancoSafraBradesco::LerRetorno400(const QStringList& retorno) {
         if (linha.Inteiro(296, 6, 0) > 0 || linha.Estrita()) {
             t->DataCredito = linha.Data(296, 2);
         }
-    }
+    });
 }
 
 }  // namespace banking
