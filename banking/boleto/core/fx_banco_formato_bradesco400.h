@@ -21,11 +21,6 @@ const char* CodigoDaEspecie(const Tabela& tabela, const QString& especie) {
     return nullptr;
 }
 
-// A record written from a table shared by several layouts and the fields one layout writes
-// differently: each field of `proprios` takes the place of every shared field it overlaps.
-QString MontarSobreBase(const RegistroCnab& registro, const std::vector<CampoCnab>& base,
-                        std::initializer_list<CampoCnab> proprios);
-
 // Wallet, agency, account and nosso número as the Bradesco-form CNAB 400 records write them
 // at 22-37 and 71-82 of the detail and 367-394 of the message record.
 struct ContaTitulo400 {

@@ -1,8 +1,11 @@
 // Small pieces several bank layouts share.
 #include "banking/boleto/core/fx_layout_comum.h"
 
+#include <algorithm>
+
 #include "banking/boleto/core/fx_banco_class.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/fx_boleto_erro.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -78,6 +81,61 @@ void LerValoresDocumento400(const LinhaRetorno& linha, TFxTitulo& titulo) {
     titulo.ValorIOF = linha.Valor(215, 13);
     titulo.ValorAbatimento = linha.Valor(228, 13);
     titulo.ValorDesconto = linha.Valor(241, 13);
+}
+
+QString MontarSobreBase(const RegistroCnab& registro, const std::vector<CampoCnab>& base,
+                        std::initializer_list<CampoCnab> proprios) {
+    std::vector<const CampoCnab*> campos;
+    campos.reserve(base.size() + proprios.size());
+    for (const CampoCnab& b : base) {
+        const bool coberto = std::any_of(proprios.begin(), proprios.end(), [&](const CampoCnab& p) {
+            return p.posicao < b.posicao + b.tamanho && b.posicao < p.posicao + p.tamanho;
+        });
+        if (!coberto) {
+            campos.push_back(&b);
+        }
+    }
+    for (const CampoCnab& p : proprios) {
+        campos.push_back(&p);
+    }
+    std::stable_sort(campos.begin(), campos.end(), [](const CampoCnab* a, const CampoCnab* b) {
+        return a->posicao < b->posicao;
+    });
+    return registro.Montar(campos.data(), static_cast<int>(campos.size()));
+}
+
+std::vector<CampoCnab> CamposDetalheComum400(const TFxCedente* cedente, const TFxTitulo& titulo,
+                                             platform::base::TDateTime dataDesconto,
+                                             const QString& tipoPagador, int sequencial) {
+    const TFxSacado& sacado = titulo.Sacado;
+    using enum TipoCampoCnab;
+    std::vector<CampoCnab> campos{
+        {1, 1, Fixo, "1", "tipo de registro"},
+        {111, 10, Alfa, titulo.NumeroDocumento, "número do documento"},
+        {121, 6, Data6, titulo.Vencimento(), "vencimento"},
+        {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
+        {174, 6, Data6, dataDesconto, "data do desconto"},
+        {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
+        {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
+        {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
+        {219, 2, Fixo, tipoPagador, "tipo de inscrição do sacado"},
+        {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do sacado"},
+        {235, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
+        {275, 40, Alfa, sacado.Logradouro + QChar(' ') + sacado.Numero, "endereço do sacado"},
+        {327, 8, Num, platform::fxutil::SomenteNumeros(sacado.CEP), "CEP do sacado"},
+        {335, 15, Alfa, sacado.Cidade, "cidade do sacado"},
+        {350, 2, Alfa, sacado.UF, "UF do sacado"},
+        {395, 6, Num, sequencial, "sequencial do registro"},
+    };
+    if (cedente != nullptr) {
+        campos.insert(campos.end(),
+                      {
+                          {2, 2, Fixo, cedente->TipoInscricao() == pFisica ? "01" : "02",
+                           "tipo de inscrição"},
+                          {4, 14, Inscricao, cedente->CNPJCPF(), "CNPJ/CPF do cedente"},
+                      });
+    }
+    return campos;
 }
 
 EmissaoRemessa400 EmissaoPorResponsavel400(TFxResponEmissao responsavel, const QString& erro) {

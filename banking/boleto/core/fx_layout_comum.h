@@ -3,14 +3,19 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include "banking/boleto/core/fx_tipos.h"
+#include "banking/cnab/core/registro_cnab.h"
+#include "platform/base/date_time.h"
 
 namespace banking {
 
 class LinhaRetorno;
 class TFxBancoClass;
 class TFxTitulo;
+class TFxCedente;
 
 // Small pieces several bank layouts share.
 
@@ -44,6 +49,19 @@ int LerOcorrenciaDetalhe400(TFxBancoClass& banco, LinhaRetorno& linha, TFxTitulo
 
 // The document value (156, 10 digits), IOF, rebate and discount of a CNAB 400 return detail.
 void LerValoresDocumento400(const LinhaRetorno& linha, TFxTitulo& titulo);
+
+// A record written from a table shared by several layouts and the fields one layout writes
+// differently: each field of `proprios` takes the place of every shared field it overlaps.
+QString MontarSobreBase(const RegistroCnab& registro, const std::vector<CampoCnab>& base,
+                        std::initializer_list<CampoCnab> proprios);
+
+// The fields most CNAB 400 details write alike: the record type "1" (with `cedente`, its kind
+// of registration "01"/"02" and CNPJ/CPF at 2-17), document number, due date, issue date, the
+// discount (`dataDesconto`), IOF and rebate, the payer's kind (`tipoPagador`), document, name,
+// street and number, CEP, city and state, and the record's sequence `sequencial`.
+std::vector<CampoCnab> CamposDetalheComum400(const TFxCedente* cedente, const TFxTitulo& titulo,
+                                             platform::base::TDateTime dataDesconto,
+                                             const QString& tipoPagador, int sequencial);
 
 // Positions 143-149 of a CNAB 400 detail by who issues the slip: the collecting agency "00501"
 // and issue "01" when the beneficiary issues it or the bank does not reissue it, "00000" and

@@ -217,62 +217,47 @@ void TFxBancoSafra::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& re
               : layout::Valor(titulo.ValorAbatimento, 13, "valor do abatimento");
 
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("de detalhe (tipo 1)"))
-            .Montar({
-                {1, 1, Fixo, "1", "tipo de registro"},
-                {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
-                {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
-                {18, 5, Fixo, AgenciaSafra(), "agência"},
-                {23, 9, Fixo, ContaSafra(), "conta"},
-                {32, 6, Brancos},
-                {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
-                {63, 9, Num, titulo.NossoNumero(), "nosso número"},
-                {72, 14, Brancos},
-                titulo.DataMoraJuros > 0
-                    ? CampoCnab(86, 6, Data6, titulo.DataMoraJuros, "data de juros")
-                    : CampoCnab(86, 6, Brancos),
-                {92, 10, Brancos},
-                {102, 1, Fixo, "0", "código do IOF"},
-                {103, 2, Fixo, "00", "moeda"},
-                {105, 1, Brancos},
-                {106, 2, Num, CodigoNumerico(titulo.Instrucao3, 0), "terceira instrução"},
-                {108, 1, Num, titulo.Carteira().trimmed(), "carteira"},
-                {109, 2, Fixo, movimento, "código de ocorrência"},
-                {111, 10, Alfa, titulo.NumeroDocumento, "número do documento"},
-                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
-                {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
-                {140, 3, Fixo, "422", "banco"},
-                {143, 5, Zeros},
-                {148, 2, Fixo, DefineEspecieDoc(titulo), "espécie"},
-                {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
-                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-                {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
-                {161, 13, Fixo, layout::Escalado(titulo.ValorMoraJuros, 13, "juros de mora"),
-                 "juros de mora"},
-                {174, 6, Data6, titulo.DataDesconto, "data do desconto"},
-                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
-                {206, 13, Fixo, multaOuAbatimento, "multa ou abatimento"},
-                {219, 2, Fixo, CodigoTipoPagador(titulo), "tipo de inscrição do sacado"},
-                {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do sacado"},
-                {235, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
-                {275, 40, Alfa, sacado.Logradouro + QChar(' ') + sacado.Numero,
-                 "endereço do sacado"},
-                {315, 10, Alfa, sacado.Bairro, "bairro do sacado"},
-                {325, 2, Brancos},
-                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-                {335, 15, Alfa, sacado.Cidade, "cidade do sacado"},
-                {350, 2, Alfa, sacado.UF, "UF do sacado"},
-                {352, 30, Alfa, sacado.SacadoAvalista.NomeAvalista, "nome do avalista"},
-                {382, 3, Num, baixa ? DiasEntre(titulo.Vencimento(), titulo.DataBaixa) : 0,
-                 "dias para baixa"},
-                {385, 3, Brancos},
-                {388, 1, Fixo, tipoDesconto, "tipo de desconto"},
-                {389, 3, Fixo, "422", "banco"},
-                {392, 3, Num, safra400::NumeroRemessa3(fNumeroRemessa), "número da remessa"},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    const std::vector<CampoCnab> base =
+        CamposDetalheComum400(&c, titulo, titulo.DataDesconto, CodigoTipoPagador(titulo),
+                              static_cast<int>(remessa.size()) + 1);
+    remessa.append(MontarSobreBase(
+        Registro(400, QStringLiteral("de detalhe (tipo 1)")), base,
+        {
+            {18, 5, Fixo, AgenciaSafra(), "agência"},
+            {23, 9, Fixo, ContaSafra(), "conta"},
+            {32, 6, Brancos},
+            {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
+            {63, 9, Num, titulo.NossoNumero(), "nosso número"},
+            {72, 14, Brancos},
+            titulo.DataMoraJuros > 0
+                ? CampoCnab(86, 6, Data6, titulo.DataMoraJuros, "data de juros")
+                : CampoCnab(86, 6, Brancos),
+            {92, 10, Brancos},
+            {102, 1, Fixo, "0", "código do IOF"},
+            {103, 2, Fixo, "00", "moeda"},
+            {105, 1, Brancos},
+            {106, 2, Num, CodigoNumerico(titulo.Instrucao3, 0), "terceira instrução"},
+            {108, 1, Num, titulo.Carteira().trimmed(), "carteira"},
+            {109, 2, Fixo, movimento, "código de ocorrência"},
+            {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
+            {140, 3, Fixo, "422", "banco"},
+            {143, 5, Zeros},
+            {148, 2, Fixo, DefineEspecieDoc(titulo), "espécie"},
+            {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
+            {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
+            {161, 13, Fixo, layout::Escalado(titulo.ValorMoraJuros, 13, "juros de mora"),
+             "juros de mora"},
+            {206, 13, Fixo, multaOuAbatimento, "multa ou abatimento"},
+            {315, 10, Alfa, sacado.Bairro, "bairro do sacado"},
+            {325, 2, Brancos},
+            {352, 30, Alfa, sacado.SacadoAvalista.NomeAvalista, "nome do avalista"},
+            {382, 3, Num, baixa ? DiasEntre(titulo.Vencimento(), titulo.DataBaixa) : 0,
+             "dias para baixa"},
+            {385, 3, Brancos},
+            {388, 1, Fixo, tipoDesconto, "tipo de desconto"},
+            {389, 3, Fixo, "422", "banco"},
+            {392, 3, Num, safra400::NumeroRemessa3(fNumeroRemessa), "número da remessa"},
+        }));
     ++fQuantidade400;
     fValor400 += titulo.ValorDocumento();
 }
