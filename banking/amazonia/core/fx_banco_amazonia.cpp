@@ -165,11 +165,7 @@ void TFxBancoAmazonia::DefinirNossoNumeroLido(TFxTitulo& titulo, const QString& 
 void TFxBancoAmazonia::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 77, fpNumero);
     // Variant A for a convênio of fewer than 7 characters, B otherwise.
     const bool a = c.Convenio.trimmed().size() < 7;
     const QString nome = header.Aparado(47, 30);

@@ -7,6 +7,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -404,11 +405,7 @@ QString TFxBancoBrasil::ExtrairNossoNumeroRetorno(const QString& texto) const {
 void TFxBancoBrasil::LerRetorno240(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(1, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 1, fpNumero);
     const bool cpf = header.Copiar(18, 1) == QLatin1String("1");
     const QString documento = Documento(cpf ? header.Copiar(22, 11) : header.Copiar(19, 14));
     QString convenio = header.Aparado(33, 9);

@@ -234,12 +234,8 @@ void TFxBancoBanestes::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
 void TFxBancoBanestes::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 77, fpNumero);
     const LinhaRetorno primeiro = Linha(retorno, 1);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
     const QString nome = header.Aparado(47, 30);
     const QString conta = header.Aparado(27, 11);
     boleto.DataArquivo = header.Data(95, 2);

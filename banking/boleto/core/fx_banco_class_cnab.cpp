@@ -7,6 +7,7 @@
 #include "banking/boleto/core/fx_banco_class.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -231,12 +232,8 @@ QString TFxBancoClass::GerarRegistroTrailler240(const QStringList& remessa) {
 void TFxBancoClass::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 77, fpNumero);
     const LinhaRetorno primeiro = Linha(retorno, 1);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
     const QString codigoEmpresa = header.Aparado(27, 20);
     const QString nomeCedente = header.Aparado(47, 30);
     const QString agencia = primeiro.Aparado(PosicaoAgenciaRetorno(), TamanhoAgenciaRetorno());
@@ -353,11 +350,7 @@ void TFxBancoClass::LerRetorno400(const QStringList& retorno) {
 void TFxBancoClass::LerRetorno240(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(1, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 1, fpNumero);
     const QString nomeCedente = header.Aparado(73, 30);
     const QString documento = DefinerCnpjCPFRetorno240(header.Texto());
     const QString convenio = header.Aparado(33, 20);

@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -190,13 +191,9 @@ void TFxBancoFormatoBradesco400::LerRetornoFormato400(const QStringList& retorno
                                                       const CabecalhoRetorno400& cabecalho) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 77, fpNumero);
     // A file of a single line has no second line: it reads as blanks.
     const LinhaRetorno primeiro = Linha(retorno, 1);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
     const QString codigoEmpresa = header.Aparado(27, 20);
     const QString agencia = primeiro.Aparado(cabecalho.posAgencia, fpTamanhoAgencia);
     const QString conta = primeiro.Aparado(30, fpTamanhoConta);

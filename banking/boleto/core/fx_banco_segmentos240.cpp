@@ -4,6 +4,7 @@
 
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -15,11 +16,7 @@ LinhaRetorno TFxBancoSegmentos240::LerCabecalhoRetorno240(const QStringList& ret
                                                           const CabecalhoRetorno240& cabecalho) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(1, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 1, fpNumero);
     auto lerArquivo = [&] {
         boleto.DataArquivo = !cabecalho.dataConferida        ? header.Data(144, 146, 148, 4)
                              : header.Inteiro(144, 8, 0) > 0 ? header.Data(144, 4)

@@ -52,6 +52,16 @@ LinhaRetorno LinhaDoRetorno(const TFxBancoClass& banco, const QStringList& retor
     return LinhaRetorno(retorno.value(indice), indice + 1, banco.FxBoleto().Agora().date().year());
 }
 
+LinhaRetorno CabecalhoRetorno(const TFxBancoClass& banco, const QStringList& retorno, int pos,
+                              int numero) {
+    LinhaRetorno header = LinhaDoRetorno(banco, retorno, 0);
+    if (header.Inteiro(pos, 3, -1) != numero) {
+        throw EFxBoleto(banco.FxBoleto().NomeArqRetorno +
+                        QStringLiteral("não é um arquivo de retorno do ") + banco.Nome());
+    }
+    return header;
+}
+
 void LerDetalhes400(TFxBancoClass& banco, const QStringList& retorno,
                     const std::function<void(LinhaRetorno&, TFxTitulo&)>& ler) {
     TFxBoleto& boleto = banco.FxBoleto();

@@ -36,6 +36,11 @@ QString DigitosOuZero(const QString& valor);
 // The line `indice` of a return as the layout reads it (a line past the end reads as blanks).
 LinhaRetorno LinhaDoRetorno(const TFxBancoClass& banco, const QStringList& retorno, int indice);
 
+// The header line of a return, refused unless `pos`..`pos + 2` hold `numero` ("<file> não é um
+// arquivo de retorno do <bank>").
+LinhaRetorno CabecalhoRetorno(const TFxBancoClass& banco, const QStringList& retorno, int pos,
+                              int numero);
+
 // Each detail "1" of a CNAB 400 return (header and trailer left out) read by `ler` into a new
 // title of the component's list, which is emptied first.
 void LerDetalhes400(TFxBancoClass& banco, const QStringList& retorno,

@@ -258,11 +258,7 @@ QString TFxBancoBrasilSicoob::GerarRegistroTrailler240(const QStringList&) {
 void TFxBancoBrasilSicoob::LerRetorno240(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(1, 3, -1) != fpNumeroCorrespondente) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 1, fpNumeroCorrespondente);
     const LinhaRetorno segunda = Linha(retorno, 1);
     const QString documento = layout::Documento(segunda.Copiar(136, 14));
     ValidarDadosRetorno(QString(), QString(), documento);

@@ -3,6 +3,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
@@ -281,11 +282,7 @@ void TFxCaixaEconomica::LerRetorno400(const QStringList& retorno) {
     // The full 15 digits are read; the size is the layout's again when reading ends.
     TamanhoNossoNumero restaura(*this, 15);
     fpTamanhoMaximoNossoNum = 15;
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(77, 3, -1) != 104) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 77, 104);
     const QString agencia = header.Copiar(27, 4);
     const QString codigo = header.Aparado(31, 7);
     const QString nome = header.Aparado(47, 30);

@@ -3,6 +3,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
@@ -407,11 +408,7 @@ void TFxCaixaEconomicaSICOB::GerarRegistroTrailler400(QStringList& remessa) {
 void TFxCaixaEconomicaSICOB::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(77, 3, -1) != 104) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 77, 104);
     // The size set per wallet while reading is the layout's own again when reading ends.
     TamanhoNossoNumero restaura(*this, fpTamanhoMaximoNossoNum);
     const QString agencia = header.Aparado(27, 4);

@@ -405,11 +405,7 @@ void TFxBancoCredisis::GerarRegistroTrailler400(QStringList& remessa) {
 void TFxBancoCredisis::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 77, fpNumero);
     // Variant B for a convênio of 7 or more characters.
     const bool b = c.Convenio.trimmed().size() >= 7;
     const QString nome = header.Aparado(47, 30);

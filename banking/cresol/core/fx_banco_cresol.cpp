@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -272,11 +273,7 @@ QString TFxBancoCresol::GerarRegistroTransacao240(TFxTitulo& titulo) {
 void TFxBancoCresol::LerRetorno240(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(1, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 1, fpNumero);
     boleto.DataArquivo = header.Inteiro(144, 8, 0) > 0 ? header.Data(144, 146, 148, 4) : 0;
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));
     const QString nome = header.Aparado(73, 30);
