@@ -20,33 +20,6 @@ using platform::fxutil::SomenteNumeros;
 
 namespace {
 
-QString MovimentoRemessa(TFxTipoOcorrencia tipo) {
-    switch (tipo) {
-        case toRemessaBaixar:
-            return QStringLiteral("02");
-        case toRemessaConcederAbatimento:
-            return QStringLiteral("04");
-        case toRemessaCancelarAbatimento:
-            return QStringLiteral("05");
-        case toRemessaAlterarVencimento:
-            return QStringLiteral("06");
-        case toRemessaConcederDesconto:
-            return QStringLiteral("07");
-        case toRemessaCancelarDesconto:
-            return QStringLiteral("08");
-        case toRemessaProtestar:
-            return QStringLiteral("09");
-        case toRemessaCancelarInstrucaoProtesto:
-            return QStringLiteral("10");
-        case toRemessaAlterarNomeEnderecoSacado:
-            return QStringLiteral("12");
-        case toRemessaDispensarJuros:
-            return QStringLiteral("31");
-        default:
-            return QStringLiteral("01");
-    }
-}
-
 QString EspecieDocumento(const QString& especie) {
     static const struct {
         const char* sigla;
@@ -178,7 +151,7 @@ QString TFxBancoAmazonia::GerarRegistroTransacao240(TFxTitulo& titulo) {
     }
     campoNossoNumero = campoNossoNumero.rightJustified(7, QChar('0')).leftJustified(20, QChar(' '));
 
-    const QString movimento = MovimentoRemessa(titulo.OcorrenciaOriginal.Tipo);
+    const QString movimento = MovimentoRemessaFebraban240(titulo.OcorrenciaOriginal.Tipo);
     const QString especie = EspecieDocumento(titulo.EspecieDoc.trimmed());
     const QString emissao = EmissaoEntregaFebrabanOuErro(c.ResponEmissao);
 

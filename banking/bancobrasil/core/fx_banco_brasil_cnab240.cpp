@@ -42,33 +42,6 @@ QString CodigoEspecie240(const QString& especie) {
     return ok && n > 0 && n <= 99 ? CodigoDoisDigitos(n) : QStringLiteral("99");
 }
 
-QString Movimento240(TFxTipoOcorrencia tipo) {
-    switch (tipo) {
-        case toRemessaBaixar:
-            return QStringLiteral("02");
-        case toRemessaConcederAbatimento:
-            return QStringLiteral("04");
-        case toRemessaCancelarAbatimento:
-            return QStringLiteral("05");
-        case toRemessaAlterarVencimento:
-            return QStringLiteral("06");
-        case toRemessaConcederDesconto:
-            return QStringLiteral("07");
-        case toRemessaCancelarDesconto:
-            return QStringLiteral("08");
-        case toRemessaProtestar:
-            return QStringLiteral("09");
-        case toRemessaCancelarInstrucaoProtesto:
-            return QStringLiteral("10");
-        case toRemessaAlterarNomeEnderecoSacado:
-            return QStringLiteral("12");
-        case toRemessaDispensarJuros:
-            return QStringLiteral("31");
-        default:
-            return QStringLiteral("01");
-    }
-}
-
 febraban240::Empresa Empresa240(const TFxCedente& c, int banco) {
     febraban240::Empresa e;
     e.banco = banco;
@@ -189,7 +162,7 @@ QString TFxBancoBrasil::GerarRegistroTransacao240(TFxTitulo& titulo) {
             QStringLiteral("O campo nosso número excede 20 posições: %1").arg(nossoNumero));
     }
 
-    const QString movimento = Movimento240(titulo.OcorrenciaOriginal.Tipo);
+    const QString movimento = MovimentoRemessaFebraban240(titulo.OcorrenciaOriginal.Tipo);
     const bool email = titulo.CarteiraEnvio == tceBancoEmail;
 
     // 5. Issue and distribution.

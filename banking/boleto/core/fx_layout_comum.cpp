@@ -148,6 +148,30 @@ std::vector<CampoCnab> CamposDetalheComum400(const TFxCedente* cedente, const TF
     return campos;
 }
 
+QString MovimentoRemessaFebraban240(TFxTipoOcorrencia tipo) {
+    static const struct {
+        TFxTipoOcorrencia tipo;
+        const char* codigo;
+    } kMovimentos[] = {
+        {toRemessaBaixar, "02"},
+        {toRemessaConcederAbatimento, "04"},
+        {toRemessaCancelarAbatimento, "05"},
+        {toRemessaAlterarVencimento, "06"},
+        {toRemessaConcederDesconto, "07"},
+        {toRemessaCancelarDesconto, "08"},
+        {toRemessaProtestar, "09"},
+        {toRemessaCancelarInstrucaoProtesto, "10"},
+        {toRemessaAlterarNomeEnderecoSacado, "12"},
+        {toRemessaDispensarJuros, "31"},
+    };
+    for (const auto& m : kMovimentos) {
+        if (m.tipo == tipo) {
+            return QString::fromLatin1(m.codigo);
+        }
+    }
+    return QStringLiteral("01");
+}
+
 EmissaoRemessa400 EmissaoPorResponsavel400(TFxResponEmissao responsavel, const QString& erro) {
     switch (responsavel) {
         case tbCliEmite:

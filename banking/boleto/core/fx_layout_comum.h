@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "banking/boleto/core/fx_tipo_ocorrencia.h"
 #include "banking/boleto/core/fx_tipos.h"
 #include "banking/cnab/core/registro_cnab.h"
 #include "platform/base/date_time.h"
@@ -67,6 +68,12 @@ QString MontarSobreBase(const RegistroCnab& registro, const std::vector<CampoCna
 std::vector<CampoCnab> CamposDetalheComum400(const TFxCedente* cedente, const TFxTitulo& titulo,
                                              platform::base::TDateTime dataDesconto,
                                              const QString& tipoPagador, int sequencial);
+
+// The FEBRABAN movement code of a CNAB 240 remittance title: "02" write-off, "04"/"05" grant and
+// cancel a rebate, "06" due date, "07"/"08" grant and cancel a discount, "09" protest, "10"
+// cancel the protest instruction, "12" payer's name and address, "31" waive interest; any
+// other kind registers the title ("01").
+QString MovimentoRemessaFebraban240(TFxTipoOcorrencia tipo);
 
 // Positions 143-149 of a CNAB 400 detail by who issues the slip: the collecting agency "00501"
 // and issue "01" when the beneficiary issues it or the bank does not reissue it, "00000" and
