@@ -147,15 +147,10 @@ QString TFxBancoAilos::GerarRegistroTransacao240(TFxTitulo& titulo) {
 }
 
 QString TFxBancoAilos::GerarRegistroTrailler240(const QStringList&) {
-    febraban240::Totais totais;
-    totais.quantidade[0] = fTitulos;
-    totais.valor[0] = fValorTotalDocs;
-    const QString lote =
-        febraban240::TrailerLote(Registro(240, QStringLiteral("trailer de lote CNAB 240")),
-                                 fpNumero, fRegistros + 2, totais);
-    const QString arquivo = febraban240::TrailerArquivo(
-        Registro(240, QStringLiteral("trailer de arquivo CNAB 240")), fpNumero, fRegistros + 4);
-    return lote + QStringLiteral("\r\n") + arquivo;
+    return febraban240::TrailersCobrancaSimples(
+        Registro(240, QStringLiteral("trailer de lote CNAB 240")),
+        Registro(240, QStringLiteral("trailer de arquivo CNAB 240")), fpNumero, fRegistros + 2,
+        fRegistros + 4, fTitulos, fValorTotalDocs);
 }
 
 void TFxBancoAilos::LerRetorno240(const QStringList& retorno) {

@@ -254,17 +254,13 @@ QString TFxCaixaEconomica::GerarRegistroTransacao240(TFxTitulo& titulo) {
 
 QString TFxCaixaEconomica::GerarRegistroTrailler240(const QStringList& remessa) {
     using enum TipoCampoCnab;
-    febraban240::Totais totais;
-    totais.quantidade[0] = static_cast<int>(remessa.size()) - 1;
-    totais.valor[0] = fValorTotalDocs;
-    const QString lote =
-        febraban240::TrailerLote(Registro(240, QStringLiteral("trailer de lote CNAB 240")),
-                                 fpNumero, fQtRegLote + 2, totais, {{93, 148, Brancos}});
-    const QString arquivo =
-        febraban240::TrailerArquivo(Registro(240, QStringLiteral("trailer de arquivo CNAB 240")),
-                                    fpNumero, fQtRegLote + 4, {{30, 211, Brancos}});
+    const QString trailers = febraban240::TrailersCobrancaSimples(
+        Registro(240, QStringLiteral("trailer de lote CNAB 240")),
+        Registro(240, QStringLiteral("trailer de arquivo CNAB 240")), fpNumero, fQtRegLote + 2,
+        fQtRegLote + 4, static_cast<int>(remessa.size()) - 1, fValorTotalDocs, {{93, 148, Brancos}},
+        {{30, 211, Brancos}});
     ReiniciarContadores();
-    return lote + QStringLiteral("\r\n") + arquivo;
+    return trailers;
 }
 
 void TFxCaixaEconomica::LerRetorno240(const QStringList& retorno) {

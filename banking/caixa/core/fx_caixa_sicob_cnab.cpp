@@ -207,17 +207,12 @@ QString TFxCaixaEconomicaSICOB::GerarRegistroTransacao240(TFxTitulo& titulo) {
 QString TFxCaixaEconomicaSICOB::GerarRegistroTrailler240(const QStringList& remessa) {
     const int itens = static_cast<int>(remessa.size());
     using enum TipoCampoCnab;
-    febraban240::Totais totais;
-    totais.quantidade[0] = itens - 1;
-    totais.valor[0] = totalTitulos_;
-    const QString lote =
-        febraban240::TrailerLote(Registro(240, QStringLiteral("trailer de lote CNAB 240")),
-                                 fpNumero, 3 * itens - 1, totais, {{93, 148, Brancos}});
-    const QString arquivo =
-        febraban240::TrailerArquivo(Registro(240, QStringLiteral("trailer de arquivo CNAB 240")),
-                                    fpNumero, 3 * (itens - 1) + 4, {{30, 211, Brancos}});
+    const QString trailers = febraban240::TrailersCobrancaSimples(
+        Registro(240, QStringLiteral("trailer de lote CNAB 240")),
+        Registro(240, QStringLiteral("trailer de arquivo CNAB 240")), fpNumero, 3 * itens - 1,
+        3 * (itens - 1) + 4, itens - 1, totalTitulos_, {{93, 148, Brancos}}, {{30, 211, Brancos}});
     ReiniciarContadores();
-    return lote + QStringLiteral("\r\n") + arquivo;
+    return trailers;
 }
 
 void TFxCaixaEconomicaSICOB::LerRetorno240(const QStringList& retorno) {

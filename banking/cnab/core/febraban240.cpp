@@ -274,4 +274,15 @@ QString TrailerArquivo(const RegistroCnab& registro, int banco, int registros, C
                             doBanco);
 }
 
+QString TrailersCobrancaSimples(const RegistroCnab& lote, const RegistroCnab& arquivo, int banco,
+                                int registrosLote, int registrosArquivo, int titulos,
+                                Currency valor, Campos doBancoLote, Campos doBancoArquivo) {
+    Totais totais;
+    totais.quantidade[0] = titulos;
+    totais.valor[0] = valor;
+    const QString trailerLote = TrailerLote(lote, banco, registrosLote, totais, doBancoLote);
+    return trailerLote + QStringLiteral("\r\n") +
+           TrailerArquivo(arquivo, banco, registrosArquivo, doBancoArquivo);
+}
+
 }  // namespace banking::febraban240

@@ -140,4 +140,12 @@ QString TrailerLote(const RegistroCnab& registro, int banco, int registrosLote, 
 // File trailer of a file of one batch: the file's records.
 QString TrailerArquivo(const RegistroCnab& registro, int banco, int registros, Campos doBanco = {});
 
+// The batch trailer and the file trailer of a file of one batch, joined by CRLF: `titulos`
+// titles worth `valor`, all in simple collection; the batch holds `registrosLote` records, the
+// file `registrosArquivo`, with the bank's fields over each.
+QString TrailersCobrancaSimples(const RegistroCnab& lote, const RegistroCnab& arquivo, int banco,
+                                int registrosLote, int registrosArquivo, int titulos,
+                                platform::base::Currency valor, Campos doBancoLote = {},
+                                Campos doBancoArquivo = {});
+
 }  // namespace banking::febraban240

@@ -134,15 +134,10 @@ QString TFxBancoCredisis::GerarRegistroTransacao240(TFxTitulo& titulo) {
 }
 
 QString TFxBancoCredisis::GerarRegistroTrailler240(const QStringList&) {
-    febraban240::Totais totais;
-    totais.quantidade[0] = fTitulos;
-    totais.valor[0] = fValorTotal;
-    const QString lote =
-        febraban240::TrailerLote(Registro(240, QStringLiteral("trailer de lote CNAB 240")),
-                                 fpNumero, fRegistros + 2, totais);
-    const QString arquivo = febraban240::TrailerArquivo(
-        Registro(240, QStringLiteral("trailer de arquivo CNAB 240")), fpNumero, fRegistros + 4);
-    return lote + QStringLiteral("\r\n") + arquivo;
+    return febraban240::TrailersCobrancaSimples(
+        Registro(240, QStringLiteral("trailer de lote CNAB 240")),
+        Registro(240, QStringLiteral("trailer de arquivo CNAB 240")), fpNumero, fRegistros + 2,
+        fRegistros + 4, fTitulos, fValorTotal);
 }
 
 void TFxBancoCredisis::LerRetorno240(const QStringList& retorno) {

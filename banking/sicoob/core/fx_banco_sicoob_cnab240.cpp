@@ -285,15 +285,12 @@ QString TFxBancoSicoob::GerarRegistroTransacao240(TFxTitulo& titulo) {
 
 QString TFxBancoSicoob::GerarRegistroTrailler240(const QStringList& remessa) {
     const int n = static_cast<int>(remessa.size()) - 1;
-    febraban240::Totais totais;
-    totais.quantidade[0] = n;
-    totais.valor[0] = fpValorTotalDocs;
-    const QString lote = febraban240::TrailerLote(
-        Registro(240, QStringLiteral("trailer de lote CNAB 240")), fpNumero, 4 * n + 2, totais);
-    const QString arquivo = febraban240::TrailerArquivo(
-        Registro(240, QStringLiteral("trailer de arquivo CNAB 240")), fpNumero, 4 * n + 4);
+    const QString trailers = febraban240::TrailersCobrancaSimples(
+        Registro(240, QStringLiteral("trailer de lote CNAB 240")),
+        Registro(240, QStringLiteral("trailer de arquivo CNAB 240")), fpNumero, 4 * n + 2,
+        4 * n + 4, n, fpValorTotalDocs);
     ReiniciarContadores();
-    return lote + QStringLiteral("\r\n") + arquivo;
+    return trailers;
 }
 
 void TFxBancoSicoob::LerRetorno240(const QStringList& retorno) {
