@@ -21,13 +21,13 @@ namespace banking {
 using platform::fxutil::SomenteNumeros;
 
 TFxBancoAilos::TFxBancoAilos(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
-    fpNome = QStringLiteral("AILOS");
-    fpNumero = 85;
-    fpDigito = 0;
-    fpTamanhoMaximoNossoNum = 17;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 8;
-    fpTamanhoCarteira = 2;
+    DefinirIdentidade({.numero = 85,
+                       .digito = 0,
+                       .nome = "AILOS",
+                       .nossoNumero = 17,
+                       .agencia = 4,
+                       .conta = 8,
+                       .carteira = 2});
     fpLayoutVersaoArquivo = 87;
     fpLayoutVersaoLote = 45;
 }

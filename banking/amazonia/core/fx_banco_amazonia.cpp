@@ -21,13 +21,13 @@ namespace banking {
 using platform::fxutil::SomenteNumeros;
 
 TFxBancoAmazonia::TFxBancoAmazonia(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
-    fpNumero = 3;
-    fpDigito = 5;
-    fpNome = QStringLiteral("Banco da Amazônia");
-    fpTamanhoMaximoNossoNum = 16;
-    fpTamanhoConta = 7;
-    fpTamanhoAgencia = 3;
-    fpTamanhoCarteira = 3;
+    DefinirIdentidade({.numero = 3,
+                       .digito = 5,
+                       .nome = "Banco da Amazônia",
+                       .nossoNumero = 16,
+                       .agencia = 3,
+                       .conta = 7,
+                       .carteira = 3});
     fpCodigosMoraAceitos = QStringLiteral("123");
 }
 

@@ -68,14 +68,14 @@ bool EhConvenioCurto(const QString& convenio) {
 
 }  // namespace
 
-TFxBancoBrasil::TFxBancoBrasil(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNumero = 1;
-    fpDigito = 9;
-    fpNome = QStringLiteral("Banco do Brasil");
-    fpTamanhoMaximoNossoNum = 0;
-    fpTamanhoConta = 12;
-    fpTamanhoAgencia = 4;
-    fpTamanhoCarteira = 2;
+TFxBancoBrasil::TFxBancoBrasil(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade({.numero = 1,
+                       .digito = 9,
+                       .nome = "Banco do Brasil",
+                       .nossoNumero = 0,
+                       .agencia = 4,
+                       .conta = 12,
+                       .carteira = 2});
     fpCodigosMoraAceitos = QStringLiteral("123");
 }
 

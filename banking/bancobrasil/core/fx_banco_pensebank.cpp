@@ -9,13 +9,13 @@
 namespace banking {
 
 TFxBancoPenseBank::TFxBancoPenseBank(TFxBanco* AOwner) : TFxBancoBrasil(AOwner) {
-    fpNumero = 1;
-    fpDigito = 9;
-    fpNome = QStringLiteral("Pense Bank");
-    fpTamanhoMaximoNossoNum = 0;
-    fpTamanhoConta = 12;
-    fpTamanhoAgencia = 4;
-    fpTamanhoCarteira = 2;
+    DefinirIdentidade({.numero = 1,
+                       .digito = 9,
+                       .nome = "Pense Bank",
+                       .nossoNumero = 0,
+                       .agencia = 4,
+                       .conta = 12,
+                       .carteira = 2});
     fpCodigosMoraAceitos = QStringLiteral("0123");
 }
 

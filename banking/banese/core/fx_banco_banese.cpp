@@ -26,14 +26,14 @@ QString ContaOitoDigitos(const QString& conta) {
 
 }  // namespace
 
-TFxBancoBanese::TFxBancoBanese(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNumero = 47;
-    fpDigito = 7;
-    fpNome = QStringLiteral("Banese");
-    fpTamanhoMaximoNossoNum = 9;
-    fpTamanhoAgencia = 2;
-    fpTamanhoConta = 9;
-    fpTamanhoCarteira = 2;
+TFxBancoBanese::TFxBancoBanese(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade({.numero = 47,
+                       .digito = 7,
+                       .nome = "Banese",
+                       .nossoNumero = 9,
+                       .agencia = 2,
+                       .conta = 9,
+                       .carteira = 2});
 }
 
 void RegistrarLayoutBanese() {

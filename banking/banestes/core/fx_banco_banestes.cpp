@@ -65,14 +65,14 @@ QString EspecieRetorno(const QString& codigo) {
 
 }  // namespace
 
-TFxBancoBanestes::TFxBancoBanestes(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNumero = 21;
-    fpDigito = 3;
-    fpNome = QStringLiteral("Banestes");
-    fpTamanhoMaximoNossoNum = 8;
-    fpTamanhoAgencia = 3;
-    fpTamanhoConta = 11;
-    fpTamanhoCarteira = 2;
+TFxBancoBanestes::TFxBancoBanestes(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade({.numero = 21,
+                       .digito = 3,
+                       .nome = "Banestes",
+                       .nossoNumero = 8,
+                       .agencia = 3,
+                       .conta = 11,
+                       .carteira = 2});
     fpLayoutVersaoArquivo = 40;
     fpLayoutVersaoLote = 40;
     fpCodigosMoraAceitos = QStringLiteral("01239");

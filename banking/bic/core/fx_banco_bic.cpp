@@ -23,14 +23,14 @@ constexpr int kNumeroArquivo = 320;
 
 }  // namespace
 
-TFxBancoBic::TFxBancoBic(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNumero = 237;
-    fpDigito = 2;
-    fpNome = QStringLiteral("Bradesco");
-    fpTamanhoMaximoNossoNum = 6;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
+TFxBancoBic::TFxBancoBic(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade({.numero = 237,
+                       .digito = 2,
+                       .nome = "Bradesco",
+                       .nossoNumero = 6,
+                       .agencia = 4,
+                       .conta = 7,
+                       .carteira = 2});
     // The files go under BICBANCO's number: the component takes a return carrying it.
     fpNumeroCorrespondente = kNumeroArquivo;
 }

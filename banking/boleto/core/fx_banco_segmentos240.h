@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_identidade.h"
 
 namespace banking {
 
@@ -31,9 +31,9 @@ struct SegmentosRetorno240 {
 // Base of the layouts whose CNAB 240 return is read in the FEBRABAN frame: the file header
 // (bank, document, date and number, the beneficiary's name, document and kind) and the titles
 // of segments T and U. Each layout gives only what its own layout says differently.
-class TFxBancoSegmentos240 : public TFxBancoClass {
+class TFxBancoSegmentos240 : public TFxBancoIdentificado {
 public:
-    using TFxBancoClass::TFxBancoClass;
+    using TFxBancoIdentificado::TFxBancoIdentificado;
 
 protected:
     // The file header: the bank is checked, then the beneficiary, and the file's date and

@@ -19,14 +19,14 @@ using platform::fxutil::SomenteNumeros;
 
 TFxBancoBradescoSICOOB::TFxBancoBradescoSICOOB(TFxBanco* AOwner)
     : TFxBancoFormatoBradesco400(AOwner) {
-    fpNumero = 237;
-    fpDigito = 2;
-    fpNome = QStringLiteral("Bradesco");
-    fpNumeroCorrespondente = 756;
-    fpTamanhoMaximoNossoNum = 6;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
+    DefinirIdentidade({.numero = 237,
+                       .digito = 2,
+                       .nome = "Bradesco",
+                       .correspondente = 756,
+                       .nossoNumero = 6,
+                       .agencia = 4,
+                       .conta = 7,
+                       .carteira = 2});
 }
 
 void RegistrarLayoutBradescoSICOOB() {

@@ -18,14 +18,14 @@ namespace banking {
 using platform::fxutil::SomenteNumeros;
 
 TFxBancoBrasilSicoob::TFxBancoBrasilSicoob(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
-    fpNumero = 1;
-    fpDigito = 9;
-    fpNome = QStringLiteral("Banco do Brasil");
-    fpNumeroCorrespondente = 756;
-    fpTamanhoMaximoNossoNum = 7;
-    fpTamanhoConta = 8;
-    fpTamanhoAgencia = 4;
-    fpTamanhoCarteira = 2;
+    DefinirIdentidade({.numero = 1,
+                       .digito = 9,
+                       .nome = "Banco do Brasil",
+                       .correspondente = 756,
+                       .nossoNumero = 7,
+                       .agencia = 4,
+                       .conta = 8,
+                       .carteira = 2});
 }
 
 void RegistrarLayoutBrasilSicoob() {

@@ -24,13 +24,13 @@ const QString& MensagemCarteira() {
 
 }  // namespace
 
-TFxCaixaEconomica::TFxCaixaEconomica(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpDigito = 0;
-    fpNome = QStringLiteral("Caixa Economica Federal");
-    fpNumero = 104;
-    fpTamanhoAgencia = 5;
-    fpTamanhoMaximoNossoNum = 15;
-    fpTamanhoCarteira = 2;
+TFxCaixaEconomica::TFxCaixaEconomica(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade({.numero = 104,
+                       .digito = 0,
+                       .nome = "Caixa Economica Federal",
+                       .nossoNumero = 15,
+                       .agencia = 5,
+                       .carteira = 2});
     fpLayoutVersaoArquivo = 50;
     fpLayoutVersaoLote = 30;
     fpCodigosMoraAceitos = QStringLiteral("123");

@@ -213,13 +213,13 @@ QString TextoTabela(std::span<const CodigoTexto> tabela, int codigo) {
 
 }  // namespace
 
-TFxCaixaEconomicaSICOB::TFxCaixaEconomicaSICOB(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpDigito = 0;
-    fpNome = QStringLiteral("Caixa Economica Federal");
-    fpNumero = 104;
-    fpTamanhoMaximoNossoNum = 0;
-    fpTamanhoAgencia = 5;
-    fpTamanhoConta = 8;
+TFxCaixaEconomicaSICOB::TFxCaixaEconomicaSICOB(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade({.numero = 104,
+                       .digito = 0,
+                       .nome = "Caixa Economica Federal",
+                       .nossoNumero = 0,
+                       .agencia = 5,
+                       .conta = 8});
     fpOrientacoesBanco.clear();
     fpOrientacoesBanco.append(
         QStringLiteral("SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e "

@@ -45,14 +45,14 @@ QString Especie400(const QString& especie) {
 
 }  // namespace
 
-TFxBancoCitiBank::TFxBancoCitiBank(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpDigito = 5;
-    fpNome = QStringLiteral("CITIBANK");
-    fpNumero = 745;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 5;
-    fpTamanhoConta = 12;
-    fpTamanhoCarteira = 3;
+TFxBancoCitiBank::TFxBancoCitiBank(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade({.numero = 745,
+                       .digito = 5,
+                       .nome = "CITIBANK",
+                       .nossoNumero = 11,
+                       .agencia = 5,
+                       .conta = 12,
+                       .carteira = 3});
 }
 
 void RegistrarLayoutCitiBank() {

@@ -21,13 +21,13 @@ namespace banking {
 using platform::fxutil::SomenteNumeros;
 
 TFxBancoCredisis::TFxBancoCredisis(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
-    fpNumero = 97;
-    fpDigito = 3;
-    fpNome = QStringLiteral("CrediSIS");
-    fpTamanhoMaximoNossoNum = 6;
-    fpTamanhoConta = 12;
-    fpTamanhoAgencia = 4;
-    fpTamanhoCarteira = 2;
+    DefinirIdentidade({.numero = 97,
+                       .digito = 3,
+                       .nome = "CrediSIS",
+                       .nossoNumero = 6,
+                       .agencia = 4,
+                       .conta = 12,
+                       .carteira = 2});
     fpCodigosMoraAceitos = QStringLiteral("123");
 }
 

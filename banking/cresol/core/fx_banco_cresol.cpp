@@ -79,11 +79,8 @@ QString Emissao240(TFxResponEmissao emissao) {
 }  // namespace
 
 TFxBancoCresol::TFxBancoCresol(TFxBanco* AOwner) : TFxBancoCresolSCRS(AOwner) {
-    fpNome = QStringLiteral("Cresol");
-    fpNumero = 133;
-    fpDigito = 3;
+    DefinirIdentidade({.numero = 133, .digito = 3, .nome = "Cresol", .correspondente = 0});
     fpCodigosMoraAceitos = QStringLiteral("012");
-    fpNumeroCorrespondente = 0;
     fpLayoutVersaoArquivo = 84;
     fpLayoutVersaoLote = 42;
 }

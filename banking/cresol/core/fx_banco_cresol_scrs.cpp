@@ -28,14 +28,14 @@ QString Digitos(const QString& valor) {
 }  // namespace
 
 TFxBancoCresolSCRS::TFxBancoCresolSCRS(TFxBanco* AOwner) : TFxBancoFormatoBradesco400(AOwner) {
-    fpDigito = 2;
-    fpNome = QStringLiteral("Bradesco");
-    fpNumero = 237;
-    fpNumeroCorrespondente = 133;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 5;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
+    DefinirIdentidade({.numero = 237,
+                       .digito = 2,
+                       .nome = "Bradesco",
+                       .correspondente = 133,
+                       .nossoNumero = 11,
+                       .agencia = 5,
+                       .conta = 7,
+                       .carteira = 2});
 }
 
 void RegistrarLayoutCresolSCRS() {

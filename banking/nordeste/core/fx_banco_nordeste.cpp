@@ -95,14 +95,14 @@ QString DigitoConta(const TFxCedente& c) {
 
 }  // namespace
 
-TFxBancoNordeste::TFxBancoNordeste(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNumero = 4;
-    fpDigito = 3;
-    fpNome = QStringLiteral("Banco do Nordeste");
-    fpTamanhoMaximoNossoNum = 7;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
+TFxBancoNordeste::TFxBancoNordeste(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade({.numero = 4,
+                       .digito = 3,
+                       .nome = "Banco do Nordeste",
+                       .nossoNumero = 7,
+                       .agencia = 4,
+                       .conta = 7,
+                       .carteira = 2});
 }
 
 void RegistrarLayoutNordeste() {

@@ -45,13 +45,13 @@ QString CodigoEspecie(const QString& especie, const Especie (&tabela)[N]) {
 }  // namespace
 
 TFxBancoSafra::TFxBancoSafra(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
-    fpNome = QStringLiteral("Banco Safra");
-    fpNumero = 422;
-    fpDigito = 7;
-    fpTamanhoAgencia = 5;
-    fpTamanhoConta = 8;
-    fpTamanhoCarteira = 1;
-    fpTamanhoMaximoNossoNum = 9;
+    DefinirIdentidade({.numero = 422,
+                       .digito = 7,
+                       .nome = "Banco Safra",
+                       .nossoNumero = 9,
+                       .agencia = 5,
+                       .conta = 8,
+                       .carteira = 1});
     fpLayoutVersaoArquivo = 87;
     fpLayoutVersaoLote = 45;
 }

@@ -65,7 +65,7 @@ private:
 // number (237) with its nosso-número digit ("P" for remainder 1) over wallet, the document's
 // year and number; the files are Safra's CNAB 400 (correspondent 422). A CNAB 240 remittance is
 // refused.
-class TFxBancoSafraBradesco : public TFxBancoClass {
+class TFxBancoSafraBradesco : public TFxBancoIdentificado {
 public:
     explicit TFxBancoSafraBradesco(TFxBanco* AOwner);
 

@@ -25,15 +25,15 @@ QString AnoDoDocumento(const TFxTitulo& titulo) {
 
 }  // namespace
 
-TFxBancoSafraBradesco::TFxBancoSafraBradesco(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNome = QStringLiteral("Banco Safra");
-    fpNumero = 237;
-    fpDigito = 2;
-    fpNumeroCorrespondente = 422;
-    fpTamanhoMaximoNossoNum = 9;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
+TFxBancoSafraBradesco::TFxBancoSafraBradesco(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade({.numero = 237,
+                       .digito = 2,
+                       .nome = "Banco Safra",
+                       .correspondente = 422,
+                       .nossoNumero = 9,
+                       .agencia = 4,
+                       .conta = 7,
+                       .carteira = 2});
 }
 
 void RegistrarLayoutSafraBradesco() {

@@ -50,13 +50,13 @@ QString Especie400(const QString& especie) {
 
 }  // namespace
 
-TFxBancoSicoob::TFxBancoSicoob(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNumero = 756;
-    fpDigito = 0;
-    fpNome = QStringLiteral("SICOOB");
-    fpTamanhoMaximoNossoNum = 9;
-    fpTamanhoCarteira = 1;
-    fpTamanhoConta = 12;
+TFxBancoSicoob::TFxBancoSicoob(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade({.numero = 756,
+                       .digito = 0,
+                       .nome = "SICOOB",
+                       .nossoNumero = 9,
+                       .conta = 12,
+                       .carteira = 1});
     fpCodigosMoraAceitos = QStringLiteral("0123");
     fpLayoutVersaoArquivo = 81;
     fpLayoutVersaoLote = 40;

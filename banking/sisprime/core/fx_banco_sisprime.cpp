@@ -42,13 +42,13 @@ int DiasCorridos(TDateTime a, TDateTime b) {
 }  // namespace
 
 TFxBancoSisprime::TFxBancoSisprime(TFxBanco* AOwner) : TFxBancoFormatoBradesco400(AOwner) {
-    fpDigito = 1;
-    fpNome = QStringLiteral("SISPRIME");
-    fpNumero = 84;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
+    DefinirIdentidade({.numero = 84,
+                       .digito = 1,
+                       .nome = "SISPRIME",
+                       .nossoNumero = 11,
+                       .agencia = 4,
+                       .conta = 7,
+                       .carteira = 2});
 }
 
 void RegistrarLayoutSisprime() {

@@ -354,13 +354,13 @@ struct RestauraNome {
 }  // namespace
 
 TFxBancoUnicredES::TFxBancoUnicredES(TFxBanco* AOwner) : TFxBancoUnicredRS(AOwner) {
-    fpDigito = 8;
-    fpNome = QStringLiteral("UNICRED DO BRASIL");
-    fpNumero = 136;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 10;
-    fpTamanhoCarteira = 2;
+    DefinirIdentidade({.numero = 136,
+                       .digito = 8,
+                       .nome = "UNICRED DO BRASIL",
+                       .nossoNumero = 10,
+                       .agencia = 4,
+                       .conta = 10,
+                       .carteira = 2});
     fpCodParametroMovimento = QStringLiteral("000");
     fpCodigosMoraAceitos = QStringLiteral("125");
     fpModuloMultiplicadorFinal = 9;

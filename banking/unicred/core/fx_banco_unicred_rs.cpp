@@ -29,14 +29,14 @@ std::int64_t NumeroOuZero(const QString& texto) {
 
 }  // namespace
 
-TFxBancoUnicredRS::TFxBancoUnicredRS(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNumero = 91;
-    fpDigito = 4;
-    fpNome = QStringLiteral("UNICRED");
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 3;
+TFxBancoUnicredRS::TFxBancoUnicredRS(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade({.numero = 91,
+                       .digito = 4,
+                       .nome = "UNICRED",
+                       .nossoNumero = 10,
+                       .agencia = 4,
+                       .conta = 7,
+                       .carteira = 3});
     fpCodParametroMovimento = QStringLiteral("113");
     fpModuloMultiplicadorInicial = 0;
     fpModuloMultiplicadorFinal = 7;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_identidade.h"
 
 namespace banking {
 
@@ -9,7 +9,7 @@ namespace banking {
 // 400 remittance (detail "1" and message record "2") and CNAB 240 segments P, Q and R numbered
 // as written with trailers counting what was written, both returns through the generic
 // readers, and the code tables. Unicred ES and Unicred SC derive from it.
-class TFxBancoUnicredRS : public TFxBancoClass {
+class TFxBancoUnicredRS : public TFxBancoIdentificado {
 public:
     explicit TFxBancoUnicredRS(TFxBanco* AOwner);
 

@@ -25,13 +25,13 @@ std::int64_t DigitosComoNumero(const QString& texto) {
 }  // namespace
 
 TFxBancoUnicredSC::TFxBancoUnicredSC(TFxBanco* AOwner) : TFxBancoUnicredRS(AOwner) {
-    fpDigito = 2;
-    fpNome = QStringLiteral("BRADESCO");
-    fpNumero = 237;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 3;
+    DefinirIdentidade({.numero = 237,
+                       .digito = 2,
+                       .nome = "BRADESCO",
+                       .nossoNumero = 11,
+                       .agencia = 4,
+                       .conta = 7,
+                       .carteira = 3});
     fpCodParametroMovimento = QStringLiteral("MX");
     fpModuloMultiplicadorFinal = 7;
 }

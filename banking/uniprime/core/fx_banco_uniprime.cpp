@@ -27,13 +27,13 @@ QString NumeroPreenchido(const QString& texto, int largura, const char* campo) {
 }  // namespace
 
 TFxBancoUniprime::TFxBancoUniprime(TFxBanco* AOwner) : TFxBancoFormatoBradesco400(AOwner) {
-    fpNumero = 99;
-    fpDigito = 10;
-    fpNome = QStringLiteral("Uniprime");
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
+    DefinirIdentidade({.numero = 99,
+                       .digito = 10,
+                       .nome = "Uniprime",
+                       .nossoNumero = 11,
+                       .agencia = 4,
+                       .conta = 7,
+                       .carteira = 2});
 }
 
 void RegistrarLayoutUniprime() {
