@@ -21,13 +21,8 @@ namespace banking {
 using platform::fxutil::SomenteNumeros;
 
 TFxBancoAilos::TFxBancoAilos(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
-    DefinirIdentidade({.numero = 85,
-                       .digito = 0,
-                       .nome = "AILOS",
-                       .nossoNumero = 17,
-                       .agencia = 4,
-                       .conta = 8,
-                       .carteira = 2});
+    DefinirIdentidade(85, 0, "AILOS");
+    DefinirTamanhos(17, 4, 8, 2);
     fpLayoutVersaoArquivo = 87;
     fpLayoutVersaoLote = 45;
 }

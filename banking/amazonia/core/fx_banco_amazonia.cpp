@@ -21,13 +21,8 @@ namespace banking {
 using platform::fxutil::SomenteNumeros;
 
 TFxBancoAmazonia::TFxBancoAmazonia(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
-    DefinirIdentidade({.numero = 3,
-                       .digito = 5,
-                       .nome = "Banco da Amazônia",
-                       .nossoNumero = 16,
-                       .agencia = 3,
-                       .conta = 7,
-                       .carteira = 3});
+    DefinirIdentidade(3, 5, "Banco da Amazônia");
+    DefinirTamanhos(16, 3, 7, 3);
     fpCodigosMoraAceitos = QStringLiteral("123");
 }
 

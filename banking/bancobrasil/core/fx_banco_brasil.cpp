@@ -69,13 +69,8 @@ bool EhConvenioCurto(const QString& convenio) {
 }  // namespace
 
 TFxBancoBrasil::TFxBancoBrasil(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
-    DefinirIdentidade({.numero = 1,
-                       .digito = 9,
-                       .nome = "Banco do Brasil",
-                       .nossoNumero = 0,
-                       .agencia = 4,
-                       .conta = 12,
-                       .carteira = 2});
+    DefinirIdentidade(1, 9, "Banco do Brasil");
+    DefinirTamanhos(0, 4, 12, 2);
     fpCodigosMoraAceitos = QStringLiteral("123");
 }
 

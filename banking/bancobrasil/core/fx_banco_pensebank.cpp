@@ -9,13 +9,8 @@
 namespace banking {
 
 TFxBancoPenseBank::TFxBancoPenseBank(TFxBanco* AOwner) : TFxBancoBrasil(AOwner) {
-    DefinirIdentidade({.numero = 1,
-                       .digito = 9,
-                       .nome = "Pense Bank",
-                       .nossoNumero = 0,
-                       .agencia = 4,
-                       .conta = 12,
-                       .carteira = 2});
+    DefinirIdentidade(1, 9, "Pense Bank");
+    DefinirTamanhos(0, 4, 12, 2);
     fpCodigosMoraAceitos = QStringLiteral("0123");
 }
 

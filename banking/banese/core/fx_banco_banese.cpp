@@ -27,13 +27,8 @@ QString ContaOitoDigitos(const QString& conta) {
 }  // namespace
 
 TFxBancoBanese::TFxBancoBanese(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
-    DefinirIdentidade({.numero = 47,
-                       .digito = 7,
-                       .nome = "Banese",
-                       .nossoNumero = 9,
-                       .agencia = 2,
-                       .conta = 9,
-                       .carteira = 2});
+    DefinirIdentidade(47, 7, "Banese");
+    DefinirTamanhos(9, 2, 9, 2);
 }
 
 void RegistrarLayoutBanese() {

@@ -66,13 +66,8 @@ QString EspecieRetorno(const QString& codigo) {
 }  // namespace
 
 TFxBancoBanestes::TFxBancoBanestes(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
-    DefinirIdentidade({.numero = 21,
-                       .digito = 3,
-                       .nome = "Banestes",
-                       .nossoNumero = 8,
-                       .agencia = 3,
-                       .conta = 11,
-                       .carteira = 2});
+    DefinirIdentidade(21, 3, "Banestes");
+    DefinirTamanhos(8, 3, 11, 2);
     fpLayoutVersaoArquivo = 40;
     fpLayoutVersaoLote = 40;
     fpCodigosMoraAceitos = QStringLiteral("01239");

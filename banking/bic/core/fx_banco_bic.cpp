@@ -24,13 +24,8 @@ constexpr int kNumeroArquivo = 320;
 }  // namespace
 
 TFxBancoBic::TFxBancoBic(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
-    DefinirIdentidade({.numero = 237,
-                       .digito = 2,
-                       .nome = "Bradesco",
-                       .nossoNumero = 6,
-                       .agencia = 4,
-                       .conta = 7,
-                       .carteira = 2});
+    DefinirIdentidade(237, 2, "Bradesco");
+    DefinirTamanhos(6, 4, 7, 2);
     // The files go under BICBANCO's number: the component takes a return carrying it.
     fpNumeroCorrespondente = kNumeroArquivo;
 }

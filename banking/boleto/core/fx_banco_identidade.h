@@ -4,27 +4,18 @@
 
 namespace banking {
 
-// A bank's identity and sizes as a layout gives them; a value left out (-1, or no name) keeps
-// what the layout had.
-struct IdentidadeBanco {
-    int numero = -1;
-    int digito = -1;
-    const char* nome = nullptr;
-    int correspondente = -1;  // the number the files carry when it is not the bank's
-    int nossoNumero = -1;     // the largest nosso número
-    int agencia = -1;
-    int conta = -1;
-    int carteira = -1;
-};
-
-// Base of the layouts that set their identity from one table (IdentidadeBanco) instead of
-// member by member.
+// Base of the layouts that set their identity and sizes in two calls instead of member by
+// member.
 class TFxBancoIdentificado : public TFxBancoClass {
 public:
     using TFxBancoClass::TFxBancoClass;
 
 protected:
-    void DefinirIdentidade(const IdentidadeBanco& identidade);
+    // The bank's number, check digit and name, and the number its files carry when it is not
+    // the bank's (`correspondente`); -1 (or no name) keeps what the layout had.
+    void DefinirIdentidade(int numero, int digito, const char* nome, int correspondente = -1);
+    // The largest nosso número and the agency, account and wallet sizes; -1 keeps the size.
+    void DefinirTamanhos(int nossoNumero, int agencia, int conta, int carteira);
 };
 
 }  // namespace banking

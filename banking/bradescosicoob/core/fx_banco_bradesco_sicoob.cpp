@@ -19,14 +19,8 @@ using platform::fxutil::SomenteNumeros;
 
 TFxBancoBradescoSICOOB::TFxBancoBradescoSICOOB(TFxBanco* AOwner)
     : TFxBancoFormatoBradesco400(AOwner) {
-    DefinirIdentidade({.numero = 237,
-                       .digito = 2,
-                       .nome = "Bradesco",
-                       .correspondente = 756,
-                       .nossoNumero = 6,
-                       .agencia = 4,
-                       .conta = 7,
-                       .carteira = 2});
+    DefinirIdentidade(237, 2, "Bradesco", 756);
+    DefinirTamanhos(6, 4, 7, 2);
 }
 
 void RegistrarLayoutBradescoSICOOB() {

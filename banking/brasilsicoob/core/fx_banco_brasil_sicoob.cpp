@@ -18,14 +18,8 @@ namespace banking {
 using platform::fxutil::SomenteNumeros;
 
 TFxBancoBrasilSicoob::TFxBancoBrasilSicoob(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
-    DefinirIdentidade({.numero = 1,
-                       .digito = 9,
-                       .nome = "Banco do Brasil",
-                       .correspondente = 756,
-                       .nossoNumero = 7,
-                       .agencia = 4,
-                       .conta = 8,
-                       .carteira = 2});
+    DefinirIdentidade(1, 9, "Banco do Brasil", 756);
+    DefinirTamanhos(7, 4, 8, 2);
 }
 
 void RegistrarLayoutBrasilSicoob() {

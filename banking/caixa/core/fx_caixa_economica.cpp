@@ -25,12 +25,8 @@ const QString& MensagemCarteira() {
 }  // namespace
 
 TFxCaixaEconomica::TFxCaixaEconomica(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
-    DefinirIdentidade({.numero = 104,
-                       .digito = 0,
-                       .nome = "Caixa Economica Federal",
-                       .nossoNumero = 15,
-                       .agencia = 5,
-                       .carteira = 2});
+    DefinirIdentidade(104, 0, "Caixa Economica Federal");
+    DefinirTamanhos(15, 5, -1, 2);
     fpLayoutVersaoArquivo = 50;
     fpLayoutVersaoLote = 30;
     fpCodigosMoraAceitos = QStringLiteral("123");

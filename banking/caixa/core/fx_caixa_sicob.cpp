@@ -214,12 +214,8 @@ QString TextoTabela(std::span<const CodigoTexto> tabela, int codigo) {
 }  // namespace
 
 TFxCaixaEconomicaSICOB::TFxCaixaEconomicaSICOB(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
-    DefinirIdentidade({.numero = 104,
-                       .digito = 0,
-                       .nome = "Caixa Economica Federal",
-                       .nossoNumero = 0,
-                       .agencia = 5,
-                       .conta = 8});
+    DefinirIdentidade(104, 0, "Caixa Economica Federal");
+    DefinirTamanhos(0, 5, 8, -1);
     fpOrientacoesBanco.clear();
     fpOrientacoesBanco.append(
         QStringLiteral("SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e "

@@ -46,13 +46,8 @@ QString Especie400(const QString& especie) {
 }  // namespace
 
 TFxBancoCitiBank::TFxBancoCitiBank(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
-    DefinirIdentidade({.numero = 745,
-                       .digito = 5,
-                       .nome = "CITIBANK",
-                       .nossoNumero = 11,
-                       .agencia = 5,
-                       .conta = 12,
-                       .carteira = 3});
+    DefinirIdentidade(745, 5, "CITIBANK");
+    DefinirTamanhos(11, 5, 12, 3);
 }
 
 void RegistrarLayoutCitiBank() {

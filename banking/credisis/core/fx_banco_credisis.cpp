@@ -21,13 +21,8 @@ namespace banking {
 using platform::fxutil::SomenteNumeros;
 
 TFxBancoCredisis::TFxBancoCredisis(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
-    DefinirIdentidade({.numero = 97,
-                       .digito = 3,
-                       .nome = "CrediSIS",
-                       .nossoNumero = 6,
-                       .agencia = 4,
-                       .conta = 12,
-                       .carteira = 2});
+    DefinirIdentidade(97, 3, "CrediSIS");
+    DefinirTamanhos(6, 4, 12, 2);
     fpCodigosMoraAceitos = QStringLiteral("123");
 }
 

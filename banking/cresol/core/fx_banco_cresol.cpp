@@ -79,7 +79,7 @@ QString Emissao240(TFxResponEmissao emissao) {
 }  // namespace
 
 TFxBancoCresol::TFxBancoCresol(TFxBanco* AOwner) : TFxBancoCresolSCRS(AOwner) {
-    DefinirIdentidade({.numero = 133, .digito = 3, .nome = "Cresol", .correspondente = 0});
+    DefinirIdentidade(133, 3, "Cresol", 0);
     fpCodigosMoraAceitos = QStringLiteral("012");
     fpLayoutVersaoArquivo = 84;
     fpLayoutVersaoLote = 42;

@@ -28,14 +28,8 @@ QString Digitos(const QString& valor) {
 }  // namespace
 
 TFxBancoCresolSCRS::TFxBancoCresolSCRS(TFxBanco* AOwner) : TFxBancoFormatoBradesco400(AOwner) {
-    DefinirIdentidade({.numero = 237,
-                       .digito = 2,
-                       .nome = "Bradesco",
-                       .correspondente = 133,
-                       .nossoNumero = 11,
-                       .agencia = 5,
-                       .conta = 7,
-                       .carteira = 2});
+    DefinirIdentidade(237, 2, "Bradesco", 133);
+    DefinirTamanhos(11, 5, 7, 2);
 }
 
 void RegistrarLayoutCresolSCRS() {

@@ -96,13 +96,8 @@ QString DigitoConta(const TFxCedente& c) {
 }  // namespace
 
 TFxBancoNordeste::TFxBancoNordeste(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
-    DefinirIdentidade({.numero = 4,
-                       .digito = 3,
-                       .nome = "Banco do Nordeste",
-                       .nossoNumero = 7,
-                       .agencia = 4,
-                       .conta = 7,
-                       .carteira = 2});
+    DefinirIdentidade(4, 3, "Banco do Nordeste");
+    DefinirTamanhos(7, 4, 7, 2);
 }
 
 void RegistrarLayoutNordeste() {

@@ -45,13 +45,8 @@ QString CodigoEspecie(const QString& especie, const Especie (&tabela)[N]) {
 }  // namespace
 
 TFxBancoSafra::TFxBancoSafra(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
-    DefinirIdentidade({.numero = 422,
-                       .digito = 7,
-                       .nome = "Banco Safra",
-                       .nossoNumero = 9,
-                       .agencia = 5,
-                       .conta = 8,
-                       .carteira = 1});
+    DefinirIdentidade(422, 7, "Banco Safra");
+    DefinirTamanhos(9, 5, 8, 1);
     fpLayoutVersaoArquivo = 87;
     fpLayoutVersaoLote = 45;
 }

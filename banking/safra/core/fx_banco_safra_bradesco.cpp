@@ -26,14 +26,8 @@ QString AnoDoDocumento(const TFxTitulo& titulo) {
 }  // namespace
 
 TFxBancoSafraBradesco::TFxBancoSafraBradesco(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
-    DefinirIdentidade({.numero = 237,
-                       .digito = 2,
-                       .nome = "Banco Safra",
-                       .correspondente = 422,
-                       .nossoNumero = 9,
-                       .agencia = 4,
-                       .conta = 7,
-                       .carteira = 2});
+    DefinirIdentidade(237, 2, "Banco Safra", 422);
+    DefinirTamanhos(9, 4, 7, 2);
 }
 
 void RegistrarLayoutSafraBradesco() {

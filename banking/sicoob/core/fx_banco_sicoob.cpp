@@ -51,12 +51,8 @@ QString Especie400(const QString& especie) {
 }  // namespace
 
 TFxBancoSicoob::TFxBancoSicoob(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
-    DefinirIdentidade({.numero = 756,
-                       .digito = 0,
-                       .nome = "SICOOB",
-                       .nossoNumero = 9,
-                       .conta = 12,
-                       .carteira = 1});
+    DefinirIdentidade(756, 0, "SICOOB");
+    DefinirTamanhos(9, -1, 12, 1);
     fpCodigosMoraAceitos = QStringLiteral("0123");
     fpLayoutVersaoArquivo = 81;
     fpLayoutVersaoLote = 40;

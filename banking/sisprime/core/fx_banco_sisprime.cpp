@@ -42,13 +42,8 @@ int DiasCorridos(TDateTime a, TDateTime b) {
 }  // namespace
 
 TFxBancoSisprime::TFxBancoSisprime(TFxBanco* AOwner) : TFxBancoFormatoBradesco400(AOwner) {
-    DefinirIdentidade({.numero = 84,
-                       .digito = 1,
-                       .nome = "SISPRIME",
-                       .nossoNumero = 11,
-                       .agencia = 4,
-                       .conta = 7,
-                       .carteira = 2});
+    DefinirIdentidade(84, 1, "SISPRIME");
+    DefinirTamanhos(11, 4, 7, 2);
 }
 
 void RegistrarLayoutSisprime() {

@@ -354,13 +354,8 @@ struct RestauraNome {
 }  // namespace
 
 TFxBancoUnicredES::TFxBancoUnicredES(TFxBanco* AOwner) : TFxBancoUnicredRS(AOwner) {
-    DefinirIdentidade({.numero = 136,
-                       .digito = 8,
-                       .nome = "UNICRED DO BRASIL",
-                       .nossoNumero = 10,
-                       .agencia = 4,
-                       .conta = 10,
-                       .carteira = 2});
+    DefinirIdentidade(136, 8, "UNICRED DO BRASIL");
+    DefinirTamanhos(10, 4, 10, 2);
     fpCodParametroMovimento = QStringLiteral("000");
     fpCodigosMoraAceitos = QStringLiteral("125");
     fpModuloMultiplicadorFinal = 9;

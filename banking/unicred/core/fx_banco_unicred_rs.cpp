@@ -30,13 +30,8 @@ std::int64_t NumeroOuZero(const QString& texto) {
 }  // namespace
 
 TFxBancoUnicredRS::TFxBancoUnicredRS(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
-    DefinirIdentidade({.numero = 91,
-                       .digito = 4,
-                       .nome = "UNICRED",
-                       .nossoNumero = 10,
-                       .agencia = 4,
-                       .conta = 7,
-                       .carteira = 3});
+    DefinirIdentidade(91, 4, "UNICRED");
+    DefinirTamanhos(10, 4, 7, 3);
     fpCodParametroMovimento = QStringLiteral("113");
     fpModuloMultiplicadorInicial = 0;
     fpModuloMultiplicadorFinal = 7;

@@ -25,13 +25,8 @@ std::int64_t DigitosComoNumero(const QString& texto) {
 }  // namespace
 
 TFxBancoUnicredSC::TFxBancoUnicredSC(TFxBanco* AOwner) : TFxBancoUnicredRS(AOwner) {
-    DefinirIdentidade({.numero = 237,
-                       .digito = 2,
-                       .nome = "BRADESCO",
-                       .nossoNumero = 11,
-                       .agencia = 4,
-                       .conta = 7,
-                       .carteira = 3});
+    DefinirIdentidade(237, 2, "BRADESCO");
+    DefinirTamanhos(11, 4, 7, 3);
     fpCodParametroMovimento = QStringLiteral("MX");
     fpModuloMultiplicadorFinal = 7;
 }

@@ -27,13 +27,8 @@ QString NumeroPreenchido(const QString& texto, int largura, const char* campo) {
 }  // namespace
 
 TFxBancoUniprime::TFxBancoUniprime(TFxBanco* AOwner) : TFxBancoFormatoBradesco400(AOwner) {
-    DefinirIdentidade({.numero = 99,
-                       .digito = 10,
-                       .nome = "Uniprime",
-                       .nossoNumero = 11,
-                       .agencia = 4,
-                       .conta = 7,
-                       .carteira = 2});
+    DefinirIdentidade(99, 10, "Uniprime");
+    DefinirTamanhos(11, 4, 7, 2);
 }
 
 void RegistrarLayoutUniprime() {
