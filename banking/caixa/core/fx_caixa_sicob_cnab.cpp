@@ -6,6 +6,7 @@
 #include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
+#include "banking/caixa/core/fx_caixa_detalhe400.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -313,7 +314,6 @@ void TFxCaixaEconomicaSICOB::GerarRegistroHeader400(int numeroRemessa, QStringLi
 
 void TFxCaixaEconomicaSICOB::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
     const TFxCedente& c = Cedente();
-    const TFxSacado& sacado = titulo.Sacado;
     const int carteira = CodigoCarteira400(titulo.Carteira());
     // Wallets whose number the bank gives (and "CR" the bank issues) send zeros and no digit.
     const bool numeroDoBanco = carteira == 11 || (carteira == 12 && c.ResponEmissao != tbCliEmite);
@@ -336,64 +336,36 @@ void TFxCaixaEconomicaSICOB::GerarRegistroTransacao400(TFxTitulo& titulo, QStrin
                              : titulo.ValorDocumento().ToDouble() * titulo.PercentualMulta / 100.0;
 
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("detalhe CNAB 400"))
-            .Montar({
-                {1, 1, Fixo, c.Convenio.trimmed().size() > 6 ? "7" : "1", "tipo de registro"},
-                {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02",
-                 "tipo de inscrição do cedente"},
-                {4, 14, Inscricao, Documento(c.CNPJCPF()), "CNPJ/CPF do cedente"},
-                {18, 16, Num, SomenteNumeros(MontarCampoCodigoCedente(titulo)),
-                 "código do cedente"},
-                {34, 2, Brancos},
-                {36, 2, Fixo, "00", "taxa de permanência"},
-                {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
-                {63, 10, Fixo, nossoNumero.left(10), "nosso número"},
-                {73, 1, Fixo, nossoNumero.mid(10, 1), "dígito do nosso número"},
-                {74, 3, Brancos},
-                {77, 30, Alfa, titulo.Mensagem.value(0), "mensagem"},
-                {107, 2, Num, carteira, "carteira"},
-                {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
-                 "código da ocorrência"},
-                {111, 10, Alfa, titulo.NumeroDocumento, "seu número"},
-                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
-                {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
-                {140, 3, Fixo, "104", "banco cobrador"},
-                {143, 5, Zeros},
-                {148, 2, Fixo, Especie400(titulo.EspecieDoc), "espécie do título"},
-                {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
-                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-                {157, 2, Num, instrucao1, "primeira instrução"},
-                {159, 2, Num, titulo.Instrucao2.trimmed(), "segunda instrução"},
-                {161, 13, Fixo, layout::Escalado(titulo.ValorMoraJuros, 13, "juros de mora"),
-                 "juros de mora"},
-                {174, 6, Fixo, dataDesconto, "data do desconto"},
-                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
-                {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-                {219, 2, Fixo, sacado.TipoPessoa == pFisica ? "01" : "02",
-                 "tipo de inscrição do sacado"},
-                {221, 14, Inscricao, Documento(sacado.CNPJCPF), "CNPJ/CPF do sacado"},
-                {235, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
-                {275, 40, Alfa,
-                 sacado.Logradouro.trimmed() + QStringLiteral(", ") + sacado.Numero.trimmed() +
-                     QChar(' ') + sacado.Complemento.trimmed(),
-                 "endereço do sacado"},
-                {315, 12, Alfa, sacado.Bairro, "bairro do sacado"},
-                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-                {335, 15, Alfa, sacado.Cidade.trimmed(), "cidade do sacado"},
-                {350, 2, Alfa, sacado.UF, "UF do sacado"},
-                {352, 6, Data6,
-                 comJuros && titulo.DataMoraJuros >= 0.00125 ? titulo.DataMoraJuros : TDateTime(0),
-                 "data de juros"},
-                {358, 10, Fixo, layout::Escalado(multa, 10, "valor da multa"), "valor da multa"},
-                {368, 22, Alfa, sacado.SacadoAvalista.NomeAvalista, "nome do avalista"},
-                {390, 2, Fixo, "00", "terceira instrução"},
-                {392, 2, Num, protesto ? DiasEntre(titulo.Vencimento(), titulo.DataProtesto()) : 0,
-                 "dias de protesto"},
-                {394, 1, Fixo, "1", "moeda"},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    const std::vector<CampoCnab> base =
+        CamposDetalheCaixa400(titulo, Especie400(titulo.EspecieDoc), dataDesconto, multa,
+                              static_cast<int>(remessa.size()) + 1);
+    remessa.append(MontarSobreBase(
+        Registro(400, QStringLiteral("detalhe CNAB 400")), base,
+        {
+            {1, 1, Fixo, c.Convenio.trimmed().size() > 6 ? "7" : "1", "tipo de registro"},
+            {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02",
+             "tipo de inscrição do cedente"},
+            {4, 14, Inscricao, Documento(c.CNPJCPF()), "CNPJ/CPF do cedente"},
+            {18, 16, Num, SomenteNumeros(MontarCampoCodigoCedente(titulo)), "código do cedente"},
+            {34, 2, Brancos},
+            {36, 2, Fixo, "00", "taxa de permanência"},
+            {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
+            {63, 10, Fixo, nossoNumero.left(10), "nosso número"},
+            {73, 1, Fixo, nossoNumero.mid(10, 1), "dígito do nosso número"},
+            {74, 3, Brancos},
+            {77, 30, Alfa, titulo.Mensagem.value(0), "mensagem"},
+            {107, 2, Num, carteira, "carteira"},
+            {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+             "código da ocorrência"},
+            {157, 2, Num, instrucao1, "primeira instrução"},
+            {159, 2, Num, titulo.Instrucao2.trimmed(), "segunda instrução"},
+            {352, 6, Data6,
+             comJuros && titulo.DataMoraJuros >= 0.00125 ? titulo.DataMoraJuros : TDateTime(0),
+             "data de juros"},
+            {390, 2, Fixo, "00", "terceira instrução"},
+            {392, 2, Num, protesto ? DiasEntre(titulo.Vencimento(), titulo.DataProtesto()) : 0,
+             "dias de protesto"},
+        }));
 }
 
 void TFxCaixaEconomicaSICOB::GerarRegistroTrailler400(QStringList& remessa) {
