@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -202,10 +203,7 @@ void TFxBancoBanese::LerRetorno240(const QStringList& retorno) {
         c.Nome = nome;
         c.SetTipoInscricao(lote.Inteiro(18, 1, 0) == 1 ? pFisica : pJuridica);
         c.SetCNPJCPF(documento);
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = QStringLiteral("0");
-        c.SetConta(conta);
-        c.ContaDigito = contaDigito;
+        GuardarContaCedente(c, agencia, conta, contaDigito);
         c.CodigoCedente = conta + contaDigito;
     }
 

@@ -267,10 +267,7 @@ void TFxBancoClass::LerRetorno400(const QStringList& retorno) {
         }
         c.CodigoCedente = codigoEmpresa;
         c.Nome = nomeCedente;
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = QStringLiteral("0");
-        c.SetConta(conta);
-        c.ContaDigito = digitoConta;
+        GuardarContaCedente(c, agencia, conta, digitoConta);
     }
 
     boleto.ListadeBoletos.Clear();

@@ -241,10 +241,7 @@ void TFxBancoFormatoBradesco400::LerRetornoFormato400(const QStringList& retorno
         }
         // The name is where the remittance header writes it.
         c.Nome = header.Aparado(47, 30);
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = QStringLiteral("0");
-        c.SetConta(conta);
-        c.ContaDigito = contaDigito;
+        GuardarContaCedente(c, agencia, conta, contaDigito);
     }
     LerDetalhesRetorno400(retorno);
 }

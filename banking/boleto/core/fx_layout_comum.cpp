@@ -62,6 +62,14 @@ LinhaRetorno CabecalhoRetorno(const TFxBancoClass& banco, const QStringList& ret
     return header;
 }
 
+void GuardarContaCedente(TFxCedente& cedente, const QString& agencia, const QString& conta,
+                         const QString& contaDigito) {
+    cedente.SetAgencia(agencia);
+    cedente.AgenciaDigito = QStringLiteral("0");
+    cedente.SetConta(conta);
+    cedente.ContaDigito = contaDigito;
+}
+
 void LerDetalhes400(TFxBancoClass& banco, const QStringList& retorno,
                     const std::function<void(LinhaRetorno&, TFxTitulo&)>& ler) {
     TFxBoleto& boleto = banco.FxBoleto();

@@ -42,6 +42,11 @@ LinhaRetorno LinhaDoRetorno(const TFxBancoClass& banco, const QStringList& retor
 LinhaRetorno CabecalhoRetorno(const TFxBancoClass& banco, const QStringList& retorno, int pos,
                               int numero);
 
+// The beneficiary's agency (its digit "0"), account and the account's digit as a return gives
+// them.
+void GuardarContaCedente(TFxCedente& cedente, const QString& agencia, const QString& conta,
+                         const QString& contaDigito);
+
 // Each detail "1" of a CNAB 400 return (header and trailer left out) read by `ler` into a new
 // title of the component's list, which is emptied first.
 void LerDetalhes400(TFxBancoClass& banco, const QStringList& retorno,

@@ -244,10 +244,7 @@ void TFxCaixaEconomicaSICOB::LerRetorno240(const QStringList& retorno) {
     if (boleto.LeCedenteRetorno) {
         c.Nome = nome;
         c.SetCNPJCPF(documento);
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = QStringLiteral("0");
-        c.SetConta(conta);
-        c.ContaDigito = digitoConta;
+        GuardarContaCedente(c, agencia, conta, digitoConta);
         c.SetTipoInscricao(tipo);
     }
 
