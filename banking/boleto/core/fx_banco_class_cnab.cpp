@@ -554,10 +554,7 @@ void TFxBancoClass::LerVencimentoEValorSegmentoT240(const LinhaRetorno& linha, T
 }
 
 void TFxBancoClass::LerValoresSegmentoU240(const LinhaRetorno& linha, TFxTitulo& titulo) {
-    titulo.ValorMoraJuros = linha.Valor(18, 15).ToDouble();
-    titulo.ValorDesconto = linha.Valor(33, 15);
-    titulo.ValorAbatimento = linha.Valor(48, 15);
-    titulo.ValorIOF = linha.Valor(63, 15);
+    LerEncargosSegmentoU240(linha, titulo);
     titulo.ValorPago = linha.Valor(78, 15);
     titulo.ValorRecebido = linha.Valor(93, 15);
     titulo.ValorOutrasDespesas = linha.Valor(108, 15);

@@ -104,10 +104,7 @@ void TFxBancoSegmentos240::LerTitulosRetorno240(const QStringList& retorno,
         if (segmentos.pagoERecebido) {
             LerValoresSegmentoU240(linha, *t);
         } else {
-            t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
-            t->ValorDesconto = linha.Valor(33, 15);
-            t->ValorAbatimento = linha.Valor(48, 15);
-            t->ValorIOF = linha.Valor(63, 15);
+            LerEncargosSegmentoU240(linha, *t);
             t->ValorRecebido = linha.Valor(78, 15);
             t->ValorPago = t->ValorRecebido;
             if (segmentos.outrasDespesas) {

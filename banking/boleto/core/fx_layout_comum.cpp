@@ -94,6 +94,30 @@ int LerOcorrenciaDetalhe400(TFxBancoClass& banco, LinhaRetorno& linha, TFxTitulo
     return ocorrencia;
 }
 
+void LerSegmentos240(TFxBancoClass& banco, const QStringList& retorno,
+                     const std::function<void(LinhaRetorno&, const QString& segmento)>& ler) {
+    banco.FxBoleto().ListadeBoletos.Clear();
+    for (int i = 1; i < retorno.size() - 1; ++i) {
+        LinhaRetorno linha = LinhaDoRetorno(banco, retorno, i);
+        const QString segmento = linha.Copiar(14, 1);
+        ler(linha, segmento);
+    }
+}
+
+TFxTitulo* AbrirTituloSegmentoT240(TFxBancoClass& banco, LinhaRetorno& linha, int codigo) {
+    TFxTitulo* titulo = banco.FxBoleto().CriarTituloNaLista();
+    titulo->OcorrenciaOriginal.Tipo = banco.CodOcorrenciaToTipo(codigo);
+    linha.SetEstrita(EhOcorrenciaLiquidacao(titulo->OcorrenciaOriginal.Tipo));
+    return titulo;
+}
+
+void LerEncargosSegmentoU240(const LinhaRetorno& linha, TFxTitulo& titulo) {
+    titulo.ValorMoraJuros = linha.Valor(18, 15).ToDouble();
+    titulo.ValorDesconto = linha.Valor(33, 15);
+    titulo.ValorAbatimento = linha.Valor(48, 15);
+    titulo.ValorIOF = linha.Valor(63, 15);
+}
+
 void LerValoresDocumento400(const LinhaRetorno& linha, TFxTitulo& titulo) {
     titulo.SetValorDocumento(linha.Valor(156, 10));
     titulo.ValorIOF = linha.Valor(215, 13);

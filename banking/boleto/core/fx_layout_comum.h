@@ -58,6 +58,18 @@ void LerDetalhes400(TFxBancoClass& banco, const QStringList& retorno,
 int LerOcorrenciaDetalhe400(TFxBancoClass& banco, LinhaRetorno& linha, TFxTitulo& titulo,
                             bool estritaPorValor);
 
+// Each line of a CNAB 240 return between its header and trailer with its segment letter (14),
+// read by `ler`; the component's list of titles is emptied first.
+void LerSegmentos240(TFxBancoClass& banco, const QStringList& retorno,
+                     const std::function<void(LinhaRetorno&, const QString& segmento)>& ler);
+
+// A new title of the component's list for a segment T of occurrence `codigo`; the line made
+// strict for a settlement.
+TFxTitulo* AbrirTituloSegmentoT240(TFxBancoClass& banco, LinhaRetorno& linha, int codigo);
+
+// Segment U's interest (18), discount (33), rebate (48) and IOF (63).
+void LerEncargosSegmentoU240(const LinhaRetorno& linha, TFxTitulo& titulo);
+
 // The document value (156, 10 digits), IOF, rebate and discount of a CNAB 400 return detail.
 void LerValoresDocumento400(const LinhaRetorno& linha, TFxTitulo& titulo);
 

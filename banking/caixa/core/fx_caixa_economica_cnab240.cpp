@@ -301,18 +301,13 @@ void TFxCaixaEconomica::LerRetorno240(const QStringList& retorno) {
         c.SetTipoInscricao(lote.Copiar(18, 1) == QLatin1String("1") ? pFisica : pJuridica);
     }
 
-    boleto.ListadeBoletos.Clear();
     TFxTitulo* t = nullptr;
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        const QString segmento = linha.Copiar(14, 1);
+    LerSegmentos240(*this, retorno, [&](LinhaRetorno& linha, const QString& segmento) {
         if (segmento == QLatin1String("T")) {
-            t = boleto.CriarTituloNaLista();
             const int movimento = static_cast<int>(linha.Inteiro(16, 2, 0));
+            t = AbrirTituloSegmentoT240(*this, linha, movimento);
             t->SeuNumero = linha.Aparado(106, 25);
             t->NumeroDocumento = linha.Copiar(59, 11);
-            t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(movimento);
-            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
             switch (linha.Inteiro(133, 1, 0)) {
                 case 1:
                     t->Sacado.TipoPessoa = pFisica;
@@ -366,7 +361,7 @@ void TFxCaixaEconomica::LerRetorno240(const QStringList& retorno) {
         } else if (segmento == QLatin1String("W") && t != nullptr) {
             LerMotivoSegmentoW240(linha, *t);
         }
-    }
+    });
 }
 
 }  // namespace banking

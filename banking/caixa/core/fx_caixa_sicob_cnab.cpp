@@ -248,20 +248,14 @@ void TFxCaixaEconomicaSICOB::LerRetorno240(const QStringList& retorno) {
         c.SetTipoInscricao(tipo);
     }
 
-    boleto.ListadeBoletos.Clear();
     TFxTitulo* t = nullptr;
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        const QString segmento = linha.Copiar(14, 1);
+    LerSegmentos240(*this, retorno, [&](LinhaRetorno& linha, const QString& segmento) {
         if (segmento == QLatin1String("T")) {
-            t = boleto.CriarTituloNaLista();
+            t = AbrirTituloSegmentoT240(*this, linha, static_cast<int>(linha.Inteiro(16, 2, 0)));
             fpTamanhoMaximoNossoNum = CalcularTamMaximoNossoNumero(t->Carteira(), {}, c.Convenio);
             t->SeuNumero = linha.Copiar(59, 11);
             t->NumeroDocumento = linha.Copiar(106, 25);
             t->SetNossoNumero(linha.Copiar(47, 10));
-            t->OcorrenciaOriginal.Tipo =
-                CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(16, 2, 0)));
-            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
             const QString motivo = linha.Copiar(214, 2);
             if (motivo.trimmed() != QLatin1String("00")) {
                 t->MotivoRejeicaoComando.append(motivo);
@@ -271,16 +265,13 @@ void TFxCaixaEconomicaSICOB::LerRetorno240(const QStringList& retorno) {
             LerVencimentoEValorSegmentoT240(linha, *t, 78, 4);
         } else if (segmento == QLatin1String("U") && t != nullptr) {
             linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-            t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
-            t->ValorDesconto = linha.Valor(33, 15);
-            t->ValorAbatimento = linha.Valor(48, 15);
-            t->ValorIOF = linha.Valor(63, 15);
+            LerEncargosSegmentoU240(linha, *t);
             t->ValorRecebido = linha.Valor(78, 15);
             t->ValorOutrasDespesas = linha.Valor(108, 15);
             t->ValorOutrosCreditos = linha.Valor(123, 15);
             LerDatasSegmentoU240(linha, *t, 8);
         }
-    }
+    });
 }
 
 void TFxCaixaEconomicaSICOB::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) {

@@ -340,18 +340,13 @@ void TFxBancoSicoob::LerRetorno240(const QStringList& retorno) {
     }
     c.SetConta(SemZerosAEsquerda(c.Conta()));
 
-    boleto.ListadeBoletos.Clear();
     TFxTitulo* t = nullptr;
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        const QString segmento = linha.Copiar(14, 1);
+    LerSegmentos240(*this, retorno, [&](LinhaRetorno& linha, const QString& segmento) {
         if (segmento == QLatin1String("T")) {
-            t = boleto.CriarTituloNaLista();
             const int codigo = static_cast<int>(linha.Inteiro(16, 2, 0));
+            t = AbrirTituloSegmentoT240(*this, linha, codigo);
             t->SeuNumero = linha.Aparado(106, 25);
             t->NumeroDocumento = linha.Copiar(59, 15);
-            t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
-            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
             LerVencimentoEValorSegmentoT240(linha, *t, 80, 2);
             t->SetCarteira(linha.Copiar(58, 1));
             AtribuirNossoNumeroRetorno(*t, linha.Copiar(40, 8), linha.Copiar(40, 7));
@@ -381,17 +376,14 @@ void TFxBancoSicoob::LerRetorno240(const QStringList& retorno) {
             linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
             LerDatasSegmentoU240(linha, *t, 6);
             t->ValorPago = linha.Valor(78, 15);
-            t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
-            t->ValorDesconto = linha.Valor(33, 15);
-            t->ValorAbatimento = linha.Valor(48, 15);
-            t->ValorIOF = linha.Valor(63, 15);
+            LerEncargosSegmentoU240(linha, *t);
             t->ValorRecebido = linha.Valor(93, 15);
             t->ValorOutrasDespesas = linha.Valor(108, 15);
             t->ValorOutrosCreditos = linha.Valor(123, 15);
         } else if (segmento == QLatin1String("W") && t != nullptr) {
             LerMotivoSegmentoW240(linha, *t);
         }
-    }
+    });
 }
 
 }  // namespace banking
