@@ -56,63 +56,53 @@ QString TFxBancoAmazonia::GerarRegistroHeader240(int numeroRemessa) {
     const QString inscricao =
         c.TipoInscricao() == pFisica ? QStringLiteral("1") : QStringLiteral("2");
     using enum TipoCampoCnab;
-    const QString arquivo =
-        Registro(240, QStringLiteral("header de arquivo CNAB 240"))
-            .Montar({
-                {1, 3, Fixo, "003", "banco"},
-                {4, 4, Fixo, "0000", "lote"},
-                {8, 1, Fixo, "0", "tipo de registro"},
-                {9, 9, Brancos},
-                {18, 1, Fixo, inscricao, "tipo de inscrição"},
-                {19, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
-                {33, 20, Alfa, SomenteNumeros(c.Convenio), "convênio"},
-                {53, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
-                {58, 1, Fixo, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
-                {59, 12, Num, SomenteNumeros(c.Conta()), "conta"},
-                {71, 1, Fixo, DigitoOuZero(c.ContaDigito), "dígito da conta"},
-                {72, 1, Brancos},
-                {73, 30, Alfa, c.Nome, "nome do cedente"},
-                {103, 30, Alfa, QStringLiteral("BANCO DA AMAZONIA"), "nome do banco"},
-                {133, 10, Brancos},
-                {143, 1, Fixo, "1", "código remessa"},
-                {144, 8, Fixo, FormatarDataCnab(hoje, QStringLiteral("ddmmyyyy")),
-                 "data de geração"},
-                {152, 6, Fixo, agora.time().toString(QStringLiteral("HHmmss")), "hora de geração"},
-                {158, 6, Num, numeroRemessa, "número da remessa"},
-                {164, 3, Fixo, "090", "versão do leiaute"},
-                {167, 5, Fixo, "00000", "densidade"},
-                {172, 20, Brancos},
-                {192, 20, Alfa,
-                 boleto.Homologacao ? QStringLiteral("REMESSA-TESTE")
-                                    : QStringLiteral("REMESSA-PRODUCAO"),
-                 "uso da empresa"},
-                {212, 29, Brancos},
-            });
-    const QString lote = Registro(240, QStringLiteral("header de lote CNAB 240"))
-                             .Montar({
-                                 {1, 3, Fixo, "003", "banco"},
-                                 {4, 4, Fixo, "0001", "lote"},
-                                 {8, 1, Fixo, "1", "tipo de registro"},
-                                 {9, 1, Fixo, "R", "operação"},
-                                 {10, 2, Fixo, "01", "serviço"},
-                                 {12, 2, Brancos},
-                                 {14, 3, Fixo, "047", "versão do lote"},
-                                 {17, 1, Brancos},
-                                 {18, 1, Fixo, inscricao, "tipo de inscrição"},
-                                 {19, 15, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
-                                 {34, 20, Alfa, SomenteNumeros(c.Convenio), "convênio"},
-                                 {54, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
-                                 {59, 1, Fixo, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
-                                 {60, 12, Num, SomenteNumeros(c.Conta()), "conta"},
-                                 {72, 1, Fixo, DigitoOuZero(c.ContaDigito), "dígito da conta"},
-                                 {73, 1, Brancos},
-                                 {74, 30, Alfa, c.Nome, "nome do cedente"},
-                                 {104, 80, Brancos},
-                                 {184, 8, Num, numeroRemessa, "número da remessa"},
-                                 {192, 8, Data8, hoje, "data de gravação"},
-                                 {200, 8, Zeros},
-                                 {208, 33, Brancos},
-                             });
+    const QString arquivo = MontarSobreBase(
+        Registro(240, QStringLiteral("header de arquivo CNAB 240")),
+        febraban240::InicioHeaderArquivo(3),
+        {
+            {18, 1, Fixo, inscricao, "tipo de inscrição"},
+            {19, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
+            {33, 20, Alfa, SomenteNumeros(c.Convenio), "convênio"},
+            {53, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
+            {58, 1, Fixo, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
+            {59, 12, Num, SomenteNumeros(c.Conta()), "conta"},
+            {71, 1, Fixo, DigitoOuZero(c.ContaDigito), "dígito da conta"},
+            {72, 1, Brancos},
+            {73, 30, Alfa, c.Nome, "nome do cedente"},
+            {103, 30, Alfa, QStringLiteral("BANCO DA AMAZONIA"), "nome do banco"},
+            {133, 10, Brancos},
+            {143, 1, Fixo, "1", "código remessa"},
+            {144, 8, Fixo, FormatarDataCnab(hoje, QStringLiteral("ddmmyyyy")), "data de geração"},
+            {152, 6, Fixo, agora.time().toString(QStringLiteral("HHmmss")), "hora de geração"},
+            {158, 6, Num, numeroRemessa, "número da remessa"},
+            {164, 3, Fixo, "090", "versão do leiaute"},
+            {167, 5, Fixo, "00000", "densidade"},
+            {172, 20, Brancos},
+            {192, 20, Alfa,
+             boleto.Homologacao ? QStringLiteral("REMESSA-TESTE")
+                                : QStringLiteral("REMESSA-PRODUCAO"),
+             "uso da empresa"},
+            {212, 29, Brancos},
+        });
+    const QString lote =
+        MontarSobreBase(Registro(240, QStringLiteral("header de lote CNAB 240")),
+                        febraban240::InicioHeaderLote(3, 47),
+                        {
+                            {18, 1, Fixo, inscricao, "tipo de inscrição"},
+                            {19, 15, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
+                            {34, 20, Alfa, SomenteNumeros(c.Convenio), "convênio"},
+                            {54, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
+                            {59, 1, Fixo, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
+                            {60, 12, Num, SomenteNumeros(c.Conta()), "conta"},
+                            {72, 1, Fixo, DigitoOuZero(c.ContaDigito), "dígito da conta"},
+                            {73, 1, Brancos},
+                            {74, 30, Alfa, c.Nome, "nome do cedente"},
+                            {104, 80, Brancos},
+                            {184, 8, Num, numeroRemessa, "número da remessa"},
+                            {192, 8, Data8, hoje, "data de gravação"},
+                            {200, 8, Zeros},
+                            {208, 33, Brancos},
+                        });
     return arquivo + QLatin1String("\r\n") + lote;
 }
 

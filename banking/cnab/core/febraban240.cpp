@@ -274,6 +274,24 @@ QString TrailerArquivo(const RegistroCnab& registro, int banco, int registros, C
                             doBanco);
 }
 
+std::vector<CampoCnab> InicioHeaderArquivo(int banco) {
+    std::vector<CampoCnab> campos = Prefixo(banco, "0000", "0");
+    campos.emplace_back(9, 9, Brancos);
+    return campos;
+}
+
+std::vector<CampoCnab> InicioHeaderLote(int banco, int versao) {
+    std::vector<CampoCnab> campos = Prefixo(banco, "0001", "1");
+    campos.insert(campos.end(), {
+                                    {9, 1, Fixo, "R", "operação"},
+                                    {10, 2, Fixo, "01", "serviço"},
+                                    {12, 2, Brancos},
+                                    {14, 3, Num, versao, "versão do leiaute do lote"},
+                                    {17, 1, Brancos},
+                                });
+    return campos;
+}
+
 QString TrailersCobrancaSimples(const RegistroCnab& lote, const RegistroCnab& arquivo, int banco,
                                 int registrosLote, int registrosArquivo, int titulos,
                                 Currency valor, Campos doBancoLote, Campos doBancoArquivo) {

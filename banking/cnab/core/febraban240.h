@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QDateTime>
 #include <QString>
 #include <initializer_list>
@@ -139,6 +141,13 @@ QString TrailerLote(const RegistroCnab& registro, int banco, int registrosLote, 
 
 // File trailer of a file of one batch: the file's records.
 QString TrailerArquivo(const RegistroCnab& registro, int banco, int registros, Campos doBanco = {});
+
+// The fields every file header opens with (1-17): bank, batch "0000", record type "0" and
+// blanks.
+std::vector<CampoCnab> InicioHeaderArquivo(int banco);
+// The fields every batch header opens with (1-17): bank, batch "0001", record type "1",
+// operation "R", service "01", blanks, the batch layout's version and a blank.
+std::vector<CampoCnab> InicioHeaderLote(int banco, int versao);
 
 // The batch trailer and the file trailer of a file of one batch, joined by CRLF: `titulos`
 // titles worth `valor`, all in simple collection; the batch holds `registrosLote` records, the

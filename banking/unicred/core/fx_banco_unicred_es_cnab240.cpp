@@ -3,6 +3,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -27,58 +28,48 @@ QString TFxBancoUnicredES::GerarRegistroHeader240(int numeroRemessa) {
     const int versaoLote = fpLayoutVersaoLote == 944 ? 44 : fpLayoutVersaoLote;
 
     using enum TipoCampoCnab;
-    const QString arquivo =
-        Registro(240, QStringLiteral("header de arquivo CNAB 240"))
-            .Montar({
-                {1, 3, Num, fpNumero, "banco"},
-                {4, 4, Fixo, "0000", "lote"},
-                {8, 1, Fixo, "0", "tipo de registro"},
-                {9, 9, Brancos},
-                {18, 1, Fixo, CodigoTipoInscricaoBeneficiario(), "tipo de inscrição"},
-                {19, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do beneficiário"},
-                {33, 20, Brancos},
-                {53, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
-                {58, 1, Fixo, CampoDigitoAgencia(), "dígito da agência"},
-                {59, 14, Num, CodigoBeneficiarioHeader240().trimmed(), "código do beneficiário"},
-                {73, 30, Alfa, c.Nome, "nome do beneficiário"},
-                {103, 30, Alfa, NomeBancoHeader(), "nome do banco"},
-                {133, 10, Brancos},
-                {143, 1, Fixo, "1", "código remessa"},
-                {144, 8, Data8, hoje, "data de geração"},
-                {152, 6, Fixo, FormatarDataCnab(hoje, QStringLiteral("hhnnss")), "hora de geração"},
-                {158, 6, Num, numeroRemessa, "número da remessa"},
-                {164, 3, Num, fpLayoutVersaoArquivo, "versão do leiaute do arquivo"},
-                {167, 5, Num, fpDensidadeGravacao, "densidade de gravação"},
-                {172, 3, Fixo, "000", "zeros"},
-                {175, 17, Fixo, "REMESSA-PRODUCAO ", "uso reservado"},
-                {192, 49, Brancos},
-            });
+    const QString arquivo = MontarSobreBase(
+        Registro(240, QStringLiteral("header de arquivo CNAB 240")),
+        febraban240::InicioHeaderArquivo(fpNumero),
+        {
+            {18, 1, Fixo, CodigoTipoInscricaoBeneficiario(), "tipo de inscrição"},
+            {19, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do beneficiário"},
+            {33, 20, Brancos},
+            {53, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
+            {58, 1, Fixo, CampoDigitoAgencia(), "dígito da agência"},
+            {59, 14, Num, CodigoBeneficiarioHeader240().trimmed(), "código do beneficiário"},
+            {73, 30, Alfa, c.Nome, "nome do beneficiário"},
+            {103, 30, Alfa, NomeBancoHeader(), "nome do banco"},
+            {133, 10, Brancos},
+            {143, 1, Fixo, "1", "código remessa"},
+            {144, 8, Data8, hoje, "data de geração"},
+            {152, 6, Fixo, FormatarDataCnab(hoje, QStringLiteral("hhnnss")), "hora de geração"},
+            {158, 6, Num, numeroRemessa, "número da remessa"},
+            {164, 3, Num, fpLayoutVersaoArquivo, "versão do leiaute do arquivo"},
+            {167, 5, Num, fpDensidadeGravacao, "densidade de gravação"},
+            {172, 3, Fixo, "000", "zeros"},
+            {175, 17, Fixo, "REMESSA-PRODUCAO ", "uso reservado"},
+            {192, 49, Brancos},
+        });
     const QString lote =
-        Registro(240, QStringLiteral("header de lote CNAB 240"))
-            .Montar({
-                {1, 3, Num, fpNumero, "banco"},
-                {4, 4, Fixo, "0001", "lote"},
-                {8, 1, Fixo, "1", "tipo de registro"},
-                {9, 1, Fixo, "R", "operação"},
-                {10, 2, Fixo, "01", "serviço"},
-                {12, 2, Brancos},
-                {14, 3, Num, versaoLote, "versão do leiaute do lote"},
-                {17, 1, Brancos},
-                {18, 1, Fixo, CodigoTipoInscricaoBeneficiario(), "tipo de inscrição"},
-                {19, 15, Inscricao, c.CNPJCPF(), "CNPJ/CPF do beneficiário"},
-                {34, 20, Brancos},
-                {54, 5, Num, c.Agencia(), "agência"},
-                {59, 1, Fixo, CampoDigitoAgencia(), "dígito da agência"},
-                {60, 13, Num, c.Conta(), "conta"},
-                {73, 1, Fixo, CampoDigitoConta(), "dígito da conta"},
-                {74, 30, Alfa, c.Nome, "nome do beneficiário"},
-                {104, 80, Brancos},
-                {184, 8, Num, numeroRemessa, "número da remessa"},
-                {192, 8, Data8, hoje, "data de gravação"},
-                {200, 8, Zeros},
-                {208, 2, Zeros},
-                {210, 31, Brancos},
-            });
+        MontarSobreBase(Registro(240, QStringLiteral("header de lote CNAB 240")),
+                        febraban240::InicioHeaderLote(fpNumero, versaoLote),
+                        {
+                            {18, 1, Fixo, CodigoTipoInscricaoBeneficiario(), "tipo de inscrição"},
+                            {19, 15, Inscricao, c.CNPJCPF(), "CNPJ/CPF do beneficiário"},
+                            {34, 20, Brancos},
+                            {54, 5, Num, c.Agencia(), "agência"},
+                            {59, 1, Fixo, CampoDigitoAgencia(), "dígito da agência"},
+                            {60, 13, Num, c.Conta(), "conta"},
+                            {73, 1, Fixo, CampoDigitoConta(), "dígito da conta"},
+                            {74, 30, Alfa, c.Nome, "nome do beneficiário"},
+                            {104, 80, Brancos},
+                            {184, 8, Num, numeroRemessa, "número da remessa"},
+                            {192, 8, Data8, hoje, "data de gravação"},
+                            {200, 8, Zeros},
+                            {208, 2, Zeros},
+                            {210, 31, Brancos},
+                        });
     return arquivo + QLatin1String("\r\n") + lote;
 }
 
