@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "banking/boleto/core/fx_banco_identidade.h"
 
 namespace banking {
@@ -47,6 +49,9 @@ protected:
     QString ValorMulta240(const TFxTitulo& titulo);
     // The protest code and days of segment P (positions 221-223).
     QString Protesto240(const TFxTitulo& titulo) const;
+    // The discount, IOF, rebate and company's use of segment P (142-220) and its currency and
+    // closing fields (224-240), alike in every Unicred layout.
+    std::vector<CampoCnab> CamposDescontoSegmentoP(const TFxTitulo& titulo);
 };
 
 // Puts the Unicred RS layout in place for cobUnicredRS; the programs call it once at start-up.
