@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -20,17 +21,10 @@ using platform::fxutil::SomenteNumeros;
 namespace {
 
 febraban240::Empresa EmpresaAilos(const TFxCedente& c, int banco) {
-    febraban240::Empresa e;
-    e.banco = banco;
-    e.tipoInscricao = c.TipoInscricao() == pFisica ? QStringLiteral("1") : QStringLiteral("2");
-    e.documento = c.CNPJCPF();
-    e.convenio = c.Convenio;
-    e.agencia = SomenteNumeros(c.Agencia());
+    febraban240::Empresa e = EmpresaDoCedente(c, banco);
     e.agenciaDigito = DigitoOuZero(c.AgenciaDigito);
-    e.conta = SomenteNumeros(c.Conta());
     e.contaDigito = DigitoOuZero(c.ContaDigito);
     e.digitoAgenciaConta = c.DigitoVerificadorAgenciaConta.trimmed();
-    e.nome = c.Nome;
     return e;
 }
 
@@ -68,12 +62,7 @@ QString TFxBancoAilos::GerarRegistroTransacao240(TFxTitulo& titulo) {
     febraban240::TituloP dp;
     dp.nossoNumero = FormatarNossoNumero(titulo);
     dp.carteira = CodigoCaracteristicaTitulo(titulo);
-    dp.numeroDocumento = titulo.NumeroDocumento;
-    dp.vencimento = titulo.Vencimento();
-    dp.valor = titulo.ValorDocumento();
-    dp.especie = DefineEspecieDoc(titulo);
-    dp.aceite = titulo.Aceite == atSim;
-    dp.dataEmissao = titulo.DataDocumento;
+    PreencherTituloP(*this, titulo, dp);
     dp.codigoJuros = CodigoMoraJurosRemessa(titulo);
     dp.dataJuros = juros ? titulo.DataMoraJuros : TDateTime(0);
     dp.juros = titulo.ValorMoraJuros > 0 ? titulo.ValorMoraJuros : 0;
@@ -122,24 +111,9 @@ QString TFxBancoAilos::GerarRegistroTransacao240(TFxTitulo& titulo) {
             texto += linha.trimmed() + QChar(' ');
         }
         texto = texto.trimmed();
-        detalhe +=
-            QStringLiteral("\r\n") + Registro(240, QStringLiteral("segmento S"))
-                                         .Montar({
-                                             {1, 3, Num, fpNumero, "número do banco"},
-                                             {4, 4, Fixo, "0001", "lote"},
-                                             {8, 1, Fixo, "3", "tipo de registro"},
-                                             {9, 5, Num, ++fRegistros, "sequencial do registro"},
-                                             {14, 1, Fixo, "S", "segmento"},
-                                             {15, 1, Brancos},
-                                             {16, 2, Fixo, movimento, "movimento"},
-                                             {18, 1, Fixo, "3", "tipo de impressão"},
-                                             {19, 40, Alfa, texto.mid(0, 40), "mensagem 1"},
-                                             {59, 40, Alfa, texto.mid(40, 40), "mensagem 2"},
-                                             {99, 40, Alfa, texto.mid(80, 40), "mensagem 3"},
-                                             {139, 40, Alfa, texto.mid(120, 40), "mensagem 4"},
-                                             {179, 40, Alfa, texto.mid(160, 40), "mensagem 5"},
-                                             {219, 22, Brancos},
-                                         });
+        detalhe += QStringLiteral("\r\n") +
+                   febraban240::SegmentoS(Registro(240, QStringLiteral("segmento S")),
+                                          {fpNumero, ++fRegistros, "S", movimento}, texto);
     }
     ++fTitulos;
     fValorTotalDocs += titulo.ValorDocumento();

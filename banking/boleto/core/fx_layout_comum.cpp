@@ -204,6 +204,28 @@ QString MovimentoRemessaFebraban240(TFxTipoOcorrencia tipo) {
     return QStringLiteral("01");
 }
 
+febraban240::Empresa EmpresaDoCedente(const TFxCedente& cedente, int banco) {
+    febraban240::Empresa e;
+    e.banco = banco;
+    e.tipoInscricao =
+        cedente.TipoInscricao() == pFisica ? QStringLiteral("1") : QStringLiteral("2");
+    e.documento = cedente.CNPJCPF();
+    e.convenio = cedente.Convenio;
+    e.agencia = platform::fxutil::SomenteNumeros(cedente.Agencia());
+    e.conta = platform::fxutil::SomenteNumeros(cedente.Conta());
+    e.nome = cedente.Nome;
+    return e;
+}
+
+void PreencherTituloP(TFxBancoClass& banco, const TFxTitulo& titulo, febraban240::TituloP& dp) {
+    dp.numeroDocumento = titulo.NumeroDocumento;
+    dp.vencimento = titulo.Vencimento();
+    dp.valor = titulo.ValorDocumento();
+    dp.especie = banco.DefineEspecieDoc(titulo);
+    dp.aceite = titulo.Aceite == atSim;
+    dp.dataEmissao = titulo.DataDocumento;
+}
+
 EmissaoRemessa400 EmissaoPorResponsavel400(TFxResponEmissao responsavel, const QString& erro) {
     switch (responsavel) {
         case tbCliEmite:

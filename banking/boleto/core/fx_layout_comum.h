@@ -8,6 +8,7 @@
 
 #include "banking/boleto/core/fx_tipo_ocorrencia.h"
 #include "banking/boleto/core/fx_tipos.h"
+#include "banking/cnab/core/febraban240.h"
 #include "banking/cnab/core/registro_cnab.h"
 #include "platform/base/date_time.h"
 
@@ -91,6 +92,15 @@ std::vector<CampoCnab> CamposDetalheComum400(const TFxCedente* cedente, const TF
 // cancel the protest instruction, "12" payer's name and address, "31" waive interest; any
 // other kind registers the title ("01").
 QString MovimentoRemessaFebraban240(TFxTipoOcorrencia tipo);
+
+// The beneficiary as the FEBRABAN headers carry it: bank, kind of registration ("1" CPF, "2"
+// CNPJ), CNPJ/CPF, convênio, agency and account digits, and name; the layout gives the check
+// digits.
+febraban240::Empresa EmpresaDoCedente(const TFxCedente& cedente, int banco);
+
+// The document number, due date, value, species (the layout's code), acceptance and issue date
+// of a segment P.
+void PreencherTituloP(TFxBancoClass& banco, const TFxTitulo& titulo, febraban240::TituloP& dp);
 
 // Positions 143-149 of a CNAB 400 detail by who issues the slip: the collecting agency "00501"
 // and issue "01" when the beneficiary issues it or the bank does not reissue it, "00000" and

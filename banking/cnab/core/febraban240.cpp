@@ -274,6 +274,20 @@ QString TrailerArquivo(const RegistroCnab& registro, int banco, int registros, C
                             doBanco);
 }
 
+QString SegmentoS(const RegistroCnab& registro, const Segmento& s, const QString& texto) {
+    return MontarComPrefixo(registro, PrefixoSegmento(s),
+                            {
+                                {18, 1, Fixo, "3", "tipo de impressão"},
+                                {19, 40, Alfa, texto.mid(0, 40), "mensagem 1"},
+                                {59, 40, Alfa, texto.mid(40, 40), "mensagem 2"},
+                                {99, 40, Alfa, texto.mid(80, 40), "mensagem 3"},
+                                {139, 40, Alfa, texto.mid(120, 40), "mensagem 4"},
+                                {179, 40, Alfa, texto.mid(160, 40), "mensagem 5"},
+                                {219, 22, Brancos},
+                            },
+                            {});
+}
+
 std::vector<CampoCnab> InicioHeaderArquivo(int banco) {
     std::vector<CampoCnab> campos = Prefixo(banco, "0000", "0");
     campos.emplace_back(9, 9, Brancos);

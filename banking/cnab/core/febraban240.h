@@ -142,6 +142,9 @@ QString TrailerLote(const RegistroCnab& registro, int banco, int registrosLote, 
 // File trailer of a file of one batch: the file's records.
 QString TrailerArquivo(const RegistroCnab& registro, int banco, int registros, Campos doBanco = {});
 
+// Segment S of print type "3": five message lines of 40 characters taken from `texto`.
+QString SegmentoS(const RegistroCnab& registro, const Segmento& s, const QString& texto);
+
 // The fields every file header opens with (1-17): bank, batch "0000", record type "0" and
 // blanks.
 std::vector<CampoCnab> InicioHeaderArquivo(int banco);

@@ -4,6 +4,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -73,12 +74,7 @@ QString TFxBancoCredisis::GerarRegistroTransacao240(TFxTitulo& titulo) {
     febraban240::TituloP dp;
     dp.nossoNumero = nossoNumero;
     dp.carteira = QStringLiteral("1");
-    dp.numeroDocumento = titulo.NumeroDocumento;
-    dp.vencimento = titulo.Vencimento();
-    dp.valor = titulo.ValorDocumento();
-    dp.especie = DefineEspecieDoc(titulo);
-    dp.aceite = titulo.Aceite == atSim;
-    dp.dataEmissao = titulo.DataDocumento;
+    PreencherTituloP(*this, titulo, dp);
     dp.codigoJuros = juros ? QStringLiteral("1") : QStringLiteral("3");
     dp.dataJuros = juros && titulo.DataMoraJuros > 0 ? titulo.DataMoraJuros : TDateTime(0);
     dp.juros = juros ? titulo.ValorMoraJuros : 0;

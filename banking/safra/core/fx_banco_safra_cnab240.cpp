@@ -3,6 +3,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -165,13 +166,9 @@ QString TFxBancoSafra::GerarRegistroTransacao240(TFxTitulo& titulo) {
     dp.tipoDocumento = CodigoTipoDocumento();
     dp.emissao = carteira;
     dp.distribuicao = QStringLiteral("2");
+    PreencherTituloP(*this, titulo, dp);
     dp.numeroDocumento =
         titulo.NumeroDocumento.isEmpty() ? titulo.NossoNumero() : titulo.NumeroDocumento;
-    dp.vencimento = titulo.Vencimento();
-    dp.valor = titulo.ValorDocumento();
-    dp.especie = DefineEspecieDoc(titulo);
-    dp.aceite = titulo.Aceite == atSim;
-    dp.dataEmissao = titulo.DataDocumento;
     dp.codigoJuros = CodigoMoraJurosRemessa(titulo);
     dp.dataJuros = juros ? titulo.DataMoraJuros : TDateTime(0);
     dp.juros = titulo.ValorMoraJuros;

@@ -79,17 +79,10 @@ QString TipoAvalista(const TFxSacadoAvalista& a) {
 namespace {
 
 febraban240::Empresa Empresa240(const TFxCedente& c, int banco) {
-    febraban240::Empresa e;
-    e.banco = banco;
-    e.tipoInscricao = c.TipoInscricao() == pFisica ? QStringLiteral("1") : QStringLiteral("2");
-    e.documento = c.CNPJCPF();
-    e.convenio = c.Convenio;
-    e.agencia = SomenteNumeros(c.Agencia());
+    febraban240::Empresa e = EmpresaDoCedente(c, banco);
     e.agenciaDigito = DigitoOuZero(c.AgenciaDigito).left(1);
-    e.conta = SomenteNumeros(c.Conta());
     e.contaDigito = DigitoOuZero(c.ContaDigito).left(1);
     e.digitoAgenciaConta = DigitoOuZero(c.DigitoVerificadorAgenciaConta).left(1);
-    e.nome = c.Nome;
     return e;
 }
 
@@ -254,22 +247,8 @@ QString TFxBancoSicoob::GerarRegistroTransacao240(TFxTitulo& titulo) {
             {90, 110, Brancos},
             {200, 8, Data8, titulo.DataLimitePagto, "data limite de pagamento"},
         });
-    const QString inicio = layout::Num(fpNumero, 3, "número do banco") + QStringLiteral("00013");
-    const QString s = Registro(240, QStringLiteral("segmento S"))
-                          .Montar({
-                              {1, 8, Fixo, inicio, "banco, lote e registro"},
-                              {9, 5, Num, sequencial + 4, "sequencial do registro"},
-                              {14, 1, Fixo, "S", "segmento"},
-                              {15, 1, Brancos},
-                              {16, 2, Fixo, movimento, "movimento"},
-                              {18, 1, Fixo, "3", "tipo de impressão"},
-                              {19, 40, Alfa, mensagem.mid(0, 40), "mensagem 1"},
-                              {59, 40, Alfa, mensagem.mid(40, 40), "mensagem 2"},
-                              {99, 40, Alfa, mensagem.mid(80, 40), "mensagem 3"},
-                              {139, 40, Alfa, mensagem.mid(120, 40), "mensagem 4"},
-                              {179, 40, Alfa, mensagem.mid(160, 40), "mensagem 5"},
-                              {219, 22, Brancos},
-                          });
+    const QString s = febraban240::SegmentoS(Registro(240, QStringLiteral("segmento S")),
+                                             {fpNumero, sequencial + 4, "S", movimento}, mensagem);
     fpValorTotalDocs += titulo.ValorDocumento();
     FNumeroSequencialRegistroNoLote += 4;
     QString registros;
