@@ -27,8 +27,7 @@ TFxBancoAmazonia::TFxBancoAmazonia(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwn
 }
 
 void RegistrarLayoutAmazonia() {
-    RegistrarLayout(cobBancoDaAmazonia,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoAmazonia>(dono); });
+    RegistrarLayoutDe<TFxBancoAmazonia>(cobBancoDaAmazonia);
 }
 
 int TFxBancoAmazonia::CalcularTamMaximoNossoNumero(const QString& carteira, const QString&,

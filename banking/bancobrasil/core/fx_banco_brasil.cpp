@@ -76,8 +76,7 @@ TFxBancoBrasil::TFxBancoBrasil(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) 
 
 void RegistrarLayoutBancoBrasil() {
     for (TFxTipoCobranca tipo : {cobBancoDoBrasil, cobBancoDoBrasilAPI, cobBancoDoBrasilWS}) {
-        RegistrarLayout(tipo,
-                        [](TFxBanco* dono) { return std::make_unique<TFxBancoBrasil>(dono); });
+        RegistrarLayoutDe<TFxBancoBrasil>(tipo);
     }
 }
 

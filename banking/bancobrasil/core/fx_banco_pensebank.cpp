@@ -15,8 +15,7 @@ TFxBancoPenseBank::TFxBancoPenseBank(TFxBanco* AOwner) : TFxBancoBrasil(AOwner) 
 }
 
 void RegistrarLayoutPenseBank() {
-    RegistrarLayout(cobPenseBankAPI,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoPenseBank>(dono); });
+    RegistrarLayoutDe<TFxBancoPenseBank>(cobPenseBankAPI);
 }
 
 QString TFxBancoPenseBank::MontarCampoNossoNumero(const TFxTitulo& titulo) {

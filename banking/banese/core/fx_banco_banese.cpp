@@ -32,8 +32,7 @@ TFxBancoBanese::TFxBancoBanese(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) 
 }
 
 void RegistrarLayoutBanese() {
-    RegistrarLayout(cobBanese,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoBanese>(dono); });
+    RegistrarLayoutDe<TFxBancoBanese>(cobBanese);
 }
 
 void TFxBancoBanese::ReiniciarContadores() {

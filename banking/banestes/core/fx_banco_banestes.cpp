@@ -74,8 +74,7 @@ TFxBancoBanestes::TFxBancoBanestes(TFxBanco* AOwner) : TFxBancoIdentificado(AOwn
 }
 
 void RegistrarLayoutBanestes() {
-    RegistrarLayout(cobBanestes,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoBanestes>(dono); });
+    RegistrarLayoutDe<TFxBancoBanestes>(cobBanestes);
 }
 
 void TFxBancoBanestes::EhObrigatorioAgenciaDV() {}

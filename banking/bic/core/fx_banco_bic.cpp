@@ -31,8 +31,7 @@ TFxBancoBic::TFxBancoBic(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
 }
 
 void RegistrarLayoutBic() {
-    RegistrarLayout(cobBicBanco,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoBic>(dono); });
+    RegistrarLayoutDe<TFxBancoBic>(cobBicBanco);
 }
 
 QString TFxBancoBic::PrefixoNossoNumero(const TFxTitulo& titulo) const {

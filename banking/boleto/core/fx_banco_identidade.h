@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_banco_class.h"
 
 namespace banking {
@@ -17,5 +20,11 @@ protected:
     // The largest nosso número and the agency, account and wallet sizes; -1 keeps the size.
     void DefinirTamanhos(int nossoNumero, int agencia, int conta, int carteira);
 };
+
+// Puts the layout class `Layout` in place for the collection kind `tipo`.
+template <class Layout>
+void RegistrarLayoutDe(TFxTipoCobranca tipo) {
+    RegistrarLayout(tipo, [](TFxBanco* dono) { return std::make_unique<Layout>(dono); });
+}
 
 }  // namespace banking

@@ -24,8 +24,7 @@ TFxBancoBradescoSICOOB::TFxBancoBradescoSICOOB(TFxBanco* AOwner)
 }
 
 void RegistrarLayoutBradescoSICOOB() {
-    RegistrarLayout(cobBradescoSICOOB,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoBradescoSICOOB>(dono); });
+    RegistrarLayoutDe<TFxBancoBradescoSICOOB>(cobBradescoSICOOB);
 }
 
 QString TFxBancoBradescoSICOOB::NossoNumeroCompleto(const TFxTitulo& titulo) const {

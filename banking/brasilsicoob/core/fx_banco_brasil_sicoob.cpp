@@ -23,8 +23,7 @@ TFxBancoBrasilSicoob::TFxBancoBrasilSicoob(TFxBanco* AOwner) : TFxBancoSegmentos
 }
 
 void RegistrarLayoutBrasilSicoob() {
-    RegistrarLayout(cobBancoDoBrasilSICOOB,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoBrasilSicoob>(dono); });
+    RegistrarLayoutDe<TFxBancoBrasilSicoob>(cobBancoDoBrasilSICOOB);
 }
 
 void TFxBancoBrasilSicoob::ReiniciarContadores() {

@@ -39,8 +39,7 @@ TFxCaixaEconomica::TFxCaixaEconomica(TFxBanco* AOwner) : TFxBancoIdentificado(AO
 }
 
 void RegistrarLayoutCaixa() {
-    RegistrarLayout(cobCaixaEconomica,
-                    [](TFxBanco* dono) { return std::make_unique<TFxCaixaEconomica>(dono); });
+    RegistrarLayoutDe<TFxCaixaEconomica>(cobCaixaEconomica);
 }
 
 QString TFxCaixaEconomica::GetLocalPagamento() {

@@ -225,8 +225,7 @@ TFxCaixaEconomicaSICOB::TFxCaixaEconomicaSICOB(TFxBanco* AOwner) : TFxBancoIdent
 }
 
 void RegistrarLayoutCaixaSicob() {
-    RegistrarLayout(cobCaixaSicob,
-                    [](TFxBanco* dono) { return std::make_unique<TFxCaixaEconomicaSICOB>(dono); });
+    RegistrarLayoutDe<TFxCaixaEconomicaSICOB>(cobCaixaSicob);
 }
 
 QString TFxCaixaEconomicaSICOB::GetLocalPagamento() {

@@ -51,8 +51,7 @@ TFxBancoCitiBank::TFxBancoCitiBank(TFxBanco* AOwner) : TFxBancoIdentificado(AOwn
 }
 
 void RegistrarLayoutCitiBank() {
-    RegistrarLayout(cobCitiBank,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoCitiBank>(dono); });
+    RegistrarLayoutDe<TFxBancoCitiBank>(cobCitiBank);
 }
 
 void TFxBancoCitiBank::ReiniciarContadores() {

@@ -27,8 +27,7 @@ TFxBancoCredisis::TFxBancoCredisis(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwn
 }
 
 void RegistrarLayoutCredisis() {
-    RegistrarLayout(cobCrediSIS,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoCredisis>(dono); });
+    RegistrarLayoutDe<TFxBancoCredisis>(cobCrediSIS);
 }
 
 void TFxBancoCredisis::ReiniciarContadores() {

@@ -86,8 +86,7 @@ TFxBancoCresol::TFxBancoCresol(TFxBanco* AOwner) : TFxBancoCresolSCRS(AOwner) {
 }
 
 void RegistrarLayoutCresol() {
-    RegistrarLayout(cobBancoCresol,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoCresol>(dono); });
+    RegistrarLayoutDe<TFxBancoCresol>(cobBancoCresol);
 }
 
 QString TFxBancoCresol::CodigoMultaRemessa(const TFxTitulo& titulo) {

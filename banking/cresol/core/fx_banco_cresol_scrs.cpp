@@ -33,8 +33,7 @@ TFxBancoCresolSCRS::TFxBancoCresolSCRS(TFxBanco* AOwner) : TFxBancoFormatoBrades
 }
 
 void RegistrarLayoutCresolSCRS() {
-    RegistrarLayout(cobBancoCresolSCRS,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoCresolSCRS>(dono); });
+    RegistrarLayoutDe<TFxBancoCresolSCRS>(cobBancoCresolSCRS);
 }
 
 QString TFxBancoCresolSCRS::CalcularDigitoVerificador(const TFxTitulo& titulo) {

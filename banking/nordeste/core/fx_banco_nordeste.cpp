@@ -101,8 +101,7 @@ TFxBancoNordeste::TFxBancoNordeste(TFxBanco* AOwner) : TFxBancoIdentificado(AOwn
 }
 
 void RegistrarLayoutNordeste() {
-    RegistrarLayout(cobBancoDoNordeste,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoNordeste>(dono); });
+    RegistrarLayoutDe<TFxBancoNordeste>(cobBancoDoNordeste);
 }
 
 // The bank's branches have no check digit.

@@ -52,8 +52,7 @@ TFxBancoSafra::TFxBancoSafra(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
 }
 
 void RegistrarLayoutSafra() {
-    RegistrarLayout(cobBancoSafra,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoSafra>(dono); });
+    RegistrarLayoutDe<TFxBancoSafra>(cobBancoSafra);
 }
 
 void TFxBancoSafra::ReiniciarContadores() {

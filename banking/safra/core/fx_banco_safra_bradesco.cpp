@@ -31,8 +31,7 @@ TFxBancoSafraBradesco::TFxBancoSafraBradesco(TFxBanco* AOwner) : TFxBancoIdentif
 }
 
 void RegistrarLayoutSafraBradesco() {
-    RegistrarLayout(cobSafraBradesco,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoSafraBradesco>(dono); });
+    RegistrarLayoutDe<TFxBancoSafraBradesco>(cobSafraBradesco);
 }
 
 void TFxBancoSafraBradesco::ReiniciarContadores() {

@@ -48,8 +48,7 @@ TFxBancoSisprime::TFxBancoSisprime(TFxBanco* AOwner) : TFxBancoFormatoBradesco40
 
 void RegistrarLayoutSisprime() {
     for (TFxTipoCobranca tipo : {cobBancoSisprime, cobUniprimeNortePR}) {
-        RegistrarLayout(tipo,
-                        [](TFxBanco* dono) { return std::make_unique<TFxBancoSisprime>(dono); });
+        RegistrarLayoutDe<TFxBancoSisprime>(tipo);
     }
 }
 

@@ -364,8 +364,7 @@ TFxBancoUnicredES::TFxBancoUnicredES(TFxBanco* AOwner) : TFxBancoUnicredRS(AOwne
 }
 
 void RegistrarLayoutUnicredES() {
-    RegistrarLayout(cobUnicredES,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoUnicredES>(dono); });
+    RegistrarLayoutDe<TFxBancoUnicredES>(cobUnicredES);
 }
 
 QString TFxBancoUnicredES::MontarBaseDigitoNossoNumero(const TFxTitulo& titulo) {

@@ -39,8 +39,7 @@ TFxBancoUnicredRS::TFxBancoUnicredRS(TFxBanco* AOwner) : TFxBancoIdentificado(AO
 }
 
 void RegistrarLayoutUnicredRS() {
-    RegistrarLayout(cobUnicredRS,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoUnicredRS>(dono); });
+    RegistrarLayoutDe<TFxBancoUnicredRS>(cobUnicredRS);
 }
 
 // The cooperatives' branches have no check digit of their own.

@@ -32,8 +32,7 @@ TFxBancoUnicredSC::TFxBancoUnicredSC(TFxBanco* AOwner) : TFxBancoUnicredRS(AOwne
 }
 
 void RegistrarLayoutUnicredSC() {
-    RegistrarLayout(cobUnicredSC,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoUnicredSC>(dono); });
+    RegistrarLayoutDe<TFxBancoUnicredSC>(cobUnicredSC);
 }
 
 QString TFxBancoUnicredSC::DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) {

@@ -32,8 +32,7 @@ TFxBancoUniprime::TFxBancoUniprime(TFxBanco* AOwner) : TFxBancoFormatoBradesco40
 }
 
 void RegistrarLayoutUniprime() {
-    RegistrarLayout(cobUniprime,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoUniprime>(dono); });
+    RegistrarLayoutDe<TFxBancoUniprime>(cobUniprime);
 }
 
 QString TFxBancoUniprime::CalcularDigitoVerificador(const TFxTitulo& titulo) {
