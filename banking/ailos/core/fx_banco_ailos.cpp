@@ -121,17 +121,7 @@ QString TFxBancoAilos::DefineEspecieDoc(const TFxTitulo& titulo) {
 }
 
 QString TFxBancoAilos::CodigoTipoPagador(const TFxTitulo& titulo) {
-    if (FxBoleto().LayoutRemessa == c240) {
-        return titulo.Sacado.TipoPessoa == pJuridica ? QStringLiteral("2") : QStringLiteral("1");
-    }
-    switch (titulo.Sacado.TipoPessoa) {
-        case pFisica:
-            return QStringLiteral("01");
-        case pJuridica:
-            return QStringLiteral("02");
-        default:
-            return QStringLiteral("00");
-    }
+    return TipoPagadorPorLayout(FxBoleto().LayoutRemessa, titulo.Sacado.TipoPessoa);
 }
 
 QString TFxBancoAilos::CodigoCaracteristicaTitulo(const TFxTitulo& titulo) {
@@ -217,22 +207,7 @@ void TFxBancoAilos::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& re
                                        "número: %1")
                             .arg(titulo.Carteira()));
     }
-    QString cobranca = QStringLiteral("     ");
-    if (carteira == 11 || carteira == 17) {
-        switch (titulo.CaracTitulo) {
-            case tcVinculada:
-                cobranca = QStringLiteral("02VIN");
-                break;
-            case tcDescontada:
-                cobranca = QStringLiteral("04DSC");
-                break;
-            case tcVendor:
-                cobranca = QStringLiteral("08VDR");
-                break;
-            default:
-                break;
-        }
-    }
+    const QString cobranca = CobrancaPorCaracteristica400(carteira, titulo.CaracTitulo);
     QString instrucao = QStringLiteral("00");
     CampoCnab dias(392, 2, TipoCampoCnab::Brancos);
     if ((movimento == QLatin1String("01") || movimento == QLatin1String("09")) &&
@@ -341,11 +316,7 @@ void TFxBancoAilos::LerRetorno400(const QStringList& retorno) {
 
     ValidarDadosRetorno(agencia, conta, QString(), false);
     if (boleto.LeCedenteRetorno) {
-        c.Nome = nome;
-        c.SetAgencia(agencia);
-        c.SetConta(conta);
-        c.AgenciaDigito = agenciaDigito;
-        c.ContaDigito = contaDigito;
+        GuardarBeneficiario(c, nome, agencia, agenciaDigito, conta, contaDigito);
         c.CodigoCedente = codigoCedente;
     }
 

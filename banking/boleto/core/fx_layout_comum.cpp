@@ -226,6 +226,46 @@ void PreencherTituloP(TFxBancoClass& banco, const TFxTitulo& titulo, febraban240
     dp.dataEmissao = titulo.DataDocumento;
 }
 
+QString TipoPagadorPorLayout(TFxLayoutRemessa layout, TFxPessoa tipo) {
+    if (layout == c240) {
+        return tipo == pJuridica ? QStringLiteral("2") : QStringLiteral("1");
+    }
+    switch (tipo) {
+        case pFisica:
+            return QStringLiteral("01");
+        case pJuridica:
+            return QStringLiteral("02");
+        default:
+            return QStringLiteral("00");
+    }
+}
+
+QString CobrancaPorCaracteristica400(int carteira, TFxCaracTitulo caracteristica) {
+    if (carteira == 11 || carteira == 17) {
+        switch (caracteristica) {
+            case tcVinculada:
+                return QStringLiteral("02VIN");
+            case tcDescontada:
+                return QStringLiteral("04DSC");
+            case tcVendor:
+                return QStringLiteral("08VDR");
+            default:
+                break;
+        }
+    }
+    return QStringLiteral("     ");
+}
+
+void GuardarBeneficiario(TFxCedente& cedente, const QString& nome, const QString& agencia,
+                         const QString& agenciaDigito, const QString& conta,
+                         const QString& contaDigito) {
+    cedente.Nome = nome;
+    cedente.SetAgencia(agencia);
+    cedente.SetConta(conta);
+    cedente.AgenciaDigito = agenciaDigito;
+    cedente.ContaDigito = contaDigito;
+}
+
 EmissaoRemessa400 EmissaoPorResponsavel400(TFxResponEmissao responsavel, const QString& erro) {
     switch (responsavel) {
         case tbCliEmite:

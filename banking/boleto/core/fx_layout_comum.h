@@ -102,6 +102,19 @@ febraban240::Empresa EmpresaDoCedente(const TFxCedente& cedente, int banco);
 // of a segment P.
 void PreencherTituloP(TFxBancoClass& banco, const TFxTitulo& titulo, febraban240::TituloP& dp);
 
+// The payer's kind of registration as the layout writes it: "1" CPF or "2" CNPJ in CNAB 240;
+// "01", "02" or "00" (neither) in CNAB 400.
+QString TipoPagadorPorLayout(TFxLayoutRemessa layout, TFxPessoa tipo);
+
+// The collection kind of wallets 11 and 17 at 107-111 of a CNAB 400 detail: "02VIN" bound,
+// "04DSC" discounted, "08VDR" vendor; blanks otherwise.
+QString CobrancaPorCaracteristica400(int carteira, TFxCaracTitulo caracteristica);
+
+// The beneficiary's name, agency, account and their digits as a return's header gives them.
+void GuardarBeneficiario(TFxCedente& cedente, const QString& nome, const QString& agencia,
+                         const QString& agenciaDigito, const QString& conta,
+                         const QString& contaDigito);
+
 // Positions 143-149 of a CNAB 400 detail by who issues the slip: the collecting agency "00501"
 // and issue "01" when the beneficiary issues it or the bank does not reissue it, "00000" and
 // "21" when the bank issues or reissues it; any other raises `erro`.

@@ -155,17 +155,7 @@ QString TFxBancoCredisis::DefineEspecieDoc(const TFxTitulo& titulo) {
 }
 
 QString TFxBancoCredisis::CodigoTipoPagador(const TFxTitulo& titulo) {
-    if (FxBoleto().LayoutRemessa == c240) {
-        return titulo.Sacado.TipoPessoa == pJuridica ? QStringLiteral("2") : QStringLiteral("1");
-    }
-    switch (titulo.Sacado.TipoPessoa) {
-        case pFisica:
-            return QStringLiteral("01");
-        case pJuridica:
-            return QStringLiteral("02");
-        default:
-            return QStringLiteral("00");
-    }
+    return TipoPagadorPorLayout(FxBoleto().LayoutRemessa, titulo.Sacado.TipoPessoa);
 }
 
 QString TFxBancoCredisis::MontarInstrucoesProtesto400(const TFxTitulo& titulo) {
@@ -256,22 +246,7 @@ void TFxBancoCredisis::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
     const TFxNossoNumeroRemessa nn = MontarNossoNumeroRemessa(titulo);
     const bool semNumero = nn.Digito == QLatin1String(" ");
     const int carteira = CodigoNumerico(titulo.Carteira(), -1);
-    QString cobranca = QStringLiteral("     ");
-    if (carteira == 11 || carteira == 17) {
-        switch (c.CaracTitulo) {
-            case tcVinculada:
-                cobranca = QStringLiteral("02VIN");
-                break;
-            case tcDescontada:
-                cobranca = QStringLiteral("04DSC");
-                break;
-            case tcVendor:
-                cobranca = QStringLiteral("08VDR");
-                break;
-            default:
-                break;
-        }
-    }
+    const QString cobranca = CobrancaPorCaracteristica400(carteira, c.CaracTitulo);
     const QString instrucoes = MontarInstrucoesProtesto400(titulo);
     CampoCnab dias(392, 2, TipoCampoCnab::Brancos);
     if (titulo.DataProtesto() > 0 && titulo.DataProtesto() > titulo.Vencimento()) {
@@ -413,11 +388,7 @@ void TFxBancoCredisis::LerRetorno400(const QStringList& retorno) {
 
     ValidarDadosRetorno(agencia, conta, QString(), false);
     if (boleto.LeCedenteRetorno) {
-        c.Nome = nome;
-        c.SetAgencia(agencia);
-        c.SetConta(conta);
-        c.AgenciaDigito = agenciaDigito;
-        c.ContaDigito = contaDigito;
+        GuardarBeneficiario(c, nome, agencia, agenciaDigito, conta, contaDigito);
         c.CodigoCedente = codigo;
         c.Convenio = codigo;
     }
