@@ -124,6 +124,23 @@ TEST(LayoutComum, CamposDoDetalheComum400) {
               comCedente);
 }
 
+// Ailos and CrediSIS write the payer's kind and the collection kind of wallets 11 and 17 alike.
+TEST(LayoutComum, TipoDoPagadorECobrancaDeAilosECrediSIS) {
+    EXPECT_EQ(TipoPagadorPorLayout(c240, pJuridica), QStringLiteral("2"));
+    EXPECT_EQ(TipoPagadorPorLayout(c240, pFisica), QStringLiteral("1"));
+    EXPECT_EQ(TipoPagadorPorLayout(c240, pOutras), QStringLiteral("1"));
+    EXPECT_EQ(TipoPagadorPorLayout(c400, pFisica), QStringLiteral("01"));
+    EXPECT_EQ(TipoPagadorPorLayout(c400, pJuridica), QStringLiteral("02"));
+    EXPECT_EQ(TipoPagadorPorLayout(c400, pOutras), QStringLiteral("00"));
+    for (int carteira : {11, 17}) {
+        EXPECT_EQ(CobrancaPorCaracteristica400(carteira, tcVinculada), QStringLiteral("02VIN"));
+        EXPECT_EQ(CobrancaPorCaracteristica400(carteira, tcDescontada), QStringLiteral("04DSC"));
+        EXPECT_EQ(CobrancaPorCaracteristica400(carteira, tcVendor), QStringLiteral("08VDR"));
+        EXPECT_EQ(CobrancaPorCaracteristica400(carteira, tcSimples), QStringLiteral("     "));
+    }
+    EXPECT_EQ(CobrancaPorCaracteristica400(1, tcVinculada), QStringLiteral("     "));
+}
+
 // The nosso número width a reading sets is put back even when the reading fails.
 TEST(LayoutComum, TamanhoDoNossoNumeroVoltaDepoisDaLeitura) {
     TFxBoleto b;
