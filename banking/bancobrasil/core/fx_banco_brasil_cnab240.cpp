@@ -326,9 +326,7 @@ QString TFxBancoBrasil::GerarRegistroTransacao240(TFxTitulo& titulo) {
     dr.codigoDesconto3 = comDesconto3 ? codigoDesconto : QStringLiteral("0");
     dr.dataDesconto3 = dataDesconto3;
     dr.valorDesconto3 = titulo.ValorDesconto3;
-    dr.codigoMulta = !comMulta               ? QStringLiteral("0")
-                     : titulo.MultaValorFixo ? QStringLiteral("1")
-                                             : QStringLiteral("2");
+    dr.codigoMulta = CodigoMultaSegmentoR(titulo);
     dr.dataMulta = comMulta ? titulo.DataMulta : TDateTime(0);
     dr.multa = comMulta ? titulo.PercentualMulta : 0;
     dr.mensagem3 = titulo.Mensagem.value(0);

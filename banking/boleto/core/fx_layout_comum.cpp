@@ -266,6 +266,22 @@ void GuardarBeneficiario(TFxCedente& cedente, const QString& nome, const QString
     cedente.ContaDigito = contaDigito;
 }
 
+QString CodigoMultaSegmentoR(const TFxTitulo& titulo) {
+    if (titulo.PercentualMulta <= 0) {
+        return QStringLiteral("0");
+    }
+    return titulo.MultaValorFixo ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+void MultaSegmentoR(const TFxTitulo& titulo, febraban240::TituloR& dr) {
+    const bool comMulta = titulo.PercentualMulta > 0;
+    dr.codigoMulta = CodigoMultaSegmentoR(titulo);
+    dr.dataMulta = !comMulta              ? TDateTime(0)
+                   : titulo.DataMulta > 0 ? titulo.DataMulta
+                                          : titulo.Vencimento() + 1;
+    dr.multa = comMulta ? titulo.PercentualMulta : 0;
+}
+
 EmissaoRemessa400 EmissaoPorResponsavel400(TFxResponEmissao responsavel, const QString& erro) {
     switch (responsavel) {
         case tbCliEmite:

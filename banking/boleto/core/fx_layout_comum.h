@@ -115,6 +115,12 @@ void GuardarBeneficiario(TFxCedente& cedente, const QString& nome, const QString
                          const QString& agenciaDigito, const QString& conta,
                          const QString& contaDigito);
 
+// The fine's code of a segment R: "0" none, "1" a fixed amount, "2" a percentage.
+QString CodigoMultaSegmentoR(const TFxTitulo& titulo);
+// The fine of a segment R: its code, its date (the title's, or the day after the due date) and
+// the title's rate or amount; none without a fine.
+void MultaSegmentoR(const TFxTitulo& titulo, febraban240::TituloR& dr);
+
 // Positions 143-149 of a CNAB 400 detail by who issues the slip: the collecting agency "00501"
 // and issue "01" when the beneficiary issues it or the bank does not reissue it, "00000" and
 // "21" when the bank issues or reissues it; any other raises `erro`.

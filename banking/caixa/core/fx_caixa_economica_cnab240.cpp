@@ -147,7 +147,6 @@ QString TFxCaixaEconomica::GerarRegistroTransacao240(TFxTitulo& titulo) {
     const bool baixaDepois = titulo.DataBaixa > 0 && titulo.DataBaixa > titulo.Vencimento();
     const bool baixar =
         titulo.DataProtesto() <= 0 || titulo.DataProtesto() <= titulo.Vencimento() || baixaDepois;
-    const bool comMulta = titulo.PercentualMulta > 0;
     const QString codigoCedente = CodigoCedenteFormatado().leftJustified(7, QChar('0'));
     const febraban240::Empresa e = Empresa240(Cedente(), fpNumero);
 
@@ -206,13 +205,7 @@ QString TFxCaixaEconomica::GerarRegistroTransacao240(TFxTitulo& titulo) {
         });
 
     febraban240::TituloR dr;
-    dr.codigoMulta = !comMulta               ? QStringLiteral("0")
-                     : titulo.MultaValorFixo ? QStringLiteral("1")
-                                             : QStringLiteral("2");
-    dr.dataMulta = !comMulta              ? TDateTime(0)
-                   : titulo.DataMulta > 0 ? titulo.DataMulta
-                                          : titulo.Vencimento() + 1;
-    dr.multa = comMulta ? titulo.PercentualMulta : 0;
+    MultaSegmentoR(titulo, dr);
     const QString r = febraban240::SegmentoR(
         Registro(240, QStringLiteral("segmento R")), {fpNumero, fQtRegLote + 3, "R", movimento}, dr,
         {

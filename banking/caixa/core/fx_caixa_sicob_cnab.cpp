@@ -130,7 +130,6 @@ QString TFxCaixaEconomicaSICOB::GerarRegistroTransacao240(TFxTitulo& titulo) {
     const bool comDesconto = titulo.ValorDesconto > Currency();
     const bool protesto = titulo.DataProtesto() > 0 && titulo.DataProtesto() > titulo.Vencimento();
     const bool baixa = titulo.DataBaixa > 0 && titulo.DataBaixa > titulo.Vencimento();
-    const bool comMulta = titulo.PercentualMulta > 0;
     const bool comAvalista = !avalista.NomeAvalista.isEmpty();
     const int base = 3 * titulosEscritos_;
 
@@ -190,13 +189,7 @@ QString TFxCaixaEconomicaSICOB::GerarRegistroTransacao240(TFxTitulo& titulo) {
                                {fpNumero, base + 2, "Q", movimento}, pq, {{210, 31, Brancos}});
 
     febraban240::TituloR dr;
-    dr.codigoMulta = !comMulta               ? QStringLiteral("0")
-                     : titulo.MultaValorFixo ? QStringLiteral("1")
-                                             : QStringLiteral("2");
-    dr.dataMulta = !comMulta              ? TDateTime(0)
-                   : titulo.DataMulta > 0 ? titulo.DataMulta
-                                          : titulo.Vencimento() + 1;
-    dr.multa = comMulta ? titulo.PercentualMulta : 0;
+    MultaSegmentoR(titulo, dr);
     const QString r = febraban240::SegmentoR(Registro(240, QStringLiteral("segmento R")),
                                              {fpNumero, base + 3, "R", movimento}, dr,
                                              {{18, 48, Brancos}, {90, 151, Brancos}});

@@ -167,7 +167,6 @@ QString TFxBancoSicoob::GerarRegistroTransacao240(TFxTitulo& titulo) {
         mensagem += QString(linha).remove(QChar('\r')).remove(QChar('\n'));
     }
     const QString movimento = CodigoMovimento240(titulo.OcorrenciaOriginal.Tipo);
-    const bool comMulta = titulo.PercentualMulta > 0;
     const QString carteira =
         titulo.Carteira() == QLatin1String("9") ? QStringLiteral("1") : titulo.Carteira();
     const febraban240::Empresa e = Empresa240(c, fpNumero);
@@ -232,15 +231,9 @@ QString TFxBancoSicoob::GerarRegistroTransacao240(TFxTitulo& titulo) {
     dr.codigoDesconto2 = TipoDescontoToString(titulo.TipoDesconto2);
     dr.dataDesconto2 = titulo.ValorDesconto2 > Currency() ? titulo.DataDesconto2 : TDateTime(0);
     dr.valorDesconto2 = titulo.ValorDesconto2;
-    dr.codigoMulta = !comMulta               ? QStringLiteral("0")
-                     : titulo.MultaValorFixo ? QStringLiteral("1")
-                                             : QStringLiteral("2");
     // A fine (fixed or percentage) carries its date; without one it runs from the day after
     // the due date.
-    dr.dataMulta = !comMulta              ? TDateTime(0)
-                   : titulo.DataMulta > 0 ? titulo.DataMulta
-                                          : titulo.Vencimento() + 1;
-    dr.multa = comMulta ? titulo.PercentualMulta : 0;
+    MultaSegmentoR(titulo, dr);
     const QString r = febraban240::SegmentoR(
         Registro(240, QStringLiteral("segmento R")), {fpNumero, sequencial + 3, "R", movimento}, dr,
         {
