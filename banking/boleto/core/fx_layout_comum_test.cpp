@@ -141,6 +141,33 @@ TEST(LayoutComum, TipoDoPagadorECobrancaDeAilosECrediSIS) {
     EXPECT_EQ(CobrancaPorCaracteristica400(1, tcVinculada), QStringLiteral("     "));
 }
 
+// Caixa, SICOB and Sicoob write segment R's fine through MultaSegmentoR; Banco do Brasil and
+// Banestes its code.
+TEST(LayoutComum, MultaDoSegmentoR) {
+    TFxBoleto b;
+    teste::PrepararBoleto(b);
+    TFxTitulo& t = b.ListadeBoletos[0];
+    febraban240::TituloR dr;
+    t.PercentualMulta = 0;
+    MultaSegmentoR(t, dr);
+    EXPECT_EQ(dr.codigoMulta, QStringLiteral("0"));
+    EXPECT_EQ(dr.dataMulta, TDateTime(0));
+    EXPECT_EQ(dr.multa, 0);
+    t.PercentualMulta = 2.5;
+    t.MultaValorFixo = false;
+    t.DataMulta = 0;
+    MultaSegmentoR(t, dr);
+    EXPECT_EQ(dr.codigoMulta, QStringLiteral("2"));
+    EXPECT_EQ(dr.dataMulta, t.Vencimento() + 1);
+    EXPECT_EQ(dr.multa, 2.5);
+    t.MultaValorFixo = true;
+    t.DataMulta = t.Vencimento() + 5;
+    MultaSegmentoR(t, dr);
+    EXPECT_EQ(dr.codigoMulta, QStringLiteral("1"));
+    EXPECT_EQ(dr.dataMulta, t.Vencimento() + 5);
+    EXPECT_EQ(CodigoMultaSegmentoR(t), QStringLiteral("1"));
+}
+
 // The nosso número width a reading sets is put back even when the reading fails.
 TEST(LayoutComum, TamanhoDoNossoNumeroVoltaDepoisDaLeitura) {
     TFxBoleto b;
