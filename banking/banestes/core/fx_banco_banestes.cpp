@@ -138,21 +138,17 @@ QString TFxBancoBanestes::Conta400() const {
 void TFxBancoBanestes::GerarRegistroHeader400(int, QStringList& remessa) {
     ReiniciarContadores();
     using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 11, Num, Conta400(), "conta"},
-                           {38, 9, Brancos},
-                           {47, 30, Alfa, Cedente().Nome, "nome do cedente"},
-                           {77, 3, Fixo, "021", "banco"},
-                           {80, 8, Fixo, "BANESTES", "nome do banco"},
-                           {88, 7, Brancos},
-                           {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                            "data de gravação"},
-                           {101, 294, Brancos},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(MontarSobreBase(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        CamposHeaderRemessa400(Cedente().Nome,
+                               platform::base::DateTimeToTDateTime(FxBoleto().Agora())),
+        {
+            {27, 11, Num, Conta400(), "conta"},
+            {38, 9, Brancos},
+            {77, 3, Fixo, "021", "banco"},
+            {80, 8, Fixo, "BANESTES", "nome do banco"},
+            {88, 7, Brancos},
+        }));
 }
 
 void TFxBancoBanestes::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {

@@ -146,6 +146,19 @@ QString MontarSobreBase(const RegistroCnab& registro, const std::vector<CampoCna
     return registro.Montar(campos.data(), static_cast<int>(campos.size()));
 }
 
+std::vector<CampoCnab> CamposHeaderRemessa400(const QString& nome,
+                                              platform::base::TDateTime gravacao) {
+    using enum TipoCampoCnab;
+    return {
+        {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
+        {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
+        {47, 30, Alfa, nome, "nome do cedente"},
+        {95, 6, Data6, gravacao, "data de gravação"},
+        {101, 294, Brancos},
+        {395, 6, Fixo, "000001", "sequencial do registro"},
+    };
+}
+
 std::vector<CampoCnab> CamposDetalheComum400(const TFxCedente* cedente, const TFxTitulo& titulo,
                                              platform::base::TDateTime dataDesconto,
                                              const QString& tipoPagador, int sequencial) {

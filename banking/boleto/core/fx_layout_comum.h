@@ -79,6 +79,12 @@ void LerValoresDocumento400(const LinhaRetorno& linha, TFxTitulo& titulo);
 QString MontarSobreBase(const RegistroCnab& registro, const std::vector<CampoCnab>& base,
                         std::initializer_list<CampoCnab> proprios);
 
+// The fields most CNAB 400 remittance headers write alike: "01REMESSA01", "COBRANCA", the
+// beneficiary's `nome` at 47, the recording date at 95, blanks from 101 and the sequence
+// "000001".
+std::vector<CampoCnab> CamposHeaderRemessa400(const QString& nome,
+                                              platform::base::TDateTime gravacao);
+
 // The fields most CNAB 400 details write alike: the record type "1" (with `cedente`, its kind
 // of registration "01"/"02" and CNPJ/CPF at 2-17), document number, due date, issue date, the
 // discount (`dataDesconto`), IOF and rebate, the payer's kind (`tipoPagador`), document, name,

@@ -103,23 +103,21 @@ void TFxCaixaEconomica::GerarRegistroHeader400(int numeroRemessa, QStringList& r
     ReiniciarContadores();
     const TFxCedente& c = Cedente();
     using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 4, Num, SomenteNumeros(c.Agencia()).right(4), "agência"},
-                           {31, 7, Alfa, CodigoCedenteFormatado(), "código do cedente"},
-                           {38, 9, Brancos},
-                           {47, 30, Alfa, c.Nome, "nome do cedente"},
-                           {77, 3, Fixo, "104", "número do banco"},
-                           {80, 15, Alfa, QStringLiteral("C ECON FEDERAL"), "nome do banco"},
-                           {95, 6, Fixo, FxBoleto().Agora().toString(QStringLiteral("ddMMyy")),
-                            "data de gravação"},
-                           {101, 3, Fixo, CodigoSeteDigitos() ? "007" : "   ", "versão do leiaute"},
-                           {104, 286, Brancos},
-                           {390, 5, Num, numeroRemessa, "número da remessa"},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(MontarSobreBase(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        CamposHeaderRemessa400(c.Nome, platform::base::DateTimeToTDateTime(FxBoleto().Agora())),
+        {
+            {27, 4, Num, SomenteNumeros(c.Agencia()).right(4), "agência"},
+            {31, 7, Alfa, CodigoCedenteFormatado(), "código do cedente"},
+            {38, 9, Brancos},
+            {77, 3, Fixo, "104", "número do banco"},
+            {80, 15, Alfa, QStringLiteral("C ECON FEDERAL"), "nome do banco"},
+            {95, 6, Fixo, FxBoleto().Agora().toString(QStringLiteral("ddMMyy")),
+             "data de gravação"},
+            {101, 3, Fixo, CodigoSeteDigitos() ? "007" : "   ", "versão do leiaute"},
+            {104, 286, Brancos},
+            {390, 5, Num, numeroRemessa, "número da remessa"},
+        }));
 }
 
 void TFxCaixaEconomica::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {

@@ -274,23 +274,20 @@ void TFxCaixaEconomicaSICOB::GerarRegistroHeader400(int numeroRemessa, QStringLi
         throw EFxBoleto(QStringLiteral("Lista de Boletos está vazia"));
     }
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("header CNAB 400"))
-            .Montar({
-                {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                {27, 16, Num, SomenteNumeros(MontarCampoCodigoCedente(boleto.ListadeBoletos[0])),
-                 "código do cedente"},
-                {43, 4, Brancos},
-                {47, 30, Alfa, Cedente().Nome, "nome do cedente"},
-                {77, 3, Num, fpNumero, "número do banco"},
-                {80, 15, Alfa, QStringLiteral("C ECON FEDERAL"), "nome do banco"},
-                {95, 6, Fixo, boleto.Agora().toString(QStringLiteral("ddMMyy")),
-                 "data de gravação"},
-                {101, 289, Brancos},
-                {390, 5, Num, numeroRemessa, "número da remessa"},
-                {395, 6, Fixo, "000001", "sequencial do registro"},
-            }));
+    remessa.append(MontarSobreBase(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        CamposHeaderRemessa400(Cedente().Nome,
+                               platform::base::DateTimeToTDateTime(FxBoleto().Agora())),
+        {
+            {27, 16, Num, SomenteNumeros(MontarCampoCodigoCedente(boleto.ListadeBoletos[0])),
+             "código do cedente"},
+            {43, 4, Brancos},
+            {77, 3, Num, fpNumero, "número do banco"},
+            {80, 15, Alfa, QStringLiteral("C ECON FEDERAL"), "nome do banco"},
+            {95, 6, Fixo, boleto.Agora().toString(QStringLiteral("ddMMyy")), "data de gravação"},
+            {101, 289, Brancos},
+            {390, 5, Num, numeroRemessa, "número da remessa"},
+        }));
 }
 
 void TFxCaixaEconomicaSICOB::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {

@@ -167,23 +167,18 @@ void TFxBancoNordeste::GerarRegistroHeader400(int, QStringList& remessa) {
     ReiniciarContadores();
     const TFxCedente& c = Cedente();
     using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 4, Fixo, AgenciaNum(c), "agência"},
-                           {31, 2, Fixo, "00", "zeros"},
-                           {33, 7, Fixo, ContaNum(c), "conta"},
-                           {40, 1, Fixo, DigitoConta(c), "dígito da conta"},
-                           {41, 6, Brancos},
-                           {47, 30, Alfa, c.Nome, "nome do cedente"},
-                           {77, 3, Fixo, "004", "banco"},
-                           {80, 15, Alfa, QStringLiteral("B. DO NORDESTE"), "nome do banco"},
-                           {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                            "data de gravação"},
-                           {101, 294, Brancos},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(MontarSobreBase(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        CamposHeaderRemessa400(c.Nome, platform::base::DateTimeToTDateTime(FxBoleto().Agora())),
+        {
+            {27, 4, Fixo, AgenciaNum(c), "agência"},
+            {31, 2, Fixo, "00", "zeros"},
+            {33, 7, Fixo, ContaNum(c), "conta"},
+            {40, 1, Fixo, DigitoConta(c), "dígito da conta"},
+            {41, 6, Brancos},
+            {77, 3, Fixo, "004", "banco"},
+            {80, 15, Alfa, QStringLiteral("B. DO NORDESTE"), "nome do banco"},
+        }));
 }
 
 void TFxBancoNordeste::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {

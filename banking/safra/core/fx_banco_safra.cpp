@@ -157,23 +157,18 @@ void TFxBancoSafra::GerarRegistroHeader400(int numeroRemessa, QStringList& remes
     fNumeroRemessa = numeroRemessa;
     const TFxCedente& c = Cedente();
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("header CNAB 400"))
-            .Montar({
-                {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                {27, 5, Fixo, AgenciaSafra(), "agência"},
-                {32, 9, Fixo, ContaSafra(), "conta"},
-                {41, 6, Brancos},
-                {47, 30, Alfa, c.Nome, "nome do cedente"},
-                {77, 3, Fixo, "422", "banco"},
-                {80, 15, Alfa, QStringLiteral("BANCO SAFRA"), "nome do banco"},
-                {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                 "data de gravação"},
-                {101, 291, Brancos},
-                {392, 3, Num, safra400::NumeroRemessa3(numeroRemessa), "número da remessa"},
-                {395, 6, Fixo, "000001", "sequencial do registro"},
-            }));
+    remessa.append(MontarSobreBase(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        CamposHeaderRemessa400(c.Nome, platform::base::DateTimeToTDateTime(FxBoleto().Agora())),
+        {
+            {27, 5, Fixo, AgenciaSafra(), "agência"},
+            {32, 9, Fixo, ContaSafra(), "conta"},
+            {41, 6, Brancos},
+            {77, 3, Fixo, "422", "banco"},
+            {80, 15, Alfa, QStringLiteral("BANCO SAFRA"), "nome do banco"},
+            {101, 291, Brancos},
+            {392, 3, Num, safra400::NumeroRemessa3(numeroRemessa), "número da remessa"},
+        }));
 }
 
 void TFxBancoSafra::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
