@@ -168,6 +168,21 @@ TEST(LayoutComum, MultaDoSegmentoR) {
     EXPECT_EQ(CodigoMultaSegmentoR(t), QStringLiteral("1"));
 }
 
+// The remittance header most CNAB 400 layouts open with, whole when no field of their own is
+// laid over it.
+TEST(LayoutComum, HeaderRemessa400Comum) {
+    const RegistroCnab registro(400, QStringLiteral("header CNAB 400"));
+    const QString h =
+        MontarSobreBase(registro, CamposHeaderRemessa400(QStringLiteral("Empresa"), 45658),
+                        {{27, 20, Zeros}, {77, 18, Brancos}});
+    ASSERT_EQ(h.size(), 400);
+    EXPECT_EQ(h.left(26), QStringLiteral("01REMESSA01COBRANCA       "));
+    EXPECT_EQ(h.mid(26, 20), QString(20, QChar('0')));
+    EXPECT_EQ(h.mid(46, 30), QStringLiteral("EMPRESA").leftJustified(30));
+    EXPECT_EQ(h.mid(94, 6), QStringLiteral("010125"));
+    EXPECT_EQ(h.right(6), QStringLiteral("000001"));
+}
+
 // The nosso número width a reading sets is put back even when the reading fails.
 TEST(LayoutComum, TamanhoDoNossoNumeroVoltaDepoisDaLeitura) {
     TFxBoleto b;
