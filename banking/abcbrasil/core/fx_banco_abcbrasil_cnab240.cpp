@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -61,15 +62,6 @@ QString TipoPessoa(TFxPessoa pessoa) {
     }
 }
 
-bool SoDigitos(const QString& texto) {
-    for (QChar ch : texto) {
-        if (ch < QChar('0') || ch > QChar('9')) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 void TFxBancoABCBrasil::ReiniciarContadores() {
@@ -108,27 +100,21 @@ QString TFxBancoABCBrasil::GerarRegistroHeader240(int numeroRemessa) {
                 {167, 5, Zeros},
                 {172, 69, Brancos},
             });
-    const QString lote = Registro(240, QStringLiteral("header de lote CNAB 240"))
-                             .Montar({
-                                 {1, 3, Fixo, "246", "banco"},
-                                 {4, 4, Fixo, "0001", "lote"},
-                                 {8, 1, Fixo, "1", "tipo de registro"},
-                                 {9, 1, Fixo, "R", "operação"},
-                                 {10, 2, Fixo, "01", "serviço"},
-                                 {12, 2, Brancos},
-                                 {14, 3, Fixo, "030", "versão do lote"},
-                                 {17, 1, Brancos},
-                                 {18, 1, Fixo, inscricao, "tipo de inscrição"},
-                                 {19, 15, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
-                                 {34, 20, Alfa, c.Convenio, "convênio"},
-                                 {54, 20, Alfa, c.Convenio, "convênio"},
-                                 {74, 30, Alfa, c.Nome, "nome do cedente"},
-                                 {104, 80, Brancos},
-                                 {184, 8, Num, numeroRemessa, "número da remessa"},
-                                 {192, 8, Data8, hoje, "data de gravação"},
-                                 {200, 8, Zeros},
-                                 {208, 33, Brancos},
-                             });
+    const QString lote =
+        MontarSobreBase(Registro(240, QStringLiteral("header de lote CNAB 240")),
+                        febraban240::InicioHeaderLote(246, 30),
+                        {
+                            {18, 1, Fixo, inscricao, "tipo de inscrição"},
+                            {19, 15, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
+                            {34, 20, Alfa, c.Convenio, "convênio"},
+                            {54, 20, Alfa, c.Convenio, "convênio"},
+                            {74, 30, Alfa, c.Nome, "nome do cedente"},
+                            {104, 80, Brancos},
+                            {184, 8, Num, numeroRemessa, "número da remessa"},
+                            {192, 8, Data8, hoje, "data de gravação"},
+                            {200, 8, Zeros},
+                            {208, 33, Brancos},
+                        });
     return arquivo + QStringLiteral("\r\n") + lote;
 }
 

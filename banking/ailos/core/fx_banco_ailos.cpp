@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -19,34 +20,9 @@ namespace banking {
 
 using platform::fxutil::SomenteNumeros;
 
-namespace {
-
-// A number of the beneficiary's data as the records write it: its digits, without the zeros in
-// front (0 when it has none).
-QString Digitos(const QString& valor) {
-    const QString semZeros = SemZerosAEsquerda(SomenteNumeros(valor));
-    return semZeros.isEmpty() ? QStringLiteral("0") : semZeros;
-}
-
-// A code read from the file that must be a number: a damaged one stops the reading.
-int CodigoEstrito(const LinhaRetorno& linha, int pos, int len, const char* campo) {
-    const int codigo = CodigoNumerico(linha.Copiar(pos, len), -1);
-    if (codigo < 0) {
-        linha.Falhar(pos, len, QString::fromUtf8(campo));
-    }
-    return codigo;
-}
-
-}  // namespace
-
-TFxBancoAilos::TFxBancoAilos(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNome = QStringLiteral("AILOS");
-    fpNumero = 85;
-    fpDigito = 0;
-    fpTamanhoMaximoNossoNum = 17;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 8;
-    fpTamanhoCarteira = 2;
+TFxBancoAilos::TFxBancoAilos(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
+    DefinirIdentidade(85, 0, "AILOS");
+    DefinirTamanhos(17, 4, 8, 2);
     fpLayoutVersaoArquivo = 87;
     fpLayoutVersaoLote = 45;
 }
@@ -88,8 +64,8 @@ QString TFxBancoAilos::FormatarNossoNumero(const TFxTitulo& titulo) const {
         throw EFxBoleto(QStringLiteral("O campo nosso número precisa ser informado."));
     }
     // An account of more than 8 significant digits would lose its last ones: refused.
-    return CampoNumerico(Digitos(conta), 8, "conta e dígito no nosso número") +
-           CampoNumerico(Digitos(numero), 9, "nosso número");
+    return CampoNumerico(DigitosOuZero(conta), 8, "conta e dígito no nosso número") +
+           CampoNumerico(DigitosOuZero(numero), 9, "nosso número");
 }
 
 QString TFxBancoAilos::CalcularDigitoVerificador(const TFxTitulo& titulo) {
@@ -111,7 +87,7 @@ QString TFxBancoAilos::MontarCampoNossoNumero(const TFxTitulo& titulo) {
 
 QString TFxBancoAilos::MontarCampoCodigoCedente(const TFxTitulo&) {
     const TFxCedente& c = Cedente();
-    return c.Agencia() + QChar('-') + c.AgenciaDigito + QChar('/') + Digitos(c.Conta()) +
+    return c.Agencia() + QChar('-') + c.AgenciaDigito + QChar('/') + DigitosOuZero(c.Conta()) +
            QChar('-') + c.ContaDigito;
 }
 
@@ -119,9 +95,9 @@ QString TFxBancoAilos::MontarCodigoBarras(const TFxTitulo& titulo) {
     const TFxCedente& c = Cedente();
     const QString texto = QStringLiteral("0859") + MontarFatorVencimento(titulo.Vencimento()) +
                           CampoValor(titulo.ValorDocumento(), 10, "valor do documento") +
-                          CampoNumerico(Digitos(c.Convenio), 6, "convênio") +
-                          CampoNumerico(Digitos(c.Conta() + c.ContaDigito), 8, "conta") +
-                          CampoNumerico(Digitos(titulo.NossoNumero()), 9, "nosso número") +
+                          CampoNumerico(DigitosOuZero(c.Convenio), 6, "convênio") +
+                          CampoNumerico(DigitosOuZero(c.Conta() + c.ContaDigito), 8, "conta") +
+                          CampoNumerico(DigitosOuZero(titulo.NossoNumero()), 9, "nosso número") +
                           CampoNumerico(titulo.Carteira().trimmed(), 2, "carteira");
     return texto.left(4) + CalcularDVCodigoBarras(texto) + texto.mid(4);
 }
@@ -145,17 +121,7 @@ QString TFxBancoAilos::DefineEspecieDoc(const TFxTitulo& titulo) {
 }
 
 QString TFxBancoAilos::CodigoTipoPagador(const TFxTitulo& titulo) {
-    if (FxBoleto().LayoutRemessa == c240) {
-        return titulo.Sacado.TipoPessoa == pJuridica ? QStringLiteral("2") : QStringLiteral("1");
-    }
-    switch (titulo.Sacado.TipoPessoa) {
-        case pFisica:
-            return QStringLiteral("01");
-        case pJuridica:
-            return QStringLiteral("02");
-        default:
-            return QStringLiteral("00");
-    }
+    return TipoPagadorPorLayout(FxBoleto().LayoutRemessa, titulo.Sacado.TipoPessoa);
 }
 
 QString TFxBancoAilos::CodigoCaracteristicaTitulo(const TFxTitulo& titulo) {
@@ -214,9 +180,9 @@ void TFxBancoAilos::GerarRegistroHeader400(int numeroRemessa, QStringList& remes
                        .Montar({
                            {1, 19, Fixo, "01REMESSA01COBRANCA", "identificação do arquivo"},
                            {20, 7, Brancos},
-                           {27, 4, Num, Digitos(c.Agencia()), "agência"},
+                           {27, 4, Num, DigitosOuZero(c.Agencia()), "agência"},
                            {31, 1, Alfa, c.AgenciaDigito, "dígito da agência"},
-                           {32, 8, Num, Digitos(c.Conta()), "conta"},
+                           {32, 8, Num, DigitosOuZero(c.Conta()), "conta"},
                            {40, 1, Alfa, c.ContaDigito, "dígito da conta"},
                            {41, 6, Zeros},
                            {47, 30, Alfa, c.Nome, "nome do cedente"},
@@ -225,7 +191,7 @@ void TFxBancoAilos::GerarRegistroHeader400(int numeroRemessa, QStringList& remes
                             "data de gravação"},
                            {101, 7, Num, numeroRemessa, "número da remessa"},
                            {108, 22, Brancos},
-                           {130, 7, Num, Digitos(c.Convenio), "convênio"},
+                           {130, 7, Num, DigitosOuZero(c.Convenio), "convênio"},
                            {137, 258, Brancos},
                            {395, 6, Fixo, "000001", "sequencial do registro"},
                        }));
@@ -241,22 +207,7 @@ void TFxBancoAilos::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& re
                                        "número: %1")
                             .arg(titulo.Carteira()));
     }
-    QString cobranca = QStringLiteral("     ");
-    if (carteira == 11 || carteira == 17) {
-        switch (titulo.CaracTitulo) {
-            case tcVinculada:
-                cobranca = QStringLiteral("02VIN");
-                break;
-            case tcDescontada:
-                cobranca = QStringLiteral("04DSC");
-                break;
-            case tcVendor:
-                cobranca = QStringLiteral("08VDR");
-                break;
-            default:
-                break;
-        }
-    }
+    const QString cobranca = CobrancaPorCaracteristica400(carteira, titulo.CaracTitulo);
     QString instrucao = QStringLiteral("00");
     CampoCnab dias(392, 2, TipoCampoCnab::Brancos);
     if ((movimento == QLatin1String("01") || movimento == QLatin1String("09")) &&
@@ -277,11 +228,11 @@ void TFxBancoAilos::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& re
                 {1, 1, Fixo, "7", "tipo de registro"},
                 {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
                 {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
-                {18, 4, Num, Digitos(c.Agencia()), "agência"},
+                {18, 4, Num, DigitosOuZero(c.Agencia()), "agência"},
                 {22, 1, Alfa, c.AgenciaDigito, "dígito da agência"},
-                {23, 8, Num, Digitos(c.Conta()), "conta"},
+                {23, 8, Num, DigitosOuZero(c.Conta()), "conta"},
                 {31, 1, Alfa, c.ContaDigito, "dígito da conta"},
-                {32, 7, Num, Digitos(c.Convenio), "convênio"},
+                {32, 7, Num, DigitosOuZero(c.Convenio), "convênio"},
                 {39, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
                 {64, 17, Fixo, FormatarNossoNumero(titulo), "nosso número"},
                 {81, 4, Zeros},
@@ -353,11 +304,7 @@ void TFxBancoAilos::GerarRegistroTrailler400(QStringList& remessa) {
 void TFxBancoAilos::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 77, fpNumero);
     const QString nome = header.Aparado(47, 30);
     const QString agencia = header.Aparado(27, 4);
     const QString agenciaDigito = header.Copiar(31, 1);
@@ -369,11 +316,7 @@ void TFxBancoAilos::LerRetorno400(const QStringList& retorno) {
 
     ValidarDadosRetorno(agencia, conta, QString(), false);
     if (boleto.LeCedenteRetorno) {
-        c.Nome = nome;
-        c.SetAgencia(agencia);
-        c.SetConta(conta);
-        c.AgenciaDigito = agenciaDigito;
-        c.ContaDigito = contaDigito;
+        GuardarBeneficiario(c, nome, agencia, agenciaDigito, conta, contaDigito);
         c.CodigoCedente = codigoCedente;
     }
 
@@ -386,7 +329,8 @@ void TFxBancoAilos::LerRetorno400(const QStringList& retorno) {
         TFxTitulo* t = boleto.CriarTituloNaLista();
         t->SeuNumero = linha.Copiar(39, 25);
         t->NumeroDocumento = linha.Copiar(117, 10);
-        const int ocorrencia = CodigoEstrito(linha, 109, 2, "código de ocorrência não numérico");
+        const int ocorrencia =
+            CodigoObrigatorio(linha, 109, 2, "código de ocorrência não numérico");
         t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
                          linha.Inteiro(306, 13, 0) != 0);
@@ -397,7 +341,7 @@ void TFxBancoAilos::LerRetorno400(const QStringList& retorno) {
             t->CodigoLiquidacaoDescricao = TipoOcorrenciaToDescricao(t->OcorrenciaOriginal.Tipo);
         }
         if (ocorrencia >= 2 && ocorrencia <= 10) {
-            const int motivo = CodigoEstrito(linha, 87, 2, "motivo não numérico");
+            const int motivo = CodigoObrigatorio(linha, 87, 2, "motivo não numérico");
             t->MotivoRejeicaoComando.append(linha.Copiar(87, 2));
             t->DescricaoMotivoRejeicaoComando.append(
                 CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo));

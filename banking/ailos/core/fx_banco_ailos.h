@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_segmentos240.h"
 
 namespace banking {
 
@@ -9,7 +9,7 @@ namespace banking {
 // (weights 9 to 2, the remainder itself), barcode, CNAB 400 remittance (record "7" and the fine
 // record "5") and return, CNAB 240 remittance (segments P, Q, R for a fine and S for messages;
 // trailers that count the records, titles and total written) and return (T, U).
-class TFxBancoAilos : public TFxBancoClass {
+class TFxBancoAilos : public TFxBancoSegmentos240 {
 public:
     explicit TFxBancoAilos(TFxBanco* AOwner);
 

@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -20,17 +21,10 @@ using platform::fxutil::SomenteNumeros;
 namespace {
 
 febraban240::Empresa EmpresaAilos(const TFxCedente& c, int banco) {
-    febraban240::Empresa e;
-    e.banco = banco;
-    e.tipoInscricao = c.TipoInscricao() == pFisica ? QStringLiteral("1") : QStringLiteral("2");
-    e.documento = c.CNPJCPF();
-    e.convenio = c.Convenio;
-    e.agencia = SomenteNumeros(c.Agencia());
+    febraban240::Empresa e = EmpresaDoCedente(c, banco);
     e.agenciaDigito = DigitoOuZero(c.AgenciaDigito);
-    e.conta = SomenteNumeros(c.Conta());
     e.contaDigito = DigitoOuZero(c.ContaDigito);
     e.digitoAgenciaConta = c.DigitoVerificadorAgenciaConta.trimmed();
-    e.nome = c.Nome;
     return e;
 }
 
@@ -68,12 +62,7 @@ QString TFxBancoAilos::GerarRegistroTransacao240(TFxTitulo& titulo) {
     febraban240::TituloP dp;
     dp.nossoNumero = FormatarNossoNumero(titulo);
     dp.carteira = CodigoCaracteristicaTitulo(titulo);
-    dp.numeroDocumento = titulo.NumeroDocumento;
-    dp.vencimento = titulo.Vencimento();
-    dp.valor = titulo.ValorDocumento();
-    dp.especie = DefineEspecieDoc(titulo);
-    dp.aceite = titulo.Aceite == atSim;
-    dp.dataEmissao = titulo.DataDocumento;
+    PreencherTituloP(*this, titulo, dp);
     dp.codigoJuros = CodigoMoraJurosRemessa(titulo);
     dp.dataJuros = juros ? titulo.DataMoraJuros : TDateTime(0);
     dp.juros = titulo.ValorMoraJuros > 0 ? titulo.ValorMoraJuros : 0;
@@ -122,24 +111,9 @@ QString TFxBancoAilos::GerarRegistroTransacao240(TFxTitulo& titulo) {
             texto += linha.trimmed() + QChar(' ');
         }
         texto = texto.trimmed();
-        detalhe +=
-            QStringLiteral("\r\n") + Registro(240, QStringLiteral("segmento S"))
-                                         .Montar({
-                                             {1, 3, Num, fpNumero, "número do banco"},
-                                             {4, 4, Fixo, "0001", "lote"},
-                                             {8, 1, Fixo, "3", "tipo de registro"},
-                                             {9, 5, Num, ++fRegistros, "sequencial do registro"},
-                                             {14, 1, Fixo, "S", "segmento"},
-                                             {15, 1, Brancos},
-                                             {16, 2, Fixo, movimento, "movimento"},
-                                             {18, 1, Fixo, "3", "tipo de impressão"},
-                                             {19, 40, Alfa, texto.mid(0, 40), "mensagem 1"},
-                                             {59, 40, Alfa, texto.mid(40, 40), "mensagem 2"},
-                                             {99, 40, Alfa, texto.mid(80, 40), "mensagem 3"},
-                                             {139, 40, Alfa, texto.mid(120, 40), "mensagem 4"},
-                                             {179, 40, Alfa, texto.mid(160, 40), "mensagem 5"},
-                                             {219, 22, Brancos},
-                                         });
+        detalhe += QStringLiteral("\r\n") +
+                   febraban240::SegmentoS(Registro(240, QStringLiteral("segmento S")),
+                                          {fpNumero, ++fRegistros, "S", movimento}, texto);
     }
     ++fTitulos;
     fValorTotalDocs += titulo.ValorDocumento();
@@ -147,83 +121,23 @@ QString TFxBancoAilos::GerarRegistroTransacao240(TFxTitulo& titulo) {
 }
 
 QString TFxBancoAilos::GerarRegistroTrailler240(const QStringList&) {
-    febraban240::Totais totais;
-    totais.quantidade[0] = fTitulos;
-    totais.valor[0] = fValorTotalDocs;
-    const QString lote =
-        febraban240::TrailerLote(Registro(240, QStringLiteral("trailer de lote CNAB 240")),
-                                 fpNumero, fRegistros + 2, totais);
-    const QString arquivo = febraban240::TrailerArquivo(
-        Registro(240, QStringLiteral("trailer de arquivo CNAB 240")), fpNumero, fRegistros + 4);
-    return lote + QStringLiteral("\r\n") + arquivo;
+    return febraban240::TrailersCobrancaSimples(
+        Registro(240, QStringLiteral("trailer de lote CNAB 240")),
+        Registro(240, QStringLiteral("trailer de arquivo CNAB 240")), fpNumero, fRegistros + 2,
+        fRegistros + 4, fTitulos, fValorTotalDocs);
 }
 
 void TFxBancoAilos::LerRetorno240(const QStringList& retorno) {
-    TFxBoleto& boleto = FxBoleto();
-    TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(1, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
-    boleto.DataArquivo = header.Inteiro(144, 8, 0) > 0 ? header.Data(144, 4) : TDateTime(0);
-    boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));
-    const QString documento = layout::Documento(header.Copiar(19, 14));
-    ValidarDadosRetorno(QString(), QString(), documento);
-    if (boleto.LeCedenteRetorno) {
-        c.Nome = header.Aparado(73, 30);
-        c.SetCNPJCPF(documento);
+    const LinhaRetorno header = LerCabecalhoRetorno240(retorno, {});
+    if (FxBoleto().LeCedenteRetorno) {
+        TFxCedente& c = Cedente();
         c.SetConta(SomenteNumeros(header.Copiar(60, 11)));
         c.SetAgencia(SomenteNumeros(header.Copiar(53, 5)));
         c.Convenio = SomenteNumeros(header.Aparado(33, 20));
-        c.SetTipoInscricao(header.Copiar(18, 1) == QLatin1String("1") ? pFisica : pJuridica);
     }
-
-    boleto.ListadeBoletos.Clear();
-    TFxTitulo* t = nullptr;
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(8, 1) != QLatin1String("3")) {
-            continue;
-        }
-        const QString segmento = linha.Copiar(14, 1);
-        if (segmento == QLatin1String("T")) {
-            t = boleto.CriarTituloNaLista();
-            t->OcorrenciaOriginal.Tipo =
-                CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(16, 2, 0)));
-            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-            t->SeuNumero = linha.Copiar(106, 25);
-            t->NumeroDocumento = linha.Copiar(59, 15);
-            t->SetCarteira(linha.Copiar(58, 1));
-            LerVencimentoEValorSegmentoT240(linha, *t, 78, 4);
-            t->SetNossoNumero(linha.Aparado(38, 20));
-            for (int k = 0; k < 5; ++k) {
-                const QString motivo = linha.Copiar(214 + 2 * k, 2);
-                if (motivo.trimmed().isEmpty()) {
-                    continue;
-                }
-                t->MotivoRejeicaoComando.append(motivo);
-                t->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-                    t->OcorrenciaOriginal.Tipo, CodigoNumerico(motivo, 0)));
-            }
-            continue;
-        }
-        // Only the U segment completes a title; others, and a U before any T, are not read.
-        if (t == nullptr || segmento != QLatin1String("U")) {
-            continue;
-        }
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(78, 15, 0) != 0);
-        t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
-        t->ValorDesconto = linha.Valor(33, 15);
-        t->ValorAbatimento = linha.Valor(48, 15);
-        t->ValorIOF = linha.Valor(63, 15);
-        t->ValorRecebido = linha.Valor(78, 15);
-        t->ValorPago = t->ValorRecebido;
-        t->ValorOutrasDespesas = linha.Valor(108, 15);
-        t->ValorOutrosCreditos = linha.Valor(123, 15);
-        LerDatasSegmentoU240(linha, *t, 8);
-    }
+    // Only the U segment completes a title; others, and a U before any T, are not read.
+    SegmentosRetorno240 segmentos;
+    LerTitulosRetorno240(retorno, segmentos);
 }
 
 }  // namespace banking

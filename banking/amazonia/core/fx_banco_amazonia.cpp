@@ -9,6 +9,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -19,20 +20,14 @@ namespace banking {
 
 using platform::fxutil::SomenteNumeros;
 
-TFxBancoAmazonia::TFxBancoAmazonia(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNumero = 3;
-    fpDigito = 5;
-    fpNome = QStringLiteral("Banco da Amazônia");
-    fpTamanhoMaximoNossoNum = 16;
-    fpTamanhoConta = 7;
-    fpTamanhoAgencia = 3;
-    fpTamanhoCarteira = 3;
+TFxBancoAmazonia::TFxBancoAmazonia(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
+    DefinirIdentidade(3, 5, "Banco da Amazônia");
+    DefinirTamanhos(16, 3, 7, 3);
     fpCodigosMoraAceitos = QStringLiteral("123");
 }
 
 void RegistrarLayoutAmazonia() {
-    RegistrarLayout(cobBancoDaAmazonia,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoAmazonia>(dono); });
+    RegistrarLayoutDe<TFxBancoAmazonia>(cobBancoDaAmazonia);
 }
 
 int TFxBancoAmazonia::CalcularTamMaximoNossoNumero(const QString& carteira, const QString&,
@@ -164,11 +159,7 @@ void TFxBancoAmazonia::DefinirNossoNumeroLido(TFxTitulo& titulo, const QString& 
 void TFxBancoAmazonia::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 77, fpNumero);
     // Variant A for a convênio of fewer than 7 characters, B otherwise.
     const bool a = c.Convenio.trimmed().size() < 7;
     const QString nome = header.Aparado(47, 30);
@@ -198,7 +189,7 @@ void TFxBancoAmazonia::LerRetorno400(const QStringList& retorno) {
     }
 
     boleto.ListadeBoletos.Clear();
-    const TamanhoDuranteLeitura tamanho(fpTamanhoMaximoNossoNum, a ? 11 : 20);
+    const TamanhoDuranteLeitura tamanho(*this, a ? 11 : 20);
     for (int i = 1; i < retorno.size() - 1; ++i) {
         LinhaRetorno linha = Linha(retorno, i);
         const QString tipo = linha.Copiar(1, 1);

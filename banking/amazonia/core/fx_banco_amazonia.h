@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_segmentos240.h"
 
 namespace banking {
 
@@ -9,7 +9,7 @@ namespace banking {
 // modulus-11 digit ("X" for remainder 1), barcode, the "VAN_AMZ" file names, CNAB 240
 // remittance (segments P, Q and R; a lot trailer that counts the titles and their total) and
 // return, and the CNAB 400 return in its two variants. CNAB 400 remittances are refused.
-class TFxBancoAmazonia : public TFxBancoClass {
+class TFxBancoAmazonia : public TFxBancoSegmentos240 {
 public:
     explicit TFxBancoAmazonia(TFxBanco* AOwner);
 
@@ -36,18 +36,13 @@ public:
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
     void LerRetorno240(const QStringList& retorno) override;
+
+protected:
+    void LerSegmentoT240(LinhaRetorno& linha, TFxTitulo& titulo,
+                         const SegmentosRetorno240& segmentos) override;
     QString CalcularNomeArquivoRemessa() override;
 
 private:
-    // Puts the working maximum of the nosso número back when a reading ends, failed or not.
-    struct TamanhoDuranteLeitura {
-        TamanhoDuranteLeitura(int& tamanho, int durante) : alvo(tamanho), anterior(tamanho) {
-            alvo = durante;
-        }
-        ~TamanhoDuranteLeitura() { alvo = anterior; }
-        int& alvo;
-        int anterior;
-    };
     [[noreturn]] void Recusar400() const;
     // A nosso número read from a return, with the zeros in front that its wallet cannot hold
     // dropped.

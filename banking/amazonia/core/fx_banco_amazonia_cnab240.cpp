@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -18,33 +19,6 @@ namespace banking {
 using platform::fxutil::SomenteNumeros;
 
 namespace {
-
-QString MovimentoRemessa(TFxTipoOcorrencia tipo) {
-    switch (tipo) {
-        case toRemessaBaixar:
-            return QStringLiteral("02");
-        case toRemessaConcederAbatimento:
-            return QStringLiteral("04");
-        case toRemessaCancelarAbatimento:
-            return QStringLiteral("05");
-        case toRemessaAlterarVencimento:
-            return QStringLiteral("06");
-        case toRemessaConcederDesconto:
-            return QStringLiteral("07");
-        case toRemessaCancelarDesconto:
-            return QStringLiteral("08");
-        case toRemessaProtestar:
-            return QStringLiteral("09");
-        case toRemessaCancelarInstrucaoProtesto:
-            return QStringLiteral("10");
-        case toRemessaAlterarNomeEnderecoSacado:
-            return QStringLiteral("12");
-        case toRemessaDispensarJuros:
-            return QStringLiteral("31");
-        default:
-            return QStringLiteral("01");
-    }
-}
 
 QString EspecieDocumento(const QString& especie) {
     static const struct {
@@ -82,63 +56,53 @@ QString TFxBancoAmazonia::GerarRegistroHeader240(int numeroRemessa) {
     const QString inscricao =
         c.TipoInscricao() == pFisica ? QStringLiteral("1") : QStringLiteral("2");
     using enum TipoCampoCnab;
-    const QString arquivo =
-        Registro(240, QStringLiteral("header de arquivo CNAB 240"))
-            .Montar({
-                {1, 3, Fixo, "003", "banco"},
-                {4, 4, Fixo, "0000", "lote"},
-                {8, 1, Fixo, "0", "tipo de registro"},
-                {9, 9, Brancos},
-                {18, 1, Fixo, inscricao, "tipo de inscrição"},
-                {19, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
-                {33, 20, Alfa, SomenteNumeros(c.Convenio), "convênio"},
-                {53, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
-                {58, 1, Fixo, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
-                {59, 12, Num, SomenteNumeros(c.Conta()), "conta"},
-                {71, 1, Fixo, DigitoOuZero(c.ContaDigito), "dígito da conta"},
-                {72, 1, Brancos},
-                {73, 30, Alfa, c.Nome, "nome do cedente"},
-                {103, 30, Alfa, QStringLiteral("BANCO DA AMAZONIA"), "nome do banco"},
-                {133, 10, Brancos},
-                {143, 1, Fixo, "1", "código remessa"},
-                {144, 8, Fixo, FormatarDataCnab(hoje, QStringLiteral("ddmmyyyy")),
-                 "data de geração"},
-                {152, 6, Fixo, agora.time().toString(QStringLiteral("HHmmss")), "hora de geração"},
-                {158, 6, Num, numeroRemessa, "número da remessa"},
-                {164, 3, Fixo, "090", "versão do leiaute"},
-                {167, 5, Fixo, "00000", "densidade"},
-                {172, 20, Brancos},
-                {192, 20, Alfa,
-                 boleto.Homologacao ? QStringLiteral("REMESSA-TESTE")
-                                    : QStringLiteral("REMESSA-PRODUCAO"),
-                 "uso da empresa"},
-                {212, 29, Brancos},
-            });
-    const QString lote = Registro(240, QStringLiteral("header de lote CNAB 240"))
-                             .Montar({
-                                 {1, 3, Fixo, "003", "banco"},
-                                 {4, 4, Fixo, "0001", "lote"},
-                                 {8, 1, Fixo, "1", "tipo de registro"},
-                                 {9, 1, Fixo, "R", "operação"},
-                                 {10, 2, Fixo, "01", "serviço"},
-                                 {12, 2, Brancos},
-                                 {14, 3, Fixo, "047", "versão do lote"},
-                                 {17, 1, Brancos},
-                                 {18, 1, Fixo, inscricao, "tipo de inscrição"},
-                                 {19, 15, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
-                                 {34, 20, Alfa, SomenteNumeros(c.Convenio), "convênio"},
-                                 {54, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
-                                 {59, 1, Fixo, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
-                                 {60, 12, Num, SomenteNumeros(c.Conta()), "conta"},
-                                 {72, 1, Fixo, DigitoOuZero(c.ContaDigito), "dígito da conta"},
-                                 {73, 1, Brancos},
-                                 {74, 30, Alfa, c.Nome, "nome do cedente"},
-                                 {104, 80, Brancos},
-                                 {184, 8, Num, numeroRemessa, "número da remessa"},
-                                 {192, 8, Data8, hoje, "data de gravação"},
-                                 {200, 8, Zeros},
-                                 {208, 33, Brancos},
-                             });
+    const QString arquivo = MontarSobreBase(
+        Registro(240, QStringLiteral("header de arquivo CNAB 240")),
+        febraban240::InicioHeaderArquivo(3),
+        {
+            {18, 1, Fixo, inscricao, "tipo de inscrição"},
+            {19, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
+            {33, 20, Alfa, SomenteNumeros(c.Convenio), "convênio"},
+            {53, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
+            {58, 1, Fixo, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
+            {59, 12, Num, SomenteNumeros(c.Conta()), "conta"},
+            {71, 1, Fixo, DigitoOuZero(c.ContaDigito), "dígito da conta"},
+            {72, 1, Brancos},
+            {73, 30, Alfa, c.Nome, "nome do cedente"},
+            {103, 30, Alfa, QStringLiteral("BANCO DA AMAZONIA"), "nome do banco"},
+            {133, 10, Brancos},
+            {143, 1, Fixo, "1", "código remessa"},
+            {144, 8, Fixo, FormatarDataCnab(hoje, QStringLiteral("ddmmyyyy")), "data de geração"},
+            {152, 6, Fixo, agora.time().toString(QStringLiteral("HHmmss")), "hora de geração"},
+            {158, 6, Num, numeroRemessa, "número da remessa"},
+            {164, 3, Fixo, "090", "versão do leiaute"},
+            {167, 5, Fixo, "00000", "densidade"},
+            {172, 20, Brancos},
+            {192, 20, Alfa,
+             boleto.Homologacao ? QStringLiteral("REMESSA-TESTE")
+                                : QStringLiteral("REMESSA-PRODUCAO"),
+             "uso da empresa"},
+            {212, 29, Brancos},
+        });
+    const QString lote =
+        MontarSobreBase(Registro(240, QStringLiteral("header de lote CNAB 240")),
+                        febraban240::InicioHeaderLote(3, 47),
+                        {
+                            {18, 1, Fixo, inscricao, "tipo de inscrição"},
+                            {19, 15, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
+                            {34, 20, Alfa, SomenteNumeros(c.Convenio), "convênio"},
+                            {54, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
+                            {59, 1, Fixo, DigitoOuZero(c.AgenciaDigito), "dígito da agência"},
+                            {60, 12, Num, SomenteNumeros(c.Conta()), "conta"},
+                            {72, 1, Fixo, DigitoOuZero(c.ContaDigito), "dígito da conta"},
+                            {73, 1, Brancos},
+                            {74, 30, Alfa, c.Nome, "nome do cedente"},
+                            {104, 80, Brancos},
+                            {184, 8, Num, numeroRemessa, "número da remessa"},
+                            {192, 8, Data8, hoje, "data de gravação"},
+                            {200, 8, Zeros},
+                            {208, 33, Brancos},
+                        });
     return arquivo + QLatin1String("\r\n") + lote;
 }
 
@@ -177,7 +141,7 @@ QString TFxBancoAmazonia::GerarRegistroTransacao240(TFxTitulo& titulo) {
     }
     campoNossoNumero = campoNossoNumero.rightJustified(7, QChar('0')).leftJustified(20, QChar(' '));
 
-    const QString movimento = MovimentoRemessa(titulo.OcorrenciaOriginal.Tipo);
+    const QString movimento = MovimentoRemessaFebraban240(titulo.OcorrenciaOriginal.Tipo);
     const QString especie = EspecieDocumento(titulo.EspecieDoc.trimmed());
     const QString emissao = EmissaoEntregaFebrabanOuErro(c.ResponEmissao);
 
@@ -331,75 +295,29 @@ QString TFxBancoAmazonia::GerarRegistroTrailler240(const QStringList&) {
 }
 
 void TFxBancoAmazonia::LerRetorno240(const QStringList& retorno) {
-    TFxBoleto& boleto = FxBoleto();
+    CabecalhoRetorno240 cabecalho;
+    cabecalho.conferirPorValidacao = false;
+    cabecalho.datasAntesDaConferencia = false;
+    cabecalho.dataConferida = false;
+    const LinhaRetorno header = LerCabecalhoRetorno240(retorno, cabecalho);
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(1, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
-    const QString documento = layout::Documento(header.Copiar(19, 14));
-    if (!boleto.LeCedenteRetorno && documento != layout::Documento(c.CNPJCPF())) {
-        throw EFxBoleto(QStringLiteral("CNPJ\\CPF do arquivo inválido"));
-    }
-    boleto.DataArquivo = header.Data(144, 146, 148, 4);
-    boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));
-    if (boleto.LeCedenteRetorno) {
-        c.Nome = header.Aparado(73, 30);
-        c.SetCNPJCPF(documento);
+    if (FxBoleto().LeCedenteRetorno) {
         c.Convenio = SemZerosAEsquerda(header.Copiar(33, 20).trimmed()).trimmed();
         c.SetAgencia(header.Aparado(53, 5));
         c.AgenciaDigito = header.Copiar(58, 1);
         c.SetConta(header.Aparado(59, 12));
         c.ContaDigito = header.Aparado(71, 1);
-        c.SetTipoInscricao(header.Copiar(18, 1) == QLatin1String("1") ? pFisica : pJuridica);
     }
+    const TamanhoDuranteLeitura tamanho(*this, 20);
+    SegmentosRetorno240 segmentos;
+    segmentos.posNossoNumero = c.Convenio.size() == 6 ? 44 : 38;
+    LerTitulosRetorno240(retorno, segmentos);
+}
 
-    boleto.ListadeBoletos.Clear();
-    const TamanhoDuranteLeitura tamanho(fpTamanhoMaximoNossoNum, 20);
-    TFxTitulo* t = nullptr;
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(8, 1) != QLatin1String("3")) {
-            continue;
-        }
-        const QString segmento = linha.Copiar(14, 1);
-        if (segmento == QLatin1String("T")) {
-            t = boleto.CriarTituloNaLista();
-            t->OcorrenciaOriginal.Tipo =
-                CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(16, 2, 0)));
-            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-            t->SeuNumero = linha.Copiar(106, 25);
-            t->NumeroDocumento = linha.Copiar(59, 15);
-            t->SetCarteira(linha.Copiar(58, 1));
-            LerVencimentoEValorSegmentoT240(linha, *t, 78, 4);
-            DefinirNossoNumeroLido(*t, linha.Copiar(c.Convenio.size() == 6 ? 44 : 38, 20));
-            for (int k = 0; k < 5; ++k) {
-                const QString motivo = linha.Copiar(214 + 2 * k, 2);
-                if (motivo.trimmed().isEmpty()) {
-                    continue;
-                }
-                t->MotivoRejeicaoComando.append(motivo);
-                t->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-                    t->OcorrenciaOriginal.Tipo, CodigoNumerico(motivo, 0)));
-            }
-            continue;
-        }
-        if (t == nullptr || segmento != QLatin1String("U")) {
-            continue;
-        }
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(78, 15, 0) != 0);
-        t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
-        t->ValorDesconto = linha.Valor(33, 15);
-        t->ValorAbatimento = linha.Valor(48, 15);
-        t->ValorIOF = linha.Valor(63, 15);
-        t->ValorRecebido = linha.Valor(78, 15);
-        t->ValorPago = t->ValorRecebido;
-        t->ValorOutrasDespesas = linha.Valor(108, 15);
-        t->ValorOutrosCreditos = linha.Valor(123, 15);
-        LerDatasSegmentoU240(linha, *t, 8);
-    }
+void TFxBancoAmazonia::LerSegmentoT240(LinhaRetorno& linha, TFxTitulo& titulo,
+                                       const SegmentosRetorno240& segmentos) {
+    LerVencimentoEValorSegmentoT240(linha, titulo, 78, 4);
+    DefinirNossoNumeroLido(titulo, linha.Copiar(segmentos.posNossoNumero, 20));
 }
 
 }  // namespace banking

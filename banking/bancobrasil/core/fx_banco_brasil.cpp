@@ -6,6 +6,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -67,21 +68,15 @@ bool EhConvenioCurto(const QString& convenio) {
 
 }  // namespace
 
-TFxBancoBrasil::TFxBancoBrasil(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNumero = 1;
-    fpDigito = 9;
-    fpNome = QStringLiteral("Banco do Brasil");
-    fpTamanhoMaximoNossoNum = 0;
-    fpTamanhoConta = 12;
-    fpTamanhoAgencia = 4;
-    fpTamanhoCarteira = 2;
+TFxBancoBrasil::TFxBancoBrasil(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade(1, 9, "Banco do Brasil");
+    DefinirTamanhos(0, 4, 12, 2);
     fpCodigosMoraAceitos = QStringLiteral("123");
 }
 
 void RegistrarLayoutBancoBrasil() {
     for (TFxTipoCobranca tipo : {cobBancoDoBrasil, cobBancoDoBrasilAPI, cobBancoDoBrasilWS}) {
-        RegistrarLayout(tipo,
-                        [](TFxBanco* dono) { return std::make_unique<TFxBancoBrasil>(dono); });
+        RegistrarLayoutDe<TFxBancoBrasil>(tipo);
     }
 }
 
@@ -608,11 +603,7 @@ void TFxBancoBrasil::LerRetorno400(const QStringList& retorno) {
 void TFxBancoBrasil::LerDetalhes400(const QStringList& retorno, bool longo) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 77, fpNumero);
     const QString nome = header.Aparado(47, 30);
     const QString agencia = header.Aparado(27, 4);
     const QString agenciaDigito = header.Copiar(31, 1);

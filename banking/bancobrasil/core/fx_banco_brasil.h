@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_identidade.h"
 
 namespace banking {
 
@@ -11,7 +11,7 @@ namespace banking {
 // with the type-5 records (fine, negativação, e-mail), the CNAB 400 return, the CNAB 240
 // segments P, Q, R and S and return, and the code tables. Serves cobBancoDoBrasil,
 // cobBancoDoBrasilAPI and cobBancoDoBrasilWS.
-class TFxBancoBrasil : public TFxBancoClass {
+class TFxBancoBrasil : public TFxBancoIdentificado {
 public:
     explicit TFxBancoBrasil(TFxBanco* AOwner);
 

@@ -7,6 +7,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -39,33 +40,6 @@ QString CodigoEspecie240(const QString& especie) {
     bool ok = false;
     const int n = e.toInt(&ok);
     return ok && n > 0 && n <= 99 ? CodigoDoisDigitos(n) : QStringLiteral("99");
-}
-
-QString Movimento240(TFxTipoOcorrencia tipo) {
-    switch (tipo) {
-        case toRemessaBaixar:
-            return QStringLiteral("02");
-        case toRemessaConcederAbatimento:
-            return QStringLiteral("04");
-        case toRemessaCancelarAbatimento:
-            return QStringLiteral("05");
-        case toRemessaAlterarVencimento:
-            return QStringLiteral("06");
-        case toRemessaConcederDesconto:
-            return QStringLiteral("07");
-        case toRemessaCancelarDesconto:
-            return QStringLiteral("08");
-        case toRemessaProtestar:
-            return QStringLiteral("09");
-        case toRemessaCancelarInstrucaoProtesto:
-            return QStringLiteral("10");
-        case toRemessaAlterarNomeEnderecoSacado:
-            return QStringLiteral("12");
-        case toRemessaDispensarJuros:
-            return QStringLiteral("31");
-        default:
-            return QStringLiteral("01");
-    }
 }
 
 febraban240::Empresa Empresa240(const TFxCedente& c, int banco) {
@@ -188,7 +162,7 @@ QString TFxBancoBrasil::GerarRegistroTransacao240(TFxTitulo& titulo) {
             QStringLiteral("O campo nosso número excede 20 posições: %1").arg(nossoNumero));
     }
 
-    const QString movimento = Movimento240(titulo.OcorrenciaOriginal.Tipo);
+    const QString movimento = MovimentoRemessaFebraban240(titulo.OcorrenciaOriginal.Tipo);
     const bool email = titulo.CarteiraEnvio == tceBancoEmail;
 
     // 5. Issue and distribution.
@@ -352,9 +326,7 @@ QString TFxBancoBrasil::GerarRegistroTransacao240(TFxTitulo& titulo) {
     dr.codigoDesconto3 = comDesconto3 ? codigoDesconto : QStringLiteral("0");
     dr.dataDesconto3 = dataDesconto3;
     dr.valorDesconto3 = titulo.ValorDesconto3;
-    dr.codigoMulta = !comMulta               ? QStringLiteral("0")
-                     : titulo.MultaValorFixo ? QStringLiteral("1")
-                                             : QStringLiteral("2");
+    dr.codigoMulta = CodigoMultaSegmentoR(titulo);
     dr.dataMulta = comMulta ? titulo.DataMulta : TDateTime(0);
     dr.multa = comMulta ? titulo.PercentualMulta : 0;
     dr.mensagem3 = titulo.Mensagem.value(0);
@@ -404,11 +376,7 @@ QString TFxBancoBrasil::ExtrairNossoNumeroRetorno(const QString& texto) const {
 void TFxBancoBrasil::LerRetorno240(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(1, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 1, fpNumero);
     const bool cpf = header.Copiar(18, 1) == QLatin1String("1");
     const QString documento = Documento(cpf ? header.Copiar(22, 11) : header.Copiar(19, 14));
     QString convenio = header.Aparado(33, 9);

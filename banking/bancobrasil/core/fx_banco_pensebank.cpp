@@ -9,19 +9,13 @@
 namespace banking {
 
 TFxBancoPenseBank::TFxBancoPenseBank(TFxBanco* AOwner) : TFxBancoBrasil(AOwner) {
-    fpNumero = 1;
-    fpDigito = 9;
-    fpNome = QStringLiteral("Pense Bank");
-    fpTamanhoMaximoNossoNum = 0;
-    fpTamanhoConta = 12;
-    fpTamanhoAgencia = 4;
-    fpTamanhoCarteira = 2;
+    DefinirIdentidade(1, 9, "Pense Bank");
+    DefinirTamanhos(0, 4, 12, 2);
     fpCodigosMoraAceitos = QStringLiteral("0123");
 }
 
 void RegistrarLayoutPenseBank() {
-    RegistrarLayout(cobPenseBankAPI,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoPenseBank>(dono); });
+    RegistrarLayoutDe<TFxBancoPenseBank>(cobPenseBankAPI);
 }
 
 QString TFxBancoPenseBank::MontarCampoNossoNumero(const TFxTitulo& titulo) {

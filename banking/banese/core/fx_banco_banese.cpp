@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/asbace.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -19,34 +20,19 @@ using platform::fxutil::SomenteNumeros;
 
 namespace {
 
-bool SoDigitos(const QString& texto) {
-    for (QChar ch : texto) {
-        if (ch < QChar('0') || ch > QChar('9')) {
-            return false;
-        }
-    }
-    return !texto.isEmpty();
-}
-
 QString ContaOitoDigitos(const QString& conta) {
     return CampoNumerico(QString::number(CodigoNumerico(conta, 0)), 8, "conta");
 }
 
 }  // namespace
 
-TFxBancoBanese::TFxBancoBanese(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNumero = 47;
-    fpDigito = 7;
-    fpNome = QStringLiteral("Banese");
-    fpTamanhoMaximoNossoNum = 9;
-    fpTamanhoAgencia = 2;
-    fpTamanhoConta = 9;
-    fpTamanhoCarteira = 2;
+TFxBancoBanese::TFxBancoBanese(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade(47, 7, "Banese");
+    DefinirTamanhos(9, 2, 9, 2);
 }
 
 void RegistrarLayoutBanese() {
-    RegistrarLayout(cobBanese,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoBanese>(dono); });
+    RegistrarLayoutDe<TFxBancoBanese>(cobBanese);
 }
 
 void TFxBancoBanese::ReiniciarContadores() {
@@ -159,44 +145,24 @@ void TFxBancoBanese::GerarRegistroHeader400(int, QStringList& remessa) {
     ReiniciarContadores();
     const TFxCedente& c = Cedente();
     using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 11, Num, SomenteNumeros(c.Conta()), "conta"},
-                           {38, 9, Brancos},
-                           {47, 30, Alfa, c.Nome, "nome do cedente"},
-                           {77, 3, Fixo, "047", "banco"},
-                           {80, 8, Fixo, "BANESE  ", "nome do banco"},
-                           {88, 7, Brancos},
-                           {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                            "data de gravação"},
-                           {101, 294, Brancos},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(MontarSobreBase(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        CamposHeaderRemessa400(c.Nome, platform::base::DateTimeToTDateTime(FxBoleto().Agora())),
+        {
+            {27, 11, Num, SomenteNumeros(c.Conta()), "conta"},
+            {38, 9, Brancos},
+            {77, 3, Fixo, "047", "banco"},
+            {80, 8, Fixo, "BANESE  ", "nome do banco"},
+            {88, 7, Brancos},
+        }));
 }
 
 void TFxBancoBanese::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
     const TFxCedente& c = Cedente();
     const TFxSacado& sacado = titulo.Sacado;
-    QString emissao;
-    QString emissor;
-    switch (c.ResponEmissao) {
-        case tbCliEmite:
-        case tbBancoNaoReemite:
-            emissao = QStringLiteral("00501");
-            emissor = QStringLiteral("01");
-            break;
-        case tbBancoEmite:
-        case tbBancoReemite:
-            emissao = QStringLiteral("00000");
-            emissor = QStringLiteral("21");
-            break;
-        default:
-            throw EFxBoleto(
-                QStringLiteral("O campo emissão do boleto (posições 143 a 149) não tem código "
-                               "para boletos pré-emitidos pelo banco."));
-    }
+    const EmissaoRemessa400 emissao = EmissaoPorResponsavel400(
+        c.ResponEmissao, QStringLiteral("O campo emissão do boleto (posições 143 a 149) não tem "
+                                        "código para boletos pré-emitidos pelo banco."));
     // The number the slip prints (its last 8 digits and the digit), then a zero.
     const QString nossoNumero = MontarCampoNossoNumero(titulo) + QChar('0');
     const bool multa = titulo.PercentualMulta > 0;
@@ -207,59 +173,42 @@ void TFxBancoBanese::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& r
     const QString mensagem = titulo.Mensagem.isEmpty() ? QString() : titulo.Mensagem.at(0);
 
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("de detalhe (tipo 1)"))
-            .Montar({
-                {1, 1, Fixo, "1", "tipo de registro"},
-                {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
-                {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
-                {18, 11, Num, SomenteNumeros(c.Conta()), "conta"},
-                {29, 9, Brancos},
-                {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
-                {63, 10, Fixo, nossoNumero, "nosso número"},
-                {73, 1, Fixo, multa ? "1" : "0", "código da multa"},
-                // The fine is a rate: a fixed amount goes as its share of the document.
-                {74, 9, Fixo,
-                 layout::Escalado(multa ? PercentualMultaSobreDocumento(titulo) : 0, 9, "multa"),
-                 "multa"},
-                {83, 6, Brancos},
-                {89, 4, Zeros},
-                {93, 1, Fixo, CodigoTipoAvalista(titulo), "tipo de inscrição do avalista"},
-                {94, 14, Inscricao, sacado.SacadoAvalista.CNPJCPF, "CNPJ/CPF do avalista"},
-                {108, 1, Num, CodigoNumerico(titulo.Carteira(), 0), "carteira"},
-                {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
-                 "código de ocorrência"},
-                {111, 10, Alfa, titulo.NumeroDocumento, "número do documento"},
-                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
-                {127, 3, Zeros},
-                {130, 10, Valor, titulo.ValorDocumento(), "valor do título"},
-                {140, 3, Fixo, "047", "banco"},
-                {143, 5, Fixo, emissao, "emissão"},
-                {148, 2, Fixo, emissor, "emissor"},
-                {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
-                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-                {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
-                {161, 1, Fixo, titulo.ValorMoraJuros > 0 ? "0" : "9", "código de juros"},
-                {162, 12, Fixo, layout::Escalado(titulo.ValorMoraJuros, 12, "juros de mora"),
-                 "juros de mora"},
-                {174, 6, Data6, dataDesconto, "data do desconto"},
-                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
-                {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-                {219, 2, Fixo, CodigoTipoPagador(titulo), "tipo de inscrição do sacado"},
-                {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do sacado"},
-                {235, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
-                {275, 40, Alfa, sacado.Logradouro + QChar(' ') + sacado.Numero,
-                 "endereço do sacado"},
-                {315, 12, Alfa, sacado.Bairro, "bairro do sacado"},
-                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-                {335, 15, Alfa, sacado.Cidade, "cidade do sacado"},
-                {350, 2, Alfa, sacado.UF, "UF do sacado"},
-                {352, 40, Alfa, mensagem, "mensagem"},
-                {392, 2, Fixo, "00", "prazo"},
-                {394, 1, Fixo, "0", "moeda"},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    const std::vector<CampoCnab> base = CamposDetalheComum400(
+        &c, titulo, dataDesconto, CodigoTipoPagador(titulo), static_cast<int>(remessa.size()) + 1);
+    remessa.append(MontarSobreBase(
+        Registro(400, QStringLiteral("de detalhe (tipo 1)")), base,
+        {
+            {18, 11, Num, SomenteNumeros(c.Conta()), "conta"},
+            {29, 9, Brancos},
+            {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
+            {63, 10, Fixo, nossoNumero, "nosso número"},
+            {73, 1, Fixo, multa ? "1" : "0", "código da multa"},
+            // The fine is a rate: a fixed amount goes as its share of the document.
+            {74, 9, Fixo,
+             layout::Escalado(multa ? PercentualMultaSobreDocumento(titulo) : 0, 9, "multa"),
+             "multa"},
+            {83, 6, Brancos},
+            {89, 4, Zeros},
+            {93, 1, Fixo, CodigoTipoAvalista(titulo), "tipo de inscrição do avalista"},
+            {94, 14, Inscricao, sacado.SacadoAvalista.CNPJCPF, "CNPJ/CPF do avalista"},
+            {108, 1, Num, CodigoNumerico(titulo.Carteira(), 0), "carteira"},
+            {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+             "código de ocorrência"},
+            {127, 3, Zeros},
+            {130, 10, Valor, titulo.ValorDocumento(), "valor do título"},
+            {140, 3, Fixo, "047", "banco"},
+            {143, 5, Fixo, emissao.agenciaCobradora, "emissão"},
+            {148, 2, Fixo, emissao.emissao, "emissor"},
+            {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
+            {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
+            {161, 1, Fixo, titulo.ValorMoraJuros > 0 ? "0" : "9", "código de juros"},
+            {162, 12, Fixo, layout::Escalado(titulo.ValorMoraJuros, 12, "juros de mora"),
+             "juros de mora"},
+            {315, 12, Alfa, sacado.Bairro, "bairro do sacado"},
+            {352, 40, Alfa, mensagem, "mensagem"},
+            {392, 2, Fixo, "00", "prazo"},
+            {394, 1, Fixo, "0", "moeda"},
+        }));
 }
 
 void TFxBancoBanese::GerarRegistroTrailler400(QStringList& remessa) {
@@ -269,12 +218,8 @@ void TFxBancoBanese::GerarRegistroTrailler400(QStringList& remessa) {
 void TFxBancoBanese::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 77, fpNumero);
     const LinhaRetorno primeiro = Linha(retorno, 1);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
     const QString nome = header.Aparado(47, 30);
     const QString conta = header.Aparado(27, 11);
     const bool cpf = primeiro.Inteiro(2, 2, 0) == 1;
@@ -300,19 +245,9 @@ void TFxBancoBanese::LerRetorno400(const QStringList& retorno) {
         c.SetConta(conta);
     }
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        t->SeuNumero = linha.Copiar(38, 25);
-        t->NumeroDocumento = linha.Copiar(117, 10);
-        t->OcorrenciaOriginal.Tipo =
-            CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(109, 2, 0)));
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(254, 13, 0) != 0);
+    LerDetalhes400(*this, retorno, [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+        TFxTitulo* t = &titulo;
+        LerOcorrenciaDetalhe400(*this, linha, *t, true);
         // Blank or "00" motives add nothing.
         for (int k = 0; k < 4; ++k) {
             const int pos = 378 + 2 * k;
@@ -377,10 +312,7 @@ void TFxBancoBanese::LerRetorno400(const QStringList& retorno) {
                 t->SetVencimento(v);
             }
         }
-        t->SetValorDocumento(linha.Valor(156, 10));
-        t->ValorIOF = linha.Valor(215, 13);
-        t->ValorAbatimento = linha.Valor(228, 13);
-        t->ValorDesconto = linha.Valor(241, 13);
+        LerValoresDocumento400(linha, *t);
         t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
         t->ValorOutrosCreditos = linha.Valor(280, 13);
         t->ValorRecebido = linha.Valor(254, 13);
@@ -391,7 +323,7 @@ void TFxBancoBanese::LerRetorno400(const QStringList& retorno) {
         t->CodigoLiquidacao = linha.Copiar(83, 2);
         t->CodigoLiquidacaoDescricao =
             CodigoLiquidacaoDescricao(CodigoNumerico(t->CodigoLiquidacao, 0));
-    }
+    });
 }
 
 }  // namespace banking

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_identidade.h"
 
 namespace banking {
 
 // Layout of Banese (bank 047) for cobBanese: nosso número of 8 digits with its modulus-11 digit
 // over agency and number, the 25-digit ASBACE key of the barcode, CNAB 400 remittance and
 // return, occurrence, reason and liquidation-channel texts.
-class TFxBancoBanese : public TFxBancoClass {
+class TFxBancoBanese : public TFxBancoIdentificado {
 public:
     explicit TFxBancoBanese(TFxBanco* AOwner);
 

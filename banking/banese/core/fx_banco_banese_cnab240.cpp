@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -169,15 +170,10 @@ QString TFxBancoBanese::GerarRegistroTransacao240(TFxTitulo& titulo) {
 }
 
 QString TFxBancoBanese::GerarRegistroTrailler240(const QStringList&) {
-    febraban240::Totais totais;
-    totais.quantidade[0] = fTitulos;
-    totais.valor[0] = fValorTotal;
-    const QString lote =
-        febraban240::TrailerLote(Registro(240, QStringLiteral("trailer de lote CNAB 240")),
-                                 fpNumero, fRegistros + 2, totais);
-    const QString arquivo = febraban240::TrailerArquivo(
-        Registro(240, QStringLiteral("trailer de arquivo CNAB 240")), fpNumero, fRegistros + 4);
-    return lote + QStringLiteral("\r\n") + arquivo;
+    return febraban240::TrailersCobrancaSimples(
+        Registro(240, QStringLiteral("trailer de lote CNAB 240")),
+        Registro(240, QStringLiteral("trailer de arquivo CNAB 240")), fpNumero, fRegistros + 2,
+        fRegistros + 4, fTitulos, fValorTotal);
 }
 
 void TFxBancoBanese::LerRetorno240(const QStringList& retorno) {
@@ -207,10 +203,7 @@ void TFxBancoBanese::LerRetorno240(const QStringList& retorno) {
         c.Nome = nome;
         c.SetTipoInscricao(lote.Inteiro(18, 1, 0) == 1 ? pFisica : pJuridica);
         c.SetCNPJCPF(documento);
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = QStringLiteral("0");
-        c.SetConta(conta);
-        c.ContaDigito = contaDigito;
+        GuardarContaCedente(c, agencia, conta, contaDigito);
         c.CodigoCedente = conta + contaDigito;
     }
 

@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/asbace.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -29,15 +30,6 @@ int Modulo11Banestes(const QString& digitos) {
     }
     const int resto = soma % 11;
     return resto <= 1 ? 0 : 11 - resto;
-}
-
-bool SoDigitos(const QString& texto) {
-    for (QChar c : texto) {
-        if (c.unicode() < '0' || c.unicode() > '9') {
-            return false;
-        }
-    }
-    return true;
 }
 
 QString EspecieRetorno(const QString& codigo) {
@@ -73,22 +65,16 @@ QString EspecieRetorno(const QString& codigo) {
 
 }  // namespace
 
-TFxBancoBanestes::TFxBancoBanestes(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNumero = 21;
-    fpDigito = 3;
-    fpNome = QStringLiteral("Banestes");
-    fpTamanhoMaximoNossoNum = 8;
-    fpTamanhoAgencia = 3;
-    fpTamanhoConta = 11;
-    fpTamanhoCarteira = 2;
+TFxBancoBanestes::TFxBancoBanestes(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade(21, 3, "Banestes");
+    DefinirTamanhos(8, 3, 11, 2);
     fpLayoutVersaoArquivo = 40;
     fpLayoutVersaoLote = 40;
     fpCodigosMoraAceitos = QStringLiteral("01239");
 }
 
 void RegistrarLayoutBanestes() {
-    RegistrarLayout(cobBanestes,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoBanestes>(dono); });
+    RegistrarLayoutDe<TFxBancoBanestes>(cobBanestes);
 }
 
 void TFxBancoBanestes::EhObrigatorioAgenciaDV() {}
@@ -152,21 +138,17 @@ QString TFxBancoBanestes::Conta400() const {
 void TFxBancoBanestes::GerarRegistroHeader400(int, QStringList& remessa) {
     ReiniciarContadores();
     using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 11, Num, Conta400(), "conta"},
-                           {38, 9, Brancos},
-                           {47, 30, Alfa, Cedente().Nome, "nome do cedente"},
-                           {77, 3, Fixo, "021", "banco"},
-                           {80, 8, Fixo, "BANESTES", "nome do banco"},
-                           {88, 7, Brancos},
-                           {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                            "data de gravação"},
-                           {101, 294, Brancos},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(MontarSobreBase(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        CamposHeaderRemessa400(Cedente().Nome,
+                               platform::base::DateTimeToTDateTime(FxBoleto().Agora())),
+        {
+            {27, 11, Num, Conta400(), "conta"},
+            {38, 9, Brancos},
+            {77, 3, Fixo, "021", "banco"},
+            {80, 8, Fixo, "BANESTES", "nome do banco"},
+            {88, 7, Brancos},
+        }));
 }
 
 void TFxBancoBanestes::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
@@ -174,24 +156,10 @@ void TFxBancoBanestes::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
     const TFxSacado& sacado = titulo.Sacado;
     const TFxSacadoAvalista& avalista = sacado.SacadoAvalista;
 
-    QString agenciaCobradora;
-    QString emissao;
-    switch (c.ResponEmissao) {
-        case tbCliEmite:
-        case tbBancoNaoReemite:
-            agenciaCobradora = QStringLiteral("00501");
-            emissao = QStringLiteral("01");
-            break;
-        case tbBancoEmite:
-        case tbBancoReemite:
-            agenciaCobradora = QStringLiteral("00000");
-            emissao = QStringLiteral("21");
-            break;
-        default:
-            throw EFxBoleto(QStringLiteral(
-                "O campo agência cobradora e emissão do boleto (posições 143 a 149) não tem "
-                "código para o banco pré-emitir o boleto."));
-    }
+    const EmissaoRemessa400 emissao = EmissaoPorResponsavel400(
+        c.ResponEmissao,
+        QStringLiteral("O campo agência cobradora e emissão do boleto (posições 143 a 149) não tem "
+                       "código para o banco pré-emitir o boleto."));
     const bool protesto = titulo.DataProtesto() > 0 && titulo.DataProtesto() > titulo.Vencimento();
     const QString instrucoes =
         protesto ? QStringLiteral("P6") +
@@ -218,67 +186,46 @@ void TFxBancoBanestes::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
     const double multa = titulo.PercentualMulta > 0 ? PercentualMultaSobreDocumento(titulo) : 0;
 
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("de detalhe (tipo 1)"))
-            .Montar({
-                {1, 1, Fixo, "1", "tipo de registro"},
-                {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
-                {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
-                {18, 11, Num, Conta400(), "conta"},
-                {29, 9, Brancos},
-                {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
-                {63, 10, Fixo, nossoNumero, "nosso número"},
-                {73, 1, Fixo, multa > 0 ? "1" : "0", "indicador de multa"},
-                {74, 9, Fixo, layout::Escalado(multa, 9, "percentual de multa"),
-                 "percentual de multa"},
-                {83, 6, Brancos},
-                {89, 4, Zeros},
-                {93, 1, Fixo, tipoAvalista, "tipo de inscrição do avalista"},
-                {94, 14, Inscricao, avalista.CNPJCPF, "CNPJ/CPF do avalista"},
-                {108, 1, Num, CodigoNumerico(titulo.Carteira().trimmed(), 0), "carteira"},
-                {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
-                 "código de ocorrência"},
-                {111, 10, Alfa, titulo.NumeroDocumento, "número do documento"},
-                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
-                {127, 3, Zeros},
-                {130, 10, Valor, titulo.ValorDocumento(), "valor do título"},
-                {140, 3, Fixo, "021", "banco"},
-                {143, 5, Fixo, agenciaCobradora, "agência cobradora"},
-                {148, 2, Fixo, emissao, "emissão do boleto"},
-                {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
-                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-                {157, 4, Fixo, instrucoes, "instruções"},
-                {161, 1, Fixo, titulo.CodigoMoraJuros == cjValorDia ? "0" : "1", "código de mora"},
-                {162, 12, Fixo, layout::Escalado(titulo.ValorMoraJuros, 12, "juros"), "juros"},
-                {174, 6, Data6, titulo.DataDesconto >= k2000 ? titulo.DataDesconto : TDateTime(0),
-                 "data do desconto"},
-                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
-                {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-                {219, 2, Fixo, tipoPagador, "tipo de inscrição do sacado"},
-                {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do sacado"},
-                {235, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
-                {275, 40, Alfa, sacado.Logradouro + QChar(' ') + sacado.Numero,
-                 "endereço do sacado"},
-                {315, 12, Alfa, sacado.Bairro, "bairro do sacado"},
-                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-                {335, 15, Alfa, sacado.Cidade, "cidade do sacado"},
-                {350, 2, Alfa, sacado.UF, "UF do sacado"},
-                {352, 40, Alfa, titulo.Mensagem.value(0), "mensagem"},
-                {392, 3, Zeros},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    const std::vector<CampoCnab> base = CamposDetalheComum400(
+        &c, titulo, titulo.DataDesconto >= k2000 ? titulo.DataDesconto : TDateTime(0), QString(),
+        static_cast<int>(remessa.size()) + 1);
+    remessa.append(MontarSobreBase(
+        Registro(400, QStringLiteral("de detalhe (tipo 1)")), base,
+        {
+            {18, 11, Num, Conta400(), "conta"},
+            {29, 9, Brancos},
+            {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
+            {63, 10, Fixo, nossoNumero, "nosso número"},
+            {73, 1, Fixo, multa > 0 ? "1" : "0", "indicador de multa"},
+            {74, 9, Fixo, layout::Escalado(multa, 9, "percentual de multa"), "percentual de multa"},
+            {83, 6, Brancos},
+            {89, 4, Zeros},
+            {93, 1, Fixo, tipoAvalista, "tipo de inscrição do avalista"},
+            {94, 14, Inscricao, avalista.CNPJCPF, "CNPJ/CPF do avalista"},
+            {108, 1, Num, CodigoNumerico(titulo.Carteira().trimmed(), 0), "carteira"},
+            {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+             "código de ocorrência"},
+            {127, 3, Zeros},
+            {130, 10, Valor, titulo.ValorDocumento(), "valor do título"},
+            {140, 3, Fixo, "021", "banco"},
+            {143, 5, Fixo, emissao.agenciaCobradora, "agência cobradora"},
+            {148, 2, Fixo, emissao.emissao, "emissão do boleto"},
+            {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
+            {157, 4, Fixo, instrucoes, "instruções"},
+            {161, 1, Fixo, titulo.CodigoMoraJuros == cjValorDia ? "0" : "1", "código de mora"},
+            {162, 12, Fixo, layout::Escalado(titulo.ValorMoraJuros, 12, "juros"), "juros"},
+            {219, 2, Fixo, tipoPagador, "tipo de inscrição do sacado"},
+            {315, 12, Alfa, sacado.Bairro, "bairro do sacado"},
+            {352, 40, Alfa, titulo.Mensagem.value(0), "mensagem"},
+            {392, 3, Zeros},
+        }));
 }
 
 void TFxBancoBanestes::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 77, fpNumero);
     const LinhaRetorno primeiro = Linha(retorno, 1);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
     const QString nome = header.Aparado(47, 30);
     const QString conta = header.Aparado(27, 11);
     boleto.DataArquivo = header.Data(95, 2);
@@ -299,18 +246,9 @@ void TFxBancoBanestes::LerRetorno400(const QStringList& retorno) {
         c.SetConta(conta);
     }
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        t->OcorrenciaOriginal.Tipo =
-            CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(109, 2, 0)));
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-        t->SeuNumero = linha.Copiar(38, 25);
-        t->NumeroDocumento = linha.Copiar(117, 10);
+    LerDetalhes400(*this, retorno, [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+        TFxTitulo* t = &titulo;
+        LerOcorrenciaDetalhe400(*this, linha, *t, false);
         // Blank or zero reasons add nothing; each reason has its text at the same index.
         for (int pos = 319; pos <= 327; pos += 2) {
             const QString motivo = linha.Copiar(pos, 2);
@@ -328,10 +266,7 @@ void TFxBancoBanestes::LerRetorno400(const QStringList& retorno) {
         if (vencimento > 0) {
             t->SetVencimento(vencimento);
         }
-        t->SetValorDocumento(linha.Valor(156, 10));
-        t->ValorIOF = linha.Valor(215, 13);
-        t->ValorAbatimento = linha.Valor(228, 13);
-        t->ValorDesconto = linha.Valor(241, 13);
+        LerValoresDocumento400(linha, *t);
         t->ValorPago = linha.Valor(254, 13);
         t->ValorMoraJuros = linha.Valor(267, 13).ToDouble();
         t->ValorOutrosCreditos = linha.Valor(280, 13);
@@ -344,7 +279,7 @@ void TFxBancoBanestes::LerRetorno400(const QStringList& retorno) {
             t->DataBaixa = t->DataOcorrencia;
         }
         t->CodigoLiquidacao = linha.Copiar(83, 2);
-    }
+    });
 }
 
 }  // namespace banking

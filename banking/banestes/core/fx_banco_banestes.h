@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_identidade.h"
 
 namespace banking {
 
@@ -8,7 +8,7 @@ namespace banking {
 // digits, the 25-digit ASBACE key of the barcode, CNAB 400 remittance and return, CNAB 240
 // segments P, Q, R and S with trailers counting titles by collection kind and the return
 // (T, U), and the occurrence and reason tables.
-class TFxBancoBanestes : public TFxBancoClass {
+class TFxBancoBanestes : public TFxBancoIdentificado {
 public:
     explicit TFxBancoBanestes(TFxBanco* AOwner);
 

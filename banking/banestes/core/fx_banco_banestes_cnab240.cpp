@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -194,15 +195,12 @@ QString TFxBancoBanestes::GerarRegistroTransacao240(TFxTitulo& titulo) {
                                                  {223, 18, Brancos},
                                              });
 
-    const bool comMulta = titulo.PercentualMulta > 0;
     febraban240::TituloR dr;
     dr.codigoDesconto2 = TipoDescontoToString(titulo.TipoDesconto2);
     dr.dataDesconto2 =
         SemDataDeDesconto(titulo.TipoDesconto2) ? TDateTime(0) : titulo.DataDesconto2;
     dr.valorDesconto2 = titulo.ValorDesconto2;
-    dr.codigoMulta = !comMulta               ? QStringLiteral("0")
-                     : titulo.MultaValorFixo ? QStringLiteral("1")
-                                             : QStringLiteral("2");
+    dr.codigoMulta = CodigoMultaSegmentoR(titulo);
     dr.dataMulta = titulo.DataMulta;
     dr.multa = titulo.PercentualMulta;
     dr.mensagem3 = titulo.Mensagem.value(0);

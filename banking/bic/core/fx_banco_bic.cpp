@@ -6,6 +6,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -23,21 +24,15 @@ constexpr int kNumeroArquivo = 320;
 
 }  // namespace
 
-TFxBancoBic::TFxBancoBic(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNumero = 237;
-    fpDigito = 2;
-    fpNome = QStringLiteral("Bradesco");
-    fpTamanhoMaximoNossoNum = 6;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
+TFxBancoBic::TFxBancoBic(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade(237, 2, "Bradesco");
+    DefinirTamanhos(6, 4, 7, 2);
     // The files go under BICBANCO's number: the component takes a return carrying it.
     fpNumeroCorrespondente = kNumeroArquivo;
 }
 
 void RegistrarLayoutBic() {
-    RegistrarLayout(cobBicBanco,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoBic>(dono); });
+    RegistrarLayoutDe<TFxBancoBic>(cobBicBanco);
 }
 
 QString TFxBancoBic::PrefixoNossoNumero(const TFxTitulo& titulo) const {
@@ -140,25 +135,21 @@ void TFxBancoBic::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa
     ReiniciarContadores();
     const TFxCedente& c = Cedente();
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("header CNAB 400"))
-            .Montar({
-                {1, 11, Fixo, "01REMESSA02", "identificação do arquivo"},
-                {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                {27, 10, Num, SomenteNumeros(c.CodigoTransmissao), "código de transmissão"},
-                {37, 7, Brancos},
-                {44, 3, Num, c.Modalidade.trimmed(), "modalidade"},
-                {47, 30, Alfa, c.Nome, "nome do cedente"},
-                {77, 3, Fixo, "320", "banco"},
-                {80, 15, Alfa, QStringLiteral("BICBANCO"), "nome do banco"},
-                {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                 "data de gravação"},
-                {101, 5, Fixo, "01600", "densidade"},
-                {106, 3, Fixo, "BPI", "unidade de densidade"},
-                {109, 7, Num, numeroRemessa, "número da remessa"},
-                {116, 279, Brancos},
-                {395, 6, Fixo, "000001", "sequencial do registro"},
-            }));
+    remessa.append(MontarSobreBase(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        CamposHeaderRemessa400(c.Nome, platform::base::DateTimeToTDateTime(FxBoleto().Agora())),
+        {
+            {1, 11, Fixo, "01REMESSA02", "identificação do arquivo"},
+            {27, 10, Num, SomenteNumeros(c.CodigoTransmissao), "código de transmissão"},
+            {37, 7, Brancos},
+            {44, 3, Num, c.Modalidade.trimmed(), "modalidade"},
+            {77, 3, Fixo, "320", "banco"},
+            {80, 15, Alfa, QStringLiteral("BICBANCO"), "nome do banco"},
+            {101, 5, Fixo, "01600", "densidade"},
+            {106, 3, Fixo, "BPI", "unidade de densidade"},
+            {109, 7, Num, numeroRemessa, "número da remessa"},
+            {116, 279, Brancos},
+        }));
 }
 
 void TFxBancoBic::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {

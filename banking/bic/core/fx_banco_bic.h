@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_identidade.h"
 
 namespace banking {
 
@@ -9,7 +9,7 @@ namespace banking {
 // 2-3 of the modality and the beneficiary code of 3 digits; CNAB 400 remittance (details "1"
 // and "2") and the code tables the generic CNAB 400 return reader uses, which takes returns
 // carrying 237 or 320. A CNAB 240 remittance is refused: the bank has no CNAB 240 detail.
-class TFxBancoBic : public TFxBancoClass {
+class TFxBancoBic : public TFxBancoIdentificado {
 public:
     explicit TFxBancoBic(TFxBanco* AOwner);
 

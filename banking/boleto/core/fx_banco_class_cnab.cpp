@@ -7,6 +7,7 @@
 #include "banking/boleto/core/fx_banco_class.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -231,12 +232,8 @@ QString TFxBancoClass::GerarRegistroTrailler240(const QStringList& remessa) {
 void TFxBancoClass::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 77, fpNumero);
     const LinhaRetorno primeiro = Linha(retorno, 1);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
     const QString codigoEmpresa = header.Aparado(27, 20);
     const QString nomeCedente = header.Aparado(47, 30);
     const QString agencia = primeiro.Aparado(PosicaoAgenciaRetorno(), TamanhoAgenciaRetorno());
@@ -270,10 +267,7 @@ void TFxBancoClass::LerRetorno400(const QStringList& retorno) {
         }
         c.CodigoCedente = codigoEmpresa;
         c.Nome = nomeCedente;
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = QStringLiteral("0");
-        c.SetConta(conta);
-        c.ContaDigito = digitoConta;
+        GuardarContaCedente(c, agencia, conta, digitoConta);
     }
 
     boleto.ListadeBoletos.Clear();
@@ -353,11 +347,7 @@ void TFxBancoClass::LerRetorno400(const QStringList& retorno) {
 void TFxBancoClass::LerRetorno240(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(1, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 1, fpNumero);
     const QString nomeCedente = header.Aparado(73, 30);
     const QString documento = DefinerCnpjCPFRetorno240(header.Texto());
     const QString convenio = header.Aparado(33, 20);
@@ -564,10 +554,7 @@ void TFxBancoClass::LerVencimentoEValorSegmentoT240(const LinhaRetorno& linha, T
 }
 
 void TFxBancoClass::LerValoresSegmentoU240(const LinhaRetorno& linha, TFxTitulo& titulo) {
-    titulo.ValorMoraJuros = linha.Valor(18, 15).ToDouble();
-    titulo.ValorDesconto = linha.Valor(33, 15);
-    titulo.ValorAbatimento = linha.Valor(48, 15);
-    titulo.ValorIOF = linha.Valor(63, 15);
+    LerEncargosSegmentoU240(linha, titulo);
     titulo.ValorPago = linha.Valor(78, 15);
     titulo.ValorRecebido = linha.Valor(93, 15);
     titulo.ValorOutrasDespesas = linha.Valor(108, 15);

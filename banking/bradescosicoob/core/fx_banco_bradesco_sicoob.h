@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_formato_bradesco400.h"
 
 namespace banking {
 
@@ -9,7 +9,7 @@ namespace banking {
 // digits goes behind the two-digit year of the document and a convênio of 3 digits, with a
 // modulus-11 digit ("P" for remainder 1); CNAB 400 remittance (detail "1" and the message
 // record "2") and return. A CNAB 240 remittance is refused: the layout has no CNAB 240 detail.
-class TFxBancoBradescoSICOOB : public TFxBancoClass {
+class TFxBancoBradescoSICOOB : public TFxBancoFormatoBradesco400 {
 public:
     explicit TFxBancoBradescoSICOOB(TFxBanco* AOwner);
 
@@ -40,6 +40,9 @@ public:
     QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+
+protected:
+    void LerDetalheRetorno400(LinhaRetorno& linha, TFxTitulo& titulo) override;
 
 private:
     [[noreturn]] void Recusar240() const;

@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -16,34 +17,13 @@ namespace banking {
 
 using platform::fxutil::SomenteNumeros;
 
-namespace {
-
-struct TamanhoDuranteLeitura {
-    TamanhoDuranteLeitura(TFxBancoClass& banco, int durante)
-        : alvo(banco), anterior(banco.TamanhoMaximoNossoNum()) {
-        alvo.SetTamanhoMaximoNossoNum(durante);
-    }
-    ~TamanhoDuranteLeitura() { alvo.SetTamanhoMaximoNossoNum(anterior); }
-    TFxBancoClass& alvo;
-    int anterior;
-};
-
-}  // namespace
-
-TFxBancoBrasilSicoob::TFxBancoBrasilSicoob(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNumero = 1;
-    fpDigito = 9;
-    fpNome = QStringLiteral("Banco do Brasil");
-    fpNumeroCorrespondente = 756;
-    fpTamanhoMaximoNossoNum = 7;
-    fpTamanhoConta = 8;
-    fpTamanhoAgencia = 4;
-    fpTamanhoCarteira = 2;
+TFxBancoBrasilSicoob::TFxBancoBrasilSicoob(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
+    DefinirIdentidade(1, 9, "Banco do Brasil", 756);
+    DefinirTamanhos(7, 4, 8, 2);
 }
 
 void RegistrarLayoutBrasilSicoob() {
-    RegistrarLayout(cobBancoDoBrasilSICOOB,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoBrasilSicoob>(dono); });
+    RegistrarLayoutDe<TFxBancoBrasilSicoob>(cobBancoDoBrasilSICOOB);
 }
 
 void TFxBancoBrasilSicoob::ReiniciarContadores() {
@@ -271,11 +251,7 @@ QString TFxBancoBrasilSicoob::GerarRegistroTrailler240(const QStringList&) {
 void TFxBancoBrasilSicoob::LerRetorno240(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(1, 3, -1) != fpNumeroCorrespondente) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 1, fpNumeroCorrespondente);
     const LinhaRetorno segunda = Linha(retorno, 1);
     const QString documento = layout::Documento(segunda.Copiar(136, 14));
     ValidarDadosRetorno(QString(), QString(), documento);
@@ -287,57 +263,28 @@ void TFxBancoBrasilSicoob::LerRetorno240(const QStringList& retorno) {
         c.SetTipoInscricao(segunda.Inteiro(134, 2, 0) == 1 ? pFisica : pJuridica);
     }
 
-    boleto.ListadeBoletos.Clear();
     const TamanhoDuranteLeitura tamanho(*this, 20);
-    TFxTitulo* t = nullptr;
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(8, 1) != QLatin1String("3")) {
-            continue;
+    // The segment after a T: amounts and dates in the generic CNAB 240 places.
+    SegmentosRetorno240 segmentos;
+    segmentos.apenasU = false;
+    segmentos.posNumeroDocumento = 60;
+    segmentos.lenCarteira = 2;
+    segmentos.posMotivos = 215;
+    segmentos.outrasDespesas = false;
+    LerTitulosRetorno240(retorno, segmentos);
+}
+
+void TFxBancoBrasilSicoob::LerSegmentoT240(LinhaRetorno& linha, TFxTitulo& titulo,
+                                           const SegmentosRetorno240&) {
+    if (linha.Inteiro(75, 8, 0) > 0 || linha.Estrita()) {
+        const TDateTime v = linha.Data(75, 4);
+        if (v > 0) {
+            titulo.SetVencimento(v);
         }
-        if (linha.Copiar(14, 1) == QLatin1String("T")) {
-            t = boleto.CriarTituloNaLista();
-            t->OcorrenciaOriginal.Tipo =
-                CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(16, 2, 0)));
-            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-            t->SeuNumero = linha.Copiar(106, 25);
-            t->NumeroDocumento = linha.Copiar(60, 15);
-            t->SetCarteira(linha.Copiar(58, 2));
-            if (linha.Inteiro(75, 8, 0) > 0 || linha.Estrita()) {
-                const TDateTime v = linha.Data(75, 4);
-                if (v > 0) {
-                    t->SetVencimento(v);
-                }
-            }
-            t->SetValorDocumento(linha.Valor(83, 15));
-            t->SetNossoNumero(linha.Copiar(38, 20));
-            t->ValorDespesaCobranca = linha.Valor(200, 15);
-            for (int k = 0; k < 5; ++k) {
-                const QString motivo = linha.Copiar(215 + 2 * k, 2);
-                if (motivo.trimmed().isEmpty()) {
-                    continue;
-                }
-                t->MotivoRejeicaoComando.append(motivo);
-                t->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-                    t->OcorrenciaOriginal.Tipo, CodigoNumerico(motivo, 0)));
-            }
-            continue;
-        }
-        if (t == nullptr) {
-            continue;
-        }
-        // The segment after a T: amounts and dates in the generic CNAB 240 places.
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(78, 15, 0) != 0);
-        t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
-        t->ValorDesconto = linha.Valor(33, 15);
-        t->ValorAbatimento = linha.Valor(48, 15);
-        t->ValorIOF = linha.Valor(63, 15);
-        t->ValorRecebido = linha.Valor(78, 15);
-        t->ValorPago = t->ValorRecebido;
-        t->ValorOutrosCreditos = linha.Valor(123, 15);
-        LerDatasSegmentoU240(linha, *t, 8);
     }
+    titulo.SetValorDocumento(linha.Valor(83, 15));
+    titulo.SetNossoNumero(linha.Copiar(38, 20));
+    titulo.ValorDespesaCobranca = linha.Valor(200, 15);
 }
 
 }  // namespace banking

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_segmentos240.h"
 
 namespace banking {
 
@@ -9,7 +9,7 @@ namespace banking {
 // weights 9 to 2), files under the correspondent 756: the CNAB 240 remittance of the
 // cooperative's own shape (one header, segments P and Q, one trailer) and its return. A CNAB
 // 400 remittance is refused.
-class TFxBancoBrasilSicoob : public TFxBancoClass {
+class TFxBancoBrasilSicoob : public TFxBancoSegmentos240 {
 public:
     explicit TFxBancoBrasilSicoob(TFxBanco* AOwner);
 
@@ -39,6 +39,10 @@ public:
     QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno240(const QStringList& retorno) override;
+
+protected:
+    void LerSegmentoT240(LinhaRetorno& linha, TFxTitulo& titulo,
+                         const SegmentosRetorno240& segmentos) override;
 
 private:
     [[noreturn]] void Recusar400() const;

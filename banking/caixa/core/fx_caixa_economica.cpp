@@ -24,13 +24,9 @@ const QString& MensagemCarteira() {
 
 }  // namespace
 
-TFxCaixaEconomica::TFxCaixaEconomica(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpDigito = 0;
-    fpNome = QStringLiteral("Caixa Economica Federal");
-    fpNumero = 104;
-    fpTamanhoAgencia = 5;
-    fpTamanhoMaximoNossoNum = 15;
-    fpTamanhoCarteira = 2;
+TFxCaixaEconomica::TFxCaixaEconomica(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade(104, 0, "Caixa Economica Federal");
+    DefinirTamanhos(15, 5, -1, 2);
     fpLayoutVersaoArquivo = 50;
     fpLayoutVersaoLote = 30;
     fpCodigosMoraAceitos = QStringLiteral("123");
@@ -43,8 +39,7 @@ TFxCaixaEconomica::TFxCaixaEconomica(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
 }
 
 void RegistrarLayoutCaixa() {
-    RegistrarLayout(cobCaixaEconomica,
-                    [](TFxBanco* dono) { return std::make_unique<TFxCaixaEconomica>(dono); });
+    RegistrarLayoutDe<TFxCaixaEconomica>(cobCaixaEconomica);
 }
 
 QString TFxCaixaEconomica::GetLocalPagamento() {

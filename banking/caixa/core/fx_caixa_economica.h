@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_identidade.h"
 
 namespace banking {
 
@@ -9,7 +9,7 @@ namespace banking {
 // the three Caixa modulus-11 digits (nosso número, beneficiary code, barcode free field), the
 // barcode, the CNAB 240 remittance (segments P, Q, R and S) and return (T, U, W), the CNAB 400
 // remittance (detail, message record "2" and e-mail record) and return, and the code tables.
-class TFxCaixaEconomica : public TFxBancoClass {
+class TFxCaixaEconomica : public TFxBancoIdentificado {
 public:
     explicit TFxCaixaEconomica(TFxBanco* AOwner);
 

@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -146,7 +147,6 @@ QString TFxCaixaEconomica::GerarRegistroTransacao240(TFxTitulo& titulo) {
     const bool baixaDepois = titulo.DataBaixa > 0 && titulo.DataBaixa > titulo.Vencimento();
     const bool baixar =
         titulo.DataProtesto() <= 0 || titulo.DataProtesto() <= titulo.Vencimento() || baixaDepois;
-    const bool comMulta = titulo.PercentualMulta > 0;
     const QString codigoCedente = CodigoCedenteFormatado().leftJustified(7, QChar('0'));
     const febraban240::Empresa e = Empresa240(Cedente(), fpNumero);
 
@@ -205,13 +205,7 @@ QString TFxCaixaEconomica::GerarRegistroTransacao240(TFxTitulo& titulo) {
         });
 
     febraban240::TituloR dr;
-    dr.codigoMulta = !comMulta               ? QStringLiteral("0")
-                     : titulo.MultaValorFixo ? QStringLiteral("1")
-                                             : QStringLiteral("2");
-    dr.dataMulta = !comMulta              ? TDateTime(0)
-                   : titulo.DataMulta > 0 ? titulo.DataMulta
-                                          : titulo.Vencimento() + 1;
-    dr.multa = comMulta ? titulo.PercentualMulta : 0;
+    MultaSegmentoR(titulo, dr);
     const QString r = febraban240::SegmentoR(
         Registro(240, QStringLiteral("segmento R")), {fpNumero, fQtRegLote + 3, "R", movimento}, dr,
         {
@@ -254,17 +248,13 @@ QString TFxCaixaEconomica::GerarRegistroTransacao240(TFxTitulo& titulo) {
 
 QString TFxCaixaEconomica::GerarRegistroTrailler240(const QStringList& remessa) {
     using enum TipoCampoCnab;
-    febraban240::Totais totais;
-    totais.quantidade[0] = static_cast<int>(remessa.size()) - 1;
-    totais.valor[0] = fValorTotalDocs;
-    const QString lote =
-        febraban240::TrailerLote(Registro(240, QStringLiteral("trailer de lote CNAB 240")),
-                                 fpNumero, fQtRegLote + 2, totais, {{93, 148, Brancos}});
-    const QString arquivo =
-        febraban240::TrailerArquivo(Registro(240, QStringLiteral("trailer de arquivo CNAB 240")),
-                                    fpNumero, fQtRegLote + 4, {{30, 211, Brancos}});
+    const QString trailers = febraban240::TrailersCobrancaSimples(
+        Registro(240, QStringLiteral("trailer de lote CNAB 240")),
+        Registro(240, QStringLiteral("trailer de arquivo CNAB 240")), fpNumero, fQtRegLote + 2,
+        fQtRegLote + 4, static_cast<int>(remessa.size()) - 1, fValorTotalDocs, {{93, 148, Brancos}},
+        {{30, 211, Brancos}});
     ReiniciarContadores();
-    return lote + QStringLiteral("\r\n") + arquivo;
+    return trailers;
 }
 
 void TFxCaixaEconomica::LerRetorno240(const QStringList& retorno) {
@@ -299,26 +289,18 @@ void TFxCaixaEconomica::LerRetorno240(const QStringList& retorno) {
     if (boleto.LeCedenteRetorno) {
         c.Nome = nome;
         c.SetCNPJCPF(documento);
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = QStringLiteral("0");
-        c.SetConta(conta);
-        c.ContaDigito = digitoConta;
+        GuardarContaCedente(c, agencia, conta, digitoConta);
         c.CodigoCedente = conta + digitoConta;
         c.SetTipoInscricao(lote.Copiar(18, 1) == QLatin1String("1") ? pFisica : pJuridica);
     }
 
-    boleto.ListadeBoletos.Clear();
     TFxTitulo* t = nullptr;
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        const QString segmento = linha.Copiar(14, 1);
+    LerSegmentos240(*this, retorno, [&](LinhaRetorno& linha, const QString& segmento) {
         if (segmento == QLatin1String("T")) {
-            t = boleto.CriarTituloNaLista();
             const int movimento = static_cast<int>(linha.Inteiro(16, 2, 0));
+            t = AbrirTituloSegmentoT240(*this, linha, movimento);
             t->SeuNumero = linha.Aparado(106, 25);
             t->NumeroDocumento = linha.Copiar(59, 11);
-            t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(movimento);
-            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
             switch (linha.Inteiro(133, 1, 0)) {
                 case 1:
                     t->Sacado.TipoPessoa = pFisica;
@@ -372,7 +354,7 @@ void TFxCaixaEconomica::LerRetorno240(const QStringList& retorno) {
         } else if (segmento == QLatin1String("W") && t != nullptr) {
             LerMotivoSegmentoW240(linha, *t);
         }
-    }
+    });
 }
 
 }  // namespace banking

@@ -3,8 +3,10 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
+#include "banking/caixa/core/fx_caixa_detalhe400.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -101,23 +103,21 @@ void TFxCaixaEconomica::GerarRegistroHeader400(int numeroRemessa, QStringList& r
     ReiniciarContadores();
     const TFxCedente& c = Cedente();
     using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 4, Num, SomenteNumeros(c.Agencia()).right(4), "agência"},
-                           {31, 7, Alfa, CodigoCedenteFormatado(), "código do cedente"},
-                           {38, 9, Brancos},
-                           {47, 30, Alfa, c.Nome, "nome do cedente"},
-                           {77, 3, Fixo, "104", "número do banco"},
-                           {80, 15, Alfa, QStringLiteral("C ECON FEDERAL"), "nome do banco"},
-                           {95, 6, Fixo, FxBoleto().Agora().toString(QStringLiteral("ddMMyy")),
-                            "data de gravação"},
-                           {101, 3, Fixo, CodigoSeteDigitos() ? "007" : "   ", "versão do leiaute"},
-                           {104, 286, Brancos},
-                           {390, 5, Num, numeroRemessa, "número da remessa"},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(MontarSobreBase(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        CamposHeaderRemessa400(c.Nome, platform::base::DateTimeToTDateTime(FxBoleto().Agora())),
+        {
+            {27, 4, Num, SomenteNumeros(c.Agencia()).right(4), "agência"},
+            {31, 7, Alfa, CodigoCedenteFormatado(), "código do cedente"},
+            {38, 9, Brancos},
+            {77, 3, Fixo, "104", "número do banco"},
+            {80, 15, Alfa, QStringLiteral("C ECON FEDERAL"), "nome do banco"},
+            {95, 6, Fixo, FxBoleto().Agora().toString(QStringLiteral("ddMMyy")),
+             "data de gravação"},
+            {101, 3, Fixo, CodigoSeteDigitos() ? "007" : "   ", "versão do leiaute"},
+            {104, 286, Brancos},
+            {390, 5, Num, numeroRemessa, "número da remessa"},
+        }));
 }
 
 void TFxCaixaEconomica::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
@@ -170,61 +170,34 @@ void TFxCaixaEconomica::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList
 
     using enum TipoCampoCnab;
     // 6. The detail, then the message record.
+    const std::vector<CampoCnab> base =
+        CamposDetalheCaixa400(titulo, Especie400(titulo.EspecieDoc), dataDesconto, multa,
+                              static_cast<int>(remessa.size()) + 1);
     remessa.append(
-        Registro(400, QStringLiteral("detalhe CNAB 400"))
-            .Montar({
-                {1, 1, Fixo, "1", "tipo de registro"},
-                {2, 2, Fixo, tipoCedente, "tipo de inscrição do cedente"},
-                {4, 14, Inscricao, documentoCedente, "CNPJ/CPF do cedente"},
-                {18, 10, Num, identificacao, "identificação do cedente"},
-                {28, 2, Fixo, emissao, "emissão e entrega do boleto"},
-                {30, 2, Fixo, "00", "taxa de permanência"},
-                {32, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
-                {57, 2, Num, modalidade, "modalidade"},
-                {59, 15, Num, nossoNumero, "nosso número"},
-                {74, 3, Brancos},
-                {77, 1, Fixo, CodigoJuros400(titulo), "código de juros"},
-                {78, 6, Data6, dataJuros, "data de juros"},
-                {84, 1, Fixo, CodigoDesconto400(titulo), "código do desconto"},
-                {85, 22, Brancos},
-                {107, 2, Fixo, "01", "carteira"},
-                {109, 2, Fixo, movimento, "código da ocorrência"},
-                {111, 10, Alfa, titulo.NumeroDocumento, "seu número"},
-                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
-                {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
-                {140, 3, Fixo, "104", "banco cobrador"},
-                {143, 5, Zeros},
-                {148, 2, Fixo, Especie400(titulo.EspecieDoc), "espécie do título"},
-                {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
-                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-                {157, 2, Fixo, instrucao1, "primeira instrução"},
-                {159, 2, Fixo, "00", "segunda instrução"},
-                {161, 13, Fixo, layout::Escalado(titulo.ValorMoraJuros, 13, "juros de mora"),
-                 "juros de mora"},
-                {174, 6, Fixo, dataDesconto, "data do desconto"},
-                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
-                {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-                {219, 2, Fixo, sacado.TipoPessoa == pFisica ? "01" : "02",
-                 "tipo de inscrição do sacado"},
-                {221, 14, Inscricao, Documento(sacado.CNPJCPF), "CNPJ/CPF do sacado"},
-                {235, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
-                {275, 40, Alfa,
-                 sacado.Logradouro.trimmed() + QStringLiteral(", ") + sacado.Numero.trimmed() +
-                     QChar(' ') + sacado.Complemento.trimmed(),
-                 "endereço do sacado"},
-                {315, 12, Alfa, sacado.Bairro, "bairro do sacado"},
-                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-                {335, 15, Alfa, sacado.Cidade.trimmed(), "cidade do sacado"},
-                {350, 2, Alfa, sacado.UF, "UF do sacado"},
-                {352, 6, Data6, dataMulta, "data da multa"},
-                {358, 10, Fixo, layout::Escalado(multa, 10, "valor da multa"), "valor da multa"},
-                {368, 22, Alfa, sacado.SacadoAvalista.NomeAvalista, "nome do avalista"},
-                {390, 2, Num, titulo.Instrucao3.trimmed(), "terceira instrução"},
-                {392, 2, Num, dias, "dias de protesto ou devolução"},
-                {394, 1, Fixo, "1", "moeda"},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+        MontarSobreBase(Registro(400, QStringLiteral("detalhe CNAB 400")), base,
+                        {
+                            {1, 1, Fixo, "1", "tipo de registro"},
+                            {2, 2, Fixo, tipoCedente, "tipo de inscrição do cedente"},
+                            {4, 14, Inscricao, documentoCedente, "CNPJ/CPF do cedente"},
+                            {18, 10, Num, identificacao, "identificação do cedente"},
+                            {28, 2, Fixo, emissao, "emissão e entrega do boleto"},
+                            {30, 2, Fixo, "00", "taxa de permanência"},
+                            {32, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
+                            {57, 2, Num, modalidade, "modalidade"},
+                            {59, 15, Num, nossoNumero, "nosso número"},
+                            {74, 3, Brancos},
+                            {77, 1, Fixo, CodigoJuros400(titulo), "código de juros"},
+                            {78, 6, Data6, dataJuros, "data de juros"},
+                            {84, 1, Fixo, CodigoDesconto400(titulo), "código do desconto"},
+                            {85, 22, Brancos},
+                            {107, 2, Fixo, "01", "carteira"},
+                            {109, 2, Fixo, movimento, "código da ocorrência"},
+                            {157, 2, Fixo, instrucao1, "primeira instrução"},
+                            {159, 2, Fixo, "00", "segunda instrução"},
+                            {352, 6, Data6, dataMulta, "data da multa"},
+                            {390, 2, Num, titulo.Instrucao3.trimmed(), "terceira instrução"},
+                            {392, 2, Num, dias, "dias de protesto ou devolução"},
+                        }));
 
     if (!titulo.Mensagem.isEmpty()) {
         remessa.append(
@@ -281,11 +254,7 @@ void TFxCaixaEconomica::LerRetorno400(const QStringList& retorno) {
     // The full 15 digits are read; the size is the layout's again when reading ends.
     TamanhoNossoNumero restaura(*this, 15);
     fpTamanhoMaximoNossoNum = 15;
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(77, 3, -1) != 104) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 77, 104);
     const QString agencia = header.Copiar(27, 4);
     const QString codigo = header.Aparado(31, 7);
     const QString nome = header.Aparado(47, 30);

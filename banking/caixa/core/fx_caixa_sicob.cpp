@@ -151,13 +151,9 @@ QString TextoTabela(TabelasTexto tabelas, int codigo) {
 
 }  // namespace
 
-TFxCaixaEconomicaSICOB::TFxCaixaEconomicaSICOB(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpDigito = 0;
-    fpNome = QStringLiteral("Caixa Economica Federal");
-    fpNumero = 104;
-    fpTamanhoMaximoNossoNum = 0;
-    fpTamanhoAgencia = 5;
-    fpTamanhoConta = 8;
+TFxCaixaEconomicaSICOB::TFxCaixaEconomicaSICOB(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade(104, 0, "Caixa Economica Federal");
+    DefinirTamanhos(0, 5, 8, -1);
     fpOrientacoesBanco.clear();
     fpOrientacoesBanco.append(
         QStringLiteral("SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e "
@@ -167,8 +163,7 @@ TFxCaixaEconomicaSICOB::TFxCaixaEconomicaSICOB(TFxBanco* AOwner) : TFxBancoClass
 }
 
 void RegistrarLayoutCaixaSicob() {
-    RegistrarLayout(cobCaixaSicob,
-                    [](TFxBanco* dono) { return std::make_unique<TFxCaixaEconomicaSICOB>(dono); });
+    RegistrarLayoutDe<TFxCaixaEconomicaSICOB>(cobCaixaSicob);
 }
 
 QString TFxCaixaEconomicaSICOB::GetLocalPagamento() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_identidade.h"
 
 namespace banking {
 
@@ -9,7 +9,7 @@ namespace banking {
 // 15-digit form of agreement 870), the beneficiary code of branch, operation and account with
 // its standard modulus-11 digits, the barcode, CNAB 240 segments P, Q, R and return (T, U),
 // CNAB 400 remittance and return, and the code tables.
-class TFxCaixaEconomicaSICOB : public TFxBancoClass {
+class TFxCaixaEconomicaSICOB : public TFxBancoIdentificado {
 public:
     explicit TFxCaixaEconomicaSICOB(TFxBanco* AOwner);
 

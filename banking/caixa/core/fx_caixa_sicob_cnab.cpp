@@ -3,8 +3,10 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
+#include "banking/caixa/core/fx_caixa_detalhe400.h"
 #include "banking/caixa/core/fx_caixa_sicob.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -128,7 +130,6 @@ QString TFxCaixaEconomicaSICOB::GerarRegistroTransacao240(TFxTitulo& titulo) {
     const bool comDesconto = titulo.ValorDesconto > Currency();
     const bool protesto = titulo.DataProtesto() > 0 && titulo.DataProtesto() > titulo.Vencimento();
     const bool baixa = titulo.DataBaixa > 0 && titulo.DataBaixa > titulo.Vencimento();
-    const bool comMulta = titulo.PercentualMulta > 0;
     const bool comAvalista = !avalista.NomeAvalista.isEmpty();
     const int base = 3 * titulosEscritos_;
 
@@ -188,13 +189,7 @@ QString TFxCaixaEconomicaSICOB::GerarRegistroTransacao240(TFxTitulo& titulo) {
                                {fpNumero, base + 2, "Q", movimento}, pq, {{210, 31, Brancos}});
 
     febraban240::TituloR dr;
-    dr.codigoMulta = !comMulta               ? QStringLiteral("0")
-                     : titulo.MultaValorFixo ? QStringLiteral("1")
-                                             : QStringLiteral("2");
-    dr.dataMulta = !comMulta              ? TDateTime(0)
-                   : titulo.DataMulta > 0 ? titulo.DataMulta
-                                          : titulo.Vencimento() + 1;
-    dr.multa = comMulta ? titulo.PercentualMulta : 0;
+    MultaSegmentoR(titulo, dr);
     const QString r = febraban240::SegmentoR(Registro(240, QStringLiteral("segmento R")),
                                              {fpNumero, base + 3, "R", movimento}, dr,
                                              {{18, 48, Brancos}, {90, 151, Brancos}});
@@ -206,17 +201,12 @@ QString TFxCaixaEconomicaSICOB::GerarRegistroTransacao240(TFxTitulo& titulo) {
 QString TFxCaixaEconomicaSICOB::GerarRegistroTrailler240(const QStringList& remessa) {
     const int itens = static_cast<int>(remessa.size());
     using enum TipoCampoCnab;
-    febraban240::Totais totais;
-    totais.quantidade[0] = itens - 1;
-    totais.valor[0] = totalTitulos_;
-    const QString lote =
-        febraban240::TrailerLote(Registro(240, QStringLiteral("trailer de lote CNAB 240")),
-                                 fpNumero, 3 * itens - 1, totais, {{93, 148, Brancos}});
-    const QString arquivo =
-        febraban240::TrailerArquivo(Registro(240, QStringLiteral("trailer de arquivo CNAB 240")),
-                                    fpNumero, 3 * (itens - 1) + 4, {{30, 211, Brancos}});
+    const QString trailers = febraban240::TrailersCobrancaSimples(
+        Registro(240, QStringLiteral("trailer de lote CNAB 240")),
+        Registro(240, QStringLiteral("trailer de arquivo CNAB 240")), fpNumero, 3 * itens - 1,
+        3 * (itens - 1) + 4, itens - 1, totalTitulos_, {{93, 148, Brancos}}, {{30, 211, Brancos}});
     ReiniciarContadores();
-    return lote + QStringLiteral("\r\n") + arquivo;
+    return trailers;
 }
 
 void TFxCaixaEconomicaSICOB::LerRetorno240(const QStringList& retorno) {
@@ -247,27 +237,18 @@ void TFxCaixaEconomicaSICOB::LerRetorno240(const QStringList& retorno) {
     if (boleto.LeCedenteRetorno) {
         c.Nome = nome;
         c.SetCNPJCPF(documento);
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = QStringLiteral("0");
-        c.SetConta(conta);
-        c.ContaDigito = digitoConta;
+        GuardarContaCedente(c, agencia, conta, digitoConta);
         c.SetTipoInscricao(tipo);
     }
 
-    boleto.ListadeBoletos.Clear();
     TFxTitulo* t = nullptr;
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        const QString segmento = linha.Copiar(14, 1);
+    LerSegmentos240(*this, retorno, [&](LinhaRetorno& linha, const QString& segmento) {
         if (segmento == QLatin1String("T")) {
-            t = boleto.CriarTituloNaLista();
+            t = AbrirTituloSegmentoT240(*this, linha, static_cast<int>(linha.Inteiro(16, 2, 0)));
             fpTamanhoMaximoNossoNum = CalcularTamMaximoNossoNumero(t->Carteira(), {}, c.Convenio);
             t->SeuNumero = linha.Copiar(59, 11);
             t->NumeroDocumento = linha.Copiar(106, 25);
             t->SetNossoNumero(linha.Copiar(47, 10));
-            t->OcorrenciaOriginal.Tipo =
-                CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(16, 2, 0)));
-            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
             const QString motivo = linha.Copiar(214, 2);
             if (motivo.trimmed() != QLatin1String("00")) {
                 t->MotivoRejeicaoComando.append(motivo);
@@ -277,16 +258,13 @@ void TFxCaixaEconomicaSICOB::LerRetorno240(const QStringList& retorno) {
             LerVencimentoEValorSegmentoT240(linha, *t, 78, 4);
         } else if (segmento == QLatin1String("U") && t != nullptr) {
             linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-            t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
-            t->ValorDesconto = linha.Valor(33, 15);
-            t->ValorAbatimento = linha.Valor(48, 15);
-            t->ValorIOF = linha.Valor(63, 15);
+            LerEncargosSegmentoU240(linha, *t);
             t->ValorRecebido = linha.Valor(78, 15);
             t->ValorOutrasDespesas = linha.Valor(108, 15);
             t->ValorOutrosCreditos = linha.Valor(123, 15);
             LerDatasSegmentoU240(linha, *t, 8);
         }
-    }
+    });
 }
 
 void TFxCaixaEconomicaSICOB::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) {
@@ -296,28 +274,24 @@ void TFxCaixaEconomicaSICOB::GerarRegistroHeader400(int numeroRemessa, QStringLi
         throw EFxBoleto(QStringLiteral("Lista de Boletos está vazia"));
     }
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("header CNAB 400"))
-            .Montar({
-                {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                {27, 16, Num, SomenteNumeros(MontarCampoCodigoCedente(boleto.ListadeBoletos[0])),
-                 "código do cedente"},
-                {43, 4, Brancos},
-                {47, 30, Alfa, Cedente().Nome, "nome do cedente"},
-                {77, 3, Num, fpNumero, "número do banco"},
-                {80, 15, Alfa, QStringLiteral("C ECON FEDERAL"), "nome do banco"},
-                {95, 6, Fixo, boleto.Agora().toString(QStringLiteral("ddMMyy")),
-                 "data de gravação"},
-                {101, 289, Brancos},
-                {390, 5, Num, numeroRemessa, "número da remessa"},
-                {395, 6, Fixo, "000001", "sequencial do registro"},
-            }));
+    remessa.append(MontarSobreBase(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        CamposHeaderRemessa400(Cedente().Nome,
+                               platform::base::DateTimeToTDateTime(FxBoleto().Agora())),
+        {
+            {27, 16, Num, SomenteNumeros(MontarCampoCodigoCedente(boleto.ListadeBoletos[0])),
+             "código do cedente"},
+            {43, 4, Brancos},
+            {77, 3, Num, fpNumero, "número do banco"},
+            {80, 15, Alfa, QStringLiteral("C ECON FEDERAL"), "nome do banco"},
+            {95, 6, Fixo, boleto.Agora().toString(QStringLiteral("ddMMyy")), "data de gravação"},
+            {101, 289, Brancos},
+            {390, 5, Num, numeroRemessa, "número da remessa"},
+        }));
 }
 
 void TFxCaixaEconomicaSICOB::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
     const TFxCedente& c = Cedente();
-    const TFxSacado& sacado = titulo.Sacado;
     const int carteira = CodigoCarteira400(titulo.Carteira());
     // Wallets whose number the bank gives (and "CR" the bank issues) send zeros and no digit.
     const bool numeroDoBanco = carteira == 11 || (carteira == 12 && c.ResponEmissao != tbCliEmite);
@@ -340,64 +314,36 @@ void TFxCaixaEconomicaSICOB::GerarRegistroTransacao400(TFxTitulo& titulo, QStrin
                              : titulo.ValorDocumento().ToDouble() * titulo.PercentualMulta / 100.0;
 
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("detalhe CNAB 400"))
-            .Montar({
-                {1, 1, Fixo, c.Convenio.trimmed().size() > 6 ? "7" : "1", "tipo de registro"},
-                {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02",
-                 "tipo de inscrição do cedente"},
-                {4, 14, Inscricao, Documento(c.CNPJCPF()), "CNPJ/CPF do cedente"},
-                {18, 16, Num, SomenteNumeros(MontarCampoCodigoCedente(titulo)),
-                 "código do cedente"},
-                {34, 2, Brancos},
-                {36, 2, Fixo, "00", "taxa de permanência"},
-                {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
-                {63, 10, Fixo, nossoNumero.left(10), "nosso número"},
-                {73, 1, Fixo, nossoNumero.mid(10, 1), "dígito do nosso número"},
-                {74, 3, Brancos},
-                {77, 30, Alfa, titulo.Mensagem.value(0), "mensagem"},
-                {107, 2, Num, carteira, "carteira"},
-                {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
-                 "código da ocorrência"},
-                {111, 10, Alfa, titulo.NumeroDocumento, "seu número"},
-                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
-                {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
-                {140, 3, Fixo, "104", "banco cobrador"},
-                {143, 5, Zeros},
-                {148, 2, Fixo, Especie400(titulo.EspecieDoc), "espécie do título"},
-                {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
-                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-                {157, 2, Num, instrucao1, "primeira instrução"},
-                {159, 2, Num, titulo.Instrucao2.trimmed(), "segunda instrução"},
-                {161, 13, Fixo, layout::Escalado(titulo.ValorMoraJuros, 13, "juros de mora"),
-                 "juros de mora"},
-                {174, 6, Fixo, dataDesconto, "data do desconto"},
-                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
-                {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-                {219, 2, Fixo, sacado.TipoPessoa == pFisica ? "01" : "02",
-                 "tipo de inscrição do sacado"},
-                {221, 14, Inscricao, Documento(sacado.CNPJCPF), "CNPJ/CPF do sacado"},
-                {235, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
-                {275, 40, Alfa,
-                 sacado.Logradouro.trimmed() + QStringLiteral(", ") + sacado.Numero.trimmed() +
-                     QChar(' ') + sacado.Complemento.trimmed(),
-                 "endereço do sacado"},
-                {315, 12, Alfa, sacado.Bairro, "bairro do sacado"},
-                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-                {335, 15, Alfa, sacado.Cidade.trimmed(), "cidade do sacado"},
-                {350, 2, Alfa, sacado.UF, "UF do sacado"},
-                {352, 6, Data6,
-                 comJuros && titulo.DataMoraJuros >= 0.00125 ? titulo.DataMoraJuros : TDateTime(0),
-                 "data de juros"},
-                {358, 10, Fixo, layout::Escalado(multa, 10, "valor da multa"), "valor da multa"},
-                {368, 22, Alfa, sacado.SacadoAvalista.NomeAvalista, "nome do avalista"},
-                {390, 2, Fixo, "00", "terceira instrução"},
-                {392, 2, Num, protesto ? DiasEntre(titulo.Vencimento(), titulo.DataProtesto()) : 0,
-                 "dias de protesto"},
-                {394, 1, Fixo, "1", "moeda"},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    const std::vector<CampoCnab> base =
+        CamposDetalheCaixa400(titulo, Especie400(titulo.EspecieDoc), dataDesconto, multa,
+                              static_cast<int>(remessa.size()) + 1);
+    remessa.append(MontarSobreBase(
+        Registro(400, QStringLiteral("detalhe CNAB 400")), base,
+        {
+            {1, 1, Fixo, c.Convenio.trimmed().size() > 6 ? "7" : "1", "tipo de registro"},
+            {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02",
+             "tipo de inscrição do cedente"},
+            {4, 14, Inscricao, Documento(c.CNPJCPF()), "CNPJ/CPF do cedente"},
+            {18, 16, Num, SomenteNumeros(MontarCampoCodigoCedente(titulo)), "código do cedente"},
+            {34, 2, Brancos},
+            {36, 2, Fixo, "00", "taxa de permanência"},
+            {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
+            {63, 10, Fixo, nossoNumero.left(10), "nosso número"},
+            {73, 1, Fixo, nossoNumero.mid(10, 1), "dígito do nosso número"},
+            {74, 3, Brancos},
+            {77, 30, Alfa, titulo.Mensagem.value(0), "mensagem"},
+            {107, 2, Num, carteira, "carteira"},
+            {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+             "código da ocorrência"},
+            {157, 2, Num, instrucao1, "primeira instrução"},
+            {159, 2, Num, titulo.Instrucao2.trimmed(), "segunda instrução"},
+            {352, 6, Data6,
+             comJuros && titulo.DataMoraJuros >= 0.00125 ? titulo.DataMoraJuros : TDateTime(0),
+             "data de juros"},
+            {390, 2, Fixo, "00", "terceira instrução"},
+            {392, 2, Num, protesto ? DiasEntre(titulo.Vencimento(), titulo.DataProtesto()) : 0,
+             "dias de protesto"},
+        }));
 }
 
 void TFxCaixaEconomicaSICOB::GerarRegistroTrailler400(QStringList& remessa) {
@@ -407,11 +353,7 @@ void TFxCaixaEconomicaSICOB::GerarRegistroTrailler400(QStringList& remessa) {
 void TFxCaixaEconomicaSICOB::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(77, 3, -1) != 104) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 77, 104);
     // The size set per wallet while reading is the layout's own again when reading ends.
     TamanhoNossoNumero restaura(*this, fpTamanhoMaximoNossoNum);
     const QString agencia = header.Aparado(27, 4);

@@ -7,6 +7,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -45,19 +46,13 @@ QString Especie400(const QString& especie) {
 
 }  // namespace
 
-TFxBancoCitiBank::TFxBancoCitiBank(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpDigito = 5;
-    fpNome = QStringLiteral("CITIBANK");
-    fpNumero = 745;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 5;
-    fpTamanhoConta = 12;
-    fpTamanhoCarteira = 3;
+TFxBancoCitiBank::TFxBancoCitiBank(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade(745, 5, "CITIBANK");
+    DefinirTamanhos(11, 5, 12, 3);
 }
 
 void RegistrarLayoutCitiBank() {
-    RegistrarLayout(cobCitiBank,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoCitiBank>(dono); });
+    RegistrarLayoutDe<TFxBancoCitiBank>(cobCitiBank);
 }
 
 void TFxBancoCitiBank::ReiniciarContadores() {
@@ -136,21 +131,17 @@ void TFxBancoCitiBank::GerarRegistroHeader400(int, QStringList& remessa) {
     ReiniciarContadores();
     const TFxCedente& c = Cedente();
     using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 20, Num, c.Convenio.trimmed(), "convênio"},
-                           {47, 30, Alfa, c.Nome, "nome do cedente"},
-                           {77, 3, Fixo, "745", "banco"},
-                           {80, 15, Alfa, QStringLiteral("CITIBANK"), "nome do banco"},
-                           {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                            "data de gravação"},
-                           {101, 5, Fixo, "01600", "densidade"},
-                           {106, 3, Fixo, "BPI", "unidade de densidade"},
-                           {109, 286, Brancos},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(MontarSobreBase(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        CamposHeaderRemessa400(c.Nome, platform::base::DateTimeToTDateTime(FxBoleto().Agora())),
+        {
+            {27, 20, Num, c.Convenio.trimmed(), "convênio"},
+            {77, 3, Fixo, "745", "banco"},
+            {80, 15, Alfa, QStringLiteral("CITIBANK"), "nome do banco"},
+            {101, 5, Fixo, "01600", "densidade"},
+            {106, 3, Fixo, "BPI", "unidade de densidade"},
+            {109, 286, Brancos},
+        }));
 }
 
 QString TFxBancoCitiBank::MontarDetalheCNAB400(const TFxTitulo& titulo,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_identidade.h"
 
 namespace banking {
 
@@ -8,7 +8,7 @@ namespace banking {
 // digit, barcode, CNAB 400 remittance (detail, message record "2", guarantor record "7") and
 // return (with the dynamic PIX lines "4"), CNAB 240 segments P and Q with trailers counting the
 // titles and their total, occurrence texts.
-class TFxBancoCitiBank : public TFxBancoClass {
+class TFxBancoCitiBank : public TFxBancoIdentificado {
 public:
     explicit TFxBancoCitiBank(TFxBanco* AOwner);
 

@@ -3,6 +3,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/citibank/core/fx_banco_citibank.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -62,55 +63,46 @@ QString TFxBancoCitiBank::GerarRegistroHeader240(int numeroRemessa) {
     const char* inscricao = c.TipoInscricao() == pFisica ? "1" : "2";
     const QString conta = SomenteNumeros(c.Conta());
     using enum TipoCampoCnab;
-    const QString arquivo =
-        Registro(240, QStringLiteral("header de arquivo CNAB 240"))
-            .Montar({
-                {1, 3, Num, fpNumero, "banco"},
-                {4, 4, Fixo, "0000", "lote"},
-                {8, 1, Fixo, "0", "tipo de registro"},
-                {9, 9, Brancos},
-                {18, 1, Fixo, inscricao, "tipo de inscrição"},
-                {19, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
-                {33, 20, Alfa, c.CodigoCedente, "código do cedente"},
-                {53, 5, Zeros},
-                {58, 1, Brancos},
-                {59, 12, Num, conta, "conta"},
-                {71, 2, Brancos},
-                {73, 30, Alfa, c.Nome, "nome do cedente"},
-                {103, 30, Alfa, QStringLiteral("CITIBANK"), "nome do banco"},
-                {133, 10, Brancos},
-                {143, 1, Fixo, "1", "código remessa"},
-                {144, 8, Data8, hoje, "data de geração"},
-                {152, 6, Fixo, agora.toString(QStringLiteral("hhmmss")), "hora de geração"},
-                {158, 6, Num, numeroRemessa, "número da remessa"},
-                {164, 3, Fixo, "040", "versão do leiaute"},
-                {167, 5, Fixo, "01600", "densidade"},
-                {172, 69, Brancos},
-            });
-    const QString lote = Registro(240, QStringLiteral("header de lote CNAB 240"))
-                             .Montar({
-                                 {1, 3, Num, fpNumero, "banco"},
-                                 {4, 4, Fixo, "0001", "lote"},
-                                 {8, 1, Fixo, "1", "tipo de registro"},
-                                 {9, 1, Fixo, "R", "operação"},
-                                 {10, 2, Fixo, "01", "serviço"},
-                                 {12, 2, Brancos},
-                                 {14, 3, Fixo, "041", "versão do lote"},
-                                 {17, 1, Brancos},
-                                 {18, 1, Fixo, inscricao, "tipo de inscrição"},
-                                 {19, 15, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
-                                 {34, 20, Alfa, c.CodigoCedente, "código do cedente"},
-                                 {54, 5, Zeros},
-                                 {59, 1, Brancos},
-                                 {60, 12, Num, conta, "conta"},
-                                 {72, 2, Brancos},
-                                 {74, 30, Alfa, c.Nome, "nome do cedente"},
-                                 {104, 80, Brancos},
-                                 {184, 8, Zeros},
-                                 {192, 8, Data8, hoje, "data de gravação"},
-                                 {200, 8, Zeros},
-                                 {208, 33, Brancos},
-                             });
+    const QString arquivo = MontarSobreBase(
+        Registro(240, QStringLiteral("header de arquivo CNAB 240")),
+        febraban240::InicioHeaderArquivo(fpNumero),
+        {
+            {18, 1, Fixo, inscricao, "tipo de inscrição"},
+            {19, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
+            {33, 20, Alfa, c.CodigoCedente, "código do cedente"},
+            {53, 5, Zeros},
+            {58, 1, Brancos},
+            {59, 12, Num, conta, "conta"},
+            {71, 2, Brancos},
+            {73, 30, Alfa, c.Nome, "nome do cedente"},
+            {103, 30, Alfa, QStringLiteral("CITIBANK"), "nome do banco"},
+            {133, 10, Brancos},
+            {143, 1, Fixo, "1", "código remessa"},
+            {144, 8, Data8, hoje, "data de geração"},
+            {152, 6, Fixo, agora.toString(QStringLiteral("hhmmss")), "hora de geração"},
+            {158, 6, Num, numeroRemessa, "número da remessa"},
+            {164, 3, Fixo, "040", "versão do leiaute"},
+            {167, 5, Fixo, "01600", "densidade"},
+            {172, 69, Brancos},
+        });
+    const QString lote =
+        MontarSobreBase(Registro(240, QStringLiteral("header de lote CNAB 240")),
+                        febraban240::InicioHeaderLote(fpNumero, 41),
+                        {
+                            {18, 1, Fixo, inscricao, "tipo de inscrição"},
+                            {19, 15, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
+                            {34, 20, Alfa, c.CodigoCedente, "código do cedente"},
+                            {54, 5, Zeros},
+                            {59, 1, Brancos},
+                            {60, 12, Num, conta, "conta"},
+                            {72, 2, Brancos},
+                            {74, 30, Alfa, c.Nome, "nome do cedente"},
+                            {104, 80, Brancos},
+                            {184, 8, Zeros},
+                            {192, 8, Data8, hoje, "data de gravação"},
+                            {200, 8, Zeros},
+                            {208, 33, Brancos},
+                        });
     return arquivo + QStringLiteral("\r\n") + lote;
 }
 

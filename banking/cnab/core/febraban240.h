@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QDateTime>
 #include <QString>
 #include <initializer_list>
@@ -139,5 +141,23 @@ QString TrailerLote(const RegistroCnab& registro, int banco, int registrosLote, 
 
 // File trailer of a file of one batch: the file's records.
 QString TrailerArquivo(const RegistroCnab& registro, int banco, int registros, Campos doBanco = {});
+
+// Segment S of print type "3": five message lines of 40 characters taken from `texto`.
+QString SegmentoS(const RegistroCnab& registro, const Segmento& s, const QString& texto);
+
+// The fields every file header opens with (1-17): bank, batch "0000", record type "0" and
+// blanks.
+std::vector<CampoCnab> InicioHeaderArquivo(int banco);
+// The fields every batch header opens with (1-17): bank, batch "0001", record type "1",
+// operation "R", service "01", blanks, the batch layout's version and a blank.
+std::vector<CampoCnab> InicioHeaderLote(int banco, int versao);
+
+// The batch trailer and the file trailer of a file of one batch, joined by CRLF: `titulos`
+// titles worth `valor`, all in simple collection; the batch holds `registrosLote` records, the
+// file `registrosArquivo`, with the bank's fields over each.
+QString TrailersCobrancaSimples(const RegistroCnab& lote, const RegistroCnab& arquivo, int banco,
+                                int registrosLote, int registrosArquivo, int titulos,
+                                platform::base::Currency valor, Campos doBancoLote = {},
+                                Campos doBancoArquivo = {});
 
 }  // namespace banking::febraban240

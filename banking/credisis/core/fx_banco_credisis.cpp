@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -19,49 +20,14 @@ namespace banking {
 
 using platform::fxutil::SomenteNumeros;
 
-namespace {
-
-// The digits of a number without the zeros in front ("0" for zero).
-QString Digitos(const QString& valor) {
-    const QString semZeros = SemZerosAEsquerda(SomenteNumeros(valor));
-    return semZeros.isEmpty() ? QStringLiteral("0") : semZeros;
-}
-
-int CodigoEstrito(const LinhaRetorno& linha, int pos, int len, const char* campo) {
-    const int codigo = CodigoNumerico(linha.Copiar(pos, len), -1);
-    if (codigo < 0) {
-        linha.Falhar(pos, len, QString::fromUtf8(campo));
-    }
-    return codigo;
-}
-
-// Puts the working maximum of the nosso número back when a reading ends, failed or not.
-struct TamanhoDuranteLeitura {
-    TamanhoDuranteLeitura(TFxBancoClass& banco, int durante)
-        : alvo(banco), anterior(banco.TamanhoMaximoNossoNum()) {
-        alvo.SetTamanhoMaximoNossoNum(durante);
-    }
-    ~TamanhoDuranteLeitura() { alvo.SetTamanhoMaximoNossoNum(anterior); }
-    TFxBancoClass& alvo;
-    int anterior;
-};
-
-}  // namespace
-
-TFxBancoCredisis::TFxBancoCredisis(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNumero = 97;
-    fpDigito = 3;
-    fpNome = QStringLiteral("CrediSIS");
-    fpTamanhoMaximoNossoNum = 6;
-    fpTamanhoConta = 12;
-    fpTamanhoAgencia = 4;
-    fpTamanhoCarteira = 2;
+TFxBancoCredisis::TFxBancoCredisis(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
+    DefinirIdentidade(97, 3, "CrediSIS");
+    DefinirTamanhos(6, 4, 12, 2);
     fpCodigosMoraAceitos = QStringLiteral("123");
 }
 
 void RegistrarLayoutCredisis() {
-    RegistrarLayout(cobCrediSIS,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoCredisis>(dono); });
+    RegistrarLayoutDe<TFxBancoCredisis>(cobCrediSIS);
 }
 
 void TFxBancoCredisis::ReiniciarContadores() {
@@ -94,7 +60,7 @@ QString TFxBancoCredisis::MontarCampoNossoNumero(const TFxTitulo& titulo) {
     return QStringLiteral("097") + CalcularDigitoVerificador(titulo) +
            CampoNumerico(SomenteNumeros(c.Agencia()), 4, "agência") +
            CampoNumerico(SomenteNumeros(c.Convenio), 6, "convênio") +
-           CampoNumerico(Digitos(titulo.NossoNumero()), 6, "nosso número");
+           CampoNumerico(DigitosOuZero(titulo.NossoNumero()), 6, "nosso número");
 }
 
 QString TFxBancoCredisis::MontarCodigoBarras(const TFxTitulo& titulo) {
@@ -106,7 +72,7 @@ QString TFxBancoCredisis::MontarCodigoBarras(const TFxTitulo& titulo) {
 
 QString TFxBancoCredisis::MontarCampoCodigoCedente(const TFxTitulo&) {
     const TFxCedente& c = Cedente();
-    return c.Agencia() + QChar('-') + c.AgenciaDigito + QChar('/') + Digitos(c.Conta()) +
+    return c.Agencia() + QChar('-') + c.AgenciaDigito + QChar('/') + DigitosOuZero(c.Conta()) +
            QChar('-') + c.ContaDigito;
 }
 
@@ -132,7 +98,7 @@ TFxNossoNumeroRemessa TFxBancoCredisis::MontarNossoNumeroRemessa(const TFxTitulo
         throw EFxBoleto(QStringLiteral("O campo nosso número precisa ser informado."));
     }
     const QString convenio = SomenteNumeros(c.Convenio.trimmed());
-    const QString numero = Digitos(titulo.NossoNumero());
+    const QString numero = DigitosOuZero(titulo.NossoNumero());
     QString composto;
     if (convenio.size() <= 4) {
         composto =
@@ -189,17 +155,7 @@ QString TFxBancoCredisis::DefineEspecieDoc(const TFxTitulo& titulo) {
 }
 
 QString TFxBancoCredisis::CodigoTipoPagador(const TFxTitulo& titulo) {
-    if (FxBoleto().LayoutRemessa == c240) {
-        return titulo.Sacado.TipoPessoa == pJuridica ? QStringLiteral("2") : QStringLiteral("1");
-    }
-    switch (titulo.Sacado.TipoPessoa) {
-        case pFisica:
-            return QStringLiteral("01");
-        case pJuridica:
-            return QStringLiteral("02");
-        default:
-            return QStringLiteral("00");
-    }
+    return TipoPagadorPorLayout(FxBoleto().LayoutRemessa, titulo.Sacado.TipoPessoa);
 }
 
 QString TFxBancoCredisis::MontarInstrucoesProtesto400(const TFxTitulo& titulo) {
@@ -266,7 +222,7 @@ void TFxBancoCredisis::GerarRegistroHeader400(int numeroRemessa, QStringList& re
                 {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
                 {27, 4, Num, SomenteNumeros(c.Agencia()), "agência"},
                 {31, 1, Alfa, c.AgenciaDigito, "dígito da agência"},
-                {32, 8, Num, Digitos(c.Conta()), "conta"},
+                {32, 8, Num, DigitosOuZero(c.Conta()), "conta"},
                 {40, 1, Alfa, c.ContaDigito, "dígito da conta"},
                 longo ? CampoCnab(41, 6, Zeros) : CampoCnab(41, 6, Num, convenio, "convênio"),
                 {47, 30, Alfa, c.Nome, "nome do cedente"},
@@ -290,22 +246,7 @@ void TFxBancoCredisis::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
     const TFxNossoNumeroRemessa nn = MontarNossoNumeroRemessa(titulo);
     const bool semNumero = nn.Digito == QLatin1String(" ");
     const int carteira = CodigoNumerico(titulo.Carteira(), -1);
-    QString cobranca = QStringLiteral("     ");
-    if (carteira == 11 || carteira == 17) {
-        switch (c.CaracTitulo) {
-            case tcVinculada:
-                cobranca = QStringLiteral("02VIN");
-                break;
-            case tcDescontada:
-                cobranca = QStringLiteral("04DSC");
-                break;
-            case tcVendor:
-                cobranca = QStringLiteral("08VDR");
-                break;
-            default:
-                break;
-        }
-    }
+    const QString cobranca = CobrancaPorCaracteristica400(carteira, c.CaracTitulo);
     const QString instrucoes = MontarInstrucoesProtesto400(titulo);
     CampoCnab dias(392, 2, TipoCampoCnab::Brancos);
     if (titulo.DataProtesto() > 0 && titulo.DataProtesto() > titulo.Vencimento()) {
@@ -330,7 +271,7 @@ void TFxBancoCredisis::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
         {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
         {18, 4, Num, SomenteNumeros(c.Agencia()), "agência"},
         {22, 1, Alfa, c.AgenciaDigito, "dígito da agência"},
-        {23, 8, Num, Digitos(c.Conta()), "conta"},
+        {23, 8, Num, DigitosOuZero(c.Conta()), "conta"},
         {31, 1, Alfa, c.ContaDigito, "dígito da conta"},
     };
     const CampoCnab longos[] = {
@@ -433,11 +374,7 @@ void TFxBancoCredisis::GerarRegistroTrailler400(QStringList& remessa) {
 void TFxBancoCredisis::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 77, fpNumero);
     // Variant B for a convênio of 7 or more characters.
     const bool b = c.Convenio.trimmed().size() >= 7;
     const QString nome = header.Aparado(47, 30);
@@ -451,11 +388,7 @@ void TFxBancoCredisis::LerRetorno400(const QStringList& retorno) {
 
     ValidarDadosRetorno(agencia, conta, QString(), false);
     if (boleto.LeCedenteRetorno) {
-        c.Nome = nome;
-        c.SetAgencia(agencia);
-        c.SetConta(conta);
-        c.AgenciaDigito = agenciaDigito;
-        c.ContaDigito = contaDigito;
+        GuardarBeneficiario(c, nome, agencia, agenciaDigito, conta, contaDigito);
         c.CodigoCedente = codigo;
         c.Convenio = codigo;
     }
@@ -471,7 +404,8 @@ void TFxBancoCredisis::LerRetorno400(const QStringList& retorno) {
         TFxTitulo* t = boleto.CriarTituloNaLista();
         t->SeuNumero = b ? linha.Copiar(39, 25) : linha.Copiar(38, 25);
         t->NumeroDocumento = linha.Copiar(117, 10);
-        const int ocorrencia = CodigoEstrito(linha, 109, 2, "código de ocorrência não numérico");
+        const int ocorrencia =
+            CodigoObrigatorio(linha, 109, 2, "código de ocorrência não numérico");
         t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
                          linha.Inteiro(254, 13, 0) != 0);
@@ -483,7 +417,7 @@ void TFxBancoCredisis::LerRetorno400(const QStringList& retorno) {
         }
         if (ocorrencia >= 2 && ocorrencia <= 10) {
             const int pos = b ? 87 : 81;
-            const int motivo = CodigoEstrito(linha, pos, 2, "motivo não numérico");
+            const int motivo = CodigoObrigatorio(linha, pos, 2, "motivo não numérico");
             t->MotivoRejeicaoComando.append(linha.Copiar(pos, 2));
             t->DescricaoMotivoRejeicaoComando.append(
                 CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_segmentos240.h"
 
 namespace banking {
 
@@ -10,7 +10,7 @@ namespace banking {
 // digits, "7" for a longer one, each with its fine record "5") and return in the same two
 // variants, CNAB 240 remittance (segments P, Q and R; a lot trailer that counts the titles and
 // their total) and return (T, U).
-class TFxBancoCredisis : public TFxBancoClass {
+class TFxBancoCredisis : public TFxBancoSegmentos240 {
 public:
     explicit TFxBancoCredisis(TFxBanco* AOwner);
 

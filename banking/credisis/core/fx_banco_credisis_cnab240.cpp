@@ -4,6 +4,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -73,12 +74,7 @@ QString TFxBancoCredisis::GerarRegistroTransacao240(TFxTitulo& titulo) {
     febraban240::TituloP dp;
     dp.nossoNumero = nossoNumero;
     dp.carteira = QStringLiteral("1");
-    dp.numeroDocumento = titulo.NumeroDocumento;
-    dp.vencimento = titulo.Vencimento();
-    dp.valor = titulo.ValorDocumento();
-    dp.especie = DefineEspecieDoc(titulo);
-    dp.aceite = titulo.Aceite == atSim;
-    dp.dataEmissao = titulo.DataDocumento;
+    PreencherTituloP(*this, titulo, dp);
     dp.codigoJuros = juros ? QStringLiteral("1") : QStringLiteral("3");
     dp.dataJuros = juros && titulo.DataMoraJuros > 0 ? titulo.DataMoraJuros : TDateTime(0);
     dp.juros = juros ? titulo.ValorMoraJuros : 0;
@@ -134,97 +130,31 @@ QString TFxBancoCredisis::GerarRegistroTransacao240(TFxTitulo& titulo) {
 }
 
 QString TFxBancoCredisis::GerarRegistroTrailler240(const QStringList&) {
-    febraban240::Totais totais;
-    totais.quantidade[0] = fTitulos;
-    totais.valor[0] = fValorTotal;
-    const QString lote =
-        febraban240::TrailerLote(Registro(240, QStringLiteral("trailer de lote CNAB 240")),
-                                 fpNumero, fRegistros + 2, totais);
-    const QString arquivo = febraban240::TrailerArquivo(
-        Registro(240, QStringLiteral("trailer de arquivo CNAB 240")), fpNumero, fRegistros + 4);
-    return lote + QStringLiteral("\r\n") + arquivo;
+    return febraban240::TrailersCobrancaSimples(
+        Registro(240, QStringLiteral("trailer de lote CNAB 240")),
+        Registro(240, QStringLiteral("trailer de arquivo CNAB 240")), fpNumero, fRegistros + 2,
+        fRegistros + 4, fTitulos, fValorTotal);
 }
 
 void TFxBancoCredisis::LerRetorno240(const QStringList& retorno) {
-    TFxBoleto& boleto = FxBoleto();
-    TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(1, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
-    boleto.DataArquivo = header.Inteiro(144, 8, 0) > 0 ? header.Data(144, 4) : TDateTime(0);
-    boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));
-    const QString documento = layout::Documento(header.Copiar(19, 14));
-    if (!boleto.LeCedenteRetorno && documento != layout::Documento(c.CNPJCPF())) {
-        throw EFxBoleto(QStringLiteral("CNPJ\\CPF do arquivo inválido"));
-    }
-    if (boleto.LeCedenteRetorno) {
-        c.Nome = header.Aparado(73, 30);
-        c.SetCNPJCPF(documento);
+    CabecalhoRetorno240 cabecalho;
+    cabecalho.conferirPorValidacao = false;
+    const LinhaRetorno header = LerCabecalhoRetorno240(retorno, cabecalho);
+    if (FxBoleto().LeCedenteRetorno) {
+        TFxCedente& c = Cedente();
         const QString convenio = SemZerosAEsquerda(header.Aparado(33, 9));
         c.Convenio = convenio.isEmpty() ? QStringLiteral("0") : convenio;
         c.SetAgencia(header.Aparado(53, 5));
         c.SetConta(header.Aparado(59, 12));
         c.AgenciaDigito = header.Aparado(58, 1);
         c.ContaDigito = header.Aparado(71, 1);
-        c.SetTipoInscricao(header.Inteiro(18, 1, 0) == 1 ? pFisica : pJuridica);
     }
-
-    boleto.ListadeBoletos.Clear();
-    TFxTitulo* t = nullptr;
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(8, 1) != QLatin1String("3")) {
-            continue;
-        }
-        const QString segmento = linha.Copiar(14, 1);
-        if (segmento == QLatin1String("T")) {
-            t = boleto.CriarTituloNaLista();
-            t->OcorrenciaOriginal.Tipo =
-                CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(16, 2, 0)));
-            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-            t->SeuNumero = linha.Copiar(106, 25);
-            t->NumeroDocumento = linha.Copiar(59, 15);
-            t->SetCarteira(linha.Copiar(58, 1));
-            LerVencimentoEValorSegmentoT240(linha, *t, 78, 4);
-            t->SetNossoNumero(linha.Copiar(52, 6));
-            for (int k = 0; k < 5; ++k) {
-                const int pos = 214 + 2 * k;
-                const QString motivo = linha.Copiar(pos, 2);
-                if (motivo.trimmed().isEmpty()) {
-                    continue;
-                }
-                t->MotivoRejeicaoComando.append(motivo);
-                t->DescricaoMotivoRejeicaoComando.append(
-                    CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, [&] {
-                        const int codigo = CodigoNumerico(motivo, -1);
-                        if (codigo < 0) {
-                            linha.Falhar(pos, 2, QStringLiteral("motivo não numérico"));
-                        }
-                        return codigo;
-                    }()));
-            }
-            if (t->NumeroDocumento.trimmed().isEmpty()) {
-                t->NumeroDocumento = t->NossoNumero();
-            }
-            continue;
-        }
-        if (t == nullptr || segmento != QLatin1String("U")) {
-            continue;
-        }
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(78, 15, 0) != 0);
-        t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
-        t->ValorDesconto = linha.Valor(33, 15);
-        t->ValorAbatimento = linha.Valor(48, 15);
-        t->ValorIOF = linha.Valor(63, 15);
-        t->ValorRecebido = linha.Valor(78, 15);
-        t->ValorPago = t->ValorRecebido;
-        t->ValorOutrasDespesas = linha.Valor(108, 15);
-        t->ValorOutrosCreditos = linha.Valor(123, 15);
-        LerDatasSegmentoU240(linha, *t, 8);
-    }
+    SegmentosRetorno240 segmentos;
+    segmentos.posNossoNumero = 52;
+    segmentos.lenNossoNumero = 6;
+    segmentos.motivosEstritos = true;
+    segmentos.numeroDocumentoDoNossoNumero = true;
+    LerTitulosRetorno240(retorno, segmentos);
 }
 
 }  // namespace banking

@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -75,30 +76,17 @@ QString Emissao240(TFxResponEmissao emissao) {
     }
 }
 
-bool SoDigitos(const QString& texto) {
-    for (QChar ch : texto) {
-        if (ch < QChar('0') || ch > QChar('9')) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 TFxBancoCresol::TFxBancoCresol(TFxBanco* AOwner) : TFxBancoCresolSCRS(AOwner) {
-    fpNome = QStringLiteral("Cresol");
-    fpNumero = 133;
-    fpDigito = 3;
+    DefinirIdentidade(133, 3, "Cresol", 0);
     fpCodigosMoraAceitos = QStringLiteral("012");
-    fpNumeroCorrespondente = 0;
     fpLayoutVersaoArquivo = 84;
     fpLayoutVersaoLote = 42;
 }
 
 void RegistrarLayoutCresol() {
-    RegistrarLayout(cobBancoCresol,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoCresol>(dono); });
+    RegistrarLayoutDe<TFxBancoCresol>(cobBancoCresol);
 }
 
 QString TFxBancoCresol::CodigoMultaRemessa(const TFxTitulo& titulo) {
@@ -281,11 +269,7 @@ QString TFxBancoCresol::GerarRegistroTransacao240(TFxTitulo& titulo) {
 void TFxBancoCresol::LerRetorno240(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(1, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 1, fpNumero);
     boleto.DataArquivo = header.Inteiro(144, 8, 0) > 0 ? header.Data(144, 146, 148, 4) : 0;
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));
     const QString nome = header.Aparado(73, 30);

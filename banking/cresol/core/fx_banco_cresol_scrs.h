@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_formato_bradesco400.h"
 
 namespace banking {
 
@@ -9,7 +9,7 @@ namespace banking {
 // digits with its modulus-11 digit over wallet and number ("P" for remainder 1), barcode, CNAB
 // 400 remittance (detail "1", message record "2") and return, occurrence and reason tables. A
 // CNAB 240 remittance is refused. Cresol under its own number (TFxBancoCresol) derives from it.
-class TFxBancoCresolSCRS : public TFxBancoClass {
+class TFxBancoCresolSCRS : public TFxBancoFormatoBradesco400 {
 public:
     explicit TFxBancoCresolSCRS(TFxBanco* AOwner);
 
@@ -33,6 +33,7 @@ public:
     void LerRetorno400(const QStringList& retorno) override;
 
 protected:
+    void LerDetalheRetorno400(LinhaRetorno& linha, TFxTitulo& titulo) override;
     // The movement code of a CNAB 400 detail.
     static QString Movimento400(TFxTipoOcorrencia tipo);
 };

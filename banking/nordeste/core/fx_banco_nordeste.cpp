@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_motivos_cnab400.h"
 #include "banking/boleto/core/fx_ocorrencias_bradesco400.h"
 #include "banking/boleto/core/fx_titulo.h"
@@ -94,19 +95,13 @@ QString DigitoConta(const TFxCedente& c) {
 
 }  // namespace
 
-TFxBancoNordeste::TFxBancoNordeste(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNumero = 4;
-    fpDigito = 3;
-    fpNome = QStringLiteral("Banco do Nordeste");
-    fpTamanhoMaximoNossoNum = 7;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
+TFxBancoNordeste::TFxBancoNordeste(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade(4, 3, "Banco do Nordeste");
+    DefinirTamanhos(7, 4, 7, 2);
 }
 
 void RegistrarLayoutNordeste() {
-    RegistrarLayout(cobBancoDoNordeste,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoNordeste>(dono); });
+    RegistrarLayoutDe<TFxBancoNordeste>(cobBancoDoNordeste);
 }
 
 // The bank's branches have no check digit.
@@ -172,23 +167,18 @@ void TFxBancoNordeste::GerarRegistroHeader400(int, QStringList& remessa) {
     ReiniciarContadores();
     const TFxCedente& c = Cedente();
     using enum TipoCampoCnab;
-    remessa.append(Registro(400, QStringLiteral("header CNAB 400"))
-                       .Montar({
-                           {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                           {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                           {27, 4, Fixo, AgenciaNum(c), "agência"},
-                           {31, 2, Fixo, "00", "zeros"},
-                           {33, 7, Fixo, ContaNum(c), "conta"},
-                           {40, 1, Fixo, DigitoConta(c), "dígito da conta"},
-                           {41, 6, Brancos},
-                           {47, 30, Alfa, c.Nome, "nome do cedente"},
-                           {77, 3, Fixo, "004", "banco"},
-                           {80, 15, Alfa, QStringLiteral("B. DO NORDESTE"), "nome do banco"},
-                           {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                            "data de gravação"},
-                           {101, 294, Brancos},
-                           {395, 6, Fixo, "000001", "sequencial do registro"},
-                       }));
+    remessa.append(MontarSobreBase(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        CamposHeaderRemessa400(c.Nome, platform::base::DateTimeToTDateTime(FxBoleto().Agora())),
+        {
+            {27, 4, Fixo, AgenciaNum(c), "agência"},
+            {31, 2, Fixo, "00", "zeros"},
+            {33, 7, Fixo, ContaNum(c), "conta"},
+            {40, 1, Fixo, DigitoConta(c), "dígito da conta"},
+            {41, 6, Brancos},
+            {77, 3, Fixo, "004", "banco"},
+            {80, 15, Alfa, QStringLiteral("B. DO NORDESTE"), "nome do banco"},
+        }));
 }
 
 void TFxBancoNordeste::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
@@ -232,57 +222,42 @@ void TFxBancoNordeste::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
     static const TDateTime k2000 = platform::base::DateToTDateTime(QDate(2000, 1, 1));
 
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("de detalhe (tipo 1)"))
-            .Montar({
-                {1, 1, Fixo, "1", "tipo de registro"},
-                {2, 16, Brancos},
-                {18, 4, Fixo, AgenciaNum(c), "agência"},
-                {22, 2, Fixo, "00", "zeros"},
-                {24, 7, Fixo, ContaNum(c), "conta"},
-                {31, 1, Fixo, DigitoConta(c), "dígito da conta"},
-                {32, 2, Num, static_cast<std::int64_t>(multa), "percentual de multa"},
-                {34, 4, Brancos},
-                {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
-                {63, 7, Num, titulo.NossoNumero(), "nosso número"},
-                {70, 1, Fixo, CalcularDigitoVerificador(titulo), "dígito do nosso número"},
-                {71, 10, Zeros},
-                {81, 6, Zeros},
-                {87, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {100, 8, Brancos},
-                {108, 1, Fixo, carteira, "carteira"},
-                {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
-                 "código de ocorrência"},
-                {111, 10, Alfa, titulo.NumeroDocumento, "número do documento"},
-                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
-                {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
-                {140, 7, Zeros},
-                {147, 1, Brancos},
-                {148, 2, Fixo, especie, "espécie"},
-                {150, 1, Fixo, titulo.Aceite == atSim ? "S" : "N", "aceite"},
-                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-                {157, 4, Fixo, instrucoes, "instruções"},
-                {161, 13, Fixo, layout::Escalado(titulo.ValorMoraJuros, 13, "juros de mora"),
-                 "juros de mora"},
-                {174, 6, Data6, titulo.DataDesconto >= k2000 ? titulo.DataDesconto : TDateTime(0),
-                 "data do desconto"},
-                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
-                {206, 13, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-                {219, 2, Fixo, CodigoTipoPagador(titulo), "tipo de inscrição do sacado"},
-                {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do sacado"},
-                {235, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
-                {275, 40, Alfa, sacado.Logradouro + QChar(' ') + sacado.Numero,
-                 "endereço do sacado"},
-                {315, 12, Alfa, sacado.Complemento, "complemento do sacado"},
-                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-                {335, 15, Alfa, sacado.Cidade, "cidade do sacado"},
-                {350, 2, Alfa, sacado.UF, "UF do sacado"},
-                {352, 40, Alfa, titulo.Mensagem.value(0), "mensagem"},
-                {392, 2, Fixo, diasProtesto, "dias de protesto"},
-                {394, 1, Fixo, "0", "zero"},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    const std::vector<CampoCnab> base = CamposDetalheComum400(
+        nullptr, titulo, titulo.DataDesconto >= k2000 ? titulo.DataDesconto : TDateTime(0),
+        CodigoTipoPagador(titulo), static_cast<int>(remessa.size()) + 1);
+    remessa.append(MontarSobreBase(
+        Registro(400, QStringLiteral("de detalhe (tipo 1)")), base,
+        {
+            {2, 16, Brancos},
+            {18, 4, Fixo, AgenciaNum(c), "agência"},
+            {22, 2, Fixo, "00", "zeros"},
+            {24, 7, Fixo, ContaNum(c), "conta"},
+            {31, 1, Fixo, DigitoConta(c), "dígito da conta"},
+            {32, 2, Num, static_cast<std::int64_t>(multa), "percentual de multa"},
+            {34, 4, Brancos},
+            {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
+            {63, 7, Num, titulo.NossoNumero(), "nosso número"},
+            {70, 1, Fixo, CalcularDigitoVerificador(titulo), "dígito do nosso número"},
+            {71, 10, Zeros},
+            {81, 6, Zeros},
+            {87, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
+            {100, 8, Brancos},
+            {108, 1, Fixo, carteira, "carteira"},
+            {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+             "código de ocorrência"},
+            {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
+            {140, 7, Zeros},
+            {147, 1, Brancos},
+            {148, 2, Fixo, especie, "espécie"},
+            {150, 1, Fixo, titulo.Aceite == atSim ? "S" : "N", "aceite"},
+            {157, 4, Fixo, instrucoes, "instruções"},
+            {161, 13, Fixo, layout::Escalado(titulo.ValorMoraJuros, 13, "juros de mora"),
+             "juros de mora"},
+            {315, 12, Alfa, sacado.Complemento, "complemento do sacado"},
+            {352, 40, Alfa, titulo.Mensagem.value(0), "mensagem"},
+            {392, 2, Fixo, diasProtesto, "dias de protesto"},
+            {394, 1, Fixo, "0", "zero"},
+        }));
 }
 
 void TFxBancoNordeste::GerarRegistroTrailler400(QStringList& remessa) {
@@ -308,12 +283,8 @@ QString TFxBancoNordeste::GerarRegistroTrailler240(const QStringList&) {
 void TFxBancoNordeste::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 77, fpNumero);
     const LinhaRetorno primeiro = Linha(retorno, 1);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
     const QString nome = header.Aparado(47, 30);
     const QString agencia = header.Aparado(27, 4);
     const QString conta = header.Aparado(33, 7);
@@ -339,25 +310,13 @@ void TFxBancoNordeste::LerRetorno400(const QStringList& retorno) {
         }
         c.Nome = nome;
         c.SetCNPJCPF(documento);
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = QStringLiteral("0");
-        c.SetConta(conta);
-        c.ContaDigito = digitoConta;
+        GuardarContaCedente(c, agencia, conta, digitoConta);
     }
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        t->SeuNumero = linha.Copiar(38, 25);
-        t->NumeroDocumento = linha.Copiar(117, 10);
-        t->OcorrenciaOriginal.Tipo =
-            CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(109, 2, 0)));
+    LerDetalhes400(*this, retorno, [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+        TFxTitulo* t = &titulo;
+        LerOcorrenciaDetalhe400(*this, linha, *t, false);
         const bool liquidado = t->OcorrenciaOriginal.Tipo == toRetornoLiquidado;
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
         // Each flagged column adds its reason and the reason's text at the same index; a
         // settlement holds its credit date in 296-301.
         for (int pos = 280; pos <= 356; ++pos) {
@@ -392,7 +351,7 @@ void TFxBancoNordeste::LerRetorno400(const QStringList& retorno) {
         if (liquidado && (linha.Inteiro(296, 6, 0) > 0 || linha.Estrita())) {
             t->DataCredito = linha.Data(296, 2);
         }
-    }
+    });
 }
 
 TFxTipoOcorrencia TFxBancoNordeste::CodOcorrenciaToTipo(int codOcorrencia) {

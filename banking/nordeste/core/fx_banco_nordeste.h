@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_identidade.h"
 
 namespace banking {
 
@@ -8,7 +8,7 @@ namespace banking {
 // its modulus-11 digit (weights 2 to 8), barcode, CNAB 400 remittance and return (with the
 // bank's rejection columns 280-356), and the occurrence and reason tables. A CNAB 240
 // remittance is refused: the bank's 240 records are not part of this layout.
-class TFxBancoNordeste : public TFxBancoClass {
+class TFxBancoNordeste : public TFxBancoIdentificado {
 public:
     explicit TFxBancoNordeste(TFxBanco* AOwner);
 

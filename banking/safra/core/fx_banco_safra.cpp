@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -43,21 +44,15 @@ QString CodigoEspecie(const QString& especie, const Especie (&tabela)[N]) {
 
 }  // namespace
 
-TFxBancoSafra::TFxBancoSafra(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNome = QStringLiteral("Banco Safra");
-    fpNumero = 422;
-    fpDigito = 7;
-    fpTamanhoAgencia = 5;
-    fpTamanhoConta = 8;
-    fpTamanhoCarteira = 1;
-    fpTamanhoMaximoNossoNum = 9;
+TFxBancoSafra::TFxBancoSafra(TFxBanco* AOwner) : TFxBancoSegmentos240(AOwner) {
+    DefinirIdentidade(422, 7, "Banco Safra");
+    DefinirTamanhos(9, 5, 8, 1);
     fpLayoutVersaoArquivo = 87;
     fpLayoutVersaoLote = 45;
 }
 
 void RegistrarLayoutSafra() {
-    RegistrarLayout(cobBancoSafra,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoSafra>(dono); });
+    RegistrarLayoutDe<TFxBancoSafra>(cobBancoSafra);
 }
 
 void TFxBancoSafra::ReiniciarContadores() {
@@ -162,23 +157,18 @@ void TFxBancoSafra::GerarRegistroHeader400(int numeroRemessa, QStringList& remes
     fNumeroRemessa = numeroRemessa;
     const TFxCedente& c = Cedente();
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("header CNAB 400"))
-            .Montar({
-                {1, 11, Fixo, "01REMESSA01", "identificação do arquivo"},
-                {12, 15, Alfa, QStringLiteral("COBRANCA"), "serviço"},
-                {27, 5, Fixo, AgenciaSafra(), "agência"},
-                {32, 9, Fixo, ContaSafra(), "conta"},
-                {41, 6, Brancos},
-                {47, 30, Alfa, c.Nome, "nome do cedente"},
-                {77, 3, Fixo, "422", "banco"},
-                {80, 15, Alfa, QStringLiteral("BANCO SAFRA"), "nome do banco"},
-                {95, 6, Data6, platform::base::DateTimeToTDateTime(FxBoleto().Agora()),
-                 "data de gravação"},
-                {101, 291, Brancos},
-                {392, 3, Num, safra400::NumeroRemessa3(numeroRemessa), "número da remessa"},
-                {395, 6, Fixo, "000001", "sequencial do registro"},
-            }));
+    remessa.append(MontarSobreBase(
+        Registro(400, QStringLiteral("header CNAB 400")),
+        CamposHeaderRemessa400(c.Nome, platform::base::DateTimeToTDateTime(FxBoleto().Agora())),
+        {
+            {27, 5, Fixo, AgenciaSafra(), "agência"},
+            {32, 9, Fixo, ContaSafra(), "conta"},
+            {41, 6, Brancos},
+            {77, 3, Fixo, "422", "banco"},
+            {80, 15, Alfa, QStringLiteral("BANCO SAFRA"), "nome do banco"},
+            {101, 291, Brancos},
+            {392, 3, Num, safra400::NumeroRemessa3(numeroRemessa), "número da remessa"},
+        }));
 }
 
 void TFxBancoSafra::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) {
@@ -216,62 +206,47 @@ void TFxBancoSafra::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& re
               : layout::Valor(titulo.ValorAbatimento, 13, "valor do abatimento");
 
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("de detalhe (tipo 1)"))
-            .Montar({
-                {1, 1, Fixo, "1", "tipo de registro"},
-                {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
-                {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
-                {18, 5, Fixo, AgenciaSafra(), "agência"},
-                {23, 9, Fixo, ContaSafra(), "conta"},
-                {32, 6, Brancos},
-                {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
-                {63, 9, Num, titulo.NossoNumero(), "nosso número"},
-                {72, 14, Brancos},
-                titulo.DataMoraJuros > 0
-                    ? CampoCnab(86, 6, Data6, titulo.DataMoraJuros, "data de juros")
-                    : CampoCnab(86, 6, Brancos),
-                {92, 10, Brancos},
-                {102, 1, Fixo, "0", "código do IOF"},
-                {103, 2, Fixo, "00", "moeda"},
-                {105, 1, Brancos},
-                {106, 2, Num, CodigoNumerico(titulo.Instrucao3, 0), "terceira instrução"},
-                {108, 1, Num, titulo.Carteira().trimmed(), "carteira"},
-                {109, 2, Fixo, movimento, "código de ocorrência"},
-                {111, 10, Alfa, titulo.NumeroDocumento, "número do documento"},
-                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
-                {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
-                {140, 3, Fixo, "422", "banco"},
-                {143, 5, Zeros},
-                {148, 2, Fixo, DefineEspecieDoc(titulo), "espécie"},
-                {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
-                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-                {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
-                {161, 13, Fixo, layout::Escalado(titulo.ValorMoraJuros, 13, "juros de mora"),
-                 "juros de mora"},
-                {174, 6, Data6, titulo.DataDesconto, "data do desconto"},
-                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {193, 13, Valor, titulo.ValorIOF, "valor do IOF"},
-                {206, 13, Fixo, multaOuAbatimento, "multa ou abatimento"},
-                {219, 2, Fixo, CodigoTipoPagador(titulo), "tipo de inscrição do sacado"},
-                {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do sacado"},
-                {235, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
-                {275, 40, Alfa, sacado.Logradouro + QChar(' ') + sacado.Numero,
-                 "endereço do sacado"},
-                {315, 10, Alfa, sacado.Bairro, "bairro do sacado"},
-                {325, 2, Brancos},
-                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-                {335, 15, Alfa, sacado.Cidade, "cidade do sacado"},
-                {350, 2, Alfa, sacado.UF, "UF do sacado"},
-                {352, 30, Alfa, sacado.SacadoAvalista.NomeAvalista, "nome do avalista"},
-                {382, 3, Num, baixa ? DiasEntre(titulo.Vencimento(), titulo.DataBaixa) : 0,
-                 "dias para baixa"},
-                {385, 3, Brancos},
-                {388, 1, Fixo, tipoDesconto, "tipo de desconto"},
-                {389, 3, Fixo, "422", "banco"},
-                {392, 3, Num, safra400::NumeroRemessa3(fNumeroRemessa), "número da remessa"},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    const std::vector<CampoCnab> base =
+        CamposDetalheComum400(&c, titulo, titulo.DataDesconto, CodigoTipoPagador(titulo),
+                              static_cast<int>(remessa.size()) + 1);
+    remessa.append(MontarSobreBase(
+        Registro(400, QStringLiteral("de detalhe (tipo 1)")), base,
+        {
+            {18, 5, Fixo, AgenciaSafra(), "agência"},
+            {23, 9, Fixo, ContaSafra(), "conta"},
+            {32, 6, Brancos},
+            {38, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
+            {63, 9, Num, titulo.NossoNumero(), "nosso número"},
+            {72, 14, Brancos},
+            titulo.DataMoraJuros > 0
+                ? CampoCnab(86, 6, Data6, titulo.DataMoraJuros, "data de juros")
+                : CampoCnab(86, 6, Brancos),
+            {92, 10, Brancos},
+            {102, 1, Fixo, "0", "código do IOF"},
+            {103, 2, Fixo, "00", "moeda"},
+            {105, 1, Brancos},
+            {106, 2, Num, CodigoNumerico(titulo.Instrucao3, 0), "terceira instrução"},
+            {108, 1, Num, titulo.Carteira().trimmed(), "carteira"},
+            {109, 2, Fixo, movimento, "código de ocorrência"},
+            {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
+            {140, 3, Fixo, "422", "banco"},
+            {143, 5, Zeros},
+            {148, 2, Fixo, DefineEspecieDoc(titulo), "espécie"},
+            {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
+            {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
+            {161, 13, Fixo, layout::Escalado(titulo.ValorMoraJuros, 13, "juros de mora"),
+             "juros de mora"},
+            {206, 13, Fixo, multaOuAbatimento, "multa ou abatimento"},
+            {315, 10, Alfa, sacado.Bairro, "bairro do sacado"},
+            {325, 2, Brancos},
+            {352, 30, Alfa, sacado.SacadoAvalista.NomeAvalista, "nome do avalista"},
+            {382, 3, Num, baixa ? DiasEntre(titulo.Vencimento(), titulo.DataBaixa) : 0,
+             "dias para baixa"},
+            {385, 3, Brancos},
+            {388, 1, Fixo, tipoDesconto, "tipo de desconto"},
+            {389, 3, Fixo, "422", "banco"},
+            {392, 3, Num, safra400::NumeroRemessa3(fNumeroRemessa), "número da remessa"},
+        }));
     ++fQuantidade400;
     fValor400 += titulo.ValorDocumento();
 }
@@ -285,12 +260,8 @@ void TFxBancoSafra::GerarRegistroTrailler400(QStringList& remessa) {
 void TFxBancoSafra::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 77, fpNumero);
     const LinhaRetorno primeiro = Linha(retorno, 1);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
     const QString codigoEmpresa = header.Aparado(27, 14);
     const QString nome = header.Aparado(47, 30);
     boleto.DataArquivo = header.Inteiro(95, 6, 0) > 0 ? header.Data(95, 2) : TDateTime(0);
@@ -327,13 +298,8 @@ void TFxBancoSafra::LerRetorno400(const QStringList& retorno) {
         c.ContaDigito = contaDigito;
     }
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
+    LerDetalhes400(*this, retorno, [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+        TFxTitulo* t = &titulo;
         t->SeuNumero = linha.Copiar(38, 25);
         t->SetNossoNumero(linha.Copiar(63, 9));
         const int ocorrencia = static_cast<int>(linha.Inteiro(109, 2, 0));
@@ -359,7 +325,7 @@ void TFxBancoSafra::LerRetorno400(const QStringList& retorno) {
         if (linha.Inteiro(296, 2, 0) > 0 || linha.Estrita()) {
             t->DataCredito = linha.Data(296, 2);
         }
-    }
+    });
 }
 
 }  // namespace banking

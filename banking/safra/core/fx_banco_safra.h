@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_segmentos240.h"
 
 namespace banking {
 
@@ -9,7 +9,7 @@ namespace banking {
 // rebate under instruction 16) and return, CNAB 240 remittance (segment P, and Q and R for a
 // registration; a lot trailer that counts the titles of each collection kind) and return (T, U).
 // The remittance number goes in three digits (392-394): its last three.
-class TFxBancoSafra : public TFxBancoClass {
+class TFxBancoSafra : public TFxBancoSegmentos240 {
 public:
     explicit TFxBancoSafra(TFxBanco* AOwner);
 
@@ -65,7 +65,7 @@ private:
 // number (237) with its nosso-número digit ("P" for remainder 1) over wallet, the document's
 // year and number; the files are Safra's CNAB 400 (correspondent 422). A CNAB 240 remittance is
 // refused.
-class TFxBancoSafraBradesco : public TFxBancoClass {
+class TFxBancoSafraBradesco : public TFxBancoIdentificado {
 public:
     explicit TFxBancoSafraBradesco(TFxBanco* AOwner);
 

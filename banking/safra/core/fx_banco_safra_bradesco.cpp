@@ -3,6 +3,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -24,20 +25,13 @@ QString AnoDoDocumento(const TFxTitulo& titulo) {
 
 }  // namespace
 
-TFxBancoSafraBradesco::TFxBancoSafraBradesco(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNome = QStringLiteral("Banco Safra");
-    fpNumero = 237;
-    fpDigito = 2;
-    fpNumeroCorrespondente = 422;
-    fpTamanhoMaximoNossoNum = 9;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
+TFxBancoSafraBradesco::TFxBancoSafraBradesco(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade(237, 2, "Banco Safra", 422);
+    DefinirTamanhos(9, 4, 7, 2);
 }
 
 void RegistrarLayoutSafraBradesco() {
-    RegistrarLayout(cobSafraBradesco,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoSafraBradesco>(dono); });
+    RegistrarLayoutDe<TFxBancoSafraBradesco>(cobSafraBradesco);
 }
 
 void TFxBancoSafraBradesco::ReiniciarContadores() {
@@ -163,62 +157,49 @@ void TFxBancoSafraBradesco::GerarRegistroTransacao400(TFxTitulo& titulo, QString
     const bool multa = titulo.PercentualMulta > 0;
 
     using enum TipoCampoCnab;
-    remessa.append(
-        Registro(400, QStringLiteral("de detalhe (tipo 1)"))
-            .Montar({
-                {1, 1, Fixo, "1", "tipo de registro"},
-                {2, 2, Fixo, c.TipoInscricao() == pFisica ? "01" : "02", "tipo de inscrição"},
-                {4, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do cedente"},
-                {18, 14, Num, SomenteNumeros(c.CodigoCedente), "código do cedente"},
-                {32, 31, Brancos},
-                {63, 9, Num, titulo.NossoNumero(), "nosso número"},
-                {72, 30, Brancos},
-                {102, 1, Fixo, "0", "código do IOF"},
-                {103, 2, Fixo, "00", "moeda"},
-                {105, 1, Brancos},
-                {106, 2, Num, diasProtesto, "dias de protesto"},
-                {108, 1, Fixo, CodigoCaracteristicaTitulo(titulo), "carteira"},
-                {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
-                 "código de ocorrência"},
-                {111, 10, Alfa, titulo.SeuNumero, "seu número"},
-                {121, 6, Data6, titulo.Vencimento(), "vencimento"},
-                {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
-                {140, 3, Fixo, "237", "banco cobrador"},
-                {143, 4, Num, SomenteNumeros(c.Agencia()), "agência depositária"},
-                {147, 1, Num, agenciaDigito.isEmpty() ? QStringLiteral("0") : agenciaDigito,
-                 "dígito da agência depositária"},
-                {148, 2, Fixo, DefineEspecieDoc(titulo), "espécie"},
-                {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
-                {151, 6, Data6, titulo.DataDocumento, "data de emissão"},
-                {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
-                {161, 13, Fixo, layout::Escalado(titulo.ValorMoraJuros, 13, "juros de mora"),
-                 "juros de mora"},
-                {174, 6, Data6, titulo.DataDesconto, "data do desconto"},
-                {180, 13, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {193, 13, Zeros},
-                {206, 6, Data6, titulo.DataMulta, "data da multa"},
-                // The fine is a rate: a fixed amount goes as its share of the document.
-                {212, 4, Fixo,
-                 layout::Escalado(multa ? PercentualMultaSobreDocumento(titulo) : 0, 4,
-                                  "percentual de multa"),
-                 "percentual de multa"},
-                {216, 3, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-                {219, 2, Fixo, CodigoTipoPagador(titulo), "tipo de inscrição do sacado"},
-                {221, 14, Inscricao, sacado.CNPJCPF, "CNPJ/CPF do sacado"},
-                {235, 40, Alfa, sacado.NomeSacado, "nome do sacado"},
-                {275, 40, Alfa, sacado.Logradouro + QChar(' ') + sacado.Numero,
-                 "endereço do sacado"},
-                {315, 10, Alfa, sacado.Bairro, "bairro do sacado"},
-                {325, 2, Brancos},
-                {327, 8, Num, SomenteNumeros(sacado.CEP), "CEP do sacado"},
-                {335, 15, Alfa, sacado.Cidade, "cidade do sacado"},
-                {350, 2, Alfa, sacado.UF, "UF do sacado"},
-                {352, 30, Alfa, sacado.SacadoAvalista.NomeAvalista, "nome do avalista"},
-                {382, 7, Brancos},
-                {389, 3, Fixo, "422", "banco"},
-                {392, 3, Num, safra400::NumeroRemessa3(fNumeroRemessa), "número da remessa"},
-                {395, 6, Num, static_cast<int>(remessa.size()) + 1, "sequencial do registro"},
-            }));
+    const std::vector<CampoCnab> base =
+        CamposDetalheComum400(&c, titulo, titulo.DataDesconto, CodigoTipoPagador(titulo),
+                              static_cast<int>(remessa.size()) + 1);
+    remessa.append(MontarSobreBase(
+        Registro(400, QStringLiteral("de detalhe (tipo 1)")), base,
+        {
+            {18, 14, Num, SomenteNumeros(c.CodigoCedente), "código do cedente"},
+            {32, 31, Brancos},
+            {63, 9, Num, titulo.NossoNumero(), "nosso número"},
+            {72, 30, Brancos},
+            {102, 1, Fixo, "0", "código do IOF"},
+            {103, 2, Fixo, "00", "moeda"},
+            {105, 1, Brancos},
+            {106, 2, Num, diasProtesto, "dias de protesto"},
+            {108, 1, Fixo, CodigoCaracteristicaTitulo(titulo), "carteira"},
+            {109, 2, Fixo, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+             "código de ocorrência"},
+            {111, 10, Alfa, titulo.SeuNumero, "seu número"},
+            {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
+            {140, 3, Fixo, "237", "banco cobrador"},
+            {143, 4, Num, SomenteNumeros(c.Agencia()), "agência depositária"},
+            {147, 1, Num, agenciaDigito.isEmpty() ? QStringLiteral("0") : agenciaDigito,
+             "dígito da agência depositária"},
+            {148, 2, Fixo, DefineEspecieDoc(titulo), "espécie"},
+            {150, 1, Fixo, titulo.Aceite == atSim ? "A" : "N", "aceite"},
+            {157, 4, Fixo, MontarInstrucoesProtesto400(titulo), "instruções"},
+            {161, 13, Fixo, layout::Escalado(titulo.ValorMoraJuros, 13, "juros de mora"),
+             "juros de mora"},
+            {193, 13, Zeros},
+            {206, 6, Data6, titulo.DataMulta, "data da multa"},
+            // The fine is a rate: a fixed amount goes as its share of the document.
+            {212, 4, Fixo,
+             layout::Escalado(multa ? PercentualMultaSobreDocumento(titulo) : 0, 4,
+                              "percentual de multa"),
+             "percentual de multa"},
+            {216, 3, Valor, titulo.ValorAbatimento, "valor do abatimento"},
+            {315, 10, Alfa, sacado.Bairro, "bairro do sacado"},
+            {325, 2, Brancos},
+            {352, 30, Alfa, sacado.SacadoAvalista.NomeAvalista, "nome do avalista"},
+            {382, 7, Brancos},
+            {389, 3, Fixo, "422", "banco"},
+            {392, 3, Num, safra400::NumeroRemessa3(fNumeroRemessa), "número da remessa"},
+        }));
     ++fQuantidade400;
     fValor400 += titulo.ValorDocumento();
 }
@@ -275,19 +256,9 @@ void TFxBancoSafraBradesco::LerRetorno400(const QStringList& retorno) {
         c.ContaDigito = contaDigito;
     }
 
-    boleto.ListadeBoletos.Clear();
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(1, 1) != QLatin1String("1")) {
-            continue;
-        }
-        TFxTitulo* t = boleto.CriarTituloNaLista();
-        t->SeuNumero = linha.Copiar(38, 25);
-        t->NumeroDocumento = linha.Copiar(117, 10);
-        t->OcorrenciaOriginal.Tipo =
-            CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(109, 2, 0)));
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(254, 13, 0) != 0);
+    LerDetalhes400(*this, retorno, [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+        TFxTitulo* t = &titulo;
+        LerOcorrenciaDetalhe400(*this, linha, *t, true);
         const int motivo = static_cast<int>(linha.Inteiro(105, 3, 0));
         if (motivo > 0) {
             t->MotivoRejeicaoComando.append(linha.Copiar(105, 3));
@@ -306,7 +277,7 @@ void TFxBancoSafraBradesco::LerRetorno400(const QStringList& retorno) {
         if (linha.Inteiro(296, 6, 0) > 0 || linha.Estrita()) {
             t->DataCredito = linha.Data(296, 2);
         }
-    }
+    });
 }
 
 }  // namespace banking

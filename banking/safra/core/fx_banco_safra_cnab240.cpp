@@ -3,6 +3,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -165,13 +166,9 @@ QString TFxBancoSafra::GerarRegistroTransacao240(TFxTitulo& titulo) {
     dp.tipoDocumento = CodigoTipoDocumento();
     dp.emissao = carteira;
     dp.distribuicao = QStringLiteral("2");
+    PreencherTituloP(*this, titulo, dp);
     dp.numeroDocumento =
         titulo.NumeroDocumento.isEmpty() ? titulo.NossoNumero() : titulo.NumeroDocumento;
-    dp.vencimento = titulo.Vencimento();
-    dp.valor = titulo.ValorDocumento();
-    dp.especie = DefineEspecieDoc(titulo);
-    dp.aceite = titulo.Aceite == atSim;
-    dp.dataEmissao = titulo.DataDocumento;
     dp.codigoJuros = CodigoMoraJurosRemessa(titulo);
     dp.dataJuros = juros ? titulo.DataMoraJuros : TDateTime(0);
     dp.juros = titulo.ValorMoraJuros;
@@ -240,21 +237,11 @@ QString TFxBancoSafra::GerarRegistroTrailler240(const QStringList&) {
 }
 
 void TFxBancoSafra::LerRetorno240(const QStringList& retorno) {
-    TFxBoleto& boleto = FxBoleto();
-    TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (header.Inteiro(1, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
-    boleto.DataArquivo = header.Inteiro(144, 8, 0) > 0 ? header.Data(144, 4) : TDateTime(0);
-    boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));
-    const QString documento = layout::Documento(header.Copiar(19, 14));
-    ValidarDadosRetorno(QString(), QString(), documento);
-    if (boleto.LeCedenteRetorno) {
-        c.SetTipoInscricao(header.Copiar(18, 1) == QLatin1String("1") ? pFisica : pJuridica);
-        c.Nome = header.Aparado(73, 30);
-        c.SetCNPJCPF(documento);
+    CabecalhoRetorno240 cabecalho;
+    cabecalho.tipoAntesDoNome = true;
+    const LinhaRetorno header = LerCabecalhoRetorno240(retorno, cabecalho);
+    if (FxBoleto().LeCedenteRetorno) {
+        TFxCedente& c = Cedente();
         QString convenio = SemZerosAEsquerda(header.Copiar(33, 9).trimmed()).trimmed();
         c.Convenio =
             convenio.isEmpty() && !header.Aparado(33, 9).isEmpty() ? QStringLiteral("0") : convenio;
@@ -263,45 +250,11 @@ void TFxBancoSafra::LerRetorno240(const QStringList& retorno) {
         c.SetConta(header.Aparado(59, 12));
         c.ContaDigito = header.Aparado(71, 1);
     }
-
-    boleto.ListadeBoletos.Clear();
-    TFxTitulo* t = nullptr;
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(8, 1) != QLatin1String("3")) {
-            continue;
-        }
-        const QString segmento = linha.Copiar(14, 1);
-        if (segmento == QLatin1String("T")) {
-            t = boleto.CriarTituloNaLista();
-            t->OcorrenciaOriginal.Tipo =
-                CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(16, 2, 0)));
-            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-            t->SeuNumero = linha.Copiar(106, 25);
-            t->NumeroDocumento = linha.Copiar(59, 15);
-            t->SetCarteira(linha.Copiar(58, 1));
-            LerVencimentoEValorSegmentoT240(linha, *t, 78, 4);
-            t->SetNossoNumero(linha.Copiar(38, 9));
-            for (int k = 0; k < 5; ++k) {
-                const QString motivo = linha.Copiar(214 + 2 * k, 2);
-                if (motivo.trimmed().isEmpty()) {
-                    continue;
-                }
-                t->MotivoRejeicaoComando.append(motivo);
-                t->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-                    t->OcorrenciaOriginal.Tipo, CodigoNumerico(motivo, 0)));
-            }
-            continue;
-        }
-        // Segments other than T and U (the PIX segment Y among them) are not read.
-        if (t == nullptr || segmento != QLatin1String("U")) {
-            continue;
-        }
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(78, 15, 0) != 0);
-        LerValoresSegmentoU240(linha, *t);
-        LerDatasSegmentoU240(linha, *t, 8);
-    }
+    // Segments other than T and U (the PIX segment Y among them) are not read.
+    SegmentosRetorno240 segmentos;
+    segmentos.lenNossoNumero = 9;
+    segmentos.pagoERecebido = true;
+    LerTitulosRetorno240(retorno, segmentos);
 }
 
 }  // namespace banking

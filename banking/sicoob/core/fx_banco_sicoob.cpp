@@ -50,13 +50,9 @@ QString Especie400(const QString& especie) {
 
 }  // namespace
 
-TFxBancoSicoob::TFxBancoSicoob(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNumero = 756;
-    fpDigito = 0;
-    fpNome = QStringLiteral("SICOOB");
-    fpTamanhoMaximoNossoNum = 9;
-    fpTamanhoCarteira = 1;
-    fpTamanhoConta = 12;
+TFxBancoSicoob::TFxBancoSicoob(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade(756, 0, "SICOOB");
+    DefinirTamanhos(9, -1, 12, 1);
     fpCodigosMoraAceitos = QStringLiteral("0123");
     fpLayoutVersaoArquivo = 81;
     fpLayoutVersaoLote = 40;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_identidade.h"
 
 namespace banking {
 
@@ -8,7 +8,7 @@ namespace banking {
 // in version 810, 9 for carteira 9) with its digit under the weights 3197, barcode, CNAB 400
 // remittance and return, CNAB 240 segments P, Q, R, S and return (T, U, W), and the occurrence,
 // species and rejection tables.
-class TFxBancoSicoob : public TFxBancoClass {
+class TFxBancoSicoob : public TFxBancoIdentificado {
 public:
     explicit TFxBancoSicoob(TFxBanco* AOwner);
 

@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_campos240.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -78,17 +79,10 @@ QString TipoAvalista(const TFxSacadoAvalista& a) {
 namespace {
 
 febraban240::Empresa Empresa240(const TFxCedente& c, int banco) {
-    febraban240::Empresa e;
-    e.banco = banco;
-    e.tipoInscricao = c.TipoInscricao() == pFisica ? QStringLiteral("1") : QStringLiteral("2");
-    e.documento = c.CNPJCPF();
-    e.convenio = c.Convenio;
-    e.agencia = SomenteNumeros(c.Agencia());
+    febraban240::Empresa e = EmpresaDoCedente(c, banco);
     e.agenciaDigito = DigitoOuZero(c.AgenciaDigito).left(1);
-    e.conta = SomenteNumeros(c.Conta());
     e.contaDigito = DigitoOuZero(c.ContaDigito).left(1);
     e.digitoAgenciaConta = DigitoOuZero(c.DigitoVerificadorAgenciaConta).left(1);
-    e.nome = c.Nome;
     return e;
 }
 
@@ -173,7 +167,6 @@ QString TFxBancoSicoob::GerarRegistroTransacao240(TFxTitulo& titulo) {
         mensagem += QString(linha).remove(QChar('\r')).remove(QChar('\n'));
     }
     const QString movimento = CodigoMovimento240(titulo.OcorrenciaOriginal.Tipo);
-    const bool comMulta = titulo.PercentualMulta > 0;
     const QString carteira =
         titulo.Carteira() == QLatin1String("9") ? QStringLiteral("1") : titulo.Carteira();
     const febraban240::Empresa e = Empresa240(c, fpNumero);
@@ -238,37 +231,17 @@ QString TFxBancoSicoob::GerarRegistroTransacao240(TFxTitulo& titulo) {
     dr.codigoDesconto2 = TipoDescontoToString(titulo.TipoDesconto2);
     dr.dataDesconto2 = titulo.ValorDesconto2 > Currency() ? titulo.DataDesconto2 : TDateTime(0);
     dr.valorDesconto2 = titulo.ValorDesconto2;
-    dr.codigoMulta = !comMulta               ? QStringLiteral("0")
-                     : titulo.MultaValorFixo ? QStringLiteral("1")
-                                             : QStringLiteral("2");
     // A fine (fixed or percentage) carries its date; without one it runs from the day after
     // the due date.
-    dr.dataMulta = !comMulta              ? TDateTime(0)
-                   : titulo.DataMulta > 0 ? titulo.DataMulta
-                                          : titulo.Vencimento() + 1;
-    dr.multa = comMulta ? titulo.PercentualMulta : 0;
+    MultaSegmentoR(titulo, dr);
     const QString r = febraban240::SegmentoR(
         Registro(240, QStringLiteral("segmento R")), {fpNumero, sequencial + 3, "R", movimento}, dr,
         {
             {90, 110, Brancos},
             {200, 8, Data8, titulo.DataLimitePagto, "data limite de pagamento"},
         });
-    const QString inicio = layout::Num(fpNumero, 3, "número do banco") + QStringLiteral("00013");
-    const QString s = Registro(240, QStringLiteral("segmento S"))
-                          .Montar({
-                              {1, 8, Fixo, inicio, "banco, lote e registro"},
-                              {9, 5, Num, sequencial + 4, "sequencial do registro"},
-                              {14, 1, Fixo, "S", "segmento"},
-                              {15, 1, Brancos},
-                              {16, 2, Fixo, movimento, "movimento"},
-                              {18, 1, Fixo, "3", "tipo de impressão"},
-                              {19, 40, Alfa, mensagem.mid(0, 40), "mensagem 1"},
-                              {59, 40, Alfa, mensagem.mid(40, 40), "mensagem 2"},
-                              {99, 40, Alfa, mensagem.mid(80, 40), "mensagem 3"},
-                              {139, 40, Alfa, mensagem.mid(120, 40), "mensagem 4"},
-                              {179, 40, Alfa, mensagem.mid(160, 40), "mensagem 5"},
-                              {219, 22, Brancos},
-                          });
+    const QString s = febraban240::SegmentoS(Registro(240, QStringLiteral("segmento S")),
+                                             {fpNumero, sequencial + 4, "S", movimento}, mensagem);
     fpValorTotalDocs += titulo.ValorDocumento();
     FNumeroSequencialRegistroNoLote += 4;
     QString registros;
@@ -285,15 +258,12 @@ QString TFxBancoSicoob::GerarRegistroTransacao240(TFxTitulo& titulo) {
 
 QString TFxBancoSicoob::GerarRegistroTrailler240(const QStringList& remessa) {
     const int n = static_cast<int>(remessa.size()) - 1;
-    febraban240::Totais totais;
-    totais.quantidade[0] = n;
-    totais.valor[0] = fpValorTotalDocs;
-    const QString lote = febraban240::TrailerLote(
-        Registro(240, QStringLiteral("trailer de lote CNAB 240")), fpNumero, 4 * n + 2, totais);
-    const QString arquivo = febraban240::TrailerArquivo(
-        Registro(240, QStringLiteral("trailer de arquivo CNAB 240")), fpNumero, 4 * n + 4);
+    const QString trailers = febraban240::TrailersCobrancaSimples(
+        Registro(240, QStringLiteral("trailer de lote CNAB 240")),
+        Registro(240, QStringLiteral("trailer de arquivo CNAB 240")), fpNumero, 4 * n + 2,
+        4 * n + 4, n, fpValorTotalDocs);
     ReiniciarContadores();
-    return lote + QStringLiteral("\r\n") + arquivo;
+    return trailers;
 }
 
 void TFxBancoSicoob::LerRetorno240(const QStringList& retorno) {
@@ -338,25 +308,17 @@ void TFxBancoSicoob::LerRetorno240(const QStringList& retorno) {
     } else {
         c.Nome = nome;
         c.SetCNPJCPF(documento);
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = QStringLiteral("0");
-        c.SetConta(conta);
-        c.ContaDigito = digitoConta;
+        GuardarContaCedente(c, agencia, conta, digitoConta);
     }
     c.SetConta(SemZerosAEsquerda(c.Conta()));
 
-    boleto.ListadeBoletos.Clear();
     TFxTitulo* t = nullptr;
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        const QString segmento = linha.Copiar(14, 1);
+    LerSegmentos240(*this, retorno, [&](LinhaRetorno& linha, const QString& segmento) {
         if (segmento == QLatin1String("T")) {
-            t = boleto.CriarTituloNaLista();
             const int codigo = static_cast<int>(linha.Inteiro(16, 2, 0));
+            t = AbrirTituloSegmentoT240(*this, linha, codigo);
             t->SeuNumero = linha.Aparado(106, 25);
             t->NumeroDocumento = linha.Copiar(59, 15);
-            t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
-            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
             LerVencimentoEValorSegmentoT240(linha, *t, 80, 2);
             t->SetCarteira(linha.Copiar(58, 1));
             AtribuirNossoNumeroRetorno(*t, linha.Copiar(40, 8), linha.Copiar(40, 7));
@@ -386,17 +348,14 @@ void TFxBancoSicoob::LerRetorno240(const QStringList& retorno) {
             linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
             LerDatasSegmentoU240(linha, *t, 6);
             t->ValorPago = linha.Valor(78, 15);
-            t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
-            t->ValorDesconto = linha.Valor(33, 15);
-            t->ValorAbatimento = linha.Valor(48, 15);
-            t->ValorIOF = linha.Valor(63, 15);
+            LerEncargosSegmentoU240(linha, *t);
             t->ValorRecebido = linha.Valor(93, 15);
             t->ValorOutrasDespesas = linha.Valor(108, 15);
             t->ValorOutrosCreditos = linha.Valor(123, 15);
         } else if (segmento == QLatin1String("W") && t != nullptr) {
             LerMotivoSegmentoW240(linha, *t);
         }
-    }
+    });
 }
 
 }  // namespace banking

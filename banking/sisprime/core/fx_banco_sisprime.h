@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_formato_bradesco400.h"
 
 namespace banking {
 
@@ -10,7 +10,7 @@ namespace banking {
 // and return (five reasons, the protest answer of occurrence 19), the Bradesco-form occurrence
 // tables of both formats and the reason texts. A CNAB 240 remittance is refused: the layout
 // has no CNAB 240 detail.
-class TFxBancoSisprime : public TFxBancoClass {
+class TFxBancoSisprime : public TFxBancoFormatoBradesco400 {
 public:
     explicit TFxBancoSisprime(TFxBanco* AOwner);
 
@@ -36,6 +36,9 @@ public:
     QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+
+protected:
+    void LerDetalheRetorno400(LinhaRetorno& linha, TFxTitulo& titulo) override;
 };
 
 // Puts the Sisprime layout in place for cobBancoSisprime and cobUniprimeNortePR; the programs

@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -327,7 +328,8 @@ const struct {
     {"E25", "E25 - Modelo de calculo invalido para titulo com pagamentos parciais"},
 };
 
-bool SoDigitos(const QString& texto) {
+// Whether the text holds digits only, and at least one.
+bool DigitosPreenchidos(const QString& texto) {
     for (QChar c : texto) {
         if (c.unicode() < '0' || c.unicode() > '9') {
             return false;
@@ -352,13 +354,8 @@ struct RestauraNome {
 }  // namespace
 
 TFxBancoUnicredES::TFxBancoUnicredES(TFxBanco* AOwner) : TFxBancoUnicredRS(AOwner) {
-    fpDigito = 8;
-    fpNome = QStringLiteral("UNICRED DO BRASIL");
-    fpNumero = 136;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 10;
-    fpTamanhoCarteira = 2;
+    DefinirIdentidade(136, 8, "UNICRED DO BRASIL");
+    DefinirTamanhos(10, 4, 10, 2);
     fpCodParametroMovimento = QStringLiteral("000");
     fpCodigosMoraAceitos = QStringLiteral("125");
     fpModuloMultiplicadorFinal = 9;
@@ -367,8 +364,7 @@ TFxBancoUnicredES::TFxBancoUnicredES(TFxBanco* AOwner) : TFxBancoUnicredRS(AOwne
 }
 
 void RegistrarLayoutUnicredES() {
-    RegistrarLayout(cobUnicredES,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoUnicredES>(dono); });
+    RegistrarLayoutDe<TFxBancoUnicredES>(cobUnicredES);
 }
 
 QString TFxBancoUnicredES::MontarBaseDigitoNossoNumero(const TFxTitulo& titulo) {
@@ -458,7 +454,7 @@ QString TFxBancoUnicredES::CodComplementoMovimento(const QString& ACodMotivo) {
     if (codigo == QLatin1String("00")) {
         return QStringLiteral("00 - Sem Complemento a informar");
     }
-    if (SoDigitos(codigo)) {
+    if (DigitosPreenchidos(codigo)) {
         const int n = codigo.toInt();
         if (n >= 1) {
             const QString texto = TextoDoCodigo({kComplementos}, n);
@@ -658,12 +654,8 @@ void TFxBancoUnicredES::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList
 void TFxBancoUnicredES::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 77, fpNumero);
     const LinhaRetorno primeiro = Linha(retorno, 1);
-    if (header.Inteiro(77, 3, -1) != fpNumero) {
-        throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
-                        fpNome);
-    }
     const QString codigoCedente = header.Aparado(108, 14);
     const QString nome = header.Aparado(47, 30);
     const QString agencia = primeiro.Aparado(18, fpTamanhoAgencia);

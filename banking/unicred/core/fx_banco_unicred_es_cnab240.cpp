@@ -3,6 +3,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -27,58 +28,48 @@ QString TFxBancoUnicredES::GerarRegistroHeader240(int numeroRemessa) {
     const int versaoLote = fpLayoutVersaoLote == 944 ? 44 : fpLayoutVersaoLote;
 
     using enum TipoCampoCnab;
-    const QString arquivo =
-        Registro(240, QStringLiteral("header de arquivo CNAB 240"))
-            .Montar({
-                {1, 3, Num, fpNumero, "banco"},
-                {4, 4, Fixo, "0000", "lote"},
-                {8, 1, Fixo, "0", "tipo de registro"},
-                {9, 9, Brancos},
-                {18, 1, Fixo, CodigoTipoInscricaoBeneficiario(), "tipo de inscrição"},
-                {19, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do beneficiário"},
-                {33, 20, Brancos},
-                {53, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
-                {58, 1, Fixo, CampoDigitoAgencia(), "dígito da agência"},
-                {59, 14, Num, CodigoBeneficiarioHeader240().trimmed(), "código do beneficiário"},
-                {73, 30, Alfa, c.Nome, "nome do beneficiário"},
-                {103, 30, Alfa, NomeBancoHeader(), "nome do banco"},
-                {133, 10, Brancos},
-                {143, 1, Fixo, "1", "código remessa"},
-                {144, 8, Data8, hoje, "data de geração"},
-                {152, 6, Fixo, FormatarDataCnab(hoje, QStringLiteral("hhnnss")), "hora de geração"},
-                {158, 6, Num, numeroRemessa, "número da remessa"},
-                {164, 3, Num, fpLayoutVersaoArquivo, "versão do leiaute do arquivo"},
-                {167, 5, Num, fpDensidadeGravacao, "densidade de gravação"},
-                {172, 3, Fixo, "000", "zeros"},
-                {175, 17, Fixo, "REMESSA-PRODUCAO ", "uso reservado"},
-                {192, 49, Brancos},
-            });
+    const QString arquivo = MontarSobreBase(
+        Registro(240, QStringLiteral("header de arquivo CNAB 240")),
+        febraban240::InicioHeaderArquivo(fpNumero),
+        {
+            {18, 1, Fixo, CodigoTipoInscricaoBeneficiario(), "tipo de inscrição"},
+            {19, 14, Inscricao, c.CNPJCPF(), "CNPJ/CPF do beneficiário"},
+            {33, 20, Brancos},
+            {53, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
+            {58, 1, Fixo, CampoDigitoAgencia(), "dígito da agência"},
+            {59, 14, Num, CodigoBeneficiarioHeader240().trimmed(), "código do beneficiário"},
+            {73, 30, Alfa, c.Nome, "nome do beneficiário"},
+            {103, 30, Alfa, NomeBancoHeader(), "nome do banco"},
+            {133, 10, Brancos},
+            {143, 1, Fixo, "1", "código remessa"},
+            {144, 8, Data8, hoje, "data de geração"},
+            {152, 6, Fixo, FormatarDataCnab(hoje, QStringLiteral("hhnnss")), "hora de geração"},
+            {158, 6, Num, numeroRemessa, "número da remessa"},
+            {164, 3, Num, fpLayoutVersaoArquivo, "versão do leiaute do arquivo"},
+            {167, 5, Num, fpDensidadeGravacao, "densidade de gravação"},
+            {172, 3, Fixo, "000", "zeros"},
+            {175, 17, Fixo, "REMESSA-PRODUCAO ", "uso reservado"},
+            {192, 49, Brancos},
+        });
     const QString lote =
-        Registro(240, QStringLiteral("header de lote CNAB 240"))
-            .Montar({
-                {1, 3, Num, fpNumero, "banco"},
-                {4, 4, Fixo, "0001", "lote"},
-                {8, 1, Fixo, "1", "tipo de registro"},
-                {9, 1, Fixo, "R", "operação"},
-                {10, 2, Fixo, "01", "serviço"},
-                {12, 2, Brancos},
-                {14, 3, Num, versaoLote, "versão do leiaute do lote"},
-                {17, 1, Brancos},
-                {18, 1, Fixo, CodigoTipoInscricaoBeneficiario(), "tipo de inscrição"},
-                {19, 15, Inscricao, c.CNPJCPF(), "CNPJ/CPF do beneficiário"},
-                {34, 20, Brancos},
-                {54, 5, Num, c.Agencia(), "agência"},
-                {59, 1, Fixo, CampoDigitoAgencia(), "dígito da agência"},
-                {60, 13, Num, c.Conta(), "conta"},
-                {73, 1, Fixo, CampoDigitoConta(), "dígito da conta"},
-                {74, 30, Alfa, c.Nome, "nome do beneficiário"},
-                {104, 80, Brancos},
-                {184, 8, Num, numeroRemessa, "número da remessa"},
-                {192, 8, Data8, hoje, "data de gravação"},
-                {200, 8, Zeros},
-                {208, 2, Zeros},
-                {210, 31, Brancos},
-            });
+        MontarSobreBase(Registro(240, QStringLiteral("header de lote CNAB 240")),
+                        febraban240::InicioHeaderLote(fpNumero, versaoLote),
+                        {
+                            {18, 1, Fixo, CodigoTipoInscricaoBeneficiario(), "tipo de inscrição"},
+                            {19, 15, Inscricao, c.CNPJCPF(), "CNPJ/CPF do beneficiário"},
+                            {34, 20, Brancos},
+                            {54, 5, Num, c.Agencia(), "agência"},
+                            {59, 1, Fixo, CampoDigitoAgencia(), "dígito da agência"},
+                            {60, 13, Num, c.Conta(), "conta"},
+                            {73, 1, Fixo, CampoDigitoConta(), "dígito da conta"},
+                            {74, 30, Alfa, c.Nome, "nome do beneficiário"},
+                            {104, 80, Brancos},
+                            {184, 8, Num, numeroRemessa, "número da remessa"},
+                            {192, 8, Data8, hoje, "data de gravação"},
+                            {200, 8, Zeros},
+                            {208, 2, Zeros},
+                            {210, 31, Brancos},
+                        });
     return arquivo + QLatin1String("\r\n") + lote;
 }
 
@@ -116,53 +107,42 @@ QString TFxBancoUnicredES::GerarRegistroTransacao240(TFxTitulo& titulo) {
     const int p = fpQtdRegsLote + 1;
 
     using enum TipoCampoCnab;
-    const QString segP =
-        Registro(240, QStringLiteral("segmento P"))
-            .Montar({
-                {1, 3, Num, fpNumero, "banco"},
-                {4, 4, Fixo, "0001", "lote"},
-                {8, 1, Fixo, "3", "tipo de registro"},
-                {9, 5, Num, p, "sequencial do registro"},
-                {14, 1, Fixo, "P", "segmento"},
-                {15, 1, Brancos},
-                {16, 2, Fixo, movimento, "movimento"},
-                {18, 5, Num, c.Agencia(), "agência"},
-                {23, 1, Alfa, c.AgenciaDigito.left(1), "dígito da agência"},
-                {24, 12, Num, c.Conta(), "conta"},
-                {36, 1, Num, SomenteNumeros(c.ContaDigito).left(1), "dígito da conta"},
-                {37, 1, Fixo, "0", "zero"},
-                {38, 11, Fixo, CampoTexto(nn.NossoNumero + nn.Digito, 11, QChar('0')),
-                 "nosso número"},
-                {49, 8, Brancos},
-                {57, 2, Num, titulo.Carteira().trimmed(), "carteira"},
-                {59, 4, Brancos},
-                {63, 15, Alfa, documento, "número do documento"},
-                {78, 8, Data8, titulo.Vencimento(), "vencimento"},
-                {86, 15, Valor, titulo.ValorDocumento(), "valor do título"},
-                {101, 6, Brancos},
-                {107, 1, Fixo, "N", "identificação"},
-                {108, 1, Fixo, DefineCaucionada(titulo), "caucionada"},
-                {109, 1, Fixo, CodigoAceite(titulo), "aceite"},
-                {110, 8, Data8, titulo.DataDocumento, "data de emissão"},
-                {118, 1, Fixo, juros, "código de juros"},
-                {119, 8, Data8, comJuros ? titulo.DataMoraJuros : TDateTime(0), "data de juros"},
-                {127, 15, Fixo,
-                 comJuros ? layout::Escalado(titulo.ValorMoraJuros, 15, "juros") : CampoZeros(15),
-                 "juros"},
-                {142, 1, Fixo, CodigoDescontoRemessa(titulo), "código do desconto"},
-                {143, 8, Fixo, DefineDataDesconto(titulo, QStringLiteral("ddmmyyyy")),
-                 "data do desconto"},
-                {151, 15, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {166, 15, Valor, titulo.ValorIOF, "valor do IOF"},
-                {181, 15, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-                {196, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
-                {221, 1, Fixo, protesto, "código de protesto"},
-                {222, 2, Fixo, dias, "dias de protesto"},
-                {224, 4, Brancos},
-                {228, 2, Fixo, "09", "moeda"},
-                {230, 10, Zeros},
-                {240, 1, Brancos},
-            });
+    const std::vector<CampoCnab> desconto = CamposDescontoSegmentoP(titulo);
+    const QString segP = MontarSobreBase(
+        Registro(240, QStringLiteral("segmento P")), desconto,
+        {
+            {1, 3, Num, fpNumero, "banco"},
+            {4, 4, Fixo, "0001", "lote"},
+            {8, 1, Fixo, "3", "tipo de registro"},
+            {9, 5, Num, p, "sequencial do registro"},
+            {14, 1, Fixo, "P", "segmento"},
+            {15, 1, Brancos},
+            {16, 2, Fixo, movimento, "movimento"},
+            {18, 5, Num, c.Agencia(), "agência"},
+            {23, 1, Alfa, c.AgenciaDigito.left(1), "dígito da agência"},
+            {24, 12, Num, c.Conta(), "conta"},
+            {36, 1, Num, SomenteNumeros(c.ContaDigito).left(1), "dígito da conta"},
+            {37, 1, Fixo, "0", "zero"},
+            {38, 11, Fixo, CampoTexto(nn.NossoNumero + nn.Digito, 11, QChar('0')), "nosso número"},
+            {49, 8, Brancos},
+            {57, 2, Num, titulo.Carteira().trimmed(), "carteira"},
+            {59, 4, Brancos},
+            {63, 15, Alfa, documento, "número do documento"},
+            {78, 8, Data8, titulo.Vencimento(), "vencimento"},
+            {86, 15, Valor, titulo.ValorDocumento(), "valor do título"},
+            {101, 6, Brancos},
+            {107, 1, Fixo, "N", "identificação"},
+            {108, 1, Fixo, DefineCaucionada(titulo), "caucionada"},
+            {109, 1, Fixo, CodigoAceite(titulo), "aceite"},
+            {110, 8, Data8, titulo.DataDocumento, "data de emissão"},
+            {118, 1, Fixo, juros, "código de juros"},
+            {119, 8, Data8, comJuros ? titulo.DataMoraJuros : TDateTime(0), "data de juros"},
+            {127, 15, Fixo,
+             comJuros ? layout::Escalado(titulo.ValorMoraJuros, 15, "juros") : CampoZeros(15),
+             "juros"},
+            {221, 1, Fixo, protesto, "código de protesto"},
+            {222, 2, Fixo, dias, "dias de protesto"},
+        });
     // Segment Q as FEBRABAN lays it out, blank from 210.
     const QString segQ = febraban240::SegmentoQ(Registro(240, QStringLiteral("segmento Q")),
                                                 {fpNumero, p + 1, "Q", movimento},

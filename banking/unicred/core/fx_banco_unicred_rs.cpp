@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
@@ -29,22 +30,16 @@ std::int64_t NumeroOuZero(const QString& texto) {
 
 }  // namespace
 
-TFxBancoUnicredRS::TFxBancoUnicredRS(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
-    fpNumero = 91;
-    fpDigito = 4;
-    fpNome = QStringLiteral("UNICRED");
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 3;
+TFxBancoUnicredRS::TFxBancoUnicredRS(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+    DefinirIdentidade(91, 4, "UNICRED");
+    DefinirTamanhos(10, 4, 7, 3);
     fpCodParametroMovimento = QStringLiteral("113");
     fpModuloMultiplicadorInicial = 0;
     fpModuloMultiplicadorFinal = 7;
 }
 
 void RegistrarLayoutUnicredRS() {
-    RegistrarLayout(cobUnicredRS,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoUnicredRS>(dono); });
+    RegistrarLayoutDe<TFxBancoUnicredRS>(cobUnicredRS);
 }
 
 // The cooperatives' branches have no check digit of their own.
@@ -238,6 +233,22 @@ QString TFxBancoUnicredRS::Protesto240(const TFxTitulo& titulo) const {
     return QStringLiteral("300");
 }
 
+std::vector<CampoCnab> TFxBancoUnicredRS::CamposDescontoSegmentoP(const TFxTitulo& titulo) {
+    using enum TipoCampoCnab;
+    return {
+        {142, 1, Fixo, CodigoDescontoRemessa(titulo), "código do desconto"},
+        {143, 8, Fixo, DefineDataDesconto(titulo, QStringLiteral("ddmmyyyy")), "data do desconto"},
+        {151, 15, Valor, titulo.ValorDesconto, "valor do desconto"},
+        {166, 15, Valor, titulo.ValorIOF, "valor do IOF"},
+        {181, 15, Valor, titulo.ValorAbatimento, "valor do abatimento"},
+        {196, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
+        {224, 4, Brancos},
+        {228, 2, Fixo, "09", "moeda"},
+        {230, 10, Zeros},
+        {240, 1, Brancos},
+    };
+}
+
 QString TFxBancoUnicredRS::GerarRegistroTransacao240(TFxTitulo& titulo) {
     const TFxCedente& c = Cedente();
     const TFxSacado& sacado = titulo.Sacado;
@@ -252,52 +263,41 @@ QString TFxBancoUnicredRS::GerarRegistroTransacao240(TFxTitulo& titulo) {
     const int r = q + 1;
 
     using enum TipoCampoCnab;
-    const QString segP =
-        Registro(240, QStringLiteral("segmento P"))
-            .Montar({
-                {1, 3, Num, fpNumero, "banco"},
-                {4, 4, Fixo, "0001", "lote"},
-                {8, 1, Fixo, "3", "tipo de registro"},
-                {9, 5, Num, p, "sequencial do registro"},
-                {14, 1, Fixo, "P", "segmento"},
-                {15, 1, Brancos},
-                {16, 2, Fixo, movimento, "movimento"},
-                {18, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
-                {23, 1, Alfa, c.AgenciaDigito, "dígito da agência"},
-                {24, 12, Num, SomenteNumeros(c.Conta()), "conta"},
-                {36, 1, Num, SomenteNumeros(c.ContaDigito).left(1), "dígito da conta"},
-                {37, 1, Fixo, "0", "zero"},
-                {38, 11, Fixo, CampoTexto(nn.NossoNumero + nn.Digito, 11, QChar('0')),
-                 "nosso número"},
-                {49, 8, Brancos},
-                {57, 2, Fixo, CarteiraCurta(titulo), "carteira"},
-                {59, 4, Brancos},
-                {63, 15, Alfa, titulo.NumeroDocumento, "número do documento"},
-                {78, 8, Data8, titulo.Vencimento(), "vencimento"},
-                {86, 15, Valor, titulo.ValorDocumento(), "valor do título"},
-                {101, 6, Brancos},
-                {107, 1, Fixo, "N", "identificação"},
-                {108, 1, Brancos},
-                {109, 1, Fixo, CodigoAceite(titulo), "aceite"},
-                {110, 8, Data8, titulo.DataDocumento, "data de emissão"},
-                {118, 1, Fixo, CodigoMoraJurosRemessa(titulo), "código de juros"},
-                {119, 8, Data8, titulo.ValorMoraJuros > 0 ? titulo.DataMoraJuros : TDateTime(0),
-                 "data de juros"},
-                {127, 15, Fixo, layout::Escalado(std::max(titulo.ValorMoraJuros, 0.0), 15, "juros"),
-                 "juros"},
-                {142, 1, Fixo, CodigoDescontoRemessa(titulo), "código do desconto"},
-                {143, 8, Fixo, DefineDataDesconto(titulo, QStringLiteral("ddmmyyyy")),
-                 "data do desconto"},
-                {151, 15, Valor, titulo.ValorDesconto, "valor do desconto"},
-                {166, 15, Valor, titulo.ValorIOF, "valor do IOF"},
-                {181, 15, Valor, titulo.ValorAbatimento, "valor do abatimento"},
-                {196, 25, Alfa, titulo.SeuNumero, "uso da empresa"},
-                {221, 3, Fixo, protesto, "protesto"},
-                {224, 4, Brancos},
-                {228, 2, Fixo, "09", "moeda"},
-                {230, 10, Zeros},
-                {240, 1, Brancos},
-            });
+    const std::vector<CampoCnab> desconto = CamposDescontoSegmentoP(titulo);
+    const QString segP = MontarSobreBase(
+        Registro(240, QStringLiteral("segmento P")), desconto,
+        {
+            {1, 3, Num, fpNumero, "banco"},
+            {4, 4, Fixo, "0001", "lote"},
+            {8, 1, Fixo, "3", "tipo de registro"},
+            {9, 5, Num, p, "sequencial do registro"},
+            {14, 1, Fixo, "P", "segmento"},
+            {15, 1, Brancos},
+            {16, 2, Fixo, movimento, "movimento"},
+            {18, 5, Num, SomenteNumeros(c.Agencia()), "agência"},
+            {23, 1, Alfa, c.AgenciaDigito, "dígito da agência"},
+            {24, 12, Num, SomenteNumeros(c.Conta()), "conta"},
+            {36, 1, Num, SomenteNumeros(c.ContaDigito).left(1), "dígito da conta"},
+            {37, 1, Fixo, "0", "zero"},
+            {38, 11, Fixo, CampoTexto(nn.NossoNumero + nn.Digito, 11, QChar('0')), "nosso número"},
+            {49, 8, Brancos},
+            {57, 2, Fixo, CarteiraCurta(titulo), "carteira"},
+            {59, 4, Brancos},
+            {63, 15, Alfa, titulo.NumeroDocumento, "número do documento"},
+            {78, 8, Data8, titulo.Vencimento(), "vencimento"},
+            {86, 15, Valor, titulo.ValorDocumento(), "valor do título"},
+            {101, 6, Brancos},
+            {107, 1, Fixo, "N", "identificação"},
+            {108, 1, Brancos},
+            {109, 1, Fixo, CodigoAceite(titulo), "aceite"},
+            {110, 8, Data8, titulo.DataDocumento, "data de emissão"},
+            {118, 1, Fixo, CodigoMoraJurosRemessa(titulo), "código de juros"},
+            {119, 8, Data8, titulo.ValorMoraJuros > 0 ? titulo.DataMoraJuros : TDateTime(0),
+             "data de juros"},
+            {127, 15, Fixo, layout::Escalado(std::max(titulo.ValorMoraJuros, 0.0), 15, "juros"),
+             "juros"},
+            {221, 3, Fixo, protesto, "protesto"},
+        });
     // Segment Q as FEBRABAN lays it out, blank from 210.
     const QString segQ = febraban240::SegmentoQ(Registro(240, QStringLiteral("segmento Q")),
                                                 {fpNumero, q, "Q", movimento}, Pagador240(sacado),

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include <vector>
+
+#include "banking/boleto/core/fx_banco_identidade.h"
 
 namespace banking {
 
@@ -9,7 +11,7 @@ namespace banking {
 // 400 remittance (detail "1" and message record "2") and CNAB 240 segments P, Q and R numbered
 // as written with trailers counting what was written, both returns through the generic
 // readers, and the code tables. Unicred ES and Unicred SC derive from it.
-class TFxBancoUnicredRS : public TFxBancoClass {
+class TFxBancoUnicredRS : public TFxBancoIdentificado {
 public:
     explicit TFxBancoUnicredRS(TFxBanco* AOwner);
 
@@ -47,6 +49,9 @@ protected:
     QString ValorMulta240(const TFxTitulo& titulo);
     // The protest code and days of segment P (positions 221-223).
     QString Protesto240(const TFxTitulo& titulo) const;
+    // The discount, IOF, rebate and company's use of segment P (142-220) and its currency and
+    // closing fields (224-240), alike in every Unicred layout.
+    std::vector<CampoCnab> CamposDescontoSegmentoP(const TFxTitulo& titulo);
 };
 
 // Puts the Unicred RS layout in place for cobUnicredRS; the programs call it once at start-up.

@@ -25,20 +25,14 @@ std::int64_t DigitosComoNumero(const QString& texto) {
 }  // namespace
 
 TFxBancoUnicredSC::TFxBancoUnicredSC(TFxBanco* AOwner) : TFxBancoUnicredRS(AOwner) {
-    fpDigito = 2;
-    fpNome = QStringLiteral("BRADESCO");
-    fpNumero = 237;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 3;
+    DefinirIdentidade(237, 2, "BRADESCO");
+    DefinirTamanhos(11, 4, 7, 3);
     fpCodParametroMovimento = QStringLiteral("MX");
     fpModuloMultiplicadorFinal = 7;
 }
 
 void RegistrarLayoutUnicredSC() {
-    RegistrarLayout(cobUnicredSC,
-                    [](TFxBanco* dono) { return std::make_unique<TFxBancoUnicredSC>(dono); });
+    RegistrarLayoutDe<TFxBancoUnicredSC>(cobUnicredSC);
 }
 
 QString TFxBancoUnicredSC::DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_formato_bradesco400.h"
 
 namespace banking {
 
@@ -8,7 +8,7 @@ namespace banking {
 // with its modulus-11 digit over wallet and number ("P" for remainder 1), barcode, CNAB 400
 // remittance (detail "1", message record "2"; the fine as a percentage) and the CNAB 400 and
 // CNAB 240 returns. A CNAB 240 remittance is refused: the layout has no CNAB 240 detail.
-class TFxBancoUniprime : public TFxBancoClass {
+class TFxBancoUniprime : public TFxBancoFormatoBradesco400 {
 public:
     explicit TFxBancoUniprime(TFxBanco* AOwner);
 
