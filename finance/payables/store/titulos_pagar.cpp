@@ -1,6 +1,7 @@
 #include "finance/payables/store/titulos_pagar.h"
 
 #include <QStringList>
+#include "finance/receivables/store/colunas_titulo.h"
 #include "finance/receivables/store/consulta_titulos.h"
 #include "finance/receivables/store/titulos_receber.h"
 #include "framework/startup/store/definicao_conexao.h"
@@ -17,31 +18,12 @@ namespace msg = mensagens_titulo;
 
 namespace {
 
-TTituloPagar Ler(const std::function<QVariant(const char*)>& c) {
+TTituloPagar Ler(const std::function<QVariant(const QString&)>& c) {
     TTituloPagar t;
-    t.Codigo = c("PAG_IDPAGAR").toLongLong();
-    t.Fornecedor = c("PAG_IDFORNECEDOR").toInt();
-    t.Natureza = c("PAG_IDNATLANCAMENTO").toInt();
-    t.TipoDocumento = c("PAG_IDTIPODOCUMENTO").toInt();
-    t.Parcela = c("PAG_PARCNUMERO").toInt();
-    t.Parcelas = c("PAG_PARCQUANTIDADE").toInt();
-    t.BancoEmissao = c("PAG_IDBANCOEMISSAO").toInt();
-    t.BancoPagamento = c("PAG_IDBANCOPAGTO").toInt();
-    t.Situacao = VariantParaTexto(c("PAG_SITUACAO"));
-    t.Documento = VariantParaTexto(c("PAG_NUMDOCUMENTO"));
-    t.Historico = VariantParaTexto(c("PAG_HISTORICO"));
-    t.TipoJuro = VariantParaTexto(c("PAG_TPJURO"));
-    t.TaxaJuro = VariantParaTexto(c("PAG_TPTAXAJURO"));
-    t.TipoDesconto = VariantParaTexto(c("PAG_TPDESCONTO"));
-    t.Emissao = VariantParaData(c("PAG_DTEMISSAO"));
-    t.Vencimento = VariantParaData(c("PAG_DTVENCIMENTO"));
-    t.VencimentoDesconto = VariantParaData(c("PAG_DTVENCDESCONTO"));
-    t.Cadastro = VariantParaData(c("PAG_DTCADASTRO"));
-    t.Quitacao = VariantParaData(c("PAG_DTQUITACAO"));
-    t.Pagamento = VariantParaData(c("PAG_DTPAGAMENTO"));
-    t.Valor = VariantParaMoeda(c("PAG_VALOR"));
-    t.Juro = VariantParaMoeda(c("PAG_VLRJURO"));
-    t.Desconto = VariantParaMoeda(c("PAG_VLRDESCONTO"));
+    t.Codigo = c(QStringLiteral("PAG_IDPAGAR")).toLongLong();
+    t.Fornecedor = c(QStringLiteral("PAG_IDFORNECEDOR")).toInt();
+    t.Pagamento = VariantParaData(c(QStringLiteral("PAG_DTPAGAMENTO")));
+    LerColunasTitulo(t, QStringLiteral("PAG"), c);
     return t;
 }
 
@@ -51,21 +33,18 @@ const char* const kColunasGravacao =
 }  // namespace
 
 TTituloPagar LerTituloPagar(const Query& q) {
-    return Ler([&q](const char* n) {
-        const platform::db::Field* f = q.FindField(QString::fromLatin1(n));
+    return Ler([&q](const QString& n) {
+        const platform::db::Field* f = q.FindField(n);
         return f ? f->Value() : QVariant();
     });
 }
 
-TTituloPagar LerTituloPagar(const std::function<QVariant(const char* Coluna)>& Valor) {
+TTituloPagar LerTituloPagar(const std::function<QVariant(const QString& Coluna)>& Valor) {
     return Ler(Valor);
 }
 
 TTituloPagar LerTituloPagar(const platform::db::MemoryTable& t) {
-    return Ler([&t](const char* n) {
-        const QString nome = QString::fromLatin1(n);
-        return t.FieldIndex(nome) >= 0 ? t.Value(nome) : QVariant();
-    });
+    return Ler([&t](const QString& n) { return t.FieldIndex(n) >= 0 ? t.Value(n) : QVariant(); });
 }
 
 void CalcularCamposTituloPagar(platform::db::MemoryTable& Tabela) {
@@ -80,24 +59,7 @@ void CalcularCamposTituloPagar(platform::db::MemoryTable& Tabela) {
 
 void PreencherParametrosTituloPagar(Query& q, const TTituloPagar& t) {
     q.ParamByName("Fornecedor").SetAsInteger(t.Fornecedor);
-    q.ParamByName("Natureza").SetAsInteger(t.Natureza);
-    q.ParamByName("TipoDocumento").SetAsInteger(t.TipoDocumento);
-    q.ParamByName("Documento").SetAsString(t.Documento);
-    q.ParamByName("Historico").SetAsString(t.Historico);
-    DefinirDataOuNulo(q, QStringLiteral("Emissao"), t.Emissao);
-    DefinirDataOuNulo(q, QStringLiteral("Vencimento"), t.Vencimento);
-    q.ParamByName("Valor").SetAsCurrency(t.Valor);
-    q.ParamByName("TipoJuro").SetAsString(t.TipoJuro);
-    q.ParamByName("TaxaJuro").SetAsString(t.TaxaJuro);
-    q.ParamByName("Juro").SetAsCurrency(t.Juro);
-    q.ParamByName("TipoDesconto").SetAsString(t.TipoDesconto);
-    q.ParamByName("Desconto").SetAsCurrency(t.Desconto);
-    DefinirDataOuNulo(q, QStringLiteral("VencimentoDesconto"), t.VencimentoDesconto);
-    q.ParamByName("Parcela").SetAsInteger(t.Parcela);
-    q.ParamByName("Parcelas").SetAsInteger(t.Parcelas);
-    q.ParamByName("BancoEmissao").SetAsInteger(t.BancoEmissao);
-    q.ParamByName("BancoPagamento").SetAsInteger(t.BancoPagamento);
-    DefinirDataOuNulo(q, QStringLiteral("Pagamento"), t.Pagamento);
+    PreencherParametrosComunsTitulo(q, t, t.Pagamento);
 }
 
 TRepositorioTitulosPagar::TRepositorioTitulosPagar(const QString& Usuario, const QString& Definicao)
@@ -187,36 +149,16 @@ std::shared_ptr<framework::IRepositorioGravacaoCadastro<TTituloPagar>> CriarRepo
 
 void PreencherRascunhoTituloPagar(platform::db::MemoryTable& Rascunho, const TTituloPagar& t) {
     PrepararRascunhoTitulo(Rascunho, QStringLiteral("TBCONTAP"));
-    const auto valor = [&Rascunho](const char* campo, const QVariant& v) {
-        Rascunho.SetValue(QString::fromLatin1(campo), v);
-    };
-    const auto dia = [](const QDateTime& d) {
-        return d.isValid() ? QVariant(d.date()) : QVariant();
-    };
     const auto codigo = [](qint64 c) { return c > 0 ? QVariant(c) : QVariant(); };
-    valor("PAG_IDPAGAR", codigo(t.Codigo));
-    valor("PAG_IDFORNECEDOR", codigo(t.Fornecedor));
-    valor("PAG_IDNATLANCAMENTO", codigo(t.Natureza));
-    valor("PAG_IDTIPODOCUMENTO", codigo(t.TipoDocumento));
-    valor("PAG_PARCNUMERO", t.Parcela);
-    valor("PAG_PARCQUANTIDADE", t.Parcelas);
-    valor("PAG_IDBANCOEMISSAO", codigo(t.BancoEmissao));
-    valor("PAG_IDBANCOPAGTO", codigo(t.BancoPagamento));
-    valor("PAG_SITUACAO", t.Situacao);
-    valor("PAG_NUMDOCUMENTO", t.Documento);
-    valor("PAG_HISTORICO", t.Historico);
-    valor("PAG_TPJURO", t.TipoJuro);
-    valor("PAG_TPTAXAJURO", t.TaxaJuro);
-    valor("PAG_TPDESCONTO", t.TipoDesconto);
-    valor("PAG_DTEMISSAO", dia(t.Emissao));
-    valor("PAG_DTVENCIMENTO", dia(t.Vencimento));
-    valor("PAG_DTVENCDESCONTO", dia(t.VencimentoDesconto));
-    valor("PAG_DTCADASTRO", t.Cadastro.isValid() ? QVariant(t.Cadastro) : QVariant());
-    valor("PAG_DTQUITACAO", t.Quitacao.isValid() ? QVariant(t.Quitacao) : QVariant());
-    valor("PAG_DTPAGAMENTO", dia(t.Pagamento));
-    valor("PAG_VALOR", QVariant::fromValue(t.Valor));
-    valor("PAG_VLRJURO", QVariant::fromValue(t.Juro));
-    valor("PAG_VLRDESCONTO", QVariant::fromValue(t.Desconto));
+    Rascunho.SetValue(QStringLiteral("PAG_IDPAGAR"), codigo(t.Codigo));
+    Rascunho.SetValue(QStringLiteral("PAG_IDFORNECEDOR"), codigo(t.Fornecedor));
+    Rascunho.SetValue(QStringLiteral("PAG_IDNATLANCAMENTO"), codigo(t.Natureza));
+    Rascunho.SetValue(QStringLiteral("PAG_IDTIPODOCUMENTO"), codigo(t.TipoDocumento));
+    Rascunho.SetValue(QStringLiteral("PAG_IDBANCOEMISSAO"), codigo(t.BancoEmissao));
+    Rascunho.SetValue(QStringLiteral("PAG_IDBANCOPAGTO"), codigo(t.BancoPagamento));
+    Rascunho.SetValue(QStringLiteral("PAG_DTPAGAMENTO"),
+                      t.Pagamento.isValid() ? QVariant(t.Pagamento.date()) : QVariant());
+    PreencherRascunhoComumTitulo(Rascunho, QStringLiteral("PAG"), t);
 }
 
 TTituloPagar AbrirTituloPagar(qint64 Codigo) {

@@ -16,7 +16,7 @@ namespace finance {
 TTituloPagar LerTituloPagar(const platform::db::Query& Consulta);
 TTituloPagar LerTituloPagar(const platform::db::MemoryTable& Tabela);
 // The title from a source of column values by name (null for a column it lacks).
-TTituloPagar LerTituloPagar(const std::function<QVariant(const char* Coluna)>& Valor);
+TTituloPagar LerTituloPagar(const std::function<QVariant(const QString& Coluna)>& Valor);
 // The calculated columns of a table's current row: fills calc_VlrJuros, calc_VlrDescontos and
 // calc_VlrTotal (null for a title neither open nor settled).
 void CalcularCamposTituloPagar(platform::db::MemoryTable& Tabela);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finance/receivables/core/calculos_titulo.h"
+#include "finance/receivables/core/campos_titulo.h"
 #include "finance/receivables/core/titulo_receber.h"
 #include "finance/receivables/store/consulta_titulos.h"
 #include "finance/receivables/store/linha_titulo_receber.h"
@@ -17,8 +18,7 @@
 namespace finance {
 
 namespace mensagens_titulo {
-inline const QString kExigeTituloAberto =
-    QString::fromUtf8("A operação exige um título em aberto.");
+inline const QString kExigeTituloAberto = kMsgExigeTituloAberto;
 inline const QString kTituloAlterado =
     QString::fromUtf8("O título foi alterado. Atualize a lista antes de tentar novamente.");
 inline const QString kSemCodigo = QString::fromUtf8("O banco não retornou o código do título.");
