@@ -68,77 +68,52 @@ TRepositorioTitulosPagar::TRepositorioTitulosPagar(const QString& Usuario, const
 TConfirmacaoCadastro TRepositorioTitulosPagar::Gravar(TAcaoCadastroSimples Acao,
                                                       const TTituloPagar& Original,
                                                       TTituloPagar& Dados, QString& Mensagem) {
-    TPassosGravacaoTitulo passos;
-    passos.SelecaoPorCodigo = QStringLiteral("select * from TBCONTAP where PAG_IDPAGAR = :Codigo");
-    passos.OriginalConfere = [&Original](const Query& q) {
-        return TitulosPagarIguais(LerTituloPagar(q), Original);
-    };
-    passos.Escrever = [&, this](Query& q) -> qint64 {
-        switch (Acao) {
-            case TAcaoCadastroSimples::csIncluir:
-                q.SetSQL(
-                    QStringLiteral(
-                        "insert into TBCONTAP (\r\n%1\r\n"
-                        "PAG_DTEMISSAO, PAG_DTVENCIMENTO, PAG_VALOR, PAG_TPJURO, PAG_TPTAXAJURO, "
-                        "PAG_VLRJURO,\r\n"
-                        "PAG_TPDESCONTO, PAG_VLRDESCONTO, PAG_DTVENCDESCONTO, PAG_PARCNUMERO, "
-                        "PAG_PARCQUANTIDADE,\r\n"
-                        "PAG_IDBANCOEMISSAO, PAG_IDBANCOPAGTO, PAG_DTPAGAMENTO, PAG_SITUACAO, "
-                        "PAG_DTCADASTRO,\r\n"
-                        "PAG_USUARIO_CADASTRO, PAG_IDNFENTRADA\r\n"
-                        ") values (\r\n"
-                        ":Fornecedor, :Natureza, :TipoDocumento, :Documento, :Historico, :Emissao, "
-                        ":Vencimento, :Valor,\r\n"
-                        ":TipoJuro, :TaxaJuro, :Juro, :TipoDesconto, :Desconto, "
-                        ":VencimentoDesconto, "
-                        ":Parcela, :Parcelas,\r\n"
-                        ":BancoEmissao, :BancoPagamento, :Pagamento, 'A', :Cadastro, :Usuario, "
-                        "null\r\n"
-                        ")\r\n"
-                        "returning PAG_IDPAGAR")
-                        .arg(QLatin1String(kColunasGravacao)));
-                PreencherParametrosTituloPagar(q, Dados);
-                q.ParamByName("Cadastro").SetAsDateTime(Dados.Cadastro);
-                q.ParamByName("Usuario").SetAsString(FUsuario);
-                Dados.Codigo = InserirTituloRetornandoCodigo(q, QStringLiteral("PAG_IDPAGAR"));
-                break;
-            case TAcaoCadastroSimples::csEditar:
-                q.SetSQL(QStringLiteral(
-                    "update TBCONTAP set PAG_IDFORNECEDOR = :Fornecedor, PAG_IDNATLANCAMENTO = "
-                    ":Natureza,\r\n"
-                    "PAG_IDTIPODOCUMENTO = :TipoDocumento, PAG_NUMDOCUMENTO = :Documento, "
-                    "PAG_HISTORICO = :Historico,\r\n"
-                    "PAG_DTEMISSAO = :Emissao, PAG_DTVENCIMENTO = :Vencimento, PAG_VALOR = "
-                    ":Valor,\r\n"
-                    "PAG_TPJURO = :TipoJuro, PAG_TPTAXAJURO = :TaxaJuro, PAG_VLRJURO = :Juro,\r\n"
-                    "PAG_TPDESCONTO = :TipoDesconto, PAG_VLRDESCONTO = :Desconto, "
-                    "PAG_DTVENCDESCONTO = :VencimentoDesconto,\r\n"
-                    "PAG_PARCNUMERO = :Parcela, PAG_PARCQUANTIDADE = :Parcelas,\r\n"
-                    "PAG_IDBANCOEMISSAO = :BancoEmissao, PAG_IDBANCOPAGTO = :BancoPagamento,\r\n"
-                    "PAG_DTPAGAMENTO = :Pagamento, PAG_DTALTERACAO = current_date, "
-                    "PAG_USUARIO_ALTERACAO = :Usuario\r\n"
-                    "where PAG_IDPAGAR = :Codigo"));
-                PreencherParametrosTituloPagar(q, Dados);
-                q.ParamByName("Usuario").SetAsString(FUsuario);
-                q.ParamByName("Codigo").SetAsInteger(Dados.Codigo);
-                ExecutarNumTitulo(q);
-                break;
-            case TAcaoCadastroSimples::csExcluir:
-                q.SetSQL(QStringLiteral("delete from TBCONTAP where PAG_IDPAGAR = :Codigo"));
-                q.ParamByName("Codigo").SetAsInteger(Dados.Codigo);
-                ExecutarNumTitulo(q);
-                break;
-        }
-        return Dados.Codigo;
-    };
-    passos.ReleituraConfere = [&](const Query& q) {
-        if (Acao == TAcaoCadastroSimples::csExcluir)
+    static const TTabelaGravacaoTitulo<TTituloPagar> kTabela{
+        QStringLiteral("PAG_IDPAGAR"),
+        QStringLiteral("select * from TBCONTAP where PAG_IDPAGAR = :Codigo"),
+        QStringLiteral("insert into TBCONTAP (\r\n%1\r\n"
+                       "PAG_DTEMISSAO, PAG_DTVENCIMENTO, PAG_VALOR, PAG_TPJURO, PAG_TPTAXAJURO, "
+                       "PAG_VLRJURO,\r\n"
+                       "PAG_TPDESCONTO, PAG_VLRDESCONTO, PAG_DTVENCDESCONTO, PAG_PARCNUMERO, "
+                       "PAG_PARCQUANTIDADE,\r\n"
+                       "PAG_IDBANCOEMISSAO, PAG_IDBANCOPAGTO, PAG_DTPAGAMENTO, PAG_SITUACAO, "
+                       "PAG_DTCADASTRO,\r\n"
+                       "PAG_USUARIO_CADASTRO, PAG_IDNFENTRADA\r\n"
+                       ") values (\r\n"
+                       ":Fornecedor, :Natureza, :TipoDocumento, :Documento, :Historico, :Emissao, "
+                       ":Vencimento, :Valor,\r\n"
+                       ":TipoJuro, :TaxaJuro, :Juro, :TipoDesconto, :Desconto, "
+                       ":VencimentoDesconto, "
+                       ":Parcela, :Parcelas,\r\n"
+                       ":BancoEmissao, :BancoPagamento, :Pagamento, 'A', :Cadastro, :Usuario, "
+                       "null\r\n"
+                       ")\r\n"
+                       "returning PAG_IDPAGAR")
+            .arg(QLatin1String(kColunasGravacao)),
+        QStringLiteral(
+            "update TBCONTAP set PAG_IDFORNECEDOR = :Fornecedor, PAG_IDNATLANCAMENTO = "
+            ":Natureza,\r\n"
+            "PAG_IDTIPODOCUMENTO = :TipoDocumento, PAG_NUMDOCUMENTO = :Documento, "
+            "PAG_HISTORICO = :Historico,\r\n"
+            "PAG_DTEMISSAO = :Emissao, PAG_DTVENCIMENTO = :Vencimento, PAG_VALOR = "
+            ":Valor,\r\n"
+            "PAG_TPJURO = :TipoJuro, PAG_TPTAXAJURO = :TaxaJuro, PAG_VLRJURO = :Juro,\r\n"
+            "PAG_TPDESCONTO = :TipoDesconto, PAG_VLRDESCONTO = :Desconto, "
+            "PAG_DTVENCDESCONTO = :VencimentoDesconto,\r\n"
+            "PAG_PARCNUMERO = :Parcela, PAG_PARCQUANTIDADE = :Parcelas,\r\n"
+            "PAG_IDBANCOEMISSAO = :BancoEmissao, PAG_IDBANCOPAGTO = :BancoPagamento,\r\n"
+            "PAG_DTPAGAMENTO = :Pagamento, PAG_DTALTERACAO = current_date, "
+            "PAG_USUARIO_ALTERACAO = :Usuario\r\n"
+            "where PAG_IDPAGAR = :Codigo"),
+        QStringLiteral("delete from TBCONTAP where PAG_IDPAGAR = :Codigo"),
+        &PreencherParametrosTituloPagar,
+        [](const Query& q) { return LerTituloPagar(q); },
+        &TitulosPagarIguais,
+        [](const Query& q) {
             return q.Eof() ? QString() : QString::fromUtf8("O título ainda consta no banco.");
-        return !q.Eof() && TitulosPagarIguais(LerTituloPagar(q), Dados) ? QString()
-                                                                        : msg::kReleituraDivergiu;
-    };
-    return GravarTituloNumaTransacao(
-        FDefinicao, Acao, Original.Codigo, passos,
+        }};
+    return GravarTituloNaTabela(
+        kTabela, FDefinicao, FUsuario, Acao, Original, Dados,
         [this](platform::db::WriteTransaction& t) { Confirmar(t); }, Mensagem);
 }
 
@@ -184,16 +159,16 @@ bool DocumentoTituloPagarExiste(int Fornecedor, const QString& Documento, qint64
     return existe;
 }
 
-void CarregarTitulosPagar(platform::db::MemoryTable& Lista, const QString& Condicao,
-                          const QVariantMap& Parametros) {
-    CarregarVisaoEmTabela(Lista, QStringLiteral("VWCONTAP"), Condicao, Parametros);
-}
-
 bool CarregarLoteTitulosPagar(platform::db::MemoryTable& Lote, const QString& Condicao,
                               const QVariantMap& Parametros, int Limite, qint64& Marco) {
     return CarregarLoteEmOrdemDeChave(Lote, QStringLiteral("VWCONTAP"),
                                       QStringLiteral("PAG_IDPAGAR"), Condicao, Parametros, Limite,
                                       Marco);
+}
+
+void CarregarTitulosPagar(platform::db::MemoryTable& Lista, const QString& Condicao,
+                          const QVariantMap& Parametros) {
+    CarregarVisaoEmTabela(Lista, QStringLiteral("VWCONTAP"), Condicao, Parametros);
 }
 
 void CarregarFornecedoresPagar(platform::db::MemoryTable& Fornecedores) {

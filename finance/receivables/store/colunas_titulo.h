@@ -8,6 +8,10 @@
 #include <QVariant>
 #include <functional>
 
+namespace platform::db {
+class WriteTransaction;
+}
+
 namespace finance {
 
 // The columns the payable (TBCONTAP, "PAG") and receivable (TBCONTAR, "REC") tables have
@@ -94,6 +98,72 @@ void PreencherRascunhoComumTitulo(platform::db::MemoryTable& Rascunho, const QSt
     valor("_VALOR", QVariant::fromValue(t.Valor));
     valor("_VLRJURO", QVariant::fromValue(t.Juro));
     valor("_VLRDESCONTO", QVariant::fromValue(t.Desconto));
+}
+
+inline const QString kMsgReleituraDivergiu =
+    QString::fromUtf8("A releitura do título divergiu do rascunho.");
+
+// A title table's writes: the key column, the locked re-read on :Codigo, the insert
+// (returning the key), the update and the removal on :Codigo, the title's parameters, its
+// reading and comparison, and how the row read back confirms a removal.
+template <class TTitulo>
+struct TTabelaGravacaoTitulo {
+    QString Chave;
+    QString Selecao;
+    QString Insercao;
+    QString Alteracao;
+    QString Remocao;
+    void (*Preencher)(platform::db::Query& Consulta, const TTitulo& Titulo) = nullptr;
+    TTitulo (*Ler)(const platform::db::Query& Linha) = nullptr;
+    bool (*Iguais)(const TTitulo& A, const TTitulo& B) = nullptr;
+    QString (*RemocaoConfere)(const platform::db::Query& Linha) = nullptr;
+};
+
+// One write of the title in the table through GravarTituloNumaTransacao: an insert binds
+// the registration moment and Usuario and takes the new code into Dados; an edit binds
+// Usuario and the code; the row read back equals Dados ("A releitura do título divergiu do
+// rascunho." otherwise) or confirms the removal.
+template <class TTitulo>
+framework::TConfirmacaoCadastro GravarTituloNaTabela(
+    const TTabelaGravacaoTitulo<TTitulo>& Tabela, const QString& Definicao, const QString& Usuario,
+    framework::TAcaoCadastroSimples Acao, const TTitulo& Original, TTitulo& Dados,
+    const std::function<void(platform::db::WriteTransaction&)>& Confirmar, QString& Mensagem) {
+    using framework::TAcaoCadastroSimples;
+    TPassosGravacaoTitulo passos;
+    passos.SelecaoPorCodigo = Tabela.Selecao;
+    passos.OriginalConfere = [&](const platform::db::Query& q) {
+        return Tabela.Iguais(Tabela.Ler(q), Original);
+    };
+    passos.Escrever = [&](platform::db::Query& q) -> qint64 {
+        switch (Acao) {
+            case TAcaoCadastroSimples::csIncluir:
+                q.SetSQL(Tabela.Insercao);
+                Tabela.Preencher(q, Dados);
+                q.ParamByName("Cadastro").SetAsDateTime(Dados.Cadastro);
+                q.ParamByName("Usuario").SetAsString(Usuario);
+                Dados.Codigo = InserirTituloRetornandoCodigo(q, Tabela.Chave);
+                break;
+            case TAcaoCadastroSimples::csEditar:
+                q.SetSQL(Tabela.Alteracao);
+                Tabela.Preencher(q, Dados);
+                q.ParamByName("Usuario").SetAsString(Usuario);
+                q.ParamByName("Codigo").SetAsInteger(Dados.Codigo);
+                ExecutarNumTitulo(q);
+                break;
+            case TAcaoCadastroSimples::csExcluir:
+                q.SetSQL(Tabela.Remocao);
+                q.ParamByName("Codigo").SetAsInteger(Dados.Codigo);
+                ExecutarNumTitulo(q);
+                break;
+        }
+        return Dados.Codigo;
+    };
+    passos.ReleituraConfere = [&](const platform::db::Query& q) {
+        if (Acao == TAcaoCadastroSimples::csExcluir)
+            return Tabela.RemocaoConfere(q);
+        return !q.Eof() && Tabela.Iguais(Tabela.Ler(q), Dados) ? QString() : kMsgReleituraDivergiu;
+    };
+    return GravarTituloNumaTransacao(Definicao, Acao, Original.Codigo, passos, Confirmar, Mensagem);
 }
 
 }  // namespace finance

@@ -56,84 +56,58 @@ TRepositorioTitulosReceber::TRepositorioTitulosReceber(const QString& Usuario,
 TConfirmacaoCadastro TRepositorioTitulosReceber::Gravar(TAcaoCadastroSimples Acao,
                                                         const TTituloReceber& Original,
                                                         TTituloReceber& Dados, QString& Mensagem) {
-    TPassosGravacaoTitulo passos;
-    passos.SelecaoPorCodigo =
-        QStringLiteral("select * from TBCONTAR where REC_IDRECEBER = :Codigo");
-    passos.OriginalConfere = [&Original](const Query& q) {
-        return TituloReceberSemAlteracaoFinanceira(LerTituloReceber(q), Original);
-    };
-    passos.Escrever = [&, this](Query& q) -> qint64 {
-        switch (Acao) {
-            case TAcaoCadastroSimples::csIncluir:
-                q.SetSQL(QStringLiteral(
-                    "insert into TBCONTAR (REC_IDCLIENTE, REC_IDNATLANCAMENTO, "
-                    "REC_IDTIPODOCUMENTO, REC_NUMDOCUMENTO,\r\n"
-                    "  REC_HISTORICO, REC_DTEMISSAO, REC_DTVENCIMENTO, REC_VALOR, REC_TPJURO, "
-                    "REC_TPTAXAJURO,\r\n"
-                    "  REC_VLRJURO, REC_TPDESCONTO, REC_VLRDESCONTO, REC_DTVENCDESCONTO, "
-                    "REC_PARCNUMERO,\r\n"
-                    "  REC_PARCQUANTIDADE, REC_IDBANCOEMISSAO, REC_IDBANCOPAGTO, "
-                    "REC_DTRECEBIMENTO,\r\n"
-                    "  REC_VALOR_RESTANTE, REC_SITUACAO, REC_DTCADASTRO, REC_USUARIO_CADASTRO, "
-                    "REC_IDNFSAIDA,\r\n"
-                    "  REC_ORIGEM_MODULO, REC_GERA_COMISSAO, REC_DESPESA_COBRANCA, "
-                    "REC_VALOR_AMORTIZADO)\r\n"
-                    "values (:Cliente, :Natureza, :TipoDocumento, :Documento, :Historico, "
-                    ":Emissao,\r\n"
-                    "  :Vencimento, :Valor, :TipoJuro, :TaxaJuro, :Juro, :TipoDesconto, "
-                    ":Desconto,\r\n"
-                    "  :VencimentoDesconto, :Parcela, :Parcelas, :BancoEmissao, :BancoPagamento, "
-                    ":Pagamento,\r\n"
-                    "  :Restante, 'A', :Cadastro, :Usuario, null, 'MANUAL', 'N', 0, 0)\r\n"
-                    "returning REC_IDRECEBER"));
-                PreencherParametrosTitulo(q, Dados);
-                q.ParamByName("Cadastro").SetAsDateTime(Dados.Cadastro);
-                q.ParamByName("Usuario").SetAsString(FUsuario);
-                Dados.Codigo = InserirTituloRetornandoCodigo(q, QStringLiteral("REC_IDRECEBER"));
-                break;
-            case TAcaoCadastroSimples::csEditar:
-                q.SetSQL(QStringLiteral(
-                    "update TBCONTAR set REC_IDCLIENTE = :Cliente, REC_IDNATLANCAMENTO = "
-                    ":Natureza,\r\n"
-                    "  REC_IDTIPODOCUMENTO = :TipoDocumento, REC_NUMDOCUMENTO = :Documento,\r\n"
-                    "  REC_HISTORICO = :Historico, REC_DTEMISSAO = :Emissao, REC_DTVENCIMENTO = "
-                    ":Vencimento,\r\n"
-                    "  REC_VALOR = :Valor, REC_TPJURO = :TipoJuro, REC_TPTAXAJURO = :TaxaJuro,\r\n"
-                    "  REC_VLRJURO = :Juro, REC_TPDESCONTO = :TipoDesconto, REC_VLRDESCONTO = "
-                    ":Desconto,\r\n"
-                    "  REC_DTVENCDESCONTO = :VencimentoDesconto, REC_PARCNUMERO = :Parcela,\r\n"
-                    "  REC_PARCQUANTIDADE = :Parcelas, REC_IDBANCOEMISSAO = :BancoEmissao,\r\n"
-                    "  REC_IDBANCOPAGTO = :BancoPagamento, REC_DTRECEBIMENTO = :Pagamento,\r\n"
-                    "  REC_VALOR_RESTANTE = :Restante,\r\n"
-                    "  REC_ORIGEM_MODULO = coalesce(REC_ORIGEM_MODULO, 'MANUAL'),\r\n"
-                    "  REC_DTALTERACAO = current_date, REC_USUARIO_ALTERACAO = :Usuario\r\n"
-                    "where REC_IDRECEBER = :Codigo"));
-                PreencherParametrosTitulo(q, Dados);
-                q.ParamByName("Usuario").SetAsString(FUsuario);
-                q.ParamByName("Codigo").SetAsInteger(Dados.Codigo);
-                ExecutarNumTitulo(q);
-                break;
-            case TAcaoCadastroSimples::csExcluir:
-                q.SetSQL(QStringLiteral(
-                    "update TBCONTAR set REC_SITUACAO = 'C' where REC_IDRECEBER = :Codigo"));
-                q.ParamByName("Codigo").SetAsInteger(Dados.Codigo);
-                ExecutarNumTitulo(q);
-                break;
-        }
-        return Dados.Codigo;
-    };
-    passos.ReleituraConfere = [&](const Query& q) {
-        if (Acao == TAcaoCadastroSimples::csExcluir)
+    static const TTabelaGravacaoTitulo<TTituloReceber> kTabela{
+        QStringLiteral("REC_IDRECEBER"),
+        QStringLiteral("select * from TBCONTAR where REC_IDRECEBER = :Codigo"),
+        QStringLiteral(
+            "insert into TBCONTAR (REC_IDCLIENTE, REC_IDNATLANCAMENTO, "
+            "REC_IDTIPODOCUMENTO, REC_NUMDOCUMENTO,\r\n"
+            "  REC_HISTORICO, REC_DTEMISSAO, REC_DTVENCIMENTO, REC_VALOR, REC_TPJURO, "
+            "REC_TPTAXAJURO,\r\n"
+            "  REC_VLRJURO, REC_TPDESCONTO, REC_VLRDESCONTO, REC_DTVENCDESCONTO, "
+            "REC_PARCNUMERO,\r\n"
+            "  REC_PARCQUANTIDADE, REC_IDBANCOEMISSAO, REC_IDBANCOPAGTO, "
+            "REC_DTRECEBIMENTO,\r\n"
+            "  REC_VALOR_RESTANTE, REC_SITUACAO, REC_DTCADASTRO, REC_USUARIO_CADASTRO, "
+            "REC_IDNFSAIDA,\r\n"
+            "  REC_ORIGEM_MODULO, REC_GERA_COMISSAO, REC_DESPESA_COBRANCA, "
+            "REC_VALOR_AMORTIZADO)\r\n"
+            "values (:Cliente, :Natureza, :TipoDocumento, :Documento, :Historico, "
+            ":Emissao,\r\n"
+            "  :Vencimento, :Valor, :TipoJuro, :TaxaJuro, :Juro, :TipoDesconto, "
+            ":Desconto,\r\n"
+            "  :VencimentoDesconto, :Parcela, :Parcelas, :BancoEmissao, :BancoPagamento, "
+            ":Pagamento,\r\n"
+            "  :Restante, 'A', :Cadastro, :Usuario, null, 'MANUAL', 'N', 0, 0)\r\n"
+            "returning REC_IDRECEBER"),
+        QStringLiteral(
+            "update TBCONTAR set REC_IDCLIENTE = :Cliente, REC_IDNATLANCAMENTO = "
+            ":Natureza,\r\n"
+            "  REC_IDTIPODOCUMENTO = :TipoDocumento, REC_NUMDOCUMENTO = :Documento,\r\n"
+            "  REC_HISTORICO = :Historico, REC_DTEMISSAO = :Emissao, REC_DTVENCIMENTO = "
+            ":Vencimento,\r\n"
+            "  REC_VALOR = :Valor, REC_TPJURO = :TipoJuro, REC_TPTAXAJURO = :TaxaJuro,\r\n"
+            "  REC_VLRJURO = :Juro, REC_TPDESCONTO = :TipoDesconto, REC_VLRDESCONTO = "
+            ":Desconto,\r\n"
+            "  REC_DTVENCDESCONTO = :VencimentoDesconto, REC_PARCNUMERO = :Parcela,\r\n"
+            "  REC_PARCQUANTIDADE = :Parcelas, REC_IDBANCOEMISSAO = :BancoEmissao,\r\n"
+            "  REC_IDBANCOPAGTO = :BancoPagamento, REC_DTRECEBIMENTO = :Pagamento,\r\n"
+            "  REC_VALOR_RESTANTE = :Restante,\r\n"
+            "  REC_ORIGEM_MODULO = coalesce(REC_ORIGEM_MODULO, 'MANUAL'),\r\n"
+            "  REC_DTALTERACAO = current_date, REC_USUARIO_ALTERACAO = :Usuario\r\n"
+            "where REC_IDRECEBER = :Codigo"),
+        QStringLiteral("update TBCONTAR set REC_SITUACAO = 'C' where REC_IDRECEBER = :Codigo"),
+        &PreencherParametrosTitulo,
+        [](const Query& q) { return LerTituloReceber(q); },
+        &TituloReceberSemAlteracaoFinanceira,
+        [](const Query& q) {
             return !q.Eof() && VariantParaTexto(q.FieldByName("REC_SITUACAO").Value()) ==
                                    QLatin1String("C")
                        ? QString()
                        : msg::kCancelamentoNaoConfirmado;
-        return !q.Eof() && TituloReceberSemAlteracaoFinanceira(LerTituloReceber(q), Dados)
-                   ? QString()
-                   : msg::kReleituraDivergiu;
-    };
-    return GravarTituloNumaTransacao(
-        FDefinicao, Acao, Original.Codigo, passos,
+        }};
+    return GravarTituloNaTabela(
+        kTabela, FDefinicao, FUsuario, Acao, Original, Dados,
         [this](platform::db::WriteTransaction& t) { Confirmar(t); }, Mensagem);
 }
 

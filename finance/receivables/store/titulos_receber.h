@@ -3,6 +3,7 @@
 #include "finance/receivables/core/calculos_titulo.h"
 #include "finance/receivables/core/campos_titulo.h"
 #include "finance/receivables/core/titulo_receber.h"
+#include "finance/receivables/store/colunas_titulo.h"
 #include "finance/receivables/store/consulta_titulos.h"
 #include "finance/receivables/store/linha_titulo_receber.h"
 #include "framework/cadastro/core/fluxo_gravacao_cadastro.h"
@@ -24,8 +25,7 @@ inline const QString kTituloAlterado =
 inline const QString kSemCodigo = QString::fromUtf8("O banco não retornou o código do título.");
 inline const QString kNaoConfirmou =
     QString::fromUtf8("O banco não confirmou a alteração do título.");
-inline const QString kReleituraDivergiu =
-    QString::fromUtf8("A releitura do título divergiu do rascunho.");
+inline const QString kReleituraDivergiu = kMsgReleituraDivergiu;
 inline const QString kCancelamentoNaoConfirmado =
     QString::fromUtf8("O banco não confirmou o cancelamento do título.");
 inline const QString kConfirmeNaLista =
