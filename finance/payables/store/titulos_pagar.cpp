@@ -62,12 +62,10 @@ void PreencherParametrosTituloPagar(Query& q, const TTituloPagar& t) {
     PreencherParametrosComunsTitulo(q, t, t.Pagamento);
 }
 
-TRepositorioTitulosPagar::TRepositorioTitulosPagar(const QString& Usuario, const QString& Definicao)
-    : FUsuario(Usuario), FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
+namespace {
 
-TConfirmacaoCadastro TRepositorioTitulosPagar::Gravar(TAcaoCadastroSimples Acao,
-                                                      const TTituloPagar& Original,
-                                                      TTituloPagar& Dados, QString& Mensagem) {
+// The table's statements and checks of a write.
+const TTabelaGravacaoTitulo<TTituloPagar>& TabelaTitulosPagar() {
     static const TTabelaGravacaoTitulo<TTituloPagar> kTabela{
         QStringLiteral("PAG_IDPAGAR"),
         QStringLiteral("select * from TBCONTAP where PAG_IDPAGAR = :Codigo"),
@@ -112,10 +110,13 @@ TConfirmacaoCadastro TRepositorioTitulosPagar::Gravar(TAcaoCadastroSimples Acao,
         [](const Query& q) {
             return q.Eof() ? QString() : QString::fromUtf8("O título ainda consta no banco.");
         }};
-    return GravarTituloNaTabela(
-        kTabela, FDefinicao, FUsuario, Acao, Original, Dados,
-        [this](platform::db::WriteTransaction& t) { Confirmar(t); }, Mensagem);
+    return kTabela;
 }
+
+}  // namespace
+
+TRepositorioTitulosPagar::TRepositorioTitulosPagar(const QString& Usuario, const QString& Definicao)
+    : TRepositorioTabelaTitulos(TabelaTitulosPagar(), Usuario, Definicao) {}
 
 std::shared_ptr<framework::IRepositorioGravacaoCadastro<TTituloPagar>> CriarRepositorioTitulosPagar(
     const QString& Usuario) {

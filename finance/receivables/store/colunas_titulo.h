@@ -1,6 +1,8 @@
 #pragma once
 
 #include "finance/receivables/store/consulta_titulos.h"
+#include "framework/cadastro/core/fluxo_gravacao_cadastro.h"
+#include "framework/startup/store/definicao_conexao.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/query.h"
 
@@ -8,9 +10,7 @@
 #include <QVariant>
 #include <functional>
 
-namespace platform::db {
-class WriteTransaction;
-}
+#include "platform/db/write_transaction.h"
 
 namespace finance {
 
@@ -165,5 +165,33 @@ framework::TConfirmacaoCadastro GravarTituloNaTabela(
     };
     return GravarTituloNumaTransacao(Definicao, Acao, Original.Codigo, passos, Confirmar, Mensagem);
 }
+
+// Inserts, edits and removes the titles of a table, one transaction each: the stored row
+// re-read with lock and compared with the version the edit started from, exactly one row
+// written, the row read back and compared before the commit; a failed commit is
+// indeterminate. Usuario signs the insert and the edit; Definicao names the connection
+// (empty: the default one).
+template <class TTitulo>
+class TRepositorioTabelaTitulos : public framework::IRepositorioGravacaoCadastro<TTitulo> {
+public:
+    TRepositorioTabelaTitulos(const TTabelaGravacaoTitulo<TTitulo>& Tabela, const QString& Usuario,
+                              const QString& Definicao)
+        : FTabela(Tabela), FUsuario(Usuario), FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
+    framework::TConfirmacaoCadastro Gravar(framework::TAcaoCadastroSimples Acao,
+                                           const TTitulo& Original, TTitulo& Dados,
+                                           QString& Mensagem) override {
+        return GravarTituloNaTabela(
+            FTabela, FDefinicao, FUsuario, Acao, Original, Dados,
+            [this](platform::db::WriteTransaction& t) { Confirmar(t); }, Mensagem);
+    }
+
+protected:
+    virtual void Confirmar(platform::db::WriteTransaction& Transacao) { Transacao.Commit(); }
+
+private:
+    const TTabelaGravacaoTitulo<TTitulo>& FTabela;
+    QString FUsuario;
+    QString FDefinicao;
+};
 
 }  // namespace finance

@@ -49,13 +49,10 @@ QString TGravacaoTituloReceber::Preparar(TAcaoCadastroSimples Acao, const TTitul
     return PrepararGravacaoTitulo(Acao, Original, Dados, &ValidarTituloReceber);
 }
 
-TRepositorioTitulosReceber::TRepositorioTitulosReceber(const QString& Usuario,
-                                                       const QString& Definicao)
-    : FUsuario(Usuario), FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
+namespace {
 
-TConfirmacaoCadastro TRepositorioTitulosReceber::Gravar(TAcaoCadastroSimples Acao,
-                                                        const TTituloReceber& Original,
-                                                        TTituloReceber& Dados, QString& Mensagem) {
+// The table's statements and checks of a write.
+const TTabelaGravacaoTitulo<TTituloReceber>& TabelaTitulosReceber() {
     static const TTabelaGravacaoTitulo<TTituloReceber> kTabela{
         QStringLiteral("REC_IDRECEBER"),
         QStringLiteral("select * from TBCONTAR where REC_IDRECEBER = :Codigo"),
@@ -106,10 +103,14 @@ TConfirmacaoCadastro TRepositorioTitulosReceber::Gravar(TAcaoCadastroSimples Aca
                        ? QString()
                        : msg::kCancelamentoNaoConfirmado;
         }};
-    return GravarTituloNaTabela(
-        kTabela, FDefinicao, FUsuario, Acao, Original, Dados,
-        [this](platform::db::WriteTransaction& t) { Confirmar(t); }, Mensagem);
+    return kTabela;
 }
+
+}  // namespace
+
+TRepositorioTitulosReceber::TRepositorioTitulosReceber(const QString& Usuario,
+                                                       const QString& Definicao)
+    : TRepositorioTabelaTitulos(TabelaTitulosReceber(), Usuario, Definicao) {}
 
 std::shared_ptr<framework::IRepositorioGravacaoCadastro<TTituloReceber>>
 CriarRepositorioTitulosReceber(const QString& Usuario) {

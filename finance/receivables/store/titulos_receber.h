@@ -56,19 +56,9 @@ public:
 // a transactional connection: the stored row re-read with lock and compared with the title
 // the edit started from, exactly one row written, the row read back and compared before the
 // commit; a failed commit is indeterminate.
-class TRepositorioTitulosReceber : public framework::IRepositorioGravacaoCadastro<TTituloReceber> {
+class TRepositorioTitulosReceber : public TRepositorioTabelaTitulos<TTituloReceber> {
 public:
     explicit TRepositorioTitulosReceber(const QString& Usuario, const QString& Definicao = {});
-    framework::TConfirmacaoCadastro Gravar(framework::TAcaoCadastroSimples Acao,
-                                           const TTituloReceber& Original, TTituloReceber& Dados,
-                                           QString& Mensagem) override;
-
-protected:
-    virtual void Confirmar(platform::db::WriteTransaction& Transacao) { Transacao.Commit(); }
-
-private:
-    QString FUsuario;
-    QString FDefinicao;
 };
 
 std::shared_ptr<framework::IRepositorioGravacaoCadastro<TTituloReceber>>
