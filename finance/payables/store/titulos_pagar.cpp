@@ -138,26 +138,19 @@ void PreencherRascunhoTituloPagar(platform::db::MemoryTable& Rascunho, const TTi
 }
 
 TTituloPagar AbrirTituloPagar(qint64 Codigo) {
-    TTituloPagar t;
-    AbrirTituloPorCodigo(QStringLiteral("select * from TBCONTAP where PAG_IDPAGAR = :Codigo"),
-                         Codigo, [&t](const Query& q) { t = LerTituloPagar(q); });
-    return t;
+    return AbrirTituloNaTabela(TabelaTitulosPagar(), Codigo);
 }
 
 bool DocumentoTituloPagarExiste(int Fornecedor, const QString& Documento, qint64 Codigo) {
-    auto conexao = framework::CriarConexaoFireDAC();
-    Query q(*conexao);
-    q.SetSQL(
+    return ConsultaTemLinha(
         QStringLiteral("select first 1 PAG_IDPAGAR from TBCONTAP\r\nwhere PAG_IDFORNECEDOR = "
                        ":Fornecedor and PAG_NUMDOCUMENTO = :Documento and PAG_IDPAGAR <> "
-                       ":Codigo"));
-    q.ParamByName("Fornecedor").SetAsInteger(Fornecedor);
-    q.ParamByName("Documento").SetAsString(Documento);
-    q.ParamByName("Codigo").SetAsInteger(Codigo);
-    q.Open();
-    const bool existe = !q.Eof();
-    q.Close();
-    return existe;
+                       ":Codigo"),
+        [&](Query& q) {
+            q.ParamByName("Fornecedor").SetAsInteger(Fornecedor);
+            q.ParamByName("Documento").SetAsString(Documento);
+            q.ParamByName("Codigo").SetAsInteger(Codigo);
+        });
 }
 
 bool CarregarLoteTitulosPagar(platform::db::MemoryTable& Lote, const QString& Condicao,

@@ -166,6 +166,15 @@ framework::TConfirmacaoCadastro GravarTituloNaTabela(
     return GravarTituloNumaTransacao(Definicao, Acao, Original.Codigo, passos, Confirmar, Mensagem);
 }
 
+// The title of the code (DbError "O título não foi encontrado." when there is none).
+template <class TTitulo>
+TTitulo AbrirTituloNaTabela(const TTabelaGravacaoTitulo<TTitulo>& Tabela, qint64 Codigo) {
+    TTitulo t;
+    AbrirTituloPorCodigo(Tabela.Selecao, Codigo,
+                         [&](const platform::db::Query& q) { t = Tabela.Ler(q); });
+    return t;
+}
+
 // Inserts, edits and removes the titles of a table, one transaction each: the stored row
 // re-read with lock and compared with the version the edit started from, exactly one row
 // written, the row read back and compared before the commit; a failed commit is

@@ -170,24 +170,17 @@ void PreencherRascunhoTitulo(platform::db::MemoryTable& Rascunho, const TTituloR
 }
 
 TTituloReceber AbrirTituloReceber(qint64 Codigo) {
-    TTituloReceber t;
-    AbrirTituloPorCodigo(QStringLiteral("select * from TBCONTAR where REC_IDRECEBER = :Codigo"),
-                         Codigo, [&t](const Query& q) { t = LerTituloReceber(q); });
-    return t;
+    return AbrirTituloNaTabela(TabelaTitulosReceber(), Codigo);
 }
 
 bool DocumentoTituloReceberExiste(const QString& Documento, qint64 Codigo) {
-    auto conexao = framework::CriarConexaoFireDAC();
-    Query q(*conexao);
-    q.SetSQL(
+    return ConsultaTemLinha(
         QStringLiteral("select first 1 REC_IDRECEBER from TBCONTAR where REC_NUMDOCUMENTO = "
-                       ":Documento and REC_IDRECEBER <> :Codigo"));
-    q.ParamByName("Documento").SetAsString(Documento);
-    q.ParamByName("Codigo").SetAsInteger(Codigo);
-    q.Open();
-    const bool existe = !q.Eof();
-    q.Close();
-    return existe;
+                       ":Documento and REC_IDRECEBER <> :Codigo"),
+        [&](Query& q) {
+            q.ParamByName("Documento").SetAsString(Documento);
+            q.ParamByName("Codigo").SetAsInteger(Codigo);
+        });
 }
 
 bool ClienteLiberado(int Cliente) {
