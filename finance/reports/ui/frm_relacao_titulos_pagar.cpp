@@ -1,6 +1,7 @@
 #include "finance/reports/ui/frm_relacao_titulos_pagar.h"
 
 #include "finance/reports/ui/leiaute_relatorios.h"
+#include "finance/reports/ui/passos_relatorio.h"
 #include "framework/startup/store/definicao_conexao.h"
 
 #include "framework/messages/core/tipos_mensagem.h"
@@ -162,10 +163,7 @@ framework::TRelatorioPtr TdmRelatoriosRelacaoTitulosPagar::Carregar(
             throw framework::EArgumentOutOfRangeException(
                 QString::fromUtf8("Formato de relatório inválido."));
     }
-    auto empresa = std::make_shared<ReportDataset>(
-        QStringLiteral("DBEmpresa"),
-        QStringList{"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
-    empresa->AppendRow({d.Empresa, d.Endereco, d.Numero, d.Complemento});
+    auto empresa = DadosEmpresa(d.Empresa, d.Endereco, d.Numero, d.Complemento);
     auto titulos = std::make_shared<ReportDataset>(
         QStringLiteral("DBCPagar"),
         QStringList{
@@ -207,9 +205,7 @@ framework::TRelatorioPtr TdmRelatoriosRelacaoTitulosPagar::Carregar(
              QStringLiteral("DOCUMENTO: %1  Parcela: %2").arg(l.Documento).arg(l.Parcela)});
     }
     relatorio->Dados.Add(empresa).Add(titulos);
-    relatorio->Dados.variables.insert(QStringLiteral("Titulo"), Titulo);
-    relatorio->Dados.variables.insert(QStringLiteral("NomeArquivo"),
-                                      QString::fromUtf8("Relação de títulos a pagar"));
+    NomearRelatorio(*relatorio, Titulo, QString::fromUtf8("Relação de títulos a pagar"));
     return relatorio;
 }
 
@@ -218,59 +214,38 @@ TfrmRelacaoTitulosPagar::TfrmRelacaoTitulosPagar(QWidget* parent)
     setObjectName(QStringLiteral("frmRelacaoTitulosPagar"));
     setWindowTitle(QStringLiteral("Contas a Pagar"));
     auto* l = new QVBoxLayout(CamposFiltros);
-    const auto rotulo = [this, l](const QString& texto, QWidget* editor) {
-        auto* r = new QLabel(texto, CamposFiltros);
-        r->setBuddy(editor);
-        l->addWidget(r);
-        l->addWidget(editor);
-    };
-    const auto combo = [this](const char* nome, const QStringList& itens) {
-        auto* c = new QComboBox(CamposFiltros);
-        c->setObjectName(QLatin1String(nome));
-        c->addItems(itens);
-        return c;
-    };
-    cbFormato = combo("cbFormato", {QString::fromUtf8("Sintético"), QString::fromUtf8("Analítico"),
-                                    QStringLiteral("Por Fornecedor")});
-    cbSituacao = combo("cbSituacao", {QStringLiteral("Todas"), QStringLiteral("Abertas"),
-                                      QStringLiteral("Liquidadas"), QStringLiteral("Vencidas")});
-    cbTipoData = combo("cbTipoData", {QStringLiteral("Cadastro"), QString::fromUtf8("Emissão"),
-                                      QStringLiteral("Vencimento"), QStringLiteral("Pagamento")});
-    cbOrdem =
-        combo("cbOrdem", {QString::fromUtf8("Código"), QString::fromUtf8("Data de emissão"),
-                          QStringLiteral("Data de vencimento"), QStringLiteral("Fornecedor")});
+    cbFormato = Lista(CamposFiltros, "cbFormato",
+                      {QString::fromUtf8("Sintético"), QString::fromUtf8("Analítico"),
+                       QStringLiteral("Por Fornecedor")});
+    cbSituacao = Lista(CamposFiltros, "cbSituacao",
+                       {QStringLiteral("Todas"), QStringLiteral("Abertas"),
+                        QStringLiteral("Liquidadas"), QStringLiteral("Vencidas")});
+    cbTipoData = Lista(CamposFiltros, "cbTipoData",
+                       {QStringLiteral("Cadastro"), QString::fromUtf8("Emissão"),
+                        QStringLiteral("Vencimento"), QStringLiteral("Pagamento")});
+    cbOrdem = Lista(CamposFiltros, "cbOrdem",
+                    {QString::fromUtf8("Código"), QString::fromUtf8("Data de emissão"),
+                     QStringLiteral("Data de vencimento"), QStringLiteral("Fornecedor")});
     cbOrdem->setCurrentIndex(1);
-    edDataInicial = new platform::ui::TEditorData(CamposFiltros);
-    edDataInicial->setObjectName(QStringLiteral("edDataInicial"));
-    edDataFinal = new platform::ui::TEditorData(CamposFiltros);
-    edDataFinal->setObjectName(QStringLiteral("edDataFinal"));
-    edDataInicial->DefinirData(QDate::currentDate());
-    edDataFinal->DefinirData(QDate::currentDate());
-    auto* parte = new QWidget(CamposFiltros);
-    auto* lp = new QHBoxLayout(parte);
-    lp->setContentsMargins(0, 0, 0, 0);
-    edFornecedor = new QLineEdit(parte);
-    edFornecedor->setObjectName(QStringLiteral("edFornecedor"));
-    edFornecedor->setMaxLength(18);
-    btFornecedor = new QPushButton(QStringLiteral("..."), parte);
-    btFornecedor->setObjectName(QStringLiteral("btFornecedor"));
-    btFornecedor->setToolTip(QStringLiteral("Procurar fornecedor"));
-    btFornecedor->setFixedWidth(32);
-    lp->addWidget(edFornecedor, 1);
-    lp->addWidget(btFornecedor);
-    cbNatureza = combo("cbNatureza", {});
-    cbBanco = combo("cbBanco", {});
-    cbTipoDocumento = combo("cbTipoDocumento", {});
-    rotulo(QStringLiteral("Formato"), cbFormato);
-    rotulo(QString::fromUtf8("Situação"), cbSituacao);
-    rotulo(QStringLiteral("Data de referência"), cbTipoData);
-    rotulo(QStringLiteral("Data inicial"), edDataInicial);
-    rotulo(QStringLiteral("Data final"), edDataFinal);
-    rotulo(QStringLiteral("Ordem"), cbOrdem);
-    rotulo(QString::fromUtf8("Fornecedor (código ou CNPJ/CPF)"), parte);
-    rotulo(QStringLiteral("Natureza"), cbNatureza);
-    rotulo(QString::fromUtf8("Banco de emissão"), cbBanco);
-    rotulo(QStringLiteral("Tipo de documento"), cbTipoDocumento);
+    edDataInicial = EditorData(CamposFiltros, "edDataInicial");
+    edDataFinal = EditorData(CamposFiltros, "edDataFinal");
+    QWidget* parte = LinhaParte(CamposFiltros, "edFornecedor", edFornecedor, "btFornecedor",
+                                btFornecedor, QStringLiteral("Procurar fornecedor"));
+    cbNatureza = Lista(CamposFiltros, "cbNatureza", {});
+    cbBanco = Lista(CamposFiltros, "cbBanco", {});
+    cbTipoDocumento = Lista(CamposFiltros, "cbTipoDocumento", {});
+    for (const auto& [texto, editor] : std::initializer_list<std::pair<QString, QWidget*>>{
+             {QStringLiteral("Formato"), cbFormato},
+             {QString::fromUtf8("Situação"), cbSituacao},
+             {QStringLiteral("Data de referência"), cbTipoData},
+             {QStringLiteral("Data inicial"), edDataInicial},
+             {QStringLiteral("Data final"), edDataFinal},
+             {QStringLiteral("Ordem"), cbOrdem},
+             {QString::fromUtf8("Fornecedor (código ou CNPJ/CPF)"), parte},
+             {QStringLiteral("Natureza"), cbNatureza},
+             {QString::fromUtf8("Banco de emissão"), cbBanco},
+             {QStringLiteral("Tipo de documento"), cbTipoDocumento}})
+        Rotulo(CamposFiltros, l, texto, editor);
     l->addStretch(1);
     AjustarLarguraFiltros(CamposFiltros);
     // "Por Fornecedor" is always ordered by supplier.
@@ -374,10 +349,7 @@ ReportDefinition TdmRelEstornosPagar::Relatorio() {
 
 framework::TRelatorioPtr TdmRelEstornosPagar::Carregar(const TDadosEstornosPagar& d,
                                                        const QString& Titulo) const {
-    auto empresa = std::make_shared<ReportDataset>(
-        QStringLiteral("DBEmpresa"),
-        QStringList{"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
-    empresa->AppendRow({d.Empresa, d.Endereco, d.Numero, d.Complemento});
+    auto empresa = DadosEmpresa(d.Empresa, d.Endereco, d.Numero, d.Complemento);
     auto itens = std::make_shared<ReportDataset>(
         QStringLiteral("DBEstornos"),
         QStringList{"PAG_IDPAGAR", "calcFornecedor", "PAG_DTEMISSAO", "PAG_VALOR",
@@ -395,9 +367,7 @@ framework::TRelatorioPtr TdmRelEstornosPagar::Carregar(const TDadosEstornosPagar
     auto relatorio = std::make_shared<framework::TRelatorio>();
     relatorio->Definicao = Relatorio();
     relatorio->Dados.Add(empresa).Add(itens);
-    relatorio->Dados.variables.insert(QStringLiteral("Titulo"), Titulo);
-    relatorio->Dados.variables.insert(QStringLiteral("NomeArquivo"),
-                                      QStringLiteral("RelContaPagarEstornos"));
+    NomearRelatorio(*relatorio, Titulo, QStringLiteral("RelContaPagarEstornos"));
     return relatorio;
 }
 
@@ -406,33 +376,21 @@ TfrmRelContaPagarEstornos::TfrmRelContaPagarEstornos(QWidget* parent)
     setObjectName(QStringLiteral("frmRelContaPagarEstornos"));
     setWindowTitle(QStringLiteral("Estornos de Contas a Pagar"));
     auto* l = new QVBoxLayout(CamposFiltros);
-    const auto rotulo = [this, l](const QString& texto, QWidget* editor) {
-        auto* r = new QLabel(texto, CamposFiltros);
-        r->setBuddy(editor);
-        l->addWidget(r);
-        l->addWidget(editor);
-    };
-    edDataInicial = new platform::ui::TEditorData(CamposFiltros);
-    edDataInicial->setObjectName(QStringLiteral("edDataInicial"));
-    edDataFinal = new platform::ui::TEditorData(CamposFiltros);
-    edDataFinal->setObjectName(QStringLiteral("edDataFinal"));
-    edDataInicial->DefinirData(QDate::currentDate());
-    edDataFinal->DefinirData(QDate::currentDate());
-    cbTipoData = new QComboBox(CamposFiltros);
-    cbTipoData->setObjectName(QStringLiteral("cbTipoData"));
-    cbTipoData->addItems({QStringLiteral("Cadastro"), QString::fromUtf8("Emissão"),
-                          QStringLiteral("Vencimento"), QStringLiteral("Pagamento"),
-                          QStringLiteral("Estorno")});
-    cbOrdem = new QComboBox(CamposFiltros);
-    cbOrdem->setObjectName(QStringLiteral("cbOrdem"));
-    cbOrdem->addItems({QString::fromUtf8("Código"), QString::fromUtf8("Emissão"),
-                       QStringLiteral("Vencimento"), QStringLiteral("Estorno"),
-                       QStringLiteral("Fornecedor")});
+    edDataInicial = EditorData(CamposFiltros, "edDataInicial");
+    edDataFinal = EditorData(CamposFiltros, "edDataFinal");
+    cbTipoData = Lista(
+        CamposFiltros, "cbTipoData",
+        {QStringLiteral("Cadastro"), QString::fromUtf8("Emissão"), QStringLiteral("Vencimento"),
+         QStringLiteral("Pagamento"), QStringLiteral("Estorno")});
+    cbOrdem = Lista(
+        CamposFiltros, "cbOrdem",
+        {QString::fromUtf8("Código"), QString::fromUtf8("Emissão"), QStringLiteral("Vencimento"),
+         QStringLiteral("Estorno"), QStringLiteral("Fornecedor")});
     cbOrdem->setCurrentIndex(1);
-    rotulo(QStringLiteral("Data inicial"), edDataInicial);
-    rotulo(QStringLiteral("Data final"), edDataFinal);
-    rotulo(QString::fromUtf8("Data de referência"), cbTipoData);
-    rotulo(QString::fromUtf8("Ordenação"), cbOrdem);
+    Rotulo(CamposFiltros, l, QStringLiteral("Data inicial"), edDataInicial);
+    Rotulo(CamposFiltros, l, QStringLiteral("Data final"), edDataFinal);
+    Rotulo(CamposFiltros, l, QString::fromUtf8("Data de referência"), cbTipoData);
+    Rotulo(CamposFiltros, l, QString::fromUtf8("Ordenação"), cbOrdem);
     l->addStretch(1);
     AjustarLarguraFiltros(CamposFiltros);
     FConsulta = std::make_shared<TConsultaEstornosPagarFireDAC>();

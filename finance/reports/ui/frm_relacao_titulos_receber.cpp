@@ -1,6 +1,7 @@
 #include "finance/reports/ui/frm_relacao_titulos_receber.h"
 
 #include "finance/reports/ui/leiaute_relatorios.h"
+#include "finance/reports/ui/passos_relatorio.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/write_transaction.h"
@@ -114,27 +115,6 @@ ReportDefinition Paisagem(const QString& Nome, const QString& Cabecalho_) {
     return r;
 }
 
-platform::ui::TEditorData* EditorData(QWidget* Pai, const char* Nome) {
-    auto* e = new platform::ui::TEditorData(Pai);
-    e->setObjectName(QLatin1String(Nome));
-    e->DefinirData(QDate::currentDate());
-    return e;
-}
-
-QComboBox* Lista(QWidget* Pai, const char* Nome, const QStringList& Itens) {
-    auto* c = new QComboBox(Pai);
-    c->setObjectName(QLatin1String(Nome));
-    c->addItems(Itens);
-    return c;
-}
-
-void Rotulo(QWidget* Pai, QVBoxLayout* l, const QString& Texto, QWidget* Editor) {
-    auto* r = new QLabel(Texto, Pai);
-    r->setBuddy(Editor);
-    l->addWidget(r);
-    l->addWidget(Editor);
-}
-
 // Esc empties a filter list.
 class TLimparComEsc : public QObject {
 public:
@@ -242,10 +222,7 @@ namespace {
 
 framework::TRelatorioPtr Montar(ReportDefinition Definicao, const TDadosRelacaoTitulosReceber& d,
                                 const QString& Titulo, const QString& Arquivo) {
-    auto empresa = std::make_shared<ReportDataset>(
-        QStringLiteral("DBEmpresa"),
-        QStringList{"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
-    empresa->AppendRow({d.Empresa, d.Endereco, d.Numero, d.Complemento});
+    auto empresa = DadosEmpresa(d.Empresa, d.Endereco, d.Numero, d.Complemento);
     auto titulos = std::make_shared<ReportDataset>(
         kTitulos, QStringList{"REC_IDRECEBER",      "REC_IDCLIENTE",     "REC_CLIRAZAOSOCIAL",
                               "REC_DTEMISSAO",      "REC_DTVENCIMENTO",  "REC_DTRECEBIMENTO",
@@ -294,8 +271,7 @@ framework::TRelatorioPtr Montar(ReportDefinition Definicao, const TDadosRelacaoT
     auto r = std::make_shared<framework::TRelatorio>();
     r->Definicao = std::move(Definicao);
     r->Dados.Add(empresa).Add(titulos).Add(fones);
-    r->Dados.variables.insert(QStringLiteral("Titulo"), Titulo);
-    r->Dados.variables.insert(QStringLiteral("NomeArquivo"), Arquivo);
+    NomearRelatorio(*r, Titulo, Arquivo);
     return r;
 }
 
@@ -346,10 +322,7 @@ ReportDefinition TdmRelatorioTotaisPorDia::Relatorio() {
 framework::TRelatorioPtr TdmRelatorioTotaisPorDia::Carregar(const TDadosTotaisRecebidosPorDia& d,
                                                             const QDate& Inicio,
                                                             const QDate& Fim) const {
-    auto empresa = std::make_shared<ReportDataset>(
-        QStringLiteral("DBEmpresa"),
-        QStringList{"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
-    empresa->AppendRow({d.Empresa, d.Endereco, d.Numero, d.Complemento});
+    auto empresa = DadosEmpresa(d.Empresa, d.Endereco, d.Numero, d.Complemento);
     auto dias = std::make_shared<ReportDataset>(QStringLiteral("DBcontar_DIA"),
                                                 QStringList{"REC_DTRECEBIMENTO", "VL_RECEBIDO"});
     for (const TTotalRecebidoPorDia& t : d.Dias)
@@ -382,18 +355,8 @@ TfrmRelacaoTitulosReceber::TfrmRelacaoTitulosReceber(QWidget* parent)
                       QStringLiteral("Vencimento"), QStringLiteral("Recebimento")});
     Inicio = EditorData(CamposFiltros, "Inicio");
     Fim = EditorData(CamposFiltros, "Fim");
-    auto* parte = new QWidget(CamposFiltros);
-    auto* lp = new QHBoxLayout(parte);
-    lp->setContentsMargins(0, 0, 0, 0);
-    ChaveParte = new QLineEdit(parte);
-    ChaveParte->setObjectName(QStringLiteral("ChaveParte"));
-    ChaveParte->setMaxLength(18);
-    BuscarParte = new QPushButton(QStringLiteral("..."), parte);
-    BuscarParte->setObjectName(QStringLiteral("BuscarParte"));
-    BuscarParte->setToolTip(QStringLiteral("Buscar cliente"));
-    BuscarParte->setFixedWidth(32);
-    lp->addWidget(ChaveParte, 1);
-    lp->addWidget(BuscarParte);
+    QWidget* parte = LinhaParte(CamposFiltros, "ChaveParte", ChaveParte, "BuscarParte", BuscarParte,
+                                QStringLiteral("Buscar cliente"));
     Natureza = Lista(CamposFiltros, "Natureza", {});
     Banco = Lista(CamposFiltros, "Banco", {});
     Ordem = Lista(CamposFiltros, "Ordem",
