@@ -1,5 +1,6 @@
 #include "finance/reports/ui/frm_relacao_titulos_pagar.h"
 
+#include "finance/reports/ui/leiaute_listas.h"
 #include "finance/reports/ui/leiaute_relatorios.h"
 #include "finance/reports/ui/passos_relatorio.h"
 #include "framework/startup/store/definicao_conexao.h"
@@ -76,73 +77,38 @@ const QVector<TColuna>& ColunasPorFornecedor() {
 }  // namespace
 
 ReportDefinition TdmRelatoriosRelacaoTitulosPagar::Sintetico() {
-    ReportDefinition r;
-    r.name = QStringLiteral("Sintetico");
-    Cabecalho(r, 190, {});
-    r.masters.push_back(Linhas(QStringLiteral("DBCPagar"), ColunasSintetico(), 190, 8));
-    const QStringList somas{QStringLiteral("[PAG_VALOR]")};
-    r.aggregates = Somas(somas);
-    Totais(r.summary, ColunasSintetico(), somas, 190, 100, QStringLiteral("Valor Total :"), 8);
-    Rodape(r, 190);
-    return r;
+    return ListaComTotais({QStringLiteral("Sintetico"),
+                           {},
+                           false,
+                           QStringLiteral("DBCPagar"),
+                           {QStringLiteral("[PAG_VALOR]")},
+                           100},
+                          ColunasSintetico());
 }
 
 ReportDefinition TdmRelatoriosRelacaoTitulosPagar::Analitico() {
-    ReportDefinition r;
-    r.name = QString::fromUtf8("Analitico");
-    r.page.width = 297;
-    r.page.height = 210;
-    Cabecalho(r, 277, QString::fromUtf8("RELATÓRIO DE CONTAS A PAGAR"));
-    platform::report::DataBand d = Linhas(QStringLiteral("DBCPagar"), ColunasAnalitico(), 277, 7);
     const QStringList somas{QStringLiteral("[PAG_VALOR]"), QStringLiteral("[calc_VlrDescontos]"),
                             QStringLiteral("[calc_VlrJuros]"), QStringLiteral("[calc_VlrTotal]")};
-    platform::report::Group g;
-    g.field = QStringLiteral("PAG_NTLDESCRICAO");
-    g.aggregates = Somas(somas, QStringLiteral("Grupo"));
-    g.footer.height = 7;
-    g.footer.Add(
-        Element::Text(0, 1, 74, 5, QStringLiteral("[calcTotalNatureza]"), Estilo(7, true)));
-    for (const TColuna& c : ColunasAnalitico()) {
-        const int i = int(somas.indexOf(c.campo));
-        if (i >= 0) {
-            TColuna t = c;
-            t.formato = kMoeda;
-            g.footer.Add(Celula(t, 1, QStringLiteral("[Grupo%1]").arg(i), Estilo(7, true)));
-        }
-    }
-    d.groups.push_back(std::move(g));
-    r.masters.push_back(std::move(d));
-    r.aggregates = Somas(somas);
-    Totais(r.summary, ColunasAnalitico(), somas, 277, 0, QStringLiteral("Valor Total :"), 7);
-    Rodape(r, 277);
-    return r;
+    return ListaComTotais(
+        {QStringLiteral("Analitico"), QString::fromUtf8("RELATÓRIO DE CONTAS A PAGAR"), true,
+         QStringLiteral("DBCPagar"), somas},
+        ColunasAnalitico(), [&somas](platform::report::DataBand& d) {
+            GrupoNatureza(d, QStringLiteral("PAG_NTLDESCRICAO"), ColunasAnalitico(), somas, false);
+        });
 }
 
 ReportDefinition TdmRelatoriosRelacaoTitulosPagar::PorFornecedor() {
-    ReportDefinition r;
-    r.name = QStringLiteral("PorFornecedor");
-    Cabecalho(r, 190, {});
-    platform::report::DataBand d =
-        Linhas(QStringLiteral("DBCPagar"), ColunasPorFornecedor(), 190, 8);
-    platform::report::Group g;
-    g.field = QStringLiteral("PAG_FORRAZAOSOCIAL");
-    g.header.height = 6;
-    g.header.Add(
-        Element::Text(0, 0.5, 190, 5, QStringLiteral("[calcFornecedor]"), Estilo(8, true)));
-    g.aggregates = {
-        {QStringLiteral("GrupoValor"), AggregateKind::Sum, QStringLiteral("PAG_VALOR"), {}}};
-    g.footer.height = 7;
-    g.footer.Add(Element::Line(99, 0.5, 144, 0.5, 0.2));
-    g.footer.Add(Element::Text(120, 1, 24, 5, QStringLiteral("[GrupoValor]"), Estilo(8, true))
-                     .Format(kMoeda)
-                     .Align(HAlign::Right));
-    d.groups.push_back(std::move(g));
-    r.masters.push_back(std::move(d));
-    const QStringList somas{QStringLiteral("[PAG_VALOR]")};
-    r.aggregates = Somas(somas);
-    Totais(r.summary, ColunasPorFornecedor(), somas, 190, 60, QStringLiteral("Valor Total :"), 8);
-    Rodape(r, 190);
-    return r;
+    return ListaComTotais({QStringLiteral("PorFornecedor"),
+                           {},
+                           false,
+                           QStringLiteral("DBCPagar"),
+                           {QStringLiteral("[PAG_VALOR]")},
+                           60},
+                          ColunasPorFornecedor(), [](platform::report::DataBand& d) {
+                              GrupoParte(d, QStringLiteral("PAG_FORRAZAOSOCIAL"),
+                                         QStringLiteral("[calcFornecedor]"),
+                                         QStringLiteral("PAG_VALOR"));
+                          });
 }
 
 framework::TRelatorioPtr TdmRelatoriosRelacaoTitulosPagar::Carregar(
@@ -321,11 +287,6 @@ framework::TRelatorioPtr TfrmRelacaoTitulosPagar::CriarRelatorio() {
 // ---- Reversals ----
 
 ReportDefinition TdmRelEstornosPagar::Relatorio() {
-    ReportDefinition r;
-    r.name = QStringLiteral("relEstornosPagar");
-    r.page.width = 297;
-    r.page.height = 210;
-    Cabecalho(r, 277, QString::fromUtf8("RELATÓRIO DE ESTORNOS DO CONTAS A PAGAR"));
     static const QVector<TColuna> colunas{
         {0, 13, QString::fromUtf8("Código"), "[PAG_IDPAGAR]", "000000"},
         {13, 45, QStringLiteral("Fornecedor"), "[calcFornecedor]", {}},
@@ -339,12 +300,12 @@ ReportDefinition TdmRelEstornosPagar::Relatorio() {
         {188, 44, QString::fromUtf8("Histórico do Lançamento"), "[PAG_HISTORICO]", {}},
         {232, 25, QStringLiteral("Estorno"), "[PAG_DTESTORNO]", "dd/mm/yyyy hh:nn"},
         {257, 20, QStringLiteral("Operador"), "[PAG_USUARIO_ESTORNO]", {}}};
-    r.masters.push_back(Linhas(QStringLiteral("DBEstornos"), colunas, 277, 7));
-    const QStringList somas{QStringLiteral("[PAG_VALOR]")};
-    r.aggregates = Somas(somas);
-    Totais(r.summary, colunas, somas, 277, 0, QStringLiteral("Valor Total :"), 7);
-    Rodape(r, 277);
-    return r;
+    return ListaComTotais({QStringLiteral("relEstornosPagar"),
+                           QString::fromUtf8("RELATÓRIO DE ESTORNOS DO CONTAS A PAGAR"),
+                           true,
+                           QStringLiteral("DBEstornos"),
+                           {QStringLiteral("[PAG_VALOR]")}},
+                          colunas);
 }
 
 framework::TRelatorioPtr TdmRelEstornosPagar::Carregar(const TDadosEstornosPagar& d,

@@ -1,5 +1,6 @@
 #include "finance/reports/ui/frm_relacao_titulos_receber.h"
 
+#include "finance/reports/ui/leiaute_listas.h"
 #include "finance/reports/ui/leiaute_relatorios.h"
 #include "finance/reports/ui/passos_relatorio.h"
 #include "framework/messages/core/tipos_mensagem.h"
@@ -49,30 +50,6 @@ platform::report::DataBand Telefones(double x, bool Legendas) {
     return f;
 }
 
-// Grouped by nature: the nature on the header, "Valor Total - <nature>:" and the sums below.
-void GrupoNatureza(platform::report::DataBand& d, const QVector<TColuna>& Colunas,
-                   const QStringList& Somas_) {
-    platform::report::Group g;
-    g.field = QStringLiteral("REC_NTLDESCRICAO");
-    g.header.height = 6;
-    g.header.Add(
-        Element::Text(0, 0.5, 150, 5, QStringLiteral("[REC_NTLDESCRICAO]"), Estilo(8, true)));
-    g.aggregates = Somas(Somas_, QStringLiteral("Grupo"));
-    g.footer.height = 7;
-    g.footer.Add(
-        Element::Text(0, 1, 74, 5, QStringLiteral("[calcTotalNatureza]"), Estilo(7, true)));
-    for (const TColuna& c : Colunas) {
-        const int i = int(Somas_.indexOf(c.campo));
-        if (i >= 0) {
-            TColuna t = c;
-            t.formato = kMoeda;
-            t.direita = true;
-            g.footer.Add(Celula(t, 1, QStringLiteral("[Grupo%1]").arg(i), Estilo(7, true)));
-        }
-    }
-    d.groups.push_back(std::move(g));
-}
-
 QVector<TColuna> ColunasAnaliticas(bool Estornos) {
     QVector<TColuna> c{
         {0, 12, QString::fromUtf8("Código"), "[REC_IDRECEBER]", "000000"},
@@ -106,15 +83,6 @@ QVector<TColuna> ColunasAnaliticas(bool Estornos) {
     return c;
 }
 
-ReportDefinition Paisagem(const QString& Nome, const QString& Cabecalho_) {
-    ReportDefinition r;
-    r.name = Nome;
-    r.page.width = 297;
-    r.page.height = 210;
-    Cabecalho(r, 277, Cabecalho_);
-    return r;
-}
-
 // Esc empties a filter list.
 class TLimparComEsc : public QObject {
 public:
@@ -135,46 +103,32 @@ protected:
 }  // namespace
 
 ReportDefinition TdmRelatoriosRelacaoTitulos::Sintetico() {
-    ReportDefinition r;
-    r.name = QStringLiteral("Sintetico");
-    Cabecalho(r, 190, {});
     static const QVector<TColuna> colunas{
         {0, 18, QString::fromUtf8("Código"), "[REC_IDRECEBER]", "000000"},
         {19, 110, QStringLiteral("Cliente"), "[calcCliente]", {}},
         {130, 20, QString::fromUtf8("Emissão"), "[REC_DTEMISSAO]", "dd/mm/yy"},
         {150, 20, QStringLiteral("Valor R$"), "[REC_VALOR]", kMoeda, true},
         {171, 19, QStringLiteral("Vencim."), "[REC_DTVENCIMENTO]", "dd/mm/yy"}};
-    platform::report::DataBand d = Linhas(kTitulos, colunas, 190, 8);
-    d.details.push_back(Telefones(19, true));
-    r.masters.push_back(std::move(d));
-    const QStringList somas{QStringLiteral("[REC_VALOR]")};
-    r.aggregates = Somas(somas);
-    Totais(r.summary, colunas, somas, 190, 100, QStringLiteral("Valor Total :"), 8);
-    Rodape(r, 190);
-    return r;
+    return ListaComTotais(
+        {QStringLiteral("Sintetico"), {}, false, kTitulos, {QStringLiteral("[REC_VALOR]")}, 100},
+        colunas, [](platform::report::DataBand& d) { d.details.push_back(Telefones(19, true)); });
 }
 
 ReportDefinition TdmRelatoriosRelacaoTitulos::Analitico() {
-    ReportDefinition r =
-        Paisagem(QStringLiteral("Analitico"), QString::fromUtf8("RELATÓRIO DE CONTAS A RECEBER"));
     const QVector<TColuna> colunas = ColunasAnaliticas(false);
-    platform::report::DataBand d = Linhas(kTitulos, colunas, 277, 7);
     const QStringList somas{QStringLiteral("[REC_VALOR]"), QStringLiteral("[calc_VlrDescontos]"),
                             QStringLiteral("[calc_VlrJuros]"), QStringLiteral("[calc_VlrTotal]"),
                             QStringLiteral("[REC_VALOR_RESTANTE]")};
-    GrupoNatureza(d, colunas, somas);
-    d.details.push_back(Telefones(13, false));
-    r.masters.push_back(std::move(d));
-    r.aggregates = Somas(somas);
-    Totais(r.summary, colunas, somas, 277, 0, QStringLiteral("Valor Total :"), 7);
-    Rodape(r, 277);
-    return r;
+    return ListaComTotais(
+        {QStringLiteral("Analitico"), QString::fromUtf8("RELATÓRIO DE CONTAS A RECEBER"), true,
+         kTitulos, somas},
+        colunas, [&](platform::report::DataBand& d) {
+            GrupoNatureza(d, QStringLiteral("REC_NTLDESCRICAO"), colunas, somas, true);
+            d.details.push_back(Telefones(13, false));
+        });
 }
 
 ReportDefinition TdmRelatoriosRelacaoTitulos::PorCliente() {
-    ReportDefinition r;
-    r.name = QStringLiteral("PorCliente");
-    Cabecalho(r, 190, {});
     static const QVector<TColuna> colunas{
         {0, 15, QString::fromUtf8("Código"), "[REC_IDRECEBER]", "000000"},
         {16, 82, QStringLiteral("Cliente"), "[calcDocumentoParcela]", {}},
@@ -182,40 +136,24 @@ ReportDefinition TdmRelatoriosRelacaoTitulos::PorCliente() {
         {120, 24, QStringLiteral("Valor R$"), "[REC_VALOR]", kMoeda, true},
         {146, 20, QStringLiteral("Vencim."), "[REC_DTVENCIMENTO]", "dd/mm/yy"},
         {168, 22, QStringLiteral("Pagamento"), "[REC_DTQUITACAO]", "dd/mm/yy"}};
-    platform::report::DataBand d = Linhas(kTitulos, colunas, 190, 8);
-    platform::report::Group g;
-    g.field = QStringLiteral("REC_CLIRAZAOSOCIAL");
-    g.header.height = 6;
-    g.header.Add(Element::Text(0, 0.5, 190, 5, QStringLiteral("[calcCliente]"), Estilo(8, true)));
-    g.aggregates = {
-        {QStringLiteral("GrupoValor"), AggregateKind::Sum, QStringLiteral("REC_VALOR"), {}}};
-    g.footer.height = 7;
-    g.footer.Add(Element::Line(99, 0.5, 144, 0.5, 0.2));
-    g.footer.Add(Element::Text(120, 1, 24, 5, QStringLiteral("[GrupoValor]"), Estilo(8, true))
-                     .Format(kMoeda)
-                     .Align(HAlign::Right));
-    d.groups.push_back(std::move(g));
-    r.masters.push_back(std::move(d));
-    const QStringList somas{QStringLiteral("[REC_VALOR]")};
-    r.aggregates = Somas(somas);
-    Totais(r.summary, colunas, somas, 190, 60, QStringLiteral("Valor Total :"), 8);
-    Rodape(r, 190);
-    return r;
+    return ListaComTotais(
+        {QStringLiteral("PorCliente"), {}, false, kTitulos, {QStringLiteral("[REC_VALOR]")}, 60},
+        colunas, [](platform::report::DataBand& d) {
+            GrupoParte(d, QStringLiteral("REC_CLIRAZAOSOCIAL"), QStringLiteral("[calcCliente]"),
+                       QStringLiteral("REC_VALOR"));
+        });
 }
 
 ReportDefinition TdmRelatoriosRelacaoTitulos::Estornos() {
-    ReportDefinition r = Paisagem(QStringLiteral("Estornos"),
-                                  QString::fromUtf8("RELATÓRIO DE ESTORNOS DO CONTAS A RECEBER"));
     const QVector<TColuna> colunas = ColunasAnaliticas(true);
-    platform::report::DataBand d = Linhas(kTitulos, colunas, 277, 7);
     const QStringList somas{QStringLiteral("[REC_VALOR]"), QStringLiteral("[calc_VlrDescontos]"),
                             QStringLiteral("[calc_VlrJuros]"), QStringLiteral("[calc_VlrTotal]")};
-    GrupoNatureza(d, colunas, somas);
-    r.masters.push_back(std::move(d));
-    r.aggregates = Somas(somas);
-    Totais(r.summary, colunas, somas, 277, 0, QStringLiteral("Valor Total :"), 7);
-    Rodape(r, 277);
-    return r;
+    return ListaComTotais(
+        {QStringLiteral("Estornos"), QString::fromUtf8("RELATÓRIO DE ESTORNOS DO CONTAS A RECEBER"),
+         true, kTitulos, somas},
+        colunas, [&](platform::report::DataBand& d) {
+            GrupoNatureza(d, QStringLiteral("REC_NTLDESCRICAO"), colunas, somas, true);
+        });
 }
 
 namespace {
@@ -305,18 +243,17 @@ framework::TRelatorioPtr TdmRelatoriosRelacaoTitulos::CarregarEstornos(
 }
 
 ReportDefinition TdmRelatorioTotaisPorDia::Relatorio() {
-    ReportDefinition r;
-    r.name = QStringLiteral("Relatorio");
-    Cabecalho(r, 190, QStringLiteral("CONTAS RECEBIDAS TOTAIS POR DIA"));
     static const QVector<TColuna> colunas{
         {0, 50, QStringLiteral("DATA RECEBIMENTO"), "[REC_DTRECEBIMENTO]", "dd/mm/yyyy"},
         {51, 50, QStringLiteral("VALOR TOTAL DO DIA R$"), "[VL_RECEBIDO]", kMoeda, true}};
-    r.masters.push_back(Linhas(QStringLiteral("DBcontar_DIA"), colunas, 190, 8));
-    const QStringList somas{QStringLiteral("[VL_RECEBIDO]")};
-    r.aggregates = Somas(somas);
-    Totais(r.summary, colunas, somas, 190, 0, QStringLiteral("TOTAL R$: "), 8);
-    Rodape(r, 190);
-    return r;
+    return ListaComTotais({QStringLiteral("Relatorio"),
+                           QStringLiteral("CONTAS RECEBIDAS TOTAIS POR DIA"),
+                           false,
+                           QStringLiteral("DBcontar_DIA"),
+                           {QStringLiteral("[VL_RECEBIDO]")},
+                           0,
+                           QStringLiteral("TOTAL R$: ")},
+                          colunas);
 }
 
 framework::TRelatorioPtr TdmRelatorioTotaisPorDia::Carregar(const TDadosTotaisRecebidosPorDia& d,
