@@ -287,19 +287,14 @@ framework::TRelatorioPtr TfrmRelacaoTitulosPagar::CriarRelatorio() {
 // ---- Reversals ----
 
 ReportDefinition TdmRelEstornosPagar::Relatorio() {
-    static const QVector<TColuna> colunas{
-        {0, 13, QString::fromUtf8("Código"), "[PAG_IDPAGAR]", "000000"},
-        {13, 45, QStringLiteral("Fornecedor"), "[calcFornecedor]", {}},
-        {58, 16, QString::fromUtf8("Emissão"), "[PAG_DTEMISSAO]", "dd/mm/yyyy"},
-        {74, 18, QStringLiteral("Valor R$"), "[PAG_VALOR]", kMoeda, true},
-        {93, 16, QStringLiteral("Vencim."), "[PAG_DTVENCIMENTO]", "dd/mm/yyyy"},
-        {109, 20, QStringLiteral("Tipo Documento"), "[PAG_TIPODOCUMENTO]", {}},
-        {129, 18, QStringLiteral("N.Documento"), "[PAG_NUMDOCUMENTO]", {}},
-        {147, 11, QStringLiteral("Parcela"), "[calcParcelas]", {}},
-        {158, 30, QString::fromUtf8("Natureza da Operação"), "[PAG_NTLDESCRICAO]", {}},
-        {188, 44, QString::fromUtf8("Histórico do Lançamento"), "[PAG_HISTORICO]", {}},
-        {232, 25, QStringLiteral("Estorno"), "[PAG_DTESTORNO]", "dd/mm/yyyy hh:nn"},
-        {257, 20, QStringLiteral("Operador"), "[PAG_USUARIO_ESTORNO]", {}}};
+    // The analytic layout's first eight columns, then the reversal's own.
+    static const QVector<TColuna> colunas =
+        ColunasAnalitico().mid(0, 8) +
+        QVector<TColuna>{
+            {158, 30, QString::fromUtf8("Natureza da Operação"), "[PAG_NTLDESCRICAO]", {}},
+            {188, 44, QString::fromUtf8("Histórico do Lançamento"), "[PAG_HISTORICO]", {}},
+            {232, 25, QStringLiteral("Estorno"), "[PAG_DTESTORNO]", "dd/mm/yyyy hh:nn"},
+            {257, 20, QStringLiteral("Operador"), "[PAG_USUARIO_ESTORNO]", {}}};
     return ListaComTotais({QStringLiteral("relEstornosPagar"),
                            QString::fromUtf8("RELATÓRIO DE ESTORNOS DO CONTAS A PAGAR"),
                            true,

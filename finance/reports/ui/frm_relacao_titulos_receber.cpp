@@ -83,23 +83,6 @@ QVector<TColuna> ColunasAnaliticas(bool Estornos) {
     return c;
 }
 
-// Esc empties a filter list.
-class TLimparComEsc : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* Objeto, QEvent* Evento) override {
-        if (Evento->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(Evento)->key() == Qt::Key_Escape)
-            if (auto* c = qobject_cast<QComboBox*>(Objeto); c && c->currentIndex() != -1) {
-                c->setCurrentIndex(-1);
-                return true;
-            }
-        return false;
-    }
-};
-
 }  // namespace
 
 ReportDefinition TdmRelatoriosRelacaoTitulos::Sintetico() {
@@ -305,7 +288,7 @@ TfrmRelacaoTitulosReceber::TfrmRelacaoTitulosReceber(QWidget* parent)
     Telefone = new QCheckBox(QStringLiteral("Incluir telefones"), CamposFiltros);
     Telefone->setObjectName(QStringLiteral("Telefone"));
     for (QComboBox* c : {Formato, Situacao, TipoData, Natureza, Banco, Ordem, UF, Cidade})
-        c->installEventFilter(new TLimparComEsc(c));
+        c->installEventFilter(new TLimparComEsc(c, -1, true));
     Rotulo(CamposFiltros, l, QStringLiteral("Formato"), Formato);
     Rotulo(CamposFiltros, l, QString::fromUtf8("Situação"), Situacao);
     Rotulo(CamposFiltros, l, QString::fromUtf8("Data de referência"), TipoData);

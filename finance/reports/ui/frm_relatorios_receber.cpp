@@ -43,24 +43,6 @@ framework::TRelatorioPtr Novo(ReportDefinition Definicao, const TEmpresaRelatori
     return r;
 }
 
-// Esc empties the customer box of the bank slips report.
-class TLimparComEsc : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* Objeto, QEvent* Evento) override {
-        if (Evento->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(Evento)->key() == Qt::Key_Escape) {
-            if (auto* c = qobject_cast<QComboBox*>(Objeto)) {
-                c->setCurrentIndex(0);
-                return true;
-            }
-        }
-        return false;
-    }
-};
-
 }  // namespace
 
 // ---- Bank slips issued ----
@@ -111,7 +93,7 @@ TfrmBoletoRelatorio::TfrmBoletoRelatorio(QWidget* parent)
                            QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
     cbCliente = new QComboBox(CamposFiltros);
     cbCliente->setObjectName(QStringLiteral("cbCliente"));
-    cbCliente->installEventFilter(new TLimparComEsc(cbCliente));
+    cbCliente->installEventFilter(new TLimparComEsc(cbCliente, 0, false));
     l->addWidget(ckPeriodo);
     Rotulo(CamposFiltros, l, QStringLiteral("Data inicial"), edDataIni);
     Rotulo(CamposFiltros, l, QStringLiteral("Data final"), edDataFim);

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +62,30 @@ inline QWidget* LinhaParte(QWidget* Pai, const char* NomeChave, QLineEdit*& Chav
     lp->addWidget(Busca);
     return parte;
 }
+
+// Esc empties a filter list: back to Vazio (-1 none, 0 the first item); with SoPreenchida a
+// list already there lets the key through.
+class TLimparComEsc : public QObject {
+public:
+    TLimparComEsc(QObject* Dono, int Vazio, bool SoPreenchida)
+        : QObject(Dono), FVazio(Vazio), FSoPreenchida(SoPreenchida) {}
+
+protected:
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override {
+        if (Evento->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent*>(Evento)->key() != Qt::Key_Escape)
+            return false;
+        auto* c = qobject_cast<QComboBox*>(Objeto);
+        if (!c || (FSoPreenchida && c->currentIndex() == FVazio))
+            return false;
+        c->setCurrentIndex(FVazio);
+        return true;
+    }
+
+private:
+    int FVazio;
+    bool FSoPreenchida;
+};
 
 // "DBEmpresa": the company's name and address, one row.
 inline std::shared_ptr<platform::report::ReportDataset> DadosEmpresa(const QString& Empresa,
