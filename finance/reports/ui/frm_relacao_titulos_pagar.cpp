@@ -115,20 +115,7 @@ framework::TRelatorioPtr TdmRelatoriosRelacaoTitulosPagar::Carregar(
     const TDadosRelacaoTitulosPagar& d, TFormatoRelacaoTitulosPagar Formato,
     const QString& Titulo) const {
     auto relatorio = std::make_shared<framework::TRelatorio>();
-    switch (Formato) {
-        case TFormatoRelacaoTitulosPagar::fpSintetico:
-            relatorio->Definicao = Sintetico();
-            break;
-        case TFormatoRelacaoTitulosPagar::fpAnalitico:
-            relatorio->Definicao = Analitico();
-            break;
-        case TFormatoRelacaoTitulosPagar::fpPorFornecedor:
-            relatorio->Definicao = PorFornecedor();
-            break;
-        default:
-            throw framework::EArgumentOutOfRangeException(
-                QString::fromUtf8("Formato de relatório inválido."));
-    }
+    relatorio->Definicao = LeiauteDoFormato(int(Formato), {&Sintetico, &Analitico, &PorFornecedor});
     auto empresa = DadosEmpresa(d.Empresa, d.Endereco, d.Numero, d.Complemento);
     auto titulos = std::make_shared<ReportDataset>(
         QStringLiteral("DBCPagar"),
@@ -139,36 +126,20 @@ framework::TRelatorioPtr TdmRelatoriosRelacaoTitulosPagar::Carregar(
             "PAG_IDBANCOEMISSAO", "PAG_IDBANCOPAGTO",    "PAG_VALOR",          "calc_VlrJuros",
             "calc_VlrDescontos",  "calc_VlrTotal",       "calcParcelas",       "calcFornecedor",
             "calcTotalNatureza",  "calcDocumentoParcela"});
-    const auto codigo = [](int c) { return c > 0 ? QVariant(c) : QVariant(); };
     for (const TLinhaRelacaoTitulosPagar& l : d.Titulos) {
-        const QString parcelas = QStringLiteral("%1/%2")
-                                     .arg(l.Parcela, 2, 10, QLatin1Char('0'))
-                                     .arg(l.TotalParcelas, 2, 10, QLatin1Char('0'));
-        titulos->AppendRow(
-            {l.Codigo,
-             l.Fornecedor,
-             l.NomeFornecedor,
-             DataOuNulo(l.Emissao),
-             DataOuNulo(l.Vencimento),
-             DataOuNulo(l.Pagamento),
-             l.Quitacao.isValid() ? QVariant(l.Quitacao.date()) : QVariant(),
-             l.Natureza,
-             l.Historico,
-             l.Documento,
-             l.TipoDocumento,
-             l.Parcela,
-             codigo(l.BancoEmissao),
-             codigo(l.BancoPagamento),
-             QVariant::fromValue(l.ValorOriginal),
-             QVariant::fromValue(l.Juros),
-             QVariant::fromValue(l.Desconto),
-             QVariant::fromValue(l.ValorTotal),
-             parcelas,
-             QStringLiteral("%1 - %2")
-                 .arg(l.Fornecedor, 5, 10, QLatin1Char('0'))
-                 .arg(l.NomeFornecedor),
-             QStringLiteral("Valor Total - %1:").arg(l.Natureza),
-             QStringLiteral("DOCUMENTO: %1  Parcela: %2").arg(l.Documento).arg(l.Parcela)});
+        QVector<QVariant> linha{l.Codigo, l.Fornecedor, l.NomeFornecedor};
+        linha += ColunasTitulo(l, l.Pagamento,
+                               l.Quitacao.isValid() ? QVariant(l.Quitacao.date()) : QVariant());
+        linha += {QVariant::fromValue(l.Juros),
+                  QVariant::fromValue(l.Desconto),
+                  QVariant::fromValue(l.ValorTotal),
+                  TextoParcelas(l.Parcela, l.TotalParcelas),
+                  QStringLiteral("%1 - %2")
+                      .arg(l.Fornecedor, 5, 10, QLatin1Char('0'))
+                      .arg(l.NomeFornecedor),
+                  TextoTotalNatureza(l.Natureza),
+                  TextoDocumentoParcela(l.Documento, l.Parcela)};
+        titulos->AppendRow(linha);
     }
     relatorio->Dados.Add(empresa).Add(titulos);
     NomearRelatorio(*relatorio, Titulo, QString::fromUtf8("Relação de títulos a pagar"));

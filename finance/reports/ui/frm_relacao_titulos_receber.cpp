@@ -155,37 +155,21 @@ framework::TRelatorioPtr Montar(ReportDefinition Definicao, const TDadosRelacaoT
                               "calcCliente",        "calcTotalNatureza", "calcDocumentoParcela"});
     auto fones = std::make_shared<ReportDataset>(
         kFones, QStringList{"REC_IDRECEBER", "CLIF_TIPO", "CLIF_FONE"});
-    const auto codigo = [](int c) { return c > 0 ? QVariant(c) : QVariant(); };
-    const auto data = [](const QDate& x) { return x.isValid() ? QVariant(x) : QVariant(); };
-    const auto momento = [](const QDateTime& x) { return x.isValid() ? QVariant(x) : QVariant(); };
     for (const TLinhaRelacaoTitulosReceber& l : d.Titulos) {
-        titulos->AppendRow(
-            {l.Codigo,
-             l.Cliente,
-             l.NomeCliente,
-             data(l.Emissao),
-             data(l.Vencimento),
-             data(l.Recebimento),
-             momento(l.Quitacao),
-             l.Natureza,
-             l.Historico,
-             l.Documento,
-             l.TipoDocumento,
-             l.Parcela,
-             codigo(l.BancoEmissao),
-             codigo(l.BancoPagamento),
-             QVariant::fromValue(l.ValorOriginal),
-             QVariant::fromValue(l.ValorRestante),
+        QVector<QVariant> linha{l.Codigo, l.Cliente, l.NomeCliente};
+        linha += ColunasTitulo(l, l.Recebimento,
+                               l.Quitacao.isValid() ? QVariant(l.Quitacao) : QVariant());
+        linha +=
+            {QVariant::fromValue(l.ValorRestante),
              QVariant::fromValue(l.Juros),
              QVariant::fromValue(l.Desconto),
              QVariant::fromValue(l.ValorTotal),
-             QStringLiteral("%1/%2")
-                 .arg(l.Parcela, 2, 10, QLatin1Char('0'))
-                 .arg(l.TotalParcelas, 2, 10, QLatin1Char('0')),
+             TextoParcelas(l.Parcela, l.TotalParcelas),
              l.Estorno.isValid() ? QVariant(l.Estorno.date()) : QVariant(),
              QStringLiteral("%1 %2").arg(l.Cliente, 5, 10, QLatin1Char('0')).arg(l.NomeCliente),
-             QStringLiteral("Valor Total - %1:").arg(l.Natureza),
-             QStringLiteral("DOCUMENTO: %1  Parcela: %2").arg(l.Documento).arg(l.Parcela)});
+             TextoTotalNatureza(l.Natureza),
+             TextoDocumentoParcela(l.Documento, l.Parcela)};
+        titulos->AppendRow(linha);
         for (const TTelefoneRelacaoTitulosReceber& f : l.Telefones)
             fones->AppendRow({l.Codigo, f.Tipo, f.Numero});
     }
@@ -201,21 +185,8 @@ framework::TRelatorioPtr Montar(ReportDefinition Definicao, const TDadosRelacaoT
 framework::TRelatorioPtr TdmRelatoriosRelacaoTitulos::Carregar(
     const TDadosRelacaoTitulosReceber& d, TFormatoRelacaoTitulosReceber Formato,
     const QString& Titulo) const {
-    ReportDefinition definicao;
-    switch (Formato) {
-        case TFormatoRelacaoTitulosReceber::frSintetico:
-            definicao = Sintetico();
-            break;
-        case TFormatoRelacaoTitulosReceber::frAnalitico:
-            definicao = Analitico();
-            break;
-        case TFormatoRelacaoTitulosReceber::frPorCliente:
-            definicao = PorCliente();
-            break;
-        default:
-            throw framework::EArgumentOutOfRangeException(
-                QString::fromUtf8("Formato de relatório inválido."));
-    }
+    ReportDefinition definicao =
+        LeiauteDoFormato(int(Formato), {&Sintetico, &Analitico, &PorCliente});
     return Montar(std::move(definicao), d, Titulo,
                   QString::fromUtf8("Relação de títulos a receber"));
 }

@@ -4,8 +4,13 @@
 // dataset with the sums of its money columns under them, grouped by a field where the layout
 // asks (internal to the report layouts).
 #include "finance/reports/ui/leiaute_relatorios.h"
+#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/currency.h"
 
+#include <QDateTime>
+#include <QVector>
 #include <functional>
+#include <initializer_list>
 
 namespace finance::leiaute {
 
@@ -88,6 +93,52 @@ inline void GrupoParte(platform::report::DataBand& d, const QString& Campo,
                      .Format(kMoeda)
                      .Align(HAlign::Right));
     d.groups.push_back(std::move(g));
+}
+
+// The layout of the report's format, its position in Leiautes; EArgumentOutOfRangeException
+// "Formato de relatório inválido." for any other.
+inline ReportDefinition LeiauteDoFormato(int Formato,
+                                         std::initializer_list<ReportDefinition (*)()> Leiautes) {
+    if (Formato < 0 || Formato >= int(Leiautes.size()))
+        throw framework::EArgumentOutOfRangeException(
+            QString::fromUtf8("Formato de relatório inválido."));
+    return Leiautes.begin()[Formato]();
+}
+
+// The columns of a title's row the payable and the receivable lists print alike, from the
+// issue date to the value: the issue, due and payment days, the settlement as given, the
+// nature, history, document and its type, the instalment, the banks (null when none) and the
+// original value.
+template <class TLinha>
+QVector<QVariant> ColunasTitulo(const TLinha& l, const QDate& Pagamento, const QVariant& Quitacao) {
+    const auto codigo = [](int c) { return c > 0 ? QVariant(c) : QVariant(); };
+    return {DataOuNulo(l.Emissao),
+            DataOuNulo(l.Vencimento),
+            DataOuNulo(Pagamento),
+            Quitacao,
+            l.Natureza,
+            l.Historico,
+            l.Documento,
+            l.TipoDocumento,
+            l.Parcela,
+            codigo(l.BancoEmissao),
+            codigo(l.BancoPagamento),
+            QVariant::fromValue(l.ValorOriginal)};
+}
+
+// "01/03": the instalment and their count, two digits each.
+inline QString TextoParcelas(int Parcela, int Parcelas) {
+    return QStringLiteral("%1/%2")
+        .arg(Parcela, 2, 10, QLatin1Char('0'))
+        .arg(Parcelas, 2, 10, QLatin1Char('0'));
+}
+
+// The texts of the nature's total and of the document with its instalment.
+inline QString TextoTotalNatureza(const QString& Natureza) {
+    return QStringLiteral("Valor Total - %1:").arg(Natureza);
+}
+inline QString TextoDocumentoParcela(const QString& Documento, int Parcela) {
+    return QStringLiteral("DOCUMENTO: %1  Parcela: %2").arg(Documento).arg(Parcela);
 }
 
 }  // namespace finance::leiaute
