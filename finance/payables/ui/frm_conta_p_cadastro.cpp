@@ -26,9 +26,7 @@ namespace finance {
 using framework::TAcaoCadastroSimples;
 using framework::TConfirmacaoCadastro;
 using framework::TMensagemControl;
-using platform::base::Currency;
 using registrations::TEditorMoeda;
-using registrations::TGrupoOpcoes;
 using registrations::TLookupCodigo;
 
 namespace {

@@ -25,9 +25,7 @@
 namespace finance {
 
 using framework::TMensagemControl;
-using platform::base::Currency;
 using registrations::TEditorMoeda;
-using registrations::TGrupoOpcoes;
 using registrations::TLookupCodigo;
 
 namespace {
