@@ -2,6 +2,7 @@
 
 #include "finance/receivables/core/calculos_titulo.h"
 #include "finance/receivables/store/consulta_titulos.h"
+#include "finance/reports/store/empresa_relatorio.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
@@ -20,25 +21,6 @@ using platform::db::Connection;
 using platform::db::Query;
 
 namespace {
-
-// The company row of the report header; false when it is missing.
-bool LerEmpresa(Connection& c, QString& Empresa, QString& Endereco, QString& Numero,
-                QString& Complemento) {
-    Query q(c);
-    q.SetSQL(
-        QStringLiteral("select EMP_RAZAOSOCIAL, EMP_ENDERECO, EMP_NUMERO, EMP_COMPLEMENTO\r\n"
-                       "from TBEMPRESA where EMP_IDEMPRESA = 1"));
-    q.Open();
-    const bool achou = !q.Eof();
-    if (achou) {
-        Empresa = VariantParaTexto(q.Fields(0).Value());
-        Endereco = VariantParaTexto(q.Fields(1).Value());
-        Numero = VariantParaTexto(q.Fields(2).Value());
-        Complemento = VariantParaTexto(q.Fields(3).Value());
-    }
-    q.Close();
-    return achou;
-}
 
 QDate Data(const QVariant& v) {
     const QDateTime d = VariantParaData(v);
@@ -256,7 +238,7 @@ TDadosRelacaoTitulosPagar TConsultaRelacaoTitulosPagarFireDAC::Consultar(
     const TFiltrosRelacaoTitulosPagar& Filtros) {
     TDadosRelacaoTitulosPagar d;
     Connection c(FDefinicao);
-    LerEmpresa(c, d.Empresa, d.Endereco, d.Numero, d.Complemento);
+    LerEmpresaRelatorio(c, d.Empresa, d.Endereco, d.Numero, d.Complemento);
     const QDate hoje = HojeTitulos();
     const TConsultaSQLRelacao consulta = MontarConsultaRelacaoTitulosPagar(Filtros, hoje);
     Query q(c);
@@ -337,7 +319,7 @@ TConsultaEstornosPagarFireDAC::TConsultaEstornosPagarFireDAC(const QString& Defi
 TDadosEstornosPagar TConsultaEstornosPagarFireDAC::Consultar(const TPeriodoEstornosPagar& p) {
     TDadosEstornosPagar d;
     Connection c(FDefinicao);
-    if (!LerEmpresa(c, d.Empresa, d.Endereco, d.Numero, d.Complemento))
+    if (!LerEmpresaRelatorio(c, d.Empresa, d.Endereco, d.Numero, d.Complemento))
         throw framework::EInvalidOpException(kMsgEmpresaNaoEncontrada);
     static const char* const referencias[] = {"cast(PAG_DTCADASTRO as date)", "PAG_DTEMISSAO",
                                               "PAG_DTVENCIMENTO", "PAG_DTPAGAMENTO",
