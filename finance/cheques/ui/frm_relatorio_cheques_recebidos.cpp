@@ -1,6 +1,7 @@
 #include "finance/cheques/ui/frm_relatorio_cheques_recebidos.h"
 
 #include "finance/reports/ui/leiaute_relatorios.h"
+#include "finance/reports/ui/passos_relatorio.h"
 #include "platform/ui/editor_data.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 
@@ -127,10 +128,7 @@ framework::TRelatorioPtr TdmRelatorioChequesRecebidos::Carregar(const TDadosRela
                                                                 bool Analitico) const {
     auto relatorio = std::make_shared<framework::TRelatorio>();
     relatorio->Definicao = Analitico ? relChequesRecebidosAnalitico() : relChequesRecebidos();
-    auto empresa = std::make_shared<ReportDataset>(
-        QStringLiteral("DBEmpresa"),
-        QStringList{"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
-    empresa->AppendRow({d.RazaoSocial, d.Endereco, d.Numero, d.Complemento});
+    auto empresa = DadosEmpresa(d.RazaoSocial, d.Endereco, d.Numero, d.Complemento);
     auto itens = std::make_shared<ReportDataset>(QStringLiteral("DBChqRecebido"), kCamposItens);
     for (const TItemRelatorioCheques& i : d.Itens) {
         const QString numero = i.Numero.trimmed();
@@ -154,9 +152,8 @@ framework::TRelatorioPtr TdmRelatorioChequesRecebidos::Carregar(const TDadosRela
     }
     relatorio->Dados.Add(empresa);
     relatorio->Dados.Add(itens);
-    relatorio->Dados.variables.insert(QStringLiteral("Titulo"), Titulo);
-    relatorio->Dados.variables.insert(
-        QStringLiteral("NomeArquivo"),
+    NomearRelatorio(
+        *relatorio, Titulo,
         Analitico ? QStringLiteral("RelChqRecebidoAnalitico") : QStringLiteral("RelChqRecebido"));
     return relatorio;
 }

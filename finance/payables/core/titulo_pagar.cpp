@@ -1,6 +1,6 @@
 #include "finance/payables/core/titulo_pagar.h"
 
-#include "framework/common/core/campos_obrigatorios.h"
+#include "finance/receivables/core/campos_titulo.h"
 
 namespace finance {
 
@@ -22,38 +22,12 @@ bool Vazia(const QDateTime& m) {
 
 TTituloPagar NovoTituloPagar(int Natureza, const framework::TConfiguracaoInicialTitulo& p,
                              const QDateTime& Momento) {
-    TTituloPagar t;
-    t.Situacao = QStringLiteral("A");
-    t.Cadastro = Momento;
-    t.Emissao = QDateTime(Momento.date(), QTime(0, 0));
-    t.Vencimento = QDateTime(Momento.date().addMonths(1), QTime(0, 0));
-    t.Natureza = Natureza;
-    t.TipoDocumento = 1;
-    t.Parcela = 1;
-    t.Parcelas = 1;
-    t.TipoJuro = p.TipoJuro;
-    t.TaxaJuro = p.TaxaJuro;
-    t.TipoDesconto = p.TipoDesconto;
-    t.Historico = p.Historico;
-    t.Juro = p.Juro;
-    t.Desconto = p.Desconto;
-    return t;
+    return NovoTituloDigitado<TTituloPagar>(Natureza, p, Momento);
 }
 
 QString ValidarTituloPagar(const TTituloPagar& t) {
-    using framework::TCampoObrigatorio;
-    const QString faltando = framework::MensagemCamposObrigatorios({
-        TCampoObrigatorio::Criar(QStringLiteral("Fornecedor"), t.Fornecedor > 0),
-        TCampoObrigatorio::Criar(QString::fromUtf8("Natureza do lançamento"), t.Natureza > 0),
-        TCampoObrigatorio::Criar(QString::fromUtf8("Número do documento"),
-                                 !t.Documento.trimmed().isEmpty()),
-        TCampoObrigatorio::Criar(QString::fromUtf8("Data de emissão"), !Vazia(t.Emissao)),
-        TCampoObrigatorio::Criar(QStringLiteral("Vencimento"), !Vazia(t.Vencimento)),
-        TCampoObrigatorio::Criar(QStringLiteral("Valor"), !t.Valor.IsZero()),
-        TCampoObrigatorio::Criar(QStringLiteral("Tipo de juros"), !t.TipoJuro.isEmpty()),
-        TCampoObrigatorio::Criar(QStringLiteral("Taxa de juros"), !t.TaxaJuro.isEmpty()),
-        TCampoObrigatorio::Criar(QStringLiteral("Tipo de desconto"), !t.TipoDesconto.isEmpty()),
-    });
+    const QString faltando =
+        CamposFaltandoTitulo(t, QStringLiteral("Fornecedor"), t.Fornecedor > 0);
     if (!faltando.isEmpty())
         return faltando;
     if (t.Valor < Currency())
@@ -100,14 +74,7 @@ TCamposCalculadosTitulo CalcularCamposTituloPagar(const TTituloPagar& t) {
 
 QString TGravacaoTituloPagar::Preparar(framework::TAcaoCadastroSimples Acao,
                                        const TTituloPagar& Original, TTituloPagar& Dados) {
-    if (Dados.Codigo != Original.Codigo || (Acao != framework::TAcaoCadastroSimples::csIncluir &&
-                                            Original.Situacao != QLatin1String("A")))
-        return QString::fromUtf8("A operação exige um título em aberto.");
-    if (Acao == framework::TAcaoCadastroSimples::csExcluir)
-        return {};
-    Dados.Documento = Dados.Documento.trimmed();
-    Dados.Historico = Dados.Historico.trimmed();
-    return ValidarTituloPagar(Dados);
+    return PrepararGravacaoTitulo(Acao, Original, Dados, &ValidarTituloPagar);
 }
 
 }  // namespace finance

@@ -4,8 +4,8 @@
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"
 
+#include <QHash>
 #include <QStringList>
-#include <unordered_map>
 
 namespace finance {
 
@@ -70,16 +70,16 @@ QString ParcelasTituloPagar(int Parcela, int Parcelas) {
 }
 
 void CalcularListaTitulosPagar(platform::db::MemoryTable& Lista) {
-    // The columns looked up once (the reader names them by the same literals on every row).
-    std::unordered_map<const char*, int> indices;
-    const auto indice = [&Lista, &indices](const char* nome) {
+    // The columns looked up once, on the first row.
+    QHash<QString, int> indices;
+    const auto indice = [&Lista, &indices](const QString& nome) {
         auto it = indices.find(nome);
         if (it == indices.end())
-            it = indices.emplace(nome, Lista.FieldIndex(QLatin1String(nome))).first;
-        return it->second;
+            it = indices.insert(nome, Lista.FieldIndex(nome));
+        return it.value();
     };
     CalcularColunasListaTitulos(Lista, QStringLiteral("calc_Parcelas"), [&](int i) {
-        const TTituloPagar t = LerTituloPagar([&](const char* nome) {
+        const TTituloPagar t = LerTituloPagar([&](const QString& nome) {
             const int c = indice(nome);
             return c < 0 ? QVariant() : Lista.ValueAt(i, c);
         });

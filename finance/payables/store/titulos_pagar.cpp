@@ -1,6 +1,7 @@
 #include "finance/payables/store/titulos_pagar.h"
 
 #include <QStringList>
+#include "finance/receivables/store/colunas_titulo.h"
 #include "finance/receivables/store/consulta_titulos.h"
 #include "finance/receivables/store/titulos_receber.h"
 #include "framework/startup/store/definicao_conexao.h"
@@ -17,31 +18,12 @@ namespace msg = mensagens_titulo;
 
 namespace {
 
-TTituloPagar Ler(const std::function<QVariant(const char*)>& c) {
+TTituloPagar Ler(const std::function<QVariant(const QString&)>& c) {
     TTituloPagar t;
-    t.Codigo = c("PAG_IDPAGAR").toLongLong();
-    t.Fornecedor = c("PAG_IDFORNECEDOR").toInt();
-    t.Natureza = c("PAG_IDNATLANCAMENTO").toInt();
-    t.TipoDocumento = c("PAG_IDTIPODOCUMENTO").toInt();
-    t.Parcela = c("PAG_PARCNUMERO").toInt();
-    t.Parcelas = c("PAG_PARCQUANTIDADE").toInt();
-    t.BancoEmissao = c("PAG_IDBANCOEMISSAO").toInt();
-    t.BancoPagamento = c("PAG_IDBANCOPAGTO").toInt();
-    t.Situacao = VariantParaTexto(c("PAG_SITUACAO"));
-    t.Documento = VariantParaTexto(c("PAG_NUMDOCUMENTO"));
-    t.Historico = VariantParaTexto(c("PAG_HISTORICO"));
-    t.TipoJuro = VariantParaTexto(c("PAG_TPJURO"));
-    t.TaxaJuro = VariantParaTexto(c("PAG_TPTAXAJURO"));
-    t.TipoDesconto = VariantParaTexto(c("PAG_TPDESCONTO"));
-    t.Emissao = VariantParaData(c("PAG_DTEMISSAO"));
-    t.Vencimento = VariantParaData(c("PAG_DTVENCIMENTO"));
-    t.VencimentoDesconto = VariantParaData(c("PAG_DTVENCDESCONTO"));
-    t.Cadastro = VariantParaData(c("PAG_DTCADASTRO"));
-    t.Quitacao = VariantParaData(c("PAG_DTQUITACAO"));
-    t.Pagamento = VariantParaData(c("PAG_DTPAGAMENTO"));
-    t.Valor = VariantParaMoeda(c("PAG_VALOR"));
-    t.Juro = VariantParaMoeda(c("PAG_VLRJURO"));
-    t.Desconto = VariantParaMoeda(c("PAG_VLRDESCONTO"));
+    t.Codigo = c(QStringLiteral("PAG_IDPAGAR")).toLongLong();
+    t.Fornecedor = c(QStringLiteral("PAG_IDFORNECEDOR")).toInt();
+    t.Pagamento = VariantParaData(c(QStringLiteral("PAG_DTPAGAMENTO")));
+    LerColunasTitulo(t, QStringLiteral("PAG"), c);
     return t;
 }
 
@@ -51,21 +33,18 @@ const char* const kColunasGravacao =
 }  // namespace
 
 TTituloPagar LerTituloPagar(const Query& q) {
-    return Ler([&q](const char* n) {
-        const platform::db::Field* f = q.FindField(QString::fromLatin1(n));
+    return Ler([&q](const QString& n) {
+        const platform::db::Field* f = q.FindField(n);
         return f ? f->Value() : QVariant();
     });
 }
 
-TTituloPagar LerTituloPagar(const std::function<QVariant(const char* Coluna)>& Valor) {
+TTituloPagar LerTituloPagar(const std::function<QVariant(const QString& Coluna)>& Valor) {
     return Ler(Valor);
 }
 
 TTituloPagar LerTituloPagar(const platform::db::MemoryTable& t) {
-    return Ler([&t](const char* n) {
-        const QString nome = QString::fromLatin1(n);
-        return t.FieldIndex(nome) >= 0 ? t.Value(nome) : QVariant();
-    });
+    return Ler([&t](const QString& n) { return t.FieldIndex(n) >= 0 ? t.Value(n) : QVariant(); });
 }
 
 void CalcularCamposTituloPagar(platform::db::MemoryTable& Tabela) {
@@ -80,105 +59,64 @@ void CalcularCamposTituloPagar(platform::db::MemoryTable& Tabela) {
 
 void PreencherParametrosTituloPagar(Query& q, const TTituloPagar& t) {
     q.ParamByName("Fornecedor").SetAsInteger(t.Fornecedor);
-    q.ParamByName("Natureza").SetAsInteger(t.Natureza);
-    q.ParamByName("TipoDocumento").SetAsInteger(t.TipoDocumento);
-    q.ParamByName("Documento").SetAsString(t.Documento);
-    q.ParamByName("Historico").SetAsString(t.Historico);
-    DefinirDataOuNulo(q, QStringLiteral("Emissao"), t.Emissao);
-    DefinirDataOuNulo(q, QStringLiteral("Vencimento"), t.Vencimento);
-    q.ParamByName("Valor").SetAsCurrency(t.Valor);
-    q.ParamByName("TipoJuro").SetAsString(t.TipoJuro);
-    q.ParamByName("TaxaJuro").SetAsString(t.TaxaJuro);
-    q.ParamByName("Juro").SetAsCurrency(t.Juro);
-    q.ParamByName("TipoDesconto").SetAsString(t.TipoDesconto);
-    q.ParamByName("Desconto").SetAsCurrency(t.Desconto);
-    DefinirDataOuNulo(q, QStringLiteral("VencimentoDesconto"), t.VencimentoDesconto);
-    q.ParamByName("Parcela").SetAsInteger(t.Parcela);
-    q.ParamByName("Parcelas").SetAsInteger(t.Parcelas);
-    q.ParamByName("BancoEmissao").SetAsInteger(t.BancoEmissao);
-    q.ParamByName("BancoPagamento").SetAsInteger(t.BancoPagamento);
-    DefinirDataOuNulo(q, QStringLiteral("Pagamento"), t.Pagamento);
+    PreencherParametrosComunsTitulo(q, t, t.Pagamento);
 }
+
+namespace {
+
+// The table's statements and checks of a write.
+const TTabelaGravacaoTitulo<TTituloPagar>& TabelaTitulosPagar() {
+    static const TTabelaGravacaoTitulo<TTituloPagar> kTabela{
+        QStringLiteral("PAG_IDPAGAR"),
+        QStringLiteral("select * from TBCONTAP where PAG_IDPAGAR = :Codigo"),
+        QStringLiteral("insert into TBCONTAP (\r\n%1\r\n"
+                       "PAG_DTEMISSAO, PAG_DTVENCIMENTO, PAG_VALOR, PAG_TPJURO, PAG_TPTAXAJURO, "
+                       "PAG_VLRJURO,\r\n"
+                       "PAG_TPDESCONTO, PAG_VLRDESCONTO, PAG_DTVENCDESCONTO, PAG_PARCNUMERO, "
+                       "PAG_PARCQUANTIDADE,\r\n"
+                       "PAG_IDBANCOEMISSAO, PAG_IDBANCOPAGTO, PAG_DTPAGAMENTO, PAG_SITUACAO, "
+                       "PAG_DTCADASTRO,\r\n"
+                       "PAG_USUARIO_CADASTRO, PAG_IDNFENTRADA\r\n"
+                       ") values (\r\n"
+                       ":Fornecedor, :Natureza, :TipoDocumento, :Documento, :Historico, :Emissao, "
+                       ":Vencimento, :Valor,\r\n"
+                       ":TipoJuro, :TaxaJuro, :Juro, :TipoDesconto, :Desconto, "
+                       ":VencimentoDesconto, "
+                       ":Parcela, :Parcelas,\r\n"
+                       ":BancoEmissao, :BancoPagamento, :Pagamento, 'A', :Cadastro, :Usuario, "
+                       "null\r\n"
+                       ")\r\n"
+                       "returning PAG_IDPAGAR")
+            .arg(QLatin1String(kColunasGravacao)),
+        QStringLiteral(
+            "update TBCONTAP set PAG_IDFORNECEDOR = :Fornecedor, PAG_IDNATLANCAMENTO = "
+            ":Natureza,\r\n"
+            "PAG_IDTIPODOCUMENTO = :TipoDocumento, PAG_NUMDOCUMENTO = :Documento, "
+            "PAG_HISTORICO = :Historico,\r\n"
+            "PAG_DTEMISSAO = :Emissao, PAG_DTVENCIMENTO = :Vencimento, PAG_VALOR = "
+            ":Valor,\r\n"
+            "PAG_TPJURO = :TipoJuro, PAG_TPTAXAJURO = :TaxaJuro, PAG_VLRJURO = :Juro,\r\n"
+            "PAG_TPDESCONTO = :TipoDesconto, PAG_VLRDESCONTO = :Desconto, "
+            "PAG_DTVENCDESCONTO = :VencimentoDesconto,\r\n"
+            "PAG_PARCNUMERO = :Parcela, PAG_PARCQUANTIDADE = :Parcelas,\r\n"
+            "PAG_IDBANCOEMISSAO = :BancoEmissao, PAG_IDBANCOPAGTO = :BancoPagamento,\r\n"
+            "PAG_DTPAGAMENTO = :Pagamento, PAG_DTALTERACAO = current_date, "
+            "PAG_USUARIO_ALTERACAO = :Usuario\r\n"
+            "where PAG_IDPAGAR = :Codigo"),
+        QStringLiteral("delete from TBCONTAP where PAG_IDPAGAR = :Codigo"),
+        &PreencherParametrosTituloPagar,
+        [](const Query& q) { return LerTituloPagar(q); },
+        &TitulosPagarIguais,
+        [](const Query& q) {
+            return q.Eof() ? QString() : QString::fromUtf8("O título ainda consta no banco.");
+        }};
+    return kTabela;
+}
+
+}  // namespace
 
 TRepositorioTitulosPagar::TRepositorioTitulosPagar(const QString& Usuario, const QString& Definicao)
-    : FUsuario(Usuario), FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
-
-TConfirmacaoCadastro TRepositorioTitulosPagar::Gravar(TAcaoCadastroSimples Acao,
-                                                      const TTituloPagar& Original,
-                                                      TTituloPagar& Dados, QString& Mensagem) {
-    TPassosGravacaoTitulo passos;
-    passos.SelecaoPorCodigo = QStringLiteral("select * from TBCONTAP where PAG_IDPAGAR = :Codigo");
-    passos.OriginalConfere = [&Original](const Query& q) {
-        return TitulosPagarIguais(LerTituloPagar(q), Original);
-    };
-    passos.Escrever = [&, this](Query& q) -> qint64 {
-        switch (Acao) {
-            case TAcaoCadastroSimples::csIncluir:
-                q.SetSQL(
-                    QStringLiteral(
-                        "insert into TBCONTAP (\r\n%1\r\n"
-                        "PAG_DTEMISSAO, PAG_DTVENCIMENTO, PAG_VALOR, PAG_TPJURO, PAG_TPTAXAJURO, "
-                        "PAG_VLRJURO,\r\n"
-                        "PAG_TPDESCONTO, PAG_VLRDESCONTO, PAG_DTVENCDESCONTO, PAG_PARCNUMERO, "
-                        "PAG_PARCQUANTIDADE,\r\n"
-                        "PAG_IDBANCOEMISSAO, PAG_IDBANCOPAGTO, PAG_DTPAGAMENTO, PAG_SITUACAO, "
-                        "PAG_DTCADASTRO,\r\n"
-                        "PAG_USUARIO_CADASTRO, PAG_IDNFENTRADA\r\n"
-                        ") values (\r\n"
-                        ":Fornecedor, :Natureza, :TipoDocumento, :Documento, :Historico, :Emissao, "
-                        ":Vencimento, :Valor,\r\n"
-                        ":TipoJuro, :TaxaJuro, :Juro, :TipoDesconto, :Desconto, "
-                        ":VencimentoDesconto, "
-                        ":Parcela, :Parcelas,\r\n"
-                        ":BancoEmissao, :BancoPagamento, :Pagamento, 'A', :Cadastro, :Usuario, "
-                        "null\r\n"
-                        ")\r\n"
-                        "returning PAG_IDPAGAR")
-                        .arg(QLatin1String(kColunasGravacao)));
-                PreencherParametrosTituloPagar(q, Dados);
-                q.ParamByName("Cadastro").SetAsDateTime(Dados.Cadastro);
-                q.ParamByName("Usuario").SetAsString(FUsuario);
-                Dados.Codigo = InserirTituloRetornandoCodigo(q, QStringLiteral("PAG_IDPAGAR"));
-                break;
-            case TAcaoCadastroSimples::csEditar:
-                q.SetSQL(QStringLiteral(
-                    "update TBCONTAP set PAG_IDFORNECEDOR = :Fornecedor, PAG_IDNATLANCAMENTO = "
-                    ":Natureza,\r\n"
-                    "PAG_IDTIPODOCUMENTO = :TipoDocumento, PAG_NUMDOCUMENTO = :Documento, "
-                    "PAG_HISTORICO = :Historico,\r\n"
-                    "PAG_DTEMISSAO = :Emissao, PAG_DTVENCIMENTO = :Vencimento, PAG_VALOR = "
-                    ":Valor,\r\n"
-                    "PAG_TPJURO = :TipoJuro, PAG_TPTAXAJURO = :TaxaJuro, PAG_VLRJURO = :Juro,\r\n"
-                    "PAG_TPDESCONTO = :TipoDesconto, PAG_VLRDESCONTO = :Desconto, "
-                    "PAG_DTVENCDESCONTO = :VencimentoDesconto,\r\n"
-                    "PAG_PARCNUMERO = :Parcela, PAG_PARCQUANTIDADE = :Parcelas,\r\n"
-                    "PAG_IDBANCOEMISSAO = :BancoEmissao, PAG_IDBANCOPAGTO = :BancoPagamento,\r\n"
-                    "PAG_DTPAGAMENTO = :Pagamento, PAG_DTALTERACAO = current_date, "
-                    "PAG_USUARIO_ALTERACAO = :Usuario\r\n"
-                    "where PAG_IDPAGAR = :Codigo"));
-                PreencherParametrosTituloPagar(q, Dados);
-                q.ParamByName("Usuario").SetAsString(FUsuario);
-                q.ParamByName("Codigo").SetAsInteger(Dados.Codigo);
-                ExecutarNumTitulo(q);
-                break;
-            case TAcaoCadastroSimples::csExcluir:
-                q.SetSQL(QStringLiteral("delete from TBCONTAP where PAG_IDPAGAR = :Codigo"));
-                q.ParamByName("Codigo").SetAsInteger(Dados.Codigo);
-                ExecutarNumTitulo(q);
-                break;
-        }
-        return Dados.Codigo;
-    };
-    passos.ReleituraConfere = [&](const Query& q) {
-        if (Acao == TAcaoCadastroSimples::csExcluir)
-            return q.Eof() ? QString() : QString::fromUtf8("O título ainda consta no banco.");
-        return !q.Eof() && TitulosPagarIguais(LerTituloPagar(q), Dados) ? QString()
-                                                                        : msg::kReleituraDivergiu;
-    };
-    return GravarTituloNumaTransacao(
-        FDefinicao, Acao, Original.Codigo, passos,
-        [this](platform::db::WriteTransaction& t) { Confirmar(t); }, Mensagem);
-}
+    : TRepositorioTabelaTitulos(TabelaTitulosPagar(), Usuario, Definicao) {}
 
 std::shared_ptr<framework::IRepositorioGravacaoCadastro<TTituloPagar>> CriarRepositorioTitulosPagar(
     const QString& Usuario) {
@@ -187,64 +125,32 @@ std::shared_ptr<framework::IRepositorioGravacaoCadastro<TTituloPagar>> CriarRepo
 
 void PreencherRascunhoTituloPagar(platform::db::MemoryTable& Rascunho, const TTituloPagar& t) {
     PrepararRascunhoTitulo(Rascunho, QStringLiteral("TBCONTAP"));
-    const auto valor = [&Rascunho](const char* campo, const QVariant& v) {
-        Rascunho.SetValue(QString::fromLatin1(campo), v);
-    };
-    const auto dia = [](const QDateTime& d) {
-        return d.isValid() ? QVariant(d.date()) : QVariant();
-    };
     const auto codigo = [](qint64 c) { return c > 0 ? QVariant(c) : QVariant(); };
-    valor("PAG_IDPAGAR", codigo(t.Codigo));
-    valor("PAG_IDFORNECEDOR", codigo(t.Fornecedor));
-    valor("PAG_IDNATLANCAMENTO", codigo(t.Natureza));
-    valor("PAG_IDTIPODOCUMENTO", codigo(t.TipoDocumento));
-    valor("PAG_PARCNUMERO", t.Parcela);
-    valor("PAG_PARCQUANTIDADE", t.Parcelas);
-    valor("PAG_IDBANCOEMISSAO", codigo(t.BancoEmissao));
-    valor("PAG_IDBANCOPAGTO", codigo(t.BancoPagamento));
-    valor("PAG_SITUACAO", t.Situacao);
-    valor("PAG_NUMDOCUMENTO", t.Documento);
-    valor("PAG_HISTORICO", t.Historico);
-    valor("PAG_TPJURO", t.TipoJuro);
-    valor("PAG_TPTAXAJURO", t.TaxaJuro);
-    valor("PAG_TPDESCONTO", t.TipoDesconto);
-    valor("PAG_DTEMISSAO", dia(t.Emissao));
-    valor("PAG_DTVENCIMENTO", dia(t.Vencimento));
-    valor("PAG_DTVENCDESCONTO", dia(t.VencimentoDesconto));
-    valor("PAG_DTCADASTRO", t.Cadastro.isValid() ? QVariant(t.Cadastro) : QVariant());
-    valor("PAG_DTQUITACAO", t.Quitacao.isValid() ? QVariant(t.Quitacao) : QVariant());
-    valor("PAG_DTPAGAMENTO", dia(t.Pagamento));
-    valor("PAG_VALOR", QVariant::fromValue(t.Valor));
-    valor("PAG_VLRJURO", QVariant::fromValue(t.Juro));
-    valor("PAG_VLRDESCONTO", QVariant::fromValue(t.Desconto));
+    Rascunho.SetValue(QStringLiteral("PAG_IDPAGAR"), codigo(t.Codigo));
+    Rascunho.SetValue(QStringLiteral("PAG_IDFORNECEDOR"), codigo(t.Fornecedor));
+    Rascunho.SetValue(QStringLiteral("PAG_IDNATLANCAMENTO"), codigo(t.Natureza));
+    Rascunho.SetValue(QStringLiteral("PAG_IDTIPODOCUMENTO"), codigo(t.TipoDocumento));
+    Rascunho.SetValue(QStringLiteral("PAG_IDBANCOEMISSAO"), codigo(t.BancoEmissao));
+    Rascunho.SetValue(QStringLiteral("PAG_IDBANCOPAGTO"), codigo(t.BancoPagamento));
+    Rascunho.SetValue(QStringLiteral("PAG_DTPAGAMENTO"),
+                      t.Pagamento.isValid() ? QVariant(t.Pagamento.date()) : QVariant());
+    PreencherRascunhoComumTitulo(Rascunho, QStringLiteral("PAG"), t);
 }
 
 TTituloPagar AbrirTituloPagar(qint64 Codigo) {
-    TTituloPagar t;
-    AbrirTituloPorCodigo(QStringLiteral("select * from TBCONTAP where PAG_IDPAGAR = :Codigo"),
-                         Codigo, [&t](const Query& q) { t = LerTituloPagar(q); });
-    return t;
+    return AbrirTituloNaTabela(TabelaTitulosPagar(), Codigo);
 }
 
 bool DocumentoTituloPagarExiste(int Fornecedor, const QString& Documento, qint64 Codigo) {
-    auto conexao = framework::CriarConexaoFireDAC();
-    Query q(*conexao);
-    q.SetSQL(
+    return ConsultaTemLinha(
         QStringLiteral("select first 1 PAG_IDPAGAR from TBCONTAP\r\nwhere PAG_IDFORNECEDOR = "
                        ":Fornecedor and PAG_NUMDOCUMENTO = :Documento and PAG_IDPAGAR <> "
-                       ":Codigo"));
-    q.ParamByName("Fornecedor").SetAsInteger(Fornecedor);
-    q.ParamByName("Documento").SetAsString(Documento);
-    q.ParamByName("Codigo").SetAsInteger(Codigo);
-    q.Open();
-    const bool existe = !q.Eof();
-    q.Close();
-    return existe;
-}
-
-void CarregarTitulosPagar(platform::db::MemoryTable& Lista, const QString& Condicao,
-                          const QVariantMap& Parametros) {
-    CarregarVisaoEmTabela(Lista, QStringLiteral("VWCONTAP"), Condicao, Parametros);
+                       ":Codigo"),
+        [&](Query& q) {
+            q.ParamByName("Fornecedor").SetAsInteger(Fornecedor);
+            q.ParamByName("Documento").SetAsString(Documento);
+            q.ParamByName("Codigo").SetAsInteger(Codigo);
+        });
 }
 
 bool CarregarLoteTitulosPagar(platform::db::MemoryTable& Lote, const QString& Condicao,
@@ -252,6 +158,11 @@ bool CarregarLoteTitulosPagar(platform::db::MemoryTable& Lote, const QString& Co
     return CarregarLoteEmOrdemDeChave(Lote, QStringLiteral("VWCONTAP"),
                                       QStringLiteral("PAG_IDPAGAR"), Condicao, Parametros, Limite,
                                       Marco);
+}
+
+void CarregarTitulosPagar(platform::db::MemoryTable& Lista, const QString& Condicao,
+                          const QVariantMap& Parametros) {
+    CarregarVisaoEmTabela(Lista, QStringLiteral("VWCONTAP"), Condicao, Parametros);
 }
 
 void CarregarFornecedoresPagar(platform::db::MemoryTable& Fornecedores) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finance/payables/core/titulo_pagar.h"
+#include "finance/receivables/store/colunas_titulo.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
@@ -16,7 +17,7 @@ namespace finance {
 TTituloPagar LerTituloPagar(const platform::db::Query& Consulta);
 TTituloPagar LerTituloPagar(const platform::db::MemoryTable& Tabela);
 // The title from a source of column values by name (null for a column it lacks).
-TTituloPagar LerTituloPagar(const std::function<QVariant(const char* Coluna)>& Valor);
+TTituloPagar LerTituloPagar(const std::function<QVariant(const QString& Coluna)>& Valor);
 // The calculated columns of a table's current row: fills calc_VlrJuros, calc_VlrDescontos and
 // calc_VlrTotal (null for a title neither open nor settled).
 void CalcularCamposTituloPagar(platform::db::MemoryTable& Tabela);
@@ -25,19 +26,9 @@ void PreencherParametrosTituloPagar(platform::db::Query& Consulta, const TTitulo
 // Inserts, edits and deletes payable titles, one transaction each: the stored row re-read
 // with lock and compared with the version the edit started from, exactly one row written, the
 // row read back and compared before the commit; a failed commit is indeterminate.
-class TRepositorioTitulosPagar : public framework::IRepositorioGravacaoCadastro<TTituloPagar> {
+class TRepositorioTitulosPagar : public TRepositorioTabelaTitulos<TTituloPagar> {
 public:
     explicit TRepositorioTitulosPagar(const QString& Usuario, const QString& Definicao = {});
-    framework::TConfirmacaoCadastro Gravar(framework::TAcaoCadastroSimples Acao,
-                                           const TTituloPagar& Original, TTituloPagar& Dados,
-                                           QString& Mensagem) override;
-
-protected:
-    virtual void Confirmar(platform::db::WriteTransaction& Transacao) { Transacao.Commit(); }
-
-private:
-    QString FUsuario;
-    QString FDefinicao;
 };
 
 std::shared_ptr<framework::IRepositorioGravacaoCadastro<TTituloPagar>> CriarRepositorioTitulosPagar(

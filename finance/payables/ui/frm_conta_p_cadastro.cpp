@@ -26,9 +26,7 @@ namespace finance {
 using framework::TAcaoCadastroSimples;
 using framework::TConfirmacaoCadastro;
 using framework::TMensagemControl;
-using platform::base::Currency;
 using registrations::TEditorMoeda;
-using registrations::TGrupoOpcoes;
 using registrations::TLookupCodigo;
 
 namespace {
@@ -76,40 +74,20 @@ TfrmContaPCadastro::TfrmContaPCadastro(QWidget* parent)
     PAG_VALOR = new TEditorMoeda(lancamento);
     PAG_DTEMISSAO = new platform::ui::TEditorData(lancamento);
     PAG_DTVENCIMENTO = new platform::ui::TEditorData(lancamento);
-    l->addRow(QStringLiteral("Fornecedor *"), SeletorFornecedor);
-    l->addRow(QString::fromUtf8("Natureza do lançamento *"), PAG_IDNATLANCAMENTO);
-    l->addRow(QStringLiteral("Tipo de documento *"), PAG_IDTIPODOCUMENTO);
-    l->addRow(QString::fromUtf8("Histórico do lançamento *"), PAG_HISTORICO);
-    l->addRow(QString::fromUtf8("Número do Documento *"), PAG_NUMDOCUMENTO);
-    l->addRow(QString::fromUtf8("Valor do título*"), PAG_VALOR);
-    l->addRow(QString::fromUtf8("Emissão *"), PAG_DTEMISSAO);
-    l->addRow(QStringLiteral("Vencimento *"), PAG_DTVENCIMENTO);
-    l->addRow(QStringLiteral("Valor dos Juros"), calc_VlrJuros);
-    l->addRow(QStringLiteral("Valor dos Descontos"), calc_VlrDescontos);
-    l->addRow(QStringLiteral("Valor Total"), calc_VlrTotal);
-    l->addRow(QStringLiteral("Cadastro"), lbCadastro);
-    l->addRow(QString::fromUtf8("Quitação"), lbQuitacao);
-    l->addRow(QStringLiteral("Pagamento"), lbPagamento);
-    l->addRow(QStringLiteral("Parcelamento"), lbParcelamento);
-    const TCobranca& cobranca = MontarCobranca();
-    PAG_VLRJURO = cobranca.Juro;
-    PAG_VLRDESCONTO = cobranca.Desconto;
-    PAG_DTVENCDESCONTO = cobranca.VencimentoDesconto;
-    PAG_TPJURO = cobranca.TipoJuro;
-    PAG_TPTAXAJURO = cobranca.TipoTaxaJuro;
-    PAG_TPDESCONTO = cobranca.TipoDesconto;
-    PAG_IDBANCOEMISSAO = cobranca.BancoEmissao;
-    PAG_IDBANCOPAGTO = cobranca.BancoPagamento;
+    AdicionarLinhas(
+        l,
+        {"Fornecedor *", "Natureza do lançamento *", "Tipo de documento *",
+         "Histórico do lançamento *", "Número do Documento *", "Valor do título*", "Emissão *",
+         "Vencimento *", "Valor dos Juros", "Valor dos Descontos", "Valor Total", "Cadastro",
+         "Quitação", "Pagamento", "Parcelamento"},
+        {SeletorFornecedor, PAG_IDNATLANCAMENTO, PAG_IDTIPODOCUMENTO, PAG_HISTORICO,
+         PAG_NUMDOCUMENTO, PAG_VALOR, PAG_DTEMISSAO, PAG_DTVENCIMENTO, calc_VlrJuros,
+         calc_VlrDescontos, calc_VlrTotal, lbCadastro, lbQuitacao, lbPagamento, lbParcelamento});
+    MontarCobranca(PAG_VLRJURO, PAG_VLRDESCONTO, PAG_DTVENCDESCONTO, PAG_TPJURO, PAG_TPTAXAJURO,
+                   PAG_TPDESCONTO, PAG_IDBANCOEMISSAO, PAG_IDBANCOPAGTO);
 
-    Vinculo->Lista(PAG_IDNATLANCAMENTO, QStringLiteral("PAG_IDNATLANCAMENTO"));
-    Vinculo->Lista(PAG_IDTIPODOCUMENTO, QStringLiteral("PAG_IDTIPODOCUMENTO"));
-    Vinculo->Texto(PAG_HISTORICO, QStringLiteral("PAG_HISTORICO"));
-    Vinculo->Texto(PAG_NUMDOCUMENTO, QStringLiteral("PAG_NUMDOCUMENTO"));
-    Vinculo->Moeda(PAG_VALOR, QStringLiteral("PAG_VALOR"));
-    Vinculo->Data(PAG_DTEMISSAO, QStringLiteral("PAG_DTEMISSAO"));
-    Vinculo->Data(PAG_DTVENCIMENTO, QStringLiteral("PAG_DTVENCIMENTO"),
-                  [this](const QDate& d) { return ValidarData(d); });
-    VincularCobranca({PAG_DTEMISSAO, PAG_DTVENCIMENTO, PAG_IDNATLANCAMENTO, PAG_IDTIPODOCUMENTO});
+    VincularLancamento({PAG_NUMDOCUMENTO, PAG_VALOR, PAG_DTEMISSAO, PAG_DTVENCIMENTO, PAG_HISTORICO,
+                        PAG_IDNATLANCAMENTO, PAG_IDTIPODOCUMENTO});
 }
 
 void TfrmContaPCadastro::Abrir(const TTituloPagar& d) {

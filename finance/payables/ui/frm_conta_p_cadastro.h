@@ -9,18 +9,18 @@
 #include <functional>
 #include <memory>
 
-class QLabel;
-class QLineEdit;
-
-namespace platform::ui {
-class TEditorData;
-}
 namespace registrations {
 class TEditorMoeda;
 class TfraSeletorFornecedor;
 class TGrupoOpcoes;
 class TLookupCodigo;
 }  // namespace registrations
+class QLabel;
+class QLineEdit;
+
+namespace platform::ui {
+class TEditorData;
+}
 
 namespace finance {
 

@@ -40,9 +40,14 @@ int Coluna(const platform::db::MemoryTable& t, const char* campo) {
 }  // namespace
 
 TfrmContaPManutencao::TfrmContaPManutencao(QWidget* parent)
-    : framework::TfrmBasicaManutencao(parent) {
-    setObjectName(QStringLiteral("frmContaPManutencao"));
-    setWindowTitle(QString::fromUtf8("Manutenção de Contas a Pagar"));
+    : TfrmTitulosManutencao(
+          parent, "frmContaPManutencao",
+          {QString::fromUtf8("Manutenção de Contas a Pagar"), QStringLiteral("Contas a Pagar"),
+           QStringLiteral("Buscar por código, fornecedor ou documento"),
+           QStringLiteral("PAG_IDPAGAR"), QStringLiteral("PAG_FORRAZAOSOCIAL"),
+           QStringLiteral("Fornecedor"), QStringLiteral("PAG_NUMDOCUMENTO"),
+           QStringLiteral("PAG_SITUACAO"), QStringLiteral("PAG_DTVENCIMENTO"), kLoteListaPagar,
+           true, kMsgPeriodoInvalidoPagar}) {
     gridDados->DefinirColunas({{"PAG_IDPAGAR", QString::fromUtf8("Código"), 70},
                                {"PAG_FORRAZAOSOCIAL", QString::fromUtf8("Razão Social"), 220},
                                {"PAG_FORCNPJCPF", QStringLiteral("CNPJ/CPf"), 130},
@@ -67,62 +72,22 @@ TfrmContaPManutencao::TfrmContaPManutencao(QWidget* parent)
         new TDelegadoTitulos(this, *gridDados, 0, 2, [this](int p) { return CorLinha(p); }));
     DefinirSelecaoMultipla(true);
 
-    lbSituacaoAplicada = new QLabel(this);
-    lbSituacaoAplicada->setObjectName(QStringLiteral("lbSituacaoAplicada"));
-    lbSituacaoAplicada->setContentsMargins(6, 2, 6, 2);
-    if (auto* raiz = qobject_cast<QVBoxLayout*>(layout())) {
-        const int i = raiz->indexOf(gridDados);
-        raiz->insertWidget(i < 0 ? 0 : i, lbSituacaoAplicada);
-    }
+    lbSituacaoAplicada = MontarLegendaFiltro("lbSituacaoAplicada");
 
     // The filter of the titles at the top of the filter panel.
-    auto* filtro = new QWidget(pnFiltros);
-    filtro->setObjectName(QStringLiteral("pnFiltroPagar"));
-    auto* g = new QGridLayout(filtro);
-    g->setContentsMargins(0, 0, 0, 0);
-    cbSituacao = new QComboBox(filtro);
-    cbSituacao->setObjectName(QStringLiteral("cbSituacao"));
-    cbSituacao->addItems({QStringLiteral("Todas"), QStringLiteral("Abertas"),
-                          QStringLiteral("Liquidadas"), QStringLiteral("Vencidas")});
-    cbTipoData = new QComboBox(filtro);
-    cbTipoData->setObjectName(QStringLiteral("cbTipoData"));
-    cbTipoData->addItems({QStringLiteral("Data de Cadastro"), QStringLiteral("Data de Emissao"),
-                          QString::fromUtf8("Data de Liquidação"),
-                          QStringLiteral("Data de Vencimento")});
-    edDataInicial = new platform::ui::TEditorData(filtro);
-    edDataInicial->setObjectName(QStringLiteral("edDataInicial"));
-    edDataFinal = new platform::ui::TEditorData(filtro);
-    edDataFinal->setObjectName(QStringLiteral("edDataFinal"));
-    cbFornecedor = new registrations::TLookupCodigo(filtro);
-    cbFornecedor->setObjectName(QStringLiteral("cbFornecedor"));
-    cbNatureza = new registrations::TLookupCodigo(filtro);
-    cbNatureza->setObjectName(QStringLiteral("cbNatureza"));
-    cbTipoDocumento = new registrations::TLookupCodigo(filtro);
-    cbTipoDocumento->setObjectName(QStringLiteral("cbTipoDocumento"));
-    edDocumento = new QLineEdit(filtro);
-    edDocumento->setObjectName(QStringLiteral("edDocumento"));
-    edDocumento->setMaxLength(kLimiteDocumentoTituloPagar);
-    for (QComboBox* c : {static_cast<QComboBox*>(cbFornecedor), static_cast<QComboBox*>(cbNatureza),
-                         static_cast<QComboBox*>(cbTipoDocumento)})
-        c->setMinimumWidth(220);
-    g->addWidget(new QLabel(QString::fromUtf8("Situação"), filtro), 0, 0);
-    g->addWidget(cbSituacao, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Tipo de data"), filtro), 0, 2);
-    g->addWidget(cbTipoData, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("Data inicial"), filtro), 1, 0);
-    g->addWidget(edDataInicial, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("Data final"), filtro), 1, 2);
-    g->addWidget(edDataFinal, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Fornecedor"), filtro), 2, 0);
-    g->addWidget(cbFornecedor, 2, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Natureza"), filtro), 3, 0);
-    g->addWidget(cbNatureza, 3, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Tipo de documento"), filtro), 4, 0);
-    g->addWidget(cbTipoDocumento, 4, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Documento"), filtro), 5, 0);
-    g->addWidget(edDocumento, 5, 1, 1, 3);
-    if (auto* l = qobject_cast<QVBoxLayout*>(pnFiltros->layout()))
-        l->insertWidget(0, filtro);
+    cbFornecedor = MontarFiltro(
+        {"pnFiltroPagar",
+         {QStringLiteral("Todas"), QStringLiteral("Abertas"), QStringLiteral("Liquidadas"),
+          QStringLiteral("Vencidas")},
+         {QStringLiteral("Data de Cadastro"), QStringLiteral("Data de Emissao"),
+          QString::fromUtf8("Data de Liquidação"), QStringLiteral("Data de Vencimento")},
+         QStringLiteral("Data inicial"),
+         QStringLiteral("Data final"),
+         QStringLiteral("Fornecedor"),
+         QStringLiteral("Documento"),
+         "cbFornecedor",
+         QString(),
+         kLimiteDocumentoTituloPagar});
 
     btnEstornar = new QAction(QString::fromUtf8("Estornar lançamento"), this);
     btnEstornar->setObjectName(QStringLiteral("btnEstornar"));
@@ -142,17 +107,8 @@ TfrmContaPManutencao::TfrmContaPManutencao(QWidget* parent)
     men_Manutencao->addAction(btnEstornar);
     cad_Baixar->setEnabled(false);
     btnEstornar->setEnabled(false);
-    const auto executar = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            TMensagemControl::ShowErro(platform::db::ErrorText(e));
-        }
-    };
-    connect(cad_Baixar, &QAction::triggered, this,
-            [=, this] { executar([this] { cad_BaixarClick(); }); });
-    connect(btnEstornar, &QAction::triggered, this,
-            [=, this] { executar([this] { btnEstornarClick(); }); });
+    Ligar(cad_Baixar, &TfrmContaPManutencao::cad_BaixarClick);
+    Ligar(btnEstornar, &TfrmContaPManutencao::btnEstornarClick);
     connect(gridDados, &platform::ui::TGradeDados::registroFocado, this,
             [this] { AtualizarAcoes(); });
 }
@@ -161,43 +117,22 @@ TfrmContaPManutencao::~TfrmContaPManutencao() {
     AdotarControleCadastro(nullptr);
 }
 
-void TfrmContaPManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoes,
-                                 bool PodeExportar) {
-    framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
-    DefinirTituloJanela(QString::fromUtf8("Manutenção de Contas a Pagar"));
+void TfrmContaPManutencao::PrepararAbertura(framework::TPermissoesCadastroSimples Permissoes) {
     FControle = std::make_unique<TControleTituloPagar>(*this, Permissoes,
                                                        [this](qint64 t) { Recarregar(t); });
-    AdotarControleCadastro(
-        std::make_unique<framework::TControleDaJanela<TfrmContaPManutencao>>(*this));
-    ConfigurarExportacao(QStringLiteral("Contas a Pagar"), PodeExportar);
-    ConfigurarBusca(
-        QStringLiteral("Buscar por código, fornecedor ou documento"),
-        {framework::TCampoBusca::Criar(QStringLiteral("PAG_IDPAGAR"), QString::fromUtf8("Código"),
-                                       framework::TModoBusca::bmInteiroExato, QString(), true),
-         framework::TCampoBusca::Criar(QStringLiteral("PAG_FORRAZAOSOCIAL"),
-                                       QStringLiteral("Fornecedor"),
-                                       framework::TModoBusca::bmContem, QString(), true),
-         framework::TCampoBusca::Criar(QStringLiteral("PAG_NUMDOCUMENTO"),
-                                       QStringLiteral("Documento"), framework::TModoBusca::bmContem,
-                                       QString(), true)},
-        true, true, {});
-    CarregarListas();
-    ConfigurarCarregamentoPorLotes(
-        QStringLiteral("PAG_IDPAGAR"), [this] { return CarregarLote(false, false); },
-        [this] { CarregarLote(true, true); });
-    // The 30 days that end today, by registration date.
-    const QDate hoje = QDate::currentDate();
+}
+
+void TfrmContaPManutencao::AplicarPeriodoPadrao(const QDate& Inicio, const QDate& Fim) {
+    // By registration date.
     TFiltroTitulosPagar f;
     f.TipoData = 0;
-    f.Fim = hoje;
-    f.Inicio = platform::base::TDateTimeToDate(
-        framework::InicioPeriodoPadrao(platform::base::DateToTDateTime(hoje)));
-    try {
-        AplicarFiltro(f);
-    } catch (const std::exception& e) {
-        ExibirEstado(platform::db::ErrorText(e));
-    }
-    AtualizarAcoes();
+    f.Fim = Fim;
+    f.Inicio = Inicio;
+    AplicarFiltro(f);
+}
+
+void TfrmContaPManutencao::AplicarFiltroTodos() {
+    AplicarFiltro(TFiltroTitulosPagar{});
 }
 
 TfrmContaPManutencao* TfrmContaPManutencao::AbrirPeloMenu(QWidget* Dono) {
@@ -209,12 +144,8 @@ TfrmContaPManutencao* TfrmContaPManutencao::AbrirNoTitulo(
     QWidget* Dono, framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar,
     qint64 Titulo) {
     auto* janela = AbrirJanela<TfrmContaPManutencao>(Dono, Permissoes, PodeExportar);
-    if (janela && Titulo > 0 && !janela->Recarregar(Titulo)) {
-        // Outside the default period: every title, then the one asked for.
-        TFiltroTitulosPagar todos;
-        janela->AplicarFiltro(todos);
-        janela->Recarregar(Titulo);
-    }
+    if (janela)
+        janela->PosicionarNoTitulo(Titulo);
     return janela;
 }
 
@@ -227,24 +158,8 @@ void TfrmContaPManutencao::CarregarListas() {
     PreencherListaCodigos(*cbTipoDocumento, Documentos, "ID_TIPO_DOCUMENTO", "DESCRICAO");
 }
 
-qint64 TfrmContaPManutencao::TituloFocado() const {
-    if (!Lista.Active() || Lista.IsEmpty() || Lista.RecNo() < 0)
-        return 0;
-    return Lista.Value(QStringLiteral("PAG_IDPAGAR")).toLongLong();
-}
-
 QColor TfrmContaPManutencao::CorLinha(int Posicao) const {
-    if (Posicao < 0 || Posicao >= Lista.RecordCount())
-        return {};
-    const QString situacao =
-        VariantParaTexto(Lista.ValueAt(Posicao, Coluna(Lista, "PAG_SITUACAO")));
-    if (situacao == QLatin1String("L"))
-        return QColor(0x1B, 0x6E, 0x20);  // settled: green
-    const QDateTime vencimento =
-        VariantParaData(Lista.ValueAt(Posicao, Coluna(Lista, "PAG_DTVENCIMENTO")));
-    if (vencimento.isValid() && vencimento.date() < QDate::currentDate())
-        return QColor(0xC6, 0x28, 0x28);  // overdue: red
-    return {};
+    return CorTitulo(Posicao, false, QDate::currentDate());
 }
 
 void TfrmContaPManutencao::CompletarColunas(platform::db::MemoryTable& Tabela) const {
@@ -287,71 +202,20 @@ void TfrmContaPManutencao::CompletarColunas(platform::db::MemoryTable& Tabela) c
             Tabela.FieldDefRef(QLatin1String(campo)).displayFormat = QStringLiteral(",#0.00");
 }
 
-bool TfrmContaPManutencao::CarregarLote(bool Primeiro, bool Inteira) {
-    platform::db::MemoryTable lote;
-    qint64 marco = Primeiro ? 0 : FMarcoLista;
-    const bool mais = CarregarLoteTitulosPagar(lote, FCondicao, FParametros,
-                                               Inteira ? 0 : kLoteListaPagar, marco);
-    CompletarColunas(lote);
-    if (Primeiro) {
-        Lista = lote;
-    } else {
-        AcrescentarLote(lote);
-    }
-    FMarcoLista = marco;
-    DefinirSituacaoRecorte(!mais, mais);
+bool TfrmContaPManutencao::LerLote(platform::db::MemoryTable& Lote, const QString& Condicao,
+                                   const QVariantMap& Parametros, int Limite, qint64& Marco) {
+    const bool mais = CarregarLoteTitulosPagar(Lote, Condicao, Parametros, Limite, Marco);
+    CompletarColunas(Lote);
     return mais;
-}
-
-bool TfrmContaPManutencao::BuscaAtiva() const {
-    return BuscaTitulosAtiva(Busca());
-}
-
-void TfrmContaPManutencao::ReaplicarBusca() {
-    // A failed load leaves the batches and says why in the status bar.
-    if (BuscaAtiva() && !RecorteCompleto())
-        CarregarRecorteCompleto();
-    framework::TfrmBasicaManutencao::ReaplicarBusca();
-}
-
-bool TfrmContaPManutencao::Recarregar(qint64 Posicionar) {
-    const qint64 alvo = Posicionar > 0 ? Posicionar : TituloFocado();
-    const bool inteira = GradeExigeRecorteCompleto() || BuscaAtiva();
-    bool mais = CarregarLote(true, inteira);
-    // A title beyond the first batch: every title, so that the list stands on it.
-    if (mais && alvo > 0 && Lista.Find({QStringLiteral("PAG_IDPAGAR")}, {alvo}) < 0)
-        mais = CarregarLote(true, true);
-    ReaplicarBusca();
-    bool achou = false;
-    if (alvo > 0)
-        achou = Lista.Locate({QStringLiteral("PAG_IDPAGAR")}, {alvo});
-    gridDados->Recarregar();
-    AtualizarAcoes();
-    return achou;
 }
 
 void TfrmContaPManutencao::AplicarFiltro(const TFiltroTitulosPagar& Filtro) {
     QVariantMap parametros;
     const QString condicao = MontarCondicaoTitulosPagar(Filtro, QDate::currentDate(), parametros);
-    const QString anterior = FCondicao;
-    const QVariantMap parametrosAnteriores = FParametros;
-    FCondicao = condicao;
-    FParametros = parametros;
-    try {
-        Recarregar(0);
-    } catch (...) {
-        FCondicao = anterior;
-        FParametros = parametrosAnteriores;
-        throw;
-    }
+    AplicarCondicao(condicao, parametros);
     FFiltro = Filtro;
     lbSituacaoAplicada->setText(LegendaSituacaoPagar(Filtro.Situacao));
     IndicarPeriodoAplicado(Filtro.Inicio, Filtro.Fim);
-}
-
-TPainelFiltroTitulos TfrmContaPManutencao::PainelFiltro() const {
-    return {cbSituacao,   cbTipoData, edDataInicial,   edDataFinal,
-            cbFornecedor, cbNatureza, cbTipoDocumento, edDocumento};
 }
 
 TFiltroTitulosPagar TfrmContaPManutencao::LerFiltroPainel() const {
@@ -359,12 +223,6 @@ TFiltroTitulosPagar TfrmContaPManutencao::LerFiltroPainel() const {
     PainelFiltro().Ler(f);
     f.Fornecedor = PainelFiltro().PessoaLida();
     return f;
-}
-
-void TfrmContaPManutencao::AplicarFiltrosClick() {
-    if (!PainelFiltro().ConferirPeriodo(kMsgPeriodoInvalidoPagar))
-        return;
-    framework::TfrmBasicaManutencao::AplicarFiltrosClick();
 }
 
 void TfrmContaPManutencao::AplicarPeriodo() {
@@ -375,18 +233,8 @@ void TfrmContaPManutencao::ExibirPeriodoAplicado() {
     PainelFiltro().Exibir(FFiltro, FFiltro.Fornecedor);
 }
 
-void TfrmContaPManutencao::LimparFiltrosClick() {
-    framework::TfrmBasicaManutencao::LimparFiltrosClick();
-    PainelFiltro().Limpar();
-}
-
-bool TfrmContaPManutencao::RegistroNoPeriodo(const platform::db::MemoryRow&) const {
-    // The period is part of the query.
-    return true;
-}
-
 bool TfrmContaPManutencao::Ocupada() const {
-    return CadastroExibido() != nullptr || FOperacao || (FControle && FControle->Aba());
+    return CadastroExibido() != nullptr || OperacaoExibida() || (FControle && FControle->Aba());
 }
 
 void TfrmContaPManutencao::AtualizarAcoes() {
@@ -403,58 +251,37 @@ bool TfrmContaPManutencao::PodeFechar() const {
     return !(FControle && FControle->Pendente());
 }
 
-QString TfrmContaPManutencao::OrientacaoFechamento() const {
-    return framework::kOrientacaoFechamentoPadrao;
-}
-
 void TfrmContaPManutencao::NovoClick() {
-    if (!FOperacao)
+    if (!OperacaoExibida())
         FControle->Novo();
 }
 
 void TfrmContaPManutencao::EditarClick() {
-    if (!FOperacao)
+    if (!OperacaoExibida())
         FControle->Editar(gridDados->QuantidadeSelecionada(), TituloFocado());
 }
 
 void TfrmContaPManutencao::ExcluirClick() {
-    if (FOperacao)
+    if (OperacaoExibida())
         return;
     FControle->Excluir(gridDados->QuantidadeSelecionada(), TituloFocado(),
                        VariantParaTexto(Lista.Value(QStringLiteral("PAG_SITUACAO"))));
 }
 
-void TfrmContaPManutencao::AtualizarClick() {
-    CarregarListas();
-    InvalidarOpcoesFiltros();
-    Recarregar(0);
-}
-
-void TfrmContaPManutencao::MostrarOperacao(framework::TfrmBasicaCadastroAba* Aba,
-                                           std::function<void()> Confirmar) {
-    FOperacao = Aba;
+template <class TAba>
+void TfrmContaPManutencao::ExibirOperacao(const std::function<void(TAba&)>& Preencher) {
+    const qint64 titulo = TituloFocado();
+    auto* aba = new TAba(this);
     try {
-        MostrarCadastro(Aba, std::move(Confirmar), [this] {
-            FOperacao = nullptr;
-            EncerrarCadastro();
-            AtualizarAcoes();
-        });
+        Preencher(*aba);
+        aba->FAoConfirmar = [this, titulo](TAba*) { FecharOperacao(true, titulo); };
+        aba->Exibir();
     } catch (...) {
-        FOperacao = nullptr;
-        delete Aba;
+        delete aba;
         throw;
     }
-    AtualizarAcoes();
-}
-
-void TfrmContaPManutencao::FecharOperacaoERecarregar(qint64 Titulo) {
-    FOperacao = nullptr;
-    EncerrarCadastro();
-    try {
-        Recarregar(Titulo);
-    } catch (const std::exception& e) {
-        ExibirEstado(platform::db::ErrorText(e));
-    }
+    MostrarOperacao(
+        aba, [aba] { aba->Confirmar(); }, [this] { FecharOperacao(false, 0); });
 }
 
 void TfrmContaPManutencao::cad_BaixarClick() {
@@ -465,45 +292,27 @@ void TfrmContaPManutencao::cad_BaixarClick() {
         ResumirSelecaoPagar(Lista, gridDados->PosicoesSelecionadas(), focada);
     if (s.Quantidade == 0)
         return;
-    const qint64 titulo = TituloFocado();
-    auto* aba = new TfrmTituloBaixa(this);
-    try {
-        aba->FTipo = QStringLiteral("PAGAR");
-        aba->FRegistros = s.Registros;
-        aba->FQtdeRegistros = s.Quantidade;
-        aba->FValorPrincipal = s.Principal;
-        aba->FValorJuros = s.Juros;
-        aba->FValorDescontos = s.Descontos;
-        aba->FValorTotal = s.Total;
-        aba->FIDNatLancamento = s.Natureza;
-        aba->FDataVencimento = s.Vencimento;
-        aba->FAoConfirmar = [this, titulo](TfrmTituloBaixa*) { FecharOperacaoERecarregar(titulo); };
-        aba->Exibir();
-    } catch (...) {
-        delete aba;
-        throw;
-    }
-    MostrarOperacao(aba, [aba] { aba->Confirmar(); });
+    ExibirOperacao<TfrmTituloBaixa>([&s](TfrmTituloBaixa& aba) {
+        aba.FTipo = QStringLiteral("PAGAR");
+        aba.FRegistros = s.Registros;
+        aba.FQtdeRegistros = s.Quantidade;
+        aba.FValorPrincipal = s.Principal;
+        aba.FValorJuros = s.Juros;
+        aba.FValorDescontos = s.Descontos;
+        aba.FValorTotal = s.Total;
+        aba.FIDNatLancamento = s.Natureza;
+        aba.FDataVencimento = s.Vencimento;
+    });
 }
 
 void TfrmContaPManutencao::btnEstornarClick() {
     if (Ocupada() || !btnEstornar->isEnabled())
         return;
-    const qint64 titulo = TituloFocado();
-    auto* aba = new TfrmContaPEstorno(this);
-    try {
-        aba->NumeroLancamento = titulo;
-        aba->ValorEstornado = VariantParaMoeda(Lista.Value(QStringLiteral("calc_VlrTotal")));
-        aba->Quitacao = VariantParaData(Lista.Value(QStringLiteral("PAG_DTQUITACAO")));
-        aba->FAoConfirmar = [this, titulo](TfrmContaPEstorno*) {
-            FecharOperacaoERecarregar(titulo);
-        };
-        aba->Exibir();
-    } catch (...) {
-        delete aba;
-        throw;
-    }
-    MostrarOperacao(aba, [aba] { aba->Confirmar(); });
+    ExibirOperacao<TfrmContaPEstorno>([this](TfrmContaPEstorno& aba) {
+        aba.NumeroLancamento = TituloFocado();
+        aba.ValorEstornado = VariantParaMoeda(Lista.Value(QStringLiteral("calc_VlrTotal")));
+        aba.Quitacao = VariantParaData(Lista.Value(QStringLiteral("PAG_DTQUITACAO")));
+    });
 }
 
 }  // namespace finance

@@ -1,6 +1,6 @@
 #include "finance/receivables/core/calculos_titulo.h"
 
-#include "framework/common/core/campos_obrigatorios.h"
+#include "finance/receivables/core/campos_titulo.h"
 
 #include <cmath>
 #include <cstdint>
@@ -161,38 +161,11 @@ TCamposCalculadosTitulo CalcularCamposTituloReceber(const TTituloReceber& t) {
 TTituloReceber CriarTituloReceber(int Natureza,
                                   const framework::TConfiguracaoInicialTitulo& Configuracao,
                                   const QDateTime& Momento) {
-    TTituloReceber t;
-    t.Situacao = QStringLiteral("A");
-    t.Cadastro = Momento;
-    t.Emissao = InicioDoDia(Momento.date());
-    t.Vencimento = InicioDoDia(Momento.date().addMonths(1));
-    t.Natureza = Natureza;
-    t.TipoDocumento = 1;
-    t.Parcela = 1;
-    t.Parcelas = 1;
-    t.TipoJuro = Configuracao.TipoJuro;
-    t.TaxaJuro = Configuracao.TaxaJuro;
-    t.TipoDesconto = Configuracao.TipoDesconto;
-    t.Historico = Configuracao.Historico;
-    t.Juro = Configuracao.Juro;
-    t.Desconto = Configuracao.Desconto;
-    return t;
+    return NovoTituloDigitado<TTituloReceber>(Natureza, Configuracao, Momento);
 }
 
 QString ValidarTituloReceber(const TTituloReceber& t) {
-    using framework::TCampoObrigatorio;
-    const QString faltando = framework::MensagemCamposObrigatorios({
-        TCampoObrigatorio::Criar(QStringLiteral("Cliente"), t.Cliente > 0),
-        TCampoObrigatorio::Criar(QString::fromUtf8("Natureza do lançamento"), t.Natureza > 0),
-        TCampoObrigatorio::Criar(QString::fromUtf8("Número do documento"),
-                                 !t.Documento.trimmed().isEmpty()),
-        TCampoObrigatorio::Criar(QString::fromUtf8("Data de emissão"), !Vazia(t.Emissao)),
-        TCampoObrigatorio::Criar(QStringLiteral("Vencimento"), !Vazia(t.Vencimento)),
-        TCampoObrigatorio::Criar(QStringLiteral("Valor"), !t.Valor.IsZero()),
-        TCampoObrigatorio::Criar(QStringLiteral("Tipo de juros"), !t.TipoJuro.isEmpty()),
-        TCampoObrigatorio::Criar(QStringLiteral("Taxa de juros"), !t.TaxaJuro.isEmpty()),
-        TCampoObrigatorio::Criar(QStringLiteral("Tipo de desconto"), !t.TipoDesconto.isEmpty()),
-    });
+    const QString faltando = CamposFaltandoTitulo(t, QStringLiteral("Cliente"), t.Cliente > 0);
     if (!faltando.isEmpty())
         return faltando;
     const Currency saldo = t.Valor - t.Amortizado;

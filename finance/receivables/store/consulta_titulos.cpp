@@ -117,6 +117,18 @@ void AbrirTituloPorCodigo(const QString& SelecaoPorCodigo, qint64 Codigo,
     q.Close();
 }
 
+bool ConsultaTemLinha(const QString& Selecao,
+                      const std::function<void(Query& Consulta)>& Parametros) {
+    auto conexao = framework::CriarConexaoFireDAC();
+    Query q(*conexao);
+    q.SetSQL(Selecao);
+    Parametros(q);
+    q.Open();
+    const bool existe = !q.Eof();
+    q.Close();
+    return existe;
+}
+
 qint64 InserirTituloRetornandoCodigo(Query& Consulta, const QString& ColunaCodigo) {
     Consulta.Open();
     const qint64 codigo = Consulta.Eof() ? 0 : Consulta.FieldByName(ColunaCodigo).AsLargeInt();

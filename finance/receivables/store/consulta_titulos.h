@@ -47,6 +47,10 @@ void CarregarDocumentosEBancos(platform::db::MemoryTable* Documentos,
 // there is none.
 void AbrirTituloPorCodigo(const QString& SelecaoPorCodigo, qint64 Codigo,
                           const std::function<void(const platform::db::Query& Linha)>& Ler);
+// Whether the query, its parameters bound by Parametros, finds a row (on a connection of its
+// own).
+bool ConsultaTemLinha(const QString& Selecao,
+                      const std::function<void(platform::db::Query& Consulta)>& Parametros);
 
 // The insert of a title (its statement and parameters set) run for the code its "returning"
 // column gives; DbError "O banco não retornou o código do título." when none comes back.

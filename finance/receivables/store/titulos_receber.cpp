@@ -1,5 +1,6 @@
 #include "finance/receivables/store/titulos_receber.h"
 
+#include "finance/receivables/store/colunas_titulo.h"
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/startup/store/definicao_conexao.h"
 
@@ -17,31 +18,12 @@ namespace msg = mensagens_titulo;
 
 TTituloReceber LerTituloReceber(const TLeitorColunas& c) {
     TTituloReceber t;
-    t.Codigo = c("REC_IDRECEBER").toLongLong();
-    t.Cliente = c("REC_IDCLIENTE").toInt();
-    t.Natureza = c("REC_IDNATLANCAMENTO").toInt();
-    t.TipoDocumento = c("REC_IDTIPODOCUMENTO").toInt();
-    t.Parcela = c("REC_PARCNUMERO").toInt();
-    t.Parcelas = c("REC_PARCQUANTIDADE").toInt();
-    t.BancoEmissao = c("REC_IDBANCOEMISSAO").toInt();
-    t.BancoPagamento = c("REC_IDBANCOPAGTO").toInt();
-    t.Situacao = VariantParaTexto(c("REC_SITUACAO"));
-    t.Documento = VariantParaTexto(c("REC_NUMDOCUMENTO"));
-    t.Historico = VariantParaTexto(c("REC_HISTORICO"));
-    t.TipoJuro = VariantParaTexto(c("REC_TPJURO"));
-    t.TaxaJuro = VariantParaTexto(c("REC_TPTAXAJURO"));
-    t.TipoDesconto = VariantParaTexto(c("REC_TPDESCONTO"));
-    t.Emissao = VariantParaData(c("REC_DTEMISSAO"));
-    t.Vencimento = VariantParaData(c("REC_DTVENCIMENTO"));
-    t.VencimentoDesconto = VariantParaData(c("REC_DTVENCDESCONTO"));
-    t.Cadastro = VariantParaData(c("REC_DTCADASTRO"));
-    t.Quitacao = VariantParaData(c("REC_DTQUITACAO"));
-    t.Recebimento = VariantParaData(c("REC_DTRECEBIMENTO"));
-    t.Valor = VariantParaMoeda(c("REC_VALOR"));
-    t.Juro = VariantParaMoeda(c("REC_VLRJURO"));
-    t.Desconto = VariantParaMoeda(c("REC_VLRDESCONTO"));
-    t.Restante = VariantParaMoeda(c("REC_VALOR_RESTANTE"));
-    t.Amortizado = VariantParaMoeda(c("REC_VALOR_AMORTIZADO"));
+    t.Codigo = c(QStringLiteral("REC_IDRECEBER")).toLongLong();
+    t.Cliente = c(QStringLiteral("REC_IDCLIENTE")).toInt();
+    t.Recebimento = VariantParaData(c(QStringLiteral("REC_DTRECEBIMENTO")));
+    t.Restante = VariantParaMoeda(c(QStringLiteral("REC_VALOR_RESTANTE")));
+    t.Amortizado = VariantParaMoeda(c(QStringLiteral("REC_VALOR_AMORTIZADO")));
+    LerColunasTitulo(t, QStringLiteral("REC"), c);
     return t;
 }
 
@@ -54,25 +36,8 @@ TTituloReceber LerTituloReceber(const Query& q) {
 
 void PreencherParametrosTitulo(Query& q, const TTituloReceber& t) {
     q.ParamByName("Cliente").SetAsInteger(t.Cliente);
-    q.ParamByName("Natureza").SetAsInteger(t.Natureza);
-    q.ParamByName("TipoDocumento").SetAsInteger(t.TipoDocumento);
-    q.ParamByName("Parcela").SetAsInteger(t.Parcela);
-    q.ParamByName("Parcelas").SetAsInteger(t.Parcelas);
-    q.ParamByName("BancoEmissao").SetAsInteger(t.BancoEmissao);
-    q.ParamByName("BancoPagamento").SetAsInteger(t.BancoPagamento);
-    q.ParamByName("Documento").SetAsString(t.Documento);
-    q.ParamByName("Historico").SetAsString(t.Historico);
-    q.ParamByName("TipoJuro").SetAsString(t.TipoJuro);
-    q.ParamByName("TaxaJuro").SetAsString(t.TaxaJuro);
-    q.ParamByName("TipoDesconto").SetAsString(t.TipoDesconto);
-    DefinirDataOuNulo(q, QStringLiteral("Emissao"), t.Emissao);
-    DefinirDataOuNulo(q, QStringLiteral("Vencimento"), t.Vencimento);
-    q.ParamByName("Valor").SetAsCurrency(t.Valor);
     q.ParamByName("Restante").SetAsCurrency(t.Restante);
-    q.ParamByName("Juro").SetAsCurrency(t.Juro);
-    q.ParamByName("Desconto").SetAsCurrency(t.Desconto);
-    DefinirDataOuNulo(q, QStringLiteral("VencimentoDesconto"), t.VencimentoDesconto);
-    DefinirDataOuNulo(q, QStringLiteral("Pagamento"), t.Recebimento);
+    PreencherParametrosComunsTitulo(q, t, t.Recebimento);
 }
 
 bool TGravacaoTituloReceber::Identificar(const TTituloReceber& Dados) {
@@ -81,103 +46,71 @@ bool TGravacaoTituloReceber::Identificar(const TTituloReceber& Dados) {
 
 QString TGravacaoTituloReceber::Preparar(TAcaoCadastroSimples Acao, const TTituloReceber& Original,
                                          TTituloReceber& Dados) {
-    if (Dados.Codigo != Original.Codigo ||
-        (Acao != TAcaoCadastroSimples::csIncluir && Original.Situacao != QLatin1String("A")))
-        return msg::kExigeTituloAberto;
-    if (Acao == TAcaoCadastroSimples::csExcluir)
-        return {};
-    Dados.Documento = Dados.Documento.trimmed();
-    Dados.Historico = Dados.Historico.trimmed();
-    return ValidarTituloReceber(Dados);
+    return PrepararGravacaoTitulo(Acao, Original, Dados, &ValidarTituloReceber);
 }
 
-TRepositorioTitulosReceber::TRepositorioTitulosReceber(const QString& Usuario,
-                                                       const QString& Definicao)
-    : FUsuario(Usuario), FDefinicao(framework::DefinicaoOuPadrao(Definicao)) {}
+namespace {
 
-TConfirmacaoCadastro TRepositorioTitulosReceber::Gravar(TAcaoCadastroSimples Acao,
-                                                        const TTituloReceber& Original,
-                                                        TTituloReceber& Dados, QString& Mensagem) {
-    TPassosGravacaoTitulo passos;
-    passos.SelecaoPorCodigo =
-        QStringLiteral("select * from TBCONTAR where REC_IDRECEBER = :Codigo");
-    passos.OriginalConfere = [&Original](const Query& q) {
-        return TituloReceberSemAlteracaoFinanceira(LerTituloReceber(q), Original);
-    };
-    passos.Escrever = [&, this](Query& q) -> qint64 {
-        switch (Acao) {
-            case TAcaoCadastroSimples::csIncluir:
-                q.SetSQL(QStringLiteral(
-                    "insert into TBCONTAR (REC_IDCLIENTE, REC_IDNATLANCAMENTO, "
-                    "REC_IDTIPODOCUMENTO, REC_NUMDOCUMENTO,\r\n"
-                    "  REC_HISTORICO, REC_DTEMISSAO, REC_DTVENCIMENTO, REC_VALOR, REC_TPJURO, "
-                    "REC_TPTAXAJURO,\r\n"
-                    "  REC_VLRJURO, REC_TPDESCONTO, REC_VLRDESCONTO, REC_DTVENCDESCONTO, "
-                    "REC_PARCNUMERO,\r\n"
-                    "  REC_PARCQUANTIDADE, REC_IDBANCOEMISSAO, REC_IDBANCOPAGTO, "
-                    "REC_DTRECEBIMENTO,\r\n"
-                    "  REC_VALOR_RESTANTE, REC_SITUACAO, REC_DTCADASTRO, REC_USUARIO_CADASTRO, "
-                    "REC_IDNFSAIDA,\r\n"
-                    "  REC_ORIGEM_MODULO, REC_GERA_COMISSAO, REC_DESPESA_COBRANCA, "
-                    "REC_VALOR_AMORTIZADO)\r\n"
-                    "values (:Cliente, :Natureza, :TipoDocumento, :Documento, :Historico, "
-                    ":Emissao,\r\n"
-                    "  :Vencimento, :Valor, :TipoJuro, :TaxaJuro, :Juro, :TipoDesconto, "
-                    ":Desconto,\r\n"
-                    "  :VencimentoDesconto, :Parcela, :Parcelas, :BancoEmissao, :BancoPagamento, "
-                    ":Pagamento,\r\n"
-                    "  :Restante, 'A', :Cadastro, :Usuario, null, 'MANUAL', 'N', 0, 0)\r\n"
-                    "returning REC_IDRECEBER"));
-                PreencherParametrosTitulo(q, Dados);
-                q.ParamByName("Cadastro").SetAsDateTime(Dados.Cadastro);
-                q.ParamByName("Usuario").SetAsString(FUsuario);
-                Dados.Codigo = InserirTituloRetornandoCodigo(q, QStringLiteral("REC_IDRECEBER"));
-                break;
-            case TAcaoCadastroSimples::csEditar:
-                q.SetSQL(QStringLiteral(
-                    "update TBCONTAR set REC_IDCLIENTE = :Cliente, REC_IDNATLANCAMENTO = "
-                    ":Natureza,\r\n"
-                    "  REC_IDTIPODOCUMENTO = :TipoDocumento, REC_NUMDOCUMENTO = :Documento,\r\n"
-                    "  REC_HISTORICO = :Historico, REC_DTEMISSAO = :Emissao, REC_DTVENCIMENTO = "
-                    ":Vencimento,\r\n"
-                    "  REC_VALOR = :Valor, REC_TPJURO = :TipoJuro, REC_TPTAXAJURO = :TaxaJuro,\r\n"
-                    "  REC_VLRJURO = :Juro, REC_TPDESCONTO = :TipoDesconto, REC_VLRDESCONTO = "
-                    ":Desconto,\r\n"
-                    "  REC_DTVENCDESCONTO = :VencimentoDesconto, REC_PARCNUMERO = :Parcela,\r\n"
-                    "  REC_PARCQUANTIDADE = :Parcelas, REC_IDBANCOEMISSAO = :BancoEmissao,\r\n"
-                    "  REC_IDBANCOPAGTO = :BancoPagamento, REC_DTRECEBIMENTO = :Pagamento,\r\n"
-                    "  REC_VALOR_RESTANTE = :Restante,\r\n"
-                    "  REC_ORIGEM_MODULO = coalesce(REC_ORIGEM_MODULO, 'MANUAL'),\r\n"
-                    "  REC_DTALTERACAO = current_date, REC_USUARIO_ALTERACAO = :Usuario\r\n"
-                    "where REC_IDRECEBER = :Codigo"));
-                PreencherParametrosTitulo(q, Dados);
-                q.ParamByName("Usuario").SetAsString(FUsuario);
-                q.ParamByName("Codigo").SetAsInteger(Dados.Codigo);
-                ExecutarNumTitulo(q);
-                break;
-            case TAcaoCadastroSimples::csExcluir:
-                q.SetSQL(QStringLiteral(
-                    "update TBCONTAR set REC_SITUACAO = 'C' where REC_IDRECEBER = :Codigo"));
-                q.ParamByName("Codigo").SetAsInteger(Dados.Codigo);
-                ExecutarNumTitulo(q);
-                break;
-        }
-        return Dados.Codigo;
-    };
-    passos.ReleituraConfere = [&](const Query& q) {
-        if (Acao == TAcaoCadastroSimples::csExcluir)
+// The table's statements and checks of a write.
+const TTabelaGravacaoTitulo<TTituloReceber>& TabelaTitulosReceber() {
+    static const TTabelaGravacaoTitulo<TTituloReceber> kTabela{
+        QStringLiteral("REC_IDRECEBER"),
+        QStringLiteral("select * from TBCONTAR where REC_IDRECEBER = :Codigo"),
+        QStringLiteral(
+            "insert into TBCONTAR (REC_IDCLIENTE, REC_IDNATLANCAMENTO, "
+            "REC_IDTIPODOCUMENTO, REC_NUMDOCUMENTO,\r\n"
+            "  REC_HISTORICO, REC_DTEMISSAO, REC_DTVENCIMENTO, REC_VALOR, REC_TPJURO, "
+            "REC_TPTAXAJURO,\r\n"
+            "  REC_VLRJURO, REC_TPDESCONTO, REC_VLRDESCONTO, REC_DTVENCDESCONTO, "
+            "REC_PARCNUMERO,\r\n"
+            "  REC_PARCQUANTIDADE, REC_IDBANCOEMISSAO, REC_IDBANCOPAGTO, "
+            "REC_DTRECEBIMENTO,\r\n"
+            "  REC_VALOR_RESTANTE, REC_SITUACAO, REC_DTCADASTRO, REC_USUARIO_CADASTRO, "
+            "REC_IDNFSAIDA,\r\n"
+            "  REC_ORIGEM_MODULO, REC_GERA_COMISSAO, REC_DESPESA_COBRANCA, "
+            "REC_VALOR_AMORTIZADO)\r\n"
+            "values (:Cliente, :Natureza, :TipoDocumento, :Documento, :Historico, "
+            ":Emissao,\r\n"
+            "  :Vencimento, :Valor, :TipoJuro, :TaxaJuro, :Juro, :TipoDesconto, "
+            ":Desconto,\r\n"
+            "  :VencimentoDesconto, :Parcela, :Parcelas, :BancoEmissao, :BancoPagamento, "
+            ":Pagamento,\r\n"
+            "  :Restante, 'A', :Cadastro, :Usuario, null, 'MANUAL', 'N', 0, 0)\r\n"
+            "returning REC_IDRECEBER"),
+        QStringLiteral(
+            "update TBCONTAR set REC_IDCLIENTE = :Cliente, REC_IDNATLANCAMENTO = "
+            ":Natureza,\r\n"
+            "  REC_IDTIPODOCUMENTO = :TipoDocumento, REC_NUMDOCUMENTO = :Documento,\r\n"
+            "  REC_HISTORICO = :Historico, REC_DTEMISSAO = :Emissao, REC_DTVENCIMENTO = "
+            ":Vencimento,\r\n"
+            "  REC_VALOR = :Valor, REC_TPJURO = :TipoJuro, REC_TPTAXAJURO = :TaxaJuro,\r\n"
+            "  REC_VLRJURO = :Juro, REC_TPDESCONTO = :TipoDesconto, REC_VLRDESCONTO = "
+            ":Desconto,\r\n"
+            "  REC_DTVENCDESCONTO = :VencimentoDesconto, REC_PARCNUMERO = :Parcela,\r\n"
+            "  REC_PARCQUANTIDADE = :Parcelas, REC_IDBANCOEMISSAO = :BancoEmissao,\r\n"
+            "  REC_IDBANCOPAGTO = :BancoPagamento, REC_DTRECEBIMENTO = :Pagamento,\r\n"
+            "  REC_VALOR_RESTANTE = :Restante,\r\n"
+            "  REC_ORIGEM_MODULO = coalesce(REC_ORIGEM_MODULO, 'MANUAL'),\r\n"
+            "  REC_DTALTERACAO = current_date, REC_USUARIO_ALTERACAO = :Usuario\r\n"
+            "where REC_IDRECEBER = :Codigo"),
+        QStringLiteral("update TBCONTAR set REC_SITUACAO = 'C' where REC_IDRECEBER = :Codigo"),
+        &PreencherParametrosTitulo,
+        [](const Query& q) { return LerTituloReceber(q); },
+        &TituloReceberSemAlteracaoFinanceira,
+        [](const Query& q) {
             return !q.Eof() && VariantParaTexto(q.FieldByName("REC_SITUACAO").Value()) ==
                                    QLatin1String("C")
                        ? QString()
                        : msg::kCancelamentoNaoConfirmado;
-        return !q.Eof() && TituloReceberSemAlteracaoFinanceira(LerTituloReceber(q), Dados)
-                   ? QString()
-                   : msg::kReleituraDivergiu;
-    };
-    return GravarTituloNumaTransacao(
-        FDefinicao, Acao, Original.Codigo, passos,
-        [this](platform::db::WriteTransaction& t) { Confirmar(t); }, Mensagem);
+        }};
+    return kTabela;
 }
+
+}  // namespace
+
+TRepositorioTitulosReceber::TRepositorioTitulosReceber(const QString& Usuario,
+                                                       const QString& Definicao)
+    : TRepositorioTabelaTitulos(TabelaTitulosReceber(), Usuario, Definicao) {}
 
 std::shared_ptr<framework::IRepositorioGravacaoCadastro<TTituloReceber>>
 CriarRepositorioTitulosReceber(const QString& Usuario) {
@@ -221,58 +154,33 @@ void PreencherRascunhoTitulo(platform::db::MemoryTable& Rascunho, const TTituloR
     const auto valor = [&Rascunho](const char* campo, const QVariant& v) {
         Rascunho.SetValue(QString::fromLatin1(campo), v);
     };
-    const auto dia = [](const QDateTime& d) {
-        return d.isValid() ? QVariant(d.date()) : QVariant();
-    };
-    const auto dinheiro = [](const Currency& v) { return QVariant::fromValue(v); };
     valor("REC_IDRECEBER", t.Codigo > 0 ? QVariant(qlonglong(t.Codigo)) : QVariant());
     valor("REC_IDCLIENTE", t.Cliente > 0 ? QVariant(t.Cliente) : QVariant());
     valor("REC_IDNATLANCAMENTO", t.Natureza > 0 ? QVariant(t.Natureza) : QVariant());
     valor("REC_IDTIPODOCUMENTO", t.TipoDocumento > 0 ? QVariant(t.TipoDocumento) : QVariant());
-    valor("REC_PARCNUMERO", t.Parcela);
-    valor("REC_PARCQUANTIDADE", t.Parcelas);
     if (t.BancoEmissao > 0)
         valor("REC_IDBANCOEMISSAO", t.BancoEmissao);
     if (t.BancoPagamento > 0)
         valor("REC_IDBANCOPAGTO", t.BancoPagamento);
-    valor("REC_SITUACAO", t.Situacao);
-    valor("REC_NUMDOCUMENTO", t.Documento);
-    valor("REC_HISTORICO", t.Historico);
-    valor("REC_TPJURO", t.TipoJuro);
-    valor("REC_TPTAXAJURO", t.TaxaJuro);
-    valor("REC_TPDESCONTO", t.TipoDesconto);
-    valor("REC_DTEMISSAO", dia(t.Emissao));
-    valor("REC_DTVENCIMENTO", dia(t.Vencimento));
-    valor("REC_DTVENCDESCONTO", dia(t.VencimentoDesconto));
-    valor("REC_DTCADASTRO", t.Cadastro.isValid() ? QVariant(t.Cadastro) : QVariant());
-    valor("REC_DTQUITACAO", t.Quitacao.isValid() ? QVariant(t.Quitacao) : QVariant());
-    valor("REC_DTRECEBIMENTO", dia(t.Recebimento));
-    valor("REC_VALOR", dinheiro(t.Valor));
-    valor("REC_VLRJURO", dinheiro(t.Juro));
-    valor("REC_VLRDESCONTO", dinheiro(t.Desconto));
-    valor("REC_VALOR_RESTANTE", dinheiro(t.Restante));
-    valor("REC_VALOR_AMORTIZADO", dinheiro(t.Amortizado));
+    valor("REC_DTRECEBIMENTO",
+          t.Recebimento.isValid() ? QVariant(t.Recebimento.date()) : QVariant());
+    valor("REC_VALOR_RESTANTE", QVariant::fromValue(t.Restante));
+    valor("REC_VALOR_AMORTIZADO", QVariant::fromValue(t.Amortizado));
+    PreencherRascunhoComumTitulo(Rascunho, QStringLiteral("REC"), t);
 }
 
 TTituloReceber AbrirTituloReceber(qint64 Codigo) {
-    TTituloReceber t;
-    AbrirTituloPorCodigo(QStringLiteral("select * from TBCONTAR where REC_IDRECEBER = :Codigo"),
-                         Codigo, [&t](const Query& q) { t = LerTituloReceber(q); });
-    return t;
+    return AbrirTituloNaTabela(TabelaTitulosReceber(), Codigo);
 }
 
 bool DocumentoTituloReceberExiste(const QString& Documento, qint64 Codigo) {
-    auto conexao = framework::CriarConexaoFireDAC();
-    Query q(*conexao);
-    q.SetSQL(
+    return ConsultaTemLinha(
         QStringLiteral("select first 1 REC_IDRECEBER from TBCONTAR where REC_NUMDOCUMENTO = "
-                       ":Documento and REC_IDRECEBER <> :Codigo"));
-    q.ParamByName("Documento").SetAsString(Documento);
-    q.ParamByName("Codigo").SetAsInteger(Codigo);
-    q.Open();
-    const bool existe = !q.Eof();
-    q.Close();
-    return existe;
+                       ":Documento and REC_IDRECEBER <> :Codigo"),
+        [&](Query& q) {
+            q.ParamByName("Documento").SetAsString(Documento);
+            q.ParamByName("Codigo").SetAsInteger(Codigo);
+        });
 }
 
 bool ClienteLiberado(int Cliente) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "finance/receivables/core/calculos_titulo.h"
+#include "finance/receivables/core/campos_titulo.h"
 #include "finance/receivables/core/titulo_receber.h"
+#include "finance/receivables/store/colunas_titulo.h"
 #include "finance/receivables/store/consulta_titulos.h"
 #include "finance/receivables/store/linha_titulo_receber.h"
 #include "framework/cadastro/core/fluxo_gravacao_cadastro.h"
@@ -17,15 +19,13 @@
 namespace finance {
 
 namespace mensagens_titulo {
-inline const QString kExigeTituloAberto =
-    QString::fromUtf8("A operação exige um título em aberto.");
+inline const QString kExigeTituloAberto = kMsgExigeTituloAberto;
 inline const QString kTituloAlterado =
     QString::fromUtf8("O título foi alterado. Atualize a lista antes de tentar novamente.");
 inline const QString kSemCodigo = QString::fromUtf8("O banco não retornou o código do título.");
 inline const QString kNaoConfirmou =
     QString::fromUtf8("O banco não confirmou a alteração do título.");
-inline const QString kReleituraDivergiu =
-    QString::fromUtf8("A releitura do título divergiu do rascunho.");
+inline const QString kReleituraDivergiu = kMsgReleituraDivergiu;
 inline const QString kCancelamentoNaoConfirmado =
     QString::fromUtf8("O banco não confirmou o cancelamento do título.");
 inline const QString kConfirmeNaLista =
@@ -56,19 +56,9 @@ public:
 // a transactional connection: the stored row re-read with lock and compared with the title
 // the edit started from, exactly one row written, the row read back and compared before the
 // commit; a failed commit is indeterminate.
-class TRepositorioTitulosReceber : public framework::IRepositorioGravacaoCadastro<TTituloReceber> {
+class TRepositorioTitulosReceber : public TRepositorioTabelaTitulos<TTituloReceber> {
 public:
     explicit TRepositorioTitulosReceber(const QString& Usuario, const QString& Definicao = {});
-    framework::TConfirmacaoCadastro Gravar(framework::TAcaoCadastroSimples Acao,
-                                           const TTituloReceber& Original, TTituloReceber& Dados,
-                                           QString& Mensagem) override;
-
-protected:
-    virtual void Confirmar(platform::db::WriteTransaction& Transacao) { Transacao.Commit(); }
-
-private:
-    QString FUsuario;
-    QString FDefinicao;
 };
 
 std::shared_ptr<framework::IRepositorioGravacaoCadastro<TTituloReceber>>

@@ -25,9 +25,7 @@
 namespace finance {
 
 using framework::TMensagemControl;
-using platform::base::Currency;
 using registrations::TEditorMoeda;
-using registrations::TGrupoOpcoes;
 using registrations::TLookupCodigo;
 
 namespace {
@@ -85,41 +83,20 @@ TfrmContaRCadastroAba::TfrmContaRCadastroAba(QWidget* parent)
     REC_IDNATLANCAMENTO = new TLookupCodigo(lancamento);
     REC_IDTIPODOCUMENTO = new TLookupCodigo(lancamento);
     lbRestante = new QLabel(lancamento);
-    l->addRow(QStringLiteral("Cliente *"), SeletorCliente);
-    l->addRow(QString::fromUtf8("Número do Documento *"), REC_NUMDOCUMENTO);
-    l->addRow(QStringLiteral("Valor principal *"), REC_VALOR);
-    l->addRow(QString::fromUtf8("Emissão *"), REC_DTEMISSAO);
-    l->addRow(QStringLiteral("Vencimento *"), REC_DTVENCIMENTO);
-    l->addRow(QString::fromUtf8("Histórico do lançamento *"), REC_HISTORICO);
-    l->addRow(QString::fromUtf8("Natureza do lançamento *"), REC_IDNATLANCAMENTO);
-    l->addRow(QStringLiteral("Tipo do documento *"), REC_IDTIPODOCUMENTO);
-    l->addRow(QStringLiteral("Parcelamento"), lbParcelamento);
-    l->addRow(QStringLiteral("Cadastro"), lbCadastro);
-    l->addRow(QString::fromUtf8("Quitação"), lbQuitacao);
-    l->addRow(QStringLiteral("Pagamento"), lbPagamento);
-    l->addRow(QStringLiteral("Vlr Juros"), calc_VlrJuros);
-    l->addRow(QStringLiteral("Vlr Descontos"), calc_VlrDescontos);
-    l->addRow(QStringLiteral("Valor Total"), calc_VlrTotal);
-    l->addRow(QStringLiteral("Vlr Restante"), lbRestante);
-    const TCobranca& cobranca = MontarCobranca();
-    REC_VLRJURO = cobranca.Juro;
-    REC_VLRDESCONTO = cobranca.Desconto;
-    REC_DTVENCDESCONTO = cobranca.VencimentoDesconto;
-    REC_TPJURO = cobranca.TipoJuro;
-    REC_TPTAXAJURO = cobranca.TipoTaxaJuro;
-    REC_TPDESCONTO = cobranca.TipoDesconto;
-    REC_IDBANCOEMISSAO = cobranca.BancoEmissao;
-    REC_IDBANCOPAGTO = cobranca.BancoPagamento;
+    AdicionarLinhas(
+        l,
+        {"Cliente *", "Número do Documento *", "Valor principal *", "Emissão *", "Vencimento *",
+         "Histórico do lançamento *", "Natureza do lançamento *", "Tipo do documento *",
+         "Parcelamento", "Cadastro", "Quitação", "Pagamento", "Vlr Juros", "Vlr Descontos",
+         "Valor Total", "Vlr Restante"},
+        {SeletorCliente, REC_NUMDOCUMENTO, REC_VALOR, REC_DTEMISSAO, REC_DTVENCIMENTO,
+         REC_HISTORICO, REC_IDNATLANCAMENTO, REC_IDTIPODOCUMENTO, lbParcelamento, lbCadastro,
+         lbQuitacao, lbPagamento, calc_VlrJuros, calc_VlrDescontos, calc_VlrTotal, lbRestante});
+    MontarCobranca(REC_VLRJURO, REC_VLRDESCONTO, REC_DTVENCDESCONTO, REC_TPJURO, REC_TPTAXAJURO,
+                   REC_TPDESCONTO, REC_IDBANCOEMISSAO, REC_IDBANCOPAGTO);
 
-    Vinculo->Texto(REC_NUMDOCUMENTO, QStringLiteral("REC_NUMDOCUMENTO"));
-    Vinculo->Moeda(REC_VALOR, QStringLiteral("REC_VALOR"));
-    Vinculo->Data(REC_DTEMISSAO, QStringLiteral("REC_DTEMISSAO"));
-    Vinculo->Data(REC_DTVENCIMENTO, QStringLiteral("REC_DTVENCIMENTO"),
-                  [this](const QDate& d) { return ValidarData(d); });
-    Vinculo->Texto(REC_HISTORICO, QStringLiteral("REC_HISTORICO"));
-    Vinculo->Lista(REC_IDNATLANCAMENTO, QStringLiteral("REC_IDNATLANCAMENTO"));
-    Vinculo->Lista(REC_IDTIPODOCUMENTO, QStringLiteral("REC_IDTIPODOCUMENTO"));
-    VincularCobranca({REC_DTEMISSAO, REC_DTVENCIMENTO, REC_IDNATLANCAMENTO, REC_IDTIPODOCUMENTO});
+    VincularLancamento({REC_NUMDOCUMENTO, REC_VALOR, REC_DTEMISSAO, REC_DTVENCIMENTO, REC_HISTORICO,
+                        REC_IDNATLANCAMENTO, REC_IDTIPODOCUMENTO});
 }
 
 void TfrmContaRCadastroAba::CarregarListas(platform::db::MemoryTable* ListaDocumentos) {

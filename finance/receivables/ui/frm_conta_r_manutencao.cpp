@@ -135,46 +135,25 @@ TfrmContaRManutencao::~TfrmContaRManutencao() {
     AdotarControleCadastro(nullptr);
 }
 
-void TfrmContaRManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoes,
-                                 bool PodeExportar) {
-    framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
-    DefinirTituloJanela(QString::fromUtf8("Manutenção de Contas a Receber"));
+void TfrmContaRManutencao::PrepararAbertura(framework::TPermissoesCadastroSimples Permissoes) {
     FPermissoes = Permissoes;
     FFluxo = std::make_unique<TGravacaoTituloReceber>(
         FabricaRepositorio()
             ? FabricaRepositorio()()
             : CriarRepositorioTitulosReceber(framework::UsuarioSessao().NomeCompleto()),
         Permissoes);
-    AdotarControleCadastro(
-        std::make_unique<framework::TControleDaJanela<TfrmContaRManutencao>>(*this));
-    ConfigurarExportacao(QStringLiteral("Contas a Receber"), PodeExportar);
-    ConfigurarBusca(
-        QStringLiteral("Buscar por código, cliente ou documento"),
-        {framework::TCampoBusca::Criar(QStringLiteral("REC_IDRECEBER"), QString::fromUtf8("Código"),
-                                       framework::TModoBusca::bmInteiroExato, QString(), true),
-         framework::TCampoBusca::Criar(QStringLiteral("REC_CLIRAZAOSOCIAL"),
-                                       QStringLiteral("Cliente"), framework::TModoBusca::bmContem,
-                                       QString(), true),
-         framework::TCampoBusca::Criar(QStringLiteral("REC_NUMDOCUMENTO"),
-                                       QStringLiteral("Documento"), framework::TModoBusca::bmContem,
-                                       QString(), true)},
-        true, true, {});
-    CarregarListas();
-    ConfigurarCarregamentoPorLotes(
-        QStringLiteral("REC_IDRECEBER"), [this] { return CarregarLote(false, false); },
-        [this] { CarregarLote(true, true); });
-    // The 30 days that end today, by registration date, every situation.
-    const QDate hoje = QDate::currentDate();
+}
+
+void TfrmContaRManutencao::AplicarPeriodoPadrao(const QDate& Inicio, const QDate& Fim) {
+    // By registration date, every situation.
     TFiltroTitulosReceber f;
-    f.Fim = hoje;
-    f.Inicio = platform::base::TDateTimeToDate(
-        framework::InicioPeriodoPadrao(platform::base::DateToTDateTime(hoje)));
-    try {
-        AplicarFiltro(f);
-    } catch (const std::exception& e) {
-        ExibirEstado(platform::db::ErrorText(e));
-    }
-    AtualizarAcoes();
+    f.Fim = Fim;
+    f.Inicio = Inicio;
+    AplicarFiltro(f);
+}
+
+void TfrmContaRManutencao::AplicarFiltroTodos() {
+    AplicarFiltro(TFiltroTitulosReceber{});
 }
 
 TfrmContaRManutencao* TfrmContaRManutencao::AbrirPeloMenu(QWidget* Dono) {
@@ -186,10 +165,8 @@ TfrmContaRManutencao* TfrmContaRManutencao::AbrirNoTitulo(
     QWidget* Dono, framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar,
     qint64 Titulo) {
     auto* janela = AbrirJanela<TfrmContaRManutencao>(Dono, Permissoes, PodeExportar);
-    if (janela && Titulo > 0 && !janela->RecarregarTitulos(Titulo)) {
-        janela->AplicarFiltro(TFiltroTitulosReceber{});
-        janela->RecarregarTitulos(Titulo);
-    }
+    if (janela)
+        janela->PosicionarNoTitulo(Titulo);
     return janela;
 }
 
@@ -210,12 +187,7 @@ void TfrmContaRManutencao::CarregarListas() {
     PreencherListaClientes(*cbCliente, Clientes);
     PreencherListaCodigos(*cbNatureza, Naturezas, "NTL_IDNATLANCAMENTO", "NTL_DESCRICAO");
     PreencherListaCodigos(*cbTipoDocumento, Documentos, "ID_TIPO_DOCUMENTO", "DESCRICAO");
-}
-
-qint64 TfrmContaRManutencao::CodigoTituloAtual() const {
-    if (!Lista.Active() || Lista.IsEmpty() || Lista.RecNo() < 0)
-        return 0;
-    return Lista.Value(QStringLiteral("REC_IDRECEBER")).toLongLong();
+    FClienteTelefone = -1;
 }
 
 QVector<qint64> TfrmContaRManutencao::CodigosSelecionados() const {
@@ -228,62 +200,14 @@ QVector<qint64> TfrmContaRManutencao::CodigosSelecionados() const {
 }
 
 QColor TfrmContaRManutencao::CorLinha(int Posicao) const {
-    if (Posicao < 0 || Posicao >= Lista.RecordCount())
-        return {};
-    const QString situacao =
-        VariantParaTexto(Lista.ValueAt(Posicao, Coluna(Lista, "REC_SITUACAO")));
-    if (situacao == QLatin1String("L"))
-        return QColor(0x1B, 0x6E, 0x20);  // stlLiquidado: green
-    if (situacao == QLatin1String("C"))
-        return QColor(0x80, 0x80, 0x80);  // stlCancelado: grey
-    const QDateTime vencimento =
-        VariantParaData(Lista.ValueAt(Posicao, Coluna(Lista, "REC_DTVENCIMENTO")));
-    if (vencimento.isValid() && vencimento.date() < HojeTitulos())
-        return QColor(0xC6, 0x28, 0x28);  // stlVencido: red, from the day after the due date
-    return {};
+    return CorTitulo(Posicao, true, HojeTitulos());
 }
 
-bool TfrmContaRManutencao::CarregarLote(bool Primeiro, bool Inteira) {
-    platform::db::MemoryTable lote;
-    qint64 marco = Primeiro ? 0 : FMarcoLista;
-    const bool mais = CarregarLoteTitulosReceber(lote, FCondicao, FParametros,
-                                                 Inteira ? 0 : kLoteListaReceber, marco);
-    CalcularListaTitulosReceber(lote);
-    if (Primeiro) {
-        Lista = lote;
-    } else {
-        AcrescentarLote(lote);
-    }
-    FMarcoLista = marco;
-    DefinirSituacaoRecorte(!mais, mais);
+bool TfrmContaRManutencao::LerLote(platform::db::MemoryTable& Lote, const QString& Condicao,
+                                   const QVariantMap& Parametros, int Limite, qint64& Marco) {
+    const bool mais = CarregarLoteTitulosReceber(Lote, Condicao, Parametros, Limite, Marco);
+    CalcularListaTitulosReceber(Lote);
     return mais;
-}
-
-bool TfrmContaRManutencao::BuscaAtiva() const {
-    return BuscaTitulosAtiva(Busca());
-}
-
-void TfrmContaRManutencao::ReaplicarBusca() {
-    // A failed load leaves the batches and says why in the status bar.
-    if (BuscaAtiva() && !RecorteCompleto())
-        CarregarRecorteCompleto();
-    framework::TfrmBasicaManutencao::ReaplicarBusca();
-}
-
-bool TfrmContaRManutencao::RecarregarTitulos(qint64 Posicionar) {
-    const qint64 alvo = Posicionar > 0 ? Posicionar : 0;
-    const bool inteira = GradeExigeRecorteCompleto() || BuscaAtiva();
-    const bool mais = CarregarLote(true, inteira);
-    // A title beyond the first batch: every title, so that the list stands on it.
-    if (mais && alvo > 0 && Lista.Find({QStringLiteral("REC_IDRECEBER")}, {alvo}) < 0)
-        CarregarLote(true, true);
-    ReaplicarBusca();
-    bool achou = false;
-    if (alvo > 0)
-        achou = Lista.Locate({QStringLiteral("REC_IDRECEBER")}, {alvo});
-    gridDados->Recarregar();
-    AtualizarAcoes();
-    return achou;
 }
 
 void TfrmContaRManutencao::AplicarFiltro(const TFiltroTitulosReceber& Filtro) {
@@ -291,25 +215,10 @@ void TfrmContaRManutencao::AplicarFiltro(const TFiltroTitulosReceber& Filtro) {
     QString descricao;
     const QString condicao =
         MontarCondicaoTitulosReceber(Filtro, HojeTitulos(), parametros, descricao);
-    const QString anterior = FCondicao;
-    const QVariantMap parametrosAnteriores = FParametros;
-    FCondicao = condicao;
-    FParametros = parametros;
-    try {
-        RecarregarTitulos(0);
-    } catch (...) {
-        FCondicao = anterior;
-        FParametros = parametrosAnteriores;
-        throw;
-    }
+    AplicarCondicao(condicao, parametros);
     FFiltro = Filtro;
     lbFiltroAplicado->setText(descricao);
     IndicarPeriodoAplicado(Filtro.Inicio, Filtro.Fim);
-}
-
-TPainelFiltroTitulos TfrmContaRManutencao::PainelFiltro() const {
-    return {cbSituacao, cbTipoData, edDataInicial,   edDataFinal,
-            cbCliente,  cbNatureza, cbTipoDocumento, edDocumento};
 }
 
 TFiltroTitulosReceber TfrmContaRManutencao::LerFiltroPainel() const {
@@ -320,28 +229,12 @@ TFiltroTitulosReceber TfrmContaRManutencao::LerFiltroPainel() const {
     return f;
 }
 
-void TfrmContaRManutencao::AplicarFiltrosClick() {
-    if (!PainelFiltro().ConferirPeriodo(kMsgPeriodoInvalidoReceber))
-        return;
-    framework::TfrmBasicaManutencao::AplicarFiltrosClick();
-}
-
 void TfrmContaRManutencao::AplicarPeriodo() {
     AplicarFiltro(LerFiltroPainel());
 }
 
 void TfrmContaRManutencao::ExibirPeriodoAplicado() {
     PainelFiltro().Exibir(FFiltro, FFiltro.Cliente);
-}
-
-void TfrmContaRManutencao::LimparFiltrosClick() {
-    framework::TfrmBasicaManutencao::LimparFiltrosClick();
-    PainelFiltro().Limpar();
-}
-
-bool TfrmContaRManutencao::RegistroNoPeriodo(const platform::db::MemoryRow&) const {
-    // The period is part of the query.
-    return true;
 }
 
 void TfrmContaRManutencao::btnProcuraClienteClick() {
@@ -352,7 +245,7 @@ void TfrmContaRManutencao::btnProcuraClienteClick() {
 }
 
 bool TfrmContaRManutencao::Ocupada() const {
-    return CadastroExibido() != nullptr || FOperacao || FCadastro;
+    return CadastroExibido() != nullptr || OperacaoExibida() || FCadastro;
 }
 
 void TfrmContaRManutencao::AtualizarTelefones() {
@@ -385,11 +278,7 @@ void TfrmContaRManutencao::AtualizarAcoes() {
 }
 
 bool TfrmContaRManutencao::PodeFechar() const {
-    return !FCadastro && !FOperacao && !(FFluxo && FFluxo->Pendente());
-}
-
-QString TfrmContaRManutencao::OrientacaoFechamento() const {
-    return framework::kOrientacaoFechamentoPadrao;
+    return !FCadastro && !OperacaoExibida() && !(FFluxo && FFluxo->Pendente());
 }
 
 // ---- the title's editor ----
@@ -537,48 +426,11 @@ void TfrmContaRManutencao::ExcluirClick() {
     }
 }
 
-void TfrmContaRManutencao::AtualizarClick() {
-    const qint64 codigo = CodigoTituloAtual();
-    CarregarListas();
-    InvalidarOpcoesFiltros();
-    FClienteTelefone = -1;
-    RecarregarTitulos(codigo);
-}
-
 // ---- the tabs embedded over the list: settlement and bank slips ----
 
-void TfrmContaRManutencao::MostrarOperacao(framework::TfrmBasicaCadastroAba* Aba,
-                                           std::function<void()> Confirmar,
-                                           std::function<void()> Fechar) {
-    FOperacao = Aba;
-    try {
-        MostrarCadastro(Aba, std::move(Confirmar), std::move(Fechar));
-    } catch (...) {
-        FOperacao = nullptr;
-        delete Aba;
-        throw;
-    }
-    AtualizarAcoes();
-}
-
-void TfrmContaRManutencao::FecharOperacao(bool Recarregar) {
-    const qint64 codigo = CodigoTituloAtual();
-    FOperacao = nullptr;
-    EncerrarCadastro();
-    if (Recarregar) {
-        try {
-            RecarregarTitulos(codigo);
-        } catch (const std::exception& e) {
-            ExibirEstado(platform::db::ErrorText(e));
-        }
-    } else {
-        AtualizarAcoes();
-    }
-}
-
 void TfrmContaRManutencao::ConcluirBaixa(QObject* Aba) {
-    const bool desta = Aba && Aba == FOperacao.data();
-    FecharOperacao(desta);
+    const bool desta = Aba && Aba == OperacaoExibida();
+    FecharOperacao(desta, CodigoTituloAtual());
 }
 
 void TfrmContaRManutencao::cad_BaixarClick() {
@@ -649,7 +501,7 @@ void TfrmContaRManutencao::cad_EmitirBoletoSelecaoClick() {
     }
     auto* aba = Servicos().EmissaoBoletos(this);
     if (aba)
-        MostrarOperacao(aba, {}, [this] { FecharOperacao(false); });
+        MostrarOperacao(aba, {}, [this] { FecharOperacao(false, 0); });
 }
 
 void TfrmContaRManutencao::cad_GerarRemessaClick() {
@@ -661,7 +513,7 @@ void TfrmContaRManutencao::cad_GerarRemessaClick() {
     }
     auto* aba = Servicos().RemessaBoletos(this);
     if (aba)
-        MostrarOperacao(aba, {}, [this] { FecharOperacao(false); });
+        MostrarOperacao(aba, {}, [this] { FecharOperacao(false, 0); });
 }
 
 void TfrmContaRManutencao::cad_ProcessarRetornoClick() {
@@ -673,7 +525,7 @@ void TfrmContaRManutencao::cad_ProcessarRetornoClick() {
     }
     auto* aba = Servicos().RetornoBoletos(this);
     if (aba)
-        MostrarOperacao(aba, {}, [this] { FecharOperacao(true); });
+        MostrarOperacao(aba, {}, [this] { FecharOperacao(true, CodigoTituloAtual()); });
 }
 
 void TfrmContaRManutencao::cad_RelacaoBoletosEmitidosClick() {

@@ -4,8 +4,8 @@
 #include "finance/receivables/store/lista_titulos_receber.h"
 #include "finance/receivables/store/titulos_receber.h"
 #include "finance/receivables/ui/frm_conta_r_cadastro_aba.h"
+#include "finance/receivables/ui/frm_titulos_manutencao.h"
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
-#include "framework/forms/ui/frm_basica_manutencao.h"
 #include "platform/db/memory_table.h"
 
 #include <QColor>
@@ -31,8 +31,6 @@ class TLookupCodigo;
 }
 
 namespace finance {
-
-struct TPainelFiltroTitulos;
 
 inline const QString kMenuContasReceber = QStringLiteral("btnFinReceber");
 
@@ -61,13 +59,12 @@ const TServicosContasReceber& ServicosContasReceber();
 // (situation, a date type with its period, customer, nature, document type and number, every
 // value a parameter), the current customer's phones below it, the title's editor, its
 // cancellation and settlement, and the bank slips and prints of the selected titles.
-class TfrmContaRManutencao : public framework::TfrmBasicaManutencao {
+class TfrmContaRManutencao : public TfrmTitulosManutencao {
     Q_OBJECT
 public:
     explicit TfrmContaRManutencao(QWidget* parent = nullptr);
     ~TfrmContaRManutencao() override;
 
-    void Abrir(framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar) override;
     static TfrmContaRManutencao* AbrirPeloMenu(QWidget* Dono);
     // Opens the list with the given rights (none: read-only, as the dashboard opens it) and,
     // when Titulo is above 0, on that title (every title when the default period does not
@@ -76,13 +73,13 @@ public:
                                                framework::TPermissoesCadastroSimples Permissoes,
                                                bool PodeExportar, qint64 Titulo);
 
-    void NovoClick();
-    void EditarClick();
-    void ExcluirClick();
-    void AtualizarClick();
-    void AtualizarAcoes();
+    void NovoClick() override;
+    void EditarClick() override;
+    // Cancels the focused open title.
+    void ExcluirClick() override;
     bool PodeFechar() const override;
-    QString OrientacaoFechamento() const override;
+    // The commands of the focused title and its customer's phones.
+    void AtualizarAcoes() override;
     void cad_BaixarClick();
     void cad_EmitirBoletoIndividualClick();
     void cad_EmitirBoletoSelecaoClick();
@@ -93,20 +90,11 @@ public:
     void btnImprimirCarneClick();
     void btnProcuraClienteClick();
 
-    // Reloads with the stored condition, the quick search again, on the title (0: where it
-    // was); false when the title is not in the list.
-    bool RecarregarTitulos(qint64 Posicionar = 0);
-    // The quick search and the filter row need every title of the filter loaded first.
-    void ReaplicarBusca() override;
-    qint64 CodigoTituloAtual() const;
     // The codes of the selected rows in the order they were selected.
     QVector<qint64> CodigosSelecionados() const;
     const TFiltroTitulosReceber& FiltroAplicado() const { return FFiltro; }
-    const QString& CondicaoAplicada() const { return FCondicao; }
-    const QVariantMap& ParametrosAplicados() const { return FParametros; }
     // Text colour of a row: settled, cancelled, overdue (due before today) or the grid's own.
     QColor CorLinha(int Posicao) const;
-    framework::TfrmBasicaCadastroAba* OperacaoExibida() const { return FOperacao.data(); }
     TfrmContaRCadastroAba* CadastroTitulo() const { return FCadastro.data(); }
     int ClienteTelefone() const { return FClienteTelefone; }
     // A bank's short name as the grid shows it (its code when it is not registered).
@@ -122,15 +110,8 @@ public:
     QAction* btnImprimirDuplicata = nullptr;
     QAction* btnImprimirCarne = nullptr;
     QLabel* lbFiltroAplicado = nullptr;
-    QComboBox* cbSituacao = nullptr;
-    QComboBox* cbTipoData = nullptr;
-    platform::ui::TEditorData* edDataInicial = nullptr;
-    platform::ui::TEditorData* edDataFinal = nullptr;
     registrations::TLookupCodigo* cbCliente = nullptr;
     QToolButton* btnProcuraCliente = nullptr;
-    registrations::TLookupCodigo* cbNatureza = nullptr;
-    registrations::TLookupCodigo* cbTipoDocumento = nullptr;
-    QLineEdit* edDocumento = nullptr;
     platform::ui::TGradeDados* gridTelefones = nullptr;
 
     platform::db::MemoryTable Clientes;
@@ -147,30 +128,25 @@ public:
     static void DefinirPesquisaCliente(std::function<int()> Pesquisa);
 
 protected:
-    void AplicarFiltrosClick() override;
-    void LimparFiltrosClick() override;
-    void ExibirPeriodoAplicado() override;
-    void AplicarPeriodo() override;
-    bool RegistroNoPeriodo(const platform::db::MemoryRow& Linha) const override;
+    void PrepararAbertura(framework::TPermissoesCadastroSimples Permissoes) override;
+    // The customers, natures, document types and banks; the phones read again.
+    void CarregarListas() override;
+    void AplicarPeriodoPadrao(const QDate& Inicio, const QDate& Fim) override;
+    bool LerLote(platform::db::MemoryTable& Lote, const QString& Condicao,
+                 const QVariantMap& Parametros, int Limite, qint64& Marco) override;
+    void AplicarFiltroTodos() override;
 
 private:
-    void CarregarListas();
-    TPainelFiltroTitulos PainelFiltro() const;
+    void ExibirPeriodoAplicado() override;
+    void AplicarPeriodo() override;
     TFiltroTitulosReceber LerFiltroPainel() const;
     void AplicarFiltro(const TFiltroTitulosReceber& Filtro);
-    // Loads the first batch (Primeiro) or the next one, or every title (Inteira), with the
-    // calculated columns; answers whether more titles follow.
-    bool CarregarLote(bool Primeiro, bool Inteira);
-    bool BuscaAtiva() const;
     void AbrirCadastroTitulo(framework::TAcaoCadastroSimples Acao);
     void SalvarCadastroTitulo();
     void FecharCadastroTitulo();
     void FecharCadastroPendente();
     void EncerrarCadastroTitulo();
     void ConcluirBaixa(QObject* Aba);
-    void MostrarOperacao(framework::TfrmBasicaCadastroAba* Aba, std::function<void()> Confirmar,
-                         std::function<void()> Fechar);
-    void FecharOperacao(bool Recarregar);
     bool Ocupada() const;
     void AtualizarTelefones();
     void Indisponivel(const QString& Tela) const;
@@ -179,12 +155,8 @@ private:
     framework::TPermissoesCadastroSimples FPermissoes;
     TTituloReceber FOriginal;
     QPointer<TfrmContaRCadastroAba> FCadastro;
-    QPointer<framework::TfrmBasicaCadastroAba> FOperacao;
     bool FConsultar = false;
     TFiltroTitulosReceber FFiltro;
-    QString FCondicao;
-    QVariantMap FParametros;
-    qint64 FMarcoLista = 0;
     int FClienteTelefone = -1;
 };
 

@@ -45,9 +45,14 @@ using framework::TConfirmacaoCadastro;
 using framework::TMensagemControl;
 
 TfrmContaRManutencao::TfrmContaRManutencao(QWidget* parent)
-    : framework::TfrmBasicaManutencao(parent) {
-    setObjectName(QStringLiteral("frmContaRManutencao"));
-    setWindowTitle(QString::fromUtf8("Manutenção de Contas a Receber"));
+    : TfrmTitulosManutencao(
+          parent, "frmContaRManutencao",
+          {QString::fromUtf8("Manutenção de Contas a Receber"), QStringLiteral("Contas a Receber"),
+           QStringLiteral("Buscar por código, cliente ou documento"),
+           QStringLiteral("REC_IDRECEBER"), QStringLiteral("REC_CLIRAZAOSOCIAL"),
+           QStringLiteral("Cliente"), QStringLiteral("REC_NUMDOCUMENTO"),
+           QStringLiteral("REC_SITUACAO"), QStringLiteral("REC_DTVENCIMENTO"), kLoteListaReceber,
+           false, kMsgPeriodoInvalidoReceber}) {
     gridDados->DefinirColunas({{"REC_IDRECEBER", QString::fromUtf8("Código"), 70},
                                {"REC_CLIRAZAOSOCIAL", QStringLiteral("Cliente"), 220},
                                {"REC_CLICNPJCPF", QStringLiteral("CNPJ/CPF"), 130},
@@ -79,9 +84,7 @@ TfrmContaRManutencao::TfrmContaRManutencao(QWidget* parent)
         }));
     DefinirSelecaoMultipla(true);
 
-    lbFiltroAplicado = new QLabel(this);
-    lbFiltroAplicado->setObjectName(QStringLiteral("lbFiltroAplicado"));
-    lbFiltroAplicado->setContentsMargins(6, 2, 6, 2);
+    lbFiltroAplicado = MontarLegendaFiltro("lbFiltroAplicado");
     // The current customer's phones under the list, read-only.
     gridTelefones = new platform::ui::TGradeDados(Telefones, this);
     gridTelefones->setObjectName(QStringLiteral("gridTelefones"));
@@ -91,8 +94,6 @@ TfrmContaRManutencao::TfrmContaRManutencao(QWidget* parent)
                                    {"CLIF_CONTATO", QStringLiteral("Contato"), 200}});
     gridTelefones->setMaximumHeight(110);
     if (auto* raiz = qobject_cast<QVBoxLayout*>(layout())) {
-        const int i = raiz->indexOf(gridDados);
-        raiz->insertWidget(i < 0 ? 0 : i, lbFiltroAplicado);
         const int j = raiz->indexOf(gridDados);
         raiz->insertWidget(j < 0 ? raiz->count() : j + 1, gridTelefones);
     }
@@ -105,63 +106,20 @@ TfrmContaRManutencao::TfrmContaRManutencao(QWidget* parent)
     });
 
     // The filter of the titles at the top of the filter panel.
-    auto* filtro = new QWidget(pnFiltros);
-    filtro->setObjectName(QStringLiteral("pnFiltroReceber"));
-    auto* g = new QGridLayout(filtro);
-    g->setContentsMargins(0, 0, 0, 0);
-    cbSituacao = new QComboBox(filtro);
-    cbSituacao->setObjectName(QStringLiteral("cbSituacao"));
-    cbSituacao->addItems({QStringLiteral("Todas"), QStringLiteral("Abertas"),
-                          QStringLiteral("Liquidadas"), QStringLiteral("Vencidas"),
-                          QStringLiteral("Canceladas")});
-    cbTipoData = new QComboBox(filtro);
-    cbTipoData->setObjectName(QStringLiteral("cbTipoData"));
-    cbTipoData->addItems({QStringLiteral("Data de Cadastro"), QStringLiteral("Data de Emissao"),
-                          QStringLiteral("Data de Vencimento"),
-                          QStringLiteral("Data de Pagamento")});
-    edDataInicial = new platform::ui::TEditorData(filtro);
-    edDataInicial->setObjectName(QStringLiteral("edDataInicial"));
-    edDataFinal = new platform::ui::TEditorData(filtro);
-    edDataFinal->setObjectName(QStringLiteral("edDataFinal"));
-    cbCliente = new registrations::TLookupCodigo(filtro);
-    cbCliente->setObjectName(QStringLiteral("cbCliente"));
-    btnProcuraCliente = new QToolButton(filtro);
-    btnProcuraCliente->setObjectName(QStringLiteral("btnProcuraCliente"));
-    btnProcuraCliente->setText(QStringLiteral("..."));
-    btnProcuraCliente->setToolTip(QStringLiteral("Procurar cliente"));
-    cbNatureza = new registrations::TLookupCodigo(filtro);
-    cbNatureza->setObjectName(QStringLiteral("cbNatureza"));
-    cbTipoDocumento = new registrations::TLookupCodigo(filtro);
-    cbTipoDocumento->setObjectName(QStringLiteral("cbTipoDocumento"));
-    edDocumento = new QLineEdit(filtro);
-    edDocumento->setObjectName(QStringLiteral("edDocumento"));
-    edDocumento->setMaxLength(15);
-    for (QComboBox* c : {static_cast<QComboBox*>(cbCliente), static_cast<QComboBox*>(cbNatureza),
-                         static_cast<QComboBox*>(cbTipoDocumento)})
-        c->setMinimumWidth(220);
-    auto* cliente = new QWidget(filtro);
-    auto* lc = new QHBoxLayout(cliente);
-    lc->setContentsMargins(0, 0, 0, 0);
-    lc->addWidget(cbCliente, 1);
-    lc->addWidget(btnProcuraCliente);
-    g->addWidget(new QLabel(QString::fromUtf8("Situação"), filtro), 0, 0);
-    g->addWidget(cbSituacao, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Tipo de data"), filtro), 0, 2);
-    g->addWidget(cbTipoData, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("De"), filtro), 1, 0);
-    g->addWidget(edDataInicial, 1, 1);
-    g->addWidget(new QLabel(QString::fromUtf8("Até"), filtro), 1, 2);
-    g->addWidget(edDataFinal, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Cliente"), filtro), 2, 0);
-    g->addWidget(cliente, 2, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Natureza"), filtro), 3, 0);
-    g->addWidget(cbNatureza, 3, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Tipo de documento"), filtro), 4, 0);
-    g->addWidget(cbTipoDocumento, 4, 1, 1, 3);
-    g->addWidget(new QLabel(QString::fromUtf8("Número do documento"), filtro), 5, 0);
-    g->addWidget(edDocumento, 5, 1, 1, 3);
-    if (auto* l = qobject_cast<QVBoxLayout*>(pnFiltros->layout()))
-        l->insertWidget(0, filtro);
+    cbCliente = MontarFiltro(
+        {"pnFiltroReceber",
+         {QStringLiteral("Todas"), QStringLiteral("Abertas"), QStringLiteral("Liquidadas"),
+          QStringLiteral("Vencidas"), QStringLiteral("Canceladas")},
+         {QStringLiteral("Data de Cadastro"), QStringLiteral("Data de Emissao"),
+          QStringLiteral("Data de Vencimento"), QStringLiteral("Data de Pagamento")},
+         QStringLiteral("De"),
+         QString::fromUtf8("Até"),
+         QStringLiteral("Cliente"),
+         QString::fromUtf8("Número do documento"),
+         "cbCliente",
+         QStringLiteral("Procurar cliente"),
+         15},
+        &btnProcuraCliente);
     connect(btnProcuraCliente, &QToolButton::clicked, this, [this] { btnProcuraClienteClick(); });
 
     cad_Excluir->setText(QString::fromUtf8("Cancelar título"));
@@ -211,23 +169,14 @@ TfrmContaRManutencao::TfrmContaRManutencao(QWidget* parent)
     for (QAction* a :
          {cad_Baixar, cad_EmitirBoletoIndividual, btnImprimirDuplicata, btnImprimirCarne})
         a->setEnabled(false);
-    const auto ligar = [this](QAction* a, void (TfrmContaRManutencao::*f)()) {
-        connect(a, &QAction::triggered, this, [this, f] {
-            try {
-                (this->*f)();
-            } catch (const std::exception& e) {
-                TMensagemControl::ShowErro(platform::db::ErrorText(e));
-            }
-        });
-    };
-    ligar(cad_Baixar, &TfrmContaRManutencao::cad_BaixarClick);
-    ligar(cad_EmitirBoletoIndividual, &TfrmContaRManutencao::cad_EmitirBoletoIndividualClick);
-    ligar(cad_EmitirBoletoSelecao, &TfrmContaRManutencao::cad_EmitirBoletoSelecaoClick);
-    ligar(cad_RelacaoBoletosEmitidos, &TfrmContaRManutencao::cad_RelacaoBoletosEmitidosClick);
-    ligar(cad_GerarRemessa, &TfrmContaRManutencao::cad_GerarRemessaClick);
-    ligar(cad_ProcessarRetorno, &TfrmContaRManutencao::cad_ProcessarRetornoClick);
-    ligar(btnImprimirDuplicata, &TfrmContaRManutencao::btnImprimirDuplicataClick);
-    ligar(btnImprimirCarne, &TfrmContaRManutencao::btnImprimirCarneClick);
+    Ligar(cad_Baixar, &TfrmContaRManutencao::cad_BaixarClick);
+    Ligar(cad_EmitirBoletoIndividual, &TfrmContaRManutencao::cad_EmitirBoletoIndividualClick);
+    Ligar(cad_EmitirBoletoSelecao, &TfrmContaRManutencao::cad_EmitirBoletoSelecaoClick);
+    Ligar(cad_RelacaoBoletosEmitidos, &TfrmContaRManutencao::cad_RelacaoBoletosEmitidosClick);
+    Ligar(cad_GerarRemessa, &TfrmContaRManutencao::cad_GerarRemessaClick);
+    Ligar(cad_ProcessarRetorno, &TfrmContaRManutencao::cad_ProcessarRetornoClick);
+    Ligar(btnImprimirDuplicata, &TfrmContaRManutencao::btnImprimirDuplicataClick);
+    Ligar(btnImprimirCarne, &TfrmContaRManutencao::btnImprimirCarneClick);
     connect(gridDados, &platform::ui::TGradeDados::registroFocado, this,
             [this] { AtualizarAcoes(); });
 }

@@ -75,6 +75,44 @@ const TfrmTituloCadastroAba::TCobranca& TfrmTituloCadastroAba::MontarCobranca() 
     return FCobranca;
 }
 
+void TfrmTituloCadastroAba::MontarCobranca(TEditorMoeda*& Juro, TEditorMoeda*& Desconto,
+                                           platform::ui::TEditorData*& VencimentoDesconto,
+                                           registrations::TGrupoOpcoes*& TipoJuro,
+                                           registrations::TGrupoOpcoes*& TipoTaxaJuro,
+                                           registrations::TGrupoOpcoes*& TipoDesconto,
+                                           TLookupCodigo*& BancoEmissao,
+                                           QLineEdit*& BancoPagamento) {
+    const TCobranca& e = MontarCobranca();
+    Juro = e.Juro;
+    Desconto = e.Desconto;
+    VencimentoDesconto = e.VencimentoDesconto;
+    TipoJuro = e.TipoJuro;
+    TipoTaxaJuro = e.TipoTaxaJuro;
+    TipoDesconto = e.TipoDesconto;
+    BancoEmissao = e.BancoEmissao;
+    BancoPagamento = e.BancoPagamento;
+}
+
+void TfrmTituloCadastroAba::AdicionarLinhas(QFormLayout* Grupo,
+                                            std::initializer_list<const char*> Rotulos,
+                                            std::initializer_list<QWidget*> Editores) {
+    auto editor = Editores.begin();
+    for (const char* rotulo : Rotulos)
+        Grupo->addRow(QString::fromUtf8(rotulo), *editor++);
+}
+
+void TfrmTituloCadastroAba::VincularLancamento(const TEditoresLancamento& e) {
+    Vinculo->Texto(e.NumeroDocumento, Campo("NUMDOCUMENTO"));
+    Vinculo->Moeda(e.Valor, Campo("VALOR"));
+    Vinculo->Data(e.Emissao, Campo("DTEMISSAO"));
+    Vinculo->Data(e.Vencimento, Campo("DTVENCIMENTO"),
+                  [this](const QDate& d) { return ValidarData(d); });
+    Vinculo->Texto(e.Historico, Campo("HISTORICO"));
+    Vinculo->Lista(e.Natureza, Campo("IDNATLANCAMENTO"));
+    Vinculo->Lista(e.TipoDocumento, Campo("IDTIPODOCUMENTO"));
+    VincularCobranca({e.Emissao, e.Vencimento, e.Natureza, e.TipoDocumento});
+}
+
 void TfrmTituloCadastroAba::VincularCobranca(const TEditoresTitulo& Editores) {
     FEditores = Editores;
     Vinculo->Moeda(FCobranca.Juro, Campo("VLRJURO"));

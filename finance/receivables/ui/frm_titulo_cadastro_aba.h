@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "platform/db/memory_table.h"
 
@@ -88,6 +90,16 @@ protected:
     // above made, the tab adds the rows) and, after it, the other two groups.
     QFormLayout* MontarLancamento();
     const TCobranca& MontarCobranca();
+    // The same, its editors handed to the tab's own pointers.
+    void MontarCobranca(registrations::TEditorMoeda*& Juro, registrations::TEditorMoeda*& Desconto,
+                        platform::ui::TEditorData*& VencimentoDesconto,
+                        registrations::TGrupoOpcoes*& TipoJuro,
+                        registrations::TGrupoOpcoes*& TipoTaxaJuro,
+                        registrations::TGrupoOpcoes*& TipoDesconto,
+                        registrations::TLookupCodigo*& BancoEmissao, QLineEdit*& BancoPagamento);
+    // The rows of the "Lançamento" group, one caption (UTF-8) per editor, in order.
+    static void AdicionarLinhas(QFormLayout* Grupo, std::initializer_list<const char*> Rotulos,
+                                std::initializer_list<QWidget*> Editores);
     // The tab's editors the shared rules use.
     struct TEditoresTitulo {
         platform::ui::TEditorData* Emissao = nullptr;
@@ -99,6 +111,18 @@ protected:
     // against the tab's editors, the emission date moves the due date, the types set the
     // formats.
     void VincularCobranca(const TEditoresTitulo& Editores);
+    // The "Lançamento" fields both titles have, bound to the draft's columns of the prefix
+    // (the due date checked), then the other two groups as VincularCobranca.
+    struct TEditoresLancamento {
+        QLineEdit* NumeroDocumento = nullptr;
+        registrations::TEditorMoeda* Valor = nullptr;
+        platform::ui::TEditorData* Emissao = nullptr;
+        platform::ui::TEditorData* Vencimento = nullptr;
+        QLineEdit* Historico = nullptr;
+        registrations::TLookupCodigo* Natureza = nullptr;
+        registrations::TLookupCodigo* TipoDocumento = nullptr;
+    };
+    void VincularLancamento(const TEditoresLancamento& Editores);
     // Reads the natures, document types and banks and fills their editors.
     void CarregarTodasListas();
 

@@ -2,6 +2,7 @@
 
 #include "finance/receivables/core/calculos_titulo.h"
 #include "finance/receivables/store/consulta_titulos.h"
+#include "finance/reports/store/empresa_relatorio.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
@@ -10,6 +11,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 namespace finance {
@@ -20,25 +22,6 @@ using platform::db::Query;
 
 namespace {
 
-// The company row of the report header; false when it is missing.
-bool LerEmpresa(Connection& c, QString& Empresa, QString& Endereco, QString& Numero,
-                QString& Complemento) {
-    Query q(c);
-    q.SetSQL(
-        QStringLiteral("select EMP_RAZAOSOCIAL, EMP_ENDERECO, EMP_NUMERO, EMP_COMPLEMENTO\r\n"
-                       "from TBEMPRESA where EMP_IDEMPRESA = 1"));
-    q.Open();
-    const bool achou = !q.Eof();
-    if (achou) {
-        Empresa = VariantParaTexto(q.Fields(0).Value());
-        Endereco = VariantParaTexto(q.Fields(1).Value());
-        Numero = VariantParaTexto(q.Fields(2).Value());
-        Complemento = VariantParaTexto(q.Fields(3).Value());
-    }
-    q.Close();
-    return achou;
-}
-
 QDate Data(const QVariant& v) {
     const QDateTime d = VariantParaData(v);
     return d.isValid() ? d.date() : QDate();
@@ -48,6 +31,46 @@ QString Parcelas(int Numero, int Quantidade) {
     return QStringLiteral("%1/%2")
         .arg(Numero, 2, 10, QLatin1Char('0'))
         .arg(Quantidade, 2, 10, QLatin1Char('0'));
+}
+
+// The VWCONTAP columns the list and the reversals read alike: code, supplier, dates of issue
+// and due, history, nature, document and its type, instalment and value.
+TLinhaRelacaoTitulosPagar LerColunasComuns(const std::function<QVariant(const char*)>& v) {
+    TLinhaRelacaoTitulosPagar l;
+    l.Codigo = v("PAG_IDPAGAR").toLongLong();
+    l.Fornecedor = v("PAG_IDFORNECEDOR").toInt();
+    l.NomeFornecedor = VariantParaTexto(v("PAG_FORRAZAOSOCIAL"));
+    l.Emissao = Data(v("PAG_DTEMISSAO"));
+    l.Vencimento = Data(v("PAG_DTVENCIMENTO"));
+    l.Historico = VariantParaTexto(v("PAG_HISTORICO"));
+    l.Natureza = VariantParaTexto(v("PAG_NTLDESCRICAO"));
+    l.Documento = VariantParaTexto(v("PAG_NUMDOCUMENTO"));
+    l.TipoDocumento = VariantParaTexto(v("PAG_TIPODOCUMENTO"));
+    l.Parcela = v("PAG_PARCNUMERO").toInt();
+    l.TotalParcelas = v("PAG_PARCQUANTIDADE").toInt();
+    l.ValorOriginal = VariantParaMoeda(v("PAG_VALOR"));
+    return l;
+}
+
+// The party (customer or supplier) whose code or CNPJ/CPF is Texto: the query's first row,
+// code then name.
+bool LocalizarParte(const QString& Definicao, const QString& Selecao, const QString& Texto,
+                    int& Codigo, QString& Nome) {
+    bool ok = false;
+    const int numero = Texto.toInt(&ok);
+    Connection c(Definicao);
+    Query q(c);
+    q.SetSQL(Selecao);
+    q.ParamByName("Codigo").SetAsInteger(ok ? numero : -1);
+    q.ParamByName("Documento").SetValue(Texto);
+    q.Open();
+    const bool achou = !q.Eof();
+    if (achou) {
+        Codigo = q.Fields(0).Value().toInt();
+        Nome = VariantParaTexto(q.Fields(1).Value());
+    }
+    q.Close();
+    return achou;
 }
 
 }  // namespace
@@ -63,7 +86,8 @@ QVector<TOpcaoRelacaoTitulos> ListarOpcoesRelacaoTitulos(const QString& Definica
         "order by NTL_DESCRICAO",
         "select BAN_IDBANCO, BAN_DESCRICAO from TBBANCO order by BAN_DESCRICAO",
         "select 0, UF_IDUF from TBUF order by UF_IDUF",
-        "select 0, CID_DESCRICAO from TBCIDADE where CID_UF = :UF order by CID_DESCRICAO collate PT_BR",
+        "select 0, CID_DESCRICAO from TBCIDADE where CID_UF = :UF order by CID_DESCRICAO collate "
+        "PT_BR",
         "select 0, EMP_UF from TBEMPRESA where EMP_IDEMPRESA = 1"};
     if (Tipo < 0 || Tipo > 5)
         throw std::invalid_argument("unknown kind of report filter options");
@@ -82,24 +106,13 @@ QVector<TOpcaoRelacaoTitulos> ListarOpcoesRelacaoTitulos(const QString& Definica
 
 bool LocalizarClienteRelacaoTitulos(const QString& Definicao, const QString& Texto, int& Codigo,
                                     QString& Nome) {
-    bool ok = false;
-    const int numero = Texto.trimmed().toInt(&ok);
-    Connection c(framework::DefinicaoOuPadrao(Definicao));
-    Query q(c);
-    q.SetSQL(QStringLiteral(
-        "select first 1 CLI_IDCLIENTE, CLI_RAZAOSOCIAL from TBCLIENTE\r\n"
-        "where CLI_IDCLIENTE = :Codigo or CLI_CNPJCPF = :Documento\r\n"
-        "order by case when CLI_IDCLIENTE = :Codigo then 0 else 1 end, CLI_IDCLIENTE"));
-    q.ParamByName("Codigo").SetAsInteger(ok ? numero : -1);
-    q.ParamByName("Documento").SetValue(Texto.trimmed());
-    q.Open();
-    const bool achou = !q.Eof();
-    if (achou) {
-        Codigo = q.Fields(0).Value().toInt();
-        Nome = VariantParaTexto(q.Fields(1).Value());
-    }
-    q.Close();
-    return achou;
+    return LocalizarParte(
+        framework::DefinicaoOuPadrao(Definicao),
+        QStringLiteral("select first 1 CLI_IDCLIENTE, CLI_RAZAOSOCIAL from TBCLIENTE\r\n"
+                       "where CLI_IDCLIENTE = :Codigo or CLI_CNPJCPF = :Documento\r\n"
+                       "order by case when CLI_IDCLIENTE = :Codigo then 0 else 1 end, "
+                       "CLI_IDCLIENTE"),
+        Texto.trimmed(), Codigo, Nome);
 }
 
 Currency CalcularJurosRelacaoTitulos(const QString& TipoJuro, const QString& Periodicidade,
@@ -225,7 +238,7 @@ TDadosRelacaoTitulosPagar TConsultaRelacaoTitulosPagarFireDAC::Consultar(
     const TFiltrosRelacaoTitulosPagar& Filtros) {
     TDadosRelacaoTitulosPagar d;
     Connection c(FDefinicao);
-    LerEmpresa(c, d.Empresa, d.Endereco, d.Numero, d.Complemento);
+    LerEmpresaRelatorio(c, d.Empresa, d.Endereco, d.Numero, d.Complemento);
     const QDate hoje = HojeTitulos();
     const TConsultaSQLRelacao consulta = MontarConsultaRelacaoTitulosPagar(Filtros, hoje);
     Query q(c);
@@ -235,23 +248,11 @@ TDadosRelacaoTitulosPagar TConsultaRelacaoTitulosPagarFireDAC::Consultar(
     q.Open();
     const auto v = [&q](const char* campo) { return q.FieldByName(QLatin1String(campo)).Value(); };
     for (; !q.Eof(); q.Next()) {
-        TLinhaRelacaoTitulosPagar l;
-        l.Codigo = v("PAG_IDPAGAR").toLongLong();
-        l.Fornecedor = v("PAG_IDFORNECEDOR").toInt();
-        l.NomeFornecedor = VariantParaTexto(v("PAG_FORRAZAOSOCIAL"));
-        l.Emissao = Data(v("PAG_DTEMISSAO"));
-        l.Vencimento = Data(v("PAG_DTVENCIMENTO"));
+        TLinhaRelacaoTitulosPagar l = LerColunasComuns(v);
         l.Pagamento = Data(v("PAG_DTPAGAMENTO"));
         l.Quitacao = VariantParaData(v("PAG_DTQUITACAO"));
         l.BancoEmissao = v("PAG_IDBANCOEMISSAO").toInt();
         l.BancoPagamento = v("PAG_IDBANCOPAGTO").toInt();
-        l.Historico = VariantParaTexto(v("PAG_HISTORICO"));
-        l.Natureza = VariantParaTexto(v("PAG_NTLDESCRICAO"));
-        l.Documento = VariantParaTexto(v("PAG_NUMDOCUMENTO"));
-        l.TipoDocumento = VariantParaTexto(v("PAG_TIPODOCUMENTO"));
-        l.Parcela = v("PAG_PARCNUMERO").toInt();
-        l.TotalParcelas = v("PAG_PARCQUANTIDADE").toInt();
-        l.ValorOriginal = VariantParaMoeda(v("PAG_VALOR"));
         TCondicoesFinanceirasTitulosPagar cond;
         cond.Situacao = VariantParaTexto(v("PAG_SITUACAO"));
         cond.TipoJuro = VariantParaTexto(v("PAG_TPJURO"));
@@ -283,25 +284,13 @@ QStringList TConsultaRelacaoTitulosPagarFireDAC::ListarTiposDocumento() {
 
 bool TConsultaRelacaoTitulosPagarFireDAC::LocalizarFornecedor(const QString& Texto, int& Codigo,
                                                               QString& Nome) {
-    bool ok = false;
-    const int numero = Texto.toInt(&ok);
-    Connection c(FDefinicao);
-    Query q(c);
-    q.SetSQL(
-        QStringLiteral("select first 1 FOR_IDFORNECEDOR, FOR_RAZAOSOCIAL\r\n"
-                       "from TBFORNECEDOR\r\n"
-                       "where FOR_IDFORNECEDOR = :Codigo or FOR_CNPJCPF = :Documento\r\n"
-                       "order by FOR_IDFORNECEDOR"));
-    q.ParamByName("Codigo").SetAsInteger(ok ? numero : -1);
-    q.ParamByName("Documento").SetValue(Texto);
-    q.Open();
-    const bool achou = !q.Eof();
-    if (achou) {
-        Codigo = q.Fields(0).Value().toInt();
-        Nome = VariantParaTexto(q.Fields(1).Value());
-    }
-    q.Close();
-    return achou;
+    return LocalizarParte(FDefinicao,
+                          QStringLiteral("select first 1 FOR_IDFORNECEDOR, FOR_RAZAOSOCIAL\r\n"
+                                         "from TBFORNECEDOR\r\n"
+                                         "where FOR_IDFORNECEDOR = :Codigo or FOR_CNPJCPF = "
+                                         ":Documento\r\n"
+                                         "order by FOR_IDFORNECEDOR"),
+                          Texto, Codigo, Nome);
 }
 
 TDadosRelacaoTitulosPagar ConsultarRelacaoTitulosPagar(IConsultaRelacaoTitulosPagar& Consulta,
@@ -330,7 +319,7 @@ TConsultaEstornosPagarFireDAC::TConsultaEstornosPagarFireDAC(const QString& Defi
 TDadosEstornosPagar TConsultaEstornosPagarFireDAC::Consultar(const TPeriodoEstornosPagar& p) {
     TDadosEstornosPagar d;
     Connection c(FDefinicao);
-    if (!LerEmpresa(c, d.Empresa, d.Endereco, d.Numero, d.Complemento))
+    if (!LerEmpresaRelatorio(c, d.Empresa, d.Endereco, d.Numero, d.Complemento))
         throw framework::EInvalidOpException(kMsgEmpresaNaoEncontrada);
     static const char* const referencias[] = {"cast(PAG_DTCADASTRO as date)", "PAG_DTEMISSAO",
                                               "PAG_DTVENCIMENTO", "PAG_DTPAGAMENTO",
@@ -356,19 +345,20 @@ TDadosEstornosPagar TConsultaEstornosPagarFireDAC::Consultar(const TPeriodoEstor
     q.Open();
     const auto v = [&q](const char* campo) { return q.FieldByName(QLatin1String(campo)).Value(); };
     for (; !q.Eof(); q.Next()) {
+        const TLinhaRelacaoTitulosPagar l = LerColunasComuns(v);
         TItemEstornosPagar i;
-        i.Codigo = v("PAG_IDPAGAR").toLongLong();
-        i.CodigoFornecedor = v("PAG_IDFORNECEDOR").toInt();
-        i.Fornecedor = VariantParaTexto(v("PAG_FORRAZAOSOCIAL"));
-        i.Emissao = Data(v("PAG_DTEMISSAO"));
-        i.Vencimento = Data(v("PAG_DTVENCIMENTO"));
+        i.Codigo = l.Codigo;
+        i.CodigoFornecedor = l.Fornecedor;
+        i.Fornecedor = l.NomeFornecedor;
+        i.Emissao = l.Emissao;
+        i.Vencimento = l.Vencimento;
+        i.Valor = l.ValorOriginal;
+        i.TipoDocumento = l.TipoDocumento;
+        i.Documento = l.Documento;
+        i.Natureza = l.Natureza;
+        i.Parcelas = Parcelas(l.Parcela, l.TotalParcelas);
+        i.Historico = l.Historico;
         i.EstornadoEm = VariantParaData(v("PAG_DTESTORNO"));
-        i.Valor = VariantParaMoeda(v("PAG_VALOR"));
-        i.TipoDocumento = VariantParaTexto(v("PAG_TIPODOCUMENTO"));
-        i.Documento = VariantParaTexto(v("PAG_NUMDOCUMENTO"));
-        i.Natureza = VariantParaTexto(v("PAG_NTLDESCRICAO"));
-        i.Parcelas = Parcelas(v("PAG_PARCNUMERO").toInt(), v("PAG_PARCQUANTIDADE").toInt());
-        i.Historico = VariantParaTexto(v("PAG_HISTORICO"));
         i.Operador = VariantParaTexto(v("PAG_USUARIO_ESTORNO"));
         d.Itens.append(i);
     }

@@ -1,5 +1,7 @@
 #include "finance/reports/store/relacao_titulos_receber.h"
 
+#include "finance/reports/store/empresa_relatorio.h"
+
 #include "finance/receivables/core/calculos_titulo.h"
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"
@@ -21,18 +23,7 @@ namespace {
 
 template <class TDados>
 void LerEmpresa(Connection& c, TDados& d) {
-    Query q(c);
-    q.SetSQL(
-        QStringLiteral("select EMP_RAZAOSOCIAL, EMP_ENDERECO, EMP_NUMERO, EMP_COMPLEMENTO from "
-                       "TBEMPRESA where EMP_IDEMPRESA = 1"));
-    q.Open();
-    if (!q.Eof()) {
-        d.Empresa = VariantParaTexto(q.Fields(0).Value());
-        d.Endereco = VariantParaTexto(q.Fields(1).Value());
-        d.Numero = VariantParaTexto(q.Fields(2).Value());
-        d.Complemento = VariantParaTexto(q.Fields(3).Value());
-    }
-    q.Close();
+    LerEmpresaRelatorio(c, d.Empresa, d.Endereco, d.Numero, d.Complemento);
 }
 
 QDate Data(const QVariant& v) {

@@ -1,5 +1,7 @@
 #include "finance/reports/store/relatorio_bordero.h"
 
+#include "finance/reports/store/empresa_relatorio.h"
+
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/definicao_conexao.h"
@@ -15,18 +17,8 @@ TConsultaRelatorioBorderoFireDAC::TConsultaRelatorioBorderoFireDAC(const QString
 TDadosRelatorioBordero TConsultaRelatorioBorderoFireDAC::Consultar(int Codigo) {
     TDadosRelatorioBordero d;
     platform::db::Connection c(FDefinicao);
+    LerEmpresaRelatorio(c, d.Empresa, d.Endereco, d.Numero, d.Complemento);
     platform::db::Query q(c);
-    q.SetSQL(
-        QStringLiteral("select EMP_RAZAOSOCIAL, EMP_ENDERECO, EMP_NUMERO, EMP_COMPLEMENTO\r\n"
-                       "from TBEMPRESA where EMP_IDEMPRESA = 1"));
-    q.Open();
-    if (!q.Eof()) {
-        d.Empresa = VariantParaTexto(q.Fields(0).Value());
-        d.Endereco = VariantParaTexto(q.Fields(1).Value());
-        d.Numero = VariantParaTexto(q.Fields(2).Value());
-        d.Complemento = VariantParaTexto(q.Fields(3).Value());
-    }
-    q.Close();
     // The titles' current values, not the batch's snapshot.
     q.SetSQL(QStringLiteral(
         "select F.FOR_RAZAOSOCIAL, P.PAG_VALOR, P.PAG_NUMDOCUMENTO\r\n"

@@ -1,5 +1,7 @@
 #include "finance/reports/store/relatorios_caixa.h"
 
+#include "finance/reports/store/empresa_relatorio.h"
+
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/definicao_conexao.h"
@@ -20,18 +22,7 @@ bool Informada(const QDateTime& d) {
 }
 
 void LerEmpresa(Connection& c, TEmpresaRelatorio& d) {
-    Query q(c);
-    q.SetSQL(QStringLiteral(
-        "select EMP_RAZAOSOCIAL, EMP_ENDERECO, EMP_NUMERO, EMP_COMPLEMENTO\r\nfrom TBEMPRESA "
-        "where EMP_IDEMPRESA = 1"));
-    q.Open();
-    if (!q.Eof()) {
-        d.RazaoSocial = VariantParaTexto(q.Fields(0).Value());
-        d.Endereco = VariantParaTexto(q.Fields(1).Value());
-        d.Numero = VariantParaTexto(q.Fields(2).Value());
-        d.Complemento = VariantParaTexto(q.Fields(3).Value());
-    }
-    q.Close();
+    LerEmpresaRelatorio(c, d.RazaoSocial, d.Endereco, d.Numero, d.Complemento);
 }
 
 // The entries of the source between the two days, in the given order (both names are fixed

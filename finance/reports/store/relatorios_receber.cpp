@@ -1,5 +1,7 @@
 #include "finance/reports/store/relatorios_receber.h"
 
+#include "finance/reports/store/empresa_relatorio.h"
+
 #include "finance/receivables/store/consulta_titulos.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/definicao_conexao.h"
@@ -16,18 +18,7 @@ using platform::db::Query;
 namespace {
 
 void LerEmpresa(Connection& c, TEmpresaRelatorio& e) {
-    Query q(c);
-    q.SetSQL(
-        QStringLiteral("select EMP_RAZAOSOCIAL, EMP_ENDERECO, EMP_NUMERO, EMP_COMPLEMENTO from "
-                       "TBEMPRESA where EMP_IDEMPRESA = 1"));
-    q.Open();
-    if (!q.Eof()) {
-        e.RazaoSocial = VariantParaTexto(q.Fields(0).Value());
-        e.Endereco = VariantParaTexto(q.Fields(1).Value());
-        e.Numero = VariantParaTexto(q.Fields(2).Value());
-        e.Complemento = VariantParaTexto(q.Fields(3).Value());
-    }
-    q.Close();
+    LerEmpresaRelatorio(c, e.RazaoSocial, e.Endereco, e.Numero, e.Complemento);
 }
 
 // Both dates typed and in order (whole days compared).

@@ -1,5 +1,7 @@
 #include "finance/reports/ui/frm_previa_bordero.h"
 
+#include "finance/reports/ui/passos_relatorio.h"
+
 #include "framework/session/store/usuario.h"
 #include "framework/shell/ui/frm_principal_abas.h"
 
@@ -74,10 +76,7 @@ platform::report::ReportDefinition TdmRelatorioBordero::Relatorio() {
 
 framework::TRelatorioPtr TdmRelatorioBordero::Carregar(const TDadosRelatorioBordero& d,
                                                        int Codigo) const {
-    auto empresa = std::make_shared<ReportDataset>(
-        QStringLiteral("DBEmpresa"),
-        QStringList{"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
-    empresa->AppendRow({d.Empresa, d.Endereco, d.Numero, d.Complemento});
+    auto empresa = leiaute::DadosEmpresa(d.Empresa, d.Endereco, d.Numero, d.Complemento);
     auto linhas = std::make_shared<ReportDataset>(
         QStringLiteral("DBBordero"),
         QStringList{"FOR_RAZAOSOCIAL", "PAG_NUMDOCUMENTO", "PAG_VALOR"});
@@ -86,9 +85,8 @@ framework::TRelatorioPtr TdmRelatorioBordero::Carregar(const TDadosRelatorioBord
     auto relatorio = std::make_shared<framework::TRelatorio>();
     relatorio->Definicao = Relatorio();
     relatorio->Dados.Add(empresa).Add(linhas);
-    relatorio->Dados.variables.insert(QStringLiteral("Titulo"), QString());
-    relatorio->Dados.variables.insert(QStringLiteral("NomeArquivo"),
-                                      QString::fromUtf8("Borderô de pagamento %1").arg(Codigo));
+    leiaute::NomearRelatorio(*relatorio, QString(),
+                             QString::fromUtf8("Borderô de pagamento %1").arg(Codigo));
     return relatorio;
 }
 

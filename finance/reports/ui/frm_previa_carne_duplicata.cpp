@@ -1,5 +1,7 @@
 #include "finance/reports/ui/frm_previa_carne_duplicata.h"
 
+#include "finance/reports/ui/passos_relatorio.h"
+
 #include "finance/receivables/ui/frm_conta_r_manutencao.h"
 #include "framework/common/core/basico.h"
 #include "framework/messages/core/tipos_mensagem.h"
@@ -354,8 +356,7 @@ framework::TRelatorioPtr TdmRelatoriosCarneDuplicata::Preencher(
     auto relatorio = std::make_shared<framework::TRelatorio>();
     relatorio->Definicao = std::move(Def);
     relatorio->Dados.Add(empresa).Add(parcelas);
-    relatorio->Dados.variables.insert(QStringLiteral("Titulo"), QString());
-    relatorio->Dados.variables.insert(QStringLiteral("NomeArquivo"), Nome);
+    leiaute::NomearRelatorio(*relatorio, QString(), Nome);
     return relatorio;
 }
 

@@ -1,6 +1,7 @@
 #include "finance/reports/ui/frm_rel_caixa.h"
 
 #include "finance/reports/ui/leiaute_relatorios.h"
+#include "finance/reports/ui/passos_relatorio.h"
 #include "framework/session/store/usuario.h"
 #include "platform/report/report_dataset.h"
 #include "platform/ui/editor_data.h"
@@ -28,10 +29,7 @@ const QStringList kMeses{
     QStringLiteral("Outubro"), QStringLiteral("Novembro"),     QStringLiteral("Dezembro")};
 
 std::shared_ptr<ReportDataset> Empresa(const TEmpresaRelatorio& d) {
-    auto empresa = std::make_shared<ReportDataset>(
-        QStringLiteral("DBEmpresa"),
-        QStringList{"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
-    empresa->AppendRow({d.RazaoSocial, d.Endereco, d.Numero, d.Complemento});
+    auto empresa = DadosEmpresa(d.RazaoSocial, d.Endereco, d.Numero, d.Complemento);
     return empresa;
 }
 
@@ -215,8 +213,7 @@ framework::TRelatorioPtr TdmRelatoriosCaixa::Carregar(const TDadosRelatorioCaixa
         }
         r->Dados.Add(caixa);
     }
-    r->Dados.variables.insert(QStringLiteral("Titulo"), Titulo);
-    r->Dados.variables.insert(QStringLiteral("NomeArquivo"), Nome);
+    NomearRelatorio(*r, Titulo, Nome);
     return r;
 }
 
@@ -308,10 +305,10 @@ framework::TRelatorioPtr TdmRelatoriosCaixaPDV::Carregar(const TDadosRelatorioCa
     r->Dados.Add(terminais);
     r->Dados.Add(movimentos);
     r->Dados.Add(resumo);
-    r->Dados.variables.insert(QStringLiteral("Titulo"),
-                              QStringLiteral("Relatório de Conferência de Caixa do PDV - Data: ") +
-                                  DataReferencia.date().toString(QStringLiteral("dd/MM/yyyy")));
-    r->Dados.variables.insert(QStringLiteral("NomeArquivo"), QStringLiteral("RelCaixaPDV"));
+    NomearRelatorio(*r,
+                    QStringLiteral("Relatório de Conferência de Caixa do PDV - Data: ") +
+                        DataReferencia.date().toString(QStringLiteral("dd/MM/yyyy")),
+                    QStringLiteral("RelCaixaPDV"));
     return r;
 }
 

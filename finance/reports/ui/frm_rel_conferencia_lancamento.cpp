@@ -1,6 +1,7 @@
 #include "finance/reports/ui/frm_rel_conferencia_lancamento.h"
 
 #include "finance/reports/ui/leiaute_relatorios.h"
+#include "finance/reports/ui/passos_relatorio.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/report/display_format.h"
 #include "platform/report/report_dataset.h"
@@ -136,10 +137,7 @@ framework::TRelatorioPtr TdmRelatorioConferenciaLancamentos::Carregar(
     const TDadosConferenciaLancamentos& d, TTipoConferenciaLancamentos Tipo,
     const QString& Titulo) const {
     auto r = std::make_shared<framework::TRelatorio>();
-    auto empresa = std::make_shared<ReportDataset>(
-        QStringLiteral("DBEmpresa"),
-        QStringList{"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
-    empresa->AppendRow({d.RazaoSocial, d.Endereco, d.Numero, d.Complemento});
+    auto empresa = DadosEmpresa(d.RazaoSocial, d.Endereco, d.Numero, d.Complemento);
     r->Dados.Add(empresa);
     const auto taxa = [](const QVariant& v) {
         return v.isNull() ? QString()
@@ -215,8 +213,7 @@ framework::TRelatorioPtr TdmRelatorioConferenciaLancamentos::Carregar(
             throw framework::EArgumentOutOfRangeException(
                 QString::fromUtf8("Formato de relatório inválido."));
     }
-    r->Dados.variables.insert(QStringLiteral("Titulo"), Titulo);
-    r->Dados.variables.insert(QStringLiteral("NomeArquivo"), QStringLiteral("Lancamentos"));
+    NomearRelatorio(*r, Titulo, QStringLiteral("Lancamentos"));
     return r;
 }
 

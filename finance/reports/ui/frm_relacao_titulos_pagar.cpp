@@ -1,6 +1,8 @@
 #include "finance/reports/ui/frm_relacao_titulos_pagar.h"
 
+#include "finance/reports/ui/leiaute_listas.h"
 #include "finance/reports/ui/leiaute_relatorios.h"
+#include "finance/reports/ui/passos_relatorio.h"
 #include "framework/startup/store/definicao_conexao.h"
 
 #include "framework/messages/core/tipos_mensagem.h"
@@ -75,97 +77,46 @@ const QVector<TColuna>& ColunasPorFornecedor() {
 }  // namespace
 
 ReportDefinition TdmRelatoriosRelacaoTitulosPagar::Sintetico() {
-    ReportDefinition r;
-    r.name = QStringLiteral("Sintetico");
-    Cabecalho(r, 190, {});
-    r.masters.push_back(Linhas(QStringLiteral("DBCPagar"), ColunasSintetico(), 190, 8));
-    const QStringList somas{QStringLiteral("[PAG_VALOR]")};
-    r.aggregates = Somas(somas);
-    Totais(r.summary, ColunasSintetico(), somas, 190, 100, QStringLiteral("Valor Total :"), 8);
-    Rodape(r, 190);
-    return r;
+    return ListaComTotais({QStringLiteral("Sintetico"),
+                           {},
+                           false,
+                           QStringLiteral("DBCPagar"),
+                           {QStringLiteral("[PAG_VALOR]")},
+                           100},
+                          ColunasSintetico());
 }
 
 ReportDefinition TdmRelatoriosRelacaoTitulosPagar::Analitico() {
-    ReportDefinition r;
-    r.name = QString::fromUtf8("Analitico");
-    r.page.width = 297;
-    r.page.height = 210;
-    Cabecalho(r, 277, QString::fromUtf8("RELATÓRIO DE CONTAS A PAGAR"));
-    platform::report::DataBand d = Linhas(QStringLiteral("DBCPagar"), ColunasAnalitico(), 277, 7);
     const QStringList somas{QStringLiteral("[PAG_VALOR]"), QStringLiteral("[calc_VlrDescontos]"),
                             QStringLiteral("[calc_VlrJuros]"), QStringLiteral("[calc_VlrTotal]")};
-    platform::report::Group g;
-    g.field = QStringLiteral("PAG_NTLDESCRICAO");
-    g.aggregates = Somas(somas, QStringLiteral("Grupo"));
-    g.footer.height = 7;
-    g.footer.Add(
-        Element::Text(0, 1, 74, 5, QStringLiteral("[calcTotalNatureza]"), Estilo(7, true)));
-    for (const TColuna& c : ColunasAnalitico()) {
-        const int i = int(somas.indexOf(c.campo));
-        if (i >= 0) {
-            TColuna t = c;
-            t.formato = kMoeda;
-            g.footer.Add(Celula(t, 1, QStringLiteral("[Grupo%1]").arg(i), Estilo(7, true)));
-        }
-    }
-    d.groups.push_back(std::move(g));
-    r.masters.push_back(std::move(d));
-    r.aggregates = Somas(somas);
-    Totais(r.summary, ColunasAnalitico(), somas, 277, 0, QStringLiteral("Valor Total :"), 7);
-    Rodape(r, 277);
-    return r;
+    return ListaComTotais(
+        {QStringLiteral("Analitico"), QString::fromUtf8("RELATÓRIO DE CONTAS A PAGAR"), true,
+         QStringLiteral("DBCPagar"), somas},
+        ColunasAnalitico(), [&somas](platform::report::DataBand& d) {
+            GrupoNatureza(d, QStringLiteral("PAG_NTLDESCRICAO"), ColunasAnalitico(), somas, false);
+        });
 }
 
 ReportDefinition TdmRelatoriosRelacaoTitulosPagar::PorFornecedor() {
-    ReportDefinition r;
-    r.name = QStringLiteral("PorFornecedor");
-    Cabecalho(r, 190, {});
-    platform::report::DataBand d =
-        Linhas(QStringLiteral("DBCPagar"), ColunasPorFornecedor(), 190, 8);
-    platform::report::Group g;
-    g.field = QStringLiteral("PAG_FORRAZAOSOCIAL");
-    g.header.height = 6;
-    g.header.Add(
-        Element::Text(0, 0.5, 190, 5, QStringLiteral("[calcFornecedor]"), Estilo(8, true)));
-    g.aggregates = {
-        {QStringLiteral("GrupoValor"), AggregateKind::Sum, QStringLiteral("PAG_VALOR"), {}}};
-    g.footer.height = 7;
-    g.footer.Add(Element::Line(99, 0.5, 144, 0.5, 0.2));
-    g.footer.Add(Element::Text(120, 1, 24, 5, QStringLiteral("[GrupoValor]"), Estilo(8, true))
-                     .Format(kMoeda)
-                     .Align(HAlign::Right));
-    d.groups.push_back(std::move(g));
-    r.masters.push_back(std::move(d));
-    const QStringList somas{QStringLiteral("[PAG_VALOR]")};
-    r.aggregates = Somas(somas);
-    Totais(r.summary, ColunasPorFornecedor(), somas, 190, 60, QStringLiteral("Valor Total :"), 8);
-    Rodape(r, 190);
-    return r;
+    return ListaComTotais({QStringLiteral("PorFornecedor"),
+                           {},
+                           false,
+                           QStringLiteral("DBCPagar"),
+                           {QStringLiteral("[PAG_VALOR]")},
+                           60},
+                          ColunasPorFornecedor(), [](platform::report::DataBand& d) {
+                              GrupoParte(d, QStringLiteral("PAG_FORRAZAOSOCIAL"),
+                                         QStringLiteral("[calcFornecedor]"),
+                                         QStringLiteral("PAG_VALOR"));
+                          });
 }
 
 framework::TRelatorioPtr TdmRelatoriosRelacaoTitulosPagar::Carregar(
     const TDadosRelacaoTitulosPagar& d, TFormatoRelacaoTitulosPagar Formato,
     const QString& Titulo) const {
     auto relatorio = std::make_shared<framework::TRelatorio>();
-    switch (Formato) {
-        case TFormatoRelacaoTitulosPagar::fpSintetico:
-            relatorio->Definicao = Sintetico();
-            break;
-        case TFormatoRelacaoTitulosPagar::fpAnalitico:
-            relatorio->Definicao = Analitico();
-            break;
-        case TFormatoRelacaoTitulosPagar::fpPorFornecedor:
-            relatorio->Definicao = PorFornecedor();
-            break;
-        default:
-            throw framework::EArgumentOutOfRangeException(
-                QString::fromUtf8("Formato de relatório inválido."));
-    }
-    auto empresa = std::make_shared<ReportDataset>(
-        QStringLiteral("DBEmpresa"),
-        QStringList{"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
-    empresa->AppendRow({d.Empresa, d.Endereco, d.Numero, d.Complemento});
+    relatorio->Definicao = LeiauteDoFormato(int(Formato), {&Sintetico, &Analitico, &PorFornecedor});
+    auto empresa = DadosEmpresa(d.Empresa, d.Endereco, d.Numero, d.Complemento);
     auto titulos = std::make_shared<ReportDataset>(
         QStringLiteral("DBCPagar"),
         QStringList{
@@ -175,41 +126,23 @@ framework::TRelatorioPtr TdmRelatoriosRelacaoTitulosPagar::Carregar(
             "PAG_IDBANCOEMISSAO", "PAG_IDBANCOPAGTO",    "PAG_VALOR",          "calc_VlrJuros",
             "calc_VlrDescontos",  "calc_VlrTotal",       "calcParcelas",       "calcFornecedor",
             "calcTotalNatureza",  "calcDocumentoParcela"});
-    const auto codigo = [](int c) { return c > 0 ? QVariant(c) : QVariant(); };
     for (const TLinhaRelacaoTitulosPagar& l : d.Titulos) {
-        const QString parcelas = QStringLiteral("%1/%2")
-                                     .arg(l.Parcela, 2, 10, QLatin1Char('0'))
-                                     .arg(l.TotalParcelas, 2, 10, QLatin1Char('0'));
-        titulos->AppendRow(
-            {l.Codigo,
-             l.Fornecedor,
-             l.NomeFornecedor,
-             DataOuNulo(l.Emissao),
-             DataOuNulo(l.Vencimento),
-             DataOuNulo(l.Pagamento),
-             l.Quitacao.isValid() ? QVariant(l.Quitacao.date()) : QVariant(),
-             l.Natureza,
-             l.Historico,
-             l.Documento,
-             l.TipoDocumento,
-             l.Parcela,
-             codigo(l.BancoEmissao),
-             codigo(l.BancoPagamento),
-             QVariant::fromValue(l.ValorOriginal),
-             QVariant::fromValue(l.Juros),
-             QVariant::fromValue(l.Desconto),
-             QVariant::fromValue(l.ValorTotal),
-             parcelas,
-             QStringLiteral("%1 - %2")
-                 .arg(l.Fornecedor, 5, 10, QLatin1Char('0'))
-                 .arg(l.NomeFornecedor),
-             QStringLiteral("Valor Total - %1:").arg(l.Natureza),
-             QStringLiteral("DOCUMENTO: %1  Parcela: %2").arg(l.Documento).arg(l.Parcela)});
+        QVector<QVariant> linha{l.Codigo, l.Fornecedor, l.NomeFornecedor};
+        linha += ColunasTitulo(l, l.Pagamento,
+                               l.Quitacao.isValid() ? QVariant(l.Quitacao.date()) : QVariant());
+        linha += {QVariant::fromValue(l.Juros),
+                  QVariant::fromValue(l.Desconto),
+                  QVariant::fromValue(l.ValorTotal),
+                  TextoParcelas(l.Parcela, l.TotalParcelas),
+                  QStringLiteral("%1 - %2")
+                      .arg(l.Fornecedor, 5, 10, QLatin1Char('0'))
+                      .arg(l.NomeFornecedor),
+                  TextoTotalNatureza(l.Natureza),
+                  TextoDocumentoParcela(l.Documento, l.Parcela)};
+        titulos->AppendRow(linha);
     }
     relatorio->Dados.Add(empresa).Add(titulos);
-    relatorio->Dados.variables.insert(QStringLiteral("Titulo"), Titulo);
-    relatorio->Dados.variables.insert(QStringLiteral("NomeArquivo"),
-                                      QString::fromUtf8("Relação de títulos a pagar"));
+    NomearRelatorio(*relatorio, Titulo, QString::fromUtf8("Relação de títulos a pagar"));
     return relatorio;
 }
 
@@ -218,59 +151,38 @@ TfrmRelacaoTitulosPagar::TfrmRelacaoTitulosPagar(QWidget* parent)
     setObjectName(QStringLiteral("frmRelacaoTitulosPagar"));
     setWindowTitle(QStringLiteral("Contas a Pagar"));
     auto* l = new QVBoxLayout(CamposFiltros);
-    const auto rotulo = [this, l](const QString& texto, QWidget* editor) {
-        auto* r = new QLabel(texto, CamposFiltros);
-        r->setBuddy(editor);
-        l->addWidget(r);
-        l->addWidget(editor);
-    };
-    const auto combo = [this](const char* nome, const QStringList& itens) {
-        auto* c = new QComboBox(CamposFiltros);
-        c->setObjectName(QLatin1String(nome));
-        c->addItems(itens);
-        return c;
-    };
-    cbFormato = combo("cbFormato", {QString::fromUtf8("Sintético"), QString::fromUtf8("Analítico"),
-                                    QStringLiteral("Por Fornecedor")});
-    cbSituacao = combo("cbSituacao", {QStringLiteral("Todas"), QStringLiteral("Abertas"),
-                                      QStringLiteral("Liquidadas"), QStringLiteral("Vencidas")});
-    cbTipoData = combo("cbTipoData", {QStringLiteral("Cadastro"), QString::fromUtf8("Emissão"),
-                                      QStringLiteral("Vencimento"), QStringLiteral("Pagamento")});
-    cbOrdem =
-        combo("cbOrdem", {QString::fromUtf8("Código"), QString::fromUtf8("Data de emissão"),
-                          QStringLiteral("Data de vencimento"), QStringLiteral("Fornecedor")});
+    cbFormato = Lista(CamposFiltros, "cbFormato",
+                      {QString::fromUtf8("Sintético"), QString::fromUtf8("Analítico"),
+                       QStringLiteral("Por Fornecedor")});
+    cbSituacao = Lista(CamposFiltros, "cbSituacao",
+                       {QStringLiteral("Todas"), QStringLiteral("Abertas"),
+                        QStringLiteral("Liquidadas"), QStringLiteral("Vencidas")});
+    cbTipoData = Lista(CamposFiltros, "cbTipoData",
+                       {QStringLiteral("Cadastro"), QString::fromUtf8("Emissão"),
+                        QStringLiteral("Vencimento"), QStringLiteral("Pagamento")});
+    cbOrdem = Lista(CamposFiltros, "cbOrdem",
+                    {QString::fromUtf8("Código"), QString::fromUtf8("Data de emissão"),
+                     QStringLiteral("Data de vencimento"), QStringLiteral("Fornecedor")});
     cbOrdem->setCurrentIndex(1);
-    edDataInicial = new platform::ui::TEditorData(CamposFiltros);
-    edDataInicial->setObjectName(QStringLiteral("edDataInicial"));
-    edDataFinal = new platform::ui::TEditorData(CamposFiltros);
-    edDataFinal->setObjectName(QStringLiteral("edDataFinal"));
-    edDataInicial->DefinirData(QDate::currentDate());
-    edDataFinal->DefinirData(QDate::currentDate());
-    auto* parte = new QWidget(CamposFiltros);
-    auto* lp = new QHBoxLayout(parte);
-    lp->setContentsMargins(0, 0, 0, 0);
-    edFornecedor = new QLineEdit(parte);
-    edFornecedor->setObjectName(QStringLiteral("edFornecedor"));
-    edFornecedor->setMaxLength(18);
-    btFornecedor = new QPushButton(QStringLiteral("..."), parte);
-    btFornecedor->setObjectName(QStringLiteral("btFornecedor"));
-    btFornecedor->setToolTip(QStringLiteral("Procurar fornecedor"));
-    btFornecedor->setFixedWidth(32);
-    lp->addWidget(edFornecedor, 1);
-    lp->addWidget(btFornecedor);
-    cbNatureza = combo("cbNatureza", {});
-    cbBanco = combo("cbBanco", {});
-    cbTipoDocumento = combo("cbTipoDocumento", {});
-    rotulo(QStringLiteral("Formato"), cbFormato);
-    rotulo(QString::fromUtf8("Situação"), cbSituacao);
-    rotulo(QStringLiteral("Data de referência"), cbTipoData);
-    rotulo(QStringLiteral("Data inicial"), edDataInicial);
-    rotulo(QStringLiteral("Data final"), edDataFinal);
-    rotulo(QStringLiteral("Ordem"), cbOrdem);
-    rotulo(QString::fromUtf8("Fornecedor (código ou CNPJ/CPF)"), parte);
-    rotulo(QStringLiteral("Natureza"), cbNatureza);
-    rotulo(QString::fromUtf8("Banco de emissão"), cbBanco);
-    rotulo(QStringLiteral("Tipo de documento"), cbTipoDocumento);
+    edDataInicial = EditorData(CamposFiltros, "edDataInicial");
+    edDataFinal = EditorData(CamposFiltros, "edDataFinal");
+    QWidget* parte = LinhaParte(CamposFiltros, "edFornecedor", edFornecedor, "btFornecedor",
+                                btFornecedor, QStringLiteral("Procurar fornecedor"));
+    cbNatureza = Lista(CamposFiltros, "cbNatureza", {});
+    cbBanco = Lista(CamposFiltros, "cbBanco", {});
+    cbTipoDocumento = Lista(CamposFiltros, "cbTipoDocumento", {});
+    for (const auto& [texto, editor] : std::initializer_list<std::pair<QString, QWidget*>>{
+             {QStringLiteral("Formato"), cbFormato},
+             {QString::fromUtf8("Situação"), cbSituacao},
+             {QStringLiteral("Data de referência"), cbTipoData},
+             {QStringLiteral("Data inicial"), edDataInicial},
+             {QStringLiteral("Data final"), edDataFinal},
+             {QStringLiteral("Ordem"), cbOrdem},
+             {QString::fromUtf8("Fornecedor (código ou CNPJ/CPF)"), parte},
+             {QStringLiteral("Natureza"), cbNatureza},
+             {QString::fromUtf8("Banco de emissão"), cbBanco},
+             {QStringLiteral("Tipo de documento"), cbTipoDocumento}})
+        Rotulo(CamposFiltros, l, texto, editor);
     l->addStretch(1);
     AjustarLarguraFiltros(CamposFiltros);
     // "Por Fornecedor" is always ordered by supplier.
@@ -346,38 +258,25 @@ framework::TRelatorioPtr TfrmRelacaoTitulosPagar::CriarRelatorio() {
 // ---- Reversals ----
 
 ReportDefinition TdmRelEstornosPagar::Relatorio() {
-    ReportDefinition r;
-    r.name = QStringLiteral("relEstornosPagar");
-    r.page.width = 297;
-    r.page.height = 210;
-    Cabecalho(r, 277, QString::fromUtf8("RELATÓRIO DE ESTORNOS DO CONTAS A PAGAR"));
-    static const QVector<TColuna> colunas{
-        {0, 13, QString::fromUtf8("Código"), "[PAG_IDPAGAR]", "000000"},
-        {13, 45, QStringLiteral("Fornecedor"), "[calcFornecedor]", {}},
-        {58, 16, QString::fromUtf8("Emissão"), "[PAG_DTEMISSAO]", "dd/mm/yyyy"},
-        {74, 18, QStringLiteral("Valor R$"), "[PAG_VALOR]", kMoeda, true},
-        {93, 16, QStringLiteral("Vencim."), "[PAG_DTVENCIMENTO]", "dd/mm/yyyy"},
-        {109, 20, QStringLiteral("Tipo Documento"), "[PAG_TIPODOCUMENTO]", {}},
-        {129, 18, QStringLiteral("N.Documento"), "[PAG_NUMDOCUMENTO]", {}},
-        {147, 11, QStringLiteral("Parcela"), "[calcParcelas]", {}},
-        {158, 30, QString::fromUtf8("Natureza da Operação"), "[PAG_NTLDESCRICAO]", {}},
-        {188, 44, QString::fromUtf8("Histórico do Lançamento"), "[PAG_HISTORICO]", {}},
-        {232, 25, QStringLiteral("Estorno"), "[PAG_DTESTORNO]", "dd/mm/yyyy hh:nn"},
-        {257, 20, QStringLiteral("Operador"), "[PAG_USUARIO_ESTORNO]", {}}};
-    r.masters.push_back(Linhas(QStringLiteral("DBEstornos"), colunas, 277, 7));
-    const QStringList somas{QStringLiteral("[PAG_VALOR]")};
-    r.aggregates = Somas(somas);
-    Totais(r.summary, colunas, somas, 277, 0, QStringLiteral("Valor Total :"), 7);
-    Rodape(r, 277);
-    return r;
+    // The analytic layout's first eight columns, then the reversal's own.
+    static const QVector<TColuna> colunas =
+        ColunasAnalitico().mid(0, 8) +
+        QVector<TColuna>{
+            {158, 30, QString::fromUtf8("Natureza da Operação"), "[PAG_NTLDESCRICAO]", {}},
+            {188, 44, QString::fromUtf8("Histórico do Lançamento"), "[PAG_HISTORICO]", {}},
+            {232, 25, QStringLiteral("Estorno"), "[PAG_DTESTORNO]", "dd/mm/yyyy hh:nn"},
+            {257, 20, QStringLiteral("Operador"), "[PAG_USUARIO_ESTORNO]", {}}};
+    return ListaComTotais({QStringLiteral("relEstornosPagar"),
+                           QString::fromUtf8("RELATÓRIO DE ESTORNOS DO CONTAS A PAGAR"),
+                           true,
+                           QStringLiteral("DBEstornos"),
+                           {QStringLiteral("[PAG_VALOR]")}},
+                          colunas);
 }
 
 framework::TRelatorioPtr TdmRelEstornosPagar::Carregar(const TDadosEstornosPagar& d,
                                                        const QString& Titulo) const {
-    auto empresa = std::make_shared<ReportDataset>(
-        QStringLiteral("DBEmpresa"),
-        QStringList{"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
-    empresa->AppendRow({d.Empresa, d.Endereco, d.Numero, d.Complemento});
+    auto empresa = DadosEmpresa(d.Empresa, d.Endereco, d.Numero, d.Complemento);
     auto itens = std::make_shared<ReportDataset>(
         QStringLiteral("DBEstornos"),
         QStringList{"PAG_IDPAGAR", "calcFornecedor", "PAG_DTEMISSAO", "PAG_VALOR",
@@ -395,9 +294,7 @@ framework::TRelatorioPtr TdmRelEstornosPagar::Carregar(const TDadosEstornosPagar
     auto relatorio = std::make_shared<framework::TRelatorio>();
     relatorio->Definicao = Relatorio();
     relatorio->Dados.Add(empresa).Add(itens);
-    relatorio->Dados.variables.insert(QStringLiteral("Titulo"), Titulo);
-    relatorio->Dados.variables.insert(QStringLiteral("NomeArquivo"),
-                                      QStringLiteral("RelContaPagarEstornos"));
+    NomearRelatorio(*relatorio, Titulo, QStringLiteral("RelContaPagarEstornos"));
     return relatorio;
 }
 
@@ -406,33 +303,21 @@ TfrmRelContaPagarEstornos::TfrmRelContaPagarEstornos(QWidget* parent)
     setObjectName(QStringLiteral("frmRelContaPagarEstornos"));
     setWindowTitle(QStringLiteral("Estornos de Contas a Pagar"));
     auto* l = new QVBoxLayout(CamposFiltros);
-    const auto rotulo = [this, l](const QString& texto, QWidget* editor) {
-        auto* r = new QLabel(texto, CamposFiltros);
-        r->setBuddy(editor);
-        l->addWidget(r);
-        l->addWidget(editor);
-    };
-    edDataInicial = new platform::ui::TEditorData(CamposFiltros);
-    edDataInicial->setObjectName(QStringLiteral("edDataInicial"));
-    edDataFinal = new platform::ui::TEditorData(CamposFiltros);
-    edDataFinal->setObjectName(QStringLiteral("edDataFinal"));
-    edDataInicial->DefinirData(QDate::currentDate());
-    edDataFinal->DefinirData(QDate::currentDate());
-    cbTipoData = new QComboBox(CamposFiltros);
-    cbTipoData->setObjectName(QStringLiteral("cbTipoData"));
-    cbTipoData->addItems({QStringLiteral("Cadastro"), QString::fromUtf8("Emissão"),
-                          QStringLiteral("Vencimento"), QStringLiteral("Pagamento"),
-                          QStringLiteral("Estorno")});
-    cbOrdem = new QComboBox(CamposFiltros);
-    cbOrdem->setObjectName(QStringLiteral("cbOrdem"));
-    cbOrdem->addItems({QString::fromUtf8("Código"), QString::fromUtf8("Emissão"),
-                       QStringLiteral("Vencimento"), QStringLiteral("Estorno"),
-                       QStringLiteral("Fornecedor")});
+    edDataInicial = EditorData(CamposFiltros, "edDataInicial");
+    edDataFinal = EditorData(CamposFiltros, "edDataFinal");
+    cbTipoData = Lista(
+        CamposFiltros, "cbTipoData",
+        {QStringLiteral("Cadastro"), QString::fromUtf8("Emissão"), QStringLiteral("Vencimento"),
+         QStringLiteral("Pagamento"), QStringLiteral("Estorno")});
+    cbOrdem = Lista(
+        CamposFiltros, "cbOrdem",
+        {QString::fromUtf8("Código"), QString::fromUtf8("Emissão"), QStringLiteral("Vencimento"),
+         QStringLiteral("Estorno"), QStringLiteral("Fornecedor")});
     cbOrdem->setCurrentIndex(1);
-    rotulo(QStringLiteral("Data inicial"), edDataInicial);
-    rotulo(QStringLiteral("Data final"), edDataFinal);
-    rotulo(QString::fromUtf8("Data de referência"), cbTipoData);
-    rotulo(QString::fromUtf8("Ordenação"), cbOrdem);
+    Rotulo(CamposFiltros, l, QStringLiteral("Data inicial"), edDataInicial);
+    Rotulo(CamposFiltros, l, QStringLiteral("Data final"), edDataFinal);
+    Rotulo(CamposFiltros, l, QString::fromUtf8("Data de referência"), cbTipoData);
+    Rotulo(CamposFiltros, l, QString::fromUtf8("Ordenação"), cbOrdem);
     l->addStretch(1);
     AjustarLarguraFiltros(CamposFiltros);
     FConsulta = std::make_shared<TConsultaEstornosPagarFireDAC>();

@@ -5,13 +5,12 @@
 
 #include <memory>
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-
 namespace platform::ui {
 class TEditorData;
 }
+class QPushButton;
+class QLineEdit;
+class QComboBox;
 
 namespace finance {
 
@@ -20,12 +19,12 @@ namespace finance {
 // grouped by supplier); variables Titulo and NomeArquivo.
 class TdmRelatoriosRelacaoTitulosPagar {
 public:
-    static platform::report::ReportDefinition Sintetico();
-    static platform::report::ReportDefinition Analitico();
-    static platform::report::ReportDefinition PorFornecedor();
     framework::TRelatorioPtr Carregar(const TDadosRelacaoTitulosPagar& Dados,
                                       TFormatoRelacaoTitulosPagar Formato,
                                       const QString& Titulo) const;
+    static platform::report::ReportDefinition Sintetico();
+    static platform::report::ReportDefinition Analitico();
+    static platform::report::ReportDefinition PorFornecedor();
 };
 
 // "Contas a Pagar" (menu btnRelContaPagar): the list of payable titles over its filters.

@@ -1,6 +1,8 @@
 #include "finance/reports/ui/frm_relacao_titulos_receber.h"
 
+#include "finance/reports/ui/leiaute_listas.h"
 #include "finance/reports/ui/leiaute_relatorios.h"
+#include "finance/reports/ui/passos_relatorio.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/write_transaction.h"
@@ -48,30 +50,6 @@ platform::report::DataBand Telefones(double x, bool Legendas) {
     return f;
 }
 
-// Grouped by nature: the nature on the header, "Valor Total - <nature>:" and the sums below.
-void GrupoNatureza(platform::report::DataBand& d, const QVector<TColuna>& Colunas,
-                   const QStringList& Somas_) {
-    platform::report::Group g;
-    g.field = QStringLiteral("REC_NTLDESCRICAO");
-    g.header.height = 6;
-    g.header.Add(
-        Element::Text(0, 0.5, 150, 5, QStringLiteral("[REC_NTLDESCRICAO]"), Estilo(8, true)));
-    g.aggregates = Somas(Somas_, QStringLiteral("Grupo"));
-    g.footer.height = 7;
-    g.footer.Add(
-        Element::Text(0, 1, 74, 5, QStringLiteral("[calcTotalNatureza]"), Estilo(7, true)));
-    for (const TColuna& c : Colunas) {
-        const int i = int(Somas_.indexOf(c.campo));
-        if (i >= 0) {
-            TColuna t = c;
-            t.formato = kMoeda;
-            t.direita = true;
-            g.footer.Add(Celula(t, 1, QStringLiteral("[Grupo%1]").arg(i), Estilo(7, true)));
-        }
-    }
-    d.groups.push_back(std::move(g));
-}
-
 QVector<TColuna> ColunasAnaliticas(bool Estornos) {
     QVector<TColuna> c{
         {0, 12, QString::fromUtf8("Código"), "[REC_IDRECEBER]", "000000"},
@@ -105,96 +83,35 @@ QVector<TColuna> ColunasAnaliticas(bool Estornos) {
     return c;
 }
 
-ReportDefinition Paisagem(const QString& Nome, const QString& Cabecalho_) {
-    ReportDefinition r;
-    r.name = Nome;
-    r.page.width = 297;
-    r.page.height = 210;
-    Cabecalho(r, 277, Cabecalho_);
-    return r;
-}
-
-platform::ui::TEditorData* EditorData(QWidget* Pai, const char* Nome) {
-    auto* e = new platform::ui::TEditorData(Pai);
-    e->setObjectName(QLatin1String(Nome));
-    e->DefinirData(QDate::currentDate());
-    return e;
-}
-
-QComboBox* Lista(QWidget* Pai, const char* Nome, const QStringList& Itens) {
-    auto* c = new QComboBox(Pai);
-    c->setObjectName(QLatin1String(Nome));
-    c->addItems(Itens);
-    return c;
-}
-
-void Rotulo(QWidget* Pai, QVBoxLayout* l, const QString& Texto, QWidget* Editor) {
-    auto* r = new QLabel(Texto, Pai);
-    r->setBuddy(Editor);
-    l->addWidget(r);
-    l->addWidget(Editor);
-}
-
-// Esc empties a filter list.
-class TLimparComEsc : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* Objeto, QEvent* Evento) override {
-        if (Evento->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(Evento)->key() == Qt::Key_Escape)
-            if (auto* c = qobject_cast<QComboBox*>(Objeto); c && c->currentIndex() != -1) {
-                c->setCurrentIndex(-1);
-                return true;
-            }
-        return false;
-    }
-};
-
 }  // namespace
 
 ReportDefinition TdmRelatoriosRelacaoTitulos::Sintetico() {
-    ReportDefinition r;
-    r.name = QStringLiteral("Sintetico");
-    Cabecalho(r, 190, {});
     static const QVector<TColuna> colunas{
         {0, 18, QString::fromUtf8("Código"), "[REC_IDRECEBER]", "000000"},
         {19, 110, QStringLiteral("Cliente"), "[calcCliente]", {}},
         {130, 20, QString::fromUtf8("Emissão"), "[REC_DTEMISSAO]", "dd/mm/yy"},
         {150, 20, QStringLiteral("Valor R$"), "[REC_VALOR]", kMoeda, true},
         {171, 19, QStringLiteral("Vencim."), "[REC_DTVENCIMENTO]", "dd/mm/yy"}};
-    platform::report::DataBand d = Linhas(kTitulos, colunas, 190, 8);
-    d.details.push_back(Telefones(19, true));
-    r.masters.push_back(std::move(d));
-    const QStringList somas{QStringLiteral("[REC_VALOR]")};
-    r.aggregates = Somas(somas);
-    Totais(r.summary, colunas, somas, 190, 100, QStringLiteral("Valor Total :"), 8);
-    Rodape(r, 190);
-    return r;
+    return ListaComTotais(
+        {QStringLiteral("Sintetico"), {}, false, kTitulos, {QStringLiteral("[REC_VALOR]")}, 100},
+        colunas, [](platform::report::DataBand& d) { d.details.push_back(Telefones(19, true)); });
 }
 
 ReportDefinition TdmRelatoriosRelacaoTitulos::Analitico() {
-    ReportDefinition r =
-        Paisagem(QStringLiteral("Analitico"), QString::fromUtf8("RELATÓRIO DE CONTAS A RECEBER"));
     const QVector<TColuna> colunas = ColunasAnaliticas(false);
-    platform::report::DataBand d = Linhas(kTitulos, colunas, 277, 7);
     const QStringList somas{QStringLiteral("[REC_VALOR]"), QStringLiteral("[calc_VlrDescontos]"),
                             QStringLiteral("[calc_VlrJuros]"), QStringLiteral("[calc_VlrTotal]"),
                             QStringLiteral("[REC_VALOR_RESTANTE]")};
-    GrupoNatureza(d, colunas, somas);
-    d.details.push_back(Telefones(13, false));
-    r.masters.push_back(std::move(d));
-    r.aggregates = Somas(somas);
-    Totais(r.summary, colunas, somas, 277, 0, QStringLiteral("Valor Total :"), 7);
-    Rodape(r, 277);
-    return r;
+    return ListaComTotais(
+        {QStringLiteral("Analitico"), QString::fromUtf8("RELATÓRIO DE CONTAS A RECEBER"), true,
+         kTitulos, somas},
+        colunas, [&](platform::report::DataBand& d) {
+            GrupoNatureza(d, QStringLiteral("REC_NTLDESCRICAO"), colunas, somas, true);
+            d.details.push_back(Telefones(13, false));
+        });
 }
 
 ReportDefinition TdmRelatoriosRelacaoTitulos::PorCliente() {
-    ReportDefinition r;
-    r.name = QStringLiteral("PorCliente");
-    Cabecalho(r, 190, {});
     static const QVector<TColuna> colunas{
         {0, 15, QString::fromUtf8("Código"), "[REC_IDRECEBER]", "000000"},
         {16, 82, QStringLiteral("Cliente"), "[calcDocumentoParcela]", {}},
@@ -202,50 +119,31 @@ ReportDefinition TdmRelatoriosRelacaoTitulos::PorCliente() {
         {120, 24, QStringLiteral("Valor R$"), "[REC_VALOR]", kMoeda, true},
         {146, 20, QStringLiteral("Vencim."), "[REC_DTVENCIMENTO]", "dd/mm/yy"},
         {168, 22, QStringLiteral("Pagamento"), "[REC_DTQUITACAO]", "dd/mm/yy"}};
-    platform::report::DataBand d = Linhas(kTitulos, colunas, 190, 8);
-    platform::report::Group g;
-    g.field = QStringLiteral("REC_CLIRAZAOSOCIAL");
-    g.header.height = 6;
-    g.header.Add(Element::Text(0, 0.5, 190, 5, QStringLiteral("[calcCliente]"), Estilo(8, true)));
-    g.aggregates = {
-        {QStringLiteral("GrupoValor"), AggregateKind::Sum, QStringLiteral("REC_VALOR"), {}}};
-    g.footer.height = 7;
-    g.footer.Add(Element::Line(99, 0.5, 144, 0.5, 0.2));
-    g.footer.Add(Element::Text(120, 1, 24, 5, QStringLiteral("[GrupoValor]"), Estilo(8, true))
-                     .Format(kMoeda)
-                     .Align(HAlign::Right));
-    d.groups.push_back(std::move(g));
-    r.masters.push_back(std::move(d));
-    const QStringList somas{QStringLiteral("[REC_VALOR]")};
-    r.aggregates = Somas(somas);
-    Totais(r.summary, colunas, somas, 190, 60, QStringLiteral("Valor Total :"), 8);
-    Rodape(r, 190);
-    return r;
+    return ListaComTotais(
+        {QStringLiteral("PorCliente"), {}, false, kTitulos, {QStringLiteral("[REC_VALOR]")}, 60},
+        colunas, [](platform::report::DataBand& d) {
+            GrupoParte(d, QStringLiteral("REC_CLIRAZAOSOCIAL"), QStringLiteral("[calcCliente]"),
+                       QStringLiteral("REC_VALOR"));
+        });
 }
 
 ReportDefinition TdmRelatoriosRelacaoTitulos::Estornos() {
-    ReportDefinition r = Paisagem(QStringLiteral("Estornos"),
-                                  QString::fromUtf8("RELATÓRIO DE ESTORNOS DO CONTAS A RECEBER"));
     const QVector<TColuna> colunas = ColunasAnaliticas(true);
-    platform::report::DataBand d = Linhas(kTitulos, colunas, 277, 7);
     const QStringList somas{QStringLiteral("[REC_VALOR]"), QStringLiteral("[calc_VlrDescontos]"),
                             QStringLiteral("[calc_VlrJuros]"), QStringLiteral("[calc_VlrTotal]")};
-    GrupoNatureza(d, colunas, somas);
-    r.masters.push_back(std::move(d));
-    r.aggregates = Somas(somas);
-    Totais(r.summary, colunas, somas, 277, 0, QStringLiteral("Valor Total :"), 7);
-    Rodape(r, 277);
-    return r;
+    return ListaComTotais(
+        {QStringLiteral("Estornos"), QString::fromUtf8("RELATÓRIO DE ESTORNOS DO CONTAS A RECEBER"),
+         true, kTitulos, somas},
+        colunas, [&](platform::report::DataBand& d) {
+            GrupoNatureza(d, QStringLiteral("REC_NTLDESCRICAO"), colunas, somas, true);
+        });
 }
 
 namespace {
 
 framework::TRelatorioPtr Montar(ReportDefinition Definicao, const TDadosRelacaoTitulosReceber& d,
                                 const QString& Titulo, const QString& Arquivo) {
-    auto empresa = std::make_shared<ReportDataset>(
-        QStringLiteral("DBEmpresa"),
-        QStringList{"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
-    empresa->AppendRow({d.Empresa, d.Endereco, d.Numero, d.Complemento});
+    auto empresa = DadosEmpresa(d.Empresa, d.Endereco, d.Numero, d.Complemento);
     auto titulos = std::make_shared<ReportDataset>(
         kTitulos, QStringList{"REC_IDRECEBER",      "REC_IDCLIENTE",     "REC_CLIRAZAOSOCIAL",
                               "REC_DTEMISSAO",      "REC_DTVENCIMENTO",  "REC_DTRECEBIMENTO",
@@ -257,45 +155,28 @@ framework::TRelatorioPtr Montar(ReportDefinition Definicao, const TDadosRelacaoT
                               "calcCliente",        "calcTotalNatureza", "calcDocumentoParcela"});
     auto fones = std::make_shared<ReportDataset>(
         kFones, QStringList{"REC_IDRECEBER", "CLIF_TIPO", "CLIF_FONE"});
-    const auto codigo = [](int c) { return c > 0 ? QVariant(c) : QVariant(); };
-    const auto data = [](const QDate& x) { return x.isValid() ? QVariant(x) : QVariant(); };
-    const auto momento = [](const QDateTime& x) { return x.isValid() ? QVariant(x) : QVariant(); };
     for (const TLinhaRelacaoTitulosReceber& l : d.Titulos) {
-        titulos->AppendRow(
-            {l.Codigo,
-             l.Cliente,
-             l.NomeCliente,
-             data(l.Emissao),
-             data(l.Vencimento),
-             data(l.Recebimento),
-             momento(l.Quitacao),
-             l.Natureza,
-             l.Historico,
-             l.Documento,
-             l.TipoDocumento,
-             l.Parcela,
-             codigo(l.BancoEmissao),
-             codigo(l.BancoPagamento),
-             QVariant::fromValue(l.ValorOriginal),
-             QVariant::fromValue(l.ValorRestante),
+        QVector<QVariant> linha{l.Codigo, l.Cliente, l.NomeCliente};
+        linha += ColunasTitulo(l, l.Recebimento,
+                               l.Quitacao.isValid() ? QVariant(l.Quitacao) : QVariant());
+        linha +=
+            {QVariant::fromValue(l.ValorRestante),
              QVariant::fromValue(l.Juros),
              QVariant::fromValue(l.Desconto),
              QVariant::fromValue(l.ValorTotal),
-             QStringLiteral("%1/%2")
-                 .arg(l.Parcela, 2, 10, QLatin1Char('0'))
-                 .arg(l.TotalParcelas, 2, 10, QLatin1Char('0')),
+             TextoParcelas(l.Parcela, l.TotalParcelas),
              l.Estorno.isValid() ? QVariant(l.Estorno.date()) : QVariant(),
              QStringLiteral("%1 %2").arg(l.Cliente, 5, 10, QLatin1Char('0')).arg(l.NomeCliente),
-             QStringLiteral("Valor Total - %1:").arg(l.Natureza),
-             QStringLiteral("DOCUMENTO: %1  Parcela: %2").arg(l.Documento).arg(l.Parcela)});
+             TextoTotalNatureza(l.Natureza),
+             TextoDocumentoParcela(l.Documento, l.Parcela)};
+        titulos->AppendRow(linha);
         for (const TTelefoneRelacaoTitulosReceber& f : l.Telefones)
             fones->AppendRow({l.Codigo, f.Tipo, f.Numero});
     }
     auto r = std::make_shared<framework::TRelatorio>();
     r->Definicao = std::move(Definicao);
     r->Dados.Add(empresa).Add(titulos).Add(fones);
-    r->Dados.variables.insert(QStringLiteral("Titulo"), Titulo);
-    r->Dados.variables.insert(QStringLiteral("NomeArquivo"), Arquivo);
+    NomearRelatorio(*r, Titulo, Arquivo);
     return r;
 }
 
@@ -304,21 +185,8 @@ framework::TRelatorioPtr Montar(ReportDefinition Definicao, const TDadosRelacaoT
 framework::TRelatorioPtr TdmRelatoriosRelacaoTitulos::Carregar(
     const TDadosRelacaoTitulosReceber& d, TFormatoRelacaoTitulosReceber Formato,
     const QString& Titulo) const {
-    ReportDefinition definicao;
-    switch (Formato) {
-        case TFormatoRelacaoTitulosReceber::frSintetico:
-            definicao = Sintetico();
-            break;
-        case TFormatoRelacaoTitulosReceber::frAnalitico:
-            definicao = Analitico();
-            break;
-        case TFormatoRelacaoTitulosReceber::frPorCliente:
-            definicao = PorCliente();
-            break;
-        default:
-            throw framework::EArgumentOutOfRangeException(
-                QString::fromUtf8("Formato de relatório inválido."));
-    }
+    ReportDefinition definicao =
+        LeiauteDoFormato(int(Formato), {&Sintetico, &Analitico, &PorCliente});
     return Montar(std::move(definicao), d, Titulo,
                   QString::fromUtf8("Relação de títulos a receber"));
 }
@@ -329,27 +197,23 @@ framework::TRelatorioPtr TdmRelatoriosRelacaoTitulos::CarregarEstornos(
 }
 
 ReportDefinition TdmRelatorioTotaisPorDia::Relatorio() {
-    ReportDefinition r;
-    r.name = QStringLiteral("Relatorio");
-    Cabecalho(r, 190, QStringLiteral("CONTAS RECEBIDAS TOTAIS POR DIA"));
     static const QVector<TColuna> colunas{
         {0, 50, QStringLiteral("DATA RECEBIMENTO"), "[REC_DTRECEBIMENTO]", "dd/mm/yyyy"},
         {51, 50, QStringLiteral("VALOR TOTAL DO DIA R$"), "[VL_RECEBIDO]", kMoeda, true}};
-    r.masters.push_back(Linhas(QStringLiteral("DBcontar_DIA"), colunas, 190, 8));
-    const QStringList somas{QStringLiteral("[VL_RECEBIDO]")};
-    r.aggregates = Somas(somas);
-    Totais(r.summary, colunas, somas, 190, 0, QStringLiteral("TOTAL R$: "), 8);
-    Rodape(r, 190);
-    return r;
+    return ListaComTotais({QStringLiteral("Relatorio"),
+                           QStringLiteral("CONTAS RECEBIDAS TOTAIS POR DIA"),
+                           false,
+                           QStringLiteral("DBcontar_DIA"),
+                           {QStringLiteral("[VL_RECEBIDO]")},
+                           0,
+                           QStringLiteral("TOTAL R$: ")},
+                          colunas);
 }
 
 framework::TRelatorioPtr TdmRelatorioTotaisPorDia::Carregar(const TDadosTotaisRecebidosPorDia& d,
                                                             const QDate& Inicio,
                                                             const QDate& Fim) const {
-    auto empresa = std::make_shared<ReportDataset>(
-        QStringLiteral("DBEmpresa"),
-        QStringList{"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
-    empresa->AppendRow({d.Empresa, d.Endereco, d.Numero, d.Complemento});
+    auto empresa = DadosEmpresa(d.Empresa, d.Endereco, d.Numero, d.Complemento);
     auto dias = std::make_shared<ReportDataset>(QStringLiteral("DBcontar_DIA"),
                                                 QStringList{"REC_DTRECEBIMENTO", "VL_RECEBIDO"});
     for (const TTotalRecebidoPorDia& t : d.Dias)
@@ -382,18 +246,8 @@ TfrmRelacaoTitulosReceber::TfrmRelacaoTitulosReceber(QWidget* parent)
                       QStringLiteral("Vencimento"), QStringLiteral("Recebimento")});
     Inicio = EditorData(CamposFiltros, "Inicio");
     Fim = EditorData(CamposFiltros, "Fim");
-    auto* parte = new QWidget(CamposFiltros);
-    auto* lp = new QHBoxLayout(parte);
-    lp->setContentsMargins(0, 0, 0, 0);
-    ChaveParte = new QLineEdit(parte);
-    ChaveParte->setObjectName(QStringLiteral("ChaveParte"));
-    ChaveParte->setMaxLength(18);
-    BuscarParte = new QPushButton(QStringLiteral("..."), parte);
-    BuscarParte->setObjectName(QStringLiteral("BuscarParte"));
-    BuscarParte->setToolTip(QStringLiteral("Buscar cliente"));
-    BuscarParte->setFixedWidth(32);
-    lp->addWidget(ChaveParte, 1);
-    lp->addWidget(BuscarParte);
+    QWidget* parte = LinhaParte(CamposFiltros, "ChaveParte", ChaveParte, "BuscarParte", BuscarParte,
+                                QStringLiteral("Buscar cliente"));
     Natureza = Lista(CamposFiltros, "Natureza", {});
     Banco = Lista(CamposFiltros, "Banco", {});
     Ordem = Lista(CamposFiltros, "Ordem",
@@ -405,7 +259,7 @@ TfrmRelacaoTitulosReceber::TfrmRelacaoTitulosReceber(QWidget* parent)
     Telefone = new QCheckBox(QStringLiteral("Incluir telefones"), CamposFiltros);
     Telefone->setObjectName(QStringLiteral("Telefone"));
     for (QComboBox* c : {Formato, Situacao, TipoData, Natureza, Banco, Ordem, UF, Cidade})
-        c->installEventFilter(new TLimparComEsc(c));
+        c->installEventFilter(new TLimparComEsc(c, -1, true));
     Rotulo(CamposFiltros, l, QStringLiteral("Formato"), Formato);
     Rotulo(CamposFiltros, l, QString::fromUtf8("Situação"), Situacao);
     Rotulo(CamposFiltros, l, QString::fromUtf8("Data de referência"), TipoData);

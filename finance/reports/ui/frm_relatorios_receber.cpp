@@ -3,6 +3,7 @@
 #include "finance/receivables/store/consulta_titulos.h"
 #include "finance/reports/store/relacao_titulos_pagar.h"
 #include "finance/reports/ui/leiaute_relatorios.h"
+#include "finance/reports/ui/passos_relatorio.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
@@ -29,11 +30,7 @@ using platform::report::ReportDataset;
 namespace {
 
 std::shared_ptr<ReportDataset> Empresa(const TEmpresaRelatorio& e) {
-    auto d = std::make_shared<ReportDataset>(
-        QStringLiteral("DBEmpresa"),
-        QStringList{"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
-    d->AppendRow({e.RazaoSocial, e.Endereco, e.Numero, e.Complemento});
-    return d;
+    return DadosEmpresa(e.RazaoSocial, e.Endereco, e.Numero, e.Complemento);
 }
 
 framework::TRelatorioPtr Novo(ReportDefinition Definicao, const TEmpresaRelatorio& e,
@@ -42,43 +39,9 @@ framework::TRelatorioPtr Novo(ReportDefinition Definicao, const TEmpresaRelatori
     auto r = std::make_shared<framework::TRelatorio>();
     r->Definicao = std::move(Definicao);
     r->Dados.Add(Empresa(e)).Add(std::move(Itens));
-    r->Dados.variables.insert(QStringLiteral("Titulo"), Titulo);
-    r->Dados.variables.insert(QStringLiteral("NomeArquivo"), Arquivo);
+    NomearRelatorio(*r, Titulo, Arquivo);
     return r;
 }
-
-// A caption above its editor in the filter panel.
-void Rotulo(QWidget* Pai, QVBoxLayout* l, const QString& Texto, QWidget* Editor) {
-    auto* r = new QLabel(Texto, Pai);
-    r->setBuddy(Editor);
-    l->addWidget(r);
-    l->addWidget(Editor);
-}
-
-platform::ui::TEditorData* EditorData(QWidget* Pai, const char* Nome, const QDate& Data) {
-    auto* e = new platform::ui::TEditorData(Pai);
-    e->setObjectName(QLatin1String(Nome));
-    e->DefinirData(Data);
-    return e;
-}
-
-// Esc empties the customer box of the bank slips report.
-class TLimparComEsc : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* Objeto, QEvent* Evento) override {
-        if (Evento->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(Evento)->key() == Qt::Key_Escape) {
-            if (auto* c = qobject_cast<QComboBox*>(Objeto)) {
-                c->setCurrentIndex(0);
-                return true;
-            }
-        }
-        return false;
-    }
-};
 
 }  // namespace
 
@@ -130,7 +93,7 @@ TfrmBoletoRelatorio::TfrmBoletoRelatorio(QWidget* parent)
                            QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
     cbCliente = new QComboBox(CamposFiltros);
     cbCliente->setObjectName(QStringLiteral("cbCliente"));
-    cbCliente->installEventFilter(new TLimparComEsc(cbCliente));
+    cbCliente->installEventFilter(new TLimparComEsc(cbCliente, 0, false));
     l->addWidget(ckPeriodo);
     Rotulo(CamposFiltros, l, QStringLiteral("Data inicial"), edDataIni);
     Rotulo(CamposFiltros, l, QStringLiteral("Data final"), edDataFim);
