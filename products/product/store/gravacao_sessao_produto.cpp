@@ -4,13 +4,10 @@
 #include "products/product/store/sessao_produto_tabelas.h"
 
 #include "framework/cadastro/store/conflito_gravacao.h"
-#include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
-#include "platform/db/memory_table.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
-#include "platform/fxutil/gtin.h"
 
 #include <QDateTime>
 

@@ -1,26 +1,21 @@
 #include "products/product/store/sessao_produto.h"
 #include "products/product/store/sessao_produto_tabelas.h"
 
-#include "framework/cadastro/store/conflito_gravacao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/query.h"
-#include "platform/db/write_transaction.h"
 #include "platform/fxutil/gtin.h"
 
 #include <QDateTime>
 
 namespace products {
 
-using framework::TAcaoCadastroSimples;
-using framework::TConfirmacaoCadastro;
 using platform::db::CachedTable;
 using platform::db::DbError;
 using platform::db::Query;
 using platform::db::RowState;
-using platform::db::WriteTransaction;
 using namespace mensagens_sessao_produto;
 using namespace sessao;
 
