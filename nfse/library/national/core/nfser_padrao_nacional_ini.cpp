@@ -135,12 +135,15 @@ const TCamposIni<TValores> kValores = {
     CampoDecimal("vAjusteBCISSQN", &TValores::vAjusteBCISSQN),
     CampoDecimal("vAjusteBCIBSCBSComExt", &TValores::vAjusteBCIBSCBSComExt)};
 
-// A deduction document; its kind is read apart (the provider converts it).
+// A deduction document up to its kind, which the provider converts.
 const TCamposIni<TDocDeducaoCollectionItem> kDocumentoDeducao = {
     CampoTexto("chNFSe", &TDocDeducaoCollectionItem::chNFSe),
     CampoTexto("chNFe", &TDocDeducaoCollectionItem::chNFe),
     CampoTexto("nDocFisc", &TDocDeducaoCollectionItem::nDocFisc),
-    CampoTexto("nDoc", &TDocDeducaoCollectionItem::nDoc),
+    CampoTexto("nDoc", &TDocDeducaoCollectionItem::nDoc)};
+
+// What follows the kind: a kind the provider refuses leaves these unread.
+const TCamposIni<TDocDeducaoCollectionItem> kDocumentoDeducaoValores = {
     CampoTexto("xDescOutDed", &TDocDeducaoCollectionItem::xDescOutDed),
     CampoData("dtEmiDoc", &TDocDeducaoCollectionItem::dtEmiDoc, true),
     CampoDecimal("vDedutivelRedutivel", &TDocDeducaoCollectionItem::vDedutivelRedutivel),
@@ -481,6 +484,7 @@ void TNFSeR_PadraoNacional::LerIniDocumentosDeducoes(const TLeituraIni& L) {
         bool ok = false;
         if (Owner())
             D.tpDedRed = Owner()->StrTotpDedRed(ok, L.Texto(s, "tpDedRed", QStringLiteral("1")));
+        LerCampos(L, s, D, kDocumentoDeducaoValores);
         LerCampos(L, s, D.NFSeMun, kNFSeMunicipal);
         LerCampos(L, s, D.NFNFS, kNFNFS);
 
