@@ -2,11 +2,10 @@
 // document. Every section is optional and, when present, each of its keys overwrites its field
 // (an absent key giving its default); texts are taken as they stand.
 
-#include <QDateTime>
-
 #include "nfse/library/config/core/provedor_nfse.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/national/core/nfser_padrao_nacional.h"
+#include "nfse/library/national/core/nfser_padrao_nacional_ini_campos.h"
 
 namespace nfse::library {
 
@@ -14,8 +13,198 @@ using platform::base::TMemIniFile;
 
 namespace {
 
-TDateTime Agora() {
-    return platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
+using namespace ini_nacional;
+
+// The address keys every party and place shares (the municipality code and country apart).
+const TCamposIni<TEndereco> kEnderecoLocal = {
+    CampoTexto("CEP", &TEndereco::CEP),       CampoTexto("xMunicipio", &TEndereco::xMunicipio),
+    CampoTexto("UF", &TEndereco::UF),         CampoTexto("Logradouro", &TEndereco::Endereco),
+    CampoTexto("Numero", &TEndereco::Numero), CampoTexto("Complemento", &TEndereco::Complemento),
+    CampoTexto("Bairro", &TEndereco::Bairro)};
+
+const TCamposIni<TContato> kContato = {CampoTexto("Telefone", &TContato::Telefone),
+                                       CampoTexto("Email", &TContato::Email)};
+
+const TCamposIni<TIdentificacao> kIdentificacaoParte = {
+    CampoTexto("InscricaoMunicipal", &TIdentificacao::InscricaoMunicipal),
+    CampoTexto("NIF", &TIdentificacao::Nif),
+    CampoEnum("cNaoNIF", &TIdentificacao::cNaoNIF, StrToNaoNIF, "0"),
+    CampoTexto("CAEPF", &TIdentificacao::CAEPF)};
+
+const TCamposIni<TinfNFSe> kIdentificacaoNFSe = {
+    CampoTexto("Id", &TinfNFSe::ID),
+    CampoTexto("xLocEmi", &TinfNFSe::xLocEmi),
+    CampoTexto("xLocPrestacao", &TinfNFSe::xLocPrestacao),
+    CampoTexto("nNFSe", &TinfNFSe::nNFSe),
+    CampoInteiro("cLocIncid", &TinfNFSe::cLocIncid),
+    CampoTexto("xLocIncid", &TinfNFSe::xLocIncid),
+    CampoTexto("xTribNac", &TinfNFSe::xTribNac),
+    CampoTexto("xTribMun", &TinfNFSe::xTribMun),
+    CampoTexto("xNBS", &TinfNFSe::xNBS),
+    CampoTexto("verAplic", &TinfNFSe::verAplic),
+    CampoEnum("ambGer", &TinfNFSe::ambGer, StrToambGer),
+    CampoTexto("verCalcIBSCBS", &TinfNFSe::verCalcIBSCBS),
+    CampoEnum("tpEmis", &TinfNFSe::tpEmis, StrTotpEmis),
+    CampoEnum("procEmi", &TinfNFSe::procEmi, StrToprocEmi),
+    CampoInteiro("cStat", &TinfNFSe::cStat),
+    CampoDataHora("dhProc", &TinfNFSe::dhProc),
+    CampoTexto("nDFSe", &TinfNFSe::nDFSe)};
+
+const TCamposIni<TValoresNfse> kValoresNFSe = {
+    CampoDecimal("vCalcDR", &TValoresNfse::vCalcDR),
+    CampoDecimal("vCalcBM", &TValoresNfse::vCalcBM),
+    CampoDecimal("vBC", &TValoresNfse::BaseCalculo),
+    CampoDecimal("pAliqAplic", &TValoresNfse::Aliquota),
+    CampoDecimal("vISSQN", &TValoresNfse::ValorIss),
+    CampoDecimal("vTotalRet", &TValoresNfse::vTotalRet),
+    CampoDecimal("vLiq", &TValoresNfse::ValorLiquidoNfse)};
+
+// The DPS's values that the note's own fill while still zero.
+const struct {
+    Currency TValores::*dps;
+    Currency TValoresNfse::*nota;
+} kValoresDaNota[] = {{&TValores::BaseCalculo, &TValoresNfse::BaseCalculo},
+                      {&TValores::Aliquota, &TValoresNfse::Aliquota},
+                      {&TValores::ValorIss, &TValoresNfse::ValorIss},
+                      {&TValores::ValorIssRetido, &TValoresNfse::ValorIss},
+                      {&TValores::RetencoesFederais, &TValoresNfse::vTotalRet},
+                      {&TValores::ValorLiquidoNfse, &TValoresNfse::ValorLiquidoNfse}};
+
+const TCamposIni<TDadosServico> kServico = {
+    CampoTexto("CodigoMunicipio", &TDadosServico::CodigoMunicipio),
+    CampoInteiro("CodigoPais", &TDadosServico::CodigoPais),
+    CampoTexto("ItemListaServico", &TDadosServico::ItemListaServico),
+    CampoTexto("CodigoTributacaoMunicipio", &TDadosServico::CodigoTributacaoMunicipio),
+    CampoTexto("Discriminacao", &TDadosServico::Discriminacao),
+    CampoTexto("CodigoNBS", &TDadosServico::CodigoNBS),
+    CampoTexto("CodigoInterContr", &TDadosServico::CodigoInterContr)};
+
+const TCamposIni<TComExterior> kComercioExterior = {
+    CampoEnum("mdPrestacao", &TComExterior::mdPrestacao, StrTomdPrestacao, "0"),
+    CampoEnum("vincPrest", &TComExterior::vincPrest, StrTovincPrest, "0"),
+    CampoInteiro("tpMoeda", &TComExterior::tpMoeda),
+    CampoDecimal("vServMoeda", &TComExterior::vServMoeda),
+    CampoEnum("mecAFComexP", &TComExterior::mecAFComexP, StrTomecAFComexP, "00"),
+    CampoEnum("mecAFComexT", &TComExterior::mecAFComexT, StrTomecAFComexT, "00"),
+    CampoEnum("movTempBens", &TComExterior::movTempBens, StrToMovTempBens, "00"),
+    CampoTexto("nDI", &TComExterior::nDI),
+    CampoTexto("nRE", &TComExterior::nRE),
+    CampoInteiro("mdic", &TComExterior::mdic),
+    CampoTexto("nFatura", &TComExterior::nFatura),
+    CampoDecimal("vFatura", &TComExterior::vFatura),
+    CampoTexto("nDUIMP", &TComExterior::nDUIMP),
+    CampoTexto("nDUE", &TComExterior::nDUE),
+    CampoTexto("nContCambio", &TComExterior::nContCambio)};
+
+const TCamposIni<TLocacao> kLocacao = {CampoEnum("categ", &TLocacao::categ, StrTocateg, "1"),
+                                       CampoEnum("objeto", &TLocacao::objeto, StrToobjeto, "1"),
+                                       CampoTexto("extensao", &TLocacao::extensao),
+                                       CampoInteiro("nPostes", &TLocacao::nPostes)};
+
+const TCamposIni<TDadosConstrucaoCivil> kConstrucaoCivil = {
+    CampoTexto("CodigoObra", &TDadosConstrucaoCivil::CodigoObra),
+    CampoTexto("inscImobFisc", &TDadosConstrucaoCivil::inscImobFisc),
+    CampoTexto("Cib", &TDadosConstrucaoCivil::Cib)};
+
+const TCamposIni<TEvento> kEvento = {
+    CampoTexto("xNome", &TEvento::xNome), CampoData("dtIni", &TEvento::dtIni, true),
+    CampoData("dtFim", &TEvento::dtFim, true), CampoTexto("idAtvEvt", &TEvento::idAtvEvt),
+    CampoInteiro("cMun", &TEvento::cMun)};
+
+const TCamposIni<TExplRod> kRodoviaria = {
+    CampoEnum("categVeic", &TExplRod::categVeic, StrTocategVeic, "00"),
+    CampoInteiro("nEixos", &TExplRod::nEixos),
+    CampoEnum("rodagem", &TExplRod::rodagem, StrTorodagem, "1"),
+    CampoTexto("sentido", &TExplRod::sentido),
+    CampoTexto("placa", &TExplRod::placa),
+    CampoTexto("codAcessoPed", &TExplRod::codAcessoPed),
+    CampoTexto("codContrato", &TExplRod::codContrato)};
+
+const TCamposIni<TinfoCompl> kInformacoesComplementares = {
+    CampoTexto("idDocTec", &TinfoCompl::idDocTec), CampoTexto("docRef", &TinfoCompl::docRef),
+    CampoTexto("xPed", &TinfoCompl::xPed), CampoTexto("xInfComp", &TinfoCompl::xInfComp)};
+
+const TCamposIni<TValores> kValores = {
+    CampoDecimal("ValorRecebido", &TValores::ValorRecebido),
+    CampoDecimal("ValorServicos", &TValores::ValorServicos),
+    CampoDecimal("DescontoIncondicionado", &TValores::DescontoIncondicionado),
+    CampoDecimal("DescontoCondicionado", &TValores::DescontoCondicionado),
+    CampoDecimal("AliquotaDeducoes", &TValores::AliquotaDeducoes),
+    CampoDecimal("ValorDeducoes", &TValores::ValorDeducoes),
+    CampoDecimal("pAjusteBCISSQN", &TValores::pAjusteBCISSQN),
+    CampoDecimal("vAjusteBCISSQN", &TValores::vAjusteBCISSQN),
+    CampoDecimal("vAjusteBCIBSCBSComExt", &TValores::vAjusteBCIBSCBSComExt)};
+
+// A deduction document up to its kind, which the provider converts.
+const TCamposIni<TDocDeducaoCollectionItem> kDocumentoDeducao = {
+    CampoTexto("chNFSe", &TDocDeducaoCollectionItem::chNFSe),
+    CampoTexto("chNFe", &TDocDeducaoCollectionItem::chNFe),
+    CampoTexto("nDocFisc", &TDocDeducaoCollectionItem::nDocFisc),
+    CampoTexto("nDoc", &TDocDeducaoCollectionItem::nDoc)};
+
+// What follows the kind: a kind the provider refuses leaves these unread.
+const TCamposIni<TDocDeducaoCollectionItem> kDocumentoDeducaoValores = {
+    CampoTexto("xDescOutDed", &TDocDeducaoCollectionItem::xDescOutDed),
+    CampoData("dtEmiDoc", &TDocDeducaoCollectionItem::dtEmiDoc, true),
+    CampoDecimal("vDedutivelRedutivel", &TDocDeducaoCollectionItem::vDedutivelRedutivel),
+    CampoDecimal("vDeducaoReducao", &TDocDeducaoCollectionItem::vDeducaoReducao)};
+
+const TCamposIni<TNFSeMun> kNFSeMunicipal = {CampoTexto("cMunNFSeMun", &TNFSeMun::cMunNFSeMun),
+                                             CampoTexto("nNFSeMun", &TNFSeMun::nNFSeMun),
+                                             CampoTexto("cVerifNFSeMun", &TNFSeMun::cVerifNFSeMun)};
+
+const TCamposIni<TNFNFS> kNFNFS = {CampoTexto("nNFS", &TNFNFS::nNFS),
+                                   CampoTexto("modNFS", &TNFNFS::modNFS),
+                                   CampoTexto("serieNFS", &TNFNFS::serieNFS)};
+
+const TCamposIni<TdocAjusteBCCollectionItem> kDocAjusteBC = {
+    CampoEnum("tpAjusteBC", &TdocAjusteBCCollectionItem::tpAjusteBC, StrTotpAjusteBC),
+    CampoTexto("xTpAjusteBC", &TdocAjusteBCCollectionItem::xTpAjusteBC),
+    CampoDecimal("vTotDoc", &TdocAjusteBCCollectionItem::vTotDoc),
+    CampoDecimal("vAjusteAplic", &TdocAjusteBCCollectionItem::vAjusteAplic),
+    CampoData("dtEmiDoc", &TdocAjusteBCCollectionItem::dtEmiDoc),
+    CampoData("dtCompDoc", &TdocAjusteBCCollectionItem::dtCompDoc)};
+
+const TCamposIni<TtribMun> kTribMun = {
+    CampoEnum("tribISSQN", &TtribMun::tribISSQN, StrTotribISSQN, "1"),
+    CampoInteiro("cPaisResult", &TtribMun::cPaisResult),
+    CampoTexto("nBM", &TtribMun::nBM),
+    CampoDecimal("vRedBCBM", &TtribMun::vRedBCBM),
+    CampoDecimal("pRedBCBM", &TtribMun::pRedBCBM),
+    CampoEnum("tpSusp", &TtribMun::tpSusp, StrTotpSusp),
+    CampoTexto("nProcesso", &TtribMun::nProcesso),
+    CampoEnum("tpImunidade", &TtribMun::tpImunidade, StrTotpImunidade),
+    CampoDecimal("pAliq", &TtribMun::pAliq),
+    CampoEnum("tpRetISSQN", &TtribMun::tpRetISSQN, StrTotpRetISSQN)};
+
+const TCamposIni<TtribFed> kTribFederal = {
+    CampoEnum("CST", &TtribFed::CST, StrToCST),
+    CampoDecimal("vBCPisCofins", &TtribFed::vBCPisCofins),
+    CampoDecimal("pAliqPis", &TtribFed::pAliqPis),
+    CampoDecimal("pAliqCofins", &TtribFed::pAliqCofins),
+    CampoDecimal("vPis", &TtribFed::vPis),
+    CampoDecimal("vCofins", &TtribFed::vCofins),
+    CampoEnum("tpRetPisCofins", &TtribFed::tpRetPisCofins, StrTotpRetPisCofins),
+    CampoDecimal("vRetCP", &TtribFed::vRetCP),
+    CampoDecimal("vRetIRRF", &TtribFed::vRetIRRF),
+    CampoDecimal("vRetCSLL", &TtribFed::vRetCSLL)};
+
+const TCamposIni<TtotTrib> kTotTrib = {
+    CampoEnum("indTotTrib", &TtotTrib::indTotTrib, StrToindTotTrib, "1"),
+    CampoDecimal("pTotTribSN", &TtotTrib::pTotTribSN),
+    CampoDecimal("vTotTribFed", &TtotTrib::vTotTribFed),
+    CampoDecimal("vTotTribEst", &TtotTrib::vTotTribEst),
+    CampoDecimal("vTotTribMun", &TtotTrib::vTotTribMun),
+    CampoDecimal("pTotTribFed", &TtotTrib::pTotTribFed),
+    CampoDecimal("pTotTribEst", &TtotTrib::pTotTribEst),
+    CampoDecimal("pTotTribMun", &TtotTrib::pTotTribMun)};
+
+// A section read whole into one field group when it is present.
+template <class C>
+void LerSecao(const TLeituraIni& L, const char* secao, C& destino, const TCamposIni<C>& campos) {
+    const QString s = QString::fromUtf8(secao);
+    if (L.Existe(s))
+        LerCampos(L, s, destino, campos);
 }
 
 // A date-time key: only a non-empty value is used, one that is not a date giving 0.
@@ -29,15 +218,9 @@ void DataHoraSePreenchida(const TLeituraIni& L, const QString& s, const char* ch
 // The address of a work or of an event, in its section's own keys (the work's also with the
 // city code).
 void EnderecoDaSecao(const TLeituraIni& L, const QString& s, TEndereco& e, bool comCodigo) {
-    e.CEP = L.Texto(s, "CEP");
-    e.xMunicipio = L.Texto(s, "xMunicipio");
+    LerCampos(L, s, e, kEnderecoLocal);
     if (comCodigo)
         e.CodigoMunicipio = L.Texto(s, "CodigoMunicipio");
-    e.UF = L.Texto(s, "UF");
-    e.Endereco = L.Texto(s, "Logradouro");
-    e.Numero = L.Texto(s, "Numero");
-    e.Complemento = L.Texto(s, "Complemento");
-    e.Bairro = L.Texto(s, "Bairro");
 }
 
 }  // namespace
@@ -106,27 +289,10 @@ void TNFSeR_PadraoNacional::LerIniIdentificacaoNFSe(const TLeituraIni& L) {
     if (!L.Existe(s))
         return;
     TinfNFSe& I = NFSe->infNFSe;
-    bool ok = false;
-    I.ID = L.Texto(s, "Id");
-    I.xLocEmi = L.Texto(s, "xLocEmi");
-    I.xLocPrestacao = L.Texto(s, "xLocPrestacao");
-    I.nNFSe = L.Texto(s, "nNFSe");
-    I.cLocIncid = L.Inteiro(s, "cLocIncid");
-    I.xLocIncid = L.Texto(s, "xLocIncid");
-    I.xTribNac = L.Texto(s, "xTribNac");
-    I.xTribMun = L.Texto(s, "xTribMun");
-    I.xNBS = L.Texto(s, "xNBS");
-    I.verAplic = L.Texto(s, "verAplic");
-    I.ambGer = StrToambGer(ok, L.Texto(s, "ambGer"));
-    I.verCalcIBSCBS = L.Texto(s, "verCalcIBSCBS");
+    LerCampos(L, s, I, kIdentificacaoNFSe);
     I.emitRepres.indRepres = L.Texto(s, "indRepres");
     I.emitRepres.CNPJ = L.Texto(s, "CNPJRepres");
     I.emitRepres.CPF = L.Texto(s, "CPFRepres");
-    I.tpEmis = StrTotpEmis(ok, L.Texto(s, "tpEmis"));
-    I.procEmi = StrToprocEmi(ok, L.Texto(s, "procEmi"));
-    I.cStat = L.Inteiro(s, "cStat");
-    I.dhProc = L.DataHora(s, "dhProc");
-    I.nDFSe = L.Texto(s, "nDFSe");
 
     NFSe->Servico.MunicipioIncidencia = I.cLocIncid;
     NFSe->Servico.xMunicipioIncidencia = I.xLocIncid;
@@ -143,18 +309,13 @@ void TNFSeR_PadraoNacional::LerIniEmitente(const TLeituraIni& L) {
     E.Identificacao.InscricaoMunicipal = L.Texto(s, "InscricaoMunicipal");
     E.RazaoSocial = L.Texto(s, "RazaoSocial");
     E.NomeFantasia = L.Texto(s, "NomeFantasia");
-    E.Endereco.Endereco = L.Texto(s, "Logradouro");
-    E.Endereco.Numero = L.Texto(s, "Numero");
-    E.Endereco.Complemento = L.Texto(s, "Complemento");
-    E.Endereco.Bairro = L.Texto(s, "Bairro");
+    LerCampos(L, s, E.Endereco, kEnderecoLocal);
     E.Endereco.CodigoMunicipio = L.Texto(s, "CodigoMunicipio");
-    E.Endereco.CEP = L.Texto(s, "CEP");
+    // The issuer's municipality name comes from its code, not from a key.
     QString uf, nome;
     ObterNomeMunicipioUF(CodigoMunicipio(E.Endereco.CodigoMunicipio), uf, nome);
     E.Endereco.xMunicipio = nome;
-    E.Endereco.UF = L.Texto(s, "UF");
-    E.Contato.Telefone = L.Texto(s, "Telefone");
-    E.Contato.Email = L.Texto(s, "Email");
+    LerCampos(L, s, E.Contato, kContato);
     CopiarEmitenteParaPrestador();
 }
 
@@ -164,13 +325,7 @@ void TNFSeR_PadraoNacional::LerIniValoresNFSe(const TLeituraIni& L) {
         return;
     TValoresNfse& W = NFSe->infNFSe.valores;
     auto& V = NFSe->Servico.Valores;
-    W.vCalcDR = L.Decimal(s, "vCalcDR");
-    W.vCalcBM = L.Decimal(s, "vCalcBM");
-    W.BaseCalculo = L.Decimal(s, "vBC");
-    W.Aliquota = L.Decimal(s, "pAliqAplic");
-    W.ValorIss = L.Decimal(s, "vISSQN");
-    W.vTotalRet = L.Decimal(s, "vTotalRet");
-    W.ValorLiquidoNfse = L.Decimal(s, "vLiq");
+    LerCampos(L, s, W, kValoresNFSe);
     const QString tpBM = L.Texto(s, "tpBM");
     if (!tpBM.trimmed().isEmpty()) {
         W.tpBM = tpBM;
@@ -180,18 +335,10 @@ void TNFSeR_PadraoNacional::LerIniValoresNFSe(const TLeituraIni& L) {
     NFSe->OutrasInformacoes = L.Texto(s, "xOutInf");
 
     const Currency zero;
-    if (V.BaseCalculo == zero)
-        V.BaseCalculo = W.BaseCalculo;
-    if (V.Aliquota == zero)
-        V.Aliquota = W.Aliquota;
-    if (V.ValorIss == zero)
-        V.ValorIss = W.ValorIss;
-    if (V.ValorIssRetido == zero)
-        V.ValorIssRetido = W.ValorIss;
-    if (V.RetencoesFederais == zero)
-        V.RetencoesFederais = W.vTotalRet;
-    if (V.ValorLiquidoNfse == zero)
-        V.ValorLiquidoNfse = W.ValorLiquidoNfse;
+    for (const auto& par : kValoresDaNota) {
+        if (V.*par.dps == zero)
+            V.*par.dps = W.*par.nota;
+    }
 }
 
 void TNFSeR_PadraoNacional::LerIniIdentificacaoRps(const TLeituraIni& L) {
@@ -230,26 +377,15 @@ void TNFSeR_PadraoNacional::LerIniParte(const TLeituraIni& L, const QString& s,
                                         const QString& padraoCpfCnpj, TIdentificacao& Id,
                                         QString& RazaoSocial, TEndereco& E, TContato& C,
                                         bool comMunicipioPais) {
-    bool ok = false;
     Id.CpfCnpj = L.Texto(s, "CNPJCPF", padraoCpfCnpj);
-    Id.InscricaoMunicipal = L.Texto(s, "InscricaoMunicipal");
-    Id.Nif = L.Texto(s, "NIF");
-    Id.cNaoNIF = StrToNaoNIF(ok, L.Texto(s, "cNaoNIF", QStringLiteral("0")));
-    Id.CAEPF = L.Texto(s, "CAEPF");
+    LerCampos(L, s, Id, kIdentificacaoParte);
     RazaoSocial = L.Texto(s, "RazaoSocial");
     if (comMunicipioPais) {
         E.CodigoMunicipio = L.Texto(s, "CodigoMunicipio");
         E.CodigoPais = L.Inteiro(s, "CodigoPais");
     }
-    E.CEP = L.Texto(s, "CEP");
-    E.xMunicipio = L.Texto(s, "xMunicipio");
-    E.UF = L.Texto(s, "UF");
-    E.Endereco = L.Texto(s, "Logradouro");
-    E.Numero = L.Texto(s, "Numero");
-    E.Complemento = L.Texto(s, "Complemento");
-    E.Bairro = L.Texto(s, "Bairro");
-    C.Telefone = L.Texto(s, "Telefone");
-    C.Email = L.Texto(s, "Email");
+    LerCampos(L, s, E, kEnderecoLocal);
+    LerCampos(L, s, C, kContato);
 }
 
 void TNFSeR_PadraoNacional::LerIniPrestador(const TLeituraIni& L) {
@@ -287,52 +423,15 @@ void TNFSeR_PadraoNacional::LerIniIntermediario(const TLeituraIni& L) {
 }
 
 void TNFSeR_PadraoNacional::LerIniServico(const TLeituraIni& L) {
-    const QString s = QStringLiteral("Servico");
-    if (!L.Existe(s))
-        return;
-    TDadosServico& S = NFSe->Servico;
-    S.CodigoMunicipio = L.Texto(s, "CodigoMunicipio");
-    S.CodigoPais = L.Inteiro(s, "CodigoPais");
-    S.ItemListaServico = L.Texto(s, "ItemListaServico");
-    S.CodigoTributacaoMunicipio = L.Texto(s, "CodigoTributacaoMunicipio");
-    S.Discriminacao = L.Texto(s, "Discriminacao");
-    S.CodigoNBS = L.Texto(s, "CodigoNBS");
-    S.CodigoInterContr = L.Texto(s, "CodigoInterContr");
+    LerSecao(L, "Servico", NFSe->Servico, kServico);
 }
 
 void TNFSeR_PadraoNacional::LerIniComercioExterior(const TLeituraIni& L) {
-    const QString s = QStringLiteral("ComercioExterior");
-    if (!L.Existe(s))
-        return;
-    TComExterior& X = NFSe->Servico.comExt;
-    bool ok = false;
-    X.mdPrestacao = StrTomdPrestacao(ok, L.Texto(s, "mdPrestacao", QStringLiteral("0")));
-    X.vincPrest = StrTovincPrest(ok, L.Texto(s, "vincPrest", QStringLiteral("0")));
-    X.tpMoeda = L.Inteiro(s, "tpMoeda");
-    X.vServMoeda = L.Decimal(s, "vServMoeda");
-    X.mecAFComexP = StrTomecAFComexP(ok, L.Texto(s, "mecAFComexP", QStringLiteral("00")));
-    X.mecAFComexT = StrTomecAFComexT(ok, L.Texto(s, "mecAFComexT", QStringLiteral("00")));
-    X.movTempBens = StrToMovTempBens(ok, L.Texto(s, "movTempBens", QStringLiteral("00")));
-    X.nDI = L.Texto(s, "nDI");
-    X.nRE = L.Texto(s, "nRE");
-    X.mdic = L.Inteiro(s, "mdic");
-    X.nFatura = L.Texto(s, "nFatura");
-    X.vFatura = L.Decimal(s, "vFatura");
-    X.nDUIMP = L.Texto(s, "nDUIMP");
-    X.nDUE = L.Texto(s, "nDUE");
-    X.nContCambio = L.Texto(s, "nContCambio");
+    LerSecao(L, "ComercioExterior", NFSe->Servico.comExt, kComercioExterior);
 }
 
 void TNFSeR_PadraoNacional::LerIniLocacaoSubLocacao(const TLeituraIni& L) {
-    const QString s = QStringLiteral("LocacaoSubLocacao");
-    if (!L.Existe(s))
-        return;
-    TLocacao& X = NFSe->Servico.Locacao;
-    bool ok = false;
-    X.categ = StrTocateg(ok, L.Texto(s, "categ", QStringLiteral("1")));
-    X.objeto = StrToobjeto(ok, L.Texto(s, "objeto", QStringLiteral("1")));
-    X.extensao = L.Texto(s, "extensao");
-    X.nPostes = L.Inteiro(s, "nPostes");
+    LerSecao(L, "LocacaoSubLocacao", NFSe->Servico.Locacao, kLocacao);
 }
 
 void TNFSeR_PadraoNacional::LerIniConstrucaoCivil(const TLeituraIni& L) {
@@ -340,9 +439,7 @@ void TNFSeR_PadraoNacional::LerIniConstrucaoCivil(const TLeituraIni& L) {
     if (!L.Existe(s))
         return;
     TDadosConstrucaoCivil& X = NFSe->ConstrucaoCivil;
-    X.CodigoObra = L.Texto(s, "CodigoObra");
-    X.inscImobFisc = L.Texto(s, "inscImobFisc");
-    X.Cib = L.Texto(s, "Cib");
+    LerCampos(L, s, X, kConstrucaoCivil);
     EnderecoDaSecao(L, s, X.Endereco, true);
 }
 
@@ -351,38 +448,16 @@ void TNFSeR_PadraoNacional::LerIniEvento(const TLeituraIni& L) {
     if (!L.Existe(s))
         return;
     TEvento& X = NFSe->Servico.Evento;
-    X.xNome = L.Texto(s, "xNome");
-    X.dtIni = L.Data(s, "dtIni", Agora());
-    X.dtFim = L.Data(s, "dtFim", Agora());
-    X.idAtvEvt = L.Texto(s, "idAtvEvt");
-    X.cMun = L.Inteiro(s, "cMun");
+    LerCampos(L, s, X, kEvento);
     EnderecoDaSecao(L, s, X.Endereco, false);
 }
 
 void TNFSeR_PadraoNacional::LerIniRodoviaria(const TLeituraIni& L) {
-    const QString s = QStringLiteral("Rodoviaria");
-    if (!L.Existe(s))
-        return;
-    TExplRod& X = NFSe->Servico.ExplRod;
-    bool ok = false;
-    X.categVeic = StrTocategVeic(ok, L.Texto(s, "categVeic", QStringLiteral("00")));
-    X.nEixos = L.Inteiro(s, "nEixos");
-    X.rodagem = StrTorodagem(ok, L.Texto(s, "rodagem", QStringLiteral("1")));
-    X.sentido = L.Texto(s, "sentido");
-    X.placa = L.Texto(s, "placa");
-    X.codAcessoPed = L.Texto(s, "codAcessoPed");
-    X.codContrato = L.Texto(s, "codContrato");
+    LerSecao(L, "Rodoviaria", NFSe->Servico.ExplRod, kRodoviaria);
 }
 
 void TNFSeR_PadraoNacional::LerIniInformacoesComplementares(const TLeituraIni& L) {
-    const QString s = QStringLiteral("InformacoesComplementares");
-    if (!L.Existe(s))
-        return;
-    TinfoCompl& X = NFSe->Servico.infoCompl;
-    X.idDocTec = L.Texto(s, "idDocTec");
-    X.docRef = L.Texto(s, "docRef");
-    X.xPed = L.Texto(s, "xPed");
-    X.xInfComp = L.Texto(s, "xInfComp");
+    LerSecao(L, "InformacoesComplementares", NFSe->Servico.infoCompl, kInformacoesComplementares);
 }
 
 void TNFSeR_PadraoNacional::LerInigItemPed(const TLeituraIni& L) {
@@ -395,19 +470,7 @@ void TNFSeR_PadraoNacional::LerInigItemPed(const TLeituraIni& L) {
 }
 
 void TNFSeR_PadraoNacional::LerIniValores(const TLeituraIni& L) {
-    const QString s = QStringLiteral("Valores");
-    if (!L.Existe(s))
-        return;
-    TValores& V = NFSe->Servico.Valores;
-    V.ValorRecebido = L.Decimal(s, "ValorRecebido");
-    V.ValorServicos = L.Decimal(s, "ValorServicos");
-    V.DescontoIncondicionado = L.Decimal(s, "DescontoIncondicionado");
-    V.DescontoCondicionado = L.Decimal(s, "DescontoCondicionado");
-    V.AliquotaDeducoes = L.Decimal(s, "AliquotaDeducoes");
-    V.ValorDeducoes = L.Decimal(s, "ValorDeducoes");
-    V.pAjusteBCISSQN = L.Decimal(s, "pAjusteBCISSQN");
-    V.vAjusteBCISSQN = L.Decimal(s, "vAjusteBCISSQN");
-    V.vAjusteBCIBSCBSComExt = L.Decimal(s, "vAjusteBCIBSCBSComExt");
+    LerSecao(L, "Valores", NFSe->Servico.Valores, kValores);
 }
 
 void TNFSeR_PadraoNacional::LerIniDocumentosDeducoes(const TLeituraIni& L) {
@@ -417,23 +480,13 @@ void TNFSeR_PadraoNacional::LerIniDocumentosDeducoes(const TLeituraIni& L) {
         if (!L.Existe(s))
             break;
         TDocDeducaoCollectionItem& D = lista.New();
-        D.chNFSe = L.Texto(s, "chNFSe");
-        D.chNFe = L.Texto(s, "chNFe");
-        D.nDocFisc = L.Texto(s, "nDocFisc");
-        D.nDoc = L.Texto(s, "nDoc");
+        LerCampos(L, s, D, kDocumentoDeducao);
         bool ok = false;
         if (Owner())
             D.tpDedRed = Owner()->StrTotpDedRed(ok, L.Texto(s, "tpDedRed", QStringLiteral("1")));
-        D.xDescOutDed = L.Texto(s, "xDescOutDed");
-        D.dtEmiDoc = L.Data(s, "dtEmiDoc", Agora());
-        D.vDedutivelRedutivel = L.Decimal(s, "vDedutivelRedutivel");
-        D.vDeducaoReducao = L.Decimal(s, "vDeducaoReducao");
-        D.NFSeMun.cMunNFSeMun = L.Texto(s, "cMunNFSeMun");
-        D.NFSeMun.nNFSeMun = L.Texto(s, "nNFSeMun");
-        D.NFSeMun.cVerifNFSeMun = L.Texto(s, "cVerifNFSeMun");
-        D.NFNFS.nNFS = L.Texto(s, "nNFS");
-        D.NFNFS.modNFS = L.Texto(s, "modNFS");
-        D.NFNFS.serieNFS = L.Texto(s, "serieNFS");
+        LerCampos(L, s, D, kDocumentoDeducaoValores);
+        LerCampos(L, s, D.NFSeMun, kNFSeMunicipal);
+        LerCampos(L, s, D.NFNFS, kNFNFS);
 
         const QString f = SecaoNumerada(QStringLiteral("DocumentosDeducoesFornecedor"), i, 3);
         if (L.Existe(f))
@@ -449,12 +502,7 @@ void TNFSeR_PadraoNacional::LerIniDocAjusteBC(const TLeituraIni& L) {
         if (!L.Existe(s))
             break;
         TdocAjusteBCCollectionItem& D = lista.New();
-        D.tpAjusteBC = StrTotpAjusteBC(L.Texto(s, "tpAjusteBC"));
-        D.xTpAjusteBC = L.Texto(s, "xTpAjusteBC");
-        D.vTotDoc = L.Decimal(s, "vTotDoc");
-        D.vAjusteAplic = L.Decimal(s, "vAjusteAplic");
-        D.dtEmiDoc = L.Data(s, "dtEmiDoc");
-        D.dtCompDoc = L.Data(s, "dtCompDoc");
+        LerCampos(L, s, D, kDocAjusteBC);
         D.dFeNacional.tipoChaveDFe =
             StrTotipoChaveDFe(L.Texto(s, "tipoChaveDFe", QStringLiteral("1")));
         D.dFeNacional.xtipoChaveDFe = L.Texto(s, "xTipoChaveDFe");
@@ -473,55 +521,15 @@ void TNFSeR_PadraoNacional::LerIniDocAjusteBC(const TLeituraIni& L) {
 }
 
 void TNFSeR_PadraoNacional::LerInitribMun(const TLeituraIni& L) {
-    const QString s = QStringLiteral("tribMun");
-    if (!L.Existe(s))
-        return;
-    TtribMun& T = NFSe->Servico.Valores.tribMun;
-    bool ok = false;
-    T.tribISSQN = StrTotribISSQN(ok, L.Texto(s, "tribISSQN", QStringLiteral("1")));
-    T.cPaisResult = L.Inteiro(s, "cPaisResult");
-    T.nBM = L.Texto(s, "nBM");
-    T.vRedBCBM = L.Decimal(s, "vRedBCBM");
-    T.pRedBCBM = L.Decimal(s, "pRedBCBM");
-    T.tpSusp = StrTotpSusp(ok, L.Texto(s, "tpSusp"));
-    T.nProcesso = L.Texto(s, "nProcesso");
-    T.tpImunidade = StrTotpImunidade(ok, L.Texto(s, "tpImunidade"));
-    T.pAliq = L.Decimal(s, "pAliq");
-    T.tpRetISSQN = StrTotpRetISSQN(ok, L.Texto(s, "tpRetISSQN"));
+    LerSecao(L, "tribMun", NFSe->Servico.Valores.tribMun, kTribMun);
 }
 
 void TNFSeR_PadraoNacional::LerInitribFederal(const TLeituraIni& L) {
-    const QString s = QStringLiteral("tribFederal");
-    if (!L.Existe(s))
-        return;
-    TtribFed& T = NFSe->Servico.Valores.tribFed;
-    bool ok = false;
-    T.CST = StrToCST(ok, L.Texto(s, "CST"));
-    T.vBCPisCofins = L.Decimal(s, "vBCPisCofins");
-    T.pAliqPis = L.Decimal(s, "pAliqPis");
-    T.pAliqCofins = L.Decimal(s, "pAliqCofins");
-    T.vPis = L.Decimal(s, "vPis");
-    T.vCofins = L.Decimal(s, "vCofins");
-    T.tpRetPisCofins = StrTotpRetPisCofins(ok, L.Texto(s, "tpRetPisCofins"));
-    T.vRetCP = L.Decimal(s, "vRetCP");
-    T.vRetIRRF = L.Decimal(s, "vRetIRRF");
-    T.vRetCSLL = L.Decimal(s, "vRetCSLL");
+    LerSecao(L, "tribFederal", NFSe->Servico.Valores.tribFed, kTribFederal);
 }
 
 void TNFSeR_PadraoNacional::LerInitotTrib(const TLeituraIni& L) {
-    const QString s = QStringLiteral("totTrib");
-    if (!L.Existe(s))
-        return;
-    TtotTrib& T = NFSe->Servico.Valores.totTrib;
-    bool ok = false;
-    T.indTotTrib = StrToindTotTrib(ok, L.Texto(s, "indTotTrib", QStringLiteral("1")));
-    T.pTotTribSN = L.Decimal(s, "pTotTribSN");
-    T.vTotTribFed = L.Decimal(s, "vTotTribFed");
-    T.vTotTribEst = L.Decimal(s, "vTotTribEst");
-    T.vTotTribMun = L.Decimal(s, "vTotTribMun");
-    T.pTotTribFed = L.Decimal(s, "pTotTribFed");
-    T.pTotTribEst = L.Decimal(s, "pTotTribEst");
-    T.pTotTribMun = L.Decimal(s, "pTotTribMun");
+    LerSecao(L, "totTrib", NFSe->Servico.Valores.totTrib, kTotTrib);
 }
 
 void TNFSeR_PadraoNacional::CalcularValoresDerivadosIni() {

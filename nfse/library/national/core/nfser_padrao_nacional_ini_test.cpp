@@ -376,6 +376,71 @@ TEST_F(FormaIniNacional, FailuresStopTheReading) {
               "Arquivo: /nao/ha/nfse.ini não encontrado.");
 }
 
+// The address, contact and party keys are one table for every party and place: each section
+// that carries them lands them in its own group, under the same key names.
+TEST_F(FormaIniNacional, EveryPartyAndPlaceReadsTheSharedKeys) {
+    const QString comuns = QStringLiteral(
+        "CEP=%1\nxMunicipio=Mun %1\nUF=U%1\nLogradouro=Rua %1\nNumero=N%1\nComplemento=C%1\n"
+        "Bairro=B%1\nTelefone=T%1\nEmail=e%1@x\nNIF=NIF%1\nCAEPF=CA%1\nInscricaoMunicipal=IM%1\n");
+    struct Caso {
+        const char* secao;
+        const char* extra;  // what the section needs to be read at all
+    };
+    const Caso casos[] = {
+        {"Prestador", ""},
+        {"Tomador", ""},
+        {"Intermediario", ""},
+        {"DocumentosDeducoesFornecedor001", "[DocumentosDeducoes001]\nchNFSe=C\n"},
+        {"docAjusteBCFornec001", "[docAjusteBC001]\ntpAjusteBC=2\n"},
+        {"ConstrucaoCivil", ""},
+        {"Evento", ""}};
+    QString ini;
+    for (int i = 0; i < int(std::size(casos)); ++i)
+        ini += QString::fromUtf8(casos[i].extra) + QStringLiteral("[%1]\n").arg(casos[i].secao) +
+               comuns.arg(i + 1);
+    TNFSe n;
+    Ler(ini, n);
+    TValores& V = n.Servico.Valores;
+    ASSERT_EQ(V.DocDeducao.Count(), 1);
+    ASSERT_EQ(V.docAjusteBC.Count(), 1);
+    struct Destino {
+        TEndereco* e;
+        TContato* c;         // none for the places
+        TIdentificacao* id;  // none for the places
+    };
+    const Destino destinos[] = {
+        {&n.Prestador.Endereco, &n.Prestador.Contato, &n.Prestador.IdentificacaoPrestador},
+        {&n.Tomador.Endereco, &n.Tomador.Contato, &n.Tomador.IdentificacaoTomador},
+        {&n.Intermediario.Endereco, &n.Intermediario.Contato, &n.Intermediario.Identificacao},
+        {&V.DocDeducao[0].fornec.Endereco, &V.DocDeducao[0].fornec.Contato,
+         &V.DocDeducao[0].fornec.Identificacao},
+        {&V.docAjusteBC[0].fornec.Endereco, &V.docAjusteBC[0].fornec.Contato,
+         &V.docAjusteBC[0].fornec.Identificacao},
+        {&n.ConstrucaoCivil.Endereco, nullptr, nullptr},
+        {&n.Servico.Evento.Endereco, nullptr, nullptr}};
+    for (int i = 0; i < int(std::size(destinos)); ++i) {
+        SCOPED_TRACE(casos[i].secao);
+        const QString k = QString::number(i + 1);
+        const Destino& d = destinos[i];
+        EXPECT_EQ(d.e->CEP, k);
+        EXPECT_EQ(d.e->xMunicipio, "Mun " + k);
+        EXPECT_EQ(d.e->UF, "U" + k);
+        EXPECT_EQ(d.e->Endereco, "Rua " + k);
+        EXPECT_EQ(d.e->Numero, "N" + k);
+        EXPECT_EQ(d.e->Complemento, "C" + k);
+        EXPECT_EQ(d.e->Bairro, "B" + k);
+        if (d.c) {
+            EXPECT_EQ(d.c->Telefone, "T" + k);
+            EXPECT_EQ(d.c->Email, "e" + k + "@x");
+        }
+        if (d.id) {
+            EXPECT_EQ(d.id->Nif, "NIF" + k);
+            EXPECT_EQ(d.id->CAEPF, "CA" + k);
+            EXPECT_EQ(d.id->InscricaoMunicipal, "IM" + k);
+        }
+    }
+}
+
 TEST_F(FormaIniNacional, TheTextFromAFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
