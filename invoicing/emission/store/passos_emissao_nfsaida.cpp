@@ -26,44 +26,11 @@ std::function<void()>& AntesDeConfirmar() {
     return passo;
 }
 
-// Runs Escrever in one "nowait" transaction: a refusal rolls back and goes on; a failed commit
-// raises EGravacaoNFSaidaIndeterminada with the text (its %1 takes the database's message).
 void EmTransacao(const QString& definicao, const QString& textoIndeterminado,
                  const std::function<void(platform::db::Connection&)>& escrever) {
-    auto conexao = framework::CriarConexaoTransacional(definicao);
-    platform::db::TransactionOptions o = conexao->DefaultTransactionOptions();
-    o.wait = false;
-    bool confirmando = false;
-    try {
-        conexao->StartTransaction(o);
-        escrever(*conexao);
-        if (const std::function<void()> passo = AntesDeConfirmar())
-            passo();
-        confirmando = true;
-        conexao->Commit();
-    } catch (const std::exception& e) {
-        if (confirmando) {
-            const QString texto = platform::db::ErrorText(e);
-            try {
-                conexao->Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
-            throw EGravacaoNFSaidaIndeterminada(textoIndeterminado.arg(texto));
-        }
-        try {
-            if (conexao->InTransaction())
-                conexao->Rollback();
-        } catch (...) {
-            // The refusal is what is reported; the server drops the transaction with the link.
-        }
-        // The note's row is held by another workstation's writer ("nowait" fails at once).
-        if (dynamic_cast<const platform::db::LockConflictError*>(&e))
-            throw platform::db::LockConflictError(QStringLiteral(
-                "A nota está sendo alterada em outra estação. Aguarde e tente novamente."));
-        throw;
-    }
-    conexao->Close();
+    EmTransacaoNFSaida(
+        definicao, textoIndeterminado, escrever, &AntesDeConfirmar,
+        QStringLiteral("A nota está sendo alterada em outra estação. Aguarde e tente novamente."));
 }
 
 QVariant Data(const QDateTime& d) {

@@ -30,41 +30,9 @@ QString TextoDoBanco(const QString& mensagem, const QStringList& conhecidos) {
     return QString();
 }
 
-// Runs Escrever in one "nowait" transaction: a failure before the commit rolls back and goes
-// on; a failure of the commit raises EGravacaoNFSaidaIndeterminada with the text and the
-// database's message.
 void EmTransacao(const QString& definicao, const QString& textoIndeterminado,
                  const std::function<void(platform::db::Connection&)>& escrever) {
-    auto conexao = framework::CriarConexaoTransacional(definicao);
-    platform::db::TransactionOptions o = conexao->DefaultTransactionOptions();
-    o.wait = false;
-    bool confirmando = false;
-    try {
-        conexao->StartTransaction(o);
-        escrever(*conexao);
-        if (const std::function<void()> passo = AntesDeConfirmar())
-            passo();
-        confirmando = true;
-        conexao->Commit();
-    } catch (const std::exception& e) {
-        if (confirmando) {
-            const QString texto = platform::db::ErrorText(e);
-            try {
-                conexao->Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
-            throw EGravacaoNFSaidaIndeterminada(textoIndeterminado.arg(texto));
-        }
-        try {
-            if (conexao->InTransaction())
-                conexao->Rollback();
-        } catch (...) {
-            // The refusal is what is reported; the server drops the transaction with the link.
-        }
-        throw;
-    }
-    conexao->Close();
+    EmTransacaoNFSaida(definicao, textoIndeterminado, escrever, &AntesDeConfirmar);
 }
 
 // A read on a connection of its own, read-only, copied whole into the memory table.
@@ -90,6 +58,45 @@ int SerieEmpresa(platform::db::Connection& conexao) {
 }
 
 }  // namespace
+
+void EmTransacaoNFSaida(const QString& Definicao, const QString& TextoIndeterminado,
+                        const std::function<void(platform::db::Connection&)>& Escrever,
+                        std::function<void()>& (*AntesDeConfirmar)(),
+                        const QString& TextoBloqueio) {
+    auto conexao = framework::CriarConexaoTransacional(Definicao);
+    platform::db::TransactionOptions o = conexao->DefaultTransactionOptions();
+    o.wait = false;
+    bool confirmando = false;
+    try {
+        conexao->StartTransaction(o);
+        Escrever(*conexao);
+        if (const std::function<void()> passo = AntesDeConfirmar())
+            passo();
+        confirmando = true;
+        conexao->Commit();
+    } catch (const std::exception& e) {
+        if (confirmando) {
+            const QString texto = platform::db::ErrorText(e);
+            try {
+                conexao->Close();
+            } catch (...) {
+                // The lost confirmation is what is reported.
+            }
+            throw EGravacaoNFSaidaIndeterminada(TextoIndeterminado.arg(texto));
+        }
+        try {
+            if (conexao->InTransaction())
+                conexao->Rollback();
+        } catch (...) {
+            // The refusal is what is reported; the server drops the transaction with the link.
+        }
+        // The note's row is held by another workstation's writer ("nowait" fails at once).
+        if (!TextoBloqueio.isEmpty() && dynamic_cast<const platform::db::LockConflictError*>(&e))
+            throw platform::db::LockConflictError(TextoBloqueio);
+        throw;
+    }
+    conexao->Close();
+}
 
 void DefinirAntesDeConfirmarNFSaida(std::function<void()> passo) {
     AntesDeConfirmar() = std::move(passo);

@@ -128,4 +128,14 @@ void GravarInutilizacaoNFe(int ano, int numeroInicial, int numeroFinal, const QD
 // Test hook: runs right before each service's commit (to cut the link in tests).
 void DefinirAntesDeConfirmarNFSaida(std::function<void()> passo);
 
+// Runs Escrever in one "nowait" transaction on a connection of its own: a failure before the
+// commit rolls back and goes on (a row held by another workstation's writer as
+// TextoBloqueio when one is given); a failure of the commit raises
+// EGravacaoNFSaidaIndeterminada with TextoIndeterminado (its %1 takes the database's message).
+// The step AntesDeConfirmar() holds when the writes are done runs just before the commit.
+void EmTransacaoNFSaida(const QString& Definicao, const QString& TextoIndeterminado,
+                        const std::function<void(platform::db::Connection&)>& Escrever,
+                        std::function<void()>& (*AntesDeConfirmar)(),
+                        const QString& TextoBloqueio = QString());
+
 }  // namespace invoicing
