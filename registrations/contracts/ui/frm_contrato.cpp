@@ -216,9 +216,7 @@ framework::TRelatorioPtr TdmRelatorioContratos::Carregar(const TDadosRelatorioCo
 
 TfrmRelContrato::TfrmRelContrato(QWidget* parent)
     : TfrmRelatorioDoClienteAba(parent, QStringLiteral("frmRelContrato"),
-                                QStringLiteral("Contratos")),
-      FConsulta(
-          std::make_unique<TConsultaRelatorioContratosFireDAC>(framework::kDefinicaoConexao)) {
+                                QStringLiteral("Contratos")) {
     CriarClientes(FConsulta->ConsultarClientes());
     cbSituacao = new QComboBox(CamposFiltros);
     cbSituacao->addItems({QStringLiteral("Todos"), QStringLiteral("Vencidos"),

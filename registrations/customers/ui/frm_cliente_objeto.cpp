@@ -206,9 +206,7 @@ framework::TRelatorioPtr TdmRelatorioObjetosCliente::Carregar(
 
 TfrmClienteObjetoRelatorio::TfrmClienteObjetoRelatorio(QWidget* parent)
     : TfrmRelatorioDoClienteAba(parent, QStringLiteral("frmClienteObjetoRelatorio"),
-                                QStringLiteral("Objetos de Cliente")),
-      FConsulta(
-          std::make_unique<TConsultaRelatorioObjetosClienteFireDAC>(framework::kDefinicaoConexao)) {
+                                QStringLiteral("Objetos de Cliente")) {
     CriarPeriodo();
     cbSituacao = new QComboBox(CamposFiltros);
     cbSituacao->addItems(
