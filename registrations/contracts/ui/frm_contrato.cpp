@@ -33,12 +33,7 @@ using platform::base::Currency;
 using platform::report::Element;
 using platform::report::HAlign;
 using platform::report::ReportDataset;
-using relatorio_do_cliente::DadosEmpresa;
-using relatorio_do_cliente::EmpresaNoTitulo;
-using relatorio_do_cliente::Estilo;
-using relatorio_do_cliente::ListarColunas;
-using relatorio_do_cliente::MontarRelatorio;
-using relatorio_do_cliente::RodapeArquivoEPaginas;
+using namespace relatorio_do_cliente;
 
 namespace {
 
@@ -107,13 +102,12 @@ TRegistroContrato TfrmContratoCadastroAba::Ler() const {
 }
 
 TfrmContratoManutencaoAba::TfrmContratoManutencaoAba(QWidget* parent)
-    : TfrmListaDoClienteAba(parent, QStringLiteral("Relatório de contratos"),
+    : TfrmListaDoClienteAba(parent, QStringLiteral("frmContratoManutencaoAba"),
+                            QStringLiteral("Contratos"), QStringLiteral("Relatório de contratos"),
                             QStringLiteral("Abre o relatório dos contratos cadastrados.")) {
-    setObjectName(QStringLiteral("frmContratoManutencaoAba"));
-    setWindowTitle(QStringLiteral("Contratos"));
-    gridDados->DefinirColunas({{"CODIGO", QStringLiteral("Código"), 90},
-                               {"CLIENTE_NOME", QStringLiteral("Cliente"), 255},
-                               {"ATIVO_DESCR", QStringLiteral("Ativo"), 65},
+    gridDados->DefinirColunas({ColunaCodigo(90),
+                               ColunaCliente(255),
+                               ColunaAtivo(65),
                                {"DT_INICIO", QStringLiteral("Início"), 110},
                                {"DT_FINAL", QStringLiteral("Fim"), 110},
                                {"VALOR", QStringLiteral("Valor"), 110}});
@@ -153,11 +147,8 @@ void TfrmContratoManutencaoAba::AbrirRelatorio() {
 }
 
 platform::report::ReportDefinition TdmRelatorioContratos::Modelo() {
-    platform::report::ReportDefinition r;
-    r.name = QStringLiteral("Modelo");
+    platform::report::ReportDefinition r = ModeloComEmpresa();
     auto& t = r.title;
-    t.height = 12;
-    EmpresaNoTitulo(t);
     t.Add(Element::Text(150, 0, 40, 5, QStringLiteral("[Date]"), Estilo(8))
               .Format(QStringLiteral("dd/mm/yy"))
               .Align(HAlign::Right));
@@ -166,12 +157,12 @@ platform::report::ReportDefinition TdmRelatorioContratos::Modelo() {
               .Align(HAlign::Right));
     ListarColunas(r, QStringLiteral("RELAÇÃO DE CONTRATOS"), QStringLiteral("DBContrato"),
                   {
-                      {0, 10, "ID", "[ID_CONTRATO]", ""},
-                      {10, 50, "Cliente/Razão Social", "[CLI_RAZAOSOCIAL]", ""},
+                      {0, 10, "ID", "[ID_CONTRATO]"},
+                      {10, 50, "Cliente/Razão Social", "[CLI_RAZAOSOCIAL]"},
                       {60, 17, "Cadastro", "[DT_CADASTRO]", "dd/mm/yyyy"},
                       {77, 17, "Início", "[DT_INICIO]", "dd/mm/yyyy"},
                       {94, 17, "Termino", "[DT_FINAL]", "dd/mm/yyyy"},
-                      {111, 11, "Ativo", "[ATIVO_DESCR]", ""},
+                      {111, 11, "Ativo", "[ATIVO_DESCR]"},
                       {122, 17, "Vlr Contrato", "[VALOR_CONTRATO]", ",0.00"},
                       {139, 17, "Produtos", "[VL_TTITEM]", ",0.00"},
                       {156, 17, "Serviços", "[VL_TTSERVICO]", ",0.00"},
@@ -224,11 +215,8 @@ framework::TRelatorioPtr TdmRelatorioContratos::Carregar(const TDadosRelatorioCo
 }
 
 TfrmRelContrato::TfrmRelContrato(QWidget* parent)
-    : TfrmRelatorioDoClienteAba(parent),
-      FConsulta(
-          std::make_unique<TConsultaRelatorioContratosFireDAC>(framework::kDefinicaoConexao)) {
-    setObjectName(QStringLiteral("frmRelContrato"));
-    setWindowTitle(QStringLiteral("Contratos"));
+    : TfrmRelatorioDoClienteAba(parent, QStringLiteral("frmRelContrato"),
+                                QStringLiteral("Contratos")) {
     CriarClientes(FConsulta->ConsultarClientes());
     cbSituacao = new QComboBox(CamposFiltros);
     cbSituacao->addItems({QStringLiteral("Todos"), QStringLiteral("Vencidos"),
@@ -260,13 +248,7 @@ TCriteriosContratos TfrmRelContrato::Criterios() const {
 }
 
 QString TfrmRelContrato::Titulo() const {
-    QString t = QStringLiteral("Situação: ") + cbSituacao->currentText();
-    if (chkPeriodo->isChecked())
-        t += QStringLiteral(", %1 entre %2 e %3")
-                 .arg(cbPeriodo->currentText(),
-                      edInicio->Data().toString(QStringLiteral("dd/MM/yyyy")),
-                      edFim->Data().toString(QStringLiteral("dd/MM/yyyy")));
-    return t;
+    return TituloSituacaoEPeriodo(cbSituacao->currentText(), cbPeriodo->currentText());
 }
 
 framework::TRelatorioPtr TfrmRelContrato::CriarRelatorio() {

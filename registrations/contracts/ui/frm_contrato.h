@@ -78,7 +78,8 @@ protected:
     framework::TRelatorioPtr CriarRelatorio() override;
 
 private:
-    std::unique_ptr<IConsultaRelatorioContratos> FConsulta;
+    std::unique_ptr<IConsultaRelatorioContratos> FConsulta =
+        std::make_unique<TConsultaRelatorioContratosFireDAC>(framework::kDefinicaoConexao);
     TdmRelatorioContratos FRelatorio;
 };
 

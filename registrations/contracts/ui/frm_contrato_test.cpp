@@ -160,5 +160,22 @@ TEST_F(ContratoJanelaTest, TheReportShowsTotalsSaldoAndTheSummaryAndExportsToPdf
               QString::fromUtf8("Nenhum registro encontrado para os critérios informados."));
 }
 
+// The title is built by the report tab shared with the customer objects' report: the contract's
+// names the chosen period kind.
+TEST_F(ContratoJanelaTest, TheReportTitleNamesTheSituationAndTheChosenPeriod) {
+    rel = std::make_unique<TfrmRelContrato>();
+    rel->cbSituacao->setCurrentIndex(1);
+    EXPECT_EQ(rel->Titulo(), QString::fromUtf8("Situação: Vencidos"));
+    rel->chkPeriodo->setChecked(true);
+    const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+    const char* periodos[] = {"Cadastro", "Início", "Término", "Entrada da OS"};
+    for (int p = 0; p < 4; ++p) {
+        rel->cbPeriodo->setCurrentIndex(p);
+        EXPECT_EQ(rel->Titulo(), QString::fromUtf8("Situação: Vencidos, %1 entre %2 e %2")
+                                     .arg(QString::fromUtf8(periodos[p]), hoje))
+            << periodos[p];
+    }
+}
+
 }  // namespace
 }  // namespace registrations

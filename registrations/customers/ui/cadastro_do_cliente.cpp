@@ -73,14 +73,29 @@ void TfrmCadastroDoClienteAba::AtualizarAoAtivarAba() {
     fraCliente->AtualizarLista();
 }
 
-TfrmListaDoClienteAba::TfrmListaDoClienteAba(QWidget* parent, const QString& Dica,
+TfrmListaDoClienteAba::TfrmListaDoClienteAba(QWidget* parent, const QString& Nome,
+                                             const QString& Titulo, const QString& Dica,
                                              const QString& Ajuda)
     : framework::TfrmBasicaManutencao(parent) {
+    setObjectName(Nome);
+    setWindowTitle(Titulo);
     men_Utilitario->addSeparator();
     actRelatorio = men_Utilitario->addAction(QStringLiteral("Relatório"));
     actRelatorio->setToolTip(Dica);
     actRelatorio->setStatusTip(Ajuda);
     connect(actRelatorio, &QAction::triggered, this, [this] { AbrirRelatorio(); });
+}
+
+platform::ui::TColunaGrade TfrmListaDoClienteAba::ColunaCodigo(int Largura) {
+    return {QStringLiteral("CODIGO"), QStringLiteral("Código"), Largura};
+}
+
+platform::ui::TColunaGrade TfrmListaDoClienteAba::ColunaCliente(int Largura) {
+    return {QStringLiteral("CLIENTE_NOME"), QStringLiteral("Cliente"), Largura};
+}
+
+platform::ui::TColunaGrade TfrmListaDoClienteAba::ColunaAtivo(int Largura) {
+    return {QStringLiteral("ATIVO_DESCR"), QStringLiteral("Ativo"), Largura};
 }
 
 TfrmListaDoClienteAba::~TfrmListaDoClienteAba() {

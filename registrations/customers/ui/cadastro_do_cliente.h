@@ -66,9 +66,15 @@ public:
     QAction* actRelatorio = nullptr;
 
 protected:
-    // Dica and Ajuda: the "Relatório" command's tip and status text.
-    TfrmListaDoClienteAba(QWidget* parent, const QString& Dica, const QString& Ajuda);
+    // Nome and Titulo: the window's object name and caption; Dica and Ajuda: the "Relatório"
+    // command's tip and status text.
+    TfrmListaDoClienteAba(QWidget* parent, const QString& Nome, const QString& Titulo,
+                          const QString& Dica, const QString& Ajuda);
     virtual void AbrirRelatorio() = 0;
+    // The list's columns every customer's registration has: its code, the customer, active.
+    static platform::ui::TColunaGrade ColunaCodigo(int Largura);
+    static platform::ui::TColunaGrade ColunaCliente(int Largura);
+    static platform::ui::TColunaGrade ColunaAtivo(int Largura);
 
     // The list on a connection of its own, with the customers read and the typed registration
     // control over the repository; the edit tab TAba opens the registration AntesDeAbrir gives.

@@ -31,12 +31,7 @@ using framework::IEditorCadastro;
 using platform::report::Element;
 using platform::report::HAlign;
 using platform::report::ReportDataset;
-using relatorio_do_cliente::DadosEmpresa;
-using relatorio_do_cliente::EmpresaNoTitulo;
-using relatorio_do_cliente::Estilo;
-using relatorio_do_cliente::ListarColunas;
-using relatorio_do_cliente::MontarRelatorio;
-using relatorio_do_cliente::RodapeArquivoEPaginas;
+using namespace relatorio_do_cliente;
 
 TfrmClienteObjetoCadastroAba::TfrmClienteObjetoCadastroAba(QWidget* parent)
     : TfrmCadastroDoClienteAba(parent) {
@@ -103,14 +98,14 @@ TRegistroClienteObjeto TfrmClienteObjetoCadastroAba::Ler() const {
 }
 
 TfrmClienteObjetoManutencaoAba::TfrmClienteObjetoManutencaoAba(QWidget* parent)
-    : TfrmListaDoClienteAba(parent, QStringLiteral("Relatório de objetos"),
+    : TfrmListaDoClienteAba(parent, QStringLiteral("frmClienteObjetoManutencaoAba"),
+                            QStringLiteral("Objetos de Cliente"),
+                            QStringLiteral("Relatório de objetos"),
                             QStringLiteral("Abre o relatório de objetos dos clientes.")) {
-    setObjectName(QStringLiteral("frmClienteObjetoManutencaoAba"));
-    setWindowTitle(QStringLiteral("Objetos de Cliente"));
-    gridDados->DefinirColunas({{"CODIGO", QStringLiteral("Código"), 70},
+    gridDados->DefinirColunas({ColunaCodigo(70),
                                {"DESCRICAO", QStringLiteral("Descrição"), 250},
-                               {"CLIENTE_NOME", QStringLiteral("Cliente"), 220},
-                               {"ATIVO_DESCR", QStringLiteral("Ativo"), 60},
+                               ColunaCliente(220),
+                               ColunaAtivo(60),
                                {"DT_CADASTRO", QStringLiteral("Cadastro"), 90},
                                {"MODELO", QStringLiteral("Modelo"), 120},
                                {"NU_SERIE", QStringLiteral("Série"), 120},
@@ -178,22 +173,19 @@ void TfraSeletorObjetoCliente::AbrirCadastro(QWidget* Janela, int Codigo) {
 }
 
 platform::report::ReportDefinition TdmRelatorioObjetosCliente::Modelo() {
-    platform::report::ReportDefinition r;
-    r.name = QStringLiteral("Modelo");
+    platform::report::ReportDefinition r = ModeloComEmpresa();
     auto& t = r.title;
-    t.height = 12;
-    EmpresaNoTitulo(t);
     t.Add(Element::Text(150, 0, 40, 5, QStringLiteral("[Date] [Time]"), Estilo(8))
               .Align(HAlign::Right));
     ListarColunas(r, QStringLiteral("RELATÓRIO DE OBJETOS"), QStringLiteral("DBClienteObjeto"),
                   {
-                      {0, 12, "ID", "[ID_CLIENTE_OBJETO]", ""},
-                      {12, 50, "Descrição do Objeto", "[DESCRICAO]", ""},
-                      {62, 25, "Modelo", "[MODELO]", ""},
-                      {87, 25, "Série", "[NU_SERIE]", ""},
+                      {0, 12, "ID", "[ID_CLIENTE_OBJETO]"},
+                      {12, 50, "Descrição do Objeto", "[DESCRICAO]"},
+                      {62, 25, "Modelo", "[MODELO]"},
+                      {87, 25, "Série", "[NU_SERIE]"},
                       {112, 18, "Cadastro", "[DT_CADASTRO]", "dd/mm/yyyy"},
-                      {130, 10, "Ativo", "[SITUACAO_DESCR]", ""},
-                      {140, 50, "Cliente/Razão Social", "[CLI_RAZAOSOCIAL]", ""},
+                      {130, 10, "Ativo", "[SITUACAO_DESCR]"},
+                      {140, 50, "Cliente/Razão Social", "[CLI_RAZAOSOCIAL]"},
                   });
     RodapeArquivoEPaginas(r.pageFooter);
     return r;
@@ -213,11 +205,8 @@ framework::TRelatorioPtr TdmRelatorioObjetosCliente::Carregar(
 }
 
 TfrmClienteObjetoRelatorio::TfrmClienteObjetoRelatorio(QWidget* parent)
-    : TfrmRelatorioDoClienteAba(parent),
-      FConsulta(
-          std::make_unique<TConsultaRelatorioObjetosClienteFireDAC>(framework::kDefinicaoConexao)) {
-    setObjectName(QStringLiteral("frmClienteObjetoRelatorio"));
-    setWindowTitle(QStringLiteral("Objetos de Cliente"));
+    : TfrmRelatorioDoClienteAba(parent, QStringLiteral("frmClienteObjetoRelatorio"),
+                                QStringLiteral("Objetos de Cliente")) {
     CriarPeriodo();
     cbSituacao = new QComboBox(CamposFiltros);
     cbSituacao->addItems(
@@ -242,12 +231,7 @@ TCriteriosObjetosCliente TfrmClienteObjetoRelatorio::Criterios() const {
 }
 
 QString TfrmClienteObjetoRelatorio::Titulo() const {
-    QString t = QStringLiteral("Situação: ") + cbSituacao->currentText();
-    if (chkPeriodo->isChecked())
-        t += QStringLiteral(", cadastro entre %1 e %2")
-                 .arg(edInicio->Data().toString(QStringLiteral("dd/MM/yyyy")),
-                      edFim->Data().toString(QStringLiteral("dd/MM/yyyy")));
-    return t;
+    return TituloSituacaoEPeriodo(cbSituacao->currentText(), QStringLiteral("cadastro"));
 }
 
 framework::TRelatorioPtr TfrmClienteObjetoRelatorio::CriarRelatorio() {

@@ -96,7 +96,8 @@ protected:
     framework::TRelatorioPtr CriarRelatorio() override;
 
 private:
-    std::unique_ptr<IConsultaRelatorioObjetosCliente> FConsulta;
+    std::unique_ptr<IConsultaRelatorioObjetosCliente> FConsulta =
+        std::make_unique<TConsultaRelatorioObjetosClienteFireDAC>(framework::kDefinicaoConexao);
     TdmRelatorioObjetosCliente FRelatorios;
 };
 

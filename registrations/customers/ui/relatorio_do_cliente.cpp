@@ -11,10 +11,23 @@ namespace registrations {
 
 using platform::report::Element;
 
-TfrmRelatorioDoClienteAba::TfrmRelatorioDoClienteAba(QWidget* parent)
+TfrmRelatorioDoClienteAba::TfrmRelatorioDoClienteAba(QWidget* parent, const QString& Nome,
+                                                     const QString& Titulo)
     : framework::TfrmBasicaRelatorioAba(parent) {
+    setObjectName(Nome);
+    setWindowTitle(Titulo);
     FFiltros = new QVBoxLayout(CamposFiltros);
     FFiltros->setContentsMargins(0, 0, 0, 0);
+}
+
+QString TfrmRelatorioDoClienteAba::TituloSituacaoEPeriodo(const QString& Situacao,
+                                                          const QString& Periodo) const {
+    QString t = QStringLiteral("Situação: ") + Situacao;
+    if (chkPeriodo->isChecked())
+        t += QStringLiteral(", %1 entre %2 e %3")
+                 .arg(Periodo, edInicio->Data().toString(QStringLiteral("dd/MM/yyyy")),
+                      edFim->Data().toString(QStringLiteral("dd/MM/yyyy")));
+    return t;
 }
 
 void TfrmRelatorioDoClienteAba::Rotular(const QString& Texto, QWidget* Editor) {
@@ -55,6 +68,14 @@ platform::report::TextStyle Estilo(double Pontos, bool Negrito) {
     s.pointSize = Pontos;
     s.bold = Negrito;
     return s;
+}
+
+platform::report::ReportDefinition ModeloComEmpresa() {
+    platform::report::ReportDefinition r;
+    r.name = QStringLiteral("Modelo");
+    r.title.height = 12;
+    EmpresaNoTitulo(r.title);
+    return r;
 }
 
 void EmpresaNoTitulo(platform::report::Band& t) {

@@ -28,7 +28,8 @@ public:
     platform::ui::TEditorData* edFim = nullptr;
 
 protected:
-    explicit TfrmRelatorioDoClienteAba(QWidget* parent);
+    // Nome and Titulo: the tab's object name and caption.
+    TfrmRelatorioDoClienteAba(QWidget* parent, const QString& Nome, const QString& Titulo);
 
     // Building steps in the tab's order: a labelled editor, the customer choice ("Todos os
     // clientes" first, then code - name) and "Filtrar por período" with both dates on today.
@@ -41,6 +42,9 @@ protected:
         RotularClientes();
     }
     void CriarPeriodo();
+    // "Situação: " and the situation, with the period filter on followed by ", <Periodo> entre
+    // <start> e <end>".
+    QString TituloSituacaoEPeriodo(const QString& Situacao, const QString& Periodo) const;
 
 private:
     void CriarClientes();
@@ -55,12 +59,14 @@ namespace relatorio_do_cliente {
 platform::report::TextStyle Estilo(double Pontos, bool Negrito = false);
 // The company's name and address at the top of the title band.
 void EmpresaNoTitulo(platform::report::Band& Titulo);
+// The definition "Modelo" with a 12 mm title band holding the company's lines.
+platform::report::ReportDefinition ModeloComEmpresa();
 // A column of the list: position and width (mm), title, field and display format.
 struct TColunaRelatorio {
     double x, w;
     const char* titulo;
     const char* campo;
-    const char* formato;
+    const char* formato = "";
 };
 // The page header with the heading, "[Titulo]", the columns' titles and a rule, and the data
 // band of the dataset with the columns' fields; value columns (a format starting with ",")

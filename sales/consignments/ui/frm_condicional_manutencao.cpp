@@ -27,22 +27,24 @@ using framework::TAcaoCadastroSimples;
 using framework::TMensagemControl;
 namespace msg = mensagens_condicional;
 
-namespace {
+// The situation choices are read in the filter's order.
+static_assert(static_cast<int>(TSituacaoFiltroCondicional::sfcCanceladas) == 3);
 
-TfrmCondicionalManutencao::TAberturas& Aberturas() {
-    static TfrmCondicionalManutencao::TAberturas a;
-    return a;
-}
+namespace {
 
 QString NomeUsuario() {
     return framework::UsuarioSessao().Nome();
 }
 
-}  // namespace
-
-void TfrmCondicionalManutencao::DefinirAberturas(TAberturas A) {
-    Aberturas() = std::move(A);
+// The export question (Pergunta: %1 for the user's name); true on "Sim".
+bool ConfirmarExportacao(const char* Pergunta) {
+    return TMensagemControl::ShowCaixa(
+               QString::fromUtf8(Pergunta).arg(NomeUsuario()), QString::fromUtf8("Exportação"),
+               framework::MB_YESNO | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON2) ==
+           framework::mrYes;
 }
+
+}  // namespace
 
 TfrmCondicionalManutencao::TfrmCondicionalManutencao(QWidget* parent, const QString& Definicao)
     : TfrmDocumentoVendaManutencao(
@@ -80,11 +82,7 @@ TfrmCondicionalManutencao::TfrmCondicionalManutencao(QWidget* parent, const QStr
             return framework::FormatarTelefone(v.toString());
         return QString();
     });
-    gridDados->Modelo()->DefinirCorRegistro([this](int Posicao) {
-        const int campo = Lista.FieldIndex(QStringLiteral("SITUACAO"));
-        if (campo < 0)
-            return QColor();
-        const QString s = Lista.ValueAt(Posicao, campo).toString().trimmed();
+    ColorirPorSituacao([](const QString& s) {
         if (s == QLatin1String("C"))
             return QColor(Qt::red);
         if (s == QLatin1String("F") || s == QLatin1String("N") || s == QLatin1String("P") ||
@@ -98,21 +96,27 @@ TfrmCondicionalManutencao::TfrmCondicionalManutencao(QWidget* parent, const QStr
     ConcluirFiltro(grade, 2);
 
     cad_Exportar_PEDIDO =
-        CriarAcao("cad_Exportar_PEDIDO", QStringLiteral("Exportar para pedido"),
-                  QStringLiteral("Inicia um pedido a partir da condicional selecionada."));
+        CriarComando("cad_Exportar_PEDIDO", QStringLiteral("Exportar para pedido"),
+                     &TfrmCondicionalManutencao::cad_Exportar_PEDIDOClick,
+                     QStringLiteral("Inicia um pedido a partir da condicional selecionada."));
     cad_Exportar_NF =
-        CriarAcao("cad_Exportar_NF", QStringLiteral("Exportar para nota fiscal"),
-                  QString::fromUtf8("Inicia uma nota de saída a partir da condicional."));
+        CriarComando("cad_Exportar_NF", QStringLiteral("Exportar para nota fiscal"),
+                     &TfrmCondicionalManutencao::cad_Exportar_NFClick,
+                     QString::fromUtf8("Inicia uma nota de saída a partir da condicional."));
     btnFecharCondicional =
-        CriarAcao("btnFecharCondicional", QStringLiteral("Fechar condicional"),
-                  QStringLiteral("Inicia o fechamento da condicional selecionada."));
+        CriarComando("btnFecharCondicional", QStringLiteral("Fechar condicional"),
+                     &TfrmCondicionalManutencao::btnFecharCondicionalClick,
+                     QStringLiteral("Inicia o fechamento da condicional selecionada."));
     for (QAction* a : {cad_Exportar_PEDIDO, cad_Exportar_NF, btnFecharCondicional})
         BarraFerramenta->addAction(a);
-    rpCondicional = CriarAcao("rpCondicional", QStringLiteral("Condicional"));
+    rpCondicional = CriarComando("rpCondicional", QStringLiteral("Condicional"),
+                                 &TfrmCondicionalManutencao::rpCondicionalClick);
     rpCondicionalConferencia =
-        CriarAcao("rpCondicionalConferencia", QString::fromUtf8("Relatório para conferência"));
+        CriarComando("rpCondicionalConferencia", QString::fromUtf8("Relatório para conferência"),
+                     &TfrmCondicionalManutencao::rpCondicionalConferenciaClick);
     rpCondicionalAberto =
-        CriarAcao("rpCondicionalAberto", QStringLiteral("Condicional em Aberto"), {}, true);
+        CriarComando("rpCondicionalAberto", QStringLiteral("Condicional em Aberto"),
+                     &TfrmCondicionalManutencao::rpCondicionalAbertoClick, {}, true);
     btnImprimir =
         AcrescentarMenu("btnImprimir", QStringLiteral("Imprimir"),
                         QString::fromUtf8("Mostra as opções de impressão de condicionais."),
@@ -123,20 +127,9 @@ TfrmCondicionalManutencao::TfrmCondicionalManutencao(QWidget* parent, const QStr
         {Cad_OrdemEntrega_Inserir, Cad_OrdemEntrega_Alterar, Cad_OrdemEntrega_Cancelar,
          Cad_OrdemEntrega_Imprimir, Cad_OrdemEntrega_ImprimirRelacao, Cad_OrdemEntrega_Finalizar,
          Cad_ConfigOrdem});
-
-    Ligar(cad_Excluir, &TfrmCondicionalManutencao::cad_ExcluirExecute);
-    Ligar(btnFecharCondicional, &TfrmCondicionalManutencao::btnFecharCondicionalClick);
-    Ligar(cad_Exportar_NF, &TfrmCondicionalManutencao::cad_Exportar_NFClick);
-    Ligar(cad_Exportar_PEDIDO, &TfrmCondicionalManutencao::cad_Exportar_PEDIDOClick);
-    Ligar(rpCondicional, &TfrmCondicionalManutencao::rpCondicionalClick);
-    Ligar(rpCondicionalConferencia, &TfrmCondicionalManutencao::rpCondicionalConferenciaClick);
-    Ligar(rpCondicionalAberto, &TfrmCondicionalManutencao::rpCondicionalAbertoClick);
-    Ligar(Cad_OrdemEntrega_Cancelar, &TfrmCondicionalManutencao::Cad_OrdemEntrega_CancelarClick);
-    Ligar(Cad_OrdemEntrega_Finalizar, &TfrmCondicionalManutencao::Cad_OrdemEntrega_FinalizarClick);
-    Ligar(Cad_ConfigOrdem, &TfrmCondicionalManutencao::Cad_ConfigOrdemClick);
+    DefinirComandosDaLinha({cad_Exportar_NF, cad_Exportar_PEDIDO, btnFecharCondicional},
+                           {btnImprimir, rpCondicional, rpCondicionalConferencia});
 }
-
-TfrmCondicionalManutencao::~TfrmCondicionalManutencao() = default;
 
 void TfrmCondicionalManutencao::FormCreate() {
     CarregarListaClientesPedido(mtClientesFiltro);
@@ -146,20 +139,14 @@ void TfrmCondicionalManutencao::FormCreate() {
 }
 
 void TfrmCondicionalManutencao::AplicarPeriodo() {
-    static_assert(static_cast<int>(TSituacaoFiltroCondicional::sfcCanceladas) == 3);
     TFiltrosManutencaoCondicional f;
-    LerPeriodo(f.Inicio, f.Fim);
-    f.Cliente = cbCliente->CodigoInteiro();
-    f.Situacao = static_cast<TSituacaoFiltroCondicional>(SituacaoEscolhida());
+    LerFiltrosComuns(f, cbCliente);
     FFiltrosAplicados = f;
     RecarregarNoPeriodo(f.Inicio, f.Fim);
 }
 
 void TfrmCondicionalManutencao::ExibirPeriodoAplicado() {
-    ExibirPeriodoESituacao(FFiltrosAplicados.Inicio, FFiltrosAplicados.Fim,
-                           static_cast<int>(FFiltrosAplicados.Situacao));
-    cbCliente->Selecionar(FFiltrosAplicados.Cliente > 0 ? QVariant(FFiltrosAplicados.Cliente)
-                                                        : QVariant());
+    ExibirFiltrosComuns(FFiltrosAplicados, cbCliente);
 }
 
 void TfrmCondicionalManutencao::LimparFiltrosClick() {
@@ -173,15 +160,6 @@ void TfrmCondicionalManutencao::LimparFiltrosClick() {
 
 bool TfrmCondicionalManutencao::LerLote(platform::db::MemoryTable& Lote, int Limite, int& Marco) {
     return CarregarLoteCondicionais(Lote, FFiltrosAplicados, Limite, Marco, FDefinicao);
-}
-
-void TfrmCondicionalManutencao::AtualizarComandos(const TEstadoComandos& e) {
-    cad_Exportar_NF->setEnabled(e.Editar);
-    cad_Exportar_PEDIDO->setEnabled(e.Editar);
-    btnFecharCondicional->setEnabled(e.Editar);
-    btnImprimir->setEnabled(e.Lista && e.Linha);
-    rpCondicional->setEnabled(e.Lista && e.Linha);
-    rpCondicionalConferencia->setEnabled(e.Lista && e.Linha);
 }
 
 void TfrmCondicionalManutencao::AbrirDocumento(int Codigo) {
@@ -214,9 +192,8 @@ void TfrmCondicionalManutencao::cad_ExcluirExecute() {
 void TfrmCondicionalManutencao::btnFecharCondicionalClick() {
     if (!btnFecharCondicional->isEnabled())
         return;
-    const QVector<int> codigos = CodigosSelecionados();
-    if (codigos.isEmpty())
-        throw framework::EArgumentException(msg::kSelecioneCondicional);
+    const QVector<int> codigos =
+        CodigosSelecionadosOu<framework::EArgumentException>(msg::kSelecioneCondicional);
     if (TMensagemControl::ShowConfirmacaoComTitulo(
             QString::fromUtf8("Confirmação para fechamento"),
             QStringLiteral("Confirma fechamento da Condicional selecionada ? \r\n\r\n%1 "
@@ -255,13 +232,8 @@ void TfrmCondicionalManutencao::cad_Exportar_NFClick() {
         throw framework::EArgumentException(
             QStringLiteral("%1, selecione pelo menos um Registro.").arg(NomeUsuario()));
     ValidarExportacao();
-    if (TMensagemControl::ShowCaixa(
-            QString::fromUtf8("%1, deseja realmente efetuar a exportação desta condicional "
-                              "para Nota Fiscal ?")
-                .arg(NomeUsuario()),
-            QString::fromUtf8("Exportação"),
-            framework::MB_YESNO | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON2) !=
-        framework::mrYes)
+    if (!ConfirmarExportacao("%1, deseja realmente efetuar a exportação desta condicional "
+                             "para Nota Fiscal ?"))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
@@ -295,13 +267,8 @@ void TfrmCondicionalManutencao::cad_Exportar_PEDIDOClick() {
     if (CodigoAtual() < 1)
         return;
     ValidarExportacao();
-    if (TMensagemControl::ShowCaixa(
-            QString::fromUtf8("%1, Deseja realmente efetuar a exportação desta condicional "
-                              "para Pedido ?")
-                .arg(NomeUsuario()),
-            QString::fromUtf8("Exportação"),
-            framework::MB_YESNO | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON2) !=
-        framework::mrYes)
+    if (!ConfirmarExportacao("%1, Deseja realmente efetuar a exportação desta condicional "
+                             "para Pedido ?"))
         return;
     try {
         ExportarCondicionalParaPedido(CodigoAtual(), framework::UsuarioSessao().Codigo(),
@@ -314,18 +281,11 @@ void TfrmCondicionalManutencao::cad_Exportar_PEDIDOClick() {
 }
 
 void TfrmCondicionalManutencao::AbrirComprovante(int Codigo) {
-    if (Codigo < 1 || CadastroExibido())
+    auto* seletor =
+        CriarSeletorImpressao<TfrmCondicionalImpressao, TfrmPreviaComprovanteCondicional>(
+            Codigo, Aberturas().Comprovante);
+    if (!seletor)
         return;
-    if (Aberturas().Comprovante) {
-        Aberturas().Comprovante(Codigo);
-        return;
-    }
-    auto* seletor = new TfrmCondicionalImpressao(this);
-    seletor->SetCodigo(Codigo);
-    seletor->DefinirVisualizacao([this](int c, TFormatoComprovanteCondicional f) {
-        EncerrarCadastro();
-        TfrmPreviaComprovanteCondicional::Exibir(c, f);
-    });
     MostrarCadastro(
         seletor,
         [this, seletor] {

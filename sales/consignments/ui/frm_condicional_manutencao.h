@@ -17,7 +17,6 @@ class TfrmCondicionalManutencao : public TfrmDocumentoVendaManutencao {
 public:
     explicit TfrmCondicionalManutencao(QWidget* parent = nullptr,
                                        const QString& Definicao = framework::kDefinicaoConexao);
-    ~TfrmCondicionalManutencao() override;
 
     registrations::TLookupCodigo* cbCliente = nullptr;
     QAction* cad_Exportar_PEDIDO = nullptr;
@@ -36,16 +35,16 @@ public:
     void AplicarFiltros() { AplicarPeriodo(); }
     void NovoClick() { NovoDocumentoClick(); }
     void EditarClick() { EditarDocumentoClick(); }
-    void cad_ExcluirExecute();
+    void cad_ExcluirExecute() override;
     void btnFecharCondicionalClick();
     void cad_Exportar_NFClick();
     void cad_Exportar_PEDIDOClick();
     void rpCondicionalClick();
     void rpCondicionalConferenciaClick();
     void rpCondicionalAbertoClick();
-    void Cad_OrdemEntrega_CancelarClick();
-    void Cad_OrdemEntrega_FinalizarClick();
-    void Cad_ConfigOrdemClick();
+    void Cad_OrdemEntrega_CancelarClick() override;
+    void Cad_OrdemEntrega_FinalizarClick() override;
+    void Cad_ConfigOrdemClick() override;
     void LimparFiltrosClick() override;
 
     // What the printing commands open (the preview tabs and report tabs by default); tests
@@ -57,17 +56,17 @@ public:
         std::function<void(int Cliente)> Conferencia;
         std::function<void()> Abertos;
     };
-    static void DefinirAberturas(TAberturas Aberturas);
+    static void DefinirAberturas(TAberturas A) { Aberturas() = std::move(A); }
 
 protected:
     void ExibirPeriodoAplicado() override;
     void AplicarPeriodo() override;
-    void AtualizarComandos(const TEstadoComandos& Estado) override;
     bool LerLote(platform::db::MemoryTable& Lote, int Limite, int& Marco) override;
     void AbrirDocumento(int Codigo) override;
     TAberturasEntrega AberturasEntrega() const override;
 
 private:
+    static TAberturas& Aberturas() { return AberturasDoTipo<TAberturas>(); }
     void AbrirComprovante(int Codigo);
     void AlterarSituacaoOrdem(bool Cancelar);
     // The export checks of the focused row: closed, cancelled, with a coupon.

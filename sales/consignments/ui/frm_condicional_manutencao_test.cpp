@@ -112,7 +112,12 @@ TEST(CondicionalManutencaoTest, FiltersCommandsClosingAndRefusedExport) {
         EXPECT_FALSE(lista.cad_Exportar_NF->isEnabled());
         EXPECT_FALSE(lista.btnFecharCondicional->isEnabled());
         EXPECT_FALSE(lista.cad_Excluir->isEnabled());
+        EXPECT_FALSE(lista.cad_Exportar_PEDIDO->isEnabled());
         EXPECT_TRUE(lista.Cad_OrdemEntrega_Inserir->isEnabled());
+        // The printouts of a focused row are offered whatever its situation.
+        EXPECT_TRUE(lista.btnImprimir->isEnabled());
+        EXPECT_TRUE(lista.rpCondicional->isEnabled());
+        EXPECT_TRUE(lista.rpCondicionalConferencia->isEnabled());
         focar(lista, 1);
         EXPECT_TRUE(lista.cad_Exportar_NF->isEnabled());
         EXPECT_TRUE(lista.cad_Exportar_PEDIDO->isEnabled());

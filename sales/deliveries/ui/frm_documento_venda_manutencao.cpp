@@ -53,6 +53,11 @@ TfrmDocumentoVendaManutencao::TfrmDocumentoVendaManutencao(QWidget* parent,
     Ligar(Cad_OrdemEntrega_Imprimir, &TfrmDocumentoVendaManutencao::Cad_OrdemEntrega_ImprimirClick);
     Ligar(Cad_OrdemEntrega_ImprimirRelacao,
           &TfrmDocumentoVendaManutencao::Cad_OrdemEntrega_ImprimirRelacaoClick);
+    Ligar(cad_Excluir, &TfrmDocumentoVendaManutencao::cad_ExcluirExecute);
+    Ligar(Cad_OrdemEntrega_Cancelar, &TfrmDocumentoVendaManutencao::Cad_OrdemEntrega_CancelarClick);
+    Ligar(Cad_OrdemEntrega_Finalizar,
+          &TfrmDocumentoVendaManutencao::Cad_OrdemEntrega_FinalizarClick);
+    Ligar(Cad_ConfigOrdem, &TfrmDocumentoVendaManutencao::Cad_ConfigOrdemClick);
     connect(cad_Atualizar, &QAction::triggered, this, [this] {
         try {
             if (TMensagemControl::ShowConfirmacao(QStringLiteral("Deseja atualizar os dados?")) ==
@@ -172,6 +177,12 @@ void TfrmDocumentoVendaManutencao::LigarAcao(QAction* Acao, std::function<void()
     });
 }
 
+void TfrmDocumentoVendaManutencao::DefinirComandosDaLinha(QList<QAction*> Edicao,
+                                                          QList<QAction*> Linha) {
+    FComandosEdicao = std::move(Edicao);
+    FComandosLinha = std::move(Linha);
+}
+
 void TfrmDocumentoVendaManutencao::ConfigurarListaDocumentos() {
     ConfigurarBusca(
         QStringLiteral("Buscar pelo código ou pelo cliente"),
@@ -256,6 +267,16 @@ void TfrmDocumentoVendaManutencao::showEvent(QShowEvent* Evento) {
     AtualizarAcoes();
 }
 
+void TfrmDocumentoVendaManutencao::ColorirPorSituacao(
+    std::function<QColor(const QString& Situacao)> Cor) {
+    gridDados->Modelo()->DefinirCorRegistro([this, Cor = std::move(Cor)](int Posicao) {
+        const int campo = Lista.FieldIndex(QStringLiteral("SITUACAO"));
+        if (campo < 0)
+            return QColor();
+        return Cor(Lista.ValueAt(Posicao, campo).toString().trimmed());
+    });
+}
+
 int TfrmDocumentoVendaManutencao::CodigoAtual() const {
     if (!Lista.Active() || Lista.IsEmpty() || Lista.RecNo() < 0)
         return 0;
@@ -328,8 +349,13 @@ void TfrmDocumentoVendaManutencao::AtualizarAcoes() {
     const bool aberto = linha && Valor("SITUACAO") == QLatin1String("A");
     AtualizarAcoesCadastro(true, aberto, aberto);
     const bool lista = !CadastroExibido();
-    AtualizarComandos(
-        {lista, linha, lista && aberto && PermiteAcaoCadastro(TAcaoCadastroSimples::csEditar)});
+    const TEstadoComandos comandos{
+        lista, linha, lista && aberto && PermiteAcaoCadastro(TAcaoCadastroSimples::csEditar)};
+    for (QAction* a : FComandosEdicao)
+        a->setEnabled(comandos.Editar);
+    for (QAction* a : FComandosLinha)
+        a->setEnabled(comandos.Lista && comandos.Linha);
+    AtualizarComandos(comandos);
     const TEstadoMenuOrdemEntrega e = EstadoMenuOrdemEntrega(linha, FOrdemEntrega);
     Cad_OrdemEntrega_Inserir->setEnabled(lista && e.Inserir);
     Cad_OrdemEntrega_Alterar->setEnabled(lista && e.Alterar);

@@ -5,6 +5,7 @@
 #include "platform/db/memory_table.h"
 #include "sales/deliveries/core/ordem_entrega.h"
 
+#include <QColor>
 #include <QPointer>
 #include <functional>
 
@@ -77,6 +78,20 @@ public:
     void Cad_OrdemEntrega_ImprimirRelacaoClick();
     // The numbers of the selected rows in the order the grid reports them.
     QVector<int> CodigosSelecionados() const;
+    // The same, failing with TErro(Mensagem) when no row is selected.
+    template <class TErro, class TTexto>
+    QVector<int> CodigosSelecionadosOu(const TTexto& Mensagem) const {
+        QVector<int> codigos = CodigosSelecionados();
+        if (codigos.isEmpty())
+            throw TErro(Mensagem);
+        return codigos;
+    }
+    // The document's cancel ("Excluir"), and the delivery order's cancel, finish and settings:
+    // each document does them its own way.
+    virtual void cad_ExcluirExecute() = 0;
+    virtual void Cad_OrdemEntrega_CancelarClick() = 0;
+    virtual void Cad_OrdemEntrega_FinalizarClick() = 0;
+    virtual void Cad_ConfigOrdemClick() = 0;
 
 protected:
     TfrmDocumentoVendaManutencao(QWidget* parent, const QString& Definicao, TDocumento Documento);
@@ -88,7 +103,10 @@ protected:
         bool Linha = false;
         bool Editar = false;
     };
-    virtual void AtualizarComandos(const TEstadoComandos& Estado) = 0;
+    virtual void AtualizarComandos(const TEstadoComandos& Estado) { (void)Estado; }
+    // The window's own commands AtualizarAcoes enables on an open row the user may edit
+    // (Edicao) and on any focused row with no tab over the list (Linha).
+    void DefinirComandosDaLinha(QList<QAction*> Edicao, QList<QAction*> Linha);
     // One batch of the applied filters after Marco (Limite 0: every row); true when more rows
     // may follow.
     virtual bool LerLote(platform::db::MemoryTable& Lote, int Limite, int& Marco) = 0;
@@ -101,6 +119,14 @@ protected:
         std::function<void()> RelacaoEntregas;
     };
     virtual TAberturasEntrega AberturasEntrega() const = 0;
+
+    // What a window kind opens instead of its dialogs and tabs, one set per kind (tests
+    // replace them).
+    template <class TAberturas>
+    static TAberturas& AberturasDoTipo() {
+        static TAberturas a;
+        return a;
+    }
 
     // Building steps. The filter panel in a grid with "Data Entrada :" and both dates on its
     // first row.
@@ -123,6 +149,14 @@ protected:
     void Ligar(QAction* Acao, void (TJanela::*Metodo)()) {
         LigarAcao(Acao, [this, Metodo] { (static_cast<TJanela*>(this)->*Metodo)(); });
     }
+    // A command made by CriarAcao that runs Metodo (through Ligar).
+    template <class TJanela>
+    QAction* CriarComando(const char* Nome, const QString& Texto, void (TJanela::*Metodo)(),
+                          const QString& Dica = {}, bool Ativa = false) {
+        QAction* acao = CriarAcao(Nome, Texto, Dica, Ativa);
+        Ligar(acao, Metodo);
+        return acao;
+    }
     // The quick search on the number and the customer, the batch loading and the default
     // period (today and the 29 days before).
     void ConfigurarListaDocumentos();
@@ -138,6 +172,21 @@ protected:
     void ExibirPeriodoESituacao(const QDateTime& Inicio, const QDateTime& Fim, int Situacao);
     // Stores nothing itself: reloads and marks the period in force when both dates are set.
     void RecarregarNoPeriodo(const QDateTime& Inicio, const QDateTime& Fim);
+    // The period, customer and situation of the editors into the filters (TFiltros with
+    // Inicio, Fim, Cliente and Situacao), and back into the editors.
+    template <class TFiltros, class TLookup>
+    void LerFiltrosComuns(TFiltros& Filtros, const TLookup* Cliente) const {
+        LerPeriodo(Filtros.Inicio, Filtros.Fim);
+        Filtros.Cliente = Cliente->CodigoInteiro();
+        Filtros.Situacao = static_cast<decltype(Filtros.Situacao)>(SituacaoEscolhida());
+    }
+    template <class TFiltros, class TLookup>
+    void ExibirFiltrosComuns(const TFiltros& Filtros, TLookup* Cliente) {
+        ExibirPeriodoESituacao(Filtros.Inicio, Filtros.Fim, static_cast<int>(Filtros.Situacao));
+        Cliente->Selecionar(Filtros.Cliente > 0 ? QVariant(Filtros.Cliente) : QVariant());
+    }
+    // Each row's colour from its trimmed "SITUACAO" code (an invalid colour: the default).
+    void ColorirPorSituacao(std::function<QColor(const QString& Situacao)> Cor);
 
     int CodigoAtual() const;
     QString Valor(const char* Campo) const;
@@ -171,6 +220,26 @@ protected:
         AtualizarAcoes();
     }
 
+    // The print selector (TSeletor) of the document on the number, its preview (TPrevia)
+    // closing the tab first; none on no number, with a tab over the list, or where Substituto
+    // is set (it gets the number instead).
+    template <class TSeletor, class TPrevia>
+    TSeletor* CriarSeletorImpressao(int Codigo, const std::function<void(int)>& Substituto) {
+        if (Codigo < 1 || CadastroExibido())
+            return nullptr;
+        if (Substituto) {
+            Substituto(Codigo);
+            return nullptr;
+        }
+        auto* seletor = new TSeletor(this);
+        seletor->SetCodigo(Codigo);
+        seletor->DefinirVisualizacao([this](int c, auto f) {
+            EncerrarCadastro();
+            TPrevia::Exibir(c, f);
+        });
+        return seletor;
+    }
+
     bool RegistroNoPeriodo(const platform::db::MemoryRow& Linha) const override;
     void showEvent(QShowEvent* Evento) override;
 
@@ -185,6 +254,7 @@ private:
     void CancelarFicha();
 
     TDocumento FDocumento;
+    QList<QAction*> FComandosEdicao, FComandosLinha;
     TOrdemEntregaDocumento FOrdemEntrega;
     QPointer<QWidget> FFicha;
     int FCodigoFicha = 0;

@@ -31,12 +31,10 @@ namespace sales {
 using framework::TAcaoCadastroSimples;
 using framework::TMensagemControl;
 
-namespace {
+// The situation choices are read in the filter's order.
+static_assert(static_cast<int>(TSituacaoFiltroPedido::sfpCancelados) == 3);
 
-TfrmPedidoManutencao::TAberturas& Aberturas() {
-    static TfrmPedidoManutencao::TAberturas a;
-    return a;
-}
+namespace {
 
 // Esc on a lookup clears it.
 class TLimparComEsc : public QObject {
@@ -56,10 +54,6 @@ protected:
 };
 
 }  // namespace
-
-void TfrmPedidoManutencao::DefinirAberturas(TAberturas A) {
-    Aberturas() = std::move(A);
-}
 
 TfrmPedidoManutencao::TfrmPedidoManutencao(QWidget* parent, const QString& Definicao)
     : TfrmDocumentoVendaManutencao(
@@ -96,11 +90,7 @@ TfrmPedidoManutencao::TfrmPedidoManutencao(QWidget* parent, const QString& Defin
                               : framework::FormatarDocumentoCadastro(v.toString());
         return QString();
     });
-    gridDados->Modelo()->DefinirCorRegistro([this](int Posicao) {
-        const int campo = Lista.FieldIndex(QStringLiteral("SITUACAO"));
-        if (campo < 0)
-            return QColor();
-        const QString s = Lista.ValueAt(Posicao, campo).toString().trimmed();
+    ColorirPorSituacao([](const QString& s) {
         if (s == QLatin1String("F"))
             return QColor(Qt::darkGreen);
         if (s == QLatin1String("C"))
@@ -131,33 +121,27 @@ TfrmPedidoManutencao::TfrmPedidoManutencao(QWidget* parent, const QString& Defin
             [this] { ProdutoAlterado(); });
     connect(btProdutoBusca, &QPushButton::clicked, this, [this] { btProdutoBuscaClick(); });
 
-    cad_Exportar_NF = CriarAcao("cad_Exportar_NF", QStringLiteral("Exportar para nota fiscal"));
-    cad_Exportar_Venda = CriarAcao("cad_Exportar_Venda", QStringLiteral("Exportar para venda"));
-    btnFecharPedido = CriarAcao("btnFecharPedido", QStringLiteral("Fechar pedido"));
-    btnImprimir = CriarAcao("btnImprimir", QStringLiteral("Imprimir"));
+    cad_Exportar_NF = CriarComando("cad_Exportar_NF", QStringLiteral("Exportar para nota fiscal"),
+                                   &TfrmPedidoManutencao::cad_Exportar_NFClick);
+    cad_Exportar_Venda = CriarComando("cad_Exportar_Venda", QStringLiteral("Exportar para venda"),
+                                      &TfrmPedidoManutencao::cad_Exportar_VendaClick);
+    btnFecharPedido = CriarComando("btnFecharPedido", QStringLiteral("Fechar pedido"),
+                                   &TfrmPedidoManutencao::btnFecharPedidoClick);
+    btnImprimir = CriarComando("btnImprimir", QStringLiteral("Imprimir"),
+                               &TfrmPedidoManutencao::btnImprimirClick);
     btnImprimir->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-    btnImportarOS = CriarAcao("btnImportarOS", QStringLiteral("Importar O.S."), {}, true);
+    btnImportarOS = CriarComando("btnImportarOS", QStringLiteral("Importar O.S."),
+                                 &TfrmPedidoManutencao::btnImportarOSClick, {}, true);
     for (QAction* a :
          {cad_Exportar_NF, cad_Exportar_Venda, btnFecharPedido, btnImprimir, btnImportarOS})
         BarraFerramenta->addAction(a);
+    DefinirComandosDaLinha({cad_Exportar_NF, cad_Exportar_Venda, btnFecharPedido}, {btnImprimir});
     btnOrdemEntrega = AcrescentarMenu(
         "btnOrdemEntrega", QStringLiteral("Ordem de Entrega"), {},
         {Cad_OrdemEntrega_Inserir, Cad_OrdemEntrega_Alterar, Cad_OrdemEntrega_Finalizar,
          Cad_OrdemEntrega_Cancelar, Cad_OrdemEntrega_Imprimir, Cad_OrdemEntrega_ImprimirRelacao,
          Cad_ConfigOrdem});
-
-    Ligar(cad_Excluir, &TfrmPedidoManutencao::cad_ExcluirExecute);
-    Ligar(cad_Exportar_NF, &TfrmPedidoManutencao::cad_Exportar_NFClick);
-    Ligar(cad_Exportar_Venda, &TfrmPedidoManutencao::cad_Exportar_VendaClick);
-    Ligar(btnFecharPedido, &TfrmPedidoManutencao::btnFecharPedidoClick);
-    Ligar(btnImprimir, &TfrmPedidoManutencao::btnImprimirClick);
-    Ligar(btnImportarOS, &TfrmPedidoManutencao::btnImportarOSClick);
-    Ligar(Cad_OrdemEntrega_Cancelar, &TfrmPedidoManutencao::Cad_OrdemEntrega_CancelarClick);
-    Ligar(Cad_OrdemEntrega_Finalizar, &TfrmPedidoManutencao::Cad_OrdemEntrega_FinalizarClick);
-    Ligar(Cad_ConfigOrdem, &TfrmPedidoManutencao::Cad_ConfigOrdemClick);
 }
-
-TfrmPedidoManutencao::~TfrmPedidoManutencao() = default;
 
 void TfrmPedidoManutencao::FormCreate() {
     CarregarListaClientesPedido(ClientesFiltro);
@@ -185,21 +169,15 @@ void TfrmPedidoManutencao::FormCreate() {
 }
 
 void TfrmPedidoManutencao::AplicarPeriodo() {
-    static_assert(static_cast<int>(TSituacaoFiltroPedido::sfpCancelados) == 3);
     TFiltrosManutencaoPedido f;
-    LerPeriodo(f.Inicio, f.Fim);
-    f.Cliente = cbxClienteID->CodigoInteiro();
+    LerFiltrosComuns(f, cbxClienteID);
     f.Produto = cbxProdutoID->CodigoInteiro();
-    f.Situacao = static_cast<TSituacaoFiltroPedido>(SituacaoEscolhida());
     FFiltrosAplicados = f;
     RecarregarNoPeriodo(f.Inicio, f.Fim);
 }
 
 void TfrmPedidoManutencao::ExibirPeriodoAplicado() {
-    ExibirPeriodoESituacao(FFiltrosAplicados.Inicio, FFiltrosAplicados.Fim,
-                           static_cast<int>(FFiltrosAplicados.Situacao));
-    cbxClienteID->Selecionar(FFiltrosAplicados.Cliente > 0 ? QVariant(FFiltrosAplicados.Cliente)
-                                                           : QVariant());
+    ExibirFiltrosComuns(FFiltrosAplicados, cbxClienteID);
     cbxProdutoID->Selecionar(FFiltrosAplicados.Produto > 0 ? QVariant(FFiltrosAplicados.Produto)
                                                            : QVariant());
 }
@@ -246,10 +224,6 @@ bool TfrmPedidoManutencao::LerLote(platform::db::MemoryTable& Lote, int Limite, 
 }
 
 void TfrmPedidoManutencao::AtualizarComandos(const TEstadoComandos& e) {
-    cad_Exportar_NF->setEnabled(e.Editar);
-    cad_Exportar_Venda->setEnabled(e.Editar);
-    btnFecharPedido->setEnabled(e.Editar);
-    btnImprimir->setEnabled(e.Lista && e.Linha);
     btnImportarOS->setEnabled(e.Lista);
 }
 
@@ -311,9 +285,8 @@ void TfrmPedidoManutencao::cad_Exportar_VendaClick() {
 void TfrmPedidoManutencao::btnFecharPedidoClick() {
     if (!btnFecharPedido->isEnabled())
         return;
-    const QList<int> pedidos = PedidosSelecionados();
-    if (pedidos.isEmpty())
-        throw platform::db::DbError(mensagens_operacoes_pedido::kSelecionePedido);
+    const QList<int> pedidos =
+        CodigosSelecionadosOu<platform::db::DbError>(mensagens_operacoes_pedido::kSelecionePedido);
     if (TMensagemControl::ShowConfirmacaoComTitulo(
             QStringLiteral("Fechamento"),
             QStringLiteral("Confirma o fechamento de %1 pedido(s)?").arg(pedidos.size()),
@@ -335,18 +308,10 @@ void TfrmPedidoManutencao::btnFecharPedidoClick() {
 }
 
 void TfrmPedidoManutencao::AbrirImpressao(int Codigo) {
-    if (Codigo < 1 || CadastroExibido())
+    auto* dialogo = CriarSeletorImpressao<TfrmPedidoImpressao, TfrmPreviaImpressaoPedido>(
+        Codigo, Aberturas().Impressao);
+    if (!dialogo)
         return;
-    if (Aberturas().Impressao) {
-        Aberturas().Impressao(Codigo);
-        return;
-    }
-    auto* dialogo = new TfrmPedidoImpressao(this);
-    dialogo->SetCodigo(Codigo);
-    dialogo->DefinirVisualizacao([this](int c, TFormatoImpressaoPedido f) {
-        EncerrarCadastro();
-        TfrmPreviaImpressaoPedido::Exibir(c, f);
-    });
     QPointer<TfrmPedidoImpressao> p(dialogo);
     MostrarCadastro(
         dialogo,

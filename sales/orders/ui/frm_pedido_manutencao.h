@@ -20,7 +20,6 @@ class TfrmPedidoManutencao : public TfrmDocumentoVendaManutencao {
 public:
     explicit TfrmPedidoManutencao(QWidget* parent = nullptr,
                                   const QString& Definicao = framework::kDefinicaoConexao);
-    ~TfrmPedidoManutencao() override;
 
     registrations::TLookupCodigo* cbxClienteID = nullptr;
     registrations::TLookupCodigo* cbxProdutoID = nullptr;
@@ -39,7 +38,7 @@ public:
     void AplicarFiltros() { AplicarPeriodo(); }
     void NovoPedidoClick() { NovoDocumentoClick(); }
     void EditarPedidoClick() { EditarDocumentoClick(); }
-    void cad_ExcluirExecute();
+    void cad_ExcluirExecute() override;
     void cad_Exportar_NFClick();
     void cad_Exportar_VendaClick();
     void btnFecharPedidoClick();
@@ -49,9 +48,9 @@ public:
     // The side effects of a situation choice and of the product filter.
     void SituacaoClick();
     void ProdutoAlterado();
-    void Cad_OrdemEntrega_CancelarClick();
-    void Cad_OrdemEntrega_FinalizarClick();
-    void Cad_ConfigOrdemClick();
+    void Cad_OrdemEntrega_CancelarClick() override;
+    void Cad_OrdemEntrega_FinalizarClick() override;
+    void Cad_ConfigOrdemClick() override;
     void LimparFiltrosClick() override;
     bool PodeFechar() const override;
     // The numbers of the selected rows in the order the grid reports them.
@@ -70,7 +69,7 @@ public:
         std::function<bool()> ImportarOS;
         std::function<int()> ProcurarProduto;
     };
-    static void DefinirAberturas(TAberturas Aberturas);
+    static void DefinirAberturas(TAberturas A) { Aberturas() = std::move(A); }
 
 protected:
     void ExibirPeriodoAplicado() override;
@@ -81,6 +80,7 @@ protected:
     TAberturasEntrega AberturasEntrega() const override;
 
 private:
+    static TAberturas& Aberturas() { return AberturasDoTipo<TAberturas>(); }
     void AbrirImpressao(int Codigo);
 
     TFiltrosManutencaoPedido FFiltrosAplicados;
