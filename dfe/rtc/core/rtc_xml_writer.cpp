@@ -81,6 +81,12 @@ void TDFeRTCXmlWriter::Anexar(TFxXmlNode* pai, TNo filho) {
         pai->AppendChild(std::move(filho));
 }
 
+void TDFeRTCXmlWriter::Decimais(TFxXmlNode* pai, std::initializer_list<TDecimalRTC> campos) {
+    for (const TDecimalRTC& c : campos)
+        Anexar(pai, Decimal(c.tipo, c.campo.id, c.campo.tag, 1, c.max, c.ocorrencia, c.valor,
+                            QString::fromUtf8(c.campo.descricao)));
+}
+
 // ---- item ----
 
 TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_IBSCBS(TIBSCBS& g) {
@@ -211,10 +217,16 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gRedBC(const TgRedBC& g) {
     if (!(g.vRedBCIBS > kZero) && !(g.vRedBCCBS > kZero))
         return nullptr;
     TNo no = CreateElement(QStringLiteral("gRedBC"));
-    Anexar(no.get(), Decimal(T::tcDe2, "#4", "vRedBCIBS", 1, 15, 0, g.vRedBCIBS,
-                             QStringLiteral("Valor da Redução da base de cálculo do IBS")));
-    Anexar(no.get(), Decimal(T::tcDe2, "#4", "vRedBCCBS", 1, 15, 0, g.vRedBCCBS,
-                             QStringLiteral("Valor da Redução da base de cálculo do CBS")));
+    Decimais(no.get(), {{T::tcDe2,
+                         {"#4", "vRedBCIBS", "Valor da Redução da base de cálculo do IBS"},
+                         15,
+                         0,
+                         g.vRedBCIBS},
+                        {T::tcDe2,
+                         {"#4", "vRedBCCBS", "Valor da Redução da base de cálculo do CBS"},
+                         15,
+                         0,
+                         g.vRedBCCBS}});
     return no;
 }
 
@@ -279,10 +291,8 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::GrupoAliquota(const TGrupoAliquotaRTC& g
 
 TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gDif(const TgDif& g) {
     TNo no = CreateElement(QStringLiteral("gDif"));
-    Anexar(no.get(), Decimal(T::tcDe4, "#10", "pDif", 1, 7, 1, g.pDif,
-                             QStringLiteral("Percentual de diferimento")));
-    Anexar(no.get(), Decimal(T::tcDe2, "#11", "vDif", 1, 15, 1, g.vDif,
-                             QStringLiteral("Valor do Diferimento")));
+    Decimais(no.get(), {{T::tcDe4, {"#10", "pDif", "Percentual de diferimento"}, 7, 1, g.pDif},
+                        {T::tcDe2, {"#11", "vDif", "Valor do Diferimento"}, 15, 1, g.vDif}});
     return no;
 }
 
@@ -299,12 +309,15 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gDevTrib(const TgDevTrib& g) {
 
 TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gRed(const TgRed& g) {
     TNo no = CreateElement(QStringLiteral("gRed"));
-    Anexar(no.get(), Decimal(T::tcDe4, "#15", "pRedAliq", 1, 7, 1, g.pRedAliq,
-                             QStringLiteral("Percentual da redução de alíquota")));
-    Anexar(no.get(),
-           Decimal(T::tcDe4, "#16", "pAliqEfet", 1, 7, 1, g.pAliqEfet,
-                   QStringLiteral("Aliquota Efetiva do IBS de competência das UF que será "
-                                  "aplicada a Base de Cálculo")));
+    Decimais(
+        no.get(),
+        {{T::tcDe4, {"#15", "pRedAliq", "Percentual da redução de alíquota"}, 7, 1, g.pRedAliq},
+         {T::tcDe4,
+          {"#16", "pAliqEfet",
+           "Aliquota Efetiva do IBS de competência das UF que será aplicada a Base de Cálculo"},
+          7,
+          1,
+          g.pAliqEfet}});
     return no;
 }
 
@@ -319,10 +332,16 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gALCZFMCBS(const TgALCZFMCBS& g) {
                           QStringLiteral("Número do processo na Suframa para o item "
                                          "comercializado")));
     }
-    Anexar(n, Decimal(T::tcDe4, "UB66d", "pAliqEfetRegCBS", 1, 7, 1, g.pAliqEfetRegCBS,
-                      QStringLiteral("Percentual efetivo sem a redução")));
-    Anexar(n, Decimal(T::tcDe2, "UB66e", "vTribRegCBS", 1, 15, 1, g.vTribRegCBS,
-                      QStringLiteral("Valor efetivo sem a redução")));
+    Decimais(n, {{T::tcDe4,
+                  {"UB66d", "pAliqEfetRegCBS", "Percentual efetivo sem a redução"},
+                  7,
+                  1,
+                  g.pAliqEfetRegCBS},
+                 {T::tcDe2,
+                  {"UB66e", "vTribRegCBS", "Valor efetivo sem a redução"},
+                  15,
+                  1,
+                  g.vTribRegCBS}});
     return no;
 }
 
@@ -381,10 +400,10 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gTribCompraGov(const TgTribCompraG
 TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gEstornoCred(const TgEstornoCred& g) {
     TNo no = CreateElement(QStringLiteral("gEstornoCred"));
     TFxXmlNode* n = no.get();
-    Anexar(n, Decimal(T::tcDe2, "#1", "vIBSEstCred", 1, 7, 1, g.vIBSEstCred,
-                      QStringLiteral("Valor do IBS a ser estornado")));
-    Anexar(n, Decimal(T::tcDe2, "#1", "vCBSEstCred", 1, 15, 1, g.vCBSEstCred,
-                      QStringLiteral("Valor do CBS a ser estornado")));
+    Decimais(
+        n,
+        {{T::tcDe2, {"#1", "vIBSEstCred", "Valor do IBS a ser estornado"}, 7, 1, g.vIBSEstCred},
+         {T::tcDe2, {"#1", "vCBSEstCred", "Valor do CBS a ser estornado"}, 15, 1, g.vCBSEstCred}});
     // dPerda has no place in the NF-e package in force (PL_010b): not written.
     return no;
 }
@@ -446,8 +465,8 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gTransfCred(const TgTransfCred& g)
     TNo no = ElementoSemPrefixo(QStringLiteral("gTransfCred"));
     TFxXmlNode* n = no.get();
     // The NF-e package in force (PL_010b) has no period in the credit transfer.
-    Anexar(n, Decimal(T::tcDe2, "UB85", "vIBS", 1, 15, 1, g.vIBS, QStringLiteral("Valor da IBS")));
-    Anexar(n, Decimal(T::tcDe2, "UB86", "vCBS", 1, 15, 1, g.vCBS, QStringLiteral("Valor da CBS")));
+    Decimais(n, {{T::tcDe2, {"UB85", "vIBS", "Valor da IBS"}, 15, 1, g.vIBS},
+                 {T::tcDe2, {"UB86", "vCBS", "Valor da CBS"}, 15, 1, g.vCBS}});
     return no;
 }
 
@@ -457,8 +476,8 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gAjusteCompet(const TgAjusteCompet
     Anexar(n, AddNode(T::tcStr, "UB112", "competApur", 7, 7, 1, Periodo(g.competApur),
                       QStringLiteral("Valor do crédito presumido calculado sobre o saldo devedor "
                                      "apurado")));
-    Anexar(n, Decimal(T::tcDe2, "UB113", "vIBS", 1, 15, 1, g.vIBS, QStringLiteral("Valor da IBS")));
-    Anexar(n, Decimal(T::tcDe2, "UB114", "vCBS", 1, 15, 1, g.vCBS, QStringLiteral("Valor da CBS")));
+    Decimais(n, {{T::tcDe2, {"UB113", "vIBS", "Valor da IBS"}, 15, 1, g.vIBS},
+                 {T::tcDe2, {"UB114", "vCBS", "Valor da CBS"}, 15, 1, g.vCBS}});
     return no;
 }
 
@@ -562,10 +581,16 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gIBSCBSMono(const TgIBSCBSMono& g)
                   {T::tcDe2,
                    {"UB103a", "vCBSMonoDif", "Valor da CBS monofásica diferida"},
                    g.gMonoDif.vCBSMonoDif}});
-    Anexar(n, Decimal(T::tcDe2, "UB104", "vTotIBSMonoItem", 1, 15, 1, g.vTotIBSMonoItem,
-                      QStringLiteral("Total de IBS Monofásico.")));
-    Anexar(n, Decimal(T::tcDe2, "UB105", "vTotCBSMonoItem", 1, 15, 1, g.vTotCBSMonoItem,
-                      QStringLiteral("Total da CBS Monofásica")));
+    Decimais(n, {{T::tcDe2,
+                  {"UB104", "vTotIBSMonoItem", "Total de IBS Monofásico."},
+                  15,
+                  1,
+                  g.vTotIBSMonoItem},
+                 {T::tcDe2,
+                  {"UB105", "vTotCBSMonoItem", "Total da CBS Monofásica"},
+                  15,
+                  1,
+                  g.vTotCBSMonoItem}});
     return no;
 }
 
