@@ -236,5 +236,63 @@ TEST(RTCXmlReader, UnknownCodeAndBadPeriodRaise) {
     EXPECT_THROW(l.Ler_IBSCBS(ajuste.Root(), a), EFxException);
 }
 
+// The groups written from a table of what differs between IBS of the state, IBS of the
+// municipality and CBS, or between the retention groups: every tag, in order, with its decimals.
+class EscritorGrupos : public Escritor {
+public:
+    using TDFeRTCXmlWriter::Gerar_gIBSCBSMono;
+    using TDFeRTCXmlWriter::Gerar_gTribRegular;
+};
+
+TEST(RTCXmlWriterTabelas, RegularTaxationAndRetentionGroupsKeepTheirTagsAndOrder) {
+    EscritorGrupos w;
+    w.ModelosDFe = TModelosDFe::mdfNFe;
+    TgTribRegular r;
+    r.CSTReg = TCSTIBSCBS::cst000;
+    r.cClassTribReg = QStringLiteral("000001");
+    r.pAliqEfetRegIBSUF = C("1");
+    r.vTribRegIBSUF = C("2");
+    r.pAliqEfetRegIBSMun = C("3");
+    r.vTribRegIBSMun = C("4");
+    r.pAliqEfetRegCBS = C("5");
+    r.vTribRegCBS = C("6");
+    EXPECT_EQ(
+        w.Gerar_gTribRegular(r)->OuterXml(),
+        QStringLiteral("<gTribRegular><CSTReg>000</CSTReg><cClassTribReg>000001</cClassTribReg>"
+                       "<pAliqEfetRegIBSUF>1.0000</pAliqEfetRegIBSUF>"
+                       "<vTribRegIBSUF>2.00</vTribRegIBSUF>"
+                       "<pAliqEfetRegIBSMun>3.0000</pAliqEfetRegIBSMun>"
+                       "<vTribRegIBSMun>4.00</vTribRegIBSMun>"
+                       "<pAliqEfetRegCBS>5.0000</pAliqEfetRegCBS>"
+                       "<vTribRegCBS>6.00</vTribRegCBS></gTribRegular>"));
+
+    TgIBSCBSMono m;
+    auto& ir = m.gIBSMonoAdRem;
+    auto& cr = m.gCBSMonoAdRem;
+    ir.gMonoReten.qBCMonoReten = C("1");
+    ir.gMonoReten.adRemIBSReten = C("2");
+    ir.gMonoReten.vIBSMonoReten = C("3");
+    cr.gMonoReten.adRemCBSReten = C("4");
+    cr.gMonoReten.vCBSMonoReten = C("5");
+    ir.gMonoRet.qBCMonoRet = C("6");
+    ir.gMonoRet.adRemIBSRet = C("7");
+    ir.gMonoRet.vIBSMonoRet = C("8");
+    cr.gMonoRet.adRemCBSRet = C("9");
+    cr.gMonoRet.vCBSMonoRet = C("10");
+    m.vTotIBSMonoItem = C("11");
+    m.vTotCBSMonoItem = C("12");
+    EXPECT_EQ(w.Gerar_gIBSCBSMono(m)->OuterXml(),
+              QStringLiteral("<gIBSCBSMono><gMonoReten><qBCMonoReten>1.0000</qBCMonoReten>"
+                             "<adRemIBSReten>2.0000</adRemIBSReten>"
+                             "<vIBSMonoReten>3.00</vIBSMonoReten>"
+                             "<adRemCBSReten>4.0000</adRemCBSReten>"
+                             "<vCBSMonoReten>5.00</vCBSMonoReten></gMonoReten>"
+                             "<gMonoRet><qBCMonoRet>6.0000</qBCMonoRet>"
+                             "<adRemIBSRet>7.0000</adRemIBSRet><vIBSMonoRet>8.00</vIBSMonoRet>"
+                             "<adRemCBSRet>9.0000</adRemCBSRet><vCBSMonoRet>10.00</vCBSMonoRet>"
+                             "</gMonoRet><vTotIBSMonoItem>11.00</vTotIBSMonoItem>"
+                             "<vTotCBSMonoItem>12.00</vTotCBSMonoItem></gIBSCBSMono>"));
+}
+
 }  // namespace
 }  // namespace dfe
