@@ -93,5 +93,37 @@ TEST(EpcBloco1, RecordsGolden) {
     EXPECT_THROW(TBloco_1().Registro1809New(), EFxSPEDPisCofinsException);
 }
 
+// 1210 and 1610 come from one layout; 1210 keeps the base and the rate with 2 decimals while
+// 1610 writes them with 3 and 4, as each has always been written.
+TEST(EpcBloco1, LateContributionOperationsKeepTheirOwnDecimals) {
+    Bloco1 x;
+    x.b.Registro1200New();
+    TRegistro1210& p = *x.b.Registro1210New();
+    p.CNPJ = "11222333000181";
+    p.VL_OPER = platform::base::Currency::FromDoubleBankers(200.0);
+    p.VL_BC_PIS = platform::base::Currency::FromDoubleBankers(100.0);
+    p.ALIQ_PIS = platform::base::Currency::FromDoubleBankers(1.65);
+    p.VL_PIS = platform::base::Currency::FromDoubleBankers(1.65);
+    p.COD_CTA = "C1";
+    x.b.Registro1600New();
+    TRegistro1610& c = *x.b.Registro1610New();
+    c.CNPJ = "11222333000181";
+    c.VL_OPER = platform::base::Currency::FromDoubleBankers(200.0);
+    c.VL_BC_COFINS = platform::base::Currency::FromDoubleBankers(100.0);
+    c.ALIQ_COFINS = platform::base::Currency::FromDoubleBankers(7.6);
+    c.VL_COFINS = platform::base::Currency::FromDoubleBankers(7.6);
+    c.COD_CTA = "C1";
+    const QStringList l = x.Escreve();
+    const QStringList pis = l.filter("|1210|").value(0).split('|');
+    const QStringList cofins = l.filter("|1610|").value(0).split('|');
+    ASSERT_EQ(pis.size(), 13);
+    ASSERT_EQ(cofins.size(), 13);
+    EXPECT_EQ(pis.mid(2, 10), QStringList({"11222333000181", "01", "", pis.value(5), "200,00",
+                                           "100,00", "1,65", "1,65", "C1", ""}));
+    EXPECT_EQ(cofins.mid(2, 10), QStringList({"11222333000181", "01", "", cofins.value(5), "200,00",
+                                              "100,000", "7,6000", "7,60", "C1", ""}));
+    EXPECT_EQ(pis.value(5), cofins.value(5));
+}
+
 }  // namespace
 }  // namespace tools::sped::efdcontrib
