@@ -247,15 +247,8 @@ public:
 TEST(RTCXmlWriterTabelas, RegularTaxationAndRetentionGroupsKeepTheirTagsAndOrder) {
     EscritorGrupos w;
     w.ModelosDFe = TModelosDFe::mdfNFe;
-    TgTribRegular r;
-    r.CSTReg = TCSTIBSCBS::cst000;
-    r.cClassTribReg = QStringLiteral("000001");
-    r.pAliqEfetRegIBSUF = C("1");
-    r.vTribRegIBSUF = C("2");
-    r.pAliqEfetRegIBSMun = C("3");
-    r.vTribRegIBSMun = C("4");
-    r.pAliqEfetRegCBS = C("5");
-    r.vTribRegCBS = C("6");
+    const TgTribRegular r = {
+        {}, TCSTIBSCBS::cst000, "000001", C("1"), C("2"), C("3"), C("4"), C("5"), C("6")};
     EXPECT_EQ(
         w.Gerar_gTribRegular(r)->OuterXml(),
         QStringLiteral("<gTribRegular><CSTReg>000</CSTReg><cClassTribReg>000001</cClassTribReg>"
@@ -267,18 +260,10 @@ TEST(RTCXmlWriterTabelas, RegularTaxationAndRetentionGroupsKeepTheirTagsAndOrder
                        "<vTribRegCBS>6.00</vTribRegCBS></gTribRegular>"));
 
     TgIBSCBSMono m;
-    auto& ir = m.gIBSMonoAdRem;
-    auto& cr = m.gCBSMonoAdRem;
-    ir.gMonoReten.qBCMonoReten = C("1");
-    ir.gMonoReten.adRemIBSReten = C("2");
-    ir.gMonoReten.vIBSMonoReten = C("3");
-    cr.gMonoReten.adRemCBSReten = C("4");
-    cr.gMonoReten.vCBSMonoReten = C("5");
-    ir.gMonoRet.qBCMonoRet = C("6");
-    ir.gMonoRet.adRemIBSRet = C("7");
-    ir.gMonoRet.vIBSMonoRet = C("8");
-    cr.gMonoRet.adRemCBSRet = C("9");
-    cr.gMonoRet.vCBSMonoRet = C("10");
+    m.gIBSMonoAdRem.gMonoReten = {{}, C("1"), C("2"), C("3")};
+    m.gCBSMonoAdRem.gMonoReten = {{}, {}, C("4"), C("5")};
+    m.gIBSMonoAdRem.gMonoRet = {{}, C("6"), C("7"), C("8")};
+    m.gCBSMonoAdRem.gMonoRet = {{}, C("9"), C("10")};
     m.vTotIBSMonoItem = C("11");
     m.vTotCBSMonoItem = C("12");
     EXPECT_EQ(w.Gerar_gIBSCBSMono(m)->OuterXml(),

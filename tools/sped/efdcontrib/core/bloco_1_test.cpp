@@ -98,21 +98,30 @@ TEST(EpcBloco1, RecordsGolden) {
 TEST(EpcBloco1, LateContributionOperationsKeepTheirOwnDecimals) {
     Bloco1 x;
     x.b.Registro1200New();
-    TRegistro1210& p = *x.b.Registro1210New();
-    p.CNPJ = "11222333000181";
-    p.VL_OPER = platform::base::Currency::FromDoubleBankers(200.0);
-    p.VL_BC_PIS = platform::base::Currency::FromDoubleBankers(100.0);
-    p.ALIQ_PIS = platform::base::Currency::FromDoubleBankers(1.65);
-    p.VL_PIS = platform::base::Currency::FromDoubleBankers(1.65);
-    p.COD_CTA = "C1";
+    using platform::base::Currency;
+    const Currency base = Currency::FromInt(100);
+    const Currency operacao = Currency::FromInt(200);
+    *x.b.Registro1210New() = {"11222333000181",
+                              stpisValorAliquotaNormal,
+                              "",
+                              0,
+                              operacao,
+                              base,
+                              Currency::FromDoubleBankers(1.65),
+                              Currency::FromDoubleBankers(1.65),
+                              "C1",
+                              ""};
     x.b.Registro1600New();
-    TRegistro1610& c = *x.b.Registro1610New();
-    c.CNPJ = "11222333000181";
-    c.VL_OPER = platform::base::Currency::FromDoubleBankers(200.0);
-    c.VL_BC_COFINS = platform::base::Currency::FromDoubleBankers(100.0);
-    c.ALIQ_COFINS = platform::base::Currency::FromDoubleBankers(7.6);
-    c.VL_COFINS = platform::base::Currency::FromDoubleBankers(7.6);
-    c.COD_CTA = "C1";
+    *x.b.Registro1610New() = {"11222333000181",
+                              stcofinsValorAliquotaNormal,
+                              "",
+                              0,
+                              operacao,
+                              base,
+                              Currency::FromDoubleBankers(7.6),
+                              Currency::FromDoubleBankers(7.6),
+                              "C1",
+                              ""};
     const QStringList l = x.Escreve();
     const QStringList pis = l.filter("|1210|").value(0).split('|');
     const QStringList cofins = l.filter("|1610|").value(0).split('|');
