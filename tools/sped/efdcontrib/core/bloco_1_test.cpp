@@ -99,29 +99,14 @@ TEST(EpcBloco1, LateContributionOperationsKeepTheirOwnDecimals) {
     Bloco1 x;
     x.b.Registro1200New();
     using platform::base::Currency;
-    const Currency base = Currency::FromInt(100);
-    const Currency operacao = Currency::FromInt(200);
-    *x.b.Registro1210New() = {"11222333000181",
-                              stpisValorAliquotaNormal,
-                              "",
-                              0,
-                              operacao,
-                              base,
-                              Currency::FromDoubleBankers(1.65),
-                              Currency::FromDoubleBankers(1.65),
-                              "C1",
-                              ""};
+    const QString cnpj = "11222333000181";
+    const Currency bc = Currency::FromInt(100);
+    const Currency op = Currency::FromInt(200);
+    const Currency ap = Currency::FromDoubleBankers(1.65);
+    const Currency ac = Currency::FromDoubleBankers(7.6);
+    *x.b.Registro1210New() = {cnpj, stpisValorAliquotaNormal, "", 0, op, bc, ap, ap, "C1", ""};
     x.b.Registro1600New();
-    *x.b.Registro1610New() = {"11222333000181",
-                              stcofinsValorAliquotaNormal,
-                              "",
-                              0,
-                              operacao,
-                              base,
-                              Currency::FromDoubleBankers(7.6),
-                              Currency::FromDoubleBankers(7.6),
-                              "C1",
-                              ""};
+    *x.b.Registro1610New() = {cnpj, stcofinsValorAliquotaNormal, "", 0, op, bc, ac, ac, "C1", ""};
     const QStringList l = x.Escreve();
     const QStringList pis = l.filter("|1210|").value(0).split('|');
     const QStringList cofins = l.filter("|1610|").value(0).split('|');
