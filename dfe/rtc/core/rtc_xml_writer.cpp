@@ -217,16 +217,9 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gRedBC(const TgRedBC& g) {
     if (!(g.vRedBCIBS > kZero) && !(g.vRedBCCBS > kZero))
         return nullptr;
     TNo no = CreateElement(QStringLiteral("gRedBC"));
-    Decimais(no.get(), {{T::tcDe2,
-                         {"#4", "vRedBCIBS", "Valor da Redução da base de cálculo do IBS"},
-                         15,
-                         0,
-                         g.vRedBCIBS},
-                        {T::tcDe2,
-                         {"#4", "vRedBCCBS", "Valor da Redução da base de cálculo do CBS"},
-                         15,
-                         0,
-                         g.vRedBCCBS}});
+    const TCampoRTC ibs{"#4", "vRedBCIBS", "Valor da Redução da base de cálculo do IBS"};
+    const TCampoRTC cbs{"#4", "vRedBCCBS", "Valor da Redução da base de cálculo do CBS"};
+    Decimais(no.get(), {{T::tcDe2, ibs, 15, 0, g.vRedBCIBS}, {T::tcDe2, cbs, 15, 0, g.vRedBCCBS}});
     return no;
 }
 
@@ -581,16 +574,10 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gIBSCBSMono(const TgIBSCBSMono& g)
                   {T::tcDe2,
                    {"UB103a", "vCBSMonoDif", "Valor da CBS monofásica diferida"},
                    g.gMonoDif.vCBSMonoDif}});
-    Decimais(n, {{T::tcDe2,
-                  {"UB104", "vTotIBSMonoItem", "Total de IBS Monofásico."},
-                  15,
-                  1,
-                  g.vTotIBSMonoItem},
-                 {T::tcDe2,
-                  {"UB105", "vTotCBSMonoItem", "Total da CBS Monofásica"},
-                  15,
-                  1,
-                  g.vTotCBSMonoItem}});
+    const TCampoRTC ibs{"UB104", "vTotIBSMonoItem", "Total de IBS Monofásico."};
+    const TCampoRTC cbs{"UB105", "vTotCBSMonoItem", "Total da CBS Monofásica"};
+    Decimais(
+        n, {{T::tcDe2, ibs, 15, 1, g.vTotIBSMonoItem}, {T::tcDe2, cbs, 15, 1, g.vTotCBSMonoItem}});
     return no;
 }
 
