@@ -236,5 +236,48 @@ TEST(RTCXmlReader, UnknownCodeAndBadPeriodRaise) {
     EXPECT_THROW(l.Ler_IBSCBS(ajuste.Root(), a), EFxException);
 }
 
+// The groups written from a table of what differs between IBS of the state, IBS of the
+// municipality and CBS, or between the retention groups: every tag, in order, with its decimals.
+class EscritorGrupos : public Escritor {
+public:
+    using TDFeRTCXmlWriter::Gerar_gIBSCBSMono;
+    using TDFeRTCXmlWriter::Gerar_gTribRegular;
+};
+
+TEST(RTCXmlWriterTabelas, RegularTaxationAndRetentionGroupsKeepTheirTagsAndOrder) {
+    EscritorGrupos w;
+    w.ModelosDFe = TModelosDFe::mdfNFe;
+    const TgTribRegular r = {
+        {}, TCSTIBSCBS::cst000, "000001", C("1"), C("2"), C("3"), C("4"), C("5"), C("6")};
+    EXPECT_EQ(
+        w.Gerar_gTribRegular(r)->OuterXml(),
+        QStringLiteral("<gTribRegular><CSTReg>000</CSTReg><cClassTribReg>000001</cClassTribReg>"
+                       "<pAliqEfetRegIBSUF>1.0000</pAliqEfetRegIBSUF>"
+                       "<vTribRegIBSUF>2.00</vTribRegIBSUF>"
+                       "<pAliqEfetRegIBSMun>3.0000</pAliqEfetRegIBSMun>"
+                       "<vTribRegIBSMun>4.00</vTribRegIBSMun>"
+                       "<pAliqEfetRegCBS>5.0000</pAliqEfetRegCBS>"
+                       "<vTribRegCBS>6.00</vTribRegCBS></gTribRegular>"));
+
+    TgIBSCBSMono m;
+    m.gIBSMonoAdRem.gMonoReten = {{}, C("1"), C("2"), C("3")};
+    m.gCBSMonoAdRem.gMonoReten = {{}, {}, C("4"), C("5")};
+    m.gIBSMonoAdRem.gMonoRet = {{}, C("6"), C("7"), C("8")};
+    m.gCBSMonoAdRem.gMonoRet = {{}, C("9"), C("10")};
+    m.vTotIBSMonoItem = C("11");
+    m.vTotCBSMonoItem = C("12");
+    EXPECT_EQ(w.Gerar_gIBSCBSMono(m)->OuterXml(),
+              QStringLiteral("<gIBSCBSMono><gMonoReten><qBCMonoReten>1.0000</qBCMonoReten>"
+                             "<adRemIBSReten>2.0000</adRemIBSReten>"
+                             "<vIBSMonoReten>3.00</vIBSMonoReten>"
+                             "<adRemCBSReten>4.0000</adRemCBSReten>"
+                             "<vCBSMonoReten>5.00</vCBSMonoReten></gMonoReten>"
+                             "<gMonoRet><qBCMonoRet>6.0000</qBCMonoRet>"
+                             "<adRemIBSRet>7.0000</adRemIBSRet><vIBSMonoRet>8.00</vIBSMonoRet>"
+                             "<adRemCBSRet>9.0000</adRemCBSRet><vCBSMonoRet>10.00</vCBSMonoRet>"
+                             "</gMonoRet><vTotIBSMonoItem>11.00</vTotIBSMonoItem>"
+                             "<vTotCBSMonoItem>12.00</vTotCBSMonoItem></gIBSCBSMono>"));
+}
+
 }  // namespace
 }  // namespace dfe

@@ -1,5 +1,7 @@
 #include "dfe/rtc/core/rtc_xml_writer.h"
 
+#include <array>
+
 #include "dfe/base/core/validador_documento.h"
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
@@ -77,6 +79,12 @@ bool TDFeRTCXmlWriter::NFeOuNFCe(TModelosDFe m) {
 void TDFeRTCXmlWriter::Anexar(TFxXmlNode* pai, TNo filho) {
     if (pai && filho)
         pai->AppendChild(std::move(filho));
+}
+
+void TDFeRTCXmlWriter::Decimais(TFxXmlNode* pai, std::initializer_list<TDecimalRTC> campos) {
+    for (const TDecimalRTC& c : campos)
+        Anexar(pai, Decimal(c.tipo, c.campo.id, c.campo.tag, 1, c.max, c.ocorrencia, c.valor,
+                            QString::fromUtf8(c.campo.descricao)));
 }
 
 // ---- item ----
@@ -209,10 +217,9 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gRedBC(const TgRedBC& g) {
     if (!(g.vRedBCIBS > kZero) && !(g.vRedBCCBS > kZero))
         return nullptr;
     TNo no = CreateElement(QStringLiteral("gRedBC"));
-    Anexar(no.get(), Decimal(T::tcDe2, "#4", "vRedBCIBS", 1, 15, 0, g.vRedBCIBS,
-                             QStringLiteral("Valor da Redução da base de cálculo do IBS")));
-    Anexar(no.get(), Decimal(T::tcDe2, "#4", "vRedBCCBS", 1, 15, 0, g.vRedBCCBS,
-                             QStringLiteral("Valor da Redução da base de cálculo do CBS")));
+    const TCampoRTC ibs{"#4", "vRedBCIBS", "Valor da Redução da base de cálculo do IBS"};
+    const TCampoRTC cbs{"#4", "vRedBCCBS", "Valor da Redução da base de cálculo do CBS"};
+    Decimais(no.get(), {{T::tcDe2, ibs, 15, 0, g.vRedBCIBS}, {T::tcDe2, cbs, 15, 0, g.vRedBCCBS}});
     return no;
 }
 
@@ -277,10 +284,8 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::GrupoAliquota(const TGrupoAliquotaRTC& g
 
 TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gDif(const TgDif& g) {
     TNo no = CreateElement(QStringLiteral("gDif"));
-    Anexar(no.get(), Decimal(T::tcDe4, "#10", "pDif", 1, 7, 1, g.pDif,
-                             QStringLiteral("Percentual de diferimento")));
-    Anexar(no.get(), Decimal(T::tcDe2, "#11", "vDif", 1, 15, 1, g.vDif,
-                             QStringLiteral("Valor do Diferimento")));
+    Decimais(no.get(), {{T::tcDe4, {"#10", "pDif", "Percentual de diferimento"}, 7, 1, g.pDif},
+                        {T::tcDe2, {"#11", "vDif", "Valor do Diferimento"}, 15, 1, g.vDif}});
     return no;
 }
 
@@ -297,12 +302,15 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gDevTrib(const TgDevTrib& g) {
 
 TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gRed(const TgRed& g) {
     TNo no = CreateElement(QStringLiteral("gRed"));
-    Anexar(no.get(), Decimal(T::tcDe4, "#15", "pRedAliq", 1, 7, 1, g.pRedAliq,
-                             QStringLiteral("Percentual da redução de alíquota")));
-    Anexar(no.get(),
-           Decimal(T::tcDe4, "#16", "pAliqEfet", 1, 7, 1, g.pAliqEfet,
-                   QStringLiteral("Aliquota Efetiva do IBS de competência das UF que será "
-                                  "aplicada a Base de Cálculo")));
+    Decimais(
+        no.get(),
+        {{T::tcDe4, {"#15", "pRedAliq", "Percentual da redução de alíquota"}, 7, 1, g.pRedAliq},
+         {T::tcDe4,
+          {"#16", "pAliqEfet",
+           "Aliquota Efetiva do IBS de competência das UF que será aplicada a Base de Cálculo"},
+          7,
+          1,
+          g.pAliqEfet}});
     return no;
 }
 
@@ -317,10 +325,16 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gALCZFMCBS(const TgALCZFMCBS& g) {
                           QStringLiteral("Número do processo na Suframa para o item "
                                          "comercializado")));
     }
-    Anexar(n, Decimal(T::tcDe4, "UB66d", "pAliqEfetRegCBS", 1, 7, 1, g.pAliqEfetRegCBS,
-                      QStringLiteral("Percentual efetivo sem a redução")));
-    Anexar(n, Decimal(T::tcDe2, "UB66e", "vTribRegCBS", 1, 15, 1, g.vTribRegCBS,
-                      QStringLiteral("Valor efetivo sem a redução")));
+    Decimais(n, {{T::tcDe4,
+                  {"UB66d", "pAliqEfetRegCBS", "Percentual efetivo sem a redução"},
+                  7,
+                  1,
+                  g.pAliqEfetRegCBS},
+                 {T::tcDe2,
+                  {"UB66e", "vTribRegCBS", "Valor efetivo sem a redução"},
+                  15,
+                  1,
+                  g.vTribRegCBS}});
     return no;
 }
 
@@ -333,12 +347,23 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gTribRegular(const TgTribRegular& 
                       QStringLiteral("Código da situação tributária ")));
     Anexar(n, AddNode(T::tcStr, "#57", "cClassTribReg", 6, 6, 1, g.cClassTribReg,
                       QStringLiteral("Código de Classificação Tributária do IBS e CBS")));
-    Anexar(n, Decimal(T::tcDe4, "#58", "pAliqEfetRegIBSUF", 1, 7, 1, g.pAliqEfetRegIBSUF, aliq));
-    Anexar(n, Decimal(T::tcDe2, "#59", "vTribRegIBSUF", 1, 15, 1, g.vTribRegIBSUF, trib));
-    Anexar(n, Decimal(T::tcDe4, "#60", "pAliqEfetRegIBSMun", 1, 7, 1, g.pAliqEfetRegIBSMun, aliq));
-    Anexar(n, Decimal(T::tcDe2, "#61", "vTribRegIBSMun", 1, 15, 1, g.vTribRegIBSMun, trib));
-    Anexar(n, Decimal(T::tcDe4, "#62", "pAliqEfetRegCBS", 1, 7, 1, g.pAliqEfetRegCBS, aliq));
-    Anexar(n, Decimal(T::tcDe2, "#63", "vTribRegCBS", 1, 15, 1, g.vTribRegCBS, trib));
+    // The effective rate and the value of IBS of the state, IBS of the municipality and CBS.
+    const struct {
+        const char* ente;
+        Currency aliquota;
+        Currency valor;
+    } partes[] = {{"IBSUF", g.pAliqEfetRegIBSUF, g.vTribRegIBSUF},
+                  {"IBSMun", g.pAliqEfetRegIBSMun, g.vTribRegIBSMun},
+                  {"CBS", g.pAliqEfetRegCBS, g.vTribRegCBS}};
+    int id = 58;
+    for (const auto& p : partes) {
+        Anexar(n, Decimal(T::tcDe4, QStringLiteral("#%1").arg(id++),
+                          QString::fromLatin1("pAliqEfetReg") + QLatin1String(p.ente), 1, 7, 1,
+                          p.aliquota, aliq));
+        Anexar(n, Decimal(T::tcDe2, QStringLiteral("#%1").arg(id++),
+                          QString::fromLatin1("vTribReg") + QLatin1String(p.ente), 1, 15, 1,
+                          p.valor, trib));
+    }
     return no;
 }
 
@@ -347,29 +372,20 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gTribCompraGov(const TgTribCompraG
     TFxXmlNode* n = no.get();
     // The rate and the value of IBS of the state, IBS of the municipality and CBS.
     const struct {
-        TCampoRTC aliquota;
-        Currency vAliquota;
-        TCampoRTC valor;
-        Currency vValor;
-    } partes[] = {
-        {{"#1", "pAliqIBSUF", "Aliquota do IBS UF"},
-         g.pAliqIBSUF,
-         {"#1", "vTribIBSUF", "Valor da Tributação do IBS UF"},
-         g.vTribIBSUF},
-        {{"#1", "pAliqIBSMun", "Aliquota do IBS Municipal"},
-         g.pAliqIBSMun,
-         {"#1", "vTribIBSMun", "Valor da Tributação do IBS Municipal"},
-         g.vTribIBSMun},
-        {{"#1", "pAliqCBS", "Aliquota do CBS"},
-         g.pAliqCBS,
-         {"#1", "vTribCBS", "Valor da Tributação do CBS"},
-         g.vTribCBS},
-    };
+        const char* ente;
+        const char* nome;
+        Currency aliquota;
+        Currency valor;
+    } partes[] = {{"IBSUF", "IBS UF", g.pAliqIBSUF, g.vTribIBSUF},
+                  {"IBSMun", "IBS Municipal", g.pAliqIBSMun, g.vTribIBSMun},
+                  {"CBS", "CBS", g.pAliqCBS, g.vTribCBS}};
     for (const auto& p : partes) {
-        Anexar(n, Decimal(T::tcDe4, p.aliquota.id, p.aliquota.tag, 1, 7, 1, p.vAliquota,
-                          QString::fromUtf8(p.aliquota.descricao)));
-        Anexar(n, Decimal(T::tcDe2, p.valor.id, p.valor.tag, 1, 15, 1, p.vValor,
-                          QString::fromUtf8(p.valor.descricao)));
+        Anexar(n, Decimal(T::tcDe4, QStringLiteral("#1"),
+                          QString::fromLatin1("pAliq") + QLatin1String(p.ente), 1, 7, 1, p.aliquota,
+                          QString::fromLatin1("Aliquota do ") + QLatin1String(p.nome)));
+        Anexar(n, Decimal(T::tcDe2, QStringLiteral("#1"),
+                          QString::fromLatin1("vTrib") + QLatin1String(p.ente), 1, 15, 1, p.valor,
+                          QStringLiteral("Valor da Tributação do ") + QLatin1String(p.nome)));
     }
     return no;
 }
@@ -377,10 +393,10 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gTribCompraGov(const TgTribCompraG
 TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gEstornoCred(const TgEstornoCred& g) {
     TNo no = CreateElement(QStringLiteral("gEstornoCred"));
     TFxXmlNode* n = no.get();
-    Anexar(n, Decimal(T::tcDe2, "#1", "vIBSEstCred", 1, 7, 1, g.vIBSEstCred,
-                      QStringLiteral("Valor do IBS a ser estornado")));
-    Anexar(n, Decimal(T::tcDe2, "#1", "vCBSEstCred", 1, 15, 1, g.vCBSEstCred,
-                      QStringLiteral("Valor do CBS a ser estornado")));
+    Decimais(
+        n,
+        {{T::tcDe2, {"#1", "vIBSEstCred", "Valor do IBS a ser estornado"}, 7, 1, g.vIBSEstCred},
+         {T::tcDe2, {"#1", "vCBSEstCred", "Valor do CBS a ser estornado"}, 15, 1, g.vCBSEstCred}});
     // dPerda has no place in the NF-e package in force (PL_010b): not written.
     return no;
 }
@@ -442,8 +458,8 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gTransfCred(const TgTransfCred& g)
     TNo no = ElementoSemPrefixo(QStringLiteral("gTransfCred"));
     TFxXmlNode* n = no.get();
     // The NF-e package in force (PL_010b) has no period in the credit transfer.
-    Anexar(n, Decimal(T::tcDe2, "UB85", "vIBS", 1, 15, 1, g.vIBS, QStringLiteral("Valor da IBS")));
-    Anexar(n, Decimal(T::tcDe2, "UB86", "vCBS", 1, 15, 1, g.vCBS, QStringLiteral("Valor da CBS")));
+    Decimais(n, {{T::tcDe2, {"UB85", "vIBS", "Valor da IBS"}, 15, 1, g.vIBS},
+                 {T::tcDe2, {"UB86", "vCBS", "Valor da CBS"}, 15, 1, g.vCBS}});
     return no;
 }
 
@@ -453,8 +469,8 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gAjusteCompet(const TgAjusteCompet
     Anexar(n, AddNode(T::tcStr, "UB112", "competApur", 7, 7, 1, Periodo(g.competApur),
                       QStringLiteral("Valor do crédito presumido calculado sobre o saldo devedor "
                                      "apurado")));
-    Anexar(n, Decimal(T::tcDe2, "UB113", "vIBS", 1, 15, 1, g.vIBS, QStringLiteral("Valor da IBS")));
-    Anexar(n, Decimal(T::tcDe2, "UB114", "vCBS", 1, 15, 1, g.vCBS, QStringLiteral("Valor da CBS")));
+    Decimais(n, {{T::tcDe2, {"UB113", "vIBS", "Valor da IBS"}, 15, 1, g.vIBS},
+                 {T::tcDe2, {"UB114", "vCBS", "Valor da CBS"}, 15, 1, g.vCBS}});
     return no;
 }
 
@@ -511,42 +527,39 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gIBSCBSMono(const TgIBSCBSMono& g)
              {T::tcDe2, {"UB88", "vIBSMono", "Valor do IBS monofásico"}, ir.gMonoPadrao.vIBSMono},
              {T::tcDe2, {"UB89", "vCBSMono", "Valor da CBS monofásica"}, cr.gMonoPadrao.vCBSMono}});
     }
-    if (reten) {
-        const Currency q = ir.gMonoReten.qBCMonoReten > kZero ? ir.gMonoReten.qBCMonoReten
-                                                              : cr.gMonoReten.qBCMonoReten;
-        subgrupo(
-            "gMonoReten",
-            {{T::tcDe4, {"UB91", "qBCMonoReten", "Quantidade tributada sujeita a retenção"}, q},
-             {T::tcDe4,
-              {"UB92", "adRemIBSReten", "Alíquota ad rem do IBS sujeito a retenção"},
-              ir.gMonoReten.adRemIBSReten},
-             {T::tcDe2,
-              {"UB93", "vIBSMonoReten", "Valor do IBS monofásico sujeito a retenção"},
-              ir.gMonoReten.vIBSMonoReten},
-             {T::tcDe4,
-              {"UB94", "adRemCBSReten", "Alíquota ad rem da CBS sujeita a retenção"},
-              cr.gMonoReten.adRemCBSReten},
-             {T::tcDe2,
-              {"UB95", "vCBSMonoReten", "Valor da CBS monofásica sujeita a retenção"},
-              cr.gMonoReten.vCBSMonoReten}});
-    }
+    // gMonoReten and gMonoRet: the same five fields, named after the group, numbered on.
+    const auto retencao = [&](const char* tag, const char* sufixo, int id,
+                              std::array<const char*, 5> descricoes,
+                              std::array<Currency, 5> valores) {
+        static const char* const nomes[] = {"qBCMono", "adRemIBS", "vIBSMono", "adRemCBS",
+                                            "vCBSMono"};
+        static const TFxTipoCampo tipos[] = {T::tcDe4, T::tcDe4, T::tcDe2, T::tcDe4, T::tcDe2};
+        TNo p = ElementoSemPrefixo(QString::fromLatin1(tag));
+        for (int i = 0; i < 5; ++i)
+            Anexar(p.get(), Decimal(tipos[i], QStringLiteral("UB%1").arg(id + i),
+                                    QString::fromLatin1(nomes[i]) + QLatin1String(sufixo), 1, 15, 1,
+                                    valores[i], QString::fromUtf8(descricoes[i])));
+        Anexar(n, std::move(p));
+    };
+    if (reten)
+        retencao(
+            "gMonoReten", "Reten", 91,
+            {"Quantidade tributada sujeita a retenção", "Alíquota ad rem do IBS sujeito a retenção",
+             "Valor do IBS monofásico sujeito a retenção",
+             "Alíquota ad rem da CBS sujeita a retenção",
+             "Valor da CBS monofásica sujeita a retenção"},
+            {ir.gMonoReten.qBCMonoReten > kZero ? ir.gMonoReten.qBCMonoReten
+                                                : cr.gMonoReten.qBCMonoReten,
+             ir.gMonoReten.adRemIBSReten, ir.gMonoReten.vIBSMonoReten, cr.gMonoReten.adRemCBSReten,
+             cr.gMonoReten.vCBSMonoReten});
     if (ret)
-        subgrupo("gMonoRet",
-                 {{T::tcDe4,
-                   {"UB96", "qBCMonoRet", "Quantidade tributada retida anteriormente"},
-                   ir.gMonoRet.qBCMonoRet},
-                  {T::tcDe4,
-                   {"UB97", "adRemIBSRet", "Alíquota ad rem do IBS retido anteriormente"},
-                   ir.gMonoRet.adRemIBSRet},
-                  {T::tcDe2,
-                   {"UB98", "vIBSMonoRet", "Valor do IBS retido anteriormente"},
-                   ir.gMonoRet.vIBSMonoRet},
-                  {T::tcDe4,
-                   {"UB99", "adRemCBSRet", "Alíquota ad rem da CBS retida anteriormente"},
-                   cr.gMonoRet.adRemCBSRet},
-                  {T::tcDe2,
-                   {"UB100", "vCBSMonoRet", "Valor da CBS retida anteriormente"},
-                   cr.gMonoRet.vCBSMonoRet}});
+        retencao(
+            "gMonoRet", "Ret", 96,
+            {"Quantidade tributada retida anteriormente",
+             "Alíquota ad rem do IBS retido anteriormente", "Valor do IBS retido anteriormente",
+             "Alíquota ad rem da CBS retida anteriormente", "Valor da CBS retida anteriormente"},
+            {ir.gMonoRet.qBCMonoRet, ir.gMonoRet.adRemIBSRet, ir.gMonoRet.vIBSMonoRet,
+             cr.gMonoRet.adRemCBSRet, cr.gMonoRet.vCBSMonoRet});
     if (dif)
         subgrupo("gMonoDif",
                  {{T::tcDe4,
@@ -561,10 +574,10 @@ TDFeRTCXmlWriter::TNo TDFeRTCXmlWriter::Gerar_gIBSCBSMono(const TgIBSCBSMono& g)
                   {T::tcDe2,
                    {"UB103a", "vCBSMonoDif", "Valor da CBS monofásica diferida"},
                    g.gMonoDif.vCBSMonoDif}});
-    Anexar(n, Decimal(T::tcDe2, "UB104", "vTotIBSMonoItem", 1, 15, 1, g.vTotIBSMonoItem,
-                      QStringLiteral("Total de IBS Monofásico.")));
-    Anexar(n, Decimal(T::tcDe2, "UB105", "vTotCBSMonoItem", 1, 15, 1, g.vTotCBSMonoItem,
-                      QStringLiteral("Total da CBS Monofásica")));
+    const TCampoRTC ibs{"UB104", "vTotIBSMonoItem", "Total de IBS Monofásico."};
+    const TCampoRTC cbs{"UB105", "vTotCBSMonoItem", "Total da CBS Monofásica"};
+    Decimais(
+        n, {{T::tcDe2, ibs, 15, 1, g.vTotIBSMonoItem}, {T::tcDe2, cbs, 15, 1, g.vTotCBSMonoItem}});
     return no;
 }
 

@@ -23,6 +23,15 @@ struct TCampoRTC {
 // A rate group of the item (IBS of the state, IBS of the municipality, CBS: the rate, the
 // deferral, the returned tax, the rate reduction and the value; a Simples Nacional half: the
 // rate and the value).
+// A decimal field of a group: its type, place, largest size, occurrence and value.
+struct TDecimalRTC {
+    TFxTipoCampo tipo;
+    TCampoRTC campo;
+    int max;
+    int ocorrencia;
+    Currency valor;
+};
+
 struct TGrupoAliquotaRTC {
     const char* tag;
     TCampoRTC aliquota;
@@ -118,6 +127,8 @@ protected:
     TNo Decimal(TFxTipoCampo tipo, const char* id, const char* tag, int min, int max,
                 int ocorrencia, Currency valor, const QString& descricao);
     static void Anexar(TFxXmlNode* pai, TNo filho);
+    // The decimal fields of a group, in the given order.
+    void Decimais(TFxXmlNode* pai, std::initializer_list<TDecimalRTC> campos);
     // The NF-e or the NFC-e, whose package in force lacks some groups and fields.
     static bool NFeOuNFCe(TModelosDFe m);
 

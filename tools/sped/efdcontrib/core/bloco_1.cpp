@@ -11,6 +11,11 @@ using tools::sped::MontaLinha;
 
 namespace {
 
+// A field name of a PIS or COFINS twin: the contribution put between its two parts.
+std::string Nome(const char* antes, const char* tributo, const char* depois = "") {
+    return std::string(antes) + tributo + depois;
+}
+
 const LayoutRegistro<TRegistro1010>& Layout1010() {
     using C = CamposEpc<TRegistro1010>;
     using R = TRegistro1010;
@@ -22,35 +27,40 @@ const LayoutRegistro<TRegistro1010>& Layout1010() {
     return l;
 }
 
+// 1011: the four values (CST, base, rate, amount) of PIS, COFINS and of each suspended, in the
+// layout's order, one row a contribution.
 const LayoutRegistro<TRegistro1011>& Layout1011() {
     using C = CamposEpc<TRegistro1011>;
     using R = TRegistro1011;
-    static const LayoutRegistro<R> l{QStringLiteral("1011"),
-                                     {C::Texto("REG_REF", &R::REG_REF),
-                                      C::Texto("CHAVE_DOC", &R::CHAVE_DOC),
-                                      C::Texto("COD_PART", &R::COD_PART),
-                                      C::Texto("COD_ITEM", &R::COD_ITEM),
-                                      C::Data("DT_OPER", &R::DT_OPER),
-                                      C::N("VL_OPER", &R::VL_OPER),
-                                      C::Inteiro("CST_PIS", &R::CST_PIS, 2),
-                                      C::V("VL_BC_PIS", &R::VL_BC_PIS, 4),
-                                      C::V("ALIQ_PIS", &R::ALIQ_PIS, 4),
-                                      C::V("VL_PIS", &R::VL_PIS, 2),
-                                      C::Inteiro("CST_COFINS", &R::CST_COFINS, 2),
-                                      C::V("VL_BC_COFINS", &R::VL_BC_COFINS, 4),
-                                      C::V("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
-                                      C::V("VL_COFINS", &R::VL_COFINS, 2),
-                                      C::Inteiro("CST_PIS_SUSP", &R::CST_PIS_SUSP, 2),
-                                      C::V("VL_BC_PIS_SUSP", &R::VL_BC_PIS_SUSP, 4),
-                                      C::V("ALIQ_PIS_SUSP", &R::ALIQ_PIS_SUSP, 4),
-                                      C::V("VL_PIS_SUSP", &R::VL_PIS_SUSP, 2),
-                                      C::Inteiro("CST_COFINS_SUSP", &R::CST_COFINS_SUSP, 2),
-                                      C::V("VL_BC_COFINS_SUSP", &R::VL_BC_COFINS_SUSP, 4),
-                                      C::V("ALIQ_COFINS_SUSP", &R::ALIQ_COFINS_SUSP, 4),
-                                      C::V("VL_COFINS_SUSP", &R::VL_COFINS_SUSP, 2),
-                                      C::Texto("COD_CTA", &R::COD_CTA),
-                                      C::Texto("COD_CCUS", &R::COD_CCUS),
-                                      C::Texto("DESC_DOC_OPER", &R::DESC_DOC_OPER)}};
+    static const LayoutRegistro<R> l = [] {
+        LayoutRegistro<R> r{QStringLiteral("1011"),
+                            {C::Texto("REG_REF", &R::REG_REF), C::Texto("CHAVE_DOC", &R::CHAVE_DOC),
+                             C::Texto("COD_PART", &R::COD_PART), C::Texto("COD_ITEM", &R::COD_ITEM),
+                             C::Data("DT_OPER", &R::DT_OPER), C::N("VL_OPER", &R::VL_OPER)}};
+        const struct {
+            const char* tributo;
+            int R::*cst;
+            NumeroOpcional R::*bc;
+            NumeroOpcional R::*aliq;
+            NumeroOpcional R::*valor;
+        } contribuicoes[] = {
+            {"PIS", &R::CST_PIS, &R::VL_BC_PIS, &R::ALIQ_PIS, &R::VL_PIS},
+            {"COFINS", &R::CST_COFINS, &R::VL_BC_COFINS, &R::ALIQ_COFINS, &R::VL_COFINS},
+            {"PIS_SUSP", &R::CST_PIS_SUSP, &R::VL_BC_PIS_SUSP, &R::ALIQ_PIS_SUSP, &R::VL_PIS_SUSP},
+            {"COFINS_SUSP", &R::CST_COFINS_SUSP, &R::VL_BC_COFINS_SUSP, &R::ALIQ_COFINS_SUSP,
+             &R::VL_COFINS_SUSP},
+        };
+        for (const auto& t : contribuicoes) {
+            r.campos.push_back(C::Inteiro(Nome("CST_", t.tributo).c_str(), t.cst, 2));
+            r.campos.push_back(C::V(Nome("VL_BC_", t.tributo).c_str(), t.bc, 4));
+            r.campos.push_back(C::V(Nome("ALIQ_", t.tributo).c_str(), t.aliq, 4));
+            r.campos.push_back(C::V(Nome("VL_", t.tributo).c_str(), t.valor, 2));
+        }
+        r.campos.insert(r.campos.end(),
+                        {C::Texto("COD_CTA", &R::COD_CTA), C::Texto("COD_CCUS", &R::COD_CCUS),
+                         C::Texto("DESC_DOC_OPER", &R::DESC_DOC_OPER)});
+        return r;
+    }();
     return l;
 }
 
@@ -102,11 +112,6 @@ const LayoutRegistro<R>& LayoutCreditosAnteriores(const char* codigo) {
          C::N("VL_CRED_DCOMP_EFD", &R::VL_CRED_DCOMP_EFD), C::N("VL_CRED_TRANS", &R::VL_CRED_TRANS),
          C::N("VL_CRED_OUT", &R::VL_CRED_OUT), C::N("SLD_CRED_FIM", &R::SLD_CRED_FIM)}};
     return l;
-}
-
-// A field name of a PIS or COFINS twin: the contribution put between its two parts.
-std::string Nome(const char* antes, const char* tributo, const char* depois = "") {
-    return std::string(antes) + tributo + depois;
 }
 
 // The documents of a credit carried over (1101 for PIS, 1501 for COFINS): the same fields, the
@@ -207,17 +212,45 @@ const LayoutRegistro<TRegistro1600>& Layout1600() {
     return LayoutContribuicaoExtemporanea<R>("1600", "COFINS", &R::VL_CRED_COFINS_DESC);
 }
 
-const LayoutRegistro<TRegistro1210>& Layout1210() {
-    using C = CamposEpc<TRegistro1210>;
-    using R = TRegistro1210;
+// The operations of a late contribution (1210 for PIS, 1610 for COFINS): the same fields, the
+// contribution's own four named after it. The base and the rate go with 2 decimals in 1210
+// (`decimaisBC`/`decimaisAliq` 0) and with 3 and 4 in 1610.
+struct TDecimaisOperacao {
+    int bc;
+    int aliq;
+};
+
+template <class R, class Cst>
+const LayoutRegistro<R>& LayoutOperacoesExtemporaneas(const char* codigo, const char* tributo,
+                                                      Cst R::*cst, QString (*cstTexto)(Cst),
+                                                      Currency R::*bc, Currency R::*aliq,
+                                                      Currency R::*valor, TDecimaisOperacao casas) {
+    using C = CamposEpc<R>;
+    const auto decimal = [](const std::string& nome, Currency R::*campo, int decimais) {
+        return decimais == 0 ? C::N(nome.c_str(), campo) : C::F(nome.c_str(), campo, decimais);
+    };
     static const LayoutRegistro<R> l{
-        QStringLiteral("1210"),
-        {C::Texto("CNPJ", &R::CNPJ), C::Codigo("CST_PIS", &R::CST_PIS, &CstPisParaTexto),
+        QLatin1String(codigo),
+        {C::Texto("CNPJ", &R::CNPJ), C::Codigo(Nome("CST_", tributo).c_str(), cst, cstTexto),
          C::Texto("COD_PART", &R::COD_PART), C::Data("DT_OPER", &R::DT_OPER),
-         C::N("VL_OPER", &R::VL_OPER), C::N("VL_BC_PIS", &R::VL_BC_PIS),
-         C::N("ALIQ_PIS", &R::ALIQ_PIS), C::N("VL_PIS", &R::VL_PIS),
-         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("DESC_COMPL", &R::DESC_COMPL)}};
+         C::N("VL_OPER", &R::VL_OPER), decimal(Nome("VL_BC_", tributo), bc, casas.bc),
+         decimal(Nome("ALIQ_", tributo), aliq, casas.aliq),
+         C::N(Nome("VL_", tributo).c_str(), valor), C::Texto("COD_CTA", &R::COD_CTA),
+         C::Texto("DESC_COMPL", &R::DESC_COMPL)}};
     return l;
+}
+
+const LayoutRegistro<TRegistro1210>& Layout1210() {
+    using R = TRegistro1210;
+    return LayoutOperacoesExtemporaneas<R>("1210", "PIS", &R::CST_PIS, &CstPisParaTexto,
+                                           &R::VL_BC_PIS, &R::ALIQ_PIS, &R::VL_PIS, {0, 0});
+}
+
+const LayoutRegistro<TRegistro1610>& Layout1610() {
+    using R = TRegistro1610;
+    return LayoutOperacoesExtemporaneas<R>("1610", "COFINS", &R::CST_COFINS, &CstCofinsParaTexto,
+                                           &R::VL_BC_COFINS, &R::ALIQ_COFINS, &R::VL_COFINS,
+                                           {3, 4});
 }
 
 // The credits used for a late contribution (1220, 1620): the same fields.
@@ -241,19 +274,6 @@ const LayoutRegistro<R>& LayoutRetencoes(const char* codigo) {
          C::N("VL_RET_APU", &R::VL_RET_APU), C::N("VL_RET_DED", &R::VL_RET_DED),
          C::N("VL_RET_PER", &R::VL_RET_PER), C::N("VL_RET_DCOMP", &R::VL_RET_DCOMP),
          C::N("SLD_RET", &R::SLD_RET)}};
-    return l;
-}
-
-const LayoutRegistro<TRegistro1610>& Layout1610() {
-    using C = CamposEpc<TRegistro1610>;
-    using R = TRegistro1610;
-    static const LayoutRegistro<R> l{
-        QStringLiteral("1610"),
-        {C::Texto("CNPJ", &R::CNPJ), C::Codigo("CST_COFINS", &R::CST_COFINS, &CstCofinsParaTexto),
-         C::Texto("COD_PART", &R::COD_PART), C::Data("DT_OPER", &R::DT_OPER),
-         C::N("VL_OPER", &R::VL_OPER), C::F("VL_BC_COFINS", &R::VL_BC_COFINS, 3),
-         C::F("ALIQ_COFINS", &R::ALIQ_COFINS, 4), C::N("VL_COFINS", &R::VL_COFINS),
-         C::Texto("COD_CTA", &R::COD_CTA), C::Texto("DESC_COMPL", &R::DESC_COMPL)}};
     return l;
 }
 

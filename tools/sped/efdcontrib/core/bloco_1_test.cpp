@@ -93,5 +93,31 @@ TEST(EpcBloco1, RecordsGolden) {
     EXPECT_THROW(TBloco_1().Registro1809New(), EFxSPEDPisCofinsException);
 }
 
+// 1210 and 1610 come from one layout; 1210 keeps the base and the rate with 2 decimals while
+// 1610 writes them with 3 and 4, as each has always been written.
+TEST(EpcBloco1, LateContributionOperationsKeepTheirOwnDecimals) {
+    Bloco1 x;
+    x.b.Registro1200New();
+    using platform::base::Currency;
+    const QString cnpj = "11222333000181";
+    const Currency bc = Currency::FromInt(100);
+    const Currency op = Currency::FromInt(200);
+    const Currency ap = Currency::FromDoubleBankers(1.65);
+    const Currency ac = Currency::FromDoubleBankers(7.6);
+    *x.b.Registro1210New() = {cnpj, stpisValorAliquotaNormal, "", 0, op, bc, ap, ap, "C1", ""};
+    x.b.Registro1600New();
+    *x.b.Registro1610New() = {cnpj, stcofinsValorAliquotaNormal, "", 0, op, bc, ac, ac, "C1", ""};
+    const QStringList l = x.Escreve();
+    const QStringList pis = l.filter("|1210|").value(0).split('|');
+    const QStringList cofins = l.filter("|1610|").value(0).split('|');
+    ASSERT_EQ(pis.size(), 13);
+    ASSERT_EQ(cofins.size(), 13);
+    EXPECT_EQ(pis.mid(2, 10), QStringList({"11222333000181", "01", "", pis.value(5), "200,00",
+                                           "100,00", "1,65", "1,65", "C1", ""}));
+    EXPECT_EQ(cofins.mid(2, 10), QStringList({"11222333000181", "01", "", cofins.value(5), "200,00",
+                                              "100,000", "7,6000", "7,60", "C1", ""}));
+    EXPECT_EQ(pis.value(5), cofins.value(5));
+}
+
 }  // namespace
 }  // namespace tools::sped::efdcontrib
