@@ -1,6 +1,7 @@
 #include "finance/cards/store/controle_cartao.h"
 
 #include "finance/receivables/store/consulta_titulos.h"
+#include "finance/receivables/store/gravacao_lancamento.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
@@ -60,11 +61,7 @@ QStringList CamposObrigatoriosControleCartao(const TRascunhoControleCartao& r) {
 
 qint64 GravarControleCartao(IPersistenciaControleCartao& Persistencia,
                             const TRascunhoControleCartao& Rascunho) {
-    const QStringList faltam = CamposObrigatoriosControleCartao(Rascunho);
-    if (!faltam.isEmpty())
-        throw framework::EArgumentException(
-            QString::fromUtf8("Confira os campos obrigatórios.\r\n") +
-            faltam.join(QStringLiteral("\r\n")));
+    ExigirCamposObrigatorios(CamposObrigatoriosControleCartao(Rascunho));
     return Persistencia.Gravar(Rascunho);
 }
 
@@ -77,28 +74,25 @@ void TFichaControleCartaoFireDAC::Confirmar(platform::db::WriteTransaction& Tran
 }
 
 qint64 TFichaControleCartaoFireDAC::Gravar(const TRascunhoControleCartao& r) {
-    auto conexao = framework::CriarConexaoTransacional(FDefinicao);
-    platform::db::WriteTransaction transacao(*conexao);
-    qint64 codigo = r.Codigo;
-    try {
-        transacao.Start();
-        Query q(*conexao);
-        if (r.Codigo != 0)
-            q.SetSQL(QStringLiteral(
-                "update TBCARTAOCONTROLE set CTC_IDCARTAO = :CARTAO, CTC_IDCLIENTE = :CLIENTE, "
-                "CTC_NSU = :NSU,\r\n  CTC_AUTORIZACAO = :AUTORIZACAO, CTC_PARCNUMERO = :PARCELA, "
-                "CTC_PARCQUANTIDADE = :PARCELAS,\r\n  CTC_DTTRANSACAO = :TRANSACAO, "
-                "CTC_HRTRANSACAO = :HORA, CTC_DTVENCIMENTO = :VENCIMENTO,\r\n  CTC_VALOR = "
-                ":VALOR, CTC_ECFNUMERO = :ECF, CTC_ECFCUPOM = :CUPOM\r\nwhere "
-                "CTC_IDCARTAOCONTROLE = :CODIGO and CTC_SITUACAO = 'A'"));
-        else
-            q.SetSQL(QStringLiteral(
-                "insert into TBCARTAOCONTROLE (CTC_SITUACAO, CTC_IDCARTAO, CTC_IDCLIENTE, "
-                "CTC_NSU, CTC_AUTORIZACAO,\r\n  CTC_PARCNUMERO, CTC_PARCQUANTIDADE, "
-                "CTC_DTTRANSACAO, CTC_HRTRANSACAO, CTC_DTVENCIMENTO,\r\n  CTC_VALOR, "
-                "CTC_ECFNUMERO, CTC_ECFCUPOM)\r\nvalues ('A', :CARTAO, :CLIENTE, :NSU, "
-                ":AUTORIZACAO, :PARCELA, :PARCELAS, :TRANSACAO, :HORA, :VENCIMENTO,\r\n  :VALOR, "
-                ":ECF, :CUPOM)\r\nreturning CTC_IDCARTAOCONTROLE"));
+    TGravacaoLancamento g;
+    g.SqlAlteracao = QStringLiteral(
+        "update TBCARTAOCONTROLE set CTC_IDCARTAO = :CARTAO, CTC_IDCLIENTE = :CLIENTE, "
+        "CTC_NSU = :NSU,\r\n  CTC_AUTORIZACAO = :AUTORIZACAO, CTC_PARCNUMERO = :PARCELA, "
+        "CTC_PARCQUANTIDADE = :PARCELAS,\r\n  CTC_DTTRANSACAO = :TRANSACAO, "
+        "CTC_HRTRANSACAO = :HORA, CTC_DTVENCIMENTO = :VENCIMENTO,\r\n  CTC_VALOR = "
+        ":VALOR, CTC_ECFNUMERO = :ECF, CTC_ECFCUPOM = :CUPOM\r\nwhere "
+        "CTC_IDCARTAOCONTROLE = :CODIGO and CTC_SITUACAO = 'A'");
+    g.SqlInclusao = QStringLiteral(
+        "insert into TBCARTAOCONTROLE (CTC_SITUACAO, CTC_IDCARTAO, CTC_IDCLIENTE, "
+        "CTC_NSU, CTC_AUTORIZACAO,\r\n  CTC_PARCNUMERO, CTC_PARCQUANTIDADE, "
+        "CTC_DTTRANSACAO, CTC_HRTRANSACAO, CTC_DTVENCIMENTO,\r\n  CTC_VALOR, "
+        "CTC_ECFNUMERO, CTC_ECFCUPOM)\r\nvalues ('A', :CARTAO, :CLIENTE, :NSU, "
+        ":AUTORIZACAO, :PARCELA, :PARCELAS, :TRANSACAO, :HORA, :VENCIMENTO,\r\n  :VALOR, "
+        ":ECF, :CUPOM)\r\nreturning CTC_IDCARTAOCONTROLE");
+    g.ParametroCodigo = QStringLiteral("CODIGO");
+    g.CampoCodigo = QStringLiteral("CTC_IDCARTAOCONTROLE");
+    g.MsgNaoAberto = kMsgControleCartaoNaoAberto;
+    g.Vincular = [&r](Query& q) {
         q.ParamByName("CARTAO").SetValue(InteiroOuNulo(r.Cartao));
         q.ParamByName("CLIENTE").SetValue(InteiroOuNulo(r.Cliente));
         q.ParamByName("NSU").SetValue(r.NSU);
@@ -111,24 +105,12 @@ qint64 TFichaControleCartaoFireDAC::Gravar(const TRascunhoControleCartao& r) {
         q.ParamByName("VALOR").SetValue(QVariant::fromValue(r.Valor));
         q.ParamByName("ECF").SetValue(r.Ecf);
         q.ParamByName("CUPOM").SetValue(r.Cupom);
-        if (r.Codigo != 0) {
-            q.ParamByName("CODIGO").SetValue(r.Codigo);
-            q.ExecSQL();
-            if (q.RowsAffected() != 1)
-                throw DbError(kMsgControleCartaoNaoAberto);
-        } else {
-            q.Open();
-            codigo = q.FieldByName(QStringLiteral("CTC_IDCARTAOCONTROLE")).AsLargeInt();
-            q.Close();
-        }
-        Confirmar(transacao);
-    } catch (const std::exception& e) {
-        if (transacao.OutcomeOf(e) == platform::db::WriteOutcome::Indeterminate)
-            throw EGravacaoControleCartaoIndeterminada(kMsgControleCartaoIndeterminado);
-        transacao.Rollback();
-        throw;
-    }
-    return codigo;
+    };
+    g.Confirmar = [this](platform::db::WriteTransaction& t) { Confirmar(t); };
+    g.LancarIndeterminada = [] {
+        throw EGravacaoControleCartaoIndeterminada(kMsgControleCartaoIndeterminado);
+    };
+    return GravarLancamentoNumaTransacao(FDefinicao, r.Codigo, g);
 }
 
 void CarregarLancamentoCartao(platform::db::MemoryTable& Destino, qint64 Codigo) {

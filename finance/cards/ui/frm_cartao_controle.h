@@ -2,6 +2,7 @@
 
 #include "finance/cards/store/filtro_controle_cartao.h"
 #include "finance/cards/store/opcoes_baixa_cartao.h"
+#include "finance/receivables/ui/frm_lancamentos_manutencao.h"
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "framework/forms/ui/frm_basica_manutencao.h"
 
@@ -113,7 +114,7 @@ public:
 
 // "Controle de cartão": the card receivables of a filter, coloured by situation, with their
 // editor, deletion, single or batch liquidation, cancellation and the liquidation options.
-class TfrmCartaoControleManutencao : public framework::TfrmBasicaManutencao {
+class TfrmCartaoControleManutencao : public TfrmLancamentosManutencao {
     Q_OBJECT
 public:
     explicit TfrmCartaoControleManutencao(QWidget* parent = nullptr);
@@ -128,22 +129,18 @@ public:
     void NovoClick();
     void EditarClick();
     void ExcluirClick();
-    void AtualizarClick();
-    void AtualizarAcoes();
+    void AtualizarAcoes() override;
     bool PodeFechar() const override;
-    QString OrientacaoFechamento() const override;
     void Cad_LiquidacaoClick();
     void Cad_CancelamentoClick();
     void ConfiguraOpcoesClick();
     // The filter panel's controls applied (a refused filter keeps the one applied).
     void AplicarPeriodo() override;
     // Reloads with the applied filter, on the code (0: where it was).
-    void Recarregar(qint64 Posicionar = 0);
+    void Recarregar(qint64 Posicionar = 0) override;
     TFiltroControleCartao FiltroDosControles() const;
     const TFiltroControleCartao& FiltroAplicado() const { return FFiltroAplicado; }
-    qint64 CodigoFocado() const;
     QVector<qint64> CodigosSelecionados() const;
-    QColor CorLinha(int Posicao) const;
     framework::TfrmBasicaCadastroAba* OperacaoExibida() const { return FOperacao.data(); }
 
     QAction* Cad_Liquidacao = nullptr;
@@ -161,11 +158,12 @@ public:
 
 protected:
     void AplicarFiltrosClick() override;
-    void LimparFiltrosClick() override;
     void ExibirPeriodoAplicado() override;
+    // Cancelled red.
+    QColor CorOutraSituacao(int Posicao, const QString& Situacao) const override;
+    void LimparControles() override;
 
 private:
-    void LimparControles();
     void MostrarOperacao(framework::TfrmBasicaCadastroAba* Aba, std::function<bool()> Confirmar,
                          std::function<qint64()> Posicionar);
     QPointer<framework::TfrmBasicaCadastroAba> FOperacao;

@@ -22,6 +22,7 @@
 #include "finance/cards/ui/frm_cartao_controle.h"
 #include "finance/cards/ui/frm_configura_cartao.h"
 #include "finance/receivables/store/consulta_titulos.h"
+#include "finance/receivables/ui/frm_lancamentos_manutencao.h"
 #include "framework/common/core/basico.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
@@ -41,47 +42,25 @@ using platform::base::Currency;
 
 namespace {
 
-// Shows the texts of the list's columns: the code in six digits, the type's caption, the
-// document formatted; each row coloured by its situation.
-class TDelegadoControleCartao : public QStyledItemDelegate {
-public:
-    explicit TDelegadoControleCartao(TfrmCartaoControleManutencao& Janela)
-        : QStyledItemDelegate(&Janela), FJanela(Janela) {}
+QString ExibirTipoCartaoLista(const QString& Tipo) {
+    if (Tipo == QLatin1String("D"))
+        return QString::fromUtf8("Débito");
+    if (Tipo == QLatin1String("C"))
+        return QString::fromUtf8("Crédito");
+    return Tipo;
+}
 
-protected:
-    void initStyleOption(QStyleOptionViewItem* Opcao, const QModelIndex& Indice) const override {
-        QStyledItemDelegate::initStyleOption(Opcao, Indice);
-        const auto* modelo = FJanela.gridDados->Modelo();
-        const int registro = modelo ? modelo->PosicaoTabela(Indice.row()) : -1;
-        if (registro < 0)
-            return;
-        const QVariant valor = Indice.data(Qt::DisplayRole);
-        if (Indice.column() == FColunaCodigo && !valor.toString().isEmpty())
-            Opcao->text = valor.toString().rightJustified(6, QLatin1Char('0'));
-        else if (Indice.column() == FColunaTipo)
-            Opcao->text = valor.isNull() ? QString() : ExibirTipoCartaoLista(valor.toString());
-        else if (Indice.column() == FColunaDocumento && !valor.toString().isEmpty())
-            Opcao->text = platform::fxutil::FormatarCPFouCNPJ(valor.toString());
-        const QColor cor = FJanela.CorLinha(registro);
-        if (cor.isValid())
-            Opcao->palette.setColor(QPalette::Text, cor);
-    }
-
-public:
-    int FColunaCodigo = 1;
-    int FColunaTipo = 4;
-    int FColunaDocumento = 14;
-
-private:
-    static QString ExibirTipoCartaoLista(const QString& Tipo) {
-        if (Tipo == QLatin1String("D"))
-            return QString::fromUtf8("Débito");
-        if (Tipo == QLatin1String("C"))
-            return QString::fromUtf8("Crédito");
-        return Tipo;
-    }
-    TfrmCartaoControleManutencao& FJanela;
-};
+// The texts of the list's columns: the code in six digits, the type's caption, the document
+// formatted.
+std::optional<QString> TextoColunaCartao(int Coluna, const QVariant& Valor) {
+    if (Coluna == 0 && !Valor.toString().isEmpty())
+        return Valor.toString().rightJustified(6, QLatin1Char('0'));
+    if (Coluna == 3)
+        return Valor.isNull() ? QString() : ExibirTipoCartaoLista(Valor.toString());
+    if (Coluna == 13 && !Valor.toString().isEmpty())
+        return platform::fxutil::FormatarCPFouCNPJ(Valor.toString());
+    return std::nullopt;
+}
 
 void AdicionarParcela(platform::db::MemoryTable& t) {
     // "parcela": instalment and count as 01/03.
@@ -107,7 +86,8 @@ void AdicionarParcela(platform::db::MemoryTable& t) {
 }  // namespace
 
 TfrmCartaoControleManutencao::TfrmCartaoControleManutencao(QWidget* parent)
-    : framework::TfrmBasicaManutencao(parent) {
+    : TfrmLancamentosManutencao(parent, QStringLiteral("CTC_IDCARTAOCONTROLE"),
+                                QStringLiteral("CTC_SITUACAO")) {
     setObjectName(QStringLiteral("frmCartaoControleManutencao"));
     setWindowTitle(QString::fromUtf8("Controle de cartão"));
     gridDados->DefinirColunas({{"CTC_IDCARTAOCONTROLE", QString::fromUtf8("Código"), 70},
@@ -127,11 +107,7 @@ TfrmCartaoControleManutencao::TfrmCartaoControleManutencao(QWidget* parent)
                                {"CTC_ECFNUMERO", QStringLiteral("ECF"), 50},
                                {"CTC_ECFCUPOM", QStringLiteral("Cupom"), 60},
                                {"CTC_TERMINAL", QStringLiteral("Terminal"), 120}});
-    auto* delegado = new TDelegadoControleCartao(*this);
-    delegado->FColunaCodigo = 0;
-    delegado->FColunaTipo = 3;
-    delegado->FColunaDocumento = 13;
-    gridDados->Visao()->setItemDelegate(delegado);
+    gridDados->Visao()->setItemDelegate(new TDelegadoLancamentos(*this, TextoColunaCartao));
     DefinirSelecaoMultipla(true);
 
     // The filter panel.
@@ -151,14 +127,13 @@ TfrmCartaoControleManutencao::TfrmCartaoControleManutencao(QWidget* parent)
                                                {QString::fromUtf8("Crédito"), QStringLiteral("C")}},
                                               3, filtro);
     rdgTipo->setObjectName(QStringLiteral("rdgTipo"));
-    cbxTipoData = new QComboBox(filtro);
-    cbxTipoData->setObjectName(QStringLiteral("cbxTipoData"));
-    cbxTipoData->addItems({QString::fromUtf8("Emissão"), QStringLiteral("Vencimento"),
-                           QString::fromUtf8("Liquidação")});
-    edtDataIni = new platform::ui::TEditorData(filtro);
-    edtDataIni->setObjectName(QStringLiteral("edtDataIni"));
-    edtDataFim = new platform::ui::TEditorData(filtro);
-    edtDataFim->setObjectName(QStringLiteral("edtDataFim"));
+    MontarPeriodo(filtro, "cbxTipoData",
+                  {QString::fromUtf8("Emissão"), QStringLiteral("Vencimento"),
+                   QString::fromUtf8("Liquidação")},
+                  "edtDataIni", "edtDataFim");
+    cbxTipoData = TipoDataPeriodo();
+    edtDataIni = InicioPeriodo();
+    edtDataFim = FimPeriodo();
     edtNSU = new QLineEdit(filtro);
     edtNSU->setObjectName(QStringLiteral("edtNSU"));
     edtNSU->setMaxLength(15);
@@ -166,50 +141,26 @@ TfrmCartaoControleManutencao::TfrmCartaoControleManutencao(QWidget* parent)
     cboCartaoFiltro->setObjectName(QStringLiteral("cboCartaoFiltro"));
     g->addWidget(rdgSituacao, 0, 0, 1, 5);
     g->addWidget(rdgTipo, 1, 0, 1, 5);
-    g->addWidget(new QLabel(QStringLiteral("Datas :"), filtro), 2, 0);
-    g->addWidget(cbxTipoData, 2, 1);
-    g->addWidget(edtDataIni, 2, 2);
-    g->addWidget(new QLabel(QString::fromUtf8("até"), filtro), 2, 3);
-    g->addWidget(edtDataFim, 2, 4);
+    PosicionarPeriodo(g, 2);
     g->addWidget(new QLabel(QStringLiteral("NSU :"), filtro), 3, 0);
     g->addWidget(edtNSU, 3, 1, 1, 2);
     g->addWidget(new QLabel(QString::fromUtf8("Cartão"), filtro), 4, 0);
     g->addWidget(cboCartaoFiltro, 4, 1, 1, 4);
-    if (auto* l = qobject_cast<QVBoxLayout*>(pnFiltros->layout()))
-        l->insertWidget(0, filtro);
+    InstalarFiltro(filtro);
 
-    const auto acao = [this](const char* nome, const QString& texto, const QString& dica) {
-        auto* a = new QAction(texto, this);
-        a->setObjectName(QString::fromLatin1(nome));
-        a->setToolTip(texto);
-        a->setStatusTip(dica);
-        BarraFerramenta->addAction(a);
-        men_Manutencao->addAction(a);
-        a->setEnabled(false);
-        return a;
-    };
-    Cad_Liquidacao = acao("Cad_Liquidacao", QString::fromUtf8("Liquidar lançamento"),
-                          QString::fromUtf8("Inicia a liquidação do lançamento de cartão "
-                                            "selecionado."));
-    Cad_Cancelamento = acao("Cad_Cancelamento", QString::fromUtf8("Cancelar lançamento"),
-                            QString::fromUtf8("Solicita o cancelamento do lançamento de cartão "
-                                              "selecionado."));
-    ConfiguraOpcoes = acao("ConfiguraOpcoes", QStringLiteral("Configurar baixa"),
-                           QString::fromUtf8("Abre as opções de baixa dos lançamentos de cartão."));
+    Cad_Liquidacao = NovaAcao("Cad_Liquidacao", QString::fromUtf8("Liquidar lançamento"),
+                              QString::fromUtf8("Inicia a liquidação do lançamento de cartão "
+                                                "selecionado."));
+    Cad_Cancelamento = NovaAcao("Cad_Cancelamento", QString::fromUtf8("Cancelar lançamento"),
+                                QString::fromUtf8("Solicita o cancelamento do lançamento de cartão "
+                                                  "selecionado."));
+    ConfiguraOpcoes =
+        NovaAcao("ConfiguraOpcoes", QStringLiteral("Configurar baixa"),
+                 QString::fromUtf8("Abre as opções de baixa dos lançamentos de cartão."));
     ConfiguraOpcoes->setEnabled(true);
-    const auto executar = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            TMensagemControl::ShowErro(platform::db::ErrorText(e));
-        }
-    };
-    connect(Cad_Liquidacao, &QAction::triggered, this,
-            [=, this] { executar([this] { Cad_LiquidacaoClick(); }); });
-    connect(Cad_Cancelamento, &QAction::triggered, this,
-            [=, this] { executar([this] { Cad_CancelamentoClick(); }); });
-    connect(ConfiguraOpcoes, &QAction::triggered, this,
-            [=, this] { executar([this] { ConfiguraOpcoesClick(); }); });
+    LigarComAviso(Cad_Liquidacao, [this] { Cad_LiquidacaoClick(); });
+    LigarComAviso(Cad_Cancelamento, [this] { Cad_CancelamentoClick(); });
+    LigarComAviso(ConfiguraOpcoes, [this] { ConfiguraOpcoesClick(); });
     connect(gridDados, &platform::ui::TGradeDados::registroFocado, this,
             [this] { AtualizarAcoes(); });
 
@@ -235,40 +186,30 @@ TfrmCartaoControleManutencao::~TfrmCartaoControleManutencao() {
 void TfrmCartaoControleManutencao::LimparControles() {
     rdgSituacao->DefinirValor(QString());
     rdgTipo->DefinirValor(QString());
-    cbxTipoData->setCurrentIndex(0);
-    const QDate hoje = QDate::currentDate();
-    edtDataFim->DefinirData(hoje);
-    edtDataIni->DefinirData(platform::base::TDateTimeToDate(
-        framework::InicioPeriodoPadrao(platform::base::DateToTDateTime(hoje))));
+    PeriodoPadrao();
     edtNSU->clear();
     cboCartaoFiltro->setCurrentIndex(0);
 }
 
 void TfrmCartaoControleManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoes,
                                          bool PodeExportar) {
-    framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
-    DefinirTituloJanela(QString::fromUtf8("Controle de cartão"));
-    AdotarControleCadastro(
-        std::make_unique<framework::TControleDaJanela<TfrmCartaoControleManutencao>>(*this));
-    ConfigurarExportacao(QString::fromUtf8("Controle de cartão"), PodeExportar);
-    ConfigurarBusca(QString::fromUtf8("Buscar por código, cliente ou autorização"),
-                    {framework::TCampoBusca::Criar(
-                         QStringLiteral("CTC_IDCARTAOCONTROLE"), QString::fromUtf8("Código"),
-                         framework::TModoBusca::bmInteiroExato, QString(), true),
-                     framework::TCampoBusca::Criar(
-                         QStringLiteral("CTC_CLIRAZAOSOCIAL"), QStringLiteral("Cliente"),
-                         framework::TModoBusca::bmContem, QString(), true),
-                     framework::TCampoBusca::Criar(
-                         QStringLiteral("CTC_AUTORIZACAO"), QString::fromUtf8("Autorização"),
-                         framework::TModoBusca::bmContem, QString(), true)},
-                    true, true, {});
+    AbrirLista<TfrmCartaoControleManutencao>(
+        Permissoes, PodeExportar, QString::fromUtf8("Controle de cartão"),
+        QString::fromUtf8("Buscar por código, cliente ou autorização"),
+        {framework::TCampoBusca::Criar(QStringLiteral("CTC_IDCARTAOCONTROLE"),
+                                       QString::fromUtf8("Código"),
+                                       framework::TModoBusca::bmInteiroExato, QString(), true),
+         framework::TCampoBusca::Criar(QStringLiteral("CTC_CLIRAZAOSOCIAL"),
+                                       QStringLiteral("Cliente"), framework::TModoBusca::bmContem,
+                                       QString(), true),
+         framework::TCampoBusca::Criar(QStringLiteral("CTC_AUTORIZACAO"),
+                                       QString::fromUtf8("Autorização"),
+                                       framework::TModoBusca::bmContem, QString(), true)});
     cboCartaoFiltro->clear();
     cboCartaoFiltro->addItem(QStringLiteral("Todos"));
     cboCartaoFiltro->addItems(ListarDescricoesCartoes());
     LimparControles();
-    FFiltroAplicado = FiltroDosControles();
-    Recarregar();
-    IndicarPeriodoAplicado(FFiltroAplicado.Inicio, FFiltroAplicado.Fim);
+    IniciarFiltro(FFiltroAplicado, FiltroDosControles());
 }
 
 void TfrmCartaoControleManutencao::AbrirComNavegacao(QWidget* Dono, const QString& Menu,
@@ -296,10 +237,7 @@ TFiltroControleCartao TfrmCartaoControleManutencao::FiltroDosControles() const {
     TFiltroControleCartao f;
     f.Situacao = rdgSituacao->Valor();
     f.Tipo = rdgTipo->Valor();
-    if (cbxTipoData->currentIndex() >= 0)
-        f.CampoData = static_cast<TDataFiltroControleCartao>(cbxTipoData->currentIndex());
-    f.Inicio = edtDataIni->Data();
-    f.Fim = edtDataFim->Data();
+    LerPeriodo(f);
     if (cboCartaoFiltro->currentIndex() > 0)
         f.Cartao = cboCartaoFiltro->currentText();
     f.NSU = edtNSU->text();
@@ -309,14 +247,7 @@ TFiltroControleCartao TfrmCartaoControleManutencao::FiltroDosControles() const {
 void TfrmCartaoControleManutencao::AplicarPeriodo() {
     const TFiltroControleCartao f = FiltroDosControles();
     ValidarFiltroControleCartao(f);
-    const TFiltroControleCartao anterior = FFiltroAplicado;
-    FFiltroAplicado = f;
-    try {
-        Recarregar();
-    } catch (...) {
-        FFiltroAplicado = anterior;
-        throw;
-    }
+    TrocarFiltro(FFiltroAplicado, f);
     if (f.NSU.trimmed().isEmpty())
         IndicarPeriodoAplicado(f.Inicio, f.Fim);
     else
@@ -331,39 +262,22 @@ void TfrmCartaoControleManutencao::ExibirPeriodoAplicado() {
     const TFiltroControleCartao& f = FFiltroAplicado;
     rdgSituacao->DefinirValor(f.Situacao);
     rdgTipo->DefinirValor(f.Tipo);
-    cbxTipoData->setCurrentIndex(static_cast<int>(f.CampoData));
-    edtDataIni->DefinirData(f.Inicio);
-    edtDataFim->DefinirData(f.Fim);
+    ExibirPeriodo(f);
     edtNSU->setText(f.NSU);
     const int cartao = f.Cartao.isEmpty() ? 0 : cboCartaoFiltro->findText(f.Cartao);
     cboCartaoFiltro->setCurrentIndex(cartao < 0 ? 0 : cartao);
 }
 
-void TfrmCartaoControleManutencao::LimparFiltrosClick() {
-    framework::TfrmBasicaManutencao::LimparFiltrosClick();
-    LimparControles();
-}
-
 void TfrmCartaoControleManutencao::Recarregar(qint64 Posicionar) {
-    const qint64 codigo = Posicionar != 0 ? Posicionar : CodigoFocado();
+    const qint64 codigo = CodigoParaRecarregar(Posicionar);
     platform::db::MemoryTable t;
     ConsultarControleCartao(t, FFiltroAplicado);
     AdicionarParcela(t);
     const int valor = t.FieldIndex(QStringLiteral("CTC_VALOR"));
     if (valor >= 0)
         t.FieldDefRef(valor).displayFormat = QStringLiteral("#,##0.00");
-    Lista = t;
-    ReaplicarBusca();
-    if (codigo != 0)
-        Lista.Locate({QStringLiteral("CTC_IDCARTAOCONTROLE")}, {codigo});
-    gridDados->Recarregar();
+    ExibirLista(t, codigo);
     AtualizarAcoes();
-}
-
-qint64 TfrmCartaoControleManutencao::CodigoFocado() const {
-    if (!Lista.Active() || Lista.IsEmpty() || Lista.RecNo() < 0)
-        return 0;
-    return Lista.Value(QStringLiteral("CTC_IDCARTAOCONTROLE")).toLongLong();
 }
 
 QVector<qint64> TfrmCartaoControleManutencao::CodigosSelecionados() const {
@@ -374,22 +288,15 @@ QVector<qint64> TfrmCartaoControleManutencao::CodigosSelecionados() const {
     return codigos;
 }
 
-QColor TfrmCartaoControleManutencao::CorLinha(int Posicao) const {
-    if (Posicao < 0 || Posicao >= Lista.RecordCount())
-        return {};
-    const QString s =
-        VariantParaTexto(Lista.ValueAt(Posicao, Lista.FieldIndex(QStringLiteral("CTC_SITUACAO"))));
-    if (s == QLatin1String("L"))
-        return QColor(0x17, 0x64, 0x47);
-    if (s == QLatin1String("C"))
+QColor TfrmCartaoControleManutencao::CorOutraSituacao(int, const QString& Situacao) const {
+    if (Situacao == QLatin1String("C"))
         return QColor(0xAB, 0x28, 0x36);
     return {};
 }
 
 void TfrmCartaoControleManutencao::AtualizarAcoes() {
     const bool editavel =
-        Lista.Active() && Lista.RecNo() >= 0 &&
-        VariantParaTexto(Lista.Value(QStringLiteral("CTC_SITUACAO"))) == QLatin1String("A");
+        Lista.Active() && Lista.RecNo() >= 0 && SituacaoAtual() == QLatin1String("A");
     AtualizarAcoesCadastro(true, editavel, editavel);
     const bool livre = !FOperacao;
     Cad_Liquidacao->setEnabled(livre && editavel && cad_Editar->isEnabled());
@@ -401,88 +308,38 @@ bool TfrmCartaoControleManutencao::PodeFechar() const {
     return !FOperacao;
 }
 
-QString TfrmCartaoControleManutencao::OrientacaoFechamento() const {
-    return framework::kOrientacaoFechamentoPadrao;
-}
-
 void TfrmCartaoControleManutencao::MostrarOperacao(framework::TfrmBasicaCadastroAba* Aba,
                                                    std::function<bool()> Confirmar,
                                                    std::function<qint64()> Posicionar) {
-    FOperacao = Aba;
-    try {
-        MostrarCadastro(
-            Aba,
-            [this, Confirmar, Posicionar] {
-                if (!Confirmar())
-                    return;
-                const qint64 codigo = Posicionar ? Posicionar() : 0;
-                FOperacao = nullptr;
-                EncerrarCadastro();
-                Recarregar(codigo);
-            },
-            [this] {
-                FOperacao = nullptr;
-                EncerrarCadastro();
-                AtualizarAcoes();
-            });
-    } catch (...) {
-        FOperacao = nullptr;
-        delete Aba;
-        throw;
-    }
-    AtualizarAcoes();
+    MostrarAba(FOperacao, Aba, [this, Confirmar, Posicionar] {
+        if (!Confirmar())
+            return;
+        FecharAba(FOperacao, true, Posicionar ? Posicionar() : 0);
+    });
 }
 
 void TfrmCartaoControleManutencao::NovoClick() {
     if (FOperacao || !PermiteAcaoCadastro(framework::TAcaoCadastroSimples::csIncluir))
         return;
-    auto* aba = new TfrmCartaoControleCadastro(this);
-    try {
-        aba->Abrir(0);
-    } catch (...) {
-        delete aba;
-        throw;
-    }
+    auto* aba = CriarAba<TfrmCartaoControleCadastro>(0);
     MostrarOperacao(
         aba, [aba] { return aba->SalvarRascunho(); }, [aba] { return aba->FCodigoGravado; });
 }
 
 void TfrmCartaoControleManutencao::EditarClick() {
-    const qint64 codigo = CodigoFocado();
-    if (FOperacao || !cad_Editar->isEnabled() || codigo == 0 ||
-        gridDados->QuantidadeSelecionada() > 1)
+    const qint64 codigo = CodigoParaEditar();
+    if (codigo == 0)
         return;
-    auto* aba = new TfrmCartaoControleCadastro(this);
-    try {
-        aba->Abrir(codigo);
-    } catch (...) {
-        delete aba;
-        throw;
-    }
+    auto* aba = CriarAba<TfrmCartaoControleCadastro>(codigo);
     MostrarOperacao(
         aba, [aba] { return aba->SalvarRascunho(); }, [aba] { return aba->FCodigoGravado; });
 }
 
 void TfrmCartaoControleManutencao::ExcluirClick() {
-    const qint64 codigo = CodigoFocado();
-    if (FOperacao || !cad_Excluir->isEnabled() || codigo == 0 ||
-        gridDados->QuantidadeSelecionada() > 1)
-        return;
-    if (TMensagemControl::ShowConfirmacaoComTitulo(
-            QStringLiteral("Excluir"),
-            QString::fromUtf8("Deseja excluir o lançamento selecionado?"),
-            framework::MB_DEFBUTTON2) != framework::mrYes)
-        return;
-    if (!ExcluirLancamentoCartao(codigo))
-        throw platform::db::DbError(QString::fromUtf8("O lançamento selecionado não está aberto."));
-    Recarregar();
-}
-
-void TfrmCartaoControleManutencao::AtualizarClick() {
-    if (TMensagemControl::ShowConfirmacaoComTitulo(QStringLiteral("Atualizar"),
-                                                   QStringLiteral("Deseja atualizar os dados?")) ==
-        framework::mrYes)
-        Recarregar();
+    ExcluirFocado(
+        QString::fromUtf8("Deseja excluir o lançamento selecionado?"),
+        [](qint64 Codigo) { return ExcluirLancamentoCartao(Codigo); },
+        QString::fromUtf8("O lançamento selecionado não está aberto."));
 }
 
 void TfrmCartaoControleManutencao::Cad_LiquidacaoClick() {
@@ -493,24 +350,12 @@ void TfrmCartaoControleManutencao::Cad_LiquidacaoClick() {
         const qint64 codigo = CodigoFocado();
         if (codigo == 0)
             return;
-        auto* aba = new TfrmCartaoControleLiquidacao(this);
-        try {
-            aba->Abrir(codigo);
-        } catch (...) {
-            delete aba;
-            throw;
-        }
+        auto* aba = CriarAba<TfrmCartaoControleLiquidacao>(codigo);
         MostrarOperacao(
             aba, [aba] { return aba->Confirmar(); }, [codigo] { return codigo; });
         return;
     }
-    auto* aba = new TfrmCartaoLiquidacaoML(this);
-    try {
-        aba->Abrir(selecionados);
-    } catch (...) {
-        delete aba;
-        throw;
-    }
+    auto* aba = CriarAba<TfrmCartaoLiquidacaoML>(selecionados);
     MostrarOperacao(aba, [aba] { return aba->Confirmar(); }, {});
 }
 

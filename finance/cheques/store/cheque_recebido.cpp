@@ -2,6 +2,7 @@
 
 #include "finance/receivables/core/calculos_titulo.h"
 #include "finance/receivables/store/consulta_titulos.h"
+#include "finance/receivables/store/gravacao_lancamento.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
@@ -55,11 +56,7 @@ QStringList CamposObrigatoriosCheque(const TRascunhoChequeRecebido& r) {
 
 qint64 GravarChequeRecebido(IPersistenciaChequeRecebido& Persistencia,
                             const TRascunhoChequeRecebido& r) {
-    const QStringList faltam = CamposObrigatoriosCheque(r);
-    if (!faltam.isEmpty())
-        throw framework::EArgumentException(
-            QString::fromUtf8("Confira os campos obrigatórios.\r\n") +
-            faltam.join(QStringLiteral("\r\n")));
+    ExigirCamposObrigatorios(CamposObrigatoriosCheque(r));
     if (r.Emissao > r.Vencimento)
         throw framework::EArgumentException(kMsgVencimentoChequeAntesEmissao);
     if (r.VencimentoDesconto.isValid() &&
@@ -76,43 +73,41 @@ void TFichaChequeRecebidoFireDAC::Confirmar(platform::db::WriteTransaction& Tran
 }
 
 qint64 TFichaChequeRecebidoFireDAC::Gravar(const TRascunhoChequeRecebido& r) {
-    auto conexao = framework::CriarConexaoTransacional(FDefinicao);
-    platform::db::WriteTransaction transacao(*conexao);
-    qint64 codigo = r.Codigo;
-    try {
-        transacao.Start();
-        Query q(*conexao);
-        // An edit keeps who issued the cheque (CHR_EMITENTE, CHR_EMITCPFCNPJ): the editor
-        // neither shows nor asks them, so clearing them would lose a third party's data.
-        if (r.Codigo != 0)
-            q.SetSQL(QStringLiteral(
-                "update TBCHEQUERECEB set CHR_IDCLIENTE = :CLIENTE,\r\n"
-                "  CHR_IDNATLANCAMENTO = :NATUREZA, CHR_IDBANCO = :BANCO, CHR_AGENCIA = "
-                ":AGENCIA, CHR_CONTA = :CONTA,\r\n"
-                "  CHR_NUMCHEQUE = :NUMERO, CHR_DTEMISSAO = :EMISSAO, CHR_DTVENCIMENTO = "
-                ":VENCIMENTO, CHR_VALOR = :VALOR,\r\n"
-                "  CHR_TPJURO = :TIPO_JUROS, CHR_TPTAXAJURO = :TAXA_JUROS, CHR_VLRJURO = :JUROS, "
-                "CHR_TPDESCONTO = :TIPO_DESCONTO,\r\n"
-                "  CHR_VLRDESCONTO = :DESCONTO, CHR_DTVENCDESCONTO = :VENC_DESCONTO, "
-                "CHR_HISTORICO = :HISTORICO,\r\n"
-                "  CHR_CMC7 = :CMC7, CHR_OBSERVACAO = :OBSERVACAO, CHR_ORIGEM_MODULO = "
-                "coalesce(CHR_ORIGEM_MODULO, 'MANUAL')\r\n"
-                "where CHR_IDCHEQUEREC = :ID and CHR_SITUACAO = 'A'"));
-        else
-            q.SetSQL(QStringLiteral(
-                "insert into TBCHEQUERECEB (CHR_IDCLIENTE, CHR_IDNATLANCAMENTO, CHR_IDBANCO, "
-                "CHR_AGENCIA, CHR_CONTA,\r\n"
-                "  CHR_NUMCHEQUE, CHR_DTEMISSAO, CHR_DTVENCIMENTO, CHR_VALOR, CHR_TPJURO, "
-                "CHR_TPTAXAJURO, CHR_VLRJURO,\r\n"
-                "  CHR_TPDESCONTO, CHR_VLRDESCONTO, CHR_DTVENCDESCONTO, CHR_HISTORICO, CHR_CMC7, "
-                "CHR_OBSERVACAO,\r\n"
-                "  CHR_SITUACAO, CHR_DTCADASTRO, CHR_ORIGEM_MODULO)\r\n"
-                "values (:CLIENTE, :NATUREZA, :BANCO, :AGENCIA, :CONTA, :NUMERO, :EMISSAO, "
-                ":VENCIMENTO, :VALOR, :TIPO_JUROS,\r\n"
-                "  :TAXA_JUROS, :JUROS, :TIPO_DESCONTO, :DESCONTO, :VENC_DESCONTO, :HISTORICO, "
-                ":CMC7, :OBSERVACAO,\r\n"
-                "  'A', current_timestamp, 'MANUAL')\r\n"
-                "returning CHR_IDCHEQUEREC"));
+    TGravacaoLancamento g;
+    // An edit keeps who issued the cheque (CHR_EMITENTE, CHR_EMITCPFCNPJ): the editor
+    // neither shows nor asks them, so clearing them would lose a third party's data.
+    g.SqlAlteracao = QStringLiteral(
+        "update TBCHEQUERECEB set CHR_IDCLIENTE = :CLIENTE,\r\n"
+        "  CHR_IDNATLANCAMENTO = :NATUREZA, CHR_IDBANCO = :BANCO, CHR_AGENCIA = "
+        ":AGENCIA, CHR_CONTA = :CONTA,\r\n"
+        "  CHR_NUMCHEQUE = :NUMERO, CHR_DTEMISSAO = :EMISSAO, CHR_DTVENCIMENTO = "
+        ":VENCIMENTO, CHR_VALOR = :VALOR,\r\n"
+        "  CHR_TPJURO = :TIPO_JUROS, CHR_TPTAXAJURO = :TAXA_JUROS, CHR_VLRJURO = :JUROS, "
+        "CHR_TPDESCONTO = :TIPO_DESCONTO,\r\n"
+        "  CHR_VLRDESCONTO = :DESCONTO, CHR_DTVENCDESCONTO = :VENC_DESCONTO, "
+        "CHR_HISTORICO = :HISTORICO,\r\n"
+        "  CHR_CMC7 = :CMC7, CHR_OBSERVACAO = :OBSERVACAO, CHR_ORIGEM_MODULO = "
+        "coalesce(CHR_ORIGEM_MODULO, 'MANUAL')\r\n"
+        "where CHR_IDCHEQUEREC = :ID and CHR_SITUACAO = 'A'");
+    g.SqlInclusao = QStringLiteral(
+        "insert into TBCHEQUERECEB (CHR_IDCLIENTE, CHR_IDNATLANCAMENTO, CHR_IDBANCO, "
+        "CHR_AGENCIA, CHR_CONTA,\r\n"
+        "  CHR_NUMCHEQUE, CHR_DTEMISSAO, CHR_DTVENCIMENTO, CHR_VALOR, CHR_TPJURO, "
+        "CHR_TPTAXAJURO, CHR_VLRJURO,\r\n"
+        "  CHR_TPDESCONTO, CHR_VLRDESCONTO, CHR_DTVENCDESCONTO, CHR_HISTORICO, CHR_CMC7, "
+        "CHR_OBSERVACAO,\r\n"
+        "  CHR_SITUACAO, CHR_DTCADASTRO, CHR_ORIGEM_MODULO)\r\n"
+        "values (:CLIENTE, :NATUREZA, :BANCO, :AGENCIA, :CONTA, :NUMERO, :EMISSAO, "
+        ":VENCIMENTO, :VALOR, :TIPO_JUROS,\r\n"
+        "  :TAXA_JUROS, :JUROS, :TIPO_DESCONTO, :DESCONTO, :VENC_DESCONTO, :HISTORICO, "
+        ":CMC7, :OBSERVACAO,\r\n"
+        "  'A', current_timestamp, 'MANUAL')\r\n"
+        "returning CHR_IDCHEQUEREC");
+    g.ParametroCodigo = QStringLiteral("ID");
+    g.CampoCodigo = QStringLiteral("CHR_IDCHEQUEREC");
+    g.MsgNaoAberto = kMsgChequeNaoAberto;
+    g.MsgDuplicado = kMsgChequeJaCadastrado;
+    g.Vincular = [&r](Query& q) {
         q.ParamByName("CLIENTE").SetValue(r.Cliente);
         q.ParamByName("NATUREZA").SetValue(r.Natureza);
         q.ParamByName("BANCO").SetValue(r.Banco);
@@ -133,27 +128,10 @@ qint64 TFichaChequeRecebidoFireDAC::Gravar(const TRascunhoChequeRecebido& r) {
         // A text blob in the database's character set: text it cannot hold is refused by the
         // connection's encoding with its own message.
         q.ParamByName("OBSERVACAO").SetValue(r.Observacao);
-        if (r.Codigo != 0) {
-            q.ParamByName("ID").SetValue(r.Codigo);
-            q.ExecSQL();
-            if (q.RowsAffected() != 1)
-                throw DbError(kMsgChequeNaoAberto);
-        } else {
-            q.Open();
-            codigo = q.FieldByName(QStringLiteral("CHR_IDCHEQUEREC")).AsLargeInt();
-            q.Close();
-        }
-        Confirmar(transacao);
-    } catch (const platform::db::UniqueViolationError&) {
-        transacao.Rollback();
-        throw DbError(kMsgChequeJaCadastrado);
-    } catch (const std::exception& e) {
-        if (transacao.OutcomeOf(e) == platform::db::WriteOutcome::Indeterminate)
-            throw EGravacaoChequeIndeterminada(kMsgChequeIndeterminado);
-        transacao.Rollback();
-        throw;
-    }
-    return codigo;
+    };
+    g.Confirmar = [this](platform::db::WriteTransaction& t) { Confirmar(t); };
+    g.LancarIndeterminada = [] { throw EGravacaoChequeIndeterminada(kMsgChequeIndeterminado); };
+    return GravarLancamentoNumaTransacao(FDefinicao, r.Codigo, g);
 }
 
 TCamposCalculadosCheque CalcularCamposCheque(const platform::db::MemoryTable& t, int p) {

@@ -4,6 +4,7 @@
 #include "finance/cheques/ui/frm_chq_recebido_cadastro.h"
 #include "finance/receivables/store/consulta_titulos.h"
 #include "finance/receivables/ui/frm_conta_r_cadastro_aba.h"
+#include "finance/receivables/ui/frm_lancamentos_manutencao.h"
 #include "finance/settlement/ui/frm_titulo_baixa.h"
 #include "framework/common/core/basico.h"
 #include "framework/messages/core/mensagem_control.h"
@@ -38,41 +39,21 @@ using platform::base::Currency;
 
 namespace {
 
-const QColor kCorLiquidado(0x17, 0x64, 0x47);
 const QColor kCorVencido(0xAB, 0x28, 0x36);
 
-// The code as 001.234, the document formatted, each row coloured by its situation and date.
-class TDelegadoCheques : public QStyledItemDelegate {
-public:
-    explicit TDelegadoCheques(TfrmChqRecebidoManutencao& Janela)
-        : QStyledItemDelegate(&Janela), FJanela(Janela) {}
+QString FormatarCodigoCheque(qint64 Codigo) {
+    const QString d = QString::number(Codigo).rightJustified(6, QLatin1Char('0'));
+    return d.left(d.size() - 3) + QLatin1Char('.') + d.right(3);
+}
 
-protected:
-    void initStyleOption(QStyleOptionViewItem* Opcao, const QModelIndex& Indice) const override {
-        QStyledItemDelegate::initStyleOption(Opcao, Indice);
-        const auto* modelo = FJanela.gridDados->Modelo();
-        const int registro = modelo ? modelo->PosicaoTabela(Indice.row()) : -1;
-        if (registro < 0)
-            return;
-        const QVariant valor = Indice.data(Qt::DisplayRole);
-        if (Indice.column() == 0 && !valor.toString().isEmpty())
-            Opcao->text = FormatarCodigoCheque(valor.toString().toLongLong());
-        else if (Indice.column() == 2 && !valor.toString().isEmpty())
-            Opcao->text = platform::fxutil::FormatarCPFouCNPJ(valor.toString());
-        const QColor cor = FJanela.CorLinha(registro);
-        if (cor.isValid())
-            Opcao->palette.setColor(QPalette::Text, cor);
-    }
-
-public:
-    static QString FormatarCodigoCheque(qint64 Codigo) {
-        const QString d = QString::number(Codigo).rightJustified(6, QLatin1Char('0'));
-        return d.left(d.size() - 3) + QLatin1Char('.') + d.right(3);
-    }
-
-private:
-    TfrmChqRecebidoManutencao& FJanela;
-};
+// The code as 001.234, the document formatted.
+std::optional<QString> TextoColunaCheque(int Coluna, const QVariant& Valor) {
+    if (Coluna == 0 && !Valor.toString().isEmpty())
+        return FormatarCodigoCheque(Valor.toString().toLongLong());
+    if (Coluna == 2 && !Valor.toString().isEmpty())
+        return platform::fxutil::FormatarCPFouCNPJ(Valor.toString());
+    return std::nullopt;
+}
 
 QLineEdit* Total(QWidget* pai, const char* nome) {
     auto* e = new QLineEdit(pai);
@@ -105,7 +86,8 @@ QString Dinheiro(Currency v) {
 }  // namespace
 
 TfrmChqRecebidoManutencao::TfrmChqRecebidoManutencao(QWidget* parent)
-    : framework::TfrmBasicaManutencao(parent) {
+    : TfrmLancamentosManutencao(parent, QStringLiteral("CHR_IDCHEQUEREC"),
+                                QStringLiteral("CHR_SITUACAO")) {
     setObjectName(QStringLiteral("frmChqRecebidoManutencao"));
     setWindowTitle(QStringLiteral("Cheques recebidos"));
     gridDados->DefinirColunas({{"CHR_IDCHEQUEREC", QString::fromUtf8("Código"), 70},
@@ -125,7 +107,7 @@ TfrmChqRecebidoManutencao::TfrmChqRecebidoManutencao(QWidget* parent)
                                {"CHR_HISTORICO", QString::fromUtf8("Histórico"), 160},
                                {"CHR_DTCADASTRO", QStringLiteral("Cadastro"), 130},
                                {"CHR_DTQUITACAO", QString::fromUtf8("Quitação"), 130}});
-    gridDados->Visao()->setItemDelegate(new TDelegadoCheques(*this));
+    gridDados->Visao()->setItemDelegate(new TDelegadoLancamentos(*this, TextoColunaCheque));
     // Money as ",#0.00".
     gridDados->Modelo()->DefinirTextoCampo([](int, int, const QVariant& v) {
         return v.metaType() == QMetaType::fromType<Currency>() ? Dinheiro(v.value<Currency>())
@@ -150,14 +132,13 @@ TfrmChqRecebidoManutencao::TfrmChqRecebidoManutencao(QWidget* parent)
     rbAbertas = radio("rbAbertas", QStringLiteral("Abertas"));
     rbLiquidadas = radio("rbLiquidadas", QStringLiteral("Liquidadas"));
     rbVencidas = radio("rbVencidas", QStringLiteral("Vencidas"));
-    cbTipoData = new QComboBox(filtro);
-    cbTipoData->setObjectName(QStringLiteral("cbTipoData"));
-    cbTipoData->addItems({QStringLiteral("Data de Cadastro"), QStringLiteral("Data de Emissao"),
-                          QStringLiteral("Data de Vencimento")});
-    edDataIni = new platform::ui::TEditorData(filtro);
-    edDataIni->setObjectName(QStringLiteral("edDataIni"));
-    edDataFim = new platform::ui::TEditorData(filtro);
-    edDataFim->setObjectName(QStringLiteral("edDataFim"));
+    MontarPeriodo(filtro, "cbTipoData",
+                  {QStringLiteral("Data de Cadastro"), QStringLiteral("Data de Emissao"),
+                   QStringLiteral("Data de Vencimento")},
+                  "edDataIni", "edDataFim");
+    cbTipoData = TipoDataPeriodo();
+    edDataIni = InicioPeriodo();
+    edDataFim = FimPeriodo();
     cbxCliente = new QComboBox(filtro);
     cbxCliente->setObjectName(QStringLiteral("cbxCliente"));
     cbxCliente->setMaxVisibleItems(20);
@@ -171,18 +152,13 @@ TfrmChqRecebidoManutencao::TfrmChqRecebidoManutencao(QWidget* parent)
     edNumDocumento->setObjectName(QStringLiteral("edNumDocumento"));
     edNumDocumento->setMaxLength(15);
     g->addWidget(situacao, 0, 0, 1, 5);
-    g->addWidget(new QLabel(QStringLiteral("Datas :"), filtro), 1, 0);
-    g->addWidget(cbTipoData, 1, 1);
-    g->addWidget(edDataIni, 1, 2);
-    g->addWidget(new QLabel(QString::fromUtf8("até"), filtro), 1, 3);
-    g->addWidget(edDataFim, 1, 4);
+    PosicionarPeriodo(g, 1);
     g->addWidget(new QLabel(QStringLiteral("Cliente :"), filtro), 2, 0);
     g->addWidget(cbxCliente, 2, 1, 1, 3);
     g->addWidget(btnProcuraCliente, 2, 4);
     g->addWidget(new QLabel(QString::fromUtf8("Núm.Cheque :"), filtro), 3, 0);
     g->addWidget(edNumDocumento, 3, 1);
-    if (auto* l = qobject_cast<QVBoxLayout*>(pnFiltros->layout()))
-        l->insertWidget(0, filtro);
+    InstalarFiltro(filtro);
     connect(btnProcuraCliente, &QToolButton::clicked, this, [this] { btnProcuraClienteClick(); });
 
     // The selection panel under the grid.
@@ -204,21 +180,10 @@ TfrmChqRecebidoManutencao::TfrmChqRecebidoManutencao(QWidget* parent)
     if (auto* l = qobject_cast<QVBoxLayout*>(gridDados->parentWidget()->layout()))
         l->insertWidget(l->indexOf(gridDados) + 1, selecao);
 
-    cad_Baixar = new QAction(QStringLiteral("Baixar cheques"), this);
-    cad_Baixar->setObjectName(QStringLiteral("cad_Baixar"));
+    cad_Baixar = NovaAcao("cad_Baixar", QStringLiteral("Baixar cheques"),
+                          QStringLiteral("Abre a baixa dos cheques recebidos selecionados."));
     cad_Baixar->setShortcut(QKeySequence(Qt::Key_F9));
-    cad_Baixar->setToolTip(QStringLiteral("Baixar cheques"));
-    cad_Baixar->setStatusTip(QStringLiteral("Abre a baixa dos cheques recebidos selecionados."));
-    cad_Baixar->setEnabled(false);
-    BarraFerramenta->addAction(cad_Baixar);
-    men_Manutencao->addAction(cad_Baixar);
-    connect(cad_Baixar, &QAction::triggered, this, [this] {
-        try {
-            cad_BaixarClick();
-        } catch (const std::exception& e) {
-            TMensagemControl::ShowErro(platform::db::ErrorText(e));
-        }
-    });
+    LigarComAviso(cad_Baixar, [this] { cad_BaixarClick(); });
     connect(gridDados, &platform::ui::TGradeDados::registroFocado, this,
             [this] { AtualizarAcoes(); });
     connect(gridDados, &platform::ui::TGradeDados::selecaoAlterada, this,
@@ -231,30 +196,22 @@ TfrmChqRecebidoManutencao::~TfrmChqRecebidoManutencao() {
 
 void TfrmChqRecebidoManutencao::LimparControles() {
     rbTodas->setChecked(true);
-    cbTipoData->setCurrentIndex(0);
-    const QDate hoje = QDate::currentDate();
-    edDataFim->DefinirData(hoje);
-    edDataIni->DefinirData(platform::base::TDateTimeToDate(
-        framework::InicioPeriodoPadrao(platform::base::DateToTDateTime(hoje))));
+    PeriodoPadrao();
     cbxCliente->setCurrentIndex(0);
     edNumDocumento->clear();
 }
 
 void TfrmChqRecebidoManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoes,
                                       bool PodeExportar) {
-    framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
-    DefinirTituloJanela(QStringLiteral("Cheques recebidos"));
-    AdotarControleCadastro(
-        std::make_unique<framework::TControleDaJanela<TfrmChqRecebidoManutencao>>(*this));
-    ConfigurarExportacao(QStringLiteral("Cheques recebidos"), PodeExportar);
-    ConfigurarBusca(QStringLiteral("Buscar por número ou cliente"),
-                    {TextoDireto(framework::TCampoBusca::Criar(
-                         QStringLiteral("CHR_NUMCHEQUE"), QString::fromUtf8("Número do cheque"),
-                         framework::TModoBusca::bmContem, QString(), true)),
-                     TextoDireto(framework::TCampoBusca::Criar(
-                         QStringLiteral("CHR_CLIRAZAOSOCIAL"), QStringLiteral("Cliente"),
-                         framework::TModoBusca::bmContem, QString(), true))},
-                    true, true, {});
+    AbrirLista<TfrmChqRecebidoManutencao>(
+        Permissoes, PodeExportar, QStringLiteral("Cheques recebidos"),
+        QStringLiteral("Buscar por número ou cliente"),
+        {TextoDireto(framework::TCampoBusca::Criar(
+             QStringLiteral("CHR_NUMCHEQUE"), QString::fromUtf8("Número do cheque"),
+             framework::TModoBusca::bmContem, QString(), true)),
+         TextoDireto(framework::TCampoBusca::Criar(
+             QStringLiteral("CHR_CLIRAZAOSOCIAL"), QStringLiteral("Cliente"),
+             framework::TModoBusca::bmContem, QString(), true))});
     CarregarListaClientesTitulos(ClientesFiltro, false);
     cbxCliente->clear();
     cbxCliente->addItem(QString(), 0);
@@ -264,9 +221,7 @@ void TfrmChqRecebidoManutencao::Abrir(framework::TPermissoesCadastroSimples Perm
         cbxCliente->addItem(VariantParaTexto(ClientesFiltro.ValueAt(i, nome)),
                             ClientesFiltro.ValueAt(i, codigo).toInt());
     LimparControles();
-    FFiltroAplicado = FiltroDosControles();
-    Recarregar();
-    IndicarPeriodoAplicado(FFiltroAplicado.Inicio, FFiltroAplicado.Fim);
+    IniciarFiltro(FFiltroAplicado, FiltroDosControles());
 }
 
 TFiltroChequesRecebidos TfrmChqRecebidoManutencao::FiltroDosControles() const {
@@ -277,10 +232,7 @@ TFiltroChequesRecebidos TfrmChqRecebidoManutencao::FiltroDosControles() const {
         f.Situacao = TSituacaoFiltroCheques::sfLiquidadas;
     else if (rbVencidas->isChecked())
         f.Situacao = TSituacaoFiltroCheques::sfVencidas;
-    if (cbTipoData->currentIndex() >= 0)
-        f.CampoData = static_cast<TDataFiltroCheques>(cbTipoData->currentIndex());
-    f.Inicio = edDataIni->Data();
-    f.Fim = edDataFim->Data();
+    LerPeriodo(f);
     f.Hoje = QDate::currentDate();
     f.Cliente = framework::VariantParaInteiro(cbxCliente->currentData());
     f.Numero = edNumDocumento->text();
@@ -290,14 +242,7 @@ TFiltroChequesRecebidos TfrmChqRecebidoManutencao::FiltroDosControles() const {
 void TfrmChqRecebidoManutencao::AplicarPeriodo() {
     const TFiltroChequesRecebidos f = FiltroDosControles();
     ValidarFiltroCheques(f);
-    const TFiltroChequesRecebidos anterior = FFiltroAplicado;
-    FFiltroAplicado = f;
-    try {
-        Recarregar();
-    } catch (...) {
-        FFiltroAplicado = anterior;
-        throw;
-    }
+    TrocarFiltro(FFiltroAplicado, f);
     IndicarPeriodoAplicado(f.Inicio, f.Fim);
 }
 
@@ -317,17 +262,10 @@ void TfrmChqRecebidoManutencao::ExibirPeriodoAplicado() {
             rbVencidas->setChecked(true);
             break;
     }
-    cbTipoData->setCurrentIndex(static_cast<int>(f.CampoData));
-    edDataIni->DefinirData(f.Inicio);
-    edDataFim->DefinirData(f.Fim);
+    ExibirPeriodo(f);
     const int cliente = f.Cliente < 1 ? 0 : cbxCliente->findData(f.Cliente);
     cbxCliente->setCurrentIndex(cliente < 0 ? 0 : cliente);
     edNumDocumento->setText(f.Numero);
-}
-
-void TfrmChqRecebidoManutencao::LimparFiltrosClick() {
-    framework::TfrmBasicaManutencao::LimparFiltrosClick();
-    LimparControles();
 }
 
 void TfrmChqRecebidoManutencao::btnProcuraClienteClick() {
@@ -340,30 +278,14 @@ void TfrmChqRecebidoManutencao::btnProcuraClienteClick() {
 }
 
 void TfrmChqRecebidoManutencao::Recarregar(qint64 Posicionar) {
-    const qint64 codigo = Posicionar != 0 ? Posicionar : CodigoFocado();
+    const qint64 codigo = CodigoParaRecarregar(Posicionar);
     platform::db::MemoryTable t;
     ConsultarChequesRecebidos(t, FFiltroAplicado);
-    Lista = t;
-    ReaplicarBusca();
-    if (codigo != 0)
-        Lista.Locate({QStringLiteral("CHR_IDCHEQUEREC")}, {codigo});
-    gridDados->Recarregar();
+    ExibirLista(t, codigo);
     DBGridSelectionChanged();
 }
 
-qint64 TfrmChqRecebidoManutencao::CodigoFocado() const {
-    if (!Lista.Active() || Lista.IsEmpty() || Lista.RecNo() < 0)
-        return 0;
-    return Lista.Value(QStringLiteral("CHR_IDCHEQUEREC")).toLongLong();
-}
-
-QColor TfrmChqRecebidoManutencao::CorLinha(int Posicao) const {
-    if (Posicao < 0 || Posicao >= Lista.RecordCount())
-        return {};
-    const QString s =
-        VariantParaTexto(Lista.ValueAt(Posicao, Lista.FieldIndex(QStringLiteral("CHR_SITUACAO"))));
-    if (s == QLatin1String("L"))
-        return kCorLiquidado;
+QColor TfrmChqRecebidoManutencao::CorOutraSituacao(int Posicao, const QString&) const {
     // Red only before today: a cheque good for today is not late yet.
     const QDateTime vencimento = VariantParaData(
         Lista.ValueAt(Posicao, Lista.FieldIndex(QStringLiteral("CHR_DTVENCIMENTO"))));
@@ -383,8 +305,7 @@ void TfrmChqRecebidoManutencao::DBGridSelectionChanged() {
 
 void TfrmChqRecebidoManutencao::AtualizarAcoes() {
     const bool atual = Lista.Active() && Lista.RecNo() >= 0 && !Lista.IsEmpty();
-    const bool aberto = atual && VariantParaTexto(Lista.Value(QStringLiteral("CHR_SITUACAO"))) ==
-                                     QLatin1String("A");
+    const bool aberto = atual && SituacaoAtual() == QLatin1String("A");
     AtualizarAcoesCadastro(true, atual, aberto);
     cad_Baixar->setEnabled(!FFicha && !FBaixa && cad_Editar->isEnabled() &&
                            FSelecao.Valor > Currency());
@@ -394,45 +315,17 @@ bool TfrmChqRecebidoManutencao::PodeFechar() const {
     return !FFicha && !FBaixa;
 }
 
-QString TfrmChqRecebidoManutencao::OrientacaoFechamento() const {
-    return framework::kOrientacaoFechamentoPadrao;
-}
-
 void TfrmChqRecebidoManutencao::AbrirFicha(qint64 Codigo) {
     if (FFicha || FBaixa)
         return;
-    auto* aba = new TfrmChqRecebidoCadastro(this);
-    try {
-        aba->Abrir(Codigo);
-    } catch (...) {
-        delete aba;
-        throw;
-    }
-    FFicha = aba;
-    try {
-        MostrarCadastro(
-            aba,
-            [this, aba, Codigo] {
-                const auto acao = Codigo != 0 ? framework::TAcaoCadastroSimples::csEditar
-                                              : framework::TAcaoCadastroSimples::csIncluir;
-                if (!PermiteAcaoCadastro(acao) || !aba->SalvarRascunho())
-                    return;
-                const qint64 gravado = aba->FCodigoGravado;
-                FFicha = nullptr;
-                EncerrarCadastro();
-                Recarregar(gravado);
-            },
-            [this] {
-                FFicha = nullptr;
-                EncerrarCadastro();
-                AtualizarAcoes();
-            });
-    } catch (...) {
-        FFicha = nullptr;
-        delete aba;
-        throw;
-    }
-    AtualizarAcoes();
+    auto* aba = CriarAba<TfrmChqRecebidoCadastro>(Codigo);
+    MostrarAba(FFicha, aba, [this, aba, Codigo] {
+        const auto acao = Codigo != 0 ? framework::TAcaoCadastroSimples::csEditar
+                                      : framework::TAcaoCadastroSimples::csIncluir;
+        if (!PermiteAcaoCadastro(acao) || !aba->SalvarRascunho())
+            return;
+        FecharAba(FFicha, true, aba->FCodigoGravado);
+    });
 }
 
 void TfrmChqRecebidoManutencao::NovoClick() {
@@ -442,38 +335,22 @@ void TfrmChqRecebidoManutencao::NovoClick() {
 }
 
 void TfrmChqRecebidoManutencao::EditarClick() {
-    const qint64 codigo = CodigoFocado();
-    if (!cad_Editar->isEnabled() || codigo == 0 || gridDados->QuantidadeSelecionada() > 1)
-        return;
-    AbrirFicha(codigo);
+    if (const qint64 codigo = CodigoParaEditar(); codigo != 0)
+        AbrirFicha(codigo);
 }
 
 void TfrmChqRecebidoManutencao::ExcluirClick() {
-    const qint64 codigo = CodigoFocado();
-    if (FFicha || FBaixa || !cad_Excluir->isEnabled() || codigo == 0 ||
-        gridDados->QuantidadeSelecionada() > 1)
-        return;
-    if (TMensagemControl::ShowConfirmacaoComTitulo(QStringLiteral("Excluir"), kMsgExcluirCheque,
-                                                   framework::MB_DEFBUTTON2) != framework::mrYes)
-        return;
-    if (!ExcluirChequeRecebido(framework::kDefinicaoConexao, codigo))
-        throw platform::db::DbError(kMsgChequeSelecionadoNaoAberto);
-    Recarregar();
-}
-
-void TfrmChqRecebidoManutencao::AtualizarClick() {
-    if (TMensagemControl::ShowConfirmacaoComTitulo(QStringLiteral("Atualizar"),
-                                                   QStringLiteral("Deseja atualizar os dados?")) ==
-        framework::mrYes)
-        Recarregar();
+    ExcluirFocado(
+        kMsgExcluirCheque,
+        [](qint64 Codigo) { return ExcluirChequeRecebido(framework::kDefinicaoConexao, Codigo); },
+        kMsgChequeSelecionadoNaoAberto);
 }
 
 void TfrmChqRecebidoManutencao::cad_BaixarClick() {
     if (!PodeFechar() || !cad_Baixar->isEnabled())
         return;
     QVector<qint64> codigos = FSelecao.Codigos;
-    if (codigos.isEmpty() && CodigoFocado() != 0 &&
-        VariantParaTexto(Lista.Value(QStringLiteral("CHR_SITUACAO"))) == QLatin1String("A"))
+    if (codigos.isEmpty() && CodigoFocado() != 0 && SituacaoAtual() == QLatin1String("A"))
         codigos = {CodigoFocado()};
     if (codigos.isEmpty())
         return;
@@ -493,31 +370,13 @@ void TfrmChqRecebidoManutencao::cad_BaixarClick() {
         aba->FValorDescontos = FSelecao.Descontos;
         aba->FValorJuros = FSelecao.Juros;
         aba->FValorTotal = FSelecao.Total;
-        aba->FAoConfirmar = [this](TfrmTituloBaixa*) {
-            FBaixa = nullptr;
-            EncerrarCadastro();
-            Recarregar();
-        };
+        aba->FAoConfirmar = [this](TfrmTituloBaixa*) { FecharAba(FBaixa, true); };
         aba->Exibir();
     } catch (...) {
         delete aba;
         throw;
     }
-    FBaixa = aba;
-    try {
-        MostrarCadastro(
-            aba, [aba] { aba->Confirmar(); },
-            [this] {
-                FBaixa = nullptr;
-                EncerrarCadastro();
-                AtualizarAcoes();
-            });
-    } catch (...) {
-        FBaixa = nullptr;
-        delete aba;
-        throw;
-    }
-    AtualizarAcoes();
+    MostrarAba(FBaixa, aba, [aba] { aba->Confirmar(); });
 }
 
 }  // namespace finance

@@ -2,6 +2,7 @@
 
 #include "finance/cheques/store/filtro_cheques_recebidos.h"
 #include "finance/cheques/ui/frm_chq_recebido_cadastro.h"
+#include "finance/receivables/ui/frm_lancamentos_manutencao.h"
 #include "finance/settlement/ui/frm_titulo_baixa.h"
 #include "framework/forms/ui/frm_basica_manutencao.h"
 
@@ -28,7 +29,7 @@ inline const QString kMsgChequeSelecionadoNaoAberto =
 // "Cheques recebidos": the received cheques of a filter with their interest, discount and
 // total, settled ones green and overdue ones red, the totals of the selected open cheques, the
 // editor, the deletion of an open cheque and the settlement of the selected open cheques (F9).
-class TfrmChqRecebidoManutencao : public framework::TfrmBasicaManutencao {
+class TfrmChqRecebidoManutencao : public TfrmLancamentosManutencao {
     Q_OBJECT
 public:
     explicit TfrmChqRecebidoManutencao(QWidget* parent = nullptr);
@@ -38,18 +39,14 @@ public:
     void NovoClick();
     void EditarClick();
     void ExcluirClick();
-    void AtualizarClick();
-    void AtualizarAcoes();
+    void AtualizarAcoes() override;
     bool PodeFechar() const override;
-    QString OrientacaoFechamento() const override;
     void cad_BaixarClick();
     void btnProcuraClienteClick();
     void AplicarPeriodo() override;
-    void Recarregar(qint64 Posicionar = 0);
+    void Recarregar(qint64 Posicionar = 0) override;
     TFiltroChequesRecebidos FiltroDosControles() const;
     const TFiltroChequesRecebidos& FiltroAplicado() const { return FFiltroAplicado; }
-    qint64 CodigoFocado() const;
-    QColor CorLinha(int Posicao) const;
     // The selection totals: the open cheques among the selected rows.
     void DBGridSelectionChanged();
     const TSelecaoCheques& Selecao() const { return FSelecao; }
@@ -77,10 +74,11 @@ public:
     void ExibirPeriodoAplicado() override;
 
 protected:
-    void LimparFiltrosClick() override;
+    // Due before today red.
+    QColor CorOutraSituacao(int Posicao, const QString& Situacao) const override;
+    void LimparControles() override;
 
 private:
-    void LimparControles();
     void AbrirFicha(qint64 Codigo);
     QPointer<TfrmChqRecebidoCadastro> FFicha;
     QPointer<TfrmTituloBaixa> FBaixa;
