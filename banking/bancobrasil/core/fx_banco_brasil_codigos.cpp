@@ -326,16 +326,8 @@ QString OutrosMotivos(int codigo) {
 
 }  // namespace
 
-TFxTipoOcorrencia TFxBancoBrasil::CodOcorrenciaToTipo(int codOcorrencia) {
-    return Ocorrencias(FxBoleto().LayoutRemessa == c240).TipoLido(codOcorrencia);
-}
-
-QString TFxBancoBrasil::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    return Ocorrencias(FxBoleto().LayoutRemessa == c240).CodigoEscrito(tipo);
-}
-
-QString TFxBancoBrasil::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    return Ocorrencias(FxBoleto().LayoutRemessa == c240).TextoDoTipo(tipo);
+const OcorrenciasDoFormato& TFxBancoBrasil::OcorrenciasDoLayout(bool c240) const {
+    return Ocorrencias(c240);
 }
 
 QString TFxBancoBrasil::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {

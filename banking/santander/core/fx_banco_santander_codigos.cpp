@@ -181,18 +181,10 @@ const Tipos kRemessa240[] = {Trecho(MovimentosRemessa400BancoDoBrasil(), 2, 9),
 
 }  // namespace
 
-TFxTipoOcorrencia TFxBancoSantander::CodOcorrenciaToTipo(int codOcorrencia) {
-    return Ocorrencias(FxBoleto().LayoutRemessa == c240).TipoLido(codOcorrencia);
-}
-
-QString TFxBancoSantander::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    return Ocorrencias(FxBoleto().LayoutRemessa == c240).CodigoEscrito(tipo);
-}
-
-// The text of a kind's code in the format's table (which holds both the DDA codes 35-37 and
-// 51-53, so that every kind a reader gives has a text) or the common one.
-QString TFxBancoSantander::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    return Ocorrencias(FxBoleto().LayoutRemessa == c240).TextoDoTipo(tipo);
+// The format's table holds both the DDA codes 35-37 and 51-53, so that every kind a reader
+// gives has a text; else the common one.
+const OcorrenciasDoFormato& TFxBancoSantander::OcorrenciasDoLayout(bool c240) const {
+    return Ocorrencias(c240);
 }
 
 QString TFxBancoSantander::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {
