@@ -375,14 +375,12 @@ void TFxBancoClass::LerRetorno240(const QStringList& retorno) {
         c.SetTipoInscricao(header.Copiar(18, 1) == QLatin1String("1") ? pFisica : pJuridica);
     }
 
-    boleto.ListadeBoletos.Clear();
     TFxTitulo* t = nullptr;
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
+    LerSegmentos240(*this, retorno, [&](LinhaRetorno& linha, const QString& segmento) {
         if (linha.Copiar(8, 1) != QLatin1String("3")) {
-            continue;
+            return;
         }
-        if (linha.Copiar(14, 1) == QLatin1String("T")) {
+        if (segmento == QLatin1String("T")) {
             t = boleto.CriarTituloNaLista();
             t->OcorrenciaOriginal.Tipo =
                 CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(16, 2, 0)));
@@ -394,25 +392,7 @@ void TFxBancoClass::LerRetorno240(const QStringList& retorno) {
             if (!carac[0].isDigit() || carac[0].unicode() > '9') {
                 linha.Falhar(58, 1, QStringLiteral("característica do título não numérica"));
             }
-            switch (carac.toInt()) {
-                case 1:
-                    t->CaracTitulo = tcSimples;
-                    break;
-                case 2:
-                    t->CaracTitulo = tcVinculada;
-                    break;
-                case 3:
-                    t->CaracTitulo = tcCaucionada;
-                    break;
-                case 4:
-                    t->CaracTitulo = tcDescontada;
-                    break;
-                case 5:
-                    t->CaracTitulo = tcVendor;
-                    break;
-                default:
-                    break;
-            }
+            GuardarCaracteristica240(*t, carac.toInt());
             TDateTime vencimento = linha.Data(74, 76, 78, 4);
             if (vencimento > 0) {
                 t->SetVencimento(vencimento);
@@ -421,10 +401,10 @@ void TFxBancoClass::LerRetorno240(const QStringList& retorno) {
             t->SetNossoNumero(DefineNossoNumeroRetorno(linha.Texto()));
             t->ValorDespesaCobranca = linha.Valor(199, 15);
             DefineRejeicaoComplementoRetorno(linha.Texto(), *t);
-            continue;
+            return;
         }
         if (t == nullptr) {
-            continue;
+            return;
         }
         linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
                          !ZerosOuBrancos(linha.Copiar(78, 15)));
@@ -438,7 +418,7 @@ void TFxBancoClass::LerRetorno240(const QStringList& retorno) {
         t->DataOcorrencia = DataDeTexto(linha, DataOcorrenciaRetorno240(linha.Texto()), 138, 8);
         t->DataCredito = linha.Data(146, 148, 150, 4);
         DefineCanalLiquidacaoRetorno240(linha.Texto(), *t);
-    }
+    });
 }
 
 void TFxBancoClass::DefineRejeicaoComplementoRetorno(const QString& linha, TFxTitulo& titulo) {

@@ -269,6 +269,14 @@ QString CobrancaPorCaracteristica400(int carteira, TFxCaracTitulo caracteristica
     return QStringLiteral("     ");
 }
 
+void GuardarCaracteristica240(TFxTitulo& titulo, int codigo) {
+    static constexpr TFxCaracTitulo kPorCodigo[] = {tcSimples, tcVinculada, tcCaucionada,
+                                                    tcDescontada, tcVendor};
+    if (codigo >= 1 && codigo <= 5) {
+        titulo.CaracTitulo = kPorCodigo[codigo - 1];
+    }
+}
+
 void GuardarBeneficiario(TFxCedente& cedente, const QString& nome, const QString& agencia,
                          const QString& agenciaDigito, const QString& conta,
                          const QString& contaDigito) {

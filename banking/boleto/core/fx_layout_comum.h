@@ -116,6 +116,10 @@ QString TipoPagadorPorLayout(TFxLayoutRemessa layout, TFxPessoa tipo);
 // "04DSC" discounted, "08VDR" vendor; blanks otherwise.
 QString CobrancaPorCaracteristica400(int carteira, TFxCaracTitulo caracteristica);
 
+// The title's characteristic from the CNAB 240 segment T code (1 simple, 2 bound, 3 pledged,
+// 4 discounted, 5 vendor); another code leaves it as it is.
+void GuardarCaracteristica240(TFxTitulo& titulo, int codigo);
+
 // The beneficiary's name, agency, account and their digits as a return's header gives them.
 void GuardarBeneficiario(TFxCedente& cedente, const QString& nome, const QString& agencia,
                          const QString& agenciaDigito, const QString& conta,

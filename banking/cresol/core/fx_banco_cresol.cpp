@@ -289,14 +289,12 @@ void TFxBancoCresol::LerRetorno240(const QStringList& retorno) {
         c.SetTipoInscricao(header.Inteiro(18, 1, 0) == 1 ? pFisica : pJuridica);
     }
 
-    boleto.ListadeBoletos.Clear();
     TFxTitulo* t = nullptr;
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
+    LerSegmentos240(*this, retorno, [&](LinhaRetorno& linha, const QString& segmento) {
         if (linha.Copiar(8, 1) != QLatin1String("3")) {
-            continue;
+            return;
         }
-        if (linha.Copiar(14, 1) == QLatin1String("T")) {
+        if (segmento == QLatin1String("T")) {
             t = boleto.CriarTituloNaLista();
             const QString ocorrencia = linha.Copiar(16, 2);
             if (!SoDigitos(ocorrencia)) {
@@ -311,25 +309,7 @@ void TFxBancoCresol::LerRetorno240(const QStringList& retorno) {
             if (!SoDigitos(carac)) {
                 linha.Falhar(58, 1, QStringLiteral("característica do título não numérica"));
             }
-            switch (carac.toInt()) {
-                case 1:
-                    t->CaracTitulo = tcSimples;
-                    break;
-                case 2:
-                    t->CaracTitulo = tcVinculada;
-                    break;
-                case 3:
-                    t->CaracTitulo = tcCaucionada;
-                    break;
-                case 4:
-                    t->CaracTitulo = tcDescontada;
-                    break;
-                case 5:
-                    t->CaracTitulo = tcVendor;
-                    break;
-                default:
-                    break;
-            }
+            GuardarCaracteristica240(*t, carac.toInt());
             LerVencimentoEValorSegmentoT240(linha, *t, 78, 4);
             const QString nossoNumero = DefineNossoNumeroRetorno(linha.Texto()).left(11);
             if (!SoDigitos(nossoNumero.trimmed())) {
@@ -347,11 +327,11 @@ void TFxBancoCresol::LerRetorno240(const QStringList& retorno) {
                 t->DescricaoMotivoRejeicaoComando.append(
                     CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo));
             }
-            continue;
+            return;
         }
         // A segment before the title's T completes no title.
         if (t == nullptr) {
-            continue;
+            return;
         }
         linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
                          linha.Inteiro(78, 15, 0) != 0);
@@ -363,7 +343,7 @@ void TFxBancoCresol::LerRetorno240(const QStringList& retorno) {
         t->ValorOutrasDespesas = linha.Valor(108, 15);
         t->ValorOutrosCreditos = linha.Valor(123, 15);
         LerDatasSegmentoU240(linha, *t, 8);
-    }
+    });
 }
 
 }  // namespace banking
