@@ -64,6 +64,13 @@ int LerOcorrenciaDetalhe400(TFxBancoClass& banco, LinhaRetorno& linha, TFxTitulo
 void LerSegmentos240(TFxBancoClass& banco, const QStringList& retorno,
                      const std::function<void(LinhaRetorno&, const QString& segmento)>& ler);
 
+// Each detail record ("3") of a CNAB 240 return: a segment T opens a new title of the
+// component's list, read by `lerT`; each other segment is read into the last title opened by
+// `lerOutro` (one before any T completes none). The list is emptied first.
+void LerTitulosSegmentos240(TFxBancoClass& banco, const QStringList& retorno,
+                            const std::function<void(LinhaRetorno&, TFxTitulo&)>& lerT,
+                            const std::function<void(LinhaRetorno&, TFxTitulo&)>& lerOutro);
+
 // A new title of the component's list for a segment T of occurrence `codigo`; the line made
 // strict for a settlement.
 TFxTitulo* AbrirTituloSegmentoT240(TFxBancoClass& banco, LinhaRetorno& linha, int codigo);
