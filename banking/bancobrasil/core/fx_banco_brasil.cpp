@@ -68,7 +68,8 @@ bool EhConvenioCurto(const QString& convenio) {
 
 }  // namespace
 
-TFxBancoBrasil::TFxBancoBrasil(TFxBanco* AOwner) : TFxBancoIdentificado(AOwner) {
+TFxBancoBrasil::TFxBancoBrasil(TFxBanco* AOwner)
+    : TFxBancoOcorrenciasPorFormato<TFxBancoIdentificado>(AOwner) {
     DefinirIdentidade(1, 9, "Banco do Brasil");
     DefinirTamanhos(0, 4, 12, 2);
     fpCodigosMoraAceitos = QStringLiteral("123");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "banking/boleto/core/fx_banco_identidade.h"
+#include "banking/boleto/core/fx_banco_ocorrencias_por_formato.h"
 
 namespace banking {
 
@@ -11,7 +12,7 @@ namespace banking {
 // with the type-5 records (fine, negativação, e-mail), the CNAB 400 return, the CNAB 240
 // segments P, Q, R and S and return, and the code tables. Serves cobBancoDoBrasil,
 // cobBancoDoBrasilAPI and cobBancoDoBrasilWS.
-class TFxBancoBrasil : public TFxBancoIdentificado {
+class TFxBancoBrasil : public TFxBancoOcorrenciasPorFormato<TFxBancoIdentificado> {
 public:
     explicit TFxBancoBrasil(TFxBanco* AOwner);
 
@@ -23,9 +24,6 @@ public:
     QString MontarCampoCodigoCedente(const TFxTitulo& titulo) override;
     QString MontarCampoCarteira(const TFxTitulo& titulo) override;
 
-    QString TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) override;
-    TFxTipoOcorrencia CodOcorrenciaToTipo(int codOcorrencia) override;
-    QString TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) override;
     using TFxBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) override;
     TFxTipoOcorrencia CodOcorrenciaToTipoRemessa(int codOcorrencia) override;
@@ -63,6 +61,9 @@ private:
     int TamanhoDoTitulo(const TFxTitulo& titulo);
     QString CodigoMovimento400(const TFxTitulo& titulo) const;
     void LerDetalhes400(const QStringList& retorno, bool longo);
+
+protected:
+    const OcorrenciasDoFormato& OcorrenciasDoLayout(bool c240) const override;
 };
 
 // Puts the Banco do Brasil layout in place for cobBancoDoBrasil, cobBancoDoBrasilAPI and

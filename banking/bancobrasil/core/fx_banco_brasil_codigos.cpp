@@ -14,22 +14,17 @@ namespace banking {
 
 namespace {
 
-using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
-using Tipos = std::span<const CodTipo>;
-using Textos = std::span<const CodigoTexto>;
-using Composta = SegmentosTipo<TFxTipoOcorrencia>;
-
 // The CNAB 400 codes read as another kind than the one written as them, or read only.
-const CodTipo kLidos400[] = {
+const CodigoOcorrencia kLidos400[] = {
     {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
     {20, toRetornoDebitoEmConta},
     {21, toRetornoRecebimentoInstrucaoAlterarNomeSacado},
     {22, toRetornoRecebimentoInstrucaoAlterarEnderecoSacado},
 };
-const CodTipo kChequePendente400[] = {{46, toRetornoChequePendenteCompensacao}};
-const CodTipo kBaixaAutomatica240[] = {{9, toRetornoBaixaAutomatica}};
+const CodigoOcorrencia kChequePendente400[] = {{46, toRetornoChequePendenteCompensacao}};
+const CodigoOcorrencia kBaixaAutomatica240[] = {{9, toRetornoBaixaAutomatica}};
 
-const CodTipo kRetornoComum[] = {
+const CodigoOcorrencia kRetornoComum[] = {
     {2, toRetornoRegistroConfirmado},   {6, toRetornoLiquidado},
     {9, toRetornoBaixaAutomatica},      {11, toRetornoTituloEmSer},
     {12, toRetornoAbatimentoConcedido}, {13, toRetornoAbatimentoCancelado},
@@ -37,7 +32,7 @@ const CodTipo kRetornoComum[] = {
     {23, toRetornoEntradaEmCartorio},   {44, toRetornoChequeDevolvido},
 };
 
-const CodTipo kCodigoComum[] = {
+const CodigoOcorrencia kCodigoComum[] = {
     {12, toRetornoAbatimentoConcedido},
     {13, toRetornoAbatimentoCancelado},
     {9, toRetornoBaixaAutomatica},
@@ -51,18 +46,20 @@ const CodTipo kCodigoComum[] = {
 
 // The reading tables of each format ahead of the group both share, and the kind-to-code tables,
 // where they differ from the reading ones.
-Composta Leitura(bool c240) {
-    static const Tipos k240[] = {TiposRetorno240BancoDoBrasil(), kRetornoComum};
-    static const Tipos k400[] = {Trecho(TiposRetorno400BancoDoBrasil(), 3, 16),  kLidos400,
-                                 Trecho(TiposRetorno400BancoDoBrasil(), 23, 41), kChequePendente400,
-                                 Trecho(TiposRetorno400BancoDoBrasil(), 72, 98), kRetornoComum};
-    return c240 ? Composta(k240) : Composta(k400);
+SegmentosOcorrencia Leitura(bool c240) {
+    static const TabelaOcorrencias k240[] = {TiposRetorno240BancoDoBrasil(), kRetornoComum};
+    static const TabelaOcorrencias k400[] = {
+        Trecho(TiposRetorno400BancoDoBrasil(), 3, 16),  kLidos400,
+        Trecho(TiposRetorno400BancoDoBrasil(), 23, 41), kChequePendente400,
+        Trecho(TiposRetorno400BancoDoBrasil(), 72, 98), kRetornoComum};
+    return c240 ? SegmentosOcorrencia(k240) : SegmentosOcorrencia(k400);
 }
 
-Composta Codigos(bool c240) {
-    static const Tipos k240[] = {TiposRetorno240BancoDoBrasil(), kBaixaAutomatica240, kCodigoComum};
-    static const Tipos k400[] = {TiposRetorno400BancoDoBrasil(), kCodigoComum};
-    return c240 ? Composta(k240) : Composta(k400);
+SegmentosOcorrencia Codigos(bool c240) {
+    static const TabelaOcorrencias k240[] = {TiposRetorno240BancoDoBrasil(), kBaixaAutomatica240,
+                                             kCodigoComum};
+    static const TabelaOcorrencias k400[] = {TiposRetorno400BancoDoBrasil(), kCodigoComum};
+    return c240 ? SegmentosOcorrencia(k240) : SegmentosOcorrencia(k400);
 }
 
 const CodigoTexto kDescricao240[] = {
@@ -109,13 +106,13 @@ const CodigoTexto kDescricao400[] = {
 };
 
 SegmentosTexto Descricoes400() {
-    static const Textos k[] = {kDescricao400, Trecho(TextosRetorno400BancoDoBrasil(), 2, 41),
-                               Trecho(TextosRetorno400BancoDoBrasil(), 44, 98)};
+    static const TabelaTextos k[] = {kDescricao400, Trecho(TextosRetorno400BancoDoBrasil(), 2, 41),
+                                     Trecho(TextosRetorno400BancoDoBrasil(), 44, 98)};
     return k;
 }
 
 const OcorrenciasDoFormato& Ocorrencias(bool c240) {
-    static const Textos k240Textos[] = {kDescricao240};
+    static const TabelaTextos k240Textos[] = {kDescricao240};
     static const OcorrenciasDoFormato k240{Leitura(true), Codigos(true), k240Textos};
     static const OcorrenciasDoFormato k400{Leitura(false), Codigos(false), Descricoes400()};
     return c240 ? k240 : k400;
@@ -153,21 +150,21 @@ const CodigoTexto kTextosExclusaoNegativacao[] = {
     {8, "08-Exclusão negativação recusada - registro inexistente"},
     {15, "09-Exclusão negativação recusada - motivos diversos"},
 };
-constexpr Textos kMotivoExclusaoNegativacao[] = {kTextosExclusaoNegativacao,
-                                                 Trecho(kSemTexto, 2, 7)};
+constexpr TabelaTextos kMotivoExclusaoNegativacao[] = {kTextosExclusaoNegativacao,
+                                                       Trecho(kSemTexto, 2, 7)};
 
 const CodigoTexto kTextosInclusaoNegativacao[] = {
     {1, "01-Negativação aceita no BB"},
     {14, "14-Recusa de tarifação de negativação"},
     {15, "15-Negativação recusada - motivos diversos"},
 };
-constexpr Textos kMotivoInclusaoNegativacao[] = {kTextosInclusaoNegativacao,
-                                                 Trecho(kSemTexto, 2, 13)};
+constexpr TabelaTextos kMotivoInclusaoNegativacao[] = {kTextosInclusaoNegativacao,
+                                                       Trecho(kSemTexto, 2, 13)};
 
 // The fees of the shared table, with codes 12 to 19 listed without their wording.
 SegmentosTexto MotivoTarifas240() {
-    static const Textos k[] = {Trecho(MotivosTarifas(), 1, 11), Trecho(kSemTexto, 12, 19),
-                               Trecho(MotivosTarifas(), 20, 20)};
+    static const TabelaTextos k[] = {Trecho(MotivosTarifas(), 1, 11), Trecho(kSemTexto, 12, 19),
+                                     Trecho(MotivosTarifas(), 20, 20)};
     return k;
 }
 
@@ -316,7 +313,7 @@ QString TextoMotivo(SegmentosTexto tabelas, int codigo) {
     return QString::fromUtf8(linha->texto);
 }
 
-QString TextoMotivo(Textos tabela, int codigo) {
+QString TextoMotivo(TabelaTextos tabela, int codigo) {
     return TextoMotivo(SegmentosTexto(&tabela, 1), codigo);
 }
 
@@ -326,16 +323,8 @@ QString OutrosMotivos(int codigo) {
 
 }  // namespace
 
-TFxTipoOcorrencia TFxBancoBrasil::CodOcorrenciaToTipo(int codOcorrencia) {
-    return Ocorrencias(FxBoleto().LayoutRemessa == c240).TipoLido(codOcorrencia);
-}
-
-QString TFxBancoBrasil::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    return Ocorrencias(FxBoleto().LayoutRemessa == c240).CodigoEscrito(tipo);
-}
-
-QString TFxBancoBrasil::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    return Ocorrencias(FxBoleto().LayoutRemessa == c240).TextoDoTipo(tipo);
+const OcorrenciasDoFormato& TFxBancoBrasil::OcorrenciasDoLayout(bool c240) const {
+    return Ocorrencias(c240);
 }
 
 QString TFxBancoBrasil::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {

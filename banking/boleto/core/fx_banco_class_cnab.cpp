@@ -375,70 +375,44 @@ void TFxBancoClass::LerRetorno240(const QStringList& retorno) {
         c.SetTipoInscricao(header.Copiar(18, 1) == QLatin1String("1") ? pFisica : pJuridica);
     }
 
-    boleto.ListadeBoletos.Clear();
-    TFxTitulo* t = nullptr;
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(8, 1) != QLatin1String("3")) {
-            continue;
-        }
-        if (linha.Copiar(14, 1) == QLatin1String("T")) {
-            t = boleto.CriarTituloNaLista();
-            t->OcorrenciaOriginal.Tipo =
+    LerTitulosSegmentos240(
+        *this, retorno,
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            titulo.OcorrenciaOriginal.Tipo =
                 CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(16, 2, 0)));
-            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-            t->SeuNumero = DefineSeuNumeroRetorno(linha.Texto());
-            t->NumeroDocumento = DefineNumeroDocumentoRetorno(linha.Texto());
-            t->SetCarteira(linha.Copiar(PosicaoCarteiraRetorno(), fpTamanhoCarteira));
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo));
+            titulo.SeuNumero = DefineSeuNumeroRetorno(linha.Texto());
+            titulo.NumeroDocumento = DefineNumeroDocumentoRetorno(linha.Texto());
+            titulo.SetCarteira(linha.Copiar(PosicaoCarteiraRetorno(), fpTamanhoCarteira));
             const QString carac = linha.Copiar(58, 1);
             if (!carac[0].isDigit() || carac[0].unicode() > '9') {
                 linha.Falhar(58, 1, QStringLiteral("característica do título não numérica"));
             }
-            switch (carac.toInt()) {
-                case 1:
-                    t->CaracTitulo = tcSimples;
-                    break;
-                case 2:
-                    t->CaracTitulo = tcVinculada;
-                    break;
-                case 3:
-                    t->CaracTitulo = tcCaucionada;
-                    break;
-                case 4:
-                    t->CaracTitulo = tcDescontada;
-                    break;
-                case 5:
-                    t->CaracTitulo = tcVendor;
-                    break;
-                default:
-                    break;
-            }
+            GuardarCaracteristica240(titulo, carac.toInt());
             TDateTime vencimento = linha.Data(74, 76, 78, 4);
             if (vencimento > 0) {
-                t->SetVencimento(vencimento);
+                titulo.SetVencimento(vencimento);
             }
-            t->SetValorDocumento(linha.Valor(82, 15));
-            t->SetNossoNumero(DefineNossoNumeroRetorno(linha.Texto()));
-            t->ValorDespesaCobranca = linha.Valor(199, 15);
-            DefineRejeicaoComplementoRetorno(linha.Texto(), *t);
-            continue;
-        }
-        if (t == nullptr) {
-            continue;
-        }
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         !ZerosOuBrancos(linha.Copiar(78, 15)));
-        t->ValorIOF = linha.Valor(63, 15);
-        t->ValorAbatimento = linha.Valor(48, 15);
-        t->ValorDesconto = linha.Valor(33, 15);
-        t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
-        t->ValorOutrosCreditos = linha.Valor(123, 15);
-        t->ValorOutrasDespesas = linha.Valor(108, 15);
-        t->ValorRecebido = linha.Valor(78, 15);
-        t->DataOcorrencia = DataDeTexto(linha, DataOcorrenciaRetorno240(linha.Texto()), 138, 8);
-        t->DataCredito = linha.Data(146, 148, 150, 4);
-        DefineCanalLiquidacaoRetorno240(linha.Texto(), *t);
-    }
+            titulo.SetValorDocumento(linha.Valor(82, 15));
+            titulo.SetNossoNumero(DefineNossoNumeroRetorno(linha.Texto()));
+            titulo.ValorDespesaCobranca = linha.Valor(199, 15);
+            DefineRejeicaoComplementoRetorno(linha.Texto(), titulo);
+        },
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo) ||
+                             !ZerosOuBrancos(linha.Copiar(78, 15)));
+            titulo.ValorIOF = linha.Valor(63, 15);
+            titulo.ValorAbatimento = linha.Valor(48, 15);
+            titulo.ValorDesconto = linha.Valor(33, 15);
+            titulo.ValorMoraJuros = linha.Valor(18, 15).ToDouble();
+            titulo.ValorOutrosCreditos = linha.Valor(123, 15);
+            titulo.ValorOutrasDespesas = linha.Valor(108, 15);
+            titulo.ValorRecebido = linha.Valor(78, 15);
+            titulo.DataOcorrencia =
+                DataDeTexto(linha, DataOcorrenciaRetorno240(linha.Texto()), 138, 8);
+            titulo.DataCredito = linha.Data(146, 148, 150, 4);
+            DefineCanalLiquidacaoRetorno240(linha.Texto(), titulo);
+        });
 }
 
 void TFxBancoClass::DefineRejeicaoComplementoRetorno(const QString& linha, TFxTitulo& titulo) {

@@ -104,6 +104,23 @@ void LerSegmentos240(TFxBancoClass& banco, const QStringList& retorno,
     }
 }
 
+void LerTitulosSegmentos240(TFxBancoClass& banco, const QStringList& retorno,
+                            const std::function<void(LinhaRetorno&, TFxTitulo&)>& lerT,
+                            const std::function<void(LinhaRetorno&, TFxTitulo&)>& lerOutro) {
+    TFxTitulo* titulo = nullptr;
+    LerSegmentos240(banco, retorno, [&](LinhaRetorno& linha, const QString& segmento) {
+        if (linha.Copiar(8, 1) != QLatin1String("3")) {
+            return;
+        }
+        if (segmento == QLatin1String("T")) {
+            titulo = banco.FxBoleto().CriarTituloNaLista();
+            lerT(linha, *titulo);
+        } else if (titulo != nullptr) {
+            lerOutro(linha, *titulo);
+        }
+    });
+}
+
 TFxTitulo* AbrirTituloSegmentoT240(TFxBancoClass& banco, LinhaRetorno& linha, int codigo) {
     TFxTitulo* titulo = banco.FxBoleto().CriarTituloNaLista();
     titulo->OcorrenciaOriginal.Tipo = banco.CodOcorrenciaToTipo(codigo);
@@ -267,6 +284,14 @@ QString CobrancaPorCaracteristica400(int carteira, TFxCaracTitulo caracteristica
         }
     }
     return QStringLiteral("     ");
+}
+
+void GuardarCaracteristica240(TFxTitulo& titulo, int codigo) {
+    static constexpr TFxCaracTitulo kPorCodigo[] = {tcSimples, tcVinculada, tcCaucionada,
+                                                    tcDescontada, tcVendor};
+    if (codigo >= 1 && codigo <= 5) {
+        titulo.CaracTitulo = kPorCodigo[codigo - 1];
+    }
 }
 
 void GuardarBeneficiario(TFxCedente& cedente, const QString& nome, const QString& agencia,

@@ -64,6 +64,13 @@ int LerOcorrenciaDetalhe400(TFxBancoClass& banco, LinhaRetorno& linha, TFxTitulo
 void LerSegmentos240(TFxBancoClass& banco, const QStringList& retorno,
                      const std::function<void(LinhaRetorno&, const QString& segmento)>& ler);
 
+// Each detail record ("3") of a CNAB 240 return: a segment T opens a new title of the
+// component's list, read by `lerT`; each other segment is read into the last title opened by
+// `lerOutro` (one before any T completes none). The list is emptied first.
+void LerTitulosSegmentos240(TFxBancoClass& banco, const QStringList& retorno,
+                            const std::function<void(LinhaRetorno&, TFxTitulo&)>& lerT,
+                            const std::function<void(LinhaRetorno&, TFxTitulo&)>& lerOutro);
+
 // A new title of the component's list for a segment T of occurrence `codigo`; the line made
 // strict for a settlement.
 TFxTitulo* AbrirTituloSegmentoT240(TFxBancoClass& banco, LinhaRetorno& linha, int codigo);
@@ -115,6 +122,10 @@ QString TipoPagadorPorLayout(TFxLayoutRemessa layout, TFxPessoa tipo);
 // The collection kind of wallets 11 and 17 at 107-111 of a CNAB 400 detail: "02VIN" bound,
 // "04DSC" discounted, "08VDR" vendor; blanks otherwise.
 QString CobrancaPorCaracteristica400(int carteira, TFxCaracTitulo caracteristica);
+
+// The title's characteristic from the CNAB 240 segment T code (1 simple, 2 bound, 3 pledged,
+// 4 discounted, 5 vendor); another code leaves it as it is.
+void GuardarCaracteristica240(TFxTitulo& titulo, int codigo);
 
 // The beneficiary's name, agency, account and their digits as a return's header gives them.
 void GuardarBeneficiario(TFxCedente& cedente, const QString& nome, const QString& agencia,

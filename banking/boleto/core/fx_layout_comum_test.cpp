@@ -213,5 +213,28 @@ TEST(LayoutComum, TrailersDeCobrancaSimples) {
               esperado);
 }
 
+// The segment T characteristic the common CNAB 240 return reader and Cresol's both read: codes
+// 1-5 name it, any other code leaves the title's own.
+TEST(LayoutComum, CaracteristicaDoSegmentoT) {
+    TFxBoleto b;
+    teste::PrepararBoleto(b);
+    TFxTitulo& t = b.ListadeBoletos[0];
+    const struct {
+        int codigo;
+        TFxCaracTitulo esperada;
+    } casos[] = {
+        {1, tcSimples}, {2, tcVinculada}, {3, tcCaucionada}, {4, tcDescontada}, {5, tcVendor}};
+    for (const auto& caso : casos) {
+        t.CaracTitulo = tcDiretaEspecial;
+        GuardarCaracteristica240(t, caso.codigo);
+        EXPECT_EQ(t.CaracTitulo, caso.esperada) << caso.codigo;
+    }
+    for (int codigo : {0, 6, 9}) {
+        t.CaracTitulo = tcDiretaEspecial;
+        GuardarCaracteristica240(t, codigo);
+        EXPECT_EQ(t.CaracTitulo, tcDiretaEspecial) << codigo;
+    }
+}
+
 }  // namespace
 }  // namespace banking

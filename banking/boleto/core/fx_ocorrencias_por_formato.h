@@ -3,11 +3,18 @@
 #include <QString>
 #include <initializer_list>
 #include <optional>
+#include <span>
 
 #include "banking/boleto/core/fx_tipo_ocorrencia.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
 namespace banking {
+
+// The names a layout's occurrence tables are written with.
+using CodigoOcorrencia = CodigoTipo<TFxTipoOcorrencia>;
+using TabelaOcorrencias = std::span<const CodigoOcorrencia>;
+using TabelaTextos = std::span<const CodigoTexto>;
+using SegmentosOcorrencia = SegmentosTipo<TFxTipoOcorrencia>;
 
 // The return-occurrence tables of a layout in one file format: the codes it reads (code to
 // kind), the codes it writes for a kind where they differ from the reading ones, and the

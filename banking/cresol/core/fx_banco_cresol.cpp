@@ -289,81 +289,54 @@ void TFxBancoCresol::LerRetorno240(const QStringList& retorno) {
         c.SetTipoInscricao(header.Inteiro(18, 1, 0) == 1 ? pFisica : pJuridica);
     }
 
-    boleto.ListadeBoletos.Clear();
-    TFxTitulo* t = nullptr;
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(8, 1) != QLatin1String("3")) {
-            continue;
-        }
-        if (linha.Copiar(14, 1) == QLatin1String("T")) {
-            t = boleto.CriarTituloNaLista();
+    LerTitulosSegmentos240(
+        *this, retorno,
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
             const QString ocorrencia = linha.Copiar(16, 2);
             if (!SoDigitos(ocorrencia)) {
                 linha.Falhar(16, 2, QStringLiteral("código de movimento não numérico"));
             }
-            t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia.toInt());
-            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-            t->SeuNumero = linha.Copiar(106, 25);
-            t->NumeroDocumento = linha.Copiar(59, fpTamanhoNumeroDocumento);
-            t->SetCarteira(linha.Copiar(39, 2));
+            titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia.toInt());
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo));
+            titulo.SeuNumero = linha.Copiar(106, 25);
+            titulo.NumeroDocumento = linha.Copiar(59, fpTamanhoNumeroDocumento);
+            titulo.SetCarteira(linha.Copiar(39, 2));
             const QString carac = linha.Copiar(58, 1);
             if (!SoDigitos(carac)) {
                 linha.Falhar(58, 1, QStringLiteral("característica do título não numérica"));
             }
-            switch (carac.toInt()) {
-                case 1:
-                    t->CaracTitulo = tcSimples;
-                    break;
-                case 2:
-                    t->CaracTitulo = tcVinculada;
-                    break;
-                case 3:
-                    t->CaracTitulo = tcCaucionada;
-                    break;
-                case 4:
-                    t->CaracTitulo = tcDescontada;
-                    break;
-                case 5:
-                    t->CaracTitulo = tcVendor;
-                    break;
-                default:
-                    break;
-            }
-            LerVencimentoEValorSegmentoT240(linha, *t, 78, 4);
+            GuardarCaracteristica240(titulo, carac.toInt());
+            LerVencimentoEValorSegmentoT240(linha, titulo, 78, 4);
             const QString nossoNumero = DefineNossoNumeroRetorno(linha.Texto()).left(11);
             if (!SoDigitos(nossoNumero.trimmed())) {
                 linha.Falhar(DefinePosicaoNossoNumeroRetorno(), 11,
                              QStringLiteral("nosso número não numérico"));
             }
-            t->SetNossoNumero(nossoNumero);
+            titulo.SetNossoNumero(nossoNumero);
             // The bank's reasons are those of its CNAB 400 table, by their text codes.
             for (int pos = 214; pos <= 222; pos += 2) {
                 const QString motivo = linha.Copiar(pos, 2);
                 if (motivo.trimmed().isEmpty() || motivo == QLatin1String("00")) {
                     continue;
                 }
-                t->MotivoRejeicaoComando.append(motivo);
-                t->DescricaoMotivoRejeicaoComando.append(
-                    CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo));
+                titulo.MotivoRejeicaoComando.append(motivo);
+                titulo.DescricaoMotivoRejeicaoComando.append(
+                    CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, motivo));
             }
-            continue;
-        }
-        // A segment before the title's T completes no title.
-        if (t == nullptr) {
-            continue;
-        }
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(78, 15, 0) != 0);
-        t->ValorMoraJuros = linha.Valor(18, 15).ToDouble();
-        t->ValorDesconto = linha.Valor(33, 15);
-        t->ValorAbatimento = linha.Valor(48, 15);
-        t->ValorIOF = linha.Valor(63, 15);
-        t->ValorRecebido = linha.Valor(78, 15);
-        t->ValorOutrasDespesas = linha.Valor(108, 15);
-        t->ValorOutrosCreditos = linha.Valor(123, 15);
-        LerDatasSegmentoU240(linha, *t, 8);
-    }
+        },
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            // A segment before the title's T completes no title.
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo) ||
+                             linha.Inteiro(78, 15, 0) != 0);
+            titulo.ValorMoraJuros = linha.Valor(18, 15).ToDouble();
+            titulo.ValorDesconto = linha.Valor(33, 15);
+            titulo.ValorAbatimento = linha.Valor(48, 15);
+            titulo.ValorIOF = linha.Valor(63, 15);
+            titulo.ValorRecebido = linha.Valor(78, 15);
+            titulo.ValorOutrasDespesas = linha.Valor(108, 15);
+            titulo.ValorOutrosCreditos = linha.Valor(123, 15);
+            LerDatasSegmentoU240(linha, titulo, 8);
+        });
 }
 
 }  // namespace banking

@@ -42,7 +42,8 @@ double PercentualMulta(const TFxTitulo& titulo) {
 
 }  // namespace
 
-TFxBancoSantander::TFxBancoSantander(TFxBanco* AOwner) : TFxBancoClass(AOwner) {
+TFxBancoSantander::TFxBancoSantander(TFxBanco* AOwner)
+    : TFxBancoOcorrenciasPorFormato<TFxBancoClass>(AOwner) {
     fpNumero = 33;
     fpDigito = 7;
     fpNome = QStringLiteral("BANCO SANTANDER");

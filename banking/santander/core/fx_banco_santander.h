@@ -1,6 +1,7 @@
 #pragma once
 
 #include "banking/boleto/core/fx_banco_class.h"
+#include "banking/boleto/core/fx_banco_ocorrencias_por_formato.h"
 
 namespace banking {
 
@@ -9,7 +10,7 @@ namespace banking {
 // the message records "2" and the PIX record "8", the CNAB 400 return with its PIX lines and
 // the CNAB 240 segments P, Q, R, Y (PIX) and S and return, and the code tables of both
 // formats.
-class TFxBancoSantander : public TFxBancoClass {
+class TFxBancoSantander : public TFxBancoOcorrenciasPorFormato<TFxBancoClass> {
 public:
     explicit TFxBancoSantander(TFxBanco* AOwner);
 
@@ -22,9 +23,6 @@ public:
     QString MontarCampoNossoNumero(const TFxTitulo& titulo) override;
     QString MontarCampoCodigoCedente(const TFxTitulo& titulo) override;
 
-    QString TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) override;
-    TFxTipoOcorrencia CodOcorrenciaToTipo(int codOcorrencia) override;
-    QString TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) override;
     using TFxBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) override;
     TFxTipoOcorrencia CodOcorrenciaToTipoRemessa(int codOcorrencia) override;
@@ -64,6 +62,9 @@ public:
 
 private:
     Currency totalTitulos400_;
+
+protected:
+    const OcorrenciasDoFormato& OcorrenciasDoLayout(bool c240) const override;
 };
 
 // Puts the Santander layout in place for cobSantander; the programs call it once at start-up.

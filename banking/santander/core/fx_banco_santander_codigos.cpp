@@ -12,12 +12,7 @@ namespace banking {
 
 namespace {
 
-using CodTipo = CodigoTipo<TFxTipoOcorrencia>;
-using Tipos = std::span<const CodTipo>;
-using Textos = std::span<const CodigoTexto>;
-using Composta = SegmentosTipo<TFxTipoOcorrencia>;
-
-const CodTipo kRetorno400[] = {
+const CodigoOcorrencia kRetorno400[] = {
     {17, toRetornoLiquidadoEmCartorio},
     {24, toRetornoCustasCartorio},
     {25, toRetornoRecebimentoInstrucaoProtestar},
@@ -31,22 +26,22 @@ const CodTipo kRetorno400[] = {
 
 // The codes proper to each format ahead of the common ones, to read them; to write a kind, code
 // 61 comes before the later codes of the format and code 02 (the fallback) is left out.
-Composta Leitura(bool c240) {
-    static const Tipos k240[] = {TiposRetorno240Santander(), TiposRetornoSantander()};
-    static const Tipos k400[] = {kRetorno400, TiposRetornoSantander()};
-    return c240 ? Composta(k240) : Composta(k400);
+SegmentosOcorrencia Leitura(bool c240) {
+    static const TabelaOcorrencias k240[] = {TiposRetorno240Santander(), TiposRetornoSantander()};
+    static const TabelaOcorrencias k400[] = {kRetorno400, TiposRetornoSantander()};
+    return c240 ? SegmentosOcorrencia(k240) : SegmentosOcorrencia(k400);
 }
 
-Composta Codigos(bool c240) {
-    static const Tipos k240[] = {
+SegmentosOcorrencia Codigos(bool c240) {
+    static const TabelaOcorrencias k240[] = {
         Trecho(TiposRetorno240Santander(), 17, 37), Trecho(TiposRetornoSantander(), 61, 61),
         Trecho(TiposRetorno240Santander(), 91, 92), Trecho(TiposRetornoSantander(), 1, 1),
         Trecho(TiposRetornoSantander(), 3, 38)};
-    static const Tipos k400[] = {Trecho(kRetorno400, 17, 53),
-                                 Trecho(TiposRetornoSantander(), 61, 61),
-                                 Trecho(kRetorno400, 62, 63), Trecho(TiposRetornoSantander(), 1, 1),
-                                 Trecho(TiposRetornoSantander(), 3, 38)};
-    return c240 ? Composta(k240) : Composta(k400);
+    static const TabelaOcorrencias k400[] = {
+        Trecho(kRetorno400, 17, 53), Trecho(TiposRetornoSantander(), 61, 61),
+        Trecho(kRetorno400, 62, 63), Trecho(TiposRetornoSantander(), 1, 1),
+        Trecho(TiposRetornoSantander(), 3, 38)};
+    return c240 ? SegmentosOcorrencia(k240) : SegmentosOcorrencia(k400);
 }
 
 // The DDA codes of both formats (35-37 and 51-53) and code 61, in each format's texts.
@@ -109,8 +104,8 @@ const CodigoTexto kDescricaoComum[] = {
 };
 
 const OcorrenciasDoFormato& Ocorrencias(bool c240) {
-    static const Textos k240[] = {kDescricao240, kDescricaoDDA, kDescricaoComum};
-    static const Textos k400[] = {kDescricao400, kDescricaoDDA, kDescricaoComum};
+    static const TabelaTextos k240[] = {kDescricao240, kDescricaoDDA, kDescricaoComum};
+    static const TabelaTextos k400[] = {kDescricao400, kDescricaoDDA, kDescricaoComum};
     static const OcorrenciasDoFormato o240{Leitura(true), Codigos(true), k240};
     static const OcorrenciasDoFormato o400{Leitura(false), Codigos(false), k400};
     return c240 ? o240 : o400;
@@ -157,14 +152,14 @@ const int kFaixasMotivo400[][2] = {
 
 // The remittance movements of both formats (Banco do Brasil's up to 09, then the bank's own)
 // and of CNAB 240 only; a code read back is one of either.
-const CodTipo kRemessaAmbosProprias[] = {
+const CodigoOcorrencia kRemessaAmbosProprias[] = {
     {18, toRemessaCancelarInstrucaoProtesto},
     {47, toRemessaAlteracaoValorNominal},
     {48, toRemessaAlterarValorMinimo},
     {49, toRemessaAlterarValorMaximo},
     {98, toRemessaNaoProtestar},
 };
-const CodTipo kRemessaSo240[] = {
+const CodigoOcorrencia kRemessaSo240[] = {
     {10, toRemessaConcederDesconto},
     {11, toRemessaCancelarDesconto},
     {31, toRemessaAlterarOutrosDados},
@@ -174,25 +169,17 @@ QString CodigoLargo(int codigo, int largura) {
     return QString::number(codigo).rightJustified(largura, QChar('0'));
 }
 
-const Tipos kRemessa400[] = {Trecho(MovimentosRemessa400BancoDoBrasil(), 2, 9),
-                             kRemessaAmbosProprias};
-const Tipos kRemessa240[] = {Trecho(MovimentosRemessa400BancoDoBrasil(), 2, 9),
-                             kRemessaAmbosProprias, kRemessaSo240};
+const TabelaOcorrencias kRemessa400[] = {Trecho(MovimentosRemessa400BancoDoBrasil(), 2, 9),
+                                         kRemessaAmbosProprias};
+const TabelaOcorrencias kRemessa240[] = {Trecho(MovimentosRemessa400BancoDoBrasil(), 2, 9),
+                                         kRemessaAmbosProprias, kRemessaSo240};
 
 }  // namespace
 
-TFxTipoOcorrencia TFxBancoSantander::CodOcorrenciaToTipo(int codOcorrencia) {
-    return Ocorrencias(FxBoleto().LayoutRemessa == c240).TipoLido(codOcorrencia);
-}
-
-QString TFxBancoSantander::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    return Ocorrencias(FxBoleto().LayoutRemessa == c240).CodigoEscrito(tipo);
-}
-
-// The text of a kind's code in the format's table (which holds both the DDA codes 35-37 and
-// 51-53, so that every kind a reader gives has a text) or the common one.
-QString TFxBancoSantander::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
-    return Ocorrencias(FxBoleto().LayoutRemessa == c240).TextoDoTipo(tipo);
+// The format's table holds both the DDA codes 35-37 and 51-53, so that every kind a reader
+// gives has a text; else the common one.
+const OcorrenciasDoFormato& TFxBancoSantander::OcorrenciasDoLayout(bool c240) const {
+    return Ocorrencias(c240);
 }
 
 QString TFxBancoSantander::CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, int codMotivo) {

@@ -14,6 +14,7 @@
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/sofisa/core/fx_sofisa_cnab400.h"
+#include "banking/sofisa/core/fx_sofisa_codigos.h"
 #include "banking/sofisa/core/fx_sofisa_formas.h"
 #include "platform/fxutil/texto.h"
 
@@ -23,28 +24,8 @@ using platform::fxutil::SomenteNumeros;
 
 namespace {
 
-constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias[] = {
-    {1, toRetornoEntradaConfirmadaNaCip},
-    {2, toRetornoEntradaConfirmadaNaCip},
-    {3, toRetornoRemessaRejeitada},
-    {6, toRetornoLiquidado},
-    {10, toRetornoLiquidado},
-    {8, toRetornoLiquidadoEmCartorio},
-    {9, toRetornoBaixaAutomatica},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoBaixaRejeitada},
-    {16, toRetornoInstrucaoRejeitada},
-    {19, toRetornoConfInstrucaoProtesto},
-    {20, toRetornoConfInstrucaoSustacaoProtesto},
-    {22, toRetornoAlteracaoSeuNumero},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoRecebimentoInstrucaoNaoProtestar},
-    {28, toRetornoDebitoTarifas},
-    {40, toRetornoDebitoTarifas},
-    {43, toRetornoBaixaPorProtesto},
-};
+constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrenciaPropria[] = {
+    {1, toRetornoEntradaConfirmadaNaCip}};
 
 // The code each kind answers with (one per kind).
 constexpr CodigoTipo<TFxTipoOcorrencia> kCodigos[] = {
@@ -67,27 +48,12 @@ constexpr CodigoTipo<TFxTipoOcorrencia> kCodigos[] = {
     {43, toRetornoBaixaPorProtesto},
 };
 
+// The texts Sofisa words its own way; the rest are the shared ones.
 constexpr CodigoTexto kDescricoes[] = {
-    {2, "Entrada Confirmada"},
     {3, "Entrada Rejeitada"},
-    {5, "Campo Livre Alterado"},
-    {6, "Liquidação Normal"},
-    {8, "Liquidação em Cartório"},
-    {9, "Baixa Automática"},
-    {10, "Baixa por ter sido liquidado"},
-    {12, "Confirma Abatimento"},
-    {13, "Abatimento Cancelado"},
-    {14, "Vencimento Alterado"},
     {15, "Baixa Rejeitada"},
     {16, "Instrução Rejeitada"},
-    {19, "Confirma Recebimento de Ordem de Protesto"},
-    {20, "Confirma Recebimento de Ordem de Sustação"},
-    {22, "Seu número alterado"},
-    {23, "Título enviado para cartório"},
-    {24, "Confirma recebimento de ordem de não protestar"},
     {28, "Débito de Tarifas/Custas - Correspondentes"},
-    {40, "Tarifa de Entrada (debitada na Liquidação)"},
-    {43, "Baixado por ter sido protestado"},
     {96, "Tarifa Sobre Instruções - Mês anterior"},
     {97, "Tarifa Sobre Baixas - Mês Anterior"},
     {98, "Tarifa Sobre Entradas - Mês Anterior"},
@@ -245,7 +211,8 @@ TFxTipoOcorrencia TFxBancoSofisa::CodOcorrenciaToTipo(int codOcorrencia) {
     if (codOcorrencia <= 0) {
         return toTipoOcorrenciaNenhum;
     }
-    return TipoDoCodigo<TFxTipoOcorrencia>({kOcorrencias}, codOcorrencia)
+    return TipoDoCodigo<TFxTipoOcorrencia>({kOcorrenciaPropria, OcorrenciasRetornoSofisa()},
+                                           codOcorrencia)
         .value_or(toRetornoOutrasOcorrencias);
 }
 
@@ -258,7 +225,8 @@ QString TFxBancoSofisa::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
 
 QString TFxBancoSofisa::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
     // A kind without a code of the bank (the undetermined text) describes as empty.
-    return TextoDoCodigo({kDescricoes}, CodigoNumerico(TipoOcorrenciaToCod(tipo), -1));
+    return TextoDoCodigo({kDescricoes, TextosOcorrenciaSofisa()},
+                         CodigoNumerico(TipoOcorrenciaToCod(tipo), -1));
 }
 
 }  // namespace banking

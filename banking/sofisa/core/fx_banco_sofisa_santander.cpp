@@ -11,6 +11,7 @@
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/sofisa/core/fx_sofisa_cnab400.h"
+#include "banking/sofisa/core/fx_sofisa_codigos.h"
 #include "banking/sofisa/core/fx_sofisa_formas.h"
 #include "platform/fxutil/digitos_verificadores.h"
 #include "platform/fxutil/texto.h"
@@ -22,49 +23,12 @@ using platform::fxutil::SomenteNumeros;
 
 namespace {
 
-constexpr CodigoTipo<TFxTipoOcorrencia> kOcorrencias[] = {
-    {2, toRetornoEntradaConfirmadaNaCip},
-    {3, toRetornoRemessaRejeitada},
-    {6, toRetornoLiquidado},
-    {10, toRetornoLiquidado},
-    {8, toRetornoLiquidadoEmCartorio},
-    {9, toRetornoBaixaAutomatica},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoBaixaRejeitada},
-    {16, toRetornoInstrucaoRejeitada},
-    {19, toRetornoConfInstrucaoProtesto},
-    {20, toRetornoConfInstrucaoSustacaoProtesto},
-    {22, toRetornoAlteracaoSeuNumero},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoRecebimentoInstrucaoNaoProtestar},
-    {28, toRetornoDebitoTarifas},
-    {40, toRetornoDebitoTarifas},
-    {43, toRetornoBaixaPorProtesto},
-};
-
+// The texts this layout words its own way; the rest are the shared ones.
 constexpr CodigoTexto kDescricoes[] = {
-    {2, "Entrada Confirmada"},
     {3, "Entrada Rejeitada - ver motivo"},
-    {5, "Campo Livre Alterado"},
-    {6, "Liquidação Normal"},
-    {8, "Liquidação em Cartório"},
-    {9, "Baixa Automática"},
-    {10, "Baixa por ter sido liquidado"},
-    {12, "Confirma Abatimento"},
-    {13, "Abatimento Cancelado"},
-    {14, "Vencimento Alterado"},
     {15, "Baixa Rejeitada - ver motivo"},
     {16, "Instrução Rejeitada - ver motivo"},
-    {19, "Confirma Recebimento de Ordem de Protesto"},
-    {20, "Confirma Recebimento de Ordem de Sustação"},
-    {22, "Seu número alterado"},
-    {23, "Título enviado para cartório"},
-    {24, "Confirma recebimento de ordem de não protestar"},
     {28, "Débito de Tarifas/Custas – Correspondentes"},
-    {40, "Tarifa de Entrada (debitada na Liquidação)"},
-    {43, "Baixado por ter sido protestado"},
     {96, "Tarifa Sobre Instruções – Mês anterior"},
     {97, "Tarifa Sobre Baixas – Mês Anterior"},
     {98, "Tarifa Sobre Entradas – Mês Anterior"},
@@ -192,12 +156,12 @@ void TFxBancoSofisaSantander::LerNossoNumeroRetornoSofisa400(const LinhaRetorno&
 }
 
 TFxTipoOcorrencia TFxBancoSofisaSantander::CodOcorrenciaToTipo(int codOcorrencia) {
-    return TipoDoCodigo<TFxTipoOcorrencia>({kOcorrencias}, codOcorrencia)
+    return TipoDoCodigo<TFxTipoOcorrencia>({OcorrenciasRetornoSofisa()}, codOcorrencia)
         .value_or(toRetornoOutrasOcorrencias);
 }
 
 QString TFxBancoSofisaSantander::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
-    if (const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias}, tipo)) {
+    if (const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({OcorrenciasRetornoSofisa()}, tipo)) {
         return CodigoDoisDigitos(*codigo);
     }
     throw EFxBoleto(QStringLiteral("Código de tipo de ocorrência identerminado!"));
@@ -205,8 +169,8 @@ QString TFxBancoSofisaSantander::TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) {
 
 QString TFxBancoSofisaSantander::TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) {
     // Describing never fails: a kind without a code of the bank describes as empty.
-    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({kOcorrencias}, tipo);
-    return codigo ? TextoDoCodigo({kDescricoes}, *codigo) : QString();
+    const auto codigo = CodigoDoTipo<TFxTipoOcorrencia>({OcorrenciasRetornoSofisa()}, tipo);
+    return codigo ? TextoDoCodigo({kDescricoes, TextosOcorrenciaSofisa()}, *codigo) : QString();
 }
 
 }  // namespace banking
