@@ -11,13 +11,6 @@ namespace dfe::nfe {
 
 using T = TFxTipoCampo;
 
-namespace {
-
-QDateTime ComoDataHora(TDateTime valor) {
-    return platform::base::TDateTimeToDateTime(valor);
-}
-
-}  // namespace
 using escrita::Digitos;
 using escrita::Ocorrencias;
 
@@ -152,13 +145,13 @@ TDFeRTCXmlWriter::TNo TNFeXmlWriter::Gerar_avulsa() {
                         QStringLiteral("Sigla da UF"));
     add(AddNode(T::tcStr, "D08", "nDAR", 1, 60, 0, a.nDAR,
                 QStringLiteral("Número do Documento Arrecadação de Receita")));
-    add(AddNode(T::tcDat, "D09", "dEmi", 10, 10, 0, ComoDataHora(a.dEmi),
+    add(AddNode(T::tcDat, "D09", "dEmi", 10, 10, 0, escrita::Data(a.dEmi),
                 QStringLiteral("Data de emissão")));
     add(AddNode(T::tcDe2, "D10", "vDAR", 1, 15, 0, QVariant::fromValue(a.vDAR),
                 QStringLiteral("Valor total constante no Documento de arrecadação de Receita")));
     add(AddNode(T::tcStr, "D11", "repEmi", 1, 60, 1, a.repEmi,
                 QStringLiteral("Repartição Fiscal emitente")));
-    add(AddNode(T::tcDat, "D12", "dPag", 10, 10, 0, ComoDataHora(a.dPag),
+    add(AddNode(T::tcDat, "D12", "dPag", 10, 10, 0, escrita::Data(a.dPag),
                 QStringLiteral("Data de pagamento do Documento de Arrecadação")));
     return no;
 }
