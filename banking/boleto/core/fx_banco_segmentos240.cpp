@@ -57,24 +57,16 @@ void TFxBancoSegmentos240::LerSegmentoT240(LinhaRetorno& linha, TFxTitulo& titul
 
 void TFxBancoSegmentos240::LerTitulosRetorno240(const QStringList& retorno,
                                                 const SegmentosRetorno240& segmentos) {
-    TFxBoleto& boleto = FxBoleto();
-    boleto.ListadeBoletos.Clear();
-    TFxTitulo* t = nullptr;
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(8, 1) != QLatin1String("3")) {
-            continue;
-        }
-        const QString segmento = linha.Copiar(14, 1);
-        if (segmento == QLatin1String("T")) {
-            t = boleto.CriarTituloNaLista();
-            t->OcorrenciaOriginal.Tipo =
+    LerTitulosSegmentos240(
+        *this, retorno,
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            titulo.OcorrenciaOriginal.Tipo =
                 CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(16, 2, 0)));
-            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-            t->SeuNumero = linha.Copiar(106, 25);
-            t->NumeroDocumento = linha.Copiar(segmentos.posNumeroDocumento, 15);
-            t->SetCarteira(linha.Copiar(58, segmentos.lenCarteira));
-            LerSegmentoT240(linha, *t, segmentos);
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo));
+            titulo.SeuNumero = linha.Copiar(106, 25);
+            titulo.NumeroDocumento = linha.Copiar(segmentos.posNumeroDocumento, 15);
+            titulo.SetCarteira(linha.Copiar(58, segmentos.lenCarteira));
+            LerSegmentoT240(linha, titulo, segmentos);
             for (int k = 0; k < 5; ++k) {
                 const int pos = segmentos.posMotivos + 2 * k;
                 const QString motivo = linha.Copiar(pos, 2);
@@ -85,35 +77,36 @@ void TFxBancoSegmentos240::LerTitulosRetorno240(const QStringList& retorno,
                 if (codigo < 0) {
                     linha.Falhar(pos, 2, QStringLiteral("motivo não numérico"));
                 }
-                t->MotivoRejeicaoComando.append(motivo);
-                t->DescricaoMotivoRejeicaoComando.append(
-                    CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, codigo));
+                titulo.MotivoRejeicaoComando.append(motivo);
+                titulo.DescricaoMotivoRejeicaoComando.append(
+                    CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, codigo));
             }
-            if (segmentos.numeroDocumentoDoNossoNumero && t->NumeroDocumento.trimmed().isEmpty()) {
-                t->NumeroDocumento = t->NossoNumero();
+            if (segmentos.numeroDocumentoDoNossoNumero &&
+                titulo.NumeroDocumento.trimmed().isEmpty()) {
+                titulo.NumeroDocumento = titulo.NossoNumero();
             }
-            continue;
-        }
-        // Segments other than T and U (the PIX segment Y among them) are not read where only
-        // a U completes the title; a segment before any T is never read.
-        if (t == nullptr || (segmentos.apenasU && segmento != QLatin1String("U"))) {
-            continue;
-        }
-        linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo) ||
-                         linha.Inteiro(78, 15, 0) != 0);
-        if (segmentos.pagoERecebido) {
-            LerValoresSegmentoU240(linha, *t);
-        } else {
-            LerEncargosSegmentoU240(linha, *t);
-            t->ValorRecebido = linha.Valor(78, 15);
-            t->ValorPago = t->ValorRecebido;
-            if (segmentos.outrasDespesas) {
-                t->ValorOutrasDespesas = linha.Valor(108, 15);
+        },
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            // Segments other than T and U (the PIX segment Y among them) are not read where only
+            // a U completes the title; a segment before any T is never read.
+            if (segmentos.apenasU && linha.Copiar(14, 1) != QLatin1String("U")) {
+                return;
             }
-            t->ValorOutrosCreditos = linha.Valor(123, 15);
-        }
-        LerDatasSegmentoU240(linha, *t, 8);
-    }
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo) ||
+                             linha.Inteiro(78, 15, 0) != 0);
+            if (segmentos.pagoERecebido) {
+                LerValoresSegmentoU240(linha, titulo);
+            } else {
+                LerEncargosSegmentoU240(linha, titulo);
+                titulo.ValorRecebido = linha.Valor(78, 15);
+                titulo.ValorPago = titulo.ValorRecebido;
+                if (segmentos.outrasDespesas) {
+                    titulo.ValorOutrasDespesas = linha.Valor(108, 15);
+                }
+                titulo.ValorOutrosCreditos = linha.Valor(123, 15);
+            }
+            LerDatasSegmentoU240(linha, titulo, 8);
+        });
 }
 
 }  // namespace banking
