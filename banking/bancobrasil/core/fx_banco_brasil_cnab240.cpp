@@ -398,7 +398,6 @@ void TFxBancoBrasil::LerRetorno240(const QStringList& retorno) {
         c.ContaDigito = header.Copiar(71, 1);
     }
 
-    boleto.ListadeBoletos.Clear();
     TamanhoNossoNumero restaura(*this, fpTamanhoMaximoNossoNum);
     struct Leitura {
         int& tamanho;
@@ -407,30 +406,24 @@ void TFxBancoBrasil::LerRetorno240(const QStringList& retorno) {
     fpTamanhoMaximoNossoNum = 20;
     tamanhoLeitura_ = 20;
 
-    TFxTitulo* t = nullptr;
-    for (int i = 1; i < retorno.size() - 1; ++i) {
-        LinhaRetorno linha = Linha(retorno, i);
-        if (linha.Copiar(8, 1) != QLatin1String("3")) {
-            continue;
-        }
-        const QString segmento = linha.Copiar(14, 1);
-        if (segmento == QLatin1String("T")) {
-            t = boleto.CriarTituloNaLista();
-            t->OcorrenciaOriginal.Tipo =
+    LerTitulosSegmentos240(
+        *this, retorno,
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
+            titulo.OcorrenciaOriginal.Tipo =
                 CodOcorrenciaToTipo(static_cast<int>(linha.Inteiro(16, 2, 0)));
-            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-            t->SeuNumero = linha.Copiar(106, 25);
-            t->NumeroDocumento = linha.Copiar(59, 15);
-            t->SetCarteira(linha.Copiar(58, 1));
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo));
+            titulo.SeuNumero = linha.Copiar(106, 25);
+            titulo.NumeroDocumento = linha.Copiar(59, 15);
+            titulo.SetCarteira(linha.Copiar(58, 1));
             if (linha.Inteiro(74, 8, 0) > 0 || linha.Estrita()) {
                 const TDateTime v = linha.Data(74, 4);
                 if (v > 0) {
-                    t->SetVencimento(v);
+                    titulo.SetVencimento(v);
                 }
             }
-            t->SetValorDocumento(linha.Valor(82, 15));
-            t->SetNossoNumero(ExtrairNossoNumeroRetorno(linha.Texto()));
-            t->ValorDespesaCobranca = linha.Valor(199, 15);
+            titulo.SetValorDocumento(linha.Valor(82, 15));
+            titulo.SetNossoNumero(ExtrairNossoNumeroRetorno(linha.Texto()));
+            titulo.ValorDespesaCobranca = linha.Valor(199, 15);
             for (int pos = 214; pos <= 222; pos += 2) {
                 const QString codigo = linha.Copiar(pos, 2);
                 if (codigo.trimmed().isEmpty()) {
@@ -443,18 +436,21 @@ void TFxBancoBrasil::LerRetorno240(const QStringList& retorno) {
                 } else {
                     n = CodigoNumerico(codigo, 0);
                 }
-                t->MotivoRejeicaoComando.append(codigo);
-                t->DescricaoMotivoRejeicaoComando.append(
-                    CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, n));
+                titulo.MotivoRejeicaoComando.append(codigo);
+                titulo.DescricaoMotivoRejeicaoComando.append(
+                    CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, n));
             }
-        } else if (segmento == QLatin1String("U") && t != nullptr) {
+        },
+        [&](LinhaRetorno& linha, TFxTitulo& titulo) {
             // Lines before the first segment T have no title to complete: they are skipped.
-            linha.SetEstrita(EhOcorrenciaLiquidacao(t->OcorrenciaOriginal.Tipo));
-            t->CodigoLiquidacao = linha.Copiar(16, 2);
-            LerValoresSegmentoU240(linha, *t);
-            LerDatasSegmentoU240(linha, *t, 8);
-        }
-    }
+            if (linha.Copiar(14, 1) != QLatin1String("U")) {
+                return;
+            }
+            linha.SetEstrita(EhOcorrenciaLiquidacao(titulo.OcorrenciaOriginal.Tipo));
+            titulo.CodigoLiquidacao = linha.Copiar(16, 2);
+            LerValoresSegmentoU240(linha, titulo);
+            LerDatasSegmentoU240(linha, titulo, 8);
+        });
 }
 
 }  // namespace banking
