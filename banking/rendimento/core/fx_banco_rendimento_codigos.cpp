@@ -1,6 +1,7 @@
 // Code tables of the Rendimento layout: return occurrences and their texts, the remittance
 // movements and the reasons of a rejected entry, write-off or instruction.
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_ocorrencias_bradesco_familia.h"
 #include "banking/cnab/core/tabela_codigos.h"
 #include "banking/rendimento/core/fx_banco_rendimento.h"
 
@@ -67,17 +68,8 @@ constexpr CodigoTexto kDescricoes[] = {
     {99, "99-Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"},
 };
 
-constexpr CodTipo kMovimentos[] = {
-    {2, toRemessaBaixar},
-    {3, toRemessaProtestoFinsFalimentares},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
+// The remittance movements: Bradesco's 02 to 19, then the bank's own.
+constexpr CodTipo kMovimentosProprios[] = {
     {20, toRemessaAlterarValorTitulo},
     {23, toRemessaTransferenciaCarteira},
     {24, toRemessaDevTransferenciaCarteira},
@@ -233,7 +225,9 @@ TFxTipoOcorrencia TFxBancoRendimento::CodOcorrenciaToTipoRemessa(int codOcorrenc
 }
 
 QString TFxBancoRendimento::TipoOcorrenciaToCodRemessa(TFxTipoOcorrencia tipo) {
-    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>({kMovimentos}, tipo).value_or(1));
+    static const std::span<const CodTipo> movimentos[] = {
+        Trecho(MovimentosRemessaBradesco(), 2, 19), kMovimentosProprios};
+    return CodigoDoisDigitos(CodigoDoTipo<TFxTipoOcorrencia>(movimentos, tipo).value_or(1));
 }
 
 }  // namespace banking

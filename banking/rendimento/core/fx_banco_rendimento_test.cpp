@@ -85,6 +85,30 @@ TEST_F(Rendimento, Remessa400ConfereComArquivoDeReferencia) {
     EXPECT_TRUE(testing::ConfereComArquivo(Remessa(5), "rendimento/core", "remessa400.rem"));
 }
 
+// The remittance movements read from Bradesco's shared rows (02 to 19) and the bank's own.
+TEST_F(Rendimento, CodigosDeMovimentoDaRemessa) {
+    const std::pair<TFxTipoOcorrencia, const char*> casos[] = {
+        {toRemessaBaixar, "02"},
+        {toRemessaProtestoFinsFalimentares, "03"},
+        {toRemessaConcederAbatimento, "04"},
+        {toRemessaCancelarAbatimento, "05"},
+        {toRemessaAlterarVencimento, "06"},
+        {toRemessaAlterarControleParticipante, "07"},
+        {toRemessaAlterarNumeroControle, "08"},
+        {toRemessaProtestar, "09"},
+        {toRemessaCancelarInstrucaoProtestoBaixa, "18"},
+        {toRemessaCancelarInstrucaoProtesto, "19"},
+        {toRemessaAlterarValorTitulo, "20"},
+        {toRemessaTransferenciaCarteira, "23"},
+        {toRemessaDevTransferenciaCarteira, "24"},
+        {toRemessaOutrasOcorrencias, "31"},
+        {toRemessaNaoProtestar, "01"},  // a kind the bank has no code for
+    };
+    for (const auto& [tipo, codigo] : casos) {
+        EXPECT_EQ(Banco().TipoOcorrenciaToCodRemessa(tipo), QLatin1String(codigo)) << codigo;
+    }
+}
+
 TEST_F(Rendimento, CamposDaRemessa) {
     struct Caso {
         const char* nome;
