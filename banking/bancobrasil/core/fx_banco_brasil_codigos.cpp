@@ -139,7 +139,7 @@ const CodigoTexto kMotivoLiquidacao240[] = {
 };
 
 // Codes the bank lists without a wording here.
-const CodigoTexto kSemTexto[] = {
+constexpr CodigoTexto kSemTexto[] = {
     {2, nullptr},  {3, nullptr},  {4, nullptr},  {5, nullptr},  {6, nullptr},  {7, nullptr},
     {8, nullptr},  {9, nullptr},  {10, nullptr}, {11, nullptr}, {12, nullptr}, {13, nullptr},
     {14, nullptr}, {15, nullptr}, {16, nullptr}, {17, nullptr}, {18, nullptr}, {19, nullptr},
