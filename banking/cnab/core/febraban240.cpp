@@ -1,6 +1,5 @@
 #include "banking/cnab/core/febraban240.h"
 
-#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -57,56 +56,31 @@ std::vector<CampoCnab> Prefixo(int banco, const char* lote, const char* tipo) {
     };
 }
 
-// A record of the prefix's fields and `campos`, in position order.
-QString MontarComPrefixo(const RegistroCnab& registro, std::vector<CampoCnab> prefixo,
-                         Campos campos, Campos doBanco) {
-    prefixo.insert(prefixo.end(), campos.begin(), campos.end());
-    std::stable_sort(prefixo.begin(), prefixo.end(),
-                     [](const CampoCnab& a, const CampoCnab& b) { return a.posicao < b.posicao; });
-    return MontarCampos(registro, prefixo.data(), prefixo.data() + prefixo.size(), doBanco);
-}
-
-// The prefix of a detail segment: the record's sequence, the segment and the movement.
-std::vector<CampoCnab> PrefixoSegmento(const Segmento& s) {
-    std::vector<CampoCnab> campos = Prefixo(s.banco, "0001", "3");
-    campos.insert(campos.end(), {
-                                    {9, 5, Num, s.sequencial, "sequencial do registro"},
-                                    {14, 1, Fixo, s.segmento, "segmento"},
-                                    {15, 1, Brancos},
-                                    {16, 2, Fixo, s.movimento, "movimento"},
-                                });
-    return campos;
-}
-
-// The beneficiary's agency, account and digits from `pos` (headers and segment P).
-void AnexarConta(std::vector<CampoCnab>& campos, int pos, const Empresa& e) {
-    campos.insert(campos.end(),
-                  {
-                      {pos, 5, Num, e.agencia, "agência"},
-                      {pos + 5, 1, Alfa, e.agenciaDigito, "dígito da agência"},
-                      {pos + 6, 12, Num, e.conta, "conta"},
-                      {pos + 18, 1, Alfa, e.contaDigito, "dígito da conta"},
-                      {pos + 19, 1, Alfa, e.digitoAgenciaConta, "dígito da agência e conta"},
-                  });
-}
-
 }  // namespace
 
+// Each record below is written as one table in position order: it is built for every title,
+// so it is read in place (no copy, no sort, no allocation besides the record itself).
 QString Montar(const RegistroCnab& registro, Campos base, Campos doBanco) {
     return MontarCampos(registro, base.begin(), base.end(), doBanco);
 }
 
 QString HeaderArquivo(const RegistroCnab& registro, const Empresa& e, const Arquivo& a,
                       Campos doBanco) {
-    std::vector<CampoCnab> prefixo = Prefixo(e.banco, "0000", "0");
-    AnexarConta(prefixo, 53, e);
-    return MontarComPrefixo(
-        registro, std::move(prefixo),
+    return Montar(
+        registro,
         {
+            {1, 3, Num, e.banco, "número do banco"},
+            {4, 4, Fixo, "0000", "lote"},
+            {8, 1, Fixo, "0", "tipo de registro"},
             {9, 9, Brancos},
             {18, 1, Fixo, e.tipoInscricao, "tipo de inscrição"},
             {19, 14, Inscricao, e.documento, "CNPJ/CPF do cedente"},
             {33, 20, Alfa, e.convenio, "convênio"},
+            {53, 5, Num, e.agencia, "agência"},
+            {58, 1, Alfa, e.agenciaDigito, "dígito da agência"},
+            {59, 12, Num, e.conta, "conta"},
+            {71, 1, Alfa, e.contaDigito, "dígito da conta"},
+            {72, 1, Alfa, e.digitoAgenciaConta, "dígito da agência e conta"},
             {73, 30, Alfa, e.nome, "nome do cedente"},
             {103, 30, Alfa, a.nomeBanco, "nome do banco"},
             {133, 10, Brancos},
@@ -124,11 +98,12 @@ QString HeaderArquivo(const RegistroCnab& registro, const Empresa& e, const Arqu
 }
 
 QString HeaderLote(const RegistroCnab& registro, const Empresa& e, const Lote& l, Campos doBanco) {
-    std::vector<CampoCnab> prefixo = Prefixo(e.banco, "0001", "1");
-    AnexarConta(prefixo, 54, e);
-    return MontarComPrefixo(
-        registro, std::move(prefixo),
+    return Montar(
+        registro,
         {
+            {1, 3, Num, e.banco, "número do banco"},
+            {4, 4, Fixo, "0001", "lote"},
+            {8, 1, Fixo, "1", "tipo de registro"},
             {9, 1, Fixo, "R", "operação"},
             {10, 2, Fixo, "01", "serviço"},
             {12, 2, Brancos},
@@ -137,6 +112,11 @@ QString HeaderLote(const RegistroCnab& registro, const Empresa& e, const Lote& l
             {18, 1, Fixo, e.tipoInscricao, "tipo de inscrição"},
             {19, 15, Inscricao, e.documento, "CNPJ/CPF do cedente"},
             {34, 20, Alfa, e.convenio, "convênio"},
+            {54, 5, Num, e.agencia, "agência"},
+            {59, 1, Alfa, e.agenciaDigito, "dígito da agência"},
+            {60, 12, Num, e.conta, "conta"},
+            {72, 1, Alfa, e.contaDigito, "dígito da conta"},
+            {73, 1, Alfa, e.digitoAgenciaConta, "dígito da agência e conta"},
             {74, 30, Alfa, e.nome, "nome do cedente"},
             {104, 40, Brancos},
             {144, 40, Brancos},
@@ -150,142 +130,177 @@ QString HeaderLote(const RegistroCnab& registro, const Empresa& e, const Lote& l
 
 QString SegmentoP(const RegistroCnab& registro, const Empresa& e, const Segmento& s,
                   const TituloP& t, Campos doBanco) {
-    std::vector<CampoCnab> prefixo = PrefixoSegmento(s);
-    AnexarConta(prefixo, 18, e);
-    return MontarComPrefixo(registro, std::move(prefixo),
-                            {
-                                {38, 20, Alfa, t.nossoNumero, "nosso número"},
-                                {58, 1, Fixo, t.carteira, "carteira"},
-                                {59, 1, Fixo, t.cadastramento, "forma de cadastramento"},
-                                {60, 1, Fixo, t.tipoDocumento, "tipo de documento"},
-                                {61, 1, Fixo, t.emissao, "emissão do boleto"},
-                                {62, 1, Fixo, t.distribuicao, "distribuição do boleto"},
-                                {63, 15, Alfa, t.numeroDocumento, "número do documento"},
-                                {78, 8, Data8, t.vencimento, "vencimento"},
-                                {86, 15, Valor, t.valor, "valor do título"},
-                                {101, 5, Zeros},
-                                {106, 1, Brancos},
-                                {107, 2, Fixo, t.especie, "espécie do título"},
-                                {109, 1, Fixo, t.aceite ? "A" : "N", "aceite"},
-                                {110, 8, Data8, t.dataEmissao, "data de emissão"},
-                                {118, 1, Num, t.codigoJuros, "código de juros"},
-                                {119, 8, Data8, t.dataJuros, "data de juros"},
-                                {127, 15, Fixo, layout::Escalado(t.juros, 15, "juros"), "juros"},
-                                {142, 1, Fixo, t.codigoDesconto, "código do desconto"},
-                                {143, 8, Data8, t.dataDesconto, "data do desconto"},
-                                {151, 15, Valor, t.valorDesconto, "valor do desconto"},
-                                {166, 15, Valor, t.valorIOF, "valor do IOF"},
-                                {181, 15, Valor, t.valorAbatimento, "valor do abatimento"},
-                                {196, 25, Alfa, t.usoEmpresa, "uso da empresa"},
-                                {221, 1, Fixo, t.codigoProtesto, "código de protesto"},
-                                {222, 2, Num, t.diasProtesto, "dias de protesto"},
-                                {224, 1, Fixo, t.codigoBaixa, "código de baixa"},
-                                {225, 3, Num, t.diasBaixa, "dias para baixa"},
-                                {228, 2, Fixo, "09", "moeda"},
-                                {230, 10, Zeros},
-                                {240, 1, Brancos},
-                            },
-                            doBanco);
+    return Montar(registro,
+                  {
+                      {1, 3, Num, s.banco, "número do banco"},
+                      {4, 4, Fixo, "0001", "lote"},
+                      {8, 1, Fixo, "3", "tipo de registro"},
+                      {9, 5, Num, s.sequencial, "sequencial do registro"},
+                      {14, 1, Fixo, s.segmento, "segmento"},
+                      {15, 1, Brancos},
+                      {16, 2, Fixo, s.movimento, "movimento"},
+                      {18, 5, Num, e.agencia, "agência"},
+                      {23, 1, Alfa, e.agenciaDigito, "dígito da agência"},
+                      {24, 12, Num, e.conta, "conta"},
+                      {36, 1, Alfa, e.contaDigito, "dígito da conta"},
+                      {37, 1, Alfa, e.digitoAgenciaConta, "dígito da agência e conta"},
+                      {38, 20, Alfa, t.nossoNumero, "nosso número"},
+                      {58, 1, Fixo, t.carteira, "carteira"},
+                      {59, 1, Fixo, t.cadastramento, "forma de cadastramento"},
+                      {60, 1, Fixo, t.tipoDocumento, "tipo de documento"},
+                      {61, 1, Fixo, t.emissao, "emissão do boleto"},
+                      {62, 1, Fixo, t.distribuicao, "distribuição do boleto"},
+                      {63, 15, Alfa, t.numeroDocumento, "número do documento"},
+                      {78, 8, Data8, t.vencimento, "vencimento"},
+                      {86, 15, Valor, t.valor, "valor do título"},
+                      {101, 5, Zeros},
+                      {106, 1, Brancos},
+                      {107, 2, Fixo, t.especie, "espécie do título"},
+                      {109, 1, Fixo, t.aceite ? "A" : "N", "aceite"},
+                      {110, 8, Data8, t.dataEmissao, "data de emissão"},
+                      {118, 1, Num, t.codigoJuros, "código de juros"},
+                      {119, 8, Data8, t.dataJuros, "data de juros"},
+                      {127, 15, Fixo, layout::Escalado(t.juros, 15, "juros"), "juros"},
+                      {142, 1, Fixo, t.codigoDesconto, "código do desconto"},
+                      {143, 8, Data8, t.dataDesconto, "data do desconto"},
+                      {151, 15, Valor, t.valorDesconto, "valor do desconto"},
+                      {166, 15, Valor, t.valorIOF, "valor do IOF"},
+                      {181, 15, Valor, t.valorAbatimento, "valor do abatimento"},
+                      {196, 25, Alfa, t.usoEmpresa, "uso da empresa"},
+                      {221, 1, Fixo, t.codigoProtesto, "código de protesto"},
+                      {222, 2, Num, t.diasProtesto, "dias de protesto"},
+                      {224, 1, Fixo, t.codigoBaixa, "código de baixa"},
+                      {225, 3, Num, t.diasBaixa, "dias para baixa"},
+                      {228, 2, Fixo, "09", "moeda"},
+                      {230, 10, Zeros},
+                      {240, 1, Brancos},
+                  },
+                  doBanco);
 }
 
 QString SegmentoQ(const RegistroCnab& registro, const Segmento& s, const Pagador& p,
                   Campos doBanco) {
-    return MontarComPrefixo(
-        registro, PrefixoSegmento(s),
-        {
-            {18, 1, Fixo, p.tipoInscricao, "tipo de inscrição"},
-            {19, 15, Inscricao, p.documento, "CNPJ/CPF do sacado"},
-            {34, 40, Alfa, p.nome, "nome do sacado"},
-            {74, 40, Alfa, p.endereco, "endereço do sacado"},
-            {114, 15, Alfa, p.bairro, "bairro do sacado"},
-            {129, 8, Num, SomenteNumeros(p.cep), "CEP do sacado"},
-            {137, 15, Alfa, p.cidade, "cidade do sacado"},
-            {152, 2, Alfa, p.uf, "UF do sacado"},
-            {154, 1, Fixo, p.tipoInscricaoAvalista, "tipo de inscrição do avalista"},
-            {155, 15, Inscricao, p.documentoAvalista, "CNPJ/CPF do avalista"},
-            {170, 40, Alfa, p.nomeAvalista, "nome do avalista"},
-            {210, 3, Zeros},
-            {213, 20, Brancos},
-            {233, 8, Brancos},
-        },
-        doBanco);
+    return Montar(registro,
+                  {
+                      {1, 3, Num, s.banco, "número do banco"},
+                      {4, 4, Fixo, "0001", "lote"},
+                      {8, 1, Fixo, "3", "tipo de registro"},
+                      {9, 5, Num, s.sequencial, "sequencial do registro"},
+                      {14, 1, Fixo, s.segmento, "segmento"},
+                      {15, 1, Brancos},
+                      {16, 2, Fixo, s.movimento, "movimento"},
+                      {18, 1, Fixo, p.tipoInscricao, "tipo de inscrição"},
+                      {19, 15, Inscricao, p.documento, "CNPJ/CPF do sacado"},
+                      {34, 40, Alfa, p.nome, "nome do sacado"},
+                      {74, 40, Alfa, p.endereco, "endereço do sacado"},
+                      {114, 15, Alfa, p.bairro, "bairro do sacado"},
+                      {129, 8, Num, SomenteNumeros(p.cep), "CEP do sacado"},
+                      {137, 15, Alfa, p.cidade, "cidade do sacado"},
+                      {152, 2, Alfa, p.uf, "UF do sacado"},
+                      {154, 1, Fixo, p.tipoInscricaoAvalista, "tipo de inscrição do avalista"},
+                      {155, 15, Inscricao, p.documentoAvalista, "CNPJ/CPF do avalista"},
+                      {170, 40, Alfa, p.nomeAvalista, "nome do avalista"},
+                      {210, 3, Zeros},
+                      {213, 20, Brancos},
+                      {233, 8, Brancos},
+                  },
+                  doBanco);
 }
 
 QString SegmentoR(const RegistroCnab& registro, const Segmento& s, const TituloR& t,
                   Campos doBanco) {
-    return MontarComPrefixo(registro, PrefixoSegmento(s),
-                            {
-                                {18, 1, Fixo, t.codigoDesconto2, "código do desconto 2"},
-                                {19, 8, Data8, t.dataDesconto2, "data do desconto 2"},
-                                {27, 15, Valor, t.valorDesconto2, "valor do desconto 2"},
-                                {42, 1, Fixo, t.codigoDesconto3, "código do desconto 3"},
-                                {43, 8, Data8, t.dataDesconto3, "data do desconto 3"},
-                                {51, 15, Valor, t.valorDesconto3, "valor do desconto 3"},
-                                {66, 1, Fixo, t.codigoMulta, "código da multa"},
-                                {67, 8, Data8, t.dataMulta, "data da multa"},
-                                {75, 15, Fixo, layout::Escalado(t.multa, 15, "multa"), "multa"},
-                                {90, 10, Brancos},
-                                {100, 40, Alfa, t.mensagem3, "mensagem 3"},
-                                {140, 40, Alfa, t.mensagem4, "mensagem 4"},
-                                {180, 20, Brancos},
-                                {200, 8, Zeros},
-                                {208, 3, Zeros},
-                                {211, 5, Zeros},
-                                {216, 1, Brancos},
-                                {217, 12, Zeros},
-                                {229, 1, Brancos},
-                                {230, 1, Brancos},
-                                {231, 1, Zeros},
-                                {232, 9, Brancos},
-                            },
-                            doBanco);
+    return Montar(registro,
+                  {
+                      {1, 3, Num, s.banco, "número do banco"},
+                      {4, 4, Fixo, "0001", "lote"},
+                      {8, 1, Fixo, "3", "tipo de registro"},
+                      {9, 5, Num, s.sequencial, "sequencial do registro"},
+                      {14, 1, Fixo, s.segmento, "segmento"},
+                      {15, 1, Brancos},
+                      {16, 2, Fixo, s.movimento, "movimento"},
+                      {18, 1, Fixo, t.codigoDesconto2, "código do desconto 2"},
+                      {19, 8, Data8, t.dataDesconto2, "data do desconto 2"},
+                      {27, 15, Valor, t.valorDesconto2, "valor do desconto 2"},
+                      {42, 1, Fixo, t.codigoDesconto3, "código do desconto 3"},
+                      {43, 8, Data8, t.dataDesconto3, "data do desconto 3"},
+                      {51, 15, Valor, t.valorDesconto3, "valor do desconto 3"},
+                      {66, 1, Fixo, t.codigoMulta, "código da multa"},
+                      {67, 8, Data8, t.dataMulta, "data da multa"},
+                      {75, 15, Fixo, layout::Escalado(t.multa, 15, "multa"), "multa"},
+                      {90, 10, Brancos},
+                      {100, 40, Alfa, t.mensagem3, "mensagem 3"},
+                      {140, 40, Alfa, t.mensagem4, "mensagem 4"},
+                      {180, 20, Brancos},
+                      {200, 8, Zeros},
+                      {208, 3, Zeros},
+                      {211, 5, Zeros},
+                      {216, 1, Brancos},
+                      {217, 12, Zeros},
+                      {229, 1, Brancos},
+                      {230, 1, Brancos},
+                      {231, 1, Zeros},
+                      {232, 9, Brancos},
+                  },
+                  doBanco);
 }
 
 QString TrailerLote(const RegistroCnab& registro, int banco, int registrosLote, const Totais& t,
                     Campos doBanco) {
-    return MontarComPrefixo(
-        registro, Prefixo(banco, "0001", "5"),
-        {
-            {9, 9, Brancos},
-            {18, 6, Num, registrosLote, "quantidade de registros do lote"},
-            {24, 6, Num, t.quantidade[0], "quantidade de títulos em cobrança simples"},
-            {30, 17, Valor, t.valor[0], "valor dos títulos em cobrança simples"},
-            {47, 6, Num, t.quantidade[1], "quantidade de títulos em cobrança vinculada"},
-            {53, 17, Valor, t.valor[1], "valor dos títulos em cobrança vinculada"},
-            {70, 6, Num, t.quantidade[2], "quantidade de títulos em cobrança caucionada"},
-            {76, 17, Valor, t.valor[2], "valor dos títulos em cobrança caucionada"},
-            {93, 6, Num, t.quantidade[3], "quantidade de títulos em cobrança descontada"},
-            {99, 17, Valor, t.valor[3], "valor dos títulos em cobrança descontada"},
-            {116, 8, Brancos},
-            {124, 117, Brancos},
-        },
-        doBanco);
+    return Montar(registro,
+                  {
+                      {1, 3, Num, banco, "número do banco"},
+                      {4, 4, Fixo, "0001", "lote"},
+                      {8, 1, Fixo, "5", "tipo de registro"},
+                      {9, 9, Brancos},
+                      {18, 6, Num, registrosLote, "quantidade de registros do lote"},
+                      {24, 6, Num, t.quantidade[0], "quantidade de títulos em cobrança simples"},
+                      {30, 17, Valor, t.valor[0], "valor dos títulos em cobrança simples"},
+                      {47, 6, Num, t.quantidade[1], "quantidade de títulos em cobrança vinculada"},
+                      {53, 17, Valor, t.valor[1], "valor dos títulos em cobrança vinculada"},
+                      {70, 6, Num, t.quantidade[2], "quantidade de títulos em cobrança caucionada"},
+                      {76, 17, Valor, t.valor[2], "valor dos títulos em cobrança caucionada"},
+                      {93, 6, Num, t.quantidade[3], "quantidade de títulos em cobrança descontada"},
+                      {99, 17, Valor, t.valor[3], "valor dos títulos em cobrança descontada"},
+                      {116, 8, Brancos},
+                      {124, 117, Brancos},
+                  },
+                  doBanco);
 }
 
 QString TrailerArquivo(const RegistroCnab& registro, int banco, int registros, Campos doBanco) {
-    return MontarComPrefixo(registro, Prefixo(banco, "9999", "9"),
-                            {
-                                {9, 9, Brancos},
-                                {18, 6, Fixo, "000001", "quantidade de lotes"},
-                                {24, 6, Num, registros, "quantidade de registros"},
-                                {30, 6, Zeros},
-                                {36, 205, Brancos},
-                            },
-                            doBanco);
+    return Montar(registro,
+                  {
+                      {1, 3, Num, banco, "número do banco"},
+                      {4, 4, Fixo, "9999", "lote"},
+                      {8, 1, Fixo, "9", "tipo de registro"},
+                      {9, 9, Brancos},
+                      {18, 6, Fixo, "000001", "quantidade de lotes"},
+                      {24, 6, Num, registros, "quantidade de registros"},
+                      {30, 6, Zeros},
+                      {36, 205, Brancos},
+                  },
+                  doBanco);
 }
 
 QString SegmentoS(const RegistroCnab& registro, const Segmento& s, const QString& texto) {
-    return MontarComPrefixo(registro, PrefixoSegmento(s),
-                            {
-                                {18, 1, Fixo, "3", "tipo de impressão"},
-                                {19, 40, Alfa, texto.mid(0, 40), "mensagem 1"},
-                                {59, 40, Alfa, texto.mid(40, 40), "mensagem 2"},
-                                {99, 40, Alfa, texto.mid(80, 40), "mensagem 3"},
-                                {139, 40, Alfa, texto.mid(120, 40), "mensagem 4"},
-                                {179, 40, Alfa, texto.mid(160, 40), "mensagem 5"},
-                                {219, 22, Brancos},
-                            },
-                            {});
+    return Montar(registro,
+                  {
+                      {1, 3, Num, s.banco, "número do banco"},
+                      {4, 4, Fixo, "0001", "lote"},
+                      {8, 1, Fixo, "3", "tipo de registro"},
+                      {9, 5, Num, s.sequencial, "sequencial do registro"},
+                      {14, 1, Fixo, s.segmento, "segmento"},
+                      {15, 1, Brancos},
+                      {16, 2, Fixo, s.movimento, "movimento"},
+                      {18, 1, Fixo, "3", "tipo de impressão"},
+                      {19, 40, Alfa, texto.mid(0, 40), "mensagem 1"},
+                      {59, 40, Alfa, texto.mid(40, 40), "mensagem 2"},
+                      {99, 40, Alfa, texto.mid(80, 40), "mensagem 3"},
+                      {139, 40, Alfa, texto.mid(120, 40), "mensagem 4"},
+                      {179, 40, Alfa, texto.mid(160, 40), "mensagem 5"},
+                      {219, 22, Brancos},
+                  },
+                  {});
 }
 
 std::vector<CampoCnab> InicioHeaderArquivo(int banco) {
