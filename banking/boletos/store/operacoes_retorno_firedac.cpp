@@ -72,7 +72,14 @@ void BaixarTitulosRetorno(const QVector<TBaixaRetornoBoleto>& Baixas, const QStr
             baixa.ParamByName(QStringLiteral("Banco")).SetAsInteger(b.Banco);
             baixa.ParamByName(QStringLiteral("Pago")).SetAsCurrency(b.ValorPago);
             baixa.ParamByName(QStringLiteral("Codigo")).SetAsInteger(b.Codigo);
-            baixa.ExecSQL();
+            // Another workstation settling the same receivable: while its transaction is open
+            // the no-wait update conflicts at once; once committed the row is no longer open.
+            // Both are the same refusal to the user.
+            try {
+                baixa.ExecSQL();
+            } catch (const platform::db::LockConflictError&) {
+                throw EBaixaRetornoBoleto(kMsgTituloDeixouDeEstarEmAberto.arg(b.Codigo));
+            }
             if (baixa.RowsAffected() != 1) {
                 throw EBaixaRetornoBoleto(kMsgTituloDeixouDeEstarEmAberto.arg(b.Codigo));
             }

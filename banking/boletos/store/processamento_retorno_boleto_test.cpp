@@ -20,6 +20,7 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
+#include "platform/db/write_transaction.h"
 #include "testsupport/banco_teste.h"
 
 namespace banking {
@@ -464,6 +465,76 @@ TEST_F(RetornoBoleto, AReceivableSettledElsewhereAfterTheReadingSettlesNothing) 
     EXPECT_TRUE(Campo(601, "REC_USUARIO_LIQUIDACAO").isNull());
     EXPECT_TRUE(QFile::exists(pasta.filePath("r.ret")));
     EXPECT_FALSE(QFile::exists(pasta.filePath("Bkp/r.ret")));
+}
+
+// Two workstations settling returns that share a title, on the database of `definicao`
+// holding open receivables 1101 and 1102: the other one settles 1102 in a transaction still
+// open, then commits it. Either way this one is refused with the same text, naming the title,
+// and its own settlement of 1101 is undone.
+void EncontroDeDuasEstacoes(const QString& definicao, const std::function<QString()>& situacoes) {
+    const double credito = platform::base::DateToTDateTime(QDate(2026, 4, 15));
+    const auto baixa = [credito](qint64 codigo) {
+        TBaixaRetornoBoleto b;
+        b.Codigo = codigo;
+        b.DataCredito = credito;
+        b.Banco = 237;
+        b.ValorPago = M("150");
+        return b;
+    };
+    auto outra = framework::CriarConexaoTransacional(definicao);
+    outra->Open();
+    platform::db::WriteTransaction transacao(*outra);
+    transacao.Start();
+    outra->ExecSQL(
+        QStringLiteral("update TBCONTAR set REC_SITUACAO = 'L' where REC_IDRECEBER = "
+                       "1102 and REC_SITUACAO = 'A'"));
+    const QVector<TBaixaRetornoBoleto> minhas{baixa(1101), baixa(1102)};
+    EXPECT_EQ(Falha([&] { BaixarTitulosRetorno(minhas, QStringLiteral("MARIA"), definicao); }),
+              kMsgTituloDeixouDeEstarEmAberto.arg(1102));
+    transacao.Commit();
+    EXPECT_EQ(situacoes(), QStringLiteral("1101A 1102L"));
+    EXPECT_EQ(Falha([&] { BaixarTitulosRetorno(minhas, QStringLiteral("MARIA"), definicao); }),
+              kMsgTituloDeixouDeEstarEmAberto.arg(1102));
+    EXPECT_EQ(situacoes(), QStringLiteral("1101A 1102L"));
+    // Once the file is read again without the settled title, the rest settles.
+    BaixarTitulosRetorno({baixa(1101)}, QStringLiteral("MARIA"), definicao);
+    EXPECT_EQ(situacoes(), QStringLiteral("1101L 1102L"));
+}
+
+TEST_F(RetornoBoleto, TwoWorkstationsMeetingOnATitleAreToldItIsNoLongerOpen) {
+    Receber(1101, "A", "150");
+    Receber(1102, "A", "150");
+    EncontroDeDuasEstacoes(kDefinicao, [] { return Situacoes(); });
+}
+
+// The same meeting over the test server, as two workstations' connections reach it.
+TEST(RetornoBoletoServidor, TwoWorkstationsMeetingOnATitleAreToldItIsNoLongerOpen) {
+    if (!testsupport::BancoTeste::ServidorDisponivel())
+        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*)";
+    testsupport::BancoTeste banco(testsupport::BancoTeste::Modo::Servidor);
+    const QString definicao = QStringLiteral("RetornoBoletoServidor");
+    testsupport::RegistrarDefinicao(definicao, banco.Params());
+    platform::db::Connection c(banco.Params());
+    c.Open();
+    c.ExecSQL(QStringLiteral(
+        "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_TPPESSOA, "
+        "CLI_INDIE, CLI_ENDUF, CLI_ESTCIVIL, CLI_SITUACAO, CLI_PRODUTORRURAL, "
+        "CLI_FILIAR_CLUBE_TIRO, CLI_SINCRONIZADO) values (7, 'CLIENTE SETE', '12345678909', 'F', "
+        "'9', 'SC', 'S', 'L', 'N', 'N', 'S')"));
+    for (const int codigo : {1101, 1102}) {
+        c.ExecSQL(QStringLiteral("insert into TBCONTAR (REC_IDRECEBER, REC_IDCLIENTE, "
+                                 "REC_SITUACAO, REC_DTEMISSAO, REC_DTVENCIMENTO, REC_VALOR) "
+                                 "values (?, 7, 'A', '2026-03-01', '2026-04-10', 150)"),
+                  {codigo});
+    }
+    EncontroDeDuasEstacoes(definicao, [&banco] {
+        platform::db::Connection l(banco.Params());
+        l.Open();
+        return l
+            .ExecScalar(QStringLiteral("select list(REC_IDRECEBER || REC_SITUACAO, ' ') from "
+                                       "(select * from TBCONTAR order by REC_IDRECEBER)"))
+            .toString();
+    });
 }
 
 TEST_F(RetornoBoleto, InvalidSettlementsAreRefusedWritingNothing) {
