@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "banking/boleto/core/fx_tipo_ocorrencia.h"
 #include "banking/boleto/core/fx_titulo.h"
 
 namespace banking {
@@ -25,6 +26,15 @@ qint64 CodigoTituloRetorno(const QString& TipoCobranca, const QString& Documento
 
 Currency ValorPagoRetorno(const TFxTitulo& Titulo) {
     return std::max(Titulo.ValorPago, Titulo.ValorRecebido);
+}
+
+bool LiquidacaoRetorno(const TFxTitulo& Titulo) {
+    const TFxTipoOcorrencia tipo = Titulo.OcorrenciaOriginal.Tipo;
+    // Beyond the readers' payment events: the cheque of a payment cleared, and the write-offs
+    // with the credit in the beneficiary's account.
+    return EhOcorrenciaLiquidacao(tipo) || tipo == toRetornoChequeCompensado ||
+           tipo == toRetornoBaixaCreditoCCAtravesSispag ||
+           tipo == toRetornoBaixaCreditoCCAtravesSispagSemTituloCorresp;
 }
 
 bool PagoAMenorRetorno(const TFxTitulo& Titulo) {

@@ -19,6 +19,9 @@ inline const QString kStatusLiquidado = QStringLiteral("Liquidado.");
 inline const QString kStatusCancelado = QStringLiteral("Cancelado");
 inline const QString kStatusPagoAMenor = QStringLiteral("Pago a menor.");
 inline const QString kStatusDuplicado = QStringLiteral("Duplicado no arquivo.");
+// A title whose occurrence is no payment shows that occurrence; this when it has no wording.
+inline const QString kStatusSemLiquidacao = QStringLiteral("Sem liquidação.");
+inline constexpr int kTamanhoStatus = 25;
 
 // One settlement of a return file: the receivable, the bank's credit date and collection
 // expense, the bank number of the configured layout and the amount the payer paid.
@@ -46,6 +49,11 @@ qint64 CodigoTituloRetorno(const QString& TipoCobranca, const QString& Documento
 // The amount the payer paid: the larger of ValorPago and ValorRecebido, since some layouts
 // read the net credit (after the bank's charges) into ValorRecebido.
 platform::base::Currency ValorPagoRetorno(const TFxTitulo& Titulo);
+
+// True when the title's occurrence reports the payer's payment (a liquidation, in any of its
+// forms); a reversal, a write-off, a fee or any other event is no payment even when the
+// layout's record carries an amount, and settles nothing.
+bool LiquidacaoRetorno(const TFxTitulo& Titulo);
 
 // True when the return gives the slip's amount and the payer paid less than it, less the
 // discount and rebate the bank granted.

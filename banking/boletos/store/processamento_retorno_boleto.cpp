@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "banking/boleto/core/fx_banco.h"
+#include "banking/boleto/core/fx_banco_class.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto_dm/store/config_boleto_firedac.h"
 #include "banking/boletos/core/hash_arquivo_retorno.h"
@@ -71,7 +73,7 @@ void TProcessamentoRetornoBoleto::PrepararTitulos() {
         f.displayFormat = QString::fromUtf8(formato);
         FTitulos.AddField(f);
     };
-    campo("Status", FieldType::VarChar, 25, "Status");
+    campo("Status", FieldType::VarChar, kTamanhoStatus, "Status");
     campo("Nosso Número", FieldType::VarChar, 50, "Número Documento");
     campo("Data Ocorrência", FieldType::Date, 0, "");
     campo("Data Crédito", FieldType::Date, 0, "Data Crédito");
@@ -187,12 +189,24 @@ void TProcessamentoRetornoBoleto::CarregarTitulos(TFxBoleto& Boleto, const QStri
         baixa.Banco = banco;
         baixa.ValorPago = ValorPagoRetorno(t);
 
+        // An amount on an event that is not the payment (a reversal, a write-off, a fee) is
+        // shown under that event and settles nothing.
+        const bool liquidacao = LiquidacaoRetorno(t);
         QString status = kStatusNaoLocalizado;
+        if (!liquidacao) {
+            status =
+                Boleto.Banco().BancoClass().TipoOcorrenciaToDescricao(t.OcorrenciaOriginal.Tipo);
+            status = (status.trimmed().isEmpty() ? kStatusSemLiquidacao : status.trimmed())
+                         .left(kTamanhoStatus);
+        }
         QVariant clienteCodigo;
         QVariant clienteNome;
         consulta->ParamByName(QStringLiteral("Codigo")).SetAsInteger(baixa.Codigo);
         consulta->Open();
-        if (!consulta->Eof()) {
+        if (!consulta->Eof() && !liquidacao) {
+            clienteCodigo = consulta->FieldByName(QStringLiteral("REC_IDCLIENTE")).Value();
+            clienteNome = consulta->FieldByName(QStringLiteral("CLI_RAZAOSOCIAL")).Value();
+        } else if (!consulta->Eof()) {
             clienteCodigo = consulta->FieldByName(QStringLiteral("REC_IDCLIENTE")).Value();
             clienteNome = consulta->FieldByName(QStringLiteral("CLI_RAZAOSOCIAL")).Value();
             const QString situacao =
@@ -222,7 +236,7 @@ void TProcessamentoRetornoBoleto::CarregarTitulos(TFxBoleto& Boleto, const QStri
                          QVariant::fromValue(t.ValorDocumento()),
                          QVariant::fromValue(Currency::FromDoubleBankers(t.ValorMoraJuros)),
                          t.LocalPagamento, clienteCodigo, clienteNome, banco});
-        if (status != kStatusLocalizado && status != kStatusLiquidado) {
+        if (liquidacao && status != kStatusLocalizado && status != kStatusLiquidado) {
             Bloqueado = true;
         }
     }

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "banking/boletos/store/operacoes_retorno_firedac.h"
+#include "banking/boletos/store/remessas_boleto_firedac.h"
 #include "banking/boletos/ui/frm_boleto_retorno.h"
 #include "banking/bradesco/core/fx_banco_bradesco.h"
 #include "banking/caixa/core/fx_caixa_economica.h"
@@ -81,6 +82,7 @@ struct Pago {
     const char* desconto = "0";
     const char* abatimento = "0";
     QDate credito = QDate(2026, 4, 15);
+    int ocorrencia = 6;  // liquidation
 };
 
 // Bradesco CNAB 400: the header, one liquidation detail per title (occurrence 06) and the
@@ -90,7 +92,7 @@ QByteArray Bradesco400(const QVector<Pago>& pagos) {
     QStringList linhas{modelo.first()};
     for (const Pago& p : pagos) {
         Registro r{modelo[1]};
-        r.Num(109, 2, 6)
+        r.Num(109, 2, p.ocorrencia)
             .Texto(117, 10, p.documento)
             .Valor(153, 13, p.valorDocumento)
             .Valor(176, 13, p.despesa)
@@ -535,6 +537,66 @@ TEST(RetornoBoletoServidor, TwoWorkstationsMeetingOnATitleAreToldItIsNoLongerOpe
                                        "(select * from TBCONTAR order by REC_IDRECEBER)"))
             .toString();
     });
+}
+
+// Titles registered through the remittance registry, then a return: only the payment settles.
+// A write-off without an amount is not shown; a write-off, a reversal of a payment or a fee that
+// carries one is shown under its occurrence and settles nothing, without blocking the file. An
+// underpayment still blocks it, and the same return read again settles nothing.
+TEST_F(RetornoBoleto, OnlyAPaymentSettlesWhateverAmountOtherOccurrencesCarry) {
+    for (const qint64 codigo : {1201, 1202, 1203, 1204, 1205, 1206}) {
+        Receber(codigo, "A", "150");
+    }
+    TRemessasBoletoFireDAC registro(kDefinicao);
+    QVector<TTituloNovaRemessa> selecao;
+    for (const qint64 codigo : {1201, 1202, 1203, 1204, 1205, 1206}) {
+        TTituloNovaRemessa t;
+        t.Codigo = codigo;
+        t.Vencimento = QDate(2026, 4, 10);
+        t.Valor = M("150");
+        t.Cliente = QStringLiteral("CLIENTE SETE");
+        t.Documento = QStringLiteral("12345678909");
+        selecao << t;
+    }
+    ASSERT_EQ(registro.Registrar(1, QStringLiteral("ANA"), selecao), 1);
+
+    const auto pago = [](const char* documento, int ocorrencia, const char* valor) {
+        Pago p{QString::fromLatin1(documento)};
+        p.ocorrencia = ocorrencia;
+        p.pago = valor;
+        return p;
+    };
+    Arquivo("r1.ret",
+            Bradesco400({pago("1201", 6, "150"), pago("1202", 9, "0"), pago("1203", 10, "150"),
+                         pago("1204", 40, "150"), pago("1205", 28, "150")}));
+    Ler("r1.ret");
+    EXPECT_EQ(Status(), (QStringList{kStatusLocalizado, QStringLiteral("10-Baixado Conforme Instr"),
+                                     QStringLiteral("40-Estorno de Pagamento"),
+                                     QStringLiteral("28-Débito de tarifas/cust")}));
+    ASSERT_TRUE(retorno.PodeProcessar());
+    ASSERT_EQ(retorno.Baixas().size(), 1);
+    EXPECT_EQ(retorno.Baixas()[0].Codigo, 1201);
+    auto& t = retorno.Titulos();
+    EXPECT_EQ(t.ValueAt(2, t.FieldIndex(QStringLiteral("clienteNome"))).toString(),
+              QStringLiteral("CLIENTE SETE"));
+    retorno.Processar(QStringLiteral("MARIA"));
+    EXPECT_EQ(Situacoes(), QStringLiteral("1201L 1202A 1203A 1204A 1205A 1206A"));
+
+    // An underpayment blocks the file, as before.
+    Arquivo("r2.ret", Bradesco400({pago("1206", 6, "100"), pago("1204", 40, "150")}));
+    Ler("r2.ret");
+    EXPECT_EQ(Status(),
+              (QStringList{kStatusPagoAMenor, QStringLiteral("40-Estorno de Pagamento")}));
+    EXPECT_FALSE(retorno.PodeProcessar());
+
+    // The first return once more, under another name: nothing left to settle.
+    ASSERT_TRUE(QFile::copy(pasta.filePath("Bkp/r1.ret"), pasta.filePath("r1-de-novo.ret")));
+    Ler("r1-de-novo.ret");
+    EXPECT_EQ(Status().value(0), kStatusLiquidado);
+    ASSERT_TRUE(retorno.PodeProcessar());
+    EXPECT_TRUE(retorno.Baixas().isEmpty());
+    retorno.Processar(QStringLiteral("MARIA"));
+    EXPECT_EQ(Situacoes(), QStringLiteral("1201L 1202A 1203A 1204A 1205A 1206A"));
 }
 
 TEST_F(RetornoBoleto, InvalidSettlementsAreRefusedWritingNothing) {
