@@ -1,6 +1,7 @@
 #include "banking/boletos/store/remessas_boleto_firedac.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -56,6 +57,12 @@ const QString kSqlDisponiveis = Linhas({
 
 const QString kSqlTravarConfiguracao =
     QStringLiteral("select ID from TB_CONFIG_BOLETO where ID = 1 with lock");
+// The remittances not generated yet, held for the recovery of leftover files.
+const QString kSqlTravarNaoGeradas = QStringLiteral(
+    "select ID_BOLETO_REMESSA from TBBOLETO_REMESSA where coalesce(trim(LOCAL_ARQUIVO), '') = '' "
+    "with lock");
+const QString kSqlRemessaDoArquivo = QStringLiteral(
+    "select first 1 ID_BOLETO_REMESSA from TBBOLETO_REMESSA where LOCAL_ARQUIVO = :Arquivo");
 const QString kSqlProximaRemessa = QStringLiteral(
     "select coalesce(max(ID_BOLETO_REMESSA), 0) + 1 as PROXIMO from TBBOLETO_REMESSA");
 
@@ -214,15 +221,28 @@ qint64 TRemessasBoletoFireDAC::Registrar(int Operador, const QString& Apelido,
 }
 
 QString TRemessasBoletoFireDAC::GerarArquivo(qint64 Codigo, const std::function<QString()>& Gerar) {
-    QString resultado;
+    return GerarEGravar(Codigo, [&Gerar] { return TArquivoRemessaTemporario{Gerar(), QString()}; });
+}
+
+QString TRemessasBoletoFireDAC::GerarArquivo(
+    qint64 Codigo, const std::function<TArquivoRemessaTemporario()>& Gerar) {
+    return GerarEGravar(Codigo, Gerar);
+}
+
+QString TRemessasBoletoFireDAC::GerarEGravar(
+    qint64 Codigo, const std::function<TArquivoRemessaTemporario()>& Gerar) {
+    TArquivoRemessaTemporario gerado;
+    QString& resultado = gerado.Arquivo;
     auto conexao = framework::CriarConexaoTransacional(FDefinicao);
     platform::db::WriteTransaction transacao(*conexao);
-    // Undoes a failed generation: the rollback, then the written file. Returns the text of
-    // the first of them that failed (empty when both went well).
+    // Undoes a failed generation: the rollback, then the written file (the temporary one when
+    // it is not in place yet). Returns the text of the first of them that failed (empty when
+    // both went well).
     const auto desfazer = [&]() -> QString {
         QString falha = transacao.Rollback();
-        if (!resultado.isEmpty() && QFileInfo::exists(resultado)) {
-            QFile arquivo(resultado);
+        const QString escrito = gerado.Temporario.isEmpty() ? resultado : gerado.Temporario;
+        if (!escrito.isEmpty() && QFileInfo::exists(escrito)) {
+            QFile arquivo(escrito);
             if (!arquivo.remove() && falha.isEmpty()) {
                 falha = arquivo.errorString();
             }
@@ -244,7 +264,7 @@ QString TRemessasBoletoFireDAC::GerarArquivo(qint64 Codigo, const std::function<
             throw framework::EInvalidOpException(kMsgArquivoRemessaJaGerado.arg(gravado));
         }
         consulta->Close();
-        resultado = Gerar();
+        gerado = Gerar();
         if (resultado.trimmed().isEmpty()) {
             throw framework::EInvalidOpException(kMsgGeracaoSemArquivo);
         }
@@ -265,11 +285,79 @@ QString TRemessasBoletoFireDAC::GerarArquivo(qint64 Codigo, const std::function<
     try {
         Confirmar(transacao);
     } catch (const std::exception& e) {
-        // The row may already hold the name: the file stays.
+        // The row may already hold the name: the file stays (under its temporary name, which
+        // the next recovery moves or removes by what the row then holds).
         throw ERemessaIndeterminada(
             kMsgArquivoRemessaIndeterminado.arg(Codigo).arg(resultado, platform::db::ErrorText(e)));
     }
+    if (!gerado.Temporario.isEmpty()) {
+        try {
+            MoverArquivoRemessa(gerado);
+        } catch (const platform::base::EErro& e) {
+            throw ERemessaIndeterminada(
+                kMsgArquivoRemessaIndeterminado.arg(Codigo).arg(resultado, e.Mensagem()));
+        }
+    }
     return resultado;
+}
+
+int TRemessasBoletoFireDAC::RecuperarArquivos(
+    const QString& Pasta, const std::function<void(qint64, const QString&)>& Regravar) {
+    const QDir pasta(Pasta.trimmed());
+    if (Pasta.trimmed().isEmpty() || !pasta.exists()) {
+        return 0;
+    }
+    QStringList temporarios;
+    for (const QFileInfo& f : pasta.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!f.isSymLink() && NomeTemporarioRemessa(f.fileName())) {
+            temporarios << f.fileName();
+        }
+    }
+    if (temporarios.isEmpty()) {
+        return 0;
+    }
+    auto conexao = framework::CriarConexaoTransacional(FDefinicao);
+    platform::db::WriteTransaction transacao(*conexao);
+    conexao->Open();
+    transacao.Start();
+    auto consulta = framework::CriarConsultaFireDAC(*conexao);
+    // A generation running elsewhere holds its remittance row, not yet named: while any such
+    // row is held, a file no remittance names may still be that generation's, and stays.
+    bool emCurso = false;
+    try {
+        consulta->Open(kSqlTravarNaoGeradas);
+        while (!consulta->Eof()) {
+            consulta->Next();
+        }
+        consulta->Close();
+    } catch (const platform::db::LockConflictError&) {
+        emCurso = true;
+    }
+    int recuperados = 0;
+    platform::db::Query dono(*conexao);
+    dono.SetSQL(kSqlRemessaDoArquivo);
+    for (const QString& nome : temporarios) {
+        QString final;
+        NomeTemporarioRemessa(nome, &final);
+        const QString arquivo = QDir::cleanPath(pasta.absoluteFilePath(final));
+        const QString temporario = QDir::cleanPath(pasta.absoluteFilePath(nome));
+        dono.ParamByName(QStringLiteral("Arquivo")).SetAsString(arquivo);
+        dono.Open();
+        const qint64 codigo = dono.Eof() ? 0 : dono.Fields(0).AsLargeInt();
+        dono.Close();
+        if (codigo > 0) {
+            // Named by a committed remittance: its file is written again where it is missing.
+            if (!QFileInfo::exists(arquivo)) {
+                Regravar(codigo, arquivo);
+                ++recuperados;
+            }
+        } else if (emCurso) {
+            continue;
+        }
+        QFile::remove(temporario);
+    }
+    transacao.Rollback();
+    return recuperados;
 }
 
 }  // namespace banking

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "banking/boleto_dm/core/salvar_remessa.h"
 #include "banking/boletos/core/dados_remessa.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/base/erro.h"
@@ -84,12 +85,25 @@ public:
     // remittance row, and stores the name once. Every failure before the commit deletes the
     // written file; a failed undo or commit raises ERemessaIndeterminada and keeps the file.
     QString GerarArquivo(qint64 Codigo, const std::function<QString()>& Gerar);
+    // The same with Gerar writing the file under a temporary name beside its final one: the
+    // name is recorded and committed first, and only then is the file moved into place, so that
+    // a stop in between leaves no file under a name no remittance holds. A failed move raises
+    // ERemessaIndeterminada; RecuperarArquivos puts the file in place later.
+    QString GerarArquivo(qint64 Codigo, const std::function<TArquivoRemessaTemporario()>& Gerar);
+
+    // What a stopped generation left in the remittance folder: a temporary file whose final name
+    // a committed remittance holds is written again through Regravar (remittance number, full
+    // name) when that name is missing, and removed; one no remittance names is removed, unless a
+    // generation may be running elsewhere. Returns the number of files written again.
+    int RecuperarArquivos(const QString& Pasta,
+                          const std::function<void(qint64, const QString&)>& Regravar);
 
 protected:
     // Commits a write; what fails here leaves the outcome unknown.
     virtual void Confirmar(platform::db::WriteTransaction& Transacao);
 
 private:
+    QString GerarEGravar(qint64 Codigo, const std::function<TArquivoRemessaTemporario()>& Gerar);
     void Carregar(platform::db::MemoryTable& Destino, const QString& Sql,
                   const QVariantList& Valores = {});
 

@@ -144,6 +144,7 @@ class RemessasComPausa : public TRemessasBoletoFireDAC {
 public:
     using TRemessasBoletoFireDAC::TRemessasBoletoFireDAC;
     std::function<void()> antesDeConfirmar;
+    std::function<void()> depoisDeConfirmar;
 
 protected:
     void Confirmar(platform::db::WriteTransaction& t) override {
@@ -151,6 +152,9 @@ protected:
             antesDeConfirmar();
         }
         TRemessasBoletoFireDAC::Confirmar(t);
+        if (depoisDeConfirmar) {
+            depoisDeConfirmar();
+        }
     }
 };
 
@@ -459,6 +463,122 @@ TEST_F(RemessasBoleto, AGenerationHoldsTheRemittanceRow) {
     EXPECT_TRUE(segunda.startsWith(QStringLiteral("trava:"))) << segunda.toStdString();
     EXPECT_FALSE(segundaGerou);
     EXPECT_TRUE(QFileInfo::exists(arquivo));
+}
+
+// The files of a folder, by name.
+QStringList Arquivos(const QString& pasta) {
+    return QDir(pasta).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// A generation stops (the program is killed) after its file was written under the temporary
+// name, before or after the commit of its name; the next start of the screen puts it right: one
+// file under the remittance's name, or none and a remittance that can be generated again.
+TEST_F(RemessasBoleto, AGenerationStoppedAroundItsCommitLeavesOneFileAtTheNextStart) {
+    struct Parada {};
+    for (const bool depoisDoCommit : {false, true}) {
+        SCOPED_TRACE(depoisDoCommit ? "after the commit" : "before the commit");
+        B().Preparar();
+        QTemporaryDir pasta;
+        const QString arquivo = QDir(pasta.path()).absoluteFilePath(QStringLiteral("CB0101.REM"));
+        const auto gerar = [&](const QByteArray& conteudo) {
+            return [&, conteudo] {
+                TArquivoRemessaTemporario t{arquivo,
+                                            arquivo + QStringLiteral(".{0b5e8f5c-1d2e-4c3b-"
+                                                                     "9a8f-7e6d5c4b3a21}.tmp")};
+                QFile f(t.Temporario);
+                EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+                f.write(conteudo);
+                return t;
+            };
+        };
+        {
+            RemessasComPausa repo(kDefinicao);
+            ASSERT_EQ(repo.Registrar(1, QStringLiteral("ANA"), Titulos({101})), 1);
+            (depoisDoCommit ? repo.depoisDeConfirmar : repo.antesDeConfirmar) = [] {
+                throw Parada{};
+            };
+            EXPECT_THROW(repo.GerarArquivo(1, gerar("01REMESSA\r\n")), Parada);
+        }
+        // Nothing stands under the final name; the temporary file is all there is.
+        EXPECT_FALSE(QFileInfo::exists(arquivo));
+        EXPECT_EQ(Arquivos(pasta.path()).size(), 1);
+        EXPECT_TRUE(NomeTemporarioRemessa(Arquivos(pasta.path()).value(0)));
+
+        // The next start.
+        TRemessasBoletoFireDAC repo(kDefinicao);
+        QList<qint64> regravadas;
+        const int n = repo.RecuperarArquivos(
+            QStringLiteral(" ") + pasta.path() + QStringLiteral(" "),
+            [&](qint64 codigo, const QString& nome) {
+                regravadas << codigo;
+                EXPECT_EQ(nome, arquivo);
+                QFile f(nome);
+                EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+                f.write("01REMESSA\r\n");
+            });
+        const QString local =
+            B().Scalar(QStringLiteral("select LOCAL_ARQUIVO from TBBOLETO_REMESSA")).toString();
+        if (depoisDoCommit) {
+            EXPECT_EQ(n, 1);
+            EXPECT_EQ(regravadas, QList<qint64>{1});
+            EXPECT_EQ(local, arquivo);
+            EXPECT_EQ(Arquivos(pasta.path()), QStringList{QStringLiteral("CB0101.REM")});
+        } else {
+            EXPECT_EQ(n, 0);
+            EXPECT_TRUE(regravadas.isEmpty());
+            EXPECT_TRUE(local.trimmed().isEmpty());
+            EXPECT_TRUE(Arquivos(pasta.path()).isEmpty());
+            // Generated now, it is the only file, and in place only after its commit.
+            RemessasComPausa outra(kDefinicao);
+            outra.antesDeConfirmar = [&] { EXPECT_FALSE(QFileInfo::exists(arquivo)); };
+            EXPECT_EQ(outra.GerarArquivo(1, gerar("01REMESSA\r\n")), arquivo);
+            EXPECT_EQ(Arquivos(pasta.path()), QStringList{QStringLiteral("CB0101.REM")});
+        }
+        // A second start finds nothing to do.
+        EXPECT_EQ(
+            repo.RecuperarArquivos(
+                pasta.path(), [](qint64, const QString&) { ADD_FAILURE() << "written again"; }),
+            0);
+        EXPECT_EQ(Arquivos(pasta.path()), QStringList{QStringLiteral("CB0101.REM")});
+    }
+}
+
+// A temporary file of a generation still running elsewhere (its remittance row held) stays;
+// a failed generation removes its temporary file.
+TEST_F(RemessasBoleto, ARunningGenerationsFileStaysAndAFailedOneIsRemoved) {
+    QTemporaryDir pasta;
+    const QString arquivo = QDir(pasta.path()).absoluteFilePath(QStringLiteral("CB0101.REM"));
+    const QString temporario =
+        arquivo + QStringLiteral(".{0b5e8f5c-1d2e-4c3b-9a8f-7e6d5c4b3a21}.tmp");
+    RemessasComPausa repo(kDefinicao);
+    ASSERT_EQ(repo.Registrar(1, QStringLiteral("ANA"), Titulos({101})), 1);
+    TRemessasBoletoFireDAC outro(kDefinicao);
+    repo.antesDeConfirmar = [&] {
+        EXPECT_EQ(outro.RecuperarArquivos(pasta.path(), [](qint64, const QString&) {}), 0);
+        EXPECT_TRUE(QFileInfo::exists(temporario));
+        throw platform::db::DbError(QStringLiteral("falhou"));
+    };
+    const auto gerar = [&] {
+        QFile f(temporario);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+        f.write("01REMESSA\r\n");
+        return TArquivoRemessaTemporario{arquivo, temporario};
+    };
+    EXPECT_TRUE(
+        Falha([&] { repo.GerarArquivo(1, gerar); }).startsWith(QStringLiteral("indeterminada:")));
+    // The commit never ran: the next start removes the file.
+    EXPECT_TRUE(QFileInfo::exists(temporario));
+    EXPECT_EQ(outro.RecuperarArquivos(pasta.path(), [](qint64, const QString&) {}), 0);
+    EXPECT_TRUE(Arquivos(pasta.path()).isEmpty());
+    // The update refused: the temporary file goes at once.
+    repo.antesDeConfirmar = {};
+    B().Exec(QStringLiteral("update TBBOLETO_REMESSA set LOCAL_ARQUIVO = null"));
+    const auto longo = [&] {
+        const QString nome = CaminhoLongo(pasta.path(), QStringLiteral("CB0101.REM"));
+        return TArquivoRemessaTemporario{nome, gerar().Temporario};
+    };
+    EXPECT_TRUE(Falha([&] { repo.GerarArquivo(1, longo); }).startsWith(QStringLiteral("banco:")));
+    EXPECT_TRUE(Arquivos(pasta.path()).isEmpty());
 }
 
 QSet<qint64> Codigos(platform::db::MemoryTable& t, const char* campo) {

@@ -1,6 +1,7 @@
 #include "banking/boletos/ui/frm_boleto_gerar_remessa.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "banking/boleto_dm/core/salvar_remessa.h"
 #include "banking/boleto_dm/store/config_boleto_firedac.h"
 #include "banking/boleto_dm/store/configurar_boleto.h"
 #include "banking/boleto_dm/ui/boleto_dm.h"
@@ -245,6 +247,7 @@ TfrmBoletoGerarRemessa::TfrmBoletoGerarRemessa(QWidget* parent,
     pnPesquisa->edInicio->DefinirData(QDate::currentDate());
     pnPesquisa->edFim->DefinirData(QDate::currentDate());
     pnPesquisa->CarregarClientes(FRepositorio->Clientes());
+    Executar([this] { RecuperarArquivosRemessa(); });
     RecarregarRemessas();
     AtualizarSelecionados();
 }
@@ -515,7 +518,7 @@ QString TfrmBoletoGerarRemessa::GerarArquivoSelecionado() {
             boleto.Configurar();
             boleto.fxBoleto().ListadeBoletos.Clear();
             AdicionarTitulosArquivoRemessa(boleto.fxBoleto(), remessa, titulos);
-            return boleto.SalvarArquivoRemessa(static_cast<int>(numero));
+            return GravarArquivoRemessaTemporario(boleto.fxBoleto(), static_cast<int>(numero));
         });
     } catch (const ERemessaIndeterminada&) {
         FArquivoIndeterminado = true;
@@ -524,6 +527,40 @@ QString TfrmBoletoGerarRemessa::GerarArquivoSelecionado() {
     }
     RecarregarRemessas(numero);
     return arquivo;
+}
+
+int TfrmBoletoGerarRemessa::RecuperarArquivosRemessa() {
+    QString pasta;
+    {
+        framework::TConsultaComConexao config = AbrirConfiguracaoBoleto();
+        if (config.Consulta().Eof()) {
+            return 0;
+        }
+        pasta = config.Consulta().FieldByName(QStringLiteral("DIR_ARQ_REMESSA")).AsString();
+    }
+    return FRepositorio->RecuperarArquivos(pasta, [this](qint64 Codigo, const QString& Arquivo) {
+        // The remittance as it was registered, written again under the name it holds.
+        FRepositorio->AtualizarRemessas();
+        platform::db::MemoryTable& remessas = FRepositorio->Remessas();
+        if (!remessas.Locate({QStringLiteral("ID_BOLETO_REMESSA")}, {Codigo})) {
+            throw framework::EInvalidOpException(kMsgRemessaNaoEncontrada.arg(Codigo));
+        }
+        const TCamposRegistro remessa = CamposDe(remessas);
+        FRepositorio->CarregarTitulos(Codigo);
+        TBoleto& boleto = Modulo();
+        boleto.Configurar();
+        TFxBoleto& fx = boleto.fxBoleto();
+        fx.ListadeBoletos.Clear();
+        AdicionarTitulosArquivoRemessa(fx, remessa, FRepositorio->Titulos());
+        const QFileInfo info(Arquivo);
+        fx.DirArqRemessa = info.path();
+        fx.NomeArqRemessa = info.fileName();
+        struct Restaura {
+            TFxBoleto& fx;
+            ~Restaura() { fx.NomeArqRemessa.clear(); }
+        } restaura{fx};
+        SalvarArquivoRemessa(fx, static_cast<int>(Codigo));
+    });
 }
 
 void TfrmBoletoGerarRemessa::btRemessaGerarClick() {

@@ -69,6 +69,9 @@ public:
     qint64 RegistrarSelecionados(int Operador, const QString& Apelido);
     // Generates the selected remittance's file; its name.
     QString GerarArquivoSelecionado();
+    // Puts right what a stopped generation left in the remittance folder (run when the screen
+    // opens); the number of files written again.
+    int RecuperarArquivosRemessa();
     // The selected remittance's number, 0 without one.
     qint64 RemessaSelecionada() const;
 

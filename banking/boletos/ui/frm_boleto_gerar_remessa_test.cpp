@@ -16,6 +16,7 @@
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto_dm/core/salvar_remessa.h"
 #include "banking/boleto_dm/ui/boleto_dm.h"
 #include "banking/boletofc/ui/fx_boleto_fc_impressao.h"
 #include "banking/boletos/store/remessas_boleto_firedac.h"
@@ -49,6 +50,27 @@ protected:
     void Confirmar(platform::db::WriteTransaction&) override {
         throw platform::base::EErro(QStringLiteral("conexão perdida"));
     }
+};
+
+// A registry that registers, then stops (as a killed program does) right before or right after
+// the commit of a generation, its file written under the temporary name.
+class RemessasQueParam : public TRemessasBoletoFireDAC {
+public:
+    explicit RemessasQueParam(bool DepoisDoCommit) : depois_(DepoisDoCommit) {}
+
+protected:
+    void Confirmar(platform::db::WriteTransaction& t) override {
+        if (++confirmacoes_ == 1 || depois_) {
+            TRemessasBoletoFireDAC::Confirmar(t);
+        }
+        if (confirmacoes_ > 1) {
+            throw platform::base::EErro(QStringLiteral("parou"));
+        }
+    }
+
+private:
+    bool depois_;
+    int confirmacoes_ = 0;
 };
 
 // Customers 3 (a CPF) and 4 (an alphanumeric CNPJ) and their open receivables registered
@@ -370,6 +392,48 @@ TEST_F(GerarRemessaJanela, TheFileIsGeneratedOnceAndItsRemittanceTurnsGreen) {
     } catch (const std::exception& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("já foi gerado")))
             << e.what();
+    }
+}
+
+// A generation stopped before its commit leaves no file once the screen opens again, and the
+// remittance is generated then; one stopped after it gets its file written at the opening. Either
+// way the folder ends with one file, under the name the remittance holds.
+TEST_F(GerarRemessaJanela, TheNextOpeningPutsAStoppedGenerationRight) {
+    const QString remessas = dir_.filePath(QStringLiteral("remessas"));
+    const auto arquivos = [&] { return QDir(remessas).entryList(QDir::Files | QDir::Hidden); };
+    for (const bool depois : {false, true}) {
+        SCOPED_TRACE(depois ? "after the commit" : "before the commit");
+        Executar(QStringLiteral("delete from TBBOLETO_REMESSA_TITULOS"));
+        Executar(QStringLiteral("delete from TBBOLETO_REMESSA"));
+        QDir(remessas).removeRecursively();
+        Abrir(std::make_unique<RemessasQueParam>(depois));
+        ASSERT_EQ(RegistrarDois(), 1);
+        janela_->btRemessaGerar->click();
+        ASSERT_EQ(arquivos().size(), 1);
+        EXPECT_TRUE(NomeTemporarioRemessa(arquivos().value(0)))
+            << arquivos().value(0).toStdString();
+        janela_.reset();
+
+        Abrir();
+        const QString local =
+            Valor(QStringLiteral("select LOCAL_ARQUIVO from TBBOLETO_REMESSA")).toString();
+        if (depois) {
+            ASSERT_FALSE(local.isEmpty());
+        } else {
+            EXPECT_TRUE(local.trimmed().isEmpty());
+            EXPECT_TRUE(arquivos().isEmpty());
+            janela_->pgPaginas->setCurrentWidget(janela_->tsRemessas);
+            janela_->btRemessaGerar->click();
+        }
+        const QString gerado =
+            Valor(QStringLiteral("select LOCAL_ARQUIVO from TBBOLETO_REMESSA")).toString();
+        EXPECT_EQ(arquivos(), QStringList{QFileInfo(gerado).fileName()});
+        QFile f(gerado);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray conteudo = f.readAll();
+        EXPECT_TRUE(conteudo.contains("0000000007000")) << conteudo.toStdString();
+        EXPECT_TRUE(conteudo.contains("0000000025000"));
+        janela_.reset();
     }
 }
 
