@@ -1,9 +1,11 @@
 #include "banking/boletos/store/titulos_arquivo_remessa.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QRegularExpression>
 
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/cnab/core/fx_boleto_erro.h"
 #include "platform/base/date_time.h"
 #include "platform/db/memory_table.h"
 #include "platform/fxutil/formatadores.h"
@@ -128,6 +130,100 @@ void AdicionarBoletosRemessa(TFxBoleto& Boleto, const TCamposRegistro& Remessa,
         t.OcorrenciaOriginal.Tipo = toRemessaBaixar;
     }
     Titulos.First();
+}
+
+int TitulosQueCabemNaRemessa(TFxBoleto& Boleto, const TCamposRegistro& Remessa,
+                             platform::db::MemoryTable& Titulos) {
+    Titulos.SetFiltered(false);
+    const int total = Titulos.RecordCount();
+    const QString nomeAntes = Boleto.NomeArqRemessa;
+    struct Restaura {
+        TFxBoleto& boleto;
+        platform::db::MemoryTable& titulos;
+        QString nome;
+        ~Restaura() {
+            boleto.ListadeBoletos.Clear();
+            boleto.NomeArqRemessa = nome;
+            titulos.SetFiltered(false);
+            titulos.SetFilter({});
+        }
+    } restaura{Boleto, Titulos, nomeAntes};
+    // The records of the file of the first `n` titles, -1 when it is not written.
+    const auto registros = [&](int n) -> qint64 {
+        Titulos.SetFilter([n](const platform::db::MemoryRow& r) { return r.Record() < n; });
+        Titulos.SetFiltered(true);
+        Boleto.ListadeBoletos.Clear();
+        AdicionarTitulosArquivoRemessa(Boleto, Remessa, Titulos);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        Boleto.NomeArqRemessa = QStringLiteral("capacidade.rem");
+        try {
+            Boleto.GerarRemessaStream(1, buffer);
+        } catch (const EFxBoleto&) {
+            return -1;
+        }
+        return bytes.count('\n');
+    };
+    if (total < 2 || registros(total) >= 0) {
+        return total;
+    }
+    const qint64 um = registros(1);
+    const qint64 dois = registros(2);
+    if (um < 0 || dois < 0) {
+        return um < 0 ? total : 1;
+    }
+    int cabe = 2;
+    int naoCabe = total;
+    // The records grow by the same count per title: the counters that overflow first are the
+    // detail sequence (CNAB 240, five positions) or the file's (CNAB 400, six), so the limit
+    // is tried there first; any other limit is found by halving.
+    const qint64 porTitulo = dois - um;
+    const qint64 fixos = um - porTitulo;
+    if (porTitulo > 0) {
+        for (const qint64 limite : {qint64(99999), qint64(999999)}) {
+            for (const qint64 ocupados : {qint64(0), fixos}) {
+                const qint64 k = (limite - ocupados) / porTitulo;
+                if (k <= cabe || k >= naoCabe) {
+                    continue;
+                }
+                if (registros(static_cast<int>(k)) < 0) {
+                    naoCabe = static_cast<int>(k);
+                    continue;
+                }
+                cabe = static_cast<int>(k);
+                if (naoCabe == cabe + 1 || registros(cabe + 1) < 0) {
+                    return cabe;
+                }
+                cabe += 1;
+            }
+        }
+    }
+    while (naoCabe - cabe > 1) {
+        const int meio = cabe + (naoCabe - cabe) / 2;
+        (registros(meio) >= 0 ? cabe : naoCabe) = meio;
+    }
+    return cabe;
+}
+
+void TitulosDaSelecao(platform::db::MemoryTable& Destino,
+                      const QVector<TTituloNovaRemessa>& Selecionados) {
+    using platform::db::FieldType;
+    using platform::db::MakeField;
+    Destino.Clear();
+    Destino.AddField(MakeField(QStringLiteral("ID_TITULO"), FieldType::BigInt));
+    Destino.AddField(MakeField(QStringLiteral("DT_VENCIMENTO"), FieldType::Date));
+    Destino.AddField(MakeField(QStringLiteral("VALOR"), FieldType::Numeric));
+    for (const char* campo : {"CLI_RAZAOSOCIAL", "CLI_CNPJCPF", "CLI_ENDERECO", "CLI_ENDNUMERO",
+                              "CLI_ENDBAIRRO", "CLI_ENDCIDADE", "CLI_ENDUF", "CLI_ENDCEP"}) {
+        Destino.AddField(MakeField(QString::fromLatin1(campo), FieldType::VarChar, 200));
+    }
+    Destino.Open();
+    for (const TTituloNovaRemessa& t : Selecionados) {
+        Destino.Append({t.Codigo, t.Vencimento, QVariant::fromValue(t.Valor), t.Cliente,
+                        t.Documento, t.Endereco, t.Numero, t.Bairro, t.Cidade, t.UnidadeFederativa,
+                        t.CEP});
+    }
 }
 
 }  // namespace banking

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 
 #include "banking/boleto_dm/store/configurar_boleto.h"
+#include "banking/boletos/core/dados_remessa.h"
 #include "platform/base/currency.h"
 
 namespace platform::db {
@@ -28,6 +30,23 @@ platform::base::Currency SaldoTituloRemessa(const TCamposRegistro& Titulo);
 // protest; toRemessaRegistrar.
 void AdicionarTitulosArquivoRemessa(TFxBoleto& Boleto, const TCamposRegistro& Remessa,
                                     platform::db::MemoryTable& Titulos);
+
+// How many of the titles (rows of TBBOLETO_REMESSA_TITULOS' columns, in their order) one
+// remittance file of the configured component holds: a layout numbers its records in fields of
+// fixed width (five positions in a CNAB 240 batch), so a file has room for a bounded number of
+// titles. All of them when the file of all is written; otherwise the most that are. The files
+// are written in memory only. A file refused for another reason counts as fitting: its own
+// generation then says why.
+int TitulosQueCabemNaRemessa(TFxBoleto& Boleto, const TCamposRegistro& Remessa,
+                             platform::db::MemoryTable& Titulos);
+
+// The remittance titles' table of the selection, with the columns of TBBOLETO_REMESSA_TITULOS.
+void TitulosDaSelecao(platform::db::MemoryTable& Destino,
+                      const QVector<TTituloNovaRemessa>& Selecionados);
+
+inline const QString kMsgTitulosDemaisRemessa = QStringLiteral(
+    "Um arquivo de remessa deste leiaute comporta até %1 títulos e foram selecionados %2. "
+    "Registre os títulos em mais de uma remessa.");
 
 // Appends the slips of a generated remittance: the title the file registered (nosso número,
 // wallet, document date and species of the remittance, accepted), with the interest, fine,

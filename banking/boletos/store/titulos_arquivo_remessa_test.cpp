@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <utility>
 
 #include "banking/bancobrasil/core/fx_banco_brasil.h"
 #include "banking/boleto/core/fx_banco.h"
@@ -109,6 +110,51 @@ INSTANTIATE_TEST_SUITE_P(Casos, InstrucaoRemessaTest,
                                            CasoInstrucao{" 5 ", "5", "05"},
                                            CasoInstrucao{"06", "06", "06"},
                                            CasoInstrucao{"123", "12", "12"}));
+
+// A CNAB 240 batch numbers its records in five positions: Bradesco writes segments P and Q for
+// each remittance title, so one file holds 49,999 titles and the 50,000th is refused.
+TEST(TitulosArquivoRemessa, AFileHoldsAsManyTitlesAsItsRecordSequenceNumbers) {
+    TFxBoleto b;
+    PrepararBradesco(b);
+    b.LayoutRemessa = c240;
+    b.NomeArqRemessa = QStringLiteral("escolhido.rem");
+    Remessa r(QStringLiteral("09"), QString(), QString());
+    const auto selecao = [&r](int n) {
+        QVector<TTituloNovaRemessa> v;
+        for (int i = 0; i < n; ++i) {
+            TTituloNovaRemessa t;
+            t.Codigo = 1000 + i;
+            t.Vencimento = QDate(2026, 1, 20);
+            t.Valor = Currency::FromInt(80);
+            t.Cliente = QStringLiteral("Ana Tecidos");
+            t.Documento = QStringLiteral("123.456.789-09");
+            t.CEP = QStringLiteral("06010000");
+            v << t;
+        }
+        return v;
+    };
+    MemoryTable titulos;
+    for (const auto& [n, cabem] :
+         {std::pair{3, 3}, std::pair{49999, 49999}, std::pair{50003, 49999}}) {
+        TitulosDaSelecao(titulos, selecao(n));
+        EXPECT_EQ(TitulosQueCabemNaRemessa(b, CamposDe(r.linha), titulos), cabem) << n;
+        EXPECT_EQ(titulos.RecordCount(), n) << "the table unfiltered";
+        EXPECT_TRUE(b.ListadeBoletos.isEmpty());
+        EXPECT_EQ(b.NomeArqRemessa, QStringLiteral("escolhido.rem"));
+    }
+    // The component keeps its refusal.
+    TitulosDaSelecao(titulos, selecao(50000));
+    AdicionarTitulosArquivoRemessa(b, CamposDe(r.linha), titulos);
+    QBuffer arquivo;
+    arquivo.open(QIODevice::WriteOnly);
+    try {
+        b.GerarRemessaStream(1, arquivo);
+        ADD_FAILURE() << "written";
+    } catch (const platform::base::EErro& e) {
+        EXPECT_EQ(e.Mensagem(),
+                  QStringLiteral("O campo sequencial do registro excede 5 posições: 100000"));
+    }
+}
 
 TEST(TitulosArquivoRemessa, RegistersTheTitleAsStoredWithoutCharges) {
     TFxBoleto b;

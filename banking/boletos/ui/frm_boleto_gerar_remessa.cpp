@@ -1,6 +1,7 @@
 #include "banking/boletos/ui/frm_boleto_gerar_remessa.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -482,6 +483,7 @@ qint64 TfrmBoletoGerarRemessa::RegistrarSelecionados(int Operador, const QString
         selecionados << t;
     }
     FSelecao.First();
+    VerificarTamanhoRemessa(selecionados);
     qint64 numero = 0;
     try {
         numero = FRepositorio->Registrar(Operador, Apelido, selecionados);
@@ -496,6 +498,33 @@ qint64 TfrmBoletoGerarRemessa::RegistrarSelecionados(int Operador, const QString
     AtualizarSelecionados();
     RecarregarRemessas(numero);
     return numero;
+}
+
+void TfrmBoletoGerarRemessa::VerificarTamanhoRemessa(
+    const QVector<TTituloNovaRemessa>& Selecionados) {
+    // A remittance is generated once and keeps its titles: one that no file can hold is refused
+    // before it is registered, saying how many titles fit.
+    TBoleto* modulo = FBoleto ? FBoleto : ModuloBoletoSessao();
+    if (!modulo) {
+        return;
+    }
+    framework::TConsultaComConexao config = AbrirConfiguracaoBoleto();
+    if (config.Consulta().Eof()) {
+        return;
+    }
+    const TCamposRegistro campos = CamposDe(config.Consulta());
+    const QDateTime agora = QDateTime::currentDateTime();
+    const TCamposRegistro remessa = [&campos, agora](const QString& Campo) -> QVariant {
+        return Campo == QLatin1String("DATA") ? QVariant(agora) : campos(Campo);
+    };
+    platform::db::MemoryTable titulos;
+    TitulosDaSelecao(titulos, Selecionados);
+    modulo->Configurar();
+    const int cabem = TitulosQueCabemNaRemessa(modulo->fxBoleto(), remessa, titulos);
+    if (cabem < Selecionados.size()) {
+        throw framework::EInvalidOpException(
+            kMsgTitulosDemaisRemessa.arg(cabem).arg(Selecionados.size()));
+    }
 }
 
 QString TfrmBoletoGerarRemessa::GerarArquivoSelecionado() {

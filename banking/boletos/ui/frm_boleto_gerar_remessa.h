@@ -81,6 +81,7 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    void VerificarTamanhoRemessa(const QVector<TTituloNovaRemessa>& Selecionados);
     void Executar(const std::function<void()>& Acao);
     void CriarSelecao();
     void RecarregarRemessas(qint64 Numero = 0);
