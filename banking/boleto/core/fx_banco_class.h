@@ -24,6 +24,12 @@ class LinhaRetorno;
 using platform::base::Currency;
 using platform::base::TDateTime;
 
+// A return of another beneficiary's account or agreement, refused while LeCedenteRetorno is off.
+inline const QString kMsgContaRetornoDiferente =
+    QStringLiteral("Agencia: %1 \\ Conta: %2 do arquivo não correspondem aos dados do Cedente!");
+inline const QString kMsgConvenioRetornoDiferente =
+    QStringLiteral("Convênio: %1 do arquivo não corresponde ao convênio %2 do Cedente!");
+
 // Nosso número and its check digit as a remittance detail writes them.
 struct TFxNossoNumeroRemessa {
     QString NossoNumero;
@@ -176,6 +182,11 @@ public:
     virtual QString ChaveNossoNumero(const TFxTitulo& titulo);
     virtual bool ValidarDadosRetorno(const QString& agencia, const QString& contaCedente,
                                      const QString& cnpjCpf, bool validaCodCedente = false);
+    // Without LeCedenteRetorno, the file's agency and agreement code (convênio or beneficiary
+    // code, compared as numbers) must be the configured ones: another agency is refused as the
+    // account's data, another agreement naming both codes.
+    void ValidarAgenciaEConvenioRetorno(const QString& agencia, const QString& convenio,
+                                        const QString& convenioCedente);
 
 protected:
     // A return line read by position; strict when the record reports a payment.

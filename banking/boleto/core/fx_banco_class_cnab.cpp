@@ -460,12 +460,24 @@ bool TFxBancoClass::ValidarDadosRetorno(const QString& agencia, const QString& c
             }
         }
         if (!ok) {
-            throw EFxBoleto(QStringLiteral("Agencia: %1 \\ Conta: %2 do arquivo não correspondem "
-                                           "aos dados do Cedente!")
-                                .arg(agencia, contaCedente));
+            throw EFxBoleto(kMsgContaRetornoDiferente.arg(agencia, contaCedente));
         }
     }
     return true;
+}
+
+void TFxBancoClass::ValidarAgenciaEConvenioRetorno(const QString& agencia, const QString& convenio,
+                                                   const QString& convenioCedente) {
+    if (FxBoleto().LeCedenteRetorno) {
+        return;
+    }
+    using platform::fxutil::SomenteNumeros;
+    if (InteiroOuPadrao(agencia, 0) != InteiroOuPadrao(SomenteNumeros(Cedente().Agencia()), 0)) {
+        throw EFxBoleto(kMsgContaRetornoDiferente.arg(agencia, convenio));
+    }
+    if (InteiroOuPadrao(convenio, 0) != InteiroOuPadrao(SomenteNumeros(convenioCedente), 0)) {
+        throw EFxBoleto(kMsgConvenioRetornoDiferente.arg(convenio, convenioCedente.trimmed()));
+    }
 }
 
 QString TFxBancoClass::CalcularNomeArquivoRemessa() {

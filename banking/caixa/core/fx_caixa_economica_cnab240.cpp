@@ -285,7 +285,9 @@ void TFxCaixaEconomica::LerRetorno240(const QStringList& retorno) {
     c.SetTipoInscricao(tipo);
 
     // The file must be the beneficiary's own unless its data are taken from it.
-    ValidarDadosRetorno(agencia, conta + digitoConta, documento, true);
+    ValidarDadosRetorno(QString(), QString(), documento, true);
+    // The beneficiary code is the agreement with the bank.
+    ValidarAgenciaEConvenioRetorno(agencia, conta + digitoConta, c.CodigoCedente);
     if (boleto.LeCedenteRetorno) {
         c.Nome = nome;
         c.SetCNPJCPF(documento);

@@ -262,7 +262,8 @@ void TFxCaixaEconomica::LerRetorno400(const QStringList& retorno) {
     if (header.Inteiro(95, 6, 0) > 0) {
         boleto.DataArquivo = header.Data(95, 2);
     }
-    ValidarDadosRetorno(agencia, codigo, QString(), true);
+    // The beneficiary code is the agreement with the bank.
+    ValidarAgenciaEConvenioRetorno(agencia, codigo, c.CodigoCedente);
     if (boleto.LeCedenteRetorno) {
         c.Nome = nome;
         c.SetAgencia(agencia);

@@ -459,8 +459,11 @@ TEST_F(Caixa, RetornoRecusadoSemNadaGuardar) {
     auto nada = [](TFxBoleto&) {};
     const Caso casos[] = {
         {"240 outro banco", c240, Trocar(r240, 1, 1, "237"), nada, "banco diferente do Cedente"},
-        {"240 outro cedente", c240, r240,
-         [](TFxBoleto& b) { b.Cedente().CodigoCedente = QStringLiteral("654321"); }, "Conta"},
+        {"240 outro convênio", c240, r240,
+         [](TFxBoleto& b) { b.Cedente().CodigoCedente = QStringLiteral("654321"); },
+         "Convênio: 123456 do arquivo não corresponde ao convênio 654321 do Cedente!"},
+        {"240 outra agência", c240, Trocar(r240, 1, 53, "04321"), nada,
+         "Agencia: 04321 \\ Conta: 123456 do arquivo não correspondem"},
         {"240 outro CNPJ", c240, Trocar(r240, 2, 20, "99999999000191"), nada, "CNPJ"},
         {"240 valor pago danificado", c240, Trocar(r240, 4, 78, "0000000000X5100"), nada,
          "Linha 4, posições 78 a 92"},
@@ -471,7 +474,8 @@ TEST_F(Caixa, RetornoRecusadoSemNadaGuardar) {
         {"240 modalidade desconhecida", c240, Trocar(r240, 5, 40, "12"), nada,
          "Código de Modalidade Inválido"},
         {"400 outro banco", c400, Trocar(r400, 1, 77, "237"), nada, "banco diferente do Cedente"},
-        {"400 outro cedente", c400, Trocar(r400, 1, 31, "654321"), nada, "Conta"},
+        {"400 outro convênio", c400, Trocar(r400, 1, 31, "654321"), nada,
+         "Convênio: 654321 do arquivo não corresponde ao convênio 123456 do Cedente!"},
         {"400 valor recebido danificado", c400, Trocar(r400, 2, 254, "00000000151X0"), nada,
          "Linha 2, posições 254 a 266"},
     };
