@@ -513,6 +513,10 @@ void TFxBancoSicredi::LerRetorno400(const QStringList& retorno) {
     if (!boleto.LeCedenteRetorno && codigoCedente != SomenteNumeros(c.CodigoCedente)) {
         throw EFxBoleto(QStringLiteral("Agencia\\Conta do arquivo inválido"));
     }
+    // The beneficiary's CNPJ or CPF, when the file gives one, must be the configured one too.
+    if (documento.left(10) != QLatin1String("0000000000")) {
+        ValidarDadosRetorno(QString(), QString(), documento, false);
+    }
 
     c.Nome.clear();
     c.SetAgencia(QString());

@@ -238,9 +238,27 @@ TEST_F(Sicredi, RetornoDeOutroBancoOuCedenteEhRecusado) {
     buffer.setData(Fixture("retorno400.ret"));
     EXPECT_THROW(b.LerRetorno(&buffer), EFxBoleto);
     EXPECT_TRUE(b.ListadeBoletos.isEmpty());
+    // Another beneficiary's CNPJ, or a CPF, under this account is refused before any title.
+    b.Cedente().CodigoCedente = QStringLiteral("12345");
+    for (const char* documento : {"99999999000191", "00052998224725"}) {
+        linhas = DividirLinhas(QString::fromLatin1(Fixture("retorno400.ret")));
+        linhas[0].replace(31, 14, QLatin1String(documento));
+        try {
+            b.Banco().LerRetorno400(linhas);
+            ADD_FAILURE() << documento;
+        } catch (const EFxBoleto& e) {
+            EXPECT_EQ(e.Mensagem(),
+                      QStringLiteral("CNPJ\\CPF: %1 do arquivo não corresponde aos dados do "
+                                     "Cedente!")
+                          .arg(QLatin1String(documento)));
+        }
+        EXPECT_TRUE(b.ListadeBoletos.isEmpty());
+    }
 }
 
 TEST_F(Sicredi, CabecalhoDeRetornoComCpf) {
+    // The beneficiary taken from the file.
+    b.LeCedenteRetorno = true;
     QStringList linhas = DividirLinhas(QString::fromLatin1(Fixture("retorno400.ret")));
     linhas[0].replace(31, 14, QStringLiteral("00052998224725"));
     b.Banco().LerRetorno400(linhas);
