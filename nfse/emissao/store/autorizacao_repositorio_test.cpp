@@ -377,9 +377,9 @@ TEST_F(RepositorioAutorizacao, ADatabaseFailureWhileRecordingKeepsTheReservation
         QStringLiteral("A NFS-e foi autorizada, mas nao foi possivel gravar o retorno: ")))
         << qPrintable(mensagem);
     // Followed by the database's own words.
-    EXPECT_GT(mensagem.size(),
-              QStringLiteral("A NFS-e foi autorizada, mas nao foi possivel gravar o retorno: ")
-                  .size());
+    EXPECT_GT(
+        mensagem.size(),
+        QStringLiteral("A NFS-e foi autorizada, mas nao foi possivel gravar o retorno: ").size());
     EXPECT_EQ(levado, Autorizacao(88, kXmlUnicode));
     segura.Rollback();
     EXPECT_FALSE(conexao_->InTransaction());
