@@ -1,10 +1,30 @@
 #include "nfse/rps/core/linha_rps.h"
 
+#include "framework/messages/core/tipos_mensagem.h"
+
 #include <QDateTime>
 
 namespace nfse {
 
 using platform::base::Currency;
+
+void TLinhasMemoriaRPS::Adicionar(const QVariantList& AValores) {
+    QVariantList linha = AValores;
+    while (linha.size() < colunas_.size())
+        linha << QVariant();
+    linhas_ << linha;
+}
+
+QVariant TLinhasMemoriaRPS::Valor(int ALinha, const QString& AColuna) const {
+    int coluna = -1;
+    for (int i = 0; i < colunas_.size() && coluna < 0; ++i)
+        if (colunas_[i].compare(AColuna, Qt::CaseInsensitive) == 0)
+            coluna = i;
+    if (coluna < 0)
+        throw framework::EArgumentException(
+            QStringLiteral("A coluna %1 nao foi lida.").arg(AColuna));
+    return linhas_.at(ALinha).value(coluna);
+}
 
 QString TextoDaLinha(const ILinhaRPS& ALinha, const QString& AColuna) {
     const QVariant v = ALinha.Valor(AColuna);

@@ -13,4 +13,26 @@ QVariant TLinhaTabelaRPS::Valor(const QString& AColuna) const {
     return tabela_.Value(linha_, AColuna);
 }
 
+int TLinhasTabelaRPS::Quantidade() const {
+    return tabela_.RowCount();
+}
+
+QVariant TLinhasTabelaRPS::Valor(int ALinha, const QString& AColuna) const {
+    return tabela_.Value(ALinha, AColuna);
+}
+
+TLinhasMemoriaRPS LinhasDaConsulta(platform::db::Query& AConsulta) {
+    QStringList colunas;
+    for (int i = 0; i < AConsulta.FieldCount(); ++i)
+        colunas << AConsulta.Fields(i).Name();
+    TLinhasMemoriaRPS linhas(colunas);
+    for (; !AConsulta.Eof(); AConsulta.Next()) {
+        QVariantList valores;
+        for (int i = 0; i < AConsulta.FieldCount(); ++i)
+            valores << AConsulta.Fields(i).Value();
+        linhas.Adicionar(valores);
+    }
+    return linhas;
+}
+
 }  // namespace nfse

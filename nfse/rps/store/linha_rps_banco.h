@@ -31,4 +31,19 @@ private:
     int linha_;
 };
 
+// The rows of a cached table, read by index: reading changes neither its rows nor anything a
+// view of it shows.
+class TLinhasTabelaRPS : public ILinhasRPS {
+public:
+    explicit TLinhasTabelaRPS(const platform::db::CachedTable& ATabela) : tabela_(ATabela) {}
+    int Quantidade() const override;
+    QVariant Valor(int ALinha, const QString& AColuna) const override;
+
+private:
+    const platform::db::CachedTable& tabela_;
+};
+
+// The rows of an open query from its current row to the end, held in memory.
+TLinhasMemoriaRPS LinhasDaConsulta(platform::db::Query& AConsulta);
+
 }  // namespace nfse
