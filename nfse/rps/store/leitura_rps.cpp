@@ -33,6 +33,26 @@ TDadosEventoNFSe LerEventoNFSe(const ILinhaRPS& ALinha) {
     return e;
 }
 
+TDadosDestinatarioRTC LerDestinatarioRTC(const ILinhaRPS& ALinha) {
+    const auto texto = [&ALinha](const char* coluna) {
+        return TextoDaLinha(ALinha, QString::fromLatin1(coluna)).trimmed();
+    };
+    TDadosDestinatarioRTC d;
+    d.CNPJCPF = texto("DEST_CNPJCPF");
+    d.Nome = texto("DEST_NOME");
+    d.Endereco = texto("DEST_ENDERECO");
+    d.Numero = texto("DEST_NUMERO");
+    d.Complemento = texto("DEST_COMPLEMENTO");
+    d.Bairro = texto("DEST_BAIRRO");
+    d.CEP = texto("DEST_CEP");
+    d.Cidade = texto("DEST_CIDADE");
+    d.UF = texto("DEST_UF");
+    d.CodigoMunicipio = InteiroDaLinha(ALinha, QStringLiteral("DEST_COD_MUNICIPIO"));
+    d.Telefone = texto("DEST_TELEFONE");
+    d.Email = texto("DEST_EMAIL");
+    return d;
+}
+
 bool CodigoNacionalCadastrado(platform::db::Connection& AConexao, const QString& ACodigo) {
     return Cadastrado(
         AConexao,

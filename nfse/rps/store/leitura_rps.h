@@ -16,6 +16,9 @@ namespace nfse {
 // The event of a TB_RPS row (the NFSE_EVT_* columns), texts as stored, not trimmed.
 TDadosEventoNFSe LerEventoNFSe(const ILinhaRPS& ALinha);
 
+// The IBS/CBS recipient of a TB_RPS row (the DEST_* columns), every text trimmed.
+TDadosDestinatarioRTC LerDestinatarioRTC(const ILinhaRPS& ALinha);
+
 // Whether the trimmed code is one of TB_NFSE_CTRIBNAC (national taxation codes) or of
 // TB_NFSE_NBS; an empty code is none.
 bool CodigoNacionalCadastrado(platform::db::Connection& AConexao, const QString& ACodigo);
