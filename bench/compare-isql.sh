@@ -26,3 +26,7 @@ t0=$(ms); isql-fb -q -user SYSDBA "$work/isql.fdb" -i "$work/insert.sql" >/dev/n
 isql-fb -q -user SYSDBA "$work/isql.fdb" -i "$work/read.sql" >/dev/null; t2=$(ms)
 echo "isql-fb: insert 100000 rows $((t1 - t0)) ms, read them $((t2 - t1)) ms"
 "$build/bench/db_bench" --benchmark_filter='Insert|Read|Factory'
+# The CT-e list read beside the same select through isql-fb and the select of every column.
+if [ -x "$build/bench/cte_lista_bench" ]; then
+    "$build/bench/cte_lista_bench"
+fi

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "transport/cte/tables/core/registros_cte.h"
+
+#include "platform/db/connection.h"
+
+#include <QString>
+#include <functional>
+
+// What the CT-e writers share: one write in one transaction on a connection of their own, and
+// the insert of an event with its correction items.
+namespace transport::escrita_cte {
+
+// Runs Escrever in one transaction on a new transactional connection of "DtmConn_Firebird";
+// a commit whose answer was lost raises DbError(MensagemIndeterminada) (with no message, the
+// link's own error goes on for the caller to word).
+void GravarCTe(const std::function<void(platform::db::Connection&)>& Escrever,
+               const QString& MensagemIndeterminada);
+
+// A step run by every CT-e writer right before its commit (none by default): the tests of a
+// lost commit answer arm their TCP relay here.
+void DefinirAntesDeConfirmarCTe(std::function<void()> Passo);
+// Runs that step; the writers that keep their own transaction call it right before the commit.
+void AntesDeConfirmarCTe();
+
+// Inserts the event as the next ID_EVENTO of its CT-e, with its items in order, on the caller's
+// transaction (the CT-e row already locked); returns the ID_EVENTO given.
+qint64 InserirEventoCTe(platform::db::Connection& Conexao, const TDadosEventoCTe& Evento);
+
+// The XML texts of the CT-e tables are UTF-8 bytes.
+inline QByteArray BytesXML(const QString& xml) {
+    return xml.toUtf8();
+}
+
+// A date-time parameter: null when not set.
+QVariant DataHora(const QDateTime& valor);
+
+}  // namespace transport::escrita_cte
