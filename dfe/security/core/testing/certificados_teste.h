@@ -83,6 +83,22 @@ public:
         return g;
     }
 
+    // A certificate signed by its own key, chained to no authority.
+    CertificadoGerado GerarAutoassinado(const PedidoCertificado& p, const QByteArray& senha) {
+        X509* cert = Emitir(p.commonName, nullptr, chave_, chave_, false, p);
+        CertificadoGerado g;
+        g.pem = Pem(cert);
+        PKCS12* p12 =
+            PKCS12_create(senha.constData(), "teste", chave_, cert, nullptr, 0, 0, 0, 0, 0);
+        unsigned char* der = nullptr;
+        const int len = i2d_PKCS12(p12, &der);
+        g.pfx = QByteArray(reinterpret_cast<const char*>(der), len);
+        OPENSSL_free(der);
+        PKCS12_free(p12);
+        X509_free(cert);
+        return g;
+    }
+
     // Writes name.pfx (and name.pem when asked) into the folder; returns the PKCS#12 path.
     QString GravarNaPasta(const CertificadoGerado& g, const QString& nome, bool comPem) const {
         const QString pfx = dir_.filePath(nome + ".pfx");
