@@ -1,0 +1,84 @@
+// A service company's first NFS-e day through backoffice's own windows, offscreen at 1366x768,
+// on a database as dbinit makes it: the company typed into its window at the first start, the
+// master's session, and what the program's connection finds of the service invoices (the RPS
+// tables, empty, and the national service and NBS codes the lookups offer).
+#include "apps/backoffice/jornada_backoffice.h"
+#include "framework/company/ui/frm_empresa_cadastro.h"
+#include "framework/startup/store/dtm_conn.h"
+#include "platform/db/connection.h"
+
+namespace backoffice::teste {
+namespace {
+
+class JornadaNFSe : public JornadaBackoffice {
+protected:
+    // The master's session on a database whose company is a service provider of São Paulo.
+    void EntrarComoPrestador() {
+        ASSERT_EQ(Valor("select count(*) from TBEMPRESA").toInt(), 0)
+            << "a database as dbinit makes";
+        NaJanelaModal<framework::TfrmEmpresaCadastro>([](framework::TfrmEmpresaCadastro& f) {
+            Digitar(Campo(f, "EMP_RAZAOSOCIAL"), "ESTUDIO LUZ SERVICOS DIGITAIS LTDA");
+            Digitar(Campo(f, "EMP_NOMEFANTASIA"), "ESTUDIO LUZ");
+            Digitar(Campo(f, "EMP_CNPJCPF"), "11222333000181");
+            Digitar(Campo(f, "EMP_INSCESTRG"), "ISENTO");
+            Digitar(Campo(f, "EMP_INSCMUNICIPAL"), "12345678");
+            Digitar(Campo(f, "EMP_FONE"), "1133334444");
+            Digitar(Campo(f, "EMP_ENDERECO"), "AVENIDA PAULISTA");
+            Digitar(Campo(f, "EMP_NUMERO"), "1000");
+            Digitar(Campo(f, "EMP_BAIRRO"), "BELA VISTA");
+            Escolher(Campo<QComboBox>(f, "EMP_UF"), "SP");
+            Escolher(Campo<QComboBox>(f, "EMP_CIDADE"), QString::fromUtf8("São Paulo"));
+            Digitar(Campo(f, "EMP_CEP"), "01310100");
+            Digitar(Campo(f, "EMP_RESPONSAVEL"), "BRUNO LIMA");
+            Campo<QSpinBox>(f, "EMP_MDFE_SERIE")->setValue(1);
+            Campo<QRadioButton>(f, "EMP_REGIMETRIBUTARIO_S")->click();
+            f.btConfirma->click();
+        });
+        Entrar();
+        ASSERT_EQ(Valor("select count(*) from TBEMPRESA").toInt(), 1) << qPrintable(Mensagens());
+        janelas_->Dialogos.clear();
+    }
+};
+
+TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
+    EntrarComoPrestador();
+    if (HasFatalFailure())
+        return;
+
+    // The program's own connection (the definition every NFS-e screen opens its connections
+    // on) finds the RPS tables and the codes of the national NFS-e.
+    auto conexao = framework::CriarConexaoFireDAC();
+    EXPECT_EQ(conexao->ExecScalar("select count(*) from TB_RPS").toInt(), 0);
+    for (const char* tabela :
+         {"TB_RPS_ITENS", "TB_RPS_DOC_AJUSTE", "TB_RPS_IMOVEL", "TB_RPS_IMOVEL_AJUSTE",
+          "TB_RPS_COND_COBRANCA", "TB_RPS_COND_DETALHE", "TB_RPS_COND_DESCONTO",
+          "TB_RPS_AUTIMP_ITENS"})
+        EXPECT_EQ(
+            conexao
+                ->ExecScalar(
+                    QStringLiteral("select count(*) from %1").arg(QString::fromLatin1(tabela)))
+                .toInt(),
+            0)
+            << tabela;
+    EXPECT_GT(conexao->GenId(QStringLiteral("GEN_TB_RPS_ID")), 0);
+    EXPECT_EQ(conexao->ExecScalar("select count(*) from TB_NFSE_CTRIBNAC").toInt(), 335);
+    EXPECT_EQ(conexao
+                  ->ExecScalar("select DESCRICAO from TB_NFSE_CTRIBNAC where CODIGO = :C",
+                               {QStringLiteral("010101")})
+                  .toString(),
+              QString::fromUtf8("Análise e desenvolvimento de sistemas."));
+    EXPECT_EQ(conexao
+                  ->ExecScalar("select count(*) from TB_NFSE_CTRIBNAC where CODIGO = :C",
+                               {QStringLiteral("990101")})
+                  .toInt(),
+              1);
+    EXPECT_EQ(conexao
+                  ->ExecScalar("select DESCRICAO from TB_NFSE_NBS where CODIGO = :C",
+                               {QStringLiteral("110021000")})
+                  .toString(),
+              QString::fromUtf8("Locação de imóveis residenciais"));
+    EXPECT_TRUE(janelas_->Dialogos.isEmpty()) << qPrintable(Mensagens());
+}
+
+}  // namespace
+}  // namespace backoffice::teste

@@ -1,0 +1,56 @@
+#include "nfse/rps/core/linha_rps.h"
+
+#include <QDateTime>
+
+namespace nfse {
+
+using platform::base::Currency;
+
+QString TextoDaLinha(const ILinhaRPS& ALinha, const QString& AColuna) {
+    const QVariant v = ALinha.Valor(AColuna);
+    return v.isNull() ? QString() : v.toString();
+}
+
+int InteiroDaLinha(const ILinhaRPS& ALinha, const QString& AColuna) {
+    const QVariant v = ALinha.Valor(AColuna);
+    if (v.isNull())
+        return 0;
+    if (v.metaType() == QMetaType::fromType<Currency>())
+        return static_cast<int>(v.value<Currency>().Raw() / Currency::kScale);
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    return ok ? n : 0;
+}
+
+Currency MoedaDaLinha(const ILinhaRPS& ALinha, const QString& AColuna) {
+    const QVariant v = ALinha.Valor(AColuna);
+    if (v.isNull())
+        return {};
+    if (v.metaType() == QMetaType::fromType<Currency>())
+        return v.value<Currency>();
+    switch (v.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+            return Currency::FromInt(v.toLongLong());
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return Currency::FromDoubleBankers(v.toDouble());
+        default:
+            return Currency::Parse(v.toString()).value_or(Currency());
+    }
+}
+
+platform::base::TDateTime DataHoraDaLinha(const ILinhaRPS& ALinha, const QString& AColuna) {
+    const QVariant v = ALinha.Valor(AColuna);
+    if (v.isNull())
+        return 0;
+    if (v.metaType().id() == QMetaType::QDate)
+        return platform::base::DateToTDateTime(v.toDate());
+    const QDateTime dt = v.toDateTime();
+    return dt.isValid() ? platform::base::DateTimeToTDateTime(dt) : 0;
+}
+
+}  // namespace nfse

@@ -1,0 +1,49 @@
+#pragma once
+// A database of its own for the RPS tests (a copy of the dbinit template), with helpers that
+// write RPS rows directly (test support).
+
+#include "platform/db/connection.h"
+#include "testsupport/banco_teste.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+namespace nfse::teste {
+
+class BancoRPS {
+public:
+    const platform::db::ConnectionParams& Params() const { return banco_.Params(); }
+    void Exec(const QString& sql, const QVariantList& v = {}) {
+        platform::db::Connection c(banco_.Params());
+        c.ExecSQL(sql, v);
+    }
+    QVariant Scalar(const QString& sql, const QVariantList& v = {}) {
+        platform::db::Connection c(banco_.Params());
+        return c.ExecScalar(sql, v);
+    }
+    // A draft RPS (no NFS-e, no reservation) under the next key of GEN_TB_RPS_ID.
+    int NovoRPS() {
+        const int id = Scalar(QStringLiteral("select next value for GEN_TB_RPS_ID from "
+                                             "RDB$DATABASE"))
+                           .toInt();
+        Exec(QStringLiteral("insert into TB_RPS (ID_RPS, DTHR_CADASTRO, NFSE_IND_DEST) values "
+                            "(:ID, CURRENT_TIMESTAMP, '0')"),
+             {id});
+        return id;
+    }
+    // A text blob of UTF8 read back whole, whatever the connection's character set.
+    QString TextoUTF8(const QString& tabela, const QString& coluna, const QString& chave,
+                      int valor) {
+        const QVariant v = Scalar(QStringLiteral("select cast(%1 as blob sub_type binary) from "
+                                                 "%2 where %3 = :V")
+                                      .arg(coluna, tabela, chave),
+                                  {valor});
+        return v.isNull() ? QString() : QString::fromUtf8(v.toByteArray());
+    }
+
+private:
+    testsupport::BancoTeste banco_;
+};
+
+}  // namespace nfse::teste
