@@ -38,12 +38,13 @@ struct CertificadoGerado {
 
 class FabricaCertificados {
 public:
-    FabricaCertificados() {
+    // The authority's name tells two test authorities apart in one trust store.
+    explicit FabricaCertificados(const std::string& nomeAutoridade = "AC TESTE RFB v1") {
         if (!dir_.isValid())
             throw std::runtime_error("temporary folder");
         caKey_ = EVP_RSA_gen(2048);
         chave_ = EVP_RSA_gen(2048);
-        ca_ = Emitir("AC TESTE RFB v1", nullptr, caKey_, caKey_, true, {});
+        ca_ = Emitir(nomeAutoridade, nullptr, caKey_, caKey_, true, {});
         Gravar(CaFile(), Pem(ca_));
     }
     ~FabricaCertificados() {

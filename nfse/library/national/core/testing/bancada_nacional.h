@@ -27,7 +27,7 @@ namespace nfse::library::teste {
 // The test authority that certifies the national authority's signer (a reader trusts what it
 // signs by adding its folder).
 inline dfe::testing::FabricaCertificados& FabricaAutoridadeNacional() {
-    static dfe::testing::FabricaCertificados fabrica;
+    static dfe::testing::FabricaCertificados fabrica("AC TESTE NFSE NACIONAL");
     return fabrica;
 }
 
