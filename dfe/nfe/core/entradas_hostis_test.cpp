@@ -59,6 +59,18 @@ TEST(EntradaHostil, FiftyMegabyteNameIsRefusedNamingTheElement) {
               "no máximo 60");
 }
 
+// The parser stops at a value past its limits: the refusal names that, not the "extra content"
+// the parser reports after it has lost its place.
+TEST(EntradaHostil, FiftyMegabyteAttributeIsRefusedSayingWhatIsWrong) {
+    QString xml = dfe::testing::NFeExemplo();
+    xml.insert(xml.indexOf("<infNFe ") + 8, "x=\"" + QString(50 * 1024 * 1024, 'A') + "\" ");
+    const QString msg = Carregar(xml);
+    EXPECT_TRUE(msg.contains(QString::fromUtf8(
+        "Documento XML recusado: um texto ou atributo passa do tamanho que a leitura admite")))
+        << msg.left(300).toStdString();
+    EXPECT_FALSE(msg.contains("Extra content")) << msg.left(300).toStdString();
+}
+
 TEST(EntradaHostil, NameOverItsSchemaMaximumIsRefused) {
     const QString xml = dfe::testing::NFeExemplo().replace(
         "<xNome>EMPRESA TESTE LTDA</xNome>", "<xNome>" + QString(61, 'A') + "</xNome>");
@@ -128,10 +140,16 @@ TEST(EntradaHostil, FiftyDocZipsOfFifteenMegabytesPassTheAnswersTotal) {
     TFxDFe componente;
     TRetDistDFeInt r(&componente, QStringLiteral("NFe"));
     r.XmlRetorno = Resposta(std::vector<QByteArray>(50, doc));
-    const QString msg = Recusa([&] { r.LerXml(); });
-    EXPECT_EQ(msg,
-              "Resposta da distribuição recusada: os documentos descompactados passam de "
-              "64 MB no NSU 000000000000005");
+    // The answer stops before the fifth document, which would pass the total: the four read
+    // stand, and the last NSU goes back to the fourth so that the next query brings the rest
+    // instead of the same refused batch.
+    ASSERT_TRUE(r.LerXml());
+    EXPECT_EQ(r.docZip.Count(), 4);
+    EXPECT_EQ(r.ultNSU, "000000000000004");
+    EXPECT_EQ(r.Interrompida,
+              "Resposta da distribuição interrompida no NSU 000000000000005: os documentos "
+              "descompactados passariam de 64 MB; a próxima consulta continua do NSU "
+              "000000000000004");
     // Four of them fit.
     TRetDistDFeInt quatro(&componente, QStringLiteral("NFe"));
     quatro.XmlRetorno = Resposta(std::vector<QByteArray>(4, doc));

@@ -190,6 +190,7 @@ bool TRetDistDFeInt::LerXml() {
     if (!lote)
         return true;
     docZip.Clear();
+    Interrompida.clear();
     qint64 descompactado = 0;
     for (const TFxXmlNode* zip : lote->Childrens().FindAllAnyNs(QStringLiteral("docZip"))) {
         TdocZipCollectionItem& item = docZip.New();
@@ -209,12 +210,29 @@ bool TRetDistDFeInt::LerXml() {
             documento = platform::net::Descompactar(
                 *base64, std::max<qint64>(0, std::min(LimiteDescompactacao, restante)));
         } catch (const platform::net::DecompressionError& e) {
-            if (peloTotal)
-                throw EFxDFeException(
-                    QStringLiteral("Resposta da distribuição recusada: os documentos "
-                                   "descompactados passam de %1 MB no NSU %2")
-                        .arg(LimiteDescompactacaoTotal / (1024 * 1024))
-                        .arg(item.NSU));
+            if (peloTotal) {
+                // The answer stops before the document that passes the total: the documents
+                // read so far stand, and the last NSU becomes the one before it, so that the
+                // next query asks from there and brings the rest (a query asking the same batch
+                // again would be refused for good).
+                const int recusado = docZip.Count() - 1;
+                if (recusado == 0)
+                    throw EFxDFeException(
+                        QStringLiteral("Resposta da distribuição recusada: os documentos "
+                                       "descompactados passam de %1 MB no NSU %2")
+                            .arg(LimiteDescompactacaoTotal / (1024 * 1024))
+                            .arg(item.NSU));
+                Interrompida = QStringLiteral(
+                                   "Resposta da distribuição interrompida no NSU %1: os "
+                                   "documentos descompactados passariam de %2 MB; a próxima "
+                                   "consulta continua do NSU %3")
+                                   .arg(item.NSU)
+                                   .arg(LimiteDescompactacaoTotal / (1024 * 1024))
+                                   .arg(docZip.Items(recusado - 1).NSU);
+                ultNSU = docZip.Items(recusado - 1).NSU;
+                docZip.Delete(recusado);
+                break;
+            }
             throw EFxDFeException(QStringLiteral("Falha ao descompactar o documento do NSU %1: %2")
                                       .arg(item.NSU, e.Mensagem()));
         }

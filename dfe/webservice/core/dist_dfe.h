@@ -153,6 +153,9 @@ public:
     // Cap on the size of one decompressed document, and on all the documents of one answer.
     qint64 LimiteDescompactacao = 16LL * 1024 * 1024;
     qint64 LimiteDescompactacaoTotal = 64LL * 1024 * 1024;
+    // Set when the answer was cut before the document that passed the total: ultNSU is then
+    // the last NSU read, the rest comes with the next query.
+    QString Interrompida;
 
 private:
     void LerDocumentoDecodificado(const QString& docDecod, TdocZipCollectionItem& item);

@@ -3,6 +3,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <cstring>
+#include <utility>
 
 #include "dfe/xml/core/signature.h"
 #include "dfe/xml/core/xml_document.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr const char* kNsNFe = "http://www.portalfiscal.inf.br/nfe";
 constexpr const char* kNsCTe = "http://www.portalfiscal.inf.br/cte";
 constexpr const char* kNsMDFe = "http://www.portalfiscal.inf.br/mdfe";
+constexpr const char* kNsNFSe = "http://www.sped.fazenda.gov.br/nfse";
 
 // The signed documents of the portal's layouts: the document, its processed envelope and its
 // answer, and what else the document holds beside the signed element.
@@ -24,6 +26,7 @@ const TFormaAssinada kFormas[] = {
      {"nfeProc", "procNFe", nullptr},
      "protNFe",
      {"infNFeSupl", "infPAA", nullptr},
+     nullptr,
      nullptr},
     {kNsNFe,
      "infEvento",
@@ -31,15 +34,24 @@ const TFormaAssinada kFormas[] = {
      {"procEventoNFe", "envEvento", nullptr},
      "retEvento",
      {nullptr},
-     "idLote"},
+     "idLote",
+     nullptr},
     {kNsNFe,
      "infInut",
      "inutNFe",
      {"ProcInutNFe", "procInutNFe", nullptr},
      "retInutNFe",
      {nullptr},
+     nullptr,
      nullptr},
-    {kNsCTe, "infCte", "CTe", {"cteProc", nullptr}, "protCTe", {"infCTeSupl", nullptr}, nullptr},
+    {kNsCTe,
+     "infCte",
+     "CTe",
+     {"cteProc", nullptr},
+     "protCTe",
+     {"infCTeSupl", nullptr},
+     nullptr,
+     nullptr},
     // The other documents of the CT-e layout sign their infCte the same way.
     {kNsCTe,
      "infCte",
@@ -47,14 +59,23 @@ const TFormaAssinada kFormas[] = {
      {"cteOSProc", nullptr},
      "protCTe",
      {"infCTeSupl", nullptr},
+     nullptr,
      nullptr},
-    {kNsCTe, "infCte", "GTVe", {"GTVeProc", nullptr}, "protCTe", {"infCTeSupl", nullptr}, nullptr},
+    {kNsCTe,
+     "infCte",
+     "GTVe",
+     {"GTVeProc", nullptr},
+     "protCTe",
+     {"infCTeSupl", nullptr},
+     nullptr,
+     nullptr},
     {kNsCTe,
      "infCte",
      "CTeSimp",
      {"cteSimpProc", nullptr},
      "protCTe",
      {"infCTeSupl", nullptr},
+     nullptr,
      nullptr},
     {kNsCTe,
      "infEvento",
@@ -62,6 +83,7 @@ const TFormaAssinada kFormas[] = {
      {"procEventoCTe", nullptr},
      "retEventoCTe",
      {nullptr},
+     nullptr,
      nullptr},
     {kNsMDFe,
      "infMDFe",
@@ -69,6 +91,7 @@ const TFormaAssinada kFormas[] = {
      {"mdfeProc", nullptr},
      "protMDFe",
      {"infMDFeSupl", nullptr},
+     nullptr,
      nullptr},
     {kNsMDFe,
      "infEvento",
@@ -76,7 +99,14 @@ const TFormaAssinada kFormas[] = {
      {"procEventoMDFe", nullptr},
      "retEventoMDFe",
      {nullptr},
+     nullptr,
      nullptr},
+    // The national NFS-e: the DPS the taxpayer signs, the NFS-e the authority signs around the
+    // DPS it was given, the event request and the event the authority signs around it.
+    {kNsNFSe, "infDPS", "DPS", {nullptr}, nullptr, {nullptr}, nullptr, nullptr},
+    {kNsNFSe, "infNFSe", "NFSe", {nullptr}, nullptr, {nullptr}, nullptr, "infDPS"},
+    {kNsNFSe, "infPedReg", "pedRegEvento", {nullptr}, nullptr, {nullptr}, nullptr, nullptr},
+    {kNsNFSe, "infEvento", "evento", {nullptr}, nullptr, {nullptr}, nullptr, "infPedReg"},
 };
 
 bool Nome(const xmlNode* n, const char* nome) {
@@ -115,13 +145,27 @@ const QString kRecusa = QStringLiteral("Documento assinado recusado: ");
 // One walk over the tree: the namespaces, the elements of the kind and every signature.
 struct Varredura {
     const TFormaAssinada& forma;
+    const TFormaAssinada* interno = nullptr;  // the form held inside the signed element
     int documentos = 0;
     int elementos = 0;
     xmlNodePtr elemento = nullptr;
+    int documentosInternos = 0;
+    int elementosInternos = 0;
+    xmlNodePtr documentoInterno = nullptr;
     QString erro;
 
     bool Percorrer(xmlNodePtr n, bool naAssinatura, bool naResposta) {
         const bool assinatura = naAssinatura || Nome(n, "Signature");
+        // The layouts' signatures hold no Object: an element carried inside one is a copy
+        // nobody reads, kept where a verifier could be made to digest it.
+        if (naAssinatura &&
+            (Nome(n, "Object") || Nome(n, forma.elemento) || Nome(n, forma.documento))) {
+            erro = kRecusa + QStringLiteral(
+                                 "a assinatura traz o elemento %1, que o leiaute "
+                                 "não admite")
+                                 .arg(Tag(n));
+            return false;
+        }
         if (assinatura && !EmNs(n, kNsXmlDSig)) {
             erro = kRecusa + QStringLiteral(
                                  "o elemento %1 não está no namespace da "
@@ -141,6 +185,12 @@ struct Varredura {
                 ++elementos;
                 elemento = n;
             }
+            if (interno && Nome(n, interno->documento)) {
+                ++documentosInternos;
+                documentoInterno = n;
+            }
+            if (interno && Nome(n, interno->elemento))
+                ++elementosInternos;
         }
         for (xmlNodePtr c = n->children; c; c = c->next)
             if (c->type == XML_ELEMENT_NODE &&
@@ -152,7 +202,7 @@ struct Varredura {
 
 // Every signature of the tree must stand where the layout gives one.
 bool AssinaturasNoLugar(xmlNodePtr n, const TFormaAssinada& forma, xmlNodePtr documento,
-                        xmlNodePtr envelope, QString& erro) {
+                        xmlNodePtr envelope, xmlNodePtr documentoInterno, QString& erro) {
     for (; n; n = n->next) {
         if (n->type != XML_ELEMENT_NODE)
             continue;
@@ -160,7 +210,7 @@ bool AssinaturasNoLugar(xmlNodePtr n, const TFormaAssinada& forma, xmlNodePtr do
             const xmlNodePtr pai = n->parent;
             const bool daResposta =
                 envelope && Nome(pai, forma.resposta) && pai->parent == envelope;
-            if (pai != documento && !daResposta) {
+            if (pai != documento && !daResposta && !(documentoInterno && pai == documentoInterno)) {
                 erro = kRecusa + QStringLiteral(
                                      "assinatura fora do lugar, dentro de %1; o "
                                      "leiaute a põe junto de %2 em %3")
@@ -172,7 +222,7 @@ bool AssinaturasNoLugar(xmlNodePtr n, const TFormaAssinada& forma, xmlNodePtr do
             }
             continue;
         }
-        if (!AssinaturasNoLugar(n->children, forma, documento, envelope, erro))
+        if (!AssinaturasNoLugar(n->children, forma, documento, envelope, documentoInterno, erro))
             return false;
     }
     return true;
@@ -217,6 +267,19 @@ bool LocalizarAssinado(_xmlNode* raiz, const TFormaAssinada& forma, TLocalAssina
     }
     const bool ehEnvelope = NaLista(raiz, forma.envelopes);
     if (!Nome(raiz, forma.documento) && !ehEnvelope) {
+        // The document held inside another's signed element, found from the outer root.
+        for (const TFormaAssinada& f : kFormas) {
+            if (f.interno && Nome(raiz, f.documento) && EmNs(raiz, f.ns) &&
+                std::strcmp(f.interno, forma.elemento) == 0 && std::strcmp(f.ns, forma.ns) == 0) {
+                TLocalAssinado externo;
+                if (!LocalizarAssinado(raiz, f, externo, erro))
+                    return false;
+                local.documento = externo.documentoInterno;
+                local.elemento = externo.elementoInterno;
+                local.assinatura = externo.assinaturaInterna;
+                return true;
+            }
+        }
         QStringList aceitas{Tag(forma.documento)};
         for (const char* const* e = forma.envelopes; *e; ++e)
             aceitas << Tag(*e);
@@ -224,7 +287,11 @@ bool LocalizarAssinado(_xmlNode* raiz, const TFormaAssinada& forma, TLocalAssina
                              .arg(Tag(raiz), aceitas.join(QStringLiteral(", ")));
         return false;
     }
-    Varredura v{forma, 0, 0, nullptr, QString()};
+    const TFormaAssinada* interno =
+        forma.interno
+            ? FormaAssinada(QString::fromLatin1(forma.interno), QString::fromLatin1(forma.ns))
+            : nullptr;
+    Varredura v{forma, interno, 0, 0, nullptr, 0, 0, nullptr, QString()};
     if (Nome(raiz, "Signature") || !v.Percorrer(raiz, false, false)) {
         erro = v.erro.isEmpty() ? kRecusa + QStringLiteral("a raiz é uma assinatura") : v.erro;
         return false;
@@ -296,8 +363,34 @@ bool LocalizarAssinado(_xmlNode* raiz, const TFormaAssinada& forma, TLocalAssina
             return false;
         }
     }
-    if (!AssinaturasNoLugar(raiz->children, forma, documento, ehEnvelope ? raiz : nullptr, erro))
+    TLocalAssinado localInterno;
+    if (interno) {
+        for (const auto& [quantos, nome] : {std::pair{v.documentosInternos, interno->documento},
+                                            std::pair{v.elementosInternos, interno->elemento}}) {
+            if (quantos != 1) {
+                erro = kRecusa + QStringLiteral("há %1 elementos %2 em %3; o leiaute admite um só")
+                                     .arg(quantos)
+                                     .arg(Tag(nome), Tag(forma.elemento));
+                return false;
+            }
+        }
+        if (v.documentoInterno->parent != v.elemento) {
+            erro = kRecusa + QStringLiteral(
+                                 "o elemento %1 não está diretamente dentro de %2 (está "
+                                 "dentro de %3)")
+                                 .arg(Tag(interno->documento), Tag(forma.elemento),
+                                      Tag(v.documentoInterno->parent));
+            return false;
+        }
+        if (!LocalizarAssinado(v.documentoInterno, *interno, localInterno, erro))
+            return false;
+    }
+    if (!AssinaturasNoLugar(raiz->children, forma, documento, ehEnvelope ? raiz : nullptr,
+                            v.documentoInterno, erro))
         return false;
+    local.documentoInterno = localInterno.documento;
+    local.elementoInterno = localInterno.elemento;
+    local.assinaturaInterna = localInterno.assinatura;
     local.documento = documento;
     local.elemento = v.elemento;
     local.assinatura = assinatura;
@@ -318,6 +411,31 @@ bool ConferirFormaAssinada(const QByteArray& xml, const TFormaAssinada& forma, Q
         TLocalAssinado local;
         ok = LocalizarAssinado(raiz, forma, local, erro);
     }
+    xmlFreeDoc(doc);
+    return ok;
+}
+
+bool ConferirArvoreAssinada(_xmlNode* raiz, const TFormaAssinada& padrao, QString& erro) {
+    erro.clear();
+    if (!TemAssinatura(raiz) && !Nome(raiz, "Signature"))
+        return true;
+    const TFormaAssinada* forma = FormaDaRaiz(raiz);
+    // A root of another layout of the same element (an infCte of the CT-e OS) keeps its own.
+    if (!forma || std::strcmp(forma->ns, padrao.ns) != 0)
+        forma = &padrao;
+    TLocalAssinado local;
+    return LocalizarAssinado(raiz, *forma, local, erro);
+}
+
+bool ConferirDocumentoAssinado(const QByteArray& xml, const TFormaAssinada& padrao, QString& erro,
+                               bool* legivel) {
+    erro.clear();
+    xmlDocPtr doc = ParseXmlSeguro(xml, erro);
+    if (legivel)
+        *legivel = doc != nullptr;
+    if (!doc)
+        return false;
+    const bool ok = ConferirArvoreAssinada(xmlDocGetRootElement(doc), padrao, erro);
     xmlFreeDoc(doc);
     return ok;
 }

@@ -21,6 +21,9 @@ struct TFormaAssinada {
     const char* resposta;        // the envelope's answer element, which may be signed
     const char* irmaos[3];       // other children the document may have (null-terminated)
     const char* camposEnvelope;  // a plain child the envelope may have (envEvento's idLote)
+    // The signed element of another document that the signed element holds, itself signed
+    // (the national NFS-e's infNFSe holds the DPS with its infDPS); null for none.
+    const char* interno;
 };
 
 // The form of a signed element of a namespace (an empty one: the first layout with an element
@@ -34,12 +37,18 @@ struct TLocalAssinado {
     _xmlNode* documento = nullptr;
     _xmlNode* elemento = nullptr;
     _xmlNode* assinatura = nullptr;  // null for an unsigned document
+    // The document held inside the signed element, where the form has one.
+    _xmlNode* documentoInterno = nullptr;
+    _xmlNode* elementoInterno = nullptr;
+    _xmlNode* assinaturaInterna = nullptr;
 };
 
 // Finds the signed element from the root (the document or its envelope) and checks the whole
 // tree's shape. False, with the reason in Portuguese, for any other shape: another root, an
 // extra wrapper, an element in another namespace, a second element of the kind, or a signature
-// anywhere but beside the signed element (or in the answer).
+// anywhere but beside the signed element (or in the answer). A form held inside another's
+// signed element (the DPS in the NFS-e) is also found from the outer document's root: the
+// whole outer shape is checked, and the local is the inner document's.
 bool LocalizarAssinado(_xmlNode* raiz, const TFormaAssinada& forma, TLocalAssinado& local,
                        QString& erro);
 
@@ -52,5 +61,13 @@ bool TemAssinatura(const _xmlNode* no);
 // sets *legivel (when given) to false.
 bool ConferirFormaAssinada(const QByteArray& xml, const TFormaAssinada& forma, QString& erro,
                            bool* legivel = nullptr);
+
+// For a reader holding the parsed tree: when it carries any signature, the shape of the form
+// whose document or envelope the root is (`padrao` for any other root). True for an unsigned
+// tree; false with the reason otherwise.
+bool ConferirArvoreAssinada(_xmlNode* raiz, const TFormaAssinada& padrao, QString& erro);
+// The same for a text: parsed through the XML layer (its refusal sets *legivel to false).
+bool ConferirDocumentoAssinado(const QByteArray& xml, const TFormaAssinada& padrao, QString& erro,
+                               bool* legivel = nullptr);
 
 }  // namespace dfe

@@ -3,6 +3,7 @@
 #include <libxml/tree.h>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cstring>
 
 #include "dfe/xml/core/xml_document.h"
@@ -168,6 +169,14 @@ std::optional<QString> ErroTamanho(const _xmlNode* raiz, TTamanhoMaximo maximo, 
     if (Conferir(raiz, maximo, maximoGeral, caminho, erro))
         return std::nullopt;
     return erro;
+}
+
+int ProcurarTamanho(const TTamanhoElemento* inicio, const TTamanhoElemento* fim,
+                    const char* elemento) {
+    const TTamanhoElemento* it = std::lower_bound(
+        inicio, fim, elemento,
+        [](const TTamanhoElemento& t, const char* nome) { return std::strcmp(t.nome, nome) < 0; });
+    return it != fim && std::strcmp(it->nome, elemento) == 0 ? it->maximo : 0;
 }
 
 QByteArray BytesParaLeitura(const QString& texto) {

@@ -37,6 +37,16 @@ QByteArray BytesParaLeitura(const QString& texto);
 // The schema's maximum for the text of an element (characters); 0 for none known.
 using TTamanhoMaximo = int (*)(const char* elemento);
 
+// A layout's table of maxima: element names in byte order, each with the largest maximum the
+// schema gives an element of that name.
+struct TTamanhoElemento {
+    const char* nome;
+    int maximo;
+};
+// The maximum of the element in the table [inicio, fim), 0 when it has none.
+int ProcurarTamanho(const TTamanhoElemento* inicio, const TTamanhoElemento* fim,
+                    const char* elemento);
+
 // Null when every text under the node fits: an element the table names within its maximum,
 // any other within `maximoGeral` (the signature's contents are left out). Else the refusal,
 // naming the element by its path from the node.

@@ -248,6 +248,7 @@ private:
 // every read of the text that references them.
 struct EstadoLeitura {
     bool temDTD = false;
+    QString limite;                // the first error that was a size limit of the parser
     bool somentePrimeiro = false;  // stop where the root element ends
     qsizetype fim = -1;            // the byte after the root's end tag
 };
@@ -267,6 +268,23 @@ void FimDoElemento(void* ctx, const xmlChar* nome, const xmlChar* prefixo, const
         estado->fim = static_cast<qsizetype>(xmlByteConsumed(ctxt));
         xmlStopParser(ctxt);
     }
+}
+
+// The parser reports a value past its size limits first and only then, having lost its place,
+// "Extra content at the end of the document": the first is what was wrong.
+void RegistrarErro(void* ctx, xmlErrorPtr err) {
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    auto* estado = ctxt ? static_cast<EstadoLeitura*>(ctxt->_private) : nullptr;
+    if (!estado || !err || !err->message || !estado->limite.isEmpty())
+        return;
+    const QString msg = QString::fromUtf8(err->message).trimmed();
+    if (msg.contains(QLatin1String("too long"), Qt::CaseInsensitive) ||
+        msg.contains(QLatin1String("huge"), Qt::CaseInsensitive))
+        estado->limite = QStringLiteral(
+                             "Documento XML recusado: um texto ou atributo passa do "
+                             "tamanho que a leitura admite (linha %1: %2)")
+                             .arg(err->line)
+                             .arg(msg);
 }
 
 void RecusarEntidade(void* ctx, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*) {
@@ -295,6 +313,7 @@ xmlDocPtr Ler(const QByteArray& xml, QString& erro, qsizetype* fim) {
     ctxt->sax->internalSubset = RecusarDTD;
     ctxt->sax->externalSubset = RecusarDTD;
     ctxt->sax->entityDecl = RecusarEntidade;
+    ctxt->sax->serror = RegistrarErro;
     if (fim)
         ctxt->sax->endElementNs = FimDoElemento;
     // Options per call: no network, no DTD loading or validation, no entity substitution,
@@ -309,7 +328,9 @@ xmlDocPtr Ler(const QByteArray& xml, QString& erro, qsizetype* fim) {
         doc = nullptr;
     } else if (!doc || !ctxt->wellFormed) {
         const xmlError* err = xmlCtxtGetLastError(ctxt);
-        erro = err && err->message ? QString::fromUtf8(err->message).trimmed() : LastError();
+        erro = !estado.limite.isEmpty() ? estado.limite
+               : err && err->message    ? QString::fromUtf8(err->message).trimmed()
+                                        : LastError();
         if (doc)
             xmlFreeDoc(doc);
         doc = nullptr;

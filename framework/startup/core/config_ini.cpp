@@ -75,7 +75,8 @@ TConfigINI::TConfigINI(const QString& fileName)
       FEtiquetasGS1(std::make_unique<TconfigINIEtiquetasGS1>(this)),
       FCondicional(std::make_unique<TConfigINICondicional>(this)),
       FEntradas(std::make_unique<TConfigINIEntradas>(this)),
-      FImportarNFE(std::make_unique<TConfigINIImportarNFE>(this)) {}
+      FImportarNFE(std::make_unique<TConfigINIImportarNFE>(this)),
+      FNFSe(std::make_unique<TConfigININFSe>(this)) {}
 
 // The section objects are freed in the order they were created.
 TConfigINI::~TConfigINI() {
@@ -102,6 +103,7 @@ TConfigINI::~TConfigINI() {
     FCondicional.reset();
     FEntradas.reset();
     FImportarNFE.reset();
+    FNFSe.reset();
 }
 
 namespace {

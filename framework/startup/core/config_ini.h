@@ -336,6 +336,14 @@ public:
                       false)
 };
 
+// The national NFS-e: the production address of the service's version 2, which alone makes
+// production send the technical note 009 v1.02 groups (empty: production stays on v1.01).
+class TConfigININFSe : public TConfigINIBase {
+public:
+    using TConfigINIBase::TConfigINIBase;
+    CONFIGINI_TEXT(EnderecoProducaoV2, "NFSE", "EnderecoProducaoV2", "")
+};
+
 class TConfigINIImportarNFE : public TConfigINIBase {
 public:
     using TConfigINIBase::TConfigINIBase;
@@ -374,6 +382,7 @@ public:
     TConfigINICondicional& Condicional() const { return *FCondicional; }
     TConfigINIEntradas& Entradas() const { return *FEntradas; }
     TConfigINIImportarNFE& ImportarNFE() const { return *FImportarNFE; }
+    TConfigININFSe& NFSe() const { return *FNFSe; }
 
     CONFIGINI_BOOL_RO(Debug, "CONFIG", "Debug", false)
     CONFIGINI_BOOL(UtilizaTCP, "CONFIG", "UtilizaTCP", false)
@@ -411,6 +420,7 @@ private:
     std::unique_ptr<TConfigINICondicional> FCondicional;
     std::unique_ptr<TConfigINIEntradas> FEntradas;
     std::unique_ptr<TConfigINIImportarNFE> FImportarNFE;
+    std::unique_ptr<TConfigININFSe> FNFSe;
 };
 
 // The program's settings: created on first use on "config.ini" in the program's folder.

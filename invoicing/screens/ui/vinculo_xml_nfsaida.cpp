@@ -29,6 +29,14 @@ void ConfirmarNaAutoridade(dfe::nfe::TFxNFe& nfe, const QString& chave, const QS
                                         "registrou); a nota não foi alterada. Resposta: %1 - %2")
                           .arg(c.cStat)
                           .arg(c.XMotivo));
+    // Only a note the authority holds as authorised now (100, or 150 authorised late) is
+    // linked: a cancelled or denied one keeps its authorisation's protocol in the answer.
+    if (c.cStat != 100 && c.cStat != 150)
+        throw DbError(QString::fromUtf8("A autoridade fiscal informa que a NF-e do arquivo XML "
+                                        "não está autorizada; a nota não foi alterada. "
+                                        "Resposta: %1 - %2")
+                          .arg(c.cStat)
+                          .arg(c.XMotivo));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "dfe/nfe/core/testing/notas_exemplo.h"
 #include "dfe/nfe/core/testing/servico_fake.h"
 #include "invoicing/emission/core/testing/autoridade_nfe_fake.h"
+#include "platform/base/date_time.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
 
@@ -189,6 +190,33 @@ TEST_F(VinculoXMLTest, OnlyTheNotesOwnAuthorisedDocumentIsRead) {
     EXPECT_EQ(Recusa(proc),
               QString::fromUtf8("O arquivo XML é de outro ambiente que o configurado para a "
                                 "emissão de NF-e."));
+}
+
+// A note the authority authorised and then cancelled: its situation answer (101) still carries
+// the authorisation's own protocol, yet the file is not linked, and the refusal gives the
+// authority's text.
+TEST_F(VinculoXMLTest, ACancelledNoteIsNotLinked) {
+    const Assinada a = Assinar(20, true);
+    const QByteArray proc = Proc(a.nfe, Protocolo(a.chave, a.digest, a.protocolo));
+    ASSERT_EQ(LerAutorizacaoArquivoNFe(nfe_, proc).Protocolo, a.protocolo);
+
+    auto& eventos = nfe_.EventoNFe();
+    eventos.Evento.Clear();
+    auto& ev = eventos.Evento.New().InfEvento;
+    ev.chNFe = a.chave;
+    ev.CNPJ = a.chave.mid(6, 14);
+    ev.dhEvento = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime().addSecs(-60));
+    ev.tpEvento = dfe::TFxTipoEvento::teCancelamento;
+    ev.detEvento.nProt = a.protocolo;
+    ev.detEvento.xJust = QStringLiteral("CANCELAMENTO POR ERRO DE DIGITACAO");
+    ASSERT_TRUE(nfe_.EnviarEvento(1));
+    ASSERT_EQ(autoridade_.Situacao(a.chave.toStdString()), 101);
+
+    const QString recusa = Recusa(proc);
+    EXPECT_TRUE(recusa.startsWith(
+        QString::fromUtf8("A autoridade fiscal informa que a NF-e do arquivo XML não está "
+                          "autorizada; a nota não foi alterada. Resposta: 101 - ")))
+        << recusa.toStdString();
 }
 
 }  // namespace

@@ -38,12 +38,13 @@ struct CertificadoGerado {
 
 class FabricaCertificados {
 public:
-    FabricaCertificados() {
+    // The authority's name tells two test authorities apart in one trust store.
+    explicit FabricaCertificados(const std::string& nomeAutoridade = "AC TESTE RFB v1") {
         if (!dir_.isValid())
             throw std::runtime_error("temporary folder");
         caKey_ = EVP_RSA_gen(2048);
         chave_ = EVP_RSA_gen(2048);
-        ca_ = Emitir("AC TESTE RFB v1", nullptr, caKey_, caKey_, true, {});
+        ca_ = Emitir(nomeAutoridade, nullptr, caKey_, caKey_, true, {});
         Gravar(CaFile(), Pem(ca_));
     }
     ~FabricaCertificados() {
@@ -79,6 +80,22 @@ public:
             g.numeroSerie.prepend(QLatin1Char('0'));
         OPENSSL_free(hex);
         BN_free(bn);
+        X509_free(cert);
+        return g;
+    }
+
+    // A certificate signed by its own key, chained to no authority.
+    CertificadoGerado GerarAutoassinado(const PedidoCertificado& p, const QByteArray& senha) {
+        X509* cert = Emitir(p.commonName, nullptr, chave_, chave_, false, p);
+        CertificadoGerado g;
+        g.pem = Pem(cert);
+        PKCS12* p12 =
+            PKCS12_create(senha.constData(), "teste", chave_, cert, nullptr, 0, 0, 0, 0, 0);
+        unsigned char* der = nullptr;
+        const int len = i2d_PKCS12(p12, &der);
+        g.pfx = QByteArray(reinterpret_cast<const char*>(der), len);
+        OPENSSL_free(der);
+        PKCS12_free(p12);
         X509_free(cert);
         return g;
     }

@@ -12,10 +12,16 @@
 #include <memory>
 #include <vector>
 
+#include <openssl/err.h>
+#include <openssl/x509.h>
+
+#include "dfe/security/core/dfe_ssl.h"
+#include "dfe/security/core/openssl_crypt.h"
 #include "dfe/xml/core/xml_base.h"
 #include "nfse/library/component/core/danfse_base.h"
 #include "nfse/library/component/core/fx_nfsex.h"
 #include "nfse/library/model/core/nfse_exception.h"
+#include "platform/base/date_time.h"
 #include "platform/base/text_encoding.h"
 
 namespace nfse::library {
@@ -119,6 +125,58 @@ bool TNotaFiscal::LerXML(const QString& AXML) {
             XmlRps = AXML;
             break;
     }
+    return ok;
+}
+
+namespace {
+
+// The signature of the national authority: the layout names no document of it, so its
+// certificate is held to the trust store as its own holder's (valid at the time, chained to a
+// trusted authority, with an ICP-Brasil holder document).
+bool VerificarAssinaturaAutoridade(dfe::TDFeSSL& ssl, const QString& xml, QString& erro,
+                                   const QDateTime& momento) {
+    if (!ssl.VerificarAssinatura(xml, erro, QStringLiteral("infNFSe")))
+        return false;
+    const QByteArray der = ssl.SSLXmlSignClass().CertificadoVerificado();
+    const auto* p = reinterpret_cast<const unsigned char*>(der.constData());
+    X509* cert = der.isEmpty() ? nullptr : d2i_X509(nullptr, &p, der.size());
+    if (!cert) {
+        ERR_clear_error();
+        erro = QStringLiteral("Certificado da assinatura não disponível para conferência");
+        return false;
+    }
+    dfe::TDadosCertificado dados;
+    dfe::TDFeOpenSSL::LerDadosCertificado(cert, dados);
+    X509_free(cert);
+    return ssl.Confianca().Verificar(der, dados.CNPJ, momento, erro);
+}
+
+}  // namespace
+
+bool TNotaFiscal::VerificarAssinaturaExterna() {
+    ErroValidacao.clear();
+    const bool nota = !xmlNfse_.isEmpty();
+    const QString texto = nota ? xmlNfse_ : XmlRps;
+    const TNFSe& n = *nfse_;
+    QString erro;
+    bool ok = !texto.isEmpty();
+    if (!ok)
+        erro = QStringLiteral("Nenhum documento assinado carregado");
+    dfe::TDFeSSL& ssl = owner_.SSL();
+    if (ok && nota)
+        ok = VerificarAssinaturaAutoridade(
+            ssl, texto, erro,
+            n.infNFSe.dhProc ? platform::base::TDateTimeToDateTime(n.infNFSe.dhProc) : QDateTime());
+    if (ok)
+        ok = ssl.VerificarAssinaturaExterna(
+            texto, erro, QStringLiteral("infDPS"), n.Prestador.IdentificacaoPrestador.CpfCnpj,
+            n.DataEmissaoRps ? platform::base::TDateTimeToDateTime(n.DataEmissaoRps) : QDateTime());
+    if (!ok)
+        ErroValidacao =
+            (nota ? QStringLiteral("Falha na validação da assinatura da NFS-e: ") + n.infNFSe.nNFSe
+                  : QStringLiteral("Falha na validação da assinatura da DPS: ") +
+                        n.IdentificacaoRps.Numero) +
+            QStringLiteral("\r\n") + erro;
     return ok;
 }
 
@@ -407,7 +465,9 @@ QString TNotasFiscais::DecodificarXml(const QByteArray& bytes) {
                 return decoder.decode(b);
         }
     }
-    return QString::fromUtf8(b);
+    // UTF-8 is read strictly: an invalid sequence is refused, naming its element, never
+    // turned into a replacement character.
+    return dfe::DecodificarUtf8Estrito(b);
 }
 
 QString TNotasFiscais::LerArquivo(const QString& caminho) const {
@@ -415,6 +475,21 @@ QString TNotasFiscais::LerArquivo(const QString& caminho) const {
     if (!QFileInfo::exists(caminho) || !arquivo.open(QIODevice::ReadOnly))
         throw platform::base::EErro(QStringLiteral("Arquivo: %1 não encontrado.").arg(caminho));
     return DecodificarXml(arquivo.readAll());
+}
+
+bool TNotasFiscais::VerificarAssinaturaExterna(QString& erros) {
+    erros.clear();
+    if (itens_.empty()) {
+        erros = QStringLiteral("Nenhuma NFS-e carregada");
+        return false;
+    }
+    bool ok = true;
+    for (auto& item : itens_)
+        if (!item->VerificarAssinaturaExterna()) {
+            erros += item->ErroValidacao + QStringLiteral("\r\n");
+            ok = false;
+        }
+    return ok;
 }
 
 bool TNotasFiscais::LoadFromString(const QString& AXMLString, bool AGerarNFSe) {

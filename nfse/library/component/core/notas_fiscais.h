@@ -45,6 +45,12 @@ public:
     QString GerarXML();
     // Reads a document; the text goes to XmlNfse, XmlEspelho or XmlRps by its kind.
     bool LerXML(const QString& AXML);
+    // The check of a document taken from outside (a file, a query, a distribution answer): an
+    // NFS-e's signature by an authority whose certificate was valid at processing and chains to
+    // a trusted authority, and the DPS inside it (or the DPS alone) signed with the provider's
+    // own certificate, valid at emission and chained the same way. False with ErroValidacao.
+    bool VerificarAssinaturaExterna();
+    QString ErroValidacao;
     bool LerArqIni(const QString& AIniString);
     QString GerarNFSeIni();
 
@@ -113,6 +119,8 @@ public:
     void GerarNFSe();
     QString GerarIni();
     bool GravarXML(const QString& PathNomeArquivo = QString());
+    // Every entry by the external check; the failures' texts joined in erros.
+    bool VerificarAssinaturaExterna(QString& erros);
 
     // A read that raises leaves no new entry.
     bool LoadFromString(const QString& AXMLString, bool AGerarNFSe = true);

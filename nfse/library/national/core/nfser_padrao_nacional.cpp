@@ -1,12 +1,15 @@
 #include "nfse/library/national/core/nfser_padrao_nacional.h"
 
 #include "dfe/base/core/dfe_exception.h"
+#include "dfe/xml/core/forma_assinada.h"
 #include "dfe/xml/core/mensagens_xml.h"
+#include "dfe/xml/core/texto_recebido.h"
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
 #include "nfse/library/config/core/provedor_nfse.h"
 #include "nfse/library/model/core/funcoes_nfse.h"
 #include "nfse/library/model/core/nfse.h"
+#include "nfse/library/national/core/nfse_tamanhos.h"
 
 namespace nfse::library {
 
@@ -17,6 +20,7 @@ using platform::base::Currency;
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+constexpr const char* kNsNFSe = "http://www.sped.fazenda.gov.br/nfse";
 
 }  // namespace
 
@@ -87,6 +91,17 @@ bool TNFSeR_PadraoNacional::LerXml() {
         throw dfe::EFxDFeException(QStringLiteral("Arquivo xml não carregado."));
     CarregarIniParamsTab(true);
     DefinirVersaoNT();
+    // A signed DPS or NFS-e is read only in the layout's shape (the NFS-e's DPS inside its
+    // infNFSe, each signature beside its element), so that what is read is what was signed.
+    // The text is judged as received, before its prefixes are dropped.
+    bool legivel = true;
+    QString recusa;
+    if (!dfe::ConferirDocumentoAssinado(
+            dfe::BytesParaLeitura(Arquivo()),
+            *dfe::FormaAssinada(QStringLiteral("infNFSe"), QString::fromLatin1(kNsNFSe)), recusa,
+            &legivel) &&
+        legivel)
+        throw dfe::EFxDFeException(recusa);
     QString texto = NormatizarXml(Arquivo());
     // Entities stay for the parser: decoding "&lt;" here would change the document's tree.
     texto = dfe::RemoverQuebrasDeLinhaXml(texto);
@@ -98,6 +113,9 @@ bool TNFSeR_PadraoNacional::LerXml() {
     const TFxXmlNode* raiz = Document().Root();
     if (!raiz)
         throw dfe::EFxDFeException(QStringLiteral("Arquivo xml vazio."));
+    // A text longer than the schema admits is refused, naming the element, before it is read.
+    if (const auto erro = dfe::ErroTamanho(raiz->XmlNode(), TamanhoMaximoNFSe, kMaiorTextoNFSe))
+        throw dfe::EFxDFeException(*erro);
 
     // The root's name says the kind; only another root is judged by its text.
     const QString nomeRaiz = raiz->LocalName();

@@ -3,6 +3,7 @@
 
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/util/core/texto_xml.h"
+#include "dfe/xml/core/forma_assinada.h"
 #include "dfe/xml/core/xml_document.h"
 #include "nfse/library/model/core/conversao_nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
@@ -181,6 +182,17 @@ void TFxNFSeProviderPadraoNacional::LerXmlEvento(TNFSeWebserviceResponse& Respon
                                                  const QByteArray& xml, LeituraEvento modo,
                                                  const QString& idReserva,
                                                  TNFSeResumoCollectionItem* item) {
+    // A signed event is read only in the layout's shape: the request the taxpayer signed
+    // inside the infEvento the authority signed, nothing else around them.
+    bool legivel = true;
+    QString recusa;
+    if (!dfe::ConferirDocumentoAssinado(
+            xml,
+            *dfe::FormaAssinada(QStringLiteral("infEvento"),
+                                QStringLiteral("http://www.sped.fazenda.gov.br/nfse")),
+            recusa, &legivel) &&
+        legivel)
+        throw EFxNFSeException(recusa);
     dfe::TFxXmlDocument doc;
     doc.LoadFromXml(xml);
     const dfe::TFxXmlNode* inf = Filho(doc.Root(), "infEvento");

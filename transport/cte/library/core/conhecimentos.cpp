@@ -342,6 +342,14 @@ void Conhecimento::Validar() {
 }
 
 bool Conhecimento::VerificarAssinatura() {
+    return ConferirAssinatura(false);
+}
+
+bool Conhecimento::VerificarAssinaturaExterna() {
+    return ConferirAssinatura(true);
+}
+
+bool Conhecimento::ConferirAssinatura(bool externa) {
     const QString xml = XMLAssinado();
     const QString elemento = ElementoDocumento();
     QString erro;
@@ -349,8 +357,24 @@ bool Conhecimento::VerificarAssinatura() {
     if (dfe::util::ExtrairGrupoComNamespace(xml, elemento, QString::fromLatin1(kCTeNamespace))
             .isEmpty())
         erro = elemento + QStringLiteral(" não encontrada no XML");
-    else
+    else if (!externa)
         ok = Dono().SSL().VerificarAssinatura(xml, erro, QStringLiteral("infCte"));
+    else {
+        const TDateTime emissao = cte_->ide().dhEmi;
+        ok = Dono().SSL().VerificarAssinaturaExterna(
+            xml, erro, QStringLiteral("infCte"), cte_->Emit().CNPJ,
+            emissao ? platform::base::TDateTimeToDateTime(emissao) : QDateTime());
+        // A protocol stands only as this document's: the authority's answer names its key and
+        // the digest of the signature it received.
+        const dfe::TProcDFe& p = cte_->procCTe();
+        if (ok && !p.nProt.trimmed().isEmpty() &&
+            (p.chDFe.trimmed() != cte_->infCTe().Id.mid(3) || p.digVal.trimmed().isEmpty() ||
+             p.digVal.trimmed() != cte_->signature().DigestValue.trimmed())) {
+            ok = false;
+            erro = QStringLiteral(
+                "O protocolo do XML não pertence a este CT-e (chave ou resumo diferentes)");
+        }
+    }
     if (!ok)
         ErroValidacao = QStringLiteral("Falha na validação da assinatura do Conhecimento: ") +
                         QString::number(cte_->ide().nCT) + kCRLF + erro;
@@ -526,6 +550,21 @@ bool TConhecimentos::VerificarAssinatura(QString& erros) {
     return ok;
 }
 
+bool TConhecimentos::VerificarAssinaturaExterna(QString& erros) {
+    erros.clear();
+    if (itens_.empty()) {
+        erros = QStringLiteral("Nenhum CTe carregado");
+        return false;
+    }
+    bool ok = true;
+    for (auto& item : itens_)
+        if (!item->VerificarAssinaturaExterna()) {
+            erros += item->ErroValidacao + kCRLF;
+            ok = false;
+        }
+    return ok;
+}
+
 bool TConhecimentos::ValidarRegrasdeNegocios(QString& erros) {
     erros.clear();
     bool ok = true;
@@ -567,37 +606,43 @@ bool TConhecimentos::LoadFromString(const QString& aXMLString, bool aGerarCTe) {
                                           : QString();
 
     // One walk with a moving offset: each document ends at its processed wrapper's closing
-    // tag, or at its own element's.
+    // tag, or at its own element's. A read that raises leaves no new entry.
+    const std::size_t antes = itens_.size();
     qsizetype de = 0;
-    while (true) {
-        const qsizetype fimDoc = texto.indexOf(fecha, de);
-        if (fimDoc < 0)
-            break;
-        qsizetype fim = -1;
-        const qsizetype proc = texto.indexOf(fechaProc, fimDoc);
-        if (proc >= 0)
-            fim = proc + fechaProc.size();
-        else if (const qsizetype antigo = texto.indexOf(fechaProcAntigo, fimDoc); antigo >= 0)
-            fim = antigo + fechaProcAntigo.size();
-        else if (!fechaProcAnterior.isEmpty()) {
-            const qsizetype anterior = texto.indexOf(fechaProcAnterior, fimDoc);
-            if (anterior >= 0)
-                fim = anterior + fechaProcAnterior.size();
+    try {
+        while (true) {
+            const qsizetype fimDoc = texto.indexOf(fecha, de);
+            if (fimDoc < 0)
+                break;
+            qsizetype fim = -1;
+            const qsizetype proc = texto.indexOf(fechaProc, fimDoc);
+            if (proc >= 0)
+                fim = proc + fechaProc.size();
+            else if (const qsizetype antigo = texto.indexOf(fechaProcAntigo, fimDoc); antigo >= 0)
+                fim = antigo + fechaProcAntigo.size();
+            else if (!fechaProcAnterior.isEmpty()) {
+                const qsizetype anterior = texto.indexOf(fechaProcAnterior, fimDoc);
+                if (anterior >= 0)
+                    fim = anterior + fechaProcAnterior.size();
+            }
+            // A wrapper found after the next document's end belongs to that one.
+            const qsizetype proximoDoc = texto.indexOf(fecha, fimDoc + fecha.size());
+            if (fim < 0 || (proximoDoc >= 0 && fim > proximoDoc + fecha.size()))
+                fim = fimDoc + fecha.size();
+            QString documento = texto.mid(de, fim - de);
+            const qsizetype lt = documento.indexOf(QLatin1Char('<'));
+            if (lt > 0)
+                documento.remove(0, lt);
+            de = fim;
+            Conhecimento& item = Add();
+            item.LerXML(documento.trimmed());
+            // A document loaded signed keeps its text: regenerating would change what was signed.
+            if (aGerarCTe && item.XMLOriginal().indexOf(QLatin1String("<Signature")) < 0)
+                item.GerarXML();
         }
-        // A wrapper found after the next document's end belongs to that one.
-        const qsizetype proximoDoc = texto.indexOf(fecha, fimDoc + fecha.size());
-        if (fim < 0 || (proximoDoc >= 0 && fim > proximoDoc + fecha.size()))
-            fim = fimDoc + fecha.size();
-        QString documento = texto.mid(de, fim - de);
-        const qsizetype lt = documento.indexOf(QLatin1Char('<'));
-        if (lt > 0)
-            documento.remove(0, lt);
-        de = fim;
-        Conhecimento& item = Add();
-        item.LerXML(documento.trimmed());
-        // A document loaded signed keeps its text: regenerating would change what was signed.
-        if (aGerarCTe && item.XMLOriginal().indexOf(QLatin1String("<Signature")) < 0)
-            item.GerarXML();
+    } catch (...) {
+        itens_.resize(antes);
+        throw;
     }
     return Count() > 0;
 }

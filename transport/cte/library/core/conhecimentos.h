@@ -45,6 +45,11 @@ public:
     // Raises EFxCTeException with ErroValidacao (or ErroValidacaoCompleto) on failure.
     void Validar();
     bool VerificarAssinatura();
+    // The check of a document taken from outside (a file, a distribution answer): the
+    // signature as VerificarAssinatura checks it, made with the issuer's own certificate, valid
+    // at emission and chained to a trusted authority; and a protocol only as the document's
+    // own (its key and the signature's digest). False with ErroValidacao naming the failure.
+    bool VerificarAssinaturaExterna();
     bool ValidarRegrasdeNegocios();
 
     bool GravarXML(const QString& nomeArquivo = QString(), const QString& pathArquivo = QString());
@@ -91,6 +96,7 @@ public:
 
 private:
     TFxCTe& Dono() const;
+    bool ConferirAssinatura(bool externa);
     void CopiarOpcoes();
     // The document element and schema layout of the document's model.
     QString ElementoDocumento() const;
@@ -118,6 +124,8 @@ public:
     void GerarCTe() { GerarTodos(); }
     // Every item checked; the failures' texts joined in erros.
     bool VerificarAssinatura(QString& erros);
+    // Every item by the external check; the failures' texts joined in erros.
+    bool VerificarAssinaturaExterna(QString& erros);
     bool ValidarRegrasdeNegocios(QString& erros);
 
     // Once for the whole list, through the linked DACTE.

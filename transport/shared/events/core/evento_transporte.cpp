@@ -1,6 +1,7 @@
 #include "transport/shared/events/core/evento_transporte.h"
 
 #include "dfe/base/core/dfe_exception.h"
+#include "dfe/xml/core/forma_assinada.h"
 #include "platform/fxutil/fuso_horario.h"
 #include "platform/fxutil/ibge_uf.h"
 
@@ -46,16 +47,40 @@ platform::base::TDateTime DataDe(const TFxXmlNode* no, const char* nome) {
     return d.isValid() ? platform::base::DateToTDateTime(d.date()) : 0;
 }
 
+QString ComNamespaceHerdado(const QString& xml, const char* raiz, const char* ns) {
+    const QString abre = QLatin1Char('<') + QLatin1String(raiz);
+    if (!xml.startsWith(abre) || xml.size() <= abre.size())
+        return xml;
+    const int fimTag = xml.indexOf(QLatin1Char('>'));
+    if (fimTag < 0 || xml.left(fimTag).contains(QLatin1String("xmlns=")))
+        return xml;
+    const QChar depois = xml.at(abre.size());
+    if (depois != QLatin1Char(' ') && depois != QLatin1Char('>') && depois != QLatin1Char('/'))
+        return xml;
+    return QString(xml).insert(abre.size(),
+                               QStringLiteral(" xmlns=\"") + QLatin1String(ns) + QLatin1Char('"'));
+}
+
 bool LerFormaEvento(const QString& xml, const TFormasEvento& formas, QString& versao,
                     const std::function<void(const TFxXmlNode& evento)>& lerEvento,
-                    const std::function<void(const TFxXmlNode& retorno)>& lerResultados) {
+                    const std::function<void(const TFxXmlNode& retorno)>& lerResultados,
+                    QString* recusa) {
     using dfe::mensagens::Filho;
+    if (recusa)
+        recusa->clear();
+    const dfe::TFormaAssinada* forma =
+        dfe::FormaAssinada(QStringLiteral("infEvento"), QString::fromLatin1(formas.ns));
+    QString erroForma;
+    const auto conferir = [&](const TFxXmlNode& no) {
+        if (forma && !dfe::ConferirArvoreAssinada(no.XmlNode(), *forma, erroForma))
+            throw dfe::EFxException(erroForma);
+    };
     const QLatin1String proc(formas.proc), evento(formas.evento), retorno(formas.retorno);
     const auto pedido = [&](const TFxXmlNode* no) {
         const TFxXmlNode* e = Filho(no, evento);
         return e ? e : Filho(no, "evento");
     };
-    return dfe::mensagens::LerResposta(xml, [&](const TFxXmlNode& raiz) {
+    const bool lido = dfe::mensagens::LerResposta(xml, [&](const TFxXmlNode& raiz) {
         const QString nome = raiz.LocalName();
         if (nome == proc) {
             const TFxXmlNode* p = &raiz;
@@ -66,15 +91,20 @@ bool LerFormaEvento(const QString& xml, const TFormasEvento& formas, QString& ve
             const TFxXmlNode* e = pedido(p);
             if (!e)
                 throw dfe::EFxException(QString(proc) + QStringLiteral(" sem ") + QString(evento));
+            conferir(*p);
             lerEvento(*e);
             if (const TFxXmlNode* r = Filho(p, retorno))
                 lerResultados(*r);
         } else if (nome == retorno) {
             lerResultados(raiz);
         } else if (nome == evento || nome == QLatin1String("evento")) {
+            conferir(raiz);
             lerEvento(raiz);
         }
     });
+    if (recusa)
+        *recusa = erroForma;
+    return lido;
 }
 
 }  // namespace transport::eventos

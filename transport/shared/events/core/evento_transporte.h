@@ -43,6 +43,7 @@ struct TFormasEvento {
     const char* proc;     // procEventoCTe, procEventoMDFe
     const char* evento;   // eventoCTe, eventoMDFe (a request named "evento" is read the same)
     const char* retorno;  // retEventoCTe, retEventoMDFe
+    const char* ns;       // the layout's namespace
 };
 
 // Reads a stored or received event by its root: the processed event (also when a situation
@@ -50,9 +51,16 @@ struct TFormasEvento {
 // `lerEvento` and its results element, when present, to `lerResultados`; the results alone go
 // to `lerResultados`, the request alone to `lerEvento`; any other root reads nothing. False for
 // an empty text, a failure while parsing or reading, and a processed event without its request.
+// A signed request or processed event is read only in the layout's shape (what is read is what
+// was signed): any other shape reads nothing, false with the reason in *recusa (when given).
 bool LerFormaEvento(const QString& xml, const TFormasEvento& formas, QString& versao,
                     const std::function<void(const dfe::TFxXmlNode& evento)>& lerEvento,
-                    const std::function<void(const dfe::TFxXmlNode& retorno)>& lerResultados);
+                    const std::function<void(const dfe::TFxXmlNode& retorno)>& lerResultados,
+                    QString* recusa = nullptr);
+
+// The text of an element taken out of an answer that declared its namespace: the element's
+// start tag declares it when it declares none (the parser's text of a child omits it).
+QString ComNamespaceHerdado(const QString& xml, const char* raiz, const char* ns);
 
 // One result of an event answer (infEvento of retEvento...): the element's text and its
 // identification, status and protocol; CNPJDest and emailDest are not read.

@@ -24,15 +24,23 @@
 
 namespace nfse::library::teste {
 
+// The test authority that certifies the national authority's signer (a reader trusts what it
+// signs by adding its folder).
+inline dfe::testing::FabricaCertificados& FabricaAutoridadeNacional() {
+    static dfe::testing::FabricaCertificados fabrica("AC TESTE NFSE NACIONAL");
+    return fabrica;
+}
+
 // The national authority's signer.
 inline dfe::TDFeSSL& AutoridadeNacional() {
-    static dfe::testing::FabricaCertificados fabrica;
     static const std::unique_ptr<dfe::TDFeSSL> ssl = [] {
+        dfe::testing::FabricaCertificados& fabrica = FabricaAutoridadeNacional();
         auto s = std::make_unique<dfe::TDFeSSL>();
         s->SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
         s->SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
         dfe::testing::PedidoCertificado p;
-        p.commonName = "RECEITA FEDERAL NFSE TESTE";
+        p.commonName = "RECEITA FEDERAL NFSE TESTE:00394460005887";
+        p.inicioDias = -3650;
         s->SetDadosPFX(fabrica.Gerar(p, "1234").pfx);
         s->SetSenha("1234");
         return s;

@@ -91,7 +91,9 @@ bool TRetConsSitCTe::LerXml() {
         procEventoCTe.Clear();
         for (const TFxXmlNode* p : raiz.Childrens().FindAllAnyNs(QStringLiteral("procEventoCTe"))) {
             TRetEventoCTe& r = procEventoCTe.New().RetEventoCTe;
-            r.XmlRetorno = p->OuterXml();
+            // The event inherits the answer's namespace: its text alone declares it again.
+            r.XmlRetorno = eventos::ComNamespaceHerdado(p->OuterXml(), "procEventoCTe",
+                                                        "http://www.portalfiscal.inf.br/cte");
             r.XML = r.XmlRetorno.toUtf8();
             r.LerXml();
         }

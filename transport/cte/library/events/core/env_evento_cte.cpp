@@ -439,6 +439,10 @@ bool TEventoCTe::LerXMLFromString(const QString& aXML) {
         texto.remove(0, 3);
     r.XmlRetorno = texto;
     const bool ok = r.LerXml();
+    // A signed event in another shape than the layout's is not read at all.
+    ErroLeitura = r.ErroLeitura;
+    if (!ErroLeitura.isEmpty())
+        return false;
 
     TInfEventoCollectionItem& item = Evento.New();
     item.XML = aXML;

@@ -35,6 +35,8 @@ public:
     // Appends one entry filled from an event text (eventoCTe, or procEventoCTe with or without
     // the answer), whatever the reading gives; returns whether the reading succeeded.
     bool LerXMLFromString(const QString& aXML);
+    // Why the last LerXMLFromString refused a signed event in another shape; empty otherwise.
+    QString ErroLeitura;
 
 protected:
     std::unique_ptr<dfe::TFxXmlWriterOptions> CriarOpcoes() override;

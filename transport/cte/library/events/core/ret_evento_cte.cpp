@@ -228,8 +228,10 @@ bool TRetEventoCTe::LerXml() {
             dfe::LerSignature(sig, signature);
         LerInfEvento(Filho(&evento, "infEvento"), InfEvento);
     };
-    return eventos::LerFormaEvento(XmlRetorno, {"procEventoCTe", "eventoCTe", "retEventoCTe"},
-                                   versao, lerEvento, lerResultados);
+    return eventos::LerFormaEvento(
+        XmlRetorno,
+        {"procEventoCTe", "eventoCTe", "retEventoCTe", "http://www.portalfiscal.inf.br/cte"},
+        versao, lerEvento, lerResultados, &ErroLeitura);
 }
 
 }  // namespace transport::cte

@@ -36,6 +36,8 @@ public:
     TRetInfEventoCollection retEvento;
     QByteArray XML;  // the processed event as received inside a situation reply
     QString XmlRetorno;
+    // Why LerXml read nothing of a signed event in another shape; empty otherwise.
+    QString ErroLeitura;
 };
 
 }  // namespace transport::cte

@@ -127,11 +127,20 @@ TEST_F(LeituraEventoCTeTest, ReplyWithTwoResults) {
 TEST_F(LeituraEventoCTeTest, ProcessedEventGivesRequestSignatureAndResult) {
     const QString proc = Processado(PedidoAssinado());
     EXPECT_TRUE(assinatura_.Valida(proc, "CTe-PL400", "procEventoCTe_v4.00.xsd"));
-    for (const bool comoEvento : {false, true}) {
+    // The signed request renamed "evento" is no longer the layout's document: it is not read.
+    {
+        TRetEventoCTe r;
+        r.XmlRetorno = QString(proc)
+                           .replace("eventoCTe xmlns", "evento xmlns")
+                           .replace("</eventoCTe>", "</evento>");
+        EXPECT_FALSE(r.LerXml());
+        EXPECT_TRUE(r.ErroLeitura.startsWith("Documento assinado recusado"))
+            << r.ErroLeitura.toStdString();
+        EXPECT_TRUE(r.InfEvento.Id.isEmpty());
+    }
+    for (const bool comoEvento : {false}) {
         SCOPED_TRACE(comoEvento);
         QString texto = proc;
-        if (comoEvento)
-            texto.replace("eventoCTe xmlns", "evento xmlns").replace("</eventoCTe>", "</evento>");
         TRetEventoCTe r;
         r.XmlRetorno = texto;
         ASSERT_TRUE(r.LerXml());

@@ -2,6 +2,7 @@
 // protocol, the QR-code supplement and the signature summary.
 
 #include "transport/cte/library/xml/core/cte_xml_reader.h"
+#include "transport/cte/library/xml/core/cte_tamanhos.h"
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/xml/core/forma_assinada.h"
@@ -113,16 +114,13 @@ bool TCTeXmlReader::LerXml() {
         throw dfe::EFxXmlException(QStringLiteral("Documento XML sem elemento raiz"));
     // A signed document is read only in its layout's shape, so that what is read is what its
     // signature covers; an unsigned one never counts as signed and is read as it is.
-    _xmlNode* xmlRaiz = raiz->XmlNode();
-    if (dfe::TemAssinatura(xmlRaiz) || raiz->LocalName() == QLatin1String("Signature")) {
-        const dfe::TFormaAssinada* forma = dfe::FormaDaRaiz(xmlRaiz);
-        if (!forma)
-            forma = dfe::FormaAssinada(QStringLiteral("infCte"), QString());
-        dfe::TLocalAssinado local;
-        QString erro;
-        if (!dfe::LocalizarAssinado(xmlRaiz, *forma, local, erro))
-            throw EFxException(erro);
-    }
+    QString recusa;
+    if (!dfe::ConferirArvoreAssinada(
+            raiz->XmlNode(), *dfe::FormaAssinada(QStringLiteral("infCte"), QString()), recusa))
+        throw EFxException(recusa);
+    // A text longer than the schema admits is refused, naming the element, before it is read.
+    if (const auto erro = dfe::ErroTamanho(raiz->XmlNode(), TamanhoMaximoCTe, kMaiorTextoCTe))
+        throw EFxException(*erro);
 
     const No* documento = raiz;
     const QString nome = raiz->Name();

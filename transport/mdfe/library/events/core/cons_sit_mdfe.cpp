@@ -84,7 +84,9 @@ bool TRetConsSitMDFe::LerXml() {
         for (const TFxXmlNode* p :
              raiz.Childrens().FindAllAnyNs(QStringLiteral("procEventoMDFe"))) {
             TRetEventoMDFe& r = procEventoMDFe.New().RetEventoMDFe;
-            r.XmlRetorno = p->OuterXml();
+            // The event inherits the answer's namespace: its text alone declares it again.
+            r.XmlRetorno = eventos::ComNamespaceHerdado(p->OuterXml(), "procEventoMDFe",
+                                                        "http://www.portalfiscal.inf.br/mdfe");
             r.XML = r.XmlRetorno;
             r.LerXml();
         }

@@ -290,7 +290,9 @@ bool TEventoMDFe::LerXML(const QString& caminhoArquivo) {
 bool TEventoMDFe::LerXMLFromString(const QString& aXML) {
     TRetEventoMDFe r;
     r.XmlRetorno = aXML;
-    if (!r.LerXml())
+    const bool lido = r.LerXml();
+    ErroLeitura = r.ErroLeitura;
+    if (!lido)
         return false;
     TInfEventoCollectionItem& item = Evento.New();
     item.XML = aXML;

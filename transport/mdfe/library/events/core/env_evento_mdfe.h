@@ -34,6 +34,8 @@ public:
     // when the reading succeeded; a failed reading appends nothing (a half-read entry would
     // print or mail as a real event). The result is the reader's.
     bool LerXMLFromString(const QString& aXML);
+    // Why the last LerXMLFromString refused a signed event in another shape; empty otherwise.
+    QString ErroLeitura;
 
 protected:
     std::unique_ptr<dfe::TFxXmlWriterOptions> CriarOpcoes() override;

@@ -141,8 +141,10 @@ bool TRetEventoMDFe::LerXml() {
         if (const TFxXmlNode* sig = Filho(&evento, "Signature"))
             dfe::LerSignature(sig, signature);
     };
-    return eventos::LerFormaEvento(XmlRetorno, {"procEventoMDFe", "eventoMDFe", "retEventoMDFe"},
-                                   versao, lerEvento, lerResultados);
+    return eventos::LerFormaEvento(
+        XmlRetorno,
+        {"procEventoMDFe", "eventoMDFe", "retEventoMDFe", "http://www.portalfiscal.inf.br/mdfe"},
+        versao, lerEvento, lerResultados, &ErroLeitura);
 }
 
 QString MontarProcEventoMDFe(const QString& versao, const QString& eventoAssinado,

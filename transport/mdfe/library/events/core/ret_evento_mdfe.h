@@ -35,6 +35,8 @@ public:
     dfe::TSignature signature;
     QString XML;  // set by callers to the processed event's text
     QString XmlRetorno;
+    // Why LerXml read nothing of a signed event in another shape; empty otherwise.
+    QString ErroLeitura;
 };
 
 // The processed event of version `versao` from the signed request eventoMDFe and the answer's

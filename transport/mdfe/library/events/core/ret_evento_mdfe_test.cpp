@@ -83,11 +83,19 @@ TEST_F(RespostaEventoMDFeTest, ProcessedEventValidatesAndReadsBack) {
     EXPECT_EQ(NomeArquivoProcEventoMDFe("ID110112" + Chave() + "01"),
               "110112" + Chave() + "01-procEventoMDFe.xml");
 
-    for (const bool comoEvento : {false, true}) {
+    // The signed request renamed "evento" is no longer the layout's document: it is not read.
+    {
+        TRetEventoMDFe r;
+        r.XmlRetorno =
+            QString(proc).replace("<eventoMDFe ", "<evento ").replace("</eventoMDFe>", "</evento>");
+        EXPECT_FALSE(r.LerXml());
+        EXPECT_TRUE(r.ErroLeitura.startsWith("Documento assinado recusado"))
+            << r.ErroLeitura.toStdString();
+        EXPECT_TRUE(r.InfEvento.Id.isEmpty());
+    }
+    for (const bool comoEvento : {false}) {
         SCOPED_TRACE(comoEvento);
         QString texto = proc;
-        if (comoEvento)
-            texto.replace("<eventoMDFe ", "<evento ").replace("</eventoMDFe>", "</evento>");
         TRetEventoMDFe r;
         r.XmlRetorno = texto;
         ASSERT_TRUE(r.LerXml());

@@ -3,7 +3,9 @@
 
 #include "transport/mdfe/library/xml/core/mdfe_xml_reader.h"
 
+#include "dfe/xml/core/forma_assinada.h"
 #include "dfe/xml/core/texto_recebido.h"
+#include "transport/mdfe/library/xml/core/mdfe_tamanhos.h"
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/xml/core/xml_base.h"
@@ -65,6 +67,15 @@ bool TMDFeXmlReader::LerXml() {
     const TFxXmlNode* raiz = Document().Root();
     if (!raiz)
         throw dfe::EFxXmlException(QStringLiteral("Documento XML sem elemento raiz"));
+    // A signed manifest is read only in its layout's shape, so that what is read is what its
+    // signature covers; an unsigned one never counts as signed and is read as it is.
+    QString recusa;
+    if (!dfe::ConferirArvoreAssinada(
+            raiz->XmlNode(), *dfe::FormaAssinada(QStringLiteral("infMDFe"), QString()), recusa))
+        throw EFxException(recusa);
+    // A text longer than the schema admits is refused, naming the element, before it is read.
+    if (const auto erro = dfe::ErroTamanho(raiz->XmlNode(), TamanhoMaximoMDFe, kMaiorTextoMDFe))
+        throw EFxException(*erro);
 
     const TFxXmlNode* documento = raiz;
     if (raiz->Name() == QLatin1String("MDFeProc") || raiz->Name() == QLatin1String("mdfeProc")) {

@@ -1,0 +1,242 @@
+// The transmitter against the fake of the national service: the authorisation with its number,
+// version and XML; the final-rejection rule; a returned NFS-e whose signature is not the
+// authority's (not final, nothing to record); the service test; the cancellation request and
+// its query; the status texts; the technical note 009 v1.02 test; the message texts.
+
+#include "nfse/emissao/core/transmissor_nfse.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "framework/messages/core/tipos_mensagem.h"
+#include "nfse/library/national/core/testing/emissao_nacional_teste.h"
+
+namespace nfse {
+namespace {
+
+using library::TNFSeEventoCollection;
+
+TEST(MensagensNFSe, HeadingOnceAndOneBlockPerEntryWithoutATrailingBreak) {
+    TNFSeEventoCollection lista;
+    EXPECT_EQ(FormatarMensagensNFSe(lista, QStringLiteral("Erro(s):")), QString());
+    lista.New() = {QStringLiteral("E0655"), QStringLiteral("DPS ja utilizada"),
+                   QStringLiteral("  Consulte a NFS-e  ")};
+    lista.New() = {QStringLiteral("E0312"), QStringLiteral("Data invalida"), QString()};
+    EXPECT_EQ(FormatarMensagensNFSe(lista, QStringLiteral("Erro(s):")),
+              "Erro(s):\r\n  Codigo: E0655\r\n  Mensagem: DPS ja utilizada\r\n  Correcao: "
+              "Consulte a NFS-e\r\n  ---------\r\n  Codigo: E0312\r\n  Mensagem: Data invalida\r\n"
+              "  Correcao: \r\n  ---------");
+}
+
+TEST(TransmissorNFSe, AMissingComponentIsRefused) {
+    const QString msg = QStringLiteral("O componente Fx NFSe nao foi informado.");
+    for (const auto& f : std::initializer_list<std::function<void()>>{
+             [] { TFxNFSeTransmissor t(nullptr); },
+             [] { TFxNFSeTransmissor::VerificarStatus(nullptr); },
+             [] { TFxNFSeTransmissor::Cancelar(nullptr, {}, {}, 1, {}); },
+             [] { TFxNFSeTransmissor::EstadoAtual(nullptr); },
+             [] { SuportaNT009v102(nullptr, {}); }}) {
+        try {
+            f();
+            ADD_FAILURE() << "accepted";
+        } catch (const framework::EArgumentNilException& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), msg);
+        }
+    }
+    TFxNFSeTransmissor::Limpar(nullptr);  // nothing to clear
+}
+
+class TransmissorNacional : public library::teste::EmissaoNacional {
+protected:
+    void SetUp() override {
+        EmissaoNacional::SetUp();
+        // The office trusts the test authorities of the companies and of the national
+        // authority, as it trusts ICP-Brasil.
+        for (const auto& [origem, nome] :
+             {std::pair{library::testing::Pki().clientes.CaFile(), "empresas.pem"},
+              std::pair{library::teste::FabricaAutoridadeNacional().CaFile(), "nacional.pem"}})
+            ASSERT_TRUE(QFile::copy(origem, confianca_.filePath(QString::fromLatin1(nome))));
+        c_.SSL().Confianca().SetPastaAdicional(confianca_.path());
+        c_.Configuracoes().Geral().Emitente.CNPJ = QStringLiteral("11.222.333/0001-81");
+    }
+    // The note the preparation leaves, issued by the certificate's company.
+    void Preparar() {
+        c_.NotasFiscais().Clear();
+        library::TNotaFiscal& n = Nota();
+        n.NFSe().Prestador.IdentificacaoPrestador.CpfCnpj = QStringLiteral("11.222.333/0001-81");
+        // Issued now, while the company's certificate is valid.
+        n.NFSe().DataEmissao = platform::base::DateTimeToTDateTime(
+            QDateTime::currentDateTime().addSecs(-60));
+    }
+    library::testing::RespostaNacional Erro(const char* codigo) {
+        library::testing::RespostaNacional r;
+        r.status = 400;
+        r.corpo = QByteArray(R"({"erros":[{"codigo":")") + codigo +
+                  R"(","descricao":"Recusada","complemento":""}]})";
+        return r;
+    }
+    QTemporaryDir confianca_;
+};
+
+TEST_F(TransmissorNacional, AnAuthorisationCarriesTheNumberVersionAndXml) {
+    Preparar();
+    TFxNFSeTransmissor t(&c_);
+    const TResultadoEmissaoNFSe r = t.Transmitir(42);
+    ASSERT_TRUE(AutorizacaoConfirmada(r)) << r.MensagensErros.toStdString();
+    ASSERT_EQ(srv_->Autorizadas().size(), 1u);
+    EXPECT_FALSE(r.RejeicaoDefinitiva);
+    EXPECT_GT(r.NumeroNFSe, 0);
+    EXPECT_EQ(r.QuantidadeErros, 0);
+    EXPECT_FALSE(r.VersaoAplicativo.isEmpty());
+    EXPECT_TRUE(r.XMLNFSe.contains(QString::fromUtf8(srv_->Autorizadas()[0].nfse)));
+}
+
+TEST_F(TransmissorNacional, OnlyASingleFinalCodeWithoutALinkIsAFinalRejection) {
+    const struct {
+        const char* codigo;
+        bool definitiva;
+    } casos[] = {
+        {"E0655", true}, {"E0310", true}, {"E0451", true}, {"E0455", true}, {"E2404", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        Preparar();
+        srv_->Rotear("POST", "/nfse", Erro(c.codigo));
+        const TResultadoEmissaoNFSe r = TFxNFSeTransmissor(&c_).Transmitir(42);
+        EXPECT_FALSE(r.Sucesso);
+        EXPECT_EQ(r.RejeicaoDefinitiva, c.definitiva);
+        EXPECT_EQ(r.QuantidadeErros, 1);
+        EXPECT_TRUE(r.MensagensErros.startsWith(
+            QStringLiteral("Erro(s):\r\n  Codigo: %1").arg(QLatin1String(c.codigo))));
+    }
+    // Two errors, one of them final: not final.
+    Preparar();
+    library::testing::RespostaNacional dois = Erro("E0655");
+    dois.corpo =
+        R"({"erros":[{"codigo":"E0655","descricao":"a"},{"codigo":"E0312","descricao":"b"}]})";
+    srv_->Rotear("POST", "/nfse", dois);
+    EXPECT_FALSE(TFxNFSeTransmissor(&c_).Transmitir(42).RejeicaoDefinitiva);
+    // A cut connection: an error of the transport, never final.
+    Preparar();
+    library::testing::RespostaNacional queda;
+    queda.derrubar = true;
+    srv_->Rotear("POST", "/nfse", queda);
+    const TResultadoEmissaoNFSe cortada = TFxNFSeTransmissor(&c_).Transmitir(42);
+    EXPECT_FALSE(cortada.Sucesso);
+    EXPECT_FALSE(cortada.RejeicaoDefinitiva);
+}
+
+// The service answers success with an NFS-e signed by an authority nobody here trusts: no
+// authorisation, not final (the reservation stays), the check named.
+TEST_F(TransmissorNacional, AnNfseOfAnUntrustedSignerIsNoAuthorisation) {
+    static dfe::testing::FabricaCertificados desconhecida("AC DESCONHECIDA");
+    static dfe::TDFeSSL falsa;
+    dfe::testing::PedidoCertificado p;
+    p.commonName = "RECEITA FEDERAL NFSE TESTE:00394460005887";
+    p.inicioDias = -3650;
+    falsa.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
+    falsa.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
+    falsa.SetDadosPFX(desconhecida.Gerar(p, "1234").pfx);
+    falsa.SetSenha("1234");
+    srv_->AtenderComoServico([](const QByteArray& nfse) {
+        return falsa
+            .Assinar(QString::fromUtf8(nfse), QStringLiteral("NFSe"), QStringLiteral("infNFSe"))
+            .toUtf8();
+    });
+    Preparar();
+    const TResultadoEmissaoNFSe r = TFxNFSeTransmissor(&c_).Transmitir(42);
+    EXPECT_FALSE(AutorizacaoConfirmada(r));
+    EXPECT_FALSE(r.RejeicaoDefinitiva);
+    EXPECT_TRUE(r.MensagensErros.contains(QStringLiteral("nao foi aceita como autorizacao")))
+        << r.MensagensErros.toStdString();
+    EXPECT_TRUE(r.MensagensErros.contains(QString::fromUtf8("não tem cadeia")))
+        << r.MensagensErros.toStdString();
+}
+
+TEST_F(TransmissorNacional, CancellationSendsReasonNineForADuplicateAndIsFoundByItsQuery) {
+    Preparar();
+    const TResultadoEmissaoNFSe emitida = TFxNFSeTransmissor(&c_).Transmitir(42);
+    ASSERT_TRUE(AutorizacaoConfirmada(emitida)) << emitida.MensagensErros.toStdString();
+    const TResultadoCancelamentoNFSe c =
+        TFxNFSeTransmissor::Cancelar(&c_, emitida.XMLNFSe, QStringLiteral("BO1"), 3,
+                                     QStringLiteral("  Nota em duplicidade\nlinha dois  "));
+    ASSERT_TRUE(c.Sucesso) << c.Erros.toStdString();
+    ASSERT_EQ(srv_->Eventos().size(), 1u);
+    const QString pedido = QString::fromUtf8(srv_->Eventos()[0].pedido);
+    EXPECT_TRUE(pedido.contains(QStringLiteral("<cMotivo>9</cMotivo>"))) << pedido.toStdString();
+    EXPECT_TRUE(
+        pedido.contains(QStringLiteral("<xMotivo>Nota em duplicidade;linha dois</xMotivo>")))
+        << pedido.toStdString();
+    EXPECT_TRUE(pedido.contains(QStringLiteral("<tpAmb>1</tpAmb>")));
+    EXPECT_TRUE(pedido.contains(QStringLiteral("<nPedRegEvento>1</nPedRegEvento>")) ||
+                !pedido.contains(QStringLiteral("nPedRegEvento")));
+    QString erro;
+    EXPECT_TRUE(
+        c_.SSL().Validar(pedido, bo_caminhos::NFSE_SCHEMAS_DIR() + "/pedRegEvento_v1.01.xsd", erro))
+        << erro.toStdString();
+    EXPECT_TRUE(c_.SSL().VerificarAssinatura(pedido, erro, QStringLiteral("infPedReg")))
+        << erro.toStdString();
+    EXPECT_FALSE(c.XMLRetorno.isEmpty());
+
+    const TResultadoCancelamentoNFSe consulta =
+        TFxNFSeTransmissor::ConsultarCancelamento(&c_, emitida.XMLNFSe);
+    EXPECT_TRUE(consulta.Sucesso) << consulta.Erros.toStdString();
+    EXPECT_TRUE(consulta.XMLRetorno.contains(QStringLiteral("e101101")) ||
+                !consulta.XMLRetorno.isEmpty());
+}
+
+TEST_F(TransmissorNacional, StatusTextsByTheComponentsState) {
+    using S = library::TStatusFxNFSe;
+    const struct {
+        S status;
+        bool espera;
+        QString mensagem;
+    } casos[] = {
+        {S::stNFSeIdle, true, QString()},
+        {S::stNFSeRecepcao, false, QStringLiteral("Enviando dados da NFSe...")},
+        {S::stNFSeConsulta, false, QStringLiteral("Consultando NFSe...")},
+        {S::stNFSeCancelamento, false, QStringLiteral("Enviando cancelamento de NFSe...")},
+        {S::stNFSeEmail, false, QStringLiteral("Enviando NFSe por e-mail...")},
+        {S::stNFSeConsultaSituacao, false, QStringLiteral("[2] Processando NFSe, aguarde...")},
+    };
+    for (const auto& c : casos) {
+        c_.SetStatus(c.status);
+        const TStatusComponenteNFSe s = TFxNFSeTransmissor::EstadoAtual(&c_);
+        EXPECT_EQ(s.EmEspera, c.espera);
+        EXPECT_EQ(s.Mensagem, c.mensagem);
+        EXPECT_EQ(s.CodigoStatus, static_cast<int>(c.status));
+        EXPECT_EQ(s.Ambiente, QStringLiteral("Ambiente de Producao"));
+    }
+    c_.SetStatus(S::stNFSeIdle);
+}
+
+TEST_F(TransmissorNacional, TechnicalNote009IsTakenByEnvironmentVersionAndAddress) {
+    auto& w = p_->ConfigWebServices();
+    const QString v2 = QStringLiteral("https://sefin.nfse.gov.br/SefinNacional/v2");
+    const struct {
+        dfe::TFxTipoAmbiente ambiente;
+        const char* versaoProducao;
+        const char* versaoHomologacao;
+        QString endereco, configurado;
+        bool esperado;
+    } casos[] = {
+        {dfe::TFxTipoAmbiente::taHomologacao, "0", "009.1.02", QString(), QString(), true},
+        {dfe::TFxTipoAmbiente::taHomologacao, "009.1.02", "0", v2, v2, false},
+        {dfe::TFxTipoAmbiente::taProducao, "009.1.02", "0", v2, v2.toUpper() + "  ", true},
+        {dfe::TFxTipoAmbiente::taProducao, "009.1.02", "0", v2, QString(), false},
+        {dfe::TFxTipoAmbiente::taProducao, "0", "009.1.02", v2, v2, false},
+        {dfe::TFxTipoAmbiente::taProducao, "009.1.02", "009.1.02", srv_->Url(), v2, false},
+    };
+    for (const auto& c : casos) {
+        c_.Configuracoes().WebServices().Ambiente = c.ambiente;
+        w.Producao().VersaoNT = QString::fromLatin1(c.versaoProducao);
+        w.Homologacao().VersaoNT = QString::fromLatin1(c.versaoHomologacao);
+        w.Producao().GerarNFSe = c.endereco;
+        EXPECT_EQ(SuportaNT009v102(&c_, c.configurado), c.esperado)
+            << c.versaoProducao << " " << c.versaoHomologacao << " " << c.endereco.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace nfse

@@ -1,0 +1,118 @@
+#include "transport/cte/library/xml/core/cte_tamanhos.h"
+
+#include <iterator>
+
+#include "dfe/xml/core/texto_recebido.h"
+
+namespace transport::cte {
+
+namespace {
+
+// maxLength or length of each element's type in the official schemas, in byte order of the
+// names; base64Binary lengths count decoded bytes and are left out.
+const dfe::TTamanhoElemento kTamanhos[] = {
+    {"CL", 1},
+    {"COTM", 20},
+    {"CRT", 1},
+    {"IE", 14},
+    {"IEST", 14},
+    {"ISUFEmit", 9},
+    {"NroRegEstadual", 25},
+    {"PIN", 9},
+    {"RENAVAM", 11},
+    {"TAF", 12},
+    {"cBenef", 10},
+    {"cCor", 4},
+    {"cInt", 10},
+    {"cMod", 6},
+    {"cTar", 4},
+    {"chBPe", 44},
+    {"chCTe", 44},
+    {"chCTeFerroOrigem", 44},
+    {"chCTeMultimodal", 44},
+    {"chCTePagAnt", 44},
+    {"chCte", 44},
+    {"chDFePagAnt", 44},
+    {"chNFe", 44},
+    {"chassi", 17},
+    {"chave", 44},
+    {"codPontoEntrada", 20},
+    {"codPontoSaida", 20},
+    {"descOutros", 100},
+    {"destCalc", 40},
+    {"email", 60},
+    {"fluxo", 10},
+    {"idUnidCarga", 20},
+    {"idUnidTransp", 20},
+    {"infAdFisco", 2000},
+    {"irin", 10},
+    {"nApol", 20},
+    {"nAver", 20},
+    {"nCont", 20},
+    {"nContrato", 20},
+    {"nDoc", 30},
+    {"nDup", 60},
+    {"nFat", 60},
+    {"nLacre", 20},
+    {"nPed", 20},
+    {"nRoma", 20},
+    {"natOp", 60},
+    {"nro", 60},
+    {"origCalc", 40},
+    {"proPred", 60},
+    {"qTotEmb", 20},
+    {"qrCodCTe", 1000},
+    {"refCTeCanc", 44},
+    {"respSeg", 1},
+    {"serie", 3},
+    {"subser", 2},
+    {"subserie", 3},
+    {"tpMed", 20},
+    {"tpPagAnt", 1},
+    {"uTrib", 6},
+    {"uniAP", 1},
+    {"verAplic", 20},
+    {"verProc", 20},
+    {"xBairro", 60},
+    {"xBalsa", 60},
+    {"xCaracAd", 15},
+    {"xCaracSer", 30},
+    {"xComp", 15},
+    {"xContato", 60},
+    {"xCor", 40},
+    {"xCpl", 60},
+    {"xDescServ", 30},
+    {"xDest", 60},
+    {"xDetRetira", 160},
+    {"xDime", 14},
+    {"xEmi", 20},
+    {"xFant", 60},
+    {"xJust", 256},
+    {"xLgr", 255},
+    {"xMoedaEstr", 60},
+    {"xMotivo", 255},
+    {"xMsg", 255},
+    {"xMun", 60},
+    {"xMunEnv", 60},
+    {"xMunFim", 60},
+    {"xMunIni", 60},
+    {"xNavio", 60},
+    {"xNome", 60},
+    {"xObs", 2000},
+    {"xOrig", 60},
+    {"xOutCat", 30},
+    {"xPais", 60},
+    {"xPass", 15},
+    {"xRota", 10},
+    {"xSeg", 30},
+    {"xSolic", 8000},
+    {"xTexto", 160},
+};
+
+}  // namespace
+
+int TamanhoMaximoCTe(const char* elemento) {
+    return dfe::ProcurarTamanho(std::begin(kTamanhos), std::end(kTamanhos), elemento);
+}
+
+}  // namespace transport::cte

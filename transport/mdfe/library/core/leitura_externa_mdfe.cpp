@@ -1,0 +1,31 @@
+#include "transport/mdfe/library/core/leitura_externa_mdfe.h"
+
+#include "dfe/security/core/dfe_ssl.h"
+#include "platform/base/date_time.h"
+#include "transport/mdfe/library/xml/core/mdfe_xml_reader.h"
+
+namespace transport::mdfe {
+
+bool LerMDFeExterno(dfe::TDFeSSL& ssl, const QString& xml, TMDFe& destino, QString& erro) {
+    erro.clear();
+    TMDFeXmlReader leitor(&destino);
+    leitor.SetArquivo(xml);
+    leitor.LerXml();
+    const TDateTime emissao = destino.Ide().dhEmi;
+    bool ok = ssl.VerificarAssinaturaExterna(
+        xml, erro, QStringLiteral("infMDFe"), destino.Emit().CNPJCPF,
+        emissao ? platform::base::TDateTimeToDateTime(emissao) : QDateTime());
+    const dfe::TProcDFe& p = destino.procMDFe();
+    if (ok && !p.nProt.trimmed().isEmpty() &&
+        (p.chDFe.trimmed() != destino.infMDFe().Id.mid(4) || p.digVal.trimmed().isEmpty() ||
+         p.digVal.trimmed() != destino.signature().DigestValue.trimmed())) {
+        ok = false;
+        erro = QStringLiteral(
+            "O protocolo do XML não pertence a este MDF-e (chave ou resumo diferentes)");
+    }
+    if (!ok)
+        destino.procMDFe() = TMDFe().procMDFe();
+    return ok;
+}
+
+}  // namespace transport::mdfe
