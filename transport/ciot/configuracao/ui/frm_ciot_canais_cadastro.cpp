@@ -12,6 +12,7 @@
 
 #include "dfe/security/core/dfe_ssl.h"
 #include "framework/messages/core/mensagem_control.h"
+#include "framework/settings/ui/registro_editores_configuracao.h"
 #include "framework/startup/core/config_ini.h"
 #include "invoicing/nfeconfig/core/consulta_certificados_nfe.h"
 #include "transport/ciot/configuracao/core/editores_canal_ciot.h"
@@ -428,6 +429,19 @@ void TfrmCIOTCanaisCadastro::DescartarAlteracoes() {
 void TfrmCIOTCanaisCadastro::PrepararNaCentral() {
     if (AbrirNaCentral)
         AbrirNaCentral(*this);
+}
+
+void RegistrarEditorCanaisCIOT(framework::TRegistroEditoresConfiguracao& registro,
+                               std::function<TInterfacesCanaisCIOT()> compor) {
+    registro.Registrar(framework::TEditor::edCIOT,
+                       [compor](QWidget* dono) -> std::unique_ptr<QWidget> {
+                           auto janela = std::make_unique<TfrmCIOTCanaisCadastro>(dono);
+                           janela->AbrirNaCentral = [compor](TfrmCIOTCanaisCadastro& j) {
+                               TInterfacesCanaisCIOT i = compor();
+                               j.Abrir(std::move(i.Consulta), std::move(i.Gravacao));
+                           };
+                           return janela;
+                       });
 }
 
 }  // namespace transport

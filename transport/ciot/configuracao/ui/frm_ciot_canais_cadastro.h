@@ -20,6 +20,10 @@ namespace dfe {
 class TDFeSSL;
 }
 
+namespace framework {
+class TRegistroEditoresConfiguracao;
+}
+
 namespace transport {
 
 // "Configuração de CIOT": the homologation channel configurations of the company, edited in a
@@ -102,5 +106,16 @@ private:
     bool FAtualizando = false;
     std::unique_ptr<dfe::TDFeSSL> FSSL;
 };
+
+// The two interfaces the dialog works on, as the composition root gives them.
+struct TInterfacesCanaisCIOT {
+    std::shared_ptr<IConsultaCanaisCIOT> Consulta;
+    std::shared_ptr<IGravacaoCanalCIOT> Gravacao;
+};
+
+// The dialog as the settings centre's section "CIOT": created when the section is shown and
+// opened over the interfaces `compor` gives at that moment.
+void RegistrarEditorCanaisCIOT(framework::TRegistroEditoresConfiguracao& registro,
+                               std::function<TInterfacesCanaisCIOT()> compor);
 
 }  // namespace transport

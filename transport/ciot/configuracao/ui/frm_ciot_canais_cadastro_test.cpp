@@ -16,6 +16,8 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/settings/ui/frm_central_configuracoes.h"
+#include "framework/settings/ui/registro_editores_configuracao.h"
 #include "framework/testing/exibidor_teste.h"
 #include "platform/db/connection.h"
 #include "testsupport/banco_teste.h"
@@ -304,6 +306,56 @@ TEST_F(CIOTCanaisCadastroTest, CabeEm1366x768ComOsBotoesEOPrimeiroCampo) {
     EXPECT_TRUE(j.AlteracoesEmCache());
     j.GravarNaCentral(false);
     EXPECT_EQ(Tabela(), "10EFRETEConta eFrete 2loginS");
+}
+
+TEST_F(CIOTCanaisCadastroTest, SecaoCIOTDaCentralGravaComAsOutrasEMarcaAFalha) {
+    Empresa();
+    framework::TRegistroEditoresConfiguracao registro;
+    auto repositorio = std::make_shared<TRepositorioCanalCIOT>(kDefinicao);
+    RegistrarEditorCanaisCIOT(registro, [repositorio] {
+        return TInterfacesCanaisCIOT{repositorio, repositorio};
+    });
+    framework::TfrmCentralConfiguracoes central(nullptr, &registro);
+    central.Configurar({}, [](const QString&) { return true; });
+    central.SelecionarSecao(framework::TfrmCentralConfiguracoes::pgCIOT);
+    auto* j = qobject_cast<TfrmCIOTCanaisCadastro*>(central.Editor(framework::TEditor::edCIOT));
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(j->lbEmpresa->text(), "Transportes SA (11.222.333/0001-81)");
+    EXPECT_FALSE(central.EditorAlterado(framework::TEditor::edCIOT));
+
+    // A new inactive Pamcard row is stored by the centre's save.
+    j->NovoCanal->click();
+    QTest::keyClick(j->edCanal, Qt::Key_Down);
+    QTest::keyClick(j->edCanal, Qt::Key_Down);
+    EXPECT_EQ(j->Rascunho.Value("CANAL").toString(), "PAMCARD");
+    QTest::keyClicks(j->edEscopo, "Conta Pamcard");
+    EXPECT_TRUE(central.EditorAlterado(framework::TEditor::edCIOT));
+    central.SalvarTudoClick();
+    EXPECT_EQ(Tabela(), "1001PAMCARDConta Pamcard<null>N");
+    EXPECT_FALSE(central.ExistemPendencias()) << central.Estado->text().toStdString();
+
+    // Opened afresh, the row activated without a certificate: the centre reports the rule and
+    // marks the section for review; nothing is stored.
+    central.SelecionarSecao(framework::TfrmCentralConfiguracoes::pgCIOT);
+    if (!central.Editor(framework::TEditor::edCIOT))
+        central.ExibirSecaoAtiva();
+    j = qobject_cast<TfrmCIOTCanaisCadastro*>(central.Editor(framework::TEditor::edCIOT));
+    ASSERT_NE(j, nullptr);
+    ASSERT_EQ(j->Canais->rowCount(), 1);
+    EXPECT_FALSE(j->edCanal->isEnabled());
+    QTest::keyClick(j->ckAtiva, Qt::Key_Space);
+    EXPECT_TRUE(central.EditorAlterado(framework::TEditor::edCIOT));
+    QString erro;
+    try {
+        central.SalvarTudoClick();
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8(e.what());
+    }
+    for (const auto& d : exibidor->Dialogos)
+        erro += d.Mensagem;
+    EXPECT_TRUE(erro.contains("Canal 1. ")) << erro.toStdString();
+    EXPECT_TRUE(central.ConferirGravacao(framework::TEditor::edCIOT));
+    EXPECT_EQ(Tabela(), "1001PAMCARDConta Pamcard<null>N");
 }
 
 }  // namespace
