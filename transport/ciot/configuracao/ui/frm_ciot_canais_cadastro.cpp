@@ -418,6 +418,9 @@ bool TfrmCIOTCanaisCadastro::GravarConfiguracao() {
         framework::TMensagemControl::ShowErro(QString::fromUtf8(e.what()));
         return false;
     }
+    // The stored list is read again, so that a later save compares with what is stored and
+    // the new rows are not inserted twice.
+    DescartarAlteracoes();
     return true;
 }
 

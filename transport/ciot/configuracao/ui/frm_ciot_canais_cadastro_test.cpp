@@ -187,7 +187,15 @@ TEST_F(CIOTCanaisCadastroTest, SemConfiguracaoNovosCanaisSaoANTTInativosComChave
     EXPECT_EQ(gravacao->chamadas, 0);
     EXPECT_EQ(Tabela(), "");
     Digitar(j.edEscopo, "Conta ANTT");
-    j.GravarNaCentral(false);
+    EXPECT_TRUE(j.GravarConfiguracao());
+    EXPECT_EQ(gravacao->chamadas, 1);
+    EXPECT_EQ(Tabela(), "1001ANTTConta ANTT<null>N|1002EFRETEConta eFretelogin-efreteS");
+    // Saved, the dialog shows the stored rows: saving again stores nothing twice.
+    EXPECT_FALSE(j.AlteracoesEmCache());
+    ASSERT_EQ(j.Rascunho.RecordCount(), 2);
+    EXPECT_EQ(j.Rascunho.ValueAt(0, j.Rascunho.FieldIndex("ID_CONFIG")).toLongLong(), 1002)
+        << "the active one first";
+    EXPECT_TRUE(j.GravarConfiguracao());
     EXPECT_EQ(gravacao->chamadas, 1);
     EXPECT_EQ(Tabela(), "1001ANTTConta ANTT<null>N|1002EFRETEConta eFretelogin-efreteS");
 }
