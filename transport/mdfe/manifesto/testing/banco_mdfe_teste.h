@@ -1,0 +1,80 @@
+#pragma once
+// A fresh database for the manifest tests, reached through a connection definition of its own,
+// with manifests and their rows written directly (test support).
+
+#include "platform/db/connection.h"
+#include "testsupport/banco_teste.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace transport::teste {
+
+// Keys of the access-key shape (44 characters) that the tests link.
+inline QString Chave(int n, const char* modelo = "57") {
+    return QStringLiteral("35270112345678000195") + QLatin1String(modelo) +
+           QStringLiteral("001") + QStringLiteral("%1").arg(n, 19, 10, QChar('0'));
+}
+
+class BancoMDFe {
+public:
+    explicit BancoMDFe(
+        testsupport::BancoTeste::Modo modo = testsupport::BancoTeste::Modo::Embarcado,
+        const QString& definicao = QStringLiteral("MDFeTeste"))
+        : banco_(modo), definicao_(definicao) {
+        testsupport::RegistrarDefinicao(definicao_, banco_.Params());
+    }
+    const QString& Definicao() const { return definicao_; }
+    const platform::db::ConnectionParams& Params() const { return banco_.Params(); }
+    QVariant Scalar(const QString& sql, const QVariantList& valores = {}) {
+        platform::db::Connection c(banco_.Params());
+        return c.ExecScalar(sql, valores);
+    }
+    void Exec(const QString& sql, const QVariantList& valores = {}) {
+        platform::db::Connection c(banco_.Params());
+        c.ExecSQL(sql, valores);
+    }
+    int Contar(const QString& tabela, int numero, int serie) {
+        return Scalar(QStringLiteral("select count(*) from %1 where ID_MDFE = ? and ID_SERIE = ?")
+                          .arg(tabela),
+                      {numero, serie})
+            .toInt();
+    }
+    // A manifest header: open without key unless told otherwise; emitter 0 (CT-e) or 1 (NF-e).
+    void Manifesto(int numero, int serie, const QString& situacao = QStringLiteral("A"),
+                   const QString& chave = QString(), int emitente = 0) {
+        Exec(
+            "insert into TBMDFE (ID_MDFE, ID_SERIE, DATAHORA_EMISSAO, ID_SITUACAO, XML_CHAVE, "
+            "ID_TIPO_EMITENTE, VEICULO_PLACA, XML_STRING, XML_PROTOCOLO, XML_STATUS_CODIGO) "
+            "values (?, ?, '2026-12-01 08:00', ?, ?, ?, 'ABC1234', ?, ?, ?)",
+            {numero, serie, situacao, chave.isEmpty() ? QVariant() : QVariant(chave), emitente,
+             chave.isEmpty() ? QVariant() : QVariant(QByteArray("<MDFe/>")),
+             chave.isEmpty() ? QVariant() : QVariant(QStringLiteral("135270000000001")),
+             chave.isEmpty() ? QVariant() : QVariant(100)});
+    }
+    void Descarregamento(int numero, int serie, const QString& uf, int ibge) {
+        Exec(
+            "insert into TBMDFE_LOCAL_DESCARREGAMENTO (ID_MDFE, ID_SERIE, ID_CIDADES_UF, "
+            "ID_CIDADES_IBGE) values (?, ?, ?, ?)",
+            {numero, serie, uf, ibge});
+    }
+    void Documento(int numero, int serie, const QString& tabela, const QString& chave,
+                   const QString& uf, int ibge) {
+        Exec(QStringLiteral("insert into %1 (ID_MDFE, ID_SERIE, ID_CHAVE, ID_CIDADES_UF, "
+                            "ID_CIDADES_IBGE) values (?, ?, ?, ?, ?)")
+                 .arg(tabela),
+             {numero, serie, chave, uf, ibge});
+    }
+    void Ciot(int numero, int serie, const QString& ciot) {
+        Exec(
+            "insert into TBMDFE_CIOT (ID_MDFE, ID_SERIE, CIOT, CNPJ) values (?, ?, ?, "
+            "'12345678000195')",
+            {numero, serie, ciot});
+    }
+
+private:
+    testsupport::BancoTeste banco_;
+    QString definicao_;
+};
+
+}  // namespace transport::teste
