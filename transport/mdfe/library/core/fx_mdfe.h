@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "dfe/dfe/core/fx_dfe.h"
+#include "transport/mdfe/library/conversions/core/conversao_mdfe.h"
+#include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
+#include "transport/mdfe/library/core/configuracoes_mdfe.h"
+#include "transport/mdfe/library/core/damdfe_class.h"
+#include "transport/mdfe/library/core/manifestos.h"
+#include "transport/mdfe/library/events/core/env_evento_mdfe.h"
+#include "transport/mdfe/library/model/core/mdfe.h"
+
+class QIODevice;
+
+// The MDF-e component: the one object through which the suite works with manifests. It owns
+// the MDF-e settings, the manifest list and the event request, links a DAMDFE print component
+// and a mail component, and holds the family's computations others call: the status-code
+// tests, the schema identification and naming, the service lookups in the endpoint table
+// "FxMDFeServicos" and the QR-code and consultation addresses.
+
+namespace transport::mdfe {
+
+class TFxMDFe : public dfe::TFxDFe {
+public:
+    TFxMDFe();
+    ~TFxMDFe() override;
+
+    TConfiguracoesMDFe& Configuracoes() {
+        return static_cast<TConfiguracoesMDFe&>(TFxDFe::Configuracoes());
+    }
+    const TConfiguracoesMDFe& Configuracoes() const {
+        return static_cast<const TConfiguracoesMDFe&>(
+            const_cast<TFxMDFe*>(this)->TFxDFe::Configuracoes());
+    }
+
+    TManifestos& Manifestos() { return *manifestos_; }
+    TEventoMDFe& EventoMDFe() { return *eventoMDFe_; }
+
+    TFxMDFeDAMDFeClass* DAMDFE() const { return damdfe_; }
+    // Links a DAMDFE (null unlinks); the old one loses its back-link.
+    void SetDAMDFE(TFxMDFeDAMDFeClass* value);
+    // Called by a DAMDFE that goes away.
+    void Notification(TFxMDFeDAMDFeClass* removido);
+    // The linked DAMDFE, or EFxMDFeException "Componente DAMDFE não associado.".
+    TFxMDFeDAMDFeClass& ExigirDAMDFE() const;
+
+    TStatusFxMDFe Status() const { return status_; }
+    // Fires OnStatusChange when the value changes.
+    void SetStatus(TStatusFxMDFe value);
+    std::function<void(TFxMDFe&)> OnStatusChange;
+
+    QString GetNomeModeloDFe() const override { return QStringLiteral("MDFe"); }
+    QString GetNameSpaceURI() const override { return QString::fromLatin1(kNameSpaceMDFe); }
+
+    static bool cStatConfirmado(int aValue) { return aValue == 100 || aValue == 150; }
+    static bool cStatProcessado(int aValue) {
+        return aValue == 100 || aValue == 110 || aValue == 150 || aValue == 301 || aValue == 302;
+    }
+    static bool cStatCancelado(int aValue) {
+        return aValue == 101 || aValue == 151 || aValue == 155;
+    }
+
+    // ---- schemas ----
+    // The schema base name of a service name ("MDFe", "consSitMDFe", "EventoMDFe"...), empty
+    // for an unknown one.
+    QString ObterSchemaDoServico(const QString& nomeServico) const override;
+    // The schema file of a layout's service in the schema folder (found whatever the case of
+    // its first letter); empty for a layout without a schema.
+    QString GerarNomeArqSchema(TLayOutMDFe aLayOut, double versaoServico);
+    // The modal's or event detail's schema file for a version; empty for version 0.
+    QString GerarNomeArqSchemaModal(const QString& aXML, double versaoServico);
+    QString GerarNomeArqSchemaEvento(TSchemaMDFe aSchemaEvento, double versaoServico);
+    static TSchemaMDFe IdentificaSchema(const QString& aXML);
+    // By the first modal element inside infModal; schErro without one.
+    static TSchemaMDFe IdentificaSchemaModal(const QString& aXML);
+    static TSchemaMDFe IdentificaSchemaEvento(const QString&) { return TSchemaMDFe::schErro; }
+
+    // ---- endpoints ----
+    // The address and version of a service for the configured state and environment, from the
+    // configured layout version.
+    void LerServicoDeParams(TLayOutMDFe layOutServico, double& versao, QString& url);
+    // The version of a service as sent ("3.00").
+    QString LerVersaoDeParams(TLayOutMDFe layOutServico);
+    using TFxDFe::LerServicoDeParams;
+    using TFxDFe::LerVersaoDeParams;
+
+    // ---- codes derived from a manifest ----
+    // The MDF-e has no contingency key: always empty.
+    QString GerarChaveContingencia(const TMDFe&) const { return QString(); }
+    // The QR-code text of infMDFeSupl: the authority's page, the key and the environment, and
+    // in contingency the key signed with the certificate.
+    QString GetURLQRCode(const TMDFe& mdfe);
+    // The authority's public consultation page of a state and environment.
+    QString GetURLConsulta(int cUF, dfe::TFxTipoAmbiente tipoAmbiente, double versao = 0);
+
+    // ---- prints and mail ----
+    // Through the linked DAMDFE, for every event of the event request.
+    void ImprimirEvento();
+    void ImprimirEventoPDF();
+    // The status is stMDFeEmail while the mail goes, stMDFeIdle afterwards, also on failure.
+    void EnviarEmail(const QString& sPara, const QString& sAssunto,
+                     const QStringList& sMensagem = {}, const QStringList& sCC = {},
+                     const QStringList& anexos = {}, const QByteArray* stream = nullptr,
+                     const QString& nomeArq = QString(), const QStringList& sReplyTo = {},
+                     const QStringList& sBCC = {}) override;
+    // The event request (written when still empty) as UTF-8 bytes into the emptied stream.
+    bool GravarStream(QIODevice& stream);
+    // Mails the event request, named by the first event's Id, with the events' PDF.
+    void EnviarEmailEvento(const QString& sPara, const QString& sAssunto,
+                           const QStringList& sMensagem = {}, const QStringList& sCC = {},
+                           const QStringList& anexos = {}, const QStringList& sReplyTo = {});
+
+    // Refuses a certificate of another company or person than the issuer.
+    void ConferirCertificadoEmitente(const QString& cnpjCpfEmitente);
+
+private:
+    TFxMDFeDAMDFeClass* damdfe_ = nullptr;
+    std::unique_ptr<TManifestos> manifestos_;
+    std::unique_ptr<TEventoMDFe> eventoMDFe_;
+    TStatusFxMDFe status_ = TStatusFxMDFe::stMDFeIdle;
+};
+
+}  // namespace transport::mdfe
