@@ -1,12 +1,21 @@
 #include "transport/mdfe/library/core/fx_mdfe.h"
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QThread>
 
 #include "dfe/dfe/core/arquivo_schema.h"
 #include "dfe/dfe/core/passos_componente.h"
 #include "dfe/util/core/dfe_util.h"
+#include "dfe/webservice/core/dfe_comum.h"
+#include "platform/base/date_time.h"
+#include "platform/base/erro.h"
 #include "platform/fxutil/ibge_uf.h"
 #include "transport/mdfe/library/conversions/core/mdfe_exception.h"
+#include "transport/mdfe/library/core/mdfe_consulta.h"
+#include "transport/mdfe/library/core/mdfe_env_evento.h"
+#include "transport/mdfe/library/core/mdfe_webservice.h"
+#include "transport/mdfe/library/core/mdfe_webservices.h"
 
 namespace transport::mdfe {
 
@@ -20,12 +29,19 @@ TFxMDFe::TFxMDFe()
     CopiarConfiguracoesParaSSL();
     manifestos_ = std::make_unique<TManifestos>(this);
     eventoMDFe_ = std::make_unique<TEventoMDFe>();
+    webServices_ = std::make_unique<TWebServices>(this);
+    AguardarConsultaRecibo = [](unsigned ms) {
+        if (ms > 0)
+            QThread::msleep(ms);
+    };
 }
 
 TFxMDFe::~TFxMDFe() {
     if (damdfe_ && damdfe_->fxMDFe_ == this)
         damdfe_->Notification(this);
     damdfe_ = nullptr;
+    // The services refer to the manifest list and the event request: they go first.
+    webServices_.reset();
     manifestos_.reset();
     eventoMDFe_.reset();
 }
@@ -217,6 +233,156 @@ void TFxMDFe::EnviarEmailEvento(const QString& sPara, const QString& sAssunto,
     };
     EnviarEmailXml([this](QIODevice& s) { GravarStream(s); }, nome, imprimirPDF, true, sPara,
                    sAssunto, sMensagem, sCC, anexos, sReplyTo, {});
+}
+
+// ---- operations with the tax authority ----
+
+bool TFxMDFe::Enviar(const QString& aLote, bool imprimir, bool aSincrono) {
+    TWebServices& ws = *webServices_;
+    ws.Enviar().Clear();
+    ws.Retorno().Clear();
+    const int n = manifestos_->Count();
+    // Nothing is signed or sent past a failed check, even when the log handler marks it handled.
+    if (n == 0) {
+        GerarException(QStringLiteral("ERRO: Nenhum MDF-e adicionado ao Lote"));
+        return false;
+    }
+    if (n > 1) {
+        GerarException(QStringLiteral("ERRO: Conjunto de MDF-e transmitidos (máximo de 1 MDF-e) "
+                                      "excedido. Quantidade atual: ") +
+                       QString::number(n));
+        return false;
+    }
+    manifestos_->Assinar();
+    manifestos_->Validar();
+    const bool ok = ws.Envia(aLote, aSincrono);
+    if (damdfe_ && imprimir)
+        for (int i = 0; i < manifestos_->Count(); ++i)
+            if (manifestos_->Items(i).Confirmado())
+                manifestos_->Items(i).Imprimir();
+    return ok;
+}
+
+bool TFxMDFe::Consultar(const QString& aChave, bool aExtrairEventos) {
+    if (manifestos_->Count() == 0 && aChave.trimmed().isEmpty()) {
+        GerarException(QStringLiteral("ERRO: Nenhum MDF-e ou Chave Informada!"));
+        return true;
+    }
+    dfe::ConsultarChaveOuLista(*manifestos_, webServices_->Consulta(), &TMDFeConsulta::SetMDFeChave,
+                               aChave, aExtrairEventos);
+    return true;
+}
+
+bool TFxMDFe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
+    if (manifestos_->Count() == 0) {
+        GerarException(QStringLiteral("ERRO: Nenhum MDF-e Informado!"));
+        return true;
+    }
+    TMDFeConsulta& c = webServices_->Consulta();
+    for (int i = 0; i < manifestos_->Count(); ++i) {
+        TManifesto& m = manifestos_->Items(i);
+        c.SetMDFeChave(m.NumID());
+        if (!c.Executar())
+            throw platform::base::EErro(c.Msg());
+        eventoMDFe_->Evento.Clear();
+        TInfEvento& ev = eventoMDFe_->Evento.New().InfEvento;
+        ev.CNPJCPF = m.MDFe().Emit().CNPJCPF;
+        bool numerico = false;
+        const int orgao = c.MDFeChave().left(2).toInt(&numerico);
+        ev.SetcOrgao(numerico ? orgao : 0);
+        ev.dhEvento = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
+        ev.tpEvento = TFxTipoEvento::teCancelamento;
+        ev.chMDFe = c.MDFeChave();
+        ev.detEvento.nProt = c.Protocolo();
+        ev.detEvento.xJust = aJustificativa;
+        webServices_->EnvEvento().Clear();
+        try {
+            if (!EnviarEvento(aLote))
+                throw platform::base::EErro(webServices_->EnvEvento().Msg());
+        } catch (const std::exception& e) {
+            // The authority's answer when there is one, else the failure's own text.
+            const QString motivo = webServices_->EnvEvento().EventoRetorno().xMotivo;
+            const auto* fx = dynamic_cast<const platform::base::EErro*>(&e);
+            throw platform::base::EErro(!motivo.isEmpty() ? motivo
+                                        : fx              ? fx->Mensagem()
+                                                          : QString::fromUtf8(e.what()));
+        }
+    }
+    return true;
+}
+
+bool TFxMDFe::EnviarEvento(std::int64_t idLote) {
+    TEventoMDFe& lote = *eventoMDFe_;
+    const int n = lote.Evento.Count();
+    if (n == 0) {
+        GerarException(QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote"));
+        return false;
+    }
+    if (n > 1) {
+        GerarException(QStringLiteral("ERRO: Conjunto de Eventos transmitidos (máximo de 1) "
+                                      "excedido. Quantidade atual: ") +
+                       QString::number(n));
+        return false;
+    }
+    TMDFeEnvEvento& ws = webServices_->EnvEvento();
+    ws.idLote = idLote;
+    const auto completar = [this](TInfEvento& ev) {
+        const QString chave = dfe::DesdePrimeirosDigitos(ev.chMDFe);
+        TManifesto* m = dfe::DocumentoDaChave(*manifestos_, chave);
+        if (!m) {
+            GerarException(QStringLiteral("Não existe MDFe com a chave [") + chave +
+                           QStringLiteral("] carregado"));
+            return false;
+        }
+        if (ev.CNPJCPF.trimmed().isEmpty())
+            ev.CNPJCPF = m->MDFe().Emit().CNPJCPF;
+        if (chave.isEmpty())
+            ev.chMDFe = m->NumID();
+        if (ev.tpEvento != TFxTipoEvento::teCancelamento || !ev.detEvento.nProt.trimmed().isEmpty())
+            return true;
+        ev.detEvento.nProt = m->MDFe().procMDFe().nProt;
+        if (!ev.detEvento.nProt.trimmed().isEmpty())
+            return true;
+        TMDFeConsulta& c = webServices_->Consulta();
+        c.SetMDFeChave(ev.chMDFe);
+        if (!ExecutarServico(c))
+            return false;
+        ev.detEvento.nProt = c.Protocolo();
+        return true;
+    };
+    if (!dfe::PrepararEventos(lote, Configuracoes().WebServices().Ambiente,
+                              manifestos_->Count() > 0, completar))
+        return false;
+    return ExecutarServico(ws);
+}
+
+bool TFxMDFe::ConsultarMDFeNaoEnc(const QString& aCNPJCPF) {
+    webServices_->ConsultaMDFeNaoEnc(aCNPJCPF);
+    return true;
+}
+
+bool TFxMDFe::DistribuicaoDFePorUltNSU(const QString& aCNPJCPF, const QString& aultNSU) {
+    TDistribuicaoDFe& d = webServices_->DistribuicaoDFe();
+    d.CNPJCPF = aCNPJCPF;
+    d.ultNSU = aultNSU;
+    d.NSU.clear();
+    d.chMDFe.clear();
+    return ExecutarServico(d);
+}
+
+bool TFxMDFe::DistribuicaoDFePorNSU(const QString& aCNPJCPF, const QString& aNSU) {
+    TDistribuicaoDFe& d = webServices_->DistribuicaoDFe();
+    d.CNPJCPF = aCNPJCPF;
+    d.ultNSU.clear();
+    d.NSU = aNSU;
+    d.chMDFe.clear();
+    return ExecutarServico(d);
+}
+
+bool TFxMDFe::DistribuicaoDFePorChaveMDFe(const QString&, const QString&) {
+    GerarException(
+        QStringLiteral("Aguardando a SEFAZ implementar esse recurso já existente para a NF-e."));
+    return false;
 }
 
 }  // namespace transport::mdfe

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -24,6 +25,8 @@ class QIODevice;
 
 namespace transport::mdfe {
 
+class TWebServices;
+
 class TFxMDFe : public dfe::TFxDFe {
 public:
     TFxMDFe();
@@ -39,6 +42,35 @@ public:
 
     TManifestos& Manifestos() { return *manifestos_; }
     TEventoMDFe& EventoMDFe() { return *eventoMDFe_; }
+    TWebServices& WebServices() { return *webServices_; }
+
+    // The wait before and between receipt queries of a batch (milliseconds); a sleep by
+    // default.
+    std::function<void(unsigned)> AguardarConsultaRecibo;
+
+    // Signs and validates the loaded manifest and sends it (WebServices().Envia), then, with
+    // imprimir and a DAMDFE linked, prints the confirmed one. The count checks stop before
+    // anything is signed; false when a log handler marks such a check handled.
+    bool Enviar(const QString& aLote, bool imprimir = false, bool aSincrono = true);
+    bool Enviar(std::int64_t aLote, bool imprimir = false, bool aSincrono = true) {
+        return Enviar(QString::number(aLote), imprimir, aSincrono);
+    }
+    // The situation of a key (the loaded manifests dropped first), or of every loaded manifest
+    // in turn; the answer is read from WebServices().Consulta(). Always true.
+    bool Consultar(const QString& aChave = QString(), bool aExtrairEventos = false);
+    // Cancels every loaded manifest with its situation query's protocol; a failure is raised
+    // as EErro with the query's or the event answer's text. Always true.
+    bool Cancelamento(const QString& aJustificativa, std::int64_t aLote = 0);
+    // Completes the event request (sequence, environment and, from the loaded manifest of its
+    // key, the author, the key and a cancellation's protocol, else a situation query's) and
+    // sends it; one event at most.
+    bool EnviarEvento(std::int64_t idLote);
+    // The open manifests of an issuer (WebServices().ConsMDFeNaoEnc()).
+    bool ConsultarMDFeNaoEnc(const QString& aCNPJCPF);
+    bool DistribuicaoDFePorUltNSU(const QString& aCNPJCPF, const QString& aultNSU);
+    bool DistribuicaoDFePorNSU(const QString& aCNPJCPF, const QString& aNSU);
+    // The service has no query by key: raised without contacting it.
+    bool DistribuicaoDFePorChaveMDFe(const QString& aCNPJCPF, const QString& achMDFe);
 
     TFxMDFeDAMDFeClass* DAMDFE() const { return damdfe_; }
     // Links a DAMDFE (null unlinks); the old one loses its back-link.
@@ -121,6 +153,7 @@ private:
     TFxMDFeDAMDFeClass* damdfe_ = nullptr;
     std::unique_ptr<TManifestos> manifestos_;
     std::unique_ptr<TEventoMDFe> eventoMDFe_;
+    std::unique_ptr<TWebServices> webServices_;
     TStatusFxMDFe status_ = TStatusFxMDFe::stMDFeIdle;
 };
 
