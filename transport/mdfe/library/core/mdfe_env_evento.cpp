@@ -310,6 +310,8 @@ void TDistribuicaoDFe::Clear() {
     PLayout = TLayOutMDFe::LayMDFeDistDFeInt;
     FPArqEnv = QStringLiteral("con-dist-dfe");
     FPArqResp = QStringLiteral("dist-dfe");
+    // The request's own group is mdfeDadosMsg, inside the operation's element.
+    FPBodyElement = QStringLiteral("mdfeDistDFeInteresse");
     retorno_ = std::make_unique<dfe::TRetDistDFeInt>(fxMDFe_, QStringLiteral("MDFe"));
     listaArqs_.clear();
     nomeArq_.clear();

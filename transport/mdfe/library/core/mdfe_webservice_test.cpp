@@ -478,6 +478,91 @@ TEST_F(SoapMDFe, CancellationWithoutProtocolQueriesTheSituation) {
     EXPECT_EQ(Mensagem([&] { mdfe_.Cancelamento("x"); }), "ERRO: Nenhum MDF-e Informado!");
 }
 
+TEST_F(SoapMDFe, BrokenAnswersUntrustedServersAndTimeOutsAreFailures) {
+    TMDFeConsulta& con = mdfe_.WebServices().Consulta();
+    con.SetMDFeChave(teste::kChaveMDFe);
+    srv_->ResponderEnvelope("<mdfeConsultaMDFResult><retConsSitMDFe></mdfeConsultaMDFResult>");
+    EXPECT_THROW(con.Executar(), dfe::EFxDFeException);
+    srv_->ResponderEnvelope("");
+    EXPECT_THROW(con.Executar(), dfe::EFxDFeException);
+    EXPECT_EQ(con.cStat(), 0);
+
+    // A server the configured CA bundle does not vouch for is never talked to.
+    Http().ArquivoCA = ::transport::teste::PkiSoapTransporte().clientes.CaFile();
+    srv_->ResponderEnvelope("<mdfeConsultaMDFResult/>");
+    EXPECT_THROW(con.Executar(), dfe::EFxDFeException);
+    Http().ArquivoCA = ::transport::teste::PkiSoapTransporte().servidor.CaFile();
+
+    srv_->Responder([this](const httplib::Request&, httplib::Response&) { srv_->gate().Wait(); });
+    mdfe_.SSL().TimeOut = 300;
+    EXPECT_THROW(con.Executar(), dfe::EFxDFeExceptionTimeOut);
+    EXPECT_EQ(mdfe_.Status(), TStatusFxMDFe::stMDFeIdle);
+    for (const QString& l : log_) {
+        EXPECT_FALSE(l.contains("senha123"));
+        EXPECT_FALSE(l.contains("BEGIN"));
+    }
+}
+
+TEST_F(SoapMDFe, DistributedEventsAreNamedByTheirIdAndSummariesAreNotSaved) {
+    const QString chave = teste::kChaveMDFe;
+    const QString evento =
+        "<procEventoMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\">"
+        "<eventoMDFe versao=\"3.00\"><infEvento Id=\"ID110112" +
+        chave + "01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ><chMDFe>" +
+        chave +
+        "</chMDFe><dhEvento>2026-03-03T10:00:00-03:00</dhEvento><tpEvento>110112</tpEvento>"
+        "<nSeqEvento>1</nSeqEvento></infEvento></eventoMDFe><retEventoMDFe versao=\"3.00\">"
+        "<infEvento><cStat>135</cStat></infEvento></retEventoMDFe></procEventoMDFe>";
+    const QString resumo = "<resMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><chMDFe>" +
+                           chave + "</chMDFe></resMDFe>";
+    const auto doc = [](const char* nsu, const char* schema, const QString& xml) {
+        return std::string("<docZip NSU=\"") + nsu + "\" schema=\"" + schema + "\">" +
+               QString::fromLatin1(dfe::util::CompactarGZipBase64(xml.toUtf8())).toStdString() +
+               "</docZip>";
+    };
+    const std::string ret =
+        "<retDistDFeInt xmlns=\"" + kNs +
+        "\" versao=\"1.00\"><tpAmb>2</tpAmb><verAplic>RS</verAplic><cStat>138</cStat>"
+        "<xMotivo>Documento localizado</xMotivo><dhResp>" +
+        Agora() +
+        "</dhResp><ultNSU>000000000000002</ultNSU><maxNSU>000000000000002</maxNSU>"
+        "<loteDistDFeInt>" +
+        doc("000000000000001", "procEventoMDFe_v3.00.xsd", evento) +
+        doc("000000000000002", "resMDFe_v1.00.xsd", resumo) + "</loteDistDFeInt></retDistDFeInt>";
+    Rotas({{"/dist", {Resultado("mdfeDistDFeInteresseResult", ret)}}});
+    mdfe_.Configuracoes().Arquivos().Salvar = true;
+    mdfe_.Configuracoes().Arquivos().SalvarEvento = true;
+    ASSERT_TRUE(mdfe_.DistribuicaoDFePorNSU("11222333000181", "1"));
+    TDistribuicaoDFe& d = mdfe_.WebServices().DistribuicaoDFe();
+    EXPECT_EQ(d.ListaArqs(), QStringList{"110112" + chave + "01-procEventoMDFe.xml"});
+    EXPECT_EQ(Salvos(dir_.path() + "/salvar").filter("-procEventoMDFe.xml"), d.ListaArqs());
+    const auto pedidos = srv_->Pedidos();
+    EXPECT_TRUE(
+        Valida(Elemento(pedidos[0].body, "distDFeInt"), "distDFeInt_v1.00.xsd", "MDFe-DistDFe"));
+    // The operation's element holds the request's group once.
+    EXPECT_NE(pedidos[0].body.find("<mdfeDistDFeInteresse xmlns=\"" + kNs +
+                                   "/wsdl/MDFeDistribuicaoDFe\"><mdfeDadosMsg><distDFeInt"),
+              std::string::npos)
+        << pedidos[0].body;
+    EXPECT_NE(pedidos[0].body.find("<consNSU><NSU>000000000000001</NSU></consNSU>"),
+              std::string::npos);
+}
+
+TEST_F(SoapMDFe, GenericSenderUsesItsActionAsServiceAndKeepsTheBody) {
+    Rotas({{"/livre", {"<qualquerResult>ok</qualquerResult>"}}});
+    TMDFeEnvioWebService& w = mdfe_.WebServices().EnvioWebService();
+    w.URLEnvio = srv_->Url("/ws/livre");
+    w.SoapActionEnvio = QString::fromStdString(kNs + "/wsdl/Livre/livre");
+    w.XMLEnvio = "<consStatServMDFe/>";
+    ASSERT_TRUE(w.Executar());
+    EXPECT_TRUE(w.RetWS().contains("<qualquerResult>ok</qualquerResult>"));
+    const auto pedidos = srv_->Pedidos();
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_NE(pedidos[0].soapAction.find(kNs + "/wsdl/Livre/livre"), std::string::npos);
+    EXPECT_NE(pedidos[0].body.find("<consStatServMDFe/>"), std::string::npos);
+    EXPECT_TRUE(w.Versao().isEmpty());
+}
+
 // ---- open manifests and distribution ----
 
 TEST_F(SoapMDFe, OpenManifestsAreListed) {
