@@ -7,6 +7,7 @@
 #include "platform/base/format_settings.h"
 #include "platform/fxutil/formatadores.h"
 #include "platform/report/display_format.h"
+#include "transport/mdfe/library/conversions/core/conversao_mdfe.h"
 
 namespace transport::mdfe {
 
@@ -139,6 +140,67 @@ QString RNTRCDAMDFe(const QString& rntrcProprietario, const TMDFe& mdfe) {
     if (mdfe.infMDFe().versao >= 3.0)
         return mdfe.rodo().infANTT().RNTRC;
     return mdfe.rodo().RNTRC;
+}
+
+QList<TLinhaDAMDFe> VeiculosDAMDFe(const TMDFe& mdfe) {
+    QList<TLinhaDAMDFe> linhas;
+    const TveicTracao& t = mdfe.rodo().veicTracao();
+    linhas << TLinhaDAMDFe{PlacaDAMDFe(t.placa, t.UF), RNTRCDAMDFe(t.prop().RNTRC, mdfe)};
+    for (int i = 0; i < mdfe.rodo().veicReboque().Count(); ++i) {
+        const TveicReboqueCollectionItem& r = mdfe.rodo().veicReboque().Items(i);
+        linhas << TLinhaDAMDFe{PlacaDAMDFe(r.placa, r.UF), RNTRCDAMDFe(r.prop().RNTRC, mdfe)};
+    }
+    return linhas;
+}
+
+QList<TLinhaDAMDFe> CondutoresDAMDFe(const TMDFe& mdfe) {
+    QList<TLinhaDAMDFe> linhas;
+    const TcondutorCollection& c = mdfe.rodo().veicTracao().condutor();
+    for (int i = 0; i < c.Count(); ++i)
+        linhas << TLinhaDAMDFe{platform::fxutil::FormatarCPF(Digitos(c.Items(i).CPF)),
+                               c.Items(i).xNome};
+    return linhas;
+}
+
+QList<TLinhaDAMDFe> ValesPedagioDAMDFe(const TMDFe& mdfe) {
+    const TdispCollection& doRodo = mdfe.rodo().valePed().disp();
+    const TdispCollection& vales =
+        doRodo.Count() > 0 ? doRodo : mdfe.rodo().infANTT().valePed().disp();
+    QList<TLinhaDAMDFe> linhas;
+    for (int i = 0; i < vales.Count(); ++i) {
+        const TdispCollectionItem& d = vales.Items(i);
+        linhas << TLinhaDAMDFe{platform::fxutil::FormatarCNPJ(Digitos(d.CNPJPg)),
+                               platform::fxutil::FormatarCNPJ(Digitos(d.CNPJForn)), d.nCompra};
+    }
+    return linhas;
+}
+
+QString ResponsavelSeguroDAMDFe(const TMDFe& mdfe) {
+    return QStringLiteral("Responsável pelo Seguro - ") +
+           (mdfe.seg().Count() > 0 ? RspSegToTexto(mdfe.seg().Items(0).respSeg) : QString());
+}
+
+QList<TLinhaDAMDFe> SegurosDAMDFe(const TMDFe& mdfe) {
+    QList<TLinhaDAMDFe> linhas;
+    for (int i = 0; i < mdfe.seg().Count(); ++i)
+        linhas << TLinhaDAMDFe{mdfe.seg().Items(i).xSeg, mdfe.seg().Items(i).nApol};
+    return linhas;
+}
+
+QList<TLinhaDAMDFe> TerminaisCarregamentoDAMDFe(const TMDFe& mdfe) {
+    QList<TLinhaDAMDFe> linhas;
+    const TinfTermCarregCollection& t = mdfe.aquav().infTermCarreg();
+    for (int i = 0; i < t.Count(); ++i)
+        linhas << TLinhaDAMDFe{t.Items(i).cTermCarreg, t.Items(i).xTermCarreg};
+    return linhas;
+}
+
+QList<TLinhaDAMDFe> TerminaisDescarregamentoDAMDFe(const TMDFe& mdfe) {
+    QList<TLinhaDAMDFe> linhas;
+    const TinfTermDescarregCollection& t = mdfe.aquav().infTermDescarreg();
+    for (int i = 0; i < t.Count(); ++i)
+        linhas << TLinhaDAMDFe{t.Items(i).cTermDescarreg, t.Items(i).xTermDescarreg};
+    return linhas;
 }
 
 QStringList LinhasDocumentosDAMDFe(const TinfMunDescargaCollectionItem& municipio,

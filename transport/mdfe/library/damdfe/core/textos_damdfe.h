@@ -43,6 +43,24 @@ QString PlacaDAMDFe(const QString& placa, const QString& uf);
 // The owner's RNTRC when present, else that of infANTT (3.00 and later) or the road group's.
 QString RNTRCDAMDFe(const QString& rntrcProprietario, const TMDFe& mdfe);
 
+// One line of a band's table, its columns in order.
+using TLinhaDAMDFe = QStringList;
+// "Veículo": plate and RNTRC of the tractor, then of each trailer in order.
+QList<TLinhaDAMDFe> VeiculosDAMDFe(const TMDFe& mdfe);
+// "Condutor": the formatted CPF and the name of each driver of the tractor.
+QList<TLinhaDAMDFe> CondutoresDAMDFe(const TMDFe& mdfe);
+// "Vale Pedágio": payer CNPJ, supplier CNPJ and voucher number, from the road group's vouchers
+// when there are any, else from those of infANTT.
+QList<TLinhaDAMDFe> ValesPedagioDAMDFe(const TMDFe& mdfe);
+// "Responsável pelo Seguro - " + the first insurance's party ("EMITENTE", "TOMADOR SERVICO"),
+// nothing after the dash without insurance.
+QString ResponsavelSeguroDAMDFe(const TMDFe& mdfe);
+// Insurer's name and policy number of each insurance.
+QList<TLinhaDAMDFe> SegurosDAMDFe(const TMDFe& mdfe);
+// The waterway band: code and name of the vessel, then the loading and unloading terminals.
+QList<TLinhaDAMDFe> TerminaisCarregamentoDAMDFe(const TMDFe& mdfe);
+QList<TLinhaDAMDFe> TerminaisDescarregamentoDAMDFe(const TMDFe& mdfe);
+
 // The lines of one unloading municipality: its name first when asked, then the entries two by
 // two ("%s         %s"; kind labels padded to 14), then a line with a single blank.
 QStringList LinhasDocumentosDAMDFe(const TinfMunDescargaCollectionItem& municipio,

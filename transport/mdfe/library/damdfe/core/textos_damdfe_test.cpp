@@ -103,6 +103,43 @@ TEST(TextosDAMDFe, TotalsVehiclesAndRntrc) {
     EXPECT_EQ(RNTRCDAMDFe(QString(), m), "87654321");
 }
 
+TEST(TextosDAMDFe, RoadBandVehiclesDriversVouchersAndInsurance) {
+    TMDFe m;
+    teste::PreencherManifesto(m);
+    m.rodo().infANTT().RNTRC = "12345678";
+    TveicReboqueCollectionItem& r = m.rodo().veicReboque().New();
+    r.placa = "xyz9k88";
+    r.UF = "PR";
+    r.prop().RNTRC = "99999999";
+    EXPECT_EQ(VeiculosDAMDFe(m),
+              (QList<TLinhaDAMDFe>{{"ABC-1D23 - SP", "12345678"}, {"XYZ-9K88 - PR", "99999999"}}));
+    EXPECT_EQ(CondutoresDAMDFe(m), (QList<TLinhaDAMDFe>{{"123.456.789-09", "JOSE DA SILVA"}}));
+
+    TdispCollectionItem& antt = m.rodo().infANTT().valePed().disp().New();
+    antt.CNPJPg = "11222333000181";
+    antt.CNPJForn = "11444777000161";
+    antt.nCompra = "1001";
+    EXPECT_EQ(ValesPedagioDAMDFe(m),
+              (QList<TLinhaDAMDFe>{{"11.222.333/0001-81", "11.444.777/0001-61", "1001"}}));
+    TdispCollectionItem& rodo = m.rodo().valePed().disp().New();
+    rodo.CNPJPg = "11444777000161";
+    rodo.CNPJForn = "11222333000181";
+    rodo.nCompra = "2002";
+    ASSERT_EQ(ValesPedagioDAMDFe(m).size(), 1);
+    EXPECT_EQ(ValesPedagioDAMDFe(m).at(0).at(2), "2002");  // the road group's when it has any
+
+    EXPECT_EQ(ResponsavelSeguroDAMDFe(m).toStdString(), "Responsável pelo Seguro - ");
+    teste::PreencherFechamento(m);
+    EXPECT_EQ(ResponsavelSeguroDAMDFe(m).toStdString(), "Responsável pelo Seguro - EMITENTE");
+    EXPECT_EQ(SegurosDAMDFe(m), (QList<TLinhaDAMDFe>{{"SEGURADORA TESTE SA", "AP-2026-1"},
+                                                     {"OUTRA SEGURADORA", ""}}));
+
+    m.aquav().infTermCarreg().New() = {"T01", "Terminal Norte"};
+    m.aquav().infTermDescarreg().New() = {"T09", "Terminal Sul"};
+    EXPECT_EQ(TerminaisCarregamentoDAMDFe(m), (QList<TLinhaDAMDFe>{{"T01", "Terminal Norte"}}));
+    EXPECT_EQ(TerminaisDescarregamentoDAMDFe(m), (QList<TLinhaDAMDFe>{{"T09", "Terminal Sul"}}));
+}
+
 TEST(TextosDAMDFe, SevenDocumentsInOneMunicipalityPrintFourLines) {
     TMDFe m;
     teste::PreencherManifesto(m);
