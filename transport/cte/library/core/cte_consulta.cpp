@@ -3,9 +3,9 @@
 #include "dfe/codes/core/conversao.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/util/core/texto_xml.h"
+#include "dfe/webservice/core/protocolo_documento.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/ibge_uf.h"
-#include "platform/fxutil/texto.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/conhecimentos.h"
 #include "transport/cte/library/core/cte_protocolo.h"
@@ -262,16 +262,8 @@ void TCTeConsulta::GravarEventosDaConsulta() {
                       QStringLiteral("</procEventoCTe>");
         ev.XML = xml.toUtf8();
 
-        QString nome;
-        const int id = xml.indexOf(QStringLiteral("Id="));
-        if (id >= 0) {
-            nome = platform::fxutil::SomenteLetrasENumeros(xml.mid(id + 6, tamanho));
-            // A name of another shape is not the layout's identifier: that file is not written.
-            if (nome.size() != tamanho || !platform::fxutil::ApenasDigitos(nome))
-                nome.clear();
-        } else {
-            nome = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
-        }
+        // A name of another shape is not the layout's identifier: that file is not written.
+        const QString nome = dfe::NomeArquivoDoIdEvento(xml, tamanho);
 
         bool ok = false;
         const dfe::TFxTipoEvento tipo =

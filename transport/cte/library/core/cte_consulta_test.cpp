@@ -416,10 +416,10 @@ TEST_F(ConsultaCTe, FailuresOfTheExchangeAreNeverSuccess) {
 
     // A server the configured CA bundle does not vouch for is never talked to.
     auto& http = dynamic_cast<dfe::TDFeHttpCurl&>(cte_.SSL().SSLHttpClass());
-    http.ArquivoCA = teste::PkiSoapCTe().clientes.CaFile();
+    http.ArquivoCA = teste::PkiSoapTransporte().clientes.CaFile();
     Responder(Resposta(100, Protocolo(100)));
     EXPECT_THROW(con.Executar(), dfe::EFxDFeException);
-    http.ArquivoCA = teste::PkiSoapCTe().servidor.CaFile();
+    http.ArquivoCA = teste::PkiSoapTransporte().servidor.CaFile();
 
     srv_->Responder([this](const httplib::Request&, httplib::Response&) { srv_->gate().Wait(); });
     cte_.SSL().TimeOut = 300;

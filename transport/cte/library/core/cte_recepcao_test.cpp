@@ -389,10 +389,10 @@ TEST_F(EnvioCTe, FailuresOfTheExchangeAreNeverSuccess) {
     srv_->ResponderEnvelope("");
     EXPECT_THROW(envia(), dfe::EFxDFeException);
     // A server the configured CA bundle does not vouch for is never talked to.
-    Http().ArquivoCA = teste::PkiSoapCTe().clientes.CaFile();
+    Http().ArquivoCA = teste::PkiSoapTransporte().clientes.CaFile();
     srv_->ResponderEnvelope(bom);
     EXPECT_THROW(envia(), dfe::EFxDFeException);
-    Http().ArquivoCA = teste::PkiSoapCTe().servidor.CaFile();
+    Http().ArquivoCA = teste::PkiSoapTransporte().servidor.CaFile();
     srv_->Responder([this](const httplib::Request&, httplib::Response&) { srv_->gate().Wait(); });
     cte_.SSL().TimeOut = 300;
     EXPECT_THROW(envia(), dfe::EFxDFeExceptionTimeOut);

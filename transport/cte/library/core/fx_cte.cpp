@@ -2,8 +2,8 @@
 
 #include <QBuffer>
 #include <QThread>
-#include <filesystem>
 
+#include "dfe/dfe/core/arquivo_schema.h"
 #include "dfe/dfe/core/passos_componente.h"
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
@@ -310,35 +310,13 @@ QString TFxCTe::GerarNomeArqSchema(TLayOutCTe aLayOut, double versaoServico) {
     return arquivo;
 }
 
-namespace {
-
-// The schema file of a name and version in the folder: found without regard to case, else the
-// name as written joined to the folder.
-QString ArquivoSchema(dfe::TFxDFe& componente, TSchemaCTe schema, double versao) {
-    if (versao == 0)
-        return QString();
-    const QString nome = SchemaCTeToStr(schema);
-    double v = versao;
-    QString arquivo;
-    componente.LocalizarSchema(nome, v, arquivo);
-    if (!arquivo.isEmpty() && v == versao)
-        return arquivo;
-    const QString arquivoNome = nome + componente.VersionSeparator() +
-                                componente.FormatarVersaoSchema(versao) + QStringLiteral(".xsd");
-    const std::filesystem::path caminho =
-        std::filesystem::path(componente.Configuracoes().Arquivos().PathSchemas().toStdString()) /
-        arquivoNome.toStdString();
-    return QString::fromStdString(caminho.string());
-}
-
-}  // namespace
-
 QString TFxCTe::GerarNomeArqSchemaModal(const QString& aXML, double versaoServico) {
-    return ArquivoSchema(*this, IdentificaSchemaModal(aXML), versaoServico);
+    return dfe::ArquivoSchemaVersao(*this, SchemaCTeToStr(IdentificaSchemaModal(aXML)),
+                                    versaoServico);
 }
 
 QString TFxCTe::GerarNomeArqSchemaEvento(TSchemaCTe aSchemaEventoCTe, double versaoServico) {
-    return ArquivoSchema(*this, aSchemaEventoCTe, versaoServico);
+    return dfe::ArquivoSchemaVersao(*this, SchemaCTeToStr(aSchemaEventoCTe), versaoServico);
 }
 
 TSchemaCTe TFxCTe::IdentificaSchema(const QString& aXML) const {

@@ -307,7 +307,7 @@ void TMDFeXmlReader::Ler_infPag(const TFxXmlNode* no, TinfPagCollectionItem& p) 
         item.dVenc = Data(k, "dVenc", T::tcDat);
         item.vParcela = Valor(k, "vParcela", T::tcDe2);
     }
-    p.tpAntecip = Tabela(StrTotpAntecip, Texto(no, "indtpAntecipPag"));
+    p.tpAntecip = Tabela(StrTotpAntecip, Texto(no, "tpAntecip"));
     if (const TFxXmlNode* b = Filho(no, "infBanc")) {
         p.infBanc().codBanco = Texto(b, "codBanco");
         p.infBanc().codAgencia = Texto(b, "codAgencia");

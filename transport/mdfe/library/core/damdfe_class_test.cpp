@@ -1,0 +1,262 @@
+// The DAMDFE base and its links with the MDF-e component, printing through a recording print
+// component, and mail of a manifest and of an event request against the SMTP test sink (the
+// attachments named by key or event Id, the PDF removed unless kept, also when sending fails).
+
+#include "transport/mdfe/library/core/damdfe_class.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDate>
+#include <QFile>
+#include <functional>
+#include <memory>
+
+#include "dfe/util/core/dfe_util.h"
+#include "platform/net/smtp_mailer.h"
+#include "platform/net/testing/smtp_sink.h"
+#include "transport/mdfe/library/conversions/core/mdfe_exception.h"
+#include "transport/mdfe/library/core/fx_mdfe.h"
+#include "transport/mdfe/library/core/testing/mdfe_componente_teste.h"
+
+namespace transport::mdfe {
+namespace {
+
+// Records every print and writes the PDF files where the real component would.
+class DAMDFEGravador : public TFxMDFeDAMDFeClass {
+public:
+    QStringList Chamadas;
+
+    void ImprimirDAMDFe(TMDFe* m) override { Registrar("ImprimirDAMDFe", m); }
+    void ImprimirDAMDFePDF(TMDFe* m) override {
+        Registrar("ImprimirDAMDFePDF", m);
+        const QString chave = m ? dfe::util::ExtrairChaveDoId(m->infMDFe().Id) : "lista";
+        Escrever(PathPDF() + "/" + chave + "-mdfe.pdf");
+    }
+    void ImprimirDAMDFePDF(QIODevice& stream, TMDFe* m) override {
+        Registrar("ImprimirDAMDFePDF(stream)", m);
+        stream.write("%PDF-1.4\n");
+    }
+    void ImprimirEVENTO(TMDFe* m) override { Registrar("ImprimirEVENTO", m); }
+    void ImprimirEVENTOPDF(TMDFe* m) override {
+        Registrar("ImprimirEVENTOPDF", m);
+        Escrever(PathPDF() + "/evento.pdf");
+    }
+
+private:
+    void Registrar(const char* nome, TMDFe* m) {
+        Chamadas << QString::fromLatin1(nome) + (m ? "(mdfe)" : "(lista)");
+    }
+    void Escrever(const QString& arquivo) {
+        QFile f(arquivo);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("%PDF-1.4\n");
+        ArquivoPDF = arquivo;
+    }
+};
+
+TEST(DAMDFE, LinksBothWaysWithoutOwnershipAndClearsWhenEitherGoes) {
+    TFxMDFe a, b;
+    auto damdfe = std::make_unique<TFxMDFeDAMDFeClass>();
+    EXPECT_EQ(damdfe->CaractereQuebraDeLinha(), "|");
+    a.SetDAMDFE(damdfe.get());
+    EXPECT_EQ(damdfe->FxMDFe(), &a);
+    a.SetDAMDFE(damdfe.get());
+    EXPECT_EQ(a.DAMDFE(), damdfe.get());
+    a.Configuracoes().WebServices().QuebradeLinha = ";";
+    EXPECT_EQ(damdfe->CaractereQuebraDeLinha(), ";");
+    damdfe->SetFxMDFe(&b);
+    EXPECT_EQ(a.DAMDFE(), nullptr);
+    EXPECT_EQ(b.DAMDFE(), damdfe.get());
+    b.SetDAMDFE(nullptr);
+    EXPECT_EQ(damdfe->FxMDFe(), nullptr);
+    dfe::TFxDFe outro;
+    try {
+        damdfe->SetFxMDFe(&outro);
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "DAMDFe deve ser do tipo TFxMDFe");
+    }
+    a.SetDAMDFE(damdfe.get());
+    damdfe.reset();
+    EXPECT_EQ(a.DAMDFE(), nullptr);
+    TFxMDFeDAMDFeClass segundo;
+    {
+        TFxMDFe efemero;
+        efemero.SetDAMDFE(&segundo);
+        EXPECT_EQ(segundo.FxMDFe(), &efemero);
+    }
+    EXPECT_EQ(segundo.FxMDFe(), nullptr);
+}
+
+TEST(DAMDFE, BaseOperationsRaiseTheirNamesAndDefaults) {
+    TFxMDFeDAMDFeClass d;
+    QBuffer b;
+    b.open(QIODevice::ReadWrite);
+    const std::vector<std::pair<std::function<void()>, const char*>> casos = {
+        {[&] { d.ImprimirDAMDFe(); }, "ImprimirDAMDFe"},
+        {[&] { d.ImprimirDAMDFePDF(); }, "ImprimirDAMDFePDF"},
+        {[&] { d.ImprimirDAMDFePDF(b); }, "ImprimirDAMDFePDF"},
+        {[&] { d.ImprimirEVENTO(); }, "ImprimirEVENTO"},
+        {[&] { d.ImprimirEVENTOPDF(); }, "ImprimirEVENTOPDF"},
+        {[&] { d.ImprimirEVENTOPDF(b); }, "ImprimirEVENTOPDF"},
+    };
+    for (const auto& [chamar, nome] : casos) {
+        try {
+            chamar();
+            ADD_FAILURE() << nome;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), nome);
+        }
+    }
+    EXPECT_EQ(d.TipoDAMDFe, dfe::TFxTipoImpressao::tiSemGeracao);
+    EXPECT_TRUE(d.TemDadoExtra(TDadosExtrasMDFe::deValorTotal));
+    EXPECT_TRUE(d.TemDadoExtra(TDadosExtrasMDFe::deRelacaoDFe));
+    EXPECT_FALSE(d.Cancelada || d.Encerrado || d.ExibirMunicipioDescarregamento);
+}
+
+class ImpressaoMDFe : public teste::ComponenteMDFe {
+protected:
+    void SetUp() override {
+        ComponenteMDFe::SetUp();
+        damdfe_.SetPathPDF(dir_.path());
+    }
+    TManifesto& Gerado() {
+        TManifesto& item = Novo();
+        item.GerarXML();
+        return item;
+    }
+    DAMDFEGravador damdfe_;
+};
+
+TEST_F(ImpressaoMDFe, PrintsGoThroughTheLinkedDAMDFE) {
+    TManifesto& item = Gerado();
+    auto semDAMDFE = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const EFxMDFeException& e) {
+            return e.Mensagem();
+        }
+        return QString();
+    };
+    const QString msg = "Componente DAMDFE não associado.";
+    QBuffer pdf;
+    pdf.open(QIODevice::ReadWrite);
+    EXPECT_EQ(semDAMDFE([&] { item.Imprimir(); }), msg);
+    EXPECT_EQ(semDAMDFE([&] { item.ImprimirPDF(pdf); }), msg);
+    EXPECT_EQ(semDAMDFE([&] { mdfe_.Manifestos().ImprimirPDF(); }), msg);
+    EXPECT_EQ(semDAMDFE([&] { mdfe_.ImprimirEvento(); }), msg);
+    EXPECT_EQ(semDAMDFE([&] { mdfe_.ImprimirEventoPDF(); }), msg);
+
+    mdfe_.SetDAMDFE(&damdfe_);
+    item.Imprimir();
+    item.ImprimirPDF();
+    pdf.write("antigo e longo");
+    EXPECT_TRUE(item.ImprimirPDF(pdf));
+    EXPECT_EQ(pdf.data(), "%PDF-1.4\n");
+    mdfe_.Manifestos().Imprimir();
+    mdfe_.Manifestos().ImprimirPDF();
+    EXPECT_TRUE(mdfe_.Manifestos().ImprimirPDF(pdf));
+    mdfe_.ImprimirEvento();
+    mdfe_.ImprimirEventoPDF();
+    EXPECT_EQ(damdfe_.Chamadas,
+              (QStringList{"ImprimirDAMDFe(mdfe)", "ImprimirDAMDFePDF(mdfe)",
+                           "ImprimirDAMDFePDF(stream)(mdfe)", "ImprimirDAMDFe(lista)",
+                           "ImprimirDAMDFePDF(lista)", "ImprimirDAMDFePDF(stream)(lista)",
+                           "ImprimirEVENTO(lista)", "ImprimirEVENTOPDF(lista)"}));
+    mdfe_.SetDAMDFE(nullptr);
+}
+
+TEST_F(ImpressaoMDFe, PdfFolderFollowsTheFirstManifest) {
+    EXPECT_EQ(damdfe_.GetSeparadorPathPDF("/base"), "/base");
+    mdfe_.SetDAMDFE(&damdfe_);
+    EXPECT_EQ(damdfe_.GetSeparadorPathPDF("/base"), "/base");
+    Gerado();
+    auto& arq = mdfe_.Configuracoes().Arquivos();
+    arq.EmissaoPathMDFe = true;
+    arq.AdicionarLiteral = true;
+    arq.SetSepararPorMes(true);
+    const QString pasta = damdfe_.GetSeparadorPathPDF(dir_.path());
+    EXPECT_TRUE(pasta.contains(QDate::currentDate().toString("yyyyMM"))) << pasta.toStdString();
+    EXPECT_TRUE(pasta.contains("MDFe")) << pasta.toStdString();
+    mdfe_.SetDAMDFE(nullptr);
+}
+
+TEST_F(ImpressaoMDFe, MailCarriesTheXmlUnderItsKeyAndThePdf) {
+    TManifesto& item = Gerado();
+    try {
+        item.EnviarEmail("cliente@example.com", "MDF-e");
+        ADD_FAILURE();
+    } catch (const EFxMDFeException& e) {
+        EXPECT_EQ(e.Mensagem(), "Componente DIZeVavi não associado");
+    }
+    platform::net::testing::SmtpSink sink({});
+    platform::net::SmtpSettings s;
+    s.port = sink.port();
+    s.timeoutMs = 5000;
+    s.attempts = 1;
+    platform::net::SmtpMailer mail(s);
+    mail.message().from = {"mdfe@transportadora.com.br", "Transportadora"};
+    mdfe_.MAIL = &mail;
+    mdfe_.SetDAMDFE(&damdfe_);
+    std::vector<TStatusFxMDFe> status;
+    mdfe_.OnStatusChange = [&](TFxMDFe& c) { status.push_back(c.Status()); };
+
+    const QString pdf = dir_.path() + "/" + item.NumID() + "-mdfe.pdf";
+    item.EnviarEmail("cliente@example.com", "MDF-e", {"Segue o manifesto."}, true, {}, {}, {},
+                     false);
+    ASSERT_EQ(sink.sessions().size(), 1);
+    const QByteArray dados = sink.sessions().at(0).data;
+    EXPECT_TRUE(dados.contains(item.NumID().toLatin1() + "-mdfe.xml"));
+    EXPECT_TRUE(dados.contains(item.NumID().toLatin1() + "-mdfe.pdf"));
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(status,
+              (std::vector<TStatusFxMDFe>{TStatusFxMDFe::stMDFeEmail, TStatusFxMDFe::stMDFeIdle}));
+
+    item.EnviarEmail("cliente@example.com", "MDF-e", {}, true, {}, {}, {}, true);
+    EXPECT_TRUE(QFile::exists(pdf));
+    QFile::remove(pdf);
+    // Without the PDF asked, none is printed or attached.
+    damdfe_.Chamadas.clear();
+    item.EnviarEmail("cliente@example.com", "MDF-e", {}, false);
+    EXPECT_TRUE(damdfe_.Chamadas.isEmpty());
+    ASSERT_EQ(sink.sessions().size(), 3);
+    EXPECT_FALSE(sink.sessions().at(2).data.contains("-mdfe.pdf"));
+
+    // The event request under its Id, with the events' PDF.
+    TInfEvento& ev = mdfe_.EventoMDFe().Evento.New().InfEvento;
+    ev.chMDFe = item.NumID();
+    ev.CNPJCPF = "11222333000181";
+    ev.tpEvento = dfe::TFxTipoEvento::teCancelamento;
+    ev.nSeqEvento = 1;
+    ev.tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
+    ev.dhEvento = teste::Momento(2026, 3, 2, 11, 0, 0);
+    ev.detEvento.nProt = "935260000000001";
+    ev.detEvento.xJust = "CANCELAMENTO POR ERRO DE DIGITACAO";
+    mdfe_.EnviarEmailEvento("cliente@example.com", "Evento");
+    ASSERT_EQ(sink.sessions().size(), 4);
+    const QByteArray evento = sink.sessions().at(3).data;
+    ASSERT_FALSE(mdfe_.EventoMDFe().Evento.Items(0).InfEvento.Id.isEmpty());
+    EXPECT_TRUE(evento.contains(
+        dfe::util::ExtrairChaveDoId(mdfe_.EventoMDFe().Evento.Items(0).InfEvento.Id).toLatin1() +
+        "-procEventoMDFe.xml"));
+    EXPECT_TRUE(evento.contains("evento.pdf"));
+    QBuffer xml;
+    xml.open(QIODevice::ReadWrite);
+    xml.write(QByteArray(5000, 'x'));
+    EXPECT_TRUE(mdfe_.GravarStream(xml));
+    EXPECT_EQ(xml.data(), mdfe_.EventoMDFe().XmlEnvio.toUtf8());
+
+    // A failed send still removes the PDF and leaves the status idle.
+    s.port = 1;
+    mail.setSettings(s);
+    EXPECT_THROW(item.EnviarEmail("cliente@example.com", "MDF-e", {}, true, {}, {}, {}, false),
+                 std::exception);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(mdfe_.Status(), TStatusFxMDFe::stMDFeIdle);
+    mdfe_.MAIL = nullptr;
+    mdfe_.SetDAMDFE(nullptr);
+}
+
+}  // namespace
+}  // namespace transport::mdfe

@@ -1,0 +1,388 @@
+#include "transport/mdfe/library/core/fx_mdfe.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QThread>
+
+#include "dfe/dfe/core/arquivo_schema.h"
+#include "dfe/dfe/core/passos_componente.h"
+#include "dfe/util/core/dfe_util.h"
+#include "dfe/webservice/core/dfe_comum.h"
+#include "platform/base/date_time.h"
+#include "platform/base/erro.h"
+#include "platform/fxutil/ibge_uf.h"
+#include "transport/mdfe/library/conversions/core/mdfe_exception.h"
+#include "transport/mdfe/library/core/mdfe_consulta.h"
+#include "transport/mdfe/library/core/mdfe_env_evento.h"
+#include "transport/mdfe/library/core/mdfe_webservice.h"
+#include "transport/mdfe/library/core/mdfe_webservices.h"
+
+namespace transport::mdfe {
+
+using dfe::TFxTipoAmbiente;
+using dfe::TFxTipoEmissao;
+using dfe::TFxTipoEvento;
+
+TFxMDFe::TFxMDFe()
+    : TFxDFe([](TFxDFe* dono) { return std::make_unique<TConfiguracoesMDFe>(dono); }) {
+    // The base constructor could not reach this family's namespace.
+    CopiarConfiguracoesParaSSL();
+    manifestos_ = std::make_unique<TManifestos>(this);
+    eventoMDFe_ = std::make_unique<TEventoMDFe>();
+    webServices_ = std::make_unique<TWebServices>(this);
+    AguardarConsultaRecibo = [](unsigned ms) {
+        if (ms > 0)
+            QThread::msleep(ms);
+    };
+}
+
+TFxMDFe::~TFxMDFe() {
+    if (damdfe_ && damdfe_->fxMDFe_ == this)
+        damdfe_->Notification(this);
+    damdfe_ = nullptr;
+    // The services refer to the manifest list and the event request: they go first.
+    webServices_.reset();
+    manifestos_.reset();
+    eventoMDFe_.reset();
+}
+
+void TFxMDFe::SetDAMDFE(TFxMDFeDAMDFeClass* value) {
+    dfe::VincularImpressao(*this, value, &TFxMDFe::damdfe_, &TFxMDFeDAMDFeClass::fxMDFe_);
+}
+
+void TFxMDFe::Notification(TFxMDFeDAMDFeClass* removido) {
+    if (removido && removido == damdfe_)
+        damdfe_ = nullptr;
+}
+
+TFxMDFeDAMDFeClass& TFxMDFe::ExigirDAMDFE() const {
+    if (!damdfe_)
+        throw EFxMDFeException(QStringLiteral("Componente DAMDFE não associado."));
+    return *damdfe_;
+}
+
+void TFxMDFe::SetStatus(TStatusFxMDFe value) {
+    dfe::MudarStatus(*this, status_, value, OnStatusChange);
+}
+
+// ---- schemas ----
+
+QString TFxMDFe::ObterSchemaDoServico(const QString& nomeServico) const {
+    bool ok = false;
+    const TLayOutMDFe layout = ServicoToLayOut(ok, nomeServico);
+    if (!ok)
+        return QString();
+    const TSchemaMDFe schema = LayOutToSchema(layout);
+    return schema == TSchemaMDFe::schErro ? QString() : SchemaMDFeToStr(schema);
+}
+
+QString TFxMDFe::GerarNomeArqSchema(TLayOutMDFe aLayOut, double versaoServico) {
+    const QString nome = ObterSchemaDoServico(LayOutToServico(aLayOut));
+    if (nome.isEmpty())
+        return QString();
+    QString arquivo;
+    LocalizarSchema(nome, versaoServico, arquivo);
+    return arquivo;
+}
+
+QString TFxMDFe::GerarNomeArqSchemaModal(const QString& aXML, double versaoServico) {
+    return dfe::ArquivoSchemaVersao(*this, SchemaMDFeToStr(IdentificaSchemaModal(aXML)),
+                                    versaoServico);
+}
+
+QString TFxMDFe::GerarNomeArqSchemaEvento(TSchemaMDFe aSchemaEvento, double versaoServico) {
+    return dfe::ArquivoSchemaVersao(*this, SchemaMDFeToStr(aSchemaEvento), versaoServico);
+}
+
+TSchemaMDFe TFxMDFe::IdentificaSchema(const QString& aXML) {
+    if (aXML.contains(QLatin1String("<infMDFe")) || !aXML.contains(QLatin1String("<infEvento")))
+        return TSchemaMDFe::schMDFe;
+    const QString abre = QStringLiteral("<tpEvento>");
+    const qsizetype inicio = aXML.indexOf(abre);
+    const qsizetype fim = inicio < 0 ? -1 : aXML.indexOf(QLatin1String("</tpEvento>"), inicio);
+    bool ok = false;
+    const TFxTipoEvento tipo =
+        fim < 0 ? TFxTipoEvento::teNaoMapeado
+                : StrToTpEventoMDFe(
+                      ok, aXML.mid(inicio + abre.size(), fim - inicio - abre.size()).trimmed());
+    switch (tipo) {
+        case TFxTipoEvento::teCancelamento:
+            return TSchemaMDFe::schevCancMDFe;
+        case TFxTipoEvento::teEncerramento:
+            return TSchemaMDFe::schevEncMDFe;
+        default:
+            return TSchemaMDFe::schevIncCondutorMDFe;
+    }
+}
+
+TSchemaMDFe TFxMDFe::IdentificaSchemaModal(const QString& aXML) {
+    const qsizetype inicio = aXML.indexOf(QLatin1String("<infModal"));
+    if (inicio < 0)
+        return TSchemaMDFe::schErro;
+    const qsizetype fim = aXML.indexOf(QLatin1String("</infModal>"), inicio);
+    const QString modal = aXML.mid(inicio, fim < 0 ? -1 : fim - inicio).trimmed();
+    static const struct {
+        const char* marca;
+        TSchemaMDFe schema;
+    } kModais[] = {
+        {"<rodo>", TSchemaMDFe::schmdfeModalRodoviario},
+        {"<aereo>", TSchemaMDFe::schmdfeModalAereo},
+        {"<aquav>", TSchemaMDFe::schmdfeModalAquaviario},
+        {"<ferrov>", TSchemaMDFe::schmdfeModalFerroviario},
+    };
+    for (const auto& m : kModais)
+        if (modal.contains(QLatin1String(m.marca)))
+            return m.schema;
+    return TSchemaMDFe::schErro;
+}
+
+// ---- endpoints ----
+
+void TFxMDFe::LerServicoDeParams(TLayOutMDFe layOutServico, double& versao, QString& url) {
+    versao = VersaoMDFeToDbl(Configuracoes().Geral().VersaoDF);
+    url.clear();
+    TFxDFe::LerServicoDeParams(GetNomeModeloDFe(), Configuracoes().WebServices().UF(),
+                               Configuracoes().WebServices().Ambiente,
+                               LayOutToServico(layOutServico), versao, url);
+}
+
+QString TFxMDFe::LerVersaoDeParams(TLayOutMDFe layOutServico) {
+    return LerVersaoServico(LayOutToServico(layOutServico),
+                            VersaoMDFeToDbl(Configuracoes().Geral().VersaoDF));
+}
+
+// ---- codes derived from a manifest ----
+
+QString TFxMDFe::GetURLQRCode(const TMDFe& mdfe) {
+    const TIde& ide = mdfe.Ide();
+    QString base = LerURLDeParams(GetNomeModeloDFe(), platform::fxutil::UFDoCodigoIBGE(ide.cUF),
+                                  ide.tpAmb, QStringLiteral("URL-QRCode"), 0);
+    if (!base.contains(QLatin1Char('?')))
+        base += QLatin1Char('?');
+    const QString chave = dfe::util::ExtrairChaveDoId(mdfe.infMDFe().Id);
+    QString texto =
+        base + QStringLiteral("chMDFe=") + chave + QStringLiteral("&tpAmb=") +
+        (ide.tpAmb == TFxTipoAmbiente::taProducao ? QStringLiteral("1") : QStringLiteral("2"));
+    if (ide.tpEmis == TFxTipoEmissao::teContingencia) {
+        SSL().CarregarCertificadoSeNecessario();
+        const QByteArray assinatura = SSL().CalcHash(chave.toLatin1(), dfe::TSSLDgst::dgstSHA1,
+                                                     dfe::TSSLHashOutput::outBase64, true);
+        texto += QStringLiteral("&sign=") + QString::fromLatin1(assinatura);
+    }
+    return texto;
+}
+
+QString TFxMDFe::GetURLConsulta(int cUF, TFxTipoAmbiente tipoAmbiente, double) {
+    return LerURLDeParams(GetNomeModeloDFe(), platform::fxutil::UFDoCodigoIBGE(cUF), tipoAmbiente,
+                          QStringLiteral("URL-ConsultaMDFe"), 0);
+}
+
+void TFxMDFe::ConferirCertificadoEmitente(const QString& cnpjCpfEmitente) {
+    const QString divergencia = DivergenciaCertificadoEmitente(cnpjCpfEmitente);
+    if (!divergencia.isEmpty())
+        throw EFxMDFeException(divergencia);
+}
+
+// ---- prints and mail ----
+
+void TFxMDFe::ImprimirEvento() {
+    ExigirDAMDFE().ImprimirEVENTO(nullptr);
+}
+
+void TFxMDFe::ImprimirEventoPDF() {
+    ExigirDAMDFE().ImprimirEVENTOPDF(nullptr);
+}
+
+void TFxMDFe::EnviarEmail(const QString& sPara, const QString& sAssunto,
+                          const QStringList& sMensagem, const QStringList& sCC,
+                          const QStringList& anexos, const QByteArray* stream,
+                          const QString& nomeArq, const QStringList& sReplyTo,
+                          const QStringList& sBCC) {
+    dfe::ComStatus(*this, TStatusFxMDFe::stMDFeEmail, TStatusFxMDFe::stMDFeIdle, [&] {
+        TFxDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, anexos, stream, nomeArq, sReplyTo,
+                            sBCC);
+    });
+}
+
+bool TFxMDFe::GravarStream(QIODevice& stream) {
+    if (eventoMDFe_->XmlEnvio.isEmpty())
+        eventoMDFe_->GerarXml();
+    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
+        buffer->buffer().clear();
+        buffer->seek(0);
+    } else if (!stream.isSequential()) {
+        stream.seek(0);
+    }
+    stream.write(eventoMDFe_->XmlEnvio.toUtf8());
+    return true;
+}
+
+void TFxMDFe::EnviarEmailEvento(const QString& sPara, const QString& sAssunto,
+                                const QStringList& sMensagem, const QStringList& sCC,
+                                const QStringList& anexos, const QStringList& sReplyTo) {
+    const auto imprimirPDF = [this] {
+        ImprimirEventoPDF();
+        return damdfe_->ArquivoPDF;
+    };
+    // Named by the first event's Id, once the request is written.
+    const auto nome = [this] {
+        return (eventoMDFe_->Evento.Count() > 0
+                    ? dfe::util::ExtrairChaveDoId(eventoMDFe_->Evento.Items(0).InfEvento.Id)
+                    : QString()) +
+               QStringLiteral("-procEventoMDFe.xml");
+    };
+    EnviarEmailXml([this](QIODevice& s) { GravarStream(s); }, nome, imprimirPDF, true, sPara,
+                   sAssunto, sMensagem, sCC, anexos, sReplyTo, {});
+}
+
+// ---- operations with the tax authority ----
+
+bool TFxMDFe::Enviar(const QString& aLote, bool imprimir, bool aSincrono) {
+    TWebServices& ws = *webServices_;
+    ws.Enviar().Clear();
+    ws.Retorno().Clear();
+    const int n = manifestos_->Count();
+    // Nothing is signed or sent past a failed check, even when the log handler marks it handled.
+    if (n == 0) {
+        GerarException(QStringLiteral("ERRO: Nenhum MDF-e adicionado ao Lote"));
+        return false;
+    }
+    if (n > 1) {
+        GerarException(QStringLiteral("ERRO: Conjunto de MDF-e transmitidos (máximo de 1 MDF-e) "
+                                      "excedido. Quantidade atual: ") +
+                       QString::number(n));
+        return false;
+    }
+    manifestos_->Assinar();
+    manifestos_->Validar();
+    const bool ok = ws.Envia(aLote, aSincrono);
+    if (damdfe_ && imprimir)
+        for (int i = 0; i < manifestos_->Count(); ++i)
+            if (manifestos_->Items(i).Confirmado())
+                manifestos_->Items(i).Imprimir();
+    return ok;
+}
+
+bool TFxMDFe::Consultar(const QString& aChave, bool aExtrairEventos) {
+    if (manifestos_->Count() == 0 && aChave.trimmed().isEmpty()) {
+        GerarException(QStringLiteral("ERRO: Nenhum MDF-e ou Chave Informada!"));
+        return true;
+    }
+    dfe::ConsultarChaveOuLista(*manifestos_, webServices_->Consulta(), &TMDFeConsulta::SetMDFeChave,
+                               aChave, aExtrairEventos);
+    return true;
+}
+
+bool TFxMDFe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
+    if (manifestos_->Count() == 0) {
+        GerarException(QStringLiteral("ERRO: Nenhum MDF-e Informado!"));
+        return true;
+    }
+    TMDFeConsulta& c = webServices_->Consulta();
+    for (int i = 0; i < manifestos_->Count(); ++i) {
+        TManifesto& m = manifestos_->Items(i);
+        c.SetMDFeChave(m.NumID());
+        if (!c.Executar())
+            throw platform::base::EErro(c.Msg());
+        eventoMDFe_->Evento.Clear();
+        TInfEvento& ev = eventoMDFe_->Evento.New().InfEvento;
+        ev.CNPJCPF = m.MDFe().Emit().CNPJCPF;
+        bool numerico = false;
+        const int orgao = c.MDFeChave().left(2).toInt(&numerico);
+        ev.SetcOrgao(numerico ? orgao : 0);
+        ev.dhEvento = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
+        ev.tpEvento = TFxTipoEvento::teCancelamento;
+        ev.chMDFe = c.MDFeChave();
+        ev.detEvento.nProt = c.Protocolo();
+        ev.detEvento.xJust = aJustificativa;
+        webServices_->EnvEvento().Clear();
+        try {
+            if (!EnviarEvento(aLote))
+                throw platform::base::EErro(webServices_->EnvEvento().Msg());
+        } catch (const std::exception& e) {
+            // The authority's answer when there is one, else the failure's own text.
+            const QString motivo = webServices_->EnvEvento().EventoRetorno().xMotivo;
+            const auto* fx = dynamic_cast<const platform::base::EErro*>(&e);
+            throw platform::base::EErro(!motivo.isEmpty() ? motivo
+                                        : fx              ? fx->Mensagem()
+                                                          : QString::fromUtf8(e.what()));
+        }
+    }
+    return true;
+}
+
+bool TFxMDFe::EnviarEvento(std::int64_t idLote) {
+    TEventoMDFe& lote = *eventoMDFe_;
+    const int n = lote.Evento.Count();
+    if (n == 0) {
+        GerarException(QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote"));
+        return false;
+    }
+    if (n > 1) {
+        GerarException(QStringLiteral("ERRO: Conjunto de Eventos transmitidos (máximo de 1) "
+                                      "excedido. Quantidade atual: ") +
+                       QString::number(n));
+        return false;
+    }
+    TMDFeEnvEvento& ws = webServices_->EnvEvento();
+    ws.idLote = idLote;
+    const auto completar = [this](TInfEvento& ev) {
+        const QString chave = dfe::DesdePrimeirosDigitos(ev.chMDFe);
+        TManifesto* m = dfe::DocumentoDaChave(*manifestos_, chave);
+        if (!m) {
+            GerarException(QStringLiteral("Não existe MDFe com a chave [") + chave +
+                           QStringLiteral("] carregado"));
+            return false;
+        }
+        if (ev.CNPJCPF.trimmed().isEmpty())
+            ev.CNPJCPF = m->MDFe().Emit().CNPJCPF;
+        if (chave.isEmpty())
+            ev.chMDFe = m->NumID();
+        if (ev.tpEvento != TFxTipoEvento::teCancelamento || !ev.detEvento.nProt.trimmed().isEmpty())
+            return true;
+        ev.detEvento.nProt = m->MDFe().procMDFe().nProt;
+        if (!ev.detEvento.nProt.trimmed().isEmpty())
+            return true;
+        TMDFeConsulta& c = webServices_->Consulta();
+        c.SetMDFeChave(ev.chMDFe);
+        if (!ExecutarServico(c))
+            return false;
+        ev.detEvento.nProt = c.Protocolo();
+        return true;
+    };
+    if (!dfe::PrepararEventos(lote, Configuracoes().WebServices().Ambiente,
+                              manifestos_->Count() > 0, completar))
+        return false;
+    return ExecutarServico(ws);
+}
+
+bool TFxMDFe::ConsultarMDFeNaoEnc(const QString& aCNPJCPF) {
+    webServices_->ConsultaMDFeNaoEnc(aCNPJCPF);
+    return true;
+}
+
+bool TFxMDFe::DistribuicaoDFePorUltNSU(const QString& aCNPJCPF, const QString& aultNSU) {
+    TDistribuicaoDFe& d = webServices_->DistribuicaoDFe();
+    d.CNPJCPF = aCNPJCPF;
+    d.ultNSU = aultNSU;
+    d.NSU.clear();
+    d.chMDFe.clear();
+    return ExecutarServico(d);
+}
+
+bool TFxMDFe::DistribuicaoDFePorNSU(const QString& aCNPJCPF, const QString& aNSU) {
+    TDistribuicaoDFe& d = webServices_->DistribuicaoDFe();
+    d.CNPJCPF = aCNPJCPF;
+    d.ultNSU.clear();
+    d.NSU = aNSU;
+    d.chMDFe.clear();
+    return ExecutarServico(d);
+}
+
+bool TFxMDFe::DistribuicaoDFePorChaveMDFe(const QString&, const QString&) {
+    GerarException(
+        QStringLiteral("Aguardando a SEFAZ implementar esse recurso já existente para a NF-e."));
+    return false;
+}
+
+}  // namespace transport::mdfe

@@ -1,0 +1,493 @@
+#include "transport/mdfe/library/core/manifestos.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QRegularExpression>
+#include <filesystem>
+
+#include "dfe/util/core/dfe_util.h"
+#include "dfe/xml/core/texto_recebido.h"
+#include "dfe/xml/core/xml_document.h"
+#include "platform/base/date_time.h"
+#include "transport/mdfe/library/conversions/core/mdfe_exception.h"
+#include "transport/mdfe/library/core/fx_mdfe.h"
+
+namespace transport::mdfe {
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+QString Namespace() {
+    return QString::fromLatin1(kNameSpaceMDFe);
+}
+
+// The text between a modal's opening and closing tags, trimmed; empty when absent.
+QString ConteudoModal(const QString& xml, const QString& tag) {
+    const QString abre = QLatin1Char('<') + tag + QLatin1Char('>');
+    const qsizetype ini = xml.indexOf(abre);
+    if (ini < 0)
+        return QString();
+    const qsizetype fim = xml.indexOf(QStringLiteral("</") + tag + QLatin1Char('>'), ini);
+    if (fim < 0)
+        return QString();
+    return xml.mid(ini + abre.size(), fim - ini - abre.size()).trimmed();
+}
+
+// The modal element of a schema kind.
+QString TagModal(TSchemaMDFe schema) {
+    switch (schema) {
+        case TSchemaMDFe::schmdfeModalRodoviario:
+            return QStringLiteral("rodo");
+        case TSchemaMDFe::schmdfeModalAereo:
+            return QStringLiteral("aereo");
+        case TSchemaMDFe::schmdfeModalAquaviario:
+            return QStringLiteral("aquav");
+        case TSchemaMDFe::schmdfeModalFerroviario:
+            return QStringLiteral("ferrov");
+        default:
+            return QString();
+    }
+}
+
+void EsvaziarStream(QIODevice& stream) {
+    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
+        buffer->buffer().clear();
+        buffer->seek(0);
+    } else if (!stream.isSequential()) {
+        stream.seek(0);
+    }
+}
+
+// The first descendant element of that name, depth first.
+dfe::TFxXmlNode* Descendente(dfe::TFxXmlNode* no, const QString& nome) {
+    if (!no)
+        return nullptr;
+    const auto& filhos = no->Childrens();
+    for (int i = 0; i < filhos.Count(); ++i) {
+        dfe::TFxXmlNode* f = filhos[i];
+        if (f->NodeType() != dfe::TFxXmlNodeType::ntElement)
+            continue;
+        if (f->LocalName() == nome)
+            return f;
+        if (dfe::TFxXmlNode* achado = Descendente(f, nome))
+            return achado;
+    }
+    return nullptr;
+}
+
+QString RecusaTamanho() {
+    return QStringLiteral("XML do MDF-e recusado: maior que o limite de 32 MB");
+}
+
+}  // namespace
+
+// ---- TManifesto ----
+
+TManifesto::TManifesto(TManifestos& colecao)
+    : colecao_(colecao),
+      mdfe_(std::make_unique<TMDFe>()),
+      writer_(std::make_unique<TMDFeXmlWriter>(*mdfe_)),
+      reader_(std::make_unique<TMDFeXmlReader>(mdfe_.get())) {
+    TConfiguracoesMDFe& c = Configuracoes();
+    TIde& ide = mdfe_->Ide();
+    ide.verProc = QStringLiteral("FxMDFe");
+    ide.modelo = QStringLiteral("58");
+    mdfe_->infMDFe().versao = VersaoMDFeToDbl(c.Geral().VersaoDF);
+    ide.tpAmb = c.WebServices().Ambiente;
+    ide.tpEmis = c.Geral().FormaEmissao;
+}
+
+TManifesto::~TManifesto() = default;
+
+TFxMDFe& TManifesto::Dono() const {
+    return colecao_.FxMDFe();
+}
+
+TConfiguracoesMDFe& TManifesto::Configuracoes() const {
+    return Dono().Configuracoes();
+}
+
+bool TManifesto::Confirmado() const {
+    return TFxMDFe::cStatConfirmado(cStat());
+}
+
+bool TManifesto::Processado() const {
+    return TFxMDFe::cStatProcessado(cStat());
+}
+
+bool TManifesto::Cancelado() const {
+    return TFxMDFe::cStatCancelado(cStat());
+}
+
+QString TManifesto::NumID() const {
+    return dfe::util::ExtrairChaveDoId(mdfe_->infMDFe().Id).trimmed();
+}
+
+QString TManifesto::XMLAssinado() {
+    if (xmlAssinado_.isEmpty())
+        Assinar();
+    return xmlAssinado_;
+}
+
+void TManifesto::SetXMLOriginal(const QString& xml) {
+    xmlOriginal_ = dfe::ComDeclaracaoUTF8(xml);
+    if (dfe::util::XmlEstaAssinado(xmlOriginal_))
+        xmlAssinado_ = xmlOriginal_;
+    else
+        xmlAssinado_.clear();
+}
+
+void TManifesto::CopiarOpcoes() {
+    TConfiguracoesMDFe& c = Configuracoes();
+    TMDFeXmlWriterOptions& o = writer_->Opcoes();
+    o.FormatoAlerta = c.Geral().FormatoAlerta;
+    o.RetirarAcentos = c.Geral().RetirarAcentos;
+    o.RetirarEspacos = c.Geral().RetirarEspacos;
+    o.IdentarXML = c.Geral().IdentarXML;
+    o.QuebraLinha = c.WebServices().QuebradeLinha;
+    o.NormatizarMunicipios = c.Arquivos().NormatizarMunicipios;
+    o.PathArquivoMunicipios = c.Arquivos().PathArquivoMunicipios;
+    Dono().AplicarTimeZone();
+    writer_->IdCSRT = c.RespTec().IdCSRT;
+    writer_->CSRT = c.RespTec().CSRT;
+}
+
+bool TManifesto::LerXML(const QString& xml) {
+    SetXMLOriginal(xml);
+    reader_->SetArquivo(xmlOriginal_);
+    reader_->LerXml();
+    return true;
+}
+
+QString TManifesto::GerarXML() {
+    const QString idAnterior = mdfe_->infMDFe().Id;
+    CopiarOpcoes();
+    writer_->GerarXml();
+    SetXMLOriginal(QString::fromUtf8(writer_->Document().Xml()));
+    if (!NomeArq.isEmpty() && mdfe_->infMDFe().Id != idAnterior)
+        NomeArq = CalcularNomeArquivoCompleto(QString(), QFileInfo(NomeArq).path());
+    Alertas = writer_->ListaDeAlertas().join(kCRLF);
+    return xmlOriginal_;
+}
+
+void TManifesto::Assinar() {
+    // Every signature, with or without a hook, is made with the issuer's own certificate.
+    Dono().ConferirCertificadoEmitente(mdfe_->Emit().CNPJCPF);
+    // The QR-code group is put into the signed text, never signed itself: a group left from an
+    // earlier signature is not written again, nor the earlier signature.
+    mdfe_->infMDFeSupl().qrCodMDFe.clear();
+    mdfe_->signature().Clear();
+    GerarXML();
+    QString assinado =
+        Dono().SSL().Assinar(xmlOriginal_, QStringLiteral("MDFe"), QStringLiteral("infMDFe"));
+
+    // The signature's values go back into the model.
+    dfe::TFxXmlDocument doc;
+    doc.LoadFromXml(assinado);
+    dfe::TFxXmlNode* assinatura = Descendente(doc.Root(), QStringLiteral("Signature"));
+    if (assinatura) {
+        auto filho = [](dfe::TFxXmlNode* no, const char* nome) -> dfe::TFxXmlNode* {
+            return no ? no->Childrens().FindAnyNs(QString::fromLatin1(nome)) : nullptr;
+        };
+        dfe::TFxXmlNode* referencia = filho(filho(assinatura, "SignedInfo"), "Reference");
+        dfe::TSignature& s = mdfe_->signature();
+        if (referencia && referencia->Attributes().Item(QStringLiteral("URI")))
+            s.URI = referencia->Attributes().Item(QStringLiteral("URI"))->Content();
+        if (dfe::TFxXmlNode* d = filho(referencia, "DigestValue"))
+            s.DigestValue = d->Content();
+        if (dfe::TFxXmlNode* v = filho(assinatura, "SignatureValue"))
+            s.SignatureValue = v->Content();
+        if (dfe::TFxXmlNode* x =
+                filho(filho(filho(assinatura, "KeyInfo"), "X509Data"), "X509Certificate"))
+            s.X509Certificate = x->Content();
+    }
+
+    // infMDFeSupl goes between infMDFe and Signature, as the writer writes it.
+    const QString qr = Dono().GetURLQRCode(*mdfe_);
+    mdfe_->infMDFeSupl().qrCodMDFe = qr;
+    const qsizetype fimInf = assinado.indexOf(QLatin1String("</infMDFe>"));
+    const qsizetype posAssinatura =
+        fimInf < 0 ? -1 : assinado.indexOf(QLatin1String("<Signature"), fimInf);
+    if (posAssinatura < 0)
+        throw EFxMDFeException(QStringLiteral("Assinatura não encontrada no XML"));
+    assinado.insert(posAssinatura, QStringLiteral("<infMDFeSupl><qrCodMDFe><![CDATA[") + qr +
+                                       QStringLiteral("]]></qrCodMDFe></infMDFeSupl>"));
+    xmlAssinado_ = dfe::ComDeclaracaoUTF8(assinado);
+    xmlOriginal_ = xmlAssinado_;
+
+    const auto& arq = Configuracoes().Arquivos();
+    if (arq.Salvar && !arq.SalvarApenasMDFeProcessados)
+        Dono().Gravar(NomeArq.isEmpty() ? CalcularNomeArquivoCompleto() : NomeArq, xmlAssinado_);
+}
+
+QString TManifesto::TextoParaValidar() {
+    return xmlAssinado_.isEmpty() ? xmlOriginal_ : xmlAssinado_;
+}
+
+void TManifesto::FalhaValidacao(const char* prefixo, const QString& erro) {
+    ErroValidacao =
+        QString::fromUtf8(prefixo) + QString::number(mdfe_->Ide().nMDF) + kCRLF + Alertas;
+    ErroValidacaoCompleto = ErroValidacao + kCRLF + erro;
+    throw EFxMDFeException(Configuracoes().Geral().ExibirErroSchema ? ErroValidacaoCompleto
+                                                                    : ErroValidacao);
+}
+
+void TManifesto::Validar() {
+    const QString xml = TextoParaValidar();
+    TFxMDFe& dono = Dono();
+    const double versao = mdfe_->infMDFe().versao;
+    const QString documento =
+        dfe::util::ExtrairGrupoComNamespace(xml, QStringLiteral("MDFe"), Namespace());
+    if (documento.isEmpty())
+        FalhaValidacao("Falha na validação dos dados do Manifesto: ",
+                       QStringLiteral("MDFe não encontrada no XML"));
+
+    const TSchemaMDFe schemaModal = TFxMDFe::IdentificaSchemaModal(xml);
+    const QString tag = TagModal(schemaModal);
+    const QString modal =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>") + QLatin1Char('<') +
+        (tag.isEmpty() ? QStringLiteral("Erro") : tag) + QStringLiteral(" xmlns=\"") + Namespace() +
+        QStringLiteral("\">") + (tag.isEmpty() ? QString() : ConteudoModal(xml, tag)) +
+        QStringLiteral("</") + (tag.isEmpty() ? QStringLiteral("Erro") : tag) + QLatin1Char('>');
+    // A manifest without a known modal names the schema of schErro, which does not exist: the
+    // core's validator raises its missing-file error.
+    QString erro;
+    if (!dono.SSL().Validar(modal, dono.GerarNomeArqSchemaModal(xml, versao), erro))
+        FalhaValidacao("Falha na validação do Modal do Manifesto: ", erro);
+    erro.clear();
+    if (!dono.SSL().Validar(documento,
+                            dono.GerarNomeArqSchema(TLayOutMDFe::LayMDFeRecepcao, versao), erro))
+        FalhaValidacao("Falha na validação dos dados do Manifesto: ", erro);
+}
+
+bool TManifesto::VerificarAssinatura() {
+    const QString xml = XMLAssinado();
+    QString erro;
+    bool ok = false;
+    if (dfe::util::ExtrairGrupoComNamespace(xml, QStringLiteral("MDFe"), Namespace()).isEmpty())
+        erro = QStringLiteral("MDFe não encontrada no XML");
+    else
+        ok = Dono().SSL().VerificarAssinatura(xml, erro, QStringLiteral("infMDFe"));
+    if (!ok)
+        ErroValidacao = QStringLiteral("Falha na validação da assinatura do Manifesto: ") +
+                        QString::number(mdfe_->Ide().nMDF) + kCRLF + erro;
+    return ok;
+}
+
+bool TManifesto::VerificarAssinaturaExterna() {
+    // The text as received, never signed here: a manifest from outside is checked as it came.
+    const QString xml = TextoParaValidar();
+    QString erro;
+    bool ok = false;
+    if (dfe::util::ExtrairGrupoComNamespace(xml, QStringLiteral("MDFe"), Namespace()).isEmpty())
+        erro = QStringLiteral("MDFe não encontrada no XML");
+    else
+        ok = Dono().SSL().VerificarAssinaturaExterna(
+            xml, erro, QStringLiteral("infMDFe"), mdfe_->Emit().CNPJCPF,
+            mdfe_->Ide().dhEmi ? platform::base::TDateTimeToDateTime(mdfe_->Ide().dhEmi)
+                               : QDateTime());
+    if (!ok)
+        ErroValidacao = QStringLiteral("Falha na validação da assinatura do Manifesto: ") +
+                        QString::number(mdfe_->Ide().nMDF) + kCRLF + erro;
+    return ok;
+}
+
+QString TManifesto::CalcularNomeArquivoCompleto(QString nomeArquivo, QString pathArquivo) {
+    if (nomeArquivo.isEmpty()) {
+        const QString id = NumID();
+        // The key becomes a file name only in its own shape: a loaded Id may carry anything.
+        static const QRegularExpression chave(QStringLiteral("^\\d{44}$"));
+        if (!chave.match(id).hasMatch())
+            throw EFxMDFeException(QStringLiteral("ID Inválido. Impossível Salvar XML"));
+        nomeArquivo = id + QStringLiteral("-mdfe.xml");
+    }
+    if (nomeArquivo.contains(QLatin1Char('/')) || nomeArquivo.contains(QLatin1Char('\\')))
+        return nomeArquivo;
+    QString pasta = pathArquivo;
+    if (pasta.isEmpty()) {
+        TConfiguracoesMDFe& c = Configuracoes();
+        const QDateTime data = c.Arquivos().EmissaoPathMDFe
+                                   ? platform::base::TDateTimeToDateTime(mdfe_->Ide().dhEmi)
+                                   : QDateTime::currentDateTime();
+        pasta = c.Arquivos().GetPathMDFe(data, mdfe_->Emit().CNPJCPF, mdfe_->Emit().IE);
+    }
+    const std::filesystem::path caminho =
+        std::filesystem::path(pasta.toStdString()) / nomeArquivo.toStdString();
+    return QString::fromStdString(caminho.string());
+}
+
+bool TManifesto::GravarXML(const QString& nomeArquivo, const QString& pathArquivo) {
+    if (xmlOriginal_.isEmpty())
+        GerarXML();
+    NomeArq = CalcularNomeArquivoCompleto(nomeArquivo, pathArquivo);
+    return Dono().Gravar(NomeArq, xmlOriginal_);
+}
+
+bool TManifesto::GravarStream(QIODevice& stream) {
+    if (xmlOriginal_.isEmpty())
+        GerarXML();
+    EsvaziarStream(stream);
+    stream.write(xmlOriginal_.toUtf8());
+    return true;
+}
+
+void TManifesto::Imprimir() {
+    Dono().ExigirDAMDFE().ImprimirDAMDFe(mdfe_.get());
+}
+
+void TManifesto::ImprimirPDF() {
+    Dono().ExigirDAMDFE().ImprimirDAMDFePDF(mdfe_.get());
+}
+
+bool TManifesto::ImprimirPDF(QIODevice& stream) {
+    TFxMDFeDAMDFeClass& damdfe = Dono().ExigirDAMDFE();
+    EsvaziarStream(stream);
+    damdfe.ImprimirDAMDFePDF(stream, mdfe_.get());
+    return true;
+}
+
+void TManifesto::EnviarEmail(const QString& sPara, const QString& sAssunto,
+                             const QStringList& sMensagem, bool enviaPDF, const QStringList& sCC,
+                             const QStringList& anexos, const QStringList& sReplyTo,
+                             bool manterPDFSalvo, const QStringList& sBCC) {
+    TFxMDFe& dono = Dono();
+    if (!dono.MAIL)
+        throw EFxMDFeException(QStringLiteral("Componente DIZeVavi não associado"));
+    // The DAMDFE's PDF is named by the key in its folder.
+    const auto imprimirPDF = [&] {
+        if (!enviaPDF || !dono.DAMDFE())
+            return QString();
+        dono.DAMDFE()->ImprimirDAMDFePDF(mdfe_.get());
+        const std::filesystem::path pdf =
+            std::filesystem::path(dono.DAMDFE()->PathPDF().toStdString()) /
+            (NumID() + QStringLiteral("-mdfe.pdf")).toStdString();
+        return QString::fromStdString(pdf.string());
+    };
+    dono.EnviarEmailXml([this](QIODevice& s) { GravarStream(s); },
+                        [this] { return NumID() + QStringLiteral("-mdfe.xml"); }, imprimirPDF,
+                        manterPDFSalvo, sPara, sAssunto, sMensagem, sCC, anexos, sReplyTo, sBCC);
+}
+
+// ---- TManifestos ----
+
+TManifestos::TManifestos(TFxMDFe* owner) : owner_(owner) {
+    if (!owner)
+        throw EFxMDFeException(QStringLiteral("AOwner deve ser do tipo TFxMDFe"));
+}
+
+TManifestos::~TManifestos() = default;
+
+TConfiguracoesMDFe& TManifestos::Configuracoes() const {
+    return owner_->Configuracoes();
+}
+
+bool TManifestos::VerificarAssinatura(QString& erros) {
+    return ConferirAssinaturas(false, erros);
+}
+
+bool TManifestos::VerificarAssinaturaExterna(QString& erros) {
+    return ConferirAssinaturas(true, erros);
+}
+
+bool TManifestos::ConferirAssinaturas(bool externa, QString& erros) {
+    erros.clear();
+    if (itens_.empty()) {
+        erros = QStringLiteral("Nenhum MDFe carregado");
+        return false;
+    }
+    bool ok = true;
+    for (auto& item : itens_)
+        if (!(externa ? item->VerificarAssinaturaExterna() : item->VerificarAssinatura())) {
+            erros += item->ErroValidacao + kCRLF;
+            ok = false;
+        }
+    return ok;
+}
+
+void TManifestos::Imprimir() {
+    owner_->ExigirDAMDFE().ImprimirDAMDFe(nullptr);
+}
+
+void TManifestos::ImprimirPDF() {
+    owner_->ExigirDAMDFE().ImprimirDAMDFePDF(nullptr);
+}
+
+bool TManifestos::ImprimirPDF(QIODevice& stream) {
+    TFxMDFeDAMDFeClass& damdfe = owner_->ExigirDAMDFE();
+    EsvaziarStream(stream);
+    damdfe.ImprimirDAMDFePDF(stream, nullptr);
+    return true;
+}
+
+bool TManifestos::LoadFromString(const QString& aXMLString, bool aGerarMDFe) {
+    if (aXMLString.size() > kTamanhoMaximo)
+        throw EFxMDFeException(RecusaTamanho());
+    QString texto = aXMLString;
+    // The text is already decoded (files and streams decode their bytes by their declaration);
+    // a byte-order mark goes, and one read as three 8-bit characters means the rest is UTF-8
+    // read as 8-bit text.
+    if (texto.startsWith(QChar(0xFEFF)))
+        texto.remove(0, 1);
+    else if (texto.startsWith(QStringLiteral("\u00EF\u00BB\u00BF")))
+        texto = dfe::DecodificarUtf8Estrito(texto.mid(3).toLatin1());
+    static const QRegularExpression declaracao(QStringLiteral("<\\?xml[^>]*\\?>"));
+    texto.remove(declaracao);
+
+    static const QString kFecha = QStringLiteral("</MDFe>");
+    static const QString kEnvoltorios[] = {QStringLiteral("</mdfeProc>"),
+                                           QStringLiteral("</MDFeProc>"),
+                                           QStringLiteral("</procMDFe>")};
+    // One walk with a moving offset: each document ends at its processed wrapper's closing tag
+    // when that comes before the next document's end, else at its own "</MDFe>".
+    qsizetype de = 0;
+    while (true) {
+        const qsizetype fimDoc = texto.indexOf(kFecha, de);
+        if (fimDoc < 0)
+            break;
+        const qsizetype proximo = texto.indexOf(kFecha, fimDoc + kFecha.size());
+        qsizetype fim = fimDoc + kFecha.size();
+        for (const QString& envoltorio : kEnvoltorios) {
+            const qsizetype e = texto.indexOf(envoltorio, fimDoc);
+            if (e >= 0 && (proximo < 0 || e < proximo)) {
+                fim = e + envoltorio.size();
+                break;
+            }
+        }
+        QString documento = texto.mid(de, fim - de);
+        const qsizetype lt = documento.indexOf(QLatin1Char('<'));
+        if (lt > 0)
+            documento.remove(0, lt);
+        de = fim;
+        TManifesto& item = Add();
+        item.LerXML(documento.trimmed());
+        // A manifest loaded signed keeps its text: regenerating would change what was signed.
+        if (aGerarMDFe && !dfe::util::XmlEstaAssinado(item.XMLOriginal()))
+            item.GerarXML();
+    }
+    return Count() > 0;
+}
+
+bool TManifestos::LoadFromStream(QIODevice& stream, bool aGerarMDFe) {
+    if (stream.size() > kTamanhoMaximo)
+        throw EFxMDFeException(RecusaTamanho());
+    stream.seek(0);
+    return LoadFromString(dfe::DecodificarXML(stream.read(kTamanhoMaximo + 1)), aGerarMDFe);
+}
+
+bool TManifestos::LoadFromFile(const QString& caminhoArquivo, bool aGerarMDFe) {
+    QFile f(caminhoArquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EFxMDFeException(QStringLiteral("Arquivo não encontrado: ") + caminhoArquivo);
+    if (f.size() > kTamanhoMaximo)
+        throw EFxMDFeException(RecusaTamanho());
+    const int antes = Count();
+    const bool ok = LoadFromString(dfe::DecodificarXML(f.read(kTamanhoMaximo + 1)), aGerarMDFe);
+    for (int i = antes; i < Count(); ++i)
+        Items(i).NomeArq = caminhoArquivo;
+    return ok;
+}
+
+}  // namespace transport::mdfe

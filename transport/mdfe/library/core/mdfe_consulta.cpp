@@ -1,0 +1,361 @@
+#include "transport/mdfe/library/core/mdfe_consulta.h"
+
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/util/core/dfe_util.h"
+#include "dfe/util/core/texto_xml.h"
+#include "dfe/webservice/core/protocolo_documento.h"
+#include "platform/base/date_time.h"
+#include "platform/fxutil/ibge_uf.h"
+#include "transport/mdfe/library/conversions/core/mdfe_exception.h"
+#include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
+#include "transport/mdfe/library/core/fx_mdfe.h"
+#include "transport/mdfe/library/core/manifestos.h"
+
+namespace transport::mdfe {
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+// The content of a processed event: wrappers of the same name are taken off.
+QString ConteudoProcEvento(QString xml) {
+    const QString abre = QStringLiteral("<procEventoMDFe");
+    const QString fecha = QStringLiteral("</procEventoMDFe>");
+    for (;;) {
+        const QString t = xml.trimmed();
+        if (!t.startsWith(abre))
+            return t;
+        const qsizetype a = t.indexOf(QLatin1Char('>'));
+        const qsizetype b = t.lastIndexOf(fecha);
+        if (a < 0 || b < a)
+            return QString();
+        xml = t.mid(a + 1, b - a - 1);
+    }
+}
+
+}  // namespace
+
+// ---- situation ----
+
+TMDFeConsulta::TMDFeConsulta(TFxMDFe* owner, TManifestos& manifestos)
+    : TMDFeWebService(owner), manifestos_(manifestos) {
+    Clear();
+}
+
+void TMDFeConsulta::Clear() {
+    TMDFeWebService::Clear();
+    PStatus = TStatusFxMDFe::stMDFeConsulta;
+    PLayout = TLayOutMDFe::LayMDFeConsulta;
+    FPArqEnv = QStringLiteral("ped-sit");
+    FPArqResp = QStringLiteral("sit");
+    verAplic_.clear();
+    cStat_ = 0;
+    xMotivo_.clear();
+    protocolo_.clear();
+    dhRecbto_ = QDateTime();
+    versao_.clear();
+    retMDFeDFe_.clear();
+    if (FPConfiguracoes) {
+        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
+        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
+    }
+    protMDFe_ =
+        dfe::TProcDFe(FPVersaoServico,
+                      QStringLiteral("xmlns=\"") + QLatin1String(kNameSpaceMDFe) + QLatin1Char('"'),
+                      QStringLiteral("mdfeProc"), QStringLiteral("MDFe"));
+    procEventoMDFe_.Clear();
+    procInfraSA_ = TProcInfraSA();
+}
+
+void TMDFeConsulta::SetMDFeChave(const QString& valor) {
+    if (valor == chave_)
+        return;
+    const QString chave = dfe::DesdePrimeirosDigitos(valor);
+    if (!dfe::util::ValidarChaveAcesso(chave))
+        throw EFxMDFeException(QStringLiteral("Chave \"") + valor + QStringLiteral("\" inválida."));
+    chave_ = chave;
+}
+
+void TMDFeConsulta::DefinirServicoEAction() {
+    DefinirServico("MDFeConsulta", "/mdfeConsultaMDF");
+}
+
+void TMDFeConsulta::DefinirURL() {
+    cUF_ = dfe::util::ExtrairUFChaveAcesso(chave_);
+    tpAmb_ = manifestos_.Count() > 0 ? manifestos_.Items(0).MDFe().Ide().tpAmb
+                                     : ConfiguracoesMDFe().WebServices().Ambiente;
+    LocalizarEndereco(PLayout, platform::fxutil::UFDoCodigoIBGE(cUF_), tpAmb_,
+                      VersaoMDFeToDbl(ConfiguracoesMDFe().Geral().VersaoDF));
+}
+
+QString TMDFeConsulta::GerarUFSoap() {
+    return QStringLiteral("<cUF>") + QString::number(cUF_) + QStringLiteral("</cUF>");
+}
+
+QString TMDFeConsulta::GerarPrefixoArquivo() {
+    return chave_.trimmed();
+}
+
+void TMDFeConsulta::DefinirDadosMsg() {
+    TConsSitMDFe cons;
+    cons.tpAmb = tpAmb_;
+    cons.chMDFe = chave_;
+    cons.Versao = FPVersaoServico;
+    FPDadosMsg = cons.GerarXML();
+}
+
+bool TMDFeConsulta::TratarResposta() {
+    FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("mdfeConsultaMDFResult"));
+    VerificarSemResposta();
+    TRetConsSitMDFe ret(FPVersaoServico);
+    ret.XmlRetorno = FPRetWS;
+    if (!ret.LerXml())
+        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
+                                   FPRetWS);
+    versao_ = ret.versao;
+    tpAmb_ = ret.tpAmb;
+    verAplic_ = ret.verAplic;
+    cStat_ = ret.cStat;
+    xMotivo_ = ret.xMotivo;
+    cUF_ = ret.cUF;
+    FPMsg = xMotivo_;
+    procInfraSA_ = ret.procInfraSA;
+
+    protMDFe_.PathDFe = ret.protMDFe.PathDFe;
+    protMDFe_.PathRetConsReciDFe = ret.protMDFe.PathRetConsReciDFe;
+    protMDFe_.PathRetConsSitDFe = ret.protMDFe.PathRetConsSitDFe;
+    protMDFe_.tpAmb = ret.protMDFe.tpAmb;
+    protMDFe_.verAplic = ret.protMDFe.verAplic;
+    protMDFe_.chDFe = ret.protMDFe.chDFe;
+    protMDFe_.dhRecbto = ret.protMDFe.dhRecbto;
+    protMDFe_.nProt = ret.protMDFe.nProt;
+    protMDFe_.digVal = ret.protMDFe.digVal;
+    protMDFe_.cStat = ret.protMDFe.cStat;
+    protMDFe_.xMotivo = ret.protMDFe.xMotivo;
+
+    bool eventoDeSituacao = false;
+    if (ret.procEventoMDFe.Count() > 0) {
+        // Copies of every event, in the answer's order; a cancellation or a closing (the last
+        // one wins) stands for the manifest's situation.
+        procEventoMDFe_ = ret.procEventoMDFe;
+        for (int i = 0; i < procEventoMDFe_.Count(); ++i) {
+            const TRetEventoMDFe& ev = procEventoMDFe_.Items(i).RetEventoMDFe;
+            for (int j = 0; j < ev.retEvento.Count(); ++j) {
+                const TRetInfEvento& r = ev.retEvento.Items(j).RetInfEvento;
+                if (r.tpEvento != dfe::TFxTipoEvento::teCancelamento &&
+                    r.tpEvento != dfe::TFxTipoEvento::teEncerramento)
+                    continue;
+                eventoDeSituacao = true;
+                protocolo_ = r.nProt;
+                dhRecbto_ = platform::base::TDateTimeToDateTime(r.dhRegEvento);
+                FPMsg = r.xMotivo;
+            }
+        }
+    }
+    if (!eventoDeSituacao && !protMDFe_.nProt.isEmpty()) {
+        protocolo_ = protMDFe_.nProt;
+        dhRecbto_ = protMDFe_.dhRecbto;
+        FPMsg = protMDFe_.xMotivo;
+    }
+
+    const bool ok =
+        TFxMDFe::cStatProcessado(cStat_) || TFxMDFe::cStatCancelado(cStat_) || cStat_ == 132;
+    if (!ok)
+        return false;
+    const bool comEventos = FPRetWS.contains(QStringLiteral("<procEventoMDFe"));
+    if (manifestos_.Count() > 0) {
+        for (int i = 0; i < manifestos_.Count(); ++i)
+            if (manifestos_.Items(i).NumID() == chave_) {
+                AtualizarManifesto(manifestos_.Items(i), ret);
+                break;
+            }
+    } else if (ExtrairEventos && ConfiguracoesMDFe().Arquivos().SalvarEvento && comEventos) {
+        GravarEventos(FPRetWS.mid(FPRetWS.indexOf(QStringLiteral("<procEventoMDFe"))));
+    }
+    return true;
+}
+
+void TMDFeConsulta::AtualizarManifesto(TManifesto& m, const TRetConsSitMDFe& ret) {
+    TConfiguracoesMDFe& c = ConfiguracoesMDFe();
+    const bool atualizar = !ret.XMLprotMDFe.isEmpty() && !TFxMDFe::cStatCancelado(cStat_);
+    TMDFe& mdfe = m.MDFe();
+    // Base64 is case-sensitive: the digests are compared exactly.
+    if (c.Geral().ValidarDigest && !protMDFe_.digVal.isEmpty() &&
+        !mdfe.signature().DigestValue.isEmpty() && protMDFe_.digVal != mdfe.signature().DigestValue)
+        throw EFxMDFeException(QStringLiteral("DigestValue do documento ") + m.NumID() +
+                               QStringLiteral(" não confere."));
+    dfe::TProcDFe& proc = mdfe.procMDFe();
+    proc.cStat = QString::number(cStat_);
+    const qsizetype inicioEventos = FPRetWS.indexOf(QStringLiteral("<procEventoMDFe"));
+    if (!atualizar)
+        return;
+    proc.tpAmb = tpAmb_;
+    proc.verAplic = verAplic_;
+    proc.chDFe = chave_;
+    proc.dhRecbto = dhRecbto_;
+    proc.nProt = protocolo_;
+    proc.digVal = protMDFe_.digVal;
+    proc.xMotivo = xMotivo_;
+    // The protocol as the authority sent it.
+    const QStringList recebidos =
+        dfe::util::ElementosComoRecebidos(FPRetWS, QStringLiteral("protMDFe"));
+    const QString protocolo =
+        recebidos.isEmpty() || recebidos.first().isEmpty() ? ret.XMLprotMDFe : recebidos.first();
+    MontarProcessadoMDFe(*fxMDFe_, m, FPVersaoServico, protocolo);
+
+    retMDFeDFe_.clear();
+    if (inicioEventos >= 0) {
+        const qsizetype fim = FPRetWS.indexOf(QStringLiteral("</retConsSitMDFe"), inicioEventos);
+        retMDFeDFe_ =
+            QStringLiteral("<MDFeDFe><procMDFe versao=\"") + versao_ + QStringLiteral("\">") +
+            dfe::util::SeparaDados(m.XMLOriginal(), QStringLiteral("mdfeProc"), false, false) +
+            QStringLiteral("</procMDFe><procEventoMDFe versao=\"") + versao_ +
+            QStringLiteral("\">") +
+            (fim > inicioEventos ? FPRetWS.mid(inicioEventos, fim - inicioEventos)
+                                 : FPRetWS.mid(inicioEventos)) +
+            QStringLiteral("</procEventoMDFe></MDFeDFe>");
+    }
+    auto& a = c.Arquivos();
+    if (a.Salvar && (!a.SalvarApenasMDFeProcessados || m.Processado())) {
+        QString pasta = a.GetPathMDFe(a.EmissaoPathMDFe && mdfe.Ide().dhEmi != 0
+                                          ? platform::base::TDateTimeToDateTime(mdfe.Ide().dhEmi)
+                                          : QDateTime::currentDateTime(),
+                                      mdfe.Emit().CNPJCPF, mdfe.Emit().IE);
+        if (!pasta.endsWith(QLatin1Char('/')))
+            pasta += QLatin1Char('/');
+        if (!retMDFeDFe_.isEmpty() && dfe::ChaveDeArquivo(chave_))
+            fxMDFe_->Gravar(chave_ + QStringLiteral("-MDFeDFe.xml"), retMDFeDFe_, pasta);
+        SalvarProcessadoMDFe(*fxMDFe_, m);
+        if (ExtrairEventos && inicioEventos >= 0)
+            GravarEventos(FPRetWS.mid(inicioEventos));
+    }
+}
+
+void TMDFeConsulta::GravarEventos(QString texto) {
+    auto& arquivos = ConfiguracoesMDFe().Arquivos();
+    const QString abre = QStringLiteral("<procEventoMDFe");
+    const QString fecha = QStringLiteral("</procEventoMDFe>");
+    while (!texto.isEmpty()) {
+        const qsizetype ini = texto.indexOf(abre);
+        if (ini < 0)
+            break;
+        const qsizetype fim = texto.indexOf(fecha, ini);
+        if (fim < 0)
+            break;
+        const QString peca = texto.mid(ini, fim + fecha.size() - ini);
+        texto = texto.mid(fim + fecha.size()).trimmed();
+        const QString xml = QStringLiteral("<procEventoMDFe versao=\"") + versao_ +
+                            QStringLiteral("\" xmlns=\"") + fxMDFe_->GetNameSpaceURI() +
+                            QStringLiteral("\">") + ConteudoProcEvento(peca) + fecha;
+        // Code (6), key (44) and sequence (2): a forged Id names no file.
+        const QString nome = dfe::NomeArquivoDoIdEvento(xml, 52);
+        bool ok = false;
+        const dfe::TFxTipoEvento tipo =
+            StrToTpEventoMDFe(ok, dfe::util::SeparaDados(xml, QStringLiteral("tpEvento")));
+        const QDate dia = QDate::fromString(
+            dfe::util::SeparaDados(xml, QStringLiteral("dhEvento")).left(10), Qt::ISODate);
+        QString autor = dfe::util::SeparaDados(xml, QStringLiteral("CNPJ"));
+        if (autor.isEmpty())
+            autor = dfe::util::SeparaDados(xml, QStringLiteral("CPF"));
+        if (arquivos.SalvarEvento && !nome.isEmpty()) {
+            QString pasta = arquivos.GetPathEvento(tipo, autor, QString(), QDateTime(dia, QTime()));
+            if (!pasta.endsWith(QLatin1Char('/')))
+                pasta += QLatin1Char('/');
+            fxMDFe_->Gravar(nome + QStringLiteral("-procEventoMDFe.xml"), xml, pasta);
+        }
+        if (texto.startsWith(QStringLiteral("<procInfraSA")))
+            break;
+    }
+}
+
+QString TMDFeConsulta::GerarMsgLog() {
+    return QStringLiteral("Versão Layout: %1 ").arg(versao_) + kCRLF +
+           QStringLiteral("Identificador: %1 ").arg(chave_) + kCRLF +
+           QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(tpAmb_)) + kCRLF +
+           QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic_) + kCRLF +
+           QStringLiteral("Status Código: %1 ").arg(cStat_) + kCRLF +
+           QStringLiteral("Status Descrição: %1 ").arg(xMotivo_) + kCRLF +
+           QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF_)) + kCRLF +
+           QStringLiteral("Chave Acesso: %1 ").arg(chave_) + kCRLF +
+           QStringLiteral("Recebimento: %1 ").arg(DataHoraMDFe(dhRecbto_)) + kCRLF +
+           QStringLiteral("Protocolo: %1 ").arg(protocolo_) + kCRLF +
+           QStringLiteral("Digest Value: %1 ").arg(protMDFe_.digVal) + kCRLF;
+}
+
+// ---- manifests still open ----
+
+TMDFeConsultaMDFeNaoEnc::TMDFeConsultaMDFeNaoEnc(TFxMDFe* owner) : TMDFeWebService(owner) {
+    Clear();
+}
+
+void TMDFeConsultaMDFeNaoEnc::Clear() {
+    TMDFeWebService::Clear();
+    PStatus = TStatusFxMDFe::stMDFeConsulta;
+    PLayout = TLayOutMDFe::LayMDFeConsNaoEnc;
+    FPArqEnv = QStringLiteral("ped-cons");
+    FPArqResp = QStringLiteral("cons");
+    versao.clear();
+    verAplic.clear();
+    cStat = 0;
+    xMotivo.clear();
+    if (FPConfiguracoes) {
+        tpAmb = FPConfiguracoes->WebServices().Ambiente;
+        cUF = FPConfiguracoes->WebServices().UFCodigo();
+    }
+    infMDFe_.Clear();
+}
+
+void TMDFeConsultaMDFeNaoEnc::DefinirServicoEAction() {
+    DefinirServico("MDFeConsNaoEnc", "/mdfeConsNaoEnc");
+}
+
+void TMDFeConsultaMDFeNaoEnc::DefinirURL() {
+    PLayout = TLayOutMDFe::LayMDFeConsNaoEnc;
+    TMDFeWebService::DefinirURL();
+}
+
+void TMDFeConsultaMDFeNaoEnc::DefinirDadosMsg() {
+    TConsMDFeNaoEnc cons;
+    cons.tpAmb = ConfiguracoesMDFe().WebServices().Ambiente;
+    cons.CNPJCPF = CNPJCPF;
+    cons.Versao = FPVersaoServico;
+    FPDadosMsg = cons.GerarXML();
+}
+
+bool TMDFeConsultaMDFeNaoEnc::TratarResposta() {
+    FPRetWS = dfe::util::ParseText(
+        dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("mdfeConsNaoEncResult")), true,
+        false);
+    VerificarSemResposta();
+    TRetConsMDFeNaoEnc ret;
+    ret.XmlRetorno = FPRetWS;
+    if (!ret.LerXml())
+        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
+                                   FPRetWS);
+    versao = ret.versao;
+    tpAmb = ret.tpAmb;
+    verAplic = ret.verAplic;
+    cStat = ret.cStat;
+    xMotivo = ret.xMotivo;
+    cUF = ret.cUF;
+    FPMsg = xMotivo;
+    for (int i = 0; i < ret.InfMDFe.Count(); ++i)
+        infMDFe_.New() = ret.InfMDFe.Items(i);
+    return cStat == 111 || cStat == 112;
+}
+
+QString TMDFeConsultaMDFeNaoEnc::GerarMsgLog() {
+    return QStringLiteral("Versão Layout: %1 ").arg(versao) + kCRLF +
+           QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(tpAmb)) + kCRLF +
+           QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic) + kCRLF +
+           QStringLiteral("Status Código: %1 ").arg(cStat) + kCRLF +
+           QStringLiteral("Status Descrição: %1 ").arg(xMotivo) + kCRLF +
+           QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF)) + kCRLF;
+}
+
+QString TMDFeConsultaMDFeNaoEnc::GerarMsgErro(const std::exception&) {
+    return QStringLiteral("WebService Consulta MDF-e nao Encerradas:") + kCRLF +
+           QStringLiteral("- Inativo ou Inoperante tente novamente.");
+}
+
+}  // namespace transport::mdfe

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "dfe/webservice/core/dfe_comum.h"
+#include "transport/mdfe/library/core/mdfe_webservice.h"
+#include "transport/mdfe/library/events/core/cons_sit_mdfe.h"
+#include "transport/mdfe/library/model/core/proc_infra_sa.h"
+
+// The situation query of one MDF-e, which also brings the loaded manifest's protocol and events
+// up to date and files the events it carries, and the query of an issuer's manifests still
+// open.
+
+namespace transport::mdfe {
+
+class TMDFeConsulta : public TMDFeWebService {
+public:
+    TMDFeConsulta(TFxMDFe* owner, TManifestos& manifestos);
+    QString ClassName() const override { return QStringLiteral("TMDFeConsulta"); }
+    // The key and ExtrairEventos survive.
+    void Clear() override;
+
+    QString MDFeChave() const { return chave_; }
+    // The digits of the value (everything before the first pair of digits dropped) must be an
+    // access key: EFxMDFeException "Chave "<value>" inválida.".
+    void SetMDFeChave(const QString& valor);
+    bool ExtrairEventos = false;
+
+    QString Protocolo() const { return protocolo_; }
+    QDateTime DhRecbto() const { return dhRecbto_; }
+    QString XMotivo() const { return xMotivo_; }
+    QString versao() const { return versao_; }
+    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
+    QString verAplic() const { return verAplic_; }
+    int cStat() const { return cStat_; }
+    int cUF() const { return cUF_; }
+    QString RetMDFeDFe() const { return retMDFeDFe_; }
+    const dfe::TProcDFe& protMDFe() const { return protMDFe_; }
+    const TRetEventoMDFeCollection& procEventoMDFe() const { return procEventoMDFe_; }
+    const TProcInfraSA& procInfraSA() const { return procInfraSA_; }
+
+protected:
+    void DefinirServicoEAction() override;
+    void DefinirURL() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarUFSoap() override;
+    QString GerarPrefixoArquivo() override;
+
+private:
+    void AtualizarManifesto(TManifesto& m, const TRetConsSitMDFe& ret);
+    void GravarEventos(QString texto);
+
+    TManifestos& manifestos_;
+    QString chave_;
+    QString protocolo_, xMotivo_, versao_, verAplic_, retMDFeDFe_;
+    QDateTime dhRecbto_;
+    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
+    int cStat_ = 0, cUF_ = 0;
+    dfe::TProcDFe protMDFe_{QString(), QString(), QString(), QString()};
+    TRetEventoMDFeCollection procEventoMDFe_;
+    TProcInfraSA procInfraSA_;
+};
+
+class TMDFeConsultaMDFeNaoEnc : public TMDFeWebService {
+public:
+    explicit TMDFeConsultaMDFeNaoEnc(TFxMDFe* owner);
+    QString ClassName() const override { return QStringLiteral("TMDFeConsultaMDFeNaoEnc"); }
+    // CNPJCPF survives.
+    void Clear() override;
+
+    QString CNPJCPF;
+    QString versao;
+    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
+    QString verAplic;
+    int cStat = 0;
+    QString xMotivo;
+    int cUF = 0;
+    QString Msg() const { return FPMsg; }
+    const TRetInfMDFeCollection& InfMDFe() const { return infMDFe_; }
+
+protected:
+    void DefinirServicoEAction() override;
+    void DefinirURL() override;
+    void DefinirDadosMsg() override;
+    // True only for 111 (open manifests found) and 112 (none open).
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarMsgErro(const std::exception& e) override;
+
+private:
+    TRetInfMDFeCollection infMDFe_;
+};
+
+}  // namespace transport::mdfe

@@ -1,0 +1,440 @@
+#include "transport/mdfe/library/core/mdfe_env_evento.h"
+
+#include "dfe/base/core/dfe_exception.h"
+#include "dfe/util/core/dfe_util.h"
+#include "dfe/util/core/texto_xml.h"
+#include "dfe/webservice/core/protocolo_documento.h"
+#include "platform/base/date_time.h"
+#include "platform/fxutil/ibge_uf.h"
+#include "platform/fxutil/texto.h"
+#include "transport/mdfe/library/conversions/core/mdfe_exception.h"
+#include "transport/mdfe/library/core/fx_mdfe.h"
+
+namespace transport::mdfe {
+
+using dfe::TFxTipoEvento;
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+const QString kDeclaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+
+// The detail group and schema of each event kind.
+struct Detalhe {
+    TFxTipoEvento tipo;
+    TSchemaMDFe esquema;
+    const char* grupo;
+};
+constexpr Detalhe kDetalhes[] = {
+    {TFxTipoEvento::teCancelamento, TSchemaMDFe::schevCancMDFe, "evCancMDFe"},
+    {TFxTipoEvento::teEncerramento, TSchemaMDFe::schevEncMDFe, "evEncMDFe"},
+    {TFxTipoEvento::teInclusaoCondutor, TSchemaMDFe::schevIncCondutorMDFe, "evIncCondutorMDFe"},
+    {TFxTipoEvento::teInclusaoDFe, TSchemaMDFe::schevInclusaoDFeMDFe, "evIncDFeMDFe"},
+    {TFxTipoEvento::tePagamentoOperacao, TSchemaMDFe::schevPagtoOperMDFe, "evPagtoOperMDFe"},
+    {TFxTipoEvento::teConfirmaServMDFe, TSchemaMDFe::schevConfirmaServMDFe, "evConfirmaServMDFe"},
+    {TFxTipoEvento::teAlteracaoPagtoServMDFe, TSchemaMDFe::schevAlteracaoPagtoServMDFe,
+     "evAlteracaoPagtoServMDFe"},
+};
+
+const Detalhe* DetalheDoTipo(TFxTipoEvento tipo) {
+    for (const Detalhe& d : kDetalhes)
+        if (d.tipo == tipo)
+            return &d;
+    return nullptr;
+}
+
+// The detail fields of the event's own kind only.
+TDetEvento DetalheDoTipo(const TInfEvento& ev) {
+    const TDetEvento& o = ev.detEvento;
+    TDetEvento d;
+    switch (ev.tpEvento) {
+        case TFxTipoEvento::teCancelamento:
+            d.nProt = o.nProt;
+            d.xJust = o.xJust;
+            break;
+        case TFxTipoEvento::teEncerramento:
+            d.nProt = o.nProt;
+            d.dtEnc = o.dtEnc;
+            d.cUF = o.cUF;
+            d.cMun = o.cMun;
+            d.indEncPorTerceiro = o.indEncPorTerceiro;
+            break;
+        case TFxTipoEvento::teInclusaoCondutor:
+            d.xNome = o.xNome;
+            d.CPF = o.CPF;
+            break;
+        case TFxTipoEvento::teInclusaoDFe:
+            d.nProt = o.nProt;
+            d.cMunCarrega = o.cMunCarrega;
+            d.xMunCarrega = o.xMunCarrega;
+            d.infDoc = o.infDoc;
+            break;
+        case TFxTipoEvento::tePagamentoOperacao:
+            d.nProt = o.nProt;
+            d.infViagens = o.infViagens;
+            d.infPag = o.infPag;
+            for (int i = 0; i < d.infPag.Count(); ++i)
+                if (d.infPag.Items(i).indPag != TIndPag::ipPrazo)
+                    d.infPag.Items(i).infPrazo().Clear();
+            break;
+        case TFxTipoEvento::teConfirmaServMDFe:
+            d.nProt = o.nProt;
+            break;
+        case TFxTipoEvento::teAlteracaoPagtoServMDFe:
+            d.nProt = o.nProt;
+            // The change of payment carries one payment: the first.
+            if (o.infPag.Count() > 0)
+                d.infPag.New() = o.infPag.Items(0);
+            break;
+        default:
+            break;
+    }
+    return d;
+}
+
+QString DataHora(platform::base::TDateTime d) {
+    return d == 0 ? QString()
+                  : platform::base::TDateTimeToDateTime(d).toString(
+                        QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+}  // namespace
+
+// ---- events ----
+
+TMDFeEnvEvento::TMDFeEnvEvento(TFxMDFe* owner, TEventoMDFe& evento)
+    : TMDFeWebService(owner), evento_(evento) {
+    Clear();
+}
+
+TMDFeEnvEvento::~TMDFeEnvEvento() = default;
+
+void TMDFeEnvEvento::Clear() {
+    TMDFeWebService::Clear();
+    PStatus = TStatusFxMDFe::stMDFeEvento;
+    PLayout = TLayOutMDFe::LayMDFeEvento;
+    FPArqEnv = QStringLiteral("ped-eve");
+    FPArqResp = QStringLiteral("eve");
+    cStat_ = 0;
+    xMotivo_.clear();
+    cnpj_.clear();
+    if (FPConfiguracoes)
+        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
+    retorno_ = std::make_unique<TRetEventoMDFe>();
+}
+
+void TMDFeEnvEvento::DefinirServicoEAction() {
+    DefinirServico("MDFeRecepcaoEvento", "/mdfeRecepcaoEvento");
+}
+
+void TMDFeEnvEvento::DefinirURL() {
+    if (evento_.Evento.Count() == 0) {
+        const QString erro = QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote");
+        GerarException(erro);
+        throw EFxMDFeException(erro);
+    }
+    const TInfEvento& ev = evento_.Evento.Items(0).InfEvento;
+    cnpj_ = ev.CNPJCPF;
+    tpAmb_ = ev.tpAmb;
+    LocalizarEndereco(PLayout,
+                      platform::fxutil::UFDoCodigoIBGE(
+                          dfe::util::ExtrairUFChaveAcesso(dfe::DesdePrimeirosDigitos(ev.chMDFe))),
+                      tpAmb_, VersaoMDFeToDbl(ConfiguracoesMDFe().Geral().VersaoDF));
+}
+
+void TMDFeEnvEvento::DefinirDadosMsg() {
+    // The message's own request: the caller's events with only their kind's detail, cOrgao
+    // never copied (the key's state is written).
+    TEventoMDFe lote;
+    lote.idLote = idLote;
+    for (int i = 0; i < evento_.Evento.Count(); ++i) {
+        const TInfEvento& o = evento_.Evento.Items(i).InfEvento;
+        TInfEvento& ev = lote.Evento.New().InfEvento;
+        ev.tpAmb = tpAmb_;
+        ev.CNPJCPF = o.CNPJCPF;
+        ev.chMDFe = o.chMDFe;
+        ev.dhEvento = o.dhEvento;
+        ev.tpEvento = o.tpEvento;
+        ev.nSeqEvento = o.nSeqEvento;
+        ev.versaoEvento = o.versaoEvento;
+        ev.detEvento = DetalheDoTipo(o);
+    }
+    const TFxTipoEvento tipo = lote.Evento.Count() > 0 ? lote.Evento.Items(0).InfEvento.tpEvento
+                                                       : TFxTipoEvento::teNaoMapeado;
+    const Detalhe* d = DetalheDoTipo(tipo);
+    lote.Versao = FPVersaoServico;
+    AjustarOpcoes(lote.Opcoes());
+    lote.GerarXml();
+    const QString xml = dfe::util::ConverteXMLtoUTF8(lote.XmlEnvio);
+
+    // Each eventoMDFe signed on its infEvento.
+    const QString fecha = QStringLiteral("</eventoMDFe>");
+    QString assinados;
+    qsizetype pos = 0;
+    for (qsizetype fim = xml.indexOf(fecha); fim >= 0; fim = xml.indexOf(fecha, pos)) {
+        const QString parte = xml.mid(pos, fim + fecha.size() - pos);
+        pos = fim + fecha.size();
+        try {
+            assinados += dfe::util::RemoverDeclaracaoXML(fxMDFe_->SSL().Assinar(
+                parte, QStringLiteral("eventoMDFe"), QStringLiteral("infEvento")));
+        } catch (const std::exception& e) {
+            throw EFxMDFeException(QStringLiteral("Falha ao assinar o Envio de Evento ") +
+                                   QString::fromUtf8(e.what()));
+        }
+    }
+    FPDadosMsg = assinados;
+    Validar(FPDadosMsg, d ? d->esquema : TSchemaMDFe::schErro);
+    for (int i = 0; i < lote.Evento.Count() && i < evento_.Evento.Count(); ++i)
+        if (!lote.Evento.Items(i).InfEvento.Id.isEmpty())
+            evento_.Evento.Items(i).InfEvento.Id = lote.Evento.Items(i).InfEvento.Id;
+}
+
+void TMDFeEnvEvento::Validar(const QString& xml, TSchemaMDFe schema) {
+    const QString prefixo = QStringLiteral("Falha na validação dos dados do Evento: ");
+    const double versao = FPVersaoServico.toDouble();
+    QString erro;
+    if (!fxMDFe_->SSL().Validar(xml, fxMDFe_->GerarNomeArqSchema(PLayout, versao), erro))
+        throw EFxMDFeException(prefixo + erro);
+    const Detalhe* d = nullptr;
+    for (const Detalhe& k : kDetalhes)
+        if (k.esquema == schema)
+            d = &k;
+    if (!d)
+        throw EFxMDFeException(prefixo + QStringLiteral("tipo de evento sem schema"));
+    const QString nome = QString::fromLatin1(d->grupo);
+    const QString det = dfe::util::SeparaDados(xml, QStringLiteral("detEvento"));
+    const QString conteudo = dfe::util::SeparaDados(det, nome).trimmed();
+    const QString detalhe = kDeclaracao + QLatin1Char('<') + nome + QStringLiteral(" xmlns=\"") +
+                            fxMDFe_->GetNameSpaceURI() + QStringLiteral("\">") + conteudo +
+                            QStringLiteral("</") + nome + QLatin1Char('>');
+    if (!fxMDFe_->SSL().Validar(detalhe, fxMDFe_->GerarNomeArqSchemaEvento(schema, versao), erro))
+        throw EFxMDFeException(prefixo + erro);
+}
+
+bool TMDFeEnvEvento::TratarResposta() {
+    evento_.idLote = idLote;
+    FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("mdfeRecepcaoEventoResult"))
+                  .trimmed();
+    if (!FPRetWS.startsWith(QLatin1Char('<')))
+        FPRetWS = dfe::util::ParseText(FPRetWS, true, false);
+    VerificarSemResposta();
+    retorno_ = std::make_unique<TRetEventoMDFe>();
+    retorno_->XmlRetorno = FPRetWS;
+    if (!retorno_->LerXml())
+        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
+                                   FPRetWS);
+    cStat_ = retorno_->cStat;
+    xMotivo_ = retorno_->xMotivo;
+    FPMsg = xMotivo_;
+    tpAmb_ = retorno_->tpAmb;
+    if (cStat_ != 135 && cStat_ != 136)
+        return false;
+
+    const QStringList recebidos =
+        dfe::util::ElementosComoRecebidos(FPRetWS, QStringLiteral("infEvento"));
+    const bool comoRecebidos = recebidos.size() == retorno_->retEvento.Count();
+    const QString versao = fxMDFe_->LerVersaoDeParams(TLayOutMDFe::LayMDFeEvento);
+    for (int i = 0; i < evento_.Evento.Count(); ++i) {
+        TInfEventoCollectionItem& item = evento_.Evento.Items(i);
+        int achado = -1;
+        for (int r = 0; r < retorno_->retEvento.Count() && achado < 0; ++r)
+            if (dfe::DesdePrimeirosDigitos(retorno_->retEvento.Items(r).RetInfEvento.chMDFe) ==
+                dfe::DesdePrimeirosDigitos(item.InfEvento.chMDFe))
+                achado = r;
+        if (achado < 0)
+            continue;
+        TRetInfEvento& ret = retorno_->retEvento.Items(achado).RetInfEvento;
+        TRetInfEvento& dest = item.RetInfEvento;
+        dest.tpAmb = ret.tpAmb;
+        dest.nProt = ret.nProt;
+        dest.dhRegEvento = ret.dhRegEvento;
+        dest.cStat = ret.cStat;
+        dest.xMotivo = ret.xMotivo;
+        dest.chMDFe = ret.chMDFe;
+        const QString resultado =
+            comoRecebidos && !recebidos.at(achado).isEmpty() ? recebidos.at(achado) : ret.XML;
+        QString proc;
+        try {
+            proc = MontarProcEventoMDFe(versao, FPDadosMsg, resultado);
+        } catch (const std::exception&) {
+            continue;
+        }
+        const QString nome = NomeArquivoProcEventoMDFe(item.InfEvento.Id);
+        const QString digitos = dfe::DesdePrimeirosDigitos(item.InfEvento.Id);
+        if (ConfiguracoesMDFe().Arquivos().SalvarEvento && digitos.size() == 52 &&
+            platform::fxutil::ApenasDigitos(digitos)) {
+            QString pasta = ConfiguracoesMDFe().Arquivos().GetPathEvento(
+                evento_.Evento.Items(0).InfEvento.tpEvento, item.InfEvento.CNPJCPF);
+            if (!pasta.endsWith(QLatin1Char('/')))
+                pasta += QLatin1Char('/');
+            fxMDFe_->Gravar(nome, proc, pasta);
+            ret.NomeArquivo = pasta + nome;
+            dest.NomeArquivo = ret.NomeArquivo;
+        }
+        ret.XML = proc;
+        dest.XML = proc;
+    }
+    return true;
+}
+
+QString TMDFeEnvEvento::GerarMsgLog() {
+    QString s = QStringLiteral("Versão Layout: %1 ").arg(retorno_->versao) + kCRLF +
+                QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(retorno_->tpAmb)) +
+                kCRLF + QStringLiteral("Versão Aplicativo: %1 ").arg(retorno_->verAplic) + kCRLF +
+                QStringLiteral("Status Código: %1 ").arg(retorno_->cStat) + kCRLF +
+                QStringLiteral("Status Descrição: %1 ").arg(retorno_->xMotivo) + kCRLF;
+    if (retorno_->retEvento.Count() > 0)
+        s += QStringLiteral("Recebimento: %1 ")
+                 .arg(DataHora(retorno_->retEvento.Items(0).RetInfEvento.dhRegEvento)) +
+             kCRLF;
+    return s;
+}
+
+QString TMDFeEnvEvento::GerarPrefixoArquivo() {
+    return QString::number(idLote);
+}
+
+// ---- distribution ----
+
+TDistribuicaoDFe::TDistribuicaoDFe(TFxMDFe* owner)
+    : TMDFeWebService(owner),
+      retorno_(std::make_unique<dfe::TRetDistDFeInt>(owner, QStringLiteral("MDFe"))) {
+    Clear();
+}
+
+TDistribuicaoDFe::~TDistribuicaoDFe() = default;
+
+void TDistribuicaoDFe::Clear() {
+    TMDFeWebService::Clear();
+    PStatus = TStatusFxMDFe::stMDFeDistDFeInt;
+    PLayout = TLayOutMDFe::LayMDFeDistDFeInt;
+    FPArqEnv = QStringLiteral("con-dist-dfe");
+    FPArqResp = QStringLiteral("dist-dfe");
+    // The request's own group is mdfeDadosMsg, inside the operation's element.
+    FPBodyElement = QStringLiteral("mdfeDistDFeInteresse");
+    retorno_ = std::make_unique<dfe::TRetDistDFeInt>(fxMDFe_, QStringLiteral("MDFe"));
+    listaArqs_.clear();
+    nomeArq_.clear();
+}
+
+void TDistribuicaoDFe::DefinirServicoEAction() {
+    DefinirServico("MDFeDistribuicaoDFe", "/mdfeDistDFeInteresse");
+}
+
+void TDistribuicaoDFe::DefinirDadosMsg() {
+    dfe::TDistDFeInt dist(
+        FPVersaoServico, QStringLiteral("xmlns=\"") + fxMDFe_->GetNameSpaceURI() + QLatin1Char('"'),
+        QStringLiteral("mdfeDadosMsg"), QStringLiteral("consChMDFe"), QStringLiteral("chMDFe"),
+        false);
+    dist.tpAmb = ConfiguracoesMDFe().WebServices().Ambiente;
+    dist.CNPJCPF = CNPJCPF;
+    dist.ultNSU = ultNSU;
+    dist.NSU = NSU;
+    dist.Chave = chMDFe.trimmed();
+    FPDadosMsg = dist.GerarXML();
+}
+
+QString TDistribuicaoDFe::NomeDoItem(const dfe::TdocZipCollectionItem& item) {
+    if (item.schema == dfe::TSchemaDFe::schprocMDFe) {
+        const QString chave = platform::fxutil::SomenteLetrasENumeros(item.resDFe.chDFe);
+        return dfe::ChaveDeArquivo(chave) ? chave + QStringLiteral("-mdfe.xml") : QString();
+    }
+    if (item.schema == dfe::TSchemaDFe::schprocEventoMDFe) {
+        // The event Id: type (6), key (44) and sequence (2).
+        const QString id = dfe::DesdePrimeirosDigitos(item.procEvento.Id);
+        const bool forma = id.size() == 52 && platform::fxutil::ApenasDigitos(id) &&
+                           dfe::ChaveDeArquivo(id.mid(6, 44));
+        return forma ? id + QStringLiteral("-procEventoMDFe.xml") : QString();
+    }
+    return QString();
+}
+
+QString TDistribuicaoDFe::PastaDocumentoDistribuido(const dfe::TdocZipCollectionItem& item) const {
+    auto& a = fxMDFe_->Configuracoes().Arquivos();
+    QDateTime data = QDateTime::currentDateTime();
+    if (a.EmissaoPathMDFe)
+        data = item.resDFe.dhEmi.isValid() ? item.resDFe.dhEmi : item.procEvento.dhEvento;
+    QString pasta =
+        item.schema == dfe::TSchemaDFe::schprocMDFe
+            ? a.GetPathDownload(item.resDFe.xNome, item.resDFe.CNPJCPF, item.resDFe.IE, data)
+            : a.GetPathDownloadEvento(item.procEvento.tpEvento, item.resDFe.xNome,
+                                      item.procEvento.CNPJ, item.resDFe.IE, data);
+    if (!pasta.endsWith(QLatin1Char('/')))
+        pasta += QLatin1Char('/');
+    return pasta;
+}
+
+bool TDistribuicaoDFe::TratarResposta() {
+    // An answer above the cap is refused before it is parsed.
+    if (FPRetornoWS.size() > kTamanhoMaximoResposta)
+        throw EFxMDFeException(
+            QStringLiteral("Resposta da distribuição recusada: maior que o limite de 16 MB"));
+    FPRetWS =
+        dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("mdfeDistDFeInteresseResult"));
+    VerificarSemResposta();
+    retorno_->XmlRetorno = FPRetWS;
+    if (!retorno_->LerXml())
+        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
+                                   FPRetWS);
+    const auto& a = ConfiguracoesMDFe().Arquivos();
+    for (int i = 0; i < retorno_->docZip.Count(); ++i) {
+        dfe::TdocZipCollectionItem& item = retorno_->docZip.Items(i);
+        item.NomeArq.clear();
+        if (item.XML.isEmpty())
+            continue;
+        const QString nome = NomeDoItem(item);
+        if (nome.isEmpty())
+            continue;
+        // A manifest from outside counts only when its signature and its issuer's certificate
+        // pass the external check; one that fails is dropped.
+        if (item.schema == dfe::TSchemaDFe::schprocMDFe) {
+            TManifestos conferir(fxMDFe_);
+            QString erro;
+            bool assinado = false;
+            try {
+                assinado =
+                    conferir.LoadFromString(item.XML) && conferir.VerificarAssinaturaExterna(erro);
+            } catch (const std::exception& e) {
+                erro = QString::fromUtf8(e.what());
+            }
+            if (!assinado) {
+                bool tratado = false;
+                fxMDFe_->FazerLog(
+                    QStringLiteral("Documento distribuído recusado: ") + nome + kCRLF + erro,
+                    tratado);
+                item.XML.clear();
+                continue;
+            }
+        }
+        nomeArq_ = nome;
+        listaArqs_ << nome;
+        if (!a.Salvar)
+            continue;
+        const QString pasta = PastaDocumentoDistribuido(item);
+        item.NomeArq = pasta + nome;
+        const bool evento = item.schema == dfe::TSchemaDFe::schprocEventoMDFe;
+        if (!evento || a.SalvarEvento)
+            fxMDFe_->Gravar(nome, item.XML, pasta);
+    }
+    FPMsg = retorno_->xMotivo;
+    return retorno_->cStat == 137 || retorno_->cStat == 138;
+}
+
+QString TDistribuicaoDFe::GerarMsgLog() {
+    const dfe::TRetDistDFeInt& r = *retorno_;
+    return QStringLiteral("Versão Layout: %1 ").arg(r.versao) + kCRLF +
+           QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(r.tpAmb)) + kCRLF +
+           QStringLiteral("Versão Aplicativo: %1 ").arg(r.verAplic) + kCRLF +
+           QStringLiteral("Status Código: %1 ").arg(r.cStat) + kCRLF +
+           QStringLiteral("Status Descrição: %1 ").arg(r.xMotivo) + kCRLF +
+           QStringLiteral("Resposta: %1 ").arg(DataHoraMDFe(r.dhResp)) + kCRLF +
+           QStringLiteral("Último NSU: %1 ").arg(r.ultNSU) + kCRLF +
+           QStringLiteral("Máximo NSU: %1 ").arg(r.maxNSU) + kCRLF;
+}
+
+QString TDistribuicaoDFe::GerarMsgErro(const std::exception&) {
+    return QStringLiteral("WebService Distribuição de DFe:") + kCRLF +
+           QStringLiteral("- Inativo ou Inoperante tente novamente.");
+}
+
+}  // namespace transport::mdfe

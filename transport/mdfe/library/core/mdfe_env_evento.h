@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+#include "dfe/webservice/core/dist_dfe.h"
+#include "transport/mdfe/library/core/mdfe_webservice.h"
+#include "transport/mdfe/library/events/core/env_evento_mdfe.h"
+#include "transport/mdfe/library/events/core/ret_evento_mdfe.h"
+
+// The sending of an MDF-e event (signed, validated against the event schema and its detail's,
+// the processed event filed) and the national distribution of the documents of interest of a
+// CNPJ or CPF.
+
+namespace transport::mdfe {
+
+class TMDFeEnvEvento : public TMDFeWebService {
+public:
+    TMDFeEnvEvento(TFxMDFe* owner, TEventoMDFe& evento);
+    ~TMDFeEnvEvento() override;
+    QString ClassName() const override { return QStringLiteral("TMDFeEnvEvento"); }
+    void Clear() override;
+
+    std::int64_t idLote = 0;
+    int cStat() const { return cStat_; }
+    QString xMotivo() const { return xMotivo_; }
+    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
+    TRetEventoMDFe& EventoRetorno() { return *retorno_; }
+
+protected:
+    void DefinirServicoEAction() override;
+    void DefinirURL() override;
+    void DefinirDadosMsg() override;
+    // True only for 135 and 136 (event registered).
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarPrefixoArquivo() override;
+
+private:
+    void Validar(const QString& xml, TSchemaMDFe schema);
+
+    TEventoMDFe& evento_;
+    int cStat_ = 0;
+    QString xMotivo_, cnpj_;
+    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
+    std::unique_ptr<TRetEventoMDFe> retorno_;
+};
+
+class TDistribuicaoDFe : public TMDFeWebService {
+public:
+    explicit TDistribuicaoDFe(TFxMDFe* owner);
+    ~TDistribuicaoDFe() override;
+    QString ClassName() const override { return QStringLiteral("TDistribuicaoDFe"); }
+    // The query fields survive.
+    void Clear() override;
+
+    QString CNPJCPF, ultNSU, NSU, chMDFe;
+    QString NomeArq() const { return nomeArq_; }
+    const QStringList& ListaArqs() const { return listaArqs_; }
+    dfe::TRetDistDFeInt& retDistDFeInt() { return *retorno_; }
+
+    // The most an answer may have before it is read.
+    static constexpr qsizetype kTamanhoMaximoResposta = 16 * 1024 * 1024;
+
+protected:
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarMsgErro(const std::exception& e) override;
+
+private:
+    static QString NomeDoItem(const dfe::TdocZipCollectionItem& item);
+    QString PastaDocumentoDistribuido(const dfe::TdocZipCollectionItem& item) const;
+
+    QString nomeArq_;
+    QStringList listaArqs_;
+    std::unique_ptr<dfe::TRetDistDFeInt> retorno_;
+};
+
+}  // namespace transport::mdfe

@@ -1,0 +1,236 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <memory>
+
+#include "dfe/webservice/core/dfe_comum.h"
+#include "dfe/webservice/core/dfe_webservice.h"
+#include "dfe/webservice/core/status_servico.h"
+#include "transport/mdfe/library/conversions/core/conversao_mdfe.h"
+#include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
+#include "transport/mdfe/library/events/core/cons_sit_mdfe.h"
+
+// The MDF-e web-service requests on the fiscal core's request template: what every one shares
+// (the component's status while it runs, the endpoint of its layout for the configured state
+// and environment, the header mdfeCabecMsg with cUF and versaoDados), the service status, the
+// generic sender, the synchronous reception of one manifest and the two receipt services of the
+// older batch flow.
+
+namespace transport::mdfe {
+
+class TFxMDFe;
+class TConfiguracoesMDFe;
+class TManifestos;
+
+class TMDFeWebService : public dfe::TDFeWebService {
+public:
+    explicit TMDFeWebService(TFxMDFe* owner);
+    QString ClassName() const override { return QStringLiteral("TMDFeWebService"); }
+    void Clear() override;
+
+    TStatusFxMDFe Status() const { return PStatus; }
+    TLayOutMDFe Layout() const { return PLayout; }
+
+protected:
+    TConfiguracoesMDFe& ConfiguracoesMDFe() const;
+    void InicializarServico() override;
+    void FinalizarServico() override;
+    // The address and version of PLayout, through the component's lookup.
+    void DefinirURL() override;
+    QString GerarVersaoDadosSoap() override;
+    QString GerarCabecalhoSoap() override;
+    // Namespace and action of a service: namespace URI + "/wsdl/" + name, + the suffix.
+    void DefinirServico(const char* nome, const char* acao);
+    // The address of a layout for a state acronym, environment and version.
+    void LocalizarEndereco(TLayOutMDFe layout, const QString& uf, dfe::TFxTipoAmbiente ambiente,
+                           double versao);
+
+    TFxMDFe* fxMDFe_;
+    TStatusFxMDFe PStatus = TStatusFxMDFe::stMDFeIdle;
+    TLayOutMDFe PLayout = TLayOutMDFe::LayMDFeStatusServico;
+};
+
+class TMDFeStatusServico : public TMDFeWebService, public dfe::TRespostaStatusServico {
+public:
+    explicit TMDFeStatusServico(TFxMDFe* owner);
+    QString ClassName() const override { return QStringLiteral("TMDFeStatusServico"); }
+    void Clear() override;
+
+protected:
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    // True only for 107 (service in operation).
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarMsgErro(const std::exception& e) override;
+};
+
+// A caller's own message sent unchanged (not signed, not validated) to its own address with
+// SoapActionEnvio as its action and service name; the answer is the SOAP body's content.
+class TMDFeEnvioWebService : public TMDFeWebService {
+public:
+    explicit TMDFeEnvioWebService(TFxMDFe* owner);
+    QString ClassName() const override { return QStringLiteral("TMDFeEnvioWebService"); }
+    void Clear() override;
+
+    QString XMLEnvio;
+    QString URLEnvio;
+    QString SoapActionEnvio;
+    QString Versao() const { return versao_; }
+
+protected:
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarMsgErro(const std::exception& e) override;
+    QString GerarVersaoDadosSoap() override;
+
+private:
+    QString versao_;
+};
+
+// The synchronous reception of one signed manifest, gzip-compressed and Base64-encoded; an
+// authorised answer gives the manifest its protocol and the processed document.
+class TMDFeRecepcao : public TMDFeWebService {
+public:
+    TMDFeRecepcao(TFxMDFe* owner, TManifestos& manifestos);
+    ~TMDFeRecepcao() override;
+    QString ClassName() const override { return QStringLiteral("TMDFeRecepcao"); }
+    // Lote survives.
+    void Clear() override;
+
+    QString Lote() const { return lote_.trimmed(); }
+    void SetLote(const QString& v) { lote_ = v; }
+    QString Recibo() const { return recibo_.trimmed(); }
+    // Always true once the service runs: every reception is synchronous.
+    bool Sincrono = true;
+
+    QString versao() const { return versao_; }
+    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
+    QString verAplic() const { return verAplic_; }
+    int cStat() const { return cStat_; }
+    int cUF() const { return cUF_; }
+    QString xMotivo() const { return xMotivo_; }
+    QDateTime dhRecbto() const { return dhRecbto_; }
+    int TMed() const { return tMed_; }
+    QString Protocolo() const { return protocolo_; }
+    QString MsgUnZip() const { return msgUnZip_; }
+    const TRetConsSitMDFe& MDFeRetornoSincrono() const { return *retornoSincrono_; }
+
+    // The most the Base64 message may have (2,048 Kbytes).
+    static constexpr qsizetype kLimiteMensagem = 2097152;
+
+protected:
+    void InicializarServico() override;
+    void DefinirServicoEAction() override;
+    void DefinirURL() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarPrefixoArquivo() override;
+
+private:
+    [[noreturn]] void Recusar(const QString& erro);
+
+    TManifestos& manifestos_;
+    QString lote_, recibo_;
+    QString versao_, verAplic_, xMotivo_, protocolo_, chMDFe_;
+    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
+    int cStat_ = 0, cUF_ = 0, tMed_ = 0;
+    QDateTime dhRecbto_;
+    QString msgUnZip_;
+    TVersaoMDFe versaoDF_ = TVersaoMDFe::ve300;
+    std::unique_ptr<TRetConsSitMDFe> retornoSincrono_;
+};
+
+// What the receipt poll and the single receipt query share: consReciMDFe of the receipt and the
+// reading of retConsReciMDFe with its protocols.
+class TMDFeConsultaReciboBase : public TMDFeWebService {
+public:
+    TMDFeConsultaReciboBase(TFxMDFe* owner, TManifestos& manifestos);
+    ~TMDFeConsultaReciboBase() override;
+
+    QString Recibo() const { return recibo_.trimmed(); }
+    void SetRecibo(const QString& v) { recibo_ = v; }
+    QString versao() const { return versao_; }
+    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
+    QString verAplic() const { return verAplic_; }
+    int cStat() const { return cStat_; }
+    int cUF() const { return cUF_; }
+    QString xMotivo() const { return xMotivo_; }
+    int cMsg() const { return cMsg_; }
+    QString xMsg() const { return xMsg_; }
+    const dfe::TRetConsReciDFe& MDFeRetorno() const { return *retorno_; }
+
+protected:
+    void LimparResposta();
+    void InicializarServico() override;
+    void DefinirServicoEAction() override;
+    void DefinirURL() override;
+    void DefinirDadosMsg() override;
+    void LerRetorno();
+    QString LinhasLog(bool comMensagem) const;
+
+    TManifestos& manifestos_;
+    QString recibo_;
+    QString versao_, verAplic_, xMotivo_, xMsg_;
+    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
+    int cStat_ = 0, cUF_ = 0, cMsg_ = 0;
+    std::unique_ptr<dfe::TRetConsReciDFe> retorno_;
+};
+
+// Polls a batch receipt: 104 (processed) ends the polling with the protocols given to their
+// manifests, 105 (in process) polls again within Tentativas.
+class TMDFeRetRecepcao : public TMDFeConsultaReciboBase {
+public:
+    TMDFeRetRecepcao(TFxMDFe* owner, TManifestos& manifestos);
+    QString ClassName() const override { return QStringLiteral("TMDFeRetRecepcao"); }
+    void Clear() override;
+    bool Executar();
+
+    QString Protocolo;
+    QString ChaveMDFe;
+
+protected:
+    bool TratarResposta() override;
+    void FinalizarServico() override {}
+    QString GerarMsgLog() override;
+    QString GerarPrefixoArquivo() override;
+
+private:
+    bool AplicarProtocolos();
+};
+
+// One query of a receipt (true for 104).
+class TMDFeRecibo : public TMDFeConsultaReciboBase {
+public:
+    TMDFeRecibo(TFxMDFe* owner, TManifestos& manifestos);
+    QString ClassName() const override { return QStringLiteral("TMDFeRecibo"); }
+    void Clear() override;
+
+protected:
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+};
+
+// The protocol of an answer given to its manifest (the first of its key): its data in procMDFe
+// and, for a processed status, the processed document of the manifest's MDFe element and the
+// protocol's own bytes, saved by the file settings. A digest other than the manifest's raises
+// "DigestValue do documento <key> não confere." with the manifest unchanged.
+class TManifesto;
+TManifesto* AnexarProtocoloMDFe(TFxMDFe& fx, TManifestos& manifestos,
+                                const dfe::TProtDFeCollectionItem& prot,
+                                const QString& versaoServico);
+// The processed document of the manifest's current text (its MDFe element, also out of an
+// mdfeProc) and a protocol text, made its XML.
+bool MontarProcessadoMDFe(TFxMDFe& fx, TManifesto& m, const QString& versaoServico,
+                          const QString& xmlProtocolo);
+void SalvarProcessadoMDFe(TFxMDFe& fx, TManifesto& m);
+// The MDFe element of a text, from its opening tag to its closing tag.
+QString ElementoMDFe(const QString& xml);
+// A date and time as the logs show it ("dd/MM/yyyy HH:mm:ss"); empty when invalid.
+QString DataHoraMDFe(const QDateTime& d);
+
+}  // namespace transport::mdfe
