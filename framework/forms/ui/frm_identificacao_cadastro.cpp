@@ -1,14 +1,12 @@
 #include "framework/forms/ui/frm_identificacao_cadastro.h"
 
 #include "framework/cadastro/store/repositorio_identificacao_cadastro.h"
+#include "framework/forms/ui/enter_confirma.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/ui/grade_dados.h"
-#include "platform/ui/teclas_formulario.h"
 
-#include <QApplication>
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -33,12 +31,8 @@ TfrmIdentificacaoCadastroAba::TfrmIdentificacaoCadastroAba(QWidget* parent, int 
     edDescricao->setMaxLength(LimiteDescricao);
     campos->addRow(RotuloCodigo, edCodigo);
     campos->addRow(QString::fromUtf8("Descrição *"), edDescricao);
-    // The description is the last field: Enter there saves, as F12 does.
-    edDescricao->setProperty(platform::ui::TFiltroTeclasFormulario::kPropriedadeEnterProprio, true);
-    connect(edDescricao, &QLineEdit::returnPressed, this, [this] {
-        QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
-        QApplication::sendEvent(edDescricao, &f12);
-    });
+    // The description is the last field: Enter there saves.
+    ConfirmarComEnter(edDescricao);
 }
 
 void TfrmIdentificacaoCadastroAba::AbrirRegistro(const TIdentificacaoCadastro& Registro) {
