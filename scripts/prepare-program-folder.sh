@@ -13,7 +13,7 @@ mkdir -p "$dest/SCRIPTS" "$dest/LOG"
 # The copy keeps the file date: the version shown is the executable's date, so the same
 # build shows the same version at every start.
 for exe in "$build_dir"/bin/*; do
-    [ -f "$exe" ] && [ -x "$exe" ] && cp -fp "$exe" "$dest/"
+    [ -f "$exe" ] && [ -x "$exe" ] && cp -fpu "$exe" "$dest/"
 done
 # The official XML schemas (SCHEMAS/NFe/4.00, SCHEMAS/NFSe) copied by the build.
 if [ -d "$build_dir/bin/SCHEMAS" ]; then
@@ -48,6 +48,15 @@ if [ -z "${BACKOFFICE_CHAVE_SENHAS:-}" ] && ! grep -qi '^[[:space:]]*chavesenhas
     )
     chmod 600 "$secrets"
 fi
+# The schema a database was made from: a digest of db/schema and db/seed, kept beside the
+# database that dbinit made. Until the schema version moves, an older database says the same
+# version and lacks the tables added since; it is named before the start, never changed.
+esquema=$(cd "$root/db" && find schema seed -type f -name '*.sql' | LC_ALL=C sort | xargs sha256sum | sha256sum | cut -d' ' -f1)
+if [ -f "$dest/DADOS.FDB" ]; then
+    if [ "$(cat "$dest/DADOS.FDB.esquema" 2>/dev/null)" != "$esquema" ]; then
+        echo "Aviso: $dest/DADOS.FDB foi criado por uma versão anterior do esquema e pode não ter as tabelas desta versão; veja \"Um banco de uma versão anterior\" no README." >&2
+    fi
+fi
 if [ ! -f "$dest/DADOS.FDB" ]; then
     senha=${BACKOFFICE_SENHA_KOVRAL:-}
     if [ -z "$senha" ]; then
@@ -57,5 +66,6 @@ if [ ! -f "$dest/DADOS.FDB" ]; then
         echo "Primeiro acesso: usuário KOVRAL, senha $senha (anote-a; ela não será mostrada de novo)" >&2
     fi
     BACKOFFICE_SENHA_KOVRAL=$senha "$dest/dbinit" "$dest/DADOS.FDB" >&2
+    echo "$esquema" >"$dest/DADOS.FDB.esquema"
 fi
 echo "$dest"

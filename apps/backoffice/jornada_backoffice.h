@@ -159,6 +159,11 @@ protected:
     void NFeAutorizada();
     void ContaRecebida();
     void CompraEEstoque();
+    // By hand: a typed note's line, "Lançar Estoque", a typed receivable, a service order.
+    void NotaDigitada();
+    void EstoqueLancado();
+    void ContaDigitada();
+    void OrdemServicoGeral();
     // Last of the day: each small program of the menu on the same database.
     void ProgramasDoMenu();
 

@@ -19,6 +19,18 @@ TEST_F(JornadaBackoffice, TheFirstDayFromTheProgramsWindows) {
     CompraEEstoque();
     if (HasFatalFailure())
         return;
+    NotaDigitada();
+    if (HasFatalFailure())
+        return;
+    EstoqueLancado();
+    if (HasFatalFailure())
+        return;
+    ContaDigitada();
+    if (HasFatalFailure())
+        return;
+    OrdemServicoGeral();
+    if (HasFatalFailure())
+        return;
     ProgramasDoMenu();
 }
 

@@ -79,6 +79,8 @@ void JornadaBackoffice::VendaAteNota() {
         Campo<QSpinBox>(f, "EMP_MDFE_SERIE")->setValue(1);
         // Simples Nacional; a bakery sells what it bakes, which no purchase brings into stock.
         Campo<QRadioButton>(f, "EMP_REGIMETRIBUTARIO_S")->click();
+        // It also takes orders for cakes and services: the general service order.
+        Campo<QRadioButton>(f, "EMP_UTILIZAOS_1")->click();
         Campo<QCheckBox>(f, "EMP_VENDESEMESTOQUE")->setChecked(true);
         Campo<QCheckBox>(f, "EMP_VENDESEMESTOQUE_PREVENDA")->setChecked(true);
         f.btConfirma->click();
@@ -119,8 +121,11 @@ void JornadaBackoffice::VendaAteNota() {
     QApplication::processEvents();
     auto* marca = dynamic_cast<framework::TfrmIdentificacaoCadastroAba*>(marcas->CadastroExibido());
     ASSERT_NE(marca, nullptr) << qPrintable(Mensagens());
+    EXPECT_TRUE(marca->lbDescTela->text().startsWith(QString::fromUtf8("Novo cadastro")))
+        << qPrintable(marca->lbDescTela->text());
     Digitar(marca->edDescricao, "CASA");
-    marca->btConfirma->click();
+    // Enter in the description, the last field, saves.
+    QTest::keyClick(marca->edDescricao, Qt::Key_Return);
     QApplication::processEvents();
     ASSERT_EQ(marcas->CadastroExibido(), nullptr) << qPrintable(Mensagens());
     const int codigoMarca =

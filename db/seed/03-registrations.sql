@@ -7,7 +7,22 @@ values (2, 'Saída', 'S', 'S');
 /* 5: the reversal of an outgoing note's exit at its cancellation (the goods come back). */
 insert into TBTIPOMOVIMENTO (TPM_IDTIPOMOVIMENTO, TPM_DESCRICAO, TPM_TIPO, TPM_SISTEMA)
 values (5, 'Estorno', 'E', 'S');
-set generator GEN_TBTIPOMOVIMENTO_ID to 5;
+/* The user's own kinds of a manual stock movement ("Lançar Estoque" offers only these, never
+   the internal rows): an entry, an exit and an adjustment to a counted quantity. */
+insert into TBTIPOMOVIMENTO (TPM_IDTIPOMOVIMENTO, TPM_DESCRICAO, TPM_TIPO, TPM_SISTEMA)
+values (6, 'ENTRADA DE MERCADORIA', 'E', 'N');
+insert into TBTIPOMOVIMENTO (TPM_IDTIPOMOVIMENTO, TPM_DESCRICAO, TPM_TIPO, TPM_SISTEMA)
+values (7, 'SAIDA DE MERCADORIA', 'S', 'N');
+insert into TBTIPOMOVIMENTO (TPM_IDTIPOMOVIMENTO, TPM_DESCRICAO, TPM_TIPO, TPM_SISTEMA)
+values (8, 'AJUSTE DE ESTOQUE', 'A', 'N');
+set generator GEN_TBTIPOMOVIMENTO_ID to 8;
+
+/* The common document types of a title; 1, the duplicate, is a new title's type and the one
+   the service orders' closing writes. */
+insert into TB_TIPO_DOCUMENTO (ID_TIPO_DOCUMENTO, DESCRICAO, INTERNO) values (1, 'DUPLICATA', 'N');
+insert into TB_TIPO_DOCUMENTO (ID_TIPO_DOCUMENTO, DESCRICAO, INTERNO) values (2, 'BOLETO', 'N');
+insert into TB_TIPO_DOCUMENTO (ID_TIPO_DOCUMENTO, DESCRICAO, INTERNO) values (3, 'CHEQUE', 'N');
+insert into TB_TIPO_DOCUMENTO (ID_TIPO_DOCUMENTO, DESCRICAO, INTERNO) values (4, 'CARNÊ', 'N');
 
 /* The units of measure every shop uses, so that a new database is ready for its first
    product (the product's default unit is UN). */

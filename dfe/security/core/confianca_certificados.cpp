@@ -284,10 +284,18 @@ bool TConfiancaCertificados::Verificar(const QByteArray& der, const QString& doc
                      "certificado é %1 e o emitente do documento é %2")
                      .arg(titular, emissor.isEmpty() ? QStringLiteral("(não informado)") : emissor);
     } else if (quando < dados.DataInicioValidade || quando > dados.DataVenc) {
+        // Two of the moments on one day read the same as dates: then all three go with their
+        // time, so that the message shows why the document falls outside.
+        const bool mesmoDia = Data(quando) == Data(dados.DataInicioValidade) ||
+                              Data(quando) == Data(dados.DataVenc) ||
+                              Data(dados.DataInicioValidade) == Data(dados.DataVenc);
+        const auto texto = [mesmoDia](const QDateTime& d) {
+            return mesmoDia ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : Data(d);
+        };
         motivo = QStringLiteral(
                      "Certificado da assinatura fora da validade na data do documento (%1): "
                      "válido de %2 a %3")
-                     .arg(Data(quando), Data(dados.DataInicioValidade), Data(dados.DataVenc));
+                     .arg(texto(quando), texto(dados.DataInicioValidade), texto(dados.DataVenc));
     }
     if (!motivo.isEmpty()) {
         X509_free(cert);

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <openssl/pem.h>
@@ -148,6 +150,14 @@ TEST(ConfiancaCertificados, TheSigningCertificateMustBeTheIssuersValidAndChained
         } else {
             EXPECT_FALSE(ok);
             EXPECT_TRUE(motivo.contains(QString::fromUtf8(c.motivo))) << motivo.toStdString();
+            // No two moments of the message read alike: a day shown twice carries its times.
+            QStringList dias;
+            auto it = QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d{4}(?! \\d)"))
+                          .globalMatch(motivo);
+            while (it.hasNext())
+                dias << it.next().captured(0);
+            EXPECT_EQ(dias.size(), QSet<QString>(dias.begin(), dias.end()).size())
+                << motivo.toStdString();
         }
     }
     // Without the user's folder the test authority is unknown: only ICP-Brasil counts.

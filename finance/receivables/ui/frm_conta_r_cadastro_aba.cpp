@@ -3,6 +3,7 @@
 #include "finance/receivables/store/linha_titulo_receber.h"
 #include "finance/receivables/store/titulos_receber.h"
 #include "finance/receivables/ui/vinculo_rascunho.h"
+#include "framework/common/core/campos_obrigatorios.h"
 #include "framework/login/ui/frm_login.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/session/store/usuario.h"
@@ -141,6 +142,15 @@ bool TfrmContaRCadastroAba::ValidarParaSalvar(const TTituloReceber& Original,
     const QString m = ValidarTituloReceber(Dados);
     if (!m.isEmpty()) {
         AvisarValidacao(m);
+        return false;
+    }
+    // The list shows its empty choice when the title's type is not among its rows (a database
+    // without document types): the field is empty to the user, and the save is refused.
+    const QString vazio =
+        framework::MensagemCamposObrigatorios({framework::TCampoObrigatorio::Criar(
+            QStringLiteral("Tipo do documento"), REC_IDTIPODOCUMENTO->CodigoInteiro() > 0)});
+    if (!vazio.isEmpty()) {
+        AvisarValidacao(vazio);
         return false;
     }
     if (Dados.Documento.trimmed() != Original.Documento.trimmed() &&

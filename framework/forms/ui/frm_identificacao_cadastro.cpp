@@ -1,6 +1,7 @@
 #include "framework/forms/ui/frm_identificacao_cadastro.h"
 
 #include "framework/cadastro/store/repositorio_identificacao_cadastro.h"
+#include "framework/forms/ui/enter_confirma.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
 #include "platform/ui/grade_dados.h"
@@ -30,6 +31,8 @@ TfrmIdentificacaoCadastroAba::TfrmIdentificacaoCadastroAba(QWidget* parent, int 
     edDescricao->setMaxLength(LimiteDescricao);
     campos->addRow(RotuloCodigo, edCodigo);
     campos->addRow(QString::fromUtf8("Descrição *"), edDescricao);
+    // The description is the last field: Enter there saves.
+    ConfirmarComEnter(edDescricao);
 }
 
 void TfrmIdentificacaoCadastroAba::AbrirRegistro(const TIdentificacaoCadastro& Registro) {

@@ -1,6 +1,7 @@
 #include "framework/login/ui/frm_login.h"
 
 #include "framework/forms/ui/campo_senha.h"
+#include "framework/forms/ui/enter_confirma.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/startup/core/config_registro.h"
 
@@ -76,6 +77,8 @@ TfrmLogin::TfrmLogin(QWidget* dono, bool aVerificarUsuario, bool aVerificarAdmin
 
     connect(edUsuario, &QLineEdit::textChanged, this, &TfrmLogin::AtualizarBotao);
     connect(edSenha, &QLineEdit::textChanged, this, &TfrmLogin::AtualizarBotao);
+    // Enter in the password, the last field, confirms.
+    ConfirmarComEnter(edSenha);
     edUsuario->clear();
     edSenha->clear();
     edUsuario->setText(FConfirmacao.UsuarioInicial());

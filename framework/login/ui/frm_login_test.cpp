@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace framework {
@@ -76,6 +77,21 @@ TEST_F(FrmLoginTest, ConfirmNeedsBothFieldsAndASupervisor) {
     EXPECT_EQ(d.Falhas(), 1);
     EXPECT_EQ(janelas_->Dialogos.last().Mensagem, QString::fromUtf8("Senha digitada não confere."));
     Confirmar(d, "CHEFE", "222");
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.UsuarioConfirmado(), chefe);
+}
+
+// Enter in the password, the last field, confirms at once (as F12), not only moves on.
+TEST_F(FrmLoginTest, EnterInThePasswordConfirms) {
+    const int chefe = Usuario("CHEFE", "222", "S ");
+    TfrmLogin d(nullptr, false, true, kTituloConfirmacaoSupervisor, false);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.edUsuario->setText("CHEFE");
+    d.edSenha->setFocus();
+    QTest::keyClicks(d.edSenha, "222");
+    QTest::keyClick(d.edSenha, Qt::Key_Return);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.UsuarioConfirmado(), chefe);

@@ -1,6 +1,7 @@
 #include "framework/users/ui/frm_usuario_senha.h"
 
 #include "framework/forms/ui/campo_senha.h"
+#include "framework/forms/ui/enter_confirma.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/startup/core/embaralhar_senha.h"
 #include "framework/users/store/usuarios.h"
@@ -48,6 +49,8 @@ TfrmUsuarioSenha::TfrmUsuarioSenha(QWidget* AOwner, bool aNovaSenha, int aCodigo
     edSenhaAtual = criar("edSenhaAtual", QStringLiteral("Senha atual"));
     edSenhaNova = criar("edSenhaNova", QStringLiteral("Nova senha"));
     edRepete = criar("edRepete", QStringLiteral("Digitar novamente"));
+    // Enter in the repeated password, the last field, confirms.
+    ConfirmarComEnter(edRepete);
     edSenhaAtual->setEnabled(FNovaSenha);
     btCancela->setEnabled(true);
     // The dialog starts on its first field that can be typed in.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -130,6 +131,27 @@ TEST_F(FrmUsuarioSenhaTest, FirstPasswordModeGivesTheStoredFormAndWritesNothing)
     EXPECT_NE(d.SenhaInicial(), "4321");
     EXPECT_EQ(EmbaralharSenha(kDesembaralhar, d.SenhaInicial(), kChaveTeste), "4321");
     EXPECT_EQ(banco_->Scalar("select count(*) from TBUSUARIO").toInt(), 0);
+}
+
+// Enter in the repeated password, the last field, confirms; with the repetition wrong it says
+// so and the dialog stays.
+TEST_F(FrmUsuarioSenhaTest, EnterInTheLastFieldConfirms) {
+    TfrmUsuarioSenha d(nullptr, false, 0);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    Preencher(d, "", "4321", "432");
+    d.edRepete->setFocus();
+    QTest::keyClicks(d.edRepete, "2");
+    QTest::keyClick(d.edRepete, Qt::Key_Return);
+    ASSERT_EQ(janelas_->Dialogos.size(), 1);
+    EXPECT_EQ(janelas_->Dialogos[0].Mensagem, kConfirmacaoSenhaNaoConfere);
+    EXPECT_TRUE(d.isVisible());
+    Preencher(d, "", "4321", "432");
+    d.edRepete->setFocus();
+    QTest::keyClicks(d.edRepete, "1");
+    QTest::keyClick(d.edRepete, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(EmbaralharSenha(kDesembaralhar, d.SenhaInicial(), kChaveTeste), "4321");
 }
 
 TEST_F(FrmUsuarioSenhaTest, AMissingKeyIsShownWithoutClosing) {

@@ -226,6 +226,30 @@ TEST_F(EdicaoItemNFSaida, TheSaveNeedsAClassificationAndCST90KeepsTheTypedICMS) 
     EXPECT_GT(Item(*nota, "VL_CBS"), Currency());
 }
 
+// A product whose IPI, PIS and COFINS configurations are not registered (a new database has
+// none) still fills the line with its own unit, price, situation and classification; the
+// taxes it lacks stay empty instead of the line keeping its defaults.
+TEST_F(EdicaoItemNFSaida, AProductWithoutItsTaxConfigurationsStillFillsTheLine) {
+    banco_->Exec(
+        "insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_IDUNIDADE, PROD_IDCSTA, "
+        "PROD_IDCSTB, PROD_ICMS, PROD_BASEICMS, PROD_VLRUNITARIO, PROD_VLRCOMPRA, "
+        "PROD_UTILIZA_NUMSERIE, CCLASSTRIB, PROD_CFG_IPI, PROD_CFG_PIS, PROD_CFG_COFINS) values "
+        "(35, 'SEM TABELAS', 'KG', 0, '40', 0, 100, 199.9, 80, 'N', '000001', 97, 98, 99)");
+    auto nota = Nota();
+    TDestinatarioItemNFSaida sp = RJ();
+    sp.UF = QStringLiteral("SP");
+    TEdicaoItemNFSaida e(nota->Rascunho(), true, 5102, sp);
+    e.IniciarNovoItem();
+    e.CarregarProduto(35);
+    EXPECT_EQ(Texto(*nota, "NFSI_IDPRODUTO"), QStringLiteral("35"));
+    EXPECT_EQ(Texto(*nota, "NFSI_IDUNIDADE"), QStringLiteral("KG"));
+    EXPECT_EQ(Item(*nota, "NFSI_VLRUNITARIO"), M("199.9"));
+    EXPECT_EQ(Texto(*nota, "NFSI_IDCSTB"), QStringLiteral("40"));
+    EXPECT_EQ(Texto(*nota, "CCLASSTRIB"), QStringLiteral("000001"));
+    EXPECT_TRUE(Texto(*nota, "NFSI_PIS_SITUACAO").isEmpty());
+    EXPECT_TRUE(Texto(*nota, "NFSI_IPI_SITUACAO").isEmpty());
+}
+
 // LPG is consumed in the company's state by the kilogram; the values withheld earlier
 // ("620006") are confirmed and informed before the line is kept, and a change unticks the
 // confirmation; another fuel clears the LPG data.

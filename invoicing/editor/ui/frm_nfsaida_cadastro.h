@@ -225,6 +225,10 @@ public:
     QPushButton* btRemoverPagamento = nullptr;
     platform::ui::TGradeDados* grdPagamentos = nullptr;
 
+protected:
+    // Insert on the lines' grid adds a line, as the "Novo" button does.
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+
 private:
     void MontarTela();
     QWidget* MontarDadosNota();

@@ -28,12 +28,14 @@
 #include "registrations/carriers/ui/frm_transportadora_manutencao.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,6 +53,24 @@ using platform::ui::TColunaGrade;
 using platform::ui::TResumoColuna;
 
 using namespace tela_nfsaida;
+
+bool TfrmNFSaidaCadastro::eventFilter(QObject* Objeto, QEvent* Evento) {
+    const auto* tecla =
+        (Evento->type() == QEvent::KeyPress || Evento->type() == QEvent::ShortcutOverride)
+            ? static_cast<QKeyEvent*>(Evento)
+            : nullptr;
+    if (tecla && grdItens && Objeto == grdItens->Visao() && tecla->key() == Qt::Key_Insert &&
+        tecla->modifiers() == Qt::NoModifier) {
+        // Taken here before the list's own Insert ("Novo" note) can claim it.
+        if (Evento->type() == QEvent::ShortcutOverride) {
+            Evento->accept();
+        } else if (btNovoItem->isEnabled()) {
+            btNovoItem->click();
+        }
+        return true;
+    }
+    return framework::TfrmBasicaCadastroAba::eventFilter(Objeto, Evento);
+}
 
 void TfrmNFSaidaCadastro::MontarAbasSecundarias() {
     using T = TEditorLinhaNFSaida::TTipo;
@@ -102,6 +122,17 @@ void TfrmNFSaidaCadastro::MontarAbasSecundarias() {
                 [this] { EditarItemClick(); });
         connect(grdItens, &platform::ui::TGradeDados::registroFocado, this,
                 [this](int, int) { AplicarRegras(); });
+        // From the keyboard (Insert) and the mouse's right button as well as the buttons.
+        grdItens->Visao()->installEventFilter(this);
+        grdItens->Visao()->setContextMenuPolicy(Qt::ActionsContextMenu);
+        for (const auto& [texto, botao] :
+             {std::pair{QStringLiteral("Novo item\tInsert"), btNovoItem},
+              std::pair{QStringLiteral("Editar item"), btEditarItem},
+              std::pair{QStringLiteral("Remover item"), btRemoverItem}}) {
+            auto* acao = new QAction(texto, grdItens->Visao());
+            grdItens->Visao()->addAction(acao);
+            connect(acao, &QAction::triggered, botao, &QPushButton::click);
+        }
     }
     pgPrincipal->addTab(tbsProdutos, QStringLiteral("&Produtos"));
 

@@ -39,6 +39,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -63,7 +65,18 @@ void TfrmNFSaidaCadastro::MontarTela() {
     le->setContentsMargins(0, 0, 0, 0);
     FPainelEditor->hide();
     raiz->addWidget(FPainelEditor);
-    tbsDadosNota = MontarDadosNota();
+    // The header scrolls within its own tab: the tallest page would otherwise set the height of
+    // every tab, and on a small screen push the lines' buttons below the window's edge.
+    auto* rolagem = new QScrollArea(pgPrincipal);
+    rolagem->setObjectName(QStringLiteral("scrDadosNota"));
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    QWidget* dados = MontarDadosNota();
+    rolagem->setWidget(dados);
+    // As wide as the header needs, so that it scrolls down only, never sideways.
+    rolagem->setMinimumWidth(dados->minimumSizeHint().width() +
+                             rolagem->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    tbsDadosNota = rolagem;
     pgPrincipal->addTab(tbsDadosNota, QStringLiteral("Dados da &Nota Fiscal"));
     MontarAbasSecundarias();
 }

@@ -133,6 +133,13 @@ framework::TConsultaComConexao AbrirProdutoTributacao(int produto) {
     return framework::AbrirConsultaFireDAC(kSQLProdutoTributacao, {produto});
 }
 
+framework::TConsultaComConexao AbrirProdutoSemTributacao(int produto) {
+    static const QString sql =
+        QString(kSQLProdutoTributacao)
+            .replace(QStringLiteral("inner join"), QStringLiteral("left outer join"));
+    return framework::AbrirConsultaFireDAC(sql, {produto});
+}
+
 std::optional<framework::TConsultaComConexao> AbrirClasseFiscalItem(int produto, int cfop,
                                                                     const QString& uf) {
     QVariant ncm;

@@ -47,7 +47,10 @@ TEST_F(LancamentoJanelaTest, NewStockPreviewAndOnlyTheUsersMovementTypes) {
     for (int i = 0; i < d.cbxTipoMovimento->count(); ++i)
         oferecidos << d.cbxTipoMovimento->itemText(i);
     oferecidos.sort();
-    EXPECT_EQ(oferecidos, (QStringList{"ACERTO MANUAL", "ENTRADA MANUAL", "SAIDA MANUAL"}))
+    // The shop's own kinds a new database holds, beside the test's.
+    EXPECT_EQ(oferecidos,
+              (QStringList{"ACERTO MANUAL", "AJUSTE DE ESTOQUE", "ENTRADA DE MERCADORIA",
+                           "ENTRADA MANUAL", "SAIDA DE MERCADORIA", "SAIDA MANUAL"}))
         << "the system's own types are never offered";
 
     // A quantity before a type: the message, nothing computed.

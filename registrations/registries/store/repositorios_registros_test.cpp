@@ -160,20 +160,22 @@ TEST_F(RegistrosBancoTest, ACountryTypedWithLeadingZerosIsSavedAsItsNumber) {
 }
 
 TEST_F(RegistrosBancoTest, AnInternalDocumentTypeIsEditedButNotDeleted) {
+    // Beside the common types a new database holds (1 to 4, none internal).
+    EXPECT_EQ(Scalar("select count(*) from TB_TIPO_DOCUMENTO where INTERNO = 'N'").toInt(), 4);
     Exec(
         "insert into TB_TIPO_DOCUMENTO (ID_TIPO_DOCUMENTO, DESCRICAO, INTERNO) "
-        "values (1, 'BOLETO', 'S')");
+        "values (9, 'COBRANCA', 'S')");
     Identificacao s(banco->Params(), DefinicaoTiposDocumento(), ValidarDescricao50);
-    const TIdentificacaoCadastro lido = s.Ler(1);
+    const TIdentificacaoCadastro lido = s.Ler(9);
     EXPECT_EQ(s.Salvar(A::csExcluir, lido, lido), R::ccRejeitada);
     EXPECT_EQ(s.msg, kRegistroInterno);
-    ASSERT_EQ(s.Salvar(A::csEditar, s.Ler(1), {"1", "BOLETO BANCARIO"}), R::ccConfirmada)
+    ASSERT_EQ(s.Salvar(A::csEditar, s.Ler(9), {"9", "COBRANCA BANCARIA"}), R::ccConfirmada)
         << s.msg.toStdString();
     // A new type is never internal and takes the highest code plus one.
     ASSERT_EQ(s.Salvar(A::csIncluir, {}, {"", "PIX"}), R::ccConfirmada) << s.msg.toStdString();
-    EXPECT_EQ(s.ultimo.Codigo, "2");
+    EXPECT_EQ(s.ultimo.Codigo, "10");
     EXPECT_EQ(
-        Scalar("select INTERNO from TB_TIPO_DOCUMENTO where ID_TIPO_DOCUMENTO = 2").toString(),
+        Scalar("select INTERNO from TB_TIPO_DOCUMENTO where ID_TIPO_DOCUMENTO = 10").toString(),
         "N");
 }
 

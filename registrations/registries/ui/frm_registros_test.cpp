@@ -268,9 +268,11 @@ TEST_F(RegistrosJanelaTest, NatureAndMovementTypeTabsOpenWithTheirDefaults) {
         TfrmTipoMovimentoManutencaoAba::AbrirJanela<TfrmTipoMovimentoManutencaoAba>(
             nullptr, TPermissoesCadastroSimples::Todas(), false));
     t->setAttribute(Qt::WA_DeleteOnClose, false);
-    // The seeded types: entry, exit, the reversal of a cancelled note's stock, and the four
-    // internal ones of production and the butcher routine.
-    EXPECT_EQ(Codigos(*t), (QStringList{"0001", "0002", "0005", "0090", "0091", "0092", "0093"}));
+    // The seeded types: entry, exit, the reversal of a cancelled note's stock, the shop's own
+    // entry, exit and adjustment, and the four internal ones of production and the butcher
+    // routine.
+    EXPECT_EQ(Codigos(*t), (QStringList{"0001", "0002", "0005", "0006", "0007", "0008", "0090",
+                                        "0091", "0092", "0093"}));
     t->cad_Novo->trigger();
     auto* tipo = dynamic_cast<TfrmTipoMovimentoCadastroAba*>(t->CadastroExibido());
     ASSERT_NE(tipo, nullptr);

@@ -418,10 +418,17 @@ void TRepositorioInclusaoOSGeralFireDAC::Editar(const TRascunhoOSGeral& Original
     GravarOSGeral(
         FDefinicao, {},
         [&](Connection& c) {
-            const QVariant situacao = c.ExecScalar(
-                QStringLiteral(
-                    "select SITUACAO from TB_OSGERAL where ID_OSGERAL = :ORDEM with lock"),
-                {codigo});
+            // Another workstation saving the same order at this moment holds its row: the
+            // engine's conflict is told as the change it is.
+            QVariant situacao;
+            try {
+                situacao = c.ExecScalar(
+                    QStringLiteral(
+                        "select SITUACAO from TB_OSGERAL where ID_OSGERAL = :ORDEM with lock"),
+                    {codigo});
+            } catch (const platform::db::LockConflictError& e) {
+                throw platform::db::LockConflictError(msg::kAlterada, e.GdsCode(), e.SqlCode());
+            }
             if (situacao.toString() != kSituacaoAberta)
                 throw DbError(msg::kNaoAberta);
             TRascunhoOSGeral atual;

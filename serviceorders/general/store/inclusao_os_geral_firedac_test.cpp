@@ -415,12 +415,13 @@ TEST_F(InclusaoOSGeralTest, OfTwoEditsOfOneOrderTheSecondIsRefused) {
         try {
             Repositorio().Editar(original, segunda, false);
             erro = QStringLiteral("stored");
-        } catch (const platform::db::LockConflictError&) {
-            erro = QStringLiteral("lock");
+        } catch (const platform::db::LockConflictError& e) {
+            // In the system's words, never the engine's.
+            erro = QStringLiteral("lock: ") + e.Mensagem();
         }
     });
     Repositorio().Editar(original, primeira, false);
-    EXPECT_EQ(erro, "lock");
+    EXPECT_EQ(erro, QStringLiteral("lock: ") + msg::kAlterada);
     // Afterwards: the stored order is no longer the one the second editor loaded.
     try {
         Repositorio().Editar(original, segunda, false);

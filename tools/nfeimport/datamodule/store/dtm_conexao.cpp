@@ -169,6 +169,7 @@ std::unique_ptr<TdtmConexao> TdtmConexao::Criar(const framework::TConfigINI& con
     ambiente.AcessoWebService.PastaCertificados = config.EnvioNFe().PastaCertificados();
     ambiente.AcessoWebService.ModuloPKCS11 = config.EnvioNFe().ModuloPKCS11();
     ambiente.AcessoWebService.ArquivoCA = config.EnvioNFe().ArquivoCA();
+    ambiente.AcessoWebService.PastaConfianca = config.EnvioNFe().PastaConfianca().trimmed();
     return std::make_unique<TdtmConexao>(framework::kDefinicaoConexao, ambiente);
 }
 

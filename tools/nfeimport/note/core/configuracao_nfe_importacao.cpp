@@ -68,6 +68,7 @@ void ConfigurarFixasNFe(dfe::nfe::TFxNFe& nfe, const TAcessoWebServiceImportacao
     TCertificadosConf& cert = cfg.Certificados();
     cert.SetPastaCertificados(acesso.PastaCertificados);
     cert.SetModuloPKCS11(acesso.ModuloPKCS11);
+    cert.SetPastaConfianca(acesso.PastaConfianca);
 }
 
 void ConfigurarWebServicesNFe(dfe::nfe::TFxNFe& nfe, const TOpcoesConsultaNotaImportada& opcoes) {

@@ -24,11 +24,13 @@ TPastasNFeImportacao PastasNFeImportacao(const QString& pastaPrograma);
 TPastasNFeImportacao ConfigurarPastasNFe(dfe::nfe::TFxNFe& nfe, const QString& pastaPrograma);
 
 // The workstation's [WEBSERVICE] keys of config.ini: where the certificate is found by its
-// serial number and the CA bundle the server certificates are verified against.
+// serial number, the CA bundle the server certificates are verified against and the trust
+// folder a received note's signer may chain to besides ICP-Brasil.
 struct TAcessoWebServiceImportacao {
     QString PastaCertificados;
     QString ModuloPKCS11;
     QString ArquivoCA;
+    QString PastaConfianca;
 };
 
 // The fixed settings: OpenSSL with libxml2 signing, TLS 1.2 or above, layout 4.00 of model

@@ -74,6 +74,7 @@ TEST(ConfiguracaoNFeImportacaoTest, FixedSettingsAndTheWebServicesOfTheSettingsR
     acesso.PastaCertificados = "/etc/backoffice/certificados";
     acesso.ModuloPKCS11 = "/usr/lib/softhsm/libsofthsm2.so";
     acesso.ArquivoCA = "/etc/ssl/certs/ca-certificates.crt";
+    acesso.PastaConfianca = "/etc/backoffice/confianca";
     const auto fixas = [](TFxNFe& n) {
         auto& c = n.Configuracoes();
         EXPECT_EQ(c.Geral().SSLCryptLib(), dfe::TSSLCryptLib::cryWinCrypt);
@@ -88,6 +89,8 @@ TEST(ConfiguracaoNFeImportacaoTest, FixedSettingsAndTheWebServicesOfTheSettingsR
         EXPECT_EQ(c.WebServices().ArquivoCA(), "/etc/ssl/certs/ca-certificates.crt");
         EXPECT_EQ(c.Certificados().PastaCertificados(), "/etc/backoffice/certificados");
         EXPECT_EQ(c.Certificados().ModuloPKCS11(), "/usr/lib/softhsm/libsofthsm2.so");
+        // The trust folder a received note's signer may also chain to, as in backoffice.
+        EXPECT_EQ(c.Certificados().PastaConfianca(), "/etc/backoffice/confianca");
     };
     const Caso casos[] = {
         {"no settings row: the fixed settings stay", std::nullopt,

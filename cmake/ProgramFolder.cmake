@@ -1,0 +1,36 @@
+# bo_program_folder_target(<name>)
+#
+# One target that builds everything a program folder holds: every program the build puts in
+# bin/ (the executables whose RUNTIME_OUTPUT_DIRECTORY is bin) and the custom targets that fill
+# bin/ with data (the official schemas, the ICP-Brasil authorities). scripts/run.sh builds it,
+# so that a program added to bin/ is in the folder without a list to keep.
+function(bo_collect_bin_targets dir out)
+    set(found)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(t IN LISTS targets)
+        get_target_property(type ${t} TYPE)
+        if(type STREQUAL "EXECUTABLE")
+            get_target_property(destino ${t} RUNTIME_OUTPUT_DIRECTORY)
+            if(destino STREQUAL "${CMAKE_BINARY_DIR}/bin")
+                list(APPEND found ${t})
+            endif()
+        elseif(type STREQUAL "UTILITY")
+            get_target_property(pasta ${t} BO_PROGRAM_FOLDER_DATA)
+            if(pasta)
+                list(APPEND found ${t})
+            endif()
+        endif()
+    endforeach()
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(sub IN LISTS subdirs)
+        bo_collect_bin_targets(${sub} sub_found)
+        list(APPEND found ${sub_found})
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+function(bo_program_folder_target name)
+    bo_collect_bin_targets(${CMAKE_SOURCE_DIR} alvos)
+    add_custom_target(${name})
+    add_dependencies(${name} ${alvos})
+endfunction()
