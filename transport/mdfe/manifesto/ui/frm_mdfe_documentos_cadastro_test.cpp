@@ -110,7 +110,7 @@ TEST_F(DocumentosMDFeTelaTest, WhileOpenTheManifestIsLockedAndNothingIsKeptWitho
         aba.show();
         // A key of 43 characters is refused by the tab itself.
         Escolher(aba, 3550308);
-        QTest::keyClicks(aba.edChave, teste::Chave(1).left(43));
+        aba.edChave->setText(teste::Chave(1).left(43));
         aba.btIncluir->click();
         EXPECT_EQ(UltimoAviso(), tela::kInformeChave);
         EXPECT_EQ(aba.focusWidget(), aba.edChave);
