@@ -69,6 +69,9 @@ create table TBMDFE (
 
 create index IDX_TBMDFE_EMISSAO on TBMDFE (DATAHORA_EMISSAO);
 create index IDX_TBMDFE_CHAVE on TBMDFE (XML_CHAVE);
+/* The tractor's plate as the lookups compare it (trimmed, without "-", upper case). */
+create index IDX_TBMDFE_PLACA_NORMAL on TBMDFE
+    computed by (upper(replace(trim(VEICULO_PLACA), '-', '')));
 
 /* The route's states, in the order of DTHR. */
 create table TBMDFE_UF_PERCURSO (
