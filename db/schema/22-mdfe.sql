@@ -116,6 +116,9 @@ create table TBMDFE_CONDUTORES (
         references TBMDFE (ID_MDFE, ID_SERIE) on delete cascade on update cascade
 );
 
+/* The driver's name proposed from earlier manifests is looked up by CPF. */
+create index IDX_TBMDFE_CONDUTORES_CPF on TBMDFE_CONDUTORES (ID_CPF);
+
 /* ID_TIPO_RODADO of a trailer holds its body type (0..5). */
 create table TBMDFE_REBOQUE (
     ID_MDFE integer not null,
