@@ -4,7 +4,7 @@
 
 namespace platform::fxutil {
 
-QString JSONTexto(const QString& texto) {
+QString JSONTexto(const QString& texto, TEscapeJSON escape) {
     QString s;
     s.reserve(texto.size() + 2);
     s += QLatin1Char('"');
@@ -14,9 +14,9 @@ QString JSONTexto(const QString& texto) {
             s += QStringLiteral("\\\"");
         else if (c == QLatin1Char('\\'))
             s += QStringLiteral("\\\\");
-        else if (u < 0x20)
-            s += QStringLiteral("\\u00") +
-                 QString::number(u, 16).rightJustified(2, QLatin1Char('0')).toUpper();
+        else if (u < 0x20 || (u > 0x7F && escape == TEscapeJSON::Ascii))
+            s += QStringLiteral("\\u") +
+                 QString::number(u, 16).rightJustified(4, QLatin1Char('0')).toUpper();
         else
             s += c;
     }
@@ -34,7 +34,7 @@ QString JSONNumero(double valor) {
 }
 
 TFxJSONObject& TFxJSONObject::AddPair(const QString& chave, const QString& valor) {
-    membros_.emplace_back(chave, JSONTexto(valor));
+    membros_.emplace_back(chave, JSONTexto(valor, escape_));
     return *this;
 }
 
@@ -74,13 +74,13 @@ QString TFxJSONObject::ToJSON() const {
         if (!primeiro)
             s += QLatin1Char(',');
         primeiro = false;
-        s += JSONTexto(chave) + QLatin1Char(':') + valor;
+        s += JSONTexto(chave, escape_) + QLatin1Char(':') + valor;
     }
     return s + QLatin1Char('}');
 }
 
 TFxJSONArray& TFxJSONArray::Add(const QString& valor) {
-    itens_.append(JSONTexto(valor));
+    itens_.append(JSONTexto(valor, escape_));
     return *this;
 }
 

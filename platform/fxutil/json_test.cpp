@@ -47,6 +47,33 @@ TEST(FxJSON, StringsAreEscapedAsJsonRequires) {
     }
 }
 
+TEST(FxJSON, AnAsciiWriterEscapesEveryCharacterAboveU007F) {
+    const struct {
+        QString texto;
+        const char* json;
+    } kCasos[] = {
+        {QStringLiteral("São Paulo / €"), R"("S\u00E3o Paulo / \u20AC")"},
+        {QStringLiteral("a\x7F\tç"), "\"a\x7F\\u0009\\u00E7\""},
+        {QString::fromUcs4(U"\U0001F600"), R"("\uD83D\uDE00")"},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(JSONTexto(c.texto, TEscapeJSON::Ascii), QString::fromUtf8(c.json));
+        TFxJSONObject o(TEscapeJSON::Ascii);
+        o.AddPair(QStringLiteral("chave é"), c.texto);
+        const QString json = o.ToJSON();
+        for (const QChar ch : json)
+            EXPECT_LE(ch.unicode(), 0x7F);
+        const QJsonObject lido = QJsonDocument::fromJson(json.toUtf8()).object();
+        EXPECT_EQ(lido.value(QStringLiteral("chave é")).toString(), c.texto);
+    }
+    TFxJSONArray a(TEscapeJSON::Ascii);
+    a.Add(QStringLiteral("ã"));
+    EXPECT_EQ(a.ToJSON(), QStringLiteral(R"(["\u00E3"])"));
+    // The default writer keeps the text as received.
+    EXPECT_EQ(TFxJSONArray().Add(QStringLiteral("ã")).ToJSON(), QStringLiteral("[\"ã\"]"));
+}
+
 TEST(FxJSON, NumbersUseAPointWhateverTheLocale) {
     const char* anterior = std::setlocale(LC_ALL, nullptr);
     const std::string salvo = anterior ? anterior : "C";

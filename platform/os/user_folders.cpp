@@ -12,4 +12,12 @@ QString UserConfigFolder() {
     return QDir::cleanPath(base + QStringLiteral("/backoffice"));
 }
 
+QString UserDataFolder() {
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    }
+    return QDir::cleanPath(base + QStringLiteral("/backoffice"));
+}
+
 }  // namespace platform::os
