@@ -249,9 +249,7 @@ void TravarOperacoesCIOTVinculadas(Connection& conexao, int numero, int serie) {
              {{"NUMERO", numero}, {"SERIE", serie}});
 }
 
-void ConferirPendenciasVinculoCIOT(Connection& conexao, int numero, int serie) {
-    if (!MDFeTemVinculoCIOTGerenciado(conexao, numero, serie))
-        return;
+QString SqlPendenciasVinculoCIOT() {
     const QString placaImplemento = Placa(QStringLiteral("V.PLACA"));
     const QString placaReboque = Placa(QStringLiteral("R.PLACA"));
     const QString implemento = QStringLiteral(
@@ -259,39 +257,45 @@ void ConferirPendenciasVinculoCIOT(Connection& conexao, int numero, int serie) {
         "'IMPLEMENTO'");
     const QString reboque = QStringLiteral(
         "select 1 from TBMDFE_REBOQUE R where R.ID_MDFE = M.ID_MDFE and R.ID_SERIE = M.ID_SERIE");
+    return QStringLiteral(
+               "select min(PENDENCIA) from (\r\n"
+               "select case\r\n"
+               "  when M.ID_MODALIDADE is distinct from 0 then '1' || L.CIOT\r\n"
+               "  when O.ID_OPERACAO is null or O.SITUACAO <> 'CONFIRMADO' or C.ID_CONFIG is null "
+               "or C.ID_EMPRESA <> 1 or C.ATIVA <> 'S' or C.AMBIENTE is distinct from %1 or exists "
+               "(select 1 from TBCIOT_RESERVA X where X.ID_OPERACAO = O.ID_OPERACAO) then '2' || "
+               "L.CIOT\r\n"
+               "  when not exists (select 1 from TBCIOT_VEICULO V where V.ID_OPERACAO = "
+               "O.ID_OPERACAO and V.TIPO_UNIDADE = 'TRACAO' and %2 = %3) then '3' || L.CIOT\r\n"
+               "  when exists (%4 and not exists (%5 and %6 = %7)) or exists (%5 and not exists "
+               "(%4 "
+               "and %7 = %6)) then '5' || L.CIOT\r\n"
+               "  when exists (select 1 from TBMDFE_LOCAL_CARREGAMENTO A where A.ID_MDFE = "
+               "M.ID_MDFE "
+               "and A.ID_SERIE = M.ID_SERIE and not exists (select 1 from TBCIOT_TRECHO T where "
+               "T.ID_OPERACAO = O.ID_OPERACAO and T.ORIGEM_MUNICIPIO = A.ID_MUNICIPIO))\r\n"
+               "    or exists (select 1 from TBMDFE_LOCAL_DESCARREGAMENTO D where D.ID_MDFE = "
+               "M.ID_MDFE and D.ID_SERIE = M.ID_SERIE and not exists (select 1 from TBCIOT_TRECHO "
+               "T "
+               "where T.ID_OPERACAO = O.ID_OPERACAO and T.DESTINO_MUNICIPIO = D.ID_CIDADES_IBGE)) "
+               "then '4' || L.CIOT\r\n"
+               "  end as PENDENCIA\r\n"
+               "from TBMDFE_CIOT L\r\n"
+               "join TBMDFE M on M.ID_MDFE = L.ID_MDFE and M.ID_SERIE = L.ID_SERIE\r\n"
+               "left join TBCIOT_OPERACAO O on O.ID_OPERACAO = L.ID_OPERACAO_CIOT\r\n"
+               "left join TBCIOT_CONFIG C on C.ID_CONFIG = O.ID_CONFIG\r\n"
+               "where L.ID_MDFE = :NUMERO and L.ID_SERIE = :SERIE and L.ID_OPERACAO_CIOT is not "
+               "null)")
+        .arg(kAmbienteFiscal, Placa(QStringLiteral("V.PLACA")),
+             Placa(QStringLiteral("M.VEICULO_PLACA")), reboque, implemento, placaReboque,
+             placaImplemento);
+}
+
+void ConferirPendenciasVinculoCIOT(Connection& conexao, int numero, int serie) {
+    if (!MDFeTemVinculoCIOTGerenciado(conexao, numero, serie))
+        return;
     Query q(conexao);
-    Abrir(
-        q,
-        QStringLiteral(
-            "select min(PENDENCIA) from (\r\n"
-            "select case\r\n"
-            "  when M.ID_MODALIDADE is distinct from 0 then '1' || L.CIOT\r\n"
-            "  when O.ID_OPERACAO is null or O.SITUACAO <> 'CONFIRMADO' or C.ID_CONFIG is null "
-            "or C.ID_EMPRESA <> 1 or C.ATIVA <> 'S' or C.AMBIENTE is distinct from %1 or exists "
-            "(select 1 from TBCIOT_RESERVA X where X.ID_OPERACAO = O.ID_OPERACAO) then '2' || "
-            "L.CIOT\r\n"
-            "  when not exists (select 1 from TBCIOT_VEICULO V where V.ID_OPERACAO = "
-            "O.ID_OPERACAO and V.TIPO_UNIDADE = 'TRACAO' and %2 = %3) then '3' || L.CIOT\r\n"
-            "  when exists (%4 and not exists (%5 and %6 = %7)) or exists (%5 and not exists (%4 "
-            "and %7 = %6)) then '5' || L.CIOT\r\n"
-            "  when exists (select 1 from TBMDFE_LOCAL_CARREGAMENTO A where A.ID_MDFE = M.ID_MDFE "
-            "and A.ID_SERIE = M.ID_SERIE and not exists (select 1 from TBCIOT_TRECHO T where "
-            "T.ID_OPERACAO = O.ID_OPERACAO and T.ORIGEM_MUNICIPIO = A.ID_MUNICIPIO))\r\n"
-            "    or exists (select 1 from TBMDFE_LOCAL_DESCARREGAMENTO D where D.ID_MDFE = "
-            "M.ID_MDFE and D.ID_SERIE = M.ID_SERIE and not exists (select 1 from TBCIOT_TRECHO T "
-            "where T.ID_OPERACAO = O.ID_OPERACAO and T.DESTINO_MUNICIPIO = D.ID_CIDADES_IBGE)) "
-            "then '4' || L.CIOT\r\n"
-            "  end as PENDENCIA\r\n"
-            "from TBMDFE_CIOT L\r\n"
-            "join TBMDFE M on M.ID_MDFE = L.ID_MDFE and M.ID_SERIE = L.ID_SERIE\r\n"
-            "left join TBCIOT_OPERACAO O on O.ID_OPERACAO = L.ID_OPERACAO_CIOT\r\n"
-            "left join TBCIOT_CONFIG C on C.ID_CONFIG = O.ID_CONFIG\r\n"
-            "where L.ID_MDFE = :NUMERO and L.ID_SERIE = :SERIE and L.ID_OPERACAO_CIOT is not "
-            "null)")
-            .arg(kAmbienteFiscal, Placa(QStringLiteral("V.PLACA")),
-                 Placa(QStringLiteral("M.VEICULO_PLACA")), reboque, implemento, placaReboque,
-                 placaImplemento),
-        {{"NUMERO", numero}, {"SERIE", serie}});
+    Abrir(q, SqlPendenciasVinculoCIOT(), {{"NUMERO", numero}, {"SERIE", serie}});
     const QString pendencia = q.Fields(0).IsNull() ? QString() : q.Fields(0).AsString();
     q.Close();
     if (pendencia.isEmpty())

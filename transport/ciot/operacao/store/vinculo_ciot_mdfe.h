@@ -53,6 +53,8 @@ bool MDFeTemVinculoCIOTGerenciado(platform::db::Connection& conexao, int numero,
 void TravarOperacoesCIOTVinculadas(platform::db::Connection& conexao, int numero, int serie);
 // Raises the first pending condition of the manifest's managed lines.
 void ConferirPendenciasVinculoCIOT(platform::db::Connection& conexao, int numero, int serie);
+// The pendency statement (parameters NUMERO and SERIE): the smallest code digit and CIOT.
+QString SqlPendenciasVinculoCIOT();
 
 // Tests: runs right before the commit of a link (a relay is armed there to lose the commit's
 // answer); empty by default.
