@@ -29,6 +29,7 @@
 namespace {
 
 using backoffice::teste::Conferir;
+using backoffice::teste::ExecutarEmTela1366;
 
 class CapturasBackoffice : public backoffice::teste::ProgramaBackofficeTest {
 protected:
@@ -79,38 +80,6 @@ protected:
 
     QString pasta_;
 };
-
-// The offscreen platform's screen is 800x600 unless configured: the test runs again in a child
-// whose offscreen screen measures 1366x768.
-void ExecutarEmTela1366() {
-    QTemporaryDir pasta;
-    ASSERT_TRUE(pasta.isValid());
-    const QString config = pasta.filePath(QStringLiteral("tela.json"));
-    QFile f(config);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1366, "height": 768,
-                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    f.close();
-    QProcess filho;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                    QStringLiteral("offscreen:configfile=") + config);
-    filho.setProcessEnvironment(ambiente);
-    filho.setProcessChannelMode(QProcess::MergedChannels);
-    testsupport::SemArquivosHerdados(filho);
-    filho.start(
-        QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--gtest_filter=%1.%2")
-             .arg(QString::fromLatin1(
-                      ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()),
-                  QString::fromLatin1(
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name()))});
-    ASSERT_TRUE(filho.waitForStarted(-1));
-    ASSERT_TRUE(filho.waitForFinished(240000));
-    const QByteArray saida = filho.readAll();
-    EXPECT_EQ(filho.exitCode(), 0) << saida.toStdString();
-    EXPECT_TRUE(saida.contains("[  PASSED  ] 1 test")) << saida.toStdString();
-}
 
 TEST_F(CapturasBackoffice, TheItemEditorsAndTheNFeSettingsFitTheScreen) {
     if (QGuiApplication::primaryScreen()->geometry().size() != QSize(1366, 768)) {

@@ -69,6 +69,9 @@ create table TBMDFE (
 
 create index IDX_TBMDFE_EMISSAO on TBMDFE (DATAHORA_EMISSAO);
 create index IDX_TBMDFE_CHAVE on TBMDFE (XML_CHAVE);
+/* The tractor's plate as the lookups compare it (trimmed, without "-", upper case). */
+create index IDX_TBMDFE_PLACA_NORMAL on TBMDFE
+    computed by (upper(replace(trim(VEICULO_PLACA), '-', '')));
 
 /* The route's states, in the order of DTHR. */
 create table TBMDFE_UF_PERCURSO (
@@ -112,6 +115,9 @@ create table TBMDFE_CONDUTORES (
     constraint FK_TBMDFE_CONDUTORES foreign key (ID_MDFE, ID_SERIE)
         references TBMDFE (ID_MDFE, ID_SERIE) on delete cascade on update cascade
 );
+
+/* The driver's name proposed from earlier manifests is looked up by CPF. */
+create index IDX_TBMDFE_CONDUTORES_CPF on TBMDFE_CONDUTORES (ID_CPF);
 
 /* ID_TIPO_RODADO of a trailer holds its body type (0..5). */
 create table TBMDFE_REBOQUE (

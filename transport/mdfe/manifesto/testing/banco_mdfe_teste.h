@@ -12,8 +12,8 @@ namespace transport::teste {
 
 // Keys of the access-key shape (44 characters) that the tests link.
 inline QString Chave(int n, const char* modelo = "57") {
-    return QStringLiteral("35270112345678000195") + QLatin1String(modelo) +
-           QStringLiteral("001") + QStringLiteral("%1").arg(n, 19, 10, QChar('0'));
+    return QStringLiteral("35270112345678000195") + QLatin1String(modelo) + QStringLiteral("001") +
+           QStringLiteral("%1").arg(n, 19, 10, QChar('0'));
 }
 
 class BancoMDFe {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/base/currency.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <optional>
+
+namespace transport {
+
+// The checks of the manifest's insurance and unit tabs, apart from their windows.
+
+// The insurer's field an endorsement still waits for, in the order the tab asks for them.
+enum class TCampoSeguroMDFe { Nenhum, Responsavel, Nome, CNPJ, Averbacao, Apolice };
+TCampoSeguroMDFe FaltaParaAverbacao(bool TemResponsavel, const QString& Nome, const QString& CNPJ,
+                                    const QString& Averbacao, const QString& Apolice);
+// Responsible party, name, CNPJ and policy given (trimmed).
+bool SeguroCompleto(bool TemResponsavel, const QString& Nome, const QString& CNPJ,
+                    const QString& Apolice);
+
+// The digits and upper-case letters of a masked document (the alphanumeric CNPJ kept).
+QString DocumentoSemMascara(const QString& Texto);
+
+// A unit's quantity as typed ("3,5", "1.234,56"); empty when blank or not a number.
+std::optional<platform::base::Currency> QuantidadeUnidade(const QString& Texto);
+// Type, trimmed identification and quantity given.
+bool UnidadeCompleta(int Tipo, const QString& Identificacao, const QString& Quantidade);
+
+// The types the unit tabs offer, code and caption.
+const QList<QPair<int, QString>>& TiposUnidadeTransporteMDFe();
+const QList<QPair<int, QString>>& TiposUnidadeCargaMDFe();
+const QList<QPair<int, QString>>& ResponsaveisSeguroMDFe();
+
+namespace mensagens_telas_mdfe {
+inline const QString kInformeSeguro =
+    QString::fromUtf8("Informe o responsável, o nome da seguradora, o CNPJ e a apólice.");
+inline const QString kInformeUnidade =
+    QString::fromUtf8("Informe o tipo, a identificação e a quantidade da unidade.");
+inline const QString kSelecioneDocumento = QString::fromUtf8("Selecione um documento vinculado.");
+inline const QString kSelecioneTransporte =
+    QString::fromUtf8("Selecione uma unidade de transporte.");
+inline const QString kTransporteNaoEncontrado =
+    QString::fromUtf8("A unidade de transporte não foi encontrada.");
+inline const QString kCargaNaoEncontrada =
+    QString::fromUtf8("A unidade de carga não foi encontrada.");
+}  // namespace mensagens_telas_mdfe
+
+}  // namespace transport

@@ -1,0 +1,216 @@
+// The linked-documents tab offscreen over a real database: it holds the manifest locked while
+// open, refuses a bad key before the session, shows the database's refusal of a repeated key,
+// drops everything when closed without "Salvar" and commits on it.
+#include "transport/mdfe/manifesto/ui/frm_mdfe_documentos_cadastro.h"
+
+#include "framework/messages/core/mensagem_control.h"
+#include "framework/testing/exibidor_teste.h"
+#include "platform/db/errors.h"
+#include "platform/report/testing/test_app.h"
+#include "platform/ui/combo_colunas.h"
+#include "platform/ui/grade_dados.h"
+#include "testsupport/relay_tcp.h"
+#include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
+#include "transport/mdfe/manifesto/store/sessao_documentos_mdfe.h"
+#include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace transport {
+namespace {
+
+namespace tela = mensagens_documentos_tela_mdfe;
+
+class DocumentosMDFeTelaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::report::testing::EnsureApplication();
+        framework::TMensagemControl::DefinirExibidor(exibidor);
+        banco.Manifesto(1, 1);
+        banco.Descarregamento(1, 1, "SP", 3550308);
+        banco.Descarregamento(1, 1, "RJ", 3304557);
+        CarregarDescarregamentosMDFe(municipios, 1, 1, banco.Definicao());
+    }
+    void TearDown() override { framework::TMensagemControl::DefinirExibidor(nullptr); }
+    QString UltimoAviso() const {
+        if (exibidor->Dialogos.isEmpty())
+            return {};
+        const auto& d = exibidor->Dialogos.last();
+        return d.Estruturada ? d.Estruturada->Descricao : d.Mensagem;
+    }
+    void Escolher(TfrmMDFeDocumentosCadastro& aba, int ibge) {
+        aba.edMunicipio->setCurrentIndex(aba.edMunicipio->findData(ibge));
+    }
+    int Vinculos() { return banco.Scalar("select count(*) from TBMDFE_CTE").toInt(); }
+
+    teste::BancoMDFe banco;
+    platform::db::MemoryTable municipios;
+    std::shared_ptr<framework::TExibidorTeste> exibidor =
+        std::make_shared<framework::TExibidorTeste>();
+};
+
+TEST_F(DocumentosMDFeTelaTest, ItsCaptionsAndAManifestThatCannotChange) {
+    TfrmMDFeDocumentosCadastro aba;
+    aba.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(aba.windowTitle(), "Documentos vinculados");
+    EXPECT_EQ(aba.btIncluir->text(), "Incluir");
+    EXPECT_EQ(aba.btIncluir->toolTip(), "Vincular a chave ao manifesto");
+    EXPECT_EQ(aba.btExcluir->toolTip(), QString::fromUtf8("Remover o vínculo selecionado"));
+    EXPECT_EQ(aba.edChave->maxLength(), 44);
+    EXPECT_EQ(aba.edMunicipio->Titulos(), QStringList({QString::fromUtf8("Município"), "UF"}));
+    const QStringList rotulos = [&] {
+        QStringList r;
+        for (const QLabel* l : aba.findChildren<QLabel*>())
+            r << l->text();
+        return r;
+    }();
+    EXPECT_TRUE(rotulos.contains(QString::fromUtf8("Município de descarregamento *")));
+    EXPECT_TRUE(rotulos.contains("Chave de acesso *"));
+    const auto* modelo = aba.grdDocumentos->Modelo();
+    EXPECT_EQ(modelo->headerData(0, Qt::Horizontal).toString(), "Chave de acesso");
+    EXPECT_EQ(modelo->headerData(1, Qt::Horizontal).toString(),
+              QString::fromUtf8("Município de descarregamento"));
+    EXPECT_EQ(modelo->headerData(2, Qt::Horizontal).toString(), "UF");
+
+    banco.Manifesto(2, 1, "A", teste::Chave(2, "58"));
+    try {
+        aba.Abrir(2, 1, municipios, TTipoDocumentoMDFe::mdCTe, banco.Definicao());
+        ADD_FAILURE() << "opened";
+    } catch (const platform::db::DbError& e) {
+        EXPECT_EQ(e.Mensagem(), mensagens_mdfe::kSomenteEmAberto);
+    }
+    aba.Abrir(1, 1, municipios, TTipoDocumentoMDFe::mdNFe, banco.Definicao());
+    EXPECT_EQ(aba.lbDescTela->text(), "Vincular NF-e");
+    aba.Abrir(1, 1, municipios, TTipoDocumentoMDFe::mdCTe, banco.Definicao());
+    EXPECT_EQ(aba.lbDescTela->text(), "Vincular CT-e");
+    EXPECT_EQ(aba.edMunicipio->count(), 2);
+    EXPECT_EQ(aba.edMunicipio->currentIndex(), -1) << "two places: the user chooses";
+
+    // At 1366x768 the buttons are in view and the focus starts on the first field.
+    aba.resize(1366, 768);
+    aba.show();
+    aba.FocarCampos();
+    EXPECT_TRUE(aba.btConfirma->isVisible());
+    EXPECT_TRUE(aba.btIncluir->isVisible());
+    EXPECT_LE(aba.btConfirma->mapTo(&aba, QPoint(0, aba.btConfirma->height())).y(), 768);
+    EXPECT_EQ(aba.focusWidget(), aba.edMunicipio);
+}
+
+TEST_F(DocumentosMDFeTelaTest, WhileOpenTheManifestIsLockedAndNothingIsKeptWithoutSaving) {
+    {
+        TfrmMDFeDocumentosCadastro aba;
+        aba.setAttribute(Qt::WA_DeleteOnClose, false);
+        aba.Abrir(1, 1, municipios, TTipoDocumentoMDFe::mdCTe, banco.Definicao());
+        aba.show();
+        // A key of 43 characters is refused by the tab itself.
+        Escolher(aba, 3550308);
+        aba.edChave->setText(teste::Chave(1).left(43));
+        aba.btIncluir->click();
+        EXPECT_EQ(UltimoAviso(), tela::kInformeChave);
+        EXPECT_EQ(aba.focusWidget(), aba.edChave);
+        EXPECT_EQ(aba.Sessao()->Lista().RecordCount(), 0);
+        // No municipality chosen.
+        aba.edMunicipio->setCurrentIndex(-1);
+        aba.edChave->setText(teste::Chave(1));
+        aba.btIncluir->click();
+        EXPECT_EQ(UltimoAviso(), tela::kInformeMunicipio);
+
+        Escolher(aba, 3550308);
+        aba.edChave->setText(teste::Chave(1));
+        aba.btIncluir->click();
+        ASSERT_EQ(aba.Sessao()->Lista().RecordCount(), 1);
+        EXPECT_TRUE(aba.edChave->text().isEmpty());
+        EXPECT_EQ(aba.grdDocumentos->Modelo()->rowCount(), 1);
+        EXPECT_TRUE(aba.btExcluir->isEnabled());
+
+        // The same key again: the database's refusal, and the tab goes on.
+        const int avisos = exibidor->Dialogos.size();
+        aba.edChave->setText(teste::Chave(1));
+        aba.btIncluir->click();
+        ASSERT_EQ(exibidor->Dialogos.size(), avisos + 1);
+        EXPECT_EQ(exibidor->Dialogos.last().Titulo, framework::kTituloValidacaoCadastro);
+        EXPECT_FALSE(UltimoAviso().isEmpty());
+        Escolher(aba, 3304557);
+        aba.edChave->setText(teste::Chave(2));
+        aba.btIncluir->click();
+        EXPECT_EQ(aba.Sessao()->Lista().RecordCount(), 2);
+
+        // Meanwhile every other write to that manifest fails at once.
+        EXPECT_THROW(ExcluirMDFeEmAberto(1, 1, banco.Definicao()), platform::db::LockConflictError);
+        EXPECT_THROW(TSessaoDocumentosMDFe(1, 1, TTipoDocumentoMDFe::mdNFe, banco.Definicao()),
+                     platform::db::LockConflictError);
+        EXPECT_EQ(Vinculos(), 0) << "not committed";
+
+        // A removal is seen at once.
+        aba.btExcluir->click();
+        EXPECT_EQ(aba.Sessao()->Lista().RecordCount(), 1);
+    }
+    // Closed without "Salvar": the table as it was, the manifest free again.
+    EXPECT_EQ(Vinculos(), 0);
+    GravarSeguroMDFe(1, 1, "", "", {0, "", "SEG", "11222333000181", "A", {}}, banco.Definicao());
+}
+
+TEST_F(DocumentosMDFeTelaTest, SaveCommitsEveryInclusionAndRemoval) {
+    banco.Documento(1, 1, "TBMDFE_CTE", teste::Chave(9), "RJ", 3304557);
+    TfrmMDFeDocumentosCadastro aba;
+    aba.setAttribute(Qt::WA_DeleteOnClose, false);
+    aba.Abrir(1, 1, municipios, TTipoDocumentoMDFe::mdCTe, banco.Definicao());
+    ASSERT_EQ(aba.Sessao()->Lista().RecordCount(), 1);
+    EXPECT_EQ(aba.Sessao()->Lista().Value("lookCidade").toString().isNull(), false);
+    aba.btExcluir->click();
+    Escolher(aba, 3550308);
+    aba.edChave->setText(teste::Chave(3));
+    EXPECT_EQ(aba.edChave->text().toStdString(), teste::Chave(3).toStdString());
+    aba.btIncluir->click();
+    aba.btConfirma->click();
+    EXPECT_TRUE(exibidor->Dialogos.isEmpty()) << UltimoAviso().toStdString();
+    EXPECT_EQ(banco
+                  .Scalar("select list(ID_CHAVE || ID_IND_REENTREGA || ID_CIDADES_UF || "
+                          "ID_CIDADES_IBGE) from TBMDFE_CTE")
+                  .toString(),
+              teste::Chave(3) + "NSP3550308");
+    // The lock ended with the commit.
+    ExcluirMDFeEmAberto(1, 1, banco.Definicao());
+}
+
+// A commit whose answer never arrives: "Salvar" and the panel disabled, the error shown.
+TEST(DocumentosMDFeServidorTest, ALostCommitDisablesTheTab) {
+    if (!testsupport::BancoTeste::ServidorDisponivel())
+        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
+    platform::report::testing::EnsureApplication();
+    auto exibidor = std::make_shared<framework::TExibidorTeste>();
+    framework::TMensagemControl::DefinirExibidor(exibidor);
+    teste::BancoMDFe banco(testsupport::BancoTeste::Modo::Servidor, "DocumentosServidor");
+    banco.Manifesto(1, 1);
+    banco.Descarregamento(1, 1, "SP", 3550308);
+    platform::db::MemoryTable municipios;
+    CarregarDescarregamentosMDFe(municipios, 1, 1, banco.Definicao());
+    testsupport::RelayTcp relay(banco.Params().port);
+    platform::db::ConnectionParams via = banco.Params();
+    via.port = relay.Porta();
+    testsupport::RegistrarDefinicao("DocumentosRelay", via);
+    TfrmMDFeDocumentosCadastro aba;
+    aba.setAttribute(Qt::WA_DeleteOnClose, false);
+    aba.Abrir(1, 1, municipios, TTipoDocumentoMDFe::mdCTe, "DocumentosRelay");
+    aba.edChave->setText(teste::Chave(1));
+    aba.btIncluir->click();
+    relay.Armar();
+    aba.btConfirma->click();
+    EXPECT_TRUE(relay.Cortou());
+    EXPECT_FALSE(aba.btConfirma->isEnabled());
+    EXPECT_FALSE(aba.pnDocumentos->isEnabled());
+    ASSERT_FALSE(exibidor->Dialogos.isEmpty());
+    const auto& d = exibidor->Dialogos.last();
+    EXPECT_EQ(d.Estruturada ? d.Estruturada->Descricao : d.Mensagem,
+              mensagens_documentos_mdfe::kGravacaoNaoConfirmada);
+    framework::TMensagemControl::DefinirExibidor(nullptr);
+}
+
+}  // namespace
+}  // namespace transport

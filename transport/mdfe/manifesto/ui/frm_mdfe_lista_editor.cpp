@@ -1,0 +1,139 @@
+#include "transport/mdfe/manifesto/ui/frm_mdfe_lista_editor.h"
+
+#include "framework/messages/core/mensagem_control.h"
+#include "platform/db/errors.h"
+#include "platform/ui/grade_dados.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace transport {
+
+TfrmMDFeListaComEditor::TfrmMDFeListaComEditor(QWidget* parent, const QString& Nome,
+                                               const QString& Titulo, const QString& Retorno,
+                                               const QString& DicaRetorno)
+    : framework::TfrmBasicaCadastroAba(parent) {
+    setObjectName(Nome);
+    setWindowTitle(Titulo);
+    DefinirTitulo(Titulo, false);
+    btConfirma->hide();
+    btCancela->setText(Retorno);
+    btCancela->setToolTip(DicaRetorno);
+    FCorpo = new QVBoxLayout(tbsDados);
+    // The editor's place: beside the list's body, shown alone while an editor is open.
+    FPainel = new QWidget(this);
+    FPainel->setObjectName(QStringLiteral("pnEditor"));
+    auto* le = new QVBoxLayout(FPainel);
+    le->setContentsMargins(0, 0, 0, 0);
+    FPainel->hide();
+    if (auto* raiz = qobject_cast<QBoxLayout*>(layout()))
+        raiz->addWidget(FPainel, 1);
+    ConfigurarAcoes({}, [this] { close(); });
+}
+
+void TfrmMDFeListaComEditor::AdicionarBotoes() {
+    auto* linha = new QHBoxLayout;
+    btIncluir = new QPushButton(QStringLiteral("Incluir"), tbsDados);
+    btIncluir->setObjectName(QStringLiteral("btIncluir"));
+    btAlterar = new QPushButton(QStringLiteral("Alterar"), tbsDados);
+    btAlterar->setObjectName(QStringLiteral("btAlterar"));
+    btExcluir = new QPushButton(QStringLiteral("Excluir"), tbsDados);
+    btExcluir->setObjectName(QStringLiteral("btExcluir"));
+    linha->addWidget(btIncluir);
+    linha->addWidget(btAlterar);
+    linha->addWidget(btExcluir);
+    linha->addStretch(1);
+    FCorpo->addLayout(linha);
+}
+
+void TfrmMDFeListaComEditor::MostrarEditor(framework::TfrmBasicaCadastroAba* Editor,
+                                           std::function<void()> Gravar,
+                                           std::function<void()> Depois) {
+    Editor->setAttribute(Qt::WA_DeleteOnClose, false);
+    Editor->setWindowFlags(Qt::Widget);
+    Editor->ConfigurarAcoes(
+        [this, Gravar = std::move(Gravar), Depois = std::move(Depois)] {
+            Gravar();
+            FecharEditor();
+            Depois();
+        },
+        [this] { FecharEditor(); });
+    FEditor = Editor;
+    pnTop->hide();
+    pnCorpo->hide();
+    pnBotton->hide();
+    FPainel->layout()->addWidget(Editor);
+    FPainel->show();
+    Editor->show();
+    Editor->FocarCampos();
+}
+
+void TfrmMDFeListaComEditor::FecharEditor() {
+    if (!FEditor)
+        return;
+    framework::TfrmBasicaCadastroAba* editor = FEditor;
+    FEditor = nullptr;
+    editor->hide();
+    editor->deleteLater();
+    FPainel->hide();
+    pnTop->show();
+    pnCorpo->show();
+    pnBotton->show();
+    FocarCampos();
+}
+
+framework::TfrmBasicaCadastroAba* TfrmMDFeListaComEditor::EditorAtivo() {
+    if (FEditor)
+        return FEditor;
+    return this;
+}
+
+void TfrmMDFeListaComEditor::Executar(const std::function<void()>& Comando) {
+    try {
+        Comando();
+    } catch (const platform::db::DbError& e) {
+        AvisarValidacao(e.Mensagem());
+    } catch (const std::exception& e) {
+        framework::TMensagemControl::ShowErro(platform::db::ErrorText(e));
+    }
+}
+
+platform::ui::TGradeDados* GradeSimples(platform::db::MemoryTable& Tabela, QWidget* Pai,
+                                        const QString& Nome,
+                                        const QList<std::tuple<QString, QString, int>>& Colunas) {
+    auto* grade = new platform::ui::TGradeDados(Tabela, Pai);
+    grade->setObjectName(Nome);
+    QVector<platform::ui::TColunaGrade> colunas;
+    for (const auto& [campo, titulo, largura] : Colunas) {
+        platform::ui::TColunaGrade c;
+        c.Campo = campo;
+        c.Titulo = titulo;
+        c.Largura = largura;
+        colunas.append(c);
+    }
+    grade->DefinirColunas(colunas);
+    grade->ExibirLinhaFiltro(false);
+    grade->PermitirOrdenacao(false);
+    grade->PermitirAgrupamento(false);
+    grade->ExibirPainelAgrupamento(false);
+    return grade;
+}
+
+void CampoRotulado(QHBoxLayout* Linha, const QString& Rotulo, QWidget* Campo, int Esticar) {
+    auto* coluna = new QVBoxLayout;
+    auto* rotulo = new QLabel(Rotulo, Campo->parentWidget());
+    rotulo->setBuddy(Campo);
+    coluna->addWidget(rotulo);
+    coluna->addWidget(Campo);
+    Linha->addLayout(coluna, Esticar);
+}
+
+QString TextoAtual(const platform::db::MemoryTable& Tabela, const QString& Campo) {
+    if (!Tabela.Active() || Tabela.RecNo() < 0)
+        return {};
+    return Tabela.Value(Campo).toString().trimmed();
+}
+
+}  // namespace transport

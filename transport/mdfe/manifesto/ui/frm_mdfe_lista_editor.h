@@ -1,0 +1,67 @@
+#pragma once
+
+#include "framework/forms/ui/frm_basica_cadastro_aba.h"
+#include "platform/db/memory_table.h"
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QComboBox;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace platform::ui {
+class TGradeDados;
+}
+
+namespace transport {
+
+// A manifest tab that lists rows written at once (insurers, transport or cargo units) and edits
+// one of them in an embedded editor shown in its place: the list's title, body and buttons hide
+// while the editor shows. The list has no save of its own; its back button only closes it.
+class TfrmMDFeListaComEditor : public framework::TfrmBasicaCadastroAba {
+    Q_OBJECT
+public:
+    framework::TfrmBasicaCadastroAba* EditorAtivo() override;
+    // The embedded editor, null while the list shows.
+    framework::TfrmBasicaCadastroAba* Editor() const { return FEditor; }
+    QPushButton* btIncluir = nullptr;
+    QPushButton* btAlterar = nullptr;
+    QPushButton* btExcluir = nullptr;
+
+protected:
+    TfrmMDFeListaComEditor(QWidget* parent, const QString& Nome, const QString& Titulo,
+                           const QString& Retorno, const QString& DicaRetorno);
+    // The list's body (a column in tbsDados), with the three command buttons in a row at the
+    // end of it; Linha receives that row.
+    QVBoxLayout* Corpo() const { return FCorpo; }
+    void AdicionarBotoes();
+    // Shows the editor in place of the list; its "Salvar" runs Gravar and, when that returns,
+    // closes it and runs Depois (the list's reload); its "Cancelar" only closes it.
+    void MostrarEditor(framework::TfrmBasicaCadastroAba* Editor, std::function<void()> Gravar,
+                       std::function<void()> Depois);
+    void FecharEditor();
+    // A command of a button: a database error shows as the validation notice, another as an
+    // error.
+    void Executar(const std::function<void()>& Comando);
+
+private:
+    QVBoxLayout* FCorpo = nullptr;
+    QWidget* FPainel = nullptr;
+    QPointer<framework::TfrmBasicaCadastroAba> FEditor;
+};
+
+// A grid over a memory table with the given (field, caption, width) columns, without the filter
+// row, sorting or grouping: the short lists of the manifest's tabs.
+platform::ui::TGradeDados* GradeSimples(platform::db::MemoryTable& Tabela, QWidget* Pai,
+                                        const QString& Nome,
+                                        const QList<std::tuple<QString, QString, int>>& Colunas);
+// A label above a field, in a column added to the row.
+void CampoRotulado(QHBoxLayout* Linha, const QString& Rotulo, QWidget* Campo, int Esticar = 0);
+// The memory table's current text of the field, trimmed ("" without a current row).
+QString TextoAtual(const platform::db::MemoryTable& Tabela, const QString& Campo);
+
+}  // namespace transport

@@ -1,0 +1,260 @@
+#include "transport/mdfe/manifesto/ui/frm_mdfe_seguros.h"
+
+#include "platform/db/errors.h"
+#include "platform/ui/grade_dados.h"
+#include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
+#include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace transport {
+
+namespace {
+// The insurer's CNPJ as the tab masks it, letters allowed for the alphanumeric CNPJ.
+const QString kMascaraCNPJ = QStringLiteral(">NN.NNN.NNN/NNNN-99;_");
+}  // namespace
+
+TfrmMDFeSeguros::TfrmMDFeSeguros(QWidget* parent)
+    : TfrmMDFeListaComEditor(parent, QStringLiteral("frmMDFeSeguros"),
+                             QStringLiteral("Seguros da carga"), QStringLiteral("Retornar"),
+                             QStringLiteral("Voltar ao manifesto")) {
+    grdSeguros = GradeSimples(FSeguros, tbsDados, QStringLiteral("grdSeguros"),
+                              {{"NOME", "Nome da seguradora", 300},
+                               {"CNPJ", "CNPJ", 150},
+                               {"APOLICE", QString::fromUtf8("Apólice"), 150}});
+    Corpo()->addWidget(grdSeguros, 1);
+    AdicionarBotoes();
+    connect(btIncluir, &QPushButton::clicked, this,
+            [this] { Executar([this] { Editar({}, {}); }); });
+    connect(btAlterar, &QPushButton::clicked, this, [this] {
+        Executar([this] {
+            Editar(TextoAtual(FSeguros, QStringLiteral("APOLICE")),
+                   TextoAtual(FSeguros, QStringLiteral("CNPJ")));
+        });
+    });
+    connect(btExcluir, &QPushButton::clicked, this, [this] { Executar([this] { Excluir(); }); });
+    connect(grdSeguros, &platform::ui::TGradeDados::registroFocado, this,
+            [this](int, int) { AtualizarBotoes(); });
+    AtualizarBotoes();
+}
+
+void TfrmMDFeSeguros::Abrir(int Numero, int Serie, const QString& Definicao) {
+    FNumero = Numero;
+    FSerie = Serie;
+    FDefinicao = Definicao;
+    Carregar();
+}
+
+void TfrmMDFeSeguros::Carregar() {
+    CarregarSegurosMDFe(FSeguros, FNumero, FSerie, FDefinicao);
+    FSeguros.First();
+    grdSeguros->Recarregar();
+    AtualizarBotoes();
+}
+
+void TfrmMDFeSeguros::AtualizarBotoes() {
+    const bool atual = FSeguros.Active() && FSeguros.RecNo() >= 0;
+    btAlterar->setEnabled(atual);
+    btExcluir->setEnabled(atual);
+}
+
+void TfrmMDFeSeguros::Editar(const QString& Apolice, const QString& CNPJ) {
+    if (Editor())
+        return;
+    auto* editor = new TfrmMDFeSegurosCadastro(this);
+    try {
+        editor->Abrir(FNumero, FSerie, Apolice, CNPJ, FDefinicao);
+    } catch (...) {
+        delete editor;
+        throw;
+    }
+    MostrarEditor(
+        editor, [editor] { editor->Gravar(); }, [this] { Carregar(); });
+}
+
+void TfrmMDFeSeguros::Excluir() {
+    if (FSeguros.RecNo() < 0)
+        return;
+    const QString cnpj = TextoAtual(FSeguros, QStringLiteral("CNPJ"));
+    const QString apolice = TextoAtual(FSeguros, QStringLiteral("APOLICE"));
+    try {
+        ExcluirSeguroMDFe(FNumero, FSerie, cnpj, apolice, FDefinicao);
+    } catch (...) {
+        Carregar();
+        throw;
+    }
+    Carregar();
+}
+
+TfrmMDFeSegurosCadastro::TfrmMDFeSegurosCadastro(QWidget* parent)
+    : framework::TfrmBasicaCadastroAba(parent) {
+    setObjectName(QStringLiteral("frmMDFeSegurosCadastro"));
+    setWindowTitle(QStringLiteral("Seguro da carga"));
+    DefinirTitulo(QStringLiteral("Seguro da carga"), false);
+    auto* raiz = new QVBoxLayout(tbsDados);
+
+    auto* responsavel = new QHBoxLayout;
+    cbResponsavel = new QComboBox(tbsDados);
+    cbResponsavel->setObjectName(QStringLiteral("cbResponsavel"));
+    for (const auto& [codigo, texto] : ResponsaveisSeguroMDFe())
+        cbResponsavel->addItem(texto, codigo);
+    cbResponsavel->setCurrentIndex(-1);
+    CampoRotulado(responsavel, QString::fromUtf8("Responsável pelo Seguro*"), cbResponsavel, 2);
+    edDocumento = new QLineEdit(tbsDados);
+    edDocumento->setObjectName(QStringLiteral("edDocumento"));
+    edDocumento->setInputMask(kMascaraCNPJ);
+    CampoRotulado(responsavel, QStringLiteral("Documento"), edDocumento, 1);
+    raiz->addLayout(responsavel);
+
+    gbSeguradora = new QGroupBox(QString::fromUtf8("Informações da Seguradora"), tbsDados);
+    gbSeguradora->setObjectName(QStringLiteral("gbSeguradora"));
+    auto* seguradora = new QHBoxLayout(gbSeguradora);
+    edNome = new QLineEdit(gbSeguradora);
+    edNome->setObjectName(QStringLiteral("edNome"));
+    edNome->setMaxLength(100);
+    CampoRotulado(seguradora, QStringLiteral("Nome da Seguradora*"), edNome, 3);
+    edCNPJ = new QLineEdit(gbSeguradora);
+    edCNPJ->setObjectName(QStringLiteral("edCNPJ"));
+    edCNPJ->setInputMask(kMascaraCNPJ);
+    CampoRotulado(seguradora, QStringLiteral("CNPJ*"), edCNPJ, 1);
+    edApolice = new QLineEdit(gbSeguradora);
+    edApolice->setObjectName(QStringLiteral("edApolice"));
+    edApolice->setMaxLength(20);
+    CampoRotulado(seguradora, QString::fromUtf8("Número da Apólice*"), edApolice, 1);
+    raiz->addWidget(gbSeguradora);
+
+    gbAverbacoes = new QGroupBox(QString::fromUtf8("Lista de Números da Averbação"), tbsDados);
+    gbAverbacoes->setObjectName(QStringLiteral("gbAverbacoes"));
+    auto* averbacoes = new QVBoxLayout(gbAverbacoes);
+    auto* entrada = new QHBoxLayout;
+    edAverbacao = new QLineEdit(gbAverbacoes);
+    edAverbacao->setObjectName(QStringLiteral("edAverbacao"));
+    edAverbacao->setMaxLength(50);
+    CampoRotulado(entrada, QString::fromUtf8("Número da Averbação"), edAverbacao, 1);
+    auto* botoes = new QVBoxLayout;
+    botoes->addStretch(1);
+    auto* fila = new QHBoxLayout;
+    btIncluirAverbacao = new QPushButton(QStringLiteral("Incluir"), gbAverbacoes);
+    btIncluirAverbacao->setObjectName(QStringLiteral("btIncluirAverbacao"));
+    btExcluirAverbacao = new QPushButton(QStringLiteral("Excluir"), gbAverbacoes);
+    btExcluirAverbacao->setObjectName(QStringLiteral("btExcluirAverbacao"));
+    fila->addWidget(btIncluirAverbacao);
+    fila->addWidget(btExcluirAverbacao);
+    botoes->addLayout(fila);
+    entrada->addLayout(botoes);
+    averbacoes->addLayout(entrada);
+    FAverbacoes.AddField(
+        platform::db::MakeField(QStringLiteral("NAVER"), platform::db::FieldType::VarChar, 50));
+    FAverbacoes.Open();
+    grdAverbacoes = GradeSimples(FAverbacoes, gbAverbacoes, QStringLiteral("grdAverbacoes"),
+                                 {{"NAVER", QString::fromUtf8("Número da averbação"), 300}});
+    averbacoes->addWidget(grdAverbacoes, 1);
+    raiz->addWidget(gbAverbacoes, 1);
+
+    connect(btIncluirAverbacao, &QPushButton::clicked, this, [this] { IncluirAverbacao(); });
+    connect(edAverbacao, &QLineEdit::returnPressed, this, [this] { IncluirAverbacao(); });
+    connect(btExcluirAverbacao, &QPushButton::clicked, this, [this] { ExcluirAverbacao(); });
+    connect(grdAverbacoes, &platform::ui::TGradeDados::registroFocado, this,
+            [this](int, int) { AtualizarEstado(); });
+    AtualizarEstado();
+}
+
+void TfrmMDFeSegurosCadastro::Abrir(int Numero, int Serie, const QString& ApoliceAnterior,
+                                    const QString& CNPJAnterior, const QString& Definicao) {
+    FNumero = Numero;
+    FSerie = Serie;
+    FDefinicao = Definicao;
+    FCNPJAnterior = CNPJAnterior;
+    FApoliceAnterior = ApoliceAnterior;
+    CarregarSegurosMDFe(FSeguros, Numero, Serie, Definicao);
+    CarregarAverbacoesMDFe(FAverbacoes, Numero, Serie, CNPJAnterior, ApoliceAnterior, Definicao);
+    if (!CNPJAnterior.isEmpty()) {
+        if (!FSeguros.Locate({QStringLiteral("CNPJ"), QStringLiteral("APOLICE")},
+                             {CNPJAnterior, ApoliceAnterior}))
+            throw platform::db::DbError(mensagens_mdfe::kSeguroNaoEncontrado);
+        cbResponsavel->setCurrentIndex(
+            cbResponsavel->findData(FSeguros.Value(QStringLiteral("ID_RESPONSAVEL")).toInt()));
+        edDocumento->setText(FSeguros.Value(QStringLiteral("ID_CNPJCPF")).toString().trimmed());
+        edNome->setText(FSeguros.Value(QStringLiteral("NOME")).toString());
+        edCNPJ->setText(CNPJAnterior);
+        edApolice->setText(ApoliceAnterior);
+    }
+    FAverbacoes.First();
+    grdAverbacoes->Recarregar();
+    AtualizarEstado();
+}
+
+void TfrmMDFeSegurosCadastro::AtualizarEstado() {
+    const bool temAverbacoes = FAverbacoes.Active() && !FAverbacoes.IsEmpty();
+    // The endorsements are keyed by the insurer's CNPJ and policy.
+    edCNPJ->setEnabled(!temAverbacoes);
+    edApolice->setEnabled(!temAverbacoes);
+    btExcluirAverbacao->setEnabled(temAverbacoes && FAverbacoes.RecNo() >= 0);
+}
+
+void TfrmMDFeSegurosCadastro::IncluirAverbacao() {
+    const QString numero = edAverbacao->text().trimmed();
+    switch (FaltaParaAverbacao(cbResponsavel->currentIndex() >= 0, edNome->text(),
+                               DocumentoSemMascara(edCNPJ->text()), numero, edApolice->text())) {
+        case TCampoSeguroMDFe::Responsavel:
+            cbResponsavel->setFocus();
+            return;
+        case TCampoSeguroMDFe::Nome:
+            edNome->setFocus();
+            return;
+        case TCampoSeguroMDFe::CNPJ:
+            edCNPJ->setFocus();
+            return;
+        case TCampoSeguroMDFe::Averbacao:
+            edAverbacao->setFocus();
+            return;
+        case TCampoSeguroMDFe::Apolice:
+            edApolice->setFocus();
+            return;
+        case TCampoSeguroMDFe::Nenhum:
+            break;
+    }
+    FAverbacoes.Append({numero});
+    grdAverbacoes->Recarregar();
+    edAverbacao->clear();
+    edAverbacao->setFocus();
+    AtualizarEstado();
+}
+
+void TfrmMDFeSegurosCadastro::ExcluirAverbacao() {
+    if (FAverbacoes.RecNo() < 0)
+        return;
+    FAverbacoes.Delete();
+    grdAverbacoes->Recarregar();
+    AtualizarEstado();
+}
+
+void TfrmMDFeSegurosCadastro::Gravar() {
+    const QString cnpj = DocumentoSemMascara(edCNPJ->text());
+    if (!SeguroCompleto(cbResponsavel->currentIndex() >= 0, edNome->text(), cnpj,
+                        edApolice->text()))
+        throw platform::db::DbError(mensagens_telas_mdfe::kInformeSeguro);
+    TSeguroMDFe seguro;
+    seguro.Responsavel = cbResponsavel->currentData().toInt();
+    seguro.DocumentoResponsavel = DocumentoSemMascara(edDocumento->text());
+    seguro.Nome = edNome->text().trimmed();
+    seguro.CNPJ = cnpj;
+    seguro.Apolice = edApolice->text().trimmed();
+    for (int i = 0; i < FAverbacoes.RecordCount(); ++i)
+        seguro.Averbacoes << FAverbacoes.ValueAt(i, 0).toString().trimmed();
+    try {
+        GravarSeguroMDFe(FNumero, FSerie, FCNPJAnterior, FApoliceAnterior, seguro, FDefinicao);
+    } catch (const EOperacaoMDFeIndeterminada&) {
+        btConfirma->setEnabled(false);
+        gbSeguradora->setEnabled(false);
+        gbAverbacoes->setEnabled(false);
+        throw;
+    }
+}
+
+}  // namespace transport

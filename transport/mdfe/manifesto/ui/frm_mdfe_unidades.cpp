@@ -1,0 +1,506 @@
+#include "transport/mdfe/manifesto/ui/frm_mdfe_unidades.h"
+
+#include "platform/db/errors.h"
+#include "platform/ui/grade_dados.h"
+#include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
+#include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace transport {
+
+using platform::base::Currency;
+using platform::db::DbError;
+namespace msg = mensagens_telas_mdfe;
+
+namespace {
+
+bool EhNFe(TTipoDocumentoMDFe Tipo) {
+    return Tipo == TTipoDocumentoMDFe::mdNFe;
+}
+
+QString TextoQuantidade(const QVariant& Valor) {
+    if (Valor.isNull())
+        return {};
+    return Valor.value<Currency>().ToString(2);
+}
+
+}  // namespace
+
+// ---- the editors' common part ----
+
+TfrmMDFeUnidadeCadastroBase::TfrmMDFeUnidadeCadastroBase(QWidget* parent, const QString& Nome,
+                                                         const QString& Titulo,
+                                                         const QList<QPair<int, QString>>& Tipos,
+                                                         const QString& RotuloIdentificacao)
+    : framework::TfrmBasicaCadastroAba(parent) {
+    setObjectName(Nome);
+    setWindowTitle(Titulo);
+    DefinirTitulo(Titulo, false);
+    auto* raiz = new QVBoxLayout(tbsDados);
+    auto* dados = new QHBoxLayout;
+    cbTipo = new QComboBox(tbsDados);
+    cbTipo->setObjectName(QStringLiteral("cbTipo"));
+    for (const auto& [codigo, texto] : Tipos)
+        cbTipo->addItem(texto, codigo);
+    cbTipo->setCurrentIndex(-1);
+    CampoRotulado(dados, QStringLiteral("Tipo *"), cbTipo, 2);
+    edIdentificacao = new QLineEdit(tbsDados);
+    edIdentificacao->setObjectName(QStringLiteral("edIdentificacao"));
+    edIdentificacao->setMaxLength(20);
+    CampoRotulado(dados, RotuloIdentificacao, edIdentificacao, 2);
+    edQuantidade = new QLineEdit(tbsDados);
+    edQuantidade->setObjectName(QStringLiteral("edQuantidade"));
+    edQuantidade->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^\\d{0,13}([,.]\\d{0,2})?$")), edQuantidade));
+    edQuantidade->setAlignment(Qt::AlignRight);
+    CampoRotulado(dados, QStringLiteral("Quantidade *"), edQuantidade, 1);
+    raiz->addLayout(dados);
+
+    auto* grupo = new QGroupBox(QStringLiteral("Lacres"), tbsDados);
+    grupo->setObjectName(QStringLiteral("gbLacres"));
+    auto* lacres = new QVBoxLayout(grupo);
+    auto* entrada = new QHBoxLayout;
+    edLacre = new QLineEdit(grupo);
+    edLacre->setObjectName(QStringLiteral("edLacre"));
+    edLacre->setMaxLength(20);
+    CampoRotulado(entrada, QString::fromUtf8("Número do lacre"), edLacre, 1);
+    auto* botoes = new QVBoxLayout;
+    botoes->addStretch(1);
+    auto* fila = new QHBoxLayout;
+    btIncluirLacre = new QPushButton(QStringLiteral("Incluir"), grupo);
+    btIncluirLacre->setObjectName(QStringLiteral("btIncluirLacre"));
+    btExcluirLacre = new QPushButton(QStringLiteral("Excluir"), grupo);
+    btExcluirLacre->setObjectName(QStringLiteral("btExcluirLacre"));
+    fila->addWidget(btIncluirLacre);
+    fila->addWidget(btExcluirLacre);
+    botoes->addLayout(fila);
+    entrada->addLayout(botoes);
+    lacres->addLayout(entrada);
+    FLacres.AddField(
+        platform::db::MakeField(QStringLiteral("ID_LACRE"), platform::db::FieldType::VarChar, 20));
+    FLacres.Open();
+    grdLacres = GradeSimples(FLacres, grupo, QStringLiteral("grdLacres"),
+                             {{"ID_LACRE", QString::fromUtf8("Número do lacre"), 250}});
+    lacres->addWidget(grdLacres, 1);
+    raiz->addWidget(grupo, 1);
+
+    connect(btIncluirLacre, &QPushButton::clicked, this, [this] { IncluirLacre(); });
+    connect(edLacre, &QLineEdit::returnPressed, this, [this] { IncluirLacre(); });
+    connect(btExcluirLacre, &QPushButton::clicked, this, [this] { ExcluirLacre(); });
+    connect(grdLacres, &platform::ui::TGradeDados::registroFocado, this,
+            [this](int, int) { AtualizarEstado(); });
+    AtualizarEstado();
+}
+
+void TfrmMDFeUnidadeCadastroBase::IncluirLacre() {
+    const QString lacre = edLacre->text().trimmed();
+    if (lacre.isEmpty()) {
+        edLacre->setFocus();
+        return;
+    }
+    FLacres.Append({lacre});
+    grdLacres->Recarregar();
+    edLacre->clear();
+    edLacre->setFocus();
+    AtualizarEstado();
+}
+
+void TfrmMDFeUnidadeCadastroBase::ExcluirLacre() {
+    if (FLacres.RecNo() < 0)
+        return;
+    FLacres.Delete();
+    grdLacres->Recarregar();
+    AtualizarEstado();
+}
+
+void TfrmMDFeUnidadeCadastroBase::AtualizarEstado() {
+    const bool temLacres = FLacres.Active() && !FLacres.IsEmpty();
+    // The seals are keyed by the unit's identification.
+    edIdentificacao->setEnabled(!temLacres);
+    btExcluirLacre->setEnabled(temLacres && FLacres.RecNo() >= 0);
+}
+
+void TfrmMDFeUnidadeCadastroBase::AposCarregarLacres() {
+    FLacres.First();
+    grdLacres->Recarregar();
+    AtualizarEstado();
+}
+
+void TfrmMDFeUnidadeCadastroBase::MostrarUnidade(int Tipo, const QString& Identificacao,
+                                                 const QVariant& Quantidade) {
+    cbTipo->setCurrentIndex(cbTipo->findData(Tipo));
+    edIdentificacao->setText(Identificacao);
+    edQuantidade->setText(TextoQuantidade(Quantidade));
+}
+
+void TfrmMDFeUnidadeCadastroBase::ConferirCampos() const {
+    if (!UnidadeCompleta(cbTipo->currentIndex() < 0 ? -1 : cbTipo->currentData().toInt(),
+                         edIdentificacao->text(), edQuantidade->text()))
+        throw DbError(msg::kInformeUnidade);
+}
+
+QStringList TfrmMDFeUnidadeCadastroBase::LacresDigitados() const {
+    QStringList lacres;
+    for (int i = 0; i < FLacres.RecordCount(); ++i)
+        lacres << FLacres.ValueAt(i, FLacres.FieldIndex(QStringLiteral("ID_LACRE")))
+                      .toString()
+                      .trimmed();
+    return lacres;
+}
+
+void TfrmMDFeUnidadeCadastroBase::Travar() {
+    btConfirma->setEnabled(false);
+    pnCorpo->setEnabled(false);
+}
+
+// ---- transport-unit editor ----
+
+TfrmMDFeUnidadeTransporteCadastro::TfrmMDFeUnidadeTransporteCadastro(QWidget* parent)
+    : TfrmMDFeUnidadeCadastroBase(parent, QStringLiteral("frmMDFeUnidadeTransporteCadastro"),
+                                  QStringLiteral("Unidade de transporte"),
+                                  TiposUnidadeTransporteMDFe(),
+                                  QString::fromUtf8("Identificação *")) {}
+
+void TfrmMDFeUnidadeTransporteCadastro::Abrir(int Numero, int Serie, const QString& Identificacao,
+                                              const QString& Chave, TTipoDocumentoMDFe Tipo,
+                                              const QString& Definicao) {
+    FNumero = Numero;
+    FSerie = Serie;
+    FTipo = Tipo;
+    FDefinicao = Definicao;
+    FChave = Chave;
+    FIdentificacaoAnterior = Identificacao;
+    edQuantidade->clear();
+    if (!Identificacao.isEmpty()) {
+        platform::db::MemoryTable unidades;
+        CarregarUnidadesTransporteMDFe(unidades, Numero, Serie, Tipo, Definicao);
+        if (!unidades.Locate({QStringLiteral("ID_CHAVE"), QStringLiteral("ID_IDENTIFICACAO")},
+                             {Chave, Identificacao}))
+            throw DbError(msg::kTransporteNaoEncontrado);
+        MostrarUnidade(unidades.Value(QStringLiteral("ID_TIPO")).toInt(), Identificacao,
+                       unidades.Value(QStringLiteral("QUANTIDADE")));
+    }
+    CarregarLacresTransporteMDFe(FLacres, Numero, Serie, Chave, Identificacao, Tipo, Definicao);
+    AposCarregarLacres();
+}
+
+void TfrmMDFeUnidadeTransporteCadastro::Gravar() {
+    ConferirCampos();
+    TUnidadeTransporteMDFe unidade;
+    unidade.Chave = FChave;
+    unidade.Tipo = cbTipo->currentData().toInt();
+    unidade.Identificacao = edIdentificacao->text().trimmed();
+    unidade.Quantidade = *QuantidadeUnidade(edQuantidade->text());
+    unidade.Lacres = LacresDigitados();
+    try {
+        GravarUnidadeTransporteMDFe(FNumero, FSerie, FTipo, FIdentificacaoAnterior, unidade,
+                                    FDefinicao);
+    } catch (const EOperacaoMDFeIndeterminada&) {
+        Travar();
+        throw;
+    }
+}
+
+// ---- cargo-unit editor ----
+
+TfrmMDFeUnidadeCargaCadastro::TfrmMDFeUnidadeCargaCadastro(QWidget* parent)
+    : TfrmMDFeUnidadeCadastroBase(parent, QStringLiteral("frmMDFeUnidadeCargaCadastro"),
+                                  QStringLiteral("Unidade de carga"), TiposUnidadeCargaMDFe(),
+                                  QString::fromUtf8("Identificação *")) {}
+
+void TfrmMDFeUnidadeCargaCadastro::Abrir(int Numero, int Serie, const QString& Identificador,
+                                         const QString& Transporte, const QString& Chave,
+                                         TTipoDocumentoMDFe Tipo, const QString& Definicao) {
+    FNumero = Numero;
+    FSerie = Serie;
+    FTipo = Tipo;
+    FDefinicao = Definicao;
+    FChave = Chave;
+    FTransporte = Transporte;
+    FIdentificadorAnterior = Identificador;
+    edQuantidade->clear();
+    if (!Identificador.isEmpty()) {
+        platform::db::MemoryTable cargas;
+        CarregarUnidadesCargaMDFe(cargas, Numero, Serie, Chave, Transporte, Tipo, Definicao);
+        // An NF-e's cargo identifiers are integers and are compared as such.
+        const QVariant valor = IdentificadorCargaMDFe(Tipo, Identificador);
+        bool achou = false;
+        for (int i = 0; i < cargas.RecordCount() && !achou; ++i) {
+            cargas.MoveTo(i);
+            const QVariant v = cargas.Value(QStringLiteral("ID_IDENTIFICADOR"));
+            achou = EhNFe(Tipo) ? v.toInt() == valor.toInt()
+                                : v.toString().trimmed() == valor.toString().trimmed();
+        }
+        if (!achou)
+            throw DbError(msg::kCargaNaoEncontrada);
+        MostrarUnidade(cargas.Value(QStringLiteral("ID_TIPO")).toInt(), Identificador,
+                       cargas.Value(QStringLiteral("QUANTIDADE")));
+    }
+    CarregarLacresCargaMDFe(FLacres, Numero, Serie, Chave, Transporte, Identificador, Tipo,
+                            Definicao);
+    AposCarregarLacres();
+}
+
+void TfrmMDFeUnidadeCargaCadastro::Gravar() {
+    ConferirCampos();
+    TUnidadeCargaMDFe unidade;
+    unidade.Chave = FChave;
+    unidade.Transporte = FTransporte;
+    unidade.Tipo = cbTipo->currentData().toInt();
+    unidade.Identificador = edIdentificacao->text().trimmed();
+    unidade.Quantidade = *QuantidadeUnidade(edQuantidade->text());
+    unidade.Lacres = LacresDigitados();
+    try {
+        GravarUnidadeCargaMDFe(FNumero, FSerie, FTipo, FIdentificadorAnterior, unidade, FDefinicao);
+    } catch (const EOperacaoMDFeIndeterminada&) {
+        Travar();
+        throw;
+    }
+}
+
+// ---- transport-unit list ----
+
+TfrmMDFeUnidadeTransporte::TfrmMDFeUnidadeTransporte(QWidget* parent)
+    : TfrmMDFeListaComEditor(parent, QStringLiteral("frmMDFeUnidadeTransporte"),
+                             QStringLiteral("Unidades de transporte"), QStringLiteral("Voltar"),
+                             QStringLiteral("Voltar ao manifesto")) {
+    auto* linha = new QHBoxLayout;
+    cbDocumento = new QComboBox(tbsDados);
+    cbDocumento->setObjectName(QStringLiteral("cbDocumento"));
+    cbDocumento->setMinimumWidth(360);
+    CampoRotulado(linha, QStringLiteral("Chave do documento vinculado *"), cbDocumento, 1);
+    linha->addStretch(1);
+    Corpo()->addLayout(linha);
+    grdUnidades = GradeSimples(FUnidades, tbsDados, QStringLiteral("grdUnidades"),
+                               {{"ID_CHAVE", "Chave de acesso", 330},
+                                {"ID_IDENTIFICACAO", QString::fromUtf8("Identificação"), 160},
+                                {"QUANTIDADE", "Quantidade", 100}});
+    Corpo()->addWidget(grdUnidades, 1);
+    AdicionarBotoes();
+    connect(btIncluir, &QPushButton::clicked, this, [this] { Executar([this] { Incluir(); }); });
+    connect(btAlterar, &QPushButton::clicked, this, [this] {
+        Executar([this] {
+            Editar(TextoAtual(FUnidades, QStringLiteral("ID_IDENTIFICACAO")),
+                   TextoAtual(FUnidades, QStringLiteral("ID_CHAVE")));
+        });
+    });
+    connect(btExcluir, &QPushButton::clicked, this, [this] { Executar([this] { Excluir(); }); });
+    connect(grdUnidades, &platform::ui::TGradeDados::registroFocado, this,
+            [this](int, int) { AtualizarBotoes(); });
+    AtualizarBotoes();
+}
+
+void TfrmMDFeUnidadeTransporte::Abrir(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
+                                      const QString& Definicao) {
+    FNumero = Numero;
+    FSerie = Serie;
+    FTipo = Tipo;
+    FDefinicao = Definicao;
+    DefinirTitulo(EhNFe(Tipo) ? QStringLiteral("Unidades de transporte da NF-e")
+                              : QStringLiteral("Unidades de transporte do CT-e"),
+                  false);
+    CarregarDocumentosUnidadeMDFe(FDocumentos, Numero, Serie, Tipo, Definicao);
+    cbDocumento->clear();
+    for (int i = 0; i < FDocumentos.RecordCount(); ++i)
+        cbDocumento->addItem(FDocumentos.ValueAt(i, 0).toString().trimmed());
+    cbDocumento->setCurrentIndex(FDocumentos.RecordCount() == 1 ? 0 : -1);
+    Carregar();
+}
+
+void TfrmMDFeUnidadeTransporte::Carregar() {
+    CarregarUnidadesTransporteMDFe(FUnidades, FNumero, FSerie, FTipo, FDefinicao);
+    FUnidades.First();
+    grdUnidades->Recarregar();
+    AtualizarBotoes();
+}
+
+void TfrmMDFeUnidadeTransporte::AtualizarBotoes() {
+    const bool atual = FUnidades.Active() && FUnidades.RecNo() >= 0;
+    btAlterar->setEnabled(atual);
+    btExcluir->setEnabled(atual);
+}
+
+void TfrmMDFeUnidadeTransporte::Incluir() {
+    const QString chave = cbDocumento->currentText().trimmed();
+    if (chave.size() != 44) {
+        AvisarValidacao(msg::kSelecioneDocumento);
+        cbDocumento->setFocus();
+        return;
+    }
+    Editar({}, chave);
+}
+
+void TfrmMDFeUnidadeTransporte::Editar(const QString& Identificacao, const QString& Chave) {
+    if (Editor())
+        return;
+    auto* editor = new TfrmMDFeUnidadeTransporteCadastro(this);
+    try {
+        editor->Abrir(FNumero, FSerie, Identificacao, Chave, FTipo, FDefinicao);
+    } catch (...) {
+        delete editor;
+        throw;
+    }
+    MostrarEditor(
+        editor, [editor] { editor->Gravar(); }, [this] { Carregar(); });
+}
+
+void TfrmMDFeUnidadeTransporte::Excluir() {
+    if (FUnidades.RecNo() < 0)
+        return;
+    const QString chave = TextoAtual(FUnidades, QStringLiteral("ID_CHAVE"));
+    const QString identificacao = TextoAtual(FUnidades, QStringLiteral("ID_IDENTIFICACAO"));
+    try {
+        ExcluirUnidadeTransporteMDFe(FNumero, FSerie, FTipo, chave, identificacao, FDefinicao);
+    } catch (...) {
+        Carregar();
+        throw;
+    }
+    Carregar();
+}
+
+// ---- cargo-unit list ----
+
+TfrmMDFeUnidadeCarga::TfrmMDFeUnidadeCarga(QWidget* parent)
+    : TfrmMDFeListaComEditor(parent, QStringLiteral("frmMDFeUnidadeCarga"),
+                             QStringLiteral("Unidades de carga"), QStringLiteral("Voltar"),
+                             QStringLiteral("Voltar ao manifesto")) {
+    auto* linha = new QHBoxLayout;
+    cbTransporte = new QComboBox(tbsDados);
+    cbTransporte->setObjectName(QStringLiteral("cbTransporte"));
+    cbTransporte->setMinimumWidth(420);
+    CampoRotulado(linha, QStringLiteral("Unidade de transporte e chave do documento *"),
+                  cbTransporte, 1);
+    linha->addStretch(1);
+    Corpo()->addLayout(linha);
+    grdCargas = GradeSimples(FCargas, tbsDados, QStringLiteral("grdCargas"),
+                             {{"ID_IDENTIFICADOR", QString::fromUtf8("Identificação"), 160},
+                              {"ID_TIPO", "Tipo", 80},
+                              {"QUANTIDADE", "Quantidade", 100}});
+    Corpo()->addWidget(grdCargas, 1);
+    AdicionarBotoes();
+    connect(cbTransporte, &QComboBox::currentIndexChanged, this,
+            [this](int) { Executar([this] { TransporteAlterado(); }); });
+    connect(btIncluir, &QPushButton::clicked, this, [this] { Executar([this] { Incluir(); }); });
+    connect(btAlterar, &QPushButton::clicked, this, [this] {
+        Executar([this] { Editar(TextoAtual(FCargas, QStringLiteral("ID_IDENTIFICADOR"))); });
+    });
+    connect(btExcluir, &QPushButton::clicked, this, [this] { Executar([this] { Excluir(); }); });
+    connect(grdCargas, &platform::ui::TGradeDados::registroFocado, this,
+            [this](int, int) { AtualizarBotoes(); });
+    AtualizarBotoes();
+}
+
+void TfrmMDFeUnidadeCarga::Abrir(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
+                                 const QString& Definicao) {
+    FNumero = Numero;
+    FSerie = Serie;
+    FTipo = Tipo;
+    FDefinicao = Definicao;
+    DefinirTitulo(EhNFe(Tipo) ? QStringLiteral("Unidades de carga da NF-e")
+                              : QStringLiteral("Unidades de carga do CT-e"),
+                  false);
+    CarregarUnidadesTransporteMDFe(FTransportes, Numero, Serie, Tipo, Definicao);
+    {
+        const QSignalBlocker bloqueio(cbTransporte);
+        cbTransporte->clear();
+        for (int i = 0; i < FTransportes.RecordCount(); ++i) {
+            FTransportes.MoveTo(i);
+            cbTransporte->addItem(
+                FTransportes.Value(QStringLiteral("TRANSPORTE_DOCUMENTO")).toString(),
+                FTransportes.Value(QStringLiteral("CHAVE_SELETOR")));
+        }
+        cbTransporte->setCurrentIndex(FTransportes.IsEmpty() ? -1 : 0);
+    }
+    TransporteAlterado();
+}
+
+bool TfrmMDFeUnidadeCarga::TransporteEscolhido(QString& Chave, QString& Identificacao) const {
+    const QString seletor = cbTransporte->currentData().toString();
+    const int i = FTransportes.Find({QStringLiteral("CHAVE_SELETOR")}, {seletor});
+    if (seletor.isEmpty() || i < 0)
+        return false;
+    Chave = FTransportes.ValueAt(i, FTransportes.FieldIndex(QStringLiteral("ID_CHAVE")))
+                .toString()
+                .trimmed();
+    Identificacao =
+        FTransportes.ValueAt(i, FTransportes.FieldIndex(QStringLiteral("ID_IDENTIFICACAO")))
+            .toString()
+            .trimmed();
+    return true;
+}
+
+void TfrmMDFeUnidadeCarga::TransporteAlterado() {
+    QString chave, identificacao;
+    if (!TransporteEscolhido(chave, identificacao)) {
+        FCargas.Close();
+        grdCargas->Recarregar();
+        AtualizarBotoes();
+        return;
+    }
+    CarregarCargas();
+}
+
+void TfrmMDFeUnidadeCarga::CarregarCargas() {
+    QString chave, identificacao;
+    if (!TransporteEscolhido(chave, identificacao))
+        return;
+    CarregarUnidadesCargaMDFe(FCargas, FNumero, FSerie, chave, identificacao, FTipo, FDefinicao);
+    FCargas.First();
+    grdCargas->Recarregar();
+    AtualizarBotoes();
+}
+
+void TfrmMDFeUnidadeCarga::AtualizarBotoes() {
+    const bool atual = FCargas.Active() && FCargas.RecNo() >= 0;
+    btAlterar->setEnabled(atual);
+    btExcluir->setEnabled(atual);
+}
+
+void TfrmMDFeUnidadeCarga::Incluir() {
+    QString chave, identificacao;
+    if (!FCargas.Active() || !TransporteEscolhido(chave, identificacao)) {
+        AvisarValidacao(msg::kSelecioneTransporte);
+        cbTransporte->setFocus();
+        return;
+    }
+    Editar({});
+}
+
+void TfrmMDFeUnidadeCarga::Editar(const QString& Identificador) {
+    QString chave, identificacao;
+    if (Editor() || !TransporteEscolhido(chave, identificacao))
+        return;
+    auto* editor = new TfrmMDFeUnidadeCargaCadastro(this);
+    try {
+        editor->Abrir(FNumero, FSerie, Identificador, identificacao, chave, FTipo, FDefinicao);
+    } catch (...) {
+        delete editor;
+        throw;
+    }
+    MostrarEditor(
+        editor, [editor] { editor->Gravar(); }, [this] { CarregarCargas(); });
+}
+
+void TfrmMDFeUnidadeCarga::Excluir() {
+    QString chave, identificacao;
+    if (FCargas.RecNo() < 0 || !TransporteEscolhido(chave, identificacao))
+        return;
+    const QString identificador = TextoAtual(FCargas, QStringLiteral("ID_IDENTIFICADOR"));
+    try {
+        ExcluirUnidadeCargaMDFe(FNumero, FSerie, FTipo, chave, identificacao, identificador,
+                                FDefinicao);
+    } catch (...) {
+        CarregarCargas();
+        throw;
+    }
+    CarregarCargas();
+}
+
+}  // namespace transport

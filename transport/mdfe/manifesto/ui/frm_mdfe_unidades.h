@@ -1,0 +1,141 @@
+#pragma once
+
+#include "framework/startup/store/dtm_conn.h"
+#include "platform/db/memory_table.h"
+#include "transport/mdfe/manifesto/core/manifesto_mdfe.h"
+#include "transport/mdfe/manifesto/ui/frm_mdfe_lista_editor.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace transport {
+
+// What the transport- and cargo-unit editors share: the type, the identification, the
+// quantity and the list of seals (the identification cannot change while seals exist).
+class TfrmMDFeUnidadeCadastroBase : public framework::TfrmBasicaCadastroAba {
+    Q_OBJECT
+public:
+    QComboBox* cbTipo = nullptr;
+    QLineEdit* edIdentificacao = nullptr;
+    QLineEdit* edQuantidade = nullptr;
+    QLineEdit* edLacre = nullptr;
+    platform::ui::TGradeDados* grdLacres = nullptr;
+    QPushButton* btIncluirLacre = nullptr;
+    QPushButton* btExcluirLacre = nullptr;
+    const platform::db::MemoryTable& Lacres() const { return FLacres; }
+
+protected:
+    TfrmMDFeUnidadeCadastroBase(QWidget* parent, const QString& Nome, const QString& Titulo,
+                                const QList<QPair<int, QString>>& Tipos,
+                                const QString& RotuloIdentificacao);
+    // The type, trimmed identification and quantity, or DbError "Informe o tipo, a
+    // identificação e a quantidade da unidade.".
+    void ConferirCampos() const;
+    QStringList LacresDigitados() const;
+    void MostrarUnidade(int Tipo, const QString& Identificacao, const QVariant& Quantidade);
+    void AposCarregarLacres();
+    // The indeterminate outcome of a save: "Salvar" and the body disabled.
+    void Travar();
+
+    int FNumero = 0;
+    int FSerie = 0;
+    TTipoDocumentoMDFe FTipo = TTipoDocumentoMDFe::mdCTe;
+    QString FDefinicao;
+    platform::db::MemoryTable FLacres;
+
+private:
+    void IncluirLacre();
+    void ExcluirLacre();
+    void AtualizarEstado();
+};
+
+// "Unidade de transporte".
+class TfrmMDFeUnidadeTransporteCadastro : public TfrmMDFeUnidadeCadastroBase {
+    Q_OBJECT
+public:
+    explicit TfrmMDFeUnidadeTransporteCadastro(QWidget* parent = nullptr);
+    // An empty identification: a new unit of the key.
+    void Abrir(int Numero, int Serie, const QString& Identificacao, const QString& Chave,
+               TTipoDocumentoMDFe Tipo, const QString& Definicao = framework::kDefinicaoConexao);
+    void Gravar();
+
+private:
+    QString FChave;
+    QString FIdentificacaoAnterior;
+};
+
+// "Unidade de carga".
+class TfrmMDFeUnidadeCargaCadastro : public TfrmMDFeUnidadeCadastroBase {
+    Q_OBJECT
+public:
+    explicit TfrmMDFeUnidadeCargaCadastro(QWidget* parent = nullptr);
+    void Abrir(int Numero, int Serie, const QString& Identificador, const QString& Transporte,
+               const QString& Chave, TTipoDocumentoMDFe Tipo,
+               const QString& Definicao = framework::kDefinicaoConexao);
+    void Gravar();
+
+private:
+    QString FChave;
+    QString FTransporte;
+    QString FIdentificadorAnterior;
+};
+
+// "Unidades de transporte": the transport units of the manifest's documents of the mode.
+class TfrmMDFeUnidadeTransporte : public TfrmMDFeListaComEditor {
+    Q_OBJECT
+public:
+    explicit TfrmMDFeUnidadeTransporte(QWidget* parent = nullptr);
+    void Abrir(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
+               const QString& Definicao = framework::kDefinicaoConexao);
+
+    QComboBox* cbDocumento = nullptr;
+    platform::ui::TGradeDados* grdUnidades = nullptr;
+    const platform::db::MemoryTable& Unidades() const { return FUnidades; }
+
+private:
+    void Carregar();
+    void Incluir();
+    void Editar(const QString& Identificacao, const QString& Chave);
+    void Excluir();
+    void AtualizarBotoes();
+
+    int FNumero = 0;
+    int FSerie = 0;
+    TTipoDocumentoMDFe FTipo = TTipoDocumentoMDFe::mdCTe;
+    QString FDefinicao;
+    platform::db::MemoryTable FDocumentos;
+    platform::db::MemoryTable FUnidades;
+};
+
+// "Unidades de carga": the cargo units of one transport unit of the manifest.
+class TfrmMDFeUnidadeCarga : public TfrmMDFeListaComEditor {
+    Q_OBJECT
+public:
+    explicit TfrmMDFeUnidadeCarga(QWidget* parent = nullptr);
+    void Abrir(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
+               const QString& Definicao = framework::kDefinicaoConexao);
+
+    QComboBox* cbTransporte = nullptr;
+    platform::ui::TGradeDados* grdCargas = nullptr;
+    const platform::db::MemoryTable& Cargas() const { return FCargas; }
+
+private:
+    void TransporteAlterado();
+    void CarregarCargas();
+    void Incluir();
+    void Editar(const QString& Identificador);
+    void Excluir();
+    void AtualizarBotoes();
+    // Key and identification of the picked transport unit; false when none or unknown.
+    bool TransporteEscolhido(QString& Chave, QString& Identificacao) const;
+
+    int FNumero = 0;
+    int FSerie = 0;
+    TTipoDocumentoMDFe FTipo = TTipoDocumentoMDFe::mdCTe;
+    QString FDefinicao;
+    platform::db::MemoryTable FTransportes;
+    platform::db::MemoryTable FCargas;
+};
+
+}  // namespace transport
