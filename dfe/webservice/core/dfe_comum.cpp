@@ -74,6 +74,26 @@ QString DesdePrimeirosDigitos(const QString& id) {
     return QString();
 }
 
+void LimparProtocolosDaLista(const TProtDFeCollection& prots, int quantos,
+                             const std::function<QString(int)>& idDoc,
+                             const std::function<TProcDFe&(int)>& procDoc) {
+    for (int p = 0; p < prots.Count(); ++p) {
+        const QString chave = DesdePrimeirosDigitos(prots.Items(p).chDFe);
+        for (int i = 0; i < quantos; ++i) {
+            if (idDoc(i) != chave)
+                continue;
+            TProcDFe& pr = procDoc(i);
+            pr.verAplic.clear();
+            pr.chDFe.clear();
+            pr.nProt.clear();
+            pr.digVal.clear();
+            pr.xMotivo.clear();
+            pr.dhRecbto = QDateTime();
+            pr.cStat.clear();
+        }
+    }
+}
+
 // ---- status ----
 
 TConsStatServ::TConsStatServ(const QString& versao, const QString& nameSpace,

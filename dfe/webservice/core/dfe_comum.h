@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "dfe/codes/core/conversao.h"
@@ -245,5 +246,12 @@ private:
 
 // The text of the ID from its first pair of consecutive digits on.
 QString DesdePrimeirosDigitos(const QString& id);
+
+// Before a receipt is asked again: clears what the authority's protocol wrote into the
+// processed document of every document of the list whose ID holds a protocol's key.
+// procDoc(i) is the processed document of the list's i-th document, idDoc(i) its ID.
+void LimparProtocolosDaLista(const TProtDFeCollection& prots, int quantos,
+                             const std::function<QString(int)>& idDoc,
+                             const std::function<TProcDFe&(int)>& procDoc);
 
 }  // namespace dfe

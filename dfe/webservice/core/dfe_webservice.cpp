@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/config/core/configuracoes.h"
@@ -271,8 +272,8 @@ void TDFeWebService::Transmitir(const QString& bytesEnvio) {
         TDFeSSL& ssl = FPDFeOwner->SSL();
         QString resposta;
         try {
-            resposta = ssl.Enviar(envio, FPURL, FPSoapAction, FPMimeType,
-                                  FPAuthorizationHeader, FPValidateReturnCode);
+            resposta = ssl.Enviar(envio, FPURL, FPSoapAction, FPMimeType, FPAuthorizationHeader,
+                                  FPValidateReturnCode);
         } catch (...) {
             httpResultCode_ = ssl.HTTPResultCode();
             internalErrorCode_ = ssl.InternalErrorCode();
@@ -327,6 +328,17 @@ void TDFeWebService::AjustarOpcoes(TFxXmlWriterOptions& opcoes) const {
     opcoes.RetirarEspacos = geral.RetirarEspacos;
     opcoes.IdentarXML = geral.IdentarXML;
     opcoes.QuebraLinha = FPConfiguracoes->WebServices().QuebradeLinha;
+}
+
+void TDFeWebService::ExecutarComTentativas(const TWebServicesConf& ws,
+                                           const std::function<void(unsigned)>& aguardar) {
+    const unsigned intervalo = std::max(ws.IntervaloTentativas(), 1000u);
+    aguardar(ws.AguardarConsultaRet);
+    bool processando = TDFeWebService::Executar();
+    for (int repeticoes = 0; processando && repeticoes < ws.Tentativas(); ++repeticoes) {
+        aguardar(intervalo);
+        processando = TDFeWebService::Executar();
+    }
 }
 
 bool TDFeWebService::Executar() {

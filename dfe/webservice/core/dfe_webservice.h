@@ -10,6 +10,7 @@ namespace dfe {
 
 class TFxDFe;
 class TConfiguracoes;
+class TWebServicesConf;
 class TFxXmlWriterOptions;
 
 // Transfer hooks of a request. OnTransmit performs the transfer itself (it gets the envelope,
@@ -112,6 +113,12 @@ protected:
 
     // Raises "<step> não implementado para: <class>" through GerarException.
     void NaoImplementado(const char* passo);
+    // Asks for a receipt's result as the settings say: after the first wait
+    // (AguardarConsultaRet), again while the answer reads as still in process, at most
+    // Tentativas more times, IntervaloTentativas apart (a second at least); aguardar is given
+    // each wait in milliseconds.
+    void ExecutarComTentativas(const TWebServicesConf& ws,
+                               const std::function<void(unsigned)>& aguardar);
 
     // The event batch to send, written from a copy of the caller's: the batch number, every
     // event's environment set, cOrgao as the event reads it and its signature dropped, the

@@ -508,22 +508,10 @@ void TCTeRetRecepcao::Clear() {
     TCTeWebService::Clear();
     PStatus = TStatusFxCTe::stCTeRetRecepcao;
     if (retorno_) {
-        const dfe::TProtDFeCollection& prots = retorno_->ProtDFe;
-        for (int p = 0; p < prots.Count(); ++p) {
-            const QString chave = dfe::DesdePrimeirosDigitos(prots.Items(p).chDFe);
-            for (int i = 0; i < conhecimentos_.Count(); ++i) {
-                if (conhecimentos_.Items(i).NumID() != chave)
-                    continue;
-                dfe::TProcDFe& pr = conhecimentos_.Items(i).CTe().procCTe();
-                pr.verAplic.clear();
-                pr.chDFe.clear();
-                pr.nProt.clear();
-                pr.digVal.clear();
-                pr.xMotivo.clear();
-                pr.dhRecbto = QDateTime();
-                pr.cStat.clear();
-            }
-        }
+        dfe::LimparProtocolosDaLista(
+            retorno_->ProtDFe, conhecimentos_.Count(),
+            [this](int i) { return conhecimentos_.Items(i).NumID(); },
+            [this](int i) -> dfe::TProcDFe& { return conhecimentos_.Items(i).CTe().procCTe(); });
     }
     LimparResposta();
 }
@@ -544,19 +532,13 @@ QString TCTeRetRecepcao::GerarMsgLog() {
 
 bool TCTeRetRecepcao::Executar() {
     const dfe::TWebServicesConf& ws = ConfiguracoesCTe().WebServices();
-    const unsigned intervalo = std::max(ws.IntervaloTentativas(), 1000u);
     auto aguardar = [this](unsigned ms) {
         if (fxCTe_->AguardarConsultaRecibo)
             fxCTe_->AguardarConsultaRecibo(ms);
     };
     fxCTe_->SetStatus(TStatusFxCTe::stCTeRetRecepcao);
     try {
-        aguardar(ws.AguardarConsultaRet);
-        bool processando = TDFeWebService::Executar();
-        for (int retentativas = 0; processando && retentativas < ws.Tentativas(); ++retentativas) {
-            aguardar(intervalo);
-            processando = TDFeWebService::Executar();
-        }
+        ExecutarComTentativas(ws, aguardar);
     } catch (...) {
         fxCTe_->SetStatus(TStatusFxCTe::stCTeIdle);
         throw;

@@ -495,22 +495,10 @@ void TMDFeRetRecepcao::Clear() {
     Protocolo.clear();
     ChaveMDFe.clear();
     if (retorno_) {
-        const dfe::TProtDFeCollection& prots = retorno_->ProtDFe;
-        for (int p = 0; p < prots.Count(); ++p) {
-            const QString chave = dfe::DesdePrimeirosDigitos(prots.Items(p).chDFe);
-            for (int i = 0; i < manifestos_.Count(); ++i) {
-                if (manifestos_.Items(i).NumID() != chave)
-                    continue;
-                dfe::TProcDFe& pr = manifestos_.Items(i).MDFe().procMDFe();
-                pr.verAplic.clear();
-                pr.chDFe.clear();
-                pr.nProt.clear();
-                pr.digVal.clear();
-                pr.xMotivo.clear();
-                pr.dhRecbto = QDateTime();
-                pr.cStat.clear();
-            }
-        }
+        dfe::LimparProtocolosDaLista(
+            retorno_->ProtDFe, manifestos_.Count(),
+            [this](int i) { return manifestos_.Items(i).NumID(); },
+            [this](int i) -> dfe::TProcDFe& { return manifestos_.Items(i).MDFe().procMDFe(); });
     }
     LimparResposta();
 }
@@ -532,19 +520,13 @@ QString TMDFeRetRecepcao::GerarMsgLog() {
 
 bool TMDFeRetRecepcao::Executar() {
     const dfe::TWebServicesConf& ws = ConfiguracoesMDFe().WebServices();
-    const unsigned intervalo = std::max(ws.IntervaloTentativas(), 1000u);
     auto aguardar = [this](unsigned ms) {
         if (fxMDFe_->AguardarConsultaRecibo)
             fxMDFe_->AguardarConsultaRecibo(ms);
     };
     fxMDFe_->SetStatus(TStatusFxMDFe::stMDFeRetRecepcao);
     try {
-        aguardar(ws.AguardarConsultaRet);
-        bool processando = TDFeWebService::Executar();
-        for (int repeticoes = 0; processando && repeticoes < ws.Tentativas(); ++repeticoes) {
-            aguardar(intervalo);
-            processando = TDFeWebService::Executar();
-        }
+        ExecutarComTentativas(ws, aguardar);
     } catch (...) {
         fxMDFe_->SetStatus(TStatusFxMDFe::stMDFeIdle);
         throw;
