@@ -130,4 +130,19 @@ QStringList ElementosComoRecebidos(const QString& texto, const QString& nome) {
     return r;
 }
 
+QString ConteudoSemEnvoltorios(QString xml, const QString& nome) {
+    const QString abre = QLatin1Char('<') + nome;
+    const QString fecha = QStringLiteral("</") + nome + QLatin1Char('>');
+    for (;;) {
+        const QString t = xml.trimmed();
+        if (!t.startsWith(abre))
+            return t;
+        const qsizetype a = t.indexOf(QLatin1Char('>'));
+        const qsizetype b = t.lastIndexOf(fecha);
+        if (a < 0 || b < a)
+            return QString();
+        xml = t.mid(a + 1, b - a - 1);
+    }
+}
+
 }  // namespace dfe::util

@@ -28,4 +28,9 @@ QString ParseText(const QString& texto, bool decodificar = true, bool ehUTF8 = t
 // well-formed); an element left unclosed ends the list.
 QStringList ElementosComoRecebidos(const QString& texto, const QString& nome);
 
+// The content of an element that a reply may wrap again in elements of the same name (unprefixed):
+// every such wrapper is taken off; the text trimmed when it does not start with that element,
+// empty when a wrapper is not closed.
+QString ConteudoSemEnvoltorios(QString xml, const QString& nome);
+
 }  // namespace dfe::util

@@ -91,5 +91,25 @@ TEST(TextoXml, ElementsAsReceivedKeepTheirBytesAndSkipForeignPrefixes) {
     EXPECT_TRUE(ElementosComoRecebidos(texto, QStringLiteral("nada")).isEmpty());
 }
 
+TEST(TextoXml, WrappersOfTheSameNameAreTakenOffToTheContent) {
+    const QString nome = QStringLiteral("procEventoCTe");
+    struct Caso {
+        const char* texto;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"  <evento/>  ", "<evento/>"},
+        {"<procEventoCTe versao=\"4.00\"><evento/><retEvento/></procEventoCTe>",
+         "<evento/><retEvento/>"},
+        {" <procEventoCTe>\n <procEventoCTe a=\"1\"> <evento/> </procEventoCTe></procEventoCTe>",
+         "<evento/>"},
+        {"<procEventoCTe><evento/>", ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(ConteudoSemEnvoltorios(QString::fromUtf8(c.texto), nome),
+                  QString::fromUtf8(c.esperado))
+            << c.texto;
+}
+
 }  // namespace
 }  // namespace dfe::util

@@ -19,19 +19,8 @@ const QString kCRLF = QStringLiteral("\r\n");
 
 // The content of a processed event: the reply may wrap each one in an element of the same name,
 // so every such wrapper is taken off.
-QString ConteudoProcEvento(QString xml) {
-    const QString abre = QStringLiteral("<procEventoCTe");
-    const QString fecha = QStringLiteral("</procEventoCTe>");
-    for (;;) {
-        const QString t = xml.trimmed();
-        if (!t.startsWith(abre))
-            return t;
-        const int a = t.indexOf(QLatin1Char('>'));
-        const int b = t.lastIndexOf(fecha);
-        if (a < 0 || b < a)
-            return QString();
-        xml = t.mid(a + 1, b - a - 1);
-    }
+QString ConteudoProcEvento(const QString& xml) {
+    return dfe::util::ConteudoSemEnvoltorios(xml, QStringLiteral("procEventoCTe"));
 }
 
 }  // namespace

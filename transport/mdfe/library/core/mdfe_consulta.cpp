@@ -17,20 +17,10 @@ namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
 
-// The content of a processed event: wrappers of the same name are taken off.
-QString ConteudoProcEvento(QString xml) {
-    const QString abre = QStringLiteral("<procEventoMDFe");
-    const QString fecha = QStringLiteral("</procEventoMDFe>");
-    for (;;) {
-        const QString t = xml.trimmed();
-        if (!t.startsWith(abre))
-            return t;
-        const qsizetype a = t.indexOf(QLatin1Char('>'));
-        const qsizetype b = t.lastIndexOf(fecha);
-        if (a < 0 || b < a)
-            return QString();
-        xml = t.mid(a + 1, b - a - 1);
-    }
+// The content of a processed event: the reply may wrap each one in an element of the same name,
+// so every such wrapper is taken off.
+QString ConteudoProcEvento(const QString& xml) {
+    return dfe::util::ConteudoSemEnvoltorios(xml, QStringLiteral("procEventoMDFe"));
 }
 
 }  // namespace
