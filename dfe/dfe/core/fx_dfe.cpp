@@ -462,6 +462,15 @@ void TFxDFe::EnviarEmail(const QString& sPara, const QString& sAssunto,
     MAIL->Send();
 }
 
+void RecomecarStream(QIODevice& stream) {
+    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
+        buffer->buffer().clear();
+        buffer->seek(0);
+    } else if (!stream.isSequential()) {
+        stream.seek(0);
+    }
+}
+
 }  // namespace dfe
 
 namespace dfe::util {

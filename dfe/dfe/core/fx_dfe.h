@@ -139,6 +139,10 @@ private:
     QString pastaSchemasVista_;
 };
 
+// Makes a stream ready to take a document from its start: a buffer emptied, any other stream
+// that can seek moved to its start.
+void RecomecarStream(QIODevice& stream);
+
 }  // namespace dfe
 
 namespace dfe::util {

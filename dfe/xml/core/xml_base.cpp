@@ -197,6 +197,39 @@ void LerSignature(const TFxXmlNode* signatureNode, TSignature& signature) {
         signature.X509Certificate = texto(x509->Childrens().FindAnyNs("X509Certificate"));
 }
 
+void LerValoresAssinatura(TFxXmlNode* assinatura, TSignature& s) {
+    if (!assinatura)
+        return;
+    auto filho = [](TFxXmlNode* no, const char* nome) -> TFxXmlNode* {
+        return no ? no->Childrens().FindAnyNs(QString::fromLatin1(nome)) : nullptr;
+    };
+    TFxXmlNode* referencia = filho(filho(assinatura, "SignedInfo"), "Reference");
+    if (referencia && referencia->Attributes().Item(QStringLiteral("URI")))
+        s.URI = referencia->Attributes().Item(QStringLiteral("URI"))->Content();
+    if (TFxXmlNode* d = filho(referencia, "DigestValue"))
+        s.DigestValue = d->Content();
+    if (TFxXmlNode* v = filho(assinatura, "SignatureValue"))
+        s.SignatureValue = v->Content();
+    if (TFxXmlNode* x = filho(filho(filho(assinatura, "KeyInfo"), "X509Data"), "X509Certificate"))
+        s.X509Certificate = x->Content();
+}
+
+TFxXmlNode* Descendente(TFxXmlNode* no, const QString& nome) {
+    if (!no)
+        return nullptr;
+    const auto& filhos = no->Childrens();
+    for (int i = 0; i < filhos.Count(); ++i) {
+        TFxXmlNode* f = filhos[i];
+        if (f->NodeType() != TFxXmlNodeType::ntElement)
+            continue;
+        if (f->LocalName() == nome)
+            return f;
+        if (TFxXmlNode* achado = Descendente(f, nome))
+            return achado;
+    }
+    return nullptr;
+}
+
 namespace {
 
 // Printable ASCII with single inner spaces and none at the ends: a text every step below

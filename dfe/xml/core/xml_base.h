@@ -23,6 +23,12 @@ QString ObterConteudoAtributo(const TFxXmlAttribute* attribute);
 // The child "CNPJ", or "CPF" when that is blank.
 QString ObterCNPJCPF(const TFxXmlNode* node);
 void LerSignature(const TFxXmlNode* signatureNode, TSignature& signature);
+// The values of a signature just made, as the signed text holds them (not trimmed), back into the
+// model: only those the block holds are set (URI, DigestValue, SignatureValue,
+// X509Certificate); nothing without a block.
+void LerValoresAssinatura(TFxXmlNode* assinatura, TSignature& s);
+// The first descendant element of a local name, depth first; none without a node.
+TFxXmlNode* Descendente(TFxXmlNode* no, const QString& nome);
 
 // The writer's text treatment (accents, non-printable characters, blanks, line breaks).
 QString TratarTextoNo(const QString& text, const TFxXmlWriterOptions& options);

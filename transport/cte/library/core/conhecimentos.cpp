@@ -12,6 +12,7 @@
 #include "dfe/dfe/core/passos_componente.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/xml/core/texto_recebido.h"
+#include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
 #include "platform/base/date_time.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
@@ -84,23 +85,6 @@ dfe::TFxXmlNode* ElementoDoDocumento(const dfe::TFxXmlDocument& doc, const QStri
     if (raiz->LocalName() == nome)
         return raiz;
     return raiz->Childrens().FindAnyNs(nome);
-}
-
-// The first descendant element of a local name, depth first.
-dfe::TFxXmlNode* Descendente(dfe::TFxXmlNode* no, const QString& nome) {
-    if (!no)
-        return nullptr;
-    const auto& filhos = no->Childrens();
-    for (int i = 0; i < filhos.Count(); ++i) {
-        dfe::TFxXmlNode* f = filhos[i];
-        if (f->NodeType() != dfe::TFxXmlNodeType::ntElement)
-            continue;
-        if (f->LocalName() == nome)
-            return f;
-        if (dfe::TFxXmlNode* achado = Descendente(f, nome))
-            return achado;
-    }
-    return nullptr;
 }
 
 QString SomenteDigitosLetras(const QString& s) {
@@ -221,22 +205,7 @@ void Conhecimento::Assinar() {
     dfe::TFxXmlNode* documento = ElementoDoDocumento(doc, elemento);
     dfe::TFxXmlNode* assinatura =
         documento ? documento->Childrens().FindAnyNs(QStringLiteral("Signature")) : nullptr;
-    if (assinatura) {
-        auto filho = [](dfe::TFxXmlNode* no, const char* nome) -> dfe::TFxXmlNode* {
-            return no ? no->Childrens().FindAnyNs(QString::fromLatin1(nome)) : nullptr;
-        };
-        dfe::TFxXmlNode* referencia = filho(filho(assinatura, "SignedInfo"), "Reference");
-        dfe::TSignature& s = cte_->signature();
-        if (referencia && referencia->Attributes().Item(QStringLiteral("URI")))
-            s.URI = referencia->Attributes().Item(QStringLiteral("URI"))->Content();
-        if (dfe::TFxXmlNode* d = filho(referencia, "DigestValue"))
-            s.DigestValue = d->Content();
-        if (dfe::TFxXmlNode* v = filho(assinatura, "SignatureValue"))
-            s.SignatureValue = v->Content();
-        if (dfe::TFxXmlNode* x =
-                filho(filho(filho(assinatura, "KeyInfo"), "X509Data"), "X509Certificate"))
-            s.X509Certificate = x->Content();
-    }
+    dfe::LerValoresAssinatura(assinatura, cte_->signature());
 
     // infCTeSupl goes between infCte and Signature.
     const QString qr = Dono().GetURLQRCode(*cte_);
@@ -296,8 +265,8 @@ void Conhecimento::Validar() {
                                   ide.tpServ != TTipoServico::tsTranspValores));
         const double versao = cte_->infCTe().versao;
         if (validaModal) {
-            dfe::TFxXmlNode* infModal = Descendente(
-                Descendente(documento, QStringLiteral("infCte")), QStringLiteral("infModal"));
+            dfe::TFxXmlNode* infModal = dfe::Descendente(
+                dfe::Descendente(documento, QStringLiteral("infCte")), QStringLiteral("infModal"));
             dfe::TFxXmlNode* modal = nullptr;
             if (infModal)
                 for (int i = 0; i < infModal->Childrens().Count() && !modal; ++i)
@@ -460,12 +429,7 @@ bool Conhecimento::GravarXML(const QString& nomeArquivo, const QString& pathArqu
 bool Conhecimento::GravarStream(QIODevice& stream) {
     if (xmlOriginal_.isEmpty())
         GerarXML();
-    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
-        buffer->buffer().clear();
-        buffer->seek(0);
-    } else if (!stream.isSequential()) {
-        stream.seek(0);
-    }
+    dfe::RecomecarStream(stream);
     stream.write(xmlOriginal_.toUtf8());
     return true;
 }

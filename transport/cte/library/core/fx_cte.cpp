@@ -250,12 +250,7 @@ void TFxCTe::ImprimirInutilizacaoPDF() {
 bool TFxCTe::GravarStream(QIODevice& stream) {
     if (eventoCTe_->XmlEnvio.isEmpty())
         eventoCTe_->GerarXml();
-    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
-        buffer->buffer().clear();
-        buffer->seek(0);
-    } else if (!stream.isSequential()) {
-        stream.seek(0);
-    }
+    dfe::RecomecarStream(stream);
     stream.write(eventoCTe_->XmlEnvio.toUtf8());
     return true;
 }

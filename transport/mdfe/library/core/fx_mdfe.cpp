@@ -207,12 +207,7 @@ void TFxMDFe::EnviarEmail(const QString& sPara, const QString& sAssunto,
 bool TFxMDFe::GravarStream(QIODevice& stream) {
     if (eventoMDFe_->XmlEnvio.isEmpty())
         eventoMDFe_->GerarXml();
-    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
-        buffer->buffer().clear();
-        buffer->seek(0);
-    } else if (!stream.isSequential()) {
-        stream.seek(0);
-    }
+    dfe::RecomecarStream(stream);
     stream.write(eventoMDFe_->XmlEnvio.toUtf8());
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/xml/core/texto_recebido.h"
+#include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
 #include "platform/base/date_time.h"
 #include "transport/mdfe/library/conversions/core/mdfe_exception.h"
@@ -50,32 +51,6 @@ QString TagModal(TSchemaMDFe schema) {
         default:
             return QString();
     }
-}
-
-void EsvaziarStream(QIODevice& stream) {
-    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
-        buffer->buffer().clear();
-        buffer->seek(0);
-    } else if (!stream.isSequential()) {
-        stream.seek(0);
-    }
-}
-
-// The first descendant element of that name, depth first.
-dfe::TFxXmlNode* Descendente(dfe::TFxXmlNode* no, const QString& nome) {
-    if (!no)
-        return nullptr;
-    const auto& filhos = no->Childrens();
-    for (int i = 0; i < filhos.Count(); ++i) {
-        dfe::TFxXmlNode* f = filhos[i];
-        if (f->NodeType() != dfe::TFxXmlNodeType::ntElement)
-            continue;
-        if (f->LocalName() == nome)
-            return f;
-        if (dfe::TFxXmlNode* achado = Descendente(f, nome))
-            return achado;
-    }
-    return nullptr;
 }
 
 QString RecusaTamanho() {
@@ -187,23 +162,8 @@ void TManifesto::Assinar() {
     // The signature's values go back into the model.
     dfe::TFxXmlDocument doc;
     doc.LoadFromXml(assinado);
-    dfe::TFxXmlNode* assinatura = Descendente(doc.Root(), QStringLiteral("Signature"));
-    if (assinatura) {
-        auto filho = [](dfe::TFxXmlNode* no, const char* nome) -> dfe::TFxXmlNode* {
-            return no ? no->Childrens().FindAnyNs(QString::fromLatin1(nome)) : nullptr;
-        };
-        dfe::TFxXmlNode* referencia = filho(filho(assinatura, "SignedInfo"), "Reference");
-        dfe::TSignature& s = mdfe_->signature();
-        if (referencia && referencia->Attributes().Item(QStringLiteral("URI")))
-            s.URI = referencia->Attributes().Item(QStringLiteral("URI"))->Content();
-        if (dfe::TFxXmlNode* d = filho(referencia, "DigestValue"))
-            s.DigestValue = d->Content();
-        if (dfe::TFxXmlNode* v = filho(assinatura, "SignatureValue"))
-            s.SignatureValue = v->Content();
-        if (dfe::TFxXmlNode* x =
-                filho(filho(filho(assinatura, "KeyInfo"), "X509Data"), "X509Certificate"))
-            s.X509Certificate = x->Content();
-    }
+    dfe::TFxXmlNode* assinatura = dfe::Descendente(doc.Root(), QStringLiteral("Signature"));
+    dfe::LerValoresAssinatura(assinatura, mdfe_->signature());
 
     // infMDFeSupl goes between infMDFe and Signature, as the writer writes it.
     const QString qr = Dono().GetURLQRCode(*mdfe_);
@@ -329,7 +289,7 @@ bool TManifesto::GravarXML(const QString& nomeArquivo, const QString& pathArquiv
 bool TManifesto::GravarStream(QIODevice& stream) {
     if (xmlOriginal_.isEmpty())
         GerarXML();
-    EsvaziarStream(stream);
+    dfe::RecomecarStream(stream);
     stream.write(xmlOriginal_.toUtf8());
     return true;
 }
@@ -344,7 +304,7 @@ void TManifesto::ImprimirPDF() {
 
 bool TManifesto::ImprimirPDF(QIODevice& stream) {
     TFxMDFeDAMDFeClass& damdfe = Dono().ExigirDAMDFE();
-    EsvaziarStream(stream);
+    dfe::RecomecarStream(stream);
     damdfe.ImprimirDAMDFePDF(stream, mdfe_.get());
     return true;
 }
@@ -417,7 +377,7 @@ void TManifestos::ImprimirPDF() {
 
 bool TManifestos::ImprimirPDF(QIODevice& stream) {
     TFxMDFeDAMDFeClass& damdfe = owner_->ExigirDAMDFE();
-    EsvaziarStream(stream);
+    dfe::RecomecarStream(stream);
     damdfe.ImprimirDAMDFePDF(stream, nullptr);
     return true;
 }
