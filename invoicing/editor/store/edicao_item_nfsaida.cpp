@@ -19,8 +19,6 @@
 #include "platform/db/query.h"
 #include "tax/correspondencia/store/repositorio_correspondencia.h"
 
-#include <optional>
-
 namespace invoicing {
 
 using platform::db::MemoryTable;
@@ -186,13 +184,9 @@ void TEdicaoItemNFSaida::CarregarProduto(int produto, const TEscolhaSeries& esco
     FUtilizaGrade = ProdutoTemGrade(produto);
     if (produto <= 0 || !EmEdicao())
         return;
-    auto completa = AbrirProdutoTributacao(produto);
     // A product whose tax configurations are not registered yet still gives the line its own
     // data (unit, price, situations, classification); the taxes it lacks stay empty.
-    std::optional<framework::TConsultaComConexao> parcial;
-    if (completa->Eof())
-        parcial.emplace(AbrirProdutoSemTributacao(produto));
-    framework::TConsultaComConexao& q = parcial ? *parcial : completa;
+    auto q = AbrirProdutoTributacaoOpcional(produto);
     if (q->Eof())
         return;
     platform::db::Query& p = q.Consulta();

@@ -133,7 +133,7 @@ framework::TConsultaComConexao AbrirProdutoTributacao(int produto) {
     return framework::AbrirConsultaFireDAC(kSQLProdutoTributacao, {produto});
 }
 
-framework::TConsultaComConexao AbrirProdutoSemTributacao(int produto) {
+framework::TConsultaComConexao AbrirProdutoTributacaoOpcional(int produto) {
     static const QString sql =
         QString(kSQLProdutoTributacao)
             .replace(QStringLiteral("inner join"), QStringLiteral("left outer join"));

@@ -51,9 +51,10 @@ framework::TConsultaComConexao AbrirDescricaoProduto(int produto);
 framework::TConsultaComConexao AbrirCodigoBeneficio(int produto, int cst);
 // The product with its IPI, PIS and COFINS configurations (no row: a product without them).
 framework::TConsultaComConexao AbrirProdutoTributacao(int produto);
-// The same columns for a product whose IPI, PIS or COFINS configuration is missing: the
-// product's own data, the missing configuration's columns null.
-framework::TConsultaComConexao AbrirProdutoSemTributacao(int produto);
+// The same columns, the configurations joined by their keys only where they exist: a product
+// whose IPI, PIS or COFINS configuration is missing still gives its own data, with the missing
+// configuration's columns null (no row: no such product).
+framework::TConsultaComConexao AbrirProdutoTributacaoOpcional(int produto);
 // The fiscal-class rule of PR_CLASSE_FISCAL_CONS for the product's NCM, the CFOP and the state;
 // none when the product is not found.
 std::optional<framework::TConsultaComConexao> AbrirClasseFiscalItem(int produto, int cfop,
