@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/forms/ui/frm_basico.h"
+
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace nfse::telas {
+
+// The e-mail operation of the emission data module, as the dialog calls it: it raises with
+// its own message when the recipient or the SMTP server is missing or the XML cannot be read.
+class IEnvioEmailNFSe {
+public:
+    virtual ~IEnvioEmailNFSe() = default;
+    virtual void EnviarPorEmail(const QString& AXML, const QString& AEmailDestinatario,
+                                bool AAnexarPDF, bool AConfirmarLeitura) = 0;
+};
+
+// "Enviar NFS-e por e-mail": the recipient and two options for sending one authorised NFS-e.
+class TfrmNFSeEnviarEmail : public framework::TfrmBasicaBranco {
+    Q_OBJECT
+public:
+    TfrmNFSeEnviarEmail(QWidget* AOwner, IEnvioEmailNFSe& AEnvio);
+
+    QLabel* lbEmailDestinatario = nullptr;
+    QLineEdit* edEmailDestinatario = nullptr;
+    QCheckBox* ckAnexarPDF = nullptr;
+    QCheckBox* ckConfirmarLeitura = nullptr;
+
+    // Set by the caller before showing: the authorised XML and the proposed recipient (the
+    // taker's e-mail stored with the RPS).
+    QString FXML;
+    QString FEmailDestinatario;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void btConfirmaClick() override;
+
+private:
+    void MostrarFalha(const QString& erro);
+
+    IEnvioEmailNFSe& FEnvio;
+};
+
+}  // namespace nfse::telas
