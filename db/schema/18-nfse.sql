@@ -300,6 +300,18 @@ create table TB_NFSE_NBS (
     constraint PK_TB_NFSE_NBS primary key (CODIGO)
 );
 
+set term ^ ;
+
+/* A new RPS written without a key takes the next one (the editing session reads it back). */
+create trigger TB_RPS_BI for TB_RPS active before insert position 0
+as
+begin
+    if (new.ID_RPS is null) then
+        new.ID_RPS = next value for GEN_TB_RPS_ID;
+end^
+
+set term ; ^
+
 create exception EX_NFSE_CLONE_SEM_ORIGEM 'O RPS a copiar nao existe.';
 
 set term ^ ;
