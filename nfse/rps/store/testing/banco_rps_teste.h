@@ -13,6 +13,8 @@ namespace nfse::teste {
 
 class BancoRPS {
 public:
+    explicit BancoRPS(testsupport::BancoTeste::Modo modo = testsupport::BancoTeste::Modo::Embarcado)
+        : banco_(modo) {}
     const platform::db::ConnectionParams& Params() const { return banco_.Params(); }
     void Exec(const QString& sql, const QVariantList& v = {}) {
         platform::db::Connection c(banco_.Params());
