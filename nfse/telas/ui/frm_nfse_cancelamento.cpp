@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-namespace nfse::telas {
+namespace nfse {
 
 int TamanhoJustificativaEnviada(const QString& justificativa) {
     QString enviada = justificativa.trimmed();
@@ -103,4 +103,4 @@ bool TfrmNFSEcancelamento::CancelarNFSe(QWidget* AOwner, const QString& Numero,
     return true;
 }
 
-}  // namespace nfse::telas
+}  // namespace nfse

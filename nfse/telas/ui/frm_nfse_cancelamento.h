@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
-namespace nfse::telas {
+namespace nfse {
 
 // What the user chose: the reason code (1, 2 or 3) and the justification as typed.
 struct TNFSeCancelamentoRetorno {
@@ -57,4 +57,4 @@ private:
     TNFSeCancelamentoRetorno FRetorno;
 };
 
-}  // namespace nfse::telas
+}  // namespace nfse

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace nfse::telas {
+namespace nfse {
 namespace {
 
 using testsupport::QuandoModal;
@@ -131,4 +131,4 @@ TEST_F(FrmNFSeCancelamentoTest, CancelReturnsFalseAndLeavesTheCallersRecord) {
 }
 
 }  // namespace
-}  // namespace nfse::telas
+}  // namespace nfse

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
-namespace nfse::telas {
+namespace nfse {
 
 TfrmNFSeEnviarEmail::TfrmNFSeEnviarEmail(QWidget* AOwner, IEnvioEmailNFSe& AEnvio)
     : framework::TfrmBasicaBranco(AOwner), FEnvio(AEnvio) {
@@ -76,4 +76,4 @@ void TfrmNFSeEnviarEmail::btConfirmaClick() {
     framework::TfrmBasicaBranco::btConfirmaClick();
 }
 
-}  // namespace nfse::telas
+}  // namespace nfse

@@ -8,7 +8,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 
-namespace nfse::telas {
+namespace nfse {
 
 // The e-mail operation of the emission data module, as the dialog calls it: it raises with
 // its own message when the recipient or the SMTP server is missing or the XML cannot be read.
@@ -45,4 +45,4 @@ private:
     IEnvioEmailNFSe& FEnvio;
 };
 
-}  // namespace nfse::telas
+}  // namespace nfse

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <stdexcept>
 
-namespace nfse::telas {
+namespace nfse {
 namespace {
 
 // Records what the dialog hands to the data module's e-mail operation; refuses a blank
@@ -91,4 +91,4 @@ TEST_F(FrmNFSeEnviarEmailTest, SendsWhatWasTypedInLowerCaseWithTheChosenOptions)
 }
 
 }  // namespace
-}  // namespace nfse::telas
+}  // namespace nfse
