@@ -321,6 +321,9 @@ protected:
     virtual bool RegistroNoPeriodo(const platform::db::MemoryRow& Linha) const;
     virtual void LimparBuscaClick();
     void CancelarFiltrosClick();
+    // Shows the filter panel under the search bar, at the window's right, with the focus on
+    // Foco (for lists whose panel holds editors of their own).
+    void MostrarPainelFiltros(QWidget* Foco);
     void showEvent(QShowEvent* evento) override;
     // Asks the file name of an export; false when cancelled.
     virtual bool ExecutarDialogoExportacao(const QString& Extensao, const QString& Filtro,

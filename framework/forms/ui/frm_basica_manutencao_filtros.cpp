@@ -268,6 +268,16 @@ void TfrmBasicaManutencao::PosicionarFiltros() {
     pnFiltros->move(x, abaixo.y());
 }
 
+void TfrmBasicaManutencao::MostrarPainelFiltros(QWidget* Foco) {
+    pnFiltros->adjustSize();
+    const QPoint canto = pnBusca->mapTo(this, QPoint(0, pnBusca->height()));
+    pnFiltros->move(qMax(0, width() - pnFiltros->width() - 8), canto.y());
+    pnFiltros->show();
+    pnFiltros->raise();
+    if (Foco)
+        Foco->setFocus();
+}
+
 void TfrmBasicaManutencao::AlternarFiltrosClick() {
     if (!FBusca)
         return;

@@ -536,12 +536,7 @@ void TfrmNFSaidaManutencao::AlternarFiltrosClick() {
         FFiltrosEspecificos.Inicio.isValid() ? FFiltrosEspecificos.Inicio.date() : QDate());
     edDataFinal->DefinirData(FFiltrosEspecificos.Fim.isValid() ? FFiltrosEspecificos.Fim.date()
                                                                : QDate());
-    pnFiltros->adjustSize();
-    const QPoint canto = pnBusca->mapTo(this, QPoint(0, pnBusca->height()));
-    pnFiltros->move(qMax(0, width() - pnFiltros->width() - 8), canto.y());
-    pnFiltros->show();
-    pnFiltros->raise();
-    cbxCliente->setFocus();
+    MostrarPainelFiltros(cbxCliente);
 }
 
 void TfrmNFSaidaManutencao::LimparFiltrosClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/forms/ui/frm_basico.h"
+#include "nfse/telas/core/envio_email_nfse.h"
 
 #include <QString>
 
@@ -9,15 +10,6 @@ class QLabel;
 class QLineEdit;
 
 namespace nfse {
-
-// The e-mail operation of the emission data module, as the dialog calls it: it raises with
-// its own message when the recipient or the SMTP server is missing or the XML cannot be read.
-class IEnvioEmailNFSe {
-public:
-    virtual ~IEnvioEmailNFSe() = default;
-    virtual void EnviarPorEmail(const QString& AXML, const QString& AEmailDestinatario,
-                                bool AAnexarPDF, bool AConfirmarLeitura) = 0;
-};
 
 // "Enviar NFS-e por e-mail": the recipient and two options for sending one authorised NFS-e.
 class TfrmNFSeEnviarEmail : public framework::TfrmBasicaBranco {
