@@ -4,6 +4,9 @@
 
 #include <QRegularExpression>
 
+#include <map>
+#include <memory>
+
 namespace platform::db {
 
 namespace {
@@ -240,6 +243,7 @@ void CachedTable::ApplyDeletes(Connection& connection) {
 
 void CachedTable::ApplyWrites(Connection& connection) {
     const int returning = returningKey_.isEmpty() ? -1 : FieldIndex(returningKey_);
+    std::map<QString, std::unique_ptr<Query>> preparadas;
     for (Row& r : rows_) {
         if (r.state == RowState::Unchanged)
             continue;
@@ -288,11 +292,17 @@ void CachedTable::ApplyWrites(Connection& connection) {
             sql = QString("update %1 set %2 where %3")
                       .arg(table_, sets.join(", "), where.join(" and "));
         }
-        Query q(connection);
-        q.SetSQL(sql);
-        q.SetParamValues(values);
-        q.ExecSQL();
-        if (q.RowsAffected() != 1)
+        // Rows that write the same columns share one prepared statement: a list of many
+        // thousand rows is not prepared again for each.
+        std::unique_ptr<Query>& preparada = preparadas[sql];
+        if (!preparada) {
+            preparada = std::make_unique<Query>(connection);
+            preparada->SetSQL(sql);
+            preparada->Prepare();
+        }
+        preparada->SetParamValues(values);
+        preparada->ExecSQL();
+        if (preparada->RowsAffected() != 1)
             throw DbError(kNaoConfirmou);
     }
 }

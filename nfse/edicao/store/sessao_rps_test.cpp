@@ -241,6 +241,42 @@ TEST_F(SessaoRPS, APreviewBefore2026LeavesTheIBSCBSColumns) {
     EXPECT_EQ(sessao_.Mestre().State(0), platform::db::RowState::Unchanged);
 }
 
+TEST_F(SessaoRPS, ThePreviewOf2026WritesTheIBSCBSColumnsAndChecksTheRecipient) {
+    banco_.Exec(
+        "update or insert into TB_RTC_CLASSIFICACAO (CCLASSTRIB, CST_IBSCBS, DESCRICAO, "
+        "P_RED_IBS, P_RED_CBS) values ('200001', '200', 'TESTE', 60, 60) matching "
+        "(CCLASSTRIB)");
+    banco_.Exec(
+        "insert into TB_RTC_REGRA (CCLASSTRIB, DT_INI_VIGENCIA, CST_IBSCBS, NFSE_CINDOP, "
+        "NFSE_IND_FINAL, ALIQ_IBSUF, ALIQ_IBSMUN, ALIQ_CBS, P_RED_IBSUF, P_RED_IBSMUN, "
+        "P_RED_CBS, CBS_PENDENTE) values ('200001', '2026-01-01', '200', '030101', '1', "
+        "0.1, 0, 0.9, 60, 60, 60, 'N')");
+    banco_.Exec(
+        "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_REGIMETRIBUTARIO) values (1, "
+        "'3') matching (EMP_IDEMPRESA)");
+    const int id = Armazenado();
+    banco_.Exec(
+        "update TB_RPS set DTHR_COMPETENCIA = '2026-07-01', NFSE_CCLASSTRIB = '200001' "
+        "where ID_RPS = :ID",
+        {id});
+    sessao_.Abrir(id, 1, Dia(2027, 1, 1), {});
+    sessao_.AtualizarRTC();
+    const CachedTable& m = sessao_.Mestre();
+    EXPECT_EQ(m.Value(0, "NFSE_CST_IBSCBS").toString(), QStringLiteral("200"));
+    EXPECT_EQ(m.Value(0, "NFSE_CINDOP").toString(), QStringLiteral("030101"));
+    // The services of the lines less the document's applied value.
+    EXPECT_EQ(m.Value(0, "NFSE_VL_BC_IBSCBS").value<Currency>(), M("590"));
+    EXPECT_FALSE(m.Value(0, "NFSE_VL_CBS").isNull());
+    // Nothing is written by a preview.
+    EXPECT_TRUE(
+        banco_.Scalar("select NFSE_CST_IBSCBS from TB_RPS where ID_RPS = :ID", {id}).isNull());
+
+    // A recipient other than the taker without its data is refused with the check's text.
+    sessao_.Mestre().SetValue(0, "NFSE_IND_DEST", QStringLiteral("1"));
+    const QString falha = Falha([&] { sessao_.AtualizarRTC(); });
+    EXPECT_TRUE(falha.contains(QStringLiteral("destinatario"))) << falha.toStdString();
+}
+
 TEST_F(SessaoRPS, ANewRPSWithEveryListIsWrittenOnceAndReadsBackEqual) {
     sessao_.Abrir(0, 2, Dia(2025, 8, 1), M("2"));
     CachedTable& m = sessao_.Mestre();

@@ -2,7 +2,6 @@
 
 #include "framework/testing/servico_teste.h"
 #include "testsupport/janela_modal.h"
-#include "testsupport/qt/ambiente_qt.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +15,6 @@ namespace nfse {
 namespace {
 
 using testsupport::QuandoModal;
-
-// The Qt application of the window tests (offscreen), made before and destroyed after them.
-const auto* const kAmbiente =
-    ::testing::AddGlobalTestEnvironment(new testsupport::AmbienteQt("nfse_tests"));
 
 class FrmNFSeCancelamentoTest : public framework::ServicoMensagensTest {
 protected:

@@ -11,6 +11,7 @@
 #include "nfse/telas/store/manutencao_rps.h"
 #include "nfse/telas/ui/frm_nfse_cancelamento.h"
 #include "nfse/telas/ui/frm_nfse_enviar_email.h"
+#include "nfse/telas/ui/frm_rel_fechamento_nfse.h"
 #include "platform/base/date_time.h"
 #include "platform/db/errors.h"
 #include "platform/ui/editor_data.h"
@@ -725,8 +726,13 @@ void TfrmNFSeManutencaoAba::SalvarXMLClick() {
 void TfrmNFSeManutencaoAba::FechamentoClick() {
     if (!Permitido(TComandoNFSe::Fechamento))
         return;
-    if (Servicos().AbrirFechamento)
+    if (Servicos().AbrirFechamento) {
         Servicos().AbrirFechamento(window(), kMenuNFSe);
+        return;
+    }
+    // The NFS-e menu item's right governs the report too.
+    framework::TfrmBasicaRelatorioAba::AbrirPeloMenu<TfrmRelFechamentoNFSe>(
+        window(), framework::UsuarioSessao(), kMenuNFSe);
 }
 
 void TfrmNFSeManutencaoAba::ExcluirClick() {

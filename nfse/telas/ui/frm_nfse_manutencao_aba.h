@@ -50,7 +50,8 @@ public:
         std::function<int()> ProcurarCliente;
         // The save dialog of "Salvar XML": the file chosen, empty when cancelled.
         std::function<QString(const QString& Proposto)> SalvarArquivoXML;
-        // The closing report "Fechamento" (menu item of the NFS-e list).
+        // The closing report "Fechamento" (by default its report tab under the NFS-e menu
+        // item's right).
         std::function<void(QWidget* Owner, const QString& Menu)> AbrirFechamento;
     };
     static void DefinirServicos(TServicos Servicos);
