@@ -8,6 +8,8 @@
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/tables/store/testing/banco_cte_teste.h"
 
+#include "transport/testing/soap_teste.h"
+
 #include "bo_caminhos.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "framework/startup/core/app_info.h"
@@ -67,6 +69,8 @@ protected:
         const QString arquivo = pasta_.filePath("config.ini");
         dfe::testing::FabricaCertificados::Gravar(
             arquivo, "[WEBSERVICE]\nPastaCertificados=" + fabrica().Pasta().toUtf8() +
+                         "\nPastaConfianca=" + fabrica().Pasta().toUtf8() +
+                         "\nArquivoCA=" + PkiSoapTransporte().servidor.CaFile().toUtf8() +
                          "\nTentativas=4\nTimeOut=7000\n" + extra);
         framework::UsarArquivoConfigINI(arquivo);
     }
@@ -103,9 +107,46 @@ protected:
         }();
         return c;
     }
-    static dfe::testing::FabricaCertificados& fabrica() {
-        static dfe::testing::FabricaCertificados f;
-        return f;
+    // The authority of the test certificates, the one the fake authority trusts.
+    static dfe::testing::FabricaCertificados& fabrica() { return PkiSoapTransporte().clientes; }
+    // Customers of every kind and an open CT-e (number 1, series 1, issued now) that passes
+    // the schema.
+    void InserirCTeValido() {
+        const char* clientes[] = {
+            "(10, 'REMETENTE COMERCIO LTDA', 'REMETENTE', 'J', '46377222000129', '123456789110', "
+            "'1', 'N', 'RUA DO REMETENTE', '7', null, 'CENTRO', 'São Paulo', 'SP', '01001000')",
+            "(13, 'DESTINO COMERCIO LTDA', 'DESTINO', 'J', '11444777000161', null, '9', 'N', "
+            "'AV RIO BRANCO', '50', 'SALA 3', 'CENTRO', 'Rio de Janeiro', 'RJ', '20090000')",
+        };
+        for (const char* c : clientes)
+            banco.Exec(QStringLiteral("insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, "
+                                      "CLI_NOMEFANTASIA, CLI_TPPESSOA, CLI_CNPJCPF, "
+                                      "CLI_INSCESTRG, CLI_INDIE, CLI_PRODUTORRURAL, "
+                                      "CLI_ENDERECO, CLI_ENDNUMERO, CLI_ENDCOMPLEMENTO, "
+                                      "CLI_ENDBAIRRO, CLI_ENDCIDADE, CLI_ENDUF, CLI_ENDCEP) "
+                                      "values ") +
+                       QString::fromUtf8(c));
+        InserirCTe();
+    }
+    // A new open CT-e of the series (the next number), issued now; its number.
+    int InserirCTe() {
+        const int numero = CriarCTe("MARIA", QDateTime::currentDateTime()).Numero;
+        banco.Exec(
+            "update TB_CTE set ID_REMETENTE_TIPO = 0, ID_REMETENTE = 10, "
+            "ID_DESTINATARIO_TIPO = 0, ID_DESTINATARIO = 13, ID_TOMADOR_TIPO = 0, "
+            "ID_IBGE_CIDADE_TERMINO_PRESTACA = 3304557, ID_UF_TERMINO_PRESTACAO = 'SP', "
+            "VL_TOTAL_PRETACAO_SERVICO = 1500, VL_TOTAL_A_RECEBER = 1500, VL_BC_ICMS = 1500, "
+            "VL_ALIQUOTA_ICMS = 12, VL_ICMS = 180, VL_CARGA = 10000, "
+            "PRODUTO_PREDOMINANTE = 'ELETRONICOS' where ID_CTE = ?",
+            {numero});
+        banco.Exec("insert into TB_CTE_COMPONENTES values (?, 1, 'FRETE PESO', 1500)", {numero});
+        banco.Exec("insert into TB_CTE_CARGA_QUANTIDADES values (?, 1, 2, 'PESO BRUTO', 120.5)",
+                   {numero});
+        banco.Exec(
+            "insert into TB_CTE_NFE values (?, 1, "
+            "'35261211222333000181550010000000011123456780', '12345')",
+            {numero});
+        return numero;
     }
     QStringList LinhasLog() const {
         platform::log::LogWriter::Global().Flush();
