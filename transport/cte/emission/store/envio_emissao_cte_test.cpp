@@ -345,5 +345,135 @@ TEST_F(EnvioEmissaoCTeTest, TheSituationQueryRecoversAnAuthorisationOrACancellat
               "válido para esta chave.");
 }
 
+// A CT-e OS goes through its own service and passes its schema at the authority.
+TEST_F(EnvioEmissaoCTeTest, ACTeOSIsSentThroughItsOwnService) {
+    banco.Exec("delete from TB_CTE_NFE");
+    banco.Exec("delete from TB_CTE_CARGA_QUANTIDADES");
+    banco.Exec(
+        "update TB_CTE set ID_MODELO = 1, ID_TIPO_SERVICO = 6, ID_TOMADOR_TIPO = 4, "
+        "ID_TOMADOR_OUTROS = 10, ID_CFOP = 5357, OS_SERV_DESCRICAO = 'TRANSPORTE DE PESSOAS', "
+        "OS_SERV_QUANTIDADE = 42, OS_TAF = '123456789012', OS_NROREGESTADUAL = '1234567890' "
+        "where ID_CTE = 1");
+    TdCTe& m = M();
+    ASSERT_EQ(Erro([&] { m.Enviar(1, 1, cte::TModeloCTe::moCTeOS); }), "");
+    EXPECT_EQ(Col(1, "ID_STATUS"), "E");
+    ASSERT_EQ(Fake().Documentos().size(), 1u);
+    EXPECT_EQ(Fake().Documentos()[0].rfind("<CTeOS", 0), 0u);
+    EXPECT_TRUE(Xml().contains("<cteOSProc")) << Xml().left(200).toStdString();
+}
+
+// An authorised file from outside: every refusal changes nothing; the file confirmed by the
+// authority's situation query is recorded with its bytes.
+TEST_F(EnvioEmissaoCTeTest, ImportsAnAuthorisedFileOnlyOnceTheAuthorityConfirmsIt) {
+    TdCTe& m = M();
+    ASSERT_EQ(Erro([&] { m.Enviar(1, 1, cte::TModeloCTe::moCTe); }), "");
+    const QByteArray arquivo = banco.XMLGravado(1, 1);
+    const QString texto = QString::fromUtf8(arquivo);
+    const QString chave = Chave();
+    const QString protocolo = Col(1, "AUT_PROTOCOLO");
+    // The row as another workstation left it: open, without key.
+    const auto reabrir = [&] {
+        banco.Exec(
+            "update TB_CTE set ID_STATUS = 'A', AUT_CHAVE = null, AUT_XML = null, AUT_PROTOCOLO "
+            "= null, AUT_DTHORA = null, AUT_STCODIGO = null, AUT_STDESCRICAO = null where "
+            "ID_CTE = 1");
+    };
+    reabrir();
+    QTemporaryDir dir;
+    int arquivos = 0;
+    const auto gravar = [&](const QByteArray& bytes) {
+        const QString caminho = dir.filePath(QString("cte%1.xml").arg(++arquivos));
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return caminho;
+    };
+    // The copy signed again with a certificate of the issuer's CNPJ from an authority the
+    // installation does not trust.
+    static dfe::testing::FabricaCertificados outra("AC ESTRANHA");
+    const auto estranho =
+        outra.Gerar({"TRANSPORTADORA TESTE LTDA:11222333000181", "", "", -1, 365}, "x");
+    QByteArray reassinado;
+    {
+        cte::TFxCTe fx;
+        fx.Configuracoes().Geral().SetModeloDF(cte::TModeloCTe::moCTe);
+        fx.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
+        fx.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
+        fx.SSL().SetDadosPFX(estranho.pfx);
+        fx.SSL().SetSenha("x");
+        ASSERT_TRUE(fx.Conhecimentos().LoadFromString(texto));
+        cte::Conhecimento& d = fx.Conhecimentos().Items(0);
+        d.SetXMLOriginal(QString());
+        const QString novo = d.XMLAssinado();
+        const auto assinatura = [](const QString& t) {
+            const qsizetype i = t.indexOf("<Signature");
+            return t.mid(i, t.indexOf("</Signature>") + 12 - i);
+        };
+        QString r = texto;
+        r.replace(assinatura(texto), assinatura(novo));
+        ASSERT_NE(r, texto);
+        reassinado = r.toUtf8();
+    }
+    // The same key with another check digit, in the Id and the protocol.
+    QString digito = texto;
+    const QChar dv = chave.back() == '0' ? '1' : '0';
+    digito.replace(chave, chave.left(43) + dv);
+    QString outroProtocolo = texto;
+    outroProtocolo.replace("<nProt>" + protocolo + "</nProt>", "<nProt>135270009999999</nProt>");
+    QString alterado = texto;
+    alterado.replace("ELETRONICOS", "ELETRONICAS");
+    QByteArray grande = arquivo;
+    grande.append(QByteArray(10 * 1024 * 1024, ' '));
+
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        int numero, serie;
+        const char* erro;  // the start of the message
+    };
+    const Caso casos[] = {
+        {"another number", arquivo, 2, 1, "O modelo, a série ou o número do arquivo XML"},
+        {"another series", arquivo, 1, 2, "O modelo, a série ou o número do arquivo XML"},
+        {"two CT-e", arquivo + arquivo, 1, 1, "Selecione um arquivo XML com um único CT-e."},
+        {"untrusted signer", reassinado, 1, 1, "A assinatura do arquivo XML não pôde ser"},
+        {"a changed byte", alterado.toUtf8(), 1, 1, "A assinatura do arquivo XML não pôde ser"},
+        {"check digit", digito.toUtf8(), 1, 1, "A chave de acesso do arquivo XML é inválida"},
+        {"size", grande, 1, 1, "O arquivo XML excede o tamanho máximo de 10 MB."},
+        {"protocol not confirmed", outroProtocolo.toUtf8(), 1, 1,
+         "A SEFAZ não confirmou a autorização do arquivo XML"},
+    };
+    InserirCTe();  // number 2
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString erro = Erro([&] {
+            m.ImportarArquivoAutorizado(c.numero, c.serie, cte::TModeloCTe::moCTe, gravar(c.bytes));
+        });
+        EXPECT_TRUE(erro.startsWith(QString::fromUtf8(c.erro))) << erro.toStdString();
+        EXPECT_EQ(Col(1, "ID_STATUS"), "A");
+        EXPECT_TRUE(Chave().isEmpty());
+        EXPECT_TRUE(banco.XMLGravado(1, 1).isEmpty());
+    }
+    // Another company, and another environment.
+    banco.Exec("update TBEMPRESA set EMP_CNPJCPF = '11444777000161' where EMP_IDEMPRESA = 1");
+    EXPECT_EQ(
+        Erro([&] { m.ImportarArquivoAutorizado(1, 1, cte::TModeloCTe::moCTe, gravar(arquivo)); }),
+        "O CNPJ do arquivo XML difere do CNPJ do emitente.");
+    banco.Exec("update TBEMPRESA set EMP_CNPJCPF = '11222333000181' where EMP_IDEMPRESA = 1");
+    GravarConfiguracao({{"WS_TIPO_AMBIENTE", "P"}});
+    EXPECT_EQ(
+        Erro([&] { m.ImportarArquivoAutorizado(1, 1, cte::TModeloCTe::moCTe, gravar(arquivo)); }),
+        "O ambiente do arquivo XML difere do ambiente configurado para o CT-e.");
+    GravarConfiguracao();
+    EXPECT_TRUE(Chave().isEmpty());
+    // Confirmed by the authority: recorded as the file's bytes.
+    ASSERT_EQ(
+        Erro([&] { m.ImportarArquivoAutorizado(1, 1, cte::TModeloCTe::moCTe, gravar(arquivo)); }),
+        "");
+    EXPECT_EQ(Col(1, "ID_STATUS"), "E");
+    EXPECT_EQ(Chave(), chave);
+    EXPECT_EQ(Col(1, "AUT_PROTOCOLO"), protocolo);
+    EXPECT_EQ(banco.XMLGravado(1, 1), arquivo);
+}
+
 }  // namespace
 }  // namespace transport
