@@ -70,8 +70,9 @@ public:
         std::lock_guard l(m_);
         envios_.push_back({t, status});
     }
-    // The next event requests: their item's status (0: the authority's) or, with lote, the
-    // batch's status without an item (128 with no item when lote is 128).
+    // The next event requests: their item's status (0: the authority's); with lote > 0 the
+    // batch refused with that status and no item, with lote < 0 the event registered but its
+    // item missing from the answer.
     void ProximoEvento(int status, int lote = 0, TratamentoCTe t = TratamentoCTe::Processar) {
         std::lock_guard l(m_);
         eventos_.push_back({status, lote, t});
@@ -463,6 +464,8 @@ private:
         {
             std::lock_guard l(m_);
             eventosRecebidos_.push_back(ev);
+            if (cStat == 0 && roteiro.lote > 0)
+                cStat = roteiro.lote;
             if (cStat == 0)
                 cStat = roteiro.status;
             const auto i = docs_.find(chave);
@@ -489,12 +492,16 @@ private:
             res.status = 504;
             return {};
         }
-        if (roteiro.lote)  // the batch refused as a whole: no event item
+        // The batch's answer without the event's item: refused as a whole (lote > 0), or
+        // registered without the item coming back (lote < 0).
+        if (roteiro.lote) {
+            const int lote = roteiro.lote > 0 ? roteiro.lote : cStat;
             return "<retEventoCTe xmlns=\"" + std::string(kNs) +
                    "\" versao=\"4.00\"><infEvento><tpAmb>2</tpAmb><verAplic>FAKE</verAplic>"
                    "<cOrgao>35</cOrgao><cStat>" +
-                   std::to_string(roteiro.lote) + "</cStat><xMotivo>" + Motivo(roteiro.lote) +
+                   std::to_string(lote) + "</cStat><xMotivo>" + Motivo(lote) +
                    "</xMotivo></infEvento></retEventoCTe>";
+        }
         std::string r = RetEvento(chave, tp, seq, dh, protEvento, cStat);
         r.insert(std::string("<retEventoCTe").size(), std::string(" xmlns=\"") + kNs + "\"");
         return r;
