@@ -63,6 +63,9 @@ public:
         return r.split('\n');
     }
     dfe::testing::SoapFake& Servidor() { return *srv_; }
+    // Off: the requests are processed without the schema and signature checks (a benchmark
+    // that measures the client alone).
+    bool Conferir = true;
 
     // The next authorisation requests: how each is treated and, when not 0, the status it gets
     // instead of the one the authority gives.
@@ -347,9 +350,10 @@ private:
         const QByteArray gz = QByteArray::fromBase64(QByteArray::fromStdString(dados));
         const std::string doc = platform::net::Descompactar(gz).toStdString();
         const char* raiz = os ? "CTeOS" : "CTe";
-        std::string falha = ValidarEsquema(doc, os ? "cteOS_v4.00.xsd" : "cte_v4.00.xsd");
+        std::string falha =
+            Conferir ? ValidarEsquema(doc, os ? "cteOS_v4.00.xsd" : "cte_v4.00.xsd") : "";
         int cStat = falha.empty() ? 0 : 225;
-        if (falha.empty()) {
+        if (falha.empty() && Conferir) {
             falha = VerificarAssinatura(doc, "infCte");
             if (!falha.empty())
                 cStat = 297;
