@@ -414,6 +414,39 @@ TEST_F(EnvioEmissaoCTeTest, ImportsAnAuthorisedFileOnlyOnceTheAuthorityConfirmsI
         ASSERT_NE(r, texto);
         reassinado = r.toUtf8();
     }
+    // The copy signed again, digest unchanged, with a trusted certificate of another company.
+    QByteArray alheio;
+    {
+        const auto outro =
+            fabrica().Gerar({"OUTRA EMPRESA LTDA:11444777000161", "", "", -1, 365}, "y");
+        cte::TFxCTe fx;
+        fx.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
+        fx.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
+        fx.SSL().SetDadosPFX(outro.pfx);
+        fx.SSL().SetSenha("y");
+        const auto trecho = [](const QString& t, const QString& abre, const QString& fecha) {
+            const qsizetype i = t.indexOf(abre);
+            return t.mid(i, t.indexOf(fecha, i) + fecha.size() - i);
+        };
+        const QString assinaturaAntiga = trecho(texto, "<Signature", "</Signature>");
+        QString documento = trecho(texto, "<CTe ", "</CTe>");
+        documento.remove(assinaturaAntiga);
+        const QString novo = fx.SSL().Assinar(documento, "CTe", "infCte");
+        QString r = texto;
+        r.replace(assinaturaAntiga, trecho(novo, "<Signature", "</Signature>"));
+        ASSERT_NE(r, texto);
+        alheio = r.toUtf8();
+    }
+    // Both copies carry a sound signature: only who signed them is wrong.
+    for (const QByteArray& copia : {reassinado, alheio}) {
+        cte::TFxCTe fx;
+        fx.Configuracoes().Geral().SetModeloDF(cte::TModeloCTe::moCTe);
+        fx.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
+        fx.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
+        ASSERT_TRUE(fx.Conhecimentos().LoadFromString(QString::fromUtf8(copia)));
+        EXPECT_TRUE(fx.Conhecimentos().Items(0).VerificarAssinatura())
+            << fx.Conhecimentos().Items(0).ErroValidacao.toStdString();
+    }
     // The same key with another check digit, in the Id and the protocol.
     QString digito = texto;
     const QChar dv = chave.back() == '0' ? '1' : '0';
@@ -436,6 +469,7 @@ TEST_F(EnvioEmissaoCTeTest, ImportsAnAuthorisedFileOnlyOnceTheAuthorityConfirmsI
         {"another series", arquivo, 1, 2, "O modelo, a série ou o número do arquivo XML"},
         {"two CT-e", arquivo + arquivo, 1, 1, "Selecione um arquivo XML com um único CT-e."},
         {"untrusted signer", reassinado, 1, 1, "A assinatura do arquivo XML não pôde ser"},
+        {"another company's signer", alheio, 1, 1, "A assinatura do arquivo XML não pôde ser"},
         {"a changed byte", alterado.toUtf8(), 1, 1, "A assinatura do arquivo XML não pôde ser"},
         {"check digit", digito.toUtf8(), 1, 1, "A chave de acesso do arquivo XML é inválida"},
         {"size", grande, 1, 1, "O arquivo XML excede o tamanho máximo de 10 MB."},
