@@ -103,6 +103,7 @@
 #include "sales/telas/ui/registrar_telas_vendas.h"
 #include "serviceorders/telas/ui/registrar_telas_ordem_servico.h"
 #include "tax/telas/ui/registrar_telas_tax.h"
+#include "transport/cte/library/conversions/core/servicos_cte.h"
 
 #include <QMessageBox>
 #include <cstdio>
@@ -229,6 +230,7 @@ int ExecutarBackoffice(int argc, char** argv,
     // The NF-e's event codes, before any distribution answer or event is read: without them
     // every event type reads as unmapped.
     dfe::nfe::RegistrarConversoesNFe();
+    transport::cte::RegistrarConversoesCTe();
     // The bank layouts this build carries; the other collection types refuse their
     // operations naming the bank.
     banking::RegistrarLayoutSicredi();

@@ -228,6 +228,8 @@ public:
     CONFIGINI_BOOL(ConfirmarLeitura, "CTE", "ConfirmarLeitura", false)
     CONFIGINI_TEXT(PathPDF, "CTE", "PathPDF", "")
     CONFIGINI_TEXT(PathXML, "CTE", "PathXML", "")
+    // The national CT-e portal named by the DACTE and the CT-e e-mail's body.
+    CONFIGINI_TEXT(PortalNacional, "CTE", "PortalNacional", "https://www.cte.fazenda.gov.br/portal")
 };
 
 class TConfigINIComprovateRecebimento : public TConfigINIBase {

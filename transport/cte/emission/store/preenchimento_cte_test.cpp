@@ -471,5 +471,37 @@ TEST_F(PreenchimentoCTeTest, AFilledCTeSignsAndValidatesAgainstTheSchema) {
     EXPECT_EQ(doc.NumID().size(), 44);
 }
 
+// A stored CT-e OS (model code 1: passengers, the taker named apart, the road
+// registrations) fills, signs and passes the 4.00 CT-e OS schema.
+TEST_F(PreenchimentoCTeTest, AStoredCTeOSSignsAndValidatesAgainstItsSchema) {
+    static dfe::testing::FabricaCertificados fabrica;
+    static const dfe::testing::CertificadoGerado certificado = fabrica.Gerar({}, "1234");
+    cte::TFxCTe& fx = modulo.FxCTe();
+    cte::TConfiguracoesCTe& cfg = fx.Configuracoes();
+    cfg.WebServices().SetUF(QStringLiteral("SP"));
+    cfg.WebServices().Ambiente = dfe::TFxTipoAmbiente::taHomologacao;
+    cfg.Geral().SetModeloDF(cte::TModeloCTe::moCTeOS);
+    cfg.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/CTe-PL400-RTC");
+    cfg.Arquivos().Salvar = false;
+    fx.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
+    fx.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
+    fx.SSL().SetDadosPFX(certificado.pfx);
+    fx.SSL().SetSenha("1234");
+    banco.Exec("delete from TB_CTE_NFE");
+    banco.Exec("delete from TB_CTE_CARGA_QUANTIDADES");
+    Atualizar(
+        "ID_MODELO = 1, ID_TIPO_SERVICO = 6, ID_TOMADOR_TIPO = 4, ID_TOMADOR_OUTROS = 10, "
+        "ID_CFOP = 5357, OS_SERV_DESCRICAO = 'TRANSPORTE DE FUNCIONARIOS', "
+        "OS_SERV_QUANTIDADE = 42, OS_TAF = '123456789012', OS_NROREGESTADUAL = '1234567890'");
+    modulo.Criar(1, 1);
+    cte::Conhecimento& doc = fx.Conhecimentos().Items(0);
+    EXPECT_EQ(doc.CTe().ide().modelo, 67);
+    doc.CTe().ide().tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
+    doc.Assinar();
+    EXPECT_TRUE(doc.XMLAssinado().contains("<CTeOS")) << doc.XMLAssinado().left(200).toStdString();
+    EXPECT_NO_THROW(doc.Validar()) << doc.ErroValidacaoCompleto.toStdString();
+    EXPECT_TRUE(doc.VerificarAssinatura()) << doc.ErroValidacao.toStdString();
+}
+
 }  // namespace
 }  // namespace transport

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "transport/cte/emission/core/eventos_cte.h"
+
+#include "framework/forms/ui/frm_basica_cadastro_aba.h"
+#include "framework/forms/ui/frm_basico.h"
+
+#include <QDateTime>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTableWidget;
+
+// The tabs the CT-e list embeds for an authorised CT-e (cancellation, correction letter,
+// e-mail) and the DACTE's paper dialog; each tab's confirm action (F12) runs its Confirmar or
+// Enviar and, when it returns true, emits Concluido so that the list closes it.
+namespace transport {
+
+// Declared apart: the component's headers are more than the meta-object compiler reads.
+class TdCTe;
+namespace cte {
+enum class TModeloCTe : std::uint8_t;
+}
+
+// The emission module of a tab, created on first use (a plain one of the program unless a
+// caller gives its own factory).
+using TCriarModuloCTe = std::function<std::unique_ptr<TdCTe>()>;
+
+// "Cancelar CT-e".
+class TfrmCTeCancelamento : public framework::TfrmBasicaCadastroAba {
+    Q_OBJECT
+public:
+    explicit TfrmCTeCancelamento(QWidget* parent = nullptr);
+
+    int FIDCTe = 0;
+    int FSerie = 0;
+    QString FChaveCTE, FProtocolo, FXML;
+    cte::TModeloCTe FModelo{};  // the CT-e (57)
+    // The transmitter of the cancellation (TransmitirCancelamentoCTe with FModelo unless set).
+    TTransmitirCancelamentoCTe Transmitir;
+
+    void PrepararCampos();
+    // True when the CT-e was cancelled.
+    bool Confirmar();
+
+    QGroupBox* gbConhecimento = nullptr;
+    QLineEdit* edNumero = nullptr;
+    QLineEdit* edSerie = nullptr;
+    QLineEdit* edProtocolo = nullptr;
+    QLineEdit* edChave = nullptr;
+    QGroupBox* gbJustificativa = nullptr;
+    QPlainTextEdit* mmJustificativa = nullptr;
+
+signals:
+    void Concluido();
+};
+
+// "Carta de correção".
+class TfrmCTeCartaCorrecao : public framework::TfrmBasicaCadastroAba {
+    Q_OBJECT
+public:
+    explicit TfrmCTeCartaCorrecao(QWidget* parent = nullptr);
+    ~TfrmCTeCartaCorrecao() override;
+
+    int IdCTe = 0;
+    int Serie = 0;
+    QString Chave, AUT_XML;
+    cte::TModeloCTe ModeloCTe{};
+    TCriarModuloCTe CriarModulo;
+
+    void PrepararCampos();
+    void btAdicionarClick();
+    // Removes the row after the user confirms.
+    void ExcluirCorrecao(int Linha);
+    bool Confirmar();
+
+    const std::vector<TCampoCartaCorrecaoCTe>& CamposMOC() const { return FCampos; }
+    const TCorrecoesCTe& ItensCorrecao() const { return FItens; }
+
+    QPlainTextEdit* mmObservacoes = nullptr;
+    QSpinBox* edSequencia = nullptr;
+    QDateTimeEdit* edDataHora = nullptr;
+    QComboBox* cbCampo = nullptr;
+    QPlainTextEdit* mmConteudo = nullptr;
+    QPushButton* btAdicionar = nullptr;
+    QTableWidget* grdCorrecoes = nullptr;
+    QPushButton* btExcluir = nullptr;
+
+signals:
+    void Concluido();
+
+private:
+    void AtualizarGrade();
+    TdCTe& Sessao();
+
+    std::vector<TCampoCartaCorrecaoCTe> FCampos;
+    TCorrecoesCTe FItens;
+    std::unique_ptr<TdCTe> FSessaoFiscal;
+};
+
+// "Enviar CT-e por e-mail".
+class TfrmCTeEnviarEmail : public framework::TfrmBasicaCadastroAba {
+    Q_OBJECT
+public:
+    explicit TfrmCTeEnviarEmail(QWidget* parent = nullptr);
+    ~TfrmCTeEnviarEmail() override;
+
+    TCriarModuloCTe CriarModulo;
+
+    void PrepararEnvio(const QString& XML, cte::TModeloCTe Modelo);
+    // True when sent; a failure of the send itself is shown and gives false.
+    bool Enviar();
+
+    QLineEdit* edDestinatario = nullptr;
+    QCheckBox* chkAnexarPDF = nullptr;
+    QCheckBox* chkConfirmarLeitura = nullptr;
+    QLineEdit* edTransportadora = nullptr;
+
+signals:
+    void Concluido();
+
+private:
+    TdCTe& Sessao();
+
+    QString FXML;
+    cte::TModeloCTe FModelo{};  // the CT-e (57)
+    std::unique_ptr<TdCTe> FSessaoFiscal;
+};
+
+// "Tipo de impressão do CT-e": A4 portrait or A5 landscape before a DACTE is printed.
+class TfrmCTeTipoImpressaoDACTe : public framework::TfrmBasicaBranco {
+    Q_OBJECT
+public:
+    explicit TfrmCTeTipoImpressaoDACTe(QWidget* parent = nullptr);
+
+    // Shows the dialog for the module (Exibir runs it; exec by default); a cancelled dialog
+    // raises "Cancelado pelo usuário!" and leaves the module as it was.
+    static void EscolherFormatoImpressaoDACTe(
+        TdCTe& Sessao, const std::function<int(TfrmCTeTipoImpressaoDACTe&)>& Exibir = {});
+    // The dialog being shown, null otherwise.
+    static TfrmCTeTipoImpressaoDACTe* Atual();
+
+    TdCTe* FSessao = nullptr;
+    QRadioButton* rbA4 = nullptr;
+    QRadioButton* rbA5 = nullptr;
+
+protected:
+    void btConfirmaClick() override;
+};
+
+}  // namespace transport
