@@ -403,5 +403,81 @@ TEST_F(CTeCadastroTest, ReactivationReloadsTheCustomersOrSaysWhy) {
         << j->lblMensagem->text().toStdString();
 }
 
+TEST_F(CTeCadastroTest, TheTaxReformPreviewChecksItsInputsAndShowsTheDatabaseFigures) {
+    banco.Exec(
+        "insert into TB_RTC_CLASSIFICACAO (CCLASSTRIB, CST_IBSCBS, DESCRICAO, IND_CTE, "
+        "IND_CTEOS) values ('990001', '000', 'TRANSPORTE', '1', '0')");
+    banco.Exec(
+        "insert into TB_RTC_REGRA (CCLASSTRIB, DESCRICAO, DT_INI_VIGENCIA, CST_IBSCBS, "
+        "ALIQ_IBSUF, ALIQ_IBSMUN, ALIQ_CBS, CBS_PENDENTE) values ('990001', 'REGRA', "
+        "'2026-01-01', '000', 0.1, 0, 0.9, 'N')");
+    auto j = Abrir();
+    Escolher(*j, "ID_REMETENTE_TIPO", "1 -");
+    Escolher(*j, "ID_DESTINATARIO_TIPO", "1 -");
+    Escolher(*j, "ID_CFOP", "5353");
+    Digitar(*j, "VL_TOTAL_PRETACAO_SERVICO", "1000");
+    Digitar(*j, "VL_TOTAL_A_RECEBER", "1000");
+    Digitar(*j, "VL_ICMS", "120");
+    // Entering the classification lists those of the model and the emission day.
+    auto* classe = qobject_cast<QComboBox*>(j->Editor("RTC_CCLASSTRIB"));
+    classe->setFocus();
+    QApplication::processEvents();
+    EXPECT_GE(classe->findData("990001"), 0);
+    Escolher(*j, "RTC_CCLASSTRIB", "990001");
+    struct Caso {
+        const char *pis, *cofins, *mensagem;
+    };
+    for (const Caso& c :
+         {Caso{"0,005", "0", "Informe os debitos proprios com no maximo duas casas decimais."},
+          Caso{"-1", "0", "Informe o PIS proprio nao negativo; use zero se nao houver."},
+          Caso{"0", "", "Informe a Cofins propria nao negativa; use zero se nao houver."}}) {
+        j->edPisProprio->setText(QString::fromLatin1(c.pis));
+        j->edCofinsProprio->setText(QString::fromLatin1(c.cofins));
+        j->btCalcularRTC->click();
+        EXPECT_EQ(Ultimo(), QString::fromLatin1(c.mensagem));
+    }
+    j->edCofinsProprio->setText("0");
+    j->btCalcularRTC->click();
+    EXPECT_EQ(janelas_->Dialogos.last().Titulo, QString::fromUtf8("Informação"));
+    EXPECT_EQ(Ultimo(), QString::fromUtf8("RTC: 990001\r\nBase: 880,00\r\nIBS UF: 0,88\r\nIBS "
+                                          "município: 0,00\r\nCBS: 7,92"));
+
+    // Without an emission date neither the preview nor the save goes on.
+    const QVariant emissao = j->Valor("DT_HORA_EMISSAO");
+    j->Cabecalho().SetValue("DT_HORA_EMISSAO", QVariant());
+    j->btCalcularRTC->click();
+    EXPECT_EQ(Ultimo(), mensagens_cte_cadastro::kInformeModeloData);
+    EXPECT_EQ(Erro([&] { j->Gravar(); }), mensagens_cte_cadastro::kInformeModeloData);
+    j->Cabecalho().SetValue("DT_HORA_EMISSAO", emissao);
+    j->edPisProprio->setText("2,50");
+    j->Gravar();
+    EXPECT_EQ(teste::Decimal(banco.Valor("select PIS_PROPRIO from TB_CTE_RTC_FEDERAL")), 2.5);
+    EXPECT_EQ(teste::Decimal(banco.Coluna(1, 1, "RTC_VL_CBS")), 7.92);
+    // A new situation zeroes the ICMS amounts and disables them.
+    Escolher(*j, "ID_SITUACAO_TRIBUTARIA", "41 -");
+    EXPECT_EQ(j->Valor("VL_ICMS").value<Currency>(), Currency());
+    EXPECT_FALSE(j->Editor("VL_ICMS")->isEnabled());
+    EXPECT_FALSE(j->Editor("VL_PERC_REDUCAO_BC")->isEnabled());
+    Escolher(*j, "ID_SITUACAO_TRIBUTARIA", "60 -");
+    EXPECT_TRUE(j->Editor("VL_CRED_ICMS_OUT_PRES")->isEnabled());
+    EXPECT_FALSE(j->Editor("VL_PERC_REDUCAO_BC")->isEnabled());
+}
+
+TEST_F(CTeCadastroTest, ACTeOSWithAShortTAFIsNotSaved) {
+    banco.Exec(
+        "update TB_CTE set ID_MODELO = 1, ID_TIPO_SERVICO = 5, ID_CFOP = 5353, "
+        "ID_REMETENTE_TIPO = 1, ID_DESTINATARIO_TIPO = 1, OS_TAF = '12345', "
+        "OS_SERV_DESCRICAO = 'PASSAGEIROS', OS_SERV_QUANTIDADE = 3 where ID_CTE = 1");
+    auto j = Abrir();
+    Digitar(*j, "OS_SERV_DESCRICAO", "EXCURSAO");
+    EXPECT_EQ(Erro([&] { j->Gravar(); }), QString::fromUtf8("O TAF deve conter 12 dígitos."));
+    EXPECT_EQ(banco.Coluna(1, 1, "OS_SERV_DESCRICAO").toString(), "PASSAGEIROS");
+    banco.Exec("update TB_CTE set OS_TAF = null where ID_CTE = 1");
+    auto k = Abrir();
+    Digitar(*k, "OS_SERV_DESCRICAO", "EXCURSAO");
+    k->Gravar();
+    EXPECT_EQ(banco.Coluna(1, 1, "OS_SERV_DESCRICAO").toString(), "EXCURSAO");
+}
+
 }  // namespace
 }  // namespace transport
