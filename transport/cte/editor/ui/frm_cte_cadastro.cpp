@@ -544,6 +544,10 @@ bool TfrmCTeCadastro::FormKeyDown(QKeyEvent& tecla) {
         (tecla.key() == Qt::Key_Escape ? FEditorNota->btCancela : FEditorNota->btConfirma)->click();
         return true;
     }
+    // Inside a list Esc, F12 and Enter belong to the grid and its editors.
+    if (!FTeclasAba && (tecla.key() == Qt::Key_Escape || tecla.key() == Qt::Key_F12 ||
+                        tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter))
+        return false;
     return framework::TfrmBasicaCadastroAba::FormKeyDown(tecla);
 }
 

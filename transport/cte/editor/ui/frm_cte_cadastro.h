@@ -6,6 +6,8 @@
 #include "transport/cte/editor/core/regras_cte_editor.h"
 #include "transport/cte/editor/store/listas_cte_editor.h"
 #include "transport/cte/editor/ui/frm_cte_complementar_busca.h"
+#include "transport/cte/editor/ui/grade_lista_cte.h"
+#include "transport/cte/tables/core/registros_cte.h"
 
 #include <QHash>
 #include <QPointer>
@@ -70,6 +72,20 @@ public:
     using TBuscaReferencia = std::function<TinfCTE(bool SomenteAnulados)>;
     static void DefinirBuscaReferencia(TBuscaReferencia Busca);
 
+    // Imports the NF-e keys of a CSV file into the list (none: the file is asked for); the
+    // failure is raised.
+    void ImportarCSV(const QString& Arquivo = {});
+    // "Importar CSV" and "Limpar notas".
+    void btImportarCSVClick();
+    void btLimparNotasClick();
+    // Files dropped on the tab: taken only on the page "Nota Fiscal Eletrônica", one at a time.
+    void SoltarArquivos(const QList<QUrl>& Arquivos);
+    // What "Importar CSV" asks for the file with (the open dialog by default; tests answer it).
+    static void DefinirEscolhaCSV(std::function<QString()> Escolher);
+    // The tab's own keys (Esc, F12) off while a list has the focus.
+    bool TeclasDaAba() const { return FTeclasAba; }
+    const QVector<TGradeListaCTe*>& Grades() const { return FGrades; }
+
     TRascunhoCTe& Rascunho() { return *FRascunho; }
     platform::db::MemoryTable& Cabecalho();
     QVariant Valor(const QString& Campo) const;
@@ -118,6 +134,18 @@ public:
     QPushButton* btProcurarSubstituicao = nullptr;
     QPushButton* btProcurarSubstituicaoAnulado = nullptr;
     platform::ui::TGradeDados* grdNotas = nullptr;
+    TGradeListaCTe* grdPassagens = nullptr;
+    TGradeListaCTe* grdNFe = nullptr;
+    TGradeListaCTe* grdComponentes = nullptr;
+    TGradeListaCTe* grdQuantidades = nullptr;
+    TGradeListaCTe* grdSeguros = nullptr;
+    TGradeListaCTe* grdObsContribuinte = nullptr;
+    TGradeListaCTe* grdObsFisco = nullptr;
+    TGradeListaCTe* grdLacres = nullptr;
+    TGradeListaCTe* grdOrdensColeta = nullptr;
+    TGradeListaCTe* grdMotoristas = nullptr;
+    QPushButton* btImportarCSV = nullptr;
+    QPushButton* btLimparNotas = nullptr;
     QPushButton* btAdicionarNota = nullptr;
 
 protected:
@@ -125,6 +153,8 @@ protected:
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
 
 private:
     struct TEditorCampo {
@@ -136,6 +166,10 @@ private:
     friend class TConstrutor;
 
     void MontarTela();
+    // The grid of a list group with its columns, question and failure text of the deletion.
+    TGradeListaCTe* CriarGrade(QWidget* Pai, TGrupoEdicaoCTe Grupo);
+    QVector<TColunaListaCTe> ColunasLista(TGrupoEdicaoCTe Grupo);
+    bool PaginaNFeVisivel() const;
     void CarregarListas();
     void PrepararGrupos();
     void PrimeiraExibicao();
@@ -177,6 +211,8 @@ private:
     QHash<QString, TEditorCampo> FEditores;
     QStringList FObrigatoriosBanco;  // the header's columns declared not null
     TEstadoTelaCTe FEstado;
+    QVector<TGradeListaCTe*> FGrades;
+    bool FTeclasAba = true;
 };
 
 namespace mensagens_cte_cadastro {
@@ -186,6 +222,7 @@ inline const QString kListaClientes =
     QString::fromUtf8("Não foi possível atualizar a lista de clientes. ");
 inline const QString kInformeClassificacao =
     QString::fromUtf8("Informe a classificação RTC para visualizar os valores.");
+inline const QString kUmArquivo = QStringLiteral("Permitido apenas 1 arquivo por vez!");
 inline const QString kInformeModeloData =
     QString::fromUtf8("Informe o modelo e a data de emissão para calcular a RTC.");
 }  // namespace mensagens_cte_cadastro

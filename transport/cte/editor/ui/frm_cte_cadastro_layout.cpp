@@ -433,6 +433,9 @@ void TfrmCTeCadastro::MontarTela() {
             1, 4);
         k.Texto(fluxo, gf, 2, 0, QStringLiteral("Origem"), "FLUXO_ORIGEM", 60);
         k.Texto(fluxo, gf, 2, 2, QStringLiteral("Destino"), "FLUXO_DESTINO", 60);
+        gf->addWidget(new QLabel(QStringLiteral("Passagens"), fluxo), 3, 0);
+        grdPassagens = CriarGrade(fluxo, TGrupoEdicaoCTe::gePassagens);
+        gf->addWidget(grdPassagens, 4, 0, 1, 4);
         auto* entrega = k.Pagina(pgComplementares, U("Previsão de Entrega"));
         auto* ge = TConstrutor::Grade(entrega);
         k.Codificado(entrega, ge, 0, 0, "ID_ENTREGA_TIPO_DATA");
@@ -530,7 +533,26 @@ void TfrmCTeCadastro::MontarTela() {
         barra->addStretch(1);
         vn->addLayout(barra);
         tbsNotaFiscalEletronica = k.Pagina(pgDocumentos, U("Nota Fiscal Eletrônica"));
-        new QVBoxLayout(tbsNotaFiscalEletronica);
+        auto* ve = new QVBoxLayout(tbsNotaFiscalEletronica);
+        grdNFe = CriarGrade(tbsNotaFiscalEletronica, TGrupoEdicaoCTe::geNFe);
+        ve->addWidget(grdNFe, 1);
+        auto* be = new QHBoxLayout;
+        btImportarCSV = new QPushButton(QStringLiteral("Importar CSV"), tbsNotaFiscalEletronica);
+        btImportarCSV->setObjectName(QStringLiteral("btImportarCSV"));
+        btImportarCSV->setToolTip(QStringLiteral("Importar CSV"));
+        btImportarCSV->setStatusTip(
+            QStringLiteral("Seleciona um arquivo CSV para importar as chaves das notas."));
+        btLimparNotas = new QPushButton(QStringLiteral("Limpar notas"), tbsNotaFiscalEletronica);
+        btLimparNotas->setObjectName(QStringLiteral("btLimparNotas"));
+        btLimparNotas->setToolTip(QStringLiteral("Limpar notas"));
+        btLimparNotas->setStatusTip(
+            QStringLiteral("Remove as notas da lista do conhecimento de transporte."));
+        connect(btImportarCSV, &QPushButton::clicked, this, [this] { btImportarCSVClick(); });
+        connect(btLimparNotas, &QPushButton::clicked, this, [this] { btLimparNotasClick(); });
+        be->addWidget(btImportarCSV);
+        be->addWidget(btLimparNotas);
+        be->addStretch(1);
+        ve->addLayout(be);
     }
 
     // Tomador/Expedidor/Recebedor/Destinatário.
@@ -618,6 +640,9 @@ void TfrmCTeCadastro::MontarTela() {
         k.Memo(icms, gi, 4, 0, U("Informaçõe adicionais de interesse do Fisco"),
                "INF_ADIC_INT_FISCO");
         v->addWidget(icms);
+        v->addWidget(new QLabel(U("Componentes da Prestação"), servicos));
+        grdComponentes = CriarGrade(servicos, TGrupoEdicaoCTe::geComponentes);
+        v->addWidget(grdComponentes);
         v->addStretch(1);
     }
 
@@ -660,9 +685,14 @@ void TfrmCTeCadastro::MontarTela() {
         k.Moeda(wc, gc, 0, 0, QStringLiteral("Valor da Carga"), "VL_CARGA");
         k.Texto(wc, gc, 0, 2, QStringLiteral("Produto Predominante"), "PRODUTO_PREDOMINANTE", 60);
         k.Texto(wc, gc, 1, 0, U("Outras Características do Produto"), "PRODUTO_OUTRAS_CARACT", 30);
-        vc2->addStretch(1);
+        vc2->addWidget(new QLabel(QStringLiteral("*Quantidades da Carga"), carga));
+        grdQuantidades = CriarGrade(carga, TGrupoEdicaoCTe::geQuantidades);
+        vc2->addWidget(grdQuantidades, 1);
         auto* seguro = k.Pagina(pgNormal, QStringLiteral("Inf. do Seguro"));
-        new QVBoxLayout(seguro);
+        auto* vsg = new QVBoxLayout(seguro);
+        vsg->addWidget(new QLabel(QStringLiteral("Seguros"), seguro));
+        grdSeguros = CriarGrade(seguro, TGrupoEdicaoCTe::geSeguros);
+        vsg->addWidget(grdSeguros, 1);
         tbsSubstituicao = k.Pagina(pgNormal, U("Ct-e de Substituição"));
         {
             auto* vs = new QVBoxLayout(tbsSubstituicao);
@@ -721,9 +751,17 @@ void TfrmCTeCadastro::MontarTela() {
         auto* gg = TConstrutor::Grade(wg);
         vg->addWidget(wg);
         k.Texto(wg, gg, 0, 0, QStringLiteral("RNTRC *"), "RNTRC", 20);
-        vg->addStretch(1);
+        vg->addWidget(new QLabel(U("Ordens de Coleta Associadas ( 10 no máximo )"), gerais));
+        grdOrdensColeta = CriarGrade(gerais, TGrupoEdicaoCTe::geOrdensColeta);
+        vg->addWidget(grdOrdensColeta, 1);
+        vg->addWidget(new QLabel(QString::fromUtf8("Lacres - Número"), gerais));
+        grdLacres = CriarGrade(gerais, TGrupoEdicaoCTe::geLacres);
+        vg->addWidget(grdLacres, 1);
         auto* motoristas = k.Pagina(pgRodoviario, QStringLiteral("Motoristas"));
-        new QVBoxLayout(motoristas);
+        auto* vm = new QVBoxLayout(motoristas);
+        vm->addWidget(new QLabel(QString::fromUtf8("Informações dos Motoristas"), motoristas));
+        grdMotoristas = CriarGrade(motoristas, TGrupoEdicaoCTe::geMotoristas);
+        vm->addWidget(grdMotoristas, 1);
     }
 
     // Obs.
@@ -734,7 +772,18 @@ void TfrmCTeCadastro::MontarTela() {
         auto* g = TConstrutor::Grade(w);
         v->addWidget(w);
         k.Memo(w, g, 0, 0, U("Observações Gerais"), "OBS_GERAL");
-        v->addStretch(1);
+        auto* pgObs = new QTabWidget(obs);
+        pgObs->setObjectName(QStringLiteral("pgObservacoes"));
+        auto* contribuinte =
+            k.Pagina(pgObs, U("Observações do Interesse do Contribuinte( 10 no máximo )"));
+        auto* vo1 = new QVBoxLayout(contribuinte);
+        grdObsContribuinte = CriarGrade(contribuinte, TGrupoEdicaoCTe::geObservacoesContribuinte);
+        vo1->addWidget(grdObsContribuinte);
+        auto* fisco = k.Pagina(pgObs, U("Observaçõs do Interesse do Fisco( 10 no máximo )"));
+        auto* vo2 = new QVBoxLayout(fisco);
+        grdObsFisco = CriarGrade(fisco, TGrupoEdicaoCTe::geObservacoesFisco);
+        vo2->addWidget(grdObsFisco);
+        v->addWidget(pgObs, 1);
     }
 
     ExibirCFOPs();
