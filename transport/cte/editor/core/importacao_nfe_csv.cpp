@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace transport {
 
@@ -44,7 +45,8 @@ TTotaisImportacaoNFeCTe ImportarChavesNFeCSV(const QString& Arquivo,
         if (linha == 1)
             continue;  // the header
         QString texto = QString::fromLatin1(bruta);
-        texto.remove(QRegularExpression(QStringLiteral("\\s")));
+        static const QRegularExpression brancos(QStringLiteral("\\s"));
+        texto.remove(brancos);
         if (texto.isEmpty())
             continue;  // a blank line, as a spreadsheet leaves at the end
         const QStringList campos = texto.split(QLatin1Char(';'));
@@ -66,6 +68,30 @@ TTotaisImportacaoNFeCTe ImportarChavesNFeCSV(const QString& Arquivo,
             ++totais.Novas;
     }
     return totais;
+}
+
+TTotaisImportacaoNFeCTe ImportarChavesNFeCSV(const QString& Arquivo, platform::db::MemoryTable& NFe,
+                                             int Numero, int Serie) {
+    const int campo = NFe.FieldIndex(QStringLiteral("NFE_CHAVE"));
+    QSet<QString> presentes;
+    for (int r = 0; r < NFe.TotalRecordCount(); ++r)
+        presentes.insert(NFe.RecordValue(r, campo).toString().trimmed());
+    const int numero = NFe.FieldIndex(QStringLiteral("ID_CTE"));
+    const int serie = NFe.FieldIndex(QStringLiteral("ID_CTE_SERIE"));
+    return ImportarChavesNFeCSV(Arquivo, [&](const QString& chave) {
+        if (presentes.contains(chave))
+            return false;
+        presentes.insert(chave);
+        QVariantList valores;
+        for (int i = 0; i < NFe.FieldCount(); ++i)
+            valores << (i == numero  ? QVariant(Numero)
+                        : i == serie ? QVariant(Serie)
+                        : i == campo ? QVariant(chave)
+                                     : QVariant());
+        NFe.Append(valores);
+        NFe.Post();
+        return true;
+    });
 }
 
 }  // namespace transport

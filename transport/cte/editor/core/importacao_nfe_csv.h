@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/currency.h"
+#include "platform/db/memory_table.h"
 
 #include <QString>
 #include <functional>
@@ -25,6 +26,11 @@ struct TTotaisImportacaoNFeCTe {
 // it was new. A missing file fails with "Erro arquivo nao foi localizado.".
 TTotaisImportacaoNFeCTe ImportarChavesNFeCSV(const QString& Arquivo,
                                              const std::function<bool(const QString&)>& Adicionar);
+
+// The same into the NF-e list of a CT-e (ID_CTE, ID_CTE_SERIE, NFE_CHAVE): each new key is a
+// posted row; a key already there, or twice in the file, is not added again.
+TTotaisImportacaoNFeCTe ImportarChavesNFeCSV(const QString& Arquivo, platform::db::MemoryTable& NFe,
+                                             int Numero, int Serie);
 
 // The shape of an access key: 44 characters, positions 7 to 20 (the issuer's CNPJ) digits or
 // upper-case letters, the others digits.

@@ -222,15 +222,7 @@ void TfrmCTeCadastro::ImportarCSV(const QString& Arquivo) {
         nfe.Cancel();
     const TTotaisImportacaoNFeCTe totais = [&] {
         try {
-            return ImportarChavesNFeCSV(nome, [&](const QString& chave) {
-                if (nfe.Find({QStringLiteral("NFE_CHAVE")}, {chave}) >= 0)
-                    return false;
-                nfe.Append({});
-                GarantirChaveLinha(nfe);
-                nfe.SetValue(QStringLiteral("NFE_CHAVE"), chave);
-                nfe.Post();
-                return true;
-            });
+            return ImportarChavesNFeCSV(nome, nfe, FCTeNumero, FCTeSerie);
         } catch (...) {
             if (grdNFe)
                 grdNFe->Recarregar();
