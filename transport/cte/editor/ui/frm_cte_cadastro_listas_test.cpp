@@ -1,0 +1,275 @@
+// The CT-e editor's lists offscreen on a fresh database: columns and labels, each grid's
+// deletion question, the pending row of a grid and the tab's keys inside it, a row's required
+// check, the driver's CPF/CNPJ, NF-e keys from a CSV file or a dropped file, and the save.
+#include "transport/cte/editor/ui/frm_cte_cadastro.h"
+
+#include "transport/cte/editor/core/importacao_nfe_csv.h"
+#include "transport/cte/editor/store/rascunho_cte.h"
+
+#include "framework/testing/servico_teste.h"
+#include "platform/report/testing/test_app.h"
+#include "registrations/customers/ui/frm_cliente_busca.h"
+#include "transport/cte/tables/store/testing/banco_cte_teste.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace transport {
+namespace {
+
+using platform::base::Currency;
+using platform::db::MemoryTable;
+using G = TGrupoEdicaoCTe;
+
+const QString kChaveA = QStringLiteral("35270112345678000195550010000000011000000011");
+const QString kChaveB = QStringLiteral("35270112345678000195550010000000021000000022");
+
+QString LinhaCSV(const char* valor, const char* peso, const QString& chave) {
+    return QStringLiteral("1;10;%1;01/01/2027;1;X;SP;SANTOS;5102;2;%2;CX;M;P;0;O;%3\n")
+        .arg(QString::fromLatin1(valor), QString::fromLatin1(peso), chave);
+}
+
+class CTeListasTest : public framework::ServicoMensagensTest {
+protected:
+    void SetUp() override {
+        platform::report::testing::EnsureApplication();
+        ServicoMensagensTest::SetUp();
+        registrations::TfraSeletorCliente::DefinirPesquisa([] { return 0; });
+        banco.Exec(
+            "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_SITUACAO) "
+            "values (10, 'JOSE MOTORISTA', '12345678909', 'L')");
+        banco.InserirCTe(1, 1);
+        banco.Exec(
+            "update TB_CTE set ID_CFOP = 5353, ID_REMETENTE_TIPO = 1, "
+            "ID_DESTINATARIO_TIPO = 1 where ID_CTE = 1");
+        j = std::unique_ptr<TfrmCTeCadastro>(
+            TfrmCTeCadastro::CriarForm(nullptr, false, false, 1, 1));
+        j->setAttribute(Qt::WA_DeleteOnClose, false);
+        j->resize(1366, 768);
+        j->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        j.reset();
+        TfrmCTeCadastro::DefinirEscolhaCSV({});
+        registrations::TfraSeletorCliente::DefinirPesquisa({});
+        ServicoMensagensTest::TearDown();
+    }
+    QString Ultimo() const {
+        if (janelas_->Dialogos.isEmpty())
+            return {};
+        const auto& d = janelas_->Dialogos.last();
+        return d.Estruturada ? d.Estruturada->Descricao : d.Mensagem;
+    }
+    QString Arquivo(const QString& nome, const QString& conteudo) {
+        const QString caminho = pasta.filePath(nome);
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo.toLatin1());
+        return caminho;
+    }
+    void MostrarNFe() {
+        // The documents show with a sender.
+        auto* tipo = qobject_cast<QComboBox*>(j->Editor("ID_REMETENTE_TIPO"));
+        tipo->setCurrentIndex(1);
+        emit tipo->activated(1);
+        j->pgPrincipal->setCurrentIndex(2);
+        j->pgDocumentos->setCurrentWidget(j->tbsNotaFiscalEletronica);
+        QApplication::processEvents();
+    }
+    MemoryTable& Grupo(G g) { return j->Rascunho().Grupo(g); }
+    teste::BancoCTeTeste banco;
+    std::unique_ptr<TfrmCTeCadastro> j;
+    QTemporaryDir pasta;
+    const QString kCabecalho = QStringLiteral("cabecalho\n");
+};
+
+TEST_F(CTeListasTest, GridsShowTheirLabelsAndAskBeforeDeleting) {
+    const auto titulos = [](TGradeListaCTe* g) {
+        QStringList t;
+        for (int i = 0; i < g->Modelo()->columnCount(); ++i)
+            t << g->Modelo()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        return t;
+    };
+    EXPECT_EQ(titulos(j->grdComponentes), (QStringList{"Nome", "Valor R$", ""}));
+    EXPECT_EQ(
+        titulos(j->grdMotoristas),
+        (QStringList{"Nome do Motorista", QString::fromUtf8("*Placa do Veículo"), "*CPF", ""}));
+    EXPECT_EQ(titulos(j->grdQuantidades), (QStringList{QString::fromUtf8("Código Unidade"),
+                                                       "Tipo da Medida", "Quantidade", ""}));
+    EXPECT_EQ(j->Grades().size(), 10);
+
+    struct Caso {
+        TGradeListaCTe* grade;
+        const char* pergunta;
+        const char* falha;
+    };
+    for (const Caso& c :
+         {Caso{j->grdNFe, "Confirma exlusão da NFe selecionada ?",
+               "Ocorreu erro ao excluir a NFe."},
+          Caso{j->grdComponentes, "Confirma exclusão do Componente selecionado ?",
+               "Ocorreu erro ao excluir o Componente."},
+          Caso{j->grdQuantidades, "Confirma exclusão do Quantidade selecionada ?",
+               "Ocorreu erro ao excluir a Quantidade."},
+          Caso{j->grdSeguros, "Confirma exclusão do Seguro selecionado ?",
+               "Ocorreu erro ao excluir o Seguro."},
+          Caso{j->grdObsContribuinte,
+               "Confirma exlusão da Observação do Contribuinte selecionada ?",
+               "Ocorreu erro ao excluir a Observação."},
+          Caso{j->grdObsFisco, "Confirma exlusão da Observação selecionada ?",
+               "Ocorreu erro ao excluir a Observação do Fisco."},
+          Caso{j->grdLacres, "Confirma exclusão do Lacre selecionado ?",
+               "Ocorreu erro ao excluir o Lacre."},
+          Caso{j->grdOrdensColeta, "Confirma exclusão da Ordem de Coleta selecionada ?",
+               "Ocorreu erro ao excluir a Ordem de Coleta."},
+          Caso{j->grdMotoristas, "Confirma exlusão do Motorista selecionado ?",
+               "Ocorreu erro ao excluir o Motorista."}}) {
+        MemoryTable& t = c.grade->Tabela();
+        t.Append({});
+        t.Post();
+        c.grade->Recarregar();
+        janelas_->ResponderDialogo(framework::mrCancel);
+        c.grade->Excluir(0);
+        ASSERT_FALSE(janelas_->Dialogos.isEmpty());
+        const auto& d = janelas_->Dialogos.last();
+        EXPECT_EQ(d.Titulo, QString::fromUtf8("Exclusão")) << c.pergunta;
+        EXPECT_EQ(Ultimo(), QString::fromUtf8(c.pergunta));
+        EXPECT_TRUE(d.OkCancelar) << c.pergunta;
+        EXPECT_EQ(t.RecordCount(), 1) << c.pergunta;
+        janelas_->ResponderDialogo(framework::mrOk);
+        c.grade->Excluir(0);
+        EXPECT_EQ(t.RecordCount(), 0) << c.pergunta;
+        EXPECT_EQ(c.grade->FalhaExclusao, QString::fromUtf8(c.falha));
+    }
+    // The passage is named in a Yes/No question, No by default.
+    MemoryTable& p = Grupo(G::gePassagens);
+    p.Append({1, 1, QStringLiteral("SANTOS")});
+    p.Post();
+    j->grdPassagens->Excluir(0);
+    EXPECT_EQ(Ultimo(), QString::fromUtf8("Confirma exlusão desta Passagem ? \r\n\r\nSANTOS\r\n"));
+    EXPECT_FALSE(janelas_->Dialogos.last().OkCancelar);
+    EXPECT_EQ(p.RecordCount(), 1);
+    EXPECT_EQ(j->grdPassagens->FalhaExclusao, "Ocorreu erro ao excluir o Passagem.");
+    EXPECT_EQ(j->grdNFe->Modelo()->data(j->grdNFe->Modelo()->index(0, 2), Qt::ToolTipRole),
+              QVariant());
+}
+
+TEST_F(CTeListasTest, EnteringAGridOpensAPendingRowThatLeavingCancels) {
+    j->pgPrincipal->setCurrentIndex(4);
+    QApplication::processEvents();
+    MemoryTable& c = Grupo(G::geComponentes);
+    ASSERT_EQ(c.RecordCount(), 0);
+    j->grdComponentes->Visao()->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(j->grdComponentes->Ativa());
+    EXPECT_EQ(c.RecordCount(), 1);
+    EXPECT_EQ(c.Value("ID_CTE").toInt(), 1);
+    EXPECT_FALSE(j->TeclasDaAba());
+    // F12 inside the grid does not save the CT-e.
+    QTest::keyClick(j->grdComponentes->Visao(), Qt::Key_F12);
+    EXPECT_TRUE(janelas_->Dialogos.isEmpty());
+    // Enter without a name: the row's required check.
+    QTest::keyClick(j->grdComponentes->Visao(), Qt::Key_Return);
+    EXPECT_EQ(Ultimo(), QString::fromUtf8("Preencha os campos obrigatórios.\r\nNome"));
+    // A negative value is refused, a typed row is taken and the next one opens.
+    auto* m = j->grdComponentes->Modelo();
+    EXPECT_FALSE(m->setData(m->index(0, 1), "-5", Qt::EditRole));
+    EXPECT_EQ(Ultimo(), QString::fromUtf8("Não é permitido valores negativos."));
+    EXPECT_TRUE(m->setData(m->index(0, 0), "PEDAGIO", Qt::EditRole));
+    EXPECT_TRUE(m->setData(m->index(0, 1), "35,50", Qt::EditRole));
+    QTest::keyClick(j->grdComponentes->Visao(), Qt::Key_Return);
+    EXPECT_EQ(c.RecordCount(), 2);
+    // Leaving the grid cancels the pending row and gives the keys back to the tab.
+    j->Editor("VL_TOTAL_PRETACAO_SERVICO")->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(j->grdComponentes->Ativa());
+    EXPECT_EQ(c.RecordCount(), 1);
+    EXPECT_TRUE(j->TeclasDaAba());
+    j->Gravar();
+    EXPECT_EQ(teste::Decimal(banco.Valor("select VALOR from TB_CTE_COMPONENTES where NOME = "
+                                         "'PEDAGIO'")),
+              35.5);
+}
+
+TEST_F(CTeListasTest, ADriverBringsItsCPF) {
+    MemoryTable& m = Grupo(G::geMotoristas);
+    m.Insert();
+    j->grdMotoristas->Recarregar();
+    auto* modelo = j->grdMotoristas->Modelo();
+    ASSERT_TRUE(modelo->setData(modelo->index(0, 0), 10, Qt::EditRole));
+    EXPECT_EQ(m.Value("CPF_CNPJ").toString(), "12345678909");
+    EXPECT_EQ(modelo->data(modelo->index(0, 2), Qt::DisplayRole).toString(), "123.456.789-09");
+    EXPECT_EQ(modelo->data(modelo->index(0, 0), Qt::DisplayRole).toString(), "JOSE MOTORISTA");
+}
+
+TEST_F(CTeListasTest, NFeKeysFromACSVFile) {
+    MemoryTable& q = Grupo(G::geQuantidades);
+    q.Append({1, 1, 1, QStringLiteral("VOLUME"), QVariant::fromValue(Currency::FromInt(3))});
+    q.Post();
+    // A header only changes nothing.
+    j->ImportarCSV(Arquivo("vazio.csv", kCabecalho));
+    EXPECT_EQ(Grupo(G::geNFe).RecordCount(), 0);
+    EXPECT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(j->Valor("VL_CARGA").value<Currency>(), Currency());
+
+    const QString notas = Arquivo("notas.csv", kCabecalho + LinhaCSV("1234.50", "100", kChaveA) +
+                                                   LinhaCSV("1000,00", "50,5", kChaveB));
+    j->ImportarCSV(notas);
+    EXPECT_EQ(Grupo(G::geNFe).RecordCount(), 2);
+    EXPECT_EQ(j->Valor("VL_CARGA").value<Currency>().ToString(2), "2234,50");
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.Value("ID_UNIDADE_MEDIDA").toInt(), 2);
+    EXPECT_EQ(q.Value("TIPO_MEDIDA").toString(), "PESO BRUTO");
+    EXPECT_EQ(q.Value("QUANTIDADE").value<Currency>().ToString(2), "150,50");
+    // The same file again adds nothing.
+    j->ImportarCSV(notas);
+    EXPECT_EQ(Grupo(G::geNFe).RecordCount(), 2);
+
+    // A line out of the pattern stops with its line; the keys before it stay.
+    j->btLimparNotasClick();
+    EXPECT_EQ(Grupo(G::geNFe).RecordCount(), 0);
+    TfrmCTeCadastro::DefinirEscolhaCSV([&] {
+        return Arquivo("ruim.csv", kCabecalho + LinhaCSV("1", "1", kChaveA) +
+                                       LinhaCSV("1.234,50", "1", kChaveB));
+    });
+    j->btImportarCSV->click();
+    EXPECT_EQ(Ultimo(), kFormatoCSVCTe + " (linha 3).");
+    EXPECT_EQ(Grupo(G::geNFe).RecordCount(), 1);
+    // A cancelled dialog names the missing file.
+    TfrmCTeCadastro::DefinirEscolhaCSV([] { return QString(); });
+    j->btImportarCSV->click();
+    EXPECT_EQ(Ultimo(), "Erro arquivo nao foi localizado.");
+
+    j->Gravar();
+    EXPECT_EQ(banco.Valor("select list(NFE_CHAVE) from TB_CTE_NFE").toString(), kChaveA);
+    EXPECT_EQ(banco.Valor("select TIPO_MEDIDA from TB_CTE_CARGA_QUANTIDADES").toString(),
+              "PESO BRUTO");
+}
+
+TEST_F(CTeListasTest, DroppedFilesOnlyOnTheNFePageAndOneAtATime) {
+    const QString notas = Arquivo("notas.csv", kCabecalho + LinhaCSV("10", "0", kChaveA));
+    // Elsewhere a drop is ignored.
+    j->pgPrincipal->setCurrentIndex(0);
+    QApplication::processEvents();
+    j->SoltarArquivos({QUrl::fromLocalFile(notas)});
+    EXPECT_EQ(Grupo(G::geNFe).RecordCount(), 0);
+    EXPECT_TRUE(janelas_->Dialogos.isEmpty());
+    MostrarNFe();
+    j->SoltarArquivos({QUrl::fromLocalFile(notas), QUrl::fromLocalFile(notas)});
+    EXPECT_EQ(Ultimo(), "Permitido apenas 1 arquivo por vez!");
+    EXPECT_EQ(Grupo(G::geNFe).RecordCount(), 0);
+    j->SoltarArquivos({QUrl::fromLocalFile(notas)});
+    EXPECT_EQ(Grupo(G::geNFe).RecordCount(), 1);
+    EXPECT_EQ(Grupo(G::geNFe).Value("NFE_CHAVE").toString(), kChaveA);
+}
+
+}  // namespace
+}  // namespace transport
