@@ -9,9 +9,12 @@
 #include "dfe/webservice/core/testing/soap_fake.h"
 #include "platform/base/erro.h"
 #include "platform/db/errors.h"
+#include "platform/db/write_transaction.h"
 #include "platform/net/decompression.h"
 #include "platform/net/smtp_mailer.h"
+#include "testsupport/relay_tcp.h"
 #include "transport/mdfe/emissao/core/regras_emissao_mdfe.h"
+#include "transport/mdfe/emissao/store/retornos_mdfe.h"
 #include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
 #include "transport/mdfe/library/core/mdfe_webservice.h"
 #include "transport/mdfe/library/core/mdfe_webservices.h"
@@ -38,6 +41,7 @@ const char* kParams =
     "[MDFe_SP_H]\nUsar=MDFe_SVRS_H\n[MDFe_SP_P]\nUsar=MDFe_SVRS_P\n[MDFe_SVRS_H]\n"
     "URL-QRCode=https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode\n"
     "MDFeRecepcaoSinc_3.00=%1/sinc\nMDFeConsultaProtocolo_3.00=%1/sit\n"
+    "RecepcaoEvento_3.00=%1/eve\n"
     "[MDFe_SVRS_P]\nURL-QRCode=https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode\n"
     "MDFeRecepcaoSinc_3.00=%1/sinc\nMDFeConsultaProtocolo_3.00=%1/sit\n";
 
@@ -110,6 +114,17 @@ protected:
             "matching (EMP_IDEMPRESA)");
         Ambiente("H");
         dm_.AposConfigurar = [this](TFxMDFe& c) { Apontar(c); };
+        DefinirFabricaModuloMDFe([this] {
+            auto m = std::make_unique<TdMDFe>();
+            m->AposConfigurar = [this](TFxMDFe& c) { Apontar(c); };
+            return m;
+        });
+    }
+    void TearDown() override {
+        DefinirFabricaModuloMDFe({});
+        DefinirAntesDeConfirmarRetornoMDFe({});
+        if (srv_)
+            srv_->gate().Release();
     }
     void Ambiente(const QString& valor) {
         banco.Exec(
@@ -207,6 +222,30 @@ protected:
                 {numero});
     }
     static QString Chave(int n, const char* modelo) { return ::transport::teste::Chave(n, modelo); }
+    // The authorisation answer of the manifest prepared last.
+    std::string Autorizacao(const TDocumentoAssinadoMDFe& d) {
+        const QString digest = dm_.FxMDFe().Manifestos().Items(0).MDFe().signature().DigestValue;
+        return Resultado("mdfeRecepcaoResult", RetMDFe(100, "Autorizado o uso do MDF-e",
+                                                       Protocolo(d.Chave, 100, digest)));
+    }
+    TRegistrarMDFe Registrar() {
+        return [](int n, int s, const TRetornoMDFe& r, const QString& situacao,
+                  const QString& chave) { RegistrarProtocoloMDFe(n, s, chave, situacao, r); };
+    }
+    // An authorised manifest, recorded "E".
+    TRetornoAutorizacaoMDFe Autorizado(int numero) {
+        const TDocumentoAssinadoMDFe d = dm_.PrepararAutorizacao(numero, 1);
+        GravarChaveMDFe(numero, 1, d.Chave, d.XML);
+        Rotas({{"/sinc", {Autorizacao(d)}}});
+        return ConcluirAutorizacaoMDFe(
+            numero, 1, d.Chave, [&] { return dm_.TransmitirAutorizacao(); }, Registrar());
+    }
+    QVariant Coluna(int numero, const char* coluna) {
+        return banco.Scalar(
+            QStringLiteral("select %1 from TBMDFE where ID_MDFE = ? and ID_SERIE = 1")
+                .arg(QString::fromLatin1(coluna)),
+            {numero});
+    }
     TMDFe& Gerado(int numero) {
         dm_.FxMDFe().Manifestos().Clear();
         dm_.GerarMDFE(numero, 1);
@@ -672,6 +711,335 @@ TEST_F(EmissaoMDFeTest, AStoredSignedXMLIsSentAgainUnchangedOnlyWhenTheAuthority
     EXPECT_EQ(r.Protocolo.Codigo, 100);
     ASSERT_EQ(srv_->Pedidos().size(), n + 2);
     EXPECT_EQ(Recebido(n + 1), d.XML.mid(d.XML.indexOf("<MDFe")));
+}
+
+TEST_F(EmissaoMDFeTest, TheSendStoresTheKeyFirstAndRecordsOnlyAnAuthorisation) {
+    Manifesto(1);
+    const TRetornoAutorizacaoMDFe r = Autorizado(1);
+    EXPECT_EQ(Coluna(1, "ID_SITUACAO").toString(), "E");
+    EXPECT_EQ(Coluna(1, "XML_CHAVE").toString(), r.Chave);
+    EXPECT_EQ(Coluna(1, "XML_PROTOCOLO").toString(), "935270000000001");
+    EXPECT_EQ(Coluna(1, "XML_STATUS_CODIGO").toInt(), 100);
+    EXPECT_EQ(QString::fromUtf8(Coluna(1, "XML_STRING_PROTOCOLO").toByteArray()).count("<protMDFe"),
+              1);
+    EXPECT_TRUE(Coluna(1, "XML_STRING").toByteArray().contains("<Signature"));
+    // A second writer of the key finds a manifest that has one.
+    EXPECT_EQ(Erro([&] { GravarChaveMDFe(1, 1, r.Chave, "<MDFe/>"); }),
+              mensagens_autorizacao_mdfe::kChaveJaGravada);
+
+    // A time-out: the manifest stays open with its key and signed XML; the message names the key.
+    Manifesto(2);
+    Rotas({{"/sinc", {RetMDFe(100, "nunca")}}});
+    srv_->Responder([this](const httplib::Request&, httplib::Response&) { srv_->gate().Wait(); });
+    timeOut_ = 300;
+    QString chave;
+    try {
+        AutorizarMDFe(
+            2, 1,
+            [&] {
+                const TDocumentoAssinadoMDFe d = dm_.PrepararAutorizacao(2, 1);
+                chave = d.Chave;
+                return d;
+            },
+            [](int n, int s, const QString& k, const QString& x) { GravarChaveMDFe(n, s, k, x); },
+            [&] { return dm_.TransmitirAutorizacao(); }, Registrar());
+        ADD_FAILURE();
+    } catch (const EAutorizacaoIndeterminadaMDFe& e) {
+        EXPECT_TRUE(e.Mensagem().startsWith(
+            QString::fromUtf8("Consulte a chave %1 antes de tentar enviar novamente.").arg(chave)))
+            << e.Mensagem().toStdString();
+    }
+    srv_->gate().Release();
+    timeOut_ = 10000;
+    EXPECT_EQ(Coluna(2, "ID_SITUACAO").toString(), "A");
+    EXPECT_EQ(Coluna(2, "XML_CHAVE").toString(), chave);
+    EXPECT_FALSE(Coluna(2, "XML_STRING").toByteArray().isEmpty());
+
+    // 204: the refusal text, nothing recorded.
+    Manifesto(3);
+    Rotas({{"/sinc",
+            {Resultado("mdfeRecepcaoResult", RetMDFe(204, "Rejeicao: Duplicidade de MDF-e"))}}});
+    try {
+        AutorizarMDFe(
+            3, 1, [&] { return dm_.PrepararAutorizacao(3, 1); },
+            [](int n, int s, const QString& k, const QString& x) { GravarChaveMDFe(n, s, k, x); },
+            [&] { return dm_.TransmitirAutorizacao(); }, Registrar());
+        ADD_FAILURE();
+    } catch (const EAutorizacaoIndeterminadaMDFe&) {
+        ADD_FAILURE() << "a refusal is known";
+    } catch (const EAutorizacaoMDFe& e) {
+        EXPECT_EQ(e.Mensagem(), QString::fromUtf8("Retorno do envio do MDF-e: 204 - Rejeicao: "
+                                                  "Duplicidade de MDF-e"));
+    }
+    EXPECT_EQ(Coluna(3, "ID_SITUACAO").toString(), "A");
+    EXPECT_TRUE(Coluna(3, "XML_PROTOCOLO").isNull());
+    // Recording finds no row.
+    EXPECT_EQ(Erro([&] { RegistrarProtocoloMDFe(99, 1, chave, "E", {}); }),
+              mensagens_autorizacao_mdfe::kNaoLocalizado);
+}
+
+TEST_F(EmissaoMDFeTest, TheReSendChecksTheStoredBytesAndHoldsTheRowLocked) {
+    Manifesto(1);
+    const TDocumentoAssinadoMDFe d = dm_.PrepararAutorizacao(1, 1);
+    GravarChaveMDFe(1, 1, d.Chave, d.XML);
+    int transmissoes = 0;
+    QString diferente = d.XML;
+    diferente[diferente.size() - 2] =
+        QLatin1Char(diferente.at(diferente.size() - 2) == 'e' ? 'f' : 'e');
+    EXPECT_EQ(Erro([&] {
+                  ReenviarMDFeFireDAC(1, 1, d.Chave, diferente, [&] {
+                      ++transmissoes;
+                      return TRetornoAutorizacaoMDFe{};
+                  });
+              }),
+              mensagens_autorizacao_mdfe::kDadosMudaram);
+    EXPECT_EQ(transmissoes, 0);
+
+    // While it transmits, another connection's write of the manifest fails at once.
+    Rotas({{"/sit",
+            {Resultado("mdfeConsultaMDFResult",
+                       RetConsSit(217, "Rejeicao: MDF-e nao consta na base de dados da SEFAZ"))}},
+           {"/sinc", {Autorizacao(d)}}});
+    bool bloqueado = false;
+    const TRetornoAutorizacaoMDFe r = ReenviarMDFeFireDAC(1, 1, d.Chave, d.XML, [&] {
+        auto outra = framework::CriarConexaoTransacional();
+        platform::db::WriteTransaction t(*outra);
+        t.Start();
+        try {
+            outra->ExecSQL("update TBMDFE set VEICULO_TARA = 1 where ID_MDFE = 1");
+        } catch (const platform::db::LockConflictError&) {
+            bloqueado = true;
+        }
+        t.Rollback();
+        return RetransmitirMDFeAssinado(d.Chave, d.XML);
+    });
+    EXPECT_TRUE(bloqueado);
+    EXPECT_EQ(r.Protocolo.Codigo, 100);
+    EXPECT_EQ(Coluna(1, "ID_SITUACAO").toString(), "E");
+    EXPECT_EQ(Coluna(1, "XML_PROTOCOLO").toString(), "935270000000001");
+}
+
+TEST(EmissaoMDFeServidorTest, LostCommitsOfTheRecordingsAreReportedWithProtocolAndKey) {
+    if (!testsupport::BancoTeste::ServidorDisponivel())
+        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
+    ::transport::teste::BancoMDFe servidor(testsupport::BancoTeste::Modo::Servidor, "MDFeRetorno");
+    const QString chave = ::transport::teste::Chave(1, "58");
+    servidor.Exec(
+        "insert into TBMDFE (ID_MDFE, ID_SERIE, DATAHORA_EMISSAO, ID_SITUACAO, XML_CHAVE, "
+        "XML_STRING) values (1, 1, '2027-01-01 08:00', 'A', ?, ?)",
+        {chave, QByteArray("<MDFe>assinado</MDFe>")});
+    testsupport::RelayTcp relay(servidor.Params().port);
+    platform::db::ConnectionParams via = servidor.Params();
+    via.port = relay.Porta();
+    testsupport::RegistrarDefinicao("MDFeRetornoRelay", via);
+    TRetornoAutorizacaoMDFe autorizado;
+    autorizado.Chave = chave;
+    autorizado.Protocolo.Codigo = 100;
+    autorizado.Protocolo.Protocolo = "935270000000001";
+    DefinirAntesDeConfirmarRetornoMDFe([&relay] { relay.Armar(); });
+    // The send: recording after 100 through a lost commit.
+    try {
+        ConcluirAutorizacaoMDFe(
+            1, 1, chave, [&] { return autorizado; },
+            [](int n, int s, const TRetornoMDFe& r, const QString& sit, const QString& k) {
+                RegistrarProtocoloMDFe(n, s, k, sit, r, "MDFeRetornoRelay");
+            });
+        ADD_FAILURE();
+    } catch (const EAutorizacaoIndeterminadaMDFe& e) {
+        EXPECT_EQ(e.Mensagem(),
+                  mensagens_autorizacao_mdfe::kAutorizouSemGravar.arg(
+                      "935270000000001", chave, mensagens_autorizacao_mdfe::kNaoConfirmada));
+    }
+    EXPECT_TRUE(relay.Cortou());
+    // The re-send: recorded in its transaction, commit lost; the row is unchanged.
+    testsupport::RelayTcp relay2(servidor.Params().port);
+    via.port = relay2.Porta();
+    testsupport::RegistrarDefinicao("MDFeRetornoRelay", via);
+    servidor.Exec(
+        "update TBMDFE set ID_SITUACAO = 'A', XML_PROTOCOLO = null, XML_STRING_PROTOCOLO = null");
+    DefinirAntesDeConfirmarRetornoMDFe([&relay2] { relay2.Armar(); });
+    try {
+        ReenviarMDFeFireDAC(
+            1, 1, chave, "<MDFe>assinado</MDFe>", [&] { return autorizado; }, "MDFeRetornoRelay");
+        ADD_FAILURE();
+    } catch (const EAutorizacaoIndeterminadaMDFe& e) {
+        EXPECT_TRUE(e.Mensagem().startsWith(
+            QString::fromUtf8("Confira o protocolo 935270000000001 e consulte a chave %1.")
+                .arg(chave)))
+            << e.Mensagem().toStdString();
+    }
+    DefinirAntesDeConfirmarRetornoMDFe({});
+    EXPECT_TRUE(relay2.Cortou());
+}
+
+TEST_F(EmissaoMDFeTest, TheSituationQueryOfAnAuthorisedXMLGivesOneProcessedDocumentToRecord) {
+    Manifesto(1);
+    const TRetornoAutorizacaoMDFe r = Autorizado(1);
+    const QString autorizado = QString::fromUtf8(Coluna(1, "XML_STRING_PROTOCOLO").toByteArray());
+    const QString assinado = QString::fromUtf8(Coluna(1, "XML_STRING").toByteArray());
+    ASSERT_EQ(XMLConsultaMDFe(autorizado, assinado), autorizado);
+    const std::string sit =
+        "<retConsSitMDFe xmlns=\"" + kNs +
+        "\" versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>RS20270101</verAplic><cStat>132</cStat>"
+        "<xMotivo>Encerramento de MDF-e homologado</xMotivo><cUF>35</cUF>" +
+        Protocolo(r.Chave, 100, dm_.FxMDFe().Manifestos().Items(0).MDFe().signature().DigestValue) +
+        "</retConsSitMDFe>";
+    QString erro;
+    EXPECT_TRUE(dm_.FxMDFe().SSL().Validar(
+        QString::fromStdString(sit),
+        bo_caminhos::DFE_SCHEMAS_DIR() + "/MDFE/3.0/retConsSitMDFe_v3.00.xsd", erro))
+        << erro.toStdString();
+    Rotas({{"/sit", {Resultado("mdfeConsultaMDFResult", sit)}}});
+    const TRespostaConsultaMDFe resposta = ConsultarSituacaoMDFe(autorizado);
+    EXPECT_EQ(resposta.Chave, r.Chave);
+    EXPECT_EQ(resposta.Retorno.Codigo, 132);
+    const TResultadoConsultaMDFe decisao =
+        AvaliarConsultaMDFe(resposta, "E", r.Chave, assinado, autorizado);
+    EXPECT_EQ(decisao.Acao, TAcaoConsultaMDFe::acmGravarProtocolo);
+    EXPECT_EQ(decisao.Situacao, "F");
+    EXPECT_EQ(decisao.Retorno.XML.count("<mdfeProc"), 1);
+    EXPECT_EQ(decisao.Retorno.XML.count("<protMDFe"), 1);
+    RegistrarProtocoloMDFe(1, 1, decisao.Chave, decisao.Situacao, decisao.Retorno);
+    EXPECT_EQ(Coluna(1, "ID_SITUACAO").toString(), "F");
+    EXPECT_EQ(Erro([&] { ConsultarSituacaoMDFe("<nada"); }),
+              mensagens_autorizacao_mdfe::kXMLConsulta);
+}
+
+TEST_F(EmissaoMDFeTest, CancellationAndClosingEventsAreSentCheckedAndRecorded) {
+    namespace m = mensagens_autorizacao_mdfe;
+    Manifesto(1);
+    banco.Exec("update TBMDFE set ID_UF_FINAL = 'SC' where ID_MDFE = 1");
+    const TRetornoAutorizacaoMDFe r = Autorizado(1);
+    const QString autorizado = QString::fromUtf8(Coluna(1, "XML_STRING_PROTOCOLO").toByteArray());
+    const auto resposta = [&](int cStat, const char* tipo = "110112") {
+        return Resultado(
+            "mdfeRecepcaoEventoResult",
+            "<retEventoMDFe xmlns=\"" + kNs +
+                "\" versao=\"3.00\"><infEvento Id=\"ID935270000000055\"><tpAmb>2</tpAmb>"
+                "<verAplic>RS</verAplic><cOrgao>35</cOrgao><cStat>" +
+                std::to_string(cStat) +
+                "</cStat><xMotivo>Evento registrado e vinculado a MDF-e €</xMotivo><chMDFe>" +
+                r.Chave.toStdString() + "</chMDFe><tpEvento>" + tipo +
+                "</tpEvento><xEvento>Encerramento</xEvento><nSeqEvento>1</nSeqEvento>"
+                "<dhRegEvento>" +
+                Agora() +
+                "</dhRegEvento><nProt>935270000000055</nProt></infEvento>"
+                "</retEventoMDFe>");
+    };
+    TPedidoEventoMDFe p;
+    p.Numero = 1;
+    p.Serie = 1;
+    p.Tipo = TTipoEventoMDFe::emEncerramento;
+    p.Chave = r.Chave;
+    p.Protocolo = "935270000000001";
+    p.XML = autorizado;
+    const auto gravar = [](int n, int s, TTipoEventoMDFe t, const TRetornoEventoMDFe& ret) {
+        GravarEventoMDFe(n, s, t, ret);
+    };
+    const auto eventos = [&] { return banco.Scalar("select count(*) from TBMDFE_EVENTO").toInt(); };
+
+    // A status other than 135 writes nothing.
+    Rotas({{"/eve", {resposta(631)}}});
+    EXPECT_EQ(Erro([&] {
+                  ExecutarEventoMDFe(
+                      p, [](const auto& x) { return EnviarEventoMDFe(x); }, gravar);
+              }),
+              m::kEventoRejeitado.arg(631).arg(
+                  QString::fromUtf8("Evento registrado e vinculado a MDF-e €")));
+    EXPECT_EQ(eventos(), 0);
+    EXPECT_EQ(Coluna(1, "ID_SITUACAO").toString(), "E");
+
+    // The closing: municipality and state of the first unloading place, not the final state.
+    const size_t antes = srv_->Pedidos().size();
+    Rotas({{"/eve", {resposta(135)}}});
+    ExecutarEventoMDFe(
+        p, [](const auto& x) { return EnviarEventoMDFe(x); }, gravar);
+    const auto pedidos = srv_->Pedidos();
+    ASSERT_EQ(pedidos.size(), antes + 1);
+    const QString corpo = QString::fromStdString(pedidos.back().body);
+    const QString evento =
+        corpo.mid(corpo.indexOf("<eventoMDFe"),
+                  corpo.indexOf("</eventoMDFe>") + 13 - corpo.indexOf("<eventoMDFe"));
+    QString erro;
+    EXPECT_TRUE(dm_.FxMDFe().SSL().Validar(
+        evento, bo_caminhos::DFE_SCHEMAS_DIR() + "/MDFE/3.0/eventoMDFe_v3.00.xsd", erro))
+        << erro.toStdString();
+    EXPECT_TRUE(evento.contains("<cMun>4106902</cMun>"));
+    EXPECT_TRUE(evento.contains("<cUF>41</cUF>"));
+    EXPECT_EQ(Coluna(1, "ID_SITUACAO").toString(), "F");
+    EXPECT_EQ(banco
+                  .Scalar("select ID_MDFE_EVENTO || '/' || ID_SEQUENCIA || '/' || TIPO || '/' || "
+                          "NUMERO_PROTOCOLO from TBMDFE_EVENTO")
+                  .toString(),
+              "0/0/ENC/935270000000055");
+    EXPECT_TRUE(banco.Scalar("select XML from TBMDFE_EVENTO").toString().contains("&#8364;"));
+
+    // The same event again: the manifest is no longer "E".
+    EXPECT_EQ(Erro([&] {
+                  ExecutarEventoMDFe(
+                      p, [](const auto& x) { return EnviarEventoMDFe(x); }, gravar);
+              }),
+              m::kEventoAceitoSemGravar.arg("935270000000055", m::kNaoAutorizadoLocal));
+    EXPECT_EQ(eventos(), 1);
+
+    // A cancellation of the manifest authorised again, then a second closing: numbered per type.
+    banco.Exec("update TBMDFE set ID_SITUACAO = 'E'");
+    TPedidoEventoMDFe c = p;
+    c.Tipo = TTipoEventoMDFe::emCancelamento;
+    c.Justificativa = "Carga devolvida ao remetente";
+    Rotas({{"/eve", {resposta(135, "110111")}}});
+    ExecutarEventoMDFe(
+        c, [](const auto& x) { return EnviarEventoMDFe(x); }, gravar);
+    EXPECT_EQ(Coluna(1, "ID_SITUACAO").toString(), "C");
+    EXPECT_EQ(Coluna(1, "XML_XMOTIVO").toString(), "101 - MDF-e cancelado");
+    EXPECT_EQ(Coluna(1, "XML_CANC_PROTOCOLO").toString(), "935270000000055");
+    banco.Exec("update TBMDFE set ID_SITUACAO = 'E'");
+    Rotas({{"/eve", {resposta(135)}}});
+    ExecutarEventoMDFe(
+        p, [](const auto& x) { return EnviarEventoMDFe(x); }, gravar);
+    EXPECT_EQ(banco
+                  .Scalar("select list(ID_MDFE_EVENTO || ':' || TIPO || ':' || ID_SEQUENCIA, ' ') "
+                          "from (select * from TBMDFE_EVENTO order by ID_MDFE_EVENTO)")
+                  .toString(),
+              "0:ENC:0 1:CANC:0 2:ENC:1");
+    EXPECT_EQ(banco.Scalar("select OBSERVACAO from TBMDFE_EVENTO where TIPO = 'CANC'").toString(),
+              "Carga devolvida ao remetente");
+
+    // An answer without result, a time-out, an XML without unloading place.
+    banco.Exec("update TBMDFE set ID_SITUACAO = 'E'");
+    Rotas({{"/eve",
+            {Resultado("mdfeRecepcaoEventoResult",
+                       "<retEventoMDFe xmlns=\"" + kNs + "\" versao=\"3.00\"/>")}}});
+    try {
+        EnviarEventoMDFe(p);
+        ADD_FAILURE();
+    } catch (const EEventoFiscalIndeterminadoMDFe& e) {
+        EXPECT_TRUE(e.Mensagem().startsWith(
+            QString::fromUtf8("Não foi possível confirmar o retorno do evento do MDF-e.")))
+            << e.Mensagem().toStdString();
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+    }
+    srv_->Responder([this](const httplib::Request&, httplib::Response&) { srv_->gate().Wait(); });
+    timeOut_ = 300;
+    try {
+        EnviarEventoMDFe(p);
+        ADD_FAILURE();
+    } catch (const EEventoFiscalMDFe&) {
+        ADD_FAILURE() << "a component error is no event refusal";
+    } catch (const std::exception&) {
+    }
+    srv_->gate().Release();
+    const size_t semEnvio = srv_->Pedidos().size();
+    TPedidoEventoMDFe semDescarga = p;
+    const QString inicio = "<infMunDescarga>";
+    semDescarga.XML.remove(
+        semDescarga.XML.indexOf(inicio),
+        semDescarga.XML.indexOf("</infMunDescarga>") + 17 - semDescarga.XML.indexOf(inicio));
+    EXPECT_EQ(Erro([&] { EnviarEventoMDFe(semDescarga); }), m::kSemMunicipioDescarga);
+    EXPECT_EQ(Erro([&] { EnviarEventoMDFe(TPedidoEventoMDFe{}); }), m::kXMLEvento);
+    EXPECT_EQ(srv_->Pedidos().size(), semEnvio);
+    EXPECT_EQ(eventos(), 3);
 }
 
 }  // namespace
