@@ -240,6 +240,28 @@ protected:
         return ConcluirAutorizacaoMDFe(
             numero, 1, d.Chave, [&] { return dm_.TransmitirAutorizacao(); }, Registrar());
     }
+    // The last event request the fake received, and whether it and its detail validate.
+    QString UltimoEvento() {
+        const QString corpo = QString::fromStdString(srv_->Pedidos().back().body);
+        const qsizetype i = corpo.indexOf("<eventoMDFe");
+        return corpo.mid(i, corpo.indexOf("</eventoMDFe>") + 13 - i);
+    }
+    ::testing::AssertionResult EventoValido(const QString& evento, const char* detalhe) {
+        const QString pasta = bo_caminhos::DFE_SCHEMAS_DIR() + "/MDFE/3.0/";
+        QString erro;
+        if (!dm_.FxMDFe().SSL().Validar(evento, pasta + "eventoMDFe_v3.00.xsd", erro))
+            return ::testing::AssertionFailure() << erro.toStdString();
+        const QString tag = QString::fromLatin1(detalhe);
+        const qsizetype i = evento.indexOf("<" + tag);
+        const qsizetype f = evento.indexOf("</" + tag + ">");
+        if (i < 0 || f < 0)
+            return ::testing::AssertionFailure() << "no " << detalhe;
+        QString det = evento.mid(i, f + tag.size() + 3 - i);
+        det.insert(tag.size() + 1, " xmlns=\"" + QString::fromStdString(kNs) + "\"");
+        if (!dm_.FxMDFe().SSL().Validar(det, pasta + tag + "_v3.00.xsd", erro))
+            return ::testing::AssertionFailure() << erro.toStdString() << det.toStdString();
+        return ::testing::AssertionSuccess();
+    }
     QVariant Coluna(int numero, const char* coluna) {
         return banco.Scalar(
             QStringLiteral("select %1 from TBMDFE where ID_MDFE = ? and ID_SERIE = 1")
@@ -964,6 +986,7 @@ TEST_F(EmissaoMDFeTest, CancellationAndClosingEventsAreSentCheckedAndRecorded) {
     EXPECT_TRUE(dm_.FxMDFe().SSL().Validar(
         evento, bo_caminhos::DFE_SCHEMAS_DIR() + "/MDFE/3.0/eventoMDFe_v3.00.xsd", erro))
         << erro.toStdString();
+    EXPECT_TRUE(EventoValido(evento, "evEncMDFe"));
     EXPECT_TRUE(evento.contains("<cMun>4106902</cMun>"));
     EXPECT_TRUE(evento.contains("<cUF>41</cUF>"));
     EXPECT_EQ(Coluna(1, "ID_SITUACAO").toString(), "F");
@@ -990,6 +1013,8 @@ TEST_F(EmissaoMDFeTest, CancellationAndClosingEventsAreSentCheckedAndRecorded) {
     Rotas({{"/eve", {resposta(135, "110111")}}});
     ExecutarEventoMDFe(
         c, [](const auto& x) { return EnviarEventoMDFe(x); }, gravar);
+    EXPECT_TRUE(EventoValido(UltimoEvento(), "evCancMDFe"));
+    EXPECT_TRUE(UltimoEvento().contains("<xJust>Carga devolvida ao remetente</xJust>"));
     EXPECT_EQ(Coluna(1, "ID_SITUACAO").toString(), "C");
     EXPECT_EQ(Coluna(1, "XML_XMOTIVO").toString(), "101 - MDF-e cancelado");
     EXPECT_EQ(Coluna(1, "XML_CANC_PROTOCOLO").toString(), "935270000000055");
