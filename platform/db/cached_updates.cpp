@@ -308,7 +308,17 @@ void CachedTable::ApplyWrites(Connection& connection) {
 }
 
 void CachedTable::Verify(Connection& connection) {
-    const QString cols = fields_.join(", ");
+    // Kept-elsewhere columns are not read back: they may be computed by the select and not
+    // exist in the table at all.
+    QStringList lidas;
+    QVector<int> posicoes;
+    for (int i = 0; i < fields_.size(); ++i) {
+        if (IsKeptElsewhere(fields_[i]))
+            continue;
+        lidas.append(fields_[i]);
+        posicoes.append(i);
+    }
+    const QString cols = lidas.join(", ");
     for (const Row& r : deleted_) {
         QVariantList values;
         int n = 0;
@@ -328,14 +338,13 @@ void CachedTable::Verify(Connection& connection) {
         q.Open("select " + cols + " from " + table_ + " where " + where, values);
         if (q.Eof())
             throw DbError(kDivergem);
-        for (int i = 0; i < fields_.size(); ++i) {
+        for (int p = 0; p < posicoes.size(); ++p) {
+            const int i = posicoes[p];
             // Only what this session wrote: another session may own the other columns.
-            if (IsKeptElsewhere(fields_[i]))
-                continue;
             const bool written = r.state == RowState::Inserted ? !r.cur[i].isNull()
                                  : changedOnly_                ? Changed(r, i)
                                                                : true;
-            if (written && !SameStoredValue(q.Fields(i).Value(), r.cur[i]))
+            if (written && !SameStoredValue(q.Fields(p).Value(), r.cur[i]))
                 throw DbError(kDivergem);
         }
         q.Next();

@@ -89,6 +89,29 @@ TEST_F(CachedUpdatesTest, TheConditionFollowsTheWhereMode) {
     }
 }
 
+// A looked-up column of the select (not in the table) is shown, never written and not read
+// back, so rows with it can be inserted and changed.
+TEST_F(CachedUpdatesTest, ALookedUpColumnOfTheSelectIsNeitherWrittenNorReadBack) {
+    CachedTable item("CU_ITEM", {"PEDIDO", "SEQ"});
+    item.SetKeptElsewhere({"lookNome"});
+    item.Load(*conn,
+              "select I.*, (select P.nome from cu_pedido P where P.id = I.pedido) as lookNome "
+              "from cu_item I where I.pedido = ?",
+              {1});
+    EXPECT_EQ(item.Value(0, "LOOKNOME").toString(), "ANA");
+    item.SetValue(0, "DESCR", "C");
+    const int r = item.AppendRow();
+    item.SetValue(r, "PEDIDO", 1);
+    item.SetValue(r, "SEQ", 3);
+    item.SetValue(r, "LOOKNOME", "IGNORADO");
+    EditSession s(*conn);
+    s.Add(item);
+    QString msg;
+    ASSERT_EQ(s.Apply(msg), WriteOutcome::Confirmed) << msg.toStdString();
+    EXPECT_EQ(Scalar("select list(seq || coalesce(descr, '-'), ',') from cu_item").toString(),
+              "1C,3-");
+}
+
 TEST_F(CachedUpdatesTest, AValueChangedByATriggerFailsTheReadBackAndNothingIsKept) {
     conn->ExecSQL(
         "create or alter trigger cu_pedido_bu for cu_pedido before update as "
