@@ -7,6 +7,7 @@
 #include "platform/base/erro.h"
 #include "platform/db/connection.h"
 #include "platform/db/memory_table.h"
+#include "transport/ciot/operacao/core/operacao_ciot.h"
 
 // The managed links between a manifest's CIOT lines and the confirmed CIOT operations of the
 // system: the selector's lists, the creation of a link, and the checks that keep manifest and
@@ -16,15 +17,9 @@
 
 namespace transport {
 
-// A CIOT line of a manifest: the operation it points to (0 for a hand-typed line), its code,
-// the CPF or CNPJ that generated it and whether the line already existed when the manifest was
-// opened (the reuse check is then skipped).
-struct TVinculoCIOT {
-    std::int64_t Operacao = 0;
-    QString Codigo;
-    QString Documento;
-    bool JaVinculado = false;
-};
+// A CIOT line of a manifest (TVinculoCIOT of the operation model): the operation it points to
+// (0 for a hand-typed line), its code, the CPF or CNPJ that generated it and whether the line
+// already existed when the manifest was opened (the reuse check is then skipped).
 
 // A link whose commit was not confirmed: the line may or may not have been stored.
 class EConfirmacaoVinculoCIOTIndeterminada : public platform::base::EErro {
