@@ -116,6 +116,11 @@ public:
     virtual TTentativaCIOT BuscarPendente(std::int64_t operacao) = 0;
     virtual void RegistrarRetorno(const TTentativaCIOT& tentativa, const TRetornoCIOT& retorno,
                                   bool consulta, const QString& referenciaEvidencia) = 0;
+    // The user's own statement on an attempt that no query can settle: a "CONFERENCIA" row,
+    // the attempt concluded with the outcome's state (confirmed: the event is registered at the
+    // operator; rejected: released without registration), the reservation removed.
+    virtual void RegistrarConferencia(const TTentativaCIOT& tentativa,
+                                      const TRetornoCIOT& retorno) = 0;
 };
 
 class IEvidenciaCIOT {

@@ -73,6 +73,7 @@ public:
             throw std::runtime_error("conexão perdida");
         registrado = r;
     }
+    void RegistrarConferencia(const TTentativaCIOT&, const TRetornoCIOT&) override {}
 
     bool recusarReserva = false;
     bool falharRegistro = false;

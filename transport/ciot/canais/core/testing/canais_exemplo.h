@@ -1,0 +1,100 @@
+#pragma once
+
+// What the CIOT channel tests share: an operation every channel accepts, as the sending flow
+// hands it over, and the workstation access of the library's test certificates.
+
+#include "transport/ciot/canais/core/acesso_canal_ciot.h"
+#include "transport/ciot/envio/core/envio_ciot.h"
+#include "transport/ciot/library/testing/ciot_envio_teste.h"
+
+namespace transport::teste_canais {
+
+inline Currency Valor(const char* texto) {
+    return *Currency::Parse(QString::fromUtf8(texto));
+}
+
+// The company of the library's test certificate.
+inline const QString kDeclarante = QStringLiteral("11222333000181");
+
+inline TTentativaCIOT Tentativa(const QString& canal) {
+    TTentativaCIOT t;
+    t.Acao = TAcaoEnvioCIOT::aeDeclarar;
+    t.Canal = canal;
+    t.Ambiente = "H";
+    t.Conta = "Conta";
+    t.Gerador = kDeclarante;
+    t.Referencia = "123456789012";
+    t.TentadoEm = 46753.5;
+    t.Ano = 2028;
+    t.Veiculos = 2;
+    t.Trechos = 1;
+    t.Pagamentos = 1;
+    TRascunhoCIOT& r = t.Operacao;
+    r.Id = 10;
+    r.Configuracao = 1;
+    r.Revisao = 2;
+    r.Modalidade = kModalidadeLotacaoCIOT;
+    r.DocumentoContratante = "11444777000161";
+    r.DocumentoContratado = kDeclarante;
+    r.DocumentoFavorecido = kDeclarante;
+    r.RNTRC = "12345678";
+    r.Placa = "ABC1D23";
+    r.Eixos = 2;
+    r.Implementos = {{0, "DEF4G56", "SP", "12345678901", "87654321", 2}};
+    r.Motoristas = {{"52998224725", "Ana", "12345678901"}};
+    r.MunicipioOrigem = 3550308;
+    r.MunicipioDestino = 3304557;
+    r.CEPOrigem = "01310100";
+    r.CEPDestino = "20040002";
+    r.Distancia = Valor("120");
+    r.Inicio = 46753.5;
+    r.Fim = 46754.5;
+    r.NaturezaCarga = "0001";
+    r.Peso = Valor("1000");
+    r.MeioPagamento = "CONTA CORRENTE";
+    r.Frete = Valor("1500");
+    r.ValorPagamento = Valor("1500");
+    if (canal == kCanalANTT) {
+        t.Certificado = ciot::testing::PkiTesteCIOT().valido.numeroSerie;
+        t.Complementos.Identificador = t.Referencia;
+        t.Complementos.Destinatario = "52998224725";
+        t.Complementos.TipoCarga = "5";
+        t.Complementos.Banco = "001";
+        t.Complementos.Agencia = "1234";
+        t.Complementos.Conta = "12345-6";
+        t.Complementos.CodigoPagamento = "PG1";
+        t.Complementos.ConfirmouPagamento = true;
+    } else {
+        t.Certificado = "login-efrete";
+        t.Matriz = kDeclarante;
+        t.Integrador = "INTEGRADOR";
+        t.Referencia = "ABCDEF0123456789ABCDEF01234567";
+        TComplementosEFreteCIOT& e = t.ComplementosEFrete;
+        e.Matriz = kDeclarante;
+        e.Integrador = "INTEGRADOR";
+        e.Referencia = t.Referencia;
+        e.DocumentoViagem = "DV1";
+        e.Destinatario = "52998224725";
+        e.Embalagem = "Caixa";
+        e.TipoCarga = "5";
+        e.ReferenciaPagamento = "Q1";
+        e.DataLiberacao = 46754;
+        e.Banco = "001";
+        e.Agencia = "1234";
+        e.Conta = "12345";
+    }
+    return t;
+}
+
+// The library's test certificates and CA; the address table given.
+inline TAcessoCanalCIOT Acesso(const QString& arquivoServicos = {}) {
+    ciot::testing::PkiCIOT& pki = ciot::testing::PkiTesteCIOT();
+    TAcessoCanalCIOT a;
+    a.ArquivoServicos = arquivoServicos;
+    a.PastaCertificados = pki.clientes.Pasta();
+    a.ArquivoCA = pki.servidor.CaFile();
+    a.SenhaCertificado = [](const QString&) { return QByteArray("senha123"); };
+    return a;
+}
+
+}  // namespace transport::teste_canais
