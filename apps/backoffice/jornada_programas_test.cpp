@@ -5,6 +5,7 @@
 // builds of sintegragen, efdicmsipi and efdcontrib also generate the SINTEGRA and SPED
 // files in their windows as a user does, and the files are read.
 #include "apps/backoffice/jornada_backoffice.h"
+#include "apps/backoffice/periodo_jornada.h"
 #include "framework/common/core/basico.h"
 #include "framework/company/ui/frm_contador_cadastro.h"
 #include "framework/settings/core/editores_configuracao.h"
@@ -256,18 +257,30 @@ void JornadaBackoffice::ProgramasDoMenu() {
                 Esperar(200);
             const QString linhas = Ler(relato);
             const QString gerado = relatos.filePath(QString::fromLatin1(p.gerado));
+            if (programa == QLatin1String("efdicmsipi")) {
+                // A period of 2027 is refused before any file, whatever today's date.
+                EXPECT_TRUE(linhas.contains(kRecusaLeiauteEfdIcmsIpi)) << qPrintable(linhas);
+                EXPECT_FALSE(
+                    QFileInfo::exists(relatos.filePath(QStringLiteral("EFDICMSIPI2027.TXT"))));
+            }
+            const bool geraArquivo =
+                programa != QLatin1String("efdicmsipi") || JornadaGeraEfdIcmsIpi();
             EXPECT_TRUE(linhas.startsWith(QStringLiteral("janela: ") + QString::fromUtf8(p.janela)))
                 << qPrintable(linhas);
-            EXPECT_TRUE(linhas.contains(QString::fromUtf8(p.tituloMensagem) + QStringLiteral(": ") +
-                                        QString::fromUtf8(p.sucesso).arg(gerado) +
-                                        QLatin1Char('\n')))
-                << qPrintable(linhas);
+            if (geraArquivo) {
+                EXPECT_TRUE(
+                    linhas.contains(QString::fromUtf8(p.tituloMensagem) + QStringLiteral(": ") +
+                                    QString::fromUtf8(p.sucesso).arg(gerado) + QLatin1Char('\n')))
+                    << qPrintable(linhas);
+            }
             EXPECT_TRUE(linhas.endsWith(QStringLiteral("\nfim\n"))) << qPrintable(linhas);
             if (programa == QLatin1String("sintegragen")) {
                 EXPECT_TRUE(linhas.contains(QStringLiteral("\nretificacao: N\n")))
                     << "the first file of a period is not a correction: " << qPrintable(linhas);
             }
-            ConferirArquivo(programa, Ler(gerado));
+            if (geraArquivo) {
+                ConferirArquivo(programa, Ler(gerado));
+            }
         }
         // A SPED program closes its window after the file; any other one is ended as the
         // session's end ends it.

@@ -5,6 +5,7 @@
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/core/login_banco.h"
 #include "platform/ui/aplicacao.h"
+#include "platform/ui/janela_na_tela.h"
 #include "tools/utilities/scriptrunner/core/config_bd.h"
 #include "tools/utilities/scriptrunner/ui/frm_principal_scripts.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         config, framework::PastaExecutavel(),
         tools::scriptrunner::ArquivoLog(QApplication::applicationFilePath()),
         framework::LerLoginBanco());
+    platform::ui::CaberNaTela(janela);
     janela.show();
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/ui/aplicacao.h"
+#include "platform/ui/janela_na_tela.h"
 #include "tools/utilities/shortcuts/store/bd_atalhos.h"
 #include "tools/utilities/shortcuts/ui/frm_principal_atalhos.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     framework::InstalarJanelasMensagens();
     tools::shortcuts::TfrmPrincipal janela(*bd);
     janela.resize(1366, 768);
+    platform::ui::CaberNaTela(janela);
     janela.exec();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "framework/messages/ui/exibidor_qt.h"
 #include "platform/base/format_settings.h"
 #include "platform/ui/aplicacao.h"
+#include "platform/ui/janela_na_tela.h"
 #include "tools/xmlexport/base/core/config_exportador.h"
 #include "tools/xmlexport/ui/store/passos_exportador.h"
 #include "tools/xmlexport/ui/ui/frm_principal.h"
@@ -25,6 +26,7 @@ int ExecutarXmlexport(int argc, char** argv,
     tools::xmlexport::TfrmPrincipal janela(passos);
     tools::xmlexport::TInterfaceExportacaoJanela exportacao(janela);
     passos.DefinirInterfaceExportacao(&exportacao);
+    platform::ui::CaberNaTela(janela);
     janela.show();
     if (Preparar) {
         Preparar(janela);

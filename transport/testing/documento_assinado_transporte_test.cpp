@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
@@ -21,7 +22,9 @@
 #include "transport/cte/library/events/core/env_evento_cte.h"
 #include "transport/cte/library/xml/core/cte_xml_reader.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
+#include "transport/mdfe/library/core/fx_mdfe.h"
 #include "transport/mdfe/library/core/leitura_externa_mdfe.h"
+#include "transport/mdfe/library/core/manifestos.h"
 #include "transport/mdfe/library/events/core/env_evento_mdfe.h"
 #include "transport/mdfe/library/xml/core/mdfe_xml_reader.h"
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
@@ -316,8 +319,8 @@ TEST_F(DocumentoAssinadoTransporte, ReshapedCopiesAreRefusedByTheCheckAndByTheRe
 // ---- texts beyond the schema ----
 
 // A name over the schema's maximum, 61 characters or 50 MB, is refused by the CT-e list and the
-// MDF-e reader naming the element, before anything is read; invalid UTF-8 in a CT-e file is
-// refused naming its element too.
+// MDF-e reader naming the element, before anything is read; invalid UTF-8 in a CT-e or an MDF-e
+// file (the bytes as they come) is refused naming its element too.
 TEST_F(DocumentoAssinadoTransporte, TextsBeyondTheSchemaAreRefusedNamingTheElement) {
     cte::TCTe c;
     teste::PreencherCTe(c);
@@ -368,6 +371,23 @@ TEST_F(DocumentoAssinadoTransporte, TextsBeyondTheSchemaAreRefusedNamingTheEleme
     dfe::testing::FabricaCertificados::Gravar(arquivo, bytes);
     const QString utf8 = Tentar([&] { componente.Conhecimentos().LoadFromFile(arquivo); });
     EXPECT_TRUE(utf8.startsWith("Texto UTF-8 inválido no elemento <xNome>")) << utf8.toStdString();
+    const QString arquivoMDFe = dir.filePath("mdfe.xml");
+    QByteArray bytesMDFe = mdfeXml.toUtf8();
+    ASSERT_TRUE(bytesMDFe.contains("<xNome>TRANSPORTES TESTE LTDA</xNome>"));
+    bytesMDFe.replace("<xNome>TRANSPORTES TESTE LTDA</xNome>",
+                      "<xNome>TRANSPORTES \xC3\x28</xNome>");
+    dfe::testing::FabricaCertificados::Gravar(arquivoMDFe, bytesMDFe);
+    mdfe::TFxMDFe manifestos;
+    const QString utf8MDFe = Tentar([&] { manifestos.Manifestos().LoadFromFile(arquivoMDFe); });
+    EXPECT_TRUE(utf8MDFe.startsWith("Texto UTF-8 inválido no elemento <xNome>"))
+        << utf8MDFe.toStdString();
+    EXPECT_EQ(manifestos.Manifestos().Count(), 0);
+    QFile fluxo(arquivoMDFe);
+    ASSERT_TRUE(fluxo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(Tentar([&] {
+                    manifestos.Manifestos().LoadFromStream(fluxo);
+                }).startsWith("Texto UTF-8 inválido no elemento <xNome>"));
+    EXPECT_EQ(manifestos.Manifestos().Count(), 0);
 }
 
 // ---- documents from outside ----

@@ -613,6 +613,8 @@ void TFxBancoBrasil::LerDetalhes400(const QStringList& retorno, bool longo) {
     const QString convenio = longo ? header.Aparado(150, 7) : header.Aparado(41, 6);
 
     ValidarDadosRetorno(agencia, conta, QString(), false);
+    ValidarConvenioRetorno(convenio, c.Convenio);
+    ValidarDocumentoDetalhe400(retorno, QStringLiteral("17"));
 
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(101, 7, 0));
     if (header.Inteiro(95, 6, 0) > 0) {

@@ -187,6 +187,17 @@ public:
     // account's data, another agreement naming both codes.
     void ValidarAgenciaEConvenioRetorno(const QString& agencia, const QString& convenio,
                                         const QString& convenioCedente);
+    // Without LeCedenteRetorno, the file's agency (when the layout carries one) and account,
+    // compared as numbers apart from their check digits, must be the configured ones.
+    void ValidarAgenciaContaRetorno(const QString& agencia, const QString& conta);
+    // Without LeCedenteRetorno, the file's agreement (convênio or beneficiary code, compared as
+    // a number) must be the configured one; the refusal names both.
+    void ValidarConvenioRetorno(const QString& convenio, const QString& convenioCedente);
+    // A CNAB 400 header carries no CNPJ/CPF: without LeCedenteRetorno the first detail's (kind
+    // at 2-3, "01" a CPF, number at 4-17), when it is a detail of one of `tipos` and gives one,
+    // must be the beneficiary's.
+    void ValidarDocumentoDetalhe400(const QStringList& retorno,
+                                    const QString& tipos = QStringLiteral("1"));
 
 protected:
     // A return line read by position; strict when the record reports a payment.

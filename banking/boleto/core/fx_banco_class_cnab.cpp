@@ -480,6 +480,49 @@ void TFxBancoClass::ValidarAgenciaEConvenioRetorno(const QString& agencia, const
     }
 }
 
+void TFxBancoClass::ValidarAgenciaContaRetorno(const QString& agencia, const QString& conta) {
+    if (FxBoleto().LeCedenteRetorno) {
+        return;
+    }
+    using platform::fxutil::SomenteNumeros;
+    const TFxCedente& c = Cedente();
+    const bool agenciaOk =
+        agencia.trimmed().isEmpty() || InteiroOuPadrao(SomenteNumeros(agencia), -1) ==
+                                           InteiroOuPadrao(SomenteNumeros(c.Agencia()), 0);
+    const bool contaOk =
+        InteiroOuPadrao(SomenteNumeros(conta), -1) == InteiroOuPadrao(SomenteNumeros(c.Conta()), 0);
+    if (!agenciaOk || !contaOk) {
+        throw EFxBoleto(kMsgContaRetornoDiferente.arg(agencia.trimmed(), conta.trimmed()));
+    }
+}
+
+void TFxBancoClass::ValidarConvenioRetorno(const QString& convenio,
+                                           const QString& convenioCedente) {
+    if (FxBoleto().LeCedenteRetorno) {
+        return;
+    }
+    using platform::fxutil::SomenteNumeros;
+    if (InteiroOuPadrao(SomenteNumeros(convenio), -1) !=
+        InteiroOuPadrao(SomenteNumeros(convenioCedente), 0)) {
+        throw EFxBoleto(
+            kMsgConvenioRetornoDiferente.arg(convenio.trimmed(), convenioCedente.trimmed()));
+    }
+}
+
+void TFxBancoClass::ValidarDocumentoDetalhe400(const QStringList& retorno, const QString& tipos) {
+    if (FxBoleto().LeCedenteRetorno) {
+        return;
+    }
+    const LinhaRetorno primeiro = Linha(retorno, 1);
+    const QString tipo = primeiro.Copiar(1, 1);
+    const QString documento = primeiro.Copiar(4, 14);
+    if (tipo.trimmed().isEmpty() || !tipos.contains(tipo) || ZerosOuBrancos(documento)) {
+        return;
+    }
+    ValidarDadosRetorno(QString(), QString(),
+                        primeiro.Inteiro(2, 2, 0) == 1 ? documento.right(11) : documento, false);
+}
+
 QString TFxBancoClass::CalcularNomeArquivoRemessa() {
     const TFxBoleto& boleto = FxBoleto();
     if (!boleto.NomeArqRemessa.isEmpty()) {

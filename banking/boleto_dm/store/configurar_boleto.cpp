@@ -49,8 +49,29 @@ void ConfigurarBoleto(TFxBoleto& boleto, TFxBoletoFCClass& impressao, bool temCo
     framework::TConsultaComConexao empresa(std::move(conexao));
     empresa.Conexao().Open();
     empresa->Open(QStringLiteral("select * from TBEMPRESA where EMP_IDEMPRESA = 1"));
-    if (!temConfig || empresa->Eof()) {
-        throw framework::EInvalidOpException(kConfiraEmpresaBoleto);
+    // What is missing is named after the general text, so that the user knows where to go.
+    QStringList faltam;
+    if (empresa->Eof()) {
+        faltam << kFaltaEmpresaBoleto;
+    }
+    if (!temConfig) {
+        faltam << kFaltaConfiguracaoBoleto;
+    } else {
+        QStringList campos;
+        const std::pair<const char*, const char*> obrigatorios[] = {
+            {"ID_BANCO", "banco"}, {"AGENCIA", "agência"}, {"CONTA", "conta"}};
+        for (const auto& [campo, nome] : obrigatorios) {
+            if (Texto(Config, campo).trimmed().isEmpty()) {
+                campos << QString::fromUtf8(nome);
+            }
+        }
+        if (!campos.isEmpty()) {
+            faltam << kFaltaCamposBoleto.arg(campos.join(QStringLiteral(", ")));
+        }
+    }
+    if (!faltam.isEmpty()) {
+        throw framework::EInvalidOpException(kConfiraEmpresaBoleto + QLatin1Char(' ') +
+                                             faltam.join(QLatin1Char(' ')));
     }
     const QString nomeBanco = Texto(Config, "ID_BANCO");
     const std::optional<TFxTipoCobranca> tipo = TipoCobrancaPorNome(nomeBanco);

@@ -25,6 +25,12 @@ TCamposRegistro CamposDe(const platform::db::MemoryTable& tabela);
 
 inline const QString kConfiraEmpresaBoleto =
     QStringLiteral("Confira o cadastro da empresa e a configuração de boleto.");
+// What follows it, naming what is missing.
+inline const QString kFaltaEmpresaBoleto =
+    QStringLiteral("Falta o cadastro da empresa (dados da empresa).");
+inline const QString kFaltaConfiguracaoBoleto =
+    QStringLiteral("A configuração de boleto ainda não foi salva em \"Configuração do Boleto\".");
+inline const QString kFaltaCamposBoleto = QStringLiteral("Falta na configuração de boleto: %1.");
 
 // Fills the component from the company row (TBEMPRESA 1) and the configuration row: the
 // print component attached, the CNAB layout, the bank layout by its collection type's name,

@@ -138,15 +138,27 @@ TEST_F(ConfigurarBoletoTest, AMissingRowOrAnUnknownBankLeavesTheComponentAsItWas
               }),
               QStringLiteral("Banco do boleto desconhecido: cobNaoExiste"));
     const auto config = Configuracao(QStringLiteral("cobBradesco"), 1);
+    // The refusal names what is missing: the configuration not saved, its empty fields, the
+    // company row.
     EXPECT_EQ(
         Falha([&] { ConfigurarBoleto(b, fc, false, CamposDe(*config), QStringLiteral("/x")); }),
-        kConfiraEmpresaBoleto);
+        QStringLiteral("Confira o cadastro da empresa e a configuração de boleto. A configuração "
+                       "de boleto ainda não foi salva em \"Configuração do Boleto\"."));
+    const auto semConta = Registro({{"ID_BANCO", QStringLiteral("cobBradesco")},
+                                    {"AGENCIA", QStringLiteral(" ")},
+                                    {"CONTA", QVariant()}});
+    EXPECT_EQ(
+        Falha([&] { ConfigurarBoleto(b, fc, true, CamposDe(*semConta), QStringLiteral("/x")); }),
+        QStringLiteral("Confira o cadastro da empresa e a configuração de boleto. Falta na "
+                       "configuração de boleto: agência, conta."));
     Executar("delete from TBEMPRESA");
     try {
         ConfigurarBoleto(b, fc, true, CamposDe(*config), QStringLiteral("/x"));
         FAIL() << "configured without the company row";
     } catch (const framework::EInvalidOpException& e) {
-        EXPECT_EQ(e.Mensagem(), kConfiraEmpresaBoleto);
+        EXPECT_EQ(e.Mensagem(), kConfiraEmpresaBoleto + QStringLiteral(" Falta o cadastro da "
+                                                                       "empresa (dados da "
+                                                                       "empresa)."));
     }
     EXPECT_EQ(b.Banco().TipoCobranca(), cobBancoInter);
     EXPECT_EQ(b.FxBoletoFC(), nullptr);

@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 #include <QDir>
 #include <QFile>
@@ -537,6 +543,141 @@ TEST(RetornoBoletoServidor, TwoWorkstationsMeetingOnATitleAreToldItIsNoLongerOpe
                                        "(select * from TBCONTAR order by REC_IDRECEBER)"))
             .toString();
     });
+}
+
+// The two-process test starts this same test program twice as two workstations settling one
+// return: each run settles the titles 1 to BO_BAIXA_FILHO_TITULOS of the test server's database
+// BO_BAIXA_FILHO_BANCO as user BO_BAIXA_FILHO_USUARIO once the file BO_BAIXA_FILHO_PARTIDA
+// exists, prints one line "BAIXA:" with what happened and ends before any test runs.
+class BaixaEmOutroProcesso : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const QString banco = qEnvironmentVariable("BO_BAIXA_FILHO_BANCO");
+        if (banco.isEmpty()) {
+            return;
+        }
+        platform::db::ConnectionParams p = testsupport::BancoTeste::ParamsServidor(QString());
+        p.database = banco;
+        const QString definicao = QStringLiteral("RetornoBoletoOutroProcesso");
+        testsupport::RegistrarDefinicao(definicao, p);
+        QVector<TBaixaRetornoBoleto> baixas;
+        const int titulos = qEnvironmentVariableIntValue("BO_BAIXA_FILHO_TITULOS");
+        for (int codigo = 1; codigo <= titulos; ++codigo) {
+            TBaixaRetornoBoleto b;
+            b.Codigo = codigo;
+            b.DataCredito = platform::base::DateToTDateTime(QDate(2026, 4, 15));
+            b.Banco = 237;
+            b.ValorPago = M("150");
+            baixas << b;
+        }
+        const QString partida = qEnvironmentVariable("BO_BAIXA_FILHO_PARTIDA");
+        for (int i = 0; i < 20000 && !QFile::exists(partida); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        QString resultado = QStringLiteral("LIQUIDOU");
+        try {
+            BaixarTitulosRetorno(baixas, qEnvironmentVariable("BO_BAIXA_FILHO_USUARIO"), definicao);
+        } catch (const EBaixaRetornoBoleto& e) {
+            resultado = QStringLiteral("RECUSADO:") + e.Mensagem();
+        } catch (const platform::base::EErro& e) {
+            resultado = QStringLiteral("ERRO:") + e.Mensagem();
+        } catch (const std::exception& e) {
+            resultado = QStringLiteral("ERRO:") + QString::fromUtf8(e.what());
+        }
+        std::printf("\nBAIXA:%s\n", resultado.toUtf8().constData());
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+};
+[[maybe_unused]] ::testing::Environment* const kBaixaEmOutroProcesso =
+    ::testing::AddGlobalTestEnvironment(new BaixaEmOutroProcesso);
+
+// Two processes of this program settle the same return at once over the test server: one
+// settles every title, the other is refused with the text the user reads, naming a title, and
+// no title is settled twice or by both.
+TEST(RetornoBoletoServidor, TwoProcessesSettlingOneReturnAtOnceSettleItOnce) {
+    if (!testsupport::BancoTeste::ServidorDisponivel())
+        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*)";
+    testsupport::BancoTeste banco(testsupport::BancoTeste::Modo::Servidor);
+    constexpr int kTitulos = 300;
+    {
+        platform::db::Connection c(banco.Params());
+        c.Open();
+        c.ExecSQL(QStringLiteral(
+            "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_TPPESSOA, "
+            "CLI_INDIE, CLI_ENDUF, CLI_ESTCIVIL, CLI_SITUACAO, CLI_PRODUTORRURAL, "
+            "CLI_FILIAR_CLUBE_TIRO, CLI_SINCRONIZADO) values (7, 'CLIENTE SETE', "
+            "'12345678909', 'F', '9', 'SC', 'S', 'L', 'N', 'N', 'S')"));
+        c.ExecSQL(QStringLiteral(
+                      "execute block (n integer = ?) as declare i integer = 1; begin while (i "
+                      "<= n) do begin insert into TBCONTAR (REC_IDRECEBER, REC_IDCLIENTE, "
+                      "REC_SITUACAO, REC_DTEMISSAO, REC_DTVENCIMENTO, REC_VALOR) values (:i, 7, "
+                      "'A', '2026-03-01', '2026-04-10', 150); i = i + 1; end end"),
+                  {kTitulos});
+    }
+    QTemporaryDir pasta;
+    const QString partida = pasta.filePath(QStringLiteral("partida"));
+    char programa[4096] = {};
+    ASSERT_GT(readlink("/proc/self/exe", programa, sizeof(programa) - 1), 0);
+    ::setenv("BO_BAIXA_FILHO_BANCO", banco.Params().database.toUtf8().constData(), 1);
+    ::setenv("BO_BAIXA_FILHO_TITULOS", QByteArray::number(kTitulos).constData(), 1);
+    ::setenv("BO_BAIXA_FILHO_PARTIDA", partida.toUtf8().constData(), 1);
+    const QString comando =
+        QStringLiteral("exec '%1' --gtest_filter=%2 2>&1")
+            .arg(QString::fromLocal8Bit(programa),
+                 QStringLiteral("RetornoBoletoServidor."
+                                "TwoProcessesSettlingOneReturnAtOnceSettleItOnce"));
+    FILE* processos[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        ::setenv("BO_BAIXA_FILHO_USUARIO", i == 0 ? "ESTACAO1" : "ESTACAO2", 1);
+        processos[i] = ::popen(comando.toLocal8Bit().constData(), "r");
+        ASSERT_NE(processos[i], nullptr);
+    }
+    for (const char* v : {"BO_BAIXA_FILHO_BANCO", "BO_BAIXA_FILHO_TITULOS",
+                          "BO_BAIXA_FILHO_PARTIDA", "BO_BAIXA_FILHO_USUARIO"}) {
+        ::unsetenv(v);
+    }
+    QFile(partida).open(QIODevice::WriteOnly);
+    QStringList resultados;
+    for (FILE* f : processos) {
+        QString saida;
+        char linha[4096];
+        while (std::fgets(linha, sizeof(linha), f)) {
+            saida += QString::fromUtf8(linha);
+        }
+        ::pclose(f);
+        const qsizetype i = saida.indexOf(QStringLiteral("BAIXA:"));
+        ASSERT_GE(i, 0) << saida.toStdString();
+        resultados << saida.mid(i + 6).section(QChar('\n'), 0, 0);
+    }
+    ASSERT_EQ(resultados.count(QStringLiteral("LIQUIDOU")), 1)
+        << resultados.join(" | ").toStdString();
+    const QString recusa =
+        resultados.at(resultados.indexOf(QStringLiteral("LIQUIDOU")) == 0 ? 1 : 0);
+    const QStringList texto =
+        (QStringLiteral("RECUSADO:") + kMsgTituloDeixouDeEstarEmAberto).split(QStringLiteral("%1"));
+    ASSERT_EQ(texto.size(), 2);
+    bool numero = false;
+    if (recusa.startsWith(texto[0]) && recusa.endsWith(texto[1])) {
+        recusa.mid(texto[0].size(), recusa.size() - texto[0].size() - texto[1].size())
+            .toInt(&numero);
+    }
+    EXPECT_TRUE(numero) << recusa.toStdString();
+    const QString vencedor = resultados.indexOf(QStringLiteral("LIQUIDOU")) == 0
+                                 ? QStringLiteral("ESTACAO1")
+                                 : QStringLiteral("ESTACAO2");
+    platform::db::Connection l(banco.Params());
+    l.Open();
+    EXPECT_EQ(l.ExecScalar(QStringLiteral("select count(*) from TBCONTAR where REC_SITUACAO = "
+                                          "'L' and REC_USUARIO_LIQUIDACAO = ?"),
+                           {vencedor})
+                  .toInt(),
+              kTitulos);
+    EXPECT_EQ(l.ExecScalar(QStringLiteral("select count(*) from TBCONTAR where REC_SITUACAO <> "
+                                          "'L' or REC_USUARIO_LIQUIDACAO <> ?"),
+                           {vencedor})
+                  .toInt(),
+              0);
 }
 
 // Titles registered through the remittance registry, then a return: only the payment settles.

@@ -290,7 +290,9 @@ TEST_F(BoletoEmissaoJanela, TheConfigurationsErrorReachesTheUser) {
     janela_->btVisualizar->click();
     Executar(QStringLiteral("update TB_CONFIG_BOLETO set ID = 1"));
     EXPECT_EQ(UltimaMensagem(),
-              QString::fromUtf8("Confira o cadastro da empresa e a configuração de boleto."));
+              QString::fromUtf8("Confira o cadastro da empresa e a configuração de boleto. A "
+                                "configuração de boleto ainda não foi salva em \"Configuração do "
+                                "Boleto\"."));
     EXPECT_FALSE(QFileInfo::exists(pdf_));
 }
 

@@ -3,10 +3,12 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
 #include "banking/bradesco/core/campos_bradesco.h"
 #include "banking/cnab/core/campos_cnab.h"
+#include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/texto_remessa.h"
 #include "platform/fxutil/texto.h"
 
@@ -242,12 +244,25 @@ void TFxBancoBradesco::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
 }
 
 void TFxBancoBradesco::LerRetorno400(const QStringList& retorno) {
+    // The header carries no CNPJ/CPF: the first detail's (kind 2-3, number 4-17) must be the
+    // beneficiary's; the base then checks the agency, the account and the company code.
+    CabecalhoRetorno(*this, retorno, 77, fpNumero);
+    ValidarDocumentoDetalhe400(retorno);
     const int tamanho = fpTamanhoMaximoNossoNum;
     TamanhoNossoNumero restaura(*this, tamanho);
     if (FxBoleto().LerNossoNumeroCompleto) {
         fpTamanhoMaximoNossoNum = tamanho + 1;
     }
     TFxBancoClass::LerRetorno400(retorno);
+}
+
+void TFxBancoBradesco::LerRetorno240(const QStringList& retorno) {
+    // The file header's agreement (33-52), agency (53-57) and account (59-70) must be the
+    // beneficiary's before anything is read; the base checks the CNPJ/CPF.
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 1, fpNumero);
+    ValidarConvenioRetorno(header.Copiar(33, 20), Cedente().Convenio);
+    ValidarAgenciaContaRetorno(header.Copiar(53, 5), header.Copiar(59, 12));
+    TFxBancoClass::LerRetorno240(retorno);
 }
 
 void TFxBancoBradesco::LerRetorno400Transacao4(TFxTitulo& titulo, const QString& linha) {

@@ -264,6 +264,7 @@ void TFxCaixaEconomica::LerRetorno400(const QStringList& retorno) {
     }
     // The beneficiary code is the agreement with the bank.
     ValidarAgenciaEConvenioRetorno(agencia, codigo, c.CodigoCedente);
+    ValidarDocumentoDetalhe400(retorno);
     if (boleto.LeCedenteRetorno) {
         c.Nome = nome;
         c.SetAgencia(agencia);

@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
@@ -507,6 +508,14 @@ void TFxBancoItau::LerMotivoRetorno400(TFxTitulo& titulo, const QString& codigo)
         titulo.DescricaoMotivoRejeicaoComando.append(
             CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, n));
     }
+}
+
+void TFxBancoItau::LerRetorno240(const QStringList& retorno) {
+    // The file header's agency (54-57) and account (59-70, the last five its number; the DAC at
+    // 72 apart) must be the beneficiary's before anything is read.
+    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 1, fpNumero);
+    ValidarAgenciaContaRetorno(header.Copiar(54, 4), header.Copiar(59, 12));
+    TFxBancoClass::LerRetorno240(retorno);
 }
 
 void TFxBancoItau::LerRetorno400(const QStringList& retorno) {

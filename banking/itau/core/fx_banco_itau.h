@@ -49,6 +49,7 @@ public:
     QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    void LerRetorno240(const QStringList& retorno) override;
 
 protected:
     // The inscription kind of the CNAB 400 detail: the guarantor's "03"/"04" when it has a

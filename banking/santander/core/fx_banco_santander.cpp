@@ -421,6 +421,7 @@ void TFxBancoSantander::LerRetorno400(const QStringList& retorno) {
     // The beneficiary takes the file's data only when asked to; otherwise the file must be
     // the beneficiary's own.
     ValidarDadosRetorno(agencia, conta, documento, false);
+    ValidarConvenioRetorno(header.Copiar(109, 9), c.CodigoCedente);
     if (boleto.LeCedenteRetorno) {
         c.Nome = nome;
         c.SetCNPJCPF(documento);

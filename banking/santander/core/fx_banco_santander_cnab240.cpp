@@ -304,6 +304,7 @@ void TFxBancoSantander::LerRetorno240(const QStringList& retorno) {
     const bool cpf = header.Inteiro(17, 1, 0) == 1;
     const QString documento = cpf ? header.Copiar(22, 11) : header.Copiar(19, 14);
     ValidarDadosRetorno(agencia, conta, documento, false);
+    ValidarConvenioRetorno(header.Copiar(53, 9), c.CodigoCedente);
     if (boleto.LeCedenteRetorno) {
         c.Nome = header.Aparado(73, 30);
         c.CodigoCedente = header.Copiar(53, 9);

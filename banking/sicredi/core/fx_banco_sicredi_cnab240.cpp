@@ -304,7 +304,13 @@ void TFxBancoSicredi::LerRetorno240(const QStringList& retorno) {
         boleto.DataCreditoLanc = lote.Data(200, 4);
     }
 
-    ValidarDadosRetorno(agencia, codigoCedente, QString(), true);
+    // Agreement, agency and account, and the CNPJ/CPF when the file gives one, must be the
+    // beneficiary's unless its data are taken from the file.
+    ValidarConvenioRetorno(codigoCedente, c.CodigoCedente);
+    ValidarAgenciaContaRetorno(agencia, conta);
+    if (documento.left(10) != QLatin1String("0000000000")) {
+        ValidarDadosRetorno(QString(), QString(), documento, false);
+    }
 
     c.Nome = nome;
     if (documento.left(10) != QLatin1String("0000000000")) {

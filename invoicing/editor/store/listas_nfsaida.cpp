@@ -1,5 +1,7 @@
 #include "invoicing/editor/store/listas_nfsaida.h"
 
+#include <QRegularExpression>
+
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 
@@ -17,11 +19,11 @@ QStringList CarregarNaturezasOperacao(int serie, const QString& tipo, const QStr
 
 TUFsClienteEmpresa LerUFsClienteEmpresa(int cliente, const QString& definicao) {
     framework::TConsultaComConexao c(framework::CriarConexaoFireDAC(definicao));
-    c->Open(
-        QStringLiteral(
-            "select (select EMP_UF from TBEMPRESA where EMP_IDEMPRESA = 1) as "
-            "EMP_UF, C.CLI_ENDUF, C.CLI_INDIE from TBCLIENTE C where C.CLI_IDCLIENTE = :Cliente"),
-        {cliente});
+    c->Open(QStringLiteral(
+                "select (select EMP_UF from TBEMPRESA where EMP_IDEMPRESA = 1) as "
+                "EMP_UF, C.CLI_ENDUF, C.CLI_INDIE, C.CLI_TPPESSOA, C.CLI_CNPJCPF from TBCLIENTE C "
+                "where C.CLI_IDCLIENTE = :Cliente"),
+            {cliente});
     TUFsClienteEmpresa r;
     if (c->Eof())
         return r;
@@ -30,6 +32,11 @@ TUFsClienteEmpresa LerUFsClienteEmpresa(int cliente, const QString& definicao) {
     r.UFCliente = c->FieldByName(QStringLiteral("CLI_ENDUF")).AsString().trimmed().toUpper();
     r.ContribuinteICMS =
         c->FieldByName(QStringLiteral("CLI_INDIE")).AsString().trimmed() == QLatin1String("1");
+    QString documento = c->FieldByName(QStringLiteral("CLI_CNPJCPF")).AsString();
+    documento.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    r.PessoaFisica =
+        c->FieldByName(QStringLiteral("CLI_TPPESSOA")).AsString().trimmed() == QLatin1String("F") ||
+        documento.size() == 11;
     return r;
 }
 

@@ -24,6 +24,7 @@ struct TUFsClienteEmpresa {
     bool Encontrado = false;
     QString UFEmpresa, UFCliente;
     bool ContribuinteICMS = false;  // CLI_INDIE = "1"
+    bool PessoaFisica = false;      // CLI_TPPESSOA "F", or a CPF (11 digits) as its document
 };
 TUFsClienteEmpresa LerUFsClienteEmpresa(int cliente,
                                         const QString& definicao = framework::kDefinicaoConexao);

@@ -352,6 +352,8 @@ void TfrmNFSaidaCadastro::CarregarListas() {
             ValidarCliente(QString::number(SeletorCliente->CodigoAtual()));
             if (!FEdicao->CadNovo())
                 pgPrincipal->setCurrentWidget(tbsProdutos);
+            else
+                ConsumidorFinalDoCliente();
         });
 }
 
@@ -615,6 +617,21 @@ void TfrmNFSaidaCadastro::TipoEmissaoAlterado() {
         DefinirCabecalho(QStringLiteral("NFS_NFE_SCAN_JUSTIF"), QVariant());
         ExibirCabecalho();
     }
+    AplicarRegras();
+}
+
+void TfrmNFSaidaCadastro::ConsumidorFinalDoCliente() {
+    // A new note to a person (a CPF) is a sale to a final consumer, as a user expects; the box
+    // can still be cleared by hand, and a client with a CNPJ leaves it as it is.
+    const int cliente = SeletorCliente->CodigoAtual();
+    if (cliente <= 0 || FEdicao->Rascunho().FCabecalho.IsEmpty() ||
+        TextoCabecalho(QStringLiteral("NFS_CONSUMIDORFINAL")) == QLatin1String("1"))
+        return;
+    if (!LerUFsClienteEmpresa(cliente, FDefinicao).PessoaFisica)
+        return;
+    DefinirCabecalho(QStringLiteral("NFS_CONSUMIDORFINAL"), QStringLiteral("1"));
+    const QSignalBlocker bloqueio(chkConsumidorFinal);
+    chkConsumidorFinal->setChecked(true);
     AplicarRegras();
 }
 

@@ -63,6 +63,8 @@ public:
     // The destination from the client's and the places' states; "Decl. Importação" and
     // "Exportação" only for a client abroad.
     void ValidarCliente(const QString& Codigo);
+    // A new note whose chosen client is a person gets "Venda a Consumidor Final" ticked.
+    void ConsumidorFinalDoCliente();
     void AbrirEditorItem(bool Novo);
     void FecharEditorItem(bool AlterouItemExistente);
     framework::TfrmBasicaCadastroAba* EditorAtivo() override;

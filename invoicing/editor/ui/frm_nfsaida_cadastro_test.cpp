@@ -57,6 +57,9 @@ protected:
             "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_ENDUF, "
             "CLI_SITUACAO) values (42, 'IMPORTADORA', '', 'EX', 'L')");
         b.Exec(
+            "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_ENDUF, "
+            "CLI_SITUACAO) values (43, 'JOSE NINGUEM', '123.456.789-09', 'SP', 'L')");
+        b.Exec(
             "insert into TB_RTC_REGRA (CCLASSTRIB, DESCRICAO, DT_INI_VIGENCIA, CST_IBSCBS, "
             "ALIQ_IBSUF, ALIQ_IBSMUN, ALIQ_CBS) values ('000001', 'REGRA', '2026-01-01', '000', "
             "0.1, 0, 0.9)");
@@ -130,6 +133,23 @@ protected:
     inline static std::unique_ptr<teste::BancoNotas> banco_;
 };
 
+// A new note to a person (a CPF) starts as a sale to a final consumer once the client is
+// chosen; a client with a CNPJ leaves the box, and a box cleared by hand stays cleared.
+TEST_F(FrmNFSaidaCadastro, ANewNoteToAPersonIsASaleToAFinalConsumer) {
+    auto j = Janela();
+    EXPECT_FALSE(j->chkConsumidorFinal->isChecked());
+    Cliente(*j, 41);
+    EXPECT_FALSE(j->chkConsumidorFinal->isChecked());
+    EXPECT_EQ(Cab(*j, "NFS_CONSUMIDORFINAL"), QStringLiteral("0"));
+    Cliente(*j, 43);
+    EXPECT_TRUE(j->chkConsumidorFinal->isChecked());
+    EXPECT_EQ(Cab(*j, "NFS_CONSUMIDORFINAL"), QStringLiteral("1"));
+    j->chkConsumidorFinal->click();
+    EXPECT_EQ(Cab(*j, "NFS_CONSUMIDORFINAL"), QStringLiteral("0"));
+    Cliente(*j, 41);
+    EXPECT_FALSE(j->chkConsumidorFinal->isChecked());
+    EXPECT_EQ(Cab(*j, "NFS_CONSUMIDORFINAL"), QStringLiteral("0"));
+}
 TEST_F(FrmNFSaidaCadastro, ANewNoteFollowsItsFinalityAndPaymentRules) {
     for (const auto& [numero, natureza] :
          {std::pair{1, "VENDA"}, std::pair{2, "REMESSA"}, std::pair{3, "VENDA"}})

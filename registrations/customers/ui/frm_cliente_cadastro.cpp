@@ -7,6 +7,7 @@
 #include "platform/base/valor_digitado.h"
 #include "platform/db/cached_updates.h"
 #include "platform/net/cep_service.h"
+#include "platform/ui/completar_sem_acentos.h"
 #include "platform/ui/editor_data.h"
 #include "registrations/customers/core/fluxo_gravacao_ficha_cliente.h"
 #include "registrations/customers/store/endereco_ficha_cliente.h"
@@ -142,6 +143,8 @@ void TfrmClienteCadastro::Endereco(QWidget* Pagina, const QString& Prefixo, cons
     Texto(Prefixo + QStringLiteral("COMPLEMENTO"), QStringLiteral("Complemento"), Pagina);
     Texto(Prefixo + QStringLiteral("BAIRRO"), QStringLiteral("Bairro"), Pagina);
     Cidade = Lista(Prefixo + QStringLiteral("CIDADE"), QStringLiteral("Cidade"), Pagina, true);
+    // "sao paulo" finds "São Paulo", as the searches do.
+    platform::ui::CompletarSemAcentos(*Cidade);
     UF = Lista(Prefixo + QStringLiteral("UF"), QStringLiteral("UF"), Pagina);
     Texto(Cep, QStringLiteral("CEP"), Pagina, TTipoEditor::Texto);
 }

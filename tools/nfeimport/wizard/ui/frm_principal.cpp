@@ -89,7 +89,9 @@ TfrmPrincipal::TfrmPrincipal(TdtmConexao& dtm, TItensNotaImportacao& itens,
       pastaPrograma_(pastaPrograma) {
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(t::kTituloJanela);
-    setMinimumSize(960, 580);
+    // Only the width is held: a minimum height set by hand would stop the layout from holding
+    // its own, and the heading and step texts would be squeezed to a few pixels.
+    setMinimumWidth(960);
     resize(1040, 580);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     EscolherArquivo = [this] {
@@ -128,6 +130,8 @@ TfrmPrincipal::~TfrmPrincipal() {
 void TfrmPrincipal::Montar() {
     auto* layout = new QVBoxLayout(this);
     auto* titulo = new QLabel(t::kCabecalho, this);
+    titulo->setObjectName(QStringLiteral("lbCabecalho"));
+    titulo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QFont f = titulo->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 3);

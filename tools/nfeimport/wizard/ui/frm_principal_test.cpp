@@ -26,6 +26,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -158,6 +159,23 @@ public:
     std::unique_ptr<TfrmPrincipal> form_;
 };
 BancoCompras* FrmPrincipalTest::banco_ = nullptr;
+
+// At the window's own size, on every page, the heading keeps the height of its text and the
+// window with its frame fits a 1366x768 screen.
+TEST_F(FrmPrincipalTest, TheHeadingKeepsItsHeightOnEveryPage) {
+    form_->show();
+    auto* cabecalho = form_->findChild<QLabel*>(QStringLiteral("lbCabecalho"));
+    ASSERT_NE(cabecalho, nullptr);
+    EXPECT_EQ(cabecalho->text(), t::kCabecalho);
+    for (int p = 0; p < form_->pcPaginas->count(); ++p) {
+        SCOPED_TRACE(p);
+        form_->pcPaginas->setCurrentIndex(p);
+        form_->layout()->activate();
+        EXPECT_GE(cabecalho->height(), cabecalho->sizeHint().height());
+        EXPECT_LE(form_->height() + 40, 768) << form_->height();
+        EXPECT_LE(form_->width() + 16, 1366) << form_->width();
+    }
+}
 
 TEST_F(FrmPrincipalTest, TheFileAndSupplierPages) {
     EXPECT_EQ(form_->windowTitle(), t::kTituloJanela);

@@ -3,6 +3,7 @@
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/webservice/core/dfe_comum.h"
 #include "platform/fxutil/texto.h"
+#include "transport/cte/library/core/conhecimentos.h"
 #include "transport/cte/library/core/fx_cte.h"
 
 namespace transport::cte {
@@ -124,6 +125,27 @@ bool TDistribuicaoDFe::TratarResposta() {
         const QString nome = NomeDoItem(item);
         if (nome.isEmpty())
             continue;
+        // A CT-e from outside counts only when its signature, its issuer's certificate and its
+        // protocol pass the external check; one that fails is dropped.
+        if (Documento(item.schema)) {
+            TConhecimentos conferir(fxCTe_);
+            QString erro;
+            bool assinado = false;
+            try {
+                assinado =
+                    conferir.LoadFromString(item.XML) && conferir.VerificarAssinaturaExterna(erro);
+            } catch (const std::exception& e) {
+                erro = QString::fromUtf8(e.what());
+            }
+            if (!assinado) {
+                bool tratado = false;
+                fxCTe_->FazerLog(
+                    QStringLiteral("Documento distribuído recusado: ") + nome + kCRLF + erro,
+                    tratado);
+                item.XML.clear();
+                continue;
+            }
+        }
         nomeArq_ = nome;
         listaArqs_ << nome;
         if (salvar) {

@@ -7,11 +7,15 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/util/core/compactacao.h"
 #include "dfe/util/core/dfe_util.h"
+#include "platform/base/date_time.h"
+#include "transport/cte/library/core/conhecimentos.h"
 #include "transport/cte/library/core/cte_webservices.h"
+#include "transport/testing/cte_exemplo.h"
 #include "transport/testing/cte_soap_teste.h"
 
 namespace transport::cte {
@@ -19,7 +23,9 @@ namespace {
 
 using teste::kNsCTe;
 
-const char* kParams = "[CTe_AN_H]\nCTeDistribuicaoDFe_1.00=%1/dist\n";
+const char* kParams =
+    "[CTe_AN_H]\nCTeDistribuicaoDFe_1.00=%1/dist\n[CTe_SP_P]\nURL-QRCode=https://127.0.0.1/"
+    "qrcode\n";
 
 std::string Chave(int numero = 10) {
     return dfe::util::GerarChaveAcesso(35, QStringLiteral("11222333000181"), 1, -1, 57, 12345678, 1,
@@ -90,6 +96,34 @@ protected:
         Rotas({{"/dist", {"<cteDistDFeInteresseResult>" + ret + "</cteDistDFeInteresseResult>"}}});
     }
     TDistribuicaoDFe& Ws() { return cte_.WebServices().DistribuicaoDFe(); }
+    const QDateTime emissao_ = QDateTime::currentDateTime().addSecs(-3600);
+    // The sample CT-e numbered `nCT` signed with the test certificate, inside its cteProc with
+    // the authority's protocol for its key and digest (or with another digest); its key in
+    // `chave`.
+    std::string ProcAssinado(int nCT, std::string& chave, bool protocoloAlheio = false) {
+        cte_.SSL().Confianca().SetPastaAdicional(teste::PkiSoapTransporte().clientes.Pasta());
+        Conhecimento& c = cte_.Conhecimentos().Add();
+        teste::PreencherCTe(c.CTe());
+        c.CTe().ide().nCT = nCT;
+        // Issued an hour ago, within the test certificate's validity.
+        c.CTe().ide().dhEmi = platform::base::DateTimeToTDateTime(emissao_);
+        c.Assinar();
+        chave = c.NumID().toStdString();
+        QString elemento = c.XMLAssinado();
+        elemento.remove(QRegularExpression(QStringLiteral("<\\?xml[^>]*\\?>")));
+        const std::string digest = protocoloAlheio ? std::string("AAAAAAAAAAAAAAAAAAAAAAAAAAA=")
+                                                   : c.CTe().signature().DigestValue.toStdString();
+        cte_.Conhecimentos().Clear();
+        return "<cteProc xmlns=\"" + kNsCTe + "\" versao=\"4.00\">" + elemento.toStdString() +
+               "<protCTe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP</verAplic>"
+               "<chCTe>" +
+               chave +
+               "</chCTe><dhRecbto>2026-03-02T10:31:00-03:00</dhRecbto><nProt>135260000012345"
+               "</nProt><digVal>" +
+               digest +
+               "</digVal><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo>"
+               "</infProt></protCTe></cteProc>";
+    }
     QStringList Salvos() const {
         QStringList r;
         QDirIterator it(dir_.path() + "/down", {"*.xml"}, QDir::Files,
@@ -167,14 +201,21 @@ TEST_F(DistribuicaoCTe, RequestPadsThePartyAndTheNSU) {
 TEST_F(DistribuicaoCTe, DeliveredDocumentsAreSavedUnderTheirShapeOnly) {
     auto& a = cte_.Configuracoes().Arquivos();
     a.Salvar = true;
-    const std::string k = Chave();
+    std::string k;
+    std::string k11;
+    std::string alheio;
+    const std::string proc = ProcAssinado(1234, k);
+    const std::string proc11 = ProcAssinado(11, k11);
     const std::string id = "ID110111" + k + "001";
+    // A document unsigned, and one whose protocol is not its own, are dropped.
     const std::string lote =
-        DocZip(10, "procCTe_v4.00.xsd", ProcCTe(k)) +
+        DocZip(10, "procCTe_v4.00.xsd", proc) +
         DocZip(11, "procEventoCTe_v4.00.xsd", ProcEvento(id, k)) +
         DocZip(12, "resCTe_v1.00.xsd", Resumo(k)) +
         DocZip(13, "procEventoCTe_v4.00.xsd", ProcEvento("ID../../../../tmp/evil", k)) +
-        DocZip(14, "procCTeSimp_v4.00.xsd", ProcCTe(Chave(11)));
+        DocZip(14, "procCTeSimp_v4.00.xsd", proc11) +
+        DocZip(15, "procCTe_v4.00.xsd", ProcCTe(Chave(12))) +
+        DocZip(16, "procCTe_v4.00.xsd", ProcAssinado(13, alheio, true));
     const std::string ret = RetDist(138, lote);
     EXPECT_TRUE(Valida(QString::fromStdString(ret), "retDistDFeInt_v1.00.xsd", "CTe-DistDFe"));
     for (const bool peloDocumento : {false, true}) {
@@ -185,19 +226,32 @@ TEST_F(DistribuicaoCTe, DeliveredDocumentsAreSavedUnderTheirShapeOnly) {
             << Ws().Msg().toStdString();
         EXPECT_EQ(Ws().Msg(), "Documento(s) localizado(s)");
         const QString kk = QString::fromStdString(k);
-        const QString k11 = QString::fromStdString(Chave(11));
         EXPECT_EQ(Ws().ListaArqs(),
                   (QStringList{kk + "-cte.xml", "110111" + kk + "001-procEventoCTe.xml",
-                               k11 + "-cte.xml"}));
+                               QString::fromStdString(k11) + "-cte.xml"}))
+            << log_.join('|').toStdString();
         dfe::TRetDistDFeInt& r = Ws().retDistDFeInt();
-        ASSERT_EQ(r.docZip.Count(), 5);
+        ASSERT_EQ(r.docZip.Count(), 7);
+        for (const int i : {5, 6}) {
+            EXPECT_TRUE(r.docZip.Items(i).NomeArq.isEmpty());
+            EXPECT_TRUE(r.docZip.Items(i).XML.isEmpty());
+        }
+        const QString recusa = log_.join('|');
+        EXPECT_TRUE(recusa.contains(QStringLiteral("Documento distribuído recusado: ") +
+                                    QString::fromStdString(alheio) + "-cte.xml"))
+            << recusa.toStdString();
+        EXPECT_TRUE(recusa.contains(QStringLiteral(
+            "O protocolo do XML não pertence a este CT-e (chave ou resumo diferentes)")));
         // The summary and the event of another shape stay in the reply, unsaved.
         EXPECT_TRUE(r.docZip.Items(2).NomeArq.isEmpty());
         EXPECT_TRUE(r.docZip.Items(3).NomeArq.isEmpty());
         EXPECT_FALSE(r.docZip.Items(3).XML.isEmpty());
-        const QString mes = peloDocumento ? QStringLiteral("202603")
-                                          : QDate::currentDate().toString(QStringLiteral("yyyyMM"));
+        const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyyMM"));
         for (const int i : {0, 1, 4}) {
+            // The CT-e by its emission, the event by its own date.
+            const QString mes = !peloDocumento ? hoje
+                                : i == 1       ? QStringLiteral("202603")
+                                               : emissao_.toString(QStringLiteral("yyyyMM"));
             const QString nome = r.docZip.Items(i).NomeArq;
             EXPECT_TRUE(nome.startsWith(dir_.path() + "/down/")) << nome.toStdString();
             EXPECT_TRUE(nome.contains("/" + mes)) << nome.toStdString();

@@ -1,0 +1,80 @@
+#include "platform/ui/completar_sem_acentos.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "platform/fxutil/texto.h"
+
+namespace platform::ui {
+
+namespace {
+
+QString Dobrada(const QString& texto) {
+    QString r;
+    r.reserve(texto.size());
+    for (const QChar c : texto) {
+        r += platform::fxutil::LetraSemAcento(c);
+    }
+    return r.toCaseFolded();
+}
+
+// Takes each printable key of the list's editor: the editor handles it first, then a text
+// typed at its end is completed from the list.
+class TCompletadorSemAcentos : public QObject {
+public:
+    TCompletadorSemAcentos(QComboBox& lista, QLineEdit& editor)
+        : QObject(&lista), FLista(lista), FEditor(editor) {}
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto != &FEditor || evento->type() != QEvent::KeyPress) {
+            return false;
+        }
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        const QString digitado = tecla->text();
+        if (digitado.isEmpty() || !digitado.at(0).isPrint() ||
+            (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            return false;
+        }
+        FEditor.event(evento);
+        Completar();
+        return true;
+    }
+
+private:
+    void Completar() {
+        const QString texto = FEditor.text();
+        if (texto.isEmpty() || FEditor.cursorPosition() != texto.size() ||
+            FEditor.hasSelectedText()) {
+            return;
+        }
+        const QString chave = Dobrada(texto);
+        for (int i = 0; i < FLista.count(); ++i) {
+            const QString item = FLista.itemText(i);
+            if (item.size() >= texto.size() && Dobrada(item).startsWith(chave)) {
+                FEditor.setText(item);
+                // The rest of the entry selected, the cursor after what was typed.
+                FEditor.setSelection(static_cast<int>(item.size()),
+                                     static_cast<int>(texto.size() - item.size()));
+                return;
+            }
+        }
+    }
+
+    QComboBox& FLista;
+    QLineEdit& FEditor;
+};
+
+}  // namespace
+
+void CompletarSemAcentos(QComboBox& lista) {
+    QLineEdit* editor = lista.lineEdit();
+    if (!editor) {
+        return;
+    }
+    lista.setCompleter(nullptr);
+    editor->installEventFilter(new TCompletadorSemAcentos(lista, *editor));
+}
+
+}  // namespace platform::ui
