@@ -304,6 +304,39 @@ TEST_F(PreparacaoNFSe, ASeparateRecipientGoesIntoItsGroup) {
         << dps.toStdString();
 }
 
+// Under the note, a "1705" service whose recipient is the taker himself (his document masked)
+// or his company takes the recipient's city as the city of incidence; another recipient does
+// not.
+TEST_F(PreparacaoNFSe, A1705ServiceTakesTheRecipientsCityForTheSameHolder) {
+    const struct {
+        const char* documento;
+        int incidencia;
+    } casos[] = {
+        {"12.345.678/0001-95", 3550308},
+        {"11.444.777/0001-61", 4106902},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.documento);
+        const int rps = RPS({{"NFSE_COD_TRIB_NACIONAL", "170501"},
+                             {"NFSE_IND_DEST", "1"},
+                             {"DEST_CNPJCPF", c.documento},
+                             {"DEST_NOME", "DESTINATARIO SA"},
+                             {"DEST_ENDERECO", "AVENIDA BRASIL"},
+                             {"DEST_NUMERO", "10"},
+                             {"DEST_BAIRRO", "JARDIM"},
+                             {"DEST_CEP", "01430000"},
+                             {"DEST_CIDADE", "SAO PAULO"},
+                             {"DEST_UF", "SP"},
+                             {"DEST_COD_MUNICIPIO", 3550308}});
+        ASSERT_EQ(Preparar(rps, Prestador(), ComNota()), "");
+        EXPECT_EQ(c_.NotasFiscais().Items(0).NFSe().Servico.MunicipioIncidencia, c.incidencia);
+        // Without the note the taker's city stays.
+        p_->ConfigWebServices().Producao().VersaoNT = QStringLiteral("0");
+        ASSERT_EQ(Preparar(rps), "");
+        EXPECT_EQ(c_.NotasFiscais().Items(0).NFSe().Servico.MunicipioIncidencia, 4106902);
+    }
+}
+
 TEST_F(PreparacaoNFSe, EveryRefusalInTheOrderOfTheSteps) {
     const auto prestador = [](std::function<void(TDadosPrestadorNFSe&)> f) {
         TDadosPrestadorNFSe p = Prestador();
