@@ -49,16 +49,27 @@ QString IdDoInfDPS(const QString& xml) {
 }
 
 // The returned NFS-e counts as the authorisation of the DPS sent only as the fiscal core's
-// external check says; empty when it does, else the check that failed.
-QString ConferirNFSeRetornada(library::TNotaFiscal& nota) {
-    const QString nfse = nota.XmlNfse();
+// external check says; empty when it does, else the check that failed. The provider files the
+// NFS-e under the DPS it holds; one it could not read or file is named by its alerts.
+QString ConferirNFSeRetornada(library::TNotaFiscal& nota, const library::TNFSeEmiteResponse& r) {
+    // The answer keeps the NFS-e it read even when it filed it under no DPS of the list (else
+    // the reply as it came).
+    const QString recebida = nota.XmlNfse().isEmpty() ? r.XmlRetorno() : nota.XmlNfse();
+    const QString enviado = IdDoInfDPS(nota.XmlRps);
+    if (recebida.contains(QLatin1String("<infNFSe"))) {
+        const QString recebido = IdDoInfDPS(recebida);
+        if (enviado.isEmpty() || enviado != recebido)
+            return QStringLiteral("A NFS-e retornada traz outra DPS (%1) que a enviada (%2).")
+                .arg(recebido, enviado);
+    }
+    if (nota.XmlNfse().isEmpty()) {
+        QString motivo = QStringLiteral("O servico nao devolveu o XML da NFS-e.");
+        for (int i = 0; i < r.Alertas().Count(); ++i)
+            motivo += QStringLiteral("\r\n  ") + r.Alertas().Items(i).Descricao.trimmed();
+        return motivo;
+    }
     if (!nota.VerificarAssinaturaExterna())
         return nota.ErroValidacao;
-    const QString enviado = IdDoInfDPS(nota.XmlRps);
-    const QString recebido = IdDoInfDPS(nfse);
-    if (enviado.isEmpty() || enviado != recebido)
-        return QStringLiteral("A NFS-e retornada traz outra DPS (%1) que a enviada (%2).")
-            .arg(recebido, enviado);
     return QString();
 }
 
@@ -99,7 +110,7 @@ TResultadoEmissaoNFSe TFxNFSeTransmissor::Transmitir(std::int32_t) {
                 QStringLiteral("O componente nao devolveu a NFS-e autorizada."));
         library::TNotaFiscal& nota = FFx->NotasFiscais().Items(0);
         // What the service returned is an authorisation only when its signatures hold.
-        const QString falha = ConferirNFSeRetornada(nota);
+        const QString falha = ConferirNFSeRetornada(nota, r);
         if (!falha.isEmpty()) {
             resultado.Sucesso = false;
             resultado.RejeicaoDefinitiva = false;

@@ -20,8 +20,7 @@ namespace nfse {
 // The text of the component's answer list: empty for none, else the heading and one block
 // ("  Codigo: ...\r\n  Mensagem: ...\r\n  Correcao: ...\r\n  ---------") per entry, each on its
 // line, the whole trimmed.
-QString FormatarMensagensNFSe(const library::TNFSeEventoCollection& ALista,
-                              const QString& ATitulo);
+QString FormatarMensagensNFSe(const library::TNFSeEventoCollection& ALista, const QString& ATitulo);
 
 struct TResultadoVerificacaoNFSe {
     bool Sucesso = false;
@@ -64,8 +63,7 @@ public:
     // goes trimmed.
     static TResultadoCancelamentoNFSe Cancelar(library::TFxNFSeX* AFx, const QString& AXML,
                                                const QString& AVersaoAplicativo,
-                                               std::int32_t AMotivo,
-                                               const QString& AJustificativa);
+                                               std::int32_t AMotivo, const QString& AJustificativa);
     // The cancellation event the service holds for the NFS-e of AXML: Sucesso is the
     // cancellation flag.
     static TResultadoCancelamentoNFSe ConsultarCancelamento(library::TFxNFSeX* AFx,

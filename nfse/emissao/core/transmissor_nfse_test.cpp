@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "dfe/report/core/testing/saida_gravada.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "nfse/library/danfse/core/testing/danfse_teste.h"
 #include "nfse/library/national/core/testing/emissao_nacional_teste.h"
 
 namespace nfse {
@@ -67,8 +69,8 @@ protected:
         library::TNotaFiscal& n = Nota();
         n.NFSe().Prestador.IdentificacaoPrestador.CpfCnpj = QStringLiteral("11.222.333/0001-81");
         // Issued now, while the company's certificate is valid.
-        n.NFSe().DataEmissao = platform::base::DateTimeToTDateTime(
-            QDateTime::currentDateTime().addSecs(-60));
+        n.NFSe().DataEmissao =
+            platform::base::DateTimeToTDateTime(QDateTime::currentDateTime().addSecs(-60));
     }
     library::testing::RespostaNacional Erro(const char* codigo) {
         library::testing::RespostaNacional r;
@@ -154,6 +156,122 @@ TEST_F(TransmissorNacional, AnNfseOfAnUntrustedSignerIsNoAuthorisation) {
         << r.MensagensErros.toStdString();
 }
 
+// The service authorises with an NFS-e the library's reader refuses (a name over the layout's
+// size in the issuer group) but whose signatures hold: an authorisation, the alert kept.
+TEST_F(TransmissorNacional, AnUnreadableButVerifiedNfseIsAnAuthorisationWithTheAlert) {
+    srv_->AtenderComoServico([](const QByteArray& nfse) {
+        QByteArray x = nfse;
+        x.replace("<xNome>Prestadora Ltda</xNome>", "<xNome>" + QByteArray(301, 'A') + "</xNome>");
+        return library::teste::AssinarComoAutoridade(x);
+    });
+    Preparar();
+    const TResultadoEmissaoNFSe r = TFxNFSeTransmissor(&c_).Transmitir(42);
+    ASSERT_TRUE(AutorizacaoConfirmada(r)) << r.MensagensErros.toStdString();
+    EXPECT_TRUE(r.MensagensAlertas.startsWith(QStringLiteral("Alerta(s):\r\n  Codigo: X999")))
+        << r.MensagensAlertas.toStdString();
+    ASSERT_EQ(srv_->Autorizadas().size(), 1u);
+    EXPECT_EQ(r.NumeroNFSe, 1);
+    EXPECT_EQ(r.XMLNFSe.toUtf8(), srv_->Autorizadas()[0].nfse);
+}
+
+// What the service answers as an authorisation but is not one: the signed infNFSe wrapped
+// under a forged one, an NFS-e around another DPS than the one sent, a payload that does not
+// unpack. None is final (the reservation stays), the check is named.
+TEST_F(TransmissorNacional, ReshapedOrForeignNfseIsNoAuthorisationAndNotFinal) {
+    // A DPS the company signed and the service authorised before.
+    Preparar();
+    c_.NotasFiscais().Items(0).NFSe().IdentificacaoRps.Numero = QStringLiteral("41");
+    ASSERT_TRUE(AutorizacaoConfirmada(TFxNFSeTransmissor(&c_).Transmitir(41)));
+    const QByteArray nfse41 = srv_->Autorizadas().at(0).nfse;
+    const qsizetype i = nfse41.indexOf("<DPS");
+    const QByteArray dps41 = nfse41.mid(i, nfse41.indexOf("</DPS>") + 6 - i);
+
+    const struct {
+        const char* nome;
+        std::function<QByteArray(const QByteArray&)> assinar;
+        const char* motivo;
+    } casos[] = {
+        {"wrapped infNFSe",
+         [](const QByteArray& nfse) {
+             const QByteArray assinada = library::teste::AssinarComoAutoridade(nfse);
+             const qsizetype a = assinada.indexOf("<infNFSe");
+             const qsizetype f =
+                 assinada.indexOf("</Signature>", assinada.indexOf("</infNFSe>")) + 12;
+             QByteArray falsa = assinada.mid(a, assinada.indexOf("</infNFSe>") + 10 - a);
+             falsa.replace("<nNFSe>", "<nNFSe>9");
+             return assinada.left(a) + falsa + "<x>" + assinada.mid(a, f - a) + "</x>" +
+                    assinada.mid(f);
+         },
+         "Documento assinado recusado"},
+        {"another DPS inside",
+         [dps41](const QByteArray& nfse) {
+             QByteArray x = nfse;
+             const qsizetype a = x.indexOf("<DPS");
+             x.replace(a, x.indexOf("</DPS>") + 6 - a, dps41);
+             return library::teste::AssinarComoAutoridade(x);
+         },
+         "outra DPS"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        srv_->AtenderComoServico(c.assinar);
+        Preparar();
+        const TResultadoEmissaoNFSe r = TFxNFSeTransmissor(&c_).Transmitir(42);
+        EXPECT_FALSE(AutorizacaoConfirmada(r));
+        EXPECT_FALSE(r.RejeicaoDefinitiva);
+        EXPECT_EQ(r.NumeroNFSe, 0);
+        EXPECT_TRUE(r.XMLNFSe.isEmpty());
+        EXPECT_TRUE(r.MensagensErros.contains(QStringLiteral("nao foi aceita como autorizacao")))
+            << r.MensagensErros.toStdString();
+        EXPECT_TRUE(r.MensagensErros.contains(QString::fromUtf8(c.motivo)))
+            << r.MensagensErros.toStdString();
+    }
+    // Success whose NFS-e does not unpack: the key only, no NFS-e to check.
+    srv_->AtenderComoServico(&library::teste::AssinarComoAutoridade);
+    srv_->Rotear("POST", "/nfse",
+                 [](const library::testing::PedidoNacional& p, const std::smatch&) {
+                     library::testing::NotaAutorizada n;
+                     n.idDps = "DPS";
+                     n.nfse = library::teste::AssinarComoAutoridade(
+                         library::testing::ServicoNacionalFake::MontarNfse(p.membro, 7, n.chave));
+                     QByteArray corpo = library::testing::ServicoNacionalFake::RespostaEmissao(n);
+                     const qsizetype a = corpo.indexOf("\"nfseXmlGZipB64\":\"") + 18;
+                     corpo.replace(a, corpo.indexOf('"', a) - a, "AAAAAAAA");
+                     library::testing::RespostaNacional r;
+                     r.status = 201;
+                     r.corpo = corpo;
+                     return r;
+                 });
+    Preparar();
+    const TResultadoEmissaoNFSe r = TFxNFSeTransmissor(&c_).Transmitir(42);
+    EXPECT_FALSE(AutorizacaoConfirmada(r));
+    EXPECT_FALSE(r.RejeicaoDefinitiva);
+    EXPECT_TRUE(r.MensagensErros.contains(QStringLiteral("nao foi aceita como autorizacao")))
+        << r.MensagensErros.toStdString();
+}
+
+// The service authorised, but the component's list lost the NFS-e before it was read: the
+// authorisation cannot be recorded, and the error carries the whole result.
+TEST_F(TransmissorNacional, AnAuthorisedAnswerThatCannotBeReadIsNotRecorded) {
+    Preparar();
+    c_.OnStatusChange = [](library::TFxNFSeX& fx) {
+        if (fx.Status() == library::TStatusFxNFSe::stNFSeIdle)
+            fx.NotasFiscais().Clear();
+    };
+    try {
+        TFxNFSeTransmissor(&c_).Transmitir(42);
+        ADD_FAILURE() << "no error";
+    } catch (const EAutorizacaoNFSeNaoGravada& e) {
+        EXPECT_TRUE(AutorizacaoConfirmada(e.Resultado()));
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(
+            QStringLiteral("  O autorizador informou sucesso, mas os dados da NFS-e retornada\r\n"
+                           "  pelo Fx nao puderam ser lidos:\r\n\r\n  ")))
+            << e.what();
+    }
+    c_.OnStatusChange = nullptr;
+    EXPECT_EQ(srv_->Autorizadas().size(), 1u);
+}
+
 TEST_F(TransmissorNacional, CancellationSendsReasonNineForADuplicateAndIsFoundByItsQuery) {
     Preparar();
     const TResultadoEmissaoNFSe emitida = TFxNFSeTransmissor(&c_).Transmitir(42);
@@ -182,8 +300,78 @@ TEST_F(TransmissorNacional, CancellationSendsReasonNineForADuplicateAndIsFoundBy
     const TResultadoCancelamentoNFSe consulta =
         TFxNFSeTransmissor::ConsultarCancelamento(&c_, emitida.XMLNFSe);
     EXPECT_TRUE(consulta.Sucesso) << consulta.Erros.toStdString();
-    EXPECT_TRUE(consulta.XMLRetorno.contains(QStringLiteral("e101101")) ||
-                !consulta.XMLRetorno.isEmpty());
+    EXPECT_TRUE(consulta.XMLRetorno.contains(QStringLiteral("<pedRegEvento")))
+        << consulta.XMLRetorno.toStdString();
+    // Another note, authorised and never cancelled: no event.
+    Preparar();
+    c_.NotasFiscais().Items(0).NFSe().IdentificacaoRps.Numero = QStringLiteral("43");
+    const TResultadoEmissaoNFSe outra = TFxNFSeTransmissor(&c_).Transmitir(43);
+    ASSERT_TRUE(AutorizacaoConfirmada(outra)) << outra.MensagensErros.toStdString();
+    EXPECT_FALSE(TFxNFSeTransmissor::ConsultarCancelamento(&c_, outra.XMLNFSe).Sucesso);
+    ASSERT_EQ(srv_->Eventos().size(), 1u);
+}
+
+// The preview of an authorised NFS-e through the linked DANFSe printer: one job on the
+// installed output, a preview, marked cancelled when asked.
+TEST_F(TransmissorNacional, ThePreviewShowsTheNfseMarkedCancelledWhenAsked) {
+    library::teste::GarantirAplicacao();
+    Preparar();
+    const TResultadoEmissaoNFSe emitida = TFxNFSeTransmissor(&c_).Transmitir(42);
+    ASSERT_TRUE(AutorizacaoConfirmada(emitida)) << emitida.MensagensErros.toStdString();
+    dfe::testing::SaidaGravada saida;
+    library::TFxNFSeXDANFSeRL danfse;
+    danfse.SetFxNFSe(&c_);
+    danfse.MostraPreview = false;
+    for (const bool cancelada : {false, true}) {
+        SCOPED_TRACE(cancelada);
+        saida.trabalhos.clear();
+        TFxNFSeTransmissor::Visualizar(&c_, emitida.XMLNFSe, cancelada);
+        ASSERT_EQ(saida.trabalhos.size(), 1u);
+        EXPECT_TRUE(saida.trabalhos[0].previa);
+        EXPECT_TRUE(danfse.MostraPreview);
+        EXPECT_EQ(danfse.Cancelada, cancelada);
+        ASSERT_EQ(c_.NotasFiscais().Count(), 1);
+        ASSERT_EQ(saida.trabalhos[0].relatorios.size(), 1u);
+        const QString texto = library::teste::TextoRelatorio(saida.trabalhos[0].relatorios[0]);
+        EXPECT_EQ(texto.contains(QStringLiteral("NFS-e CANCELADA")), cancelada);
+    }
+    danfse.SetFxNFSe(nullptr);
+}
+
+// The service test asks the city's convention parameters: success on a healthy service, the
+// service's error text on an error answer, and a failure when the service refuses the
+// certificate; the list is cleared and nothing is authorised.
+TEST_F(TransmissorNacional, TheServiceTestSucceedsOnAHealthyServiceAndNamesItsErrors) {
+    Preparar();
+    TResultadoVerificacaoNFSe v = TFxNFSeTransmissor::VerificarStatus(&c_);
+    EXPECT_TRUE(v.Sucesso) << v.Erros.toStdString();
+    EXPECT_EQ(v.Erros, QString());
+    EXPECT_EQ(c_.NotasFiscais().Count(), 0);
+    EXPECT_TRUE(srv_->Autorizadas().empty());
+    ASSERT_EQ(srv_->Pedidos().size(), 1u);
+    EXPECT_EQ(srv_->Pedidos()[0].path, "/parametrizacao/3550308/convenio");
+
+    srv_->Rotear("GET", "/parametrizacao/3550308/convenio",
+                 library::testing::RespostaNacional{
+                     404, R"({"erro":{"codigo":"E1404","descricao":"Municipio nao conveniado"}})"});
+    v = TFxNFSeTransmissor::VerificarStatus(&c_);
+    EXPECT_FALSE(v.Sucesso);
+    EXPECT_EQ(v.Erros, QStringLiteral("Erro(s):\r\n  Codigo: E1404\r\n  Mensagem: Municipio nao "
+                                      "conveniado\r\n  Correcao: \r\n  ---------"));
+
+    // A certificate of an authority the service does not accept.
+    static dfe::testing::FabricaCertificados outra("AC QUE O SERVICO NAO ACEITA");
+    dfe::testing::PedidoCertificado pedido;
+    pedido.commonName = "ESTUDIO LUZ:11222333000181";
+    const QByteArray pfx = outra.Gerar(pedido, "1234").pfx;
+    c_.SSL().SetDadosPFX(pfx);
+    c_.SSL().SetSenha("1234");
+    srv_->LimparPedidos();
+    v = TFxNFSeTransmissor::VerificarStatus(&c_);
+    EXPECT_FALSE(v.Sucesso);
+    EXPECT_TRUE(v.Erros.startsWith(QStringLiteral("Erro(s):\r\n  Codigo: X999")))
+        << v.Erros.toStdString();
+    EXPECT_TRUE(srv_->Pedidos().empty());
 }
 
 TEST_F(TransmissorNacional, StatusTextsByTheComponentsState) {

@@ -292,6 +292,16 @@ void ServicoNacionalFake::AtenderComoServico(Assinador assinar) {
         j["nfseXmlGZipB64"] = platform::net::CompactarGZip(nota.nfse).toBase64().toStdString();
         return Json(200, j);
     });
+    // The city's convention parameters (the connection test asks them).
+    Rotear("GET", "/parametrizacao/([0-9]{7})/convenio",
+           [](const PedidoNacional&, const std::smatch& m) {
+               nlohmann::ordered_json j;
+               j["mensagem"] = "Parametros do convenio do municipio " + m[1].str();
+               j["parametrosConvenio"] = {{"aderenteAmbienteNacional", 1},
+                                          {"aderenteEmissorNacional", 1},
+                                          {"situacaoEmissaoPadraoContribuintesRFB", 1}};
+               return Json(200, j);
+           });
     Rotear("GET", "/danfse/([^/?]+)", [procurar](const PedidoNacional&, const std::smatch& m) {
         NotaAutorizada nota;
         RespostaNacional r;

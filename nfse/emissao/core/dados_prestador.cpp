@@ -1,0 +1,23 @@
+#include "nfse/emissao/core/dados_prestador.h"
+
+#include "framework/messages/core/tipos_mensagem.h"
+
+namespace nfse {
+
+QString SerieDPS(bool AProducao, const QString& ASerieHomologacao) {
+    if (AProducao)
+        return QStringLiteral("1");
+    const QString serie = ASerieHomologacao.trimmed();
+    bool ok = false;
+    const int valor = serie.toInt(&ok);
+    if (serie.size() > 5 || !ok || valor < 1 || valor > 49999)
+        throw framework::EArgumentException(QStringLiteral(
+            "Informe uma serie de DPS de homologacao entre 1 e 49999 no config.ini."));
+    for (const QChar c : serie)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            throw framework::EArgumentException(
+                QStringLiteral("A serie de DPS de homologacao deve conter somente digitos."));
+    return serie;
+}
+
+}  // namespace nfse
