@@ -102,6 +102,7 @@
 #include "sales/telas/ui/registrar_telas_vendas.h"
 #include "serviceorders/telas/ui/registrar_telas_ordem_servico.h"
 #include "tax/telas/ui/registrar_telas_tax.h"
+#include "transport/ciot/telas/ui/registro_telas_ciot.h"
 
 #include <QMessageBox>
 #include <cstdio>
@@ -204,6 +205,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     purchasing::RegistrarTelasCotacao(comandos);
     invoicing::RegistrarTelasNFe(comandos, framework::RegistroEditoresConfiguracao());
     banking::RegistrarTelasBoleto(comandos, framework::RegistroEditoresConfiguracao());
+    transport::RegistrarTelasCIOT(framework::RegistroEditoresConfiguracao());
     invoicing::RegistrarTelasNFSaida(comandos);
     // The title screens list the customers through the outgoing invoices' list.
     finance::DefinirListaClientesTitulos(&invoicing::CarregarListaClientes);
