@@ -103,6 +103,7 @@
 #include "sales/telas/ui/registrar_telas_vendas.h"
 #include "serviceorders/telas/ui/registrar_telas_ordem_servico.h"
 #include "tax/telas/ui/registrar_telas_tax.h"
+#include "transport/ciot/telas/ui/registro_telas_ciot.h"
 #include "transport/cte/library/conversions/core/servicos_cte.h"
 
 #include <QMessageBox>
@@ -206,6 +207,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     purchasing::RegistrarTelasCotacao(comandos);
     invoicing::RegistrarTelasNFe(comandos, framework::RegistroEditoresConfiguracao());
     banking::RegistrarTelasBoleto(comandos, framework::RegistroEditoresConfiguracao());
+    transport::RegistrarTelasCIOT(framework::RegistroEditoresConfiguracao());
     invoicing::RegistrarTelasNFSaida(comandos);
     nfse::RegistrarTelasNFSe(comandos);
     // The title screens list the customers through the outgoing invoices' list.

@@ -11,6 +11,7 @@
 #include "testsupport/banco_teste.h"
 #include "transport/ciot/canais/core/canal_antt.h"
 #include "transport/ciot/canais/core/canal_efrete.h"
+#include "transport/ciot/canais/core/canal_pamcard.h"
 #include "transport/ciot/canais/core/testing/canais_exemplo.h"
 #include "transport/ciot/envio/core/declaracao_ciot.h"
 #include "transport/ciot/envio/core/evidencia_ciot.h"
@@ -237,6 +238,86 @@ TEST_F(CanaisEnvioTest, EFreteEntraACadaPedidoEGuardaSoOResumo) {
         EXPECT_FALSE(texto.contains("soap:Envelope"));  // no raw reply
     }
     EXPECT_TRUE(guardados.at(0).contains("AdicionarOperacaoTransporte"));
+}
+
+// Pamcard through the whole flow: the declaration proved by the trip query, then its
+// cancellation checked against the declared contract read back from the evidence.
+TEST_F(CanaisEnvioTest, PamcardDeclaraECancelaPeloFluxo) {
+    conexao->ExecSQL(
+        "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
+        "REF_CREDENCIAL, ATIVA, MATRIZ_UNIDADE) values (3, 1, 'PAMCARD', 'H', 'Conta Pamcard', "
+        "?, 'S', '11222333000181')",
+        {PkiTesteCIOT().valido.numeroSerie});
+    PamcardFake fake(CertServidor(), ChaveServidor(), CaClientes());
+    bool cancelada = false;
+    fake.Tratar([&](const PedidoCIOT& p) {
+        const auto pares = PamcardFake::Pares(p.body);
+        if (pares.empty())
+            return RespostaCIOT{500, "text/xml", "<fault/>"};
+        for (const auto& [k, v] : pares)
+            if (k == "viagem.antt.cancelamento.motivo")
+                cancelada = true;
+        std::string corpo =
+            "<fields><key>mensagem.codigo</key><value>0</value></fields>"
+            "<fields><key>viagem.id</key><value>987</value></fields>"
+            "<fields><key>viagem.id.cliente</key><value>123</value></fields>"
+            "<fields><key>viagem.antt.ciot.numero</key><value>123456789012</value></fields>"
+            "<fields><key>viagem.antt.protocolo</key><value>PROT-D</value></fields>";
+        if (cancelada)
+            corpo +=
+                "<fields><key>viagem.antt.ciot.cancelamento.protocolo</key><value>PC-9"
+                "</value></fields><fields><key>viagem.antt.ciot.cancelamento.data</key>"
+                "<value>" +
+                QDate::currentDate().toString("dd/MM/yyyy").toStdString() + "</value></fields>";
+        return RespostaCIOT{200, "text/xml;charset=utf-8",
+                            "<env:Envelope xmlns:env=\"" + kNsSoap11Fake +
+                                "\"><env:Body><ns2:executeResponse xmlns:ns2=\"x\"><return>" +
+                                corpo +
+                                "</return></ns2:executeResponse></env:Body></env:Envelope>"};
+    });
+    const QString arquivo = pasta.path() + "/servicos-pamcard.ini";
+    QFile f(arquivo);
+    f.open(QIODevice::WriteOnly);
+    f.write(
+        ("[CIOT_XX_H]\nPamcard_5.00=" + fake.Base() + "/sistemapamcard/services/WSTransacional\n")
+            .toUtf8());
+    f.close();
+    const auto servicos =
+        Servicos(std::make_shared<TCanalCIOTPamcard>(&EnviarPedidoPamcard, Acesso(arquivo)));
+    TDadosDeclaracaoCIOT dados;
+    dados.CanalExibido = "PAMCARD";
+    dados.PagamentoPamcardConferido = true;
+    TComplementosPamcardCIOT& c = dados.Pamcard;
+    c.Referencia = " 123 ";
+    c.Unidade = "11444777000161";
+    c.TipoCarga = "5";
+    c.CategoriaVeiculo = "07";
+    c.NomeFavorecido = "Transportes";
+    c.Logradouro = "Rua A";
+    c.NumeroEndereco = "10";
+    c.Bairro = "Centro";
+    c.CEP = "01310100";
+    c.MunicipioEndereco = 3550308;
+    c.DDD = 11;
+    c.Telefone = 33334444;
+    c.TipoItemFrete = 1;
+    c.MeioPagamento = 1;
+    c.Banco = "001";
+    c.Agencia = "1234";
+    c.Conta = "12345";
+    TRascunhoCIOTGravado g;
+    const TRetornoCIOT r = GravarEDeclararCIOT(
+        repositorio, servicos, Rascunho(3), permissao, dados, [](const QString&) { return true; },
+        g);
+    ASSERT_EQ(r.Estado, TEstadoRetornoCIOT::rcConfirmado) << r.Mensagem.toStdString();
+    EXPECT_EQ(Situacao(g.Id), "CONFIRMADO");
+    EXPECT_EQ(fake.Pedidos().size(), 2u);
+
+    const TRetornoCIOT e = EnviarEventoCIOT(servicos, Revisao(g.Id), {1, true}, g.Id,
+                                            TAcaoEnvioCIOT::aeCancelar, "Desistência", Currency());
+    EXPECT_EQ(e.Estado, TEstadoRetornoCIOT::rcConfirmado) << e.Mensagem.toStdString();
+    EXPECT_EQ(fake.Pedidos().size(), 5u);  // the query before, the cancellation, the query after
+    EXPECT_EQ(Situacao(g.Id), "CANCELADO");
 }
 
 }  // namespace

@@ -199,6 +199,9 @@ TRetornoCIOT ConsultarEventoPamcard(const TTentativaCIOT& t, const TEnvioPedidoP
     r.Mensagem = QStringLiteral("A consulta Pamcard ainda não comprovou o evento.");
     const TRetornoConsultaPamcard e = ReciboEsperadoPamcard(t);
     const TRetornoConsultaPamcard c = ConsultarViagemPamcard(t, e.Referencia, enviar, acesso);
+    // The operator's code, also of an answer that proves nothing (the user's settlement needs
+    // to know that the operator did answer).
+    r.Codigo = c.Codigo;
     const bool cancelamento = t.Acao == TAcaoEnvioCIOT::aeCancelar;
     const auto tem = [](const QString& s) { return !s.trimmed().isEmpty(); };
     const bool comprovado =

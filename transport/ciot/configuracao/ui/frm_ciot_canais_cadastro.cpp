@@ -14,7 +14,9 @@
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/settings/ui/registro_editores_configuracao.h"
 #include "framework/startup/core/config_ini.h"
+#include "framework/startup/store/dtm_conn.h"
 #include "invoicing/nfeconfig/core/consulta_certificados_nfe.h"
+#include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "transport/ciot/configuracao/core/editores_canal_ciot.h"
 #include "transport/ciot/operacao/core/operacao_ciot.h"
 
@@ -176,6 +178,15 @@ TfrmCIOTCanaisCadastro::TfrmCIOTCanaisCadastro(QWidget* parent) : TfrmBasicaBran
             const framework::TConfigINIEnvioNFe& ini = framework::ConfigINI().EnvioNFe();
             FSSL->PastaCertificados = ini.PastaCertificados().trimmed();
             FSSL->ModuloPKCS11 = ini.ModuloPKCS11().trimmed();
+            // The company's A1 files open with the password of its NF-e configuration.
+            try {
+                const auto nfe = invoicing::LerConfiguracaoNFe(framework::kDefinicaoConexao,
+                                                               invoicing::ChaveSenhasNFe());
+                if (nfe)
+                    FSSL->SetSenha(nfe->CertificadoSenha.toLatin1());
+            } catch (const std::exception&) {
+                // Unreadable: the token's certificates and unprotected files are still listed.
+            }
         }
         return std::make_unique<invoicing::TConsultaCertificadosNFeFx>(*FSSL);
     };

@@ -14,10 +14,15 @@
 #include <QTest>
 #include <memory>
 
+#include <QTemporaryDir>
+#include "dfe/security/core/testing/certificados_teste.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/settings/ui/frm_central_configuracoes.h"
 #include "framework/settings/ui/registro_editores_configuracao.h"
+#include "framework/startup/core/config_ini.h"
+#include "framework/startup/store/dtm_conn.h"
+#include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/exibidor_teste.h"
 #include "platform/db/connection.h"
 #include "testsupport/banco_teste.h"
@@ -364,6 +369,28 @@ TEST_F(CIOTCanaisCadastroTest, SecaoCIOTDaCentralGravaComAsOutrasEMarcaAFalha) {
     EXPECT_TRUE(erro.contains("Canal 1. ")) << erro.toStdString();
     EXPECT_TRUE(central.ConferirGravacao(framework::TEditor::edCIOT));
     EXPECT_EQ(Tabela(), "1001PAMCARDConta Pamcard<null>N");
+}
+
+// The certificates the dialog lists are the workstation's: the A1 folder's files open with the
+// password of the company's NF-e configuration.
+TEST_F(CIOTCanaisCadastroTest, ListaOsCertificadosA1ComASenhaDaConfiguracaoNFe) {
+    QTemporaryDir pasta;
+    dfe::testing::FabricaCertificados fabrica;
+    const dfe::testing::CertificadoGerado a1 = fabrica.Gerar({}, "senha-a1");
+    fabrica.GravarNaPasta(a1, QStringLiteral("empresa"), false);
+    qputenv("BACKOFFICE_CHAVE_SENHAS", framework::teste::kChaveTeste.toUtf8());
+    framework::UsarArquivoConfigINI(pasta.path() + "/config.ini");
+    framework::ConfigINI().WriteString("WEBSERVICE", "PastaCertificados", fabrica.Pasta());
+    testsupport::RegistrarDefinicao(framework::kDefinicaoConexao, banco.Params());
+    conexao->ExecSQL(
+        "insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, CERTIFICADO_SENHA) values (1, "
+        "'senha-a1')");
+    janela = std::make_unique<TfrmCIOTCanaisCadastro>();
+    const std::vector<invoicing::TCertificadoNFe> lista = janela->ConsultaCertificados()->Listar();
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista.front().NumeroSerie, a1.numeroSerie);
+    EXPECT_EQ(lista.front().CNPJ, "11222333000181");
+    qunsetenv("BACKOFFICE_CHAVE_SENHAS");
 }
 
 }  // namespace

@@ -360,14 +360,16 @@ TRetornoCIOT EncerrarTentativaCIOT(const TDependenciasEnvioCIOT& s, std::int64_t
     } catch (...) {
         throw EConferenciaCIOTPendente(kOperadoraSemResposta);
     }
-    if (t.Canal == kCanalPamcard && r.Codigo.trimmed().isEmpty())
-        throw EConferenciaCIOTPendente(kOperadoraSemResposta);
     TRetornoCIOT conferido = r;
     ConferirRetornoCIOT(t, conferido, true);
     if (conferido.Estado == TEstadoRetornoCIOT::rcConfirmado) {
         RegistrarResultadoCIOT(s, t, QString(), true, r);
         return r;
     }
+    // An answer without the operator's code (a gateway page, an unreadable reply) does not say
+    // that nothing was found.
+    if ((t.Canal == kCanalPamcard || t.Canal == kCanalANTT) && r.Codigo.trimmed().isEmpty())
+        throw EConferenciaCIOTPendente(kOperadoraSemResposta);
     if (decisao(TPerguntaEncerramentoCIOT::peLiberar, r.Mensagem) !=
         TDecisaoEncerramentoCIOT::deNaoRegistrado) {
         return Incerto(kEncerramentoCancelado);

@@ -477,6 +477,14 @@ TEST_F(DeclaracaoCIOTTest, EncerramentoPeloUsuario) {
          "RASCUNHO",
          true,
          ""},
+        {"consulta sem código da operadora", false,
+         [](const TTentativaCIOT&) {
+             TRetornoCIOT r;
+             r.Evidencia = "<html>502 Bad Gateway</html>";
+             return r;
+         },
+         N, "A operadora não respondeu à consulta. A tentativa continua reservada.", "RASCUNHO",
+         true, ""},
         {"consulta acha o CIOT", false, Confirma, N, "", "CONFIRMADO", false, ""},
         {"nada achado e liberada", false, NadaEncontrado, N, "", "RASCUNHO", false, "REJEITADO"},
         {"nada achado, usuário desiste", false, NadaEncontrado, D, "", "RASCUNHO", true, ""},
