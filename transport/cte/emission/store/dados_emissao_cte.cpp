@@ -3,6 +3,13 @@
 #include "transport/cte/emission/core/regras_emissao_cte.h"
 #include "transport/cte/emission/store/preenchimento_cte.h"
 #include "transport/cte/library/core/conhecimentos.h"
+#include "transport/cte/library/core/cte_consulta.h"
+#include "transport/cte/library/core/cte_distribuicao.h"
+#include "transport/cte/library/core/cte_env_evento.h"
+#include "transport/cte/library/core/cte_inutilizacao.h"
+#include "transport/cte/library/core/cte_recepcao.h"
+#include "transport/cte/library/core/cte_webservice.h"
+#include "transport/cte/library/core/cte_webservices.h"
 #include "transport/cte/tables/store/leitura_emissao_cte.h"
 
 #include "framework/common/core/basico.h"
@@ -47,6 +54,18 @@ TdCTe::TdCTe(QByteArray chaveSenhas)
     FxCTe_->OnGerarLog = [this](const QString& linha, bool& tratado) {
         FxCTeGerarLog(linha, tratado);
     };
+    // A failed transfer of any of the component's requests reaches the module's handler.
+    const dfe::TDFeOnTransmitError erroTransmissao =
+        [this](int httpError, int internalError, const QString& url, const QString& dados,
+               const QString& soapAction, bool& retentar, bool& tratado) {
+            FxCTeTransmitError(httpError, internalError, url, dados, soapAction, retentar, tratado);
+        };
+    cte::TWebServices& ws = FxCTe_->WebServices();
+    for (dfe::TDFeWebService* s : std::initializer_list<dfe::TDFeWebService*>{
+             &ws.StatusServico(), &ws.Enviar(), &ws.Retorno(), &ws.Recibo(), &ws.Consulta(),
+             &ws.Inutilizacao(), &ws.ConsultaCadastro(), &ws.EnvEvento(), &ws.DistribuicaoDFe(),
+             &ws.EnvioWebService()})
+        s->OnTransmitError = erroTransmissao;
     cte::TFxCTeDACTeRL& dacte = *FxCTeDACTeRL1_;
     dacte.MostraSetup = true;
     dacte.TipoDACTE = dfe::TFxTipoImpressao::tiSemGeracao;

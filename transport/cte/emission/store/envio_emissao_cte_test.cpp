@@ -153,6 +153,15 @@ TEST_F(EnvioEmissaoCTeTest, AnswersThatAreNoAuthorisation) {
         // A second send is refused by the stored key.
         EXPECT_FALSE(Erro([&] { m.Enviar(n, 1, cte::TModeloCTe::moCTe); }).isEmpty());
     }
+    // The failed transfers reached the module's handler, without the data sent.
+    bool registrado = false;
+    for (const QString& l : LinhasLog()) {
+        registrado = registrado || l.contains(
+                                       "FxNFe1TransmitError: Ocorreu erro durante a "
+                                       "transmissão dp CT-e, HttpError: 503");
+        EXPECT_FALSE(l.contains("cteDadosMsg")) << l.toStdString();
+    }
+    EXPECT_TRUE(registrado);
 }
 
 TEST_F(EnvioEmissaoCTeTest, ChecksBeforeAnythingIsStoredOrSent) {

@@ -1,0 +1,185 @@
+// The tabs of an authorised CT-e in backoffice's main window, offscreen at 1366x768 on a
+// database as dbinit makes it: a CT-e of the company authorised by the fake authority is
+// cancelled in the cancellation tab, and the correction-letter and e-mail tabs open embedded
+// with their captions and buttons in view. The CT-e list that opens them is not built yet:
+// the tabs are added to the main window as the list will add them.
+#include "apps/backoffice/jornada_backoffice.h"
+#include "framework/app/ui/frm_principal_new.h"
+#include "invoicing/nfeconfig/store/configuracao_nfe.h"
+#include "transport/cte/emission/store/dados_emissao_cte.h"
+#include "transport/cte/emission/store/eventos_emissao_cte.h"
+#include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
+#include "transport/cte/screens/ui/telas_eventos_cte.h"
+#include "transport/cte/tables/store/gravacao_emissao_cte.h"
+
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace {
+
+using backoffice::teste::JornadaBackoffice;
+
+bool NaJanelaPrincipal(QWidget* aba, QWidget* principal) {
+    for (QWidget* w = aba; w; w = w->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(w))
+            return principal->isAncestorOf(w);
+    return false;
+}
+
+class JornadaCTeEventos : public JornadaBackoffice {
+protected:
+    template <class T>
+    T* NovaAba() {
+        auto* aba = new T(principal_.get());
+        principal_->AdicionarAba(aba);
+        QApplication::processEvents();
+        EXPECT_TRUE(NaJanelaPrincipal(aba, principal_.get())) << aba->windowTitle().toStdString();
+        return aba;
+    }
+    void BotoesEmVista(QWidget* aba) {
+        for (QPushButton* b : aba->findChildren<QPushButton*>()) {
+            if (!b->isVisible())
+                continue;
+            const QPoint canto = b->mapTo(principal_.get(), QPoint(b->width(), b->height()));
+            EXPECT_LE(canto.y(), principal_->height()) << b->text().toStdString();
+            EXPECT_LE(canto.x(), principal_->width()) << b->text().toStdString();
+        }
+    }
+    // A module of the program pointed at the fake authority.
+    std::unique_ptr<transport::TdCTe> Modulo() {
+        auto m = std::make_unique<transport::TdCTe>();
+        m->PastaPrograma = pasta_.filePath("programa") + "/";
+        m->PastaDocumentos = pasta_.filePath("programa") + "/DOCUMENTOS/";
+        m->FxCTe().Configuracoes().WebServices().Params = autoridade_.Rotas();
+        return m;
+    }
+
+    QTemporaryDir pasta_;
+    transport::teste::AutoridadeCTeFake autoridade_;
+};
+
+TEST_F(JornadaCTeEventos, AnAuthorisedCTeIsCancelledInItsTabOfTheMainWindow) {
+    if (QGuiApplication::primaryScreen()->geometry().size() != QSize(1366, 768)) {
+        backoffice::teste::ExecutarEmTela1366();
+        return;
+    }
+    if (!transport::teste::AutoridadeCTeFake::FerramentasDisponiveis())
+        GTEST_SKIP() << "xmllint and xmlsec1 are needed";
+    // A carrier registered today, its A1 certificate, its fiscal configuration and a customer.
+    banco_.Exec(
+        "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_NOMEFANTASIA, EMP_CNPJCPF, "
+        "EMP_INSCESTRG, EMP_UF, EMP_CIDADE, EMP_ENDERECO, EMP_NUMERO, EMP_BAIRRO, EMP_CEP, "
+        "EMP_REGIMETRIBUTARIO, EMP_IND_ATIV, EMP_CTESERIE, EMP_RNTRC) values (1, "
+        "'TRANSPORTADORA ESTRELA LTDA', 'ESTRELA', '11222333000181', '111111111119', 'SP', "
+        "'São Paulo', 'RUA DAS CARGAS', '100', 'BRAS', '03001000', 'N', '1', 1, '12345678')");
+    banco_.Exec("update TBCONTROLE set DTULTIMO_BKP = current_date");
+    banco_.Exec(
+        "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_TPPESSOA, CLI_CNPJCPF, "
+        "CLI_INSCESTRG, CLI_INDIE, CLI_PRODUTORRURAL, CLI_ENDERECO, CLI_ENDNUMERO, "
+        "CLI_ENDBAIRRO, CLI_ENDCIDADE, CLI_ENDUF, CLI_ENDCEP) values (10, 'REMETENTE LTDA', 'J', "
+        "'46377222000129', '123456789110', '1', 'N', 'RUA A', '7', 'CENTRO', 'São Paulo', 'SP', "
+        "'01001000')");
+    Entrar();
+    transport::teste::PkiSoap& pki = transport::teste::PkiSoapTransporte();
+    const auto cert = pki.clientes.Gerar(
+        {"TRANSPORTADORA ESTRELA LTDA:11222333000181", "", "", -1, 365}, "senha-a1");
+    pki.clientes.GravarNaPasta(cert, "estrela", false);
+    framework::ConfigINI().EnvioNFe().SetPastaCertificados(pki.clientes.Pasta());
+    framework::ConfigINI().EnvioNFe().SetArquivoCA(pki.servidor.CaFile());
+    QDir().mkpath(pasta_.filePath("programa"));
+    QFile::link(bo_caminhos::DFE_SCHEMAS_DIR(), pasta_.filePath("programa/SCHEMAS"));
+    {
+        invoicing::TSessaoConfiguracaoNFe s(framework::kDefinicaoConexao,
+                                            invoicing::ChaveSenhasNFe());
+        s.SetValor("CERTIFICADO_NUMERO", cert.numeroSerie);
+        s.SetValor("CERTIFICADO_SENHA", "senha-a1");
+        s.SetValor("WS_UF_DESTINO", "SP");
+        s.SetValor("WS_TIPO_AMBIENTE", "H");
+        s.SetValor("EMAIL", "cte@estrela.com.br");
+        s.Gravar();
+    }
+    const int numero = transport::CriarCTe("CHEFE", QDateTime::currentDateTime()).Numero;
+    banco_.Exec(
+        "update TB_CTE set ID_REMETENTE_TIPO = 0, ID_REMETENTE = 10, ID_DESTINATARIO_TIPO = 0, "
+        "ID_DESTINATARIO = 10, ID_TOMADOR_TIPO = 0, ID_IBGE_CIDADE_TERMINO_PRESTACA = 3550308, "
+        "ID_UF_TERMINO_PRESTACAO = 'SP', VL_TOTAL_PRETACAO_SERVICO = 900, VL_TOTAL_A_RECEBER = "
+        "900, VL_BC_ICMS = 900, VL_ALIQUOTA_ICMS = 12, VL_ICMS = 108, VL_CARGA = 5000, "
+        "PRODUTO_PREDOMINANTE = 'MOVEIS' where ID_CTE = ?",
+        {numero});
+    banco_.Exec("insert into TB_CTE_COMPONENTES values (?, 1, 'FRETE PESO', 900)", {numero});
+    banco_.Exec("insert into TB_CTE_CARGA_QUANTIDADES values (?, 1, 2, 'PESO BRUTO', 80)",
+                {numero});
+    banco_.Exec(
+        "insert into TB_CTE_NFE values (?, 1, '35261211222333000181550010000000011123456780', "
+        "null)",
+        {numero});
+    Modulo()->Enviar(numero, 1, transport::cte::TModeloCTe::moCTe);
+    ASSERT_EQ(Valor("select ID_STATUS from TB_CTE where ID_CTE = ?", {numero}).toString(), "E")
+        << qPrintable(Mensagens());
+    const QString chave =
+        Valor("select AUT_CHAVE from TB_CTE where ID_CTE = ?", {numero}).toString().trimmed();
+    const QString protocolo =
+        Valor("select AUT_PROTOCOLO from TB_CTE where ID_CTE = ?", {numero}).toString().trimmed();
+    const QString xml = QString::fromUtf8(
+        Valor("select AUT_XML from TB_CTE where ID_CTE = ?", {numero}).toByteArray());
+
+    // The correction letter and the e-mail of the CT-e, embedded.
+    auto* carta = NovaAba<transport::TfrmCTeCartaCorrecao>();
+    carta->IdCTe = numero;
+    carta->Serie = 1;
+    carta->Chave = chave;
+    carta->AUT_XML = xml;
+    carta->PrepararCampos();
+    QApplication::processEvents();
+    EXPECT_EQ(carta->lbDescTela->text(), QString::fromUtf8("Carta de correção"));
+    EXPECT_EQ(carta->btConfirma->text(), "Enviar");
+    EXPECT_GT(carta->cbCampo->count(), 100) << "the correctable fields of the dbinit database";
+    BotoesEmVista(carta);
+    auto* email = NovaAba<transport::TfrmCTeEnviarEmail>();
+    email->PrepararEnvio(xml, transport::cte::TModeloCTe::moCTe);
+    QApplication::processEvents();
+    EXPECT_EQ(email->lbDescTela->text(), "Enviar CT-e por e-mail");
+    EXPECT_TRUE(email->findChild<QCheckBox*>("chkAnexarPDF"));
+    BotoesEmVista(email);
+
+    // The cancellation: typed as the user does, confirmed with F12 and "Sim".
+    auto* cancelamento = NovaAba<transport::TfrmCTeCancelamento>();
+    cancelamento->FIDCTe = numero;
+    cancelamento->FSerie = 1;
+    cancelamento->FChaveCTE = chave;
+    cancelamento->FProtocolo = protocolo;
+    cancelamento->FXML = xml;
+    cancelamento->Transmitir = [this](const transport::TSolicitacaoCancelamentoCTe& p,
+                                      transport::TDadosEventoCTe& e) {
+        transport::TransmitirCancelamentoCTe(transport::cte::TModeloCTe::moCTe, p, e,
+                                             [this] { return Modulo(); });
+    };
+    bool concluido = false;
+    QObject::connect(cancelamento, &transport::TfrmCTeCancelamento::Concluido,
+                     [&concluido] { concluido = true; });
+    cancelamento->PrepararCampos();
+    QApplication::processEvents();
+    EXPECT_EQ(cancelamento->lbDescTela->text(), "Cancelar CT-e");
+    EXPECT_EQ(cancelamento->edNumero->text(), QString("%1").arg(numero, 9, 10, QChar('0')));
+    EXPECT_EQ(cancelamento->edChave->text(), chave);
+    BotoesEmVista(cancelamento);
+    cancelamento->mmJustificativa->setFocus();
+    QTest::keyClicks(cancelamento->mmJustificativa, "carga devolvida pelo remetente");
+    EXPECT_EQ(cancelamento->mmJustificativa->toPlainText(), "CARGA DEVOLVIDA PELO REMETENTE");
+    janelas_->ResponderDialogo(framework::mrYes);
+    QTest::keyClick(cancelamento, Qt::Key_F12);
+    QApplication::processEvents();
+    EXPECT_TRUE(concluido) << qPrintable(Mensagens());
+    EXPECT_EQ(Valor("select ID_STATUS from TB_CTE where ID_CTE = ?", {numero}).toString(), "C");
+    EXPECT_EQ(
+        Valor("select count(*) from TB_CTE_EVENTO where ID_CTE = ? and TIPO = 'CANC'", {numero})
+            .toInt(),
+        1);
+    EXPECT_EQ(autoridade_.Situacao(chave.toStdString()), 101);
+    EXPECT_FALSE(cancelamento->btConfirma->isEnabled());
+    EXPECT_TRUE(autoridade_.Falhas().empty());
+}
+
+}  // namespace
