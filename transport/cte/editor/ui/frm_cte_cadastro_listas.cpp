@@ -141,6 +141,12 @@ QVector<TColunaListaCTe> TfrmCTeCadastro::ColunasLista(G Grupo) {
             motorista.Catalogo = &FClientes;
             motorista.Chave = QStringLiteral("CLI_IDCLIENTE");
             motorista.Exibicao = QStringLiteral("CLI_RAZAOSOCIAL");
+            motorista.ColunasCatalogo = {
+                {QStringLiteral("CLI_RAZAOSOCIAL"), U("Razão Social")},
+                {QStringLiteral("CLI_CNPJCPF"), QStringLiteral("CPF/CNPJ")},
+                {QStringLiteral("CLI_ENDERECO"), U("Endereço")},
+                {QStringLiteral("CLI_ENDNUMERO"), U("Número")},
+                {QStringLiteral("CLI_ENDBAIRRO"), QStringLiteral("Bairro")}};
             auto placa = c("TCAR_PLACA", T::Catalogo, 110);
             placa.Catalogo = &FVeiculos;
             placa.Chave = QStringLiteral("TCAR_PLACA");

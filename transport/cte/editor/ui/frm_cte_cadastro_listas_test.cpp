@@ -8,6 +8,7 @@
 
 #include "framework/testing/servico_teste.h"
 #include "platform/report/testing/test_app.h"
+#include "platform/ui/combo_colunas.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 #include "transport/cte/tables/store/testing/banco_cte_teste.h"
 
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -208,6 +210,34 @@ TEST_F(CTeListasTest, ADriverBringsItsCPF) {
     EXPECT_EQ(m.Value("CPF_CNPJ").toString(), "12345678909");
     EXPECT_EQ(modelo->data(modelo->index(0, 2), Qt::DisplayRole).toString(), "123.456.789-09");
     EXPECT_EQ(modelo->data(modelo->index(0, 0), Qt::DisplayRole).toString(), "JOSE MOTORISTA");
+
+    // The cells' drop-downs: the customers in columns, the units by their text.
+    auto* delegado = j->grdMotoristas->Visao()->itemDelegate();
+    QStyleOptionViewItem opcao;
+    std::unique_ptr<QWidget> editor(delegado->createEditor(nullptr, opcao, modelo->index(0, 0)));
+    auto* clientes = qobject_cast<platform::ui::TComboColunas*>(editor.get());
+    ASSERT_NE(clientes, nullptr);
+    EXPECT_EQ(clientes->Titulos(),
+              (QStringList{QString::fromUtf8("Razão Social"), "CPF/CNPJ",
+                           QString::fromUtf8("Endereço"), QString::fromUtf8("Número"), "Bairro"}));
+    const int i = clientes->findData(10);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(clientes->Texto(i, 1), "123.456.789-09");
+    MemoryTable& q = Grupo(G::geQuantidades);
+    q.Insert();
+    j->grdQuantidades->Recarregar();
+    auto* unidades = j->grdQuantidades->Modelo();
+    std::unique_ptr<QWidget> cu(j->grdQuantidades->Visao()->itemDelegate()->createEditor(
+        nullptr, opcao, unidades->index(0, 0)));
+    auto* cb = qobject_cast<QComboBox*>(cu.get());
+    ASSERT_NE(cb, nullptr);
+    cb->setCurrentIndex(cb->findText("2 - KG"));
+    j->grdQuantidades->Visao()->itemDelegate()->setModelData(cb, unidades, unidades->index(0, 0));
+    EXPECT_EQ(q.Value("ID_UNIDADE_MEDIDA").toInt(), 2);
+    EXPECT_EQ(unidades->data(unidades->index(0, 0), Qt::DisplayRole).toString(), "2 - KG");
+    // The measure's type is kept in upper case.
+    ASSERT_TRUE(unidades->setData(unidades->index(0, 1), "peso bruto", Qt::EditRole));
+    EXPECT_EQ(q.Value("TIPO_MEDIDA").toString(), "PESO BRUTO");
 }
 
 TEST_F(CTeListasTest, NFeKeysFromACSVFile) {

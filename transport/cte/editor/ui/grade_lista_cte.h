@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QVector>
 #include <QWidget>
 #include <functional>
@@ -25,6 +26,8 @@ struct TColunaListaCTe {
     QStringList Itens;             // Codigo: "1 - M3", ...; the code stored
     platform::db::MemoryTable* Catalogo = nullptr;  // Catalogo: key first
     QString Chave, Exibicao;
+    // The columns its drop-down shows (field, caption); empty: the shown field alone.
+    QVector<std::pair<QString, QString>> ColunasCatalogo;
     std::function<QString(const QVariant&)> Formatar;  // the shown text, when it is not plain
 };
 
@@ -53,6 +56,22 @@ public:
 private:
     platform::db::MemoryTable& FTabela;
     QVector<TColunaListaCTe> FColunas;
+};
+
+// The editors of the cells: a drop-down for a coded or catalogued column, a line for the rest.
+class TDelegadoListaCTe : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit TDelegadoListaCTe(TModeloListaCTe& Modelo, QObject* parent = nullptr)
+        : QStyledItemDelegate(parent), FModelo(Modelo) {}
+    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao,
+                          const QModelIndex& indice) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& indice) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* modelo,
+                      const QModelIndex& indice) const override;
+
+private:
+    TModeloListaCTe& FModelo;
 };
 
 // The grid of a list: entering it appends a pending row (after Preparar gave its key) and
