@@ -235,6 +235,19 @@ TEST_F(CTeListasTest, ADriverBringsItsCPF) {
     j->grdQuantidades->Visao()->itemDelegate()->setModelData(cb, unidades, unidades->index(0, 0));
     EXPECT_EQ(q.Value("ID_UNIDADE_MEDIDA").toInt(), 2);
     EXPECT_EQ(unidades->data(unidades->index(0, 0), Qt::DisplayRole).toString(), "2 - KG");
+    // A pickup order keeps the digits of its CNPJ and phone and shows them masked.
+    MemoryTable& o = Grupo(G::geOrdensColeta);
+    o.Insert();
+    j->grdOrdensColeta->Recarregar();
+    auto* ordens = j->grdOrdensColeta->Modelo();
+    ASSERT_TRUE(ordens->setData(ordens->index(0, 3), "11.222.333/0001-81", Qt::EditRole));
+    ASSERT_TRUE(ordens->setData(ordens->index(0, 6), "(0xx11) 3333.4444", Qt::EditRole));
+    ASSERT_TRUE(ordens->setData(ordens->index(0, 4), "isento", Qt::EditRole));
+    EXPECT_EQ(o.Value("CNPJ").toString(), "11222333000181");
+    EXPECT_EQ(o.Value("TELEFONE").toString(), "1133334444");
+    EXPECT_EQ(o.Value("IE").toString(), "ISENTO");
+    EXPECT_EQ(ordens->data(ordens->index(0, 6), Qt::DisplayRole).toString(), "(0xx11) 3333.4444");
+    EXPECT_EQ(ordens->data(ordens->index(0, 3), Qt::DisplayRole).toString(), "11.222.333/0001-81");
     // The measure's type is kept in upper case.
     ASSERT_TRUE(unidades->setData(unidades->index(0, 1), "peso bruto", Qt::EditRole));
     EXPECT_EQ(q.Value("TIPO_MEDIDA").toString(), "PESO BRUTO");

@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -141,6 +142,11 @@ bool TModeloListaCTe::setData(const QModelIndex& indice, const QVariant& valor, 
             break;
         default: {
             QString t = texto;
+            if (c.SoDigitos) {
+                // The phone mask's fixed "0xx" is no digit of the number.
+                t.remove(QStringLiteral("0xx"), Qt::CaseInsensitive);
+                t.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+            }
             if (c.Maiusculas)
                 t = t.toUpper();
             if (c.Tamanho > 0)

@@ -23,6 +23,7 @@ struct TColunaListaCTe {
     int Tamanho = 0;               // the most characters of a text (0: the column's size)
     bool Maiusculas = false;       // typed text in upper case
     bool SomentePositivo = false;  // an amount greater than 0
+    bool SoDigitos = false;        // a masked text: only its digits are stored
     QStringList Itens;             // Codigo: "1 - M3", ...; the code stored
     platform::db::MemoryTable* Catalogo = nullptr;  // Catalogo: key first
     QString Chave, Exibicao;
