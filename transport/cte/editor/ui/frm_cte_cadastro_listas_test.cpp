@@ -9,6 +9,7 @@
 #include "framework/testing/servico_teste.h"
 #include "platform/report/testing/test_app.h"
 #include "platform/ui/combo_colunas.h"
+#include "platform/ui/grade_dados.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 #include "transport/cte/tables/store/testing/banco_cte_teste.h"
 
@@ -312,6 +313,28 @@ TEST_F(CTeListasTest, DroppedFilesOnlyOnTheNFePageAndOneAtATime) {
     j->SoltarArquivos({QUrl::fromLocalFile(notas)});
     EXPECT_EQ(Grupo(G::geNFe).RecordCount(), 1);
     EXPECT_EQ(Grupo(G::geNFe).Value("NFE_CHAVE").toString(), kChaveA);
+}
+
+TEST_F(CTeListasTest, ThePaperNoteGridHoldsAPendingNFeRowWhileFocused) {
+    auto* tipo = qobject_cast<QComboBox*>(j->Editor("ID_REMETENTE_TIPO"));
+    tipo->setCurrentIndex(1);
+    emit tipo->activated(1);
+    j->pgPrincipal->setCurrentIndex(2);
+    j->pgDocumentos->setCurrentWidget(j->tbsNotaFiscal);
+    QApplication::processEvents();
+    MemoryTable& nfe = Grupo(G::geNFe);
+    j->grdNotas->Visao()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(nfe.RecordCount(), 1);
+    EXPECT_EQ(nfe.State(), MemoryTable::RowState::Insert);
+    j->btAdicionarNota->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(nfe.RecordCount(), 0);
+    // A save drops what a list has not posted.
+    j->SeletorRemetente->Combo->setCurrentIndex(j->SeletorRemetente->Combo->findData(10));
+    nfe.Insert();
+    j->Gravar();
+    EXPECT_EQ(banco.Valor("select count(*) from TB_CTE_NFE").toInt(), 0);
 }
 
 }  // namespace
