@@ -422,6 +422,20 @@ void TfrmCTeCadastro::CarregarClassificacoesPorModelo() {
 }
 
 bool TfrmCTeCadastro::eventFilter(QObject* objeto, QEvent* evento) {
+    // The paper-note grid holds a pending NF-e row while it has the focus, as the NF-e grid does.
+    if (grdNotas && objeto == grdNotas->Visao() && !FGravando) {
+        MemoryTable& nfe = FRascunho->Grupo(TGrupoEdicaoCTe::geNFe);
+        if (evento->type() == QEvent::FocusIn && nfe.Active() &&
+            nfe.State() == MemoryTable::RowState::Browse) {
+            nfe.Insert();
+            GarantirChaveLinha(nfe);
+        } else if (evento->type() == QEvent::FocusOut &&
+                   nfe.State() != MemoryTable::RowState::Browse) {
+            nfe.Cancel();
+        }
+        if (grdNFe && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut))
+            grdNFe->Modelo()->Recarregar();
+    }
     if (evento->type() == QEvent::FocusIn && objeto == Editor(QStringLiteral("RTC_CCLASSTRIB")))
         CarregarClassificacoesPorModelo();
     if (evento->type() == QEvent::MouseButtonRelease || evento->type() == QEvent::FocusIn)
@@ -506,7 +520,15 @@ void TfrmCTeCadastro::Gravar() {
         return !Valor(QStringLiteral("RTC_CCLASSTRIB")).toString().trimmed().isEmpty();
     };
     p.Previa = [this] { return VisualizarRTC(); };
-    p.Gravar = [this](Currency pis, Currency cofins) { FRascunho->Gravar(pis, cofins); };
+    p.Gravar = [this](Currency pis, Currency cofins) {
+        // What a list has not posted is not part of the CT-e.
+        for (int g = 1; g < kGruposEdicaoCTe; ++g) {
+            MemoryTable& t = FRascunho->Grupo(TGrupoEdicaoCTe(g));
+            if (t.State() != MemoryTable::RowState::Browse)
+                t.Cancel();
+        }
+        FRascunho->Gravar(pis, cofins);
+    };
     p.Gravando = [this](bool sim) { FGravando = sim; };
     ExecutarGravacaoCTe(p);
     ExibirCabecalho();

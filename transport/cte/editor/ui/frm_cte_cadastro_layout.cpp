@@ -501,6 +501,7 @@ void TfrmCTeCadastro::MontarTela() {
         grdNotas = new platform::ui::TGradeDados(notas, tbsNotaFiscal);
         grdNotas->setObjectName(QStringLiteral("grdNotas"));
         grdNotas->ExibirLinhaFiltro(false);
+        grdNotas->Visao()->installEventFilter(this);
         grdNotas->DefinirColunas({{"SERIE", U("Série*"), 60},
                                   {"NUMERO", U("Número*"), 90},
                                   {"DT_EMISSAO", U("Data Emissão*"), 100},

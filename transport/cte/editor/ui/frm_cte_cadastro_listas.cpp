@@ -124,8 +124,18 @@ QVector<TColunaListaCTe> TfrmCTeCadastro::ColunasLista(G Grupo) {
             auto ie = c("IE");
             ie.Maiusculas = true;
             auto cnpj = c("CNPJ");
+            cnpj.SoDigitos = true;
             cnpj.Formatar = [](const QVariant& v) {
                 return platform::fxutil::FormatarCNPJ(v.toString());
+            };
+            // "(0xx11) 3333.4444": a fixed 0xx before the area code; only the digits are stored.
+            auto telefone = c("TELEFONE");
+            telefone.SoDigitos = true;
+            telefone.Formatar = [](const QVariant& v) {
+                const QString d = v.toString().trimmed();
+                return d.size() == 10
+                           ? QStringLiteral("(0xx%1) %2.%3").arg(d.left(2), d.mid(2, 4), d.mid(6))
+                           : d;
             };
             return {c("SERIE", T::Texto, 60),
                     c("NUMERO", T::Inteiro, 90),
@@ -133,7 +143,7 @@ QVector<TColunaListaCTe> TfrmCTeCadastro::ColunasLista(G Grupo) {
                     cnpj,
                     ie,
                     c("ID_UF", T::Texto, 50),
-                    c("TELEFONE"),
+                    telefone,
                     c("COD_INT_TRANS")};
         }
         case G::geMotoristas: {
@@ -141,6 +151,12 @@ QVector<TColunaListaCTe> TfrmCTeCadastro::ColunasLista(G Grupo) {
             motorista.Catalogo = &FClientes;
             motorista.Chave = QStringLiteral("CLI_IDCLIENTE");
             motorista.Exibicao = QStringLiteral("CLI_RAZAOSOCIAL");
+            motorista.ColunasCatalogo = {
+                {QStringLiteral("CLI_RAZAOSOCIAL"), U("Razão Social")},
+                {QStringLiteral("CLI_CNPJCPF"), QStringLiteral("CPF/CNPJ")},
+                {QStringLiteral("CLI_ENDERECO"), U("Endereço")},
+                {QStringLiteral("CLI_ENDNUMERO"), U("Número")},
+                {QStringLiteral("CLI_ENDBAIRRO"), QStringLiteral("Bairro")}};
             auto placa = c("TCAR_PLACA", T::Catalogo, 110);
             placa.Catalogo = &FVeiculos;
             placa.Chave = QStringLiteral("TCAR_PLACA");

@@ -8,6 +8,8 @@
 
 #include "framework/testing/servico_teste.h"
 #include "platform/report/testing/test_app.h"
+#include "platform/ui/combo_colunas.h"
+#include "platform/ui/grade_dados.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 #include "transport/cte/tables/store/testing/banco_cte_teste.h"
 
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -208,6 +211,47 @@ TEST_F(CTeListasTest, ADriverBringsItsCPF) {
     EXPECT_EQ(m.Value("CPF_CNPJ").toString(), "12345678909");
     EXPECT_EQ(modelo->data(modelo->index(0, 2), Qt::DisplayRole).toString(), "123.456.789-09");
     EXPECT_EQ(modelo->data(modelo->index(0, 0), Qt::DisplayRole).toString(), "JOSE MOTORISTA");
+
+    // The cells' drop-downs: the customers in columns, the units by their text.
+    auto* delegado = j->grdMotoristas->Visao()->itemDelegate();
+    QStyleOptionViewItem opcao;
+    std::unique_ptr<QWidget> editor(delegado->createEditor(nullptr, opcao, modelo->index(0, 0)));
+    auto* clientes = qobject_cast<platform::ui::TComboColunas*>(editor.get());
+    ASSERT_NE(clientes, nullptr);
+    EXPECT_EQ(clientes->Titulos(),
+              (QStringList{QString::fromUtf8("Razão Social"), "CPF/CNPJ",
+                           QString::fromUtf8("Endereço"), QString::fromUtf8("Número"), "Bairro"}));
+    const int i = clientes->findData(10);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(clientes->Texto(i, 1), "123.456.789-09");
+    MemoryTable& q = Grupo(G::geQuantidades);
+    q.Insert();
+    j->grdQuantidades->Recarregar();
+    auto* unidades = j->grdQuantidades->Modelo();
+    std::unique_ptr<QWidget> cu(j->grdQuantidades->Visao()->itemDelegate()->createEditor(
+        nullptr, opcao, unidades->index(0, 0)));
+    auto* cb = qobject_cast<QComboBox*>(cu.get());
+    ASSERT_NE(cb, nullptr);
+    cb->setCurrentIndex(cb->findText("2 - KG"));
+    j->grdQuantidades->Visao()->itemDelegate()->setModelData(cb, unidades, unidades->index(0, 0));
+    EXPECT_EQ(q.Value("ID_UNIDADE_MEDIDA").toInt(), 2);
+    EXPECT_EQ(unidades->data(unidades->index(0, 0), Qt::DisplayRole).toString(), "2 - KG");
+    // A pickup order keeps the digits of its CNPJ and phone and shows them masked.
+    MemoryTable& o = Grupo(G::geOrdensColeta);
+    o.Insert();
+    j->grdOrdensColeta->Recarregar();
+    auto* ordens = j->grdOrdensColeta->Modelo();
+    ASSERT_TRUE(ordens->setData(ordens->index(0, 3), "11.222.333/0001-81", Qt::EditRole));
+    ASSERT_TRUE(ordens->setData(ordens->index(0, 6), "(0xx11) 3333.4444", Qt::EditRole));
+    ASSERT_TRUE(ordens->setData(ordens->index(0, 4), "isento", Qt::EditRole));
+    EXPECT_EQ(o.Value("CNPJ").toString(), "11222333000181");
+    EXPECT_EQ(o.Value("TELEFONE").toString(), "1133334444");
+    EXPECT_EQ(o.Value("IE").toString(), "ISENTO");
+    EXPECT_EQ(ordens->data(ordens->index(0, 6), Qt::DisplayRole).toString(), "(0xx11) 3333.4444");
+    EXPECT_EQ(ordens->data(ordens->index(0, 3), Qt::DisplayRole).toString(), "11.222.333/0001-81");
+    // The measure's type is kept in upper case.
+    ASSERT_TRUE(unidades->setData(unidades->index(0, 1), "peso bruto", Qt::EditRole));
+    EXPECT_EQ(q.Value("TIPO_MEDIDA").toString(), "PESO BRUTO");
 }
 
 TEST_F(CTeListasTest, NFeKeysFromACSVFile) {
@@ -269,6 +313,28 @@ TEST_F(CTeListasTest, DroppedFilesOnlyOnTheNFePageAndOneAtATime) {
     j->SoltarArquivos({QUrl::fromLocalFile(notas)});
     EXPECT_EQ(Grupo(G::geNFe).RecordCount(), 1);
     EXPECT_EQ(Grupo(G::geNFe).Value("NFE_CHAVE").toString(), kChaveA);
+}
+
+TEST_F(CTeListasTest, ThePaperNoteGridHoldsAPendingNFeRowWhileFocused) {
+    auto* tipo = qobject_cast<QComboBox*>(j->Editor("ID_REMETENTE_TIPO"));
+    tipo->setCurrentIndex(1);
+    emit tipo->activated(1);
+    j->pgPrincipal->setCurrentIndex(2);
+    j->pgDocumentos->setCurrentWidget(j->tbsNotaFiscal);
+    QApplication::processEvents();
+    MemoryTable& nfe = Grupo(G::geNFe);
+    j->grdNotas->Visao()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(nfe.RecordCount(), 1);
+    EXPECT_EQ(nfe.State(), MemoryTable::RowState::Insert);
+    j->btAdicionarNota->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(nfe.RecordCount(), 0);
+    // A save drops what a list has not posted.
+    j->SeletorRemetente->Combo->setCurrentIndex(j->SeletorRemetente->Combo->findData(10));
+    nfe.Insert();
+    j->Gravar();
+    EXPECT_EQ(banco.Valor("select count(*) from TB_CTE_NFE").toInt(), 0);
 }
 
 }  // namespace

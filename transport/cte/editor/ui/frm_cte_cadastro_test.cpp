@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -477,6 +478,32 @@ TEST_F(CTeCadastroTest, ACTeOSWithAShortTAFIsNotSaved) {
     Digitar(*k, "OS_SERV_DESCRICAO", "EXCURSAO");
     k->Gravar();
     EXPECT_EQ(banco.Coluna(1, 1, "OS_SERV_DESCRICAO").toString(), "EXCURSAO");
+}
+
+TEST_F(CTeCadastroTest, TheOtherDeliveryPlaceMasksItsDocumentByPersonKind) {
+    auto j = Abrir();
+    j->pgPrincipal->setCurrentIndex(3);
+    Escolher(*j, "ID_DESTINATARIO_TIPO", "0 -");
+    Escolher(*j, "ENTREGA_DESTINATARIO_OUTRO", "Sim");
+    auto* documento = qobject_cast<QLineEdit*>(j->Editor("ENTREGA_OUTRO_CPFCNPJ"));
+    EXPECT_EQ(documento->inputMask(), "999.999.999-99;_");
+    Digitar(*j, "ENTREGA_OUTRO_CPFCNPJ", "12345678909");
+    EXPECT_EQ(Texto(*j, "ENTREGA_OUTRO_CPFCNPJ"), "12345678909");
+    auto* juridica = qobject_cast<QCheckBox*>(j->Editor("ENTREGA_OUTRO_TIPO_JURIDICA"));
+    ASSERT_NE(juridica, nullptr);
+    juridica->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Texto(*j, "ENTREGA_OUTRO_TIPO_JURIDICA"), "S");
+    EXPECT_TRUE(j->Valor("ENTREGA_OUTRO_CPFCNPJ").isNull());
+    EXPECT_EQ(documento->inputMask(), "99.999.999/9999-99;_");
+    EXPECT_EQ(j->focusWidget(), documento);
+    // The receiver's details follow "Recebedor retira".
+    Escolher(*j, "RECEBEDOR_RETIRA", "Sim");
+    EXPECT_TRUE(j->Editor("RECEBEDOR_DETALHES")->isEnabled());
+    Digitar(*j, "RECEBEDOR_DETALHES", "RETIRA NO TERMINAL");
+    Escolher(*j, "RECEBEDOR_RETIRA", QString::fromUtf8("Não"));
+    EXPECT_TRUE(j->Valor("RECEBEDOR_DETALHES").isNull());
+    EXPECT_FALSE(j->Editor("RECEBEDOR_DETALHES")->isEnabled());
 }
 
 }  // namespace

@@ -6,13 +6,17 @@
 #include "platform/base/currency.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
+#include "platform/fxutil/formatadores.h"
+#include "platform/ui/combo_colunas.h"
 #include "platform/ui/teclas_formulario.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -138,6 +142,11 @@ bool TModeloListaCTe::setData(const QModelIndex& indice, const QVariant& valor, 
             break;
         default: {
             QString t = texto;
+            if (c.SoDigitos) {
+                // The phone mask's fixed "0xx" is no digit of the number.
+                t.remove(QStringLiteral("0xx"), Qt::CaseInsensitive);
+                t.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+            }
             if (c.Maiusculas)
                 t = t.toUpper();
             if (c.Tamanho > 0)
@@ -167,6 +176,70 @@ void TModeloListaCTe::Recarregar() {
     endResetModel();
 }
 
+QWidget* TDelegadoListaCTe::createEditor(QWidget* pai, const QStyleOptionViewItem& opcao,
+                                         const QModelIndex& indice) const {
+    if (indice.column() >= FModelo.Colunas().size())
+        return nullptr;
+    const TColunaListaCTe& c = FModelo.Colunas().at(indice.column());
+    if (c.Tipo == T::Codigo) {
+        auto* cb = new QComboBox(pai);
+        cb->addItem(QString(), QVariant());
+        for (const QString& item : c.Itens)
+            cb->addItem(item, CodigoDoItemCTe(c.Campo, item));
+        return cb;
+    }
+    if (c.Tipo == T::Catalogo && c.Catalogo) {
+        auto* cb = new platform::ui::TComboColunas(pai);
+        QStringList titulos;
+        QVector<int> campos;
+        const auto colunas = c.ColunasCatalogo.isEmpty()
+                                 ? QVector<std::pair<QString, QString>>{{c.Exibicao, c.Titulo}}
+                                 : c.ColunasCatalogo;
+        for (const auto& [campo, titulo] : colunas) {
+            titulos << titulo;
+            campos << c.Catalogo->FieldIndex(campo);
+        }
+        cb->DefinirColunas(titulos);
+        const int chave = c.Catalogo->FieldIndex(c.Chave);
+        for (int r = 0; c.Catalogo->Active() && r < c.Catalogo->RecordCount(); ++r) {
+            QStringList textos;
+            for (int i = 0; i < campos.size(); ++i) {
+                const QVariant v = campos[i] >= 0 ? c.Catalogo->ValueAt(r, campos[i]) : QVariant();
+                textos << (colunas[i].first == QLatin1String("CLI_CNPJCPF")
+                               ? platform::fxutil::FormatarCPFouCNPJ(v.toString())
+                               : v.toString().trimmed());
+            }
+            cb->AdicionarLinha(textos, c.Catalogo->ValueAt(r, chave));
+        }
+        return cb;
+    }
+    return QStyledItemDelegate::createEditor(pai, opcao, indice);
+}
+
+void TDelegadoListaCTe::setEditorData(QWidget* editor, const QModelIndex& indice) const {
+    if (auto* cb = qobject_cast<QComboBox*>(editor)) {
+        const QVariant v = FModelo.data(indice, Qt::EditRole);
+        int i = v.isNull() ? -1 : cb->findData(v);
+        if (i < 0 && !v.isNull())
+            i = cb->findData(v.toString().trimmed());
+        cb->setCurrentIndex(i);
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, indice);
+}
+
+void TDelegadoListaCTe::setModelData(QWidget* editor, QAbstractItemModel* modelo,
+                                     const QModelIndex& indice) const {
+    if (auto* cb = qobject_cast<QComboBox*>(editor)) {
+        const TColunaListaCTe& c = FModelo.Colunas().at(indice.column());
+        modelo->setData(indice,
+                        c.Tipo == T::Codigo ? QVariant(cb->currentText()) : cb->currentData(),
+                        Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, modelo, indice);
+}
+
 TGradeListaCTe::TGradeListaCTe(MemoryTable& Tabela, QVector<TColunaListaCTe> Colunas,
                                QWidget* parent)
     : QWidget(parent) {
@@ -175,6 +248,7 @@ TGradeListaCTe::TGradeListaCTe(MemoryTable& Tabela, QVector<TColunaListaCTe> Col
     FVisao = new QTableView(this);
     FModelo = new TModeloListaCTe(Tabela, std::move(Colunas), this);
     FVisao->setModel(FModelo);
+    FVisao->setItemDelegate(new TDelegadoListaCTe(*FModelo, FVisao));
     FVisao->setSelectionBehavior(QAbstractItemView::SelectRows);
     FVisao->setSelectionMode(QAbstractItemView::SingleSelection);
     FVisao->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

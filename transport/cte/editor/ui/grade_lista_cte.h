@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QVector>
 #include <QWidget>
 #include <functional>
@@ -22,9 +23,12 @@ struct TColunaListaCTe {
     int Tamanho = 0;               // the most characters of a text (0: the column's size)
     bool Maiusculas = false;       // typed text in upper case
     bool SomentePositivo = false;  // an amount greater than 0
+    bool SoDigitos = false;        // a masked text: only its digits are stored
     QStringList Itens;             // Codigo: "1 - M3", ...; the code stored
     platform::db::MemoryTable* Catalogo = nullptr;  // Catalogo: key first
     QString Chave, Exibicao;
+    // The columns its drop-down shows (field, caption); empty: the shown field alone.
+    QVector<std::pair<QString, QString>> ColunasCatalogo;
     std::function<QString(const QVariant&)> Formatar;  // the shown text, when it is not plain
 };
 
@@ -53,6 +57,22 @@ public:
 private:
     platform::db::MemoryTable& FTabela;
     QVector<TColunaListaCTe> FColunas;
+};
+
+// The editors of the cells: a drop-down for a coded or catalogued column, a line for the rest.
+class TDelegadoListaCTe : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit TDelegadoListaCTe(TModeloListaCTe& Modelo, QObject* parent = nullptr)
+        : QStyledItemDelegate(parent), FModelo(Modelo) {}
+    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao,
+                          const QModelIndex& indice) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& indice) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* modelo,
+                      const QModelIndex& indice) const override;
+
+private:
+    TModeloListaCTe& FModelo;
 };
 
 // The grid of a list: entering it appends a pending row (after Preparar gave its key) and
