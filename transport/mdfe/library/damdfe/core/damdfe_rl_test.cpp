@@ -155,5 +155,44 @@ TEST_F(DAMDFeRLTest, OnePDFPerManifestNamedByItsKeyWithItsInformationAndCodes) {
     EXPECT_TRUE(QFileInfo::exists(damdfe_.ArquivoPDF));
 }
 
+// The names of the objects laid out on a page.
+QStringList Nomes(const platform::report::PreparedReport& r, int pagina) {
+    QStringList n;
+    for (const auto& item : r.Page(pagina).items)
+        if (item.element)
+            n << item.element->name;
+    return n;
+}
+
+TEST_F(DAMDFeRLTest, TheLogoAndTheQRCodeFollowTheirSettings) {
+    TManifesto& m = Assinado(5);
+    dfe::testing::SaidaGravada saida;
+    damdfe_.ImprimirDAMDFe();
+    QStringList n = Nomes(saida.trabalhos.back().relatorios.at(0), 0);
+    EXPECT_TRUE(n.contains("qrcode"));
+    EXPECT_FALSE(n.contains("logo"));
+    EXPECT_TRUE(n.contains("emitente"));
+
+    // A blank QR text hides the image; a logo takes its place beside the emitter, or, expanded,
+    // the emitter's whole area.
+    m.MDFe().infMDFeSupl().qrCodMDFe = "   ";
+    QImage logo(40, 30, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    const QString arquivo = dir_.path() + "/logo.png";
+    ASSERT_TRUE(logo.save(arquivo));
+    damdfe_.Logo = arquivo;
+    damdfe_.ImprimirDAMDFe(&m.MDFe());
+    n = Nomes(saida.trabalhos.back().relatorios.at(0), 0);
+    EXPECT_FALSE(n.contains("qrcode"));
+    EXPECT_TRUE(n.contains("logo"));
+    EXPECT_TRUE(n.contains("emitente"));
+    damdfe_.ExpandeLogoMarca = true;
+    damdfe_.ImprimirDAMDFe(&m.MDFe());
+    n = Nomes(saida.trabalhos.back().relatorios.at(0), 0);
+    EXPECT_TRUE(n.contains("logo"));
+    EXPECT_FALSE(n.contains("emitente"));
+    EXPECT_FALSE(n.contains("emitente.0"));
+}
+
 }  // namespace
 }  // namespace transport::mdfe
