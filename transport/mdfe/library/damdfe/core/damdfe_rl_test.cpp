@@ -117,6 +117,14 @@ TEST_F(DAMDFeRLTest, AFollowingPageRepeatsOnlyTheManifestData) {
         EXPECT_FALSE(p2.contains(so1)) << so1;
     }
     EXPECT_TRUE(p2.contains("DAMDFE"));
+    EXPECT_FALSE(p1.contains(QString::fromUtf8("Município de Descarregamento:")));
+    damdfe_.ExibirMunicipioDescarregamento = true;
+    damdfe_.ImprimirDAMDFe();
+    EXPECT_TRUE(saida.trabalhos.back().relatorios.at(0).PageText(0).contains(
+        QString::fromUtf8("Município de Descarregamento: Curitiba")));
+    damdfe_.ImprimeDadosExtras = static_cast<unsigned>(TDadosExtrasMDFe::deValorTotal);
+    damdfe_.ImprimirDAMDFe();
+    EXPECT_EQ(saida.trabalhos.back().relatorios.at(0).PageCount(), 1) << "no document list";
     EXPECT_TRUE(p2.contains(QString::fromUtf8("Relação dos Documentos Fiscais Eletrônicos")));
     EXPECT_TRUE(p1.contains("935270000000001"));
 }
