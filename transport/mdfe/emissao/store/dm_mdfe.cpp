@@ -137,7 +137,12 @@ TdMDFe::TdMDFe(const QString& Definicao)
     : FDefinicao(Definicao),
       Email_(std::make_unique<platform::net::SmtpMailer>()),
       FxMDFe_(std::make_unique<TFxMDFe>()),
-      DAMDFE_(std::make_unique<TFxMDFeDAMDFeClass>()) {
+      DAMDFE_(std::make_unique<TFxMDFeDAMDFeRL>()) {
+    // The print settings of the module: the setup dialog shown, both extra data, no departure
+    // time, the unloading municipality not shown (the marks are set per print).
+    DAMDFE_->MostraSetup = true;
+    DAMDFE_->ImprimeHoraSaida = false;
+    DAMDFE_->ExibirMunicipioDescarregamento = false;
     DAMDFE_->SetFxMDFe(FxMDFe_.get());
     FxMDFe_->MAIL = Email_.get();
     FxMDFe_->OnStatusChange = [this](TFxMDFe&) { FxMDFeStatusChange(); };

@@ -5,6 +5,7 @@
 #include "transport/mdfe/emissao/core/preenchimento_mdfe.h"
 #include "transport/mdfe/emissao/core/registros_emissao_mdfe.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
+#include "transport/mdfe/library/damdfe/core/damdfe_rl.h"
 
 #include <QString>
 #include <functional>
@@ -47,7 +48,7 @@ public:
     TdMDFe& operator=(const TdMDFe&) = delete;
 
     mdfe::TFxMDFe& FxMDFe() { return *FxMDFe_; }
-    mdfe::TFxMDFeDAMDFeClass& FxMDFeDAMDFe() { return *DAMDFE_; }
+    mdfe::TFxMDFeDAMDFeRL& FxMDFeDAMDFeRL() { return *DAMDFE_; }
     platform::net::SmtpMailer& Email() { return *Email_; }
 
     // The progress texts for the wait window; unset unless a caller sets it.
@@ -80,7 +81,7 @@ private:
     QString FDefinicao;
     std::unique_ptr<platform::net::SmtpMailer> Email_;
     std::unique_ptr<mdfe::TFxMDFe> FxMDFe_;
-    std::unique_ptr<mdfe::TFxMDFeDAMDFeClass> DAMDFE_;
+    std::unique_ptr<mdfe::TFxMDFeDAMDFeRL> DAMDFE_;
 };
 
 }  // namespace transport

@@ -469,6 +469,12 @@ TEST_F(EmissaoMDFeTest, PreparedManifestsOfBothEmitterTypesValidateAndVerify) {
         QString erros;
         EXPECT_TRUE(dm_.FxMDFe().Manifestos().VerificarAssinatura(erros)) << erros.toStdString();
     }
+    // The module's DAMDFE is linked and carries its print settings.
+    EXPECT_EQ(dm_.FxMDFeDAMDFeRL().FxMDFe(), &dm_.FxMDFe());
+    EXPECT_EQ(dm_.FxMDFe().DAMDFE(), &dm_.FxMDFeDAMDFeRL());
+    EXPECT_TRUE(dm_.FxMDFeDAMDFeRL().MostraSetup);
+    EXPECT_TRUE(dm_.FxMDFeDAMDFeRL().TemDadoExtra(TDadosExtrasMDFe::deRelacaoDFe));
+    EXPECT_TRUE(dm_.FxMDFeDAMDFeRL().PathPDF().contains("DOCUMENTOS/PDF"));
     // "P" is production, in the stored row and with blanks around it; anything else is
     // homologation.
     Ambiente("P");
