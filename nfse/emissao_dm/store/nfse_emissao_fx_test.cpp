@@ -21,6 +21,7 @@
 #include "nfse/library/component/core/fx_nfsex.h"
 #include "nfse/library/component/core/notas_fiscais.h"
 #include "nfse/library/danfse/core/danfse_rl.h"
+#include "nfse/library/danfse/core/testing/danfse_teste.h"
 #include "nfse/library/national/core/provedor_padrao_nacional.h"
 #include "nfse/library/national/core/testing/bancada_nacional.h"
 #include "nfse/library/national/core/testing/emissao_nacional_teste.h"
@@ -28,6 +29,9 @@
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/db/connection.h"
 #include "platform/net/smtp_mailer.h"
+#include "platform/net/testing/mime_reader.h"
+#include "platform/net/testing/smtp_sink.h"
+#include "platform/net/testing/test_pki.h"
 
 namespace nfse {
 namespace {
@@ -304,6 +308,66 @@ TEST_F(ModuloEmissao, EmailRefusesABlankAddressAndAMissingServer) {
                                      false);
               }),
               "other: Configure o servidor SMTP antes de enviar e-mail.");
+}
+
+// The authorised NFS-e mailed with its XML and DANFSe, a read receipt asked, over STARTTLS and
+// over implicit TLS; a server without TLS never sees the password.
+TEST_F(ModuloEmissao, TheNfseIsMailedOverTlsWithItsXmlAndPdf) {
+    lib::teste::GarantirAplicacao();
+    dfe::testing::SaidaGravada saida;
+    const int rps = RPS();
+    const TResultadoEmissaoNFSe r = dm_.Emitir(rps, *conexao_);
+    ASSERT_TRUE(AutorizacaoConfirmada(r)) << r.MensagensErros.toStdString();
+    dm_.DANFSe().MostraPreview = false;
+    dm_.DANFSe().SetPathPDF(programa_.filePath(QStringLiteral("pdf")));
+    platform::net::testing::TestPki pki("Autoridade SMTP NFSe");
+    using Tls = platform::net::testing::SmtpSinkOptions::Tls;
+    for (const Tls tls : {Tls::StartTls, Tls::Implicit, Tls::None}) {
+        SCOPED_TRACE(static_cast<int>(tls));
+        platform::net::testing::SmtpSinkOptions o;
+        o.tls = tls;
+        o.certFile = pki.ServerCertFile();
+        o.keyFile = pki.ServerKeyFile();
+        platform::net::testing::SmtpSink sink(o);
+        platform::net::SmtpSettings s = dm_.Email().settings();
+        s.host = QStringLiteral("127.0.0.1");
+        s.port = sink.port();
+        s.user = QStringLiteral("usuario");
+        s.password = QStringLiteral("senha");
+        s.ssl = tls == Tls::Implicit;
+        s.tls = !s.ssl;
+        s.caBundle = pki.CaFile();
+        s.timeoutMs = 5000;
+        s.attempts = 1;
+        dm_.Email().setSettings(s);
+        dm_.Email().message().from = {QStringLiteral("nfse@estudioluz.com.br"),
+                                      Prestador().RazaoSocial};
+        const std::string falha = Falha([&] {
+            dm_.EnviarPorEmail(r.XMLNFSe, QStringLiteral(" cliente@tomador.com.br "), true, true);
+        });
+        const auto sessoes = sink.sessions();
+        if (tls == Tls::None) {
+            EXPECT_NE(falha, "");
+            for (const auto& sessao : sessoes) {
+                EXPECT_FALSE(sessao.authenticated);
+                EXPECT_FALSE(sessao.authAttemptedInClear);
+            }
+            continue;
+        }
+        ASSERT_EQ(falha, "");
+        ASSERT_EQ(sessoes.size(), 1);
+        EXPECT_TRUE(sessoes[0].tlsUsed);
+        EXPECT_TRUE(sessoes[0].authenticated);
+        ASSERT_EQ(sessoes[0].recipients.size(), 1);
+        EXPECT_TRUE(sessoes[0].recipients[0].contains("cliente@tomador.com.br"));
+        const QByteArray dados = sessoes[0].data;
+        EXPECT_TRUE(dados.contains("Disposition-Notification-To")) << dados.left(400).data();
+        EXPECT_TRUE(dados.contains("-nfse.xml")) << dados.left(400).data();
+        EXPECT_TRUE(dados.contains(".pdf")) << dados.left(400).data();
+        const platform::net::testing::MimePart mensagem = platform::net::testing::ReadMime(dados);
+        EXPECT_TRUE(platform::net::testing::DecodeHeader(mensagem.Header("Subject"))
+                        .startsWith(QStringLiteral("NFS-e %1 - ESTUDIO LUZ").arg(r.NumeroNFSe)));
+    }
 }
 
 // ---- the set-up from the database ----
