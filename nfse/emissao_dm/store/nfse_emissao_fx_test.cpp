@@ -295,6 +295,21 @@ TEST_F(ModuloEmissao, TheServiceTestCancellationAndItsQuery) {
     EXPECT_EQ(dm_.EstadoAtual().Ambiente, "Ambiente de Producao");
 }
 
+// The component's status changes reach the module's hook, through which the caller keeps its
+// wait window up to date: the texts of a send, in order, ending idle.
+TEST_F(ModuloEmissao, TheStatusChangesReachTheModulesHook) {
+    QStringList textos;
+    dm_.OnStatusChange = [&textos](TdmNFSeEmissaoFx& dm) {
+        const TStatusComponenteNFSe s = dm.EstadoAtual();
+        textos << (s.EmEspera ? QStringLiteral("(idle)") : s.Mensagem);
+    };
+    ASSERT_TRUE(AutorizacaoConfirmada(dm_.Emitir(RPS(), *conexao_)));
+    dm_.OnStatusChange = nullptr;
+    ASSERT_FALSE(textos.isEmpty());
+    EXPECT_EQ(textos.first(), QStringLiteral("Enviando dados da NFSe..."));
+    EXPECT_EQ(textos.last(), QStringLiteral("(idle)"));
+}
+
 TEST_F(ModuloEmissao, EmailRefusesABlankAddressAndAMissingServer) {
     EXPECT_EQ(Falha([&] {
                   dm_.EnviarPorEmail(QStringLiteral("<x/>"), QStringLiteral("   "), false, false);
