@@ -32,6 +32,8 @@
 #include "platform/net/testing/mime_reader.h"
 #include "platform/net/testing/smtp_sink.h"
 #include "platform/net/testing/test_pki.h"
+#include "testsupport/banco_teste.h"
+#include "testsupport/relay_tcp.h"
 
 namespace nfse {
 namespace {
@@ -115,31 +117,39 @@ protected:
     }
 
     // A stored RPS of 1 000.00 at 5% to a taker of Curitiba, ready to send.
-    int RPS() {
+    int RPS() { return RPS(banco_.Params()); }
+    // The same on the database of these parameters.
+    static int RPS(const platform::db::ConnectionParams& params) {
+        platform::db::Connection b(params);
         TEntradaCalculoNFSe e;
         e.ValorServicos = M("1000");
         e.AliquotaISS = M("5");
         const TResultadoCalculoNFSe t = CalcularValoresNFSe(e);
-        const int rps = banco_.NovoRPS();
+        const int rps =
+            b.ExecScalar(QStringLiteral("select next value for GEN_TB_RPS_ID from RDB$DATABASE"))
+                .toInt();
+        b.ExecSQL(QStringLiteral("insert into TB_RPS (ID_RPS, DTHR_CADASTRO, NFSE_IND_DEST) "
+                                 "values (:ID, CURRENT_TIMESTAMP, '0')"),
+                  {rps});
         const QDateTime agora = QDateTime::currentDateTime().addSecs(-60);
-        banco_.Exec(QStringLiteral(
-                        "update TB_RPS set DTHR_EMISSAO = :E, DTHR_COMPETENCIA = :C, "
-                        "NFSE_COD_TRIB_NACIONAL = '010101', NFSE_COD_NBS = '115011000', "
-                        "VLR_ALIQUOTA = 5, RETISSQN_ORIGEM = 0, VLR_BSCALCULO = :B, VLR_ISS = :I, "
-                        "VLR_LIQUIDO = :L, NFSE_IND_DEST = '0', "
-                        "NFSE_TOMADOR_CNPJCPF = '12.345.678/0001-95', "
-                        "NFSE_TOMADOR_NOME = 'TOMADOR DE SERVICOS LTDA', "
-                        "NFSE_TOMADOR_ENDERECO = 'RUA XV', NFSE_TOMADOR_NUMERO = '50', "
-                        "NFSE_TOMADOR_BAIRRO = 'CENTRO', NFSE_TOMADOR_CEP = '80020310', "
-                        "NFSE_TOMADOR_CIDADE = 'CURITIBA', NFSE_TOMADOR_UF = 'PR', "
-                        "NFSE_TOMADOR_COD_MUNICIPIO = 4106902, NFSE_CST_IBSCBS = '000', "
-                        "NFSE_CCLASSTRIB = '000001', NFSE_CINDOP = '100301', NFSE_IND_FINAL = '0' "
-                        "where ID_RPS = :ID"),
-                    {agora, QDateTime(agora.date(), QTime()), QVariant::fromValue(t.BaseCalculoISS),
-                     QVariant::fromValue(t.ValorISS), QVariant::fromValue(t.ValorLiquido), rps});
-        banco_.Exec(QStringLiteral("insert into TB_RPS_ITENS (ID_RPS, ID_RPS_ITENS, ID_PRODUTO, "
-                                   "VALOR_SERVICO) values (:R, 1, 901, 1000)"),
-                    {rps});
+        b.ExecSQL(QStringLiteral(
+                      "update TB_RPS set DTHR_EMISSAO = :E, DTHR_COMPETENCIA = :C, "
+                      "NFSE_COD_TRIB_NACIONAL = '010101', NFSE_COD_NBS = '115011000', "
+                      "VLR_ALIQUOTA = 5, RETISSQN_ORIGEM = 0, VLR_BSCALCULO = :B, VLR_ISS = :I, "
+                      "VLR_LIQUIDO = :L, NFSE_IND_DEST = '0', "
+                      "NFSE_TOMADOR_CNPJCPF = '12.345.678/0001-95', "
+                      "NFSE_TOMADOR_NOME = 'TOMADOR DE SERVICOS LTDA', "
+                      "NFSE_TOMADOR_ENDERECO = 'RUA XV', NFSE_TOMADOR_NUMERO = '50', "
+                      "NFSE_TOMADOR_BAIRRO = 'CENTRO', NFSE_TOMADOR_CEP = '80020310', "
+                      "NFSE_TOMADOR_CIDADE = 'CURITIBA', NFSE_TOMADOR_UF = 'PR', "
+                      "NFSE_TOMADOR_COD_MUNICIPIO = 4106902, NFSE_CST_IBSCBS = '000', "
+                      "NFSE_CCLASSTRIB = '000001', NFSE_CINDOP = '100301', NFSE_IND_FINAL = '0' "
+                      "where ID_RPS = :ID"),
+                  {agora, QDateTime(agora.date(), QTime()), QVariant::fromValue(t.BaseCalculoISS),
+                   QVariant::fromValue(t.ValorISS), QVariant::fromValue(t.ValorLiquido), rps});
+        b.ExecSQL(QStringLiteral("insert into TB_RPS_ITENS (ID_RPS, ID_RPS_ITENS, ID_PRODUTO, "
+                                 "VALOR_SERVICO) values (:R, 1, 901, 1000)"),
+                  {rps});
         return rps;
     }
     bool Reservado(int rps) {
@@ -260,6 +270,56 @@ TEST_F(ModuloEmissao, ALostAuthorisationIsRecoveredAndAnUnknownDpsFreesTheRps) {
     ASSERT_EQ(Falha([&] { r = dm_.Emitir(outro, *conexao_); }), "");
     EXPECT_TRUE(AutorizacaoConfirmada(r));
     EXPECT_EQ(srv_->Autorizadas().size(), 2u);
+}
+
+// The link to the server cut while the authorisation is recorded: the authorisation is not
+// recorded (the error carries it), the RPS stays reserved, and the recovery on a new connection
+// records the NFS-e the service authorised once.
+TEST_F(ModuloEmissao, ALinkCutWhileRecordingLeavesTheRpsReservedForTheRecovery) {
+    if (!testsupport::BancoTeste::ServidorDisponivel())
+        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
+    testsupport::BancoTeste servidor(testsupport::BancoTeste::Modo::Servidor);
+    {
+        platform::db::Connection c(servidor.Params());
+        c.ExecSQL(
+            QStringLiteral("insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO) "
+                           "values (901, 'CONSULTORIA EM SISTEMAS')"));
+    }
+    const int rps = RPS(servidor.Params());
+    testsupport::RelayTcp relay(servidor.Params().port);
+    platform::db::ConnectionParams via = servidor.Params();
+    via.port = relay.Porta();
+    platform::db::Connection conexao(via);
+    conexao.SetAutoReconnect(false);
+    // Armed once the service answered: the next request, the record, loses its answer.
+    dm_.FxNFSe1().OnStatusChange = [&relay](lib::TFxNFSeX& fx) {
+        if (fx.Status() == lib::TStatusFxNFSe::stNFSeIdle)
+            relay.Armar();
+    };
+    std::string falha;
+    try {
+        dm_.Emitir(rps, conexao);
+    } catch (const EAutorizacaoNFSeNaoGravada& e) {
+        falha = "not recorded";
+        EXPECT_TRUE(AutorizacaoConfirmada(e.Resultado()));
+    } catch (const std::exception& e) {
+        falha = std::string("other: ") + e.what();
+    }
+    dm_.FxNFSe1().OnStatusChange = nullptr;
+    EXPECT_EQ(falha, "not recorded");
+    EXPECT_TRUE(relay.Cortou());
+    ASSERT_EQ(srv_->Autorizadas().size(), 1u);
+    platform::db::Connection direta(servidor.Params());
+    EXPECT_FALSE(
+        direta.ExecScalar("select NFSE_ENVIO_PENDENTE from TB_RPS where ID_RPS = :R", {rps})
+            .isNull());
+    EXPECT_TRUE(direta.ExecScalar("select ID_NFSE from TB_RPS where ID_RPS = :R", {rps}).isNull());
+    // The recovery records it; the service authorised the DPS once.
+    ASSERT_EQ(Falha([&] { dm_.RecuperarAutorizacao(rps, direta); }), "");
+    EXPECT_FALSE(direta.ExecScalar("select ID_NFSE from TB_RPS where ID_RPS = :R", {rps}).isNull());
+    EXPECT_TRUE(direta.ExecScalar("select NFSE_ENVIO_PENDENTE from TB_RPS where ID_RPS = :R", {rps})
+                    .isNull());
+    EXPECT_EQ(srv_->Autorizadas().size(), 1u);
 }
 
 TEST_F(ModuloEmissao, ARecoveredNfseOfAnotherDpsIsRefused) {
