@@ -8,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+#include <unistd.h>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 
 #include "bo_caminhos.h"
 #include "framework/messages/core/tipos_mensagem.h"
@@ -33,6 +37,7 @@
 #include "platform/net/testing/smtp_sink.h"
 #include "platform/net/testing/test_pki.h"
 #include "testsupport/banco_teste.h"
+#include "testsupport/processo_filho.h"
 #include "testsupport/relay_tcp.h"
 
 namespace nfse {
@@ -442,6 +447,159 @@ TEST_F(ModuloEmissao, TheNfseIsMailedOverTlsWithItsXmlAndPdf) {
         const platform::net::testing::MimePart mensagem = platform::net::testing::ReadMime(dados);
         EXPECT_TRUE(platform::net::testing::DecodeHeader(mensagem.Header("Subject"))
                         .startsWith(QStringLiteral("NFS-e %1 - ESTUDIO LUZ").arg(r.NumeroNFSe)));
+    }
+}
+
+// ---- crash points ----
+
+[[noreturn]] void Morrer() {
+    ::kill(::getpid(), SIGKILL);
+    for (;;)
+        ::pause();
+}
+
+// The child: sends one RPS of the server database through a module of its own against the
+// parent's fake and kills itself at its point (after the reservation's commit, before anything
+// leaves; or after the answer, before the record). Runs only when the test below starts it.
+TEST(ModuloEmissaoQueda, Filho) {
+    const QByteArray ponto = qgetenv("BO_NFSE_QUEDA_PONTO");
+    if (ponto.isEmpty())
+        GTEST_SKIP() << "the process the crash-point test starts and kills";
+    lib::RegistrarProvedoresNFSe();
+    const auto env = [](const char* nome) { return QString::fromLocal8Bit(qgetenv(nome)); };
+    QTemporaryDir programa;
+    ASSERT_TRUE(QFile::link(QFileInfo(bo_caminhos::NFSE_SCHEMAS_PROGRAMA()).absolutePath(),
+                            programa.filePath(QStringLiteral("SCHEMAS"))));
+    TdmNFSeEmissaoFx dm;
+    TParametrosConfiguracaoNFSe p;
+    p.DiretorioAplicacao = programa.path();
+    p.CNPJPrestador = Prestador().CNPJ;
+    p.RazaoSocialPrestador = Prestador().RazaoSocial;
+    p.CodigoMunicipioPrestador = 3550308;
+    p.Producao = true;
+    p.ArquivoCA = env("BO_NFSE_QUEDA_CA");
+    p.PastaConfianca = env("BO_NFSE_QUEDA_CONFIANCA");
+    dm.Configurar(p, Prestador());
+    QFile pfx(env("BO_NFSE_QUEDA_PFX"));
+    ASSERT_TRUE(pfx.open(QIODevice::ReadOnly));
+    dfe::TDFeSSL& ssl = dm.FxNFSe1().SSL();
+    ssl.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
+    ssl.SetDadosPFX(pfx.readAll());
+    ssl.SetSenha(qgetenv("BO_NFSE_QUEDA_SENHA"));
+    auto provedor =
+        std::dynamic_pointer_cast<lib::TFxNFSeProviderPadraoNacional>(dm.FxNFSe1().Provider());
+    ASSERT_TRUE(provedor);
+    for (QString* u : {&provedor->ConfigWebServices().Producao().GerarNFSe,
+                       &provedor->ConfigWebServices().Producao().Recepcionar})
+        *u = env("BO_NFSE_QUEDA_URL");
+    dm.FxNFSe1().OnStatusChange = [ponto, enviando = false](lib::TFxNFSeX& fx) mutable {
+        if (fx.Status() == lib::TStatusFxNFSe::stNFSeRecepcao) {
+            if (ponto == "reserva")
+                Morrer();
+            enviando = true;
+        } else if (enviando && fx.Status() == lib::TStatusFxNFSe::stNFSeIdle &&
+                   ponto == "resposta") {
+            Morrer();
+        }
+    };
+    platform::db::Connection conexao(
+        testsupport::BancoTeste::ParamsServidor(env("BO_NFSE_QUEDA_BANCO")));
+    dm.Emitir(env("BO_NFSE_QUEDA_RPS").toInt(), conexao);
+    ADD_FAILURE() << "the crash point " << ponto.constData() << " was not reached";
+}
+
+class ModuloEmissaoQuedaServidor : public ModuloEmissao {
+protected:
+    void SetUp() override {
+        if (!testsupport::BancoTeste::ServidorDisponivel())
+            GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) shared by two processes";
+        // The fake answers a killed client's socket.
+        std::signal(SIGPIPE, SIG_IGN);
+        ModuloEmissao::SetUp();
+    }
+    // Runs the child to its point ("servico": the fake kills it once it holds the DPS and
+    // authorised it); true when it was killed.
+    bool Derrubar(const testsupport::BancoTeste& servidor, int rps, const char* ponto) {
+        const lib::teste::CertificadosBancada cert = lib::teste::CertificadosDaPki();
+        const QString pfx = programa_.filePath(QStringLiteral("cliente.pfx"));
+        QFile f(pfx);
+        if (!f.open(QIODevice::WriteOnly) || f.write(cert.pfxCliente) < 0)
+            return false;
+        f.close();
+        QProcess filho;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("BO_NFSE_QUEDA_PONTO"), QString::fromLatin1(ponto));
+        ambiente.insert(QStringLiteral("BO_NFSE_QUEDA_BANCO"),
+                        QFileInfo(servidor.Params().database).fileName());
+        ambiente.insert(QStringLiteral("BO_NFSE_QUEDA_RPS"), QString::number(rps));
+        ambiente.insert(QStringLiteral("BO_NFSE_QUEDA_URL"), srv_->Url());
+        ambiente.insert(QStringLiteral("BO_NFSE_QUEDA_CA"), cert.caServidor);
+        ambiente.insert(QStringLiteral("BO_NFSE_QUEDA_CONFIANCA"), confianca_.path());
+        ambiente.insert(QStringLiteral("BO_NFSE_QUEDA_PFX"), pfx);
+        ambiente.insert(QStringLiteral("BO_NFSE_QUEDA_SENHA"),
+                        QString::fromLatin1(cert.senhaCliente));
+        filho.setProcessEnvironment(ambiente);
+        filho.setProcessChannelMode(QProcess::MergedChannels);
+        testsupport::SemArquivosHerdados(filho);
+        if (QByteArray(ponto) == "servico")
+            srv_->AtenderComoServico([&filho](const QByteArray& nfse) {
+                const QByteArray assinada = lib::teste::AssinarComoAutoridade(nfse);
+                ::kill(static_cast<pid_t>(filho.processId()), SIGKILL);
+                return assinada;
+            });
+        filho.start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
+                    {QStringLiteral("--gtest_filter=ModuloEmissaoQueda.Filho")});
+        const bool terminou = filho.waitForStarted(-1) && filho.waitForFinished(180000);
+        srv_->AtenderComoServico(&lib::teste::AssinarComoAutoridade);
+        const bool morto = terminou && filho.exitStatus() == QProcess::CrashExit;
+        EXPECT_TRUE(morto) << ponto << "\n" << filho.readAll().toStdString();
+        return morto;
+    }
+};
+
+// After each crash a new send is refused unsent; the recovery records the NFS-e the service
+// authorised, or, when nothing left, frees the RPS on E2404 and it then sends once; the service
+// authorises each DPS at most once.
+TEST_F(ModuloEmissaoQuedaServidor, EachCrashPointEndsAsTheServiceKnowsIt) {
+    testsupport::BancoTeste servidor(testsupport::BancoTeste::Modo::Servidor);
+    {
+        platform::db::Connection c(servidor.Params());
+        c.ExecSQL(
+            QStringLiteral("insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO) "
+                           "values (901, 'CONSULTORIA EM SISTEMAS')"));
+    }
+    platform::db::Connection c(servidor.Params());
+    size_t autorizadas = 0;
+    for (const char* ponto : {"reserva", "servico", "resposta"}) {
+        SCOPED_TRACE(ponto);
+        const int rps = RPS(servidor.Params());
+        ASSERT_TRUE(Derrubar(servidor, rps, ponto));
+        const bool enviado = QByteArray(ponto) != "reserva";
+        EXPECT_EQ(srv_->Autorizadas().size(), autorizadas + (enviado ? 1 : 0));
+        EXPECT_FALSE(c.ExecScalar("select NFSE_ENVIO_PENDENTE from TB_RPS where ID_RPS = :R", {rps})
+                         .isNull());
+        srv_->LimparPedidos();
+        EXPECT_EQ(Falha([&] { dm_.Emitir(rps, c); }),
+                  "invalid: RPS indisponivel para emissao. Consulte a autorizacao antes de "
+                  "reenviar.");
+        EXPECT_TRUE(srv_->Pedidos().empty());
+        if (!enviado) {
+            srv_->Rotear("GET", "/dps/.*", Erro("E2404", 404));
+            EXPECT_EQ(Falha([&] { dm_.RecuperarAutorizacao(rps, c); }),
+                      "invalid: A SEFIN informou que a DPS ainda nao possui NFS-e (E2404). O RPS "
+                      "esta livre para ser conferido e enviado novamente.");
+            srv_->LimparRotas();
+            srv_->AtenderComoServico(&lib::teste::AssinarComoAutoridade);
+            srv_->AtenderEventos(&lib::teste::AssinarEventoComoAutoridade);
+            ASSERT_TRUE(AutorizacaoConfirmada(dm_.Emitir(rps, c)));
+        } else {
+            ASSERT_EQ(Falha([&] { dm_.RecuperarAutorizacao(rps, c); }), "");
+        }
+        autorizadas += 1;
+        EXPECT_EQ(srv_->Autorizadas().size(), autorizadas);
+        EXPECT_FALSE(c.ExecScalar("select ID_NFSE from TB_RPS where ID_RPS = :R", {rps}).isNull());
+        EXPECT_TRUE(c.ExecScalar("select NFSE_ENVIO_PENDENTE from TB_RPS where ID_RPS = :R", {rps})
+                        .isNull());
     }
 }
 
