@@ -67,6 +67,7 @@
 #include "framework/app/ui/frm_principal_new.h"
 #include "framework/app/ui/programa_principal.h"
 #include "framework/app/ui/servicos_shell.h"
+#include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/ui/exibidor_qt.h"
 #include "framework/settings/ui/registro_editores_configuracao.h"
 #include "framework/shell/ui/registro_comandos.h"
@@ -80,7 +81,9 @@
 #include "invoicing/screens/ui/frm_nfsaida_manutencao.h"
 #include "invoicing/screens/ui/registro_telas_nfsaida.h"
 #include "invoicing/screens/ui/visualizar_danfe_recebida.h"
-#include "nfse/emissao_dm/core/nfse_emissao_fx.h"
+#include "nfse/emissao_dm/store/nfse_emissao_fx.h"
+#include "nfse/library/component/core/fx_nfsex.h"
+#include "nfse/library/national/core/provedor_padrao_nacional.h"
 #include "nfse/telas/ui/registro_telas_nfse.h"
 #include "platform/ui/aplicacao.h"
 #include "products/butcher/ui/frm_rotina_acougue.h"
@@ -293,6 +296,8 @@ int ExecutarBackoffice(int argc, char** argv,
     banking::RegistrarLayoutCredisan();
     banking::RegistrarLayoutsCorrespondentesBradesco();
     banking::RegistrarLayoutBocomBBM();
+    // The national NFS-e provider, without which the NFS-e component has none to select.
+    nfse::library::RegistrarProvedoresNFSe();
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
@@ -314,9 +319,22 @@ int ExecutarBackoffice(int argc, char** argv,
             // The bank-slip screens work through the session's bank-slip module.
             banking::DefinirModuloBoletoSessao(boleto.get());
         },
-        [&] { nfseEmissao = std::make_unique<nfse::TdmNFSeEmissaoFx>(); },
+        [&] {
+            nfseEmissao = std::make_unique<nfse::TdmNFSeEmissaoFx>();
+            // The transport's messages go to the message service, its log lines to the log.
+            nfseEmissao->FxNFSe1().OnExibirMensagem = [](const QString& mensagem) {
+                framework::TMensagemControl::ShowAviso(QStringLiteral("NFS-e"), mensagem);
+            };
+            nfseEmissao->OnGerarLog = [](nfse::TdmNFSeEmissaoFx&, const QString& linha,
+                                         bool& tratado) {
+                framework::RegistrarLogInfo(linha);
+                tratado = true;
+            };
+            nfse::DefinirModuloNFSeSessao(nfseEmissao.get());
+        },
     };
     programa.LiberarModulosSessao = [&] {
+        nfse::DefinirModuloNFSeSessao(nullptr);
         nfseEmissao.reset();
         banking::DefinirModuloBoletoSessao(nullptr);
         boleto.reset();

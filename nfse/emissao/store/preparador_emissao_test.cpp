@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QMap>
+#include <QRegularExpression>
 #include <functional>
 
 #include "framework/messages/core/tipos_mensagem.h"
@@ -479,7 +480,7 @@ TEST_F(PreparacaoNFSe, EveryRefusalInTheOrderOfTheSteps) {
                {"NFSE_COMEX_FOMENTO_P", "01"},
                {"NFSE_COMEX_FOMENTO_T", "01"},
                {"NFSE_COMEX_MOV_TEMP", "1"},
-               {"NFSE_TOM_EXT_PAIS", "249"},
+               {"NFSE_TOM_EXT_PAIS", "2496"},
                {"NFSE_TOM_EXT_NIF", "NIF-1"},
                {"NFSE_TOM_EXT_NOME", "FOREIGN INC"},
                {"NFSE_TOM_EXT_POSTAL", "10001"},
@@ -499,13 +500,26 @@ TEST_F(PreparacaoNFSe, EveryRefusalInTheOrderOfTheSteps) {
     const lib::TNFSe& n = c_.NotasFiscais().Items(0).NFSe();
     EXPECT_EQ(n.Tomador.TomadorExterior, lib::TnfseSimNao::snSim);
     EXPECT_EQ(n.Tomador.IdentificacaoTomador.Nif, "NIF-1");
-    EXPECT_EQ(n.Servico.CodigoPais, 249);
+    EXPECT_EQ(n.Servico.CodigoPais, 2496);
     EXPECT_EQ(n.Servico.CodigoMunicipio, QString());
     EXPECT_EQ(n.Servico.MunicipioIncidencia, 3550308);
     EXPECT_EQ(n.IBSCBS.cIndOp, QString());
     EXPECT_EQ(n.Servico.Valores.tribMun.tribISSQN, lib::TtribISSQN::tiExportacao);
     EXPECT_EQ(n.Servico.comExt.tpMoeda, 220);
     EXPECT_TRUE(srv_->Pedidos().empty());
+    // The foreign taker as the writer puts it into the DPS of version 1.02.
+    const QString dps = c_.NotasFiscais().Items(0).GerarXML();
+    const int i = dps.indexOf(QStringLiteral("<toma>"));
+    const int f = dps.indexOf(QStringLiteral("</toma>"));
+    ASSERT_TRUE(i >= 0 && f > i) << dps.toStdString();
+    QFile golden(bo_caminhos::NFSE_NACIONAL_TESTDATA() +
+                 QStringLiteral("/dps_v102_tomador_exterior.xml"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    static const QRegularExpression entre(QStringLiteral(">\\s+<"));
+    EXPECT_EQ(dps.mid(i, f - i + 7).toStdString(), QString::fromUtf8(golden.readAll())
+                                                       .trimmed()
+                                                       .replace(entre, QStringLiteral("><"))
+                                                       .toStdString());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/startup/core/app_log.h"
 #include "nfse/edicao/store/sessao_rps.h"
 #include "nfse/telas/core/emissao_lista_nfse.h"
+#include "nfse/telas/store/emissao_lista_nfse_fx.h"
 #include "nfse/telas/store/manutencao_rps.h"
 #include "nfse/telas/ui/frm_nfse_cancelamento.h"
 #include "nfse/telas/ui/frm_nfse_enviar_email.h"
@@ -476,7 +477,8 @@ void TfrmNFSeManutencaoAba::ExecutarAcaoFiscal(
         TMensagemControl::ShowAviso(t::kTitulo, t::kOperacaoEmAndamento);
         return;
     }
-    IEmissaoListaNFSe* emissao = Servicos().Emissao ? Servicos().Emissao() : nullptr;
+    IEmissaoListaNFSe* emissao =
+        Servicos().Emissao ? Servicos().Emissao() : EmissaoListaNFSeDaSessao();
     if (!emissao)
         Recusar(QString::fromUtf8("O módulo de emissão de NFS-e não está disponível."));
     TReservaOperacaoFiscalNFSe reserva;

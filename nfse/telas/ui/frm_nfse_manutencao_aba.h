@@ -44,7 +44,8 @@ public:
 
     // What the tab asks of the program; tests replace them.
     struct TServicos {
-        // The session's emission data module (none before the login).
+        // The emission side of the fiscal actions (by default the session's emission data
+        // module).
         std::function<IEmissaoListaNFSe*()> Emissao;
         // The customer search: the chosen code, 0 when cancelled.
         std::function<int()> ProcurarCliente;

@@ -52,6 +52,15 @@ public:
     std::function<void(TFxNFSeX&)> OnStatusChange;
     // The waits of Emitir between the follow-up queries (milliseconds); a sleep when unset.
     std::function<void(unsigned)> OnAguardar;
+    // The display of the messages the transport shows in a box (the program binds it to its
+    // message service); without one nothing is shown.
+    std::function<void(const QString&)> OnExibirMensagem;
+    bool ExibirMensagem(const QString& mensagem) override {
+        if (!OnExibirMensagem)
+            return false;
+        OnExibirMensagem(mensagem);
+        return true;
+    }
 
     // ---- services ----
     void Emitir(const QString& aLote, TmodoEnvio aModoEnvio, bool aImprimir);
