@@ -27,9 +27,12 @@ QString TDelegateDataArquivo::Texto(const QModelIndex& indice) const {
     }
     switch (indice.column()) {
         case 1:
-            // The size in the default locale ("1,2 KB"); a folder has none.
-            return modelo->isDir(indice) ? QString()
-                                         : QLocale().formattedDataSize(modelo->size(indice));
+            // The size in the default locale, in the units a user reads ("1,2 kB"); a folder has
+            // none.
+            return modelo->isDir(indice)
+                       ? QString()
+                       : QLocale().formattedDataSize(modelo->size(indice), 1,
+                                                     QLocale::DataSizeTraditionalFormat);
         case 2: {
             // The kind in Portuguese whether or not Qt's translations are installed.
             if (modelo->isDir(indice)) {
