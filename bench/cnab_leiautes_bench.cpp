@@ -788,6 +788,9 @@ void Remessa(benchmark::State& state, const Leiaute& l, TFxLayoutRemessa formato
 void Leitura(benchmark::State& state, const Leiaute& l, TFxLayoutRemessa formato) {
     TFxBoleto b;
     Preparar(b, l, formato);
+    // The fixtures of one bank's two formats belong to different agreements: the beneficiary
+    // is taken from each file, as the reading of a file of another agreement is refused.
+    b.LeCedenteRetorno = true;
     const QByteArray arquivo = Retorno(l, formato);
     for (auto _ : state) {
         QByteArray copia = arquivo;

@@ -6,8 +6,11 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -17,6 +20,7 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QWidget>
+#include <functional>
 
 namespace backoffice::teste {
 
@@ -193,6 +197,78 @@ inline QStringList Conferir(QWidget* janela, const QRect& visivel) {
                               .arg(c->width())
                               .arg(precisa);
             }
+        }
+    }
+    return falhas;
+}
+
+// The field a label names: its buddy, or the field beside it in its form, grid or row.
+inline QWidget* CampoDoRotulo(QLabel* l) {
+    if (l->buddy()) {
+        return l->buddy();
+    }
+    QWidget* pai = l->parentWidget();
+    QLayout* layout = pai ? pai->layout() : nullptr;
+    // The label's own layout: the parent's, or one nested in it.
+    std::function<QLayout*(QLayout*)> dono = [&](QLayout* lay) -> QLayout* {
+        if (!lay) {
+            return nullptr;
+        }
+        if (lay->indexOf(l) >= 0) {
+            return lay;
+        }
+        for (int i = 0; i < lay->count(); ++i) {
+            if (QLayout* filho = lay->itemAt(i)->layout()) {
+                if (QLayout* achado = dono(filho)) {
+                    return achado;
+                }
+            }
+        }
+        return nullptr;
+    };
+    layout = dono(layout);
+    if (auto* f = qobject_cast<QFormLayout*>(layout)) {
+        for (int linha = 0; linha < f->rowCount(); ++linha) {
+            QLayoutItem* rotulo = f->itemAt(linha, QFormLayout::LabelRole);
+            QLayoutItem* campo = f->itemAt(linha, QFormLayout::FieldRole);
+            if (rotulo && rotulo->widget() == l && campo) {
+                return campo->widget();
+            }
+        }
+    } else if (auto* g = qobject_cast<QGridLayout*>(layout)) {
+        int linha = 0, coluna = 0, l1 = 0, c1 = 0;
+        g->getItemPosition(g->indexOf(l), &linha, &coluna, &l1, &c1);
+        // Beside it, or below it (a caption above its field).
+        for (const auto& [dl, dc] : {std::pair{0, c1}, std::pair{l1, 0}}) {
+            if (QLayoutItem* item = g->itemAtPosition(linha + dl, coluna + dc)) {
+                if (item->widget()) {
+                    return item->widget();
+                }
+            }
+        }
+    } else if (layout) {
+        const int i = layout->indexOf(l);
+        if (QLayoutItem* item = layout->itemAt(i + 1)) {
+            return item->widget();
+        }
+    }
+    return nullptr;
+}
+
+// The required fields ("... *") of a window whose list has nothing to choose from. A list the
+// user types into (a look-up of products or clients, empty until some are registered) is left
+// out: only fixed lists, which a new database must fill, count.
+inline QStringList ListasObrigatoriasVazias(QWidget* janela) {
+    QStringList falhas;
+    for (QLabel* l : janela->findChildren<QLabel*>()) {
+        if (!l->isVisible() || !SemAtalho(l->text()).trimmed().endsWith(QLatin1Char('*'))) {
+            continue;
+        }
+        auto* lista = qobject_cast<QComboBox*>(CampoDoRotulo(l));
+        if (lista && lista->isVisible() && lista->isEnabled() && !lista->isEditable() &&
+            lista->count() == 0) {
+            falhas << QStringLiteral("lista obrigatoria vazia: \"%1\" (%2)")
+                          .arg(SemAtalho(l->text()).trimmed(), Nome(lista));
         }
     }
     return falhas;

@@ -71,6 +71,7 @@ const auto* const kAmbiente = ::testing::AddGlobalTestEnvironment(
     }));
 
 using backoffice::teste::Conferir;
+using backoffice::teste::ListasObrigatoriasVazias;
 using backoffice::teste::Nome;
 
 // The program on a fresh database with its company (with or without service orders) and a master
@@ -129,7 +130,7 @@ private:
         antes_.insert(w);
         QCoreApplication::processEvents();
         const QRect visivel = w->screen()->availableGeometry();
-        for (const QString& f : Conferir(w, visivel)) {
+        for (const QString& f : Conferir(w, visivel) + ListasObrigatoriasVazias(w)) {
             falhas_ << comando_ + QStringLiteral(" > ") + Nome(w) + QStringLiteral(": ") + f;
         }
         w->grab().save(QDir(pasta_).filePath(
@@ -214,7 +215,7 @@ TEST_F(TelasTest, EveryScreenFitsCommonScreensUnderX) {
     const auto conferirAba = [&](QWidget* aba, const QString& nome) {
         const auto conferir = [&, aba, nome](const QString& etapa) {
             QCoreApplication::processEvents();
-            for (const QString& f : Conferir(aba, visivel)) {
+            for (const QString& f : Conferir(aba, visivel) + ListasObrigatoriasVazias(aba)) {
                 falhas << nome + etapa + QStringLiteral(": ") + f;
             }
             aba->grab().save(QDir(pasta).filePath(nome + etapa + QStringLiteral(".png")));

@@ -21,18 +21,38 @@ QString Executar(QFileDialog& dialogo) {
 }  // namespace
 
 QString TDelegateDataArquivo::Texto(const QModelIndex& indice) const {
-    if (indice.column() == 3) {
-        if (const auto* modelo = qobject_cast<const QFileSystemModel*>(indice.model())) {
-            return QLocale().toString(modelo->lastModified(indice), QLocale::ShortFormat);
-        }
+    const auto* modelo = qobject_cast<const QFileSystemModel*>(indice.model());
+    if (!modelo) {
+        return indice.data().toString();
     }
-    return indice.data().toString();
+    switch (indice.column()) {
+        case 1:
+            // The size in the default locale, in the units a user reads ("1,2 kB"); a folder has
+            // none.
+            return modelo->isDir(indice)
+                       ? QString()
+                       : QLocale().formattedDataSize(modelo->size(indice), 1,
+                                                     QLocale::DataSizeTraditionalFormat);
+        case 2: {
+            // The kind in Portuguese whether or not Qt's translations are installed.
+            if (modelo->isDir(indice)) {
+                return QStringLiteral("Pasta");
+            }
+            const QString extensao = modelo->fileInfo(indice).suffix();
+            return extensao.isEmpty() ? QStringLiteral("Arquivo")
+                                      : QStringLiteral("Arquivo ") + extensao.toLower();
+        }
+        case 3:
+            return QLocale().toString(modelo->lastModified(indice), QLocale::ShortFormat);
+        default:
+            return indice.data().toString();
+    }
 }
 
 void TDelegateDataArquivo::initStyleOption(QStyleOptionViewItem* opcao,
                                            const QModelIndex& indice) const {
     QStyledItemDelegate::initStyleOption(opcao, indice);
-    if (indice.column() == 3) {
+    if (indice.column() >= 1 && indice.column() <= 3) {
         opcao->text = Texto(indice);
     }
 }

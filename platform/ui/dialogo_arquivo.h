@@ -14,8 +14,9 @@ class TDelegateDataArquivo : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    // The text of a cell: the modification date in the default locale's short format for the
-    // date column of a file model, else the model's own text.
+    // The text of a cell of a file model: the size in the default locale (none for a folder),
+    // the kind in Portuguese ("Pasta", "Arquivo csv") and the modification date in the default
+    // locale's short format; the name, and any other model's cells, as the model gives them.
     QString Texto(const QModelIndex& indice) const;
 
 protected:

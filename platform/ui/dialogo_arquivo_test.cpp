@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -84,8 +85,33 @@ TEST_F(DialogoArquivoTest, TheDateColumnIsInTheProgramsLocaleWhateverTheSystemOn
         d.findChild<QTreeView*>(QStringLiteral("treeView"))->itemDelegateForIndex(data));
     ASSERT_NE(delegado, nullptr);
     EXPECT_EQ(delegado->Texto(data).toStdString(), "28/12/2026 14:05");
-    // The other columns keep the model's text (the name, say).
+    // The name keeps the model's text; the size and the kind are in Portuguese.
     EXPECT_EQ(delegado->Texto(data.siblingAtColumn(0)).toStdString(), "notas.csv");
+    EXPECT_EQ(delegado->Texto(data.siblingAtColumn(1)).toStdString(), "4 bytes");
+    EXPECT_EQ(delegado->Texto(data.siblingAtColumn(2)).toStdString(), "Arquivo csv");
+    d.reject();
+}
+
+TEST_F(DialogoArquivoTest, AFolderIsAPastaWithoutSize) {
+    ASSERT_TRUE(QDir(pasta_.path()).mkdir(QStringLiteral("notas")));
+    QFileDialog d(nullptr, QStringLiteral("Abrir"), pasta_.path());
+    platform::ui::PrepararDialogoArquivo(d);
+    d.show();
+    const QModelIndex arquivo = Celula(d, 2);
+    ASSERT_TRUE(arquivo.isValid());
+    const QModelIndex raiz = arquivo.parent();
+    QModelIndex pasta;
+    for (int i = 0; i < arquivo.model()->rowCount(raiz); ++i) {
+        if (arquivo.model()->index(i, 0, raiz).data().toString() == QLatin1String("notas")) {
+            pasta = arquivo.model()->index(i, 2, raiz);
+        }
+    }
+    ASSERT_TRUE(pasta.isValid());
+    auto* delegado = qobject_cast<platform::ui::TDelegateDataArquivo*>(
+        d.findChild<QTreeView*>(QStringLiteral("treeView"))->itemDelegateForIndex(pasta));
+    ASSERT_NE(delegado, nullptr);
+    EXPECT_EQ(delegado->Texto(pasta).toStdString(), "Pasta");
+    EXPECT_TRUE(delegado->Texto(pasta.siblingAtColumn(1)).isEmpty());
     d.reject();
 }
 

@@ -371,6 +371,13 @@ TEST_F(DocumentoAssinadoTransporte, TextsBeyondTheSchemaAreRefusedNamingTheEleme
     dfe::testing::FabricaCertificados::Gravar(arquivo, bytes);
     const QString utf8 = Tentar([&] { componente.Conhecimentos().LoadFromFile(arquivo); });
     EXPECT_TRUE(utf8.startsWith("Texto UTF-8 inválido no elemento <xNome>")) << utf8.toStdString();
+    // The same bytes read as 8-bit text behind a byte-order mark, as a text box may hand them.
+    cte::TFxCTe outro;
+    const QString oitoBits = Tentar(
+        [&] { outro.Conhecimentos().LoadFromString(QString::fromLatin1("\xEF\xBB\xBF" + bytes)); });
+    EXPECT_TRUE(oitoBits.startsWith("Texto UTF-8 inválido no elemento <xNome>"))
+        << oitoBits.toStdString();
+    EXPECT_EQ(outro.Conhecimentos().Count(), 0);
     const QString arquivoMDFe = dir.filePath("mdfe.xml");
     QByteArray bytesMDFe = mdfeXml.toUtf8();
     ASSERT_TRUE(bytesMDFe.contains("<xNome>TRANSPORTES TESTE LTDA</xNome>"));

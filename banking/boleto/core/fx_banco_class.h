@@ -188,10 +188,12 @@ public:
     void ValidarAgenciaEConvenioRetorno(const QString& agencia, const QString& convenio,
                                         const QString& convenioCedente);
     // Without LeCedenteRetorno, the file's agency (when the layout carries one) and account,
-    // compared as numbers apart from their check digits, must be the configured ones.
+    // compared as numbers apart from their check digits, must be the configured ones; an
+    // account the file leaves blank is not compared.
     void ValidarAgenciaContaRetorno(const QString& agencia, const QString& conta);
     // Without LeCedenteRetorno, the file's agreement (convênio or beneficiary code, compared as
-    // a number) must be the configured one; the refusal names both.
+    // a number) must be the configured one; the refusal names both. A blank field is not
+    // compared.
     void ValidarConvenioRetorno(const QString& convenio, const QString& convenioCedente);
     // A CNAB 400 header carries no CNPJ/CPF: without LeCedenteRetorno the first detail's (kind
     // at 2-3, "01" a CPF, number at 4-17), when it is a detail of one of `tipos` and gives one,

@@ -486,6 +486,9 @@ void TFxBancoClass::ValidarAgenciaContaRetorno(const QString& agencia, const QSt
     }
     using platform::fxutil::SomenteNumeros;
     const TFxCedente& c = Cedente();
+    if (SomenteNumeros(conta).isEmpty()) {
+        return;
+    }
     const bool agenciaOk =
         agencia.trimmed().isEmpty() || InteiroOuPadrao(SomenteNumeros(agencia), -1) ==
                                            InteiroOuPadrao(SomenteNumeros(c.Agencia()), 0);
@@ -502,6 +505,10 @@ void TFxBancoClass::ValidarConvenioRetorno(const QString& convenio,
         return;
     }
     using platform::fxutil::SomenteNumeros;
+    // A field the file leaves blank identifies nothing to compare.
+    if (SomenteNumeros(convenio).isEmpty()) {
+        return;
+    }
     if (InteiroOuPadrao(SomenteNumeros(convenio), -1) !=
         InteiroOuPadrao(SomenteNumeros(convenioCedente), 0)) {
         throw EFxBoleto(

@@ -201,7 +201,10 @@ void TFxBoleto::LerRetorno(QIODevice* stream) {
     QString nome;
     QByteArray bytes;
     if (stream != nullptr) {
-        nome = QStringLiteral("Stream de Retorno");
+        // A stream of a named file (the return screen reads each file so) is named by the file,
+        // as the user knows it; an anonymous one by the layout's own name for it.
+        nome = NomeArqRetorno.trimmed().isEmpty() ? QStringLiteral("Stream de Retorno")
+                                                  : NomeArqRetorno;
         if (!stream->isOpen() && !stream->open(QIODevice::ReadOnly)) {
             throw EFxBoleto(QStringLiteral("Não foi possível ler o %1").arg(nome));
         }

@@ -396,6 +396,12 @@ TEST(Retorno, RecusaArquivosQueNaoSaoRetorno) {
         Mensagem([&] { LerRetornoBytes(b, LerArquivoTeste(QStringLiteral("remessa400.rem"))); }),
         QStringLiteral("Stream de Retorno\nNão é um arquivo de Retorno de cobrança com layout "
                        "CNAB400 válido."));
+    // A stream of a named file (as the return screen reads one) is named by the file.
+    b.NomeArqRetorno = QStringLiteral("CB010101.RET");
+    EXPECT_EQ(Mensagem([&] { LerRetornoBytes(b, QByteArray()); }),
+              QStringLiteral("O Arquivo de Retorno (CB010101.RET)\nestá vazio.\n Não há dados "
+                             "para processar"));
+    b.NomeArqRetorno.clear();
     EXPECT_TRUE(Mensagem([&] {
                     LerRetornoBytes(b, "curta\r\n");
                 }).endsWith(QStringLiteral("Tamanho da linha inesperado.")));

@@ -543,11 +543,12 @@ bool TConhecimentos::ValidarRegrasdeNegocios(QString& erros) {
 bool TConhecimentos::LoadFromString(const QString& aXMLString, bool aGerarCTe) {
     QString texto = aXMLString;
     // The text is already decoded (files and streams decode their bytes by their declaration);
-    // a byte-order mark, or one read as three 8-bit characters, goes.
+    // a byte-order mark goes, and one read as three 8-bit characters means the rest is UTF-8
+    // read as 8-bit text, decoded strictly (invalid bytes refused naming the element).
     if (texto.startsWith(QChar(0xFEFF)))
         texto.remove(0, 1);
     else if (texto.startsWith(QStringLiteral("\u00EF\u00BB\u00BF")))
-        texto = QString::fromUtf8(texto.mid(3).toLatin1());
+        texto = dfe::DecodificarUtf8Estrito(texto.mid(3).toLatin1());
     const qsizetype decl = texto.indexOf(QLatin1String("<?"));
     if (decl >= 0) {
         const qsizetype fim = texto.indexOf(QLatin1String("?>"), decl);

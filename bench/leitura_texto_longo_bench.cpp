@@ -1,0 +1,127 @@
+// Peak memory of the fiscal readers refusing a document whose issuer name (xNome, at most 60
+// characters by the schema) is 50 MB: the NF-e list, the CT-e list and the MDF-e list, each
+// loading the text in a child process of its own, so that each peak is its own. The counter
+// "pico_MB" is what the child's resident memory grew while the reader refused the text, beside
+// "texto_MB", the text as it was handed to the reader (UTF-16). Not a timed goal.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QString>
+#include <functional>
+
+#include "dfe/nfe/core/fx_nfe.h"
+#include "transport/cte/library/core/fx_cte.h"
+#include "transport/cte/library/xml/core/cte_xml_writer.h"
+#include "transport/mdfe/library/core/fx_mdfe.h"
+#include "transport/mdfe/library/core/manifestos.h"
+#include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+#include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
+#include "transport/testing/cte_exemplo.h"
+
+namespace {
+
+using namespace transport;
+
+constexpr qsizetype kNome = qsizetype(50) * 1024 * 1024;
+
+double PicoMB() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return static_cast<double>(uso.ru_maxrss) / 1024.0;
+}
+
+QString ComNomeLongo(QString xml, const char* nome) {
+    xml.replace(
+        QStringLiteral("<xNome>") + QString::fromUtf8(nome) + QStringLiteral("</xNome>"),
+        QStringLiteral("<xNome>") + QString(kNome, QLatin1Char('A')) + QStringLiteral("</xNome>"));
+    return xml;
+}
+
+// The reader runs in a child: the growth of its peak (MB) comes back through a pipe, negative
+// when the reader did not refuse the text.
+void Medir(benchmark::State& state, const QString& texto, const std::function<void()>& ler) {
+    for (auto _ : state) {
+        int canal[2];
+        if (pipe(canal) != 0) {
+            state.SkipWithError("pipe");
+            return;
+        }
+        const pid_t filho = fork();
+        if (filho == 0) {
+            ::close(canal[0]);
+            const double antes = PicoMB();
+            bool recusou = false;
+            try {
+                ler();
+            } catch (const std::exception&) {
+                recusou = true;
+            }
+            const double crescimento = recusou ? PicoMB() - antes : -1;
+            [[maybe_unused]] const auto n = ::write(canal[1], &crescimento, sizeof crescimento);
+            _exit(0);
+        }
+        ::close(canal[1]);
+        double crescimento = -1;
+        const auto lidos = ::read(canal[0], &crescimento, sizeof crescimento);
+        ::close(canal[0]);
+        int situacao = 0;
+        waitpid(filho, &situacao, 0);
+        if (lidos != sizeof crescimento || crescimento < 0) {
+            state.SkipWithError("the reader did not refuse the text");
+            return;
+        }
+        state.counters["pico_MB"] = crescimento;
+        state.counters["texto_MB"] = static_cast<double>(texto.size()) * 2 / (1024 * 1024);
+    }
+}
+
+void BM_CTe(benchmark::State& state) {
+    cte::TCTe c;
+    teste::PreencherCTe(c);
+    cte::TCTeXmlWriter w(c);
+    w.GerarXml();
+    const QString texto =
+        ComNomeLongo(QString::fromUtf8(w.Document().Xml()), "TRANSPORTADORA TESTE LTDA");
+    Medir(state, texto, [&texto] {
+        cte::TFxCTe componente;
+        componente.Conhecimentos().LoadFromString(texto);
+    });
+}
+BENCHMARK(BM_CTe)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_MDFe(benchmark::State& state) {
+    mdfe::TMDFe m;
+    mdfe::teste::PreencherManifesto(m);
+    mdfe::teste::PreencherFechamento(m);
+    mdfe::TMDFeXmlWriter w(m);
+    w.GerarXml();
+    const QString texto =
+        ComNomeLongo(QString::fromUtf8(w.Document().Xml()), "TRANSPORTES TESTE LTDA");
+    Medir(state, texto, [&texto] {
+        mdfe::TFxMDFe componente;
+        componente.Manifestos().LoadFromString(texto);
+    });
+}
+BENCHMARK(BM_MDFe)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The NF-e list for reference: a note of the layout with the same name.
+void BM_NFe(benchmark::State& state) {
+    const QString texto =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFe "
+            "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" "
+            "Id=\"NFe35260311222333000181550010000000011000000019\"><ide><cUF>35</cUF>"
+            "</ide><emit><CNPJ>11222333000181</CNPJ><xNome>") +
+        QString(kNome, QLatin1Char('A')) + QStringLiteral("</xNome></emit></infNFe></NFe>");
+    Medir(state, texto, [&texto] {
+        dfe::nfe::TFxNFe componente;
+        componente.NotasFiscais().LoadFromString(texto);
+    });
+}
+BENCHMARK(BM_NFe)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
