@@ -1,0 +1,111 @@
+// The NFS-e list tab on the session's emission data module against the fake of the national
+// service: an RPS sent from the list is authorised, recorded and previewed, then cancelled
+// through the dialog with reason 3 and a two-line justification that reaches the service as
+// one line; the list shows it cancelled.
+#include "dfe/report/core/testing/saida_gravada.h"
+#include "framework/startup/store/dtm_conn.h"
+#include "framework/testing/servico_teste.h"
+#include "nfse/emissao_dm/store/testing/modulo_emissao_teste.h"
+#include "nfse/telas/store/emissao_lista_nfse_fx.h"
+#include "nfse/telas/ui/frm_nfse_cancelamento.h"
+#include "nfse/telas/ui/frm_nfse_manutencao_aba.h"
+#include "testsupport/janela_modal.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace nfse {
+namespace {
+
+// The module as the fixture configured it: its set-up from the database is the module's own
+// test; here the list's actions run on it.
+class EmissaoDaBancada : public TEmissaoListaNFSeFx {
+public:
+    using TEmissaoListaNFSeFx::TEmissaoListaNFSeFx;
+    void Configurar() override {}
+};
+
+class ListaNFSeNaBancada : public teste::ModuloEmissaoTeste {
+protected:
+    void SetUp() override {
+        teste::ModuloEmissaoTeste::SetUp();
+        if (HasFatalFailure())
+            return;
+        framework::TMensagemControl::Encerrar();
+        janelas_ = std::make_shared<framework::TExibidorTeste>();
+        framework::TMensagemControl::DefinirExibidor(janelas_);
+        testsupport::RegistrarDefinicao(framework::kDefinicaoConexao, banco_.Params());
+        emissao_ = std::make_unique<EmissaoDaBancada>(dm_);
+        TfrmNFSeManutencaoAba::TServicos s;
+        s.Emissao = [this] { return emissao_.get(); };
+        TfrmNFSeManutencaoAba::DefinirServicos(s);
+    }
+    void TearDown() override {
+        TfrmNFSeManutencaoAba::DefinirServicos({});
+        framework::TMensagemControl::Encerrar();
+        framework::TMensagemControl::DefinirExibidor(nullptr);
+        teste::ModuloEmissaoTeste::TearDown();
+    }
+    QString Mensagens() const {
+        QStringList m;
+        for (const auto& d : janelas_->Dialogos)
+            m << d.Titulo + QStringLiteral(": ") + d.Mensagem;
+        return m.join(QStringLiteral(" | "));
+    }
+
+    std::shared_ptr<framework::TExibidorTeste> janelas_;
+    std::unique_ptr<EmissaoDaBancada> emissao_;
+};
+
+TEST_F(ListaNFSeNaBancada, SentAuthorisedPreviewedThenCancelledWithTheDialogsReason) {
+    library::teste::GarantirAplicacao();
+    const int rps = RPS();
+    dfe::testing::SaidaGravada saida;
+    TfrmNFSeManutencaoAba aba(nullptr, framework::kDefinicaoConexao);
+    aba.AbrirParaUsuario(
+        {framework::TAcaoCadastroSimples::csIncluir, framework::TAcaoCadastroSimples::csEditar},
+        false, 1);
+    aba.resize(1366, 768);
+    aba.show();
+    ASSERT_TRUE(aba.Lista.Locate({QStringLiteral("ID_RPS")}, {rps}));
+    aba.AtualizarAcoes();
+    ASSERT_TRUE(aba.btnEnviarNFSe->isEnabled());
+    aba.btnEnviarNFSe->trigger();
+    ASSERT_EQ(srv_->Autorizadas().size(), 1u) << qPrintable(Mensagens());
+    EXPECT_FALSE(Coluna("ID_NFSE", rps).isNull());
+    EXPECT_FALSE(Reservado(rps));
+    // The DANFSe of the authorised NFS-e was previewed.
+    ASSERT_EQ(saida.trabalhos.size(), 1u) << qPrintable(Mensagens());
+    EXPECT_TRUE(saida.trabalhos[0].previa);
+    ASSERT_TRUE(aba.Lista.Locate({QStringLiteral("ID_RPS")}, {rps}));
+    aba.AtualizarAcoes();
+    EXPECT_FALSE(aba.btnEnviarNFSe->isEnabled());
+    ASSERT_TRUE(aba.btnCancelarNFSe->isEnabled());
+
+    testsupport::QuandoModal<TfrmNFSEcancelamento>([](TfrmNFSEcancelamento& d) {
+        d.EdtMotivo->setCurrentIndex(2);
+        d.MemJustificativa->setFocus();
+        QTest::keyClicks(d.MemJustificativa, QStringLiteral("Nota emitida em"));
+        QTest::keyClick(d.MemJustificativa, Qt::Key_Return);
+        QTest::keyClicks(d.MemJustificativa, QStringLiteral("duplicidade"));
+        QTest::keyClick(&d, Qt::Key_F12);
+    });
+    aba.btnCancelarNFSe->trigger();
+    ASSERT_EQ(srv_->Eventos().size(), 1u) << qPrintable(Mensagens());
+    const QByteArray pedido = srv_->Eventos()[0].pedido;
+    EXPECT_TRUE(pedido.contains("NOTA EMITIDA EM;DUPLICIDADE")) << pedido.toStdString();
+    EXPECT_FALSE(Coluna("DTHR_CANCELAMENTO", rps).isNull()) << qPrintable(Mensagens());
+    EXPECT_TRUE(Coluna("NFSE_CANC_PENDENTE", rps).isNull());
+    EXPECT_TRUE(Mensagens().contains(QStringLiteral("NFS-e cancelada com sucesso!")))
+        << qPrintable(Mensagens());
+    ASSERT_TRUE(aba.Lista.Locate({QStringLiteral("ID_RPS")}, {rps}));
+    aba.AtualizarAcoes();
+    EXPECT_FALSE(aba.btnCancelarNFSe->isEnabled());
+    EXPECT_FALSE(OperacaoFiscalNFSeEmCurso());
+}
+
+}  // namespace
+}  // namespace nfse
