@@ -5,7 +5,12 @@
 #include "apps/backoffice/jornada_backoffice.h"
 #include "framework/company/ui/frm_empresa_cadastro.h"
 #include "framework/startup/store/dtm_conn.h"
+#include "nfse/telas/ui/frm_nfse_manutencao_aba.h"
 #include "platform/db/connection.h"
+
+#include <QAction>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace backoffice::teste {
 namespace {
@@ -77,6 +82,35 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
                                {QStringLiteral("110021000")})
                   .toString(),
               QString::fromUtf8("Locação de imóveis residenciais"));
+    EXPECT_TRUE(janelas_->Dialogos.isEmpty()) << qPrintable(Mensagens());
+
+    // "Emissão de Nota Eletrônica de Serviço" opens the NFS-e list with its commands in view.
+    auto* lista = AbrirMenu<nfse::TfrmNFSeManutencaoAba>(QStringLiteral("dxBarLargeButton5"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_TRUE(lista->windowTitle().startsWith(QString::fromUtf8("Manutenção de Nota Fiscal de Serviço")))
+        << qPrintable(lista->windowTitle());
+    EXPECT_EQ(lista->Lista.RecordCount(), 0);
+    EXPECT_TRUE(lista->btnFechamento->isEnabled());
+    EXPECT_FALSE(lista->btnEnviarNFSe->isEnabled());
+    // Each command is on the bar, or, where the bar is narrower than its commands, behind the
+    // bar's extension button, which is then in view.
+    const QRect barra = lista->BarraFerramenta->rect();
+    auto* extensao = lista->BarraFerramenta->findChild<QToolButton*>(
+        QStringLiteral("qt_toolbar_ext_button"));
+    for (QAction* a : {lista->cad_Clonar, lista->btnEnviarNFSe, lista->btnRecuperarAutorizacao,
+                       lista->btnCancelarNFSe, lista->btnVisualizarNFSe, lista->btnSalvarXML,
+                       lista->btnEnviarEmail, lista->btnFechamento}) {
+        QWidget* botao = lista->BarraFerramenta->widgetForAction(a);
+        ASSERT_NE(botao, nullptr) << qPrintable(a->text());
+        if (botao->isVisible())
+            EXPECT_TRUE(barra.contains(botao->geometry())) << qPrintable(a->text());
+        else
+            EXPECT_TRUE(extensao && extensao->isVisible() &&
+                        barra.contains(extensao->geometry()))
+                << qPrintable(a->text());
+    }
+    EXPECT_LE(lista->window()->width(), 1366);
+    FecharAba(lista);
     EXPECT_TRUE(janelas_->Dialogos.isEmpty()) << qPrintable(Mensagens());
 }
 

@@ -81,6 +81,7 @@
 #include "invoicing/screens/ui/registro_telas_nfsaida.h"
 #include "invoicing/screens/ui/visualizar_danfe_recebida.h"
 #include "nfse/emissao_dm/core/nfse_emissao_fx.h"
+#include "nfse/telas/ui/registro_telas_nfse.h"
 #include "platform/ui/aplicacao.h"
 #include "products/butcher/ui/frm_rotina_acougue.h"
 #include "products/gs1/ui/frm_etiquetas_gs1.h"
@@ -205,6 +206,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     invoicing::RegistrarTelasNFe(comandos, framework::RegistroEditoresConfiguracao());
     banking::RegistrarTelasBoleto(comandos, framework::RegistroEditoresConfiguracao());
     invoicing::RegistrarTelasNFSaida(comandos);
+    nfse::RegistrarTelasNFSe(comandos);
     // The title screens list the customers through the outgoing invoices' list.
     finance::DefinirListaClientesTitulos(&invoicing::CarregarListaClientes);
     // So do the sales orders (every customer, whatever the situation).

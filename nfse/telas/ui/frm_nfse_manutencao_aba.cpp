@@ -17,11 +17,13 @@
 #include "platform/db/errors.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
+#include "registrations/customers/ui/frm_cliente_busca.h"
 #include "registrations/registries/ui/editores_registro.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QColor>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,8 +118,6 @@ TfrmNFSeManutencaoAba::TfrmNFSeManutencaoAba(QWidget* parent, const QString& Def
     ConstruirComandos();
     AdotarControleCadastro(
         std::make_unique<framework::TControleDaJanela<TfrmNFSeManutencaoAba>>(*this));
-    ConfigurarComportamentoCadastro([this] { return PodeFechar(); },
-                                    [this] { return OrientacaoFechamento(); });
     connect(gridDados, &platform::ui::TGradeDados::registroFocado, this,
             [this] { AtualizarAcoes(); });
     connect(gridDados, &platform::ui::TGradeDados::selecaoAlterada, this,
@@ -384,9 +384,8 @@ void TfrmNFSeManutencaoAba::AplicarFiltrosClick() {
 }
 
 void TfrmNFSeManutencaoAba::btProcuraClienteClick() {
-    if (!Servicos().ProcurarCliente)
-        return;
-    const int codigo = Servicos().ProcurarCliente();
+    const int codigo = Servicos().ProcurarCliente ? Servicos().ProcurarCliente()
+                                                  : registrations::TfrmClienteBusca::Pesquisar();
     if (codigo > 0) {
         cbxCliente->Selecionar(codigo);
         cbxCliente->setFocus();
@@ -766,10 +765,18 @@ void TfrmNFSeManutencaoAba::SalvarXMLClick() {
     const int codigo = CodigoSelecionado();
     if (!ComandoNFSeHabilitado(TComandoNFSe::SalvarXML, EstadoAtual()) || codigo <= 0)
         Recusar(QString::fromUtf8("A NFS-e selecionada não possui XML autorizado."));
-    if (!Servicos().SalvarArquivoXML)
-        return;
-    const QString arquivo =
-        Servicos().SalvarArquivoXML(QStringLiteral("NFSe-%1.xml").arg(Valor("ID_NFSE").toString()));
+    const QString proposto = QStringLiteral("NFSe-%1.xml").arg(Valor("ID_NFSE").toString());
+    QString arquivo;
+    if (Servicos().SalvarArquivoXML) {
+        arquivo = Servicos().SalvarArquivoXML(proposto);
+    } else {
+        QFileDialog dialogo(this, QStringLiteral("Salvar XML da NFS-e"), proposto,
+                            QStringLiteral("Arquivo XML (*.xml)"));
+        dialogo.setAcceptMode(QFileDialog::AcceptSave);
+        dialogo.setDefaultSuffix(QStringLiteral("xml"));
+        if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
+            arquivo = dialogo.selectedFiles().constFirst();
+    }
     if (arquivo.isEmpty())
         return;
     FPersistencia->ObterXML(codigo, arquivo);

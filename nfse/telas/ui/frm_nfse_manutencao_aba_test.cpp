@@ -321,6 +321,25 @@ TEST_F(FrmNFSeManutencaoAbaTest, TheSelectionIsCheckedAgainAndOneActionRunsAtATi
     EXPECT_EQ(UltimaMensagem(), QString::fromUtf8("Webservice em operação!"));
 }
 
+TEST_F(FrmNFSeManutencaoAbaTest, TheTabRefusesToCloseWhileItsFiscalActionRuns) {
+    const int id = RPS();
+    auto aba = Abrir();
+    ASSERT_TRUE(Selecionar(*aba, id));
+    bool aberta = false;
+    emissao_->aoEmitir = [&] {
+        aba->close();
+        aberta = aba->isVisible();
+    };
+    aba->btnEnviarNFSe->trigger();
+    EXPECT_TRUE(aberta);
+    bool avisou = false;
+    for (const auto& d : janelas_->Dialogos)
+        avisou = avisou || d.Mensagem.contains(t::kAguardeTermino);
+    EXPECT_TRUE(avisou);
+    // Once the action ended the tab closes.
+    EXPECT_TRUE(aba->close());
+}
+
 TEST_F(FrmNFSeManutencaoAbaTest, CancellingSendsTheDialogsReasonAndRecordsIt) {
     const int id = RPS(901);
     auto aba = Abrir();
