@@ -8,6 +8,7 @@
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 #include "testsupport/banco_teste.h"
+#include "testsupport/relay_tcp.h"
 
 #include <gtest/gtest.h>
 
@@ -447,6 +448,98 @@ TEST_F(FrmNFSeCadastroAbaTest, ARejectedSaveKeepsEveryEditAndAConfirmedOneGivesT
                            {aba->CodigoRetorno()})
                   .toString(),
               QStringLiteral("5|150.0000|SERVICO PRESTADO"));
+}
+
+TEST_F(FrmNFSeCadastroAbaTest, ThePreviewLabelShowsEachStepAsTheUserTypes) {
+    auto aba = Preenchida();
+    EXPECT_EQ(aba->lbPreviaRTC->text(), msg::kAguardandoDados);
+    Linha(*aba, 1);
+    EXPECT_EQ(aba->lbPreviaRTC->text(), msg::kLinhaEmDigitacao);
+    aba->MostrarPagina(U("&3 Valores e tributos"));
+    // Before 2026 the session answers that the IBS/CBS does not apply.
+    EXPECT_EQ(aba->lbPreviaRTC->text(), mensagens_sessao_rps::kRTCNaoAplicavel);
+    aba->Digitar("DTHR_COMPETENCIA", QString());
+    EXPECT_EQ(aba->lbPreviaRTC->text(), msg::kAguardandoDados);
+    // In 2026 a classification without a rule waits for a correction.
+    aba->Sessao().Mestre().SetValue(0, "NFSE_CCLASSTRIB", QStringLiteral("999999"));
+    aba->Digitar("DTHR_COMPETENCIA", QStringLiteral("01/03/2026"));
+    EXPECT_EQ(aba->lbPreviaRTC->text(),
+              msg::kAguardandoCorrecao +
+                  QStringLiteral("Regra RTC vigente ou classificacao compativel ausente para "
+                                 "999999."));
+}
+
+TEST_F(FrmNFSeCadastroAbaTest, AnEarlierForeignTakerIsReusedWithItsTenColumns) {
+    const int anterior = banco_->NovoRPS();
+    banco_->Exec(
+        "update TB_RPS set ID_NFSE = 3, NFSE_COMEX_EXPORTACAO = 'S', NFSE_TOM_EXT_PAIS = '249', "
+        "NFSE_TOM_EXT_NIF = 'NIF1', NFSE_TOM_EXT_NOME = 'ACME INC', NFSE_TOM_EXT_POSTAL = "
+        "'10001', NFSE_TOM_EXT_CIDADE = 'NEW YORK', NFSE_TOM_EXT_REGIAO = 'NY', "
+        "NFSE_TOM_EXT_LOGRADOURO = '5TH AVE', NFSE_TOM_EXT_NUMERO = '1', "
+        "NFSE_TOM_EXT_COMPLEMENTO = 'APT 2', NFSE_TOM_EXT_BAIRRO = 'MANHATTAN' where ID_RPS = "
+        ":ID",
+        {anterior});
+    auto aba = Abrir();
+    aba->chkExportacao->click();
+    ASSERT_TRUE(aba->PaginaVisivel("Tomador no exterior"));
+    const int i = aba->cbReutilizarTomador->findData(anterior);
+    ASSERT_GE(i, 0);
+    aba->cbReutilizarTomador->setCurrentIndex(i);
+    emit aba->cbReutilizarTomador->activated(i);
+    QStringList copiados;
+    for (const char* c :
+         {"NFSE_TOM_EXT_PAIS", "NFSE_TOM_EXT_NIF", "NFSE_TOM_EXT_NOME", "NFSE_TOM_EXT_POSTAL",
+          "NFSE_TOM_EXT_CIDADE", "NFSE_TOM_EXT_REGIAO", "NFSE_TOM_EXT_LOGRADOURO",
+          "NFSE_TOM_EXT_NUMERO", "NFSE_TOM_EXT_COMPLEMENTO", "NFSE_TOM_EXT_BAIRRO"})
+        copiados << Mestre(*aba, c).toString();
+    EXPECT_EQ(copiados.join('|'),
+              QStringLiteral("249|NIF1|ACME INC|10001|NEW YORK|NY|5TH AVE|1|APT 2|MANHATTAN"));
+    EXPECT_EQ(Texto(*aba, "NFSE_TOM_EXT_NOME"), QStringLiteral("ACME INC"));
+    banco_->Exec("delete from TB_RPS where ID_RPS = :ID", {anterior});
+}
+
+// A save whose commit answer never arrives freezes the tab: Save and the body off, the message
+// in the label and a warning titled "NFS-e".
+TEST(FrmNFSeCadastroAbaServidor, AnUndeterminedSaveFreezesTheTab) {
+    if (!testsupport::BancoTeste::ServidorDisponivel())
+        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
+    framework::TMensagemControl::Encerrar();
+    auto janelas = std::make_shared<framework::TExibidorTeste>();
+    framework::TMensagemControl::DefinirExibidor(janelas);
+    teste::BancoRPS banco(testsupport::BancoTeste::Modo::Servidor);
+    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
+    testsupport::RelayTcp relay(banco.Params().port);
+    platform::db::ConnectionParams via = banco.Params();
+    via.port = relay.Porta();
+    testsupport::RegistrarDefinicao(QStringLiteral("CadastroRPSRelay"), via);
+    banco.Exec("insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL) values (5, 'C')");
+    banco.Exec(
+        "insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_VLRUNITARIO, "
+        "PROD_TIPOITEM) values (1, 'CONSULTORIA', 150, '09')");
+    TfrmNFSeCadastroAba aba;
+    aba.resize(1366, 768);
+    aba.show();
+    aba.Abrir(0, 1, CriarSessaoRPS(QStringLiteral("CadastroRPSRelay")), true);
+    aba.Digitar("DTHR_COMPETENCIA", QStringLiteral("01/08/2025"));
+    aba.Digitar("NFSE_COD_TRIB_NACIONAL", QStringLiteral("010101"));
+    aba.Digitar("NFSE_COD_NBS", QStringLiteral("115022000"));
+    aba.fraCliente->Combo->setCurrentIndex(aba.fraCliente->Combo->findData(5));
+    aba.btIncluirServico->click();
+    aba.DigitarCelula(Conj::Itens, 0, "ID_PRODUTO", 1);
+    DefinirAntesDeConfirmarSessaoRPS([&relay] { relay.Armar(); });
+    aba.Salvar();
+    DefinirAntesDeConfirmarSessaoRPS({});
+    EXPECT_TRUE(relay.Cortou());
+    EXPECT_TRUE(aba.Indeterminada());
+    EXPECT_FALSE(aba.ResultadoOK());
+    EXPECT_FALSE(aba.btConfirma->isEnabled());
+    EXPECT_FALSE(aba.pnCorpo->isEnabled());
+    EXPECT_TRUE(aba.lblMensagem->text().startsWith(mensagens_sessao_rps::kConfiraGravacao));
+    ASSERT_FALSE(janelas->Dialogos.isEmpty());
+    EXPECT_EQ(janelas->Dialogos.last().Titulo, t::kTituloNFSe);
+    EXPECT_EQ(janelas->Dialogos.last().Mensagem, aba.lblMensagem->text());
+    framework::TMensagemControl::Encerrar();
+    framework::TMensagemControl::DefinirExibidor(nullptr);
 }
 
 }  // namespace
