@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -148,6 +149,51 @@ TEST_F(FrmNFSeCadastroAbaTest, ANewRPSOpensEditableOnEmissionWithSaveInView) {
     EXPECT_TRUE(aba->chkTomadorDestinatario->isChecked());
     EXPECT_FALSE(aba->grpDestinatario->isEnabled());
     EXPECT_FALSE(aba->btRemoverServico->isEnabled());
+}
+
+TEST_F(FrmNFSeCadastroAbaTest, AtTheSmallScreenEveryPagesLastControlIsReachable) {
+    auto aba = Abrir();
+    // Every page shown: the condominium code, foreign data and the documents page.
+    aba->Digitar("NFSE_COD_TRIB_NACIONAL", QStringLiteral("990501"));
+    aba->chkExportacao->click();
+    aba->btDocumentosAjuste->click();
+    for (int i = 0; i < aba->pgRPS->count(); ++i) {
+        SCOPED_TRACE(aba->pgRPS->tabText(i).toStdString());
+        auto* rolagem = qobject_cast<QScrollArea*>(aba->pgRPS->widget(i));
+        ASSERT_TRUE(rolagem);
+        if (!aba->pgRPS->isTabVisible(i))
+            aba->pgRPS->setTabVisible(i, true);
+        aba->pgRPS->setCurrentIndex(i);
+        QApplication::processEvents();
+        QWidget* ultimo = nullptr;
+        for (QWidget* w : rolagem->widget()->findChildren<QWidget*>())
+            if (w->isVisibleTo(rolagem->widget()) && (w->focusPolicy() & Qt::TabFocus) &&
+                (!ultimo || w->mapTo(rolagem->widget(), QPoint(0, 0)).y() >
+                                ultimo->mapTo(rolagem->widget(), QPoint(0, 0)).y()))
+                ultimo = w;
+        ASSERT_TRUE(ultimo);
+        rolagem->ensureWidgetVisible(ultimo);
+        QApplication::processEvents();
+        const QRect alvo(ultimo->mapTo(rolagem->viewport(), QPoint(0, 0)), QSize(1, 1));
+        EXPECT_TRUE(rolagem->viewport()->rect().contains(alvo))
+            << ultimo->objectName().toStdString();
+    }
+    const QRect salvar(aba->btConfirma->mapTo(aba.get(), QPoint(0, 0)), aba->btConfirma->size());
+    EXPECT_TRUE(aba->rect().contains(salvar));
+}
+
+TEST_F(FrmNFSeCadastroAbaTest, ActivatedAgainTheTabReloadsItsCustomers) {
+    auto aba = Abrir();
+    EXPECT_LT(aba->fraCliente->Combo->findData(8), 0);
+    banco_->Exec(
+        "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_SITUACAO) values (8, 'NOVO "
+        "CLIENTE', 'L')");
+    aba->AtualizarAoAtivarAba();
+    EXPECT_GE(aba->fraCliente->Combo->findData(8), 0);
+    EXPECT_TRUE(aba->lblMensagem->text().isEmpty());
+    aba->fraCliente->Combo->setCurrentIndex(aba->fraCliente->Combo->findData(8));
+    EXPECT_EQ(Mestre(*aba, "ID_CLIENTE").toInt(), 8);
+    banco_->Exec("delete from TBCLIENTE where CLI_IDCLIENTE = 8");
 }
 
 TEST_F(FrmNFSeCadastroAbaTest, AnAuthorisedRPSOpensReadOnly) {
