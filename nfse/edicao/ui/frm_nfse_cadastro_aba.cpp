@@ -1094,7 +1094,7 @@ void TfrmNFSeCadastroAba::ExibirGrade(TConjuntoRPS Conjunto) {
         Currency soma;
         for (int r = 0; r < t.RowCount(); ++r)
             soma = soma + MoedaDe(t.Value(r, QStringLiteral("VALOR_SERVICO"))).value_or(Currency());
-        lbTotalServicos->setText(soma.ToString(2, QLatin1Char('.')));
+        lbTotalServicos->setText(soma.ToString(2));
     }
 }
 

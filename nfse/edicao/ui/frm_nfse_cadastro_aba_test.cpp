@@ -364,7 +364,7 @@ TEST_F(FrmNFSeCadastroAbaTest, TheServiceLinesBringPriceAndClassificationAndKeep
     aba->MostrarPagina(U("&5 Revisão"));
     EXPECT_EQ(aba->LinhaEmDigitacao(), -1);
     EXPECT_EQ(Mestre(*aba, "NFSE_CCLASSTRIB").toString(), QStringLiteral("200001"));
-    EXPECT_EQ(aba->lbTotalServicos->text(), QStringLiteral("280.00"));
+    EXPECT_EQ(aba->lbTotalServicos->text(), QStringLiteral("280,00"));
     EXPECT_EQ(Moeda(*aba, "VLR_BSCALCULO"), QStringLiteral("280,00"));
     EXPECT_EQ(Texto(*aba, "VLR_BSCALCULO"), QStringLiteral("280,00"));
     EXPECT_TRUE(aba->btRemoverServico->isEnabled());
