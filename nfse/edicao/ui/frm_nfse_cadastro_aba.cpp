@@ -181,7 +181,10 @@ TfrmNFSeCadastroAba::TfrmNFSeCadastroAba(QWidget* parent) : TfrmBasicaCadastroAb
 }
 
 TfrmNFSeCadastroAba::~TfrmNFSeCadastroAba() {
+    // The pages go while the session and the customer row they are bound to still exist.
     FCarregando = true;
+    delete pgRPS;
+    pgRPS = nullptr;
 }
 
 QWidget* TfrmNFSeCadastroAba::NovaPagina(const QString& Titulo, QWidget*& Corpo) {
@@ -1426,6 +1429,8 @@ void TfrmNFSeCadastroAba::RemoverServicoClick() {
 }
 
 void TfrmNFSeCadastroAba::PaginaTrocada(int Indice) {
+    if (!pgRPS)
+        return;
     QWidget* anterior = FPaginaAnterior;
     FPaginaAnterior = pgRPS->widget(Indice);
     if (FCarregando || !FSessao)
