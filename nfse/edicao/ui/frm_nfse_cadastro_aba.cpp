@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -820,6 +821,14 @@ void TfrmNFSeCadastroAba::Construir() {
             if (auto* g = qobject_cast<QGridLayout*>(r->widget()->layout()))
                 g->setRowStretch(g->rowCount(), 1);
     connect(pgRPS, &QTabWidget::currentChanged, this, [this](int i) { PaginaTrocada(i); });
+    // The pages scroll down, never sideways: the tab is as wide as its widest page.
+    int largura = 0;
+    for (QWidget* p : FOrdemPaginas) {
+        auto* r = static_cast<QScrollArea*>(p);
+        r->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        largura = qMax(largura, r->widget()->sizeHint().width());
+    }
+    pgRPS->setMinimumWidth(largura + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
 }
 
 QWidget* TfrmNFSeCadastroAba::Editor(const QString& Coluna) const {
