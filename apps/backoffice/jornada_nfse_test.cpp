@@ -5,8 +5,13 @@
 #include "apps/backoffice/jornada_backoffice.h"
 #include "framework/company/ui/frm_empresa_cadastro.h"
 #include "framework/startup/store/dtm_conn.h"
+#include "nfse/edicao/ui/frm_nfse_cadastro_aba.h"
 #include "nfse/telas/ui/frm_nfse_manutencao_aba.h"
 #include "platform/db/connection.h"
+#include "registrations/customers/ui/frm_cliente_busca.h"
+
+#include <QTableWidget>
+#include <QToolButton>
 
 #include <QAction>
 #include <QToolBar>
@@ -87,7 +92,8 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     // "Emissão de Nota Eletrônica de Serviço" opens the NFS-e list with its commands in view.
     auto* lista = AbrirMenu<nfse::TfrmNFSeManutencaoAba>(QStringLiteral("dxBarLargeButton5"));
     ASSERT_NE(lista, nullptr);
-    EXPECT_TRUE(lista->windowTitle().startsWith(QString::fromUtf8("Manutenção de Nota Fiscal de Serviço")))
+    EXPECT_TRUE(
+        lista->windowTitle().startsWith(QString::fromUtf8("Manutenção de Nota Fiscal de Serviço")))
         << qPrintable(lista->windowTitle());
     EXPECT_EQ(lista->Lista.RecordCount(), 0);
     EXPECT_TRUE(lista->btnFechamento->isEnabled());
@@ -95,8 +101,8 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     // Each command is on the bar, or, where the bar is narrower than its commands, behind the
     // bar's extension button, which is then in view.
     const QRect barra = lista->BarraFerramenta->rect();
-    auto* extensao = lista->BarraFerramenta->findChild<QToolButton*>(
-        QStringLiteral("qt_toolbar_ext_button"));
+    auto* extensao =
+        lista->BarraFerramenta->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
     for (QAction* a : {lista->cad_Clonar, lista->btnEnviarNFSe, lista->btnRecuperarAutorizacao,
                        lista->btnCancelarNFSe, lista->btnVisualizarNFSe, lista->btnSalvarXML,
                        lista->btnEnviarEmail, lista->btnFechamento}) {
@@ -105,11 +111,53 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
         if (botao->isVisible())
             EXPECT_TRUE(barra.contains(botao->geometry())) << qPrintable(a->text());
         else
-            EXPECT_TRUE(extensao && extensao->isVisible() &&
-                        barra.contains(extensao->geometry()))
+            EXPECT_TRUE(extensao && extensao->isVisible() && barra.contains(extensao->geometry()))
                 << qPrintable(a->text());
     }
     EXPECT_LE(lista->window()->width(), 1366);
+
+    // An RPS typed in through the edit tab with the keys: the customer, the national code and
+    // the NBS from their lists, one service line, F12.
+    banco_.Exec(
+        "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_ENDERECO, "
+        "CLI_ENDNUMERO, CLI_ENDBAIRRO, CLI_ENDCEP, CLI_ENDCIDADE, CLI_ENDUF, CLI_SITUACAO) values "
+        "(7, 'AGENCIA AZUL LTDA', '11444777000161', 'RUA AUGUSTA', '50', 'CONSOLACAO', "
+        "'01305000', 'SAO PAULO', 'SP', 'L')");
+    banco_.Exec(
+        "insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_VLRUNITARIO, "
+        "PROD_TIPOITEM) values (70, 'DESENVOLVIMENTO DE SISTEMA', 1500, '09')");
+    ASSERT_TRUE(lista->cad_Novo->isEnabled());
+    lista->cad_Novo->trigger();
+    QApplication::processEvents();
+    nfse::TfrmNFSeCadastroAba* rps = lista->Editor();
+    ASSERT_NE(rps, nullptr) << qPrintable(Mensagens());
+    EXPECT_TRUE(rps->isVisible());
+    EXPECT_EQ(rps->focusWidget(), rps->Editor(QStringLiteral("DTHR_EMISSAO")));
+    const QRect salvar(rps->btConfirma->mapTo(principal_.get(), QPoint(0, 0)),
+                       rps->btConfirma->size());
+    EXPECT_TRUE(principal_->rect().contains(salvar));
+    Digitar(qobject_cast<QLineEdit*>(rps->Editor(QStringLiteral("DTHR_COMPETENCIA"))), "01082025");
+    Escolher(rps->fraCliente->Combo, 7);
+    rps->MostrarPagina(QString::fromUtf8("&2 Serviços"));
+    Escolher(qobject_cast<QComboBox*>(rps->Editor(QStringLiteral("NFSE_COD_TRIB_NACIONAL"))),
+             QStringLiteral("010101"));
+    Escolher(qobject_cast<QComboBox*>(rps->Editor(QStringLiteral("NFSE_COD_NBS"))),
+             QStringLiteral("115022000"));
+    QTest::mouseClick(rps->btIncluirServico, Qt::LeftButton);
+    auto* servico = qobject_cast<QComboBox*>(
+        rps->Grade(nfse::TConjuntoRPS::Itens)->cellWidget(rps->LinhaEmDigitacao(), 1));
+    ASSERT_NE(servico, nullptr);
+    Escolher(servico, 70);
+    QTest::keyClick(rps, Qt::Key_F12);
+    QApplication::processEvents();
+    EXPECT_EQ(lista->Editor(), nullptr) << qPrintable(Mensagens());
+    EXPECT_EQ(Valor("select count(*) from TB_RPS").toInt(), 1);
+    EXPECT_EQ(Valor("select ID_CLIENTE || '|' || VLR_LIQUIDO || '|' || NFSE_COD_TRIB_NACIONAL "
+                    "from TB_RPS")
+                  .toString(),
+              QStringLiteral("7|1500.0000|010101"));
+    ASSERT_EQ(lista->Lista.RecordCount(), 1);
+    EXPECT_TRUE(lista->btnEnviarNFSe->isEnabled());
     FecharAba(lista);
     EXPECT_TRUE(janelas_->Dialogos.isEmpty()) << qPrintable(Mensagens());
 }

@@ -24,6 +24,7 @@ inline const QString kOperacaoEmAndamento =
     QString::fromUtf8("Conclua a edição ou aguarde a operação fiscal em andamento.");
 inline const QString kAguardeTermino =
     QString::fromUtf8("Aguarde o término da operação fiscal nesta aba.");
+inline const QString kGravadoAtualize = QStringLiteral("RPS gravado. Atualize a lista. ");
 }  // namespace textos_lista_nfse
 
 enum class TComandoNFSe {

@@ -7,6 +7,7 @@
 #include "framework/startup/core/app_info.h"
 #include "framework/startup/core/app_log.h"
 #include "nfse/edicao/store/sessao_rps.h"
+#include "nfse/edicao/ui/frm_nfse_cadastro_aba.h"
 #include "nfse/telas/core/emissao_lista_nfse.h"
 #include "nfse/telas/store/emissao_lista_nfse_fx.h"
 #include "nfse/telas/store/manutencao_rps.h"
@@ -410,8 +411,9 @@ void TfrmNFSeManutencaoAba::AtualizarAcoes() {
     if (FDestruindo)
         return;
     const TEstadoListaNFSe e = EstadoAtual();
-    // The record editor comes with the RPS edit tab; until then new and edit stay off.
-    AtualizarAcoesCadastro(false, false, ComandoNFSeHabilitado(TComandoNFSe::Excluir, e));
+    AtualizarAcoesCadastro(ComandoNFSeHabilitado(TComandoNFSe::Novo, e),
+                           ComandoNFSeHabilitado(TComandoNFSe::Editar, e),
+                           ComandoNFSeHabilitado(TComandoNFSe::Excluir, e));
     const std::pair<QAction*, TComandoNFSe> comandos[] = {
         {cad_Clonar, TComandoNFSe::Clonar},
         {btnEnviarNFSe, TComandoNFSe::Enviar},
@@ -430,6 +432,58 @@ void TfrmNFSeManutencaoAba::AtualizarAcoes() {
 bool TfrmNFSeManutencaoAba::Permitido(TComandoNFSe Comando) const {
     // The button's state is no right: the state and the right are checked here again.
     return ComandoNFSeHabilitado(Comando, EstadoAtual());
+}
+
+void TfrmNFSeManutencaoAba::NovoClick() {
+    AbrirEdicao(0);
+}
+
+void TfrmNFSeManutencaoAba::EditarClick() {
+    const int codigo = CodigoSelecionado();
+    if (codigo > 0)
+        AbrirEdicao(codigo);
+}
+
+void TfrmNFSeManutencaoAba::AbrirEdicao(int Codigo) {
+    if (FEditor || CadastroExibido() || FAcaoFiscalEmCurso)
+        return;
+    // The right is checked here again, whatever the button's state.
+    if (!PermiteAcaoCadastro(Codigo == 0 ? TAcaoCadastroSimples::csIncluir
+                                         : TAcaoCadastroSimples::csEditar))
+        return;
+    FEditor = new TfrmNFSeCadastroAba(this);
+    try {
+        FEditor->Abrir(Codigo, FUsuarioCodigo, CriarSessaoRPS(FDefinicao), true);
+        MostrarCadastro(
+            FEditor, [this] { SalvarEdicao(); }, [this] { EncerrarEdicao(); });
+    } catch (...) {
+        delete FEditor.data();
+        FEditor = nullptr;
+        AtualizarAcoes();
+        throw;
+    }
+    AtualizarAcoes();
+}
+
+void TfrmNFSeManutencaoAba::EncerrarEdicao() {
+    EncerrarCadastro();
+    FEditor = nullptr;
+    AtualizarAcoes();
+}
+
+void TfrmNFSeManutencaoAba::SalvarEdicao() {
+    if (!FEditor)
+        return;
+    FEditor->Salvar();
+    if (!FEditor || !FEditor->ResultadoOK())
+        return;
+    const int codigo = FEditor->CodigoRetorno();
+    EncerrarEdicao();
+    try {
+        AtualizarLinha(codigo);
+    } catch (const std::exception& e) {
+        ExibirEstado(t::kGravadoAtualize + platform::db::ErrorText(e));
+    }
 }
 
 bool TfrmNFSeManutencaoAba::PodeFechar() const {

@@ -2,9 +2,11 @@
 
 #include "framework/forms/ui/frm_basica_manutencao.h"
 #include "framework/startup/store/dtm_conn.h"
+#include "nfse/edicao/ui/frm_nfse_cadastro_aba.h"
 #include "nfse/telas/core/regras_lista_nfse.h"
 
 #include <QDate>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -102,9 +104,12 @@ public:
     // "Buscar": the search applied with the filters of the list now shown.
     void ReaplicarBuscaPublica() { ReaplicarBusca(); }
 
-    // The hooks the base's controller calls.
-    void NovoClick() {}
-    void EditarClick() {}
+    // The hooks the base's controller calls: "Novo" edits a new RPS, "Editar" (and the double
+    // click) the selected one.
+    void NovoClick();
+    void EditarClick();
+    // The embedded edit tab, null when none is open.
+    TfrmNFSeCadastroAba* Editor() const { return FEditor; }
     void AtualizarClick();
 
     bool PodeFechar() const override;
@@ -126,6 +131,9 @@ private:
     void RecarregarComFiltrosAplicados(int Codigo);
     void AtualizarLinha(int Codigo);
     void ConferirSelecao(int Codigo, bool Emitida);
+    void AbrirEdicao(int Codigo);
+    void EncerrarEdicao();
+    void SalvarEdicao();
     void ExecutarAcaoFiscal(const std::function<void(IEmissaoListaNFSe&)>& Acao);
     bool Permitido(TComandoNFSe Comando) const;
     void Visualizar(IEmissaoListaNFSe& Emissao, int Codigo, bool Cancelada);
@@ -135,6 +143,7 @@ private:
     int CodigoSelecionado() const;
 
     QString FDefinicao;
+    QPointer<TfrmNFSeCadastroAba> FEditor;
     int FUsuarioCodigo = 0;
     std::unique_ptr<TManutencaoRPSFireDAC> FPersistencia;
     std::unique_ptr<TSessaoRPSFireDAC> FSessaoLeitura;

@@ -5,16 +5,19 @@
 #include "nfse/telas/ui/frm_nfse_manutencao_aba.h"
 
 #include "framework/testing/servico_teste.h"
+#include "nfse/edicao/ui/frm_nfse_cadastro_aba.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "nfse/telas/core/emissao_lista_nfse.h"
 #include "nfse/telas/ui/frm_nfse_cancelamento.h"
 #include "platform/ui/grade_dados.h"
+#include "registrations/customers/ui/frm_cliente_busca.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/janela_modal.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -437,6 +440,58 @@ TEST_F(FrmNFSeManutencaoAbaTest, DeleteAndCopyAskFirstAndACopyOutsideThePeriodIs
         UltimaMensagem(),
         QStringLiteral("RPS %1 criado. Consulte pela data de cadastro para localizar a cópia.")
             .arg(copia));
+}
+
+TEST_F(FrmNFSeManutencaoAbaTest, NewEditsAnRPSInTheEmbeddedTabAndTheSavedRowShows) {
+    banco_->Exec(
+        "update or insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_VLRUNITARIO, "
+        "PROD_TIPOITEM) values (1, 'CONSULTORIA', 150, '09') matching (PROD_IDPRODUTO)");
+    registrations::TfraSeletorCliente::DefinirPesquisa([] { return 0; });
+    auto aba = Abrir();
+    ASSERT_TRUE(aba->cad_Novo->isEnabled());
+    EXPECT_FALSE(aba->cad_Editar->isEnabled());
+    aba->cad_Novo->trigger();
+    TfrmNFSeCadastroAba* editor = aba->Editor();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(aba->CadastroExibido(), editor);
+    EXPECT_TRUE(editor->isVisible());
+    // While the tab is open nothing else starts: new, edit and the fiscal commands are off.
+    EXPECT_FALSE(aba->cad_Novo->isEnabled());
+    EXPECT_FALSE(aba->btnVerificarStatus->isEnabled());
+    aba->cad_Novo->trigger();
+    EXPECT_EQ(aba->Editor(), editor);
+
+    editor->Digitar("DTHR_COMPETENCIA", QStringLiteral("01/08/2025"));
+    editor->Digitar("NFSE_COD_TRIB_NACIONAL", QStringLiteral("010101"));
+    editor->Digitar("NFSE_COD_NBS", QStringLiteral("115022000"));
+    editor->fraCliente->Combo->setCurrentIndex(editor->fraCliente->Combo->findData(5));
+    editor->btIncluirServico->click();
+    editor->DigitarCelula(TConjuntoRPS::Itens, 0, QStringLiteral("ID_PRODUTO"), 1);
+    editor->btConfirma->click();
+    ASSERT_FALSE(aba->Editor()) << UltimaMensagem().toStdString();
+    const int codigo =
+        banco_->Scalar("select max(ID_RPS) from TB_RPS where NFSE_COD_NBS = '115022000'").toInt();
+    ASSERT_GT(codigo, 0);
+    ASSERT_TRUE(aba->Lista.Locate({QStringLiteral("ID_RPS")}, {codigo}));
+    EXPECT_EQ(aba->Lista.Value(QStringLiteral("VLR_LIQUIDO")).value<Currency>().ToString(2),
+              QStringLiteral("150,00"));
+    EXPECT_TRUE(aba->cad_Novo->isEnabled());
+
+    // "Editar" opens the selected RPS; "Cancelar" closes the tab and nothing is written.
+    ASSERT_TRUE(Selecionar(*aba, codigo));
+    ASSERT_TRUE(aba->cad_Editar->isEnabled());
+    aba->cad_Editar->trigger();
+    ASSERT_TRUE(aba->Editor());
+    EXPECT_EQ(aba->Editor()->Sessao().Mestre().Value(0, QStringLiteral("ID_RPS")).toInt(), codigo);
+    aba->Editor()->btCancela->click();
+    EXPECT_FALSE(aba->Editor());
+
+    // Without the insert right "Novo" opens nothing, even forced on.
+    auto leitura = Abrir({TAcaoCadastroSimples::csEditar});
+    EXPECT_FALSE(leitura->cad_Novo->isEnabled());
+    leitura->NovoClick();
+    EXPECT_FALSE(leitura->Editor());
+    registrations::TfraSeletorCliente::DefinirPesquisa({});
 }
 
 }  // namespace
