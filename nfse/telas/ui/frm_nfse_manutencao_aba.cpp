@@ -59,6 +59,22 @@ TDateTime ParaTDateTime(const QDate& d) {
     throw platform::db::DbError(texto);
 }
 
+// The end of a fiscal action, whatever its outcome: the wait window closed and, when given, the
+// component's document list cleared.
+struct TFimAcaoFiscal {
+    IEmissaoListaNFSe* Documentos;
+    ~TFimAcaoFiscal() {
+        if (Documentos) {
+            try {
+                Documentos->Limpar();
+            } catch (...) {
+                // The action's own outcome is what the user is told.
+            }
+        }
+        TMensagemControl::FecharAguardar();
+    }
+};
+
 }  // namespace
 
 TfrmNFSeManutencaoAba::TServicos& TfrmNFSeManutencaoAba::Servicos() {
@@ -568,9 +584,7 @@ void TfrmNFSeManutencaoAba::EnviarClick() {
     const int codigo = CodigoSelecionado();
     ExecutarAcaoFiscal([this, codigo](IEmissaoListaNFSe& emissao) {
         ConferirSelecao(codigo, false);
-        struct FecharEspera {
-            ~FecharEspera() { TMensagemControl::FecharAguardar(); }
-        } fechar;
+        const TFimAcaoFiscal fim{nullptr};
         bool autorizada = false;
         bool gravada = false;
         try {
@@ -621,16 +635,7 @@ void TfrmNFSeManutencaoAba::RecuperarClick() {
         return;
     const int codigo = CodigoSelecionado();
     ExecutarAcaoFiscal([this, codigo](IEmissaoListaNFSe& emissao) {
-        struct LimparDocumentos {
-            IEmissaoListaNFSe& e;
-            ~LimparDocumentos() {
-                try {
-                    e.Limpar();
-                } catch (...) {
-                }
-                TMensagemControl::FecharAguardar();
-            }
-        } limpar{emissao};
+        const TFimAcaoFiscal fim{&emissao};
         ConferirSelecao(codigo, false);
         emissao.Configurar();
         emissao.RecuperarAutorizacao(codigo);
@@ -646,9 +651,7 @@ void TfrmNFSeManutencaoAba::CancelarClick() {
     const int codigo = CodigoSelecionado();
     const QString numero = Valor("ID_NFSE").toString();
     ExecutarAcaoFiscal([this, codigo, numero](IEmissaoListaNFSe& emissao) {
-        struct FecharEspera {
-            ~FecharEspera() { TMensagemControl::FecharAguardar(); }
-        } fechar;
+        const TFimAcaoFiscal fim{nullptr};
         ConferirSelecao(codigo, true);
         emissao.Configurar();
         // A request sent before whose answer was never recorded: its outcome is asked first.
@@ -708,9 +711,7 @@ void TfrmNFSeManutencaoAba::VisualizarClick() {
     const int codigo = CodigoSelecionado();
     const bool cancelada = !Valor("DTHR_CANCELAMENTO").isNull();
     ExecutarAcaoFiscal([this, codigo, cancelada](IEmissaoListaNFSe& emissao) {
-        struct FecharEspera {
-            ~FecharEspera() { TMensagemControl::FecharAguardar(); }
-        } fechar;
+        const TFimAcaoFiscal fim{nullptr};
         emissao.Configurar();
         Visualizar(emissao, codigo, cancelada);
     });
@@ -724,16 +725,7 @@ void TfrmNFSeManutencaoAba::EnviarEmailClick() {
     const int codigo = CodigoSelecionado();
     const QString email = Valor("CLI_EMAIL").toString().trimmed();
     ExecutarAcaoFiscal([this, codigo, email](IEmissaoListaNFSe& emissao) {
-        struct LimparDocumentos {
-            IEmissaoListaNFSe& e;
-            ~LimparDocumentos() {
-                try {
-                    e.Limpar();
-                } catch (...) {
-                }
-                TMensagemControl::FecharAguardar();
-            }
-        } limpar{emissao};
+        const TFimAcaoFiscal fim{&emissao};
         emissao.Configurar();
         TfrmNFSeEnviarEmail dialogo(this, emissao);
         dialogo.FXML = FPersistencia->ObterXML(codigo, QString());
@@ -746,9 +738,7 @@ void TfrmNFSeManutencaoAba::VerificarStatusClick() {
     if (!Permitido(TComandoNFSe::VerificarStatus))
         return;
     ExecutarAcaoFiscal([](IEmissaoListaNFSe& emissao) {
-        struct FecharEspera {
-            ~FecharEspera() { TMensagemControl::FecharAguardar(); }
-        } fechar;
+        const TFimAcaoFiscal fim{nullptr};
         emissao.Configurar();
         const TResultadoVerificacaoNFSe r = emissao.VerificarStatus();
         if (!r.Erros.isEmpty())
