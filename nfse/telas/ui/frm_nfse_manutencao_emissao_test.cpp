@@ -8,11 +8,17 @@
 #include "nfse/emissao_dm/store/testing/modulo_emissao_teste.h"
 #include "nfse/telas/store/emissao_lista_nfse_fx.h"
 #include "nfse/telas/ui/frm_nfse_cancelamento.h"
+#include "nfse/telas/ui/frm_nfse_enviar_email.h"
 #include "nfse/telas/ui/frm_nfse_manutencao_aba.h"
+#include "platform/net/testing/mime_reader.h"
+#include "platform/net/testing/smtp_sink.h"
+#include "platform/net/testing/test_pki.h"
 #include "testsupport/janela_modal.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -105,6 +111,70 @@ TEST_F(ListaNFSeNaBancada, SentAuthorisedPreviewedThenCancelledWithTheDialogsRea
     aba.AtualizarAcoes();
     EXPECT_FALSE(aba.btnCancelarNFSe->isEnabled());
     EXPECT_FALSE(OperacaoFiscalNFSeEmCurso());
+}
+
+// "Enviar por e-mail" of the list: the dialog opens on the taker's stored address (none here),
+// the module's empty-recipient message shows inside the dialog's text and it stays open; an
+// address typed in capitals reaches the SMTP sink in lower case, with the PDF and the reading
+// confirmation the two boxes asked for.
+TEST_F(ListaNFSeNaBancada, TheEmailDialogSendsTheAuthorisedNfseThroughTheModule) {
+    library::teste::GarantirAplicacao();
+    dfe::testing::SaidaGravada saida;
+    const int rps = RPS();
+    ASSERT_TRUE(AutorizacaoConfirmada(dm_.Emitir(rps, *conexao_)));
+    dm_.DANFSe().MostraPreview = false;
+    dm_.DANFSe().SetPathPDF(programa_.filePath(QStringLiteral("pdf")));
+    platform::net::testing::TestPki pki("Autoridade SMTP NFSe");
+    platform::net::testing::SmtpSinkOptions o;
+    o.tls = platform::net::testing::SmtpSinkOptions::Tls::StartTls;
+    o.certFile = pki.ServerCertFile();
+    o.keyFile = pki.ServerKeyFile();
+    platform::net::testing::SmtpSink sink(o);
+    platform::net::SmtpSettings smtp = dm_.Email().settings();
+    smtp.host = QStringLiteral("127.0.0.1");
+    smtp.port = sink.port();
+    smtp.user = QStringLiteral("usuario");
+    smtp.password = QStringLiteral("senha");
+    smtp.ssl = false;
+    smtp.tls = true;
+    smtp.caBundle = pki.CaFile();
+    smtp.timeoutMs = 5000;
+    smtp.attempts = 1;
+    dm_.Email().setSettings(smtp);
+    dm_.Email().message().from = {QStringLiteral("nfse@estudioluz.com.br"),
+                                  teste::Prestador().RazaoSocial};
+
+    TfrmNFSeManutencaoAba aba(nullptr, framework::kDefinicaoConexao);
+    aba.AbrirParaUsuario({framework::TAcaoCadastroSimples::csEditar}, false, 1);
+    aba.show();
+    ASSERT_TRUE(aba.Lista.Locate({QStringLiteral("ID_RPS")}, {rps}));
+    aba.AtualizarAcoes();
+    ASSERT_TRUE(aba.btnEnviarEmail->isEnabled());
+    bool abertaAposErro = false;
+    QString erro;
+    testsupport::QuandoModal<TfrmNFSeEnviarEmail>([&](TfrmNFSeEnviarEmail& d) {
+        EXPECT_TRUE(d.edEmailDestinatario->text().isEmpty());
+        QTest::keyClick(&d, Qt::Key_F12);
+        abertaAposErro = d.isVisible();
+        erro = janelas_->Dialogos.isEmpty() ? QString() : janelas_->Dialogos.last().Mensagem;
+        QTest::keyClicks(d.edEmailDestinatario, QStringLiteral("Cliente@Tomador.COM.BR"));
+        d.ckConfirmarLeitura->setChecked(true);
+        QTest::keyClick(&d, Qt::Key_F12);
+    });
+    aba.btnEnviarEmail->trigger();
+    EXPECT_TRUE(abertaAposErro);
+    EXPECT_EQ(erro, QStringLiteral("Nao foi possivel enviar a NFS-e por e-mail:\r\n"
+                                   "Informe o e-mail do destinatario."));
+    const auto sessoes = sink.sessions();
+    ASSERT_EQ(sessoes.size(), 1) << qPrintable(Mensagens());
+    ASSERT_EQ(sessoes[0].recipients.size(), 1);
+    EXPECT_TRUE(sessoes[0].recipients[0].contains("cliente@tomador.com.br"));
+    const QByteArray dados = sessoes[0].data;
+    EXPECT_TRUE(dados.contains("Disposition-Notification-To"));
+    EXPECT_TRUE(dados.contains(".pdf"));
+    EXPECT_TRUE(dados.contains("-nfse.xml"));
+    EXPECT_TRUE(Mensagens().contains(QStringLiteral("E-mail enviado com sucesso.")))
+        << qPrintable(Mensagens());
 }
 
 }  // namespace
