@@ -3,10 +3,16 @@
 // master's session, and what the program's connection finds of the service invoices (the RPS
 // tables, empty, and the national service and NBS codes the lookups offer).
 #include "apps/backoffice/jornada_backoffice.h"
+#include "bo_caminhos.h"
+#include "dfe/report/core/testing/saida_gravada.h"
 #include "framework/company/ui/frm_empresa_cadastro.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "nfse/edicao/ui/frm_nfse_cadastro_aba.h"
+#include "nfse/emissao_dm/store/testing/bancada_emissao_teste.h"
+#include "nfse/telas/store/emissao_lista_nfse_fx.h"
+#include "nfse/telas/ui/frm_nfse_cancelamento.h"
 #include "nfse/telas/ui/frm_nfse_manutencao_aba.h"
+#include "nfse/telas/ui/frm_rel_fechamento_nfse.h"
 #include "platform/db/connection.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 
@@ -14,11 +20,20 @@
 #include <QToolButton>
 
 #include <QAction>
+#include <QPlainTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace backoffice::teste {
 namespace {
+
+// The session's emission module as the NFS-e tests configure it against the national
+// service's fake; its set-up from the configuration rows is tried by those tests.
+class EmissaoDaBancada : public nfse::TEmissaoListaNFSeFx {
+public:
+    using nfse::TEmissaoListaNFSeFx::TEmissaoListaNFSeFx;
+    void Configurar() override {}
+};
 
 class JornadaNFSe : public JornadaBackoffice {
 protected:
@@ -122,10 +137,17 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
         "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_ENDERECO, "
         "CLI_ENDNUMERO, CLI_ENDBAIRRO, CLI_ENDCEP, CLI_ENDCIDADE, CLI_ENDUF, CLI_SITUACAO) values "
         "(7, 'AGENCIA AZUL LTDA', '11444777000161', 'RUA AUGUSTA', '50', 'CONSOLACAO', "
-        "'01305000', 'SAO PAULO', 'SP', 'L')");
+        "'01305000', :CIDADE, 'SP', 'L')",
+        {QString::fromUtf8("São Paulo")});
     banco_.Exec(
         "insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_VLRUNITARIO, "
-        "PROD_TIPOITEM) values (70, 'DESENVOLVIMENTO DE SISTEMA', 1500, '09')");
+        "PROD_TIPOITEM, CCLASSTRIB) values (70, 'DESENVOLVIMENTO DE SISTEMA', 1500, '09', "
+        "'000001')");
+    // The IBS/CBS rule of the service's classification in force.
+    banco_.Exec(
+        "insert into TB_RTC_REGRA (CCLASSTRIB, DESCRICAO, DT_INI_VIGENCIA, CST_IBSCBS, ALIQ_IBSUF, "
+        "ALIQ_IBSMUN, ALIQ_CBS, NFSE_CINDOP, NFSE_IND_FINAL) values ('000001', 'TRIBUTACAO "
+        "INTEGRAL', '2025-01-01', '000', 0.1, 0, 0.9, '100301', '0')");
     ASSERT_TRUE(lista->cad_Novo->isEnabled());
     lista->cad_Novo->trigger();
     QApplication::processEvents();
@@ -136,7 +158,9 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     const QRect salvar(rps->btConfirma->mapTo(principal_.get(), QPoint(0, 0)),
                        rps->btConfirma->size());
     EXPECT_TRUE(principal_->rect().contains(salvar));
-    Digitar(qobject_cast<QLineEdit*>(rps->Editor(QStringLiteral("DTHR_COMPETENCIA"))), "01082025");
+    // The competence of this month: the IBS/CBS of the reform apply.
+    Digitar(qobject_cast<QLineEdit*>(rps->Editor(QStringLiteral("DTHR_COMPETENCIA"))),
+            QDate::currentDate().toString(QStringLiteral("01MMyyyy")));
     Escolher(rps->fraCliente->Combo, 7);
     rps->MostrarPagina(QString::fromUtf8("&2 Serviços"));
     Escolher(qobject_cast<QComboBox*>(rps->Editor(QStringLiteral("NFSE_COD_TRIB_NACIONAL"))),
@@ -158,6 +182,62 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
               QStringLiteral("7|1500.0000|010101"));
     ASSERT_EQ(lista->Lista.RecordCount(), 1);
     EXPECT_TRUE(lista->btnEnviarNFSe->isEnabled());
+    EXPECT_TRUE(janelas_->Dialogos.isEmpty()) << qPrintable(Mensagens());
+
+    // "Enviar NFS-e": the DPS reaches the national service's fake, the NFS-e is stored and its
+    // DANFSe previewed.
+    nfse::library::teste::GarantirAplicacao();
+    QTemporaryDir programaNFSe, confiancaNFSe;
+    nfse::TdmNFSeEmissaoFx dm;
+    const auto srv = ::nfse::teste::ConfigurarModuloNaBancada(dm, bo_caminhos::DFE_SCHEMAS_DIR(),
+                                                              programaNFSe, confiancaNFSe);
+    ASSERT_FALSE(HasFailure());
+    dm.DANFSe().MostraPreview = false;
+    EmissaoDaBancada emissao(dm);
+    nfse::TfrmNFSeManutencaoAba::TServicos servicos;
+    servicos.Emissao = [&emissao]() -> nfse::IEmissaoListaNFSe* { return &emissao; };
+    nfse::TfrmNFSeManutencaoAba::DefinirServicos(servicos);
+    dfe::testing::SaidaGravada saida;
+    const int codigo = Valor("select ID_RPS from TB_RPS").toInt();
+    ASSERT_TRUE(lista->Lista.Locate({QStringLiteral("ID_RPS")}, {codigo}));
+    lista->AtualizarAcoes();
+    lista->btnEnviarNFSe->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(srv->Autorizadas().size(), 1u) << qPrintable(Mensagens());
+    EXPECT_FALSE(Valor("select ID_NFSE from TB_RPS").isNull()) << qPrintable(Mensagens());
+    EXPECT_EQ(saida.trabalhos.size(), 1u) << qPrintable(Mensagens());
+    janelas_->Dialogos.clear();
+
+    // "Cancelar NFS-e" through its dialog, with the keys: reason 3 and a two-line
+    // justification, which the service receives as one line.
+    ASSERT_TRUE(lista->Lista.Locate({QStringLiteral("ID_RPS")}, {codigo}));
+    lista->AtualizarAcoes();
+    ASSERT_TRUE(lista->btnCancelarNFSe->isEnabled());
+    NaJanelaModal<nfse::TfrmNFSEcancelamento>([](nfse::TfrmNFSEcancelamento& d) {
+        QTest::keyClick(d.EdtMotivo, Qt::Key_Down);
+        QTest::keyClick(d.EdtMotivo, Qt::Key_Down);
+        QTest::keyClick(d.EdtMotivo, Qt::Key_Down);
+        d.MemJustificativa->setFocus();
+        QTest::keyClicks(d.MemJustificativa, QStringLiteral("Servico faturado"));
+        QTest::keyClick(d.MemJustificativa, Qt::Key_Return);
+        QTest::keyClicks(d.MemJustificativa, QStringLiteral("em duplicidade"));
+        QTest::keyClick(&d, Qt::Key_F12);
+    });
+    lista->btnCancelarNFSe->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(srv->Eventos().size(), 1u) << qPrintable(Mensagens());
+    EXPECT_TRUE(srv->Eventos()[0].pedido.contains("SERVICO FATURADO;EM DUPLICIDADE"));
+    EXPECT_FALSE(Valor("select DTHR_CANCELAMENTO from TB_RPS").isNull()) << qPrintable(Mensagens());
+    EXPECT_TRUE(Mensagens().contains(QStringLiteral("NFS-e cancelada com sucesso!")))
+        << qPrintable(Mensagens());
+    janelas_->Dialogos.clear();
+
+    // "Fechamento" opens the closing report in its tab under the NFS-e menu item's right.
+    lista->btnFechamento->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(principal_->findChildren<nfse::TfrmRelFechamentoNFSe*>().size(), 1)
+        << qPrintable(Mensagens());
+    nfse::TfrmNFSeManutencaoAba::DefinirServicos({});
     FecharAba(lista);
     EXPECT_TRUE(janelas_->Dialogos.isEmpty()) << qPrintable(Mensagens());
 }

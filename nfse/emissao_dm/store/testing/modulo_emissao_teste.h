@@ -2,115 +2,22 @@
 // The emission data module configured against the fake of the national service, on a database
 // of its own: the fixture of the module's tests and of the NFS-e list's (test support).
 
-#include <gtest/gtest.h>
-
-#include <sys/types.h>
-#include <unistd.h>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <csignal>
-
 #include "bo_caminhos.h"
-#include "framework/messages/core/tipos_mensagem.h"
-#include "invoicing/nfeconfig/testing/banco_configuracao_teste.h"
-#include "nfse/emissao/store/autorizacao_repositorio.h"
-#include "nfse/emissao_dm/store/configuracao_emissao_nfse.h"
-#include "nfse/emissao_dm/store/nfse_emissao_fx.h"
-#include "nfse/library/component/core/fx_nfsex.h"
-#include "nfse/library/component/core/notas_fiscais.h"
-#include "nfse/library/danfse/core/danfse_rl.h"
-#include "nfse/library/danfse/core/testing/danfse_teste.h"
-#include "nfse/library/national/core/provedor_padrao_nacional.h"
-#include "nfse/library/national/core/testing/bancada_nacional.h"
-#include "nfse/library/national/core/testing/emissao_nacional_teste.h"
-#include "nfse/rps/core/calculo_nfse.h"
-#include "nfse/rps/store/testing/banco_rps_teste.h"
-#include "platform/db/connection.h"
-#include "platform/net/smtp_mailer.h"
-#include "platform/net/testing/mime_reader.h"
-#include "platform/net/testing/smtp_sink.h"
-#include "platform/net/testing/test_pki.h"
-#include "testsupport/banco_teste.h"
-#include "testsupport/processo_filho.h"
-#include "testsupport/relay_tcp.h"
+#include "nfse/emissao_dm/store/testing/bancada_emissao_teste.h"
 
 namespace nfse::teste {
 
 namespace lib = library;
 using platform::base::Currency;
 
-inline Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
-
-inline std::string Falha(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const framework::EInvalidOpException& e) {
-        return "invalid: " + e.Mensagem().toStdString();
-    } catch (const EAutorizacaoNFSeNaoGravada& e) {
-        return "not recorded: " + e.Mensagem().toStdString();
-    } catch (const std::exception& e) {
-        return std::string("other: ") + e.what();
-    }
-    return {};
-}
-
-inline TDadosPrestadorNFSe Prestador() {
-    TDadosPrestadorNFSe p;
-    p.CNPJ = QStringLiteral("11222333000181");
-    p.RazaoSocial = QStringLiteral("ESTUDIO LUZ SERVICOS DIGITAIS LTDA");
-    p.InscricaoMunicipal = QStringLiteral("12345678");
-    p.Cidade = QString::fromUtf8("São Paulo");
-    p.CodigoMunicipio = 3550308;
-    p.CodigoUF = 35;
-    p.AliquotaSimplesNacional = M("6");
-    return p;
-}
-
 class ModuloEmissaoTeste : public ::testing::Test {
 protected:
     void SetUp() override {
-        lib::RegistrarProvedoresNFSe();
-        const lib::teste::CertificadosBancada cert = lib::teste::CertificadosDaPki();
-        srv_ = std::make_unique<lib::testing::ServicoNacionalFake>(
-            cert.certServidor, cert.chaveServidor, cert.caClientes);
-        srv_->AtenderComoServico(&lib::teste::AssinarComoAutoridade);
-        srv_->AtenderEventos(&lib::teste::AssinarEventoComoAutoridade);
-        // The program folder: its schemas as the programs ship them.
-        ASSERT_TRUE(QFile::link(QFileInfo(bo_caminhos::NFSE_SCHEMAS_PROGRAMA()).absolutePath(),
-                                programa_.filePath(QStringLiteral("SCHEMAS"))));
-        for (const auto& [origem, nome] :
-             {std::pair{lib::testing::Pki().clientes.CaFile(), "empresas.pem"},
-              std::pair{lib::teste::FabricaAutoridadeNacional().CaFile(), "nacional.pem"}})
-            ASSERT_TRUE(QFile::copy(origem, confianca_.filePath(QString::fromLatin1(nome))));
-        TParametrosConfiguracaoNFSe p;
-        p.DiretorioAplicacao = programa_.path();
-        p.CNPJPrestador = Prestador().CNPJ;
-        p.RazaoSocialPrestador = Prestador().RazaoSocial;
-        p.CodigoMunicipioPrestador = 3550308;
-        p.CidadePrestador = Prestador().Cidade;
-        p.Producao = true;
-        p.ArquivoCA = cert.caServidor;
-        p.PastaConfianca = confianca_.path();
-        dm_.Configurar(p, Prestador());
-        // The company's certificate, and the provider pointed at the fake.
-        dfe::TDFeSSL& ssl = dm_.FxNFSe1().SSL();
-        ssl.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        ssl.SetDadosPFX(cert.pfxCliente);
-        ssl.SetSenha(cert.senhaCliente);
-        auto provedor =
-            std::dynamic_pointer_cast<lib::TFxNFSeProviderPadraoNacional>(dm_.FxNFSe1().Provider());
-        ASSERT_TRUE(provedor);
-        for (lib::TWebserviceInfo* w : {&provedor->ConfigWebServices().Producao(),
-                                        &provedor->ConfigWebServices().Homologacao()})
-            for (QString* u : {&w->Recepcionar, &w->GerarNFSe, &w->ConsultarNFSeRps,
-                               &w->ConsultarNFSePorChave, &w->ObterDANFSE, &w->EnviarEvento,
-                               &w->ConsultarEvento, &w->ConsultarParam, &w->TesteEnvio})
-                *u = srv_->Url();
+        srv_ = ConfigurarModuloNaBancada(
+            dm_, QFileInfo(bo_caminhos::NFSE_SCHEMAS_PROGRAMA()).absolutePath(), programa_,
+            confianca_);
+        if (HasFailure())
+            return;
         conexao_ = std::make_unique<platform::db::Connection>(banco_.Params());
         banco_.Exec(
             QStringLiteral("insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO) "
