@@ -1,7 +1,11 @@
 // A service company's first NFS-e day through backoffice's own windows, offscreen at 1366x768,
 // on a database as dbinit makes it: the company typed into its window at the first start, the
-// master's session, and what the program's connection finds of the service invoices (the RPS
-// tables, empty, and the national service and NBS codes the lookups offer).
+// master's session, the RPS tables and national codes the program's connection finds, and from
+// the menu's NFS-e list: an RPS typed in the edit tab and saved, sent to the national service's
+// fake, stored and previewed, e-mailed to an SMTP sink, its XML saved, cancelled through the
+// dialog, opened read-only, copied and the copy deleted, and the closing report opened. The
+// emission module is configured against the fake as the NFS-e tests configure it; its set-up
+// from the configuration rows is tried by those tests.
 #include "apps/backoffice/jornada_backoffice.h"
 #include "bo_caminhos.h"
 #include "dfe/report/core/testing/saida_gravada.h"
@@ -11,15 +15,22 @@
 #include "nfse/emissao_dm/store/testing/bancada_emissao_teste.h"
 #include "nfse/telas/store/emissao_lista_nfse_fx.h"
 #include "nfse/telas/ui/frm_nfse_cancelamento.h"
+#include "nfse/telas/ui/frm_nfse_enviar_email.h"
 #include "nfse/telas/ui/frm_nfse_manutencao_aba.h"
 #include "nfse/telas/ui/frm_rel_fechamento_nfse.h"
 #include "platform/db/connection.h"
+#include "platform/net/smtp_mailer.h"
+#include "platform/net/testing/smtp_sink.h"
+#include "platform/net/testing/test_pki.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 
 #include <QTableWidget>
 #include <QToolButton>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -208,6 +219,56 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     EXPECT_EQ(saida.trabalhos.size(), 1u) << qPrintable(Mensagens());
     janelas_->Dialogos.clear();
 
+    // "Enviar por e-mail": the dialog on the taker's address, typed in capitals, sent in lower
+    // case to the SMTP sink with the NFS-e.
+    platform::net::testing::TestPki pki("Autoridade SMTP NFSe");
+    platform::net::testing::SmtpSinkOptions opcoes;
+    opcoes.tls = platform::net::testing::SmtpSinkOptions::Tls::StartTls;
+    opcoes.certFile = pki.ServerCertFile();
+    opcoes.keyFile = pki.ServerKeyFile();
+    platform::net::testing::SmtpSink sink(opcoes);
+    platform::net::SmtpSettings smtp = dm.Email().settings();
+    smtp.host = QStringLiteral("127.0.0.1");
+    smtp.port = sink.port();
+    smtp.user = QStringLiteral("usuario");
+    smtp.password = QStringLiteral("senha");
+    smtp.ssl = false;
+    smtp.tls = true;
+    smtp.caBundle = pki.CaFile();
+    smtp.timeoutMs = 5000;
+    smtp.attempts = 1;
+    dm.Email().setSettings(smtp);
+    dm.Email().message().from = {QStringLiteral("nfse@estudioluz.com.br"),
+                                 QStringLiteral("ESTUDIO LUZ SERVICOS DIGITAIS LTDA")};
+    dm.DANFSe().SetPathPDF(programaNFSe.filePath(QStringLiteral("pdf")));
+    ASSERT_TRUE(lista->Lista.Locate({QStringLiteral("ID_RPS")}, {codigo}));
+    lista->AtualizarAcoes();
+    ASSERT_TRUE(lista->btnEnviarEmail->isEnabled());
+    NaJanelaModal<nfse::TfrmNFSeEnviarEmail>([](nfse::TfrmNFSeEnviarEmail& d) {
+        d.edEmailDestinatario->selectAll();
+        QTest::keyClicks(d.edEmailDestinatario, QStringLiteral("Financeiro@AgenciaAzul.com.br"));
+        QTest::keyClick(&d, Qt::Key_F12);
+    });
+    lista->btnEnviarEmail->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(sink.sessions().size(), 1) << qPrintable(Mensagens());
+    EXPECT_TRUE(sink.sessions()[0].recipients[0].contains("financeiro@agenciaazul.com.br"));
+    EXPECT_TRUE(sink.sessions()[0].data.contains("-nfse.xml"));
+    EXPECT_TRUE(Mensagens().contains(QStringLiteral("E-mail enviado com sucesso.")))
+        << qPrintable(Mensagens());
+    janelas_->Dialogos.clear();
+
+    // "Salvar XML" writes the NFS-e as it is stored.
+    QTemporaryDir pastaXML;
+    const QString arquivoXML = pastaXML.filePath(QStringLiteral("nota.xml"));
+    servicos.SalvarArquivoXML = [&arquivoXML](const QString&) { return arquivoXML; };
+    nfse::TfrmNFSeManutencaoAba::DefinirServicos(servicos);
+    lista->btnSalvarXML->trigger();
+    QFile salvo(arquivoXML);
+    ASSERT_TRUE(salvo.open(QIODevice::ReadOnly)) << qPrintable(Mensagens());
+    EXPECT_EQ(salvo.readAll(), srv->Autorizadas()[0].nfse);
+    janelas_->Dialogos.clear();
+
     // "Cancelar NFS-e" through its dialog, with the keys: reason 3 and a two-line
     // justification, which the service receives as one line.
     ASSERT_TRUE(lista->Lista.Locate({QStringLiteral("ID_RPS")}, {codigo}));
@@ -230,6 +291,32 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     EXPECT_FALSE(Valor("select DTHR_CANCELAMENTO from TB_RPS").isNull()) << qPrintable(Mensagens());
     EXPECT_TRUE(Mensagens().contains(QStringLiteral("NFS-e cancelada com sucesso!")))
         << qPrintable(Mensagens());
+    janelas_->Dialogos.clear();
+
+    // The cancelled NFS-e opens read-only in its tab.
+    ASSERT_TRUE(lista->Lista.Locate({QStringLiteral("ID_RPS")}, {codigo}));
+    lista->AtualizarAcoes();
+    lista->cad_Editar->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(lista->Editor(), nullptr) << qPrintable(Mensagens());
+    EXPECT_FALSE(lista->Editor()->btConfirma->isEnabled());
+    QTest::keyClick(lista->Editor(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(lista->Editor(), nullptr);
+
+    // A copy of it from the list, then the copy deleted.
+    ASSERT_TRUE(lista->Lista.Locate({QStringLiteral("ID_RPS")}, {codigo}));
+    lista->AtualizarAcoes();
+    janelas_->ResponderDialogo(framework::mrYes);
+    lista->cad_Clonar->trigger();
+    EXPECT_EQ(Valor("select count(*) from TB_RPS").toInt(), 2) << qPrintable(Mensagens());
+    const int copia = Valor("select max(ID_RPS) from TB_RPS").toInt();
+    ASSERT_TRUE(lista->Lista.Locate({QStringLiteral("ID_RPS")}, {copia}));
+    lista->AtualizarAcoes();
+    ASSERT_TRUE(lista->cad_Excluir->isEnabled());
+    janelas_->ResponderDialogo(framework::mrYes);
+    lista->cad_Excluir->trigger();
+    EXPECT_EQ(Valor("select count(*) from TB_RPS").toInt(), 1) << qPrintable(Mensagens());
     janelas_->Dialogos.clear();
 
     // "Fechamento" opens the closing report in its tab under the NFS-e menu item's right.
