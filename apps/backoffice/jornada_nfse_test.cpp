@@ -22,6 +22,7 @@
 #include "platform/net/smtp_mailer.h"
 #include "platform/net/testing/smtp_sink.h"
 #include "platform/net/testing/test_pki.h"
+#include "platform/report/testing/test_app.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 
 #include <QTableWidget>
@@ -304,26 +305,47 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     QApplication::processEvents();
     EXPECT_EQ(lista->Editor(), nullptr);
 
-    // A copy of it from the list, then the copy deleted.
-    ASSERT_TRUE(lista->Lista.Locate({QStringLiteral("ID_RPS")}, {codigo}));
-    lista->AtualizarAcoes();
-    janelas_->ResponderDialogo(framework::mrYes);
-    lista->cad_Clonar->trigger();
-    EXPECT_EQ(Valor("select count(*) from TB_RPS").toInt(), 2) << qPrintable(Mensagens());
-    const int copia = Valor("select max(ID_RPS) from TB_RPS").toInt();
-    ASSERT_TRUE(lista->Lista.Locate({QStringLiteral("ID_RPS")}, {copia}));
-    lista->AtualizarAcoes();
+    // A copy of it from the list, then the copy deleted; a second copy is sent and authorised.
+    const auto copiar = [&]() -> int {
+        lista->RecarregarComFiltrosAplicadosPublico();
+        EXPECT_TRUE(lista->Lista.Locate({QStringLiteral("ID_RPS")}, {codigo}));
+        lista->AtualizarAcoes();
+        janelas_->ResponderDialogo(framework::mrYes);
+        lista->cad_Clonar->trigger();
+        const int nova = Valor("select max(ID_RPS) from TB_RPS").toInt();
+        EXPECT_GT(nova, codigo) << qPrintable(Mensagens());
+        lista->RecarregarComFiltrosAplicadosPublico();
+        EXPECT_TRUE(lista->Lista.Locate({QStringLiteral("ID_RPS")}, {nova}));
+        lista->AtualizarAcoes();
+        return nova;
+    };
+    copiar();
     ASSERT_TRUE(lista->cad_Excluir->isEnabled());
     janelas_->ResponderDialogo(framework::mrYes);
     lista->cad_Excluir->trigger();
     EXPECT_EQ(Valor("select count(*) from TB_RPS").toInt(), 1) << qPrintable(Mensagens());
+    const int segunda = copiar();
+    ASSERT_TRUE(lista->btnEnviarNFSe->isEnabled()) << qPrintable(Mensagens());
+    lista->btnEnviarNFSe->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(srv->Autorizadas().size(), 2u) << qPrintable(Mensagens());
+    EXPECT_FALSE(Valor("select ID_NFSE from TB_RPS where ID_RPS = :R", {segunda}).isNull());
     janelas_->Dialogos.clear();
 
-    // "Fechamento" opens the closing report in its tab under the NFS-e menu item's right.
+    // "Fechamento" opens the closing report in its tab under the NFS-e menu item's right: the
+    // cancelled NFS-e under "Canceladas", the second under "Vigentes".
     lista->btnFechamento->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(principal_->findChildren<nfse::TfrmRelFechamentoNFSe*>().size(), 1)
-        << qPrintable(Mensagens());
+    const auto relatorios = principal_->findChildren<nfse::TfrmRelFechamentoNFSe*>();
+    ASSERT_EQ(relatorios.size(), 1) << qPrintable(Mensagens());
+    relatorios.first()->GerarClick();
+    QTemporaryDir pastaPDF;
+    const QString pdf = pastaPDF.filePath(QStringLiteral("fechamento.pdf"));
+    ASSERT_TRUE(relatorios.first()->ExportarPDF(pdf)) << qPrintable(Mensagens());
+    const QString texto = platform::report::testing::PdfText(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Vigentes (1)"))) << qPrintable(texto);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Canceladas (1)"))) << qPrintable(texto);
+    FecharAba(relatorios.first());
     nfse::TfrmNFSeManutencaoAba::DefinirServicos({});
     FecharAba(lista);
     EXPECT_TRUE(janelas_->Dialogos.isEmpty()) << qPrintable(Mensagens());

@@ -103,6 +103,10 @@ public:
 
     // "Buscar": the search applied with the filters of the list now shown.
     void ReaplicarBuscaPublica() { ReaplicarBusca(); }
+    // The list read again with the filters now shown, the row of Codigo made current.
+    void RecarregarComFiltrosAplicadosPublico(int Codigo = 0) {
+        RecarregarComFiltrosAplicados(Codigo);
+    }
 
     // The hooks the base's controller calls: "Novo" edits a new RPS, "Editar" (and the double
     // click) the selected one.
