@@ -104,9 +104,9 @@
 #include "serviceorders/telas/ui/registrar_telas_ordem_servico.h"
 #include "tax/telas/ui/registrar_telas_tax.h"
 #include "transport/ciot/telas/ui/registro_telas_ciot.h"
+#include "transport/cte/library/conversions/core/servicos_cte.h"
 #include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
 #include "transport/mdfe/telas/ui/registro_telas_mdfe.h"
-#include "transport/cte/library/conversions/core/servicos_cte.h"
 
 #include <QMessageBox>
 #include <cstdio>
