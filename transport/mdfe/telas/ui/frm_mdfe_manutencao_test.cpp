@@ -23,6 +23,7 @@
 #include "transport/mdfe/library/core/manifestos.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
+#include "transport/mdfe/manifesto/ui/frm_mdfe_documentos_cadastro.h"
 #include "transport/testing/soap_teste.h"
 
 #include <gtest/gtest.h>
@@ -830,6 +831,71 @@ TEST_F(FrmMDFeManutencaoTest, ThePreviewPDFAndXMLFilesComeFromTheAuthorisedXML) 
             << erro.toStdString();
         EXPECT_TRUE(guardado.contains("<mdfeProc")) << n;
     }
+}
+
+TEST_F(FrmMDFeManutencaoTest, TheClosingRecordsWithoutAQueryAndAnUnknownEmitterOpensNothing) {
+    Manifesto(1);
+    auto aba = Abrir();
+    dfe::testing::SaidaGravada saida;
+    AutorizarTudo();
+    ASSERT_TRUE(Selecionar(*aba, 1));
+    Responder({framework::mrYes});
+    aba->EnviarClick();
+    ASSERT_EQ(Coluna(1, "ID_SITUACAO"), "E") << Ultima().toStdString();
+    const QString nome = framework::UsuarioSessao().Nome();
+    janelas_->Dialogos.clear();
+    Responder({framework::mrNo});
+    aba->EncerrarClick();
+    EXPECT_EQ(Ultima(),
+              QStringLiteral("%1, deseja realmente encerrar o MDF-e selecionado?").arg(nome));
+    EXPECT_EQ(aba->CadastroExibido(), nullptr);
+    Responder({framework::mrYes});
+    aba->EncerrarClick();
+    auto* tela = dynamic_cast<TfrmMDFeEncerramento*>(aba->CadastroExibido());
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->FXML, Coluna(1, "XML_STRING_PROTOCOLO"));
+    tela->Enviar = [](const TPedidoEventoMDFe&) {
+        TRetornoEventoMDFe r;
+        r.Status = 135;
+        r.Motivo = "Evento registrado e vinculado a MDF-e";
+        r.Protocolo = "935270000000078";
+        r.DataHoraProtocolo = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
+        return r;
+    };
+    const size_t pedidos = srv_->Pedidos().size();
+    janelas_->AoExibirDialogo = [](const framework::TPedidoDialogo&) { return framework::mrYes; };
+    tela->btConfirma->click();
+    janelas_->AoExibirDialogo = {};
+    QApplication::processEvents();
+    EXPECT_EQ(aba->CadastroExibido(), nullptr);
+    EXPECT_EQ(Coluna(1, "ID_SITUACAO"), "F");
+    EXPECT_EQ(aba->Lista.Value(QStringLiteral("SITUACAO")).toString(), "Encerrado");
+    EXPECT_FALSE(aba->AguardandoConsulta());
+    EXPECT_EQ(srv_->Pedidos().size(), pedidos) << "no situation query after a closing";
+    EXPECT_EQ(banco.Scalar("select count(*) from TBMDFE_EVENTO where ID_MDFE = 1").toInt(), 1);
+
+    // An emitter type of neither kind: the document and unit commands open nothing.
+    Cabecalho(7, "A", QDateTime::currentDateTime());
+    banco.Exec("update TBMDFE set ID_TIPO_EMITENTE = 2 where ID_MDFE = 7");
+    banco.Descarregamento(7, 1, "PR", 4106902);
+    banco.Documento(7, 1, "TBMDFE_CTE", ::transport::teste::Chave(71, "57"), "PR", 4106902);
+    aba->cad_Atualizar->trigger();
+    ASSERT_TRUE(Selecionar(*aba, 7));
+    EXPECT_TRUE(aba->btnDocumentos->isEnabled());
+    aba->btnDocumentos->trigger();
+    aba->btnUnidadesTransporte->trigger();
+    EXPECT_EQ(aba->CadastroExibido(), nullptr);
+    // Emitter 0: the documents tab embedded; its cancel returns to the list.
+    banco.Exec("update TBMDFE set ID_TIPO_EMITENTE = 0 where ID_MDFE = 7");
+    aba->cad_Atualizar->trigger();
+    aba->btnDocumentos->trigger();
+    auto* documentos = dynamic_cast<TfrmMDFeDocumentosCadastro*>(aba->CadastroExibido());
+    ASSERT_NE(documentos, nullptr) << Ultima().toStdString();
+    EXPECT_FALSE(aba->btnEnviar->isEnabled());
+    documentos->btCancela->click();
+    QApplication::processEvents();
+    EXPECT_EQ(aba->CadastroExibido(), nullptr);
+    EXPECT_EQ(aba->Lista.Value(QStringLiteral("ID_MDFE")).toInt(), 7);
 }
 
 }  // namespace
