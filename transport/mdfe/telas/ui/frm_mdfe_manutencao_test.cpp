@@ -898,5 +898,38 @@ TEST_F(FrmMDFeManutencaoTest, TheClosingRecordsWithoutAQueryAndAnUnknownEmitterO
     EXPECT_EQ(aba->Lista.Value(QStringLiteral("ID_MDFE")).toInt(), 7);
 }
 
+TEST_F(FrmMDFeManutencaoTest, AQueryOfADenialRecordsTheManifestAsDenied) {
+    Manifesto(1);
+    auto aba = Abrir();
+    dfe::testing::SaidaGravada saida;
+    Servidor();
+    Rotas({{"/sinc", {""}}});
+    ASSERT_TRUE(Selecionar(*aba, 1));
+    Responder({framework::mrYes});
+    aba->EnviarClick();
+    const QString chave = Coluna(1, "XML_CHAVE").trimmed();
+    ASSERT_EQ(chave.size(), 44);
+    const QString digest = Entre(Coluna(1, "XML_STRING"), "<DigestValue>", "</DigestValue>");
+    Rotas({{"/sit",
+            {Resultado("mdfeConsultaMDFResult",
+                       RetConsSit(301, "Uso Denegado: Irregularidade fiscal do emitente",
+                                  Protocolo(chave, 301, digest)))}}});
+    janelas_->Dialogos.clear();
+    aba->ConsultarClick();
+    EXPECT_EQ(UltimoTitulo(), "MDF-e denegado") << Ultima().toStdString();
+    EXPECT_EQ(Ultima(), "Chave de acesso: " + chave);
+    EXPECT_EQ(Coluna(1, "ID_SITUACAO"), "D");
+    EXPECT_EQ(aba->Lista.Value(QStringLiteral("SITUACAO")).toString(), "Denegado");
+    EXPECT_EQ(aba->gridDados->Modelo()
+                  ->data(aba->gridDados->Modelo()->index(0, 0), Qt::ForegroundRole)
+                  .value<QColor>(),
+              QColor(128, 0, 128));
+    // Nothing more to do with a denied manifest than to query it.
+    for (QAction* a :
+         {aba->btnEnviar, aba->btnCancelar, aba->btnEncerrar, aba->btnVisualizar, aba->cad_Excluir})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_TRUE(aba->btnConsultar->isEnabled());
+}
+
 }  // namespace
 }  // namespace transport
