@@ -395,6 +395,12 @@ void TfrmMDFeManutencao::AtualizarAcoes() {
     cad_Atualizar->setEnabled(ComandoMDFeHabilitado(TComandoMDFe::Atualizar, e));
 }
 
+int TfrmMDFeManutencao::Selecionados() const {
+    // The current row counts as selected while no row is marked (a refreshed list).
+    const int marcados = gridDados->QuantidadeSelecionada();
+    return marcados > 0 ? marcados : (Lista.Active() && Numero() > 0 ? 1 : 0);
+}
+
 bool TfrmMDFeManutencao::Permitido(TComandoMDFe Comando) const {
     // The button's state is no right: the state and the right are checked here again.
     return ComandoMDFeHabilitado(Comando, EstadoAtual());
@@ -431,7 +437,7 @@ void TfrmMDFeManutencao::AtualizarClick() {
 }
 
 void TfrmMDFeManutencao::ExcluirClick() {
-    if (gridDados->QuantidadeSelecionada() > 1) {
+    if (Selecionados() > 1) {
         TMensagemControl::ShowInformacao(
             QStringLiteral("Excluir"),
             QStringLiteral("%1, selecione somente um Registro.").arg(NomeUsuario()));
@@ -449,7 +455,7 @@ void TfrmMDFeManutencao::ExcluirClick() {
 }
 
 void TfrmMDFeManutencao::ClonarClick() {
-    if (gridDados->QuantidadeSelecionada() != 1)
+    if (Selecionados() != 1)
         Recusar(t::kApenasUmRegistro);
     if (!Permitido(TComandoMDFe::Clonar))
         return;
@@ -831,7 +837,7 @@ void TfrmMDFeManutencao::GerarPDFClick() {
     try {
         TdMDFe& dm = SessaoFiscal();
         dm.Configurar();
-        if (gridDados->QuantidadeSelecionada() > 0) {
+        if (Selecionados() > 0) {
             auto& manifestos = dm.FxMDFe().Manifestos();
             manifestos.Clear();
             const QString s = Texto("ID_SITUACAO").trimmed();

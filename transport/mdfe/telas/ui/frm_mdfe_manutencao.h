@@ -110,6 +110,7 @@ private:
     void Carregar(int Numero, const QDate& Inicio, const QDate& Fim, int NumeroAtual,
                   int SerieAtual);
     bool Permitido(TComandoMDFe Comando) const;
+    int Selecionados() const;
     TdMDFe& SessaoFiscal();
     void Previa(bool Mostrar);
     void AbrirEvento(bool Cancelamento);

@@ -28,10 +28,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -536,9 +538,11 @@ TEST_F(FrmMDFeManutencaoTest, DeleteAndCopyAskFirstAndTakeOneRowOnly) {
     EXPECT_EQ(banco.Scalar("select count(*) from TBMDFE").toInt(), 1);
     EXPECT_EQ(Numeros(*aba), QStringList{"1"});
 
-    // The copy: a new open manifest, the current row after the refresh.
+    // The copy: a new open manifest, the current row after the refresh (the current row counts
+    // as the one selected while none is marked).
     ASSERT_TRUE(Selecionar(*aba, 1));
-    aba->gridDados->SelecionarPosicoes({aba->Lista.RecNo()});
+    aba->gridDados->Visao()->selectionModel()->clearSelection();
+    ASSERT_EQ(aba->gridDados->QuantidadeSelecionada(), 0);
     janelas_->Dialogos.clear();
     Responder({framework::mrYes});
     aba->ClonarClick();
@@ -611,6 +615,19 @@ TEST_F(FrmMDFeManutencaoTest, ASendWithoutAnswerIsCompletedByTheQuerysReSend) {
            {"/sinc",
             {Resultado("mdfeRecepcaoResult", RetMDFe(100, "Autorizado o uso do MDF-e",
                                                      Protocolo(chave, 100, digest)))}}});
+    // A user who may only list is told, and nothing is sent again.
+    {
+        auto leitor = Abrir({});
+        ASSERT_TRUE(Selecionar(*leitor, 1));
+        const size_t antes = srv_->Pedidos().size();
+        janelas_->Dialogos.clear();
+        leitor->ConsultarClick();
+        EXPECT_EQ(UltimoTitulo(), "MDF-e");
+        EXPECT_EQ(Ultima(), QString::fromUtf8("A SEFAZ não localizou o MDF-e. Confira a chave e a "
+                                              "situação antes de enviar."));
+        EXPECT_EQ(srv_->Pedidos().size(), antes + 1) << "only the query";
+        EXPECT_EQ(Coluna(1, "ID_SITUACAO"), "A");
+    }
     janelas_->Dialogos.clear();
     Responder({framework::mrYes});
     aba->ConsultarClick();
