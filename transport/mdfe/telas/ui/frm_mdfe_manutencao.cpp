@@ -652,7 +652,10 @@ void TfrmMDFeManutencao::ConsultarClick() {
             return;
         }
         case TAcaoConsultaMDFe::acmGravarCancelamento:
-            RegistrarCancelamentoMDFe(numero, serie, r.Retorno, FDefinicao);
+            // A cancellation already recorded here keeps its own event protocol and XML: the
+            // query's answer carries no cancellation event to replace them with.
+            if (situacao != QLatin1String("C"))
+                RegistrarCancelamentoMDFe(numero, serie, r.Retorno, FDefinicao);
             Listar();
             TMensagemControl::ShowInformacao(QStringLiteral("MDF-e cancelado"),
                                              QStringLiteral("Chave de acesso: ") + resposta.Chave);

@@ -778,6 +778,8 @@ TEST_F(FrmMDFeManutencaoTest, TheCancellationAsksTheDeadlineAndQueriesAfterwards
     EXPECT_EQ(UltimoTitulo(), "MDF-e cancelado");
     EXPECT_EQ(Ultima(), "Chave de acesso: " + chave);
     EXPECT_TRUE(aba->gridDados->isEnabled());
+    // The event's protocol stays as the cancellation recorded it.
+    EXPECT_EQ(Coluna(1, "XML_CANC_PROTOCOLO").trimmed(), "935270000000077");
 }
 
 TEST_F(FrmMDFeManutencaoTest, ThePreviewPDFAndXMLFilesComeFromTheAuthorisedXML) {
