@@ -1,6 +1,7 @@
 // A manifest's linked documents, cargo insurance and transport and cargo units in backoffice's
 // main window, offscreen at 1366x768 on a database as dbinit makes it: an authorised CT-e of
-// the company and an outgoing NF-e are linked to open manifests and read back.
+// the company and an outgoing NF-e are linked to open manifests and read back; then the menu
+// item "Manifesto de Documentos Eletrônico" lists them with their commands in view.
 #include "apps/backoffice/jornada_backoffice.h"
 #include "framework/app/ui/frm_principal_new.h"
 #include "platform/db/memory_table.h"
@@ -10,6 +11,11 @@
 #include "transport/mdfe/manifesto/ui/frm_mdfe_documentos_cadastro.h"
 #include "transport/mdfe/manifesto/ui/frm_mdfe_seguros.h"
 #include "transport/mdfe/manifesto/ui/frm_mdfe_unidades.h"
+#include "transport/mdfe/telas/ui/frm_mdfe_manutencao.h"
+
+#include <QAction>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <QCompleter>
 #include <QGuiApplication>
@@ -184,6 +190,50 @@ TEST_F(JornadaMDFe, DocumentsInsuranceAndUnitsOfManifestsInTheMainWindow) {
                     "TBMDFE_CTE_CARGTRANS_LACRE L on L.ID_MDFE = C.ID_MDFE")
                   .toString(),
               "REBOQUE1/PAL-7/12.50/LACRE9");
+
+    // The menu item lists both manifests, the current one's commands by what it holds.
+    auto* lista = AbrirMenu<transport::TfrmMDFeManutencao>(QStringLiteral("btnMDFe"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_TRUE(NaJanelaPrincipal(lista, principal_.get()));
+    EXPECT_TRUE(lista->windowTitle().startsWith(
+        QString::fromUtf8("Manifesto de Documentos Eletrônico MDF-e")))
+        << qPrintable(lista->windowTitle());
+    ASSERT_EQ(lista->Lista.RecordCount(), 2) << qPrintable(Mensagens());
+    ASSERT_TRUE(lista->Lista.Locate({QStringLiteral("ID_MDFE")}, {1}));
+    lista->AtualizarAcoes();
+    EXPECT_EQ(lista->Lista.Value(QStringLiteral("SITUACAO")).toString(), "Aberto");
+    for (QAction* a : {lista->btnDocumentos, lista->btnUnidadesTransporte, lista->btnUnidadesCarga,
+                       lista->btnSeguros, lista->btnEnviar, lista->cad_Clonar, lista->btnConsultar})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    for (QAction* a :
+         {lista->btnCancelar, lista->btnEncerrar, lista->btnVisualizar, lista->btnSalvarXML})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    // Every command on a bar in view, or behind its extension button in view.
+    for (QToolBar* barra : {lista->BarraFerramenta, lista->BarraFiscal}) {
+        auto* extensao = barra->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        for (QAction* a : barra->actions()) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            QWidget* w = barra->widgetForAction(a);
+            QWidget* alvo = w && w->isVisible() ? w : extensao;
+            ASSERT_NE(alvo, nullptr) << a->text().toStdString();
+            const QPoint canto =
+                alvo->mapTo(principal_.get(), QPoint(alvo->width(), alvo->height()));
+            EXPECT_LE(canto.x(), principal_->width()) << a->text().toStdString();
+            EXPECT_LE(canto.y(), principal_->height()) << a->text().toStdString();
+        }
+    }
+    // "Seguros da Carga" embedded in the list, its back button returns to it.
+    lista->btnSeguros->trigger();
+    auto* embutido = qobject_cast<transport::TfrmMDFeSeguros*>(lista->CadastroExibido());
+    ASSERT_NE(embutido, nullptr) << qPrintable(Mensagens());
+    EXPECT_FALSE(lista->btnEnviar->isEnabled());
+    BotoesEmVista(embutido);
+    embutido->btCancela->click();
+    QApplication::processEvents();
+    EXPECT_EQ(lista->CadastroExibido(), nullptr);
+    EXPECT_EQ(lista->Lista.Value(QStringLiteral("ID_MDFE")).toInt(), 1);
+    EXPECT_TRUE(lista->btnEnviar->isEnabled());
 }
 
 }  // namespace

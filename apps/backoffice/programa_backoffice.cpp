@@ -108,6 +108,8 @@
 #include "tax/telas/ui/registrar_telas_tax.h"
 #include "transport/ciot/telas/ui/registro_telas_ciot.h"
 #include "transport/cte/library/conversions/core/servicos_cte.h"
+#include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
+#include "transport/mdfe/telas/ui/registro_telas_mdfe.h"
 
 #include <QMessageBox>
 #include <cstdio>
@@ -211,6 +213,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     invoicing::RegistrarTelasNFe(comandos, framework::RegistroEditoresConfiguracao());
     banking::RegistrarTelasBoleto(comandos, framework::RegistroEditoresConfiguracao());
     transport::RegistrarTelasCIOT(framework::RegistroEditoresConfiguracao());
+    transport::RegistrarTelasMDFe(comandos);
     invoicing::RegistrarTelasNFSaida(comandos);
     nfse::RegistrarTelasNFSe(comandos);
     // The title screens list the customers through the outgoing invoices' list.
@@ -236,6 +239,7 @@ int ExecutarBackoffice(int argc, char** argv,
     // every event type reads as unmapped.
     dfe::nfe::RegistrarConversoesNFe();
     transport::cte::RegistrarConversoesCTe();
+    transport::mdfe::RegistrarConversoesMDFe();
     // The bank layouts this build carries; the other collection types refuse their
     // operations naming the bank.
     banking::RegistrarLayoutSicredi();
