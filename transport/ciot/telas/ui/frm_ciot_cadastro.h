@@ -1,0 +1,184 @@
+#pragma once
+
+#include <QTableWidget>
+#include <cstdint>
+#include <functional>
+
+#include "framework/forms/ui/frm_basica_cadastro_aba.h"
+#include "platform/db/memory_table.h"
+#include "transport/ciot/composicao/store/composicao_ciot.h"
+#include "transport/ciot/telas/core/ficha_ciot.h"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QWidget;
+
+namespace platform::ui {
+class TComboColunas;
+class TEditorDataHora;
+}  // namespace platform::ui
+
+namespace transport {
+
+// An editable grid of the tab: rows appended with Ins or its "+" button, the current one
+// deleted with Ctrl+Del or "-"; a cell still being typed is posted before the grid is read.
+class TGradeFichaCIOT : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit TGradeFichaCIOT(const QStringList& titulos, QWidget* parent = nullptr);
+    // Commits the open cell editor, if any, to its cell.
+    void PostarEdicao();
+    void IncluirLinha();
+    void ExcluirLinha();
+    void DefinirSomenteLeitura(bool somenteLeitura);
+    bool SomenteLeitura() const { return FSomenteLeitura; }
+    QString Texto(int linha, int coluna) const;
+    QVariant Dado(int linha, int coluna) const;
+    void DefinirDado(int linha, int coluna, const QVariant& valor);
+    // Called after every row posted (a cell changed) and every delete.
+    std::function<void()> AoAlterar;
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    bool FSomenteLeitura = false;
+};
+
+// "Operação de transporte (CIOT)": one CIOT transport operation draft edited page by page,
+// embedded in the CIOT list or shown as a modal dialog from a manifest. A stored operation that
+// is no longer a draft, or whose last attempt is pending, opens read-only.
+class TfrmCIOTCadastro : public framework::TfrmBasicaCadastroAba {
+    Q_OBJECT
+public:
+    explicit TfrmCIOTCadastro(QWidget* parent = nullptr);
+    ~TfrmCIOTCadastro() override;
+
+    void AbrirOperacao(const TRascunhoCIOT& dados, const TDependenciasCIOT& dependencias,
+                       int usuario, bool podeIncluir, bool podeEditar);
+    void Abrir(const TRascunhoCIOT& dados);
+    TRascunhoCIOT LerRascunho();
+    bool PersistirRascunho();
+    std::int64_t Operacao() const { return FOriginal.Id; }
+    void FocarCampoInicialPendente(const TRascunhoCIOT& dados);
+    bool SomenteLeitura() const { return FSomenteLeitura; }
+
+    void AtualizarCanaisClick();
+    void BuscarRNTRCClick();
+    void CalculadoraFreteClick();
+
+    // Opens the ANTT freight calculator's address (default: the default browser, http or https
+    // only). Tests record it instead.
+    std::function<void(const QString&)> AbrirEndereco;
+
+    // Memory tables of the tab.
+    platform::db::MemoryTable Configuracoes;
+    platform::db::MemoryTable Municipios;
+
+    QTabWidget* pgCIOT = nullptr;
+    QWidget* tbsIdentificacao = nullptr;
+    QWidget* tbsRota = nullptr;
+    QWidget* tbsFrete = nullptr;
+    QWidget* tbsParcelas = nullptr;
+    QWidget* tbsMotoristas = nullptr;
+    QWidget* tbsImplementos = nullptr;
+    QWidget* tbsDeclaracao = nullptr;
+    QWidget* tbsHistorico = nullptr;
+    QWidget* pnIdentificacao = nullptr;
+    QWidget* pnRota = nullptr;
+    QWidget* pnFrete = nullptr;
+    QWidget* CamposANTT = nullptr;
+    QWidget* CamposPamcard = nullptr;
+
+    QLabel* OrigemDosDados = nullptr;
+    platform::ui::TComboColunas* edConfiguracao = nullptr;
+    QComboBox* edModalidade = nullptr;
+    QLineEdit* edContratante = nullptr;
+    QLineEdit* edContratado = nullptr;
+    QPlainTextEdit* edContratantesAdicionais = nullptr;
+    QLineEdit* edRNTRC = nullptr;
+    QPushButton* btBuscarRNTRC = nullptr;
+    QPushButton* btAtualizarCanais = nullptr;
+
+    QLineEdit* edPlaca = nullptr;
+    QSpinBox* edEixos = nullptr;
+    QLabel* lblProdutoPredominanteOrigem = nullptr;
+    platform::ui::TComboColunas* edMunicipioOrigem = nullptr;
+    platform::ui::TComboColunas* edMunicipioDestino = nullptr;
+    QLineEdit* edCEPOrigem = nullptr;
+    QLineEdit* edCEPDestino = nullptr;
+    platform::ui::TEditorDataHora* edInicio = nullptr;
+    platform::ui::TEditorDataHora* edFim = nullptr;
+    QDoubleSpinBox* edDistancia = nullptr;
+    QDoubleSpinBox* edPeso = nullptr;
+    QLineEdit* edNaturezaCarga = nullptr;
+    QLineEdit* edNCM = nullptr;
+    QLineEdit* edLatitudeOrigem = nullptr;
+    QLineEdit* edLongitudeOrigem = nullptr;
+    QLineEdit* edLatitudeDestino = nullptr;
+    QLineEdit* edLongitudeDestino = nullptr;
+
+    QDoubleSpinBox* edFrete = nullptr;
+    QComboBox* edMeioPagamento = nullptr;
+    QLineEdit* edFavorecido = nullptr;
+    QLabel* lbValorPagamento = nullptr;
+    QDoubleSpinBox* edValorPagamento = nullptr;
+    QDoubleSpinBox* edTotalParcelas = nullptr;
+    QLineEdit* edContrato = nullptr;
+    QCheckBox* ckPagamentoAPrazo = nullptr;
+    QDoubleSpinBox* edValePedagio = nullptr;
+    QPushButton* btCalculadoraFrete = nullptr;
+
+    TGradeFichaCIOT* grdParcelas = nullptr;
+    TGradeFichaCIOT* grdMotoristas = nullptr;
+    TGradeFichaCIOT* grdDocumentos = nullptr;
+    TGradeFichaCIOT* grdImplementos = nullptr;
+
+    QPushButton* btDeclararANTT = nullptr;
+    QPushButton* btDeclararPamcard = nullptr;
+
+    // Run by a change of the chosen configuration (the declaration page follows it).
+    std::function<void()> AoMudarConfiguracao;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void CriarPaginas();
+    QWidget* CriarPagina(const QString& titulo, QWidget*& painel);
+    void CarregarConfiguracoes();
+    void CarregarMunicipios();
+    void PreencherMunicipios(platform::ui::TComboColunas& lista);
+    void SelecionarMunicipio(platform::ui::TComboColunas& lista, int ibge);
+    int MunicipioEscolhido(const platform::ui::TComboColunas& lista) const;
+    void EscolherConfiguracao(std::int64_t chave);
+    std::int64_t ConfiguracaoEscolhida() const;
+    void MostrarValores(const TValoresFichaCIOT& v);
+    TValoresFichaCIOT LerValores();
+    void PagamentoAPrazoMudou();
+    void AtualizarTotalParcelas();
+    QList<TParcelaFichaCIOT> ParcelasDaGrade();
+    void DefinirSomenteLeitura();
+    void MostrarPagina(QWidget* pagina);
+    void ConfiguracaoMudou();
+
+    TRascunhoCIOT FOriginal;
+    TDependenciasCIOT FDependencias;
+    int FUsuario = 0;
+    bool FPodeIncluir = false;
+    bool FPodeEditar = false;
+    std::int64_t FOperacaoConfirmada = 0;
+    QString FCanalDeclaracao;
+    QString FFavorecidoPamcard;
+    bool FSomenteLeitura = false;
+    bool FFocado = false;
+};
+
+}  // namespace transport
