@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QTableWidget>
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,11 @@ public:
     QString Texto(int linha, int coluna) const;
     QVariant Dado(int linha, int coluna) const;
     void DefinirDado(int linha, int coluna, const QVariant& valor);
+    // The cell editor the grid's delegate opened last.
+    void RegistrarEditor(QWidget* editor) { FEditor = editor; }
+    QWidget* EditorAberto() const {
+        return state() == QAbstractItemView::EditingState ? FEditor.data() : nullptr;
+    }
     // Called after every row posted (a cell changed) and every delete.
     std::function<void()> AoAlterar;
 
@@ -50,6 +56,7 @@ protected:
 
 private:
     bool FSomenteLeitura = false;
+    QPointer<QWidget> FEditor;
 };
 
 // "Operação de transporte (CIOT)": one CIOT transport operation draft edited page by page,
