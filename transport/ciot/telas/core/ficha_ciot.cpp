@@ -258,4 +258,26 @@ QString MensagemCalculadoraFreteCIOT(Currency distancia, int eixosTracao,
         "Confira a distância e os eixos da operação para preencher a calculadora ANTT.");
 }
 
+QString ResumoHistoricoCIOT(const TResumoHistoricoCIOT& r) {
+    QString codigo;
+    if (r.Codigo.isEmpty())
+        codigo = QString::fromUtf8("CIOT ainda não confirmado");
+    else if (!r.Verificador.isEmpty())
+        codigo = QString::fromUtf8("CIOT %1    Dígito verificador %2").arg(r.Codigo, r.Verificador);
+    else
+        codigo = r.Codigo;
+    QString ambiente = r.Ambiente;
+    if (ambiente == QLatin1String("H"))
+        ambiente = QString::fromUtf8("Homologação");
+    else if (ambiente == QLatin1String("P"))
+        ambiente = QString::fromUtf8("Produção");
+    return QStringLiteral("%1   |   %2   |   %3 / %4").arg(codigo, r.Situacao, r.Canal, ambiente);
+}
+
+QString TextoAvisoTransportadorCIOT(const QString& resumo, const QString& protocolo,
+                                    const QString& aviso) {
+    return QStringLiteral("Aviso ao transportador\n\n") + resumo + QStringLiteral("\nProtocolo ") +
+           protocolo + QStringLiteral("\n\n") + aviso;
+}
+
 }  // namespace transport

@@ -104,4 +104,11 @@ TBuscaRNTRCCIOT BuscarRNTRCFichaCIOT(IConsultaDadosTransporteCIOT& dados, const 
 QString MensagemCalculadoraFreteCIOT(Currency distancia, int eixosTracao,
                                      const QList<TImplementoCIOT>& implementos);
 
+// The history page's summary line: "%s   |   %s   |   %s / %s" with the code text ("CIOT ainda
+// não confirmado" without a code), the situation, the channel and the environment text.
+QString ResumoHistoricoCIOT(const TResumoHistoricoCIOT& resumo);
+// The text printed as the notice to the carrier.
+QString TextoAvisoTransportadorCIOT(const QString& resumo, const QString& protocolo,
+                                    const QString& aviso);
+
 }  // namespace transport

@@ -252,5 +252,22 @@ TEST(FichaCIOT, MensagemDaCalculadoraANTT) {
     EXPECT_EQ(MensagemCalculadoraFreteCIOT(Valor("10"), 3, {{0, "A", "", "", "", 0}}), confira);
 }
 
+TEST(FichaCIOT, ResumoDoHistorico) {
+    const struct {
+        TResumoHistoricoCIOT resumo;
+        const char* texto;
+    } casos[] = {
+        {{"", "", "RASCUNHO", "ANTT", "H"},
+         "CIOT ainda não confirmado   |   RASCUNHO   |   ANTT / Homologação"},
+        {{"123456789012", "7", "CONFIRMADO", "EFRETE", "P"},
+         "CIOT 123456789012    Dígito verificador 7   |   CONFIRMADO   |   EFRETE / Produção"},
+        {{"998877", "", "ENCERRADO", "PAMCARD", "X"}, "998877   |   ENCERRADO   |   PAMCARD / X"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(ResumoHistoricoCIOT(c.resumo), QString::fromUtf8(c.texto));
+    EXPECT_EQ(TextoAvisoTransportadorCIOT("R", "135", "Pague o pedágio."),
+              QString::fromUtf8("Aviso ao transportador\n\nR\nProtocolo 135\n\nPague o pedágio."));
+}
+
 }  // namespace
 }  // namespace transport

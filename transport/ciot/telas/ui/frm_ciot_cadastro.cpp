@@ -14,14 +14,18 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <exception>
 
+#include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/core/app_launcher.h"
 #include "framework/startup/core/config_ini.h"
@@ -29,7 +33,9 @@
 #include "platform/report/display_format.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/editor_data_hora.h"
+#include "platform/ui/grade_dados.h"
 #include "platform/ui/teclas_formulario.h"
+#include "transport/ciot/envio/core/envio_ciot.h"
 #include "transport/ciot/operacao/core/regras_rascunho_ciot.h"
 
 namespace transport {
@@ -307,6 +313,17 @@ TfrmCIOTCadastro::TfrmCIOTCadastro(QWidget* parent) : TfrmBasicaCadastroAba(pare
     setWindowTitle(QString::fromUtf8("Operação de transporte (CIOT)"));
     DefinirTitulo(QString::fromUtf8("Operação de transporte (CIOT)"), false);
     AbrirEndereco = [](const QString& endereco) { framework::AbrirEnderecoWeb(endereco); };
+    ImprimirTexto = [this](const QString& titulo, const QString& texto) {
+        QPrinter impressora;
+        impressora.setDocName(titulo);
+        QPrintDialog dialogo(&impressora, this);
+        if (dialogo.exec() != QDialog::Accepted)
+            return;
+        QTextDocument documento;
+        documento.setPlainText(texto);
+        documento.setMetaInformation(QTextDocument::DocumentTitle, titulo);
+        documento.print(&impressora);
+    };
     for (auto* t : {&Configuracoes, &Municipios})
         t->Clear();
     Municipios.AddField(
@@ -574,7 +591,42 @@ void TfrmCIOTCadastro::CriarPaginas() {
         pgCIOT->addTab(tbsDeclaracao, QStringLiteral("Declaração ANTT"));
     }
     tbsHistorico = new QWidget(pgCIOT);
-    new QVBoxLayout(tbsHistorico);
+    {
+        auto* l = new QVBoxLayout(tbsHistorico);
+        lbResumoHistorico = new QLabel(tbsHistorico);
+        lbResumoHistorico->setObjectName(QStringLiteral("lbResumoHistorico"));
+        l->addWidget(lbResumoHistorico);
+        grdEventos = new platform::ui::TGradeDados(Eventos, tbsHistorico);
+        grdEventos->DefinirColunas(
+            {{QStringLiteral("ACAO"), QStringLiteral("Evento"), 110},
+             {QStringLiteral("ESTADO"), QString::fromUtf8("Situação"), 110},
+             {QStringLiteral("CRIADO_EM"), QStringLiteral("Data da tentativa"), 150},
+             {QStringLiteral("PROTOCOLO"), QStringLiteral("Protocolo"), 150},
+             {QStringLiteral("CODIGO_RETORNO"), QStringLiteral("Retorno"), 90},
+             {QStringLiteral("ID_TENTATIVA_ORIGEM"), QStringLiteral("Tentativa"), 90}});
+        l->addWidget(grdEventos, 2);
+        edMensagemRetorno = new QPlainTextEdit(tbsHistorico);
+        edMensagemRetorno->setReadOnly(true);
+        edMensagemRetorno->setFixedHeight(70);
+        l->addWidget(edMensagemRetorno);
+        btImprimirAviso = new QPushButton(QStringLiteral("Imprimir aviso"), tbsHistorico);
+        btImprimirAviso->setEnabled(false);
+        auto* barra = new QHBoxLayout;
+        barra->addWidget(btImprimirAviso);
+        barra->addStretch(1);
+        l->addLayout(barra);
+        l->addWidget(new QLabel(QStringLiteral("MDF-e vinculados"), tbsHistorico));
+        grdManifestos = new platform::ui::TGradeDados(Manifestos, tbsHistorico);
+        grdManifestos->DefinirColunas(
+            {{QStringLiteral("ID_MDFE"), QStringLiteral("MDF-e"), 90},
+             {QStringLiteral("ID_SERIE"), QString::fromUtf8("Série"), 70},
+             {QStringLiteral("ID_SITUACAO"), QString::fromUtf8("Situação"), 90}});
+        l->addWidget(grdManifestos, 1);
+        connect(grdEventos, &platform::ui::TGradeDados::registroFocado, this,
+                [this] { AlterarEventoHistorico(); });
+        connect(btImprimirAviso, &QPushButton::clicked, this,
+                [this] { ImprimirAvisoTransportador(); });
+    }
     pgCIOT->addTab(tbsHistorico, QString::fromUtf8("Histórico"));
     pgCIOT->setTabVisible(pgCIOT->indexOf(tbsParcelas), false);
     pgCIOT->setTabVisible(pgCIOT->indexOf(tbsDeclaracao), false);
@@ -609,6 +661,8 @@ void TfrmCIOTCadastro::AbrirOperacao(const TRascunhoCIOT& dados,
     CarregarConfiguracoes();
     CarregarMunicipios();
     Abrir(dados);
+    if (dados.Id > 0)
+        CarregarHistorico();
     if (dados.Id > 0 && FDependencias.Operacoes &&
         FDependencias.Operacoes->TemTentativaPendente(dados.Id)) {
         DefinirSomenteLeitura();
@@ -1014,6 +1068,57 @@ void TfrmCIOTCadastro::CalculadoraFreteClick() {
             AbrirEndereco(endereco);
     } catch (const std::exception& e) {
         AvisarValidacao(Mensagem(e));
+    }
+}
+
+// --- history ---------------------------------------------------------------------------------
+
+void TfrmCIOTCadastro::CarregarHistorico() {
+    if (!FDependencias.Caches || FOriginal.Id <= 0)
+        return;
+    Eventos.Clear();
+    Manifestos.Clear();
+    const TResumoHistoricoCIOT resumo =
+        FDependencias.Caches->CarregarHistorico(FOriginal.Id, Eventos, Manifestos);
+    ExibirHistorico(resumo);
+}
+
+void TfrmCIOTCadastro::ExibirHistorico(const TResumoHistoricoCIOT& resumo) {
+    lbResumoHistorico->setText(ResumoHistoricoCIOT(resumo));
+    grdEventos->Recarregar();
+    grdManifestos->Recarregar();
+    Eventos.First();
+    pgCIOT->setTabVisible(pgCIOT->indexOf(tbsHistorico), true);
+    AlterarEventoHistorico();
+}
+
+QString TfrmCIOTCadastro::AvisoDoEvento() const {
+    if (!Eventos.Active() || Eventos.IsEmpty() ||
+        Eventos.Value(QStringLiteral("ESTADO")).toString().trimmed() != kSituacaoConfirmadoCIOT)
+        return {};
+    return ExtrairAvisoTransportadorCIOT(
+        Eventos.Value(QStringLiteral("MENSAGEM_RETORNO")).toString());
+}
+
+void TfrmCIOTCadastro::AlterarEventoHistorico() {
+    edMensagemRetorno->setPlainText(
+        Eventos.Active() && !Eventos.IsEmpty()
+            ? Eventos.Value(QStringLiteral("MENSAGEM_RETORNO")).toString()
+            : QString());
+    btImprimirAviso->setEnabled(!AvisoDoEvento().isEmpty());
+}
+
+void TfrmCIOTCadastro::ImprimirAvisoTransportador() {
+    try {
+        const QString aviso = AvisoDoEvento();
+        if (aviso.isEmpty() || !ImprimirTexto)
+            return;
+        ImprimirTexto(QStringLiteral("Aviso ao transportador"),
+                      TextoAvisoTransportadorCIOT(
+                          lbResumoHistorico->text(),
+                          Eventos.Value(QStringLiteral("PROTOCOLO")).toString(), aviso));
+    } catch (const std::exception& e) {
+        framework::TMensagemControl::ShowAviso(QStringLiteral("Imprimir aviso"), Mensagem(e));
     }
 }
 

@@ -24,6 +24,7 @@ class QWidget;
 namespace platform::ui {
 class TComboColunas;
 class TEditorDataHora;
+class TGradeDados;
 }  // namespace platform::ui
 
 namespace transport {
@@ -77,6 +78,14 @@ public:
     void FocarCampoInicialPendente(const TRascunhoCIOT& dados);
     bool SomenteLeitura() const { return FSomenteLeitura; }
 
+    // The history page: the summary line, the events newest first with the current one's
+    // message, and the linked manifests.
+    void ExibirHistorico(const TResumoHistoricoCIOT& resumo);
+    void AlterarEventoHistorico();
+    void ImprimirAvisoTransportador();
+    // Prints the notice (title, text); default: the print dialog and the printer. Tests record.
+    std::function<void(const QString&, const QString&)> ImprimirTexto;
+
     void AtualizarCanaisClick();
     void BuscarRNTRCClick();
     void CalculadoraFreteClick();
@@ -88,6 +97,8 @@ public:
     // Memory tables of the tab.
     platform::db::MemoryTable Configuracoes;
     platform::db::MemoryTable Municipios;
+    platform::db::MemoryTable Eventos;
+    platform::db::MemoryTable Manifestos;
 
     QTabWidget* pgCIOT = nullptr;
     QWidget* tbsIdentificacao = nullptr;
@@ -148,6 +159,12 @@ public:
     TGradeFichaCIOT* grdDocumentos = nullptr;
     TGradeFichaCIOT* grdImplementos = nullptr;
 
+    QLabel* lbResumoHistorico = nullptr;
+    platform::ui::TGradeDados* grdEventos = nullptr;
+    QPlainTextEdit* edMensagemRetorno = nullptr;
+    QPushButton* btImprimirAviso = nullptr;
+    platform::ui::TGradeDados* grdManifestos = nullptr;
+
     QPushButton* btDeclararANTT = nullptr;
     QPushButton* btDeclararPamcard = nullptr;
 
@@ -175,6 +192,8 @@ private:
     void DefinirSomenteLeitura();
     void MostrarPagina(QWidget* pagina);
     void ConfiguracaoMudou();
+    void CarregarHistorico();
+    QString AvisoDoEvento() const;
 
     TRascunhoCIOT FOriginal;
     TDependenciasCIOT FDependencias;

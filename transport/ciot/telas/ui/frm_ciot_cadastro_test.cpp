@@ -26,6 +26,7 @@
 #include "platform/db/connection.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/editor_data_hora.h"
+#include "platform/ui/grade_dados.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/qt/ambiente_qt.h"
 #include "testsupport/relay_tcp.h"
@@ -388,6 +389,9 @@ TEST_F(CIOTCadastroTest, EscolhaDaConfiguracaoEAtualizarCanais) {
 
 TEST_F(CIOTCadastroTest, OperacaoConfirmadaOuComRetornoPendenteAbreSomenteLeitura) {
     Config(1, "ANTT");
+    conexao->ExecSQL(
+        "insert into TBCIOT_OPERACAO (ID_OPERACAO, ID_CONFIG, MODALIDADE, SITUACAO) values (5, 1, "
+        "'LOTACAO', 'CONFIRMADO')");
     TRascunhoCIOT confirmado;
     confirmado.Id = 5;
     confirmado.Configuracao = 1;
@@ -464,6 +468,52 @@ TEST_F(CIOTCadastroTest, BuscaDoRNTRCECalculadoraANTT) {
                                 "na calculadora ANTT."));
     EXPECT_EQ(enderecos, QStringList({"https://calculadora.example.gov.br/frete"}));
     framework::ConfigINI().WriteString("CIOT", "CalculadoraFreteANTT", anterior);
+}
+
+TEST_F(CIOTCadastroTest, HistoricoComEventosManifestosEAvisoAoTransportador) {
+    Config(1, "ANTT");
+    conexao->ExecSQL(
+        "insert into TBCIOT_OPERACAO (ID_OPERACAO, ID_CONFIG, MODALIDADE, SITUACAO, CIOT, "
+        "VERIFICADOR) values (7, 1, 'LOTACAO', 'CONFIRMADO', '123456789012', '4')");
+    conexao->ExecSQL(
+        "insert into TBCIOT_EVENTO (ID_EVENTO, ID_OPERACAO, ID_CONFIG, ACAO, ESTADO, CRIADO_EM, "
+        "PROTOCOLO, CODIGO_RETORNO, MENSAGEM_RETORNO) values (1, 7, 1, 'DECLARAR', 'REJEITADO', "
+        "'2027-01-01 09:00', null, '99', 'Placa sem RNTRC.')");
+    conexao->ExecSQL(
+        "insert into TBCIOT_EVENTO (ID_EVENTO, ID_OPERACAO, ID_CONFIG, ACAO, ESTADO, CRIADO_EM, "
+        "PROTOCOLO, CODIGO_RETORNO, MENSAGEM_RETORNO) values (2, 7, 1, 'DECLARAR', "
+        "'CONFIRMADO', '2027-01-01 10:00', 'PROT-55', '0', ?)",
+        {QStringLiteral("Declarada.\r\nAviso ao transportador\r\nPague o vale-pedágio.")});
+    TRascunhoCIOT r = [this] {
+        TAcessoCanalCIOT acesso;
+        ComporCIOT(dependencias, &acesso);
+        return dependencias.Operacoes->Buscar(7);
+    }();
+    Abrir(r);
+    TfrmCIOTCadastro& j = *janela;
+    QStringList impressos;
+    j.ImprimirTexto = [&impressos](const QString& titulo, const QString& texto) {
+        impressos << titulo << texto;
+    };
+    ASSERT_TRUE(j.pgCIOT->isTabVisible(j.pgCIOT->indexOf(j.tbsHistorico)));
+    const QString resumo = QString::fromUtf8(
+        "CIOT 123456789012    Dígito verificador 4   |   CONFIRMADO   |   ANTT / Homologação");
+    EXPECT_EQ(j.lbResumoHistorico->text(), resumo);
+    Pagina(j.tbsHistorico);
+    // Newest first: the confirmed declaration with its notice.
+    EXPECT_EQ(j.Eventos.Value("ESTADO").toString(), "CONFIRMADO");
+    EXPECT_TRUE(j.edMensagemRetorno->toPlainText().startsWith("Declarada."));
+    ASSERT_TRUE(j.btImprimirAviso->isEnabled());
+    j.btImprimirAviso->click();
+    EXPECT_EQ(impressos,
+              QStringList({"Aviso ao transportador",
+                           QString::fromUtf8("Aviso ao transportador\n\n") + resumo +
+                               QString::fromUtf8("\nProtocolo PROT-55\n\nPague o vale-pedágio.")}));
+    j.grdEventos->Visao()->setFocus();
+    QTest::keyClick(j.grdEventos->Visao(), Qt::Key_Down);
+    EXPECT_EQ(j.Eventos.Value("ESTADO").toString(), "REJEITADO");
+    EXPECT_EQ(j.edMensagemRetorno->toPlainText(), "Placa sem RNTRC.");
+    EXPECT_FALSE(j.btImprimirAviso->isEnabled());
 }
 
 TEST(CIOTCadastroServidorTest, GravacaoIndeterminadaBloqueiaSalvarEDeclarar) {
