@@ -6,6 +6,7 @@
 
 #include "platform/base/erro.h"
 #include "platform/report/display_format.h"
+#include "transport/ciot/envio/core/declaracao_ciot.h"
 
 namespace transport {
 
@@ -256,6 +257,41 @@ QString MensagemCalculadoraFreteCIOT(Currency distancia, int eixosTracao,
             .arg(eixos);
     return QString::fromUtf8(
         "Confira a distância e os eixos da operação para preencher a calculadora ANTT.");
+}
+
+TAcessoDeclaracaoCIOT AcessoDeclaracaoCIOT(bool configuracaoEscolhida, const QString& canal,
+                                           const QString& ambiente, const QString& credencial,
+                                           const QString& modalidade, bool tentativaPendente,
+                                           const QString& situacao) {
+    TAcessoDeclaracaoCIOT a;
+    a.Pamcard = canal == kCanalPamcard;
+    if (canal == kCanalEFrete) {
+        a.TituloPagina = QString::fromUtf8("Declaração eFrete");
+        a.RotuloReferencia = QStringLiteral("Documento da viagem");
+        a.TamanhoReferencia = 30;
+        a.RotuloCodigoPagamento = QString::fromUtf8("Referência do pagamento");
+    } else {
+        a.TituloPagina = a.Pamcard ? QString::fromUtf8("Declaração Pamcard")
+                                   : QString::fromUtf8("Declaração ANTT");
+        a.RotuloReferencia = QString::fromUtf8("Identificador oficial da ANTT (12 dígitos)");
+        a.TamanhoReferencia = 12;
+        a.RotuloCodigoPagamento = QString::fromUtf8("Código de pagamento (opcional)");
+    }
+    a.Embalagem = canal == kCanalEFrete && modalidade == kModalidadeLotacaoCIOT;
+    a.DataLiberacao = canal == kCanalEFrete;
+    a.OpcoesLotacao = modalidade == kModalidadeLotacaoCIOT;
+    a.Visivel = configuracaoEscolhida &&
+                AcaoCIOTDisponivel(TAcaoEnvioCIOT::aeDeclarar, canal, ambiente, tentativaPendente,
+                                   credencial, situacao, modalidade);
+    return a;
+}
+
+TCamposPagamentoCIOT CamposPagamentoCIOT(const QString& canal, const QString& meio) {
+    const int codigo = CodigoMeioPagamentoCIOT(meio);
+    TCamposPagamentoCIOT c;
+    c.Pix = codigo == 1 && canal != kCanalEFrete;
+    c.Banco = (codigo >= 2 && codigo <= 4) || canal == kCanalEFrete;
+    return c;
 }
 
 QString ResumoHistoricoCIOT(const TResumoHistoricoCIOT& r) {

@@ -104,6 +104,29 @@ TBuscaRNTRCCIOT BuscarRNTRCFichaCIOT(IConsultaDadosTransporteCIOT& dados, const 
 QString MensagemCalculadoraFreteCIOT(Currency distancia, int eixosTracao,
                                      const QList<TImplementoCIOT>& implementos);
 
+// How the declaration page follows the chosen configuration and the modality.
+struct TAcessoDeclaracaoCIOT {
+    bool Visivel = false;  // a configuration chosen and the declaration allowed
+    bool Pamcard = false;  // the Pamcard panel instead of the ANTT/eFrete one
+    QString TituloPagina;
+    QString RotuloReferencia;
+    int TamanhoReferencia = 12;
+    QString RotuloCodigoPagamento;
+    bool Embalagem = false;
+    bool DataLiberacao = false;
+    bool OpcoesLotacao = false;  // "Operação de alto desempenho", "Há previsão de retorno vazio"
+};
+TAcessoDeclaracaoCIOT AcessoDeclaracaoCIOT(bool configuracaoEscolhida, const QString& canal,
+                                           const QString& ambiente, const QString& credencial,
+                                           const QString& modalidade, bool tentativaPendente,
+                                           const QString& situacao);
+// The payment editors of the ANTT/eFrete panel: the Pix key and identifier, the bank fields.
+struct TCamposPagamentoCIOT {
+    bool Pix = false;
+    bool Banco = false;
+};
+TCamposPagamentoCIOT CamposPagamentoCIOT(const QString& canal, const QString& meio);
+
 // The history page's summary line: "%s   |   %s   |   %s / %s" with the code text ("CIOT ainda
 // não confirmado" without a code), the situation, the channel and the environment text.
 QString ResumoHistoricoCIOT(const TResumoHistoricoCIOT& resumo);

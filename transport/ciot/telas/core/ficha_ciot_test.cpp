@@ -252,6 +252,60 @@ TEST(FichaCIOT, MensagemDaCalculadoraANTT) {
     EXPECT_EQ(MensagemCalculadoraFreteCIOT(Valor("10"), 3, {{0, "A", "", "", "", 0}}), confira);
 }
 
+TEST(FichaCIOT, PaginaDeDeclaracaoSegueCanalEModalidade) {
+    const QString L = kModalidadeLotacaoCIOT, F = kModalidadeFracionadaCIOT,
+                  T = kModalidadeTACAgregadoCIOT, R = kSituacaoRascunhoCIOT;
+    TAcessoDeclaracaoCIOT a = AcessoDeclaracaoCIOT(true, "EFRETE", "H", "cred", L, false, R);
+    EXPECT_TRUE(a.Visivel);
+    EXPECT_FALSE(a.Pamcard);
+    EXPECT_EQ(a.TituloPagina, QString::fromUtf8("Declaração eFrete"));
+    EXPECT_EQ(a.RotuloReferencia, "Documento da viagem");
+    EXPECT_EQ(a.TamanhoReferencia, 30);
+    EXPECT_EQ(a.RotuloCodigoPagamento, QString::fromUtf8("Referência do pagamento"));
+    EXPECT_TRUE(a.Embalagem);
+    EXPECT_TRUE(a.DataLiberacao);
+    EXPECT_TRUE(a.OpcoesLotacao);
+    a = AcessoDeclaracaoCIOT(true, "EFRETE", "H", "cred", F, false, R);
+    EXPECT_TRUE(a.Visivel);
+    EXPECT_FALSE(a.Embalagem);
+    EXPECT_FALSE(a.OpcoesLotacao);
+    a = AcessoDeclaracaoCIOT(true, "PAMCARD", "H", "cred", L, false, R);
+    EXPECT_TRUE(a.Pamcard);
+    EXPECT_EQ(a.TituloPagina, QString::fromUtf8("Declaração Pamcard"));
+    a = AcessoDeclaracaoCIOT(false, "", "", "", L, false, R);
+    EXPECT_FALSE(a.Visivel);
+    EXPECT_EQ(a.TituloPagina, QString::fromUtf8("Declaração ANTT"));
+    EXPECT_EQ(a.RotuloReferencia, QString::fromUtf8("Identificador oficial da ANTT (12 dígitos)"));
+    EXPECT_EQ(a.TamanhoReferencia, 12);
+    EXPECT_EQ(a.RotuloCodigoPagamento, QString::fromUtf8("Código de pagamento (opcional)"));
+    // Never for "TAC agregado", a pending attempt, a missing credential or a stored situation.
+    for (const QString& canal : {QStringLiteral("EFRETE"), QStringLiteral("PAMCARD")}) {
+        EXPECT_FALSE(AcessoDeclaracaoCIOT(true, canal, "H", "cred", T, false, R).Visivel);
+        EXPECT_FALSE(AcessoDeclaracaoCIOT(true, canal, "H", "cred", L, true, R).Visivel);
+        EXPECT_FALSE(AcessoDeclaracaoCIOT(true, canal, "H", " ", L, false, R).Visivel);
+        EXPECT_FALSE(
+            AcessoDeclaracaoCIOT(true, canal, "H", "cred", L, false, "CONFIRMADO").Visivel);
+    }
+    // Payment editors: Pix only for Pix outside eFrete; banks for accounts, always on eFrete.
+    const struct {
+        const char* canal;
+        const char* meio;
+        bool pix, banco;
+    } casos[] = {{"ANTT", "PIX", true, false},
+                 {"ANTT", "Conta corrente", false, true},
+                 {"ANTT", "conta poupanca", false, true},
+                 {"ANTT", "OUTROS", false, false},
+                 {"EFRETE", "PIX", false, true},
+                 {"EFRETE", "", false, true},
+                 {"PAMCARD", "Conta de pagamento", false, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.canal) + " " + c.meio);
+        const TCamposPagamentoCIOT p = CamposPagamentoCIOT(c.canal, c.meio);
+        EXPECT_EQ(p.Pix, c.pix);
+        EXPECT_EQ(p.Banco, c.banco);
+    }
+}
+
 TEST(FichaCIOT, ResumoDoHistorico) {
     const struct {
         TResumoHistoricoCIOT resumo;
