@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "framework/forms/ui/campo_senha.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/core/app_launcher.h"
@@ -219,6 +220,15 @@ void AdicionarCampo(QGridLayout* g, int linha, int coluna, const QString& rotulo
                     QWidget* pai, int largura = 1) {
     g->addWidget(Rotulo(rotulo, campo, pai), linha, coluna * 2);
     g->addWidget(campo, linha, coluna * 2 + 1, 1, largura);
+}
+
+// Shows or hides an editor with the label that names it.
+void ExibirComRotulo(QWidget* campo, bool visivel) {
+    campo->setVisible(visivel);
+    for (QLabel* l : campo->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (l->buddy() == campo)
+            l->setVisible(visivel);
+    }
 }
 
 QString Mensagem(const std::exception& e) {
@@ -570,26 +580,7 @@ void TfrmCIOTCadastro::CriarPaginas() {
     }
 
     // Declaration and history: filled when a draft can be declared and for a stored one.
-    tbsDeclaracao = new QWidget(pgCIOT);
-    {
-        auto* l = new QVBoxLayout(tbsDeclaracao);
-        CamposANTT = new QWidget(tbsDeclaracao);
-        CamposANTT->setObjectName(QStringLiteral("CamposANTT"));
-        auto* la = new QVBoxLayout(CamposANTT);
-        btDeclararANTT = new QPushButton(QString::fromUtf8("Declarar em homologação"), CamposANTT);
-        la->addWidget(btDeclararANTT);
-        CamposPamcard = new QWidget(tbsDeclaracao);
-        CamposPamcard->setObjectName(QStringLiteral("CamposPamcard"));
-        auto* lp = new QVBoxLayout(CamposPamcard);
-        btDeclararPamcard =
-            new QPushButton(QString::fromUtf8("Declarar em homologação"), CamposPamcard);
-        lp->addWidget(btDeclararPamcard);
-        CamposPamcard->hide();
-        l->addWidget(CamposANTT);
-        l->addWidget(CamposPamcard);
-        l->addStretch(1);
-        pgCIOT->addTab(tbsDeclaracao, QStringLiteral("Declaração ANTT"));
-    }
+    CriarDeclaracao();
     tbsHistorico = new QWidget(pgCIOT);
     {
         auto* l = new QVBoxLayout(tbsHistorico);
@@ -640,6 +631,252 @@ void TfrmCIOTCadastro::CriarPaginas() {
     connect(btCalculadoraFrete, &QPushButton::clicked, this, [this] { CalculadoraFreteClick(); });
 }
 
+void TfrmCIOTCadastro::CriarDeclaracao() {
+    tbsDeclaracao = new QWidget(pgCIOT);
+    auto* l = new QVBoxLayout(tbsDeclaracao);
+    CamposANTT = new QWidget(tbsDeclaracao);
+    CamposANTT->setObjectName(QStringLiteral("CamposDeclaracao"));
+    {
+        auto* g = new QGridLayout(CamposANTT);
+        QWidget* p = CamposANTT;
+        edReferencia = Texto(p, 12);
+        lbReferencia = Rotulo(QString::fromUtf8("Identificador oficial da ANTT (12 dígitos)"),
+                              edReferencia, p);
+        g->addWidget(lbReferencia, 0, 0);
+        g->addWidget(edReferencia, 0, 1);
+        edDestinatario = Texto(p, 18);
+        AdicionarCampo(g, 0, 1, QString::fromUtf8("CPF/CNPJ do destinatário"), edDestinatario, p);
+        edTipoCarga = new QComboBox(p);
+        AdicionarCampo(g, 1, 0, QStringLiteral("Tipo de carga"), edTipoCarga, p, 3);
+        edCodigoPagamento = Texto(p, 50);
+        lblCodigoPagamento =
+            Rotulo(QString::fromUtf8("Código de pagamento (opcional)"), edCodigoPagamento, p);
+        g->addWidget(lblCodigoPagamento, 2, 0);
+        g->addWidget(edCodigoPagamento, 2, 1);
+        edChavePix = new framework::TCampoSenha(p);
+        edChavePix->setMaxLength(77);
+        AdicionarCampo(g, 3, 0, QStringLiteral("Chave Pix do favorecido"), edChavePix, p);
+        edIdentificadorPix = Texto(p, 32);
+        AdicionarCampo(g, 3, 1, QStringLiteral("Identificador Pix (opcional)"), edIdentificadorPix,
+                       p);
+        edBanco = Texto(p, 3);
+        edAgencia = Texto(p, 10);
+        edConta = new framework::TCampoSenha(p);
+        edConta->setMaxLength(20);
+        AdicionarCampo(g, 4, 0, QString::fromUtf8("Instituição financeira"), edBanco, p);
+        AdicionarCampo(g, 4, 1, QString::fromUtf8("Agência"), edAgencia, p);
+        AdicionarCampo(g, 5, 0, QStringLiteral("Conta"), edConta, p);
+        edEmbalagem = new QComboBox(p);
+        AdicionarCampo(g, 6, 0, QStringLiteral("Embalagem"), edEmbalagem, p);
+        edDataLiberacao = new platform::ui::TEditorDataHora(p);
+        AdicionarCampo(g, 6, 1, QStringLiteral("Liberar pagamento em"), edDataLiberacao, p);
+        ckAltoDesempenho = new QCheckBox(QString::fromUtf8("Operação de alto desempenho"), p);
+        ckRetornoVazio = new QCheckBox(QString::fromUtf8("Há previsão de retorno vazio"), p);
+        ckConferiPagamento = new QCheckBox(QStringLiteral("Conferi os dados do pagamento"), p);
+        g->addWidget(ckAltoDesempenho, 7, 1);
+        g->addWidget(ckRetornoVazio, 7, 3);
+        g->addWidget(ckConferiPagamento, 8, 1);
+        btDeclararANTT = new QPushButton(QString::fromUtf8("Declarar em homologação"), p);
+        g->addWidget(btDeclararANTT, 9, 1);
+        g->setColumnStretch(1, 1);
+        g->setColumnStretch(3, 1);
+    }
+    CamposPamcard = new QWidget(tbsDeclaracao);
+    CamposPamcard->setObjectName(QStringLiteral("CamposPamcard"));
+    {
+        auto* g = new QGridLayout(CamposPamcard);
+        QWidget* p = CamposPamcard;
+        int linha = 0, coluna = 0;
+        auto campo = [&](const QString& rotulo, QWidget* w) {
+            AdicionarCampo(g, linha, coluna, rotulo, w, p);
+            coluna = 1 - coluna;
+            if (coluna == 0)
+                ++linha;
+        };
+        campo(QString::fromUtf8("Referência da operação"), edPamReferencia = Texto(p, 10));
+        campo(QStringLiteral("CNPJ da unidade"), edPamUnidade = Texto(p, 18));
+        campo(QString::fromUtf8("Categoria do veículo"), edPamCategoria = Texto(p, 3));
+        campo(QStringLiteral("Tipo de carga"), edPamTipoCarga = new QComboBox(p));
+        campo(QString::fromUtf8("Cód. item do frete"), edPamItemFrete = Texto(p, 3));
+        campo(QStringLiteral("Nome do favorecido"), edPamNome = Texto(p, 40));
+        campo(QStringLiteral("Logradouro"), edPamLogradouro = Texto(p, 40));
+        campo(QString::fromUtf8("Número"), edPamNumero = Texto(p, 5));
+        campo(QStringLiteral("Bairro"), edPamBairro = Texto(p, 30));
+        campo(QStringLiteral("CEP do favorecido"), edPamCEP = Texto(p, 9));
+        campo(QStringLiteral("DDD"), edPamDDD = Texto(p, 2));
+        campo(QStringLiteral("Telefone fixo"), edPamTelefone = Texto(p, 8));
+        campo(QStringLiteral("Banco"), edPamBanco = Texto(p, 3));
+        campo(QString::fromUtf8("Agência"), edPamAgencia = Texto(p, 10));
+        edPamConta = new framework::TCampoSenha(p);
+        edPamConta->setMaxLength(20);
+        campo(QStringLiteral("Conta corrente"), edPamConta);
+        campo(QString::fromUtf8("Cód. do pagamento"), edPamCodigoPagamento = Texto(p, 1));
+        if (coluna)
+            ++linha;
+        ckPamAltoDesempenho = new QCheckBox(QStringLiteral("Alto desempenho"), p);
+        ckPamRetornoVazio = new QCheckBox(QStringLiteral("Retorno vazio"), p);
+        ckPamConferiPagamento = new QCheckBox(QStringLiteral("Conferi os dados do pagamento"), p);
+        g->addWidget(ckPamAltoDesempenho, linha, 1);
+        g->addWidget(ckPamRetornoVazio, linha, 3);
+        g->addWidget(ckPamConferiPagamento, ++linha, 1);
+        btDeclararPamcard = new QPushButton(QString::fromUtf8("Declarar em homologação"), p);
+        g->addWidget(btDeclararPamcard, ++linha, 1);
+        g->setColumnStretch(1, 1);
+        g->setColumnStretch(3, 1);
+    }
+    CamposPamcard->hide();
+    l->addWidget(CamposANTT);
+    l->addWidget(CamposPamcard);
+    l->addStretch(1);
+    pgCIOT->addTab(tbsDeclaracao, QString::fromUtf8("Declaração ANTT"));
+}
+
+void TfrmCIOTCadastro::PrepararCamposDeclaracao(const QStringList& tiposCarga) {
+    for (QComboBox* c : {edTipoCarga, edPamTipoCarga}) {
+        c->clear();
+        c->addItems(tiposCarga);
+        c->setCurrentIndex(-1);
+    }
+    edEmbalagem->clear();
+    edEmbalagem->addItems(FDependencias.EmbalagensEFrete);
+    edEmbalagem->setCurrentIndex(-1);
+    if (!FDeclaracaoPreparada) {
+        FDeclaracaoPreparada = true;
+        connect(edModalidade, &QComboBox::currentIndexChanged, this,
+                [this] { AtualizarAcessoDeclaracao(); });
+        connect(edMeioPagamento, &QComboBox::currentTextChanged, this,
+                [this] { AtualizarCamposPagamento(); });
+    }
+    AoMudarConfiguracao = [this] { AtualizarAcessoDeclaracao(); };
+    FCanalDeclaracao = QStringLiteral("?");  // forces the first adaptation
+    AtualizarAcessoDeclaracao();
+    if (FCanalDeclaracao == kCanalANTT || FCanalDeclaracao == kCanalEFrete)
+        edCodigoPagamento->setText(FOriginal.ReferenciaPagamento);
+    if (FCanalDeclaracao == kCanalEFrete)
+        edReferencia->setText(FOriginal.DocumentoViagemEFrete);
+}
+
+void TfrmCIOTCadastro::AtualizarAcessoDeclaracao() {
+    const int linha = edConfiguracao->currentIndex();
+    const QString canal = linha >= 0 ? edConfiguracao->Texto(linha, 1) : QString();
+    QString ambiente, credencial;
+    if (linha >= 0 &&
+        Configuracoes.Locate({QStringLiteral("ID_CONFIG")}, {edConfiguracao->currentData()})) {
+        ambiente = Configuracoes.Value(QStringLiteral("AMBIENTE")).toString();
+        credencial = Configuracoes.Value(QStringLiteral("REF_CREDENCIAL")).toString();
+    }
+    if (canal != FCanalDeclaracao) {
+        FCanalDeclaracao = canal;
+        edReferencia->clear();
+        edCodigoPagamento->clear();
+        edEmbalagem->setCurrentIndex(-1);
+        edDataLiberacao->Limpar();
+        AtualizarCamposPagamento();
+    }
+    const QString modalidade = CodigoModalidadeFichaCIOT(edModalidade->currentIndex());
+    const bool pendente = FOriginal.Id > 0 && FDependencias.Operacoes &&
+                          FDependencias.Operacoes->TemTentativaPendente(FOriginal.Id);
+    const TAcessoDeclaracaoCIOT a =
+        AcessoDeclaracaoCIOT(linha >= 0, canal, ambiente, credencial, modalidade, pendente,
+                             FOriginal.Id > 0 ? FOriginal.Situacao : kSituacaoRascunhoCIOT);
+    CamposPamcard->setVisible(a.Pamcard);
+    CamposANTT->setVisible(!a.Pamcard);
+    pgCIOT->setTabText(pgCIOT->indexOf(tbsDeclaracao), a.TituloPagina);
+    lbReferencia->setText(a.RotuloReferencia);
+    edReferencia->setMaxLength(a.TamanhoReferencia);
+    lblCodigoPagamento->setText(a.RotuloCodigoPagamento);
+    ExibirComRotulo(edEmbalagem, a.Embalagem);
+    ExibirComRotulo(edDataLiberacao, a.DataLiberacao);
+    ckAltoDesempenho->setVisible(a.OpcoesLotacao);
+    ckRetornoVazio->setVisible(a.OpcoesLotacao);
+    pgCIOT->setTabVisible(pgCIOT->indexOf(tbsDeclaracao), a.Visivel);
+}
+
+void TfrmCIOTCadastro::AtualizarCamposPagamento() {
+    const TCamposPagamentoCIOT c =
+        CamposPagamentoCIOT(FCanalDeclaracao, edMeioPagamento->currentText());
+    for (QWidget* w :
+         {static_cast<QWidget*>(edChavePix), static_cast<QWidget*>(edIdentificadorPix)})
+        ExibirComRotulo(w, c.Pix);
+    for (QWidget* w : {static_cast<QWidget*>(edBanco), static_cast<QWidget*>(edAgencia),
+                       static_cast<QWidget*>(edConta)})
+        ExibirComRotulo(w, c.Banco);
+    ckConferiPagamento->setChecked(false);
+}
+
+namespace {
+
+QString CodigoTipoCarga(const QComboBox* lista) {
+    const QString t = lista->currentIndex() >= 0 ? lista->currentText() : QString();
+    const int p = t.indexOf(QStringLiteral(" - "));
+    return p < 0 ? QString() : t.left(p);
+}
+
+int Inteiro(const QLineEdit* e) {
+    bool ok = false;
+    const int v = e->text().trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+}  // namespace
+
+TDadosDeclaracaoCIOT TfrmCIOTCadastro::LerDeclaracao() {
+    TDadosDeclaracaoCIOT d;
+    d.CanalExibido = FCanalDeclaracao;
+    const int codigo = CodigoMeioPagamentoCIOT(edMeioPagamento->currentText());
+    TComplementosDeclaracaoCIOT& a = d.ANTT;
+    a.Identificador = edReferencia->text().trimmed();
+    a.Destinatario = NormalizarDocumentoCIOT(edDestinatario->text());
+    a.CodigoPagamento = edCodigoPagamento->text().trimmed();
+    if (codigo == 1) {
+        a.ChavePix = edChavePix->text().trimmed();
+        a.IdentificadorPix = edIdentificadorPix->text().trimmed();
+    } else if (codigo >= 2 && codigo <= 4) {
+        a.Banco = edBanco->text().trimmed();
+        a.Agencia = edAgencia->text().trimmed();
+        a.Conta = edConta->text().trimmed();
+    }
+    a.TipoCarga = CodigoTipoCarga(edTipoCarga);
+    a.AltoDesempenho = !ckAltoDesempenho->isHidden() && ckAltoDesempenho->isChecked();
+    a.RetornoVazio = !ckRetornoVazio->isHidden() && ckRetornoVazio->isChecked();
+    a.ConfirmouPagamento = ckConferiPagamento->isChecked();
+    TComplementosEFreteCIOT& e = d.EFrete;
+    e.DocumentoViagem = edReferencia->text().trimmed();
+    e.Destinatario = a.Destinatario;
+    e.Embalagem = edEmbalagem->currentIndex() >= 0 ? edEmbalagem->currentText() : QString();
+    e.TipoCarga = a.TipoCarga;
+    e.ReferenciaPagamento = a.CodigoPagamento;
+    e.DataLiberacao =
+        edDataLiberacao->Vazio() ? 0 : DateTimeToTDateTime(edDataLiberacao->DataHora());
+    e.Banco = edBanco->text().trimmed();
+    e.Agencia = edAgencia->text().trimmed();
+    e.Conta = edConta->text().trimmed();
+    e.AltoDesempenho = a.AltoDesempenho;
+    e.RetornoVazio = a.RetornoVazio;
+    TComplementosPamcardCIOT& p = d.Pamcard;
+    p.Referencia = edPamReferencia->text().trimmed();
+    p.Unidade = NormalizarDocumentoCIOT(edPamUnidade->text());
+    p.CategoriaVeiculo = edPamCategoria->text().trimmed();
+    p.TipoCarga = CodigoTipoCarga(edPamTipoCarga);
+    p.TipoItemFrete = Inteiro(edPamItemFrete);
+    p.DDD = Inteiro(edPamDDD);
+    p.Telefone = Inteiro(edPamTelefone);
+    p.MeioPagamento = Inteiro(edPamCodigoPagamento);
+    p.NomeFavorecido = edPamNome->text().trimmed();
+    p.Logradouro = edPamLogradouro->text().trimmed();
+    p.NumeroEndereco = edPamNumero->text().trimmed();
+    p.Bairro = edPamBairro->text().trimmed();
+    p.CEP = NormalizarDocumentoCIOT(edPamCEP->text());
+    p.Banco = edPamBanco->text().trimmed();
+    p.Agencia = edPamAgencia->text().trimmed();
+    p.Conta = edPamConta->text().trimmed();
+    p.AltoDesempenho = ckPamAltoDesempenho->isChecked();
+    p.RetornoVazio = ckPamRetornoVazio->isChecked();
+    d.PagamentoEFreteConferido = ckConferiPagamento->isChecked();
+    d.PagamentoPamcardConferido = ckPamConferiPagamento->isChecked();
+    return d;
+}
+
 void TfrmCIOTCadastro::showEvent(QShowEvent* evento) {
     TfrmBasicaCadastroAba::showEvent(evento);
     if (!FFocado) {
@@ -670,7 +907,12 @@ void TfrmCIOTCadastro::AbrirOperacao(const TRascunhoCIOT& dados,
         pgCIOT->setCurrentWidget(tbsHistorico);
         ExibirMensagem(
             QString::fromUtf8("Retorno pendente. Volte à lista e use Consultar retorno."));
+        return;
     }
+    if (!FPodeEditar)
+        return;
+    if (dados.Id == 0 || dados.Situacao == kSituacaoRascunhoCIOT)
+        PrepararCamposDeclaracao(FDependencias.TiposCarga);
 }
 
 void TfrmCIOTCadastro::CarregarConfiguracoes() {
@@ -766,10 +1008,14 @@ std::int64_t TfrmCIOTCadastro::ConfiguracaoEscolhida() const {
 }
 
 void TfrmCIOTCadastro::ConfiguracaoMudou() {
+    // With the declaration page prepared, its handler follows the channel (and clears what
+    // belonged to the previous one).
+    if (AoMudarConfiguracao) {
+        AoMudarConfiguracao();
+        return;
+    }
     const int linha = edConfiguracao->currentIndex();
     FCanalDeclaracao = linha >= 0 ? edConfiguracao->Texto(linha, 1) : QString();
-    if (AoMudarConfiguracao)
-        AoMudarConfiguracao();
 }
 
 void TfrmCIOTCadastro::Abrir(const TRascunhoCIOT& dados) {
@@ -924,7 +1170,16 @@ TValoresFichaCIOT TfrmCIOTCadastro::LerValores() {
 }
 
 TRascunhoCIOT TfrmCIOTCadastro::LerRascunho() {
-    return LerRascunhoCIOT(FOriginal, LerValores());
+    TRascunhoCIOT r = LerRascunhoCIOT(FOriginal, LerValores());
+    if (FDeclaracaoPreparada) {
+        const bool anttEFrete = FCanalDeclaracao == kCanalANTT || FCanalDeclaracao == kCanalEFrete;
+        if (anttEFrete)
+            r.DocumentoDestinatario = NormalizarDocumentoCIOT(edDestinatario->text());
+        r.ReferenciaPagamento = anttEFrete ? edCodigoPagamento->text().trimmed() : QString();
+        r.DocumentoViagemEFrete =
+            FCanalDeclaracao == kCanalEFrete ? edReferencia->text().trimmed() : QString();
+    }
+    return r;
 }
 
 // --- saving ----------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "platform/db/memory_table.h"
 #include "transport/ciot/composicao/store/composicao_ciot.h"
+#include "transport/ciot/envio/core/envio_ciot.h"
 #include "transport/ciot/telas/core/ficha_ciot.h"
 
 class QCheckBox;
@@ -20,6 +21,10 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QWidget;
+
+namespace framework {
+class TCampoSenha;
+}
 
 namespace platform::ui {
 class TComboColunas;
@@ -165,8 +170,53 @@ public:
     QPushButton* btImprimirAviso = nullptr;
     platform::ui::TGradeDados* grdManifestos = nullptr;
 
+    // Declaration, ANTT and eFrete panel.
+    QLabel* lbReferencia = nullptr;
+    QLineEdit* edReferencia = nullptr;
+    QLineEdit* edDestinatario = nullptr;
+    QComboBox* edTipoCarga = nullptr;
+    QLabel* lblCodigoPagamento = nullptr;
+    QLineEdit* edCodigoPagamento = nullptr;
+    framework::TCampoSenha* edChavePix = nullptr;
+    QLineEdit* edIdentificadorPix = nullptr;
+    QLineEdit* edBanco = nullptr;
+    QLineEdit* edAgencia = nullptr;
+    framework::TCampoSenha* edConta = nullptr;
+    QComboBox* edEmbalagem = nullptr;
+    platform::ui::TEditorDataHora* edDataLiberacao = nullptr;
+    QCheckBox* ckAltoDesempenho = nullptr;
+    QCheckBox* ckRetornoVazio = nullptr;
+    QCheckBox* ckConferiPagamento = nullptr;
     QPushButton* btDeclararANTT = nullptr;
+    // Declaration, Pamcard panel.
+    QLineEdit* edPamReferencia = nullptr;
+    QLineEdit* edPamUnidade = nullptr;
+    QLineEdit* edPamCategoria = nullptr;
+    QComboBox* edPamTipoCarga = nullptr;
+    QLineEdit* edPamItemFrete = nullptr;
+    QLineEdit* edPamNome = nullptr;
+    QLineEdit* edPamLogradouro = nullptr;
+    QLineEdit* edPamNumero = nullptr;
+    QLineEdit* edPamBairro = nullptr;
+    QLineEdit* edPamCEP = nullptr;
+    QLineEdit* edPamDDD = nullptr;
+    QLineEdit* edPamTelefone = nullptr;
+    QLineEdit* edPamBanco = nullptr;
+    QLineEdit* edPamAgencia = nullptr;
+    framework::TCampoSenha* edPamConta = nullptr;
+    QLineEdit* edPamCodigoPagamento = nullptr;
+    QCheckBox* ckPamAltoDesempenho = nullptr;
+    QCheckBox* ckPamRetornoVazio = nullptr;
+    QCheckBox* ckPamConferiPagamento = nullptr;
     QPushButton* btDeclararPamcard = nullptr;
+
+    // The declaration page (run by AbrirOperacao for an editable draft).
+    void PrepararCamposDeclaracao(const QStringList& tiposCarga);
+    void AtualizarAcessoDeclaracao();
+    void AtualizarCamposPagamento();
+    // The three channels' complements as the panels hold them.
+    TDadosDeclaracaoCIOT LerDeclaracao();
+    QString CanalDeclaracao() const { return FCanalDeclaracao; }
 
     // Run by a change of the chosen configuration (the declaration page follows it).
     std::function<void()> AoMudarConfiguracao;
@@ -176,6 +226,7 @@ protected:
 
 private:
     void CriarPaginas();
+    void CriarDeclaracao();
     QWidget* CriarPagina(const QString& titulo, QWidget*& painel);
     void CarregarConfiguracoes();
     void CarregarMunicipios();
@@ -205,6 +256,7 @@ private:
     QString FFavorecidoPamcard;
     bool FSomenteLeitura = false;
     bool FFocado = false;
+    bool FDeclaracaoPreparada = false;
 };
 
 }  // namespace transport

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "framework/forms/ui/campo_senha.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
@@ -514,6 +515,69 @@ TEST_F(CIOTCadastroTest, HistoricoComEventosManifestosEAvisoAoTransportador) {
     EXPECT_EQ(j.Eventos.Value("ESTADO").toString(), "REJEITADO");
     EXPECT_EQ(j.edMensagemRetorno->toPlainText(), "Placa sem RNTRC.");
     EXPECT_FALSE(j.btImprimirAviso->isEnabled());
+}
+
+TEST_F(CIOTCadastroTest, PaginaDeDeclaracaoSegueOCanalEscolhido) {
+    Config(1, "ANTT");
+    Config(2, "EFRETE");
+    TAcessoCanalCIOT acesso;
+    ComporCIOT(dependencias, &acesso);
+    dependencias.TiposCarga = {QString::fromUtf8("1 - Granel sólido"), "5 - Carga geral"};
+    dependencias.EmbalagensEFrete = {"Caixa", "Saco"};
+    TRascunhoCIOT r;
+    r.ReferenciaPagamento = "PAG-1";
+    Abrir(r);
+    TfrmCIOTCadastro& j = *janela;
+    const int pagina = j.pgCIOT->indexOf(j.tbsDeclaracao);
+    EXPECT_FALSE(j.pgCIOT->isTabVisible(pagina));
+    EXPECT_EQ(j.edTipoCarga->count(), 2);
+    j.edModalidade->setCurrentIndex(0);
+    j.edConfiguracao->setCurrentIndex(j.edConfiguracao->findText("EFRETE / H / Conta 2"));
+    ASSERT_TRUE(j.pgCIOT->isTabVisible(pagina));
+    EXPECT_EQ(j.pgCIOT->tabText(pagina), QString::fromUtf8("Declaração eFrete"));
+    Pagina(j.tbsDeclaracao);
+    EXPECT_EQ(j.lbReferencia->text(), "Documento da viagem");
+    EXPECT_EQ(j.edReferencia->maxLength(), 30);
+    EXPECT_EQ(j.lblCodigoPagamento->text(), QString::fromUtf8("Referência do pagamento"));
+    EXPECT_TRUE(j.edEmbalagem->isVisible());
+    EXPECT_TRUE(j.edDataLiberacao->isVisible());
+    EXPECT_TRUE(j.edBanco->isVisible());
+    j.edMeioPagamento->setEditText("Pix");
+    EXPECT_FALSE(j.edChavePix->isVisible());
+    EXPECT_TRUE(j.edBanco->isVisible());
+    Digitar(j.edReferencia, "DV-77");
+    Digitar(j.edCodigoPagamento, " REF-9 ");
+    Digitar(j.edDestinatario, "123.456.789-09");
+    j.edEmbalagem->setCurrentIndex(1);
+    j.edDataLiberacao->DefinirDataHora(QDateTime(QDate(2027, 1, 5), QTime(8, 0)));
+    j.edTipoCarga->setCurrentIndex(1);
+    TRascunhoCIOT lido = j.LerRascunho();
+    EXPECT_EQ(lido.DocumentoViagemEFrete, "DV-77");
+    EXPECT_EQ(lido.ReferenciaPagamento, "REF-9");
+    EXPECT_EQ(lido.DocumentoDestinatario, "12345678909");
+    const TDadosDeclaracaoCIOT d = j.LerDeclaracao();
+    EXPECT_EQ(d.CanalExibido, "EFRETE");
+    EXPECT_EQ(d.EFrete.DocumentoViagem, "DV-77");
+    EXPECT_EQ(d.EFrete.Embalagem, "Saco");
+    EXPECT_EQ(d.EFrete.TipoCarga, "5");
+    EXPECT_GT(d.EFrete.DataLiberacao, 0);
+    // Another channel clears what belonged to eFrete.
+    j.edConfiguracao->setCurrentIndex(j.edConfiguracao->findText("ANTT / H / Conta 1"));
+    EXPECT_EQ(j.pgCIOT->tabText(pagina), QString::fromUtf8("Declaração ANTT"));
+    EXPECT_EQ(j.lbReferencia->text(),
+              QString::fromUtf8("Identificador oficial da ANTT (12 dígitos)"));
+    EXPECT_TRUE(j.edReferencia->text().isEmpty());
+    EXPECT_TRUE(j.edCodigoPagamento->text().isEmpty());
+    EXPECT_EQ(j.edEmbalagem->currentIndex(), -1);
+    EXPECT_TRUE(j.edDataLiberacao->Vazio());
+    EXPECT_FALSE(j.edEmbalagem->isVisible());
+    EXPECT_TRUE(j.edChavePix->isVisible());
+    EXPECT_FALSE(j.edBanco->isVisible());
+    lido = j.LerRascunho();
+    EXPECT_TRUE(lido.DocumentoViagemEFrete.isEmpty());
+    // "TAC agregado" is never declared from here.
+    j.edModalidade->setCurrentIndex(2);
+    EXPECT_FALSE(j.pgCIOT->isTabVisible(pagina));
 }
 
 TEST(CIOTCadastroServidorTest, GravacaoIndeterminadaBloqueiaSalvarEDeclarar) {
