@@ -36,6 +36,7 @@
 #include "platform/ui/editor_data_hora.h"
 #include "platform/ui/grade_dados.h"
 #include "platform/ui/teclas_formulario.h"
+#include "transport/ciot/envio/core/declaracao_ciot.h"
 #include "transport/ciot/envio/core/envio_ciot.h"
 #include "transport/ciot/operacao/core/regras_rascunho_ciot.h"
 
@@ -628,6 +629,10 @@ void TfrmCIOTCadastro::CriarPaginas() {
     connect(edConfiguracao, &QComboBox::currentIndexChanged, this, [this] { ConfiguracaoMudou(); });
     connect(btAtualizarCanais, &QPushButton::clicked, this, [this] { AtualizarCanaisClick(); });
     connect(btBuscarRNTRC, &QPushButton::clicked, this, [this] { BuscarRNTRCClick(); });
+    connect(btDeclararANTT, &QPushButton::clicked, this,
+            [this] { DeclararNaFicha(btDeclararANTT); });
+    connect(btDeclararPamcard, &QPushButton::clicked, this,
+            [this] { DeclararNaFicha(btDeclararPamcard); });
     connect(btCalculadoraFrete, &QPushButton::clicked, this, [this] { CalculadoraFreteClick(); });
 }
 
@@ -875,6 +880,97 @@ TDadosDeclaracaoCIOT TfrmCIOTCadastro::LerDeclaracao() {
     d.PagamentoEFreteConferido = ckConferiPagamento->isChecked();
     d.PagamentoPamcardConferido = ckPamConferiPagamento->isChecked();
     return d;
+}
+
+void TfrmCIOTCadastro::DeclararNaFicha(QPushButton* botao) {
+    if (!FPodeEditar || !pgCIOT->isTabVisible(pgCIOT->indexOf(tbsDeclaracao)) || !botao ||
+        !botao->isEnabled())
+        return;
+    auto bloquear = [this] {
+        btConfirma->setEnabled(false);
+        btDeclararANTT->setEnabled(false);
+        btDeclararPamcard->setEnabled(false);
+    };
+    TRascunhoCIOTGravado gravado;
+    try {
+        const TRascunhoCIOT dados = LerRascunho();
+        const TDadosDeclaracaoCIOT declaracao = LerDeclaracao();
+        TPermissaoDeclaracaoCIOT permissao;
+        permissao.Usuario = FUsuario;
+        permissao.PodeGravar = dados.Id > 0 ? FPodeEditar : FPodeIncluir;
+        permissao.PodeEnviar = FPodeEditar;
+        if (!FDependencias.Gravacao)
+            throw framework::EArgumentException(
+                QStringLiteral("Sem permissão para gravar a operação de transporte."));
+        const TRetornoCIOT retorno = GravarEDeclararCIOT(
+            *FDependencias.Gravacao, FDependencias.Envios(), dados, permissao, declaracao,
+            [](const QString& nome) {
+                return framework::TMensagemControl::ShowConfirmacao(
+                           QString::fromUtf8("Confirma o envio desta operação para ") + nome +
+                               QString::fromUtf8(" em homologação?"),
+                           256) == framework::mrYes;
+            },
+            gravado);
+        if (gravado.Id != 0) {
+            FOriginal.Id = gravado.Id;
+            FOriginal.Revisao = gravado.Revisao;
+        }
+        switch (retorno.Estado) {
+            case TEstadoRetornoCIOT::rcConfirmado:
+                FOperacaoConfirmada = FOriginal.Id;
+                if (!retorno.AvisoTransportador.isEmpty())
+                    framework::TMensagemControl::ShowAviso(QStringLiteral("Aviso ao transportador"),
+                                                           retorno.AvisoTransportador);
+                DefinirSomenteLeitura();
+                if (AoConfirmarDeclaracao) {
+                    AoConfirmarDeclaracao();
+                    return;
+                }
+                pgCIOT->setTabVisible(pgCIOT->indexOf(tbsDeclaracao), false);
+                for (QLineEdit* e :
+                     {static_cast<QLineEdit*>(edChavePix), edBanco, edAgencia,
+                      static_cast<QLineEdit*>(edConta), static_cast<QLineEdit*>(edPamConta),
+                      edIdentificadorPix, edCodigoPagamento})
+                    e->clear();
+                ExibirMensagem(retorno.Mensagem);
+                CarregarHistorico();
+                pgCIOT->setCurrentWidget(tbsHistorico);
+                break;
+            case TEstadoRetornoCIOT::rcIncerto:
+                bloquear();
+                [[fallthrough]];
+            case TEstadoRetornoCIOT::rcRejeitado:
+                ExibirMensagem(retorno.Mensagem);
+                framework::TMensagemControl::ShowAviso(QStringLiteral("CIOT"), retorno.Mensagem);
+                break;
+        }
+    } catch (const EEnvioCIOTNaoConfirmado& e) {
+        if (gravado.Id != 0) {
+            FOriginal.Id = gravado.Id;
+            FOriginal.Revisao = gravado.Revisao;
+        }
+        ExibirMensagem(e.Mensagem());
+    } catch (const framework::EArgumentException& e) {
+        if (gravado.Id != 0) {
+            FOriginal.Id = gravado.Id;
+            FOriginal.Revisao = gravado.Revisao;
+        }
+        AvisarValidacao(e.Mensagem());
+        if (gravado.Id == 0)
+            FocarCampoInicialPendente(LerRascunhoCIOT(FOriginal, LerValores()));
+    } catch (const EGravacaoCIOTIndeterminada& e) {
+        bloquear();
+        AvisarValidacao(e.Mensagem());
+    } catch (const EConferenciaCIOTPendente& e) {
+        bloquear();
+        AvisarValidacao(e.Mensagem());
+    } catch (const std::exception& e) {
+        if (gravado.Id != 0) {
+            FOriginal.Id = gravado.Id;
+            FOriginal.Revisao = gravado.Revisao;
+        }
+        AvisarValidacao(Mensagem(e));
+    }
 }
 
 void TfrmCIOTCadastro::showEvent(QShowEvent* evento) {

@@ -216,6 +216,11 @@ public:
     void AtualizarCamposPagamento();
     // The three channels' complements as the panels hold them.
     TDadosDeclaracaoCIOT LerDeclaracao();
+    // Saves and declares the draft from one of the "Declarar em homologação" buttons.
+    void DeclararNaFicha(QPushButton* botao);
+    std::int64_t OperacaoConfirmada() const { return FOperacaoConfirmada; }
+    // Run after a confirmed declaration in a modal tab (it closes with OK).
+    std::function<void()> AoConfirmarDeclaracao;
     QString CanalDeclaracao() const { return FCanalDeclaracao; }
 
     // Run by a change of the chosen configuration (the declaration page follows it).

@@ -580,6 +580,26 @@ TEST_F(CIOTCadastroTest, PaginaDeDeclaracaoSegueOCanalEscolhido) {
     EXPECT_FALSE(j.pgCIOT->isTabVisible(pagina));
 }
 
+TEST_F(CIOTCadastroTest, DeclaracaoRecusadaPelasRegrasDeixaORascunhoGravado) {
+    Config(1, "ANTT");
+    Abrir({});
+    TfrmCIOTCadastro& j = *janela;
+    j.edModalidade->setCurrentIndex(0);
+    ASSERT_TRUE(j.pgCIOT->isTabVisible(j.pgCIOT->indexOf(j.tbsDeclaracao)));
+    EXPECT_EQ(j.btDeclararANTT->text(), QString::fromUtf8("Declarar em homologação"));
+    Pagina(j.tbsDeclaracao);
+    j.btDeclararANTT->click();
+    // Saved first, then refused by the channel's rules: nothing was sent.
+    EXPECT_GT(j.Operacao(), 0) << qPrintable(Avisos().join("\n"));
+    EXPECT_EQ(Contar("select count(*) from TBCIOT_OPERACAO"), 1);
+    EXPECT_EQ(Contar("select count(*) from TBCIOT_EVENTO"), 0);
+    ASSERT_EQ(exibidor->Dialogos.size(), 1);
+    EXPECT_EQ(exibidor->Dialogos[0].Titulo, QString::fromUtf8("Validação do cadastro"));
+    EXPECT_EQ(j.OperacaoConfirmada(), 0);
+    EXPECT_TRUE(j.btDeclararANTT->isEnabled());
+    EXPECT_TRUE(j.btConfirma->isEnabled());
+}
+
 TEST(CIOTCadastroServidorTest, GravacaoIndeterminadaBloqueiaSalvarEDeclarar) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
