@@ -629,6 +629,7 @@ void TfrmCIOTCadastro::CriarPaginas() {
     connect(edConfiguracao, &QComboBox::currentIndexChanged, this, [this] { ConfiguracaoMudou(); });
     connect(btAtualizarCanais, &QPushButton::clicked, this, [this] { AtualizarCanaisClick(); });
     connect(btBuscarRNTRC, &QPushButton::clicked, this, [this] { BuscarRNTRCClick(); });
+    connect(pgCIOT, &QTabWidget::currentChanged, this, [this] { PreencherContatoPamcard(); });
     connect(btDeclararANTT, &QPushButton::clicked, this,
             [this] { DeclararNaFicha(btDeclararANTT); });
     connect(btDeclararPamcard, &QPushButton::clicked, this,
@@ -880,6 +881,44 @@ TDadosDeclaracaoCIOT TfrmCIOTCadastro::LerDeclaracao() {
     d.PagamentoEFreteConferido = ckConferiPagamento->isChecked();
     d.PagamentoPamcardConferido = ckPamConferiPagamento->isChecked();
     return d;
+}
+
+void TfrmCIOTCadastro::PreencherContatoPamcard() {
+    if (pgCIOT->currentWidget() != tbsDeclaracao || FCanalDeclaracao != kCanalPamcard ||
+        !CamposPamcard->isEnabled() || !FDependencias.DadosTransporte)
+        return;
+    const QString documento = NormalizarDocumentoCIOT(edFavorecido->text());
+    if (documento == FFavorecidoPamcard)
+        return;
+    if (!FFavorecidoPamcard.isEmpty()) {
+        for (QLineEdit* e :
+             {edPamNome, edPamLogradouro, edPamNumero, edPamBairro, edPamCEP, edPamDDD,
+              edPamTelefone, edPamBanco, edPamAgencia, static_cast<QLineEdit*>(edPamConta)})
+            e->clear();
+        ckPamConferiPagamento->setChecked(false);
+    }
+    FFavorecidoPamcard = documento;
+    if (documento.isEmpty())
+        return;
+    TContatoFavorecidoCIOT c;
+    try {
+        c = FDependencias.DadosTransporte->BuscarContatoFavorecido(documento);
+    } catch (const std::exception&) {
+        FFavorecidoPamcard.clear();
+        ExibirMensagem(QString::fromUtf8(
+            "Não foi possível consultar o cadastro. Confira os dados do favorecido na ficha."));
+        return;
+    }
+    for (auto [editor, valor] : {std::pair{edPamNome, c.Nome},
+                                 {edPamLogradouro, c.Logradouro},
+                                 {edPamNumero, c.Numero},
+                                 {edPamBairro, c.Bairro},
+                                 {edPamCEP, c.CEP},
+                                 {edPamDDD, c.DDD},
+                                 {edPamTelefone, c.Telefone}}) {
+        if (editor->text().isEmpty())
+            editor->setText(valor);
+    }
 }
 
 void TfrmCIOTCadastro::DeclararNaFicha(QPushButton* botao) {

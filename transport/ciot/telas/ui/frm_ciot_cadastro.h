@@ -214,6 +214,9 @@ public:
     void PrepararCamposDeclaracao(const QStringList& tiposCarga);
     void AtualizarAcessoDeclaracao();
     void AtualizarCamposPagamento();
+    // On every change of page: the favoured party's contact from the registrations into the
+    // Pamcard panel (only the editors still empty).
+    void PreencherContatoPamcard();
     // The three channels' complements as the panels hold them.
     TDadosDeclaracaoCIOT LerDeclaracao();
     // Saves and declares the draft from one of the "Declarar em homologação" buttons.

@@ -58,7 +58,13 @@ public:
 
 class DadosTransporteFixos : public IConsultaDadosTransporteCIOT {
 public:
-    TContatoFavorecidoCIOT BuscarContatoFavorecido(const QString&) override { return {}; }
+    TContatoFavorecidoCIOT BuscarContatoFavorecido(const QString& d) override {
+        contatos.append(d);
+        if (d == "99999999999")
+            throw std::runtime_error("fora do ar");
+        return {"Favorecido " + d, "Rua A", "10", "Centro", "01310100", "11", "33334444"};
+    }
+    QStringList contatos;
     QString BuscarRNTRCContratado(const QString& d, const QString& p) override {
         pedidos.append(d + "|" + p);
         return resposta;
@@ -598,6 +604,43 @@ TEST_F(CIOTCadastroTest, DeclaracaoRecusadaPelasRegrasDeixaORascunhoGravado) {
     EXPECT_EQ(j.OperacaoConfirmada(), 0);
     EXPECT_TRUE(j.btDeclararANTT->isEnabled());
     EXPECT_TRUE(j.btConfirma->isEnabled());
+}
+
+TEST_F(CIOTCadastroTest, ContatoDoFavorecidoNaPaginaPamcard) {
+    Config(2, "PAMCARD");
+    TAcessoCanalCIOT acesso;
+    ComporCIOT(dependencias, &acesso);
+    auto dados = std::make_shared<DadosTransporteFixos>();
+    dependencias.DadosTransporte = dados;
+    Abrir({});
+    TfrmCIOTCadastro& j = *janela;
+    j.edModalidade->setCurrentIndex(0);
+    ASSERT_EQ(j.CanalDeclaracao(), "PAMCARD");
+    Pagina(j.tbsFrete);
+    Digitar(j.edFavorecido, "12345678909");
+    Pagina(j.tbsDeclaracao);
+    EXPECT_TRUE(j.CamposPamcard->isVisible());
+    EXPECT_EQ(j.edPamNome->text(), "Favorecido 12345678909");
+    EXPECT_EQ(j.edPamTelefone->text(), "33334444");
+    // Back without a change keeps what was typed.
+    Digitar(j.edPamNome, "NOME DIGITADO");
+    Digitar(j.edPamBanco, "001");
+    Pagina(j.tbsFrete);
+    Pagina(j.tbsDeclaracao);
+    EXPECT_EQ(j.edPamNome->text(), "NOME DIGITADO");
+    EXPECT_EQ(dados->contatos, QStringList({"12345678909"}));
+    // Another favoured party: the previous one's contact and bank go.
+    Pagina(j.tbsFrete);
+    Digitar(j.edFavorecido, "98765432100");
+    Pagina(j.tbsDeclaracao);
+    EXPECT_EQ(j.edPamNome->text(), "Favorecido 98765432100");
+    EXPECT_TRUE(j.edPamBanco->text().isEmpty());
+    Pagina(j.tbsFrete);
+    Digitar(j.edFavorecido, "99999999999");
+    Pagina(j.tbsDeclaracao);
+    EXPECT_EQ(j.lblMensagem->text(), QString::fromUtf8("Não foi possível consultar o cadastro. "
+                                                       "Confira os dados do favorecido na ficha."));
+    EXPECT_TRUE(j.edPamNome->text().isEmpty());
 }
 
 TEST(CIOTCadastroServidorTest, GravacaoIndeterminadaBloqueiaSalvarEDeclarar) {
