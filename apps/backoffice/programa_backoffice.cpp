@@ -105,6 +105,7 @@
 #include "tax/telas/ui/registrar_telas_tax.h"
 #include "transport/ciot/telas/ui/registro_telas_ciot.h"
 #include "transport/cte/library/conversions/core/servicos_cte.h"
+#include "transport/cte/screens/ui/frm_cte_manutencao.h"
 
 #include <QMessageBox>
 #include <cstdio>
@@ -210,6 +211,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     transport::RegistrarTelasCIOT(framework::RegistroEditoresConfiguracao());
     invoicing::RegistrarTelasNFSaida(comandos);
     nfse::RegistrarTelasNFSe(comandos);
+    transport::RegistrarTelasCTe(comandos);
     // The title screens list the customers through the outgoing invoices' list.
     finance::DefinirListaClientesTitulos(&invoicing::CarregarListaClientes);
     // So do the sales orders (every customer, whatever the situation).
