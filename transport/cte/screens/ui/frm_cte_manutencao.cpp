@@ -22,6 +22,7 @@
 #include "framework/session/store/usuario.h"
 #include "framework/shell/ui/janelas.h"
 #include "framework/shell/ui/registro_comandos.h"
+#include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
 #include "platform/ui/editor_data.h"
@@ -29,7 +30,9 @@
 
 #include <QAction>
 #include <QColor>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,6 +42,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -82,6 +86,30 @@ QString ChaveGravada(int numero, int serie) {
     return consulta.Consulta().Eof()
                ? QString()
                : consulta.Consulta().FieldByName(QStringLiteral("AUT_CHAVE")).AsString().trimmed();
+}
+
+QString EscolherPasta(QWidget* dono, const QString& titulo, const QString& inicial) {
+    if (auto& f = TfrmCTeManutencao::Servicos().EscolherPasta)
+        return f(titulo, inicial);
+    return QFileDialog::getExistingDirectory(dono, titulo, inicial);
+}
+
+// A key names a file in the chosen folder: only the key's own shape (44 digits).
+bool ChaveDeArquivo(const QString& chave) {
+    if (chave.size() != 44)
+        return false;
+    for (QChar c : chave)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+void GravarArquivo(const QString& caminho, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw platform::db::DbError(
+            QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(caminho));
 }
 
 QString Usuario() {
@@ -313,6 +341,9 @@ void TfrmCTeManutencao::ConstruirComandos() {
     for (QAction* a : {btnEnviarCTe, btnCancelarCTe, btnCartaCorrecao, btnEnviarEmail})
         BarraFerramenta->insertAction(antes, a);
     BarraFerramenta->insertSeparator(antes);
+    for (QAction* a : {btnGerarPDF, btnGerarXML})
+        BarraFerramenta->insertAction(antes, a);
+    BarraFerramenta->insertSeparator(antes);
     for (QAction* a : {btnConsultarSituacao, btnStatusServico})
         BarraFerramenta->insertAction(antes, a);
     BarraFerramenta->insertSeparator(antes);
@@ -356,6 +387,15 @@ void TfrmCTeManutencao::ConstruirComandos() {
     ligar(btnCarregarXML, &TfrmCTeManutencao::CarregarXMLClick);
     ligar(btnInutilizar, &TfrmCTeManutencao::InutilizarClick);
     ligar(btnRelatorios, &TfrmCTeManutencao::RelatoriosClick);
+    ligar(btnGerarPDF, &TfrmCTeManutencao::BtnCteArquivoPDFClick);
+    ligar(btnGerarXML, &TfrmCTeManutencao::btnCTeSalvarClick);
+    connect(btnEventoSalvar, &QPushButton::clicked, this, [this] {
+        try {
+            btnEventoSalvarClick();
+        } catch (const std::exception& e) {
+            TMensagemControl::ShowErro(platform::db::ErrorText(e));
+        }
+    });
 }
 
 void TfrmCTeManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar) {
@@ -1042,6 +1082,128 @@ void TfrmCTeManutencao::RelatoriosClick() {
         TMensagemControl::ShowInformacao(
             QStringLiteral("Relatórios diversos"),
             QStringLiteral("A tela “Relação de CT-e” ainda não está disponível nesta versão."));
+}
+
+// ---- files of the selection ----
+
+void TfrmCTeManutencao::BtnCteArquivoPDFClick() {
+    if (!btnGerarPDF->isEnabled() || !LinhaAtual().Existe)
+        return;
+    ConferirSelecao(TSelecaoCTe::Arquivos);
+    framework::TConfigINIEnvioCTe& ini = framework::ConfigINI().EnvioCTe();
+    const QString pasta =
+        EscolherPasta(this, QStringLiteral("Informe o diretorio onde deseja salvar o arquivo PDF:"),
+                      ini.PathPDF());
+    if (pasta.isEmpty())
+        return;
+    try {
+        TdCTe& m = SessaoFiscal();
+        m.Configurar(ModeloAtual());
+        m.FxCTeDACTeRL1().SetPathPDF(pasta);
+        const int colNumero = Lista.FieldIndex(QStringLiteral("ID_CTE"));
+        const int colSerie = Lista.FieldIndex(QStringLiteral("ID_CTE_SERIE"));
+        const int colSituacao = Lista.FieldIndex(QStringLiteral("ID_STATUS"));
+        for (int p : gridDados->PosicoesSelecionadas()) {
+            if (Lista.ValueAt(p, colSituacao).toString().trimmed() != QLatin1String("E"))
+                continue;
+            const int numero = Lista.ValueAt(p, colNumero).toInt();
+            cte::TConhecimentos& lista = m.FxCTe().Conhecimentos();
+            lista.Clear();
+            bool carregado = false;
+            try {
+                carregado =
+                    lista.LoadFromString(LerXMLCTe(numero, Lista.ValueAt(p, colSerie).toInt()));
+            } catch (const std::exception&) {
+                carregado = false;
+            }
+            if (!carregado || lista.Count() < 1)
+                throw platform::db::DbError(
+                    QStringLiteral("Não foi possível ler o CT-e número %1 selecionada.")
+                        .arg(numero, 9, 10, QLatin1Char('0')));
+            lista.ImprimirPDF();
+        }
+    } catch (const std::exception& e) {
+        TMensagemControl::FecharAguardar();
+        ErroComTitulo(QStringLiteral("Erro"),
+                      QStringLiteral("Ocorreu o seguinte erro ao tentar salvar o CT-e:\r\n") +
+                          platform::db::ErrorText(e));
+        return;
+    }
+    ini.SetPathPDF(pasta);
+    TMensagemControl::ShowInformacao(
+        QStringLiteral("Informação"),
+        QStringLiteral("Arquivo(s) PDF salvo(s) no diretório \"%1\"").arg(pasta));
+}
+
+void TfrmCTeManutencao::btnCTeSalvarClick() {
+    if (!btnGerarXML->isEnabled() || !LinhaAtual().Existe)
+        return;
+    ConferirSelecao(TSelecaoCTe::Arquivos);
+    framework::TConfigINIEnvioCTe& ini = framework::ConfigINI().EnvioCTe();
+    const QString pasta = EscolherPasta(this, QStringLiteral("Salvar CT-e"), ini.PathXML());
+    if (pasta.isEmpty())
+        return;
+    try {
+        const int colNumero = Lista.FieldIndex(QStringLiteral("ID_CTE"));
+        const int colSerie = Lista.FieldIndex(QStringLiteral("ID_CTE_SERIE"));
+        const int colSituacao = Lista.FieldIndex(QStringLiteral("ID_STATUS"));
+        const int colChave = Lista.FieldIndex(QStringLiteral("AUT_CHAVE"));
+        for (int p : gridDados->PosicoesSelecionadas()) {
+            const QString situacao = Lista.ValueAt(p, colSituacao).toString().trimmed();
+            if (situacao != QLatin1String("E") && situacao != QLatin1String("C"))
+                continue;
+            const int numero = Lista.ValueAt(p, colNumero).toInt();
+            const QString chave = Lista.ValueAt(p, colChave).toString().trimmed();
+            if (!ChaveDeArquivo(chave))
+                throw platform::db::DbError(
+                    QStringLiteral("O CT-e %1 não possui uma chave de acesso válida.").arg(numero));
+            // The stored bytes as they are: the signed document in the encoding it declares.
+            GravarArquivo(QDir(pasta).filePath(chave + QStringLiteral("-procCTe.xml")),
+                          LerXMLCTe(numero, Lista.ValueAt(p, colSerie).toInt()).toUtf8());
+        }
+    } catch (const std::exception& e) {
+        ErroComTitulo(QStringLiteral("Erro"),
+                      QStringLiteral("Ocorreu o seguinte erro ao tentar salvar o CT-e:\r\n") +
+                          platform::db::ErrorText(e));
+        return;
+    }
+    ini.SetPathXML(pasta);
+    TMensagemControl::ShowInformacao(
+        QStringLiteral("Informação"),
+        QStringLiteral("Arquivo(s) XML salvo(s) no diretório \"%1\"").arg(pasta));
+}
+
+void TfrmCTeManutencao::btnEventoSalvarClick() {
+    if (!qryEventos.Active() || qryEventos.IsEmpty() || qryEventos.RecNo() < 0 ||
+        !LinhaAtual().Existe)
+        return;
+    const QString xml = LerXMLEventoCTe(Valor("ID_CTE").toInt(), Valor("ID_CTE_SERIE").toInt(),
+                                        qryEventos.Value(QStringLiteral("ID_EVENTO")).toLongLong());
+    if (xml.trimmed().isEmpty())
+        Recusar(QStringLiteral("Evento não possui XML para salvar!"));
+    framework::TConfigINIEnvioCTe& ini = framework::ConfigINI().EnvioCTe();
+    const QString proposto = QDir(ini.PathXML())
+                                 .filePath(Valor("AUT_CHAVE").toString().trimmed() +
+                                           QStringLiteral("-procEventoCTe.xml"));
+    const QString arquivo =
+        Servicos().SalvarArquivoXML
+            ? Servicos().SalvarArquivoXML(proposto)
+            : QFileDialog::getSaveFileName(this, QStringLiteral("Salvar Evento"), proposto,
+                                           QStringLiteral("Arquivos XML (*.XML)"));
+    if (arquivo.isEmpty())
+        return;
+    try {
+        GravarArquivo(arquivo, xml.toUtf8());
+    } catch (const std::exception& e) {
+        ErroComTitulo(QStringLiteral("Erro"),
+                      QStringLiteral("Ocorreu o seguinte erro ao tentar salvar o evento:\r\n") +
+                          platform::db::ErrorText(e));
+        return;
+    }
+    ini.SetPathXML(QFileInfo(arquivo).absolutePath());
+    TMensagemControl::ShowInformacao(
+        QStringLiteral("Informação"),
+        QStringLiteral("Arquivo \"%1\" salvo corretamente!").arg(arquivo));
 }
 
 // ---- registration ----

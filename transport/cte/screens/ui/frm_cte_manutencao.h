@@ -54,6 +54,10 @@ public:
         std::function<QDateTime()> Agora;
         // The report "Relatórios diversos" (by default the report tab registered for it).
         std::function<void(QWidget* Dono, const QString& Menu)> Relatorio;
+        // The folder dialog of the PDF and XML files: the folder, empty when cancelled.
+        std::function<QString(const QString& Titulo, const QString& Inicial)> EscolherPasta;
+        // The save dialog of an event's XML: the file, empty when cancelled.
+        std::function<QString(const QString& Inicial)> SalvarArquivoXML;
     };
     static void DefinirServicos(TServicos Servicos);
     static TServicos& Servicos();
@@ -122,6 +126,10 @@ public:
     void CarregarXMLClick();
     void InutilizarClick();
     void RelatoriosClick();
+    // The files of the selection and the event's XML.
+    void BtnCteArquivoPDFClick();
+    void btnCTeSalvarClick();
+    void btnEventoSalvarClick();
 
 protected:
     void showEvent(QShowEvent* Evento) override;

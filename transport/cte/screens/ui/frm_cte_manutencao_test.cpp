@@ -11,6 +11,7 @@
 
 #include "dfe/util/core/dfe_util.h"
 #include "framework/messages/core/mensagem_control.h"
+#include "framework/startup/core/config_ini.h"
 #include "platform/report/testing/test_app.h"
 #include "platform/ui/grade_dados.h"
 #include "platform/ui/modelo_tabela_memoria.h"
@@ -18,10 +19,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDirIterator>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <stdexcept>
@@ -58,6 +62,14 @@ protected:
             return m;
         };
         s.Agora = [this] { return agora; };
+        s.EscolherPasta = [this](const QString& titulo, const QString&) {
+            tituloPasta = titulo;
+            return pastaEscolhida;
+        };
+        s.SalvarArquivoXML = [this](const QString& proposto) {
+            propostoXML = proposto;
+            return arquivoEscolhido;
+        };
         TfrmCTeManutencao::DefinirServicos(s);
     }
     void TearDown() override {
@@ -132,8 +144,19 @@ protected:
             .toInt();
     }
 
+    void Selecionar(std::initializer_list<int> numeros) {
+        QVector<int> posicoes;
+        for (int n : numeros) {
+            lista->Lista.Locate({"ID_CTE"}, {n});
+            posicoes << lista->Lista.RecNo();
+        }
+        lista->gridDados->SelecionarPosicoes(posicoes);
+        lista->AtualizarAcoes();
+    }
+
     std::unique_ptr<AutoridadeCTeFake> autoridade;
     std::unique_ptr<TfrmCTeManutencao> lista;
+    QString pastaEscolhida, tituloPasta, propostoXML, arquivoEscolhido;
     QDateTime agora = QDateTime::currentDateTime();
     const QString kChave = "35270111222333000181570010000000011000000010";
 };
@@ -270,6 +293,74 @@ TEST_F(FrmCTeManutencaoTest, NewEditDeleteAndCloneThroughTheEditor) {
     EXPECT_EQ(Ultima(), "Já existe uma chave gravada. Consulte a situação antes de enviar.");
 }
 
+TEST_F(FrmCTeManutencaoTest, TheXmlFilesOfTheSelectionAndOfAnEvent) {
+    const QString hoje = QDateTime::currentDateTime().toString("yyyy-MM-dd 10:00:00");
+    const QString chaves[] = {"35270111222333000181570010000000011000000010",
+                              "35270111222333000181570010000000021000000025",
+                              "35270111222333000181570010000000031000000030"};
+    for (int n = 1; n <= 3; ++n) {
+        banco.InserirCTe(n, 1, hoje);
+        banco.Exec("update TB_CTE set ID_STATUS = ?, AUT_CHAVE = ?, AUT_XML = ? where ID_CTE = ?",
+                   {n == 3 ? "A" : (n == 2 ? "C" : "E"), chaves[n - 1],
+                    QString("<cteProc>ç%1</cteProc>").arg(n).toUtf8(), n});
+    }
+    TfrmCTeManutencao& l = Abrir();
+    QTemporaryDir pasta;
+    pastaEscolhida = pasta.filePath("xml/cte");
+    // An authorised and a cancelled CT-e are written, the open one is not.
+    Focar(1);
+    Selecionar({3, 2, 1});
+    ASSERT_TRUE(l.btnGerarXML->isEnabled());
+    QFile antigo(pastaEscolhida + "/" + chaves[0] + "-procCTe.xml");
+    QDir().mkpath(pastaEscolhida);
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("outro conteudo mais longo que o documento");
+    antigo.close();
+    l.btnCTeSalvarClick();
+    EXPECT_EQ(tituloPasta, "Salvar CT-e");
+    EXPECT_EQ(UltimoTitulo(), "Informação");
+    EXPECT_EQ(Ultima(), "Arquivo(s) XML salvo(s) no diretório \"" + pastaEscolhida + "\"");
+    QStringList arquivos = QDir(pastaEscolhida).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(arquivos.join(','), chaves[0] + "-procCTe.xml," + chaves[1] + "-procCTe.xml");
+    QFile f(pastaEscolhida + "/" + chaves[0] + "-procCTe.xml");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QString("<cteProc>ç1</cteProc>").toUtf8()) << "replaced, no line break";
+    EXPECT_EQ(framework::ConfigINI().EnvioCTe().PathXML(), pastaEscolhida);
+    // A key that is no key names no file.
+    banco.Exec("update TB_CTE set AUT_CHAVE = '../../x' where ID_CTE = 2");
+    l.AtualizarClick();
+    Selecionar({2});
+    l.btnCTeSalvarClick();
+    EXPECT_EQ(UltimoTitulo(), "Erro");
+    EXPECT_EQ(Ultima(),
+              "Ocorreu o seguinte erro ao tentar salvar o CT-e:\r\nO CT-e 2 não possui "
+              "uma chave de acesso válida.");
+
+    // The event's own XML, saved as it is stored; an event without one refuses.
+    banco.Exec(
+        "insert into TB_CTE_EVENTO (ID_CTE, ID_CTE_SERIE, ID_EVENTO, TIPO, DESCRICAO, "
+        "SEQUENCIA, STATUS, XML) values (1, 1, 1, 'CONS', 'Consulta Situação', 1, 100, ?)",
+        {QByteArray("<retConsSitCTe>ok</retConsSitCTe>")});
+    banco.Exec(
+        "insert into TB_CTE_EVENTO (ID_CTE, ID_CTE_SERIE, ID_EVENTO, TIPO, DESCRICAO, "
+        "SEQUENCIA, STATUS) values (1, 1, 2, 'CONS', 'Consulta Situação', 1, 100)");
+    l.AtualizarClick();
+    Focar(1);
+    ASSERT_EQ(l.qryEventos.RecordCount(), 2);
+    l.qryEventos.Locate({"ID_EVENTO"}, {2});
+    EXPECT_EQ(Erro([&] { l.btnEventoSalvarClick(); }), "Evento não possui XML para salvar!");
+    l.qryEventos.Locate({"ID_EVENTO"}, {1});
+    arquivoEscolhido = pasta.filePath("eventos/evento.xml");
+    l.btnEventoSalvarClick();
+    EXPECT_TRUE(propostoXML.endsWith(chaves[0] + "-procEventoCTe.xml"))
+        << propostoXML.toStdString();
+    EXPECT_EQ(Ultima(), "Arquivo \"" + arquivoEscolhido + "\" salvo corretamente!");
+    QFile e(arquivoEscolhido);
+    ASSERT_TRUE(e.open(QIODevice::ReadOnly));
+    EXPECT_EQ(e.readAll(), QByteArray("<retConsSitCTe>ok</retConsSitCTe>"));
+    EXPECT_EQ(framework::ConfigINI().EnvioCTe().PathXML(), pasta.filePath("eventos"));
+}
+
 TEST_F(FrmCTeManutencaoTest, RightsAreCheckedWhereTheCommandsRun) {
     banco.InserirCTe(1, 1, QDateTime::currentDateTime().toString("yyyy-MM-dd 10:00:00"));
     TfrmCTeManutencao& l = Abrir({framework::TAcaoCadastroSimples::csEditar});
@@ -377,6 +468,24 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, SendAndTheSituationQueryBranches) {
     l.EnviarClick();
     EXPECT_EQ(Col(r, "ID_STATUS"), "E");
     EXPECT_NE(Col(r, "AUT_CHAVE"), recusada);
+
+    // The PDF of the selection: one DACTE per authorised CT-e, a cancelled one skipped.
+    banco.Exec("update TB_CTE set ID_STATUS = 'C' where ID_CTE = ?", {n});
+    l.AtualizarClick();
+    QTemporaryDir pdf;
+    pastaEscolhida = pdf.path();
+    Focar(1);
+    Selecionar({1, n, r});
+    l.BtnCteArquivoPDFClick();
+    EXPECT_EQ(Ultima(), "Arquivo(s) PDF salvo(s) no diretório \"" + pdf.path() + "\"");
+    QStringList pdfs;
+    QDirIterator it(pdf.path(), {"*.pdf"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        pdfs << QFileInfo(it.next()).fileName();
+    pdfs.sort();
+    QStringList esperados{Col(1, "AUT_CHAVE") + "-cte.pdf", Col(r, "AUT_CHAVE") + "-cte.pdf"};
+    esperados.sort();
+    EXPECT_EQ(pdfs, esperados);
 }
 
 TEST_F(FrmCTeManutencaoAutoridadeTest, TheCancellationTabOpensFromTheListAndReloadsIt) {
