@@ -41,6 +41,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTabWidget>
@@ -389,13 +391,21 @@ void TfrmCTeManutencao::ConstruirComandos() {
     ligar(btnRelatorios, &TfrmCTeManutencao::RelatoriosClick);
     ligar(btnGerarPDF, &TfrmCTeManutencao::BtnCteArquivoPDFClick);
     ligar(btnGerarXML, &TfrmCTeManutencao::btnCTeSalvarClick);
-    connect(btnEventoSalvar, &QPushButton::clicked, this, [this] {
-        try {
-            btnEventoSalvarClick();
-        } catch (const std::exception& e) {
-            TMensagemControl::ShowErro(platform::db::ErrorText(e));
-        }
-    });
+    const auto ligarBotao = [this](QPushButton* b, void (TfrmCTeManutencao::*f)()) {
+        connect(b, &QPushButton::clicked, this, [this, f] {
+            try {
+                (this->*f)();
+            } catch (const framework::EAbort&) {
+            } catch (const std::exception& e) {
+                TMensagemControl::FecharAguardar();
+                TMensagemControl::ShowErro(platform::db::ErrorText(e));
+            }
+        });
+    };
+    ligarBotao(btnEventoSalvar, &TfrmCTeManutencao::btnEventoSalvarClick);
+    ligarBotao(btnEventoImprimir, &TfrmCTeManutencao::btnEventoImprimirClick);
+    ligarBotao(btnEventoSalvarPDF, &TfrmCTeManutencao::btnEventoSalvarPDFClick);
+    ligarBotao(btnEventoVisualizar, &TfrmCTeManutencao::btnEventoVisualizarClick);
 }
 
 void TfrmCTeManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar) {
@@ -1204,6 +1214,88 @@ void TfrmCTeManutencao::btnEventoSalvarClick() {
     TMensagemControl::ShowInformacao(
         QStringLiteral("Informação"),
         QStringLiteral("Arquivo \"%1\" salvo corretamente!").arg(arquivo));
+}
+
+QString TfrmCTeManutencao::XMLEvento() {
+    if (!qryEventos.Active() || qryEventos.IsEmpty() || qryEventos.RecNo() < 0 ||
+        !LinhaAtual().Existe)
+        return {};
+    const int numero = Valor("ID_CTE").toInt();
+    const int serie = Valor("ID_CTE_SERIE").toInt();
+    const QString tipo = qryEventos.Value(QStringLiteral("TIPO")).toString().trimmed();
+    if (tipo == QLatin1String("CANC"))
+        return LerXMLEventoCTe(numero, serie,
+                               qryEventos.Value(QStringLiteral("ID_EVENTO")).toLongLong());
+    if (tipo == QLatin1String("CCE"))
+        return SessaoFiscal().GetUltimaCCe(numero, serie).XML;
+    return {};
+}
+
+void TfrmCTeManutencao::CarregarEvento(TdCTe& Modulo, const QString& XMLEvento) {
+    cte::TFxCTe& fx = Modulo.FxCTe();
+    fx.Conhecimentos().Clear();
+    fx.Conhecimentos().LoadFromString(
+        LerXMLCTe(Valor("ID_CTE").toInt(), Valor("ID_CTE_SERIE").toInt()));
+    fx.EventoCTe().Evento.Clear();
+    if (!fx.EventoCTe().LerXMLFromString(XMLEvento))
+        Recusar(QStringLiteral("Evento não possui arquivo XML"));
+}
+
+void TfrmCTeManutencao::btnEventoImprimirClick() {
+    const QString xml = XMLEvento();
+    if (xml.trimmed().isEmpty())
+        Recusar(QStringLiteral("Evento não possui arquivo XML"));
+    TdCTe& m = SessaoFiscal();
+    m.Configurar(ModeloAtual());
+    int copias = 1;
+    QString impressora;
+    if (Servicos().DialogoImpressao) {
+        if (!Servicos().DialogoImpressao(copias, impressora))
+            return;
+    } else {
+        QPrinter printer;
+        QPrintDialog dialogo(&printer, this);
+        dialogo.setOption(QAbstractPrintDialog::PrintToFile, false);
+        if (dialogo.exec() != QDialog::Accepted)
+            return;
+        copias = printer.copyCount();
+        impressora = printer.printerName();
+    }
+    m.FxCTeDACTeRL1().MostraPreview = false;
+    m.FxCTeDACTeRL1().SetNumCopias(copias);
+    m.FxCTeDACTeRL1().Impressora = impressora;
+    CarregarEvento(m, xml);
+    m.FxCTe().ImprimirEvento();
+}
+
+void TfrmCTeManutencao::btnEventoSalvarPDFClick() {
+    const QString xml = XMLEvento();
+    if (xml.trimmed().isEmpty())
+        Recusar(QStringLiteral("Evento não possui arquivo XML"));
+    TdCTe& m = SessaoFiscal();
+    m.Configurar(ModeloAtual());
+    const QString pasta = EscolherPasta(
+        this, QStringLiteral("Informe o diretorio onde deseja salvar o arquivo PDF:"), QString());
+    if (pasta.isEmpty())
+        return;
+    m.FxCTeDACTeRL1().SetPathPDF(pasta);
+    m.FxCTeDACTeRL1().MostraPreview = false;
+    CarregarEvento(m, xml);
+    m.FxCTe().ImprimirEventoPDF();
+    TMensagemControl::ShowInformacao(
+        QStringLiteral("Informação"),
+        QStringLiteral("Arquivo PDF salvo no diretório \"%1\"").arg(pasta));
+}
+
+void TfrmCTeManutencao::btnEventoVisualizarClick() {
+    const QString xml = XMLEvento();
+    if (xml.trimmed().isEmpty())
+        Recusar(QStringLiteral("Evento não possui arquivo XML"));
+    TdCTe& m = SessaoFiscal();
+    m.Configurar(ModeloAtual());
+    m.FxCTeDACTeRL1().MostraPreview = true;
+    CarregarEvento(m, xml);
+    m.FxCTe().ImprimirEvento();
 }
 
 // ---- registration ----

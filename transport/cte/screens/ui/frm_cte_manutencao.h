@@ -58,6 +58,8 @@ public:
         std::function<QString(const QString& Titulo, const QString& Inicial)> EscolherPasta;
         // The save dialog of an event's XML: the file, empty when cancelled.
         std::function<QString(const QString& Inicial)> SalvarArquivoXML;
+        // The print dialog of an event: copies and printer; false when cancelled.
+        std::function<bool(int& Copias, QString& Impressora)> DialogoImpressao;
     };
     static void DefinirServicos(TServicos Servicos);
     static TServicos& Servicos();
@@ -130,6 +132,12 @@ public:
     void BtnCteArquivoPDFClick();
     void btnCTeSalvarClick();
     void btnEventoSalvarClick();
+    void btnEventoImprimirClick();
+    void btnEventoSalvarPDFClick();
+    void btnEventoVisualizarClick();
+    // The XML of the current event as its print uses it: a cancellation's own, the CT-e's
+    // last correction letter for a correction letter, none for another kind.
+    QString XMLEvento();
 
 protected:
     void showEvent(QShowEvent* Evento) override;
@@ -156,6 +164,8 @@ private:
     void NaoLocalizado(int Numero, int Serie, const QString& Chave, const QString& XML,
                        int Eventos);
     QVariant Valor(const char* Campo) const;
+    // The CT-e of the row and the event loaded into the component for the event's print.
+    void CarregarEvento(TdCTe& Modulo, const QString& XMLEvento);
 
     QPointer<TfrmCTeCadastro> FFicha;
     QPointer<TfrmCTeCancelamento> FEditorCancelamento;

@@ -516,6 +516,31 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, TheCancellationTabOpensFromTheListAndRelo
     EXPECT_FALSE(l.AbaEvento()) << qPrintable(Ultima());
     EXPECT_EQ(Col(1, "ID_STATUS"), "C");
     EXPECT_EQ(Cor(1), QColor(200, 0, 0));
+
+    // The cancellation event's PDF from the events page; a query event has no printable XML.
+    banco.Exec(
+        "insert into TB_CTE_EVENTO (ID_CTE, ID_CTE_SERIE, ID_EVENTO, TIPO, DESCRICAO, "
+        "SEQUENCIA, STATUS) values (1, 1, 99, 'CONS', 'Consulta Situação', 1, 100)");
+    l.AtualizarClick();
+    Focar(1);
+    ASSERT_EQ(l.qryEventos.RecordCount(), 2);
+    ASSERT_TRUE(l.qryEventos.Locate({"ID_EVENTO"}, {99}));
+    for (QPushButton* b : {l.btnEventoImprimir, l.btnEventoSalvarPDF, l.btnEventoVisualizar}) {
+        const int antes = janelas_->Dialogos.size();
+        QTest::mouseClick(b, Qt::LeftButton);
+        ASSERT_EQ(janelas_->Dialogos.size(), antes + 1) << b->objectName().toStdString();
+        EXPECT_EQ(Ultima(), "Evento não possui arquivo XML");
+    }
+    ASSERT_TRUE(l.qryEventos.Locate({"TIPO"}, {"CANC"}));
+    QTemporaryDir pdf;
+    pastaEscolhida = pdf.path();
+    QTest::mouseClick(l.btnEventoSalvarPDF, Qt::LeftButton);
+    EXPECT_EQ(Ultima(), "Arquivo PDF salvo no diretório \"" + pdf.path() + "\"");
+    QDirIterator it(pdf.path(), {"*.pdf"}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(it.hasNext()) << "the event's PDF";
+    QFile arquivo(it.next());
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(arquivo.read(5) == "%PDF-");
 }
 
 }  // namespace
