@@ -343,7 +343,7 @@ void TfrmCTeManutencao::ConstruirComandos() {
     for (QAction* a : {btnEnviarCTe, btnCancelarCTe, btnCartaCorrecao, btnEnviarEmail})
         BarraFerramenta->insertAction(antes, a);
     BarraFerramenta->insertSeparator(antes);
-    for (QAction* a : {btnGerarPDF, btnGerarXML})
+    for (QAction* a : {btnVisualizarCTe, btnImprimirCTe, btnGerarPDF, btnGerarXML})
         BarraFerramenta->insertAction(antes, a);
     BarraFerramenta->insertSeparator(antes);
     for (QAction* a : {btnConsultarSituacao, btnStatusServico})
@@ -355,7 +355,7 @@ void TfrmCTeManutencao::ConstruirComandos() {
     for (int i = 0; i < manutencao.size(); ++i)
         if (manutencao[i] == cad_Atualizar && i + 1 < manutencao.size())
             depoisAtualizar = manutencao[i + 1];
-    for (QAction* a : {btnEnviarCTe, btnCancelarCTe})
+    for (QAction* a : {btnEnviarCTe, btnCancelarCTe, btnVisualizarCTe, btnImprimirCTe})
         men_Manutencao->insertAction(depoisAtualizar, a);
     const QList<QAction*> exportacoes = men_Utilitario->actions();
     QAction* primeiraExportacao = exportacoes.isEmpty() ? nullptr : exportacoes.first();
@@ -390,6 +390,8 @@ void TfrmCTeManutencao::ConstruirComandos() {
     ligar(btnInutilizar, &TfrmCTeManutencao::InutilizarClick);
     ligar(btnRelatorios, &TfrmCTeManutencao::RelatoriosClick);
     ligar(btnGerarPDF, &TfrmCTeManutencao::BtnCteArquivoPDFClick);
+    ligar(btnImprimirCTe, &TfrmCTeManutencao::BtnImprimirCTeClick);
+    ligar(btnVisualizarCTe, &TfrmCTeManutencao::BtnVisualizarCTeClick);
     ligar(btnGerarXML, &TfrmCTeManutencao::btnCTeSalvarClick);
     const auto ligarBotao = [this](QPushButton* b, void (TfrmCTeManutencao::*f)()) {
         connect(b, &QPushButton::clicked, this, [this, f] {
@@ -1092,6 +1094,77 @@ void TfrmCTeManutencao::RelatoriosClick() {
         TMensagemControl::ShowInformacao(
             QStringLiteral("Relatórios diversos"),
             QStringLiteral("A tela “Relação de CT-e” ainda não está disponível nesta versão."));
+}
+
+// ---- the DACTE ----
+
+void TfrmCTeManutencao::PrepararDACTe(TdCTe& Modulo, const QString& XML, const QString& Falha) {
+    cte::TConhecimentos& lista = Modulo.FxCTe().Conhecimentos();
+    lista.Clear();
+    bool carregado = false;
+    try {
+        carregado = lista.LoadFromString(XML);
+    } catch (const std::exception&) {
+        carregado = false;
+    }
+    if (!carregado || lista.Count() < 1)
+        Recusar(Falha);
+    cte::TCTe& documento = lista.Items(0).CTe();
+    switch (Valor("ID_FORMA_PAGAMENTO").toInt()) {
+        case 0:
+            documento.ide().forPag = cte::TFormaPagamento::fpPago;
+            break;
+        case 1:
+            documento.ide().forPag = cte::TFormaPagamento::fpAPagar;
+            break;
+        case 2:
+            documento.ide().forPag = cte::TFormaPagamento::fpOutros;
+            break;
+        default:
+            break;
+    }
+    Modulo.FxCTeDACTeRL1().Cancelada =
+        Valor("ID_STATUS").toString().trimmed() == QLatin1String("C");
+    TfrmCTeTipoImpressaoDACTe::EscolherFormatoImpressaoDACTe(Modulo, Servicos().EscolherFormato);
+}
+
+void TfrmCTeManutencao::BtnImprimirCTeClick() {
+    if (!btnImprimirCTe->isEnabled() || !LinhaAtual().Existe)
+        return;
+    ConferirSelecao(TSelecaoCTe::Imprimir);
+    TdCTe& m = SessaoFiscal();
+    m.FxCTe().Conhecimentos().Clear();
+    m.Configurar(ModeloAtual());
+    const int numero = Valor("ID_CTE").toInt();
+    const int serie = Valor("ID_CTE_SERIE").toInt();
+    Recarregar();
+    Lista.Locate({QStringLiteral("ID_CTE"), QStringLiteral("ID_CTE_SERIE")}, {numero, serie});
+    const QString xml = LerXMLCTe(numero, serie);
+    if (xml.trimmed().isEmpty())
+        Recusar(QStringLiteral("XML da nota CT-e não foi encontrado."));
+    m.FxCTeDACTeRL1().MostraPreview = false;
+    PrepararDACTe(m, xml, QStringLiteral("Não foi possível ler o XML do CT-e."));
+    m.FxCTe().Conhecimentos().Imprimir();
+}
+
+void TfrmCTeManutencao::BtnVisualizarCTeClick() {
+    if (!btnVisualizarCTe->isEnabled() || !LinhaAtual().Existe)
+        return;
+    ConferirSelecao(TSelecaoCTe::Imprimir);
+    const int numero = Valor("ID_CTE").toInt();
+    const int serie = Valor("ID_CTE_SERIE").toInt();
+    Recarregar();
+    Lista.Locate({QStringLiteral("ID_CTE"), QStringLiteral("ID_CTE_SERIE")}, {numero, serie});
+    const QString xml = LerXMLCTe(numero, serie);
+    if (xml.trimmed().isEmpty())
+        Recusar(QStringLiteral("XML do CT-e não foi encontrado."));
+    TdCTe& m = SessaoFiscal();
+    m.ConfigurarPreviaDACTe(ModeloAtual());
+    PrepararDACTe(m, xml, QStringLiteral("Não foi possível ler o XML do CT-e."));
+    m.FxCTeDACTeRL1().MostraPreview = true;
+    cte::TCTe& documento = m.FxCTe().Conhecimentos().Items(0).CTe();
+    documento.infModal().rodo().lota = cte::TLotacao::ltNao;
+    m.FxCTe().Conhecimentos().Imprimir();
 }
 
 // ---- files of the selection ----

@@ -58,6 +58,8 @@ public:
         std::function<QString(const QString& Titulo, const QString& Inicial)> EscolherPasta;
         // The save dialog of an event's XML: the file, empty when cancelled.
         std::function<QString(const QString& Inicial)> SalvarArquivoXML;
+        // The DACTE's paper dialog (exec by default): its result.
+        std::function<int(TfrmCTeTipoImpressaoDACTe&)> EscolherFormato;
         // The print dialog of an event: copies and printer; false when cancelled.
         std::function<bool(int& Copias, QString& Impressora)> DialogoImpressao;
     };
@@ -128,6 +130,9 @@ public:
     void CarregarXMLClick();
     void InutilizarClick();
     void RelatoriosClick();
+    // The DACTE of the current CT-e, printed or previewed.
+    void BtnImprimirCTeClick();
+    void BtnVisualizarCTeClick();
     // The files of the selection and the event's XML.
     void BtnCteArquivoPDFClick();
     void btnCTeSalvarClick();
@@ -166,6 +171,9 @@ private:
     QVariant Valor(const char* Campo) const;
     // The CT-e of the row and the event loaded into the component for the event's print.
     void CarregarEvento(TdCTe& Modulo, const QString& XMLEvento);
+    // The stored CT-e loaded for its DACTE (payment indicator and cancelled mark set) and the
+    // paper chosen; Falha is the text of an unreadable XML.
+    void PrepararDACTe(TdCTe& Modulo, const QString& XML, const QString& Falha);
 
     QPointer<TfrmCTeCadastro> FFicha;
     QPointer<TfrmCTeCancelamento> FEditorCancelamento;

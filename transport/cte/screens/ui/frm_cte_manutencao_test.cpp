@@ -19,11 +19,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -336,6 +338,16 @@ TEST_F(FrmCTeManutencaoTest, TheXmlFilesOfTheSelectionAndOfAnEvent) {
               "Ocorreu o seguinte erro ao tentar salvar o CT-e:\r\nO CT-e 2 não possui "
               "uma chave de acesso válida.");
 
+    // The DACTE's preview needs a readable stored CT-e.
+    Focar(1);
+    EXPECT_EQ(Erro([&] { l.BtnVisualizarCTeClick(); }), "Não foi possível ler o XML do CT-e.");
+    banco.Exec("update TB_CTE set AUT_XML = null where ID_CTE = 1");
+    EXPECT_EQ(Erro([&] { l.BtnVisualizarCTeClick(); }), "XML do CT-e não foi encontrado.");
+    Selecionar({2, 1});
+    EXPECT_EQ(Erro([&] { l.BtnVisualizarCTeClick(); }), "Por Favor, selecione apenas 1 registro!");
+    banco.Exec("update TB_CTE set AUT_XML = ? where ID_CTE = 1",
+               {QString("<cteProc>ç1</cteProc>").toUtf8()});
+
     // The event's own XML, saved as it is stored; an event without one refuses.
     banco.Exec(
         "insert into TB_CTE_EVENTO (ID_CTE, ID_CTE_SERIE, ID_EVENTO, TIPO, DESCRICAO, "
@@ -516,6 +528,20 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, TheCancellationTabOpensFromTheListAndRelo
     EXPECT_FALSE(l.AbaEvento()) << qPrintable(Ultima());
     EXPECT_EQ(Col(1, "ID_STATUS"), "C");
     EXPECT_EQ(Cor(1), QColor(200, 0, 0));
+
+    // The DACTE of a cancelled CT-e is marked cancelled; a paper dialog cancelled prints nothing.
+    TfrmCTeManutencao::Servicos().EscolherFormato = [](TfrmCTeTipoImpressaoDACTe& d) {
+        EXPECT_EQ(d.rbA4->text().isEmpty(), false);
+        return int(QDialog::Rejected);
+    };
+    Focar(1);
+    ASSERT_TRUE(l.btnImprimirCTe->isEnabled());
+    EXPECT_EQ(Erro([&] { l.BtnImprimirCTeClick(); }), "Cancelado pelo usuário!");
+    EXPECT_TRUE(l.SessaoFiscal().FxCTeDACTeRL1().Cancelada);
+    EXPECT_FALSE(l.SessaoFiscal().FxCTeDACTeRL1().MostraPreview);
+    EXPECT_EQ(Erro([&] { l.BtnVisualizarCTeClick(); }), "Cancelado pelo usuário!");
+    EXPECT_TRUE(l.SessaoFiscal().FxCTeDACTeRL1().Cancelada);
+    EXPECT_EQ(l.SessaoFiscal().FxCTe().Conhecimentos().Count(), 1);
 
     // The cancellation event's PDF from the events page; a query event has no printable XML.
     banco.Exec(
