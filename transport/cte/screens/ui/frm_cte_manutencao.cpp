@@ -408,6 +408,7 @@ void TfrmCTeManutencao::ConstruirComandos() {
     ligarBotao(btnEventoImprimir, &TfrmCTeManutencao::btnEventoImprimirClick);
     ligarBotao(btnEventoSalvarPDF, &TfrmCTeManutencao::btnEventoSalvarPDFClick);
     ligarBotao(btnEventoVisualizar, &TfrmCTeManutencao::btnEventoVisualizarClick);
+    ligarBotao(btnEventoEnviarEmail, &TfrmCTeManutencao::btnEventoEnviarEmailClick);
 }
 
 void TfrmCTeManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar) {
@@ -1369,6 +1370,29 @@ void TfrmCTeManutencao::btnEventoVisualizarClick() {
     m.FxCTeDACTeRL1().MostraPreview = true;
     CarregarEvento(m, xml);
     m.FxCTe().ImprimirEvento();
+}
+
+void TfrmCTeManutencao::btnEventoEnviarEmailClick() {
+    if (!qryEventos.Active() || qryEventos.IsEmpty() || !LinhaAtual().Existe)
+        return;
+    QString para;
+    if (!TMensagemControl::SolicitarTexto(QStringLiteral("Email"),
+                                          QStringLiteral("Informe para qual email deseja enviar:"),
+                                          para, true))
+        return;
+    const QString xml = XMLEvento();
+    if (para.trimmed().isEmpty())
+        Recusar(QStringLiteral("Email não foi informado!"));
+    if (xml.trimmed().isEmpty())
+        Recusar(QStringLiteral("Evento não possui arquivo XML"));
+    TdCTe& m = SessaoFiscal();
+    m.Configurar(ModeloAtual());
+    m.ConfigurarEmail();
+    CarregarEvento(m, xml);
+    ExecutarFiscal(
+        [&] { m.FxCTe().EnviarEmailEvento(para.trimmed(), QStringLiteral("CT-e - Evento")); });
+    TMensagemControl::ShowInformacao(QStringLiteral("Informação"),
+                                     QStringLiteral("Email enviado com sucesso!"));
 }
 
 // ---- registration ----

@@ -140,6 +140,7 @@ public:
     void btnEventoImprimirClick();
     void btnEventoSalvarPDFClick();
     void btnEventoVisualizarClick();
+    void btnEventoEnviarEmailClick();
     // The XML of the current event as its print uses it: a cancellation's own, the CT-e's
     // last correction letter for a correction letter, none for another kind.
     QString XMLEvento();

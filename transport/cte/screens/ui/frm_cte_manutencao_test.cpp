@@ -557,7 +557,15 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, TheCancellationTabOpensFromTheListAndRelo
         ASSERT_EQ(janelas_->Dialogos.size(), antes + 1) << b->objectName().toStdString();
         EXPECT_EQ(Ultima(), "Evento não possui arquivo XML");
     }
+    // E-mail: the address asked first; a query event has no XML to mail.
+    janelas_->DigitarEntrada("cliente@destino.com.br");
+    EXPECT_EQ(Erro([&] { l.btnEventoEnviarEmailClick(); }), "Evento não possui arquivo XML");
     ASSERT_TRUE(l.qryEventos.Locate({"TIPO"}, {"CANC"}));
+    janelas_->DigitarEntrada("   ");
+    const int dialogosEmail = janelas_->Dialogos.size();
+    EXPECT_EQ(Erro([&] { l.btnEventoEnviarEmailClick(); }), "");
+    EXPECT_FALSE(janelas_->ErrosEntrada.isEmpty()) << "a blank address is no answer";
+    EXPECT_EQ(janelas_->Dialogos.size(), dialogosEmail) << "nothing sent";
     QTemporaryDir pdf;
     pastaEscolhida = pdf.path();
     QTest::mouseClick(l.btnEventoSalvarPDF, Qt::LeftButton);
