@@ -3,11 +3,13 @@
 // situation query of the emission module against the stateful fake of the authority.
 #include "transport/cte/screens/ui/frm_cte_manutencao.h"
 
+#include "platform/base/date_time.h"
 #include "transport/cte/editor/ui/frm_cte_cadastro.h"
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/emission/store/testing/ambiente_emissao_cte_teste.h"
 #include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
 #include "transport/cte/library/core/cte_webservices.h"
+#include "transport/cte/library/core/fx_cte.h"
 
 #include "dfe/util/core/dfe_util.h"
 #include "framework/messages/core/mensagem_control.h"
@@ -481,7 +483,34 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, SendAndTheSituationQueryBranches) {
     EXPECT_EQ(Col(r, "ID_STATUS"), "E");
     EXPECT_NE(Col(r, "AUT_CHAVE"), recusada);
 
-    // The PDF of the selection: one DACTE per authorised CT-e, a cancelled one skipped.
+    // A cancellation the authority registered whose answer was lost: the query records it.
+    {
+        cte::TFxCTe& fx = l.SessaoFiscal().FxCTe();
+        l.SessaoFiscal().Configurar(cte::TModeloCTe::moCTe);
+        fx.EventoCTe().Evento.Clear();
+        cte::TInfEvento& ev = fx.EventoCTe().Evento.New().InfEvento;
+        ev.chCTe = Col(r, "AUT_CHAVE");
+        ev.CNPJ = "11222333000181";
+        ev.dhEvento = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
+        ev.tpEvento = dfe::TFxTipoEvento::teCancelamento;
+        ev.detEvento.nProt = Col(r, "AUT_PROTOCOLO");
+        ev.detEvento.xJust = "CANCELADO PELO TESTE DA LISTA";
+        Fake().ProximoEvento(135, 0, TratamentoCTe::PerderResposta);
+        EXPECT_FALSE(Erro([&] { fx.EnviarEvento(7); }).isEmpty());
+    }
+    const int consultasAntes = Consultas(r);
+    l.AtualizarClick();
+    Focar(r);
+    l.ConsultarSituacaoClick();
+    EXPECT_EQ(UltimoTitulo(), "Cancelada") << qPrintable(Ultima());
+    EXPECT_EQ(Col(r, "ID_STATUS"), "C");
+    EXPECT_EQ(Consultas(r), consultasAntes + 1);
+    EXPECT_EQ(
+        banco.Valor("select count(*) from TB_CTE_EVENTO where ID_CTE = ? and TIPO = 'CANC'", {r})
+            .toInt(),
+        1);
+
+    // The PDF of the selection: one DACTE per authorised CT-e, the cancelled ones skipped.
     banco.Exec("update TB_CTE set ID_STATUS = 'C' where ID_CTE = ?", {n});
     l.AtualizarClick();
     QTemporaryDir pdf;
@@ -495,9 +524,7 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, SendAndTheSituationQueryBranches) {
     while (it.hasNext())
         pdfs << QFileInfo(it.next()).fileName();
     pdfs.sort();
-    QStringList esperados{Col(1, "AUT_CHAVE") + "-cte.pdf", Col(r, "AUT_CHAVE") + "-cte.pdf"};
-    esperados.sort();
-    EXPECT_EQ(pdfs, esperados);
+    EXPECT_EQ(pdfs, QStringList{Col(1, "AUT_CHAVE") + "-cte.pdf"}) << "the cancelled are skipped";
 }
 
 TEST_F(FrmCTeManutencaoAutoridadeTest, TheCancellationTabOpensFromTheListAndReloadsIt) {
