@@ -1,14 +1,17 @@
 // The tabs of an authorised CT-e in backoffice's main window, offscreen at 1366x768 on a
 // database as dbinit makes it: a CT-e of the company authorised by the fake authority is
 // cancelled in the cancellation tab, and the correction-letter and e-mail tabs open embedded
-// with their captions and buttons in view. The CT-e list that opens them is not built yet:
-// the tabs are added to the main window as the list will add them.
+// with their captions and buttons in view; from the menu's CT-e list a CT-e is sent, shown
+// green, cancelled in the tab the list embeds and shown red.
 #include "apps/backoffice/jornada_backoffice.h"
 #include "framework/app/ui/frm_principal_new.h"
 #include "invoicing/nfeconfig/store/configuracao_nfe.h"
+#include "platform/ui/grade_dados.h"
+#include "platform/ui/modelo_tabela_memoria.h"
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/emission/store/eventos_emissao_cte.h"
 #include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
+#include "transport/cte/screens/ui/frm_cte_manutencao.h"
 #include "transport/cte/screens/ui/telas_eventos_cte.h"
 #include "transport/cte/tables/store/gravacao_emissao_cte.h"
 
@@ -16,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTest>
 
 namespace {
 
@@ -56,6 +60,62 @@ protected:
         return m;
     }
 
+    // A carrier registered today, its A1 certificate, its fiscal configuration, a customer and
+    // an open CT-e ready to be sent (its number); the session entered.
+    int CTeDaTransportadora() {
+        // A carrier registered today, its A1 certificate, its fiscal configuration and a customer.
+        banco_.Exec(
+            "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_NOMEFANTASIA, EMP_CNPJCPF, "
+            "EMP_INSCESTRG, EMP_UF, EMP_CIDADE, EMP_ENDERECO, EMP_NUMERO, EMP_BAIRRO, EMP_CEP, "
+            "EMP_REGIMETRIBUTARIO, EMP_IND_ATIV, EMP_CTESERIE, EMP_RNTRC) values (1, "
+            "'TRANSPORTADORA ESTRELA LTDA', 'ESTRELA', '11222333000181', '111111111119', 'SP', "
+            "'São Paulo', 'RUA DAS CARGAS', '100', 'BRAS', '03001000', 'N', '1', 1, '12345678')");
+        banco_.Exec("update TBCONTROLE set DTULTIMO_BKP = current_date");
+        banco_.Exec(
+            "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_TPPESSOA, CLI_CNPJCPF, "
+            "CLI_INSCESTRG, CLI_INDIE, CLI_PRODUTORRURAL, CLI_ENDERECO, CLI_ENDNUMERO, "
+            "CLI_ENDBAIRRO, CLI_ENDCIDADE, CLI_ENDUF, CLI_ENDCEP) values (10, 'REMETENTE LTDA', "
+            "'J', "
+            "'46377222000129', '123456789110', '1', 'N', 'RUA A', '7', 'CENTRO', 'São Paulo', "
+            "'SP', "
+            "'01001000')");
+        Entrar();
+        transport::teste::PkiSoap& pki = transport::teste::PkiSoapTransporte();
+        const auto cert = pki.clientes.Gerar(
+            {"TRANSPORTADORA ESTRELA LTDA:11222333000181", "", "", -1, 365}, "senha-a1");
+        pki.clientes.GravarNaPasta(cert, "estrela", false);
+        framework::ConfigINI().EnvioNFe().SetPastaCertificados(pki.clientes.Pasta());
+        framework::ConfigINI().EnvioNFe().SetArquivoCA(pki.servidor.CaFile());
+        QDir().mkpath(pasta_.filePath("programa"));
+        QFile::link(bo_caminhos::DFE_SCHEMAS_DIR(), pasta_.filePath("programa/SCHEMAS"));
+        {
+            invoicing::TSessaoConfiguracaoNFe s(framework::kDefinicaoConexao,
+                                                invoicing::ChaveSenhasNFe());
+            s.SetValor("CERTIFICADO_NUMERO", cert.numeroSerie);
+            s.SetValor("CERTIFICADO_SENHA", "senha-a1");
+            s.SetValor("WS_UF_DESTINO", "SP");
+            s.SetValor("WS_TIPO_AMBIENTE", "H");
+            s.SetValor("EMAIL", "cte@estrela.com.br");
+            s.Gravar();
+        }
+        const int numero = transport::CriarCTe("CHEFE", QDateTime::currentDateTime()).Numero;
+        banco_.Exec(
+            "update TB_CTE set ID_REMETENTE_TIPO = 0, ID_REMETENTE = 10, ID_DESTINATARIO_TIPO = 0, "
+            "ID_DESTINATARIO = 10, ID_TOMADOR_TIPO = 0, ID_IBGE_CIDADE_TERMINO_PRESTACA = 3550308, "
+            "ID_UF_TERMINO_PRESTACAO = 'SP', VL_TOTAL_PRETACAO_SERVICO = 900, VL_TOTAL_A_RECEBER = "
+            "900, VL_BC_ICMS = 900, VL_ALIQUOTA_ICMS = 12, VL_ICMS = 108, VL_CARGA = 5000, "
+            "PRODUTO_PREDOMINANTE = 'MOVEIS' where ID_CTE = ?",
+            {numero});
+        banco_.Exec("insert into TB_CTE_COMPONENTES values (?, 1, 'FRETE PESO', 900)", {numero});
+        banco_.Exec("insert into TB_CTE_CARGA_QUANTIDADES values (?, 1, 2, 'PESO BRUTO', 80)",
+                    {numero});
+        banco_.Exec(
+            "insert into TB_CTE_NFE values (?, 1, '35261211222333000181550010000000011123456780', "
+            "null)",
+            {numero});
+        return numero;
+    }
+
     QTemporaryDir pasta_;
     transport::teste::AutoridadeCTeFake autoridade_;
 };
@@ -67,54 +127,7 @@ TEST_F(JornadaCTeEventos, AnAuthorisedCTeIsCancelledInItsTabOfTheMainWindow) {
     }
     if (!transport::teste::AutoridadeCTeFake::FerramentasDisponiveis())
         GTEST_SKIP() << "xmllint and xmlsec1 are needed";
-    // A carrier registered today, its A1 certificate, its fiscal configuration and a customer.
-    banco_.Exec(
-        "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_NOMEFANTASIA, EMP_CNPJCPF, "
-        "EMP_INSCESTRG, EMP_UF, EMP_CIDADE, EMP_ENDERECO, EMP_NUMERO, EMP_BAIRRO, EMP_CEP, "
-        "EMP_REGIMETRIBUTARIO, EMP_IND_ATIV, EMP_CTESERIE, EMP_RNTRC) values (1, "
-        "'TRANSPORTADORA ESTRELA LTDA', 'ESTRELA', '11222333000181', '111111111119', 'SP', "
-        "'São Paulo', 'RUA DAS CARGAS', '100', 'BRAS', '03001000', 'N', '1', 1, '12345678')");
-    banco_.Exec("update TBCONTROLE set DTULTIMO_BKP = current_date");
-    banco_.Exec(
-        "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_TPPESSOA, CLI_CNPJCPF, "
-        "CLI_INSCESTRG, CLI_INDIE, CLI_PRODUTORRURAL, CLI_ENDERECO, CLI_ENDNUMERO, "
-        "CLI_ENDBAIRRO, CLI_ENDCIDADE, CLI_ENDUF, CLI_ENDCEP) values (10, 'REMETENTE LTDA', 'J', "
-        "'46377222000129', '123456789110', '1', 'N', 'RUA A', '7', 'CENTRO', 'São Paulo', 'SP', "
-        "'01001000')");
-    Entrar();
-    transport::teste::PkiSoap& pki = transport::teste::PkiSoapTransporte();
-    const auto cert = pki.clientes.Gerar(
-        {"TRANSPORTADORA ESTRELA LTDA:11222333000181", "", "", -1, 365}, "senha-a1");
-    pki.clientes.GravarNaPasta(cert, "estrela", false);
-    framework::ConfigINI().EnvioNFe().SetPastaCertificados(pki.clientes.Pasta());
-    framework::ConfigINI().EnvioNFe().SetArquivoCA(pki.servidor.CaFile());
-    QDir().mkpath(pasta_.filePath("programa"));
-    QFile::link(bo_caminhos::DFE_SCHEMAS_DIR(), pasta_.filePath("programa/SCHEMAS"));
-    {
-        invoicing::TSessaoConfiguracaoNFe s(framework::kDefinicaoConexao,
-                                            invoicing::ChaveSenhasNFe());
-        s.SetValor("CERTIFICADO_NUMERO", cert.numeroSerie);
-        s.SetValor("CERTIFICADO_SENHA", "senha-a1");
-        s.SetValor("WS_UF_DESTINO", "SP");
-        s.SetValor("WS_TIPO_AMBIENTE", "H");
-        s.SetValor("EMAIL", "cte@estrela.com.br");
-        s.Gravar();
-    }
-    const int numero = transport::CriarCTe("CHEFE", QDateTime::currentDateTime()).Numero;
-    banco_.Exec(
-        "update TB_CTE set ID_REMETENTE_TIPO = 0, ID_REMETENTE = 10, ID_DESTINATARIO_TIPO = 0, "
-        "ID_DESTINATARIO = 10, ID_TOMADOR_TIPO = 0, ID_IBGE_CIDADE_TERMINO_PRESTACA = 3550308, "
-        "ID_UF_TERMINO_PRESTACAO = 'SP', VL_TOTAL_PRETACAO_SERVICO = 900, VL_TOTAL_A_RECEBER = "
-        "900, VL_BC_ICMS = 900, VL_ALIQUOTA_ICMS = 12, VL_ICMS = 108, VL_CARGA = 5000, "
-        "PRODUTO_PREDOMINANTE = 'MOVEIS' where ID_CTE = ?",
-        {numero});
-    banco_.Exec("insert into TB_CTE_COMPONENTES values (?, 1, 'FRETE PESO', 900)", {numero});
-    banco_.Exec("insert into TB_CTE_CARGA_QUANTIDADES values (?, 1, 2, 'PESO BRUTO', 80)",
-                {numero});
-    banco_.Exec(
-        "insert into TB_CTE_NFE values (?, 1, '35261211222333000181550010000000011123456780', "
-        "null)",
-        {numero});
+    const int numero = CTeDaTransportadora();
     Modulo()->Enviar(numero, 1, transport::cte::TModeloCTe::moCTe);
     ASSERT_EQ(Valor("select ID_STATUS from TB_CTE where ID_CTE = ?", {numero}).toString(), "E")
         << qPrintable(Mensagens());
@@ -180,6 +193,60 @@ TEST_F(JornadaCTeEventos, AnAuthorisedCTeIsCancelledInItsTabOfTheMainWindow) {
     EXPECT_EQ(autoridade_.Situacao(chave.toStdString()), 101);
     EXPECT_FALSE(cancelamento->btConfirma->isEnabled());
     EXPECT_TRUE(autoridade_.Falhas().empty());
+}
+
+TEST_F(JornadaCTeEventos, TheMenusListSendsACTeAndCancelsItInTheTabItEmbeds) {
+    if (QGuiApplication::primaryScreen()->geometry().size() != QSize(1366, 768)) {
+        backoffice::teste::ExecutarEmTela1366();
+        return;
+    }
+    if (!transport::teste::AutoridadeCTeFake::FerramentasDisponiveis())
+        GTEST_SKIP() << "xmllint and xmlsec1 are needed";
+    const int numero = CTeDaTransportadora();
+    transport::TfrmCTeManutencao::TServicos servicos;
+    servicos.CriarModulo = [this] { return Modulo(); };
+    transport::TfrmCTeManutencao::DefinirServicos(servicos);
+    auto* lista = AbrirMenu<transport::TfrmCTeManutencao>(QStringLiteral("btnCTe"));
+    ASSERT_NE(lista, nullptr);
+    ASSERT_TRUE(NaJanelaPrincipal(lista, principal_.get()));
+    ASSERT_TRUE(lista->Lista.Locate({"ID_CTE"}, {numero}));
+    lista->gridDados->Recarregar();
+    lista->AtualizarAcoes();
+    BotoesEmVista(lista);
+    ASSERT_TRUE(lista->btnEnviarCTe->isEnabled());
+    EXPECT_EQ(lista->btnEnviarCTe->text(), "Enviar CT-e");
+    lista->btnEnviarCTe->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Valor("select ID_STATUS from TB_CTE where ID_CTE = ?", {numero}).toString(), "E")
+        << qPrintable(Mensagens());
+    // The stored document is the signed CT-e of the official 4.00 layout, as the fake checked.
+    EXPECT_TRUE(autoridade_.Falhas().empty());
+    const auto cor = [&] {
+        auto* m = lista->gridDados->Modelo();
+        return m->data(m->index(0, 0), Qt::ForegroundRole).value<QColor>();
+    };
+    EXPECT_EQ(cor(), QColor(0, 128, 0));
+
+    // "Cancela CT-e": the tab over the list, typed as the user does, F12 and "Sim".
+    ASSERT_TRUE(lista->Lista.Locate({"ID_CTE"}, {numero}));
+    lista->AtualizarAcoes();
+    ASSERT_TRUE(lista->btnCancelarCTe->isEnabled());
+    lista->btnCancelarCTe->trigger();
+    QApplication::processEvents();
+    auto* cancelamento = qobject_cast<transport::TfrmCTeCancelamento*>(lista->AbaEvento());
+    ASSERT_NE(cancelamento, nullptr) << qPrintable(Mensagens());
+    EXPECT_EQ(cancelamento->lbDescTela->text(), "Cancelar CT-e");
+    BotoesEmVista(cancelamento);
+    cancelamento->mmJustificativa->setFocus();
+    QTest::keyClicks(cancelamento->mmJustificativa, "carga devolvida pelo remetente");
+    janelas_->ResponderDialogo(framework::mrYes);
+    QTest::keyClick(cancelamento, Qt::Key_F12);
+    QApplication::processEvents();
+    EXPECT_EQ(lista->AbaEvento(), nullptr) << qPrintable(Mensagens());
+    EXPECT_EQ(Valor("select ID_STATUS from TB_CTE where ID_CTE = ?", {numero}).toString(), "C");
+    EXPECT_EQ(cor(), QColor(200, 0, 0));
+    EXPECT_TRUE(autoridade_.Falhas().empty());
+    transport::TfrmCTeManutencao::DefinirServicos({});
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The CT-e editor in backoffice's main window, offscreen at 1366x768 on a database as dbinit
-// makes it: a CT-e created as the CT-e list creates it opens in a work tab, is typed and saved,
-// and the reads of the emission find what was typed. (The list window that opens the tab from
-// the menu comes with the CT-e list.)
+// makes it: the menu's CT-e list creates a CT-e and opens its editor over the list, where it is
+// typed and saved; the list then shows it, and the reads of the emission find what was typed.
 #include "apps/backoffice/jornada_backoffice.h"
 #include "bo_caminhos.h"
 #include "dfe/security/core/testing/certificados_teste.h"
@@ -12,6 +11,7 @@
 #include "transport/cte/editor/ui/grade_lista_cte.h"
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/library/core/conhecimentos.h"
+#include "transport/cte/screens/ui/frm_cte_manutencao.h"
 #include "transport/cte/tables/store/gravacao_emissao_cte.h"
 #include "transport/cte/tables/store/leitura_emissao_cte.h"
 
@@ -69,14 +69,27 @@ TEST_F(JornadaCTe, ACTeTypedInTheEditorTabIsReadByTheEmission) {
     Entrar();
     registrations::TfraSeletorCliente::DefinirPesquisa([] { return 0; });
 
-    // The list creates the open CT-e under the series' next number, then opens the tab on it.
-    const transport::TIdentificacaoCTe id =
-        transport::CriarCTe(QStringLiteral("CHEFE"), QDateTime::currentDateTime());
-    auto* aba =
-        transport::TfrmCTeCadastro::CriarForm(principal_.get(), false, false, id.Serie, id.Numero);
-    principal_->AdicionarAba(aba);
+    // The menu item opens the list; "Novo" creates the open CT-e under the series' next number
+    // and opens its editor over the list.
+    auto* lista = AbrirMenu<transport::TfrmCTeManutencao>(QStringLiteral("btnCTe"));
+    ASSERT_NE(lista, nullptr);
+    ASSERT_TRUE(NaJanelaPrincipal(lista, principal_.get()));
+    EXPECT_TRUE(lista->windowTitle().startsWith("CT-e e CT-e OS"))
+        << lista->windowTitle().toStdString();
+    EXPECT_EQ(lista->Lista.RecordCount(), 0);
+    ASSERT_TRUE(lista->cad_Novo->isEnabled());
+    lista->cad_Novo->trigger();
     QApplication::processEvents();
-    ASSERT_TRUE(NaJanelaPrincipal(aba, principal_.get()));
+    transport::TfrmCTeCadastro* aba = lista->Ficha();
+    ASSERT_NE(aba, nullptr) << qPrintable(Mensagens());
+    ASSERT_TRUE(aba->isVisible());
+    EXPECT_FALSE(lista->cad_Novo->isEnabled()) << "the list is off while the editor is shown";
+    const transport::TIdentificacaoCTe id{
+        Valor("select max(ID_CTE) from TB_CTE").toInt(),
+        Valor("select ID_CTE_SERIE from TB_CTE where ID_CTE = (select max(ID_CTE) from "
+              "TB_CTE)")
+            .toInt()};
+    ASSERT_EQ(id.Serie, 1);
     EXPECT_TRUE(aba->windowTitle().startsWith("CT-e")) << aba->windowTitle().toStdString();
     EXPECT_EQ(aba->lbDescTela->text(), "CTe Cadastro");
     EXPECT_EQ(aba->lbCodigo->text(), QString::number(id.Numero));
@@ -106,6 +119,13 @@ TEST_F(JornadaCTe, ACTeTypedInTheEditorTabIsReadByTheEmission) {
     QTest::keyClick(aba, Qt::Key_F12);
     QApplication::processEvents();
     EXPECT_EQ(Mensagens(), "");
+    // Saved: the editor is gone and the list shows the CT-e, open.
+    EXPECT_EQ(lista->Ficha(), nullptr);
+    ASSERT_EQ(lista->Lista.RecordCount(), 1);
+    EXPECT_EQ(lista->Lista.Value("ID_CTE").toInt(), id.Numero);
+    EXPECT_EQ(lista->Lista.Value("ID_STATUS").toString().trimmed(), "A");
+    EXPECT_TRUE(lista->btnEnviarCTe->isEnabled());
+    EXPECT_TRUE(lista->cad_Editar->isEnabled());
 
     platform::db::Connection conexao(framework::kDefinicaoConexao);
     auto cabecalho = transport::AbrirGrupoEmissaoCTe(

@@ -108,6 +108,7 @@
 #include "tax/telas/ui/registrar_telas_tax.h"
 #include "transport/ciot/telas/ui/registro_telas_ciot.h"
 #include "transport/cte/library/conversions/core/servicos_cte.h"
+#include "transport/cte/screens/ui/frm_cte_manutencao.h"
 #include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
 #include "transport/mdfe/telas/ui/registro_telas_mdfe.h"
 
@@ -216,6 +217,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     transport::RegistrarTelasMDFe(comandos);
     invoicing::RegistrarTelasNFSaida(comandos);
     nfse::RegistrarTelasNFSe(comandos);
+    transport::RegistrarTelasCTe(comandos);
     // The title screens list the customers through the outgoing invoices' list.
     finance::DefinirListaClientesTitulos(&invoicing::CarregarListaClientes);
     // So do the sales orders (every customer, whatever the situation).

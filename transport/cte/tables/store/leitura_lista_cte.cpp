@@ -73,4 +73,14 @@ void CarregarListaCTe(platform::db::MemoryTable& Tabela, int Numero, const QDate
     Tabela.CopyFrom(consulta.Consulta());
 }
 
+QString LerXMLCTe(int Numero, int Serie) {
+    framework::TConsultaComConexao consulta = framework::AbrirConsultaFireDAC(
+        QStringLiteral("select AUT_XML from TB_CTE where ID_CTE = :NUMERO and ID_CTE_SERIE = "
+                       ":SERIE"),
+        {Numero, Serie});
+    if (consulta.Consulta().Eof())
+        return {};
+    return QString::fromUtf8(consulta.Consulta().FieldByName(QStringLiteral("AUT_XML")).AsBytes());
+}
+
 }  // namespace transport

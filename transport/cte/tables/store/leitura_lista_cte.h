@@ -13,6 +13,8 @@ namespace transport {
 // receives the query's structure and rows.
 void CarregarListaCTe(platform::db::MemoryTable& Tabela, int Numero, const QDate& Inicio,
                       const QDate& Fim);
+// The stored XML of one CT-e (AUT_XML, UTF-8 bytes), read when an action runs; empty without one.
+QString LerXMLCTe(int Numero, int Serie);
 // The header's columns the list reads ("c." the header's alias), for the tools that time it.
 QString ColunasListaCTe();
 

@@ -1,0 +1,608 @@
+// The CT-e list offscreen at 1366x768 on a fresh database: its columns, colours, filters and
+// events page, the commands' state, new/edit/delete/clone through the editor, and the send and
+// situation query of the emission module against the stateful fake of the authority.
+#include "transport/cte/screens/ui/frm_cte_manutencao.h"
+
+#include "platform/base/date_time.h"
+#include "transport/cte/editor/ui/frm_cte_cadastro.h"
+#include "transport/cte/emission/store/dados_emissao_cte.h"
+#include "transport/cte/emission/store/testing/ambiente_emissao_cte_teste.h"
+#include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
+#include "transport/cte/library/core/cte_webservices.h"
+#include "transport/cte/library/core/fx_cte.h"
+
+#include "dfe/util/core/dfe_util.h"
+#include "framework/messages/core/mensagem_control.h"
+#include "framework/startup/core/config_ini.h"
+#include "platform/report/testing/test_app.h"
+#include "platform/ui/grade_dados.h"
+#include "platform/ui/modelo_tabela_memoria.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace transport {
+namespace {
+
+using framework::TPermissoesCadastroSimples;
+using teste::AutoridadeCTeFake;
+using teste::TratamentoCTe;
+
+template <class F>
+QString Erro(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        return platform::db::ErrorText(e);
+    }
+    return {};
+}
+
+class FrmCTeManutencaoTest : public teste::AmbienteEmissaoCTe {
+protected:
+    void SetUp() override {
+        platform::report::testing::EnsureApplication();
+        AmbienteEmissaoCTe::SetUp();
+        TfrmCTeManutencao::TServicos s;
+        s.CriarModulo = [this] {
+            auto m = std::make_unique<TdCTe>(teste::kChaveSenhasCTe);
+            m->PastaPrograma = Programa();
+            m->PastaDocumentos = Documentos();
+            if (autoridade)
+                m->FxCTe().Configuracoes().WebServices().Params = autoridade->Rotas();
+            return m;
+        };
+        s.Agora = [this] { return agora; };
+        s.EscolherPasta = [this](const QString& titulo, const QString&) {
+            tituloPasta = titulo;
+            return pastaEscolhida;
+        };
+        s.SalvarArquivoXML = [this](const QString& proposto) {
+            propostoXML = proposto;
+            return arquivoEscolhido;
+        };
+        TfrmCTeManutencao::DefinirServicos(s);
+    }
+    void TearDown() override {
+        lista.reset();
+        TfrmCTeManutencao::DefinirServicos({});
+        if (autoridade) {
+            const std::vector<std::string> falhas = autoridade->Falhas();
+            EXPECT_TRUE(falhas.empty()) << (falhas.empty() ? std::string() : falhas.front());
+        }
+        AmbienteEmissaoCTe::TearDown();
+    }
+    AutoridadeCTeFake& Fake() {
+        if (!autoridade)
+            autoridade = std::make_unique<AutoridadeCTeFake>();
+        return *autoridade;
+    }
+    TfrmCTeManutencao& Abrir(TPermissoesCadastroSimples p = TPermissoesCadastroSimples::Todas()) {
+        lista = std::make_unique<TfrmCTeManutencao>();
+        lista->setAttribute(Qt::WA_DeleteOnClose, false);
+        lista->Abrir(p, true);
+        lista->resize(1366, 768);
+        lista->show();
+        QCoreApplication::processEvents();
+        return *lista;
+    }
+    void Focar(int numero, int serie = 1) {
+        ASSERT_TRUE(lista->Lista.Locate({"ID_CTE", "ID_CTE_SERIE"}, {numero, serie}));
+        lista->gridDados->Recarregar();
+        lista->gridDados->SelecionarPosicoes({lista->Lista.RecNo()});
+        lista->AtualizarAcoes();
+    }
+    QString Col(int n, const char* coluna) {
+        return banco.Coluna(n, 1, QString::fromLatin1(coluna)).toString().trimmed();
+    }
+    QString Numeros() const {
+        QStringList r;
+        for (int n = 0; n < lista->Lista.RecordCount(); ++n)
+            r << lista->Lista.ValueAt(n, lista->Lista.FieldIndex("ID_CTE")).toString() + "/" +
+                     lista->Lista.ValueAt(n, lista->Lista.FieldIndex("ID_CTE_SERIE")).toString();
+        std::sort(r.begin(), r.end());
+        return r.join(',');
+    }
+    // The grid's row of the number (the grid shows the highest first).
+    int Coluna(const QString& titulo) const {
+        auto* m = lista->gridDados->Modelo();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == titulo)
+                return c;
+        return -1;
+    }
+    int Linha(int numero) const {
+        auto* m = lista->gridDados->Modelo();
+        const int c = Coluna(QStringLiteral("Número"));
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->data(m->index(r, c)).toString().trimmed() == QString::number(numero))
+                return r;
+        return -1;
+    }
+    QColor Cor(int numero) {
+        auto* m = lista->gridDados->Modelo();
+        return m->data(m->index(Linha(numero), 0), Qt::ForegroundRole).value<QColor>();
+    }
+    QString Ultima() const {
+        return janelas_->Dialogos.isEmpty() ? QString() : janelas_->Dialogos.last().Mensagem;
+    }
+    QString UltimoTitulo() const {
+        return janelas_->Dialogos.isEmpty() ? QString() : janelas_->Dialogos.last().Titulo;
+    }
+    int Consultas(int n) {
+        return banco
+            .Valor("select count(*) from TB_CTE_EVENTO where ID_CTE = ? and TIPO = 'CONS'", {n})
+            .toInt();
+    }
+
+    void Selecionar(std::initializer_list<int> numeros) {
+        QVector<int> posicoes;
+        for (int n : numeros) {
+            lista->Lista.Locate({"ID_CTE"}, {n});
+            posicoes << lista->Lista.RecNo();
+        }
+        lista->gridDados->SelecionarPosicoes(posicoes);
+        lista->AtualizarAcoes();
+    }
+
+    std::unique_ptr<AutoridadeCTeFake> autoridade;
+    std::unique_ptr<TfrmCTeManutencao> lista;
+    QString pastaEscolhida, tituloPasta, propostoXML, arquivoEscolhido;
+    QDateTime agora = QDateTime::currentDateTime();
+    const QString kChave = "35270111222333000181570010000000011000000010";
+};
+
+TEST_F(FrmCTeManutencaoTest, ColumnsColoursFiltersAndTheEventsPage) {
+    const QString hoje = QDateTime::currentDateTime().toString("yyyy-MM-dd 10:00:00");
+    banco.InserirCTe(1, 1, hoje);
+    banco.InserirCTe(2, 1, hoje);
+    banco.InserirCTe(3, 1, hoje);
+    banco.InserirCTe(4, 1, hoje);
+    banco.InserirCTe(4, 2, QDate::currentDate().addYears(-1).toString("yyyy-MM-dd 10:00:00"));
+    banco.Exec("update TB_CTE set ID_STATUS = 'E', AUT_CHAVE = ? where ID_CTE = 2", {kChave});
+    banco.Exec("update TB_CTE set ID_STATUS = 'C' where ID_CTE = 3");
+    banco.Exec("update TB_CTE set ID_STATUS = 'D', ID_FINALIDADE_EMISSAO = '2' where ID_CTE = 4");
+    TfrmCTeManutencao& l = Abrir();
+    EXPECT_EQ(l.windowTitle(), "CT-e e CT-e OS");
+    QStringList cabecalhos;
+    for (int c = 0; c < l.gridDados->Modelo()->columnCount(); ++c)
+        if (l.gridDados->ColunaVisivel(c))
+            cabecalhos << l.gridDados->Modelo()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(cabecalhos.join('|'),
+              "Número|Série|Emissão|Finalidade|Remetente|Autorização|Chave de Acesso|Protocolo");
+    EXPECT_EQ(l.pgCTe->tabText(0), "CT-e e CT-e OS");
+    EXPECT_EQ(l.pgCTe->tabText(1), "Eventos do CT-e");
+    // The last 30 days: the old series of number 4 stays out.
+    EXPECT_EQ(Numeros(), "1/1,2/1,3/1,4/1");
+    EXPECT_EQ(l.Inicio(), QDate::currentDate().addDays(-29));
+    for (const QColor& c : {QColor(0, 128, 0), QColor(200, 0, 0), QColor(128, 0, 128)})
+        EXPECT_NE(Cor(1), c) << "an open CT-e keeps the default text";
+    EXPECT_EQ(Cor(2), QColor(0, 128, 0));
+    EXPECT_EQ(Cor(3), QColor(200, 0, 0));
+    EXPECT_EQ(Cor(4), QColor(128, 0, 128));
+    EXPECT_EQ(l.gridDados->Modelo()
+                  ->data(l.gridDados->Modelo()->index(Linha(4), Coluna("Finalidade")))
+                  .toString(),
+              "CT-e de Anulação de Valores");
+    EXPECT_EQ(l.gridDados->Modelo()
+                  ->data(l.gridDados->Modelo()->index(Linha(1), Coluna("Finalidade")))
+                  .toString(),
+              "CT-e Normal");
+
+    // A number: every series at any date; bad text keeps the list.
+    l.ConsultarNumero("4", {});
+    EXPECT_EQ(Numeros(), "4/1,4/2");
+    EXPECT_EQ(Erro([&] { l.ConsultarNumero("-5", {}); }), "Informe um número de CT-e válido.");
+    EXPECT_EQ(Numeros(), "4/1,4/2");
+    l.ConsultarNumero("", {});
+    EXPECT_EQ(Numeros(), "1/1,2/1,3/1,4/1");
+    EXPECT_EQ(
+        Erro([&] { l.ConsultarPeriodo(QDate::currentDate(), QDate::currentDate().addDays(-1)); }),
+        "Informe o período de emissão em ordem crescente.");
+    l.ConsultarPeriodo(QDate::currentDate().addYears(-2), QDate::currentDate());
+    EXPECT_EQ(Numeros(), "1/1,2/1,3/1,4/1,4/2");
+
+    // The events page follows the current row; its buttons only with events.
+    Focar(2);
+    EXPECT_EQ(l.edEventoChave->text(), "3527 0111 2223 3300 0181 5700 1000 0000 0110 0000 0010");
+    EXPECT_FALSE(l.btnEventoSalvar->isEnabled());
+    banco.Exec(
+        "insert into TB_CTE_EVENTO (ID_CTE, ID_CTE_SERIE, ID_EVENTO, TIPO, DESCRICAO, "
+        "SEQUENCIA, STATUS, MOTIVO, OBSERVACAO) values (2, 1, 1, 'CCE', 'Carta de "
+        "Correção', 1, 135, 'Evento registrado', 'CORRIGIDO O PESO')");
+    l.AtualizarClick();
+    Focar(2);
+    EXPECT_EQ(l.qryEventos.RecordCount(), 1);
+    for (QPushButton* b : {l.btnEventoSalvar, l.btnEventoImprimir, l.btnEventoEnviarEmail,
+                           l.btnEventoSalvarPDF, l.btnEventoVisualizar})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(l.btnCancelarCTe->isEnabled());
+    EXPECT_FALSE(l.btnEnviarCTe->isEnabled());
+    EXPECT_FALSE(l.cad_Editar->isEnabled());
+    Focar(1);
+    EXPECT_TRUE(l.btnEnviarCTe->isEnabled());
+    EXPECT_TRUE(l.cad_Editar->isEnabled());
+    EXPECT_FALSE(l.btnEventoSalvar->isEnabled());
+
+    l.InutilizarClick();
+    EXPECT_EQ(UltimoTitulo(), "Informação");
+    EXPECT_TRUE(Ultima().startsWith("Conforme AJUSTE SINIEF Nº 31"));
+}
+
+TEST_F(FrmCTeManutencaoTest, NewEditDeleteAndCloneThroughTheEditor) {
+    TfrmCTeManutencao& l = Abrir();
+    EXPECT_EQ(l.Lista.RecordCount(), 0);
+    EXPECT_FALSE(l.cad_Clonar->isEnabled());
+    EXPECT_TRUE(l.btnStatusServico->isEnabled());
+    // New: an open CT-e in the database, its editor embedded over the list.
+    l.NovoClick();
+    ASSERT_TRUE(l.Ficha());
+    EXPECT_EQ(banco.Valor("select count(*) from TB_CTE").toInt(), 1);
+    EXPECT_FALSE(l.cad_Novo->isEnabled());
+    l.NovoClick();
+    EXPECT_EQ(banco.Valor("select count(*) from TB_CTE").toInt(), 1) << "one tab at a time";
+    QTest::keyClick(l.Ficha(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(l.Ficha());
+    EXPECT_EQ(l.Lista.RecordCount(), 1);
+    Focar(1);
+    l.EditarClick();
+    ASSERT_TRUE(l.Ficha());
+    QTest::keyClick(l.Ficha(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+
+    // Clone asks first; No keeps the list.
+    janelas_->ResponderDialogo(framework::mrNo);
+    l.ClonarClick();
+    EXPECT_EQ(UltimoTitulo(), "Criar Cópia");
+    EXPECT_EQ(l.Lista.RecordCount(), 1);
+    janelas_->ResponderDialogo(framework::mrYes);
+    l.ClonarClick();
+    EXPECT_EQ(l.Lista.RecordCount(), 2);
+
+    // Delete asks; a CT-e with a key stays whatever the button says.
+    Focar(2);
+    janelas_->ResponderDialogo(framework::mrYes);
+    l.ExcluirClick();
+    EXPECT_TRUE(Ultima().endsWith(", deseja realmente excluir o registro selecionado?"));
+    EXPECT_EQ(l.Lista.RecordCount(), 1);
+    banco.Exec("update TB_CTE set AUT_CHAVE = ? where ID_CTE = 1", {kChave});
+    l.AtualizarClick();
+    Focar(1);
+    EXPECT_FALSE(l.cad_Excluir->isEnabled());
+    const int dialogos = janelas_->Dialogos.size();
+    l.ExcluirClick();
+    EXPECT_EQ(janelas_->Dialogos.size(), dialogos);
+    EXPECT_EQ(banco.Valor("select count(*) from TB_CTE").toInt(), 1);
+    // Sending a row with a stored key only warns.
+    banco.Exec("update TB_CTE set AUT_CHAVE = null where ID_CTE = 1");
+    l.AtualizarClick();
+    Focar(1);
+    banco.Exec("update TB_CTE set AUT_CHAVE = ? where ID_CTE = 1", {kChave});
+    l.EnviarClick();
+    EXPECT_EQ(UltimoTitulo(), "CT-e");
+    EXPECT_EQ(Ultima(), "Já existe uma chave gravada. Consulte a situação antes de enviar.");
+}
+
+TEST_F(FrmCTeManutencaoTest, TheXmlFilesOfTheSelectionAndOfAnEvent) {
+    const QString hoje = QDateTime::currentDateTime().toString("yyyy-MM-dd 10:00:00");
+    const QString chaves[] = {"35270111222333000181570010000000011000000010",
+                              "35270111222333000181570010000000021000000025",
+                              "35270111222333000181570010000000031000000030"};
+    for (int n = 1; n <= 3; ++n) {
+        banco.InserirCTe(n, 1, hoje);
+        banco.Exec("update TB_CTE set ID_STATUS = ?, AUT_CHAVE = ?, AUT_XML = ? where ID_CTE = ?",
+                   {n == 3 ? "A" : (n == 2 ? "C" : "E"), chaves[n - 1],
+                    QString("<cteProc>ç%1</cteProc>").arg(n).toUtf8(), n});
+    }
+    TfrmCTeManutencao& l = Abrir();
+    QTemporaryDir pasta;
+    pastaEscolhida = pasta.filePath("xml/cte");
+    // An authorised and a cancelled CT-e are written, the open one is not.
+    Focar(1);
+    Selecionar({3, 2, 1});
+    ASSERT_TRUE(l.btnGerarXML->isEnabled());
+    QFile antigo(pastaEscolhida + "/" + chaves[0] + "-procCTe.xml");
+    QDir().mkpath(pastaEscolhida);
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("outro conteudo mais longo que o documento");
+    antigo.close();
+    l.btnCTeSalvarClick();
+    EXPECT_EQ(tituloPasta, "Salvar CT-e");
+    EXPECT_EQ(UltimoTitulo(), "Informação");
+    EXPECT_EQ(Ultima(), "Arquivo(s) XML salvo(s) no diretório \"" + pastaEscolhida + "\"");
+    QStringList arquivos = QDir(pastaEscolhida).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(arquivos.join(','), chaves[0] + "-procCTe.xml," + chaves[1] + "-procCTe.xml");
+    QFile f(pastaEscolhida + "/" + chaves[0] + "-procCTe.xml");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QString("<cteProc>ç1</cteProc>").toUtf8()) << "replaced, no line break";
+    EXPECT_EQ(framework::ConfigINI().EnvioCTe().PathXML(), pastaEscolhida);
+    // A key that is no key names no file.
+    banco.Exec("update TB_CTE set AUT_CHAVE = '../../x' where ID_CTE = 2");
+    l.AtualizarClick();
+    Selecionar({2});
+    l.btnCTeSalvarClick();
+    EXPECT_EQ(UltimoTitulo(), "Erro");
+    EXPECT_EQ(Ultima(),
+              "Ocorreu o seguinte erro ao tentar salvar o CT-e:\r\nO CT-e 2 não possui "
+              "uma chave de acesso válida.");
+
+    // The DACTE's preview needs a readable stored CT-e.
+    Focar(1);
+    EXPECT_EQ(Erro([&] { l.BtnVisualizarCTeClick(); }), "Não foi possível ler o XML do CT-e.");
+    banco.Exec("update TB_CTE set AUT_XML = null where ID_CTE = 1");
+    EXPECT_EQ(Erro([&] { l.BtnVisualizarCTeClick(); }), "XML do CT-e não foi encontrado.");
+    Selecionar({2, 1});
+    EXPECT_EQ(Erro([&] { l.BtnVisualizarCTeClick(); }), "Por Favor, selecione apenas 1 registro!");
+    banco.Exec("update TB_CTE set AUT_XML = ? where ID_CTE = 1",
+               {QString("<cteProc>ç1</cteProc>").toUtf8()});
+
+    // The event's own XML, saved as it is stored; an event without one refuses.
+    banco.Exec(
+        "insert into TB_CTE_EVENTO (ID_CTE, ID_CTE_SERIE, ID_EVENTO, TIPO, DESCRICAO, "
+        "SEQUENCIA, STATUS, XML) values (1, 1, 1, 'CONS', 'Consulta Situação', 1, 100, ?)",
+        {QByteArray("<retConsSitCTe>ok</retConsSitCTe>")});
+    banco.Exec(
+        "insert into TB_CTE_EVENTO (ID_CTE, ID_CTE_SERIE, ID_EVENTO, TIPO, DESCRICAO, "
+        "SEQUENCIA, STATUS) values (1, 1, 2, 'CONS', 'Consulta Situação', 1, 100)");
+    l.AtualizarClick();
+    Focar(1);
+    ASSERT_EQ(l.qryEventos.RecordCount(), 2);
+    l.qryEventos.Locate({"ID_EVENTO"}, {2});
+    EXPECT_EQ(Erro([&] { l.btnEventoSalvarClick(); }), "Evento não possui XML para salvar!");
+    l.qryEventos.Locate({"ID_EVENTO"}, {1});
+    arquivoEscolhido = pasta.filePath("eventos/evento.xml");
+    l.btnEventoSalvarClick();
+    EXPECT_TRUE(propostoXML.endsWith(chaves[0] + "-procEventoCTe.xml"))
+        << propostoXML.toStdString();
+    EXPECT_EQ(Ultima(), "Arquivo \"" + arquivoEscolhido + "\" salvo corretamente!");
+    QFile e(arquivoEscolhido);
+    ASSERT_TRUE(e.open(QIODevice::ReadOnly));
+    EXPECT_EQ(e.readAll(), QByteArray("<retConsSitCTe>ok</retConsSitCTe>"));
+    EXPECT_EQ(framework::ConfigINI().EnvioCTe().PathXML(), pasta.filePath("eventos"));
+}
+
+TEST_F(FrmCTeManutencaoTest, RightsAreCheckedWhereTheCommandsRun) {
+    banco.InserirCTe(1, 1, QDateTime::currentDateTime().toString("yyyy-MM-dd 10:00:00"));
+    TfrmCTeManutencao& l = Abrir({framework::TAcaoCadastroSimples::csEditar});
+    Focar(1);
+    EXPECT_FALSE(l.cad_Novo->isEnabled());
+    EXPECT_FALSE(l.cad_Excluir->isEnabled());
+    l.NovoClick();
+    EXPECT_FALSE(l.Ficha());
+    EXPECT_EQ(banco.Valor("select count(*) from TB_CTE").toInt(), 1);
+    // The button enabled by hand is still no right.
+    l.cad_Excluir->setEnabled(true);
+    l.ExcluirClick();
+    EXPECT_EQ(banco.Valor("select count(*) from TB_CTE").toInt(), 1);
+    janelas_->ResponderDialogo(framework::mrYes);
+    l.ClonarClick();
+    EXPECT_EQ(banco.Valor("select count(*) from TB_CTE").toInt(), 1);
+}
+
+class FrmCTeManutencaoAutoridadeTest : public FrmCTeManutencaoTest {
+protected:
+    void SetUp() override {
+        FrmCTeManutencaoTest::SetUp();
+        if (!AutoridadeCTeFake::FerramentasDisponiveis())
+            GTEST_SKIP() << "xmllint and xmlsec1 are needed";
+        Fake();
+        InserirCTeValido();
+        GravarConfiguracao();
+    }
+};
+
+TEST_F(FrmCTeManutencaoAutoridadeTest, SendAndTheSituationQueryBranches) {
+    TfrmCTeManutencao& l = Abrir();
+    Focar(1);
+    l.EnviarClick();
+    EXPECT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
+    EXPECT_EQ(Cor(1), QColor(0, 128, 0));
+    const QString chave = Col(1, "AUT_CHAVE");
+    // 100: the authorisation recorded again, a CONS event.
+    Focar(1);
+    l.ConsultarSituacaoClick();
+    EXPECT_EQ(UltimoTitulo(), "Autorizada");
+    EXPECT_EQ(Ultima(), "CT-e autorizado para uso.\r\rChave de acesso: \r" +
+                            dfe::util::FormatarChaveAcesso(chave));
+    EXPECT_EQ(Consultas(1), 1);
+
+    // A stored key that differs from the XML's: refused before any call.
+    const int pedidos = Fake().Pedidos("sit");
+    banco.Exec("update TB_CTE set AUT_CHAVE = ? where ID_CTE = 1", {kChave});
+    l.AtualizarClick();
+    Focar(1);
+    EXPECT_EQ(Erro([&] { l.ConsultarSituacaoClick(); }),
+              "A chave do XML diverge da chave gravada no CT-e.");
+    EXPECT_EQ(Fake().Pedidos("sit"), pedidos);
+    banco.Exec("update TB_CTE set AUT_CHAVE = ? where ID_CTE = 1", {chave});
+
+    // 217 with the answer lost: re-send offered; No and No without a refusal: nothing.
+    const int n = InserirCTe();
+    Fake().ProximoEnvio(TratamentoCTe::NaoReceber);
+    l.AtualizarClick();
+    Focar(n);
+    l.EnviarClick();
+    EXPECT_EQ(Col(n, "ID_STATUS"), "A");
+    const QString pendente = Col(n, "AUT_CHAVE");
+    ASSERT_EQ(pendente.size(), 44);
+    Focar(n);
+    janelas_->ResponderDialogo(framework::mrNo);
+    const int antes = janelas_->Dialogos.size();
+    l.ConsultarSituacaoClick();
+    EXPECT_EQ(janelas_->Dialogos.size(), antes + 1) << "no discard without a refusal";
+    EXPECT_EQ(Ultima(), textos_lista_cte::PerguntaReenvio(pendente));
+    EXPECT_EQ(Col(n, "AUT_CHAVE"), pendente);
+    EXPECT_EQ(Consultas(n), 0);
+    // Yes: the stored XML sent again and authorised.
+    Focar(n);
+    janelas_->ResponderDialogo(framework::mrYes);
+    l.ConsultarSituacaoClick();
+    EXPECT_EQ(Ultima(), "CT-e autorizado após o reenvio.");
+    EXPECT_EQ(Col(n, "ID_STATUS"), "E");
+    EXPECT_EQ(Col(n, "AUT_CHAVE"), pendente);
+
+    // A refusal recorded: the re-send declined, then the key discarded; sent under a new key.
+    const int r = InserirCTe();
+    Fake().ProximoEnvio(TratamentoCTe::Processar, 539);
+    l.AtualizarClick();
+    Focar(r);
+    l.EnviarClick();
+    EXPECT_EQ(UltimoTitulo(), "Erro");
+    const QString recusada = Col(r, "AUT_CHAVE");
+    ASSERT_EQ(recusada.size(), 44);
+    l.AtualizarClick();
+    Focar(r);
+    janelas_->ResponderDialogo(framework::mrNo);
+    janelas_->ResponderDialogo(framework::mrNo);
+    l.ConsultarSituacaoClick();
+    EXPECT_EQ(Ultima(), textos_lista_cte::PerguntaDescarte(recusada));
+    EXPECT_EQ(Col(r, "AUT_CHAVE"), recusada) << "both declined: nothing changes";
+    Focar(r);
+    janelas_->ResponderDialogo(framework::mrNo);
+    janelas_->ResponderDialogo(framework::mrYes);
+    l.ConsultarSituacaoClick();
+    EXPECT_EQ(Ultima(), "Chave descartada. Corrija o CT-e e envie novamente.");
+    EXPECT_TRUE(Col(r, "AUT_CHAVE").isEmpty());
+    Focar(r);
+    EXPECT_TRUE(l.cad_Editar->isEnabled());
+    l.EnviarClick();
+    EXPECT_EQ(Col(r, "ID_STATUS"), "E");
+    EXPECT_NE(Col(r, "AUT_CHAVE"), recusada);
+
+    // A cancellation the authority registered whose answer was lost: the query records it.
+    {
+        cte::TFxCTe& fx = l.SessaoFiscal().FxCTe();
+        l.SessaoFiscal().Configurar(cte::TModeloCTe::moCTe);
+        fx.EventoCTe().Evento.Clear();
+        cte::TInfEvento& ev = fx.EventoCTe().Evento.New().InfEvento;
+        ev.chCTe = Col(r, "AUT_CHAVE");
+        ev.CNPJ = "11222333000181";
+        ev.dhEvento = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
+        ev.tpEvento = dfe::TFxTipoEvento::teCancelamento;
+        ev.detEvento.nProt = Col(r, "AUT_PROTOCOLO");
+        ev.detEvento.xJust = "CANCELADO PELO TESTE DA LISTA";
+        Fake().ProximoEvento(135, 0, TratamentoCTe::PerderResposta);
+        EXPECT_FALSE(Erro([&] { fx.EnviarEvento(7); }).isEmpty());
+    }
+    const int consultasAntes = Consultas(r);
+    l.AtualizarClick();
+    Focar(r);
+    l.ConsultarSituacaoClick();
+    EXPECT_EQ(UltimoTitulo(), "Cancelada") << qPrintable(Ultima());
+    EXPECT_EQ(Col(r, "ID_STATUS"), "C");
+    EXPECT_EQ(Consultas(r), consultasAntes + 1);
+    EXPECT_EQ(
+        banco.Valor("select count(*) from TB_CTE_EVENTO where ID_CTE = ? and TIPO = 'CANC'", {r})
+            .toInt(),
+        1);
+
+    // The PDF of the selection: one DACTE per authorised CT-e, the cancelled ones skipped.
+    banco.Exec("update TB_CTE set ID_STATUS = 'C' where ID_CTE = ?", {n});
+    l.AtualizarClick();
+    QTemporaryDir pdf;
+    pastaEscolhida = pdf.path();
+    Focar(1);
+    Selecionar({1, n, r});
+    l.BtnCteArquivoPDFClick();
+    EXPECT_EQ(Ultima(), "Arquivo(s) PDF salvo(s) no diretório \"" + pdf.path() + "\"");
+    QStringList pdfs;
+    QDirIterator it(pdf.path(), {"*.pdf"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        pdfs << QFileInfo(it.next()).fileName();
+    pdfs.sort();
+    EXPECT_EQ(pdfs, QStringList{Col(1, "AUT_CHAVE") + "-cte.pdf"}) << "the cancelled are skipped";
+}
+
+TEST_F(FrmCTeManutencaoAutoridadeTest, TheCancellationTabOpensFromTheListAndReloadsIt) {
+    TfrmCTeManutencao& l = Abrir();
+    Focar(1);
+    l.EnviarClick();
+    ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
+    Focar(1);
+    // Authorised 24 hours ago: the deadline question; No stops.
+    agora = banco.Coluna(1, 1, "AUT_DTHORA").toDateTime().addSecs(24 * 3600);
+    janelas_->ResponderDialogo(framework::mrNo);
+    l.CancelarClick();
+    EXPECT_EQ(UltimoTitulo(), "Prazo de cancelamento");
+    EXPECT_FALSE(l.AbaEvento());
+    agora = banco.Coluna(1, 1, "AUT_DTHORA").toDateTime().addSecs(23 * 3600 + 59 * 60);
+    const int dialogos = janelas_->Dialogos.size();
+    l.CancelarClick();
+    EXPECT_EQ(janelas_->Dialogos.size(), dialogos);
+    auto* aba = qobject_cast<TfrmCTeCancelamento*>(l.AbaEvento());
+    ASSERT_TRUE(aba);
+    EXPECT_FALSE(l.btnCancelarCTe->isEnabled()) << "the list is off while a tab is shown";
+    EXPECT_EQ(aba->edChave->text(), Col(1, "AUT_CHAVE"));
+    aba->mmJustificativa->setFocus();
+    QTest::keyClicks(aba->mmJustificativa, "carga devolvida pelo remetente");
+    janelas_->ResponderDialogo(framework::mrYes);
+    QTest::keyClick(aba, Qt::Key_F12);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(l.AbaEvento()) << qPrintable(Ultima());
+    EXPECT_EQ(Col(1, "ID_STATUS"), "C");
+    EXPECT_EQ(Cor(1), QColor(200, 0, 0));
+
+    // The DACTE of a cancelled CT-e is marked cancelled; a paper dialog cancelled prints nothing.
+    TfrmCTeManutencao::Servicos().EscolherFormato = [](TfrmCTeTipoImpressaoDACTe& d) {
+        EXPECT_EQ(d.rbA4->text().isEmpty(), false);
+        return int(QDialog::Rejected);
+    };
+    Focar(1);
+    ASSERT_TRUE(l.btnImprimirCTe->isEnabled());
+    EXPECT_EQ(Erro([&] { l.BtnImprimirCTeClick(); }), "Cancelado pelo usuário!");
+    EXPECT_TRUE(l.SessaoFiscal().FxCTeDACTeRL1().Cancelada);
+    EXPECT_FALSE(l.SessaoFiscal().FxCTeDACTeRL1().MostraPreview);
+    EXPECT_EQ(Erro([&] { l.BtnVisualizarCTeClick(); }), "Cancelado pelo usuário!");
+    EXPECT_TRUE(l.SessaoFiscal().FxCTeDACTeRL1().Cancelada);
+    EXPECT_EQ(l.SessaoFiscal().FxCTe().Conhecimentos().Count(), 1);
+
+    // The cancellation event's PDF from the events page; a query event has no printable XML.
+    banco.Exec(
+        "insert into TB_CTE_EVENTO (ID_CTE, ID_CTE_SERIE, ID_EVENTO, TIPO, DESCRICAO, "
+        "SEQUENCIA, STATUS) values (1, 1, 99, 'CONS', 'Consulta Situação', 1, 100)");
+    l.AtualizarClick();
+    Focar(1);
+    ASSERT_EQ(l.qryEventos.RecordCount(), 2);
+    ASSERT_TRUE(l.qryEventos.Locate({"ID_EVENTO"}, {99}));
+    for (QPushButton* b : {l.btnEventoImprimir, l.btnEventoSalvarPDF, l.btnEventoVisualizar}) {
+        const int antes = janelas_->Dialogos.size();
+        QTest::mouseClick(b, Qt::LeftButton);
+        ASSERT_EQ(janelas_->Dialogos.size(), antes + 1) << b->objectName().toStdString();
+        EXPECT_EQ(Ultima(), "Evento não possui arquivo XML");
+    }
+    // E-mail: the address asked first; a query event has no XML to mail.
+    janelas_->DigitarEntrada("cliente@destino.com.br");
+    EXPECT_EQ(Erro([&] { l.btnEventoEnviarEmailClick(); }), "Evento não possui arquivo XML");
+    ASSERT_TRUE(l.qryEventos.Locate({"TIPO"}, {"CANC"}));
+    janelas_->DigitarEntrada("   ");
+    const int dialogosEmail = janelas_->Dialogos.size();
+    EXPECT_EQ(Erro([&] { l.btnEventoEnviarEmailClick(); }), "");
+    EXPECT_FALSE(janelas_->ErrosEntrada.isEmpty()) << "a blank address is no answer";
+    EXPECT_EQ(janelas_->Dialogos.size(), dialogosEmail) << "nothing sent";
+    QTemporaryDir pdf;
+    pastaEscolhida = pdf.path();
+    QTest::mouseClick(l.btnEventoSalvarPDF, Qt::LeftButton);
+    EXPECT_EQ(Ultima(), "Arquivo PDF salvo no diretório \"" + pdf.path() + "\"");
+    QDirIterator it(pdf.path(), {"*.pdf"}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(it.hasNext()) << "the event's PDF";
+    QFile arquivo(it.next());
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(arquivo.read(5) == "%PDF-");
+}
+
+}  // namespace
+}  // namespace transport
