@@ -324,6 +324,9 @@ protected:
     // Shows the filter panel under the search bar, at the window's right, with the focus on
     // Foco (for lists whose panel holds editors of their own).
     void MostrarPainelFiltros(QWidget* Foco);
+    // Runs Comando when Acao is triggered: its failure reaches the message service (a silent
+    // abort stays silent) and the wait window never stays open.
+    void LigarComando(QAction* Acao, std::function<void()> Comando);
     void showEvent(QShowEvent* evento) override;
     // Asks the file name of an export; false when cancelled.
     virtual bool ExecutarDialogoExportacao(const QString& Extensao, const QString& Filtro,

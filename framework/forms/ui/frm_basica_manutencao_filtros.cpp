@@ -278,6 +278,18 @@ void TfrmBasicaManutencao::MostrarPainelFiltros(QWidget* Foco) {
         Foco->setFocus();
 }
 
+void TfrmBasicaManutencao::LigarComando(QAction* Acao, std::function<void()> Comando) {
+    connect(Acao, &QAction::triggered, this, [Comando = std::move(Comando)] {
+        try {
+            Comando();
+        } catch (const EAbort&) {
+        } catch (const std::exception& e) {
+            TMensagemControl::FecharAguardar();
+            TMensagemControl::ShowErro(platform::db::ErrorText(e));
+        }
+    });
+}
+
 void TfrmBasicaManutencao::AlternarFiltrosClick() {
     if (!FBusca)
         return;

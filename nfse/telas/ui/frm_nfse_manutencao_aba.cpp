@@ -241,15 +241,7 @@ void TfrmNFSeManutencaoAba::ConstruirComandos() {
 
     // Every command's failure reaches the message service; the wait window never stays open.
     const auto ligar = [this](QAction* a, void (TfrmNFSeManutencaoAba::*f)()) {
-        connect(a, &QAction::triggered, this, [this, f] {
-            try {
-                (this->*f)();
-            } catch (const framework::EAbort&) {
-            } catch (const std::exception& e) {
-                TMensagemControl::FecharAguardar();
-                TMensagemControl::ShowErro(platform::db::ErrorText(e));
-            }
-        });
+        LigarComando(a, [this, f] { (this->*f)(); });
     };
     ligar(cad_Clonar, &TfrmNFSeManutencaoAba::ClonarClick);
     ligar(btnEnviarNFSe, &TfrmNFSeManutencaoAba::EnviarClick);

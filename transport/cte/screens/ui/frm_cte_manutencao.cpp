@@ -369,15 +369,7 @@ void TfrmCTeManutencao::ConstruirComandos() {
 
     // Every command's failure reaches the message service; the wait window never stays open.
     const auto ligar = [this](QAction* a, void (TfrmCTeManutencao::*f)()) {
-        connect(a, &QAction::triggered, this, [this, f] {
-            try {
-                (this->*f)();
-            } catch (const framework::EAbort&) {
-            } catch (const std::exception& e) {
-                TMensagemControl::FecharAguardar();
-                TMensagemControl::ShowErro(platform::db::ErrorText(e));
-            }
-        });
+        LigarComando(a, [this, f] { (this->*f)(); });
     };
     ligar(cad_Clonar, &TfrmCTeManutencao::ClonarClick);
     ligar(btnEnviarCTe, &TfrmCTeManutencao::EnviarClick);

@@ -214,15 +214,7 @@ void TfrmMDFeManutencao::ConstruirComandos() {
 
     // Every command's failure reaches the message service; the wait window never stays open.
     const auto ligar = [this](QAction* a, void (TfrmMDFeManutencao::*f)()) {
-        connect(a, &QAction::triggered, this, [this, f] {
-            try {
-                (this->*f)();
-            } catch (const framework::EAbort&) {
-            } catch (const std::exception& e) {
-                TMensagemControl::FecharAguardar();
-                TMensagemControl::ShowErro(platform::db::ErrorText(e));
-            }
-        });
+        LigarComando(a, [this, f] { (this->*f)(); });
     };
     ligar(cad_Clonar, &TfrmMDFeManutencao::ClonarClick);
     ligar(btnDocumentos, &TfrmMDFeManutencao::DocumentosClick);
