@@ -113,6 +113,26 @@ TEST_F(ListaNFSeNaBancada, SentAuthorisedPreviewedThenCancelledWithTheDialogsRea
     EXPECT_FALSE(OperacaoFiscalNFSeEmCurso());
 }
 
+// A refusal of the preparation reaches the user in the list's words; nothing is reserved and
+// nothing leaves.
+TEST_F(ListaNFSeNaBancada, APreparationRefusalShowsInTheListsWordsAndReservesNothing) {
+    const int rps = RPS();
+    banco_.Exec("update TB_RPS set NFSE_COD_TRIB_NACIONAL = null where ID_RPS = :R", {rps});
+    TfrmNFSeManutencaoAba aba(nullptr, framework::kDefinicaoConexao);
+    aba.AbrirParaUsuario({framework::TAcaoCadastroSimples::csEditar}, false, 1);
+    aba.show();
+    ASSERT_TRUE(aba.Lista.Locate({QStringLiteral("ID_RPS")}, {rps}));
+    aba.AtualizarAcoes();
+    aba.btnEnviarNFSe->trigger();
+    EXPECT_TRUE(srv_->Autorizadas().empty());
+    EXPECT_FALSE(Reservado(rps));
+    ASSERT_FALSE(janelas_->Dialogos.isEmpty());
+    EXPECT_TRUE(
+        janelas_->Dialogos.last().Mensagem.startsWith(QStringLiteral("Erro ao enviar NFS-e;\r\n")))
+        << qPrintable(Mensagens());
+    EXPECT_FALSE(OperacaoFiscalNFSeEmCurso());
+}
+
 // "Enviar por e-mail" of the list: the dialog opens on the taker's stored address (none here),
 // the module's empty-recipient message shows inside the dialog's text and it stays open; an
 // address typed in capitals reaches the SMTP sink in lower case, with the PDF and the reading
