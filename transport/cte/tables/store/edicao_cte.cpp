@@ -102,9 +102,16 @@ void TEdicaoCTeFireDAC::Gravar(platform::base::Currency Pis, platform::base::Cur
         transacao.Start();
         {
             Query q(c);
-            q.Open(QStringLiteral("select ID_STATUS, AUT_PROTOCOLO, AUT_CHAVE from TB_CTE where "
-                                  "ID_CTE = ? and ID_CTE_SERIE = ? with lock"),
-                   {FNumero, FSerie});
+            try {
+                q.Open(QStringLiteral("select ID_STATUS, AUT_PROTOCOLO, AUT_CHAVE from TB_CTE "
+                                      "where ID_CTE = ? and ID_CTE_SERIE = ? with lock"),
+                       {FNumero, FSerie});
+            } catch (const platform::db::LockConflictError& e) {
+                // Another workstation holds the CT-e: said in the system's words, not the
+                // engine's.
+                throw platform::db::LockConflictError(kCTeEmUsoEmOutraEstacao, e.GdsCode(),
+                                                      e.SqlCode());
+            }
             if (q.Eof() || q.Fields(0).AsString().trimmed() != "A" ||
                 !q.Fields(1).AsString().trimmed().isEmpty() ||
                 !q.Fields(2).AsString().trimmed().isEmpty())

@@ -12,6 +12,10 @@
 
 namespace transport {
 
+// A save refused because another workstation holds the CT-e.
+inline const QString kCTeEmUsoEmOutraEstacao =
+    QString::fromUtf8("O CT-e está sendo alterado em outra estação. Aguarde e grave novamente.");
+
 // The edit session of one open CT-e: the twelve row groups of its tables kept as cached
 // updates on a connection of the session's own (read committed, no wait), saved together in one
 // transaction with the own PIS/COFINS debits and the IBS/CBS figures the database computes.

@@ -152,7 +152,13 @@ TEST_F(EdicaoCTeTest, RefusesARowLockedElsewhereAtOnceAndKeepsTheChanges) {
         platform::db::Connection outra(banco.Params());
         outra.StartTransaction(platform::db::WriteTransaction::Options({}));
         outra.ExecSQL("update TB_CTE set CARAC_AD_TRANS = 'X' where ID_CTE = 1");
-        EXPECT_THROW(e.Gravar(Reais(0), Reais(0)), platform::db::LockConflictError);
+        try {
+            e.Gravar(Reais(0), Reais(0));
+            ADD_FAILURE() << "saved over a row locked elsewhere";
+        } catch (const platform::db::LockConflictError& erro) {
+            // The user reads the system's words, not the engine's.
+            EXPECT_EQ(erro.Mensagem(), kCTeEmUsoEmOutraEstacao);
+        }
         outra.Rollback();
     }
     EXPECT_TRUE(banco.Coluna(1, 1, "OBS_GERAL").isNull());
