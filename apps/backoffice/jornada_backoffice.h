@@ -110,6 +110,14 @@ inline void SalvarTudo(framework::TfrmCentralConfiguracoes& central) {
     QApplication::processEvents();
 }
 
+// The tab embedded in the main window: its frame is one of the main window's tabs.
+inline bool NaJanelaPrincipal(QWidget* aba, QWidget* principal) {
+    for (QWidget* w = aba; w; w = w->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(w))
+            return principal->isAncestorOf(w);
+    return false;
+}
+
 class JornadaBackoffice : public ProgramaBackofficeTest {
 protected:
     void SetUp() override {
@@ -132,6 +140,25 @@ protected:
         const QList<T*> abas = principal_->findChildren<T*>();
         EXPECT_EQ(abas.size(), 1) << qPrintable(botao) << " " << qPrintable(Mensagens());
         return abas.isEmpty() ? nullptr : abas.first();
+    }
+    // A tab of class T added to the main window as its list adds it, inside the main window.
+    template <class T>
+    T* NovaAba() {
+        auto* aba = new T(principal_.get());
+        principal_->AdicionarAba(aba);
+        QApplication::processEvents();
+        EXPECT_TRUE(NaJanelaPrincipal(aba, principal_.get())) << aba->windowTitle().toStdString();
+        return aba;
+    }
+    // Every button of the tab inside the 1366x768 window.
+    void BotoesEmVista(QWidget* aba) {
+        for (QPushButton* b : aba->findChildren<QPushButton*>()) {
+            if (!b->isVisible())
+                continue;
+            const QPoint canto = b->mapTo(principal_.get(), QPoint(b->width(), b->height()));
+            EXPECT_LE(canto.y(), principal_->height()) << b->text().toStdString();
+            EXPECT_LE(canto.x(), principal_->width()) << b->text().toStdString();
+        }
     }
     // Closes a tab as the user does, by its frame.
     void FecharAba(QWidget* aba) {

@@ -24,33 +24,10 @@
 namespace {
 
 using backoffice::teste::JornadaBackoffice;
-
-bool NaJanelaPrincipal(QWidget* aba, QWidget* principal) {
-    for (QWidget* w = aba; w; w = w->parentWidget())
-        if (qobject_cast<QMdiSubWindow*>(w))
-            return principal->isAncestorOf(w);
-    return false;
-}
+using backoffice::teste::NaJanelaPrincipal;
 
 class JornadaCTeEventos : public JornadaBackoffice {
 protected:
-    template <class T>
-    T* NovaAba() {
-        auto* aba = new T(principal_.get());
-        principal_->AdicionarAba(aba);
-        QApplication::processEvents();
-        EXPECT_TRUE(NaJanelaPrincipal(aba, principal_.get())) << aba->windowTitle().toStdString();
-        return aba;
-    }
-    void BotoesEmVista(QWidget* aba) {
-        for (QPushButton* b : aba->findChildren<QPushButton*>()) {
-            if (!b->isVisible())
-                continue;
-            const QPoint canto = b->mapTo(principal_.get(), QPoint(b->width(), b->height()));
-            EXPECT_LE(canto.y(), principal_->height()) << b->text().toStdString();
-            EXPECT_LE(canto.x(), principal_->width()) << b->text().toStdString();
-        }
-    }
     // A module of the program pointed at the fake authority.
     std::unique_ptr<transport::TdCTe> Modulo() {
         auto m = std::make_unique<transport::TdCTe>();

@@ -28,13 +28,7 @@
 namespace {
 
 using backoffice::teste::JornadaBackoffice;
-
-bool NaJanelaPrincipal(QWidget* aba, QWidget* principal) {
-    for (QWidget* w = aba; w; w = w->parentWidget())
-        if (qobject_cast<QMdiSubWindow*>(w))
-            return principal->isAncestorOf(w);
-    return false;
-}
+using backoffice::teste::NaJanelaPrincipal;
 
 class JornadaCTe : public JornadaBackoffice {
 protected:

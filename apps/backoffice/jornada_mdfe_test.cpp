@@ -26,18 +26,11 @@
 namespace {
 
 using backoffice::teste::JornadaBackoffice;
+using backoffice::teste::NaJanelaPrincipal;
 using transport::TTipoDocumentoMDFe;
 
 const QString kChaveCTe = QStringLiteral("35270112345678000195570010000000011000000013");
 const QString kChaveNFe = QStringLiteral("35270112345678000195550010000000021000000024");
-
-// The tab embedded in the main window: its frame is one of the main window's tabs.
-bool NaJanelaPrincipal(QWidget* aba, QWidget* principal) {
-    for (QWidget* w = aba; w; w = w->parentWidget())
-        if (qobject_cast<QMdiSubWindow*>(w))
-            return principal->isAncestorOf(w);
-    return false;
-}
 
 class JornadaMDFe : public JornadaBackoffice {
 protected:
@@ -50,24 +43,6 @@ protected:
             "insert into TBMDFE_LOCAL_DESCARREGAMENTO (ID_MDFE, ID_SERIE, ID_CIDADES_UF, "
             "ID_CIDADES_IBGE) values (?, 1, 'SP', 3550308)",
             {numero});
-    }
-    template <class T>
-    T* NovaAba() {
-        auto* aba = new T(principal_.get());
-        principal_->AdicionarAba(aba);
-        QApplication::processEvents();
-        EXPECT_TRUE(NaJanelaPrincipal(aba, principal_.get())) << aba->windowTitle().toStdString();
-        return aba;
-    }
-    // Every button of the tab inside the 1366x768 window.
-    void BotoesEmVista(QWidget* aba) {
-        for (QPushButton* b : aba->findChildren<QPushButton*>()) {
-            if (!b->isVisible())
-                continue;
-            const QPoint canto = b->mapTo(principal_.get(), QPoint(b->width(), b->height()));
-            EXPECT_LE(canto.y(), principal_->height()) << b->text().toStdString();
-            EXPECT_LE(canto.x(), principal_->width()) << b->text().toStdString();
-        }
     }
 };
 
