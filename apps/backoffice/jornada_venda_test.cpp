@@ -323,8 +323,29 @@ void JornadaBackoffice::VendaAteNota() {
                     "TB_CONFIG_COFINS where ID = 1)")
                   .toString(),
               "53,49,49");
-    // And the reform's rule of the product's classification, 000001, for the year of the note
-    // (the 2026 test rates: CBS 0,9 %, IBS 0,1 %).
+    // Without the reform's rule of the product's classification for the note's date, the export
+    // is refused saying where to register it, and the order stays open.
+    janelas_->ResponderDialogo(framework::mrYes);
+    try {
+        pedidos->cad_Exportar_NFClick();
+        ADD_FAILURE() << "exported without a reform rule";
+    } catch (const std::exception& e) {
+        const QString texto = platform::db::ErrorText(e);
+        EXPECT_TRUE(texto.startsWith(QString::fromUtf8(
+            "Um dos produtos do pedido está sem regra vigente para a data de emissão da nota.")))
+            << qPrintable(texto);
+        EXPECT_TRUE(texto.contains(QString::fromUtf8("Regras da Reforma Tributária")))
+            << qPrintable(texto);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(Valor("select SITUACAO from TB_PEDIDO where ID_PEDIDO = ?", {numeroPedido})
+                  .toString()
+                  .trimmed(),
+              "A");
+    EXPECT_EQ(Valor("select count(*) from TBNFSAIDA").toInt(), 0) << "nothing half-done";
+    janelas_->Dialogos.clear();
+    // So the shop registers the rule of 000001 for the year of the note from its menu item
+    // (the test rates: CBS 0,9 %, IBS 0,1 %).
     auto* regras = AbrirMenu<tax::TfrmRTCRegraManutencao>(QStringLiteral("btnCadRegrasRTC"));
     ASSERT_NE(regras, nullptr);
     regras->cad_Novo->trigger();
