@@ -69,6 +69,9 @@ void GravarConfiguracaoBoleto(const platform::db::MemoryTable& Dados, bool Inclu
             throw platform::db::DbError(kConfigBoletoAlterada);
         }
         tx.Commit();
+    } catch (const platform::db::LockConflictError& e) {
+        tx.Rollback();
+        throw platform::db::LockConflictError(kConfigBoletoEmUso, e.GdsCode(), e.SqlCode());
     } catch (...) {
         tx.Rollback();
         throw;

@@ -21,6 +21,9 @@ inline const QString kColunasConfigBoleto = QStringLiteral(
 
 inline const QString kConfigBoletoAlterada =
     QStringLiteral("A configuração foi alterada em outra sessão. Abra a configuração novamente.");
+// The row held by another session (a remittance being registered, another save).
+inline const QString kConfigBoletoEmUso = QStringLiteral(
+    "A configuração de boleto está em uso em outra estação. Aguarde e grave novamente.");
 
 QStringList ColunasConfigBoleto();
 

@@ -207,6 +207,9 @@ qint64 TRemessasBoletoFireDAC::Registrar(int Operador, const QString& Apelido,
                                    t.UnidadeFederativa, t.CEP});
             titulo.ExecSQL();
         }
+    } catch (const platform::db::LockConflictError& e) {
+        transacao.Rollback();
+        throw platform::db::LockConflictError(kMsgRemessaEmUso, e.GdsCode(), e.SqlCode());
     } catch (...) {
         transacao.Rollback();
         throw;
@@ -255,7 +258,13 @@ QString TRemessasBoletoFireDAC::GerarEGravar(
         auto consulta = framework::CriarConsultaFireDAC(*conexao);
         consulta->SetSQL(kSqlTravarRemessa);
         consulta->ParamByName(QStringLiteral("Remessa")).SetAsInteger(Codigo);
-        consulta->Open();
+        try {
+            consulta->Open();
+        } catch (const platform::db::LockConflictError& e) {
+            // Held by a generation running elsewhere: nothing is written here.
+            throw platform::db::LockConflictError(kMsgArquivoRemessaEmUso.arg(Codigo), e.GdsCode(),
+                                                  e.SqlCode());
+        }
         if (consulta->Eof()) {
             throw framework::EInvalidOpException(kMsgRemessaNaoEncontrada.arg(Codigo));
         }

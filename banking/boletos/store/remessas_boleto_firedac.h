@@ -34,6 +34,14 @@ inline const QString kMsgTituloEmRemessa = QStringLiteral("O título %1 já pert
 inline const QString kMsgTituloNaoEmAberto = QStringLiteral("O título %1 não está mais em aberto.");
 inline const QString kMsgRemessaIndeterminada =
     QStringLiteral("Confira a remessa %1 antes de registrar novamente. %2");
+// Another session holds the configuration row (registering a remittance, saving the settings)
+// or one of the titles (settling it): nothing was written.
+inline const QString kMsgRemessaEmUso = QStringLiteral(
+    "Outra estação está registrando uma remessa ou alterando a configuração de boleto ou um "
+    "destes títulos. Aguarde e registre novamente.");
+// Another session is generating the same remittance's file.
+inline const QString kMsgArquivoRemessaEmUso = QStringLiteral(
+    "O arquivo da remessa %1 está sendo gerado em outra estação. Aguarde e atualize a lista.");
 inline const QString kMsgRemessaNaoEncontrada = QStringLiteral("Remessa %1 não encontrada.");
 inline const QString kMsgArquivoRemessaJaGerado =
     QStringLiteral("O arquivo da remessa já foi gerado em %1.");

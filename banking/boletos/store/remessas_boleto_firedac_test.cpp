@@ -298,8 +298,9 @@ TEST_F(RemessasBoleto, AConcurrentRegistrationOrSaveFailsAtOnceAndLeavesNothing)
         gravacao = Falha([&] { GravarConfiguracaoBoleto(dados, false, originais, kDefinicao); });
     };
     EXPECT_EQ(repo.Registrar(1, QStringLiteral("ANA"), Titulos({101})), 1);
-    EXPECT_TRUE(segunda.startsWith(QStringLiteral("trava:"))) << segunda.toStdString();
-    EXPECT_TRUE(gravacao.startsWith(QStringLiteral("trava:"))) << gravacao.toStdString();
+    // Each refusal in the system's words, never the engine's.
+    EXPECT_EQ(segunda, QStringLiteral("trava:") + kMsgRemessaEmUso);
+    EXPECT_EQ(gravacao, QStringLiteral("trava:") + kConfigBoletoEmUso);
     EXPECT_EQ(B().Contar("TBBOLETO_REMESSA"), 1);
     EXPECT_EQ(B().Scalar(QStringLiteral("select list(ID_TITULO) from TBBOLETO_REMESSA_TITULOS"))
                   .toString(),
@@ -314,9 +315,10 @@ TEST_F(RemessasBoleto, AConcurrentRegistrationOrSaveFailsAtOnceAndLeavesNothing)
     tx.Start();
     baixa.ExecSQL(QStringLiteral("update TBCONTAR set REC_SITUACAO = 'L' where REC_IDRECEBER = ?"),
                   {102});
-    EXPECT_TRUE(Falha([&] {
-                    outro.Registrar(2, QStringLiteral("JOAO"), Titulos({105, 102}));
-                }).startsWith(QStringLiteral("trava:")));
+    EXPECT_EQ(Falha([&] {
+                  outro.Registrar(2, QStringLiteral("JOAO"), Titulos({105, 102}));
+              }),
+              QStringLiteral("trava:") + kMsgRemessaEmUso);
     EXPECT_EQ(B().Contar("TBBOLETO_REMESSA"), 1);
     tx.Rollback();
     EXPECT_EQ(outro.Registrar(2, QStringLiteral("JOAO"), Titulos({105, 102})), 2);
@@ -460,7 +462,7 @@ TEST_F(RemessasBoleto, AGenerationHoldsTheRemittanceRow) {
                                     return arquivo;
                                 }),
               arquivo);
-    EXPECT_TRUE(segunda.startsWith(QStringLiteral("trava:"))) << segunda.toStdString();
+    EXPECT_EQ(segunda, QStringLiteral("trava:") + kMsgArquivoRemessaEmUso.arg(1));
     EXPECT_FALSE(segundaGerou);
     EXPECT_TRUE(QFileInfo::exists(arquivo));
 }
