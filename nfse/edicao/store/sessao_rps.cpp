@@ -693,6 +693,10 @@ void TSessaoRPSFireDAC::ExecutarGravacao(TResultadoGravacaoRPS& AResultado) {
         AResultado.Estado = TEstadoGravacaoRPS::rpsConfirmado;
     } catch (const std::exception& e) {
         AResultado.Mensagem = platform::db::ErrorText(e);
+        // A row held elsewhere fails at once, before anything is written ("nowait").
+        if (!transacao.CommitRequested() &&
+            dynamic_cast<const platform::db::LockConflictError*>(&e))
+            AResultado.Mensagem = msg::kEmUsoEmOutraEstacao;
         if (transacao.CommitRequested() ||
             transacao.OutcomeOf(e) == platform::db::WriteOutcome::Indeterminate)
             AResultado.Estado = TEstadoGravacaoRPS::rpsIndeterminado;

@@ -56,6 +56,9 @@ inline const QString kMudouEmOutraSessao =
     QStringLiteral("O RPS mudou em outra sessão. Reabra a ficha para conferir os dados.");
 inline const QString kEnvioPendente = QStringLiteral(
     "O RPS aguarda a confirmação de um envio. Use Recuperar autorização antes de alterar.");
+// The stored RPS is held by another session (being saved, copied or sent elsewhere).
+inline const QString kEmUsoEmOutraEstacao =
+    QStringLiteral("O RPS está sendo alterado em outra estação. Aguarde e grave novamente.");
 inline const QString kFalhaCache = QStringLiteral("Falha ao aplicar o cache do RPS. ");
 inline const QString kChaveInvalida =
     QStringLiteral("O RPS gravado não retornou uma chave válida.");

@@ -479,8 +479,7 @@ TEST_F(SessaoRPS, ARowHeldByAnotherTransactionIsRefusedAtOnce) {
     outra.ExecSQL(QStringLiteral("update TB_RPS set VLR_LIQUIDO = 0 where ID_RPS = ?"), {id});
     const TResultadoGravacaoRPS r = sessao_.GravarRascunho();
     EXPECT_EQ(r.Estado, TEstadoGravacaoRPS::rpsRejeitado);
-    EXPECT_FALSE(r.Mensagem.isEmpty());
-    EXPECT_NE(r.Mensagem, msg::kMudouEmOutraSessao);
+    EXPECT_EQ(r.Mensagem, msg::kEmUsoEmOutraEstacao) << "in the system's words";
     outra.Rollback();
     EXPECT_EQ(sessao_.GravarRascunho().Estado, TEstadoGravacaoRPS::rpsConfirmado);
 }

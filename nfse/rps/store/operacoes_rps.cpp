@@ -31,6 +31,9 @@ TResultadoGravacaoRPS ExecutarOperacaoRPS(Connection& AConexao,
             r.Estado = TEstadoGravacaoRPS::rpsConfirmado;
         } catch (const std::exception& e) {
             r.Mensagem = platform::db::ErrorText(e);
+            // Held by another session: refused at once, nothing changed ("nowait").
+            if (!retornou && dynamic_cast<const platform::db::LockConflictError*>(&e))
+                r.Mensagem = msg::kRPSEmUso;
             if (retornou || transacao.OutcomeOf(e) == platform::db::WriteOutcome::Indeterminate)
                 r.Estado = TEstadoGravacaoRPS::rpsIndeterminado;
             try {

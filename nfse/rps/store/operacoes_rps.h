@@ -41,6 +41,8 @@ inline const QString kResultadoIncerto =
 inline const QString kFalhaRollback = QStringLiteral(" Falha no rollback: ");
 inline const QString kFalhaLiberarConexao = QStringLiteral(" Falha ao liberar a conexão: ");
 inline const QString kRPSMudou = QStringLiteral("O RPS mudou. Atualize a lista antes de excluir.");
+inline const QString kRPSEmUso =
+    QStringLiteral("O RPS está sendo alterado em outra estação. Aguarde e tente novamente.");
 inline const QString kEnvioPendente = QStringLiteral(
     "O RPS aguarda a confirmação de um envio. Use Recuperar autorização antes de excluir.");
 inline const QString kSemXML = QStringLiteral("A NFS-e selecionada não possui XML autorizado.");

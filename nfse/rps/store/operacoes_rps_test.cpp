@@ -177,6 +177,18 @@ TEST_F(OperacoesRPS, OnlyAFreeDraftIsDeleted) {
               (TResultadoGravacaoRPS{TEstadoGravacaoRPS::rpsRejeitado, 0, msg::kRPSMudou}));
 }
 
+TEST_F(OperacoesRPS, ADraftHeldByAnotherSessionIsRefusedInTheSystemsWords) {
+    const int id = banco_.NovoRPS();
+    Connection outra(banco_.Params());
+    outra.StartTransaction();
+    outra.ExecSQL(QStringLiteral("update TB_RPS set OBSERVACOES = 'OUTRA' where ID_RPS = ?"), {id});
+    EXPECT_EQ(ExcluirRPSNFSe(conexao_, id),
+              (TResultadoGravacaoRPS{TEstadoGravacaoRPS::rpsRejeitado, 0, msg::kRPSEmUso}));
+    outra.Rollback();
+    EXPECT_EQ(Contar("select count(*) from TB_RPS where ID_RPS = :ID", {id}), 1);
+    EXPECT_EQ(ExcluirRPSNFSe(conexao_, id).Estado, TEstadoGravacaoRPS::rpsConfirmado);
+}
+
 TEST_F(OperacoesRPS, TheWrapperRollsBackARefusalAndClosesTheConnection) {
     const TResultadoGravacaoRPS r = ExecutarOperacaoRPS(conexao_, [this]() -> int {
         conexao_.ExecSQL(
