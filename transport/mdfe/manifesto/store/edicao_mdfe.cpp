@@ -275,6 +275,9 @@ void TEdicaoMDFeFireDAC::Gravar() {
             throw DbError(msg::kNaoConfirmada);
         }
         transacao.Rollback();
+        if (const auto* trava = dynamic_cast<const platform::db::LockConflictError*>(&e))
+            throw platform::db::LockConflictError(msg::kEmUsoEmOutraEstacao, trava->GdsCode(),
+                                                  trava->SqlCode());
         throw;
     }
     FNovosVinculos.clear();

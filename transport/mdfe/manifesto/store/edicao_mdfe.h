@@ -114,6 +114,9 @@ inline const QString kConfiraAntes =
     QString::fromUtf8("Confira o manifesto na lista antes de tentar novamente.");
 inline const QString kDeixouDeEstarAberto =
     QString::fromUtf8("O manifesto deixou de estar em aberto. Confira a situação na manutenção.");
+// The manifest (or one of its CIOT operations) held by another session: nothing written.
+inline const QString kEmUsoEmOutraEstacao =
+    QString::fromUtf8("O MDF-e está sendo alterado em outra estação. Aguarde e grave novamente.");
 inline const QString kFalhaGrupo = QString::fromUtf8("Falha ao gravar as alterações em %1.");
 inline const QString kNaoConfirmada =
     QString::fromUtf8("Não foi possível confirmar a gravação. Confira o manifesto na lista.");

@@ -214,7 +214,12 @@ TEST_F(EdicaoMDFeTest, ASaveIsRefusedAsAWholeAndKeepsTheCachedChanges) {
         platform::db::Connection outra(banco.Params());
         outra.StartTransaction();
         outra.ExecSQL("update TBMDFE set VEICULO_TARA = 1 where ID_MDFE = 1");
-        EXPECT_THROW(e.Gravar(), platform::db::LockConflictError);
+        try {
+            e.Gravar();
+            ADD_FAILURE() << "saved over a held manifest";
+        } catch (const platform::db::LockConflictError& trava) {
+            EXPECT_EQ(trava.Mensagem(), msg::kEmUsoEmOutraEstacao) << "in the system's words";
+        }
         outra.Rollback();
     }
 
