@@ -260,28 +260,32 @@ void JornadaBackoffice::VendaAteNota() {
     QApplication::processEvents();
     ASSERT_EQ(pedidos->CadastroExibido(), nullptr) << qPrintable(Mensagens());
     janelas_->Dialogos.clear();
-    // The export refuses a product without the PIS configuration, naming it and the setting
-    // that mends it (the program's handler shows the text), and leaves the order open.
-    janelas_->ResponderDialogo(framework::mrYes);
-    try {
-        pedidos->cad_Exportar_NFClick();
-        ADD_FAILURE() << "exported without the PIS configuration";
-    } catch (const std::exception& e) {
-        const QString texto = platform::db::ErrorText(e);
-        EXPECT_TRUE(texto.startsWith(
-            QStringLiteral("O produto %1 - BOLO DE FUBA está sem a situação tributária do PIS.")
-                .arg(produto)))
-            << qPrintable(texto);
-        EXPECT_TRUE(texto.contains(QStringLiteral("Na aba PIS, escolha a configuração do PIS")))
-            << qPrintable(texto);
-    }
-    QApplication::processEvents();
-    EXPECT_EQ(Valor("select SITUACAO from TB_PEDIDO where ID_PEDIDO = ?", {numeroPedido})
-                  .toString()
-                  .trimmed(),
-              "A");
-    EXPECT_EQ(Valor("select count(*) from TBNFSAIDA").toInt(), 0) << "nothing half-done";
-    janelas_->Dialogos.clear();
+    // An export the program refuses: its text (the program's handler shows it) starts and
+    // holds what is given, and the order stays open with no note half-done.
+    const auto exportacaoRecusada = [&](const QString& inicio, const QString& trecho) {
+        SCOPED_TRACE(qPrintable(inicio));
+        janelas_->ResponderDialogo(framework::mrYes);
+        try {
+            pedidos->cad_Exportar_NFClick();
+            ADD_FAILURE() << "exported";
+        } catch (const std::exception& e) {
+            const QString texto = platform::db::ErrorText(e);
+            EXPECT_TRUE(texto.startsWith(inicio)) << qPrintable(texto);
+            EXPECT_TRUE(texto.contains(trecho)) << qPrintable(texto);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(Valor("select SITUACAO from TB_PEDIDO where ID_PEDIDO = ?", {numeroPedido})
+                      .toString()
+                      .trimmed(),
+                  "A");
+        EXPECT_EQ(Valor("select count(*) from TBNFSAIDA").toInt(), 0) << "nothing half-done";
+        janelas_->Dialogos.clear();
+    };
+    // A product without the PIS configuration, named with the setting that mends it.
+    exportacaoRecusada(
+        QStringLiteral("O produto %1 - BOLO DE FUBA está sem a situação tributária do PIS.")
+            .arg(produto),
+        QStringLiteral("Na aba PIS, escolha a configuração do PIS"));
 
     // A new product points at the tax tables 1 of IPI, PIS and COFINS, which the shop now
     // registers from their menu items; the export then goes through.
@@ -324,26 +328,11 @@ void JornadaBackoffice::VendaAteNota() {
                   .toString(),
               "53,49,49");
     // Without the reform's rule of the product's classification for the note's date, the export
-    // is refused saying where to register it, and the order stays open.
-    janelas_->ResponderDialogo(framework::mrYes);
-    try {
-        pedidos->cad_Exportar_NFClick();
-        ADD_FAILURE() << "exported without a reform rule";
-    } catch (const std::exception& e) {
-        const QString texto = platform::db::ErrorText(e);
-        EXPECT_TRUE(texto.startsWith(QString::fromUtf8(
-            "Um dos produtos do pedido está sem regra vigente para a data de emissão da nota.")))
-            << qPrintable(texto);
-        EXPECT_TRUE(texto.contains(QString::fromUtf8("Regras da Reforma Tributária")))
-            << qPrintable(texto);
-    }
-    QApplication::processEvents();
-    EXPECT_EQ(Valor("select SITUACAO from TB_PEDIDO where ID_PEDIDO = ?", {numeroPedido})
-                  .toString()
-                  .trimmed(),
-              "A");
-    EXPECT_EQ(Valor("select count(*) from TBNFSAIDA").toInt(), 0) << "nothing half-done";
-    janelas_->Dialogos.clear();
+    // is refused saying where to register it.
+    exportacaoRecusada(
+        QString::fromUtf8(
+            "Um dos produtos do pedido está sem regra vigente para a data de emissão da nota."),
+        QString::fromUtf8("Regras da Reforma Tributária"));
     // So the shop registers the rule of 000001 for the year of the note from its menu item
     // (the test rates: CBS 0,9 %, IBS 0,1 %).
     auto* regras = AbrirMenu<tax::TfrmRTCRegraManutencao>(QStringLiteral("btnCadRegrasRTC"));
