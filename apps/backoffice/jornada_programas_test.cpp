@@ -140,6 +140,15 @@ void JornadaBackoffice::ProgramasDoMenu() {
     // The installation: the programs beside backoffice with the config.ini they read there, on
     // the same embedded file, and the launch token backoffice hands them.
     const QString pasta = framework::PastaExecutavel();
+    // Run from a folder that scripts/run.sh's script laid out, the programs are the shipped
+    // ones, which only start and connect: the test builds' jobs are tried in the build's own
+    // folder.
+    const QString pastaRunSh = qEnvironmentVariable("BO_JORNADA_PASTA_RUNSH");
+    if (!pastaRunSh.isEmpty()) {
+        ASSERT_EQ(QDir(pasta).canonicalPath(), QDir(pastaRunSh).canonicalPath());
+        for (const char* item : {"SCHEMAS", "ICP-Brasil", "SCRIPTS", "DADOS.FDB", "dbinit"})
+            EXPECT_TRUE(QFileInfo::exists(pasta + QString::fromLatin1(item))) << item;
+    }
     const QString config = pasta + QStringLiteral("config.ini");
     {
         QFile f(config);
@@ -243,7 +252,12 @@ void JornadaBackoffice::ProgramasDoMenu() {
         // A program that cannot open the file would have ended with its message by now.
         Esperar(2000);
         EXPECT_TRUE(EmExecucao(pid)) << "the program ended";
-        if (p.gerado) {
+        if (!pastaRunSh.isEmpty()) {
+            QFile programa(arquivo);
+            ASSERT_TRUE(programa.open(QIODevice::ReadOnly));
+            EXPECT_FALSE(programa.readAll().contains("BO_TESTE_JORNADA"))
+                << "a test build in the program folder";
+        } else if (p.gerado) {
             // The period's file (periodo_jornada.h), generated in the program's window once the
             // test asks.
             const QString programa = QString::fromLatin1(p.arquivo);
