@@ -4,6 +4,7 @@
 #include "platform/db/backup_service.h"
 #include "platform/db/transaction_options.h"
 #include "tools/utilities/core/mensagem_erro.h"
+#include "tools/utilities/dbbackup/core/linhas_gbak.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -106,7 +107,8 @@ void TExecucaoBackup::Executar(const platform::db::ConnectionParams& banco,
     }
 
     Status(QStringLiteral("Efetuando o backup do banco de dados."));
-    const auto linha = [this](const QString& texto) { Log(texto); };
+    // The service's own lines are English: each goes to the log in Portuguese.
+    const auto linha = [this](const QString& texto) { Log(TraduzirLinhaGbak(texto)); };
     if (Servico) {
         Servico(banco, caminhos.Backup, linha);
     } else {

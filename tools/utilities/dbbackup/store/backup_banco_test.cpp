@@ -216,6 +216,13 @@ TEST(BackupBancoServidor, BacksUpThroughTheServer) {
     execucao.AoLog = [&](const QString& l) { log.append(l); };
     execucao.Executar(banco.Params(), caminhos);
     EXPECT_GT(log.size(), 3);
+    // Every line of the service in the log is in Portuguese.
+    for (const QString& l : log)
+        EXPECT_FALSE(
+            l.startsWith(QStringLiteral("gbak:")) &&
+            (l.contains(QStringLiteral("writing")) || l.contains(QStringLiteral("written"))))
+            << qPrintable(l);
+    EXPECT_TRUE(log.contains(QStringLiteral("gbak:iniciando a transação")));
     EXPECT_EQ(Entradas(caminhos.Zip, pasta.filePath("extraido.fbk")), QStringList{"backup.fbk"});
     platform::db::ConnectionParams restaurar = banco.Params();
     restaurar.database = QFileInfo(banco.Params().database).absolutePath() + "/restaurado_bkp.fdb";
