@@ -4,17 +4,19 @@
 // fake), config.ini naming the A1 folder, the fake's authority and the trust folder. The
 // company typed into its window at the first start; the fiscal configuration in the settings
 // centre, its certificate picked from the A1 folder; the program's own session modules; the
-// customer typed in "Clientes". From the menu's NFS-e list: an RPS typed in the edit tab with
-// ISS withheld and federal retentions, refused at sending while the customer's address is
-// incomplete (nothing reserved, nothing sent), sent once the address is completed and the RPS
-// saved again, stored and previewed, e-mailed to an SMTP sink, its XML saved, cancelled through
-// the dialog, opened read-only, copied and the copy deleted, and the closing report opened.
+// customer typed in "Clientes", the service product in "Produtos" (its brand in "Marcas") and
+// the IBS/CBS rule in "Regras da Reforma Tributária". From the menu's NFS-e list: an RPS typed in
+// the edit tab with ISS withheld and federal retentions, refused at sending while the customer's
+// address is incomplete (nothing reserved, nothing sent), sent once the address is completed and
+// the RPS saved again, stored and previewed, e-mailed to an SMTP sink, its XML saved, cancelled
+// through the dialog, opened read-only, copied and the copy deleted, and the closing report opened.
 #include "apps/backoffice/jornada_backoffice.h"
 #include "apps/backoffice/pasta_programa_jornada.h"
 #include "apps/backoffice/programa_backoffice.h"
 #include "dfe/report/core/testing/saida_gravada.h"
 #include "framework/company/ui/frm_empresa_cadastro.h"
 #include "framework/forms/ui/campo_senha.h"
+#include "framework/forms/ui/frm_identificacao_cadastro.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "invoicing/nfeconfig/ui/frm_nfeletronica_config.h"
@@ -29,14 +31,21 @@
 #include "nfse/telas/ui/frm_nfse_enviar_email.h"
 #include "nfse/telas/ui/frm_nfse_manutencao_aba.h"
 #include "nfse/telas/ui/frm_rel_fechamento_nfse.h"
+#include "platform/base/currency.h"
 #include "platform/db/connection.h"
 #include "platform/net/smtp_mailer.h"
 #include "platform/net/testing/smtp_sink.h"
 #include "platform/net/testing/test_pki.h"
 #include "platform/report/testing/test_app.h"
+#include "platform/ui/editor_data.h"
+#include "products/product/ui/frm_produto_cadastro_aba.h"
+#include "products/product/ui/frm_produto_manutencao.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 #include "registrations/customers/ui/frm_cliente_cadastro.h"
 #include "registrations/customers/ui/frm_cliente_manutencao.h"
+#include "registrations/registries/ui/frm_identificacoes.h"
+#include "tax/rtc/ui/frm_rtc_busca.h"
+#include "tax/rtc/ui/frm_rtc_regra.h"
 
 #include <QTableWidget>
 #include <QToolButton>
@@ -205,6 +214,106 @@ protected:
         FecharAba(clientes);
     }
 
+    // The service product typed in "Produtos" (its brand first from "Marcas", which a new
+    // database has none of): a service of ISSQN, item type "09", the classification 000001.
+    int ProdutoServicoDigitado() {
+        auto* marcas =
+            AbrirMenu<registrations::TfrmMarcaManutencaoAba>(QStringLiteral("btnCadMarca"));
+        EXPECT_NE(marcas, nullptr);
+        if (!marcas)
+            return 0;
+        marcas->cad_Novo->trigger();
+        QApplication::processEvents();
+        auto* marca =
+            dynamic_cast<framework::TfrmIdentificacaoCadastroAba*>(marcas->CadastroExibido());
+        EXPECT_NE(marca, nullptr) << qPrintable(Mensagens());
+        if (!marca)
+            return 0;
+        Digitar(marca->edDescricao, "PROPRIA");
+        QTest::keyClick(marca->edDescricao, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(marcas->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+        const int codigoMarca =
+            Valor("select MAR_IDMARCA from TBMARCA where MAR_DESCRICAO = 'PROPRIA'").toInt();
+        EXPECT_GT(codigoMarca, 0);
+        FecharAba(marcas);
+        janelas_->Dialogos.clear();
+
+        auto* produtos =
+            AbrirMenu<products::TfrmProdutoManutencao>(QStringLiteral("btnCadProduto"));
+        EXPECT_NE(produtos, nullptr);
+        if (!produtos)
+            return 0;
+        produtos->cad_Novo->trigger();
+        QApplication::processEvents();
+        products::TfrmProdutoCadastroAba* p = produtos->Editor();
+        EXPECT_NE(p, nullptr) << qPrintable(Mensagens());
+        if (!p)
+            return 0;
+        Digitar(qobject_cast<QLineEdit*>(p->Editor("PROD_DESCRICAO")),
+                "desenvolvimento de sistema");
+        p->Digitar("PROD_IDUNIDADE", "UN");
+        p->Digitar("PROD_IDMARCA", codigoMarca);
+        p->Digitar("PROD_IDDEPARTAMENTO", 1);
+        p->Digitar("PROD_IDSECAO", 1);
+        p->Digitar("PROD_TIPOITEM", "09");
+        p->Digitar("PROD_IDSITTRIBUTARIA", "S");
+        p->Digitar("PROD_IDTIPOSERVICO", 1);
+        p->Digitar("PROD_CODNCM", "00000000");
+        p->Digitar("CCLASSTRIB", "000001");
+        p->Digitar("PROD_VLRUNITARIO",
+                   QVariant::fromValue(*platform::base::Currency::Parse("1500,00")));
+        p->btConfirma->click();
+        QApplication::processEvents();
+        EXPECT_EQ(produtos->Editor(), nullptr) << qPrintable(Mensagens());
+        const int produto = Valor("select max(PROD_IDPRODUTO) from TBPRODUTO").toInt();
+        EXPECT_EQ(Valor("select PROD_DESCRICAO || '|' || PROD_TIPOITEM || '|' || CCLASSTRIB || "
+                        "'|' || PROD_VLRUNITARIO from TBPRODUTO where PROD_IDPRODUTO = :P",
+                        {produto})
+                      .toString(),
+                  QStringLiteral("DESENVOLVIMENTO DE SISTEMA|09|000001|1500.0000"));
+        FecharAba(produtos);
+        janelas_->Dialogos.clear();
+        return produto;
+    }
+
+    // The IBS/CBS rule of the service's classification in "Regras da Reforma Tributária", with
+    // the NFS-e operation indicator picked from its list: without a rule in force the RPS of a
+    // competence of the reform is not saved.
+    void RegraRTCDigitada() {
+        auto* regras = AbrirMenu<tax::TfrmRTCRegraManutencao>(QStringLiteral("btnCadRegrasRTC"));
+        ASSERT_NE(regras, nullptr);
+        regras->cad_Novo->trigger();
+        QApplication::processEvents();
+        auto* regra = dynamic_cast<tax::TfrmRTCRegraCadastro*>(regras->CadastroExibido());
+        ASSERT_NE(regra, nullptr) << qPrintable(Mensagens());
+        regra->cbClassificacao->setEditText("000001");
+        Digitar(regra->edDescricao, "TRIBUTACAO INTEGRAL");
+        regra->edInicio->DefinirData(QDate(QDate::currentDate().year(), 1, 1));
+        Digitar(regra->edCST, "000");
+        Digitar(regra->edPercentuais[0], "0,1");
+        Digitar(regra->edPercentuais[1], "0");
+        Digitar(regra->edPercentuais[2], "0,9");
+        NaJanelaModal<tax::TfrmRTCBuscaIndicadorNFSe>([](tax::TfrmRTCBuscaIndicadorNFSe& f) {
+            f.edBusca->setFocus();
+            QTest::keyClicks(f.edBusca, QStringLiteral("100301"));
+            QApplication::processEvents();
+            f.btConfirma->click();
+        });
+        regra->btIndicador->click();
+        QApplication::processEvents();
+        EXPECT_EQ(regra->edIndicador->text(), QStringLiteral("100301")) << qPrintable(Mensagens());
+        regra->btConfirma->click();
+        QApplication::processEvents();
+        ASSERT_EQ(regras->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+        EXPECT_EQ(Valor("select CST_IBSCBS || '|' || NFSE_CINDOP || '|' || NFSE_IND_FINAL from "
+                        "TB_RTC_REGRA where CCLASSTRIB = '000001'")
+                      .toString(),
+                  QStringLiteral("000|100301|0"));
+        FecharAba(regras);
+        janelas_->Dialogos.clear();
+    }
+
     backoffice::TModulosSessao modulos_;
 };
 
@@ -296,6 +405,11 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
         return;
     const int cliente = ClienteDigitado();
     ASSERT_GT(cliente, 0);
+    const int produto = ProdutoServicoDigitado();
+    ASSERT_GT(produto, 0);
+    RegraRTCDigitada();
+    if (HasFatalFailure())
+        return;
 
     // "Emissão de Nota Eletrônica de Serviço" opens the NFS-e list with its commands in view.
     auto* lista = AbrirMenu<nfse::TfrmNFSeManutencaoAba>(QStringLiteral("dxBarLargeButton5"));
@@ -327,15 +441,6 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     // An RPS typed in through the edit tab with the keys: the customer, the national code and
     // the NBS from their lists, one service line; ISS withheld by the taker and the federal
     // retentions; F12.
-    banco_.Exec(
-        "insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_VLRUNITARIO, "
-        "PROD_TIPOITEM, CCLASSTRIB) values (70, 'DESENVOLVIMENTO DE SISTEMA', 1500, '09', "
-        "'000001')");
-    // The IBS/CBS rule of the service's classification in force.
-    banco_.Exec(
-        "insert into TB_RTC_REGRA (CCLASSTRIB, DESCRICAO, DT_INI_VIGENCIA, CST_IBSCBS, ALIQ_IBSUF, "
-        "ALIQ_IBSMUN, ALIQ_CBS, NFSE_CINDOP, NFSE_IND_FINAL) values ('000001', 'TRIBUTACAO "
-        "INTEGRAL', '2025-01-01', '000', 0.1, 0, 0.9, '100301', '0')");
     ASSERT_TRUE(lista->cad_Novo->isEnabled());
     lista->cad_Novo->trigger();
     QApplication::processEvents();
@@ -359,7 +464,7 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     auto* servico = qobject_cast<QComboBox*>(
         rps->Grade(nfse::TConjuntoRPS::Itens)->cellWidget(rps->LinhaEmDigitacao(), 1));
     ASSERT_NE(servico, nullptr);
-    Escolher(servico, 70);
+    Escolher(servico, produto);
     rps->MostrarPagina(QStringLiteral("&3 Valores e tributos"));
     rps->rgRetencao->button(1)->click();
     const auto digitarValor = [&](const char* coluna, const char* valor) {
