@@ -13,6 +13,7 @@
 #include "apps/backoffice/jornada_backoffice.h"
 #include "apps/backoffice/pasta_programa_jornada.h"
 #include "apps/backoffice/programa_backoffice.h"
+#include "bo_caminhos.h"
 #include "dfe/report/core/testing/saida_gravada.h"
 #include "framework/company/ui/frm_empresa_cadastro.h"
 #include "framework/forms/ui/campo_senha.h"
@@ -318,6 +319,9 @@ protected:
 };
 
 TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
+    // What the program registers at start (the NFS-e providers among it), then the company at
+    // the first start and the master's session.
+    RegistrarAoIniciar();
     EntrarComoPrestador();
     if (HasFatalFailure())
         return;
@@ -359,9 +363,8 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     // The installation: the national service's fake, FxNFSeXServicos.ini and SCHEMAS beside
     // the program, the company's A1 certificate in its folder, and config.ini naming the
     // folder, the authority the service's server is checked against and the trust folder (the
-    // companies' and the national authority's roots). The providers, as the program registers
+    // companies' and the national authority's roots).
     // them at start.
-    lib::RegistrarProvedoresNFSe();
     lib::teste::GarantirAplicacao();
     const lib::teste::CertificadosBancada cert = lib::teste::CertificadosDaPki();
     auto srv = std::make_unique<lib::testing::ServicoNacionalFake>(
@@ -556,6 +559,14 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
         if (p.membro.contains("<DPS"))
             dps = p.membro;
     ASSERT_FALSE(dps.isEmpty());
+    // Valid against the shipped schema and signed by the company.
+    QString erro;
+    EXPECT_TRUE(dm->FxNFSe1().SSL().Validar(
+        QString::fromUtf8(dps), bo_caminhos::NFSE_SCHEMAS_DIR() + "/DPS_v1.01.xsd", erro))
+        << erro.toStdString();
+    EXPECT_TRUE(dm->FxNFSe1().SSL().VerificarAssinatura(QString::fromUtf8(dps), erro,
+                                                        QStringLiteral("infDPS")))
+        << erro.toStdString();
     for (const char* grupo :
          {"<tpRetISSQN>2</tpRetISSQN>", "<vRetIRRF>22.50</vRetIRRF>", "<vRetCSLL>69.75</vRetCSLL>",
           "<piscofins><CST>01</CST><vBCPisCofins>1500.00</vBCPisCofins><pAliqPis>0.65</pAliqPis>"
@@ -615,6 +626,10 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     QApplication::processEvents();
     ASSERT_EQ(srv->Eventos().size(), 1u) << qPrintable(Mensagens());
     EXPECT_TRUE(srv->Eventos()[0].pedido.contains("SERVICO FATURADO;EM DUPLICIDADE"));
+    EXPECT_TRUE(dm->FxNFSe1().SSL().Validar(
+        QString::fromUtf8(srv->Eventos()[0].pedido),
+        bo_caminhos::NFSE_SCHEMAS_DIR() + "/pedRegEvento_v1.01.xsd", erro))
+        << erro.toStdString();
     EXPECT_FALSE(Valor("select DTHR_CANCELAMENTO from TB_RPS").isNull()) << qPrintable(Mensagens());
     EXPECT_TRUE(Mensagens().contains(QStringLiteral("NFS-e cancelada com sucesso!")))
         << qPrintable(Mensagens());

@@ -283,11 +283,7 @@ void TModulosSessao::Liberar() {
     FNFe.reset();
 }
 
-int ExecutarBackoffice(int argc, char** argv,
-                       const std::function<void(framework::TProgramaPrincipal&)>& Preparar) {
-    framework::TAplicacaoMensagens app(argc, argv);
-    platform::ui::PrepararAplicacao(app);
-    framework::InstalarJanelasMensagens();
+void RegistrarAoIniciar() {
     // The fiscal prints (DANFE, events, voidings) print and preview through Qt.
     dfe::InstalarSaidaRelatoriosQt();
     // The NF-e's event codes, before any distribution answer or event is read: without them
@@ -360,6 +356,14 @@ int ExecutarBackoffice(int argc, char** argv,
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
+}
+
+int ExecutarBackoffice(int argc, char** argv,
+                       const std::function<void(framework::TProgramaPrincipal&)>& Preparar) {
+    framework::TAplicacaoMensagens app(argc, argv);
+    platform::ui::PrepararAplicacao(app);
+    framework::InstalarJanelasMensagens();
+    RegistrarAoIniciar();
 
     TModulosSessao modulos;
     framework::TProgramaPrincipal programa;

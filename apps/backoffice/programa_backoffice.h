@@ -55,6 +55,11 @@ private:
 // folder, as the program registers them.
 void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroComandos& comandos);
 
+// What the program registers at start, before its first window: the fiscal prints' output
+// through Qt, the fiscal documents' code conversions, the bank layouts, the NFS-e providers and
+// the customer receipt's calculation.
+void RegistrarAoIniciar();
+
 int ExecutarBackoffice(int argc, char** argv,
                        const std::function<void(framework::TProgramaPrincipal&)>& Preparar = {});
 
