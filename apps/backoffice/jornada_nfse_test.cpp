@@ -591,6 +591,11 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     ASSERT_EQ(sink.sessions().size(), 1) << qPrintable(Mensagens());
     EXPECT_TRUE(sink.sessions()[0].recipients[0].contains("financeiro@agenciaazul.com.br"));
     EXPECT_TRUE(sink.sessions()[0].data.contains("-nfse.xml"));
+    // From the account of the settings centre, its password only inside TLS.
+    EXPECT_TRUE(sink.sessions()[0].mailFrom.contains("nfse@estudioluz.com.br"));
+    EXPECT_TRUE(sink.sessions()[0].tlsUsed);
+    EXPECT_TRUE(sink.sessions()[0].authenticated);
+    EXPECT_FALSE(sink.sessions()[0].authAttemptedInClear);
     EXPECT_TRUE(Mensagens().contains(QStringLiteral("E-mail enviado com sucesso.")))
         << qPrintable(Mensagens());
     janelas_->Dialogos.clear();
