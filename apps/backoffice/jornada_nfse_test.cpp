@@ -4,12 +4,13 @@
 // fake), config.ini naming the A1 folder, the fake's authority and the trust folder. The
 // company typed into its window at the first start; the fiscal configuration in the settings
 // centre, its certificate picked from the A1 folder; the program's own session modules; the
-// customer typed in "Clientes", the service product in "Produtos" (its brand in "Marcas") and
-// the IBS/CBS rule in "Regras da Reforma Tributária". From the menu's NFS-e list: an RPS typed in
-// the edit tab with ISS withheld and federal retentions, refused at sending while the customer's
-// address is incomplete (nothing reserved, nothing sent), sent once the address is completed and
-// the RPS saved again, stored and previewed, e-mailed to an SMTP sink, its XML saved, cancelled
-// through the dialog, opened read-only, copied and the copy deleted, and the closing report opened.
+// customer typed in "Clientes", the service product in "Produtos" (its brand in "Marcas").
+// From the menu's NFS-e list: an RPS typed in the edit tab with ISS withheld and federal
+// retentions, refused at saving until the IBS/CBS rule is typed in "Regras da Reforma
+// Tributária", refused at sending while the customer's address is incomplete (nothing
+// reserved, nothing sent), sent once the address is completed and the RPS saved again, stored
+// and previewed, e-mailed to an SMTP sink, its XML saved, cancelled through the dialog, opened
+// read-only, copied and the copy deleted, and the closing report opened.
 #include "apps/backoffice/jornada_backoffice.h"
 #include "apps/backoffice/pasta_programa_jornada.h"
 #include "apps/backoffice/programa_backoffice.h"
@@ -410,9 +411,6 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     ASSERT_GT(cliente, 0);
     const int produto = ProdutoServicoDigitado();
     ASSERT_GT(produto, 0);
-    RegraRTCDigitada();
-    if (HasFatalFailure())
-        return;
 
     // "Emissão de Nota Eletrônica de Serviço" opens the NFS-e list with its commands in view.
     auto* lista = AbrirMenu<nfse::TfrmNFSeManutencaoAba>(QStringLiteral("dxBarLargeButton5"));
@@ -487,6 +485,23 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     digitarValor("NFSE_ALIQ_COFINS", "3,00");
     digitarValor("NFSE_PIS_PROPRIO", "9,75");
     digitarValor("NFSE_COFINS_PROPRIO", "45,00");
+    // A competence of the reform without an IBS/CBS rule of the classification in force: the
+    // save refuses it, nothing is written and the tab stays open.
+    QTest::keyClick(rps, Qt::Key_F12);
+    QApplication::processEvents();
+    EXPECT_EQ(lista->Editor(), rps);
+    EXPECT_EQ(Valor("select count(*) from TB_RPS").toInt(), 0);
+    EXPECT_TRUE(Mensagens().contains(
+        QStringLiteral("Regra RTC vigente ou classificacao compativel ausente para 000001.")))
+        << qPrintable(Mensagens());
+    janelas_->Dialogos.clear();
+    // The rule typed in its own tab; back in the RPS, F12 saves it.
+    RegraRTCDigitada();
+    if (HasFatalFailure())
+        return;
+    principal_->AtivarAba(lista);
+    QApplication::processEvents();
+    ASSERT_EQ(lista->Editor(), rps);
     QTest::keyClick(rps, Qt::Key_F12);
     QApplication::processEvents();
     EXPECT_EQ(lista->Editor(), nullptr) << qPrintable(Mensagens());
