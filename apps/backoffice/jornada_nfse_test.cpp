@@ -568,7 +568,11 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     QApplication::processEvents();
     ASSERT_EQ(srv->Autorizadas().size(), 1u) << qPrintable(Mensagens());
     EXPECT_FALSE(Valor("select ID_NFSE from TB_RPS").isNull()) << qPrintable(Mensagens());
-    EXPECT_EQ(saida.trabalhos.size(), 1u) << qPrintable(Mensagens());
+    ASSERT_EQ(saida.trabalhos.size(), 1u) << qPrintable(Mensagens());
+    EXPECT_TRUE(saida.trabalhos[0].previa);
+    // The module took the provider from the company's row: its city by name and state.
+    EXPECT_EQ(dm->DadosPrestador().CNPJ, QStringLiteral("11222333000181"));
+    EXPECT_EQ(dm->DadosPrestador().CodigoMunicipio, 3550308);
     QByteArray dps;
     for (const lib::testing::PedidoNacional& p : srv->Pedidos())
         if (p.membro.contains("<DPS"))
