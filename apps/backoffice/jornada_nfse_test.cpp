@@ -1,29 +1,53 @@
 // A service company's first NFS-e day through backoffice's own windows, offscreen at 1366x768,
-// on a database as dbinit makes it: the company typed into its window at the first start, the
-// master's session, the RPS tables and national codes the program's connection finds, and from
-// the menu's NFS-e list: an RPS typed in the edit tab and saved, sent to the national service's
-// fake, stored and previewed, e-mailed to an SMTP sink, its XML saved, cancelled through the
-// dialog, opened read-only, copied and the copy deleted, and the closing report opened. The
-// emission module is configured against the fake as the NFS-e tests configure it; its set-up
-// from the configuration rows is tried by those tests.
+// on a database as dbinit makes it, the installation as an office has it: FxNFSeXServicos.ini
+// and SCHEMAS beside the program (the services file naming the national service's local
+// fake), config.ini naming the A1 folder, the fake's authority and the trust folder. The
+// company typed into its window at the first start; the fiscal configuration in the settings
+// centre, its certificate picked from the A1 folder; the program's own session modules; the
+// customer typed in "Clientes", the service product in "Produtos" (its brand in "Marcas").
+// From the menu's NFS-e list: an RPS typed in the edit tab with ISS withheld and federal
+// retentions, refused at saving until the IBS/CBS rule is typed in "Regras da Reforma
+// Tributária", refused at sending while the customer's address is incomplete (nothing
+// reserved, nothing sent), sent once the address is completed and the RPS saved again, stored
+// and previewed, e-mailed to an SMTP sink, its XML saved, cancelled through the dialog, opened
+// read-only, copied and the copy deleted, and the closing report opened.
 #include "apps/backoffice/jornada_backoffice.h"
+#include "apps/backoffice/pasta_programa_jornada.h"
+#include "apps/backoffice/programa_backoffice.h"
 #include "bo_caminhos.h"
 #include "dfe/report/core/testing/saida_gravada.h"
 #include "framework/company/ui/frm_empresa_cadastro.h"
+#include "framework/forms/ui/campo_senha.h"
+#include "framework/forms/ui/frm_identificacao_cadastro.h"
+#include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
+#include "invoicing/nfeconfig/ui/frm_nfeletronica_config.h"
+#include "invoicing/nfeconfig/ui/frm_nfeletronica_selecionar_certificado.h"
 #include "nfse/edicao/ui/frm_nfse_cadastro_aba.h"
-#include "nfse/emissao_dm/store/testing/bancada_emissao_teste.h"
-#include "nfse/telas/store/emissao_lista_nfse_fx.h"
+#include "nfse/emissao_dm/store/nfse_emissao_fx.h"
+#include "nfse/library/danfse/core/testing/danfse_teste.h"
+#include "nfse/library/national/core/testing/bancada_nacional.h"
+#include "nfse/library/national/core/testing/emissao_nacional_teste.h"
+#include "nfse/library/testing/servico_nacional_fake.h"
 #include "nfse/telas/ui/frm_nfse_cancelamento.h"
 #include "nfse/telas/ui/frm_nfse_enviar_email.h"
 #include "nfse/telas/ui/frm_nfse_manutencao_aba.h"
 #include "nfse/telas/ui/frm_rel_fechamento_nfse.h"
+#include "platform/base/currency.h"
 #include "platform/db/connection.h"
 #include "platform/net/smtp_mailer.h"
 #include "platform/net/testing/smtp_sink.h"
 #include "platform/net/testing/test_pki.h"
 #include "platform/report/testing/test_app.h"
+#include "platform/ui/editor_data.h"
+#include "products/product/ui/frm_produto_cadastro_aba.h"
+#include "products/product/ui/frm_produto_manutencao.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
+#include "registrations/customers/ui/frm_cliente_cadastro.h"
+#include "registrations/customers/ui/frm_cliente_manutencao.h"
+#include "registrations/registries/ui/frm_identificacoes.h"
+#include "tax/rtc/ui/frm_rtc_busca.h"
+#include "tax/rtc/ui/frm_rtc_regra.h"
 
 #include <QTableWidget>
 #include <QToolButton>
@@ -39,16 +63,27 @@
 namespace backoffice::teste {
 namespace {
 
-// The session's emission module as the NFS-e tests configure it against the national
-// service's fake; its set-up from the configuration rows is tried by those tests.
-class EmissaoDaBancada : public nfse::TEmissaoListaNFSeFx {
-public:
-    using nfse::TEmissaoListaNFSeFx::TEmissaoListaNFSeFx;
-    void Configurar() override {}
-};
+namespace lib = nfse::library;
+
+// FxNFSeXServicos.ini as an installation beside the program has it, here naming the fake: a
+// file in the program folder replaces the built-in table whole, so it carries the national
+// provider's section (every service at the fake's address) and the company's city.
+QByteArray ServicosNFSe(const QString& url) {
+    QString t = QStringLiteral(
+        "[PadraoNacional]\r\nVersao=1.01\r\nProRecepcionar=%1\r\n"
+        "ProLinkURL=https://www.nfse.gov.br/ConsultaPublica/?tpc=1&chave=%CodVerif%\r\n"
+        "ProVersaoNT=0\r\nHomRecepcionar=%1\r\nHomVersaoNT=009.1.02\r\n"
+        "[3550308]\r\nNome=");
+    t = t.arg(url) + QString::fromUtf8("São Paulo") + QStringLiteral("\r\nUF=SP\r\n");
+    return t.toUtf8();
+}
 
 class JornadaNFSe : public JornadaBackoffice {
 protected:
+    void TearDown() override {
+        modulos_.Liberar();
+        JornadaBackoffice::TearDown();
+    }
     // The master's session on a database whose company is a service provider of São Paulo.
     void EntrarComoPrestador() {
         ASSERT_EQ(Valor("select count(*) from TBEMPRESA").toInt(), 0)
@@ -73,11 +108,221 @@ protected:
         });
         Entrar();
         ASSERT_EQ(Valor("select count(*) from TBEMPRESA").toInt(), 1) << qPrintable(Mensagens());
+        // The session modules as the program creates them after the login.
+        modulos_.Criar();
+        ASSERT_EQ(nfse::ModuloNFSeSessao(), modulos_.NFSe());
         janelas_->Dialogos.clear();
     }
+
+    // The fiscal configuration in the settings centre: the password, the company's A1
+    // certificate picked from the folder config.ini names, the state, production, and on the
+    // "E-mail" page the mail account the NFS-e are sent from.
+    void ConfigurarFiscal(const QString& numeroSerie, int portaSmtp) {
+        principal_->AbrirCentralConfiguracoes();
+        QApplication::processEvents();
+        const auto centrais = principal_->findChildren<framework::TfrmCentralConfiguracoes*>();
+        ASSERT_EQ(centrais.size(), 1) << qPrintable(Mensagens());
+        framework::TfrmCentralConfiguracoes* central = centrais.first();
+        central->SelecionarSecao(framework::TfrmCentralConfiguracoes::pgNFe);
+        QApplication::processEvents();
+        auto* nfe = dynamic_cast<invoicing::TfrmNFEletronicaConfig*>(
+            central->Editor(framework::TEditor::edNFe));
+        ASSERT_NE(nfe, nullptr) << qPrintable(Mensagens());
+        Digitar(nfe->Campo("CERTIFICADO_SENHA"), "senha123");
+        NaJanelaModal<invoicing::TfrmNFEletronicaSelecionarCertificado>(
+            [](invoicing::TfrmNFEletronicaSelecionarCertificado& f) {
+                EXPECT_TRUE(f.btConfirma->isEnabled());
+                f.btConfirma->click();
+            });
+        nfe->ProcurarCertificado->click();
+        QApplication::processEvents();
+        EXPECT_EQ(nfe->Campo("CERTIFICADO_NUMERO")->text(), numeroSerie) << qPrintable(Mensagens());
+        Escolher(nfe->UF, "SP");
+        nfe->Ambiente->button(0)->click();
+        central->SelecionarSecao(framework::TfrmCentralConfiguracoes::pgEmail);
+        QApplication::processEvents();
+        Digitar(central->SMTP_SERVIDOR, "127.0.0.1");
+        Digitar(central->SMTP_PORTA, QString::number(portaSmtp));
+        Digitar(central->SMTP_USUARIO, "usuario");
+        Digitar(central->SMTP_SENHA, "senha");
+        Digitar(central->EMAIL, "nfse@estudioluz.com.br");
+        if (central->SMTP_SENHA_SEGURA->isChecked())
+            central->SMTP_SENHA_SEGURA->click();
+        janelas_->Dialogos.clear();
+        SalvarTudo(*central);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(Valor("select CERTIFICADO_NUMERO || '/' || WS_UF_DESTINO || '/' || "
+                        "WS_TIPO_AMBIENTE || '/' || SMTP_SERVIDOR from TB_NFELETRONICA_CFG")
+                      .toString(),
+                  numeroSerie + QStringLiteral("/SP/P/127.0.0.1"))
+            << qPrintable(Mensagens());
+        for (const auto& d : janelas_->Dialogos)
+            EXPECT_FALSE(d.Titulo.contains(QStringLiteral("Erro"))) << qPrintable(Mensagens());
+        janelas_->Dialogos.clear();
+        FecharAba(central);
+    }
+
+    // A company customer typed in "Clientes", its address without the number.
+    int ClienteDigitado() {
+        auto* clientes =
+            AbrirMenu<registrations::TfrmClienteManutencao>(QStringLiteral("btnCadCliente"));
+        EXPECT_NE(clientes, nullptr);
+        if (!clientes)
+            return 0;
+        clientes->cad_Novo->trigger();
+        QApplication::processEvents();
+        registrations::TfrmClienteCadastro* c = clientes->Editor();
+        EXPECT_NE(c, nullptr) << qPrintable(Mensagens());
+        if (!c)
+            return 0;
+        if (!c->chkPessoaJuridica->isChecked())
+            c->chkPessoaJuridica->click();
+        Escolher(c->cbUF, "SP");
+        Digitar(c->edRazaoSocial, "agencia azul ltda");
+        Digitar(c->edCNPJCPF, "11444777000161");
+        EscolherTexto(c->cbCidade, QString::fromUtf8("São Paulo"));
+        Digitar(qobject_cast<QLineEdit*>(c->Editor(QStringLiteral("CLI_ENDERECO"))), "RUA AUGUSTA");
+        Digitar(qobject_cast<QLineEdit*>(c->Editor(QStringLiteral("CLI_ENDBAIRRO"))), "CONSOLACAO");
+        Digitar(c->edCEP, "01305000");
+        c->btConfirma->click();
+        QApplication::processEvents();
+        EXPECT_EQ(clientes->Editor(), nullptr) << qPrintable(Mensagens());
+        const int codigo = clientes->CodigoSelecionado();
+        EXPECT_GT(codigo, 0);
+        janelas_->Dialogos.clear();
+        FecharAba(clientes);
+        return codigo;
+    }
+
+    // The customer's number completed in "Clientes".
+    void CompletarEnderecoCliente(int codigo) {
+        auto* clientes =
+            AbrirMenu<registrations::TfrmClienteManutencao>(QStringLiteral("btnCadCliente"));
+        ASSERT_NE(clientes, nullptr);
+        ASSERT_TRUE(clientes->Lista.Locate({QStringLiteral("CLI_IDCLIENTE")}, {codigo}));
+        clientes->cad_Editar->trigger();
+        QApplication::processEvents();
+        registrations::TfrmClienteCadastro* c = clientes->Editor();
+        ASSERT_NE(c, nullptr) << qPrintable(Mensagens());
+        Digitar(qobject_cast<QLineEdit*>(c->Editor(QStringLiteral("CLI_ENDNUMERO"))), "50");
+        c->btConfirma->click();
+        QApplication::processEvents();
+        EXPECT_EQ(clientes->Editor(), nullptr) << qPrintable(Mensagens());
+        EXPECT_EQ(Valor("select CLI_ENDNUMERO from TBCLIENTE where CLI_IDCLIENTE = :C", {codigo})
+                      .toString(),
+                  QStringLiteral("50"));
+        janelas_->Dialogos.clear();
+        FecharAba(clientes);
+    }
+
+    // The service product typed in "Produtos" (its brand first from "Marcas", which a new
+    // database has none of): a service of ISSQN, item type "09", the classification 000001.
+    int ProdutoServicoDigitado() {
+        auto* marcas =
+            AbrirMenu<registrations::TfrmMarcaManutencaoAba>(QStringLiteral("btnCadMarca"));
+        EXPECT_NE(marcas, nullptr);
+        if (!marcas)
+            return 0;
+        marcas->cad_Novo->trigger();
+        QApplication::processEvents();
+        auto* marca =
+            dynamic_cast<framework::TfrmIdentificacaoCadastroAba*>(marcas->CadastroExibido());
+        EXPECT_NE(marca, nullptr) << qPrintable(Mensagens());
+        if (!marca)
+            return 0;
+        Digitar(marca->edDescricao, "PROPRIA");
+        QTest::keyClick(marca->edDescricao, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(marcas->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+        const int codigoMarca =
+            Valor("select MAR_IDMARCA from TBMARCA where MAR_DESCRICAO = 'PROPRIA'").toInt();
+        EXPECT_GT(codigoMarca, 0);
+        FecharAba(marcas);
+        janelas_->Dialogos.clear();
+
+        auto* produtos =
+            AbrirMenu<products::TfrmProdutoManutencao>(QStringLiteral("btnCadProduto"));
+        EXPECT_NE(produtos, nullptr);
+        if (!produtos)
+            return 0;
+        produtos->cad_Novo->trigger();
+        QApplication::processEvents();
+        products::TfrmProdutoCadastroAba* p = produtos->Editor();
+        EXPECT_NE(p, nullptr) << qPrintable(Mensagens());
+        if (!p)
+            return 0;
+        Digitar(qobject_cast<QLineEdit*>(p->Editor("PROD_DESCRICAO")),
+                "desenvolvimento de sistema");
+        p->Digitar("PROD_IDUNIDADE", "UN");
+        p->Digitar("PROD_IDMARCA", codigoMarca);
+        p->Digitar("PROD_IDDEPARTAMENTO", 1);
+        p->Digitar("PROD_IDSECAO", 1);
+        p->Digitar("PROD_TIPOITEM", "09");
+        p->Digitar("PROD_IDSITTRIBUTARIA", "S");
+        p->Digitar("PROD_IDTIPOSERVICO", 1);
+        p->Digitar("PROD_CODNCM", "00000000");
+        p->Digitar("CCLASSTRIB", "000001");
+        p->Digitar("PROD_VLRUNITARIO",
+                   QVariant::fromValue(*platform::base::Currency::Parse("1500,00")));
+        p->btConfirma->click();
+        QApplication::processEvents();
+        EXPECT_EQ(produtos->Editor(), nullptr) << qPrintable(Mensagens());
+        const int produto = Valor("select max(PROD_IDPRODUTO) from TBPRODUTO").toInt();
+        EXPECT_EQ(Valor("select PROD_DESCRICAO || '|' || PROD_TIPOITEM || '|' || CCLASSTRIB || "
+                        "'|' || PROD_VLRUNITARIO from TBPRODUTO where PROD_IDPRODUTO = :P",
+                        {produto})
+                      .toString(),
+                  QStringLiteral("DESENVOLVIMENTO DE SISTEMA|09|000001|1500.0000"));
+        FecharAba(produtos);
+        janelas_->Dialogos.clear();
+        return produto;
+    }
+
+    // The IBS/CBS rule of the service's classification in "Regras da Reforma Tributária", with
+    // the NFS-e operation indicator picked from its list: without a rule in force the RPS of a
+    // competence of the reform is not saved.
+    void RegraRTCDigitada() {
+        auto* regras = AbrirMenu<tax::TfrmRTCRegraManutencao>(QStringLiteral("btnCadRegrasRTC"));
+        ASSERT_NE(regras, nullptr);
+        regras->cad_Novo->trigger();
+        QApplication::processEvents();
+        auto* regra = dynamic_cast<tax::TfrmRTCRegraCadastro*>(regras->CadastroExibido());
+        ASSERT_NE(regra, nullptr) << qPrintable(Mensagens());
+        regra->cbClassificacao->setEditText("000001");
+        Digitar(regra->edDescricao, "TRIBUTACAO INTEGRAL");
+        regra->edInicio->DefinirData(QDate(QDate::currentDate().year(), 1, 1));
+        Digitar(regra->edCST, "000");
+        Digitar(regra->edPercentuais[0], "0,1");
+        Digitar(regra->edPercentuais[1], "0");
+        Digitar(regra->edPercentuais[2], "0,9");
+        NaJanelaModal<tax::TfrmRTCBuscaIndicadorNFSe>([](tax::TfrmRTCBuscaIndicadorNFSe& f) {
+            f.edBusca->setFocus();
+            QTest::keyClicks(f.edBusca, QStringLiteral("100301"));
+            QApplication::processEvents();
+            f.btConfirma->click();
+        });
+        regra->btIndicador->click();
+        QApplication::processEvents();
+        EXPECT_EQ(regra->edIndicador->text(), QStringLiteral("100301")) << qPrintable(Mensagens());
+        regra->btConfirma->click();
+        QApplication::processEvents();
+        ASSERT_EQ(regras->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+        EXPECT_EQ(Valor("select CST_IBSCBS || '|' || NFSE_CINDOP || '|' || NFSE_IND_FINAL from "
+                        "TB_RTC_REGRA where CCLASSTRIB = '000001'")
+                      .toString(),
+                  QStringLiteral("000|100301|0"));
+        FecharAba(regras);
+        janelas_->Dialogos.clear();
+    }
+
+    backoffice::TModulosSessao modulos_;
 };
 
 TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
+    // What the program registers at start (the NFS-e providers among it), then the company at
+    // the first start and the master's session.
+    RegistrarAoIniciar();
     EntrarComoPrestador();
     if (HasFatalFailure())
         return;
@@ -116,6 +361,57 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
               QString::fromUtf8("Locação de imóveis residenciais"));
     EXPECT_TRUE(janelas_->Dialogos.isEmpty()) << qPrintable(Mensagens());
 
+    // The installation: the national service's fake, FxNFSeXServicos.ini and SCHEMAS beside
+    // the program, the company's A1 certificate in its folder, and config.ini naming the
+    // folder, the authority the service's server is checked against and the trust folder (the
+    // companies' and the national authority's roots).
+    // them at start.
+    lib::teste::GarantirAplicacao();
+    const lib::teste::CertificadosBancada cert = lib::teste::CertificadosDaPki();
+    auto srv = std::make_unique<lib::testing::ServicoNacionalFake>(
+        cert.certServidor, cert.chaveServidor, cert.caClientes);
+    srv->AtenderComoServico(&lib::teste::AssinarComoAutoridade);
+    srv->AtenderEventos(&lib::teste::AssinarEventoComoAutoridade);
+    PastaProgramaJornada programa(QStringLiteral("FxNFSeXServicos.ini"), ServicosNFSe(srv->Url()));
+    ASSERT_TRUE(programa.Ok()) << qPrintable(programa.Pasta());
+    QTemporaryDir certificados, confianca;
+    ASSERT_TRUE(certificados.isValid() && confianca.isValid());
+    {
+        QFile pfx(certificados.filePath(QStringLiteral("estudioluz.pfx")));
+        ASSERT_TRUE(pfx.open(QIODevice::WriteOnly) && pfx.write(cert.pfxCliente) > 0);
+    }
+    for (const auto& [origem, nome] :
+         {std::pair{lib::testing::Pki().clientes.CaFile(), "empresas.pem"},
+          std::pair{lib::teste::FabricaAutoridadeNacional().CaFile(), "nacional.pem"}})
+        ASSERT_TRUE(QFile::copy(origem, confianca.filePath(QString::fromLatin1(nome))));
+    framework::TConfigINIEnvioNFe& ini = framework::ConfigINI().EnvioNFe();
+    ini.SetPastaCertificados(certificados.path());
+    ini.SetArquivoCA(cert.caServidor);
+    ini.SetPastaConfianca(confianca.path());
+    // The mail server, STARTTLS, whose authority the workstation trusts.
+    platform::net::testing::TestPki pki("Autoridade SMTP NFSe");
+    platform::net::testing::SmtpSinkOptions opcoes;
+    opcoes.tls = platform::net::testing::SmtpSinkOptions::Tls::StartTls;
+    opcoes.certFile = pki.ServerCertFile();
+    opcoes.keyFile = pki.ServerKeyFile();
+    platform::net::testing::SmtpSink sink(opcoes);
+    nfse::TdmNFSeEmissaoFx* dm = modulos_.NFSe();
+    ASSERT_NE(dm, nullptr);
+    {
+        platform::net::SmtpSettings smtp = dm->Email().settings();
+        smtp.caBundle = pki.CaFile();
+        smtp.timeoutMs = 5000;
+        smtp.attempts = 1;
+        dm->Email().setSettings(smtp);
+    }
+    ConfigurarFiscal(lib::testing::Pki().cliente.numeroSerie, sink.port());
+    if (HasFatalFailure())
+        return;
+    const int cliente = ClienteDigitado();
+    ASSERT_GT(cliente, 0);
+    const int produto = ProdutoServicoDigitado();
+    ASSERT_GT(produto, 0);
+
     // "Emissão de Nota Eletrônica de Serviço" opens the NFS-e list with its commands in view.
     auto* lista = AbrirMenu<nfse::TfrmNFSeManutencaoAba>(QStringLiteral("dxBarLargeButton5"));
     ASSERT_NE(lista, nullptr);
@@ -144,22 +440,8 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     EXPECT_LE(lista->window()->width(), 1366);
 
     // An RPS typed in through the edit tab with the keys: the customer, the national code and
-    // the NBS from their lists, one service line, F12.
-    banco_.Exec(
-        "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_ENDERECO, "
-        "CLI_ENDNUMERO, CLI_ENDBAIRRO, CLI_ENDCEP, CLI_ENDCIDADE, CLI_ENDUF, CLI_SITUACAO) values "
-        "(7, 'AGENCIA AZUL LTDA', '11444777000161', 'RUA AUGUSTA', '50', 'CONSOLACAO', "
-        "'01305000', :CIDADE, 'SP', 'L')",
-        {QString::fromUtf8("São Paulo")});
-    banco_.Exec(
-        "insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_VLRUNITARIO, "
-        "PROD_TIPOITEM, CCLASSTRIB) values (70, 'DESENVOLVIMENTO DE SISTEMA', 1500, '09', "
-        "'000001')");
-    // The IBS/CBS rule of the service's classification in force.
-    banco_.Exec(
-        "insert into TB_RTC_REGRA (CCLASSTRIB, DESCRICAO, DT_INI_VIGENCIA, CST_IBSCBS, ALIQ_IBSUF, "
-        "ALIQ_IBSMUN, ALIQ_CBS, NFSE_CINDOP, NFSE_IND_FINAL) values ('000001', 'TRIBUTACAO "
-        "INTEGRAL', '2025-01-01', '000', 0.1, 0, 0.9, '100301', '0')");
+    // the NBS from their lists, one service line; ISS withheld by the taker and the federal
+    // retentions; F12.
     ASSERT_TRUE(lista->cad_Novo->isEnabled());
     lista->cad_Novo->trigger();
     QApplication::processEvents();
@@ -173,7 +455,7 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     // The competence of this month: the IBS/CBS of the reform apply.
     Digitar(qobject_cast<QLineEdit*>(rps->Editor(QStringLiteral("DTHR_COMPETENCIA"))),
             QDate::currentDate().toString(QStringLiteral("01MMyyyy")));
-    Escolher(rps->fraCliente->Combo, 7);
+    Escolher(rps->fraCliente->Combo, cliente);
     rps->MostrarPagina(QString::fromUtf8("&2 Serviços"));
     Escolher(qobject_cast<QComboBox*>(rps->Editor(QStringLiteral("NFSE_COD_TRIB_NACIONAL"))),
              QStringLiteral("010101"));
@@ -183,65 +465,138 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     auto* servico = qobject_cast<QComboBox*>(
         rps->Grade(nfse::TConjuntoRPS::Itens)->cellWidget(rps->LinhaEmDigitacao(), 1));
     ASSERT_NE(servico, nullptr);
-    Escolher(servico, 70);
+    Escolher(servico, produto);
+    rps->MostrarPagina(QStringLiteral("&3 Valores e tributos"));
+    rps->rgRetencao->button(1)->click();
+    const auto digitarValor = [&](const char* coluna, const char* valor) {
+        Digitar(qobject_cast<QLineEdit*>(rps->Editor(QString::fromLatin1(coluna))),
+                QString::fromLatin1(valor));
+    };
+    digitarValor("RETISSQN_ALIQUOTA", "2,00");
+    digitarValor("VLR_PIS", "9,75");
+    digitarValor("VLR_COFINS", "45,00");
+    digitarValor("VLR_IR", "22,50");
+    digitarValor("VLR_CSLL", "15,00");
+    // The company's own PIS/COFINS debits, which are not withheld.
+    Escolher(qobject_cast<QComboBox*>(rps->Editor(QStringLiteral("NFSE_CST_PISCOFINS"))),
+             QStringLiteral("01"));
+    digitarValor("NFSE_BASE_PISCOFINS", "1500,00");
+    digitarValor("NFSE_ALIQ_PIS", "0,65");
+    digitarValor("NFSE_ALIQ_COFINS", "3,00");
+    digitarValor("NFSE_PIS_PROPRIO", "9,75");
+    digitarValor("NFSE_COFINS_PROPRIO", "45,00");
+    // A competence of the reform without an IBS/CBS rule of the classification in force: the
+    // save refuses it, nothing is written and the tab stays open.
+    QTest::keyClick(rps, Qt::Key_F12);
+    QApplication::processEvents();
+    EXPECT_EQ(lista->Editor(), rps);
+    EXPECT_EQ(Valor("select count(*) from TB_RPS").toInt(), 0);
+    EXPECT_TRUE(Mensagens().contains(
+        QStringLiteral("Regra RTC vigente ou classificacao compativel ausente para 000001.")))
+        << qPrintable(Mensagens());
+    janelas_->Dialogos.clear();
+    // The rule typed in its own tab; back in the RPS, F12 saves it.
+    RegraRTCDigitada();
+    if (HasFatalFailure())
+        return;
+    principal_->AtivarAba(lista);
+    QApplication::processEvents();
+    ASSERT_EQ(lista->Editor(), rps);
     QTest::keyClick(rps, Qt::Key_F12);
     QApplication::processEvents();
     EXPECT_EQ(lista->Editor(), nullptr) << qPrintable(Mensagens());
     EXPECT_EQ(Valor("select count(*) from TB_RPS").toInt(), 1);
-    EXPECT_EQ(Valor("select ID_CLIENTE || '|' || VLR_LIQUIDO || '|' || NFSE_COD_TRIB_NACIONAL "
-                    "from TB_RPS")
+    EXPECT_EQ(Valor("select ID_CLIENTE || '|' || NFSE_COD_TRIB_NACIONAL || '|' || "
+                    "RETISSQN_ORIGEM || '|' || VLR_PIS || '|' || VLR_COFINS || '|' || VLR_IR || "
+                    "'|' || VLR_CSLL from TB_RPS")
                   .toString(),
-              QStringLiteral("7|1500.0000|010101"));
+              QStringLiteral("%1|010101|1|9.7500|45.0000|22.5000|15.0000").arg(cliente))
+        << qPrintable(Mensagens());
     ASSERT_EQ(lista->Lista.RecordCount(), 1);
     EXPECT_TRUE(lista->btnEnviarNFSe->isEnabled());
     EXPECT_TRUE(janelas_->Dialogos.isEmpty()) << qPrintable(Mensagens());
 
-    // "Enviar NFS-e": the DPS reaches the national service's fake, the NFS-e is stored and its
-    // DANFSe previewed.
-    nfse::library::teste::GarantirAplicacao();
-    QTemporaryDir programaNFSe, confiancaNFSe;
-    nfse::TdmNFSeEmissaoFx dm;
-    const auto srv = ::nfse::teste::ConfigurarModuloNaBancada(dm, bo_caminhos::DFE_SCHEMAS_DIR(),
-                                                              programaNFSe, confiancaNFSe);
-    ASSERT_FALSE(HasFailure());
-    dm.DANFSe().MostraPreview = false;
-    EmissaoDaBancada emissao(dm);
-    nfse::TfrmNFSeManutencaoAba::TServicos servicos;
-    servicos.Emissao = [&emissao]() -> nfse::IEmissaoListaNFSe* { return &emissao; };
-    nfse::TfrmNFSeManutencaoAba::DefinirServicos(servicos);
+    // "Enviar NFS-e" while the customer's address lacks its number: the preparation refuses
+    // it in the list's words; nothing is reserved and nothing reaches the service.
     dfe::testing::SaidaGravada saida;
     const int codigo = Valor("select ID_RPS from TB_RPS").toInt();
     ASSERT_TRUE(lista->Lista.Locate({QStringLiteral("ID_RPS")}, {codigo}));
     lista->AtualizarAcoes();
     lista->btnEnviarNFSe->trigger();
     QApplication::processEvents();
+    EXPECT_TRUE(srv->Pedidos().empty());
+    EXPECT_TRUE(srv->Autorizadas().empty());
+    EXPECT_TRUE(Valor("select NFSE_ENVIO_PENDENTE from TB_RPS").isNull());
+    ASSERT_FALSE(janelas_->Dialogos.isEmpty());
+    EXPECT_TRUE(
+        janelas_->Dialogos.last().Mensagem.startsWith(QStringLiteral("Erro ao enviar NFS-e;\r\n")))
+        << qPrintable(Mensagens());
+    EXPECT_TRUE(janelas_->Dialogos.last().Mensagem.contains(
+        QStringLiteral("O endereco do tomador no RPS %1 esta incompleto.").arg(codigo)))
+        << qPrintable(Mensagens());
+    janelas_->Dialogos.clear();
+
+    // The number completed in "Clientes", the RPS opened and saved again with F12: it takes
+    // the customer's address as it is now.
+    CompletarEnderecoCliente(cliente);
+    if (HasFatalFailure())
+        return;
+    principal_->AtivarAba(lista);
+    QApplication::processEvents();
+    lista->RecarregarComFiltrosAplicadosPublico();
+    ASSERT_TRUE(lista->Lista.Locate({QStringLiteral("ID_RPS")}, {codigo}));
+    lista->AtualizarAcoes();
+    lista->cad_Editar->trigger();
+    QApplication::processEvents();
+    rps = lista->Editor();
+    ASSERT_NE(rps, nullptr) << qPrintable(Mensagens());
+    QTest::keyClick(rps, Qt::Key_F12);
+    QApplication::processEvents();
+    EXPECT_EQ(lista->Editor(), nullptr) << qPrintable(Mensagens());
+    EXPECT_EQ(Valor("select NFSE_TOMADOR_NUMERO from TB_RPS").toString(), QStringLiteral("50"))
+        << qPrintable(Mensagens());
+    janelas_->Dialogos.clear();
+
+    // "Enviar NFS-e": the program's own module, configured from the company and fiscal
+    // configuration rows, sends the DPS to the address the services file names; the DPS
+    // carries the ISS withheld by the taker and the federal retentions (the withheld CSLL
+    // holds the PIS, COFINS and CSLL withheld); the NFS-e is stored and its DANFSe previewed.
+    lista->RecarregarComFiltrosAplicadosPublico();
+    ASSERT_TRUE(lista->Lista.Locate({QStringLiteral("ID_RPS")}, {codigo}));
+    lista->AtualizarAcoes();
+    lista->btnEnviarNFSe->trigger();
+    QApplication::processEvents();
     ASSERT_EQ(srv->Autorizadas().size(), 1u) << qPrintable(Mensagens());
     EXPECT_FALSE(Valor("select ID_NFSE from TB_RPS").isNull()) << qPrintable(Mensagens());
-    EXPECT_EQ(saida.trabalhos.size(), 1u) << qPrintable(Mensagens());
+    ASSERT_EQ(saida.trabalhos.size(), 1u) << qPrintable(Mensagens());
+    EXPECT_TRUE(saida.trabalhos[0].previa);
+    // The module took the provider from the company's row: its city by name and state.
+    EXPECT_EQ(dm->DadosPrestador().CNPJ, QStringLiteral("11222333000181"));
+    EXPECT_EQ(dm->DadosPrestador().CodigoMunicipio, 3550308);
+    QByteArray dps;
+    for (const lib::testing::PedidoNacional& p : srv->Pedidos())
+        if (p.membro.contains("<DPS"))
+            dps = p.membro;
+    ASSERT_FALSE(dps.isEmpty());
+    // Valid against the shipped schema and signed by the company.
+    QString erro;
+    EXPECT_TRUE(dm->FxNFSe1().SSL().Validar(
+        QString::fromUtf8(dps), bo_caminhos::NFSE_SCHEMAS_DIR() + "/DPS_v1.01.xsd", erro))
+        << erro.toStdString();
+    EXPECT_TRUE(dm->FxNFSe1().SSL().VerificarAssinatura(QString::fromUtf8(dps), erro,
+                                                        QStringLiteral("infDPS")))
+        << erro.toStdString();
+    for (const char* grupo :
+         {"<tpRetISSQN>2</tpRetISSQN>", "<vRetIRRF>22.50</vRetIRRF>", "<vRetCSLL>69.75</vRetCSLL>",
+          "<piscofins><CST>01</CST><vBCPisCofins>1500.00</vBCPisCofins><pAliqPis>0.65</pAliqPis>"
+          "<pAliqCofins>3.00</pAliqCofins><vPis>9.75</vPis><vCofins>45.00</vCofins>"
+          "<tpRetPisCofins>2</tpRetPisCofins></piscofins>",
+          "<CNPJ>11444777000161</CNPJ>", "<nro>50</nro>"})
+        EXPECT_TRUE(dps.contains(grupo)) << grupo << "\n" << dps.toStdString();
     janelas_->Dialogos.clear();
 
     // "Enviar por e-mail": the dialog on the taker's address, typed in capitals, sent in lower
-    // case to the SMTP sink with the NFS-e.
-    platform::net::testing::TestPki pki("Autoridade SMTP NFSe");
-    platform::net::testing::SmtpSinkOptions opcoes;
-    opcoes.tls = platform::net::testing::SmtpSinkOptions::Tls::StartTls;
-    opcoes.certFile = pki.ServerCertFile();
-    opcoes.keyFile = pki.ServerKeyFile();
-    platform::net::testing::SmtpSink sink(opcoes);
-    platform::net::SmtpSettings smtp = dm.Email().settings();
-    smtp.host = QStringLiteral("127.0.0.1");
-    smtp.port = sink.port();
-    smtp.user = QStringLiteral("usuario");
-    smtp.password = QStringLiteral("senha");
-    smtp.ssl = false;
-    smtp.tls = true;
-    smtp.caBundle = pki.CaFile();
-    smtp.timeoutMs = 5000;
-    smtp.attempts = 1;
-    dm.Email().setSettings(smtp);
-    dm.Email().message().from = {QStringLiteral("nfse@estudioluz.com.br"),
-                                 QStringLiteral("ESTUDIO LUZ SERVICOS DIGITAIS LTDA")};
-    dm.DANFSe().SetPathPDF(programaNFSe.filePath(QStringLiteral("pdf")));
+    // case to the SMTP sink with the NFS-e, through the account of the settings centre.
     ASSERT_TRUE(lista->Lista.Locate({QStringLiteral("ID_RPS")}, {codigo}));
     lista->AtualizarAcoes();
     ASSERT_TRUE(lista->btnEnviarEmail->isEnabled());
@@ -255,6 +610,11 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     ASSERT_EQ(sink.sessions().size(), 1) << qPrintable(Mensagens());
     EXPECT_TRUE(sink.sessions()[0].recipients[0].contains("financeiro@agenciaazul.com.br"));
     EXPECT_TRUE(sink.sessions()[0].data.contains("-nfse.xml"));
+    // From the account of the settings centre, its password only inside TLS.
+    EXPECT_TRUE(sink.sessions()[0].mailFrom.contains("nfse@estudioluz.com.br"));
+    EXPECT_TRUE(sink.sessions()[0].tlsUsed);
+    EXPECT_TRUE(sink.sessions()[0].authenticated);
+    EXPECT_FALSE(sink.sessions()[0].authAttemptedInClear);
     EXPECT_TRUE(Mensagens().contains(QStringLiteral("E-mail enviado com sucesso.")))
         << qPrintable(Mensagens());
     janelas_->Dialogos.clear();
@@ -262,6 +622,7 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     // "Salvar XML" writes the NFS-e as it is stored.
     QTemporaryDir pastaXML;
     const QString arquivoXML = pastaXML.filePath(QStringLiteral("nota.xml"));
+    nfse::TfrmNFSeManutencaoAba::TServicos servicos;
     servicos.SalvarArquivoXML = [&arquivoXML](const QString&) { return arquivoXML; };
     nfse::TfrmNFSeManutencaoAba::DefinirServicos(servicos);
     lista->btnSalvarXML->trigger();
@@ -289,6 +650,10 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     QApplication::processEvents();
     ASSERT_EQ(srv->Eventos().size(), 1u) << qPrintable(Mensagens());
     EXPECT_TRUE(srv->Eventos()[0].pedido.contains("SERVICO FATURADO;EM DUPLICIDADE"));
+    EXPECT_TRUE(dm->FxNFSe1().SSL().Validar(
+        QString::fromUtf8(srv->Eventos()[0].pedido),
+        bo_caminhos::NFSE_SCHEMAS_DIR() + "/pedRegEvento_v1.01.xsd", erro))
+        << erro.toStdString();
     EXPECT_FALSE(Valor("select DTHR_CANCELAMENTO from TB_RPS").isNull()) << qPrintable(Mensagens());
     EXPECT_TRUE(Mensagens().contains(QStringLiteral("NFS-e cancelada com sucesso!")))
         << qPrintable(Mensagens());

@@ -230,11 +230,60 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
         });
 }
 
-int ExecutarBackoffice(int argc, char** argv,
-                       const std::function<void(framework::TProgramaPrincipal&)>& Preparar) {
-    framework::TAplicacaoMensagens app(argc, argv);
-    platform::ui::PrepararAplicacao(app);
-    framework::InstalarJanelasMensagens();
+TModulosSessao::TModulosSessao() = default;
+
+TModulosSessao::~TModulosSessao() {
+    Liberar();
+}
+
+void TModulosSessao::CriarNFe() {
+    FNFe = std::make_unique<invoicing::TNFEletronica>();
+    // The product screens query GTINs through the session's NF-e module.
+    products::DefinirModuloGTIN(&FNFe->ModuloGTIN());
+    // The outgoing-note list re-reads its settings and checks its certificate.
+    invoicing::DefinirModuloNFeSessao(FNFe.get());
+}
+
+void TModulosSessao::CriarBoleto() {
+    FBoleto = std::make_unique<banking::TBoleto>();
+    // The bank-slip screens work through the session's bank-slip module.
+    banking::DefinirModuloBoletoSessao(FBoleto.get());
+}
+
+void TModulosSessao::CriarNFSe() {
+    FNFSe = std::make_unique<nfse::TdmNFSeEmissaoFx>();
+    // The transport's messages go to the message service, its log lines to the log.
+    FNFSe->FxNFSe1().OnExibirMensagem = [](const QString& mensagem) {
+        framework::TMensagemControl::ShowAviso(QStringLiteral("NFS-e"), mensagem);
+    };
+    FNFSe->OnGerarLog = [](nfse::TdmNFSeEmissaoFx&, const QString& linha, bool& tratado) {
+        framework::RegistrarLogInfo(linha);
+        tratado = true;
+    };
+    nfse::DefinirModuloNFSeSessao(FNFSe.get());
+}
+
+void TModulosSessao::Criar() {
+    CriarNFe();
+    CriarBoleto();
+    CriarNFSe();
+}
+
+void TModulosSessao::Liberar() {
+    if (FNFSe)
+        nfse::DefinirModuloNFSeSessao(nullptr);
+    FNFSe.reset();
+    if (FBoleto)
+        banking::DefinirModuloBoletoSessao(nullptr);
+    FBoleto.reset();
+    if (FNFe) {
+        products::DefinirModuloGTIN(nullptr);
+        invoicing::DefinirModuloNFeSessao(nullptr);
+    }
+    FNFe.reset();
+}
+
+void RegistrarAoIniciar() {
     // The fiscal prints (DANFE, events, voidings) print and preview through Qt.
     dfe::InstalarSaidaRelatoriosQt();
     // The NF-e's event codes, before any distribution answer or event is read: without them
@@ -307,51 +356,28 @@ int ExecutarBackoffice(int argc, char** argv,
     // The customer receipt shows the interest and discount of the finance calculation.
     registrations::TfrmClienteRecebimento::DefinirCalculoRecebiveis(
         [](platform::db::MemoryTable& Linha) { finance::CalcularCamposTituloReceber(Linha); });
+}
 
-    std::unique_ptr<invoicing::TNFEletronica> nfe;
-    std::unique_ptr<banking::TBoleto> boleto;
-    std::unique_ptr<nfse::TdmNFSeEmissaoFx> nfseEmissao;
+int ExecutarBackoffice(int argc, char** argv,
+                       const std::function<void(framework::TProgramaPrincipal&)>& Preparar) {
+    framework::TAplicacaoMensagens app(argc, argv);
+    platform::ui::PrepararAplicacao(app);
+    framework::InstalarJanelasMensagens();
+    RegistrarAoIniciar();
+
+    TModulosSessao modulos;
     framework::TProgramaPrincipal programa;
     programa.CriarModulosSessao = {
-        [&] {
-            nfe = std::make_unique<invoicing::TNFEletronica>();
-            // The product screens query GTINs through the session's NF-e module.
-            products::DefinirModuloGTIN(&nfe->ModuloGTIN());
-            // The outgoing-note list re-reads its settings and checks its certificate.
-            invoicing::DefinirModuloNFeSessao(nfe.get());
-        },
-        [&] {
-            boleto = std::make_unique<banking::TBoleto>();
-            // The bank-slip screens work through the session's bank-slip module.
-            banking::DefinirModuloBoletoSessao(boleto.get());
-        },
-        [&] {
-            nfseEmissao = std::make_unique<nfse::TdmNFSeEmissaoFx>();
-            // The transport's messages go to the message service, its log lines to the log.
-            nfseEmissao->FxNFSe1().OnExibirMensagem = [](const QString& mensagem) {
-                framework::TMensagemControl::ShowAviso(QStringLiteral("NFS-e"), mensagem);
-            };
-            nfseEmissao->OnGerarLog = [](nfse::TdmNFSeEmissaoFx&, const QString& linha,
-                                         bool& tratado) {
-                framework::RegistrarLogInfo(linha);
-                tratado = true;
-            };
-            nfse::DefinirModuloNFSeSessao(nfseEmissao.get());
-        },
+        [&] { modulos.CriarNFe(); },
+        [&] { modulos.CriarBoleto(); },
+        [&] { modulos.CriarNFSe(); },
     };
-    programa.LiberarModulosSessao = [&] {
-        nfse::DefinirModuloNFSeSessao(nullptr);
-        nfseEmissao.reset();
-        banking::DefinirModuloBoletoSessao(nullptr);
-        boleto.reset();
-        products::DefinirModuloGTIN(nullptr);
-        invoicing::DefinirModuloNFeSessao(nullptr);
-        nfe.reset();
-    };
+    programa.LiberarModulosSessao = [&] { modulos.Liberar(); };
     // The session's NF-e module is configured once the main window passed its start-up
     // checks; a failure is logged and the module keeps its defaults.
-    programa.CriarPrincipal = [&nfe] {
-        return CriarJanelaPrincipal([&nfe] {
+    programa.CriarPrincipal = [&modulos] {
+        return CriarJanelaPrincipal([&modulos] {
+            invoicing::TNFEletronica* nfe = modulos.NFe();
             if (!nfe)
                 return;
             try {
