@@ -150,6 +150,19 @@ protected:
         EXPECT_TRUE(NaJanelaPrincipal(aba, principal_.get())) << aba->windowTitle().toStdString();
         return aba;
     }
+    // The settings centre opened from the main window (the only one) on the page given.
+    framework::TfrmCentralConfiguracoes* CentralNaPagina(
+        framework::TfrmCentralConfiguracoes::Pagina pagina) {
+        principal_->AbrirCentralConfiguracoes();
+        QApplication::processEvents();
+        const auto centrais = principal_->findChildren<framework::TfrmCentralConfiguracoes*>();
+        EXPECT_EQ(centrais.size(), 1) << qPrintable(Mensagens());
+        if (centrais.size() != 1)
+            return nullptr;
+        centrais.first()->SelecionarSecao(pagina);
+        QApplication::processEvents();
+        return centrais.first();
+    }
     // Every button of the tab inside the 1366x768 window.
     void BotoesEmVista(QWidget* aba) {
         for (QPushButton* b : aba->findChildren<QPushButton*>()) {

@@ -79,13 +79,9 @@ void JornadaBackoffice::NFeAutorizada() {
     // takes, and its password.
     for (auto* aberta : principal_->findChildren<framework::TfrmCentralConfiguracoes*>())
         FecharAba(aberta);
-    principal_->AbrirCentralConfiguracoes();
-    QApplication::processEvents();
-    const auto centrais = principal_->findChildren<framework::TfrmCentralConfiguracoes*>();
-    ASSERT_EQ(centrais.size(), 1) << qPrintable(Mensagens());
-    framework::TfrmCentralConfiguracoes* central = centrais.first();
-    central->SelecionarSecao(framework::TfrmCentralConfiguracoes::pgNFe);
-    QApplication::processEvents();
+    framework::TfrmCentralConfiguracoes* central =
+        CentralNaPagina(framework::TfrmCentralConfiguracoes::pgNFe);
+    ASSERT_NE(central, nullptr);
     auto* nfe = dynamic_cast<invoicing::TfrmNFEletronicaConfig*>(
         central->Editor(framework::TEditor::edNFe));
     ASSERT_NE(nfe, nullptr) << qPrintable(Mensagens());

@@ -118,13 +118,9 @@ protected:
     // certificate picked from the folder config.ini names, the state, production, and on the
     // "E-mail" page the mail account the NFS-e are sent from.
     void ConfigurarFiscal(const QString& numeroSerie, int portaSmtp) {
-        principal_->AbrirCentralConfiguracoes();
-        QApplication::processEvents();
-        const auto centrais = principal_->findChildren<framework::TfrmCentralConfiguracoes*>();
-        ASSERT_EQ(centrais.size(), 1) << qPrintable(Mensagens());
-        framework::TfrmCentralConfiguracoes* central = centrais.first();
-        central->SelecionarSecao(framework::TfrmCentralConfiguracoes::pgNFe);
-        QApplication::processEvents();
+        framework::TfrmCentralConfiguracoes* central =
+            CentralNaPagina(framework::TfrmCentralConfiguracoes::pgNFe);
+        ASSERT_NE(central, nullptr);
         auto* nfe = dynamic_cast<invoicing::TfrmNFEletronicaConfig*>(
             central->Editor(framework::TEditor::edNFe));
         ASSERT_NE(nfe, nullptr) << qPrintable(Mensagens());

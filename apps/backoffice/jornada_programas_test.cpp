@@ -104,13 +104,9 @@ void Esperar(int ms) {
 void JornadaBackoffice::ProgramasDoMenu() {
     // The SPED files name the shop's accountant: typed on the "Contador" page of the settings
     // centre and confirmed there.
-    principal_->AbrirCentralConfiguracoes();
-    QApplication::processEvents();
-    const auto centrais = principal_->findChildren<framework::TfrmCentralConfiguracoes*>();
-    ASSERT_EQ(centrais.size(), 1) << qPrintable(Mensagens());
-    framework::TfrmCentralConfiguracoes* central = centrais.first();
-    central->SelecionarSecao(framework::TfrmCentralConfiguracoes::pgContador);
-    QApplication::processEvents();
+    framework::TfrmCentralConfiguracoes* central =
+        CentralNaPagina(framework::TfrmCentralConfiguracoes::pgContador);
+    ASSERT_NE(central, nullptr);
     auto* contador = dynamic_cast<framework::TfrmContadorCadastro*>(
         central->Editor(framework::TEditor::edContador));
     ASSERT_NE(contador, nullptr) << qPrintable(Mensagens());

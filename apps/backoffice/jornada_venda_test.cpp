@@ -392,13 +392,9 @@ void JornadaBackoffice::VendaAteNota() {
     FecharAba(notas);
     // The NF-e settings in the settings centre: the certificate, the state,
     // homologation, and on the "E-mail" page the address the notes are mailed from.
-    principal_->AbrirCentralConfiguracoes();
-    QApplication::processEvents();
-    const auto centrais = principal_->findChildren<framework::TfrmCentralConfiguracoes*>();
-    ASSERT_EQ(centrais.size(), 1) << qPrintable(Mensagens());
-    framework::TfrmCentralConfiguracoes* central = centrais.first();
-    central->SelecionarSecao(framework::TfrmCentralConfiguracoes::pgNFe);
-    QApplication::processEvents();
+    framework::TfrmCentralConfiguracoes* central =
+        CentralNaPagina(framework::TfrmCentralConfiguracoes::pgNFe);
+    ASSERT_NE(central, nullptr);
     auto* nfe = dynamic_cast<invoicing::TfrmNFEletronicaConfig*>(
         central->Editor(framework::TEditor::edNFe));
     ASSERT_NE(nfe, nullptr) << qPrintable(Mensagens());
