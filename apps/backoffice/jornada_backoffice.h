@@ -5,6 +5,7 @@
 
 #include "apps/backoffice/programa_backoffice_teste.h"
 #include "framework/settings/ui/frm_central_configuracoes.h"
+#include "invoicing/nfeconfig/ui/frm_nfeletronica_config.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,16 @@ protected:
         centrais.first()->SelecionarSecao(pagina);
         QApplication::processEvents();
         return centrais.first();
+    }
+    // The settings centre on its "NF-e" page, and that page's editor (null when either is
+    // missing, which the test is told).
+    invoicing::TfrmNFEletronicaConfig* PaginaNFe(framework::TfrmCentralConfiguracoes*& central) {
+        central = CentralNaPagina(framework::TfrmCentralConfiguracoes::pgNFe);
+        auto* nfe = central ? dynamic_cast<invoicing::TfrmNFEletronicaConfig*>(
+                                  central->Editor(framework::TEditor::edNFe))
+                            : nullptr;
+        EXPECT_NE(nfe, nullptr) << qPrintable(Mensagens());
+        return nfe;
     }
     // Every button of the tab inside the 1366x768 window.
     void BotoesEmVista(QWidget* aba) {

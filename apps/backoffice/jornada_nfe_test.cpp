@@ -79,12 +79,9 @@ void JornadaBackoffice::NFeAutorizada() {
     // takes, and its password.
     for (auto* aberta : principal_->findChildren<framework::TfrmCentralConfiguracoes*>())
         FecharAba(aberta);
-    framework::TfrmCentralConfiguracoes* central =
-        CentralNaPagina(framework::TfrmCentralConfiguracoes::pgNFe);
-    ASSERT_NE(central, nullptr);
-    auto* nfe = dynamic_cast<invoicing::TfrmNFEletronicaConfig*>(
-        central->Editor(framework::TEditor::edNFe));
-    ASSERT_NE(nfe, nullptr) << qPrintable(Mensagens());
+    framework::TfrmCentralConfiguracoes* central = nullptr;
+    auto* nfe = PaginaNFe(central);
+    ASSERT_NE(nfe, nullptr);
     EXPECT_EQ(nfe->Campo("CERTIFICADO_NUMERO")->text(), "1A2B3C") << "as the sale saved it";
     // The password first: the picker opens the folder's A1 files with it.
     Digitar(nfe->Campo("CERTIFICADO_SENHA"), "senha123");

@@ -118,12 +118,9 @@ protected:
     // certificate picked from the folder config.ini names, the state, production, and on the
     // "E-mail" page the mail account the NFS-e are sent from.
     void ConfigurarFiscal(const QString& numeroSerie, int portaSmtp) {
-        framework::TfrmCentralConfiguracoes* central =
-            CentralNaPagina(framework::TfrmCentralConfiguracoes::pgNFe);
-        ASSERT_NE(central, nullptr);
-        auto* nfe = dynamic_cast<invoicing::TfrmNFEletronicaConfig*>(
-            central->Editor(framework::TEditor::edNFe));
-        ASSERT_NE(nfe, nullptr) << qPrintable(Mensagens());
+        framework::TfrmCentralConfiguracoes* central = nullptr;
+        auto* nfe = PaginaNFe(central);
+        ASSERT_NE(nfe, nullptr);
         Digitar(nfe->Campo("CERTIFICADO_SENHA"), "senha123");
         NaJanelaModal<invoicing::TfrmNFEletronicaSelecionarCertificado>(
             [](invoicing::TfrmNFEletronicaSelecionarCertificado& f) {

@@ -392,12 +392,9 @@ void JornadaBackoffice::VendaAteNota() {
     FecharAba(notas);
     // The NF-e settings in the settings centre: the certificate, the state,
     // homologation, and on the "E-mail" page the address the notes are mailed from.
-    framework::TfrmCentralConfiguracoes* central =
-        CentralNaPagina(framework::TfrmCentralConfiguracoes::pgNFe);
-    ASSERT_NE(central, nullptr);
-    auto* nfe = dynamic_cast<invoicing::TfrmNFEletronicaConfig*>(
-        central->Editor(framework::TEditor::edNFe));
-    ASSERT_NE(nfe, nullptr) << qPrintable(Mensagens());
+    framework::TfrmCentralConfiguracoes* central = nullptr;
+    auto* nfe = PaginaNFe(central);
+    ASSERT_NE(nfe, nullptr);
     Digitar(nfe->Campo("CERTIFICADO_NUMERO"), "1a2b3c");
     Digitar(nfe->Campo("CERTIFICADO_SENHA"), "segredo");
     Escolher(nfe->UF, "SP");
