@@ -4,8 +4,10 @@
 // day, each in a file of its own, sharing what the earlier steps made (test support).
 
 #include "apps/backoffice/programa_backoffice_teste.h"
+#include "framework/forms/ui/frm_identificacao_cadastro.h"
 #include "framework/settings/ui/frm_central_configuracoes.h"
 #include "invoicing/nfeconfig/ui/frm_nfeletronica_config.h"
+#include "registrations/registries/ui/frm_identificacoes.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +175,33 @@ protected:
                             : nullptr;
         EXPECT_NE(nfe, nullptr) << qPrintable(Mensagens());
         return nfe;
+    }
+    // A brand typed in "Marcas" ("Novo cadastro", Enter in the description saves): its code,
+    // 0 when it was not saved (the test is told).
+    int MarcaDigitada(const QString& descricao) {
+        auto* marcas =
+            AbrirMenu<registrations::TfrmMarcaManutencaoAba>(QStringLiteral("btnCadMarca"));
+        if (!marcas)
+            return 0;
+        marcas->cad_Novo->trigger();
+        QApplication::processEvents();
+        auto* marca =
+            dynamic_cast<framework::TfrmIdentificacaoCadastroAba*>(marcas->CadastroExibido());
+        EXPECT_NE(marca, nullptr) << qPrintable(Mensagens());
+        if (!marca)
+            return 0;
+        EXPECT_TRUE(marca->lbDescTela->text().startsWith(QString::fromUtf8("Novo cadastro")))
+            << qPrintable(marca->lbDescTela->text());
+        Digitar(marca->edDescricao, descricao);
+        QTest::keyClick(marca->edDescricao, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(marcas->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+        const int codigo =
+            Valor("select MAR_IDMARCA from TBMARCA where MAR_DESCRICAO = ?", {descricao}).toInt();
+        EXPECT_GT(codigo, 0) << qPrintable(descricao);
+        janelas_->Dialogos.clear();
+        FecharAba(marcas);
+        return codigo;
     }
     // Every button of the tab inside the 1366x768 window.
     void BotoesEmVista(QWidget* aba) {

@@ -212,27 +212,9 @@ protected:
     // The service product typed in "Produtos" (its brand first from "Marcas", which a new
     // database has none of): a service of ISSQN, item type "09", the classification 000001.
     int ProdutoServicoDigitado() {
-        auto* marcas =
-            AbrirMenu<registrations::TfrmMarcaManutencaoAba>(QStringLiteral("btnCadMarca"));
-        EXPECT_NE(marcas, nullptr);
-        if (!marcas)
+        const int codigoMarca = MarcaDigitada(QStringLiteral("PROPRIA"));
+        if (codigoMarca == 0)
             return 0;
-        marcas->cad_Novo->trigger();
-        QApplication::processEvents();
-        auto* marca =
-            dynamic_cast<framework::TfrmIdentificacaoCadastroAba*>(marcas->CadastroExibido());
-        EXPECT_NE(marca, nullptr) << qPrintable(Mensagens());
-        if (!marca)
-            return 0;
-        Digitar(marca->edDescricao, "PROPRIA");
-        QTest::keyClick(marca->edDescricao, Qt::Key_Return);
-        QApplication::processEvents();
-        EXPECT_EQ(marcas->CadastroExibido(), nullptr) << qPrintable(Mensagens());
-        const int codigoMarca =
-            Valor("select MAR_IDMARCA from TBMARCA where MAR_DESCRICAO = 'PROPRIA'").toInt();
-        EXPECT_GT(codigoMarca, 0);
-        FecharAba(marcas);
-        janelas_->Dialogos.clear();
 
         auto* produtos =
             AbrirMenu<products::TfrmProdutoManutencao>(QStringLiteral("btnCadProduto"));

@@ -115,23 +115,9 @@ void JornadaBackoffice::VendaAteNota() {
     janelas_->Dialogos.clear();
 
     // A product needs a brand, which a new database has none of: one from "Marcas".
-    auto* marcas = AbrirMenu<registrations::TfrmMarcaManutencaoAba>(QStringLiteral("btnCadMarca"));
-    ASSERT_NE(marcas, nullptr);
-    marcas->cad_Novo->trigger();
-    QApplication::processEvents();
-    auto* marca = dynamic_cast<framework::TfrmIdentificacaoCadastroAba*>(marcas->CadastroExibido());
-    ASSERT_NE(marca, nullptr) << qPrintable(Mensagens());
-    EXPECT_TRUE(marca->lbDescTela->text().startsWith(QString::fromUtf8("Novo cadastro")))
-        << qPrintable(marca->lbDescTela->text());
-    Digitar(marca->edDescricao, "CASA");
     // Enter in the description, the last field, saves.
-    QTest::keyClick(marca->edDescricao, Qt::Key_Return);
-    QApplication::processEvents();
-    ASSERT_EQ(marcas->CadastroExibido(), nullptr) << qPrintable(Mensagens());
-    const int codigoMarca =
-        Valor("select MAR_IDMARCA from TBMARCA where MAR_DESCRICAO = 'CASA'").toInt();
+    const int codigoMarca = MarcaDigitada(QStringLiteral("CASA"));
     ASSERT_GT(codigoMarca, 0);
-    janelas_->Dialogos.clear();
 
     // A product from "Produtos": a Simples Nacional sale, CFOP 5102 and CSOSN 102.
     auto* produtos = AbrirMenu<products::TfrmProdutoManutencao>(QStringLiteral("btnCadProduto"));
