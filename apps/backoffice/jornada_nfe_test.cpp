@@ -5,6 +5,7 @@
 // each request against the official schema and its signature and authorises it; what the list
 // shows and offers afterwards, what is stored, and the DANFE previewed and its print cancelled.
 #include "apps/backoffice/jornada_backoffice.h"
+#include "apps/backoffice/pasta_programa_jornada.h"
 #include "bo_caminhos.h"
 #include "dfe/nfe/core/testing/servico_fake.h"
 #include "dfe/report/ui/saida_relatorios_qt.h"
@@ -35,50 +36,6 @@
 namespace backoffice::teste {
 namespace {
 
-// The program folder's NF-e files for the journey: the services file pointing at the fake and
-// the official schemas, as an installation ships them; what was not there before is removed
-// again, so that the build folder keeps no address of a fake that is gone.
-class PastaProgramaNFe {
-public:
-    explicit PastaProgramaNFe(const QString& rotas) : pasta_(platform::os::ProgramFolder()) {
-        Guardar(QStringLiteral("DOCUMENTOS"));
-        Guardar(QStringLiteral("LOG"));
-        Guardar(QStringLiteral("SCHEMAS"));
-        Guardar(QStringLiteral("FxNFeServicos.ini"));
-        QFile servicos(pasta_ + QStringLiteral("FxNFeServicos.ini"));
-        ok_ = servicos.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-              servicos.write(rotas.toUtf8()) > 0;
-        servicos.close();
-        if (!QFileInfo::exists(pasta_ + QStringLiteral("SCHEMAS")))
-            ok_ = ok_ &&
-                  QFile::link(bo_caminhos::DFE_SCHEMAS_DIR(), pasta_ + QStringLiteral("SCHEMAS"));
-    }
-    ~PastaProgramaNFe() {
-        for (const QString& nome : criados_) {
-            const QString caminho = pasta_ + nome;
-            const QFileInfo i(caminho);
-            if (i.isSymLink() || i.isFile())
-                QFile::remove(caminho);
-            else if (i.isDir())
-                QDir(caminho).removeRecursively();
-        }
-    }
-    PastaProgramaNFe(const PastaProgramaNFe&) = delete;
-    PastaProgramaNFe& operator=(const PastaProgramaNFe&) = delete;
-
-    bool Ok() const { return ok_; }
-    QString Pasta() const { return pasta_; }
-
-private:
-    void Guardar(const QString& nome) {
-        if (!QFileInfo(pasta_ + nome).exists() && !QFileInfo(pasta_ + nome).isSymLink())
-            criados_ << nome;
-    }
-    QString pasta_;
-    QStringList criados_;
-    bool ok_ = false;
-};
-
 // The tab of class T left open by an earlier step, brought to the front as the user clicks it;
 // none open: null.
 template <class T>
@@ -102,7 +59,7 @@ void JornadaBackoffice::NFeAutorizada() {
            "xmlsec1)";
     const auto& pki = dfe::nfe::testing::Pki();
     AutoridadeNFeFake sefaz;
-    PastaProgramaNFe programa(sefaz.Rotas());
+    PastaProgramaJornada programa(QStringLiteral("FxNFeServicos.ini"), sefaz.Rotas());
     ASSERT_TRUE(programa.Ok()) << qPrintable(programa.Pasta());
     // The shop's A1 certificate in its certificate folder; config.ini names the folder and the
     // CA the authority's server is checked against.

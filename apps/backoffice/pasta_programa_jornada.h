@@ -1,0 +1,62 @@
+#pragma once
+
+// The program folder's fiscal files for a journey: a services file pointing at a fake authority
+// and the official schemas, as an installation ships them beside the program (here the test
+// program); what was not there before is removed again, so that the build folder keeps no
+// address of a fake that is gone.
+
+#include "bo_caminhos.h"
+#include "platform/os/program_info.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+
+namespace backoffice::teste {
+
+class PastaProgramaJornada {
+public:
+    // The services file by its name ("FxNFeServicos.ini", "FxMDFeServicos.ini") and content.
+    PastaProgramaJornada(const QString& arquivoServicos, const QString& servicos)
+        : pasta_(platform::os::ProgramFolder()) {
+        Guardar(QStringLiteral("DOCUMENTOS"));
+        Guardar(QStringLiteral("LOG"));
+        Guardar(QStringLiteral("SCHEMAS"));
+        Guardar(arquivoServicos);
+        QFile arquivo(pasta_ + arquivoServicos);
+        ok_ = arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+              arquivo.write(servicos.toUtf8()) > 0;
+        arquivo.close();
+        if (!QFileInfo::exists(pasta_ + QStringLiteral("SCHEMAS")))
+            ok_ = ok_ &&
+                  QFile::link(bo_caminhos::DFE_SCHEMAS_DIR(), pasta_ + QStringLiteral("SCHEMAS"));
+    }
+    ~PastaProgramaJornada() {
+        for (const QString& nome : criados_) {
+            const QString caminho = pasta_ + nome;
+            const QFileInfo i(caminho);
+            if (i.isSymLink() || i.isFile())
+                QFile::remove(caminho);
+            else if (i.isDir())
+                QDir(caminho).removeRecursively();
+        }
+    }
+    PastaProgramaJornada(const PastaProgramaJornada&) = delete;
+    PastaProgramaJornada& operator=(const PastaProgramaJornada&) = delete;
+
+    bool Ok() const { return ok_; }
+    QString Pasta() const { return pasta_; }
+
+private:
+    void Guardar(const QString& nome) {
+        if (!QFileInfo(pasta_ + nome).exists() && !QFileInfo(pasta_ + nome).isSymLink())
+            criados_ << nome;
+    }
+    QString pasta_;
+    QStringList criados_;
+    bool ok_ = false;
+};
+
+}  // namespace backoffice::teste
