@@ -2,8 +2,8 @@
 // (the document list running over its pages), beside the report engine laying out and writing
 // the same number of plain text lines in one band, in the same run. Goals: under 3 s and within
 // twice the plain layout. Plain timings, the median of 5 rounds each.
-#include <QGuiApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
     f.fpMDFe = &m;
     f.fpDAMDFe = &damdfe;
     const int paginas = f.Preparar().PageCount();
+    // The layout alone (the page-counting pass and the pages), without the PDF.
+    const double paginacao = MedianaMs([&] { f.Preparar(); });
     // The plain floor: the same count of lines of the same width in one detail band.
     const double simples = MedianaMs([&] {
         platform::report::ReportDefinition r;
@@ -84,7 +86,8 @@ int main(int argc, char** argv) {
     });
     std::printf(
         "DAMDFE de %d CT-e (%d páginas), leiaute e PDF: %.1f ms (meta 3000 ms e até o dobro do "
-        "simples); %d linhas simples em uma banda, leiaute e PDF: %.1f ms\n",
-        kDocumentos, paginas, leiaute, kDocumentos / 2, simples);
+        "simples), dos quais o leiaute sem o PDF: %.1f ms; %d linhas simples em uma banda, "
+        "leiaute e PDF: %.1f ms\n",
+        kDocumentos, paginas, leiaute, paginacao, kDocumentos / 2, simples);
     return 0;
 }

@@ -1,11 +1,24 @@
 // A manifest's linked documents, cargo insurance and transport and cargo units in backoffice's
 // main window, offscreen at 1366x768 on a database as dbinit makes it: an authorised CT-e of
 // the company and an outgoing NF-e are linked to open manifests and read back; then the menu
-// item "Manifesto de Documentos Eletrônico" lists them with their commands in view.
+// item "Manifesto de Documentos Eletrônico" lists them with their commands in view. From that
+// list, with the installation's files beside the program (the MDF-e services file pointing at a
+// local fake of the authority, the schemas, config.ini naming the certificate folder and the
+// fake's CA), a manifest is sent, its DAMDFE previewed, queried and closed, and another one sent
+// and cancelled; the DAMDFE is written as PDF and the authorised XML saved.
 #include "apps/backoffice/jornada_backoffice.h"
+#include "apps/backoffice/pasta_programa_jornada.h"
+#include "dfe/report/ui/saida_relatorios_qt.h"
+#include "dfe/util/core/dfe_util.h"
 #include "framework/app/ui/frm_principal_new.h"
+#include "framework/startup/core/config_ini.h"
+#include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "platform/db/memory_table.h"
+#include "platform/report/ui/report_preview.h"
 #include "platform/ui/combo_colunas.h"
+#include "platform/ui/grade_dados.h"
+#include "transport/mdfe/emissao/store/testing/autoridade_mdfe_fake.h"
+#include "transport/mdfe/emissao/ui/frm_mdfe_eventos.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
 #include "transport/mdfe/manifesto/store/sessao_documentos_mdfe.h"
 #include "transport/mdfe/manifesto/ui/frm_mdfe_documentos_cadastro.h"
@@ -18,10 +31,15 @@
 #include <QToolButton>
 
 #include <QCompleter>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStringListModel>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -209,6 +227,396 @@ TEST_F(JornadaMDFe, DocumentsInsuranceAndUnitsOfManifestsInTheMainWindow) {
     EXPECT_EQ(lista->CadastroExibido(), nullptr);
     EXPECT_EQ(lista->Lista.Value(QStringLiteral("ID_MDFE")).toInt(), 1);
     EXPECT_TRUE(lista->btnEnviar->isEnabled());
+}
+
+// The carrier's installation against the fake authority: its A1 certificate in the certificate
+// folder config.ini names with the fake's CA, its fiscal configuration (homologation, SP), and
+// FxMDFeServicos.ini with SCHEMAS beside the program; the session entered.
+class JornadaMDFeAutoridade : public JornadaBackoffice {
+protected:
+    void Instalar() {
+        banco_.Exec(
+            "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_NOMEFANTASIA, "
+            "EMP_CNPJCPF, EMP_INSCESTRG, EMP_FONE, EMP_ENDERECO, EMP_NUMERO, EMP_BAIRRO, "
+            "EMP_CIDADE, EMP_UF, EMP_CEP, EMP_EMAIL, EMP_REGIMETRIBUTARIO, EMP_IND_ATIV, "
+            "EMP_MDFE_SERIE, EMP_RNTRC) values (1, 'TRANSPORTADORA ESTRELA LTDA', 'ESTRELA', "
+            "'11222333000181', '110042490114', '(11) 3333-4444', 'RUA DAS CARGAS', '100', "
+            "'BRAS', 'São Paulo', 'SP', '03001000', 'mdfe@estrela.com.br', 'N', '1', 1, "
+            "'12345678')");
+        // The account the freight is paid into.
+        banco_.Exec("update TBEMPRESA set BANCO = '001', AGENCIA = '1234'");
+        banco_.Exec("update TBCONTROLE set DTULTIMO_BKP = current_date");
+        Entrar();
+        transport::teste::PkiSoap& pki = transport::teste::PkiSoapTransporte();
+        const auto cert = pki.clientes.Gerar(
+            {"TRANSPORTADORA ESTRELA LTDA:11222333000181", "", "", -1, 365}, "senha-a1");
+        pki.clientes.GravarNaPasta(cert, "estrela", false);
+        framework::ConfigINI().EnvioNFe().SetPastaCertificados(pki.clientes.Pasta());
+        framework::ConfigINI().EnvioNFe().SetArquivoCA(pki.servidor.CaFile());
+        {
+            invoicing::TSessaoConfiguracaoNFe s(framework::kDefinicaoConexao,
+                                                invoicing::ChaveSenhasNFe());
+            s.SetValor("CERTIFICADO_NUMERO", cert.numeroSerie);
+            s.SetValor("CERTIFICADO_SENHA", "senha-a1");
+            s.SetValor("WS_UF_DESTINO", "SP");
+            s.SetValor("WS_TIPO_AMBIENTE", "H");
+            s.Gravar();
+        }
+        programa_ = std::make_unique<backoffice::teste::PastaProgramaJornada>(
+            QStringLiteral("FxMDFeServicos.ini"), sefaz_.Servicos().toUtf8());
+        ASSERT_TRUE(programa_->Ok()) << qPrintable(programa_->Pasta());
+        // The program's print and preview, as it installs them at start; the automatic query
+        // after a cancellation without its pause.
+        dfe::InstalarSaidaRelatoriosQt();
+        transport::TfrmMDFeManutencao::TServicos servicos;
+        servicos.EsperaConsultaMs = 0;
+        transport::TfrmMDFeManutencao::DefinirServicos(servicos);
+    }
+    void TearDown() override {
+        transport::TfrmMDFeManutencao::DefinirServicos({});
+        dfe::TSaidaRelatorios::Instalar(nullptr);
+        JornadaBackoffice::TearDown();
+    }
+    // A road manifest from São Paulo to Curitiba, open, with its vehicle, driver and CIOT, of a
+    // carrier (emitter 0) or of one's own cargo (1); its documents are linked in the list.
+    void Manifesto(int numero, int emitente = 0) {
+        banco_.Exec(
+            "insert into TBMDFE (ID_MDFE, ID_SERIE, DATAHORA_EMISSAO, ID_UF_INICIAL, "
+            "ID_UF_FINAL, ID_TIPO_EMITENTE, ID_MODALIDADE, ID_FORMA_EMISSAO, VEICULO_RNTRC, "
+            "VEICULO_PLACA, VEICULO_TARA, VEICULO_UF, VEICULO_TIPO_RODADO, "
+            "VEICULO_TIPO_CARROCERIA, VEICULO_CAPACIDADE_KG, EMI_N_PROP, "
+            "TOTF_VLR_TOT_MERCADORIA, TOTF_COD_UNIDADE, TOTF_PES_BRUTO, PRODPRED_TPCARGA, "
+            "PRODPRED_XPROD, PRODPRED_CEAN, PRODPRED_NCM, PRODPRED_CEP_CARR, PRODPRED_CEP_DESC, "
+            "ID_SITUACAO) values (?, 1, ?, 'SP', 'PR', ?, 0, 0, '12345678', 'abc-1d23', 8000.5, "
+            "'SP', 1, 2, 20000, 'N', 5000, 1, 80, 4, 'MOVEIS', 'SEM GTIN', '9403.30.00', "
+            "'03001-000', '80010-000', 'A')",
+            {numero, QDateTime::currentDateTime().addSecs(-60), emitente});
+        banco_.Exec(
+            "insert into TBMDFE_LOCAL_CARREGAMENTO (ID_MDFE, ID_SERIE, ID_UF, ID_MUNICIPIO, "
+            "DTHR) values (?, 1, 'SP', 3550308, current_timestamp)",
+            {numero});
+        banco_.Exec(
+            "insert into TBMDFE_CONDUTORES (ID_MDFE, ID_SERIE, ID_CPF, NOME) values (?, 1, "
+            "'123.456.789-09', 'JOSE DA SILVA')",
+            {numero});
+        banco_.Exec(
+            "insert into TBMDFE_LOCAL_DESCARREGAMENTO (ID_MDFE, ID_SERIE, ID_CIDADES_UF, "
+            "ID_CIDADES_IBGE) values (?, 1, 'PR', 4106902)",
+            {numero});
+        banco_.Exec(
+            "insert into TBMDFE_CIOT (ID_MDFE, ID_SERIE, CIOT, CNPJ) values (?, 1, "
+            "'123456789012', '11222333000181')",
+            {numero});
+        // The shipper who hires the freight.
+        banco_.Exec(
+            "insert into TBMDFE_CONTRATANTES (ID_MDFE, ID_SERIE, CNPJ) values (?, 1, "
+            "'46377222000129')",
+            {numero});
+    }
+    // An authorised CT-e of the company (its key).
+    QString CTe(int numero) {
+        const QString chave =
+            dfe::util::GerarChaveAcesso(35, QStringLiteral("11222333000181"), 1, 0, 57,
+                                        10000000 + numero, 1, numero, QDate::currentDate());
+        banco_.Exec(
+            "insert into TB_CTE (ID_CTE, ID_CTE_SERIE, ID_STATUS, DT_HORA_EMISSAO, AUT_CHAVE) "
+            "values (?, 1, 'E', current_timestamp, ?)",
+            {numero, chave});
+        return chave;
+    }
+    // An authorised outgoing NF-e of the company (its key).
+    QString NFe(int numero) {
+        const QString chave =
+            dfe::util::GerarChaveAcesso(35, QStringLiteral("11222333000181"), 1, 0, 55,
+                                        20000000 + numero, 1, numero, QDate::currentDate());
+        banco_.Exec(
+            "insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_SITUACAO, NFS_DTEMISSAO, "
+            "NFS_NFE_CHAVE) values (?, 1, 'E', current_timestamp, ?)",
+            {numero, chave});
+        return chave;
+    }
+    QString Coluna(int numero, const char* coluna) {
+        const QVariant v =
+            Valor(QStringLiteral("select %1 from TBMDFE where ID_MDFE = ? and ID_SERIE = 1")
+                      .arg(QString::fromLatin1(coluna)),
+                  {numero});
+        return v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray())
+                                                   : v.toString().trimmed();
+    }
+    QString Ultima() const {
+        return janelas_->Dialogos.isEmpty() ? QString() : janelas_->Dialogos.last().Mensagem;
+    }
+    QString UltimoTitulo() const {
+        return janelas_->Dialogos.isEmpty() ? QString() : janelas_->Dialogos.last().Titulo;
+    }
+    // The row of the manifest made current, as the user clicks it.
+    static bool Selecionar(transport::TfrmMDFeManutencao& lista, int numero) {
+        const bool ok = lista.Lista.Locate({QStringLiteral("ID_MDFE"), QStringLiteral("ID_SERIE")},
+                                           {numero, 1});
+        lista.gridDados->Recarregar();
+        lista.AtualizarAcoes();
+        return ok;
+    }
+    // The folder the user picks in the folder dialog a command opens.
+    static void EscolherPastaNoDialogo(const QString& pasta, QString& titulo) {
+        backoffice::teste::NaJanelaModal<QFileDialog>([pasta, &titulo](QFileDialog& d) {
+            titulo = d.windowTitle();
+            // The folder's path typed in the dialog's name field.
+            auto* nome = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nome, nullptr);
+            nome->setText(pasta);
+            // Accepted as its own button does (accept is the dialog's public slot).
+            static_cast<QDialog&>(d).accept();
+        });
+    }
+
+    transport::teste::AutoridadeMDFeFake sefaz_;
+    std::unique_ptr<backoffice::teste::PastaProgramaJornada> programa_;
+};
+
+TEST_F(JornadaMDFeAutoridade, ManifestsAreSentClosedAndCancelledFromTheMenusList) {
+    if (QGuiApplication::primaryScreen()->geometry().size() != QSize(1366, 768)) {
+        backoffice::teste::ExecutarEmTela1366();
+        return;
+    }
+    ASSERT_TRUE(transport::teste::AutoridadeMDFeFake::FerramentasDisponiveis())
+        << "the fake authority checks with xmllint and xmlsec1";
+    Instalar();
+    if (HasFatalFailure())
+        return;
+    Manifesto(1);
+    Manifesto(2);
+    Manifesto(3, 1);
+    const QString cte1 = CTe(11);
+    const QString cte2 = CTe(12);
+    const QString nfe3 = NFe(13);
+
+    auto* lista = AbrirMenu<transport::TfrmMDFeManutencao>(QStringLiteral("btnMDFe"));
+    ASSERT_NE(lista, nullptr);
+    ASSERT_TRUE(NaJanelaPrincipal(lista, principal_.get()));
+    ASSERT_EQ(lista->Lista.RecordCount(), 3) << qPrintable(Mensagens());
+
+    // The CT-e of each carrier's manifest, and the outgoing NF-e of the own cargo's, linked to
+    // its unloading place in the tab the list embeds.
+    for (const auto& [numero, chave] :
+         {std::pair{1, cte1}, std::pair{2, cte2}, std::pair{3, nfe3}}) {
+        const bool nota = numero == 3;
+        ASSERT_TRUE(Selecionar(*lista, numero));
+        lista->btnDocumentos->trigger();
+        auto* documentos =
+            qobject_cast<transport::TfrmMDFeDocumentosCadastro*>(lista->CadastroExibido());
+        ASSERT_NE(documentos, nullptr) << qPrintable(Mensagens());
+        EXPECT_EQ(documentos->lbDescTela->text(), nota ? "Vincular NF-e" : "Vincular CT-e");
+        EXPECT_EQ(documentos->edMunicipio->currentText(), "Curitiba");
+        BotoesEmVista(documentos);
+        backoffice::teste::Digitar(documentos->edChave, chave);
+        documentos->btIncluir->click();
+        QTest::keyClick(documentos, Qt::Key_F12);
+        QApplication::processEvents();
+        EXPECT_EQ(lista->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+        EXPECT_EQ(Valor(QStringLiteral("select list(ID_CHAVE) from %1 where ID_MDFE = ?")
+                            .arg(nota ? "TBMDFE_NFE" : "TBMDFE_CTE"),
+                        {numero})
+                      .toString(),
+                  chave);
+    }
+
+    // "Enviar MDF-e": asked, signed, authorised by the fake, the DAMDFE previewed and closed.
+    ASSERT_TRUE(Selecionar(*lista, 1));
+    ASSERT_TRUE(lista->btnEnviar->isEnabled());
+    EXPECT_EQ(lista->btnEnviar->text(), "Enviar MDF-e");
+    janelas_->Dialogos.clear();
+    janelas_->ResponderDialogo(framework::mrYes);
+    QString tituloPrevia;
+    int paginas = -1;
+    backoffice::teste::NaJanelaModal<QDialog>([&](QDialog& previa) {
+        tituloPrevia = previa.windowTitle();
+        if (auto* p = previa.findChild<platform::report::ReportPreview*>())
+            paginas = p->PageCount();
+        previa.reject();
+    });
+    lista->btnEnviar->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Coluna(1, "ID_SITUACAO"), "E") << qPrintable(Mensagens());
+    ASSERT_FALSE(janelas_->Dialogos.isEmpty());
+    EXPECT_EQ(janelas_->Dialogos.first().Mensagem, "Deseja enviar o MDF-e selecionado?");
+    EXPECT_EQ(Ultima(), "MDF-e enviado com sucesso!");
+    EXPECT_EQ(tituloPrevia, "DAMDFe");
+    EXPECT_EQ(paginas, 1);
+    const QString chave1 = Coluna(1, "XML_CHAVE");
+    ASSERT_EQ(chave1.size(), 44);
+    EXPECT_EQ(chave1.mid(6, 14), "11222333000181");
+    EXPECT_EQ(chave1.mid(20, 2), "58");
+    EXPECT_EQ(sefaz_.Situacao(chave1.toStdString()), 100);
+    EXPECT_EQ(Coluna(1, "XML_PROTOCOLO"),
+              QString::fromStdString(sefaz_.Protocolo(chave1.toStdString())));
+    // What was sent is the signed manifest the fake checked against the official schemas,
+    // with the CT-e linked in the list; what is stored is its processed form.
+    EXPECT_TRUE(sefaz_.Falhas().empty()) << sefaz_.Falhas().front();
+    ASSERT_EQ(sefaz_.Manifestos().size(), 1u);
+    EXPECT_NE(sefaz_.Manifestos()[0].find("<chCTe>" + cte1.toStdString() + "</chCTe>"),
+              std::string::npos);
+    const QString autorizado1 = Coluna(1, "XML_STRING_PROTOCOLO");
+    EXPECT_EQ(transport::teste::AutoridadeMDFeFake::ValidarEsquema(autorizado1.toStdString(),
+                                                                   "procMDFe_v3.00.xsd"),
+              "");
+    EXPECT_EQ(lista->Lista.Value(QStringLiteral("SITUACAO")).toString(), "Autorizado");
+    EXPECT_FALSE(lista->btnEnviar->isEnabled());
+
+    // "Consultar MDF-e": the authority knows it authorised.
+    janelas_->Dialogos.clear();
+    lista->btnConsultar->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(UltimoTitulo(), "MDF-e autorizado para uso") << qPrintable(Mensagens());
+    EXPECT_EQ(Ultima(), "Chave de acesso: " + chave1);
+    EXPECT_EQ(sefaz_.Pedidos("sit"), 1);
+
+    // "Encerrar MDF-e": asked, the closing tab embedded, F12 and "Sim".
+    ASSERT_TRUE(Selecionar(*lista, 1));
+    ASSERT_TRUE(lista->btnEncerrar->isEnabled());
+    janelas_->Dialogos.clear();
+    janelas_->ResponderDialogo(framework::mrYes);
+    lista->btnEncerrar->trigger();
+    QApplication::processEvents();
+    auto* encerramento = qobject_cast<transport::TfrmMDFeEncerramento*>(lista->CadastroExibido());
+    ASSERT_NE(encerramento, nullptr) << qPrintable(Mensagens());
+    EXPECT_EQ(janelas_->Dialogos.first().Mensagem,
+              QStringLiteral("%1, deseja realmente encerrar o MDF-e selecionado?").arg("CHEFE"));
+    EXPECT_EQ(encerramento->lbDescTela->text(), "Encerramento do MDF-e");
+    EXPECT_EQ(encerramento->btConfirma->text(), "Encerrar MDF-e");
+    EXPECT_EQ(encerramento->btCancela->text(), "Voltar");
+    EXPECT_EQ(encerramento->edChave->text(), chave1);
+    EXPECT_EQ(encerramento->edNumero->text(), "000000001");
+    BotoesEmVista(encerramento);
+    janelas_->Dialogos.clear();
+    janelas_->ResponderDialogo(framework::mrYes);
+    QTest::keyClick(encerramento, Qt::Key_F12);
+    QApplication::processEvents();
+    EXPECT_EQ(lista->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+    ASSERT_FALSE(janelas_->Dialogos.isEmpty());
+    EXPECT_EQ(janelas_->Dialogos.first().Mensagem, "Deseja realmente encerrar o MDF-e escolhido?");
+    EXPECT_EQ(Ultima(), "Encerramento efetuado com sucesso!");
+    EXPECT_EQ(Coluna(1, "ID_SITUACAO"), "F");
+    EXPECT_EQ(sefaz_.Situacao(chave1.toStdString()), 132);
+    EXPECT_EQ(
+        Valor("select TIPO || '/' || ID_SEQUENCIA from TBMDFE_EVENTO where ID_MDFE = 1").toString(),
+        "ENC/0");
+    ASSERT_EQ(sefaz_.Eventos().size(), 1u);
+    EXPECT_NE(sefaz_.Eventos()[0].find("<cMun>4106902</cMun>"), std::string::npos)
+        << "the first unloading municipality";
+    EXPECT_EQ(lista->Lista.Value(QStringLiteral("SITUACAO")).toString(), "Encerrado");
+    EXPECT_EQ(sefaz_.Pedidos("sit"), 1) << "no query after a closing";
+
+    // The second manifest sent, then "Cancelar MDF-e": asked, the tab embedded, the
+    // justification typed, F12 and "Sim"; cancelled at once and the authority's situation
+    // queried afterwards.
+    ASSERT_TRUE(Selecionar(*lista, 2));
+    janelas_->ResponderDialogo(framework::mrYes);
+    backoffice::teste::NaJanelaModal<QDialog>([](QDialog& previa) { previa.reject(); });
+    lista->btnEnviar->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Coluna(2, "ID_SITUACAO"), "E") << qPrintable(Mensagens());
+    const QString chave2 = Coluna(2, "XML_CHAVE");
+    ASSERT_TRUE(Selecionar(*lista, 2));
+    ASSERT_TRUE(lista->btnCancelar->isEnabled());
+    janelas_->Dialogos.clear();
+    janelas_->ResponderDialogo(framework::mrYes);
+    lista->btnCancelar->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(janelas_->Dialogos.size(), 1) << "no deadline question within 24 hours";
+    auto* cancelamento = qobject_cast<transport::TfrmMDFeCancelamento*>(lista->CadastroExibido());
+    ASSERT_NE(cancelamento, nullptr) << qPrintable(Mensagens());
+    EXPECT_EQ(cancelamento->lbDescTela->text(), "Cancelamento do MDF-e");
+    EXPECT_EQ(cancelamento->btConfirma->text(), "Cancelar MDF-e");
+    EXPECT_EQ(cancelamento->edChave->text(), chave2);
+    EXPECT_EQ(cancelamento->edProtocolo->text(), Coluna(2, "XML_PROTOCOLO"));
+    BotoesEmVista(cancelamento);
+    cancelamento->edJustificativa->setFocus();
+    QTest::keyClicks(cancelamento->edJustificativa, "Carga devolvida ao remetente");
+    janelas_->Dialogos.clear();
+    janelas_->AoExibirDialogo = [](const framework::TPedidoDialogo&) { return framework::mrYes; };
+    QTest::keyClick(cancelamento, Qt::Key_F12);
+    QApplication::processEvents();
+    EXPECT_EQ(lista->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+    EXPECT_EQ(Coluna(2, "ID_SITUACAO"), "C");
+    EXPECT_EQ(lista->Lista.Value(QStringLiteral("SITUACAO")).toString(), "Cancelado");
+    for (int i = 0; i < 500 && lista->AguardandoConsulta(); ++i)
+        QTest::qWait(10);
+    QApplication::processEvents();
+    janelas_->AoExibirDialogo = {};
+    EXPECT_EQ(UltimoTitulo(), "MDF-e cancelado") << qPrintable(Mensagens());
+    EXPECT_EQ(Ultima(), "Chave de acesso: " + chave2);
+    EXPECT_EQ(sefaz_.Situacao(chave2.toStdString()), 101);
+    EXPECT_EQ(Valor("select TIPO from TBMDFE_EVENTO where ID_MDFE = 2").toString().trimmed(),
+              "CANC");
+    EXPECT_EQ(Valor("select OBSERVACAO from TBMDFE_EVENTO where ID_MDFE = 2").toString(),
+              "CARGA DEVOLVIDA AO REMETENTE");
+    EXPECT_TRUE(sefaz_.Falhas().empty()) << sefaz_.Falhas().front();
+
+    // The own cargo's manifest with its NF-e, authorised too.
+    ASSERT_TRUE(Selecionar(*lista, 3));
+    janelas_->Dialogos.clear();
+    janelas_->ResponderDialogo(framework::mrYes);
+    backoffice::teste::NaJanelaModal<QDialog>([](QDialog& previa) { previa.reject(); });
+    lista->btnEnviar->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Coluna(3, "ID_SITUACAO"), "E") << qPrintable(Mensagens());
+    EXPECT_EQ(Ultima(), "MDF-e enviado com sucesso!");
+    const QString chave3 = Coluna(3, "XML_CHAVE");
+    ASSERT_EQ(sefaz_.Manifestos().size(), 3u);
+    EXPECT_NE(sefaz_.Manifestos()[2].find("<chNFe>" + nfe3.toStdString() + "</chNFe>"),
+              std::string::npos);
+    EXPECT_TRUE(sefaz_.Falhas().empty()) << sefaz_.Falhas().front();
+
+    // "Visualizar DAMDFE" of the cancelled one, "Gerar PDF" of the closed one to a folder the
+    // user picks, and "Salvar XML" of the three: the stored bytes under their keys.
+    QTemporaryDir saida;
+    ASSERT_TRUE(saida.isValid());
+    ASSERT_TRUE(Selecionar(*lista, 2));
+    tituloPrevia.clear();
+    backoffice::teste::NaJanelaModal<QDialog>([&](QDialog& previa) {
+        tituloPrevia = previa.windowTitle();
+        previa.reject();
+    });
+    lista->btnVisualizar->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(tituloPrevia, "DAMDFe") << qPrintable(Mensagens());
+    ASSERT_TRUE(Selecionar(*lista, 1));
+    lista->gridDados->SelecionarPosicoes({lista->Lista.RecNo()});
+    janelas_->Dialogos.clear();
+    QString tituloPasta;
+    EscolherPastaNoDialogo(saida.path(), tituloPasta);
+    lista->btnGerarPDF->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(tituloPasta, "Informe o diretorio onde deseja salvar o arquivo PDF:");
+    EXPECT_EQ(Ultima(),
+              QString::fromUtf8("Arquivo PDF salvo no diretório \"%1\"").arg(saida.path()))
+        << qPrintable(Mensagens());
+    EXPECT_EQ(QDir(saida.path()).entryList({"*.pdf"}).size(), 1);
+    lista->gridDados->SelecionarPosicoes({0, 1, 2});
+    janelas_->Dialogos.clear();
+    EscolherPastaNoDialogo(saida.path(), tituloPasta);
+    lista->btnSalvarXML->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(tituloPasta, "Salvar notas fiscais");
+    EXPECT_TRUE(Ultima().startsWith(
+        QString::fromUtf8("Arquivo XML salvo no diretório \"%1\"").arg(saida.path())))
+        << qPrintable(Mensagens());
+    EXPECT_EQ(QDir(saida.path()).entryList({"*-procMDFe.xml"}).size(), 3);
+    for (const auto& [numero, chave] :
+         {std::pair{1, chave1}, std::pair{2, chave2}, std::pair{3, chave3}}) {
+        QFile f(saida.filePath(chave + "-procMDFe.xml"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << numero;
+        const QByteArray guardado =
+            Valor("select XML_STRING_PROTOCOLO from TBMDFE where ID_MDFE = ?", {numero})
+                .toByteArray();
+        EXPECT_EQ(f.readAll(), guardado + "\n") << numero;
+        EXPECT_EQ(transport::teste::AutoridadeMDFeFake::ValidarEsquema(guardado.toStdString(),
+                                                                       "procMDFe_v3.00.xsd"),
+                  "")
+            << numero;
+    }
+    BotoesEmVista(lista);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ namespace backoffice::teste {
 
 class PastaProgramaJornada {
 public:
+    // The services file by its name ("FxNFeServicos.ini", "FxMDFeServicos.ini") and content.
     PastaProgramaJornada(const QString& arquivoServicos, const QByteArray& servicos)
         : pasta_(platform::os::ProgramFolder()) {
         Guardar(QStringLiteral("DOCUMENTOS"));

@@ -148,8 +148,8 @@ void PreencherMDFeArmazenado(const TManifestoArmazenado& M, TMDFe& MDFe) {
     }
     ide.procEmi = TFxProcessoEmissao::peAplicativoContribuinte;
     ide.verProc = QStringLiteral("1.0");
-    ide.UFIni = Txt(cab, "ID_UF_INICIAL");
-    ide.UFFim = Txt(cab, "ID_UF_FINAL");
+    ide.UFIni = Trim(cab, "ID_UF_INICIAL");
+    ide.UFFim = Trim(cab, "ID_UF_FINAL");
     for (const TLinhaMDFe& l : M.Percurso)
         ide.infPercurso().New().UFPer = Trim(l, "ID_UF");
     for (const TLinhaMDFe& l : M.Carregamento) {

@@ -295,6 +295,9 @@ TEST_F(EmissaoMDFeTest, AStoredManifestFillsTheDocument) {
         EXPECT_EQ(m.Ide().tpTransp, TTransportadorMDFe::ttNenhum);
         EXPECT_EQ(m.Ide().modelo, "58");
         EXPECT_EQ(m.Ide().verProc, "1.0");
+        // The states as sent, without the blanks of their columns.
+        EXPECT_EQ(m.Ide().UFIni, "SP");
+        EXPECT_EQ(m.Ide().UFFim, "PR");
         EXPECT_EQ(m.Ide().infMunCarrega().Items(0).xMunCarrega, "SAO PAULO");
         EXPECT_EQ(m.Emit().CNPJCPF, "11222333000181");
         EXPECT_EQ(m.Emit().IE, "110042490114");

@@ -65,6 +65,45 @@ bool PrimeiraPagina(const BandContext& c) {
     return c.Page() == 1;
 }
 
+// The bands of a layout, each once.
+template <class F>
+void CadaBanda(platform::report::ReportDefinition& r, F&& f) {
+    for (Band* b : {&r.pageHeader, &r.title, &r.columnHeader, &r.summary, &r.pageFooter})
+        f(*b);
+    for (platform::report::DataBand& m : r.masters)
+        for (Band* b : {&m.header, &m.detail, &m.footer})
+            f(*b);
+}
+
+// The layout drawn at the scale factor: positions, sizes and fonts of every band.
+void Escalar(platform::report::ReportDefinition& r, double fator) {
+    CadaBanda(r, [fator](Band& b) {
+        b.height *= fator;
+        for (Element& e : b.elements) {
+            e.rect = QRectF(e.rect.x() * fator, e.rect.y() * fator, e.rect.width() * fator,
+                            e.rect.height() * fator);
+            e.style.pointSize *= fator;
+        }
+    });
+}
+
+// What decides where the pages break: the bands' heights, their conditions and the texts that
+// make a band taller. Laying this out counts the pages of the whole layout at a fraction of
+// its cost (no drawing objects, no bar codes, no document lines).
+platform::report::ReportDefinition SoAlturas(platform::report::ReportDefinition r) {
+    CadaBanda(r, [](Band& b) {
+        std::erase_if(b.elements, [](const Element& e) {
+            return !(e.kind == platform::report::ElementKind::Text && e.stretch);
+        });
+    });
+    return r;
+}
+
+QString Folhas(int total) {
+    return QStringLiteral("[Page#]/") +
+           LiteralText(QStringLiteral("%1").arg(total, 2, 10, QChar('0')));
+}
+
 }  // namespace
 
 // ---- base form ----
@@ -125,7 +164,6 @@ void TfrlDAMDFeRL::SalvarPDF(const Fabrica& fabrica, TFxMDFeDAMDFeRL& aDAMDFe, T
 platform::report::PreparedReport TfrlDAMDFeRLRetrato::Preparar() {
     // A first pass counts the pages, which "FOLHA" prints with two digits.
     platform::report::ReportData dados;
-    const platform::report::ReportDefinition contagem = Layout(QStringLiteral("00"));
     auto municipios = std::make_shared<platform::report::ReportDataset>(
         QStringLiteral("municipios"), QStringList{QStringLiteral("TEXTO")});
     const TinfMunDescargaCollection& lista = fpMDFe->infDoc().infMunDescarga();
@@ -136,20 +174,26 @@ platform::report::PreparedReport TfrlDAMDFeRLRetrato::Preparar() {
             municipios->AppendRow({linha});
     dados.Add(municipios);
     dados.printedAt = fpDAMDFe->MomentoImpressao();
-    const int total = platform::report::PrepareReport(contagem, dados).PageCount();
-    RLMDFe.Layout = Layout(QStringLiteral("%1").arg(total, 2, 10, QChar('0')));
+    RLMDFe.Layout = Layout();
+    const int total = platform::report::PrepareReport(SoAlturas(RLMDFe.Layout), dados).PageCount();
+    for (Element& e : RLMDFe.Layout.pageHeader.elements)
+        if (e.name == QLatin1String("folha"))
+            e.text = Folhas(total);
     RLMDFe.Title = QString::fromUtf8("Manifesto Eletrônico de Documentos Fiscais - MDF-e");
     return platform::report::PrepareReport(RLMDFe.Layout, dados);
 }
 
-platform::report::ReportDefinition TfrlDAMDFeRLRetrato::Layout(const QString& folhas) {
+platform::report::ReportDefinition TfrlDAMDFeRLRetrato::Layout() {
     const TMDFe& m = *fpMDFe;
     const TFxMDFeDAMDFeRL& d = *fpDAMDFe;
     platform::report::ReportDefinition r;
     r.name = QStringLiteral("Manifesto - Retrato");
     r.page.marginLeft = r.page.marginRight = r.page.marginTop = r.page.marginBottom = 7;
     dfe::TDFeReportFortes::AjustarMargem(r, d);
-    const double L = r.page.width - r.page.marginLeft - r.page.marginRight;
+    // Drawn on the printable width at scale 1 and then scaled, so that a scaled layout still
+    // fills the page across.
+    const double escala = fpEscala > 0 ? fpEscala : 1;
+    const double L = (r.page.width - r.page.marginLeft - r.page.marginRight) / escala;
     // The key band, the modal's data and the observation print on the first page only: they
     // follow the manifest data there (the title after the page header).
     r.titleBeforeHeader = false;
@@ -199,11 +243,10 @@ platform::report::ReportDefinition TfrlDAMDFeRLRetrato::Layout(const QString& fo
     cab.Add(Element::Rect(3.2 * w, 27, w * 0.8, 9));
     cab.Add(Texto(3.2 * w + 1, 27.5, w * 0.8 - 2, 3.5, QStringLiteral("FOLHA"), Fonte(6),
                   QStringLiteral("rotulo.folha")));
-    cab.Add(Element::Text(3.2 * w + 1, 31, w * 0.8 - 2, 4.5,
-                          QStringLiteral("[Page#]/") + LiteralText(folhas),
-                          Fonte(9, true, HAlign::Center))
-                .Format(QStringLiteral("00"))
-                .Named(QStringLiteral("folha")));
+    cab.Add(
+        Element::Text(3.2 * w + 1, 31, w * 0.8 - 2, 4.5, Folhas(0), Fonte(9, true, HAlign::Center))
+            .Format(QStringLiteral("00"))
+            .Named(QStringLiteral("folha")));
     Caixa(cab, 4 * w, 27, w * 1.6, 9, QString::fromUtf8("DATA E HORA DE EMISSÃO"),
           DataHoraDAMDFe(m.Ide().dhEmi), QStringLiteral("emissao"), 8);
     Caixa(cab, 5.6 * w, 27, w * 0.7, 9, QStringLiteral("UF Carrega"), m.Ide().UFIni.trimmed(),
@@ -353,6 +396,8 @@ platform::report::ReportDefinition TfrlDAMDFeRLRetrato::Layout(const QString& fo
                      Fonte(6, false), QStringLiteral("impressao")));
     rodape.Add(Texto(L / 2, 34, L / 2, 4, d.Sistema, Fonte(6, false, HAlign::Right),
                      QStringLiteral("sistema")));
+    if (escala != 1)
+        Escalar(r, escala);
     return r;
 }
 

@@ -30,7 +30,7 @@ public:
     dfe::TRLPDFFilter RLPDFFilter1;
     TMDFe* fpMDFe = nullptr;              // not owned
     TFxMDFeDAMDFeRL* fpDAMDFe = nullptr;  // not owned
-    double fpEscala = 1;
+    double fpEscala = 1;  // the layout's scale (NovaEscala over 96 when AlterarEscalaPadrao)
 
     // Lays the manifest out (the layout's own part).
     virtual platform::report::PreparedReport Preparar() = 0;
@@ -58,7 +58,8 @@ public:
     platform::report::PreparedReport Preparar() override;
 
 private:
-    platform::report::ReportDefinition Layout(const QString& folhas);
+    // The bands, "FOLHA" without its page count yet.
+    platform::report::ReportDefinition Layout();
 };
 
 class TFxMDFeDAMDFeRL : public TFxMDFeDAMDFeClass {

@@ -202,5 +202,78 @@ TEST_F(DAMDFeRLTest, TheLogoAndTheQRCodeFollowTheirSettings) {
     EXPECT_FALSE(n.contains("emitente.0"));
 }
 
+// The object of a page by its name (null when absent).
+const platform::report::PreparedItem* Item(const platform::report::PreparedReport& r, int pagina,
+                                           const QString& nome) {
+    for (const auto& item : r.Page(pagina).items)
+        if (item.element && item.element->name == nome)
+            return &item;
+    return nullptr;
+}
+
+TEST_F(DAMDFeRLTest, TheScaleSettingRescalesTheLayoutAcrossThePrintableWidth) {
+    TManifesto& m = Assinado(9, 400);
+    dfe::testing::SaidaGravada saida;
+    const auto imprimir = [&](bool alterar, int escala) {
+        damdfe_.AlterarEscalaPadrao = alterar;
+        damdfe_.NovaEscala = escala;
+        damdfe_.ImprimirDAMDFe(&m.MDFe());
+        return saida.trabalhos.back().relatorios.at(0);
+    };
+    const platform::report::PreparedReport base = imprimir(false, 120);
+    const platform::report::PageSetup& pagina = base.Setup();
+    const double direita = pagina.width - pagina.marginRight;
+    struct Caso {
+        bool alterar;
+        int escala;
+        double fator;
+    };
+    for (const Caso& c :
+         {Caso{false, 120, 1}, Caso{true, 96, 1}, Caso{true, 120, 1.25}, Caso{true, 72, 0.75}}) {
+        SCOPED_TRACE(c.escala);
+        const platform::report::PreparedReport r = imprimir(c.alterar, c.escala);
+        // Heights, tops and fonts follow the factor; what spans the printable width keeps
+        // spanning it.
+        for (const char* nome : {"titulo", "folha", "emissao", "chave", "codigoBarras", "qrcode"}) {
+            SCOPED_TRACE(nome);
+            const auto* a = Item(base, 0, nome);
+            const auto* b = Item(r, 0, nome);
+            ASSERT_NE(a, nullptr);
+            ASSERT_NE(b, nullptr);
+            EXPECT_NEAR(b->rect.top() - pagina.marginTop,
+                        (a->rect.top() - pagina.marginTop) * c.fator, 0.01);
+            EXPECT_NEAR(b->rect.height(), a->rect.height() * c.fator, 0.01);
+            EXPECT_NEAR(b->element->style.pointSize, a->element->style.pointSize * c.fator, 0.001);
+        }
+        for (const char* nome : {"chave", "codigoBarras"}) {
+            EXPECT_NEAR(Item(r, 0, nome)->rect.left(), Item(base, 0, nome)->rect.left(), 0.01);
+            EXPECT_NEAR(Item(r, 0, nome)->rect.width(), Item(base, 0, nome)->rect.width(), 0.01);
+        }
+        EXPECT_NEAR(Item(r, 0, "chave")->rect.right(), direita, 0.01);
+        // Nothing leaves the page across; only the document list, whose lines are columns of
+        // a fixed-pitch font, runs past the margin when drawn larger, as the scaled form does.
+        for (int p = 0; p < r.PageCount(); ++p)
+            for (const auto& item : r.Page(p).items) {
+                const QString nome = item.element->name;
+                if (c.fator > 1 && (nome.startsWith("tpDoc") || nome.startsWith("emitenteDoc") ||
+                                    nome.startsWith("serieDoc")))
+                    continue;
+                EXPECT_LE(item.rect.right(), direita + 0.01) << nome.toStdString();
+            }
+        // Taller lines take more pages, smaller ones fewer; "FOLHA" counts what is laid out.
+        if (c.fator > 1)
+            EXPECT_GT(r.PageCount(), base.PageCount());
+        else if (c.fator < 1)
+            EXPECT_LT(r.PageCount(), base.PageCount());
+        else
+            EXPECT_EQ(r.PageCount(), base.PageCount());
+        const QString total = QStringLiteral("%1").arg(r.PageCount(), 2, 10, QChar('0'));
+        EXPECT_EQ(r.ItemText(*Item(r, 0, "folha")), "01/" + total);
+        EXPECT_EQ(r.ItemText(*Item(r, r.PageCount() - 1, "folha")),
+                  QStringLiteral("%1/").arg(r.PageCount(), 2, 10, QChar('0')) + total);
+        EXPECT_TRUE(r.PageText(0).contains(ChaveAgrupadaDAMDFe(Chave(m))));
+    }
+}
+
 }  // namespace
 }  // namespace transport::mdfe
