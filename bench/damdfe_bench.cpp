@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     const int paginas = f.Preparar().PageCount();
     // The layout alone (the page-counting pass and the pages), without the PDF.
     const double paginacao = MedianaMs([&] { f.Preparar(); });
-    // The plain floor: the same count of lines of the same width in one detail band.
+    // The plain floor: one plain line for each document (a line of the DAMDFE's list holds two),
+    // in one detail band.
     const double simples = MedianaMs([&] {
         platform::report::ReportDefinition r;
         platform::report::DataBand b;
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
         r.masters.push_back(b);
         auto ds = std::make_shared<platform::report::ReportDataset>(
             QStringLiteral("linhas"), QStringList{QStringLiteral("TEXTO")});
-        for (int i = 0; i < kDocumentos / 2; ++i)
+        for (int i = 0; i < kDocumentos; ++i)
             ds->AppendRow({QStringLiteral("CT-e          3526 0311 2223 3300 0181 5700 1000 0000 "
                                           "0000 0000 %1")
                                .arg(i)});
@@ -88,6 +89,6 @@ int main(int argc, char** argv) {
         "DAMDFE de %d CT-e (%d páginas), leiaute e PDF: %.1f ms (meta 3000 ms e até o dobro do "
         "simples), dos quais o leiaute sem o PDF: %.1f ms; %d linhas simples em uma banda, "
         "leiaute e PDF: %.1f ms\n",
-        kDocumentos, paginas, leiaute, paginacao, kDocumentos / 2, simples);
+        kDocumentos, paginas, leiaute, paginacao, kDocumentos, simples);
     return 0;
 }
