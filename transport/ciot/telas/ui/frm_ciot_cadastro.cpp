@@ -1,5 +1,7 @@
 #include "transport/ciot/telas/ui/frm_ciot_cadastro.h"
 
+#include "transport/ciot/telas/ui/editor_valor_ciot.h"
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,46 +58,6 @@ using platform::base::TDateTimeToDateTime;
 const QString kPagamentoAPrazo = QStringLiteral("Pagamento a prazo");
 const QString kValorPagamento = QStringLiteral("Valor do pagamento");
 const QString kTotalParcelas = QStringLiteral("Total das parcelas");
-
-// A money or quantity editor on Currency's four places, shown with a display format in the
-// Brazilian way ("1.234,5").
-class TEditorValorCIOT : public QDoubleSpinBox {
-public:
-    TEditorValorCIOT(const QString& formato, QWidget* parent)
-        : QDoubleSpinBox(parent), FFormato(formato) {
-        setDecimals(4);
-        setRange(0, 99999999999.0);
-        setButtonSymbols(QAbstractSpinBox::NoButtons);
-        setAlignment(Qt::AlignRight);
-        setGroupSeparatorShown(false);
-    }
-    QString textFromValue(double valor) const override {
-        return platform::report::FormatFloat(FFormato, valor,
-                                             platform::base::TFormatSettings::Brazilian());
-    }
-    double valueFromText(const QString& texto) const override {
-        QString t = texto.trimmed();
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-        return t.toDouble();
-    }
-    QValidator::State validate(QString& texto, int&) const override {
-        for (const QChar c : texto) {
-            if (!c.isDigit() && c != QLatin1Char(',') && c != QLatin1Char('.') &&
-                c != QLatin1Char(' '))
-                return QValidator::Invalid;
-        }
-        QString t = texto.trimmed();
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-        bool ok = false;
-        t.toDouble(&ok);
-        return ok || t.isEmpty() ? QValidator::Acceptable : QValidator::Intermediate;
-    }
-
-private:
-    QString FFormato;
-};
 
 // The editors of the grids' cells by column: text of a length, a fixed list, a date, a
 // four-place value or an integer.
