@@ -18,8 +18,8 @@
 #include <QToolBar>
 
 #include "platform/ui/grade_dados.h"
-#include "transport/ciot/envio/core/declaracao_ciot.h"
 #include "testsupport/janela_modal.h"
+#include "transport/ciot/envio/core/declaracao_ciot.h"
 #include "transport/ciot/telas/ui/editor_valor_ciot.h"
 #include "transport/ciot/telas/ui/frm_ciot_cadastro.h"
 #include "transport/ciot/telas/ui/frm_ciot_evento_cadastro.h"
