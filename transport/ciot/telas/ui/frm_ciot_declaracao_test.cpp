@@ -101,6 +101,105 @@ TEST_F(CIOTDeclaracaoTest, ConfirmadaNaAbaEmbutidaMostraOAvisoEOHistorico) {
     EXPECT_TRUE(j.btImprimirAviso->isEnabled());
 }
 
+// What the panels hold goes into the three channels' complement records, each field by its
+// rule; a change of the payment means unchecks "Conferi os dados do pagamento".
+TEST_F(CIOTDeclaracaoTest, ComplementosDosTresCanaisLidosDosPaineis) {
+    dependencias.TiposCarga = {QString::fromUtf8("1 - Granel sólido"), "5 - Carga geral"};
+    dependencias.EmbalagensEFrete = {"Caixa", "Saco"};
+    TfrmCIOTCadastro& j = Abrir(Completo());
+    j.pgCIOT->setCurrentWidget(j.tbsDeclaracao);
+    QApplication::processEvents();
+    const auto digitar = [](QLineEdit* e, const char* texto) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromLatin1(texto));
+    };
+    digitar(j.edReferencia, "123456789012");
+    digitar(j.edDestinatario, "529.982.247-25");
+    digitar(j.edCodigoPagamento, " PG1 ");
+    digitar(j.edBanco, "001 ");
+    digitar(j.edAgencia, "1234");
+    digitar(j.edConta, "12345-6");
+    j.edTipoCarga->setCurrentIndex(1);
+    j.ckAltoDesempenho->setChecked(true);  // hidden for "FRACIONADA": not taken
+    j.ckConferiPagamento->setChecked(true);
+    digitar(j.edPamReferencia, "REF10");
+    digitar(j.edPamUnidade, "11.222.333/0001-81");
+    digitar(j.edPamCategoria, "07");
+    j.edPamTipoCarga->setCurrentIndex(0);
+    digitar(j.edPamItemFrete, "12");
+    digitar(j.edPamDDD, "1x");
+    digitar(j.edPamTelefone, "33334444");
+    digitar(j.edPamCodigoPagamento, "2");
+    digitar(j.edPamCEP, "01310-100");
+    j.ckPamRetornoVazio->setChecked(true);
+
+    TDadosDeclaracaoCIOT d = j.LerDeclaracao();
+    EXPECT_EQ(d.CanalExibido, "ANTT");
+    struct Campo {
+        const char* nome;
+        QVariant lido, esperado;
+    };
+    const Campo campos[] = {
+        {"ANTT.Identificador", d.ANTT.Identificador, "123456789012"},
+        {"ANTT.Destinatario", d.ANTT.Destinatario, "52998224725"},
+        {"ANTT.CodigoPagamento", d.ANTT.CodigoPagamento, "PG1"},
+        {"ANTT.Banco", d.ANTT.Banco, "001"},
+        {"ANTT.Agencia", d.ANTT.Agencia, "1234"},
+        {"ANTT.Conta", d.ANTT.Conta, "12345-6"},
+        {"ANTT.ChavePix", d.ANTT.ChavePix, ""},
+        {"ANTT.TipoCarga", d.ANTT.TipoCarga, "5"},
+        {"ANTT.AltoDesempenho", d.ANTT.AltoDesempenho, false},
+        {"ANTT.ConfirmouPagamento", d.ANTT.ConfirmouPagamento, true},
+        {"EFrete.DocumentoViagem", d.EFrete.DocumentoViagem, "123456789012"},
+        {"EFrete.ReferenciaPagamento", d.EFrete.ReferenciaPagamento, "PG1"},
+        {"EFrete.Embalagem", d.EFrete.Embalagem, ""},
+        {"EFrete.Conta", d.EFrete.Conta, "12345-6"},
+        {"EFrete.Matriz", d.EFrete.Matriz, ""},
+        {"Pamcard.Referencia", d.Pamcard.Referencia, "REF10"},
+        {"Pamcard.Unidade", d.Pamcard.Unidade, "11222333000181"},
+        {"Pamcard.CategoriaVeiculo", d.Pamcard.CategoriaVeiculo, "07"},
+        {"Pamcard.TipoCarga", d.Pamcard.TipoCarga, "1"},
+        {"Pamcard.TipoItemFrete", d.Pamcard.TipoItemFrete, 12},
+        {"Pamcard.DDD", d.Pamcard.DDD, 0},  // not a number
+        {"Pamcard.Telefone", d.Pamcard.Telefone, 33334444},
+        {"Pamcard.MeioPagamento", d.Pamcard.MeioPagamento, 2},
+        {"Pamcard.CEP", d.Pamcard.CEP, "01310100"},
+        {"Pamcard.RetornoVazio", d.Pamcard.RetornoVazio, true},
+        {"PagamentoEFreteConferido", d.PagamentoEFreteConferido, true},
+        {"PagamentoPamcardConferido", d.PagamentoPamcardConferido, false},
+    };
+    for (const Campo& c : campos)
+        EXPECT_EQ(c.lido.toString(), c.esperado.toString()) << c.nome;
+
+    // Pix: the check box unchecked again; the key read, the bank no longer for ANTT (still for
+    // eFrete, which always takes it).
+    j.pgCIOT->setCurrentWidget(j.tbsFrete);
+    j.edMeioPagamento->setFocus();
+    j.edMeioPagamento->lineEdit()->selectAll();
+    QTest::keyClicks(j.edMeioPagamento->lineEdit(), "Pix");
+    EXPECT_FALSE(j.ckConferiPagamento->isChecked());
+    j.pgCIOT->setCurrentWidget(j.tbsDeclaracao);
+    QApplication::processEvents();
+    EXPECT_TRUE(j.edChavePix->isVisible());
+    EXPECT_FALSE(j.edBanco->isVisible());
+    digitar(j.edChavePix, "chave@pix.com");
+    digitar(j.edIdentificadorPix, "ID1");
+    d = j.LerDeclaracao();
+    EXPECT_EQ(d.ANTT.ChavePix, "chave@pix.com");
+    EXPECT_EQ(d.ANTT.IdentificadorPix, "ID1");
+    EXPECT_TRUE(d.ANTT.Banco.isEmpty());
+    EXPECT_EQ(d.EFrete.Banco, "001");
+    EXPECT_FALSE(d.ANTT.ConfirmouPagamento);
+    // "Lotação": the two boxes shown and taken.
+    j.pgCIOT->setCurrentWidget(j.tbsIdentificacao);
+    j.edModalidade->setCurrentIndex(0);
+    j.pgCIOT->setCurrentWidget(j.tbsDeclaracao);
+    QApplication::processEvents();
+    EXPECT_TRUE(j.ckAltoDesempenho->isVisible());
+    EXPECT_TRUE(j.LerDeclaracao().ANTT.AltoDesempenho);
+}
+
 TEST_F(CIOTDeclaracaoTest, DoMDFeDireitos) {
     Entrar(usuarios.nenhum);
     EXPECT_EQ(Recusa(1),
