@@ -253,9 +253,12 @@ TEST_F(CIOTManutencaoTest, FichaAbertaPelaListaEGravadaNaMesmaOperacao) {
 }
 
 TEST_F(CIOTManutencaoTest, ConsultarRetornoEEncerrarTentativa) {
-    // A declaration without an answer, settled by the operator's query.
+    // A declaration without an answer, settled by the operator's query; another draft beside
+    // it, the grid sorted by situation.
     const qint64 id = Operacao();
+    Operacao();
     TfrmCIOTManutencao& l = AbrirLista();
+    ASSERT_TRUE(l.gridDados->Ordenar(4));
     ASSERT_TRUE(Selecionar(id));
     l.btnDeclarar->trigger();
     ASSERT_NE(l.Ficha(), nullptr);
@@ -279,9 +282,14 @@ TEST_F(CIOTManutencaoTest, ConsultarRetornoEEncerrarTentativa) {
     exibidor->Dialogos.clear();
 
     canal->consulta = Confirma;
+    const int linhaAntes = l.gridDados->Visao()->currentIndex().row();
     l.btnConsultar->trigger();
     EXPECT_EQ(Mensagens(), QStringList({"Aviso ao transportador: " + kAviso}));
+    // "CONFIRMADO" sorts before "RASCUNHO": the row moved and stays the current one.
     EXPECT_EQ(l.OperacaoAtual(), id);
+    const int linha = l.gridDados->Visao()->currentIndex().row();
+    EXPECT_NE(linha, linhaAntes);
+    EXPECT_EQ(l.gridDados->Modelo()->PosicaoTabela(linha), l.Lista.RecNo());
     EXPECT_EQ(Celula("SITUACAO"), "CONFIRMADO");
     EXPECT_EQ(Celula("CIOT"), "123456789012");
     EXPECT_TRUE(Celula("ESTADO_TENTATIVA").isEmpty());
