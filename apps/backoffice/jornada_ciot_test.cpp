@@ -1,22 +1,35 @@
 // The CIOT channel configurations from backoffice's settings centre, offscreen at 1366x768 on a
 // database as dbinit makes it: the section "CIOT" opens over the composed repository, a new
-// channel is typed and "Salvar tudo" stores it.
+// channel is typed and "Salvar tudo" stores it; and the list "Operações de Transporte (CIOT)"
+// from the menu, where an operation is saved and declared in homologation to the library's
+// local ANTT fake.
 #include "apps/backoffice/jornada_backoffice.h"
 #include "framework/app/ui/frm_principal_new.h"
+#include "framework/forms/ui/campo_senha.h"
 #include "framework/settings/core/editores_configuracao.h"
 #include "framework/settings/ui/frm_central_configuracoes.h"
+#include "invoicing/nfeconfig/store/configuracao_nfe.h"
+#include "invoicing/nfeconfig/ui/frm_nfeletronica_selecionar_certificado.h"
 #include "platform/ui/combo_colunas.h"
+#include "platform/ui/grade_dados.h"
+#include "transport/ciot/canais/core/testing/canais_exemplo.h"
 #include "transport/ciot/composicao/store/composicao_ciot.h"
 #include "transport/ciot/configuracao/ui/frm_ciot_canais_cadastro.h"
+#include "transport/ciot/library/testing/ciot_envio_teste.h"
 #include "transport/ciot/telas/ui/frm_ciot_cadastro.h"
+#include "transport/ciot/telas/ui/frm_ciot_manutencao.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 
@@ -128,6 +141,207 @@ TEST_F(JornadaCIOT, OperationDraftFromARoadManifest) {
               "1/LOTACAO/RASCUNHO/10")
         << qPrintable(Mensagens());
     FecharAba(aba);
+}
+
+// The services file of the workstation, naming the ANTT fake.
+QString ArquivoServicosANTT(const QTemporaryDir& pasta, const QString& base) {
+    const QString nome = pasta.filePath("servicos-ciot.ini");
+    QFile f(nome);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("[CIOT_XX_H]\nANTT_5.00=%1/pefServices/api\n").arg(base).toUtf8());
+    return nome;
+}
+
+// The ANTT channel stored from the settings centre with the company's A1 certificate, then an
+// operation typed in the list's tab, saved and declared in homologation to the ANTT fake on
+// 127.0.0.1 as the services file names it.
+TEST_F(JornadaCIOT, OperationDeclaredFromTheListAgainstTheANTTFake) {
+    if (QGuiApplication::primaryScreen()->geometry().size() != QSize(1366, 768)) {
+        backoffice::teste::ExecutarEmTela1366();
+        return;
+    }
+    namespace ct = transport::ciot::testing;
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    // The evidence store and its key inside the test's folder.
+    qputenv("XDG_DATA_HOME", pasta.filePath("dados").toUtf8());
+    qputenv("XDG_CONFIG_HOME", pasta.filePath("config").toUtf8());
+    ct::AnttFake fake(ct::CertServidor(), ct::ChaveServidor(), ct::CaClientes());
+    ct::PkiCIOT& pki = ct::PkiTesteCIOT();
+    framework::ConfigINI().EnvioNFe().SetPastaCertificados(pki.clientes.Pasta());
+    framework::ConfigINI().EnvioNFe().SetArquivoCA(pki.servidor.CaFile());
+    framework::ConfigINI().WriteString("CIOT", "ArquivoServicos",
+                                       ArquivoServicosANTT(pasta, fake.Base()));
+    banco_.Exec(
+        "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_NOMEFANTASIA, EMP_CNPJCPF, "
+        "EMP_UF) values (1, 'TRANSPORTES ESTRELA LTDA', 'ESTRELA', ?, 'SP')",
+        {transport::teste_canais::kDeclarante});
+    banco_.Exec("update TBCONTROLE set DTULTIMO_BKP = current_date");
+    Entrar();
+    {
+        // The A1 file opens with the password of the company's NF-e configuration.
+        invoicing::TSessaoConfiguracaoNFe s(framework::kDefinicaoConexao,
+                                            invoicing::ChaveSenhasNFe());
+        s.SetValor("CERTIFICADO_NUMERO", pki.valido.numeroSerie);
+        s.SetValor("CERTIFICADO_SENHA", "senha123");
+        s.SetValor("WS_UF_DESTINO", "SP");
+        s.SetValor("WS_TIPO_AMBIENTE", "H");
+        s.Gravar();
+    }
+
+    // The settings centre: an account typed with an accent breaks a rule and the section is
+    // marked for review; corrected, with the company's certificate picked, the channel is stored.
+    principal_->AbrirCentralConfiguracoes();
+    QApplication::processEvents();
+    const auto centrais = principal_->findChildren<framework::TfrmCentralConfiguracoes*>();
+    ASSERT_EQ(centrais.size(), 1) << qPrintable(Mensagens());
+    framework::TfrmCentralConfiguracoes* central = centrais.first();
+    central->SelecionarSecao(framework::TfrmCentralConfiguracoes::pgCIOT);
+    QApplication::processEvents();
+    auto* canais = dynamic_cast<transport::TfrmCIOTCanaisCadastro*>(
+        central->Editor(framework::TEditor::edCIOT));
+    ASSERT_NE(canais, nullptr) << qPrintable(Mensagens());
+    canais->NovoCanal->click();
+    QApplication::processEvents();
+    backoffice::teste::Digitar(canais->edEscopo, "Conta ANTT Maring");
+    QTest::sendKeyEvent(QTest::Click, canais->edEscopo, Qt::Key_Aacute, QString::fromUtf8("á"),
+                        Qt::NoModifier);
+    ASSERT_EQ(canais->edEscopo->text(), QString::fromUtf8("Conta ANTT Maringá"));
+    emit canais->edEscopo->editingFinished();
+    canais->ckAtiva->setFocus();
+    QTest::keyClick(canais->ckAtiva, Qt::Key_Space);
+    ASSERT_TRUE(canais->ckAtiva->isChecked());
+    backoffice::teste::SalvarTudo(*central);
+    EXPECT_EQ(Valor("select count(*) from TBCIOT_CONFIG").toInt(), 0) << qPrintable(Mensagens());
+    EXPECT_TRUE(central->ConferirGravacao(framework::TEditor::edCIOT));
+    EXPECT_TRUE(Mensagens().contains(
+        QString::fromUtf8("Canal 1. Use caracteres sem acento na identificação da conta.")))
+        << qPrintable(Mensagens());
+    // A section marked for review is not saved again: the user discards the edits and types
+    // the channel anew.
+    ASSERT_TRUE(central->CancelarAlteracoes->isEnabled());
+    janelas_->ResponderDialogo(framework::mrYes);
+    central->CancelarAlteracoes->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(central->ConferirGravacao(framework::TEditor::edCIOT));
+    central->SelecionarSecao(framework::TfrmCentralConfiguracoes::pgCIOT);
+    QApplication::processEvents();
+    canais = dynamic_cast<transport::TfrmCIOTCanaisCadastro*>(
+        central->Editor(framework::TEditor::edCIOT));
+    ASSERT_NE(canais, nullptr);
+    canais->NovoCanal->click();
+    QApplication::processEvents();
+    backoffice::teste::Digitar(canais->edEscopo, "Conta ANTT homologacao");
+    canais->ckAtiva->setFocus();
+    QTest::keyClick(canais->ckAtiva, Qt::Key_Space);
+    backoffice::teste::NaJanelaModal<invoicing::TfrmNFEletronicaSelecionarCertificado>(
+        [&](invoicing::TfrmNFEletronicaSelecionarCertificado& s) {
+            EXPECT_EQ(s.NumeroSerieAtual(), pki.valido.numeroSerie);
+            s.btConfirma->click();
+        });
+    canais->SelecionarCertificado->click();
+    QApplication::processEvents();
+    EXPECT_EQ(canais->edCertificado->text(), pki.valido.numeroSerie);
+    backoffice::teste::SalvarTudo(*central);
+    ASSERT_EQ(Valor("select CANAL || '/' || AMBIENTE || '/' || ATIVA || '/' || REF_CREDENCIAL "
+                    "from TBCIOT_CONFIG")
+                  .toString(),
+              "ANTT/H/S/" + pki.valido.numeroSerie)
+        << qPrintable(Mensagens());
+    const qint64 config = Valor("select ID_CONFIG from TBCIOT_CONFIG").toLongLong();
+    FecharAba(central);
+
+    // The list from the menu, with the master's rights of the MDF-e item.
+    janelas_->Dialogos.clear();
+    auto* lista = AbrirMenu<transport::TfrmCIOTManutencao>("btnCIOT");
+    ASSERT_NE(lista, nullptr);
+    EXPECT_TRUE(backoffice::teste::NaJanelaPrincipal(lista, principal_.get()));
+    EXPECT_TRUE(
+        lista->windowTitle().startsWith(QString::fromUtf8("Operações de Transporte (CIOT)")))
+        << qPrintable(lista->windowTitle());
+    for (QAction* a : lista->BarraFerramenta->actions()) {
+        QWidget* w = lista->BarraFerramenta->widgetForAction(a);
+        if (!a->isVisible() || a->isSeparator() || !w)
+            continue;
+        EXPECT_TRUE(w->isVisible()) << a->text().toStdString();
+        const QPoint canto = w->mapTo(principal_.get(), QPoint(w->width(), w->height()));
+        EXPECT_LE(canto.x(), principal_->width()) << a->text().toStdString();
+    }
+    ASSERT_TRUE(lista->cad_Novo->isEnabled());
+
+    // "Novo": the operation's data (the channel examples' trip the ANTT accepts), saved.
+    lista->cad_Novo->trigger();
+    QApplication::processEvents();
+    transport::TfrmCIOTCadastro* ficha = lista->Ficha();
+    ASSERT_NE(ficha, nullptr);
+    BotoesEmVista(ficha);
+    transport::TRascunhoCIOT r = transport::teste_canais::Tentativa(transport::kCanalANTT).Operacao;
+    r.Id = 0;
+    r.Revisao = 0;
+    r.Configuracao = config;
+    r.Documentos = {{"NFE", "35270111222333000181550010000001231123456789", {}, {}}};
+    ficha->Abrir(r);
+    QTest::keyClick(ficha, Qt::Key_F12);
+    QApplication::processEvents();
+    ASSERT_EQ(lista->Ficha(), nullptr) << qPrintable(Mensagens());
+    EXPECT_EQ(lista->lbStatusMensagem->text(), QString::fromUtf8("Operação gravada."));
+    const qint64 id = lista->OperacaoAtual();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(lista->Lista.Value("SITUACAO").toString().trimmed(), "RASCUNHO");
+
+    // "Declarar CIOT": the declaration page, typed, sent after the confirmation.
+    ASSERT_TRUE(lista->btnDeclarar->isEnabled()) << qPrintable(Mensagens());
+    lista->btnDeclarar->trigger();
+    QApplication::processEvents();
+    ficha = lista->Ficha();
+    ASSERT_NE(ficha, nullptr);
+    ASSERT_EQ(ficha->pgCIOT->currentWidget(), ficha->tbsDeclaracao);
+    EXPECT_EQ(ficha->pgCIOT->tabText(ficha->pgCIOT->currentIndex()),
+              QString::fromUtf8("Declaração ANTT"));
+    BotoesEmVista(ficha);
+    backoffice::teste::Digitar(ficha->edReferencia, "123456789012");
+    backoffice::teste::Digitar(ficha->edDestinatario, "529.982.247-25");
+    ficha->edTipoCarga->setFocus();
+    ficha->edTipoCarga->setCurrentIndex(ficha->edTipoCarga->findText("5", Qt::MatchStartsWith));
+    backoffice::teste::Digitar(ficha->edBanco, "001");
+    backoffice::teste::Digitar(ficha->edAgencia, "1234");
+    backoffice::teste::Digitar(static_cast<QLineEdit*>(ficha->edConta), "12345-6");
+    ficha->ckConferiPagamento->setFocus();
+    QTest::keyClick(ficha->ckConferiPagamento, Qt::Key_Space);
+    fake.Resposta({200, "application/json; charset=utf-8",
+                   R"({"Codigo":["110"],"Mensagem":["Operacao realizada com sucesso"],)"
+                   R"("Protocolo":"ANTT-1","CodigoIdentificacaoOperacao":"123456789012",)"
+                   R"("CodigoVerificador":"4321","AvisoTransportador":"Leve o CIOT."})"});
+    janelas_->Dialogos.clear();
+    janelas_->ResponderDialogo(framework::mrYes);
+    ficha->btDeclararANTT->click();
+    QApplication::processEvents();
+    ASSERT_EQ(fake.Pedidos().size(), 1u) << qPrintable(Mensagens());
+    EXPECT_EQ(fake.Pedidos().back().path, "/pefServices/api/DeclaracaoOperacaoTransporte");
+    EXPECT_TRUE(fake.Pedidos().back().certificadoCliente);
+    EXPECT_EQ(Mensagens(), QString::fromUtf8("Confirmação: Confirma o envio desta operação para a "
+                                             "ANTT em homologação? | Aviso ao transportador: "
+                                             "Leve o CIOT."));
+    // The tab stays with the history of the confirmed operation.
+    EXPECT_TRUE(ficha->SomenteLeitura());
+    EXPECT_EQ(ficha->pgCIOT->currentWidget(), ficha->tbsHistorico);
+    EXPECT_EQ(ficha->lbResumoHistorico->text(),
+              QString::fromUtf8("CIOT 123456789012    Dígito verificador 4321   |   CONFIRMADO   "
+                                "|   ANTT / Homologação"));
+    EXPECT_TRUE(ficha->btImprimirAviso->isEnabled());
+    EXPECT_TRUE(ficha->edConta->text().isEmpty());
+    EXPECT_EQ(ficha->btCancela->text(), "Voltar");
+    ficha->btCancela->click();
+    QApplication::processEvents();
+    ASSERT_EQ(lista->Ficha(), nullptr);
+    EXPECT_EQ(lista->OperacaoAtual(), id);
+    EXPECT_EQ(lista->Lista.Value("SITUACAO").toString().trimmed(), "CONFIRMADO");
+    EXPECT_EQ(lista->Lista.Value("CIOT").toString().trimmed(), "123456789012");
+    EXPECT_TRUE(lista->btnCancelarCIOT->isEnabled());
+    EXPECT_TRUE(lista->btnEncerrarCIOT->isEnabled());
+    FecharAba(lista);
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

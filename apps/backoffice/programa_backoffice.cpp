@@ -213,7 +213,7 @@ void MontarTelas(framework::TServicosPrincipal& servicos, framework::TRegistroCo
     purchasing::RegistrarTelasCotacao(comandos);
     invoicing::RegistrarTelasNFe(comandos, framework::RegistroEditoresConfiguracao());
     banking::RegistrarTelasBoleto(comandos, framework::RegistroEditoresConfiguracao());
-    transport::RegistrarTelasCIOT(framework::RegistroEditoresConfiguracao());
+    transport::RegistrarTelasCIOT(comandos, framework::RegistroEditoresConfiguracao());
     transport::RegistrarTelasMDFe(comandos);
     invoicing::RegistrarTelasNFSaida(comandos);
     nfse::RegistrarTelasNFSe(comandos);

@@ -86,6 +86,11 @@ protected:
             "(1, 'PADARIA ESTRELA LTDA', :OS)",
             {utilizaOS_});
         banco_.Exec("update TBCONTROLE set DTULTIMO_BKP = current_date");
+        // The CIOT tab chooses among the channels the settings centre registered, as a tab of
+        // registered rows does; one is registered so that its required list has a row.
+        banco_.Exec(
+            "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
+            "ATIVA) values (1, 1, 'ANTT', 'H', 'Conta ANTT', 'S')");
         master_ = banco_.InserirUsuario("CHEFE", "00", "M");
     }
 

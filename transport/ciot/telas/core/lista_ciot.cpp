@@ -1,0 +1,80 @@
+#include "transport/ciot/telas/core/lista_ciot.h"
+
+#include <QStringList>
+
+namespace transport {
+
+TAcoesListaCIOT AcoesListaCIOT(const TLinhaListaCIOT& l, bool podeIncluir, bool podeEditar) {
+    TAcoesListaCIOT a;
+    a.Novo = podeIncluir;
+    const bool editar = l.Atual && podeEditar;
+    a.AbrirFicha = editar;
+    const auto disponivel = [&](TAcaoEnvioCIOT acao) {
+        return editar && AcaoCIOTDisponivel(acao, l.Canal, l.Ambiente, l.Pendente, l.Credencial,
+                                            l.Situacao, l.Modalidade);
+    };
+    a.Declarar = disponivel(TAcaoEnvioCIOT::aeDeclarar);
+    a.ConsultarRetorno = editar && l.Pendente;
+    a.EncerrarTentativa = a.ConsultarRetorno;
+    a.Cancelar = disponivel(TAcaoEnvioCIOT::aeCancelar);
+    a.Encerrar = disponivel(TAcaoEnvioCIOT::aeEncerrar);
+    return a;
+}
+
+TTextosEventoCIOT TextosEventoCIOT(TAcaoEnvioCIOT acao, const QString& ciot, bool exigePeso) {
+    TTextosEventoCIOT t;
+    if (acao == TAcaoEnvioCIOT::aeCancelar) {
+        t.Titulo = QStringLiteral("Cancelar CIOT ") + ciot;
+        t.Orientacao = QString::fromUtf8("Confirme que a operação de transporte foi abandonada.");
+        t.Botao = QStringLiteral("Cancelar CIOT");
+        t.Motivo = true;
+    } else {
+        t.Titulo = QStringLiteral("Encerrar CIOT ") + ciot;
+        t.Orientacao = QString::fromUtf8("Confirme que a operação de transporte foi concluída.");
+        t.Botao = QStringLiteral("Encerrar CIOT");
+        t.Peso = exigePeso;
+    }
+    return t;
+}
+
+QString TextoManifestosVinculadosCIOT(const QList<TManifestoVinculadoCIOT>& vinculos) {
+    if (vinculos.isEmpty())
+        return QStringLiteral("Nenhum MDF-e vinculado.");
+    QStringList linhas;
+    for (const TManifestoVinculadoCIOT& v : vinculos) {
+        linhas.append(QString::fromUtf8("MDF-e %1 / série %2 — situação %3")
+                          .arg(v.Numero)
+                          .arg(v.Serie)
+                          .arg(v.Situacao.trimmed()));
+    }
+    return linhas.join(QLatin1Char('\n'));
+}
+
+QString PerguntaEncerramentoTentativaCIOT(TPerguntaEncerramentoCIOT pergunta,
+                                          const TTentativaCIOT& tentativa) {
+    if (pergunta == TPerguntaEncerramentoCIOT::peLiberar) {
+        return QString::fromUtf8(
+            "A operadora respondeu sem registro desta tentativa. Encerrar a tentativa sem "
+            "confirmação e liberar a operação para um novo envio?");
+    }
+    const QString evento = tentativa.Acao == TAcaoEnvioCIOT::aeCancelar
+                               ? QStringLiteral("cancelamento")
+                               : QStringLiteral("encerramento");
+    return QString::fromUtf8("O portal da operadora mostra o %1 do CIOT %2 registrado?")
+        .arg(evento, tentativa.CIOT);
+}
+
+TDecisaoEncerramentoCIOT DecisaoEncerramentoTentativaCIOT(TPerguntaEncerramentoCIOT pergunta,
+                                                          framework::TModalResult resposta) {
+    if (pergunta == TPerguntaEncerramentoCIOT::peLiberar) {
+        return resposta == framework::mrYes ? TDecisaoEncerramentoCIOT::deNaoRegistrado
+                                            : TDecisaoEncerramentoCIOT::deCancelar;
+    }
+    if (resposta == framework::mrYes)
+        return TDecisaoEncerramentoCIOT::deRegistrado;
+    if (resposta == framework::mrNo)
+        return TDecisaoEncerramentoCIOT::deNaoRegistrado;
+    return TDecisaoEncerramentoCIOT::deCancelar;
+}
+
+}  // namespace transport
