@@ -1,4 +1,5 @@
 #include "transport/cte/screens/ui/frm_cte_manutencao.h"
+#include "transport/cte/screens/ui/frm_relacao_emitidos_cte.h"
 
 #include "transport/cte/editor/ui/frm_cte_cadastro.h"
 #include "transport/cte/emission/core/regras_emissao_cte.h"
@@ -14,6 +15,7 @@
 
 #include "dfe/util/core/dfe_util.h"
 #include "framework/common/core/basico.h"
+#include "framework/dfevalidacao/ui/frm_nfeletronica_validacao.h"
 #include "framework/login/ui/frm_login.h"
 #include "framework/messages/core/mensagem.h"
 #include "framework/messages/core/mensagem_control.h"
@@ -594,9 +596,15 @@ framework::TfrmBasicaCadastroAba* TfrmCTeManutencao::AbaEvento() const {
 }
 
 TdCTe& TfrmCTeManutencao::SessaoFiscal() {
-    if (!FSessaoFiscal)
+    if (!FSessaoFiscal) {
         FSessaoFiscal =
             Servicos().CriarModulo ? Servicos().CriarModulo() : std::make_unique<TdCTe>();
+        // A CT-e the schemas refuse is shown in the validation window; nothing was written.
+        FSessaoFiscal->AoErroValidacao = [](const QString& curto, const QString& completo) {
+            framework::TfrmNFEletronicaValidacao::MostrarMensagem(
+                curto, completo, framework::TMsgValidacaoDFeTipo::tpCTe);
+        };
+    }
     return *FSessaoFiscal;
 }
 
@@ -1084,9 +1092,8 @@ void TfrmCTeManutencao::RelatoriosClick() {
     if (Servicos().Relatorio)
         Servicos().Relatorio(framework::JanelaPrincipal(), kMenuCTe);
     else
-        TMensagemControl::ShowInformacao(
-            QStringLiteral("Relatórios diversos"),
-            QStringLiteral("A tela “Relação de CT-e” ainda não está disponível nesta versão."));
+        framework::TfrmBasicaRelatorioAba::AbrirPeloMenu<TfrmRelacaoEmitidosCTe>(
+            framework::JanelaPrincipal(), framework::UsuarioSessao(), kMenuCTe);
 }
 
 // ---- the DACTE ----
@@ -1390,18 +1397,8 @@ void TfrmCTeManutencao::btnEventoEnviarEmailClick() {
 // ---- registration ----
 
 void RegistrarTelasCTe(framework::TRegistroComandos& Comandos) {
-    framework::TRegistroComandos* registro = &Comandos;
-    if (!TfrmCTeManutencao::Servicos().Relatorio)
-        TfrmCTeManutencao::Servicos().Relatorio = [registro](QWidget* dono, const QString& menu) {
-            if (const auto abrir =
-                    registro->TelaRelatorio(QStringLiteral("TfrmRelacaoEmitidosCTe"))) {
-                abrir(dono, menu);
-                return;
-            }
-            TMensagemControl::ShowInformacao(
-                QStringLiteral("Relatórios diversos"),
-                QStringLiteral("A tela “Relação de CT-e” ainda não está disponível nesta versão."));
-        };
+    Comandos.RegistrarTelaRelatorio<TfrmRelacaoEmitidosCTe>(
+        QStringLiteral("TfrmRelacaoEmitidosCTe"));
     Comandos.RegistrarTelaLista(
         QStringLiteral("TfrmCTeManutencao"), [](QWidget* dono, const QString& chave) {
             framework::TfrmBasicaManutencao::AbrirPeloMenu<TfrmCTeManutencao>(dono, chave);

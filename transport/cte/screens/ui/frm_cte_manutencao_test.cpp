@@ -12,11 +12,13 @@
 #include "transport/cte/library/core/fx_cte.h"
 
 #include "dfe/util/core/dfe_util.h"
+#include "framework/dfevalidacao/ui/frm_nfeletronica_validacao.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/startup/core/config_ini.h"
 #include "platform/report/testing/test_app.h"
 #include "platform/ui/grade_dados.h"
 #include "platform/ui/modelo_tabela_memoria.h"
+#include "testsupport/janela_modal.h"
 
 #include <gtest/gtest.h>
 
@@ -525,6 +527,31 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, SendAndTheSituationQueryBranches) {
         pdfs << QFileInfo(it.next()).fileName();
     pdfs.sort();
     EXPECT_EQ(pdfs, QStringList{Col(1, "AUT_CHAVE") + "-cte.pdf"}) << "the cancelled are skipped";
+}
+
+TEST_F(FrmCTeManutencaoAutoridadeTest, ASchemaInvalidCTeShowsTheValidationWindow) {
+    banco.Exec("update TB_CTE set PRODUTO_PREDOMINANTE = '' where ID_CTE = 1");
+    TfrmCTeManutencao& l = Abrir();
+    Focar(1);
+    const int pedidos = Fake().TotalPedidos();
+    QString titulo, curto, completo;
+    testsupport::QuandoModal<framework::TfrmNFEletronicaValidacao>(
+        [&](framework::TfrmNFEletronicaValidacao& j) {
+            titulo = j.windowTitle();
+            curto = j.memErroNormal->toPlainText();
+            completo = j.memErroCompleto->toPlainText();
+            j.btCancela->click();
+        });
+    l.EnviarClick();
+    EXPECT_EQ(titulo, QString::fromUtf8("Validação de CT-e"));
+    EXPECT_TRUE(curto.contains("proPred")) << curto.toStdString();
+    EXPECT_FALSE(completo.isEmpty());
+    // Nothing written or sent, no error box: the CT-e is corrected and sent again.
+    EXPECT_EQ(Col(1, "AUT_CHAVE"), "");
+    EXPECT_EQ(Col(1, "ID_STATUS"), "A");
+    EXPECT_EQ(Fake().TotalPedidos(), pedidos);
+    EXPECT_FALSE(janelas_->Dialogos.size() > 0 && UltimoTitulo() == "Erro") << qPrintable(Ultima());
+    EXPECT_TRUE(l.btnEnviarCTe->isEnabled());
 }
 
 TEST_F(FrmCTeManutencaoAutoridadeTest, TheCancellationTabOpensFromTheListAndReloadsIt) {
