@@ -2,6 +2,7 @@
 #include "transport/cte/screens/ui/frm_relacao_emitidos_cte.h"
 
 #include "transport/cte/editor/ui/frm_cte_cadastro.h"
+#include "transport/cte/emission/core/eventos_cte.h"
 #include "transport/cte/emission/core/regras_emissao_cte.h"
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/emission/store/eventos_emissao_cte.h"
@@ -27,6 +28,7 @@
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
+#include "platform/net/mail_message.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 
@@ -1296,11 +1298,10 @@ QString TfrmCTeManutencao::XMLEvento() {
     const int numero = Valor("ID_CTE").toInt();
     const int serie = Valor("ID_CTE_SERIE").toInt();
     const QString tipo = qryEventos.Value(QStringLiteral("TIPO")).toString().trimmed();
-    if (tipo == QLatin1String("CANC"))
+    // A correction letter prints its own row's letter, so an older one can be printed again.
+    if (tipo == QLatin1String("CANC") || tipo == QLatin1String("CCE"))
         return LerXMLEventoCTe(numero, serie,
                                qryEventos.Value(QStringLiteral("ID_EVENTO")).toLongLong());
-    if (tipo == QLatin1String("CCE"))
-        return SessaoFiscal().GetUltimaCCe(numero, serie).XML;
     return {};
 }
 
@@ -1380,10 +1381,12 @@ void TfrmCTeManutencao::btnEventoEnviarEmailClick() {
                                           para, true))
         return;
     const QString xml = XMLEvento();
-    if (para.trimmed().isEmpty())
-        Recusar(QStringLiteral("Email não foi informado!"));
-    if (xml.trimmed().isEmpty())
-        Recusar(QStringLiteral("Evento não possui arquivo XML"));
+    const QString falta = ValidarEnvioEmailEvento(para, xml);
+    if (!falta.isEmpty())
+        Recusar(falta);
+    // A malformed address is refused before anything is sent.
+    if (!platform::net::IsValidMailAddress(para.trimmed()))
+        Recusar(QStringLiteral("E-mail do destinatário inválido: %1.").arg(para.trimmed()));
     TdCTe& m = SessaoFiscal();
     m.Configurar(ModeloAtual());
     m.ConfigurarEmail();

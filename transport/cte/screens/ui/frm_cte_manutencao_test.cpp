@@ -11,6 +11,7 @@
 #include "transport/cte/library/core/cte_webservices.h"
 #include "transport/cte/library/core/fx_cte.h"
 
+#include "dfe/report/core/testing/saida_gravada.h"
 #include "dfe/util/core/dfe_util.h"
 #include "framework/dfevalidacao/ui/frm_nfeletronica_validacao.h"
 #include "framework/messages/core/mensagem_control.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/grade_dados.h"
 #include "platform/ui/modelo_tabela_memoria.h"
 #include "testsupport/janela_modal.h"
+#include "transport/cte/emission/store/eventos_emissao_cte.h"
 
 #include <gtest/gtest.h>
 
@@ -552,6 +554,76 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, ASchemaInvalidCTeShowsTheValidationWindow
     EXPECT_EQ(Fake().TotalPedidos(), pedidos);
     EXPECT_FALSE(janelas_->Dialogos.size() > 0 && UltimoTitulo() == "Erro") << qPrintable(Ultima());
     EXPECT_TRUE(l.btnEnviarCTe->isEnabled());
+}
+
+TEST_F(FrmCTeManutencaoAutoridadeTest, AnOlderLetterPrintsItsOwnTextAndAMalformedAddressIsRefused) {
+    TfrmCTeManutencao& l = Abrir();
+    Focar(1);
+    l.EnviarClick();
+    ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
+    const std::vector<TCampoCartaCorrecaoCTe> campos = CarregarCamposCartaCorrecao();
+    const auto obs = std::find_if(campos.begin(), campos.end(), [](const auto& c) {
+        return c.Grupo == "compl" && c.Campo == "xObs";
+    });
+    ASSERT_NE(obs, campos.end());
+    for (int sequencia : {1, 2}) {
+        TCorrecoesCTe itens;
+        itens.Adicionar(&*obs, sequencia == 1 ? "PRIMEIRA CORRECAO" : "SEGUNDA CORRECAO");
+        TCartaCorrecaoCTe carta;
+        carta.Numero = 1;
+        carta.Serie = 1;
+        carta.Chave = Col(1, "AUT_CHAVE");
+        carta.XML = QString::fromUtf8(banco.XMLGravado(1, 1));
+        carta.Sequencia = sequencia;
+        carta.DataEvento = QDateTime::currentDateTime();
+        carta.Itens = itens.Itens();
+        ASSERT_EQ(Erro([&] { EnviarCartaCorrecaoCTe(l.SessaoFiscal(), carta); }), "");
+    }
+    l.AtualizarClick();
+    Focar(1);
+    ASSERT_EQ(l.qryEventos.RecordCount(), 2);
+    ASSERT_TRUE(l.qryEventos.Locate({"SEQUENCIA"}, {1}));
+    ASSERT_TRUE(l.btnEventoImprimir->isEnabled());
+
+    // The older letter's sheet, printed to the recording output on the dialog's printer.
+    dfe::testing::SaidaGravada saida;
+    TfrmCTeManutencao::Servicos().DialogoImpressao = [](int& copias, QString& impressora) {
+        copias = 2;
+        impressora = "LASER";
+        return true;
+    };
+    QTest::mouseClick(l.btnEventoImprimir, Qt::LeftButton);
+    ASSERT_EQ(saida.trabalhos.size(), 1u) << qPrintable(Ultima());
+    EXPECT_FALSE(saida.trabalhos[0].previa);
+    ASSERT_FALSE(saida.trabalhos[0].relatorios.empty());
+    const QString folha = saida.trabalhos[0].relatorios[0].PageText(0);
+    EXPECT_TRUE(folha.contains("PRIMEIRA CORRECAO")) << folha.toStdString();
+    EXPECT_FALSE(folha.contains("SEGUNDA CORRECAO"));
+    EXPECT_EQ(l.SessaoFiscal().FxCTeDACTeRL1().NumCopias(), 2);
+    EXPECT_EQ(l.SessaoFiscal().FxCTeDACTeRL1().Impressora, "LASER");
+    // The newer one, previewed.
+    ASSERT_TRUE(l.qryEventos.Locate({"SEQUENCIA"}, {2}));
+    QTest::mouseClick(l.btnEventoVisualizar, Qt::LeftButton);
+    ASSERT_EQ(saida.trabalhos.size(), 2u) << qPrintable(Ultima());
+    EXPECT_TRUE(saida.trabalhos[1].previa);
+    EXPECT_TRUE(saida.trabalhos[1].relatorios[0].PageText(0).contains("SEGUNDA CORRECAO"));
+
+    // A malformed address is refused in the system's words before anything is sent.
+    const int pedidos = Fake().TotalPedidos();
+    janelas_->DigitarEntrada("cliente@@destino");
+    EXPECT_EQ(Erro([&] { l.btnEventoEnviarEmailClick(); }),
+              QString::fromUtf8("E-mail do destinatário inválido: cliente@@destino."));
+    EXPECT_EQ(Fake().TotalPedidos(), pedidos);
+
+    // The DACTE's PDF folder is kept in config.ini.
+    QTemporaryDir pdf;
+    pastaEscolhida = pdf.path();
+    Focar(1);
+    l.BtnCteArquivoPDFClick();
+    EXPECT_EQ(tituloPasta, "Informe o diretorio onde deseja salvar o arquivo PDF:");
+    EXPECT_EQ(Ultima(), "Arquivo(s) PDF salvo(s) no diretório \"" + pdf.path() + "\"");
+    EXPECT_EQ(framework::ConfigINI().EnvioCTe().PathPDF(), pdf.path());
+    EXPECT_TRUE(QFile::exists(pdf.filePath(Col(1, "AUT_CHAVE") + "-cte.pdf")));
 }
 
 TEST_F(FrmCTeManutencaoAutoridadeTest, TheCancellationTabOpensFromTheListAndReloadsIt) {
