@@ -8,6 +8,7 @@
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/emission/store/testing/ambiente_emissao_cte_teste.h"
 #include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
+#include "transport/cte/library/core/cte_consulta.h"
 #include "transport/cte/library/core/cte_webservices.h"
 #include "transport/cte/library/core/fx_cte.h"
 
@@ -529,6 +530,109 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, SendAndTheSituationQueryBranches) {
         pdfs << QFileInfo(it.next()).fileName();
     pdfs.sort();
     EXPECT_EQ(pdfs, QStringList{Col(1, "AUT_CHAVE") + "-cte.pdf"}) << "the cancelled are skipped";
+}
+
+// Open rows whose key was stored but whose answer never came: what the authority says of each.
+TEST_F(FrmCTeManutencaoAutoridadeTest, TheSituationQueryOfDenialLateAuthorisationAndOtherCodes) {
+    TfrmCTeManutencao& l = Abrir();
+    const auto pendente = [&] {
+        const int n = InserirCTe();
+        Fake().ProximoEnvio(TratamentoCTe::NaoReceber);
+        l.AtualizarClick();
+        Focar(n);
+        l.EnviarClick();
+        EXPECT_EQ(Col(n, "ID_STATUS"), "A");
+        EXPECT_EQ(Col(n, "AUT_CHAVE").size(), 44);
+        return n;
+    };
+    const auto digest = [&](int n) {
+        const QByteArray x = banco.XMLGravado(n, 1);
+        const qsizetype i = x.indexOf("<DigestValue>") + 13;
+        return x.mid(i, x.indexOf("</DigestValue>") - i).toStdString();
+    };
+    const auto consultar = [&](int n) {
+        l.AtualizarClick();
+        Focar(n);
+        l.ConsultarSituacaoClick();
+        QCoreApplication::processEvents();
+    };
+
+    // 110: the denial recorded, the row purple, a query event.
+    const int negado = pendente();
+    const QString chaveNegada = Col(negado, "AUT_CHAVE");
+    Fake().Conhecer(chaveNegada.toStdString(), digest(negado), "135270000000110", 110);
+    consultar(negado);
+    EXPECT_EQ(UltimoTitulo(), "Denegado") << qPrintable(Ultima());
+    EXPECT_EQ(Ultima(), "CT-e denegado.\r\rChave de acesso: \r" +
+                            dfe::util::FormatarChaveAcesso(chaveNegada));
+    EXPECT_EQ(Col(negado, "ID_STATUS"), "D");
+    EXPECT_EQ(Cor(negado), QColor(128, 0, 128));
+    EXPECT_EQ(Consultas(negado), 1);
+    EXPECT_FALSE(l.btnEnviarCTe->isEnabled());
+
+    // 150: authorised out of time, recorded as an authorisation.
+    const int tardio = pendente();
+    Fake().Conhecer(Col(tardio, "AUT_CHAVE").toStdString(), digest(tardio), "135270000000150", 150);
+    consultar(tardio);
+    EXPECT_EQ(UltimoTitulo(), "Autorizada") << qPrintable(Ultima());
+    EXPECT_EQ(Col(tardio, "ID_STATUS"), "E");
+    EXPECT_EQ(Col(tardio, "AUT_PROTOCOLO"), "135270000000150");
+    EXPECT_EQ(Cor(tardio), QColor(0, 128, 0));
+    EXPECT_EQ(Consultas(tardio), 1);
+
+    // Another code: its error box, the row left open, the query recorded.
+    const int outro = pendente();
+    const QString chaveOutro = Col(outro, "AUT_CHAVE");
+    Fake().Conhecer(chaveOutro.toStdString(), digest(outro), "", 204);
+    consultar(outro);
+    EXPECT_EQ(UltimoTitulo(), "Erro");
+    EXPECT_EQ(Ultima(), "Ocorreu o seguinte erro ao consultar o CT-e\r\n\r\n" +
+                            l.SessaoFiscal().FxCTe().WebServices().Consulta().Msg() +
+                            "\r\n\r\nChave de acesso: \r\n" +
+                            dfe::util::FormatarChaveAcesso(chaveOutro));
+    EXPECT_TRUE(Ultima().contains("Duplicidade")) << qPrintable(Ultima());
+    EXPECT_EQ(Col(outro, "ID_STATUS"), "A");
+    EXPECT_EQ(Col(outro, "AUT_CHAVE"), chaveOutro);
+    EXPECT_EQ(Consultas(outro), 1);
+
+    // 217 on an open row that holds a protocol: only the warning, no event, nothing changed.
+    const int protocolado = pendente();
+    banco.Exec("update TB_CTE set AUT_PROTOCOLO = '135270000000217' where ID_CTE = ?",
+               {protocolado});
+    const int antes = janelas_->Dialogos.size();
+    consultar(protocolado);
+    EXPECT_EQ(janelas_->Dialogos.size(), antes + 1) << "no re-send question";
+    EXPECT_EQ(UltimoTitulo(), "CT-e");
+    EXPECT_EQ(Ultima(), QString::fromUtf8("A SEFAZ não localizou o CT-e. Confira a chave e a "
+                                          "situação antes de enviar."));
+    EXPECT_EQ(Consultas(protocolado), 0);
+    EXPECT_EQ(Col(protocolado, "ID_STATUS"), "A");
+    EXPECT_EQ(Fake().Pedidos("aut"), 4) << "nothing sent again";
+}
+
+// The clone's "operation aborted" in any letter case is dropped silently.
+TEST_F(FrmCTeManutencaoTest, ACloneAbortedByTheDatabaseShowsNothing) {
+    TfrmCTeManutencao& l = Abrir();
+    l.NovoClick();
+    ASSERT_TRUE(l.Ficha());
+    QTest::keyClick(l.Ficha(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    // A trigger that aborts the copy the way a user's exception of the database does.
+    banco.Exec("create exception E_COPIA 'Operation Aborted by the copy rule'");
+    banco.Exec(
+        "create trigger TG_COPIA for TB_CTE before insert position 0 as begin if (new.ID_CTE > "
+        "1) then exception E_COPIA; end");
+    Focar(1);
+    const int dialogos = janelas_->Dialogos.size();
+    janelas_->ResponderDialogo(framework::mrYes);
+    EXPECT_EQ(Erro([&] { l.ClonarClick(); }), "");
+    EXPECT_EQ(janelas_->Dialogos.size(), dialogos + 1) << "only the question";
+    EXPECT_EQ(UltimoTitulo(), QString::fromUtf8("Criar Cópia"));
+    EXPECT_EQ(banco.Valor("select count(*) from TB_CTE").toInt(), 1);
+    // Any other failure reaches the user.
+    banco.Exec("create or alter exception E_COPIA 'Copia recusada pela regra'");
+    janelas_->ResponderDialogo(framework::mrYes);
+    EXPECT_TRUE(Erro([&] { l.ClonarClick(); }).contains("Copia recusada pela regra"));
 }
 
 TEST_F(FrmCTeManutencaoAutoridadeTest, ASchemaInvalidCTeShowsTheValidationWindow) {
