@@ -610,6 +610,137 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, TheSituationQueryOfDenialLateAuthorisatio
     EXPECT_EQ(Fake().Pedidos("aut"), 4) << "nothing sent again";
 }
 
+// Three authorised CT-e, one then cancelled: the DACTE printed and previewed through the
+// print output, two PDFs, three XML files holding the stored bytes, the folders kept.
+TEST_F(FrmCTeManutencaoAutoridadeTest, TheOutputsOfASelectionWithACancelledCTe) {
+    TfrmCTeManutencao& l = Abrir();
+    const int segundo = InserirCTe();
+    const int terceiro = InserirCTe();
+    l.AtualizarClick();
+    for (int n : {1, segundo, terceiro}) {
+        Focar(n);
+        l.EnviarClick();
+        ASSERT_EQ(Col(n, "ID_STATUS"), "E") << qPrintable(Ultima());
+    }
+    banco.Exec("update TB_CTE set ID_STATUS = 'C' where ID_CTE = ?", {segundo});
+    l.AtualizarClick();
+
+    // Print and preview of one row through the print output; the cancelled one is marked.
+    dfe::testing::SaidaGravada saida;
+    TfrmCTeManutencao::Servicos().EscolherFormato = [](TfrmCTeTipoImpressaoDACTe&) {
+        return int(QDialog::Accepted);
+    };
+    Focar(1);
+    l.BtnImprimirCTeClick();
+    ASSERT_EQ(saida.trabalhos.size(), 1u) << qPrintable(Ultima());
+    EXPECT_FALSE(saida.trabalhos[0].previa);
+    EXPECT_FALSE(l.SessaoFiscal().FxCTeDACTeRL1().Cancelada);
+    const QString pagina = saida.trabalhos[0].relatorios.at(0).PageText(0);
+    EXPECT_TRUE(pagina.contains(dfe::util::FormatarChaveAcesso(Col(1, "AUT_CHAVE"))))
+        << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains("FOLHA")) << pagina.toStdString();
+    Focar(segundo);
+    l.BtnVisualizarCTeClick();
+    ASSERT_EQ(saida.trabalhos.size(), 2u) << qPrintable(Ultima());
+    EXPECT_TRUE(saida.trabalhos[1].previa);
+    EXPECT_TRUE(l.SessaoFiscal().FxCTeDACTeRL1().Cancelada);
+    // More than one selected: refused.
+    Selecionar({1, terceiro});
+    EXPECT_EQ(Erro([&] { l.BtnImprimirCTeClick(); }), "Por Favor, selecione apenas 1 registro!");
+    EXPECT_EQ(saida.trabalhos.size(), 2u);
+
+    // PDF: the authorised two; XML: all three, byte for byte.
+    QTemporaryDir pasta;
+    pastaEscolhida = pasta.filePath("pdf");
+    Selecionar({1, segundo, terceiro});
+    l.BtnCteArquivoPDFClick();
+    EXPECT_EQ(Ultima(), "Arquivo(s) PDF salvo(s) no diretório \"" + pastaEscolhida + "\"");
+    QStringList pdfs;
+    QDirIterator it(pastaEscolhida, {"*.pdf"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        pdfs << QFileInfo(it.next()).fileName();
+    pdfs.sort();
+    QStringList esperados{Col(1, "AUT_CHAVE") + "-cte.pdf",
+                          Col(terceiro, "AUT_CHAVE") + "-cte.pdf"};
+    esperados.sort();
+    EXPECT_EQ(pdfs, esperados);
+    EXPECT_EQ(framework::ConfigINI().EnvioCTe().PathPDF(), pastaEscolhida);
+    pastaEscolhida = pasta.filePath("xml");
+    Selecionar({1, segundo, terceiro});
+    l.btnCTeSalvarClick();
+    EXPECT_EQ(Ultima(), "Arquivo(s) XML salvo(s) no diretório \"" + pastaEscolhida + "\"");
+    for (int n : {1, segundo, terceiro}) {
+        QFile f(pastaEscolhida + "/" + Col(n, "AUT_CHAVE") + "-procCTe.xml");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << n;
+        EXPECT_EQ(f.readAll(), banco.XMLGravado(n, 1)) << n;
+    }
+    EXPECT_EQ(framework::ConfigINI().EnvioCTe().PathXML(), pastaEscolhida);
+}
+
+// "Carregar XML de Arquivo": the file picked, a supervisor's confirmation, then the import.
+TEST_F(FrmCTeManutencaoAutoridadeTest, AnAuthorisedFileIsImportedOnceASupervisorConfirms) {
+    TfrmCTeManutencao& l = Abrir();
+    Focar(1);
+    l.EnviarClick();
+    ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
+    const QByteArray arquivo = banco.XMLGravado(1, 1);
+    const QString protocolo = Col(1, "AUT_PROTOCOLO");
+    // The row as another workstation left it: open, without key; its file at hand.
+    banco.Exec(
+        "update TB_CTE set ID_STATUS = 'A', AUT_CHAVE = null, AUT_XML = null, AUT_PROTOCOLO = "
+        "null, AUT_DTHORA = null, AUT_STCODIGO = null, AUT_STDESCRICAO = null where ID_CTE = 1");
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath("autorizado.xml");
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(arquivo);
+    }
+    QString escolhido;
+    int supervisores = 0;
+    bool confirma = false;
+    TfrmCTeManutencao::Servicos().AbrirArquivoXML = [&] { return escolhido; };
+    TfrmCTeManutencao::Servicos().ConfirmarSupervisor = [&] {
+        ++supervisores;
+        return confirma;
+    };
+    l.AtualizarClick();
+    Focar(1);
+    ASSERT_TRUE(l.btnCarregarXML->isEnabled());
+    const int dialogos = janelas_->Dialogos.size();
+    // No file: nothing asked. A file the supervisor does not confirm: nothing imported.
+    l.CarregarXMLClick();
+    EXPECT_EQ(supervisores, 0);
+    escolhido = caminho;
+    l.CarregarXMLClick();
+    EXPECT_EQ(supervisores, 1);
+    EXPECT_EQ(janelas_->Dialogos.size(), dialogos);
+    EXPECT_EQ(Col(1, "ID_STATUS"), "A");
+    // Confirmed: the authority's confirmation, the file's bytes recorded, the list reloaded.
+    confirma = true;
+    l.CarregarXMLClick();
+    EXPECT_EQ(UltimoTitulo(), "Arquivo XML");
+    EXPECT_EQ(Ultima(), "XML carregado com sucesso.");
+    EXPECT_EQ(Col(1, "ID_STATUS"), "E");
+    EXPECT_EQ(Col(1, "AUT_PROTOCOLO"), protocolo);
+    EXPECT_EQ(banco.XMLGravado(1, 1), arquivo);
+    EXPECT_EQ(Cor(1), QColor(0, 128, 0));
+    // A file of two CT-e: the import's own refusal as an error, nothing recorded.
+    banco.Exec("update TB_CTE set ID_STATUS = 'A', AUT_CHAVE = null where ID_CTE = 1");
+    l.AtualizarClick();
+    Focar(1);
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(arquivo + arquivo);
+    }
+    l.CarregarXMLClick();
+    EXPECT_EQ(Col(1, "ID_STATUS"), "A");
+    EXPECT_TRUE(
+        Ultima().startsWith(QString::fromUtf8("Selecione um arquivo XML com um único CT-e.")))
+        << qPrintable(Ultima());
+}
+
 // The clone's "operation aborted" in any letter case is dropped silently.
 TEST_F(FrmCTeManutencaoTest, ACloneAbortedByTheDatabaseShowsNothing) {
     TfrmCTeManutencao& l = Abrir();
