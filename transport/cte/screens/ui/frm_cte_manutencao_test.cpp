@@ -677,6 +677,34 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, TheOutputsOfASelectionWithACancelledCTe) 
     EXPECT_EQ(framework::ConfigINI().EnvioCTe().PathXML(), pastaEscolhida);
 }
 
+// "Status webservice CT-e": the authority's answer in the box its code calls for.
+TEST_F(FrmCTeManutencaoAutoridadeTest, TheServiceStatusTexts) {
+    TfrmCTeManutencao& l = Abrir();
+    ASSERT_TRUE(l.btnStatusServico->isEnabled());
+    l.btnStatusServico->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(UltimoTitulo(), "Status webservice CT-e");
+    EXPECT_EQ(Ultima(), QString::fromUtf8("Código:107\rMensagem: Servico em Operacao\rTempo "
+                                          "médio: 3 segundo(s)"));
+    EXPECT_EQ(janelas_->Dialogos.last().Tipo, framework::TTipoMensagem::tmInformacao);
+    Fake().StatusServico = 109;
+    Fake().MotivoStatus = "Servico Paralisado sem Previsao";
+    Fake().ObservacaoStatus = "Manutencao programada";
+    l.btnStatusServico->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Ultima(), QString::fromUtf8("Código:109\rMotivo: Servico Paralisado sem "
+                                          "Previsao\rManutencao programada"));
+    EXPECT_EQ(janelas_->Dialogos.last().Tipo, framework::TTipoMensagem::tmErro);
+    Fake().StatusServico = 999;
+    Fake().MotivoStatus = "Rejeicao: 999";
+    Fake().ObservacaoStatus.clear();
+    l.btnStatusServico->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Ultima(), QString::fromUtf8("Webservice indisponível:\rCódigo:999\rMotivo: "
+                                          "Rejeicao: 999"));
+    EXPECT_EQ(Fake().Pedidos("stat"), 3);
+}
+
 // "Carregar XML de Arquivo": the file picked, a supervisor's confirmation, then the import.
 TEST_F(FrmCTeManutencaoAutoridadeTest, AnAuthorisedFileIsImportedOnceASupervisorConfirms) {
     TfrmCTeManutencao& l = Abrir();
