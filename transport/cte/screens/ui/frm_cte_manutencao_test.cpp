@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QDirIterator>
 #include <QFile>
@@ -675,6 +676,55 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, TheOutputsOfASelectionWithACancelledCTe) 
         EXPECT_EQ(f.readAll(), banco.XMLGravado(n, 1)) << n;
     }
     EXPECT_EQ(framework::ConfigINI().EnvioCTe().PathXML(), pastaEscolhida);
+}
+
+// The correction-letter and e-mail tabs over the list: cancelled, each closes; a letter sent
+// closes its tab and the events page shows it.
+TEST_F(FrmCTeManutencaoAutoridadeTest, TheLetterAndEmailTabsCloseAndTheEventsAreReread) {
+    TfrmCTeManutencao& l = Abrir();
+    Focar(1);
+    l.EnviarClick();
+    ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
+    Focar(1);
+    ASSERT_TRUE(l.btnEnviarEmail->isEnabled());
+    l.EnviarEmailClick();
+    auto* email = qobject_cast<TfrmCTeEnviarEmail*>(l.AbaEvento());
+    ASSERT_TRUE(email) << qPrintable(Ultima());
+    EXPECT_FALSE(l.btnCartaCorrecao->isEnabled()) << "the list is off while a tab is shown";
+    QTest::keyClick(email, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(l.AbaEvento());
+    Focar(1);
+    EXPECT_TRUE(l.btnCartaCorrecao->isEnabled());
+
+    l.CartaCorrecaoClick();
+    auto* carta = qobject_cast<TfrmCTeCartaCorrecao*>(l.AbaEvento());
+    ASSERT_TRUE(carta) << qPrintable(Ultima());
+    QTest::keyClick(carta, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(l.AbaEvento());
+    Focar(1);
+    EXPECT_EQ(l.qryEventos.RecordCount(), 0);
+    l.CartaCorrecaoClick();
+    carta = qobject_cast<TfrmCTeCartaCorrecao*>(l.AbaEvento());
+    ASSERT_TRUE(carta);
+    int obs = -1;
+    for (int i = 0; i < carta->cbCampo->count(); ++i)
+        if (carta->CamposMOC()[std::size_t(i)].Grupo == "compl" &&
+            carta->CamposMOC()[std::size_t(i)].Campo == "xObs")
+            obs = i;
+    ASSERT_GE(obs, 0);
+    carta->cbCampo->setCurrentIndex(obs);
+    carta->mmConteudo->setPlainText("OBSERVACAO CORRIGIDA");
+    carta->btAdicionarClick();
+    janelas_->ResponderDialogo(framework::mrYes);
+    QTest::keyClick(carta, Qt::Key_F12);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(l.AbaEvento()) << qPrintable(Ultima());
+    EXPECT_EQ(Ultima(), QString::fromUtf8("Carta de correção enviada com sucesso!"));
+    ASSERT_EQ(l.qryEventos.RecordCount(), 1) << "the events of the row read again";
+    EXPECT_EQ(l.qryEventos.Value("TIPO").toString().trimmed(), "CCE");
+    EXPECT_TRUE(l.btnEventoImprimir->isEnabled());
 }
 
 // "Status webservice CT-e": the authority's answer in the box its code calls for.
