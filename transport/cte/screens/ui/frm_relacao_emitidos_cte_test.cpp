@@ -479,5 +479,27 @@ TEST_F(RelacaoEmitidosCTe, TheTabChecksItsFiltersAndBuildsTheTitle) {
     EXPECT_LE(aba.cbMunicipio->count(), 1);
 }
 
+// Options that cannot be read abort the opening of the tab.
+class TOpcoesIlegiveis : public IConsultaOpcoesRelatorioCTe {
+public:
+    TOpcoesRelatorioCTe ConsultarOpcoes() override {
+        throw std::runtime_error("Falha de leitura das opções.");
+    }
+    QVector<TOpcaoIdentificadaRelatorioCTe> ConsultarMunicipios(const QString&) override {
+        return {};
+    }
+};
+
+TEST_F(RelacaoEmitidosCTe, OptionsThatCannotBeReadAbortTheOpening) {
+    try {
+        TfrmRelacaoEmitidosCTe aba(nullptr, std::make_shared<TConsultaRelatorioCTeFireDAC>(),
+                                   std::make_shared<TOpcoesIlegiveis>());
+        ADD_FAILURE() << "the tab opened";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Falha de leitura das opções.");
+    }
+    EXPECT_TRUE(janelas_->Dialogos.isEmpty());
+}
+
 }  // namespace
 }  // namespace transport
