@@ -381,6 +381,57 @@ TEST_F(FrmCTeManutencaoTest, TheXmlFilesOfTheSelectionAndOfAnEvent) {
     EXPECT_EQ(framework::ConfigINI().EnvioCTe().PathXML(), pasta.filePath("eventos"));
 }
 
+// Each output's failure in its own words: an unreadable CT-e in a PDF selection, a print
+// without XML, folders and files that cannot be written.
+TEST_F(FrmCTeManutencaoTest, TheOutputsFailuresInTheirErrorBoxes) {
+    const QString hoje = QDateTime::currentDateTime().toString("yyyy-MM-dd 10:00:00");
+    banco.InserirCTe(1, 1, hoje);
+    banco.Exec("update TB_CTE set ID_STATUS = 'E', AUT_CHAVE = ?, AUT_XML = ? where ID_CTE = 1",
+               {QString("35270111222333000181570010000000011000000010"),
+                QByteArray("<cteProc>ilegivel</cteProc>")});
+    banco.InserirCTe(2, 1, hoje);
+    banco.Exec("update TB_CTE set ID_STATUS = 'E', AUT_CHAVE = ? where ID_CTE = 2",
+               {QString("35270111222333000181570010000000021000000025")});
+    banco.Exec(
+        "insert into TB_CTE_EVENTO (ID_CTE, ID_CTE_SERIE, ID_EVENTO, TIPO, DESCRICAO, "
+        "SEQUENCIA, STATUS, XML) values (1, 1, 1, 'CANC', 'Cancelamento', 1, 135, ?)",
+        {QByteArray("<procEventoCTe>x</procEventoCTe>")});
+    GravarConfiguracao();
+    TfrmCTeManutencao& l = Abrir();
+    QTemporaryDir pasta;
+    // The PDF of a selection with a CT-e that cannot be read.
+    pastaEscolhida = pasta.filePath("pdf");
+    Focar(1);
+    Selecionar({1});
+    l.BtnCteArquivoPDFClick();
+    EXPECT_EQ(UltimoTitulo(), "Erro");
+    EXPECT_EQ(Ultima(), QString::fromUtf8("Ocorreu o seguinte erro ao tentar salvar o CT-e:\r\nNão "
+                                          "foi possível ler o CT-e número 000000001 "
+                                          "selecionada."));
+    // A print without the stored XML.
+    Focar(2);
+    EXPECT_EQ(Erro([&] { l.BtnImprimirCTeClick(); }), "XML da nota CT-e não foi encontrado.");
+    // XML files into a folder that cannot be made.
+    QFile bloqueio(pasta.filePath("arquivo"));
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    pastaEscolhida = pasta.filePath("arquivo/xml");
+    Selecionar({1});
+    l.btnCTeSalvarClick();
+    EXPECT_EQ(UltimoTitulo(), "Erro");
+    EXPECT_TRUE(Ultima().startsWith("Ocorreu o seguinte erro ao tentar salvar o CT-e:\r\n"))
+        << qPrintable(Ultima());
+    EXPECT_NE(framework::ConfigINI().EnvioCTe().PathXML(), pastaEscolhida);
+    // An event's XML into a file that cannot be written.
+    Focar(1);
+    ASSERT_TRUE(l.qryEventos.Locate({"ID_EVENTO"}, {1}));
+    arquivoEscolhido = pasta.filePath("arquivo/evento.xml");
+    l.btnEventoSalvarClick();
+    EXPECT_EQ(UltimoTitulo(), "Erro");
+    EXPECT_TRUE(Ultima().startsWith("Ocorreu o seguinte erro ao tentar salvar o evento:\r\n"))
+        << qPrintable(Ultima());
+}
+
 TEST_F(FrmCTeManutencaoTest, RightsAreCheckedWhereTheCommandsRun) {
     banco.InserirCTe(1, 1, QDateTime::currentDateTime().toString("yyyy-MM-dd 10:00:00"));
     TfrmCTeManutencao& l = Abrir({framework::TAcaoCadastroSimples::csEditar});
