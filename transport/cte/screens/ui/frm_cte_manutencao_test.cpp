@@ -17,6 +17,9 @@
 #include "framework/dfevalidacao/ui/frm_nfeletronica_validacao.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/startup/core/config_ini.h"
+#include "platform/net/testing/mime_reader.h"
+#include "platform/net/testing/smtp_sink.h"
+#include "platform/net/testing/test_pki.h"
 #include "platform/report/testing/test_app.h"
 #include "platform/ui/grade_dados.h"
 #include "platform/ui/modelo_tabela_memoria.h"
@@ -727,6 +730,60 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, TheOutputsOfASelectionWithACancelledCTe) 
         EXPECT_EQ(f.readAll(), banco.XMLGravado(n, 1)) << n;
     }
     EXPECT_EQ(framework::ConfigINI().EnvioCTe().PathXML(), pastaEscolhida);
+}
+
+// An event e-mailed from the events page reaches the SMTP server with its subject.
+TEST_F(FrmCTeManutencaoAutoridadeTest, AnEventIsMailedFromTheEventsPage) {
+    platform::net::testing::TestPki pki{"Autoridade SMTP"};
+    platform::net::testing::SmtpSinkOptions o;
+    o.tls = platform::net::testing::SmtpSinkOptions::Tls::Implicit;
+    o.certFile = pki.ServerCertFile();
+    o.keyFile = pki.ServerKeyFile();
+    platform::net::testing::SmtpSink sink(o);
+    GravarConfiguracao({{"SMTP_SERVIDOR", "127.0.0.1"},
+                        {"SMTP_PORTA", QString::number(sink.port())},
+                        {"SMTP_USUARIO", "usuario"},
+                        {"SMTP_SENHA", "senha"},
+                        {"SMTP_SENHA_SEGURA", "S"}});
+    auto criar = TfrmCTeManutencao::Servicos().CriarModulo;
+    TfrmCTeManutencao::Servicos().CriarModulo = [criar, ca = pki.CaFile()] {
+        std::unique_ptr<TdCTe> m = criar();
+        platform::net::SmtpSettings smtp = m->DIZeVaviCTe().settings();
+        smtp.caBundle = ca;
+        m->DIZeVaviCTe().setSettings(smtp);
+        return m;
+    };
+    TfrmCTeManutencao& l = Abrir();
+    Focar(1);
+    l.EnviarClick();
+    ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
+    const std::vector<TCampoCartaCorrecaoCTe> campos = CarregarCamposCartaCorrecao();
+    const auto obs = std::find_if(campos.begin(), campos.end(), [](const auto& c) {
+        return c.Grupo == "compl" && c.Campo == "xObs";
+    });
+    ASSERT_NE(obs, campos.end());
+    TCorrecoesCTe itens;
+    itens.Adicionar(&*obs, "OBSERVACAO CORRIGIDA");
+    TCartaCorrecaoCTe carta;
+    carta.Numero = 1;
+    carta.Serie = 1;
+    carta.Chave = Col(1, "AUT_CHAVE");
+    carta.XML = QString::fromUtf8(banco.XMLGravado(1, 1));
+    carta.DataEvento = QDateTime::currentDateTime();
+    carta.Itens = itens.Itens();
+    ASSERT_EQ(Erro([&] { EnviarCartaCorrecaoCTe(l.SessaoFiscal(), carta); }), "");
+    l.AtualizarClick();
+    Focar(1);
+    ASSERT_TRUE(l.qryEventos.Locate({"TIPO"}, {"CCE"}));
+    janelas_->DigitarEntrada("  cliente@destino.com.br ");
+    QTest::mouseClick(l.btnEventoEnviarEmail, Qt::LeftButton);
+    EXPECT_EQ(UltimoTitulo(), QString::fromUtf8("Informação"));
+    EXPECT_EQ(Ultima(), "Email enviado com sucesso!");
+    ASSERT_EQ(sink.sessions().size(), 1u);
+    EXPECT_EQ(sink.sessions()[0].recipients, (QList<QByteArray>{"cliente@destino.com.br"}));
+    const platform::net::testing::MimePart msg =
+        platform::net::testing::ReadMime(sink.sessions()[0].data);
+    EXPECT_EQ(platform::net::testing::DecodeHeader(msg.Header("Subject")), "CT-e - Evento");
 }
 
 // The correction-letter and e-mail tabs over the list: cancelled, each closes; a letter sent
