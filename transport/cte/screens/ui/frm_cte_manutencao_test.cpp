@@ -384,6 +384,44 @@ TEST_F(FrmCTeManutencaoTest, TheXmlFilesOfTheSelectionAndOfAnEvent) {
     EXPECT_EQ(framework::ConfigINI().EnvioCTe().PathXML(), pasta.filePath("eventos"));
 }
 
+// The selection each command accepts, in the words each gives.
+TEST_F(FrmCTeManutencaoTest, EachCommandRefusesTheSelectionItCannotTake) {
+    const QString hoje = QDateTime::currentDateTime().toString("yyyy-MM-dd 10:00:00");
+    for (int n = 1; n <= 4; ++n)
+        banco.InserirCTe(n, 1, hoje);
+    banco.Exec(
+        "update TB_CTE set ID_STATUS = 'E', AUT_CHAVE = '3527011122233300018157001' || "
+        "lpad(ID_CTE, 19, '0') where ID_CTE <= 2");
+    TfrmCTeManutencao& l = Abrir();
+    const auto texto = [&](const std::function<void()>& acao) {
+        const int antes = janelas_->Dialogos.size();
+        const QString erro = Erro(acao);
+        if (!erro.isEmpty())
+            return erro;
+        return janelas_->Dialogos.size() > antes ? Ultima() : QString();
+    };
+    Focar(1);
+    Selecionar({1, 2});
+    EXPECT_EQ(texto([&] { l.CancelarClick(); }), "Selecione apenas um CT-e para cancelar.");
+    EXPECT_EQ(texto([&] { l.CartaCorrecaoClick(); }),
+              QString::fromUtf8("Selecione apenas um CT-e para emitir a Carta de Correção."));
+    EXPECT_EQ(texto([&] { l.EnviarEmailClick(); }),
+              "Selecione apenas um CT-e para enviar por e-mail.");
+    EXPECT_EQ(texto([&] { l.ClonarClick(); }), "Favor selecionar apenas 1 CTE!");
+    EXPECT_EQ(texto([&] { l.BtnVisualizarCTeClick(); }), "Por Favor, selecione apenas 1 registro!");
+    EXPECT_FALSE(l.AbaEvento());
+    // Open rows: send, edit and delete take one.
+    Focar(3);
+    Selecionar({3, 4});
+    EXPECT_EQ(texto([&] { l.EnviarClick(); }), "Selecione apenas um CT-e para enviar.");
+    EXPECT_TRUE(texto([&] { l.EditarClick(); }).endsWith(", selecione somente um Registro."));
+    EXPECT_EQ(UltimoTitulo(), "Editar");
+    EXPECT_FALSE(l.Ficha());
+    EXPECT_TRUE(texto([&] { l.ExcluirClick(); }).endsWith(", selecione somente um Registro."));
+    EXPECT_EQ(UltimoTitulo(), "Excluir");
+    EXPECT_EQ(banco.Valor("select count(*) from TB_CTE").toInt(), 4);
+}
+
 // Each output's failure in its own words: an unreadable CT-e in a PDF selection, a print
 // without XML, folders and files that cannot be written.
 TEST_F(FrmCTeManutencaoTest, TheOutputsFailuresInTheirErrorBoxes) {
