@@ -200,6 +200,9 @@ void TfrmRelacaoEmitidosCTe::Montar() {
     const auto lista = [&](const char* nome, QCheckBox* marcaFiltro) {
         auto* c = new QComboBox(CamposFiltros);
         c->setObjectName(QLatin1String(nome));
+        // Long names (cities, recipients) do not widen the panel.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(16);
         l->addWidget(c);
         if (marcaFiltro)
             c->setAccessibleName(marcaFiltro->text());
