@@ -30,3 +30,7 @@ echo "isql-fb: insert 100000 rows $((t1 - t0)) ms, read them $((t2 - t1)) ms"
 if [ -x "$build/bench/cte_lista_bench" ]; then
     "$build/bench/cte_lista_bench"
 fi
+# The report "Relação de CT-e" with every filter on, beside the same select through isql-fb.
+if [ -x "$build/bench/cte_relacao_bench" ]; then
+    "$build/bench/cte_relacao_bench"
+fi

@@ -4,17 +4,25 @@
 // with their captions and buttons in view; from the menu's CT-e list a CT-e is sent, shown
 // green, cancelled in the tab the list embeds and shown red.
 #include "apps/backoffice/jornada_backoffice.h"
+#include "dfe/report/core/testing/saida_gravada.h"
+#include "dfe/util/core/dfe_util.h"
 #include "framework/app/ui/frm_principal_new.h"
 #include "invoicing/nfeconfig/store/configuracao_nfe.h"
+#include "platform/report/testing/test_app.h"
 #include "platform/ui/grade_dados.h"
 #include "platform/ui/modelo_tabela_memoria.h"
+#include "registrations/customers/ui/frm_cliente_busca.h"
+#include "transport/cte/editor/ui/frm_cte_cadastro.h"
+#include "transport/cte/editor/ui/grade_lista_cte.h"
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/emission/store/eventos_emissao_cte.h"
 #include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
 #include "transport/cte/screens/ui/frm_cte_manutencao.h"
+#include "transport/cte/screens/ui/frm_relacao_emitidos_cte.h"
 #include "transport/cte/screens/ui/telas_eventos_cte.h"
 #include "transport/cte/tables/store/gravacao_emissao_cte.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -40,6 +48,28 @@ protected:
     // A carrier registered today, its A1 certificate, its fiscal configuration, a customer and
     // an open CT-e ready to be sent (its number); the session entered.
     int CTeDaTransportadora() {
+        Transportadora();
+        const int numero = transport::CriarCTe("CHEFE", QDateTime::currentDateTime()).Numero;
+        banco_.Exec(
+            "update TB_CTE set ID_REMETENTE_TIPO = 0, ID_REMETENTE = 10, ID_DESTINATARIO_TIPO = 0, "
+            "ID_DESTINATARIO = 10, ID_TOMADOR_TIPO = 0, ID_IBGE_CIDADE_TERMINO_PRESTACA = 3550308, "
+            "ID_UF_TERMINO_PRESTACAO = 'SP', VL_TOTAL_PRETACAO_SERVICO = 900, VL_TOTAL_A_RECEBER = "
+            "900, VL_BC_ICMS = 900, VL_ALIQUOTA_ICMS = 12, VL_ICMS = 108, VL_CARGA = 5000, "
+            "PRODUTO_PREDOMINANTE = 'MOVEIS' where ID_CTE = ?",
+            {numero});
+        banco_.Exec("insert into TB_CTE_COMPONENTES values (?, 1, 'FRETE PESO', 900)", {numero});
+        banco_.Exec("insert into TB_CTE_CARGA_QUANTIDADES values (?, 1, 2, 'PESO BRUTO', 80)",
+                    {numero});
+        banco_.Exec(
+            "insert into TB_CTE_NFE values (?, 1, '35261211222333000181550010000000011123456780', "
+            "null)",
+            {numero});
+        return numero;
+    }
+
+    // A carrier registered today, its A1 certificate, its fiscal configuration and a customer;
+    // the session entered.
+    void Transportadora() {
         // A carrier registered today, its A1 certificate, its fiscal configuration and a customer.
         banco_.Exec(
             "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_NOMEFANTASIA, EMP_CNPJCPF, "
@@ -75,22 +105,6 @@ protected:
             s.SetValor("EMAIL", "cte@estrela.com.br");
             s.Gravar();
         }
-        const int numero = transport::CriarCTe("CHEFE", QDateTime::currentDateTime()).Numero;
-        banco_.Exec(
-            "update TB_CTE set ID_REMETENTE_TIPO = 0, ID_REMETENTE = 10, ID_DESTINATARIO_TIPO = 0, "
-            "ID_DESTINATARIO = 10, ID_TOMADOR_TIPO = 0, ID_IBGE_CIDADE_TERMINO_PRESTACA = 3550308, "
-            "ID_UF_TERMINO_PRESTACAO = 'SP', VL_TOTAL_PRETACAO_SERVICO = 900, VL_TOTAL_A_RECEBER = "
-            "900, VL_BC_ICMS = 900, VL_ALIQUOTA_ICMS = 12, VL_ICMS = 108, VL_CARGA = 5000, "
-            "PRODUTO_PREDOMINANTE = 'MOVEIS' where ID_CTE = ?",
-            {numero});
-        banco_.Exec("insert into TB_CTE_COMPONENTES values (?, 1, 'FRETE PESO', 900)", {numero});
-        banco_.Exec("insert into TB_CTE_CARGA_QUANTIDADES values (?, 1, 2, 'PESO BRUTO', 80)",
-                    {numero});
-        banco_.Exec(
-            "insert into TB_CTE_NFE values (?, 1, '35261211222333000181550010000000011123456780', "
-            "null)",
-            {numero});
-        return numero;
     }
 
     QTemporaryDir pasta_;
@@ -224,6 +238,269 @@ TEST_F(JornadaCTeEventos, TheMenusListSendsACTeAndCancelsItInTheTabItEmbeds) {
     EXPECT_EQ(cor(), QColor(200, 0, 0));
     EXPECT_TRUE(autoridade_.Falhas().empty());
     transport::TfrmCTeManutencao::DefinirServicos({});
+}
+
+// The whole path of a CT-e in the program: typed in the editor the list opens, saved, sent to
+// the fake authority, valid against the shipped schema, shown green, its DACTE previewed with
+// the key and the protocol and its key's barcode read from the PDF, a print given up at the
+// paper dialog, then cancelled in the tab, its cancellation sheet printed, and listed as
+// cancelled by "Relação de CT-e".
+TEST_F(JornadaCTeEventos, ACTeTypedInTheEditorIsSentPrintedCancelledAndReported) {
+    if (QGuiApplication::primaryScreen()->geometry().size() != QSize(1366, 768)) {
+        backoffice::teste::ExecutarEmTela1366();
+        return;
+    }
+    if (!transport::teste::AutoridadeCTeFake::FerramentasDisponiveis())
+        GTEST_SKIP() << "xmllint and xmlsec1 are needed";
+    Transportadora();
+    banco_.Exec("update TBCLIENTE set CLI_SITUACAO = 'L' where CLI_IDCLIENTE = 10");
+    banco_.Exec(
+        "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_NOMEFANTASIA, CLI_TPPESSOA, "
+        "CLI_CNPJCPF, CLI_INDIE, CLI_PRODUTORRURAL, CLI_ENDERECO, CLI_ENDNUMERO, CLI_ENDBAIRRO, "
+        "CLI_ENDCIDADE, CLI_ENDUF, CLI_ENDCEP, CLI_SITUACAO) values (13, 'DESTINO COMERCIO LTDA', "
+        "'DESTINO', 'J', '11444777000161', '9', 'N', 'AV RIO BRANCO', '50', 'CENTRO', 'Rio de "
+        "Janeiro', 'RJ', '20090000', 'L')");
+    registrations::TfraSeletorCliente::DefinirPesquisa([] { return 0; });
+    const QString csv = pasta_.filePath("notas.csv");
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            "serie;numero;valor;emissao;cnpj;nome;uf;cidade;cfop;volumes;peso;especie;marca;"
+            "placa;frete;obs;chave\n"
+            "1;1;10000,00;31/12/2026;46377222000129;REMETENTE;SP;SAO PAULO;5102;3;120,5;CX;M;"
+            "P;0;O;35261211222333000181550010000000011123456788\n");
+    }
+    transport::TfrmCTeCadastro::DefinirEscolhaCSV([csv] { return csv; });
+    dfe::testing::SaidaGravada saida;
+    int formato = QDialog::Accepted;
+    transport::TfrmCTeManutencao::TServicos servicos;
+    servicos.CriarModulo = [this] { return Modulo(); };
+    servicos.EscolherFormato = [&formato](transport::TfrmCTeTipoImpressaoDACTe&) {
+        return formato;
+    };
+    servicos.EscolherPasta = [this](const QString&, const QString&) {
+        return pasta_.filePath("pdf");
+    };
+    servicos.DialogoImpressao = [](int& copias, QString& impressora) {
+        copias = 1;
+        impressora = QStringLiteral("EXPEDICAO");
+        return true;
+    };
+    transport::TfrmCTeManutencao::DefinirServicos(servicos);
+
+    auto* lista = AbrirMenu<transport::TfrmCTeManutencao>(QStringLiteral("btnCTe"));
+    ASSERT_NE(lista, nullptr);
+    ASSERT_TRUE(NaJanelaPrincipal(lista, principal_.get()));
+    lista->cad_Novo->trigger();
+    QApplication::processEvents();
+    transport::TfrmCTeCadastro* aba = lista->Ficha();
+    ASSERT_NE(aba, nullptr) << qPrintable(Mensagens());
+    const int numero = aba->lbCodigo->text().toInt();
+    ASSERT_GT(numero, 0);
+    const auto escolher = [&](const char* campo, const QString& inicio) {
+        auto* c = qobject_cast<QComboBox*>(aba->Editor(QString::fromLatin1(campo)));
+        ASSERT_NE(c, nullptr) << campo;
+        const int i = c->findText(inicio, Qt::MatchStartsWith);
+        ASSERT_GE(i, 0) << campo << " " << inicio.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+        QApplication::processEvents();
+    };
+    const auto digitar = [&](const char* campo, const char* texto) {
+        backoffice::teste::Digitar(
+            qobject_cast<QLineEdit*>(aba->Editor(QString::fromLatin1(campo))),
+            QString::fromLatin1(texto));
+    };
+    escolher("ID_UF_TERMINO_PRESTACAO", "RJ");
+    escolher("ID_IBGE_CIDADE_TERMINO_PRESTACA", "Rio de Janeiro");
+    // A new CT-e starts without sender: its selector is off until "Com Remetente" is chosen.
+    aba->pgPrincipal->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_FALSE(aba->SeletorRemetente->isEnabled());
+    escolher("ID_REMETENTE_TIPO", "0 -");
+    EXPECT_TRUE(aba->SeletorRemetente->isEnabled());
+    ASSERT_GE(aba->SeletorRemetente->Combo->findData(10), 0);
+    aba->SeletorRemetente->Combo->setCurrentIndex(aba->SeletorRemetente->Combo->findData(10));
+    aba->pgDocumentos->setCurrentWidget(aba->tbsNotaFiscalEletronica);
+    QApplication::processEvents();
+    aba->btImportarCSV->click();
+    EXPECT_EQ(aba->grdNFe->Visao()->model()->rowCount(), 1) << qPrintable(Mensagens());
+    aba->pgPrincipal->setCurrentIndex(3);
+    QApplication::processEvents();
+    escolher("ID_DESTINATARIO_TIPO", "0 -");
+    escolher("ID_TOMADOR_TIPO", "0 -");
+    ASSERT_GE(aba->SeletorDestinatario->Combo->findData(13), 0);
+    aba->SeletorDestinatario->Combo->setCurrentIndex(aba->SeletorDestinatario->Combo->findData(13));
+    aba->pgPrincipal->setCurrentIndex(4);
+    QApplication::processEvents();
+    digitar("VL_TOTAL_PRETACAO_SERVICO", "1500,00");
+    digitar("VL_TOTAL_A_RECEBER", "1500,00");
+    digitar("VL_BC_ICMS", "1500,00");
+    digitar("VL_ALIQUOTA_ICMS", "12,00");
+    digitar("VL_ICMS", "180,00");
+    aba->grdComponentes->Visao()->setFocus();
+    QApplication::processEvents();
+    auto* componentes = aba->grdComponentes->Modelo();
+    ASSERT_EQ(componentes->rowCount(), 1);
+    ASSERT_TRUE(componentes->setData(componentes->index(0, 0), "FRETE PESO", Qt::EditRole));
+    ASSERT_TRUE(componentes->setData(componentes->index(0, 1), "1500,00", Qt::EditRole));
+    QTest::keyClick(aba->grdComponentes->Visao(), Qt::Key_Return);
+    aba->Editor("VL_TOTAL_TRIBUTOS")->setFocus();
+    QApplication::processEvents();
+    aba->pgPrincipal->setCurrentIndex(6);
+    QApplication::processEvents();
+    digitar("PRODUTO_PREDOMINANTE", "ELETRONICOS");
+    QTest::keyClick(aba, Qt::Key_F12);
+    QApplication::processEvents();
+    ASSERT_EQ(lista->Ficha(), nullptr) << qPrintable(Mensagens());
+
+    // Saved: the list names the chosen sender.
+    ASSERT_TRUE(lista->Lista.Locate({"ID_CTE"}, {numero}));
+    EXPECT_EQ(lista->Lista.Value("REMETENTE").toString(), "REMETENTE LTDA");
+    const auto linha = [&] {
+        auto* m = lista->gridDados->Modelo();
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->data(m->index(r, 0)).toInt() == numero)
+                return r;
+        return -1;
+    };
+    const auto coluna = [&](const QString& titulo) {
+        auto* m = lista->gridDados->Modelo();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == titulo)
+                return c;
+        return -1;
+    };
+    {
+        auto* m = lista->gridDados->Modelo();
+        ASSERT_GE(linha(), 0);
+        ASSERT_GE(coluna("Remetente"), 0);
+        EXPECT_EQ(m->data(m->index(linha(), coluna("Remetente"))).toString(), "REMETENTE LTDA");
+    }
+
+    // Sent and authorised: green, and the stored document passes the shipped schema.
+    ASSERT_TRUE(lista->Lista.Locate({"ID_CTE"}, {numero}));
+    lista->AtualizarAcoes();
+    ASSERT_TRUE(lista->btnEnviarCTe->isEnabled());
+    lista->btnEnviarCTe->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Valor("select ID_STATUS from TB_CTE where ID_CTE = ?", {numero}).toString(), "E")
+        << qPrintable(Mensagens());
+    EXPECT_TRUE(autoridade_.Falhas().empty());
+    const QString chave =
+        Valor("select AUT_CHAVE from TB_CTE where ID_CTE = ?", {numero}).toString().trimmed();
+    const QString protocolo =
+        Valor("select AUT_PROTOCOLO from TB_CTE where ID_CTE = ?", {numero}).toString().trimmed();
+    const QString xml = QString::fromUtf8(
+        Valor("select AUT_XML from TB_CTE where ID_CTE = ?", {numero}).toByteArray());
+    {
+        auto m = Modulo();
+        dfe::TDFeSSL& ssl = m->FxCTe().SSL();
+        ssl.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
+        QString erro;
+        EXPECT_TRUE(ssl.Validar(
+            xml, pasta_.filePath("programa/SCHEMAS/CTe-PL400-RTC/procCTe_v4.00.xsd"), erro))
+            << erro.toStdString();
+        EXPECT_TRUE(xml.contains("<rem><CNPJ>46377222000129</CNPJ>")) << xml.toStdString();
+        EXPECT_TRUE(xml.contains("<chave>35261211222333000181550010000000011123456788</chave>"));
+    }
+    const auto cor = [&] {
+        auto* m = lista->gridDados->Modelo();
+        return m->data(m->index(linha(), 0), Qt::ForegroundRole).value<QColor>();
+    };
+    EXPECT_EQ(cor(), QColor(0, 128, 0));
+
+    // The DACTE's preview shows the key and the protocol; the PDF's barcode holds the key.
+    ASSERT_TRUE(lista->Lista.Locate({"ID_CTE"}, {numero}));
+    lista->gridDados->Recarregar();
+    lista->AtualizarAcoes();
+    ASSERT_TRUE(lista->btnVisualizarCTe->isEnabled());
+    lista->btnVisualizarCTe->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(saida.trabalhos.size(), 1u) << qPrintable(Mensagens());
+    EXPECT_TRUE(saida.trabalhos[0].previa);
+    const QString previa = saida.trabalhos[0].relatorios.at(0).PageText(0);
+    EXPECT_TRUE(previa.contains(dfe::util::FormatarChaveAcesso(chave))) << previa.toStdString();
+    EXPECT_TRUE(previa.contains(protocolo)) << previa.toStdString();
+    lista->btnGerarPDF->trigger();
+    QApplication::processEvents();
+    const QString pdf = pasta_.filePath("pdf/" + chave + "-cte.pdf");
+    ASSERT_TRUE(QFile::exists(pdf)) << qPrintable(Mensagens());
+    const QString imagem = pasta_.filePath("pagina");
+    platform::report::testing::RunTool(
+        "pdftoppm", {"-r", "300", "-f", "1", "-l", "1", "-singlefile", "-png", pdf, imagem});
+    EXPECT_TRUE(platform::report::testing::RunTool(
+                    "zbarimg", {"-q", "--raw", "-Sdisable", "-Scode128.enable", imagem + ".png"})
+                    .split('\n')
+                    .contains(chave));
+    // A print given up at the paper dialog prints nothing.
+    formato = QDialog::Rejected;
+    const qsizetype avisos = janelas_->Dialogos.size();
+    lista->btnImprimirCTe->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(saida.trabalhos.size(), 1u);
+    ASSERT_GT(janelas_->Dialogos.size(), avisos);
+    EXPECT_TRUE(Mensagens().endsWith(QString::fromUtf8("Cancelado pelo usuário!")))
+        << qPrintable(Mensagens());
+
+    // Cancelled in the tab the list embeds: red, and the cancellation's sheet printed.
+    ASSERT_TRUE(lista->Lista.Locate({"ID_CTE"}, {numero}));
+    lista->AtualizarAcoes();
+    lista->btnCancelarCTe->trigger();
+    QApplication::processEvents();
+    auto* cancelamento = qobject_cast<transport::TfrmCTeCancelamento*>(lista->AbaEvento());
+    ASSERT_NE(cancelamento, nullptr) << qPrintable(Mensagens());
+    BotoesEmVista(cancelamento);
+    cancelamento->mmJustificativa->setFocus();
+    QTest::keyClicks(cancelamento->mmJustificativa, "carga devolvida pelo remetente");
+    janelas_->ResponderDialogo(framework::mrYes);
+    QTest::keyClick(cancelamento, Qt::Key_F12);
+    QApplication::processEvents();
+    ASSERT_EQ(lista->AbaEvento(), nullptr) << qPrintable(Mensagens());
+    EXPECT_EQ(Valor("select ID_STATUS from TB_CTE where ID_CTE = ?", {numero}).toString(), "C");
+    EXPECT_EQ(cor(), QColor(200, 0, 0));
+    ASSERT_TRUE(lista->Lista.Locate({"ID_CTE"}, {numero}));
+    lista->gridDados->Recarregar();
+    lista->AtualizarAcoes();
+    lista->pgCTe->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_TRUE(lista->qryEventos.Locate({"TIPO"}, {"CANC"}));
+    ASSERT_TRUE(lista->btnEventoImprimir->isVisible());
+    BotoesEmVista(lista);
+    QTest::mouseClick(lista->btnEventoImprimir, Qt::LeftButton);
+    ASSERT_EQ(saida.trabalhos.size(), 2u) << qPrintable(Mensagens());
+    EXPECT_FALSE(saida.trabalhos[1].previa);
+    const QString folha = saida.trabalhos[1].relatorios.at(0).PageText(0);
+    EXPECT_TRUE(folha.contains("CARGA DEVOLVIDA PELO REMETENTE")) << folha.toStdString();
+    lista->pgCTe->setCurrentIndex(0);
+
+    // "Relatórios diversos": "Relação de CT-e" lists it among the cancelled.
+    ASSERT_TRUE(lista->btnRelatorios->isEnabled());
+    lista->btnRelatorios->trigger();
+    QApplication::processEvents();
+    const QList<transport::TfrmRelacaoEmitidosCTe*> relatorios =
+        principal_->findChildren<transport::TfrmRelacaoEmitidosCTe*>();
+    ASSERT_EQ(relatorios.size(), 1) << qPrintable(Mensagens());
+    transport::TfrmRelacaoEmitidosCTe* relacao = relatorios.first();
+    EXPECT_TRUE(NaJanelaPrincipal(relacao, principal_.get()));
+    EXPECT_TRUE(relacao->windowTitle().startsWith(QString::fromUtf8("Relação de CT-e")));
+    BotoesEmVista(relacao);
+    relacao->chkCancelados->setChecked(true);
+    const qsizetype antes = janelas_->Dialogos.size();
+    QTest::mouseClick(relacao->btGerar, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(janelas_->Dialogos.size(), antes) << qPrintable(Mensagens());
+    ASSERT_TRUE(relacao->Modelo() && relacao->Modelo()->Preparado);
+    const QString texto = relacao->Modelo()->Preparado->PageText(0);
+    EXPECT_TRUE(texto.contains(QString::fromUtf8("Situação: CANCELADO"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(chave)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("35261211222333000181550010000000011123456788"));
+    EXPECT_TRUE(texto.contains("1.500,00"));
+    EXPECT_TRUE(autoridade_.Falhas().empty());
+    transport::TfrmCTeManutencao::DefinirServicos({});
+    transport::TfrmCTeCadastro::DefinirEscolhaCSV({});
+    registrations::TfraSeletorCliente::DefinirPesquisa({});
 }
 
 }  // namespace

@@ -100,9 +100,17 @@ TEST_F(JornadaCTe, ACTeTypedInTheEditorTabIsReadByTheEmission) {
     Escolher(*aba, "ID_IBGE_CIDADE_INICIO_PRESTACAO", QString::fromUtf8("São Paulo"));
     Escolher(*aba, "ID_UF_TERMINO_PRESTACAO", "SP");
     Escolher(*aba, "ID_IBGE_CIDADE_TERMINO_PRESTACA", "Santos");
+    // A new CT-e starts without sender and recipient: their selectors are off until "Com
+    // Remetente" and "Com Destinatário" are chosen, as a user does.
     aba->pgPrincipal->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_FALSE(aba->SeletorRemetente->isEnabled());
+    Escolher(*aba, "ID_REMETENTE_TIPO", "0 -");
+    EXPECT_TRUE(aba->SeletorRemetente->isEnabled());
     aba->SeletorRemetente->Combo->setCurrentIndex(aba->SeletorRemetente->Combo->findData(10));
     aba->pgPrincipal->setCurrentIndex(3);
+    QApplication::processEvents();
+    Escolher(*aba, "ID_DESTINATARIO_TIPO", "0 -");
     aba->SeletorDestinatario->Combo->setCurrentIndex(aba->SeletorDestinatario->Combo->findData(11));
     aba->pgPrincipal->setCurrentIndex(4);
     backoffice::teste::Digitar(
@@ -118,6 +126,7 @@ TEST_F(JornadaCTe, ACTeTypedInTheEditorTabIsReadByTheEmission) {
     ASSERT_EQ(lista->Lista.RecordCount(), 1);
     EXPECT_EQ(lista->Lista.Value("ID_CTE").toInt(), id.Numero);
     EXPECT_EQ(lista->Lista.Value("ID_STATUS").toString().trimmed(), "A");
+    EXPECT_EQ(lista->Lista.Value("REMETENTE").toString(), "INDUSTRIA REMETENTE LTDA");
     EXPECT_TRUE(lista->btnEnviarCTe->isEnabled());
     EXPECT_TRUE(lista->cad_Editar->isEnabled());
 
@@ -126,6 +135,7 @@ TEST_F(JornadaCTe, ACTeTypedInTheEditorTabIsReadByTheEmission) {
         conexao, transport::TGrupoEmissaoCTe::gmCabecalho, id.Numero, id.Serie);
     ASSERT_EQ(cabecalho->RecordCount(), 1);
     EXPECT_EQ(cabecalho->Value("ID_CFOP").toInt(), 5353);
+    EXPECT_EQ(cabecalho->Value("ID_REMETENTE_TIPO").toInt(), 0);
     EXPECT_EQ(cabecalho->Value("ID_REMETENTE").toInt(), 10);
     EXPECT_EQ(cabecalho->Value("ID_DESTINATARIO").toInt(), 11);
     EXPECT_EQ(cabecalho->Value("ID_IBGE_CIDADE_TERMINO_PRESTACA").toInt(), 3548500);

@@ -711,3 +711,33 @@ end^
 
 
 set term ; ^
+
+/* The issued-CT-e report: one row per authorised or cancelled CT-e and NF-e key it carries (a
+   CT-e without NF-e keys gives one row with a null key); the driver and plate of the lowest
+   driver registration; the tonnage from the ton row, else the kilogram row over 1000, else
+   null; the start city's name; the recipient when the CT-e has one. */
+create view VW_CTE (ID_CTE, ID_CTE_SERIE, DT_HORA_EMISSAO, VALOR_CTE, CTE_CHAVE, PLACA,
+    MOTORISTA, QTDE, CIDADE_NOME, NFE_CHAVE, SITUACAO, SITUACAO_DESCR,
+    ID_IBGE_CIDADE_INICIO_PRESTACAO, PRODUTO_PREDOMINANTE, ID_DESTINATARIO,
+    DESTINATARIO_RAZAOSOCIAL) as
+select c.ID_CTE, c.ID_CTE_SERIE, c.DT_HORA_EMISSAO, c.VL_TOTAL_PRETACAO_SERVICO, c.AUT_CHAVE,
+    m.TCAR_PLACA, mc.CLI_RAZAOSOCIAL,
+    cast(coalesce(
+        (select t.QUANTIDADE from TB_CTE_CARGA_QUANTIDADES t where t.ID_CTE = c.ID_CTE and
+            t.ID_CTE_SERIE = c.ID_CTE_SERIE and t.ID_UNIDADE_MEDIDA = 3),
+        (select k.QUANTIDADE / 1000.0 from TB_CTE_CARGA_QUANTIDADES k where k.ID_CTE = c.ID_CTE
+            and k.ID_CTE_SERIE = c.ID_CTE_SERIE and k.ID_UNIDADE_MEDIDA = 2))
+        as double precision),
+    cid.CID_DESCRICAO, n.NFE_CHAVE, c.ID_STATUS,
+    cast(decode(c.ID_STATUS, 'C', 'CANCELADO', 'EMITIDO') as varchar(10)),
+    c.ID_IBGE_CIDADE_INICIO_PRESTACAO, c.PRODUTO_PREDOMINANTE,
+    iif(c.ID_DESTINATARIO_TIPO = 0, c.ID_DESTINATARIO, null), d.CLI_RAZAOSOCIAL
+from TB_CTE c
+left join TB_CTE_MOTORISTA m on m.ID_CTE = c.ID_CTE and m.ID_CTE_SERIE = c.ID_CTE_SERIE and
+    m.ID_MOTORISTA = (select min(m2.ID_MOTORISTA) from TB_CTE_MOTORISTA m2 where
+        m2.ID_CTE = c.ID_CTE and m2.ID_CTE_SERIE = c.ID_CTE_SERIE)
+left join TBCLIENTE mc on mc.CLI_IDCLIENTE = m.ID_MOTORISTA
+left join TBCIDADE cid on cid.CID_CODIBGE = c.ID_IBGE_CIDADE_INICIO_PRESTACAO
+left join TBCLIENTE d on d.CLI_IDCLIENTE = c.ID_DESTINATARIO and c.ID_DESTINATARIO_TIPO = 0
+left join TB_CTE_NFE n on n.ID_CTE = c.ID_CTE and n.ID_CTE_SERIE = c.ID_CTE_SERIE
+where c.ID_STATUS in ('E', 'C');

@@ -1,6 +1,8 @@
 #include "transport/cte/screens/ui/frm_cte_manutencao.h"
+#include "transport/cte/screens/ui/frm_relacao_emitidos_cte.h"
 
 #include "transport/cte/editor/ui/frm_cte_cadastro.h"
+#include "transport/cte/emission/core/eventos_cte.h"
 #include "transport/cte/emission/core/regras_emissao_cte.h"
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/emission/store/eventos_emissao_cte.h"
@@ -14,6 +16,7 @@
 
 #include "dfe/util/core/dfe_util.h"
 #include "framework/common/core/basico.h"
+#include "framework/dfevalidacao/ui/frm_nfeletronica_validacao.h"
 #include "framework/login/ui/frm_login.h"
 #include "framework/messages/core/mensagem.h"
 #include "framework/messages/core/mensagem_control.h"
@@ -25,6 +28,7 @@
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
+#include "platform/net/mail_message.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 
@@ -594,9 +598,15 @@ framework::TfrmBasicaCadastroAba* TfrmCTeManutencao::AbaEvento() const {
 }
 
 TdCTe& TfrmCTeManutencao::SessaoFiscal() {
-    if (!FSessaoFiscal)
+    if (!FSessaoFiscal) {
         FSessaoFiscal =
             Servicos().CriarModulo ? Servicos().CriarModulo() : std::make_unique<TdCTe>();
+        // A CT-e the schemas refuse is shown in the validation window; nothing was written.
+        FSessaoFiscal->AoErroValidacao = [](const QString& curto, const QString& completo) {
+            framework::TfrmNFEletronicaValidacao::MostrarMensagem(
+                curto, completo, framework::TMsgValidacaoDFeTipo::tpCTe);
+        };
+    }
     return *FSessaoFiscal;
 }
 
@@ -1084,9 +1094,8 @@ void TfrmCTeManutencao::RelatoriosClick() {
     if (Servicos().Relatorio)
         Servicos().Relatorio(framework::JanelaPrincipal(), kMenuCTe);
     else
-        TMensagemControl::ShowInformacao(
-            QStringLiteral("Relatórios diversos"),
-            QStringLiteral("A tela “Relação de CT-e” ainda não está disponível nesta versão."));
+        framework::TfrmBasicaRelatorioAba::AbrirPeloMenu<TfrmRelacaoEmitidosCTe>(
+            framework::JanelaPrincipal(), framework::UsuarioSessao(), kMenuCTe);
 }
 
 // ---- the DACTE ----
@@ -1289,11 +1298,10 @@ QString TfrmCTeManutencao::XMLEvento() {
     const int numero = Valor("ID_CTE").toInt();
     const int serie = Valor("ID_CTE_SERIE").toInt();
     const QString tipo = qryEventos.Value(QStringLiteral("TIPO")).toString().trimmed();
-    if (tipo == QLatin1String("CANC"))
+    // A correction letter prints its own row's letter, so an older one can be printed again.
+    if (tipo == QLatin1String("CANC") || tipo == QLatin1String("CCE"))
         return LerXMLEventoCTe(numero, serie,
                                qryEventos.Value(QStringLiteral("ID_EVENTO")).toLongLong());
-    if (tipo == QLatin1String("CCE"))
-        return SessaoFiscal().GetUltimaCCe(numero, serie).XML;
     return {};
 }
 
@@ -1373,10 +1381,12 @@ void TfrmCTeManutencao::btnEventoEnviarEmailClick() {
                                           para, true))
         return;
     const QString xml = XMLEvento();
-    if (para.trimmed().isEmpty())
-        Recusar(QStringLiteral("Email não foi informado!"));
-    if (xml.trimmed().isEmpty())
-        Recusar(QStringLiteral("Evento não possui arquivo XML"));
+    const QString falta = ValidarEnvioEmailEvento(para, xml);
+    if (!falta.isEmpty())
+        Recusar(falta);
+    // A malformed address is refused before anything is sent.
+    if (!platform::net::IsValidMailAddress(para.trimmed()))
+        Recusar(QStringLiteral("E-mail do destinatário inválido: %1.").arg(para.trimmed()));
     TdCTe& m = SessaoFiscal();
     m.Configurar(ModeloAtual());
     m.ConfigurarEmail();
@@ -1390,18 +1400,8 @@ void TfrmCTeManutencao::btnEventoEnviarEmailClick() {
 // ---- registration ----
 
 void RegistrarTelasCTe(framework::TRegistroComandos& Comandos) {
-    framework::TRegistroComandos* registro = &Comandos;
-    if (!TfrmCTeManutencao::Servicos().Relatorio)
-        TfrmCTeManutencao::Servicos().Relatorio = [registro](QWidget* dono, const QString& menu) {
-            if (const auto abrir =
-                    registro->TelaRelatorio(QStringLiteral("TfrmRelacaoEmitidosCTe"))) {
-                abrir(dono, menu);
-                return;
-            }
-            TMensagemControl::ShowInformacao(
-                QStringLiteral("Relatórios diversos"),
-                QStringLiteral("A tela “Relação de CT-e” ainda não está disponível nesta versão."));
-        };
+    Comandos.RegistrarTelaRelatorio<TfrmRelacaoEmitidosCTe>(
+        QStringLiteral("TfrmRelacaoEmitidosCTe"));
     Comandos.RegistrarTelaLista(
         QStringLiteral("TfrmCTeManutencao"), [](QWidget* dono, const QString& chave) {
             framework::TfrmBasicaManutencao::AbrirPeloMenu<TfrmCTeManutencao>(dono, chave);

@@ -52,7 +52,7 @@ public:
         std::function<bool()> ConfirmarSupervisor;
         // The clock of the cancellation deadline.
         std::function<QDateTime()> Agora;
-        // The report "Relatórios diversos" (by default the report tab registered for it).
+        // The report "Relatórios diversos" (by default the tab "Relação de CT-e").
         std::function<void(QWidget* Dono, const QString& Menu)> Relatorio;
         // The folder dialog of the PDF and XML files: the folder, empty when cancelled.
         std::function<QString(const QString& Titulo, const QString& Inicial)> EscolherPasta;

@@ -8,19 +8,28 @@
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/emission/store/testing/ambiente_emissao_cte_teste.h"
 #include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
+#include "transport/cte/library/core/cte_consulta.h"
 #include "transport/cte/library/core/cte_webservices.h"
 #include "transport/cte/library/core/fx_cte.h"
 
+#include "dfe/report/core/testing/saida_gravada.h"
 #include "dfe/util/core/dfe_util.h"
+#include "framework/dfevalidacao/ui/frm_nfeletronica_validacao.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/startup/core/config_ini.h"
+#include "platform/net/testing/mime_reader.h"
+#include "platform/net/testing/smtp_sink.h"
+#include "platform/net/testing/test_pki.h"
 #include "platform/report/testing/test_app.h"
 #include "platform/ui/grade_dados.h"
 #include "platform/ui/modelo_tabela_memoria.h"
+#include "testsupport/janela_modal.h"
+#include "transport/cte/emission/store/eventos_emissao_cte.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QDirIterator>
 #include <QFile>
@@ -375,6 +384,95 @@ TEST_F(FrmCTeManutencaoTest, TheXmlFilesOfTheSelectionAndOfAnEvent) {
     EXPECT_EQ(framework::ConfigINI().EnvioCTe().PathXML(), pasta.filePath("eventos"));
 }
 
+// The selection each command accepts, in the words each gives.
+TEST_F(FrmCTeManutencaoTest, EachCommandRefusesTheSelectionItCannotTake) {
+    const QString hoje = QDateTime::currentDateTime().toString("yyyy-MM-dd 10:00:00");
+    for (int n = 1; n <= 4; ++n)
+        banco.InserirCTe(n, 1, hoje);
+    banco.Exec(
+        "update TB_CTE set ID_STATUS = 'E', AUT_CHAVE = '3527011122233300018157001' || "
+        "lpad(ID_CTE, 19, '0') where ID_CTE <= 2");
+    TfrmCTeManutencao& l = Abrir();
+    const auto texto = [&](const std::function<void()>& acao) {
+        const int antes = janelas_->Dialogos.size();
+        const QString erro = Erro(acao);
+        if (!erro.isEmpty())
+            return erro;
+        return janelas_->Dialogos.size() > antes ? Ultima() : QString();
+    };
+    Focar(1);
+    Selecionar({1, 2});
+    EXPECT_EQ(texto([&] { l.CancelarClick(); }), "Selecione apenas um CT-e para cancelar.");
+    EXPECT_EQ(texto([&] { l.CartaCorrecaoClick(); }),
+              QString::fromUtf8("Selecione apenas um CT-e para emitir a Carta de Correção."));
+    EXPECT_EQ(texto([&] { l.EnviarEmailClick(); }),
+              "Selecione apenas um CT-e para enviar por e-mail.");
+    EXPECT_EQ(texto([&] { l.ClonarClick(); }), "Favor selecionar apenas 1 CTE!");
+    EXPECT_EQ(texto([&] { l.BtnVisualizarCTeClick(); }), "Por Favor, selecione apenas 1 registro!");
+    EXPECT_FALSE(l.AbaEvento());
+    // Open rows: send, edit and delete take one.
+    Focar(3);
+    Selecionar({3, 4});
+    EXPECT_EQ(texto([&] { l.EnviarClick(); }), "Selecione apenas um CT-e para enviar.");
+    EXPECT_TRUE(texto([&] { l.EditarClick(); }).endsWith(", selecione somente um Registro."));
+    EXPECT_EQ(UltimoTitulo(), "Editar");
+    EXPECT_FALSE(l.Ficha());
+    EXPECT_TRUE(texto([&] { l.ExcluirClick(); }).endsWith(", selecione somente um Registro."));
+    EXPECT_EQ(UltimoTitulo(), "Excluir");
+    EXPECT_EQ(banco.Valor("select count(*) from TB_CTE").toInt(), 4);
+}
+
+// Each output's failure in its own words: an unreadable CT-e in a PDF selection, a print
+// without XML, folders and files that cannot be written.
+TEST_F(FrmCTeManutencaoTest, TheOutputsFailuresInTheirErrorBoxes) {
+    const QString hoje = QDateTime::currentDateTime().toString("yyyy-MM-dd 10:00:00");
+    banco.InserirCTe(1, 1, hoje);
+    banco.Exec("update TB_CTE set ID_STATUS = 'E', AUT_CHAVE = ?, AUT_XML = ? where ID_CTE = 1",
+               {QString("35270111222333000181570010000000011000000010"),
+                QByteArray("<cteProc>ilegivel</cteProc>")});
+    banco.InserirCTe(2, 1, hoje);
+    banco.Exec("update TB_CTE set ID_STATUS = 'E', AUT_CHAVE = ? where ID_CTE = 2",
+               {QString("35270111222333000181570010000000021000000025")});
+    banco.Exec(
+        "insert into TB_CTE_EVENTO (ID_CTE, ID_CTE_SERIE, ID_EVENTO, TIPO, DESCRICAO, "
+        "SEQUENCIA, STATUS, XML) values (1, 1, 1, 'CANC', 'Cancelamento', 1, 135, ?)",
+        {QByteArray("<procEventoCTe>x</procEventoCTe>")});
+    GravarConfiguracao();
+    TfrmCTeManutencao& l = Abrir();
+    QTemporaryDir pasta;
+    // The PDF of a selection with a CT-e that cannot be read.
+    pastaEscolhida = pasta.filePath("pdf");
+    Focar(1);
+    Selecionar({1});
+    l.BtnCteArquivoPDFClick();
+    EXPECT_EQ(UltimoTitulo(), "Erro");
+    EXPECT_EQ(Ultima(), QString::fromUtf8("Ocorreu o seguinte erro ao tentar salvar o CT-e:\r\nNão "
+                                          "foi possível ler o CT-e número 000000001 "
+                                          "selecionada."));
+    // A print without the stored XML.
+    Focar(2);
+    EXPECT_EQ(Erro([&] { l.BtnImprimirCTeClick(); }), "XML da nota CT-e não foi encontrado.");
+    // XML files into a folder that cannot be made.
+    QFile bloqueio(pasta.filePath("arquivo"));
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    pastaEscolhida = pasta.filePath("arquivo/xml");
+    Selecionar({1});
+    l.btnCTeSalvarClick();
+    EXPECT_EQ(UltimoTitulo(), "Erro");
+    EXPECT_TRUE(Ultima().startsWith("Ocorreu o seguinte erro ao tentar salvar o CT-e:\r\n"))
+        << qPrintable(Ultima());
+    EXPECT_NE(framework::ConfigINI().EnvioCTe().PathXML(), pastaEscolhida);
+    // An event's XML into a file that cannot be written.
+    Focar(1);
+    ASSERT_TRUE(l.qryEventos.Locate({"ID_EVENTO"}, {1}));
+    arquivoEscolhido = pasta.filePath("arquivo/evento.xml");
+    l.btnEventoSalvarClick();
+    EXPECT_EQ(UltimoTitulo(), "Erro");
+    EXPECT_TRUE(Ultima().startsWith("Ocorreu o seguinte erro ao tentar salvar o evento:\r\n"))
+        << qPrintable(Ultima());
+}
+
 TEST_F(FrmCTeManutencaoTest, RightsAreCheckedWhereTheCommandsRun) {
     banco.InserirCTe(1, 1, QDateTime::currentDateTime().toString("yyyy-MM-dd 10:00:00"));
     TfrmCTeManutencao& l = Abrir({framework::TAcaoCadastroSimples::csEditar});
@@ -525,6 +623,466 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, SendAndTheSituationQueryBranches) {
         pdfs << QFileInfo(it.next()).fileName();
     pdfs.sort();
     EXPECT_EQ(pdfs, QStringList{Col(1, "AUT_CHAVE") + "-cte.pdf"}) << "the cancelled are skipped";
+}
+
+// Open rows whose key was stored but whose answer never came: what the authority says of each.
+TEST_F(FrmCTeManutencaoAutoridadeTest, TheSituationQueryOfDenialLateAuthorisationAndOtherCodes) {
+    TfrmCTeManutencao& l = Abrir();
+    const auto pendente = [&] {
+        const int n = InserirCTe();
+        Fake().ProximoEnvio(TratamentoCTe::NaoReceber);
+        l.AtualizarClick();
+        Focar(n);
+        l.EnviarClick();
+        EXPECT_EQ(Col(n, "ID_STATUS"), "A");
+        EXPECT_EQ(Col(n, "AUT_CHAVE").size(), 44);
+        return n;
+    };
+    const auto digest = [&](int n) {
+        const QByteArray x = banco.XMLGravado(n, 1);
+        const qsizetype i = x.indexOf("<DigestValue>") + 13;
+        return x.mid(i, x.indexOf("</DigestValue>") - i).toStdString();
+    };
+    const auto consultar = [&](int n) {
+        l.AtualizarClick();
+        Focar(n);
+        l.ConsultarSituacaoClick();
+        QCoreApplication::processEvents();
+    };
+
+    // 110: the denial recorded, the row purple, a query event.
+    const int negado = pendente();
+    const QString chaveNegada = Col(negado, "AUT_CHAVE");
+    Fake().Conhecer(chaveNegada.toStdString(), digest(negado), "135270000000110", 110);
+    consultar(negado);
+    EXPECT_EQ(UltimoTitulo(), "Denegado") << qPrintable(Ultima());
+    EXPECT_EQ(Ultima(), "CT-e denegado.\r\rChave de acesso: \r" +
+                            dfe::util::FormatarChaveAcesso(chaveNegada));
+    EXPECT_EQ(Col(negado, "ID_STATUS"), "D");
+    EXPECT_EQ(Cor(negado), QColor(128, 0, 128));
+    EXPECT_EQ(Consultas(negado), 1);
+    EXPECT_FALSE(l.btnEnviarCTe->isEnabled());
+
+    // 150: authorised out of time, recorded as an authorisation.
+    const int tardio = pendente();
+    Fake().Conhecer(Col(tardio, "AUT_CHAVE").toStdString(), digest(tardio), "135270000000150", 150);
+    consultar(tardio);
+    EXPECT_EQ(UltimoTitulo(), "Autorizada") << qPrintable(Ultima());
+    EXPECT_EQ(Col(tardio, "ID_STATUS"), "E");
+    EXPECT_EQ(Col(tardio, "AUT_PROTOCOLO"), "135270000000150");
+    EXPECT_EQ(Cor(tardio), QColor(0, 128, 0));
+    EXPECT_EQ(Consultas(tardio), 1);
+
+    // Another code: its error box, the row left open, the query recorded.
+    const int outro = pendente();
+    const QString chaveOutro = Col(outro, "AUT_CHAVE");
+    Fake().Conhecer(chaveOutro.toStdString(), digest(outro), "", 204);
+    consultar(outro);
+    EXPECT_EQ(UltimoTitulo(), "Erro");
+    EXPECT_EQ(Ultima(), "Ocorreu o seguinte erro ao consultar o CT-e\r\n\r\n" +
+                            l.SessaoFiscal().FxCTe().WebServices().Consulta().Msg() +
+                            "\r\n\r\nChave de acesso: \r\n" +
+                            dfe::util::FormatarChaveAcesso(chaveOutro));
+    EXPECT_TRUE(Ultima().contains("Duplicidade")) << qPrintable(Ultima());
+    EXPECT_EQ(Col(outro, "ID_STATUS"), "A");
+    EXPECT_EQ(Col(outro, "AUT_CHAVE"), chaveOutro);
+    EXPECT_EQ(Consultas(outro), 1);
+
+    // 217 on an open row that holds a protocol: only the warning, no event, nothing changed.
+    const int protocolado = pendente();
+    banco.Exec("update TB_CTE set AUT_PROTOCOLO = '135270000000217' where ID_CTE = ?",
+               {protocolado});
+    const int antes = janelas_->Dialogos.size();
+    consultar(protocolado);
+    EXPECT_EQ(janelas_->Dialogos.size(), antes + 1) << "no re-send question";
+    EXPECT_EQ(UltimoTitulo(), "CT-e");
+    EXPECT_EQ(Ultima(), QString::fromUtf8("A SEFAZ não localizou o CT-e. Confira a chave e a "
+                                          "situação antes de enviar."));
+    EXPECT_EQ(Consultas(protocolado), 0);
+    EXPECT_EQ(Col(protocolado, "ID_STATUS"), "A");
+    EXPECT_EQ(Fake().Pedidos("aut"), 4) << "nothing sent again";
+}
+
+// Three authorised CT-e, one then cancelled: the DACTE printed and previewed through the
+// print output, two PDFs, three XML files holding the stored bytes, the folders kept.
+TEST_F(FrmCTeManutencaoAutoridadeTest, TheOutputsOfASelectionWithACancelledCTe) {
+    TfrmCTeManutencao& l = Abrir();
+    const int segundo = InserirCTe();
+    const int terceiro = InserirCTe();
+    l.AtualizarClick();
+    for (int n : {1, segundo, terceiro}) {
+        Focar(n);
+        l.EnviarClick();
+        ASSERT_EQ(Col(n, "ID_STATUS"), "E") << qPrintable(Ultima());
+    }
+    banco.Exec("update TB_CTE set ID_STATUS = 'C' where ID_CTE = ?", {segundo});
+    l.AtualizarClick();
+
+    // Print and preview of one row through the print output; the cancelled one is marked.
+    dfe::testing::SaidaGravada saida;
+    TfrmCTeManutencao::Servicos().EscolherFormato = [](TfrmCTeTipoImpressaoDACTe&) {
+        return int(QDialog::Accepted);
+    };
+    Focar(1);
+    l.BtnImprimirCTeClick();
+    ASSERT_EQ(saida.trabalhos.size(), 1u) << qPrintable(Ultima());
+    EXPECT_FALSE(saida.trabalhos[0].previa);
+    EXPECT_FALSE(l.SessaoFiscal().FxCTeDACTeRL1().Cancelada);
+    const QString pagina = saida.trabalhos[0].relatorios.at(0).PageText(0);
+    EXPECT_TRUE(pagina.contains(dfe::util::FormatarChaveAcesso(Col(1, "AUT_CHAVE"))))
+        << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains("FOLHA")) << pagina.toStdString();
+    Focar(segundo);
+    l.BtnVisualizarCTeClick();
+    ASSERT_EQ(saida.trabalhos.size(), 2u) << qPrintable(Ultima());
+    EXPECT_TRUE(saida.trabalhos[1].previa);
+    EXPECT_TRUE(l.SessaoFiscal().FxCTeDACTeRL1().Cancelada);
+    // More than one selected: refused.
+    Selecionar({1, terceiro});
+    EXPECT_EQ(Erro([&] { l.BtnImprimirCTeClick(); }), "Por Favor, selecione apenas 1 registro!");
+    EXPECT_EQ(saida.trabalhos.size(), 2u);
+
+    // PDF: the authorised two; XML: all three, byte for byte.
+    QTemporaryDir pasta;
+    pastaEscolhida = pasta.filePath("pdf");
+    Selecionar({1, segundo, terceiro});
+    l.BtnCteArquivoPDFClick();
+    EXPECT_EQ(Ultima(), "Arquivo(s) PDF salvo(s) no diretório \"" + pastaEscolhida + "\"");
+    QStringList pdfs;
+    QDirIterator it(pastaEscolhida, {"*.pdf"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        pdfs << QFileInfo(it.next()).fileName();
+    pdfs.sort();
+    QStringList esperados{Col(1, "AUT_CHAVE") + "-cte.pdf",
+                          Col(terceiro, "AUT_CHAVE") + "-cte.pdf"};
+    esperados.sort();
+    EXPECT_EQ(pdfs, esperados);
+    EXPECT_EQ(framework::ConfigINI().EnvioCTe().PathPDF(), pastaEscolhida);
+    pastaEscolhida = pasta.filePath("xml");
+    Selecionar({1, segundo, terceiro});
+    l.btnCTeSalvarClick();
+    EXPECT_EQ(Ultima(), "Arquivo(s) XML salvo(s) no diretório \"" + pastaEscolhida + "\"");
+    for (int n : {1, segundo, terceiro}) {
+        QFile f(pastaEscolhida + "/" + Col(n, "AUT_CHAVE") + "-procCTe.xml");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << n;
+        EXPECT_EQ(f.readAll(), banco.XMLGravado(n, 1)) << n;
+    }
+    EXPECT_EQ(framework::ConfigINI().EnvioCTe().PathXML(), pastaEscolhida);
+}
+
+// An event e-mailed from the events page reaches the SMTP server with its subject.
+TEST_F(FrmCTeManutencaoAutoridadeTest, AnEventIsMailedFromTheEventsPage) {
+    platform::net::testing::TestPki pki{"Autoridade SMTP"};
+    platform::net::testing::SmtpSinkOptions o;
+    o.tls = platform::net::testing::SmtpSinkOptions::Tls::Implicit;
+    o.certFile = pki.ServerCertFile();
+    o.keyFile = pki.ServerKeyFile();
+    platform::net::testing::SmtpSink sink(o);
+    GravarConfiguracao({{"SMTP_SERVIDOR", "127.0.0.1"},
+                        {"SMTP_PORTA", QString::number(sink.port())},
+                        {"SMTP_USUARIO", "usuario"},
+                        {"SMTP_SENHA", "senha"},
+                        {"SMTP_SENHA_SEGURA", "S"}});
+    auto criar = TfrmCTeManutencao::Servicos().CriarModulo;
+    TfrmCTeManutencao::Servicos().CriarModulo = [criar, ca = pki.CaFile()] {
+        std::unique_ptr<TdCTe> m = criar();
+        platform::net::SmtpSettings smtp = m->DIZeVaviCTe().settings();
+        smtp.caBundle = ca;
+        m->DIZeVaviCTe().setSettings(smtp);
+        return m;
+    };
+    TfrmCTeManutencao& l = Abrir();
+    Focar(1);
+    l.EnviarClick();
+    ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
+    const std::vector<TCampoCartaCorrecaoCTe> campos = CarregarCamposCartaCorrecao();
+    const auto obs = std::find_if(campos.begin(), campos.end(), [](const auto& c) {
+        return c.Grupo == "compl" && c.Campo == "xObs";
+    });
+    ASSERT_NE(obs, campos.end());
+    TCorrecoesCTe itens;
+    itens.Adicionar(&*obs, "OBSERVACAO CORRIGIDA");
+    TCartaCorrecaoCTe carta;
+    carta.Numero = 1;
+    carta.Serie = 1;
+    carta.Chave = Col(1, "AUT_CHAVE");
+    carta.XML = QString::fromUtf8(banco.XMLGravado(1, 1));
+    carta.DataEvento = QDateTime::currentDateTime();
+    carta.Itens = itens.Itens();
+    ASSERT_EQ(Erro([&] { EnviarCartaCorrecaoCTe(l.SessaoFiscal(), carta); }), "");
+    l.AtualizarClick();
+    Focar(1);
+    ASSERT_TRUE(l.qryEventos.Locate({"TIPO"}, {"CCE"}));
+    janelas_->DigitarEntrada("  cliente@destino.com.br ");
+    QTest::mouseClick(l.btnEventoEnviarEmail, Qt::LeftButton);
+    EXPECT_EQ(UltimoTitulo(), QString::fromUtf8("Informação"));
+    EXPECT_EQ(Ultima(), "Email enviado com sucesso!");
+    ASSERT_EQ(sink.sessions().size(), 1u);
+    EXPECT_EQ(sink.sessions()[0].recipients, (QList<QByteArray>{"cliente@destino.com.br"}));
+    const platform::net::testing::MimePart msg =
+        platform::net::testing::ReadMime(sink.sessions()[0].data);
+    EXPECT_EQ(platform::net::testing::DecodeHeader(msg.Header("Subject")), "CT-e - Evento");
+}
+
+// The correction-letter and e-mail tabs over the list: cancelled, each closes; a letter sent
+// closes its tab and the events page shows it.
+TEST_F(FrmCTeManutencaoAutoridadeTest, TheLetterAndEmailTabsCloseAndTheEventsAreReread) {
+    TfrmCTeManutencao& l = Abrir();
+    Focar(1);
+    l.EnviarClick();
+    ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
+    Focar(1);
+    ASSERT_TRUE(l.btnEnviarEmail->isEnabled());
+    l.EnviarEmailClick();
+    auto* email = qobject_cast<TfrmCTeEnviarEmail*>(l.AbaEvento());
+    ASSERT_TRUE(email) << qPrintable(Ultima());
+    EXPECT_FALSE(l.btnCartaCorrecao->isEnabled()) << "the list is off while a tab is shown";
+    QTest::keyClick(email, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(l.AbaEvento());
+    Focar(1);
+    EXPECT_TRUE(l.btnCartaCorrecao->isEnabled());
+
+    l.CartaCorrecaoClick();
+    auto* carta = qobject_cast<TfrmCTeCartaCorrecao*>(l.AbaEvento());
+    ASSERT_TRUE(carta) << qPrintable(Ultima());
+    QTest::keyClick(carta, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(l.AbaEvento());
+    Focar(1);
+    EXPECT_EQ(l.qryEventos.RecordCount(), 0);
+    l.CartaCorrecaoClick();
+    carta = qobject_cast<TfrmCTeCartaCorrecao*>(l.AbaEvento());
+    ASSERT_TRUE(carta);
+    int obs = -1;
+    for (int i = 0; i < carta->cbCampo->count(); ++i)
+        if (carta->CamposMOC()[std::size_t(i)].Grupo == "compl" &&
+            carta->CamposMOC()[std::size_t(i)].Campo == "xObs")
+            obs = i;
+    ASSERT_GE(obs, 0);
+    carta->cbCampo->setCurrentIndex(obs);
+    carta->mmConteudo->setPlainText("OBSERVACAO CORRIGIDA");
+    carta->btAdicionarClick();
+    janelas_->ResponderDialogo(framework::mrYes);
+    QTest::keyClick(carta, Qt::Key_F12);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(l.AbaEvento()) << qPrintable(Ultima());
+    EXPECT_EQ(Ultima(), QString::fromUtf8("Carta de correção enviada com sucesso!"));
+    ASSERT_EQ(l.qryEventos.RecordCount(), 1) << "the events of the row read again";
+    EXPECT_EQ(l.qryEventos.Value("TIPO").toString().trimmed(), "CCE");
+    EXPECT_TRUE(l.btnEventoImprimir->isEnabled());
+}
+
+// "Status webservice CT-e": the authority's answer in the box its code calls for.
+TEST_F(FrmCTeManutencaoAutoridadeTest, TheServiceStatusTexts) {
+    TfrmCTeManutencao& l = Abrir();
+    ASSERT_TRUE(l.btnStatusServico->isEnabled());
+    l.btnStatusServico->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(UltimoTitulo(), "Status webservice CT-e");
+    EXPECT_EQ(Ultima(), QString::fromUtf8("Código:107\rMensagem: Servico em Operacao\rTempo "
+                                          "médio: 3 segundo(s)"));
+    EXPECT_EQ(janelas_->Dialogos.last().Tipo, framework::TTipoMensagem::tmInformacao);
+    Fake().StatusServico = 109;
+    Fake().MotivoStatus = "Servico Paralisado sem Previsao";
+    Fake().ObservacaoStatus = "Manutencao programada";
+    l.btnStatusServico->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Ultima(), QString::fromUtf8("Código:109\rMotivo: Servico Paralisado sem "
+                                          "Previsao\rManutencao programada"));
+    EXPECT_EQ(janelas_->Dialogos.last().Tipo, framework::TTipoMensagem::tmErro);
+    Fake().StatusServico = 999;
+    Fake().MotivoStatus = "Rejeicao: 999";
+    Fake().ObservacaoStatus.clear();
+    l.btnStatusServico->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Ultima(), QString::fromUtf8("Webservice indisponível:\rCódigo:999\rMotivo: "
+                                          "Rejeicao: 999"));
+    EXPECT_EQ(Fake().Pedidos("stat"), 3);
+}
+
+// "Carregar XML de Arquivo": the file picked, a supervisor's confirmation, then the import.
+TEST_F(FrmCTeManutencaoAutoridadeTest, AnAuthorisedFileIsImportedOnceASupervisorConfirms) {
+    TfrmCTeManutencao& l = Abrir();
+    Focar(1);
+    l.EnviarClick();
+    ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
+    const QByteArray arquivo = banco.XMLGravado(1, 1);
+    const QString protocolo = Col(1, "AUT_PROTOCOLO");
+    // The row as another workstation left it: open, without key; its file at hand.
+    banco.Exec(
+        "update TB_CTE set ID_STATUS = 'A', AUT_CHAVE = null, AUT_XML = null, AUT_PROTOCOLO = "
+        "null, AUT_DTHORA = null, AUT_STCODIGO = null, AUT_STDESCRICAO = null where ID_CTE = 1");
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath("autorizado.xml");
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(arquivo);
+    }
+    QString escolhido;
+    int supervisores = 0;
+    bool confirma = false;
+    TfrmCTeManutencao::Servicos().AbrirArquivoXML = [&] { return escolhido; };
+    TfrmCTeManutencao::Servicos().ConfirmarSupervisor = [&] {
+        ++supervisores;
+        return confirma;
+    };
+    l.AtualizarClick();
+    Focar(1);
+    ASSERT_TRUE(l.btnCarregarXML->isEnabled());
+    const int dialogos = janelas_->Dialogos.size();
+    // No file: nothing asked. A file the supervisor does not confirm: nothing imported.
+    l.CarregarXMLClick();
+    EXPECT_EQ(supervisores, 0);
+    escolhido = caminho;
+    l.CarregarXMLClick();
+    EXPECT_EQ(supervisores, 1);
+    EXPECT_EQ(janelas_->Dialogos.size(), dialogos);
+    EXPECT_EQ(Col(1, "ID_STATUS"), "A");
+    // Confirmed: the authority's confirmation, the file's bytes recorded, the list reloaded.
+    confirma = true;
+    l.CarregarXMLClick();
+    EXPECT_EQ(UltimoTitulo(), "Arquivo XML");
+    EXPECT_EQ(Ultima(), "XML carregado com sucesso.");
+    EXPECT_EQ(Col(1, "ID_STATUS"), "E");
+    EXPECT_EQ(Col(1, "AUT_PROTOCOLO"), protocolo);
+    EXPECT_EQ(banco.XMLGravado(1, 1), arquivo);
+    EXPECT_EQ(Cor(1), QColor(0, 128, 0));
+    // A file of two CT-e: the import's own refusal as an error, nothing recorded.
+    banco.Exec("update TB_CTE set ID_STATUS = 'A', AUT_CHAVE = null where ID_CTE = 1");
+    l.AtualizarClick();
+    Focar(1);
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(arquivo + arquivo);
+    }
+    l.CarregarXMLClick();
+    EXPECT_EQ(Col(1, "ID_STATUS"), "A");
+    EXPECT_TRUE(
+        Ultima().startsWith(QString::fromUtf8("Selecione um arquivo XML com um único CT-e.")))
+        << qPrintable(Ultima());
+}
+
+// The clone's "operation aborted" in any letter case is dropped silently.
+TEST_F(FrmCTeManutencaoTest, ACloneAbortedByTheDatabaseShowsNothing) {
+    TfrmCTeManutencao& l = Abrir();
+    l.NovoClick();
+    ASSERT_TRUE(l.Ficha());
+    QTest::keyClick(l.Ficha(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    // A trigger that aborts the copy the way a user's exception of the database does.
+    banco.Exec("create exception E_COPIA 'Operation Aborted by the copy rule'");
+    banco.Exec(
+        "create trigger TG_COPIA for TB_CTE before insert position 0 as begin if (new.ID_CTE > "
+        "1) then exception E_COPIA; end");
+    Focar(1);
+    const int dialogos = janelas_->Dialogos.size();
+    janelas_->ResponderDialogo(framework::mrYes);
+    EXPECT_EQ(Erro([&] { l.ClonarClick(); }), "");
+    EXPECT_EQ(janelas_->Dialogos.size(), dialogos + 1) << "only the question";
+    EXPECT_EQ(UltimoTitulo(), QString::fromUtf8("Criar Cópia"));
+    EXPECT_EQ(banco.Valor("select count(*) from TB_CTE").toInt(), 1);
+    // Any other failure reaches the user.
+    banco.Exec("create or alter exception E_COPIA 'Copia recusada pela regra'");
+    janelas_->ResponderDialogo(framework::mrYes);
+    EXPECT_TRUE(Erro([&] { l.ClonarClick(); }).contains("Copia recusada pela regra"));
+}
+
+TEST_F(FrmCTeManutencaoAutoridadeTest, ASchemaInvalidCTeShowsTheValidationWindow) {
+    banco.Exec("update TB_CTE set PRODUTO_PREDOMINANTE = '' where ID_CTE = 1");
+    TfrmCTeManutencao& l = Abrir();
+    Focar(1);
+    const int pedidos = Fake().TotalPedidos();
+    QString titulo, curto, completo;
+    testsupport::QuandoModal<framework::TfrmNFEletronicaValidacao>(
+        [&](framework::TfrmNFEletronicaValidacao& j) {
+            titulo = j.windowTitle();
+            curto = j.memErroNormal->toPlainText();
+            completo = j.memErroCompleto->toPlainText();
+            j.btCancela->click();
+        });
+    l.EnviarClick();
+    EXPECT_EQ(titulo, QString::fromUtf8("Validação de CT-e"));
+    EXPECT_TRUE(curto.contains("proPred")) << curto.toStdString();
+    EXPECT_FALSE(completo.isEmpty());
+    // Nothing written or sent, no error box: the CT-e is corrected and sent again.
+    EXPECT_EQ(Col(1, "AUT_CHAVE"), "");
+    EXPECT_EQ(Col(1, "ID_STATUS"), "A");
+    EXPECT_EQ(Fake().TotalPedidos(), pedidos);
+    EXPECT_FALSE(janelas_->Dialogos.size() > 0 && UltimoTitulo() == "Erro") << qPrintable(Ultima());
+    EXPECT_TRUE(l.btnEnviarCTe->isEnabled());
+}
+
+TEST_F(FrmCTeManutencaoAutoridadeTest, AnOlderLetterPrintsItsOwnTextAndAMalformedAddressIsRefused) {
+    TfrmCTeManutencao& l = Abrir();
+    Focar(1);
+    l.EnviarClick();
+    ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
+    const std::vector<TCampoCartaCorrecaoCTe> campos = CarregarCamposCartaCorrecao();
+    const auto obs = std::find_if(campos.begin(), campos.end(), [](const auto& c) {
+        return c.Grupo == "compl" && c.Campo == "xObs";
+    });
+    ASSERT_NE(obs, campos.end());
+    for (int sequencia : {1, 2}) {
+        TCorrecoesCTe itens;
+        itens.Adicionar(&*obs, sequencia == 1 ? "PRIMEIRA CORRECAO" : "SEGUNDA CORRECAO");
+        TCartaCorrecaoCTe carta;
+        carta.Numero = 1;
+        carta.Serie = 1;
+        carta.Chave = Col(1, "AUT_CHAVE");
+        carta.XML = QString::fromUtf8(banco.XMLGravado(1, 1));
+        carta.Sequencia = sequencia;
+        carta.DataEvento = QDateTime::currentDateTime();
+        carta.Itens = itens.Itens();
+        ASSERT_EQ(Erro([&] { EnviarCartaCorrecaoCTe(l.SessaoFiscal(), carta); }), "");
+    }
+    l.AtualizarClick();
+    Focar(1);
+    ASSERT_EQ(l.qryEventos.RecordCount(), 2);
+    ASSERT_TRUE(l.qryEventos.Locate({"SEQUENCIA"}, {1}));
+    ASSERT_TRUE(l.btnEventoImprimir->isEnabled());
+
+    // The older letter's sheet, printed to the recording output on the dialog's printer.
+    dfe::testing::SaidaGravada saida;
+    TfrmCTeManutencao::Servicos().DialogoImpressao = [](int& copias, QString& impressora) {
+        copias = 2;
+        impressora = "LASER";
+        return true;
+    };
+    QTest::mouseClick(l.btnEventoImprimir, Qt::LeftButton);
+    ASSERT_EQ(saida.trabalhos.size(), 1u) << qPrintable(Ultima());
+    EXPECT_FALSE(saida.trabalhos[0].previa);
+    ASSERT_FALSE(saida.trabalhos[0].relatorios.empty());
+    const QString folha = saida.trabalhos[0].relatorios[0].PageText(0);
+    EXPECT_TRUE(folha.contains("PRIMEIRA CORRECAO")) << folha.toStdString();
+    EXPECT_FALSE(folha.contains("SEGUNDA CORRECAO"));
+    EXPECT_EQ(l.SessaoFiscal().FxCTeDACTeRL1().NumCopias(), 2);
+    EXPECT_EQ(l.SessaoFiscal().FxCTeDACTeRL1().Impressora, "LASER");
+    // The newer one, previewed.
+    ASSERT_TRUE(l.qryEventos.Locate({"SEQUENCIA"}, {2}));
+    QTest::mouseClick(l.btnEventoVisualizar, Qt::LeftButton);
+    ASSERT_EQ(saida.trabalhos.size(), 2u) << qPrintable(Ultima());
+    EXPECT_TRUE(saida.trabalhos[1].previa);
+    EXPECT_TRUE(saida.trabalhos[1].relatorios[0].PageText(0).contains("SEGUNDA CORRECAO"));
+
+    // A malformed address is refused in the system's words before anything is sent.
+    const int pedidos = Fake().TotalPedidos();
+    janelas_->DigitarEntrada("cliente@@destino");
+    EXPECT_EQ(Erro([&] { l.btnEventoEnviarEmailClick(); }),
+              QString::fromUtf8("E-mail do destinatário inválido: cliente@@destino."));
+    EXPECT_EQ(Fake().TotalPedidos(), pedidos);
+
+    // The DACTE's PDF folder is kept in config.ini.
+    QTemporaryDir pdf;
+    pastaEscolhida = pdf.path();
+    Focar(1);
+    l.BtnCteArquivoPDFClick();
+    EXPECT_EQ(tituloPasta, "Informe o diretorio onde deseja salvar o arquivo PDF:");
+    EXPECT_EQ(Ultima(), "Arquivo(s) PDF salvo(s) no diretório \"" + pdf.path() + "\"");
+    EXPECT_EQ(framework::ConfigINI().EnvioCTe().PathPDF(), pdf.path());
+    EXPECT_TRUE(QFile::exists(pdf.filePath(Col(1, "AUT_CHAVE") + "-cte.pdf")));
 }
 
 TEST_F(FrmCTeManutencaoAutoridadeTest, TheCancellationTabOpensFromTheListAndReloadsIt) {

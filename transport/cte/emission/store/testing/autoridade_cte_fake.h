@@ -58,7 +58,8 @@ public:
             r += QStringLiteral(
                      "[%1_SP_H]\nURL-QRCode=https://127.0.0.1/qrcode\n"
                      "CTeRecepcaoSinc_4.00=%2/sinc\nCTeRecepcaoOS_4.00=%2/os\n"
-                     "CTeConsultaProtocolo_4.00=%2/sit\nRecepcaoEvento_4.00=%2/evento\n")
+                     "CTeConsultaProtocolo_4.00=%2/sit\nRecepcaoEvento_4.00=%2/evento\n"
+                     "CTeStatusServico_4.00=%2/stat\n")
                      .arg(QString::fromLatin1(modelo), srv_->Url("/sp"));
         return r.split('\n');
     }
@@ -66,6 +67,10 @@ public:
     // Off: the requests are processed without the schema and signature checks (a benchmark
     // that measures the client alone).
     bool Conferir = true;
+    // The service status the next status requests answer, with its reason and observation.
+    int StatusServico = 107;
+    std::string MotivoStatus = "Servico em Operacao";
+    std::string ObservacaoStatus;
 
     // The next authorisation requests: how each is treated and, when not 0, the status it gets
     // instead of the one the authority gives.
@@ -317,6 +322,13 @@ private:
             resposta = Consulta(dados);
             resultado = "cteConsultaCTResult";
             Processado("sit");
+        } else if (servico == "stat") {
+            {
+                std::lock_guard l(m_);
+                pedidos_.push_back("stat");
+            }
+            resposta = Status(dados);
+            resultado = "cteStatusServicoCTResult";
         } else if (servico == "evento") {
             {
                 std::lock_guard l(m_);
@@ -404,6 +416,21 @@ private:
                (digest.empty() ? std::string() : "<digVal>" + digest + "</digVal>") + "<cStat>" +
                std::to_string(cStat) + "</cStat><xMotivo>" + Motivo(cStat) +
                "</xMotivo></infProt></protCTe>";
+    }
+
+    std::string Status(const std::string& dados) {
+        const std::string falha =
+            ValidarEsquema(Elemento(dados, "consStatServCTe"), "consStatServCTe_v4.00.xsd");
+        if (!falha.empty())
+            Falha("consStatServCTe: " + falha);
+        std::lock_guard l(m_);
+        return "<retConsStatServCTe xmlns=\"" + std::string(kNs) +
+               "\" versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>FAKE_4.00</verAplic><cStat>" +
+               std::to_string(StatusServico) + "</cStat><xMotivo>" + MotivoStatus +
+               "</xMotivo><cUF>35</cUF><dhRecbto>" + Agora() + "</dhRecbto><tMed>3</tMed>" +
+               (ObservacaoStatus.empty() ? std::string()
+                                         : "<xObs>" + ObservacaoStatus + "</xObs>") +
+               "</retConsStatServCTe>";
     }
 
     std::string Consulta(const std::string& dados) {
