@@ -81,6 +81,8 @@ public:
     static void ShowErro(const QString& mensagem, bool abortar = false);
     static void ShowErro(const QString& mensagem, const QVariantList& parametros,
                          bool abortar = false);
+    // An error box with its own title and an OK button.
+    static void ShowErroComTitulo(const QString& titulo, const QString& mensagem);
     static TModalResult ShowConfirmacao(const QString& mensagem, int botaoDefault = 0);
     static TModalResult ShowConfirmacao(const QString& mensagem, const QVariantList& parametros,
                                         int botaoDefault = 0);

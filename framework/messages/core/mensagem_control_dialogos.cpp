@@ -183,6 +183,11 @@ void TMensagemControl::ShowErro(const QString& mensagem, const QVariantList& par
                                 bool abortar) {
     ShowErro(Formatar(mensagem, parametros), abortar);
 }
+void TMensagemControl::ShowErroComTitulo(const QString& titulo, const QString& mensagem) {
+    TMensagem m = TMensagem::Criar(TTipoMensagem::tmErro, titulo, mensagem);
+    m.AdicionarBotao(TBotaoMensagem::Criar(QStringLiteral("OK"), mrOk, true, true));
+    ShowMensagem(m);
+}
 TModalResult TMensagemControl::ShowConfirmacao(const QString& mensagem, int botaoDefault) {
     return ExibirSimples(TTipoMensagem::tmConfirmar, QString::fromUtf8("Confirmação"), mensagem,
                          botaoDefault);

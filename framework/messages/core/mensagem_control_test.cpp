@@ -49,6 +49,17 @@ TEST_F(MensagemControlTest, ShowErroWithAbortRaisesTheSilentAbortAfterTheDialog)
     EXPECT_EQ(janelas_->Dialogos.size(), 1);
 }
 
+TEST_F(MensagemControlTest, AnErrorWithItsOwnTitleHasOneOkButton) {
+    S::ShowErroComTitulo("Imprimir NF-e", "Falhou");
+    ASSERT_EQ(janelas_->Dialogos.size(), 1);
+    EXPECT_EQ(Ultimo().Titulo, "Imprimir NF-e");
+    EXPECT_EQ(Ultimo().Tipo, TTipoMensagem::tmErro);
+    ASSERT_TRUE(Ultimo().Estruturada);
+    EXPECT_EQ(Ultimo().Estruturada->Descricao, "Falhou");
+    ASSERT_EQ(Ultimo().Estruturada->Botoes.size(), 1);
+    EXPECT_EQ(Ultimo().Estruturada->Botoes.first().Resultado, mrOk);
+}
+
 TEST_F(MensagemControlTest, FormattedOverloadsSubstituteBeforeShowing) {
     S::ShowAviso("Estoque", "Produto %s com %d unidades (%.2f)", {"ABC", 3, 1.5});
     EXPECT_EQ(Ultimo().Mensagem, "Produto ABC com 3 unidades (1.50)");

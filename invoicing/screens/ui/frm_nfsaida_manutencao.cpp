@@ -64,14 +64,6 @@ platform::db::MemoryTable Opcoes() {
 
 }  // namespace
 
-void ErroComTitulo(const QString& Titulo, const QString& Mensagem) {
-    framework::TMensagem m =
-        framework::TMensagem::Criar(framework::TTipoMensagem::tmErro, Titulo, Mensagem);
-    m.AdicionarBotao(
-        framework::TBotaoMensagem::Criar(QStringLiteral("OK"), framework::mrOk, true, true));
-    TMensagemControl::ShowMensagem(m);
-}
-
 namespace {
 
 QDateTime InicioDoDia(const QDate& d) {
@@ -700,7 +692,8 @@ void TfrmNFSaidaManutencao::cad_ExcluirExecute() {
         TMensagemControl::ShowAviso(QStringLiteral("Excluir"), e.Mensagem());
         return;
     } catch (const std::exception& e) {
-        ErroComTitulo(QStringLiteral("Erro ao excluir a nota fiscal"), platform::db::ErrorText(e));
+        TMensagemControl::ShowErroComTitulo(QStringLiteral("Erro ao excluir a nota fiscal"),
+                                            platform::db::ErrorText(e));
         return;
     }
     CarregarNotas(FFiltro);

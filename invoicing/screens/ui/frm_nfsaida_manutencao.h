@@ -41,8 +41,6 @@ class TSessaoNFeFx;
 // The session's NF-e data module (created at the login), whose configuration the list re-reads
 // and whose certificate it checks when it opens; none before the login.
 void DefinirModuloNFeSessao(TNFEletronica* Modulo);
-// An error box with its own title and an OK button.
-void ErroComTitulo(const QString& Titulo, const QString& Mensagem);
 TNFEletronica* ModuloNFeSessao();
 
 // "Manutenção de Notas Fiscais": the outgoing notes of the filter (the last 30 days at first,

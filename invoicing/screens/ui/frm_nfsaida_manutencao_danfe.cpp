@@ -70,10 +70,11 @@ void TfrmNFSaidaManutencao::ImprimirDANFESelecionadas(TSessaoNFeFx& Sessao) {
         danfe.SetNumCopias(numCopias);
         danfe.Impressora = anterior;
     } catch (const std::exception& e) {
-        ErroComTitulo(QStringLiteral("Erro"),
-                      QString::fromUtf8("Ocorreu o seguinte erro ao tentar imprimir as notas "
-                                        "fiscais:\r\n") +
-                          platform::db::ErrorText(e));
+        TMensagemControl::ShowErroComTitulo(
+            QStringLiteral("Erro"),
+            QString::fromUtf8("Ocorreu o seguinte erro ao tentar imprimir as notas "
+                              "fiscais:\r\n") +
+                platform::db::ErrorText(e));
     }
 }
 
@@ -92,9 +93,10 @@ void TfrmNFSaidaManutencao::VisualizarDANFENota(TSessaoNFeFx& Sessao) {
             ok = false;
         }
         if (!ok) {
-            ErroComTitulo(QStringLiteral("Imprimir NF-e"),
-                          QString::fromUtf8("Não foi possível ler a nota fiscal eletrônica "
-                                            "selecionada."));
+            TMensagemControl::ShowErroComTitulo(
+                QStringLiteral("Imprimir NF-e"),
+                QString::fromUtf8("Não foi possível ler a nota fiscal eletrônica "
+                                  "selecionada."));
             return;
         }
         notas.Imprimir();

@@ -124,10 +124,11 @@ void TfrmNFSaidaManutencao::btnNFEletronicaEnviarClick() {
             ExibirResultadoConsulta(r.Consulta, dados.Nota);
             break;
         case TEstadoEnvioNFSaida::eeErro:
-            ErroComTitulo(QStringLiteral("Erro"),
-                          QString::fromUtf8("Ocorreu o seguinte erro ao tentar enviar a nota "
-                                            "fiscal eletrônica:\r\n\r\n%1")
-                              .arg(r.Mensagem));
+            TMensagemControl::ShowErroComTitulo(
+                QStringLiteral("Erro"),
+                QString::fromUtf8("Ocorreu o seguinte erro ao tentar enviar a nota "
+                                  "fiscal eletrônica:\r\n\r\n%1")
+                    .arg(r.Mensagem));
             break;
     }
 }
@@ -189,10 +190,11 @@ void TfrmNFSaidaManutencao::ExibirResultadoConsulta(const TResultadoConsultaNFSa
                 TMensagemControl::ShowAviso(QString::fromUtf8("Consulta de situação"), r.Motivo);
             return;
         default:
-            ErroComTitulo(QStringLiteral("Erro"),
-                          QString::fromUtf8("Ocorreu o seguinte erro ao consultar a nota fiscal "
-                                            "eletrônica\r\n\r\n%1\r\n\r\n%2")
-                              .arg(r.Mensagem, texto));
+            TMensagemControl::ShowErroComTitulo(
+                QStringLiteral("Erro"),
+                QString::fromUtf8("Ocorreu o seguinte erro ao consultar a nota fiscal "
+                                  "eletrônica\r\n\r\n%1\r\n\r\n%2")
+                    .arg(r.Mensagem, texto));
     }
 }
 
@@ -219,7 +221,7 @@ void TfrmNFSaidaManutencao::ConfirmarReenvioNFe(const TIdentidadeNFSaida& Nota,
                                         framework::NomeTerminal());
         });
     } catch (const std::exception& e) {
-        ErroComTitulo(QStringLiteral("Erro"), platform::db::ErrorText(e));
+        TMensagemControl::ShowErroComTitulo(QStringLiteral("Erro"), platform::db::ErrorText(e));
         RecarregarNotas();
         return;
     }
@@ -339,10 +341,11 @@ void TfrmNFSaidaManutencao::btnNFEletronicaSalvarClick() {
         }
     } catch (const std::exception& e) {
         TMensagemControl::FecharAguardar();
-        ErroComTitulo(QStringLiteral("Erro"),
-                      QString::fromUtf8("Ocorreu o seguinte erro ao tentar salvar as notas "
-                                        "fiscais:\r\n") +
-                          platform::db::ErrorText(e));
+        TMensagemControl::ShowErroComTitulo(
+            QStringLiteral("Erro"),
+            QString::fromUtf8("Ocorreu o seguinte erro ao tentar salvar as notas "
+                              "fiscais:\r\n") +
+                platform::db::ErrorText(e));
         return;
     }
     TMensagemControl::FecharAguardar();
@@ -365,9 +368,10 @@ void TfrmNFSaidaManutencao::btnEventoSalvarClick() {
         return;
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(xml.toUtf8()) < 0 || !f.commit()) {
-        ErroComTitulo(QStringLiteral("Erro"),
-                      QString::fromUtf8("Ocorreu o seguinte erro ao tentar salvar o evento:\r\n") +
-                          f.errorString());
+        TMensagemControl::ShowErroComTitulo(
+            QStringLiteral("Erro"),
+            QString::fromUtf8("Ocorreu o seguinte erro ao tentar salvar o evento:\r\n") +
+                f.errorString());
         return;
     }
     TMensagemControl::ShowInformacao(
@@ -384,7 +388,7 @@ void TfrmNFSaidaManutencao::btnNFEletronicaStatusClick() {
     const TTextoStatusServicoNFe t =
         TextoStatusServicoNFe(s.cStat, s.xMotivo.trimmed(), s.xObs.trimmed(), s.TMed);
     if (t.Erro)
-        ErroComTitulo(QStringLiteral("Status webservice NF-e"), t.Texto);
+        TMensagemControl::ShowErroComTitulo(QStringLiteral("Status webservice NF-e"), t.Texto);
     else
         TMensagemControl::ShowInformacao(QStringLiteral("Status webservice NF-e"), t.Texto);
 }
@@ -656,9 +660,10 @@ void TfrmNFSaidaManutencao::SalvarPDFDANFE(TSessaoNFeFx& Sessao) {
                 QStringLiteral("Exportar DANFE"),
                 QString::fromUtf8("Arquivo(s) PDF salvo(s) no diretório \"%1\".").arg(pasta));
     } catch (const std::exception& e) {
-        ErroComTitulo(QStringLiteral("Erro"),
-                      QString::fromUtf8("Ocorreu um erro ao salvar o DANFE em PDF:\r\n") +
-                          platform::db::ErrorText(e));
+        TMensagemControl::ShowErroComTitulo(
+            QStringLiteral("Erro"),
+            QString::fromUtf8("Ocorreu um erro ao salvar o DANFE em PDF:\r\n") +
+                platform::db::ErrorText(e));
     }
 }
 

@@ -74,15 +74,6 @@ constexpr std::uint32_t kPerguntaErroNaoPadrao = 276;
     throw platform::db::DbError(texto);
 }
 
-// An error box with its own title and an OK button.
-void ErroComTitulo(const QString& titulo, const QString& mensagem) {
-    framework::TMensagem m =
-        framework::TMensagem::Criar(framework::TTipoMensagem::tmErro, titulo, mensagem);
-    m.AdicionarBotao(
-        framework::TBotaoMensagem::Criar(QStringLiteral("OK"), framework::mrOk, true, true));
-    TMensagemControl::ShowMensagem(m);
-}
-
 // The key stored now (another workstation may have sent the CT-e since the list was read).
 QString ChaveGravada(int numero, int serie) {
     framework::TConsultaComConexao consulta = framework::AbrirConsultaFireDAC(
@@ -785,9 +776,10 @@ void TfrmCTeManutencao::EnviarClick() {
     } catch (const framework::EAbort&) {
     } catch (const std::exception& e) {
         TMensagemControl::FecharAguardar();
-        ErroComTitulo(QStringLiteral("Erro"),
-                      QStringLiteral("Ocorreu o seguinte erro ao tentar enviar o CTe:\r\n") +
-                          platform::db::ErrorText(e));
+        TMensagemControl::ShowErroComTitulo(
+            QStringLiteral("Erro"),
+            QStringLiteral("Ocorreu o seguinte erro ao tentar enviar o CTe:\r\n") +
+                platform::db::ErrorText(e));
     }
     Recarregar();
 }
@@ -799,7 +791,7 @@ void TfrmCTeManutencao::StatusServicoClick() {
     const auto& s = m.FxCTe().WebServices().StatusServico();
     const TTextoStatusServicoCTe texto = TextoStatusServicoCTe(s.cStat, s.xMotivo, s.xObs, s.TMed);
     if (texto.Erro)
-        ErroComTitulo(QStringLiteral("Status webservice CT-e"), texto.Texto);
+        TMensagemControl::ShowErroComTitulo(QStringLiteral("Status webservice CT-e"), texto.Texto);
     else
         TMensagemControl::ShowInformacao(QStringLiteral("Status webservice CT-e"), texto.Texto);
 }
@@ -867,10 +859,10 @@ void TfrmCTeManutencao::ConsultarSituacaoClick() {
             NaoLocalizado(numero, serie, chave, xml, c.procEventoCTe().Count());
             return;
         case TRamoConsultaCTe::Outro:
-            ErroComTitulo(QStringLiteral("Erro"),
-                          QStringLiteral("Ocorreu o seguinte erro ao consultar o CT-e\r\n\r\n") +
-                              c.Msg() + QStringLiteral("\r\n\r\nChave de acesso: \r\n") +
-                              formatada);
+            TMensagemControl::ShowErroComTitulo(
+                QStringLiteral("Erro"),
+                QStringLiteral("Ocorreu o seguinte erro ao consultar o CT-e\r\n\r\n") + c.Msg() +
+                    QStringLiteral("\r\n\r\nChave de acesso: \r\n") + formatada);
             break;
     }
     if (fx.Conhecimentos().Count() > 0) {
@@ -1209,9 +1201,10 @@ void TfrmCTeManutencao::BtnCteArquivoPDFClick() {
         }
     } catch (const std::exception& e) {
         TMensagemControl::FecharAguardar();
-        ErroComTitulo(QStringLiteral("Erro"),
-                      QStringLiteral("Ocorreu o seguinte erro ao tentar salvar o CT-e:\r\n") +
-                          platform::db::ErrorText(e));
+        TMensagemControl::ShowErroComTitulo(
+            QStringLiteral("Erro"),
+            QStringLiteral("Ocorreu o seguinte erro ao tentar salvar o CT-e:\r\n") +
+                platform::db::ErrorText(e));
         return;
     }
     ini.SetPathPDF(pasta);
@@ -1247,9 +1240,10 @@ void TfrmCTeManutencao::btnCTeSalvarClick() {
                           LerXMLCTe(numero, Lista.ValueAt(p, colSerie).toInt()).toUtf8());
         }
     } catch (const std::exception& e) {
-        ErroComTitulo(QStringLiteral("Erro"),
-                      QStringLiteral("Ocorreu o seguinte erro ao tentar salvar o CT-e:\r\n") +
-                          platform::db::ErrorText(e));
+        TMensagemControl::ShowErroComTitulo(
+            QStringLiteral("Erro"),
+            QStringLiteral("Ocorreu o seguinte erro ao tentar salvar o CT-e:\r\n") +
+                platform::db::ErrorText(e));
         return;
     }
     ini.SetPathXML(pasta);
@@ -1280,9 +1274,10 @@ void TfrmCTeManutencao::btnEventoSalvarClick() {
     try {
         GravarArquivo(arquivo, xml.toUtf8());
     } catch (const std::exception& e) {
-        ErroComTitulo(QStringLiteral("Erro"),
-                      QStringLiteral("Ocorreu o seguinte erro ao tentar salvar o evento:\r\n") +
-                          platform::db::ErrorText(e));
+        TMensagemControl::ShowErroComTitulo(
+            QStringLiteral("Erro"),
+            QStringLiteral("Ocorreu o seguinte erro ao tentar salvar o evento:\r\n") +
+                platform::db::ErrorText(e));
         return;
     }
     ini.SetPathXML(QFileInfo(arquivo).absolutePath());
