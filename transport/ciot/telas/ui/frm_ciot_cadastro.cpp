@@ -24,13 +24,17 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <exception>
+#include <memory>
 
 #include "framework/forms/ui/campo_senha.h"
+#include "framework/forms/ui/frm_basica_manutencao.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/session/store/usuario.h"
 #include "framework/startup/core/app_launcher.h"
 #include "framework/startup/core/config_ini.h"
 #include "platform/base/date_time.h"
+#include "platform/db/errors.h"
 #include "platform/report/display_format.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/editor_data_hora.h"
@@ -1048,6 +1052,70 @@ void TfrmCIOTCadastro::AbrirOperacao(const TRascunhoCIOT& dados,
         return;
     if (dados.Id == 0 || dados.Situacao == kSituacaoRascunhoCIOT)
         PrepararCamposDeclaracao(FDependencias.TiposCarga);
+}
+
+std::int64_t TfrmCIOTCadastro::AbrirDoMDFe(QWidget* AOwner, int Numero, int Serie,
+                                           const TDependenciasCIOT& Dependencias) {
+    using framework::TAcaoCadastroSimples;
+    framework::TPermissoesCadastroSimples permissoes;
+    bool exportar = false;
+    const bool temMenu =
+        framework::PermissoesMenuUsuario(QStringLiteral("btnMDFe"), permissoes, exportar);
+    const bool podeIncluir = temMenu && permissoes.Contem(TAcaoCadastroSimples::csIncluir);
+    const bool podeEditar = temMenu && permissoes.Contem(TAcaoCadastroSimples::csEditar);
+    if (!podeIncluir && !podeEditar)
+        throw platform::db::DbError(
+            QString::fromUtf8("Sem permissão para preparar uma operação de transporte."));
+    if (!Dependencias.Operacoes)
+        throw platform::db::DbError(
+            QString::fromUtf8("Sem permissão para preparar uma operação de transporte."));
+    const int usuario = framework::UsuarioSessao().Codigo();
+    const TRascunhoCIOT rascunho = Dependencias.Operacoes->PrepararDoMDFe(Numero, Serie);
+
+    if (rascunho.Id > 0 && Dependencias.Operacoes->TemTentativaPendente(rascunho.Id)) {
+        if (!podeEditar)
+            throw platform::db::DbError(QString::fromUtf8(
+                "Sem permissão para consultar o retorno da operação de transporte."));
+        if (framework::TMensagemControl::ShowConfirmacao(
+                QString::fromUtf8(
+                    "Há uma tentativa pendente para este MDF-e. Consultar o retorno agora?"),
+                256) != framework::mrYes)
+            return 0;
+        const TRetornoCIOT retorno =
+            ConsultarRetornoCIOT(Dependencias.Envios(), rascunho.Id, usuario, podeEditar);
+        if (retorno.Estado == TEstadoRetornoCIOT::rcConfirmado &&
+            Dependencias.Operacoes->Buscar(rascunho.Id).Situacao == kSituacaoConfirmadoCIOT) {
+            if (!retorno.AvisoTransportador.isEmpty())
+                framework::TMensagemControl::ShowAviso(QStringLiteral("Aviso ao transportador"),
+                                                       retorno.AvisoTransportador);
+            return rascunho.Id;
+        }
+        framework::TMensagemControl::ShowInformacao(QStringLiteral("CIOT"), retorno.Mensagem);
+        return 0;
+    }
+
+    if (rascunho.Situacao == kSituacaoConfirmadoCIOT) {
+        if (!podeEditar)
+            throw platform::db::DbError(
+                QString::fromUtf8("Sem permissão para vincular a operação de transporte."));
+        return rascunho.Id;
+    }
+
+    if (!(rascunho.Id > 0 ? podeEditar : podeIncluir))
+        throw platform::db::DbError(
+            QString::fromUtf8("Seu perfil não permite gravar esta operação de transporte."));
+    auto tela = std::make_unique<TfrmCIOTCadastro>(AOwner);
+    TfrmCIOTCadastro* t = tela.get();
+    t->AbrirOperacao(rascunho, Dependencias, usuario, podeIncluir, podeEditar);
+    t->ConfigurarAcoes(
+        [t] {
+            if (t->PersistirRascunho())
+                t->FecharCom(QDialog::Accepted);
+        },
+        [t] { t->FecharCom(QDialog::Rejected); });
+    t->AoConfirmarDeclaracao = [t] { t->FecharCom(QDialog::Accepted); };
+    t->exec();
+    return t->FOperacaoConfirmada;
 }
 
 void TfrmCIOTCadastro::CarregarConfiguracoes() {

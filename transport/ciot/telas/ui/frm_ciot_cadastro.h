@@ -76,6 +76,13 @@ public:
 
     void AbrirOperacao(const TRascunhoCIOT& dados, const TDependenciasCIOT& dependencias,
                        int usuario, bool podeIncluir, bool podeEditar);
+    // The CIOT of a road manifest, from its edit tab, under the session user's rights on the
+    // MDF-e menu item: the id of a confirmed operation to link to the manifest, or 0. A
+    // pending attempt is settled first when the user asks; a draft is edited in this tab
+    // shown as a modal dialog (saving alone links nothing). Refusals are database errors with
+    // the system's texts, for the manifest tab to show.
+    static std::int64_t AbrirDoMDFe(QWidget* AOwner, int Numero, int Serie,
+                                    const TDependenciasCIOT& Dependencias);
     void Abrir(const TRascunhoCIOT& dados);
     TRascunhoCIOT LerRascunho();
     bool PersistirRascunho();
