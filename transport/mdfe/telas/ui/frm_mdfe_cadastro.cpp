@@ -11,6 +11,8 @@
 #include "platform/ui/grade_dados.h"
 #include "registrations/vehicles/ui/frm_carro_busca.h"
 #include "transport/ciot/composicao/store/composicao_ciot.h"
+#include "transport/ciot/telas/ui/frm_ciot_cadastro.h"
+#include "transport/ciot/telas/ui/frm_ciot_seletor.h"
 #include "transport/mdfe/emissao/core/registros_emissao_mdfe.h"
 #include "transport/mdfe/manifesto/core/validacao_cadastro_mdfe.h"
 #include "transport/mdfe/manifesto/store/consultas_mdfe.h"
@@ -1617,10 +1619,11 @@ void TfrmMDFeCadastro::PrepararCIOTIntegrado() {
             Servicos().ComporCIOT(dependencias);
         else
             ComporCIOT(dependencias);
-        if (!Servicos().AbrirCIOTDoMDFe)
-            return;
-        operacao =
-            Servicos().AbrirCIOTDoMDFe(this, FEdicao->Numero(), dependencias, FEdicao->Serie());
+        operacao = Servicos().AbrirCIOTDoMDFe
+                       ? Servicos().AbrirCIOTDoMDFe(this, FEdicao->Numero(), dependencias,
+                                                    FEdicao->Serie())
+                       : TfrmCIOTCadastro::AbrirDoMDFe(this, FEdicao->Numero(), FEdicao->Serie(),
+                                                       dependencias);
     } catch (const std::exception& e) {
         TMensagemControl::ShowAviso(txt::kTituloCIOT, platform::db::ErrorText(e));
         return;
@@ -1649,10 +1652,14 @@ void TfrmMDFeCadastro::VincularCIOTConfirmado() {
         return;
     try {
         TVinculoCIOT vinculo;
-        if (!Servicos().SelecionarCIOT ||
-            !Servicos().SelecionarCIOT(this, FEdicao->Numero(), FEdicao->Serie(),
-                                       ValorCabecalho(QStringLiteral("VEICULO_PLACA")).toString(),
-                                       vinculo))
+        const QString placa = ValorCabecalho(QStringLiteral("VEICULO_PLACA")).toString();
+        const bool escolhido =
+            Servicos().SelecionarCIOT
+                ? Servicos().SelecionarCIOT(this, FEdicao->Numero(), FEdicao->Serie(), placa,
+                                            vinculo)
+                : TfrmCIOTSeletor::Selecionar(this, FEdicao->Numero(), FEdicao->Serie(), placa,
+                                              ComporConsultaVinculosCIOT(), vinculo);
+        if (!escolhido)
             return;
         const QStringList divergencias =
             ReaproveitarCIOTNoMDFe(*FEdicao, ComporConsultaOperacaoCIOT(), vinculo);

@@ -6,14 +6,17 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "framework/session/store/usuario.h"
 #include "framework/testing/exibidor_teste.h"
 #include "platform/db/errors.h"
 #include "platform/fxutil/cpf_cnpj.h"
 #include "platform/report/testing/test_app.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/grade_dados.h"
+#include "testsupport/janela_modal.h"
 #include "testsupport/relay_tcp.h"
 #include "transport/ciot/composicao/store/composicao_ciot.h"
+#include "transport/ciot/telas/ui/frm_ciot_seletor.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
 #include "transport/mdfe/telas/core/regras_cadastro_mdfe.h"
 
@@ -30,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace transport {
@@ -618,6 +622,56 @@ TEST_F(CadastroMDFeTelaTest, ReusingAConfirmedCIOTFillsTheManifestAndListsTheDif
     f->btVincularCIOT->click();
     EXPECT_EQ(UltimoTitulo(), "CIOT");
     EXPECT_EQ(f->Linhas(G::mdCIOT).RecordCount(), 1);
+}
+
+// The two actions over the CIOT side's own screens: the CIOT tab of the manifest returns its
+// confirmed operation, which is linked; the selector dialog picks one for reuse.
+TEST_F(CadastroMDFeTelaTest, CIOTActionsThroughTheCIOTTabAndTheSelectorDialog) {
+    Manifesto(0);
+    OperacaoCIOT(10, "000000000010");
+    OperacaoCIOT(11, "000000000011");
+    banco.Exec("update TBCIOT_OPERACAO set MDFE_ORIGEM = 7 where ID_OPERACAO = 11");
+    QTemporaryDir pasta;
+    const int usuario =
+        banco.Scalar("select next value for GEN_TBUSUARIO_ID from RDB$DATABASE").toInt();
+    banco.Exec(
+        "insert into TBUSUARIO (USU_IDUSUARIO, USU_APELIDO, USU_NOME, USU_TIPO, USU_ATIVO, "
+        "USU_SENHA) values (?, 'MDFE', 'MDFE', 'U', 'S', 'x')",
+        {usuario});
+    banco.Exec(
+        "execute procedure SP_TBUSUARIODIREITO_INSERIR(?, 'btnMDFe', 'S', 'S', 'S', 'N', "
+        "'N')",
+        {usuario});
+    framework::EncerrarUsuarioSessao();
+    framework::CriarUsuarioSessao();
+    framework::UsuarioSessao().SetArquivoLayout(pasta.filePath("layout.ini"));
+    framework::IniciarUsuarioSessao(usuario);
+
+    // "Preparar CIOT integrado": the CIOT tab of the manifest answers its confirmed operation.
+    auto f = Tab(1, 1);
+    f->btPrepararCIOT->click();
+    EXPECT_EQ(Ultimo(), txt::kCIOTVinculado) << UltimoTitulo().toStdString();
+    EXPECT_EQ(banco.Scalar("select list(CIOT) from TBMDFE_CIOT").toString(), "000000000010");
+    EXPECT_EQ(f->Linhas(G::mdCIOT).RecordCount(), 1);
+
+    // "Vincular CIOT confirmado": the selector lists operation 11 (not linked, same tractor); the
+    // question for an operation of another manifest answered Yes.
+    exibidor->Dialogos.clear();
+    bool listada = false;
+    testsupport::QuandoModal<TfrmCIOTSeletor>([&](TfrmCIOTSeletor& j) {
+        listada = j.Lista.RecordCount() == 1 &&
+                  j.Lista.Value(QStringLiteral("CIOT")).toString() == "000000000011";
+        exibidor->ResponderDialogo(framework::mrYes);
+        j.Confirmar();
+        if (j.isVisible())
+            j.reject();
+    });
+    f->btVincularCIOT->click();
+    EXPECT_TRUE(listada);
+    ASSERT_EQ(f->Linhas(G::mdCIOT).RecordCount(), 2) << Ultimo().toStdString();
+    EXPECT_EQ(f->Linhas(G::mdCIOT).ValueAt(1, 0).toString(), "000000000011");
+    EXPECT_EQ(f->edCEPCarregamento->text(), "01001000");
+    framework::EncerrarUsuarioSessao();
 }
 
 TEST(CadastroMDFeServidorTelaTest, AnUnknownCommitOutcomeLocksTheTab) {
