@@ -1622,7 +1622,9 @@ void TfrmMDFeCadastro::PrepararCIOTIntegrado() {
         operacao = Servicos().AbrirCIOTDoMDFe
                        ? Servicos().AbrirCIOTDoMDFe(this, FEdicao->Numero(), dependencias,
                                                     FEdicao->Serie())
-                       : TfrmCIOTCadastro::AbrirDoMDFe(this, FEdicao->Numero(), FEdicao->Serie(),
+                       // Without an owner: the CIOT tab, a register tab, would otherwise be
+                       // shown as a child widget inside this one instead of as a dialog.
+                       : TfrmCIOTCadastro::AbrirDoMDFe(nullptr, FEdicao->Numero(), FEdicao->Serie(),
                                                        dependencias);
     } catch (const std::exception& e) {
         TMensagemControl::ShowAviso(txt::kTituloCIOT, platform::db::ErrorText(e));
