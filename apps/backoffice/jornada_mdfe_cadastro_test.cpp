@@ -1,12 +1,14 @@
 // A road manifest typed in backoffice's main window, offscreen at 1366x768 on a database as
 // dbinit makes it: the MDF-e list's "Novo" opens the edit tab over the list, the manifest is typed
 // and saved, an authorised CT-e and an outgoing NF-e are linked to its unloading place, and the
-// CIOT prepared from the edit tab in the CIOT tab of the manifest is declared and linked to it.
+// CIOT prepared from the edit tab in the CIOT tab of the manifest is declared in homologation at
+// the CIOT library's local ANTT operator fake and linked to it.
 #include "apps/backoffice/jornada_backoffice.h"
 #include "framework/app/ui/frm_principal_new.h"
 #include "framework/forms/ui/campo_senha.h"
 #include "platform/db/memory_table.h"
 #include "platform/ui/combo_colunas.h"
+#include "transport/ciot/canais/core/testing/canais_exemplo.h"
 #include "transport/ciot/composicao/store/composicao_ciot.h"
 #include "transport/ciot/envio/core/evidencia_ciot.h"
 #include "transport/ciot/telas/ui/frm_ciot_cadastro.h"
@@ -19,6 +21,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,64 +40,28 @@ using platform::base::Currency;
 const QString kChaveCTe = QStringLiteral("35270112345678000195570010000000011000000013");
 const QString kChaveNFe = QStringLiteral("35270112345678000195550010000000021000000024");
 
-// The operator's side of the CIOT channel: every declaration confirmed with code 123456789012.
-class CanalConfirmando : public transport::ICanalCIOT {
-public:
-    class Transmissao : public transport::ITransmissaoCIOT {
-    public:
-        explicit Transmissao(transport::TTentativaCIOT t) : tentativa(std::move(t)) {}
-        QString DadosEnviados() const override {
-            return QStringLiteral("{\"referencia\":\"%1\"}").arg(tentativa.Referencia);
-        }
-        transport::TRetornoCIOT Transmitir() override {
-            transport::TRetornoCIOT r;
-            r.Estado = transport::TEstadoRetornoCIOT::rcConfirmado;
-            r.CIOT = QStringLiteral("123456789012");
-            r.Verificador = QStringLiteral("1234");
-            r.ReferenciaOperacao = tentativa.Referencia;
-            r.Protocolo = QStringLiteral("PROT-1");
-            r.DataEvento = 46753.5;
-            r.Evidencia = QStringLiteral("{\"resposta\":\"ok\"}");
-            r.Mensagem = QStringLiteral("Confirmado pela operadora.");
-            return r;
-        }
-        transport::TTentativaCIOT tentativa;
-    };
-    std::shared_ptr<transport::ITransmissaoCIOT> Preparar(
-        const transport::TTentativaCIOT& t) override {
-        ++declaracoes;
-        return std::make_shared<Transmissao>(t);
-    }
-    transport::TRetornoCIOT Consultar(const transport::TTentativaCIOT&) override {
-        throw std::runtime_error("sem consulta");
-    }
-    int declaracoes = 0;
-};
+// The workstation's CIOT services file, pointing at the ANTT operator's local fake.
+QString ArquivoServicos(const QTemporaryDir& pasta, const QString& baseANTT) {
+    const QString nome = pasta.path() + "/servicos-ciot.ini";
+    QFile f(nome);
+    f.open(QIODevice::WriteOnly);
+    f.write(QStringLiteral("[CIOT_XX_H]\nANTT_5.00=%1/pefServices/api\n").arg(baseANTT).toUtf8());
+    return nome;
+}
 
-// What the CIOT tab's declaration needs beyond what the manifest gives.
-transport::TRascunhoCIOT Declaracao(transport::TRascunhoCIOT r) {
-    r.Configuracao = 1;
-    r.Modalidade = transport::kModalidadeFracionadaCIOT;
-    r.Eixos = 3;
-    r.MunicipioOrigem = 3550308;
+// What the CIOT tab's declaration needs beyond what the manifest gives: the parts, route and
+// payment of an operation the ANTT accepts, kept on the draft the tab prepared.
+transport::TRascunhoCIOT Declaracao(const transport::TRascunhoCIOT& preparado) {
+    transport::TRascunhoCIOT r = transport::teste_canais::Tentativa(transport::kCanalANTT).Operacao;
+    r.Id = preparado.Id;
+    r.Revisao = preparado.Revisao;
+    r.NumeroOrigem = preparado.NumeroOrigem;
+    r.SerieOrigem = preparado.SerieOrigem;
+    r.Placa = preparado.Placa;
+    r.Peso = *Currency::Parse(QStringLiteral("12000"));  // the manifest's gross weight in kg
+    r.Implementos.clear();                               // the manifest has no trailer
     r.MunicipioDestino = 3509502;
-    r.DocumentoContratante = QStringLiteral("11444777000161");
-    r.DocumentoContratado = QStringLiteral("11222333000181");
-    r.RNTRC = QStringLiteral("12345678");
-    r.NaturezaCarga = QStringLiteral("0001");
-    r.NCM = QStringLiteral("10063021");
-    r.MeioPagamento = QStringLiteral("CONTA CORRENTE");
-    r.DocumentoFavorecido = QStringLiteral("11222333000181");
-    r.CEPOrigem = QStringLiteral("01310100");
     r.CEPDestino = QStringLiteral("13010001");
-    r.Peso = *Currency::Parse(QStringLiteral("12000"));
-    r.Distancia = *Currency::Parse(QStringLiteral("100"));
-    r.Frete = *Currency::Parse(QStringLiteral("1500,50"));
-    r.ValorPagamento = *Currency::Parse(QStringLiteral("1500,50"));
-    r.Inicio = 46753.5;
-    r.Fim = 46754.75;
-    r.Motoristas = {{QStringLiteral("52998224725"), QStringLiteral("JOSE DA SILVA"),
-                     QStringLiteral("12345678900")}};
     r.Documentos = {{QStringLiteral("NFE"), kChaveNFe, {}, {}}};
     return r;
 }
@@ -115,11 +82,12 @@ TEST_F(JornadaMDFeCadastro, ARoadManifestTypedFromTheListWithItsDocumentsAndCIOT
     banco_.Exec(
         "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_NOMEFANTASIA, EMP_CNPJCPF, "
         "EMP_UF, EMP_REGIMETRIBUTARIO, EMP_IND_ATIV, EMP_MDFE_SERIE) values (1, 'TRANSPORTES "
-        "ESTRELA LTDA', 'ESTRELA', '12345678000195', 'SP', 'S', '1', 1)");
+        "ESTRELA LTDA', 'ESTRELA', '11222333000181', 'SP', 'S', '1', 1)");
     banco_.Exec("update TBCONTROLE set DTULTIMO_BKP = current_date");
     banco_.Exec(
         "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
-        "REF_CREDENCIAL, ATIVA) values (1, 1, 'ANTT', 'H', 'Conta ANTT', 'SERIE1', 'S')");
+        "REF_CREDENCIAL, ATIVA) values (1, 1, 'ANTT', 'H', 'Conta ANTT', ?, 'S')",
+        {transport::ciot::testing::PkiTesteCIOT().valido.numeroSerie});
     Entrar();
     banco_.Exec(
         "insert into TB_CTE (ID_CTE, ID_CTE_SERIE, ID_STATUS, DT_HORA_EMISSAO, AUT_CHAVE) values "
@@ -130,14 +98,21 @@ TEST_F(JornadaMDFeCadastro, ARoadManifestTypedFromTheListWithItsDocumentsAndCIOT
         "NFS_NFE_CHAVE) values (2, 1, 'E', current_timestamp, ?)",
         {kChaveNFe});
 
-    // The CIOT services of the composition root over the operator's side of this test.
+    // The CIOT services of the composition root, the ANTT channel at the operator's local fake
+    // with the library's test certificate.
     QTemporaryDir pasta;
-    auto canal = std::make_shared<CanalConfirmando>();
+    transport::ciot::testing::AnttFake fake(transport::ciot::testing::CertServidor(),
+                                            transport::ciot::testing::ChaveServidor(),
+                                            transport::ciot::testing::CaClientes());
+    fake.Resposta({200, "application/json; charset=utf-8",
+                   R"({"Codigo":["110"],"Mensagem":["Operacao realizada com sucesso"],)"
+                   R"("Protocolo":"ANTT-1","CodigoIdentificacaoOperacao":"123456789012",)"
+                   R"("CodigoVerificador":"4321","AvisoTransportador":"Leve o CIOT."})"});
     transport::TfrmMDFeCadastro::TServicos servicos;
     servicos.ComporCIOT = [&](transport::TDependenciasCIOT& d) {
-        transport::TAcessoCanalCIOT acesso;
+        const transport::TAcessoCanalCIOT acesso =
+            transport::teste_canais::Acesso(ArquivoServicos(pasta, fake.Base()));
         transport::ComporCIOT(d, &acesso);
-        d.Canal = canal;
         d.Evidencia = std::make_shared<transport::TEvidenciaCIOTWindows>(
             pasta.path() + "/evidencias", pasta.path() + "/chave");
     };
@@ -266,9 +241,15 @@ TEST_F(JornadaMDFeCadastro, ARoadManifestTypedFromTheListWithItsDocumentsAndCIOT
             j.pgCIOT->setCurrentWidget(j.tbsDeclaracao);
             QApplication::processEvents();
             backoffice::teste::Digitar(j.edReferencia, "123456789012");
+            backoffice::teste::Digitar(j.edDestinatario, "52998224725");
+            backoffice::teste::Digitar(j.edCodigoPagamento, "PG1");
+            for (int i = 0; i < j.edTipoCarga->count(); ++i) {
+                if (j.edTipoCarga->itemText(i).startsWith(QStringLiteral("5 - ")))
+                    j.edTipoCarga->setCurrentIndex(i);
+            }
             backoffice::teste::Digitar(j.edBanco, "001");
             backoffice::teste::Digitar(j.edAgencia, "1234");
-            backoffice::teste::Digitar(j.edConta, "998877");
+            backoffice::teste::Digitar(j.edConta, "12345-6");
             j.ckConferiPagamento->setChecked(true);
             EXPECT_EQ(j.btDeclararANTT->text(), QString::fromUtf8("Declarar em homologação"));
             janelas_->ResponderDialogo(framework::mrYes);
@@ -278,7 +259,9 @@ TEST_F(JornadaMDFeCadastro, ARoadManifestTypedFromTheListWithItsDocumentsAndCIOT
     ficha->btPrepararCIOT->click();
     QApplication::processEvents();
     EXPECT_TRUE(declarada);
-    EXPECT_EQ(canal->declaracoes, 1) << qPrintable(Mensagens());
+    ASSERT_EQ(fake.Pedidos().size(), 1u) << qPrintable(Mensagens());
+    EXPECT_EQ(fake.Pedidos().back().path, "/pefServices/api/DeclaracaoOperacaoTransporte");
+    EXPECT_TRUE(fake.Pedidos().back().certificadoCliente);
     EXPECT_TRUE(Mensagens().contains(QString::fromUtf8("CIOT confirmado e vinculado ao MDF-e.")))
         << qPrintable(Mensagens());
     EXPECT_EQ(ficha->Linhas(transport::TGrupoEdicaoMDFe::mdCIOT).RecordCount(), 1);
