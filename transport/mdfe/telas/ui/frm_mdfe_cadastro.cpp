@@ -998,6 +998,8 @@ void TfrmMDFeCadastro::Abrir(int Numero, int Serie, const QString& Definicao) {
 
 void TfrmMDFeCadastro::CarregarUFs() {
     FUFs.clear();
+    cbMunicipioCarregamento->setEnabled(false);
+    cbMunicipioDescarregamento->setEnabled(false);
     platform::db::Query q(*FConexao);
     q.Open(QStringLiteral("select UF_IDUF, UF_CODIBGE, UF_DESCRICAO from TBUF order by UF_IDUF"));
     while (!q.Eof()) {
@@ -1034,6 +1036,8 @@ void TfrmMDFeCadastro::CarregarMunicipios(platform::ui::TComboColunas* lista, co
     }
     q.Close();
     lista->setCurrentIndex(-1);
+    // Nothing to pick before a state with municipalities is chosen.
+    lista->setEnabled(lista->count() > 0);
     carregada = uf;
 }
 

@@ -355,6 +355,12 @@ TEST_F(CadastroMDFeTelaTest, AddersCheckTheirDocumentsAndCIOTCodes) {
     f->edLacre->setText("L-77");
     f->btIncluirLacre->click();
     EXPECT_EQ(f->Linhas(G::mdLacres).RecordCount(), 1);
+    // The same seal again would break the save on the table's key: refused at once.
+    f->edLacre->setText("L-77");
+    f->btIncluirLacre->click();
+    EXPECT_EQ(Ultimo(), "O item informado já consta neste MDF-e.");
+    EXPECT_EQ(f->Linhas(G::mdLacres).RecordCount(), 1);
+    EXPECT_EQ(f->Edicao()->ObterDados(G::mdLacres).RowCount(), 1) << "the new row undone";
     EXPECT_TRUE(f->btExcluirLacre->isEnabled());
     f->rbAutorizadoCNPJ->setChecked(true);
     f->edAutorizado->setText(kCNPJ);
@@ -491,6 +497,10 @@ TEST_F(CadastroMDFeTelaTest, TollAndTrailerEditorsAndClosingWithOneOpen) {
     f->btIncluirReboque->click();
     r = f->EditorReboque();
     ASSERT_NE(r, nullptr);
+    // A trailer needs its plate (the table's key).
+    r->btConfirma->click();
+    EXPECT_EQ(Ultimo(), "Informe a placa do reboque.");
+    EXPECT_EQ(f->EditorReboque(), r) << "the editor stays open";
     r->edPlaca->setText("def-5678");
     r->edTara->setText("4000");
     r->cbTipoCarroceria->setCurrentIndex(1);
