@@ -1,5 +1,7 @@
 #include "transport/mdfe/telas/ui/frm_mdfe_manutencao.h"
 
+#include "transport/mdfe/telas/ui/frm_mdfe_cadastro.h"
+
 #include "framework/common/core/basico.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/progresso_fiscal.h"
@@ -365,8 +367,9 @@ void TfrmMDFeManutencao::AtualizarAcoes() {
         }
     }
     const TEstadoListaMDFe e = EstadoAtual();
-    // The edit tab of a manifest is not part of this list yet: "Novo" and "Editar" stay off.
-    AtualizarAcoesCadastro(false, false, ComandoMDFeHabilitado(TComandoMDFe::Excluir, e));
+    AtualizarAcoesCadastro(ComandoMDFeHabilitado(TComandoMDFe::Novo, e),
+                           ComandoMDFeHabilitado(TComandoMDFe::Editar, e),
+                           ComandoMDFeHabilitado(TComandoMDFe::Excluir, e));
     const std::pair<QAction*, TComandoMDFe> comandos[] = {
         {cad_Clonar, TComandoMDFe::Clonar},
         {btnDocumentos, TComandoMDFe::Documentos},
@@ -418,9 +421,61 @@ QString TfrmMDFeManutencao::OrientacaoFechamento() const {
 
 // ---- record commands ----
 
-void TfrmMDFeManutencao::NovoClick() {}
+void TfrmMDFeManutencao::NovoClick() {
+    if (!Permitido(TComandoMDFe::Novo))
+        return;
+    AbrirCadastro(0, 0);
+}
 
-void TfrmMDFeManutencao::EditarClick() {}
+void TfrmMDFeManutencao::EditarClick() {
+    if (Selecionados() != 1 || !Permitido(TComandoMDFe::Editar))
+        return;
+    AbrirCadastro(Numero(), Serie());
+}
+
+void TfrmMDFeManutencao::AbrirCadastro(int NumeroMDFe, int SerieMDFe) {
+    if (!framework::TfrmBasicaManutencao::PodeFechar())
+        return;
+    auto* aba = new TfrmMDFeCadastro(this);
+    try {
+        aba->Abrir(NumeroMDFe, SerieMDFe, FDefinicao);
+    } catch (...) {
+        delete aba;
+        throw;
+    }
+    QPointer<TfrmMDFeCadastro> p(aba);
+    // After the save or the cancel the tab closes; a confirmed save (or CIOT link) lists again
+    // on the manifest as its edit session holds it. A failing save leaves the tab open.
+    const auto encerrar = [this, p] {
+        const bool gravado = p && p->TemGravacaoConfirmada();
+        const int numero = p && p->Edicao() ? p->Edicao()->Numero() : 0;
+        const int serie = p && p->Edicao() ? p->Edicao()->Serie() : 0;
+        EncerrarCadastro();
+        if (gravado)
+            Carregar(FNumero, FInicio, FFim, numero, serie);
+        AtualizarAcoes();
+    };
+    MostrarCadastro(
+        aba,
+        [p, encerrar] {
+            try {
+                p->Gravar();
+            } catch (const platform::db::DbError&) {
+                throw;  // the tab's validation notice
+            } catch (const std::exception& e) {
+                TMensagemControl::ShowErro(platform::db::ErrorText(e));
+                return;
+            }
+            encerrar();
+        },
+        [p, encerrar] {
+            if (p && !p->CloseQuery())
+                return;
+            encerrar();
+        });
+    AtualizarAcoes();
+    aba->FocarCampos();
+}
 
 void TfrmMDFeManutencao::AtualizarClick() {
     if (!Permitido(TComandoMDFe::Atualizar))

@@ -107,6 +107,8 @@ protected:
 
 private:
     void ConstruirComandos();
+    // Embeds the edit tab of the manifest (0 and 0: a new one).
+    void AbrirCadastro(int NumeroMDFe, int SerieMDFe);
     void Carregar(int Numero, const QDate& Inicio, const QDate& Fim, int NumeroAtual,
                   int SerieAtual);
     bool Permitido(TComandoMDFe Comando) const;

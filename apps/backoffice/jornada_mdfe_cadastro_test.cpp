@@ -1,0 +1,279 @@
+// A road manifest typed in backoffice's main window, offscreen at 1366x768 on a database as
+// dbinit makes it: the MDF-e list's "Novo" opens the edit tab over the list, the manifest is typed
+// and saved, an authorised CT-e and an outgoing NF-e are linked to its unloading place, and the
+// CIOT prepared from the edit tab in the CIOT tab of the manifest is declared in homologation at
+// the CIOT library's local ANTT operator fake and linked to it.
+#include "apps/backoffice/jornada_backoffice.h"
+#include "framework/app/ui/frm_principal_new.h"
+#include "framework/forms/ui/campo_senha.h"
+#include "platform/db/memory_table.h"
+#include "platform/ui/combo_colunas.h"
+#include "transport/ciot/canais/core/testing/canais_exemplo.h"
+#include "transport/ciot/composicao/store/composicao_ciot.h"
+#include "transport/ciot/envio/core/evidencia_ciot.h"
+#include "transport/ciot/telas/ui/frm_ciot_cadastro.h"
+#include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
+#include "transport/mdfe/manifesto/ui/frm_mdfe_documentos_cadastro.h"
+#include "transport/mdfe/telas/core/regras_cadastro_mdfe.h"
+#include "transport/mdfe/telas/ui/frm_mdfe_cadastro.h"
+#include "transport/mdfe/telas/ui/frm_mdfe_manutencao.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using backoffice::teste::JornadaBackoffice;
+using backoffice::teste::NaJanelaPrincipal;
+using platform::base::Currency;
+
+const QString kChaveCTe = QStringLiteral("35270112345678000195570010000000011000000013");
+const QString kChaveNFe = QStringLiteral("35270112345678000195550010000000021000000024");
+
+// The workstation's CIOT services file, pointing at the ANTT operator's local fake.
+QString ArquivoServicos(const QTemporaryDir& pasta, const QString& baseANTT) {
+    const QString nome = pasta.path() + "/servicos-ciot.ini";
+    QFile f(nome);
+    f.open(QIODevice::WriteOnly);
+    f.write(QStringLiteral("[CIOT_XX_H]\nANTT_5.00=%1/pefServices/api\n").arg(baseANTT).toUtf8());
+    return nome;
+}
+
+// What the CIOT tab's declaration needs beyond what the manifest gives: the parts, route and
+// payment of an operation the ANTT accepts, kept on the draft the tab prepared.
+transport::TRascunhoCIOT Declaracao(const transport::TRascunhoCIOT& preparado) {
+    transport::TRascunhoCIOT r = transport::teste_canais::Tentativa(transport::kCanalANTT).Operacao;
+    r.Id = preparado.Id;
+    r.Revisao = preparado.Revisao;
+    r.NumeroOrigem = preparado.NumeroOrigem;
+    r.SerieOrigem = preparado.SerieOrigem;
+    r.Placa = preparado.Placa;
+    r.Peso = *Currency::Parse(QStringLiteral("12000"));  // the manifest's gross weight in kg
+    r.Implementos.clear();                               // the manifest has no trailer
+    r.MunicipioDestino = 3509502;
+    r.CEPDestino = QStringLiteral("13010001");
+    r.Documentos = {{QStringLiteral("NFE"), kChaveNFe, {}, {}}};
+    return r;
+}
+
+class JornadaMDFeCadastro : public JornadaBackoffice {
+protected:
+    void TearDown() override {
+        transport::TfrmMDFeCadastro::DefinirServicos({});
+        JornadaBackoffice::TearDown();
+    }
+};
+
+TEST_F(JornadaMDFeCadastro, ARoadManifestTypedFromTheListWithItsDocumentsAndCIOT) {
+    if (QGuiApplication::primaryScreen()->geometry().size() != QSize(1366, 768)) {
+        backoffice::teste::ExecutarEmTela1366();
+        return;
+    }
+    banco_.Exec(
+        "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_NOMEFANTASIA, EMP_CNPJCPF, "
+        "EMP_UF, EMP_REGIMETRIBUTARIO, EMP_IND_ATIV, EMP_MDFE_SERIE) values (1, 'TRANSPORTES "
+        "ESTRELA LTDA', 'ESTRELA', '11222333000181', 'SP', 'S', '1', 1)");
+    banco_.Exec("update TBCONTROLE set DTULTIMO_BKP = current_date");
+    banco_.Exec(
+        "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
+        "REF_CREDENCIAL, ATIVA) values (1, 1, 'ANTT', 'H', 'Conta ANTT', ?, 'S')",
+        {transport::ciot::testing::PkiTesteCIOT().valido.numeroSerie});
+    Entrar();
+    banco_.Exec(
+        "insert into TB_CTE (ID_CTE, ID_CTE_SERIE, ID_STATUS, DT_HORA_EMISSAO, AUT_CHAVE) values "
+        "(1, 1, 'E', current_timestamp, ?)",
+        {kChaveCTe});
+    banco_.Exec(
+        "insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_SITUACAO, NFS_DTEMISSAO, "
+        "NFS_NFE_CHAVE) values (2, 1, 'E', current_timestamp, ?)",
+        {kChaveNFe});
+
+    // The CIOT services of the composition root, the ANTT channel at the operator's local fake
+    // with the library's test certificate.
+    QTemporaryDir pasta;
+    transport::ciot::testing::AnttFake fake(transport::ciot::testing::CertServidor(),
+                                            transport::ciot::testing::ChaveServidor(),
+                                            transport::ciot::testing::CaClientes());
+    fake.Resposta({200, "application/json; charset=utf-8",
+                   R"({"Codigo":["110"],"Mensagem":["Operacao realizada com sucesso"],)"
+                   R"("Protocolo":"ANTT-1","CodigoIdentificacaoOperacao":"123456789012",)"
+                   R"("CodigoVerificador":"4321","AvisoTransportador":"Leve o CIOT."})"});
+    transport::TfrmMDFeCadastro::TServicos servicos;
+    servicos.ComporCIOT = [&](transport::TDependenciasCIOT& d) {
+        const transport::TAcessoCanalCIOT acesso =
+            transport::teste_canais::Acesso(ArquivoServicos(pasta, fake.Base()));
+        transport::ComporCIOT(d, &acesso);
+        d.Evidencia = std::make_shared<transport::TEvidenciaCIOTWindows>(
+            pasta.path() + "/evidencias", pasta.path() + "/chave");
+    };
+    transport::TfrmMDFeCadastro::DefinirServicos(servicos);
+
+    // The menu item opens the list; "Novo" shows the edit tab over it.
+    auto* lista = AbrirMenu<transport::TfrmMDFeManutencao>(QStringLiteral("btnMDFe"));
+    ASSERT_NE(lista, nullptr);
+    ASSERT_TRUE(NaJanelaPrincipal(lista, principal_.get()));
+    ASSERT_TRUE(lista->cad_Novo->isEnabled());
+    lista->cad_Novo->trigger();
+    QApplication::processEvents();
+    auto* ficha = qobject_cast<transport::TfrmMDFeCadastro*>(lista->CadastroExibido());
+    ASSERT_NE(ficha, nullptr) << qPrintable(Mensagens());
+    ASSERT_TRUE(ficha->isVisible());
+    EXPECT_FALSE(lista->cad_Novo->isEnabled()) << "the list is off while the tab is shown";
+    EXPECT_EQ(ficha->lbDescTela->text(), "MDF-e");
+    QStringList paginas;
+    for (int i = 0; i < ficha->pgMDFe->count(); ++i)
+        paginas.append(ficha->pgMDFe->tabText(i));
+    EXPECT_EQ(paginas, QStringList({"Principal", QString::fromUtf8("Rodoviário"),
+                                    QString::fromUtf8("Município de Descarramento"),
+                                    "Totalizadores", QString::fromUtf8("Informações Adicionais")}));
+    EXPECT_EQ(ficha->focusWidget(), ficha->cbTipoEmitente) << "the focus on the first field";
+    // Every page's buttons in view, and the tab's own.
+    for (int i = 0; i < ficha->pgMDFe->count(); ++i) {
+        ficha->pgMDFe->setCurrentIndex(i);
+        QApplication::processEvents();
+        BotoesEmVista(ficha);
+    }
+    for (int i = 0; i < ficha->pgRodoviario->count(); ++i) {
+        ficha->pgMDFe->setCurrentWidget(ficha->tbsRodoviario);
+        ficha->pgRodoviario->setCurrentIndex(i);
+        QApplication::processEvents();
+        BotoesEmVista(ficha);
+    }
+    for (QPushButton* b : {ficha->btConfirma, ficha->btCancela})
+        ASSERT_TRUE(b->isVisible()) << b->text().toStdString();
+
+    // The manifest as a user types it.
+    ficha->pgMDFe->setCurrentWidget(ficha->tbsPrincipal);
+    EXPECT_EQ(ficha->cbUFInicial->currentText(), "SP");
+    backoffice::teste::EscolherTexto(ficha->cbMunicipioCarregamento,
+                                     QString::fromUtf8("São Paulo"));
+    ficha->btIncluirCarregamento->click();
+    ficha->pgMDFe->setCurrentWidget(ficha->tbsDescarregamento);
+    backoffice::teste::EscolherTexto(ficha->cbMunicipioDescarregamento, "Campinas");
+    ficha->btIncluirDescarregamento->click();
+    ficha->pgMDFe->setCurrentWidget(ficha->tbsRodoviario);
+    ficha->pgRodoviario->setCurrentWidget(ficha->tbsVeiculo);
+    backoffice::teste::EscolherTexto(ficha->cbTipoCarroceria, QString::fromUtf8("2 - Fechada/Baú"));
+    backoffice::teste::Digitar(ficha->edPlaca, "abc-1d23");
+    ficha->btBuscarPlaca->click();
+    EXPECT_EQ(ficha->edPlaca->text(), "ABC1D23");
+    EXPECT_EQ(ficha->lblMensagem->text(), transport::textos_cadastro_mdfe::kSemDadosVeiculo);
+    backoffice::teste::Digitar(ficha->edTara, "8500");
+    backoffice::teste::EscolherTexto(ficha->cbTipoRodado, "3 - CavaloMecanico");
+    backoffice::teste::Digitar(ficha->edNomeCondutor, "JOSE DA SILVA");
+    backoffice::teste::Digitar(ficha->edCPFCondutor, "52998224725");
+    ficha->btIncluirCondutor->click();
+    ficha->pgMDFe->setCurrentWidget(ficha->tbsTotalizadores);
+    backoffice::teste::Digitar(ficha->edValorMercadoria, "25000,00");
+    backoffice::teste::EscolherTexto(ficha->cbUnidade, "1 - KG ");
+    backoffice::teste::Digitar(ficha->edPesoBruto, "12000");
+    backoffice::teste::Digitar(ficha->edProduto, "ARROZ");
+    QTest::keyClick(ficha->edProduto, Qt::Key_F12);
+    QApplication::processEvents();
+    EXPECT_EQ(lista->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+    ASSERT_EQ(lista->Lista.RecordCount(), 1) << qPrintable(Mensagens());
+    EXPECT_EQ(lista->Lista.Value(QStringLiteral("ID_MDFE")).toInt(), 1);
+    EXPECT_EQ(Valor("select VEICULO_PLACA || '/' || VEICULO_UF || '/' || ID_TIPO_EMITENTE || '/' "
+                    "|| ID_MODALIDADE || '/' || PRODPRED_XPROD from TBMDFE")
+                  .toString(),
+              "ABC1D23/SP/0/0/ARROZ");
+    EXPECT_EQ(Valor("select list(ID_CIDADES_IBGE) from TBMDFE_LOCAL_DESCARREGAMENTO").toInt(),
+              3509502);
+
+    // The CT-e from the list's documents command, the NF-e in the documents tab of the NF-e.
+    lista->AtualizarAcoes();
+    ASSERT_TRUE(lista->btnDocumentos->isEnabled());
+    lista->btnDocumentos->trigger();
+    QApplication::processEvents();
+    auto* documentos =
+        qobject_cast<transport::TfrmMDFeDocumentosCadastro*>(lista->CadastroExibido());
+    ASSERT_NE(documentos, nullptr) << qPrintable(Mensagens());
+    EXPECT_EQ(documentos->lbDescTela->text(), "Vincular CT-e");
+    backoffice::teste::Digitar(documentos->edChave, kChaveCTe);
+    documentos->btIncluir->click();
+    QTest::keyClick(documentos, Qt::Key_F12);
+    QApplication::processEvents();
+    EXPECT_EQ(lista->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+    platform::db::MemoryTable municipios;
+    transport::CarregarDescarregamentosMDFe(municipios, 1, 1);
+    auto* notas = NovaAba<transport::TfrmMDFeDocumentosCadastro>();
+    notas->Abrir(1, 1, municipios, transport::TTipoDocumentoMDFe::mdNFe);
+    backoffice::teste::Digitar(notas->edChave, kChaveNFe);
+    notas->btIncluir->click();
+    notas->btConfirma->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Valor("select list(ID_CHAVE || '/' || ID_CIDADES_IBGE) from TBMDFE_CTE").toString(),
+              kChaveCTe + "/3509502");
+    EXPECT_EQ(Valor("select list(ID_CHAVE || '/' || ID_CIDADES_IBGE) from TBMDFE_NFE").toString(),
+              kChaveNFe + "/3509502");
+
+    // "Editar", then "Preparar CIOT integrado": the CIOT tab of the manifest, the draft declared
+    // in homologation and the confirmed operation linked to the manifest.
+    ASSERT_TRUE(lista->Lista.Locate({QStringLiteral("ID_MDFE")}, {1}));
+    lista->AtualizarAcoes();
+    ASSERT_TRUE(lista->cad_Editar->isEnabled());
+    lista->cad_Editar->trigger();
+    QApplication::processEvents();
+    ficha = qobject_cast<transport::TfrmMDFeCadastro*>(lista->CadastroExibido());
+    ASSERT_NE(ficha, nullptr) << qPrintable(Mensagens());
+    EXPECT_EQ(ficha->lbCodigo->text(), "1");
+    ficha->pgMDFe->setCurrentWidget(ficha->tbsRodoviario);
+    ficha->pgRodoviario->setCurrentWidget(ficha->tbsCIOT);
+    QApplication::processEvents();
+    BotoesEmVista(ficha);
+    bool declarada = false;
+    backoffice::teste::NaJanelaModal<transport::TfrmCIOTCadastro>(
+        [&](transport::TfrmCIOTCadastro& j) {
+            EXPECT_EQ(j.OrigemDosDados->text(),
+                      QString::fromUtf8("MDF-e 1 / série 1. Confira os dados sugeridos."));
+            EXPECT_EQ(j.edPlaca->text(), "ABC1D23");
+            j.Abrir(Declaracao(j.LerRascunho()));
+            j.pgCIOT->setCurrentWidget(j.tbsDeclaracao);
+            QApplication::processEvents();
+            backoffice::teste::Digitar(j.edReferencia, "123456789012");
+            backoffice::teste::Digitar(j.edDestinatario, "52998224725");
+            backoffice::teste::Digitar(j.edCodigoPagamento, "PG1");
+            for (int i = 0; i < j.edTipoCarga->count(); ++i) {
+                if (j.edTipoCarga->itemText(i).startsWith(QStringLiteral("5 - ")))
+                    j.edTipoCarga->setCurrentIndex(i);
+            }
+            backoffice::teste::Digitar(j.edBanco, "001");
+            backoffice::teste::Digitar(j.edAgencia, "1234");
+            backoffice::teste::Digitar(j.edConta, "12345-6");
+            j.ckConferiPagamento->setChecked(true);
+            EXPECT_EQ(j.btDeclararANTT->text(), QString::fromUtf8("Declarar em homologação"));
+            janelas_->ResponderDialogo(framework::mrYes);
+            j.btDeclararANTT->click();
+            declarada = true;
+        });
+    ficha->btPrepararCIOT->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(declarada);
+    ASSERT_EQ(fake.Pedidos().size(), 1u) << qPrintable(Mensagens());
+    EXPECT_EQ(fake.Pedidos().back().path, "/pefServices/api/DeclaracaoOperacaoTransporte");
+    EXPECT_TRUE(fake.Pedidos().back().certificadoCliente);
+    EXPECT_TRUE(Mensagens().contains(QString::fromUtf8("CIOT confirmado e vinculado ao MDF-e.")))
+        << qPrintable(Mensagens());
+    EXPECT_EQ(ficha->Linhas(transport::TGrupoEdicaoMDFe::mdCIOT).RecordCount(), 1);
+    QTest::keyClick(ficha, Qt::Key_F12);
+    QApplication::processEvents();
+    EXPECT_EQ(lista->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+    EXPECT_EQ(Valor("select C.CIOT || '/' || O.SITUACAO || '/' || O.MDFE_ORIGEM from TBMDFE_CIOT C "
+                    "join TBCIOT_OPERACAO O on O.ID_OPERACAO = C.ID_OPERACAO_CIOT")
+                  .toString(),
+              "123456789012/CONFIRMADO/1");
+    FecharAba(notas);
+    FecharAba(lista);
+}
+
+}  // namespace
