@@ -1,5 +1,6 @@
 // Peak memory of the fiscal readers refusing a document whose issuer name (xNome, at most 60
-// characters by the schema) is 50 MB: the NF-e list, the CT-e list and the MDF-e list, each
+// characters by the schema, 300 in the NFS-e's) is 50 MB: the NF-e list, the CT-e list, the
+// MDF-e list and the NFS-e list (national layout), each
 // loading the text in a child process of its own, so that each peak is its own. The counter
 // "pico_MB" is what the child's resident memory grew while the reader refused the text, beside
 // "texto_MB", the text as it was handed to the reader (UTF-16, or the file's bytes for the
@@ -15,6 +16,9 @@
 #include <functional>
 
 #include "dfe/nfe/core/fx_nfe.h"
+#include "nfse/library/component/core/fx_nfsex.h"
+#include "nfse/library/component/core/notas_fiscais.h"
+#include "nfse/library/national/core/provedor_padrao_nacional.h"
 #include "transport/cte/library/core/fx_cte.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
@@ -124,6 +128,27 @@ void BM_NFe(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_NFe)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The NFS-e list of the national layout: a DPS with the same name.
+void BM_NFSe(benchmark::State& state) {
+    const QString texto =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><DPS "
+            "xmlns=\"http://www.sped.fazenda.gov.br/nfse\" versao=\"1.01\"><infDPS "
+            "Id=\"DPS355030821234567800019500001000000000000042\"><tpAmb>1</tpAmb><prest>"
+            "<CNPJ>12345678000195</CNPJ><xNome>") +
+        QString(kNome, QLatin1Char('A')) + QStringLiteral("</xNome></prest></infDPS></DPS>");
+    Medir(state, texto.size() * 2, [&texto] {
+        using namespace nfse::library;
+        RegistrarProvedoresNFSe();
+        TFxNFSeX componente;
+        componente.Configuracoes().Geral().LayoutNFSe = TLayoutNFSe::lnfsPadraoNacionalv101;
+        componente.Configuracoes().Geral().SetCodigoMunicipio(3550308);
+        componente.SetProvedor(TnfseProvedor::proPadraoNacional, TVersaoNFSe::ve101, false);
+        componente.NotasFiscais().LoadFromString(texto, false);
+    });
+}
+BENCHMARK(BM_NFSe)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The same documents from a file: the file's bytes are read whole, then refused before they are
 // decoded or parsed.

@@ -470,11 +470,20 @@ QString TNotasFiscais::DecodificarXml(const QByteArray& bytes) {
     return dfe::DecodificarUtf8Estrito(b);
 }
 
+template <typename Texto>
+void TNotasFiscais::RecusarTextoLongo(const Texto& texto) const {
+    if (const auto provedor = owner_.Provider())
+        if (const auto erro = provedor->RecusaDeTamanho(texto))
+            throw EFxNFSeException(*erro);
+}
+
 QString TNotasFiscais::LerArquivo(const QString& caminho) const {
     QFile arquivo(caminho);
     if (!QFileInfo::exists(caminho) || !arquivo.open(QIODevice::ReadOnly))
         throw platform::base::EErro(QStringLiteral("Arquivo: %1 não encontrado.").arg(caminho));
-    return DecodificarXml(arquivo.readAll());
+    const QByteArray bytes = arquivo.readAll();
+    RecusarTextoLongo(QByteArrayView(bytes));
+    return DecodificarXml(bytes);
 }
 
 bool TNotasFiscais::VerificarAssinaturaExterna(QString& erros) {
@@ -493,6 +502,9 @@ bool TNotasFiscais::VerificarAssinaturaExterna(QString& erros) {
 }
 
 bool TNotasFiscais::LoadFromString(const QString& AXMLString, bool AGerarNFSe) {
+    // A text past the layout's maxima is refused naming the element before it is copied or
+    // parsed: the refusal costs no memory whatever the size of the text.
+    RecusarTextoLongo(QStringView(AXMLString));
     const QString texto = SemBOM(AXMLString);
     const int antes = Count();
     try {
@@ -525,7 +537,9 @@ bool TNotasFiscais::LoadFromFile(const QString& CaminhoArquivo, bool AGerarNFSe)
 
 bool TNotasFiscais::LoadFromStream(QIODevice& AStream, bool AGerarNFSe) {
     AStream.seek(0);
-    return LoadFromString(DecodificarXml(AStream.readAll()), AGerarNFSe);
+    const QByteArray bytes = AStream.readAll();
+    RecusarTextoLongo(QByteArrayView(bytes));
+    return LoadFromString(DecodificarXml(bytes), AGerarNFSe);
 }
 
 bool TNotasFiscais::LoadFromIni(const QString& AIniString) {

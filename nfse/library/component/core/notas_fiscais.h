@@ -140,6 +140,9 @@ private:
     template <typename Chave>
     TNotaFiscal* Procurar(Ordem ordem, const Chave& chaveDe, const TNotaFiscal& sonda);
     QString LerArquivo(const QString& caminho) const;
+    // Raises the provider's refusal of a text (or bytes) past its layout's maxima.
+    template <typename Texto>
+    void RecusarTextoLongo(const Texto& texto) const;
     void RemoverDesde(int inicio);
 
     TFxNFSeX& owner_;
