@@ -103,10 +103,10 @@ int main(int argc, char** argv) {
             testing::ServicoNacionalFake::MontarNfse(d, i, nota.chave));
         Documento evento;
         evento.chave = nota.chave;
-        evento.xml = testing::ServicoNacionalFake::MontarEvento(
+        evento.xml = teste::AssinarEventoComoAutoridade(testing::ServicoNacionalFake::MontarEvento(
             "<pedRegEvento><infPedReg><chNFSe>" + QByteArray::fromStdString(nota.chave) +
                 "</chNFSe></infPedReg></pedRegEvento>",
-            nota.chave, "101101", 1);
+            nota.chave, "101101", 1));
         docs.push_back(std::move(nota));
         docs.push_back(std::move(evento));
     }

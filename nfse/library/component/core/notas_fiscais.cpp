@@ -128,14 +128,12 @@ bool TNotaFiscal::LerXML(const QString& AXML) {
     return ok;
 }
 
-namespace {
-
 // The signature of the national authority: the layout names no document of it, so its
 // certificate is held to the trust store as its own holder's (valid at the time, chained to a
 // trusted authority, with an ICP-Brasil holder document).
-bool VerificarAssinaturaAutoridade(dfe::TDFeSSL& ssl, const QString& xml, QString& erro,
-                                   const QDateTime& momento) {
-    if (!ssl.VerificarAssinatura(xml, erro, QStringLiteral("infNFSe")))
+bool VerificarAssinaturaAutoridade(dfe::TDFeSSL& ssl, const QString& xml, const QString& elemento,
+                                   QString& erro, const QDateTime& momento) {
+    if (!ssl.VerificarAssinatura(xml, erro, elemento))
         return false;
     const QByteArray der = ssl.SSLXmlSignClass().CertificadoVerificado();
     const auto* p = reinterpret_cast<const unsigned char*>(der.constData());
@@ -151,8 +149,6 @@ bool VerificarAssinaturaAutoridade(dfe::TDFeSSL& ssl, const QString& xml, QStrin
     return ssl.Confianca().Verificar(der, dados.CNPJ, momento, erro);
 }
 
-}  // namespace
-
 bool TNotaFiscal::VerificarAssinaturaExterna() {
     ErroValidacao.clear();
     const bool nota = !xmlNfse_.isEmpty();
@@ -165,7 +161,7 @@ bool TNotaFiscal::VerificarAssinaturaExterna() {
     dfe::TDFeSSL& ssl = owner_.SSL();
     if (ok && nota)
         ok = VerificarAssinaturaAutoridade(
-            ssl, texto, erro,
+            ssl, texto, QStringLiteral("infNFSe"), erro,
             n.infNFSe.dhProc ? platform::base::TDateTimeToDateTime(n.infNFSe.dhProc) : QDateTime());
     if (ok)
         ok = ssl.VerificarAssinaturaExterna(

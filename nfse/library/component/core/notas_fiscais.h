@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -16,9 +17,19 @@
 // so that a stored NFS-e keeps its authority's signature; before each read its model is reset
 // in place to a new document's state (callers hold the object, and the readers append).
 
+namespace dfe {
+class TDFeSSL;
+}
+
 namespace nfse::library {
 
 class TFxNFSeX;
+
+// The national authority's signature over the element (infNFSe, infEvento) of a document from
+// outside: sound, its certificate valid at the moment (now when null) and chained to a trusted
+// authority. False with erro saying why.
+bool VerificarAssinaturaAutoridade(dfe::TDFeSSL& ssl, const QString& xml, const QString& elemento,
+                                   QString& erro, const QDateTime& momento);
 
 class TNotaFiscal {
 public:

@@ -115,10 +115,11 @@ TEST_F(DistribuicaoNacional, ALotOfNotesAndEventsGivesSummariesAndMatchesTheNote
     ASSERT_EQ(autorizadas.size(), 2u);
     const testing::NotaAutorizada& n43 = autorizadas[0];
     const testing::NotaAutorizada& n42 = autorizadas[1];
-    const QByteArray evento = testing::ServicoNacionalFake::MontarEvento(
+    const QByteArray semAssinaturaDaAutoridade = testing::ServicoNacionalFake::MontarEvento(
         "<pedRegEvento><infPedReg><chNFSe>" + QByteArray::fromStdString(n42.chave) +
             "</chNFSe></infPedReg></pedRegEvento>",
         n42.chave, "101101", 1);
+    const QByteArray evento = teste::AssinarEventoComoAutoridade(semAssinaturaDaAutoridade);
 
     srv_->Rotear("GET", "/DFe/.*",
                  Json(Lote(Item(5, "NFSE", n42.chave, n42.nfse) + "," +
@@ -214,6 +215,19 @@ TEST_F(DistribuicaoNacional, ALotOfNotesAndEventsGivesSummariesAndMatchesTheNote
     TNFSeConsultarDFeResponse& v = Consultar(7);
     EXPECT_EQ(Codigos(v.Erros()), "X203|Não foi retornado nenhuma NFSe.");
     EXPECT_EQ(v.Resumos().Count(), 1);
+
+    // An event the authority did not sign is reported by its NSU, neither read nor saved.
+    srv_->Rotear("GET", "/DFe/.*",
+                 Json(Lote(Item(12, "EVENTO", n42.chave, semAssinaturaDaAutoridade, "101101"))));
+    TNFSeConsultarDFeResponse& e = Consultar(11);
+    EXPECT_EQ(Codigos(e.Erros()), "");
+    ASSERT_EQ(e.Alertas().Count(), 1);
+    EXPECT_TRUE(e.Alertas().Items(0).Descricao.startsWith(
+        QString::fromUtf8("Evento distribuído recusado (NSU 12): ")))
+        << e.Alertas().Items(0).Descricao.toStdString();
+    ASSERT_EQ(e.Resumos().Count(), 1);
+    EXPECT_TRUE(e.Resumos().Items(0).NomeArq.isEmpty());
+    EXPECT_TRUE(e.Resumos().Items(0).idEvento.isEmpty());
 
     // One that does not read is reported and the next is read.
     srv_->Rotear("GET", "/DFe/.*",
