@@ -1,17 +1,24 @@
 // Peak memory of the fiscal readers refusing a document whose issuer name (xNome, at most 60
-// characters by the schema) is 50 MB: the NF-e list, the CT-e list and the MDF-e list, each
+// characters by the schema, 300 in the NFS-e's) is 50 MB: the NF-e list, the CT-e list, the
+// MDF-e list and the NFS-e list (national layout), each
 // loading the text in a child process of its own, so that each peak is its own. The counter
 // "pico_MB" is what the child's resident memory grew while the reader refused the text, beside
-// "texto_MB", the text as it was handed to the reader (UTF-16). Not a timed goal.
+// "texto_MB", the text as it was handed to the reader (UTF-16, or the file's bytes for the
+// "Arquivo" cases, which read the same document from a file). Not a timed goal.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "dfe/nfe/core/fx_nfe.h"
+#include "nfse/library/component/core/fx_nfsex.h"
+#include "nfse/library/component/core/notas_fiscais.h"
+#include "nfse/library/national/core/provedor_padrao_nacional.h"
 #include "transport/cte/library/core/fx_cte.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
@@ -41,7 +48,7 @@ QString ComNomeLongo(QString xml, const char* nome) {
 
 // The reader runs in a child: the growth of its peak (MB) comes back through a pipe, negative
 // when the reader did not refuse the text.
-void Medir(benchmark::State& state, const QString& texto, const std::function<void()>& ler) {
+void Medir(benchmark::State& state, qsizetype bytesTexto, const std::function<void()>& ler) {
     for (auto _ : state) {
         int canal[2];
         if (pipe(canal) != 0) {
@@ -73,7 +80,7 @@ void Medir(benchmark::State& state, const QString& texto, const std::function<vo
             return;
         }
         state.counters["pico_MB"] = crescimento;
-        state.counters["texto_MB"] = static_cast<double>(texto.size()) * 2 / (1024 * 1024);
+        state.counters["texto_MB"] = static_cast<double>(bytesTexto) / (1024 * 1024);
     }
 }
 
@@ -84,7 +91,7 @@ void BM_CTe(benchmark::State& state) {
     w.GerarXml();
     const QString texto =
         ComNomeLongo(QString::fromUtf8(w.Document().Xml()), "TRANSPORTADORA TESTE LTDA");
-    Medir(state, texto, [&texto] {
+    Medir(state, texto.size() * 2, [&texto] {
         cte::TFxCTe componente;
         componente.Conhecimentos().LoadFromString(texto);
     });
@@ -99,7 +106,7 @@ void BM_MDFe(benchmark::State& state) {
     w.GerarXml();
     const QString texto =
         ComNomeLongo(QString::fromUtf8(w.Document().Xml()), "TRANSPORTES TESTE LTDA");
-    Medir(state, texto, [&texto] {
+    Medir(state, texto.size() * 2, [&texto] {
         mdfe::TFxMDFe componente;
         componente.Manifestos().LoadFromString(texto);
     });
@@ -115,12 +122,77 @@ void BM_NFe(benchmark::State& state) {
             "Id=\"NFe35260311222333000181550010000000011000000019\"><ide><cUF>35</cUF>"
             "</ide><emit><CNPJ>11222333000181</CNPJ><xNome>") +
         QString(kNome, QLatin1Char('A')) + QStringLiteral("</xNome></emit></infNFe></NFe>");
-    Medir(state, texto, [&texto] {
+    Medir(state, texto.size() * 2, [&texto] {
         dfe::nfe::TFxNFe componente;
         componente.NotasFiscais().LoadFromString(texto);
     });
 }
 BENCHMARK(BM_NFe)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The NFS-e list of the national layout: a DPS with the same name.
+void BM_NFSe(benchmark::State& state) {
+    const QString texto =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><DPS "
+            "xmlns=\"http://www.sped.fazenda.gov.br/nfse\" versao=\"1.01\"><infDPS "
+            "Id=\"DPS355030821234567800019500001000000000000042\"><tpAmb>1</tpAmb><prest>"
+            "<CNPJ>12345678000195</CNPJ><xNome>") +
+        QString(kNome, QLatin1Char('A')) + QStringLiteral("</xNome></prest></infDPS></DPS>");
+    Medir(state, texto.size() * 2, [&texto] {
+        using namespace nfse::library;
+        RegistrarProvedoresNFSe();
+        TFxNFSeX componente;
+        componente.Configuracoes().Geral().LayoutNFSe = TLayoutNFSe::lnfsPadraoNacionalv101;
+        componente.Configuracoes().Geral().SetCodigoMunicipio(3550308);
+        componente.SetProvedor(TnfseProvedor::proPadraoNacional, TVersaoNFSe::ve101, false);
+        componente.NotasFiscais().LoadFromString(texto, false);
+    });
+}
+BENCHMARK(BM_NFSe)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same documents from a file: the file's bytes are read whole, then refused before they are
+// decoded or parsed.
+template <typename Carregar>
+void MedirArquivo(benchmark::State& state, const QString& texto, Carregar carregar) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("documento.xml"));
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly) || f.write(texto.toUtf8()) < 0) {
+        state.SkipWithError("file");
+        return;
+    }
+    f.close();
+    Medir(state, f.size(), [&] { carregar(caminho); });
+}
+
+void BM_CTeArquivo(benchmark::State& state) {
+    cte::TCTe c;
+    teste::PreencherCTe(c);
+    cte::TCTeXmlWriter w(c);
+    w.GerarXml();
+    MedirArquivo(state,
+                 ComNomeLongo(QString::fromUtf8(w.Document().Xml()), "TRANSPORTADORA TESTE LTDA"),
+                 [](const QString& caminho) {
+                     cte::TFxCTe componente;
+                     componente.Conhecimentos().LoadFromFile(caminho);
+                 });
+}
+BENCHMARK(BM_CTeArquivo)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_NFeArquivo(benchmark::State& state) {
+    const QString texto =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFe "
+            "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" "
+            "Id=\"NFe35260311222333000181550010000000011000000019\"><ide><cUF>35</cUF>"
+            "</ide><emit><CNPJ>11222333000181</CNPJ><xNome>") +
+        QString(kNome, QLatin1Char('A')) + QStringLiteral("</xNome></emit></infNFe></NFe>");
+    MedirArquivo(state, texto, [](const QString& caminho) {
+        dfe::nfe::TFxNFe componente;
+        componente.NotasFiscais().LoadFromFile(caminho);
+    });
+}
+BENCHMARK(BM_NFeArquivo)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

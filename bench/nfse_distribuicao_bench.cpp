@@ -1,11 +1,14 @@
 // The distribution of the national document store read by the national provider from the local
 // fake of the national service: lots of 50 and of 500 documents (half NFS-e, half cancellation
 // events), each lot read into summaries, its notes matched to the component's list or added and
-// every document saved, beside reading the same 500 documents one by one into the list (the
+// every document saved, each NFS-e kept only after the external check of its two signatures and
+// their certificates, beside reading the same 500 documents one by one into the list (the
 // NFS-e loaded, the events parsed) in the same run. Goals: the lot of 500 under 2 s, and growth
 // near linear (500 taking about ten times 50).
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -13,6 +16,7 @@
 
 #include "dfe/xml/core/xml_document.h"
 #include "nfse/library/national/core/testing/bancada_nacional.h"
+#include "platform/base/date_time.h"
 #include "platform/net/decompression.h"
 #include "platform/net/testing/test_pki.h"
 
@@ -66,26 +70,43 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // One signed DPS; the notes of the lot differ by their DPS number and NFS-e number.
-    b.Nota();
+    // The office trusts the companies' and the national authority's test authorities, as each
+    // distributed NFS-e passes the external check before it is kept.
+    QTemporaryDir confianca;
+    QFile::copy(clientes.CaFile(), confianca.filePath(QStringLiteral("empresas.pem")));
+    QFile::copy(teste::FabricaAutoridadeNacional().CaFile(),
+                confianca.filePath(QStringLiteral("nacional.pem")));
+    b.c.SSL().Confianca().SetPastaAdicional(confianca.path());
+
+    // One DPS of the certificate's company issued now; the notes of the lot differ by their DPS
+    // number and NFS-e number, each DPS signed by the company and each NFS-e by the authority.
+    TNotaFiscal& modelo = b.Nota();
+    modelo.NFSe().Prestador.IdentificacaoPrestador.CpfCnpj = QStringLiteral("11.222.333/0001-81");
+    modelo.NFSe().DataEmissao =
+        platform::base::DateTimeToTDateTime(QDateTime::currentDateTime().addSecs(-60));
     if (!b.Emitir().Sucesso) {
         std::fprintf(stderr, "the issue of the model note failed\n");
         return 1;
     }
-    const QByteArray dps = b.c.NotasFiscais().Items(0).XmlRps.toUtf8();
+    const QByteArray assinada = b.c.NotasFiscais().Items(0).XmlRps.toUtf8();
+    const QByteArray dps = assinada.left(assinada.indexOf("<Signature")) + "</DPS>";
     std::vector<Documento> docs;
     for (int i = 1; i <= 250; ++i) {
         QByteArray d = dps;
         d.replace("<nDPS>42</nDPS>", "<nDPS>" + QByteArray::number(i) + "</nDPS>");
+        d = b.c.SSL()
+                .Assinar(QString::fromUtf8(d), QStringLiteral("DPS"), QStringLiteral("infDPS"))
+                .toUtf8();
         Documento nota;
         nota.nfse = true;
-        nota.xml = testing::ServicoNacionalFake::MontarNfse(d, i, nota.chave);
+        nota.xml = teste::AssinarComoAutoridade(
+            testing::ServicoNacionalFake::MontarNfse(d, i, nota.chave));
         Documento evento;
         evento.chave = nota.chave;
-        evento.xml = testing::ServicoNacionalFake::MontarEvento(
+        evento.xml = teste::AssinarEventoComoAutoridade(testing::ServicoNacionalFake::MontarEvento(
             "<pedRegEvento><infPedReg><chNFSe>" + QByteArray::fromStdString(nota.chave) +
                 "</chNFSe></infPedReg></pedRegEvento>",
-            nota.chave, "101101", 1);
+            nota.chave, "101101", 1));
         docs.push_back(std::move(nota));
         docs.push_back(std::move(evento));
     }

@@ -345,13 +345,29 @@ TEST_F(DocumentoAssinadoTransporte, TextsBeyondTheSchemaAreRefusedNamingTheEleme
                                             "leiaute admite no máximo 60")
                                  .arg(tamanho));
         EXPECT_EQ(componente.Conhecimentos().Count(), 0);
+        // The same from a file: refused from its bytes, before they are decoded.
+        QTemporaryDir pasta;
+        const QString arquivoLongo = pasta.filePath("cte.xml");
+        dfe::testing::FabricaCertificados::Gravar(
+            arquivoLongo,
+            QString(cteXml).replace("<xNome>TRANSPORTADORA TESTE LTDA</xNome>", nome).toUtf8());
+        EXPECT_EQ(Tentar([&] { componente.Conhecimentos().LoadFromFile(arquivoLongo); }),
+                  recusaCTe);
+        EXPECT_EQ(componente.Conhecimentos().Count(), 0);
+        const QString manifesto =
+            QString(mdfeXml).replace("<xNome>TRANSPORTES TESTE LTDA</xNome>", nome);
+        const QString recusaMDFe = QStringLiteral(
+                                       "Texto de <MDFe/infMDFe/emit/xNome> com %1 caracteres; o "
+                                       "leiaute admite no máximo 60")
+                                       .arg(tamanho);
         mdfe::TMDFe lido;
         mdfe::TMDFeXmlReader r(&lido);
-        r.SetArquivo(QString(mdfeXml).replace("<xNome>TRANSPORTES TESTE LTDA</xNome>", nome));
-        EXPECT_EQ(Tentar([&] { r.LerXml(); }),
-                  QStringLiteral("Texto de <MDFe/infMDFe/emit/xNome> com %1 caracteres; o "
-                                 "leiaute admite no máximo 60")
-                      .arg(tamanho));
+        r.SetArquivo(manifesto);
+        EXPECT_EQ(Tentar([&] { r.LerXml(); }), recusaMDFe);
+        // The MDF-e list names the element too, before its cap on the size of a text.
+        mdfe::TFxMDFe manifestos;
+        EXPECT_EQ(Tentar([&] { manifestos.Manifestos().LoadFromString(manifesto); }), recusaMDFe);
+        EXPECT_EQ(manifestos.Manifestos().Count(), 0);
     }
     // At the maximum both read.
     const QString sessenta = "<xNome>" + QString(60, QChar(0xC7)) + "</xNome>";

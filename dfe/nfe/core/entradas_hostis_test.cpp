@@ -53,10 +53,20 @@ TEST(EntradaHostil, FiftyMegabyteNameIsRefusedNamingTheElement) {
     const QString xml =
         dfe::testing::NFeExemplo().replace("<xNome>EMPRESA TESTE LTDA</xNome>",
                                            "<xNome>" + QString(50 * 1024 * 1024, 'A') + "</xNome>");
-    const QString msg = Carregar(xml);
-    EXPECT_EQ(msg,
-              "Texto de <NFe/infNFe/emit/xNome> com 52428800 caracteres; o leiaute admite "
-              "no máximo 60");
+    const QString recusa = QString::fromUtf8(
+        "Texto de <NFe/infNFe/emit/xNome> com 52428800 caracteres; o leiaute admite no máximo 60");
+    EXPECT_EQ(Carregar(xml), recusa);
+    // From a file and from a stream the bytes are refused before they are decoded.
+    QTemporaryDir pasta;
+    QFile f(pasta.filePath("nota.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(xml.toUtf8());
+    f.close();
+    TFxNFe nfe;
+    EXPECT_EQ(Recusa([&] { nfe.NotasFiscais().LoadFromFile(f.fileName()); }), recusa);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Recusa([&] { nfe.NotasFiscais().LoadFromStream(f); }), recusa);
+    EXPECT_EQ(nfe.NotasFiscais().Count(), 0);
 }
 
 // The parser stops at a value past its limits: the refusal names that, not the "extra content"

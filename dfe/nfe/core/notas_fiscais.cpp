@@ -13,6 +13,7 @@
 #include "dfe/dfe/core/passos_componente.h"
 #include "dfe/nfe/conversions/core/nfe_exception.h"
 #include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/nfe/xml/core/nfe_tamanhos.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/webservice/core/dist_dfe.h"
 #include "dfe/xml/core/texto_recebido.h"
@@ -95,6 +96,18 @@ bool ArvoreDeNFe(const xmlDoc* doc) {
     const xmlNode* raiz = doc ? xmlDocGetRootElement(const_cast<xmlDocPtr>(doc)) : nullptr;
     return raiz && std::strcmp(reinterpret_cast<const char*>(raiz->name), "NFe") == 0 &&
            raiz->nsDef && !raiz->nsDef->prefix && !TemElemento(raiz->children, "NFe");
+}
+
+}  // namespace
+
+namespace {
+
+// A text past its schema maximum is refused, naming the element, before it is copied, decoded
+// or parsed, so that the refusal costs no memory whatever the size of the text.
+template <typename Texto>
+void RecusarTextoLongo(const Texto& texto) {
+    if (const auto erro = dfe::ErroTamanhoNoTexto(texto, TamanhoMaximoNFe, kMaiorTextoNFe))
+        throw EFxNFeException(*erro);
 }
 
 }  // namespace
@@ -610,6 +623,7 @@ void TNotasFiscais::ImprimirResumidoPDF(QIODevice& stream) {
 }
 
 bool TNotasFiscais::LoadFromString(const QString& aXMLString, bool aGerarNFe) {
+    RecusarTextoLongo(aXMLString);
     QString texto = aXMLString;
     if (texto.startsWith(QChar(0xFEFF)))
         texto.remove(0, 1);
@@ -659,8 +673,10 @@ bool TNotasFiscais::LoadFromFile(const QString& caminhoArquivo, bool aGerarNFe) 
     QFile f(caminhoArquivo);
     if (!f.exists() || !f.open(QIODevice::ReadOnly))
         throw EFxNFeException(QStringLiteral("Arquivo: %1 não encontrado.").arg(caminhoArquivo));
+    const QByteArray bytes = f.readAll();
+    RecusarTextoLongo(bytes);
     const int antes = Count();
-    const bool ok = LoadFromString(DecodificarXML(f.readAll()), aGerarNFe);
+    const bool ok = LoadFromString(DecodificarXML(bytes), aGerarNFe);
     if (ok)
         for (int i = antes; i < Count(); ++i)
             Items(i).NomeArq = caminhoArquivo;
@@ -669,7 +685,9 @@ bool TNotasFiscais::LoadFromFile(const QString& caminhoArquivo, bool aGerarNFe) 
 
 bool TNotasFiscais::LoadFromStream(QIODevice& stream, bool aGerarNFe) {
     stream.seek(0);
-    return LoadFromString(DecodificarXML(stream.readAll()), aGerarNFe);
+    const QByteArray bytes = stream.readAll();
+    RecusarTextoLongo(bytes);
+    return LoadFromString(DecodificarXML(bytes), aGerarNFe);
 }
 
 bool TNotasFiscais::GravarTXT(const QString& aPathNomeArquivo) {

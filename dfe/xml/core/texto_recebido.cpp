@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "dfe/xml/core/xml_document.h"
 
@@ -85,6 +86,8 @@ qsizetype Caracteres(const xmlChar* s) {
     return n;
 }
 
+QString MensagemTamanho(const QString& caminho, qsizetype tamanho, int limite);
+
 bool Conferir(const xmlNode* n, TTamanhoMaximo maximo, int maximoGeral, QStringList& caminho,
               QString& erro) {
     for (const xmlNode* c = n->children; c; c = c->next) {
@@ -100,18 +103,208 @@ bool Conferir(const xmlNode* n, TTamanhoMaximo maximo, int maximoGeral, QStringL
             const int limite = proprio > 0 ? proprio : maximoGeral;
             const qsizetype tamanho = Caracteres(c->content);
             if (tamanho > limite) {
-                erro = QStringLiteral(
-                           "Texto de <%1> com %2 caracteres; o leiaute admite no "
-                           "máximo %3")
-                           .arg(caminho.join(QLatin1Char('/')))
-                           .arg(tamanho)
-                           .arg(limite);
+                erro = MensagemTamanho(caminho.join(QLatin1Char('/')), tamanho, limite);
                 return false;
             }
         }
     }
     return true;
 }
+
+// ---- the pass over the text before its parse ----
+
+QString MensagemTamanho(const QString& caminho, qsizetype tamanho, int limite) {
+    return QStringLiteral(
+               "Texto de <%1> com %2 caracteres; o leiaute admite no "
+               "máximo %3")
+        .arg(caminho)
+        .arg(tamanho)
+        .arg(limite);
+}
+
+// One pass over the code units of the text (UTF-16 units or UTF-8 bytes): the open elements
+// are kept as positions in the text, each with the maximum of its own text.
+template <typename Unidade>
+class Varredura {
+public:
+    Varredura(const Unidade* p, qsizetype n, TTamanhoMaximo maximo, int maximoGeral)
+        : p_(p), n_(n), maximo_(maximo), maximoGeral_(maximoGeral) {}
+
+    std::optional<QString> Executar() {
+        qsizetype i = 0;
+        while (i < n_) {
+            if (p_[i] != '<') {
+                if (abertos_.empty()) {
+                    ++i;
+                    continue;
+                }
+                qsizetype caracteres = 0;
+                while (i < n_ && p_[i] != '<') {
+                    if (p_[i] == '&') {
+                        // A reference is one character.
+                        ++caracteres;
+                        ++i;
+                        for (int k = 0; i < n_ && k < 32 && p_[i] != ';' && p_[i] != '<'; ++k)
+                            ++i;
+                        if (i < n_ && p_[i] == ';')
+                            ++i;
+                        continue;
+                    }
+                    if (Conta(p_[i]))
+                        ++caracteres;
+                    ++i;
+                }
+                if (caracteres > abertos_.back().limite)
+                    return Erro(caracteres);
+                continue;
+            }
+            if (Igual(i, "<!--")) {
+                const qsizetype fim = Achar(i + 4, "-->");
+                if (fim < 0)
+                    return std::nullopt;
+                i = fim + 3;
+            } else if (Igual(i, "<![CDATA[")) {
+                const qsizetype fim = Achar(i + 9, "]]>");
+                if (fim < 0)
+                    return std::nullopt;
+                if (!abertos_.empty()) {
+                    qsizetype caracteres = 0;
+                    for (qsizetype k = i + 9; k < fim; ++k)
+                        if (Conta(p_[k]))
+                            ++caracteres;
+                    if (caracteres > abertos_.back().limite)
+                        return Erro(caracteres);
+                }
+                i = fim + 3;
+            } else if (Igual(i, "<!")) {
+                return std::nullopt;
+            } else if (Igual(i, "<?")) {
+                const qsizetype fim = Achar(i + 2, "?>");
+                if (fim < 0)
+                    return std::nullopt;
+                i = fim + 2;
+            } else if (Igual(i, "</")) {
+                qsizetype fim = i + 2;
+                while (fim < n_ && p_[fim] != '>')
+                    ++fim;
+                if (fim >= n_)
+                    return std::nullopt;
+                if (!abertos_.empty())
+                    abertos_.pop_back();
+                i = fim + 1;
+            } else if (!AbrirElemento(i)) {
+                return std::nullopt;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    struct Aberto {
+        qsizetype inicio, tamanho;  // the local name in the text
+        int limite;
+        bool assinatura;
+    };
+
+    // Deeper than the parser reads: the parser refuses it.
+    static constexpr std::size_t kProfundidade = 1024;
+    static constexpr int kMaiorNome = 64;
+
+    // Continuation units (UTF-8 continuation bytes, UTF-16 low surrogates) are not characters.
+    static bool Conta(Unidade c) {
+        if constexpr (sizeof(Unidade) == 1)
+            return (c & 0xC0) != 0x80;
+        else
+            return c < 0xDC00 || c > 0xDFFF;
+    }
+    static bool FimDeNome(Unidade c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>';
+    }
+
+    bool Igual(qsizetype i, const char* s) const {
+        for (qsizetype k = 0; s[k]; ++k)
+            if (i + k >= n_ || p_[i + k] != static_cast<Unidade>(s[k]))
+                return false;
+        return true;
+    }
+    qsizetype Achar(qsizetype i, const char* s) const {
+        for (; i < n_; ++i)
+            if (p_[i] == static_cast<Unidade>(s[0]) && Igual(i, s))
+                return i;
+        return -1;
+    }
+
+    // A start tag at i: its name is opened unless the tag closes itself; i moves past it.
+    bool AbrirElemento(qsizetype& i) {
+        const qsizetype inicio = i + 1;
+        qsizetype fimNome = inicio;
+        while (fimNome < n_ && !FimDeNome(p_[fimNome]))
+            ++fimNome;
+        if (fimNome >= n_ || fimNome == inicio)
+            return false;
+        qsizetype j = fimNome;
+        Unidade aspas = 0;
+        for (; j < n_; ++j) {
+            const Unidade c = p_[j];
+            if (aspas) {
+                if (c == aspas)
+                    aspas = 0;
+            } else if (c == '"' || c == '\'') {
+                aspas = c;
+            } else if (c == '>') {
+                break;
+            }
+        }
+        if (j >= n_)
+            return false;
+        i = j + 1;
+        if (p_[j - 1] == '/')
+            return true;
+        qsizetype local = inicio;
+        for (qsizetype k = inicio; k < fimNome; ++k)
+            if (p_[k] == ':')
+                local = k + 1;
+        const qsizetype tamanho = fimNome - local;
+        const bool assinatura = (!abertos_.empty() && abertos_.back().assinatura) ||
+                                (tamanho == 9 && Igual(local, "Signature"));
+        abertos_.push_back({local, tamanho, Limite(local, tamanho, assinatura), assinatura});
+        return abertos_.size() <= kProfundidade;
+    }
+
+    int Limite(qsizetype inicio, qsizetype tamanho, bool assinatura) const {
+        if (assinatura)
+            return kMaiorTextoAssinatura;
+        if (!maximo_ || tamanho >= kMaiorNome)
+            return maximoGeral_;
+        char nome[kMaiorNome];
+        for (qsizetype k = 0; k < tamanho; ++k) {
+            const Unidade c = p_[inicio + k];
+            if (c > 0x7F)
+                return maximoGeral_;
+            nome[k] = static_cast<char>(c);
+        }
+        nome[tamanho] = '\0';
+        const int proprio = maximo_(nome);
+        return proprio > 0 ? proprio : maximoGeral_;
+    }
+
+    QString Erro(qsizetype caracteres) const {
+        QStringList caminho;
+        for (const Aberto& a : abertos_) {
+            QString nome;
+            for (qsizetype k = 0; k < a.tamanho; ++k)
+                nome += QChar(static_cast<char16_t>(p_[a.inicio + k]));
+            caminho << nome;
+        }
+        return MensagemTamanho(caminho.join(QLatin1Char('/')), caracteres, abertos_.back().limite);
+    }
+
+    const Unidade* p_;
+    qsizetype n_;
+    TTamanhoMaximo maximo_;
+    int maximoGeral_;
+    std::vector<Aberto> abertos_;
+};
 
 }  // namespace
 
@@ -169,6 +362,18 @@ std::optional<QString> ErroTamanho(const _xmlNode* raiz, TTamanhoMaximo maximo, 
     if (Conferir(raiz, maximo, maximoGeral, caminho, erro))
         return std::nullopt;
     return erro;
+}
+
+std::optional<QString> ErroTamanhoNoTexto(QStringView texto, TTamanhoMaximo maximo,
+                                          int maximoGeral) {
+    return Varredura<char16_t>(texto.utf16(), texto.size(), maximo, maximoGeral).Executar();
+}
+
+std::optional<QString> ErroTamanhoNoTexto(QByteArrayView bytes, TTamanhoMaximo maximo,
+                                          int maximoGeral) {
+    return Varredura<unsigned char>(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                    bytes.size(), maximo, maximoGeral)
+        .Executar();
 }
 
 int ProcurarTamanho(const TTamanhoElemento* inicio, const TTamanhoElemento* fim,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 struct _xmlNode;
@@ -51,5 +53,17 @@ int ProcurarTamanho(const TTamanhoElemento* inicio, const TTamanhoElemento* fim,
 // any other within `maximoGeral` (the signature's contents are left out). Else the refusal,
 // naming the element by its path from the node.
 std::optional<QString> ErroTamanho(const _xmlNode* raiz, TTamanhoMaximo maximo, int maximoGeral);
+
+// The same refusal, in the same words, taken from the text itself before any parse: one pass
+// that keeps only the open elements' names, so that memory stays bounded whatever the size of
+// the text. Inside a signature a text may hold at most kMaiorTextoAssinatura characters (a
+// certificate is a few thousand). Markup the pass does not follow (a DOCTYPE, an unterminated
+// tag, a nesting past the parser's depth) ends it, for the parser to refuse. The bytes are
+// counted as UTF-8.
+inline constexpr int kMaiorTextoAssinatura = 65536;
+std::optional<QString> ErroTamanhoNoTexto(QStringView texto, TTamanhoMaximo maximo,
+                                          int maximoGeral);
+std::optional<QString> ErroTamanhoNoTexto(QByteArrayView bytes, TTamanhoMaximo maximo,
+                                          int maximoGeral);
 
 }  // namespace dfe

@@ -32,6 +32,16 @@ QString Alertas(const library::TNFSeWebserviceResponse& r) {
     return FormatarMensagensNFSe(r.Alertas(), QStringLiteral("Alerta(s):"));
 }
 
+// The transport failed or its answer did not read: the layer reports that as its connection
+// error, with no answer of the service behind it.
+bool SemResposta(const library::TNFSeWebserviceResponse& r) {
+    for (int i = 0; i < r.Erros().Count(); ++i)
+        if (r.Erros().Items(i).Codigo.trimmed() == QLatin1String("X999") &&
+            r.Erros().Items(i).Descricao.startsWith(QString::fromUtf8("Erro de Conexão")))
+            return true;
+    return false;
+}
+
 // The service's rejections after which the same DPS can never be authorised.
 bool RejeicaoFinal(const library::TNFSeEmiteResponse& r) {
     if (r.Sucesso || !r.Link.trimmed().isEmpty() || r.Erros().Count() != 1)
@@ -188,6 +198,7 @@ TResultadoCancelamentoNFSe TFxNFSeTransmissor::Cancelar(TFxNFSeX* AFx, const QSt
     c.XMLRetorno = r.XmlRetorno();
     c.Erros = Erros(r);
     c.Alertas = Alertas(r);
+    c.SemResposta = !c.Sucesso && SemResposta(r);
     return c;
 }
 

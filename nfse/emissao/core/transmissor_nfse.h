@@ -35,6 +35,9 @@ struct TResultadoCancelamentoNFSe {
     QString XMLRetorno;
     QString Erros;
     QString Alertas;
+    // The request may have reached the service but no answer was read (the connection failed
+    // or the answer did not read): the service may have registered the cancellation.
+    bool SemResposta = false;
 };
 
 struct TStatusComponenteNFSe {

@@ -359,8 +359,14 @@ void ServicoNacionalFake::AtenderEventos(Assinador assinar) {
                j["dataHoraProcessamento"] = kDataHoraProcessamento;
                j["eventoXmlGZipB64"] =
                    platform::net::CompactarGZip(e.evento).toBase64().toStdString();
-               std::lock_guard lock(mutex_);
-               eventos_.push_back(std::move(e));
+               std::function<void()> depois;
+               {
+                   std::lock_guard lock(mutex_);
+                   eventos_.push_back(std::move(e));
+                   depois = aoRegistrarEvento_;
+               }
+               if (depois)
+                   depois();
                return Json(201, j);
            });
     Rotear("GET", "/nfse/([0-9]{50})/eventos(?:/([0-9]{6})(?:/([0-9]{3}))?)?",
@@ -391,6 +397,11 @@ void ServicoNacionalFake::AtenderEventos(Assinador assinar) {
                j["eventos"] = lista;
                return Json(200, j);
            });
+}
+
+void ServicoNacionalFake::AoRegistrarEvento(std::function<void()> acao) {
+    std::lock_guard lock(mutex_);
+    aoRegistrarEvento_ = std::move(acao);
 }
 
 std::vector<EventoRegistrado> ServicoNacionalFake::Eventos() const {

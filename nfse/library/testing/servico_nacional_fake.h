@@ -103,6 +103,9 @@ public:
     // reply); GET /nfse/{key}/eventos[/{type}[/{seq}]] lists what it registered, each event
     // gzipped and Base64-encoded (Base64-encoded once more for one event by type and sequence).
     void AtenderEventos(Assinador assinar);
+    // Runs on the fake's thread once an event is registered, before its answer leaves (a test
+    // loses the answer by stalling there past the client's time-out); empty for none.
+    void AoRegistrarEvento(std::function<void()> acao);
     std::vector<EventoRegistrado> Eventos() const;
     // The event of the national layout around a pedRegEvento (its declaration dropped).
     static QByteArray MontarEvento(const QByteArray& pedido, const std::string& chave,
@@ -124,6 +127,7 @@ private:
     std::vector<NotaAutorizada> autorizadas_;
     std::vector<EventoRegistrado> eventos_;
     int ultimoNumero_ = 0;
+    std::function<void()> aoRegistrarEvento_;
 };
 
 }  // namespace nfse::library::testing

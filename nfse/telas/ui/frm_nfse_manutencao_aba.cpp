@@ -671,6 +671,12 @@ void TfrmNFSeManutencaoAba::CancelarClick() {
         FPersistencia->ReservarCancelamento(codigo);
         const TResultadoCancelamentoNFSe r =
             emissao.Cancelar(xml, versao, retorno.Motivo, retorno.Justificativa);
+        // Without an answer the service may have registered it: the marker stays, and the next
+        // "Cancelar NFS-e" asks the service before anything is sent again.
+        if (!r.Sucesso && r.SemResposta)
+            throw platform::db::DbError(
+                r.Erros + QStringLiteral("\r\n  A SEFIN nao respondeu ao pedido de cancelamento."
+                                         "\r\n  Use Cancelar NFS-e novamente para consulta-lo."));
         if (!r.Sucesso)
             FPersistencia->LiberarCancelamento(codigo);
         if (!r.Erros.isEmpty())

@@ -128,14 +128,12 @@ bool TNotaFiscal::LerXML(const QString& AXML) {
     return ok;
 }
 
-namespace {
-
 // The signature of the national authority: the layout names no document of it, so its
 // certificate is held to the trust store as its own holder's (valid at the time, chained to a
 // trusted authority, with an ICP-Brasil holder document).
-bool VerificarAssinaturaAutoridade(dfe::TDFeSSL& ssl, const QString& xml, QString& erro,
-                                   const QDateTime& momento) {
-    if (!ssl.VerificarAssinatura(xml, erro, QStringLiteral("infNFSe")))
+bool VerificarAssinaturaAutoridade(dfe::TDFeSSL& ssl, const QString& xml, const QString& elemento,
+                                   QString& erro, const QDateTime& momento) {
+    if (!ssl.VerificarAssinatura(xml, erro, elemento))
         return false;
     const QByteArray der = ssl.SSLXmlSignClass().CertificadoVerificado();
     const auto* p = reinterpret_cast<const unsigned char*>(der.constData());
@@ -151,8 +149,6 @@ bool VerificarAssinaturaAutoridade(dfe::TDFeSSL& ssl, const QString& xml, QStrin
     return ssl.Confianca().Verificar(der, dados.CNPJ, momento, erro);
 }
 
-}  // namespace
-
 bool TNotaFiscal::VerificarAssinaturaExterna() {
     ErroValidacao.clear();
     const bool nota = !xmlNfse_.isEmpty();
@@ -165,7 +161,7 @@ bool TNotaFiscal::VerificarAssinaturaExterna() {
     dfe::TDFeSSL& ssl = owner_.SSL();
     if (ok && nota)
         ok = VerificarAssinaturaAutoridade(
-            ssl, texto, erro,
+            ssl, texto, QStringLiteral("infNFSe"), erro,
             n.infNFSe.dhProc ? platform::base::TDateTimeToDateTime(n.infNFSe.dhProc) : QDateTime());
     if (ok)
         ok = ssl.VerificarAssinaturaExterna(
@@ -470,11 +466,20 @@ QString TNotasFiscais::DecodificarXml(const QByteArray& bytes) {
     return dfe::DecodificarUtf8Estrito(b);
 }
 
+template <typename Texto>
+void TNotasFiscais::RecusarTextoLongo(const Texto& texto) const {
+    if (const auto provedor = owner_.Provider())
+        if (const auto erro = provedor->RecusaDeTamanho(texto))
+            throw EFxNFSeException(*erro);
+}
+
 QString TNotasFiscais::LerArquivo(const QString& caminho) const {
     QFile arquivo(caminho);
     if (!QFileInfo::exists(caminho) || !arquivo.open(QIODevice::ReadOnly))
         throw platform::base::EErro(QStringLiteral("Arquivo: %1 não encontrado.").arg(caminho));
-    return DecodificarXml(arquivo.readAll());
+    const QByteArray bytes = arquivo.readAll();
+    RecusarTextoLongo(QByteArrayView(bytes));
+    return DecodificarXml(bytes);
 }
 
 bool TNotasFiscais::VerificarAssinaturaExterna(QString& erros) {
@@ -493,6 +498,9 @@ bool TNotasFiscais::VerificarAssinaturaExterna(QString& erros) {
 }
 
 bool TNotasFiscais::LoadFromString(const QString& AXMLString, bool AGerarNFSe) {
+    // A text past the layout's maxima is refused naming the element before it is copied or
+    // parsed: the refusal costs no memory whatever the size of the text.
+    RecusarTextoLongo(QStringView(AXMLString));
     const QString texto = SemBOM(AXMLString);
     const int antes = Count();
     try {
@@ -525,7 +533,9 @@ bool TNotasFiscais::LoadFromFile(const QString& CaminhoArquivo, bool AGerarNFSe)
 
 bool TNotasFiscais::LoadFromStream(QIODevice& AStream, bool AGerarNFSe) {
     AStream.seek(0);
-    return LoadFromString(DecodificarXml(AStream.readAll()), AGerarNFSe);
+    const QByteArray bytes = AStream.readAll();
+    RecusarTextoLongo(QByteArrayView(bytes));
+    return LoadFromString(DecodificarXml(bytes), AGerarNFSe);
 }
 
 bool TNotasFiscais::LoadFromIni(const QString& AIniString) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -16,9 +17,19 @@
 // so that a stored NFS-e keeps its authority's signature; before each read its model is reset
 // in place to a new document's state (callers hold the object, and the readers append).
 
+namespace dfe {
+class TDFeSSL;
+}
+
 namespace nfse::library {
 
 class TFxNFSeX;
+
+// The national authority's signature over the element (infNFSe, infEvento) of a document from
+// outside: sound, its certificate valid at the moment (now when null) and chained to a trusted
+// authority. False with erro saying why.
+bool VerificarAssinaturaAutoridade(dfe::TDFeSSL& ssl, const QString& xml, const QString& elemento,
+                                   QString& erro, const QDateTime& momento);
 
 class TNotaFiscal {
 public:
@@ -140,6 +151,9 @@ private:
     template <typename Chave>
     TNotaFiscal* Procurar(Ordem ordem, const Chave& chaveDe, const TNotaFiscal& sonda);
     QString LerArquivo(const QString& caminho) const;
+    // Raises the provider's refusal of a text (or bytes) past its layout's maxima.
+    template <typename Texto>
+    void RecusarTextoLongo(const Texto& texto) const;
     void RemoverDesde(int inicio);
 
     TFxNFSeX& owner_;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
+#include <optional>
 
 #include "nfse/library/config/core/config_geral.h"
 #include "nfse/library/config/core/config_mensagens.h"
@@ -26,6 +29,11 @@ public:
     virtual bool LerXML(const QString& aXML, TNFSe& aNFSe, TtpXML& ATipo, QString& aXmlTratado) = 0;
     virtual QString GerarIni(TNFSe& aNFSe) = 0;
     virtual bool LerIni(const QString& aINI, TNFSe& aNFSe) = 0;
+
+    // The refusal of a text past the layout's maxima, naming the element, taken from the text
+    // (or its bytes) before it is decoded or parsed; none where the provider knows no maxima.
+    virtual std::optional<QString> RecusaDeTamanho(QStringView) const { return std::nullopt; }
+    virtual std::optional<QString> RecusaDeTamanho(QByteArrayView) const { return std::nullopt; }
 
     // ---- services: each works on the component's response object of its service ----
     virtual void GeraLote() = 0;

@@ -268,6 +268,18 @@ TEST_F(DocumentoAssinadoNacional, TextsBeyondTheSchemaAreRefusedNamingTheElement
                                         .arg(tamanho)))
             << recusa.left(200).toStdString();
         EXPECT_EQ(c_.NotasFiscais().Count(), 0);
+        // The same from a file: refused from its bytes, before they are decoded.
+        QTemporaryDir pasta;
+        const QString longo = pasta.filePath("dps.xml");
+        dfe::testing::FabricaCertificados::Gravar(longo, texto.toUtf8());
+        QString recusaArquivo;
+        try {
+            c_.NotasFiscais().LoadFromFile(longo, false);
+        } catch (const std::exception& e) {
+            recusaArquivo = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(recusaArquivo, recusa);
+        EXPECT_EQ(c_.NotasFiscais().Count(), 0);
     }
     QTemporaryDir dir;
     const QString arquivo = dir.filePath("nfse.xml");

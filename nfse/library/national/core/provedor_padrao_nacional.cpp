@@ -6,10 +6,12 @@
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/util/core/texto_xml.h"
+#include "dfe/xml/core/texto_recebido.h"
 #include "nfse/library/component/core/gerenciador_provedores.h"
 #include "nfse/library/component/core/notas_fiscais.h"
 #include "nfse/library/model/core/funcoes_nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
+#include "nfse/library/national/core/nfse_tamanhos.h"
 #include "nfse/library/national/core/nfser_padrao_nacional.h"
 #include "nfse/library/national/core/nfsew_padrao_nacional.h"
 #include "nfse/library/national/core/provedor_padrao_nacional_json.h"
@@ -59,6 +61,14 @@ QString Caminho(const char* raiz, const QString& valor) {
 }  // namespace
 
 // ---- parameters ----
+
+std::optional<QString> TFxNFSeProviderPadraoNacional::RecusaDeTamanho(QStringView texto) const {
+    return dfe::ErroTamanhoNoTexto(texto, TamanhoMaximoNFSe, kMaiorTextoNFSe);
+}
+
+std::optional<QString> TFxNFSeProviderPadraoNacional::RecusaDeTamanho(QByteArrayView bytes) const {
+    return dfe::ErroTamanhoNoTexto(bytes, TamanhoMaximoNFSe, kMaiorTextoNFSe);
+}
 
 void TFxNFSeProviderPadraoNacional::Configuracao() {
     TFxNFSeProviderProprio::Configuracao();

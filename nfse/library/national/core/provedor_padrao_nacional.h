@@ -25,6 +25,9 @@ public:
     static constexpr const char* kNameSpace = "http://www.sped.fazenda.gov.br/nfse";
 
     void Configuracao() override;
+    // The national schema's maxima (dfe::ErroTamanhoNoTexto).
+    std::optional<QString> RecusaDeTamanho(QStringView texto) const override;
+    std::optional<QString> RecusaDeTamanho(QByteArrayView bytes) const override;
 
     std::unique_ptr<TNFSeWClass> CriarGeradorXml(TNFSe& aNFSe) override;
     std::unique_ptr<TNFSeRClass> CriarLeitorXml(TNFSe& aNFSe) override;

@@ -24,7 +24,7 @@ QString Codificado(const QString& valor) {
 }
 
 struct IdentificacaoDps {
-    QString documento, serie, numero;
+    QString documento, serie, numero, emissao;
 };
 
 IdentificacaoDps LerDps(const QByteArray& xml) {
@@ -35,10 +35,38 @@ IdentificacaoDps LerDps(const QByteArray& xml) {
     IdentificacaoDps id;
     id.numero = TextoDe(inf, "nDPS");
     id.serie = TextoDe(inf, "serie");
+    id.emissao = TextoDe(inf, "dhEmi");
     id.documento = TextoDe(prest, "CNPJ");
     if (id.documento.isEmpty())
         id.documento = TextoDe(prest, "CPF");
     return id;
+}
+
+// Empty when the distributed NFS-e passes the external check, else why it does not.
+QString RecusaExterna(TFxNFSeX& componente, const QString& recebido, const IdentificacaoDps& id) {
+    // The check runs on a list of its own: the DPS signed with the provider's own certificate,
+    // valid at emission and chained to a trusted authority, and the NFS-e by the authority.
+    TNotasFiscais conferir(componente);
+    TNotaFiscal* sonda = nullptr;
+    try {
+        conferir.LoadFromString(
+            TFxNFSeProviderPadraoNacional::TrocarEntidadesPorColchetes(recebido), false);
+        sonda = &conferir.Items(conferir.Count() - 1);
+    } catch (const std::exception&) {
+        // A note the reader does not read is checked with what identifies it in the text.
+        const IdentificacaoNfse ident = LerIdentificacao(recebido.toUtf8());
+        sonda = &conferir.New();
+        TNFSe& n = sonda->NFSe();
+        n.infNFSe.nNFSe = ident.nNFSe;
+        n.infNFSe.dhProc = ident.dhProc;
+        n.DataEmissaoRps = DataHoraIso(id.emissao);
+        n.IdentificacaoRps.Numero = id.numero;
+        n.Prestador.IdentificacaoPrestador.CpfCnpj = id.documento;
+    }
+    sonda->GuardarXmlNfse(recebido);
+    if (sonda->VerificarAssinaturaExterna())
+        return QString();
+    return sonda->ErroValidacao.trimmed();
 }
 
 }  // namespace
@@ -128,6 +156,16 @@ void TFxNFSeProviderPadraoNacional::TratarRetornoConsultarDFe(TNFSeConsultarDFeR
                 // The reader gets brackets for escaped angle brackets; the note keeps the bytes
                 // as received.
                 const QString recebido = QString::fromUtf8(xml);
+                // A distributed NFS-e counts only as the external check says, before it touches
+                // a note of the list or a file: one that fails is reported and left out.
+                const QString recusa = RecusaExterna(Componente(), recebido, id);
+                if (!recusa.isEmpty()) {
+                    AdicionarAlerta(Response, "X999",
+                                    QStringLiteral("NFS-e distribuída recusada (NSU %1): %2")
+                                        .arg(item.NSU)
+                                        .arg(recusa));
+                    continue;
+                }
                 TNotaFiscal* alvo = nullptr;
                 try {
                     alvo = &CarregarXmlNfse(nota, TrocarEntidadesPorColchetes(recebido));

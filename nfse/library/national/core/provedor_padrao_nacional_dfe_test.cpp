@@ -5,6 +5,14 @@
 #include "nfse/library/national/core/testing/emissao_nacional_teste.h"
 #include "platform/net/decompression.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "dfe/security/core/dfe_ssl.h"
+#include "nfse/library/national/core/provedor_padrao_nacional_json.h"
+#include "platform/base/date_time.h"
+
 namespace nfse::library {
 namespace {
 
@@ -34,6 +42,34 @@ QByteArray Lote(const QByteArray& itens, const char* status = "DOCUMENTOS_LOCALI
 
 class DistribuicaoNacional : public teste::EmissaoNacional {
 protected:
+    void SetUp() override {
+        EmissaoNacional::SetUp();
+        // The office trusts the test authorities of the companies and of the national
+        // authority, as it trusts ICP-Brasil.
+        for (const auto& [origem, nome] :
+             {std::pair{testing::Pki().clientes.CaFile(), "empresas.pem"},
+              std::pair{teste::FabricaAutoridadeNacional().CaFile(), "nacional.pem"}})
+            ASSERT_TRUE(QFile::copy(origem, confianca_.filePath(QString::fromLatin1(nome))));
+        c_.SSL().Confianca().SetPastaAdicional(confianca_.path());
+    }
+    // A note issued now by the certificate's own company, as a distributed one must be.
+    TNotaFiscal& NotaPropria(const QString& numero) {
+        TNotaFiscal& n = Nota(numero);
+        n.NFSe().Prestador.IdentificacaoPrestador.CpfCnpj = QStringLiteral("11.222.333/0001-81");
+        n.NFSe().DataEmissao =
+            platform::base::DateTimeToTDateTime(QDateTime::currentDateTime().addSecs(-60));
+        return n;
+    }
+    // The DPS the fake received last, as sent.
+    QByteArray UltimaDps() const {
+        QByteArray dps;
+        for (const auto& p : srv_->Pedidos())
+            if (p.metodo == "POST" && !p.membro.isEmpty())
+                dps = p.membro;
+        return dps;
+    }
+
+    QTemporaryDir confianca_;
     TNFSeConsultarDFeResponse& Consultar(int nsu, const QString& cnpj = QString(),
                                          const QString& chave = QString()) {
         if (!chave.isEmpty())
@@ -69,19 +105,21 @@ TEST_F(DistribuicaoNacional, KeyOverNsuOverCnpjAndBadValuesSendNothing) {
 }
 
 TEST_F(DistribuicaoNacional, ALotOfNotesAndEventsGivesSummariesAndMatchesTheNotes) {
-    Nota("43");
+    NotaPropria("43");
     ASSERT_TRUE(Emitir().Sucesso);
+    const QByteArray dps43 = UltimaDps();
     c_.NotasFiscais().Clear();
-    TNotaFiscal& nota = Nota("42");
+    TNotaFiscal& nota = NotaPropria("42");
     ASSERT_TRUE(Emitir().Sucesso);
     const auto autorizadas = srv_->Autorizadas();
     ASSERT_EQ(autorizadas.size(), 2u);
     const testing::NotaAutorizada& n43 = autorizadas[0];
     const testing::NotaAutorizada& n42 = autorizadas[1];
-    const QByteArray evento = testing::ServicoNacionalFake::MontarEvento(
+    const QByteArray semAssinaturaDaAutoridade = testing::ServicoNacionalFake::MontarEvento(
         "<pedRegEvento><infPedReg><chNFSe>" + QByteArray::fromStdString(n42.chave) +
             "</chNFSe></infPedReg></pedRegEvento>",
         n42.chave, "101101", 1);
+    const QByteArray evento = teste::AssinarEventoComoAutoridade(semAssinaturaDaAutoridade);
 
     srv_->Rotear("GET", "/DFe/.*",
                  Json(Lote(Item(5, "NFSE", n42.chave, n42.nfse) + "," +
@@ -121,20 +159,54 @@ TEST_F(DistribuicaoNacional, ALotOfNotesAndEventsGivesSummariesAndMatchesTheNote
     EXPECT_FALSE(r.SucessoCanc);
     EXPECT_TRUE(r.ArquivoRetorno.startsWith("{"));
 
-    // A note that does not read is still kept and saved as received.
-    QByteArray ilegivel = n43.nfse;
-    const qsizetype i = ilegivel.indexOf("<infDPS");
-    ilegivel.insert(ilegivel.indexOf('>', i) + 1, "<finNFSe>7</finNFSe>");
+    // A note that does not read, signed by its provider and by the authority, is still kept
+    // and saved as received.
+    QByteArray semAssinatura = dps43.left(dps43.indexOf("<Signature")) + "</DPS>";
+    const qsizetype i = semAssinatura.indexOf("<infDPS");
+    semAssinatura.insert(semAssinatura.indexOf('>', i) + 1, "<finNFSe>7</finNFSe>");
+    dfe::TDFeSSL prestador;
+    prestador.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
+    prestador.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
+    prestador.SetDadosPFX(testing::Pki().cliente.pfx);
+    prestador.SetSenha("senha123");
+    std::string chaveIlegivel;
+    const QByteArray ilegivel =
+        teste::AssinarComoAutoridade(testing::ServicoNacionalFake::MontarNfse(
+            prestador
+                .Assinar(QString::fromUtf8(semAssinatura), QStringLiteral("DPS"),
+                         QStringLiteral("infDPS"))
+                .toUtf8(),
+            9, chaveIlegivel));
     c_.NotasFiscais().Clear();
-    srv_->Rotear("GET", "/DFe/.*", Json(Lote(Item(10, "NFSE", n43.chave, ilegivel))));
+    srv_->Rotear("GET", "/DFe/.*", Json(Lote(Item(10, "NFSE", chaveIlegivel, ilegivel))));
     TNFSeConsultarDFeResponse& k = Consultar(9);
     EXPECT_EQ(Codigos(k.Erros()), "");
     ASSERT_EQ(k.Alertas().Count(), 1);
     EXPECT_EQ(k.Alertas().Items(0).Codigo, "X999");
+    EXPECT_TRUE(k.Alertas().Items(0).Descricao.startsWith(padrao_nacional::kNaoLida))
+        << k.Alertas().Items(0).Descricao.toStdString();
     ASSERT_EQ(c_.NotasFiscais().Count(), 1);
     EXPECT_EQ(c_.NotasFiscais().Items(0).XmlNfse().toUtf8(), ilegivel);
-    EXPECT_EQ(c_.NotasFiscais().Items(0).NFSe().ChaveAcesso, QString::fromStdString(n43.chave));
+    EXPECT_EQ(c_.NotasFiscais().Items(0).NFSe().ChaveAcesso, QString::fromStdString(chaveIlegivel));
     EXPECT_EQ(Ler(k.Resumos().Items(0).NomeArq), ilegivel);
+
+    // The same change made after the signatures is refused: no note, no file, the alert says
+    // which and why.
+    QByteArray alterada = n43.nfse;
+    const qsizetype j = alterada.indexOf("<infDPS");
+    alterada.insert(alterada.indexOf('>', j) + 1, "<finNFSe>7</finNFSe>");
+    c_.NotasFiscais().Clear();
+    srv_->Rotear("GET", "/DFe/.*", Json(Lote(Item(11, "NFSE", n43.chave, alterada))));
+    TNFSeConsultarDFeResponse& f = Consultar(10);
+    EXPECT_EQ(Codigos(f.Erros()), "");
+    ASSERT_EQ(f.Alertas().Count(), 1);
+    EXPECT_TRUE(f.Alertas().Items(0).Descricao.startsWith(
+        QString::fromUtf8("NFS-e distribuída recusada (NSU 11): Falha na validação da assinatura")))
+        << f.Alertas().Items(0).Descricao.toStdString();
+    EXPECT_EQ(c_.NotasFiscais().Count(), 0);
+    ASSERT_EQ(f.Resumos().Count(), 1);
+    EXPECT_TRUE(f.Resumos().Items(0).NomeArq.isEmpty());
+    EXPECT_TRUE(f.Resumos().Items(0).XmlRetorno.isEmpty());
 
     // An element that does not unpack ends the reading.
     srv_->Rotear(
@@ -143,6 +215,19 @@ TEST_F(DistribuicaoNacional, ALotOfNotesAndEventsGivesSummariesAndMatchesTheNote
     TNFSeConsultarDFeResponse& v = Consultar(7);
     EXPECT_EQ(Codigos(v.Erros()), "X203|Não foi retornado nenhuma NFSe.");
     EXPECT_EQ(v.Resumos().Count(), 1);
+
+    // An event the authority did not sign is reported by its NSU, neither read nor saved.
+    srv_->Rotear("GET", "/DFe/.*",
+                 Json(Lote(Item(12, "EVENTO", n42.chave, semAssinaturaDaAutoridade, "101101"))));
+    TNFSeConsultarDFeResponse& e = Consultar(11);
+    EXPECT_EQ(Codigos(e.Erros()), "");
+    ASSERT_EQ(e.Alertas().Count(), 1);
+    EXPECT_TRUE(e.Alertas().Items(0).Descricao.startsWith(
+        QString::fromUtf8("Evento distribuído recusado (NSU 12): ")))
+        << e.Alertas().Items(0).Descricao.toStdString();
+    ASSERT_EQ(e.Resumos().Count(), 1);
+    EXPECT_TRUE(e.Resumos().Items(0).NomeArq.isEmpty());
+    EXPECT_TRUE(e.Resumos().Items(0).idEvento.isEmpty());
 
     // One that does not read is reported and the next is read.
     srv_->Rotear("GET", "/DFe/.*",

@@ -1,10 +1,14 @@
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QUrl>
 
+#include "dfe/security/core/dfe_ssl.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/util/core/texto_xml.h"
 #include "dfe/xml/core/forma_assinada.h"
 #include "dfe/xml/core/xml_document.h"
+#include "nfse/library/component/core/fx_nfsex.h"
+#include "nfse/library/component/core/notas_fiscais.h"
 #include "nfse/library/model/core/conversao_nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
 #include "nfse/library/national/core/provedor_padrao_nacional.h"
@@ -211,8 +215,24 @@ void TFxNFSeProviderPadraoNacional::LerXmlEvento(TNFSeWebserviceResponse& Respon
         id = idReserva;
     }
     const TtpEvento tipo = EventoDosDigitos(id.mid(50, 6), ok);
+    const platform::base::TDateTime processado = DataHoraIso(TextoDe(inf, "dhProc"));
+    // A distributed event counts only as the authority's signature says (its certificate valid
+    // when it was processed and chained to a trusted authority): one that fails is reported by
+    // its NSU and neither read nor saved.
+    if (modo == LeituraEvento::Distribuicao) {
+        QString erro;
+        if (!VerificarAssinaturaAutoridade(
+                Componente().SSL(), QString::fromUtf8(xml), QStringLiteral("infEvento"), erro,
+                processado > 0 ? platform::base::TDateTimeToDateTime(processado) : QDateTime())) {
+            AdicionarAlerta(Response, "X999",
+                            QStringLiteral("Evento distribuído recusado (NSU %1): %2")
+                                .arg(item ? item->NSU : 0)
+                                .arg(erro));
+            return;
+        }
+    }
     Response.nSeqEvento = nSeq;
-    Response.Data = DataHoraIso(TextoDe(inf, "dhProc"));
+    Response.Data = processado;
     Response.idNota = TextoDe(infPed, "chNFSe");
     Response.idEvento = id;
     Response.tpEvento = tipo;

@@ -355,16 +355,14 @@ void TdCTe::ImportarArquivoAutorizado(int Numero, int Serie, cte::TModeloCTe Mod
     retorno.DataRecebimento = proc.dhRecbto;
     retorno.Codigo = proc.cStat.toInt();
     retorno.Motivo = proc.xMotivo;
+    // The authorisation stands only as the authority confirms it now (the query empties the
+    // list: what it compares is copied first).
     const QString digest = proc.digVal.trimmed();
-    // The authorisation stands only as the authority confirms it.
-    FxCTe_->Consultar(chave, false);
-    const dfe::TProcDFe& confirmado = FxCTe_->WebServices().Consulta().protCTe();
-    if (!cte::TFxCTe::cStatConfirmado(FxCTe_->WebServices().Consulta().cStat()) ||
-        confirmado.chDFe.trimmed() != chave || confirmado.nProt.trimmed() != retorno.Protocolo ||
-        confirmado.digVal.trimmed() != digest)
+    QString recusa;
+    if (!FxCTe_->ConfirmarProtocolo(chave, retorno.Protocolo, digest, recusa))
         throw EErro(QStringLiteral("A SEFAZ não confirmou a autorização do arquivo XML (chave %1, "
-                                   "protocolo %2). Nada foi gravado.")
-                        .arg(chave, retorno.Protocolo));
+                                   "protocolo %2). Nada foi gravado.\r\n%3")
+                        .arg(chave, retorno.Protocolo, recusa));
     ImportarAutorizacaoCTe(Numero, Serie, chave, retorno, bytes);
 }
 

@@ -508,6 +508,19 @@ TEST_F(EnvioEmissaoCTeTest, ImportsAnAuthorisedFileOnlyOnceTheAuthorityConfirmsI
         "O ambiente do arquivo XML difere do ambiente configurado para o CT-e.");
     GravarConfiguracao();
     EXPECT_TRUE(Chave().isEmpty());
+    // Cancelled at the authority since: the situation answer (101) keeps the file's own
+    // protocol, and the file is not taken as authorised.
+    Fake().MarcarCancelado(chave.toStdString());
+    const QString cancelado =
+        Erro([&] { m.ImportarArquivoAutorizado(1, 1, cte::TModeloCTe::moCTe, gravar(arquivo)); });
+    EXPECT_TRUE(cancelado.startsWith(
+        QString::fromUtf8("A SEFAZ não confirmou a autorização do arquivo XML")))
+        << cancelado.toStdString();
+    EXPECT_TRUE(cancelado.contains("101 - Cancelamento de CT-e homologado"))
+        << cancelado.toStdString();
+    EXPECT_EQ(Col(1, "ID_STATUS"), "A");
+    EXPECT_TRUE(Chave().isEmpty());
+    Fake().MarcarCancelado(chave.toStdString(), false);
     // Confirmed by the authority: recorded as the file's bytes.
     ASSERT_EQ(
         Erro([&] { m.ImportarArquivoAutorizado(1, 1, cte::TModeloCTe::moCTe, gravar(arquivo)); }),

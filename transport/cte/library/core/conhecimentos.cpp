@@ -17,6 +17,7 @@
 #include "platform/base/date_time.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/fx_cte.h"
+#include "transport/cte/library/xml/core/cte_tamanhos.h"
 
 namespace transport::cte {
 
@@ -97,6 +98,14 @@ QString SomenteDigitosLetras(const QString& s) {
 
 QString Xml(const QString& texto) {
     return texto.toHtmlEscaped();
+}
+
+// A text past its schema maximum is refused, naming the element, before it is copied, decoded
+// or parsed, so that the refusal costs no memory whatever the size of the text.
+template <typename Texto>
+void RecusarTextoLongo(const Texto& texto) {
+    if (const auto erro = dfe::ErroTamanhoNoTexto(texto, TamanhoMaximoCTe, kMaiorTextoCTe))
+        throw EFxCTeException(*erro);
 }
 
 }  // namespace
@@ -541,6 +550,7 @@ bool TConhecimentos::ValidarRegrasdeNegocios(QString& erros) {
 }
 
 bool TConhecimentos::LoadFromString(const QString& aXMLString, bool aGerarCTe) {
+    RecusarTextoLongo(aXMLString);
     QString texto = aXMLString;
     // The text is already decoded (files and streams decode their bytes by their declaration);
     // a byte-order mark goes, and one read as three 8-bit characters means the rest is UTF-8
@@ -614,15 +624,19 @@ bool TConhecimentos::LoadFromString(const QString& aXMLString, bool aGerarCTe) {
 
 bool TConhecimentos::LoadFromStream(QIODevice& stream, bool aGerarCTe) {
     stream.seek(0);
-    return LoadFromString(dfe::DecodificarXML(stream.readAll()), aGerarCTe);
+    const QByteArray bytes = stream.readAll();
+    RecusarTextoLongo(bytes);
+    return LoadFromString(dfe::DecodificarXML(bytes), aGerarCTe);
 }
 
 bool TConhecimentos::LoadFromFile(const QString& caminhoArquivo, bool aGerarCTe) {
     QFile f(caminhoArquivo);
     if (!f.open(QIODevice::ReadOnly))
         throw EFxCTeException(QStringLiteral("Arquivo não encontrado: ") + caminhoArquivo);
+    const QByteArray bytes = f.readAll();
+    RecusarTextoLongo(bytes);
     const int antes = Count();
-    const bool ok = LoadFromString(dfe::DecodificarXML(f.readAll()), aGerarCTe);
+    const bool ok = LoadFromString(dfe::DecodificarXML(bytes), aGerarCTe);
     for (int i = antes; i < Count(); ++i)
         Items(i).NomeArq = caminhoArquivo;
     return ok;

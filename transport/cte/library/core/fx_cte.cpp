@@ -93,6 +93,30 @@ bool TFxCTe::Consultar(const QString& aChave, bool aExtrairEventos) {
     return true;
 }
 
+bool TFxCTe::ConfirmarProtocolo(const QString& aChave, const QString& aProtocolo,
+                                const QString& aDigest, QString& erro) {
+    erro.clear();
+    // Copied first: the arguments may live in a document of the list the query empties.
+    const QString chave = aChave.trimmed();
+    const QString protocolo = aProtocolo.trimmed();
+    const QString digest = aDigest.trimmed();
+    if (chave.isEmpty() || protocolo.isEmpty()) {
+        erro = QStringLiteral("O XML não contém um protocolo de autorização do CT-e.");
+        return false;
+    }
+    Consultar(chave, false);
+    const TCTeConsulta& c = webServices_->Consulta();
+    const dfe::TProcDFe& confirmado = c.protCTe();
+    if (cStatConfirmado(c.cStat()) && confirmado.chDFe.trimmed() == chave &&
+        confirmado.nProt.trimmed() == protocolo && confirmado.digVal.trimmed() == digest)
+        return true;
+    erro = QStringLiteral("A SEFAZ não confirmou o protocolo %1 da chave %2: %3 - %4")
+               .arg(protocolo, chave)
+               .arg(c.cStat())
+               .arg(c.XMotivo());
+    return false;
+}
+
 bool TFxCTe::EnviarEvento(std::int64_t idLote) {
     TEventoCTe& lote = *eventoCTe_;
     const int n = lote.Evento.Count();

@@ -60,6 +60,13 @@ public:
     // in turn; the answer is read from WebServices().Consulta(). True also when nothing was
     // asked because the log handler marked the empty-list check handled.
     bool Consultar(const QString& aChave, bool aExtrairEventos);
+    // The authority's confirmation of a protocol read from outside: the situation query of the
+    // key must answer the CT-e authorised now (100, or 150 authorised late) with the same
+    // protocol number and digest. A cancelled or denied CT-e keeps its authorisation's protocol
+    // in the answer and is not confirmed. False with erro naming the answer; the query's own
+    // failure raises. The query by key empties the document list.
+    bool ConfirmarProtocolo(const QString& aChave, const QString& aProtocolo,
+                            const QString& aDigest, QString& erro);
     // Completes the event request (sequence, environment and, from the loaded document of each
     // key, the author, the key and a cancellation's protocol, else a situation query's) and
     // sends it; at most 20 events. False when a log handler marks a failed check handled.

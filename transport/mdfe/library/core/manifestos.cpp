@@ -14,6 +14,7 @@
 #include "platform/base/date_time.h"
 #include "transport/mdfe/library/conversions/core/mdfe_exception.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
+#include "transport/mdfe/library/xml/core/mdfe_tamanhos.h"
 
 namespace transport::mdfe {
 
@@ -383,6 +384,10 @@ bool TManifestos::ImprimirPDF(QIODevice& stream) {
 }
 
 bool TManifestos::LoadFromString(const QString& aXMLString, bool aGerarMDFe) {
+    // A text past its schema maximum is refused naming the element, before the size cap and
+    // before anything is copied: the pass over the text costs no memory.
+    if (const auto erro = dfe::ErroTamanhoNoTexto(aXMLString, TamanhoMaximoMDFe, kMaiorTextoMDFe))
+        throw EFxMDFeException(*erro);
     if (aXMLString.size() > kTamanhoMaximo)
         throw EFxMDFeException(RecusaTamanho());
     QString texto = aXMLString;

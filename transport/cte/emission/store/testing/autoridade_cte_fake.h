@@ -128,6 +128,14 @@ public:
         std::lock_guard l(m_);
         return falhas_;
     }
+    // Marks a CT-e it knows cancelled, or no longer cancelled, without an event (the situation
+    // query then answers 101 with the authorisation's own protocol).
+    void MarcarCancelado(const std::string& chave, bool cancelado = true) {
+        std::lock_guard l(m_);
+        const auto i = docs_.find(chave);
+        if (i != docs_.end())
+            i->second.cancelado = cancelado;
+    }
     // The status the authority keeps for a key (0 when unknown, 101 when cancelled).
     int Situacao(const std::string& chave) {
         std::lock_guard l(m_);
