@@ -140,8 +140,16 @@ TEST_F(CapturasBackoffice, TheNoteListsShowEveryCommandOfTheirBars) {
         ExecutarEmTela1366();
         return;
     }
-    Capturar(Abrir<invoicing::TfrmNFSaidaManutencao>(QStringLiteral("btnMovNFSaida")),
-             QStringLiteral("nfsaida-lista-1366x768"));
+    // With the NF-e settings saved, so that the NF-e commands are on the bar.
+    banco_.Exec(
+        "insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, WS_TIPO_AMBIENTE) values "
+        "(1, 'H')");
+    auto* notas = Abrir<invoicing::TfrmNFSaidaManutencao>(QStringLiteral("btnMovNFSaida"));
+    ASSERT_NE(notas, nullptr);
+    ASSERT_TRUE(notas->UtilizaNFe());
+    Capturar(notas, QStringLiteral("nfsaida-lista-1366x768"));
+    EXPECT_TRUE(notas->btnNFEletronicaEnviar->isVisible());
+    EXPECT_TRUE(notas->btnImprimirDuplicata->isVisible());
     Capturar(Abrir<nfse::TfrmNFSeManutencaoAba>(QStringLiteral("dxBarLargeButton5")),
              QStringLiteral("nfse-lista-1366x768"));
 }
