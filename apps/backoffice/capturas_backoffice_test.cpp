@@ -10,6 +10,7 @@
 #include "framework/settings/ui/frm_central_configuracoes.h"
 #include "invoicing/editor/ui/frm_nfsaida_cadastro.h"
 #include "invoicing/screens/ui/frm_nfsaida_manutencao.h"
+#include "nfse/telas/ui/frm_nfse_manutencao_aba.h"
 #include "purchasing/entries/ui/frm_nfentrada_cadastro.h"
 #include "purchasing/entries/ui/frm_nfentrada_item_cadastro.h"
 #include "purchasing/entries/ui/frm_nfentrada_manutencao.h"
@@ -130,6 +131,27 @@ TEST_F(CapturasBackoffice, TheItemEditorsAndTheNFeSettingsFitTheScreen) {
     QApplication::processEvents();
     ASSERT_NE(centrais.first()->Editor(framework::TEditor::edNFe), nullptr);
     Capturar(centrais.first(), QStringLiteral("nfe-configuracao"));
+}
+
+// The lists of outgoing notes and of service invoices as they open from the menu, every command
+// of their bars a button in view with its whole caption (none behind a bar's extension).
+TEST_F(CapturasBackoffice, TheNoteListsShowEveryCommandOfTheirBars) {
+    if (QGuiApplication::primaryScreen()->geometry().size() != QSize(1366, 768)) {
+        ExecutarEmTela1366();
+        return;
+    }
+    // With the NF-e settings saved, so that the NF-e commands are on the bar.
+    banco_.Exec(
+        "insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, WS_TIPO_AMBIENTE) values "
+        "(1, 'H')");
+    auto* notas = Abrir<invoicing::TfrmNFSaidaManutencao>(QStringLiteral("btnMovNFSaida"));
+    ASSERT_NE(notas, nullptr);
+    ASSERT_TRUE(notas->UtilizaNFe());
+    Capturar(notas, QStringLiteral("nfsaida-lista-1366x768"));
+    EXPECT_TRUE(notas->btnNFEletronicaEnviar->isVisible());
+    EXPECT_TRUE(notas->btnImprimirDuplicata->isVisible());
+    Capturar(Abrir<nfse::TfrmNFSeManutencaoAba>(QStringLiteral("dxBarLargeButton5")),
+             QStringLiteral("nfse-lista-1366x768"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QTabBar>
+#include <QToolBar>
 #include <QWidget>
 #include <functional>
 
@@ -81,6 +83,26 @@ inline QStringList Conferir(QWidget* janela, const QRect& visivel) {
                       .arg(visivel.y());
     }
     const QRect area = visivel.intersected(rj);
+    // A bar narrower than its commands hides the last ones behind its extension button, where
+    // a user may never look: every command of a bar in view is a button in view on the bar.
+    for (QToolBar* barra : janela->findChildren<QToolBar*>()) {
+        if (!barra->isVisible() || DentroDeAreaRolavel(barra, janela)) {
+            continue;
+        }
+        for (QAction* a : barra->actions()) {
+            if (a->isSeparator() || !a->isVisible()) {
+                continue;
+            }
+            const QWidget* b = barra->widgetForAction(a);
+            if (!b || !b->isVisible()) {
+                falhas << QStringLiteral("comando na extensao da barra: %1 \"%2\"")
+                              .arg(Nome(barra), SemAtalho(a->text()));
+            } else if (!area.contains(retangulo(b))) {
+                falhas << QStringLiteral("comando fora de vista: %1 \"%2\"")
+                              .arg(Nome(barra), SemAtalho(a->text()));
+            }
+        }
+    }
     for (QWidget* w : janela->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(janela) || w->width() <= 0 || ParteDeControle(w, janela)) {
             continue;

@@ -11,6 +11,7 @@
 #include "dfe/report/ui/saida_relatorios_qt.h"
 #include "dfe/util/core/dfe_util.h"
 #include "framework/app/ui/frm_principal_new.h"
+#include "framework/forms/ui/barra_comandos_lista.h"
 #include "framework/startup/core/config_ini.h"
 #include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "platform/db/memory_table.h"
@@ -201,15 +202,14 @@ TEST_F(JornadaMDFe, DocumentsInsuranceAndUnitsOfManifestsInTheMainWindow) {
     for (QAction* a :
          {lista->btnCancelar, lista->btnEncerrar, lista->btnVisualizar, lista->btnSalvarXML})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-    // Every command on a bar in view, or behind its extension button in view.
-    for (QToolBar* barra : {lista->BarraFerramenta, lista->BarraFiscal}) {
-        auto* extensao = barra->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    // Every command a button in view on a row of the bar, none behind a bar's extension.
+    for (QToolBar* barra : framework::LinhasBarraFerramenta(*lista)) {
         for (QAction* a : barra->actions()) {
             if (a->isSeparator() || !a->isVisible())
                 continue;
-            QWidget* w = barra->widgetForAction(a);
-            QWidget* alvo = w && w->isVisible() ? w : extensao;
+            QWidget* alvo = barra->widgetForAction(a);
             ASSERT_NE(alvo, nullptr) << a->text().toStdString();
+            EXPECT_TRUE(alvo->isVisible()) << a->text().toStdString();
             const QPoint canto =
                 alvo->mapTo(principal_.get(), QPoint(alvo->width(), alvo->height()));
             EXPECT_LE(canto.x(), principal_->width()) << a->text().toStdString();

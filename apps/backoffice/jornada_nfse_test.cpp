@@ -396,21 +396,19 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     EXPECT_EQ(lista->Lista.RecordCount(), 0);
     EXPECT_TRUE(lista->btnFechamento->isEnabled());
     EXPECT_FALSE(lista->btnEnviarNFSe->isEnabled());
-    // Each command is on the bar, or, where the bar is narrower than its commands, behind the
-    // bar's extension button, which is then in view.
-    const QRect barra = lista->BarraFerramenta->rect();
-    auto* extensao =
-        lista->BarraFerramenta->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    // Each command is a button in view on a row of the bar, none behind a bar's extension.
+    const QRect janela(principal_->mapToGlobal(QPoint(0, 0)), principal_->size());
     for (QAction* a : {lista->cad_Clonar, lista->btnEnviarNFSe, lista->btnRecuperarAutorizacao,
                        lista->btnCancelarNFSe, lista->btnVisualizarNFSe, lista->btnSalvarXML,
                        lista->btnEnviarEmail, lista->btnFechamento}) {
-        QWidget* botao = lista->BarraFerramenta->widgetForAction(a);
+        QWidget* botao = nullptr;
+        for (QToolBar* barra : lista->findChildren<QToolBar*>())
+            if (barra->actions().contains(a))
+                botao = barra->widgetForAction(a);
         ASSERT_NE(botao, nullptr) << qPrintable(a->text());
-        if (botao->isVisible())
-            EXPECT_TRUE(barra.contains(botao->geometry())) << qPrintable(a->text());
-        else
-            EXPECT_TRUE(extensao && extensao->isVisible() && barra.contains(extensao->geometry()))
-                << qPrintable(a->text());
+        EXPECT_TRUE(botao->isVisible()) << qPrintable(a->text());
+        EXPECT_TRUE(janela.contains(QRect(botao->mapToGlobal(QPoint(0, 0)), botao->size())))
+            << qPrintable(a->text());
     }
     EXPECT_LE(lista->window()->width(), 1366);
 

@@ -308,6 +308,13 @@ TEST_F(TelasTest, EveryScreenFitsCommonScreensUnderX) {
             executar(c.Botao, [&] { p.ExecutarItemMenu(QStringLiteral("navi_") + c.Botao); });
         }
     }
+    // The outgoing-note list with its NF-e commands, shown once the NF-e settings are saved.
+    banco_.Exec(
+        "insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, WS_TIPO_AMBIENTE) values "
+        "(1, 'H')");
+    executar(QStringLiteral("btnMovNFSaida-nfe"),
+             [&] { p.ExecutarItemMenu(QStringLiteral("navi_btnMovNFSaida")); });
+    banco_.Exec("delete from TB_NFELETRONICA_CFG");
     // The framework's own windows outside the command table.
     executar(QStringLiteral("centralConfiguracoes"), [&] { p.AbrirCentralConfiguracoes(); });
     // Each is present in the program's services (an empty one fails the check).

@@ -1,5 +1,6 @@
 #include "framework/forms/ui/frm_basica_manutencao.h"
 
+#include "framework/forms/ui/barra_comandos_lista.h"
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/session/store/usuario.h"
@@ -271,6 +272,8 @@ TfrmBasicaManutencao::TfrmBasicaManutencao(QWidget* parent)
     BarraFerramenta->addSeparator();
     BarraFerramenta->addAction(cad_MarcarTudo);
     raiz->addWidget(BarraFerramenta);
+    // The bar flows on as many rows as its commands need, from the first showing on.
+    DistribuirBarraFerramenta(*this);
 
     pnBusca = new QWidget(this);
     pnBusca->setObjectName(QStringLiteral("pnBusca"));

@@ -3,6 +3,7 @@
 // The list window's actions and the record editor shown over its list, and the closing of the
 // window.
 
+#include "framework/forms/ui/barra_comandos_lista.h"
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/session/store/usuario.h"
@@ -198,7 +199,7 @@ void TfrmBasicaManutencao::MostrarCadastro(IEditorCadastro* Editor, std::functio
         pnFiltros->hide();
         gridDados->setEnabled(false);
         pnBusca->setEnabled(false);
-        BarraFerramenta->setEnabled(false);
+        HabilitarBarraFerramenta(*this, false);
         MainMenu->setEnabled(false);
         AplicarEstadoAcoes();
         aba->setParent(nullptr);
@@ -238,7 +239,7 @@ void TfrmBasicaManutencao::MostrarLista() {
     pnFundoCadastro->hide();
     gridDados->setEnabled(true);
     pnBusca->setEnabled(true);
-    BarraFerramenta->setEnabled(true);
+    HabilitarBarraFerramenta(*this, true);
     MainMenu->setEnabled(true);
     AplicarEstadoAcoes();
     if (FFocoLista && FFocoLista->isEnabled())

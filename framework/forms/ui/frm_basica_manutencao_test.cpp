@@ -1,5 +1,6 @@
 #include "framework/forms/ui/frm_basica_manutencao.h"
 
+#include "framework/forms/ui/barra_comandos_lista.h"
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 
 #include "framework/testing/servico_teste.h"
@@ -17,11 +18,15 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <stdexcept>
 
 namespace framework {
@@ -187,6 +192,118 @@ TEST_F(ManutencaoTest, TheRegisterTabKeepsItsSizeWhenTheListIsLaidOutAgain) {
     }
     EXPECT_EQ(lista->pnCadastro->geometry(), antes);
     EXPECT_LT(antes.width(), 1300 - 32) << "sized to the tab, not to the list";
+}
+
+// A list's own commands on the bar's second row: one row, made once, right under the base's
+// bar, its buttons in view with their whole captions and their shortcuts kept; like the first
+// row it is off while a register tab is shown, and on again after it.
+TEST_F(ManutencaoTest, TheSecondRowOfTheBarHoldsTheListsOwnCommands) {
+    EXPECT_EQ(SegundaBarraFerramentaExistente(*lista), nullptr) << "made only when asked for";
+    QToolBar* segunda = SegundaBarraFerramenta(*lista);
+    ASSERT_NE(segunda, nullptr);
+    EXPECT_EQ(SegundaBarraFerramenta(*lista), segunda);
+    EXPECT_EQ(SegundaBarraFerramentaExistente(*lista), segunda);
+    auto* raiz = qobject_cast<QVBoxLayout*>(lista->layout());
+    ASSERT_NE(raiz, nullptr);
+    EXPECT_EQ(raiz->indexOf(segunda), raiz->indexOf(lista->BarraFerramenta) + 1);
+
+    int acionado = 0;
+    auto* enviar = new QAction(QString::fromUtf8("Enviar nota de serviço eletrônica"), lista.get());
+    enviar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    lista->addAction(enviar);
+    QObject::connect(enviar, &QAction::triggered, [&] { ++acionado; });
+    segunda->addAction(enviar);
+    segunda->addSeparator();
+    segunda->addAction(QString::fromUtf8("Relatório de fechamento do período"));
+    lista->resize(1300, 600);
+    lista->show();
+    QCoreApplication::processEvents();
+    EXPECT_GT(segunda->geometry().top(), lista->BarraFerramenta->geometry().top());
+    for (QAction* a : segunda->actions()) {
+        if (a->isSeparator())
+            continue;
+        QWidget* botao = segunda->widgetForAction(a);
+        ASSERT_NE(botao, nullptr);
+        EXPECT_TRUE(botao->isVisible()) << qPrintable(a->text());
+        EXPECT_TRUE(segunda->rect().contains(botao->geometry())) << qPrintable(a->text());
+        EXPECT_GE(botao->width(), botao->fontMetrics().horizontalAdvance(a->text()));
+    }
+
+    lista->MostrarCadastro(
+        new TCadastroContado, [] {}, [] {});
+    EXPECT_FALSE(segunda->isEnabled());
+    EXPECT_FALSE(lista->BarraFerramenta->isEnabled());
+    lista->EncerrarCadastro();
+    EXPECT_TRUE(segunda->isEnabled());
+    lista->activateWindow();
+    lista->gridDados->setFocus();
+    QTest::keyClick(lista->gridDados, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(acionado, 1) << "the shortcut reaches the command on the second row";
+}
+
+// Commands that a row of the bar cannot hold go, group by group, on continuation rows, and come
+// back on the first row when the window widens: none is ever behind the bar's extension, each
+// keeps its caption whole, the order and the export button's pop-up stay.
+TEST_F(ManutencaoTest, TheBarFlowsOnAsManyRowsAsItsCommandsNeed) {
+    QList<QAction*> proprias;
+    for (const char* texto :
+         {"Transmitir documento fiscal", "Consultar situação do documento", "Cancelar documento",
+          "Carta de correção", "Imprimir documento auxiliar", "Gerar PDF do documento"}) {
+        if (!proprias.isEmpty() && proprias.size() % 2 == 0)
+            lista->BarraFerramenta->insertSeparator(lista->cad_MarcarTudo);
+        proprias << new QAction(QString::fromUtf8(texto), lista.get());
+        lista->BarraFerramenta->insertAction(lista->cad_MarcarTudo, proprias.last());
+    }
+    const QList<QAction*> ordem = AcoesBarraFerramenta(*lista);
+    const auto conferir = [&](int largura) {
+        lista->resize(largura, 600);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(AcoesBarraFerramenta(*lista), ordem) << largura;
+        int linhas = 0;
+        for (QToolBar* barra : LinhasBarraFerramenta(*lista)) {
+            if (!barra->isVisible())
+                continue;
+            ++linhas;
+            EXPECT_LE(barra->geometry().right(), lista->rect().right()) << largura;
+            for (QAction* a : barra->actions()) {
+                if (a->isSeparator() || !a->isVisible())
+                    continue;
+                QWidget* botao = barra->widgetForAction(a);
+                EXPECT_NE(botao, nullptr) << qPrintable(a->text());
+                if (!botao)
+                    continue;
+                EXPECT_TRUE(botao->isVisible()) << qPrintable(a->text()) << " " << largura;
+                EXPECT_TRUE(barra->rect().contains(botao->geometry())) << qPrintable(a->text());
+                EXPECT_GE(botao->width(), botao->fontMetrics().horizontalAdvance(a->text()))
+                    << qPrintable(a->text());
+            }
+        }
+        return linhas;
+    };
+    lista->show();
+    const int estreita = conferir(780);
+    EXPECT_GE(estreita, 2);
+    for (QAction* a : proprias)
+        EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(conferir(3000), 1) << "back on one row when the window widens";
+    EXPECT_EQ(conferir(780), estreita);
+    const auto* exportar = qobject_cast<QToolButton*>([&]() -> QWidget* {
+        for (QToolBar* barra : LinhasBarraFerramenta(*lista))
+            if (barra->actions().contains(lista->men_Exportar->menuAction()))
+                return barra->widgetForAction(lista->men_Exportar->menuAction());
+        return nullptr;
+    }());
+    ASSERT_NE(exportar, nullptr);
+    EXPECT_EQ(exportar->popupMode(), QToolButton::InstantPopup);
+
+    // Every row is off while a register tab is shown.
+    lista->MostrarCadastro(
+        new TCadastroContado, [] {}, [] {});
+    for (QToolBar* barra : LinhasBarraFerramenta(*lista))
+        EXPECT_FALSE(barra->isEnabled());
+    lista->EncerrarCadastro();
+    for (QToolBar* barra : LinhasBarraFerramenta(*lista))
+        EXPECT_TRUE(barra->isEnabled());
 }
 
 TEST_F(ManutencaoTest, MarcarTudoOnlyWithMultipleSelection) {

@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include "framework/common/core/basico.h"
+#include "framework/forms/ui/barra_comandos_lista.h"
 #include "framework/messages/core/mensagem.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
@@ -179,17 +180,18 @@ void TfrmNFSaidaManutencao::ConstruirComandos() {
                        btnRelApuracaoICMS, btnRelConferencia, btnRelConferenciaLancamento})
         a->setEnabled(true);
 
-    // The command bar: after "Excluir" and "Atualizar", the copy; after "Marcar Tudo", the
-    // note's documents and the NF-e commands.
+    // The command bar: after "Excluir" and "Atualizar", the copy; on the bar's second row (one
+    // row of text buttons does not hold them all at 1366 pixels), the note's documents and the
+    // NF-e commands.
     BarraFerramenta->insertAction(men_Exportar->menuAction(), cad_Clonar);
-    BarraFerramenta->addSeparator();
+    QToolBar* fiscal = framework::SegundaBarraFerramenta(*this);
     for (QAction* a : {btnNFEspelhoVisualizar, btnNFEletronicaEnviar, nf_Cancelar,
                        btnNFEletronicaCartaCorrecao, btnNFEletronicaVisualizar})
-        BarraFerramenta->addAction(a);
-    BarraFerramenta->addSeparator();
+        fiscal->addAction(a);
+    fiscal->addSeparator();
     for (QAction* a : {btnNFEletronicaImprimir, btnNFEletronicaPDF, btnNFEletronicaSalvar,
                        btnNFEletronicaEmail, btnImprimirDuplicata})
-        BarraFerramenta->addAction(a);
+        fiscal->addAction(a);
 
     // Menus.
     QAction* antesMarcar = cad_MarcarTudo;

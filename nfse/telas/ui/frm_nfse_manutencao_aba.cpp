@@ -1,6 +1,7 @@
 #include "nfse/telas/ui/frm_nfse_manutencao_aba.h"
 
 #include "framework/common/core/basico.h"
+#include "framework/forms/ui/barra_comandos_lista.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/session/store/usuario.h"
@@ -221,19 +222,19 @@ void TfrmNFSeManutencaoAba::ConstruirComandos() {
                               QStringLiteral("Consulta a disponibilidade do serviço de NFS-e."));
     btnVerificarStatus->setText(QStringLiteral("Verificar Status"));
 
-    // The command bar: after the base's record commands the copy, then the fiscal commands,
-    // the XML and e-mail, the closing report; "Marcar Tudo" and "Exportar" stay last.
-    QAction* antes = cad_MarcarTudo;
-    BarraFerramenta->insertAction(antes, cad_Clonar);
-    BarraFerramenta->insertSeparator(antes);
+    // The command bar: after the base's record commands the copy, "Marcar Tudo" last; on the
+    // bar's second row (one row of text buttons does not hold them all at 1366 pixels) the
+    // fiscal commands, the XML and e-mail, the closing report.
+    BarraFerramenta->insertAction(cad_MarcarTudo, cad_Clonar);
+    BarraFerramenta->insertSeparator(cad_MarcarTudo);
+    QToolBar* fiscal = framework::SegundaBarraFerramenta(*this);
     for (QAction* a : {btnEnviarNFSe, btnRecuperarAutorizacao, btnCancelarNFSe, btnVisualizarNFSe})
-        BarraFerramenta->insertAction(antes, a);
-    BarraFerramenta->insertSeparator(antes);
+        fiscal->addAction(a);
+    fiscal->addSeparator();
     for (QAction* a : {btnSalvarXML, btnEnviarEmail})
-        BarraFerramenta->insertAction(antes, a);
-    BarraFerramenta->insertSeparator(antes);
-    BarraFerramenta->insertAction(antes, btnFechamento);
-    BarraFerramenta->insertSeparator(antes);
+        fiscal->addAction(a);
+    fiscal->addSeparator();
+    fiscal->addAction(btnFechamento);
     const QList<QAction*> exportacoes = men_Utilitario->actions();
     QAction* primeiraExportacao = exportacoes.isEmpty() ? nullptr : exportacoes.first();
     men_Utilitario->insertAction(primeiraExportacao, btnVerificarStatus);

@@ -3,6 +3,7 @@
 #include "transport/mdfe/telas/ui/frm_mdfe_cadastro.h"
 
 #include "framework/common/core/basico.h"
+#include "framework/forms/ui/barra_comandos_lista.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/progresso_fiscal.h"
 #include "framework/messages/core/tipos_mensagem.h"
@@ -22,7 +23,6 @@
 #include "transport/mdfe/manifesto/ui/frm_mdfe_unidades.h"
 
 #include <QAction>
-#include <QBoxLayout>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -181,19 +181,14 @@ void TfrmMDFeManutencao::ConstruirComandos() {
     for (QAction* a : {btnDocumentos, btnUnidadesTransporte, btnUnidadesCarga, btnSeguros})
         BarraFerramenta->insertAction(cad_Atualizar, a);
     BarraFerramenta->insertSeparator(cad_Atualizar);
-    // The fiscal commands and the prints on a second row: one row of text buttons does not hold
-    // them all at 1366 pixels.
-    BarraFiscal = new QToolBar(this);
-    BarraFiscal->setObjectName(QStringLiteral("BarraFiscal"));
+    // The fiscal commands and the prints on the bar's second row: one row of text buttons does
+    // not hold them all at 1366 pixels.
+    BarraFiscal = framework::SegundaBarraFerramenta(*this);
     for (QAction* a : {btnEnviar, btnEncerrar, btnCancelar})
         BarraFiscal->addAction(a);
     BarraFiscal->addSeparator();
     for (QAction* a : {btnVisualizar, btnImprimir, btnGerarPDF, btnSalvarXML})
         BarraFiscal->addAction(a);
-    if (auto* raiz = qobject_cast<QBoxLayout*>(layout())) {
-        const int posicao = raiz->indexOf(BarraFerramenta);
-        raiz->insertWidget(posicao < 0 ? 0 : posicao + 1, BarraFiscal);
-    }
     const QList<QAction*> utilitarios = men_Utilitario->actions();
     QAction* primeira = utilitarios.isEmpty() ? nullptr : utilitarios.first();
     men_Utilitario->insertAction(primeira, btnConsultar);

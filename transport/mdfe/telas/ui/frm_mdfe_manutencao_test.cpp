@@ -8,6 +8,7 @@
 #include "dfe/report/core/testing/saida_gravada.h"
 #include "dfe/transport/core/dfe_http_curl.h"
 #include "dfe/webservice/core/testing/soap_fake.h"
+#include "framework/forms/ui/barra_comandos_lista.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/session/store/usuario.h"
 #include "framework/testing/servico_teste.h"
@@ -365,7 +366,7 @@ TEST_F(FrmMDFeManutencaoTest, OpensOnThePeriodEndingTodayWithItsCommandsInOrder)
 
     // The toolbar's order, the hints' titles and texts.
     QStringList ordem;
-    for (QToolBar* barra : {aba->BarraFerramenta, aba->BarraFiscal})
+    for (QToolBar* barra : framework::LinhasBarraFerramenta(*aba))
         for (QAction* a : barra->actions())
             if (!a->isSeparator() && !a->text().isEmpty())
                 ordem << a->text();
@@ -399,7 +400,7 @@ TEST_F(FrmMDFeManutencaoTest, OpensOnThePeriodEndingTodayWithItsCommandsInOrder)
     EXPECT_EQ(aba->btnConsultar->toolTip(), QString::fromUtf8("Consultar situação"));
     EXPECT_TRUE(aba->men_Utilitario->actions().contains(aba->btnConsultar));
     EXPECT_EQ(aba->men_Utilitario->actions().first(), aba->btnConsultar);
-    for (QToolBar* barra : {aba->BarraFerramenta, aba->BarraFiscal})
+    for (QToolBar* barra : framework::LinhasBarraFerramenta(*aba))
         for (QAction* a : barra->actions()) {
             QWidget* w = barra->widgetForAction(a);
             if (a->isVisible() && !a->isSeparator() && w) {
