@@ -36,13 +36,14 @@ constexpr double kLargura = kLarguraDACTe;
 class Desenho : public TDesenhoDACTe {
 public:
     using TDesenhoDACTe::TDesenhoDACTe;
+    explicit Desenho(const TDesenhoDACTe& g) : TDesenhoDACTe(g) {}
 
     void Campo(Band& b, double x, double y, double w, double h, const QString& titulo,
                const QString& valor, const QString& nome, HAlign alinhamento = HAlign::Center,
                double pontos = 8) const {
         // A caption wider than its box shrinks to fit.
         TextStyle rotulo = Fonte(5.5);
-        dfe::TDFeReportFortes::DiminuirFonteSeNecessario(rotulo, titulo, w - 4, 3);
+        Encolher(rotulo, titulo, w - 4, 3);
         b.Add(
             Texto(x + 2, y + 1, w - 4, 8, titulo, rotulo).Named(QStringLiteral("rotulo.") + nome));
         b.Add(Texto(x + 2, y + 10, w - 4, h - 11, valor, Fonte(pontos, true, alinhamento))
@@ -404,7 +405,8 @@ platform::report::PreparedReport TfrmDACTeRLRetrato::Preparar() {
     } else {
         dfe::TDFeReportFortes::AjustarMargem(r, d);
     }
-    const Desenho g(fpEscala);
+    // Drawn at scale 1 and scaled once laid out (see EscalarDACTe).
+    const Desenho g(TDesenhoDACTe::ParaEscalar(fpEscala));
     const QString numero = FormatarNumeroCTe(c.ide().nCT);
     dec.titulo = QStringLiteral("CT-e: ") + numero;
     RLCTe.Title = dec.titulo;
@@ -617,6 +619,7 @@ platform::report::PreparedReport TfrmDACTeRLRetrato::Preparar() {
         }
         r.columnHeader.printWhen = [](const BandContext& ctx) { return ctx.Page() > 1; };
     }
+    EscalarDACTe(r, fpEscala);
     platform::report::PreparedReport paginas = platform::report::PrepareReport(r, dados);
     fpTotalPages = paginas.PageCount();
     return paginas;

@@ -37,7 +37,7 @@ void Campo(Band& b, const TDesenhoDACTe& g, double x, double y, double w, double
            const QString& titulo, const QString& valor, const QString& nome,
            HAlign alinhamento = HAlign::Center, double pontos = 7) {
     TextStyle rotulo = TDesenhoDACTe::Fonte(5);
-    dfe::TDFeReportFortes::DiminuirFonteSeNecessario(rotulo, titulo, w - 4, 3);
+    g.Encolher(rotulo, titulo, w - 4, 3);
     b.Add(g.Texto(x + 2, y + 1, w - 4, 7, titulo, rotulo).Named(QStringLiteral("rotulo.") + nome));
     b.Add(
         g.Texto(x + 2, y + 8, w - 4, h - 9, valor, TDesenhoDACTe::Fonte(pontos, true, alinhamento))
@@ -230,7 +230,8 @@ platform::report::PreparedReport TfrmDACTeRLRetratoA5::Preparar() {
     r.page.width = 210;
     r.page.height = 148;
     dfe::TDFeReportFortes::AjustarMargem(r, d);
-    const TDesenhoDACTe g(fpEscala);
+    // Drawn at scale 1 and scaled once laid out (see EscalarDACTe).
+    const TDesenhoDACTe g = TDesenhoDACTe::ParaEscalar(fpEscala);
     dec.titulo = QStringLiteral("CT-e: ") + FormatarNumeroCTe(c.ide().nCT);
     RLCTe.Title = dec.titulo;
     r.name = dec.titulo;
@@ -339,6 +340,7 @@ platform::report::PreparedReport TfrmDACTeRLRetratoA5::Preparar() {
     Anexar(r.pageFooter, Rodape(g, d));
     r.pageFooter.printWhen = [](const BandContext& ctx) { return ctx.Page() == 1; };
 
+    EscalarDACTe(r, fpEscala);
     // "FOLHA" shows the page count with two digits: a first run counts the pages.
     dados.variables.insert(kFolhas, QStringLiteral("00"));
     platform::report::PreparedReport paginas = platform::report::PrepareReport(r, dados);

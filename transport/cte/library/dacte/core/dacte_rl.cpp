@@ -10,6 +10,7 @@
 #include "transport/cte/library/core/fx_cte.h"
 #include "transport/cte/library/dacte/core/dacte_retrato.h"
 #include "transport/cte/library/dacte/core/dacte_retrato_a5.h"
+#include "transport/cte/library/dacte/core/desenho_dacte.h"
 #include "transport/cte/library/dacte/core/evento_dacte.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
 #include "transport/cte/library/dacte/core/inutilizacao_dacte.h"
@@ -17,6 +18,39 @@
 #include "transport/cte/library/model/core/cte.h"
 
 namespace transport::cte {
+
+namespace {
+
+void EscalarBanda(platform::report::Band& b, double fator) {
+    b.height *= fator;
+    for (platform::report::Element& e : b.elements) {
+        e.rect = QRectF(e.rect.x(), e.rect.y() * fator, e.rect.width(), e.rect.height() * fator);
+        e.style.pointSize *= fator;
+    }
+}
+
+void EscalarDados(platform::report::DataBand& m, double fator) {
+    for (platform::report::Band* b : {&m.header, &m.detail, &m.footer})
+        EscalarBanda(*b, fator);
+    for (platform::report::Group& g : m.groups) {
+        EscalarBanda(g.header, fator);
+        EscalarBanda(g.footer, fator);
+    }
+    for (platform::report::DataBand& d : m.details)
+        EscalarDados(d, fator);
+}
+
+}  // namespace
+
+void EscalarDACTe(platform::report::ReportDefinition& r, double fator) {
+    if (fator <= 0 || fator == 1)
+        return;
+    for (platform::report::Band* b :
+         {&r.background, &r.title, &r.pageHeader, &r.columnHeader, &r.summary, &r.pageFooter})
+        EscalarBanda(*b, fator);
+    for (platform::report::DataBand& m : r.masters)
+        EscalarDados(m, fator);
+}
 
 QString NomeLeiauteDACTe(TLeiauteDACTe leiaute) {
     switch (leiaute) {

@@ -224,5 +224,113 @@ TEST_F(ComponenteDACTe, StubSummaryNamesTheTaker) {
     EXPECT_EQ(cte::TfrmDACTeRL::NomeTomador(c), c.dest().xNome);
 }
 
+// Both layouts under the print scale setting: heights, tops and type sizes follow NovaEscala/96,
+// while the design, the key's bar code included, keeps spanning the printable width.
+TEST_F(ComponenteDACTe, TheScaleSettingRescalesBothLayoutsAcrossThePrintableWidth) {
+    const auto documento = [&](int numero, int notas) {
+        cte::TCTe& c = Carregar(numero);
+        c.infCTeSupl().qrCodCTe =
+            "https://dfe-portal.svrs.rs.gov.br/cte/qrCode?chCTe=" + c.infCTe().Id.mid(3) +
+            "&tpAmb=1";
+        for (int i = 0; i < notas; ++i) {
+            auto& o = c.Compl().ObsCont().New();
+            o.xCampo = QString("CAMPO%1").arg(i);
+            o.xTexto = "TEXTO";
+        }
+        return &c;
+    };
+    const auto imprimir = [&](cte::TCTe* c, bool alterar, int escala) {
+        dacte_.AlterarEscalaPadrao = alterar;
+        dacte_.NovaEscala = escala;
+        saida_.trabalhos.clear();
+        dacte_.ImprimirDACTe(c);
+        return saida_.trabalhos.at(0).relatorios.at(0);
+    };
+    struct Leiaute {
+        TTamanhoPapel papel;
+        std::vector<const char*> nomes;
+        // Issuer notes that leave the unscaled DACTE just short of one more page, and just
+        // over one page.
+        int cresce, encolhe;
+        int digitosFolha;
+    };
+    const Leiaute leiautes[] = {
+        {TTamanhoPapel::tpA4,
+         {"rlb_01_Recibo", "titulo", "numero", "folha", "emissao", "chave", "codigoBarras",
+          "qrcode", "rlb_09_Obs", "observacoes", "sistema"},
+         12,
+         24,
+         1},
+        {TTamanhoPapel::tpA5,
+         {"titulo", "numero", "folha", "emissao", "chave", "codigoBarras"},
+         4,
+         8,
+         2},
+    };
+    struct Caso {
+        bool alterar;
+        int escala;
+        double fator;
+    };
+    int numero = 0;
+    for (const Leiaute& l : leiautes) {
+        SCOPED_TRACE(static_cast<int>(l.papel));
+        dacte_.TamanhoPapel = l.papel;
+        cte::TCTe* simples = documento(++numero, 0);
+        cte::TCTe* cresce = documento(++numero, l.cresce);
+        cte::TCTe* encolhe = documento(++numero, l.encolhe);
+        const PreparedReport base = imprimir(simples, false, 120);
+        const PreparedReport baseCresce = imprimir(cresce, false, 120);
+        const PreparedReport baseEncolhe = imprimir(encolhe, false, 120);
+        const platform::report::PageSetup& pagina = base.Setup();
+        const double direita = pagina.width - pagina.marginRight;
+        const double fundo = pagina.height - pagina.marginBottom;
+        for (const Caso& k : {Caso{false, 120, 1}, Caso{true, 96, 1}, Caso{true, 120, 1.25},
+                              Caso{true, 72, 0.75}}) {
+            SCOPED_TRACE(k.escala);
+            SCOPED_TRACE(k.alterar);
+            const PreparedReport r = imprimir(simples, k.alterar, k.escala);
+            for (const char* nome : l.nomes) {
+                SCOPED_TRACE(nome);
+                const PreparedItem* a = Item(base, 0, nome);
+                const PreparedItem* b = Item(r, 0, nome);
+                ASSERT_NE(a, nullptr);
+                ASSERT_NE(b, nullptr);
+                EXPECT_NEAR(b->rect.top() - pagina.marginTop,
+                            (a->rect.top() - pagina.marginTop) * k.fator, 0.01);
+                EXPECT_NEAR(b->rect.height(), a->rect.height() * k.fator, 0.01);
+                EXPECT_NEAR(b->element->style.pointSize, a->element->style.pointSize * k.fator,
+                            0.001);
+                // Across nothing moves.
+                EXPECT_NEAR(b->rect.left(), a->rect.left(), 0.01);
+                EXPECT_NEAR(b->rect.width(), a->rect.width(), 0.01);
+            }
+            // The bar code still holds the key across its box, and nothing leaves the page.
+            const PreparedItem* barras = Item(r, 0, "codigoBarras");
+            EXPECT_EQ(r.ItemText(*barras), simples->infCTe().Id.mid(3));
+            EXPECT_GT(barras->rect.width(), 0.4 * (direita - pagina.marginLeft));
+            for (const cte::TCTe* c : {simples, cresce, encolhe}) {
+                const PreparedReport q = imprimir(const_cast<cte::TCTe*>(c), k.alterar, k.escala);
+                for (int p = 0; p < q.PageCount(); ++p)
+                    for (const PreparedItem& item : q.Page(p).items) {
+                        EXPECT_LE(item.rect.right(), direita + 0.01)
+                            << item.element->name.toStdString();
+                        EXPECT_LE(item.rect.bottom(), fundo + 0.01)
+                            << item.element->name.toStdString();
+                    }
+                // "FOLHA" counts the pages laid out.
+                const QString total =
+                    QString::number(q.PageCount()).rightJustified(l.digitosFolha, '0');
+                EXPECT_EQ(q.ItemText(*Item(q, q.PageCount() - 1, "folha")), total + "/" + total);
+            }
+            // Taller blocks take one more page, smaller ones one less.
+            const int maiores = imprimir(cresce, k.alterar, k.escala).PageCount();
+            const int menores = imprimir(encolhe, k.alterar, k.escala).PageCount();
+            EXPECT_EQ(maiores, baseCresce.PageCount() + (k.fator > 1 ? 1 : 0));
+            EXPECT_EQ(menores, baseEncolhe.PageCount() - (k.fator < 1 ? 1 : 0));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace transport::teste

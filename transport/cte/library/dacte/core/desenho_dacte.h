@@ -18,7 +18,16 @@ inline constexpr double kLarguraDACTe = 741;
 
 class TDesenhoDACTe {
 public:
-    explicit TDesenhoDACTe(double escala) : escala_(escala) {}
+    // Draws at `escala` (positions and sizes; the fonts keep their size).
+    explicit TDesenhoDACTe(double escala) : escala_(escala > 0 ? escala : 1) {}
+    // Draws the design at scale 1 for a layout that is scaled afterwards by `fonte` in height
+    // and type size while keeping its width (EscalarDACTe): texts are measured at the width
+    // the larger or smaller type will have to fill.
+    static TDesenhoDACTe ParaEscalar(double fonte) {
+        TDesenhoDACTe g(1);
+        g.fonte_ = fonte > 0 ? fonte : 1;
+        return g;
+    }
 
     double U(double u) const { return dfe::Mm(u * escala_); }
 
@@ -78,11 +87,24 @@ public:
     // Height (units) a text takes at the width.
     double Altura(const platform::report::TextStyle& s, double largura,
                   const QString& texto) const {
-        return dfe::Unidades(platform::report::MeasureTextHeight(s, U(largura), texto)) / escala_;
+        return dfe::Unidades(platform::report::MeasureTextHeight(s, U(largura) / fonte_, texto)) /
+               escala_;
+    }
+    // Shrinks the type, down to `minimo` points, until the text fits the width (units).
+    void Encolher(platform::report::TextStyle& s, const QString& texto, double largura,
+                  int minimo) const {
+        dfe::TDFeReportFortes::DiminuirFonteSeNecessario(s, texto, largura * escala_ / fonte_,
+                                                         minimo);
     }
 
 private:
     double escala_;
+    double fonte_ = 1;
 };
+
+// The print scale applied to a layout drawn by TDesenhoDACTe::ParaEscalar: band heights, tops,
+// heights and type sizes multiplied by the factor; across, the design keeps spanning the
+// printable width, as a layout drawn on the width divided by the factor and then scaled.
+void EscalarDACTe(platform::report::ReportDefinition& r, double fator);
 
 }  // namespace transport::cte
