@@ -1354,6 +1354,21 @@ void TfrmMDFeCadastro::IncluirReboque() {
         if (!sugestao.Renavam.isEmpty())
             t.SetValue(linha, QStringLiteral("RENAVAN"), sugestao.Renavam);
     }
+    EditarReboque(linha);
+}
+
+void TfrmMDFeCadastro::AlterarReboque() {
+    const int linha = LinhaAtual(G::mdReboques);
+    if (linha < 0 || FBloqueada || FEditorReboque)
+        return;
+    FMarcaReboque = FEdicao->ObterDados(G::mdReboques).SavePoint();
+    EditarReboque(linha);
+}
+
+// The trailer editor over the row; saving posts it, cancelling (or a failure to show it)
+// brings the rows back to the save point taken before.
+void TfrmMDFeCadastro::EditarReboque(int linha) {
+    CachedTable& t = FEdicao->ObterDados(G::mdReboques);
     auto* editor = new TfrmMDFeReboqueCadastro(this);
     FEditorReboque = editor;
     try {
@@ -1364,32 +1379,6 @@ void TfrmMDFeCadastro::IncluirReboque() {
         delete editor;
         throw;
     }
-    editor->ConfigurarAcoes(
-        [this, editor] {
-            editor->Descarregar();
-            FEdicao->Postar(G::mdReboques);
-            FEditorReboque = nullptr;
-            FecharSubEditor(editor);
-            Espelhar(G::mdReboques);
-        },
-        [this, editor] {
-            FEdicao->ObterDados(G::mdReboques).RestoreSavePoint(FMarcaReboque);
-            FEditorReboque = nullptr;
-            FecharSubEditor(editor);
-            Espelhar(G::mdReboques);
-        });
-    MostrarSubEditor(editor);
-}
-
-void TfrmMDFeCadastro::AlterarReboque() {
-    const int linha = LinhaAtual(G::mdReboques);
-    if (linha < 0 || FBloqueada || FEditorReboque)
-        return;
-    CachedTable& t = FEdicao->ObterDados(G::mdReboques);
-    FMarcaReboque = t.SavePoint();
-    auto* editor = new TfrmMDFeReboqueCadastro(this);
-    FEditorReboque = editor;
-    editor->Ligar(t, linha, FUFs);
     editor->ConfigurarAcoes(
         [this, editor] {
             editor->Descarregar();
@@ -1420,15 +1409,20 @@ void TfrmMDFeCadastro::ExcluirReboque() {
 void TfrmMDFeCadastro::IncluirValePedagio() {
     if (!FEdicao || FBloqueada || FEditorValePedagio)
         return;
+    MostrarSubEditor(NovoEditorValePedagio(true));
+}
+
+// The toll editor, saving through the toll rules and closing on cancel.
+TfrmMDFeValePedagioCadastro* TfrmMDFeCadastro::NovoEditorValePedagio(bool incluindo) {
     auto* editor = new TfrmMDFeValePedagioCadastro(this);
     FEditorValePedagio = editor;
-    FIncluindoValePedagio = true;
+    FIncluindoValePedagio = incluindo;
     editor->ConfigurarAcoes([this] { SalvarValePedagio(); },
                             [this, editor] {
                                 FEditorValePedagio = nullptr;
                                 FecharSubEditor(editor);
                             });
-    MostrarSubEditor(editor);
+    return editor;
 }
 
 void TfrmMDFeCadastro::AlterarValePedagio() {
@@ -1436,19 +1430,12 @@ void TfrmMDFeCadastro::AlterarValePedagio() {
     if (linha < 0 || FBloqueada || FEditorValePedagio)
         return;
     const CachedTable& t = FEdicao->ObterDados(G::mdPedagios);
-    auto* editor = new TfrmMDFeValePedagioCadastro(this);
-    FEditorValePedagio = editor;
-    FIncluindoValePedagio = false;
+    TfrmMDFeValePedagioCadastro* editor = NovoEditorValePedagio(false);
     editor->edFornecedor->setText(t.Value(linha, QStringLiteral("CNPJFORN")).toString().trimmed());
     editor->edPagador->setText(t.Value(linha, QStringLiteral("CNPJPG")).toString().trimmed());
     editor->edComprovante->setText(t.Value(linha, QStringLiteral("NCOMPRA")).toString().trimmed());
     const QVariant valor = t.Value(linha, QStringLiteral("VALOR"));
     editor->edValor->setValue(valor.isNull() ? 0.0 : valor.value<Currency>().ToDouble());
-    editor->ConfigurarAcoes([this] { SalvarValePedagio(); },
-                            [this, editor] {
-                                FEditorValePedagio = nullptr;
-                                FecharSubEditor(editor);
-                            });
     MostrarSubEditor(editor);
 }
 

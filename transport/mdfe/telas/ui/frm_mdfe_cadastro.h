@@ -131,9 +131,11 @@ public:
     void BuscarCondutor();
     void IncluirReboque();
     void AlterarReboque();
+    void EditarReboque(int linha);
     void ExcluirReboque();
     void IncluirValePedagio();
     void AlterarValePedagio();
+    TfrmMDFeValePedagioCadastro* NovoEditorValePedagio(bool incluindo);
     void ExcluirValePedagio();
     void SalvarValePedagio();
     void PrepararCIOTIntegrado();
