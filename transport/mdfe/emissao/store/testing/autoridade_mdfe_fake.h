@@ -155,33 +155,11 @@ private:
                      saida);
         return rc == 0 ? std::string() : saida.empty() ? std::string("falhou") : saida;
     }
-    // The element <tag ...>...</tag> of a text (the first), with the MDF-e namespace declared.
     static std::string Elemento(const std::string& t, const std::string& tag) {
-        std::size_t i = 0;
-        while ((i = t.find("<" + tag, i)) != std::string::npos) {
-            const char c = t[i + tag.size() + 1];
-            if (c == ' ' || c == '>')
-                break;
-            i += tag.size() + 1;
-        }
-        if (i == std::string::npos)
-            return {};
-        const auto f = t.find("</" + tag + ">", i);
-        if (f == std::string::npos)
-            return {};
-        std::string e = t.substr(i, f + tag.size() + 3 - i);
-        if (e.substr(0, e.find('>')).find("xmlns=") == std::string::npos)
-            e.insert(tag.size() + 1, std::string(" xmlns=\"") + kNs + "\"");
-        return e;
+        return ElementoComNamespace(t, tag, kNs);
     }
     static std::string Dados(const std::string& corpo) {
-        const auto i = corpo.find("<mdfeDadosMsg");
-        if (i == std::string::npos)
-            return {};
-        const auto a = corpo.find('>', i);
-        const auto f = corpo.find("</mdfeDadosMsg>", a);
-        return a == std::string::npos || f == std::string::npos ? std::string()
-                                                                : corpo.substr(a + 1, f - a - 1);
+        return DadosDaMensagem(corpo, "mdfeDadosMsg");
     }
     static std::string Motivo(int cStat) {
         switch (cStat) {
