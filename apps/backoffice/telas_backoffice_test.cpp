@@ -15,6 +15,7 @@
 #include "finance/receivables/ui/frm_conta_r_manutencao.h"
 #include "framework/app/ui/frm_principal_new.h"
 #include "framework/forms/ui/frm_basica_manutencao.h"
+#include "framework/forms/ui/frm_basica_relatorio_aba.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/ui/exibidor_qt.h"
 #include "framework/session/store/usuario.h"
@@ -25,6 +26,7 @@
 #include "framework/startup/core/config_ini.h"
 #include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/servico_teste.h"
+#include "platform/report/ui/report_preview.h"
 #include "serviceorders/lists/ui/frm_ordem_servico_manutencao.h"
 #include "serviceorders/lists/ui/frm_os_geral_manutencao.h"
 #include "testsupport/processo_filho.h"
@@ -59,6 +61,7 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -542,6 +545,130 @@ TEST_F(TelasTest, TheManagementCentreOpensFromItsMenuItemWithTheSalesSummaryRigh
     EXPECT_EQ(central->SecoesAbas->count(), 2);
     EXPECT_TRUE(QTest::qWaitFor([central] { return !central->EmLeitura(); }, 30000));
     EXPECT_TRUE(central->TemDados());
+}
+
+// Every tab the menu opens, in the main window on a screen of 1366x768: no filter panel, form
+// or parameter panel (a scroll area holding widgets) shows a side scroll bar while its content
+// is narrower than the tab, so that nothing is read by scrolling sideways. The report preview's
+// pages and the grids (item views) may scroll sideways and are not checked. Each page of a tab
+// widget and a list's filter panel are checked too.
+class JornadaPaineisSemRolagemLateral : public TelasTest {};
+
+TEST_F(JornadaPaineisSemRolagemLateral, NoPanelOfATabScrollsSidewaysWhereItsContentFits) {
+    if (!QApplication::instance()) {
+        GTEST_SKIP() << "needs the QApplication of the window tests";
+    }
+    CriarPrincipal();
+    framework::TfrmPrincipal_new& p = *principal_;
+    p.setGeometry(p.screen()->availableGeometry());
+    p.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(p.screen()->geometry().width(), 1366);
+
+    // The dialogs a command opens are closed (the screens' own test checks them).
+    QTemporaryDir capturas;
+    QStringList dosDialogos;
+    ObservadorJanelas observador(dosDialogos, capturas.path());
+    QStringList falhas;
+    int relatorios = 0;
+    const auto conferir = [&](QWidget* aba, const QString& nome) {
+        QCoreApplication::processEvents();
+        for (QScrollArea* area : aba->findChildren<QScrollArea*>()) {
+            bool naPrevia = false;
+            for (QWidget* w = area; w && w != aba; w = w->parentWidget()) {
+                naPrevia = naPrevia || qobject_cast<platform::report::ReportPreview*>(w);
+            }
+            if (naPrevia || !area->isVisible() || !area->widget() ||
+                !area->horizontalScrollBar()->isVisible()) {
+                continue;
+            }
+            const int precisa = area->widget()->minimumSizeHint().width();
+            if (precisa <= aba->width()) {
+                falhas << QStringLiteral("%1: %2 rola para o lado (%3 px visíveis de %4)")
+                              .arg(nome, Nome(area))
+                              .arg(area->viewport()->width())
+                              .arg(precisa);
+            }
+        }
+    };
+    // Runs an opening and checks every tab it added; a list tab's report buttons open their
+    // report tabs, checked in turn. Each tab is then closed.
+    std::function<void(const QString&, const std::function<void()>&)> executar;
+    executar = [&](const QString& nome, const std::function<void()>& abrir) {
+        const QList<QWidget*> antes = p.Abas();
+        observador.Preparar(nome, &p);
+        try {
+            abrir();
+        } catch (const std::exception&) {
+            // An opening that fails is the screens' own test's concern.
+        }
+        QCoreApplication::processEvents();
+        observador.Encerrar();
+        for (QWidget* aba : p.Abas()) {
+            if (antes.contains(aba)) {
+                continue;
+            }
+            relatorios += qobject_cast<framework::TfrmBasicaRelatorioAba*>(aba) != nullptr;
+            conferir(aba, nome);
+            for (QTabWidget* t : aba->findChildren<QTabWidget*>()) {
+                if (!t->isVisible() || t->tabBar()->isHidden()) {
+                    continue;
+                }
+                const int atual = t->currentIndex();
+                for (int i = 0; i < t->count(); ++i) {
+                    if (i != atual && t->isTabEnabled(i) && t->isTabVisible(i)) {
+                        t->setCurrentIndex(i);
+                        conferir(aba,
+                                 QStringLiteral("%1-%2-%3").arg(nome, t->objectName()).arg(i + 1));
+                    }
+                }
+                t->setCurrentIndex(atual);
+            }
+            if (auto* lista = qobject_cast<framework::TfrmBasicaManutencao*>(aba)) {
+                const auto deRelatorio = [](const QString& n) {
+                    return n.startsWith(QLatin1String("btnRel")) ||
+                           n.startsWith(QLatin1String("btRel"));
+                };
+                for (QAbstractButton* b : lista->findChildren<QAbstractButton*>()) {
+                    if (b->isVisible() && b->isEnabled() && deRelatorio(b->objectName())) {
+                        executar(nome + QLatin1Char('-') + b->objectName(), [b] { b->click(); });
+                    }
+                }
+                for (QAction* a : lista->findChildren<QAction*>()) {
+                    if (a->isVisible() && a->isEnabled() && deRelatorio(a->objectName())) {
+                        executar(nome + QLatin1Char('-') + a->objectName(), [a] { a->trigger(); });
+                    }
+                }
+                if (lista->btFiltros && lista->btFiltros->isVisible() &&
+                    lista->btFiltros->isEnabled()) {
+                    lista->btFiltros->click();
+                    conferir(aba, nome + QStringLiteral("-filtros"));
+                }
+            }
+            QWidget* moldura = aba;
+            while (moldura && !qobject_cast<QMdiSubWindow*>(moldura)) {
+                moldura = moldura->parentWidget();
+            }
+            QPointer<QWidget> fechar(moldura ? moldura : aba);
+            fechar->close();
+            QCoreApplication::processEvents();
+            if (fechar && p.Abas().contains(aba)) {
+                delete fechar.data();
+                QCoreApplication::processEvents();
+            }
+        }
+    };
+    for (const framework::TComandoMenu& c : framework::ComandosMenu()) {
+        const bool registrada = !c.Classe.isEmpty() && (comandos_->TelaLista(c.Classe) ||
+                                                        comandos_->TelaRelatorio(c.Classe) ||
+                                                        comandos_->JanelaUnica(c.Classe));
+        if (registrada || comandos_->PossuiAcao(c.Botao)) {
+            executar(c.Botao, [&] { p.ExecutarItemMenu(QStringLiteral("navi_") + c.Botao); });
+        }
+    }
+    EXPECT_GT(relatorios, 10) << "the menu opened too few report tabs to check";
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << " painéis rolam para o lado:\n"
+                                  << falhas.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

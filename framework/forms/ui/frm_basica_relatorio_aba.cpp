@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -40,6 +41,48 @@ const QString kTituloImpressao = QString::fromUtf8("Impressão");
 const QString kTituloExportacao = QString::fromUtf8("Exportação");
 const QString kZoomLargura = QString::fromUtf8("Ajustar à largura");
 const QString kZoomPagina = QString::fromUtf8("Página inteira");
+
+// The filter panel's usual width.
+constexpr int kLarguraLateral = 218;
+
+// Keeps the filter panel as wide as its content's minimum width, and the vertical scroll bar's
+// when it shows, never narrower than the usual width: the filters are read whole without
+// scrolling sideways, whatever controls the report puts in them.
+class TAjusteLateral : public QObject {
+public:
+    TAjusteLateral(QWidget* lateral, QScrollArea* area)
+        : QObject(lateral), FLateral(lateral), FArea(area) {
+        area->widget()->installEventFilter(this);
+        area->verticalScrollBar()->installEventFilter(this);
+        Ajustar();
+    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        switch (evento->type()) {
+            case QEvent::LayoutRequest:
+            case QEvent::Show:
+            case QEvent::Hide:
+                Ajustar();
+                break;
+            default:
+                break;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    void Ajustar() {
+        int largura = FArea->widget()->minimumSizeHint().width() + 2 * FArea->frameWidth();
+        if (FArea->verticalScrollBar()->isVisibleTo(FArea)) {
+            largura += FArea->verticalScrollBar()->sizeHint().width();
+        }
+        const QMargins margens = FLateral->layout()->contentsMargins();
+        FLateral->setFixedWidth(
+            std::max(kLarguraLateral, largura + margens.left() + margens.right()));
+    }
+
+    QWidget* FLateral;
+    QScrollArea* FArea;
+};
 
 // Class name -> last tab number given during the run.
 QHash<QString, int>& NumerosPorClasse() {
@@ -172,7 +215,7 @@ TfrmBasicaRelatorioAba::TfrmBasicaRelatorioAba(QWidget* parent) : TfrmBasico(par
 
     Lateral = new QWidget(this);
     Lateral->setObjectName(QStringLiteral("Lateral"));
-    Lateral->setFixedWidth(218);
+    Lateral->setFixedWidth(kLarguraLateral);
     Lateral->setAutoFillBackground(true);
     Lateral->setBackgroundRole(QPalette::Base);
     auto* lateral = new QVBoxLayout(Lateral);
@@ -205,6 +248,7 @@ TfrmBasicaRelatorioAba::TfrmBasicaRelatorioAba(QWidget* parent) : TfrmBasico(par
     conteudoLayout->addStretch(1);
     ConteudoFiltros->setWidget(conteudo);
     lateral->addWidget(ConteudoFiltros, 1);
+    new TAjusteLateral(Lateral, ConteudoFiltros);
     corpo->addWidget(Lateral);
 
     auto* direita = new QVBoxLayout();

@@ -1,9 +1,9 @@
 #include "framework/forms/ui/frm_basica_relatorio_aba.h"
 
-#include "framework/testing/servico_teste.h"
-#include "framework/testing/banco_sessao_teste.h"
 #include "framework/session/store/usuario.h"
 #include "framework/shell/ui/janelas.h"
+#include "framework/testing/banco_sessao_teste.h"
+#include "framework/testing/servico_teste.h"
 #include "platform/report/testing/test_app.h"
 #include "platform/report/ui/report_preview.h"
 
@@ -18,9 +18,12 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace framework {
 namespace {
@@ -440,6 +443,50 @@ TEST_F(RelatorioAbaTest, AReportWithoutFiltersGeneratesWhenItShows) {
     aba->SairClick();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(guarda);
+}
+
+// The filter panel keeps its usual width for narrow filters and widens to filters wider than
+// it, also when the many filters make it scroll up and down: it never scrolls sideways.
+TEST_F(RelatorioAbaTest, TheFilterPanelWidensToItsFiltersAndNeverScrollsSideways) {
+    TfrmRelVendasTeste* aba = Solta();
+    aba->resize(1366, 700);
+    auto* campos = new QVBoxLayout(aba->CamposFiltros);
+    campos->setContentsMargins(0, 0, 0, 0);
+    campos->addWidget(new QLineEdit(aba->CamposFiltros));
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+    const int usual = aba->Lateral->width();
+    EXPECT_EQ(usual, 218);
+    // The layout requests travel up from the filters to the panel, one posted event a step.
+    const auto semRolagemLateral = [aba] {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+        }
+        QWidget* conteudo = aba->ConteudoFiltros->widget();
+        EXPECT_FALSE(aba->ConteudoFiltros->horizontalScrollBar()->isVisible());
+        EXPECT_GE(aba->ConteudoFiltros->viewport()->width(), conteudo->minimumSizeHint().width());
+    };
+    semRolagemLateral();
+
+    auto* largo = new QLineEdit(aba->CamposFiltros);
+    largo->setMinimumWidth(300);
+    campos->addWidget(largo);
+    semRolagemLateral();
+    EXPECT_GT(aba->Lateral->width(), 300);
+
+    for (int i = 0; i < 60; ++i) {
+        campos->addWidget(new QLineEdit(aba->CamposFiltros));
+    }
+    semRolagemLateral();
+    EXPECT_TRUE(aba->ConteudoFiltros->verticalScrollBar()->isVisible());
+
+    delete largo;
+    for (int i = 0; i < 60; ++i) {
+        delete campos->itemAt(campos->count() - 1)->widget();
+    }
+    semRolagemLateral();
+    EXPECT_EQ(aba->Lateral->width(), usual);
 }
 
 TEST_F(RelatorioAbaTest, CtrlFSearchesAndF3GoesToTheNextResult) {
