@@ -14,6 +14,7 @@
 
 #include "bo_caminhos.h"
 #include "platform/net/decompression.h"
+#include "testsupport/comando_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -216,21 +217,10 @@ private:
     static constexpr const char* kNs = "http://www.portalfiscal.inf.br/cte";
 
     static std::string Gravar(QTemporaryDir& dir, const char* nome, const std::string& conteudo) {
-        const QString caminho = dir.filePath(QString::fromLatin1(nome));
-        QFile f(caminho);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(conteudo.data(), static_cast<qint64>(conteudo.size()));
-        return caminho.toStdString();
+        return testsupport::GravarArquivoTeste(dir, nome, conteudo);
     }
     static int Executar(const std::string& comando, std::string& saida) {
-        FILE* p = ::popen((comando + " 2>&1").c_str(), "r");
-        if (!p)
-            return -1;
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-            saida.append(buf, n);
-        return ::pclose(p);
+        return testsupport::ExecutarComandoTeste(comando, saida);
     }
     static std::string Motivo(int cStat) {
         switch (cStat) {
