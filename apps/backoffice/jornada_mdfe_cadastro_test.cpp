@@ -1,12 +1,12 @@
 // A road manifest typed in backoffice's main window, offscreen at 1366x768 on a database as
 // dbinit makes it, with the installation's files beside the program (the MDF-e services file
 // pointing at a local fake of the authority, the schemas, config.ini naming the certificate
-// folder and the fake's CA): the MDF-e list's "Novo" opens the edit tab over the list, the
-// manifest is typed and saved, an authorised CT-e and an outgoing NF-e are linked to its
-// unloading place, and the CIOT prepared from the edit tab in the CIOT tab of the manifest is
-// declared in homologation at the CIOT library's local ANTT operator fake and linked to it. The
-// same manifest is then sent from the list, signed and authorised, its DAMDFE previewed, and
-// closed with the closing event recorded.
+// folder, the fakes' CA and the CIOT services file): the MDF-e list's "Novo" opens the edit tab
+// over the list, the manifest is typed and saved, an authorised CT-e and an outgoing NF-e are
+// linked to its unloading place, and the CIOT prepared from the edit tab in the CIOT tab of the
+// manifest is declared in homologation at the CIOT library's local ANTT operator fake and linked to
+// it. The same manifest is then sent from the list, signed and authorised, its DAMDFE previewed,
+// and closed with the closing event recorded.
 #include "apps/backoffice/jornada_mdfe_instalacao.h"
 #include "framework/app/ui/frm_principal_new.h"
 #include "framework/forms/ui/campo_senha.h"
@@ -14,8 +14,6 @@
 #include "platform/report/ui/report_preview.h"
 #include "platform/ui/combo_colunas.h"
 #include "transport/ciot/canais/core/testing/canais_exemplo.h"
-#include "transport/ciot/composicao/store/composicao_ciot.h"
-#include "transport/ciot/envio/core/evidencia_ciot.h"
 #include "transport/ciot/telas/ui/frm_ciot_cadastro.h"
 #include "transport/mdfe/emissao/ui/frm_mdfe_eventos.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
@@ -72,13 +70,7 @@ transport::TRascunhoCIOT Declaracao(const transport::TRascunhoCIOT& preparado) {
     return r;
 }
 
-class JornadaMDFeCadastro : public backoffice::teste::JornadaMDFeInstalada {
-protected:
-    void TearDown() override {
-        transport::TfrmMDFeCadastro::DefinirServicos({});
-        JornadaMDFeInstalada::TearDown();
-    }
-};
+class JornadaMDFeCadastro : public backoffice::teste::JornadaMDFeInstalada {};
 
 TEST_F(JornadaMDFeCadastro, ARoadManifestTypedWithItsDocumentsAndCIOTIsSentAndClosedFromTheList) {
     if (QGuiApplication::primaryScreen()->geometry().size() != QSize(1366, 768)) {
@@ -88,10 +80,11 @@ TEST_F(JornadaMDFeCadastro, ARoadManifestTypedWithItsDocumentsAndCIOTIsSentAndCl
     ASSERT_TRUE(transport::teste::AutoridadeMDFeFake::FerramentasDisponiveis())
         << "the fake authority checks with xmllint and xmlsec1";
     Transportadora();
-    banco_.Exec(
-        "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
-        "REF_CREDENCIAL, ATIVA) values (1, 1, 'ANTT', 'H', 'Conta ANTT', ?, 'S')",
-        {transport::ciot::testing::PkiTesteCIOT().valido.numeroSerie});
+    // The CIOT evidence store and its key inside the test's folder.
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    qputenv("XDG_DATA_HOME", pasta.filePath("dados").toUtf8());
+    qputenv("XDG_CONFIG_HOME", pasta.filePath("config").toUtf8());
     Entrar();
     InstalarAutoridade();
     if (HasFatalFailure())
@@ -105,25 +98,22 @@ TEST_F(JornadaMDFeCadastro, ARoadManifestTypedWithItsDocumentsAndCIOTIsSentAndCl
         "NFS_NFE_CHAVE) values (2, 1, 'E', current_timestamp, ?)",
         {kChaveNFe});
 
-    // The CIOT services of the composition root, the ANTT channel at the operator's local fake
-    // with the library's test certificate.
-    QTemporaryDir pasta;
-    transport::ciot::testing::AnttFake fake(transport::ciot::testing::CertServidor(),
-                                            transport::ciot::testing::ChaveServidor(),
-                                            transport::ciot::testing::CaClientes());
+    // The ANTT channel of the company with its A1 certificate, the one the manifest is signed
+    // with; the operator's local fake serves under the same test CA config.ini names and takes
+    // the company's certificate, and config.ini names the CIOT services file pointing at it.
+    banco_.Exec(
+        "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
+        "REF_CREDENCIAL, ATIVA) values (1, 1, 'ANTT', 'H', 'Conta ANTT', ?, 'S')",
+        {certificado_});
+    transport::teste::PkiSoap& pki = transport::teste::PkiSoapTransporte();
+    transport::ciot::testing::AnttFake fake(pki.servidor.ServerCertFile(),
+                                            pki.servidor.ServerKeyFile(), pki.clientes.CaFile());
     fake.Resposta({200, "application/json; charset=utf-8",
                    R"({"Codigo":["110"],"Mensagem":["Operacao realizada com sucesso"],)"
                    R"("Protocolo":"ANTT-1","CodigoIdentificacaoOperacao":"123456789012",)"
                    R"("CodigoVerificador":"4321","AvisoTransportador":"Leve o CIOT."})"});
-    transport::TfrmMDFeCadastro::TServicos servicos;
-    servicos.ComporCIOT = [&](transport::TDependenciasCIOT& d) {
-        const transport::TAcessoCanalCIOT acesso =
-            transport::teste_canais::Acesso(ArquivoServicos(pasta, fake.Base()));
-        transport::ComporCIOT(d, &acesso);
-        d.Evidencia = std::make_shared<transport::TEvidenciaCIOTWindows>(
-            pasta.path() + "/evidencias", pasta.path() + "/chave");
-    };
-    transport::TfrmMDFeCadastro::DefinirServicos(servicos);
+    framework::ConfigINI().WriteString(QStringLiteral("CIOT"), QStringLiteral("ArquivoServicos"),
+                                       ArquivoServicos(pasta, fake.Base()));
 
     // The menu item opens the list; "Novo" shows the edit tab over it.
     auto* lista = AbrirMenu<transport::TfrmMDFeManutencao>(QStringLiteral("btnMDFe"));

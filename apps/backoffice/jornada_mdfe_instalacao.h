@@ -38,6 +38,7 @@ protected:
         const auto cert = pki.clientes.Gerar(
             {"TRANSPORTADORA ESTRELA LTDA:11222333000181", "", "", -1, 365}, "senha-a1");
         pki.clientes.GravarNaPasta(cert, "estrela", false);
+        certificado_ = QVariant::fromValue(cert.numeroSerie).toString();
         framework::ConfigINI().EnvioNFe().SetPastaCertificados(pki.clientes.Pasta());
         framework::ConfigINI().EnvioNFe().SetArquivoCA(pki.servidor.CaFile());
         {
@@ -82,6 +83,7 @@ protected:
     }
 
     transport::teste::AutoridadeMDFeFake sefaz_;
+    QString certificado_;  // the company's A1 certificate (serial number)
     std::unique_ptr<PastaProgramaJornada> programa_;
 };
 
