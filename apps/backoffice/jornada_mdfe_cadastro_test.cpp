@@ -1,17 +1,21 @@
 // A road manifest typed in backoffice's main window, offscreen at 1366x768 on a database as
-// dbinit makes it: the MDF-e list's "Novo" opens the edit tab over the list, the manifest is typed
-// and saved, an authorised CT-e and an outgoing NF-e are linked to its unloading place, and the
-// CIOT prepared from the edit tab in the CIOT tab of the manifest is declared in homologation at
-// the CIOT library's local ANTT operator fake and linked to it.
-#include "apps/backoffice/jornada_backoffice.h"
+// dbinit makes it, with the installation's files beside the program (the MDF-e services file
+// pointing at a local fake of the authority, the schemas, config.ini naming the certificate
+// folder, the fakes' CA and the CIOT services file): the MDF-e list's "Novo" opens the edit tab
+// over the list, the manifest is typed and saved, an authorised CT-e and an outgoing NF-e are
+// linked to its unloading place, and the CIOT prepared from the edit tab in the CIOT tab of the
+// manifest is declared in homologation at the CIOT library's local ANTT operator fake and linked to
+// it. The same manifest is then sent from the list, signed and authorised, its DAMDFE previewed,
+// and closed with the closing event recorded.
+#include "apps/backoffice/jornada_mdfe_instalacao.h"
 #include "framework/app/ui/frm_principal_new.h"
 #include "framework/forms/ui/campo_senha.h"
 #include "platform/db/memory_table.h"
+#include "platform/report/ui/report_preview.h"
 #include "platform/ui/combo_colunas.h"
 #include "transport/ciot/canais/core/testing/canais_exemplo.h"
-#include "transport/ciot/composicao/store/composicao_ciot.h"
-#include "transport/ciot/envio/core/evidencia_ciot.h"
 #include "transport/ciot/telas/ui/frm_ciot_cadastro.h"
+#include "transport/mdfe/emissao/ui/frm_mdfe_eventos.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
 #include "transport/mdfe/manifesto/ui/frm_mdfe_documentos_cadastro.h"
 #include "transport/mdfe/telas/core/regras_cadastro_mdfe.h"
@@ -66,29 +70,25 @@ transport::TRascunhoCIOT Declaracao(const transport::TRascunhoCIOT& preparado) {
     return r;
 }
 
-class JornadaMDFeCadastro : public JornadaBackoffice {
-protected:
-    void TearDown() override {
-        transport::TfrmMDFeCadastro::DefinirServicos({});
-        JornadaBackoffice::TearDown();
-    }
-};
+class JornadaMDFeCadastro : public backoffice::teste::JornadaMDFeInstalada {};
 
-TEST_F(JornadaMDFeCadastro, ARoadManifestTypedFromTheListWithItsDocumentsAndCIOT) {
+TEST_F(JornadaMDFeCadastro, ARoadManifestTypedWithItsDocumentsAndCIOTIsSentAndClosedFromTheList) {
     if (QGuiApplication::primaryScreen()->geometry().size() != QSize(1366, 768)) {
         backoffice::teste::ExecutarEmTela1366();
         return;
     }
-    banco_.Exec(
-        "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_NOMEFANTASIA, EMP_CNPJCPF, "
-        "EMP_UF, EMP_REGIMETRIBUTARIO, EMP_IND_ATIV, EMP_MDFE_SERIE) values (1, 'TRANSPORTES "
-        "ESTRELA LTDA', 'ESTRELA', '11222333000181', 'SP', 'S', '1', 1)");
-    banco_.Exec("update TBCONTROLE set DTULTIMO_BKP = current_date");
-    banco_.Exec(
-        "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
-        "REF_CREDENCIAL, ATIVA) values (1, 1, 'ANTT', 'H', 'Conta ANTT', ?, 'S')",
-        {transport::ciot::testing::PkiTesteCIOT().valido.numeroSerie});
+    ASSERT_TRUE(transport::teste::AutoridadeMDFeFake::FerramentasDisponiveis())
+        << "the fake authority checks with xmllint and xmlsec1";
+    Transportadora();
+    // The CIOT evidence store and its key inside the test's folder.
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    qputenv("XDG_DATA_HOME", pasta.filePath("dados").toUtf8());
+    qputenv("XDG_CONFIG_HOME", pasta.filePath("config").toUtf8());
     Entrar();
+    InstalarAutoridade();
+    if (HasFatalFailure())
+        return;
     banco_.Exec(
         "insert into TB_CTE (ID_CTE, ID_CTE_SERIE, ID_STATUS, DT_HORA_EMISSAO, AUT_CHAVE) values "
         "(1, 1, 'E', current_timestamp, ?)",
@@ -98,25 +98,22 @@ TEST_F(JornadaMDFeCadastro, ARoadManifestTypedFromTheListWithItsDocumentsAndCIOT
         "NFS_NFE_CHAVE) values (2, 1, 'E', current_timestamp, ?)",
         {kChaveNFe});
 
-    // The CIOT services of the composition root, the ANTT channel at the operator's local fake
-    // with the library's test certificate.
-    QTemporaryDir pasta;
-    transport::ciot::testing::AnttFake fake(transport::ciot::testing::CertServidor(),
-                                            transport::ciot::testing::ChaveServidor(),
-                                            transport::ciot::testing::CaClientes());
+    // The ANTT channel of the company with its A1 certificate, the one the manifest is signed
+    // with; the operator's local fake serves under the same test CA config.ini names and takes
+    // the company's certificate, and config.ini names the CIOT services file pointing at it.
+    banco_.Exec(
+        "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
+        "REF_CREDENCIAL, ATIVA) values (1, 1, 'ANTT', 'H', 'Conta ANTT', ?, 'S')",
+        {certificado_});
+    transport::teste::PkiSoap& pki = transport::teste::PkiSoapTransporte();
+    transport::ciot::testing::AnttFake fake(pki.servidor.ServerCertFile(),
+                                            pki.servidor.ServerKeyFile(), pki.clientes.CaFile());
     fake.Resposta({200, "application/json; charset=utf-8",
                    R"({"Codigo":["110"],"Mensagem":["Operacao realizada com sucesso"],)"
                    R"("Protocolo":"ANTT-1","CodigoIdentificacaoOperacao":"123456789012",)"
                    R"("CodigoVerificador":"4321","AvisoTransportador":"Leve o CIOT."})"});
-    transport::TfrmMDFeCadastro::TServicos servicos;
-    servicos.ComporCIOT = [&](transport::TDependenciasCIOT& d) {
-        const transport::TAcessoCanalCIOT acesso =
-            transport::teste_canais::Acesso(ArquivoServicos(pasta, fake.Base()));
-        transport::ComporCIOT(d, &acesso);
-        d.Evidencia = std::make_shared<transport::TEvidenciaCIOTWindows>(
-            pasta.path() + "/evidencias", pasta.path() + "/chave");
-    };
-    transport::TfrmMDFeCadastro::DefinirServicos(servicos);
+    framework::ConfigINI().WriteString(QStringLiteral("CIOT"), QStringLiteral("ArquivoServicos"),
+                                       ArquivoServicos(pasta, fake.Base()));
 
     // The menu item opens the list; "Novo" shows the edit tab over it.
     auto* lista = AbrirMenu<transport::TfrmMDFeManutencao>(QStringLiteral("btnMDFe"));
@@ -272,6 +269,108 @@ TEST_F(JornadaMDFeCadastro, ARoadManifestTypedFromTheListWithItsDocumentsAndCIOT
                     "join TBCIOT_OPERACAO O on O.ID_OPERACAO = C.ID_OPERACAO_CIOT")
                   .toString(),
               "123456789012/CONFIRMADO/1");
+
+    // "Enviar MDF-e" of the manifest just typed: asked, signed, authorised by the fake with its
+    // documents and CIOT, the DAMDFE previewed and closed.
+    ASSERT_TRUE(lista->Lista.Locate({QStringLiteral("ID_MDFE")}, {1}));
+    lista->AtualizarAcoes();
+    ASSERT_TRUE(lista->btnEnviar->isEnabled());
+    EXPECT_EQ(lista->btnEnviar->text(), "Enviar MDF-e");
+    janelas_->Dialogos.clear();
+    janelas_->ResponderDialogo(framework::mrYes);
+    QString tituloPrevia;
+    int paginasPrevia = -1;
+    backoffice::teste::NaJanelaModal<QDialog>([&](QDialog& previa) {
+        tituloPrevia = previa.windowTitle();
+        if (auto* p = previa.findChild<platform::report::ReportPreview*>())
+            paginasPrevia = p->PageCount();
+        previa.reject();
+    });
+    lista->btnEnviar->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Coluna(1, "ID_SITUACAO"), "E") << qPrintable(Mensagens());
+    ASSERT_FALSE(janelas_->Dialogos.isEmpty());
+    EXPECT_EQ(janelas_->Dialogos.first().Mensagem, "Deseja enviar o MDF-e selecionado?");
+    EXPECT_EQ(Ultima(), "MDF-e enviado com sucesso!");
+    EXPECT_EQ(tituloPrevia, "DAMDFe");
+    EXPECT_EQ(paginasPrevia, 1);
+    const QString chave = Coluna(1, "XML_CHAVE");
+    ASSERT_EQ(chave.size(), 44);
+    EXPECT_EQ(chave.mid(6, 14), "11222333000181");
+    EXPECT_EQ(chave.mid(20, 2), "58");
+    EXPECT_EQ(sefaz_.Situacao(chave.toStdString()), 100);
+    EXPECT_EQ(Coluna(1, "XML_PROTOCOLO"),
+              QString::fromStdString(sefaz_.Protocolo(chave.toStdString())));
+    // What was sent is the signed manifest the fake checked against the official schemas, with
+    // what was typed, linked and declared; what is stored is its processed form.
+    EXPECT_TRUE(sefaz_.Falhas().empty()) << sefaz_.Falhas().front();
+    ASSERT_EQ(sefaz_.Manifestos().size(), 1u);
+    const std::string enviado = sefaz_.Manifestos()[0];
+    for (const std::string& trecho :
+         {"<chCTe>" + kChaveCTe.toStdString() + "</chCTe>", std::string("<qCTe>1</qCTe>"),
+          std::string("<CIOT>123456789012</CIOT>"), std::string("<placa>ABC1D23</placa>"),
+          std::string("<cMunDescarga>3509502</cMunDescarga>"), std::string("<xProd>ARROZ</xProd>")})
+        EXPECT_NE(enviado.find(trecho), std::string::npos) << trecho;
+    // A carrier's manifest lists the CT-e it carries; the NF-e stays linked to the unloading
+    // place (the CIOT declared it) but is not one of the documents sent.
+    EXPECT_EQ(enviado.find("<chNFe>"), std::string::npos);
+    const QString autorizado = Coluna(1, "XML_STRING_PROTOCOLO");
+    EXPECT_EQ(transport::teste::AutoridadeMDFeFake::ValidarEsquema(autorizado.toStdString(),
+                                                                   "procMDFe_v3.00.xsd"),
+              "");
+    EXPECT_EQ(lista->Lista.Value(QStringLiteral("SITUACAO")).toString(), "Autorizado");
+    EXPECT_FALSE(lista->btnEnviar->isEnabled());
+
+    // "Visualizar DAMDFE" of the authorised manifest.
+    lista->AtualizarAcoes();
+    ASSERT_TRUE(lista->btnVisualizar->isEnabled());
+    tituloPrevia.clear();
+    backoffice::teste::NaJanelaModal<QDialog>([&](QDialog& previa) {
+        tituloPrevia = previa.windowTitle();
+        previa.reject();
+    });
+    lista->btnVisualizar->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(tituloPrevia, "DAMDFe") << qPrintable(Mensagens());
+
+    // "Encerrar MDF-e": asked, the closing tab embedded with its buttons in view, F12 and "Sim";
+    // the closing event recorded and the manifest closed ("F").
+    ASSERT_TRUE(lista->Lista.Locate({QStringLiteral("ID_MDFE")}, {1}));
+    lista->AtualizarAcoes();
+    ASSERT_TRUE(lista->btnEncerrar->isEnabled());
+    janelas_->Dialogos.clear();
+    janelas_->ResponderDialogo(framework::mrYes);
+    lista->btnEncerrar->trigger();
+    QApplication::processEvents();
+    auto* encerramento = qobject_cast<transport::TfrmMDFeEncerramento*>(lista->CadastroExibido());
+    ASSERT_NE(encerramento, nullptr) << qPrintable(Mensagens());
+    EXPECT_EQ(janelas_->Dialogos.first().Mensagem,
+              QStringLiteral("%1, deseja realmente encerrar o MDF-e selecionado?").arg("CHEFE"));
+    EXPECT_EQ(encerramento->lbDescTela->text(), "Encerramento do MDF-e");
+    EXPECT_EQ(encerramento->btConfirma->text(), "Encerrar MDF-e");
+    EXPECT_EQ(encerramento->btCancela->text(), "Voltar");
+    EXPECT_EQ(encerramento->edChave->text(), chave);
+    EXPECT_EQ(encerramento->edNumero->text(), "000000001");
+    BotoesEmVista(encerramento);
+    janelas_->Dialogos.clear();
+    janelas_->ResponderDialogo(framework::mrYes);
+    QTest::keyClick(encerramento, Qt::Key_F12);
+    QApplication::processEvents();
+    EXPECT_EQ(lista->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+    ASSERT_FALSE(janelas_->Dialogos.isEmpty());
+    EXPECT_EQ(janelas_->Dialogos.first().Mensagem, "Deseja realmente encerrar o MDF-e escolhido?");
+    EXPECT_EQ(Ultima(), "Encerramento efetuado com sucesso!");
+    EXPECT_EQ(Coluna(1, "ID_SITUACAO"), "F");
+    EXPECT_EQ(sefaz_.Situacao(chave.toStdString()), 132);
+    EXPECT_EQ(
+        Valor("select TIPO || '/' || ID_SEQUENCIA from TBMDFE_EVENTO where ID_MDFE = 1").toString(),
+        "ENC/0");
+    ASSERT_EQ(sefaz_.Eventos().size(), 1u);
+    EXPECT_NE(sefaz_.Eventos()[0].find("<cMun>3509502</cMun>"), std::string::npos)
+        << "the unloading municipality";
+    EXPECT_TRUE(sefaz_.Falhas().empty()) << sefaz_.Falhas().front();
+    EXPECT_EQ(lista->Lista.Value(QStringLiteral("SITUACAO")).toString(), "Encerrado");
+    BotoesEmVista(lista);
     FecharAba(notas);
     FecharAba(lista);
 }

@@ -7,18 +7,14 @@
 // fake's CA), a manifest is sent, its DAMDFE previewed, queried and closed, and another one sent
 // and cancelled; the DAMDFE is written as PDF and the authorised XML saved.
 #include "apps/backoffice/jornada_backoffice.h"
-#include "apps/backoffice/pasta_programa_jornada.h"
-#include "dfe/report/ui/saida_relatorios_qt.h"
+#include "apps/backoffice/jornada_mdfe_instalacao.h"
 #include "dfe/util/core/dfe_util.h"
 #include "framework/app/ui/frm_principal_new.h"
 #include "framework/forms/ui/barra_comandos_lista.h"
-#include "framework/startup/core/config_ini.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "platform/db/memory_table.h"
 #include "platform/report/ui/report_preview.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/grade_dados.h"
-#include "transport/mdfe/emissao/store/testing/autoridade_mdfe_fake.h"
 #include "transport/mdfe/emissao/ui/frm_mdfe_eventos.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
 #include "transport/mdfe/manifesto/store/sessao_documentos_mdfe.h"
@@ -229,53 +225,13 @@ TEST_F(JornadaMDFe, DocumentsInsuranceAndUnitsOfManifestsInTheMainWindow) {
     EXPECT_TRUE(lista->btnEnviar->isEnabled());
 }
 
-// The carrier's installation against the fake authority: its A1 certificate in the certificate
-// folder config.ini names with the fake's CA, its fiscal configuration (homologation, SP), and
-// FxMDFeServicos.ini with SCHEMAS beside the program; the session entered.
-class JornadaMDFeAutoridade : public JornadaBackoffice {
+// The carrier's installation against the fake authority, the session entered.
+class JornadaMDFeAutoridade : public backoffice::teste::JornadaMDFeInstalada {
 protected:
     void Instalar() {
-        banco_.Exec(
-            "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_NOMEFANTASIA, "
-            "EMP_CNPJCPF, EMP_INSCESTRG, EMP_FONE, EMP_ENDERECO, EMP_NUMERO, EMP_BAIRRO, "
-            "EMP_CIDADE, EMP_UF, EMP_CEP, EMP_EMAIL, EMP_REGIMETRIBUTARIO, EMP_IND_ATIV, "
-            "EMP_MDFE_SERIE, EMP_RNTRC) values (1, 'TRANSPORTADORA ESTRELA LTDA', 'ESTRELA', "
-            "'11222333000181', '110042490114', '(11) 3333-4444', 'RUA DAS CARGAS', '100', "
-            "'BRAS', 'São Paulo', 'SP', '03001000', 'mdfe@estrela.com.br', 'N', '1', 1, "
-            "'12345678')");
-        // The account the freight is paid into.
-        banco_.Exec("update TBEMPRESA set BANCO = '001', AGENCIA = '1234'");
-        banco_.Exec("update TBCONTROLE set DTULTIMO_BKP = current_date");
+        Transportadora();
         Entrar();
-        transport::teste::PkiSoap& pki = transport::teste::PkiSoapTransporte();
-        const auto cert = pki.clientes.Gerar(
-            {"TRANSPORTADORA ESTRELA LTDA:11222333000181", "", "", -1, 365}, "senha-a1");
-        pki.clientes.GravarNaPasta(cert, "estrela", false);
-        framework::ConfigINI().EnvioNFe().SetPastaCertificados(pki.clientes.Pasta());
-        framework::ConfigINI().EnvioNFe().SetArquivoCA(pki.servidor.CaFile());
-        {
-            invoicing::TSessaoConfiguracaoNFe s(framework::kDefinicaoConexao,
-                                                invoicing::ChaveSenhasNFe());
-            s.SetValor("CERTIFICADO_NUMERO", cert.numeroSerie);
-            s.SetValor("CERTIFICADO_SENHA", "senha-a1");
-            s.SetValor("WS_UF_DESTINO", "SP");
-            s.SetValor("WS_TIPO_AMBIENTE", "H");
-            s.Gravar();
-        }
-        programa_ = std::make_unique<backoffice::teste::PastaProgramaJornada>(
-            QStringLiteral("FxMDFeServicos.ini"), sefaz_.Servicos().toUtf8());
-        ASSERT_TRUE(programa_->Ok()) << qPrintable(programa_->Pasta());
-        // The program's print and preview, as it installs them at start; the automatic query
-        // after a cancellation without its pause.
-        dfe::InstalarSaidaRelatoriosQt();
-        transport::TfrmMDFeManutencao::TServicos servicos;
-        servicos.EsperaConsultaMs = 0;
-        transport::TfrmMDFeManutencao::DefinirServicos(servicos);
-    }
-    void TearDown() override {
-        transport::TfrmMDFeManutencao::DefinirServicos({});
-        dfe::TSaidaRelatorios::Instalar(nullptr);
-        JornadaBackoffice::TearDown();
+        InstalarAutoridade();
     }
     // A road manifest from São Paulo to Curitiba, open, with its vehicle, driver and CIOT, of a
     // carrier (emitter 0) or of one's own cargo (1); its documents are linked in the list.
@@ -335,20 +291,6 @@ protected:
             {numero, chave});
         return chave;
     }
-    QString Coluna(int numero, const char* coluna) {
-        const QVariant v =
-            Valor(QStringLiteral("select %1 from TBMDFE where ID_MDFE = ? and ID_SERIE = 1")
-                      .arg(QString::fromLatin1(coluna)),
-                  {numero});
-        return v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray())
-                                                   : v.toString().trimmed();
-    }
-    QString Ultima() const {
-        return janelas_->Dialogos.isEmpty() ? QString() : janelas_->Dialogos.last().Mensagem;
-    }
-    QString UltimoTitulo() const {
-        return janelas_->Dialogos.isEmpty() ? QString() : janelas_->Dialogos.last().Titulo;
-    }
     // The row of the manifest made current, as the user clicks it.
     static bool Selecionar(transport::TfrmMDFeManutencao& lista, int numero) {
         const bool ok = lista.Lista.Locate({QStringLiteral("ID_MDFE"), QStringLiteral("ID_SERIE")},
@@ -369,9 +311,6 @@ protected:
             static_cast<QDialog&>(d).accept();
         });
     }
-
-    transport::teste::AutoridadeMDFeFake sefaz_;
-    std::unique_ptr<backoffice::teste::PastaProgramaJornada> programa_;
 };
 
 TEST_F(JornadaMDFeAutoridade, ManifestsAreSentClosedAndCancelledFromTheMenusList) {

@@ -1,0 +1,90 @@
+#pragma once
+// A carrier's MDF-e installation for a journey (test support): the company as the authority
+// knows it, then, with the session entered, its A1 certificate in the certificate folder
+// config.ini names with the fake authority's CA, its fiscal configuration (homologation, SP),
+// and FxMDFeServicos.ini with SCHEMAS beside the program pointing at the local fake.
+
+#include "apps/backoffice/jornada_backoffice.h"
+#include "apps/backoffice/pasta_programa_jornada.h"
+#include "dfe/report/ui/saida_relatorios_qt.h"
+#include "framework/startup/core/config_ini.h"
+#include "invoicing/nfeconfig/store/configuracao_nfe.h"
+#include "transport/mdfe/emissao/store/testing/autoridade_mdfe_fake.h"
+#include "transport/mdfe/telas/ui/frm_mdfe_manutencao.h"
+
+#include <memory>
+
+namespace backoffice::teste {
+
+class JornadaMDFeInstalada : public JornadaBackoffice {
+protected:
+    // The carrier company, registered and backed up today (before the session is entered).
+    void Transportadora() {
+        banco_.Exec(
+            "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_NOMEFANTASIA, "
+            "EMP_CNPJCPF, EMP_INSCESTRG, EMP_FONE, EMP_ENDERECO, EMP_NUMERO, EMP_BAIRRO, "
+            "EMP_CIDADE, EMP_UF, EMP_CEP, EMP_EMAIL, EMP_REGIMETRIBUTARIO, EMP_IND_ATIV, "
+            "EMP_MDFE_SERIE, EMP_RNTRC) values (1, 'TRANSPORTADORA ESTRELA LTDA', 'ESTRELA', "
+            "'11222333000181', '110042490114', '(11) 3333-4444', 'RUA DAS CARGAS', '100', "
+            "'BRAS', 'São Paulo', 'SP', '03001000', 'mdfe@estrela.com.br', 'N', '1', 1, "
+            "'12345678')");
+        // The account the freight is paid into.
+        banco_.Exec("update TBEMPRESA set BANCO = '001', AGENCIA = '1234'");
+        banco_.Exec("update TBCONTROLE set DTULTIMO_BKP = current_date");
+    }
+    // The installation's certificate, settings and files (with the session entered).
+    void InstalarAutoridade() {
+        transport::teste::PkiSoap& pki = transport::teste::PkiSoapTransporte();
+        const auto cert = pki.clientes.Gerar(
+            {"TRANSPORTADORA ESTRELA LTDA:11222333000181", "", "", -1, 365}, "senha-a1");
+        pki.clientes.GravarNaPasta(cert, "estrela", false);
+        certificado_ = QVariant::fromValue(cert.numeroSerie).toString();
+        framework::ConfigINI().EnvioNFe().SetPastaCertificados(pki.clientes.Pasta());
+        framework::ConfigINI().EnvioNFe().SetArquivoCA(pki.servidor.CaFile());
+        {
+            invoicing::TSessaoConfiguracaoNFe s(framework::kDefinicaoConexao,
+                                                invoicing::ChaveSenhasNFe());
+            s.SetValor("CERTIFICADO_NUMERO", cert.numeroSerie);
+            s.SetValor("CERTIFICADO_SENHA", "senha-a1");
+            s.SetValor("WS_UF_DESTINO", "SP");
+            s.SetValor("WS_TIPO_AMBIENTE", "H");
+            s.Gravar();
+        }
+        programa_ = std::make_unique<PastaProgramaJornada>(QStringLiteral("FxMDFeServicos.ini"),
+                                                           sefaz_.Servicos().toUtf8());
+        ASSERT_TRUE(programa_->Ok()) << qPrintable(programa_->Pasta());
+        // The program's print and preview, as it installs them at start; the automatic query
+        // after a cancellation without its pause.
+        dfe::InstalarSaidaRelatoriosQt();
+        transport::TfrmMDFeManutencao::TServicos servicos;
+        servicos.EsperaConsultaMs = 0;
+        transport::TfrmMDFeManutencao::DefinirServicos(servicos);
+    }
+    void TearDown() override {
+        transport::TfrmMDFeManutencao::DefinirServicos({});
+        dfe::TSaidaRelatorios::Instalar(nullptr);
+        programa_.reset();
+        JornadaBackoffice::TearDown();
+    }
+    QString Ultima() const {
+        return janelas_->Dialogos.isEmpty() ? QString() : janelas_->Dialogos.last().Mensagem;
+    }
+    QString UltimoTitulo() const {
+        return janelas_->Dialogos.isEmpty() ? QString() : janelas_->Dialogos.last().Titulo;
+    }
+    // A column of the manifest, its blobs read as UTF-8.
+    QString Coluna(int numero, const char* coluna) {
+        const QVariant v =
+            Valor(QStringLiteral("select %1 from TBMDFE where ID_MDFE = ? and ID_SERIE = 1")
+                      .arg(QString::fromLatin1(coluna)),
+                  {numero});
+        return v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray())
+                                                   : v.toString().trimmed();
+    }
+
+    transport::teste::AutoridadeMDFeFake sefaz_;
+    QString certificado_;  // the company's A1 certificate (serial number)
+    std::unique_ptr<PastaProgramaJornada> programa_;
+};
+
+}  // namespace backoffice::teste
