@@ -274,36 +274,10 @@ TEST_F(JornadaMDFeCadastro, ARoadManifestTypedWithItsDocumentsAndCIOTIsSentAndCl
     // documents and CIOT, the DAMDFE previewed and closed.
     ASSERT_TRUE(lista->Lista.Locate({QStringLiteral("ID_MDFE")}, {1}));
     lista->AtualizarAcoes();
-    ASSERT_TRUE(lista->btnEnviar->isEnabled());
-    EXPECT_EQ(lista->btnEnviar->text(), "Enviar MDF-e");
-    janelas_->Dialogos.clear();
-    janelas_->ResponderDialogo(framework::mrYes);
-    QString tituloPrevia;
-    int paginasPrevia = -1;
-    backoffice::teste::NaJanelaModal<QDialog>([&](QDialog& previa) {
-        tituloPrevia = previa.windowTitle();
-        if (auto* p = previa.findChild<platform::report::ReportPreview*>())
-            paginasPrevia = p->PageCount();
-        previa.reject();
-    });
-    lista->btnEnviar->trigger();
-    QApplication::processEvents();
-    ASSERT_EQ(Coluna(1, "ID_SITUACAO"), "E") << qPrintable(Mensagens());
-    ASSERT_FALSE(janelas_->Dialogos.isEmpty());
-    EXPECT_EQ(janelas_->Dialogos.first().Mensagem, "Deseja enviar o MDF-e selecionado?");
-    EXPECT_EQ(Ultima(), "MDF-e enviado com sucesso!");
-    EXPECT_EQ(tituloPrevia, "DAMDFe");
-    EXPECT_EQ(paginasPrevia, 1);
-    const QString chave = Coluna(1, "XML_CHAVE");
-    ASSERT_EQ(chave.size(), 44);
-    EXPECT_EQ(chave.mid(6, 14), "11222333000181");
-    EXPECT_EQ(chave.mid(20, 2), "58");
-    EXPECT_EQ(sefaz_.Situacao(chave.toStdString()), 100);
-    EXPECT_EQ(Coluna(1, "XML_PROTOCOLO"),
-              QString::fromStdString(sefaz_.Protocolo(chave.toStdString())));
+    const QString chave = EnviarDaLista(*lista, 1);
+    ASSERT_FALSE(chave.isEmpty());
     // What was sent is the signed manifest the fake checked against the official schemas, with
     // what was typed, linked and declared; what is stored is its processed form.
-    EXPECT_TRUE(sefaz_.Falhas().empty()) << sefaz_.Falhas().front();
     ASSERT_EQ(sefaz_.Manifestos().size(), 1u);
     const std::string enviado = sefaz_.Manifestos()[0];
     for (const std::string& trecho :
@@ -324,14 +298,7 @@ TEST_F(JornadaMDFeCadastro, ARoadManifestTypedWithItsDocumentsAndCIOTIsSentAndCl
     // "Visualizar DAMDFE" of the authorised manifest.
     lista->AtualizarAcoes();
     ASSERT_TRUE(lista->btnVisualizar->isEnabled());
-    tituloPrevia.clear();
-    backoffice::teste::NaJanelaModal<QDialog>([&](QDialog& previa) {
-        tituloPrevia = previa.windowTitle();
-        previa.reject();
-    });
-    lista->btnVisualizar->trigger();
-    QApplication::processEvents();
-    EXPECT_EQ(tituloPrevia, "DAMDFe") << qPrintable(Mensagens());
+    EXPECT_EQ(TituloDaPrevia(lista->btnVisualizar), "DAMDFe") << qPrintable(Mensagens());
 
     // "Encerrar MDF-e": asked, the closing tab embedded with its buttons in view, F12 and "Sim";
     // the closing event recorded and the manifest closed ("F").

@@ -9,6 +9,7 @@
 #include "dfe/report/ui/saida_relatorios_qt.h"
 #include "framework/startup/core/config_ini.h"
 #include "invoicing/nfeconfig/store/configuracao_nfe.h"
+#include "platform/report/ui/report_preview.h"
 #include "transport/mdfe/emissao/store/testing/autoridade_mdfe_fake.h"
 #include "transport/mdfe/telas/ui/frm_mdfe_manutencao.h"
 
@@ -80,6 +81,55 @@ protected:
                   {numero});
         return v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray())
                                                    : v.toString().trimmed();
+    }
+
+    // "Enviar MDF-e" of the current manifest as the user does it: asked and answered "Sim",
+    // signed, authorised by the fake, its DAMDFE previewed (one page) and closed. The stored
+    // key (empty, and the test told, when the send did not go through).
+    QString EnviarDaLista(transport::TfrmMDFeManutencao& lista, int numero) {
+        EXPECT_TRUE(lista.btnEnviar->isEnabled());
+        EXPECT_EQ(lista.btnEnviar->text(), "Enviar MDF-e");
+        janelas_->Dialogos.clear();
+        janelas_->ResponderDialogo(framework::mrYes);
+        QString tituloPrevia;
+        int paginas = -1;
+        NaJanelaModal<QDialog>([&](QDialog& previa) {
+            tituloPrevia = previa.windowTitle();
+            if (auto* p = previa.findChild<platform::report::ReportPreview*>())
+                paginas = p->PageCount();
+            previa.reject();
+        });
+        lista.btnEnviar->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(Coluna(numero, "ID_SITUACAO"), "E") << qPrintable(Mensagens());
+        if (janelas_->Dialogos.isEmpty() || Coluna(numero, "ID_SITUACAO") != "E")
+            return {};
+        EXPECT_EQ(janelas_->Dialogos.first().Mensagem, "Deseja enviar o MDF-e selecionado?");
+        EXPECT_EQ(Ultima(), "MDF-e enviado com sucesso!");
+        EXPECT_EQ(tituloPrevia, "DAMDFe");
+        EXPECT_EQ(paginas, 1);
+        const QString chave = Coluna(numero, "XML_CHAVE");
+        EXPECT_EQ(chave.size(), 44);
+        EXPECT_EQ(chave.mid(6, 14), "11222333000181");
+        EXPECT_EQ(chave.mid(20, 2), "58");
+        EXPECT_EQ(sefaz_.Situacao(chave.toStdString()), 100);
+        EXPECT_EQ(Coluna(numero, "XML_PROTOCOLO"),
+                  QString::fromStdString(sefaz_.Protocolo(chave.toStdString())));
+        // What was sent is the signed manifest the fake checked against the official schemas.
+        EXPECT_TRUE(sefaz_.Falhas().empty()) << sefaz_.Falhas().front();
+        return chave;
+    }
+
+    // The title of the preview window a command opens (closed at once).
+    QString TituloDaPrevia(QAction* comando) {
+        QString titulo;
+        NaJanelaModal<QDialog>([&](QDialog& previa) {
+            titulo = previa.windowTitle();
+            previa.reject();
+        });
+        comando->trigger();
+        QApplication::processEvents();
+        return titulo;
     }
 
     transport::teste::AutoridadeMDFeFake sefaz_;

@@ -362,36 +362,10 @@ TEST_F(JornadaMDFeAutoridade, ManifestsAreSentClosedAndCancelledFromTheMenusList
 
     // "Enviar MDF-e": asked, signed, authorised by the fake, the DAMDFE previewed and closed.
     ASSERT_TRUE(Selecionar(*lista, 1));
-    ASSERT_TRUE(lista->btnEnviar->isEnabled());
-    EXPECT_EQ(lista->btnEnviar->text(), "Enviar MDF-e");
-    janelas_->Dialogos.clear();
-    janelas_->ResponderDialogo(framework::mrYes);
-    QString tituloPrevia;
-    int paginas = -1;
-    backoffice::teste::NaJanelaModal<QDialog>([&](QDialog& previa) {
-        tituloPrevia = previa.windowTitle();
-        if (auto* p = previa.findChild<platform::report::ReportPreview*>())
-            paginas = p->PageCount();
-        previa.reject();
-    });
-    lista->btnEnviar->trigger();
-    QApplication::processEvents();
-    ASSERT_EQ(Coluna(1, "ID_SITUACAO"), "E") << qPrintable(Mensagens());
-    ASSERT_FALSE(janelas_->Dialogos.isEmpty());
-    EXPECT_EQ(janelas_->Dialogos.first().Mensagem, "Deseja enviar o MDF-e selecionado?");
-    EXPECT_EQ(Ultima(), "MDF-e enviado com sucesso!");
-    EXPECT_EQ(tituloPrevia, "DAMDFe");
-    EXPECT_EQ(paginas, 1);
-    const QString chave1 = Coluna(1, "XML_CHAVE");
-    ASSERT_EQ(chave1.size(), 44);
-    EXPECT_EQ(chave1.mid(6, 14), "11222333000181");
-    EXPECT_EQ(chave1.mid(20, 2), "58");
-    EXPECT_EQ(sefaz_.Situacao(chave1.toStdString()), 100);
-    EXPECT_EQ(Coluna(1, "XML_PROTOCOLO"),
-              QString::fromStdString(sefaz_.Protocolo(chave1.toStdString())));
+    const QString chave1 = EnviarDaLista(*lista, 1);
+    ASSERT_FALSE(chave1.isEmpty());
     // What was sent is the signed manifest the fake checked against the official schemas,
     // with the CT-e linked in the list; what is stored is its processed form.
-    EXPECT_TRUE(sefaz_.Falhas().empty()) << sefaz_.Falhas().front();
     ASSERT_EQ(sefaz_.Manifestos().size(), 1u);
     EXPECT_NE(sefaz_.Manifestos()[0].find("<chCTe>" + cte1.toStdString() + "</chCTe>"),
               std::string::npos);
@@ -512,14 +486,7 @@ TEST_F(JornadaMDFeAutoridade, ManifestsAreSentClosedAndCancelledFromTheMenusList
     QTemporaryDir saida;
     ASSERT_TRUE(saida.isValid());
     ASSERT_TRUE(Selecionar(*lista, 2));
-    tituloPrevia.clear();
-    backoffice::teste::NaJanelaModal<QDialog>([&](QDialog& previa) {
-        tituloPrevia = previa.windowTitle();
-        previa.reject();
-    });
-    lista->btnVisualizar->trigger();
-    QApplication::processEvents();
-    EXPECT_EQ(tituloPrevia, "DAMDFe") << qPrintable(Mensagens());
+    EXPECT_EQ(TituloDaPrevia(lista->btnVisualizar), "DAMDFe") << qPrintable(Mensagens());
     ASSERT_TRUE(Selecionar(*lista, 1));
     lista->gridDados->SelecionarPosicoes({lista->Lista.RecNo()});
     janelas_->Dialogos.clear();
