@@ -11,6 +11,7 @@
 #include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "platform/report/ui/report_preview.h"
 #include "transport/mdfe/emissao/store/testing/autoridade_mdfe_fake.h"
+#include "transport/mdfe/emissao/ui/frm_mdfe_eventos.h"
 #include "transport/mdfe/telas/ui/frm_mdfe_manutencao.h"
 
 #include <memory>
@@ -120,6 +121,45 @@ protected:
         return chave;
     }
 
+    // "Encerrar MDF-e" of the current manifest: asked, the closing tab embedded with its texts
+    // and buttons in view, F12 and "Sim"; the closing event recorded, the manifest closed ("F")
+    // and shown "Encerrado".
+    void EncerrarDaLista(transport::TfrmMDFeManutencao& lista, int numero, const QString& chave) {
+        ASSERT_TRUE(lista.btnEncerrar->isEnabled());
+        janelas_->Dialogos.clear();
+        janelas_->ResponderDialogo(framework::mrYes);
+        lista.btnEncerrar->trigger();
+        QApplication::processEvents();
+        auto* encerramento =
+            qobject_cast<transport::TfrmMDFeEncerramento*>(lista.CadastroExibido());
+        ASSERT_NE(encerramento, nullptr) << qPrintable(Mensagens());
+        EXPECT_EQ(
+            janelas_->Dialogos.first().Mensagem,
+            QStringLiteral("%1, deseja realmente encerrar o MDF-e selecionado?").arg("CHEFE"));
+        EXPECT_EQ(encerramento->lbDescTela->text(), "Encerramento do MDF-e");
+        EXPECT_EQ(encerramento->btConfirma->text(), "Encerrar MDF-e");
+        EXPECT_EQ(encerramento->btCancela->text(), "Voltar");
+        EXPECT_EQ(encerramento->edChave->text(), chave);
+        EXPECT_EQ(encerramento->edNumero->text(),
+                  QStringLiteral("%1").arg(numero, 9, 10, QChar('0')));
+        BotoesEmVista(encerramento);
+        janelas_->Dialogos.clear();
+        janelas_->ResponderDialogo(framework::mrYes);
+        QTest::keyClick(encerramento, Qt::Key_F12);
+        QApplication::processEvents();
+        EXPECT_EQ(lista.CadastroExibido(), nullptr) << qPrintable(Mensagens());
+        ASSERT_FALSE(janelas_->Dialogos.isEmpty());
+        EXPECT_EQ(janelas_->Dialogos.first().Mensagem,
+                  "Deseja realmente encerrar o MDF-e escolhido?");
+        EXPECT_EQ(Ultima(), "Encerramento efetuado com sucesso!");
+        EXPECT_EQ(Coluna(numero, "ID_SITUACAO"), "F");
+        EXPECT_EQ(sefaz_.Situacao(chave.toStdString()), 132);
+        EXPECT_EQ(Valor("select TIPO || '/' || ID_SEQUENCIA from TBMDFE_EVENTO where ID_MDFE = ?",
+                        {numero})
+                      .toString(),
+                  "ENC/0");
+        EXPECT_EQ(lista.Lista.Value(QStringLiteral("SITUACAO")).toString(), "Encerrado");
+    }
     // The title of the preview window a command opens (closed at once).
     QString TituloDaPrevia(QAction* comando) {
         QString titulo;

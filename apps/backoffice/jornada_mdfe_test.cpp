@@ -386,38 +386,12 @@ TEST_F(JornadaMDFeAutoridade, ManifestsAreSentClosedAndCancelledFromTheMenusList
 
     // "Encerrar MDF-e": asked, the closing tab embedded, F12 and "Sim".
     ASSERT_TRUE(Selecionar(*lista, 1));
-    ASSERT_TRUE(lista->btnEncerrar->isEnabled());
-    janelas_->Dialogos.clear();
-    janelas_->ResponderDialogo(framework::mrYes);
-    lista->btnEncerrar->trigger();
-    QApplication::processEvents();
-    auto* encerramento = qobject_cast<transport::TfrmMDFeEncerramento*>(lista->CadastroExibido());
-    ASSERT_NE(encerramento, nullptr) << qPrintable(Mensagens());
-    EXPECT_EQ(janelas_->Dialogos.first().Mensagem,
-              QStringLiteral("%1, deseja realmente encerrar o MDF-e selecionado?").arg("CHEFE"));
-    EXPECT_EQ(encerramento->lbDescTela->text(), "Encerramento do MDF-e");
-    EXPECT_EQ(encerramento->btConfirma->text(), "Encerrar MDF-e");
-    EXPECT_EQ(encerramento->btCancela->text(), "Voltar");
-    EXPECT_EQ(encerramento->edChave->text(), chave1);
-    EXPECT_EQ(encerramento->edNumero->text(), "000000001");
-    BotoesEmVista(encerramento);
-    janelas_->Dialogos.clear();
-    janelas_->ResponderDialogo(framework::mrYes);
-    QTest::keyClick(encerramento, Qt::Key_F12);
-    QApplication::processEvents();
-    EXPECT_EQ(lista->CadastroExibido(), nullptr) << qPrintable(Mensagens());
-    ASSERT_FALSE(janelas_->Dialogos.isEmpty());
-    EXPECT_EQ(janelas_->Dialogos.first().Mensagem, "Deseja realmente encerrar o MDF-e escolhido?");
-    EXPECT_EQ(Ultima(), "Encerramento efetuado com sucesso!");
-    EXPECT_EQ(Coluna(1, "ID_SITUACAO"), "F");
-    EXPECT_EQ(sefaz_.Situacao(chave1.toStdString()), 132);
-    EXPECT_EQ(
-        Valor("select TIPO || '/' || ID_SEQUENCIA from TBMDFE_EVENTO where ID_MDFE = 1").toString(),
-        "ENC/0");
+    EncerrarDaLista(*lista, 1, chave1);
+    if (HasFatalFailure())
+        return;
     ASSERT_EQ(sefaz_.Eventos().size(), 1u);
     EXPECT_NE(sefaz_.Eventos()[0].find("<cMun>4106902</cMun>"), std::string::npos)
         << "the first unloading municipality";
-    EXPECT_EQ(lista->Lista.Value(QStringLiteral("SITUACAO")).toString(), "Encerrado");
     EXPECT_EQ(sefaz_.Pedidos("sit"), 1) << "no query after a closing";
 
     // The second manifest sent, then "Cancelar MDF-e": asked, the tab embedded, the
