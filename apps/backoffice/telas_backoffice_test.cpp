@@ -68,6 +68,31 @@
 
 namespace {
 
+// Closes the tab as the user closes it, by its frame (the questions are off); deletes it if it
+// stays.
+void FecharAbaAberta(framework::TfrmPrincipal_new& p, QWidget* aba) {
+    QWidget* moldura = aba;
+    while (moldura && !qobject_cast<QMdiSubWindow*>(moldura)) {
+        moldura = moldura->parentWidget();
+    }
+    QPointer<QWidget> fechar(moldura ? moldura : aba);
+    fechar->close();
+    QCoreApplication::processEvents();
+    if (fechar && p.Abas().contains(aba)) {
+        delete fechar.data();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A menu command whose screen the program registered, or that runs an action of its own.
+bool ComandoComTela(const framework::TRegistroComandos& comandos,
+                    const framework::TComandoMenu& c) {
+    const bool registrada =
+        !c.Classe.isEmpty() && (comandos.TelaLista(c.Classe) || comandos.TelaRelatorio(c.Classe) ||
+                                comandos.JanelaUnica(c.Classe));
+    return registrada || comandos.PossuiAcao(c.Botao);
+}
+
 const auto* const kAmbiente = ::testing::AddGlobalTestEnvironment(
     new testsupport::AmbienteQt("backoffice_tests", [](int& argc, char** argv) {
         return std::make_unique<framework::TAplicacaoMensagens>(argc, argv);
@@ -288,26 +313,12 @@ TEST_F(TelasTest, EveryScreenFitsCommonScreensUnderX) {
                     conferirAba(aba, nome + QStringLiteral("-novo"));
                 }
             }
-            QWidget* moldura = aba;
-            while (moldura && !qobject_cast<QMdiSubWindow*>(moldura)) {
-                moldura = moldura->parentWidget();
-            }
-            // Closed as the user closes a tab (the questions are off); deleted if it stays.
-            QPointer<QWidget> fechar(moldura ? moldura : aba);
-            fechar->close();
-            QCoreApplication::processEvents();
-            if (fechar && p.Abas().contains(aba)) {
-                delete fechar.data();
-                QCoreApplication::processEvents();
-            }
+            FecharAbaAberta(p, aba);
         }
     };
 
     for (const framework::TComandoMenu& c : framework::ComandosMenu()) {
-        const bool registrada = !c.Classe.isEmpty() && (comandos->TelaLista(c.Classe) ||
-                                                        comandos->TelaRelatorio(c.Classe) ||
-                                                        comandos->JanelaUnica(c.Classe));
-        if (registrada || comandos->PossuiAcao(c.Botao)) {
+        if (ComandoComTela(*comandos, c)) {
             executar(c.Botao, [&] { p.ExecutarItemMenu(QStringLiteral("navi_") + c.Botao); });
         }
     }
@@ -645,24 +656,11 @@ TEST_F(JornadaPaineisSemRolagemLateral, NoPanelOfATabScrollsSidewaysWhereItsCont
                     conferir(aba, nome + QStringLiteral("-filtros"));
                 }
             }
-            QWidget* moldura = aba;
-            while (moldura && !qobject_cast<QMdiSubWindow*>(moldura)) {
-                moldura = moldura->parentWidget();
-            }
-            QPointer<QWidget> fechar(moldura ? moldura : aba);
-            fechar->close();
-            QCoreApplication::processEvents();
-            if (fechar && p.Abas().contains(aba)) {
-                delete fechar.data();
-                QCoreApplication::processEvents();
-            }
+            FecharAbaAberta(p, aba);
         }
     };
     for (const framework::TComandoMenu& c : framework::ComandosMenu()) {
-        const bool registrada = !c.Classe.isEmpty() && (comandos_->TelaLista(c.Classe) ||
-                                                        comandos_->TelaRelatorio(c.Classe) ||
-                                                        comandos_->JanelaUnica(c.Classe));
-        if (registrada || comandos_->PossuiAcao(c.Botao)) {
+        if (ComandoComTela(*comandos_, c)) {
             executar(c.Botao, [&] { p.ExecutarItemMenu(QStringLiteral("navi_") + c.Botao); });
         }
     }
