@@ -4,6 +4,7 @@
 // with their captions and buttons in view; from the menu's CT-e list a CT-e is sent, shown
 // green, cancelled in the tab the list embeds and shown red.
 #include "apps/backoffice/jornada_backoffice.h"
+#include "apps/backoffice/jornada_cte_notas.h"
 #include "dfe/report/core/testing/saida_gravada.h"
 #include "dfe/util/core/dfe_util.h"
 #include "framework/app/ui/frm_principal_new.h"
@@ -31,11 +32,29 @@
 
 namespace {
 
+using backoffice::teste::EscreverNotasCSVCTe;
 using backoffice::teste::JornadaBackoffice;
 using backoffice::teste::NaJanelaPrincipal;
 
 class JornadaCTeEventos : public JornadaBackoffice {
 protected:
+    // "Cancela CT-e" of the current CT-e: the tab over the list with its buttons in view, the
+    // justification typed as the user does, F12 and "Sim"; the CT-e cancelled ("C").
+    void CancelarNaAba(transport::TfrmCTeManutencao& lista, int numero) {
+        lista.btnCancelarCTe->trigger();
+        QApplication::processEvents();
+        auto* cancelamento = qobject_cast<transport::TfrmCTeCancelamento*>(lista.AbaEvento());
+        ASSERT_NE(cancelamento, nullptr) << qPrintable(Mensagens());
+        EXPECT_EQ(cancelamento->lbDescTela->text(), "Cancelar CT-e");
+        BotoesEmVista(cancelamento);
+        cancelamento->mmJustificativa->setFocus();
+        QTest::keyClicks(cancelamento->mmJustificativa, "carga devolvida pelo remetente");
+        janelas_->ResponderDialogo(framework::mrYes);
+        QTest::keyClick(cancelamento, Qt::Key_F12);
+        QApplication::processEvents();
+        ASSERT_EQ(lista.AbaEvento(), nullptr) << qPrintable(Mensagens());
+        EXPECT_EQ(Valor("select ID_STATUS from TB_CTE where ID_CTE = ?", {numero}).toString(), "C");
+    }
     // A module of the program pointed at the fake authority.
     std::unique_ptr<transport::TdCTe> Modulo() {
         auto m = std::make_unique<transport::TdCTe>();
@@ -222,19 +241,9 @@ TEST_F(JornadaCTeEventos, TheMenusListSendsACTeAndCancelsItInTheTabItEmbeds) {
     ASSERT_TRUE(lista->Lista.Locate({"ID_CTE"}, {numero}));
     lista->AtualizarAcoes();
     ASSERT_TRUE(lista->btnCancelarCTe->isEnabled());
-    lista->btnCancelarCTe->trigger();
-    QApplication::processEvents();
-    auto* cancelamento = qobject_cast<transport::TfrmCTeCancelamento*>(lista->AbaEvento());
-    ASSERT_NE(cancelamento, nullptr) << qPrintable(Mensagens());
-    EXPECT_EQ(cancelamento->lbDescTela->text(), "Cancelar CT-e");
-    BotoesEmVista(cancelamento);
-    cancelamento->mmJustificativa->setFocus();
-    QTest::keyClicks(cancelamento->mmJustificativa, "carga devolvida pelo remetente");
-    janelas_->ResponderDialogo(framework::mrYes);
-    QTest::keyClick(cancelamento, Qt::Key_F12);
-    QApplication::processEvents();
-    EXPECT_EQ(lista->AbaEvento(), nullptr) << qPrintable(Mensagens());
-    EXPECT_EQ(Valor("select ID_STATUS from TB_CTE where ID_CTE = ?", {numero}).toString(), "C");
+    CancelarNaAba(*lista, numero);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(cor(), QColor(200, 0, 0));
     EXPECT_TRUE(autoridade_.Falhas().empty());
     transport::TfrmCTeManutencao::DefinirServicos({});
@@ -262,15 +271,7 @@ TEST_F(JornadaCTeEventos, ACTeTypedInTheEditorIsSentPrintedCancelledAndReported)
         "Janeiro', 'RJ', '20090000', 'L')");
     registrations::TfraSeletorCliente::DefinirPesquisa([] { return 0; });
     const QString csv = pasta_.filePath("notas.csv");
-    {
-        QFile f(csv);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(
-            "serie;numero;valor;emissao;cnpj;nome;uf;cidade;cfop;volumes;peso;especie;marca;"
-            "placa;frete;obs;chave\n"
-            "1;1;10000,00;31/12/2026;46377222000129;REMETENTE;SP;SAO PAULO;5102;3;120,5;CX;M;"
-            "P;0;O;35261211222333000181550010000000011123456788\n");
-    }
+    ASSERT_TRUE(EscreverNotasCSVCTe(csv));
     transport::TfrmCTeCadastro::DefinirEscolhaCSV([csv] { return csv; });
     dfe::testing::SaidaGravada saida;
     int formato = QDialog::Accepted;
@@ -447,18 +448,9 @@ TEST_F(JornadaCTeEventos, ACTeTypedInTheEditorIsSentPrintedCancelledAndReported)
     // Cancelled in the tab the list embeds: red, and the cancellation's sheet printed.
     ASSERT_TRUE(lista->Lista.Locate({"ID_CTE"}, {numero}));
     lista->AtualizarAcoes();
-    lista->btnCancelarCTe->trigger();
-    QApplication::processEvents();
-    auto* cancelamento = qobject_cast<transport::TfrmCTeCancelamento*>(lista->AbaEvento());
-    ASSERT_NE(cancelamento, nullptr) << qPrintable(Mensagens());
-    BotoesEmVista(cancelamento);
-    cancelamento->mmJustificativa->setFocus();
-    QTest::keyClicks(cancelamento->mmJustificativa, "carga devolvida pelo remetente");
-    janelas_->ResponderDialogo(framework::mrYes);
-    QTest::keyClick(cancelamento, Qt::Key_F12);
-    QApplication::processEvents();
-    ASSERT_EQ(lista->AbaEvento(), nullptr) << qPrintable(Mensagens());
-    EXPECT_EQ(Valor("select ID_STATUS from TB_CTE where ID_CTE = ?", {numero}).toString(), "C");
+    CancelarNaAba(*lista, numero);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(cor(), QColor(200, 0, 0));
     ASSERT_TRUE(lista->Lista.Locate({"ID_CTE"}, {numero}));
     lista->gridDados->Recarregar();

@@ -2,6 +2,7 @@
 // makes it: the menu's CT-e list creates a CT-e and opens its editor over the list, where it is
 // typed and saved; the list then shows it, and the reads of the emission find what was typed.
 #include "apps/backoffice/jornada_backoffice.h"
+#include "apps/backoffice/jornada_cte_notas.h"
 #include "bo_caminhos.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "framework/app/ui/frm_principal_new.h"
@@ -27,6 +28,7 @@
 
 namespace {
 
+using backoffice::teste::EscreverNotasCSVCTe;
 using backoffice::teste::JornadaBackoffice;
 using backoffice::teste::NaJanelaPrincipal;
 
@@ -180,15 +182,7 @@ TEST_F(JornadaCTe, ListsValuesAndTaxReformOfACTeMakeAValidDocument) {
     registrations::TfraSeletorCliente::DefinirPesquisa([] { return 0; });
     QTemporaryDir pasta;
     const QString csv = pasta.filePath("notas.csv");
-    {
-        QFile f(csv);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(
-            "serie;numero;valor;emissao;cnpj;nome;uf;cidade;cfop;volumes;peso;especie;marca;"
-            "placa;frete;obs;chave\n"
-            "1;1;10000,00;31/12/2026;46377222000129;REMETENTE;SP;SAO PAULO;5102;3;120,5;CX;M;"
-            "P;0;O;35261211222333000181550010000000011123456788\n");
-    }
+    ASSERT_TRUE(EscreverNotasCSVCTe(csv));
     transport::TfrmCTeCadastro::DefinirEscolhaCSV([csv] { return csv; });
 
     const transport::TIdentificacaoCTe id =
