@@ -47,13 +47,9 @@ TEST_F(JornadaCIOT, ChannelConfigurationsInTheSettingsCentre) {
         "EMP_UF) values (1, 'TRANSPORTES ESTRELA LTDA', 'ESTRELA', '12345678000195', 'SP')");
     banco_.Exec("update TBCONTROLE set DTULTIMO_BKP = current_date");
     Entrar();
-    principal_->AbrirCentralConfiguracoes();
-    QApplication::processEvents();
-    const auto centrais = principal_->findChildren<framework::TfrmCentralConfiguracoes*>();
-    ASSERT_EQ(centrais.size(), 1) << qPrintable(Mensagens());
-    framework::TfrmCentralConfiguracoes* central = centrais.first();
-    central->SelecionarSecao(framework::TfrmCentralConfiguracoes::pgCIOT);
-    QApplication::processEvents();
+    framework::TfrmCentralConfiguracoes* central =
+        CentralNaPagina(framework::TfrmCentralConfiguracoes::pgCIOT);
+    ASSERT_NE(central, nullptr);
     auto* canais = dynamic_cast<transport::TfrmCIOTCanaisCadastro*>(
         central->Editor(framework::TEditor::edCIOT));
     ASSERT_NE(canais, nullptr) << qPrintable(Mensagens());
@@ -191,13 +187,9 @@ TEST_F(JornadaCIOT, OperationDeclaredFromTheListAgainstTheANTTFake) {
 
     // The settings centre: an account typed with an accent breaks a rule and the section is
     // marked for review; corrected, with the company's certificate picked, the channel is stored.
-    principal_->AbrirCentralConfiguracoes();
-    QApplication::processEvents();
-    const auto centrais = principal_->findChildren<framework::TfrmCentralConfiguracoes*>();
-    ASSERT_EQ(centrais.size(), 1) << qPrintable(Mensagens());
-    framework::TfrmCentralConfiguracoes* central = centrais.first();
-    central->SelecionarSecao(framework::TfrmCentralConfiguracoes::pgCIOT);
-    QApplication::processEvents();
+    framework::TfrmCentralConfiguracoes* central =
+        CentralNaPagina(framework::TfrmCentralConfiguracoes::pgCIOT);
+    ASSERT_NE(central, nullptr);
     auto* canais = dynamic_cast<transport::TfrmCIOTCanaisCadastro*>(
         central->Editor(framework::TEditor::edCIOT));
     ASSERT_NE(canais, nullptr) << qPrintable(Mensagens());
