@@ -113,15 +113,19 @@ void BM_MDFe(benchmark::State& state) {
 }
 BENCHMARK(BM_MDFe)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A note of the NF-e layout whose issuer carries the long name.
+QString NotaComNomeLongo() {
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFe "
+               "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" "
+               "Id=\"NFe35260311222333000181550010000000011000000019\"><ide><cUF>35</cUF>"
+               "</ide><emit><CNPJ>11222333000181</CNPJ><xNome>") +
+           QString(kNome, QLatin1Char('A')) + QStringLiteral("</xNome></emit></infNFe></NFe>");
+}
+
 // The NF-e list for reference: a note of the layout with the same name.
 void BM_NFe(benchmark::State& state) {
-    const QString texto =
-        QStringLiteral(
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFe "
-            "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" "
-            "Id=\"NFe35260311222333000181550010000000011000000019\"><ide><cUF>35</cUF>"
-            "</ide><emit><CNPJ>11222333000181</CNPJ><xNome>") +
-        QString(kNome, QLatin1Char('A')) + QStringLiteral("</xNome></emit></infNFe></NFe>");
+    const QString texto = NotaComNomeLongo();
     Medir(state, texto.size() * 2, [&texto] {
         dfe::nfe::TFxNFe componente;
         componente.NotasFiscais().LoadFromString(texto);
@@ -180,13 +184,7 @@ void BM_CTeArquivo(benchmark::State& state) {
 BENCHMARK(BM_CTeArquivo)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_NFeArquivo(benchmark::State& state) {
-    const QString texto =
-        QStringLiteral(
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFe "
-            "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" "
-            "Id=\"NFe35260311222333000181550010000000011000000019\"><ide><cUF>35</cUF>"
-            "</ide><emit><CNPJ>11222333000181</CNPJ><xNome>") +
-        QString(kNome, QLatin1Char('A')) + QStringLiteral("</xNome></emit></infNFe></NFe>");
+    const QString texto = NotaComNomeLongo();
     MedirArquivo(state, texto, [](const QString& caminho) {
         dfe::nfe::TFxNFe componente;
         componente.NotasFiscais().LoadFromFile(caminho);
