@@ -93,6 +93,9 @@ public:
     }
     // The dialog as Selecionar prepares it, shown (not modally) so that keys reach it.
     TfrmCIOTSeletor& Abrir(const QString& placa = QStringLiteral(" abc1234 "), int numero = 1) {
+        // The dialog is the owner's child: it goes before its owner does, or the owner's
+        // destruction would delete it under the pointer that still holds it.
+        seletor.reset();
         dono = std::make_unique<QWidget>();
         dono->resize(1366, 768);
         dono->show();
