@@ -106,6 +106,10 @@ void RelayTcp::Encaminhar(int cliente, int servidor) {
                 break;
         }
     }
+    // A link that took the arm with its last words (a detach racing the arming) and closed
+    // without an answer gives the arm back: the cut is for the next request that is answered.
+    if (cortarNaResposta && !cortou_)
+        armado_ = true;
     ::shutdown(cliente, SHUT_RDWR);
     ::shutdown(servidor, SHUT_RDWR);
 }

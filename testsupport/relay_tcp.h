@@ -9,7 +9,8 @@ namespace testsupport {
 
 // A TCP relay on 127.0.0.1 between a database client and its server, for tests. Once armed,
 // the next request of the client is passed on, the server's answer to it is swallowed and
-// the link is cut: the client cannot know how its request (a commit) ended.
+// the link is cut: the client cannot know how its request (a commit) ended. A link that closes
+// before answering the armed request (an idle link being dropped) passes the arm on.
 class RelayTcp {
 public:
     RelayTcp(int portaDestino);
