@@ -238,6 +238,9 @@ void TfrmNFSeManutencaoAba::AbrirParaUsuario(framework::TPermissoesCadastroSimpl
     ConfigurarBusca(QStringLiteral("Número da NFS-e"), {});
     edBusca->setToolTip(
         QString::fromUtf8("O número da NFS-e tem precedência sobre cliente e período."));
+    // The search box (the NFS-e number) and "Filtros" stay in view although the base declares
+    // no search field here, which would hide the whole search bar.
+    pnBusca->setVisible(true);
     btFiltros->setVisible(true);
     const QDate hoje = QDate::currentDate();
     RecarregarLista(0, 0, 0, hoje.addDays(-29), hoje);

@@ -498,9 +498,10 @@ TEST_F(FrmNFSeManutencaoAbaTest, NewEditsAnRPSInTheEmbeddedTabAndTheSavedRowShow
     registrations::TfraSeletorCliente::DefinirPesquisa({});
 }
 
-// The filter panel as a user fills it: "Filtros" by the keyboard puts the focus on "Cliente",
-// the customer chosen by typing its name, Tab to "De" past the search button, the dates typed;
-// "De" alone is refused with the list's period message and the panel stays open.
+// The filter panel as a user fills it: the search bar in view, "Filtros" by the keyboard puts
+// the focus on "Cliente", the customer chosen by typing its name, Tab to "De" past the search
+// button, the dates typed; "De" alone is refused with the list's period message and the panel
+// stays open.
 TEST_F(FrmNFSeManutencaoAbaTest, TheFilterPanelIsFilledByKeysAndAWrongPeriodIsRefused) {
     RPS();
     RPS({}, QStringLiteral("2020-01-01 10:00"));
@@ -509,6 +510,8 @@ TEST_F(FrmNFSeManutencaoAbaTest, TheFilterPanelIsFilledByKeysAndAWrongPeriodIsRe
     const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
     const QDate hoje = QDate::currentDate();
 
+    ASSERT_TRUE(aba->edBusca->isVisible()) << "the NFS-e number is typed in the search box";
+    ASSERT_TRUE(aba->btFiltros->isVisible());
     aba->btFiltros->setFocus();
     QTest::keyClick(aba->btFiltros, Qt::Key_Space);
     ASSERT_TRUE(aba->pnFiltros->isVisible());
