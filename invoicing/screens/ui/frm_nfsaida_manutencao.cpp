@@ -1,6 +1,7 @@
 #include "invoicing/screens/ui/frm_nfsaida_manutencao.h"
 
 #include "framework/common/core/basico.h"
+#include "framework/forms/ui/fra_filtro_cliente_periodo.h"
 #include "framework/messages/core/mensagem.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
@@ -15,7 +16,6 @@
 #include "platform/db/errors.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
-#include "registrations/customers/ui/frm_cliente_busca.h"
 #include "registrations/registries/ui/editores_registro.h"
 
 #include <QAction>
@@ -518,30 +518,24 @@ void TfrmNFSaidaManutencao::AplicarBuscaClick() {
 
 void TfrmNFSaidaManutencao::AlternarFiltrosClick() {
     if (!pnFiltros->isHidden()) {
-        pnFiltros->hide();
-        btFiltros->setFocus();
+        CancelarFiltrosClick();
         return;
     }
-    cbxCliente->Selecionar(FFiltrosEspecificos.Cliente > 0 ? QVariant(FFiltrosEspecificos.Cliente)
-                                                           : QVariant());
-    edDataInicial->DefinirData(
-        FFiltrosEspecificos.Inicio.isValid() ? FFiltrosEspecificos.Inicio.date() : QDate());
-    edDataFinal->DefinirData(FFiltrosEspecificos.Fim.isValid() ? FFiltrosEspecificos.Fim.date()
-                                                               : QDate());
+    fraFiltro->Exibir({FFiltrosEspecificos.Cliente, FFiltrosEspecificos.Inicio.date(),
+                       FFiltrosEspecificos.Fim.date()});
     MostrarPainelFiltros(cbxCliente);
 }
 
 void TfrmNFSaidaManutencao::LimparFiltrosClick() {
-    cbxCliente->setCurrentIndex(0);
-    edDataInicial->Limpar();
-    edDataFinal->Limpar();
+    fraFiltro->Limpar();
 }
 
 void TfrmNFSaidaManutencao::AplicarFiltrosClick() {
+    const framework::TFiltroClientePeriodo painel = fraFiltro->Valores();
     TFiltroManutencaoNFSaida f = FFiltrosEspecificos;
-    f.Cliente = cbxCliente->CodigoInteiro();
-    f.Inicio = InicioDoDia(edDataInicial->Data());
-    f.Fim = InicioDoDia(edDataFinal->Data());
+    f.Cliente = painel.Cliente;
+    f.Inicio = InicioDoDia(painel.Inicio);
+    f.Fim = InicioDoDia(painel.Fim);
     const QString aviso = ValidarFiltrosNFSaida(edBusca->text(), f.Cliente, f.Inicio, f.Fim);
     if (!aviso.isEmpty()) {
         TMensagemControl::ShowAviso(kTituloFiltros, aviso);
@@ -555,13 +549,6 @@ void TfrmNFSaidaManutencao::AplicarFiltrosClick() {
     btFiltros->setText(f.Cliente > 0 || periodo ? QStringLiteral("Filtros ativos")
                                                 : QStringLiteral("Filtros"));
     pnFiltros->hide();
-}
-
-void TfrmNFSaidaManutencao::btProcuraClienteClick() {
-    const int cliente = Servicos().ProcurarCliente ? Servicos().ProcurarCliente()
-                                                   : registrations::TfrmClienteBusca::Pesquisar();
-    if (cliente > 0)
-        cbxCliente->Selecionar(cliente);
 }
 
 // ---- record commands ----

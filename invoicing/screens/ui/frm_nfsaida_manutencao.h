@@ -21,6 +21,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
+namespace framework {
+class TfraFiltroClientePeriodo;
+}
 namespace platform::ui {
 class TEditorData;
 class TGradeDados;
@@ -60,8 +63,9 @@ public:
     void AtualizarProgressoFiscal(const QString& Mensagem);
     void PesquisarNotas(const TFiltroManutencaoNFSaida& Filtro, int Serie);
 
-    // The filter panel and the events tab.
+    // The filter panel (its editors, as the panel made them) and the events tab.
     QTabWidget* pgNotas = nullptr;
+    framework::TfraFiltroClientePeriodo* fraFiltro = nullptr;
     registrations::TLookupCodigo* cbxCliente = nullptr;
     QPushButton* btProcuraCliente = nullptr;
     platform::ui::TEditorData* edDataInicial = nullptr;
@@ -120,7 +124,6 @@ public:
     void AlternarFiltrosClick() override;
     void AplicarFiltrosClick() override;
     void LimparFiltrosClick() override;
-    void btProcuraClienteClick();
     void AtualizarNotasClick();
 
     // Record commands.

@@ -6,17 +6,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include "framework/common/core/basico.h"
 #include "framework/forms/ui/barra_comandos_lista.h"
+#include "framework/forms/ui/fra_filtro_cliente_periodo.h"
 #include "framework/messages/core/mensagem.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
@@ -32,7 +31,7 @@
 #include "platform/db/errors.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
-#include "registrations/customers/ui/frm_cliente_busca.h"
+#include "registrations/customers/ui/procura_cliente.h"
 #include "registrations/registries/ui/editores_registro.h"
 
 namespace invoicing {
@@ -107,36 +106,16 @@ void TfrmNFSaidaManutencao::ConstruirEventos() {
 }
 
 void TfrmNFSaidaManutencao::ConstruirFiltros() {
-    auto* filtro = new QWidget(pnFiltros);
-    filtro->setObjectName(QStringLiteral("pnFiltroNFSaida"));
-    auto* grade = new QGridLayout(filtro);
-    grade->setContentsMargins(0, 0, 0, 0);
-    cbxCliente = new registrations::TLookupCodigo(filtro);
-    cbxCliente->setObjectName(QStringLiteral("cbxCliente"));
-    cbxCliente->setMinimumWidth(360);
-    cbxCliente->setMaxVisibleItems(20);
-    btProcuraCliente = new QPushButton(QStringLiteral("..."), filtro);
-    btProcuraCliente->setObjectName(QStringLiteral("btProcuraCliente"));
-    btProcuraCliente->setAutoDefault(false);
-    grade->addWidget(new QLabel(QStringLiteral("Cliente"), filtro), 0, 0);
-    grade->addWidget(cbxCliente, 0, 1, 1, 3);
-    grade->addWidget(btProcuraCliente, 0, 4);
-    edDataInicial = new platform::ui::TEditorData(filtro);
-    edDataInicial->setObjectName(QStringLiteral("edDataInicial"));
-    edDataFinal = new platform::ui::TEditorData(filtro);
-    edDataFinal->setObjectName(QStringLiteral("edDataFinal"));
-    grade->addWidget(new QLabel(QString::fromUtf8("Período de emissão"), filtro), 1, 0);
-    grade->addWidget(edDataInicial, 1, 1);
-    grade->addWidget(new QLabel(QString::fromUtf8("até"), filtro), 1, 2);
-    grade->addWidget(edDataFinal, 1, 3);
-    if (auto* layout = qobject_cast<QVBoxLayout*>(pnFiltros->layout()))
-        layout->insertWidget(0, filtro);
-    // The base panel's generic field filter is not used here.
-    for (QWidget* w : std::initializer_list<QWidget*>{pnFiltrosDiretos, lbCampo, lbValor,
-                                                      cbCampoFiltro, edValorFiltro, lsFiltros})
-        if (w)
-            w->hide();
-    connect(btProcuraCliente, &QPushButton::clicked, this, [this] { btProcuraClienteClick(); });
+    framework::TOpcoesFiltroClientePeriodo opcoes;
+    opcoes.Nome = QStringLiteral("pnFiltroNFSaida");
+    opcoes.RotuloPeriodo = QString::fromUtf8("Período de emissão");
+    opcoes.CriarCliente = [](QWidget* pai) { return new registrations::TLookupCodigo(pai); };
+    opcoes.ProcurarCliente = registrations::ProcuraCliente(Servicos().ProcurarCliente);
+    fraFiltro = new framework::TfraFiltroClientePeriodo(*this, std::move(opcoes));
+    cbxCliente = static_cast<registrations::TLookupCodigo*>(fraFiltro->cbxCliente);
+    btProcuraCliente = fraFiltro->btProcuraCliente;
+    edDataInicial = fraFiltro->edDataInicial;
+    edDataFinal = fraFiltro->edDataFinal;
 }
 
 void TfrmNFSaidaManutencao::ConstruirComandos() {

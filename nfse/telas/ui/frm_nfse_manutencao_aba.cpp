@@ -2,6 +2,7 @@
 
 #include "framework/common/core/basico.h"
 #include "framework/forms/ui/barra_comandos_lista.h"
+#include "framework/forms/ui/fra_filtro_cliente_periodo.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/session/store/usuario.h"
@@ -19,20 +20,16 @@
 #include "platform/db/errors.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
-#include "registrations/customers/ui/frm_cliente_busca.h"
+#include "registrations/customers/ui/procura_cliente.h"
 #include "registrations/registries/ui/editores_registro.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QColor>
 #include <QFileDialog>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -147,46 +144,16 @@ TfrmNFSeManutencaoAba::~TfrmNFSeManutencaoAba() {
 }
 
 void TfrmNFSeManutencaoAba::ConstruirFiltros() {
-    auto* filtro = new QWidget(pnFiltros);
-    filtro->setObjectName(QStringLiteral("pnFiltroNFSe"));
-    auto* grade = new QGridLayout(filtro);
-    grade->setContentsMargins(0, 0, 0, 0);
-    cbxCliente = new registrations::TLookupCodigo(filtro);
-    cbxCliente->setObjectName(QStringLiteral("cbxCliente"));
-    cbxCliente->setMinimumWidth(360);
-    cbxCliente->setMaxVisibleItems(20);
-    btProcuraCliente = new QPushButton(QStringLiteral("..."), filtro);
-    btProcuraCliente->setObjectName(QStringLiteral("btProcuraCliente"));
-    btProcuraCliente->setAutoDefault(false);
-    btProcuraCliente->setToolTip(QStringLiteral("Abre a pesquisa para selecionar cliente."));
-    btProcuraCliente->setAccessibleName(QStringLiteral("Buscar cliente"));
-    auto* rotuloCliente = new QLabel(QStringLiteral("Cliente"), filtro);
-    rotuloCliente->setBuddy(cbxCliente);
-    grade->addWidget(rotuloCliente, 0, 0);
-    grade->addWidget(cbxCliente, 0, 1, 1, 3);
-    grade->addWidget(btProcuraCliente, 0, 4);
-    edDataInicial = new platform::ui::TEditorData(filtro);
-    edDataInicial->setObjectName(QStringLiteral("edDataInicial"));
-    edDataFinal = new platform::ui::TEditorData(filtro);
-    edDataFinal->setObjectName(QStringLiteral("edDataFinal"));
-    grade->addWidget(new QLabel(QStringLiteral("De"), filtro), 1, 0);
-    grade->addWidget(edDataInicial, 1, 1);
-    grade->addWidget(new QLabel(QString::fromUtf8("até"), filtro), 1, 2);
-    grade->addWidget(edDataFinal, 1, 3);
-    if (auto* layout = qobject_cast<QVBoxLayout*>(pnFiltros->layout()))
-        layout->insertWidget(0, filtro);
-    // The base panel's generic field filter is not used here.
-    for (QWidget* w : std::initializer_list<QWidget*>{pnFiltrosDiretos, lbCampo, lbValor,
-                                                      cbCampoFiltro, edValorFiltro, lsFiltros})
-        if (w)
-            w->hide();
-    connect(btProcuraCliente, &QPushButton::clicked, this, [this] {
-        try {
-            btProcuraClienteClick();
-        } catch (const std::exception& e) {
-            TMensagemControl::ShowErro(platform::db::ErrorText(e));
-        }
-    });
+    framework::TOpcoesFiltroClientePeriodo opcoes;
+    opcoes.Nome = QStringLiteral("pnFiltroNFSe");
+    opcoes.RotuloPeriodo = QStringLiteral("De");
+    opcoes.DicaProcuraCliente = QStringLiteral("Abre a pesquisa para selecionar cliente.");
+    opcoes.NomeProcuraCliente = QStringLiteral("Buscar cliente");
+    opcoes.FocarClienteAposProcura = true;
+    opcoes.CriarCliente = [](QWidget* pai) { return new registrations::TLookupCodigo(pai); };
+    opcoes.ProcurarCliente = registrations::ProcuraCliente(Servicos().ProcurarCliente);
+    fraFiltro = new framework::TfraFiltroClientePeriodo(*this, std::move(opcoes));
+    cbxCliente = static_cast<registrations::TLookupCodigo*>(fraFiltro->cbxCliente);
 }
 
 void TfrmNFSeManutencaoAba::ConstruirComandos() {
@@ -271,6 +238,9 @@ void TfrmNFSeManutencaoAba::AbrirParaUsuario(framework::TPermissoesCadastroSimpl
     ConfigurarBusca(QStringLiteral("Número da NFS-e"), {});
     edBusca->setToolTip(
         QString::fromUtf8("O número da NFS-e tem precedência sobre cliente e período."));
+    // The search box (the NFS-e number) and "Filtros" stay in view although the base declares
+    // no search field here, which would hide the whole search bar.
+    pnBusca->setVisible(true);
     btFiltros->setVisible(true);
     const QDate hoje = QDate::currentDate();
     RecarregarLista(0, 0, 0, hoje.addDays(-29), hoje);
@@ -364,12 +334,7 @@ void TfrmNFSeManutencaoAba::AtualizarClick() {
 }
 
 void TfrmNFSeManutencaoAba::ExibirPeriodoAplicado() {
-    if (FClienteAplicado < 1)
-        cbxCliente->Selecionar(QVariant());
-    else
-        cbxCliente->Selecionar(FClienteAplicado);
-    edDataInicial->DefinirData(FInicioAplicado);
-    edDataFinal->DefinirData(FFimAplicado);
+    fraFiltro->Exibir({FClienteAplicado, FInicioAplicado, FFimAplicado});
 }
 
 void TfrmNFSeManutencaoAba::AlternarFiltrosClick() {
@@ -382,24 +347,13 @@ void TfrmNFSeManutencaoAba::AlternarFiltrosClick() {
 }
 
 void TfrmNFSeManutencaoAba::LimparFiltrosClick() {
-    cbxCliente->Selecionar(QVariant());
-    edDataInicial->Limpar();
-    edDataFinal->Limpar();
+    fraFiltro->Limpar();
 }
 
 void TfrmNFSeManutencaoAba::AplicarFiltrosClick() {
-    if (ConsultarFiltros(std::max(0, cbxCliente->CodigoInteiro()), edDataInicial->Data(),
-                         edDataFinal->Data()))
+    const framework::TFiltroClientePeriodo painel = fraFiltro->Valores();
+    if (ConsultarFiltros(painel.Cliente, painel.Inicio, painel.Fim))
         CancelarFiltrosClick();
-}
-
-void TfrmNFSeManutencaoAba::btProcuraClienteClick() {
-    const int codigo = Servicos().ProcurarCliente ? Servicos().ProcurarCliente()
-                                                  : registrations::TfrmClienteBusca::Pesquisar();
-    if (codigo > 0) {
-        cbxCliente->Selecionar(codigo);
-        cbxCliente->setFocus();
-    }
 }
 
 TEstadoListaNFSe TfrmNFSeManutencaoAba::EstadoAtual() const {

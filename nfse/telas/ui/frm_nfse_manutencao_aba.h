@@ -11,10 +11,9 @@
 #include <memory>
 
 class QAction;
-class QPushButton;
 
-namespace platform::ui {
-class TEditorData;
+namespace framework {
+class TfraFiltroClientePeriodo;
 }
 namespace registrations {
 class TLookupCodigo;
@@ -60,11 +59,9 @@ public:
     static void DefinirServicos(TServicos Servicos);
     static TServicos& Servicos();
 
-    // The filter panel.
+    // The filter panel and its customer box, as the panel made it.
+    framework::TfraFiltroClientePeriodo* fraFiltro = nullptr;
     registrations::TLookupCodigo* cbxCliente = nullptr;
-    QPushButton* btProcuraCliente = nullptr;
-    platform::ui::TEditorData* edDataInicial = nullptr;
-    platform::ui::TEditorData* edDataFinal = nullptr;
 
     // Commands.
     QAction* cad_Clonar = nullptr;
@@ -99,7 +96,6 @@ public:
     void FechamentoClick();
     void ExcluirClick();
     void ClonarClick();
-    void btProcuraClienteClick();
 
     // "Buscar": the search applied with the filters of the list now shown.
     void ReaplicarBuscaPublica() { ReaplicarBusca(); }

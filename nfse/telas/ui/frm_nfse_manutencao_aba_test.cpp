@@ -4,19 +4,23 @@
 // with its request marker, the saved XML, and delete and copy.
 #include "nfse/telas/ui/frm_nfse_manutencao_aba.h"
 
+#include "framework/forms/ui/fra_filtro_cliente_periodo.h"
 #include "framework/testing/servico_teste.h"
 #include "nfse/edicao/ui/frm_nfse_cadastro_aba.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "nfse/telas/core/emissao_lista_nfse.h"
 #include "nfse/telas/ui/frm_nfse_cancelamento.h"
+#include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
+#include "registrations/registries/ui/editores_registro.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/janela_modal.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -492,6 +496,52 @@ TEST_F(FrmNFSeManutencaoAbaTest, NewEditsAnRPSInTheEmbeddedTabAndTheSavedRowShow
     leitura->NovoClick();
     EXPECT_FALSE(leitura->Editor());
     registrations::TfraSeletorCliente::DefinirPesquisa({});
+}
+
+// The filter panel as a user fills it: the search bar in view, "Filtros" by the keyboard puts
+// the focus on "Cliente", the customer chosen by typing its name, Tab to "De" past the search
+// button, the dates typed; "De" alone is refused with the list's period message and the panel
+// stays open.
+TEST_F(FrmNFSeManutencaoAbaTest, TheFilterPanelIsFilledByKeysAndAWrongPeriodIsRefused) {
+    RPS();
+    RPS({}, QStringLiteral("2020-01-01 10:00"));
+    auto aba = Abrir();
+    QApplication::setActiveWindow(aba.get());
+    const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    const QDate hoje = QDate::currentDate();
+
+    ASSERT_TRUE(aba->edBusca->isVisible()) << "the NFS-e number is typed in the search box";
+    ASSERT_TRUE(aba->btFiltros->isVisible());
+    aba->btFiltros->setFocus();
+    QTest::keyClick(aba->btFiltros, Qt::Key_Space);
+    ASSERT_TRUE(aba->pnFiltros->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), aba->cbxCliente);
+    QTest::keyClicks(aba->cbxCliente, QStringLiteral("CLIENTE C"));
+    EXPECT_EQ(aba->cbxCliente->currentText(), QStringLiteral("CLIENTE CINCO"));
+    tab();
+    tab();
+    ASSERT_EQ(QApplication::focusWidget(), aba->fraFiltro->edDataInicial);
+    // Over the period shown, the start typed and the end cleared.
+    QTest::keyClicks(aba->fraFiltro->edDataInicial, hoje.addDays(-1).toString("dd/MM/yyyy"));
+    tab();
+    aba->fraFiltro->edDataFinal->Limpar();
+    aba->btAplicarFiltros->setFocus();
+    QTest::keyClick(aba->btAplicarFiltros, Qt::Key_Space);
+    EXPECT_EQ(UltimaMensagem(), t::kPeriodoInvalido);
+    EXPECT_TRUE(aba->pnFiltros->isVisible());
+    EXPECT_EQ(aba->ClienteAplicado(), 0) << "the refused filter applies nothing";
+
+    janelas_->Dialogos.clear();
+    aba->fraFiltro->edDataFinal->setFocus();
+    QTest::keyClicks(aba->fraFiltro->edDataFinal, hoje.toString("ddMMyyyy"));
+    aba->btAplicarFiltros->setFocus();
+    QTest::keyClick(aba->btAplicarFiltros, Qt::Key_Space);
+    EXPECT_TRUE(janelas_->Dialogos.isEmpty()) << UltimaMensagem().toStdString();
+    EXPECT_FALSE(aba->pnFiltros->isVisible());
+    EXPECT_EQ(aba->ClienteAplicado(), 5);
+    EXPECT_EQ(aba->InicioAplicado(), hoje.addDays(-1));
+    EXPECT_EQ(aba->FimAplicado(), hoje);
+    EXPECT_EQ(aba->Lista.RecordCount(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "registrations/registries/ui/editores_registro.h"
 
+#include "framework/forms/ui/caixa_codigo.h"
 #include "platform/base/valor_digitado.h"
 
 #include <QButtonGroup>
@@ -62,13 +63,7 @@ void TLookupCodigo::Carregar(const platform::db::MemoryTable& Origem) {
 }
 
 void TLookupCodigo::Selecionar(const QVariant& Codigo) {
-    for (int i = 1; i < count(); ++i) {
-        if (itemData(i).toString() == Codigo.toString()) {
-            setCurrentIndex(i);
-            return;
-        }
-    }
-    setCurrentIndex(0);
+    framework::SelecionarCodigo(*this, Codigo);
 }
 
 QVariant TLookupCodigo::Codigo() const {
@@ -76,9 +71,7 @@ QVariant TLookupCodigo::Codigo() const {
 }
 
 int TLookupCodigo::CodigoInteiro() const {
-    bool ok = false;
-    const int n = currentData().toString().trimmed().toInt(&ok);
-    return ok ? n : 0;
+    return framework::CodigoInteiro(*this);
 }
 
 TCampoSenhaGuardada::TCampoSenhaGuardada(int TamanhoMaximo, QWidget* parent)

@@ -67,6 +67,14 @@ bool Sim(framework::TModalResult r) {
     return r == framework::mrYes;
 }
 
+// The start of the default period that ends on Fim.
+QDate InicioDoPeriodoPadrao(const QDate& Fim) {
+    return platform::base::TDateTimeToDateTime(
+               framework::InicioPeriodoPadrao(
+                   platform::base::DateTimeToTDateTime(QDateTime(Fim, QTime(0, 0)))))
+        .date();
+}
+
 }  // namespace
 
 TfrmMDFeManutencao::TServicos& TfrmMDFeManutencao::Servicos() {
@@ -240,10 +248,7 @@ void TfrmMDFeManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoes,
             BuscarNumero(Texto.trimmed().isEmpty() ? Valores.value(0) : Texto);
         });
     FFim = QDate::currentDate();
-    FInicio = platform::base::TDateTimeToDateTime(
-                  framework::InicioPeriodoPadrao(
-                      platform::base::DateTimeToTDateTime(QDateTime(FFim, QTime(0, 0)))))
-                  .date();
+    FInicio = InicioDoPeriodoPadrao(FFim);
     ConfigurarPeriodo(
         edPeriodoInicio, edPeriodoFim, FInicio, FFim, nullptr, {QStringLiteral("DATAHORA_EMISSAO")},
         0, [this](const QDate& Inicio, const QDate& Fim) { AplicarPeriodoMDFe(Inicio, Fim); });
@@ -322,10 +327,7 @@ void TfrmMDFeManutencao::AplicarFiltrosClick() {
 void TfrmMDFeManutencao::LimparFiltrosClick() {
     framework::TfrmBasicaManutencao::LimparFiltrosClick();
     const QDate hoje = QDate::currentDate();
-    const QDate inicio = platform::base::TDateTimeToDateTime(
-                             framework::InicioPeriodoPadrao(
-                                 platform::base::DateTimeToTDateTime(QDateTime(hoje, QTime(0, 0)))))
-                             .date();
+    const QDate inicio = InicioDoPeriodoPadrao(hoje);
     edPeriodoFim->DefinirData(hoje);
     edPeriodoInicio->DefinirData(inicio);
     edBusca->clear();
