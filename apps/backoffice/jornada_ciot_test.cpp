@@ -4,6 +4,7 @@
 // from the menu, where an operation is saved and declared in homologation to the library's
 // local ANTT fake.
 #include "apps/backoffice/jornada_backoffice.h"
+#include "dfe/report/core/testing/saida_gravada.h"
 #include "framework/app/ui/frm_principal_new.h"
 #include "framework/forms/ui/campo_senha.h"
 #include "framework/settings/core/editores_configuracao.h"
@@ -321,6 +322,19 @@ TEST_F(JornadaCIOT, OperationDeclaredFromTheListAgainstTheANTTFake) {
               QString::fromUtf8("CIOT 123456789012    Dígito verificador 4321   |   CONFIRMADO   "
                                 "|   ANTT / Homologação"));
     EXPECT_TRUE(ficha->btImprimirAviso->isEnabled());
+    {
+        // The notice prints through the documents' print output, after the print dialog.
+        dfe::testing::SaidaGravada saida;
+        ficha->btImprimirAviso->setFocus();
+        QTest::keyClick(ficha->btImprimirAviso, Qt::Key_Space);
+        ASSERT_EQ(saida.trabalhos.size(), 1u) << qPrintable(Mensagens());
+        EXPECT_FALSE(saida.trabalhos[0].previa);
+        ASSERT_EQ(saida.trabalhos[0].relatorios.size(), 1u);
+        EXPECT_EQ(saida.trabalhos[0].relatorios[0].PageText(0),
+                  QString::fromUtf8("Aviso ao transportador\n\nCIOT 123456789012    Dígito "
+                                    "verificador 4321   |   CONFIRMADO   |   ANTT / "
+                                    "Homologação\nProtocolo ANTT-1\n\nLeve o CIOT."));
+    }
     EXPECT_TRUE(ficha->edConta->text().isEmpty());
     EXPECT_EQ(ficha->btCancela->text(), "Voltar");
     ficha->btCancela->click();
