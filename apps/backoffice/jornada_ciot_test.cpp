@@ -254,8 +254,7 @@ TEST_F(JornadaCIOT, OperationDeclaredFromTheListAgainstTheANTTFake) {
                   .toString(),
               "ANTT/H/S/" + pki.valido.numeroSerie)
         << qPrintable(Mensagens());
-    EXPECT_EQ(Valor("select ESCOPO_CONTA from TBCIOT_CONFIG").toString(),
-              "Conta ANTT homologacao");
+    EXPECT_EQ(Valor("select ESCOPO_CONTA from TBCIOT_CONFIG").toString(), "Conta ANTT homologacao");
     EXPECT_EQ(central->Estado->text(), QString::fromUtf8("Alterações salvas."));
     EXPECT_FALSE(central->ExistemPendencias());
     const qint64 config = Valor("select ID_CONFIG from TBCIOT_CONFIG").toLongLong();
