@@ -4,6 +4,7 @@
 // from the menu, where an operation is saved and declared in homologation to the library's
 // local ANTT fake.
 #include "apps/backoffice/jornada_backoffice.h"
+#include "dfe/report/core/testing/saida_gravada.h"
 #include "framework/app/ui/frm_principal_new.h"
 #include "framework/forms/ui/campo_senha.h"
 #include "framework/settings/core/editores_configuracao.h"
@@ -185,8 +186,9 @@ TEST_F(JornadaCIOT, OperationDeclaredFromTheListAgainstTheANTTFake) {
         s.Gravar();
     }
 
-    // The settings centre: an account typed with an accent breaks a rule and the section is
-    // marked for review; corrected, with the company's certificate picked, the channel is stored.
+    // The settings centre: an account typed with an accent breaks a rule; nothing is stored,
+    // the user is told and keeps what was typed. Still broken, the same; corrected, with the
+    // company's certificate picked, the channel is stored.
     framework::TfrmCentralConfiguracoes* central =
         CentralNaPagina(framework::TfrmCentralConfiguracoes::pgCIOT);
     ASSERT_NE(central, nullptr);
@@ -203,29 +205,41 @@ TEST_F(JornadaCIOT, OperationDeclaredFromTheListAgainstTheANTTFake) {
     canais->ckAtiva->setFocus();
     QTest::keyClick(canais->ckAtiva, Qt::Key_Space);
     ASSERT_TRUE(canais->ckAtiva->isChecked());
+    const QString acento =
+        QString::fromUtf8("Canal 1. Use caracteres sem acento na identificação da conta.");
+    const QString confira = QString::fromUtf8(
+        "0 seção(ões) gravada(s). Confira CIOT antes de "
+        "continuar.");
+    janelas_->Dialogos.clear();
     backoffice::teste::SalvarTudo(*central);
     EXPECT_EQ(Valor("select count(*) from TBCIOT_CONFIG").toInt(), 0) << qPrintable(Mensagens());
-    EXPECT_TRUE(central->ConferirGravacao(framework::TEditor::edCIOT));
-    EXPECT_TRUE(Mensagens().contains(
-        QString::fromUtf8("Canal 1. Use caracteres sem acento na identificação da conta.")))
-        << qPrintable(Mensagens());
-    // A section marked for review is not saved again: the user discards the edits and types
-    // the channel anew.
-    ASSERT_TRUE(central->CancelarAlteracoes->isEnabled());
-    janelas_->ResponderDialogo(framework::mrYes);
-    central->CancelarAlteracoes->click();
-    QApplication::processEvents();
+    EXPECT_TRUE(Mensagens().contains(acento)) << qPrintable(Mensagens());
+    EXPECT_EQ(central->Estado->text(), confira);
+    // Nothing was stored, so nothing is left in doubt: the section is not held for review and
+    // keeps the typed row.
     EXPECT_FALSE(central->ConferirGravacao(framework::TEditor::edCIOT));
-    central->SelecionarSecao(framework::TfrmCentralConfiguracoes::pgCIOT);
-    QApplication::processEvents();
-    canais = dynamic_cast<transport::TfrmCIOTCanaisCadastro*>(
-        central->Editor(framework::TEditor::edCIOT));
-    ASSERT_NE(canais, nullptr);
-    canais->NovoCanal->click();
-    QApplication::processEvents();
+    ASSERT_EQ(central->Editor(framework::TEditor::edCIOT), canais);
+    EXPECT_EQ(canais->edEscopo->text(), QString::fromUtf8("Conta ANTT Maringá"));
+    EXPECT_TRUE(canais->ckAtiva->isChecked());
+    EXPECT_EQ(canais->Canais->rowCount(), 1);
+
+    // An edit that still breaks the rule: told again, nothing stored, nothing lost.
+    backoffice::teste::Digitar(canais->edEscopo, "Conta ANTT Jundia");
+    QTest::sendKeyEvent(QTest::Click, canais->edEscopo, Qt::Key_Iacute, QString::fromUtf8("í"),
+                        Qt::NoModifier);
+    emit canais->edEscopo->editingFinished();
+    janelas_->Dialogos.clear();
+    backoffice::teste::SalvarTudo(*central);
+    EXPECT_EQ(Valor("select count(*) from TBCIOT_CONFIG").toInt(), 0);
+    EXPECT_TRUE(Mensagens().contains(acento)) << qPrintable(Mensagens());
+    EXPECT_EQ(central->Estado->text(), confira);
+    EXPECT_FALSE(central->ConferirGravacao(framework::TEditor::edCIOT));
+    EXPECT_EQ(canais->edEscopo->text(), QString::fromUtf8("Conta ANTT Jundiaí"));
+    EXPECT_TRUE(canais->ckAtiva->isChecked());
+
+    // Corrected: saved.
     backoffice::teste::Digitar(canais->edEscopo, "Conta ANTT homologacao");
-    canais->ckAtiva->setFocus();
-    QTest::keyClick(canais->ckAtiva, Qt::Key_Space);
+    janelas_->Dialogos.clear();
     backoffice::teste::NaJanelaModal<invoicing::TfrmNFEletronicaSelecionarCertificado>(
         [&](invoicing::TfrmNFEletronicaSelecionarCertificado& s) {
             EXPECT_EQ(s.NumeroSerieAtual(), pki.valido.numeroSerie);
@@ -240,6 +254,9 @@ TEST_F(JornadaCIOT, OperationDeclaredFromTheListAgainstTheANTTFake) {
                   .toString(),
               "ANTT/H/S/" + pki.valido.numeroSerie)
         << qPrintable(Mensagens());
+    EXPECT_EQ(Valor("select ESCOPO_CONTA from TBCIOT_CONFIG").toString(), "Conta ANTT homologacao");
+    EXPECT_EQ(central->Estado->text(), QString::fromUtf8("Alterações salvas."));
+    EXPECT_FALSE(central->ExistemPendencias());
     const qint64 config = Valor("select ID_CONFIG from TBCIOT_CONFIG").toLongLong();
     FecharAba(central);
 
@@ -321,6 +338,19 @@ TEST_F(JornadaCIOT, OperationDeclaredFromTheListAgainstTheANTTFake) {
               QString::fromUtf8("CIOT 123456789012    Dígito verificador 4321   |   CONFIRMADO   "
                                 "|   ANTT / Homologação"));
     EXPECT_TRUE(ficha->btImprimirAviso->isEnabled());
+    {
+        // The notice prints through the documents' print output, after the print dialog.
+        dfe::testing::SaidaGravada saida;
+        ficha->btImprimirAviso->setFocus();
+        QTest::keyClick(ficha->btImprimirAviso, Qt::Key_Space);
+        ASSERT_EQ(saida.trabalhos.size(), 1u) << qPrintable(Mensagens());
+        EXPECT_FALSE(saida.trabalhos[0].previa);
+        ASSERT_EQ(saida.trabalhos[0].relatorios.size(), 1u);
+        EXPECT_EQ(saida.trabalhos[0].relatorios[0].PageText(0),
+                  QString::fromUtf8("Aviso ao transportador\n\nCIOT 123456789012    Dígito "
+                                    "verificador 4321   |   CONFIRMADO   |   ANTT / "
+                                    "Homologação\nProtocolo ANTT-1\n\nLeve o CIOT."));
+    }
     EXPECT_TRUE(ficha->edConta->text().isEmpty());
     EXPECT_EQ(ficha->btCancela->text(), "Voltar");
     ficha->btCancela->click();

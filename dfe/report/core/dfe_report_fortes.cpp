@@ -203,6 +203,44 @@ double TDFeReportFortes::FatorEscala(const TFxDFeReport& config) {
     return config.AlterarEscalaPadrao ? config.NovaEscala / kUnidadesPorPolegada : 1.0;
 }
 
+namespace {
+
+void EscalarBanda(platform::report::Band& b, double fator, double horizontal) {
+    b.height *= fator;
+    for (platform::report::Element& e : b.elements) {
+        e.rect = QRectF(e.rect.x() * horizontal, e.rect.y() * fator, e.rect.width() * horizontal,
+                        e.rect.height() * fator);
+        e.style.pointSize *= fator;
+        e.shiftWithoutStrip *= horizontal;
+        e.growWithoutStrip *= horizontal;
+    }
+}
+
+void EscalarDados(platform::report::DataBand& m, double fator, double horizontal) {
+    for (platform::report::Band* b : {&m.header, &m.detail, &m.footer})
+        EscalarBanda(*b, fator, horizontal);
+    for (platform::report::Group& g : m.groups) {
+        EscalarBanda(g.header, fator, horizontal);
+        EscalarBanda(g.footer, fator, horizontal);
+    }
+    for (platform::report::DataBand& d : m.details)
+        EscalarDados(d, fator, horizontal);
+}
+
+}  // namespace
+
+void TDFeReportFortes::EscalarLeiaute(platform::report::ReportDefinition& r, double fator,
+                                      double fatorHorizontal) {
+    if (fator <= 0 || fatorHorizontal <= 0 || (fator == 1 && fatorHorizontal == 1))
+        return;
+    for (platform::report::Band* b : {&r.background, &r.title, &r.pageHeader, &r.columnHeader,
+                                      &r.summary, &r.pageFooter, &r.sideStrip.band})
+        EscalarBanda(*b, fator, fatorHorizontal);
+    r.sideStrip.width *= fatorHorizontal;
+    for (platform::report::DataBand& m : r.masters)
+        EscalarDados(m, fator, fatorHorizontal);
+}
+
 void TDFeReportFortes::ImprimirTrabalho(
     const std::vector<platform::report::PreparedReport>& relatorios, TRLReport& primeiro,
     const TRLPDFFilter* filtroPrevia, const TFxDFeReport& config, const QString& tituloPrevia) {

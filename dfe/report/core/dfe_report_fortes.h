@@ -111,6 +111,13 @@ public:
     static QImage ImagemQRCode(const QString& texto);
     // Layout scale: NovaEscala over the 96 units per inch of the layouts, when asked for.
     static double FatorEscala(const TFxDFeReport& config);
+    // The print scale applied to a layout drawn at scale 1, every band of it: heights, tops and
+    // type sizes multiplied by `fator`, and across (positions, widths, the side strip) by
+    // `fatorHorizontal`: the factor itself for a layout drawn on the printable width divided
+    // by it, 1 for one drawn on the printable width that keeps spanning it. Pens keep their
+    // width. A factor of 1 or below 0 leaves the layout as it is.
+    static void EscalarLeiaute(platform::report::ReportDefinition& r, double fator,
+                               double fatorHorizontal);
 
     // One job of the reports one after the other (each numbering its own pages), with the
     // settings applied to the first report: a modal preview (titled, saving PDFs through the

@@ -53,6 +53,15 @@ public:
         }
     }
 
+    // Whether a failure of GravarNaCentral leaves the stored data in doubt (the commit was
+    // sent and not confirmed), so that the section must be checked before it is saved again.
+    // A refusal that stored nothing (a rule, a storage error rolled back) does not: the user
+    // corrects the section and saves it again. Default: every failure leaves it in doubt.
+    virtual bool FalhaDeixaGravacaoEmDuvida(const std::exception& erro) const {
+        (void)erro;
+        return true;
+    }
+
     // The correspondences written by the centre itself in one transaction (PIS/COFINS,
     // CFOP): the data set's connection and its cached rows. Null: the editor saves through
     // GravarNaCentral.

@@ -475,8 +475,14 @@ bool TfrmCentralConfiguracoes::GravarEditor(TEditor editor) {
             interface->GravarNaCentral(interface->AssinaturaSemEmail() != FOriginalEmissao);
             return true;
         case TEditor::edCIOT:
+            // Held for review only when the save may have been stored after all; a refusal
+            // keeps the section's edits to be corrected and saved again.
             try {
                 interface->GravarNaCentral(false);
+            } catch (const std::exception& e) {
+                if (interface->FalhaDeixaGravacaoEmDuvida(e))
+                    FConferirGravacao[i] = true;
+                throw;
             } catch (...) {
                 FConferirGravacao[i] = true;
                 throw;

@@ -44,6 +44,7 @@ struct TEstadoTeste {
     QList<bool> validacoesNFe;  // ValidarEmissao of each NF-e save
     int ocultacoesEmail = 0;
     bool falharCIOT = false;
+    bool duvidaCIOT = true;  // a failed CIOT save leaves the stored data in doubt
     int chamadasCIOT = 0;
     QVariantList registroNFe;  // the stored NF-e configuration
 };
@@ -218,6 +219,9 @@ public:
             throw std::runtime_error("Operadora de CIOT indisponível.");
         }
         alterado = false;
+    }
+    bool FalhaDeixaGravacaoEmDuvida(const std::exception&) const override {
+        return estado_.duvidaCIOT;
     }
     bool alterado = false;
     QWidget* pnCorpo;
@@ -573,6 +577,39 @@ TEST_F(CentralConfiguracoesTest, AFailedCIOTSaveStopsEverySaveUntilDiscarded) {
     janelas_->ResponderDialogo(mrYes);
     central_->CancelarAlteracoesClick();
     EXPECT_FALSE(central_->ConferirGravacao(TEditor::edCIOT));
+    EXPECT_FALSE(central_->ExistemPendencias());
+}
+
+// A CIOT refusal that stored nothing is reported and keeps the section's edits; once they are
+// corrected the section is saved with the others.
+TEST_F(CentralConfiguracoesTest, ACIOTRefusalThatStoredNothingIsSavedOnceCorrected) {
+    Abrir();
+    central_->SelecionarSecao(P::pgCIOT);
+    De<TEditorCIOTTeste>(TEditor::edCIOT)->alterado = true;
+    estado_.falharCIOT = true;
+    estado_.duvidaCIOT = false;
+    const QString confira =
+        QString::fromUtf8("0 seção(ões) gravada(s). Confira CIOT antes de continuar.");
+    for (int tentativa = 1; tentativa <= 2; ++tentativa) {
+        SCOPED_TRACE(tentativa);
+        janelas_->Dialogos.clear();
+        central_->SalvarTudoClick();
+        EXPECT_EQ(estado_.chamadasCIOT, tentativa);
+        EXPECT_FALSE(central_->ConferirGravacao(TEditor::edCIOT));
+        EXPECT_EQ(central_->Estado->text(), confira);
+        ASSERT_EQ(janelas_->Dialogos.size(), 1);
+        const QString aviso = janelas_->Dialogos[0].Mensagem;
+        EXPECT_TRUE(aviso.contains(QString::fromUtf8("Operadora de CIOT indisponível.")))
+            << aviso.toStdString();
+        ASSERT_NE(De<TEditorCIOTTeste>(TEditor::edCIOT), nullptr);
+        EXPECT_TRUE(De<TEditorCIOTTeste>(TEditor::edCIOT)->alterado);
+        central_->AtualizarBotoes();
+        EXPECT_TRUE(central_->SalvarTudo->isEnabled());
+    }
+    estado_.falharCIOT = false;
+    central_->SalvarTudoClick();
+    EXPECT_EQ(estado_.chamadasCIOT, 3);
+    EXPECT_EQ(central_->Estado->text(), QString::fromUtf8("Alterações salvas."));
     EXPECT_FALSE(central_->ExistemPendencias());
 }
 

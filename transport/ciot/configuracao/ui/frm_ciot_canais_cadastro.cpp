@@ -266,6 +266,10 @@ bool TfrmCIOTCanaisCadastro::AlteracoesEmCache() const {
            (Rascunho.State() != MemoryTable::RowState::Browse && FLinhaModificada);
 }
 
+bool TfrmCIOTCanaisCadastro::FalhaDeixaGravacaoEmDuvida(const std::exception& erro) const {
+    return dynamic_cast<const EGravacaoCanalCIOTIndeterminada*>(&erro) != nullptr;
+}
+
 void TfrmCIOTCanaisCadastro::NovoCanalClick() {
     PostarLinha();
     --FUltimoIdTemporario;

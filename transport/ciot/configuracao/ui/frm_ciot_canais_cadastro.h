@@ -63,6 +63,8 @@ public:
     void PrepararNaCentral() override;
     // Rows changed since opening, or a row in edit or insert that was modified.
     bool AlteracoesEmCache() const override;
+    // Only the storage's unconfirmed commit: the rules and the storage's refusals store nothing.
+    bool FalhaDeixaGravacaoEmDuvida(const std::exception& erro) const override;
 
     platform::db::MemoryTable Rascunho;
 

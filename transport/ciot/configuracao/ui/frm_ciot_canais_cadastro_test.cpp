@@ -25,6 +25,7 @@
 #include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/exibidor_teste.h"
 #include "platform/db/connection.h"
+#include "platform/db/errors.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/qt/ambiente_qt.h"
 #include "transport/ciot/configuracao/store/repositorio_canal_ciot.h"
@@ -347,8 +348,8 @@ TEST_F(CIOTCanaisCadastroTest, SecaoCIOTDaCentralGravaComAsOutrasEMarcaAFalha) {
     EXPECT_EQ(Tabela(), "1001PAMCARDConta Pamcard<null>N");
     EXPECT_FALSE(central.ExistemPendencias()) << central.Estado->text().toStdString();
 
-    // Opened afresh, the row activated without a certificate: the centre reports the rule and
-    // marks the section for review; nothing is stored.
+    // Opened afresh, the row activated without a certificate: the centre reports the rule;
+    // nothing is stored, so nothing is held for review, and the edits stay to be corrected.
     central.SelecionarSecao(framework::TfrmCentralConfiguracoes::pgCIOT);
     if (!central.Editor(framework::TEditor::edCIOT))
         central.ExibirSecaoAtiva();
@@ -367,8 +368,60 @@ TEST_F(CIOTCanaisCadastroTest, SecaoCIOTDaCentralGravaComAsOutrasEMarcaAFalha) {
     for (const auto& d : exibidor->Dialogos)
         erro += d.Mensagem;
     EXPECT_TRUE(erro.contains("Canal 1. ")) << erro.toStdString();
-    EXPECT_TRUE(central.ConferirGravacao(framework::TEditor::edCIOT));
+    EXPECT_FALSE(central.ConferirGravacao(framework::TEditor::edCIOT));
     EXPECT_EQ(Tabela(), "1001PAMCARDConta Pamcard<null>N");
+    ASSERT_EQ(central.Editor(framework::TEditor::edCIOT), j);
+    EXPECT_TRUE(j->ckAtiva->isChecked());
+    EXPECT_TRUE(central.EditorAlterado(framework::TEditor::edCIOT));
+    // Corrected (inactive again, under another account name), the section is saved.
+    QTest::keyClick(j->ckAtiva, Qt::Key_Space);
+    j->edEscopo->selectAll();
+    QTest::keyClicks(j->edEscopo, "Conta Pamcard 2");
+    central.SalvarTudoClick();
+    EXPECT_EQ(Tabela(), "1001PAMCARDConta Pamcard 2<null>N")
+        << central.Estado->text().toStdString();
+    EXPECT_FALSE(central.ExistemPendencias());
+}
+
+// The storage refuses, or its commit goes unconfirmed: only the second leaves the section held
+// for review, since only then may the list have been stored after all.
+TEST_F(CIOTCanaisCadastroTest, SecaoCIOTFicaEmConferenciaSoComAGravacaoIndeterminada) {
+    Empresa();
+    class GravacaoQueFalha : public IGravacaoCanalCIOT {
+    public:
+        explicit GravacaoQueFalha(bool indeterminada) : indeterminada_(indeterminada) {}
+        void Gravar(const QList<TAlteracaoCanalCIOT>&) override {
+            if (indeterminada_)
+                throw EGravacaoCanalCIOTIndeterminada(QStringLiteral("Sem confirmação."));
+            throw platform::db::DbError(QStringLiteral("Gravação recusada."));
+        }
+
+    private:
+        bool indeterminada_;
+    };
+    for (const bool indeterminada : {false, true}) {
+        SCOPED_TRACE(indeterminada);
+        framework::TRegistroEditoresConfiguracao registro;
+        auto repositorio = std::make_shared<TRepositorioCanalCIOT>(kDefinicao);
+        auto gravacao = std::make_shared<GravacaoQueFalha>(indeterminada);
+        RegistrarEditorCanaisCIOT(registro, [repositorio, gravacao] {
+            return TInterfacesCanaisCIOT{repositorio, gravacao};
+        });
+        framework::TfrmCentralConfiguracoes central(nullptr, &registro);
+        central.Configurar({}, [](const QString&) { return true; });
+        central.SelecionarSecao(framework::TfrmCentralConfiguracoes::pgCIOT);
+        auto* j = qobject_cast<TfrmCIOTCanaisCadastro*>(central.Editor(framework::TEditor::edCIOT));
+        ASSERT_NE(j, nullptr);
+        j->NovoCanal->click();
+        QTest::keyClicks(j->edEscopo, "Conta ANTT");
+        central.SalvarTudoClick();
+        EXPECT_EQ(central.ConferirGravacao(framework::TEditor::edCIOT), indeterminada);
+        EXPECT_EQ(central.Estado->text(),
+                  QString::fromUtf8("0 seção(ões) gravada(s). Confira CIOT antes de continuar."));
+        EXPECT_EQ(central.Editor(framework::TEditor::edCIOT), j);
+        EXPECT_EQ(j->edEscopo->text(), "Conta ANTT");
+        EXPECT_EQ(Tabela(), "");
+    }
 }
 
 // The certificates the dialog lists are the workstation's: the A1 folder's files open with the

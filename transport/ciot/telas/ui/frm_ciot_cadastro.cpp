@@ -16,18 +16,16 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <exception>
 #include <memory>
 
+#include "dfe/report/core/fx_dfe_report.h"
 #include "framework/forms/ui/campo_senha.h"
 #include "framework/forms/ui/frm_basica_manutencao.h"
 #include "framework/messages/core/mensagem_control.h"
@@ -45,6 +43,7 @@
 #include "transport/ciot/envio/core/declaracao_ciot.h"
 #include "transport/ciot/envio/core/envio_ciot.h"
 #include "transport/ciot/operacao/core/regras_rascunho_ciot.h"
+#include "transport/ciot/telas/core/aviso_transportador_ciot.h"
 
 namespace transport {
 
@@ -285,22 +284,14 @@ void TGradeFichaCIOT::keyPressEvent(QKeyEvent* evento) {
 
 // ---------------------------------------------------------------------------------------------
 
-TfrmCIOTCadastro::TfrmCIOTCadastro(QWidget* parent) : TfrmBasicaCadastroAba(parent) {
+TfrmCIOTCadastro::TfrmCIOTCadastro(QWidget* parent)
+    : TfrmBasicaCadastroAba(parent), FImpressaoAviso(std::make_unique<dfe::TFxDFeReport>()) {
     setObjectName(QStringLiteral("frmCIOTCadastro"));
     setWindowTitle(QString::fromUtf8("Operação de transporte (CIOT)"));
     DefinirTitulo(QString::fromUtf8("Operação de transporte (CIOT)"), false);
     AbrirEndereco = [](const QString& endereco) { framework::AbrirEnderecoWeb(endereco); };
-    ImprimirTexto = [this](const QString& titulo, const QString& texto) {
-        QPrinter impressora;
-        impressora.setDocName(titulo);
-        QPrintDialog dialogo(&impressora, this);
-        if (dialogo.exec() != QDialog::Accepted)
-            return;
-        QTextDocument documento;
-        documento.setPlainText(texto);
-        documento.setMetaInformation(QTextDocument::DocumentTitle, titulo);
-        documento.print(&impressora);
-    };
+    FImpressaoAviso->MostraPreview = false;
+    FImpressaoAviso->MostraSetup = true;
     for (auto* t : {&Configuracoes, &Municipios})
         t->Clear();
     Municipios.AddField(
@@ -1531,12 +1522,13 @@ void TfrmCIOTCadastro::AlterarEventoHistorico() {
 void TfrmCIOTCadastro::ImprimirAvisoTransportador() {
     try {
         const QString aviso = AvisoDoEvento();
-        if (aviso.isEmpty() || !ImprimirTexto)
+        if (aviso.isEmpty())
             return;
-        ImprimirTexto(QStringLiteral("Aviso ao transportador"),
-                      TextoAvisoTransportadorCIOT(
-                          lbResumoHistorico->text(),
-                          Eventos.Value(QStringLiteral("PROTOCOLO")).toString(), aviso));
+        ImprimirAvisoTransportadorCIOT(
+            TextoAvisoTransportadorCIOT(lbResumoHistorico->text(),
+                                        Eventos.Value(QStringLiteral("PROTOCOLO")).toString(),
+                                        aviso),
+            *FImpressaoAviso);
     } catch (const std::exception& e) {
         framework::TMensagemControl::ShowAviso(QStringLiteral("Imprimir aviso"), Mensagem(e));
     }

@@ -4,6 +4,7 @@
 #include <QTableWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "platform/db/memory_table.h"
@@ -21,6 +22,10 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QWidget;
+
+namespace dfe {
+class TFxDFeReport;
+}
 
 namespace framework {
 class TCampoSenha;
@@ -95,8 +100,8 @@ public:
     void ExibirHistorico(const TResumoHistoricoCIOT& resumo);
     void AlterarEventoHistorico();
     void ImprimirAvisoTransportador();
-    // Prints the notice (title, text); default: the print dialog and the printer. Tests record.
-    std::function<void(const QString&, const QString&)> ImprimirTexto;
+    // The print settings of the notice: the print dialog, then the printer (no preview).
+    dfe::TFxDFeReport& ImpressaoAviso() { return *FImpressaoAviso; }
 
     void AtualizarCanaisClick();
     void BuscarRNTRCClick();
@@ -263,6 +268,7 @@ private:
 
     TRascunhoCIOT FOriginal;
     TDependenciasCIOT FDependencias;
+    std::unique_ptr<dfe::TFxDFeReport> FImpressaoAviso;
     int FUsuario = 0;
     bool FPodeIncluir = false;
     bool FPodeEditar = false;

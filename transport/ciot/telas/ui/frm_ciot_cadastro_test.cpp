@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "dfe/report/core/testing/saida_gravada.h"
 #include "framework/forms/ui/campo_senha.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/startup/core/config_ini.h"
@@ -71,6 +72,18 @@ public:
     }
     QString resposta;
     QStringList pedidos;
+};
+
+// The documents' print output of the tests, which also keeps whether each print asked for the
+// print dialog.
+class SaidaComDialogo : public dfe::testing::SaidaGravada {
+public:
+    QList<bool> dialogos;
+    void Imprimir(const std::vector<const platform::report::PreparedReport*>& job,
+                  const dfe::TRLReport& primeiro, const dfe::TFxDFeReport& config) override {
+        dialogos << primeiro.PrintDialog;
+        SaidaGravada::Imprimir(job, primeiro, config);
+    }
 };
 
 class CIOTCadastroTest : public ::testing::Test {
@@ -498,10 +511,7 @@ TEST_F(CIOTCadastroTest, HistoricoComEventosManifestosEAvisoAoTransportador) {
     }();
     Abrir(r);
     TfrmCIOTCadastro& j = *janela;
-    QStringList impressos;
-    j.ImprimirTexto = [&impressos](const QString& titulo, const QString& texto) {
-        impressos << titulo << texto;
-    };
+    SaidaComDialogo saida;
     ASSERT_TRUE(j.pgCIOT->isTabVisible(j.pgCIOT->indexOf(j.tbsHistorico)));
     const QString resumo = QString::fromUtf8(
         "CIOT 123456789012    Dígito verificador 4   |   CONFIRMADO   |   ANTT / Homologação");
@@ -511,11 +521,36 @@ TEST_F(CIOTCadastroTest, HistoricoComEventosManifestosEAvisoAoTransportador) {
     EXPECT_EQ(j.Eventos.Value("ESTADO").toString(), "CONFIRMADO");
     EXPECT_TRUE(j.edMensagemRetorno->toPlainText().startsWith("Declarada."));
     ASSERT_TRUE(j.btImprimirAviso->isEnabled());
+    // Printed through the documents' print output: the print dialog, then the printer.
+    j.btImprimirAviso->setFocus();
+    QTest::keyClick(j.btImprimirAviso, Qt::Key_Space);
+    ASSERT_EQ(saida.trabalhos.size(), 1u);
+    EXPECT_FALSE(saida.trabalhos[0].previa);
+    EXPECT_EQ(saida.dialogos, QList<bool>{true});
+    ASSERT_EQ(saida.trabalhos[0].relatorios.size(), 1u);
+    const platform::report::PreparedReport& aviso = saida.trabalhos[0].relatorios[0];
+    EXPECT_EQ(aviso.Name(), "Aviso ao transportador");
+    ASSERT_EQ(aviso.PageCount(), 1);
+    EXPECT_EQ(aviso.PageText(0), QString::fromUtf8("Aviso ao transportador\n\n") + resumo +
+                                     QString::fromUtf8("\nProtocolo PROT-55\n\nPague o "
+                                                       "vale-pedágio."));
+    // With the preview asked for, the notice opens in it, titled, and can be saved as PDF.
+    j.ImpressaoAviso().MostraPreview = true;
     j.btImprimirAviso->click();
-    EXPECT_EQ(impressos,
-              QStringList({"Aviso ao transportador",
-                           QString::fromUtf8("Aviso ao transportador\n\n") + resumo +
-                               QString::fromUtf8("\nProtocolo PROT-55\n\nPague o vale-pedágio.")}));
+    ASSERT_EQ(saida.trabalhos.size(), 2u);
+    EXPECT_TRUE(saida.trabalhos[1].previa);
+    EXPECT_EQ(saida.trabalhos[1].titulo, "Aviso ao transportador");
+    EXPECT_TRUE(saida.trabalhos[1].comFiltro);
+    EXPECT_TRUE(Avisos().isEmpty());
+    // Without a print output the user is told, in the output's words.
+    dfe::TSaidaRelatorios::Instalar(nullptr);
+    j.btImprimirAviso->click();
+    dfe::TSaidaRelatorios::Instalar(&saida);
+    EXPECT_EQ(saida.trabalhos.size(), 2u);
+    ASSERT_EQ(exibidor->Dialogos.size(), 1);
+    EXPECT_EQ(exibidor->Dialogos[0].Titulo, "Imprimir aviso");
+    EXPECT_EQ(Avisos(), QStringList{QString::fromUtf8(
+                            "Impressão indisponível: nenhuma impressora foi preparada.")});
     j.grdEventos->Visao()->setFocus();
     QTest::keyClick(j.grdEventos->Visao(), Qt::Key_Down);
     EXPECT_EQ(j.Eventos.Value("ESTADO").toString(), "REJEITADO");

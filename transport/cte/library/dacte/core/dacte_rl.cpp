@@ -19,39 +19,6 @@
 
 namespace transport::cte {
 
-namespace {
-
-void EscalarBanda(platform::report::Band& b, double fator) {
-    b.height *= fator;
-    for (platform::report::Element& e : b.elements) {
-        e.rect = QRectF(e.rect.x(), e.rect.y() * fator, e.rect.width(), e.rect.height() * fator);
-        e.style.pointSize *= fator;
-    }
-}
-
-void EscalarDados(platform::report::DataBand& m, double fator) {
-    for (platform::report::Band* b : {&m.header, &m.detail, &m.footer})
-        EscalarBanda(*b, fator);
-    for (platform::report::Group& g : m.groups) {
-        EscalarBanda(g.header, fator);
-        EscalarBanda(g.footer, fator);
-    }
-    for (platform::report::DataBand& d : m.details)
-        EscalarDados(d, fator);
-}
-
-}  // namespace
-
-void EscalarDACTe(platform::report::ReportDefinition& r, double fator) {
-    if (fator <= 0 || fator == 1)
-        return;
-    for (platform::report::Band* b :
-         {&r.background, &r.title, &r.pageHeader, &r.columnHeader, &r.summary, &r.pageFooter})
-        EscalarBanda(*b, fator);
-    for (platform::report::DataBand& m : r.masters)
-        EscalarDados(m, fator);
-}
-
 QString NomeLeiauteDACTe(TLeiauteDACTe leiaute) {
     switch (leiaute) {
         case TLeiauteDACTe::Retrato:

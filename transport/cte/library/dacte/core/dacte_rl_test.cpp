@@ -5,11 +5,14 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <functional>
 
+#include "dfe/webservice/core/dfe_comum.h"
 #include "platform/report/report_engine.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/dacte/core/dacte_retrato.h"
 #include "transport/cte/library/dacte/core/dacte_retrato_a5.h"
+#include "transport/cte/library/events/core/env_evento_cte.h"
 #include "transport/testing/dacte_teste.h"
 
 namespace transport::teste {
@@ -328,6 +331,94 @@ TEST_F(ComponenteDACTe, TheScaleSettingRescalesBothLayoutsAcrossThePrintableWidt
             const int menores = imprimir(encolhe, k.alterar, k.escala).PageCount();
             EXPECT_EQ(maiores, baseCresce.PageCount() + (k.fator > 1 ? 1 : 0));
             EXPECT_EQ(menores, baseEncolhe.PageCount() - (k.fator < 1 ? 1 : 0));
+        }
+    }
+}
+
+// The event sheet and the voiding sheet under the print scale setting, as the DACTE: heights,
+// tops and type sizes follow NovaEscala/96 while the sheet keeps spanning the printable width.
+TEST_F(ComponenteDACTe, TheScaleSettingRescalesTheEventAndVoidingSheets) {
+    cte::TCTe& c = Carregar(7);
+    auto& e = fx_.EventoCTe().Evento.New();
+    e.InfEvento.tpEvento = dfe::TFxTipoEvento::teCancelamento;
+    e.InfEvento.chCTe = c.infCTe().Id.mid(3);
+    e.InfEvento.Id = "ID110111" + e.InfEvento.chCTe + "01";
+    e.InfEvento.nSeqEvento = 1;
+    e.InfEvento.detEvento.xJust = "Erro de digitacao";
+    e.RetInfEvento.cStat = 135;
+    e.RetInfEvento.xMotivo = "Evento registrado e vinculado a CT-e";
+    dfe::TinutDFe& inut = fx_.InutCTe();
+    inut.ID = "ID35261122233300018157001000000015000000020";
+    inut.RetInutDFe.nNumIni = 15;
+    inut.RetInutDFe.nNumFin = 20;
+    inut.RetInutDFe.xMotivo = "Inutilizacao de numero homologado";
+    inut.RetInutDFe.xJust = "Numeracao pulada por falha do sistema emissor";
+    struct Folha {
+        const char* nome;
+        std::function<void()> imprimir;
+        std::vector<const char*> itens;
+    };
+    const Folha folhas[] = {
+        {"evento",
+         [&] { dacte_.ImprimirEVENTO(); },
+         {"rlb_01_Titulo", "titulo", "titulo2", "numero", "emissao", "chave", "codigoBarras",
+          "emitente.nome", "tomador.cnpjcpf", "orgao", "descricaoEvento", "protocolo",
+          "condicoes.legenda"}},
+        {"inutilizacao",
+         [&] { dacte_.ImprimirINUTILIZACAO(); },
+         {"rlb_01_Titulo", "titulo3", "tituloInutilizacao", "rotulo.orgao", "orgao", "ambiente",
+          "serie", "numeracao", "protocolo", "rotulo.justificativa"}},
+    };
+    const auto imprimir = [&](const Folha& f, bool alterar, int escala) {
+        dacte_.AlterarEscalaPadrao = alterar;
+        dacte_.NovaEscala = escala;
+        saida_.trabalhos.clear();
+        f.imprimir();
+        return saida_.trabalhos.at(0).relatorios.at(0);
+    };
+    struct Caso {
+        bool alterar;
+        int escala;
+        double fator;
+    };
+    for (const Folha& f : folhas) {
+        SCOPED_TRACE(f.nome);
+        const PreparedReport base = imprimir(f, false, 120);
+        const platform::report::PageSetup& pagina = base.Setup();
+        const double direita = pagina.width - pagina.marginRight;
+        const double fundo = pagina.height - pagina.marginBottom;
+        for (const Caso& k : {Caso{false, 120, 1}, Caso{true, 96, 1}, Caso{true, 120, 1.25},
+                              Caso{true, 72, 0.75}}) {
+            SCOPED_TRACE(k.escala);
+            SCOPED_TRACE(k.alterar);
+            const PreparedReport r = imprimir(f, k.alterar, k.escala);
+            ASSERT_EQ(r.PageCount(), 1);
+            for (const char* nome : f.itens) {
+                SCOPED_TRACE(nome);
+                const PreparedItem* a = Item(base, 0, nome);
+                const PreparedItem* b = Item(r, 0, nome);
+                ASSERT_NE(a, nullptr);
+                ASSERT_NE(b, nullptr);
+                EXPECT_EQ(r.ItemText(*b), base.ItemText(*a));
+                EXPECT_NEAR(b->rect.top() - pagina.marginTop,
+                            (a->rect.top() - pagina.marginTop) * k.fator, 0.01);
+                EXPECT_NEAR(b->rect.height(), a->rect.height() * k.fator, 0.01);
+                EXPECT_NEAR(b->element->style.pointSize, a->element->style.pointSize * k.fator,
+                            0.001);
+                // Across nothing moves.
+                EXPECT_NEAR(b->rect.left(), a->rect.left(), 0.01);
+                EXPECT_NEAR(b->rect.width(), a->rect.width(), 0.01);
+            }
+            // The footer keeps the page's foot; its type follows the scale.
+            const PreparedItem* a = Item(base, 0, "sistema");
+            const PreparedItem* b = Item(r, 0, "sistema");
+            ASSERT_NE(b, nullptr);
+            EXPECT_NEAR(b->rect.height(), a->rect.height() * k.fator, 0.01);
+            EXPECT_NEAR(b->element->style.pointSize, a->element->style.pointSize * k.fator, 0.001);
+            for (const PreparedItem& item : r.Page(0).items) {
+                EXPECT_LE(item.rect.right(), direita + 0.01) << item.element->name.toStdString();
+                EXPECT_LE(item.rect.bottom(), fundo + 0.01) << item.element->name.toStdString();
+            }
         }
     }
 }

@@ -105,6 +105,8 @@ private:
 // The print scale applied to a layout drawn by TDesenhoDACTe::ParaEscalar: band heights, tops,
 // heights and type sizes multiplied by the factor; across, the design keeps spanning the
 // printable width, as a layout drawn on the width divided by the factor and then scaled.
-void EscalarDACTe(platform::report::ReportDefinition& r, double fator);
+inline void EscalarDACTe(platform::report::ReportDefinition& r, double fator) {
+    dfe::TDFeReportFortes::EscalarLeiaute(r, fator, 1);
+}
 
 }  // namespace transport::cte

@@ -120,7 +120,7 @@ Parte Tomador(const TCTe& c) {
 
 class Folha {
 public:
-    Folha(double escala, double largura) : g(escala), largura(largura) {}
+    Folha(const TDesenhoDACTe& g, double largura) : g(g), largura(largura) {}
 
     // A caption over its value in a box; the value named `nome`.
     void Campo(Band& b, double x, double y, double w, double h, const QString& rotulo,
@@ -277,9 +277,9 @@ platform::report::PreparedReport TfrmCTeDAEventoRLRetrato::Preparar() {
     RLCTeEvento.Title = QStringLiteral("Evento: ") + FormatarNumeroCTe(ev.nSeqEvento);
     r.name = RLCTeEvento.Title;
 
-    const double largura =
-        dfe::Unidades(r.page.width - r.page.marginLeft - r.page.marginRight) / fpEscala;
-    const Folha f(fpEscala, largura);
+    // Drawn at scale 1 on the printable width and scaled once laid out, as the DACTE.
+    const double largura = dfe::Unidades(r.page.width - r.page.marginLeft - r.page.marginRight);
+    const Folha f(TDesenhoDACTe::ParaEscalar(fpEscala), largura);
     const TDesenhoDACTe& g = f.g;
     const TTitulosEvento titulos = TitulosEventoCTe(ev.tpEvento);
 
@@ -479,6 +479,7 @@ platform::report::PreparedReport TfrmCTeDAEventoRLRetrato::Preparar() {
                        dacte.Sistema + QStringLiteral(" - ") + dacte.Usuario,
                        TDesenhoDACTe::Fonte(7, false, HAlign::Right))
                    .Named(QStringLiteral("sistema")));
+    EscalarDACTe(r, fpEscala);
     return platform::report::PrepareReport(r, dados);
 }
 

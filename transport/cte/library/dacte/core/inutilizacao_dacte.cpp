@@ -45,9 +45,9 @@ platform::report::PreparedReport TfrmCTeDAInutRLRetrato::Preparar() {
     RLInutilizacao.Title = QStringLiteral("Inutilização");
     r.name = RLInutilizacao.Title;
 
-    const TDesenhoDACTe g(fpEscala);
-    const double largura =
-        dfe::Unidades(r.page.width - r.page.marginLeft - r.page.marginRight) / fpEscala;
+    // Drawn at scale 1 on the printable width and scaled once laid out, as the DACTE.
+    const TDesenhoDACTe g = TDesenhoDACTe::ParaEscalar(fpEscala);
+    const double largura = dfe::Unidades(r.page.width - r.page.marginLeft - r.page.marginRight);
     // Written as PDF every rectangle takes a pen of one unit.
     const double caneta = fpRetangulosPDF ? dfe::Mm(1) : 0.2;
     const auto moldura = [&](double x, double y, double w, double h) {
@@ -137,6 +137,7 @@ platform::report::PreparedReport TfrmCTeDAInutRLRetrato::Preparar() {
                        TDesenhoDACTe::Fonte(7, false, HAlign::Right))
                    .Named(QStringLiteral("sistema")));
 
+    EscalarDACTe(r, fpEscala);
     platform::report::ReportData dados;
     dados.Add(cdsItens);
     return platform::report::PrepareReport(r, dados);

@@ -75,18 +75,6 @@ void CadaBanda(platform::report::ReportDefinition& r, F&& f) {
             f(*b);
 }
 
-// The layout drawn at the scale factor: positions, sizes and fonts of every band.
-void Escalar(platform::report::ReportDefinition& r, double fator) {
-    CadaBanda(r, [fator](Band& b) {
-        b.height *= fator;
-        for (Element& e : b.elements) {
-            e.rect = QRectF(e.rect.x() * fator, e.rect.y() * fator, e.rect.width() * fator,
-                            e.rect.height() * fator);
-            e.style.pointSize *= fator;
-        }
-    });
-}
-
 // What decides where the pages break: the bands' heights, their conditions and the texts that
 // make a band taller. Laying this out counts the pages of the whole layout at a fraction of
 // its cost (no drawing objects, no bar codes, no document lines).
@@ -396,8 +384,8 @@ platform::report::ReportDefinition TfrlDAMDFeRLRetrato::Layout() {
                      Fonte(6, false), QStringLiteral("impressao")));
     rodape.Add(Texto(L / 2, 34, L / 2, 4, d.Sistema, Fonte(6, false, HAlign::Right),
                      QStringLiteral("sistema")));
-    if (escala != 1)
-        Escalar(r, escala);
+    // Drawn on the printable width divided by the scale: scaled across too.
+    dfe::TDFeReportFortes::EscalarLeiaute(r, escala, escala);
     return r;
 }
 
