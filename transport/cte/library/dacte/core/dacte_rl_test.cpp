@@ -43,6 +43,18 @@ private:
     TLeiauteDACTe leiaute_;
 };
 
+// An item printed at a scale against the same item unscaled: down the page its top (from the
+// margin), height and type follow the factor; across nothing moves.
+void ConferirEscalaVertical(const platform::report::PreparedItem& a,
+                            const platform::report::PreparedItem& b,
+                            const platform::report::PageSetup& pagina, double fator) {
+    EXPECT_NEAR(b.rect.top() - pagina.marginTop, (a.rect.top() - pagina.marginTop) * fator, 0.01);
+    EXPECT_NEAR(b.rect.height(), a.rect.height() * fator, 0.01);
+    EXPECT_NEAR(b.element->style.pointSize, a.element->style.pointSize * fator, 0.001);
+    EXPECT_NEAR(b.rect.left(), a.rect.left(), 0.01);
+    EXPECT_NEAR(b.rect.width(), a.rect.width(), 0.01);
+}
+
 class ComponenteDACTe : public DACTeTeste {
 protected:
     void Gravar() {
@@ -299,14 +311,7 @@ TEST_F(ComponenteDACTe, TheScaleSettingRescalesBothLayoutsAcrossThePrintableWidt
                 const PreparedItem* b = Item(r, 0, nome);
                 ASSERT_NE(a, nullptr);
                 ASSERT_NE(b, nullptr);
-                EXPECT_NEAR(b->rect.top() - pagina.marginTop,
-                            (a->rect.top() - pagina.marginTop) * k.fator, 0.01);
-                EXPECT_NEAR(b->rect.height(), a->rect.height() * k.fator, 0.01);
-                EXPECT_NEAR(b->element->style.pointSize, a->element->style.pointSize * k.fator,
-                            0.001);
-                // Across nothing moves.
-                EXPECT_NEAR(b->rect.left(), a->rect.left(), 0.01);
-                EXPECT_NEAR(b->rect.width(), a->rect.width(), 0.01);
+                ConferirEscalaVertical(*a, *b, pagina, k.fator);
             }
             // The bar code still holds the key across its box, and nothing leaves the page.
             const PreparedItem* barras = Item(r, 0, "codigoBarras");
@@ -400,14 +405,7 @@ TEST_F(ComponenteDACTe, TheScaleSettingRescalesTheEventAndVoidingSheets) {
                 ASSERT_NE(a, nullptr);
                 ASSERT_NE(b, nullptr);
                 EXPECT_EQ(r.ItemText(*b), base.ItemText(*a));
-                EXPECT_NEAR(b->rect.top() - pagina.marginTop,
-                            (a->rect.top() - pagina.marginTop) * k.fator, 0.01);
-                EXPECT_NEAR(b->rect.height(), a->rect.height() * k.fator, 0.01);
-                EXPECT_NEAR(b->element->style.pointSize, a->element->style.pointSize * k.fator,
-                            0.001);
-                // Across nothing moves.
-                EXPECT_NEAR(b->rect.left(), a->rect.left(), 0.01);
-                EXPECT_NEAR(b->rect.width(), a->rect.width(), 0.01);
+                ConferirEscalaVertical(*a, *b, pagina, k.fator);
             }
             // The footer keeps the page's foot; its type follows the scale.
             const PreparedItem* a = Item(base, 0, "sistema");
