@@ -35,39 +35,6 @@ inline PkiSoap& PkiSoapTransporte() {
     return a;
 }
 
-// The element <tag ...>...</tag> of a request's text (the first), with the family's namespace
-// declared on it when the text declared it higher up (the fakes validate it alone).
-inline std::string ElementoComNamespace(const std::string& t, const std::string& tag,
-                                        const char* ns) {
-    std::size_t i = 0;
-    while ((i = t.find("<" + tag, i)) != std::string::npos) {
-        const char c = t[i + tag.size() + 1];
-        if (c == ' ' || c == '>')
-            break;
-        i += tag.size() + 1;
-    }
-    if (i == std::string::npos)
-        return {};
-    const auto f = t.find("</" + tag + ">", i);
-    if (f == std::string::npos)
-        return {};
-    std::string e = t.substr(i, f + tag.size() + 3 - i);
-    if (e.substr(0, e.find('>')).find("xmlns=") == std::string::npos)
-        e.insert(tag.size() + 1, std::string(" xmlns=\"") + ns + "\"");
-    return e;
-}
-
-// What the SOAP body's <cteDadosMsg>/<mdfeDadosMsg> (the wrapper given) holds.
-inline std::string DadosDaMensagem(const std::string& corpo, const std::string& envelope) {
-    const auto i = corpo.find("<" + envelope);
-    if (i == std::string::npos)
-        return {};
-    const auto a = corpo.find('>', i);
-    const auto f = corpo.find("</" + envelope + ">", a);
-    return a == std::string::npos || f == std::string::npos ? std::string()
-                                                            : corpo.substr(a + 1, f - a - 1);
-}
-
 template <class Componente, class Status>
 class SoapTeste : public ::testing::Test {
 protected:
