@@ -354,24 +354,9 @@ private:
 inline void ConfigurarNFeAutoridade(dfe::nfe::TFxNFe& nfe, const QString& rotas,
                                     const QByteArray& pfx, const QString& caServidor,
                                     const QString& pastaArquivos) {
-    using namespace dfe::nfe;
-    TConfiguracoesNFe& c = nfe.Configuracoes();
-    c.WebServices().Params = rotas.split('\n');
-    c.WebServices().Ambiente = dfe::TFxTipoAmbiente::taHomologacao;
-    c.WebServices().TimeZoneModo = dfe::TTimeZoneModoDeteccao::tzPCN;
-    c.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/NFe/4.00");
-    c.Arquivos().SetPathSalvar(pastaArquivos + QStringLiteral("/salvar"));
-    c.Arquivos().PathNFe = pastaArquivos + QStringLiteral("/arquivos");
-    c.Geral().Salvar = false;
-    nfe.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-    nfe.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-    nfe.SSL().SetDadosPFX(pfx);
-    nfe.SSL().SetSenha("senha123");
-    // The test authority that issued the signing certificate is the installation's trusted one.
-    nfe.SSL().Confianca().SetPastaAdicional(dfe::nfe::testing::Pki().clientes.Pasta());
-    nfe.SSL().TimeOut = 10000;
-    dfe::RegistrarHttpCurl(nfe.SSL());
-    dynamic_cast<dfe::TDFeHttpCurl&>(nfe.SSL().SSLHttpClass()).ArquivoCA = caServidor;
+    dfe::nfe::testing::ApontarNFeParaFake(nfe, rotas.split('\n'), pfx, caServidor,
+                                          pastaArquivos + QStringLiteral("/salvar"));
+    nfe.Configuracoes().Arquivos().PathNFe = pastaArquivos + QStringLiteral("/arquivos");
 }
 
 }  // namespace invoicing::teste
