@@ -85,11 +85,8 @@ protected:
             size_t& n = estado->chamadas[it->first];
             const std::string& corpo = it->second[std::min(n, it->second.size() - 1)];
             ++n;
-            res.set_content(
-                "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
-                "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>" +
-                    corpo + "</soap:Body></soap:Envelope>",
-                "application/soap+xml; charset=utf-8");
+            res.set_content(dfe::testing::EnvelopeSoap12(corpo),
+                            "application/soap+xml; charset=utf-8");
         });
     }
 

@@ -39,13 +39,6 @@
 
 namespace dfe::testing {
 
-// The SOAP 1.2 envelope around a body's content.
-inline std::string EnvelopeSoap12(const std::string& corpo) {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
-           "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>" +
-           corpo + "</soap:Body></soap:Envelope>";
-}
-
 // The complete elements <tag ...>...</tag> of a request's text, each with the family's namespace
 // declared on it where the text declared it higher up (the fakes validate them alone).
 inline std::vector<std::string> ElementosComNamespace(const std::string& t, const std::string& tag,
