@@ -21,6 +21,7 @@
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "dfe/transport/core/dfe_http_curl.h"
 #include "dfe/webservice/core/testing/soap_fake.h"
+#include "platform/net/decompression.h"
 #include "platform/net/testing/test_pki.h"
 
 namespace transport::teste {
@@ -33,6 +34,13 @@ struct PkiSoap {
 inline PkiSoap& PkiSoapTransporte() {
     static PkiSoap a;
     return a;
+}
+
+// The document a request carries compressed (the base64 of its gzip), as the synchronous
+// reception of the transport documents takes it.
+inline std::string Descompactado(const std::string& dados) {
+    return platform::net::Descompactar(QByteArray::fromBase64(QByteArray::fromStdString(dados)))
+        .toStdString();
 }
 
 template <class Componente, class Status>

@@ -25,6 +25,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -263,6 +264,22 @@ protected:
         }
         if (f)
             f(servico);
+    }
+    // A scripted answer queued for a later request, and the next one taken (`padrao` when
+    // none is left).
+    template <class T>
+    void Roteirizar(std::deque<T>& fila, T valor) {
+        std::lock_guard l(m_);
+        fila.push_back(std::move(valor));
+    }
+    template <class T>
+    T Proximo(std::deque<T>& fila, T padrao) {
+        std::lock_guard l(m_);
+        if (!fila.empty()) {
+            padrao = std::move(fila.front());
+            fila.pop_front();
+        }
+        return padrao;
     }
     // A new protocol number (with m_ held).
     std::string NovoProtocolo() {

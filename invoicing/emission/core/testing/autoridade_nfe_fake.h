@@ -94,15 +94,9 @@ public:
 
     // The next authorisation requests: how each is treated and, when not 0, the status it gets
     // instead of the one the state gives.
-    void ProximoEnvio(TratamentoEnvio t, int status = 0) {
-        std::lock_guard l(m_);
-        envios_.push_back({t, status});
-    }
+    void ProximoEnvio(TratamentoEnvio t, int status = 0) { Roteirizar(envios_, Envio{t, status}); }
     // The status of the next cancellation event instead of the one the state gives.
-    void ProximoEvento(int status) {
-        std::lock_guard l(m_);
-        eventos_.push_back(status);
-    }
+    void ProximoEvento(int status) { Roteirizar(eventos_, status); }
     // Every NF-e the authorisers received for a key, in order.
     std::vector<DocumentoRecebido> Recebidos(const std::string& chave) {
         std::lock_guard l(m_);
@@ -178,14 +172,7 @@ private:
 
     std::string Autorizacao(const std::string& dados, const std::string& autorizador, int rejeicao,
                             httplib::Response& res) {
-        Envio envio{TratamentoEnvio::Processar, 0};
-        {
-            std::lock_guard l(m_);
-            if (!envios_.empty()) {
-                envio = envios_.front();
-                envios_.pop_front();
-            }
-        }
+        const Envio envio = Proximo(envios_, Envio{TratamentoEnvio::Processar, 0});
         const std::string dh = Agora();
         if (envio.tratamento == TratamentoEnvio::NaoReceber) {
             res.status = 503;
@@ -299,12 +286,8 @@ private:
                 const std::string nProt = Entre(ev, "<nProt>", "</nProt>");
                 const std::string tp = Entre(ev, "<tpEvento>", "</tpEvento>");
                 const std::string dh = Agora();
+                int cStat = Proximo(eventos_, 0);
                 std::lock_guard l(m_);
-                int cStat = 0;
-                if (!eventos_.empty()) {
-                    cStat = eventos_.front();
-                    eventos_.pop_front();
-                }
                 const auto i = docs_.find(chave);
                 if (cStat == 0)
                     cStat = i == docs_.end() || i->second.cStat != 100 ? 217

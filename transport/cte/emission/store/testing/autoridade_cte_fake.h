@@ -13,7 +13,6 @@
 #include "transport/testing/soap_teste.h"
 
 #include "dfe/webservice/core/testing/autoridade_fake.h"
-#include "platform/net/decompression.h"
 
 #include <QByteArray>
 #include <QString>
@@ -88,16 +87,12 @@ public:
 
     // The next authorisation requests: how each is treated and, when not 0, the status it gets
     // instead of the one the authority gives.
-    void ProximoEnvio(TratamentoCTe t, int status = 0) {
-        std::lock_guard l(m_);
-        envios_.push_back({t, status});
-    }
+    void ProximoEnvio(TratamentoCTe t, int status = 0) { Roteirizar(envios_, Envio{t, status}); }
     // The next event requests: their item's status (0: the authority's); with lote > 0 the
     // batch refused with that status and no item, with lote < 0 the event registered but its
     // item missing from the answer.
     void ProximoEvento(int status, int lote = 0, TratamentoCTe t = TratamentoCTe::Processar) {
-        std::lock_guard l(m_);
-        eventos_.push_back({status, lote, t});
+        Roteirizar(eventos_, Evento{status, lote, t});
     }
     // A CT-e the authority knows without having received it here (an authorisation made by
     // another workstation): its processed protocol answers the situation query.
@@ -173,20 +168,12 @@ private:
     }
 
     std::string Autorizacao(const std::string& dados, bool os, httplib::Response& res) {
-        Envio envio{TratamentoCTe::Processar, 0};
-        {
-            std::lock_guard l(m_);
-            if (!envios_.empty()) {
-                envio = envios_.front();
-                envios_.pop_front();
-            }
-        }
+        const Envio envio = Proximo(envios_, Envio{TratamentoCTe::Processar, 0});
         if (envio.tratamento == TratamentoCTe::NaoReceber) {
             res.status = 503;
             return {};
         }
-        const QByteArray gz = QByteArray::fromBase64(QByteArray::fromStdString(dados));
-        const std::string doc = platform::net::Descompactar(gz).toStdString();
+        const std::string doc = Descompactado(dados);
         const char* raiz = os ? "CTeOS" : "CTe";
         std::string falha =
             Conferir ? ValidarEsquema(doc, os ? "cteOS_v4.00.xsd" : "cte_v4.00.xsd") : "";
@@ -275,14 +262,7 @@ private:
     }
 
     std::string EventoRecebido(const std::string& dados, httplib::Response& res) {
-        Evento roteiro{0, 0, TratamentoCTe::Processar};
-        {
-            std::lock_guard l(m_);
-            if (!eventos_.empty()) {
-                roteiro = eventos_.front();
-                eventos_.pop_front();
-            }
-        }
+        Evento roteiro = Proximo(eventos_, Evento{0, 0, TratamentoCTe::Processar});
         if (roteiro.tratamento == TratamentoCTe::NaoReceber) {
             res.status = 503;
             return {};

@@ -12,7 +12,6 @@
 #include "transport/testing/soap_teste.h"
 
 #include "dfe/webservice/core/testing/autoridade_fake.h"
-#include "platform/net/decompression.h"
 
 #include <QByteArray>
 #include <QString>
@@ -107,8 +106,7 @@ private:
     }
 
     std::string Autorizacao(const std::string& dados) {
-        const QByteArray gz = QByteArray::fromBase64(QByteArray::fromStdString(dados));
-        const std::string doc = platform::net::Descompactar(gz).toStdString();
+        const std::string doc = Descompactado(dados);
         std::string falha = ValidarEsquema(doc, "mdfe_v3.00.xsd");
         int cStat = falha.empty() ? 0 : 215;
         if (falha.empty()) {
