@@ -265,6 +265,24 @@ protected:
         if (f)
             f(servico);
     }
+    // What the situation query answers for a key the authority knows: its status (101 when
+    // cancelled) in `cStat`, and in `corpo` its authorisation's protocol (with `cStatProtocolo`
+    // where not 0) followed by each registered event as `evento` wraps it. An unknown key leaves
+    // both as they are.
+    void SituacaoGuardada(const std::string& chave, int& cStat, std::string& corpo,
+                          int cStatProtocolo = 0,
+                          const std::function<std::string(const std::string&)>& evento = {}) {
+        std::lock_guard l(m_);
+        const auto i = docs_.find(chave);
+        if (i == docs_.end())
+            return;
+        const Documento& d = i->second;
+        cStat = d.cancelado ? 101 : d.cStat;
+        corpo =
+            Prot(chave, d.dhRecbto, d.nProt, d.digest, cStatProtocolo ? cStatProtocolo : d.cStat);
+        for (const std::string& e : d.eventos)
+            corpo += evento ? evento(e) : e;
+    }
     // A scripted answer queued for a later request, and the next one taken (`padrao` when
     // none is left).
     template <class T>

@@ -257,17 +257,8 @@ private:
         const std::string chave = Entre(dados, "<chNFe>", "</chNFe>");
         int cStat = rejeicao ? rejeicao : 217;
         std::string extra;
-        if (!rejeicao) {
-            std::lock_guard l(m_);
-            const auto i = docs_.find(chave);
-            if (i != docs_.end()) {
-                const NotaAutorizada& n = i->second;
-                cStat = n.cancelado ? 101 : n.cStat;
-                extra = Prot(chave, n.dhRecbto, n.nProt, n.digest, n.cStat);
-                for (const std::string& e : n.eventos)
-                    extra += e;
-            }
-        }
+        if (!rejeicao)
+            SituacaoGuardada(chave, cStat, extra);
         return "<retConsSitNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
                "<tpAmb>2</tpAmb><verAplic>FAKE_4.00</verAplic><cStat>" +
                std::to_string(cStat) + "</cStat><xMotivo>" +

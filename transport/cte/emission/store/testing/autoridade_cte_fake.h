@@ -243,17 +243,10 @@ private:
         const std::string chave = Entre(dados, "<chCTe>", "</chCTe>");
         int cStat = falha.empty() ? 217 : 225;
         std::string extra;
-        if (falha.empty()) {
-            std::lock_guard l(m_);
-            const auto i = docs_.find(chave);
-            if (i != docs_.end()) {
-                const Documento& d = i->second;
-                cStat = d.cancelado ? 101 : d.cStat;
-                extra = Prot(chave, d.dhRecbto, d.nProt, d.digest, d.cStat);
-                for (const std::string& e : d.eventos)
-                    extra += "<procEventoCTe versao=\"4.00\">" + e + "</procEventoCTe>";
-            }
-        }
+        if (falha.empty())
+            SituacaoGuardada(chave, cStat, extra, 0, [](const std::string& e) {
+                return "<procEventoCTe versao=\"4.00\">" + e + "</procEventoCTe>";
+            });
         return "<retConsSitCTe xmlns=\"" + std::string(kNs) +
                "\" versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>FAKE_4.00</verAplic><cStat>" +
                std::to_string(cStat) + "</cStat><xMotivo>" +

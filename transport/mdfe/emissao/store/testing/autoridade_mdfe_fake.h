@@ -78,11 +78,6 @@ private:
     using Documento = dfe::testing::DocumentoAutorizado;
     static constexpr const char* kNs = FamiliaMDFe::kNamespace;
 
-    // Its protocol always carries the authorisation's status, whatever came after.
-    static std::string ProtMDFe(const std::string& chave, const Documento& d) {
-        return Prot(chave, d.dhRecbto, d.nProt, d.digest, 100);
-    }
-
     void Atender(const httplib::Request& req, httplib::Response& res) {
         const std::string servico = req.path.substr(req.path.rfind('/') + 1);
         const std::string dados = Dados(req.body);
@@ -138,7 +133,7 @@ private:
                               100,
                               false,
                               {}};
-                prot = ProtMDFe(chave, d);
+                prot = Prot(chave, d.dhRecbto, d.nProt, d.digest, 100);
             }
         }
         return "<retMDFe xmlns=\"" + std::string(kNs) +
@@ -156,18 +151,10 @@ private:
         const std::string chave = Entre(cons, "<chMDFe>", "</chMDFe>");
         std::string corpo;
         int cStat = 217;
-        {
-            std::lock_guard l(m_);
-            const auto i = docs_.find(chave);
-            if (!falha.empty()) {
-                cStat = 215;
-            } else if (i != docs_.end()) {
-                cStat = i->second.cStat;
-                corpo = ProtMDFe(chave, i->second);
-                for (const std::string& e : i->second.eventos)
-                    corpo += e;
-            }
-        }
+        if (!falha.empty())
+            cStat = 215;
+        else  // the protocol keeps the authorisation's status, whatever event came after
+            SituacaoGuardada(chave, cStat, corpo, 100);
         return "<retConsSitMDFe xmlns=\"" + std::string(kNs) +
                "\" versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>FAKE_3.00</verAplic><cStat>" +
                std::to_string(cStat) + "</cStat><xMotivo>" + Motivo(cStat) +
