@@ -21,6 +21,7 @@
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "dfe/transport/core/dfe_http_curl.h"
 #include "dfe/webservice/core/testing/soap_fake.h"
+#include "platform/net/decompression.h"
 #include "platform/net/testing/test_pki.h"
 
 namespace transport::teste {
@@ -35,37 +36,11 @@ inline PkiSoap& PkiSoapTransporte() {
     return a;
 }
 
-// The element <tag ...>...</tag> of a request's text (the first), with the family's namespace
-// declared on it when the text declared it higher up (the fakes validate it alone).
-inline std::string ElementoComNamespace(const std::string& t, const std::string& tag,
-                                        const char* ns) {
-    std::size_t i = 0;
-    while ((i = t.find("<" + tag, i)) != std::string::npos) {
-        const char c = t[i + tag.size() + 1];
-        if (c == ' ' || c == '>')
-            break;
-        i += tag.size() + 1;
-    }
-    if (i == std::string::npos)
-        return {};
-    const auto f = t.find("</" + tag + ">", i);
-    if (f == std::string::npos)
-        return {};
-    std::string e = t.substr(i, f + tag.size() + 3 - i);
-    if (e.substr(0, e.find('>')).find("xmlns=") == std::string::npos)
-        e.insert(tag.size() + 1, std::string(" xmlns=\"") + ns + "\"");
-    return e;
-}
-
-// What the SOAP body's <cteDadosMsg>/<mdfeDadosMsg> (the wrapper given) holds.
-inline std::string DadosDaMensagem(const std::string& corpo, const std::string& envelope) {
-    const auto i = corpo.find("<" + envelope);
-    if (i == std::string::npos)
-        return {};
-    const auto a = corpo.find('>', i);
-    const auto f = corpo.find("</" + envelope + ">", a);
-    return a == std::string::npos || f == std::string::npos ? std::string()
-                                                            : corpo.substr(a + 1, f - a - 1);
+// The document a request carries compressed (the base64 of its gzip), as the synchronous
+// reception of the transport documents takes it.
+inline std::string Descompactado(const std::string& dados) {
+    return platform::net::Descompactar(QByteArray::fromBase64(QByteArray::fromStdString(dados)))
+        .toStdString();
 }
 
 template <class Componente, class Status>
@@ -118,11 +93,8 @@ protected:
             size_t& n = estado->chamadas[it->first];
             const std::string& corpo = it->second[std::min(n, it->second.size() - 1)];
             ++n;
-            res.set_content(
-                "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
-                "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>" +
-                    corpo + "</soap:Body></soap:Envelope>",
-                "application/soap+xml; charset=utf-8");
+            res.set_content(dfe::testing::EnvelopeSoap12(corpo),
+                            "application/soap+xml; charset=utf-8");
         });
     }
 

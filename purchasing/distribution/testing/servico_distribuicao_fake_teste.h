@@ -110,12 +110,11 @@ protected:
         auto fila = std::make_shared<QStringList>(std::move(resultados));
         srv_->Responder([fila](const httplib::Request&, httplib::Response& res) {
             const QString r = fila->isEmpty() ? RetDist(656, 0, 0, {}) : fila->takeFirst();
-            res.set_content(
-                "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://"
-                "www.w3.org/2003/05/soap-envelope\"><soap:Body><nfeResultMsg xmlns=\"http://"
-                "www.portalfiscal.inf.br/nfe/wsdl/NFeDistribuicaoDFe\">" +
-                    r.toStdString() + "</nfeResultMsg></soap:Body></soap:Envelope>",
-                "application/soap+xml; charset=utf-8");
+            res.set_content(dfe::testing::EnvelopeSoap12(
+                                "<nfeResultMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/"
+                                "NFeDistribuicaoDFe\">" +
+                                r.toStdString() + "</nfeResultMsg>"),
+                            "application/soap+xml; charset=utf-8");
         });
     }
     // The distDFeInt of a request.

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -40,6 +42,30 @@ inline PkiServico& Pki() {
     return a;
 }
 
+// Points a component at a local fake in homologation with the test PKI: the web-service table,
+// the official 4.00 schemas, OpenSSL and libxml2, the client certificate `pfx` and the fake's
+// CA file, the files saved under `pastaSalvar`.
+inline void ApontarNFeParaFake(TFxNFe& nfe, const QStringList& rotas, const QByteArray& pfx,
+                               const QString& caServidor, const QString& pastaSalvar) {
+    TConfiguracoesNFe& c = nfe.Configuracoes();
+    c.WebServices().Params = rotas;
+    c.WebServices().Ambiente = TFxTipoAmbiente::taHomologacao;
+    c.WebServices().TimeZoneModo = TTimeZoneModoDeteccao::tzPCN;
+    c.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/NFe/4.00");
+    c.Arquivos().SetPathSalvar(pastaSalvar);
+    c.Geral().Salvar = false;
+    nfe.SSL().SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
+    nfe.SSL().SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+    nfe.SSL().SetDadosPFX(pfx);
+    nfe.SSL().SetSenha("senha123");
+    // Documents from outside are trusted as the test authority's (the installation's own
+    // trust folder), as an office trusts ICP-Brasil's.
+    nfe.SSL().Confianca().SetPastaAdicional(Pki().clientes.Pasta());
+    nfe.SSL().TimeOut = 10000;
+    RegistrarHttpCurl(nfe.SSL());
+    dynamic_cast<TDFeHttpCurl&>(nfe.SSL().SSLHttpClass()).ArquivoCA = caServidor;
+}
+
 class ServicoNFeFake : public ::testing::Test {
 protected:
     // Starts the fake and points the component at it; `rotas` is the web-service table with %1
@@ -49,23 +75,9 @@ protected:
         srv_ = std::make_unique<dfe::testing::SoapFake>(Pki().servidor.ServerCertFile(),
                                                         Pki().servidor.ServerKeyFile(),
                                                         Pki().clientes.CaFile());
-        TConfiguracoesNFe& c = nfe_.Configuracoes();
-        c.WebServices().Params = rotas.arg(srv_->Url("/ws")).split('\n');
-        c.WebServices().Ambiente = TFxTipoAmbiente::taHomologacao;
-        c.WebServices().TimeZoneModo = TTimeZoneModoDeteccao::tzPCN;
-        c.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/NFe/4.00");
-        c.Arquivos().SetPathSalvar(pastaSalvar.isEmpty() ? dir_.path() : pastaSalvar);
-        c.Geral().Salvar = false;
-        nfe_.SSL().SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
-        nfe_.SSL().SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
-        nfe_.SSL().SetDadosPFX(Pki().cliente.pfx);
-        nfe_.SSL().SetSenha("senha123");
-        // Documents from outside are trusted as the test authority's (the installation's own
-        // trust folder), as an office trusts ICP-Brasil's.
-        nfe_.SSL().Confianca().SetPastaAdicional(Pki().clientes.Pasta());
-        nfe_.SSL().TimeOut = 10000;
-        RegistrarHttpCurl(nfe_.SSL());
-        dynamic_cast<TDFeHttpCurl&>(nfe_.SSL().SSLHttpClass()).ArquivoCA = Pki().servidor.CaFile();
+        ApontarNFeParaFake(nfe_, rotas.arg(srv_->Url("/ws")).split('\n'), Pki().cliente.pfx,
+                           Pki().servidor.CaFile(),
+                           pastaSalvar.isEmpty() ? dir_.path() : pastaSalvar);
     }
     void TearDown() override { platform::fxutil::TimeZoneConf::DefinirGlobal(anterior_); }
 

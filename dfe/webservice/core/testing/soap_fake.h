@@ -1,18 +1,16 @@
 #pragma once
 
-// Test-only HTTPS SOAP fake on 127.0.0.1 over cpp-httplib that requires a client certificate
-// signed by the given CA. Every request is recorded; the answer comes from a handler the test
-// sets. The destructor releases stalled handlers and stops the server.
+// Test-only HTTPS SOAP fake on 127.0.0.1 over the platform's HTTP fake that requires a client
+// certificate signed by the given CA. Every request is recorded; the answer comes from a handler
+// the test sets. The destructor releases stalled handlers and stops the server.
 
 #include <httplib.h>
 
 #include <QString>
 
-#include <atomic>
 #include <functional>
-#include <memory>
 #include <mutex>
-#include <thread>
+#include <string>
 #include <vector>
 
 #include "platform/net/testing/http_fake.h"
@@ -23,15 +21,20 @@ struct PedidoRecebido {
     std::string path, body, contentType, soapAction, acceptCharset;
 };
 
+// The SOAP 1.2 envelope around a body's content.
+inline std::string EnvelopeSoap12(const std::string& corpo) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+           "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>" +
+           corpo + "</soap:Body></soap:Envelope>";
+}
+
 class SoapFake {
 public:
     using Resposta = std::function<void(const httplib::Request&, httplib::Response&)>;
 
     SoapFake(const QString& certFile, const QString& keyFile, const QString& clientCaFile)
-        : server_(std::make_unique<httplib::SSLServer>(certFile.toLocal8Bit().constData(),
-                                                       keyFile.toLocal8Bit().constData(),
-                                                       clientCaFile.toLocal8Bit().constData())) {
-        server_->Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
+        : http_(certFile, keyFile, clientCaFile) {
+        http_.server().Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
             {
                 std::lock_guard lock(mutex_);
                 pedidos_.push_back({req.path, req.body, req.get_header_value("Content-Type"),
@@ -46,19 +49,7 @@ public:
             if (r)
                 r(req, res);
         });
-        port_ = server_->bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] {
-            server_->listen_after_bind();
-            fim_ = true;
-        });
-        while (!server_->is_running() && !fim_)
-            std::this_thread::yield();
-    }
-    ~SoapFake() {
-        gate_.Release();
-        server_->stop();
-        if (thread_.joinable())
-            thread_.join();
+        http_.Start();
     }
 
     void Responder(Resposta r) {
@@ -67,11 +58,9 @@ public:
     }
     // A fixed SOAP 1.2 answer.
     void ResponderEnvelope(const std::string& conteudoResultado, int status = 200) {
-        const std::string env =
-            "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
-            "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+        const std::string env = EnvelopeSoap12(
             "<nfeResultMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/Teste\">" +
-            conteudoResultado + "</nfeResultMsg></soap:Body></soap:Envelope>";
+            conteudoResultado + "</nfeResultMsg>");
         Responder([env, status](const httplib::Request&, httplib::Response& res) {
             res.status = status;
             res.set_content(env, "application/soap+xml; charset=utf-8");
@@ -81,20 +70,15 @@ public:
         std::lock_guard lock(mutex_);
         return pedidos_;
     }
-    platform::net::testing::Gate& gate() { return gate_; }
-    QString Url(const QString& path) const {
-        return QStringLiteral("https://127.0.0.1:%1%2").arg(port_).arg(path);
-    }
+    platform::net::testing::Gate& gate() { return http_.gate(); }
+    QString Url(const QString& path) const { return http_.Url(path); }
 
 private:
-    std::unique_ptr<httplib::SSLServer> server_;
     std::mutex mutex_;
     std::vector<PedidoRecebido> pedidos_;
     Resposta resposta_;
-    platform::net::testing::Gate gate_;
-    std::thread thread_;
-    std::atomic<bool> fim_{false};
-    int port_ = 0;
+    // Last, so that the server stops before what its handler uses goes away.
+    platform::net::testing::HttpFake http_;
 };
 
 }  // namespace dfe::testing

@@ -12,23 +12,13 @@
 
 #include "transport/testing/soap_teste.h"
 
-#include "bo_caminhos.h"
-#include "platform/net/decompression.h"
-#include "testsupport/comando_teste.h"
-
-#include <gtest/gtest.h>
+#include "dfe/webservice/core/testing/autoridade_fake.h"
 
 #include <QByteArray>
-#include <QDateTime>
-#include <QFile>
 #include <QString>
-#include <QTemporaryDir>
-#include <cstdio>
+#include <QStringList>
 #include <deque>
-#include <functional>
 #include <map>
-#include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -41,16 +31,39 @@ enum class TratamentoCTe {
     NaoReceber,      // the request never reaches the authority
 };
 
-class AutoridadeCTeFake {
+// The CT-e's part: its namespace, the 4.00 schema package, its protocols and reasons.
+struct FamiliaCTe {
+    static constexpr const char* kNamespace = "http://www.portalfiscal.inf.br/cte";
+    static constexpr const char* kSigla = "CTe";
+    static constexpr const char* kVersao = "4.00";
+    static constexpr const char* kMensagem = "cteDadosMsg";
+    static constexpr const char* kEsquemas = "CTe-PL400-RTC";
+    static constexpr const char* kIdDocumento = "infCte";
+    static constexpr bool kIdProtocolo = false;
+    static constexpr const char* kPrefixoProtocolo = "13527000";
+    static constexpr long long kBaseProtocolo = 1000000;
+    static inline const std::map<int, const char*> kMotivos = {
+        {100, "Autorizado o uso do CT-e"},
+        {150, "Autorizado o uso do CT-e, autorizacao fora de prazo"},
+        {110, "Uso Denegado"},
+        {204, "Rejeicao: Duplicidade de CT-e"},
+        {217, "Rejeicao: CT-e nao consta na base de dados da SEFAZ"},
+        {225, "Rejeicao: Falha no Schema XML do CT-e"},
+        {297, "Rejeicao: Assinatura difere do calculado"},
+        {135, "Evento registrado e vinculado a CT-e"},
+        {136, "Evento registrado, mas nao vinculado a CT-e"},
+        {155, "Cancelamento homologado fora de prazo"},
+        {573, "Rejeicao: Duplicidade de evento"},
+        {128, "Lote de evento processado"},
+    };
+    static PkiSoap& Pki() { return PkiSoapTransporte(); }
+};
+
+class AutoridadeCTeFake : public dfe::testing::AutoridadeFake<FamiliaCTe> {
 public:
     AutoridadeCTeFake()
-        : srv_(std::make_unique<dfe::testing::SoapFake>(
-              PkiSoapTransporte().servidor.ServerCertFile(),
-              PkiSoapTransporte().servidor.ServerKeyFile(),
-              PkiSoapTransporte().clientes.CaFile())) {
-        srv_->Responder(
-            [this](const httplib::Request& req, httplib::Response& res) { Atender(req, res); });
-    }
+        : AutoridadeFake(
+              [this](const httplib::Request& req, httplib::Response& res) { Atender(req, res); }) {}
 
     // The web-service table of the component (homologation, SP, CT-e and CT-e OS).
     QStringList Rotas() const {
@@ -64,7 +77,6 @@ public:
                      .arg(QString::fromLatin1(modelo), srv_->Url("/sp"));
         return r.split('\n');
     }
-    dfe::testing::SoapFake& Servidor() { return *srv_; }
     // Off: the requests are processed without the schema and signature checks (a benchmark
     // that measures the client alone).
     bool Conferir = true;
@@ -75,21 +87,12 @@ public:
 
     // The next authorisation requests: how each is treated and, when not 0, the status it gets
     // instead of the one the authority gives.
-    void ProximoEnvio(TratamentoCTe t, int status = 0) {
-        std::lock_guard l(m_);
-        envios_.push_back({t, status});
-    }
+    void ProximoEnvio(TratamentoCTe t, int status = 0) { Roteirizar(envios_, Envio{t, status}); }
     // The next event requests: their item's status (0: the authority's); with lote > 0 the
     // batch refused with that status and no item, with lote < 0 the event registered but its
     // item missing from the answer.
     void ProximoEvento(int status, int lote = 0, TratamentoCTe t = TratamentoCTe::Processar) {
-        std::lock_guard l(m_);
-        eventos_.push_back({status, lote, t});
-    }
-    // Runs while a processed request is held, before its answer ("aut", "sit", "evento").
-    void AoProcessar(std::function<void(const std::string& servico)> f) {
-        std::lock_guard l(m_);
-        aoProcessar_ = std::move(f);
+        Roteirizar(eventos_, Evento{status, lote, t});
     }
     // A CT-e the authority knows without having received it here (an authorisation made by
     // another workstation): its processed protocol answers the situation query.
@@ -103,18 +106,6 @@ public:
         d.dhRecbto = Agora();
     }
 
-    // The requests of a service ("aut", "sit", "evento") received, in order.
-    int Pedidos(const std::string& servico) {
-        std::lock_guard l(m_);
-        int n = 0;
-        for (const std::string& s : pedidos_)
-            n += s == servico;
-        return n;
-    }
-    int TotalPedidos() {
-        std::lock_guard l(m_);
-        return static_cast<int>(pedidos_.size());
-    }
     // The documents and events received (their XML as sent), in order.
     std::vector<std::string> Documentos() {
         std::lock_guard l(m_);
@@ -124,11 +115,6 @@ public:
         std::lock_guard l(m_);
         return eventosRecebidos_;
     }
-    // The requests that failed their schema or signature check (empty when all passed).
-    std::vector<std::string> Falhas() {
-        std::lock_guard l(m_);
-        return falhas_;
-    }
     // Marks a CT-e it knows cancelled, or no longer cancelled, without an event (the situation
     // query then answers 101 with the authorisation's own protocol).
     void MarcarCancelado(const std::string& chave, bool cancelado = true) {
@@ -137,75 +123,9 @@ public:
         if (i != docs_.end())
             i->second.cancelado = cancelado;
     }
-    // The status the authority keeps for a key (0 when unknown, 101 when cancelled).
-    int Situacao(const std::string& chave) {
-        std::lock_guard l(m_);
-        const auto i = docs_.find(chave);
-        return i == docs_.end() ? 0 : (i->second.cancelado ? 101 : i->second.cStat);
-    }
-    std::string Protocolo(const std::string& chave) {
-        std::lock_guard l(m_);
-        const auto i = docs_.find(chave);
-        return i == docs_.end() ? std::string() : i->second.nProt;
-    }
-    int EventosRegistrados(const std::string& chave) {
-        std::lock_guard l(m_);
-        const auto i = docs_.find(chave);
-        return i == docs_.end() ? 0 : static_cast<int>(i->second.eventos.size());
-    }
-
-    static bool FerramentasDisponiveis() {
-        return std::system(
-                   "command -v xmllint >/dev/null 2>&1 && command -v xmlsec1 "
-                   ">/dev/null 2>&1") == 0;
-    }
-    // `xmlsec1 --verify` of a signed element (the element named by elementoId carries the Id),
-    // its certificate chained to the test CA; empty when it verifies.
-    static std::string VerificarAssinatura(const std::string& xml, const char* elementoId) {
-        QTemporaryDir dir;
-        const std::string arquivo = Gravar(dir, "assinado.xml", xml);
-        std::string saida;
-        const int rc = Executar(
-            "xmlsec1 --verify --id-attr:Id 'http://www.portalfiscal.inf.br/cte:" +
-                std::string(elementoId) + "' --trusted-pem '" +
-                PkiSoapTransporte().clientes.CaFile().toStdString() + "' '" + arquivo + "'",
-            saida);
-        return rc == 0 ? std::string() : saida.empty() ? std::string("falhou") : saida;
-    }
-    // `xmllint --schema` against the official 4.00 package; empty when valid.
-    static std::string ValidarEsquema(const std::string& xml, const char* esquema) {
-        QTemporaryDir dir;
-        const std::string arquivo = Gravar(dir, "doc.xml", xml);
-        const std::string xsd =
-            (bo_caminhos::DFE_SCHEMAS_DIR() + "/CTe-PL400-RTC/" + QString::fromLatin1(esquema))
-                .toStdString();
-        std::string saida;
-        const int rc = Executar("xmllint --noout --schema '" + xsd + "' '" + arquivo + "'", saida);
-        return rc == 0 ? std::string() : saida;
-    }
-    static std::string Entre(const std::string& t, const std::string& a, const std::string& b,
-                             std::size_t desde = 0) {
-        const auto i = t.find(a, desde);
-        if (i == std::string::npos)
-            return {};
-        const auto f = t.find(b, i + a.size());
-        return f == std::string::npos ? std::string() : t.substr(i + a.size(), f - i - a.size());
-    }
-    static std::string Agora() {
-        return QDateTime::currentDateTimeUtc()
-                   .addSecs(-3 * 3600)
-                   .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
-                   .toStdString() +
-               "-03:00";
-    }
 
 private:
-    struct Documento {
-        std::string digest, nProt, dhRecbto;
-        int cStat = 0;
-        bool cancelado = false;
-        std::vector<std::string> eventos;  // procEventoCTe of each registered event
-    };
+    using Documento = dfe::testing::DocumentoAutorizado;
     struct Envio {
         TratamentoCTe tratamento;
         int status;
@@ -214,102 +134,27 @@ private:
         int status, lote;
         TratamentoCTe tratamento;
     };
-    static constexpr const char* kNs = "http://www.portalfiscal.inf.br/cte";
-
-    static std::string Gravar(QTemporaryDir& dir, const char* nome, const std::string& conteudo) {
-        return testsupport::GravarArquivoTeste(dir, nome, conteudo);
-    }
-    static int Executar(const std::string& comando, std::string& saida) {
-        return testsupport::ExecutarComandoTeste(comando, saida);
-    }
-    static std::string Motivo(int cStat) {
-        switch (cStat) {
-            case 100:
-                return "Autorizado o uso do CT-e";
-            case 150:
-                return "Autorizado o uso do CT-e, autorizacao fora de prazo";
-            case 110:
-                return "Uso Denegado";
-            case 204:
-                return "Rejeicao: Duplicidade de CT-e";
-            case 217:
-                return "Rejeicao: CT-e nao consta na base de dados da SEFAZ";
-            case 225:
-                return "Rejeicao: Falha no Schema XML do CT-e";
-            case 297:
-                return "Rejeicao: Assinatura difere do calculado";
-            case 135:
-                return "Evento registrado e vinculado a CT-e";
-            case 136:
-                return "Evento registrado, mas nao vinculado a CT-e";
-            case 155:
-                return "Cancelamento homologado fora de prazo";
-            case 573:
-                return "Rejeicao: Duplicidade de evento";
-            case 128:
-                return "Lote de evento processado";
-            default:
-                return "Rejeicao: " + std::to_string(cStat);
-        }
-    }
-    static std::string Elemento(const std::string& t, const std::string& tag) {
-        return ElementoComNamespace(t, tag, kNs);
-    }
-    static std::string Dados(const std::string& corpo) {
-        return DadosDaMensagem(corpo, "cteDadosMsg");
-    }
-    std::string NovoProtocolo() { return "13527000" + std::to_string(1000000 + ++protocolos_); }
-    void Falha(const std::string& f) {
-        std::lock_guard l(m_);
-        falhas_.push_back(f);
-    }
-    void Processado(const std::string& servico) {
-        std::function<void(const std::string&)> f;
-        {
-            std::lock_guard l(m_);
-            f = aoProcessar_;
-        }
-        if (f)
-            f(servico);
-    }
-    static std::string Envelope(const std::string& resultado, const std::string& conteudo) {
-        return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
-               "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><" +
-               resultado + " xmlns=\"" + kNs + "/wsdl/fake\">" + conteudo + "</" + resultado +
-               "></soap:Body></soap:Envelope>";
-    }
+    static constexpr const char* kNs = FamiliaCTe::kNamespace;
 
     void Atender(const httplib::Request& req, httplib::Response& res) {
         const std::string servico = req.path.substr(req.path.rfind('/') + 1);
         const std::string dados = Dados(req.body);
         std::string resposta, resultado;
         if (servico == "sinc" || servico == "os") {
-            {
-                std::lock_guard l(m_);
-                pedidos_.push_back("aut");
-            }
+            Registrar("aut");
             resposta = Autorizacao(dados, servico == "os", res);
             resultado = servico == "os" ? "cteRecepcaoOSResult" : "cteRecepcaoResult";
         } else if (servico == "sit") {
-            {
-                std::lock_guard l(m_);
-                pedidos_.push_back("sit");
-            }
+            Registrar("sit");
             resposta = Consulta(dados);
             resultado = "cteConsultaCTResult";
             Processado("sit");
         } else if (servico == "stat") {
-            {
-                std::lock_guard l(m_);
-                pedidos_.push_back("stat");
-            }
+            Registrar("stat");
             resposta = Status(dados);
             resultado = "cteStatusServicoCTResult";
         } else if (servico == "evento") {
-            {
-                std::lock_guard l(m_);
-                pedidos_.push_back("evento");
-            }
+            Registrar("evento");
             resposta = EventoRecebido(dados, res);
             resultado = "cteRecepcaoEventoResult";
         } else {
@@ -319,24 +164,16 @@ private:
         }
         if (resposta.empty())
             return;
-        res.set_content(Envelope(resultado, resposta), "application/soap+xml; charset=utf-8");
+        Responder(res, resultado, "fake", resposta);
     }
 
     std::string Autorizacao(const std::string& dados, bool os, httplib::Response& res) {
-        Envio envio{TratamentoCTe::Processar, 0};
-        {
-            std::lock_guard l(m_);
-            if (!envios_.empty()) {
-                envio = envios_.front();
-                envios_.pop_front();
-            }
-        }
+        const Envio envio = Proximo(envios_, Envio{TratamentoCTe::Processar, 0});
         if (envio.tratamento == TratamentoCTe::NaoReceber) {
             res.status = 503;
             return {};
         }
-        const QByteArray gz = QByteArray::fromBase64(QByteArray::fromStdString(dados));
-        const std::string doc = platform::net::Descompactar(gz).toStdString();
+        const std::string doc = Descompactado(dados);
         const char* raiz = os ? "CTeOS" : "CTe";
         std::string falha =
             Conferir ? ValidarEsquema(doc, os ? "cteOS_v4.00.xsd" : "cte_v4.00.xsd") : "";
@@ -363,9 +200,9 @@ private:
             if (cStat == 100 || cStat == 150 || cStat == 110) {
                 Documento& d = docs_[chave];
                 d = Documento{digest, NovoProtocolo(), dh, cStat, false, {}};
-                prot = ProtCTe(chave, dh, d.nProt, digest, cStat);
+                prot = Prot(chave, dh, d.nProt, digest, cStat);
             } else if (cStat != 225 && cStat != 297) {
-                prot = ProtCTe(chave, dh, std::string(), digest, cStat);
+                prot = Prot(chave, dh, std::string(), digest, cStat);
             }
         }
         Processado("aut");
@@ -381,17 +218,6 @@ private:
                std::to_string(cStatRet) + "</cStat><xMotivo>" +
                (cStatRet == 104 ? std::string("Lote processado") : Motivo(cStatRet)) +
                "</xMotivo>" + prot + "</" + ret + ">";
-    }
-
-    static std::string ProtCTe(const std::string& chave, const std::string& dh,
-                               const std::string& nProt, const std::string& digest, int cStat) {
-        return "<protCTe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>FAKE_4.00"
-               "</verAplic><chCTe>" +
-               chave + "</chCTe><dhRecbto>" + dh + "</dhRecbto>" +
-               (nProt.empty() ? std::string() : "<nProt>" + nProt + "</nProt>") +
-               (digest.empty() ? std::string() : "<digVal>" + digest + "</digVal>") + "<cStat>" +
-               std::to_string(cStat) + "</cStat><xMotivo>" + Motivo(cStat) +
-               "</xMotivo></infProt></protCTe>";
     }
 
     std::string Status(const std::string& dados) {
@@ -417,17 +243,10 @@ private:
         const std::string chave = Entre(dados, "<chCTe>", "</chCTe>");
         int cStat = falha.empty() ? 217 : 225;
         std::string extra;
-        if (falha.empty()) {
-            std::lock_guard l(m_);
-            const auto i = docs_.find(chave);
-            if (i != docs_.end()) {
-                const Documento& d = i->second;
-                cStat = d.cancelado ? 101 : d.cStat;
-                extra = ProtCTe(chave, d.dhRecbto, d.nProt, d.digest, d.cStat);
-                for (const std::string& e : d.eventos)
-                    extra += "<procEventoCTe versao=\"4.00\">" + e + "</procEventoCTe>";
-            }
-        }
+        if (falha.empty())
+            SituacaoGuardada(chave, cStat, extra, 0, [](const std::string& e) {
+                return "<procEventoCTe versao=\"4.00\">" + e + "</procEventoCTe>";
+            });
         return "<retConsSitCTe xmlns=\"" + std::string(kNs) +
                "\" versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>FAKE_4.00</verAplic><cStat>" +
                std::to_string(cStat) + "</cStat><xMotivo>" +
@@ -436,14 +255,7 @@ private:
     }
 
     std::string EventoRecebido(const std::string& dados, httplib::Response& res) {
-        Evento roteiro{0, 0, TratamentoCTe::Processar};
-        {
-            std::lock_guard l(m_);
-            if (!eventos_.empty()) {
-                roteiro = eventos_.front();
-                eventos_.pop_front();
-            }
-        }
+        Evento roteiro = Proximo(eventos_, Evento{0, 0, TratamentoCTe::Processar});
         if (roteiro.tratamento == TratamentoCTe::NaoReceber) {
             res.status = 503;
             return {};
@@ -528,14 +340,9 @@ private:
                "</infEvento></retEventoCTe>";
     }
 
-    std::unique_ptr<dfe::testing::SoapFake> srv_;
-    std::mutex m_;
     std::deque<Envio> envios_;
     std::deque<Evento> eventos_;
-    std::function<void(const std::string&)> aoProcessar_;
-    std::map<std::string, Documento> docs_;
-    std::vector<std::string> recebidos_, eventosRecebidos_, pedidos_, falhas_;
-    int protocolos_ = 0;
+    std::vector<std::string> recebidos_, eventosRecebidos_;
 };
 
 }  // namespace transport::teste

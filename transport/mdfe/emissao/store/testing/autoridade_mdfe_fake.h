@@ -11,35 +11,48 @@
 #include "dfe/dfe/core/fx_dfe.h"
 #include "transport/testing/soap_teste.h"
 
-#include "bo_caminhos.h"
-#include "platform/net/decompression.h"
-#include "testsupport/comando_teste.h"
+#include "dfe/webservice/core/testing/autoridade_fake.h"
 
 #include <QByteArray>
-#include <QDateTime>
-#include <QFile>
 #include <QString>
-#include <QTemporaryDir>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
-#include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 namespace transport::teste {
 
-class AutoridadeMDFeFake {
+// The MDF-e's part: its namespace, the 3.00 schema package, its protocols and reasons.
+struct FamiliaMDFe {
+    static constexpr const char* kNamespace = "http://www.portalfiscal.inf.br/mdfe";
+    static constexpr const char* kSigla = "MDFe";
+    static constexpr const char* kVersao = "3.00";
+    static constexpr const char* kMensagem = "mdfeDadosMsg";
+    static constexpr const char* kEsquemas = "MDFE/3.0";
+    static constexpr const char* kIdDocumento = "infMDFe";
+    static constexpr bool kIdProtocolo = true;
+    static constexpr const char* kPrefixoProtocolo = "93527";
+    static constexpr long long kBaseProtocolo = 1000000000;
+    static inline const std::map<int, const char*> kMotivos = {
+        {100, "Autorizado o uso do MDF-e"},
+        {101, "Cancelamento de MDF-e homologado"},
+        {132, "Encerramento de MDF-e homologado"},
+        {135, "Evento registrado e vinculado a MDF-e"},
+        {204, "Rejeicao: Duplicidade de MDF-e"},
+        {215, "Rejeicao: Falha no schema XML"},
+        {217, "Rejeicao: MDF-e nao consta na base de dados da SEFAZ"},
+        {297, "Rejeicao: Assinatura difere do calculado"},
+        {609, "Rejeicao: MDF-e ja encerrado ou cancelado"},
+    };
+    static PkiSoap& Pki() { return PkiSoapTransporte(); }
+};
+
+// The situation it keeps for a key is the document's status: 100 authorised, 101 cancelled,
+// 132 closed.
+class AutoridadeMDFeFake : public dfe::testing::AutoridadeFake<FamiliaMDFe> {
 public:
     AutoridadeMDFeFake()
-        : srv_(std::make_unique<dfe::testing::SoapFake>(
-              PkiSoapTransporte().servidor.ServerCertFile(),
-              PkiSoapTransporte().servidor.ServerKeyFile(),
-              PkiSoapTransporte().clientes.CaFile())) {
-        srv_->Responder(
-            [this](const httplib::Request& req, httplib::Response& res) { Atender(req, res); });
-    }
+        : AutoridadeFake(
+              [this](const httplib::Request& req, httplib::Response& res) { Atender(req, res); }) {}
 
     // The services file of the component: SP in homologation served by SVRS, as the published
     // table has it, SVRS pointing at the fake.
@@ -51,16 +64,6 @@ public:
                    "RecepcaoEvento_3.00=%1/eve\n")
             .arg(srv_->Url("/svrs"));
     }
-    dfe::testing::SoapFake& Servidor() { return *srv_; }
-
-    // The requests of a service ("aut", "sit", "eve") received.
-    int Pedidos(const std::string& servico) {
-        std::lock_guard l(m_);
-        int n = 0;
-        for (const std::string& s : pedidos_)
-            n += s == servico;
-        return n;
-    }
     // The manifests and events received (their XML as sent), in order.
     std::vector<std::string> Manifestos() {
         std::lock_guard l(m_);
@@ -70,138 +73,16 @@ public:
         std::lock_guard l(m_);
         return eventosRecebidos_;
     }
-    // The requests that failed their schema or signature check (empty when all passed).
-    std::vector<std::string> Falhas() {
-        std::lock_guard l(m_);
-        return falhas_;
-    }
-    // The situation the authority keeps for a key: 0 unknown, 100 authorised, 101 cancelled,
-    // 132 closed.
-    int Situacao(const std::string& chave) {
-        std::lock_guard l(m_);
-        const auto i = docs_.find(chave);
-        return i == docs_.end() ? 0 : i->second.cStat;
-    }
-    std::string Protocolo(const std::string& chave) {
-        std::lock_guard l(m_);
-        const auto i = docs_.find(chave);
-        return i == docs_.end() ? std::string() : i->second.nProt;
-    }
-
-    static bool FerramentasDisponiveis() {
-        return std::system(
-                   "command -v xmllint >/dev/null 2>&1 && command -v xmlsec1 "
-                   ">/dev/null 2>&1") == 0;
-    }
-    // `xmllint --schema` against the shipped 3.00 package; empty when valid.
-    static std::string ValidarEsquema(const std::string& xml, const char* esquema) {
-        QTemporaryDir dir;
-        const std::string arquivo = Gravar(dir, "doc.xml", xml);
-        const std::string xsd =
-            (bo_caminhos::DFE_SCHEMAS_DIR() + "/MDFE/3.0/" + QString::fromLatin1(esquema))
-                .toStdString();
-        std::string saida;
-        const int rc = Executar("xmllint --noout --schema '" + xsd + "' '" + arquivo + "'", saida);
-        return rc == 0 ? std::string() : saida;
-    }
-    static std::string Entre(const std::string& t, const std::string& a, const std::string& b) {
-        const auto i = t.find(a);
-        if (i == std::string::npos)
-            return {};
-        const auto f = t.find(b, i + a.size());
-        return f == std::string::npos ? std::string() : t.substr(i + a.size(), f - i - a.size());
-    }
 
 private:
-    struct Documento {
-        std::string digest, nProt, dhRecbto;
-        int cStat = 0;
-        std::vector<std::string> eventos;  // procEventoMDFe of each registered event
-    };
-    static constexpr const char* kNs = "http://www.portalfiscal.inf.br/mdfe";
-
-    static std::string Agora() {
-        return QDateTime::currentDateTimeUtc()
-                   .addSecs(-3 * 3600)
-                   .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
-                   .toStdString() +
-               "-03:00";
-    }
-    static std::string Gravar(QTemporaryDir& dir, const char* nome, const std::string& conteudo) {
-        return testsupport::GravarArquivoTeste(dir, nome, conteudo);
-    }
-    static int Executar(const std::string& comando, std::string& saida) {
-        return testsupport::ExecutarComandoTeste(comando, saida);
-    }
-    // `xmlsec1 --verify` of the element carrying the Id, its certificate chained to the test CA.
-    static std::string VerificarAssinatura(const std::string& xml, const char* elementoId) {
-        QTemporaryDir dir;
-        const std::string arquivo = Gravar(dir, "assinado.xml", xml);
-        std::string saida;
-        const int rc =
-            Executar("xmlsec1 --verify --id-attr:Id '" + std::string(kNs) + ":" + elementoId +
-                         "' --trusted-pem '" + PkiSoapTransporte().clientes.CaFile().toStdString() +
-                         "' '" + arquivo + "'",
-                     saida);
-        return rc == 0 ? std::string() : saida.empty() ? std::string("falhou") : saida;
-    }
-    static std::string Elemento(const std::string& t, const std::string& tag) {
-        return ElementoComNamespace(t, tag, kNs);
-    }
-    static std::string Dados(const std::string& corpo) {
-        return DadosDaMensagem(corpo, "mdfeDadosMsg");
-    }
-    static std::string Motivo(int cStat) {
-        switch (cStat) {
-            case 100:
-                return "Autorizado o uso do MDF-e";
-            case 101:
-                return "Cancelamento de MDF-e homologado";
-            case 132:
-                return "Encerramento de MDF-e homologado";
-            case 135:
-                return "Evento registrado e vinculado a MDF-e";
-            case 204:
-                return "Rejeicao: Duplicidade de MDF-e";
-            case 215:
-                return "Rejeicao: Falha no schema XML";
-            case 217:
-                return "Rejeicao: MDF-e nao consta na base de dados da SEFAZ";
-            case 297:
-                return "Rejeicao: Assinatura difere do calculado";
-            case 609:
-                return "Rejeicao: MDF-e ja encerrado ou cancelado";
-            default:
-                return "Rejeicao: " + std::to_string(cStat);
-        }
-    }
-    std::string NovoProtocolo() { return "93527" + std::to_string(1000000000 + ++protocolos_); }
-    void Falha(const std::string& f) {
-        std::lock_guard l(m_);
-        falhas_.push_back(f);
-    }
-    static std::string Envelope(const std::string& resultado, const std::string& conteudo) {
-        return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
-               "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><" +
-               resultado + " xmlns=\"" + kNs + "/wsdl/fake\">" + conteudo + "</" + resultado +
-               "></soap:Body></soap:Envelope>";
-    }
-    static std::string ProtMDFe(const std::string& chave, const Documento& d) {
-        return "<protMDFe versao=\"3.00\"><infProt Id=\"MDFe" + d.nProt +
-               "\"><tpAmb>2</tpAmb><verAplic>FAKE_3.00</verAplic><chMDFe>" + chave +
-               "</chMDFe><dhRecbto>" + d.dhRecbto + "</dhRecbto><nProt>" + d.nProt +
-               "</nProt><digVal>" + d.digest + "</digVal><cStat>100</cStat><xMotivo>" +
-               Motivo(100) + "</xMotivo></infProt></protMDFe>";
-    }
+    using Documento = dfe::testing::DocumentoAutorizado;
+    static constexpr const char* kNs = FamiliaMDFe::kNamespace;
 
     void Atender(const httplib::Request& req, httplib::Response& res) {
         const std::string servico = req.path.substr(req.path.rfind('/') + 1);
         const std::string dados = Dados(req.body);
         std::string resposta, resultado;
-        {
-            std::lock_guard l(m_);
-            pedidos_.push_back(servico == "sinc" ? "aut" : servico);
-        }
+        Registrar(servico == "sinc" ? "aut" : servico);
         if (servico == "sinc") {
             resposta = Autorizacao(dados);
             resultado = "mdfeRecepcaoResult";
@@ -216,12 +97,11 @@ private:
             res.status = 404;
             return;
         }
-        res.set_content(Envelope(resultado, resposta), "application/soap+xml; charset=utf-8");
+        Responder(res, resultado, "fake", resposta);
     }
 
     std::string Autorizacao(const std::string& dados) {
-        const QByteArray gz = QByteArray::fromBase64(QByteArray::fromStdString(dados));
-        const std::string doc = platform::net::Descompactar(gz).toStdString();
+        const std::string doc = Descompactado(dados);
         std::string falha = ValidarEsquema(doc, "mdfe_v3.00.xsd");
         int cStat = falha.empty() ? 0 : 215;
         if (falha.empty()) {
@@ -251,8 +131,9 @@ private:
                               NovoProtocolo(),
                               Agora(),
                               100,
+                              false,
                               {}};
-                prot = ProtMDFe(chave, d);
+                prot = Prot(chave, d.dhRecbto, d.nProt, d.digest, 100);
             }
         }
         return "<retMDFe xmlns=\"" + std::string(kNs) +
@@ -270,18 +151,10 @@ private:
         const std::string chave = Entre(cons, "<chMDFe>", "</chMDFe>");
         std::string corpo;
         int cStat = 217;
-        {
-            std::lock_guard l(m_);
-            const auto i = docs_.find(chave);
-            if (!falha.empty()) {
-                cStat = 215;
-            } else if (i != docs_.end()) {
-                cStat = i->second.cStat;
-                corpo = ProtMDFe(chave, i->second);
-                for (const std::string& e : i->second.eventos)
-                    corpo += e;
-            }
-        }
+        if (!falha.empty())
+            cStat = 215;
+        else  // the protocol keeps the authorisation's status, whatever event came after
+            SituacaoGuardada(chave, cStat, corpo, 100);
         return "<retConsSitMDFe xmlns=\"" + std::string(kNs) +
                "\" versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>FAKE_3.00</verAplic><cStat>" +
                std::to_string(cStat) + "</cStat><xMotivo>" + Motivo(cStat) +
@@ -347,11 +220,7 @@ private:
         return ret;
     }
 
-    std::unique_ptr<dfe::testing::SoapFake> srv_;
-    std::mutex m_;
-    std::map<std::string, Documento> docs_;
-    std::vector<std::string> pedidos_, recebidos_, eventosRecebidos_, falhas_;
-    int protocolos_ = 0;
+    std::vector<std::string> recebidos_, eventosRecebidos_;
 };
 
 }  // namespace transport::teste
