@@ -73,13 +73,8 @@ void TCTeConsulta::DefinirURL() {
     cUF_ = chave_.left(2).toInt();
     const TCTe* primeiro = conhecimentos_.Count() > 0 ? &conhecimentos_.Items(0).CTe() : nullptr;
     tpAmb_ = primeiro ? primeiro->ide().tpAmb : ConfiguracoesCTe().WebServices().Ambiente;
-    const TFxCTe::TSecaoServico s = fxCTe_->SecaoConsulta(chave_, primeiro);
-    double versao = s.versao;
-    FPURL.clear();
-    FPVersaoServico.clear();
-    fxCTe_->LerServicoDeParams(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), versao,
-                               FPURL);
-    FPVersaoServico = QString::number(versao, 'f', 2);
+    const TFxCTe::TSecaoServico s = componente_->SecaoConsulta(chave_, primeiro);
+    LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), s.versao);
 }
 
 QString TCTeConsulta::GerarUFSoap() {
@@ -203,7 +198,7 @@ void TCTeConsulta::AtualizarConhecimento(Conhecimento& doc, const TRetConsSitCTe
         proc.digVal = protCTe_.digVal;
         proc.xMotivo = protCTe_.xMotivo;
 
-        MontarProcessadoCTe(*fxCTe_, doc, FPVersaoServico, ret.XMLprotCTe);
+        MontarProcessadoCTe(*componente_, doc, FPVersaoServico, ret.XMLprotCTe);
 
         retCTeDFe_.clear();
         const int ev = FPRetWS.indexOf(QStringLiteral("<procEventoCTe"));
@@ -230,9 +225,9 @@ void TCTeConsulta::AtualizarConhecimento(Conhecimento& doc, const TRetConsSitCTe
                 pasta += QLatin1Char('/');
             // A key taken unchecked from the answer names no file unless it has the key's shape.
             if (!retCTeDFe_.isEmpty() && dfe::util::ValidarChaveAcesso(chave_))
-                fxCTe_->Gravar(chave_ + QStringLiteral("-CTeDFe.xml"), retCTeDFe_, pasta);
+                componente_->Gravar(chave_ + QStringLiteral("-CTeDFe.xml"), retCTeDFe_, pasta);
         }
-        SalvarProcessadoCTe(*fxCTe_, doc);
+        SalvarProcessadoCTe(*componente_, doc);
     }
     if (ExtrairEventos)
         GravarEventosDaConsulta();
@@ -246,7 +241,7 @@ void TCTeConsulta::GravarEventosDaConsulta() {
     for (int i = 0; i < procEventoCTe_.Count(); ++i) {
         TRetEventoCTe& ev = procEventoCTe_.Items(i).RetEventoCTe;
         QString xml = QStringLiteral("<procEventoCTe versao=\"") + versao_ +
-                      QStringLiteral("\" xmlns=\"") + fxCTe_->GetNameSpaceURI() +
+                      QStringLiteral("\" xmlns=\"") + componente_->GetNameSpaceURI() +
                       QStringLiteral("\">") + ConteudoProcEvento(QString::fromUtf8(ev.XML)) +
                       QStringLiteral("</procEventoCTe>");
         ev.XML = xml.toUtf8();
@@ -269,7 +264,7 @@ void TCTeConsulta::GravarEventosDaConsulta() {
         xml.remove(QStringLiteral("ds:"));
         ev.XML = xml.toUtf8();
         if (arquivos.SalvarEvento && !xml.isEmpty() && !nome.isEmpty())
-            fxCTe_->Gravar(nome + QStringLiteral("-procEventoCTe.xml"), xml, pasta);
+            componente_->Gravar(nome + QStringLiteral("-procEventoCTe.xml"), xml, pasta);
     }
 }
 

@@ -132,13 +132,8 @@ void TCTeEnvEvento::DefinirURL() {
     tpAmb_ = ev.tpAmb;
     PLayout = DoAutorizador(ev.tpEvento) ? TLayOutCTe::LayCTeEvento : TLayOutCTe::LayCTeEventoAN;
     const TFxCTe::TSecaoServico s =
-        fxCTe_->SecaoEvento(dfe::DesdePrimeirosDigitos(ev.chCTe), tpAmb_, ev.tpEvento);
-    double versao = s.versao;
-    FPURL.clear();
-    FPVersaoServico.clear();
-    fxCTe_->LerServicoDeParams(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), versao,
-                               FPURL);
-    FPVersaoServico = QString::number(versao, 'f', 2);
+        componente_->SecaoEvento(dfe::DesdePrimeirosDigitos(ev.chCTe), tpAmb_, ev.tpEvento);
+    LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), s.versao);
 }
 
 void TCTeEnvEvento::DefinirServicoEAction() {
@@ -162,7 +157,7 @@ void TCTeEnvEvento::DefinirDadosMsg() {
         const QString parte = xml.mid(pos, fim + fecha.size() - pos);
         pos = fim + fecha.size();
         try {
-            assinados += dfe::util::RemoverDeclaracaoXML(fxCTe_->SSL().Assinar(
+            assinados += dfe::util::RemoverDeclaracaoXML(componente_->SSL().Assinar(
                 parte, QStringLiteral("eventoCTe"), QStringLiteral("infEvento")));
         } catch (const std::exception& e) {
             throw EFxCTeException(QStringLiteral("Falha ao assinar o Envio de Evento ") +
@@ -182,13 +177,13 @@ void TCTeEnvEvento::Validar(const QString& xml, TFxTipoEvento tipo) {
     const double versao = FPVersaoServico.toDouble();
     QString erro;
     FPMsg.clear();
-    if (!fxCTe_->SSL().Validar(xml, fxCTe_->GerarNomeArqSchema(PLayout, versao), erro))
+    if (!componente_->SSL().Validar(xml, componente_->GerarNomeArqSchema(PLayout, versao), erro))
         throw EFxCTeException(prefixo + erro);
     // The detail against its own type's schema; a type without one, or whose schema file is
     // not in the folder, never goes out.
     const Detalhe* d = DetalheDoTipo(tipo);
     const QString arquivo =
-        fxCTe_->GerarNomeArqSchemaEvento(d ? d->esquema : TSchemaCTe::schErro, versao);
+        componente_->GerarNomeArqSchemaEvento(d ? d->esquema : TSchemaCTe::schErro, versao);
     if (!d || !QFileInfo::exists(arquivo))
         throw EFxCTeException(prefixo + QStringLiteral("Arquivo de Schema não encontrado: ") +
                               arquivo);
@@ -196,10 +191,10 @@ void TCTeEnvEvento::Validar(const QString& xml, TFxTipoEvento tipo) {
     const QString det = dfe::util::SeparaDados(xml, QStringLiteral("detEvento"));
     const QString conteudo = dfe::util::SeparaDados(det, nome).trimmed();
     const QString detalhe = kDeclaracao + QLatin1Char('<') + nome + QStringLiteral(" xmlns=\"") +
-                            fxCTe_->GetNameSpaceURI() + QStringLiteral("\">") + conteudo +
+                            componente_->GetNameSpaceURI() + QStringLiteral("\">") + conteudo +
                             QStringLiteral("</") + nome + QLatin1Char('>');
     FPMsg.clear();
-    if (!fxCTe_->SSL().Validar(detalhe, arquivo, erro))
+    if (!componente_->SSL().Validar(detalhe, arquivo, erro))
         throw EFxCTeException(prefixo + erro);
 }
 
@@ -238,8 +233,8 @@ bool TCTeEnvEvento::TratarResposta() {
     const QStringList recebidos =
         dfe::util::ElementosComoRecebidos(FPRetWS, QStringLiteral("infEvento"));
     const bool comoRecebidos = recebidos.size() == retorno_->retEvento.Count();
-    const QString versao = fxCTe_->LerVersaoDeParams(TLayOutCTe::LayCTeEvento);
-    const QString ns = fxCTe_->GetNameSpaceURI();
+    const QString versao = componente_->LerVersaoDeParams(TLayOutCTe::LayCTeEvento);
+    const QString ns = componente_->GetNameSpaceURI();
     std::vector<bool> usado(static_cast<size_t>(retorno_->retEvento.Count()), false);
     for (int i = 0; i < evento_.Evento.Count(); ++i) {
         TInfEventoCollectionItem& item = evento_.Evento.Items(i);
@@ -294,7 +289,7 @@ bool TCTeEnvEvento::TratarResposta() {
             const QString pasta = PastaEvento(item.InfEvento.CNPJ, item.InfEvento.detEvento.IE);
             const QString nome = dfe::DesdePrimeirosDigitos(item.InfEvento.Id) +
                                  QStringLiteral("-procEventoCTe.xml");
-            fxCTe_->Gravar(nome, proc, pasta);
+            componente_->Gravar(nome, proc, pasta);
             ret.NomeArquivo = pasta + nome;
             dest.NomeArquivo = ret.NomeArquivo;
         }
@@ -306,7 +301,7 @@ bool TCTeEnvEvento::TratarResposta() {
 }
 
 QString TCTeEnvEvento::PastaEvento(const QString& cnpj, const QString& ie) const {
-    QString pasta = fxCTe_->Configuracoes().Arquivos().GetPathEvento(
+    QString pasta = componente_->Configuracoes().Arquivos().GetPathEvento(
         evento_.Evento.Items(0).InfEvento.tpEvento, cnpj, ie, QDateTime());
     if (!pasta.endsWith(QLatin1Char('/')))
         pasta += QLatin1Char('/');

@@ -40,17 +40,10 @@ void ConferirAmbiente(TConhecimentos& docs, const TConfiguracoesCTe& c) {
                            "(Configuracoes.WebServices.Ambiente)"));
 }
 
-// The address and version of a sending or receipt layout: the section of the first document
-// (model, server, configured environment) at the call's version.
-void LocalizarEndereco(TFxCTe& cte, TConhecimentos& docs, TLayOutCTe layout, TVersaoCTe versaoDF,
-                       QString& url, QString& versaoServico) {
-    const TFxCTe::TSecaoServico s =
-        cte.SecaoEnvio(docs.Count() > 0 ? &docs.Items(0).CTe() : nullptr);
-    double versao = VersaoCTeToDbl(versaoDF);
-    url.clear();
-    versaoServico.clear();
-    cte.LerServicoDeParams(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(layout), versao, url);
-    versaoServico = QString::number(versao, 'f', 2);
+// The section of a sending or receipt layout: the first document's (model, server, configured
+// environment).
+TFxCTe::TSecaoServico SecaoDoEnvio(TFxCTe& cte, TConhecimentos& docs) {
+    return cte.SecaoEnvio(docs.Count() > 0 ? &docs.Items(0).CTe() : nullptr);
 }
 
 // The element of a signed document: from its first opening tag to the first closing tag,
@@ -169,7 +162,9 @@ void TCTeRecepcao::DefinirURL() {
         cUF_ = conhecimentos_.Items(0).CTe().ide().cUF;
     ConferirAmbiente(conhecimentos_, c);
     tpAmb_ = c.WebServices().Ambiente;
-    LocalizarEndereco(*fxCTe_, conhecimentos_, PLayout, versaoDF_, FPURL, FPVersaoServico);
+    const TFxCTe::TSecaoServico s = SecaoDoEnvio(*componente_, conhecimentos_);
+    LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout),
+                      VersaoCTeToDbl(versaoDF_));
 }
 
 void TCTeRecepcao::DefinirServicoEAction() {
@@ -244,7 +239,7 @@ void TCTeRecepcao::DefinirDadosMsg() {
     QString msg;
     if (limite.isEmpty()) {
         // The 3.00 batch: idLote, then every document in list order.
-        msg = QStringLiteral("<enviCTe xmlns=\"") + fxCTe_->GetNameSpaceURI() +
+        msg = QStringLiteral("<enviCTe xmlns=\"") + componente_->GetNameSpaceURI() +
               QStringLiteral("\" versao=\"") + FPVersaoServico + QStringLiteral("\"><idLote>") +
               lote_ + QStringLiteral("</idLote>");
         for (int i = 0; i < n; ++i)
@@ -353,7 +348,7 @@ bool TCTeRecepcao::TratarRespostaSincrona() {
     prot.cStat = statProt;
     prot.xMotivo = ret.protCTe.xMotivo;
     prot.XMLprotDFe = ret.XMLprotCTe;
-    AnexarProtocoloCTe(*fxCTe_, conhecimentos_, prot, FPVersaoServico);
+    AnexarProtocoloCTe(*componente_, conhecimentos_, prot, FPVersaoServico);
     return true;
 }
 
@@ -439,7 +434,9 @@ void TCTeConsultaReciboBase::DefinirURL() {
     PLayout = TLayOutCTe::LayCTeRetRecepcao;
     ConferirAmbiente(conhecimentos_, c);
     tpAmb_ = c.WebServices().Ambiente;
-    LocalizarEndereco(*fxCTe_, conhecimentos_, PLayout, versaoDF_, FPURL, FPVersaoServico);
+    const TFxCTe::TSecaoServico s = SecaoDoEnvio(*componente_, conhecimentos_);
+    LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout),
+                      VersaoCTeToDbl(versaoDF_));
 }
 
 void TCTeConsultaReciboBase::DefinirServicoEAction() {
@@ -449,7 +446,8 @@ void TCTeConsultaReciboBase::DefinirServicoEAction() {
 
 void TCTeConsultaReciboBase::DefinirDadosMsg() {
     dfe::TConsReciDFe cons(
-        FPVersaoServico, QStringLiteral("xmlns=\"") + fxCTe_->GetNameSpaceURI() + QLatin1Char('"'),
+        FPVersaoServico,
+        QStringLiteral("xmlns=\"") + componente_->GetNameSpaceURI() + QLatin1Char('"'),
         QStringLiteral("CTe"));
     cons.tpAmb = tpAmb_;
     cons.nRec = recibo_;
@@ -533,17 +531,17 @@ QString TCTeRetRecepcao::GerarMsgLog() {
 bool TCTeRetRecepcao::Executar() {
     const dfe::TWebServicesConf& ws = ConfiguracoesCTe().WebServices();
     auto aguardar = [this](unsigned ms) {
-        if (fxCTe_->AguardarConsultaRecibo)
-            fxCTe_->AguardarConsultaRecibo(ms);
+        if (componente_->AguardarConsultaRecibo)
+            componente_->AguardarConsultaRecibo(ms);
     };
-    fxCTe_->SetStatus(TStatusFxCTe::stCTeRetRecepcao);
+    componente_->SetStatus(TStatusFxCTe::stCTeRetRecepcao);
     try {
         ExecutarComTentativas(ws, aguardar);
     } catch (...) {
-        fxCTe_->SetStatus(TStatusFxCTe::stCTeIdle);
+        componente_->SetStatus(TStatusFxCTe::stCTeIdle);
         throw;
     }
-    fxCTe_->SetStatus(TStatusFxCTe::stCTeIdle);
+    componente_->SetStatus(TStatusFxCTe::stCTeIdle);
     return cStat_ == 104 && AplicarProtocolos();
 }
 
@@ -554,7 +552,7 @@ bool TCTeRetRecepcao::AplicarProtocolos() {
         xMotivo_ = FPMsg;
     }
     for (int p = 0; p < prots.Count(); ++p)
-        AnexarProtocoloCTe(*fxCTe_, conhecimentos_, prots.Items(p), FPVersaoServico);
+        AnexarProtocoloCTe(*componente_, conhecimentos_, prots.Items(p), FPVersaoServico);
     bool algum = false, todos = true;
     QString lista;
     for (int i = 0; i < conhecimentos_.Count(); ++i) {

@@ -191,7 +191,7 @@ void TMDFeConsulta::AtualizarManifesto(TManifesto& m, const TRetConsSitMDFe& ret
         dfe::util::ElementosComoRecebidos(FPRetWS, QStringLiteral("protMDFe"));
     const QString protocolo =
         recebidos.isEmpty() || recebidos.first().isEmpty() ? ret.XMLprotMDFe : recebidos.first();
-    MontarProcessadoMDFe(*fxMDFe_, m, FPVersaoServico, protocolo);
+    MontarProcessadoMDFe(*componente_, m, FPVersaoServico, protocolo);
 
     retMDFeDFe_.clear();
     if (inicioEventos >= 0) {
@@ -214,8 +214,8 @@ void TMDFeConsulta::AtualizarManifesto(TManifesto& m, const TRetConsSitMDFe& ret
         if (!pasta.endsWith(QLatin1Char('/')))
             pasta += QLatin1Char('/');
         if (!retMDFeDFe_.isEmpty() && dfe::ChaveDeArquivo(chave_))
-            fxMDFe_->Gravar(chave_ + QStringLiteral("-MDFeDFe.xml"), retMDFeDFe_, pasta);
-        SalvarProcessadoMDFe(*fxMDFe_, m);
+            componente_->Gravar(chave_ + QStringLiteral("-MDFeDFe.xml"), retMDFeDFe_, pasta);
+        SalvarProcessadoMDFe(*componente_, m);
         if (ExtrairEventos && inicioEventos >= 0)
             GravarEventos(FPRetWS.mid(inicioEventos));
     }
@@ -235,7 +235,7 @@ void TMDFeConsulta::GravarEventos(QString texto) {
         const QString peca = texto.mid(ini, fim + fecha.size() - ini);
         texto = texto.mid(fim + fecha.size()).trimmed();
         const QString xml = QStringLiteral("<procEventoMDFe versao=\"") + versao_ +
-                            QStringLiteral("\" xmlns=\"") + fxMDFe_->GetNameSpaceURI() +
+                            QStringLiteral("\" xmlns=\"") + componente_->GetNameSpaceURI() +
                             QStringLiteral("\">") + ConteudoProcEvento(peca) + fecha;
         // Code (6), key (44) and sequence (2): a forged Id names no file.
         const QString nome = dfe::NomeArquivoDoIdEvento(xml, 52);
@@ -251,7 +251,7 @@ void TMDFeConsulta::GravarEventos(QString texto) {
             QString pasta = arquivos.GetPathEvento(tipo, autor, QString(), QDateTime(dia, QTime()));
             if (!pasta.endsWith(QLatin1Char('/')))
                 pasta += QLatin1Char('/');
-            fxMDFe_->Gravar(nome + QStringLiteral("-procEventoMDFe.xml"), xml, pasta);
+            componente_->Gravar(nome + QStringLiteral("-procEventoMDFe.xml"), xml, pasta);
         }
         if (texto.startsWith(QStringLiteral("<procInfraSA")))
             break;

@@ -175,7 +175,7 @@ void TMDFeEnvEvento::DefinirDadosMsg() {
         const QString parte = xml.mid(pos, fim + fecha.size() - pos);
         pos = fim + fecha.size();
         try {
-            assinados += dfe::util::RemoverDeclaracaoXML(fxMDFe_->SSL().Assinar(
+            assinados += dfe::util::RemoverDeclaracaoXML(componente_->SSL().Assinar(
                 parte, QStringLiteral("eventoMDFe"), QStringLiteral("infEvento")));
         } catch (const std::exception& e) {
             throw EFxMDFeException(QStringLiteral("Falha ao assinar o Envio de Evento ") +
@@ -193,7 +193,7 @@ void TMDFeEnvEvento::Validar(const QString& xml, TSchemaMDFe schema) {
     const QString prefixo = QStringLiteral("Falha na validação dos dados do Evento: ");
     const double versao = FPVersaoServico.toDouble();
     QString erro;
-    if (!fxMDFe_->SSL().Validar(xml, fxMDFe_->GerarNomeArqSchema(PLayout, versao), erro))
+    if (!componente_->SSL().Validar(xml, componente_->GerarNomeArqSchema(PLayout, versao), erro))
         throw EFxMDFeException(prefixo + erro);
     const Detalhe* d = nullptr;
     for (const Detalhe& k : kDetalhes)
@@ -205,9 +205,10 @@ void TMDFeEnvEvento::Validar(const QString& xml, TSchemaMDFe schema) {
     const QString det = dfe::util::SeparaDados(xml, QStringLiteral("detEvento"));
     const QString conteudo = dfe::util::SeparaDados(det, nome).trimmed();
     const QString detalhe = kDeclaracao + QLatin1Char('<') + nome + QStringLiteral(" xmlns=\"") +
-                            fxMDFe_->GetNameSpaceURI() + QStringLiteral("\">") + conteudo +
+                            componente_->GetNameSpaceURI() + QStringLiteral("\">") + conteudo +
                             QStringLiteral("</") + nome + QLatin1Char('>');
-    if (!fxMDFe_->SSL().Validar(detalhe, fxMDFe_->GerarNomeArqSchemaEvento(schema, versao), erro))
+    if (!componente_->SSL().Validar(detalhe, componente_->GerarNomeArqSchemaEvento(schema, versao),
+                                    erro))
         throw EFxMDFeException(prefixo + erro);
 }
 
@@ -233,7 +234,7 @@ bool TMDFeEnvEvento::TratarResposta() {
     const QStringList recebidos =
         dfe::util::ElementosComoRecebidos(FPRetWS, QStringLiteral("infEvento"));
     const bool comoRecebidos = recebidos.size() == retorno_->retEvento.Count();
-    const QString versao = fxMDFe_->LerVersaoDeParams(TLayOutMDFe::LayMDFeEvento);
+    const QString versao = componente_->LerVersaoDeParams(TLayOutMDFe::LayMDFeEvento);
     for (int i = 0; i < evento_.Evento.Count(); ++i) {
         TInfEventoCollectionItem& item = evento_.Evento.Items(i);
         int achado = -1;
@@ -267,7 +268,7 @@ bool TMDFeEnvEvento::TratarResposta() {
                 evento_.Evento.Items(0).InfEvento.tpEvento, item.InfEvento.CNPJCPF);
             if (!pasta.endsWith(QLatin1Char('/')))
                 pasta += QLatin1Char('/');
-            fxMDFe_->Gravar(nome, proc, pasta);
+            componente_->Gravar(nome, proc, pasta);
             ret.NomeArquivo = pasta + nome;
             dest.NomeArquivo = ret.NomeArquivo;
         }
@@ -312,7 +313,7 @@ void TDistribuicaoDFe::Clear() {
     FPArqResp = QStringLiteral("dist-dfe");
     // The request's own group is mdfeDadosMsg, inside the operation's element.
     FPBodyElement = QStringLiteral("mdfeDistDFeInteresse");
-    retorno_ = std::make_unique<dfe::TRetDistDFeInt>(fxMDFe_, QStringLiteral("MDFe"));
+    retorno_ = std::make_unique<dfe::TRetDistDFeInt>(componente_, QStringLiteral("MDFe"));
     listaArqs_.clear();
     nomeArq_.clear();
 }
@@ -323,7 +324,8 @@ void TDistribuicaoDFe::DefinirServicoEAction() {
 
 void TDistribuicaoDFe::DefinirDadosMsg() {
     dfe::TDistDFeInt dist(
-        FPVersaoServico, QStringLiteral("xmlns=\"") + fxMDFe_->GetNameSpaceURI() + QLatin1Char('"'),
+        FPVersaoServico,
+        QStringLiteral("xmlns=\"") + componente_->GetNameSpaceURI() + QLatin1Char('"'),
         QStringLiteral("mdfeDadosMsg"), QStringLiteral("consChMDFe"), QStringLiteral("chMDFe"),
         false);
     dist.tpAmb = ConfiguracoesMDFe().WebServices().Ambiente;
@@ -350,7 +352,7 @@ QString TDistribuicaoDFe::NomeDoItem(const dfe::TdocZipCollectionItem& item) {
 }
 
 QString TDistribuicaoDFe::PastaDocumentoDistribuido(const dfe::TdocZipCollectionItem& item) const {
-    auto& a = fxMDFe_->Configuracoes().Arquivos();
+    auto& a = componente_->Configuracoes().Arquivos();
     QDateTime data = QDateTime::currentDateTime();
     if (a.EmissaoPathMDFe)
         data = item.resDFe.dhEmi.isValid() ? item.resDFe.dhEmi : item.procEvento.dhEvento;
@@ -388,7 +390,7 @@ bool TDistribuicaoDFe::TratarResposta() {
         // A manifest from outside counts only when its signature and its issuer's certificate
         // pass the external check; one that fails is dropped.
         if (item.schema == dfe::TSchemaDFe::schprocMDFe) {
-            TManifestos conferir(fxMDFe_);
+            TManifestos conferir(componente_);
             QString erro;
             bool assinado = false;
             try {
@@ -399,7 +401,7 @@ bool TDistribuicaoDFe::TratarResposta() {
             }
             if (!assinado) {
                 bool tratado = false;
-                fxMDFe_->FazerLog(
+                componente_->FazerLog(
                     QStringLiteral("Documento distribuído recusado: ") + nome + kCRLF + erro,
                     tratado);
                 item.XML.clear();
@@ -414,7 +416,7 @@ bool TDistribuicaoDFe::TratarResposta() {
         item.NomeArq = pasta + nome;
         const bool evento = item.schema == dfe::TSchemaDFe::schprocEventoMDFe;
         if (!evento || a.SalvarEvento)
-            fxMDFe_->Gravar(nome, item.XML, pasta);
+            componente_->Gravar(nome, item.XML, pasta);
     }
     FPMsg = retorno_->xMotivo;
     return retorno_->cStat == 137 || retorno_->cStat == 138;

@@ -12,6 +12,12 @@
 #include "transport/mdfe/library/conversions/core/mdfe_exception.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
 #include "transport/mdfe/library/core/manifestos.h"
+#include "transport/shared/webservice/core/webservice_transporte_impl.h"
+
+template class transport::webservice::TWebServiceTransporte<
+    transport::mdfe::TFamiliaWebServiceMDFe>;
+template class transport::webservice::TEnvioWebServiceTransporte<
+    transport::mdfe::TMDFeWebService, transport::mdfe::TFamiliaWebServiceMDFe>;
 
 namespace transport::mdfe {
 
@@ -89,63 +95,14 @@ TManifesto* AnexarProtocoloMDFe(TFxMDFe& fx, TManifestos& manifestos,
 
 // ---- frame ----
 
-TMDFeWebService::TMDFeWebService(TFxMDFe* owner) : TDFeWebService(owner), fxMDFe_(owner) {
-    FPConfiguracoes = &owner->Configuracoes();
-    PLayout = TLayOutMDFe::LayMDFeStatusServico;
-    FPHeaderElement = QStringLiteral("mdfeCabecMsg");
-    FPBodyElement = QStringLiteral("mdfeDadosMsg");
-}
-
-TConfiguracoesMDFe& TMDFeWebService::ConfiguracoesMDFe() const {
-    return fxMDFe_->Configuracoes();
-}
-
-void TMDFeWebService::Clear() {
-    TDFeWebService::Clear();
-    PStatus = TStatusFxMDFe::stMDFeIdle;
-    if (fxMDFe_)
-        fxMDFe_->SSL().UseCertificateHTTP = true;
-}
-
-void TMDFeWebService::InicializarServico() {
-    TDFeWebService::InicializarServico();
-    fxMDFe_->SetStatus(PStatus);
-}
-
-void TMDFeWebService::FinalizarServico() {
-    fxMDFe_->SetStatus(TStatusFxMDFe::stMDFeIdle);
-}
-
-void TMDFeWebService::DefinirURL() {
-    double versao = VersaoMDFeToDbl(ConfiguracoesMDFe().Geral().VersaoDF);
-    FPVersaoServico.clear();
-    FPURL.clear();
-    fxMDFe_->LerServicoDeParams(PLayout, versao, FPURL);
-    FPVersaoServico = QString::number(versao, 'f', 2);
+double TFamiliaWebServiceMDFe::VersaoConfigurada(const TConfiguracoesMDFe& c) {
+    return VersaoMDFeToDbl(c.Geral().VersaoDF);
 }
 
 void TMDFeWebService::LocalizarEndereco(TLayOutMDFe layout, const QString& uf,
                                         dfe::TFxTipoAmbiente ambiente, double versao) {
-    FPURL.clear();
-    FPVersaoServico.clear();
-    fxMDFe_->LerServicoDeParams(fxMDFe_->GetNomeModeloDFe(), uf, ambiente, LayOutToServico(layout),
-                                versao, FPURL);
-    FPVersaoServico = QString::number(versao, 'f', 2);
-}
-
-QString TMDFeWebService::GerarVersaoDadosSoap() {
-    if (FPVersaoServico.isEmpty())
-        FPVersaoServico = fxMDFe_->LerVersaoDeParams(PLayout);
-    return QStringLiteral("<versaoDados>") + FPVersaoServico + QStringLiteral("</versaoDados>");
-}
-
-QString TMDFeWebService::GerarCabecalhoSoap() {
-    return GerarUFSoap() + GerarVersaoDadosSoap();
-}
-
-void TMDFeWebService::DefinirServico(const char* nome, const char* acao) {
-    FPServico = GerarNameSpaceWsdl() + QString::fromLatin1(nome);
-    FPSoapAction = FPServico + QString::fromLatin1(acao);
+    LocalizarEndereco(componente_->GetNomeModeloDFe(), uf, ambiente, LayOutToServico(layout),
+                      versao);
 }
 
 // ---- service status ----
@@ -169,7 +126,8 @@ void TMDFeStatusServico::DefinirServicoEAction() {
 
 void TMDFeStatusServico::DefinirDadosMsg() {
     dfe::TConsStatServ cons(
-        FPVersaoServico, QStringLiteral("xmlns=\"") + fxMDFe_->GetNameSpaceURI() + QLatin1Char('"'),
+        FPVersaoServico,
+        QStringLiteral("xmlns=\"") + componente_->GetNameSpaceURI() + QLatin1Char('"'),
         QStringLiteral("MDFe"), false);
     cons.tpAmb = ConfiguracoesMDFe().WebServices().Ambiente;
     cons.cUF = ConfiguracoesMDFe().WebServices().UFCodigo();
@@ -196,45 +154,6 @@ QString TMDFeStatusServico::GerarMsgLog() {
 
 QString TMDFeStatusServico::GerarMsgErro(const std::exception&) {
     return MsgErroStatus();
-}
-
-// ---- generic request ----
-
-TMDFeEnvioWebService::TMDFeEnvioWebService(TFxMDFe* owner) : TMDFeWebService(owner) {
-    Clear();
-}
-
-void TMDFeEnvioWebService::Clear() {
-    TMDFeWebService::Clear();
-    PStatus = TStatusFxMDFe::stMDFeEnvioWebService;
-    versao_.clear();
-}
-
-void TMDFeEnvioWebService::DefinirURL() {
-    FPURL = URLEnvio;
-}
-
-void TMDFeEnvioWebService::DefinirServicoEAction() {
-    FPServico = SoapActionEnvio;
-    FPSoapAction = SoapActionEnvio;
-}
-
-void TMDFeEnvioWebService::DefinirDadosMsg() {
-    FPDadosMsg = XMLEnvio;
-}
-
-bool TMDFeEnvioWebService::TratarResposta() {
-    FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("Body"));
-    return true;
-}
-
-QString TMDFeEnvioWebService::GerarMsgErro(const std::exception&) {
-    return QStringLiteral("WebService: ") + FPServico + kCRLF +
-           QStringLiteral("- Inativo ou Inoperante tente novamente.");
-}
-
-QString TMDFeEnvioWebService::GerarVersaoDadosSoap() {
-    return QStringLiteral("<versaoDados>") + versao_ + QStringLiteral("</versaoDados>");
 }
 
 // ---- reception ----
@@ -358,7 +277,7 @@ bool TMDFeRecepcao::TratarResposta() {
         dfe::util::ElementosComoRecebidos(FPRetWS, QStringLiteral("protMDFe"));
     prot.XMLprotDFe =
         recebidos.isEmpty() || recebidos.first().isEmpty() ? ret.XMLprotMDFe : recebidos.first();
-    AnexarProtocoloMDFe(*fxMDFe_, manifestos_, prot, FPVersaoServico);
+    AnexarProtocoloMDFe(*componente_, manifestos_, prot, FPVersaoServico);
     return true;
 }
 
@@ -435,7 +354,8 @@ void TMDFeConsultaReciboBase::DefinirServicoEAction() {
 
 void TMDFeConsultaReciboBase::DefinirDadosMsg() {
     dfe::TConsReciDFe cons(
-        FPVersaoServico, QStringLiteral("xmlns=\"") + fxMDFe_->GetNameSpaceURI() + QLatin1Char('"'),
+        FPVersaoServico,
+        QStringLiteral("xmlns=\"") + componente_->GetNameSpaceURI() + QLatin1Char('"'),
         QStringLiteral("MDFe"));
     cons.tpAmb = tpAmb_;
     cons.nRec = recibo_;
@@ -521,17 +441,17 @@ QString TMDFeRetRecepcao::GerarMsgLog() {
 bool TMDFeRetRecepcao::Executar() {
     const dfe::TWebServicesConf& ws = ConfiguracoesMDFe().WebServices();
     auto aguardar = [this](unsigned ms) {
-        if (fxMDFe_->AguardarConsultaRecibo)
-            fxMDFe_->AguardarConsultaRecibo(ms);
+        if (componente_->AguardarConsultaRecibo)
+            componente_->AguardarConsultaRecibo(ms);
     };
-    fxMDFe_->SetStatus(TStatusFxMDFe::stMDFeRetRecepcao);
+    componente_->SetStatus(TStatusFxMDFe::stMDFeRetRecepcao);
     try {
         ExecutarComTentativas(ws, aguardar);
     } catch (...) {
-        fxMDFe_->SetStatus(TStatusFxMDFe::stMDFeIdle);
+        componente_->SetStatus(TStatusFxMDFe::stMDFeIdle);
         throw;
     }
-    fxMDFe_->SetStatus(TStatusFxMDFe::stMDFeIdle);
+    componente_->SetStatus(TStatusFxMDFe::stMDFeIdle);
     return cStat_ == 104 && AplicarProtocolos();
 }
 
@@ -542,7 +462,7 @@ bool TMDFeRetRecepcao::AplicarProtocolos() {
         xMotivo_ = FPMsg;
     }
     for (int p = 0; p < prots.Count(); ++p)
-        AnexarProtocoloMDFe(*fxMDFe_, manifestos_, prots.Items(p), FPVersaoServico);
+        AnexarProtocoloMDFe(*componente_, manifestos_, prots.Items(p), FPVersaoServico);
     bool algum = false, todos = true;
     QString lista;
     for (int i = 0; i < manifestos_.Count(); ++i) {

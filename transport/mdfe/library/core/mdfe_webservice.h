@@ -10,6 +10,7 @@
 #include "transport/mdfe/library/conversions/core/conversao_mdfe.h"
 #include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
 #include "transport/mdfe/library/events/core/cons_sit_mdfe.h"
+#include "transport/shared/webservice/core/webservice_transporte.h"
 
 // The MDF-e web-service requests on the fiscal core's request template: what every one shares
 // (the component's status while it runs, the endpoint of its layout for the configured state
@@ -23,32 +24,31 @@ class TFxMDFe;
 class TConfiguracoesMDFe;
 class TManifestos;
 
-class TMDFeWebService : public dfe::TDFeWebService {
-public:
-    explicit TMDFeWebService(TFxMDFe* owner);
-    QString ClassName() const override { return QStringLiteral("TMDFeWebService"); }
-    void Clear() override;
+// The MDF-e's names for the transport families' request frame.
+struct TFamiliaWebServiceMDFe {
+    using Componente = TFxMDFe;
+    using Configuracoes = TConfiguracoesMDFe;
+    using Status = TStatusFxMDFe;
+    using Layout = TLayOutMDFe;
+    static constexpr Status kOcioso = TStatusFxMDFe::stMDFeIdle;
+    static constexpr Status kEnvio = TStatusFxMDFe::stMDFeEnvioWebService;
+    static constexpr Layout kLayoutInicial = TLayOutMDFe::LayMDFeStatusServico;
+    static constexpr const char* kCabecalho = "mdfeCabecMsg";
+    static constexpr const char* kCorpo = "mdfeDadosMsg";
+    static double VersaoConfigurada(const TConfiguracoesMDFe& c);
+};
 
-    TStatusFxMDFe Status() const { return PStatus; }
-    TLayOutMDFe Layout() const { return PLayout; }
+class TMDFeWebService : public webservice::TWebServiceTransporte<TFamiliaWebServiceMDFe> {
+public:
+    explicit TMDFeWebService(TFxMDFe* owner) : TWebServiceTransporte(owner) {}
+    QString ClassName() const override { return QStringLiteral("TMDFeWebService"); }
 
 protected:
-    TConfiguracoesMDFe& ConfiguracoesMDFe() const;
-    void InicializarServico() override;
-    void FinalizarServico() override;
-    // The address and version of PLayout, through the component's lookup.
-    void DefinirURL() override;
-    QString GerarVersaoDadosSoap() override;
-    QString GerarCabecalhoSoap() override;
-    // Namespace and action of a service: namespace URI + "/wsdl/" + name, + the suffix.
-    void DefinirServico(const char* nome, const char* acao);
-    // The address of a layout for a state acronym, environment and version.
+    TConfiguracoesMDFe& ConfiguracoesMDFe() const { return ConfiguracoesFamilia(); }
+    using TWebServiceTransporte::LocalizarEndereco;
+    // The address of a layout of the MDF-e for a state acronym, environment and version.
     void LocalizarEndereco(TLayOutMDFe layout, const QString& uf, dfe::TFxTipoAmbiente ambiente,
                            double versao);
-
-    TFxMDFe* fxMDFe_;
-    TStatusFxMDFe PStatus = TStatusFxMDFe::stMDFeIdle;
-    TLayOutMDFe PLayout = TLayOutMDFe::LayMDFeStatusServico;
 };
 
 class TMDFeStatusServico : public TMDFeWebService, public dfe::TRespostaStatusServico {
@@ -68,27 +68,11 @@ protected:
 
 // A caller's own message sent unchanged (not signed, not validated) to its own address with
 // SoapActionEnvio as its action and service name; the answer is the SOAP body's content.
-class TMDFeEnvioWebService : public TMDFeWebService {
+class TMDFeEnvioWebService
+    : public webservice::TEnvioWebServiceTransporte<TMDFeWebService, TFamiliaWebServiceMDFe> {
 public:
-    explicit TMDFeEnvioWebService(TFxMDFe* owner);
+    using TEnvioWebServiceTransporte::TEnvioWebServiceTransporte;
     QString ClassName() const override { return QStringLiteral("TMDFeEnvioWebService"); }
-    void Clear() override;
-
-    QString XMLEnvio;
-    QString URLEnvio;
-    QString SoapActionEnvio;
-    QString Versao() const { return versao_; }
-
-protected:
-    void DefinirURL() override;
-    void DefinirServicoEAction() override;
-    void DefinirDadosMsg() override;
-    bool TratarResposta() override;
-    QString GerarMsgErro(const std::exception& e) override;
-    QString GerarVersaoDadosSoap() override;
-
-private:
-    QString versao_;
 };
 
 // The synchronous reception of one signed manifest, gzip-compressed and Base64-encoded; an
