@@ -11,6 +11,10 @@
 #include "transport/cte/library/core/conhecimentos.h"
 #include "transport/cte/library/core/cte_protocolo.h"
 #include "transport/cte/library/core/fx_cte.h"
+#include "transport/shared/webservice/core/consulta_recibo_transporte_impl.h"
+
+template class transport::webservice::TConsultaReciboTransporte<transport::cte::TCTeWebService,
+                                                                transport::cte::TFamiliaReciboCTe>;
 
 namespace transport::cte {
 
@@ -399,32 +403,22 @@ QString TCTeRecepcao::GerarMsgLog() {
 
 // ---- receipt queries ----
 
-TCTeConsultaReciboBase::TCTeConsultaReciboBase(TFxCTe* owner, TConhecimentos& conhecimentos)
-    : TCTeWebService(owner),
-      conhecimentos_(conhecimentos),
-      retorno_(std::make_unique<dfe::TRetConsReciDFe>(QStringLiteral("CTe"))) {}
+int TFamiliaReciboCTe::Numero(Conhecimento& d) {
+    return d.CTe().ide().nCT;
+}
 
-TCTeConsultaReciboBase::~TCTeConsultaReciboBase() = default;
+dfe::TProcDFe& TFamiliaReciboCTe::Processo(Conhecimento& d) {
+    return d.CTe().procCTe();
+}
 
-void TCTeConsultaReciboBase::LimparResposta() {
-    PLayout = TLayOutCTe::LayCTeRetRecepcao;
-    FPArqEnv = QStringLiteral("ped-rec");
-    FPArqResp = QStringLiteral("pro-rec");
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
-    versao_.clear();
-    xMsg_.clear();
-    cMsg_ = 0;
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
-    retorno_ = std::make_unique<dfe::TRetConsReciDFe>(QStringLiteral("CTe"));
+void TFamiliaReciboCTe::AnexarProtocolo(TFxCTe& cte, TConhecimentos& lista,
+                                        const dfe::TProtDFeCollectionItem& prot,
+                                        const QString& versao) {
+    AnexarProtocoloCTe(cte, lista, prot, versao);
 }
 
 void TCTeConsultaReciboBase::InicializarServico() {
-    versaoDF_ = VersaoDaChamada(conhecimentos_, ConfiguracoesCTe());
+    versaoDF_ = VersaoDaChamada(lista_, ConfiguracoesCTe());
     TCTeWebService::InicializarServico();
 }
 
@@ -432,69 +426,11 @@ void TCTeConsultaReciboBase::DefinirURL() {
     TConfiguracoesCTe& c = ConfiguracoesCTe();
     FPHeaderElement = VersaoCTe400(c) ? QString() : QStringLiteral("cteCabecMsg");
     PLayout = TLayOutCTe::LayCTeRetRecepcao;
-    ConferirAmbiente(conhecimentos_, c);
+    ConferirAmbiente(lista_, c);
     tpAmb_ = c.WebServices().Ambiente;
-    const TFxCTe::TSecaoServico s = SecaoDoEnvio(*componente_, conhecimentos_);
+    const TFxCTe::TSecaoServico s = SecaoDoEnvio(*componente_, lista_);
     LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout),
                       VersaoCTeToDbl(versaoDF_));
-}
-
-void TCTeConsultaReciboBase::DefinirServicoEAction() {
-    FPServico = GerarNameSpaceWsdl() + QStringLiteral("CteRetRecepcao");
-    FPSoapAction = FPServico + QStringLiteral("/cteRetRecepcao");
-}
-
-void TCTeConsultaReciboBase::DefinirDadosMsg() {
-    dfe::TConsReciDFe cons(
-        FPVersaoServico,
-        QStringLiteral("xmlns=\"") + componente_->GetNameSpaceURI() + QLatin1Char('"'),
-        QStringLiteral("CTe"));
-    cons.tpAmb = tpAmb_;
-    cons.nRec = recibo_;
-    FPDadosMsg = cons.GerarXML();
-}
-
-void TCTeConsultaReciboBase::LerRetorno() {
-    FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("cteRetRecepcaoResult"));
-    // An answer written as escaped text is turned back into XML; a real XML answer keeps its
-    // entities (decoding them would break it).
-    if (!FPRetWS.trimmed().startsWith(QLatin1Char('<')))
-        FPRetWS = dfe::util::ParseText(FPRetWS, true, false);
-    VerificarSemResposta();
-    retorno_->XmlRetorno = FPRetWS;
-    if (FPRetWS.trimmed().isEmpty() || !retorno_->LerXML())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
-    // The protocols are kept as the authority sent them.
-    const QStringList recebidos =
-        dfe::util::ElementosComoRecebidos(FPRetWS, QStringLiteral("protCTe"));
-    if (recebidos.size() == retorno_->ProtDFe.Count())
-        for (int i = 0; i < retorno_->ProtDFe.Count(); ++i)
-            if (!recebidos.at(i).isEmpty())
-                retorno_->ProtDFe.Items(i).XMLprotDFe = recebidos.at(i);
-    versao_ = retorno_->versao;
-    tpAmb_ = retorno_->tpAmb;
-    verAplic_ = retorno_->verAplic;
-    cStat_ = retorno_->cStat;
-    cUF_ = retorno_->cUF;
-    xMotivo_ = retorno_->xMotivo;
-    cMsg_ = retorno_->cMsg;
-    xMsg_ = retorno_->xMsg;
-    FPMsg = xMotivo_;
-}
-
-QString TCTeConsultaReciboBase::LinhasLog(bool comMensagem) const {
-    QString s = QStringLiteral("Versão Layout: %1 ").arg(versao_) + kCRLF +
-                QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(tpAmb_)) + kCRLF +
-                QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic_) + kCRLF +
-                QStringLiteral("Recibo: %1 ").arg(Recibo()) + kCRLF +
-                QStringLiteral("Status Código: %1 ").arg(cStat_) + kCRLF +
-                QStringLiteral("Status Descrição: %1 ").arg(xMotivo_) + kCRLF +
-                QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF_)) + kCRLF;
-    if (comMensagem)
-        s += QStringLiteral("cMsg: %1 ").arg(cMsg_) + kCRLF +
-             QStringLiteral("xMsg: %1 ").arg(xMsg_) + kCRLF;
-    return s;
 }
 
 TCTeRetRecepcao::TCTeRetRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos)
@@ -505,12 +441,7 @@ TCTeRetRecepcao::TCTeRetRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos)
 void TCTeRetRecepcao::Clear() {
     TCTeWebService::Clear();
     PStatus = TStatusFxCTe::stCTeRetRecepcao;
-    if (retorno_) {
-        dfe::LimparProtocolosDaLista(
-            retorno_->ProtDFe, conhecimentos_.Count(),
-            [this](int i) { return conhecimentos_.Items(i).NumID(); },
-            [this](int i) -> dfe::TProcDFe& { return conhecimentos_.Items(i).CTe().procCTe(); });
-    }
+    LimparProtocolos();
     LimparResposta();
 }
 
@@ -520,8 +451,7 @@ bool TCTeRetRecepcao::TratarResposta() {
 }
 
 QString TCTeRetRecepcao::GerarPrefixoArquivo() {
-    return platform::fxutil::ApenasDigitos(Recibo()) ? Recibo()
-                                                     : TCTeWebService::GerarPrefixoArquivo();
+    return PrefixoDoRecibo();
 }
 
 QString TCTeRetRecepcao::GerarMsgLog() {
@@ -529,50 +459,7 @@ QString TCTeRetRecepcao::GerarMsgLog() {
 }
 
 bool TCTeRetRecepcao::Executar() {
-    const dfe::TWebServicesConf& ws = ConfiguracoesCTe().WebServices();
-    auto aguardar = [this](unsigned ms) {
-        if (componente_->AguardarConsultaRecibo)
-            componente_->AguardarConsultaRecibo(ms);
-    };
-    componente_->SetStatus(TStatusFxCTe::stCTeRetRecepcao);
-    try {
-        ExecutarComTentativas(ws, aguardar);
-    } catch (...) {
-        componente_->SetStatus(TStatusFxCTe::stCTeIdle);
-        throw;
-    }
-    componente_->SetStatus(TStatusFxCTe::stCTeIdle);
-    return cStat_ == 104 && AplicarProtocolos();
-}
-
-bool TCTeRetRecepcao::AplicarProtocolos() {
-    const dfe::TProtDFeCollection& prots = retorno_->ProtDFe;
-    if (prots.Count() > 0) {
-        FPMsg = prots.Items(0).xMotivo;
-        xMotivo_ = FPMsg;
-    }
-    for (int p = 0; p < prots.Count(); ++p)
-        AnexarProtocoloCTe(*componente_, conhecimentos_, prots.Items(p), FPVersaoServico);
-    bool algum = false, todos = true;
-    QString lista;
-    for (int i = 0; i < conhecimentos_.Count(); ++i) {
-        Conhecimento& d = conhecimentos_.Items(i);
-        if (d.Confirmado()) {
-            algum = true;
-        } else {
-            todos = false;
-            lista += QString::number(d.CTe().ide().nCT) + QStringLiteral("->") +
-                     QString::number(d.cStat()) + QLatin1Char('-') + d.Msg() + kCRLF;
-        }
-    }
-    if (!todos)
-        FPMsg = QStringLiteral("Conhecimento(s) não confirmados:") + kCRLF + lista;
-    if (prots.Count() > 0) {
-        ChaveCTe = prots.Items(0).chDFe;
-        Protocolo = prots.Items(0).nProt;
-        cStat_ = prots.Items(0).cStat;
-    }
-    return algum;
+    return ConsultarAteProcessar(ChaveCTe, Protocolo);
 }
 
 TCTeRecibo::TCTeRecibo(TFxCTe* owner, TConhecimentos& conhecimentos)

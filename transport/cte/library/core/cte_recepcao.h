@@ -7,6 +7,7 @@
 #include "dfe/webservice/core/dfe_comum.h"
 #include "transport/cte/library/core/cte_webservice.h"
 #include "transport/cte/library/events/core/cons_sit_cte.h"
+#include "transport/shared/webservice/core/consulta_recibo_transporte.h"
 
 // Bringing CT-e to authorisation: the sending of the loaded documents (one compressed document
 // answered with its protocol, or a 3.00 batch answered with a receipt), the polling of a
@@ -70,43 +71,42 @@ private:
     std::unique_ptr<TRetConsSitCTe> retornoSincrono_;
 };
 
+class Conhecimento;
+
+// The CT-e's names for the receipt queries of the transport families.
+struct TFamiliaReciboCTe {
+    using Componente = TFxCTe;
+    using Lista = TConhecimentos;
+    static constexpr const char* kSigla = "CTe";
+    static constexpr const char* kServico = "CteRetRecepcao";
+    static constexpr const char* kAcao = "/cteRetRecepcao";
+    static constexpr const char* kResultado = "cteRetRecepcaoResult";
+    static constexpr const char* kProtocolo = "protCTe";
+    static constexpr TStatusFxCTe kRetRecepcao = TStatusFxCTe::stCTeRetRecepcao;
+    static constexpr TStatusFxCTe kOcioso = TStatusFxCTe::stCTeIdle;
+    static constexpr TLayOutCTe kLayoutRecibo = TLayOutCTe::LayCTeRetRecepcao;
+    static constexpr const char* kNaoConfirmados = "Conhecimento(s) não confirmados:";
+    static constexpr bool kAcrescentarNaoConfirmados = false;
+    static int Numero(Conhecimento& d);
+    static dfe::TProcDFe& Processo(Conhecimento& d);
+    static void AnexarProtocolo(TFxCTe& cte, TConhecimentos& lista,
+                                const dfe::TProtDFeCollectionItem& prot, const QString& versao);
+};
+
 // What the receipt poll and the single receipt query share: consReciCTe of the receipt, to the
 // sending's server, and the reading of retConsReciCTe with its protocols.
-class TCTeConsultaReciboBase : public TCTeWebService {
+class TCTeConsultaReciboBase
+    : public webservice::TConsultaReciboTransporte<TCTeWebService, TFamiliaReciboCTe> {
 public:
-    TCTeConsultaReciboBase(TFxCTe* owner, TConhecimentos& conhecimentos);
-    ~TCTeConsultaReciboBase() override;
+    using TConsultaReciboTransporte::TConsultaReciboTransporte;
 
-    QString Recibo() const { return recibo_.trimmed(); }
-    void SetRecibo(const QString& v) { recibo_ = v; }
-    QString versao() const { return versao_; }
-    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
-    QString verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    int cUF() const { return cUF_; }
-    QString xMotivo() const { return xMotivo_; }
-    int cMsg() const { return cMsg_; }
-    QString xMsg() const { return xMsg_; }
     const dfe::TRetConsReciDFe& CTeRetorno() const { return *retorno_; }
 
 protected:
-    // The answer's fields emptied and a new reader; Recibo survives.
-    void LimparResposta();
     void InicializarServico() override;
-    void DefinirServicoEAction() override;
     void DefinirURL() override;
-    void DefinirDadosMsg() override;
-    // Reads the answer into the fields; raises for an empty or unreadable one.
-    void LerRetorno();
-    QString LinhasLog(bool comMensagem) const;
 
-    TConhecimentos& conhecimentos_;
-    QString recibo_;
-    QString versao_, verAplic_, xMotivo_, xMsg_;
-    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
-    int cStat_ = 0, cUF_ = 0, cMsg_ = 0;
     TVersaoCTe versaoDF_ = TVersaoCTe::ve400;
-    std::unique_ptr<dfe::TRetConsReciDFe> retorno_;
 };
 
 // Polls an accepted batch while it is in process (105), at most Tentativas + 1 queries with
@@ -129,9 +129,6 @@ protected:
     void FinalizarServico() override {}
     QString GerarMsgLog() override;
     QString GerarPrefixoArquivo() override;
-
-private:
-    bool AplicarProtocolos();
 };
 
 // One query of a receipt (true for 104); the documents are left as they are and the caller

@@ -12,12 +12,15 @@
 #include "transport/mdfe/library/conversions/core/mdfe_exception.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
 #include "transport/mdfe/library/core/manifestos.h"
+#include "transport/shared/webservice/core/consulta_recibo_transporte_impl.h"
 #include "transport/shared/webservice/core/webservice_transporte_impl.h"
 
 template class transport::webservice::TWebServiceTransporte<
     transport::mdfe::TFamiliaWebServiceMDFe>;
 template class transport::webservice::TEnvioWebServiceTransporte<
     transport::mdfe::TMDFeWebService, transport::mdfe::TFamiliaWebServiceMDFe>;
+template class transport::webservice::TConsultaReciboTransporte<
+    transport::mdfe::TMDFeWebService, transport::mdfe::TFamiliaReciboMDFe>;
 
 namespace transport::mdfe {
 
@@ -309,99 +312,28 @@ QString TMDFeRecepcao::GerarMsgLog() {
 
 // ---- receipt queries ----
 
-TMDFeConsultaReciboBase::TMDFeConsultaReciboBase(TFxMDFe* owner, TManifestos& manifestos)
-    : TMDFeWebService(owner),
-      manifestos_(manifestos),
-      retorno_(std::make_unique<dfe::TRetConsReciDFe>(QStringLiteral("MDFe"))) {}
-
-TMDFeConsultaReciboBase::~TMDFeConsultaReciboBase() = default;
-
-void TMDFeConsultaReciboBase::LimparResposta() {
-    PLayout = TLayOutMDFe::LayMDFeRetRecepcao;
-    FPArqEnv = QStringLiteral("ped-rec");
-    FPArqResp = QStringLiteral("pro-rec");
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
-    versao_.clear();
-    xMsg_.clear();
-    cMsg_ = 0;
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
-    retorno_ = std::make_unique<dfe::TRetConsReciDFe>(QStringLiteral("MDFe"));
+int TFamiliaReciboMDFe::Numero(TManifesto& m) {
+    return m.MDFe().Ide().nMDF;
 }
 
-void TMDFeConsultaReciboBase::InicializarServico() {
-    TMDFeWebService::InicializarServico();
+dfe::TProcDFe& TFamiliaReciboMDFe::Processo(TManifesto& m) {
+    return m.MDFe().procMDFe();
+}
+
+void TFamiliaReciboMDFe::AnexarProtocolo(TFxMDFe& fx, TManifestos& lista,
+                                         const dfe::TProtDFeCollectionItem& prot,
+                                         const QString& versao) {
+    AnexarProtocoloMDFe(fx, lista, prot, versao);
 }
 
 void TMDFeConsultaReciboBase::DefinirURL() {
     TConfiguracoesMDFe& c = ConfiguracoesMDFe();
-    cUF_ = manifestos_.Count() > 0 ? manifestos_.Items(0).MDFe().Ide().cUF
-                                   : c.WebServices().UFCodigo();
-    ConferirAmbiente(manifestos_, c);
+    cUF_ = lista_.Count() > 0 ? lista_.Items(0).MDFe().Ide().cUF : c.WebServices().UFCodigo();
+    ConferirAmbiente(lista_, c);
     PLayout = TLayOutMDFe::LayMDFeRetRecepcao;
     tpAmb_ = c.WebServices().Ambiente;
     LocalizarEndereco(PLayout, platform::fxutil::UFDoCodigoIBGE(cUF_), tpAmb_,
-                      VersaoMDFeToDbl(VersaoDaChamada(manifestos_, c)));
-}
-
-void TMDFeConsultaReciboBase::DefinirServicoEAction() {
-    DefinirServico("MDFeRetRecepcao", "/mdfeRetRecepcao");
-}
-
-void TMDFeConsultaReciboBase::DefinirDadosMsg() {
-    dfe::TConsReciDFe cons(
-        FPVersaoServico,
-        QStringLiteral("xmlns=\"") + componente_->GetNameSpaceURI() + QLatin1Char('"'),
-        QStringLiteral("MDFe"));
-    cons.tpAmb = tpAmb_;
-    cons.nRec = recibo_;
-    FPDadosMsg = cons.GerarXML();
-}
-
-void TMDFeConsultaReciboBase::LerRetorno() {
-    FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("mdfeRetRecepcaoResult"));
-    // An answer written as escaped text is turned back into XML.
-    if (!FPRetWS.trimmed().startsWith(QLatin1Char('<')))
-        FPRetWS = dfe::util::ParseText(FPRetWS, true, false);
-    VerificarSemResposta();
-    retorno_->XmlRetorno = FPRetWS;
-    if (FPRetWS.trimmed().isEmpty() || !retorno_->LerXML())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
-    // The protocols are kept as the authority sent them.
-    const QStringList recebidos =
-        dfe::util::ElementosComoRecebidos(FPRetWS, QStringLiteral("protMDFe"));
-    if (recebidos.size() == retorno_->ProtDFe.Count())
-        for (int i = 0; i < retorno_->ProtDFe.Count(); ++i)
-            if (!recebidos.at(i).isEmpty())
-                retorno_->ProtDFe.Items(i).XMLprotDFe = recebidos.at(i);
-    versao_ = retorno_->versao;
-    tpAmb_ = retorno_->tpAmb;
-    verAplic_ = retorno_->verAplic;
-    cStat_ = retorno_->cStat;
-    cUF_ = retorno_->cUF;
-    xMotivo_ = retorno_->xMotivo;
-    cMsg_ = retorno_->cMsg;
-    xMsg_ = retorno_->xMsg;
-    FPMsg = xMotivo_;
-}
-
-QString TMDFeConsultaReciboBase::LinhasLog(bool comMensagem) const {
-    QString s = QStringLiteral("Versão Layout: %1 ").arg(versao_) + kCRLF +
-                QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(tpAmb_)) + kCRLF +
-                QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic_) + kCRLF +
-                QStringLiteral("Recibo: %1 ").arg(Recibo()) + kCRLF +
-                QStringLiteral("Status Código: %1 ").arg(cStat_) + kCRLF +
-                QStringLiteral("Status Descrição: %1 ").arg(xMotivo_) + kCRLF +
-                QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF_)) + kCRLF;
-    if (comMensagem)
-        s += QStringLiteral("cMsg: %1 ").arg(cMsg_) + kCRLF +
-             QStringLiteral("xMsg: %1 ").arg(xMsg_) + kCRLF;
-    return s;
+                      VersaoMDFeToDbl(VersaoDaChamada(lista_, c)));
 }
 
 TMDFeRetRecepcao::TMDFeRetRecepcao(TFxMDFe* owner, TManifestos& manifestos)
@@ -414,12 +346,7 @@ void TMDFeRetRecepcao::Clear() {
     PStatus = TStatusFxMDFe::stMDFeRetRecepcao;
     Protocolo.clear();
     ChaveMDFe.clear();
-    if (retorno_) {
-        dfe::LimparProtocolosDaLista(
-            retorno_->ProtDFe, manifestos_.Count(),
-            [this](int i) { return manifestos_.Items(i).NumID(); },
-            [this](int i) -> dfe::TProcDFe& { return manifestos_.Items(i).MDFe().procMDFe(); });
-    }
+    LimparProtocolos();
     LimparResposta();
 }
 
@@ -430,8 +357,7 @@ bool TMDFeRetRecepcao::TratarResposta() {
 }
 
 QString TMDFeRetRecepcao::GerarPrefixoArquivo() {
-    return platform::fxutil::ApenasDigitos(Recibo()) ? Recibo()
-                                                     : TMDFeWebService::GerarPrefixoArquivo();
+    return PrefixoDoRecibo();
 }
 
 QString TMDFeRetRecepcao::GerarMsgLog() {
@@ -439,50 +365,7 @@ QString TMDFeRetRecepcao::GerarMsgLog() {
 }
 
 bool TMDFeRetRecepcao::Executar() {
-    const dfe::TWebServicesConf& ws = ConfiguracoesMDFe().WebServices();
-    auto aguardar = [this](unsigned ms) {
-        if (componente_->AguardarConsultaRecibo)
-            componente_->AguardarConsultaRecibo(ms);
-    };
-    componente_->SetStatus(TStatusFxMDFe::stMDFeRetRecepcao);
-    try {
-        ExecutarComTentativas(ws, aguardar);
-    } catch (...) {
-        componente_->SetStatus(TStatusFxMDFe::stMDFeIdle);
-        throw;
-    }
-    componente_->SetStatus(TStatusFxMDFe::stMDFeIdle);
-    return cStat_ == 104 && AplicarProtocolos();
-}
-
-bool TMDFeRetRecepcao::AplicarProtocolos() {
-    const dfe::TProtDFeCollection& prots = retorno_->ProtDFe;
-    if (prots.Count() > 0) {
-        FPMsg = prots.Items(0).xMotivo;
-        xMotivo_ = FPMsg;
-    }
-    for (int p = 0; p < prots.Count(); ++p)
-        AnexarProtocoloMDFe(*componente_, manifestos_, prots.Items(p), FPVersaoServico);
-    bool algum = false, todos = true;
-    QString lista;
-    for (int i = 0; i < manifestos_.Count(); ++i) {
-        TManifesto& m = manifestos_.Items(i);
-        if (m.Confirmado()) {
-            algum = true;
-        } else {
-            todos = false;
-            lista += QString::number(m.MDFe().Ide().nMDF) + QStringLiteral("->") +
-                     QString::number(m.cStat()) + QLatin1Char('-') + m.Msg() + kCRLF;
-        }
-    }
-    if (!todos)
-        FPMsg += QStringLiteral("Manifesto(s) não confirmado(s):") + kCRLF + lista;
-    if (prots.Count() > 0) {
-        ChaveMDFe = prots.Items(0).chDFe;
-        Protocolo = prots.Items(0).nProt;
-        cStat_ = prots.Items(0).cStat;
-    }
-    return algum;
+    return ConsultarAteProcessar(ChaveMDFe, Protocolo);
 }
 
 TMDFeRecibo::TMDFeRecibo(TFxMDFe* owner, TManifestos& manifestos)

@@ -10,6 +10,7 @@
 #include "transport/mdfe/library/conversions/core/conversao_mdfe.h"
 #include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
 #include "transport/mdfe/library/events/core/cons_sit_mdfe.h"
+#include "transport/shared/webservice/core/consulta_recibo_transporte.h"
 #include "transport/shared/webservice/core/webservice_transporte.h"
 
 // The MDF-e web-service requests on the fiscal core's request template: what every one shares
@@ -129,40 +130,39 @@ private:
     std::unique_ptr<TRetConsSitMDFe> retornoSincrono_;
 };
 
+class TManifesto;
+
+// The MDF-e's names for the receipt queries of the transport families.
+struct TFamiliaReciboMDFe {
+    using Componente = TFxMDFe;
+    using Lista = TManifestos;
+    static constexpr const char* kSigla = "MDFe";
+    static constexpr const char* kServico = "MDFeRetRecepcao";
+    static constexpr const char* kAcao = "/mdfeRetRecepcao";
+    static constexpr const char* kResultado = "mdfeRetRecepcaoResult";
+    static constexpr const char* kProtocolo = "protMDFe";
+    static constexpr TStatusFxMDFe kRetRecepcao = TStatusFxMDFe::stMDFeRetRecepcao;
+    static constexpr TStatusFxMDFe kOcioso = TStatusFxMDFe::stMDFeIdle;
+    static constexpr TLayOutMDFe kLayoutRecibo = TLayOutMDFe::LayMDFeRetRecepcao;
+    static constexpr const char* kNaoConfirmados = "Manifesto(s) não confirmado(s):";
+    static constexpr bool kAcrescentarNaoConfirmados = true;
+    static int Numero(TManifesto& m);
+    static dfe::TProcDFe& Processo(TManifesto& m);
+    static void AnexarProtocolo(TFxMDFe& fx, TManifestos& lista,
+                                const dfe::TProtDFeCollectionItem& prot, const QString& versao);
+};
+
 // What the receipt poll and the single receipt query share: consReciMDFe of the receipt and the
 // reading of retConsReciMDFe with its protocols.
-class TMDFeConsultaReciboBase : public TMDFeWebService {
+class TMDFeConsultaReciboBase
+    : public webservice::TConsultaReciboTransporte<TMDFeWebService, TFamiliaReciboMDFe> {
 public:
-    TMDFeConsultaReciboBase(TFxMDFe* owner, TManifestos& manifestos);
-    ~TMDFeConsultaReciboBase() override;
+    using TConsultaReciboTransporte::TConsultaReciboTransporte;
 
-    QString Recibo() const { return recibo_.trimmed(); }
-    void SetRecibo(const QString& v) { recibo_ = v; }
-    QString versao() const { return versao_; }
-    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
-    QString verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    int cUF() const { return cUF_; }
-    QString xMotivo() const { return xMotivo_; }
-    int cMsg() const { return cMsg_; }
-    QString xMsg() const { return xMsg_; }
     const dfe::TRetConsReciDFe& MDFeRetorno() const { return *retorno_; }
 
 protected:
-    void LimparResposta();
-    void InicializarServico() override;
-    void DefinirServicoEAction() override;
     void DefinirURL() override;
-    void DefinirDadosMsg() override;
-    void LerRetorno();
-    QString LinhasLog(bool comMensagem) const;
-
-    TManifestos& manifestos_;
-    QString recibo_;
-    QString versao_, verAplic_, xMotivo_, xMsg_;
-    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
-    int cStat_ = 0, cUF_ = 0, cMsg_ = 0;
-    std::unique_ptr<dfe::TRetConsReciDFe> retorno_;
 };
 
 // Polls a batch receipt: 104 (processed) ends the polling with the protocols given to their
@@ -182,9 +182,6 @@ protected:
     void FinalizarServico() override {}
     QString GerarMsgLog() override;
     QString GerarPrefixoArquivo() override;
-
-private:
-    bool AplicarProtocolos();
 };
 
 // One query of a receipt (true for 104).
@@ -203,7 +200,6 @@ protected:
 // and, for a processed status, the processed document of the manifest's MDFe element and the
 // protocol's own bytes, saved by the file settings. A digest other than the manifest's raises
 // "DigestValue do documento <key> não confere." with the manifest unchanged.
-class TManifesto;
 TManifesto* AnexarProtocoloMDFe(TFxMDFe& fx, TManifestos& manifestos,
                                 const dfe::TProtDFeCollectionItem& prot,
                                 const QString& versaoServico);

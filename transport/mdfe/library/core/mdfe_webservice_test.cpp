@@ -448,6 +448,42 @@ TEST_F(SoapMDFe, BatchReceiptIsPolledUntilProcessed) {
     EXPECT_EQ(mdfe_.Status(), TStatusFxMDFe::stMDFeIdle);
 }
 
+TEST_F(SoapMDFe, AProcessedBatchWithARefusedManifestSaysWhichAndTheSingleQueryLeavesIt) {
+    TManifesto& m = Manifesto();
+    const std::string recusa = Resultado(
+        "mdfeRetRecepcaoResult",
+        "<retConsReciMDFe xmlns=\"" + kNs +
+            "\" versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>RS</verAplic>"
+            "<nRec>351000000000001</nRec><cStat>104</cStat><xMotivo>Lote processado</xMotivo>"
+            "<cUF>35</cUF><cMsg>7</cMsg><xMsg>Aviso</xMsg>" +
+            Protocolo(Chave(m), 609, Digest(m), "Rejeicao: Duplicidade de MDF-e") +
+            "</retConsReciMDFe>");
+    Rotas({{"/ret", {recusa, recusa}}});
+    TMDFeRetRecepcao& r = mdfe_.WebServices().Retorno();
+    r.SetRecibo("351000000000001");
+    EXPECT_FALSE(r.Executar());
+    // The refusal's text, then the manifests left unconfirmed.
+    EXPECT_EQ(r.Msg(), "Rejeicao: Duplicidade de MDF-e" +
+                           QString::fromUtf8("Manifesto(s) não confirmado(s):\r\n") +
+                           QString::number(m.MDFe().Ide().nMDF) +
+                           "->609-Rejeicao: Duplicidade de MDF-e\r\n");
+    EXPECT_EQ(r.cStat(), 609);
+    EXPECT_EQ(r.ChaveMDFe, QString::fromStdString(Chave(m)));
+    EXPECT_FALSE(m.Confirmado());
+    EXPECT_EQ(mdfe_.Status(), TStatusFxMDFe::stMDFeIdle);
+
+    // One query of the receipt reads the answer and its protocols; the manifest stays as it is.
+    TMDFeRecibo& q = mdfe_.WebServices().Recibo();
+    q.SetRecibo("351000000000001");
+    EXPECT_TRUE(q.Executar());
+    EXPECT_EQ(q.cStat(), 104);
+    EXPECT_EQ(q.cMsg(), 7);
+    EXPECT_EQ(q.xMsg(), "Aviso");
+    ASSERT_EQ(q.MDFeRetorno().ProtDFe.Count(), 1);
+    EXPECT_EQ(q.MDFeRetorno().ProtDFe.Items(0).cStat, 609);
+    EXPECT_EQ(m.cStat(), 609);
+}
+
 TEST_F(SoapMDFe, CancellationWithoutProtocolQueriesTheSituation) {
     TManifesto& m = Manifesto();
     const std::string sit =
