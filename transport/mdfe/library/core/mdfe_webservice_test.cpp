@@ -333,6 +333,49 @@ TEST_F(SoapMDFe, CancelledManifestTakesTheEventProtocolAndKeepsItsText) {
     EXPECT_EQ(Mensagem([&] { c.SetMDFeChave("123"); }), "Chave \"123\" inválida.");
 }
 
+TEST_F(SoapMDFe, AnAuthorisedManifestWithEventsIsFiledWithThemAndAForeignDigestIsRefused) {
+    TManifesto& m = Manifesto();
+    const std::string condutor =
+        "<procEventoMDFe versao=\"3.00\"><eventoMDFe versao=\"3.00\"><infEvento "
+        "Id=\"ID110114" +
+        Chave(m) + "01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ><chMDFe>" +
+        Chave(m) + "</chMDFe><dhEvento>" + Agora() +
+        "</dhEvento><tpEvento>110114</tpEvento><nSeqEvento>1</nSeqEvento></infEvento>"
+        "</eventoMDFe><retEventoMDFe versao=\"3.00\"><infEvento><tpAmb>2</tpAmb><cStat>135"
+        "</cStat><xMotivo>Evento registrado</xMotivo><chMDFe>" +
+        Chave(m) + "</chMDFe><tpEvento>110114</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>" +
+        Agora() +
+        "</dhRegEvento><nProt>935270000000055</nProt></infEvento></retEventoMDFe>"
+        "</procEventoMDFe>";
+    const auto sit = [&](const std::string& digest) {
+        return Resultado("mdfeConsultaMDFResult",
+                         "<retConsSitMDFe xmlns=\"" + kNs +
+                             "\" versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>RS</verAplic>"
+                             "<cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e</xMotivo>"
+                             "<cUF>35</cUF>" +
+                             Protocolo(Chave(m), 100, digest) + condutor + "</retConsSitMDFe>");
+    };
+    Rotas({{"/sit", {sit(Digest(m)), sit("AAAA" + Digest(m).substr(4))}}});
+    mdfe_.Configuracoes().Arquivos().Salvar = true;
+    ASSERT_TRUE(mdfe_.Consultar(QString(), false));
+    TMDFeConsulta& c = mdfe_.WebServices().Consulta();
+    // An event of another kind leaves the authorisation standing for the situation.
+    EXPECT_EQ(c.Protocolo(), "935270000000001");
+    EXPECT_TRUE(m.Confirmado());
+    EXPECT_TRUE(c.RetMDFeDFe().startsWith("<MDFeDFe><procMDFe versao=\"3.00\"><MDFe xmlns"))
+        << c.RetMDFeDFe().toStdString();
+    EXPECT_TRUE(
+        c.RetMDFeDFe().contains("</procMDFe><procEventoMDFe versao=\"3.00\"><procEventoMDFe"));
+    EXPECT_TRUE(c.RetMDFeDFe().endsWith("</procEventoMDFe></MDFeDFe>"));
+    EXPECT_TRUE(Salvos(dir_.path() + "/mdfe").contains(m.NumID() + "-MDFeDFe.xml"))
+        << Salvos(dir_.path() + "/mdfe").join(' ').toStdString();
+
+    // A protocol whose digest is not the manifest's is refused.
+    mdfe_.Configuracoes().Geral().ValidarDigest = true;
+    EXPECT_EQ(Mensagem([&] { mdfe_.Consultar(QString(), false); }),
+              "DigestValue do documento " + m.NumID() + " não confere.");
+}
+
 // ---- events ----
 
 TEST_F(SoapMDFe, EventRegisteredFilesTheProcessedEvent) {
