@@ -9,6 +9,7 @@
 #include "platform/fxutil/texto.h"
 #include "transport/mdfe/library/conversions/core/mdfe_exception.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
+#include "transport/shared/webservice/core/envio_evento_transporte.h"
 
 namespace transport::mdfe {
 
@@ -17,7 +18,6 @@ using dfe::TFxTipoEvento;
 namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
-const QString kDeclaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
 // The detail group and schema of each event kind.
 struct Detalhe {
@@ -92,12 +92,6 @@ TDetEvento DetalheDoTipo(const TInfEvento& ev) {
     return d;
 }
 
-QString DataHora(platform::base::TDateTime d) {
-    return d == 0 ? QString()
-                  : platform::base::TDateTimeToDateTime(d).toString(
-                        QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-}
-
 }  // namespace
 
 // ---- events ----
@@ -168,21 +162,8 @@ void TMDFeEnvEvento::DefinirDadosMsg() {
     const QString xml = dfe::util::ConverteXMLtoUTF8(lote.XmlEnvio);
 
     // Each eventoMDFe signed on its infEvento.
-    const QString fecha = QStringLiteral("</eventoMDFe>");
-    QString assinados;
-    qsizetype pos = 0;
-    for (qsizetype fim = xml.indexOf(fecha); fim >= 0; fim = xml.indexOf(fecha, pos)) {
-        const QString parte = xml.mid(pos, fim + fecha.size() - pos);
-        pos = fim + fecha.size();
-        try {
-            assinados += dfe::util::RemoverDeclaracaoXML(componente_->SSL().Assinar(
-                parte, QStringLiteral("eventoMDFe"), QStringLiteral("infEvento")));
-        } catch (const std::exception& e) {
-            throw EFxMDFeException(QStringLiteral("Falha ao assinar o Envio de Evento ") +
-                                   QString::fromUtf8(e.what()));
-        }
-    }
-    FPDadosMsg = assinados;
+    FPDadosMsg = webservice::AssinarEventos<EFxMDFeException>(componente_->SSL(), xml,
+                                                              QStringLiteral("eventoMDFe"));
     Validar(FPDadosMsg, d ? d->esquema : TSchemaMDFe::schErro);
     for (int i = 0; i < lote.Evento.Count() && i < evento_.Evento.Count(); ++i)
         if (!lote.Evento.Items(i).InfEvento.Id.isEmpty())
@@ -201,12 +182,8 @@ void TMDFeEnvEvento::Validar(const QString& xml, TSchemaMDFe schema) {
             d = &k;
     if (!d)
         throw EFxMDFeException(prefixo + QStringLiteral("tipo de evento sem schema"));
-    const QString nome = QString::fromLatin1(d->grupo);
-    const QString det = dfe::util::SeparaDados(xml, QStringLiteral("detEvento"));
-    const QString conteudo = dfe::util::SeparaDados(det, nome).trimmed();
-    const QString detalhe = kDeclaracao + QLatin1Char('<') + nome + QStringLiteral(" xmlns=\"") +
-                            componente_->GetNameSpaceURI() + QStringLiteral("\">") + conteudo +
-                            QStringLiteral("</") + nome + QLatin1Char('>');
+    const QString detalhe = webservice::DetalheDoEvento(xml, QString::fromLatin1(d->grupo),
+                                                        componente_->GetNameSpaceURI());
     if (!componente_->SSL().Validar(detalhe, componente_->GerarNomeArqSchemaEvento(schema, versao),
                                     erro))
         throw EFxMDFeException(prefixo + erro);
@@ -246,12 +223,7 @@ bool TMDFeEnvEvento::TratarResposta() {
             continue;
         TRetInfEvento& ret = retorno_->retEvento.Items(achado).RetInfEvento;
         TRetInfEvento& dest = item.RetInfEvento;
-        dest.tpAmb = ret.tpAmb;
-        dest.nProt = ret.nProt;
-        dest.dhRegEvento = ret.dhRegEvento;
-        dest.cStat = ret.cStat;
-        dest.xMotivo = ret.xMotivo;
-        dest.chMDFe = ret.chMDFe;
+        webservice::CopiarResultadoEvento(ret, dest, &TRetInfEvento::chMDFe);
         const QString resultado =
             comoRecebidos && !recebidos.at(achado).isEmpty() ? recebidos.at(achado) : ret.XML;
         QString proc;
@@ -279,16 +251,7 @@ bool TMDFeEnvEvento::TratarResposta() {
 }
 
 QString TMDFeEnvEvento::GerarMsgLog() {
-    QString s = QStringLiteral("Versão Layout: %1 ").arg(retorno_->versao) + kCRLF +
-                QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(retorno_->tpAmb)) +
-                kCRLF + QStringLiteral("Versão Aplicativo: %1 ").arg(retorno_->verAplic) + kCRLF +
-                QStringLiteral("Status Código: %1 ").arg(retorno_->cStat) + kCRLF +
-                QStringLiteral("Status Descrição: %1 ").arg(retorno_->xMotivo) + kCRLF;
-    if (retorno_->retEvento.Count() > 0)
-        s += QStringLiteral("Recebimento: %1 ")
-                 .arg(DataHora(retorno_->retEvento.Items(0).RetInfEvento.dhRegEvento)) +
-             kCRLF;
-    return s;
+    return webservice::LinhasLogEvento(*retorno_);
 }
 
 QString TMDFeEnvEvento::GerarPrefixoArquivo() {
