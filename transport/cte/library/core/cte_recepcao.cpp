@@ -12,6 +12,7 @@
 #include "transport/cte/library/core/cte_protocolo.h"
 #include "transport/cte/library/core/fx_cte.h"
 #include "transport/shared/webservice/core/consulta_recibo_transporte_impl.h"
+#include "transport/shared/webservice/core/recepcao_transporte_impl.h"
 
 template class transport::webservice::TConsultaReciboTransporte<transport::cte::TCTeWebService,
                                                                 transport::cte::TFamiliaReciboCTe>;
@@ -92,7 +93,7 @@ QString TrocarNome(QString texto, const QString& de, const QString& para) {
 // ---- sending ----
 
 TCTeRecepcao::TCTeRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos)
-    : TCTeWebService(owner), conhecimentos_(conhecimentos) {
+    : TRecepcaoTransporte(owner, conhecimentos) {
     Clear();
 }
 
@@ -102,36 +103,14 @@ void TCTeRecepcao::Clear() {
     TCTeWebService::Clear();
     PStatus = TStatusFxCTe::stCTeRecepcao;
     PLayout = TLayOutCTe::LayCTeRecepcao;
-    FPArqEnv = QStringLiteral("env-lot");
-    FPArqResp = QStringLiteral("rec");
-    versao_.clear();
-    tMed_ = 0;
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
-    recibo_.clear();
-    dhRecbto_ = QDateTime();
-    protocolo_.clear();
-    chCTe_.clear();
-    msgUnZip_.clear();
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
+    LimparRecepcao();
     retorno_ = std::make_unique<dfe::TretEnvDFe>(QStringLiteral("CTe"));
-    retornoSincrono_ = std::make_unique<TRetConsSitCTe>(FPVersaoServico);
-}
-
-void TCTeRecepcao::Recusar(const QString& erro) {
-    // Reported through the component, and the call never goes on, handled or not.
-    GerarException(erro);
-    throw EFxCTeException(erro);
 }
 
 void TCTeRecepcao::InicializarServico() {
     if (VersaoCTe400(ConfiguracoesCTe()))
         Sincrono = true;
-    versaoDF_ = VersaoDaChamada(conhecimentos_, ConfiguracoesCTe());
+    versaoDF_ = VersaoDaChamada(lista_, ConfiguracoesCTe());
     TCTeWebService::InicializarServico();
 }
 
@@ -162,11 +141,11 @@ void TCTeRecepcao::DefinirURL() {
             }
             break;
     }
-    if (conhecimentos_.Count() > 0)
-        cUF_ = conhecimentos_.Items(0).CTe().ide().cUF;
-    ConferirAmbiente(conhecimentos_, c);
+    if (lista_.Count() > 0)
+        cUF_ = lista_.Items(0).CTe().ide().cUF;
+    ConferirAmbiente(lista_, c);
     tpAmb_ = c.WebServices().Ambiente;
-    const TFxCTe::TSecaoServico s = SecaoDoEnvio(*componente_, conhecimentos_);
+    const TFxCTe::TSecaoServico s = SecaoDoEnvio(*componente_, lista_);
     LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout),
                       VersaoCTeToDbl(versaoDF_));
 }
@@ -205,7 +184,7 @@ void TCTeRecepcao::DefinirServicoEAction() {
 void TCTeRecepcao::DefinirDadosMsg() {
     TConfiguracoesCTe& c = ConfiguracoesCTe();
     const bool v4 = VersaoCTe400(c);
-    const int n = conhecimentos_.Count();
+    const int n = lista_.Count();
     QString elemento, limite;
     bool compactar = true;
     switch (c.Geral().ModeloDF()) {
@@ -247,13 +226,13 @@ void TCTeRecepcao::DefinirDadosMsg() {
               QStringLiteral("\" versao=\"") + FPVersaoServico + QStringLiteral("\"><idLote>") +
               lote_ + QStringLiteral("</idLote>");
         for (int i = 0; i < n; ++i)
-            msg += ElementoDocumento(conhecimentos_.Items(i).XMLAssinado(), elemento);
+            msg += ElementoDocumento(lista_.Items(i).XMLAssinado(), elemento);
         msg += QStringLiteral("</enviCTe>");
     } else {
         if (n > 1)
             Recusar(limite + QString::number(n));
         if (n == 1)
-            msg = ElementoDocumento(conhecimentos_.Items(0).XMLAssinado(), elemento);
+            msg = ElementoDocumento(lista_.Items(0).XMLAssinado(), elemento);
     }
 
     if (compactar) {
@@ -320,56 +299,13 @@ bool TCTeRecepcao::TratarRespostaSincrona() {
     if (!raiz.isEmpty())
         texto = TrocarNome(texto, raiz, QStringLiteral("retConsSitCTe"));
 
-    retornoSincrono_ = std::make_unique<TRetConsSitCTe>(FPVersaoServico);
-    TRetConsSitCTe& ret = *retornoSincrono_;
-    ret.XmlRetorno = texto;
-    if (!ret.LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
-    versao_ = ret.versao;
-    tpAmb_ = ret.tpAmb;
-    verAplic_ = ret.verAplic;
-    cUF_ = ret.cUF;
-    chCTe_ = ret.chCTe;
-    const int statProt = ret.protCTe.cStat.toInt();
-    cStat_ = statProt > 0 ? statProt : ret.cStat;
-    xMotivo_ = !ret.protCTe.xMotivo.isEmpty() ? ret.protCTe.xMotivo : ret.xMotivo;
-    FPMsg = xMotivo_;
-    if (modelo == TModeloCTe::moCTe)
-        dhRecbto_ = ret.protCTe.dhRecbto;
-    if (!TFxCTe::cStatProcessado(statProt))
-        return false;
-
-    protocolo_ = ret.protCTe.nProt;
-    // The reply's own environment and application stand for the protocol's.
-    dfe::TProtDFeCollectionItem prot;
-    prot.tpAmb = ret.tpAmb;
-    prot.verAplic = ret.verAplic;
-    prot.chDFe = ret.protCTe.chDFe;
-    prot.dhRecbto = ret.protCTe.dhRecbto;
-    prot.nProt = ret.protCTe.nProt;
-    prot.digVal = ret.protCTe.digVal;
-    prot.cStat = statProt;
-    prot.xMotivo = ret.protCTe.xMotivo;
-    prot.XMLprotDFe = ret.XMLprotCTe;
-    AnexarProtocoloCTe(*componente_, conhecimentos_, prot, FPVersaoServico);
-    return true;
+    return LerRespostaSincrona(texto, modelo == TModeloCTe::moCTe);
 }
 
 QString TCTeRecepcao::GerarPrefixoArquivo() {
-    QString prefixo;
-    if (ConfiguracoesCTe().Geral().ModeloDF() != TModeloCTe::moCTeOS && !Sincrono) {
-        prefixo = Lote();
-    } else if (!Recibo().isEmpty()) {
-        prefixo = Recibo();
-        FPArqResp = QStringLiteral("pro-rec");
-    } else {
-        prefixo = Lote();
-        FPArqResp = QStringLiteral("pro-lot");
-    }
-    // A number of another shape (the receipt comes from the answer) names no file.
-    return platform::fxutil::ApenasDigitos(prefixo) ? prefixo
-                                                    : TCTeWebService::GerarPrefixoArquivo();
+    if (ConfiguracoesCTe().Geral().ModeloDF() != TModeloCTe::moCTeOS && !Sincrono)
+        return PrefixoDeArquivo(Lote());
+    return PrefixoSincrono();
 }
 
 QString TCTeRecepcao::GerarMsgLog() {
@@ -388,17 +324,9 @@ QString TCTeRecepcao::GerarMsgLog() {
     // The CT-e gives the protocol's code and text, the other models the reply's.
     const TRetConsSitCTe& r = *retornoSincrono_;
     const bool doProtocolo = ConfiguracoesCTe().Geral().ModeloDF() == TModeloCTe::moCTe;
-    return QStringLiteral("Versão Layout: %1 ").arg(versao_) + kCRLF +
-           QStringLiteral("Ambiente: %1 ").arg(ambiente) + kCRLF +
-           QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic_) + kCRLF +
-           QStringLiteral("Status Código: %1 ")
-               .arg(doProtocolo ? r.protCTe.cStat : QString::number(r.cStat)) +
-           kCRLF +
-           QStringLiteral("Status Descrição: %1 ")
-               .arg(doProtocolo ? r.protCTe.xMotivo : r.xMotivo) +
-           kCRLF + QStringLiteral("UF: %1 ").arg(uf) + kCRLF +
-           QStringLiteral("dhRecbto: %1 ").arg(DataHoraCTe(r.protCTe.dhRecbto)) + kCRLF +
-           QStringLiteral("chCTe: %1 ").arg(chCTe_) + kCRLF;
+    return webservice::LinhasLogSincrona(
+        versao_, tpAmb_, verAplic_, doProtocolo ? r.protCTe.cStat : QString::number(r.cStat),
+        doProtocolo ? r.protCTe.xMotivo : r.xMotivo, cUF_, r.protCTe.dhRecbto, "chCTe", chave_);
 }
 
 // ---- receipt queries ----

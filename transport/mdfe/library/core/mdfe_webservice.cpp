@@ -13,6 +13,7 @@
 #include "transport/mdfe/library/core/fx_mdfe.h"
 #include "transport/mdfe/library/core/manifestos.h"
 #include "transport/shared/webservice/core/consulta_recibo_transporte_impl.h"
+#include "transport/shared/webservice/core/recepcao_transporte_impl.h"
 #include "transport/shared/webservice/core/webservice_transporte_impl.h"
 
 template class transport::webservice::TWebServiceTransporte<
@@ -21,6 +22,8 @@ template class transport::webservice::TEnvioWebServiceTransporte<
     transport::mdfe::TMDFeWebService, transport::mdfe::TFamiliaWebServiceMDFe>;
 template class transport::webservice::TConsultaReciboTransporte<
     transport::mdfe::TMDFeWebService, transport::mdfe::TFamiliaReciboMDFe>;
+template class transport::webservice::TRecepcaoTransporte<transport::mdfe::TMDFeWebService,
+                                                          transport::mdfe::TFamiliaRecepcaoMDFe>;
 
 namespace transport::mdfe {
 
@@ -162,7 +165,7 @@ QString TMDFeStatusServico::GerarMsgErro(const std::exception&) {
 // ---- reception ----
 
 TMDFeRecepcao::TMDFeRecepcao(TFxMDFe* owner, TManifestos& manifestos)
-    : TMDFeWebService(owner), manifestos_(manifestos) {
+    : TRecepcaoTransporte(owner, manifestos) {
     Clear();
 }
 
@@ -172,42 +175,19 @@ void TMDFeRecepcao::Clear() {
     TMDFeWebService::Clear();
     PStatus = TStatusFxMDFe::stMDFeRecepcao;
     PLayout = TLayOutMDFe::LayMDFeRecepcao;
-    FPArqEnv = QStringLiteral("env-lot");
-    FPArqResp = QStringLiteral("rec");
-    versao_.clear();
-    tMed_ = 0;
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
-    recibo_.clear();
-    dhRecbto_ = QDateTime();
-    protocolo_.clear();
-    chMDFe_.clear();
-    msgUnZip_.clear();
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
-    retornoSincrono_ = std::make_unique<TRetConsSitMDFe>(FPVersaoServico);
-}
-
-void TMDFeRecepcao::Recusar(const QString& erro) {
-    // Reported through the component, and the call never goes on, handled or not.
-    GerarException(erro);
-    throw EFxMDFeException(erro);
+    LimparRecepcao();
 }
 
 void TMDFeRecepcao::InicializarServico() {
     Sincrono = true;
-    versaoDF_ = VersaoDaChamada(manifestos_, ConfiguracoesMDFe());
+    versaoDF_ = VersaoDaChamada(lista_, ConfiguracoesMDFe());
     TMDFeWebService::InicializarServico();
 }
 
 void TMDFeRecepcao::DefinirURL() {
     TConfiguracoesMDFe& c = ConfiguracoesMDFe();
-    cUF_ = manifestos_.Count() > 0 ? manifestos_.Items(0).MDFe().Ide().cUF
-                                   : c.WebServices().UFCodigo();
-    ConferirAmbiente(manifestos_, c);
+    cUF_ = lista_.Count() > 0 ? lista_.Items(0).MDFe().Ide().cUF : c.WebServices().UFCodigo();
+    ConferirAmbiente(lista_, c);
     PLayout = TLayOutMDFe::LayMDFeRecepcaoSinc;
     tpAmb_ = c.WebServices().Ambiente;
     LocalizarEndereco(PLayout, platform::fxutil::UFDoCodigoIBGE(cUF_), tpAmb_,
@@ -219,13 +199,13 @@ void TMDFeRecepcao::DefinirServicoEAction() {
 }
 
 void TMDFeRecepcao::DefinirDadosMsg() {
-    const int n = manifestos_.Count();
+    const int n = lista_.Count();
     if (n > 1)
         Recusar(QStringLiteral("ERRO: Conjunto de MDF-e transmitidos (máximo de 1 MDF-e) "
                                "excedido. Quantidade atual: ") +
                 QString::number(n));
     // The signed manifest's UTF-8 bytes as signed: any other conversion breaks the signature.
-    const QString msg = n == 1 ? ElementoMDFe(manifestos_.Items(0).XMLAssinado()) : QString();
+    const QString msg = n == 1 ? ElementoMDFe(lista_.Items(0).XMLAssinado()) : QString();
     msgUnZip_ = msg;
     const QString compactado = QString::fromLatin1(dfe::util::CompactarGZipBase64(msg.toUtf8()));
     if (compactado.size() > kLimiteMensagem)
@@ -244,70 +224,17 @@ bool TMDFeRecepcao::TratarResposta() {
     if (texto.contains(QLatin1String("retMDFe"), Qt::CaseInsensitive))
         texto.replace(QStringLiteral("retMDFe"), QStringLiteral("retConsSitMDFe"),
                       Qt::CaseInsensitive);
-
-    retornoSincrono_ = std::make_unique<TRetConsSitMDFe>(FPVersaoServico);
-    TRetConsSitMDFe& ret = *retornoSincrono_;
-    ret.XmlRetorno = texto;
-    if (!ret.LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
-    versao_ = ret.versao;
-    tpAmb_ = ret.tpAmb;
-    verAplic_ = ret.verAplic;
-    cUF_ = ret.cUF;
-    chMDFe_ = ret.chMDFe;
-    dhRecbto_ = ret.protMDFe.dhRecbto;
-    const int statProt = ret.protMDFe.cStat.toInt();
-    cStat_ = statProt > 0 ? statProt : ret.cStat;
-    xMotivo_ = !ret.protMDFe.xMotivo.isEmpty() ? ret.protMDFe.xMotivo : ret.xMotivo;
-    FPMsg = xMotivo_;
-    if (ret.cStat != 100 || !TFxMDFe::cStatProcessado(statProt))
-        return false;
-
-    protocolo_ = ret.protMDFe.nProt;
-    // The answer's own environment and application stand for the protocol's; the protocol's
-    // bytes are the authority's.
-    dfe::TProtDFeCollectionItem prot;
-    prot.tpAmb = ret.tpAmb;
-    prot.verAplic = ret.verAplic;
-    prot.chDFe = ret.protMDFe.chDFe;
-    prot.dhRecbto = ret.protMDFe.dhRecbto;
-    prot.nProt = ret.protMDFe.nProt;
-    prot.digVal = ret.protMDFe.digVal;
-    prot.cStat = statProt;
-    prot.xMotivo = ret.protMDFe.xMotivo;
-    const QStringList recebidos =
-        dfe::util::ElementosComoRecebidos(FPRetWS, QStringLiteral("protMDFe"));
-    prot.XMLprotDFe =
-        recebidos.isEmpty() || recebidos.first().isEmpty() ? ret.XMLprotMDFe : recebidos.first();
-    AnexarProtocoloMDFe(*componente_, manifestos_, prot, FPVersaoServico);
-    return true;
+    return LerRespostaSincrona(texto, true);
 }
 
 QString TMDFeRecepcao::GerarPrefixoArquivo() {
-    QString prefixo;
-    if (!Recibo().isEmpty()) {
-        prefixo = Recibo();
-        FPArqResp = QStringLiteral("pro-rec");
-    } else {
-        prefixo = Lote();
-        FPArqResp = QStringLiteral("pro-lot");
-    }
-    // A number of another shape names no file.
-    return platform::fxutil::ApenasDigitos(prefixo) ? prefixo
-                                                    : TMDFeWebService::GerarPrefixoArquivo();
+    return PrefixoSincrono();
 }
 
 QString TMDFeRecepcao::GerarMsgLog() {
     const TRetConsSitMDFe& r = *retornoSincrono_;
-    return QStringLiteral("Versão Layout: %1 ").arg(r.versao) + kCRLF +
-           QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(r.tpAmb)) + kCRLF +
-           QStringLiteral("Versão Aplicativo: %1 ").arg(r.verAplic) + kCRLF +
-           QStringLiteral("Status Código: %1 ").arg(r.cStat) + kCRLF +
-           QStringLiteral("Status Descrição: %1 ").arg(r.xMotivo) + kCRLF +
-           QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(r.cUF)) + kCRLF +
-           QStringLiteral("dhRecbto: %1 ").arg(DataHoraMDFe(r.protMDFe.dhRecbto)) + kCRLF +
-           QStringLiteral("chMDFe: %1 ").arg(r.chMDFe) + kCRLF;
+    return webservice::LinhasLogSincrona(r.versao, r.tpAmb, r.verAplic, QString::number(r.cStat),
+                                         r.xMotivo, r.cUF, r.protMDFe.dhRecbto, "chMDFe", r.chMDFe);
 }
 
 // ---- receipt queries ----

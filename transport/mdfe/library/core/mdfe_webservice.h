@@ -8,9 +8,11 @@
 #include "dfe/webservice/core/dfe_webservice.h"
 #include "dfe/webservice/core/status_servico.h"
 #include "transport/mdfe/library/conversions/core/conversao_mdfe.h"
+#include "transport/mdfe/library/conversions/core/mdfe_exception.h"
 #include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
 #include "transport/mdfe/library/events/core/cons_sit_mdfe.h"
 #include "transport/shared/webservice/core/consulta_recibo_transporte.h"
+#include "transport/shared/webservice/core/recepcao_transporte.h"
 #include "transport/shared/webservice/core/webservice_transporte.h"
 
 // The MDF-e web-service requests on the fiscal core's request template: what every one shares
@@ -76,60 +78,6 @@ public:
     QString ClassName() const override { return QStringLiteral("TMDFeEnvioWebService"); }
 };
 
-// The synchronous reception of one signed manifest, gzip-compressed and Base64-encoded; an
-// authorised answer gives the manifest its protocol and the processed document.
-class TMDFeRecepcao : public TMDFeWebService {
-public:
-    TMDFeRecepcao(TFxMDFe* owner, TManifestos& manifestos);
-    ~TMDFeRecepcao() override;
-    QString ClassName() const override { return QStringLiteral("TMDFeRecepcao"); }
-    // Lote survives.
-    void Clear() override;
-
-    QString Lote() const { return lote_.trimmed(); }
-    void SetLote(const QString& v) { lote_ = v; }
-    QString Recibo() const { return recibo_.trimmed(); }
-    // Always true once the service runs: every reception is synchronous.
-    bool Sincrono = true;
-
-    QString versao() const { return versao_; }
-    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
-    QString verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    int cUF() const { return cUF_; }
-    QString xMotivo() const { return xMotivo_; }
-    QDateTime dhRecbto() const { return dhRecbto_; }
-    int TMed() const { return tMed_; }
-    QString Protocolo() const { return protocolo_; }
-    QString MsgUnZip() const { return msgUnZip_; }
-    const TRetConsSitMDFe& MDFeRetornoSincrono() const { return *retornoSincrono_; }
-
-    // The most the Base64 message may have (2,048 Kbytes).
-    static constexpr qsizetype kLimiteMensagem = 2097152;
-
-protected:
-    void InicializarServico() override;
-    void DefinirServicoEAction() override;
-    void DefinirURL() override;
-    void DefinirDadosMsg() override;
-    bool TratarResposta() override;
-    QString GerarMsgLog() override;
-    QString GerarPrefixoArquivo() override;
-
-private:
-    [[noreturn]] void Recusar(const QString& erro);
-
-    TManifestos& manifestos_;
-    QString lote_, recibo_;
-    QString versao_, verAplic_, xMotivo_, protocolo_, chMDFe_;
-    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
-    int cStat_ = 0, cUF_ = 0, tMed_ = 0;
-    QDateTime dhRecbto_;
-    QString msgUnZip_;
-    TVersaoMDFe versaoDF_ = TVersaoMDFe::ve300;
-    std::unique_ptr<TRetConsSitMDFe> retornoSincrono_;
-};
-
 class TManifesto;
 
 // The MDF-e's names for the receipt queries of the transport families.
@@ -150,6 +98,48 @@ struct TFamiliaReciboMDFe {
     static dfe::TProcDFe& Processo(TManifesto& m);
     static void AnexarProtocolo(TFxMDFe& fx, TManifestos& lista,
                                 const dfe::TProtDFeCollectionItem& prot, const QString& versao);
+};
+
+// The MDF-e's names for the receptions of the transport families.
+struct TFamiliaRecepcaoMDFe : TFamiliaReciboMDFe {
+    using Excecao = EFxMDFeException;
+    using RetSincrono = TRetConsSitMDFe;
+    // Every reception is synchronous.
+    static constexpr bool kSincrono = true;
+    static constexpr bool kExigirAutorizado = true;
+    static constexpr bool kProtocoloComoRecebido = true;
+    static const dfe::TProcDFe& Protocolo(const TRetConsSitMDFe& r) { return r.protMDFe; }
+    static QString Chave(const TRetConsSitMDFe& r) { return r.chMDFe; }
+    static QString XMLProtocolo(const TRetConsSitMDFe& r) { return r.XMLprotMDFe; }
+};
+
+// The synchronous reception of one signed manifest, gzip-compressed and Base64-encoded; an
+// authorised answer gives the manifest its protocol and the processed document.
+class TMDFeRecepcao
+    : public webservice::TRecepcaoTransporte<TMDFeWebService, TFamiliaRecepcaoMDFe> {
+public:
+    TMDFeRecepcao(TFxMDFe* owner, TManifestos& manifestos);
+    ~TMDFeRecepcao() override;
+    QString ClassName() const override { return QStringLiteral("TMDFeRecepcao"); }
+    // Lote survives.
+    void Clear() override;
+
+    const TRetConsSitMDFe& MDFeRetornoSincrono() const { return *retornoSincrono_; }
+
+    // The most the Base64 message may have (2,048 Kbytes).
+    static constexpr qsizetype kLimiteMensagem = 2097152;
+
+protected:
+    void InicializarServico() override;
+    void DefinirServicoEAction() override;
+    void DefinirURL() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarPrefixoArquivo() override;
+
+private:
+    TVersaoMDFe versaoDF_ = TVersaoMDFe::ve300;
 };
 
 // What the receipt poll and the single receipt query share: consReciMDFe of the receipt and the
