@@ -120,18 +120,8 @@ bool TFxCTe::ConfirmarProtocolo(const QString& aChave, const QString& aProtocolo
 
 bool TFxCTe::EnviarEvento(std::int64_t idLote) {
     TEventoCTe& lote = *eventoCTe_;
-    const int n = lote.Evento.Count();
-    // Nothing is sent past a failed check, even when the log handler marks it handled.
-    if (n == 0) {
-        GerarException(QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote"));
+    if (!componente::LoteDeEventosAceito(*this, lote.Evento.Count(), 20))
         return false;
-    }
-    if (n > 20) {
-        GerarException(QStringLiteral("ERRO: Conjunto de Eventos transmitidos (máximo de 20) "
-                                      "excedido. Quantidade atual: ") +
-                       QString::number(n));
-        return false;
-    }
     TCTeEnvEvento& ws = webServices_->EnvEvento();
     ws.idLote = idLote;
     const auto completar = [this](TInfEvento& ev) {
@@ -178,9 +168,7 @@ bool TFxCTe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
         eventoCTe_->Evento.Clear();
         TInfEvento& ev = eventoCTe_->Evento.New().InfEvento;
         ev.CNPJ = doc.CTe().Emit().CNPJ;
-        bool numerico = false;
-        const int orgao = c.CTeChave().left(2).toInt(&numerico);
-        ev.SetcOrgao(numerico ? orgao : 0);
+        ev.SetcOrgao(componente::OrgaoDaChave(c.CTeChave()));
         ev.dhEvento = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
         ev.tpEvento = TFxTipoEvento::teCancelamento;
         ev.chCTe = c.CTeChave();
@@ -191,12 +179,8 @@ bool TFxCTe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
             if (!EnviarEvento(aLote))
                 throw platform::base::EErro(webServices_->EnvEvento().Msg());
         } catch (const std::exception& e) {
-            // The authority's answer when there is one, else the failure's own text.
-            const QString motivo = webServices_->EnvEvento().EventoRetorno().xMotivo;
-            const auto* fx = dynamic_cast<const platform::base::EErro*>(&e);
-            throw platform::base::EErro(!motivo.isEmpty() ? motivo
-                                        : fx              ? fx->Mensagem()
-                                                          : QString::fromUtf8(e.what()));
+            componente::RelancarFalhaDoCancelamento(
+                e, webServices_->EnvEvento().EventoRetorno().xMotivo);
         }
     }
     return true;

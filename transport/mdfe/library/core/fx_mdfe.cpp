@@ -244,9 +244,7 @@ bool TFxMDFe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
         eventoMDFe_->Evento.Clear();
         TInfEvento& ev = eventoMDFe_->Evento.New().InfEvento;
         ev.CNPJCPF = m.MDFe().Emit().CNPJCPF;
-        bool numerico = false;
-        const int orgao = c.MDFeChave().left(2).toInt(&numerico);
-        ev.SetcOrgao(numerico ? orgao : 0);
+        ev.SetcOrgao(componente::OrgaoDaChave(c.MDFeChave()));
         ev.dhEvento = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
         ev.tpEvento = TFxTipoEvento::teCancelamento;
         ev.chMDFe = c.MDFeChave();
@@ -257,12 +255,8 @@ bool TFxMDFe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
             if (!EnviarEvento(aLote))
                 throw platform::base::EErro(webServices_->EnvEvento().Msg());
         } catch (const std::exception& e) {
-            // The authority's answer when there is one, else the failure's own text.
-            const QString motivo = webServices_->EnvEvento().EventoRetorno().xMotivo;
-            const auto* fx = dynamic_cast<const platform::base::EErro*>(&e);
-            throw platform::base::EErro(!motivo.isEmpty() ? motivo
-                                        : fx              ? fx->Mensagem()
-                                                          : QString::fromUtf8(e.what()));
+            componente::RelancarFalhaDoCancelamento(
+                e, webServices_->EnvEvento().EventoRetorno().xMotivo);
         }
     }
     return true;
@@ -270,17 +264,8 @@ bool TFxMDFe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
 
 bool TFxMDFe::EnviarEvento(std::int64_t idLote) {
     TEventoMDFe& lote = *eventoMDFe_;
-    const int n = lote.Evento.Count();
-    if (n == 0) {
-        GerarException(QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote"));
+    if (!componente::LoteDeEventosAceito(*this, lote.Evento.Count(), 1))
         return false;
-    }
-    if (n > 1) {
-        GerarException(QStringLiteral("ERRO: Conjunto de Eventos transmitidos (máximo de 1) "
-                                      "excedido. Quantidade atual: ") +
-                       QString::number(n));
-        return false;
-    }
     TMDFeEnvEvento& ws = webServices_->EnvEvento();
     ws.idLote = idLote;
     const auto completar = [this](TInfEvento& ev) {

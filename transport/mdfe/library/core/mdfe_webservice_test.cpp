@@ -427,6 +427,16 @@ TEST_F(SoapMDFe, EventRegisteredFilesTheProcessedEvent) {
               "Não existe MDFe com a chave [" + ChaveMG() + "] carregado");
 }
 
+TEST_F(SoapMDFe, AnEventRequestGoesOneEventAtATime) {
+    mdfe_.EventoMDFe().Evento.Clear();
+    EXPECT_EQ(Mensagem([&] { mdfe_.EnviarEvento(1); }), "ERRO: Nenhum Evento adicionado ao Lote");
+    mdfe_.EventoMDFe().Evento.New();
+    mdfe_.EventoMDFe().Evento.New();
+    EXPECT_EQ(Mensagem([&] { mdfe_.EnviarEvento(1); }),
+              "ERRO: Conjunto de Eventos transmitidos (máximo de 1) excedido. Quantidade atual: 2");
+    EXPECT_TRUE(srv_->Pedidos().empty());
+}
+
 TEST_F(SoapMDFe, EventRequestCarriesTheKeysStateAndTheFirstPayment) {
     Rotas({{"/eve",
             {Resultado("mdfeRecepcaoEventoResult",

@@ -1,6 +1,7 @@
 #include "transport/shared/componente/core/componente_transporte.h"
 
 #include "dfe/security/core/dfe_ssl.h"
+#include "platform/base/erro.h"
 
 namespace transport::componente {
 
@@ -35,6 +36,34 @@ QString URLQRCode(dfe::TFxDFe& fx, QString pagina, const char* tagChave, const Q
         texto += QStringLiteral("&sign=") + QString::fromLatin1(assinatura);
     }
     return texto;
+}
+
+bool LoteDeEventosAceito(dfe::TFxDFe& fx, int quantos, int maximo) {
+    if (quantos == 0) {
+        fx.GerarException(QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote"));
+        return false;
+    }
+    if (quantos > maximo) {
+        fx.GerarException(QStringLiteral("ERRO: Conjunto de Eventos transmitidos (máximo de ") +
+                          QString::number(maximo) +
+                          QStringLiteral(") excedido. Quantidade atual: ") +
+                          QString::number(quantos));
+        return false;
+    }
+    return true;
+}
+
+int OrgaoDaChave(const QString& chave) {
+    bool numerico = false;
+    const int orgao = chave.left(2).toInt(&numerico);
+    return numerico ? orgao : 0;
+}
+
+void RelancarFalhaDoCancelamento(const std::exception& e, const QString& motivo) {
+    const auto* fx = dynamic_cast<const platform::base::EErro*>(&e);
+    throw platform::base::EErro(!motivo.isEmpty() ? motivo
+                                : fx              ? fx->Mensagem()
+                                                  : QString::fromUtf8(e.what()));
 }
 
 }  // namespace transport::componente

@@ -100,4 +100,17 @@ void EnviarEmailEvento(dfe::TFxDFe& fx, Evento& evento, const char* sufixo,
                       sPara, sAssunto, sMensagem, sCC, anexos, sReplyTo, {});
 }
 
+// The event batch's count within the service's most (1 at least): else GerarException with
+// "ERRO: Nenhum Evento adicionado ao Lote" or "ERRO: Conjunto de Eventos transmitidos (máximo de
+// <most>) excedido. Quantidade atual: <count>", and false (nothing is sent past a failed check,
+// even when the log handler marks it handled).
+bool LoteDeEventosAceito(dfe::TFxDFe& fx, int quantos, int maximo);
+
+// The receiving body of a cancellation: the key's first two digits, 0 when they are not digits.
+int OrgaoDaChave(const QString& chave);
+
+// A cancellation that failed, raised as EErro with the authority's answer when there is one, else
+// the failure's own text.
+[[noreturn]] void RelancarFalhaDoCancelamento(const std::exception& e, const QString& motivo);
+
 }  // namespace transport::componente
