@@ -10,12 +10,14 @@
 #include "transport/cte/library/core/conhecimentos.h"
 #include "transport/cte/library/core/cte_protocolo.h"
 #include "transport/cte/library/core/fx_cte.h"
+#include "transport/shared/webservice/core/consulta_situacao_transporte_impl.h"
+
+template class transport::webservice::TConsultaSituacaoTransporte<
+    transport::cte::TCTeWebService, transport::cte::TFamiliaConsultaCTe>;
 
 namespace transport::cte {
 
 namespace {
-
-const QString kCRLF = QStringLiteral("\r\n");
 
 // The content of a processed event: the reply may wrap each one in an element of the same name,
 // so every such wrapper is taken off.
@@ -26,7 +28,7 @@ QString ConteudoProcEvento(const QString& xml) {
 }  // namespace
 
 TCTeConsulta::TCTeConsulta(TFxCTe* owner, TConhecimentos& conhecimentos)
-    : TCTeWebService(owner), conhecimentos_(conhecimentos) {
+    : TConsultaSituacaoTransporte(owner), conhecimentos_(conhecimentos) {
     Clear();
 }
 
@@ -36,29 +38,10 @@ void TCTeConsulta::Clear() {
     PLayout = TLayOutCTe::LayCTeConsulta;
     FPArqEnv = QStringLiteral("ped-sit");
     FPArqResp = QStringLiteral("sit");
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
-    protocolo_.clear();
-    dhRecbto_ = QDateTime();
-    versao_.clear();
-    retCTeDFe_.clear();
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
-    protCTe_ = dfe::TProcDFe(QString(), QString(), QString(), QString());
+    LimparSituacao();
+    protDFe_ = dfe::TProcDFe(QString(), QString(), QString(), QString());
     retCancCTe_ = TRetCancCTe();
     procEventoCTe_.Clear();
-}
-
-void TCTeConsulta::SetCTeChave(const QString& valor) {
-    if (valor == chave_)
-        return;
-    const QString chave = dfe::DesdePrimeirosDigitos(valor);
-    if (!dfe::util::ValidarChaveAcesso(chave))
-        throw EFxCTeException(QStringLiteral("Chave \"") + valor + QStringLiteral("\" inválida."));
-    chave_ = chave;
 }
 
 void TCTeConsulta::DefinirServicoEAction() {
@@ -73,21 +56,8 @@ void TCTeConsulta::DefinirURL() {
     cUF_ = chave_.left(2).toInt();
     const TCTe* primeiro = conhecimentos_.Count() > 0 ? &conhecimentos_.Items(0).CTe() : nullptr;
     tpAmb_ = primeiro ? primeiro->ide().tpAmb : ConfiguracoesCTe().WebServices().Ambiente;
-    const TFxCTe::TSecaoServico s = fxCTe_->SecaoConsulta(chave_, primeiro);
-    double versao = s.versao;
-    FPURL.clear();
-    FPVersaoServico.clear();
-    fxCTe_->LerServicoDeParams(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), versao,
-                               FPURL);
-    FPVersaoServico = QString::number(versao, 'f', 2);
-}
-
-QString TCTeConsulta::GerarUFSoap() {
-    return QStringLiteral("<cUF>") + QString::number(cUF_) + QStringLiteral("</cUF>");
-}
-
-QString TCTeConsulta::GerarPrefixoArquivo() {
-    return chave_.trimmed();
+    const TFxCTe::TSecaoServico s = componente_->SecaoConsulta(chave_, primeiro);
+    LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), s.versao);
 }
 
 void TCTeConsulta::DefinirDadosMsg() {
@@ -107,14 +77,8 @@ bool TCTeConsulta::TratarResposta() {
         throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
                                    FPRetWS);
 
-    versao_ = ret.versao;
-    tpAmb_ = ret.tpAmb;
-    verAplic_ = ret.verAplic;
-    cStat_ = ret.cStat;
-    xMotivo_ = ret.xMotivo;
-    cUF_ = ret.cUF;
+    LerIdentificacao(ret);
     dhRecbto_ = ret.dhRecbto;
-    FPMsg = xMotivo_;
 
     bool cancelado = false;
     if (ret.retCancCTe.cStat > 0) {
@@ -125,46 +89,24 @@ bool TCTeConsulta::TratarResposta() {
         FPMsg = ret.xMotivo;
     }
 
-    protCTe_.PathDFe = ret.protCTe.PathDFe;
-    protCTe_.PathRetConsReciDFe = ret.protCTe.PathRetConsReciDFe;
-    protCTe_.PathRetConsSitDFe = ret.protCTe.PathRetConsSitDFe;
-    protCTe_.tpAmb = ret.protCTe.tpAmb;
-    protCTe_.verAplic = ret.protCTe.verAplic;
-    protCTe_.chDFe = ret.protCTe.chDFe;
-    protCTe_.dhRecbto = ret.protCTe.dhRecbto;
-    protCTe_.nProt = ret.protCTe.nProt;
-    protCTe_.digVal = ret.protCTe.digVal;
-    protCTe_.cStat = ret.protCTe.cStat;
-    protCTe_.xMotivo = ret.protCTe.xMotivo;
+    CopiarProtocolo(ret.protCTe);
 
     if (chave_.isEmpty()) {
-        chave_ = protCTe_.chDFe;  // as the authority wrote it
-        dhRecbto_ = protCTe_.dhRecbto;
+        chave_ = protDFe_.chDFe;  // as the authority wrote it
+        dhRecbto_ = protDFe_.dhRecbto;
     }
 
     if (ret.procEventoCTe.Count() > 0) {
         // Copies of every event, in the reply's order; a cancellation event (the last one
         // wins) stands for the document's situation.
         procEventoCTe_ = ret.procEventoCTe;
-        for (int i = 0; i < procEventoCTe_.Count(); ++i) {
-            const TRetEventoCTe& ev = procEventoCTe_.Items(i).RetEventoCTe;
-            for (int j = 0; j < ev.retEvento.Count(); ++j) {
-                const TRetInfEvento& r = ev.retEvento.Items(j).RetInfEvento;
-                if (r.tpEvento != dfe::TFxTipoEvento::teCancelamento)
-                    continue;
-                cancelado = true;
-                protocolo_ = r.nProt;
-                dhRecbto_ = platform::base::TDateTimeToDateTime(r.dhRegEvento);
-                FPMsg = r.xMotivo;
-            }
-        }
+        if (AplicarEventos(procEventoCTe_,
+                           [](const auto& e) -> const TRetEventoCTe& { return e.RetEventoCTe; }))
+            cancelado = true;
     }
 
-    if (!cancelado && !protCTe_.nProt.isEmpty()) {
-        protocolo_ = protCTe_.nProt;
-        dhRecbto_ = protCTe_.dhRecbto;
-        FPMsg = protCTe_.xMotivo;
-    }
+    if (!cancelado)
+        AplicarAutorizacao();
 
     const bool ok = TFxCTe::cStatProcessado(cStat_) || TFxCTe::cStatCancelado(cStat_);
     if (ok)
@@ -182,43 +124,30 @@ bool TCTeConsulta::TratarResposta() {
 
 void TCTeConsulta::AtualizarConhecimento(Conhecimento& doc, const TRetConsSitCTe& ret) {
     TConfiguracoesCTe& c = ConfiguracoesCTe();
-    const int statProt = protCTe_.cStat.toInt();
+    const int statProt = protDFe_.cStat.toInt();
     const bool anexar = !ret.XMLprotCTe.isEmpty() &&
                         (!TFxCTe::cStatCancelado(statProt) || (ret.cUF == 51 && ret.cStat == 101));
     TCTe& cte = doc.CTe();
-    // Base64 is case-sensitive: the digests are compared as they are.
-    if (c.Geral().ValidarDigest && !protCTe_.digVal.isEmpty() &&
-        !cte.signature().DigestValue.isEmpty() && protCTe_.digVal != cte.signature().DigestValue)
-        throw EFxCTeException(QStringLiteral("DigestValue do documento ") + doc.NumID() +
-                              QStringLiteral(" não confere."));
+    ConferirDigest(c.Geral().ValidarDigest, cte.signature().DigestValue, doc.NumID());
     dfe::TProcDFe& proc = cte.procCTe();
-    proc.cStat = protCTe_.cStat;
+    proc.cStat = protDFe_.cStat;
     if (anexar) {
         proc.Id = ret.protCTe.Id;
         proc.tpAmb = tpAmb_;
         proc.verAplic = verAplic_;
-        proc.chDFe = ret.chCTe.isEmpty() ? protCTe_.chDFe : ret.chCTe;
+        proc.chDFe = ret.chCTe.isEmpty() ? protDFe_.chDFe : ret.chCTe;
         proc.dhRecbto = dhRecbto_;
         proc.nProt = protocolo_;
-        proc.digVal = protCTe_.digVal;
-        proc.xMotivo = protCTe_.xMotivo;
+        proc.digVal = protDFe_.digVal;
+        proc.xMotivo = protDFe_.xMotivo;
 
-        MontarProcessadoCTe(*fxCTe_, doc, FPVersaoServico, ret.XMLprotCTe);
+        MontarProcessadoCTe(*componente_, doc, FPVersaoServico, ret.XMLprotCTe);
 
-        retCTeDFe_.clear();
-        const int ev = FPRetWS.indexOf(QStringLiteral("<procEventoCTe"));
-        if (ev >= 0) {
-            const QString elemento = c.Geral().ModeloDF() == TModeloCTe::moCTeSimp
-                                         ? QStringLiteral("cteSimpProc")
-                                         : QStringLiteral("cteProc");
-            const int fim = FPRetWS.indexOf(QStringLiteral("</retConsSitCTe"), ev);
-            retCTeDFe_ =
-                QStringLiteral("<CTeDFe><procCTe versao=\"") + versao_ + QStringLiteral("\">") +
-                dfe::util::SeparaDados(doc.XMLOriginal(), elemento, false, false) +
-                QStringLiteral("</procCTe><procEventoCTe versao=\"") + versao_ +
-                QStringLiteral("\">") + (fim > ev ? FPRetWS.mid(ev, fim - ev) : FPRetWS.mid(ev)) +
-                QStringLiteral("</procEventoCTe></CTeDFe>");
-        }
+        const QString elemento = c.Geral().ModeloDF() == TModeloCTe::moCTeSimp
+                                     ? QStringLiteral("cteSimpProc")
+                                     : QStringLiteral("cteProc");
+        retDFe_ =
+            DocumentoComEventos(dfe::util::SeparaDados(doc.XMLOriginal(), elemento, false, false));
 
         auto& a = c.Arquivos();
         if (a.Salvar && (!a.SalvarApenasCTeProcessados || doc.Processado())) {
@@ -229,10 +158,10 @@ void TCTeConsulta::AtualizarConhecimento(Conhecimento& doc, const TRetConsSitCTe
             if (!pasta.endsWith(QLatin1Char('/')))
                 pasta += QLatin1Char('/');
             // A key taken unchecked from the answer names no file unless it has the key's shape.
-            if (!retCTeDFe_.isEmpty() && dfe::util::ValidarChaveAcesso(chave_))
-                fxCTe_->Gravar(chave_ + QStringLiteral("-CTeDFe.xml"), retCTeDFe_, pasta);
+            if (!retDFe_.isEmpty() && dfe::util::ValidarChaveAcesso(chave_))
+                componente_->Gravar(chave_ + QStringLiteral("-CTeDFe.xml"), retDFe_, pasta);
         }
-        SalvarProcessadoCTe(*fxCTe_, doc);
+        SalvarProcessadoCTe(*componente_, doc);
     }
     if (ExtrairEventos)
         GravarEventosDaConsulta();
@@ -246,7 +175,7 @@ void TCTeConsulta::GravarEventosDaConsulta() {
     for (int i = 0; i < procEventoCTe_.Count(); ++i) {
         TRetEventoCTe& ev = procEventoCTe_.Items(i).RetEventoCTe;
         QString xml = QStringLiteral("<procEventoCTe versao=\"") + versao_ +
-                      QStringLiteral("\" xmlns=\"") + fxCTe_->GetNameSpaceURI() +
+                      QStringLiteral("\" xmlns=\"") + componente_->GetNameSpaceURI() +
                       QStringLiteral("\">") + ConteudoProcEvento(QString::fromUtf8(ev.XML)) +
                       QStringLiteral("</procEventoCTe>");
         ev.XML = xml.toUtf8();
@@ -269,22 +198,12 @@ void TCTeConsulta::GravarEventosDaConsulta() {
         xml.remove(QStringLiteral("ds:"));
         ev.XML = xml.toUtf8();
         if (arquivos.SalvarEvento && !xml.isEmpty() && !nome.isEmpty())
-            fxCTe_->Gravar(nome + QStringLiteral("-procEventoCTe.xml"), xml, pasta);
+            componente_->Gravar(nome + QStringLiteral("-procEventoCTe.xml"), xml, pasta);
     }
 }
 
 QString TCTeConsulta::GerarMsgLog() {
-    return QStringLiteral("Versão Layout: %1 ").arg(versao_) + kCRLF +
-           QStringLiteral("Identificador: %1 ").arg(chave_) + kCRLF +
-           QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(tpAmb_)) + kCRLF +
-           QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic_) + kCRLF +
-           QStringLiteral("Status Código: %1 ").arg(cStat_) + kCRLF +
-           QStringLiteral("Status Descrição: %1 ").arg(xMotivo_) + kCRLF +
-           QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF_)) + kCRLF +
-           QStringLiteral("Chave Acesso: %1 ").arg(chave_) + kCRLF +
-           QStringLiteral("Recebimento: %1 ").arg(DataHoraCTe(dhRecbto_)) + kCRLF +
-           QStringLiteral("Protocolo: %1 ").arg(protocolo_) + kCRLF +
-           QStringLiteral("Digest Value: %1 ").arg(protCTe_.digVal) + kCRLF;
+    return LinhasLogSituacao();
 }
 
 }  // namespace transport::cte

@@ -37,7 +37,7 @@ void TDistribuicaoDFe::Clear() {
     FPArqResp = QStringLiteral("dist-dfe");
     FPBodyElement = QStringLiteral("cteDistDFeInteresse");
     FPHeaderElement.clear();
-    retorno_ = std::make_unique<dfe::TRetDistDFeInt>(fxCTe_, QStringLiteral("CTe"));
+    retorno_ = std::make_unique<dfe::TRetDistDFeInt>(componente_, QStringLiteral("CTe"));
     listaArqs_.clear();
     nomeArq_.clear();
 }
@@ -46,13 +46,8 @@ void TDistribuicaoDFe::DefinirURL() {
     FPHeaderElement = ConfiguracoesCTe().Geral().VersaoDF() == TVersaoCTe::ve400
                           ? QString()
                           : QStringLiteral("cteCabecMsg");
-    const TFxCTe::TSecaoServico s = fxCTe_->SecaoDistribuicao();
-    double versao = s.versao;
-    FPURL.clear();
-    FPVersaoServico.clear();
-    fxCTe_->LerServicoDeParams(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), versao,
-                               FPURL);
-    FPVersaoServico = QString::number(versao, 'f', 2);
+    const TFxCTe::TSecaoServico s = componente_->SecaoDistribuicao();
+    LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), s.versao);
 }
 
 void TDistribuicaoDFe::DefinirServicoEAction() {
@@ -62,7 +57,8 @@ void TDistribuicaoDFe::DefinirServicoEAction() {
 
 void TDistribuicaoDFe::DefinirDadosMsg() {
     dfe::TDistDFeInt dist(
-        FPVersaoServico, QStringLiteral("xmlns=\"") + fxCTe_->GetNameSpaceURI() + QLatin1Char('"'),
+        FPVersaoServico,
+        QStringLiteral("xmlns=\"") + componente_->GetNameSpaceURI() + QLatin1Char('"'),
         QStringLiteral("cteDadosMsg"), QStringLiteral("consChCTe"), QStringLiteral("chCTe"), true);
     dist.tpAmb = ConfiguracoesCTe().WebServices().Ambiente;
     dist.cUFAutor = cUFAutor;
@@ -92,7 +88,7 @@ QString TDistribuicaoDFe::NomeDoItem(const dfe::TdocZipCollectionItem& item) {
 }
 
 QString TDistribuicaoDFe::PastaDocumentoDistribuido(const dfe::TdocZipCollectionItem& item) const {
-    auto& a = fxCTe_->Configuracoes().Arquivos();
+    auto& a = componente_->Configuracoes().Arquivos();
     QDateTime data = QDateTime::currentDateTime();
     if (a.EmissaoPathCTe)
         data = item.resDFe.dhEmi.isValid() ? item.resDFe.dhEmi : item.procEvento.dhEvento;
@@ -128,7 +124,7 @@ bool TDistribuicaoDFe::TratarResposta() {
         // A CT-e from outside counts only when its signature, its issuer's certificate and its
         // protocol pass the external check; one that fails is dropped.
         if (Documento(item.schema)) {
-            TConhecimentos conferir(fxCTe_);
+            TConhecimentos conferir(componente_);
             QString erro;
             bool assinado = false;
             try {
@@ -139,7 +135,7 @@ bool TDistribuicaoDFe::TratarResposta() {
             }
             if (!assinado) {
                 bool tratado = false;
-                fxCTe_->FazerLog(
+                componente_->FazerLog(
                     QStringLiteral("Documento distribuído recusado: ") + nome + kCRLF + erro,
                     tratado);
                 item.XML.clear();
@@ -151,7 +147,7 @@ bool TDistribuicaoDFe::TratarResposta() {
         if (salvar) {
             const QString pasta = PastaDocumentoDistribuido(item);
             item.NomeArq = pasta + nome;
-            fxCTe_->Gravar(nome, item.XML, pasta);
+            componente_->Gravar(nome, item.XML, pasta);
         }
     }
     FPMsg = retorno_->xMotivo;

@@ -11,6 +11,7 @@
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/fx_cte.h"
 #include "transport/cte/library/events/core/env_evento_cte.h"
+#include "transport/shared/webservice/core/envio_evento_transporte.h"
 
 namespace transport::cte {
 
@@ -18,7 +19,6 @@ using dfe::TFxTipoEvento;
 
 namespace {
 
-const QString kCRLF = QStringLiteral("\r\n");
 const QString kDeclaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
 // The detail schema and element of each event type the service takes.
@@ -77,12 +77,6 @@ bool DoAutorizador(TFxTipoEvento t) {
     }
 }
 
-QString DataHora(platform::base::TDateTime d) {
-    return d == 0 ? QString()
-                  : platform::base::TDateTimeToDateTime(d).toString(
-                        QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-}
-
 // The element (tags included) that begins with that opening text, up to its first end tag.
 QString ElementoDe(const QString& texto, const QString& abertura, const QString& fim,
                    qsizetype de = 0) {
@@ -132,13 +126,8 @@ void TCTeEnvEvento::DefinirURL() {
     tpAmb_ = ev.tpAmb;
     PLayout = DoAutorizador(ev.tpEvento) ? TLayOutCTe::LayCTeEvento : TLayOutCTe::LayCTeEventoAN;
     const TFxCTe::TSecaoServico s =
-        fxCTe_->SecaoEvento(dfe::DesdePrimeirosDigitos(ev.chCTe), tpAmb_, ev.tpEvento);
-    double versao = s.versao;
-    FPURL.clear();
-    FPVersaoServico.clear();
-    fxCTe_->LerServicoDeParams(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), versao,
-                               FPURL);
-    FPVersaoServico = QString::number(versao, 'f', 2);
+        componente_->SecaoEvento(dfe::DesdePrimeirosDigitos(ev.chCTe), tpAmb_, ev.tpEvento);
+    LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), s.versao);
 }
 
 void TCTeEnvEvento::DefinirServicoEAction() {
@@ -155,21 +144,8 @@ void TCTeEnvEvento::DefinirDadosMsg() {
     const QString xml = dfe::util::ConverteXMLtoUTF8(lote.XmlEnvio);
 
     // Each eventoCTe signed on its infEvento.
-    const QString fecha = QStringLiteral("</eventoCTe>");
-    QString assinados;
-    qsizetype pos = 0;
-    for (qsizetype fim = xml.indexOf(fecha); fim >= 0; fim = xml.indexOf(fecha, pos)) {
-        const QString parte = xml.mid(pos, fim + fecha.size() - pos);
-        pos = fim + fecha.size();
-        try {
-            assinados += dfe::util::RemoverDeclaracaoXML(fxCTe_->SSL().Assinar(
-                parte, QStringLiteral("eventoCTe"), QStringLiteral("infEvento")));
-        } catch (const std::exception& e) {
-            throw EFxCTeException(QStringLiteral("Falha ao assinar o Envio de Evento ") +
-                                  QString::fromUtf8(e.what()));
-        }
-    }
-    FPDadosMsg = assinados;
+    FPDadosMsg = webservice::AssinarEventos<EFxCTeException>(componente_->SSL(), xml,
+                                                             QStringLiteral("eventoCTe"));
     Validar(FPDadosMsg, lote.Evento.Count() > 0 ? lote.Evento.Items(0).InfEvento.tpEvento
                                                 : TFxTipoEvento::teNaoMapeado);
     for (int i = 0; i < lote.Evento.Count() && i < evento_.Evento.Count(); ++i)
@@ -182,24 +158,20 @@ void TCTeEnvEvento::Validar(const QString& xml, TFxTipoEvento tipo) {
     const double versao = FPVersaoServico.toDouble();
     QString erro;
     FPMsg.clear();
-    if (!fxCTe_->SSL().Validar(xml, fxCTe_->GerarNomeArqSchema(PLayout, versao), erro))
+    if (!componente_->SSL().Validar(xml, componente_->GerarNomeArqSchema(PLayout, versao), erro))
         throw EFxCTeException(prefixo + erro);
     // The detail against its own type's schema; a type without one, or whose schema file is
     // not in the folder, never goes out.
     const Detalhe* d = DetalheDoTipo(tipo);
     const QString arquivo =
-        fxCTe_->GerarNomeArqSchemaEvento(d ? d->esquema : TSchemaCTe::schErro, versao);
+        componente_->GerarNomeArqSchemaEvento(d ? d->esquema : TSchemaCTe::schErro, versao);
     if (!d || !QFileInfo::exists(arquivo))
         throw EFxCTeException(prefixo + QStringLiteral("Arquivo de Schema não encontrado: ") +
                               arquivo);
-    const QString nome = QString::fromLatin1(d->elemento);
-    const QString det = dfe::util::SeparaDados(xml, QStringLiteral("detEvento"));
-    const QString conteudo = dfe::util::SeparaDados(det, nome).trimmed();
-    const QString detalhe = kDeclaracao + QLatin1Char('<') + nome + QStringLiteral(" xmlns=\"") +
-                            fxCTe_->GetNameSpaceURI() + QStringLiteral("\">") + conteudo +
-                            QStringLiteral("</") + nome + QLatin1Char('>');
+    const QString detalhe = webservice::DetalheDoEvento(xml, QString::fromLatin1(d->elemento),
+                                                        componente_->GetNameSpaceURI());
     FPMsg.clear();
-    if (!fxCTe_->SSL().Validar(detalhe, arquivo, erro))
+    if (!componente_->SSL().Validar(detalhe, arquivo, erro))
         throw EFxCTeException(prefixo + erro);
 }
 
@@ -238,8 +210,8 @@ bool TCTeEnvEvento::TratarResposta() {
     const QStringList recebidos =
         dfe::util::ElementosComoRecebidos(FPRetWS, QStringLiteral("infEvento"));
     const bool comoRecebidos = recebidos.size() == retorno_->retEvento.Count();
-    const QString versao = fxCTe_->LerVersaoDeParams(TLayOutCTe::LayCTeEvento);
-    const QString ns = fxCTe_->GetNameSpaceURI();
+    const QString versao = componente_->LerVersaoDeParams(TLayOutCTe::LayCTeEvento);
+    const QString ns = componente_->GetNameSpaceURI();
     std::vector<bool> usado(static_cast<size_t>(retorno_->retEvento.Count()), false);
     for (int i = 0; i < evento_.Evento.Count(); ++i) {
         TInfEventoCollectionItem& item = evento_.Evento.Items(i);
@@ -264,12 +236,7 @@ bool TCTeEnvEvento::TratarResposta() {
         usado[static_cast<size_t>(achado)] = true;
         TRetInfEvento& ret = retorno_->retEvento.Items(achado).RetInfEvento;
         TRetInfEvento& dest = item.RetInfEvento;
-        dest.tpAmb = ret.tpAmb;
-        dest.nProt = ret.nProt;
-        dest.dhRegEvento = ret.dhRegEvento;
-        dest.cStat = ret.cStat;
-        dest.xMotivo = ret.xMotivo;
-        dest.chCTe = ret.chCTe;
+        webservice::CopiarResultadoEvento(ret, dest, &TRetInfEvento::chCTe);
         if (ret.cStat < 134 || ret.cStat > 136)
             continue;
 
@@ -294,7 +261,7 @@ bool TCTeEnvEvento::TratarResposta() {
             const QString pasta = PastaEvento(item.InfEvento.CNPJ, item.InfEvento.detEvento.IE);
             const QString nome = dfe::DesdePrimeirosDigitos(item.InfEvento.Id) +
                                  QStringLiteral("-procEventoCTe.xml");
-            fxCTe_->Gravar(nome, proc, pasta);
+            componente_->Gravar(nome, proc, pasta);
             ret.NomeArquivo = pasta + nome;
             dest.NomeArquivo = ret.NomeArquivo;
         }
@@ -306,7 +273,7 @@ bool TCTeEnvEvento::TratarResposta() {
 }
 
 QString TCTeEnvEvento::PastaEvento(const QString& cnpj, const QString& ie) const {
-    QString pasta = fxCTe_->Configuracoes().Arquivos().GetPathEvento(
+    QString pasta = componente_->Configuracoes().Arquivos().GetPathEvento(
         evento_.Evento.Items(0).InfEvento.tpEvento, cnpj, ie, QDateTime());
     if (!pasta.endsWith(QLatin1Char('/')))
         pasta += QLatin1Char('/');
@@ -314,16 +281,7 @@ QString TCTeEnvEvento::PastaEvento(const QString& cnpj, const QString& ie) const
 }
 
 QString TCTeEnvEvento::GerarMsgLog() {
-    QString s = QStringLiteral("Versão Layout: %1 ").arg(retorno_->versao) + kCRLF +
-                QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(retorno_->tpAmb)) +
-                kCRLF + QStringLiteral("Versão Aplicativo: %1 ").arg(retorno_->verAplic) + kCRLF +
-                QStringLiteral("Status Código: %1 ").arg(retorno_->cStat) + kCRLF +
-                QStringLiteral("Status Descrição: %1 ").arg(retorno_->xMotivo) + kCRLF;
-    if (retorno_->retEvento.Count() > 0)
-        s += QStringLiteral("Recebimento: %1 ")
-                 .arg(DataHora(retorno_->retEvento.Items(0).RetInfEvento.dhRegEvento)) +
-             kCRLF;
-    return s;
+    return webservice::LinhasLogEvento(*retorno_);
 }
 
 QString TCTeEnvEvento::GerarPrefixoArquivo() {

@@ -53,13 +53,8 @@ void TCTeInutilizacao::SetJustificativa(const QString& valor) {
 void TCTeInutilizacao::DefinirURL() {
     TConfiguracoesCTe& c = ConfiguracoesCTe();
     FPHeaderElement = VersaoCTe400(c) ? QString() : QStringLiteral("cteCabecMsg");
-    const TFxCTe::TSecaoServico s = fxCTe_->SecaoInutilizacao(Modelo);
-    double versao = s.versao;
-    FPURL.clear();
-    FPVersaoServico.clear();
-    fxCTe_->LerServicoDeParams(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), versao,
-                               FPURL);
-    FPVersaoServico = QString::number(versao, 'f', 2);
+    const TFxCTe::TSecaoServico s = componente_->SecaoInutilizacao(Modelo);
+    LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), s.versao);
 }
 
 void TCTeInutilizacao::DefinirServicoEAction() {
@@ -72,8 +67,9 @@ void TCTeInutilizacao::DefinirDadosMsg() {
     if (VersaoCTe400(c))
         throw EFxCTeException(QStringLiteral(
             "A partir da versão 4.00 o serviço de Inutilizadação foi descontinuado."));
-    dfe::TinutDFe inut(QStringLiteral("xmlns=\"") + fxCTe_->GetNameSpaceURI() + QLatin1Char('"'),
-                       QStringLiteral("CTe"), QStringLiteral("nCTIni"), QStringLiteral("nCTFin"));
+    dfe::TinutDFe inut(
+        QStringLiteral("xmlns=\"") + componente_->GetNameSpaceURI() + QLatin1Char('"'),
+        QStringLiteral("CTe"), QStringLiteral("nCTIni"), QStringLiteral("nCTFin"));
     inut.tpAmb = c.WebServices().Ambiente;
     inut.cUF = c.WebServices().UFCodigo();
     inut.ano = Ano;
@@ -87,7 +83,7 @@ void TCTeInutilizacao::DefinirDadosMsg() {
     const QString xml = dfe::util::ConverteXMLtoUTF8(inut.GerarXML());
     try {
         FPDadosMsg = dfe::util::RemoverDeclaracaoXML(
-            fxCTe_->SSL().Assinar(xml, QStringLiteral("inutCTe"), QStringLiteral("infInut")));
+            componente_->SSL().Assinar(xml, QStringLiteral("inutCTe"), QStringLiteral("infInut")));
     } catch (const std::exception& e) {
         throw EFxCTeException(QStringLiteral("Falha ao assinar Inutilização de numeração.\r\n") +
                               QString::fromUtf8(e.what()));
@@ -116,20 +112,20 @@ bool TCTeInutilizacao::TratarResposta() {
     if (cStat_ == 102 || cStat_ == 682) {
         // Granted now or before: the request as signed and the answer as received.
         XML_procInutCTe = kDeclaracao + QStringLiteral("<procInutCTe versao=\"") + FPVersaoServico +
-                          QStringLiteral("\" xmlns=\"") + fxCTe_->GetNameSpaceURI() +
+                          QStringLiteral("\" xmlns=\"") + componente_->GetNameSpaceURI() +
                           QStringLiteral("\">") + FPDadosMsg + FPRetWS +
                           QStringLiteral("</procInutCTe>");
         const QString pasta = PastaInutilizacao();
         const QString nome = GerarPrefixoArquivo() + QStringLiteral("-procInutCTe.xml");
         NomeArquivo = pasta + nome;
         if (ConfiguracoesCTe().Arquivos().Salvar)
-            fxCTe_->Gravar(nome, XML_procInutCTe, pasta);
+            componente_->Gravar(nome, XML_procInutCTe, pasta);
     }
     return cStat_ == 102;
 }
 
 QString TCTeInutilizacao::PastaInutilizacao() const {
-    auto& a = fxCTe_->Configuracoes().Arquivos();
+    auto& a = componente_->Configuracoes().Arquivos();
     QString pasta = a.GetPathInu(QDateTime::currentDateTime(), a.SepararPorCNPJ ? CNPJ : QString());
     if (!pasta.endsWith(QLatin1Char('/')))
         pasta += QLatin1Char('/');
@@ -176,7 +172,7 @@ void TCTeConsultaCadastro::Clear() {
 }
 
 bool TCTeConsultaCadastro::ComMT() const {
-    return fxCTe_->Configuracoes().Geral().VersaoDF() != TVersaoCTe::ve200 &&
+    return componente_->Configuracoes().Geral().VersaoDF() != TVersaoCTe::ve200 &&
            UF.toUpper() == QLatin1String("MT");
 }
 
@@ -197,13 +193,13 @@ void TCTeConsultaCadastro::DefinirURL() {
     FPHeaderElement = VersaoCTe400(ConfiguracoesCTe()) ? QString() : QStringLiteral("cteCabecMsg");
     if (UF.isEmpty())
         UF = ConfiguracoesCTe().WebServices().UF();
-    const TFxCTe::TSecaoServico s = fxCTe_->SecaoCadastro(UF);
+    const TFxCTe::TSecaoServico s = componente_->SecaoCadastro(UF);
     double versao = s.versao;
     FPURL.clear();
     FPServico.clear();
     FPSoapAction.clear();
-    fxCTe_->LerServicoDeParams(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), versao,
-                               FPURL, FPServico, FPSoapAction);
+    componente_->LerServicoDeParams(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), versao,
+                                    FPURL, FPServico, FPSoapAction);
     FPVersaoServico = QString::number(versao, 'f', 2);
 }
 

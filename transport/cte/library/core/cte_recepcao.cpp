@@ -11,6 +11,11 @@
 #include "transport/cte/library/core/conhecimentos.h"
 #include "transport/cte/library/core/cte_protocolo.h"
 #include "transport/cte/library/core/fx_cte.h"
+#include "transport/shared/webservice/core/consulta_recibo_transporte_impl.h"
+#include "transport/shared/webservice/core/recepcao_transporte_impl.h"
+
+template class transport::webservice::TConsultaReciboTransporte<transport::cte::TCTeWebService,
+                                                                transport::cte::TFamiliaReciboCTe>;
 
 namespace transport::cte {
 
@@ -40,17 +45,10 @@ void ConferirAmbiente(TConhecimentos& docs, const TConfiguracoesCTe& c) {
                            "(Configuracoes.WebServices.Ambiente)"));
 }
 
-// The address and version of a sending or receipt layout: the section of the first document
-// (model, server, configured environment) at the call's version.
-void LocalizarEndereco(TFxCTe& cte, TConhecimentos& docs, TLayOutCTe layout, TVersaoCTe versaoDF,
-                       QString& url, QString& versaoServico) {
-    const TFxCTe::TSecaoServico s =
-        cte.SecaoEnvio(docs.Count() > 0 ? &docs.Items(0).CTe() : nullptr);
-    double versao = VersaoCTeToDbl(versaoDF);
-    url.clear();
-    versaoServico.clear();
-    cte.LerServicoDeParams(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(layout), versao, url);
-    versaoServico = QString::number(versao, 'f', 2);
+// The section of a sending or receipt layout: the first document's (model, server, configured
+// environment).
+TFxCTe::TSecaoServico SecaoDoEnvio(TFxCTe& cte, TConhecimentos& docs) {
+    return cte.SecaoEnvio(docs.Count() > 0 ? &docs.Items(0).CTe() : nullptr);
 }
 
 // The element of a signed document: from its first opening tag to the first closing tag,
@@ -95,7 +93,7 @@ QString TrocarNome(QString texto, const QString& de, const QString& para) {
 // ---- sending ----
 
 TCTeRecepcao::TCTeRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos)
-    : TCTeWebService(owner), conhecimentos_(conhecimentos) {
+    : TRecepcaoTransporte(owner, conhecimentos) {
     Clear();
 }
 
@@ -105,36 +103,14 @@ void TCTeRecepcao::Clear() {
     TCTeWebService::Clear();
     PStatus = TStatusFxCTe::stCTeRecepcao;
     PLayout = TLayOutCTe::LayCTeRecepcao;
-    FPArqEnv = QStringLiteral("env-lot");
-    FPArqResp = QStringLiteral("rec");
-    versao_.clear();
-    tMed_ = 0;
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
-    recibo_.clear();
-    dhRecbto_ = QDateTime();
-    protocolo_.clear();
-    chCTe_.clear();
-    msgUnZip_.clear();
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
+    LimparRecepcao();
     retorno_ = std::make_unique<dfe::TretEnvDFe>(QStringLiteral("CTe"));
-    retornoSincrono_ = std::make_unique<TRetConsSitCTe>(FPVersaoServico);
-}
-
-void TCTeRecepcao::Recusar(const QString& erro) {
-    // Reported through the component, and the call never goes on, handled or not.
-    GerarException(erro);
-    throw EFxCTeException(erro);
 }
 
 void TCTeRecepcao::InicializarServico() {
     if (VersaoCTe400(ConfiguracoesCTe()))
         Sincrono = true;
-    versaoDF_ = VersaoDaChamada(conhecimentos_, ConfiguracoesCTe());
+    versaoDF_ = VersaoDaChamada(lista_, ConfiguracoesCTe());
     TCTeWebService::InicializarServico();
 }
 
@@ -165,11 +141,13 @@ void TCTeRecepcao::DefinirURL() {
             }
             break;
     }
-    if (conhecimentos_.Count() > 0)
-        cUF_ = conhecimentos_.Items(0).CTe().ide().cUF;
-    ConferirAmbiente(conhecimentos_, c);
+    if (lista_.Count() > 0)
+        cUF_ = lista_.Items(0).CTe().ide().cUF;
+    ConferirAmbiente(lista_, c);
     tpAmb_ = c.WebServices().Ambiente;
-    LocalizarEndereco(*fxCTe_, conhecimentos_, PLayout, versaoDF_, FPURL, FPVersaoServico);
+    const TFxCTe::TSecaoServico s = SecaoDoEnvio(*componente_, lista_);
+    LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout),
+                      VersaoCTeToDbl(versaoDF_));
 }
 
 void TCTeRecepcao::DefinirServicoEAction() {
@@ -206,7 +184,7 @@ void TCTeRecepcao::DefinirServicoEAction() {
 void TCTeRecepcao::DefinirDadosMsg() {
     TConfiguracoesCTe& c = ConfiguracoesCTe();
     const bool v4 = VersaoCTe400(c);
-    const int n = conhecimentos_.Count();
+    const int n = lista_.Count();
     QString elemento, limite;
     bool compactar = true;
     switch (c.Geral().ModeloDF()) {
@@ -244,17 +222,17 @@ void TCTeRecepcao::DefinirDadosMsg() {
     QString msg;
     if (limite.isEmpty()) {
         // The 3.00 batch: idLote, then every document in list order.
-        msg = QStringLiteral("<enviCTe xmlns=\"") + fxCTe_->GetNameSpaceURI() +
+        msg = QStringLiteral("<enviCTe xmlns=\"") + componente_->GetNameSpaceURI() +
               QStringLiteral("\" versao=\"") + FPVersaoServico + QStringLiteral("\"><idLote>") +
               lote_ + QStringLiteral("</idLote>");
         for (int i = 0; i < n; ++i)
-            msg += ElementoDocumento(conhecimentos_.Items(i).XMLAssinado(), elemento);
+            msg += ElementoDocumento(lista_.Items(i).XMLAssinado(), elemento);
         msg += QStringLiteral("</enviCTe>");
     } else {
         if (n > 1)
             Recusar(limite + QString::number(n));
         if (n == 1)
-            msg = ElementoDocumento(conhecimentos_.Items(0).XMLAssinado(), elemento);
+            msg = ElementoDocumento(lista_.Items(0).XMLAssinado(), elemento);
     }
 
     if (compactar) {
@@ -321,56 +299,13 @@ bool TCTeRecepcao::TratarRespostaSincrona() {
     if (!raiz.isEmpty())
         texto = TrocarNome(texto, raiz, QStringLiteral("retConsSitCTe"));
 
-    retornoSincrono_ = std::make_unique<TRetConsSitCTe>(FPVersaoServico);
-    TRetConsSitCTe& ret = *retornoSincrono_;
-    ret.XmlRetorno = texto;
-    if (!ret.LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
-    versao_ = ret.versao;
-    tpAmb_ = ret.tpAmb;
-    verAplic_ = ret.verAplic;
-    cUF_ = ret.cUF;
-    chCTe_ = ret.chCTe;
-    const int statProt = ret.protCTe.cStat.toInt();
-    cStat_ = statProt > 0 ? statProt : ret.cStat;
-    xMotivo_ = !ret.protCTe.xMotivo.isEmpty() ? ret.protCTe.xMotivo : ret.xMotivo;
-    FPMsg = xMotivo_;
-    if (modelo == TModeloCTe::moCTe)
-        dhRecbto_ = ret.protCTe.dhRecbto;
-    if (!TFxCTe::cStatProcessado(statProt))
-        return false;
-
-    protocolo_ = ret.protCTe.nProt;
-    // The reply's own environment and application stand for the protocol's.
-    dfe::TProtDFeCollectionItem prot;
-    prot.tpAmb = ret.tpAmb;
-    prot.verAplic = ret.verAplic;
-    prot.chDFe = ret.protCTe.chDFe;
-    prot.dhRecbto = ret.protCTe.dhRecbto;
-    prot.nProt = ret.protCTe.nProt;
-    prot.digVal = ret.protCTe.digVal;
-    prot.cStat = statProt;
-    prot.xMotivo = ret.protCTe.xMotivo;
-    prot.XMLprotDFe = ret.XMLprotCTe;
-    AnexarProtocoloCTe(*fxCTe_, conhecimentos_, prot, FPVersaoServico);
-    return true;
+    return LerRespostaSincrona(texto, modelo == TModeloCTe::moCTe);
 }
 
 QString TCTeRecepcao::GerarPrefixoArquivo() {
-    QString prefixo;
-    if (ConfiguracoesCTe().Geral().ModeloDF() != TModeloCTe::moCTeOS && !Sincrono) {
-        prefixo = Lote();
-    } else if (!Recibo().isEmpty()) {
-        prefixo = Recibo();
-        FPArqResp = QStringLiteral("pro-rec");
-    } else {
-        prefixo = Lote();
-        FPArqResp = QStringLiteral("pro-lot");
-    }
-    // A number of another shape (the receipt comes from the answer) names no file.
-    return platform::fxutil::ApenasDigitos(prefixo) ? prefixo
-                                                    : TCTeWebService::GerarPrefixoArquivo();
+    if (ConfiguracoesCTe().Geral().ModeloDF() != TModeloCTe::moCTeOS && !Sincrono)
+        return PrefixoDeArquivo(Lote());
+    return PrefixoSincrono();
 }
 
 QString TCTeRecepcao::GerarMsgLog() {
@@ -389,47 +324,29 @@ QString TCTeRecepcao::GerarMsgLog() {
     // The CT-e gives the protocol's code and text, the other models the reply's.
     const TRetConsSitCTe& r = *retornoSincrono_;
     const bool doProtocolo = ConfiguracoesCTe().Geral().ModeloDF() == TModeloCTe::moCTe;
-    return QStringLiteral("Versão Layout: %1 ").arg(versao_) + kCRLF +
-           QStringLiteral("Ambiente: %1 ").arg(ambiente) + kCRLF +
-           QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic_) + kCRLF +
-           QStringLiteral("Status Código: %1 ")
-               .arg(doProtocolo ? r.protCTe.cStat : QString::number(r.cStat)) +
-           kCRLF +
-           QStringLiteral("Status Descrição: %1 ")
-               .arg(doProtocolo ? r.protCTe.xMotivo : r.xMotivo) +
-           kCRLF + QStringLiteral("UF: %1 ").arg(uf) + kCRLF +
-           QStringLiteral("dhRecbto: %1 ").arg(DataHoraCTe(r.protCTe.dhRecbto)) + kCRLF +
-           QStringLiteral("chCTe: %1 ").arg(chCTe_) + kCRLF;
+    return webservice::LinhasLogSincrona(
+        versao_, tpAmb_, verAplic_, doProtocolo ? r.protCTe.cStat : QString::number(r.cStat),
+        doProtocolo ? r.protCTe.xMotivo : r.xMotivo, cUF_, r.protCTe.dhRecbto, "chCTe", chave_);
 }
 
 // ---- receipt queries ----
 
-TCTeConsultaReciboBase::TCTeConsultaReciboBase(TFxCTe* owner, TConhecimentos& conhecimentos)
-    : TCTeWebService(owner),
-      conhecimentos_(conhecimentos),
-      retorno_(std::make_unique<dfe::TRetConsReciDFe>(QStringLiteral("CTe"))) {}
+int TFamiliaReciboCTe::Numero(Conhecimento& d) {
+    return d.CTe().ide().nCT;
+}
 
-TCTeConsultaReciboBase::~TCTeConsultaReciboBase() = default;
+dfe::TProcDFe& TFamiliaReciboCTe::Processo(Conhecimento& d) {
+    return d.CTe().procCTe();
+}
 
-void TCTeConsultaReciboBase::LimparResposta() {
-    PLayout = TLayOutCTe::LayCTeRetRecepcao;
-    FPArqEnv = QStringLiteral("ped-rec");
-    FPArqResp = QStringLiteral("pro-rec");
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
-    versao_.clear();
-    xMsg_.clear();
-    cMsg_ = 0;
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
-    retorno_ = std::make_unique<dfe::TRetConsReciDFe>(QStringLiteral("CTe"));
+void TFamiliaReciboCTe::AnexarProtocolo(TFxCTe& cte, TConhecimentos& lista,
+                                        const dfe::TProtDFeCollectionItem& prot,
+                                        const QString& versao) {
+    AnexarProtocoloCTe(cte, lista, prot, versao);
 }
 
 void TCTeConsultaReciboBase::InicializarServico() {
-    versaoDF_ = VersaoDaChamada(conhecimentos_, ConfiguracoesCTe());
+    versaoDF_ = VersaoDaChamada(lista_, ConfiguracoesCTe());
     TCTeWebService::InicializarServico();
 }
 
@@ -437,66 +354,11 @@ void TCTeConsultaReciboBase::DefinirURL() {
     TConfiguracoesCTe& c = ConfiguracoesCTe();
     FPHeaderElement = VersaoCTe400(c) ? QString() : QStringLiteral("cteCabecMsg");
     PLayout = TLayOutCTe::LayCTeRetRecepcao;
-    ConferirAmbiente(conhecimentos_, c);
+    ConferirAmbiente(lista_, c);
     tpAmb_ = c.WebServices().Ambiente;
-    LocalizarEndereco(*fxCTe_, conhecimentos_, PLayout, versaoDF_, FPURL, FPVersaoServico);
-}
-
-void TCTeConsultaReciboBase::DefinirServicoEAction() {
-    FPServico = GerarNameSpaceWsdl() + QStringLiteral("CteRetRecepcao");
-    FPSoapAction = FPServico + QStringLiteral("/cteRetRecepcao");
-}
-
-void TCTeConsultaReciboBase::DefinirDadosMsg() {
-    dfe::TConsReciDFe cons(
-        FPVersaoServico, QStringLiteral("xmlns=\"") + fxCTe_->GetNameSpaceURI() + QLatin1Char('"'),
-        QStringLiteral("CTe"));
-    cons.tpAmb = tpAmb_;
-    cons.nRec = recibo_;
-    FPDadosMsg = cons.GerarXML();
-}
-
-void TCTeConsultaReciboBase::LerRetorno() {
-    FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("cteRetRecepcaoResult"));
-    // An answer written as escaped text is turned back into XML; a real XML answer keeps its
-    // entities (decoding them would break it).
-    if (!FPRetWS.trimmed().startsWith(QLatin1Char('<')))
-        FPRetWS = dfe::util::ParseText(FPRetWS, true, false);
-    VerificarSemResposta();
-    retorno_->XmlRetorno = FPRetWS;
-    if (FPRetWS.trimmed().isEmpty() || !retorno_->LerXML())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
-    // The protocols are kept as the authority sent them.
-    const QStringList recebidos =
-        dfe::util::ElementosComoRecebidos(FPRetWS, QStringLiteral("protCTe"));
-    if (recebidos.size() == retorno_->ProtDFe.Count())
-        for (int i = 0; i < retorno_->ProtDFe.Count(); ++i)
-            if (!recebidos.at(i).isEmpty())
-                retorno_->ProtDFe.Items(i).XMLprotDFe = recebidos.at(i);
-    versao_ = retorno_->versao;
-    tpAmb_ = retorno_->tpAmb;
-    verAplic_ = retorno_->verAplic;
-    cStat_ = retorno_->cStat;
-    cUF_ = retorno_->cUF;
-    xMotivo_ = retorno_->xMotivo;
-    cMsg_ = retorno_->cMsg;
-    xMsg_ = retorno_->xMsg;
-    FPMsg = xMotivo_;
-}
-
-QString TCTeConsultaReciboBase::LinhasLog(bool comMensagem) const {
-    QString s = QStringLiteral("Versão Layout: %1 ").arg(versao_) + kCRLF +
-                QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(tpAmb_)) + kCRLF +
-                QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic_) + kCRLF +
-                QStringLiteral("Recibo: %1 ").arg(Recibo()) + kCRLF +
-                QStringLiteral("Status Código: %1 ").arg(cStat_) + kCRLF +
-                QStringLiteral("Status Descrição: %1 ").arg(xMotivo_) + kCRLF +
-                QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF_)) + kCRLF;
-    if (comMensagem)
-        s += QStringLiteral("cMsg: %1 ").arg(cMsg_) + kCRLF +
-             QStringLiteral("xMsg: %1 ").arg(xMsg_) + kCRLF;
-    return s;
+    const TFxCTe::TSecaoServico s = SecaoDoEnvio(*componente_, lista_);
+    LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout),
+                      VersaoCTeToDbl(versaoDF_));
 }
 
 TCTeRetRecepcao::TCTeRetRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos)
@@ -507,12 +369,7 @@ TCTeRetRecepcao::TCTeRetRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos)
 void TCTeRetRecepcao::Clear() {
     TCTeWebService::Clear();
     PStatus = TStatusFxCTe::stCTeRetRecepcao;
-    if (retorno_) {
-        dfe::LimparProtocolosDaLista(
-            retorno_->ProtDFe, conhecimentos_.Count(),
-            [this](int i) { return conhecimentos_.Items(i).NumID(); },
-            [this](int i) -> dfe::TProcDFe& { return conhecimentos_.Items(i).CTe().procCTe(); });
-    }
+    LimparProtocolos();
     LimparResposta();
 }
 
@@ -522,8 +379,7 @@ bool TCTeRetRecepcao::TratarResposta() {
 }
 
 QString TCTeRetRecepcao::GerarPrefixoArquivo() {
-    return platform::fxutil::ApenasDigitos(Recibo()) ? Recibo()
-                                                     : TCTeWebService::GerarPrefixoArquivo();
+    return PrefixoDoRecibo();
 }
 
 QString TCTeRetRecepcao::GerarMsgLog() {
@@ -531,50 +387,7 @@ QString TCTeRetRecepcao::GerarMsgLog() {
 }
 
 bool TCTeRetRecepcao::Executar() {
-    const dfe::TWebServicesConf& ws = ConfiguracoesCTe().WebServices();
-    auto aguardar = [this](unsigned ms) {
-        if (fxCTe_->AguardarConsultaRecibo)
-            fxCTe_->AguardarConsultaRecibo(ms);
-    };
-    fxCTe_->SetStatus(TStatusFxCTe::stCTeRetRecepcao);
-    try {
-        ExecutarComTentativas(ws, aguardar);
-    } catch (...) {
-        fxCTe_->SetStatus(TStatusFxCTe::stCTeIdle);
-        throw;
-    }
-    fxCTe_->SetStatus(TStatusFxCTe::stCTeIdle);
-    return cStat_ == 104 && AplicarProtocolos();
-}
-
-bool TCTeRetRecepcao::AplicarProtocolos() {
-    const dfe::TProtDFeCollection& prots = retorno_->ProtDFe;
-    if (prots.Count() > 0) {
-        FPMsg = prots.Items(0).xMotivo;
-        xMotivo_ = FPMsg;
-    }
-    for (int p = 0; p < prots.Count(); ++p)
-        AnexarProtocoloCTe(*fxCTe_, conhecimentos_, prots.Items(p), FPVersaoServico);
-    bool algum = false, todos = true;
-    QString lista;
-    for (int i = 0; i < conhecimentos_.Count(); ++i) {
-        Conhecimento& d = conhecimentos_.Items(i);
-        if (d.Confirmado()) {
-            algum = true;
-        } else {
-            todos = false;
-            lista += QString::number(d.CTe().ide().nCT) + QStringLiteral("->") +
-                     QString::number(d.cStat()) + QLatin1Char('-') + d.Msg() + kCRLF;
-        }
-    }
-    if (!todos)
-        FPMsg = QStringLiteral("Conhecimento(s) não confirmados:") + kCRLF + lista;
-    if (prots.Count() > 0) {
-        ChaveCTe = prots.Items(0).chDFe;
-        Protocolo = prots.Items(0).nProt;
-        cStat_ = prots.Items(0).cStat;
-    }
-    return algum;
+    return ConsultarAteProcessar(ChaveCTe, Protocolo);
 }
 
 TCTeRecibo::TCTeRecibo(TFxCTe* owner, TConhecimentos& conhecimentos)

@@ -5,8 +5,11 @@
 #include <memory>
 
 #include "dfe/webservice/core/dfe_comum.h"
+#include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/cte_webservice.h"
 #include "transport/cte/library/events/core/cons_sit_cte.h"
+#include "transport/shared/webservice/core/consulta_recibo_transporte.h"
+#include "transport/shared/webservice/core/recepcao_transporte.h"
 
 // Bringing CT-e to authorisation: the sending of the loaded documents (one compressed document
 // answered with its protocol, or a 3.00 batch answered with a receipt), the polling of a
@@ -17,7 +20,41 @@ namespace transport::cte {
 
 class TConhecimentos;
 
-class TCTeRecepcao : public TCTeWebService {
+class Conhecimento;
+
+// The CT-e's names for the receipt queries of the transport families.
+struct TFamiliaReciboCTe {
+    using Componente = TFxCTe;
+    using Lista = TConhecimentos;
+    static constexpr const char* kSigla = "CTe";
+    static constexpr const char* kServico = "CteRetRecepcao";
+    static constexpr const char* kAcao = "/cteRetRecepcao";
+    static constexpr const char* kResultado = "cteRetRecepcaoResult";
+    static constexpr const char* kProtocolo = "protCTe";
+    static constexpr TStatusFxCTe kRetRecepcao = TStatusFxCTe::stCTeRetRecepcao;
+    static constexpr TStatusFxCTe kOcioso = TStatusFxCTe::stCTeIdle;
+    static constexpr TLayOutCTe kLayoutRecibo = TLayOutCTe::LayCTeRetRecepcao;
+    static constexpr const char* kNaoConfirmados = "Conhecimento(s) não confirmados:";
+    static constexpr bool kAcrescentarNaoConfirmados = false;
+    static int Numero(Conhecimento& d);
+    static dfe::TProcDFe& Processo(Conhecimento& d);
+    static void AnexarProtocolo(TFxCTe& cte, TConhecimentos& lista,
+                                const dfe::TProtDFeCollectionItem& prot, const QString& versao);
+};
+
+// The CT-e's names for the receptions of the transport families.
+struct TFamiliaRecepcaoCTe : TFamiliaReciboCTe {
+    using Excecao = EFxCTeException;
+    using RetSincrono = TRetConsSitCTe;
+    static constexpr bool kSincrono = false;
+    static constexpr bool kExigirAutorizado = false;
+    static constexpr bool kProtocoloComoRecebido = false;
+    static const dfe::TProcDFe& Protocolo(const TRetConsSitCTe& r) { return r.protCTe; }
+    static QString Chave(const TRetConsSitCTe& r) { return r.chCTe; }
+    static QString XMLProtocolo(const TRetConsSitCTe& r) { return r.XMLprotCTe; }
+};
+
+class TCTeRecepcao : public webservice::TRecepcaoTransporte<TCTeWebService, TFamiliaRecepcaoCTe> {
 public:
     TCTeRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos);
     ~TCTeRecepcao() override;
@@ -25,22 +62,6 @@ public:
     // Lote and Sincrono survive.
     void Clear() override;
 
-    QString Lote() const { return lote_.trimmed(); }
-    void SetLote(const QString& v) { lote_ = v; }
-    QString Recibo() const { return recibo_.trimmed(); }
-    bool Sincrono = false;
-
-    QString versao() const { return versao_; }
-    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
-    QString verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    int cUF() const { return cUF_; }
-    QString xMotivo() const { return xMotivo_; }
-    QDateTime dhRecbto() const { return dhRecbto_; }
-    int TMed() const { return tMed_; }
-    QString Protocolo() const { return protocolo_; }
-    // The message before compression (a compressed send).
-    QString MsgUnZip() const { return msgUnZip_; }
     const TRetConsSitCTe& CTeRetornoSincrono() const { return *retornoSincrono_; }
 
 protected:
@@ -55,58 +76,25 @@ protected:
 private:
     // One document's answer (every model but the CT-e batch).
     bool TratarRespostaSincrona();
-    // The report of a guard that stops the call even when the log handler marks it handled.
-    [[noreturn]] void Recusar(const QString& erro);
 
-    TConhecimentos& conhecimentos_;
-    QString lote_, recibo_;
-    QString versao_, verAplic_, xMotivo_, protocolo_, chCTe_;
-    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
-    int cStat_ = 0, cUF_ = 0, tMed_ = 0;
-    QDateTime dhRecbto_;
-    QString msgUnZip_;
     TVersaoCTe versaoDF_ = TVersaoCTe::ve400;
     std::unique_ptr<dfe::TretEnvDFe> retorno_;
-    std::unique_ptr<TRetConsSitCTe> retornoSincrono_;
 };
 
 // What the receipt poll and the single receipt query share: consReciCTe of the receipt, to the
 // sending's server, and the reading of retConsReciCTe with its protocols.
-class TCTeConsultaReciboBase : public TCTeWebService {
+class TCTeConsultaReciboBase
+    : public webservice::TConsultaReciboTransporte<TCTeWebService, TFamiliaReciboCTe> {
 public:
-    TCTeConsultaReciboBase(TFxCTe* owner, TConhecimentos& conhecimentos);
-    ~TCTeConsultaReciboBase() override;
+    using TConsultaReciboTransporte::TConsultaReciboTransporte;
 
-    QString Recibo() const { return recibo_.trimmed(); }
-    void SetRecibo(const QString& v) { recibo_ = v; }
-    QString versao() const { return versao_; }
-    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
-    QString verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    int cUF() const { return cUF_; }
-    QString xMotivo() const { return xMotivo_; }
-    int cMsg() const { return cMsg_; }
-    QString xMsg() const { return xMsg_; }
     const dfe::TRetConsReciDFe& CTeRetorno() const { return *retorno_; }
 
 protected:
-    // The answer's fields emptied and a new reader; Recibo survives.
-    void LimparResposta();
     void InicializarServico() override;
-    void DefinirServicoEAction() override;
     void DefinirURL() override;
-    void DefinirDadosMsg() override;
-    // Reads the answer into the fields; raises for an empty or unreadable one.
-    void LerRetorno();
-    QString LinhasLog(bool comMensagem) const;
 
-    TConhecimentos& conhecimentos_;
-    QString recibo_;
-    QString versao_, verAplic_, xMotivo_, xMsg_;
-    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
-    int cStat_ = 0, cUF_ = 0, cMsg_ = 0;
     TVersaoCTe versaoDF_ = TVersaoCTe::ve400;
-    std::unique_ptr<dfe::TRetConsReciDFe> retorno_;
 };
 
 // Polls an accepted batch while it is in process (105), at most Tentativas + 1 queries with
@@ -129,9 +117,6 @@ protected:
     void FinalizarServico() override {}
     QString GerarMsgLog() override;
     QString GerarPrefixoArquivo() override;
-
-private:
-    bool AplicarProtocolos();
 };
 
 // One query of a receipt (true for 104); the documents are left as they are and the caller

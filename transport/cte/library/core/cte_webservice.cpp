@@ -4,61 +4,18 @@
 #include "dfe/webservice/core/dfe_comum.h"
 #include "dfe/webservice/core/linhas_log.h"
 #include "transport/cte/library/core/fx_cte.h"
+#include "transport/shared/webservice/core/webservice_transporte_impl.h"
+
+template class transport::webservice::TWebServiceTransporte<transport::cte::TFamiliaWebServiceCTe>;
+template class transport::webservice::TEnvioWebServiceTransporte<
+    transport::cte::TCTeWebService, transport::cte::TFamiliaWebServiceCTe>;
 
 namespace transport::cte {
 
-namespace {
-
-const QString kCRLF = QStringLiteral("\r\n");
-
-}  // namespace
-
 // ---- frame ----
 
-TCTeWebService::TCTeWebService(TFxCTe* owner) : TDFeWebService(owner), fxCTe_(owner) {
-    FPConfiguracoes = &owner->Configuracoes();
-    PLayout = TLayOutCTe::LayCTeStatusServico;
-    FPHeaderElement = QStringLiteral("cteCabecMsg");
-    FPBodyElement = QStringLiteral("cteDadosMsg");
-}
-
-TConfiguracoesCTe& TCTeWebService::ConfiguracoesCTe() const {
-    return fxCTe_->Configuracoes();
-}
-
-void TCTeWebService::Clear() {
-    TDFeWebService::Clear();
-    PStatus = TStatusFxCTe::stCTeIdle;
-    if (fxCTe_)
-        fxCTe_->SSL().UseCertificateHTTP = true;
-}
-
-void TCTeWebService::InicializarServico() {
-    TDFeWebService::InicializarServico();
-    fxCTe_->SetStatus(PStatus);
-}
-
-void TCTeWebService::FinalizarServico() {
-    fxCTe_->SetStatus(TStatusFxCTe::stCTeIdle);
-}
-
-void TCTeWebService::DefinirURL() {
-    double versao = VersaoCTeToDbl(ConfiguracoesCTe().Geral().VersaoDF());
-    FPVersaoServico.clear();
-    FPURL.clear();
-    fxCTe_->LerServicoDeParams(PLayout, versao, FPURL);
-    FPVersaoServico = QString::number(versao, 'f', 2);
-}
-
-QString TCTeWebService::GerarVersaoDadosSoap() {
-    if (FPVersaoServico.isEmpty())
-        FPVersaoServico = fxCTe_->LerVersaoDeParams(PLayout);
-    return QStringLiteral("<versaoDados>") + FPVersaoServico + QStringLiteral("</versaoDados>");
-}
-
-QString TCTeWebService::GerarCabecalhoSoap() {
-    // The CT-e header carries the state before the version.
-    return GerarUFSoap() + GerarVersaoDadosSoap();
+double TFamiliaWebServiceCTe::VersaoConfigurada(const TConfiguracoesCTe& c) {
+    return VersaoCTeToDbl(c.Geral().VersaoDF());
 }
 
 // ---- service status ----
@@ -91,7 +48,8 @@ void TCTeStatusServico::DefinirURL() {
 void TCTeStatusServico::DefinirDadosMsg() {
     const bool v4 = VersaoCTe400(ConfiguracoesCTe());
     dfe::TConsStatServ cons(
-        FPVersaoServico, QStringLiteral("xmlns=\"") + fxCTe_->GetNameSpaceURI() + QLatin1Char('"'),
+        FPVersaoServico,
+        QStringLiteral("xmlns=\"") + componente_->GetNameSpaceURI() + QLatin1Char('"'),
         v4 ? QStringLiteral("CTe") : QStringLiteral("Cte"), v4);
     cons.tpAmb = ConfiguracoesCTe().WebServices().Ambiente;
     cons.cUF = ConfiguracoesCTe().WebServices().UFCodigo();
@@ -118,46 +76,6 @@ QString TCTeStatusServico::GerarMsgLog() {
 
 QString TCTeStatusServico::GerarMsgErro(const std::exception&) {
     return MsgErroStatus();
-}
-
-// ---- generic request ----
-
-TCTeEnvioWebService::TCTeEnvioWebService(TFxCTe* owner) : TCTeWebService(owner) {
-    Clear();
-}
-
-void TCTeEnvioWebService::Clear() {
-    TCTeWebService::Clear();
-    // The request reports itself while it runs (the frame's Clear leaves the idle status).
-    PStatus = TStatusFxCTe::stCTeEnvioWebService;
-    // The caller's version stays: every call begins with Clear.
-}
-
-void TCTeEnvioWebService::DefinirURL() {
-    FPURL = URLEnvio;
-}
-
-void TCTeEnvioWebService::DefinirServicoEAction() {
-    FPServico = SoapActionEnvio;
-    FPSoapAction = SoapActionEnvio;
-}
-
-void TCTeEnvioWebService::DefinirDadosMsg() {
-    FPDadosMsg = XMLEnvio;
-}
-
-bool TCTeEnvioWebService::TratarResposta() {
-    FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("Body"));
-    return true;
-}
-
-QString TCTeEnvioWebService::GerarMsgErro(const std::exception&) {
-    return QStringLiteral("WebService: ") + FPServico + kCRLF +
-           QStringLiteral("- Inativo ou Inoperante tente novamente.");
-}
-
-QString TCTeEnvioWebService::GerarVersaoDadosSoap() {
-    return QStringLiteral("<versaoDados>") + versao_ + QStringLiteral("</versaoDados>");
 }
 
 QString DataHoraCTe(const QDateTime& d) {

@@ -7,6 +7,7 @@
 #include "dfe/webservice/core/status_servico.h"
 #include "transport/cte/library/conversions/core/conversao_cte.h"
 #include "transport/cte/library/conversions/core/servicos_cte.h"
+#include "transport/shared/webservice/core/webservice_transporte.h"
 
 // What every CT-e web-service request shares, on the fiscal core's request template: the
 // component's status while it runs, the endpoint of its layout for the configured model,
@@ -24,27 +25,27 @@ QString DataHoraCTe(const QDateTime& d);
 // Whether the settings ask for layout 4.00.
 bool VersaoCTe400(const TConfiguracoesCTe& c);
 
-class TCTeWebService : public dfe::TDFeWebService {
-public:
-    explicit TCTeWebService(TFxCTe* owner);
-    QString ClassName() const override { return QStringLiteral("TCTeWebService"); }
-    void Clear() override;
+// The CT-e's names for the transport families' request frame.
+struct TFamiliaWebServiceCTe {
+    using Componente = TFxCTe;
+    using Configuracoes = TConfiguracoesCTe;
+    using Status = TStatusFxCTe;
+    using Layout = TLayOutCTe;
+    static constexpr Status kOcioso = TStatusFxCTe::stCTeIdle;
+    static constexpr Status kEnvio = TStatusFxCTe::stCTeEnvioWebService;
+    static constexpr Layout kLayoutInicial = TLayOutCTe::LayCTeStatusServico;
+    static constexpr const char* kCabecalho = "cteCabecMsg";
+    static constexpr const char* kCorpo = "cteDadosMsg";
+    static double VersaoConfigurada(const TConfiguracoesCTe& c);
+};
 
-    TStatusFxCTe Status() const { return PStatus; }
-    TLayOutCTe Layout() const { return PLayout; }
+class TCTeWebService : public webservice::TWebServiceTransporte<TFamiliaWebServiceCTe> {
+public:
+    explicit TCTeWebService(TFxCTe* owner) : TWebServiceTransporte(owner) {}
+    QString ClassName() const override { return QStringLiteral("TCTeWebService"); }
 
 protected:
-    TConfiguracoesCTe& ConfiguracoesCTe() const;
-    void InicializarServico() override;
-    void FinalizarServico() override;
-    // The address and version of PLayout, through the component's lookup.
-    void DefinirURL() override;
-    QString GerarVersaoDadosSoap() override;
-    QString GerarCabecalhoSoap() override;
-
-    TFxCTe* fxCTe_;
-    TStatusFxCTe PStatus = TStatusFxCTe::stCTeIdle;
-    TLayOutCTe PLayout = TLayOutCTe::LayCTeStatusServico;
+    TConfiguracoesCTe& ConfiguracoesCTe() const { return ConfiguracoesFamilia(); }
 };
 
 class TCTeStatusServico : public TCTeWebService, public dfe::TRespostaStatusServico {
@@ -64,29 +65,11 @@ protected:
 
 // A caller's own message sent unchanged (not signed, not validated) to its own address with its
 // own action; the answer is the SOAP body's content.
-class TCTeEnvioWebService : public TCTeWebService {
+class TCTeEnvioWebService
+    : public webservice::TEnvioWebServiceTransporte<TCTeWebService, TFamiliaWebServiceCTe> {
 public:
-    explicit TCTeEnvioWebService(TFxCTe* owner);
+    using TEnvioWebServiceTransporte::TEnvioWebServiceTransporte;
     QString ClassName() const override { return QStringLiteral("TCTeEnvioWebService"); }
-    void Clear() override;
-
-    QString XMLEnvio;
-    QString URLEnvio;
-    QString SoapActionEnvio;
-    // The version its header's versaoDados carries; kept from call to call.
-    QString Versao() const { return versao_; }
-    void SetVersao(const QString& v) { versao_ = v; }
-
-protected:
-    void DefinirURL() override;
-    void DefinirServicoEAction() override;
-    void DefinirDadosMsg() override;
-    bool TratarResposta() override;
-    QString GerarMsgErro(const std::exception& e) override;
-    QString GerarVersaoDadosSoap() override;
-
-private:
-    QString versao_;
 };
 
 }  // namespace transport::cte

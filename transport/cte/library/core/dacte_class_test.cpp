@@ -18,6 +18,7 @@
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/fx_cte.h"
 #include "transport/testing/cte_exemplo.h"
+#include "transport/testing/impressao_vinculo_teste.h"
 
 namespace transport::cte {
 namespace {
@@ -50,48 +51,15 @@ private:
         Chamadas << QString::fromLatin1(nome) + (c ? "(cte)" : "(lista)");
     }
     void Escrever(const QString& arquivo) {
-        QFile f(arquivo);
-        if (f.open(QIODevice::WriteOnly))
-            f.write("%PDF-1.4\n");
+        ::transport::teste::GravarPDFFalso(arquivo);
         ArquivoPDF = arquivo;
     }
 };
 
 TEST(DACTE, LinksBothWaysWithoutOwnershipAndClearsWhenEitherGoes) {
-    TFxCTe a, b;
-    auto dacte = std::make_unique<TFxCTeDACTEClass>();
-    EXPECT_EQ(dacte->CaractereQuebraDeLinha(), "|");
-    a.SetDACTE(dacte.get());
-    EXPECT_EQ(dacte->FxCTE(), &a);
-    a.SetDACTE(dacte.get());  // the same one: nothing changes
-    EXPECT_EQ(a.DACTE(), dacte.get());
-    a.Configuracoes().WebServices().QuebradeLinha = ";";
-    EXPECT_EQ(dacte->CaractereQuebraDeLinha(), ";");
-    // Linking to another component unlinks the first.
-    dacte->SetFxCTE(&b);
-    EXPECT_EQ(a.DACTE(), nullptr);
-    EXPECT_EQ(b.DACTE(), dacte.get());
-    b.SetDACTE(nullptr);
-    EXPECT_EQ(dacte->FxCTE(), nullptr);
-    // A component of another kind is refused.
-    dfe::TFxDFe outro;
-    try {
-        dacte->SetFxCTE(&outro);
-        ADD_FAILURE();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "DACTE deve ser do tipo TFxCTE");
-    }
-    // Freeing the print component leaves the component without one, and the reverse.
-    a.SetDACTE(dacte.get());
-    dacte.reset();
-    EXPECT_EQ(a.DACTE(), nullptr);
-    TFxCTeDACTEClass segundo;
-    {
-        TFxCTe efemero;
-        efemero.SetDACTE(&segundo);
-        EXPECT_EQ(segundo.FxCTE(), &efemero);
-    }
-    EXPECT_EQ(segundo.FxCTE(), nullptr);
+    ::transport::teste::ConferirVinculoImpressao<TFxCTe, TFxCTeDACTEClass>(
+        &TFxCTe::SetDACTE, &TFxCTe::DACTE, &TFxCTeDACTEClass::SetFxCTE, &TFxCTeDACTEClass::FxCTE,
+        "DACTE deve ser do tipo TFxCTE");
 }
 
 TEST(DACTE, BaseOperationsRaiseTheirNames) {
@@ -108,14 +76,7 @@ TEST(DACTE, BaseOperationsRaiseTheirNames) {
         {[&] { d.ImprimirINUTILIZACAO(); }, "ImprimirINUTILIZACAO"},
         {[&] { d.ImprimirINUTILIZACAOPDF(); }, "ImprimirINUTILIZACAOPDF"},
     };
-    for (const auto& [chamar, nome] : casos) {
-        try {
-            chamar();
-            ADD_FAILURE() << nome;
-        } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), nome);
-        }
-    }
+    ::transport::teste::ConferirOperacoesRecusadas(casos);
     EXPECT_EQ(d.TipoDACTE, dfe::TFxTipoImpressao::tiSemGeracao);
     EXPECT_EQ(d.TamanhoPapel, TTamanhoPapel::tpA4);
     EXPECT_EQ(d.PosCanhoto, dfe::TPosRecibo::prCabecalho);

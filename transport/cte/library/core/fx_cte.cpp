@@ -17,6 +17,7 @@
 #include "transport/cte/library/core/cte_recepcao.h"
 #include "transport/cte/library/core/cte_webservices.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
+#include "transport/shared/componente/core/componente_transporte.h"
 
 namespace transport::cte {
 
@@ -119,18 +120,8 @@ bool TFxCTe::ConfirmarProtocolo(const QString& aChave, const QString& aProtocolo
 
 bool TFxCTe::EnviarEvento(std::int64_t idLote) {
     TEventoCTe& lote = *eventoCTe_;
-    const int n = lote.Evento.Count();
-    // Nothing is sent past a failed check, even when the log handler marks it handled.
-    if (n == 0) {
-        GerarException(QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote"));
+    if (!componente::LoteDeEventosAceito(*this, lote.Evento.Count(), 20))
         return false;
-    }
-    if (n > 20) {
-        GerarException(QStringLiteral("ERRO: Conjunto de Eventos transmitidos (máximo de 20) "
-                                      "excedido. Quantidade atual: ") +
-                       QString::number(n));
-        return false;
-    }
     TCTeEnvEvento& ws = webServices_->EnvEvento();
     ws.idLote = idLote;
     const auto completar = [this](TInfEvento& ev) {
@@ -177,9 +168,7 @@ bool TFxCTe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
         eventoCTe_->Evento.Clear();
         TInfEvento& ev = eventoCTe_->Evento.New().InfEvento;
         ev.CNPJ = doc.CTe().Emit().CNPJ;
-        bool numerico = false;
-        const int orgao = c.CTeChave().left(2).toInt(&numerico);
-        ev.SetcOrgao(numerico ? orgao : 0);
+        ev.SetcOrgao(componente::OrgaoDaChave(c.CTeChave()));
         ev.dhEvento = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
         ev.tpEvento = TFxTipoEvento::teCancelamento;
         ev.chCTe = c.CTeChave();
@@ -190,12 +179,8 @@ bool TFxCTe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
             if (!EnviarEvento(aLote))
                 throw platform::base::EErro(webServices_->EnvEvento().Msg());
         } catch (const std::exception& e) {
-            // The authority's answer when there is one, else the failure's own text.
-            const QString motivo = webServices_->EnvEvento().EventoRetorno().xMotivo;
-            const auto* fx = dynamic_cast<const platform::base::EErro*>(&e);
-            throw platform::base::EErro(!motivo.isEmpty() ? motivo
-                                        : fx              ? fx->Mensagem()
-                                                          : QString::fromUtf8(e.what()));
+            componente::RelancarFalhaDoCancelamento(
+                e, webServices_->EnvEvento().EventoRetorno().xMotivo);
         }
     }
     return true;
@@ -272,29 +257,19 @@ void TFxCTe::ImprimirInutilizacaoPDF() {
 }
 
 bool TFxCTe::GravarStream(QIODevice& stream) {
-    if (eventoCTe_->XmlEnvio.isEmpty())
-        eventoCTe_->GerarXml();
-    dfe::RecomecarStream(stream);
-    stream.write(eventoCTe_->XmlEnvio.toUtf8());
-    return true;
+    return componente::GravarEvento(*eventoCTe_, stream);
 }
 
 void TFxCTe::EnviarEmailEvento(const QString& sPara, const QString& sAssunto,
                                const QStringList& sMensagem, const QStringList& sCC,
                                const QStringList& anexos, const QStringList& sReplyTo) {
-    const auto imprimirPDF = [this] {
-        ImprimirEventoPDF();
-        return dacte_->ArquivoPDF;
-    };
-    // Named by the first event's key, once the request is written.
-    const auto nome = [this] {
-        return (eventoCTe_->Evento.Count() > 0
-                    ? dfe::util::ExtrairChaveDoId(eventoCTe_->Evento.Items(0).InfEvento.Id)
-                    : QString()) +
-               QStringLiteral("-procEventoCTe.xml");
-    };
-    EnviarEmailXml([this](QIODevice& s) { GravarStream(s); }, nome, imprimirPDF, true, sPara,
-                   sAssunto, sMensagem, sCC, anexos, sReplyTo, {});
+    componente::EnviarEmailEvento(
+        *this, *eventoCTe_, "-procEventoCTe.xml",
+        [this] {
+            ImprimirEventoPDF();
+            return dacte_->ArquivoPDF;
+        },
+        sPara, sAssunto, sMensagem, sCC, anexos, sReplyTo);
 }
 
 void TFxCTe::SetStatus(TStatusFxCTe value) {
@@ -312,21 +287,13 @@ QString TFxCTe::GetNameSpaceURI() const {
 // ---- schemas ----
 
 QString TFxCTe::ObterSchemaDoServico(const QString& nomeServico) const {
-    bool ok = false;
-    const TLayOutCTe layout = ServicoToLayOutCTe(ok, nomeServico);
-    if (!ok)
-        return QString();
-    const TSchemaCTe schema = LayOutCTeToSchema(layout);
-    return schema == TSchemaCTe::schErro ? QString() : SchemaCTeToStr(schema);
+    return componente::SchemaDoServico(nomeServico, ServicoToLayOutCTe, LayOutCTeToSchema,
+                                       SchemaCTeToStr, TSchemaCTe::schErro);
 }
 
 QString TFxCTe::GerarNomeArqSchema(TLayOutCTe aLayOut, double versaoServico) {
-    const QString nome = ObterSchemaDoServico(LayOutCTeToServico(aLayOut));
-    if (nome.isEmpty())
-        return QString();
-    QString arquivo;
-    LocalizarSchema(nome, versaoServico, arquivo);
-    return arquivo;
+    return componente::ArquivoSchema(*this, ObterSchemaDoServico(LayOutCTeToServico(aLayOut)),
+                                     versaoServico);
 }
 
 QString TFxCTe::GerarNomeArqSchemaModal(const QString& aXML, double versaoServico) {
@@ -386,15 +353,7 @@ TSchemaCTe TFxCTe::IdentificaSchema(const QString& aXML) const {
 }
 
 TSchemaCTe TFxCTe::IdentificaSchemaModal(const QString& aXML) {
-    const int inicio = aXML.indexOf(QLatin1String("<infModal"));
-    if (inicio < 0)
-        return TSchemaCTe::schErro;
-    const int fim = aXML.indexOf(QLatin1String("</infModal>"), inicio);
-    const QString modal = aXML.mid(inicio, fim < 0 ? -1 : fim - inicio).trimmed();
-    static const struct {
-        const char* marca;
-        TSchemaCTe schema;
-    } kModais[] = {
+    static constexpr componente::TModalSchema<TSchemaCTe> kModais[] = {
         {"<rodo>", TSchemaCTe::schcteModalRodoviario},
         {"<rodoOS>", TSchemaCTe::schcteModalRodoviarioOS},
         {"<aereo>", TSchemaCTe::schcteModalAereo},
@@ -403,10 +362,7 @@ TSchemaCTe TFxCTe::IdentificaSchemaModal(const QString& aXML) {
         {"<ferrov>", TSchemaCTe::schcteModalFerroviario},
         {"<multimodal>", TSchemaCTe::schcteMultiModal},
     };
-    for (const auto& m : kModais)
-        if (modal.contains(QLatin1String(m.marca)))
-            return m.schema;
-    return TSchemaCTe::schErro;
+    return componente::SchemaDoModal(aXML, kModais, TSchemaCTe::schErro);
 }
 
 // ---- endpoints ----
@@ -573,22 +529,15 @@ QString TFxCTe::GetURLQRCode(const TCTe& fCTe) {
 
 QString TFxCTe::GetURLQRCode(int cUF, TFxTipoAmbiente tipoAmbiente, TFxTipoEmissao tipoEmissao,
                              const QString& aChaveCTe, double) {
-    QString base = LerURLDeParams(QStringLiteral("CTe"), platform::fxutil::UFDoCodigoIBGE(cUF),
-                                  tipoAmbiente, QStringLiteral("URL-QRCode"), 0);
-    if (!base.contains(QLatin1Char('?')))
-        base += QLatin1Char('?');
-    const QString chave = dfe::util::ExtrairChaveDoId(aChaveCTe);
-    QString parametros =
-        QStringLiteral("chCTe=") + chave + QStringLiteral("&tpAmb=") +
-        (tipoAmbiente == TFxTipoAmbiente::taProducao ? QStringLiteral("1") : QStringLiteral("2"));
-    if (tipoEmissao == TFxTipoEmissao::teContingencia || tipoEmissao == TFxTipoEmissao::teDPEC ||
-        tipoEmissao == TFxTipoEmissao::teFSDA) {
-        SSL().CarregarCertificadoSeNecessario();
-        const QByteArray assinatura = SSL().CalcHash(chave.toLatin1(), dfe::TSSLDgst::dgstSHA1,
-                                                     dfe::TSSLHashOutput::outBase64, true);
-        parametros += QStringLiteral("&sign=") + QString::fromLatin1(assinatura);
-    }
-    return base + parametros;
+    const QString pagina =
+        LerURLDeParams(QStringLiteral("CTe"), platform::fxutil::UFDoCodigoIBGE(cUF), tipoAmbiente,
+                       QStringLiteral("URL-QRCode"), 0);
+    // In contingency the key goes signed.
+    const bool assinar = tipoEmissao == TFxTipoEmissao::teContingencia ||
+                         tipoEmissao == TFxTipoEmissao::teDPEC ||
+                         tipoEmissao == TFxTipoEmissao::teFSDA;
+    return componente::URLQRCode(*this, pagina, "chCTe", dfe::util::ExtrairChaveDoId(aChaveCTe),
+                                 tipoAmbiente, assinar);
 }
 
 QString TFxCTe::GetURLConsulta(int cUF, TFxTipoAmbiente tipoAmbiente, double) {
@@ -597,9 +546,7 @@ QString TFxCTe::GetURLConsulta(int cUF, TFxTipoAmbiente tipoAmbiente, double) {
 }
 
 void TFxCTe::ConferirCertificadoEmitente(const QString& cnpjCpfEmitente) {
-    const QString divergencia = DivergenciaCertificadoEmitente(cnpjCpfEmitente);
-    if (!divergencia.isEmpty())
-        throw EFxCTeException(divergencia);
+    componente::ConferirCertificadoEmitente<EFxCTeException>(*this, cnpjCpfEmitente);
 }
 
 void TFxCTe::EnviarEmail(const QString& sPara, const QString& sAssunto,

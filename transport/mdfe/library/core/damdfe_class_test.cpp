@@ -18,6 +18,7 @@
 #include "transport/mdfe/library/conversions/core/mdfe_exception.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
 #include "transport/mdfe/library/core/testing/mdfe_componente_teste.h"
+#include "transport/testing/impressao_vinculo_teste.h"
 
 namespace transport::mdfe {
 namespace {
@@ -48,45 +49,15 @@ private:
         Chamadas << QString::fromLatin1(nome) + (m ? "(mdfe)" : "(lista)");
     }
     void Escrever(const QString& arquivo) {
-        QFile f(arquivo);
-        if (f.open(QIODevice::WriteOnly))
-            f.write("%PDF-1.4\n");
+        ::transport::teste::GravarPDFFalso(arquivo);
         ArquivoPDF = arquivo;
     }
 };
 
 TEST(DAMDFE, LinksBothWaysWithoutOwnershipAndClearsWhenEitherGoes) {
-    TFxMDFe a, b;
-    auto damdfe = std::make_unique<TFxMDFeDAMDFeClass>();
-    EXPECT_EQ(damdfe->CaractereQuebraDeLinha(), "|");
-    a.SetDAMDFE(damdfe.get());
-    EXPECT_EQ(damdfe->FxMDFe(), &a);
-    a.SetDAMDFE(damdfe.get());
-    EXPECT_EQ(a.DAMDFE(), damdfe.get());
-    a.Configuracoes().WebServices().QuebradeLinha = ";";
-    EXPECT_EQ(damdfe->CaractereQuebraDeLinha(), ";");
-    damdfe->SetFxMDFe(&b);
-    EXPECT_EQ(a.DAMDFE(), nullptr);
-    EXPECT_EQ(b.DAMDFE(), damdfe.get());
-    b.SetDAMDFE(nullptr);
-    EXPECT_EQ(damdfe->FxMDFe(), nullptr);
-    dfe::TFxDFe outro;
-    try {
-        damdfe->SetFxMDFe(&outro);
-        ADD_FAILURE();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "DAMDFe deve ser do tipo TFxMDFe");
-    }
-    a.SetDAMDFE(damdfe.get());
-    damdfe.reset();
-    EXPECT_EQ(a.DAMDFE(), nullptr);
-    TFxMDFeDAMDFeClass segundo;
-    {
-        TFxMDFe efemero;
-        efemero.SetDAMDFE(&segundo);
-        EXPECT_EQ(segundo.FxMDFe(), &efemero);
-    }
-    EXPECT_EQ(segundo.FxMDFe(), nullptr);
+    ::transport::teste::ConferirVinculoImpressao<TFxMDFe, TFxMDFeDAMDFeClass>(
+        &TFxMDFe::SetDAMDFE, &TFxMDFe::DAMDFE, &TFxMDFeDAMDFeClass::SetFxMDFe,
+        &TFxMDFeDAMDFeClass::FxMDFe, "DAMDFe deve ser do tipo TFxMDFe");
 }
 
 TEST(DAMDFE, BaseOperationsRaiseTheirNamesAndDefaults) {
@@ -101,14 +72,7 @@ TEST(DAMDFE, BaseOperationsRaiseTheirNamesAndDefaults) {
         {[&] { d.ImprimirEVENTOPDF(); }, "ImprimirEVENTOPDF"},
         {[&] { d.ImprimirEVENTOPDF(b); }, "ImprimirEVENTOPDF"},
     };
-    for (const auto& [chamar, nome] : casos) {
-        try {
-            chamar();
-            ADD_FAILURE() << nome;
-        } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), nome);
-        }
-    }
+    ::transport::teste::ConferirOperacoesRecusadas(casos);
     EXPECT_EQ(d.TipoDAMDFe, dfe::TFxTipoImpressao::tiSemGeracao);
     EXPECT_TRUE(d.TemDadoExtra(TDadosExtrasMDFe::deValorTotal));
     EXPECT_TRUE(d.TemDadoExtra(TDadosExtrasMDFe::deRelacaoDFe));

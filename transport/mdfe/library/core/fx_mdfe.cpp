@@ -16,6 +16,7 @@
 #include "transport/mdfe/library/core/mdfe_env_evento.h"
 #include "transport/mdfe/library/core/mdfe_webservice.h"
 #include "transport/mdfe/library/core/mdfe_webservices.h"
+#include "transport/shared/componente/core/componente_transporte.h"
 
 namespace transport::mdfe {
 
@@ -68,21 +69,13 @@ void TFxMDFe::SetStatus(TStatusFxMDFe value) {
 // ---- schemas ----
 
 QString TFxMDFe::ObterSchemaDoServico(const QString& nomeServico) const {
-    bool ok = false;
-    const TLayOutMDFe layout = ServicoToLayOut(ok, nomeServico);
-    if (!ok)
-        return QString();
-    const TSchemaMDFe schema = LayOutToSchema(layout);
-    return schema == TSchemaMDFe::schErro ? QString() : SchemaMDFeToStr(schema);
+    return componente::SchemaDoServico(nomeServico, ServicoToLayOut, LayOutToSchema,
+                                       SchemaMDFeToStr, TSchemaMDFe::schErro);
 }
 
 QString TFxMDFe::GerarNomeArqSchema(TLayOutMDFe aLayOut, double versaoServico) {
-    const QString nome = ObterSchemaDoServico(LayOutToServico(aLayOut));
-    if (nome.isEmpty())
-        return QString();
-    QString arquivo;
-    LocalizarSchema(nome, versaoServico, arquivo);
-    return arquivo;
+    return componente::ArquivoSchema(*this, ObterSchemaDoServico(LayOutToServico(aLayOut)),
+                                     versaoServico);
 }
 
 QString TFxMDFe::GerarNomeArqSchemaModal(const QString& aXML, double versaoServico) {
@@ -116,24 +109,13 @@ TSchemaMDFe TFxMDFe::IdentificaSchema(const QString& aXML) {
 }
 
 TSchemaMDFe TFxMDFe::IdentificaSchemaModal(const QString& aXML) {
-    const qsizetype inicio = aXML.indexOf(QLatin1String("<infModal"));
-    if (inicio < 0)
-        return TSchemaMDFe::schErro;
-    const qsizetype fim = aXML.indexOf(QLatin1String("</infModal>"), inicio);
-    const QString modal = aXML.mid(inicio, fim < 0 ? -1 : fim - inicio).trimmed();
-    static const struct {
-        const char* marca;
-        TSchemaMDFe schema;
-    } kModais[] = {
+    static constexpr componente::TModalSchema<TSchemaMDFe> kModais[] = {
         {"<rodo>", TSchemaMDFe::schmdfeModalRodoviario},
         {"<aereo>", TSchemaMDFe::schmdfeModalAereo},
         {"<aquav>", TSchemaMDFe::schmdfeModalAquaviario},
         {"<ferrov>", TSchemaMDFe::schmdfeModalFerroviario},
     };
-    for (const auto& m : kModais)
-        if (modal.contains(QLatin1String(m.marca)))
-            return m.schema;
-    return TSchemaMDFe::schErro;
+    return componente::SchemaDoModal(aXML, kModais, TSchemaMDFe::schErro);
 }
 
 // ---- endpoints ----
@@ -155,21 +137,13 @@ QString TFxMDFe::LerVersaoDeParams(TLayOutMDFe layOutServico) {
 
 QString TFxMDFe::GetURLQRCode(const TMDFe& mdfe) {
     const TIde& ide = mdfe.Ide();
-    QString base = LerURLDeParams(GetNomeModeloDFe(), platform::fxutil::UFDoCodigoIBGE(ide.cUF),
-                                  ide.tpAmb, QStringLiteral("URL-QRCode"), 0);
-    if (!base.contains(QLatin1Char('?')))
-        base += QLatin1Char('?');
-    const QString chave = dfe::util::ExtrairChaveDoId(mdfe.infMDFe().Id);
-    QString texto =
-        base + QStringLiteral("chMDFe=") + chave + QStringLiteral("&tpAmb=") +
-        (ide.tpAmb == TFxTipoAmbiente::taProducao ? QStringLiteral("1") : QStringLiteral("2"));
-    if (ide.tpEmis == TFxTipoEmissao::teContingencia) {
-        SSL().CarregarCertificadoSeNecessario();
-        const QByteArray assinatura = SSL().CalcHash(chave.toLatin1(), dfe::TSSLDgst::dgstSHA1,
-                                                     dfe::TSSLHashOutput::outBase64, true);
-        texto += QStringLiteral("&sign=") + QString::fromLatin1(assinatura);
-    }
-    return texto;
+    const QString pagina =
+        LerURLDeParams(GetNomeModeloDFe(), platform::fxutil::UFDoCodigoIBGE(ide.cUF), ide.tpAmb,
+                       QStringLiteral("URL-QRCode"), 0);
+    // In contingency the key goes signed.
+    return componente::URLQRCode(*this, pagina, "chMDFe",
+                                 dfe::util::ExtrairChaveDoId(mdfe.infMDFe().Id), ide.tpAmb,
+                                 ide.tpEmis == TFxTipoEmissao::teContingencia);
 }
 
 QString TFxMDFe::GetURLConsulta(int cUF, TFxTipoAmbiente tipoAmbiente, double) {
@@ -178,9 +152,7 @@ QString TFxMDFe::GetURLConsulta(int cUF, TFxTipoAmbiente tipoAmbiente, double) {
 }
 
 void TFxMDFe::ConferirCertificadoEmitente(const QString& cnpjCpfEmitente) {
-    const QString divergencia = DivergenciaCertificadoEmitente(cnpjCpfEmitente);
-    if (!divergencia.isEmpty())
-        throw EFxMDFeException(divergencia);
+    componente::ConferirCertificadoEmitente<EFxMDFeException>(*this, cnpjCpfEmitente);
 }
 
 // ---- prints and mail ----
@@ -205,29 +177,19 @@ void TFxMDFe::EnviarEmail(const QString& sPara, const QString& sAssunto,
 }
 
 bool TFxMDFe::GravarStream(QIODevice& stream) {
-    if (eventoMDFe_->XmlEnvio.isEmpty())
-        eventoMDFe_->GerarXml();
-    dfe::RecomecarStream(stream);
-    stream.write(eventoMDFe_->XmlEnvio.toUtf8());
-    return true;
+    return componente::GravarEvento(*eventoMDFe_, stream);
 }
 
 void TFxMDFe::EnviarEmailEvento(const QString& sPara, const QString& sAssunto,
                                 const QStringList& sMensagem, const QStringList& sCC,
                                 const QStringList& anexos, const QStringList& sReplyTo) {
-    const auto imprimirPDF = [this] {
-        ImprimirEventoPDF();
-        return damdfe_->ArquivoPDF;
-    };
-    // Named by the first event's Id, once the request is written.
-    const auto nome = [this] {
-        return (eventoMDFe_->Evento.Count() > 0
-                    ? dfe::util::ExtrairChaveDoId(eventoMDFe_->Evento.Items(0).InfEvento.Id)
-                    : QString()) +
-               QStringLiteral("-procEventoMDFe.xml");
-    };
-    EnviarEmailXml([this](QIODevice& s) { GravarStream(s); }, nome, imprimirPDF, true, sPara,
-                   sAssunto, sMensagem, sCC, anexos, sReplyTo, {});
+    componente::EnviarEmailEvento(
+        *this, *eventoMDFe_, "-procEventoMDFe.xml",
+        [this] {
+            ImprimirEventoPDF();
+            return damdfe_->ArquivoPDF;
+        },
+        sPara, sAssunto, sMensagem, sCC, anexos, sReplyTo);
 }
 
 // ---- operations with the tax authority ----
@@ -282,9 +244,7 @@ bool TFxMDFe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
         eventoMDFe_->Evento.Clear();
         TInfEvento& ev = eventoMDFe_->Evento.New().InfEvento;
         ev.CNPJCPF = m.MDFe().Emit().CNPJCPF;
-        bool numerico = false;
-        const int orgao = c.MDFeChave().left(2).toInt(&numerico);
-        ev.SetcOrgao(numerico ? orgao : 0);
+        ev.SetcOrgao(componente::OrgaoDaChave(c.MDFeChave()));
         ev.dhEvento = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
         ev.tpEvento = TFxTipoEvento::teCancelamento;
         ev.chMDFe = c.MDFeChave();
@@ -295,12 +255,8 @@ bool TFxMDFe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
             if (!EnviarEvento(aLote))
                 throw platform::base::EErro(webServices_->EnvEvento().Msg());
         } catch (const std::exception& e) {
-            // The authority's answer when there is one, else the failure's own text.
-            const QString motivo = webServices_->EnvEvento().EventoRetorno().xMotivo;
-            const auto* fx = dynamic_cast<const platform::base::EErro*>(&e);
-            throw platform::base::EErro(!motivo.isEmpty() ? motivo
-                                        : fx              ? fx->Mensagem()
-                                                          : QString::fromUtf8(e.what()));
+            componente::RelancarFalhaDoCancelamento(
+                e, webServices_->EnvEvento().EventoRetorno().xMotivo);
         }
     }
     return true;
@@ -308,17 +264,8 @@ bool TFxMDFe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
 
 bool TFxMDFe::EnviarEvento(std::int64_t idLote) {
     TEventoMDFe& lote = *eventoMDFe_;
-    const int n = lote.Evento.Count();
-    if (n == 0) {
-        GerarException(QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote"));
+    if (!componente::LoteDeEventosAceito(*this, lote.Evento.Count(), 1))
         return false;
-    }
-    if (n > 1) {
-        GerarException(QStringLiteral("ERRO: Conjunto de Eventos transmitidos (máximo de 1) "
-                                      "excedido. Quantidade atual: ") +
-                       QString::number(n));
-        return false;
-    }
     TMDFeEnvEvento& ws = webServices_->EnvEvento();
     ws.idLote = idLote;
     const auto completar = [this](TInfEvento& ev) {

@@ -10,6 +10,10 @@
 #include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
 #include "transport/mdfe/library/core/manifestos.h"
+#include "transport/shared/webservice/core/consulta_situacao_transporte_impl.h"
+
+template class transport::webservice::TConsultaSituacaoTransporte<
+    transport::mdfe::TMDFeWebService, transport::mdfe::TFamiliaConsultaMDFe>;
 
 namespace transport::mdfe {
 
@@ -28,7 +32,7 @@ QString ConteudoProcEvento(const QString& xml) {
 // ---- situation ----
 
 TMDFeConsulta::TMDFeConsulta(TFxMDFe* owner, TManifestos& manifestos)
-    : TMDFeWebService(owner), manifestos_(manifestos) {
+    : TConsultaSituacaoTransporte(owner), manifestos_(manifestos) {
     Clear();
 }
 
@@ -38,32 +42,13 @@ void TMDFeConsulta::Clear() {
     PLayout = TLayOutMDFe::LayMDFeConsulta;
     FPArqEnv = QStringLiteral("ped-sit");
     FPArqResp = QStringLiteral("sit");
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
-    protocolo_.clear();
-    dhRecbto_ = QDateTime();
-    versao_.clear();
-    retMDFeDFe_.clear();
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
-    protMDFe_ =
+    LimparSituacao();
+    protDFe_ =
         dfe::TProcDFe(FPVersaoServico,
                       QStringLiteral("xmlns=\"") + QLatin1String(kNameSpaceMDFe) + QLatin1Char('"'),
                       QStringLiteral("mdfeProc"), QStringLiteral("MDFe"));
     procEventoMDFe_.Clear();
     procInfraSA_ = TProcInfraSA();
-}
-
-void TMDFeConsulta::SetMDFeChave(const QString& valor) {
-    if (valor == chave_)
-        return;
-    const QString chave = dfe::DesdePrimeirosDigitos(valor);
-    if (!dfe::util::ValidarChaveAcesso(chave))
-        throw EFxMDFeException(QStringLiteral("Chave \"") + valor + QStringLiteral("\" inválida."));
-    chave_ = chave;
 }
 
 void TMDFeConsulta::DefinirServicoEAction() {
@@ -76,14 +61,6 @@ void TMDFeConsulta::DefinirURL() {
                                      : ConfiguracoesMDFe().WebServices().Ambiente;
     LocalizarEndereco(PLayout, platform::fxutil::UFDoCodigoIBGE(cUF_), tpAmb_,
                       VersaoMDFeToDbl(ConfiguracoesMDFe().Geral().VersaoDF));
-}
-
-QString TMDFeConsulta::GerarUFSoap() {
-    return QStringLiteral("<cUF>") + QString::number(cUF_) + QStringLiteral("</cUF>");
-}
-
-QString TMDFeConsulta::GerarPrefixoArquivo() {
-    return chave_.trimmed();
 }
 
 void TMDFeConsulta::DefinirDadosMsg() {
@@ -102,51 +79,21 @@ bool TMDFeConsulta::TratarResposta() {
     if (!ret.LerXml())
         throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
                                    FPRetWS);
-    versao_ = ret.versao;
-    tpAmb_ = ret.tpAmb;
-    verAplic_ = ret.verAplic;
-    cStat_ = ret.cStat;
-    xMotivo_ = ret.xMotivo;
-    cUF_ = ret.cUF;
-    FPMsg = xMotivo_;
+    LerIdentificacao(ret);
     procInfraSA_ = ret.procInfraSA;
-
-    protMDFe_.PathDFe = ret.protMDFe.PathDFe;
-    protMDFe_.PathRetConsReciDFe = ret.protMDFe.PathRetConsReciDFe;
-    protMDFe_.PathRetConsSitDFe = ret.protMDFe.PathRetConsSitDFe;
-    protMDFe_.tpAmb = ret.protMDFe.tpAmb;
-    protMDFe_.verAplic = ret.protMDFe.verAplic;
-    protMDFe_.chDFe = ret.protMDFe.chDFe;
-    protMDFe_.dhRecbto = ret.protMDFe.dhRecbto;
-    protMDFe_.nProt = ret.protMDFe.nProt;
-    protMDFe_.digVal = ret.protMDFe.digVal;
-    protMDFe_.cStat = ret.protMDFe.cStat;
-    protMDFe_.xMotivo = ret.protMDFe.xMotivo;
+    CopiarProtocolo(ret.protMDFe);
 
     bool eventoDeSituacao = false;
     if (ret.procEventoMDFe.Count() > 0) {
         // Copies of every event, in the answer's order; a cancellation or a closing (the last
         // one wins) stands for the manifest's situation.
         procEventoMDFe_ = ret.procEventoMDFe;
-        for (int i = 0; i < procEventoMDFe_.Count(); ++i) {
-            const TRetEventoMDFe& ev = procEventoMDFe_.Items(i).RetEventoMDFe;
-            for (int j = 0; j < ev.retEvento.Count(); ++j) {
-                const TRetInfEvento& r = ev.retEvento.Items(j).RetInfEvento;
-                if (r.tpEvento != dfe::TFxTipoEvento::teCancelamento &&
-                    r.tpEvento != dfe::TFxTipoEvento::teEncerramento)
-                    continue;
-                eventoDeSituacao = true;
-                protocolo_ = r.nProt;
-                dhRecbto_ = platform::base::TDateTimeToDateTime(r.dhRegEvento);
-                FPMsg = r.xMotivo;
-            }
-        }
+        eventoDeSituacao =
+            AplicarEventos(procEventoMDFe_,
+                           [](const auto& e) -> const TRetEventoMDFe& { return e.RetEventoMDFe; });
     }
-    if (!eventoDeSituacao && !protMDFe_.nProt.isEmpty()) {
-        protocolo_ = protMDFe_.nProt;
-        dhRecbto_ = protMDFe_.dhRecbto;
-        FPMsg = protMDFe_.xMotivo;
-    }
+    if (!eventoDeSituacao)
+        AplicarAutorizacao();
 
     const bool ok =
         TFxMDFe::cStatProcessado(cStat_) || TFxMDFe::cStatCancelado(cStat_) || cStat_ == 132;
@@ -169,11 +116,7 @@ void TMDFeConsulta::AtualizarManifesto(TManifesto& m, const TRetConsSitMDFe& ret
     TConfiguracoesMDFe& c = ConfiguracoesMDFe();
     const bool atualizar = !ret.XMLprotMDFe.isEmpty() && !TFxMDFe::cStatCancelado(cStat_);
     TMDFe& mdfe = m.MDFe();
-    // Base64 is case-sensitive: the digests are compared exactly.
-    if (c.Geral().ValidarDigest && !protMDFe_.digVal.isEmpty() &&
-        !mdfe.signature().DigestValue.isEmpty() && protMDFe_.digVal != mdfe.signature().DigestValue)
-        throw EFxMDFeException(QStringLiteral("DigestValue do documento ") + m.NumID() +
-                               QStringLiteral(" não confere."));
+    ConferirDigest(c.Geral().ValidarDigest, mdfe.signature().DigestValue, m.NumID());
     dfe::TProcDFe& proc = mdfe.procMDFe();
     proc.cStat = QString::number(cStat_);
     const qsizetype inicioEventos = FPRetWS.indexOf(QStringLiteral("<procEventoMDFe"));
@@ -184,27 +127,17 @@ void TMDFeConsulta::AtualizarManifesto(TManifesto& m, const TRetConsSitMDFe& ret
     proc.chDFe = chave_;
     proc.dhRecbto = dhRecbto_;
     proc.nProt = protocolo_;
-    proc.digVal = protMDFe_.digVal;
+    proc.digVal = protDFe_.digVal;
     proc.xMotivo = xMotivo_;
     // The protocol as the authority sent it.
     const QStringList recebidos =
         dfe::util::ElementosComoRecebidos(FPRetWS, QStringLiteral("protMDFe"));
     const QString protocolo =
         recebidos.isEmpty() || recebidos.first().isEmpty() ? ret.XMLprotMDFe : recebidos.first();
-    MontarProcessadoMDFe(*fxMDFe_, m, FPVersaoServico, protocolo);
+    MontarProcessadoMDFe(*componente_, m, FPVersaoServico, protocolo);
 
-    retMDFeDFe_.clear();
-    if (inicioEventos >= 0) {
-        const qsizetype fim = FPRetWS.indexOf(QStringLiteral("</retConsSitMDFe"), inicioEventos);
-        retMDFeDFe_ =
-            QStringLiteral("<MDFeDFe><procMDFe versao=\"") + versao_ + QStringLiteral("\">") +
-            dfe::util::SeparaDados(m.XMLOriginal(), QStringLiteral("mdfeProc"), false, false) +
-            QStringLiteral("</procMDFe><procEventoMDFe versao=\"") + versao_ +
-            QStringLiteral("\">") +
-            (fim > inicioEventos ? FPRetWS.mid(inicioEventos, fim - inicioEventos)
-                                 : FPRetWS.mid(inicioEventos)) +
-            QStringLiteral("</procEventoMDFe></MDFeDFe>");
-    }
+    retDFe_ = DocumentoComEventos(
+        dfe::util::SeparaDados(m.XMLOriginal(), QStringLiteral("mdfeProc"), false, false));
     auto& a = c.Arquivos();
     if (a.Salvar && (!a.SalvarApenasMDFeProcessados || m.Processado())) {
         QString pasta = a.GetPathMDFe(a.EmissaoPathMDFe && mdfe.Ide().dhEmi != 0
@@ -213,9 +146,9 @@ void TMDFeConsulta::AtualizarManifesto(TManifesto& m, const TRetConsSitMDFe& ret
                                       mdfe.Emit().CNPJCPF, mdfe.Emit().IE);
         if (!pasta.endsWith(QLatin1Char('/')))
             pasta += QLatin1Char('/');
-        if (!retMDFeDFe_.isEmpty() && dfe::ChaveDeArquivo(chave_))
-            fxMDFe_->Gravar(chave_ + QStringLiteral("-MDFeDFe.xml"), retMDFeDFe_, pasta);
-        SalvarProcessadoMDFe(*fxMDFe_, m);
+        if (!retDFe_.isEmpty() && dfe::ChaveDeArquivo(chave_))
+            componente_->Gravar(chave_ + QStringLiteral("-MDFeDFe.xml"), retDFe_, pasta);
+        SalvarProcessadoMDFe(*componente_, m);
         if (ExtrairEventos && inicioEventos >= 0)
             GravarEventos(FPRetWS.mid(inicioEventos));
     }
@@ -235,7 +168,7 @@ void TMDFeConsulta::GravarEventos(QString texto) {
         const QString peca = texto.mid(ini, fim + fecha.size() - ini);
         texto = texto.mid(fim + fecha.size()).trimmed();
         const QString xml = QStringLiteral("<procEventoMDFe versao=\"") + versao_ +
-                            QStringLiteral("\" xmlns=\"") + fxMDFe_->GetNameSpaceURI() +
+                            QStringLiteral("\" xmlns=\"") + componente_->GetNameSpaceURI() +
                             QStringLiteral("\">") + ConteudoProcEvento(peca) + fecha;
         // Code (6), key (44) and sequence (2): a forged Id names no file.
         const QString nome = dfe::NomeArquivoDoIdEvento(xml, 52);
@@ -251,7 +184,7 @@ void TMDFeConsulta::GravarEventos(QString texto) {
             QString pasta = arquivos.GetPathEvento(tipo, autor, QString(), QDateTime(dia, QTime()));
             if (!pasta.endsWith(QLatin1Char('/')))
                 pasta += QLatin1Char('/');
-            fxMDFe_->Gravar(nome + QStringLiteral("-procEventoMDFe.xml"), xml, pasta);
+            componente_->Gravar(nome + QStringLiteral("-procEventoMDFe.xml"), xml, pasta);
         }
         if (texto.startsWith(QStringLiteral("<procInfraSA")))
             break;
@@ -259,17 +192,7 @@ void TMDFeConsulta::GravarEventos(QString texto) {
 }
 
 QString TMDFeConsulta::GerarMsgLog() {
-    return QStringLiteral("Versão Layout: %1 ").arg(versao_) + kCRLF +
-           QStringLiteral("Identificador: %1 ").arg(chave_) + kCRLF +
-           QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(tpAmb_)) + kCRLF +
-           QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic_) + kCRLF +
-           QStringLiteral("Status Código: %1 ").arg(cStat_) + kCRLF +
-           QStringLiteral("Status Descrição: %1 ").arg(xMotivo_) + kCRLF +
-           QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF_)) + kCRLF +
-           QStringLiteral("Chave Acesso: %1 ").arg(chave_) + kCRLF +
-           QStringLiteral("Recebimento: %1 ").arg(DataHoraMDFe(dhRecbto_)) + kCRLF +
-           QStringLiteral("Protocolo: %1 ").arg(protocolo_) + kCRLF +
-           QStringLiteral("Digest Value: %1 ").arg(protMDFe_.digVal) + kCRLF;
+    return LinhasLogSituacao();
 }
 
 // ---- manifests still open ----

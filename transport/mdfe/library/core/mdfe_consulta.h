@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "dfe/webservice/core/dfe_comum.h"
+#include "transport/mdfe/library/conversions/core/mdfe_exception.h"
 #include "transport/mdfe/library/core/mdfe_webservice.h"
 #include "transport/mdfe/library/events/core/cons_sit_mdfe.h"
 #include "transport/mdfe/library/model/core/proc_infra_sa.h"
+#include "transport/shared/webservice/core/consulta_situacao_transporte.h"
 
 // The situation query of one MDF-e, which also brings the loaded manifest's protocol and events
 // up to date and files the events it carries, and the query of an issuer's manifests still
@@ -16,7 +18,18 @@
 
 namespace transport::mdfe {
 
-class TMDFeConsulta : public TMDFeWebService {
+// The MDF-e's names for the situation queries of the transport families.
+struct TFamiliaConsultaMDFe {
+    using Excecao = EFxMDFeException;
+    static constexpr const char* kSigla = "MDFe";
+    // A cancellation or a closing stands for the manifest's situation.
+    static bool EventoDeSituacao(dfe::TFxTipoEvento t) {
+        return t == dfe::TFxTipoEvento::teCancelamento || t == dfe::TFxTipoEvento::teEncerramento;
+    }
+};
+
+class TMDFeConsulta
+    : public webservice::TConsultaSituacaoTransporte<TMDFeWebService, TFamiliaConsultaMDFe> {
 public:
     TMDFeConsulta(TFxMDFe* owner, TManifestos& manifestos);
     QString ClassName() const override { return QStringLiteral("TMDFeConsulta"); }
@@ -26,19 +39,11 @@ public:
     QString MDFeChave() const { return chave_; }
     // The digits of the value (everything before the first pair of digits dropped) must be an
     // access key: EFxMDFeException "Chave "<value>" inválida.".
-    void SetMDFeChave(const QString& valor);
+    void SetMDFeChave(const QString& valor) { DefinirChave(valor); }
     bool ExtrairEventos = false;
 
-    QString Protocolo() const { return protocolo_; }
-    QDateTime DhRecbto() const { return dhRecbto_; }
-    QString XMotivo() const { return xMotivo_; }
-    QString versao() const { return versao_; }
-    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
-    QString verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    int cUF() const { return cUF_; }
-    QString RetMDFeDFe() const { return retMDFeDFe_; }
-    const dfe::TProcDFe& protMDFe() const { return protMDFe_; }
+    QString RetMDFeDFe() const { return retDFe_; }
+    const dfe::TProcDFe& protMDFe() const { return protDFe_; }
     const TRetEventoMDFeCollection& procEventoMDFe() const { return procEventoMDFe_; }
     const TProcInfraSA& procInfraSA() const { return procInfraSA_; }
 
@@ -48,20 +53,12 @@ protected:
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
     QString GerarMsgLog() override;
-    QString GerarUFSoap() override;
-    QString GerarPrefixoArquivo() override;
 
 private:
     void AtualizarManifesto(TManifesto& m, const TRetConsSitMDFe& ret);
     void GravarEventos(QString texto);
 
     TManifestos& manifestos_;
-    QString chave_;
-    QString protocolo_, xMotivo_, versao_, verAplic_, retMDFeDFe_;
-    QDateTime dhRecbto_;
-    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
-    int cStat_ = 0, cUF_ = 0;
-    dfe::TProcDFe protMDFe_{QString(), QString(), QString(), QString()};
     TRetEventoMDFeCollection procEventoMDFe_;
     TProcInfraSA procInfraSA_;
 };

@@ -9,6 +9,7 @@
 #include "platform/fxutil/texto.h"
 #include "transport/mdfe/library/conversions/core/mdfe_exception.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
+#include "transport/shared/webservice/core/envio_evento_transporte.h"
 
 namespace transport::mdfe {
 
@@ -17,7 +18,6 @@ using dfe::TFxTipoEvento;
 namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
-const QString kDeclaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
 // The detail group and schema of each event kind.
 struct Detalhe {
@@ -92,12 +92,6 @@ TDetEvento DetalheDoTipo(const TInfEvento& ev) {
     return d;
 }
 
-QString DataHora(platform::base::TDateTime d) {
-    return d == 0 ? QString()
-                  : platform::base::TDateTimeToDateTime(d).toString(
-                        QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-}
-
 }  // namespace
 
 // ---- events ----
@@ -168,21 +162,8 @@ void TMDFeEnvEvento::DefinirDadosMsg() {
     const QString xml = dfe::util::ConverteXMLtoUTF8(lote.XmlEnvio);
 
     // Each eventoMDFe signed on its infEvento.
-    const QString fecha = QStringLiteral("</eventoMDFe>");
-    QString assinados;
-    qsizetype pos = 0;
-    for (qsizetype fim = xml.indexOf(fecha); fim >= 0; fim = xml.indexOf(fecha, pos)) {
-        const QString parte = xml.mid(pos, fim + fecha.size() - pos);
-        pos = fim + fecha.size();
-        try {
-            assinados += dfe::util::RemoverDeclaracaoXML(fxMDFe_->SSL().Assinar(
-                parte, QStringLiteral("eventoMDFe"), QStringLiteral("infEvento")));
-        } catch (const std::exception& e) {
-            throw EFxMDFeException(QStringLiteral("Falha ao assinar o Envio de Evento ") +
-                                   QString::fromUtf8(e.what()));
-        }
-    }
-    FPDadosMsg = assinados;
+    FPDadosMsg = webservice::AssinarEventos<EFxMDFeException>(componente_->SSL(), xml,
+                                                              QStringLiteral("eventoMDFe"));
     Validar(FPDadosMsg, d ? d->esquema : TSchemaMDFe::schErro);
     for (int i = 0; i < lote.Evento.Count() && i < evento_.Evento.Count(); ++i)
         if (!lote.Evento.Items(i).InfEvento.Id.isEmpty())
@@ -193,7 +174,7 @@ void TMDFeEnvEvento::Validar(const QString& xml, TSchemaMDFe schema) {
     const QString prefixo = QStringLiteral("Falha na validação dos dados do Evento: ");
     const double versao = FPVersaoServico.toDouble();
     QString erro;
-    if (!fxMDFe_->SSL().Validar(xml, fxMDFe_->GerarNomeArqSchema(PLayout, versao), erro))
+    if (!componente_->SSL().Validar(xml, componente_->GerarNomeArqSchema(PLayout, versao), erro))
         throw EFxMDFeException(prefixo + erro);
     const Detalhe* d = nullptr;
     for (const Detalhe& k : kDetalhes)
@@ -201,13 +182,10 @@ void TMDFeEnvEvento::Validar(const QString& xml, TSchemaMDFe schema) {
             d = &k;
     if (!d)
         throw EFxMDFeException(prefixo + QStringLiteral("tipo de evento sem schema"));
-    const QString nome = QString::fromLatin1(d->grupo);
-    const QString det = dfe::util::SeparaDados(xml, QStringLiteral("detEvento"));
-    const QString conteudo = dfe::util::SeparaDados(det, nome).trimmed();
-    const QString detalhe = kDeclaracao + QLatin1Char('<') + nome + QStringLiteral(" xmlns=\"") +
-                            fxMDFe_->GetNameSpaceURI() + QStringLiteral("\">") + conteudo +
-                            QStringLiteral("</") + nome + QLatin1Char('>');
-    if (!fxMDFe_->SSL().Validar(detalhe, fxMDFe_->GerarNomeArqSchemaEvento(schema, versao), erro))
+    const QString detalhe = webservice::DetalheDoEvento(xml, QString::fromLatin1(d->grupo),
+                                                        componente_->GetNameSpaceURI());
+    if (!componente_->SSL().Validar(detalhe, componente_->GerarNomeArqSchemaEvento(schema, versao),
+                                    erro))
         throw EFxMDFeException(prefixo + erro);
 }
 
@@ -233,7 +211,7 @@ bool TMDFeEnvEvento::TratarResposta() {
     const QStringList recebidos =
         dfe::util::ElementosComoRecebidos(FPRetWS, QStringLiteral("infEvento"));
     const bool comoRecebidos = recebidos.size() == retorno_->retEvento.Count();
-    const QString versao = fxMDFe_->LerVersaoDeParams(TLayOutMDFe::LayMDFeEvento);
+    const QString versao = componente_->LerVersaoDeParams(TLayOutMDFe::LayMDFeEvento);
     for (int i = 0; i < evento_.Evento.Count(); ++i) {
         TInfEventoCollectionItem& item = evento_.Evento.Items(i);
         int achado = -1;
@@ -245,12 +223,7 @@ bool TMDFeEnvEvento::TratarResposta() {
             continue;
         TRetInfEvento& ret = retorno_->retEvento.Items(achado).RetInfEvento;
         TRetInfEvento& dest = item.RetInfEvento;
-        dest.tpAmb = ret.tpAmb;
-        dest.nProt = ret.nProt;
-        dest.dhRegEvento = ret.dhRegEvento;
-        dest.cStat = ret.cStat;
-        dest.xMotivo = ret.xMotivo;
-        dest.chMDFe = ret.chMDFe;
+        webservice::CopiarResultadoEvento(ret, dest, &TRetInfEvento::chMDFe);
         const QString resultado =
             comoRecebidos && !recebidos.at(achado).isEmpty() ? recebidos.at(achado) : ret.XML;
         QString proc;
@@ -267,7 +240,7 @@ bool TMDFeEnvEvento::TratarResposta() {
                 evento_.Evento.Items(0).InfEvento.tpEvento, item.InfEvento.CNPJCPF);
             if (!pasta.endsWith(QLatin1Char('/')))
                 pasta += QLatin1Char('/');
-            fxMDFe_->Gravar(nome, proc, pasta);
+            componente_->Gravar(nome, proc, pasta);
             ret.NomeArquivo = pasta + nome;
             dest.NomeArquivo = ret.NomeArquivo;
         }
@@ -278,16 +251,7 @@ bool TMDFeEnvEvento::TratarResposta() {
 }
 
 QString TMDFeEnvEvento::GerarMsgLog() {
-    QString s = QStringLiteral("Versão Layout: %1 ").arg(retorno_->versao) + kCRLF +
-                QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(retorno_->tpAmb)) +
-                kCRLF + QStringLiteral("Versão Aplicativo: %1 ").arg(retorno_->verAplic) + kCRLF +
-                QStringLiteral("Status Código: %1 ").arg(retorno_->cStat) + kCRLF +
-                QStringLiteral("Status Descrição: %1 ").arg(retorno_->xMotivo) + kCRLF;
-    if (retorno_->retEvento.Count() > 0)
-        s += QStringLiteral("Recebimento: %1 ")
-                 .arg(DataHora(retorno_->retEvento.Items(0).RetInfEvento.dhRegEvento)) +
-             kCRLF;
-    return s;
+    return webservice::LinhasLogEvento(*retorno_);
 }
 
 QString TMDFeEnvEvento::GerarPrefixoArquivo() {
@@ -312,7 +276,7 @@ void TDistribuicaoDFe::Clear() {
     FPArqResp = QStringLiteral("dist-dfe");
     // The request's own group is mdfeDadosMsg, inside the operation's element.
     FPBodyElement = QStringLiteral("mdfeDistDFeInteresse");
-    retorno_ = std::make_unique<dfe::TRetDistDFeInt>(fxMDFe_, QStringLiteral("MDFe"));
+    retorno_ = std::make_unique<dfe::TRetDistDFeInt>(componente_, QStringLiteral("MDFe"));
     listaArqs_.clear();
     nomeArq_.clear();
 }
@@ -323,7 +287,8 @@ void TDistribuicaoDFe::DefinirServicoEAction() {
 
 void TDistribuicaoDFe::DefinirDadosMsg() {
     dfe::TDistDFeInt dist(
-        FPVersaoServico, QStringLiteral("xmlns=\"") + fxMDFe_->GetNameSpaceURI() + QLatin1Char('"'),
+        FPVersaoServico,
+        QStringLiteral("xmlns=\"") + componente_->GetNameSpaceURI() + QLatin1Char('"'),
         QStringLiteral("mdfeDadosMsg"), QStringLiteral("consChMDFe"), QStringLiteral("chMDFe"),
         false);
     dist.tpAmb = ConfiguracoesMDFe().WebServices().Ambiente;
@@ -350,7 +315,7 @@ QString TDistribuicaoDFe::NomeDoItem(const dfe::TdocZipCollectionItem& item) {
 }
 
 QString TDistribuicaoDFe::PastaDocumentoDistribuido(const dfe::TdocZipCollectionItem& item) const {
-    auto& a = fxMDFe_->Configuracoes().Arquivos();
+    auto& a = componente_->Configuracoes().Arquivos();
     QDateTime data = QDateTime::currentDateTime();
     if (a.EmissaoPathMDFe)
         data = item.resDFe.dhEmi.isValid() ? item.resDFe.dhEmi : item.procEvento.dhEvento;
@@ -388,7 +353,7 @@ bool TDistribuicaoDFe::TratarResposta() {
         // A manifest from outside counts only when its signature and its issuer's certificate
         // pass the external check; one that fails is dropped.
         if (item.schema == dfe::TSchemaDFe::schprocMDFe) {
-            TManifestos conferir(fxMDFe_);
+            TManifestos conferir(componente_);
             QString erro;
             bool assinado = false;
             try {
@@ -399,7 +364,7 @@ bool TDistribuicaoDFe::TratarResposta() {
             }
             if (!assinado) {
                 bool tratado = false;
-                fxMDFe_->FazerLog(
+                componente_->FazerLog(
                     QStringLiteral("Documento distribuído recusado: ") + nome + kCRLF + erro,
                     tratado);
                 item.XML.clear();
@@ -414,7 +379,7 @@ bool TDistribuicaoDFe::TratarResposta() {
         item.NomeArq = pasta + nome;
         const bool evento = item.schema == dfe::TSchemaDFe::schprocEventoMDFe;
         if (!evento || a.SalvarEvento)
-            fxMDFe_->Gravar(nome, item.XML, pasta);
+            componente_->Gravar(nome, item.XML, pasta);
     }
     FPMsg = retorno_->xMotivo;
     return retorno_->cStat == 137 || retorno_->cStat == 138;

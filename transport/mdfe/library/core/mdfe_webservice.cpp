@@ -12,6 +12,18 @@
 #include "transport/mdfe/library/conversions/core/mdfe_exception.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
 #include "transport/mdfe/library/core/manifestos.h"
+#include "transport/shared/webservice/core/consulta_recibo_transporte_impl.h"
+#include "transport/shared/webservice/core/recepcao_transporte_impl.h"
+#include "transport/shared/webservice/core/webservice_transporte_impl.h"
+
+template class transport::webservice::TWebServiceTransporte<
+    transport::mdfe::TFamiliaWebServiceMDFe>;
+template class transport::webservice::TEnvioWebServiceTransporte<
+    transport::mdfe::TMDFeWebService, transport::mdfe::TFamiliaWebServiceMDFe>;
+template class transport::webservice::TConsultaReciboTransporte<
+    transport::mdfe::TMDFeWebService, transport::mdfe::TFamiliaReciboMDFe>;
+template class transport::webservice::TRecepcaoTransporte<transport::mdfe::TMDFeWebService,
+                                                          transport::mdfe::TFamiliaRecepcaoMDFe>;
 
 namespace transport::mdfe {
 
@@ -89,63 +101,14 @@ TManifesto* AnexarProtocoloMDFe(TFxMDFe& fx, TManifestos& manifestos,
 
 // ---- frame ----
 
-TMDFeWebService::TMDFeWebService(TFxMDFe* owner) : TDFeWebService(owner), fxMDFe_(owner) {
-    FPConfiguracoes = &owner->Configuracoes();
-    PLayout = TLayOutMDFe::LayMDFeStatusServico;
-    FPHeaderElement = QStringLiteral("mdfeCabecMsg");
-    FPBodyElement = QStringLiteral("mdfeDadosMsg");
-}
-
-TConfiguracoesMDFe& TMDFeWebService::ConfiguracoesMDFe() const {
-    return fxMDFe_->Configuracoes();
-}
-
-void TMDFeWebService::Clear() {
-    TDFeWebService::Clear();
-    PStatus = TStatusFxMDFe::stMDFeIdle;
-    if (fxMDFe_)
-        fxMDFe_->SSL().UseCertificateHTTP = true;
-}
-
-void TMDFeWebService::InicializarServico() {
-    TDFeWebService::InicializarServico();
-    fxMDFe_->SetStatus(PStatus);
-}
-
-void TMDFeWebService::FinalizarServico() {
-    fxMDFe_->SetStatus(TStatusFxMDFe::stMDFeIdle);
-}
-
-void TMDFeWebService::DefinirURL() {
-    double versao = VersaoMDFeToDbl(ConfiguracoesMDFe().Geral().VersaoDF);
-    FPVersaoServico.clear();
-    FPURL.clear();
-    fxMDFe_->LerServicoDeParams(PLayout, versao, FPURL);
-    FPVersaoServico = QString::number(versao, 'f', 2);
+double TFamiliaWebServiceMDFe::VersaoConfigurada(const TConfiguracoesMDFe& c) {
+    return VersaoMDFeToDbl(c.Geral().VersaoDF);
 }
 
 void TMDFeWebService::LocalizarEndereco(TLayOutMDFe layout, const QString& uf,
                                         dfe::TFxTipoAmbiente ambiente, double versao) {
-    FPURL.clear();
-    FPVersaoServico.clear();
-    fxMDFe_->LerServicoDeParams(fxMDFe_->GetNomeModeloDFe(), uf, ambiente, LayOutToServico(layout),
-                                versao, FPURL);
-    FPVersaoServico = QString::number(versao, 'f', 2);
-}
-
-QString TMDFeWebService::GerarVersaoDadosSoap() {
-    if (FPVersaoServico.isEmpty())
-        FPVersaoServico = fxMDFe_->LerVersaoDeParams(PLayout);
-    return QStringLiteral("<versaoDados>") + FPVersaoServico + QStringLiteral("</versaoDados>");
-}
-
-QString TMDFeWebService::GerarCabecalhoSoap() {
-    return GerarUFSoap() + GerarVersaoDadosSoap();
-}
-
-void TMDFeWebService::DefinirServico(const char* nome, const char* acao) {
-    FPServico = GerarNameSpaceWsdl() + QString::fromLatin1(nome);
-    FPSoapAction = FPServico + QString::fromLatin1(acao);
+    LocalizarEndereco(componente_->GetNomeModeloDFe(), uf, ambiente, LayOutToServico(layout),
+                      versao);
 }
 
 // ---- service status ----
@@ -169,7 +132,8 @@ void TMDFeStatusServico::DefinirServicoEAction() {
 
 void TMDFeStatusServico::DefinirDadosMsg() {
     dfe::TConsStatServ cons(
-        FPVersaoServico, QStringLiteral("xmlns=\"") + fxMDFe_->GetNameSpaceURI() + QLatin1Char('"'),
+        FPVersaoServico,
+        QStringLiteral("xmlns=\"") + componente_->GetNameSpaceURI() + QLatin1Char('"'),
         QStringLiteral("MDFe"), false);
     cons.tpAmb = ConfiguracoesMDFe().WebServices().Ambiente;
     cons.cUF = ConfiguracoesMDFe().WebServices().UFCodigo();
@@ -198,49 +162,10 @@ QString TMDFeStatusServico::GerarMsgErro(const std::exception&) {
     return MsgErroStatus();
 }
 
-// ---- generic request ----
-
-TMDFeEnvioWebService::TMDFeEnvioWebService(TFxMDFe* owner) : TMDFeWebService(owner) {
-    Clear();
-}
-
-void TMDFeEnvioWebService::Clear() {
-    TMDFeWebService::Clear();
-    PStatus = TStatusFxMDFe::stMDFeEnvioWebService;
-    versao_.clear();
-}
-
-void TMDFeEnvioWebService::DefinirURL() {
-    FPURL = URLEnvio;
-}
-
-void TMDFeEnvioWebService::DefinirServicoEAction() {
-    FPServico = SoapActionEnvio;
-    FPSoapAction = SoapActionEnvio;
-}
-
-void TMDFeEnvioWebService::DefinirDadosMsg() {
-    FPDadosMsg = XMLEnvio;
-}
-
-bool TMDFeEnvioWebService::TratarResposta() {
-    FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("Body"));
-    return true;
-}
-
-QString TMDFeEnvioWebService::GerarMsgErro(const std::exception&) {
-    return QStringLiteral("WebService: ") + FPServico + kCRLF +
-           QStringLiteral("- Inativo ou Inoperante tente novamente.");
-}
-
-QString TMDFeEnvioWebService::GerarVersaoDadosSoap() {
-    return QStringLiteral("<versaoDados>") + versao_ + QStringLiteral("</versaoDados>");
-}
-
 // ---- reception ----
 
 TMDFeRecepcao::TMDFeRecepcao(TFxMDFe* owner, TManifestos& manifestos)
-    : TMDFeWebService(owner), manifestos_(manifestos) {
+    : TRecepcaoTransporte(owner, manifestos) {
     Clear();
 }
 
@@ -250,42 +175,19 @@ void TMDFeRecepcao::Clear() {
     TMDFeWebService::Clear();
     PStatus = TStatusFxMDFe::stMDFeRecepcao;
     PLayout = TLayOutMDFe::LayMDFeRecepcao;
-    FPArqEnv = QStringLiteral("env-lot");
-    FPArqResp = QStringLiteral("rec");
-    versao_.clear();
-    tMed_ = 0;
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
-    recibo_.clear();
-    dhRecbto_ = QDateTime();
-    protocolo_.clear();
-    chMDFe_.clear();
-    msgUnZip_.clear();
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
-    retornoSincrono_ = std::make_unique<TRetConsSitMDFe>(FPVersaoServico);
-}
-
-void TMDFeRecepcao::Recusar(const QString& erro) {
-    // Reported through the component, and the call never goes on, handled or not.
-    GerarException(erro);
-    throw EFxMDFeException(erro);
+    LimparRecepcao();
 }
 
 void TMDFeRecepcao::InicializarServico() {
     Sincrono = true;
-    versaoDF_ = VersaoDaChamada(manifestos_, ConfiguracoesMDFe());
+    versaoDF_ = VersaoDaChamada(lista_, ConfiguracoesMDFe());
     TMDFeWebService::InicializarServico();
 }
 
 void TMDFeRecepcao::DefinirURL() {
     TConfiguracoesMDFe& c = ConfiguracoesMDFe();
-    cUF_ = manifestos_.Count() > 0 ? manifestos_.Items(0).MDFe().Ide().cUF
-                                   : c.WebServices().UFCodigo();
-    ConferirAmbiente(manifestos_, c);
+    cUF_ = lista_.Count() > 0 ? lista_.Items(0).MDFe().Ide().cUF : c.WebServices().UFCodigo();
+    ConferirAmbiente(lista_, c);
     PLayout = TLayOutMDFe::LayMDFeRecepcaoSinc;
     tpAmb_ = c.WebServices().Ambiente;
     LocalizarEndereco(PLayout, platform::fxutil::UFDoCodigoIBGE(cUF_), tpAmb_,
@@ -297,13 +199,13 @@ void TMDFeRecepcao::DefinirServicoEAction() {
 }
 
 void TMDFeRecepcao::DefinirDadosMsg() {
-    const int n = manifestos_.Count();
+    const int n = lista_.Count();
     if (n > 1)
         Recusar(QStringLiteral("ERRO: Conjunto de MDF-e transmitidos (máximo de 1 MDF-e) "
                                "excedido. Quantidade atual: ") +
                 QString::number(n));
     // The signed manifest's UTF-8 bytes as signed: any other conversion breaks the signature.
-    const QString msg = n == 1 ? ElementoMDFe(manifestos_.Items(0).XMLAssinado()) : QString();
+    const QString msg = n == 1 ? ElementoMDFe(lista_.Items(0).XMLAssinado()) : QString();
     msgUnZip_ = msg;
     const QString compactado = QString::fromLatin1(dfe::util::CompactarGZipBase64(msg.toUtf8()));
     if (compactado.size() > kLimiteMensagem)
@@ -322,166 +224,43 @@ bool TMDFeRecepcao::TratarResposta() {
     if (texto.contains(QLatin1String("retMDFe"), Qt::CaseInsensitive))
         texto.replace(QStringLiteral("retMDFe"), QStringLiteral("retConsSitMDFe"),
                       Qt::CaseInsensitive);
-
-    retornoSincrono_ = std::make_unique<TRetConsSitMDFe>(FPVersaoServico);
-    TRetConsSitMDFe& ret = *retornoSincrono_;
-    ret.XmlRetorno = texto;
-    if (!ret.LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
-    versao_ = ret.versao;
-    tpAmb_ = ret.tpAmb;
-    verAplic_ = ret.verAplic;
-    cUF_ = ret.cUF;
-    chMDFe_ = ret.chMDFe;
-    dhRecbto_ = ret.protMDFe.dhRecbto;
-    const int statProt = ret.protMDFe.cStat.toInt();
-    cStat_ = statProt > 0 ? statProt : ret.cStat;
-    xMotivo_ = !ret.protMDFe.xMotivo.isEmpty() ? ret.protMDFe.xMotivo : ret.xMotivo;
-    FPMsg = xMotivo_;
-    if (ret.cStat != 100 || !TFxMDFe::cStatProcessado(statProt))
-        return false;
-
-    protocolo_ = ret.protMDFe.nProt;
-    // The answer's own environment and application stand for the protocol's; the protocol's
-    // bytes are the authority's.
-    dfe::TProtDFeCollectionItem prot;
-    prot.tpAmb = ret.tpAmb;
-    prot.verAplic = ret.verAplic;
-    prot.chDFe = ret.protMDFe.chDFe;
-    prot.dhRecbto = ret.protMDFe.dhRecbto;
-    prot.nProt = ret.protMDFe.nProt;
-    prot.digVal = ret.protMDFe.digVal;
-    prot.cStat = statProt;
-    prot.xMotivo = ret.protMDFe.xMotivo;
-    const QStringList recebidos =
-        dfe::util::ElementosComoRecebidos(FPRetWS, QStringLiteral("protMDFe"));
-    prot.XMLprotDFe =
-        recebidos.isEmpty() || recebidos.first().isEmpty() ? ret.XMLprotMDFe : recebidos.first();
-    AnexarProtocoloMDFe(*fxMDFe_, manifestos_, prot, FPVersaoServico);
-    return true;
+    return LerRespostaSincrona(texto, true);
 }
 
 QString TMDFeRecepcao::GerarPrefixoArquivo() {
-    QString prefixo;
-    if (!Recibo().isEmpty()) {
-        prefixo = Recibo();
-        FPArqResp = QStringLiteral("pro-rec");
-    } else {
-        prefixo = Lote();
-        FPArqResp = QStringLiteral("pro-lot");
-    }
-    // A number of another shape names no file.
-    return platform::fxutil::ApenasDigitos(prefixo) ? prefixo
-                                                    : TMDFeWebService::GerarPrefixoArquivo();
+    return PrefixoSincrono();
 }
 
 QString TMDFeRecepcao::GerarMsgLog() {
     const TRetConsSitMDFe& r = *retornoSincrono_;
-    return QStringLiteral("Versão Layout: %1 ").arg(r.versao) + kCRLF +
-           QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(r.tpAmb)) + kCRLF +
-           QStringLiteral("Versão Aplicativo: %1 ").arg(r.verAplic) + kCRLF +
-           QStringLiteral("Status Código: %1 ").arg(r.cStat) + kCRLF +
-           QStringLiteral("Status Descrição: %1 ").arg(r.xMotivo) + kCRLF +
-           QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(r.cUF)) + kCRLF +
-           QStringLiteral("dhRecbto: %1 ").arg(DataHoraMDFe(r.protMDFe.dhRecbto)) + kCRLF +
-           QStringLiteral("chMDFe: %1 ").arg(r.chMDFe) + kCRLF;
+    return webservice::LinhasLogSincrona(r.versao, r.tpAmb, r.verAplic, QString::number(r.cStat),
+                                         r.xMotivo, r.cUF, r.protMDFe.dhRecbto, "chMDFe", r.chMDFe);
 }
 
 // ---- receipt queries ----
 
-TMDFeConsultaReciboBase::TMDFeConsultaReciboBase(TFxMDFe* owner, TManifestos& manifestos)
-    : TMDFeWebService(owner),
-      manifestos_(manifestos),
-      retorno_(std::make_unique<dfe::TRetConsReciDFe>(QStringLiteral("MDFe"))) {}
-
-TMDFeConsultaReciboBase::~TMDFeConsultaReciboBase() = default;
-
-void TMDFeConsultaReciboBase::LimparResposta() {
-    PLayout = TLayOutMDFe::LayMDFeRetRecepcao;
-    FPArqEnv = QStringLiteral("ped-rec");
-    FPArqResp = QStringLiteral("pro-rec");
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
-    versao_.clear();
-    xMsg_.clear();
-    cMsg_ = 0;
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
-    retorno_ = std::make_unique<dfe::TRetConsReciDFe>(QStringLiteral("MDFe"));
+int TFamiliaReciboMDFe::Numero(TManifesto& m) {
+    return m.MDFe().Ide().nMDF;
 }
 
-void TMDFeConsultaReciboBase::InicializarServico() {
-    TMDFeWebService::InicializarServico();
+dfe::TProcDFe& TFamiliaReciboMDFe::Processo(TManifesto& m) {
+    return m.MDFe().procMDFe();
+}
+
+void TFamiliaReciboMDFe::AnexarProtocolo(TFxMDFe& fx, TManifestos& lista,
+                                         const dfe::TProtDFeCollectionItem& prot,
+                                         const QString& versao) {
+    AnexarProtocoloMDFe(fx, lista, prot, versao);
 }
 
 void TMDFeConsultaReciboBase::DefinirURL() {
     TConfiguracoesMDFe& c = ConfiguracoesMDFe();
-    cUF_ = manifestos_.Count() > 0 ? manifestos_.Items(0).MDFe().Ide().cUF
-                                   : c.WebServices().UFCodigo();
-    ConferirAmbiente(manifestos_, c);
+    cUF_ = lista_.Count() > 0 ? lista_.Items(0).MDFe().Ide().cUF : c.WebServices().UFCodigo();
+    ConferirAmbiente(lista_, c);
     PLayout = TLayOutMDFe::LayMDFeRetRecepcao;
     tpAmb_ = c.WebServices().Ambiente;
     LocalizarEndereco(PLayout, platform::fxutil::UFDoCodigoIBGE(cUF_), tpAmb_,
-                      VersaoMDFeToDbl(VersaoDaChamada(manifestos_, c)));
-}
-
-void TMDFeConsultaReciboBase::DefinirServicoEAction() {
-    DefinirServico("MDFeRetRecepcao", "/mdfeRetRecepcao");
-}
-
-void TMDFeConsultaReciboBase::DefinirDadosMsg() {
-    dfe::TConsReciDFe cons(
-        FPVersaoServico, QStringLiteral("xmlns=\"") + fxMDFe_->GetNameSpaceURI() + QLatin1Char('"'),
-        QStringLiteral("MDFe"));
-    cons.tpAmb = tpAmb_;
-    cons.nRec = recibo_;
-    FPDadosMsg = cons.GerarXML();
-}
-
-void TMDFeConsultaReciboBase::LerRetorno() {
-    FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("mdfeRetRecepcaoResult"));
-    // An answer written as escaped text is turned back into XML.
-    if (!FPRetWS.trimmed().startsWith(QLatin1Char('<')))
-        FPRetWS = dfe::util::ParseText(FPRetWS, true, false);
-    VerificarSemResposta();
-    retorno_->XmlRetorno = FPRetWS;
-    if (FPRetWS.trimmed().isEmpty() || !retorno_->LerXML())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
-    // The protocols are kept as the authority sent them.
-    const QStringList recebidos =
-        dfe::util::ElementosComoRecebidos(FPRetWS, QStringLiteral("protMDFe"));
-    if (recebidos.size() == retorno_->ProtDFe.Count())
-        for (int i = 0; i < retorno_->ProtDFe.Count(); ++i)
-            if (!recebidos.at(i).isEmpty())
-                retorno_->ProtDFe.Items(i).XMLprotDFe = recebidos.at(i);
-    versao_ = retorno_->versao;
-    tpAmb_ = retorno_->tpAmb;
-    verAplic_ = retorno_->verAplic;
-    cStat_ = retorno_->cStat;
-    cUF_ = retorno_->cUF;
-    xMotivo_ = retorno_->xMotivo;
-    cMsg_ = retorno_->cMsg;
-    xMsg_ = retorno_->xMsg;
-    FPMsg = xMotivo_;
-}
-
-QString TMDFeConsultaReciboBase::LinhasLog(bool comMensagem) const {
-    QString s = QStringLiteral("Versão Layout: %1 ").arg(versao_) + kCRLF +
-                QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(tpAmb_)) + kCRLF +
-                QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic_) + kCRLF +
-                QStringLiteral("Recibo: %1 ").arg(Recibo()) + kCRLF +
-                QStringLiteral("Status Código: %1 ").arg(cStat_) + kCRLF +
-                QStringLiteral("Status Descrição: %1 ").arg(xMotivo_) + kCRLF +
-                QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF_)) + kCRLF;
-    if (comMensagem)
-        s += QStringLiteral("cMsg: %1 ").arg(cMsg_) + kCRLF +
-             QStringLiteral("xMsg: %1 ").arg(xMsg_) + kCRLF;
-    return s;
+                      VersaoMDFeToDbl(VersaoDaChamada(lista_, c)));
 }
 
 TMDFeRetRecepcao::TMDFeRetRecepcao(TFxMDFe* owner, TManifestos& manifestos)
@@ -494,12 +273,7 @@ void TMDFeRetRecepcao::Clear() {
     PStatus = TStatusFxMDFe::stMDFeRetRecepcao;
     Protocolo.clear();
     ChaveMDFe.clear();
-    if (retorno_) {
-        dfe::LimparProtocolosDaLista(
-            retorno_->ProtDFe, manifestos_.Count(),
-            [this](int i) { return manifestos_.Items(i).NumID(); },
-            [this](int i) -> dfe::TProcDFe& { return manifestos_.Items(i).MDFe().procMDFe(); });
-    }
+    LimparProtocolos();
     LimparResposta();
 }
 
@@ -510,8 +284,7 @@ bool TMDFeRetRecepcao::TratarResposta() {
 }
 
 QString TMDFeRetRecepcao::GerarPrefixoArquivo() {
-    return platform::fxutil::ApenasDigitos(Recibo()) ? Recibo()
-                                                     : TMDFeWebService::GerarPrefixoArquivo();
+    return PrefixoDoRecibo();
 }
 
 QString TMDFeRetRecepcao::GerarMsgLog() {
@@ -519,50 +292,7 @@ QString TMDFeRetRecepcao::GerarMsgLog() {
 }
 
 bool TMDFeRetRecepcao::Executar() {
-    const dfe::TWebServicesConf& ws = ConfiguracoesMDFe().WebServices();
-    auto aguardar = [this](unsigned ms) {
-        if (fxMDFe_->AguardarConsultaRecibo)
-            fxMDFe_->AguardarConsultaRecibo(ms);
-    };
-    fxMDFe_->SetStatus(TStatusFxMDFe::stMDFeRetRecepcao);
-    try {
-        ExecutarComTentativas(ws, aguardar);
-    } catch (...) {
-        fxMDFe_->SetStatus(TStatusFxMDFe::stMDFeIdle);
-        throw;
-    }
-    fxMDFe_->SetStatus(TStatusFxMDFe::stMDFeIdle);
-    return cStat_ == 104 && AplicarProtocolos();
-}
-
-bool TMDFeRetRecepcao::AplicarProtocolos() {
-    const dfe::TProtDFeCollection& prots = retorno_->ProtDFe;
-    if (prots.Count() > 0) {
-        FPMsg = prots.Items(0).xMotivo;
-        xMotivo_ = FPMsg;
-    }
-    for (int p = 0; p < prots.Count(); ++p)
-        AnexarProtocoloMDFe(*fxMDFe_, manifestos_, prots.Items(p), FPVersaoServico);
-    bool algum = false, todos = true;
-    QString lista;
-    for (int i = 0; i < manifestos_.Count(); ++i) {
-        TManifesto& m = manifestos_.Items(i);
-        if (m.Confirmado()) {
-            algum = true;
-        } else {
-            todos = false;
-            lista += QString::number(m.MDFe().Ide().nMDF) + QStringLiteral("->") +
-                     QString::number(m.cStat()) + QLatin1Char('-') + m.Msg() + kCRLF;
-        }
-    }
-    if (!todos)
-        FPMsg += QStringLiteral("Manifesto(s) não confirmado(s):") + kCRLF + lista;
-    if (prots.Count() > 0) {
-        ChaveMDFe = prots.Items(0).chDFe;
-        Protocolo = prots.Items(0).nProt;
-        cStat_ = prots.Items(0).cStat;
-    }
-    return algum;
+    return ConsultarAteProcessar(ChaveMDFe, Protocolo);
 }
 
 TMDFeRecibo::TMDFeRecibo(TFxMDFe* owner, TManifestos& manifestos)

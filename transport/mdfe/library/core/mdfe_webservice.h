@@ -8,8 +8,12 @@
 #include "dfe/webservice/core/dfe_webservice.h"
 #include "dfe/webservice/core/status_servico.h"
 #include "transport/mdfe/library/conversions/core/conversao_mdfe.h"
+#include "transport/mdfe/library/conversions/core/mdfe_exception.h"
 #include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
 #include "transport/mdfe/library/events/core/cons_sit_mdfe.h"
+#include "transport/shared/webservice/core/consulta_recibo_transporte.h"
+#include "transport/shared/webservice/core/recepcao_transporte.h"
+#include "transport/shared/webservice/core/webservice_transporte.h"
 
 // The MDF-e web-service requests on the fiscal core's request template: what every one shares
 // (the component's status while it runs, the endpoint of its layout for the configured state
@@ -23,32 +27,31 @@ class TFxMDFe;
 class TConfiguracoesMDFe;
 class TManifestos;
 
-class TMDFeWebService : public dfe::TDFeWebService {
-public:
-    explicit TMDFeWebService(TFxMDFe* owner);
-    QString ClassName() const override { return QStringLiteral("TMDFeWebService"); }
-    void Clear() override;
+// The MDF-e's names for the transport families' request frame.
+struct TFamiliaWebServiceMDFe {
+    using Componente = TFxMDFe;
+    using Configuracoes = TConfiguracoesMDFe;
+    using Status = TStatusFxMDFe;
+    using Layout = TLayOutMDFe;
+    static constexpr Status kOcioso = TStatusFxMDFe::stMDFeIdle;
+    static constexpr Status kEnvio = TStatusFxMDFe::stMDFeEnvioWebService;
+    static constexpr Layout kLayoutInicial = TLayOutMDFe::LayMDFeStatusServico;
+    static constexpr const char* kCabecalho = "mdfeCabecMsg";
+    static constexpr const char* kCorpo = "mdfeDadosMsg";
+    static double VersaoConfigurada(const TConfiguracoesMDFe& c);
+};
 
-    TStatusFxMDFe Status() const { return PStatus; }
-    TLayOutMDFe Layout() const { return PLayout; }
+class TMDFeWebService : public webservice::TWebServiceTransporte<TFamiliaWebServiceMDFe> {
+public:
+    explicit TMDFeWebService(TFxMDFe* owner) : TWebServiceTransporte(owner) {}
+    QString ClassName() const override { return QStringLiteral("TMDFeWebService"); }
 
 protected:
-    TConfiguracoesMDFe& ConfiguracoesMDFe() const;
-    void InicializarServico() override;
-    void FinalizarServico() override;
-    // The address and version of PLayout, through the component's lookup.
-    void DefinirURL() override;
-    QString GerarVersaoDadosSoap() override;
-    QString GerarCabecalhoSoap() override;
-    // Namespace and action of a service: namespace URI + "/wsdl/" + name, + the suffix.
-    void DefinirServico(const char* nome, const char* acao);
-    // The address of a layout for a state acronym, environment and version.
+    TConfiguracoesMDFe& ConfiguracoesMDFe() const { return ConfiguracoesFamilia(); }
+    using TWebServiceTransporte::LocalizarEndereco;
+    // The address of a layout of the MDF-e for a state acronym, environment and version.
     void LocalizarEndereco(TLayOutMDFe layout, const QString& uf, dfe::TFxTipoAmbiente ambiente,
                            double versao);
-
-    TFxMDFe* fxMDFe_;
-    TStatusFxMDFe PStatus = TStatusFxMDFe::stMDFeIdle;
-    TLayOutMDFe PLayout = TLayOutMDFe::LayMDFeStatusServico;
 };
 
 class TMDFeStatusServico : public TMDFeWebService, public dfe::TRespostaStatusServico {
@@ -68,32 +71,52 @@ protected:
 
 // A caller's own message sent unchanged (not signed, not validated) to its own address with
 // SoapActionEnvio as its action and service name; the answer is the SOAP body's content.
-class TMDFeEnvioWebService : public TMDFeWebService {
+class TMDFeEnvioWebService
+    : public webservice::TEnvioWebServiceTransporte<TMDFeWebService, TFamiliaWebServiceMDFe> {
 public:
-    explicit TMDFeEnvioWebService(TFxMDFe* owner);
+    using TEnvioWebServiceTransporte::TEnvioWebServiceTransporte;
     QString ClassName() const override { return QStringLiteral("TMDFeEnvioWebService"); }
-    void Clear() override;
+};
 
-    QString XMLEnvio;
-    QString URLEnvio;
-    QString SoapActionEnvio;
-    QString Versao() const { return versao_; }
+class TManifesto;
 
-protected:
-    void DefinirURL() override;
-    void DefinirServicoEAction() override;
-    void DefinirDadosMsg() override;
-    bool TratarResposta() override;
-    QString GerarMsgErro(const std::exception& e) override;
-    QString GerarVersaoDadosSoap() override;
+// The MDF-e's names for the receipt queries of the transport families.
+struct TFamiliaReciboMDFe {
+    using Componente = TFxMDFe;
+    using Lista = TManifestos;
+    static constexpr const char* kSigla = "MDFe";
+    static constexpr const char* kServico = "MDFeRetRecepcao";
+    static constexpr const char* kAcao = "/mdfeRetRecepcao";
+    static constexpr const char* kResultado = "mdfeRetRecepcaoResult";
+    static constexpr const char* kProtocolo = "protMDFe";
+    static constexpr TStatusFxMDFe kRetRecepcao = TStatusFxMDFe::stMDFeRetRecepcao;
+    static constexpr TStatusFxMDFe kOcioso = TStatusFxMDFe::stMDFeIdle;
+    static constexpr TLayOutMDFe kLayoutRecibo = TLayOutMDFe::LayMDFeRetRecepcao;
+    static constexpr const char* kNaoConfirmados = "Manifesto(s) não confirmado(s):";
+    static constexpr bool kAcrescentarNaoConfirmados = true;
+    static int Numero(TManifesto& m);
+    static dfe::TProcDFe& Processo(TManifesto& m);
+    static void AnexarProtocolo(TFxMDFe& fx, TManifestos& lista,
+                                const dfe::TProtDFeCollectionItem& prot, const QString& versao);
+};
 
-private:
-    QString versao_;
+// The MDF-e's names for the receptions of the transport families.
+struct TFamiliaRecepcaoMDFe : TFamiliaReciboMDFe {
+    using Excecao = EFxMDFeException;
+    using RetSincrono = TRetConsSitMDFe;
+    // Every reception is synchronous.
+    static constexpr bool kSincrono = true;
+    static constexpr bool kExigirAutorizado = true;
+    static constexpr bool kProtocoloComoRecebido = true;
+    static const dfe::TProcDFe& Protocolo(const TRetConsSitMDFe& r) { return r.protMDFe; }
+    static QString Chave(const TRetConsSitMDFe& r) { return r.chMDFe; }
+    static QString XMLProtocolo(const TRetConsSitMDFe& r) { return r.XMLprotMDFe; }
 };
 
 // The synchronous reception of one signed manifest, gzip-compressed and Base64-encoded; an
 // authorised answer gives the manifest its protocol and the processed document.
-class TMDFeRecepcao : public TMDFeWebService {
+class TMDFeRecepcao
+    : public webservice::TRecepcaoTransporte<TMDFeWebService, TFamiliaRecepcaoMDFe> {
 public:
     TMDFeRecepcao(TFxMDFe* owner, TManifestos& manifestos);
     ~TMDFeRecepcao() override;
@@ -101,22 +124,6 @@ public:
     // Lote survives.
     void Clear() override;
 
-    QString Lote() const { return lote_.trimmed(); }
-    void SetLote(const QString& v) { lote_ = v; }
-    QString Recibo() const { return recibo_.trimmed(); }
-    // Always true once the service runs: every reception is synchronous.
-    bool Sincrono = true;
-
-    QString versao() const { return versao_; }
-    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
-    QString verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    int cUF() const { return cUF_; }
-    QString xMotivo() const { return xMotivo_; }
-    QDateTime dhRecbto() const { return dhRecbto_; }
-    int TMed() const { return tMed_; }
-    QString Protocolo() const { return protocolo_; }
-    QString MsgUnZip() const { return msgUnZip_; }
     const TRetConsSitMDFe& MDFeRetornoSincrono() const { return *retornoSincrono_; }
 
     // The most the Base64 message may have (2,048 Kbytes).
@@ -132,53 +139,20 @@ protected:
     QString GerarPrefixoArquivo() override;
 
 private:
-    [[noreturn]] void Recusar(const QString& erro);
-
-    TManifestos& manifestos_;
-    QString lote_, recibo_;
-    QString versao_, verAplic_, xMotivo_, protocolo_, chMDFe_;
-    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
-    int cStat_ = 0, cUF_ = 0, tMed_ = 0;
-    QDateTime dhRecbto_;
-    QString msgUnZip_;
     TVersaoMDFe versaoDF_ = TVersaoMDFe::ve300;
-    std::unique_ptr<TRetConsSitMDFe> retornoSincrono_;
 };
 
 // What the receipt poll and the single receipt query share: consReciMDFe of the receipt and the
 // reading of retConsReciMDFe with its protocols.
-class TMDFeConsultaReciboBase : public TMDFeWebService {
+class TMDFeConsultaReciboBase
+    : public webservice::TConsultaReciboTransporte<TMDFeWebService, TFamiliaReciboMDFe> {
 public:
-    TMDFeConsultaReciboBase(TFxMDFe* owner, TManifestos& manifestos);
-    ~TMDFeConsultaReciboBase() override;
+    using TConsultaReciboTransporte::TConsultaReciboTransporte;
 
-    QString Recibo() const { return recibo_.trimmed(); }
-    void SetRecibo(const QString& v) { recibo_ = v; }
-    QString versao() const { return versao_; }
-    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
-    QString verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    int cUF() const { return cUF_; }
-    QString xMotivo() const { return xMotivo_; }
-    int cMsg() const { return cMsg_; }
-    QString xMsg() const { return xMsg_; }
     const dfe::TRetConsReciDFe& MDFeRetorno() const { return *retorno_; }
 
 protected:
-    void LimparResposta();
-    void InicializarServico() override;
-    void DefinirServicoEAction() override;
     void DefinirURL() override;
-    void DefinirDadosMsg() override;
-    void LerRetorno();
-    QString LinhasLog(bool comMensagem) const;
-
-    TManifestos& manifestos_;
-    QString recibo_;
-    QString versao_, verAplic_, xMotivo_, xMsg_;
-    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
-    int cStat_ = 0, cUF_ = 0, cMsg_ = 0;
-    std::unique_ptr<dfe::TRetConsReciDFe> retorno_;
 };
 
 // Polls a batch receipt: 104 (processed) ends the polling with the protocols given to their
@@ -198,9 +172,6 @@ protected:
     void FinalizarServico() override {}
     QString GerarMsgLog() override;
     QString GerarPrefixoArquivo() override;
-
-private:
-    bool AplicarProtocolos();
 };
 
 // One query of a receipt (true for 104).
@@ -219,7 +190,6 @@ protected:
 // and, for a processed status, the processed document of the manifest's MDFe element and the
 // protocol's own bytes, saved by the file settings. A digest other than the manifest's raises
 // "DigestValue do documento <key> não confere." with the manifest unchanged.
-class TManifesto;
 TManifesto* AnexarProtocoloMDFe(TFxMDFe& fx, TManifestos& manifestos,
                                 const dfe::TProtDFeCollectionItem& prot,
                                 const QString& versaoServico);

@@ -333,6 +333,49 @@ TEST_F(SoapMDFe, CancelledManifestTakesTheEventProtocolAndKeepsItsText) {
     EXPECT_EQ(Mensagem([&] { c.SetMDFeChave("123"); }), "Chave \"123\" inválida.");
 }
 
+TEST_F(SoapMDFe, AnAuthorisedManifestWithEventsIsFiledWithThemAndAForeignDigestIsRefused) {
+    TManifesto& m = Manifesto();
+    const std::string condutor =
+        "<procEventoMDFe versao=\"3.00\"><eventoMDFe versao=\"3.00\"><infEvento "
+        "Id=\"ID110114" +
+        Chave(m) + "01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ><chMDFe>" +
+        Chave(m) + "</chMDFe><dhEvento>" + Agora() +
+        "</dhEvento><tpEvento>110114</tpEvento><nSeqEvento>1</nSeqEvento></infEvento>"
+        "</eventoMDFe><retEventoMDFe versao=\"3.00\"><infEvento><tpAmb>2</tpAmb><cStat>135"
+        "</cStat><xMotivo>Evento registrado</xMotivo><chMDFe>" +
+        Chave(m) + "</chMDFe><tpEvento>110114</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>" +
+        Agora() +
+        "</dhRegEvento><nProt>935270000000055</nProt></infEvento></retEventoMDFe>"
+        "</procEventoMDFe>";
+    const auto sit = [&](const std::string& digest) {
+        return Resultado("mdfeConsultaMDFResult",
+                         "<retConsSitMDFe xmlns=\"" + kNs +
+                             "\" versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>RS</verAplic>"
+                             "<cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e</xMotivo>"
+                             "<cUF>35</cUF>" +
+                             Protocolo(Chave(m), 100, digest) + condutor + "</retConsSitMDFe>");
+    };
+    Rotas({{"/sit", {sit(Digest(m)), sit("AAAA" + Digest(m).substr(4))}}});
+    mdfe_.Configuracoes().Arquivos().Salvar = true;
+    ASSERT_TRUE(mdfe_.Consultar(QString(), false));
+    TMDFeConsulta& c = mdfe_.WebServices().Consulta();
+    // An event of another kind leaves the authorisation standing for the situation.
+    EXPECT_EQ(c.Protocolo(), "935270000000001");
+    EXPECT_TRUE(m.Confirmado());
+    EXPECT_TRUE(c.RetMDFeDFe().startsWith("<MDFeDFe><procMDFe versao=\"3.00\"><MDFe xmlns"))
+        << c.RetMDFeDFe().toStdString();
+    EXPECT_TRUE(
+        c.RetMDFeDFe().contains("</procMDFe><procEventoMDFe versao=\"3.00\"><procEventoMDFe"));
+    EXPECT_TRUE(c.RetMDFeDFe().endsWith("</procEventoMDFe></MDFeDFe>"));
+    EXPECT_TRUE(Salvos(dir_.path() + "/mdfe").contains(m.NumID() + "-MDFeDFe.xml"))
+        << Salvos(dir_.path() + "/mdfe").join(' ').toStdString();
+
+    // A protocol whose digest is not the manifest's is refused.
+    mdfe_.Configuracoes().Geral().ValidarDigest = true;
+    EXPECT_EQ(Mensagem([&] { mdfe_.Consultar(QString(), false); }),
+              "DigestValue do documento " + m.NumID() + " não confere.");
+}
+
 // ---- events ----
 
 TEST_F(SoapMDFe, EventRegisteredFilesTheProcessedEvent) {
@@ -382,6 +425,16 @@ TEST_F(SoapMDFe, EventRegisteredFilesTheProcessedEvent) {
     mdfe_.EventoMDFe().Evento.Items(0).InfEvento.chMDFe = ChaveMG();
     EXPECT_EQ(Mensagem([&] { mdfe_.EnviarEvento(8); }),
               "Não existe MDFe com a chave [" + ChaveMG() + "] carregado");
+}
+
+TEST_F(SoapMDFe, AnEventRequestGoesOneEventAtATime) {
+    mdfe_.EventoMDFe().Evento.Clear();
+    EXPECT_EQ(Mensagem([&] { mdfe_.EnviarEvento(1); }), "ERRO: Nenhum Evento adicionado ao Lote");
+    mdfe_.EventoMDFe().Evento.New();
+    mdfe_.EventoMDFe().Evento.New();
+    EXPECT_EQ(Mensagem([&] { mdfe_.EnviarEvento(1); }),
+              "ERRO: Conjunto de Eventos transmitidos (máximo de 1) excedido. Quantidade atual: 2");
+    EXPECT_TRUE(srv_->Pedidos().empty());
 }
 
 TEST_F(SoapMDFe, EventRequestCarriesTheKeysStateAndTheFirstPayment) {
@@ -446,6 +499,42 @@ TEST_F(SoapMDFe, BatchReceiptIsPolledUntilProcessed) {
     EXPECT_TRUE(m.Confirmado());
     EXPECT_TRUE(Valida(m.XMLOriginal(), "procMDFe_v3.00.xsd"));
     EXPECT_EQ(mdfe_.Status(), TStatusFxMDFe::stMDFeIdle);
+}
+
+TEST_F(SoapMDFe, AProcessedBatchWithARefusedManifestSaysWhichAndTheSingleQueryLeavesIt) {
+    TManifesto& m = Manifesto();
+    const std::string recusa = Resultado(
+        "mdfeRetRecepcaoResult",
+        "<retConsReciMDFe xmlns=\"" + kNs +
+            "\" versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>RS</verAplic>"
+            "<nRec>351000000000001</nRec><cStat>104</cStat><xMotivo>Lote processado</xMotivo>"
+            "<cUF>35</cUF><cMsg>7</cMsg><xMsg>Aviso</xMsg>" +
+            Protocolo(Chave(m), 609, Digest(m), "Rejeicao: Duplicidade de MDF-e") +
+            "</retConsReciMDFe>");
+    Rotas({{"/ret", {recusa, recusa}}});
+    TMDFeRetRecepcao& r = mdfe_.WebServices().Retorno();
+    r.SetRecibo("351000000000001");
+    EXPECT_FALSE(r.Executar());
+    // The refusal's text, then the manifests left unconfirmed.
+    EXPECT_EQ(r.Msg(), "Rejeicao: Duplicidade de MDF-e" +
+                           QString::fromUtf8("Manifesto(s) não confirmado(s):\r\n") +
+                           QString::number(m.MDFe().Ide().nMDF) +
+                           "->609-Rejeicao: Duplicidade de MDF-e\r\n");
+    EXPECT_EQ(r.cStat(), 609);
+    EXPECT_EQ(r.ChaveMDFe, QString::fromStdString(Chave(m)));
+    EXPECT_FALSE(m.Confirmado());
+    EXPECT_EQ(mdfe_.Status(), TStatusFxMDFe::stMDFeIdle);
+
+    // One query of the receipt reads the answer and its protocols; the manifest stays as it is.
+    TMDFeRecibo& q = mdfe_.WebServices().Recibo();
+    q.SetRecibo("351000000000001");
+    EXPECT_TRUE(q.Executar());
+    EXPECT_EQ(q.cStat(), 104);
+    EXPECT_EQ(q.cMsg(), 7);
+    EXPECT_EQ(q.xMsg(), "Aviso");
+    ASSERT_EQ(q.MDFeRetorno().ProtDFe.Count(), 1);
+    EXPECT_EQ(q.MDFeRetorno().ProtDFe.Items(0).cStat, 609);
+    EXPECT_EQ(m.cStat(), 609);
 }
 
 TEST_F(SoapMDFe, CancellationWithoutProtocolQueriesTheSituation) {

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "dfe/codes/core/conversao.h"
+#include "dfe/webservice/core/dfe_comum.h"
+
+// What the receipt queries of the transport documents (CT-e, MDF-e) share on a family's request
+// frame (Base): consReci<doc> of a receipt, the reading of retConsReci<doc> with its protocols
+// kept as the authority sent them, the log lines, and the polling of a batch in process with the
+// protocols given to their documents. The family's description F names, beside the frame's:
+//   Lista                                      the document list
+//   kSigla                                     the document's name in the elements ("CTe")
+//   kServico, kAcao, kResultado                the service, its action and its answer element
+//   kProtocolo                                 the protocol element ("protCTe")
+//   kRetRecepcao                               the component's status while polling
+//   kLayoutRecibo                              the receipt layout
+//   kNaoConfirmados, kAcrescentarNaoConfirmados the heading of the documents left unconfirmed,
+//                                              and whether it follows the first protocol's text
+//   Numero(doc), Processo(doc)                 a document's number and processed record
+//   AnexarProtocolo(componente, lista, prot, versao) a protocol given to its document
+// The members are defined in consulta_recibo_transporte_impl.h, instantiated by the family.
+
+namespace transport::webservice {
+
+template <class Base, class F>
+class TConsultaReciboTransporte : public Base {
+public:
+    TConsultaReciboTransporte(typename F::Componente* owner, typename F::Lista& lista);
+    ~TConsultaReciboTransporte() override;
+
+    QString Recibo() const { return recibo_.trimmed(); }
+    void SetRecibo(const QString& v) { recibo_ = v; }
+    QString versao() const { return versao_; }
+    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
+    QString verAplic() const { return verAplic_; }
+    int cStat() const { return cStat_; }
+    int cUF() const { return cUF_; }
+    QString xMotivo() const { return xMotivo_; }
+    int cMsg() const { return cMsg_; }
+    QString xMsg() const { return xMsg_; }
+
+protected:
+    // The answer's fields emptied and a new reader; Recibo survives.
+    void LimparResposta();
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    // Reads the answer into the fields; raises for an empty or unreadable one.
+    void LerRetorno();
+    QString LinhasLog(bool comMensagem) const;
+    // The previous answer's protocols taken back out of the matching documents.
+    void LimparProtocolos();
+    // Polls while the batch is in process with the component's waits between the queries; true
+    // when the batch is processed (104) and at least one document is confirmed, with the first
+    // protocol's key and number.
+    bool ConsultarAteProcessar(QString& chave, QString& protocolo);
+    // The receipt names the files only when it is made of digits.
+    QString PrefixoDoRecibo();
+
+    typename F::Lista& lista_;
+    QString recibo_;
+    QString versao_, verAplic_, xMotivo_, xMsg_;
+    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
+    int cStat_ = 0, cUF_ = 0, cMsg_ = 0;
+    std::unique_ptr<dfe::TRetConsReciDFe> retorno_;
+
+private:
+    bool AplicarProtocolos(QString& chave, QString& protocolo);
+};
+
+}  // namespace transport::webservice

@@ -1,0 +1,115 @@
+#pragma once
+
+// The members of the transport families' situation queries (consulta_situacao_transporte.h);
+// included by the one source of a family that instantiates them.
+
+#include "dfe/util/core/dfe_util.h"
+#include "dfe/webservice/core/linhas_log.h"
+#include "platform/fxutil/ibge_uf.h"
+#include "transport/shared/webservice/core/consulta_situacao_transporte.h"
+
+namespace transport::webservice {
+
+template <class Base, class F>
+void TConsultaSituacaoTransporte<Base, F>::LimparSituacao() {
+    verAplic_.clear();
+    cStat_ = 0;
+    xMotivo_.clear();
+    protocolo_.clear();
+    dhRecbto_ = QDateTime();
+    versao_.clear();
+    retDFe_.clear();
+    if (this->FPConfiguracoes) {
+        tpAmb_ = this->FPConfiguracoes->WebServices().Ambiente;
+        cUF_ = this->FPConfiguracoes->WebServices().UFCodigo();
+    }
+}
+
+template <class Base, class F>
+void TConsultaSituacaoTransporte<Base, F>::DefinirChave(const QString& valor) {
+    if (valor == chave_)
+        return;
+    const QString chave = dfe::DesdePrimeirosDigitos(valor);
+    if (!dfe::util::ValidarChaveAcesso(chave))
+        throw typename F::Excecao(QStringLiteral("Chave \"") + valor +
+                                  QStringLiteral("\" inválida."));
+    chave_ = chave;
+}
+
+template <class Base, class F>
+QString TConsultaSituacaoTransporte<Base, F>::GerarUFSoap() {
+    return QStringLiteral("<cUF>") + QString::number(cUF_) + QStringLiteral("</cUF>");
+}
+
+template <class Base, class F>
+QString TConsultaSituacaoTransporte<Base, F>::GerarPrefixoArquivo() {
+    return chave_.trimmed();
+}
+
+template <class Base, class F>
+void TConsultaSituacaoTransporte<Base, F>::CopiarProtocolo(const dfe::TProcDFe& prot) {
+    protDFe_.PathDFe = prot.PathDFe;
+    protDFe_.PathRetConsReciDFe = prot.PathRetConsReciDFe;
+    protDFe_.PathRetConsSitDFe = prot.PathRetConsSitDFe;
+    protDFe_.tpAmb = prot.tpAmb;
+    protDFe_.verAplic = prot.verAplic;
+    protDFe_.chDFe = prot.chDFe;
+    protDFe_.dhRecbto = prot.dhRecbto;
+    protDFe_.nProt = prot.nProt;
+    protDFe_.digVal = prot.digVal;
+    protDFe_.cStat = prot.cStat;
+    protDFe_.xMotivo = prot.xMotivo;
+}
+
+template <class Base, class F>
+void TConsultaSituacaoTransporte<Base, F>::AplicarAutorizacao() {
+    if (protDFe_.nProt.isEmpty())
+        return;
+    protocolo_ = protDFe_.nProt;
+    dhRecbto_ = protDFe_.dhRecbto;
+    this->FPMsg = protDFe_.xMotivo;
+}
+
+template <class Base, class F>
+void TConsultaSituacaoTransporte<Base, F>::ConferirDigest(bool validar,
+                                                          const QString& digestDocumento,
+                                                          const QString& numId) const {
+    if (validar && !protDFe_.digVal.isEmpty() && !digestDocumento.isEmpty() &&
+        protDFe_.digVal != digestDocumento)
+        throw typename F::Excecao(QStringLiteral("DigestValue do documento ") + numId +
+                                  QStringLiteral(" não confere."));
+}
+
+template <class Base, class F>
+QString TConsultaSituacaoTransporte<Base, F>::DocumentoComEventos(const QString& processado) const {
+    const QString sigla = QString::fromLatin1(F::kSigla);
+    const QString& ret = this->FPRetWS;
+    const qsizetype ev = ret.indexOf(QStringLiteral("<procEvento") + sigla);
+    if (ev < 0)
+        return QString();
+    const qsizetype fim = ret.indexOf(QStringLiteral("</retConsSit") + sigla, ev);
+    return QLatin1Char('<') + sigla + QStringLiteral("DFe><proc") + sigla +
+           QStringLiteral(" versao=\"") + versao_ + QStringLiteral("\">") + processado +
+           QStringLiteral("</proc") + sigla + QStringLiteral("><procEvento") + sigla +
+           QStringLiteral(" versao=\"") + versao_ + QStringLiteral("\">") +
+           (fim > ev ? ret.mid(ev, fim - ev) : ret.mid(ev)) + QStringLiteral("</procEvento") +
+           sigla + QStringLiteral("></") + sigla + QStringLiteral("DFe>");
+}
+
+template <class Base, class F>
+QString TConsultaSituacaoTransporte<Base, F>::LinhasLogSituacao() const {
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("Versão Layout: %1 ").arg(versao_) + crlf +
+           QStringLiteral("Identificador: %1 ").arg(chave_) + crlf +
+           QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(tpAmb_)) + crlf +
+           QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic_) + crlf +
+           QStringLiteral("Status Código: %1 ").arg(cStat_) + crlf +
+           QStringLiteral("Status Descrição: %1 ").arg(xMotivo_) + crlf +
+           QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF_)) + crlf +
+           QStringLiteral("Chave Acesso: %1 ").arg(chave_) + crlf +
+           QStringLiteral("Recebimento: %1 ").arg(dfe::DataHoraLog(dhRecbto_)) + crlf +
+           QStringLiteral("Protocolo: %1 ").arg(protocolo_) + crlf +
+           QStringLiteral("Digest Value: %1 ").arg(protDFe_.digVal) + crlf;
+}
+
+}  // namespace transport::webservice

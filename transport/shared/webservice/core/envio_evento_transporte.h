@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+#include "dfe/codes/core/conversao.h"
+#include "dfe/security/core/dfe_ssl.h"
+#include "dfe/util/core/texto_xml.h"
+#include "platform/base/date_time.h"
+
+// What the event requests of the transport documents (CT-e, MDF-e) share: each event of the
+// batch signed on its infEvento, the detail group made a document of its own for its schema,
+// the result of an event copied to the caller's event, and the log lines of the answer. The
+// element names, the key's tag and the exception are the family's.
+
+namespace transport::webservice {
+
+// Each <elemento> of the batch's text signed on its infEvento, the signed texts one after the
+// other without their declarations; a failure raises Excecao "Falha ao assinar o Envio de
+// Evento " and the reason.
+template <class Excecao>
+QString AssinarEventos(dfe::TDFeSSL& ssl, const QString& xml, const QString& elemento) {
+    const QString fecha = QStringLiteral("</") + elemento + QLatin1Char('>');
+    QString assinados;
+    qsizetype pos = 0;
+    for (qsizetype fim = xml.indexOf(fecha); fim >= 0; fim = xml.indexOf(fecha, pos)) {
+        const QString parte = xml.mid(pos, fim + fecha.size() - pos);
+        pos = fim + fecha.size();
+        try {
+            assinados += dfe::util::RemoverDeclaracaoXML(
+                ssl.Assinar(parte, elemento, QStringLiteral("infEvento")));
+        } catch (const std::exception& e) {
+            throw Excecao(QStringLiteral("Falha ao assinar o Envio de Evento ") +
+                          QString::fromUtf8(e.what()));
+        }
+    }
+    return assinados;
+}
+
+// The detail group <grupo> of the request's detEvento as a document of its own, in the
+// layout's namespace, for its schema.
+QString DetalheDoEvento(const QString& xml, const QString& grupo, const QString& nameSpace);
+
+// The result of an event copied to the caller's event (the key by the family's tag).
+template <class Ret, class Chave>
+void CopiarResultadoEvento(const Ret& ret, Ret& dest, Chave Ret::*chave) {
+    dest.tpAmb = ret.tpAmb;
+    dest.nProt = ret.nProt;
+    dest.dhRegEvento = ret.dhRegEvento;
+    dest.cStat = ret.cStat;
+    dest.xMotivo = ret.xMotivo;
+    dest.*chave = ret.*chave;
+}
+
+// "dd/MM/yyyy HH:mm:ss"; empty for no date.
+QString DataHoraEvento(platform::base::TDateTime d);
+
+// The log lines of an event answer: its identification and status, and the first result's
+// registration time when there is one.
+template <class Retorno>
+QString LinhasLogEvento(const Retorno& r) {
+    const QString crlf = QStringLiteral("\r\n");
+    QString s = QStringLiteral("Versão Layout: %1 ").arg(r.versao) + crlf +
+                QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(r.tpAmb)) + crlf +
+                QStringLiteral("Versão Aplicativo: %1 ").arg(r.verAplic) + crlf +
+                QStringLiteral("Status Código: %1 ").arg(r.cStat) + crlf +
+                QStringLiteral("Status Descrição: %1 ").arg(r.xMotivo) + crlf;
+    if (r.retEvento.Count() > 0)
+        s += QStringLiteral("Recebimento: %1 ")
+                 .arg(DataHoraEvento(r.retEvento.Items(0).RetInfEvento.dhRegEvento)) +
+             crlf;
+    return s;
+}
+
+}  // namespace transport::webservice

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+
+#include "dfe/codes/core/conversao.h"
+#include "dfe/webservice/core/dfe_webservice.h"
+
+// What the web-service requests of the transport documents (CT-e, MDF-e) share, on the fiscal
+// core's request template: the component's status while a request runs, the endpoint of a layout
+// through the component's lookup, the SOAP header with cUF then versaoDados, and the generic
+// sender of a caller's own message. Each family names its types and texts in a description F:
+//   Componente, Configuracoes, Status, Layout      the family's component and its enumerations
+//   kOcioso, kEnvio                                the idle status and the generic sender's
+//   kLayoutInicial                                 the layout a new request starts with
+//   kCabecalho, kCorpo                             the SOAP header and body elements
+//   VersaoConfigurada(configuracoes)               the configured layout version as a number
+// The members are defined in webservice_transporte_impl.h, which only the family's own source
+// includes, where it instantiates them for its description.
+
+namespace transport::webservice {
+
+// The message of the generic sender's failed call: "WebService: <service>" and the advice.
+QString MsgErroEnvio(const QString& servico);
+
+template <class F>
+class TWebServiceTransporte : public dfe::TDFeWebService {
+public:
+    using TComponente = typename F::Componente;
+    using TConfiguracoesFamilia = typename F::Configuracoes;
+    using TStatusFamilia = typename F::Status;
+    using TLayoutFamilia = typename F::Layout;
+
+    explicit TWebServiceTransporte(TComponente* owner);
+    // The idle status; the client certificate goes with the HTTP call.
+    void Clear() override;
+
+    TStatusFamilia Status() const { return PStatus; }
+    TLayoutFamilia Layout() const { return PLayout; }
+
+protected:
+    TConfiguracoesFamilia& ConfiguracoesFamilia() const;
+    // The request's status on the component while it runs, idle afterwards.
+    void InicializarServico() override;
+    void FinalizarServico() override;
+    // The address and version of PLayout, through the component's lookup.
+    void DefinirURL() override;
+    // The version of the service, looked up for PLayout when none was set.
+    QString GerarVersaoDadosSoap() override;
+    // The state before the version.
+    QString GerarCabecalhoSoap() override;
+    // Namespace and action of a service: the WSDL namespace + name, + the action's suffix.
+    void DefinirServico(const QString& nome, const QString& acao);
+    // The address and version of a service in one section of the endpoint table (model prefix,
+    // state or server, environment) at a layout version.
+    void LocalizarEndereco(const QString& modelo, const QString& uf, dfe::TFxTipoAmbiente ambiente,
+                           const QString& servico, double versao);
+
+    TComponente* componente_;
+    TStatusFamilia PStatus = F::kOcioso;
+    TLayoutFamilia PLayout = F::kLayoutInicial;
+};
+
+// A caller's own message sent unchanged (not signed, not validated) to its own address with its
+// own action as the service name and action; the answer is the SOAP body's content.
+template <class Base, class F>
+class TEnvioWebServiceTransporte : public Base {
+public:
+    explicit TEnvioWebServiceTransporte(typename F::Componente* owner);
+    // The request reports itself while it runs; the caller's version stays (every call begins
+    // with Clear).
+    void Clear() override;
+
+    QString XMLEnvio;
+    QString URLEnvio;
+    QString SoapActionEnvio;
+    // The version its header's versaoDados carries; kept from call to call.
+    QString Versao() const { return versao_; }
+    void SetVersao(const QString& v) { versao_ = v; }
+
+protected:
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarMsgErro(const std::exception& e) override;
+    QString GerarVersaoDadosSoap() override;
+
+private:
+    QString versao_;
+};
+
+}  // namespace transport::webservice
