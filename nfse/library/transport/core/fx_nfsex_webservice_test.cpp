@@ -345,7 +345,12 @@ TEST_F(TrocaTeste, SoapFaultsRaiseTheirCodeAndMessage) {
         "<Envelope><Fault><faultstring>So texto</faultstring></Fault></Envelope>";
     const std::string semTexto = "<Envelope><Fault><faultcode>C1</faultcode></Fault></Envelope>";
     const QString url = srv_->Url("/ws");
-    QString envolto = "Erro Interno: 0\r\nErro HTTP: 500\r\nURL: " + url + "\r\n\r\n";
+    // Built from the status: the URL's port may hold the same digits.
+    const auto envoltoCom = [&url](int status) {
+        return "Erro Interno: 0\r\nErro HTTP: " + QString::number(status) + "\r\nURL: " + url +
+               "\r\n\r\n";
+    };
+    const QString envolto = envoltoCom(500);
     struct Caso {
         std::string corpo;
         int status;
@@ -359,8 +364,7 @@ TEST_F(TrocaTeste, SoapFaultsRaiseTheirCodeAndMessage) {
         {f11, 500, "soap:Server - Falha no servidor"},
         {decl + f11, 200, "soap:Server - Falha no servidor"},
         {decl + f12, 202, "env:Receiver - Motivo - Detalhe"},
-        {decl + f11, 404,
-         QString(envolto).replace("500", "404") + "soap:Server - Falha no servidor"},
+        {decl + f11, 404, envoltoCom(404) + "soap:Server - Falha no servidor"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.corpo + " " + std::to_string(k.status));
