@@ -7,7 +7,9 @@
 #include "framework/forms/ui/frm_identificacao_cadastro.h"
 #include "framework/settings/ui/frm_central_configuracoes.h"
 #include "invoicing/nfeconfig/ui/frm_nfeletronica_config.h"
+#include "platform/ui/editor_data.h"
 #include "registrations/registries/ui/frm_identificacoes.h"
+#include "tax/rtc/ui/frm_rtc_regra.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +204,29 @@ protected:
         janelas_->Dialogos.clear();
         FecharAba(marcas);
         return codigo;
+    }
+    // "Regras da Reforma Tributária" opened from its menu item with "Novo" and the rule of the
+    // classification 000001 typed in: full taxation from January of this year, CST 000, IBS
+    // 0,1 %, CBS 0,9 %. The caller adds what its document needs and confirms; nullptr when the
+    // tab did not open (the test is told).
+    tax::TfrmRTCRegraCadastro* RegraRTCIntegralDigitada(tax::TfrmRTCRegraManutencao*& regras) {
+        regras = AbrirMenu<tax::TfrmRTCRegraManutencao>(QStringLiteral("btnCadRegrasRTC"));
+        if (!regras)
+            return nullptr;
+        regras->cad_Novo->trigger();
+        QApplication::processEvents();
+        auto* regra = dynamic_cast<tax::TfrmRTCRegraCadastro*>(regras->CadastroExibido());
+        EXPECT_NE(regra, nullptr) << qPrintable(Mensagens());
+        if (!regra)
+            return nullptr;
+        regra->cbClassificacao->setEditText("000001");
+        Digitar(regra->edDescricao, "TRIBUTACAO INTEGRAL");
+        regra->edInicio->DefinirData(QDate(QDate::currentDate().year(), 1, 1));
+        Digitar(regra->edCST, "000");
+        Digitar(regra->edPercentuais[0], "0,1");
+        Digitar(regra->edPercentuais[1], "0");
+        Digitar(regra->edPercentuais[2], "0,9");
+        return regra;
     }
     // Every button of the tab inside the 1366x768 window.
     void BotoesEmVista(QWidget* aba) {

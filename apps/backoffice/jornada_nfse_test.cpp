@@ -258,19 +258,9 @@ protected:
     // the NFS-e operation indicator picked from its list: without a rule in force the RPS of a
     // competence of the reform is not saved.
     void RegraRTCDigitada() {
-        auto* regras = AbrirMenu<tax::TfrmRTCRegraManutencao>(QStringLiteral("btnCadRegrasRTC"));
-        ASSERT_NE(regras, nullptr);
-        regras->cad_Novo->trigger();
-        QApplication::processEvents();
-        auto* regra = dynamic_cast<tax::TfrmRTCRegraCadastro*>(regras->CadastroExibido());
-        ASSERT_NE(regra, nullptr) << qPrintable(Mensagens());
-        regra->cbClassificacao->setEditText("000001");
-        Digitar(regra->edDescricao, "TRIBUTACAO INTEGRAL");
-        regra->edInicio->DefinirData(QDate(QDate::currentDate().year(), 1, 1));
-        Digitar(regra->edCST, "000");
-        Digitar(regra->edPercentuais[0], "0,1");
-        Digitar(regra->edPercentuais[1], "0");
-        Digitar(regra->edPercentuais[2], "0,9");
+        tax::TfrmRTCRegraManutencao* regras = nullptr;
+        auto* regra = RegraRTCIntegralDigitada(regras);
+        ASSERT_NE(regra, nullptr);
         NaJanelaModal<tax::TfrmRTCBuscaIndicadorNFSe>([](tax::TfrmRTCBuscaIndicadorNFSe& f) {
             f.edBusca->setFocus();
             QTest::keyClicks(f.edBusca, QStringLiteral("100301"));

@@ -321,20 +321,10 @@ void JornadaBackoffice::VendaAteNota() {
         QString::fromUtf8("Regras da Reforma Tributária"));
     // So the shop registers the rule of 000001 for the year of the note from its menu item
     // (the test rates: CBS 0,9 %, IBS 0,1 %).
-    auto* regras = AbrirMenu<tax::TfrmRTCRegraManutencao>(QStringLiteral("btnCadRegrasRTC"));
-    ASSERT_NE(regras, nullptr);
-    regras->cad_Novo->trigger();
-    QApplication::processEvents();
-    auto* regra = dynamic_cast<tax::TfrmRTCRegraCadastro*>(regras->CadastroExibido());
-    ASSERT_NE(regra, nullptr) << qPrintable(Mensagens());
-    regra->cbClassificacao->setEditText("000001");
+    tax::TfrmRTCRegraManutencao* regras = nullptr;
+    auto* regra = RegraRTCIntegralDigitada(regras);
+    ASSERT_NE(regra, nullptr);
     EXPECT_EQ(regra->lbDocumentos->text().left(24), QString::fromUtf8("Documentos habilitados: "));
-    Digitar(regra->edDescricao, "TRIBUTACAO INTEGRAL");
-    regra->edInicio->DefinirData(QDate(QDate::currentDate().year(), 1, 1));
-    Digitar(regra->edCST, "000");
-    Digitar(regra->edPercentuais[0], "0,1");
-    Digitar(regra->edPercentuais[1], "0");
-    Digitar(regra->edPercentuais[2], "0,9");
     regra->btConfirma->click();
     QApplication::processEvents();
     ASSERT_EQ(regras->CadastroExibido(), nullptr) << qPrintable(Mensagens());
