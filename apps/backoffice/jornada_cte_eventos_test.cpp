@@ -4,6 +4,7 @@
 // with their captions and buttons in view; from the menu's CT-e list a CT-e is sent, shown
 // green, cancelled in the tab the list embeds and shown red.
 #include "apps/backoffice/jornada_backoffice.h"
+#include "apps/backoffice/jornada_cte_editor.h"
 #include "apps/backoffice/jornada_cte_notas.h"
 #include "dfe/report/core/testing/saida_gravada.h"
 #include "dfe/util/core/dfe_util.h"
@@ -299,27 +300,13 @@ TEST_F(JornadaCTeEventos, ACTeTypedInTheEditorIsSentPrintedCancelledAndReported)
     ASSERT_NE(aba, nullptr) << qPrintable(Mensagens());
     const int numero = aba->lbCodigo->text().toInt();
     ASSERT_GT(numero, 0);
-    const auto escolher = [&](const char* campo, const QString& inicio) {
-        auto* c = qobject_cast<QComboBox*>(aba->Editor(QString::fromLatin1(campo)));
-        ASSERT_NE(c, nullptr) << campo;
-        const int i = c->findText(inicio, Qt::MatchStartsWith);
-        ASSERT_GE(i, 0) << campo << " " << inicio.toStdString();
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-        QApplication::processEvents();
-    };
-    const auto digitar = [&](const char* campo, const char* texto) {
-        backoffice::teste::Digitar(
-            qobject_cast<QLineEdit*>(aba->Editor(QString::fromLatin1(campo))),
-            QString::fromLatin1(texto));
-    };
-    escolher("ID_UF_TERMINO_PRESTACAO", "RJ");
-    escolher("ID_IBGE_CIDADE_TERMINO_PRESTACA", "Rio de Janeiro");
+    backoffice::teste::EscolherNoCTe(*aba, "ID_UF_TERMINO_PRESTACAO", "RJ");
+    backoffice::teste::EscolherNoCTe(*aba, "ID_IBGE_CIDADE_TERMINO_PRESTACA", "Rio de Janeiro");
     // A new CT-e starts without sender: its selector is off until "Com Remetente" is chosen.
     aba->pgPrincipal->setCurrentIndex(2);
     QApplication::processEvents();
     EXPECT_FALSE(aba->SeletorRemetente->isEnabled());
-    escolher("ID_REMETENTE_TIPO", "0 -");
+    backoffice::teste::EscolherNoCTe(*aba, "ID_REMETENTE_TIPO", "0 -");
     EXPECT_TRUE(aba->SeletorRemetente->isEnabled());
     ASSERT_GE(aba->SeletorRemetente->Combo->findData(10), 0);
     aba->SeletorRemetente->Combo->setCurrentIndex(aba->SeletorRemetente->Combo->findData(10));
@@ -329,17 +316,17 @@ TEST_F(JornadaCTeEventos, ACTeTypedInTheEditorIsSentPrintedCancelledAndReported)
     EXPECT_EQ(aba->grdNFe->Visao()->model()->rowCount(), 1) << qPrintable(Mensagens());
     aba->pgPrincipal->setCurrentIndex(3);
     QApplication::processEvents();
-    escolher("ID_DESTINATARIO_TIPO", "0 -");
-    escolher("ID_TOMADOR_TIPO", "0 -");
+    backoffice::teste::EscolherNoCTe(*aba, "ID_DESTINATARIO_TIPO", "0 -");
+    backoffice::teste::EscolherNoCTe(*aba, "ID_TOMADOR_TIPO", "0 -");
     ASSERT_GE(aba->SeletorDestinatario->Combo->findData(13), 0);
     aba->SeletorDestinatario->Combo->setCurrentIndex(aba->SeletorDestinatario->Combo->findData(13));
     aba->pgPrincipal->setCurrentIndex(4);
     QApplication::processEvents();
-    digitar("VL_TOTAL_PRETACAO_SERVICO", "1500,00");
-    digitar("VL_TOTAL_A_RECEBER", "1500,00");
-    digitar("VL_BC_ICMS", "1500,00");
-    digitar("VL_ALIQUOTA_ICMS", "12,00");
-    digitar("VL_ICMS", "180,00");
+    backoffice::teste::DigitarNoCTe(*aba, "VL_TOTAL_PRETACAO_SERVICO", "1500,00");
+    backoffice::teste::DigitarNoCTe(*aba, "VL_TOTAL_A_RECEBER", "1500,00");
+    backoffice::teste::DigitarNoCTe(*aba, "VL_BC_ICMS", "1500,00");
+    backoffice::teste::DigitarNoCTe(*aba, "VL_ALIQUOTA_ICMS", "12,00");
+    backoffice::teste::DigitarNoCTe(*aba, "VL_ICMS", "180,00");
     aba->grdComponentes->Visao()->setFocus();
     QApplication::processEvents();
     auto* componentes = aba->grdComponentes->Modelo();
@@ -351,7 +338,7 @@ TEST_F(JornadaCTeEventos, ACTeTypedInTheEditorIsSentPrintedCancelledAndReported)
     QApplication::processEvents();
     aba->pgPrincipal->setCurrentIndex(6);
     QApplication::processEvents();
-    digitar("PRODUTO_PREDOMINANTE", "ELETRONICOS");
+    backoffice::teste::DigitarNoCTe(*aba, "PRODUTO_PREDOMINANTE", "ELETRONICOS");
     QTest::keyClick(aba, Qt::Key_F12);
     QApplication::processEvents();
     ASSERT_EQ(lista->Ficha(), nullptr) << qPrintable(Mensagens());

@@ -2,6 +2,7 @@
 // makes it: the menu's CT-e list creates a CT-e and opens its editor over the list, where it is
 // typed and saved; the list then shows it, and the reads of the emission find what was typed.
 #include "apps/backoffice/jornada_backoffice.h"
+#include "apps/backoffice/jornada_cte_editor.h"
 #include "apps/backoffice/jornada_cte_notas.h"
 #include "bo_caminhos.h"
 #include "dfe/security/core/testing/certificados_teste.h"
@@ -28,21 +29,13 @@
 
 namespace {
 
+using backoffice::teste::DigitarNoCTe;
+using backoffice::teste::EscolherNoCTe;
 using backoffice::teste::EscreverNotasCSVCTe;
 using backoffice::teste::JornadaBackoffice;
 using backoffice::teste::NaJanelaPrincipal;
 
-class JornadaCTe : public JornadaBackoffice {
-protected:
-    void Escolher(transport::TfrmCTeCadastro& aba, const char* campo, const QString& inicio) {
-        auto* c = qobject_cast<QComboBox*>(aba.Editor(QString::fromLatin1(campo)));
-        ASSERT_NE(c, nullptr) << campo;
-        const int i = c->findText(inicio, Qt::MatchStartsWith);
-        ASSERT_GE(i, 0) << campo << " " << inicio.toStdString();
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
-};
+class JornadaCTe : public JornadaBackoffice {};
 
 TEST_F(JornadaCTe, ACTeTypedInTheEditorTabIsReadByTheEmission) {
     if (QGuiApplication::primaryScreen()->geometry().size() != QSize(1366, 768)) {
@@ -97,29 +90,26 @@ TEST_F(JornadaCTe, ACTeTypedInTheEditorTabIsReadByTheEmission) {
         EXPECT_LE(canto.x(), principal_->width()) << b->text().toStdString();
     }
 
-    Escolher(*aba, "ID_CFOP", "5353");
-    Escolher(*aba, "ID_UF_INICIO_PRESTACAO", "SP");
-    Escolher(*aba, "ID_IBGE_CIDADE_INICIO_PRESTACAO", QString::fromUtf8("São Paulo"));
-    Escolher(*aba, "ID_UF_TERMINO_PRESTACAO", "SP");
-    Escolher(*aba, "ID_IBGE_CIDADE_TERMINO_PRESTACA", "Santos");
+    EscolherNoCTe(*aba, "ID_CFOP", "5353");
+    EscolherNoCTe(*aba, "ID_UF_INICIO_PRESTACAO", "SP");
+    EscolherNoCTe(*aba, "ID_IBGE_CIDADE_INICIO_PRESTACAO", QString::fromUtf8("São Paulo"));
+    EscolherNoCTe(*aba, "ID_UF_TERMINO_PRESTACAO", "SP");
+    EscolherNoCTe(*aba, "ID_IBGE_CIDADE_TERMINO_PRESTACA", "Santos");
     // A new CT-e starts without sender and recipient: their selectors are off until "Com
     // Remetente" and "Com Destinatário" are chosen, as a user does.
     aba->pgPrincipal->setCurrentIndex(2);
     QApplication::processEvents();
     EXPECT_FALSE(aba->SeletorRemetente->isEnabled());
-    Escolher(*aba, "ID_REMETENTE_TIPO", "0 -");
+    EscolherNoCTe(*aba, "ID_REMETENTE_TIPO", "0 -");
     EXPECT_TRUE(aba->SeletorRemetente->isEnabled());
     aba->SeletorRemetente->Combo->setCurrentIndex(aba->SeletorRemetente->Combo->findData(10));
     aba->pgPrincipal->setCurrentIndex(3);
     QApplication::processEvents();
-    Escolher(*aba, "ID_DESTINATARIO_TIPO", "0 -");
+    EscolherNoCTe(*aba, "ID_DESTINATARIO_TIPO", "0 -");
     aba->SeletorDestinatario->Combo->setCurrentIndex(aba->SeletorDestinatario->Combo->findData(11));
     aba->pgPrincipal->setCurrentIndex(4);
-    backoffice::teste::Digitar(
-        qobject_cast<QLineEdit*>(aba->Editor(QStringLiteral("VL_TOTAL_PRETACAO_SERVICO"))),
-        "1500,00");
-    backoffice::teste::Digitar(
-        qobject_cast<QLineEdit*>(aba->Editor(QStringLiteral("VL_TOTAL_A_RECEBER"))), "1500,00");
+    DigitarNoCTe(*aba, "VL_TOTAL_PRETACAO_SERVICO", "1500,00");
+    DigitarNoCTe(*aba, "VL_TOTAL_A_RECEBER", "1500,00");
     QTest::keyClick(aba, Qt::Key_F12);
     QApplication::processEvents();
     EXPECT_EQ(Mensagens(), "");
@@ -196,16 +186,16 @@ TEST_F(JornadaCTe, ListsValuesAndTaxReformOfACTeMakeAValidDocument) {
         EXPECT_LE(canto.y(), principal_->height()) << w->objectName().toStdString();
         EXPECT_LE(canto.x(), principal_->width()) << w->objectName().toStdString();
     };
-    Escolher(*aba, "ID_CFOP", "5353");
-    Escolher(*aba, "ID_UF_INICIO_PRESTACAO", "SP");
-    Escolher(*aba, "ID_IBGE_CIDADE_INICIO_PRESTACAO", QString::fromUtf8("São Paulo"));
-    Escolher(*aba, "ID_UF_TERMINO_PRESTACAO", "RJ");
-    Escolher(*aba, "ID_IBGE_CIDADE_TERMINO_PRESTACA", "Rio de Janeiro");
+    EscolherNoCTe(*aba, "ID_CFOP", "5353");
+    EscolherNoCTe(*aba, "ID_UF_INICIO_PRESTACAO", "SP");
+    EscolherNoCTe(*aba, "ID_IBGE_CIDADE_INICIO_PRESTACAO", QString::fromUtf8("São Paulo"));
+    EscolherNoCTe(*aba, "ID_UF_TERMINO_PRESTACAO", "RJ");
+    EscolherNoCTe(*aba, "ID_IBGE_CIDADE_TERMINO_PRESTACA", "Rio de Janeiro");
 
     // The sender with its NF-e keys from the CSV file.
-    Escolher(*aba, "ID_REMETENTE_TIPO", "0 -");
-    Escolher(*aba, "ID_DESTINATARIO_TIPO", "0 -");
-    Escolher(*aba, "ID_TOMADOR_TIPO", "0 -");
+    EscolherNoCTe(*aba, "ID_REMETENTE_TIPO", "0 -");
+    EscolherNoCTe(*aba, "ID_DESTINATARIO_TIPO", "0 -");
+    EscolherNoCTe(*aba, "ID_TOMADOR_TIPO", "0 -");
     aba->pgPrincipal->setCurrentIndex(2);
     aba->SeletorRemetente->Combo->setCurrentIndex(aba->SeletorRemetente->Combo->findData(10));
     aba->pgDocumentos->setCurrentWidget(aba->tbsNotaFiscalEletronica);
@@ -222,16 +212,11 @@ TEST_F(JornadaCTe, ListsValuesAndTaxReformOfACTeMakeAValidDocument) {
     // Values, ICMS and a component of the service.
     aba->pgPrincipal->setCurrentIndex(4);
     QApplication::processEvents();
-    const auto digitar = [&](const char* campo, const char* texto) {
-        backoffice::teste::Digitar(
-            qobject_cast<QLineEdit*>(aba->Editor(QString::fromLatin1(campo))),
-            QString::fromLatin1(texto));
-    };
-    digitar("VL_TOTAL_PRETACAO_SERVICO", "1500,00");
-    digitar("VL_TOTAL_A_RECEBER", "1500,00");
-    digitar("VL_BC_ICMS", "1500,00");
-    digitar("VL_ALIQUOTA_ICMS", "12,00");
-    digitar("VL_ICMS", "180,00");
+    DigitarNoCTe(*aba, "VL_TOTAL_PRETACAO_SERVICO", "1500,00");
+    DigitarNoCTe(*aba, "VL_TOTAL_A_RECEBER", "1500,00");
+    DigitarNoCTe(*aba, "VL_BC_ICMS", "1500,00");
+    DigitarNoCTe(*aba, "VL_ALIQUOTA_ICMS", "12,00");
+    DigitarNoCTe(*aba, "VL_ICMS", "180,00");
     EXPECT_TRUE(aba->grdComponentes->isVisible());
     aba->grdComponentes->Visao()->setFocus();
     QApplication::processEvents();
@@ -247,7 +232,7 @@ TEST_F(JornadaCTe, ListsValuesAndTaxReformOfACTeMakeAValidDocument) {
     // The cargo: its value and weight came from the file; its predominant product is typed.
     aba->pgPrincipal->setCurrentIndex(6);
     QApplication::processEvents();
-    digitar("PRODUTO_PREDOMINANTE", "ELETRONICOS");
+    DigitarNoCTe(*aba, "PRODUTO_PREDOMINANTE", "ELETRONICOS");
     EXPECT_EQ(aba->Valor("VL_CARGA").value<platform::base::Currency>(),
               platform::base::Currency::FromInt(10000));
     EXPECT_EQ(aba->grdQuantidades->Visao()->model()->rowCount(), 1);
@@ -257,7 +242,7 @@ TEST_F(JornadaCTe, ListsValuesAndTaxReformOfACTeMakeAValidDocument) {
     QApplication::processEvents();
     aba->Editor("RTC_CCLASSTRIB")->setFocus();
     QApplication::processEvents();
-    Escolher(*aba, "RTC_CCLASSTRIB", "000001");
+    EscolherNoCTe(*aba, "RTC_CCLASSTRIB", "000001");
     aba->edPisProprio->setText("0");
     aba->edCofinsProprio->setText("0");
     emVista(aba->btCalcularRTC);
