@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QWidget>
 #include <functional>
@@ -294,6 +295,25 @@ inline QStringList ListasObrigatoriasVazias(QWidget* janela) {
         }
     }
     return falhas;
+}
+
+// Shows in turn every other page the user can reach in the window's visible tab widgets,
+// calling `conferir` with "-<tab widget>-<page>" for each, and puts each widget back on its
+// page.
+inline void PercorrerPaginas(QWidget* janela, const std::function<void(const QString&)>& conferir) {
+    for (QTabWidget* t : janela->findChildren<QTabWidget*>()) {
+        if (!t->isVisible() || t->tabBar()->isHidden()) {
+            continue;
+        }
+        const int atual = t->currentIndex();
+        for (int i = 0; i < t->count(); ++i) {
+            if (i != atual && t->isTabEnabled(i) && t->isTabVisible(i)) {
+                t->setCurrentIndex(i);
+                conferir(QStringLiteral("-%1-%2").arg(t->objectName()).arg(i + 1));
+            }
+        }
+        t->setCurrentIndex(atual);
+    }
 }
 
 }  // namespace backoffice::teste

@@ -101,6 +101,7 @@ const auto* const kAmbiente = ::testing::AddGlobalTestEnvironment(
 using backoffice::teste::Conferir;
 using backoffice::teste::ListasObrigatoriasVazias;
 using backoffice::teste::Nome;
+using backoffice::teste::PercorrerPaginas;
 
 // The program on a fresh database with its company (with or without service orders) and a master
 // user, its questions on closing turned off.
@@ -254,19 +255,7 @@ TEST_F(TelasTest, EveryScreenFitsCommonScreensUnderX) {
             aba->grab().save(QDir(pasta).filePath(nome + etapa + QStringLiteral(".png")));
         };
         conferir(QString());
-        for (QTabWidget* t : aba->findChildren<QTabWidget*>()) {
-            if (!t->isVisible() || t->tabBar()->isHidden()) {
-                continue;
-            }
-            const int atual = t->currentIndex();
-            for (int i = 0; i < t->count(); ++i) {
-                if (i != atual && t->isTabEnabled(i) && t->isTabVisible(i)) {
-                    t->setCurrentIndex(i);
-                    conferir(QStringLiteral("-%1-%2").arg(t->objectName()).arg(i + 1));
-                }
-            }
-            t->setCurrentIndex(atual);
-        }
+        PercorrerPaginas(aba, conferir);
         return conferir;
     };
     // Runs an opening under the observer and checks every tab it added, then closes them
@@ -621,20 +610,7 @@ TEST_F(JornadaPaineisSemRolagemLateral, NoPanelOfATabScrollsSidewaysWhereItsCont
             }
             relatorios += qobject_cast<framework::TfrmBasicaRelatorioAba*>(aba) != nullptr;
             conferir(aba, nome);
-            for (QTabWidget* t : aba->findChildren<QTabWidget*>()) {
-                if (!t->isVisible() || t->tabBar()->isHidden()) {
-                    continue;
-                }
-                const int atual = t->currentIndex();
-                for (int i = 0; i < t->count(); ++i) {
-                    if (i != atual && t->isTabEnabled(i) && t->isTabVisible(i)) {
-                        t->setCurrentIndex(i);
-                        conferir(aba,
-                                 QStringLiteral("%1-%2-%3").arg(nome, t->objectName()).arg(i + 1));
-                    }
-                }
-                t->setCurrentIndex(atual);
-            }
+            PercorrerPaginas(aba, [&](const QString& pagina) { conferir(aba, nome + pagina); });
             if (auto* lista = qobject_cast<framework::TfrmBasicaManutencao*>(aba)) {
                 const auto deRelatorio = [](const QString& n) {
                     return n.startsWith(QLatin1String("btnRel")) ||
