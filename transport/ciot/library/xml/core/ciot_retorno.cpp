@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QRegularExpression>
+#include <cmath>
 #include <exception>
 
 #include "platform/base/date_time.h"
@@ -332,6 +333,37 @@ namespace {
 // A member as text: "" when missing; an array's items joined by " | " (or its first item).
 QString TextoJSON(const QJsonObject& o, const char* nome, bool todos = true);
 
+// Whether a number lies where a 64-bit integer can hold it (checked before any conversion).
+bool CabeEmInteiro(double d) {
+    return d >= -9223372036854775808.0 && d < 9223372036854775808.0;
+}
+
+// Whether every whole number of the value, at any depth, fits a 64-bit integer: an answer
+// holding a larger one is no answer this reader understands.
+bool NumerosNoIntervalo(const QJsonValue& v) {
+    switch (v.type()) {
+        case QJsonValue::Double: {
+            const double d = v.toDouble();
+            return d != std::trunc(d) || CabeEmInteiro(d);
+        }
+        case QJsonValue::Object: {
+            const QJsonObject o = v.toObject();
+            for (auto it = o.begin(); it != o.end(); ++it)
+                if (!NumerosNoIntervalo(it.value()))
+                    return false;
+            return true;
+        }
+        case QJsonValue::Array: {
+            for (const QJsonValue& item : v.toArray())
+                if (!NumerosNoIntervalo(item))
+                    return false;
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
 QString TextoValor(const QJsonValue& v) {
     switch (v.type()) {
         case QJsonValue::String:
@@ -341,7 +373,7 @@ QString TextoValor(const QJsonValue& v) {
         case QJsonValue::Double: {
             // Every digit of a whole number (a 12-digit code stays as written).
             const double d = v.toDouble();
-            if (d == static_cast<double>(static_cast<qint64>(d)))
+            if (CabeEmInteiro(d) && d == std::trunc(d))
                 return QString::number(static_cast<qint64>(d));
             return QString::number(d, 'g', 17);
         }
@@ -390,7 +422,8 @@ bool TRetornoEnvio::LerRetorno_ANTT() {
     try {
         QJsonParseError erro{};
         const QJsonDocument doc = QJsonDocument::fromJson(texto.toUtf8(), &erro);
-        if (erro.error != QJsonParseError::NoError || !doc.isObject())
+        if (erro.error != QJsonParseError::NoError || !doc.isObject() ||
+            !NumerosNoIntervalo(doc.object()))
             return false;
         const QJsonObject o = doc.object();
         r.Codigo = TextoJSON(o, "Codigo");

@@ -177,6 +177,8 @@ TEST(LeituraRetornoANTT, CodesMessagesAndProblemReports) {
         {"999 e 110", R"({"Codigo":["999","110"],"Mensagem":"Erro"})", "999 | 110", "Erro",
          "false"},
         {"111", R"({"Codigo":111,"Mensagem":"Ja declarado"})", "111", "Ja declarado", "true"},
+        {"numeros no limite", R"({"Codigo":-9223372036854775808,"Mensagem":[0.25,2.5]})",
+         "-9223372036854775808", "0.25 | 2.5", "false"},
         {"problema",
          R"({"status":400,"title":"Bad Request","detail":"Campo invalido",)"
          R"("errors":{"Placa":["obrigatoria"]}})",
@@ -190,7 +192,11 @@ TEST(LeituraRetornoANTT, CodesMessagesAndProblemReports) {
         EXPECT_EQ(l.Ret().Mensagem, QString::fromUtf8(c.mensagem));
         EXPECT_EQ(l.Ret().Sucesso, QString::fromUtf8(c.sucesso));
     }
-    for (const char* texto : {"", "   ", "<html>erro</html>", "[1,2]", "<!DOCTYPE x><x/>"}) {
+    // Answers a reader cannot take, among them whole numbers past a 64-bit integer at any depth.
+    for (const char* texto :
+         {"", "   ", "<html>erro</html>", "[1,2]", "<!DOCTYPE x><x/>", R"({"Codigo":1e20})",
+          R"({"Codigo":"110","Mensagem":-1e20})", R"({"Codigo":9223372036854775808})",
+          R"({"Codigo":"110","Resultado":{"Itens":[{"Valor":1e300}]}})"}) {
         SCOPED_TRACE(texto);
         TLeitura l;
         l.Ret().Codigo = "antes";
