@@ -514,6 +514,13 @@ TProcDFe::TProcDFe(const QString& versao, const QString& nameSpace, const QStrin
                    const QString& tagDFe)
     : FpVersao(versao), FpNameSpace(nameSpace), FptagGrupo(tagGrupo), FptagDFe(tagDFe) {}
 
+bool TProcDFe::PertenceAoDocumento(const QString& chave, const QString& digestAssinatura) const {
+    if (nProt.trimmed().isEmpty())
+        return true;
+    const QString resumo = digVal.trimmed();
+    return chDFe.trimmed() == chave && !resumo.isEmpty() && resumo == digestAssinatura.trimmed();
+}
+
 void TProcDFe::LerProtocolo(const TProtDFeCollectionItem& prot) {
     tpAmb = prot.tpAmb;
     verAplic = prot.verAplic;

@@ -227,6 +227,9 @@ public:
     // The result of an authority's protocol: tpAmb, verAplic, chDFe, dhRecbto, nProt, digVal,
     // cStat and xMotivo.
     void LerProtocolo(const TProtDFeCollectionItem& prot);
+    // Whether the protocol read stands for the document of this key and signature digest, as
+    // the authority's answer names both. A protocol without a number claims nothing and passes.
+    bool PertenceAoDocumento(const QString& chave, const QString& digestAssinatura) const;
 
     QString PathDFe, PathRetConsReciDFe, PathRetConsSitDFe;
     QString Id;

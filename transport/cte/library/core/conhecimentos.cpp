@@ -344,10 +344,8 @@ bool Conhecimento::ConferirAssinatura(bool externa) {
             emissao ? platform::base::TDateTimeToDateTime(emissao) : QDateTime());
         // A protocol stands only as this document's: the authority's answer names its key and
         // the digest of the signature it received.
-        const dfe::TProcDFe& p = cte_->procCTe();
-        if (ok && !p.nProt.trimmed().isEmpty() &&
-            (p.chDFe.trimmed() != cte_->infCTe().Id.mid(3) || p.digVal.trimmed().isEmpty() ||
-             p.digVal.trimmed() != cte_->signature().DigestValue.trimmed())) {
+        if (ok && !cte_->procCTe().PertenceAoDocumento(cte_->infCTe().Id.mid(3),
+                                                       cte_->signature().DigestValue)) {
             ok = false;
             erro = QStringLiteral(
                 "O protocolo do XML não pertence a este CT-e (chave ou resumo diferentes)");

@@ -15,17 +15,19 @@ bool LerMDFeExterno(dfe::TDFeSSL& ssl, const QString& xml, TMDFe& destino, QStri
     bool ok = ssl.VerificarAssinaturaExterna(
         xml, erro, QStringLiteral("infMDFe"), destino.Emit().CNPJCPF,
         emissao ? platform::base::TDateTimeToDateTime(emissao) : QDateTime());
-    const dfe::TProcDFe& p = destino.procMDFe();
-    if (ok && !p.nProt.trimmed().isEmpty() &&
-        (p.chDFe.trimmed() != destino.infMDFe().Id.mid(4) || p.digVal.trimmed().isEmpty() ||
-         p.digVal.trimmed() != destino.signature().DigestValue.trimmed())) {
-        ok = false;
-        erro = QStringLiteral(
-            "O protocolo do XML não pertence a este MDF-e (chave ou resumo diferentes)");
-    }
+    if (ok)
+        ok = ProtocoloDoMDFe(destino, erro);
     if (!ok)
         destino.procMDFe() = TMDFe().procMDFe();
     return ok;
+}
+
+bool ProtocoloDoMDFe(const TMDFe& mdfe, QString& erro) {
+    if (mdfe.procMDFe().PertenceAoDocumento(mdfe.infMDFe().Id.mid(4), mdfe.signature().DigestValue))
+        return true;
+    erro =
+        QStringLiteral("O protocolo do XML não pertence a este MDF-e (chave ou resumo diferentes)");
+    return false;
 }
 
 }  // namespace transport::mdfe

@@ -18,4 +18,8 @@ namespace transport::mdfe {
 // the protocol; a text that does not read raises the reader's error.
 bool LerMDFeExterno(dfe::TDFeSSL& ssl, const QString& xml, TMDFe& destino, QString& erro);
 
+// Whether the manifest's protocol, if it holds one, is its own (the key and the signature's
+// digest); false with the reason in erro otherwise.
+bool ProtocoloDoMDFe(const TMDFe& mdfe, QString& erro);
+
 }  // namespace transport::mdfe

@@ -14,6 +14,7 @@
 #include "platform/base/date_time.h"
 #include "transport/mdfe/library/conversions/core/mdfe_exception.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
+#include "transport/mdfe/library/core/leitura_externa_mdfe.h"
 #include "transport/mdfe/library/xml/core/mdfe_tamanhos.h"
 
 namespace transport::mdfe {
@@ -250,6 +251,8 @@ bool TManifesto::VerificarAssinaturaExterna() {
             xml, erro, QStringLiteral("infMDFe"), mdfe_->Emit().CNPJCPF,
             mdfe_->Ide().dhEmi ? platform::base::TDateTimeToDateTime(mdfe_->Ide().dhEmi)
                                : QDateTime());
+    if (ok)
+        ok = ProtocoloDoMDFe(*mdfe_, erro);
     if (!ok)
         ErroValidacao = QStringLiteral("Falha na validação da assinatura do Manifesto: ") +
                         QString::number(mdfe_->Ide().nMDF) + kCRLF + erro;

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "transport/mdfe/library/conversions/core/mdfe_exception.h"
+#include "transport/mdfe/library/core/leitura_externa_mdfe.h"
 #include "transport/mdfe/library/core/testing/mdfe_componente_teste.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_esquema.h"
 
@@ -333,6 +334,49 @@ TEST_F(ListaMDFe, ExternalCheckRefusesAManifestSignedByAnotherOrAnUntrustedCerti
     mdfe_.Manifestos().Clear();
     EXPECT_FALSE(mdfe_.Manifestos().VerificarAssinaturaExterna(erros));
     EXPECT_EQ(erros, "Nenhum MDFe carregado");
+}
+
+TEST_F(ListaMDFe, ExternalCheckKeepsAProtocolOnlyAsTheManifestsOwn) {
+    TManifesto& item = Novo();
+    item.Assinar();
+    const QString assinado = item.XMLAssinado();
+    const QString chave = item.NumID();
+    const QString digest = item.MDFe().signature().DigestValue;
+    const QString outraChave = "43" + chave.mid(2);
+    const auto comProtocolo = [&](const QString& chProt, const QString& dig) {
+        return QString(Processado(assinado, chProt))
+            .replace("<digVal>abc=</digVal>", "<digVal>" + dig + "</digVal>");
+    };
+    const struct {
+        const char* nome;
+        QString texto;
+        bool aceito;
+    } kCasos[] = {
+        {"o proprio", comProtocolo(chave, digest), true},
+        {"outra chave e outro resumo", comProtocolo(outraChave, "b3V0cm8="), false},
+        {"outra chave", comProtocolo(outraChave, digest), false},
+        {"outro resumo", comProtocolo(chave, "b3V0cm8="), false},
+        {"sem resumo", comProtocolo(chave, ""), false},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.nome);
+        mdfe_.Manifestos().Clear();
+        ASSERT_TRUE(mdfe_.Manifestos().LoadFromString(c.texto));
+        QString erros;
+        EXPECT_EQ(mdfe_.Manifestos().VerificarAssinaturaExterna(erros), c.aceito)
+            << erros.toStdString();
+        EXPECT_EQ(erros, c.aceito ? QString()
+                                  : QString("Falha na validação da assinatura do Manifesto: "
+                                            "4567\r\nO protocolo do XML não pertence a este "
+                                            "MDF-e (chave ou resumo diferentes)\r\n"));
+        // The file reader says the same of the same text.
+        TMDFe lido;
+        QString erro;
+        EXPECT_EQ(LerMDFeExterno(mdfe_.SSL(), c.texto, lido, erro), c.aceito);
+        EXPECT_EQ(erro, c.aceito ? QString()
+                                 : QString("O protocolo do XML não pertence a este MDF-e (chave "
+                                           "ou resumo diferentes)"));
+    }
 }
 
 // ---- names and saving ----

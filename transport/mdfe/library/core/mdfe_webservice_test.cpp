@@ -701,6 +701,12 @@ TEST_F(SoapMDFe, DistributedManifestIsKeptOnlyWhenItsSignaturePasses) {
         "<mdfeProc xmlns=\"" + QString::fromStdString(kNs) + "\" versao=\"3.00\">" +
         ElementoMDFe(ssl.Assinar(semAssinatura, "MDFe", "infMDFe")) +
         QString::fromStdString(Protocolo(Chave(m), 100, Digest(m))) + "</mdfeProc>";
+    // The manifest as signed, under a made-up protocol of another key and another digest.
+    const std::string outraChave = "43" + Chave(m).substr(2);
+    const QString alheio = "<mdfeProc xmlns=\"" + QString::fromStdString(kNs) +
+                           "\" versao=\"3.00\">" + ElementoMDFe(m.XMLAssinado()) +
+                           QString::fromStdString(Protocolo(outraChave, 100, "b3V0cm8=")) +
+                           "</mdfeProc>";
     const auto doc = [](const char* nsu, const char* schema, const QString& xml) {
         return std::string("<docZip NSU=\"") + nsu + "\" schema=\"" + schema + "\">" +
                QString::fromLatin1(dfe::util::CompactarGZipBase64(xml.toUtf8())).toStdString() +
@@ -711,10 +717,11 @@ TEST_F(SoapMDFe, DistributedManifestIsKeptOnlyWhenItsSignaturePasses) {
         "\" versao=\"1.00\"><tpAmb>2</tpAmb><verAplic>RS</verAplic><cStat>138</cStat>"
         "<xMotivo>Documento localizado</xMotivo><dhResp>" +
         Agora() +
-        "</dhResp><ultNSU>000000000000002</ultNSU><maxNSU>000000000000002</maxNSU>"
+        "</dhResp><ultNSU>000000000000003</ultNSU><maxNSU>000000000000003</maxNSU>"
         "<loteDistDFeInt>" +
         doc("000000000000001", "procMDFe_v3.00.xsd", proc) +
         doc("000000000000002", "procMDFe_v3.00.xsd", reassinado) +
+        doc("000000000000003", "procMDFe_v3.00.xsd", alheio) +
         "</loteDistDFeInt>"
         "</retDistDFeInt>";
     Rotas({{"/dist", {Resultado("mdfeDistDFeInteresseResult", ret)}}});
@@ -732,6 +739,9 @@ TEST_F(SoapMDFe, DistributedManifestIsKeptOnlyWhenItsSignaturePasses) {
     EXPECT_EQ(Salvos(dir_.path() + "/salvar").filter("-mdfe.xml"),
               QStringList{chave + "-mdfe.xml"});
     EXPECT_TRUE(log_.join('\n').contains("Documento distribuído recusado"));
+    EXPECT_TRUE(log_.join('\n').contains(
+        "O protocolo do XML não pertence a este MDF-e (chave ou resumo diferentes)"))
+        << log_.join('\n').toStdString();
     // The query by key is refused without contacting the service.
     EXPECT_EQ(Mensagem([&] { mdfe_.DistribuicaoDFePorChaveMDFe("11222333000181", chave); }),
               "Aguardando a SEFAZ implementar esse recurso já existente para a NF-e.");
