@@ -353,6 +353,9 @@ TEST_F(JornadaNFSe, TheServiceInvoicesFromTheProgramsWindows) {
     ini.SetPastaCertificados(certificados.path());
     ini.SetArquivoCA(cert.caServidor);
     ini.SetPastaConfianca(confianca.path());
+    // The test authority's holder, pinned as the national environment's.
+    framework::ConfigINI().NFSe().SetTitularesAutoridade(
+        QString::fromLatin1(lib::teste::kTitularAutoridadeTeste));
     // The mail server, STARTTLS, whose authority the workstation trusts.
     platform::net::testing::TestPki pki("Autoridade SMTP NFSe");
     platform::net::testing::SmtpSinkOptions opcoes;

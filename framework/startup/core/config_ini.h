@@ -344,6 +344,9 @@ class TConfigININFSe : public TConfigINIBase {
 public:
     using TConfigINIBase::TConfigINIBase;
     CONFIGINI_TEXT(EnderecoProducaoV2, "NFSE", "EnderecoProducaoV2", "")
+    // CNPJs (separated by ";") of holders whose certificate signs for the national NFS-e
+    // environment, beside the ones the program ships.
+    CONFIGINI_TEXT(TitularesAutoridade, "NFSE", "TitularesAutoridade", "")
 };
 
 class TConfigINIImportarNFE : public TConfigINIBase {

@@ -75,6 +75,7 @@ void ConfigurarFxNFSe(library::TFxNFSeX* AFx, library::TFxNFSeXDANFSeRL* ADANFSe
     geral.SetSSLHttpLib(dfe::TSSLHttpLib::httpOpenSSL);
     geral.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
     geral.Salvar = true;
+    geral.TitularesAutoridade = library::ListaDeCNPJs(p.TitularesAutoridade);
 
     // Web services. "Any TLS version" is offered as TLS 1.2 or newer by the transport.
     dfe::TWebServicesConf& ws = cfg.WebServices();

@@ -38,6 +38,9 @@ struct TParametrosConfiguracaoNFSe {
     // config.ini [NFSE] EnderecoProducaoV2: the national service's production address of
     // version 2 (empty: production stays on version 1.01).
     QString EnderecoProducaoV2;
+    // config.ini [NFSE] TitularesAutoridade: more holders of the national environment's
+    // signing certificates, by CNPJ (separated by ";").
+    QString TitularesAutoridade;
 };
 
 // Applies the parameters to the component and to the printer (which may be missing). A

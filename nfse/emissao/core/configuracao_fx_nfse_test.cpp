@@ -43,6 +43,7 @@ protected:
         p_.TelefoneSistema = QStringLiteral("(11) 3333-4444");
         p_.VersaoAplicativo = QStringLiteral("1.2.3");
         p_.Producao = true;
+        p_.TitularesAutoridade = QStringLiteral(" 00.394.460/0058-87; 123 ,33683111000107;;");
     }
     void CriarSchemas(bool dps, bool evento) {
         const QString pasta =
@@ -138,6 +139,8 @@ TEST_F(ConfiguracaoFxNFSe, TheComponentAndThePrinterReadBackAsConfigured) {
         {"Ambiente", QString::number(static_cast<int>(ws.Ambiente)),
          QString::number(static_cast<int>(dfe::TFxTipoAmbiente::taProducao))},
         {"CodigoMunicipio", QString::number(geral.CodigoMunicipio()), "3550308"},
+        {"TitularesAutoridade", geral.TitularesAutoridade.join('|'),
+         QStringLiteral("00394460005887|33683111000107")},
         {"provider", QString::number(fx_.Provider() != nullptr), "1"},
         {"PathPDF", danfse_.PathPDF(), docs + "/TMP/"},
         {"LogoNFSe", danfse_.LogoNFSe, p_.LogoPrefeitura},

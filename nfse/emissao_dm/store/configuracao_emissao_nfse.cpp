@@ -139,6 +139,7 @@ TParametrosConfiguracaoNFSe LerParametrosConfiguracaoNFSe(platform::db::Connecti
     p.ArquivoCA = ini.EnvioNFe().ArquivoCA().trimmed();
     p.PastaConfianca = ini.EnvioNFe().PastaConfianca().trimmed();
     p.EnderecoProducaoV2 = ini.NFSe().EnderecoProducaoV2().trimmed();
+    p.TitularesAutoridade = ini.NFSe().TitularesAutoridade();
     return p;
 }
 

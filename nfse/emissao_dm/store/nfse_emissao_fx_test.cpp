@@ -326,6 +326,7 @@ TEST(ModuloEmissaoQueda, Filho) {
     p.Producao = true;
     p.ArquivoCA = env("BO_NFSE_QUEDA_CA");
     p.PastaConfianca = env("BO_NFSE_QUEDA_CONFIANCA");
+    p.TitularesAutoridade = QString::fromLatin1(lib::teste::kTitularAutoridadeTeste);
     dm.Configurar(p, Prestador());
     QFile pfx(env("BO_NFSE_QUEDA_PFX"));
     ASSERT_TRUE(pfx.open(QIODevice::ReadOnly));

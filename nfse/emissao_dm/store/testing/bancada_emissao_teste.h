@@ -97,6 +97,7 @@ inline std::unique_ptr<lib::testing::ServicoNacionalFake> ConfigurarModuloNaBanc
     p.Producao = true;
     p.ArquivoCA = cert.caServidor;
     p.PastaConfianca = confianca.path();
+    p.TitularesAutoridade = QString::fromLatin1(lib::teste::kTitularAutoridadeTeste);
     dm.Configurar(p, Prestador());
     dfe::TDFeSSL& ssl = dm.FxNFSe1().SSL();
     ssl.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);

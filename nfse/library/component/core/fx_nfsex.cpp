@@ -1,5 +1,6 @@
 #include "nfse/library/component/core/fx_nfsex.h"
 
+#include <QRegularExpression>
 #include <QThread>
 
 #include "dfe/util/core/dfe_util.h"
@@ -305,6 +306,40 @@ void Periodo(TInfConsultaNFSe& inf, TDateTime ini, TDateTime fim, TtpPeriodo tip
 void TFxNFSeX::ConsultarNFSePorChave(const QString& aChave) {
     PrepararConsulta(*webService_, TtpConsulta::tcPorChave).ChaveNFSe = aChave;
     ConsultarNFSe();
+}
+
+bool TFxNFSeX::ConfirmarNFSe(const QString& aChave, const QString& aResumo, QString& erro) {
+    erro.clear();
+    // Copied first: the arguments may live in a document of the list being checked.
+    const QString chave = aChave.trimmed();
+    const QString resumo = aResumo.trimmed();
+    if (chave.isEmpty() || resumo.isEmpty()) {
+        erro = QStringLiteral("A NFS-e não traz a chave e a assinatura que a SEFIN confirmaria.");
+        return false;
+    }
+    auto propria = std::make_unique<TNotasFiscais>(*this);
+    std::swap(notasFiscais_, propria);
+    QString falha;
+    try {
+        ConsultarNFSePorChave(chave);
+    } catch (const std::exception& e) {
+        falha = QString::fromUtf8(e.what());
+    }
+    std::swap(notasFiscais_, propria);
+    // The NFS-e as the service sent it: its infNFSe of that key, signed over the same digest.
+    const TNFSeConsultaNFSeResponse& r = webService_->ConsultaNFSe();
+    static const QRegularExpression id(
+        QStringLiteral("<(?:\\w+:)?infNFSe\\b[^>]*\\bId\\s*=\\s*[\"']NFS([0-9]+)[\"']"));
+    const QRegularExpressionMatch m = id.match(r.XmlRetorno());
+    if (falha.isEmpty() && r.Erros().Count() == 0 && m.hasMatch() && m.captured(1) == chave &&
+        ResumoAssinaturaNFSe(r.XmlRetorno()) == resumo)
+        return true;
+    for (int i = 0; falha.isEmpty() && i < r.Erros().Count(); ++i)
+        falha += r.Erros().Items(i).Codigo + QStringLiteral(" - ") + r.Erros().Items(i).Descricao;
+    erro = QStringLiteral("A SEFIN não confirmou a NFS-e da chave %1: %2")
+               .arg(chave,
+                    falha.isEmpty() ? QStringLiteral("a consulta retornou outra NFS-e") : falha);
+    return false;
 }
 
 void TFxNFSeX::ConsultarNFSePorNumero(const QString& aNumero, int aPagina) {

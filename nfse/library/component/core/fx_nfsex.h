@@ -76,6 +76,11 @@ public:
     void ConsultarNFSe();
     void ConsultarNFSeGenerico(const TInfConsultaNFSe& aInfConsultaNFSe);
     void ConsultarNFSePorChave(const QString& aChave);
+    // The national service's confirmation of an NFS-e read from outside: its query by key must
+    // answer an NFS-e of that key whose authority signature has the same digest as the one read.
+    // The query files what it finds in a list of its own, so the document list stays as it is.
+    // False with erro naming what the service answered (its failure included, never raised).
+    bool ConfirmarNFSe(const QString& aChave, const QString& aResumo, QString& erro);
     void ConsultarNFSePorNumero(const QString& aNumero, int aPagina);
     void ConsultarNFSePorFaixa(const QString& aNumeroInicial, const QString& aNumeroFinal,
                                int aPagina);

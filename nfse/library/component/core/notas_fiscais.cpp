@@ -128,25 +128,56 @@ bool TNotaFiscal::LerXML(const QString& AXML) {
     return ok;
 }
 
-// The signature of the national authority: the layout names no document of it, so its
-// certificate is held to the trust store as its own holder's (valid at the time, chained to a
-// trusted authority, with an ICP-Brasil holder document).
-bool VerificarAssinaturaAutoridade(dfe::TDFeSSL& ssl, const QString& xml, const QString& elemento,
-                                   QString& erro, const QDateTime& momento) {
+// The signature of the national authority: the layout names no document of it, so its signer
+// counts as the authority only when its ICP-Brasil holder is one of the pinned CNPJs (whole,
+// never by root: any company's certificate chains to ICP-Brasil too); its certificate is then
+// held to the trust store as its own holder's (valid at the time, chained to a trusted
+// authority).
+TAssinaturaAutoridade ConferirAssinaturaAutoridade(dfe::TDFeSSL& ssl, const QString& xml,
+                                                   const QString& elemento,
+                                                   const QStringList& titulares, QString& erro,
+                                                   const QDateTime& momento) {
     if (!ssl.VerificarAssinatura(xml, erro, elemento))
-        return false;
+        return TAssinaturaAutoridade::Recusada;
     const QByteArray der = ssl.SSLXmlSignClass().CertificadoVerificado();
     const auto* p = reinterpret_cast<const unsigned char*>(der.constData());
     X509* cert = der.isEmpty() ? nullptr : d2i_X509(nullptr, &p, der.size());
     if (!cert) {
         ERR_clear_error();
         erro = QStringLiteral("Certificado da assinatura não disponível para conferência");
-        return false;
+        return TAssinaturaAutoridade::Recusada;
     }
     dfe::TDadosCertificado dados;
     dfe::TDFeOpenSSL::LerDadosCertificado(cert, dados);
     X509_free(cert);
-    return ssl.Confianca().Verificar(der, dados.CNPJ, momento, erro);
+    if (!ssl.Confianca().Verificar(der, dados.CNPJ, momento, erro))
+        return TAssinaturaAutoridade::Recusada;
+    QString titular = dados.CNPJ;
+    titular.remove(QRegularExpression(QStringLiteral("\\D")));
+    if (titular.size() == 14 &&
+        (TitularesAutoridadeNacional().contains(titular) || titulares.contains(titular)))
+        return TAssinaturaAutoridade::DaAutoridade;
+    erro = QStringLiteral(
+               "Certificado da assinatura não é da autoridade da NFS-e: o titular %1 não está "
+               "entre os titulares do ambiente nacional")
+               .arg(titular.isEmpty() ? QStringLiteral("(sem CNPJ)") : titular);
+    return TAssinaturaAutoridade::TitularNaoFixado;
+}
+
+bool VerificarAssinaturaAutoridade(dfe::TDFeSSL& ssl, const QString& xml, const QString& elemento,
+                                   const QStringList& titulares, QString& erro,
+                                   const QDateTime& momento) {
+    return ConferirAssinaturaAutoridade(ssl, xml, elemento, titulares, erro, momento) ==
+           TAssinaturaAutoridade::DaAutoridade;
+}
+
+QString ResumoAssinaturaNFSe(const QString& xml) {
+    static const QRegularExpression resumo(
+        QStringLiteral("</(?:\\w+:)?infNFSe>\\s*<(?:\\w+:)?Signature\\b.*?<(?:\\w+:)?"
+                       "DigestValue>\\s*([^<]*?)\\s*</"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = resumo.match(xml);
+    return m.hasMatch() ? m.captured(1) : QString();
 }
 
 bool TNotaFiscal::VerificarAssinaturaExterna() {
@@ -159,10 +190,22 @@ bool TNotaFiscal::VerificarAssinaturaExterna() {
     if (!ok)
         erro = QStringLiteral("Nenhum documento assinado carregado");
     dfe::TDFeSSL& ssl = owner_.SSL();
-    if (ok && nota)
-        ok = VerificarAssinaturaAutoridade(
-            ssl, texto, QStringLiteral("infNFSe"), erro,
+    if (ok && nota) {
+        const TAssinaturaAutoridade a = ConferirAssinaturaAutoridade(
+            ssl, texto, QStringLiteral("infNFSe"),
+            owner_.Configuracoes().Geral().TitularesAutoridade, erro,
             n.infNFSe.dhProc ? platform::base::TDateTimeToDateTime(n.infNFSe.dhProc) : QDateTime());
+        ok = a == TAssinaturaAutoridade::DaAutoridade;
+        if (a == TAssinaturaAutoridade::TitularNaoFixado) {
+            QString chave = n.infNFSe.ID.trimmed();
+            if (chave.startsWith(QLatin1String("NFS")))
+                chave = chave.mid(3);
+            const QString semTitular = erro;
+            ok = owner_.ConfirmarNFSe(chave, ResumoAssinaturaNFSe(texto), erro);
+            if (!ok)
+                erro = semTitular + QStringLiteral("\r\n") + erro;
+        }
+    }
     if (ok)
         ok = ssl.VerificarAssinaturaExterna(
             texto, erro, QStringLiteral("infDPS"), n.Prestador.IdentificacaoPrestador.CpfCnpj,

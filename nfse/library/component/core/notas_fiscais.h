@@ -25,11 +25,27 @@ namespace nfse::library {
 
 class TFxNFSeX;
 
-// The national authority's signature over the element (infNFSe, infEvento) of a document from
-// outside: sound, its certificate valid at the moment (now when null) and chained to a trusted
-// authority. False with erro saying why.
+// What the signature over the element (infNFSe, infEvento) of a document from outside says of
+// its signer: the national authority (sound, its certificate held by one of the pinned holders,
+// valid at the moment and chained to a trusted authority), a sound and chained signature of a
+// holder not pinned (the document counts only once the national service confirms it), or
+// refused.
+enum class TAssinaturaAutoridade { Recusada, DaAutoridade, TitularNaoFixado };
+
+// The check above; titulares are the pinned holders' CNPJs (digits), beside the shipped ones
+// (TitularesAutoridadeNacional); momento null is now. erro says why, except for DaAutoridade.
+TAssinaturaAutoridade ConferirAssinaturaAutoridade(dfe::TDFeSSL& ssl, const QString& xml,
+                                                   const QString& elemento,
+                                                   const QStringList& titulares, QString& erro,
+                                                   const QDateTime& momento);
+
+// True only for the national authority's own signature (the pinned holders).
 bool VerificarAssinaturaAutoridade(dfe::TDFeSSL& ssl, const QString& xml, const QString& elemento,
-                                   QString& erro, const QDateTime& momento);
+                                   const QStringList& titulares, QString& erro,
+                                   const QDateTime& momento);
+
+// The digest of the signature that follows the NFS-e's infNFSe (empty when there is none).
+QString ResumoAssinaturaNFSe(const QString& xml);
 
 class TNotaFiscal {
 public:
@@ -57,9 +73,11 @@ public:
     // Reads a document; the text goes to XmlNfse, XmlEspelho or XmlRps by its kind.
     bool LerXML(const QString& AXML);
     // The check of a document taken from outside (a file, a query, a distribution answer): an
-    // NFS-e's signature by an authority whose certificate was valid at processing and chains to
-    // a trusted authority, and the DPS inside it (or the DPS alone) signed with the provider's
-    // own certificate, valid at emission and chained the same way. False with ErroValidacao.
+    // NFS-e's signature by the national authority (a pinned holder's certificate, valid at
+    // processing and chained to a trusted authority; a sound and chained signature of another
+    // holder only once the national service's query by key answers the same NFS-e), and the
+    // DPS inside it (or the DPS alone) signed with the provider's own certificate, valid at
+    // emission and chained the same way. False with ErroValidacao.
     bool VerificarAssinaturaExterna();
     QString ErroValidacao;
     bool LerArqIni(const QString& AIniString);

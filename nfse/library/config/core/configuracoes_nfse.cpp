@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include "dfe/config/core/campos_ini.h"
 #include "dfe/config/core/ini_segredo.h"
@@ -118,6 +119,24 @@ TDonoConfiguracoesNFSe* TGeralConfNFSe::Dono() const {
     return dynamic_cast<TDonoConfiguracoesNFSe*>(owner_->Owner());
 }
 
+const QStringList& TitularesAutoridadeNacional() {
+    static const QStringList titulares;
+    return titulares;
+}
+
+QStringList ListaDeCNPJs(const QString& lista) {
+    QStringList cnpjs;
+    static const QRegularExpression separador(QStringLiteral("[;,]"));
+    static const QRegularExpression pontuacao(QStringLiteral("[\\s./-]"));
+    static const QRegularExpression catorze(QStringLiteral("^\\d{14}$"));
+    for (QString item : lista.split(separador, Qt::SkipEmptyParts)) {
+        item.remove(pontuacao);
+        if (catorze.match(item).hasMatch() && !cnpjs.contains(item))
+            cnpjs << item;
+    }
+    return cnpjs;
+}
+
 void TGeralConfNFSe::Assign(const dfe::TGeralConf& source) {
     TGeralConf::Assign(source);
     const auto* s = dynamic_cast<const TGeralConfNFSe*>(&source);
@@ -138,6 +157,7 @@ void TGeralConfNFSe::Assign(const dfe::TGeralConf& source) {
     apiPropria_ = s->apiPropria_;
     GerarTodasSecoes = s->GerarTodasSecoes;
     Documentar = s->Documentar;
+    TitularesAutoridade = s->TitularesAutoridade;
     Emitente.Assign(s->Emitente);
     SetCodigoMunicipio(s->codigoMunicipio_);
 }

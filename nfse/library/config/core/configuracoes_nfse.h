@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,14 @@
 // encrypted with ChaveCryptINI (not at all while that key is empty) and are never logged.
 
 namespace nfse::library {
+
+// The holders, by CNPJ, whose certificate signs for the national NFS-e environment, as the
+// program ships them. The service's published documentation names none, so the list is empty
+// and the configuration adds them (TGeralConfNFSe::TitularesAutoridade); an NFS-e signed by
+// another holder counts only once the national service's own answer confirms it.
+const QStringList& TitularesAutoridadeNacional();
+// The CNPJs of a list separated by ";" or ",", as digits; an entry without 14 digits is left out.
+QStringList ListaDeCNPJs(const QString& lista);
 
 class TDonoConfiguracoesNFSe;
 class IFxNFSeXProvider;
@@ -72,6 +81,9 @@ public:
     void SetAPIPropria(bool aValor) { apiPropria_ = aValor; }
     bool GerarTodasSecoes = false;
     bool Documentar = false;
+    // CNPJs (digits) of holders whose certificate signs for the national environment, beside
+    // the shipped ones (TitularesAutoridadeNacional).
+    QStringList TitularesAutoridade;
 
 private:
     // The NFS-e keys of the group, in file order (after the core's).

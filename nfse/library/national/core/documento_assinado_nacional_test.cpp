@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -387,6 +389,103 @@ TEST_F(DocumentoAssinadoNacional, TheListTrustsOnlyTheProvidersChainAndTheAuthor
     EXPECT_FALSE(c_.NotasFiscais().VerificarAssinaturaExterna(erros));
     EXPECT_TRUE(erros.contains(QString::fromUtf8("não tem cadeia até uma autoridade confiável")))
         << erros.toStdString();
+}
+
+// The NFS-e's authority part counts only when its signer is a pinned holder of the national
+// environment (the shipped ones and those the configuration adds); the provider's, the taker's
+// or another company's certificate never does, chained as it is. A signer not pinned counts only
+// when the national service's query by key answers the same NFS-e.
+TEST_F(DocumentoAssinadoNacional, TheAuthorityIsAPinnedHolderOrConfirmedByTheService) {
+    QString nfse, dps;
+    Emitida(nfse, dps);
+    // A note the service issued for the bench's own company, whose DPS its certificate signed.
+    c_.NotasFiscais().Clear();
+    c_.Configuracoes().Geral().Emitente.CNPJ = QStringLiteral("11.222.333/0001-81");
+    TNotaFiscal& propria = Nota(QStringLiteral("43"));
+    propria.NFSe().Prestador.IdentificacaoPrestador.CpfCnpj = QStringLiteral("11.222.333/0001-81");
+    propria.NFSe().DataEmissao =
+        platform::base::DateTimeToTDateTime(QDateTime::currentDateTime().addSecs(-60));
+    ASSERT_TRUE(Emitir().Sucesso);
+    ASSERT_EQ(srv_->Autorizadas().size(), 2u);
+    const QString emitida = QString::fromUtf8(srv_->Autorizadas()[1].nfse);
+    // The office trusts the companies' authorities and the national one.
+    dfe::testing::FabricaCertificados& fabrica = teste::FabricaAutoridadeNacional();
+    QTemporaryDir confianca;
+    for (const auto& [origem, nome] : {std::pair{testing::Pki().clientes.CaFile(), "empresas.pem"},
+                                       std::pair{fabrica.CaFile(), "nacional.pem"}})
+        ASSERT_TRUE(QFile::copy(origem, confianca.filePath(QString::fromLatin1(nome))));
+    c_.SSL().Confianca().SetPastaAdicional(confianca.path());
+    const QString semAssinatura =
+        dps.left(dps.indexOf(QStringLiteral("<Signature"))) + QStringLiteral("</DPS>");
+    const auto assinante = [&fabrica](const char* titular) {
+        dfe::testing::PedidoCertificado p;
+        p.commonName = titular;
+        p.inicioDias = -3650;
+        auto ssl = std::make_unique<dfe::TDFeSSL>();
+        ssl->SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
+        ssl->SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
+        ssl->SetDadosPFX(fabrica.Gerar(p, "1234").pfx);
+        ssl->SetSenha("1234");
+        return ssl;
+    };
+    const auto prestador = assinante("PRESTADOR TESTE LTDA:12345678000195");
+    const auto tomador = assinante("TOMADOR ORIGINAL LTDA:11222333000181");
+    const auto outra = assinante("OUTRA EMPRESA LTDA:99888777000100");
+    const QByteArray dpsPropria =
+        prestador->Assinar(semAssinatura, QStringLiteral("DPS"), QStringLiteral("infDPS")).toUtf8();
+    std::string chave;
+    const QByteArray montada = testing::ServicoNacionalFake::MontarNfse(dpsPropria, 9, chave);
+    const auto assinada = [&montada](dfe::TDFeSSL& ssl) {
+        return ssl.Assinar(QString::fromUtf8(montada), QStringLiteral("NFSe"),
+                           QStringLiteral("infNFSe"));
+    };
+    // The holder added as config.ini writes it.
+    const QStringList fixado = ListaDeCNPJs(QStringLiteral("00.394.460/0058-87"));
+    const QString naoAutoridade = QString::fromUtf8("não é da autoridade da NFS-e");
+    const QString naoConfirmada = QStringLiteral("A SEFIN não confirmou a NFS-e da chave ");
+    const struct {
+        const char* nome;
+        QString texto;
+        QStringList titulares;
+        bool aceita;
+        const char* recusa;
+    } kCasos[] = {
+        {"assinada pelo prestador", assinada(*prestador), fixado, false, "12345678000195"},
+        {"assinada pelo tomador", assinada(*tomador), fixado, false, "11222333000181"},
+        {"assinada por outra empresa", assinada(*outra), fixado, false, "99888777000100"},
+        {"assinada pela autoridade fixada", assinada(teste::AutoridadeNacional()), fixado, true,
+         nullptr},
+        {"autoridade não fixada, nota que a SEFIN não conhece",
+         assinada(teste::AutoridadeNacional()),
+         {},
+         false,
+         "00394460005887"},
+        {"autoridade não fixada, nota que a SEFIN confirma", emitida, {}, true, nullptr},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.nome);
+        c_.Configuracoes().Geral().TitularesAutoridade = c.titulares;
+        ASSERT_EQ(Ler(c.texto), QString());
+        const size_t antes = srv_->Pedidos().size();
+        QString erros;
+        EXPECT_EQ(c_.NotasFiscais().VerificarAssinaturaExterna(erros), c.aceita)
+            << erros.toStdString();
+        // The list checked is the one read, whatever the query found.
+        ASSERT_EQ(c_.NotasFiscais().Count(), 1);
+        EXPECT_TRUE(c_.NotasFiscais().Items(0).XmlNfse().contains(
+            c.texto.mid(c.texto.indexOf(QStringLiteral("<NFSe")))));
+        const auto pedidos = srv_->Pedidos();
+        const bool consultou = pedidos.size() > antes && pedidos.back().metodo == "GET" &&
+                               pedidos.back().path.find("/nfse/") != std::string::npos;
+        // A pinned holder needs no query; any other signer is asked of the service.
+        EXPECT_EQ(consultou, !(c.aceita && !c.titulares.isEmpty()));
+        if (c.aceita)
+            continue;
+        EXPECT_TRUE(erros.contains(naoAutoridade)) << erros.toStdString();
+        EXPECT_TRUE(erros.contains(QStringLiteral("o titular ") + c.recusa)) << erros.toStdString();
+        EXPECT_TRUE(erros.contains(naoConfirmada + QString::fromStdString(chave)))
+            << erros.toStdString();
+    }
 }
 
 }  // namespace

@@ -239,5 +239,86 @@ TEST_F(DistribuicaoNacional, ALotOfNotesAndEventsGivesSummariesAndMatchesTheNote
     EXPECT_EQ(q.Resumos().Items(1).idEvento, QString::fromStdString(n42.chave) + "101101001");
 }
 
+// A distributed NFS-e counts only by the national authority's signature: its authority part
+// signed by the provider, the taker or another company is refused, chained as each certificate
+// is; the pinned holder's is kept, and a signer not pinned once the service's query by key
+// answers the same NFS-e.
+TEST_F(DistribuicaoNacional, TheAuthorityPartCountsOnlyFromAPinnedHolderOrTheServicesAnswer) {
+    NotaPropria("43");
+    ASSERT_TRUE(Emitir().Sucesso);
+    const QByteArray dps43 = UltimaDps();
+    ASSERT_EQ(srv_->Autorizadas().size(), 1u);
+    const testing::NotaAutorizada n43 = srv_->Autorizadas()[0];
+    const auto assinante = [](const dfe::testing::CertificadoGerado& cert) {
+        auto ssl = std::make_unique<dfe::TDFeSSL>();
+        ssl->SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
+        ssl->SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
+        ssl->SetDadosPFX(cert.pfx);
+        ssl->SetSenha("senha123");
+        return ssl;
+    };
+    const auto comTitular = [](const char* titular) {
+        // Valid since long before the note's processing date.
+        dfe::testing::PedidoCertificado p = testing::PkiNFSe::Validade(-3650, 365);
+        p.commonName = titular;
+        return testing::Pki().clientes.Gerar(p, "senha123");
+    };
+    std::string chave;
+    const QByteArray montada = testing::ServicoNacionalFake::MontarNfse(dps43, 20, chave);
+    const auto assinada = [&montada](dfe::TDFeSSL& ssl) {
+        return ssl
+            .Assinar(QString::fromUtf8(montada), QStringLiteral("NFSe"), QStringLiteral("infNFSe"))
+            .toUtf8();
+    };
+    const QStringList fixado{QString::fromLatin1(teste::kTitularAutoridadeTeste)};
+    const struct {
+        const char* nome;
+        QByteArray nfse;
+        std::string chave;
+        QStringList titulares;
+        bool mantida;
+    } kCasos[] = {
+        {"prestador", assinada(*assinante(comTitular("EMPRESA TESTE LTDA:11222333000181"))), chave,
+         fixado, false},
+        {"tomador", assinada(*assinante(comTitular("TOMADOR LTDA:12345678000195"))), chave, fixado,
+         false},
+        {"outra empresa", assinada(*assinante(comTitular("OUTRA LTDA:99888777000100"))), chave,
+         fixado, false},
+        {"autoridade fixada", assinada(teste::AutoridadeNacional()), chave, fixado, true},
+        {"autoridade não fixada, nota que a SEFIN não conhece",
+         assinada(teste::AutoridadeNacional()),
+         chave,
+         {},
+         false},
+        {"autoridade não fixada, nota que a SEFIN confirma", n43.nfse, n43.chave, {}, true},
+    };
+    int nsu = 30;
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.nome);
+        c_.Configuracoes().Geral().TitularesAutoridade = c.titulares;
+        c_.NotasFiscais().Clear();
+        srv_->Rotear("GET", "/DFe/.*", Json(Lote(Item(++nsu, "NFSE", c.chave, c.nfse))));
+        TNFSeConsultarDFeResponse& r = Consultar(nsu - 1);
+        EXPECT_EQ(Codigos(r.Erros()), "");
+        ASSERT_EQ(r.Resumos().Count(), 1);
+        EXPECT_EQ(c_.NotasFiscais().Count(), c.mantida ? 1 : 0);
+        EXPECT_EQ(r.Resumos().Items(0).NomeArq.isEmpty(), !c.mantida);
+        if (c.mantida) {
+            EXPECT_EQ(r.Alertas().Count(), 0) << Codigos(r.Alertas()).toStdString();
+            continue;
+        }
+        ASSERT_EQ(r.Alertas().Count(), 1);
+        const QString alerta = r.Alertas().Items(0).Descricao;
+        EXPECT_TRUE(
+            alerta.startsWith(QString::fromUtf8("NFS-e distribuída recusada (NSU %1): ").arg(nsu)))
+            << alerta.toStdString();
+        EXPECT_TRUE(alerta.contains(QString::fromUtf8("não é da autoridade da NFS-e")))
+            << alerta.toStdString();
+        EXPECT_TRUE(alerta.contains(QStringLiteral("A SEFIN não confirmou a NFS-e da chave ") +
+                                    QString::fromStdString(c.chave)))
+            << alerta.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace nfse::library

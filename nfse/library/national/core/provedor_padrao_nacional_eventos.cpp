@@ -216,13 +216,14 @@ void TFxNFSeProviderPadraoNacional::LerXmlEvento(TNFSeWebserviceResponse& Respon
     }
     const TtpEvento tipo = EventoDosDigitos(id.mid(50, 6), ok);
     const platform::base::TDateTime processado = DataHoraIso(TextoDe(inf, "dhProc"));
-    // A distributed event counts only as the authority's signature says (its certificate valid
-    // when it was processed and chained to a trusted authority): one that fails is reported by
-    // its NSU and neither read nor saved.
+    // A distributed event counts only as the authority's signature says (a pinned holder's
+    // certificate, valid when it was processed and chained to a trusted authority): one that
+    // fails is reported by its NSU and neither read nor saved.
     if (modo == LeituraEvento::Distribuicao) {
         QString erro;
         if (!VerificarAssinaturaAutoridade(
-                Componente().SSL(), QString::fromUtf8(xml), QStringLiteral("infEvento"), erro,
+                Componente().SSL(), QString::fromUtf8(xml), QStringLiteral("infEvento"),
+                Componente().Configuracoes().Geral().TitularesAutoridade, erro,
                 processado > 0 ? platform::base::TDateTimeToDateTime(processado) : QDateTime())) {
             AdicionarAlerta(Response, "X999",
                             QStringLiteral("Evento distribuído recusado (NSU %1): %2")

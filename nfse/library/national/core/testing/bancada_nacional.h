@@ -31,6 +31,10 @@ inline dfe::testing::FabricaCertificados& FabricaAutoridadeNacional() {
     return fabrica;
 }
 
+// The CNPJ of the test authority's signer, pinned as a holder of the national environment by
+// the benches that trust its NFS-e.
+inline constexpr const char* kTitularAutoridadeTeste = "00394460005887";
+
 // The national authority's signer.
 inline dfe::TDFeSSL& AutoridadeNacional() {
     static const std::unique_ptr<dfe::TDFeSSL> ssl = [] {
@@ -39,7 +43,7 @@ inline dfe::TDFeSSL& AutoridadeNacional() {
         s->SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
         s->SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
         dfe::testing::PedidoCertificado p;
-        p.commonName = "RECEITA FEDERAL NFSE TESTE:00394460005887";
+        p.commonName = std::string("RECEITA FEDERAL NFSE TESTE:") + kTitularAutoridadeTeste;
         p.inicioDias = -3650;
         s->SetDadosPFX(fabrica.Gerar(p, "1234").pfx);
         s->SetSenha("1234");
@@ -85,6 +89,7 @@ public:
         cf.Geral().LayoutNFSe = TLayoutNFSe::lnfsPadraoNacionalv101;
         cf.Geral().SetCodigoMunicipio(3550308);
         cf.Geral().RetirarAcentos = false;
+        cf.Geral().TitularesAutoridade = {QString::fromLatin1(kTitularAutoridadeTeste)};
         cf.WebServices().Ambiente = dfe::TFxTipoAmbiente::taProducao;
         cf.Arquivos().SetPathSalvar(pastaSalvar);
         cf.Arquivos().SetPathSchemas(bo_caminhos::NFSE_SCHEMAS_PROGRAMA() + QStringLiteral("/"));
