@@ -40,8 +40,11 @@ TEST(EntradaHostil, NoteInsideTenThousandNestedElements) {
     for (int i = 0; i < 10000; ++i)
         xml += "</a>";
     const QString msg = Carregar(xml);
-    EXPECT_TRUE(msg.startsWith("XML da NF-e recusado: ")) << msg.toStdString();
-    EXPECT_TRUE(msg.contains("depth")) << msg.toStdString();
+    EXPECT_TRUE(
+        msg.startsWith("XML da NF-e recusado: Documento XML recusado: os elementos "
+                       "aninhados passam da profundidade que a leitura admite (linha 1: "))
+        << msg.toStdString();
+    EXPECT_FALSE(msg.contains("tamanho")) << msg.toStdString();
 }
 
 TEST(EntradaHostil, DoctypeIsRefusedWithTheLayersMessage) {
@@ -69,16 +72,24 @@ TEST(EntradaHostil, FiftyMegabyteNameIsRefusedNamingTheElement) {
     EXPECT_EQ(nfe.NotasFiscais().Count(), 0);
 }
 
-// The parser stops at a value past its limits: the refusal names that, not the "extra content"
-// the parser reports after it has lost its place.
-TEST(EntradaHostil, FiftyMegabyteAttributeIsRefusedSayingWhatIsWrong) {
+// A 50 MB attribute is refused before the parse, naming the element and the attribute, from a
+// text, a file and a stream alike.
+TEST(EntradaHostil, FiftyMegabyteAttributeIsRefusedNamingTheElement) {
     QString xml = dfe::testing::NFeExemplo();
     xml.insert(xml.indexOf("<infNFe ") + 8, "x=\"" + QString(50 * 1024 * 1024, 'A') + "\" ");
-    const QString msg = Carregar(xml);
-    EXPECT_TRUE(msg.contains(QString::fromUtf8(
-        "Documento XML recusado: um texto ou atributo passa do tamanho que a leitura admite")))
-        << msg.left(300).toStdString();
-    EXPECT_FALSE(msg.contains("Extra content")) << msg.left(300).toStdString();
+    const QString recusa = QString::fromUtf8(
+        "Atributo x de <NFe/infNFe> com 52428800 caracteres; o leiaute admite no máximo 5000");
+    EXPECT_EQ(Carregar(xml), recusa);
+    QTemporaryDir pasta;
+    QFile f(pasta.filePath("nota.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(xml.toUtf8());
+    f.close();
+    TFxNFe nfe;
+    EXPECT_EQ(Recusa([&] { nfe.NotasFiscais().LoadFromFile(f.fileName()); }), recusa);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Recusa([&] { nfe.NotasFiscais().LoadFromStream(f); }), recusa);
+    EXPECT_EQ(nfe.NotasFiscais().Count(), 0);
 }
 
 TEST(EntradaHostil, NameOverItsSchemaMaximumIsRefused) {

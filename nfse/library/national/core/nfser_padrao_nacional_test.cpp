@@ -371,6 +371,13 @@ TEST_F(LeitorNacional, IdFallsBackToidAndADoctypeIsRefused) {
     EXPECT_NE(Erro("<!DOCTYPE DPS [<!ENTITY x \"y\">]><DPS><infDPS><nDPS>&x;</nDPS>"
                    "</infDPS></DPS>"),
               "(nada)");
+    // A nesting past the parser's depth is refused naming the depth, not a size.
+    const QString erro = Erro(QStringLiteral("<NFSe>") + QStringLiteral("<a>").repeated(10000) +
+                              QStringLiteral("</a>").repeated(10000) + QStringLiteral("</NFSe>"));
+    EXPECT_TRUE(erro.startsWith(QString::fromUtf8(
+        "Documento XML recusado: os elementos aninhados passam da profundidade que a leitura "
+        "admite (linha 1: ")))
+        << erro.toStdString();
 }
 
 // The NFS-e of the published layout, signed as the authority signs it, reads whole.
