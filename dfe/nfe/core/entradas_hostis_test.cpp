@@ -1,6 +1,7 @@
 // Hostile inputs at the note list and the distribution reader: each is refused, named, before
 // it costs time or memory (a note inside 10,000 nested elements, a DOCTYPE, a 50 MB name,
-// invalid UTF-8 in a note and inside a docZip, an answer of 50 documents of 15 MB).
+// invalid UTF-8 in a note, a docZip past its cap or of invalid Base64 or UTF-8, an answer of 50
+// documents of 15 MB).
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -140,15 +141,52 @@ QByteArray Resumo(const QByteArray& nome, const QByteArray& recheio = QByteArray
            nome + "</xNome>" + recheio + "</resNFe>";
 }
 
-TEST(EntradaHostil, InvalidUtf8InsideADocZipIsRefusedNamingTheElement) {
-    TFxDFe componente;
-    TRetDistDFeInt r(&componente, QStringLiteral("NFe"));
-    r.XmlRetorno = Resposta({Resumo("EMPRESA A"), Resumo("EMPRESA \xE9 B")});
-    const QString msg = Recusa([&] { r.LerXml(); });
-    EXPECT_TRUE(
-        msg.startsWith("Documento do NSU 000000000000002 recusado: Texto UTF-8 inválido "
-                       "no elemento <xNome>"))
-        << msg.toStdString();
+// A document refused on its own (past the 16 MB cap, invalid Base64, invalid UTF-8) is kept
+// as refused with its NSU and the reason; the documents around it are read and the answer's
+// last NSU stands, so that the next query asks past it.
+TEST(EntradaHostil, ADocZipRefusedOnItsOwnIsRecordedAndTheAnswerGoesOn) {
+    const QByteArray mega = "<!--" + QByteArray(1024 * 1024, 'x') + "-->";
+    QByteArray vinte;
+    for (int i = 0; i < 20; ++i)
+        vinte += mega;
+    const QString base64Invalido = QStringLiteral(
+        "<docZip NSU=\"000000000000002\" schema=\"resNFe_v1.01.xsd\">H4sI@@@@</docZip>");
+    struct Caso {
+        const char* nome;
+        QString resposta;
+        QString recusa;
+    } casos[] = {
+        {"20 MB", Resposta({Resumo("A", mega), Resumo("B", vinte), Resumo("C", mega)}),
+         QStringLiteral("Falha ao descompactar o documento do NSU 000000000000002: O conteúdo "
+                        "descompactado excede o limite de 16777216 bytes.")},
+        {"Base64", Resposta({Resumo("A", mega), Resumo("C", mega)}),
+         QStringLiteral("Conteúdo Base64 inválido no documento do NSU 000000000000002")},
+        {"UTF-8", Resposta({Resumo("A", mega), Resumo("EMPRESA \xE9 B"), Resumo("C", mega)}),
+         QStringLiteral("Documento do NSU 000000000000002 recusado: Texto UTF-8 inválido no "
+                        "elemento <xNome> (byte 167 do arquivo)")},
+    };
+    // The Base64 case: the middle document replaced, the third renumbered.
+    casos[1].resposta.replace("000000000000002", "000000000000003");
+    casos[1].resposta.replace("<docZip NSU=\"000000000000003\"",
+                              base64Invalido + "<docZip NSU=\"000000000000003\"");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFxDFe componente;
+        TRetDistDFeInt r(&componente, QStringLiteral("NFe"));
+        r.XmlRetorno = c.resposta;
+        ASSERT_TRUE(r.LerXml());
+        ASSERT_EQ(r.docZip.Count(), 3);
+        EXPECT_EQ(r.docZip[0].resDFe.xNome, "A");
+        EXPECT_TRUE(r.docZip[0].Recusa.isEmpty());
+        EXPECT_EQ(r.docZip[1].NSU, "000000000000002");
+        EXPECT_EQ(r.docZip[1].Recusa, c.recusa);
+        EXPECT_TRUE(r.docZip[1].XML.isEmpty());
+        EXPECT_EQ(r.docZip[2].resDFe.xNome, "C");
+        EXPECT_EQ(r.docZip[2].NSU, "000000000000003");
+        EXPECT_TRUE(r.docZip[2].Recusa.isEmpty());
+        EXPECT_EQ(r.ultNSU, "000000000000050");
+        EXPECT_TRUE(r.Interrompida.isEmpty());
+    }
 }
 
 TEST(EntradaHostil, FiftyDocZipsOfFifteenMegabytesPassTheAnswersTotal) {
