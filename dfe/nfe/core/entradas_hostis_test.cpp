@@ -53,44 +53,40 @@ TEST(EntradaHostil, DoctypeIsRefusedWithTheLayersMessage) {
     EXPECT_EQ(msg, "XML da NF-e recusado: " + QString::fromUtf8(kMensagemDTDRecusado));
 }
 
-TEST(EntradaHostil, FiftyMegabyteNameIsRefusedNamingTheElement) {
-    const QString xml =
-        dfe::testing::NFeExemplo().replace("<xNome>EMPRESA TESTE LTDA</xNome>",
-                                           "<xNome>" + QString(50 * 1024 * 1024, 'A') + "</xNome>");
-    const QString recusa = QString::fromUtf8(
-        "Texto de <NFe/infNFe/emit/xNome> com 52428800 caracteres; o leiaute admite no máximo 60");
-    EXPECT_EQ(Carregar(xml), recusa);
-    // From a file and from a stream the bytes are refused before they are decoded.
-    QTemporaryDir pasta;
-    QFile f(pasta.filePath("nota.xml"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(xml.toUtf8());
-    f.close();
-    TFxNFe nfe;
-    EXPECT_EQ(Recusa([&] { nfe.NotasFiscais().LoadFromFile(f.fileName()); }), recusa);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(Recusa([&] { nfe.NotasFiscais().LoadFromStream(f); }), recusa);
-    EXPECT_EQ(nfe.NotasFiscais().Count(), 0);
-}
-
-// A 50 MB attribute is refused before the parse, naming the element and the attribute, from a
-// text, a file and a stream alike.
-TEST(EntradaHostil, FiftyMegabyteAttributeIsRefusedNamingTheElement) {
-    QString xml = dfe::testing::NFeExemplo();
-    xml.insert(xml.indexOf("<infNFe ") + 8, "x=\"" + QString(50 * 1024 * 1024, 'A') + "\" ");
-    const QString recusa = QString::fromUtf8(
-        "Atributo x de <NFe/infNFe> com 52428800 caracteres; o leiaute admite no máximo 5000");
-    EXPECT_EQ(Carregar(xml), recusa);
-    QTemporaryDir pasta;
-    QFile f(pasta.filePath("nota.xml"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(xml.toUtf8());
-    f.close();
-    TFxNFe nfe;
-    EXPECT_EQ(Recusa([&] { nfe.NotasFiscais().LoadFromFile(f.fileName()); }), recusa);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(Recusa([&] { nfe.NotasFiscais().LoadFromStream(f); }), recusa);
-    EXPECT_EQ(nfe.NotasFiscais().Count(), 0);
+// A 50 MB name or attribute is refused before the parse, naming the element (and the
+// attribute), from a text, a file and a stream alike: the bytes before they are decoded.
+TEST(EntradaHostil, FiftyMegabyteTextsAndAttributesAreRefusedNamingTheElement) {
+    const QString longo(50 * 1024 * 1024, 'A');
+    QString atributo = dfe::testing::NFeExemplo();
+    atributo.insert(atributo.indexOf("<infNFe ") + 8, "x=\"" + longo + "\" ");
+    const struct {
+        const char* nome;
+        QString xml;
+        const char* recusa;
+    } casos[] = {
+        {"name",
+         dfe::testing::NFeExemplo().replace("<xNome>EMPRESA TESTE LTDA</xNome>",
+                                            "<xNome>" + longo + "</xNome>"),
+         "Texto de <NFe/infNFe/emit/xNome> com 52428800 caracteres; o leiaute admite no máximo "
+         "60"},
+        {"attribute", atributo,
+         "Atributo x de <NFe/infNFe> com 52428800 caracteres; o leiaute admite no máximo 5000"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString recusa = QString::fromUtf8(c.recusa);
+        EXPECT_EQ(Carregar(c.xml), recusa);
+        QTemporaryDir pasta;
+        QFile f(pasta.filePath("nota.xml"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.xml.toUtf8());
+        f.close();
+        TFxNFe nfe;
+        EXPECT_EQ(Recusa([&] { nfe.NotasFiscais().LoadFromFile(f.fileName()); }), recusa);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(Recusa([&] { nfe.NotasFiscais().LoadFromStream(f); }), recusa);
+        EXPECT_EQ(nfe.NotasFiscais().Count(), 0);
+    }
 }
 
 TEST(EntradaHostil, NameOverItsSchemaMaximumIsRefused) {

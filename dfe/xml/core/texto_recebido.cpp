@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "dfe/xml/core/xml_document.h"
@@ -199,38 +200,20 @@ Codificacao CodificacaoDosBytes(QByteArrayView bytes) {
     return Codificacao::Utf8;
 }
 
-// ISO-8859-15 is Latin-1 but for eight positions.
+// ISO-8859-15 is Latin-1 but for eight positions: each byte with its character.
+constexpr std::pair<char16_t, char16_t> kLatin9[] = {
+    {0xA4, 0x20AC}, {0xA6, 0x0160}, {0xA8, 0x0161}, {0xB4, 0x017D},
+    {0xB8, 0x017E}, {0xBC, 0x0152}, {0xBD, 0x0153}, {0xBE, 0x0178},
+};
+
 QString DecodificarLatin9(QByteArrayView bytes) {
     QString texto = QString::fromLatin1(bytes);
     for (QChar& c : texto) {
-        switch (c.unicode()) {
-            case 0xA4:
-                c = QChar(0x20AC);
-                break;
-            case 0xA6:
-                c = QChar(0x0160);
-                break;
-            case 0xA8:
-                c = QChar(0x0161);
-                break;
-            case 0xB4:
-                c = QChar(0x017D);
-                break;
-            case 0xB8:
-                c = QChar(0x017E);
-                break;
-            case 0xBC:
-                c = QChar(0x0152);
-                break;
-            case 0xBD:
-                c = QChar(0x0153);
-                break;
-            case 0xBE:
-                c = QChar(0x0178);
-                break;
-            default:
-                break;
-        }
+        if (c.unicode() < 0xA4 || c.unicode() > 0xBE)
+            continue;
+        for (const auto& [byte, caractere] : kLatin9)
+            if (c.unicode() == byte)
+                c = QChar(caractere);
     }
     return texto;
 }

@@ -239,6 +239,13 @@ TEST(LeituraCTeRaiz, TextsKeepTheirCharacters) {
                          Documento("<rem><xNome>" + latino + "</xNome></rem>")),
               "");
     EXPECT_EQ(d.rem().xNome, latino);
+    // A decoded ISO-8859-15 text handed on with its declaration.
+    const QString latino9 = QString::fromUtf8("AÇÃO € ŠŽŒ");
+    TCTe e;
+    ASSERT_EQ(Ler(e, "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>" +
+                         Documento("<rem><xNome>" + latino9 + "</xNome></rem>")),
+              "");
+    EXPECT_EQ(e.rem().xNome, latino9);
 }
 
 }  // namespace
