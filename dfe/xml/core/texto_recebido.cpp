@@ -389,7 +389,23 @@ private:
         }
         return caracteres;
     }
-    qsizetype ContarTexto(qsizetype& i) const { return Contar(i, static_cast<Unidade>('<')); }
+    // A text up to the next '<'. Most texts hold no reference, line end or unit that is not a
+    // character by itself: their characters are their units, found in one tight loop.
+    qsizetype ContarTexto(qsizetype& i) const {
+        constexpr unsigned kSemCaractere = sizeof(Unidade) == 1 ? 0x80 : 0xD800;
+        const qsizetype inicio = i;
+        bool especial = false;
+        for (; i < n_; ++i) {
+            const Unidade c = p_[i];
+            if (c == '<')
+                break;
+            especial |= (c == '&') | (c == '\r') | (static_cast<unsigned>(c) >= kSemCaractere);
+        }
+        if (!especial)
+            return i - inicio;
+        i = inicio;
+        return Contar(i, static_cast<Unidade>('<'));
+    }
 
     // A text of the innermost open element: a group's is judged now, a leaf's at its end tag.
     std::optional<QString> Texto(qsizetype caracteres) {
@@ -473,10 +489,12 @@ private:
         return std::nullopt;
     }
 
-    int Limite(qsizetype inicio, qsizetype tamanho, bool assinatura) const {
+    // The maximum of a name, looked up once: the few names of a document repeat, and each
+    // lookup searches the layout's table.
+    int Limite(qsizetype inicio, qsizetype tamanho, bool assinatura) {
         if (assinatura)
             return kMaiorTextoAssinatura;
-        if (!maximo_ || tamanho >= kMaiorNome)
+        if (!maximo_ || tamanho >= kMaiorNome || tamanho == 0)
             return maximoGeral_;
         char nome[kMaiorNome];
         for (qsizetype k = 0; k < tamanho; ++k) {
@@ -486,8 +504,14 @@ private:
             nome[k] = static_cast<char>(c);
         }
         nome[tamanho] = '\0';
+        Lembrado& l = lembrados_[(tamanho * 31 + nome[0] + nome[tamanho - 1] * 7) % kLembrados];
+        if (l.tamanho == tamanho && std::memcmp(l.nome, nome, tamanho) == 0)
+            return l.limite;
         const int proprio = maximo_(nome);
-        return proprio > 0 ? proprio : maximoGeral_;
+        l.tamanho = tamanho;
+        std::memcpy(l.nome, nome, tamanho);
+        l.limite = proprio > 0 ? proprio : maximoGeral_;
+        return l.limite;
     }
 
     // The name in the text [inicio, fim), decoded as the text is.
@@ -521,6 +545,13 @@ private:
     bool multibyte_;
     Codificacao codificacao_;
     std::vector<Aberto> abertos_;
+    struct Lembrado {
+        char nome[kMaiorNome];
+        qsizetype tamanho = -1;
+        int limite = 0;
+    };
+    static constexpr int kLembrados = 64;
+    Lembrado lembrados_[kLembrados];
 };
 
 }  // namespace
