@@ -67,7 +67,7 @@ QString ElementoEm(const QByteArray& b, qsizetype pos) {
         qsizetype fim = ini;
         while (fim < b.size() && fim < pos && !std::strchr(" \t\r\n>/", b.at(fim)))
             ++fim;
-        QString nome = QString::fromLatin1(b.mid(ini, fim - ini));
+        QString nome = QString::fromUtf8(b.mid(ini, fim - ini));
         const qsizetype doisPontos = nome.indexOf(QLatin1Char(':'));
         return doisPontos >= 0 ? nome.mid(doisPontos + 1) : nome;
     }

@@ -215,6 +215,13 @@ TEST(TextoRecebido, AnUnterminatedReferenceCountsTheSameInBothPasses) {
     }
 }
 
+// Invalid UTF-8 is refused naming the element in its own letters.
+TEST(TextoRecebido, InvalidUtf8NamesTheElementInItsLetters) {
+    EXPECT_EQ(ErroUtf8(QByteArray("<a><ação>AB\xC3\x28</ação></a>")),
+              QString::fromUtf8("Texto UTF-8 inválido no elemento <ação> (byte 14 do arquivo)"));
+    EXPECT_FALSE(ErroUtf8(QByteArray("<a><ação>ABÇ</ação></a>")).has_value());
+}
+
 // What the pass cannot follow ends it without a refusal of its own: the parser refuses that.
 // A signature's text beyond any certificate's size is refused, which the tree check leaves.
 TEST(TextoRecebido, ThePassLeavesMalformedTextToTheParser) {
