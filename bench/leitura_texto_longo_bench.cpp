@@ -4,13 +4,17 @@
 // loading the text in a child process of its own, so that each peak is its own. The counter
 // "pico_MB" is what the child's resident memory grew while the reader refused the text, beside
 // "texto_MB", the text as it was handed to the reader (UTF-16, or the file's bytes for the
-// "Arquivo" cases, which read the same document from a file). Not a timed goal.
+// "Arquivo" cases, which read the same document from a file). Beside them: a 50 MB attribute on
+// infNFe from a file, a CT-e file in ISO-8859-1 whose name is 50 MB of a letter of the bytes
+// 0x80-0xBF, the MDF-e list from a file past its 32 MB cap, and the reading of an MDF-e from
+// outside (LerMDFeExterno). Not a timed goal.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
@@ -22,6 +26,7 @@
 #include "transport/cte/library/core/fx_cte.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
+#include "transport/mdfe/library/core/leitura_externa_mdfe.h"
 #include "transport/mdfe/library/core/manifestos.h"
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
@@ -191,6 +196,81 @@ void BM_NFeArquivo(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_NFeArquivo)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A 50 MB attribute on infNFe, from a file.
+void BM_NFeAtributoArquivo(benchmark::State& state) {
+    const QString texto =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFe "
+            "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" x=\"") +
+        QString(kNome, QLatin1Char('A')) +
+        QStringLiteral(
+            "\" Id=\"NFe35260311222333000181550010000000011000000019\"><ide><cUF>35</cUF>"
+            "</ide></infNFe></NFe>");
+    MedirArquivo(state, texto, [](const QString& caminho) {
+        dfe::nfe::TFxNFe componente;
+        componente.NotasFiscais().LoadFromFile(caminho);
+    });
+}
+BENCHMARK(BM_NFeAtributoArquivo)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A CT-e file in ISO-8859-1 whose name is 50 MB of a letter of the bytes 0x80-0xBF.
+void BM_CTeArquivoLatin1(benchmark::State& state) {
+    cte::TCTe c;
+    teste::PreencherCTe(c);
+    cte::TCTeXmlWriter w(c);
+    w.GerarXml();
+    QString texto = QString::fromUtf8(w.Document().Xml());
+    texto.remove(QRegularExpression(QStringLiteral("^<\\?xml[^>]*\\?>")));
+    texto.replace(
+        QStringLiteral("<xNome>TRANSPORTADORA TESTE LTDA</xNome>"),
+        QStringLiteral("<xNome>") + QString(kNome, QChar(0xBA)) + QStringLiteral("</xNome>"));
+    const QByteArray bytes =
+        QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>") + texto.toLatin1();
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("documento.xml"));
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) < 0) {
+        state.SkipWithError("file");
+        return;
+    }
+    f.close();
+    Medir(state, f.size(), [&] {
+        cte::TFxCTe componente;
+        componente.Conhecimentos().LoadFromFile(caminho);
+    });
+}
+BENCHMARK(BM_CTeArquivoLatin1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+QString ManifestoComNomeLongo() {
+    mdfe::TMDFe m;
+    mdfe::teste::PreencherManifesto(m);
+    mdfe::teste::PreencherFechamento(m);
+    mdfe::TMDFeXmlWriter w(m);
+    w.GerarXml();
+    return ComNomeLongo(QString::fromUtf8(w.Document().Xml()), "TRANSPORTES TESTE LTDA");
+}
+
+// The MDF-e list from a file past its 32 MB cap.
+void BM_MDFeArquivo(benchmark::State& state) {
+    MedirArquivo(state, ManifestoComNomeLongo(), [](const QString& caminho) {
+        mdfe::TFxMDFe componente;
+        componente.Manifestos().LoadFromFile(caminho);
+    });
+}
+BENCHMARK(BM_MDFeArquivo)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The reading of an MDF-e from outside.
+void BM_MDFeExterno(benchmark::State& state) {
+    const QString texto = ManifestoComNomeLongo();
+    Medir(state, texto.size() * 2, [&texto] {
+        mdfe::TFxMDFe componente;
+        mdfe::TMDFe destino;
+        QString erro;
+        mdfe::LerMDFeExterno(componente.SSL(), texto, destino, erro);
+    });
+}
+BENCHMARK(BM_MDFeExterno)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

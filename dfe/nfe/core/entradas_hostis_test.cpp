@@ -1,6 +1,7 @@
 // Hostile inputs at the note list and the distribution reader: each is refused, named, before
 // it costs time or memory (a note inside 10,000 nested elements, a DOCTYPE, a 50 MB name,
-// invalid UTF-8 in a note and inside a docZip, an answer of 50 documents of 15 MB).
+// invalid UTF-8 in a note, a docZip past its cap or of invalid Base64 or UTF-8, an answer of 50
+// documents of 15 MB).
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -40,8 +41,11 @@ TEST(EntradaHostil, NoteInsideTenThousandNestedElements) {
     for (int i = 0; i < 10000; ++i)
         xml += "</a>";
     const QString msg = Carregar(xml);
-    EXPECT_TRUE(msg.startsWith("XML da NF-e recusado: ")) << msg.toStdString();
-    EXPECT_TRUE(msg.contains("depth")) << msg.toStdString();
+    EXPECT_TRUE(
+        msg.startsWith("XML da NF-e recusado: Documento XML recusado: os elementos "
+                       "aninhados passam da profundidade que a leitura admite (linha 1: "))
+        << msg.toStdString();
+    EXPECT_FALSE(msg.contains("tamanho")) << msg.toStdString();
 }
 
 TEST(EntradaHostil, DoctypeIsRefusedWithTheLayersMessage) {
@@ -49,36 +53,40 @@ TEST(EntradaHostil, DoctypeIsRefusedWithTheLayersMessage) {
     EXPECT_EQ(msg, "XML da NF-e recusado: " + QString::fromUtf8(kMensagemDTDRecusado));
 }
 
-TEST(EntradaHostil, FiftyMegabyteNameIsRefusedNamingTheElement) {
-    const QString xml =
-        dfe::testing::NFeExemplo().replace("<xNome>EMPRESA TESTE LTDA</xNome>",
-                                           "<xNome>" + QString(50 * 1024 * 1024, 'A') + "</xNome>");
-    const QString recusa = QString::fromUtf8(
-        "Texto de <NFe/infNFe/emit/xNome> com 52428800 caracteres; o leiaute admite no máximo 60");
-    EXPECT_EQ(Carregar(xml), recusa);
-    // From a file and from a stream the bytes are refused before they are decoded.
-    QTemporaryDir pasta;
-    QFile f(pasta.filePath("nota.xml"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(xml.toUtf8());
-    f.close();
-    TFxNFe nfe;
-    EXPECT_EQ(Recusa([&] { nfe.NotasFiscais().LoadFromFile(f.fileName()); }), recusa);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(Recusa([&] { nfe.NotasFiscais().LoadFromStream(f); }), recusa);
-    EXPECT_EQ(nfe.NotasFiscais().Count(), 0);
-}
-
-// The parser stops at a value past its limits: the refusal names that, not the "extra content"
-// the parser reports after it has lost its place.
-TEST(EntradaHostil, FiftyMegabyteAttributeIsRefusedSayingWhatIsWrong) {
-    QString xml = dfe::testing::NFeExemplo();
-    xml.insert(xml.indexOf("<infNFe ") + 8, "x=\"" + QString(50 * 1024 * 1024, 'A') + "\" ");
-    const QString msg = Carregar(xml);
-    EXPECT_TRUE(msg.contains(QString::fromUtf8(
-        "Documento XML recusado: um texto ou atributo passa do tamanho que a leitura admite")))
-        << msg.left(300).toStdString();
-    EXPECT_FALSE(msg.contains("Extra content")) << msg.left(300).toStdString();
+// A 50 MB name or attribute is refused before the parse, naming the element (and the
+// attribute), from a text, a file and a stream alike: the bytes before they are decoded.
+TEST(EntradaHostil, FiftyMegabyteTextsAndAttributesAreRefusedNamingTheElement) {
+    const QString longo(50 * 1024 * 1024, 'A');
+    QString atributo = dfe::testing::NFeExemplo();
+    atributo.insert(atributo.indexOf("<infNFe ") + 8, "x=\"" + longo + "\" ");
+    const struct {
+        const char* nome;
+        QString xml;
+        const char* recusa;
+    } casos[] = {
+        {"name",
+         dfe::testing::NFeExemplo().replace("<xNome>EMPRESA TESTE LTDA</xNome>",
+                                            "<xNome>" + longo + "</xNome>"),
+         "Texto de <NFe/infNFe/emit/xNome> com 52428800 caracteres; o leiaute admite no máximo "
+         "60"},
+        {"attribute", atributo,
+         "Atributo x de <NFe/infNFe> com 52428800 caracteres; o leiaute admite no máximo 5000"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString recusa = QString::fromUtf8(c.recusa);
+        EXPECT_EQ(Carregar(c.xml), recusa);
+        QTemporaryDir pasta;
+        QFile f(pasta.filePath("nota.xml"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.xml.toUtf8());
+        f.close();
+        TFxNFe nfe;
+        EXPECT_EQ(Recusa([&] { nfe.NotasFiscais().LoadFromFile(f.fileName()); }), recusa);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(Recusa([&] { nfe.NotasFiscais().LoadFromStream(f); }), recusa);
+        EXPECT_EQ(nfe.NotasFiscais().Count(), 0);
+    }
 }
 
 TEST(EntradaHostil, NameOverItsSchemaMaximumIsRefused) {
@@ -129,15 +137,52 @@ QByteArray Resumo(const QByteArray& nome, const QByteArray& recheio = QByteArray
            nome + "</xNome>" + recheio + "</resNFe>";
 }
 
-TEST(EntradaHostil, InvalidUtf8InsideADocZipIsRefusedNamingTheElement) {
-    TFxDFe componente;
-    TRetDistDFeInt r(&componente, QStringLiteral("NFe"));
-    r.XmlRetorno = Resposta({Resumo("EMPRESA A"), Resumo("EMPRESA \xE9 B")});
-    const QString msg = Recusa([&] { r.LerXml(); });
-    EXPECT_TRUE(
-        msg.startsWith("Documento do NSU 000000000000002 recusado: Texto UTF-8 inválido "
-                       "no elemento <xNome>"))
-        << msg.toStdString();
+// A document refused on its own (past the 16 MB cap, invalid Base64, invalid UTF-8) is kept
+// as refused with its NSU and the reason; the documents around it are read and the answer's
+// last NSU stands, so that the next query asks past it.
+TEST(EntradaHostil, ADocZipRefusedOnItsOwnIsRecordedAndTheAnswerGoesOn) {
+    const QByteArray mega = "<!--" + QByteArray(1024 * 1024, 'x') + "-->";
+    QByteArray vinte;
+    for (int i = 0; i < 20; ++i)
+        vinte += mega;
+    const QString base64Invalido = QStringLiteral(
+        "<docZip NSU=\"000000000000002\" schema=\"resNFe_v1.01.xsd\">H4sI@@@@</docZip>");
+    struct Caso {
+        const char* nome;
+        QString resposta;
+        QString recusa;
+    } casos[] = {
+        {"20 MB", Resposta({Resumo("A", mega), Resumo("B", vinte), Resumo("C", mega)}),
+         QStringLiteral("Falha ao descompactar o documento do NSU 000000000000002: O conteúdo "
+                        "descompactado excede o limite de 16777216 bytes.")},
+        {"Base64", Resposta({Resumo("A", mega), Resumo("C", mega)}),
+         QStringLiteral("Conteúdo Base64 inválido no documento do NSU 000000000000002")},
+        {"UTF-8", Resposta({Resumo("A", mega), Resumo("EMPRESA \xE9 B"), Resumo("C", mega)}),
+         QStringLiteral("Documento do NSU 000000000000002 recusado: Texto UTF-8 inválido no "
+                        "elemento <xNome> (byte 167 do arquivo)")},
+    };
+    // The Base64 case: the middle document replaced, the third renumbered.
+    casos[1].resposta.replace("000000000000002", "000000000000003");
+    casos[1].resposta.replace("<docZip NSU=\"000000000000003\"",
+                              base64Invalido + "<docZip NSU=\"000000000000003\"");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFxDFe componente;
+        TRetDistDFeInt r(&componente, QStringLiteral("NFe"));
+        r.XmlRetorno = c.resposta;
+        ASSERT_TRUE(r.LerXml());
+        ASSERT_EQ(r.docZip.Count(), 3);
+        EXPECT_EQ(r.docZip[0].resDFe.xNome, "A");
+        EXPECT_TRUE(r.docZip[0].Recusa.isEmpty());
+        EXPECT_EQ(r.docZip[1].NSU, "000000000000002");
+        EXPECT_EQ(r.docZip[1].Recusa, c.recusa);
+        EXPECT_TRUE(r.docZip[1].XML.isEmpty());
+        EXPECT_EQ(r.docZip[2].resDFe.xNome, "C");
+        EXPECT_EQ(r.docZip[2].NSU, "000000000000003");
+        EXPECT_TRUE(r.docZip[2].Recusa.isEmpty());
+        EXPECT_EQ(r.ultNSU, "000000000000050");
+        EXPECT_TRUE(r.Interrompida.isEmpty());
+    }
 }
 
 TEST(EntradaHostil, FiftyDocZipsOfFifteenMegabytesPassTheAnswersTotal) {

@@ -199,9 +199,11 @@ bool TRetDistDFeInt::LerXml() {
         item.InfZip = zip->Content().trimmed();
         const auto base64 = QByteArray::fromBase64Encoding(item.InfZip.toLatin1(),
                                                            QByteArray::AbortOnBase64DecodingErrors);
-        if (!base64)
-            throw EFxDFeException(
-                QStringLiteral("Conteúdo Base64 inválido no documento do NSU %1").arg(item.NSU));
+        if (!base64) {
+            item.Recusa =
+                QStringLiteral("Conteúdo Base64 inválido no documento do NSU %1").arg(item.NSU);
+            continue;
+        }
         QByteArray documento;
         // What is left of the answer's total also caps this document.
         const qint64 restante = LimiteDescompactacaoTotal - descompactado;
@@ -233,14 +235,16 @@ bool TRetDistDFeInt::LerXml() {
                 docZip.Delete(recusado);
                 break;
             }
-            throw EFxDFeException(QStringLiteral("Falha ao descompactar o documento do NSU %1: %2")
-                                      .arg(item.NSU, e.Mensagem()));
+            item.Recusa = QStringLiteral("Falha ao descompactar o documento do NSU %1: %2")
+                              .arg(item.NSU, e.Mensagem());
+            continue;
         }
         descompactado += documento.size();
         // The documents are UTF-8: invalid bytes are refused, naming the element.
-        if (const auto erro = ErroUtf8(documento))
-            throw EFxDFeException(
-                QStringLiteral("Documento do NSU %1 recusado: %2").arg(item.NSU, *erro));
+        if (const auto erro = ErroUtf8(documento)) {
+            item.Recusa = QStringLiteral("Documento do NSU %1 recusado: %2").arg(item.NSU, *erro);
+            continue;
+        }
         LerDocumentoDecodificado(DecodificarTexto(documento), item);
         const QString nome = GerarNomeArquivo(item);
         if (!nome.isEmpty()) {

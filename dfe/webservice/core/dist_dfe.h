@@ -126,6 +126,8 @@ struct TdocZipCollectionItem {
     TprocEvento procEvento;
     QString XML;      // the decoded document
     QString NomeArq;  // folder + "/" + file name; empty when it is not to be saved
+    // Why the document was refused (its XML then empty), naming its NSU; empty when it was read.
+    QString Recusa;
 };
 class TdocZipCollection : public TFxObjectList<TdocZipCollectionItem> {};
 
@@ -133,7 +135,9 @@ class TRetDistDFeInt {
 public:
     // owner gives the file settings (may be null: no folders, nothing saved).
     TRetDistDFeInt(TFxDFe* owner, const QString& tpDFe);
-    // False for an empty answer; parse and decoding failures raise.
+    // False for an empty answer; a failure to parse the answer raises. A document refused on
+    // its own (invalid Base64, past the per-document cap, invalid UTF-8) stays in docZip with
+    // its NSU and Recusa, and the answer's ultNSU stands, so that the next query asks past it.
     bool LerXml();
     bool LerXMLFromFile(const QString& caminhoArquivo, const QString& tpDFe);
     void CarregarArquivo(const QString& caminhoArquivo);

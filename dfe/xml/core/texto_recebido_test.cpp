@@ -21,15 +21,18 @@ int Maximo(const char* elemento) {
 constexpr int kGeral = 20;
 
 // The check of the parsed tree, as the readers run it after the parse.
-std::optional<QString> DaArvore(const QString& xml) {
+std::optional<QString> DaArvore(const QByteArray& bytes) {
     QString erro;
-    xmlDocPtr doc = ParseXmlSeguro(xml.toUtf8(), erro);
+    xmlDocPtr doc = ParseXmlSeguro(bytes, erro);
     EXPECT_NE(doc, nullptr) << erro.toStdString();
     if (!doc)
         return QStringLiteral("(não lido)");
     auto r = ErroTamanho(xmlDocGetRootElement(doc), Maximo, kGeral);
     xmlFreeDoc(doc);
     return r;
+}
+std::optional<QString> DaArvore(const QString& xml) {
+    return DaArvore(xml.toUtf8());
 }
 
 // The pass over the text gives the tree's answer in the same words, from the UTF-16 text and
@@ -74,6 +77,29 @@ TEST(TextoRecebido, ThePassOverTheTextRefusesAsTheTreeCheckDoes) {
         {"after the signature the layout's maxima again",
          "<a><Signature><X>1</X></Signature><d>" + QString(21, 'q') + "</d></a>",
          "Texto de <a/d> com 21 caracteres; o leiaute admite no máximo 20"},
+        {"a group of a leaf's name: its indentation is not the leaf's text",
+         "<a>\n  <xNome>\n      <c>1</c>\n  </xNome>\n</a>", nullptr},
+        {"a group's text takes the general maximum",
+         "<a><xNome>" + QString(21, ' ') + "<c/></xNome></a>",
+         "Texto de <a/xNome> com 21 caracteres; o leiaute admite no máximo 20"},
+        {"a group's text after its elements", "<a><b><c/>" + QString(21, 'w') + "</b></a>",
+         "Texto de <a/b> com 21 caracteres; o leiaute admite no máximo 20"},
+        {"CR LF is one character", "<a><xNome>AB\r\nCD</xNome></a>", nullptr},
+        {"CR LF past the maximum", "<a><xNome>AB\r\nC\r\nD</xNome></a>",
+         "Texto de <a/xNome> com 6 caracteres; o leiaute admite no máximo 5"},
+        {"a lone CR is one character", "<a><xNome>AB\rC\r</xNome></a>", nullptr},
+        {"an attribute within the general maximum",
+         "<a><xNome v=\"" + QString(20, 'v') + "\">A</xNome></a>", nullptr},
+        {"an attribute past it", "<a><xNome w='1' v=\"" + QString(21, 'v') + "\">A</xNome></a>",
+         "Atributo v de <a/xNome> com 21 caracteres; o leiaute admite no máximo 20"},
+        {"a prefixed attribute of the root, CR LF and references counted as parsed",
+         "<a xmlns:p=\"urn:x\" p:v=\"" + QString(10, 'v') + "\r\n&amp;&#65;" + QString(8, 'v') +
+             "\"/>",
+         "Atributo p:v de <a> com 21 caracteres; o leiaute admite no máximo 20"},
+        {"a namespace declaration", "<a xmlns:p=\"urn:" + QString(17, 'n') + "\"/>",
+         "Atributo xmlns:p de <a> com 21 caracteres; o leiaute admite no máximo 20"},
+        {"a name of accented letters", "<a><ação>" + QString(21, 'x') + "</ação></a>",
+         "Texto de <a/ação> com 21 caracteres; o leiaute admite no máximo 20"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -86,6 +112,114 @@ TEST(TextoRecebido, ThePassOverTheTextRefusesAsTheTreeCheckDoes) {
         const QByteArray bytes = caso.xml.toUtf8();
         EXPECT_EQ(ErroTamanhoNoTexto(QByteArrayView(bytes), Maximo, kGeral), arvore);
     }
+}
+
+// A document in ISO-8859-1 or ISO-8859-15 says so: its bytes are counted as its characters
+// (0x80-0xBF too), its names read in its encoding, and it decodes to the same text the parser
+// reads; handed on decoded, the reader reads the same characters back.
+TEST(TextoRecebido, ALatinTextIsCountedAndReadByItsDeclaration) {
+    struct Caso {
+        const char* nome;
+        const char* codificacao;
+        QString texto;
+        const char* recusa;
+    } casos[] = {
+        {"Latin-1 at the maximum", "ISO-8859-1", QString::fromUtf8("ª°§¹²"), nullptr},
+        {"Latin-1 past it", "ISO-8859-1", QString::fromUtf8("ª°§¹²µ"),
+         "Texto de <a/xNome> com 6 caracteres; o leiaute admite no máximo 5"},
+        {"Latin-1 accents", "iso-8859-1", QString::fromUtf8("JOSÉ"), nullptr},
+        {"Latin-9 at the maximum", "ISO-8859-15", QString::fromUtf8("€ŠšŽž"), nullptr},
+        {"Latin-9 past it", "ISO-8859-15", QString::fromUtf8("ŒœŸ€ÇÃ"),
+         "Texto de <a/xNome> com 6 caracteres; o leiaute admite no máximo 5"},
+    };
+    const auto latin9 = [](const QString& t) {
+        QByteArray b;
+        for (const QChar c : t) {
+            switch (c.unicode()) {
+                case 0x20AC:
+                    b += '\xA4';
+                    break;
+                case 0x0160:
+                    b += '\xA6';
+                    break;
+                case 0x0161:
+                    b += '\xA8';
+                    break;
+                case 0x017D:
+                    b += '\xB4';
+                    break;
+                case 0x017E:
+                    b += '\xB8';
+                    break;
+                case 0x0152:
+                    b += '\xBC';
+                    break;
+                case 0x0153:
+                    b += '\xBD';
+                    break;
+                case 0x0178:
+                    b += '\xBE';
+                    break;
+                default:
+                    b += char(c.unicode());
+            }
+        }
+        return b;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString xml = QStringLiteral(
+                                "<?xml version=\"1.0\" encoding=\"%1\"?><a><xNome>%2"
+                                "</xNome><ção>1</ção></a>")
+                                .arg(QLatin1String(c.codificacao), c.texto);
+        const QByteArray bytes = latin9(xml);
+        const auto arvore = DaArvore(bytes);
+        if (c.recusa)
+            EXPECT_EQ(arvore.value_or(QString()), QString::fromUtf8(c.recusa));
+        else
+            EXPECT_FALSE(arvore.has_value()) << arvore->toStdString();
+        EXPECT_EQ(ErroTamanhoNoTexto(QByteArrayView(bytes), Maximo, kGeral), arvore);
+        const QString decodificado = DecodificarXML(bytes);
+        EXPECT_EQ(decodificado, xml);
+        EXPECT_EQ(ErroTamanhoNoTexto(QStringView(decodificado), Maximo, kGeral), arvore);
+        // Handed on decoded, the parser reads the characters back as they were.
+        QString erro;
+        xmlDocPtr doc = ParseXmlSeguro(BytesParaLeitura(decodificado), erro);
+        ASSERT_NE(doc, nullptr) << erro.toStdString();
+        xmlChar* lido = xmlNodeGetContent(xmlDocGetRootElement(doc)->children);
+        EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char*>(lido)), c.texto);
+        xmlFree(lido);
+        xmlFreeDoc(doc);
+    }
+    // A long name of a Latin-1 file, named in its own letters.
+    const QByteArray longo = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a><n\xE7o>" +
+                             QByteArray(21, '\xB0') + "</n\xE7o></a>";
+    EXPECT_EQ(
+        ErroTamanhoNoTexto(QByteArrayView(longo), Maximo, kGeral),
+        QString::fromUtf8("Texto de <a/nço> com 21 caracteres; o leiaute admite no máximo 20"));
+    EXPECT_EQ(DaArvore(longo), ErroTamanhoNoTexto(QByteArrayView(longo), Maximo, kGeral));
+}
+
+// An '&' that starts no reference is one character to both passes, whatever follows it.
+TEST(TextoRecebido, AnUnterminatedReferenceCountsTheSameInBothPasses) {
+    for (const QString& xml :
+         {QString::fromUtf8("<a><xNome>A&ÇÇÇÇ</xNome></a>"),
+          QString::fromUtf8("<a><c>&ÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇ;</c></a>"),
+          QString::fromUtf8("<a><c>&amp" + QByteArray(40, 'x') + "</c></a>")}) {
+        const QByteArray bytes = xml.toUtf8();
+        EXPECT_EQ(ErroTamanhoNoTexto(QStringView(xml), Maximo, kGeral),
+                  ErroTamanhoNoTexto(QByteArrayView(bytes), Maximo, kGeral))
+            << xml.toStdString();
+        EXPECT_TRUE(ErroTamanhoNoTexto(QStringView(xml), Maximo, kGeral).has_value())
+            << xml.toStdString();
+    }
+}
+
+// Invalid UTF-8 is refused naming the element in its own letters.
+TEST(TextoRecebido, InvalidUtf8NamesTheElementInItsLetters) {
+    EXPECT_EQ(ErroUtf8(QByteArray("<a><ação>AB\xC3\x28</ação></a>")),
+              QString::fromUtf8("Texto UTF-8 inválido no elemento <ação> (byte 14 do arquivo)"));
+    EXPECT_FALSE(ErroUtf8(QByteArray("<a><ação>ABÇ</ação></a>")).has_value());
 }
 
 // What the pass cannot follow ends it without a refusal of its own: the parser refuses that.

@@ -278,8 +278,15 @@ void RegistrarErro(void* ctx, xmlErrorPtr err) {
     if (!estado || !err || !err->message || !estado->limite.isEmpty())
         return;
     const QString msg = QString::fromUtf8(err->message).trimmed();
-    if (msg.contains(QLatin1String("too long"), Qt::CaseInsensitive) ||
-        msg.contains(QLatin1String("huge"), Qt::CaseInsensitive))
+    // The depth message also names the parser's "huge" option: it is told apart first.
+    if (msg.contains(QLatin1String("depth"), Qt::CaseInsensitive))
+        estado->limite = QStringLiteral(
+                             "Documento XML recusado: os elementos aninhados passam da "
+                             "profundidade que a leitura admite (linha %1: %2)")
+                             .arg(err->line)
+                             .arg(msg);
+    else if (msg.contains(QLatin1String("too long"), Qt::CaseInsensitive) ||
+             msg.contains(QLatin1String("huge"), Qt::CaseInsensitive))
         estado->limite = QStringLiteral(
                              "Documento XML recusado: um texto ou atributo passa do "
                              "tamanho que a leitura admite (linha %1: %2)")

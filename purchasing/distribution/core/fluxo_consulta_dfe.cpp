@@ -77,6 +77,14 @@ void ConverterRetornoDistribuicao(const dfe::TRetDistDFeInt& Retorno,
     QVector<TDocumentoDistribuidoDFe> documentos;
     for (int i = 0; i < Retorno.docZip.Count(); ++i) {
         const dfe::TdocZipCollectionItem& item = Retorno.docZip.Items(i);
+        if (!item.Recusa.isEmpty()) {
+            TDocumentoRecusadoDFe r;
+            if (!Inteiro(item.NSU, r.NSU) || r.NSU < 1)
+                throw EConsultaDistribuicaoDFe(m::kNSUInvalido);
+            r.Motivo = item.Recusa;
+            Pagina.Recusados.append(r);
+            continue;
+        }
         const bool completo = item.schema == dfe::TSchemaDFe::schprocNFe;
         if (!completo && item.schema != dfe::TSchemaDFe::schresNFe)
             continue;

@@ -38,12 +38,20 @@ struct TDocumentoDistribuidoDFe {
     double Valor = 0;
 };
 
+// A document of a page the NF-e library refused on its own (nothing of it is stored): its NSU
+// and the reason, which names the NSU.
+struct TDocumentoRecusadoDFe {
+    int NSU = 0;
+    QString Motivo;
+};
+
 struct TPaginaDistribuicaoDFe {
     int Codigo = 0;  // the service's cStat
     QString Motivo;
     QString UltimoNSU;  // ultNSU as received
     QString MaximoNSU;  // maxNSU as received
     QVector<TDocumentoDistribuidoDFe> Documentos;
+    QVector<TDocumentoRecusadoDFe> Recusados;
 };
 
 struct TEmpresaDistribuicaoDFe {
@@ -75,7 +83,8 @@ int ConsultarDistribuicaoPorNSU(int NSUInicial, const TLerPaginaDFe& LerPagina,
                                 const TAoAvancarDFe& AoAvancar = {});
 
 // The page of the NF-e library's answer: the NF-e summaries and full documents, in order
-// (events and other documents skipped). A key without the access key's shape (digits, with
+// (events and other documents skipped), and the documents the library refused, of any
+// kind, in Recusados. A key without the access key's shape (digits, with
 // capital letters in 7-20 for the alphanumeric CNPJ), an NSU below 1 or a full document
 // without its XML refuses the whole page.
 void ConverterRetornoDistribuicao(const dfe::TRetDistDFeInt& Retorno,

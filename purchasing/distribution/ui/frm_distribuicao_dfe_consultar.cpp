@@ -38,8 +38,13 @@ TfrmDistribuicaoDFeConsultar::TfrmDistribuicaoDFeConsultar(QWidget* parent,
     g->addWidget(lb, 0, 0);
     g->addWidget(edtUltimoNSU, 1, 0);
     g->addWidget(lblTotalDocumentos, 1, 1);
+    lblRecusados = new QLabel(tbsDados);
+    lblRecusados->setObjectName(QStringLiteral("lblRecusados"));
+    lblRecusados->setWordWrap(true);
+    lblRecusados->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    g->addWidget(lblRecusados, 2, 0, 1, 3);
     g->setColumnStretch(2, 1);
-    g->setRowStretch(2, 1);
+    g->setRowStretch(3, 1);
     btConfirma->setText(QStringLiteral("Consultar"));
     btConfirma->setToolTip(QStringLiteral("Consultar documentos (F12)"));
 }
@@ -71,6 +76,8 @@ bool TfrmDistribuicaoDFeConsultar::ConsultarDocumentos() {
     btConfirma->setEnabled(false);
     btCancela->setEnabled(false);
     lblTotalDocumentos->setText(QStringLiteral("Total de Documentos: 0"));
+    FRecusados.clear();
+    lblRecusados->clear();
     const auto limpar = [&] {
         sessao.reset();
         ExibirMensagem(QString());
@@ -85,6 +92,11 @@ bool TfrmDistribuicaoDFeConsultar::ConsultarDocumentos() {
                 nsu,
                 [&](int n, TPaginaDistribuicaoDFe& p) {
                     BaixarPaginaPorUltimoNSU(sessao->NFe(), empresa.UF, empresa.CNPJ, p, n);
+                    for (const TDocumentoRecusadoDFe& r : p.Recusados)
+                        FRecusados << r.Motivo;
+                    if (!p.Recusados.isEmpty())
+                        lblRecusados->setText(
+                            m::kDocumentosRecusados.arg(FRecusados.join(QStringLiteral("\r\n"))));
                 },
                 [&](const QVector<TDocumentoDistribuidoDFe>& d, int ultimo, bool completa) {
                     GravarPaginaDistribuicao(d, ultimo, completa, FDefinicao);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "framework/startup/store/dtm_conn.h"
 
@@ -23,15 +25,20 @@ public:
     bool ConsultarDocumentos();
     // Set as soon as one page has been stored.
     bool Consultou() const { return FConsultou; }
+    // The reasons of the documents the last query refused (nothing of them stored; the query
+    // went past them), in NSU order.
+    const QStringList& Recusados() const { return FRecusados; }
 
     QSpinBox* edtUltimoNSU = nullptr;
     QLabel* lblTotalDocumentos = nullptr;
+    QLabel* lblRecusados = nullptr;
 
 private:
     void Avancar(int NSU, int Total, bool Aguardar);
 
     QString FDefinicao;
     bool FConsultou = false;
+    QStringList FRecusados;
 };
 
 namespace mensagens_distribuicao {
@@ -42,6 +49,8 @@ inline const QString kPerguntaIntervalo = QString::fromUtf8(
 inline const QString kAguardandoIntervalo =
     QStringLiteral("Aguardando intervalo entre consultas...");
 inline constexpr int kIntervaloPaginasMs = 3000;
+inline const QString kDocumentosRecusados =
+    QString::fromUtf8("Documentos recusados, não gravados:\r\n%1");
 }  // namespace mensagens_distribuicao
 
 }  // namespace purchasing

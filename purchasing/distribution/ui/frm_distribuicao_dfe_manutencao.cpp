@@ -464,8 +464,14 @@ void TfrmDistribuicaoDFeManutencao::ConfirmarConsulta() {
     }
     if (!completa)
         return;
+    const QStringList recusados = aba->Recusados();
     FecharConsulta();
-    TMensagemControl::ShowInformacao(m::kTituloDistribuicao, m::kSemMaisDocumentos);
+    TMensagemControl::ShowInformacao(
+        m::kTituloDistribuicao,
+        recusados.isEmpty()
+            ? m::kSemMaisDocumentos
+            : m::kSemMaisDocumentos + QStringLiteral("\r\n\r\n") +
+                  m::kDocumentosRecusados.arg(recusados.join(QStringLiteral("\r\n"))));
 }
 
 void TfrmDistribuicaoDFeManutencao::FecharConsulta() {

@@ -308,6 +308,55 @@ TEST_F(DistribuicaoDFeJanelaTest, TheQueryTabAsksWithinTheHourPausesBetweenPages
     EXPECT_FALSE(j->EditorConsulta());
 }
 
+// A document the library refuses on its own (20 MB, past the 16 MB cap; invalid Base64) is
+// listed on the tab and in the closing message with its NSU and reason; the summaries beside
+// it are stored and the next query asks past it.
+TEST_F(DistribuicaoDFeJanelaTest, ARefusedDocumentIsShownWithItsNSUAndTheQueryGoesPastIt) {
+    const QString mega = "<!--" + QString(1024 * 1024, 'x') + "-->";
+    const auto resumo = [&](const char* letra, int megas) {
+        return ResumoDe(Chave(letra), letra)
+            .replace("</resNFe>", mega.repeated(megas) + "</resNFe>");
+    };
+    struct Caso {
+        const char* nome;
+        QString meio;
+        QString recusa;
+    } casos[] = {
+        {"20 MB", DocZip(11, "resNFe_v1.01.xsd", resumo("L", 20)),
+         QString::fromUtf8("Falha ao descompactar o documento do NSU 000000000000011: O conteúdo "
+                           "descompactado excede o limite de 16777216 bytes.")},
+        {"Base64",
+         QStringLiteral("<docZip NSU=\"000000000000011\" schema=\"resNFe_v1.01.xsd\">H4sI@@@@"
+                        "</docZip>"),
+         QString::fromUtf8("Conteúdo Base64 inválido no documento do NSU 000000000000011")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        b.Exec("update TB_NFELETRONICA_CFG set DFE_ULTIMO_NSU = 9, DFE_DTHR_ULTIMA = null");
+        b.Exec("delete from TB_DOCDFE where NSU > 9");
+        const std::size_t antes = srv_->Pedidos().size();
+        auto j = Janela();
+        j->btnConsultarNotasFiscaisConta->trigger();
+        TfrmDistribuicaoDFeConsultar* aba = j->EditorConsulta();
+        ASSERT_TRUE(aba);
+        Responder({RetDist(138, 12, 13,
+                           DocZip(10, "resNFe_v1.01.xsd", resumo("K", 1)) + c.meio +
+                               DocZip(12, "resNFe_v1.01.xsd", resumo("M", 1))),
+                   RetDist(138, 13, 13, DocZip(13, "resNFe_v1.01.xsd", ResumoDe(Chave("N"))))});
+        aba->btConfirma->click();
+        ASSERT_EQ(srv_->Pedidos().size(), antes + 2);
+        EXPECT_TRUE(Pedido(antes + 1).contains("<ultNSU>000000000000012</ultNSU>")) << "past it";
+        EXPECT_EQ(UltimaMensagem(),
+                  m::kSemMaisDocumentos + "\r\n\r\n" + m::kDocumentosRecusados.arg(c.recusa))
+            << UltimaMensagem().toStdString();
+        EXPECT_EQ(Coluna("NSU", Chave("K")), "10");
+        EXPECT_EQ(Coluna("NSU", Chave("M")), "12");
+        EXPECT_EQ(Coluna("NSU", Chave("N")), "13");
+        EXPECT_EQ(b.Inteiro("select count(*) from TB_DOCDFE where NSU > 9"), 3) << "L not stored";
+        EXPECT_EQ(LerControleDistribuicao(b.Definicao()).UltimoNSU, 13);
+    }
+}
+
 TEST_F(DistribuicaoDFeJanelaTest, TheManifestationTabSendsOnceAndStoresTheHeldAnswer) {
     auto j = Janela();
     // B has accepted awareness: only the three conclusive kinds.

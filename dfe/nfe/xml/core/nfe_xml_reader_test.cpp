@@ -13,6 +13,7 @@
 #include <random>
 
 #include "dfe/nfe/xml/core/nfe_xml_reader.h"
+#include "dfe/xml/core/texto_recebido.h"
 #include "dfe/xml/core/xml_document.h"
 #include "platform/base/date_time.h"
 
@@ -572,6 +573,7 @@ TEST(LeitorNFe, SupplierFilesReadWithTheirEncoding) {
         {"latin1.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n" + corpo.toLatin1()},
         {"bom.xml", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + corpo.toUtf8()},
         {"sem-declaracao.xml", corpo.toUtf8()},
+        {"latin9.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\r\n" + corpo.toLatin1()},
     };
     for (const Arquivo& a : arquivos) {
         SCOPED_TRACE(a.nome);
@@ -593,6 +595,12 @@ TEST(LeitorNFe, SupplierFilesReadWithTheirEncoding) {
             ASSERT_TRUE(r.LerXml());
             EXPECT_EQ(n.Dest.xNome, nome);
         }
+        // The text decoded, handed on under its declaration.
+        TNFe n;
+        TNFeXmlReader r(&n);
+        r.SetArquivo(dfe::DecodificarXML(a.bytes));
+        ASSERT_TRUE(r.LerXml());
+        EXPECT_EQ(n.Dest.xNome, nome);
     }
 }
 

@@ -499,6 +499,8 @@ QString TNotasFiscais::DecodificarXml(const QByteArray& bytes) {
             if (nome == QLatin1String("iso-8859-1") || nome == QLatin1String("windows-1252") ||
                 nome == QLatin1String("cp1252") || nome == QLatin1String("latin1"))
                 return platform::base::DecodeWindows1252(b);
+            if (nome == QLatin1String("iso-8859-15") || nome == QLatin1String("latin9"))
+                return dfe::DecodificarXML(b);
             QStringDecoder decoder(nome.toLatin1().constData());
             if (decoder.isValid())
                 return decoder.decode(b);

@@ -89,6 +89,10 @@ bool TNFSeR_PadraoNacional::LerXml() {
         FpQuebradeLinha = Owner()->ConfigGeral().QuebradeLinha;
     if (Arquivo().isEmpty())
         throw dfe::EFxDFeException(QStringLiteral("Arquivo xml não carregado."));
+    // A text longer than the schema admits is refused before the parse, in the words of the
+    // check of the tree below, so that it costs no memory.
+    if (const auto erro = dfe::ErroTamanhoNoTexto(Arquivo(), TamanhoMaximoNFSe, kMaiorTextoNFSe))
+        throw dfe::EFxDFeException(*erro);
     CarregarIniParamsTab(true);
     DefinirVersaoNT();
     // A signed DPS or NFS-e is read only in the layout's shape (the NFS-e's DPS inside its
@@ -109,7 +113,8 @@ bool TNFSeR_PadraoNacional::LerXml() {
     SetArquivo(texto);
 
     Document().Clear();
-    Document().LoadFromXml(texto);  // the national documents are UTF-8
+    // Decoded already: parsed as UTF-8 whatever the declaration named.
+    Document().LoadFromXml(dfe::BytesParaLeitura(texto));
     const TFxXmlNode* raiz = Document().Root();
     if (!raiz)
         throw dfe::EFxDFeException(QStringLiteral("Arquivo xml vazio."));

@@ -8,6 +8,7 @@
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
+#include "nfse/library/component/core/notas_fiscais.h"
 #include "nfse/library/national/core/testing/escritor_nacional_teste.h"
 
 namespace nfse::library::teste {
@@ -217,6 +218,32 @@ TEST_F(LeitorNacional, SubstitutionCancellationAndIdentifiers) {
     EXPECT_EQ(TNFSeR_PadraoNacional::ExtrairIdentificador("N1F2"), "");
 }
 
+// A DPS in ISO-8859-1 or ISO-8859-15, decoded by the list by its declaration and handed to the
+// reader under that declaration, reads its accents back as written.
+TEST_F(LeitorNacional, ALatinDpsReadsItsAccentsBack) {
+    const QString nome = QString::fromUtf8("JOSÉ DA CONCEIÇÃO SERVIÇOS");
+    struct Caso {
+        const char* codificacao;
+        QByteArray bytes;
+        QString esperado;
+    } casos[] = {
+        {"ISO-8859-1", nome.toLatin1(), nome},
+        {"ISO-8859-15", nome.toLatin1() + " \xA4\xBC", nome + QString::fromUtf8(" €Œ")},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.codificacao);
+        const QByteArray dps =
+            QByteArray("<?xml version=\"1.0\" encoding=\"") + k.codificacao +
+            "\"?><DPS versao=\"1.01\"><infDPS Id=\"DPS123\"><nDPS>5</nDPS><prest><CNPJ>"
+            "12345678000195</CNPJ><xNome>" +
+            k.bytes + "</xNome></prest></infDPS></DPS>";
+        const QString texto = TNotasFiscais::DecodificarXml(dps);
+        TNFSe n;
+        Ler(texto, n);
+        EXPECT_EQ(n.Prestador.RazaoSocial, k.esperado);
+    }
+}
+
 TEST_F(LeitorNacional, ADpsMentioningNfseInItsDescriptionIsReadAsADps) {
     TNFSe n;
     Ler(QStringLiteral(
@@ -371,6 +398,13 @@ TEST_F(LeitorNacional, IdFallsBackToidAndADoctypeIsRefused) {
     EXPECT_NE(Erro("<!DOCTYPE DPS [<!ENTITY x \"y\">]><DPS><infDPS><nDPS>&x;</nDPS>"
                    "</infDPS></DPS>"),
               "(nada)");
+    // A nesting past the parser's depth is refused naming the depth, not a size.
+    const QString erro = Erro(QStringLiteral("<NFSe>") + QStringLiteral("<a>").repeated(10000) +
+                              QStringLiteral("</a>").repeated(10000) + QStringLiteral("</NFSe>"));
+    EXPECT_TRUE(erro.startsWith(QString::fromUtf8(
+        "Documento XML recusado: os elementos aninhados passam da profundidade que a leitura "
+        "admite (linha 1: ")))
+        << erro.toStdString();
 }
 
 // The NFS-e of the published layout, signed as the authority signs it, reads whole.

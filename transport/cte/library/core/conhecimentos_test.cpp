@@ -19,8 +19,11 @@
 #include "bo_caminhos.h"
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/security/core/testing/certificados_teste.h"
+#include "dfe/xml/core/texto_recebido.h"
+#include "dfe/xml/core/xml_document.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/fx_cte.h"
+#include "transport/cte/library/xml/core/cte_tamanhos.h"
 #include "transport/testing/cte_exemplo.h"
 
 namespace transport::cte {
@@ -416,6 +419,112 @@ TEST_F(ListaCTe, LoadFromStringSplitsTheDocumentsOfAText) {
     cte_.Conhecimentos().Clear();
     ASSERT_TRUE(cte_.Conhecimentos().LoadFromString(texto));
     EXPECT_EQ(cte_.Conhecimentos()[0].CTe().Compl().xObs, "ENTREGA NO PÁTIO");
+}
+
+// The check before the parse and the reader's check of the tree give one verdict in one
+// wording on each document of the table, from the text and from the file's bytes; the list
+// loads what both admit and refuses the rest in those words. The writer's CT-e with the
+// mandatory compl/fluxo group, indented inside a cteProc, reads.
+TEST_F(ListaCTe, TheEarlyCheckAndTheReaderAgreeOnEachDocument) {
+    QFile modelo(bo_caminhos::CTE_XML_ESPERADOS() + "/cte_400.xml");
+    ASSERT_TRUE(modelo.open(QIODevice::ReadOnly));
+    const QString cte = QString::fromUtf8(modelo.readAll()).trimmed();
+    ASSERT_TRUE(cte.contains("<fluxo>\n"));
+    const auto proc = [&](const QString& documento, const char* declaracao) {
+        QString recuado = documento;
+        recuado.replace("\n", "\n  ");
+        return QString::fromLatin1(declaracao) +
+               "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\">\n  " +
+               recuado + "\n</cteProc>\n";
+    };
+    const char* utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    struct Caso {
+        const char* nome;
+        QString texto;
+        QByteArray bytes;  // the file; the text's UTF-8 when empty
+        const char* recusa;
+    };
+    const QString acentos = QString::fromUtf8("ENTREGA NO PÁTIO DE SÃO JOSÉ € Š Ž Œ");
+    const QString latin9 = proc(QString(cte).replace("CARGA FRAGIL", acentos),
+                                "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n");
+    QByteArray bytesLatin9 = latin9.toLatin1();
+    bytesLatin9.replace(QString::fromUtf8("€ Š Ž Œ").toLatin1(), "\xA4 \xA6 \xB4 \xBC");
+    const QString latin1 = proc(QString(cte).replace("TRANSPORTADORA TESTE LTDA",
+                                                     QString::fromUtf8("TRANSPORTADORA ÇÃÕ°ª")),
+                                "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n");
+    const QString nomeLongo =
+        proc(QString(cte).replace("TRANSPORTADORA TESTE LTDA", QString(61, QChar(0xBA))),
+             "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n");
+    QString crlf = proc(cte, utf8);
+    crlf.replace("\n", "\r\n");
+    const auto obs = [&](int tamanho) {
+        return proc(QString(cte).replace("CARGA FRAGIL", QString(tamanho, 'O') + "|"), utf8)
+            .replace("|", "\r\n");
+    };
+    const QString obsLonga = obs(1999);
+    const QString obsPassa = obs(2000);
+    const Caso casos[] = {
+        {"indented cteProc with compl/fluxo", proc(cte, utf8), {}, nullptr},
+        {"CR LF line ends", crlf, {}, nullptr},
+        {"a CR LF counted once at the maximum", obsLonga, {}, nullptr},
+        {"one past it",
+         obsPassa,
+         {},
+         "Texto de <cteProc/CTe/infCte/compl/xObs> com 2001 caracteres; o leiaute admite no "
+         "máximo 2000"},
+        {"ISO-8859-15 with accents", latin9, bytesLatin9, nullptr},
+        {"ISO-8859-1 with bytes 0x80-0xBF", latin1, latin1.toLatin1(), nullptr},
+        {"a Latin-1 name past its maximum", nomeLongo, nomeLongo.toLatin1(),
+         "Texto de <cteProc/CTe/infCte/emit/xNome> com 61 caracteres; o leiaute admite no "
+         "máximo 60"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QByteArray bytes = c.bytes.isEmpty() ? c.texto.toUtf8() : c.bytes;
+        const auto esperado = c.recusa ? std::optional<QString>(QString::fromUtf8(c.recusa))
+                                       : std::optional<QString>();
+        EXPECT_EQ(dfe::ErroTamanhoNoTexto(QStringView(c.texto), TamanhoMaximoCTe, kMaiorTextoCTe),
+                  esperado);
+        EXPECT_EQ(dfe::ErroTamanhoNoTexto(QByteArrayView(bytes), TamanhoMaximoCTe, kMaiorTextoCTe),
+                  esperado);
+        ASSERT_EQ(dfe::DecodificarXML(bytes), c.texto);
+        // The reader's own check, after the parse of the file's bytes.
+        dfe::TFxXmlDocument arvore;
+        arvore.LoadFromXml(bytes);
+        EXPECT_EQ(dfe::ErroTamanho(arvore.Root()->XmlNode(), TamanhoMaximoCTe, kMaiorTextoCTe),
+                  esperado);
+        // The list, from the file.
+        const QString arquivo = dir_.path() + "/tabela.xml";
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        TConhecimentos lista(&cte_);
+        QString recusa;
+        try {
+            lista.LoadFromFile(arquivo);
+        } catch (const std::exception& e) {
+            recusa = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(recusa, esperado.value_or(QString()));
+        if (!c.recusa) {
+            ASSERT_EQ(lista.Count(), 1);
+            EXPECT_FALSE(lista[0].CTe().Compl().fluxo().xOrig.isEmpty());
+        }
+    }
+    // The accents of the ISO-8859-15 file read back as written.
+    TConhecimentos lista(&cte_);
+    const QString arquivo = dir_.path() + "/latin9.xml";
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytesLatin9);
+    f.close();
+    ASSERT_TRUE(lista.LoadFromFile(arquivo));
+    EXPECT_EQ(lista[0].CTe().Compl().xObs, acentos);
+    // Handed to the list as a text under its declaration, the same.
+    TConhecimentos texto(&cte_);
+    ASSERT_TRUE(texto.LoadFromString(latin9));
+    EXPECT_EQ(texto[0].CTe().Compl().xObs, acentos);
 }
 
 TEST_F(ListaCTe, FileNamesAndSaving) {

@@ -116,6 +116,14 @@ bool TDistribuicaoDFe::TratarResposta() {
         nomeArq_.clear();
         // Only this family's names and folders: what the core proposed is set aside.
         item.NomeArq.clear();
+        // A document the core refused on its own (its reason names the NSU) is logged; the
+        // query goes past it.
+        if (!item.Recusa.isEmpty()) {
+            bool tratado = false;
+            componente_->FazerLog(QStringLiteral("Documento distribuído recusado: ") + item.Recusa,
+                                  tratado);
+            continue;
+        }
         if (item.XML.isEmpty())
             continue;
         const QString nome = NomeDoItem(item);

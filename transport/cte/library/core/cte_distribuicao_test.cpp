@@ -265,6 +265,41 @@ TEST_F(DistribuicaoCTe, DeliveredDocumentsAreSavedUnderTheirShapeOnly) {
     EXPECT_FALSE(QFileInfo::exists("/tmp/evil-procEventoCTe.xml"));
 }
 
+// A document refused on its own (invalid Base64, past the 16 MB cap) is logged with its NSU
+// and reason; the documents around it are read and the last NSU stands, past it.
+TEST_F(DistribuicaoCTe, ADocumentRefusedOnItsOwnIsLoggedAndTheAnswerGoesOn) {
+    std::string grande = Resumo(Chave(11));
+    grande.insert(grande.find("</resCTe>"), "<!--" + std::string(20 * 1024 * 1024, 'x') + "-->");
+    const struct {
+        const char* nome;
+        std::string meio;
+        const char* recusa;
+    } casos[] = {
+        {"Base64", "<docZip NSU=\"000000000000011\" schema=\"resCTe_v1.00.xsd\">H4sI@@@@</docZip>",
+         "Conteúdo Base64 inválido no documento do NSU 000000000000011"},
+        {"20 MB", DocZip(11, "resCTe_v1.00.xsd", grande),
+         "Falha ao descompactar o documento do NSU 000000000000011: O conteúdo descompactado "
+         "excede o limite de 16777216 bytes."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        log_.clear();
+        Responder(RetDist(138, DocZip(10, "resCTe_v1.00.xsd", Resumo(Chave(10))) + c.meio +
+                                   DocZip(12, "resCTe_v1.00.xsd", Resumo(Chave(12)))));
+        ASSERT_TRUE(cte_.DistribuicaoDFePorUltNSU(35, "11222333000181", "0"))
+            << Ws().Msg().toStdString();
+        const dfe::TRetDistDFeInt& r = Ws().retDistDFeInt();
+        ASSERT_EQ(r.docZip.Count(), 3);
+        EXPECT_EQ(r.docZip.Items(0).resDFe.chDFe.toStdString(), Chave(10));
+        EXPECT_EQ(r.docZip.Items(1).Recusa, QString::fromUtf8(c.recusa));
+        EXPECT_EQ(r.docZip.Items(2).resDFe.chDFe.toStdString(), Chave(12));
+        EXPECT_EQ(r.ultNSU, "000000000000012");
+        EXPECT_TRUE(log_.join('|').contains(QStringLiteral("Documento distribuído recusado: ") +
+                                            QString::fromUtf8(c.recusa)))
+            << log_.join('|').toStdString();
+    }
+}
+
 TEST_F(DistribuicaoCTe, FailuresAreNeverSuccess) {
     Responder(RetDist(656));
     try {

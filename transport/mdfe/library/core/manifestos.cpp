@@ -59,6 +59,17 @@ QString RecusaTamanho() {
     return QStringLiteral("XML do MDF-e recusado: maior que o limite de 32 MB");
 }
 
+// Bytes past the cap are refused; a text in them past its schema maximum first, naming the
+// element, in the words of the reader's own check (of a file past four times the cap only its
+// start is looked at).
+[[noreturn]] void RecusarAcimaDoLimite(QIODevice& origem) {
+    const QByteArray bytes = origem.read(4 * TManifestos::kTamanhoMaximo);
+    if (const auto erro =
+            dfe::ErroTamanhoNoTexto(QByteArrayView(bytes), TamanhoMaximoMDFe, kMaiorTextoMDFe))
+        throw EFxMDFeException(*erro);
+    throw EFxMDFeException(RecusaTamanho());
+}
+
 }  // namespace
 
 // ---- TManifesto ----
@@ -439,9 +450,9 @@ bool TManifestos::LoadFromString(const QString& aXMLString, bool aGerarMDFe) {
 }
 
 bool TManifestos::LoadFromStream(QIODevice& stream, bool aGerarMDFe) {
-    if (stream.size() > kTamanhoMaximo)
-        throw EFxMDFeException(RecusaTamanho());
     stream.seek(0);
+    if (stream.size() > kTamanhoMaximo)
+        RecusarAcimaDoLimite(stream);
     return LoadFromString(dfe::DecodificarXML(stream.read(kTamanhoMaximo + 1)), aGerarMDFe);
 }
 
@@ -450,7 +461,7 @@ bool TManifestos::LoadFromFile(const QString& caminhoArquivo, bool aGerarMDFe) {
     if (!f.open(QIODevice::ReadOnly))
         throw EFxMDFeException(QStringLiteral("Arquivo não encontrado: ") + caminhoArquivo);
     if (f.size() > kTamanhoMaximo)
-        throw EFxMDFeException(RecusaTamanho());
+        RecusarAcimaDoLimite(f);
     const int antes = Count();
     const bool ok = LoadFromString(dfe::DecodificarXML(f.read(kTamanhoMaximo + 1)), aGerarMDFe);
     for (int i = antes; i < Count(); ++i)

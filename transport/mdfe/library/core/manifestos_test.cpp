@@ -251,6 +251,33 @@ TEST_F(ListaMDFe, OversizeTextsAndFilesAreRefusedBeforeReading) {
     f.close();
     EXPECT_EQ(Mensagem([&] { mdfe_.Manifestos().LoadFromFile(f.fileName()); }), msg);
     EXPECT_EQ(mdfe_.Manifestos().Count(), 0);
+
+    // A manifest past the cap for a 50 MB name is refused naming the element, from a file and
+    // a stream, in the words of the reader's own check; so is the reading from outside.
+    QString longo = Novo().GerarXML();
+    mdfe_.Manifestos().Clear();
+    ASSERT_TRUE(longo.contains("<xNome>TRANSPORTES TESTE LTDA</xNome>"));
+    longo.replace("<xNome>TRANSPORTES TESTE LTDA</xNome>",
+                  "<xNome>" + QString(50 * 1024 * 1024, 'A') + "</xNome>");
+    const QString recusa = QString::fromUtf8(
+        "Texto de <MDFe/infMDFe/emit/xNome> com 52428800 caracteres; o leiaute admite no "
+        "máximo 60");
+    QFile l(dir_.filePath("longo.xml"));
+    ASSERT_TRUE(l.open(QIODevice::WriteOnly));
+    l.write(longo.toUtf8());
+    l.close();
+    EXPECT_EQ(Mensagem([&] { mdfe_.Manifestos().LoadFromFile(l.fileName()); }), recusa);
+    ASSERT_TRUE(l.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Mensagem([&] { mdfe_.Manifestos().LoadFromStream(l); }), recusa);
+    EXPECT_EQ(mdfe_.Manifestos().Count(), 0);
+    TMDFe destino;
+    QString erro;
+    try {
+        LerMDFeExterno(mdfe_.SSL(), longo, destino, erro);
+        ADD_FAILURE() << "read";
+    } catch (const dfe::EFxException& e) {
+        EXPECT_EQ(e.Mensagem(), recusa);
+    }
 }
 
 TEST_F(ListaMDFe, AdvanceTypeOfAPaymentIsReadBackAndWrittenAgainTheSame) {

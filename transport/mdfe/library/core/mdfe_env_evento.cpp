@@ -345,6 +345,14 @@ bool TDistribuicaoDFe::TratarResposta() {
     for (int i = 0; i < retorno_->docZip.Count(); ++i) {
         dfe::TdocZipCollectionItem& item = retorno_->docZip.Items(i);
         item.NomeArq.clear();
+        // A document the core refused on its own (its reason names the NSU) is logged; the
+        // query goes past it.
+        if (!item.Recusa.isEmpty()) {
+            bool tratado = false;
+            componente_->FazerLog(QStringLiteral("Documento distribuído recusado: ") + item.Recusa,
+                                  tratado);
+            continue;
+        }
         if (item.XML.isEmpty())
             continue;
         const QString nome = NomeDoItem(item);

@@ -107,6 +107,10 @@ bool TCTeXmlReader::LerXml() {
             QStringLiteral("Destino não informado, informe a classe [TCTe] de destino."));
     if (Arquivo().isEmpty())
         throw EFxException(QStringLiteral("Arquivo Xml do CTe não carregado."));
+    // A text longer than the schema admits is refused before the parse, in the words of the
+    // check of the tree below, so that it costs no memory.
+    if (const auto erro = dfe::ErroTamanhoNoTexto(Arquivo(), TamanhoMaximoCTe, kMaiorTextoCTe))
+        throw EFxException(*erro);
     Document().Clear();
     Document().LoadFromXml(dfe::BytesParaLeitura(Arquivo()));
     const No* raiz = Document().Root();

@@ -215,6 +215,14 @@ TEST(LeituraCTeRaiz, FailuresBeforeAndWhileParsing) {
     r.SetArquivo("<!DOCTYPE CTe [<!ENTITY x \"y\">]><CTe><infCte Id=\"a\" versao=\"4\"/></CTe>");
     EXPECT_THROW(r.LerXml(), dfe::EFxXmlException);
     EXPECT_EQ(c.infCTe().Id, "");
+    // A nesting past the parser's depth is refused naming the depth, not a size.
+    const QString fundo = QStringLiteral("<CTe>") + QStringLiteral("<a>").repeated(10000) +
+                          QStringLiteral("</a>").repeated(10000) + QStringLiteral("</CTe>");
+    const QString erro = Ler(c, fundo);
+    EXPECT_TRUE(erro.startsWith(QString::fromUtf8(
+        "Documento XML recusado: os elementos aninhados passam da profundidade que a leitura "
+        "admite (linha 1: ")))
+        << erro.toStdString();
 }
 
 // Every character of a UTF-8 document, and of a Latin-1 one that says so, is read as written.
@@ -231,6 +239,13 @@ TEST(LeituraCTeRaiz, TextsKeepTheirCharacters) {
                          Documento("<rem><xNome>" + latino + "</xNome></rem>")),
               "");
     EXPECT_EQ(d.rem().xNome, latino);
+    // A decoded ISO-8859-15 text handed on with its declaration.
+    const QString latino9 = QString::fromUtf8("AÇÃO € ŠŽŒ");
+    TCTe e;
+    ASSERT_EQ(Ler(e, "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>" +
+                         Documento("<rem><xNome>" + latino9 + "</xNome></rem>")),
+              "");
+    EXPECT_EQ(e.rem().xNome, latino9);
 }
 
 }  // namespace

@@ -62,6 +62,10 @@ bool TMDFeXmlReader::LerXml() {
             QStringLiteral("Destino não informado, informe a classe [TMDFe] de destino."));
     if (Arquivo().isEmpty())
         throw EFxException(QStringLiteral("Arquivo xml da MDFe não carregado."));
+    // A text longer than the schema admits is refused before the parse, in the words of the
+    // check of the tree below, so that it costs no memory.
+    if (const auto erro = dfe::ErroTamanhoNoTexto(Arquivo(), TamanhoMaximoMDFe, kMaiorTextoMDFe))
+        throw EFxException(*erro);
     Document().Clear();
     Document().LoadFromXml(dfe::BytesParaLeitura(Arquivo()));
     const TFxXmlNode* raiz = Document().Root();

@@ -352,6 +352,12 @@ TEST_F(LeitorMDFe, EdgeCasesOfTheReader) {
          QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE MDFe [<!ENTITY x \"y\">]>") +
              Minimo("3.00", "<modal>1</modal>", kRodo),
          dfe::kMensagemDTDRecusado, nada, semConferir},
+        {"10,000 nested elements",
+         QStringLiteral("<MDFe>") + QStringLiteral("<a>").repeated(10000) +
+             QStringLiteral("</a>").repeated(10000) + QStringLiteral("</MDFe>"),
+         "Documento XML recusado: os elementos aninhados passam da profundidade que a leitura "
+         "admite (linha 1: ",
+         nada, semConferir},
         {"a malformed text", QStringLiteral("<MDFe><infMDFe></MDFe>"), "", nada, semConferir},
         {"an empty text", QString(), "Arquivo xml da MDFe não carregado.", nada, semConferir},
         {"a paper note without a number",
