@@ -15,6 +15,7 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/base/locked_file.h"
 #include "platform/db/query.h"
+#include "platform/db/transaction_options.h"
 
 namespace banking {
 
@@ -174,6 +175,11 @@ void TProcessamentoRetornoBoleto::CarregarTitulos(TFxBoleto& Boleto, const QStri
                                                   QVector<TBaixaRetornoBoleto>& Baixas,
                                                   QString& Bloqueio) {
     framework::TConsultaComConexao consulta = PrepararConsultaTituloRetorno(FDefinicao);
+    // Every lookup in one read-only transaction (read committed: each sees what is committed
+    // when it runs, as alone), instead of a transaction started and committed per title.
+    platform::db::TransactionOptions leitura;
+    leitura.readOnly = true;
+    consulta.Conexao().StartTransaction(leitura);
     const int banco = Boleto.Banco().Numero();
     FTitulos.Close();
     FTitulos.Open();
@@ -244,6 +250,7 @@ void TProcessamentoRetornoBoleto::CarregarTitulos(TFxBoleto& Boleto, const QStri
             Bloqueio = kMsgRetornoBloqueado.arg(t.NumeroDocumento.trimmed(), status);
         }
     }
+    consulta.Conexao().Commit();
 }
 
 void TProcessamentoRetornoBoleto::Processar(const QString& Usuario) {
