@@ -1,10 +1,12 @@
-// Return processing on an embedded Firebird database of 20,000 open receivables (100
-// customers): a Bradesco CNAB 400 return of 20,000 liquidations, written over the layout's
-// own return records, is read (digest, layout reader, one lookup per title), matched and
-// settled in one transaction and archived in "Bkp"; median of three rounds, the receivables
-// reopened and the file put back between rounds (not timed). Then, on a copy of the file, the
-// same 20,000 lookups and 20,000 guarded updates in one transaction through isql-fb. Goal:
-// read, match and settle under 5 s. Filling is not timed.
+// Return processing on an embedded Firebird database (a copy of the template the initialiser
+// builds, as dbinit does) of 100,000 open receivables (100 customers): Bradesco CNAB 400 returns
+// of 20,000, 50,000 and 100,000 liquidations, written over the layout's own return records, are
+// read (digest, layout reader, one lookup per title), matched and settled in one transaction and
+// archived in "Bkp"; median of three rounds per size, the receivables reopened and the file put
+// back between rounds (not timed). The time per title shows whether the whole stays linear.
+// Then, on a copy of the file, 20,000 lookups and 20,000 guarded updates in one transaction
+// through isql-fb. Goals: 20,000 titles read, matched and settled under 5 s; 100,000 read and
+// matched under 3 s. Filling is not timed.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -26,7 +28,11 @@ using bench::Segundos;
 
 namespace {
 
-constexpr int kTitulos = 20000;
+// The receivables filled, and the return sizes measured.
+constexpr int kTitulos = 100000;
+constexpr int kTamanhos[] = {20000, 50000, 100000};
+// The titles of the isql-fb comparison.
+constexpr int kTitulosIsql = 20000;
 const QString kDefinicao = QStringLiteral("RetornoBench");
 
 void Preencher(const platform::db::ConnectionParams& params, const QString& pasta) {
@@ -58,8 +64,9 @@ void Preencher(const platform::db::ConnectionParams& params, const QString& past
                .arg(kTitulos));
 }
 
-// The liquidation of every receivable, over the Bradesco layout's header, detail and trailer.
-QByteArray Retorno() {
+// The liquidation of the receivables 1 to `titulos`, over the Bradesco layout's header, detail
+// and trailer.
+QByteArray Retorno(int titulos) {
     QFile f(bo_caminhos::BANKING_SOURCE_DIR() +
             QStringLiteral("/bradesco/core/testdata/retorno400.ret"));
     if (!f.open(QIODevice::ReadOnly)) {
@@ -71,7 +78,7 @@ QByteArray Retorno() {
         return QString::number(v).rightJustified(n, QLatin1Char('0'));
     };
     QStringList linhas{modelo.first()};
-    for (int i = 1; i <= kTitulos; ++i) {
+    for (int i = 1; i <= titulos; ++i) {
         QString l = modelo[1];
         l.replace(108, 2, QStringLiteral("06"));
         l.replace(116, 10, QString::number(i).leftJustified(10));
@@ -96,47 +103,53 @@ int main(int argc, char** argv) {
     testsupport::RegistrarDefinicao(kDefinicao, banco.Params());
     QTemporaryDir pasta;
     Preencher(banco.Params(), pasta.path());
-    const QByteArray dados = Retorno();
-    if (dados.isEmpty()) {
-        std::fprintf(stderr, "the layout's return file was not found\n");
-        return 1;
-    }
     const QString nome = QStringLiteral("CB150426.RET");
 
-    std::vector<double> leituras, baixas, totais;
-    for (int r = 0; r < 3; ++r) {
-        QFile::remove(pasta.filePath(QStringLiteral("Bkp/") + nome));
-        QFile f(pasta.filePath(nome));
-        if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size()) {
+    std::printf("%8s %12s %14s %12s %14s %10s\n", "titles", "read+match s", "us per title",
+                "settle s", "us per title", "total s");
+    for (const int titulos : kTamanhos) {
+        const QByteArray dados = Retorno(titulos);
+        if (dados.isEmpty()) {
+            std::fprintf(stderr, "the layout's return file was not found\n");
             return 1;
         }
-        f.close();
-        {
-            platform::db::Connection c(banco.Params());
-            c.Open();
-            c.ExecSQL(QStringLiteral("update TBCONTAR set REC_SITUACAO = 'A'"));
+        std::vector<double> leituras, baixas, totais;
+        for (int r = 0; r < 3; ++r) {
+            QFile::remove(pasta.filePath(QStringLiteral("Bkp/") + nome));
+            QFile f(pasta.filePath(nome));
+            if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size()) {
+                return 1;
+            }
+            f.close();
+            {
+                platform::db::Connection c(banco.Params());
+                c.Open();
+                c.ExecSQL(QStringLiteral(
+                    "update TBCONTAR set REC_SITUACAO = 'A' where REC_SITUACAO <> 'A'"));
+            }
+            banking::TProcessamentoRetornoBoleto retorno(banking::LeitorRetornoBoleto(kDefinicao),
+                                                         kDefinicao);
+            retorno.ListarArquivos();
+            const auto inicio = Relogio::now();
+            retorno.Ler(nome);
+            const double leitura = Segundos(inicio);
+            if (!retorno.PodeProcessar() || retorno.Baixas().size() != titulos) {
+                std::fprintf(stderr, "the return was not matched: %d settlements\n",
+                             int(retorno.Baixas().size()));
+                return 1;
+            }
+            const auto baixa = Relogio::now();
+            retorno.Processar(QStringLiteral("BENCH"));
+            baixas.push_back(Segundos(baixa));
+            leituras.push_back(leitura);
+            totais.push_back(Segundos(inicio));
         }
-        banking::TProcessamentoRetornoBoleto retorno(banking::LeitorRetornoBoleto(kDefinicao),
-                                                     kDefinicao);
-        retorno.ListarArquivos();
-        const auto inicio = Relogio::now();
-        retorno.Ler(nome);
-        const double leitura = Segundos(inicio);
-        if (!retorno.PodeProcessar() || retorno.Baixas().size() != kTitulos) {
-            std::fprintf(stderr, "the return was not matched: %d settlements\n",
-                         int(retorno.Baixas().size()));
-            return 1;
-        }
-        const auto baixa = Relogio::now();
-        retorno.Processar(QStringLiteral("BENCH"));
-        baixas.push_back(Segundos(baixa));
-        leituras.push_back(leitura);
-        totais.push_back(Segundos(inicio));
+        const double leitura = Mediana(leituras);
+        const double baixa = Mediana(baixas);
+        std::printf("%8d %12.3f %14.1f %12.3f %14.1f %10.3f\n", titulos, leitura,
+                    leitura * 1e6 / titulos, baixa, baixa * 1e6 / titulos, Mediana(totais));
     }
-    std::printf(
-        "return of %d titles: read and matched %.3f s, settled and archived %.3f s, "
-        "total %.3f s (goal < 5 s)\n",
-        kTitulos, Mediana(leituras), Mediana(baixas), Mediana(totais));
+    std::printf("goals: 20000 titles in total < 5 s; 100000 read and matched < 3 s\n");
 
     // The same lookups and updates through isql-fb, on a copy with the receivables open.
     {
@@ -152,7 +165,7 @@ int main(int argc, char** argv) {
     }
     QString consultas = QStringLiteral("set names ISO8859_1;\nset heading off;\n");
     QString atualizacoes = QStringLiteral("set names ISO8859_1;\n");
-    for (int i = 1; i <= kTitulos; ++i) {
+    for (int i = 1; i <= kTitulosIsql; ++i) {
         consultas += QStringLiteral(
                          "select R.REC_IDCLIENTE, R.REC_SITUACAO, C.CLI_RAZAOSOCIAL from TBCONTAR "
                          "R join TBCLIENTE C on C.CLI_IDCLIENTE = R.REC_IDCLIENTE where "
@@ -174,7 +187,7 @@ int main(int argc, char** argv) {
     atualizacoes += QStringLiteral("commit;\n");
     const double isqlConsultas = Isql(arquivoIsql, consultas);
     const double isqlAtualizacoes = Isql(arquivoIsql, atualizacoes);
-    std::printf("isql-fb: %d lookups %.3f s, %d updates in one transaction %.3f s\n", kTitulos,
-                isqlConsultas, kTitulos, isqlAtualizacoes);
+    std::printf("isql-fb: %d lookups %.3f s, %d updates in one transaction %.3f s\n", kTitulosIsql,
+                isqlConsultas, kTitulosIsql, isqlAtualizacoes);
     return 0;
 }

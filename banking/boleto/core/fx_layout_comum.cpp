@@ -142,25 +142,9 @@ void LerValoresDocumento400(const LinhaRetorno& linha, TFxTitulo& titulo) {
     titulo.ValorDesconto = linha.Valor(241, 13);
 }
 
-QString MontarSobreBase(const RegistroCnab& registro, const std::vector<CampoCnab>& base,
+QString MontarSobreBase(const RegistroCnab& registro, std::span<const CampoCnab> base,
                         std::initializer_list<CampoCnab> proprios) {
-    std::vector<const CampoCnab*> campos;
-    campos.reserve(base.size() + proprios.size());
-    for (const CampoCnab& b : base) {
-        const bool coberto = std::any_of(proprios.begin(), proprios.end(), [&](const CampoCnab& p) {
-            return p.posicao < b.posicao + b.tamanho && b.posicao < p.posicao + p.tamanho;
-        });
-        if (!coberto) {
-            campos.push_back(&b);
-        }
-    }
-    for (const CampoCnab& p : proprios) {
-        campos.push_back(&p);
-    }
-    std::stable_sort(campos.begin(), campos.end(), [](const CampoCnab* a, const CampoCnab* b) {
-        return a->posicao < b->posicao;
-    });
-    return registro.Montar(campos.data(), static_cast<int>(campos.size()));
+    return registro.MontarSobre(base, proprios);
 }
 
 std::vector<CampoCnab> CamposHeaderRemessa400(const QString& nome,

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "banking/boleto/core/fx_tipo_ocorrencia.h"
@@ -83,7 +84,7 @@ void LerValoresDocumento400(const LinhaRetorno& linha, TFxTitulo& titulo);
 
 // A record written from a table shared by several layouts and the fields one layout writes
 // differently: each field of `proprios` takes the place of every shared field it overlaps.
-QString MontarSobreBase(const RegistroCnab& registro, const std::vector<CampoCnab>& base,
+QString MontarSobreBase(const RegistroCnab& registro, std::span<const CampoCnab> base,
                         std::initializer_list<CampoCnab> proprios);
 
 // The fields most CNAB 400 remittance headers write alike: "01REMESSA01", "COBRANCA", the

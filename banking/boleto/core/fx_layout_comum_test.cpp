@@ -81,6 +81,11 @@ TEST(LayoutComum, CamposPropriosSobreABase) {
     // One field over two shared ones, given out of order with another.
     EXPECT_EQ(MontarSobreBase(registro, base, {{8, 3, Zeros}, {3, 5, Fixo, "xxxxx", "e"}}),
               QStringLiteral("ABxxxxx000"));
+    // The same in position order, and own fields between and over shared ones.
+    EXPECT_EQ(MontarSobreBase(registro, base, {{3, 5, Fixo, "xxxxx", "e"}, {8, 3, Zeros}}),
+              QStringLiteral("ABxxxxx000"));
+    EXPECT_EQ(MontarSobreBase(registro, base, {{1, 2, Fixo, "zz", "z"}, {6, 5, Zeros}}),
+              QStringLiteral("zzCDE00000"));
     // A field that leaves a gap is refused by the record's own check.
     EXPECT_THROW(MontarSobreBase(registro, base, {{4, 1, Fixo, "y", "f"}}), EFxBoleto);
 }

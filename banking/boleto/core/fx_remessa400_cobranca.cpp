@@ -29,9 +29,9 @@ const NomesPagador400 kNomesSacado400 = {
     "CNPJ/CPF do sacado", "nome do sacado",   "endereço do sacado", "bairro do sacado",
     "CEP do sacado",      "cidade do sacado", "UF do sacado"};
 
-std::vector<CampoCnab> CamposPagador400(const TFxSacado& sacado, const NomesPagador400& nomes) {
+std::array<CampoCnab, 8> CamposPagador400(const TFxSacado& sacado, const NomesPagador400& nomes) {
     using enum TipoCampoCnab;
-    return {
+    return {{
         {221, 14, Inscricao, sacado.CNPJCPF, nomes.documento},
         {235, 30, Alfa, sacado.NomeSacado, nomes.nome},
         {265, 10, Brancos},
@@ -42,12 +42,12 @@ std::vector<CampoCnab> CamposPagador400(const TFxSacado& sacado, const NomesPaga
         {327, 8, Num, SomenteNumeros(sacado.CEP), nomes.cep},
         {335, 15, Alfa, sacado.Cidade, nomes.cidade},
         {350, 2, Alfa, sacado.UF, nomes.uf},
-    };
+    }};
 }
 
-std::vector<CampoCnab> CamposAvalista400(const TFxSacadoAvalista& a) {
+std::array<CampoCnab, 6> CamposAvalista400(const TFxSacadoAvalista& a) {
     using enum TipoCampoCnab;
-    return {
+    return {{
         {124, 14, Inscricao, a.CNPJCPF, "CNPJ/CPF do avalista"},
         {138, 40, Alfa, a.Logradouro + QChar(' ') + a.Numero + QChar(' ') + a.Complemento,
          "endereço do avalista"},
@@ -55,7 +55,7 @@ std::vector<CampoCnab> CamposAvalista400(const TFxSacadoAvalista& a) {
         {190, 8, Num, SomenteNumeros(a.CEP), "CEP do avalista"},
         {198, 15, Alfa, a.Cidade, "cidade do avalista"},
         {213, 2, Alfa, a.UF, "UF do avalista"},
-    };
+    }};
 }
 
 std::vector<CampoCnab> CamposValores400(const TFxTitulo& titulo, const QString& instrucoes) {
@@ -75,7 +75,7 @@ std::vector<CampoCnab> CamposValores400(const TFxTitulo& titulo, const QString& 
     };
 }
 
-std::vector<CampoCnab> JuntarCampos(std::vector<CampoCnab> a, const std::vector<CampoCnab>& b) {
+std::vector<CampoCnab> JuntarCampos(std::vector<CampoCnab> a, std::span<const CampoCnab> b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -223,33 +223,16 @@ QString DetalheCobranca400(const RegistroCnab& registro, const TFxCedente& c,
         {395, 6, Num, sequencia, "sequencial do registro"},
     };
     std::vector<CampoCnab> campos = quadro;
-    const std::vector<CampoCnab> pagador = CamposPagador400(sacado, nomes);
+    const auto pagador = CamposPagador400(sacado, nomes);
     campos.insert(campos.end(), pagador.begin(), pagador.end());
     std::stable_sort(campos.begin(), campos.end(),
                      [](const CampoCnab& a, const CampoCnab& b) { return a.posicao < b.posicao; });
     return MontarComDiferencas(registro, campos, diferencas);
 }
 
-QString MontarComDiferencas(const RegistroCnab& registro, const std::vector<CampoCnab>& quadro,
+QString MontarComDiferencas(const RegistroCnab& registro, std::span<const CampoCnab> quadro,
                             std::initializer_list<CampoCnab> diferencas) {
-    std::vector<const CampoCnab*> campos;
-    for (const CampoCnab& campo : diferencas) {
-        campos.push_back(&campo);
-    }
-    for (const CampoCnab& campo : quadro) {
-        const bool coberto =
-            std::any_of(diferencas.begin(), diferencas.end(), [&campo](const CampoCnab& d) {
-                return campo.posicao < d.posicao + d.tamanho &&
-                       d.posicao < campo.posicao + campo.tamanho;
-            });
-        if (!coberto) {
-            campos.push_back(&campo);
-        }
-    }
-    std::stable_sort(campos.begin(), campos.end(), [](const CampoCnab* a, const CampoCnab* b) {
-        return a->posicao < b->posicao;
-    });
-    return registro.Montar(campos.data(), static_cast<int>(campos.size()));
+    return registro.MontarSobre(quadro, diferencas);
 }
 
 QString RegistroLinhas400(const RegistroCnab& registro, const QStringList& linhas, int sequencia,

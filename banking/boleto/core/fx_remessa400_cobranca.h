@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -58,11 +59,11 @@ extern const NomesPagador400 kNomesSacado400;           // "... do sacado"
 // The payer's fields 221-351 of a CNAB 400 detail as the Santander-style layouts write them: the
 // CPF/CNPJ, the name (30 and 10 blanks), the address of street, number and complement, the
 // district, the CEP's digits, the city and the state.
-std::vector<CampoCnab> CamposPagador400(const TFxSacado& sacado, const NomesPagador400& nomes);
+std::array<CampoCnab, 8> CamposPagador400(const TFxSacado& sacado, const NomesPagador400& nomes);
 
 // The drawer's fields 124-214 of a record "5" (CPF/CNPJ, address, district, CEP, city and state,
 // "... do avalista" in errors).
-std::vector<CampoCnab> CamposAvalista400(const TFxSacadoAvalista& avalista);
+std::array<CampoCnab, 6> CamposAvalista400(const TFxSacadoAvalista& avalista);
 
 // The fields 157-218 of a detail as Fibra and BOCOM BBM write them: the bank's instructions (4
 // positions), the interest in cents, the discount date (none before 2000), the discount, IOF and
@@ -70,7 +71,7 @@ std::vector<CampoCnab> CamposAvalista400(const TFxSacadoAvalista& avalista);
 std::vector<CampoCnab> CamposValores400(const TFxTitulo& titulo, const QString& instrucoes);
 
 // The fields of `a` and then those of `b`.
-std::vector<CampoCnab> JuntarCampos(std::vector<CampoCnab> a, const std::vector<CampoCnab>& b);
+std::vector<CampoCnab> JuntarCampos(std::vector<CampoCnab> a, std::span<const CampoCnab> b);
 
 // The NF-e key a detail carries at 401-444: the title's first key, which must have its 44
 // digits; without one, 44 zeros where `zerosSemNota`, else nothing.
@@ -109,7 +110,7 @@ QString DetalheCobranca400(const RegistroCnab& registro, const TFxCedente& ceden
 
 // The record of `quadro` (a layout's shared fields, in position order) with `diferencas` (a
 // bank's own fields) in place of every field they overlap.
-QString MontarComDiferencas(const RegistroCnab& registro, const std::vector<CampoCnab>& quadro,
+QString MontarComDiferencas(const RegistroCnab& registro, std::span<const CampoCnab> quadro,
                             std::initializer_list<CampoCnab> diferencas);
 
 // The protest days of a title as the frame counts them: its own days, else those from the due

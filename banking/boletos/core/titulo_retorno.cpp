@@ -30,6 +30,12 @@ Currency ValorPagoRetorno(const TFxTitulo& Titulo) {
 
 bool LiquidacaoRetorno(const TFxTitulo& Titulo) {
     const TFxTipoOcorrencia tipo = Titulo.OcorrenciaOriginal.Tipo;
+    // A title paid by a cheque still to clear (Bradesco's "pago em cheque - vinculado", the
+    // Banco do Brasil and Sicoob forms' "pago com cheque, pendente de compensação") is no
+    // payment yet: the bank reports the cleared cheque as a liquidation, or the bounce.
+    if (tipo == toRetornoTituloPagoEmCheque) {
+        return false;
+    }
     // Beyond the readers' payment events: the cheque of a payment cleared, and the write-offs
     // with the credit in the beneficiary's account.
     return EhOcorrenciaLiquidacao(tipo) || tipo == toRetornoChequeCompensado ||

@@ -51,8 +51,8 @@ qint64 CodigoTituloRetorno(const QString& TipoCobranca, const QString& Documento
 platform::base::Currency ValorPagoRetorno(const TFxTitulo& Titulo);
 
 // True when the title's occurrence reports the payer's payment (a liquidation, in any of its
-// forms); a reversal, a write-off, a fee or any other event is no payment even when the
-// layout's record carries an amount, and settles nothing.
+// forms); a reversal, a write-off, a fee, a payment by a cheque not yet cleared or any other
+// event is no payment even when the layout's record carries an amount, and settles nothing.
 bool LiquidacaoRetorno(const TFxTitulo& Titulo);
 
 // True when the return gives the slip's amount and the payer paid less than it, less the

@@ -1,5 +1,5 @@
-// The receivable a return names, under Caixa SICOB and every other layout, and the amount
-// paid against the slip's.
+// The receivable a return names, under Caixa SICOB and every other layout, the amount paid
+// against the slip's, and which occurrences are a payment.
 #include "banking/boletos/core/titulo_retorno.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "banking/boleto/core/fx_boleto.h"
+#include "banking/boleto/core/fx_tipo_ocorrencia.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boletos/core/hash_arquivo_retorno.h"
 
@@ -74,6 +75,25 @@ TEST(ValorPagoRetorno, TheLargerOfPaidAndReceivedAgainstTheSlipLessDiscountAndRe
         t.ValorRecebido = Currency::FromInt(c.recebido);
         EXPECT_EQ(ValorPagoRetorno(t), Currency::FromInt(c.esperado)) << c.nome;
         EXPECT_EQ(PagoAMenorRetorno(t), c.menor) << c.nome;
+    }
+}
+
+// A payment by cheque settles once the cheque cleared, never while it is still to clear,
+// whichever kind the bank's code is read as.
+TEST(LiquidacaoRetorno, AChequeSettlesOnlyOnceCleared) {
+    const struct {
+        TFxTipoOcorrencia tipo;
+        bool liquida;
+    } casos[] = {
+        {toRetornoLiquidado, true},           {toRetornoChequeCompensado, true},
+        {toRetornoTituloPagoEmCheque, false}, {toRetornoChequePendenteCompensacao, false},
+        {toRetornoChequeDevolvido, false},
+    };
+    for (const auto& c : casos) {
+        TFxBoleto boleto;
+        TFxTitulo t(boleto);
+        t.OcorrenciaOriginal.Tipo = c.tipo;
+        EXPECT_EQ(LiquidacaoRetorno(t), c.liquida) << NomeTipoOcorrencia(c.tipo).toStdString();
     }
 }
 

@@ -72,13 +72,14 @@ void BaixarTitulosRetorno(const QVector<TBaixaRetornoBoleto>& Baixas, const QStr
             baixa.ParamByName(QStringLiteral("Banco")).SetAsInteger(b.Banco);
             baixa.ParamByName(QStringLiteral("Pago")).SetAsCurrency(b.ValorPago);
             baixa.ParamByName(QStringLiteral("Codigo")).SetAsInteger(b.Codigo);
-            // Another workstation settling the same receivable: while its transaction is open
-            // the no-wait update conflicts at once; once committed the row is no longer open.
-            // Both are the same refusal to the user.
+            // Another workstation's change not yet committed (a settlement, an edit) conflicts
+            // at once with the no-wait update: what it changes cannot be seen, and the title
+            // is still open until it commits, so the user is asked to try again. Once a
+            // settlement elsewhere is committed the row is no longer open.
             try {
                 baixa.ExecSQL();
             } catch (const platform::db::LockConflictError&) {
-                throw EBaixaRetornoBoleto(kMsgTituloDeixouDeEstarEmAberto.arg(b.Codigo));
+                throw EBaixaRetornoBoleto(kMsgTituloEmAlteracao.arg(b.Codigo));
             }
             if (baixa.RowsAffected() != 1) {
                 throw EBaixaRetornoBoleto(kMsgTituloDeixouDeEstarEmAberto.arg(b.Codigo));

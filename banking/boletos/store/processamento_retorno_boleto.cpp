@@ -1,7 +1,7 @@
 #include "banking/boletos/store/processamento_retorno_boleto.h"
 
 #include <QFile>
-#include <algorithm>
+#include <QSet>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -15,6 +15,7 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/base/locked_file.h"
 #include "platform/db/query.h"
+#include "platform/db/transaction_options.h"
 
 namespace banking {
 
@@ -91,7 +92,7 @@ void TProcessamentoRetornoBoleto::Esquecer() {
     FArquivoCarregado.clear();
     FHashArquivo.clear();
     FBaixas.clear();
-    FBloqueado = false;
+    FBloqueio.clear();
     FTitulos.Close();
 }
 
@@ -149,7 +150,7 @@ void TProcessamentoRetornoBoleto::Ler(const QString& Nome) {
         throw EArquivoRetornoAusente(kMsgArquivoRetornoIndisponivel);
     }
     QVector<TBaixaRetornoBoleto> baixas;
-    bool bloqueado = false;
+    QString bloqueio;
     try {
         FLeitor(temConfig, CamposDe(config.Consulta()), FDiretorio, Nome, arquivo,
                 [&](TFxBoleto& boleto) {
@@ -157,7 +158,7 @@ void TProcessamentoRetornoBoleto::Ler(const QString& Nome) {
                     if (HashArquivoRetorno(completo) != hash) {
                         throw framework::EInvalidOpException(kMsgRetornoAlteradoNaLeitura);
                     }
-                    CarregarTitulos(boleto, tipoCobranca, baixas, bloqueado);
+                    CarregarTitulos(boleto, tipoCobranca, baixas, bloqueio);
                 });
     } catch (...) {
         Esquecer();
@@ -166,17 +167,26 @@ void TProcessamentoRetornoBoleto::Ler(const QString& Nome) {
     FArquivoCarregado = completo;
     FHashArquivo = hash;
     FBaixas = std::move(baixas);
-    FBloqueado = bloqueado;
+    FBloqueio = bloqueio;
     FTitulos.First();
 }
 
 void TProcessamentoRetornoBoleto::CarregarTitulos(TFxBoleto& Boleto, const QString& TipoCobranca,
                                                   QVector<TBaixaRetornoBoleto>& Baixas,
-                                                  bool& Bloqueado) {
+                                                  QString& Bloqueio) {
     framework::TConsultaComConexao consulta = PrepararConsultaTituloRetorno(FDefinicao);
+    // Every lookup in one read-only transaction (read committed: each sees what is committed
+    // when it runs, as alone), instead of a transaction started and committed per title.
+    platform::db::TransactionOptions leitura;
+    leitura.readOnly = true;
+    consulta.Conexao().StartTransaction(leitura);
     const int banco = Boleto.Banco().Numero();
     FTitulos.Close();
     FTitulos.Open();
+    // The receivables already settled by this file, so that a repeat is found at once however
+    // long the file.
+    QSet<qint64> codigos;
+    codigos.reserve(Boleto.ListadeBoletos.Count());
     for (const auto& item : Boleto.ListadeBoletos) {
         const TFxTitulo& t = *item;
         if (!(t.ValorRecebido > Currency())) {
@@ -212,15 +222,14 @@ void TProcessamentoRetornoBoleto::CarregarTitulos(TFxBoleto& Boleto, const QStri
             const QString situacao =
                 consulta->FieldByName(QStringLiteral("REC_SITUACAO")).AsString().trimmed();
             if (situacao == QLatin1String("A")) {
-                const bool repetido = std::any_of(
-                    Baixas.cbegin(), Baixas.cend(),
-                    [&](const TBaixaRetornoBoleto& b) { return b.Codigo == baixa.Codigo; });
+                const bool repetido = codigos.contains(baixa.Codigo);
                 if (PagoAMenorRetorno(t)) {
                     status = kStatusPagoAMenor;
                 } else if (repetido) {
                     status = kStatusDuplicado;
                 } else {
                     status = kStatusLocalizado;
+                    codigos.insert(baixa.Codigo);
                     Baixas.append(baixa);
                 }
             } else if (situacao == QLatin1String("L")) {
@@ -236,15 +245,20 @@ void TProcessamentoRetornoBoleto::CarregarTitulos(TFxBoleto& Boleto, const QStri
                          QVariant::fromValue(t.ValorDocumento()),
                          QVariant::fromValue(Currency::FromDoubleBankers(t.ValorMoraJuros)),
                          t.LocalPagamento, clienteCodigo, clienteNome, banco});
-        if (liquidacao && status != kStatusLocalizado && status != kStatusLiquidado) {
-            Bloqueado = true;
+        if (liquidacao && status != kStatusLocalizado && status != kStatusLiquidado &&
+            Bloqueio.isEmpty()) {
+            Bloqueio = kMsgRetornoBloqueado.arg(t.NumeroDocumento.trimmed(), status);
         }
     }
+    consulta.Conexao().Commit();
 }
 
 void TProcessamentoRetornoBoleto::Processar(const QString& Usuario) {
     if (!Carregado()) {
         return;
+    }
+    if (!FBloqueio.isEmpty()) {
+        throw framework::EInvalidOpException(FBloqueio);
     }
     const fs::path arquivo = Caminho(FArquivoCarregado);
     if (!ArquivoComum(arquivo) || HashArquivoRetorno(FArquivoCarregado) != FHashArquivo) {

@@ -28,6 +28,10 @@ inline const QString kMsgRetornoJaArquivado =
     QStringLiteral("Já existe um arquivo de retorno com o mesmo nome na pasta Bkp.");
 inline const QString kMsgRetornoNaoArquivado =
     QStringLiteral("As baixas foram confirmadas. Não foi possível arquivar o retorno. ");
+// A file that a title blocks (unknown, cancelled, underpaid, repeated): the first such title
+// and the status the grid shows for it.
+inline const QString kMsgRetornoBloqueado =
+    QString::fromUtf8("O arquivo de retorno não pode ser processado. Título %1: %2");
 inline const QString kPastaArquivoRetorno = QStringLiteral("Bkp");
 
 // The return files of the configured folder and the one now loaded: its digest, the grid of
@@ -55,7 +59,9 @@ public:
     // Reads the file of the listed name. Whatever fails leaves nothing loaded.
     void Ler(const QString& Nome);
     // Settles the loaded file's open titles in one transaction and moves the file into "Bkp";
-    // nothing is settled when the file changed since it was read or its twin is in "Bkp". A
+    // nothing is settled when a title blocks the file (kMsgRetornoBloqueado, the same rule that
+    // keeps the tab's "Processar" disabled), the file changed since it was read or its twin is
+    // in "Bkp". A
     // failed move after the commit keeps the file loaded without settlements, so that a second
     // call only moves it.
     void Processar(const QString& Usuario);
@@ -66,14 +72,14 @@ public:
     const QVector<TBaixaRetornoBoleto>& Baixas() const { return FBaixas; }
     bool Carregado() const { return !FArquivoCarregado.isEmpty(); }
     // A loaded file without an unknown, cancelled, underpaid or repeated title.
-    bool PodeProcessar() const { return Carregado() && !FBloqueado; }
+    bool PodeProcessar() const { return Carregado() && FBloqueio.isEmpty(); }
     // The grid "DBTitulos": one row per paid title (received value above 0), in file order.
     platform::db::MemoryTable& Titulos() { return FTitulos; }
 
 private:
     void PrepararTitulos();
     void CarregarTitulos(TFxBoleto& Boleto, const QString& TipoCobranca,
-                         QVector<TBaixaRetornoBoleto>& Baixas, bool& Bloqueado);
+                         QVector<TBaixaRetornoBoleto>& Baixas, QString& Bloqueio);
 
     TLeitorRetorno FLeitor;
     QString FDefinicao;
@@ -81,7 +87,8 @@ private:
     QString FArquivoCarregado;
     QString FHashArquivo;
     QVector<TBaixaRetornoBoleto> FBaixas;
-    bool FBloqueado = false;
+    // Why the loaded file cannot be processed (kMsgRetornoBloqueado), empty when it can.
+    QString FBloqueio;
     platform::db::MemoryTable FTitulos;
 };
 

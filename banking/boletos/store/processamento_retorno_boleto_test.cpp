@@ -324,8 +324,13 @@ TEST_F(RetornoBoleto, UnknownCancelledUnderpaidAndRepeatedTitlesBlockTheFile) {
     EXPECT_EQ(valor(2, "clienteNome").toString(), QStringLiteral("CLIENTE OITO"));
     EXPECT_TRUE(valor(3, "clienteCodigo").isNull());
     EXPECT_TRUE(valor(3, "clienteNome").isNull());
-    // Processing is refused by the tab; the file stays where it is.
+    // Processing is refused, naming the first title that blocks: not even the open title is
+    // settled, and the file stays where it is.
+    EXPECT_EQ(Falha([&] { retorno.Processar(QStringLiteral("MARIA")); }),
+              kMsgRetornoBloqueado.arg(QStringLiteral("103"), kStatusCancelado));
+    EXPECT_EQ(Situacoes(), QStringLiteral("101A 102L 103C 104A"));
     EXPECT_TRUE(QFile::exists(pasta.filePath("r.ret")));
+    EXPECT_FALSE(QFile::exists(pasta.filePath("Bkp/r.ret")));
 }
 
 TEST_F(RetornoBoleto, SettlesEveryOpenTitleInOneTransactionWithTheAmountPaid) {
@@ -409,18 +414,26 @@ TEST_F(RetornoBoleto, AFileOfSettledTitlesOnlyIsArchivedSettlingNothing) {
 }
 
 TEST_F(RetornoBoleto, UnderpaymentBlocksUntilTheReceivableIsSettledByHand) {
+    Receber(400, "A", "150");
     Receber(401, "A", "150");
     Pago menor{QStringLiteral("401")};
     menor.pago = "100";
-    Arquivo("menor.ret", Bradesco400({menor}));
+    Arquivo("menor.ret", Bradesco400({{QStringLiteral("400")}, menor}));
     Ler("menor.ret");
-    EXPECT_EQ(Status(), QStringList{kStatusPagoAMenor});
+    EXPECT_EQ(Status(), (QStringList{kStatusLocalizado, kStatusPagoAMenor}));
     EXPECT_FALSE(retorno.PodeProcessar());
-    EXPECT_TRUE(retorno.Baixas().isEmpty());
+    ASSERT_EQ(retorno.Baixas().size(), 1);
+    // The store refuses the file as the tab does, settling not even the full payment.
+    EXPECT_EQ(Falha([&] { retorno.Processar(QStringLiteral("MARIA")); }),
+              kMsgRetornoBloqueado.arg(QStringLiteral("401"), kStatusPagoAMenor));
+    EXPECT_EQ(Situacoes(), QStringLiteral("400A 401A"));
+    EXPECT_TRUE(QFile::exists(pasta.filePath("menor.ret")));
     Exec(QStringLiteral("update TBCONTAR set REC_SITUACAO = 'L' where REC_IDRECEBER = 401"));
     Ler("menor.ret");
-    EXPECT_EQ(Status(), QStringList{kStatusLiquidado});
+    EXPECT_EQ(Status(), (QStringList{kStatusLocalizado, kStatusLiquidado}));
     EXPECT_TRUE(retorno.PodeProcessar());
+    retorno.Processar(QStringLiteral("MARIA"));
+    EXPECT_EQ(Situacoes(), QStringLiteral("400L 401L"));
 }
 
 TEST_F(RetornoBoleto, ACnab240NetCreditIsNoUnderpayment) {
@@ -475,10 +488,12 @@ TEST_F(RetornoBoleto, AReceivableSettledElsewhereAfterTheReadingSettlesNothing) 
     EXPECT_FALSE(QFile::exists(pasta.filePath("Bkp/r.ret")));
 }
 
-// Two workstations settling returns that share a title, on the database of `definicao`
-// holding open receivables 1101 and 1102: the other one settles 1102 in a transaction still
-// open, then commits it. Either way this one is refused with the same text, naming the title,
-// and its own settlement of 1101 is undone.
+// Two workstations meeting on titles, on the database of `definicao` holding open receivables
+// 1101 to 1104. The other one settles 1102 in a transaction still open: this one is told the
+// title is being changed there; once that settlement is committed, that it is no longer open.
+// The other one then only edits 1104 (its due date), not yet committed: the title is still
+// open, this one is told it is being changed there, and trying again once the edit is
+// committed settles it. Each refusal undoes this one's other settlement.
 void EncontroDeDuasEstacoes(const QString& definicao, const std::function<QString()>& situacoes) {
     const double credito = platform::base::DateToTDateTime(QDate(2026, 4, 15));
     const auto baixa = [credito](qint64 codigo) {
@@ -491,32 +506,75 @@ void EncontroDeDuasEstacoes(const QString& definicao, const std::function<QStrin
     };
     auto outra = framework::CriarConexaoTransacional(definicao);
     outra->Open();
-    platform::db::WriteTransaction transacao(*outra);
-    transacao.Start();
-    outra->ExecSQL(
-        QStringLiteral("update TBCONTAR set REC_SITUACAO = 'L' where REC_IDRECEBER = "
-                       "1102 and REC_SITUACAO = 'A'"));
     const QVector<TBaixaRetornoBoleto> minhas{baixa(1101), baixa(1102)};
+    {
+        platform::db::WriteTransaction transacao(*outra);
+        transacao.Start();
+        outra->ExecSQL(
+            QStringLiteral("update TBCONTAR set REC_SITUACAO = 'L' where REC_IDRECEBER = "
+                           "1102 and REC_SITUACAO = 'A'"));
+        EXPECT_EQ(Falha([&] { BaixarTitulosRetorno(minhas, QStringLiteral("MARIA"), definicao); }),
+                  kMsgTituloEmAlteracao.arg(1102));
+        EXPECT_EQ(situacoes(), QStringLiteral("1101A 1102A 1103A 1104A"));
+        transacao.Commit();
+    }
+    EXPECT_EQ(situacoes(), QStringLiteral("1101A 1102L 1103A 1104A"));
     EXPECT_EQ(Falha([&] { BaixarTitulosRetorno(minhas, QStringLiteral("MARIA"), definicao); }),
               kMsgTituloDeixouDeEstarEmAberto.arg(1102));
-    transacao.Commit();
-    EXPECT_EQ(situacoes(), QStringLiteral("1101A 1102L"));
-    EXPECT_EQ(Falha([&] { BaixarTitulosRetorno(minhas, QStringLiteral("MARIA"), definicao); }),
-              kMsgTituloDeixouDeEstarEmAberto.arg(1102));
-    EXPECT_EQ(situacoes(), QStringLiteral("1101A 1102L"));
+    EXPECT_EQ(situacoes(), QStringLiteral("1101A 1102L 1103A 1104A"));
     // Once the file is read again without the settled title, the rest settles.
     BaixarTitulosRetorno({baixa(1101)}, QStringLiteral("MARIA"), definicao);
-    EXPECT_EQ(situacoes(), QStringLiteral("1101L 1102L"));
+    EXPECT_EQ(situacoes(), QStringLiteral("1101L 1102L 1103A 1104A"));
+
+    const QVector<TBaixaRetornoBoleto> outras{baixa(1103), baixa(1104)};
+    {
+        platform::db::WriteTransaction edicao(*outra);
+        edicao.Start();
+        outra->ExecSQL(QStringLiteral(
+            "update TBCONTAR set REC_DTVENCIMENTO = '2026-05-10' where REC_IDRECEBER = 1104"));
+        EXPECT_EQ(Falha([&] { BaixarTitulosRetorno(outras, QStringLiteral("MARIA"), definicao); }),
+                  kMsgTituloEmAlteracao.arg(1104));
+        EXPECT_EQ(situacoes(), QStringLiteral("1101L 1102L 1103A 1104A"));
+        edicao.Commit();
+    }
+    BaixarTitulosRetorno(outras, QStringLiteral("MARIA"), definicao);
+    EXPECT_EQ(situacoes(), QStringLiteral("1101L 1102L 1103L 1104L"));
 }
 
-TEST_F(RetornoBoleto, TwoWorkstationsMeetingOnATitleAreToldItIsNoLongerOpen) {
-    Receber(1101, "A", "150");
-    Receber(1102, "A", "150");
+TEST_F(RetornoBoleto, TwoWorkstationsMeetingOnATitleAreToldItIsBeingChangedOrNoLongerOpen) {
+    for (const qint64 codigo : {1101, 1102, 1103, 1104}) {
+        Receber(codigo, "A", "150");
+    }
     EncontroDeDuasEstacoes(kDefinicao, [] { return Situacoes(); });
 }
 
+// A receivable that another workstation is editing when the return is processed: the file is
+// refused with the text that asks to try again, nothing is settled and the file stays; once
+// the edit is committed the same loaded file is processed.
+TEST_F(RetornoBoleto, ATitleEditedAtAnotherWorkstationAsksToTryAgain) {
+    Receber(1151, "A", "150");
+    Receber(1152, "A", "150");
+    Arquivo("r.ret", Bradesco400({{QStringLiteral("1151")}, {QStringLiteral("1152")}}));
+    Ler("r.ret");
+    ASSERT_TRUE(retorno.PodeProcessar());
+    auto outra = framework::CriarConexaoTransacional(kDefinicao);
+    outra->Open();
+    platform::db::WriteTransaction edicao(*outra);
+    edicao.Start();
+    outra->ExecSQL(
+        QStringLiteral("update TBCONTAR set REC_VALOR = 160 where REC_IDRECEBER = 1152"));
+    EXPECT_EQ(Falha([&] { retorno.Processar(QStringLiteral("MARIA")); }),
+              kMsgTituloEmAlteracao.arg(1152));
+    EXPECT_EQ(Situacoes(), QStringLiteral("1151A 1152A"));
+    EXPECT_TRUE(QFile::exists(pasta.filePath("r.ret")));
+    edicao.Commit();
+    retorno.Processar(QStringLiteral("MARIA"));
+    EXPECT_EQ(Situacoes(), QStringLiteral("1151L 1152L"));
+    EXPECT_TRUE(QFile::exists(pasta.filePath("Bkp/r.ret")));
+}
+
 // The same meeting over the test server, as two workstations' connections reach it.
-TEST(RetornoBoletoServidor, TwoWorkstationsMeetingOnATitleAreToldItIsNoLongerOpen) {
+TEST(RetornoBoletoServidor, TwoWorkstationsMeetingOnATitleAreToldItIsBeingChangedOrNoLongerOpen) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*)";
     testsupport::BancoTeste banco(testsupport::BancoTeste::Modo::Servidor);
@@ -529,7 +587,7 @@ TEST(RetornoBoletoServidor, TwoWorkstationsMeetingOnATitleAreToldItIsNoLongerOpe
         "CLI_INDIE, CLI_ENDUF, CLI_ESTCIVIL, CLI_SITUACAO, CLI_PRODUTORRURAL, "
         "CLI_FILIAR_CLUBE_TIRO, CLI_SINCRONIZADO) values (7, 'CLIENTE SETE', '12345678909', 'F', "
         "'9', 'SC', 'S', 'L', 'N', 'N', 'S')"));
-    for (const int codigo : {1101, 1102}) {
+    for (const int codigo : {1101, 1102, 1103, 1104}) {
         c.ExecSQL(QStringLiteral("insert into TBCONTAR (REC_IDRECEBER, REC_IDCLIENTE, "
                                  "REC_SITUACAO, REC_DTEMISSAO, REC_DTVENCIMENTO, REC_VALOR) "
                                  "values (?, 7, 'A', '2026-03-01', '2026-04-10', 150)"),
@@ -654,13 +712,17 @@ TEST(RetornoBoletoServidor, TwoProcessesSettlingOneReturnAtOnceSettleItOnce) {
         << resultados.join(" | ").toStdString();
     const QString recusa =
         resultados.at(resultados.indexOf(QStringLiteral("LIQUIDOU")) == 0 ? 1 : 0);
-    const QStringList texto =
-        (QStringLiteral("RECUSADO:") + kMsgTituloDeixouDeEstarEmAberto).split(QStringLiteral("%1"));
-    ASSERT_EQ(texto.size(), 2);
+    // Refused while the other's settlement is still open (being changed there) or once it is
+    // committed (no longer open): either text, naming a title.
     bool numero = false;
-    if (recusa.startsWith(texto[0]) && recusa.endsWith(texto[1])) {
-        recusa.mid(texto[0].size(), recusa.size() - texto[0].size() - texto[1].size())
-            .toInt(&numero);
+    for (const QString& mensagem : {kMsgTituloEmAlteracao, kMsgTituloDeixouDeEstarEmAberto}) {
+        const QStringList texto =
+            (QStringLiteral("RECUSADO:") + mensagem).split(QStringLiteral("%1"));
+        ASSERT_EQ(texto.size(), 2);
+        if (recusa.startsWith(texto[0]) && recusa.endsWith(texto[1])) {
+            recusa.mid(texto[0].size(), recusa.size() - texto[0].size() - texto[1].size())
+                .toInt(&numero);
+        }
     }
     EXPECT_TRUE(numero) << recusa.toStdString();
     const QString vencedor = resultados.indexOf(QStringLiteral("LIQUIDOU")) == 0
@@ -738,6 +800,33 @@ TEST_F(RetornoBoleto, OnlyAPaymentSettlesWhateverAmountOtherOccurrencesCarry) {
     EXPECT_TRUE(retorno.Baixas().isEmpty());
     retorno.Processar(QStringLiteral("MARIA"));
     EXPECT_EQ(Situacoes(), QStringLiteral("1201L 1202A 1203A 1204A 1205A 1206A"));
+}
+
+// Bradesco's "título pago em cheque - vinculado" (16) is a payment whose cheque is still to
+// clear: the title is shown under that occurrence and stays open, without blocking the file;
+// the liquidation the bank reports once the cheque clears settles it.
+TEST_F(RetornoBoleto, AChequeStillToClearSettlesNothingUntilItsLiquidation) {
+    Receber(1301, "A", "150");
+    Receber(1302, "A", "150");
+    Pago cheque{QStringLiteral("1302")};
+    cheque.ocorrencia = 16;
+    Arquivo("cheque.ret", Bradesco400({{QStringLiteral("1301")}, cheque}));
+    Ler("cheque.ret");
+    EXPECT_EQ(Status(),
+              (QStringList{
+                  kStatusLocalizado,
+                  QString::fromUtf8("16-Título Pago em Cheque - Vinculado").left(kTamanhoStatus)}));
+    ASSERT_TRUE(retorno.PodeProcessar());
+    ASSERT_EQ(retorno.Baixas().size(), 1);
+    EXPECT_EQ(retorno.Baixas()[0].Codigo, 1301);
+    retorno.Processar(QStringLiteral("MARIA"));
+    EXPECT_EQ(Situacoes(), QStringLiteral("1301L 1302A"));
+
+    Arquivo("compensado.ret", Bradesco400({{QStringLiteral("1302")}}));
+    Ler("compensado.ret");
+    EXPECT_EQ(Status(), QStringList{kStatusLocalizado});
+    retorno.Processar(QStringLiteral("MARIA"));
+    EXPECT_EQ(Situacoes(), QStringLiteral("1301L 1302L"));
 }
 
 TEST_F(RetornoBoleto, InvalidSettlementsAreRefusedWritingNothing) {

@@ -7,12 +7,12 @@
 
 namespace banking {
 
-std::vector<CampoCnab> CamposDetalheCaixa400(const TFxTitulo& titulo, const QString& especie,
-                                             const QString& dataDesconto, double multa,
-                                             int sequencial) {
+std::array<CampoCnab, 25> CamposDetalheCaixa400(const TFxTitulo& titulo, const QString& especie,
+                                                const QString& dataDesconto, double multa,
+                                                int sequencial) {
     const TFxSacado& sacado = titulo.Sacado;
     using enum TipoCampoCnab;
-    return {
+    return {{
         {111, 10, Alfa, titulo.NumeroDocumento, "seu número"},
         {121, 6, Data6, titulo.Vencimento(), "vencimento"},
         {127, 13, Valor, titulo.ValorDocumento(), "valor do título"},
@@ -42,7 +42,7 @@ std::vector<CampoCnab> CamposDetalheCaixa400(const TFxTitulo& titulo, const QStr
         {368, 22, Alfa, sacado.SacadoAvalista.NomeAvalista, "nome do avalista"},
         {394, 1, Fixo, "1", "moeda"},
         {395, 6, Num, sequencial, "sequencial do registro"},
-    };
+    }};
 }
 
 }  // namespace banking

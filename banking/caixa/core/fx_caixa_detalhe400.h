@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <vector>
+#include <array>
 
 #include "banking/cnab/core/registro_cnab.h"
 
@@ -14,8 +14,8 @@ class TFxTitulo;
 // issue date, interest, discount (`dataDesconto` as written at 174), IOF, rebate, the payer
 // (kind, document, name, address, district, CEP, city, state), the fine as an amount
 // (`multa`), the guarantor's name, currency and the record's sequence `sequencial`.
-std::vector<CampoCnab> CamposDetalheCaixa400(const TFxTitulo& titulo, const QString& especie,
-                                             const QString& dataDesconto, double multa,
-                                             int sequencial);
+std::array<CampoCnab, 25> CamposDetalheCaixa400(const TFxTitulo& titulo, const QString& especie,
+                                                const QString& dataDesconto, double multa,
+                                                int sequencial);
 
 }  // namespace banking

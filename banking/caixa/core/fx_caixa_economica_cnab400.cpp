@@ -170,9 +170,8 @@ void TFxCaixaEconomica::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList
 
     using enum TipoCampoCnab;
     // 6. The detail, then the message record.
-    const std::vector<CampoCnab> base =
-        CamposDetalheCaixa400(titulo, Especie400(titulo.EspecieDoc), dataDesconto, multa,
-                              static_cast<int>(remessa.size()) + 1);
+    const auto base = CamposDetalheCaixa400(titulo, Especie400(titulo.EspecieDoc), dataDesconto,
+                                            multa, static_cast<int>(remessa.size()) + 1);
     remessa.append(
         MontarSobreBase(Registro(400, QStringLiteral("detalhe CNAB 400")), base,
                         {

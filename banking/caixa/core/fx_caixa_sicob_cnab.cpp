@@ -314,9 +314,8 @@ void TFxCaixaEconomicaSICOB::GerarRegistroTransacao400(TFxTitulo& titulo, QStrin
                              : titulo.ValorDocumento().ToDouble() * titulo.PercentualMulta / 100.0;
 
     using enum TipoCampoCnab;
-    const std::vector<CampoCnab> base =
-        CamposDetalheCaixa400(titulo, Especie400(titulo.EspecieDoc), dataDesconto, multa,
-                              static_cast<int>(remessa.size()) + 1);
+    const auto base = CamposDetalheCaixa400(titulo, Especie400(titulo.EspecieDoc), dataDesconto,
+                                            multa, static_cast<int>(remessa.size()) + 1);
     remessa.append(MontarSobreBase(
         Registro(400, QStringLiteral("detalhe CNAB 400")), base,
         {

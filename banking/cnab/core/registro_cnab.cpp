@@ -1,7 +1,9 @@
 #include "banking/cnab/core/registro_cnab.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/fx_boleto_erro.h"
@@ -63,6 +65,72 @@ QString RegistroCnab::Montar(std::initializer_list<CampoCnab> campos) const {
 
 QString RegistroCnab::Montar(const CampoCnab* const* campos, int quantos) const {
     return MontarCampos(quantos, nullptr, campos);
+}
+
+namespace {
+
+// Fields in strictly increasing positions, each of a positive length; `separados` also asks
+// that none overlaps the next.
+template <class Campos>
+bool EmOrdem(const Campos& campos, bool separados) {
+    const CampoCnab* anterior = nullptr;
+    for (const CampoCnab& c : campos) {
+        if (c.tamanho <= 0 ||
+            (anterior != nullptr && c.posicao < (separados ? anterior->posicao + anterior->tamanho
+                                                           : anterior->posicao + 1))) {
+            return false;
+        }
+        anterior = &c;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString RegistroCnab::MontarSobre(std::span<const CampoCnab> base,
+                                  std::initializer_list<CampoCnab> proprios) const {
+    // A record written for every title: with both tables in position order, as the layouts
+    // give them, one merge into addresses on the stack, without copying or sorting fields.
+    if (EmOrdem(base, false) && EmOrdem(proprios, true)) {
+        QVarLengthArray<const CampoCnab*, 96> campos;
+        const CampoCnab* const fim = proprios.end();
+        const CampoCnab* proximo = proprios.begin();  // the next own field to write
+        const CampoCnab* cobre = proprios.begin();    // the first own field ending after b starts
+        for (const CampoCnab& b : base) {
+            while (cobre != fim && cobre->posicao + cobre->tamanho <= b.posicao) {
+                ++cobre;
+            }
+            if (cobre != fim && cobre->posicao < b.posicao + b.tamanho) {
+                continue;
+            }
+            while (proximo != fim && proximo->posicao < b.posicao) {
+                campos.push_back(proximo++);
+            }
+            campos.push_back(&b);
+        }
+        while (proximo != fim) {
+            campos.push_back(proximo++);
+        }
+        return Montar(campos.data(), static_cast<int>(campos.size()));
+    }
+    // Any other table: the base fields no own field overlaps and the own fields, sorted.
+    std::vector<const CampoCnab*> campos;
+    campos.reserve(base.size() + proprios.size());
+    for (const CampoCnab& b : base) {
+        const bool coberto = std::any_of(proprios.begin(), proprios.end(), [&](const CampoCnab& p) {
+            return p.posicao < b.posicao + b.tamanho && b.posicao < p.posicao + p.tamanho;
+        });
+        if (!coberto) {
+            campos.push_back(&b);
+        }
+    }
+    for (const CampoCnab& p : proprios) {
+        campos.push_back(&p);
+    }
+    std::stable_sort(campos.begin(), campos.end(), [](const CampoCnab* a, const CampoCnab* b) {
+        return a->posicao < b->posicao;
+    });
+    return Montar(campos.data(), static_cast<int>(campos.size()));
 }
 
 QString RegistroCnab::MontarCampos(int quantos, const CampoCnab* lista,

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 #include "platform/base/currency.h"
@@ -87,6 +88,10 @@ public:
     QString Montar(std::initializer_list<CampoCnab> campos) const;
     // The record of a table given as its fields' addresses, in position order.
     QString Montar(const CampoCnab* const* campos, int quantos) const;
+    // The record of `base` (a table several layouts share, in position order) with each field
+    // of `proprios` (a layout's own) in the place of every base field it overlaps.
+    QString MontarSobre(std::span<const CampoCnab> base,
+                        std::initializer_list<CampoCnab> proprios) const;
 
     // One field alone, as the table would write it (for fields a layout builds in parts).
     QString Campo(const CampoCnab& campo) const;

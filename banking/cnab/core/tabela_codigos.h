@@ -136,6 +136,17 @@ inline QString TextoDoCodigo(TabelasTexto tabelas, int codigo) {
 
 // A code as the files write it: at least two digits.
 inline QString CodigoDoisDigitos(int codigo) {
+    // Written for every title of a remittance: the codes 00 to 99 are made once and shared.
+    static const std::array<QString, 100> kCodigos = [] {
+        std::array<QString, 100> codigos;
+        for (int i = 0; i < 100; ++i) {
+            codigos[i] = QString::number(i).rightJustified(2, QChar('0'));
+        }
+        return codigos;
+    }();
+    if (codigo >= 0 && codigo < 100) {
+        return kCodigos[codigo];
+    }
     return QString::number(codigo).rightJustified(2, QChar('0'));
 }
 
