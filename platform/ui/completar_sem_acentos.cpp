@@ -1,6 +1,8 @@
 #include "platform/ui/completar_sem_acentos.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -66,11 +68,51 @@ private:
     QLineEdit& FEditor;
 };
 
+// Takes the printable keys of a list that cannot be edited: the keys typed within the
+// application's keyboard interval make one search text.
+class TBuscaSemAcentos : public QObject {
+public:
+    explicit TBuscaSemAcentos(QComboBox& lista) : QObject(&lista), FLista(lista) {}
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto != &FLista || evento->type() != QEvent::KeyPress || FLista.isEditable()) {
+            return false;
+        }
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        const QString digitado = tecla->text();
+        if (digitado.isEmpty() || !digitado.at(0).isPrint() ||
+            (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            return false;
+        }
+        if (!FRelogio.isValid() || FRelogio.elapsed() > QApplication::keyboardInputInterval()) {
+            FBusca.clear();
+        }
+        FRelogio.start();
+        FBusca += Dobrada(digitado);
+        for (int i = 0; i < FLista.count(); ++i) {
+            if (!FLista.itemText(i).isEmpty() && Dobrada(FLista.itemText(i)).startsWith(FBusca)) {
+                if (i != FLista.currentIndex()) {
+                    FLista.setCurrentIndex(i);
+                    emit FLista.activated(i);
+                }
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    QComboBox& FLista;
+    QString FBusca;
+    QElapsedTimer FRelogio;
+};
+
 }  // namespace
 
 void CompletarSemAcentos(QComboBox& lista) {
     QLineEdit* editor = lista.lineEdit();
     if (!editor) {
+        lista.installEventFilter(new TBuscaSemAcentos(lista));
         return;
     }
     lista.setCompleter(nullptr);
