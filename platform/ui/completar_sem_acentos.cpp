@@ -22,6 +22,20 @@ QString Dobrada(const QString& texto) {
     return r.toCaseFolded();
 }
 
+// The printable text of a key press without Ctrl or Alt (empty for anything else).
+QString TextoDigitado(QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress) {
+        return {};
+    }
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    const QString digitado = tecla->text();
+    if (digitado.isEmpty() || !digitado.at(0).isPrint() ||
+        (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        return {};
+    }
+    return digitado;
+}
+
 // Takes each printable key of the list's editor: the editor handles it first, then a text
 // typed at its end is completed from the list.
 class TCompletadorSemAcentos : public QObject {
@@ -30,13 +44,7 @@ public:
         : QObject(&lista), FLista(lista), FEditor(editor) {}
 
     bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (objeto != &FEditor || evento->type() != QEvent::KeyPress) {
-            return false;
-        }
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        const QString digitado = tecla->text();
-        if (digitado.isEmpty() || !digitado.at(0).isPrint() ||
-            (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (objeto != &FEditor || TextoDigitado(evento).isEmpty()) {
             return false;
         }
         FEditor.event(evento);
@@ -75,13 +83,8 @@ public:
     explicit TBuscaSemAcentos(QComboBox& lista) : QObject(&lista), FLista(lista) {}
 
     bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (objeto != &FLista || evento->type() != QEvent::KeyPress || FLista.isEditable()) {
-            return false;
-        }
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        const QString digitado = tecla->text();
-        if (digitado.isEmpty() || !digitado.at(0).isPrint() ||
-            (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const QString digitado = TextoDigitado(evento);
+        if (objeto != &FLista || digitado.isEmpty() || FLista.isEditable()) {
             return false;
         }
         if (!FRelogio.isValid() || FRelogio.elapsed() > QApplication::keyboardInputInterval()) {
