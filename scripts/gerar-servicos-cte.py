@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes transport/cte/library/core/data/FxCTeServicos.ini, the CT-e services table, from the
 CT-e 4.00 address lists kept in shared/data/sefaz-webservices/cte (wscte_4.00_mod57.xml,
-wscte_4.00_mod64.xml for the GTV-e and wscte_4.00_mod67.xml for the CT-e OS).
+wscte_4.00_mod64.xml for the GTV-e and wscte_4.00_mod67.xml for the CT-e OS), and the QR-code
+pages that they give over plain http only, from shared/data/sefaz-webservices/qrcode-consulta.csv.
 
 usage: gerar-servicos-cte.py [folder of the lists] > transport/cte/library/core/data/FxCTeServicos.ini
        gerar-servicos-cte.py --verificar FILE [folder of the lists]
@@ -13,7 +14,9 @@ addresses. A key whose address the lists do not give (the 3.00 services, the nat
 reception, the registration query, the consultation pages, the contingency servers) is written
 empty, so its lookup ends in the "URL para o serviço" error instead of at a guessed address.
 An address the lists give over plain http, or a homologation address that is a production one,
-(a web service, not a QR-code page) is not trusted and stays empty as well."""
+(a web service, not a QR-code page) is not trusted and stays empty as well. A QR-code page is
+never fetched by the program, only printed in the QR code, so the page the CSV names is taken
+even over http."""
 import io
 import os
 import sys
@@ -29,9 +32,13 @@ pasta = argumentos[0] if argumentos else os.path.join(
     "sefaz-webservices")
 pasta_cte = os.path.join(pasta, "cte")
 LISTAS = {"57": "wscte_4.00_mod57.xml", "64": "wscte_4.00_mod64.xml", "67": "wscte_4.00_mod67.xml"}
-if not all(os.path.isfile(os.path.join(pasta_cte, n)) for n in LISTAS.values()):
-    print("no CT-e address lists in %s" % pasta_cte, file=sys.stderr)
+lista_paginas = os.path.join(pasta, "qrcode-consulta.csv")
+if not all(os.path.isfile(os.path.join(pasta_cte, n)) for n in LISTAS.values()) or \
+        not os.path.isfile(lista_paginas):
+    print("no CT-e address lists in %s" % pasta, file=sys.stderr)
     sys.exit(77 if verificar else 2)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from paginas_dfe import ler_paginas  # noqa: E402
 
 UFS = ("AC AL AM AP BA CE DF ES GO MA MG MS MT PA PB PE PI PR RJ RN RO RR RS SC SE SP TO"
        .split())
@@ -96,6 +103,7 @@ def ler_lista(modelo):
 
 
 listas = {m: ler_lista(m) for m in LISTAS}
+paginas = ler_paginas(lista_paginas, "CT-e")
 
 
 def confiavel(modelo, servidor, nome_amb, servico, url):
@@ -119,6 +127,9 @@ def enderecos(servidor, nome_amb):
         url = listas[modelo].get((lista, nome_amb), {}).get(servico, "")
         url = confiavel(modelo, lista, nome_amb, servico, url)
         if url:
+            resultado[chave] = url
+    for (autorizador, amb, chave), url in paginas.items():
+        if autorizador == servidor and amb == nome_amb:
             resultado[chave] = url
     return resultado
 

@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """Writes transport/mdfe/library/core/data/FxMDFeServicos.ini, the MDF-e services table, from the
 MDF-e 3.00 address list kept in shared/data/sefaz-webservices/mdfe (wsmdfe_3.00.xml: SVRS, which
-serves every state, in both environments, distribution 1.00 included).
+serves every state, in both environments, distribution 1.00 included) and the QR-code and
+consultation pages of shared/data/sefaz-webservices/qrcode-consulta.csv.
 
 usage: gerar-servicos-mdfe.py [folder of the lists] > transport/mdfe/library/core/data/FxMDFeServicos.ini
        gerar-servicos-mdfe.py --verificar FILE [folder of the lists]
 The second form checks that FILE is what the list gives (exit 1 when it differs, 77 when the
 list is not there).
 
-Every state's section names its SVRS section with Usar. A key whose address the list does not
-give (the 1.00 services, the QR-code and consultation pages) is written empty, so its lookup ends
+Every state's section names its SVRS section with Usar. A key whose address the lists do not
+give (the 1.00 services) is written empty, so its lookup ends
 in the "URL para o serviço" error instead of at a guessed address. The distribution has no 3.00
 key: an empty one would hide the 1.00 address from the version lookup. An address the list gives
 over plain http, or a homologation address that is a production one, is not trusted and stays
@@ -28,9 +29,12 @@ pasta = argumentos[0] if argumentos else os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "shared", "data",
     "sefaz-webservices")
 lista_mdfe = os.path.join(pasta, "mdfe", "wsmdfe_3.00.xml")
-if not os.path.isfile(lista_mdfe):
-    print("no MDF-e address list in %s" % os.path.dirname(lista_mdfe), file=sys.stderr)
+lista_paginas = os.path.join(pasta, "qrcode-consulta.csv")
+if not os.path.isfile(lista_mdfe) or not os.path.isfile(lista_paginas):
+    print("no MDF-e address lists in %s" % pasta, file=sys.stderr)
     sys.exit(77 if verificar else 2)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from paginas_dfe import ler_paginas  # noqa: E402
 
 UFS = ("AC AL AM AP BA CE DF ES GO MA MG MS MT PA PB PE PI PR RJ RN RO RR RS SC SE SP TO"
        .split())
@@ -78,6 +82,7 @@ def ler_lista():
 
 
 lista = ler_lista()
+paginas = ler_paginas(lista_paginas, "MDF-e")
 
 
 def confiavel(nome_amb, chave, url):
@@ -93,6 +98,9 @@ def enderecos(nome_amb):
     for chave_lista, chave in DA_LISTA.items():
         url = confiavel(nome_amb, chave_lista, lista.get(nome_amb, {}).get(chave_lista, ""))
         if url:
+            resultado[chave] = url
+    for (autorizador, amb, chave), url in paginas.items():
+        if autorizador == "SVRS" and amb == nome_amb and url.startswith("https://"):
             resultado[chave] = url
     return resultado
 

@@ -287,12 +287,30 @@ begin
                 || ' está sem a situação tributária (CST) do ICMS.' || ascii_char(13)
                 || ascii_char(10) || ascii_char(13) || ascii_char(10) || CADASTRO
                 || '. Na aba ICMS, preencha o CST, salve e exporte o pedido novamente.';
+        /* With no PIS or Cofins table registered yet the product's list is empty: the
+           refusal names the screen where one is registered first. */
+        if (PIS_CST is null and not exists (select 1 from TB_CONFIG_PIS)) then
+            exception EX_PEDIDO_FISCAL 'O produto ' || NOME_PRODUTO
+                || ' está sem a situação tributária do PIS.' || ascii_char(13) || ascii_char(10)
+                || ascii_char(13) || ascii_char(10)
+                || 'Nenhuma tabela de PIS está cadastrada. Em Cadastros > Fiscal > Tabelas '
+                || 'fiscais, cadastre primeiro uma tabela em "Tabela de Pis"; depois, em '
+                || 'Cadastros > Produtos > Produtos, edite o produto. Na aba PIS, escolha a '
+                || 'tabela, salve e exporte o pedido novamente.';
         if (PIS_CST is null) then
             exception EX_PEDIDO_FISCAL 'O produto ' || NOME_PRODUTO
                 || ' está sem a situação tributária do PIS.' || ascii_char(13) || ascii_char(10)
                 || ascii_char(13) || ascii_char(10) || CADASTRO
                 || '. Na aba PIS, escolha a configuração do PIS, salve e exporte o pedido '
                 || 'novamente.';
+        if (COFINS_CST is null and not exists (select 1 from TB_CONFIG_COFINS)) then
+            exception EX_PEDIDO_FISCAL 'O produto ' || NOME_PRODUTO
+                || ' está sem a situação tributária da Cofins.' || ascii_char(13)
+                || ascii_char(10) || ascii_char(13) || ascii_char(10)
+                || 'Nenhuma tabela de Cofins está cadastrada. Em Cadastros > Fiscal > Tabelas '
+                || 'fiscais, cadastre primeiro uma tabela em "Tabela de Cofins"; depois, em '
+                || 'Cadastros > Produtos > Produtos, edite o produto. Na aba Cofins, escolha a '
+                || 'tabela, salve e exporte o pedido novamente.';
         if (COFINS_CST is null) then
             exception EX_PEDIDO_FISCAL 'O produto ' || NOME_PRODUTO
                 || ' está sem a situação tributária da Cofins.' || ascii_char(13)

@@ -511,9 +511,54 @@ QString FormatDateTime(const QString& format, const QDateTime& value, const TFor
     return out;
 }
 
+namespace {
+
+// The alternatives of a mask split at each "|" that is not escaped.
+QStringList AlternativasMascara(const QString& editMask) {
+    QStringList r;
+    QString atual;
+    for (qsizetype i = 0; i < editMask.size(); ++i) {
+        const QChar c = editMask.at(i);
+        if (c == '\\' && i + 1 < editMask.size()) {
+            atual += c;
+            atual += editMask.at(++i);
+        } else if (c == '|') {
+            r << atual;
+            atual.clear();
+        } else {
+            atual += c;
+        }
+    }
+    r << atual;
+    return r;
+}
+
+// The places of a mask's first field that take a character of the value.
+int LugaresMascara(const QString& mask) {
+    int n = 0;
+    for (qsizetype i = 0; i < mask.size(); ++i) {
+        const QChar c = mask.at(i);
+        if (c == '\\') {
+            ++i;
+        } else if (c == ';') {
+            break;
+        } else if (QString("LlAaCc09#").contains(c)) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
 QString FormatMaskText(const QString& editMask, const QString& value, const TFormatSettings& fs) {
     if (value.isEmpty()) {
         return QString();
+    }
+    if (const QStringList alternativas = AlternativasMascara(editMask); alternativas.size() > 1) {
+        for (const QString& a : alternativas)
+            if (LugaresMascara(a) >= value.size() || &a == &alternativas.last())
+                return FormatMaskText(a, value, fs);
     }
     // Fields: the mask, whether literals are saved, the blank character. A ';' escaped with
     // '\' belongs to the mask.

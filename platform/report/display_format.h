@@ -33,7 +33,15 @@ QString FormatDateTime(const QString& format, const QDateTime& value, const TFor
 // value holds only the typed characters; with 1 (or no second field) a literal present in
 // the value is taken over. Positions the value does not fill show the blank character.
 // An empty value gives an empty text.
+// A mask may list alternatives separated by "|": the first with places for the value's
+// characters applies (the last when none has), so that a phone of eight or nine digits
+// prints whole.
 QString FormatMaskText(const QString& editMask, const QString& value, const TFormatSettings& fs);
+
+// The phone of the prints: "(0xx" area code ") " and four and four digits, or five and four
+// for a mobile's nine.
+inline const QString kMascaraFoneImpressao =
+    QStringLiteral("\\(\\0\\x\\x99\\) 9999\\.9999;0;_|\\(\\0\\x\\x99\\) 99999\\.9999;0;_");
 
 // A field value as the report prints it: numbers and Currency through FormatFloat when a
 // display format is given, dates and times through FormatDateTime, then the edit mask on the

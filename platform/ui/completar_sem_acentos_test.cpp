@@ -44,5 +44,27 @@ TEST(CompletarSemAcentos, TypedWithoutAccentsTheCityIsCompleted) {
     EXPECT_EQ(editor->text(), QStringLiteral("xique"));
 }
 
+// A list that cannot be edited: the keys typed choose the first city starting with them,
+// without accents or in capitals, as the user's choice.
+TEST(CompletarSemAcentos, KeysTypedOnAClosedListChooseTheCity) {
+    QComboBox lista;
+    lista.addItems({QString(), QStringLiteral("Sabino"), QStringLiteral("Santos"),
+                    QStringLiteral("São Paulo"), QStringLiteral("São Pedro")});
+    CompletarSemAcentos(lista);
+    int escolhas = 0;
+    QObject::connect(&lista, &QComboBox::activated, [&] { ++escolhas; });
+    lista.show();
+    lista.setFocus();
+    QTest::keyClicks(&lista, QStringLiteral("sao p"));
+    EXPECT_EQ(lista.currentText(), QStringLiteral("São Paulo"));
+    EXPECT_GE(escolhas, 1);
+    QTest::keyClicks(&lista, QStringLiteral("e"));
+    EXPECT_EQ(lista.currentText(), QStringLiteral("São Pedro"));
+    const int antes = escolhas;
+    QTest::keyClicks(&lista, QStringLiteral("x"));
+    EXPECT_EQ(lista.currentText(), QStringLiteral("São Pedro")) << "no entry starts so";
+    EXPECT_EQ(escolhas, antes);
+}
+
 }  // namespace
 }  // namespace platform::ui

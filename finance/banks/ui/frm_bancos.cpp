@@ -3,6 +3,7 @@
 #include "finance/banks/store/repositorios_banco.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"
+#include "platform/ui/telefone_oito_ou_nove.h"
 #include "registrations/registries/ui/editores_registro.h"
 
 #include <QFormLayout>
@@ -155,6 +156,7 @@ TfrmBancoContaCadastroAba::TfrmBancoContaCadastroAba(QWidget* parent)
     edTelefone->setObjectName(QStringLiteral("edTelefone"));
     // "(0xx" two digits ") " four digits "." four digits; only the digits are kept.
     edTelefone->setInputMask(QStringLiteral("(\\0\\x\\x00) 0000.0000;_"));
+    platform::ui::TelefoneOitoOuNoveDigitos(*edTelefone);
     edGerente = CampoTexto(tbsDados, "edGerente", kLimiteGerente);
     edNatureza = new TLookupCodigo(tbsDados);
     edNatureza->setObjectName(QStringLiteral("edNatureza"));

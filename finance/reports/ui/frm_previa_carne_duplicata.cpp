@@ -25,7 +25,7 @@ using platform::report::VAlign;
 namespace {
 
 const QString kMascaraCEP = QStringLiteral("99.999-999;0;_");
-const QString kMascaraFone = QStringLiteral("\\(\\0\\x\\x99\\) 9999\\.9999;0;_");
+const QString kMascaraFone = platform::report::kMascaraFoneImpressao;
 const QString kDataRecebimentoVazia = QStringLiteral("     /      /");
 
 TextStyle Estilo(double pontos, bool negrito = false) {

@@ -6,6 +6,7 @@
 #include "framework/shell/ui/frm_principal_abas.h"
 #include "framework/startup/core/config_ini.h"
 #include "platform/db/write_transaction.h"
+#include "platform/report/display_format.h"
 
 #include <QAction>
 #include <QMenu>
@@ -27,7 +28,7 @@ namespace {
 const QString kSecaoComprovante = QStringLiteral("COMPROVANTE_RECEBIMENTO");
 const QString kChaveFormato = QStringLiteral("FormatoRecibo");
 const QString kTituloComprovante = QStringLiteral("Comprovante de pagamento");
-const QString kMascaraTelefone = QStringLiteral("\\(\\0\\x\\x99\\) 9999\\.9999;0;_");
+const QString kMascaraTelefone = platform::report::kMascaraFoneImpressao;
 const QString kMoeda = QStringLiteral(",0.00");
 const QString kData = QStringLiteral("dd/mm/yyyy");
 

@@ -304,8 +304,12 @@ QString FormatarDocumentoCadastro(const QString& Documento) {
 }
 
 QString FormatarTelefone(const QString& Telefone) {
-    return platform::fxutil::AplicarMascara(QStringLiteral("(0xx**) ****.****"),
-                                            ExtrairDigitos(Telefone));
+    // A mobile's nine digits after the area code go five and four.
+    const QString digitos = ExtrairDigitos(Telefone);
+    return platform::fxutil::AplicarMascara(digitos.size() == 11
+                                                ? QStringLiteral("(0xx**) *****.****")
+                                                : QStringLiteral("(0xx**) ****.****"),
+                                            digitos);
 }
 
 }  // namespace framework

@@ -51,7 +51,8 @@ double VariantParaDecimal(const QVariant& V);
 
 // Documents and phones of the registers. ExtrairDigitos keeps the decimal digits only;
 // FormatarDocumentoCadastro punctuates a CPF (11), CNPJ (14) or 15-digit document, other
-// lengths fill fourteen places; FormatarTelefone places the digits in "(0xx**) ****.****".
+// lengths fill fourteen places; FormatarTelefone places the digits in "(0xx**) ****.****",
+// eleven (a mobile's nine after the area code) in "(0xx**) *****.****".
 QString ExtrairDigitos(const QString& Texto);
 QString FormatarDocumentoCadastro(const QString& Documento);
 QString FormatarTelefone(const QString& Telefone);

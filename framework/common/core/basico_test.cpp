@@ -85,6 +85,7 @@ TEST_F(BasicoTest, DocumentsAndPhonesOfTheRegisters) {
     for (const auto& c : casos)
         EXPECT_EQ(FormatarDocumentoCadastro(c[0]), c[1]) << c[0];
     EXPECT_EQ(FormatarTelefone("(31) 3222-1100"), "(0xx31) 3222.1100");
+    EXPECT_EQ(FormatarTelefone("(31) 98222-1100"), "(0xx31) 98222.1100");
     EXPECT_EQ(FormatarTelefone(""), "");
 }
 

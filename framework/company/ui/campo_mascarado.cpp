@@ -1,4 +1,5 @@
 #include "framework/company/ui/campo_mascarado.h"
+#include "platform/ui/telefone_oito_ou_nove.h"
 
 #include <QLineEdit>
 #include <QVector>
@@ -37,6 +38,9 @@ QVector<bool> PosicoesLiterais(const QString& mascara) {
 QLineEdit* CriarCampoMascarado(const QString& mascara, QWidget* parent) {
     auto* campo = new QLineEdit(parent);
     campo->setInputMask(mascara);
+    // A phone takes a ninth digit after the area code (mobiles).
+    if (mascara == kMascaraFone)
+        platform::ui::TelefoneOitoOuNoveDigitos(*campo);
     return campo;
 }
 

@@ -6,6 +6,7 @@
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/settings/core/assinatura_editor.h"
 #include "platform/fxutil/validadores_cadastro.h"
+#include "platform/ui/completar_sem_acentos.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -96,6 +97,7 @@ void TfrmContadorCadastro::CriarControles() {
     UF->setObjectName(QStringLiteral("UF"));
     CIDADE = new QComboBox(pnCorpo);
     CIDADE->setObjectName(QStringLiteral("CIDADE"));
+    platform::ui::CompletarSemAcentos(*CIDADE);
     connect(UF, &QComboBox::currentIndexChanged, this, [this] { UFPropertiesEditValueChanged(); });
     connect(CIDADE, &QComboBox::currentIndexChanged, this, [this] { AoEditar(); });
 

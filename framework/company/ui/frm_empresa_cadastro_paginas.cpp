@@ -7,6 +7,7 @@
 #include "framework/startup/core/app_launcher.h"
 #include "framework/startup/core/config_ini.h"
 #include "platform/base/currency.h"
+#include "platform/ui/completar_sem_acentos.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -275,6 +276,7 @@ QWidget* TfrmEmpresaCadastro::CriarPaginaDadosEmpresa() {
     FUF = Lista(QStringLiteral("EMP_UF"), endereco);
     fEnd->addRow(QStringLiteral("UF *"), FUF);
     FCidade = Lista(QStringLiteral("EMP_CIDADE"), endereco);
+    platform::ui::CompletarSemAcentos(*FCidade);
     fEnd->addRow(QStringLiteral("Cidade *"), FCidade);
 
     auto* fiscais = new QGroupBox(U8(" Informações fiscais "), pagina);

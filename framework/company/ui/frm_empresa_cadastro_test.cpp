@@ -147,6 +147,27 @@ TEST_F(EmpresaCadastroTest, FirstStartRegistersTheCompanyWithItsDefaults) {
     }
 }
 
+// A mobile's ninth digit is kept and shown; the city is found typed without accents.
+TEST_F(EmpresaCadastroTest, AMobileKeepsItsNinthDigitAndTheCityIsTypedWithoutAccents) {
+    TfrmEmpresaCadastro f;
+    f.Abrir(true);
+    Preencher(f);
+    Digitar(f, "EMP_FONE", "11987654321");
+    EXPECT_EQ(Campo(f, "EMP_FONE")->displayText(), "(0xx11) 98765.4321");
+    Escolher(f, "EMP_UF", "SP");
+    auto* cidade = Campo<QComboBox>(f, "EMP_CIDADE");
+    cidade->setFocus();
+    QTest::keyClicks(cidade, "sao paulo");
+    EXPECT_EQ(cidade->currentText(), QString::fromUtf8("São Paulo"));
+    Digitar(f, "EMP_INSCESTRG", "110042490114");
+    Digitar(f, "EMP_CEP", "01310100");
+    f.btConfirma->click();
+    ASSERT_EQ(Linhas(), 1) << qPrintable(Avisos().join('\n'));
+    EXPECT_EQ(banco_->Scalar("select EMP_FONE from TBEMPRESA").toString(), "11987654321");
+    EXPECT_EQ(banco_->Scalar("select EMP_CIDADE from TBEMPRESA").toString(),
+              QString::fromUtf8("São Paulo"));
+}
+
 TEST_F(EmpresaCadastroTest, CancellingTheFirstRegistrationWritesNothing) {
     NaJanelaModal<TfrmEmpresaCadastro>([](TfrmEmpresaCadastro& f) {
         Preencher(f);

@@ -81,6 +81,11 @@ void TfrmNFEletronicaValidacao::showEvent(QShowEvent* evento) {
     TfrmBasicaBranco::showEvent(evento);
     memErroNormal->setPlainText(FErroValidacao);
     memErroCompleto->setPlainText(FErroValidacaoCompleto);
+    // The dialog opens on the page that holds the message: the complete one when the short
+    // one is blank (an error raised before validation, such as a missing certificate).
+    const bool soCompleto =
+        FErroValidacao.trimmed().isEmpty() && !FErroValidacaoCompleto.trimmed().isEmpty();
+    cxPageControl1->setCurrentIndex(soCompleto ? 1 : 0);
 }
 
 void TfrmNFEletronicaValidacao::MostrarMensagem(const QString& AErroValidacao,

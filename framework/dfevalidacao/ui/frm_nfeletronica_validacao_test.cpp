@@ -69,6 +69,31 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoTipo{TMsgValidacaoDFeTipo::tpCTe, "Validação de CT-e"},
                       CasoTipo{TMsgValidacaoDFeTipo::tpNFe, "Validação de NF-e"}));
 
+// The dialog opens on the page that holds the message.
+TEST_F(FrmNFEletronicaValidacaoTest, OpensOnThePageThatHoldsTheMessage) {
+    const QString certificado = QString::fromUtf8("Certificado Série: \"0A1B\", não encontrado!");
+    const struct {
+        QString erro, completo;
+        int pagina;
+    } casos[] = {
+        {kErro, kCompleto, 0},
+        {QString(), certificado, 1},
+        {QStringLiteral("  \r\n"), certificado, 1},
+        {kErro, QString(), 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.completo.toStdString());
+        TfrmNFEletronicaValidacao f;
+        f.DefinirMensagem(c.erro, c.completo, TMsgValidacaoDFeTipo::tpNFe);
+        f.show();
+        EXPECT_EQ(f.cxPageControl1->currentIndex(), c.pagina);
+        EXPECT_EQ(f.cxPageControl1->currentIndex() == 0 ? f.memErroNormal->toPlainText()
+                                                        : f.memErroCompleto->toPlainText(),
+                  c.pagina == 0 ? c.erro : c.completo);
+        f.btCancela->click();
+    }
+}
+
 TEST_F(FrmNFEletronicaValidacaoTest, OnlyCancelarClosesTheModalDialog) {
     bool verificado = false;
     testsupport::QuandoModal<TfrmNFEletronicaValidacao>([&](TfrmNFEletronicaValidacao& j) {

@@ -22,7 +22,9 @@
 #include "platform/db/errors.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/write_transaction.h"
+#include "platform/ui/completar_sem_acentos.h"
 #include "platform/ui/grade_dados.h"
+#include "platform/ui/telefone_oito_ou_nove.h"
 #include "registrations/carriers/store/sessao_transportadora.h"
 #include "registrations/carriers/ui/frm_transportadora_manutencao.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
@@ -330,10 +332,12 @@ QWidget* TfrmNFSaidaCadastro::MontarLocal(const QString& Prefixo, QComboBox*& UF
     const auto edit = [&](const char* coluna, const QString& texto, const QString& mascara = {}) {
         auto* ed = new QLineEdit(aba);
         ed->setObjectName(QStringLiteral("ed") + Prefixo + QString::fromLatin1(coluna));
-        if (!mascara.isEmpty())
+        if (!mascara.isEmpty()) {
             ed->setInputMask(mascara);
-        else
+            platform::ui::TelefoneOitoOuNoveDigitos(*ed);  // only a phone mask changes
+        } else {
             ed->setMaxLength(60);
+        }
         CampoTexto(ed, Prefixo + QString::fromLatin1(coluna), true);
         campo(texto, ed);
     };
@@ -352,6 +356,7 @@ QWidget* TfrmNFSaidaCadastro::MontarLocal(const QString& Prefixo, QComboBox*& UF
     Cidade = new QComboBox(aba);
     Cidade->setObjectName(QStringLiteral("cb") + Prefixo + QStringLiteral("CIDADE"));
     Cidade->setEditable(true);
+    platform::ui::CompletarSemAcentos(*Cidade);
     QComboBox* cidade = Cidade;
     FCampos.append({Cidade, Prefixo + QStringLiteral("CIDADE"), [this, cidade, Prefixo] {
                         const QSignalBlocker b(cidade);

@@ -152,8 +152,8 @@ void AtualizarSeletoresProduto(const QString& Definicao,
     ValidarFontes(Fontes);
     auto conexao = framework::CriarConexaoFireDAC(Definicao);
     Query q(*conexao);
-    // Departments, brands, sections, units and both CFOP lists.
-    for (const int n : {2, 4, 6, 8, 18, 19})
+    // Departments, brands, sections, units, the tax configurations and both CFOP lists.
+    for (const int n : {2, 4, 6, 8, 9, 10, 11, 18, 19})
         CarregarSeletor(q, n, 0, Fontes[n]);
     conexao->Close();
 }

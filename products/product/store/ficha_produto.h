@@ -37,6 +37,13 @@ inline const QString kGradeComSaldo =
     QString::fromUtf8("Não é permitido excluir um item de grade com saldo de estoque.");
 inline const QString kComponenteIndisponivel =
     QString::fromUtf8("O produto selecionado não está mais disponível para este item.");
+// The PIS and Cofins tabs when no table is registered yet: where to register one.
+inline const QString kSemTabelaPIS = QString::fromUtf8(
+    "Nenhuma tabela de PIS cadastrada. Cadastre primeiro uma tabela em \"Tabela de Pis\" e "
+    "escolha-a aqui.");
+inline const QString kSemTabelaCofins = QString::fromUtf8(
+    "Nenhuma tabela de Cofins cadastrada. Cadastre primeiro uma tabela em \"Tabela de Cofins\" "
+    "e escolha-a aqui.");
 }  // namespace mensagens_ficha_produto
 
 // One lookup list of the registration tab: its name (the data source's) and its table.
@@ -56,8 +63,9 @@ QString SelecaoSeletorProduto(int Numero);
 // %s" when a list cannot be read.
 void CarregarSeletoresProduto(platform::db::Connection& Conexao, int Ficha,
                               const QVector<TFonteSeletorProduto>& Fontes);
-// Reads the departments, brands, sections, units and both CFOP lists again (lists 2, 4, 6, 8,
-// 18, 19) on a connection of its own; the other sources are left alone.
+// Reads the departments, brands, sections, units, the IPI, PIS and Cofins configurations and
+// both CFOP lists again (lists 2, 4, 6, 8, 9, 10, 11, 18, 19) on a connection of its own; the
+// other sources are left alone.
 void AtualizarSeletoresProduto(const QString& Definicao,
                                const QVector<TFonteSeletorProduto>& Fontes);
 

@@ -227,14 +227,16 @@ void TfrmProdutoCadastroAba::AtualizarAoAtivarAba() {
         TMensagemControl::ShowErro(platform::db::ErrorText(e));
         return;
     }
-    for (const char* c : {"PROD_IDDEPARTAMENTO", "PROD_IDSECAO", "PROD_IDMARCA", "PROD_IDUNIDADE",
-                          "PROD_CFOP", "PROD_CFOP_DEVOLUCAO"}) {
+    for (const char* c :
+         {"PROD_IDDEPARTAMENTO", "PROD_IDSECAO", "PROD_IDMARCA", "PROD_IDUNIDADE", "PROD_CFG_IPI",
+          "PROD_CFG_PIS", "PROD_CFG_COFINS", "PROD_CFOP", "PROD_CFOP_DEVOLUCAO"}) {
         const QString coluna = QString::fromLatin1(c);
         if (auto* combo = qobject_cast<QComboBox*>(Editor(coluna))) {
             CarregarLista(combo, FVinculos.value(coluna));
             CarregarEditor(coluna);
         }
     }
+    AtualizarConfiguracoes();
 }
 
 // ---- editors <-> session -------------------------------------------------------------------
@@ -448,14 +450,13 @@ void TfrmProdutoCadastroAba::Alterado(const QString& Coluna, const QVariant& Ant
         FRegras->ICMSAlterado(true);
     else if (Coluna == QLatin1String("PROD_CODANP"))
         FRegras->ANPAlterado(true);
+    // The situation may change through its own list or through another field's rule (the
+    // item type "09" makes a service): the tax editors follow it either way.
     if (Coluna == QLatin1String("PROD_IDSITTRIBUTARIA") || Coluna == QLatin1String("PROD_CFOP") ||
-        Coluna == QLatin1String("PROD_CFOP_DEVOLUCAO")) {
+        Coluna == QLatin1String("PROD_CFOP_DEVOLUCAO") ||
+        !Iguais(FSessao->Valor("PROD_IDSITTRIBUTARIA"), FSituacaoAplicada)) {
         const TEstadoTributacao e = FRegras->SituacaoAlterada(true);
-        Editor("PROD_IDTIPOSERVICO")->setEnabled(e.TipoServicoHabilitado);
-        btTipoServico->setEnabled(e.TipoServicoHabilitado);
-        Editor("PROD_CODNCM")->setEnabled(e.NCMHabilitado);
-        btNCM->setEnabled(e.NCMHabilitado);
-        Editor("PROD_CFOP")->setEnabled(e.CFOPHabilitado);
+        HabilitarTributacao(e);
         Editor("PROD_ICMS")->setEnabled(e.ICMSHabilitado);
     }
     if (Coluna == QLatin1String("PROD_IDDEPARTAMENTO")) {
@@ -473,15 +474,19 @@ void TfrmProdutoCadastroAba::AplicarTributacao() {
     if (!FSessao)
         return;
     try {
-        const TEstadoTributacao e = FRegras->SituacaoAlterada(false);
-        Editor("PROD_IDTIPOSERVICO")->setEnabled(e.TipoServicoHabilitado);
-        btTipoServico->setEnabled(e.TipoServicoHabilitado);
-        Editor("PROD_CODNCM")->setEnabled(e.NCMHabilitado);
-        btNCM->setEnabled(e.NCMHabilitado);
-        Editor("PROD_CFOP")->setEnabled(e.CFOPHabilitado);
+        HabilitarTributacao(FRegras->SituacaoAlterada(false));
     } catch (const std::exception& e) {
         TMensagemControl::ShowErro(platform::db::ErrorText(e));
     }
+}
+
+void TfrmProdutoCadastroAba::HabilitarTributacao(const TEstadoTributacao& Estado) {
+    FSituacaoAplicada = FSessao->Valor("PROD_IDSITTRIBUTARIA");
+    Editor("PROD_IDTIPOSERVICO")->setEnabled(Estado.TipoServicoHabilitado);
+    btTipoServico->setEnabled(Estado.TipoServicoHabilitado);
+    Editor("PROD_CODNCM")->setEnabled(Estado.NCMHabilitado);
+    btNCM->setEnabled(Estado.NCMHabilitado);
+    Editor("PROD_CFOP")->setEnabled(Estado.CFOPHabilitado);
 }
 
 void TfrmProdutoCadastroAba::AplicarEstado() {
@@ -516,6 +521,8 @@ void TfrmProdutoCadastroAba::AtualizarConfiguracoes() {
         return;
     for (const TConfiguracaoFiscal& c : FConfiguracoes) {
         platform::db::MemoryTable& t = Seletor(c.Seletor);
+        if (c.SemTabela)
+            c.SemTabela->setVisible(t.TotalRecordCount() == 0);
         const int fId = t.FieldIndex(QStringLiteral("ID"));
         const int codigo = FSessao->Valor(c.Coluna).toInt();
         int linha = -1;

@@ -147,6 +147,7 @@ private:
     QVariant ValorEditor(const QString& Coluna) const;
     void AplicarEstado();
     void AplicarTributacao();
+    void HabilitarTributacao(const TEstadoTributacao& Estado);
     void AtualizarMarca();
     void AtualizarReceita();
     void AtualizarConfiguracoes();
@@ -170,6 +171,8 @@ private:
     QHash<int, QVector<QPair<QString, QString>>> FColunasGrade;
     QHash<int, QVector<int>> FLinhasGrade;  // grid row -> session row
     bool FCarregandoGrade = false;
+    // The situation the tax editors were last enabled for.
+    QVariant FSituacaoAplicada;
     QHash<QString, QString> FAliases;  // second editor of a column -> the column
     struct TConfiguracaoFiscal {
         QString Coluna, Seletor;
@@ -177,6 +180,7 @@ private:
         QLineEdit* Aliquota = nullptr;
         QLineEdit* Base = nullptr;
         QLineEdit* Natureza = nullptr;
+        QLabel* SemTabela = nullptr;  // shown while the list is empty
     };
     QVector<TConfiguracaoFiscal> FConfiguracoes;
     QHash<QLineEdit*, Currency TResultadoFormacaoPreco::*> FResultados;

@@ -322,11 +322,22 @@ void TfrmProdutoCadastroAba::Montar() {
     const auto configuracao = [&](const char* titulo, const char* coluna, const char* seletor) {
         auto* p = new QWidget(pgGeral);
         auto* f = new QFormLayout(p);
+        const bool ipi = QLatin1String(coluna) == QLatin1String("PROD_CFG_IPI");
+        TConfiguracaoFiscal c;
+        if (!ipi) {
+            c.SemTabela = new QLabel(QLatin1String(titulo) == QLatin1String("PIS")
+                                         ? mensagens_ficha_produto::kSemTabelaPIS
+                                         : mensagens_ficha_produto::kSemTabelaCofins,
+                                     p);
+            c.SemTabela->setObjectName(QStringLiteral("lbSemTabela") +
+                                       QString::fromLatin1(titulo).toUpper());
+            c.SemTabela->setWordWrap(true);
+            c.SemTabela->hide();
+            f->addRow(c.SemTabela);
+        }
         f->addRow(
             QString::fromUtf8("Configuração"),
             Lista(p, QString::fromLatin1(coluna), QString::fromLatin1(seletor), "ID", "DESCRICAO"));
-        const bool ipi = QLatin1String(coluna) == QLatin1String("PROD_CFG_IPI");
-        TConfiguracaoFiscal c;
         c.Coluna = QString::fromLatin1(coluna);
         c.Seletor = QString::fromLatin1(seletor);
         const auto somenteLeitura = [p](const char* nome) {

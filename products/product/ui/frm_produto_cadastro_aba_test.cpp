@@ -4,6 +4,7 @@
 #include "products/product/testing/janelas_produto_teste.h"
 #include "tax/rtc/ui/frm_rtc_busca.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -15,7 +16,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace products {
 namespace {
@@ -222,6 +225,76 @@ TEST_F(FrmProdutoCadastroAbaTest, EnteringAnEmptyGridOpensARowAndComponentsMustB
     a.btBuscarKit->click();
     EXPECT_EQ(a.Sessao().ObterDetalhe(TDetalheProduto::dpKit).Value(0, "ID_PRODUTO_KIT").toInt(),
               ativo);
+}
+
+// The service type and its "..." follow the situation however it is chosen: the situation's own
+// list or the item type "09", by keyboard or by mouse; a code typed in the box is kept.
+TEST_F(FrmProdutoCadastroAbaTest, ServiceTypeFollowsTheSituationHoweverItIsChosen) {
+    const auto lista = [](TfrmProdutoCadastroAba& a, const char* coluna) {
+        auto* c = qobject_cast<QComboBox*>(a.Editor(QString::fromLatin1(coluna)));
+        EXPECT_NE(c, nullptr) << coluna;
+        return c;
+    };
+    const auto clicar = [](QComboBox* c, const QString& chave) {
+        c->showPopup();
+        QAbstractItemView* v = c->view();
+        const QRect r = v->visualRect(v->model()->index(c->findData(chave), 0));
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+        // The list closes as a click closes it, so that the next keys reach the window.
+        if (QApplication::activePopupWidget())
+            c->hidePopup();
+        QApplication::processEvents();
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(TfrmProdutoCadastroAba&)> escolher;
+    };
+    const std::vector<Caso> casos = {
+        {"situation S typed on its list",
+         [&](TfrmProdutoCadastroAba& a) {
+             QTest::keyClick(lista(a, "PROD_IDSITTRIBUTARIA"), Qt::Key_S);
+         }},
+        {"situation S clicked",
+         [&](TfrmProdutoCadastroAba& a) { clicar(lista(a, "PROD_IDSITTRIBUTARIA"), "S"); }},
+        {"item type 09 typed on its list",
+         [&](TfrmProdutoCadastroAba& a) { QTest::keyClicks(lista(a, "PROD_TIPOITEM"), "09"); }},
+        {"item type 09 clicked",
+         [&](TfrmProdutoCadastroAba& a) { clicar(lista(a, "PROD_TIPOITEM"), "09"); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        sessao = std::make_unique<TSessaoProdutoFireDAC>(framework::kDefinicaoConexao);
+        auto& a = Aba(0);
+        a.resize(1366, 768);
+        a.show();
+        QApplication::processEvents();
+        auto* tipo = qobject_cast<QLineEdit*>(a.Editor("PROD_IDTIPOSERVICO"));
+        ASSERT_NE(tipo, nullptr);
+        a.Digitar("PROD_IDSITTRIBUTARIA", "T");
+        EXPECT_FALSE(tipo->isEnabled());
+        EXPECT_FALSE(a.btTipoServico->isEnabled());
+        caso.escolher(a);
+        EXPECT_EQ(a.Sessao().Valor("PROD_IDSITTRIBUTARIA").toString(), "S");
+        EXPECT_TRUE(tipo->isEnabled());
+        EXPECT_TRUE(a.btTipoServico->isEnabled());
+        EXPECT_FALSE(a.Editor("PROD_CODNCM")->isEnabled());
+        // A code typed in the box (after the keyboard's choices, whose focus stays in the
+        // window).
+        if (QString::fromLatin1(caso.nome).contains("typed")) {
+            tipo->setFocus();
+            QTest::keyClicks(tipo, "105");
+            QTest::keyClick(tipo, Qt::Key_Return);
+            EXPECT_EQ(a.Sessao().Valor("PROD_IDTIPOSERVICO").toInt(), 105)
+                << qPrintable(tipo->text());
+        }
+        // Back to a taxed good: the field is off again.
+        clicar(lista(a, "PROD_IDSITTRIBUTARIA"), "T");
+        EXPECT_EQ(a.Sessao().Valor("PROD_IDSITTRIBUTARIA").toString(), "T");
+        EXPECT_FALSE(tipo->isEnabled());
+        EXPECT_FALSE(a.btTipoServico->isEnabled());
+        a.hide();
+    }
 }
 
 TEST_F(FrmProdutoCadastroAbaTest, FiscalPickersFillTheirFields) {
@@ -455,6 +528,41 @@ TEST_F(FrmProdutoCadastroAbaTest, LookupsAreReadAgainWhenTheTabIsActivated) {
     EXPECT_GE(secao->findText("1 - SUCOS"), 0);
     banco->Exec("delete from TBSECAO where SEC_IDDEPARTAMENTO = 78");
     banco->Exec("delete from TBDEPARTAMENTO where DEP_IDDEPARTAMENTO = 78");
+}
+
+// With no PIS or Cofins table registered the tab says where to register one; a table
+// registered while the tab is open is offered when the tab is activated again.
+TEST_F(FrmProdutoCadastroAbaTest, EmptyPisAndCofinsListsNameWhereATableIsRegistered) {
+    banco->Exec("delete from TB_CONFIG_PIS");
+    banco->Exec("delete from TB_CONFIG_COFINS");
+    auto& a = Aba(0);
+    auto* pis = a.findChild<QLabel*>(QStringLiteral("lbSemTabelaPIS"));
+    auto* cofins = a.findChild<QLabel*>(QStringLiteral("lbSemTabelaCOFINS"));
+    ASSERT_NE(pis, nullptr);
+    ASSERT_NE(cofins, nullptr);
+    EXPECT_FALSE(pis->isHidden());
+    EXPECT_EQ(pis->text(), QString::fromUtf8("Nenhuma tabela de PIS cadastrada. Cadastre primeiro "
+                                             "uma tabela em \"Tabela de Pis\" e escolha-a aqui."));
+    EXPECT_FALSE(cofins->isHidden());
+    EXPECT_EQ(cofins->text(),
+              QString::fromUtf8("Nenhuma tabela de Cofins cadastrada. Cadastre primeiro uma tabela "
+                                "em \"Tabela de Cofins\" e escolha-a aqui."));
+    auto* lista = qobject_cast<QComboBox*>(a.Editor("PROD_CFG_PIS"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_LT(lista->findData("5"), 0);
+
+    banco->Exec(
+        "insert into TB_CONFIG_PIS (ID, DESCRICAO, CST, PC_ALIQUOTA) values (5, 'PIS ISENTO', "
+        "'07', 0)");
+    a.AtualizarAoAtivarAba();
+    EXPECT_TRUE(pis->isHidden());
+    EXPECT_FALSE(cofins->isHidden());
+    const int i = lista->findData("5");
+    ASSERT_GE(i, 0);
+    lista->setCurrentIndex(i);
+    emit lista->activated(i);
+    EXPECT_EQ(a.Sessao().Valor("PROD_CFG_PIS").toInt(), 5);
+    EXPECT_EQ(a.findChild<QLineEdit*>(QStringLiteral("edCSTPIS"))->text(), "07");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "registrations/carriers/ui/frm_transportadora_cadastro.h"
 
 #include "platform/db/cached_updates.h"
+#include "platform/ui/completar_sem_acentos.h"
+#include "platform/ui/telefone_oito_ou_nove.h"
 #include "registrations/carriers/store/sessao_transportadora.h"
 #include "registrations/carriers/ui/frm_transportadora_manutencao.h"
 
@@ -67,6 +69,7 @@ TfrmTransportadoraCadastro::TfrmTransportadoraCadastro(QWidget* parent)
     edtFone = Texto(dados, QStringLiteral("TRA_FONE"), QStringLiteral("Telefone"), 2, 3,
                     TTipo::Documento);
     edtFone->setInputMask(kMascaraFone);
+    platform::ui::TelefoneOitoOuNoveDigitos(*edtFone);
     Texto(dados, QStringLiteral("TRA_EMAIL"), QStringLiteral("E-mail"), 4, 0, TTipo::Minusculo, 2);
     Texto(dados, QStringLiteral("TRA_WEBSITE"), QStringLiteral("Website"), 4, 2, TTipo::Minusculo,
           2);
@@ -86,6 +89,7 @@ TfrmTransportadoraCadastro::TfrmTransportadoraCadastro(QWidget* parent)
     Texto(endereco, QStringLiteral("TRA_ENDCOMPLEMENTO"), QStringLiteral("Complemento"), 0, 3);
     Texto(endereco, QStringLiteral("TRA_ENDBAIRRO"), QStringLiteral("Bairro *"), 2, 0);
     cbCidade = Lista(endereco, QStringLiteral("TRA_ENDCIDADE"), QStringLiteral("Cidade *"), 2, 1);
+    platform::ui::CompletarSemAcentos(*cbCidade);
     cbUF = Lista(endereco, QStringLiteral("TRA_ENDUF"), QStringLiteral("UF *"), 2, 2);
     edtCEP = Texto(endereco, QStringLiteral("TRA_ENDCEP"), QStringLiteral("CEP"), 2, 3);
     edtCEP->setMaxLength(10);

@@ -34,6 +34,7 @@
 #include "registrations/customers/store/persistencia_ficha_cliente.h"
 #include "registrations/customers/ui/frm_cliente_cadastro.h"
 
+#include "platform/ui/telefone_oito_ou_nove.h"
 #include "registrations/customers/ui/frm_cliente_cadastro_pecas.h"
 
 namespace registrations {
@@ -168,8 +169,10 @@ TfrmClienteCadastro::TfrmClienteCadastro(QWidget* parent)
     Texto(QStringLiteral("CLI_EMPRESA"), QStringLiteral("Empresa onde trabalha"), trabalho);
     Endereco(trabalho, QStringLiteral("CLI_EMPEND"), QStringLiteral("CLI_EMPENDCEP"), cbUFEmprego,
              cbCidadeEmprego);
-    Texto(QStringLiteral("CLI_EMPFONE"), QStringLiteral("Telefone"), trabalho, TTipoEditor::Texto)
-        ->setInputMask(QStringLiteral("(\\0\\x\\x99) 9999.9999;_"));
+    QLineEdit* foneTrabalho = Texto(QStringLiteral("CLI_EMPFONE"), QStringLiteral("Telefone"),
+                                    trabalho, TTipoEditor::Texto);
+    foneTrabalho->setInputMask(QStringLiteral("(\\0\\x\\x99) 9999.9999;_"));
+    platform::ui::TelefoneOitoOuNoveDigitos(*foneTrabalho);
     pgCliente->addTab(cadastro, QStringLiteral("&1 Cadastro"));
 
     auto* observacoes = new QWidget(pgCliente);

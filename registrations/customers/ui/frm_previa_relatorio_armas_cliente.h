@@ -5,10 +5,11 @@
 
 #include <memory>
 
+#include "platform/report/display_format.h"
+
 namespace registrations {
 
-inline const QString kMascaraTelefoneRelatorio =
-    QStringLiteral("\\(\\0\\x\\x99\\) 9999\\.9999;0;_");
+inline const QString kMascaraTelefoneRelatorio = platform::report::kMascaraFoneImpressao;
 
 // The firearms card "Ficha": the company block with its logo, the customer's data, the weapons
 // with their calibres and, at the foot, the company's e-mail and mobile phone.

@@ -124,7 +124,7 @@ TEST_F(RelatorioArmasTest, TheCardPrintsTheCompanyTheCustomerAndTheWeaponsWithTh
                                  "PISTOLA TAURUS",
                                  "REVOLVER ROSSI",
                                  "E-Mail: loja@armaria.com.br",
-                                 "WhatsApp: (0xx31) 9999.9000"})
+                                 "WhatsApp: (0xx31) 99999.0000"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado;
 
     QTemporaryDir pasta;

@@ -26,7 +26,9 @@ using platform::report::TextStyle;
 const QStringList kMeses{"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
                          "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
 const QString kTodosGrupos = QStringLiteral("Todos os grupos");
-const QString kMascaraTelefoneLista = QStringLiteral("\\(99\\) 9999\\.9999;0;_");
+// Eight digits after the area code, or nine (a mobile).
+const QString kMascaraTelefoneLista =
+    QStringLiteral("\\(99\\) 9999\\.9999;0;_|\\(99\\) 99999\\.9999;0;_");
 
 TextStyle Estilo(double pontos, bool negrito = false) {
     TextStyle s;

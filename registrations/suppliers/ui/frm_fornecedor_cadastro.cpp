@@ -2,6 +2,7 @@
 
 #include "platform/db/cached_updates.h"
 #include "platform/fxutil/texto.h"
+#include "platform/ui/completar_sem_acentos.h"
 #include "registrations/suppliers/store/sessao_fornecedor.h"
 
 #include <QCheckBox>
@@ -94,6 +95,7 @@ TfrmFornecedorCadastro::TfrmFornecedorCadastro(QWidget* parent)
     Texto(endereco, QStringLiteral("FOR_ENDCOMPLEMENTO"), QStringLiteral("Complemento"), 4, 0);
     Texto(endereco, QStringLiteral("FOR_ENDBAIRRO"), QStringLiteral("Bairro"), 4, 1);
     cbCidade = Lista(endereco, QStringLiteral("FOR_ENDCIDADE"), QStringLiteral("Cidade"), 4, 2);
+    platform::ui::CompletarSemAcentos(*cbCidade);
     layCadastro->addStretch(1);
     pgFornecedor->addTab(cadastro, QString::fromUtf8("&1 Informações de cadastro"));
 

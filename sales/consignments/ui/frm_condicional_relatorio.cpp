@@ -27,7 +27,7 @@ const QStringList kCamposDados{"ID_CONDICIONAL",    "ID_CLIENTE",        "CLIENT
                                "TELEFONE",          "DT_CADASTRO",       "DT_VALIDADE",
                                "VALOR_TOTAL",       "RotuloDocumento",   "DocumentoFormatado"};
 const QString kMascaraCNPJ = QStringLiteral("99\\.999\\.999\\/9999\\-99;0;_");
-const QString kMascaraFone = QStringLiteral("\\(\\0\\x\\x99\\) 9999\\.9999;0;_");
+const QString kMascaraFone = platform::report::kMascaraFoneImpressao;
 
 Element Texto(double x, double y, double w, double h, const QString& t, double pontos = 8,
               bool negrito = false) {

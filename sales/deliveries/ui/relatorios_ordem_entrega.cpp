@@ -1,6 +1,7 @@
 #include "sales/deliveries/ui/relatorios_ordem_entrega.h"
 
 #include "framework/startup/core/config_ini.h"
+#include "platform/report/display_format.h"
 
 namespace sales {
 
@@ -14,7 +15,7 @@ using platform::report::TextStyle;
 namespace {
 
 const QString kMascaraCNPJ = QStringLiteral("99\\.999\\.999\\/9999\\-99;0;_");
-const QString kMascaraFone = QStringLiteral("\\(\\0\\x\\x99\\) 9999\\.9999;0;_");
+const QString kMascaraFone = platform::report::kMascaraFoneImpressao;
 const QString kMomento = QStringLiteral("dd/mm/yyyy hh:nn:ss");
 const QString kCaixas = QStringLiteral("Sim(     )  Não(     )");
 

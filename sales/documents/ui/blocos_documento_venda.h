@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/forms/ui/frm_basica_relatorio_aba.h"
+#include "platform/report/display_format.h"
 #include "platform/report/report_dataset.h"
 #include "platform/report/report_definition.h"
 
@@ -21,7 +22,7 @@ using platform::report::HAlign;
 using platform::report::ReportDefinition;
 
 inline const QString kMascaraCNPJ = QStringLiteral("99\\.999\\.999\\/9999\\-99;0;_");
-inline const QString kMascaraFone = QStringLiteral("\\(\\0\\x\\x99\\) 9999\\.9999;0;_");
+inline const QString kMascaraFone = platform::report::kMascaraFoneImpressao;
 // The company's address line of the A4 sheets (the order's adds the complement).
 inline const QString kEnderecoEmpresa = QStringLiteral(
     "[DBEmpresa.EMP_ENDERECO], [DBEmpresa.EMP_NUMERO]  -  "

@@ -33,7 +33,10 @@ protected:
         banco.Exec(
             "insert into TB_RTC_REGRA (CCLASSTRIB, DESCRICAO, DT_INI_VIGENCIA) values "
             "('000001', 'REGRA', '2020-01-01')");
-        // The products' default IPI, PIS and COFINS configurations.
+        ConfiguracoesPadrao();
+    }
+    // The products' default IPI, PIS and COFINS configurations.
+    void ConfiguracoesPadrao() {
         banco.Exec(
             "update or insert into TB_CONFIG_IPI (ID, DESCRICAO, CST) values (1, 'IPI', '99') "
             "matching (ID)");
@@ -327,6 +330,18 @@ TEST_F(OperacoesPedidoTest, ExportRefusesAProductWithoutTheFiscalSettingTheNoteN
         {"update TBEMPRESA set EMP_REGIMETRIBUTARIO = 'N'; update TBPRODUTO set PROD_IDCSTB = "
          "null where PROD_IDPRODUTO = 10",
          "O produto 10 - CAMISA está sem a situação tributária (CST) do ICMS."},
+        // No table registered yet (a new database): the screen that registers one is named.
+        {"delete from TB_CONFIG_PIS",
+         "O produto 11 - CALCA está sem a situação tributária do PIS.\r\n\r\nNenhuma tabela "
+         "de PIS está cadastrada. Em Cadastros > Fiscal > Tabelas fiscais, cadastre primeiro uma "
+         "tabela em \"Tabela de Pis\"; depois, em Cadastros > Produtos > Produtos, edite o "
+         "produto. Na aba PIS, escolha a tabela, salve e exporte o pedido novamente."},
+        {"delete from TB_CONFIG_COFINS",
+         "O produto 11 - CALCA está sem a situação tributária da Cofins.\r\n\r\nNenhuma "
+         "tabela de Cofins está cadastrada. Em Cadastros > Fiscal > Tabelas fiscais, cadastre "
+         "primeiro uma tabela em \"Tabela de Cofins\"; depois, em Cadastros > Produtos > "
+         "Produtos, edite o produto. Na aba Cofins, escolha a tabela, salve e exporte o pedido "
+         "novamente."},
     };
     const QString antes = Situacoes();
     for (const auto& c : casos) {
@@ -342,6 +357,7 @@ TEST_F(OperacoesPedidoTest, ExportRefusesAProductWithoutTheFiscalSettingTheNoteN
             "update TBPRODUTO set PROD_CSOSN = '102', PROD_CFOP = 5102, PROD_IDCSTA = 0, "
             "PROD_IDCSTB = '00', PROD_CFG_PIS = 1, PROD_CFG_COFINS = 1");
         banco.Exec("update TBEMPRESA set EMP_REGIMETRIBUTARIO = 'S'");
+        ConfiguracoesPadrao();
     }
     EXPECT_GT(ExportarPedidosNotaFiscal({1}, banco.Definicao()), 0);
 }

@@ -160,6 +160,13 @@ void TRegrasFichaOSGeral::ConferirProduto(MemoryTable& Produtos) const {
     }
     if (v.Liquido <= Currency())
         throw DbError(m::kTotalProdutoInvalido);
+    CalcularProduto(Produtos);
+}
+
+void TRegrasFichaOSGeral::CalcularProduto(MemoryTable& Produtos) {
+    const TValoresProdutoOSGeral v = CalcularValoresProdutoOSGeral(
+        Texto(Produtos, "TIPO_DESCONTO"), MoedaDe(Produtos, "QUANTIDADE"),
+        MoedaDe(Produtos, "VL_UNITARIO"), MoedaDe(Produtos, "TAXA_DESCONTO"));
     Definir(Produtos, "VL_DESCONTO", Moeda(v.Desconto));
     Definir(Produtos, "VL_TOTAL", Moeda(v.Liquido));
 }

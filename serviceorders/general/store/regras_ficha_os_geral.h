@@ -55,6 +55,8 @@ public:
 
     // Before-post checks on the current row.
     void ConferirProduto(platform::db::MemoryTable& Produtos) const;
+    // The item's discount and total from its quantity, price and discount, as typed (no check).
+    static void CalcularProduto(platform::db::MemoryTable& Produtos);
     static void ConferirServico(platform::db::MemoryTable& Servicos);
     static void ConferirDuplicata(platform::db::MemoryTable& Duplicatas);
     void ConferirDeslocamento(platform::db::MemoryTable& Deslocamentos) const;

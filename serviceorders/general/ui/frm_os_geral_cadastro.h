@@ -78,6 +78,9 @@ public:
     void IncluirChequeClick();
     // The product or service chosen for the current row of the items or services table.
     void ProdutoEscolhido(platform::db::MemoryTable& Tabela, int Codigo);
+    void ProdutoDaBusca(TGradeEdicaoOSGeral& Grade, platform::db::MemoryTable& Tabela, int Codigo);
+    // The line's total follows what is typed in it.
+    void RecalcularLinha(platform::db::MemoryTable& Tabela, const QString& Campo);
 
     // The order's tables and catalogues.
     platform::db::MemoryTable Cabecalho, DadosProdutos, DadosServicos, DadosObjetos,

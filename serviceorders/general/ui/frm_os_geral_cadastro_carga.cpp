@@ -102,11 +102,13 @@ void TfrmOSGeralCadastro::Carregar(int Codigo) {
             ProdutoEscolhido(DadosProdutos, DadosProdutos.Value(campo).toInt());
         else if (campo == QStringLiteral("TIPO_DESCONTO"))
             TipoDescontoAlterado();
+        RecalcularLinha(DadosProdutos, campo);
         AcoesItem->ItemAlterado();
     };
     grdServicos->Modelo()->AoAlterar = [this](const QString& campo) {
         if (campo == QStringLiteral("ID_PRODUTO"))
             ProdutoEscolhido(DadosServicos, DadosServicos.Value(campo).toInt());
+        RecalcularLinha(DadosServicos, campo);
         AcoesServico->ItemAlterado();
     };
     grdItens->AoMudarLinha = [this] {
@@ -150,11 +152,11 @@ void TfrmOSGeralCadastro::Carregar(int Codigo) {
 void TfrmOSGeralCadastro::ConfigurarProdutos() {
     AcoesItem->Configurar(
         &DadosProdutos, &ProdutosCatalogo, [this](QObject*) { RecarregarProdutos(); },
-        [this](int c) { ProdutoEscolhido(DadosProdutos, c); },
+        [this](int c) { ProdutoDaBusca(*grdItens, DadosProdutos, c); },
         products::TTipoProdutoBusca::tpbSemRestricao);
     AcoesServico->Configurar(
         &DadosServicos, &ServicosCatalogo, [this](QObject*) { RecarregarProdutos(); },
-        [this](int c) { ProdutoEscolhido(DadosServicos, c); },
+        [this](int c) { ProdutoDaBusca(*grdServicos, DadosServicos, c); },
         products::TTipoProdutoBusca::tpbServico);
 }
 
@@ -187,7 +189,33 @@ void TfrmOSGeralCadastro::ProdutoEscolhido(MemoryTable& Tabela, int Codigo) {
     Tabela.SetValue(QStringLiteral("ID_PRODUTO"), Codigo);
     Tabela.SetValue(QStringLiteral("ID_UNIDADE"), unidade);
     Tabela.SetValue(QStringLiteral("VL_UNITARIO"), QVariant::fromValue(preco));
+    RecalcularLinha(Tabela, QStringLiteral("VL_UNITARIO"));
     (itens ? grdItens : grdServicos)->Modelo()->Recarregar();
+}
+
+void TfrmOSGeralCadastro::ProdutoDaBusca(TGradeEdicaoOSGeral& Grade, MemoryTable& Tabela,
+                                         int Codigo) {
+    // The search puts a posted line in edit; the bare row it appends to an empty grid gets
+    // the grid's new-line values first, so that it is a whole line.
+    if (Tabela.State() == MemoryTable::RowState::Browse && !Tabela.IsEmpty())
+        Tabela.Edit();
+    if (Tabela.State() != MemoryTable::RowState::Browse &&
+        Tabela.Value(QStringLiteral("QUANTIDADE")).isNull() && Grade.NovaLinha)
+        Grade.NovaLinha();
+    ProdutoEscolhido(Tabela, Codigo);
+    Grade.Recarregar();
+}
+
+void TfrmOSGeralCadastro::RecalcularLinha(MemoryTable& Tabela, const QString& Campo) {
+    static const QStringList kValores = {
+        QStringLiteral("ID_PRODUTO"), QStringLiteral("QUANTIDADE"), QStringLiteral("VL_UNITARIO"),
+        QStringLiteral("TIPO_DESCONTO"), QStringLiteral("TAXA_DESCONTO")};
+    if (Tabela.State() == MemoryTable::RowState::Browse || !kValores.contains(Campo))
+        return;
+    if (&Tabela == &DadosProdutos)
+        TRegrasFichaOSGeral::CalcularProduto(Tabela);
+    else
+        TRegrasFichaOSGeral::ConferirServico(Tabela);
 }
 
 void TfrmOSGeralCadastro::TipoDescontoAlterado() {

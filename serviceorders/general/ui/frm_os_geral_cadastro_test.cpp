@@ -12,6 +12,7 @@
 #include "platform/db/errors.h"
 #include "platform/ui/editor_data.h"
 #include "products/product/core/versao_cadastro_produtos.h"
+#include "products/product/ui/fra_seletor_produto.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 #include "registrations/customers/ui/frm_cliente_objeto.h"
 #include "serviceorders/general/store/caches_ficha_os_geral.h"
@@ -31,11 +32,13 @@
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace serviceorders {
 namespace {
@@ -491,6 +494,56 @@ TEST_F(CadastroOSGeralTest, AnOrderTypedAndSavedReadsBackEqual) {
     int outro = 0;
     EXPECT_TRUE(aba_->Salvar(true, outro));
     EXPECT_EQ(outro, codigo);
+}
+
+// The items' "..." fills a whole line (the grid's new-line values, the product's unit and price)
+// and adds no other; a line typed in the grid gets its unit and its total as it is typed.
+TEST_F(CadastroOSGeralTest, ItemsFromTheSearchAndTypedInTheGridGetUnitAndTotal) {
+    TfrmOSGeralCadastro& a = Abrir();
+    Cabecalho(5, 3);
+    a.pgOrdem->setCurrentWidget(a.tbsItens);
+    QApplication::processEvents();
+    products::TfraAcoesProdutoGrade::DefinirPesquisa(
+        [](QWidget*, products::TTipoProdutoBusca) { return 100; });
+    QTest::mouseClick(a.AcoesItem->btBuscar, Qt::LeftButton);
+    products::TfraAcoesProdutoGrade::DefinirPesquisa({});
+    ASSERT_EQ(a.DadosProdutos.RecordCount(), 1);
+    EXPECT_EQ(a.DadosProdutos.Value("ID_PRODUTO").toInt(), 100);
+    EXPECT_EQ(a.DadosProdutos.Value("ID_UNIDADE").toString(), "PC");
+    EXPECT_EQ(a.DadosProdutos.Value("ID_USUARIO").toInt(), 3);
+    EXPECT_EQ(a.DadosProdutos.Value("VL_TOTAL").value<Currency>(), M("1.5"));
+    EXPECT_EQ(a.grdItens->Modelo()->rowCount(), 1);
+    a.grdItens->Postar();
+    EXPECT_EQ(a.grdItens->Rodape("VL_TOTAL"), "1,50");
+
+    // A line typed: Insert on the grid, the product chosen in its cell, the quantity typed.
+    QTableView* v = a.grdItens->Visao();
+    v->setFocus();
+    QTest::keyClick(v, Qt::Key_Insert);
+    ASSERT_EQ(a.grdItens->Modelo()->rowCount(), 2);
+    const auto celula = [&](const char* campo) {
+        return a.grdItens->Modelo()->index(1, a.grdItens->Modelo()->IndiceColuna(campo));
+    };
+    v->setCurrentIndex(celula("ID_PRODUTO"));
+    v->edit(celula("ID_PRODUTO"));
+    auto* produto = v->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(produto, nullptr);
+    produto->setCurrentIndex(produto->findData(100));
+    QTest::keyClick(produto, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(a.DadosProdutos.Value("ID_UNIDADE").toString(), "PC");
+    v->setCurrentIndex(celula("QUANTIDADE"));
+    v->edit(celula("QUANTIDADE"));
+    auto* quantidade = v->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(quantidade, nullptr);
+    quantidade->selectAll();
+    QTest::keyClicks(quantidade, "3");
+    QTest::keyClick(quantidade, Qt::Key_Enter);
+    QApplication::processEvents();
+    EXPECT_EQ(celula("VL_TOTAL").data().toString(), "4,50");
+    EXPECT_EQ(celula("ID_UNIDADE").data().toString(), "PC");
+    a.grdItens->Postar();
+    EXPECT_EQ(a.grdItens->Rodape("VL_TOTAL"), "6,00");
 }
 
 TEST_F(CadastroOSGeralTest, UntickingCreditDropsBillingAndCardsKeepsCheques) {

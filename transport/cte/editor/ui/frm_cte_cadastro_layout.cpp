@@ -3,6 +3,7 @@
 // The pages of the CT-e editor and the binding of each header field to its editor.
 #include "transport/cte/editor/store/rascunho_cte.h"
 
+#include "platform/ui/completar_sem_acentos.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/editor_data_hora.h"
 #include "platform/ui/grade_dados.h"
@@ -198,7 +199,7 @@ public:
         auto* grupo = new QGroupBox(titulo, pai);
         auto* g = Grade(grupo);
         Estado(grupo, g, 0, 0, QStringLiteral("UF"), uf);
-        Lista(grupo, g, 0, 2, U("Município"), cidade);
+        platform::ui::CompletarSemAcentos(*Lista(grupo, g, 0, 2, U("Município"), cidade));
         v->addWidget(grupo);
     }
 
@@ -590,7 +591,8 @@ void TfrmCTeCadastro::MontarTela() {
                 "ENTREGA_OUTRO_COMPLEMENTO", 60);
         k.Texto(grpEntregaOutro, gd, 3, 0, QStringLiteral("Bairro"), "ENTREGA_OUTRO_BAIRRO", 60);
         k.Estado(grpEntregaOutro, gd, 3, 2, QStringLiteral("UF"), "ENTREGA_OUTROUF");
-        k.Lista(grpEntregaOutro, gd, 4, 0, U("Município"), "ENTREGA_OUTRO_CIDADE_IBGE");
+        platform::ui::CompletarSemAcentos(
+            *k.Lista(grpEntregaOutro, gd, 4, 0, U("Município"), "ENTREGA_OUTRO_CIDADE_IBGE"));
         v->addWidget(grpEntregaOutro);
         v->addStretch(1);
         // The mask follows "Pessoa Jurídica".

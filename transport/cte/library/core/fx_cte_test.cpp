@@ -523,8 +523,12 @@ TEST(TabelaServicosCTe, ShippedTableHasEverySectionRedirectionAndHttpsAddress) {
             EXPECT_TRUE(chave == "URL-QRCode" || chave == "URL-ConsultaCTe" ||
                         chaveServico.match(chave).hasMatch())
                 << chave.toStdString();
+            // A QR-code page is only printed, never fetched: two states publish theirs over
+            // http.
             if (!valor.isEmpty()) {
-                EXPECT_TRUE(valor.startsWith("https://")) << valor.toStdString();
+                EXPECT_TRUE(valor.startsWith("https://") ||
+                            (chave == "URL-QRCode" && valor.startsWith("http://")))
+                    << valor.toStdString();
             }
         }
     }

@@ -68,7 +68,8 @@ TIdentificacaoCTe CriarCTe(const QString& Usuario, const QDateTime& Emissao) {
             if (rntrc.isEmpty())
                 throw DbError(
                     QStringLiteral("Número do RNTRC não parametrizado, favor verificar "
-                                   "os parâmetros da Empresa."));
+                                   "os parâmetros da Empresa: o RNTRC fica no grupo \"CT-e\" "
+                                   "da aba \"Configurações DF-e\" do cadastro da Empresa."));
             const int ibge = c.ExecScalar(QStringLiteral("select CID_CODIBGE from TBCIDADE where "
                                                          "CID_DESCRICAO = ? and CID_UF = ?"),
                                           {cidade, uf})

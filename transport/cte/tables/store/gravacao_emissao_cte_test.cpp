@@ -114,7 +114,9 @@ TEST_F(GravacaoEmissaoCTeTest, RefusesToNumberWithoutTheCompanysRntrcOrCity) {
     const QDateTime agora = QDateTime::currentDateTime();
     banco.Exec("update TBEMPRESA set EMP_RNTRC = '   '");
     EXPECT_EQ(Erro([&] { CriarCTe("MARIA", agora); }),
-              "Número do RNTRC não parametrizado, favor verificar os parâmetros da Empresa.");
+              "Número do RNTRC não parametrizado, favor verificar os parâmetros da Empresa: o "
+              "RNTRC fica no grupo \"CT-e\" da aba \"Configurações DF-e\" do cadastro da "
+              "Empresa.");
     banco.Exec("update TBEMPRESA set EMP_RNTRC = '12345678', EMP_CIDADE = 'Cidade Nenhuma'");
     EXPECT_EQ(Erro([&] { CriarCTe("MARIA", agora); }),
               "Erro, verifique a Cidade nos parâmetros da Empresa.");

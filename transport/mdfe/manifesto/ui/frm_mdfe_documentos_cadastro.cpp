@@ -3,6 +3,7 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/errors.h"
 #include "platform/ui/combo_colunas.h"
+#include "platform/ui/completar_sem_acentos.h"
 #include "platform/ui/grade_dados.h"
 #include "transport/mdfe/manifesto/store/sessao_documentos_mdfe.h"
 #include "transport/mdfe/manifesto/ui/frm_mdfe_lista_editor.h"
@@ -30,6 +31,7 @@ TfrmMDFeDocumentosCadastro::TfrmMDFeDocumentosCadastro(QWidget* parent)
     edMunicipio = new platform::ui::TComboColunas(pnDocumentos);
     edMunicipio->setObjectName(QStringLiteral("edMunicipio"));
     edMunicipio->DefinirColunas({QString::fromUtf8("Município"), QStringLiteral("UF")});
+    platform::ui::CompletarSemAcentos(*edMunicipio);
     edMunicipio->setMinimumWidth(240);
     CampoRotulado(linha, QString::fromUtf8("Município de descarregamento *"), edMunicipio, 2);
     edChave = new QLineEdit(pnDocumentos);

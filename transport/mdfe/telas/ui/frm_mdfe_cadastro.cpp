@@ -7,6 +7,7 @@
 #include "platform/fxutil/cpf_cnpj.h"
 #include "platform/fxutil/texto.h"
 #include "platform/ui/combo_colunas.h"
+#include "platform/ui/completar_sem_acentos.h"
 #include "platform/ui/editor_data_hora.h"
 #include "platform/ui/grade_dados.h"
 #include "registrations/vehicles/ui/frm_carro_busca.h"
@@ -325,6 +326,7 @@ void TfrmMDFeCadastro::CriarPrincipal() {
     cbMunicipioCarregamento = new platform::ui::TComboColunas(carga);
     cbMunicipioCarregamento->setObjectName(QStringLiteral("cbMunicipioCarregamento"));
     cbMunicipioCarregamento->DefinirColunas({QString::fromUtf8("Município")});
+    platform::ui::CompletarSemAcentos(*cbMunicipioCarregamento);
     btIncluirCarregamento =
         Botao(carga, QStringLiteral("Incluir"), QStringLiteral("btIncluirCarregamento"),
               &TfrmMDFeCadastro::IncluirCarregamento);
@@ -681,6 +683,7 @@ void TfrmMDFeCadastro::CriarDescarregamento() {
     cbMunicipioDescarregamento = new platform::ui::TComboColunas(g);
     cbMunicipioDescarregamento->setObjectName(QStringLiteral("cbMunicipioDescarregamento"));
     cbMunicipioDescarregamento->DefinirColunas({QString::fromUtf8("Município")});
+    platform::ui::CompletarSemAcentos(*cbMunicipioDescarregamento);
     btExcluirDescarregamento = new QPushButton(QStringLiteral("Excluir"), g);
     btExcluirDescarregamento->setObjectName(QStringLiteral("btExcluirDescarregamento"));
     connect(btExcluirDescarregamento, &QPushButton::clicked, this,
