@@ -21,11 +21,22 @@ TAcoesListaCIOT AcoesListaCIOT(const TLinhaListaCIOT& l, bool podeIncluir, bool 
     return a;
 }
 
-QString MotivoAcaoIndisponivelCIOT(TAcaoEnvioCIOT acao, const TLinhaListaCIOT& l, bool podeEditar) {
+namespace {
+
+// What every command of a row needs: the row and the edit right.
+QString MotivoLinhaCIOT(const TLinhaListaCIOT& l, bool podeEditar) {
     if (!l.Atual)
         return QString::fromUtf8("Selecione uma operação da lista.");
     if (!podeEditar)
         return QString::fromUtf8("Seu usuário não tem o direito de alterar operações de CIOT.");
+    return {};
+}
+
+}  // namespace
+
+QString MotivoAcaoIndisponivelCIOT(TAcaoEnvioCIOT acao, const TLinhaListaCIOT& l, bool podeEditar) {
+    if (const QString motivo = MotivoLinhaCIOT(l, podeEditar); !motivo.isEmpty())
+        return motivo;
     if (AcaoCIOTDisponivel(acao, l.Canal, l.Ambiente, l.Pendente, l.Credencial, l.Situacao,
                            l.Modalidade))
         return {};
@@ -59,6 +70,14 @@ QString MotivoAcaoIndisponivelCIOT(TAcaoEnvioCIOT acao, const TLinhaListaCIOT& l
                "Só uma operação na situação %1 permite este comando; esta está "
                "%2.")
         .arg(exigida, l.Situacao);
+}
+
+QString MotivoTentativaIndisponivelCIOT(const TLinhaListaCIOT& l, bool podeEditar) {
+    if (const QString motivo = MotivoLinhaCIOT(l, podeEditar); !motivo.isEmpty())
+        return motivo;
+    if (!l.Pendente)
+        return QString::fromUtf8("A operação não tem tentativa pendente.");
+    return {};
 }
 
 QString AvisoServicosCIOT(const QString& ArquivoServicos) {

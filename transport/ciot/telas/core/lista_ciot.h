@@ -44,6 +44,9 @@ TAcoesListaCIOT AcoesListaCIOT(const TLinhaListaCIOT& linha, bool podeIncluir, b
 // a pending attempt, the channel's credential, the situation). Empty when it is enabled.
 QString MotivoAcaoIndisponivelCIOT(TAcaoEnvioCIOT acao, const TLinhaListaCIOT& linha,
                                    bool podeEditar);
+// Why "Consultar retorno" and "Encerrar tentativa" are disabled: no row, the edit right, or no
+// pending attempt. Empty when they are enabled.
+QString MotivoTentativaIndisponivelCIOT(const TLinhaListaCIOT& linha, bool podeEditar);
 // The list's notice when the operators' service addresses are not configured on this
 // workstation (config.ini [CIOT] ArquivoServicos empty); empty when they are.
 QString AvisoServicosCIOT(const QString& ArquivoServicos);

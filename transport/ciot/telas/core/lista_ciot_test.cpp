@@ -131,6 +131,9 @@ TEST(ListaCIOT, MotivoDoComandoIndisponivel) {
                   QString::fromUtf8(c.motivo))
             << c.motivo;
     }
+    EXPECT_EQ(MotivoTentativaIndisponivelCIOT(Linha("RASCUNHO"), true),
+              QString::fromUtf8("A operação não tem tentativa pendente."));
+    EXPECT_TRUE(MotivoTentativaIndisponivelCIOT(Linha("RASCUNHO", true), true).isEmpty());
     EXPECT_TRUE(AvisoServicosCIOT(QStringLiteral("CIOTServicos.ini")).isEmpty());
     EXPECT_TRUE(AvisoServicosCIOT(QStringLiteral(" "))
                     .contains(QStringLiteral("config.ini, seção [CIOT], chave ArquivoServicos")));

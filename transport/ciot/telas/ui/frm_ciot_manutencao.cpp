@@ -196,6 +196,13 @@ void TfrmCIOTManutencao::AtualizarAcoes() {
     dica(btnDeclarar, QStringLiteral("Declarar CIOT"), TAcaoEnvioCIOT::aeDeclarar);
     dica(btnCancelarCIOT, QStringLiteral("Cancelar CIOT"), TAcaoEnvioCIOT::aeCancelar);
     dica(btnEncerrarCIOT, QStringLiteral("Encerrar CIOT"), TAcaoEnvioCIOT::aeEncerrar);
+    for (QAction* acao : {btnConsultar, btnEncerrarTentativa}) {
+        const QString motivo = acao->isEnabled() ? QString()
+                               : lista ? MotivoTentativaIndisponivelCIOT(linha, PodeEditar())
+                                       : QString::fromUtf8("Feche a ficha da operação aberta.");
+        acao->setToolTip(motivo.isEmpty() ? acao->text()
+                                          : acao->text() + QStringLiteral(": ") + motivo);
+    }
 }
 
 // ---- the operation tab ----
