@@ -185,13 +185,13 @@ TEST_F(DocumentosMDFeTelaTest, AKeyOfAnotherModelOrWithAWrongCheckDigitIsRefused
         aba.edChave->clear();
         aba.edChave->setFocus();
         QTest::keyClicks(aba.edChave, c.chave);
-        QTest::keyClick(aba.edChave, Qt::Key_Return);
+        QTest::mouseClick(aba.btIncluir, Qt::LeftButton);
         EXPECT_EQ(UltimoAviso(), c.aviso);
         EXPECT_EQ(aba.Sessao()->Lista().RecordCount(), 0);
     }
     aba.edChave->clear();
     QTest::keyClicks(aba.edChave, nfe);
-    QTest::keyClick(aba.edChave, Qt::Key_Return);
+    QTest::mouseClick(aba.btIncluir, Qt::LeftButton);
     EXPECT_EQ(aba.Sessao()->Lista().RecordCount(), 1);
 }
 
