@@ -553,6 +553,59 @@ TEST_F(TelasTest, TheManagementCentreOpensFromItsMenuItemWithTheSalesSummaryRigh
 // is narrower than the tab, so that nothing is read by scrolling sideways. The report preview's
 // pages and the grids (item views) may scroll sideways and are not checked. Each page of a tab
 // widget and a list's filter panel are checked too.
+// Opens every screen of the menu in turn and hands each tab it added to `tab`, and to `depois`
+// once the report tabs of a list tab's report buttons were walked the same way; each tab is then
+// closed. The dialogs a command opens are left to the observer.
+void PercorrerAbasDoMenu(framework::TfrmPrincipal_new& p,
+                         const framework::TRegistroComandos& comandos,
+                         ObservadorJanelas& observador,
+                         const std::function<void(QWidget*, const QString&)>& tab,
+                         const std::function<void(QWidget*, const QString&)>& depois = {}) {
+    std::function<void(const QString&, const std::function<void()>&)> executar;
+    executar = [&](const QString& nome, const std::function<void()>& abrir) {
+        const QList<QWidget*> antes = p.Abas();
+        observador.Preparar(nome, &p);
+        try {
+            abrir();
+        } catch (const std::exception&) {
+            // An opening that fails is the screens' own test's concern.
+        }
+        QCoreApplication::processEvents();
+        observador.Encerrar();
+        for (QWidget* aba : p.Abas()) {
+            if (antes.contains(aba)) {
+                continue;
+            }
+            tab(aba, nome);
+            if (auto* lista = qobject_cast<framework::TfrmBasicaManutencao*>(aba)) {
+                const auto deRelatorio = [](const QString& n) {
+                    return n.startsWith(QLatin1String("btnRel")) ||
+                           n.startsWith(QLatin1String("btRel"));
+                };
+                for (QAbstractButton* b : lista->findChildren<QAbstractButton*>()) {
+                    if (b->isVisible() && b->isEnabled() && deRelatorio(b->objectName())) {
+                        executar(nome + QLatin1Char('-') + b->objectName(), [b] { b->click(); });
+                    }
+                }
+                for (QAction* a : lista->findChildren<QAction*>()) {
+                    if (a->isVisible() && a->isEnabled() && deRelatorio(a->objectName())) {
+                        executar(nome + QLatin1Char('-') + a->objectName(), [a] { a->trigger(); });
+                    }
+                }
+            }
+            if (depois) {
+                depois(aba, nome);
+            }
+            FecharAbaAberta(p, aba);
+        }
+    };
+    for (const framework::TComandoMenu& c : framework::ComandosMenu()) {
+        if (ComandoComTela(comandos, c)) {
+            executar(c.Botao, [&] { p.ExecutarItemMenu(QStringLiteral("navi_") + c.Botao); });
+        }
+    }
+}
+
 class JornadaPaineisSemRolagemLateral : public TelasTest {};
 
 TEST_F(JornadaPaineisSemRolagemLateral, NoPanelOfATabScrollsSidewaysWhereItsContentFits) {
@@ -592,55 +645,22 @@ TEST_F(JornadaPaineisSemRolagemLateral, NoPanelOfATabScrollsSidewaysWhereItsCont
             }
         }
     };
-    // Runs an opening and checks every tab it added; a list tab's report buttons open their
-    // report tabs, checked in turn. Each tab is then closed.
-    std::function<void(const QString&, const std::function<void()>&)> executar;
-    executar = [&](const QString& nome, const std::function<void()>& abrir) {
-        const QList<QWidget*> antes = p.Abas();
-        observador.Preparar(nome, &p);
-        try {
-            abrir();
-        } catch (const std::exception&) {
-            // An opening that fails is the screens' own test's concern.
-        }
-        QCoreApplication::processEvents();
-        observador.Encerrar();
-        for (QWidget* aba : p.Abas()) {
-            if (antes.contains(aba)) {
-                continue;
-            }
+    // Every tab the menu opens is checked, and a list tab also with its filter panel open.
+    PercorrerAbasDoMenu(
+        p, *comandos_, observador,
+        [&](QWidget* aba, const QString& nome) {
             relatorios += qobject_cast<framework::TfrmBasicaRelatorioAba*>(aba) != nullptr;
             conferir(aba, nome);
             PercorrerPaginas(aba, [&](const QString& pagina) { conferir(aba, nome + pagina); });
-            if (auto* lista = qobject_cast<framework::TfrmBasicaManutencao*>(aba)) {
-                const auto deRelatorio = [](const QString& n) {
-                    return n.startsWith(QLatin1String("btnRel")) ||
-                           n.startsWith(QLatin1String("btRel"));
-                };
-                for (QAbstractButton* b : lista->findChildren<QAbstractButton*>()) {
-                    if (b->isVisible() && b->isEnabled() && deRelatorio(b->objectName())) {
-                        executar(nome + QLatin1Char('-') + b->objectName(), [b] { b->click(); });
-                    }
-                }
-                for (QAction* a : lista->findChildren<QAction*>()) {
-                    if (a->isVisible() && a->isEnabled() && deRelatorio(a->objectName())) {
-                        executar(nome + QLatin1Char('-') + a->objectName(), [a] { a->trigger(); });
-                    }
-                }
-                if (lista->btFiltros && lista->btFiltros->isVisible() &&
-                    lista->btFiltros->isEnabled()) {
-                    lista->btFiltros->click();
-                    conferir(aba, nome + QStringLiteral("-filtros"));
-                }
+        },
+        [&](QWidget* aba, const QString& nome) {
+            auto* lista = qobject_cast<framework::TfrmBasicaManutencao*>(aba);
+            if (lista && lista->btFiltros && lista->btFiltros->isVisible() &&
+                lista->btFiltros->isEnabled()) {
+                lista->btFiltros->click();
+                conferir(aba, nome + QStringLiteral("-filtros"));
             }
-            FecharAbaAberta(p, aba);
-        }
-    };
-    for (const framework::TComandoMenu& c : framework::ComandosMenu()) {
-        if (ComandoComTela(*comandos_, c)) {
-            executar(c.Botao, [&] { p.ExecutarItemMenu(QStringLiteral("navi_") + c.Botao); });
-        }
-    }
+        });
     EXPECT_GT(relatorios, 10) << "the menu opened too few report tabs to check";
     EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << " painéis rolam para o lado:\n"
                                   << falhas.join(QLatin1Char('\n')).toStdString();
@@ -718,51 +738,13 @@ TEST_F(JornadaDatasDosFiltros, EveryReportFilterTakesATypedDateAndTheReportUsesI
             }
         }
     };
-    std::function<void(const QString&, const std::function<void()>&)> executar;
-    executar = [&](const QString& nome, const std::function<void()>& abrir) {
-        const QList<QWidget*> antes = p.Abas();
-        observador.Preparar(nome, &p);
-        try {
-            abrir();
-        } catch (const std::exception&) {
-            // An opening that fails is the screens' own test's concern.
+    PercorrerAbasDoMenu(p, *comandos_, observador, [&](QWidget* aba, const QString& nome) {
+        auto* relatorio = qobject_cast<framework::TfrmBasicaRelatorioAba*>(aba);
+        if (relatorio && !vistos.contains(aba->metaObject()->className())) {
+            vistos.insert(aba->metaObject()->className());
+            conferir(relatorio, nome + QLatin1Char(' ') + aba->windowTitle());
         }
-        QCoreApplication::processEvents();
-        observador.Encerrar();
-        for (QWidget* aba : p.Abas()) {
-            if (antes.contains(aba)) {
-                continue;
-            }
-            if (auto* relatorio = qobject_cast<framework::TfrmBasicaRelatorioAba*>(aba)) {
-                if (!vistos.contains(aba->metaObject()->className())) {
-                    vistos.insert(aba->metaObject()->className());
-                    conferir(relatorio, nome + QLatin1Char(' ') + aba->windowTitle());
-                }
-            }
-            if (auto* lista = qobject_cast<framework::TfrmBasicaManutencao*>(aba)) {
-                const auto deRelatorio = [](const QString& n) {
-                    return n.startsWith(QLatin1String("btnRel")) ||
-                           n.startsWith(QLatin1String("btRel"));
-                };
-                for (QAbstractButton* b : lista->findChildren<QAbstractButton*>()) {
-                    if (b->isVisible() && b->isEnabled() && deRelatorio(b->objectName())) {
-                        executar(nome + QLatin1Char('-') + b->objectName(), [b] { b->click(); });
-                    }
-                }
-                for (QAction* a : lista->findChildren<QAction*>()) {
-                    if (a->isVisible() && a->isEnabled() && deRelatorio(a->objectName())) {
-                        executar(nome + QLatin1Char('-') + a->objectName(), [a] { a->trigger(); });
-                    }
-                }
-            }
-            FecharAbaAberta(p, aba);
-        }
-    };
-    for (const framework::TComandoMenu& c : framework::ComandosMenu()) {
-        if (ComandoComTela(*comandos_, c)) {
-            executar(c.Botao, [&] { p.ExecutarItemMenu(QStringLiteral("navi_") + c.Botao); });
-        }
-    }
+    });
     EXPECT_TRUE(vistos.contains(QStringLiteral("transport::TfrmRelacaoEmitidosCTe")) ||
                 vistos.contains(QStringLiteral("transport::cte::TfrmRelacaoEmitidosCTe")))
         << QStringList(vistos.begin(), vistos.end()).join(QLatin1Char(' ')).toStdString();

@@ -58,7 +58,26 @@ const TDigitacaoCaso kCasos[] = {
     {QDate(2027, 1, 10), "31042026", QDate(2027, 1, 10), "A data 31/04/2026 não existe."},
 };
 
-void Definir(QDateTimeEdit* e, const QDate& d) {
+// The editor in a window, with a field after it to leave it for.
+struct TJanelaEditor {
+    TJanelaEditor(const TEditorCaso& editor, const QDate& inicial) {
+        auto* l = new QVBoxLayout(&janela);
+        ed = editor.criar(&janela);
+        proximo = new QLineEdit(&janela);
+        l->addWidget(ed);
+        l->addWidget(proximo);
+        Definir(ed, inicial);
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        ed->setFocus();
+    }
+    static void Definir(QDateTimeEdit* e, const QDate& d);
+    QWidget janela;
+    QDateTimeEdit* ed = nullptr;
+    QLineEdit* proximo = nullptr;
+};
+
+void TJanelaEditor::Definir(QDateTimeEdit* e, const QDate& d) {
     if (auto* data = qobject_cast<TEditorData*>(e))
         data->DefinirData(d);
     else
@@ -71,22 +90,13 @@ TEST(DigitacaoData, EveryDateEditorTakesTypedDigitsAndRefusesAnImpossibleDateNam
         for (const TDigitacaoCaso& c : kCasos) {
             SCOPED_TRACE(std::string(editor.nome) + " " + c.digitado + " over " +
                          c.inicial.toString(QStringLiteral("dd/MM/yyyy")).toStdString());
-            QWidget janela;
-            auto* l = new QVBoxLayout(&janela);
-            QDateTimeEdit* ed = editor.criar(&janela);
-            auto* proximo = new QLineEdit(&janela);
-            l->addWidget(ed);
-            l->addWidget(proximo);
-            Definir(ed, c.inicial);
-            janela.show();
-            QApplication::setActiveWindow(&janela);
-            ed->setFocus();
+            TJanelaEditor j(editor, c.inicial);
             QToolTip::hideText();
-            QTest::keyClick(ed, Qt::Key_Home);
-            QTest::keyClicks(ed, QString::fromLatin1(c.digitado));
-            proximo->setFocus();
-            EXPECT_EQ(editor.data(ed), c.esperada);
-            EXPECT_EQ(editor.recusa(ed), QString::fromUtf8(c.recusa));
+            QTest::keyClick(j.ed, Qt::Key_Home);
+            QTest::keyClicks(j.ed, QString::fromLatin1(c.digitado));
+            j.proximo->setFocus();
+            EXPECT_EQ(editor.data(j.ed), c.esperada);
+            EXPECT_EQ(editor.recusa(j.ed), QString::fromUtf8(c.recusa));
             if (*c.recusa) {
                 EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.recusa));
             }
@@ -98,21 +108,12 @@ TEST(DigitacaoData, EveryDateEditorTakesTypedDigitsAndRefusesAnImpossibleDateNam
 TEST(DigitacaoData, LeavingTheFieldRefusesTheImpossibleDateTypedSoFar) {
     for (const TEditorCaso& editor : kEditores) {
         SCOPED_TRACE(editor.nome);
-        QWidget janela;
-        auto* l = new QVBoxLayout(&janela);
-        QDateTimeEdit* ed = editor.criar(&janela);
-        auto* proximo = new QLineEdit(&janela);
-        l->addWidget(ed);
-        l->addWidget(proximo);
-        Definir(ed, QDate(1990, 1, 5));
-        janela.show();
-        QApplication::setActiveWindow(&janela);
-        ed->setFocus();
-        QTest::keyClick(ed, Qt::Key_Home);
-        QTest::keyClicks(ed, QStringLiteral("3102"));
-        proximo->setFocus();
-        EXPECT_EQ(editor.data(ed), QDate(1990, 1, 5));
-        EXPECT_EQ(editor.recusa(ed), QString::fromUtf8("A data 31/02/1990 não existe."));
+        TJanelaEditor j(editor, QDate(1990, 1, 5));
+        QTest::keyClick(j.ed, Qt::Key_Home);
+        QTest::keyClicks(j.ed, QStringLiteral("3102"));
+        j.proximo->setFocus();
+        EXPECT_EQ(editor.data(j.ed), QDate(1990, 1, 5));
+        EXPECT_EQ(editor.recusa(j.ed), QString::fromUtf8("A data 31/02/1990 não existe."));
     }
 }
 

@@ -156,13 +156,16 @@ TEST_F(FluxoCaixaJanelaTest, ThePeriodTypedOverTheOneShownIsTheReportsPeriod) {
         QTest::keyClicks(e, QString::fromLatin1(digitos));
         QTest::keyClick(e, Qt::Key_Tab);
     };
-    digitar(j.dtInicio, "03022026");
-    digitar(j.dtFim, "27022026");
-    EXPECT_EQ(j.dtInicio->Data(), QDate(2026, 2, 3));
-    EXPECT_EQ(j.dtFim->Data(), QDate(2026, 2, 27));
+    const QDate de = DiaFluxo(1), ate = DiaFluxo(31);
+    digitar(j.dtInicio, de.toString(QStringLiteral("ddMMyyyy")).toLatin1().constData());
+    digitar(j.dtFim, ate.toString(QStringLiteral("ddMMyyyy")).toLatin1().constData());
+    EXPECT_EQ(j.dtInicio->Data(), de);
+    EXPECT_EQ(j.dtFim->Data(), ate);
+    QTest::mouseClick(j.btProcura, Qt::LeftButton);
+    ASSERT_TRUE(j.btConfirma->isEnabled()) << "the period's days are listed";
     QTest::mouseClick(j.btConfirma, Qt::LeftButton);
-    EXPECT_EQ(inicio, QDate(2026, 2, 3));
-    EXPECT_EQ(fim, QDate(2026, 2, 27));
+    EXPECT_EQ(inicio, de);
+    EXPECT_EQ(fim, ate);
 }
 
 // The tab closes as the user closes it, and with it the main window: a tab that stayed kept
