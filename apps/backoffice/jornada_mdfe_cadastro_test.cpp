@@ -41,8 +41,8 @@ using backoffice::teste::JornadaBackoffice;
 using backoffice::teste::NaJanelaPrincipal;
 using platform::base::Currency;
 
-const QString kChaveCTe = QStringLiteral("35270112345678000195570010000000011000000013");
-const QString kChaveNFe = QStringLiteral("35270112345678000195550010000000021000000024");
+const QString kChaveCTe = QStringLiteral("35270112345678000195570010000000011000000011");
+const QString kChaveNFe = QStringLiteral("35270112345678000195550010000000021000000020");
 
 // The workstation's CIOT services file, pointing at the ANTT operator's local fake.
 QString ArquivoServicos(const QTemporaryDir& pasta, const QString& baseANTT) {

@@ -43,6 +43,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -552,6 +553,59 @@ TEST_F(TelasTest, TheManagementCentreOpensFromItsMenuItemWithTheSalesSummaryRigh
 // is narrower than the tab, so that nothing is read by scrolling sideways. The report preview's
 // pages and the grids (item views) may scroll sideways and are not checked. Each page of a tab
 // widget and a list's filter panel are checked too.
+// Opens every screen of the menu in turn and hands each tab it added to `tab`, and to `depois`
+// once the report tabs of a list tab's report buttons were walked the same way; each tab is then
+// closed. The dialogs a command opens are left to the observer.
+void PercorrerAbasDoMenu(framework::TfrmPrincipal_new& p,
+                         const framework::TRegistroComandos& comandos,
+                         ObservadorJanelas& observador,
+                         const std::function<void(QWidget*, const QString&)>& tab,
+                         const std::function<void(QWidget*, const QString&)>& depois = {}) {
+    std::function<void(const QString&, const std::function<void()>&)> executar;
+    executar = [&](const QString& nome, const std::function<void()>& abrir) {
+        const QList<QWidget*> antes = p.Abas();
+        observador.Preparar(nome, &p);
+        try {
+            abrir();
+        } catch (const std::exception&) {
+            // An opening that fails is the screens' own test's concern.
+        }
+        QCoreApplication::processEvents();
+        observador.Encerrar();
+        for (QWidget* aba : p.Abas()) {
+            if (antes.contains(aba)) {
+                continue;
+            }
+            tab(aba, nome);
+            if (auto* lista = qobject_cast<framework::TfrmBasicaManutencao*>(aba)) {
+                const auto deRelatorio = [](const QString& n) {
+                    return n.startsWith(QLatin1String("btnRel")) ||
+                           n.startsWith(QLatin1String("btRel"));
+                };
+                for (QAbstractButton* b : lista->findChildren<QAbstractButton*>()) {
+                    if (b->isVisible() && b->isEnabled() && deRelatorio(b->objectName())) {
+                        executar(nome + QLatin1Char('-') + b->objectName(), [b] { b->click(); });
+                    }
+                }
+                for (QAction* a : lista->findChildren<QAction*>()) {
+                    if (a->isVisible() && a->isEnabled() && deRelatorio(a->objectName())) {
+                        executar(nome + QLatin1Char('-') + a->objectName(), [a] { a->trigger(); });
+                    }
+                }
+            }
+            if (depois) {
+                depois(aba, nome);
+            }
+            FecharAbaAberta(p, aba);
+        }
+    };
+    for (const framework::TComandoMenu& c : framework::ComandosMenu()) {
+        if (ComandoComTela(comandos, c)) {
+            executar(c.Botao, [&] { p.ExecutarItemMenu(QStringLiteral("navi_") + c.Botao); });
+        }
+    }
+}
+
 class JornadaPaineisSemRolagemLateral : public TelasTest {};
 
 TEST_F(JornadaPaineisSemRolagemLateral, NoPanelOfATabScrollsSidewaysWhereItsContentFits) {
@@ -591,57 +645,111 @@ TEST_F(JornadaPaineisSemRolagemLateral, NoPanelOfATabScrollsSidewaysWhereItsCont
             }
         }
     };
-    // Runs an opening and checks every tab it added; a list tab's report buttons open their
-    // report tabs, checked in turn. Each tab is then closed.
-    std::function<void(const QString&, const std::function<void()>&)> executar;
-    executar = [&](const QString& nome, const std::function<void()>& abrir) {
-        const QList<QWidget*> antes = p.Abas();
-        observador.Preparar(nome, &p);
-        try {
-            abrir();
-        } catch (const std::exception&) {
-            // An opening that fails is the screens' own test's concern.
-        }
-        QCoreApplication::processEvents();
-        observador.Encerrar();
-        for (QWidget* aba : p.Abas()) {
-            if (antes.contains(aba)) {
-                continue;
-            }
+    // Every tab the menu opens is checked, and a list tab also with its filter panel open.
+    PercorrerAbasDoMenu(
+        p, *comandos_, observador,
+        [&](QWidget* aba, const QString& nome) {
             relatorios += qobject_cast<framework::TfrmBasicaRelatorioAba*>(aba) != nullptr;
             conferir(aba, nome);
             PercorrerPaginas(aba, [&](const QString& pagina) { conferir(aba, nome + pagina); });
-            if (auto* lista = qobject_cast<framework::TfrmBasicaManutencao*>(aba)) {
-                const auto deRelatorio = [](const QString& n) {
-                    return n.startsWith(QLatin1String("btnRel")) ||
-                           n.startsWith(QLatin1String("btRel"));
-                };
-                for (QAbstractButton* b : lista->findChildren<QAbstractButton*>()) {
-                    if (b->isVisible() && b->isEnabled() && deRelatorio(b->objectName())) {
-                        executar(nome + QLatin1Char('-') + b->objectName(), [b] { b->click(); });
-                    }
-                }
-                for (QAction* a : lista->findChildren<QAction*>()) {
-                    if (a->isVisible() && a->isEnabled() && deRelatorio(a->objectName())) {
-                        executar(nome + QLatin1Char('-') + a->objectName(), [a] { a->trigger(); });
-                    }
-                }
-                if (lista->btFiltros && lista->btFiltros->isVisible() &&
-                    lista->btFiltros->isEnabled()) {
-                    lista->btFiltros->click();
-                    conferir(aba, nome + QStringLiteral("-filtros"));
-                }
+        },
+        [&](QWidget* aba, const QString& nome) {
+            auto* lista = qobject_cast<framework::TfrmBasicaManutencao*>(aba);
+            if (lista && lista->btFiltros && lista->btFiltros->isVisible() &&
+                lista->btFiltros->isEnabled()) {
+                lista->btFiltros->click();
+                conferir(aba, nome + QStringLiteral("-filtros"));
             }
-            FecharAbaAberta(p, aba);
-        }
-    };
-    for (const framework::TComandoMenu& c : framework::ComandosMenu()) {
-        if (ComandoComTela(*comandos_, c)) {
-            executar(c.Botao, [&] { p.ExecutarItemMenu(QStringLiteral("navi_") + c.Botao); });
-        }
-    }
+        });
     EXPECT_GT(relatorios, 10) << "the menu opened too few report tabs to check";
     EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << " painéis rolam para o lado:\n"
+                                  << falhas.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every date of every report filter the menu reaches takes a date typed over the one shown
+// (Home, then the digits, as a user types it), and the report generated then is of that date.
+class JornadaDatasDosFiltros : public TelasTest {};
+
+TEST_F(JornadaDatasDosFiltros, EveryReportFilterTakesATypedDateAndTheReportUsesIt) {
+    if (!QApplication::instance()) {
+        GTEST_SKIP() << "needs the QApplication of the window tests";
+    }
+    CriarPrincipal();
+    framework::TfrmPrincipal_new& p = *principal_;
+    p.setGeometry(p.screen()->availableGeometry());
+    p.show();
+    QCoreApplication::processEvents();
+
+    QTemporaryDir capturas;
+    QStringList dosDialogos;
+    ObservadorJanelas observador(dosDialogos, capturas.path());
+    QStringList falhas;
+    QSet<QString> vistos;
+    int datas = 0;
+    const auto conferir = [&](framework::TfrmBasicaRelatorioAba* aba, const QString& nome) {
+        // One date a few days apart per editor, in the order of the panel, so that a period
+        // stays a period.
+        QStringList digitadas;
+        int n = 0;
+        for (QDateEdit* e : aba->CamposFiltros->findChildren<QDateEdit*>()) {
+            if (!e->isVisible() || !e->isEnabled() ||
+                !e->displayFormat().startsWith(QLatin1String("dd/MM/yyyy"))) {
+                continue;
+            }
+            const QDate data = QDate(2026, 2, 3).addDays(5 * n++);
+            e->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(e, Qt::Key_Home);
+            QTest::keyClicks(e, data.toString(QStringLiteral("ddMMyyyy")));
+            QTest::keyClick(e, Qt::Key_Tab);
+            ++datas;
+            if (e->date() != data) {
+                falhas << QStringLiteral("%1: %2 ficou com %3 ao digitar %4")
+                              .arg(nome, Nome(e), e->date().toString(QStringLiteral("dd/MM/yyyy")),
+                                   data.toString(QStringLiteral("dd/MM/yyyy")));
+            }
+            digitadas << data.toString(QStringLiteral("dd/MM/yyyy"));
+        }
+        if (digitadas.isEmpty()) {
+            return;
+        }
+        try {
+            aba->GerarPrevia();
+        } catch (const std::exception& e) {
+            falhas
+                << QStringLiteral("%1: a prévia falhou: %2").arg(nome, QString::fromUtf8(e.what()));
+            return;
+        }
+        // The report shows the dates or was given them.
+        QString textos;
+        if (const auto& modelo = aba->Modelo()) {
+            for (const QString& v : modelo->Dados.variables) {
+                textos += v + QLatin1Char('\n');
+            }
+            if (modelo->Preparado) {
+                for (int i = 0; i < modelo->Preparado->PageCount(); ++i) {
+                    textos += modelo->Preparado->PageText(i);
+                }
+            }
+        }
+        for (const QString& d : digitadas) {
+            if (!textos.contains(d)) {
+                falhas
+                    << QStringLiteral("%1: o relatório não mostra a data digitada %2").arg(nome, d);
+            }
+        }
+    };
+    PercorrerAbasDoMenu(p, *comandos_, observador, [&](QWidget* aba, const QString& nome) {
+        auto* relatorio = qobject_cast<framework::TfrmBasicaRelatorioAba*>(aba);
+        if (relatorio && !vistos.contains(aba->metaObject()->className())) {
+            vistos.insert(aba->metaObject()->className());
+            conferir(relatorio, nome + QLatin1Char(' ') + aba->windowTitle());
+        }
+    });
+    EXPECT_TRUE(vistos.contains(QStringLiteral("transport::TfrmRelacaoEmitidosCTe")) ||
+                vistos.contains(QStringLiteral("transport::cte::TfrmRelacaoEmitidosCTe")))
+        << QStringList(vistos.begin(), vistos.end()).join(QLatin1Char(' ')).toStdString();
+    EXPECT_GT(datas, 20) << "the menu reached too few report dates to check";
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << " datas de filtros:\n"
                                   << falhas.join(QLatin1Char('\n')).toStdString();
 }
 

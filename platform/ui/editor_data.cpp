@@ -21,6 +21,10 @@ TEditorData::TEditorData(QWidget* parent) : QDateEdit(parent) {
     calendarWidget()->installEventFilter(this);
 }
 
+TEditorData::TEditorData(const QDate& Data, QWidget* parent) : TEditorData(parent) {
+    DefinirData(Data);
+}
+
 QDate TEditorData::Data() const {
     const QDate d = date();
     return d == kVazio ? QDate() : d;
@@ -31,26 +35,21 @@ void TEditorData::DefinirData(const QDate& Data) {
 }
 
 void TEditorData::keyPressEvent(QKeyEvent* evento) {
-    const QString texto = evento->text();
-    // The separator typed after a day or month whose digits already moved on to the next part
-    // ("15/08/2025"): that part is where the user is going, so the separator is passed over
-    // instead of skipping it too.
-    if (FAvancouSozinho && texto == QStringLiteral("/")) {
-        FAvancouSozinho = false;
-        evento->accept();
-        return;
-    }
-    FAvancouSozinho = false;
-    // A date typed into the blank editor: the digits fill day, month and year over today's
-    // date, instead of being lost in the blank text.
-    if (Vazio() && !texto.isEmpty() && texto.front().isDigit()) {
-        setDate(QDate::currentDate());
-        setCurrentSection(QDateTimeEdit::DaySection);
-        setSelectedSection(QDateTimeEdit::DaySection);
-    }
     const Section antes = currentSection();
+    if (FDigitacao.Tecla(evento))
+        return;
     QDateEdit::keyPressEvent(evento);
-    FAvancouSozinho = !texto.isEmpty() && texto.front().isDigit() && currentSection() != antes;
+    FDigitacao.DepoisDaTecla(antes);
+}
+
+void TEditorData::focusInEvent(QFocusEvent* evento) {
+    QDateEdit::focusInEvent(evento);
+    FDigitacao.AoEntrar();
+}
+
+void TEditorData::focusOutEvent(QFocusEvent* evento) {
+    FDigitacao.AoSair();
+    QDateEdit::focusOutEvent(evento);
 }
 
 bool TEditorData::eventFilter(QObject* objeto, QEvent* evento) {

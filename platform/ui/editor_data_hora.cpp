@@ -1,5 +1,7 @@
 #include "platform/ui/editor_data_hora.h"
 
+#include <QKeyEvent>
+
 namespace platform::ui {
 
 namespace {
@@ -27,6 +29,24 @@ void TEditorDataHora::DefinirDataHora(const QDateTime& DataHora) {
     }
     const QTime t = DataHora.time();
     setDateTime(QDateTime(DataHora.date(), QTime(t.hour(), t.minute(), t.second())));
+}
+
+void TEditorDataHora::keyPressEvent(QKeyEvent* evento) {
+    const Section antes = currentSection();
+    if (FDigitacao.Tecla(evento))
+        return;
+    QDateTimeEdit::keyPressEvent(evento);
+    FDigitacao.DepoisDaTecla(antes);
+}
+
+void TEditorDataHora::focusInEvent(QFocusEvent* evento) {
+    QDateTimeEdit::focusInEvent(evento);
+    FDigitacao.AoEntrar();
+}
+
+void TEditorDataHora::focusOutEvent(QFocusEvent* evento) {
+    FDigitacao.AoSair();
+    QDateTimeEdit::focusOutEvent(evento);
 }
 
 }  // namespace platform::ui

@@ -1,7 +1,12 @@
 #include "platform/ui/exportacao_grade.h"
 
+#include "platform/base/currency.h"
+#include "platform/ui/modelo_tabela_memoria.h"
+
 #include <QAbstractItemModel>
+#include <QDate>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 #include <stdexcept>
@@ -43,6 +48,71 @@ bool ComoNumero(const QString& texto, double& valor) {
         return true;
     }
     return false;
+}
+
+// The number format of a spreadsheet cell that shows a number as the grid's text does: its
+// decimals and, when the text groups thousands, the grouping ("1.234,56" gives "#,##0.00").
+QString FormatoDoTexto(const QString& exibido) {
+    const qsizetype virgula = exibido.lastIndexOf(QLatin1Char(','));
+    const qsizetype casas = virgula < 0 ? 0 : exibido.size() - virgula - 1;
+    const bool agrupa = exibido.left(virgula < 0 ? exibido.size() : virgula).contains(u'.');
+    QString f = agrupa ? QStringLiteral("#,##0") : QStringLiteral("0");
+    if (casas > 0)
+        f += QLatin1Char('.') + QString(casas, QLatin1Char('0'));
+    return f;
+}
+
+// A cell of a memory-table grid as the sheet takes it: amounts and other numbers as numbers in
+// the grid's format, dates as dates, and texts (documents, codes, anything typed as text) as
+// texts whatever digits they hold, so that a CPF starting with 0 keeps it.
+struct TCelulaPlanilha {
+    enum { Texto, Numero, Data } Tipo = Texto;
+    double Valor = 0;
+    QString Formato;
+    QDate Dia;
+};
+
+TCelulaPlanilha CelulaDaGrade(const TModeloTabelaMemoria& m, int linha, int coluna,
+                              const QString& exibido) {
+    TCelulaPlanilha c;
+    const int posicao = m.EhGrupo(linha) ? -1 : m.PosicaoTabela(linha);
+    const int campo =
+        coluna < m.Colunas().size() ? m.Tabela().FieldIndex(m.Colunas().at(coluna).Campo) : -1;
+    if (posicao < 0 || campo < 0)
+        return c;
+    const QVariant v = m.Tabela().ValueAt(posicao, campo);
+    if (v.metaType() == QMetaType::fromType<platform::base::Currency>()) {
+        c.Tipo = TCelulaPlanilha::Numero;
+        c.Valor = v.value<platform::base::Currency>().ToDouble();
+        c.Formato = FormatoDoTexto(exibido);
+        return c;
+    }
+    switch (v.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+            c.Tipo = TCelulaPlanilha::Numero;
+            c.Valor = v.toDouble();
+            c.Formato = FormatoDoTexto(exibido);
+            break;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+            // A code shown with leading zeros ("0007") stays a text.
+            if (QString::number(v.toLongLong()) == exibido) {
+                c.Tipo = TCelulaPlanilha::Numero;
+                c.Valor = double(v.toLongLong());
+            }
+            break;
+        case QMetaType::QDate:
+            c.Tipo = TCelulaPlanilha::Data;
+            c.Dia = v.toDate();
+            break;
+        default:
+            break;
+    }
+    return c;
 }
 
 // Opens the file for writing through a temporary (nothing is left on failure).
@@ -133,6 +203,21 @@ void ExportarXlsx(const QAbstractItemModel& Modelo, const QString& Arquivo,
         worksheet_write_string(folha, 0, lxw_col_t(c),
                                Modelo.headerData(c, Qt::Horizontal).toString().toUtf8().constData(),
                                negrito);
+    // A grid over a memory table gives each cell's value; any other model only its texts.
+    const auto* grade = qobject_cast<const TModeloTabelaMemoria*>(&Modelo);
+    QHash<QString, lxw_format*> formatos;
+    const auto formato = [&](const QString& f, bool emNegrito) -> lxw_format* {
+        const QString chave = f + (emNegrito ? QStringLiteral("|b") : QString());
+        auto it = formatos.find(chave);
+        if (it != formatos.end())
+            return it.value();
+        lxw_format* novo = workbook_add_format(livro);
+        format_set_num_format(novo, f.toUtf8().constData());
+        if (emNegrito)
+            format_set_bold(novo);
+        formatos.insert(chave, novo);
+        return novo;
+    };
     int ultimo = -1;
     for (int r = 0; r < linhas; ++r) {
         for (int c = 0; c < colunas; ++c) {
@@ -140,13 +225,46 @@ void ExportarXlsx(const QAbstractItemModel& Modelo, const QString& Arquivo,
             double numero = 0;
             if (texto.isEmpty())
                 continue;
-            if (ComoNumero(texto, numero))
-                worksheet_write_number(folha, lxw_row_t(r + 1), lxw_col_t(c), numero, nullptr);
-            else
-                worksheet_write_string(folha, lxw_row_t(r + 1), lxw_col_t(c),
-                                       texto.toUtf8().constData(), nullptr);
+            const auto linha = lxw_row_t(r + 1);
+            const auto col = lxw_col_t(c);
+            if (grade) {
+                const TCelulaPlanilha cel = CelulaDaGrade(*grade, r, c, texto);
+                if (cel.Tipo == TCelulaPlanilha::Numero) {
+                    worksheet_write_number(
+                        folha, linha, col, cel.Valor,
+                        cel.Formato.isEmpty() ? nullptr : formato(cel.Formato, false));
+                    continue;
+                }
+                if (cel.Tipo == TCelulaPlanilha::Data) {
+                    lxw_datetime d{};
+                    d.year = cel.Dia.year();
+                    d.month = cel.Dia.month();
+                    d.day = cel.Dia.day();
+                    worksheet_write_datetime(folha, linha, col, &d,
+                                             formato(QStringLiteral("dd/mm/yyyy"), false));
+                    continue;
+                }
+            } else if (ComoNumero(texto, numero)) {
+                worksheet_write_number(folha, linha, col, numero, nullptr);
+                continue;
+            }
+            worksheet_write_string(folha, linha, col, texto.toUtf8().constData(), nullptr);
         }
         Informar(Progresso, r + 1, linhas, ultimo);
+    }
+    // The grid's footer: each summary under its own column, in bold.
+    if (grade && grade->TemResumo()) {
+        for (int c = 0; c < colunas; ++c) {
+            const QVariant resumo = grade->Resumo(c);
+            if (!resumo.isValid())
+                continue;
+            const double valor =
+                resumo.metaType() == QMetaType::fromType<platform::base::Currency>()
+                    ? resumo.value<platform::base::Currency>().ToDouble()
+                    : resumo.toDouble();
+            worksheet_write_number(folha, lxw_row_t(linhas + 1), lxw_col_t(c), valor,
+                                   formato(FormatoDoTexto(grade->TextoResumo(c)), true));
+        }
     }
     const lxw_error erro = workbook_close(livro);
     if (erro != LXW_NO_ERROR)

@@ -17,9 +17,11 @@ using TProgressoExportacao = std::function<void(int Percentual)>;
 void ExportarCsv(const QAbstractItemModel& Modelo, const QString& Arquivo,
                  const TProgressoExportacao& Progresso = {});
 
-// Writes the model's rows as an XLSX workbook with one sheet (header row in bold); numbers
-// stay numbers unless they are shown with leading zeros. Raises std::runtime_error on
-// failure.
+// Writes the model's rows as an XLSX workbook with one sheet (header row in bold). From a grid
+// over a memory table, amounts and numbers are numbers in the grid's format, dates are dates,
+// texts (documents, codes) stay texts, and the footer's summaries follow in bold under their
+// columns; from any other model, whole numbers stay numbers unless they are shown with leading
+// zeros. Raises std::runtime_error on failure.
 void ExportarXlsx(const QAbstractItemModel& Modelo, const QString& Arquivo,
                   const TProgressoExportacao& Progresso = {});
 

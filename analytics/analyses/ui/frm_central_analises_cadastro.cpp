@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "analytics/analyses/core/catalogo_analise.h"
+#include "platform/ui/editor_data.h"
 
 namespace analytics {
 namespace {
@@ -168,7 +169,7 @@ void TfrmCentralAnalisesCadastro::MontarDefinicao(QWidget* Pagina) {
     cbPeriodo->addItems(LegendasModoPeriodoAnalise());
     campo("Período ao abrir", cbPeriodo, 6, 0, &lbPeriodo);
     const auto data = [Pagina](const char* nome) {
-        auto* e = new QDateEdit(Pagina);
+        auto* e = new platform::ui::TEditorData(Pagina);
         e->setObjectName(QString::fromLatin1(nome));
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         e->setCalendarPopup(true);

@@ -15,6 +15,7 @@
 #include "analytics/analyses/core/validacao_analise.h"
 #include "analytics/analyses/ui/layout_pessoal_grades.h"
 #include "framework/messages/core/mensagem_control.h"
+#include "platform/ui/editor_data.h"
 
 namespace analytics {
 namespace {
@@ -128,7 +129,7 @@ void TfrmCentralAnalisesExploracao::MontarTela() {
     per->setContentsMargins(4, 0, 4, 0);
     lbPeriodo = new QLabel(U("Período:"), pnPeriodo);
     const auto data = [this](const char* nome) {
-        auto* e = new QDateEdit(pnPeriodo);
+        auto* e = new platform::ui::TEditorData(pnPeriodo);
         e->setObjectName(QString::fromLatin1(nome));
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         e->setCalendarPopup(true);

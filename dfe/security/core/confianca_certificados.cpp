@@ -309,11 +309,23 @@ bool TConfiancaCertificados::Verificar(const QByteArray& der, const QString& doc
     if (ok) {
         X509_STORE_CTX_set_time(ctx, 0, static_cast<time_t>(quando.toSecsSinceEpoch()));
         ok = X509_verify_cert(ctx) == 1;
-        if (!ok)
+        if (!ok) {
+            // Which folders were read and what belongs in them, so that the user can add the
+            // authority of a legitimate issuer.
+            const QString adicional =
+                d_->pastaAdicional.trimmed().isEmpty()
+                    ? QStringLiteral(
+                          "(nenhuma configurada: config.ini, seção [WEBSERVICE], "
+                          "chave PastaConfianca)")
+                    : QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(d_->pastaAdicional));
             motivo = QStringLiteral(
                          "Certificado da assinatura não tem cadeia até uma autoridade "
-                         "confiável (ICP-Brasil ou a pasta de confiança): %1")
-                         .arg(MotivoCadeia(X509_STORE_CTX_get_error(ctx)));
+                         "confiável: %1. São confiáveis as autoridades da ICP-Brasil, na pasta "
+                         "\"%2\" ao lado do programa, e os certificados de autoridade (arquivos "
+                         ".pem, .crt ou .cer) postos na pasta de confiança %3.")
+                         .arg(MotivoCadeia(X509_STORE_CTX_get_error(ctx)),
+                              QDir::toNativeSeparators(d_->pastaICP), adicional);
+        }
     } else {
         motivo = QStringLiteral(
             "Certificado da assinatura: falha ao preparar a conferência "

@@ -132,8 +132,7 @@ TEST(ConfiancaCertificados, TheSigningCertificateMustBeTheIssuersValidAndChained
         {"not yet valid at the document", pedido("EMPRESA TESTE LTDA:11222333000181", 10, 400),
          false, "11222333000181", 0, "fora da validade"},
         {"issued by an authority nobody trusts", pedido("EMPRESA TESTE LTDA:11222333000181"), true,
-         "11222333000181", 0,
-         "não tem cadeia até uma autoridade confiável (ICP-Brasil ou a pasta de confiança): "},
+         "11222333000181", 0, "não tem cadeia até uma autoridade confiável: "},
     };
     TConfiancaCertificados t;
     t.SetPastaICPBrasil(bo_caminhos::DFE_ICP_BRASIL_DIR());
@@ -167,6 +166,22 @@ TEST(ConfiancaCertificados, TheSigningCertificateMustBeTheIssuersValidAndChained
     EXPECT_FALSE(soICP.Verificar(Der(Pki().Gerar({}, "x").pem), QStringLiteral("11222333000181"),
                                  agora, motivo));
     EXPECT_TRUE(motivo.contains(QStringLiteral("não é conhecida"))) << motivo.toStdString();
+    // The refusal names the folders the authorities come from and what belongs in them.
+    EXPECT_TRUE(
+        motivo.contains(QStringLiteral("São confiáveis as autoridades da ICP-Brasil, na "
+                                       "pasta \"%1\" ao lado do programa, e os "
+                                       "certificados de autoridade (arquivos .pem, .crt ou "
+                                       ".cer) postos na pasta de confiança (nenhuma "
+                                       "configurada: config.ini, seção [WEBSERVICE], chave "
+                                       "PastaConfianca).")
+                            .arg(QDir::toNativeSeparators(bo_caminhos::DFE_ICP_BRASIL_DIR()))))
+        << motivo.toStdString();
+    soICP.SetPastaAdicional(outraAC.Pasta());
+    EXPECT_FALSE(soICP.Verificar(Der(Pki().Gerar({}, "x").pem), QStringLiteral("11222333000181"),
+                                 agora, motivo));
+    EXPECT_TRUE(motivo.endsWith(QStringLiteral("na pasta de confiança \"%1\".")
+                                    .arg(QDir::toNativeSeparators(outraAC.Pasta()))))
+        << motivo.toStdString();
     EXPECT_FALSE(soICP.Verificar("lixo", QStringLiteral("11222333000181"), agora, motivo));
     EXPECT_EQ(motivo, QStringLiteral("Certificado da assinatura inválido"));
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "dfe/base/core/dfe_exception.h"
+#include "dfe/security/core/certificado_empresa.h"
 #include "dfe/security/core/dfe_ssl.h"
 
 namespace dfe {
@@ -133,7 +134,7 @@ void TDFeSSLCryptClass::CarregarCertificado() {
     else if (!owner_->NumeroSerie().isEmpty())
         CarregarCertificadoDeNumeroSerie();
     else
-        throw EFxDFeException(
+        throw EFxDFeExceptionSemCertificado(
             QStringLiteral("DadosPFX, ArquivoPFX, URLPFX ou NumeroSerie não especificados !"));
     LerInfoCertificadoCarregado();
     certificadoLido_ = true;

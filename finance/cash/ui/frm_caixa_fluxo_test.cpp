@@ -24,6 +24,7 @@
 #include <QPieSeries>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace finance {
 namespace {
@@ -136,6 +137,35 @@ TEST_F(FluxoCaixaJanelaTest, TheWindowsAccountsDaysAndDrillDown) {
     ASSERT_EQ(saldos.size(), 2);
     EXPECT_EQ(saldos[0].Descricao, "CAIXA");
     EXPECT_EQ(saldos[1].Saldo, M("500"));
+}
+
+// The period typed over the one shown (Home, then the digits) is the period "Relatório" prints.
+TEST_F(FluxoCaixaJanelaTest, ThePeriodTypedOverTheOneShownIsTheReportsPeriod) {
+    TfrmCaixaFluxo j;
+    j.show();
+    QApplication::setActiveWindow(&j);
+    QDate inicio, fim;
+    TfrmCaixaFluxo::DefinirAberturas(
+        {}, [&](const QDate& i, const QDate& f, const QVector<TSaldoAberturaFluxo>&) {
+            inicio = i;
+            fim = f;
+        });
+    const auto digitar = [](platform::ui::TEditorData* e, const char* digitos) {
+        e->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(e, Qt::Key_Home);
+        QTest::keyClicks(e, QString::fromLatin1(digitos));
+        QTest::keyClick(e, Qt::Key_Tab);
+    };
+    const QDate de = DiaFluxo(1), ate = DiaFluxo(31);
+    digitar(j.dtInicio, de.toString(QStringLiteral("ddMMyyyy")).toLatin1().constData());
+    digitar(j.dtFim, ate.toString(QStringLiteral("ddMMyyyy")).toLatin1().constData());
+    EXPECT_EQ(j.dtInicio->Data(), de);
+    EXPECT_EQ(j.dtFim->Data(), ate);
+    QTest::mouseClick(j.btProcura, Qt::LeftButton);
+    ASSERT_TRUE(j.btConfirma->isEnabled()) << "the period's days are listed";
+    QTest::mouseClick(j.btConfirma, Qt::LeftButton);
+    EXPECT_EQ(inicio, de);
+    EXPECT_EQ(fim, ate);
 }
 
 // The tab closes as the user closes it, and with it the main window: a tab that stayed kept

@@ -12,6 +12,7 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "platform/db/write_transaction.h"
+#include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 
 namespace invoicing {
@@ -60,8 +61,8 @@ QFormLayout* TfrmProcuraComFiltros::MontarPainelFiltros() {
 }
 
 void TfrmProcuraComFiltros::LinhaPeriodo(QFormLayout* Form) {
-    edtDataInicial = new QDateEdit(pnFiltros);
-    edtDataFinal = new QDateEdit(pnFiltros);
+    edtDataInicial = new platform::ui::TEditorData(pnFiltros);
+    edtDataFinal = new platform::ui::TEditorData(pnFiltros);
     for (QDateEdit* d : {edtDataInicial, edtDataFinal}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "dfe/nfe/core/fx_nfe.h"
+#include "dfe/security/core/certificado_empresa.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/base/date_time.h"
 #include "platform/base/erro.h"
@@ -151,6 +152,7 @@ void TSessaoEmissaoNFSaida::Preencher(const TNotaEnvioNFSaida& dados) {
 TResultadoEnvioNFSaida TSessaoEmissaoNFSaida::AssinarEValidar() {
     TResultadoEnvioNFSaida r;
     try {
+        dfe::CarregarCertificadoDaEmpresa(FNFe.SSL());
         FNFe.NotasFiscais().Assinar();
         FNFe.NotasFiscais().Validar();
     } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #include "invoicing/nfeconfig/store/sessao_nfe_fx.h"
 
+#include "dfe/security/core/certificado_empresa.h"
 #include "framework/common/core/basico.h"
 #include "framework/common/store/empresa.h"
 #include "framework/messages/core/mensagem_control.h"
@@ -114,7 +115,7 @@ void TSessaoNFeFx::Configurar(const TParametrosNFeFx& p) {
 bool TSessaoNFeFx::VerificarValidadeCertificado(bool silencioso, const QDateTime& agora) {
     try {
         dfe::TDFeSSL& ssl = FxNFe.SSL();
-        ssl.CarregarCertificadoSeNecessario();
+        dfe::CarregarCertificadoDaEmpresa(ssl);
         TAvisosCertificado avisos;
         avisos.avisar = [](const QString& titulo, const QString& texto) {
             TMensagemControl::ShowAviso(titulo, texto);

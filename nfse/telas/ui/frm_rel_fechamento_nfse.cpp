@@ -1,4 +1,5 @@
 #include "nfse/telas/ui/frm_rel_fechamento_nfse.h"
+#include "platform/ui/editor_data.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -166,7 +167,7 @@ TfrmRelFechamentoNFSe::TfrmRelFechamentoNFSe(QWidget* parent, const QString& ADe
     const auto data = [&](const char* rotulo, const char* nome, const QDate& valor) {
         auto* legenda = new QLabel(QString::fromUtf8(rotulo), CamposFiltros);
         l->addWidget(legenda);
-        auto* e = new QDateEdit(valor, CamposFiltros);
+        auto* e = new platform::ui::TEditorData(valor, CamposFiltros);
         e->setObjectName(QLatin1String(nome));
         e->setCalendarPopup(true);
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -9,6 +9,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
 #include "platform/ui/dialogo_arquivo.h"
+#include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "products/inventory/core/arquivo_inventario.h"
 #include "products/inventory/store/consultas_inventario.h"
@@ -262,11 +263,11 @@ TfrmInventarioCadastro::TfrmInventarioCadastro(QWidget* parent, const QString& D
     edDescricao = new QLineEdit(gbDados);
     edDescricao->setObjectName(QStringLiteral("edDescricao"));
     edDescricao->setMaxLength(100);
-    edDtInventario = new QDateEdit(gbDados);
+    edDtInventario = new platform::ui::TEditorData(gbDados);
     edDtInventario->setObjectName(QStringLiteral("edDtInventario"));
     edDtInventario->setCalendarPopup(true);
     edDtInventario->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edDtImpressao = new QDateEdit(gbDados);
+    edDtImpressao = new platform::ui::TEditorData(gbDados);
     edDtImpressao->setObjectName(QStringLiteral("edDtImpressao"));
     edDtImpressao->setCalendarPopup(true);
     edDtImpressao->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

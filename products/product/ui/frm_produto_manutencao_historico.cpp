@@ -2,6 +2,7 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "platform/db/errors.h"
+#include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "products/product/store/historico_produto.h"
 #include "products/stock/store/movimento_estoque.h"
@@ -122,8 +123,8 @@ void TfrmProdutoManutencao::MontarHistorico() {
         if (i < 4) {
             auto* h = new QHBoxLayout;
             lbDescricaoHistorico[i] = new QLabel(pagina);
-            edInicio[i] = new QDateEdit(pagina);
-            edFim[i] = new QDateEdit(pagina);
+            edInicio[i] = new platform::ui::TEditorData(pagina);
+            edFim[i] = new platform::ui::TEditorData(pagina);
             for (QDateEdit* d : {edInicio[i], edFim[i]}) {
                 d->setCalendarPopup(true);
                 d->setMinimumDate(kSemData);

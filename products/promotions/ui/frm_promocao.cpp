@@ -12,6 +12,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
+#include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 
 #include <QAction>
@@ -74,7 +75,7 @@ TfrmPromocaoCadastro::TfrmPromocaoCadastro(QWidget* parent)
     edDescricao = new QLineEdit(tbsDados);
     edDescricao->setObjectName(QStringLiteral("edDescricao"));
     edDescricao->setMaxLength(100);
-    edValidade = new QDateEdit(tbsDados);
+    edValidade = new platform::ui::TEditorData(tbsDados);
     edValidade->setObjectName(QStringLiteral("edValidade"));
     edValidade->setCalendarPopup(true);
     edValidade->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -4,6 +4,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
 #include "platform/fxutil/formatadores.h"
+#include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "purchasing/entries/store/consultas_nfentrada.h"
 #include "registrations/suppliers/ui/frm_fornecedor_busca.h"
@@ -71,9 +72,9 @@ TfrmNFEntradaBusca::TfrmNFEntradaBusca(QWidget* AOwner,
     pnFiltros->setAutoFillBackground(true);
     auto* grade = new QGridLayout(pnFiltros);
     grade->addWidget(new QLabel(QString::fromUtf8("Período de emissão"), pnFiltros), 0, 0, 1, 3);
-    edtInicio = new QDateEdit(pnFiltros);
+    edtInicio = new platform::ui::TEditorData(pnFiltros);
     edtInicio->setObjectName(QStringLiteral("edtInicio"));
-    edtFim = new QDateEdit(pnFiltros);
+    edtFim = new platform::ui::TEditorData(pnFiltros);
     edtFim->setObjectName(QStringLiteral("edtFim"));
     for (QDateEdit* d : {edtInicio, edtFim}) {
         d->setCalendarPopup(true);

@@ -5,6 +5,7 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/session/store/usuario.h"
 #include "platform/db/write_transaction.h"
+#include "platform/ui/editor_data_hora.h"
 #include "products/product/core/versao_cadastro_produtos.h"
 #include "products/product/ui/fra_seletor_produto.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
@@ -94,7 +95,7 @@ TfrmCondicionalCadastroAba::TfrmCondicionalCadastroAba(QWidget* parent, const QS
     lbCadastro = Criar<QLabel>("lbCadastro", dados);
     linha->addWidget(lbCadastro);
     linha->addWidget(new QLabel(QStringLiteral("Vencimento*:"), dados));
-    edValidade = Criar<QDateTimeEdit>("edValidade", dados);
+    edValidade = Criar<platform::ui::TEditorDataHora>("edValidade", dados);
     edValidade->setDisplayFormat(QStringLiteral("dd/MM/yyyy hh:mm"));
     edValidade->setCalendarPopup(true);
     linha->addWidget(edValidade);

@@ -2,6 +2,7 @@
 
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/report/display_format.h"
+#include "platform/ui/editor_data.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -186,7 +187,7 @@ TfrmRelProdutoDevolucoes::TfrmRelProdutoDevolucoes(QWidget* parent, const QStrin
     const QDate hoje = QDate::currentDate();
     const auto data = [&](const char* rotulo, const char* nome, const QDate& valor) {
         l->addWidget(new QLabel(QString::fromUtf8(rotulo), CamposFiltros));
-        auto* e = new QDateEdit(valor, CamposFiltros);
+        auto* e = new platform::ui::TEditorData(valor, CamposFiltros);
         e->setObjectName(QLatin1String(nome));
         e->setCalendarPopup(true);
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -4,6 +4,7 @@
 #include "framework/session/store/usuario.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
+#include "platform/ui/editor_data_hora.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -85,7 +86,7 @@ TfrmOrdemEntregaCadastro::TfrmOrdemEntregaCadastro(TOrigemEntrega Origem, QWidge
     lbEmissao = new QLabel(dados);
     lbEmissao->setObjectName(QStringLiteral("lbEmissao"));
     fl->addRow(QString::fromUtf8("Data/Hora Emissão"), lbEmissao);
-    edEntrega = new QDateTimeEdit(dados);
+    edEntrega = new platform::ui::TEditorDataHora(dados);
     edEntrega->setObjectName(QStringLiteral("edEntrega"));
     edEntrega->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     edEntrega->setCalendarPopup(true);

@@ -6,6 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/report/ui/report_preview.h"
 #include "platform/report/ui/report_printing.h"
+#include "platform/ui/editor_data.h"
 #include "sales/deliveries/store/ordem_entrega_firedac.h"
 
 #include <QApplication>
@@ -111,12 +112,13 @@ TfrmRelacaoEntregas::TfrmRelacaoEntregas(QWidget* parent, const QString& Definic
     setObjectName(QStringLiteral("frmRelacaoEntregas"));
     setWindowTitle(QString::fromUtf8("Relação de Entregas"));
     auto* fl = new QFormLayout(CamposFiltros);
-    edInicio = new QDateEdit(QDate(Hoje.year(), Hoje.month(), 1), CamposFiltros);
+    edInicio = new platform::ui::TEditorData(QDate(Hoje.year(), Hoje.month(), 1), CamposFiltros);
     edInicio->setObjectName(QStringLiteral("edInicio"));
     edInicio->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     edInicio->setCalendarPopup(true);
     fl->addRow(QStringLiteral("Data inicial"), edInicio);
-    edFim = new QDateEdit(QDate(Hoje.year(), Hoje.month(), Hoje.daysInMonth()), CamposFiltros);
+    edFim = new platform::ui::TEditorData(QDate(Hoje.year(), Hoje.month(), Hoje.daysInMonth()),
+                                          CamposFiltros);
     edFim->setObjectName(QStringLiteral("edFim"));
     edFim->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     edFim->setCalendarPopup(true);

@@ -8,6 +8,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
+#include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "products/product/core/versao_cadastro_produtos.h"
 #include "products/product/ui/fra_seletor_produto.h"
@@ -111,7 +112,7 @@ TfrmOrcamentoCadastro::TfrmOrcamentoCadastro(QWidget* parent, const QString& Def
     lbCadastro = Criar<QLabel>("lbCadastro", dados);
     grade->addWidget(new QLabel(QStringLiteral("Cadastro :"), dados), 1, 0);
     grade->addWidget(lbCadastro, 1, 1);
-    edValidade = Criar<QDateEdit>("edValidade", dados);
+    edValidade = Criar<platform::ui::TEditorData>("edValidade", dados);
     edValidade->setCalendarPopup(true);
     edValidade->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     grade->addWidget(new QLabel(QStringLiteral("Validade :"), dados), 1, 2);

@@ -3,6 +3,7 @@
 #include "framework/session/store/usuario.h"
 #include "invoicing/clientes/store/lista_clientes.h"
 #include "platform/db/write_transaction.h"
+#include "platform/ui/editor_data_hora.h"
 #include "products/product/core/versao_cadastro_produtos.h"
 #include "products/product/ui/fra_seletor_produto.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
@@ -105,7 +106,7 @@ void TfrmOSGeralCadastro::MontarCabecalho() {
     tbsCabecalho = new QWidget;
     pgOrdem->addTab(tbsCabecalho, QStringLiteral("&1  Ordem de Serviço"));
     auto* f = new QFormLayout(tbsCabecalho);
-    edEntrada = new QDateTimeEdit(tbsCabecalho);
+    edEntrada = new platform::ui::TEditorDataHora(tbsCabecalho);
     edEntrada->setObjectName(QStringLiteral("DT_ENTRADA"));
     edEntrada->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
     edEntrada->setCalendarPopup(true);

@@ -3,6 +3,7 @@
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/startup/core/config_ini.h"
 #include "platform/db/query.h"
+#include "platform/ui/editor_data.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -127,7 +128,7 @@ TfrmPrincipal::TfrmPrincipal(TBD& bd, framework::TConfigINI& config, QWidget* pa
     ckNFCe->setChecked(true);
     ckInventario = new QCheckBox(QString::fromUtf8("Inventário"), gbxTiposRegistros);
     ckInventario->setObjectName(QStringLiteral("ckInventario"));
-    edtInventarioData = new QDateEdit(gbxTiposRegistros);
+    edtInventarioData = new platform::ui::TEditorData(gbxTiposRegistros);
     edtInventarioData->setObjectName(QStringLiteral("edtInventarioData"));
     edtInventarioData->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     edtInventarioData->setCalendarPopup(true);

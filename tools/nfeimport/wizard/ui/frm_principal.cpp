@@ -6,6 +6,7 @@
 #include "platform/base/erro.h"
 #include "platform/base/ini_file.h"
 #include "platform/db/write_transaction.h"
+#include "platform/ui/editor_data_hora.h"
 #include "tools/nfeimport/datamodule/store/dtm_conexao.h"
 #include "tools/nfeimport/datamodule/store/itens_nota_importacao.h"
 #include "tools/nfeimport/datamodule/store/leitura_nfe_importacao.h"
@@ -176,7 +177,7 @@ void TfrmPrincipal::Montar() {
     }
     la->addLayout(grade);
     auto* entrada = new QFormLayout;
-    edDataEntrada = new QDateTimeEdit(arquivo);
+    edDataEntrada = new platform::ui::TEditorDataHora(arquivo);
     edDataEntrada->setObjectName(QStringLiteral("edDataEntrada"));
     edDataEntrada->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
     edDataEntrada->setSpecialValueText(QStringLiteral(" "));

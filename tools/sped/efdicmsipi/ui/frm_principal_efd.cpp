@@ -4,6 +4,7 @@
 #include "framework/startup/core/config_ini.h"
 #include "platform/base/valor_digitado.h"
 #include "platform/db/query.h"
+#include "platform/ui/editor_data.h"
 #include "tools/sped/efdicmsipi/core/fx_sped_fiscal.h"
 
 #include <QApplication>
@@ -104,7 +105,7 @@ QComboBox* Caixa(QWidget* dono, const char* nome, const QStringList& itens) {
 }
 
 QDateEdit* Data(QWidget* dono, const char* nome, const QString& formato) {
-    auto* d = new QDateEdit(dono);
+    auto* d = new platform::ui::TEditorData(dono);
     d->setObjectName(QString::fromLatin1(nome));
     d->setDisplayFormat(formato);
     d->setCalendarPopup(true);

@@ -1,6 +1,7 @@
 #include "tools/utilities/dbbackup/ui/frm_principal_backup.h"
 
 #include "framework/messages/core/mensagem_control.h"
+#include "platform/ui/dialogo_arquivo.h"
 #include "tools/utilities/core/mensagem_erro.h"
 
 #include <QApplication>
@@ -93,6 +94,7 @@ TfrmPrincipal::TfrmPrincipal(TBancoBackup& bd, TConfigBackup config, QString pas
         dialogo.setDefaultSuffix(QStringLiteral("zip"));
         dialogo.setOption(QFileDialog::ReadOnly, false);
         dialogo.selectFile(nomeProposto);
+        platform::ui::PrepararDialogoArquivo(dialogo);
         return dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()
                    ? dialogo.selectedFiles().first()
                    : QString();

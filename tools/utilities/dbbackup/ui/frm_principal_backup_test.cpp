@@ -2,6 +2,7 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/testing/exibidor_teste.h"
+#include "platform/ui/dialogo_arquivo.h"
 #include "testsupport/banco_teste.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
 
 namespace tools::dbbackup {
 namespace {
@@ -45,6 +49,26 @@ protected:
 };
 
 testsupport::BancoTeste* JanelaBackup::banco_ = nullptr;
+
+// The window's own file dialog is the program's: its kinds are in Portuguese ("Pasta", not
+// "Folder"), as in the back office's dialogs.
+TEST_F(JanelaBackup, TheBackupFileDialogSpeaksPortuguese) {
+    TBancoBackup bd(banco_->Params());
+    TfrmPrincipal janela(bd, config_, pasta_.filePath("programa"), pasta_.filePath("temp"));
+    janela.show();
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        auto* arvore = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(arvore, nullptr);
+        visto =
+            qobject_cast<platform::ui::TDelegateDataArquivo*>(arvore->itemDelegate()) != nullptr;
+        dialogo->reject();
+    });
+    EXPECT_TRUE(janela.EscolherArquivo(QStringLiteral("backup.zip")).isEmpty());
+    EXPECT_TRUE(visto) << "the dialog shows the file model's English kinds";
+}
 
 TEST_F(JanelaBackup, CancelFailureAndSuccessEachLeaveTheWindowReady) {
     TBancoBackup bd(banco_->Params());

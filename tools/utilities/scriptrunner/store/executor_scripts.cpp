@@ -3,6 +3,7 @@
 #include "framework/messages/core/mensagem_control.h"
 #include "platform/base/erro.h"
 #include "platform/db/connection.h"
+#include "platform/db/errors.h"
 #include "tools/utilities/core/mensagem_erro.h"
 
 #include <QDir>
@@ -27,6 +28,16 @@ QString TextoErro(const std::exception& e) {
         return erro->Mensagem();
     }
     return QString::fromLocal8Bit(e.what());
+}
+
+// A database failure in the system's words, the engine's own text as the detail.
+[[noreturn]] void FalhaBanco(const QString& texto, const platform::db::DbError& e) {
+    throw EExecucao(texto + QStringLiteral("\r\n\r\nDetalhe: ") + e.Mensagem());
+}
+
+QString TextoSemConexao(const TConfigBD& banco) {
+    return QString::fromUtf8("Não foi possível conectar ao banco de dados %1.")
+        .arg(banco.GetStringConexao());
 }
 
 QStringList LinhasArquivo(const QString& caminho) {
@@ -62,11 +73,20 @@ void SelecionarBanco(const TConfigBD& banco, const framework::LoginBanco& login,
     rotulo = QStringLiteral("Conectado a: ") + banco.GetStringConexao();
     Connection conexao(ParametrosConexao(banco, login));
     conexao.SetAutoReconnect(false);
-    conexao.Open();
+    try {
+        conexao.Open();
+    } catch (const platform::db::DbError& e) {
+        FalhaBanco(TextoSemConexao(banco), e);
+    }
     try {
         const QString versao =
             conexao.ExecScalar(QStringLiteral("select versao_banco from tbcontrole")).toString();
         rotulo += QString::fromUtf8("       Versão: ") + versao;
+    } catch (const platform::db::DbError& e) {
+        conexao.Close();
+        FalhaBanco(QString::fromUtf8("Não foi possível ler a versão do banco de dados %1.")
+                       .arg(banco.GetStringConexao()),
+                   e);
     } catch (...) {
         conexao.Close();
         throw;
@@ -103,7 +123,11 @@ TFimExecucao TExecutorScripts::Executar(const QString& pasta, const TConfigBD* b
         motor.onConsolePut = AoSaida;
         motor.onProgress = AoProgresso;
         conexao->SetAutoReconnect(false);
-        conexao->Open();
+        try {
+            conexao->Open();
+        } catch (const platform::db::DbError& e) {
+            FalhaBanco(TextoSemConexao(*banco), e);
+        }
         conectou_ = true;
         conexao->StartTransaction();
 
@@ -149,9 +173,23 @@ TFimExecucao TExecutorScripts::Executar(const QString& pasta, const TConfigBD* b
                 // The link is gone: the server rolls the transaction back itself.
             }
         }
+        // The engine's refusal of a command or of the commit, in the system's words first.
+        QString texto = TextoErro(e);
+        const auto* perdida = dynamic_cast<const platform::db::ConnectionLostError*>(&e);
+        if (perdida && perdida->DuringCommit())
+            texto = QString::fromUtf8(
+                        "A ligação com o banco de dados caiu durante a gravação: não é possível "
+                        "saber se as alterações dos scripts foram gravadas. Confira o banco de "
+                        "dados antes de executar os scripts de novo.\r\n\r\nDetalhe: ") +
+                    perdida->Mensagem();
+        else if (const auto* db = dynamic_cast<const platform::db::DbError*>(&e))
+            texto = QString::fromUtf8(
+                        "O banco de dados recusou a execução dos scripts.\r\n\r\n"
+                        "Detalhe: ") +
+                    db->Mensagem();
         tools::utilities::MostrarErro(
             QStringLiteral("Erro"),
-            QStringLiteral("Ocorreu o seguinte erro: ") + QStringLiteral("\n") + TextoErro(e));
+            QStringLiteral("Ocorreu o seguinte erro: ") + QStringLiteral("\n") + texto);
         fim = TFimExecucao::Falhou;
     }
     if (conexao) {

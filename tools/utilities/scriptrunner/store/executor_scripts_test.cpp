@@ -181,7 +181,17 @@ TEST_F(ExecutorScripts, TheLabelShowsTheConnectionTextAndTheVersion) {
                           c.ExecScalar("select versao_banco from tbcontrole").toString());
     // A server that is not there: the label keeps the connection text, the error goes on.
     const TConfigBD ausente{QStringLiteral("127.0.0.1"), 1, QStringLiteral("/nao/ha.fdb")};
-    EXPECT_ANY_THROW(SelecionarBanco(ausente, Login(), rotulo));
+    // The user reads which database could not be reached, the engine's text as the detail.
+    try {
+        SelecionarBanco(ausente, Login(), rotulo);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::base::EErro& e) {
+        const QString inicio = QString::fromUtf8(
+            "Não foi possível conectar ao banco de dados 127.0.0.1/1:/nao/ha.fdb.\r\n\r\n"
+            "Detalhe: ");
+        EXPECT_TRUE(e.Mensagem().startsWith(inicio)) << e.Mensagem().toStdString();
+        EXPECT_GT(e.Mensagem().size(), inicio.size());
+    }
     EXPECT_EQ(rotulo, QStringLiteral("Conectado a: 127.0.0.1/1:/nao/ha.fdb"));
 }
 

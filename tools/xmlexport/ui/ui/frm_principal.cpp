@@ -1,6 +1,7 @@
 #include "tools/xmlexport/ui/ui/frm_principal.h"
 
 #include "framework/messages/core/mensagem_control.h"
+#include "platform/ui/editor_data.h"
 #include "tools/xmlexport/base/core/config_exportador.h"
 #include "tools/xmlexport/base/core/erro_exportador.h"
 #include "tools/xmlexport/base/core/log_execucao.h"
@@ -38,7 +39,7 @@ QCheckBox* Caixa(const QString& titulo, bool marcada, QWidget* pai) {
 }
 
 QDateEdit* EditorData(QWidget* pai) {
-    auto* e = new QDateEdit(pai);
+    auto* e = new platform::ui::TEditorData(pai);
     e->setCalendarPopup(true);
     e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     return e;

@@ -106,6 +106,7 @@ void ComporCIOT(TDependenciasCIOT& d, const TAcessoCanalCIOT* acesso) {
     d.Evidencia = std::make_shared<TEvidenciaCIOTWindows>();
     d.TiposCarga = ListarTiposCargaCIOT();
     d.EmbalagensEFrete = ListarEmbalagensEFrete();
+    d.ArquivoServicos = a.ArquivoServicos;
 }
 
 std::function<TRascunhoCIOT(std::int64_t)> ComporConsultaOperacaoCIOT() {

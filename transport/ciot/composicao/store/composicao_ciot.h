@@ -57,6 +57,9 @@ struct TDependenciasCIOT {
     std::shared_ptr<IEvidenciaCIOT> Evidencia;
     QStringList TiposCarga;
     QStringList EmbalagensEFrete;
+    // The operators' service addresses file of this workstation (config.ini [CIOT]
+    // ArquivoServicos); empty when not configured.
+    QString ArquivoServicos;
     // The sending services of the record.
     TDependenciasEnvioCIOT Envios() const {
         return TDependenciasEnvioCIOT::Criar(Envio, Canal, Evidencia);

@@ -21,6 +21,74 @@ TAcoesListaCIOT AcoesListaCIOT(const TLinhaListaCIOT& l, bool podeIncluir, bool 
     return a;
 }
 
+namespace {
+
+// What every command of a row needs: the row and the edit right.
+QString MotivoLinhaCIOT(const TLinhaListaCIOT& l, bool podeEditar) {
+    if (!l.Atual)
+        return QString::fromUtf8("Selecione uma operação da lista.");
+    if (!podeEditar)
+        return QString::fromUtf8("Seu usuário não tem o direito de alterar operações de CIOT.");
+    return {};
+}
+
+}  // namespace
+
+QString MotivoAcaoIndisponivelCIOT(TAcaoEnvioCIOT acao, const TLinhaListaCIOT& l, bool podeEditar) {
+    if (const QString motivo = MotivoLinhaCIOT(l, podeEditar); !motivo.isEmpty())
+        return motivo;
+    if (AcaoCIOTDisponivel(acao, l.Canal, l.Ambiente, l.Pendente, l.Credencial, l.Situacao,
+                           l.Modalidade))
+        return {};
+    if (l.Canal != kCanalANTT && l.Canal != kCanalEFrete && l.Canal != kCanalPamcard)
+        return QString::fromUtf8(
+                   "O canal \"%1\" da operação não é um dos canais de CIOT do "
+                   "sistema (ANTT, EFRETE ou PAMCARD).")
+            .arg(l.Canal);
+    if (l.Ambiente != u"H")
+        return QString::fromUtf8(
+                   "O canal %1 da operação está em produção, e o sistema envia "
+                   "ao canal somente em homologação. Escolha um canal de "
+                   "homologação na \"Central de Configurações\", seção CIOT.")
+            .arg(l.Canal);
+    if (!ModalidadeDeclaravelCIOT(l.Modalidade))
+        return QString::fromUtf8(
+                   "A modalidade %1 não é declarada por esta lista; só Lotação e "
+                   "Fracionada.")
+            .arg(l.Modalidade);
+    if (l.Pendente)
+        return QString::fromUtf8(
+            "A operação tem uma tentativa pendente: use \"Consultar "
+            "retorno\" ou \"Encerrar tentativa\" antes.");
+    if (l.Credencial.trimmed().isEmpty())
+        return QString::fromUtf8(
+                   "O canal %1 da operação não tem a \"Referência da credencial\": "
+                   "informe-a na \"Central de Configurações\", seção CIOT.")
+            .arg(l.Canal);
+    const QString exigida = SituacaoExigidaCIOT(acao);
+    return QString::fromUtf8(
+               "Só uma operação na situação %1 permite este comando; esta está "
+               "%2.")
+        .arg(exigida, l.Situacao);
+}
+
+QString MotivoTentativaIndisponivelCIOT(const TLinhaListaCIOT& l, bool podeEditar) {
+    if (const QString motivo = MotivoLinhaCIOT(l, podeEditar); !motivo.isEmpty())
+        return motivo;
+    if (!l.Pendente)
+        return QString::fromUtf8("A operação não tem tentativa pendente.");
+    return {};
+}
+
+QString AvisoServicosCIOT(const QString& ArquivoServicos) {
+    if (!ArquivoServicos.trimmed().isEmpty())
+        return {};
+    return QString::fromUtf8(
+        "Os endereços dos serviços das operadoras de CIOT não estão configurados nesta estação: "
+        "informe o arquivo de serviços em config.ini, seção [CIOT], chave ArquivoServicos "
+        "(veja o README). Sem ele nenhuma operação é enviada ao canal.");
+}
+
 TTextosEventoCIOT TextosEventoCIOT(TAcaoEnvioCIOT acao, const QString& ciot, bool exigePeso) {
     TTextosEventoCIOT t;
     if (acao == TAcaoEnvioCIOT::aeCancelar) {

@@ -39,6 +39,18 @@ struct TAcoesListaCIOT {
 // "Encerrar tentativa" a pending attempt, the three others what AcaoCIOTDisponivel accepts.
 TAcoesListaCIOT AcoesListaCIOT(const TLinhaListaCIOT& linha, bool podeIncluir, bool podeEditar);
 
+// Why a CIOT command of the list is disabled for the row, in the list's words, for its hint:
+// the first rule it fails (no row, the edit right, the channel, the environment, the modality,
+// a pending attempt, the channel's credential, the situation). Empty when it is enabled.
+QString MotivoAcaoIndisponivelCIOT(TAcaoEnvioCIOT acao, const TLinhaListaCIOT& linha,
+                                   bool podeEditar);
+// Why "Consultar retorno" and "Encerrar tentativa" are disabled: no row, the edit right, or no
+// pending attempt. Empty when they are enabled.
+QString MotivoTentativaIndisponivelCIOT(const TLinhaListaCIOT& linha, bool podeEditar);
+// The list's notice when the operators' service addresses are not configured on this
+// workstation (config.ini [CIOT] ArquivoServicos empty); empty when they are.
+QString AvisoServicosCIOT(const QString& ArquivoServicos);
+
 // The event dialog of a cancellation (aeCancelar) or of a closing (any other action).
 struct TTextosEventoCIOT {
     QString Titulo;

@@ -101,6 +101,44 @@ TEST(ListaCIOT, BotoesPelaLinhaEPelosDireitos) {
     }
 }
 
+// A disabled command's hint names the first rule the row fails.
+TEST(ListaCIOT, MotivoDoComandoIndisponivel) {
+    const struct {
+        TAcaoEnvioCIOT acao;
+        TLinhaListaCIOT linha;
+        bool editar;
+        const char* motivo;
+    } casos[] = {
+        {TAcaoEnvioCIOT::aeDeclarar, Linha("RASCUNHO"), true, ""},
+        {TAcaoEnvioCIOT::aeDeclarar, TLinhaListaCIOT{}, true, "Selecione uma operação da lista."},
+        {TAcaoEnvioCIOT::aeDeclarar, Linha("RASCUNHO"), false,
+         "Seu usuário não tem o direito de alterar operações de CIOT."},
+        {TAcaoEnvioCIOT::aeDeclarar, Linha("RASCUNHO", false, "OUTRO"), true,
+         "O canal \"OUTRO\" da operação não é um dos canais de CIOT do sistema (ANTT, EFRETE ou "
+         "PAMCARD)."},
+        {TAcaoEnvioCIOT::aeDeclarar, Linha("RASCUNHO", false, "PAMCARD", "LOTACAO", "X", "P"), true,
+         "O canal PAMCARD da operação está em produção, e o sistema envia ao canal somente em "
+         "homologação. Escolha um canal de homologação na \"Central de Configurações\", seção "
+         "CIOT."},
+        {TAcaoEnvioCIOT::aeDeclarar, Linha("RASCUNHO", false, "EFRETE", "FRACIONADA", " "), true,
+         "O canal EFRETE da operação não tem a \"Referência da credencial\": informe-a na "
+         "\"Central de Configurações\", seção CIOT."},
+        {TAcaoEnvioCIOT::aeCancelar, Linha("RASCUNHO"), true,
+         "Só uma operação na situação CONFIRMADO permite este comando; esta está RASCUNHO."},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(MotivoAcaoIndisponivelCIOT(c.acao, c.linha, c.editar),
+                  QString::fromUtf8(c.motivo))
+            << c.motivo;
+    }
+    EXPECT_EQ(MotivoTentativaIndisponivelCIOT(Linha("RASCUNHO"), true),
+              QString::fromUtf8("A operação não tem tentativa pendente."));
+    EXPECT_TRUE(MotivoTentativaIndisponivelCIOT(Linha("RASCUNHO", true), true).isEmpty());
+    EXPECT_TRUE(AvisoServicosCIOT(QStringLiteral("CIOTServicos.ini")).isEmpty());
+    EXPECT_TRUE(AvisoServicosCIOT(QStringLiteral(" "))
+                    .contains(QStringLiteral("config.ini, seção [CIOT], chave ArquivoServicos")));
+}
+
 TEST(ListaCIOT, TextosDoDialogoDeEvento) {
     TTextosEventoCIOT t = TextosEventoCIOT(TAcaoEnvioCIOT::aeCancelar, "123456789012", true);
     EXPECT_EQ(t.Titulo, "Cancelar CIOT 123456789012");

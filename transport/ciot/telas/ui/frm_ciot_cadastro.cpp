@@ -37,6 +37,7 @@
 #include "platform/db/errors.h"
 #include "platform/report/display_format.h"
 #include "platform/ui/combo_colunas.h"
+#include "platform/ui/editor_data.h"
 #include "platform/ui/editor_data_hora.h"
 #include "platform/ui/grade_dados.h"
 #include "platform/ui/teclas_formulario.h"
@@ -86,7 +87,7 @@ public:
                 break;
             }
             case TColunaFichaCIOT::Data: {
-                auto* d = new QDateEdit(parent);
+                auto* d = new platform::ui::TEditorData(parent);
                 d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
                 d->setCalendarPopup(true);
                 w = d;

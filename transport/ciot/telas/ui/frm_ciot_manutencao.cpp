@@ -127,6 +127,7 @@ void TfrmCIOTManutencao::AbrirComDependencias(framework::TPermissoesCadastroSimp
                                         TModoBusca::bmContem, QString(), true)});
     cad_Excluir->setVisible(false);
     cad_MarcarTudo->setVisible(false);
+    ExibirEstado(AvisoServicosCIOT(Dependencias.ArquivoServicos));
     AtualizarClick();
 }
 
@@ -184,6 +185,24 @@ void TfrmCIOTManutencao::AtualizarAcoes() {
     btnEncerrarTentativa->setEnabled(lista && a.EncerrarTentativa);
     btnCancelarCIOT->setEnabled(lista && a.Cancelar);
     btnEncerrarCIOT->setEnabled(lista && a.Encerrar);
+    // A disabled command says in its hint why.
+    const auto dica = [&](QAction* acao, const QString& nome, TAcaoEnvioCIOT envio) {
+        QString motivo;
+        if (!acao->isEnabled())
+            motivo = lista ? MotivoAcaoIndisponivelCIOT(envio, linha, PodeEditar())
+                           : QString::fromUtf8("Feche a ficha da operação aberta.");
+        acao->setToolTip(motivo.isEmpty() ? nome : nome + QStringLiteral(": ") + motivo);
+    };
+    dica(btnDeclarar, QStringLiteral("Declarar CIOT"), TAcaoEnvioCIOT::aeDeclarar);
+    dica(btnCancelarCIOT, QStringLiteral("Cancelar CIOT"), TAcaoEnvioCIOT::aeCancelar);
+    dica(btnEncerrarCIOT, QStringLiteral("Encerrar CIOT"), TAcaoEnvioCIOT::aeEncerrar);
+    for (QAction* acao : {btnConsultar, btnEncerrarTentativa}) {
+        const QString motivo = acao->isEnabled() ? QString()
+                               : lista ? MotivoTentativaIndisponivelCIOT(linha, PodeEditar())
+                                       : QString::fromUtf8("Feche a ficha da operação aberta.");
+        acao->setToolTip(motivo.isEmpty() ? acao->text()
+                                          : acao->text() + QStringLiteral(": ") + motivo);
+    }
 }
 
 // ---- the operation tab ----

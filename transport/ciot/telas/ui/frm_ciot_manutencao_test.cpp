@@ -118,7 +118,14 @@ TEST_F(CIOTManutencaoTest, ColunasDicasEBotoesEmVista) {
     for (const auto& [a, dica] : dicas) {
         textos.append(a->text());
         EXPECT_EQ(a->statusTip(), QString::fromUtf8(dica)) << a->text().toStdString();
-        EXPECT_EQ(a->toolTip(), a->text());
+        // An enabled command's hint is its name; a disabled one's also says why.
+        if (a->isEnabled()) {
+            EXPECT_EQ(a->toolTip(), a->text());
+        } else {
+            EXPECT_TRUE(a->toolTip().startsWith(a->text() + QStringLiteral(": ")))
+                << a->toolTip().toStdString();
+            EXPECT_GT(a->toolTip().size(), a->text().size() + 2);
+        }
     }
     EXPECT_EQ(textos, QStringList({"Declarar CIOT", "Consultar retorno", "Encerrar tentativa",
                                    "Cancelar CIOT", "Encerrar CIOT"}));
@@ -150,6 +157,22 @@ TEST_F(CIOTManutencaoTest, ColunasDicasEBotoesEmVista) {
     QTest::keyClicks(l.edBusca, "efrete");
     QTest::keyClick(l.edBusca, Qt::Key_Return);
     EXPECT_EQ(l.Lista.RecordCount(), 0);
+}
+
+// Without the operators' addresses nothing reaches a channel: the list says so and where they
+// are set; with them it says nothing.
+TEST_F(CIOTManutencaoTest, AListaDizQuandoOsEnderecosDasOperadorasFaltam) {
+    dependencias.ArquivoServicos.clear();
+    AbrirLista();
+    EXPECT_EQ(lista->lbStatusMensagem->text(),
+              QString::fromUtf8("Os endereços dos serviços das operadoras de CIOT não estão "
+                                "configurados nesta estação: informe o arquivo de serviços em "
+                                "config.ini, seção [CIOT], chave ArquivoServicos (veja o README). "
+                                "Sem ele nenhuma operação é enviada ao canal."));
+    EXPECT_TRUE(lista->lbStatusMensagem->isVisible());
+    dependencias.ArquivoServicos = QStringLiteral("/opt/backoffice/CIOTServicos.ini");
+    AbrirLista();
+    EXPECT_TRUE(lista->lbStatusMensagem->text().isEmpty());
 }
 
 TEST_F(CIOTManutencaoTest, EstadoDosBotoesPorLinhaEDireitos) {
@@ -186,12 +209,32 @@ TEST_F(CIOTManutencaoTest, EstadoDosBotoesPorLinhaEDireitos) {
         EXPECT_EQ(Botoes(), c.botoes) << c.id;
     }
     EXPECT_EQ(Celula("ESTADO_TENTATIVA"), "A_CONFERIR");
+    // "Declarar CIOT" disabled says why in its hint.
+    const std::pair<qint64, const char*> dicas[] = {
+        {rascunho, "Declarar CIOT"},
+        {confirmada,
+         "Declarar CIOT: Só uma operação na situação RASCUNHO permite este comando; esta está "
+         "CONFIRMADO."},
+        {tac,
+         "Declarar CIOT: A modalidade TAC_AGREGADO não é declarada por esta lista; só Lotação e "
+         "Fracionada."},
+        {pendente,
+         "Declarar CIOT: A operação tem uma tentativa pendente: use \"Consultar retorno\" ou "
+         "\"Encerrar tentativa\" antes."},
+    };
+    for (const auto& [id, dica] : dicas) {
+        ASSERT_TRUE(Selecionar(id));
+        EXPECT_EQ(lista->btnDeclarar->toolTip(), QString::fromUtf8(dica)) << id;
+    }
 
     // Without the edit right the rules do not matter.
     AbrirLista({TAcaoCadastroSimples::csIncluir});
     for (const Caso& c : casos) {
         ASSERT_TRUE(Selecionar(c.id));
         EXPECT_EQ(Botoes(), "1000000") << c.id;
+        EXPECT_EQ(lista->btnDeclarar->toolTip(),
+                  QString::fromUtf8("Declarar CIOT: Seu usuário não tem o direito de alterar "
+                                    "operações de CIOT."));
     }
     // The commands check again where they run.
     lista->ConsultarClick();

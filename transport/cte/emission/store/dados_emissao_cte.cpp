@@ -1,5 +1,6 @@
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 
+#include "dfe/security/core/certificado_empresa.h"
 #include "transport/cte/emission/core/regras_emissao_cte.h"
 #include "transport/cte/emission/store/preenchimento_cte.h"
 #include "transport/cte/library/core/conhecimentos.h"
@@ -212,7 +213,7 @@ void TdCTe::Configurar(cte::TModeloCTe AModeloCTe) {
 
 void TdCTe::VerificarValidadeCertificado() {
     dfe::TDFeSSL& ssl = FxCTe_->SSL();
-    ssl.CarregarCertificadoSeNecessario();
+    dfe::CarregarCertificadoDaEmpresa(ssl);
     invoicing::TAvisosCertificado avisos;
     avisos.avisar = [](const QString& titulo, const QString& texto) {
         framework::TMensagemControl::ShowAviso(titulo, texto);

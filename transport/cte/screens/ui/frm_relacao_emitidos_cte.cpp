@@ -4,6 +4,7 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/write_transaction.h"
 #include "platform/report/display_format.h"
+#include "platform/ui/editor_data.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -212,7 +213,7 @@ void TfrmRelacaoEmitidosCTe::Montar() {
     chkPeriodo = marca("chkPeriodo", "Filtrar por período");
     chkPeriodo->setChecked(true);
     const auto data = [&](const char* nome, const QDate& valor) {
-        auto* e = new QDateEdit(valor, CamposFiltros);
+        auto* e = new platform::ui::TEditorData(valor, CamposFiltros);
         e->setObjectName(QLatin1String(nome));
         e->setCalendarPopup(true);
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

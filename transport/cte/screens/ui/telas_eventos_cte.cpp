@@ -12,6 +12,7 @@
 #include "framework/startup/store/dtm_conn.h"
 #include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "platform/db/write_transaction.h"
+#include "platform/ui/editor_data_hora.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -220,7 +221,7 @@ TfrmCTeCartaCorrecao::TfrmCTeCartaCorrecao(QWidget* parent) : TfrmBasicaCadastro
     edSequencia->setRange(1, 20);
     edSequencia->setValue(1);
     Rotulado(topo, QString::fromUtf8("Sequência"), edSequencia, 0);
-    edDataHora = new QDateTimeEdit(tbsDados);
+    edDataHora = new platform::ui::TEditorDataHora(tbsDados);
     edDataHora->setObjectName(QStringLiteral("edDataHora"));
     edDataHora->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     edDataHora->setReadOnly(true);

@@ -1,5 +1,6 @@
 #include "transport/mdfe/emissao/store/dm_mdfe.h"
 
+#include "dfe/security/core/certificado_empresa.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/webservice/core/dfe_comum.h"
 #include "framework/common/store/empresa.h"
@@ -229,6 +230,7 @@ TDocumentoAssinadoMDFe TdMDFe::PrepararAutorizacao(int Numero, int Serie) {
         }
         conexao->Commit();
     }
+    dfe::CarregarCertificadoDaEmpresa(FxMDFe_->SSL());
     FxMDFe_->Manifestos().Assinar();
     FxMDFe_->Manifestos().Validar();
     TDocumentoAssinadoMDFe r;

@@ -4,6 +4,7 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
+#include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
 
 namespace transport {
@@ -13,7 +14,7 @@ namespace msg = mensagens_documentos_mdfe;
 
 TSessaoDocumentosMDFe::TSessaoDocumentosMDFe(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
                                              const QString& Definicao)
-    : FNumero(Numero), FSerie(Serie), FTabela(TabelaDocumentoMDFe(Tipo)) {
+    : FNumero(Numero), FSerie(Serie), FTipo(Tipo), FTabela(TabelaDocumentoMDFe(Tipo)) {
     FConexao = framework::CriarConexaoTransacional(Definicao);
     try {
         FConexao->StartTransaction();
@@ -68,6 +69,12 @@ void TSessaoDocumentosMDFe::Incluir(const QString& Chave, const QString& UF, int
     ConferirAberta();
     if (!dfe::ChaveAcessoBemFormada(Chave) || UF.trimmed().isEmpty() || Municipio < 1)
         throw framework::EArgumentException(msg::kInformeMunicipioChave);
+    // A key of another model or with a wrong check digit would only be refused by the
+    // authority when the manifest is sent.
+    if (const QString recusa =
+            ConferirChaveDocumentoMDFe(Chave, FTipo == TTipoDocumentoMDFe::mdNFe);
+        !recusa.isEmpty())
+        throw framework::EArgumentException(recusa);
     FConexao->ExecSQL(QStringLiteral("insert into %1 (ID_MDFE, ID_SERIE, ID_CHAVE, "
                                      "ID_IND_REENTREGA, ID_CIDADES_UF, ID_CIDADES_IBGE) values "
                                      "(:NUMERO, :SERIE, :CHAVE, 'N', :UF, :MUNICIPIO)")

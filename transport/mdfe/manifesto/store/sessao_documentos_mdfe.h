@@ -27,7 +27,8 @@ public:
 
     // EArgumentException "Informe o município de descarregamento e a chave com 44 caracteres."
     // unless the key has an access key's shape, the UF is given and the municipality is above
-    // 0; the database's refusal (a key already linked) goes on as it is.
+    // 0; EArgumentException with ConferirChaveDocumentoMDFe's text for a key of another model or
+    // with a wrong check digit; the database's refusal (a key already linked) goes on as it is.
     void Incluir(const QString& Chave, const QString& UF, int Municipio);
     void Excluir(const QString& Chave);
     // Commits; a failed commit: DbError "Não foi possível confirmar a gravação. Reabra a lista
@@ -47,6 +48,7 @@ private:
     platform::db::MemoryTable FLista;
     int FNumero;
     int FSerie;
+    TTipoDocumentoMDFe FTipo;
     QString FTabela;
 };
 

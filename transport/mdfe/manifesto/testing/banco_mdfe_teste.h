@@ -2,6 +2,7 @@
 // A fresh database for the manifest tests, reached through a connection definition of its own,
 // with manifests and their rows written directly (test support).
 
+#include "dfe/util/core/dfe_util.h"
 #include "platform/db/connection.h"
 #include "testsupport/banco_teste.h"
 
@@ -10,10 +11,13 @@
 
 namespace transport::teste {
 
-// Keys of the access-key shape (44 characters) that the tests link.
+// Access keys (44 characters, with their check digit) that the tests link.
 inline QString Chave(int n, const char* modelo = "57") {
-    return QStringLiteral("35270112345678000195") + QLatin1String(modelo) + QStringLiteral("001") +
-           QStringLiteral("%1").arg(n, 19, 10, QChar('0'));
+    const QString base = QStringLiteral("35270112345678000195") + QLatin1String(modelo) +
+                         QStringLiteral("001") + QStringLiteral("%1").arg(n, 18, 10, QChar('0'));
+    int digito = 0;
+    dfe::util::CalcularDigitoChaveAcesso(base, digito);
+    return base + QString::number(digito);
 }
 
 class BancoMDFe {

@@ -156,6 +156,45 @@ TEST_F(DocumentosMDFeTelaTest, WhileOpenTheManifestIsLockedAndNothingIsKeptWitho
     GravarSeguroMDFe(1, 1, "", "", {0, "", "SEG", "11222333000181", "A", {}}, banco.Definicao());
 }
 
+// "Vincular NF-e" takes only an NF-e's key with its right check digit: a CT-e's key or a key
+// mistyped is refused by name when it is added, not by the authority when the manifest goes.
+TEST_F(DocumentosMDFeTelaTest, AKeyOfAnotherModelOrWithAWrongCheckDigitIsRefusedWhenAdded) {
+    TfrmMDFeDocumentosCadastro aba;
+    aba.setAttribute(Qt::WA_DeleteOnClose, false);
+    aba.Abrir(1, 1, municipios, TTipoDocumentoMDFe::mdNFe, banco.Definicao());
+    aba.show();
+    QApplication::setActiveWindow(&aba);
+    Escolher(aba, 3550308);
+    const QString nfe = teste::Chave(7, "55");
+    QString trocada = nfe;
+    trocada[43] = QChar('0' + (nfe.back().digitValue() + 1) % 10);
+    const struct {
+        QString chave;
+        QString aviso;
+    } casos[] = {
+        {teste::Chave(7, "57"),
+         QString::fromUtf8("A chave de acesso %1 é de um documento modelo 57 (CT-e), não de uma "
+                           "NF-e (modelo 55).")
+             .arg(teste::Chave(7, "57"))},
+        {trocada, QString::fromUtf8("A chave de acesso %1 não confere: o dígito verificador "
+                                    "deveria ser %2. Confira a chave digitada.")
+                      .arg(trocada, nfe.right(1))},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chave.toStdString());
+        aba.edChave->clear();
+        aba.edChave->setFocus();
+        QTest::keyClicks(aba.edChave, c.chave);
+        QTest::mouseClick(aba.btIncluir, Qt::LeftButton);
+        EXPECT_EQ(UltimoAviso(), c.aviso);
+        EXPECT_EQ(aba.Sessao()->Lista().RecordCount(), 0);
+    }
+    aba.edChave->clear();
+    QTest::keyClicks(aba.edChave, nfe);
+    QTest::mouseClick(aba.btIncluir, Qt::LeftButton);
+    EXPECT_EQ(aba.Sessao()->Lista().RecordCount(), 1);
+}
+
 TEST_F(DocumentosMDFeTelaTest, SaveCommitsEveryInclusionAndRemoval) {
     banco.Documento(1, 1, "TBMDFE_CTE", teste::Chave(9), "RJ", 3304557);
     TfrmMDFeDocumentosCadastro aba;

@@ -15,6 +15,7 @@
 #include "transport/ciot/telas/ui/frm_ciot_cadastro.h"
 #include "transport/ciot/telas/ui/frm_ciot_seletor.h"
 #include "transport/mdfe/emissao/core/registros_emissao_mdfe.h"
+#include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
 #include "transport/mdfe/manifesto/core/validacao_cadastro_mdfe.h"
 #include "transport/mdfe/manifesto/store/consultas_mdfe.h"
 #include "transport/mdfe/manifesto/ui/frm_mdfe_lista_editor.h"
@@ -166,9 +167,18 @@ void TfrmMDFeReboqueCadastro::Ligar(CachedTable& Reboques, int Linha, const QStr
 void TfrmMDFeReboqueCadastro::Descarregar() {
     if (!FReboques)
         return;
-    if (edPlaca->text().trimmed().isEmpty()) {
-        edPlaca->setFocus();
-        throw DbError(QStringLiteral("Informe a placa do reboque."));
+    const TFaltaReboqueMDFe falta = FaltaNoReboque(
+        edPlaca->text(), edTara->text(), edCapacidadeKG->text(), cbTipoCarroceria->currentIndex());
+    if (falta.Campo != TCampoReboqueMDFe::Nenhum) {
+        QWidget* campo = edPlaca;
+        if (falta.Campo == TCampoReboqueMDFe::Tara)
+            campo = edTara;
+        else if (falta.Campo == TCampoReboqueMDFe::CapacidadeKG)
+            campo = edCapacidadeKG;
+        else if (falta.Campo == TCampoReboqueMDFe::TipoCarroceria)
+            campo = cbTipoCarroceria;
+        campo->setFocus();
+        throw DbError(falta.Mensagem);
     }
     auto texto = [](QLineEdit* e) {
         const QString t = e->text().trimmed();

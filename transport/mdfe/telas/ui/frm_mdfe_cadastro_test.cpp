@@ -497,12 +497,44 @@ TEST_F(CadastroMDFeTelaTest, TollAndTrailerEditorsAndClosingWithOneOpen) {
     f->btIncluirReboque->click();
     r = f->EditorReboque();
     ASSERT_NE(r, nullptr);
-    // A trailer needs its plate (the table's key).
-    r->btConfirma->click();
-    EXPECT_EQ(Ultimo(), "Informe a placa do reboque.");
-    EXPECT_EQ(f->EditorReboque(), r) << "the editor stays open";
+    // A trailer needs its plate (the table's key), a plate the layout takes, its tare, its
+    // capacity and its body type: each refused in turn, the editor staying open on the field.
+    const struct {
+        const char* placa;
+        const char* tara;
+        const char* capacidade;
+        int carroceria;
+        const char* mensagem;
+        const char* campo;
+    } faltas[] = {
+        {"", "", "", -1, "Informe a placa do reboque.", "edPlaca"},
+        {"12", "4000", "20000", 1,
+         "A placa do reboque \"12\" não é válida: informe as 7 letras e números da placa, sem "
+         "traço, como ABC1234 ou ABC1D23.",
+         "edPlaca"},
+        {"DEF5678", "", "20000", 1, "Informe a tara do reboque em KG (número inteiro).", "edTara"},
+        {"DEF5678", "4000", "", 1, "Informe a capacidade do reboque em KG (número inteiro).",
+         "edCapacidadeKG"},
+        {"DEF5678", "4000", "20000,5", 1, "Informe a capacidade do reboque em KG (número inteiro).",
+         "edCapacidadeKG"},
+        {"DEF5678", "4000", "20000", -1, "Informe o tipo de carroceria do reboque.",
+         "cbTipoCarroceria"},
+    };
+    for (const auto& c : faltas) {
+        SCOPED_TRACE(c.mensagem);
+        r->edPlaca->setText(QString::fromUtf8(c.placa));
+        r->edTara->setText(QString::fromUtf8(c.tara));
+        r->edCapacidadeKG->setText(QString::fromUtf8(c.capacidade));
+        r->cbTipoCarroceria->setCurrentIndex(c.carroceria);
+        r->btConfirma->click();
+        EXPECT_EQ(Ultimo(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(f->EditorReboque(), r) << "the editor stays open";
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.campo));
+    }
     r->edPlaca->setText("def-5678");
     r->edTara->setText("4000");
+    r->edCapacidadeKG->setText("20000");
     r->cbTipoCarroceria->setCurrentIndex(1);
     Escolher(r->cbUF, "PR");
     r->edPlaca->setFocus();
