@@ -106,7 +106,8 @@ TIdentificacaoCTe CriarCTe(const QString& Usuario, const QDateTime& Emissao) {
             criado = {numero, serie};
         },
         QStringLiteral("Não foi possível confirmar a criação. Confira a lista de CT-e antes de "
-                       "tentar novamente."));
+                       "tentar novamente."),
+        escrita_cte::kCTeNumeradoEmOutraEstacao);
     return criado;
 }
 
@@ -130,7 +131,8 @@ TIdentificacaoCTe ClonarCTe(int Numero, int Serie) {
             clone.Close();
         },
         QStringLiteral("Não foi possível confirmar a cópia. Confira a lista de CT-e antes de "
-                       "repetir a operação."));
+                       "repetir a operação."),
+        escrita_cte::kCTeNumeradoEmOutraEstacao);
     return copia;
 }
 
