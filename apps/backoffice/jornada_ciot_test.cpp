@@ -215,9 +215,8 @@ TEST_F(JornadaCIOT, OperationDeclaredFromTheListAgainstTheANTTFake) {
     EXPECT_EQ(Valor("select count(*) from TBCIOT_CONFIG").toInt(), 0) << qPrintable(Mensagens());
     EXPECT_TRUE(Mensagens().contains(acento)) << qPrintable(Mensagens());
     EXPECT_EQ(central->Estado->text(), confira);
-    // Nothing was stored, so nothing is left in doubt: the section is not held for review and
-    // keeps the typed row.
-    EXPECT_FALSE(central->ConferirGravacao(framework::TEditor::edCIOT));
+    // Nothing was stored: the section is marked for review and keeps the typed row.
+    EXPECT_TRUE(central->ConferirGravacao(framework::TEditor::edCIOT));
     ASSERT_EQ(central->Editor(framework::TEditor::edCIOT), canais);
     EXPECT_EQ(canais->edEscopo->text(), QString::fromUtf8("Conta ANTT Maringá"));
     EXPECT_TRUE(canais->ckAtiva->isChecked());
@@ -233,7 +232,7 @@ TEST_F(JornadaCIOT, OperationDeclaredFromTheListAgainstTheANTTFake) {
     EXPECT_EQ(Valor("select count(*) from TBCIOT_CONFIG").toInt(), 0);
     EXPECT_TRUE(Mensagens().contains(acento)) << qPrintable(Mensagens());
     EXPECT_EQ(central->Estado->text(), confira);
-    EXPECT_FALSE(central->ConferirGravacao(framework::TEditor::edCIOT));
+    EXPECT_TRUE(central->ConferirGravacao(framework::TEditor::edCIOT));
     EXPECT_EQ(canais->edEscopo->text(), QString::fromUtf8("Conta ANTT Jundiaí"));
     EXPECT_TRUE(canais->ckAtiva->isChecked());
 

@@ -285,6 +285,8 @@ void TfrmPrincipal_new::MontarNavegacao() {
             }
             auto* link = no ? new QTreeWidgetItem(no) : new QTreeWidgetItem(arvNavegacao);
             link->setText(0, dados->Legenda);
+            link->setToolTip(0, dados->Dica.section(QLatin1Char('|'), 0, 0));
+            link->setStatusTip(0, dados->Dica.section(QLatin1Char('|'), 1));
             link->setData(0, kPapelNome, item);
             link->setData(0, kPapelGrupo, grupo.Nome);
             link->setData(0, kPapelItem, true);

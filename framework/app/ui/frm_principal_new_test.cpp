@@ -215,6 +215,31 @@ TEST_F(PrincipalTest, AMasterUserSeesEveryItemButTheMissingSiblingPrograms) {
     EXPECT_TRUE(No("navi_btnMeusRelatorios")->isDisabled());
 }
 
+// Every item of the tree carries its hint: the caption as the tooltip, the text after the bar
+// in the status bar.
+TEST_F(PrincipalTest, EveryMenuItemShowsItsHint) {
+    Entrar(master_);
+    Exibir();
+    QTreeWidgetItem* cte = No(QStringLiteral("navi_btnCTe"));
+    ASSERT_NE(cte, nullptr);
+    EXPECT_EQ(cte->toolTip(0),
+              QString::fromUtf8("Emissão de Conhecimento de Transporte Eletrônico"));
+    EXPECT_EQ(cte->statusTip(0),
+              QString::fromUtf8(
+                  "Abre a opção Emissão de Conhecimento de Transporte Eletrônico do sistema."));
+    int links = 0;
+    for (QTreeWidgetItemIterator it(principal_->arvNavegacao); *it; ++it) {
+        if (!(*it)->data(0, Qt::UserRole + 2).toBool())
+            continue;
+        ++links;
+        const QString legenda = (*it)->text(0);
+        EXPECT_EQ((*it)->toolTip(0), legenda);
+        EXPECT_EQ((*it)->statusTip(0),
+                  QString::fromUtf8("Abre a opção %1 do sistema.").arg(legenda));
+    }
+    EXPECT_GT(links, 100);
+}
+
 // --- commands --------------------------------------------------------------------------
 
 TEST_F(PrincipalTest, AListCommandOpensItsTabTaggedAndCounted) {

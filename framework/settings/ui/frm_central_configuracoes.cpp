@@ -446,10 +446,16 @@ void TfrmCentralConfiguracoes::PassarDadosSmtp() {
 
 bool TfrmCentralConfiguracoes::GravarEditor(TEditor editor) {
     const std::size_t i = Pos(editor);
+    IEditorConfiguracao* interface = Interface(editor);
+    // A section refused as it stands is saved again only once corrected.
+    if (FConferirGravacao[i] && FRecusadas[i] && interface &&
+        interface->AssinaturaDados() != *FRecusadas[i]) {
+        FConferirGravacao[i] = false;
+        FRecusadas[i].reset();
+    }
     if (!Permitido(InfoEditor(editor).Menu) || FConferirGravacao[i]) {
         return false;
     }
-    IEditorConfiguracao* interface = Interface(editor);
     if (!interface) {
         return false;
     }
@@ -475,13 +481,15 @@ bool TfrmCentralConfiguracoes::GravarEditor(TEditor editor) {
             interface->GravarNaCentral(interface->AssinaturaSemEmail() != FOriginalEmissao);
             return true;
         case TEditor::edCIOT:
-            // Held for review only when the save may have been stored after all; a refusal
-            // keeps the section's edits to be corrected and saved again.
+            // Any failure marks the section for review. A refusal that stored nothing keeps
+            // the section's edits to be corrected and saved again; a save that may have been
+            // stored after all holds it until discarded.
             try {
                 interface->GravarNaCentral(false);
             } catch (const std::exception& e) {
-                if (interface->FalhaDeixaGravacaoEmDuvida(e))
-                    FConferirGravacao[i] = true;
+                FConferirGravacao[i] = true;
+                if (!interface->FalhaDeixaGravacaoEmDuvida(e))
+                    FRecusadas[i] = interface->AssinaturaDados();
                 throw;
             } catch (...) {
                 FConferirGravacao[i] = true;
@@ -575,6 +583,7 @@ void TfrmCentralConfiguracoes::DescartarEditores() {
     for (TEditor e : TodosEditores()) {
         LiberarEditor(e);
         FConferirGravacao[Pos(e)] = false;
+        FRecusadas[Pos(e)].reset();
     }
 }
 

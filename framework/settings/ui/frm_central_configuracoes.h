@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -131,6 +132,10 @@ private:
     std::array<IEditorConfiguracao*, kQuantidadeEditores> FInterfaces{};
     std::array<QString, kQuantidadeEditores> FOriginais;
     std::array<bool, kQuantidadeEditores> FConferirGravacao{};
+    // A section marked after a refusal that stored nothing: its data as refused. The mark is
+    // lifted once the user changed the section (corrected it); a section whose save may have
+    // been stored after all keeps it until discarded.
+    std::array<std::optional<QString>, kQuantidadeEditores> FRecusadas;
     TPermissaoConfiguracao FPermissao;
     std::function<void()> FAtualizarEmpresa;
     QString FOriginalEmissao;

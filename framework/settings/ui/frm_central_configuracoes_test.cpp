@@ -209,10 +209,11 @@ public:
         pnCorpo = NovoCorpo(this, {"CANAL"}, QSize(200, 100));
     }
     QWidget* CorpoEditor() override { return pnCorpo; }
-    QString AssinaturaDados() const override { return {}; }
+    QString AssinaturaDados() const override { return assinatura; }
     bool GravarConfiguracao() override { return false; }
     void DescartarAlteracoes() override {}
     bool AlteracoesEmCache() const override { return alterado; }
+    QString assinatura;
     void GravarNaCentral(bool) override {
         ++estado_.chamadasCIOT;
         if (estado_.falharCIOT) {
@@ -580,36 +581,48 @@ TEST_F(CentralConfiguracoesTest, AFailedCIOTSaveStopsEverySaveUntilDiscarded) {
     EXPECT_FALSE(central_->ExistemPendencias());
 }
 
-// A CIOT refusal that stored nothing is reported and keeps the section's edits; once they are
-// corrected the section is saved with the others.
-TEST_F(CentralConfiguracoesTest, ACIOTRefusalThatStoredNothingIsSavedOnceCorrected) {
+// A CIOT refusal that stored nothing marks the section for review and keeps its edits: saved as
+// it stands it is not sent again; once corrected it is saved, and the edits of the other
+// sections made meanwhile are saved with it.
+TEST_F(CentralConfiguracoesTest, ACIOTRefusalIsMarkedForReviewAndSavedOnceCorrected) {
     Abrir();
     central_->SelecionarSecao(P::pgCIOT);
-    De<TEditorCIOTTeste>(TEditor::edCIOT)->alterado = true;
+    auto* ciot = De<TEditorCIOTTeste>(TEditor::edCIOT);
+    ciot->alterado = true;
+    ciot->assinatura = QStringLiteral("9:ANTT-TESTE");
     estado_.falharCIOT = true;
     estado_.duvidaCIOT = false;
     const QString confira =
         QString::fromUtf8("0 seção(ões) gravada(s). Confira CIOT antes de continuar.");
-    for (int tentativa = 1; tentativa <= 2; ++tentativa) {
-        SCOPED_TRACE(tentativa);
-        janelas_->Dialogos.clear();
-        central_->SalvarTudoClick();
-        EXPECT_EQ(estado_.chamadasCIOT, tentativa);
-        EXPECT_FALSE(central_->ConferirGravacao(TEditor::edCIOT));
-        EXPECT_EQ(central_->Estado->text(), confira);
-        ASSERT_EQ(janelas_->Dialogos.size(), 1);
-        const QString aviso = janelas_->Dialogos[0].Mensagem;
-        EXPECT_TRUE(aviso.contains(QString::fromUtf8("Operadora de CIOT indisponível.")))
-            << aviso.toStdString();
-        ASSERT_NE(De<TEditorCIOTTeste>(TEditor::edCIOT), nullptr);
-        EXPECT_TRUE(De<TEditorCIOTTeste>(TEditor::edCIOT)->alterado);
-        central_->AtualizarBotoes();
-        EXPECT_TRUE(central_->SalvarTudo->isEnabled());
-    }
+    central_->SalvarTudoClick();
+    EXPECT_EQ(estado_.chamadasCIOT, 1);
+    EXPECT_TRUE(central_->ConferirGravacao(TEditor::edCIOT));
+    EXPECT_EQ(central_->Estado->text(), confira);
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros()[0].Mensagem.contains(QString::fromUtf8("Operadora de CIOT indisponível.")))
+        << Erros()[0].Mensagem.toStdString();
+    ASSERT_EQ(De<TEditorCIOTTeste>(TEditor::edCIOT), ciot);
+    EXPECT_TRUE(ciot->alterado);
+
+    // Saved again unchanged: refused before anything is sent.
     estado_.falharCIOT = false;
     central_->SalvarTudoClick();
-    EXPECT_EQ(estado_.chamadasCIOT, 3);
+    EXPECT_EQ(estado_.chamadasCIOT, 1);
+    EXPECT_TRUE(central_->ConferirGravacao(TEditor::edCIOT));
+    EXPECT_EQ(central_->Estado->text(), confira);
+
+    // Another section edited meanwhile, the CIOT section corrected: both saved.
+    central_->SelecionarSecao(P::pgContador);
+    Digitar(Cadastro(TEditor::edContador)->Campo("CRC"), "RJ-777");
+    central_->SelecionarSecao(P::pgCIOT);
+    ciot->assinatura = QStringLiteral("9:ANTT-CERTO");
+    central_->AtualizarBotoes();
+    EXPECT_TRUE(central_->SalvarTudo->isEnabled());
+    central_->SalvarTudoClick();
+    EXPECT_EQ(estado_.chamadasCIOT, 2);
     EXPECT_EQ(central_->Estado->text(), QString::fromUtf8("Alterações salvas."));
+    EXPECT_EQ(Coluna(2, "CRC"), "RJ-777");
+    EXPECT_FALSE(central_->ConferirGravacao(TEditor::edCIOT));
     EXPECT_FALSE(central_->ExistemPendencias());
 }
 

@@ -80,6 +80,8 @@ struct TGrupoNavegacao {
 struct TItemNavegacao {
     QString Nome;  // navi_...
     QString Legenda;
+    // "caption|text": the tooltip before the bar, the status bar's text after it.
+    QString Dica;
     int Tag = 0;
     bool Habilitado = true;
     bool Visivel = true;

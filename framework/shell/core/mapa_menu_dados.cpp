@@ -304,6 +304,8 @@ TMapaMenu TMapaMenu::Padrao() {
         TItemNavegacao item;
         item.Nome = QString::fromLatin1(linha.Nome);
         item.Legenda = QString::fromUtf8(linha.Legenda);
+        item.Dica = item.Legenda + QStringLiteral("|Abre a opção ") + item.Legenda +
+                    QStringLiteral(" do sistema.");
         item.Tag = linha.Tag;
         mapa.AdicionarItem(item);
         const QString grupo = QString::fromLatin1(linha.Grupo);

@@ -109,6 +109,26 @@ TEST(MapaMenuTest, TopLevelGroupsInDisplayOrder) {
                                  "Restaurante", "Configurações e suporte", "Sair do Aplicativo"}));
 }
 
+// Each item's hint is its caption and "Abre a opção <caption> do sistema.", as the menu's
+// items say it.
+TEST(MapaMenuTest, EveryItemCarriesItsHint) {
+    const TMapaMenu mapa = TMapaMenu::Padrao();
+    for (const auto& [item, dica] :
+         {std::pair{"navi_btnCTe",
+                    "Emissão de Conhecimento de Transporte Eletrônico|Abre a opção Emissão de "
+                    "Conhecimento de Transporte Eletrônico do sistema."},
+          std::pair{"navi_btnContratos", "Contratos|Abre a opção Contratos do sistema."},
+          std::pair{"navi_btnOrdemServico",
+                    "Ordem de Serviço|Abre a opção Ordem de Serviço do sistema."}}) {
+        ASSERT_NE(mapa.Item(item), nullptr) << item;
+        EXPECT_EQ(mapa.Item(item)->Dica, QString::fromUtf8(dica));
+    }
+    for (const TItemNavegacao& i : mapa.Itens())
+        EXPECT_EQ(i.Dica, i.Legenda + QString::fromUtf8("|Abre a opção ") + i.Legenda +
+                              QStringLiteral(" do sistema."))
+            << i.Nome.toStdString();
+}
+
 // An item, its caption as shown, its Tag and the path of its line in the search list.
 struct TLinhaMapa {
     const char* Item;

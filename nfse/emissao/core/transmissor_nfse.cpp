@@ -42,6 +42,14 @@ bool SemResposta(const library::TNFSeWebserviceResponse& r) {
     return false;
 }
 
+// The service answered that it holds no event of the kind asked for the note: no errors at all,
+// or its single "event not found" error.
+bool EventoNaoEncontrado(const library::TNFSeWebserviceResponse& r) {
+    if (r.Erros().Count() == 0)
+        return true;
+    return r.Erros().Count() == 1 && r.Erros().Items(0).Codigo.trimmed() == QLatin1String("E2222");
+}
+
 // The service's rejections after which the same DPS can never be authorised.
 bool RejeicaoFinal(const library::TNFSeEmiteResponse& r) {
     if (r.Sucesso || !r.Link.trimmed().isEmpty() || r.Erros().Count() != 1)
@@ -215,6 +223,7 @@ TResultadoCancelamentoNFSe TFxNFSeTransmissor::ConsultarCancelamento(TFxNFSeX* A
     c.XMLRetorno = r.XmlRetorno();
     c.Erros = Erros(r);
     c.Alertas = Alertas(r);
+    c.NaoRegistrado = !c.Sucesso && EventoNaoEncontrado(r);
     return c;
 }
 

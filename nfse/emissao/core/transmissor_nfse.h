@@ -38,6 +38,9 @@ struct TResultadoCancelamentoNFSe {
     // The request may have reached the service but no answer was read (the connection failed
     // or the answer did not read): the service may have registered the cancellation.
     bool SemResposta = false;
+    // The query's answer that the service holds no cancellation for the note (no such event,
+    // or its single "event not found" error): nothing was registered.
+    bool NaoRegistrado = false;
 };
 
 struct TStatusComponenteNFSe {
@@ -68,7 +71,7 @@ public:
                                                const QString& AVersaoAplicativo,
                                                std::int32_t AMotivo, const QString& AJustificativa);
     // The cancellation event the service holds for the NFS-e of AXML: Sucesso is the
-    // cancellation flag.
+    // cancellation flag; NaoRegistrado when the service answered it holds none.
     static TResultadoCancelamentoNFSe ConsultarCancelamento(library::TFxNFSeX* AFx,
                                                             const QString& AXML);
     static void Visualizar(library::TFxNFSeX* AFx, const QString& AXML, bool ACancelada);

@@ -307,8 +307,20 @@ TEST_F(TransmissorNacional, CancellationSendsReasonNineForADuplicateAndIsFoundBy
     c_.NotasFiscais().Items(0).NFSe().IdentificacaoRps.Numero = QStringLiteral("43");
     const TResultadoEmissaoNFSe outra = TFxNFSeTransmissor(&c_).Transmitir(43);
     ASSERT_TRUE(AutorizacaoConfirmada(outra)) << outra.MensagensErros.toStdString();
-    EXPECT_FALSE(TFxNFSeTransmissor::ConsultarCancelamento(&c_, outra.XMLNFSe).Sucesso);
+    EXPECT_FALSE(consulta.NaoRegistrado);
+    // Another note, authorised and never cancelled: the service holds no event of it.
+    const TResultadoCancelamentoNFSe nenhum =
+        TFxNFSeTransmissor::ConsultarCancelamento(&c_, outra.XMLNFSe);
+    EXPECT_FALSE(nenhum.Sucesso);
+    EXPECT_TRUE(nenhum.NaoRegistrado) << nenhum.Erros.toStdString();
     ASSERT_EQ(srv_->Eventos().size(), 1u);
+    // Any other refusal of the query says nothing of what the service holds.
+    srv_->Rotear("GET", "/nfse/.*/eventos.*", Erro("E0001"));
+    const TResultadoCancelamentoNFSe outroErro =
+        TFxNFSeTransmissor::ConsultarCancelamento(&c_, outra.XMLNFSe);
+    EXPECT_FALSE(outroErro.Sucesso);
+    EXPECT_FALSE(outroErro.NaoRegistrado);
+    EXPECT_FALSE(outroErro.Erros.isEmpty());
 }
 
 // The preview of an authorised NFS-e through the linked DANFSe printer: one job on the

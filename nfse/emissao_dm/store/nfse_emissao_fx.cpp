@@ -125,6 +125,17 @@ const QString kE2404Reservado = QStringLiteral(
     "A SEFIN informou que a DPS ainda nao possui NFS-e (E2404). A reserva de envio, se houver, "
     "permanece ativa.");
 
+// The service's answers to the query of a DPS that mean it never received that DPS: no NFS-e
+// identifier and only errors of these codes.
+bool DPSNaoRecebida(const lib::TNFSeConsultaNFSeporRpsResponse& r) {
+    if (r.Sucesso || !r.idNota.trimmed().isEmpty() || r.Erros().Count() == 0)
+        return false;
+    for (int i = 0; i < r.Erros().Count(); ++i)
+        if (r.Erros().Items(i).Codigo.trimmed() != QLatin1String("E2404"))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 TResultadoEmissaoNFSe TdmNFSeEmissaoFx::ConsultarAutorizacao(std::int32_t ACodigo) {
@@ -153,8 +164,7 @@ TResultadoEmissaoNFSe TdmNFSeEmissaoFx::ConsultarAutorizacao(std::int32_t ACodig
     fx.ConsultarDPSPorChave(chaveDPS);
     const lib::TNFSeConsultaNFSeporRpsResponse& dps = fx.WebService().ConsultaNFSeporRps();
     const QString idNFSe = dps.idNota.trimmed();
-    if (!dps.Sucesso && idNFSe.isEmpty() && dps.Erros().Count() == 1 &&
-        dps.Erros().Items(0).Codigo.trimmed() == QLatin1String("E2404"))
+    if (DPSNaoRecebida(dps))
         Invalida(kE2404Reservado);
     if (!dps.Sucesso || idNFSe.isEmpty())
         Invalida(

@@ -109,7 +109,6 @@ TEST_F(ModuloEmissao, ALostAuthorisationIsRecoveredAndAnUnknownDpsFreesTheRps) {
     // A reserved RPS whose DPS the service does not know (E2404): freed, then sent once.
     const int outro = RPS();
     TRPSAutorizacaoRepositorio(conexao_.get()).ReservarEnvio(outro);
-    srv_->Rotear("GET", "/dps/.*", Erro("E2404", 404));
     EXPECT_EQ(Falha([&] { dm_.ConsultarAutorizacao(outro); }),
               "invalid: A SEFIN informou que a DPS ainda nao possui NFS-e (E2404). A reserva de "
               "envio, se houver, permanece ativa.");
@@ -432,13 +431,10 @@ TEST_F(ModuloEmissaoQuedaServidor, EachCrashPointEndsAsTheServiceKnowsIt) {
                   "reenviar.");
         EXPECT_TRUE(srv_->Pedidos().empty());
         if (!enviado) {
-            srv_->Rotear("GET", "/dps/.*", Erro("E2404", 404));
+            // The service as it is answers the DPS it never received.
             EXPECT_EQ(Falha([&] { dm_.RecuperarAutorizacao(rps, c); }),
                       "invalid: A SEFIN informou que a DPS ainda nao possui NFS-e (E2404). O RPS "
                       "esta livre para ser conferido e enviado novamente.");
-            srv_->LimparRotas();
-            srv_->AtenderComoServico(&lib::teste::AssinarComoAutoridade);
-            srv_->AtenderEventos(&lib::teste::AssinarEventoComoAutoridade);
             ASSERT_TRUE(AutorizacaoConfirmada(dm_.Emitir(rps, c)));
         } else {
             ASSERT_EQ(Falha([&] { dm_.RecuperarAutorizacao(rps, c); }), "");

@@ -271,7 +271,7 @@ void ServicoNacionalFake::AtenderComoServico(Assinador assinar) {
     Rotear("GET", "/dps/([^/?]+)", [procurar](const PedidoNacional&, const std::smatch& m) {
         NotaAutorizada nota;
         if (!procurar(m[1].str(), true, nota))
-            return ErroNaoEncontrado("E2220", "DPS não encontrada: " + m[1].str());
+            return ErroNaoEncontrado("E2404", "DPS não encontrada: " + m[1].str());
         nlohmann::ordered_json j;
         j["tipoAmbiente"] = 2;
         j["versaoAplicativo"] = "SefinNacional_1.4.0";

@@ -87,7 +87,8 @@ public:
     // The national service's own routes: POST /nfse authorises the DPS received (the NFS-e of
     // MontarNfse around it, signed by the signer, numbered from 1, gzipped and Base64-encoded
     // in the reply); GET /dps/{id}, /nfse/{key} and /danfse/{key} answer what it authorised,
-    // an unknown one with a 404 error object (the DANFSe with the not-found object); GET
+    // an unknown one with a 404 error object (an unknown DPS with E2404, the service's
+    // answer for a DPS that has no NFS-e; the DANFSe with the not-found object); GET
     // /parametrizacao/{city}/convenio answers the city's convention parameters.
     void AtenderComoServico(Assinador assinar);
     std::vector<NotaAutorizada> Autorizadas() const;

@@ -4,6 +4,7 @@
 #include "framework/startup/store/dtm_conn.h"
 #include "nfse/rps/store/operacoes_rps.h"
 #include "platform/db/connection.h"
+#include "platform/db/errors.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
@@ -184,6 +185,19 @@ void TManutencaoRPSFireDAC::LiberarCancelamento(int ACodigo) {
     FConexao->ExecSQL(
         QStringLiteral("update TB_RPS set NFSE_CANC_PENDENTE = null where ID_RPS = ?"), {ACodigo});
     transacao.Commit();
+}
+
+TDesfechoCancelamentoPendente TManutencaoRPSFireDAC::ResolverCancelamentoPendente(
+    int ACodigo, const TResultadoCancelamentoNFSe& AConsulta) {
+    if (AConsulta.Sucesso) {
+        GravarCancelamento(ACodigo, AConsulta);
+        return TDesfechoCancelamentoPendente::Gravado;
+    }
+    if (!AConsulta.NaoRegistrado)
+        throw platform::db::DbError(AConsulta.Erros.isEmpty() ? msg::kCancelamentoNaoConfirmado
+                                                              : AConsulta.Erros);
+    LiberarCancelamento(ACodigo);
+    return TDesfechoCancelamentoPendente::Liberado;
 }
 
 QString TManutencaoRPSFireDAC::ObterXML(int ACodigo, const QString& AArquivo) {

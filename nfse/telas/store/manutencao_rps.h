@@ -27,6 +27,9 @@ inline const QString kCancelamentoNaoConfirmado =
     QStringLiteral("O cancelamento da NFS-e não foi confirmado pelo serviço.");
 }  // namespace mensagens_manutencao_rps
 
+// How a query settled a pending cancellation.
+enum class TDesfechoCancelamentoPendente { Gravado, Liberado };
+
 class TManutencaoRPSFireDAC {
 public:
     // A connection on the definition, without automatic reconnection.
@@ -54,6 +57,12 @@ public:
     void ReservarCancelamento(int ACodigo);
     platform::base::TDateTime CancelamentoPendente(int ACodigo);  // 0: none
     void LiberarCancelamento(int ACodigo);
+    // Settles a pending cancellation by the service's answer to the query of it: recorded (as
+    // GravarCancelamento) when the service holds it, the marker cleared when the service holds
+    // none for the note, so that it may be cancelled again; any other answer (none, or another
+    // error) keeps the marker and raises the answer's errors.
+    TDesfechoCancelamentoPendente ResolverCancelamentoPendente(
+        int ACodigo, const TResultadoCancelamentoNFSe& AConsulta);
 
     QString ObterXML(int ACodigo, const QString& AArquivo);
     TResultadoGravacaoRPS Clonar(int ACodigo, int AUsuario);

@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <functional>
+#include <optional>
 
 namespace nfse {
 namespace {
@@ -204,6 +205,57 @@ TEST_F(ManutencaoRPS, TheCancellationMarkerIsSetOnce) {
                   msg::kConfiraCancelamento);
         EXPECT_EQ(repositorio_.CancelamentoPendente(recusado), 0);
     }
+}
+
+// The query of a pending cancellation settles it: recorded when the service holds it, the
+// marker cleared when the service holds none, kept (with the answer's errors) otherwise.
+TEST_F(ManutencaoRPS, APendingCancellationIsSettledByTheServicesAnswer) {
+    const struct {
+        const char* caso;
+        bool sucesso, naoRegistrado;
+        const char* erros;
+        const char* falha;
+        bool marcado, cancelado;
+    } casos[] = {
+        {"registered", true, false, "", "", false, true},
+        {"none held", false, true, "Erro(s):\r\n  E2222 - Evento nao encontrado", "", false, false},
+        {"no answer", false, false, "Erro(s):\r\n  X999 - Erro de Conexao",
+         "Erro(s):\r\n  X999 - Erro de Conexao", true, false},
+        {"another error", false, false, "Erro(s):\r\n  E0001 - Recusada",
+         "Erro(s):\r\n  E0001 - Recusada", true, false},
+        {"no verdict", false, false, "",
+         "O cancelamento da NFS-e não foi confirmado pelo servi\xc3\xa7o.", true, false},
+    };
+    int nota = 50;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const int id = RPS("2027-03-10 10:00", 1, ++nota);
+        repositorio_.ReservarCancelamento(id);
+        TResultadoCancelamentoNFSe consulta;
+        consulta.Sucesso = c.sucesso;
+        consulta.NaoRegistrado = c.naoRegistrado;
+        consulta.Erros = QString::fromUtf8(c.erros);
+        consulta.XMLRetorno = QStringLiteral("<evento/>");
+        std::optional<TDesfechoCancelamentoPendente> desfecho;
+        EXPECT_EQ(
+            Falha([&] { desfecho = repositorio_.ResolverCancelamentoPendente(id, consulta); }),
+            QString::fromUtf8(c.falha));
+        EXPECT_EQ(repositorio_.CancelamentoPendente(id) > 0, c.marcado);
+        EXPECT_EQ(!banco_.Scalar("select DTHR_CANCELAMENTO from TB_RPS where ID_RPS = :ID", {id})
+                       .isNull(),
+                  c.cancelado);
+        if (!c.marcado) {
+            EXPECT_EQ(desfecho, c.cancelado ? TDesfechoCancelamentoPendente::Gravado
+                                            : TDesfechoCancelamentoPendente::Liberado);
+        }
+    }
+    // Once cleared, the note may be cancelled again.
+    const int liberado = RPS("2027-03-10 10:00", 1, ++nota);
+    repositorio_.ReservarCancelamento(liberado);
+    TResultadoCancelamentoNFSe nenhum;
+    nenhum.NaoRegistrado = true;
+    repositorio_.ResolverCancelamentoPendente(liberado, nenhum);
+    EXPECT_EQ(Falha([&] { repositorio_.ReservarCancelamento(liberado); }), QString());
 }
 
 TEST_F(ManutencaoRPS, XMLCopyAndDeleteRunOnItsConnection) {

@@ -604,18 +604,15 @@ void TfrmNFSeManutencaoAba::CancelarClick() {
         // A request sent before whose answer was never recorded: its outcome is asked first.
         if (FPersistencia->CancelamentoPendente(codigo) > 0) {
             const QString xml = FPersistencia->ObterXML(codigo, QString());
-            const TResultadoCancelamentoNFSe consulta = emissao.ConsultarCancelamento(xml);
-            if (consulta.Sucesso) {
-                FPersistencia->GravarCancelamento(codigo, consulta);
+            if (FPersistencia->ResolverCancelamentoPendente(codigo,
+                                                            emissao.ConsultarCancelamento(xml)) ==
+                TDesfechoCancelamentoPendente::Gravado) {
                 RecarregarComFiltrosAplicados(codigo);
                 TMensagemControl::ShowInformacao(
                     QStringLiteral("Aviso!"),
                     QStringLiteral("Cancelamento confirmado pela SEFIN e gravado no RPS."));
                 return;
             }
-            if (!consulta.Erros.isEmpty())
-                throw platform::db::DbError(consulta.Erros);
-            FPersistencia->LiberarCancelamento(codigo);
         }
         TNFSeCancelamentoRetorno retorno;
         if (!TfrmNFSEcancelamento::CancelarNFSe(this, numero, retorno))

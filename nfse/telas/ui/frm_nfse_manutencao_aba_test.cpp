@@ -401,6 +401,47 @@ TEST_F(FrmNFSeManutencaoAbaTest, APendingCancellationIsAskedAndRecordedWithoutTh
                     .isNull());
 }
 
+// A marker left by a request that never reached the service: the service holds no
+// cancellation, so the marker is cleared and the user cancels through the dialog; an answer
+// that says nothing keeps the marker and shows its errors.
+TEST_F(FrmNFSeManutencaoAbaTest, APendingCancellationTheServiceNeverGotLetsTheUserCancelAgain) {
+    const int id = RPS(905);
+    banco_->Exec("update TB_RPS set NFSE_CANC_PENDENTE = CURRENT_TIMESTAMP where ID_RPS = :ID",
+                 {id});
+    auto aba = Abrir();
+    ASSERT_TRUE(Selecionar(*aba, id));
+    emissao_->consultaCancelamento.Erros = QStringLiteral("Erro(s):\r\n  E0001 - Recusada");
+    aba->btnCancelarNFSe->trigger();
+    EXPECT_TRUE(UltimaMensagem().contains(QStringLiteral("E0001 - Recusada")))
+        << UltimaMensagem().toStdString();
+    EXPECT_FALSE(
+        banco_->Scalar("select NFSE_CANC_PENDENTE from TB_RPS where ID_RPS = :ID", {id}).isNull());
+
+    emissao_->consultaCancelamento = {};
+    emissao_->consultaCancelamento.NaoRegistrado = true;
+    emissao_->consultaCancelamento.Erros =
+        QString::fromUtf8("Erro(s):\r\n  E2222 - Evento não encontrado");
+    emissao_->cancelamento.Sucesso = true;
+    emissao_->cancelamento.XMLRetorno = QStringLiteral("<evento/>");
+    emissao_->chamadas.clear();
+    testsupport::QuandoModal<TfrmNFSEcancelamento>([](TfrmNFSEcancelamento& d) {
+        d.EdtMotivo->setCurrentIndex(0);
+        d.MemJustificativa->setPlainText(QString::fromUtf8("Erro na emissão do serviço"));
+        d.btConfirma->click();
+    });
+    aba->btnCancelarNFSe->trigger();
+    EXPECT_EQ(UltimaMensagem(), QStringLiteral("NFS-e cancelada com sucesso!"));
+    const QString chamadas = emissao_->chamadas.join(QLatin1Char('|'));
+    EXPECT_TRUE(
+        chamadas.contains(QStringLiteral("ConsultarCancelamento <NFSe>autorizada</NFSe>|"
+                                         "Cancelar <NFSe>autorizada</NFSe> 1")))
+        << chamadas.toStdString();
+    EXPECT_FALSE(
+        banco_->Scalar("select DTHR_CANCELAMENTO from TB_RPS where ID_RPS = :ID", {id}).isNull());
+    EXPECT_TRUE(
+        banco_->Scalar("select NFSE_CANC_PENDENTE from TB_RPS where ID_RPS = :ID", {id}).isNull());
+}
+
 TEST_F(FrmNFSeManutencaoAbaTest, SavesTheStoredXmlAndOpensTheClosingReportUnderTheMenusRight) {
     const int id = RPS(904);
     QTemporaryDir pasta;

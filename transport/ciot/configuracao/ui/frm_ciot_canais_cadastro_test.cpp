@@ -348,8 +348,8 @@ TEST_F(CIOTCanaisCadastroTest, SecaoCIOTDaCentralGravaComAsOutrasEMarcaAFalha) {
     EXPECT_EQ(Tabela(), "1001PAMCARDConta Pamcard<null>N");
     EXPECT_FALSE(central.ExistemPendencias()) << central.Estado->text().toStdString();
 
-    // Opened afresh, the row activated without a certificate: the centre reports the rule;
-    // nothing is stored, so nothing is held for review, and the edits stay to be corrected.
+    // Opened afresh, the row activated without a certificate: the centre reports the rule and
+    // marks the section for review; nothing is stored, and the edits stay to be corrected.
     central.SelecionarSecao(framework::TfrmCentralConfiguracoes::pgCIOT);
     if (!central.Editor(framework::TEditor::edCIOT))
         central.ExibirSecaoAtiva();
@@ -368,7 +368,7 @@ TEST_F(CIOTCanaisCadastroTest, SecaoCIOTDaCentralGravaComAsOutrasEMarcaAFalha) {
     for (const auto& d : exibidor->Dialogos)
         erro += d.Mensagem;
     EXPECT_TRUE(erro.contains("Canal 1. ")) << erro.toStdString();
-    EXPECT_FALSE(central.ConferirGravacao(framework::TEditor::edCIOT));
+    EXPECT_TRUE(central.ConferirGravacao(framework::TEditor::edCIOT));
     EXPECT_EQ(Tabela(), "1001PAMCARDConta Pamcard<null>N");
     ASSERT_EQ(central.Editor(framework::TEditor::edCIOT), j);
     EXPECT_TRUE(j->ckAtiva->isChecked());
@@ -383,8 +383,9 @@ TEST_F(CIOTCanaisCadastroTest, SecaoCIOTDaCentralGravaComAsOutrasEMarcaAFalha) {
     EXPECT_FALSE(central.ExistemPendencias());
 }
 
-// The storage refuses, or its commit goes unconfirmed: only the second leaves the section held
-// for review, since only then may the list have been stored after all.
+// The storage refuses, or its commit goes unconfirmed: either marks the section for review
+// with its edits kept; only the refusal lets a corrected section be saved again, since after
+// an unconfirmed commit the list may have been stored after all.
 TEST_F(CIOTCanaisCadastroTest, SecaoCIOTFicaEmConferenciaSoComAGravacaoIndeterminada) {
     Empresa();
     class GravacaoQueFalha : public IGravacaoCanalCIOT {
@@ -415,12 +416,22 @@ TEST_F(CIOTCanaisCadastroTest, SecaoCIOTFicaEmConferenciaSoComAGravacaoIndetermi
         j->NovoCanal->click();
         QTest::keyClicks(j->edEscopo, "Conta ANTT");
         central.SalvarTudoClick();
-        EXPECT_EQ(central.ConferirGravacao(framework::TEditor::edCIOT), indeterminada);
+        EXPECT_TRUE(central.ConferirGravacao(framework::TEditor::edCIOT));
         EXPECT_EQ(central.Estado->text(),
                   QString::fromUtf8("0 seção(ões) gravada(s). Confira CIOT antes de continuar."));
         EXPECT_EQ(central.Editor(framework::TEditor::edCIOT), j);
         EXPECT_EQ(j->edEscopo->text(), "Conta ANTT");
         EXPECT_EQ(Tabela(), "");
+        // Corrected and saved again: the refusal is tried (and refused) again, the unconfirmed
+        // commit stays held without reaching the storage.
+        QTest::keyClicks(j->edEscopo, " 2");
+        exibidor->Dialogos.clear();
+        central.SalvarTudoClick();
+        EXPECT_TRUE(central.ConferirGravacao(framework::TEditor::edCIOT));
+        bool recusada = false;
+        for (const auto& d : exibidor->Dialogos)
+            recusada = recusada || d.Mensagem.contains(QString::fromUtf8("Gravação recusada."));
+        EXPECT_EQ(recusada, !indeterminada);
     }
 }
 

@@ -62,6 +62,8 @@ public:
 
     // The paper-note editor in place of the pages (for a new note or the current row).
     void AbrirEditorNota(bool Inclusao);
+    // The delete button of the paper-note grid: the current note after the question.
+    void ExcluirNotaPapel();
     void FecharEditorNota();
     TfrmCTeNFCadastro* EditorNota() const;
     framework::TfrmBasicaCadastroAba* EditorAtivo() override;

@@ -509,7 +509,16 @@ void TfrmCTeCadastro::MontarTela() {
                                   {"ID_CFOP", QStringLiteral("CFOP*"), 70},
                                   {"ID_MODELO", QStringLiteral("Modelo*"), 70},
                                   {"VL_PRODUTOS", QStringLiteral("Valor do Produtos*"), 120},
-                                  {"VL_NF", QStringLiteral("Valor da Nota*"), 120}});
+                                  {"VL_NF", QStringLiteral("Valor da Nota*"), 120},
+                                  {QString(), QString(), 70}});
+        // The last column: the delete button of the note of its row.
+        const int excluir = 7;
+        grdNotas->Visao()->setItemDelegateForColumn(excluir,
+                                                    new TDelegadoExcluirCTe(grdNotas->Visao()));
+        connect(grdNotas->Visao(), &QTableView::clicked, this, [this](const QModelIndex& i) {
+            if (i.column() == excluir)
+                ExcluirNotaPapel();
+        });
         vn->addWidget(grdNotas, 1);
         connect(grdNotas, &platform::ui::TGradeDados::duploClique, this, [this] {
             try {

@@ -14,6 +14,7 @@
 #include "platform/db/write_transaction.h"
 #include "platform/fxutil/formatadores.h"
 #include "platform/ui/dialogo_arquivo.h"
+#include "platform/ui/grade_dados.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -50,6 +51,7 @@ struct TExclusaoLista {
 };
 const TExclusaoLista kExclusoes[] = {
     {G::geNFe, "Confirma exlusão da NFe selecionada ?", "Ocorreu erro ao excluir a NFe."},
+    {G::geNotas, "Confirma exlusão da NF selecionada ?", "Ocorreu erro ao excluir a NF."},
     {G::geComponentes, "Confirma exclusão do Componente selecionado ?",
      "Ocorreu erro ao excluir o Componente."},
     {G::geQuantidades, "Confirma exclusão do Quantidade selecionada ?",
@@ -70,6 +72,28 @@ const TExclusaoLista kExclusoes[] = {
 };
 
 }  // namespace
+
+void TfrmCTeCadastro::ExcluirNotaPapel() {
+    MemoryTable& notas = FRascunho->Grupo(G::geNotas);
+    if (FGravando || !notas.Active() || notas.RecNo() < 0 || notas.RecNo() >= notas.RecordCount())
+        return;
+    for (const TExclusaoLista& e : kExclusoes) {
+        if (e.Grupo != G::geNotas)
+            continue;
+        if (TMensagemControl::ShowOkCancelar(QStringLiteral("Exclusão"), U(e.Pergunta),
+                                             MB_DEFBUTTON2) != mrOk)
+            return;
+        try {
+            if (notas.State() != MemoryTable::RowState::Browse)
+                notas.Cancel();
+            notas.Delete();
+        } catch (const std::exception&) {
+            TMensagemControl::ShowAviso(QStringLiteral("Erro"), U(e.Falha));
+        }
+        grdNotas->Recarregar();
+        return;
+    }
+}
 
 void TfrmCTeCadastro::DefinirEscolhaCSV(std::function<QString()> Escolher) {
     EscolhaCSV() = std::move(Escolher);

@@ -337,5 +337,52 @@ TEST_F(CTeListasTest, ThePaperNoteGridHoldsAPendingNFeRowWhileFocused) {
     EXPECT_EQ(banco.Valor("select count(*) from TB_CTE_NFE").toInt(), 0);
 }
 
+// The paper-note grid's last column deletes the note of its row after the question, OK/Cancel
+// with Cancel by default; the save removes it from the CT-e.
+TEST_F(CTeListasTest, APaperNoteIsRemovedByItsDeleteButtonAfterTheQuestion) {
+    j.reset();
+    for (const char* numero : {"101", "102"})
+        banco.Exec(
+            "insert into TB_CTE_NF (ID_CTE, ID_CTE_SERIE, NUMERO, SERIE, DT_EMISSAO, ID_CFOP, "
+            "ID_MODELO, VL_PRODUTOS, VL_NF) values (1, 1, ?, '1', '2027-01-01', 5102, 1, 10, 10)",
+            {QString::fromLatin1(numero)});
+    j = std::unique_ptr<TfrmCTeCadastro>(TfrmCTeCadastro::CriarForm(nullptr, false, false, 1, 1));
+    j->setAttribute(Qt::WA_DeleteOnClose, false);
+    j->resize(1366, 768);
+    j->show();
+    auto* tipo = qobject_cast<QComboBox*>(j->Editor("ID_REMETENTE_TIPO"));
+    tipo->setCurrentIndex(1);
+    emit tipo->activated(1);
+    j->pgPrincipal->setCurrentIndex(2);
+    j->pgDocumentos->setCurrentWidget(j->tbsNotaFiscal);
+    QApplication::processEvents();
+    QTableView* visao = j->grdNotas->Visao();
+    ASSERT_EQ(visao->model()->columnCount(), 8);
+    EXPECT_NE(qobject_cast<TDelegadoExcluirCTe*>(visao->itemDelegateForColumn(7)), nullptr);
+    MemoryTable& notas = Grupo(G::geNotas);
+    ASSERT_EQ(notas.RecordCount(), 2);
+    const auto clicar = [&](int linha) {
+        const QRect r = visao->visualRect(visao->model()->index(linha, 7));
+        ASSERT_TRUE(r.isValid());
+        QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    janelas_->ResponderDialogo(framework::mrCancel);
+    clicar(1);
+    ASSERT_FALSE(janelas_->Dialogos.isEmpty());
+    EXPECT_EQ(janelas_->Dialogos.last().Titulo, QString::fromUtf8("Exclusão"));
+    EXPECT_TRUE(janelas_->Dialogos.last().OkCancelar);
+    EXPECT_EQ(Ultimo(), QString::fromUtf8("Confirma exlusão da NF selecionada ?"));
+    EXPECT_EQ(notas.RecordCount(), 2);
+    janelas_->ResponderDialogo(framework::mrOk);
+    clicar(1);
+    ASSERT_EQ(notas.RecordCount(), 1);
+    EXPECT_EQ(visao->model()->rowCount(), 1);
+    const QString restante = notas.Value(QStringLiteral("NUMERO")).toString();
+    j->SeletorRemetente->Combo->setCurrentIndex(j->SeletorRemetente->Combo->findData(10));
+    j->Gravar();
+    EXPECT_EQ(banco.Valor("select count(*) from TB_CTE_NF").toInt(), 1);
+    EXPECT_EQ(banco.Valor("select NUMERO from TB_CTE_NF").toString(), restante);
+}
+
 }  // namespace
 }  // namespace transport

@@ -15,9 +15,11 @@
 #include <QDate>
 #include <QEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace transport {
@@ -385,6 +387,23 @@ void TGradeListaCTe::Excluir(int Linha) {
         framework::TMensagemControl::ShowAviso(QStringLiteral("Erro"), FalhaExclusao);
     }
     Recarregar();
+}
+
+bool TDelegadoExcluirCTe::helpEvent(QHelpEvent* evento, QAbstractItemView* visao,
+                                    const QStyleOptionViewItem& opcao, const QModelIndex& indice) {
+    if (evento && evento->type() == QEvent::ToolTip && indice.isValid()) {
+        QToolTip::showText(evento->globalPos(), kDicaExcluirCTe.section(QLatin1Char('|'), 0, 0),
+                           visao);
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(evento, visao, opcao, indice);
+}
+
+void TDelegadoExcluirCTe::initStyleOption(QStyleOptionViewItem* opcao,
+                                          const QModelIndex& indice) const {
+    QStyledItemDelegate::initStyleOption(opcao, indice);
+    opcao->text = QStringLiteral("Excluir");
+    opcao->displayAlignment = Qt::AlignCenter;
 }
 
 }  // namespace transport

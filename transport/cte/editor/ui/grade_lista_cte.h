@@ -114,6 +114,19 @@ private:
     bool FMovendo = false;
 };
 
+// The delete button of a read-only grid's last column (a column of no field): its caption and
+// the hint of the lists' delete buttons.
+class TDelegadoExcluirCTe : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    bool helpEvent(QHelpEvent* evento, QAbstractItemView* visao, const QStyleOptionViewItem& opcao,
+                   const QModelIndex& indice) override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override;
+};
+
 inline const QString kDicaExcluirCTe =
     QString::fromUtf8("Excluir registro|Solicita a exclusão do registro selecionado na grade.");
 inline const QString kValorPositivoCTe = QString::fromUtf8("Informe um valor maior que zero.");

@@ -283,6 +283,9 @@ void TdCTe::RecuperarCancelamento(int Numero, int Serie, const QString& Chave,
             evento.Status = item.cStat;
             evento.Motivo = item.xMotivo;
             evento.Observacao = ret.InfEvento.detEvento.xJust;
+            // The processed event (the signed request and the authority's reply) rather than
+            // the reply item alone: the event print reads the request's justification, and the
+            // request's signature is checked with it. The item only when the query gave none.
             evento.XML = !ret.XML.isEmpty() ? QString::fromUtf8(ret.XML) : item.XML;
             PersistirCancelamentoCTe(evento, XMLDocumento);
             return;

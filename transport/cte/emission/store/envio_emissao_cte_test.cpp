@@ -348,6 +348,16 @@ TEST_F(EnvioEmissaoCTeTest, TheSituationQueryRecoversAnAuthorisationOrACancellat
                              {c, status})
                       .toInt(),
                   1);
+        // The processed event is stored: the signed request with its justification and the
+        // authority's reply, which the event print and a later check read.
+        const QString evento = QString::fromUtf8(
+            banco.Valor("select XML from TB_CTE_EVENTO where ID_CTE = ? and TIPO = 'CANC'", {c})
+                .toByteArray());
+        EXPECT_TRUE(evento.contains(QStringLiteral("<eventoCTe")) &&
+                    evento.contains(QStringLiteral("<retEventoCTe")) &&
+                    evento.contains(QStringLiteral("CANCELADO PELO TESTE DE RECUPERACAO")) &&
+                    evento.contains(QStringLiteral("<Signature")))
+            << evento.left(600).toStdString();
     }
     EXPECT_EQ(Erro([&] { m.RecuperarCancelamento(n, 1, Chave(n), Xml(n)); }),
               "A consulta indicou cancelamento, mas não retornou um protocolo de cancelamento "

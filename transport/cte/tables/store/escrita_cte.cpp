@@ -30,17 +30,23 @@ void AntesDeConfirmarCTe() {
 }
 
 void GravarCTe(const std::function<void(Connection&)>& Escrever,
-               const QString& MensagemIndeterminada) {
-    framework::GravarNumaTransacao(
-        framework::kDefinicaoConexao,
-        [&Escrever](Connection& c) {
-            Escrever(c);
-            AntesDeConfirmarCTe();
-        },
-        [&MensagemIndeterminada](const QString&) {
-            if (!MensagemIndeterminada.isEmpty())
-                throw DbError(MensagemIndeterminada);
-        });
+               const QString& MensagemIndeterminada, const QString& MensagemConflito) {
+    try {
+        framework::GravarNumaTransacao(
+            framework::kDefinicaoConexao,
+            [&Escrever](Connection& c) {
+                Escrever(c);
+                AntesDeConfirmarCTe();
+            },
+            [&MensagemIndeterminada](const QString&) {
+                if (!MensagemIndeterminada.isEmpty())
+                    throw DbError(MensagemIndeterminada);
+            });
+    } catch (const platform::db::LockConflictError& e) {
+        throw platform::db::LockConflictError(MensagemConflito, e.GdsCode(), e.SqlCode());
+    } catch (const platform::db::UniqueViolationError& e) {
+        throw platform::db::LockConflictError(MensagemConflito, e.GdsCode(), e.SqlCode());
+    }
 }
 
 QVariant DataHora(const QDateTime& valor) {

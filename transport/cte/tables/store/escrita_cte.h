@@ -11,11 +11,21 @@
 // the insert of an event with its correction items.
 namespace transport::escrita_cte {
 
+// The refusals of a write that met another workstation's: the number taken or being taken,
+// or the CT-e held or changed by it.
+inline const QString kCTeNumeradoEmOutraEstacao =
+    QString::fromUtf8("Outra estação está numerando um CT-e. Aguarde e tente novamente.");
+inline const QString kCTeAlteradoEmOutraEstacao =
+    QString::fromUtf8("O CT-e está sendo alterado em outra estação. Aguarde e tente novamente.");
+
 // Runs Escrever in one transaction on a new transactional connection of "DtmConn_Firebird";
 // a commit whose answer was lost raises DbError(MensagemIndeterminada) (with no message, the
-// link's own error goes on for the caller to word).
+// link's own error goes on for the caller to word). A write that met another workstation's (a
+// lock or update conflict, a key taken meanwhile) is rolled back and raises
+// LockConflictError(MensagemConflito).
 void GravarCTe(const std::function<void(platform::db::Connection&)>& Escrever,
-               const QString& MensagemIndeterminada);
+               const QString& MensagemIndeterminada,
+               const QString& MensagemConflito = kCTeAlteradoEmOutraEstacao);
 
 // A step run by every CT-e writer right before its commit (none by default): the tests of a
 // lost commit answer arm their TCP relay here.

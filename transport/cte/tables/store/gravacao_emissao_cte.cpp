@@ -107,7 +107,8 @@ TIdentificacaoCTe CriarCTe(const QString& Usuario, const QDateTime& Emissao) {
             criado = {numero, serie};
         },
         QStringLiteral("Não foi possível confirmar a criação. Confira a lista de CT-e antes de "
-                       "tentar novamente."));
+                       "tentar novamente."),
+        escrita_cte::kCTeNumeradoEmOutraEstacao);
     return criado;
 }
 
@@ -131,7 +132,8 @@ TIdentificacaoCTe ClonarCTe(int Numero, int Serie) {
             clone.Close();
         },
         QStringLiteral("Não foi possível confirmar a cópia. Confira a lista de CT-e antes de "
-                       "repetir a operação."));
+                       "repetir a operação."),
+        escrita_cte::kCTeNumeradoEmOutraEstacao);
     return copia;
 }
 

@@ -137,8 +137,38 @@ TEST_F(GravacaoEmissaoCTeTest, ASecondCreationWhileTheCompanyRowIsLockedIsRefuse
         outra.conexao.ExecScalar(
             "select EMP_IDEMPRESA from TBEMPRESA where EMP_IDEMPRESA = 1 with lock");
         EXPECT_THROW(CriarCTe("MARIA", QDateTime::currentDateTime()), LockConflictError);
+        EXPECT_EQ(Erro([] { CriarCTe("MARIA", QDateTime::currentDateTime()); }),
+                  escrita_cte::kCTeNumeradoEmOutraEstacao);
     }
     EXPECT_EQ(CriarCTe("MARIA", QDateTime::currentDateTime()).Numero, 1);
+}
+
+// Two workstations numbering at once, each on its own connection: every time the second starts
+// while the first has not committed, it is refused in the system's words and numbers nothing;
+// the first's number is kept and the second, tried again, takes the next one.
+TEST_F(GravacaoEmissaoCTeTest, TwoWorkstationsNumberingAtOnceAreRefusedInTheSystemsWords) {
+    const QDateTime agora = QDateTime::currentDateTime();
+    int recusas = 0;
+    QStringList outras;
+    bool dentro = false;
+    escrita_cte::DefinirAntesDeConfirmarCTe([&] {
+        if (dentro)
+            return;
+        dentro = true;
+        const QString erro = Erro([&] { CriarCTe("JOSE", agora); });
+        if (erro == escrita_cte::kCTeNumeradoEmOutraEstacao)
+            ++recusas;
+        else
+            outras << erro;
+        dentro = false;
+    });
+    constexpr int kRodadas = 20;
+    for (int i = 1; i <= kRodadas; ++i)
+        EXPECT_EQ(CriarCTe("MARIA", agora).Numero, i);
+    escrita_cte::DefinirAntesDeConfirmarCTe({});
+    EXPECT_EQ(recusas, kRodadas);
+    EXPECT_TRUE(outras.isEmpty()) << outras.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(CriarCTe("JOSE", agora).Numero, kRodadas + 1);
 }
 
 TEST_F(GravacaoEmissaoCTeTest, DeletesOnlyAnOpenCTeWithoutKeyAndItsChildren) {

@@ -120,8 +120,8 @@ void ConfigurarMDFeFx(TFxMDFe& FxMDFe, TFxMDFeDAMDFeClass& DAMDFE, platform::net
     ws.SetTentativas(10);
     ws.AjustaAguardaConsultaRet = true;
     ws.Salvar = true;
-    if (!c.UFDestino.trimmed().isEmpty())
-        ws.SetUF(c.UFDestino.trimmed());
+    // The setter keeps the previous state for a value that is no state (an empty one too).
+    ws.SetUF(c.UFDestino.trimmed());
     ws.Visualizar = false;
     ws.Ambiente = c.TipoAmbiente.trimmed() == QLatin1String("P") ? TFxTipoAmbiente::taProducao
                                                                  : TFxTipoAmbiente::taHomologacao;

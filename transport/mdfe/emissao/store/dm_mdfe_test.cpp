@@ -507,6 +507,23 @@ TEST_F(EmissaoMDFeTest, PreparedManifestsOfBothEmitterTypesValidateAndVerify) {
     }
     EXPECT_TRUE(QDir(dir_.path() + "/DOCUMENTOS/ARQUIVOS").exists());
     EXPECT_TRUE(QDir(dir_.path() + "/DOCUMENTOS/TMP").exists());
+
+    // The state of the web services is the trimmed column, set on the same component each
+    // time: a value that is no state (empty, lower case) keeps what it held.
+    TFxMDFe c;
+    TFxMDFeDAMDFeClass d;
+    platform::net::SmtpMailer email;
+    for (const auto& [valor, uf] : {std::pair{" RS ", "RS"}, std::pair{"", "RS"},
+                                    std::pair{"pr", "RS"}, std::pair{"PR", "PR"}}) {
+        TParametrosMDFeFx p;
+        p.NFe.pastaExecutavel = dir_.path();
+        p.NFe.pastaDocumentos = dir_.path() + "/DOCUMENTOS";
+        p.NFe.configuracao = invoicing::TConfiguracaoNFe{};
+        p.NFe.configuracao->UFDestino = QString::fromLatin1(valor);
+        ConfigurarMDFeFx(c, d, email, p);
+        EXPECT_EQ(c.Configuracoes().WebServices().UF(), QString::fromLatin1(uf)) << valor;
+    }
+    d.SetFxMDFe(nullptr);
 }
 
 TEST_F(EmissaoMDFeTest, APreparationIsRefusedBeforeSigning) {

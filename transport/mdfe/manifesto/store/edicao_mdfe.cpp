@@ -1,5 +1,6 @@
 #include "transport/mdfe/manifesto/store/edicao_mdfe.h"
 
+#include "framework/cadastro/store/conflito_gravacao.h"
 #include "platform/base/date_time.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
@@ -215,6 +216,24 @@ void TEdicaoMDFeFireDAC::NumerarNovoMDFe() {
     }
 }
 
+namespace {
+
+// The refusal of one group's writes: another workstation's manifest of the same number (a new
+// one) or its change of this one (a row held, or changed since it was read) in the system's
+// words; anything else names the table.
+QString FalhaDoGrupo(const std::exception& Erro, const QString& Tabela, bool Novo) {
+    const bool trava = dynamic_cast<const platform::db::LockConflictError*>(&Erro) != nullptr;
+    if (Novo && (trava || dynamic_cast<const platform::db::UniqueViolationError*>(&Erro)))
+        return msg::kNumeroEmOutraEstacao;
+    if (trava)
+        return msg::kEmUsoEmOutraEstacao;
+    if (framework::ConflitoDeGravacao(Erro))
+        return msg::kAlteradoEmOutraEstacao;
+    return msg::kFalhaGrupo.arg(Tabela);
+}
+
+}  // namespace
+
 void TEdicaoMDFeFireDAC::Gravar() {
     if (FConfirmacaoIndeterminada || FGradeCIOTDesatualizada)
         throw DbError(msg::kConfiraAntes);
@@ -244,8 +263,8 @@ void TEdicaoMDFeFireDAC::Gravar() {
                 grupo->ApplyDeletes(c);
                 grupo->ApplyWrites(c);
                 grupo->Verify(c);
-            } catch (const std::exception&) {
-                throw DbError(msg::kFalhaGrupo.arg(grupo->Table()));
+            } catch (const std::exception& e) {
+                throw DbError(FalhaDoGrupo(e, grupo->Table(), FNumero == 0));
             }
         }
         const int numero = FGrupos[0]->Value(0, QStringLiteral("ID_MDFE")).toInt();

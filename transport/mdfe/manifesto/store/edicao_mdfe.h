@@ -118,6 +118,14 @@ inline const QString kDeixouDeEstarAberto =
 inline const QString kEmUsoEmOutraEstacao =
     QString::fromUtf8("O MDF-e está sendo alterado em outra estação. Aguarde e grave novamente.");
 inline const QString kFalhaGrupo = QString::fromUtf8("Falha ao gravar as alterações em %1.");
+// A new manifest whose number another workstation took meanwhile: the next save numbers it
+// again.
+inline const QString kNumeroEmOutraEstacao = QString::fromUtf8(
+    "Outra estação gravou um MDF-e com este número. Grave novamente para numerá-lo outra vez.");
+// A manifest another workstation changed after it was opened: nothing written.
+inline const QString kAlteradoEmOutraEstacao = QString::fromUtf8(
+    "O MDF-e foi alterado em outra estação. Feche e abra o manifesto para conferir as "
+    "alterações.");
 inline const QString kNaoConfirmada =
     QString::fromUtf8("Não foi possível confirmar a gravação. Confira o manifesto na lista.");
 inline const QString kCIOTRepetido =

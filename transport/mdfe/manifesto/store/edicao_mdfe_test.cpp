@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 #include <QMap>
+#include <functional>
 
 namespace transport {
 namespace {
@@ -247,6 +248,51 @@ TEST_F(EdicaoMDFeTest, ASaveIsRefusedAsAWholeAndKeepsTheCachedChanges) {
     e.Gravar();
     EXPECT_EQ(Lista("select PRODPRED_XPROD from TBMDFE where ID_MDFE = 1"), "MILHO");
     EXPECT_EQ(banco.Contar("TBMDFE_CONDUTORES", 1, 1), 1);
+}
+
+// Two workstations creating manifests at once, and changing the same one, each on its own
+// connection: every refusal is in the system's words, nothing of the refused save is written,
+// and the refused session saves when it tries again.
+TEST_F(EdicaoMDFeTest, TwoWorkstationsCreatingOrChangingAtOnceAreRefusedInTheSystemsWords) {
+    Empresa("1", 1);
+    QMap<QString, int> recusas;
+    std::function<void()> segunda;
+    DefinirAntesDeConfirmarEdicaoMDFe([&] {
+        if (!segunda)
+            return;
+        const std::function<void()> passo = std::move(segunda);
+        segunda = nullptr;
+        ++recusas[Erro(passo)];
+    });
+    constexpr int kRodadas = 10;
+    for (int i = 0; i < kRodadas; ++i) {
+        SCOPED_TRACE(i);
+        // Both new: the second takes the same number while the first has not committed.
+        TEdicaoMDFeFireDAC primeira(0, 1, banco.Definicao());
+        TEdicaoMDFeFireDAC outra(0, 1, banco.Definicao());
+        primeira.ObterDados(G::mdCabecalho).SetValue(0, "VEICULO_PLACA", "ABC1234");
+        outra.ObterDados(G::mdCabecalho).SetValue(0, "VEICULO_PLACA", "XYZ9876");
+        segunda = [&outra] { outra.Gravar(); };
+        primeira.Gravar();
+        EXPECT_EQ(outra.Numero(), 0);
+        outra.Gravar();
+        EXPECT_EQ(outra.Numero(), primeira.Numero() + 1);
+
+        // Both open on the first one: the second saves after the first changed it.
+        TEdicaoMDFeFireDAC a(primeira.Numero(), 1, banco.Definicao());
+        TEdicaoMDFeFireDAC b(primeira.Numero(), 1, banco.Definicao());
+        a.ObterDados(G::mdCabecalho).SetValue(0, "PRODPRED_XPROD", "MILHO");
+        b.ObterDados(G::mdCabecalho).SetValue(0, "PRODPRED_XPROD", "SOJA");
+        a.Gravar();
+        EXPECT_EQ(Erro([&] { b.Gravar(); }), msg::kAlteradoEmOutraEstacao);
+        ++recusas[msg::kAlteradoEmOutraEstacao];
+        EXPECT_EQ(Lista("select PRODPRED_XPROD from TBMDFE where ID_MDFE = ?", {a.Numero()}),
+                  "MILHO");
+    }
+    DefinirAntesDeConfirmarEdicaoMDFe({});
+    EXPECT_EQ(recusas, (QMap<QString, int>{{msg::kNumeroEmOutraEstacao, kRodadas},
+                                           {msg::kAlteradoEmOutraEstacao, kRodadas}}));
+    EXPECT_EQ(banco.Scalar("select count(*) from TBMDFE").toInt(), 2 * kRodadas);
 }
 
 TEST_F(EdicaoMDFeTest, OneOfSeveralContractorsIsChangedOrRemovedAlone) {
