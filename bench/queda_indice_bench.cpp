@@ -202,7 +202,7 @@ int Executar(const QStringList& args) {
         "índices danificados %d; outros erros %d; leituras quebradas %d; dano depois da "
         "reconstrução %d; %.1f s\n",
         quedas, danificadas, comErroDeIndice, soAvisos, indicesDanificados, outrosDanos,
-        leiturasQuebradas, double(relogio.elapsed()) / 1000.0);
+        leiturasQuebradas, persistentes, double(relogio.elapsed()) / 1000.0);
     platform::db::ClearConnectionPool();
     return 0;
 }
