@@ -1,6 +1,7 @@
 #include "platform/db/attachment.h"
 
 #include "platform/db/connection_failure.h"
+#include "platform/db/unclean_stop.h"
 
 #include <algorithm>
 #include <atomic>
@@ -112,6 +113,7 @@ QByteArray BuildDpb(const ConnectionParams& params, bool forCreate, int pageSize
 
 Attachment::Attachment(const ConnectionParams& params)
     : params_(params), codec_(params.charset), key_(detail::PoolKey(params)) {
+    detail::CheckAfterUncleanStop(params);
     const QByteArray dpb = detail::BuildDpb(params, false);
     const QByteArray address = params.ConnectionText().toUtf8();
     Status status;

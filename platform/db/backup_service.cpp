@@ -3,6 +3,9 @@
 #include "platform/base/text_encoding.h"
 #include "platform/db/fb_client.h"
 
+#include <QHash>
+#include <QRegularExpression>
+
 namespace platform::db {
 
 using detail::Status;
@@ -147,6 +150,55 @@ void RestoreDatabase(const ConnectionParams& params, const QString& backupFile,
             x->insertTag(x.St(), isc_spb_verbose);
         },
         onLine);
+}
+
+ValidationFindings ReadValidationOutput(const QStringList& lines) {
+    // "Relation 128 (TB_RPS)" opens a table; "Index 2 (IX_TB_RPS_ID_NFSE)" names its index
+    // number 2; "Error: Index 2 is corrupt on page 1098 level 0 ..." and "Warning: Index 2 ..."
+    // speak of that number; any other "Error:" line is a fault of the table itself.
+    static const QRegularExpression relacao(QStringLiteral("\\bRelation \\d+ \\([^)]*\\)\\s*$"));
+    static const QRegularExpression indice(QStringLiteral("\\bIndex (\\d+) \\(([^)]+)\\)\\s*$"));
+    static const QRegularExpression falha(QStringLiteral("\\b(Error|Warning): (.*)$"));
+    static const QRegularExpression falhaIndice(QStringLiteral("^Index (\\d+)\\b"));
+    ValidationFindings findings;
+    findings.lines = lines;
+    QHash<QString, QString> indexNames;
+    for (const QString& line : lines) {
+        if (relacao.match(line).hasMatch())
+            indexNames.clear();
+        const auto m = indice.match(line);
+        if (m.hasMatch() && !falha.match(line).hasMatch()) {
+            indexNames.insert(m.captured(1), m.captured(2).trimmed());
+            continue;
+        }
+        const auto f = falha.match(line);
+        if (!f.hasMatch())
+            continue;
+        const auto fi = falhaIndice.match(f.captured(2));
+        if (fi.hasMatch()) {
+            const QString name = indexNames.value(fi.captured(1));
+            const QString key = name.isEmpty() ? QStringLiteral("?") : name;
+            if (name.isEmpty())
+                findings.otherErrors.append(line.trimmed());
+            else if (!findings.damagedIndexes.contains(key))
+                findings.damagedIndexes.append(key);
+        } else if (f.captured(1) == QLatin1String("Error")) {
+            findings.otherErrors.append(line.trimmed());
+        }
+    }
+    return findings;
+}
+
+ValidationFindings ValidateDatabase(const ConnectionParams& params) {
+    QStringList lines;
+    RunService(
+        params, QString("Não foi possível verificar o banco de dados \"%1\".").arg(params.database),
+        [&](Xpb& x) {
+            x->insertTag(x.St(), isc_action_svc_validate);
+            x->insertString(x.St(), isc_spb_dbname, params.ResolvedDatabase().toUtf8().constData());
+        },
+        [&](const QString& line) { lines.append(line); });
+    return ReadValidationOutput(lines);
 }
 
 }  // namespace platform::db

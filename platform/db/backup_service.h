@@ -3,6 +3,7 @@
 #include "platform/db/connection_params.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace platform::db {
@@ -18,5 +19,22 @@ void BackupDatabase(const ConnectionParams& params, const QString& backupFile,
 // Restores a backup file into a new database at `params.database` (which must not exist).
 void RestoreDatabase(const ConnectionParams& params, const QString& backupFile,
                      const std::function<void(const QString& line)>& onLine = {});
+
+// What the engine's online validation (the services API, as "gfix -v -full" checks the
+// tables and their indexes while other programs stay attached) found in a database.
+struct ValidationFindings {
+    // The service's output, one line each.
+    QStringList lines;
+    // The indexes with an error or a warning, by name, each once, in the order found.
+    QStringList damagedIndexes;
+    // The errors found outside the indexes (data, pointer or record pages): no rebuild
+    // mends those.
+    QStringList otherErrors;
+    bool Clean() const { return damagedIndexes.isEmpty() && otherErrors.isEmpty(); }
+};
+ValidationFindings ValidateDatabase(const ConnectionParams& params);
+
+// Reads the validation's output (exposed for its own tests).
+ValidationFindings ReadValidationOutput(const QStringList& lines);
 
 }  // namespace platform::db

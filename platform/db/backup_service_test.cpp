@@ -55,5 +55,56 @@ TEST(BackupService, ADatabaseTheServerLacksFails) {
     }
 }
 
+// The online validation's own lines, as the engine wrote them for a table with a damaged index
+// (one overwritten with another page of the table), a damaged data page and a sound table.
+TEST(ValidationOutput, NamesTheDamagedIndexesAndKeepsOtherErrorsApart) {
+    const QStringList indiceDanificado = {
+        "04:35:32.51 Validation started ",
+        "04:35:32.51 Relation 128 (TB_RPS) ",
+        "04:35:32.51   process pointer page    0 of    1 ",
+        "04:35:32.55 Index 1 (PK_TB_RPS) ",
+        "04:35:32.55 Index 2 (IX_TB_RPS_ID_NFSE) ",
+        "04:35:32.55 Warning: Index 2 has inconsistent left sibling pointer, page 181 level 1 at "
+        "offset 48 ",
+        "04:35:32.55 Error: Index 2 is corrupt on page 224 level 0 at offset 0. File: "
+        "./src/jrd/validation.cpp, line: 2029 ",
+        "04:35:32.55 Relation 128 (TB_RPS) : 1 ERRORS found ",
+        "04:35:33.01 Relation 129 (TB_RPS_ITENS) ",
+        "04:35:33.02 Index 1 (PK_TB_RPS_ITENS) ",
+        "04:35:33.02 Index 2 (FK_TB_RPS_ITENS_RPS) ",
+        "04:35:33.02 Error: Index 2 is corrupt {missing entries for record 43320} ",
+        "04:35:33.02 Relation 129 (TB_RPS_ITENS) : 1 ERRORS found ",
+        "04:35:33.05 Validation finished "};
+    const QStringList paginaDeDados = {
+        "04:38:47.25 Relation 128 (T) ",
+        "04:38:47.25 Error: Data page 200 {sequence 24} is confused ",
+        "04:38:47.25 Warning: Pointer page 164 {sequence 0} bits {0x01 full} are not consistent "
+        "with data page 200 {sequence 24} state {0x00 } ",
+        "04:38:47.26 Index 1 (RDB$PRIMARY1) ", "04:38:47.26 Relation 128 (T) : 1 ERRORS found "};
+    const QStringList sadio = {
+        "04:34:37.23 Relation 128 (T) ", "04:34:37.25 Index 1 (RDB$PRIMARY1) ",
+        "04:34:37.25 Index 2 (IX_T_ID_NFSE) ", "04:34:37.25 Relation 128 (T) is ok "};
+    struct Caso {
+        const char* nome;
+        QStringList linhas;
+        QStringList indices;
+        qsizetype outros;
+    };
+    const Caso casos[] = {
+        {"índices de duas tabelas com o mesmo número",
+         indiceDanificado,
+         {"IX_TB_RPS_ID_NFSE", "FK_TB_RPS_ITENS_RPS"},
+         0},
+        {"página de dados", paginaDeDados, {}, 1},
+        {"tabela sadia", sadio, {}, 0},
+    };
+    for (const Caso& caso : casos) {
+        const ValidationFindings achados = ReadValidationOutput(caso.linhas);
+        EXPECT_EQ(achados.damagedIndexes, caso.indices) << caso.nome;
+        EXPECT_EQ(achados.otherErrors.size(), caso.outros) << caso.nome;
+        EXPECT_EQ(achados.Clean(), caso.indices.isEmpty() && caso.outros == 0) << caso.nome;
+    }
+}
+
 }  // namespace
 }  // namespace platform::db

@@ -7,11 +7,13 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QStatusBar>
+#include <QThread>
 #include <memory>
 
 #include "framework/messages/core/execucao_principal.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/ui/frm_entrada_mensagem.h"
+#include "platform/db/unclean_stop.h"
 #include "platform/ui/cores.h"
 #include "platform/ui/fontes.h"
 
@@ -313,6 +315,19 @@ bool TAplicacaoMensagens::notify(QObject* receptor, QEvent* evento) {
 
 void InstalarJanelasMensagens() {
     TMensagemControl::DefinirExibidor(std::make_shared<TExibidorQt>());
+    // What the check of a database left open by a killed program repaired, before any window
+    // of this program reads it.
+    platform::db::SetRecoveryReceiver([](const platform::db::RecoveryReport& relatorio) {
+        const QString texto = relatorio.notice;
+        auto mostrar = [texto] {
+            TMensagemControl::ShowAviso(QStringLiteral("Banco de dados reparado"), texto);
+        };
+        // A reader thread may be the first to attach: the window opens on the main thread.
+        if (qApp != nullptr && QThread::currentThread() != qApp->thread())
+            QMetaObject::invokeMethod(qApp, mostrar, Qt::QueuedConnection);
+        else
+            mostrar();
+    });
 }
 
 }  // namespace framework

@@ -1,0 +1,269 @@
+#include "platform/db/unclean_stop.h"
+
+#include "platform/db/backup_service.h"
+#include "platform/db/connection.h"
+#include "platform/db/errors.h"
+#include "platform/log/log_writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace platform::db {
+
+namespace {
+
+using platform::log::LogWriter;
+
+const QString kMarca = QStringLiteral(".em-uso.");
+
+// A file this process holds locked for as long as it lives.
+struct MarcaPropria {
+    QString caminho;
+    int fd = -1;
+};
+
+struct Estado {
+    std::recursive_mutex mutex;
+    // The files already checked by this process (also while their check runs, so that the
+    // check's own attachments pass).
+    std::map<QString, bool> vistos;
+    std::vector<MarcaPropria> marcas;
+    std::function<void(const RecoveryReport&)> receptor;
+    std::vector<RecoveryReport> pendentes;
+
+    // A clean end: the markers go with the program.
+    ~Estado() {
+        for (const MarcaPropria& m : marcas) {
+            ::unlink(QFile::encodeName(m.caminho).constData());
+            ::close(m.fd);
+        }
+    }
+};
+
+Estado& Global() {
+    static Estado estado;
+    return estado;
+}
+
+QString Identificador(const QString& indice) {
+    QString nome = indice;
+    nome.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + nome + QLatin1Char('"');
+}
+
+// Removes the markers of programs that are gone (their lock is free) and says whether there
+// was one. A marker appears under its final name only once its program holds its lock.
+bool RecolherMarcasOrfas(const QFileInfo& banco) {
+    bool achou = false;
+    const QDir pasta = banco.absoluteDir();
+    const QString prefixo = banco.fileName() + kMarca;
+    for (const QString& nome : pasta.entryList({prefixo + QLatin1Char('*')}, QDir::Files)) {
+        const QByteArray caminho = QFile::encodeName(pasta.absoluteFilePath(nome));
+        const int fd = ::open(caminho.constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            achou = true;
+            ::unlink(caminho.constData());
+        }
+        ::close(fd);
+    }
+    return achou;
+}
+
+// This program's marker, locked, under its final name; nothing when the folder is not ours
+// to write.
+void DeixarMarca(Estado& estado, const QFileInfo& banco) {
+    const QString final =
+        banco.absoluteFilePath() + kMarca + QString::number(static_cast<qint64>(::getpid()));
+    const QByteArray temporario =
+        QFile::encodeName(banco.absoluteFilePath() + QStringLiteral(".em-uso-novo.") +
+                          QString::number(static_cast<qint64>(::getpid())));
+    const int fd = ::open(temporario.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+        ::rename(temporario.constData(), QFile::encodeName(final).constData()) != 0) {
+        ::unlink(temporario.constData());
+        ::close(fd);
+        return;
+    }
+    estado.marcas.push_back({final, fd});
+}
+
+QString TextoReparo(const QString& banco, const QStringList& indices) {
+    return QStringLiteral(
+               "O banco de dados \"%1\" não foi fechado corretamente na última vez em que foi "
+               "usado. A verificação encontrou %2 e %3 a partir dos dados das tabelas: %4.")
+        .arg(banco,
+             indices.size() == 1 ? QStringLiteral("um índice danificado")
+                                 : QStringLiteral("índices danificados"),
+             indices.size() == 1 ? QStringLiteral("o reconstruiu")
+                                 : QStringLiteral("os reconstruiu"),
+             indices.join(QStringLiteral(", ")));
+}
+
+void Entregar(Estado& estado, const RecoveryReport& relatorio) {
+    if (estado.receptor)
+        estado.receptor(relatorio);
+    else
+        estado.pendentes.push_back(relatorio);
+}
+
+void RegistrarAchados(const QString& banco, const ValidationFindings& achados) {
+    for (const QString& linha : achados.lines) {
+        if (linha.contains(QStringLiteral("Error:")) || linha.contains(QStringLiteral("Warning:")))
+            LogWriter::Global().Warning(
+                QStringLiteral("Validação de \"%1\": %2").arg(banco, linha.trimmed()));
+    }
+}
+
+// Validates, rebuilds what is damaged and validates again; raises when damage is left.
+void VerificarEReparar(Estado& estado, const ConnectionParams& params, const QString& banco) {
+    LogWriter::Global().Warning(
+        QStringLiteral("O banco de dados \"%1\" não foi fechado pelo último programa que o "
+                       "usou: validação pelo serviço do Firebird.")
+            .arg(banco));
+    ValidationFindings achados;
+    try {
+        achados = ValidateDatabase(params);
+    } catch (const DbError& e) {
+        // Without a verdict the file is opened as always: the attachment says what is wrong.
+        LogWriter::Global().Error(e.Mensagem());
+        return;
+    }
+    RegistrarAchados(banco, achados);
+    if (achados.Clean()) {
+        LogWriter::Global().Info(
+            QStringLiteral("Validação de \"%1\": nenhum dano encontrado.").arg(banco));
+        return;
+    }
+    RecoveryReport relatorio;
+    relatorio.database = banco;
+    if (achados.otherErrors.isEmpty()) {
+        for (const QString& indice : achados.damagedIndexes) {
+            try {
+                RebuildIndex(params, indice);
+                relatorio.rebuiltIndexes.append(indice);
+                LogWriter::Global().Warning(
+                    QStringLiteral("Índice %1 de \"%2\" danificado: reconstruído.")
+                        .arg(indice, banco));
+            } catch (const DbError& e) {
+                LogWriter::Global().Error(
+                    QStringLiteral("Índice %1 de \"%2\" danificado: não foi reconstruído. %3")
+                        .arg(indice, banco, e.Mensagem()));
+            }
+        }
+        try {
+            achados = ValidateDatabase(params);
+        } catch (const DbError& e) {
+            LogWriter::Global().Error(e.Mensagem());
+        }
+        RegistrarAchados(banco, achados);
+    }
+    if (!achados.Clean()) {
+        // A marker of no living program: every later open checks the file again.
+        QFile danificado(banco + kMarca + QStringLiteral("danificado"));
+        danificado.open(QIODevice::WriteOnly);
+        const QString texto = UnrepairableDatabaseText(banco);
+        LogWriter::Global().Error(texto);
+        LogWriter::Global().Flush();
+        throw ConnectionFailedError(texto);
+    }
+    relatorio.notice = TextoReparo(banco, relatorio.rebuiltIndexes);
+    LogWriter::Global().Warning(relatorio.notice);
+    LogWriter::Global().Flush();
+    Entregar(estado, relatorio);
+}
+
+}  // namespace
+
+void SetRecoveryReceiver(std::function<void(const RecoveryReport&)> receiver) {
+    Estado& estado = Global();
+    std::vector<RecoveryReport> pendentes;
+    {
+        std::lock_guard trava(estado.mutex);
+        estado.receptor = std::move(receiver);
+        if (estado.receptor)
+            pendentes.swap(estado.pendentes);
+    }
+    for (const RecoveryReport& r : pendentes)
+        estado.receptor(r);
+}
+
+void RebuildIndex(const ConnectionParams& params, const QString& index) {
+    Connection c(params);
+    c.Open();
+    if (c.ExecScalar(QStringLiteral("select count(*) from RDB$INDICES where RDB$INDEX_NAME = ?"),
+                     {index})
+            .toInt() != 1)
+        throw DbError(QStringLiteral("O índice %1 não existe.").arg(index));
+    const bool restricao =
+        c.ExecScalar(QStringLiteral("select count(*) from RDB$RELATION_CONSTRAINTS "
+                                    "where RDB$INDEX_NAME = ?"),
+                     {index})
+            .toInt() > 0;
+    // Each statement commits on its own: the rows are read again when the index comes back.
+    if (!restricao)
+        c.ExecSQL(QStringLiteral("alter index %1 inactive").arg(Identificador(index)));
+    c.ExecSQL(QStringLiteral("alter index %1 active").arg(Identificador(index)));
+}
+
+QString UnrepairableDatabaseText(const QString& database) {
+    return QStringLiteral(
+               "O banco de dados \"%1\" está danificado e não pôde ser reparado. Restaure o "
+               "último backup (Backup de Dados) antes de voltar a usá-lo.")
+        .arg(database);
+}
+
+namespace detail {
+
+void CheckAfterUncleanStop(const ConnectionParams& params) {
+    if (!params.Embedded())
+        return;
+    const QFileInfo banco(params.ResolvedDatabase());
+    if (!banco.isFile())
+        return;  // nothing to check: the attachment will say why it cannot open it
+    const QString caminho = banco.absoluteFilePath();
+    Estado& estado = Global();
+    std::lock_guard trava(estado.mutex);
+    if (estado.vistos.count(caminho) > 0)
+        return;
+    estado.vistos[caminho] = true;
+    try {
+        if (RecolherMarcasOrfas(banco)) {
+            // Programs that start together check one at a time; the later ones find it sound.
+            const QByteArray vez =
+                QFile::encodeName(caminho + QStringLiteral(".em-uso-verificacao"));
+            const int fd = ::open(vez.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (fd >= 0)
+                ::flock(fd, LOCK_EX);
+            try {
+                VerificarEReparar(estado, params, caminho);
+            } catch (...) {
+                if (fd >= 0)
+                    ::close(fd);
+                throw;
+            }
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } catch (...) {
+        // Refused: the next attempt checks again (a restored file, say).
+        estado.vistos.erase(caminho);
+        throw;
+    }
+    DeixarMarca(estado, banco);
+}
+
+}  // namespace detail
+
+}  // namespace platform::db
