@@ -620,6 +620,13 @@ std::optional<QString> ErroTamanhoNoTexto(QByteArrayView bytes, TTamanhoMaximo m
         .Executar();
 }
 
+std::optional<QString> ErroTamanhoAntesDoParse(QStringView texto, TTamanhoMaximo maximo,
+                                               int maximoGeral) {
+    if (texto.size() <= kTextoLidoSemConferir)
+        return std::nullopt;
+    return ErroTamanhoNoTexto(texto, maximo, maximoGeral);
+}
+
 int ProcurarTamanho(const TTamanhoElemento* inicio, const TTamanhoElemento* fim,
                     const char* elemento) {
     const TTamanhoElemento* it = std::lower_bound(

@@ -66,4 +66,12 @@ std::optional<QString> ErroTamanhoNoTexto(QStringView texto, TTamanhoMaximo maxi
 std::optional<QString> ErroTamanhoNoTexto(QByteArrayView bytes, TTamanhoMaximo maximo,
                                           int maximoGeral);
 
+// The same check, as a reader runs it before its parse: only for a text of more than
+// kTextoLidoSemConferir characters, whose parse would cost memory; a shorter one costs the
+// parse little, and the check of its tree after the parse gives the same verdict in the same
+// words.
+inline constexpr qsizetype kTextoLidoSemConferir = 1024 * 1024;
+std::optional<QString> ErroTamanhoAntesDoParse(QStringView texto, TTamanhoMaximo maximo,
+                                               int maximoGeral);
+
 }  // namespace dfe

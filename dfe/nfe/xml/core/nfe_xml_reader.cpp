@@ -96,7 +96,7 @@ bool TNFeXmlReader::LerXml() {
         throw EFxException(QStringLiteral("Arquivo xml da Nfe não carregado."));
     // A text longer than the schema admits is refused before the parse, in the words of the
     // check of the tree below, so that it costs no memory.
-    if (const auto erro = ErroTamanhoNoTexto(Arquivo(), TamanhoMaximoNFe, kMaiorTextoNFe))
+    if (const auto erro = ErroTamanhoAntesDoParse(Arquivo(), TamanhoMaximoNFe, kMaiorTextoNFe))
         throw EFxException(*erro);
     // A signed note is read only in the layout's shape, so that what is read is what its
     // signature covers (an unsigned one never counts as signed and reads as before).

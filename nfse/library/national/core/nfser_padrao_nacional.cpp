@@ -91,7 +91,8 @@ bool TNFSeR_PadraoNacional::LerXml() {
         throw dfe::EFxDFeException(QStringLiteral("Arquivo xml não carregado."));
     // A text longer than the schema admits is refused before the parse, in the words of the
     // check of the tree below, so that it costs no memory.
-    if (const auto erro = dfe::ErroTamanhoNoTexto(Arquivo(), TamanhoMaximoNFSe, kMaiorTextoNFSe))
+    if (const auto erro =
+            dfe::ErroTamanhoAntesDoParse(Arquivo(), TamanhoMaximoNFSe, kMaiorTextoNFSe))
         throw dfe::EFxDFeException(*erro);
     CarregarIniParamsTab(true);
     DefinirVersaoNT();

@@ -109,7 +109,7 @@ bool TCTeXmlReader::LerXml() {
         throw EFxException(QStringLiteral("Arquivo Xml do CTe não carregado."));
     // A text longer than the schema admits is refused before the parse, in the words of the
     // check of the tree below, so that it costs no memory.
-    if (const auto erro = dfe::ErroTamanhoNoTexto(Arquivo(), TamanhoMaximoCTe, kMaiorTextoCTe))
+    if (const auto erro = dfe::ErroTamanhoAntesDoParse(Arquivo(), TamanhoMaximoCTe, kMaiorTextoCTe))
         throw EFxException(*erro);
     Document().Clear();
     Document().LoadFromXml(dfe::BytesParaLeitura(Arquivo()));

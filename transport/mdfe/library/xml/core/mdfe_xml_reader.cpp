@@ -64,7 +64,8 @@ bool TMDFeXmlReader::LerXml() {
         throw EFxException(QStringLiteral("Arquivo xml da MDFe não carregado."));
     // A text longer than the schema admits is refused before the parse, in the words of the
     // check of the tree below, so that it costs no memory.
-    if (const auto erro = dfe::ErroTamanhoNoTexto(Arquivo(), TamanhoMaximoMDFe, kMaiorTextoMDFe))
+    if (const auto erro =
+            dfe::ErroTamanhoAntesDoParse(Arquivo(), TamanhoMaximoMDFe, kMaiorTextoMDFe))
         throw EFxException(*erro);
     Document().Clear();
     Document().LoadFromXml(dfe::BytesParaLeitura(Arquivo()));
