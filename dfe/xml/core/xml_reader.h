@@ -22,6 +22,12 @@ public:
     TFxXmlDocument& Document() { return *document_; }
     QString Arquivo() const { return arquivo_; }
     void SetArquivo(const QString& xml) { arquivo_ = xml; }
+    // Drops the text and its parsed tree once read: a reader kept beside its model holds
+    // neither (the tree is several times the text's size).
+    void Liberar() {
+        arquivo_.clear();
+        document_ = std::make_unique<TFxXmlDocument>();
+    }
 
     virtual bool LerXml() = 0;
     virtual QVariant ObterConteudo(const TFxXmlNode* node, TFxTipoCampo tipo) const;

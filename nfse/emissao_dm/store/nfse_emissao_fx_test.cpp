@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 
+#include "framework/startup/core/config_ini.h"
 #include "nfse/emissao_dm/store/testing/modulo_emissao_teste.h"
 
 namespace nfse {
@@ -508,9 +509,19 @@ TEST_F(ConfiguracaoEmissao, TheSettingsOfTheConfigurationRow) {
         "CERTIFICADO_SENHA, WS_TIPO_AMBIENTE, SMTP_SERVIDOR, SMTP_PORTA, SMTP_USUARIO, "
         "SMTP_SENHA) values (1, 'nfse@luz.com.br', '4A3F', 'senha-certificado', 'P', "
         "'smtp.luz.com.br', '587', 'usuario', 'senha-smtp')"));
+    // The holders of the national environment added in the workstation's config.ini.
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    {
+        QFile ini(pasta.filePath(QStringLiteral("config.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[NFSE]\r\nTitularesAutoridade=00.394.460/0058-87;33683111000107\r\n");
+    }
+    framework::UsarArquivoConfigINI(pasta.filePath(QStringLiteral("config.ini")));
     TParametrosConfiguracaoNFSe p;
     ASSERT_EQ(Falha([&] { p = LerParametrosConfiguracaoNFSe(c, d, invoicing::teste::kChave); }),
               "");
+    EXPECT_EQ(p.TitularesAutoridade, "00.394.460/0058-87;33683111000107");
     EXPECT_EQ(p.NumeroSerieCertificado, "4A3F");
     EXPECT_EQ(p.SenhaCertificado, "senha-certificado");
     EXPECT_TRUE(p.Producao);

@@ -182,6 +182,12 @@ void Conhecimento::CopiarOpcoes() {
 bool Conhecimento::LerXML(const QString& xml) {
     SetXMLOriginal(xml);
     reader_->SetArquivo(xmlOriginal_);
+    // The parsed tree is the reader's only while it reads: a loaded document keeps its text and
+    // its model, not the tree.
+    struct Liberar {
+        TCTeXmlReader& r;
+        ~Liberar() { r.Liberar(); }
+    } liberar{*reader_};
     reader_->LerXml();
     return true;
 }
@@ -583,10 +589,9 @@ bool TConhecimentos::LoadFromString(const QString& aXMLString, bool aGerarCTe) {
     const std::size_t antes = itens_.size();
     qsizetype de = 0;
     try {
-        while (true) {
-            const qsizetype fimDoc = texto.indexOf(fecha, de);
-            if (fimDoc < 0)
-                break;
+        // The next document's end, found for each document, is where the walk goes on.
+        qsizetype fimDoc = texto.indexOf(fecha);
+        while (fimDoc >= 0) {
             qsizetype fim = -1;
             const qsizetype proc = texto.indexOf(fechaProc, fimDoc);
             if (proc >= 0)
@@ -612,6 +617,7 @@ bool TConhecimentos::LoadFromString(const QString& aXMLString, bool aGerarCTe) {
             // A document loaded signed keeps its text: regenerating would change what was signed.
             if (aGerarCTe && item.XMLOriginal().indexOf(QLatin1String("<Signature")) < 0)
                 item.GerarXML();
+            fimDoc = proximoDoc;
         }
     } catch (...) {
         itens_.resize(antes);
