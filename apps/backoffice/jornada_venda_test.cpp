@@ -267,11 +267,12 @@ void JornadaBackoffice::VendaAteNota() {
         EXPECT_EQ(Valor("select count(*) from TBNFSAIDA").toInt(), 0) << "nothing half-done";
         janelas_->Dialogos.clear();
     };
-    // A product without the PIS configuration, named with the setting that mends it.
+    // A product without the PIS configuration on a database with no PIS table yet, named with
+    // the screen that registers one.
     exportacaoRecusada(
         QStringLiteral("O produto %1 - BOLO DE FUBA está sem a situação tributária do PIS.")
             .arg(produto),
-        QStringLiteral("Na aba PIS, escolha a configuração do PIS"));
+        QStringLiteral("cadastre primeiro uma tabela em \"Tabela de Pis\""));
 
     // A new product points at the tax tables 1 of IPI, PIS and COFINS, which the shop now
     // registers from their menu items; the export then goes through.
