@@ -43,6 +43,7 @@
 #include "banking/industrialbrasil/core/fx_banco_industrial_brasil.h"
 #include "banking/inter/core/fx_banco_inter.h"
 #include "banking/itau/core/fx_banco_itau.h"
+#include "banking/leiautes/core/leiautes_bancos.h"
 #include "banking/mercantil/core/fx_banco_mercantil.h"
 #include "banking/moneyplus/core/fx_banco_moneyplus.h"
 #include "banking/nordeste/core/fx_banco_nordeste.h"
@@ -634,60 +635,7 @@ TDateTime Dia(int a, int m, int d) {
 }
 
 void Preparar(TFxBoleto& b, const Leiaute& l, TFxLayoutRemessa formato) {
-    RegistrarLayoutSicredi();
-    RegistrarLayoutBradesco();
-    RegistrarLayoutBancoBrasil();
-    RegistrarLayoutSantander();
-    RegistrarLayoutCaixa();
-    RegistrarLayoutCaixaSicob();
-    RegistrarLayoutSicoob();
-    RegistrarLayoutItau();
-    RegistrarLayoutBanrisul();
-    RegistrarLayoutBanestes();
-    RegistrarLayoutHSBC();
-    RegistrarLayoutNordeste();
-    RegistrarLayoutMercantil();
-    RegistrarLayoutBRB();
-    RegistrarLayoutUnicredRS();
-    RegistrarLayoutUnicredSC();
-    RegistrarLayoutUnicredES();
-    RegistrarLayoutBic();
-    RegistrarLayoutBradescoSICOOB();
-    RegistrarLayoutAmazonia();
-    RegistrarLayoutUniprime();
-    RegistrarLayoutSafra();
-    RegistrarLayoutSafraBradesco();
-    RegistrarLayoutAilos();
-    RegistrarLayoutCredisis();
-    RegistrarLayoutBrasilSicoob();
-    RegistrarLayoutBanese();
-    RegistrarLayoutCitiBank();
-    RegistrarLayoutABCBrasil();
-    RegistrarLayoutCresolSCRS();
-    RegistrarLayoutCresol();
-    RegistrarLayoutDaycoval();
-    RegistrarLayoutSisprime();
-    RegistrarLayoutInter();
-    RegistrarLayoutBS2();
-    RegistrarLayoutVortx();
-    RegistrarLayoutOriginal();
-    RegistrarLayoutPine();
-    RegistrarLayoutPineBradesco();
-    RegistrarLayoutAlfa();
-    RegistrarLayoutMoneyPlus();
-    RegistrarLayoutC6();
-    RegistrarLayoutPefisa();
-    RegistrarLayoutRendimento();
-    RegistrarLayoutSofisa();
-    RegistrarLayoutSofisaSantander();
-    RegistrarLayoutSofisaItau();
-    RegistrarLayoutBTGPactual();
-    RegistrarLayoutSulcredi();
-    RegistrarLayoutVotorantim();
-    RegistrarLayoutFibra();
-    RegistrarLayoutIndustrialBrasil();
-    RegistrarLayoutCredisan();
-    RegistrarLayoutBocomBBM();
+    RegistrarLeiautesDosBancos();
     b.Relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 30, 15)); };
     b.Banco().SetTipoCobranca(l.tipo);
     b.LayoutRemessa = formato;

@@ -37,6 +37,7 @@
 #include "banking/industrialbrasil/core/fx_banco_industrial_brasil.h"
 #include "banking/inter/core/fx_banco_inter.h"
 #include "banking/itau/core/fx_banco_itau.h"
+#include "banking/leiautes/core/leiautes_bancos.h"
 #include "banking/mercantil/core/fx_banco_mercantil.h"
 #include "banking/moneyplus/core/fx_banco_moneyplus.h"
 #include "banking/nordeste/core/fx_banco_nordeste.h"
@@ -293,64 +294,7 @@ void RegistrarAoIniciar() {
     transport::mdfe::RegistrarConversoesMDFe();
     // The bank layouts this build carries; the other collection types refuse their
     // operations naming the bank.
-    banking::RegistrarLayoutSicredi();
-    banking::RegistrarLayoutBradesco();
-    banking::RegistrarLayoutBancoBrasil();
-    banking::RegistrarLayoutPenseBank();
-    banking::RegistrarLayoutSantander();
-    banking::RegistrarLayoutCaixa();
-    banking::RegistrarLayoutCaixaSicob();
-    banking::RegistrarLayoutSicoob();
-    banking::RegistrarLayoutItau();
-    banking::RegistrarLayoutBanrisul();
-    banking::RegistrarLayoutBanestes();
-    banking::RegistrarLayoutHSBC();
-    banking::RegistrarLayoutNordeste();
-    banking::RegistrarLayoutMercantil();
-    banking::RegistrarLayoutBRB();
-    banking::RegistrarLayoutUnicredRS();
-    banking::RegistrarLayoutUnicredSC();
-    banking::RegistrarLayoutUnicredES();
-    banking::RegistrarLayoutBic();
-    banking::RegistrarLayoutBradescoSICOOB();
-    banking::RegistrarLayoutAmazonia();
-    banking::RegistrarLayoutUniprime();
-    banking::RegistrarLayoutSafra();
-    banking::RegistrarLayoutSafraBradesco();
-    banking::RegistrarLayoutAilos();
-    banking::RegistrarLayoutCredisis();
-    banking::RegistrarLayoutBrasilSicoob();
-    banking::RegistrarLayoutBanese();
-    banking::RegistrarLayoutCitiBank();
-    banking::RegistrarLayoutABCBrasil();
-    banking::RegistrarLayoutCresolSCRS();
-    banking::RegistrarLayoutCresol();
-    banking::RegistrarLayoutDaycoval();
-    banking::RegistrarLayoutSisprime();
-    banking::RegistrarLayoutInter();
-    banking::RegistrarLayoutBS2();
-    banking::RegistrarLayoutVortx();
-    banking::RegistrarLayoutOriginal();
-    banking::RegistrarLayoutPine();
-    banking::RegistrarLayoutPineBradesco();
-    banking::RegistrarLayoutAlfa();
-    banking::RegistrarLayoutMoneyPlus();
-    banking::RegistrarLayoutC6();
-    banking::RegistrarLayoutPefisa();
-    banking::RegistrarLayoutRendimento();
-    banking::RegistrarLayoutSofisa();
-    banking::RegistrarLayoutSofisaSantander();
-    banking::RegistrarLayoutSofisaItau();
-    banking::RegistrarLayoutBTGPactual();
-    banking::RegistrarLayoutSulcredi();
-    banking::RegistrarLayoutVotorantim();
-    banking::RegistrarLayoutFibra();
-    banking::RegistrarLayoutIndustrialBrasil();
-    banking::RegistrarLayoutCora();
-    banking::RegistrarLayoutAsaas();
-    banking::RegistrarLayoutCredisan();
-    banking::RegistrarLayoutsCorrespondentesBradesco();
-    banking::RegistrarLayoutBocomBBM();
+    banking::RegistrarLeiautesDosBancos();
     // The national NFS-e provider, without which the NFS-e component has none to select.
     nfse::library::RegistrarProvedoresNFSe();
     // The customer receipt shows the interest and discount of the finance calculation.

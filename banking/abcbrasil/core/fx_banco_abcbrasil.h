@@ -12,6 +12,8 @@ namespace banking {
 class TFxBancoABCBrasil : public TFxBancoCobranca400 {
 public:
     explicit TFxBancoABCBrasil(TFxBanco* AOwner);
+    // CNAB 240: the file header carries the beneficiary code at 33-52, no agency or account.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     QString GetLocalPagamento() override;
     QString DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) override;

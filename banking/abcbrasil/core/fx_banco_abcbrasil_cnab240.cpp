@@ -10,6 +10,7 @@
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -381,7 +382,8 @@ void TFxBancoABCBrasil::LerRetorno240(const QStringList& retorno) {
         c.SetTipoInscricao(header.Inteiro(18, 1, 0) == 1 ? pFisica : pJuridica);
     } else {
         if (documento != layout::Documento(c.CNPJCPF()).rightJustified(14, QChar('0'))) {
-            throw EFxBoleto(QStringLiteral("CNPJ\\CPF do arquivo inválido"));
+            throw EFxBoleto(RecusaComPalavras(QStringLiteral("CNPJ\\CPF do arquivo inválido"),
+                                              documento, layout::Documento(c.CNPJCPF())));
         }
         if (codigo != c.CodigoCedente.trimmed()) {
             throw EFxBoleto(
@@ -468,6 +470,14 @@ void TFxBancoABCBrasil::LerRetorno240(const QStringList& retorno) {
             t->DataCredito = linha.Data(146, 148, 150, 4);
         }
     }
+}
+
+TabelaBeneficiarioRetorno TFxBancoABCBrasil::BeneficiarioRetorno(const QStringList& retorno) {
+    TabelaBeneficiarioRetorno t = BeneficiarioSemConta240(retorno);
+    if (retorno[0].size() == 240) {
+        t.Definir({ItemBeneficiario::Convenio, 0, 33, 20, Cedente().CodigoCedente});
+    }
+    return t;
 }
 
 }  // namespace banking

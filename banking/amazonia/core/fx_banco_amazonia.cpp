@@ -160,8 +160,9 @@ void TFxBancoAmazonia::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
     const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 77, fpNumero);
-    // Variant A for a convênio of fewer than 7 characters, B otherwise.
-    const bool a = c.Convenio.trimmed().size() < 7;
+    // Variant A for a convênio of fewer than 7 characters, B (the convênio at 150-156) otherwise:
+    // the file says which.
+    const bool a = !ConvenioLongo400(retorno);
     const QString nome = header.Aparado(47, 30);
     const QString agencia = header.Aparado(27, 4);
     const QString agenciaDigito = header.Copiar(31, 1);
@@ -245,6 +246,14 @@ void TFxBancoAmazonia::LerRetorno400(const QStringList& retorno) {
             t->DataCredito = linha.Data(176, 2);
         }
     }
+}
+
+TabelaBeneficiarioRetorno TFxBancoAmazonia::BeneficiarioRetorno(const QStringList& retorno) {
+    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    if (retorno[0].size() != 240) {
+        t.Definir(ConvenioCurtoOuLongo400(retorno));
+    }
+    return t;
 }
 
 }  // namespace banking

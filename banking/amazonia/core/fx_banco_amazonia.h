@@ -12,6 +12,8 @@ namespace banking {
 class TFxBancoAmazonia : public TFxBancoSegmentos240 {
 public:
     explicit TFxBancoAmazonia(TFxBanco* AOwner);
+    // CNAB 400: the convênio at 41-46 of the header, or at 150-156 in a file of a 7-digit one.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     // The title's nosso número brought to the maximum length of its wallet: blank-filled on the
     // right for wallet 001, zero-filled on the left otherwise.

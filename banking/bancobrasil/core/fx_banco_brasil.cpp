@@ -592,13 +592,22 @@ void TFxBancoBrasil::GerarRegistroTrailler400(QStringList& remessa) {
 }
 
 void TFxBancoBrasil::LerRetorno400(const QStringList& retorno) {
-    TFxBoleto& boleto = FxBoleto();
-    TFxCedente& c = Cedente();
-    const LinhaRetorno header = Linha(retorno, 0);
-    if (boleto.LeCedenteRetorno) {
-        c.Convenio = header.Inteiro(41, 6, 0) > 0 ? header.Aparado(41, 6) : header.Aparado(150, 7);
+    // The file says which agreement it is of: a 7-digit convênio fills 150-156.
+    LerDetalhes400(retorno, ConvenioLongo400(retorno));
+}
+
+TabelaBeneficiarioRetorno TFxBancoBrasil::BeneficiarioRetorno(const QStringList& retorno) {
+    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    const TFxCedente& c = Cedente();
+    using I = ItemBeneficiario;
+    if (retorno[0].size() == 240) {
+        t.Definir({I::Convenio, 0, 33, 9, c.Convenio});
+        return t;
     }
-    LerDetalhes400(retorno, !EhConvenioCurto(c.Convenio));
+    t.Definir({I::Agencia, 0, 27, 4, platform::fxutil::SomenteNumeros(c.Agencia())});
+    t.Definir({I::Conta, 0, 32, 8, platform::fxutil::SomenteNumeros(c.Conta())});
+    t.Definir(ConvenioCurtoOuLongo400(retorno));
+    return t;
 }
 
 void TFxBancoBrasil::LerDetalhes400(const QStringList& retorno, bool longo) {
@@ -611,10 +620,9 @@ void TFxBancoBrasil::LerDetalhes400(const QStringList& retorno, bool longo) {
     const QString conta = header.Aparado(32, 8);
     const QString contaDigito = header.Copiar(40, 1);
     const QString convenio = longo ? header.Aparado(150, 7) : header.Aparado(41, 6);
-
-    ValidarDadosRetorno(agencia, conta, QString(), false);
+    // The nosso número is sized by the convênio: another agreement is refused before a title is
+    // read with the wrong size.
     ValidarConvenioRetorno(convenio, c.Convenio);
-    ValidarDocumentoDetalhe400(retorno, QStringLiteral("17"));
 
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(101, 7, 0));
     if (header.Inteiro(95, 6, 0) > 0) {

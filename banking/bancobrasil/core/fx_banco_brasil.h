@@ -35,6 +35,10 @@ public:
     QString GerarRegistroHeader240(int numeroRemessa) override;
     QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
     void LerRetorno240(const QStringList& retorno) override;
+    // CNAB 400: agency 27-30 and account 32-39 of the header, and the convênio at 150-156 in a
+    // file of a 7-digit convênio, else at 41-46; CNAB 240: the convênio at 33-41 of the file
+    // header (42-50 hold the collection code, carteira and variation).
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     // The nosso número of a segment T, by the length of the beneficiary's convênio.
     QString ExtrairNossoNumeroRetorno(const QString& linha) const;

@@ -383,10 +383,6 @@ void TFxBancoBrasil::LerRetorno240(const QStringList& retorno) {
     while (convenio.size() > 1 && convenio.startsWith(QChar('0'))) {
         convenio.remove(0, 1);
     }
-    ValidarDadosRetorno(QString(), QString(), documento, false);
-    // Agency 53-57 and account 59-70, and the agreement 33-41.
-    ValidarAgenciaContaRetorno(header.Copiar(53, 5), header.Copiar(59, 12));
-    ValidarConvenioRetorno(convenio, c.Convenio);
 
     boleto.DataArquivo = header.Inteiro(144, 8, 0) > 0 ? header.Data(144, 4) : 0;
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));

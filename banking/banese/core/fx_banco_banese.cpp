@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/asbace.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -230,11 +231,13 @@ void TFxBancoBanese::LerRetorno400(const QStringList& retorno) {
             doCedente = doCedente.right(11);
         }
         if (documento != doCedente) {
-            throw EFxBoleto(QStringLiteral("CNPJ\\CPF do arquivo inválido"));
+            throw EFxBoleto(RecusaComPalavras(QStringLiteral("CNPJ\\CPF do arquivo inválido"),
+                                              documento, doCedente));
         }
         // The account as a number: the file's field is wider than the stored account.
         if (SemZerosAEsquerda(SomenteNumeros(c.Conta())) != SemZerosAEsquerda(conta)) {
-            throw EFxBoleto(QStringLiteral("Agencia\\Conta do arquivo inválido"));
+            throw EFxBoleto(RecusaComPalavras(QStringLiteral("Agencia\\Conta do arquivo inválido"),
+                                              conta, SomenteNumeros(c.Conta())));
         }
     }
     boleto.DataArquivo = header.Inteiro(95, 6, 0) > 0 ? header.Data(95, 2) : TDateTime(0);

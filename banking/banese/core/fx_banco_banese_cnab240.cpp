@@ -205,6 +205,7 @@ void TFxBancoBanese::LerRetorno240(const QStringList& retorno) {
         c.SetCNPJCPF(documento);
         GuardarContaCedente(c, agencia, conta, contaDigito);
         c.CodigoCedente = conta + contaDigito;
+        c.Convenio = SemZerosAEsquerda(header.Aparado(33, 20));
     }
 
     boleto.ListadeBoletos.Clear();
@@ -289,6 +290,15 @@ void TFxBancoBanese::LerRetorno240(const QStringList& retorno) {
             t->DataCredito = linha.Data(146, 4);
         }
     }
+}
+
+TabelaBeneficiarioRetorno TFxBancoBanese::BeneficiarioRetorno(const QStringList& retorno) {
+    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    using I = ItemBeneficiario;
+    if (retorno[0].size() == 240) {
+        t.Definir({I::Conta, 0, 59, 5, platform::fxutil::SomenteNumeros(Cedente().Conta())});
+    }
+    return t;
 }
 
 }  // namespace banking

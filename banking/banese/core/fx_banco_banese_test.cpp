@@ -266,6 +266,7 @@ TEST_F(Banese, Remessa240ConfereComArquivoDeReferencia) {
 }
 
 TEST_F(Banese, Retorno240) {
+    b.Cedente().Convenio = QStringLiteral("123456");
     b.LayoutRemessa = c240;
     b.Cedente().SetConta(QStringLiteral("12345"));
     b.Cedente().CodigoCedente = QStringLiteral("123458");

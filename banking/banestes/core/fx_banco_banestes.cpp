@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/asbace.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -233,11 +234,13 @@ void TFxBancoBanestes::LerRetorno400(const QStringList& retorno) {
     const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
     if (!boleto.LeCedenteRetorno) {
         if (documento != layout::Documento(c.CNPJCPF())) {
-            throw EFxBoleto(QStringLiteral("CNPJ\\CPF do arquivo inválido"));
+            throw EFxBoleto(RecusaComPalavras(QStringLiteral("CNPJ\\CPF do arquivo inválido"),
+                                              documento, layout::Documento(c.CNPJCPF())));
         }
         // The file carries the account as the remittance writes it.
         if (conta != Conta400()) {
-            throw EFxBoleto(QStringLiteral("Agencia\\Conta do arquivo inválido"));
+            throw EFxBoleto(RecusaComPalavras(QStringLiteral("Agencia\\Conta do arquivo inválido"),
+                                              conta, Conta400()));
         }
     } else {
         c.SetTipoInscricao(cpf ? pFisica : pJuridica);

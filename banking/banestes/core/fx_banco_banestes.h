@@ -11,6 +11,8 @@ namespace banking {
 class TFxBancoBanestes : public TFxBancoIdentificado {
 public:
     explicit TFxBancoBanestes(TFxBanco* AOwner);
+    // CNAB 240: the file header carries the account alone (no agency, no agreement).
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     // The ASBACE key: nosso número (8), account (11), modality ("4" without one), "021" and
     // the two ASBACE digits. A key of other than 23 digits is an error naming the field.

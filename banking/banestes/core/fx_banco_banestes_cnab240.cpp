@@ -7,6 +7,7 @@
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/febraban240.h"
@@ -282,10 +283,14 @@ void TFxBancoBanestes::LerRetorno240(const QStringList& retorno) {
                 bool numero = false;
                 const qint64 documento = layout::Documento(c.CNPJCPF()).toLongLong(&numero);
                 if (!numero || linha.Inteiro(19, 14, -1) != documento) {
-                    throw EFxBoleto(QStringLiteral("CNPJ\\CPF do arquivo inválido."));
+                    throw EFxBoleto(
+                        RecusaComPalavras(QStringLiteral("CNPJ\\CPF do arquivo inválido."),
+                                          linha.Copiar(19, 14), layout::Documento(c.CNPJCPF())));
                 }
                 if (linha.Inteiro(59, 12, -1) != SomenteNumeros(c.Conta()).toLongLong()) {
-                    throw EFxBoleto(QStringLiteral("Conta do arquivo inválida."));
+                    throw EFxBoleto(RecusaComPalavras(QStringLiteral("Conta do arquivo inválida."),
+                                                      linha.Copiar(59, 12),
+                                                      SomenteNumeros(c.Conta())));
                 }
             }
             const TDateTime data = linha.Data(144, 4);
@@ -345,6 +350,16 @@ void TFxBancoBanestes::LerRetorno240(const QStringList& retorno) {
             t->DataOcorrencia = ocorrencia > 0 ? ocorrencia : boleto.DataArquivo;
         }
     }
+}
+
+TabelaBeneficiarioRetorno TFxBancoBanestes::BeneficiarioRetorno(const QStringList& retorno) {
+    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    using I = ItemBeneficiario;
+    if (retorno[0].size() == 240) {
+        t.Ausente(I::Agencia, QStringLiteral("o Banestes zera a agência do header de arquivo"));
+        t.Ausente(I::Convenio, QStringLiteral("o Banestes deixa 33-52 em branco"));
+    }
+    return t;
 }
 
 }  // namespace banking

@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
 #include "banking/cnab/core/asbace.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -278,7 +279,10 @@ void TFxBanrisul::LerRetorno400(const QStringList& retorno) {
     }
     if (!boleto.LeCedenteRetorno &&
         (agencia != SomenteNumeros(c.Agencia()) || conta != SomenteNumeros(c.CodigoCedente))) {
-        throw EFxBoleto(QStringLiteral("Agência\\Conta do arquivo inválido"));
+        throw EFxBoleto(RecusaComPalavras(QStringLiteral("Agência\\Conta do arquivo inválido"),
+                                          agencia + QStringLiteral(" \\ ") + conta,
+                                          SomenteNumeros(c.Agencia()) + QStringLiteral(" \\ ") +
+                                              SomenteNumeros(c.CodigoCedente)));
     }
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(386, 9, 0));
     boleto.DataArquivo = header.Data(95, 2);
@@ -290,6 +294,8 @@ void TFxBanrisul::LerRetorno400(const QStringList& retorno) {
         c.AgenciaDigito.clear();
         c.SetConta(conta);
         c.ContaDigito.clear();
+        // The code the file is compared with when the beneficiary is configured.
+        c.CodigoCedente = conta;
     }
 
     boleto.ListadeBoletos.Clear();

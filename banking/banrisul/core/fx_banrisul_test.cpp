@@ -326,6 +326,7 @@ TEST_F(Banrisul, Remessa240ConfereComArquivosDeReferencia) {
 
 TEST_F(Banrisul, Retorno240LiquidacaoPixEEmTransito) {
     b.LayoutRemessa = c240;
+    b.Cedente().Convenio = QStringLiteral("123456789");
     b.Cedente().Cidade = QStringLiteral("Osasco");
     LerRetorno(Fixture("retorno240.ret"));
     ASSERT_EQ(b.ListadeBoletos.Count(), 2);

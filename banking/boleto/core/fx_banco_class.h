@@ -5,6 +5,7 @@
 
 #include "banking/boleto/core/fx_tipo_ocorrencia.h"
 #include "banking/boleto/core/fx_tipos.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/febraban240.h"
 #include "banking/cnab/core/fx_boleto_erro.h"
 #include "banking/cnab/core/registro_cnab.h"
@@ -23,12 +24,6 @@ class LinhaRetorno;
 
 using platform::base::Currency;
 using platform::base::TDateTime;
-
-// A return of another beneficiary's account or agreement, refused while LeCedenteRetorno is off.
-inline const QString kMsgContaRetornoDiferente =
-    QStringLiteral("Agencia: %1 \\ Conta: %2 do arquivo não correspondem aos dados do Cedente!");
-inline const QString kMsgConvenioRetornoDiferente =
-    QStringLiteral("Convênio: %1 do arquivo não corresponde ao convênio %2 do Cedente!");
 
 // Nosso número and its check digit as a remittance detail writes them.
 struct TFxNossoNumeroRemessa {
@@ -180,6 +175,13 @@ public:
     // return reading carries, leading zeros dropped. Both sides go through this one routine,
     // so that a return settles the title it names whatever width it writes the number in.
     virtual QString ChaveNossoNumero(const TFxTitulo& titulo);
+    // Where the layout's return names its beneficiary, with the configured values those fields
+    // must hold, and the items the layout does not carry. With LeCedenteRetorno off the
+    // component takes it before the reader and compares the file with it after the reader,
+    // before anything of the file is kept. The base gives the CNAB 240 file header of FEBRABAN
+    // (CNPJ/CPF 19-32, agreement 33-52, agency 53-57, account 59-70) and, for CNAB 400, the
+    // CNPJ/CPF of the first detail; a layout that places them elsewhere gives its own.
+    virtual TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno);
     virtual bool ValidarDadosRetorno(const QString& agencia, const QString& contaCedente,
                                      const QString& cnpjCpf, bool validaCodCedente = false);
     // Without LeCedenteRetorno, the file's agency and agreement code (convênio or beneficiary
@@ -202,6 +204,19 @@ public:
                                     const QString& tipos = QStringLiteral("1"));
 
 protected:
+    // The CNAB 400 table of a layout that names the beneficiary by the CNPJ/CPF of its first
+    // detail (kind at 2-3, "01" a CPF and "02" a CNPJ, number at 4-17) when the detail gives
+    // one; the other items the layout's own table adds.
+    TabelaBeneficiarioRetorno BeneficiarioDetalhe400(const QStringList& retorno);
+    // A CNAB 400 return of a 7-digit convênio gives it at 150-156 of the header and leaves
+    // 41-46 (the 6-digit one's place) zero or blank: the file, not the configuration, says
+    // which it is.
+    static bool ConvenioLongo400(const QStringList& retorno);
+    // The table of a layout whose CNAB 240 file header names the beneficiary by CNPJ/CPF and
+    // agreement alone, leaving agency (53-58) and account (59-71) blank.
+    TabelaBeneficiarioRetorno BeneficiarioSemConta240(const QStringList& retorno);
+    // The convênio field of such a header (41-46 or 150-156), compared with the configured one.
+    CampoBeneficiario ConvenioCurtoOuLongo400(const QStringList& retorno);
     // A return line read by position; strict when the record reports a payment.
     LinhaRetorno Linha(const QStringList& retorno, int indice) const;
     // A date in a CNAB picture; no date gives as many "0" as the picture has characters.

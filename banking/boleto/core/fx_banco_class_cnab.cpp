@@ -248,7 +248,8 @@ void TFxBancoClass::LerRetorno400(const QStringList& retorno) {
     ValidarDadosRetorno(agencia, conta, QString(), false);
     if (!boleto.LeCedenteRetorno &&
         codigoEmpresa != CampoNumerico(c.CodigoCedente, 20, QStringLiteral("código do cedente"))) {
-        throw EFxBoleto(QStringLiteral("Código da Empresa do arquivo inválido"));
+        throw EFxBoleto(RecusaComPalavras(QStringLiteral("Código da Empresa do arquivo inválido"),
+                                          codigoEmpresa, c.CodigoCedente));
     }
 
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(109, 5, 0));
@@ -443,9 +444,7 @@ bool TFxBancoClass::ValidarDadosRetorno(const QString& agencia, const QString& c
             doCedente = doCedente.rightJustified(14, QChar('0'));
         }
         if (doArquivo != doCedente) {
-            throw EFxBoleto(
-                QStringLiteral("CNPJ\\CPF: %1 do arquivo não corresponde aos dados do Cedente!")
-                    .arg(cnpjCpf));
+            throw EFxBoleto(RecusaDocumentoRetorno(cnpjCpf, Documento(c.CNPJCPF())));
         }
     }
     if (!contaCedente.isEmpty() && !boleto.LeCedenteRetorno) {
@@ -460,7 +459,9 @@ bool TFxBancoClass::ValidarDadosRetorno(const QString& agencia, const QString& c
             }
         }
         if (!ok) {
-            throw EFxBoleto(kMsgContaRetornoDiferente.arg(agencia, contaCedente));
+            throw EFxBoleto(
+                RecusaContaRetorno(agencia, contaCedente, SomenteNumeros(c.Agencia()),
+                                   validaCodCedente ? c.CodigoCedente : SomenteNumeros(c.Conta())));
         }
     }
     return true;
@@ -473,10 +474,11 @@ void TFxBancoClass::ValidarAgenciaEConvenioRetorno(const QString& agencia, const
     }
     using platform::fxutil::SomenteNumeros;
     if (InteiroOuPadrao(agencia, 0) != InteiroOuPadrao(SomenteNumeros(Cedente().Agencia()), 0)) {
-        throw EFxBoleto(kMsgContaRetornoDiferente.arg(agencia, convenio));
+        throw EFxBoleto(RecusaContaRetorno(agencia, convenio, SomenteNumeros(Cedente().Agencia()),
+                                           convenioCedente));
     }
     if (InteiroOuPadrao(convenio, 0) != InteiroOuPadrao(SomenteNumeros(convenioCedente), 0)) {
-        throw EFxBoleto(kMsgConvenioRetornoDiferente.arg(convenio, convenioCedente.trimmed()));
+        throw EFxBoleto(RecusaConvenioRetorno(convenio, convenioCedente));
     }
 }
 
@@ -495,7 +497,8 @@ void TFxBancoClass::ValidarAgenciaContaRetorno(const QString& agencia, const QSt
     const bool contaOk =
         InteiroOuPadrao(SomenteNumeros(conta), -1) == InteiroOuPadrao(SomenteNumeros(c.Conta()), 0);
     if (!agenciaOk || !contaOk) {
-        throw EFxBoleto(kMsgContaRetornoDiferente.arg(agencia.trimmed(), conta.trimmed()));
+        throw EFxBoleto(RecusaContaRetorno(agencia, conta, SomenteNumeros(c.Agencia()),
+                                           SomenteNumeros(c.Conta())));
     }
 }
 
@@ -511,9 +514,68 @@ void TFxBancoClass::ValidarConvenioRetorno(const QString& convenio,
     }
     if (InteiroOuPadrao(SomenteNumeros(convenio), -1) !=
         InteiroOuPadrao(SomenteNumeros(convenioCedente), 0)) {
-        throw EFxBoleto(
-            kMsgConvenioRetornoDiferente.arg(convenio.trimmed(), convenioCedente.trimmed()));
+        throw EFxBoleto(RecusaConvenioRetorno(convenio, convenioCedente));
     }
+}
+
+TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioRetorno(const QStringList& retorno) {
+    if (retorno.isEmpty() || retorno[0].size() != 240) {
+        return BeneficiarioDetalhe400(retorno);
+    }
+    using platform::fxutil::SomenteNumeros;
+    const TFxCedente& c = Cedente();
+    using I = ItemBeneficiario;
+    TabelaBeneficiarioRetorno t;
+    t.campos = {{I::Documento, 0, 19, 14, Documento(c.CNPJCPF())},
+                {I::Convenio, 0, 33, 20, c.Convenio},
+                {I::Agencia, 0, 53, 5, SomenteNumeros(c.Agencia())}};
+    // A layout that writes its beneficiary code in place of the account gets it back there.
+    const QString codigo = CodigoBeneficiarioHeader240().trimmed();
+    if (!codigo.isEmpty()) {
+        t.campos.push_back({I::Conta, 0, 59, 14, codigo});
+    } else {
+        t.campos.push_back({I::Conta, 0, 59, 12, SomenteNumeros(c.Conta())});
+    }
+    return t;
+}
+
+TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioDetalhe400(const QStringList& retorno) {
+    TabelaBeneficiarioRetorno t;
+    if (retorno.size() < 2) {
+        return t;
+    }
+    const QString& primeiro = retorno[1];
+    const QString tipo = primeiro.mid(0, 1);
+    const QString inscricao = primeiro.mid(1, 2);
+    if ((tipo == QLatin1String("1") || tipo == QLatin1String("7")) &&
+        (inscricao == QLatin1String("01") || inscricao == QLatin1String("02"))) {
+        t.campos.push_back({ItemBeneficiario::Documento, 1, 4, 14, Documento(Cedente().CNPJCPF())});
+    } else {
+        t.ausentes.push_back({ItemBeneficiario::Documento,
+                              QStringLiteral("o primeiro detalhe não traz o CNPJ/CPF do "
+                                             "beneficiário")});
+    }
+    return t;
+}
+
+TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioSemConta240(const QStringList& retorno) {
+    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    if (!retorno.isEmpty() && retorno[0].size() == 240) {
+        t.Ausente(ItemBeneficiario::Agencia,
+                  QStringLiteral("o header de arquivo deixa 53-58 em branco"));
+        t.Ausente(ItemBeneficiario::Conta,
+                  QStringLiteral("o header de arquivo deixa 59-71 em branco"));
+    }
+    return t;
+}
+
+bool TFxBancoClass::ConvenioLongo400(const QStringList& retorno) {
+    return !retorno.isEmpty() && !ValorComparadoBeneficiario(retorno[0].mid(149, 7)).isEmpty();
+}
+
+CampoBeneficiario TFxBancoClass::ConvenioCurtoOuLongo400(const QStringList& retorno) {
+    const bool longo = ConvenioLongo400(retorno);
+    return {ItemBeneficiario::Convenio, 0, longo ? 150 : 41, longo ? 7 : 6, Cedente().Convenio};
 }
 
 void TFxBancoClass::ValidarDocumentoDetalhe400(const QStringList& retorno, const QString& tipos) {

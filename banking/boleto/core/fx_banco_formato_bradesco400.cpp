@@ -10,6 +10,7 @@
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -222,7 +223,8 @@ void TFxBancoFormatoBradesco400::LerRetornoFormato400(const QStringList& retorno
     if (!boleto.LeCedenteRetorno &&
         codigoEmpresa !=
             CampoNumerico(SomenteNumeros(cabecalho.codigoEsperado), 20, cabecalho.nomeCodigo)) {
-        throw EFxBoleto(QStringLiteral("Código da Empresa do arquivo inválido"));
+        throw EFxBoleto(RecusaComPalavras(QStringLiteral("Código da Empresa do arquivo inválido"),
+                                          codigoEmpresa, cabecalho.codigoEsperado));
     }
     if (!cabecalho.datasAntesDaConferencia) {
         lerArquivo();

@@ -6,6 +6,7 @@
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
@@ -30,7 +31,8 @@ LinhaRetorno TFxBancoSegmentos240::LerCabecalhoRetorno240(const QStringList& ret
     if (cabecalho.conferirPorValidacao) {
         ValidarDadosRetorno(QString(), QString(), documento);
     } else if (!boleto.LeCedenteRetorno && documento != layout::Documento(c.CNPJCPF())) {
-        throw EFxBoleto(QStringLiteral("CNPJ\\CPF do arquivo inválido"));
+        throw EFxBoleto(RecusaComPalavras(QStringLiteral("CNPJ\\CPF do arquivo inválido"),
+                                          documento, layout::Documento(c.CNPJCPF())));
     }
     if (!cabecalho.datasAntesDaConferencia) {
         lerArquivo();

@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "banking/cnab/core/arquivo_cnab.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "platform/base/text_encoding.h"
 #include "platform/fxutil/texto.h"
 #include "platform/fxutil/windows1252.h"
@@ -301,10 +303,22 @@ void TFxBoleto::LerRetorno(QIODevice* stream) {
             QString valor;
             ~Restaura() { alvo = valor; }
         } restaura{NomeArqRetorno, nomeAntes};
+        // The configured beneficiary as the layout's table compares it, taken before the
+        // reader (some readers take the file's name or account whatever LeCedenteRetorno says).
+        std::optional<TabelaBeneficiarioRetorno> beneficiario;
+        if (!LeCedenteRetorno) {
+            beneficiario = banco_->BancoClass().BeneficiarioRetorno(linhas);
+        }
         if (LayoutRemessa == c240) {
             banco_->LerRetorno240(linhas);
         } else {
             banco_->LerRetorno400(linhas);
+        }
+        // Whatever the reader compared, the file names its beneficiary where the layout's
+        // table says, and another one refuses the file: the titles read are dropped below and
+        // nothing of the file is kept.
+        if (beneficiario) {
+            ConferirBeneficiarioRetorno(linhas, *beneficiario);
         }
     } catch (...) {
         ListadeBoletos.Clear();

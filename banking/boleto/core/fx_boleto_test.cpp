@@ -305,17 +305,19 @@ TEST(Retorno400, ArquivoDeOutroCedenteOuBancoERecusado) {
     PrepararBoleto(b);
     b.Cedente().SetConta(QStringLiteral("11111"));
     const QString antes = b.Cedente().Conta();
-    EXPECT_EQ(
-        Mensagem([&] { LerRetornoBytes(b, LerArquivoTeste(QStringLiteral("retorno400.ret"))); }),
-        QStringLiteral("Agencia: 1234 \\ Conta: 0098765 do arquivo não correspondem aos "
-                       "dados do Cedente!"));
+    EXPECT_EQ(Mensagem([&] {
+                  LerRetornoBytes(b, LerArquivoTeste(QStringLiteral("retorno400.ret")));
+              }).toStdString(),
+              "Agencia: 1234 \\ Conta: 0098765 do arquivo não correspondem aos dados do Cedente "
+              "(Agencia: 1234 \\ Conta: 0011111)!");
     EXPECT_EQ(b.ListadeBoletos.Count(), 0);
 
     b.Cedente().SetConta(QStringLiteral("98765"));
     b.Cedente().CodigoCedente = QStringLiteral("7654321");
     EXPECT_EQ(
         Mensagem([&] { LerRetornoBytes(b, LerArquivoTeste(QStringLiteral("retorno400.ret"))); }),
-        QStringLiteral("Código da Empresa do arquivo inválido"));
+        QStringLiteral("Código da Empresa do arquivo inválido (arquivo: 00000000000001234567; "
+                       "Cedente: 7654321)"));
 
     QByteArray outroBanco = LerArquivoTeste(QStringLiteral("retorno400.ret"));
     outroBanco.replace(76, 3, "237");
@@ -376,7 +378,7 @@ TEST(Retorno240, CnpjDeOutroCedenteERecusado) {
     EXPECT_EQ(
         Mensagem([&] { LerRetornoBytes(b, LerArquivoTeste(QStringLiteral("retorno240.ret"))); }),
         QStringLiteral("CNPJ\\CPF: 11222333000181 do arquivo não corresponde aos dados do "
-                       "Cedente!"));
+                       "Cedente (CNPJ\\CPF: 11444777000161)!"));
     EXPECT_EQ(b.ListadeBoletos.Count(), 0);
 }
 

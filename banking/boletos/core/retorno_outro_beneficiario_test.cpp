@@ -61,6 +61,32 @@ const Leiaute kLeiautes[] = {
      [](TFxCedente& c) { c.Convenio = QStringLiteral("654321"); },
      "Convênio: 123456 do arquivo não corresponde ao convênio 654321 do Cedente!",
      [](TFxCedente& c) { c.SetConta(QStringLiteral("99999")); }, "Conta: 00012345"},
+    // A 7-digit convênio configured does not make a 6-digit agreement's file its own.
+    {"Banco do Brasil 400 convenio de 7 digitos",
+     RegistrarLayoutBancoBrasil,
+     cobBancoDoBrasil,
+     c400,
+     "bancobrasil/core",
+     "retorno400.ret",
+     [](TFxCedente& c) {
+         Conta(c, "1234", "12345", "6");
+         c.AgenciaDigito = QStringLiteral("5");
+         c.Convenio = QStringLiteral("123456");
+     },
+     [](TFxCedente& c) { c.Convenio = QStringLiteral("7654321"); },
+     "Convênio: 123456 do arquivo não corresponde ao convênio 7654321 do Cedente!",
+     {},
+     nullptr},
+    {"Banco do Brasil 400 de convenio de 7 digitos", RegistrarLayoutBancoBrasil, cobBancoDoBrasil,
+     c400, "bancobrasil/core", "retorno400_convenio7.ret",
+     [](TFxCedente& c) {
+         Conta(c, "1234", "12345", "6");
+         c.AgenciaDigito = QStringLiteral("5");
+         c.Convenio = QStringLiteral("1234567");
+     },
+     [](TFxCedente& c) { c.Convenio = QStringLiteral("123456"); },
+     "Convênio: 1234567 do arquivo não corresponde ao convênio 123456 do Cedente!",
+     [](TFxCedente& c) { c.SetConta(QStringLiteral("99999")); }, "Conta: 00012345"},
     {"Banco do Brasil 240", RegistrarLayoutBancoBrasil, cobBancoDoBrasil, c240, "bancobrasil/core",
      "retorno240.ret",
      [](TFxCedente& c) {
@@ -69,7 +95,7 @@ const Leiaute kLeiautes[] = {
          c.Convenio = QStringLiteral("1234567");
      },
      [](TFxCedente& c) { c.Convenio = QStringLiteral("7654321"); },
-     "Convênio: 1234567 do arquivo não corresponde ao convênio 7654321 do Cedente!",
+     "Convênio: 001234567 do arquivo não corresponde ao convênio 7654321 do Cedente!",
      [](TFxCedente& c) { c.SetConta(QStringLiteral("99999")); },
      "Agencia: 01234 \\ Conta: 000000012345 do arquivo não correspondem"},
     {"Itaú 400",

@@ -287,4 +287,15 @@ void TFxBancoBrasilSicoob::LerSegmentoT240(LinhaRetorno& linha, TFxTitulo& titul
     titulo.ValorDespesaCobranca = linha.Valor(200, 15);
 }
 
+TabelaBeneficiarioRetorno TFxBancoBrasilSicoob::BeneficiarioRetorno(const QStringList& retorno) {
+    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    using I = ItemBeneficiario;
+    if (retorno[0].size() == 240) {
+        t.Ausente(I::Convenio, QStringLiteral("o header de arquivo não traz o convênio"));
+        t.Ausente(I::Agencia, QStringLiteral("o header de arquivo não traz a agência"));
+        t.Ausente(I::Conta, QStringLiteral("o header de arquivo não traz a conta"));
+    }
+    return t;
+}
+
 }  // namespace banking

@@ -12,6 +12,9 @@ namespace banking {
 class TFxBancoBrasilSicoob : public TFxBancoSegmentos240 {
 public:
     explicit TFxBancoBrasilSicoob(TFxBanco* AOwner);
+    // CNAB 240: the file header of the BB correspondent carries no agreement, agency or
+    // account of the beneficiary.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     void ReiniciarContadores() override;
 

@@ -12,6 +12,9 @@ namespace banking {
 class TFxCaixaEconomica : public TFxBancoIdentificado {
 public:
     explicit TFxCaixaEconomica(TFxBanco* AOwner);
+    // CNAB 240: the beneficiary code (the agreement) at 59-64 of the file header, 59-65 in
+    // version 047, in place of the account; 33-52 is zero.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     QString GetLocalPagamento() override;
     QString CodigoAceiteSN(const TFxTitulo& titulo) override;

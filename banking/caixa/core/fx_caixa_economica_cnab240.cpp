@@ -288,6 +288,7 @@ void TFxCaixaEconomica::LerRetorno240(const QStringList& retorno) {
     ValidarDadosRetorno(QString(), QString(), documento, true);
     // The beneficiary code is the agreement with the bank.
     ValidarAgenciaEConvenioRetorno(agencia, conta + digitoConta, c.CodigoCedente);
+
     if (boleto.LeCedenteRetorno) {
         c.Nome = nome;
         c.SetCNPJCPF(documento);
@@ -357,6 +358,17 @@ void TFxCaixaEconomica::LerRetorno240(const QStringList& retorno) {
             LerMotivoSegmentoW240(linha, *t);
         }
     });
+}
+
+TabelaBeneficiarioRetorno TFxCaixaEconomica::BeneficiarioRetorno(const QStringList& retorno) {
+    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    using I = ItemBeneficiario;
+    if (retorno[0].size() == 240) {
+        const bool versao47 = retorno[0].mid(163, 3) == QLatin1String("047");
+        t.Definir({I::Convenio, 0, 59, versao47 ? 7 : 6, Cedente().CodigoCedente});
+        t.Ausente(I::Conta, QStringLiteral("o código do beneficiário ocupa o lugar da conta"));
+    }
+    return t;
 }
 
 }  // namespace banking

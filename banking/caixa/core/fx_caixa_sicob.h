@@ -12,6 +12,9 @@ namespace banking {
 class TFxCaixaEconomicaSICOB : public TFxBancoIdentificado {
 public:
     explicit TFxCaixaEconomicaSICOB(TFxBanco* AOwner);
+    // CNAB 240: the account at 63-70 of the file header; 33-52 repeats agency and beneficiary
+    // code.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     QString GetLocalPagamento() override;
     void EhObrigatorioAgenciaDV() override;

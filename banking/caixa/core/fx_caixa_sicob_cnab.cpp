@@ -408,4 +408,16 @@ void TFxCaixaEconomicaSICOB::LerRetorno400(const QStringList& retorno) {
     }
 }
 
+TabelaBeneficiarioRetorno TFxCaixaEconomicaSICOB::BeneficiarioRetorno(const QStringList& retorno) {
+    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    using I = ItemBeneficiario;
+    if (retorno[0].size() == 240) {
+        t.Definir({I::Conta, 0, 63, 8, platform::fxutil::SomenteNumeros(Cedente().Conta())});
+        t.Ausente(I::Convenio,
+                  QStringLiteral("33-52 repete a agência e o código do cedente, conferidos na "
+                                 "agência e na conta"));
+    }
+    return t;
+}
+
 }  // namespace banking

@@ -13,6 +13,7 @@
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
@@ -310,9 +311,8 @@ void TFxBancoCredisan::LerRetorno400(const QStringList& retorno) {
     if (!boleto.LeCedenteRetorno && !conta.isEmpty() &&
         (SomenteNumeros(agencia).toLongLong() != SomenteNumeros(c.Agencia()).toLongLong() ||
          SomenteNumeros(conta).toLongLong() != SomenteNumeros(c.Conta()).toLongLong())) {
-        throw EFxBoleto(QStringLiteral("Agencia: %1 \\ Conta: %2 do arquivo não correspondem aos "
-                                       "dados do Cedente!")
-                            .arg(agencia, conta));
+        throw EFxBoleto(RecusaContaRetorno(agencia, conta, SomenteNumeros(c.Agencia()),
+                                           SomenteNumeros(c.Conta())));
     }
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(101, 7, 0));
     boleto.DataArquivo = header.Data(95, 2);

@@ -375,8 +375,8 @@ void TFxBancoCredisis::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
     const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 77, fpNumero);
-    // Variant B for a convênio of 7 or more characters.
-    const bool b = c.Convenio.trimmed().size() >= 7;
+    // Variant B for a convênio of 7 or more characters, given at 150-156: the file says which.
+    const bool b = ConvenioLongo400(retorno);
     const QString nome = header.Aparado(47, 30);
     const QString agencia = header.Aparado(27, 4);
     const QString agenciaDigito = header.Copiar(31, 1);
@@ -435,6 +435,14 @@ void TFxBancoCredisis::LerRetorno400(const QStringList& retorno) {
             t->DataCredito = linha.Data(176, 2);
         }
     }
+}
+
+TabelaBeneficiarioRetorno TFxBancoCredisis::BeneficiarioRetorno(const QStringList& retorno) {
+    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    if (retorno[0].size() != 240) {
+        t.Definir(ConvenioCurtoOuLongo400(retorno));
+    }
+    return t;
 }
 
 }  // namespace banking

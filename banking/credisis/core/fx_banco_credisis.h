@@ -13,6 +13,8 @@ namespace banking {
 class TFxBancoCredisis : public TFxBancoSegmentos240 {
 public:
     explicit TFxBancoCredisis(TFxBanco* AOwner);
+    // CNAB 400: the convênio at 41-46 of the header, or at 150-156 in a file of a 7-digit one.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     void ReiniciarContadores() override;
 

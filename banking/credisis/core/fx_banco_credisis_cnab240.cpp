@@ -142,7 +142,7 @@ void TFxBancoCredisis::LerRetorno240(const QStringList& retorno) {
     const LinhaRetorno header = LerCabecalhoRetorno240(retorno, cabecalho);
     if (FxBoleto().LeCedenteRetorno) {
         TFxCedente& c = Cedente();
-        const QString convenio = SemZerosAEsquerda(header.Aparado(33, 9));
+        const QString convenio = SemZerosAEsquerda(header.Aparado(33, 20));
         c.Convenio = convenio.isEmpty() ? QStringLiteral("0") : convenio;
         c.SetAgencia(header.Aparado(53, 5));
         c.SetConta(header.Aparado(59, 12));

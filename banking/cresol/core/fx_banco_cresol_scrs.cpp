@@ -199,6 +199,10 @@ void TFxBancoCresolSCRS::LerRetorno400(const QStringList& retorno) {
     cabecalho.zeraDatasVazias = true;
     cabecalho.tipoInscricaoSempre = true;
     LerRetornoFormato400(retorno, cabecalho);
+    // The header's code is the convênio the file is compared with.
+    if (FxBoleto().LeCedenteRetorno) {
+        Cedente().Convenio = SemZerosAEsquerda(Linha(retorno, 0).Aparado(27, 20));
+    }
 }
 
 void TFxBancoCresolSCRS::LerDetalheRetorno400(LinhaRetorno& linha, TFxTitulo& titulo) {

@@ -12,6 +12,7 @@
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -319,7 +320,8 @@ void TFxBancoDaycoval::LerRetorno400(const QStringList& retorno) {
     const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
     if (!boleto.LeCedenteRetorno && codigoEmpresa.rightJustified(20, QChar('0')) !=
                                         c.CodigoCedente.trimmed().rightJustified(20, QChar('0'))) {
-        throw EFxBoleto(QStringLiteral("Código da Empresa do arquivo inválido."));
+        throw EFxBoleto(RecusaComPalavras(QStringLiteral("Código da Empresa do arquivo inválido."),
+                                          codigoEmpresa, c.CodigoCedente));
     }
     c.SetTipoInscricao(cpf ? pFisica : pJuridica);
     if (boleto.LeCedenteRetorno) {

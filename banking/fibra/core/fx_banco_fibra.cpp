@@ -10,6 +10,7 @@
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_sacador_notas400.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
@@ -248,10 +249,13 @@ void TFxBancoFibra::LerRetorno400(const QStringList& retorno) {
     const QString codigo = header.Aparado(27, 20);
     if (!boleto.LeCedenteRetorno && codigo != c.CodigoCedente) {
         throw EFxBoleto(
-            QStringLiteral("Convênio: %1 do arquivo não correspondem aos dados do Cedente!")
-                .arg(codigo));
+            QStringLiteral("Convênio: %1 do arquivo não correspondem aos dados do Cedente (%2)!")
+                .arg(codigo, c.CodigoCedente.trimmed()));
     }
     boleto.DataArquivo = header.Data(95, 2);
+    if (boleto.LeCedenteRetorno) {
+        c.CodigoCedente = codigo;
+    }
     if (boleto.LeCedenteRetorno && retorno.size() > 1) {
         const qint64 tipo = Linha(retorno, 1).Inteiro(2, 2, 0);
         c.SetTipoInscricao(tipo == 1 || tipo == 11 ? pFisica : pJuridica);

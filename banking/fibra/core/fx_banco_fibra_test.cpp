@@ -225,7 +225,7 @@ TEST_F(Fibra, Retorno400) {
     const Caso casos[] = {
         {"outro banco", Trocar(r400, 1, 77, "341"), "banco diferente"},
         {"outro convênio", Trocar(r400, 1, 27, "7654321"),
-         "Convênio: 7654321 do arquivo não correspondem aos dados do Cedente!"},
+         "Convênio: 7654321 do arquivo não correspondem aos dados do Cedente (1234567)!"},
         {"valor danificado numa liquidação", Trocar(r400, 2, 254, "00000000X5100"),
          "Linha 2, posições 254 a 266"},
     };

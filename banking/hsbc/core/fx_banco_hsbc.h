@@ -12,6 +12,8 @@ namespace banking {
 class TFxBancoHSBC : public TFxBancoClass {
 public:
     explicit TFxBancoHSBC(TFxBanco* AOwner);
+    // CNAB 240: 59-71 hold the beneficiary code in place of the account; 33-52 are blank.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     // True for the CSB wallet ("CSB" or "1"); "CNR" and "2" and any other are not.
     static bool CarteiraCSB(const QString& carteira);

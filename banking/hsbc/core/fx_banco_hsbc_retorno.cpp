@@ -7,6 +7,7 @@
 #include "banking/boleto/core/fx_ocorrencias_bradesco400.h"
 #include "banking/boleto/core/fx_tabela_em_trechos.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
@@ -153,7 +154,8 @@ void TFxBancoHSBC::LerRetorno400(const QStringList& retorno) {
 
     if (!boleto.LeCedenteRetorno) {
         if (!documento.isEmpty() && documento != layout::Documento(c.CNPJCPF())) {
-            throw EFxBoleto(QStringLiteral("CNPJ\\CPF do arquivo inválido"));
+            throw EFxBoleto(RecusaComPalavras(QStringLiteral("CNPJ\\CPF do arquivo inválido"),
+                                              documento, layout::Documento(c.CNPJCPF())));
         }
         const QString codigoEsperado = SomenteNumeros(c.CodigoCedente);
         bool ok = false;
@@ -196,6 +198,8 @@ void TFxBancoHSBC::LerRetorno400(const QStringList& retorno) {
         c.AgenciaDigito.clear();
         c.SetConta(conta);
         c.ContaDigito = digitoConta;
+        // The code the file is compared with when the beneficiary is configured.
+        c.CodigoCedente = SemZerosAEsquerda(codigoCedente.trimmed());
     }
 
     TamanhoDeLeitura restaura{fTamanhoLeitura};
@@ -349,6 +353,16 @@ void TFxBancoHSBC::LerRetorno240(const QStringList& retorno) {
         }
         LerValoresSegmentoU240(linha, *t);
     }
+}
+
+TabelaBeneficiarioRetorno TFxBancoHSBC::BeneficiarioRetorno(const QStringList& retorno) {
+    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    using I = ItemBeneficiario;
+    if (retorno[0].size() == 240) {
+        t.Definir({I::Convenio, 0, 59, 13, Cedente().CodigoCedente});
+        t.Ausente(I::Conta, QStringLiteral("o código do cedente ocupa o lugar da conta"));
+    }
+    return t;
 }
 
 }  // namespace banking

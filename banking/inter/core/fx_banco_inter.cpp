@@ -12,6 +12,7 @@
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -336,9 +337,8 @@ void TFxBancoInter::LerRetorno400(const QStringList& retorno) {
                 CampoNumerico(SomenteNumeros(c.Conta() + c.ContaDigito.trimmed()), 10, "conta");
             if (CodigoNumerico(agencia, -1) != CodigoNumerico(SomenteNumeros(c.Agencia()), -2) ||
                 conta != daConfiguracao) {
-                throw EFxBoleto(QStringLiteral("Agencia: %1 \\ Conta: %2 do arquivo não "
-                                               "correspondem aos dados do Cedente!")
-                                    .arg(agencia, conta));
+                throw EFxBoleto(RecusaContaRetorno(agencia, conta, SomenteNumeros(c.Agencia()),
+                                                   daConfiguracao));
             }
         }
     }

@@ -511,10 +511,9 @@ void TFxBancoItau::LerMotivoRetorno400(TFxTitulo& titulo, const QString& codigo)
 }
 
 void TFxBancoItau::LerRetorno240(const QStringList& retorno) {
-    // The file header's agency (54-57) and account (59-70, the last five its number; the DAC at
-    // 72 apart) must be the beneficiary's before anything is read.
-    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 1, fpNumero);
-    ValidarAgenciaContaRetorno(header.Copiar(54, 4), header.Copiar(59, 12));
+    // The file header's agency and account were compared by the component (the layout's
+    // table); the bank number is checked before anything is read.
+    CabecalhoRetorno(*this, retorno, 1, fpNumero);
     TFxBancoClass::LerRetorno240(retorno);
 }
 

@@ -13,6 +13,8 @@ namespace banking {
 class TFxBancoItau : public TFxBancoClass {
 public:
     explicit TFxBancoItau(TFxBanco* AOwner);
+    // CNAB 240: Itaú names the beneficiary by agency (54-57) and account; no agreement.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     QString CalcularDigitoVerificador(const TFxTitulo& titulo) override;
     QString MontarBaseDigitoNossoNumero(const TFxTitulo& titulo) override;

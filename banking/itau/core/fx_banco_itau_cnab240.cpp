@@ -127,4 +127,14 @@ QString TFxBancoItau::GerarRegistroTrailler240(const QStringList& remessa) {
     return TFxBancoClass::GerarRegistroTrailler240(remessa);
 }
 
+TabelaBeneficiarioRetorno TFxBancoItau::BeneficiarioRetorno(const QStringList& retorno) {
+    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    using I = ItemBeneficiario;
+    if (retorno[0].size() == 240) {
+        t.Definir({I::Agencia, 0, 54, 4, platform::fxutil::SomenteNumeros(Cedente().Agencia())});
+        t.Ausente(I::Convenio, QStringLiteral("o Itaú não tem convênio: agência e conta"));
+    }
+    return t;
+}
+
 }  // namespace banking

@@ -15,6 +15,8 @@ namespace banking {
 class TFxBancoBradescoMoneyPlus : public TFxBancoPadraoBradesco {
 public:
     explicit TFxBancoBradescoMoneyPlus(TFxBanco* AOwner);
+    // CNAB 240: MoneyPlus names the beneficiary by agency and account; 33-52 stay blank.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     QString DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) override;
     QString DefineEspecieDoc(const TFxTitulo& titulo) override;

@@ -11,6 +11,7 @@
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -151,9 +152,14 @@ void TFxBancoOriginal::LerCabecalhoRetorno400(const QStringList& retorno,
             c.SetTipoInscricao(primeiro.Inteiro(2, 2, 0) == 1 ? pFisica : pJuridica);
             c.SetCNPJCPF(primeiro.Aparado(4, 14));
             c.Operacao = primeiro.Aparado(26, 12);
+            // The rest of the company code (090, agency and its digit, operation).
+            c.SetAgencia(primeiro.Aparado(21, 4));
+            c.AgenciaDigito = primeiro.Copiar(25, 1);
         } else {
             if (primeiro.Aparado(18, 20) != CodigoEmpresa()) {
-                throw EFxBoleto(QStringLiteral("Código da Empresa do arquivo inválido"));
+                throw EFxBoleto(
+                    RecusaComPalavras(QStringLiteral("Código da Empresa do arquivo inválido"),
+                                      primeiro.Aparado(18, 20), CodigoEmpresa()));
             }
             ValidarDadosRetorno(QString(), QString(), layout::Documento(primeiro.Copiar(4, 14)));
         }

@@ -11,6 +11,7 @@
 #include "banking/boleto/core/fx_cobranca710.h"
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -123,7 +124,10 @@ void TFxBancoPefisa::LerRetorno400(const QStringList& retorno) {
     };
     if (!boleto.LeCedenteRetorno &&
         (!mesmo(c.CodigoTransmissao) || !mesmo(c.Conta().trimmed() + c.ContaDigito.trimmed()))) {
-        throw EFxBoleto(QStringLiteral("Código da Empresa do arquivo inválido"));
+        throw EFxBoleto(RecusaComPalavras(
+            QStringLiteral("Código da Empresa do arquivo inválido"), codigoEmpresa,
+            mesmo(c.CodigoTransmissao) ? c.Conta().trimmed() + c.ContaDigito.trimmed()
+                                       : c.CodigoTransmissao));
     }
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(109, 5, 0));
     if (header.Inteiro(95, 6, 0) > 0) {

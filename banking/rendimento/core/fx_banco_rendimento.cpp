@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -234,7 +235,8 @@ void TFxBancoRendimento::LerRetorno400(const QStringList& retorno) {
     const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
     if (!boleto.LeCedenteRetorno &&
         codigoEmpresa != CampoNumerico(SomenteNumeros(c.CodigoCedente), 14, "código do cedente")) {
-        throw EFxBoleto(QStringLiteral("Código da Empresa do arquivo inválido."));
+        throw EFxBoleto(RecusaComPalavras(QStringLiteral("Código da Empresa do arquivo inválido."),
+                                          codigoEmpresa, c.CodigoCedente));
     }
     c.SetTipoInscricao(cpf ? pFisica : pJuridica);
     if (boleto.LeCedenteRetorno) {

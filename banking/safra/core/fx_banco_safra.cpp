@@ -7,6 +7,7 @@
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -280,7 +281,8 @@ void TFxBancoSafra::LerRetorno400(const QStringList& retorno) {
                 ? AgenciaSafra() + ContaSafra()
                 : CampoNumerico(SomenteNumeros(c.CodigoCedente), 14, "código do cedente");
         if (codigoEmpresa != esperado) {
-            throw EFxBoleto(QStringLiteral("Código da Empresa do arquivo inválido"));
+            throw EFxBoleto(RecusaComPalavras(
+                QStringLiteral("Código da Empresa do arquivo inválido"), codigoEmpresa, esperado));
         }
     }
     if (boleto.LeCedenteRetorno) {

@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -244,7 +245,8 @@ void TFxBancoSafraBradesco::LerRetorno400(const QStringList& retorno) {
     ValidarDadosRetorno(agencia, conta, QString(), false);
     if (!boleto.LeCedenteRetorno &&
         codigoEmpresa != CampoNumerico(SomenteNumeros(c.CodigoCedente), 14, "código do cedente")) {
-        throw EFxBoleto(QStringLiteral("Código da Empresa do arquivo inválido."));
+        throw EFxBoleto(RecusaComPalavras(QStringLiteral("Código da Empresa do arquivo inválido."),
+                                          codigoEmpresa, c.CodigoCedente));
     }
     if (boleto.LeCedenteRetorno) {
         c.SetTipoInscricao(cpf ? pFisica : pJuridica);

@@ -370,6 +370,7 @@ TEST_F(Safra, Retorno400) {
 
 TEST_F(Safra, Retorno240) {
     Preparar(c240);
+    b.Cedente().Convenio = QStringLiteral("12345");
     const QByteArray r240 = Fixture("retorno240.ret");
     LerRetorno(r240);
     ASSERT_EQ(b.ListadeBoletos.Count(), 2);

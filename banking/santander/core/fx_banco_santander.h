@@ -13,6 +13,9 @@ namespace banking {
 class TFxBancoSantander : public TFxBancoOcorrenciasPorFormato<TFxBancoClass> {
 public:
     explicit TFxBancoSantander(TFxBanco* AOwner);
+    // CNAB 240: agency 33-36 and account 38-46 of the transmission code, and the
+    // beneficiary code at 53-61.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     QString MontarBaseDigitoNossoNumero(const TFxTitulo& titulo) override;
     QString DefineCampoLivreCodigoBarras(const TFxTitulo& titulo) override;

@@ -303,8 +303,6 @@ void TFxBancoSantander::LerRetorno240(const QStringList& retorno) {
     const QString conta = SomenteNumeros(header.Copiar(38, 9)).rightJustified(11, QChar('0'));
     const bool cpf = header.Inteiro(17, 1, 0) == 1;
     const QString documento = cpf ? header.Copiar(22, 11) : header.Copiar(19, 14);
-    ValidarDadosRetorno(agencia, conta, documento, false);
-    ValidarConvenioRetorno(header.Copiar(53, 9), c.CodigoCedente);
     if (boleto.LeCedenteRetorno) {
         c.Nome = header.Aparado(73, 30);
         c.CodigoCedente = header.Copiar(53, 9);
@@ -414,6 +412,18 @@ void TFxBancoSantander::LerRetorno240(const QStringList& retorno) {
             }
         }
     }
+}
+
+TabelaBeneficiarioRetorno TFxBancoSantander::BeneficiarioRetorno(const QStringList& retorno) {
+    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    using I = ItemBeneficiario;
+    if (retorno[0].size() == 240) {
+        const TFxCedente& c = Cedente();
+        t.Definir({I::Agencia, 0, 33, 4, platform::fxutil::SomenteNumeros(c.Agencia())});
+        t.Definir({I::Conta, 0, 38, 9, platform::fxutil::SomenteNumeros(c.Conta())});
+        t.Definir({I::Convenio, 0, 53, 9, c.CodigoCedente});
+    }
+    return t;
 }
 
 }  // namespace banking

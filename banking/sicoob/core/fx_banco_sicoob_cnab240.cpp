@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/febraban240.h"
@@ -292,7 +293,8 @@ void TFxBancoSicoob::LerRetorno240(const QStringList& retorno) {
                                                              : lote.Aparado(23, 11).right(11);
     if (!boleto.LeCedenteRetorno) {
         if (documento != Documento(c.CNPJCPF())) {
-            throw EFxBoleto(QStringLiteral("CNPJ\\CPF do arquivo inválido"));
+            throw EFxBoleto(RecusaComPalavras(QStringLiteral("CNPJ\\CPF do arquivo inválido"),
+                                              documento, Documento(c.CNPJCPF())));
         }
         bool ok = false;
         const int agenciaArquivo = agencia.toInt(&ok);
@@ -309,6 +311,7 @@ void TFxBancoSicoob::LerRetorno240(const QStringList& retorno) {
         c.Nome = nome;
         c.SetCNPJCPF(documento);
         GuardarContaCedente(c, agencia, conta, digitoConta);
+        c.Convenio = header.Aparado(33, 20);
     }
     c.SetConta(SemZerosAEsquerda(c.Conta()));
 

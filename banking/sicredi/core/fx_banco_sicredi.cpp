@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_cnab.h"
@@ -511,7 +512,8 @@ void TFxBancoSicredi::LerRetorno400(const QStringList& retorno) {
     boleto.DataArquivo = header.Data(101, 99, 95, 4);
 
     if (!boleto.LeCedenteRetorno && codigoCedente != SomenteNumeros(c.CodigoCedente)) {
-        throw EFxBoleto(QStringLiteral("Agencia\\Conta do arquivo inválido"));
+        throw EFxBoleto(RecusaComPalavras(QStringLiteral("Agencia\\Conta do arquivo inválido"),
+                                          codigoCedente, c.CodigoCedente));
     }
     // The beneficiary's CNPJ or CPF, when the file gives one, must be the configured one too.
     if (documento.left(10) != QLatin1String("0000000000")) {

@@ -12,6 +12,9 @@ namespace banking {
 class TFxBancoSicredi : public TFxBancoClass {
 public:
     explicit TFxBancoSicredi(TFxBanco* AOwner);
+    // CNAB 240: the beneficiary code at 33-37 and the agency at 54-57 of the file header;
+    // CNAB 400: the CNPJ/CPF at 32-45 of the header.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     QString GetLocalPagamento() override;
     bool CodigoGeracaoAceito(const QString& codigo) const override;

@@ -304,10 +304,6 @@ void TFxBancoSicredi::LerRetorno240(const QStringList& retorno) {
         boleto.DataCreditoLanc = lote.Data(200, 4);
     }
 
-    // Agreement, agency and account, and the CNPJ/CPF when the file gives one, must be the
-    // beneficiary's unless its data are taken from the file.
-    ValidarConvenioRetorno(codigoCedente, c.CodigoCedente);
-    ValidarAgenciaContaRetorno(agencia, conta);
     if (documento.left(10) != QLatin1String("0000000000")) {
         ValidarDadosRetorno(QString(), QString(), documento, false);
     }
@@ -398,6 +394,20 @@ void TFxBancoSicredi::LerRetorno240(const QStringList& retorno) {
             }
         }
     }
+}
+
+TabelaBeneficiarioRetorno TFxBancoSicredi::BeneficiarioRetorno(const QStringList& retorno) {
+    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    using I = ItemBeneficiario;
+    if (retorno[0].size() == 240) {
+        const TFxCedente& c = Cedente();
+        t.Definir({I::Convenio, 0, 33, 5, c.CodigoCedente});
+        t.Definir({I::Agencia, 0, 54, 4, platform::fxutil::SomenteNumeros(c.Agencia())});
+    } else {
+        // CNAB 400: the CNPJ/CPF is in the header (32-45), not in the details.
+        t.Definir({I::Documento, 0, 32, 14, Documento(Cedente().CNPJCPF())});
+    }
+    return t;
 }
 
 }  // namespace banking

@@ -249,7 +249,7 @@ TEST_F(Sicredi, RetornoDeOutroBancoOuCedenteEhRecusado) {
         } catch (const EFxBoleto& e) {
             EXPECT_EQ(e.Mensagem(),
                       QStringLiteral("CNPJ\\CPF: %1 do arquivo não corresponde aos dados do "
-                                     "Cedente!")
+                                     "Cedente (CNPJ\\CPF: 11222333000181)!")
                           .arg(QLatin1String(documento)));
         }
         EXPECT_TRUE(b.ListadeBoletos.isEmpty());

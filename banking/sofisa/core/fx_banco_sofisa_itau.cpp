@@ -123,8 +123,8 @@ void TFxBancoSofisaItau::LerRetorno400(const QStringList& retorno) {
         } else if (codigo != c.CodigoTransmissao.trimmed() && codigo != c.CodigoCedente.trimmed()) {
             // The code the remittance writes at 18-37 names the beneficiary of the file.
             throw EFxBoleto(QStringLiteral("Código do beneficiário %1 do arquivo não corresponde "
-                                           "aos dados do Cedente!")
-                                .arg(codigo));
+                                           "aos dados do Cedente (%2)!")
+                                .arg(codigo, c.CodigoCedente.trimmed()));
         }
     }
     TFxBancoItau::LerRetorno400(retorno);

@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/febraban240.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -233,7 +234,8 @@ void TFxBancoSulcredi::LerRetorno240(const QStringList& retorno) {
     if (!boleto.LeCedenteRetorno) {
         if (documento.rightJustified(14, QChar('0')) !=
             SomenteLetrasENumeros(c.CNPJCPF()).toUpper().rightJustified(14, QChar('0'))) {
-            throw EFxBoleto(QStringLiteral("CNPJ\\CPF do arquivo inválido"));
+            throw EFxBoleto(RecusaComPalavras(QStringLiteral("CNPJ\\CPF do arquivo inválido"),
+                                              documento, c.CNPJCPF()));
         }
     }
     boleto.DataArquivo = header.Data(144, 146, 148, 4);
@@ -302,6 +304,10 @@ void TFxBancoSulcredi::LerRetorno240(const QStringList& retorno) {
             t->DataCredito = linha.Data(146, 148, 150, 4);
         }
     }
+}
+
+TabelaBeneficiarioRetorno TFxBancoSulcredi::BeneficiarioRetorno(const QStringList& retorno) {
+    return BeneficiarioSemConta240(retorno);
 }
 
 }  // namespace banking

@@ -12,6 +12,8 @@ namespace banking {
 class TFxBancoSulcredi : public TFxBancoClass {
 public:
     explicit TFxBancoSulcredi(TFxBanco* AOwner);
+    // CNAB 240: the file header carries the agreement, not agency and account.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     QString CalcularDigitoVerificador(const TFxTitulo& titulo) override;
     QString TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) override;

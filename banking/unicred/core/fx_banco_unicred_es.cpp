@@ -11,6 +11,7 @@
 #include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -668,7 +669,8 @@ void TFxBancoUnicredES::LerRetorno400(const QStringList& retorno) {
     ValidarDadosRetorno(agencia, conta, QString());
     if (!boleto.LeCedenteRetorno &&
         CampoNumerico(c.CodigoCedente.trimmed(), 14, "código do cedente") != codigoCedente) {
-        throw EFxBoleto(QStringLiteral("Código da Empresa do arquivo inválido"));
+        throw EFxBoleto(RecusaComPalavras(QStringLiteral("Código da Empresa do arquivo inválido"),
+                                          codigoCedente, c.CodigoCedente));
     }
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(101, 7, 0));
     if (header.Inteiro(95, 6, 0) > 0) {

@@ -327,4 +327,12 @@ QString TFxBancoUnicredRS::GerarRegistroTransacao240(TFxTitulo& titulo) {
     return segP + QLatin1String("\r\n") + segQ + QLatin1String("\r\n") + segR;
 }
 
+TabelaBeneficiarioRetorno TFxBancoUnicredRS::BeneficiarioRetorno(const QStringList& retorno) {
+    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    if (retorno[0].size() == 240) {
+        t.Ausente(ItemBeneficiario::Convenio, QStringLiteral("a Unicred deixa 33-52 em branco"));
+    }
+    return t;
+}
+
 }  // namespace banking

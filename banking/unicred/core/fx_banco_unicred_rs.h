@@ -14,6 +14,9 @@ namespace banking {
 class TFxBancoUnicredRS : public TFxBancoIdentificado {
 public:
     explicit TFxBancoUnicredRS(TFxBanco* AOwner);
+    // CNAB 240 (Unicred RS and ES): the file header names agency and account; 33-52 stay
+    // blank.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     // Characters 2-3 of the trimmed wallet zero-filled to 3 ("21" gives "21", "109" "09").
     static QString CarteiraCurta(const TFxTitulo& titulo);

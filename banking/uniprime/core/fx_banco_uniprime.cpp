@@ -169,4 +169,8 @@ void TFxBancoUniprime::LerRetorno240(const QStringList& retorno) {
     LerTitulosRetorno240(retorno, segmentos);
 }
 
+TabelaBeneficiarioRetorno TFxBancoUniprime::BeneficiarioRetorno(const QStringList& retorno) {
+    return BeneficiarioSemConta240(retorno);
+}
+
 }  // namespace banking

@@ -11,6 +11,8 @@ namespace banking {
 class TFxBancoUniprime : public TFxBancoFormatoBradesco400 {
 public:
     explicit TFxBancoUniprime(TFxBanco* AOwner);
+    // CNAB 240: the file header carries the agreement, not agency and account.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     QString CalcularDigitoVerificador(const TFxTitulo& titulo) override;
     QString MontarCodigoBarras(const TFxTitulo& titulo) override;

@@ -236,6 +236,7 @@ TEST_F(Uniprime, Retorno400) {
 
 TEST_F(Uniprime, Retorno240) {
     b.LayoutRemessa = c240;
+    b.Cedente().Convenio = QStringLiteral("12345");
     const QByteArray r240 = Fixture("retorno240.ret");
     LerRetorno(r240);
     ASSERT_EQ(b.ListadeBoletos.Count(), 2);

@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
@@ -189,7 +190,8 @@ void TFxBancoVotorantim::LerRetorno400(const QStringList& retorno) {
     TFxCedente& c = Cedente();
     if (!boleto.LeCedenteRetorno) {
         if (codigo != c.CodigoCedente.trimmed().rightJustified(10, QChar('0'))) {
-            throw EFxBoleto(QStringLiteral("Código do Cedente do arquivo inválido ") + codigo);
+            throw EFxBoleto(RecusaComPalavras(
+                QStringLiteral("Código do Cedente do arquivo inválido"), codigo, c.CodigoCedente));
         }
     }
     boleto.DataArquivo = header.Data(100, 2);

@@ -196,7 +196,7 @@ TEST_F(Votorantim, Retorno400) {
     const Caso casos[] = {
         {"outro banco", Trocar(r400, 1, 77, "341"), "banco diferente"},
         {"outro beneficiário", Trocar(r400, 1, 27, "0000999999"),
-         "Código do Cedente do arquivo inválido 0000999999"},
+         "Código do Cedente do arquivo inválido (arquivo: 0000999999"},
         {"valor danificado numa liquidação", Trocar(r400, 2, 254, "00000000X5100"),
          "Linha 2, posições 254 a 266"},
     };

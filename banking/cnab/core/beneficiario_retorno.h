@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace banking {
+
+// The items by which a return file names its beneficiary.
+enum class ItemBeneficiario { Agencia, Conta, Convenio, Documento };
+
+// One field of a return file that names the beneficiary: the line (0 the file's header),
+// the 1-based positions, and the configured value the field must hold. `mensagem` gives the
+// words of the refusal when the layout has its own; empty, the item's words.
+struct CampoBeneficiario {
+    ItemBeneficiario item;
+    int linha;
+    int posicao;
+    int tamanho;
+    QString configurado;
+    QString mensagem = {};
+};
+
+// An item a layout's return does not carry, and where the layout says so.
+struct ItemAusente {
+    ItemBeneficiario item;
+    QString motivo;
+};
+
+// A layout's table of the fields of its return that name the beneficiary, and of the items
+// it does not carry.
+struct TabelaBeneficiarioRetorno {
+    std::vector<CampoBeneficiario> campos;
+    std::vector<ItemAusente> ausentes;
+
+    bool Traz(ItemBeneficiario item) const;
+    // The field of its item, in place of the one the table had.
+    void Definir(const CampoBeneficiario& campo);
+    // The item is not carried, for the reason given; a field the table had for it goes.
+    void Ausente(ItemBeneficiario item, const QString& motivo);
+};
+
+// Compares each field of the table with its configured value, before anything of the file is
+// taken: letters and digits, leading zeros dropped. A field the file leaves blank or zero
+// names nothing and is not compared. Another value refuses the file, the message naming the
+// file's value and the configured one.
+void ConferirBeneficiarioRetorno(const QStringList& linhas,
+                                 const TabelaBeneficiarioRetorno& tabela);
+
+// The refusals of a return of another beneficiary, each naming the file's value and the
+// configured one: the CNPJ/CPF, the agreement, agency and account together, and a layout's
+// own words (e.g. "Código da Empresa do arquivo inválido").
+QString RecusaDocumentoRetorno(const QString& arquivo, const QString& configurado);
+QString RecusaConvenioRetorno(const QString& arquivo, const QString& configurado);
+QString RecusaContaRetorno(const QString& agenciaArquivo, const QString& contaArquivo,
+                           const QString& agenciaConfigurada, const QString& contaConfigurada);
+QString RecusaComPalavras(const QString& palavras, const QString& arquivo,
+                          const QString& configurado);
+
+// The value as it is compared: letters and digits in upper case, without the zeros in front.
+QString ValorComparadoBeneficiario(const QString& valor);
+
+}  // namespace banking
