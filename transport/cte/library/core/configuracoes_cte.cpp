@@ -1,9 +1,8 @@
 #include "transport/cte/library/core/configuracoes_cte.h"
 
-#include <filesystem>
-
 #include "dfe/config/core/campos_ini.h"
 #include "platform/base/ini_file.h"
+#include "transport/shared/componente/core/configuracoes_transporte.h"
 
 namespace transport::cte {
 
@@ -76,39 +75,9 @@ QString TArquivosConfCTe::GetPathInu(const QDateTime& data, const QString& cnpj,
 
 QString TArquivosConfCTe::GetPathEvento(dfe::TFxTipoEvento tipoEvento, const QString& cnpj,
                                         const QString& ie, const QDateTime& data) {
-    std::filesystem::path dir =
-        GetPath(PathEvento, QStringLiteral("Evento"), cnpj, ie, data).toStdString();
-    if (AdicionarLiteral) {
-        // The short names of the core's table are fixed identifiers, never outside data.
-        const QString evento = dfe::TipoEventoToNome(tipoEvento);
-        if (!evento.isEmpty())
-            dir /= evento.toStdString();
-    }
-    std::filesystem::create_directories(dir);
-    return QString::fromStdString(dir.string());
-}
-
-// ---- configuration ----
-
-TConfiguracoesCTe::TConfiguracoesCTe(dfe::TDonoConfiguracoes* owner)
-    : TConfiguracoes(owner, false) {
-    CriarGrupos();
-    SessaoIni = QStringLiteral("CTe");
-}
-
-std::unique_ptr<dfe::TGeralConf> TConfiguracoesCTe::CreateGeralConf() {
-    return std::make_unique<TGeralConfCTe>(this);
-}
-
-std::unique_ptr<dfe::TWebServicesConf> TConfiguracoesCTe::CreateWebServicesConf() {
-    // Named before the file settings are made, which derive IniServicos from it.
-    auto ws = TConfiguracoes::CreateWebServicesConf();
-    ws->ResourceName = QStringLiteral("FxCTeServicos");
-    return ws;
-}
-
-std::unique_ptr<dfe::TArquivosConf> TConfiguracoesCTe::CreateArquivosConf() {
-    return std::make_unique<TArquivosConfCTe>(this);
+    return componente::PastaDoTipoEvento(
+        GetPath(PathEvento, QStringLiteral("Evento"), cnpj, ie, data), tipoEvento,
+        AdicionarLiteral);
 }
 
 }  // namespace transport::cte

@@ -8,6 +8,7 @@
 #include "dfe/config/core/configuracoes.h"
 #include "dfe/config/core/grupo_campos.h"
 #include "transport/cte/library/conversions/core/conversao_cte.h"
+#include "transport/shared/componente/core/configuracoes_transporte.h"
 
 // The settings of the CT-e component: the core's, with CT-e general settings (model, layout
 // version, the rule of the IBS/CBS groups) and CT-e file settings (the folders of documents,
@@ -63,25 +64,17 @@ private:
     static const std::vector<dfe::ini::TCampo<TArquivosConfCTe>>& Campos();
 };
 
-class TConfiguracoesCTe : public dfe::TConfiguracoes {
+// The CT-e's names for the settings of the transport components.
+struct TFamiliaConfiguracoesCTe {
+    using Geral = TGeralConfCTe;
+    using Arquivos = TArquivosConfCTe;
+    static constexpr const char* kSessao = "CTe";
+    static constexpr const char* kServicos = "FxCTeServicos";
+};
+
+class TConfiguracoesCTe : public componente::TConfiguracoesTransporte<TFamiliaConfiguracoesCTe> {
 public:
-    explicit TConfiguracoesCTe(dfe::TDonoConfiguracoes* owner);
-
-    TGeralConfCTe& Geral() { return static_cast<TGeralConfCTe&>(TConfiguracoes::Geral()); }
-    const TGeralConfCTe& Geral() const {
-        return static_cast<const TGeralConfCTe&>(TConfiguracoes::Geral());
-    }
-    TArquivosConfCTe& Arquivos() {
-        return static_cast<TArquivosConfCTe&>(TConfiguracoes::Arquivos());
-    }
-    const TArquivosConfCTe& Arquivos() const {
-        return static_cast<const TArquivosConfCTe&>(TConfiguracoes::Arquivos());
-    }
-
-protected:
-    std::unique_ptr<dfe::TGeralConf> CreateGeralConf() override;
-    std::unique_ptr<dfe::TWebServicesConf> CreateWebServicesConf() override;
-    std::unique_ptr<dfe::TArquivosConf> CreateArquivosConf() override;
+    using TConfiguracoesTransporte::TConfiguracoesTransporte;
 };
 
 }  // namespace transport::cte

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
-#include <memory>
 
 #include "dfe/webservice/core/dist_dfe.h"
 #include "transport/cte/library/core/cte_webservice.h"
+#include "transport/shared/webservice/core/distribuicao_transporte.h"
 
 // The national distribution of CT-e documents and events for a CNPJ or CPF, by last NSU or by
 // one NSU: the request (distDFeInt inside cteDadosMsg) and the reply with its documents
@@ -14,7 +13,28 @@
 
 namespace transport::cte {
 
-class TDistribuicaoDFe : public TCTeWebService {
+class TConhecimentos;
+
+// The CT-e's names for the distributions of the transport families.
+struct TFamiliaDistribuicaoCTe {
+    using Componente = TFxCTe;
+    using Lista = TConhecimentos;
+    static constexpr const char* kSigla = "CTe";
+    static constexpr const char* kResultado = "cteDistDFeInteresseResult";
+    static constexpr dfe::TSchemaDFe kEsquemaEvento = dfe::TSchemaDFe::schprocEventoCTe;
+    static constexpr bool kNomeDoUltimoItem = true;
+    static constexpr bool kEventoSoComSalvarEvento = false;
+    // Any kind of processed CT-e.
+    static bool Documento(dfe::TSchemaDFe s);
+    static QString NomeDoItem(const dfe::TdocZipCollectionItem& item);
+    template <class Arquivos>
+    static bool PastaPorEmissao(const Arquivos& a) {
+        return a.EmissaoPathCTe;
+    }
+};
+
+class TDistribuicaoDFe
+    : public webservice::TDistribuicaoTransporte<TCTeWebService, TFamiliaDistribuicaoCTe> {
 public:
     explicit TDistribuicaoDFe(TFxCTe* owner);
     ~TDistribuicaoDFe() override;
@@ -23,27 +43,12 @@ public:
     void Clear() override;
 
     int cUFAutor = 0;
-    QString CNPJCPF, ultNSU, NSU, chCTe;
-    QString NomeArq() const { return nomeArq_; }
-    const QStringList& ListaArqs() const { return listaArqs_; }
-    dfe::TRetDistDFeInt& retDistDFeInt() { return *retorno_; }
+    QString chCTe;
 
 protected:
     void DefinirServicoEAction() override;
     void DefinirURL() override;
     void DefinirDadosMsg() override;
-    bool TratarResposta() override;
-    QString GerarMsgLog() override;
-    QString GerarMsgErro(const std::exception& e) override;
-
-private:
-    // The file name of a delivered item, empty for an item not to be saved.
-    static QString NomeDoItem(const dfe::TdocZipCollectionItem& item);
-    QString PastaDocumentoDistribuido(const dfe::TdocZipCollectionItem& item) const;
-
-    QString nomeArq_;
-    QStringList listaArqs_;
-    std::unique_ptr<dfe::TRetDistDFeInt> retorno_;
 };
 
 }  // namespace transport::cte

@@ -22,11 +22,7 @@ namespace {
 const QString kDeclaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
 // The detail schema and element of each event type the service takes.
-struct Detalhe {
-    TFxTipoEvento tipo;
-    TSchemaCTe esquema;
-    const char* elemento;
-};
+using Detalhe = webservice::TDetalheEvento<TSchemaCTe>;
 constexpr Detalhe kDetalhes[] = {
     {TFxTipoEvento::teCCe, TSchemaCTe::schevCCeCTe, "evCCeCTe"},
     {TFxTipoEvento::teCancelamento, TSchemaCTe::schevCancCTe, "evCancCTe"},
@@ -48,10 +44,7 @@ constexpr Detalhe kDetalhes[] = {
 };
 
 const Detalhe* DetalheDoTipo(TFxTipoEvento tipo) {
-    for (const Detalhe& d : kDetalhes)
-        if (d.tipo == tipo)
-            return &d;
-    return nullptr;
+    return webservice::DetalheDoTipoEvento(kDetalhes, tipo);
 }
 
 // The events of the authoriser's own service; the others go to the national one.
@@ -148,9 +141,7 @@ void TCTeEnvEvento::DefinirDadosMsg() {
                                                              QStringLiteral("eventoCTe"));
     Validar(FPDadosMsg, lote.Evento.Count() > 0 ? lote.Evento.Items(0).InfEvento.tpEvento
                                                 : TFxTipoEvento::teNaoMapeado);
-    for (int i = 0; i < lote.Evento.Count() && i < evento_.Evento.Count(); ++i)
-        if (!lote.Evento.Items(i).InfEvento.Id.isEmpty())
-            evento_.Evento.Items(i).InfEvento.Id = lote.Evento.Items(i).InfEvento.Id;
+    webservice::CopiarIdsEventos(lote, evento_);
 }
 
 void TCTeEnvEvento::Validar(const QString& xml, TFxTipoEvento tipo) {
@@ -168,7 +159,7 @@ void TCTeEnvEvento::Validar(const QString& xml, TFxTipoEvento tipo) {
     if (!d || !QFileInfo::exists(arquivo))
         throw EFxCTeException(prefixo + QStringLiteral("Arquivo de Schema não encontrado: ") +
                               arquivo);
-    const QString detalhe = webservice::DetalheDoEvento(xml, QString::fromLatin1(d->elemento),
+    const QString detalhe = webservice::DetalheDoEvento(xml, QString::fromLatin1(d->grupo),
                                                         componente_->GetNameSpaceURI());
     FPMsg.clear();
     if (!componente_->SSL().Validar(detalhe, arquivo, erro))

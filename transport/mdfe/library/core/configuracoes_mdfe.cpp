@@ -1,9 +1,8 @@
 #include "transport/mdfe/library/core/configuracoes_mdfe.h"
 
-#include <filesystem>
-
 #include "dfe/config/core/campos_ini.h"
 #include "platform/base/ini_file.h"
+#include "transport/shared/componente/core/configuracoes_transporte.h"
 
 namespace transport::mdfe {
 
@@ -49,39 +48,9 @@ QString TArquivosConfMDFe::GetPathMDFe(const QDateTime& data, const QString& cnp
 QString TArquivosConfMDFe::GetPathEvento(dfe::TFxTipoEvento tipoEvento, const QString& cnpj,
                                          const QString& ie, const QDateTime& data) {
     // An empty model name: the model level takes the component's model name.
-    std::filesystem::path dir =
-        GetPath(PathEvento, QStringLiteral("Evento"), cnpj, ie, data).toStdString();
-    if (AdicionarLiteral) {
-        // The short names of the core's table are fixed identifiers, never outside data.
-        const QString evento = dfe::TipoEventoToNome(tipoEvento);
-        if (!evento.isEmpty())
-            dir /= evento.toStdString();
-    }
-    std::filesystem::create_directories(dir);
-    return QString::fromStdString(dir.string());
-}
-
-// ---- configuration ----
-
-TConfiguracoesMDFe::TConfiguracoesMDFe(dfe::TDonoConfiguracoes* owner)
-    : TConfiguracoes(owner, false) {
-    CriarGrupos();
-    SessaoIni = QStringLiteral("MDFe");
-}
-
-std::unique_ptr<dfe::TGeralConf> TConfiguracoesMDFe::CreateGeralConf() {
-    return std::make_unique<TGeralConfMDFe>(this);
-}
-
-std::unique_ptr<dfe::TWebServicesConf> TConfiguracoesMDFe::CreateWebServicesConf() {
-    // Named before the file settings are made, which derive IniServicos from it.
-    auto ws = TConfiguracoes::CreateWebServicesConf();
-    ws->ResourceName = QStringLiteral("FxMDFeServicos");
-    return ws;
-}
-
-std::unique_ptr<dfe::TArquivosConf> TConfiguracoesMDFe::CreateArquivosConf() {
-    return std::make_unique<TArquivosConfMDFe>(this);
+    return componente::PastaDoTipoEvento(
+        GetPath(PathEvento, QStringLiteral("Evento"), cnpj, ie, data), tipoEvento,
+        AdicionarLiteral);
 }
 
 }  // namespace transport::mdfe

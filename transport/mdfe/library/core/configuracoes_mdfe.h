@@ -8,6 +8,7 @@
 #include "dfe/config/core/configuracoes.h"
 #include "dfe/config/core/grupo_campos.h"
 #include "transport/mdfe/library/conversions/core/conversao_mdfe.h"
+#include "transport/shared/componente/core/configuracoes_transporte.h"
 
 // The settings of the MDF-e component: the core's, with the layout version and the MDF-e file
 // settings (the folders of manifests and events and the saving switches), kept in the INI
@@ -51,25 +52,17 @@ private:
     static const std::vector<dfe::ini::TCampo<TArquivosConfMDFe>>& Campos();
 };
 
-class TConfiguracoesMDFe : public dfe::TConfiguracoes {
+// The MDF-e's names for the settings of the transport components.
+struct TFamiliaConfiguracoesMDFe {
+    using Geral = TGeralConfMDFe;
+    using Arquivos = TArquivosConfMDFe;
+    static constexpr const char* kSessao = "MDFe";
+    static constexpr const char* kServicos = "FxMDFeServicos";
+};
+
+class TConfiguracoesMDFe : public componente::TConfiguracoesTransporte<TFamiliaConfiguracoesMDFe> {
 public:
-    explicit TConfiguracoesMDFe(dfe::TDonoConfiguracoes* owner);
-
-    TGeralConfMDFe& Geral() { return static_cast<TGeralConfMDFe&>(TConfiguracoes::Geral()); }
-    const TGeralConfMDFe& Geral() const {
-        return static_cast<const TGeralConfMDFe&>(TConfiguracoes::Geral());
-    }
-    TArquivosConfMDFe& Arquivos() {
-        return static_cast<TArquivosConfMDFe&>(TConfiguracoes::Arquivos());
-    }
-    const TArquivosConfMDFe& Arquivos() const {
-        return static_cast<const TArquivosConfMDFe&>(TConfiguracoes::Arquivos());
-    }
-
-protected:
-    std::unique_ptr<dfe::TGeralConf> CreateGeralConf() override;
-    std::unique_ptr<dfe::TWebServicesConf> CreateWebServicesConf() override;
-    std::unique_ptr<dfe::TArquivosConf> CreateArquivosConf() override;
+    using TConfiguracoesTransporte::TConfiguracoesTransporte;
 };
 
 }  // namespace transport::mdfe

@@ -9,7 +9,11 @@
 #include "platform/fxutil/texto.h"
 #include "transport/mdfe/library/conversions/core/mdfe_exception.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
+#include "transport/shared/webservice/core/distribuicao_transporte_impl.h"
 #include "transport/shared/webservice/core/envio_evento_transporte.h"
+
+template class transport::webservice::TDistribuicaoTransporte<
+    transport::mdfe::TMDFeWebService, transport::mdfe::TFamiliaDistribuicaoMDFe>;
 
 namespace transport::mdfe {
 
@@ -20,11 +24,7 @@ namespace {
 const QString kCRLF = QStringLiteral("\r\n");
 
 // The detail group and schema of each event kind.
-struct Detalhe {
-    TFxTipoEvento tipo;
-    TSchemaMDFe esquema;
-    const char* grupo;
-};
+using Detalhe = webservice::TDetalheEvento<TSchemaMDFe>;
 constexpr Detalhe kDetalhes[] = {
     {TFxTipoEvento::teCancelamento, TSchemaMDFe::schevCancMDFe, "evCancMDFe"},
     {TFxTipoEvento::teEncerramento, TSchemaMDFe::schevEncMDFe, "evEncMDFe"},
@@ -37,10 +37,7 @@ constexpr Detalhe kDetalhes[] = {
 };
 
 const Detalhe* DetalheDoTipo(TFxTipoEvento tipo) {
-    for (const Detalhe& d : kDetalhes)
-        if (d.tipo == tipo)
-            return &d;
-    return nullptr;
+    return webservice::DetalheDoTipoEvento(kDetalhes, tipo);
 }
 
 // The detail fields of the event's own kind only.
@@ -165,9 +162,7 @@ void TMDFeEnvEvento::DefinirDadosMsg() {
     FPDadosMsg = webservice::AssinarEventos<EFxMDFeException>(componente_->SSL(), xml,
                                                               QStringLiteral("eventoMDFe"));
     Validar(FPDadosMsg, d ? d->esquema : TSchemaMDFe::schErro);
-    for (int i = 0; i < lote.Evento.Count() && i < evento_.Evento.Count(); ++i)
-        if (!lote.Evento.Items(i).InfEvento.Id.isEmpty())
-            evento_.Evento.Items(i).InfEvento.Id = lote.Evento.Items(i).InfEvento.Id;
+    webservice::CopiarIdsEventos(lote, evento_);
 }
 
 void TMDFeEnvEvento::Validar(const QString& xml, TSchemaMDFe schema) {
@@ -260,9 +255,7 @@ QString TMDFeEnvEvento::GerarPrefixoArquivo() {
 
 // ---- distribution ----
 
-TDistribuicaoDFe::TDistribuicaoDFe(TFxMDFe* owner)
-    : TMDFeWebService(owner),
-      retorno_(std::make_unique<dfe::TRetDistDFeInt>(owner, QStringLiteral("MDFe"))) {
+TDistribuicaoDFe::TDistribuicaoDFe(TFxMDFe* owner) : TDistribuicaoTransporte(owner) {
     Clear();
 }
 
@@ -272,13 +265,9 @@ void TDistribuicaoDFe::Clear() {
     TMDFeWebService::Clear();
     PStatus = TStatusFxMDFe::stMDFeDistDFeInt;
     PLayout = TLayOutMDFe::LayMDFeDistDFeInt;
-    FPArqEnv = QStringLiteral("con-dist-dfe");
-    FPArqResp = QStringLiteral("dist-dfe");
     // The request's own group is mdfeDadosMsg, inside the operation's element.
     FPBodyElement = QStringLiteral("mdfeDistDFeInteresse");
-    retorno_ = std::make_unique<dfe::TRetDistDFeInt>(componente_, QStringLiteral("MDFe"));
-    listaArqs_.clear();
-    nomeArq_.clear();
+    LimparDistribuicao();
 }
 
 void TDistribuicaoDFe::DefinirServicoEAction() {
@@ -299,7 +288,7 @@ void TDistribuicaoDFe::DefinirDadosMsg() {
     FPDadosMsg = dist.GerarXML();
 }
 
-QString TDistribuicaoDFe::NomeDoItem(const dfe::TdocZipCollectionItem& item) {
+QString TFamiliaDistribuicaoMDFe::NomeDoItem(const dfe::TdocZipCollectionItem& item) {
     if (item.schema == dfe::TSchemaDFe::schprocMDFe) {
         const QString chave = platform::fxutil::SomenteLetrasENumeros(item.resDFe.chDFe);
         return dfe::ChaveDeArquivo(chave) ? chave + QStringLiteral("-mdfe.xml") : QString();
@@ -314,100 +303,11 @@ QString TDistribuicaoDFe::NomeDoItem(const dfe::TdocZipCollectionItem& item) {
     return QString();
 }
 
-QString TDistribuicaoDFe::PastaDocumentoDistribuido(const dfe::TdocZipCollectionItem& item) const {
-    auto& a = componente_->Configuracoes().Arquivos();
-    QDateTime data = QDateTime::currentDateTime();
-    if (a.EmissaoPathMDFe)
-        data = item.resDFe.dhEmi.isValid() ? item.resDFe.dhEmi : item.procEvento.dhEvento;
-    QString pasta =
-        item.schema == dfe::TSchemaDFe::schprocMDFe
-            ? a.GetPathDownload(item.resDFe.xNome, item.resDFe.CNPJCPF, item.resDFe.IE, data)
-            : a.GetPathDownloadEvento(item.procEvento.tpEvento, item.resDFe.xNome,
-                                      item.procEvento.CNPJ, item.resDFe.IE, data);
-    if (!pasta.endsWith(QLatin1Char('/')))
-        pasta += QLatin1Char('/');
-    return pasta;
-}
-
 bool TDistribuicaoDFe::TratarResposta() {
-    // An answer above the cap is refused before it is parsed.
     if (FPRetornoWS.size() > kTamanhoMaximoResposta)
         throw EFxMDFeException(
             QStringLiteral("Resposta da distribuição recusada: maior que o limite de 16 MB"));
-    FPRetWS =
-        dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("mdfeDistDFeInteresseResult"));
-    VerificarSemResposta();
-    retorno_->XmlRetorno = FPRetWS;
-    if (!retorno_->LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
-    const auto& a = ConfiguracoesMDFe().Arquivos();
-    for (int i = 0; i < retorno_->docZip.Count(); ++i) {
-        dfe::TdocZipCollectionItem& item = retorno_->docZip.Items(i);
-        item.NomeArq.clear();
-        // A document the core refused on its own (its reason names the NSU) is logged; the
-        // query goes past it.
-        if (!item.Recusa.isEmpty()) {
-            bool tratado = false;
-            componente_->FazerLog(QStringLiteral("Documento distribuído recusado: ") + item.Recusa,
-                                  tratado);
-            continue;
-        }
-        if (item.XML.isEmpty())
-            continue;
-        const QString nome = NomeDoItem(item);
-        if (nome.isEmpty())
-            continue;
-        // A manifest from outside counts only when its signature and its issuer's certificate
-        // pass the external check; one that fails is dropped.
-        if (item.schema == dfe::TSchemaDFe::schprocMDFe) {
-            TManifestos conferir(componente_);
-            QString erro;
-            bool assinado = false;
-            try {
-                assinado =
-                    conferir.LoadFromString(item.XML) && conferir.VerificarAssinaturaExterna(erro);
-            } catch (const std::exception& e) {
-                erro = QString::fromUtf8(e.what());
-            }
-            if (!assinado) {
-                bool tratado = false;
-                componente_->FazerLog(
-                    QStringLiteral("Documento distribuído recusado: ") + nome + kCRLF + erro,
-                    tratado);
-                item.XML.clear();
-                continue;
-            }
-        }
-        nomeArq_ = nome;
-        listaArqs_ << nome;
-        if (!a.Salvar)
-            continue;
-        const QString pasta = PastaDocumentoDistribuido(item);
-        item.NomeArq = pasta + nome;
-        const bool evento = item.schema == dfe::TSchemaDFe::schprocEventoMDFe;
-        if (!evento || a.SalvarEvento)
-            componente_->Gravar(nome, item.XML, pasta);
-    }
-    FPMsg = retorno_->xMotivo;
-    return retorno_->cStat == 137 || retorno_->cStat == 138;
-}
-
-QString TDistribuicaoDFe::GerarMsgLog() {
-    const dfe::TRetDistDFeInt& r = *retorno_;
-    return QStringLiteral("Versão Layout: %1 ").arg(r.versao) + kCRLF +
-           QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(r.tpAmb)) + kCRLF +
-           QStringLiteral("Versão Aplicativo: %1 ").arg(r.verAplic) + kCRLF +
-           QStringLiteral("Status Código: %1 ").arg(r.cStat) + kCRLF +
-           QStringLiteral("Status Descrição: %1 ").arg(r.xMotivo) + kCRLF +
-           QStringLiteral("Resposta: %1 ").arg(DataHoraMDFe(r.dhResp)) + kCRLF +
-           QStringLiteral("Último NSU: %1 ").arg(r.ultNSU) + kCRLF +
-           QStringLiteral("Máximo NSU: %1 ").arg(r.maxNSU) + kCRLF;
-}
-
-QString TDistribuicaoDFe::GerarMsgErro(const std::exception&) {
-    return QStringLiteral("WebService Distribuição de DFe:") + kCRLF +
-           QStringLiteral("- Inativo ou Inoperante tente novamente.");
+    return TDistribuicaoTransporte::TratarResposta();
 }
 
 }  // namespace transport::mdfe

@@ -9,6 +9,7 @@
 #include "transport/mdfe/library/core/mdfe_webservice.h"
 #include "transport/mdfe/library/events/core/env_evento_mdfe.h"
 #include "transport/mdfe/library/events/core/ret_evento_mdfe.h"
+#include "transport/shared/webservice/core/distribuicao_transporte.h"
 
 // The sending of an MDF-e event (signed, validated against the event schema and its detail's,
 // the processed event filed) and the national distribution of the documents of interest of a
@@ -48,7 +49,25 @@ private:
     std::unique_ptr<TRetEventoMDFe> retorno_;
 };
 
-class TDistribuicaoDFe : public TMDFeWebService {
+// The MDF-e's names for the distributions of the transport families.
+struct TFamiliaDistribuicaoMDFe {
+    using Componente = TFxMDFe;
+    using Lista = TManifestos;
+    static constexpr const char* kSigla = "MDFe";
+    static constexpr const char* kResultado = "mdfeDistDFeInteresseResult";
+    static constexpr dfe::TSchemaDFe kEsquemaEvento = dfe::TSchemaDFe::schprocEventoMDFe;
+    static constexpr bool kNomeDoUltimoItem = false;
+    static constexpr bool kEventoSoComSalvarEvento = true;
+    static bool Documento(dfe::TSchemaDFe s) { return s == dfe::TSchemaDFe::schprocMDFe; }
+    static QString NomeDoItem(const dfe::TdocZipCollectionItem& item);
+    template <class Arquivos>
+    static bool PastaPorEmissao(const Arquivos& a) {
+        return a.EmissaoPathMDFe;
+    }
+};
+
+class TDistribuicaoDFe
+    : public webservice::TDistribuicaoTransporte<TMDFeWebService, TFamiliaDistribuicaoMDFe> {
 public:
     explicit TDistribuicaoDFe(TFxMDFe* owner);
     ~TDistribuicaoDFe() override;
@@ -56,10 +75,7 @@ public:
     // The query fields survive.
     void Clear() override;
 
-    QString CNPJCPF, ultNSU, NSU, chMDFe;
-    QString NomeArq() const { return nomeArq_; }
-    const QStringList& ListaArqs() const { return listaArqs_; }
-    dfe::TRetDistDFeInt& retDistDFeInt() { return *retorno_; }
+    QString chMDFe;
 
     // The most an answer may have before it is read.
     static constexpr qsizetype kTamanhoMaximoResposta = 16 * 1024 * 1024;
@@ -67,17 +83,8 @@ public:
 protected:
     void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
+    // An answer above the cap is refused before it is parsed.
     bool TratarResposta() override;
-    QString GerarMsgLog() override;
-    QString GerarMsgErro(const std::exception& e) override;
-
-private:
-    static QString NomeDoItem(const dfe::TdocZipCollectionItem& item);
-    QString PastaDocumentoDistribuido(const dfe::TdocZipCollectionItem& item) const;
-
-    QString nomeArq_;
-    QStringList listaArqs_;
-    std::unique_ptr<dfe::TRetDistDFeInt> retorno_;
 };
 
 }  // namespace transport::mdfe

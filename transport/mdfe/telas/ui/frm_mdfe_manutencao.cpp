@@ -560,15 +560,11 @@ void TfrmMDFeManutencao::DocumentosClick() {
     AtualizarAcoes();
 }
 
-void TfrmMDFeManutencao::UnidadesTransporteClick() {
-    if (CadastroExibido() || !Permitido(TComandoMDFe::UnidadesTransporte))
-        return;
-    const auto tipo = TipoDocumentoEmitenteMDFe(Valor("ID_TIPO_EMITENTE").toInt());
-    if (!tipo || Valor("ID_TIPO_EMITENTE").isNull())
-        return;
-    auto* aba = new TfrmMDFeUnidadeTransporte(this);
+template <class Aba, class... Argumentos>
+void TfrmMDFeManutencao::AbrirAbaDoManifesto(const Argumentos&... Args) {
+    auto* aba = new Aba(this);
     try {
-        aba->Abrir(Numero(), Serie(), *tipo, FDefinicao);
+        aba->Abrir(Numero(), Serie(), Args..., FDefinicao);
     } catch (...) {
         delete aba;
         throw;
@@ -581,43 +577,28 @@ void TfrmMDFeManutencao::UnidadesTransporteClick() {
     AtualizarAcoes();
 }
 
-void TfrmMDFeManutencao::UnidadesCargaClick() {
-    if (CadastroExibido() || !Permitido(TComandoMDFe::UnidadesCarga))
+template <class Aba>
+void TfrmMDFeManutencao::AbrirUnidades(TComandoMDFe Comando) {
+    if (CadastroExibido() || !Permitido(Comando))
         return;
     const auto tipo = TipoDocumentoEmitenteMDFe(Valor("ID_TIPO_EMITENTE").toInt());
     if (!tipo || Valor("ID_TIPO_EMITENTE").isNull())
         return;
-    auto* aba = new TfrmMDFeUnidadeCarga(this);
-    try {
-        aba->Abrir(Numero(), Serie(), *tipo, FDefinicao);
-    } catch (...) {
-        delete aba;
-        throw;
-    }
-    MostrarCadastro(aba, {}, [this] {
-        EncerrarCadastro();
-        Listar();
-    });
-    // The commands of the list wait while the tab is open.
-    AtualizarAcoes();
+    AbrirAbaDoManifesto<Aba>(*tipo);
+}
+
+void TfrmMDFeManutencao::UnidadesTransporteClick() {
+    AbrirUnidades<TfrmMDFeUnidadeTransporte>(TComandoMDFe::UnidadesTransporte);
+}
+
+void TfrmMDFeManutencao::UnidadesCargaClick() {
+    AbrirUnidades<TfrmMDFeUnidadeCarga>(TComandoMDFe::UnidadesCarga);
 }
 
 void TfrmMDFeManutencao::SegurosClick() {
     if (CadastroExibido() || !Permitido(TComandoMDFe::Seguros))
         return;
-    auto* aba = new TfrmMDFeSeguros(this);
-    try {
-        aba->Abrir(Numero(), Serie(), FDefinicao);
-    } catch (...) {
-        delete aba;
-        throw;
-    }
-    MostrarCadastro(aba, {}, [this] {
-        EncerrarCadastro();
-        Listar();
-    });
-    // The commands of the list wait while the tab is open.
-    AtualizarAcoes();
+    AbrirAbaDoManifesto<TfrmMDFeSeguros>();
 }
 
 // ---- authorisation and situation ----

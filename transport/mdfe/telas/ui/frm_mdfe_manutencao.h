@@ -116,6 +116,13 @@ private:
     TdMDFe& SessaoFiscal();
     void Previa(bool Mostrar);
     void AbrirEvento(bool Cancelamento);
+    // The tab Aba of the selected manifest (opened with its number, series, the arguments and
+    // the definition) shown below the list with only a way out, which reads the list again.
+    template <class Aba, class... Argumentos>
+    void AbrirAbaDoManifesto(const Argumentos&... Args);
+    // The units tab Aba of the selected manifest, by its issuer's kind, when Comando is allowed.
+    template <class Aba>
+    void AbrirUnidades(TComandoMDFe Comando);
     QVariant Valor(const char* Campo) const;
     QString Texto(const char* Campo) const;
     int Numero() const;
