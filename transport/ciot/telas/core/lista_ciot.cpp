@@ -83,10 +83,10 @@ QString MotivoTentativaIndisponivelCIOT(const TLinhaListaCIOT& l, bool podeEdita
 QString AvisoServicosCIOT(const QString& ArquivoServicos) {
     if (!ArquivoServicos.trimmed().isEmpty())
         return {};
+    // Short enough for the list's status line at 1366 pixels.
     return QString::fromUtf8(
-        "Os endereços dos serviços das operadoras de CIOT não estão configurados nesta estação: "
-        "informe o arquivo de serviços em config.ini, seção [CIOT], chave ArquivoServicos "
-        "(veja o README). Sem ele nenhuma operação é enviada ao canal.");
+        "Endereços das operadoras de CIOT não configurados nesta estação: informe o arquivo em "
+        "config.ini, seção [CIOT], chave ArquivoServicos.");
 }
 
 TTextosEventoCIOT TextosEventoCIOT(TAcaoEnvioCIOT acao, const QString& ciot, bool exigePeso) {

@@ -164,11 +164,10 @@ TEST_F(CIOTManutencaoTest, ColunasDicasEBotoesEmVista) {
 TEST_F(CIOTManutencaoTest, AListaDizQuandoOsEnderecosDasOperadorasFaltam) {
     dependencias.ArquivoServicos.clear();
     AbrirLista();
-    EXPECT_EQ(lista->lbStatusMensagem->text(),
-              QString::fromUtf8("Os endereços dos serviços das operadoras de CIOT não estão "
-                                "configurados nesta estação: informe o arquivo de serviços em "
-                                "config.ini, seção [CIOT], chave ArquivoServicos (veja o README). "
-                                "Sem ele nenhuma operação é enviada ao canal."));
+    EXPECT_EQ(
+        lista->lbStatusMensagem->text(),
+        QString::fromUtf8("Endereços das operadoras de CIOT não configurados nesta estação: "
+                          "informe o arquivo em config.ini, seção [CIOT], chave ArquivoServicos."));
     EXPECT_TRUE(lista->lbStatusMensagem->isVisible());
     dependencias.ArquivoServicos = QStringLiteral("/opt/backoffice/CIOTServicos.ini");
     AbrirLista();

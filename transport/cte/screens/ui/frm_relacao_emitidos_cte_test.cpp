@@ -15,10 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <stdexcept>
 
@@ -489,6 +492,31 @@ public:
         return {};
     }
 };
+
+// The period typed over the one shown (Home, then the digits, as a user types it) is the one the
+// report is generated for.
+TEST_F(RelacaoEmitidosCTe, ThePeriodTypedOverTheOneShownIsTheReportsPeriod) {
+    Marco();
+    TfrmRelacaoEmitidosCTe aba(nullptr, std::make_shared<TConsultaRelatorioCTeFireDAC>(),
+                               std::make_shared<TOpcoesFalhando>());
+    aba.setAttribute(Qt::WA_DeleteOnClose, false);
+    aba.resize(1366, 768);
+    aba.show();
+    QApplication::setActiveWindow(&aba);
+    for (const auto& [editor, digitos] :
+         {std::pair{aba.edInicio, "01032027"}, std::pair{aba.edFim, "31032027"}}) {
+        editor->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(editor, Qt::Key_Home);
+        QTest::keyClicks(editor, QString::fromLatin1(digitos));
+        QTest::keyClick(editor, Qt::Key_Tab);
+    }
+    EXPECT_EQ(aba.edInicio->date(), QDate(2027, 3, 1));
+    EXPECT_EQ(aba.edFim->date(), QDate(2027, 3, 31));
+    QTest::mouseClick(aba.btGerar, Qt::LeftButton);
+    EXPECT_TRUE(janelas_->Dialogos.isEmpty()) << janelas_->Dialogos.last().Mensagem.toStdString();
+    EXPECT_EQ(aba.Titulo(), QString::fromUtf8("Período 01/03/2027 a 31/03/2027"));
+    EXPECT_EQ(aba.Previa->PageCount(), 1);
+}
 
 TEST_F(RelacaoEmitidosCTe, OptionsThatCannotBeReadAbortTheOpening) {
     try {
