@@ -21,8 +21,8 @@ class BancoTeste {
 public:
     enum class Modo { Embarcado, Servidor };
     // Modelo: a copy of the build's template. DoZero: created by the initialiser as a new
-    // installation's is (with its forced writes), for the tests of the initialiser and of the
-    // schema updater, which must see what the initialiser itself leaves.
+    // installation's is (with its forced writes), for a test of what building from scratch
+    // leaves.
     enum class Origem { Modelo, DoZero };
 
     explicit BancoTeste(Modo modo = Modo::Embarcado, Origem origem = Origem::Modelo);
@@ -48,13 +48,6 @@ public:
 private:
     QTemporaryDir pasta_;
     platform::db::ConnectionParams params_;
-};
-
-// A database created from scratch on the embedded engine, for suites that take their
-// database type as a template argument.
-class BancoTesteDoZero : public BancoTeste {
-public:
-    BancoTesteDoZero() : BancoTeste(Modo::Embarcado, Origem::DoZero) {}
 };
 
 // True when the database `p` names writes its pages synchronously (forced writes): the tests

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -73,6 +74,10 @@ void RelayTcp::Aceitar() {
             ::close(servidor);
             continue;
         }
+        // What arrives goes on at once, as the client's own socket sends it.
+        const int sim = 1;
+        for (int fd : {cliente, servidor})
+            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &sim, sizeof sim);
         std::lock_guard<std::mutex> l(mutex_);
         sockets_.push_back(cliente);
         sockets_.push_back(servidor);

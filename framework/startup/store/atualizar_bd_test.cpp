@@ -2,6 +2,7 @@
 
 #include "framework/testing/banco_suite_teste.h"
 #include "platform/db/connection.h"
+#include "platform/db/database_admin.h"
 #include "testsupport/banco_teste.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,13 @@ QString Versao(int n) {
     return QStringLiteral("update TBCONTROLE set VERSAO_BANCO = %1;\n").arg(n);
 }
 
-class AtualizarBDTest : public teste::TesteComBanco<testsupport::BancoTesteDoZero> {
+// The updater runs on what the initialiser leaves: the build's template (made by it), writing
+// its pages synchronously again as a new installation's database does.
+class AtualizarBDTest : public teste::TesteComBanco<testsupport::BancoTeste> {
 protected:
     static void SetUpTestSuite() {
         TesteComBanco::SetUpTestSuite();
+        platform::db::SetForcedWrites(banco_->Params(), true);
         // Scripts mark their runs here, so a test sees what was committed.
         Connection(banco_->Params()).ExecSQL("create table ATUBD_TESTE (N integer)");
     }
@@ -239,7 +243,7 @@ TEST_F(AtualizarBDTest, SeriesEndingBeforeTheSupportedVersionFailsTheCheck) {
 }
 
 TEST(AtualizarBDVersao, ClosedConnectionReadsMinusOne) {
-    testsupport::BancoTesteDoZero banco;
+    testsupport::BancoTeste banco;
     Connection conexao(banco.Params());
     TdtmAtualizarBD atualizador(nullptr);
     EXPECT_EQ(atualizador.GetVersaoAtualBD(conexao), -1);

@@ -131,12 +131,7 @@ TEST_F(ModuloEmissao, ALinkCutWhileRecordingLeavesTheRpsReservedForTheRecovery) 
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
     testsupport::BancoTeste servidor(testsupport::BancoTeste::Modo::Servidor);
-    {
-        platform::db::Connection c(servidor.Params());
-        c.ExecSQL(
-            QStringLiteral("insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO) "
-                           "values (901, 'CONSULTORIA EM SISTEMAS')"));
-    }
+    CadastrarProduto(servidor.Params());
     const int rps = RPS(servidor.Params());
     testsupport::RelayTcp relay(servidor.Params().port);
     platform::db::ConnectionParams via = servidor.Params();
@@ -410,12 +405,7 @@ protected:
 // authorises each DPS at most once.
 TEST_F(ModuloEmissaoQuedaServidor, EachCrashPointEndsAsTheServiceKnowsIt) {
     testsupport::BancoTeste servidor(testsupport::BancoTeste::Modo::Servidor);
-    {
-        platform::db::Connection c(servidor.Params());
-        c.ExecSQL(
-            QStringLiteral("insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO) "
-                           "values (901, 'CONSULTORIA EM SISTEMAS')"));
-    }
+    CadastrarProduto(servidor.Params());
     platform::db::Connection c(servidor.Params());
     size_t autorizadas = 0;
     for (const char* ponto : {"reserva", "servico", "resposta"}) {

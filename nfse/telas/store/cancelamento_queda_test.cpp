@@ -60,10 +60,8 @@ protected:
 
 TEST_F(CancelamentoQuedaServidor, AMarkerTheServiceNeverGotIsClearedAndTheNoteCancelledOnce) {
     testsupport::BancoTeste servidor(testsupport::BancoTeste::Modo::Servidor);
+    CadastrarProduto(servidor.Params());
     platform::db::Connection c(servidor.Params());
-    c.ExecSQL(
-        QStringLiteral("insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO) "
-                       "values (901, 'CONSULTORIA EM SISTEMAS')"));
     const int rps = RPS(servidor.Params());
     ASSERT_TRUE(AutorizacaoConfirmada(dm_.Emitir(rps, c)));
 

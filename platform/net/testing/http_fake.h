@@ -67,6 +67,9 @@ public:
     Gate& gate() { return gate_; }
 
     void Start() {
+        // A reply goes out as its headers and then its body: without this the second write
+        // waits for the client's delayed acknowledgement of the first (about 40 ms a request).
+        server_->set_tcp_nodelay(true);
         port_ = server_->bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] {
             server_->listen_after_bind();

@@ -19,7 +19,12 @@ protected:
         if (HasFailure())
             return;
         conexao_ = std::make_unique<platform::db::Connection>(banco_.Params());
-        banco_.Exec(
+        CadastrarProduto(banco_.Params());
+    }
+
+    // The product of the RPS that RPS() stores, on the database of these parameters.
+    static void CadastrarProduto(const platform::db::ConnectionParams& params) {
+        platform::db::Connection(params).ExecSQL(
             QStringLiteral("insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO) "
                            "values (901, 'CONSULTORIA EM SISTEMAS')"));
     }

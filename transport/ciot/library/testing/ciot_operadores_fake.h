@@ -79,6 +79,9 @@ public:
                                nullptr);
             return true;
         });
+        // Headers and body leave in one go rather than the body waiting for the client's
+        // delayed acknowledgement of the headers.
+        server_->set_tcp_nodelay(true);
         auto tratar = [this](const httplib::Request& req, httplib::Response& res) {
             PedidoCIOT p;
             p.metodo = req.method;
