@@ -116,11 +116,20 @@ QString TextoReparo(const QString& banco, const QStringList& indices) {
              indices.join(QStringLiteral(", ")));
 }
 
-void Entregar(Estado& estado, const RecoveryReport& relatorio) {
-    if (estado.receptor)
-        estado.receptor(relatorio);
-    else
-        estado.pendentes.push_back(relatorio);
+// Hands the reports kept so far to the receiver, outside the lock: the receiver may open a
+// window whose event loop lets other threads attach meanwhile.
+void EntregarPendentes(Estado& estado) {
+    std::vector<RecoveryReport> pendentes;
+    std::function<void(const RecoveryReport&)> receptor;
+    {
+        std::lock_guard trava(estado.mutex);
+        if (!estado.receptor)
+            return;
+        receptor = estado.receptor;
+        pendentes.swap(estado.pendentes);
+    }
+    for (const RecoveryReport& r : pendentes)
+        receptor(r);
 }
 
 void RegistrarAchados(const QString& banco, const ValidationFindings& achados) {
@@ -186,22 +195,18 @@ void VerificarEReparar(Estado& estado, const ConnectionParams& params, const QSt
     relatorio.notice = TextoReparo(banco, relatorio.rebuiltIndexes);
     LogWriter::Global().Warning(relatorio.notice);
     LogWriter::Global().Flush();
-    Entregar(estado, relatorio);
+    estado.pendentes.push_back(relatorio);
 }
 
 }  // namespace
 
 void SetRecoveryReceiver(std::function<void(const RecoveryReport&)> receiver) {
     Estado& estado = Global();
-    std::vector<RecoveryReport> pendentes;
     {
         std::lock_guard trava(estado.mutex);
         estado.receptor = std::move(receiver);
-        if (estado.receptor)
-            pendentes.swap(estado.pendentes);
     }
-    for (const RecoveryReport& r : pendentes)
-        estado.receptor(r);
+    EntregarPendentes(estado);
 }
 
 void RebuildIndex(const ConnectionParams& params, const QString& index) {
@@ -231,9 +236,9 @@ QString UnrepairableDatabaseText(const QString& database) {
 
 namespace detail {
 
-void CheckAfterUncleanStop(const ConnectionParams& params) {
-    if (!params.Embedded())
-        return;
+namespace {
+
+void Verificar(const ConnectionParams& params) {
     const QFileInfo banco(params.ResolvedDatabase());
     if (!banco.isFile())
         return;  // nothing to check: the attachment will say why it cannot open it
@@ -281,6 +286,15 @@ void CheckAfterUncleanStop(const ConnectionParams& params) {
         throw;
     }
     DeixarMarca(estado, banco);
+}
+
+}  // namespace
+
+void CheckAfterUncleanStop(const ConnectionParams& params) {
+    if (!params.Embedded())
+        return;
+    Verificar(params);
+    EntregarPendentes(Global());
 }
 
 }  // namespace detail
