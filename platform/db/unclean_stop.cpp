@@ -277,8 +277,11 @@ void Verificar(const ConnectionParams& params) {
                     ::close(fd);
                 throw;
             }
-            if (fd >= 0)
+            // Done: a program waiting for its turn finds the markers gone.
+            if (fd >= 0) {
+                ::unlink(vez.constData());
                 ::close(fd);
+            }
         }
     } catch (...) {
         // Refused: the next attempt checks again (a restored file, say).

@@ -255,7 +255,9 @@ TEST_F(ReparoBancoTest, AposUmaQuedaOIndiceEReconstruidoAntesDaLeituraEOUsuarioS
         << linhas.toStdString();
     EXPECT_TRUE(linhas.contains(QStringLiteral("Error: Index ")));
 
-    // The killed program's marker is gone; this program's own stands until it ends.
+    // The killed program's marker is gone, and the turn of the check with it; this program's
+    // own marker stands until it ends.
+    EXPECT_FALSE(QFileInfo::exists(copia + QStringLiteral(".em-uso-verificacao")));
     const QStringList marcas = Marcas(copia);
     EXPECT_EQ(marcas, QStringList{QFileInfo(copia).fileName() + QStringLiteral(".em-uso.") +
                                   QString::number(QCoreApplication::applicationPid())});
