@@ -59,24 +59,29 @@ QString Identificador(const QString& indice) {
     return QLatin1Char('"') + nome + QLatin1Char('"');
 }
 
-// Removes the markers of programs that are gone (their lock is free) and says whether there
-// was one. A marker appears under its final name only once its program holds its lock.
-bool RecolherMarcasOrfas(const QFileInfo& banco) {
-    bool achou = false;
+struct Marcas {
+    QStringList orfas;  // of programs that are gone (nobody holds their lock)
+    int vivas = 0;      // of programs that have the file open now
+};
+
+// The markers beside the file. A marker appears under its final name only once its program
+// holds its lock.
+Marcas LerMarcas(const QFileInfo& banco) {
+    Marcas marcas;
     const QDir pasta = banco.absoluteDir();
     const QString prefixo = banco.fileName() + kMarca;
     for (const QString& nome : pasta.entryList({prefixo + QLatin1Char('*')}, QDir::Files)) {
-        const QByteArray caminho = QFile::encodeName(pasta.absoluteFilePath(nome));
-        const int fd = ::open(caminho.constData(), O_RDWR | O_CLOEXEC);
+        const QString caminho = pasta.absoluteFilePath(nome);
+        const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDWR | O_CLOEXEC);
         if (fd < 0)
             continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            achou = true;
-            ::unlink(caminho.constData());
-        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            marcas.orfas.append(caminho);
+        else
+            ++marcas.vivas;
         ::close(fd);
     }
-    return achou;
+    return marcas;
 }
 
 // This program's marker, locked, under its final name; nothing when the folder is not ours
@@ -111,11 +116,20 @@ QString TextoReparo(const QString& banco, const QStringList& indices) {
              indices.join(QStringLiteral(", ")));
 }
 
-void Entregar(Estado& estado, const RecoveryReport& relatorio) {
-    if (estado.receptor)
-        estado.receptor(relatorio);
-    else
-        estado.pendentes.push_back(relatorio);
+// Hands the reports kept so far to the receiver, outside the lock: the receiver may open a
+// window whose event loop lets other threads attach meanwhile.
+void EntregarPendentes(Estado& estado) {
+    std::vector<RecoveryReport> pendentes;
+    std::function<void(const RecoveryReport&)> receptor;
+    {
+        std::lock_guard trava(estado.mutex);
+        if (!estado.receptor)
+            return;
+        receptor = estado.receptor;
+        pendentes.swap(estado.pendentes);
+    }
+    for (const RecoveryReport& r : pendentes)
+        receptor(r);
 }
 
 void RegistrarAchados(const QString& banco, const ValidationFindings& achados) {
@@ -181,22 +195,18 @@ void VerificarEReparar(Estado& estado, const ConnectionParams& params, const QSt
     relatorio.notice = TextoReparo(banco, relatorio.rebuiltIndexes);
     LogWriter::Global().Warning(relatorio.notice);
     LogWriter::Global().Flush();
-    Entregar(estado, relatorio);
+    estado.pendentes.push_back(relatorio);
 }
 
 }  // namespace
 
 void SetRecoveryReceiver(std::function<void(const RecoveryReport&)> receiver) {
     Estado& estado = Global();
-    std::vector<RecoveryReport> pendentes;
     {
         std::lock_guard trava(estado.mutex);
         estado.receptor = std::move(receiver);
-        if (estado.receptor)
-            pendentes.swap(estado.pendentes);
     }
-    for (const RecoveryReport& r : pendentes)
-        estado.receptor(r);
+    EntregarPendentes(estado);
 }
 
 void RebuildIndex(const ConnectionParams& params, const QString& index) {
@@ -226,9 +236,9 @@ QString UnrepairableDatabaseText(const QString& database) {
 
 namespace detail {
 
-void CheckAfterUncleanStop(const ConnectionParams& params) {
-    if (!params.Embedded())
-        return;
+namespace {
+
+void Verificar(const ConnectionParams& params) {
     const QFileInfo banco(params.ResolvedDatabase());
     if (!banco.isFile())
         return;  // nothing to check: the attachment will say why it cannot open it
@@ -239,22 +249,39 @@ void CheckAfterUncleanStop(const ConnectionParams& params) {
         return;
     estado.vistos[caminho] = true;
     try {
-        if (RecolherMarcasOrfas(banco)) {
-            // Programs that start together check one at a time; the later ones find it sound.
+        if (!LerMarcas(banco).orfas.isEmpty()) {
+            // Programs that start together check one at a time; the later ones find the
+            // markers gone.
             const QByteArray vez =
                 QFile::encodeName(caminho + QStringLiteral(".em-uso-verificacao"));
             const int fd = ::open(vez.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
             if (fd >= 0)
                 ::flock(fd, LOCK_EX);
             try {
-                VerificarEReparar(estado, params, caminho);
+                const Marcas marcas = LerMarcas(banco);
+                if (!marcas.orfas.isEmpty() && marcas.vivas > 0) {
+                    // The engine's validation waits on the programs at work on the file: the
+                    // check is left, markers and all, to the next program that opens it alone.
+                    LogWriter::Global().Warning(
+                        QStringLiteral("O banco de dados \"%1\" não foi fechado pelo último "
+                                       "programa que o usou; a verificação fica para quando "
+                                       "nenhum outro programa o tiver aberto.")
+                            .arg(caminho));
+                } else if (!marcas.orfas.isEmpty()) {
+                    VerificarEReparar(estado, params, caminho);
+                    for (const QString& orfa : marcas.orfas)
+                        QFile::remove(orfa);
+                }
             } catch (...) {
                 if (fd >= 0)
                     ::close(fd);
                 throw;
             }
-            if (fd >= 0)
+            // Done: a program waiting for its turn finds the markers gone.
+            if (fd >= 0) {
+                ::unlink(vez.constData());
                 ::close(fd);
+            }
         }
     } catch (...) {
         // Refused: the next attempt checks again (a restored file, say).
@@ -262,6 +289,15 @@ void CheckAfterUncleanStop(const ConnectionParams& params) {
         throw;
     }
     DeixarMarca(estado, banco);
+}
+
+}  // namespace
+
+void CheckAfterUncleanStop(const ConnectionParams& params) {
+    if (!params.Embedded())
+        return;
+    Verificar(params);
+    EntregarPendentes(Global());
 }
 
 }  // namespace detail

@@ -4,10 +4,11 @@
 // or the machine stopped): while a program has an embedded database open, a marker of its own
 // lies beside the file ("<arquivo>.em-uso.<pid>", locked while the program lives) and goes
 // when the program ends. The first attachment of a program to the file looks for markers whose
-// program is gone; only then it has the engine validate the file (online, so that the other
-// programs stay attached), rebuilds every damaged index and validates again. A file that stays
-// damaged is refused with the advice to restore the last backup. A clean start reads one folder
-// and nothing more.
+// program is gone; only then, and only when no other program has the file open (the engine's
+// validation would wait on it; the markers stay for the next program that opens it alone), it
+// has the engine validate the file, rebuilds every damaged index and validates again. A file
+// that stays damaged is refused with the advice to restore the last backup. A clean start reads
+// one folder and nothing more.
 
 #include "platform/db/connection_params.h"
 

@@ -59,29 +59,39 @@ TEST(ReparoBanco, Filho) {
     platform::db::ClearConnectionPool();
 }
 
-// Runs the child on the file; `matar`: killed (SIGKILL) once it has the file open.
-void ProgramaNoBanco(const QString& arquivo, bool matar) {
-    QProcess filho;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("BO_REPARO_BANCO"), arquivo);
-    if (matar)
+// Another program with the file open (the child above) until it is killed or, at the end of
+// the scope, ends as it should.
+class ProgramaNoBanco {
+public:
+    explicit ProgramaNoBanco(const QString& arquivo) {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("BO_REPARO_BANCO"), arquivo);
         ambiente.insert(QStringLiteral("BO_REPARO_ESPERAR"), QStringLiteral("1"));
-    filho.setProcessEnvironment(ambiente);
-    testsupport::SemArquivosHerdados(filho);
-    filho.start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
-                {QStringLiteral("--gtest_filter=ReparoBanco.Filho")});
-    ASSERT_TRUE(filho.waitForStarted(-1));
-    QByteArray saida;
-    while (!saida.contains("aberto") && filho.waitForReadyRead(120000))
-        saida += filho.readAllStandardOutput();
-    ASSERT_TRUE(saida.contains("aberto")) << saida.toStdString();
-    if (matar)
-        filho.kill();
-    else
-        filho.closeWriteChannel();
-    ASSERT_TRUE(filho.waitForFinished(120000));
-    EXPECT_EQ(filho.exitStatus(), matar ? QProcess::CrashExit : QProcess::NormalExit);
-}
+        filho_.setProcessEnvironment(ambiente);
+        testsupport::SemArquivosHerdados(filho_);
+        filho_.start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
+                     {QStringLiteral("--gtest_filter=ReparoBanco.Filho")});
+        EXPECT_TRUE(filho_.waitForStarted(-1));
+        QByteArray saida;
+        while (!saida.contains("aberto") && filho_.waitForReadyRead(120000))
+            saida += filho_.readAllStandardOutput();
+        EXPECT_TRUE(saida.contains("aberto")) << saida.toStdString();
+    }
+    ~ProgramaNoBanco() {
+        if (filho_.state() == QProcess::NotRunning)
+            return;
+        filho_.closeWriteChannel();
+        EXPECT_TRUE(filho_.waitForFinished(120000));
+        EXPECT_EQ(filho_.exitStatus(), QProcess::NormalExit);
+    }
+    void Matar() {
+        filho_.kill();  // SIGKILL
+        EXPECT_TRUE(filho_.waitForFinished(120000));
+    }
+
+private:
+    QProcess filho_;
+};
 
 QStringList Marcas(const QString& arquivo) {
     const QFileInfo banco(arquivo);
@@ -205,7 +215,7 @@ TEST_F(ReparoBancoTest, AposUmaQuedaOIndiceEReconstruidoAntesDaLeituraEOUsuarioS
     const QString copia = CopiaComIndiceDanificado(QStringLiteral("queda.fdb"));
     ASSERT_EQ(platform::db::ValidateDatabase(Embarcado(copia)).damagedIndexes,
               QStringList{QStringLiteral("IX_TB_RPS_ID_NFSE")});
-    ProgramaNoBanco(copia, true);
+    ProgramaNoBanco(copia).Matar();
     ASSERT_EQ(Marcas(copia).size(), 1) << "the killed program's marker";
 
     testsupport::RegistrarDefinicao(kDefinicaoConexao, Embarcado(copia));
@@ -245,7 +255,9 @@ TEST_F(ReparoBancoTest, AposUmaQuedaOIndiceEReconstruidoAntesDaLeituraEOUsuarioS
         << linhas.toStdString();
     EXPECT_TRUE(linhas.contains(QStringLiteral("Error: Index ")));
 
-    // The killed program's marker is gone; this program's own stands until it ends.
+    // The killed program's marker is gone, and the turn of the check with it; this program's
+    // own marker stands until it ends.
+    EXPECT_FALSE(QFileInfo::exists(copia + QStringLiteral(".em-uso-verificacao")));
     const QStringList marcas = Marcas(copia);
     EXPECT_EQ(marcas, QStringList{QFileInfo(copia).fileName() + QStringLiteral(".em-uso.") +
                                   QString::number(QCoreApplication::applicationPid())});
@@ -253,7 +265,7 @@ TEST_F(ReparoBancoTest, AposUmaQuedaOIndiceEReconstruidoAntesDaLeituraEOUsuarioS
 
 TEST_F(ReparoBancoTest, DepoisDeUmFimLimpoNadaEValidado) {
     const QString copia = CopiaComIndiceDanificado(QStringLiteral("limpo.fdb"));
-    ProgramaNoBanco(copia, false);
+    { ProgramaNoBanco fimLimpo(copia); }
     EXPECT_TRUE(Marcas(copia).isEmpty());
 
     testsupport::RegistrarDefinicao(kDefinicaoConexao, Embarcado(copia));
@@ -261,6 +273,23 @@ TEST_F(ReparoBancoTest, DepoisDeUmFimLimpoNadaEValidado) {
     platform::db::ClearConnectionPool();
     EXPECT_TRUE(avisos_.empty());
     // Nothing looked at the file: the damage made for the test is still there.
+    EXPECT_EQ(platform::db::ValidateDatabase(Embarcado(copia)).damagedIndexes,
+              QStringList{QStringLiteral("IX_TB_RPS_ID_NFSE")});
+}
+
+// The engine's validation would wait on a program at work on the file: the check waits for the
+// next program that opens it alone, and the dead program's marker stays for that one.
+TEST_F(ReparoBancoTest, ComOutroProgramaNoBancoAVerificacaoFicaParaDepois) {
+    const QString copia = CopiaComIndiceDanificado(QStringLiteral("ocupado.fdb"));
+    ProgramaNoBanco outro(copia);
+    ProgramaNoBanco(copia).Matar();
+    ASSERT_EQ(Marcas(copia).size(), 2);
+
+    testsupport::RegistrarDefinicao(kDefinicaoConexao, Embarcado(copia));
+    AbrirConsultaFireDAC(QStringLiteral("select count(*) from RDB$DATABASE"));
+    platform::db::ClearConnectionPool();
+    EXPECT_TRUE(avisos_.empty());
+    EXPECT_EQ(Marcas(copia).size(), 3) << "the dead one's, the other program's and this one's";
     EXPECT_EQ(platform::db::ValidateDatabase(Embarcado(copia)).damagedIndexes,
               QStringList{QStringLiteral("IX_TB_RPS_ID_NFSE")});
 }
