@@ -420,11 +420,19 @@ bool NotaFiscal::ConferirAssinatura(bool externa) {
                                             QString::fromLatin1(kNFeNamespace))
             .isEmpty())
         erro = QStringLiteral("NFe não encontrada no XML");
-    else if (externa)
+    else if (externa) {
         ok = Dono().SSL().VerificarAssinaturaExterna(
             grupo, erro, QStringLiteral("infNFe"), nfe_->Emit.CNPJCPF,
             nfe_->Ide.dEmi ? platform::base::TDateTimeToDateTime(nfe_->Ide.dEmi) : QDateTime());
-    else
+        // A protocol stands only as this note's: the authority's answer names its key and the
+        // digest of the signature it received.
+        if (ok && !nfe_->procNFe.PertenceAoDocumento(nfe_->infNFe.ID.mid(3),
+                                                     nfe_->signature.DigestValue)) {
+            ok = false;
+            erro = QStringLiteral(
+                "O protocolo do XML não pertence a esta NF-e (chave ou resumo diferentes)");
+        }
+    } else
         ok = Dono().SSL().VerificarAssinatura(grupo, erro, QStringLiteral("infNFe"));
     if (!ok)
         ErroValidacao = QStringLiteral("Falha na validação da assinatura da nota: ") +

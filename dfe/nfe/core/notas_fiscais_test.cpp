@@ -114,8 +114,15 @@ protected:
         return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
-    // A processed document around a signed note.
-    static QString NfeProc(const QString& assinado, const QString& chave, const char* cStat) {
+    // The digest of the signature of a signed note.
+    static QString Resumo(const QString& assinado) {
+        const QString t = Trecho(assinado, "DigestValue");
+        return t.mid(13, t.size() - 13 - 14);
+    }
+    // A processed document around a signed note; its protocol names `chave` and the digest
+    // `digVal` (the note's own digest when null).
+    static QString NfeProc(const QString& assinado, const QString& chave, const char* cStat,
+                           const QString& digVal = QString()) {
         QString nfe = assinado;
         nfe.remove(QRegularExpression("^<\\?xml[^>]*\\?>"));
         return "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" + nfe +
@@ -123,8 +130,8 @@ protected:
                "<chNFe>" +
                chave +
                "</chNFe><dhRecbto>2026-03-02T12:01:00-03:00</dhRecbto><nProt>135260000000001"
-               "</nProt><digVal>abc=</digVal><cStat>" +
-               cStat +
+               "</nProt><digVal>" +
+               (digVal.isNull() ? Resumo(assinado) : digVal) + "</digVal><cStat>" + cStat +
                "</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>"
                "</nfeProc>";
     }
@@ -420,6 +427,58 @@ TEST_F(NotasFiscaisTest, LoadingTextsAndFiles) {
 
     EXPECT_EQ(Mensagem([&] { lista.LoadFromFile(dir_.filePath("nada.xml")); }),
               "Arquivo: " + dir_.filePath("nada.xml") + " não encontrado.");
+}
+
+TEST_F(NotasFiscaisTest, ExternalCheckKeepsAProtocolOnlyAsTheNotesOwn) {
+    nfe_.Configuracoes().Arquivos().Salvar = false;
+    // A certificate valid at the example's emission date, from an authority the installation
+    // trusts.
+    static const QByteArray pfx = [] {
+        dfe::testing::PedidoCertificado p;
+        p.inicioDias = -3650;
+        return Fabrica().Gerar(p, "1234").pfx;
+    }();
+    nfe_.SSL().SetDadosPFX(pfx);
+    nfe_.SSL().Confianca().SetPastaAdicional(Fabrica().Pasta());
+    NotaFiscal& n = NovaNFe();
+    n.Assinar();
+    const QString assinado = n.XMLAssinado();
+    const QString chave = n.NumID();
+    const QString digest = Resumo(assinado);
+    ASSERT_FALSE(digest.isEmpty());
+    const QString outraChave = "43" + chave.mid(2);
+    const struct {
+        const char* nome;
+        QString chave, digVal;
+        bool aceito;
+    } kCasos[] = {
+        {"o proprio", chave, digest, true},
+        {"outra chave e outro resumo", outraChave, "b3V0cm8=", false},
+        {"outra chave", outraChave, digest, false},
+        {"outro resumo", chave, "b3V0cm8=", false},
+        {"sem resumo", chave, "", false},
+    };
+    TNotasFiscais& lista = nfe_.NotasFiscais();
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.nome);
+        lista.Clear();
+        ASSERT_TRUE(lista.LoadFromString(NfeProc(assinado, c.chave, "100", c.digVal)));
+        ASSERT_EQ(lista.Count(), 1);
+        QString erros;
+        EXPECT_EQ(lista.VerificarAssinaturaExterna(erros), c.aceito) << erros.toStdString();
+        EXPECT_EQ(erros, c.aceito ? QString()
+                                  : QString("Falha na validação da assinatura da nota: 10\r\n"
+                                            "O protocolo do XML não pertence a esta NF-e (chave "
+                                            "ou resumo diferentes)\r\n"));
+        // The note's own check says the same; its signature alone still verifies.
+        EXPECT_EQ(lista.Items(0).VerificarAssinaturaExterna(), c.aceito);
+        EXPECT_TRUE(lista.Items(0).VerificarAssinatura());
+    }
+    // A bare note claims no protocol, and passes.
+    lista.Clear();
+    ASSERT_TRUE(lista.LoadFromString(assinado));
+    QString erros;
+    EXPECT_TRUE(lista.VerificarAssinaturaExterna(erros)) << erros.toStdString();
 }
 
 TEST_F(NotasFiscaisTest, SavingRules) {

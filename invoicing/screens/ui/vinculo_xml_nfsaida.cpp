@@ -57,15 +57,15 @@ TAutorizacaoXMLNFSaida LerAutorizacaoArquivoNFe(dfe::nfe::TFxNFe& nfe, const QBy
     if (!carregou || notas.Count() != 1)
         throw DbError(QString::fromUtf8("Selecione um arquivo XML com uma única NF-e."));
     const auto& d = notas.Items(0).NFe();
+    const QString chave = d.infNFe.ID.mid(3, 44);
+    const QString digest = d.signature.DigestValue.trimmed();
+    // Named before the signature check, which refuses the same protocol in its own words.
+    if (!d.procNFe.PertenceAoDocumento(chave, digest))
+        throw DbError(QString::fromUtf8(
+            "O protocolo do arquivo XML não pertence a esta NF-e (chave ou resumo diferentes)."));
     QString erro;
     if (!notas.VerificarAssinaturaExterna(erro))
         throw DbError(QString::fromUtf8("A assinatura do arquivo XML é inválida. ") + erro);
-    const QString chave = d.infNFe.ID.mid(3, 44);
-    const QString digest = d.signature.DigestValue.trimmed();
-    if (!d.procNFe.nProt.trimmed().isEmpty() &&
-        (d.procNFe.chDFe != chave || digest.isEmpty() || d.procNFe.digVal.trimmed() != digest))
-        throw DbError(QString::fromUtf8(
-            "O protocolo do arquivo XML não pertence a esta NF-e (chave ou resumo diferentes)."));
     if (d.Ide.tpAmb != nfe.Configuracoes().WebServices().Ambiente)
         throw DbError(QString::fromUtf8(
             "O arquivo XML é de outro ambiente que o configurado para a emissão de NF-e."));

@@ -167,6 +167,25 @@ TEST_F(DistribuicaoServicoTest, FullNotesAreCheckedBeforeTheyAreTrusted) {
     EXPECT_TRUE(b.Scalar("select DOCXML from TB_DOCDFE where DOCCHAVE = ?", {chaveB}).isNull());
 }
 
+TEST_F(DistribuicaoServicoTest, AProtocolOfAnotherDigestLeavesTheNoteUntrusted) {
+    QString chave;
+    const QString propria = Nota(62, chave);
+    TDocumentoDistribuidoDFe d;
+    d.Chave = chave;
+    d.XML = propria;
+    ConferirDocumentoDistribuido(nfe_, d);
+    EXPECT_EQ(d.RecusaXML, QString());
+    EXPECT_EQ(d.XML, propria);
+
+    d.XML = Nota(62, chave, {}, {}, {}, QStringLiteral("b3V0cm8="));
+    ConferirDocumentoDistribuido(nfe_, d);
+    EXPECT_EQ(d.RecusaXML, QString::fromUtf8("XML não conferido: Falha na validação da "
+                                             "assinatura da nota: 62 O protocolo do XML não "
+                                             "pertence a esta NF-e (chave ou resumo diferentes)"))
+        << d.RecusaXML.toStdString();
+    EXPECT_TRUE(d.XML.isEmpty());
+}
+
 TEST_F(DistribuicaoServicoTest, ANoteNamingAnotherKeyStopsTheQueryWithNothingOfItsPageStored) {
     QString chave, outra;
     Nota(61, outra);

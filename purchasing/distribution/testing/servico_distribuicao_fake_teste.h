@@ -126,10 +126,11 @@ protected:
     }
     // A processed note of number `numero` signed with the test certificate; `texto` changes
     // the text before it is signed, `assinado` after; `protocolo` is the key the protocol names
-    // (the note's own when empty). Its key goes to `chave`.
+    // (the note's own when empty) and `resumo` its digest (the note's own when empty). Its
+    // key goes to `chave`.
     QString Nota(int numero, QString& chave, const std::function<QString(QString)>& texto = {},
                  const std::function<QString(QString)>& assinado = {},
-                 const QString& protocolo = {}) {
+                 const QString& protocolo = {}, const QString& resumo = {}) {
         dfe::nfe::TNotasFiscais notas(&nfe_);
         dfe::nfe::NotaFiscal& n = notas.Add();
         dfe::nfe::testing::PreencherNFe(n.NFe());
@@ -143,15 +144,19 @@ protected:
             xml = texto(xml);
         xml = nfe_.SSL().Assinar(xml, QStringLiteral("NFe"), QStringLiteral("infNFe"));
         xml.remove(QRegularExpression(QStringLiteral("^<\\?xml[^>]*\\?>")));
+        // The authority's protocol names the digest of the signature it received.
+        const qsizetype d = xml.indexOf(QStringLiteral("<DigestValue>")) + 13;
+        const QString digest = xml.mid(d, xml.indexOf(QStringLiteral("</DigestValue>"), d) - d);
         if (assinado)
             xml = assinado(xml);
         return QStringLiteral("<nfeProc %1 versao=\"4.00\">").arg(kNs) + xml +
                QStringLiteral(
                    "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE"
                    "</verAplic><chNFe>%1</chNFe><dhRecbto>2026-03-02T12:01:00-03:00</dhRecbto>"
-                   "<nProt>135260000000001</nProt><digVal>abc=</digVal><cStat>100</cStat>"
+                   "<nProt>135260000000001</nProt><digVal>%2</digVal><cStat>100</cStat>"
                    "<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>")
-                   .arg(protocolo.isEmpty() ? chave : protocolo);
+                   .arg(protocolo.isEmpty() ? chave : protocolo,
+                        resumo.isEmpty() ? digest : resumo);
     }
 };
 

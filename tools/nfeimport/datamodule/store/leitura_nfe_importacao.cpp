@@ -124,19 +124,10 @@ void TLeituraNFeImportacao::Carregar(const QString& xml) {
         n.procNFe.chDFe.trimmed() != chave || (cStat != 100 && cStat != 150))
         throw DbError(m::kSemProtocolo);
 
-    // The signature must be the issuer's over the element read, and the protocol's digest
-    // that signature's.
-    const QString digest = n.signature.DigestValue.trimmed();
-    QString motivo;
+    // The signature must be the issuer's over the element read, and the protocol this note's
+    // (its key and the digest of that signature): the list's external check holds both.
     if (!nota.VerificarAssinaturaExterna())
-        motivo = nota.ErroValidacao;
-    else if (digest.isEmpty())
-        motivo = QStringLiteral("Nota fiscal sem assinatura digital.");
-    else if (!n.procNFe.digVal.trimmed().isEmpty() && n.procNFe.digVal.trimmed() != digest)
-        motivo = QStringLiteral(
-            "O resumo (digVal) do protocolo de autorização não é o da assinatura da nota.");
-    if (!motivo.isEmpty())
-        throw DbError(m::kAssinatura.arg(motivo));
+        throw DbError(m::kAssinatura.arg(nota.ErroValidacao));
 }
 
 void TLeituraNFeImportacao::LerNota() {
