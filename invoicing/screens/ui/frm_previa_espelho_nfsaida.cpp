@@ -3,6 +3,11 @@
 #include "framework/common/core/basico.h"
 #include "framework/session/store/usuario.h"
 #include "framework/shell/ui/janelas.h"
+#include "platform/report/display_format.h"
+#include "platform/report/report_painter.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace invoicing {
 
@@ -12,6 +17,7 @@ using platform::report::Element;
 using platform::report::HAlign;
 using platform::report::ReportDataset;
 using platform::report::TextStyle;
+using platform::report::VAlign;
 
 namespace {
 
@@ -36,49 +42,165 @@ void DocumentoCliente(const QString& documento, QString& rotulo, QString& valor)
     valor = documento;
 }
 
+// A column of the proof: its header, the field it prints, whether it is a number (two decimals,
+// right-aligned) and the longest value the field holds as the proof shows it.
 struct TColunaEspelho {
-    double x, w;
     const char* titulo;
     const char* campo;
     bool numero;
+    QString maior;
 };
 
-// The two rows of each line: first the product, then its values.
-const TColunaEspelho kLinha1[] = {{0, 20, "CÓDIGO", "calcCodigo", false},
-                                  {20, 150, "DESCRIÇÃO DO PRODUTO", "PROD_DESCRICAO", false},
-                                  {170, 30, "NCM/SH", "PROD_CODNCM", false},
-                                  {200, 20, "CFOP", "NFSI_IDCFOP", false},
-                                  {220, 20, "UNID.", "NFSI_IDUNIDADE", false},
-                                  {240, 37, "QTDE.", "NFSI_QUANTIDADE", true}};
-const TColunaEspelho kLinha2[] = {{0, 20, "VLR. UNITÁRIO", "NFSI_VLRUNITARIO", true},
-                                  {20, 20, "VLR. DESCONTO", "NFSI_VLRDESCONTO", true},
-                                  {40, 20, "VLR. TOTAL", "NFSI_VLRTOTAL", true},
-                                  {60, 20, "VLR. BASE ICMS", "VLRBASEICMS", true},
-                                  {80, 18, "VLR. ICMS", "VLRICMS", true},
-                                  {98, 14, "ALIQ.%", "NFSI_VLRALIQUOTA", true},
-                                  {112, 24, "VLR. BASE ICMS ST", "NFSI_ST_VLRBASEICMS", true},
-                                  {136, 20, "VLR. ICMS ST", "NFSI_ST_VLRICMS", true},
-                                  {156, 18, "FRETE", "NFSI_FRETE", true},
-                                  {174, 18, "SEGURO", "NFSI_SEGURO", true},
-                                  {192, 20, "DESP.ACESS.", "NFSI_DESPESAS", true},
-                                  {212, 18, "CST PIS", "CST_PIS", false},
-                                  {230, 22, "CST COFINS", "COFINS_PIS", false},
-                                  {252, 25, "VLR. IPI", "NFSI_IPI_VLRIMPOSTO", true}};
+// The longest values. The stored amounts are numeric(18,4), wider than a 7 pt line can hold;
+// a note can only carry what its NF-e carries: values of 13 integer digits, quantities and
+// unit values of 11, rates of 3, shown here with the proof's two decimals. Texts at their
+// column's length, the description in capital M's.
+QString MaiorNumero(int digitosInteiros) {
+    return platform::report::FormatFloat(
+        kDinheiro, QString(digitosInteiros, QLatin1Char('9')).toDouble() + 0.99,
+        platform::base::TFormatSettings::Brazilian());
+}
 
-const struct {
-    const char* titulo;
-    const char* campo;
-} kTotais[] = {{"BASE CALC. ICMS", "NFS_VLRBASEICMS"},
-               {"VLR. ICMS", "NFS_VLRICMS"},
-               {"BASE CALC ICMS ST.", "NFS_VLRBASEST"},
-               {"VLR. ICMS ST.", "NFS_VLRST"},
-               {"VLR. PRODUTOS", "NFS_VLRPRODUTO"},
-               {"VLR. FRETE", "NFS_VLRFRETE"},
-               {"VLR. SEGURO", "NFS_VLRSEGURO"},
-               {"VLR. DESCONTO", "NFS_VLRDESCONTO"},
-               {"OUTRAS DESP. ACESSÓRIAS", "NFS_VLRDESPESA"},
-               {"VLR. IPI", "NFS_VLRIPI"},
-               {"VLR. TOTAL NOTA", "NFS_VLRNOTAFISCAL"}};
+// The two rows of each line: first the product, then its values.
+const std::vector<TColunaEspelho>& Linha1() {
+    const QString maior = MaiorNumero(13);
+    static const std::vector<TColunaEspelho> colunas = {
+        {"CÓDIGO", "calcCodigo", false, QString(10, QLatin1Char('9'))},
+        {"DESCRIÇÃO DO PRODUTO", "PROD_DESCRICAO", false, QString(100, QLatin1Char('M'))},
+        {"NCM/SH", "PROD_CODNCM", false, QString(12, QLatin1Char('9'))},
+        {"CFOP", "NFSI_IDCFOP", false, QString(4, QLatin1Char('9'))},
+        {"UNID.", "NFSI_IDUNIDADE", false, QString(3, QLatin1Char('M'))},
+        {"QTDE.", "NFSI_QUANTIDADE", true, MaiorNumero(11)}};
+    return colunas;
+}
+const std::vector<TColunaEspelho>& Linha2() {
+    const QString maior = MaiorNumero(13);
+    static const std::vector<TColunaEspelho> colunas = {
+        {"VLR. UNITÁRIO", "NFSI_VLRUNITARIO", true, MaiorNumero(11)},
+        {"VLR. DESCONTO", "NFSI_VLRDESCONTO", true, maior},
+        {"VLR. TOTAL", "NFSI_VLRTOTAL", true, maior},
+        {"VLR. BASE ICMS", "VLRBASEICMS", true, maior},
+        {"VLR. ICMS", "VLRICMS", true, maior},
+        {"ALIQ.%", "NFSI_VLRALIQUOTA", true, MaiorNumero(3)},
+        {"VLR. BASE ICMS ST", "NFSI_ST_VLRBASEICMS", true, maior},
+        {"VLR. ICMS ST", "NFSI_ST_VLRICMS", true, maior},
+        {"FRETE", "NFSI_FRETE", true, maior},
+        {"SEGURO", "NFSI_SEGURO", true, maior},
+        {"DESP.ACESS.", "NFSI_DESPESAS", true, maior},
+        {"CST PIS", "CST_PIS", false, QStringLiteral("99")},
+        {"CST COFINS", "COFINS_PIS", false, QStringLiteral("99")},
+        {"VLR. IPI", "NFSI_IPI_VLRIMPOSTO", true, maior}};
+    return colunas;
+}
+const std::vector<TColunaEspelho>& Totais() {
+    const QString maior = MaiorNumero(13);
+    static const std::vector<TColunaEspelho> colunas = {
+        {"BASE CALC. ICMS", "NFS_VLRBASEICMS", true, maior},
+        {"VLR. ICMS", "NFS_VLRICMS", true, maior},
+        {"BASE CALC ICMS ST.", "NFS_VLRBASEST", true, maior},
+        {"VLR. ICMS ST.", "NFS_VLRST", true, maior},
+        {"VLR. PRODUTOS", "NFS_VLRPRODUTO", true, maior},
+        {"VLR. FRETE", "NFS_VLRFRETE", true, maior},
+        {"VLR. SEGURO", "NFS_VLRSEGURO", true, maior},
+        {"VLR. DESCONTO", "NFS_VLRDESCONTO", true, maior},
+        {"OUTRAS DESP. ACESSÓRIAS", "NFS_VLRDESPESA", true, maior},
+        {"VLR. IPI", "NFS_VLRIPI", true, maior},
+        {"VLR. TOTAL NOTA", "NFS_VLRNOTAFISCAL", true, maior}};
+    return colunas;
+}
+
+// Room kept between two columns, and the smallest share of the designed font sizes a row
+// may shrink to.
+constexpr double kFolga = 2;
+constexpr double kMenorEscala = 0.7;
+
+// A row of columns fitted to the page: the header and value fonts and, for each column, its
+// left edge, width and header (in two lines when it was wrapped).
+struct TLinhaAjustada {
+    TextStyle titulo, valor;
+    std::vector<double> x, w;
+    QStringList titulos;
+};
+
+// The header in two lines split at the blank that makes the wider line narrowest.
+QString TituloEmDuasLinhas(const TextStyle& estilo, const QString& titulo, double* largura) {
+    QString melhor = titulo;
+    *largura = platform::report::MeasureTextWidth(estilo, titulo);
+    for (qsizetype i = titulo.indexOf(QLatin1Char(' ')); i > 0;
+         i = titulo.indexOf(QLatin1Char(' '), i + 1)) {
+        const double w = std::max(platform::report::MeasureTextWidth(estilo, titulo.left(i)),
+                                  platform::report::MeasureTextWidth(estilo, titulo.mid(i + 1)));
+        if (w < *largura) {
+            *largura = w;
+            melhor = titulo.left(i) + QLatin1Char('\n') + titulo.mid(i + 1);
+        }
+    }
+    return melhor;
+}
+
+// Fits a row of columns into the page width by the engine's metrics: each column as wide as
+// its header or its longest value, whichever is wider, plus the room between columns; a
+// header wider than its values goes into two lines when the row allows it; while the row
+// does not fit, both fonts shrink together. The room left over goes to the flexible column
+// (none: shared by all).
+TLinhaAjustada AjustarLinha(const std::vector<TColunaEspelho>& colunas, double pontosTitulo,
+                            double pontosValor, bool tituloEmDuasLinhas, int flexivel = -1) {
+    TLinhaAjustada l;
+    for (double escala = 1;; escala -= 0.01) {
+        l.titulo = Estilo(pontosTitulo * escala, true);
+        l.valor = Estilo(pontosValor * escala);
+        l.w.clear();
+        l.titulos.clear();
+        double soma = 0;
+        for (const TColunaEspelho& c : colunas) {
+            const QString titulo = QString::fromUtf8(c.titulo);
+            const double valor = platform::report::MeasureTextWidth(l.valor, c.maior);
+            double largura = platform::report::MeasureTextWidth(l.titulo, titulo);
+            l.titulos << titulo;
+            if (tituloEmDuasLinhas && largura > valor)
+                l.titulos.last() = TituloEmDuasLinhas(l.titulo, titulo, &largura);
+            l.w.push_back(std::max(largura, valor) + kFolga);
+            soma += l.w.back();
+        }
+        if (soma <= kLargura || escala <= kMenorEscala) {
+            const double sobra = std::max(0.0, kLargura - soma);
+            for (size_t i = 0; i < l.w.size(); ++i)
+                l.w[i] += flexivel < 0 ? sobra / static_cast<double>(l.w.size())
+                                       : (static_cast<int>(i) == flexivel ? sobra : 0);
+            break;
+        }
+    }
+    l.x.clear();
+    double x = 0;
+    for (double w : l.w) {
+        l.x.push_back(x);
+        x += w;
+    }
+    return l;
+}
+
+// The header and the value of each column of a fitted row, each kept half the room away from
+// its neighbours.
+void AdicionarColunas(Band& cabecalho, double yTitulo, double alturaTitulo, Band& valores,
+                      double yValor, const std::vector<TColunaEspelho>& colunas,
+                      const TLinhaAjustada& l, const QString& prefixo = QString()) {
+    for (size_t i = 0; i < colunas.size(); ++i) {
+        const TColunaEspelho& c = colunas[i];
+        const double x = l.x[i] + kFolga / 2, w = l.w[i] - kFolga;
+        const HAlign alinhamento = c.numero ? HAlign::Right : HAlign::Left;
+        Element t = Element::Text(x, yTitulo, w, alturaTitulo, l.titulos[i], l.titulo)
+                        .Align(alinhamento, VAlign::Bottom);
+        t.style.wordWrap = l.titulos[i].contains(QLatin1Char('\n'));
+        cabecalho.Add(std::move(t));
+        Element v =
+            Element::Text(x, yValor, w, 4,
+                          QStringLiteral("[%1%2]").arg(prefixo, QLatin1String(c.campo)), l.valor)
+                .Align(alinhamento);
+        if (c.numero)
+            v.Format(kDinheiro);
+        valores.Add(std::move(v));
+    }
+}
 
 platform::report::ReportDefinition Definicao() {
     platform::report::ReportDefinition r;
@@ -136,46 +258,19 @@ platform::report::ReportDefinition Definicao() {
     h.height = 14;
     h.Add(Element::Text(0, 0, kLargura, 4, QString::fromUtf8("DADOS DOS PRODUTOS / SERVIÇOS"),
                         Estilo(8, true)));
-    for (const auto& c : kLinha1)
-        h.Add(Element::Text(c.x, 5, c.w, 4, QString::fromUtf8(c.titulo), Estilo(6.5, true))
-                  .Align(c.numero ? HAlign::Right : HAlign::Left));
-    for (const auto& c : kLinha2)
-        h.Add(Element::Text(c.x, 9, c.w, 4, QString::fromUtf8(c.titulo), Estilo(6.5, true))
-                  .Align(c.numero ? HAlign::Right : HAlign::Left));
-    h.Add(Element::Line(0, 13.5, kLargura, 13.5));
     Band& d = itens.detail;
     d.height = 8.5;
-    for (const auto& c : kLinha1) {
-        Element e = Element::Text(c.x, 0, c.w, 4,
-                                  QStringLiteral("[%1]").arg(QLatin1String(c.campo)), Estilo(7));
-        if (c.numero)
-            e.Format(kDinheiro).Align(HAlign::Right);
-        d.Add(std::move(e));
-    }
-    for (const auto& c : kLinha2) {
-        Element e = Element::Text(c.x, 4, c.w, 4,
-                                  QStringLiteral("[%1]").arg(QLatin1String(c.campo)), Estilo(7));
-        if (c.numero)
-            e.Format(kDinheiro).Align(HAlign::Right);
-        d.Add(std::move(e));
-    }
+    AdicionarColunas(h, 5, 4, d, 0, Linha1(), AjustarLinha(Linha1(), 6.5, 7, false, 1));
+    AdicionarColunas(h, 9, 4, d, 4, Linha2(), AjustarLinha(Linha2(), 6.5, 7, false));
+    h.Add(Element::Line(0, 13.5, kLargura, 13.5));
     d.Add(Element::Line(0, 8.2, kLargura, 8.2, 0.1));
     r.masters.push_back(std::move(itens));
 
     Band& s = r.summary;
-    s.height = 14;
+    s.height = 16;
     s.Add(Element::Text(0, 1, kLargura, 4, QString::fromUtf8("TOTALIZAÇÃO"), Estilo(8, true)));
-    const double w = kLargura / 11.0;
-    for (int i = 0; i < 11; ++i) {
-        s.Add(Element::Text(i * w, 5, w, 4, QString::fromUtf8(kTotais[i].titulo), Estilo(6, true))
-                  .Align(HAlign::Right));
-        s.Add(Element::Text(
-                  i * w, 9, w, 4,
-                  QStringLiteral("[DBNFSaidaEspelho.%1]").arg(QLatin1String(kTotais[i].campo)),
-                  Estilo(7))
-                  .Format(kDinheiro)
-                  .Align(HAlign::Right));
-    }
+    AdicionarColunas(s, 5, 6, s, 11, Totais(), AjustarLinha(Totais(), 6, 7, true),
+                     QStringLiteral("DBNFSaidaEspelho."));
     Band& p = r.pageFooter;
     p.height = 6;
     p.Add(Element::Line(0, 0.5, kLargura, 0.5));
