@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHash>
 #include <memory>
+#include <vector>
 
 #include "platform/report/display_format.h"
 
@@ -29,6 +30,46 @@ void Check(lxw_error rc, const char* what) {
 
 bool IsDateValue(const QVariant& v) {
     return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
+}
+
+// Where the sheet's columns start on the page: at the cells of the widest detail row (a
+// report's main line), so that totals and group lines stand under the column they are printed
+// under. Empty without detail rows.
+std::vector<double> ColumnStarts(const std::vector<ExportRow>& rows) {
+    const ExportRow* widest = nullptr;
+    for (const ExportRow& row : rows) {
+        if (row.kind == BandKind::Detail && (!widest || row.cells.size() > widest->cells.size())) {
+            widest = &row;
+        }
+    }
+    std::vector<double> starts;
+    if (widest) {
+        for (const ExportCell& cell : widest->cells) {
+            starts.push_back(cell.x);
+        }
+    }
+    return starts;
+}
+
+// The sheet column of each cell of a row (cells left to right): the last column starting at or
+// before the cell (half a millimetre of slack), always right of the row's previous cell; in
+// order when there are no columns.
+std::vector<lxw_col_t> RowColumns(const ExportRow& row, const std::vector<double>& starts) {
+    std::vector<lxw_col_t> columns;
+    columns.reserve(row.cells.size());
+    for (const ExportCell& cell : row.cells) {
+        lxw_col_t c = 0;
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            if (starts[i] <= cell.x + 0.5) {
+                c = lxw_col_t(i);
+            }
+        }
+        if (!columns.empty() && c <= columns.back()) {
+            c = columns.back() + 1;
+        }
+        columns.push_back(c);
+    }
+    return columns;
 }
 
 }  // namespace
@@ -106,10 +147,13 @@ void ExportXlsx(const PreparedReport& report, const QString& path, const QString
     const int total = report.PageCount();
     lxw_row_t r = 0;
     std::vector<double> widths;
+    const std::vector<double> starts = ColumnStarts(report.Rows());
     for (const ExportRow& row : report.Rows()) {
         const bool heading = row.kind != BandKind::Detail;
-        lxw_col_t c = 0;
-        for (const ExportCell& cell : row.cells) {
+        const std::vector<lxw_col_t> columns = RowColumns(row, starts);
+        for (std::size_t k = 0; k < row.cells.size(); ++k) {
+            const ExportCell& cell = row.cells[k];
+            const lxw_col_t c = columns[k];
             const QString text = cell.text.With(total);
             if (IsNumericValue(cell.value)) {
                 const QString& f = cell.element->displayFormat;
@@ -139,7 +183,6 @@ void ExportXlsx(const PreparedReport& report, const QString& path, const QString
                 widths.resize(c + 1, 8);
             }
             widths[c] = std::max(widths[c], std::min<double>(60, text.size() + 2));
-            ++c;
         }
         ++r;
     }

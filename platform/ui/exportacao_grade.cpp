@@ -2,6 +2,7 @@
 
 #include "platform/base/currency.h"
 #include "platform/ui/modelo_tabela_memoria.h"
+#include "platform/ui/planilha_celulas.h"
 
 #include <QAbstractItemModel>
 #include <QDate>
@@ -50,69 +51,16 @@ bool ComoNumero(const QString& texto, double& valor) {
     return false;
 }
 
-// The number format of a spreadsheet cell that shows a number as the grid's text does: its
-// decimals and, when the text groups thousands, the grouping ("1.234,56" gives "#,##0.00").
-QString FormatoDoTexto(const QString& exibido) {
-    const qsizetype virgula = exibido.lastIndexOf(QLatin1Char(','));
-    const qsizetype casas = virgula < 0 ? 0 : exibido.size() - virgula - 1;
-    const bool agrupa = exibido.left(virgula < 0 ? exibido.size() : virgula).contains(u'.');
-    QString f = agrupa ? QStringLiteral("#,##0") : QStringLiteral("0");
-    if (casas > 0)
-        f += QLatin1Char('.') + QString(casas, QLatin1Char('0'));
-    return f;
-}
-
-// A cell of a memory-table grid as the sheet takes it: amounts and other numbers as numbers in
-// the grid's format, dates as dates, and texts (documents, codes, anything typed as text) as
-// texts whatever digits they hold, so that a CPF starting with 0 keeps it.
-struct TCelulaPlanilha {
-    enum { Texto, Numero, Data } Tipo = Texto;
-    double Valor = 0;
-    QString Formato;
-    QDate Dia;
-};
-
+// A cell of a memory-table grid as the sheet takes it (see CelulaPlanilha); group rows and
+// columns without a field are texts.
 TCelulaPlanilha CelulaDaGrade(const TModeloTabelaMemoria& m, int linha, int coluna,
                               const QString& exibido) {
-    TCelulaPlanilha c;
     const int posicao = m.EhGrupo(linha) ? -1 : m.PosicaoTabela(linha);
     const int campo =
         coluna < m.Colunas().size() ? m.Tabela().FieldIndex(m.Colunas().at(coluna).Campo) : -1;
     if (posicao < 0 || campo < 0)
-        return c;
-    const QVariant v = m.Tabela().ValueAt(posicao, campo);
-    if (v.metaType() == QMetaType::fromType<platform::base::Currency>()) {
-        c.Tipo = TCelulaPlanilha::Numero;
-        c.Valor = v.value<platform::base::Currency>().ToDouble();
-        c.Formato = FormatoDoTexto(exibido);
-        return c;
-    }
-    switch (v.typeId()) {
-        case QMetaType::Double:
-        case QMetaType::Float:
-            c.Tipo = TCelulaPlanilha::Numero;
-            c.Valor = v.toDouble();
-            c.Formato = FormatoDoTexto(exibido);
-            break;
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::Short:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong:
-            // A code shown with leading zeros ("0007") stays a text.
-            if (QString::number(v.toLongLong()) == exibido) {
-                c.Tipo = TCelulaPlanilha::Numero;
-                c.Valor = double(v.toLongLong());
-            }
-            break;
-        case QMetaType::QDate:
-            c.Tipo = TCelulaPlanilha::Data;
-            c.Dia = v.toDate();
-            break;
-        default:
-            break;
-    }
-    return c;
+        return {};
+    return CelulaPlanilha(m.Tabela().ValueAt(posicao, campo), exibido);
 }
 
 // Opens the file for writing through a temporary (nothing is left on failure).

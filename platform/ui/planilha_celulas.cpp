@@ -1,5 +1,7 @@
 #include "platform/ui/planilha_celulas.h"
 
+#include "platform/base/currency.h"
+
 #include <QFile>
 #include <stdexcept>
 
@@ -15,6 +17,63 @@ void Conferir(lxw_error erro, const char* acao) {
 }
 
 }  // namespace
+
+QString FormatoDoTexto(const QString& Exibido) {
+    const qsizetype virgula = Exibido.lastIndexOf(QLatin1Char(','));
+    qsizetype casas = 0;
+    for (qsizetype i = virgula + 1; virgula >= 0 && i < Exibido.size() && Exibido.at(i).isDigit();
+         ++i)
+        ++casas;
+    const bool agrupa = Exibido.left(virgula < 0 ? Exibido.size() : virgula).contains(u'.');
+    QString f = agrupa ? QStringLiteral("#,##0") : QStringLiteral("0");
+    if (casas > 0)
+        f += QLatin1Char('.') + QString(casas, QLatin1Char('0'));
+    if (Exibido.endsWith(QLatin1Char('%')))
+        f += QStringLiteral("\"%\"");
+    return f;
+}
+
+TCelulaPlanilha CelulaPlanilha(const QVariant& Valor, const QString& Exibido) {
+    TCelulaPlanilha c;
+    if (Valor.metaType() == QMetaType::fromType<platform::base::Currency>()) {
+        c.Tipo = TCelulaPlanilha::Numero;
+        c.Valor = Valor.value<platform::base::Currency>().ToDouble();
+        c.Formato = FormatoDoTexto(Exibido);
+        return c;
+    }
+    switch (Valor.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+            c.Tipo = TCelulaPlanilha::Numero;
+            c.Valor = Valor.toDouble();
+            c.Formato = FormatoDoTexto(Exibido);
+            break;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+            // Shown as is or with thousands grouped ("1.234"); a code shown with leading zeros
+            // ("0007") stays a text.
+            if (QString::number(Valor.toLongLong()) == Exibido) {
+                c.Tipo = TCelulaPlanilha::Numero;
+                c.Valor = double(Valor.toLongLong());
+            } else if (QString(Exibido).remove(QLatin1Char('.')) ==
+                       QString::number(Valor.toLongLong())) {
+                c.Tipo = TCelulaPlanilha::Numero;
+                c.Valor = double(Valor.toLongLong());
+                c.Formato = FormatoDoTexto(Exibido);
+            }
+            break;
+        case QMetaType::QDate:
+            c.Tipo = TCelulaPlanilha::Data;
+            c.Dia = Valor.toDate();
+            break;
+        default:
+            break;
+    }
+    return c;
+}
 
 TPlanilhaCelulas::TPlanilhaCelulas(const QString& Arquivo, const QString& NomePlanilha) {
     lxw_workbook_options opcoes{};
@@ -66,6 +125,21 @@ void TPlanilhaCelulas::Data(int Linha, int Coluna, const QDate& Valor, const QSt
     d.day = Valor.day();
     Conferir(worksheet_write_datetime(folha_, Linha, Coluna, &d, this->Formato(Formato)),
              "planilha");
+}
+
+void TPlanilhaCelulas::Celula(int Linha, int Coluna, const TCelulaPlanilha& Celula,
+                              const QString& Exibido) {
+    switch (Celula.Tipo) {
+        case TCelulaPlanilha::Numero:
+            Numero(Linha, Coluna, Celula.Valor, Celula.Formato);
+            break;
+        case TCelulaPlanilha::Data:
+            Data(Linha, Coluna, Celula.Dia, QStringLiteral("dd/mm/yyyy"));
+            break;
+        case TCelulaPlanilha::Texto:
+            Texto(Linha, Coluna, Exibido);
+            break;
+    }
 }
 
 void TPlanilhaCelulas::LarguraPixels(int Coluna, int Pixels) {

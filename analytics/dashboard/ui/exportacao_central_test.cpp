@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -194,11 +195,39 @@ TEST(ExportacaoCentralTest, CompleteSpreadsheetReadBack) {
     EXPECT_TRUE(folha.contains(QStringLiteral("<v>12.5</v>")));
     EXPECT_TRUE(folha.contains(QStringLiteral("ySplit=\"11\"")));
     EXPECT_TRUE(folha.contains(QStringLiteral("<row r=\"261\"")));
-    for (const char* formato :
-         {"#,##0.0000", "#,##0.00", "#,##0", "0.0&quot;%&quot;", "dd/mm/yyyy"}) {
+    for (const char* formato : {"#,##0.00", "0.00", "0.0&quot;%&quot;", "dd/mm/yyyy"}) {
         EXPECT_TRUE(estilos.contains(QStringLiteral("formatCode=\"%1\"").arg(formato))) << formato;
     }
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{"central.xlsx"});
+}
+
+// Detail cells typed as the list export types a grid's: an amount is a number the sheet can
+// sum, in the grid's format; a document of digits starting with 0 stays a text.
+TEST(ExportacaoCentralTest, AmountsAreNumbersAndDocumentsTexts) {
+    QTemporaryDir pasta;
+    const QString alvo = pasta.filePath(QStringLiteral("central.xlsx"));
+    TPaginaCentral pagina = Pagina({F::fmMoeda, F::fmTexto, F::fmInteiro}, 1);
+    pagina.Detalhe.Linhas[0].Celulas[0].Numero = C("1350");
+    pagina.Detalhe.Linhas[0].Celulas[1].Texto = QStringLiteral("01234567890");
+    pagina.Detalhe.Linhas[0].Celulas[2].Numero = C("7");
+    ExportarCentralXLSX(alvo, pagina, QString(), {});
+    const QString folha = QString::fromUtf8(Membro(alvo, "xl/worksheets/sheet1.xml"));
+    const QString estilos = QString::fromUtf8(Membro(alvo, "xl/styles.xml"));
+    const auto celula = [&](const char* ref) {
+        const QRegularExpression e(QStringLiteral("<c r=\"%1\"([^>]*)><v>([^<]*)</v>").arg(ref));
+        const QRegularExpressionMatch m = e.match(folha);
+        return std::pair{m.captured(1), m.captured(2)};
+    };
+    const auto [atributos, valor] = celula("A12");
+    EXPECT_FALSE(atributos.contains(QStringLiteral("t=\""))) << "a number";
+    EXPECT_EQ(valor, QStringLiteral("1350"));
+    EXPECT_TRUE(estilos.contains(QStringLiteral("formatCode=\"#,##0.00\"")));
+    EXPECT_FALSE(estilos.contains(QStringLiteral("0.0000"))) << "the grid's two decimals";
+    EXPECT_TRUE(folha.contains(QRegularExpression(
+        QStringLiteral("<c r=\"B12\"[^>]*t=\"inlineStr\"[^>]*><is><t>01234567890</t>"))))
+        << "a text";
+    EXPECT_FALSE(celula("C12").first.contains(QStringLiteral("t=\"")));
+    EXPECT_EQ(celula("C12").second, QStringLiteral("7"));
 }
 
 TEST(ExportacaoCentralTest, IncompletePagesAndAbortsLeaveTheTarget) {

@@ -5,22 +5,25 @@
 #include <QUuid>
 
 #include "analytics/dashboard/core/indicadores_central.h"
+#include "analytics/dashboard/ui/modelo_detalhe_central.h"
 #include "platform/base/gravacao_substituta.h"
 #include "platform/ui/planilha_celulas.h"
 
 namespace analytics {
 namespace {
 
-QString FormatoCelula(TFormatoMedidaCentral f) {
+// A detail cell's value as the grid holds it: the text of a text column, the day of a date,
+// a whole number, or an amount.
+QVariant ValorCelula(TFormatoMedidaCentral f, const TCelulaCentral& c) {
     switch (f) {
-        case TFormatoMedidaCentral::fmInteiro:
-            return QStringLiteral("#,##0");
-        case TFormatoMedidaCentral::fmPercentual:
-            return QStringLiteral("0.0\"%\"");
+        case TFormatoMedidaCentral::fmTexto:
+            return c.Texto;
         case TFormatoMedidaCentral::fmData:
-            return QStringLiteral("dd/mm/yyyy");
+            return DataDoNumeroCentral(c.Numero);
+        case TFormatoMedidaCentral::fmInteiro:
+            return qlonglong(qRound64(c.Numero.ToDouble()));
         default:
-            return QStringLiteral("#,##0.0000");
+            return QVariant::fromValue(c.Numero);
     }
 }
 
@@ -70,14 +73,12 @@ void ExportarCentralXLSX(const QString& Arquivo, const TPaginaCentral& Pagina,
                 if (cel.Nulo) {
                     continue;
                 }
-                const TFormatoMedidaCentral fm = d.Colunas.at(c).Formato;
-                if (fm == TFormatoMedidaCentral::fmTexto) {
-                    p.Texto(11 + r, c, cel.Texto);
-                } else if (fm == TFormatoMedidaCentral::fmData) {
-                    p.Data(11 + r, c, DataDoNumeroCentral(cel.Numero), FormatoCelula(fm));
-                } else {
-                    p.Numero(11 + r, c, cel.Numero.ToDouble(), FormatoCelula(fm));
-                }
+                // Typed as the list export types a grid's cell, from the text the grid shows.
+                const TColunaCentral& coluna = d.Colunas.at(c);
+                const QString exibido = TextoDetalheCentral(Pagina.Secao, coluna, cel, c);
+                p.Celula(11 + r, c,
+                         platform::ui::CelulaPlanilha(ValorCelula(coluna.Formato, cel), exibido),
+                         exibido);
             }
             if (Progresso && r % 100 == 0) {
                 Progresso(static_cast<int>(qint64(r + 1) * 90 / linhas));

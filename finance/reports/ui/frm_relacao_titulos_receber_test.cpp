@@ -11,6 +11,7 @@
 #include "platform/report/report_engine.h"
 #include "platform/report/report_painter.h"
 #include "platform/report/testing/test_app.h"
+#include "platform/report/xlsx_export.h"
 #include "platform/ui/editor_data.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace finance {
@@ -37,6 +39,25 @@ QString Texto(const framework::TRelatorioPtr& r) {
     const QString pdf = pasta.filePath("relatorio.pdf");
     platform::report::ExportPdf(p, pdf);
     return platform::report::testing::PdfText(pdf);
+}
+
+// The sheet columns ("D") of the numeric cells of the report's spreadsheet, by their value
+// as written ("410").
+QMultiMap<QString, QString> ColunasDosNumeros(const framework::TRelatorioPtr& r) {
+    QTemporaryDir pasta;
+    const QString xlsx = pasta.filePath("relatorio.xlsx");
+    platform::report::ExportXlsx(platform::report::PrepareReport(r->Definicao, r->Dados), xlsx);
+    const QString folha = platform::report::testing::RunTool(
+        QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, "xl/worksheets/sheet1.xml"});
+    static const QRegularExpression celula(
+        QStringLiteral(R"(<c r="([A-Z]+)\d+"([^>]*)><v>([^<]*)</v>)"));
+    QMultiMap<QString, QString> colunas;
+    for (auto it = celula.globalMatch(folha); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(2).contains(QStringLiteral("t=\"")))
+            colunas.insert(m.captured(3), m.captured(1));
+    }
+    return colunas;
 }
 
 void Contem(const QString& texto, std::initializer_list<const char*> esperados) {
@@ -231,6 +252,18 @@ TEST_F(RelacaoTitulosReceberTest, PerCustomerIgnoresTheOtherFiltersAndPhonesAreR
             "Estorno.", "31/03/26", "Estornos de contas a receber"});
     EXPECT_THROW(dm.Carregar(d, TFormatoRelacaoTitulosReceber(5), "x"),
                  framework::EArgumentOutOfRangeException);
+
+    // The spreadsheet: amounts are numbers and each total stands under the amounts it sums
+    // ("Valor R$" is the fourth column of both layouts), the customers' totals too.
+    QMultiMap<QString, QString> c =
+        ColunasDosNumeros(dm.Carregar(d, TFormatoRelacaoTitulosReceber::frSintetico, "Todas"));
+    EXPECT_EQ(c.values("70"), QStringList{"D"}) << "the title's amount";
+    EXPECT_EQ(c.values("410"), QStringList{"D"}) << "the report's total";
+    c = ColunasDosNumeros(dm.Carregar(d, TFormatoRelacaoTitulosReceber::frPorCliente, "Todas"));
+    EXPECT_EQ(c.values("70"), QStringList{"D"});
+    EXPECT_EQ(c.values("320"), QStringList{"D"}) << "BETA's total";
+    EXPECT_EQ(c.values("90"), QStringList{"D"}) << "ALFA's total";
+    EXPECT_EQ(c.values("410"), QStringList{"D"});
 }
 
 TEST_F(RelacaoTitulosReceberTest, TotalsPerDayAndTheScreens) {
