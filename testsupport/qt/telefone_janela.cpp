@@ -1,5 +1,7 @@
 #include "testsupport/qt/telefone_janela.h"
 
+#include <gtest/gtest.h>
+
 #include <QLineEdit>
 #include <QTest>
 
@@ -22,6 +24,12 @@ QString DigitarTelefone(QLineEdit& campo, const QString& numero) {
         if (c.isDigit())
             digitos += c;
     return digitos;
+}
+
+void EsperarCelularDigitado(QLineEdit& campo, const QString& celular) {
+    EXPECT_EQ(DigitarTelefone(campo, celular), celular);
+    const QString exibido = celular.right(9).left(5) + QLatin1Char('.') + celular.right(4);
+    EXPECT_TRUE(campo.displayText().endsWith(exibido)) << qPrintable(campo.displayText());
 }
 
 }  // namespace testsupport

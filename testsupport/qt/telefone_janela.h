@@ -21,4 +21,8 @@ void PrintTo(const TCasoTelefoneJanela& c, std::ostream* os);
 // compares them with the number typed.
 QString DigitarTelefone(QLineEdit& campo, const QString& numero);
 
+// Types the mobile (the area code and nine digits) as DigitarTelefone does and expects it kept
+// whole, shown five and four ("98765.4321").
+void EsperarCelularDigitado(QLineEdit& campo, const QString& celular);
+
 }  // namespace testsupport

@@ -183,9 +183,7 @@ TEST_P(TelefoneContaTest, APhoneFieldKeepsANineDigitMobile) {
     conta->edNatureza->Selecionar(20);
     conta->edAgencia->setText("0001");
     conta->edNumero->setText("9999-0");
-    EXPECT_EQ(testsupport::DigitarTelefone(*conta->edTelefone, numero), numero);
-    EXPECT_TRUE(conta->edTelefone->displayText().endsWith(QStringLiteral("98765.4321")))
-        << qPrintable(conta->edTelefone->displayText());
+    testsupport::EsperarCelularDigitado(*conta->edTelefone, numero);
     conta->btConfirma->click();
     ASSERT_EQ(contas->CadastroExibido(), nullptr) << UltimoDialogo().toStdString();
     EXPECT_EQ(banco->Scalar("select TELEFONE from TB_BANCO_CONTA").toString(), numero);

@@ -903,9 +903,7 @@ TEST_P(TelefoneNotaTest, APhoneFieldKeepsANineDigitMobile) {
     j->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(j.get()));
     const QString numero = QString::fromLatin1(c.caso.numero);
-    EXPECT_EQ(testsupport::DigitarTelefone(*campo, numero), numero);
-    EXPECT_TRUE(campo->displayText().endsWith(QStringLiteral("98765.4321")))
-        << qPrintable(campo->displayText());
+    testsupport::EsperarCelularDigitado(*campo, numero);
     QTest::keyClick(campo, Qt::Key_Return);
     EXPECT_TRUE(Cab(*j, c.coluna).endsWith(QStringLiteral("98765.4321")))
         << qPrintable(Cab(*j, c.coluna));

@@ -45,9 +45,7 @@ TEST_P(TelefonesCadastroTest, APhoneFieldKeepsANineDigitMobile) {
     janela->resize(1366, 768);
     janela->show();
     const QString numero = QString::fromLatin1(c.caso.numero);
-    EXPECT_EQ(testsupport::DigitarTelefone(*campo, numero), numero);
-    EXPECT_TRUE(campo->displayText().endsWith(QStringLiteral("98765.4321")))
-        << qPrintable(campo->displayText());
+    testsupport::EsperarCelularDigitado(*campo, numero);
     EXPECT_EQ(testsupport::DigitarTelefone(*campo, QStringLiteral("3133334444")),
               QStringLiteral("3133334444"));
 }
