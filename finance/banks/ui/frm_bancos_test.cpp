@@ -13,6 +13,7 @@
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "registrations/registries/ui/editores_registro.h"
+#include "testsupport/qt/telefone_janela.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -163,6 +164,34 @@ TEST_F(BancosJanelaTest, BanksAndAccountsThroughTheirTabs) {
     conta->btCancela->click();
     TfrmBancoContaCadastroAba::DefinirPermissoesCatalogo({});
 }
+
+// The phone of an account keeps a mobile's nine digits after the area code, typed, shown five
+// and four and stored as digits.
+class TelefoneContaTest : public BancosJanelaTest,
+                          public ::testing::WithParamInterface<testsupport::TCasoTelefoneJanela> {};
+
+TEST_P(TelefoneContaTest, APhoneFieldKeepsANineDigitMobile) {
+    const QString numero = QString::fromLatin1(GetParam().numero);
+    banco->Exec("insert into TBBANCO values (41, 'BANRISUL', 'BANRI')");
+    auto contas = Abrir<TfrmBancoContaManutencaoAba>();
+    contas->resize(1366, 768);
+    contas->show();
+    contas->cad_Novo->trigger();
+    auto* conta = dynamic_cast<TfrmBancoContaCadastroAba*>(contas->CadastroExibido());
+    ASSERT_NE(conta, nullptr);
+    conta->edBanco->Selecionar(41);
+    conta->edNatureza->Selecionar(20);
+    conta->edAgencia->setText("0001");
+    conta->edNumero->setText("9999-0");
+    testsupport::EsperarCelularDigitado(*conta->edTelefone, numero);
+    conta->btConfirma->click();
+    ASSERT_EQ(contas->CadastroExibido(), nullptr) << UltimoDialogo().toStdString();
+    EXPECT_EQ(banco->Scalar("select TELEFONE from TB_BANCO_CONTA").toString(), numero);
+}
+
+INSTANTIATE_TEST_SUITE_P(Janelas, TelefoneContaTest,
+                         ::testing::Values(testsupport::TCasoTelefoneJanela{"conta bancária",
+                                                                            "47987654321"}));
 
 TEST_F(BancosJanelaTest, TheMovementsWindowFromEmptyToReconciled) {
     ContaFixa();

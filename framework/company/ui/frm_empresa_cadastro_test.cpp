@@ -1,5 +1,6 @@
 #include "framework/company/ui/frm_empresa_cadastro.h"
 
+#include "framework/company/ui/frm_contador_cadastro.h"
 #include "framework/company/ui/frm_previa_cadastro_empresa.h"
 #include "framework/session/store/usuario.h"
 #include "framework/shell/ui/frm_principal_abas.h"
@@ -11,6 +12,7 @@
 #include "platform/report/report_painter.h"
 #include "platform/report/testing/test_app.h"
 #include "testsupport/janela_modal.h"
+#include "testsupport/qt/telefone_janela.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <memory>
 
 namespace framework {
 namespace {
@@ -480,6 +484,51 @@ TEST_F(EmpresaCadastroTest, ReportOfNoCompanyPrintsNothingAndMissingRowWarns) {
     EXPECT_EQ(janelas_->Dialogos.at(0).Mensagem,
               QString::fromUtf8("Empresa não encontrada para impressão."));
 }
+
+// A phone field of the company's windows: the window opened as the user opens it and the
+// editor's name.
+struct CasoTelefone {
+    testsupport::TCasoTelefoneJanela caso;
+    std::function<std::unique_ptr<QWidget>()> abrir;
+    const char* campo;
+};
+
+void PrintTo(const CasoTelefone& c, std::ostream* os) {
+    *os << c.caso.janela << ' ' << c.campo;
+}
+
+class TelefonesCadastroTest : public EmpresaCadastroTest,
+                              public ::testing::WithParamInterface<CasoTelefone> {};
+
+// Every phone editor keeps a mobile's nine digits after the area code, shown five and four,
+// and a landline's eight as before.
+TEST_P(TelefonesCadastroTest, APhoneFieldKeepsANineDigitMobile) {
+    const CasoTelefone& c = GetParam();
+    std::unique_ptr<QWidget> janela = c.abrir();
+    janela->resize(1366, 768);
+    janela->show();
+    auto* campo = janela->findChild<QLineEdit*>(QString::fromLatin1(c.campo));
+    ASSERT_NE(campo, nullptr) << c.campo;
+    const QString numero = QString::fromLatin1(c.caso.numero);
+    testsupport::EsperarCelularDigitado(*campo, numero);
+    EXPECT_EQ(testsupport::DigitarTelefone(*campo, QStringLiteral("3133334444")),
+              QStringLiteral("3133334444"));
+}
+
+std::unique_ptr<QWidget> Empresa() {
+    auto f = std::make_unique<TfrmEmpresaCadastro>();
+    f->Abrir(true);
+    return f;
+}
+std::unique_ptr<QWidget> Contador() {
+    return std::make_unique<TfrmContadorCadastro>();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Janelas, TelefonesCadastroTest,
+    ::testing::Values(CasoTelefone{{"empresa", "11987654321"}, Empresa, "EMP_FONE"},
+                      CasoTelefone{{"contador", "31987654321"}, Contador, "FONE"},
+                      CasoTelefone{{"contador", "31987654321"}, Contador, "FAX"}));
 
 }  // namespace
 }  // namespace framework

@@ -28,6 +28,7 @@
 #include "products/product/ui/fra_seletor_produto.h"
 #include "registrations/carriers/ui/frm_transportadora_manutencao.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
+#include "testsupport/qt/telefone_janela.h"
 
 #include <QCoreApplication>
 
@@ -873,6 +874,45 @@ TEST_F(FrmNFSaidaCadastro, EscAsksBeforeDiscardingATypedItemAndClosesOnlyTheItem
     EXPECT_FALSE(item->isVisible());
     EXPECT_TRUE(j->isVisible());
 }
+
+// The phones of the delivery and withdrawal places keep a mobile's nine digits after the area
+// code, typed in their tab, shown five and four and taken into the note.
+struct CasoTelefoneNota {
+    testsupport::TCasoTelefoneJanela caso;
+    const char* coluna;
+};
+
+void PrintTo(const CasoTelefoneNota& c, std::ostream* os) {
+    *os << c.coluna;
+}
+
+class TelefoneNotaTest : public FrmNFSaidaCadastro,
+                         public ::testing::WithParamInterface<CasoTelefoneNota> {};
+
+TEST_P(TelefoneNotaTest, APhoneFieldKeepsANineDigitMobile) {
+    const CasoTelefoneNota& c = GetParam();
+    auto j = Janela();
+    auto* campo = j->findChild<QLineEdit*>(QStringLiteral("ed") + QString::fromLatin1(c.coluna));
+    ASSERT_NE(campo, nullptr) << c.coluna;
+    // The tabs that hold the field brought to the front, as the user does.
+    for (QWidget* w = campo; w; w = w->parentWidget())
+        if (auto* abas = qobject_cast<QTabWidget*>(
+                w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            abas->setCurrentWidget(w);
+    EXPECT_TRUE(campo->isVisible());
+    j->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(j.get()));
+    const QString numero = QString::fromLatin1(c.caso.numero);
+    testsupport::EsperarCelularDigitado(*campo, numero);
+    QTest::keyClick(campo, Qt::Key_Return);
+    EXPECT_TRUE(Cab(*j, c.coluna).endsWith(QStringLiteral("98765.4321")))
+        << qPrintable(Cab(*j, c.coluna));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Janelas, TelefoneNotaTest,
+    ::testing::Values(CasoTelefoneNota{{"nota fiscal", "11987654321"}, "ENTREGA_FONE"},
+                      CasoTelefoneNota{{"nota fiscal", "11987654321"}, "RETIRADA_FONE"}));
 
 }  // namespace
 }  // namespace invoicing

@@ -55,6 +55,7 @@ protected:
         banco.Fornecedor(2, "DISTRIBUIDORA SUL");
         banco.Fornecedor(3, "CEREAIS LESTE");
         banco.Telefone(1, "3132221100");
+        banco.Telefone(2, "31987654321");  // a mobile prints its nine digits
         banco.Cotacao(7, QDate(2027, 3, 10), "REPOSICAO DE MARCO");
         banco.Exec("update TB_COTACAO set OBSERVACAO = 'ENTREGAR PELA MANHA'");
         banco.ProdutoNaCotacao(7, 10, "3", "1", "UN", "TIPO 1");
@@ -151,7 +152,7 @@ TEST_F(ImpressaoCotacaoTest, ThePriceMapShowsOffersPurchasesTiesAndWhatWasNotPri
                                "Data Valor Fornecedor Quantidade",
                                "20/02/2027 18,00 ATACADO NORTE 2 UN",
                                "Fornecedor Valor digitado Prazo entrega Prazo pagamento Telefone",
-                               "00002 - DISTRIBUIDORA SUL 20,99 10 DIAS 30 DDL",
+                               "00002 - DISTRIBUIDORA SUL 20,99 10 DIAS 30 DDL (31) 98765.4321",
                                "00001 - ATACADO NORTE 21,50 IMEDIATO 28 DDL (31) 3222.1100",
                                "11 FEIJAO 1KG",
                                "Pedido: 2,5 CX 12",

@@ -25,7 +25,8 @@ namespace {
 
 constexpr double kLargura = 190;
 const QString kDinheiro = QStringLiteral(",0.00");
-const QString kMascaraFone = QStringLiteral("\\(99\\) 9999\\.9999;0;0");
+// The supplier's phone: the area code and four and four digits, or five and four for a mobile.
+const QString kMascaraFone = QStringLiteral("\\(99\\) 9999\\.9999;0;0|\\(99\\) 99999\\.9999;0;0");
 
 Element T(double x, double y, double w, double h, const QString& texto, double pontos = 8,
           bool negrito = false) {
