@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -36,7 +37,6 @@
 #include "platform/db/errors.h"
 #include "platform/report/display_format.h"
 #include "platform/ui/combo_colunas.h"
-#include "platform/ui/completar_sem_acentos.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/editor_data_hora.h"
 #include "platform/ui/grade_dados.h"
@@ -389,8 +389,11 @@ void TfrmCIOTCadastro::CriarPaginas() {
             (*m)->setEditable(true);
             (*m)->setInsertPolicy(QComboBox::NoInsert);
             (*m)->setMinimumWidth(280);
-            // "sao paulo" finds "São Paulo / SP": accents and capitals ignored.
-            platform::ui::CompletarSemAcentos(**m);
+            auto* completar = new QCompleter((*m)->model(), *m);
+            completar->setFilterMode(Qt::MatchContains);
+            completar->setCaseSensitivity(Qt::CaseInsensitive);
+            completar->setCompletionMode(QCompleter::PopupCompletion);
+            (*m)->setCompleter(completar);
         }
         AdicionarCampo(g, 2, 0, QString::fromUtf8("Município de origem"), edMunicipioOrigem, p);
         AdicionarCampo(g, 2, 1, QString::fromUtf8("Município de destino"), edMunicipioDestino, p);

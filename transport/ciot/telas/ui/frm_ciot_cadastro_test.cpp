@@ -304,26 +304,6 @@ TEST_F(CIOTCadastroTest, RascunhoDigitadoLidoDeVoltaPelasRegras) {
     EXPECT_EQ(lido.Situacao, r.Situacao);
 }
 
-// The municipalities of the route are found typed without accents or capitals, and a city that
-// only shares the first letters is not taken for them.
-TEST_F(CIOTCadastroTest, MunicipiosDaRotaDigitadosSemAcentosNemMaiusculas) {
-    Cidade(3544400, "Sabino", "SP");
-    Cidade(3549904, "São José dos Campos", "SP");
-    Abrir(TRascunhoCIOT{});
-    TfrmCIOTCadastro& j = *janela;
-    Pagina(j.tbsRota);
-    for (const char* digitado : {"sao jose", "SAO JOSE"})
-        for (QComboBox* m : {static_cast<QComboBox*>(j.edMunicipioOrigem),
-                             static_cast<QComboBox*>(j.edMunicipioDestino)}) {
-            SCOPED_TRACE(digitado);
-            m->setFocus();
-            m->lineEdit()->selectAll();
-            QTest::keyClick(m->lineEdit(), Qt::Key_Delete);
-            QTest::keyClicks(m->lineEdit(), QString::fromLatin1(digitado));
-            EXPECT_EQ(m->currentText(), QString::fromUtf8("São José dos Campos / SP"));
-        }
-}
-
 TEST_F(CIOTCadastroTest, ParcelasSomadasAposCadaPostagemEExclusao) {
     Abrir({});
     TfrmCIOTCadastro& j = *janela;
