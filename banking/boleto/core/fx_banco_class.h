@@ -208,6 +208,9 @@ protected:
     // detail (kind at 2-3, "01" a CPF and "02" a CNPJ, number at 4-17) when the detail gives
     // one; the other items the layout's own table adds.
     TabelaBeneficiarioRetorno BeneficiarioDetalhe400(const QStringList& retorno);
+    // That table with the agency (27-30) and the account (32-39) of a CNAB 400 header of the
+    // Banco do Brasil form.
+    TabelaBeneficiarioRetorno BeneficiarioAgenciaContaHeader400(const QStringList& retorno);
     // A CNAB 400 return of a 7-digit convênio gives it at 150-156 of the header and leaves
     // 41-46 (the 6-digit one's place) zero or blank: the file, not the configuration, says
     // which it is.

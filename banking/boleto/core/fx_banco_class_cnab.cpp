@@ -558,6 +558,15 @@ TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioDetalhe400(const QStringLis
     return t;
 }
 
+TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioAgenciaContaHeader400(
+    const QStringList& retorno) {
+    using platform::fxutil::SomenteNumeros;
+    TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
+    t.Definir({ItemBeneficiario::Agencia, 0, 27, 4, SomenteNumeros(Cedente().Agencia())});
+    t.Definir({ItemBeneficiario::Conta, 0, 32, 8, SomenteNumeros(Cedente().Conta())});
+    return t;
+}
+
 TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioSemConta240(const QStringList& retorno) {
     TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
     if (!retorno.isEmpty() && retorno[0].size() == 240) {
