@@ -211,6 +211,10 @@ protected:
     // That table with the agency (27-30) and the account (32-39) of a CNAB 400 header of the
     // Banco do Brasil form.
     TabelaBeneficiarioRetorno BeneficiarioAgenciaContaHeader400(const QStringList& retorno);
+    // The table of a CNAB 400 return as the shared reader (LerRetorno400 here) reads it: the
+    // company code at 27-46 of the header, the first detail's agency and account at the
+    // layout's positions and its CNPJ/CPF; a CNAB 240 file, the FEBRABAN file header's.
+    TabelaBeneficiarioRetorno BeneficiarioRetornoPadrao400(const QStringList& retorno);
     // A CNAB 400 return of a 7-digit convênio gives it at 150-156 of the header and leaves
     // 41-46 (the 6-digit one's place) zero or blank: the file, not the configuration, says
     // which it is.
