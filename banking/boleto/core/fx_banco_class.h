@@ -215,6 +215,12 @@ protected:
     // company code at 27-46 of the header, the first detail's agency and account at the
     // layout's positions and its CNPJ/CPF; a CNAB 240 file, the FEBRABAN file header's.
     TabelaBeneficiarioRetorno BeneficiarioRetornoPadrao400(const QStringList& retorno);
+    // A CNAB 400 table of that form: the company code at 27-46 of the header (configured
+    // `codigo`), the first detail's agency and account at the given positions and its CNPJ/CPF.
+    TabelaBeneficiarioRetorno BeneficiarioCodigoEmpresa400(const QStringList& retorno,
+                                                           const QString& codigo, int posAgencia,
+                                                           int tamAgencia, int posConta,
+                                                           int tamConta);
     // A CNAB 400 return of a 7-digit convênio gives it at 150-156 of the header and leaves
     // 41-46 (the 6-digit one's place) zero or blank: the file, not the configuration, says
     // which it is.

@@ -564,16 +564,24 @@ TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioRetornoPadrao400(const QStr
     if (retorno.isEmpty() || retorno[0].size() == 240) {
         return TFxBancoClass::BeneficiarioRetorno(retorno);
     }
+    return BeneficiarioCodigoEmpresa400(retorno, Cedente().CodigoCedente, PosicaoAgenciaRetorno(),
+                                        TamanhoAgenciaRetorno(), PosicaoContaRetorno(),
+                                        TamanhoContaRetorno());
+}
+
+TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioCodigoEmpresa400(const QStringList& retorno,
+                                                                      const QString& codigo,
+                                                                      int posAgencia,
+                                                                      int tamAgencia, int posConta,
+                                                                      int tamConta) {
     using platform::fxutil::SomenteNumeros;
     using I = ItemBeneficiario;
     const TFxCedente& c = Cedente();
     TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
-    t.Definir({I::Convenio, 0, 27, 20, c.CodigoCedente,
-               QStringLiteral("Código da Empresa do arquivo inválido")});
-    t.Definir({I::Agencia, 1, PosicaoAgenciaRetorno(), TamanhoAgenciaRetorno(),
-               SomenteNumeros(c.Agencia())});
     t.Definir(
-        {I::Conta, 1, PosicaoContaRetorno(), TamanhoContaRetorno(), SomenteNumeros(c.Conta())});
+        {I::Convenio, 0, 27, 20, codigo, QStringLiteral("Código da Empresa do arquivo inválido")});
+    t.Definir({I::Agencia, 1, posAgencia, tamAgencia, SomenteNumeros(c.Agencia())});
+    t.Definir({I::Conta, 1, posConta, tamConta, SomenteNumeros(c.Conta())});
     return t;
 }
 
