@@ -217,6 +217,11 @@ protected:
     TabelaBeneficiarioRetorno BeneficiarioRetornoPadrao400(const QStringList& retorno);
     // A CNAB 400 table of that form: the company code at 27-46 of the header (configured
     // `codigo`), the first detail's agency and account at the given positions and its CNPJ/CPF.
+    // The CNAB 400 table of a layout that names the beneficiary by the code at `posicao` of its
+    // header (the configured beneficiary code, refused in the layout's `palavras`) and the first
+    // detail's CNPJ/CPF.
+    TabelaBeneficiarioRetorno BeneficiarioCodigoHeader400(const QStringList& retorno, int posicao,
+                                                          int tamanho, const QString& palavras);
     TabelaBeneficiarioRetorno BeneficiarioCodigoEmpresa400(const QStringList& retorno,
                                                            const QString& codigo, int posAgencia,
                                                            int tamAgencia, int posConta,

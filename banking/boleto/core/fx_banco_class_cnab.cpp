@@ -569,6 +569,14 @@ TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioRetornoPadrao400(const QStr
                                         TamanhoContaRetorno());
 }
 
+TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioCodigoHeader400(const QStringList& retorno,
+                                                                     int posicao, int tamanho,
+                                                                     const QString& palavras) {
+    TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
+    t.Definir({ItemBeneficiario::Convenio, 0, posicao, tamanho, Cedente().CodigoCedente, palavras});
+    return t;
+}
+
 TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioCodigoEmpresa400(const QStringList& retorno,
                                                                       const QString& codigo,
                                                                       int posAgencia,
