@@ -586,10 +586,10 @@ TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioCodigoEmpresa400(const QStr
     using I = ItemBeneficiario;
     const TFxCedente& c = Cedente();
     TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
-    t.Definir(
-        {I::Convenio, 0, 27, 20, codigo, QStringLiteral("Código da Empresa do arquivo inválido")});
     t.Definir({I::Agencia, 1, posAgencia, tamAgencia, SomenteNumeros(c.Agencia())});
     t.Definir({I::Conta, 1, posConta, tamConta, SomenteNumeros(c.Conta())});
+    t.Definir(
+        {I::Convenio, 0, 27, 20, codigo, QStringLiteral("Código da Empresa do arquivo inválido")});
     return t;
 }
 
