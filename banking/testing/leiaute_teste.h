@@ -54,6 +54,10 @@ public:
         return p + QStringLiteral("\r\n") + q;
     }
 
+    // The company code, agency and account where the shared CNAB 400 reader takes them.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override {
+        return BeneficiarioRetornoPadrao400(retorno);
+    }
     TFxTipoOcorrencia CodOcorrenciaToTipo(int codigo) override {
         switch (codigo) {
             case 2:

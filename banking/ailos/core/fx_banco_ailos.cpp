@@ -301,6 +301,13 @@ void TFxBancoAilos::GerarRegistroTrailler400(QStringList& remessa) {
     AnexarTrailerSimples400(remessa);
 }
 
+TabelaBeneficiarioRetorno TFxBancoAilos::BeneficiarioRetorno(const QStringList& retorno) {
+    if (!retorno.isEmpty() && retorno[0].size() == 240) {
+        return TFxBancoClass::BeneficiarioRetorno(retorno);
+    }
+    return BeneficiarioAgenciaContaHeader400(retorno);
+}
+
 void TFxBancoAilos::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
@@ -314,7 +321,6 @@ void TFxBancoAilos::LerRetorno400(const QStringList& retorno) {
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(41, 6, 0));
     boleto.DataArquivo = header.Inteiro(95, 6, 0) > 0 ? header.Data(95, 2) : TDateTime(0);
 
-    ValidarDadosRetorno(agencia, conta, QString(), false);
     if (boleto.LeCedenteRetorno) {
         GuardarBeneficiario(c, nome, agencia, agenciaDigito, conta, contaDigito);
         c.CodigoCedente = codigoCedente;

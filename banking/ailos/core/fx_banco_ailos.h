@@ -34,6 +34,10 @@ public:
     QString CodigoMultaRemessa(const TFxTitulo& titulo) override;
     QString CodigoCaracteristicaTitulo(const TFxTitulo& titulo) override;
 
+    // CNAB 400: the header's agency and account and the first detail's CNPJ/CPF; CNAB 240 the
+    // file header of FEBRABAN.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
+
     QString TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) override;
     TFxTipoOcorrencia CodOcorrenciaToTipo(int codOcorrencia) override;
     QString TipoOcorrenciaToCod(TFxTipoOcorrencia tipo) override;

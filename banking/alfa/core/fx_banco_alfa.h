@@ -20,6 +20,10 @@ public:
     QString MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegistro) override;
     QString DefineEspecieDoc(const TFxTitulo& titulo) override;
     int TamanhoAgenciaRetorno() override;
+    // The company code, agency and account where the shared CNAB 400 reader takes them.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override {
+        return BeneficiarioRetornoPadrao400(retorno);
+    }
     QString MontarCampoNossoNumero(const TFxTitulo& titulo) override;
     QString MontarCampoCodigoCedente(const TFxTitulo& titulo) override;
 

@@ -597,15 +597,12 @@ void TFxBancoBrasil::LerRetorno400(const QStringList& retorno) {
 }
 
 TabelaBeneficiarioRetorno TFxBancoBrasil::BeneficiarioRetorno(const QStringList& retorno) {
-    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
-    const TFxCedente& c = Cedente();
-    using I = ItemBeneficiario;
     if (retorno[0].size() == 240) {
-        t.Definir({I::Convenio, 0, 33, 9, c.Convenio});
+        TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+        t.Definir({ItemBeneficiario::Convenio, 0, 33, 9, Cedente().Convenio});
         return t;
     }
-    t.Definir({I::Agencia, 0, 27, 4, platform::fxutil::SomenteNumeros(c.Agencia())});
-    t.Definir({I::Conta, 0, 32, 8, platform::fxutil::SomenteNumeros(c.Conta())});
+    TabelaBeneficiarioRetorno t = BeneficiarioAgenciaContaHeader400(retorno);
     t.Definir(ConvenioCurtoOuLongo400(retorno));
     return t;
 }

@@ -232,17 +232,8 @@ void TFxBancoBanestes::LerRetorno400(const QStringList& retorno) {
     boleto.DataArquivo = header.Data(95, 2);
     const bool cpf = primeiro.Inteiro(2, 2, 0) == 1;
     const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
-    if (!boleto.LeCedenteRetorno) {
-        if (documento != layout::Documento(c.CNPJCPF())) {
-            throw EFxBoleto(RecusaComPalavras(QStringLiteral("CNPJ\\CPF do arquivo inválido"),
-                                              documento, layout::Documento(c.CNPJCPF())));
-        }
-        // The file carries the account as the remittance writes it.
-        if (conta != Conta400()) {
-            throw EFxBoleto(RecusaComPalavras(QStringLiteral("Agencia\\Conta do arquivo inválido"),
-                                              conta, Conta400()));
-        }
-    } else {
+    // The CNPJ/CPF and the account are compared by BeneficiarioRetorno.
+    if (boleto.LeCedenteRetorno) {
         c.SetTipoInscricao(cpf ? pFisica : pJuridica);
         c.Nome = nome;
         c.SetCNPJCPF(documento);

@@ -353,12 +353,20 @@ void TFxBancoBanestes::LerRetorno240(const QStringList& retorno) {
 }
 
 TabelaBeneficiarioRetorno TFxBancoBanestes::BeneficiarioRetorno(const QStringList& retorno) {
-    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
     using I = ItemBeneficiario;
-    if (retorno[0].size() == 240) {
-        t.Ausente(I::Agencia, QStringLiteral("o Banestes zera a agência do header de arquivo"));
-        t.Ausente(I::Convenio, QStringLiteral("o Banestes deixa 33-52 em branco"));
+    if (retorno.isEmpty() || retorno[0].size() != 240) {
+        // CNAB 400: the first detail's CNPJ/CPF and the header's account (27-37) as the
+        // remittance writes it.
+        TabelaBeneficiarioRetorno t;
+        t.Definir({I::Documento, 1, 4, 14, layout::Documento(Cedente().CNPJCPF()),
+                   QStringLiteral("CNPJ\\CPF do arquivo inválido")});
+        t.Definir({I::Conta, 0, 27, 11, Conta400(),
+                   QStringLiteral("Agencia\\Conta do arquivo inválido")});
+        return t;
     }
+    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    t.Ausente(I::Agencia, QStringLiteral("o Banestes zera a agência do header de arquivo"));
+    t.Ausente(I::Convenio, QStringLiteral("o Banestes deixa 33-52 em branco"));
     return t;
 }
 

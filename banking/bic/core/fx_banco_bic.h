@@ -40,6 +40,10 @@ public:
     QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // The company code, agency and account where the shared CNAB 400 reader takes them.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override {
+        return BeneficiarioRetornoPadrao400(retorno);
+    }
 
 private:
     // Wallet, characters 2-3 of the modality and the beneficiary code: the part of the full

@@ -243,14 +243,7 @@ void TFxBancoClass::LerRetorno400(const QStringList& retorno) {
     const QString digitoConta = primeiro.Copiar(posConta + tamConta, 1);
     const bool cpf = primeiro.Inteiro(2, 2, 0) == 11;
     const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
-
-    // The beneficiary is checked before anything of the file is taken.
-    ValidarDadosRetorno(agencia, conta, QString(), false);
-    if (!boleto.LeCedenteRetorno &&
-        codigoEmpresa != CampoNumerico(c.CodigoCedente, 20, QStringLiteral("código do cedente"))) {
-        throw EFxBoleto(RecusaComPalavras(QStringLiteral("Código da Empresa do arquivo inválido"),
-                                          codigoEmpresa, c.CodigoCedente));
-    }
+    // The company code, agency and account are compared by BeneficiarioRetornoPadrao400.
 
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(109, 5, 0));
     if (header.Inteiro(95, 6, 0) > 0) {
@@ -555,6 +548,48 @@ TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioDetalhe400(const QStringLis
                               QStringLiteral("o primeiro detalhe não traz o CNPJ/CPF do "
                                              "beneficiário")});
     }
+    return t;
+}
+
+TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioAgenciaContaHeader400(
+    const QStringList& retorno) {
+    using platform::fxutil::SomenteNumeros;
+    TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
+    t.Definir({ItemBeneficiario::Agencia, 0, 27, 4, SomenteNumeros(Cedente().Agencia())});
+    t.Definir({ItemBeneficiario::Conta, 0, 32, 8, SomenteNumeros(Cedente().Conta())});
+    return t;
+}
+
+TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioRetornoPadrao400(const QStringList& retorno) {
+    if (retorno.isEmpty() || retorno[0].size() == 240) {
+        return TFxBancoClass::BeneficiarioRetorno(retorno);
+    }
+    return BeneficiarioCodigoEmpresa400(retorno, Cedente().CodigoCedente, PosicaoAgenciaRetorno(),
+                                        TamanhoAgenciaRetorno(), PosicaoContaRetorno(),
+                                        TamanhoContaRetorno());
+}
+
+TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioCodigoHeader400(const QStringList& retorno,
+                                                                     int posicao, int tamanho,
+                                                                     const QString& palavras) {
+    TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
+    t.Definir({ItemBeneficiario::Convenio, 0, posicao, tamanho, Cedente().CodigoCedente, palavras});
+    return t;
+}
+
+TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioCodigoEmpresa400(const QStringList& retorno,
+                                                                      const QString& codigo,
+                                                                      int posAgencia,
+                                                                      int tamAgencia, int posConta,
+                                                                      int tamConta) {
+    using platform::fxutil::SomenteNumeros;
+    using I = ItemBeneficiario;
+    const TFxCedente& c = Cedente();
+    TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
+    t.Definir({I::Agencia, 1, posAgencia, tamAgencia, SomenteNumeros(c.Agencia())});
+    t.Definir({I::Conta, 1, posConta, tamConta, SomenteNumeros(c.Conta())});
+    t.Definir(
+        {I::Convenio, 0, 27, 20, codigo, QStringLiteral("Código da Empresa do arquivo inválido")});
     return t;
 }
 

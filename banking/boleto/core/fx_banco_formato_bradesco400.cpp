@@ -188,6 +188,15 @@ QString TFxBancoFormatoBradesco400::RegistroMensagens400(
     return MontarSobreBase(Registro(400, QStringLiteral("de mensagens (tipo 2)")), base, proprios);
 }
 
+TabelaBeneficiarioRetorno TFxBancoFormatoBradesco400::BeneficiarioFormato400(
+    const QStringList& retorno, const CabecalhoRetorno400& cabecalho) {
+    if (retorno.isEmpty() || retorno[0].size() == 240) {
+        return TFxBancoClass::BeneficiarioRetorno(retorno);
+    }
+    return BeneficiarioCodigoEmpresa400(retorno, cabecalho.codigoEsperado, cabecalho.posAgencia,
+                                        fpTamanhoAgencia, 30, fpTamanhoConta);
+}
+
 void TFxBancoFormatoBradesco400::LerRetornoFormato400(const QStringList& retorno,
                                                       const CabecalhoRetorno400& cabecalho) {
     TFxBoleto& boleto = FxBoleto();
@@ -216,19 +225,8 @@ void TFxBancoFormatoBradesco400::LerRetornoFormato400(const QStringList& retorno
             boleto.DataCreditoLanc = header.Data(380, 2);
         }
     };
-    if (cabecalho.datasAntesDaConferencia) {
-        lerArquivo();
-    }
-    ValidarDadosRetorno(agencia, conta, QString(), false);
-    if (!boleto.LeCedenteRetorno &&
-        codigoEmpresa !=
-            CampoNumerico(SomenteNumeros(cabecalho.codigoEsperado), 20, cabecalho.nomeCodigo)) {
-        throw EFxBoleto(RecusaComPalavras(QStringLiteral("Código da Empresa do arquivo inválido"),
-                                          codigoEmpresa, cabecalho.codigoEsperado));
-    }
-    if (!cabecalho.datasAntesDaConferencia) {
-        lerArquivo();
-    }
+    // The company code, agency and account are compared by BeneficiarioFormato400.
+    lerArquivo();
     if (cabecalho.tipoInscricaoSempre || boleto.LeCedenteRetorno) {
         c.SetTipoInscricao(cpf ? pFisica : pJuridica);
     }

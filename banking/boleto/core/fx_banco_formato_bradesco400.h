@@ -33,14 +33,12 @@ struct ContaTitulo400 {
 
 // What a Bradesco-form CNAB 400 return says differently in its header and first detail.
 struct CabecalhoRetorno400 {
-    int posAgencia = 26;                   // the beneficiary's agency in the first detail
-    QString codigoEsperado;                // the beneficiary's company code the header must hold
-    const char* nomeCodigo = "";           // the field the code fills, as an error names it
-    bool guardaCodigoCedente = false;      // the header's code kept as the beneficiary code
-    bool zeraDatasVazias = false;          // file and credit dates read as no date when blank
-    bool tipoInscricaoSempre = false;      // the registration kind taken even when not reading
-                                           // the beneficiary
-    bool datasAntesDaConferencia = false;  // file number and dates taken before the checks
+    int posAgencia = 26;               // the beneficiary's agency in the first detail
+    QString codigoEsperado;            // the beneficiary's company code the header must hold
+    bool guardaCodigoCedente = false;  // the header's code kept as the beneficiary code
+    bool zeraDatasVazias = false;      // file and credit dates read as no date when blank
+    bool tipoInscricaoSempre = false;  // the registration kind taken even when not reading
+                                       // the beneficiary
 };
 
 // What a Bradesco-form CNAB 400 return detail says differently.
@@ -97,6 +95,10 @@ protected:
 
     // The whole return: header, beneficiary, and each detail "1" through LerDetalheRetorno400.
     void LerRetornoFormato400(const QStringList& retorno, const CabecalhoRetorno400& cabecalho);
+    // Where that return names the beneficiary: the company code at 27-46 of the header, the
+    // first detail's agency, account (30) and CNPJ/CPF; a CNAB 240 file, the FEBRABAN header's.
+    TabelaBeneficiarioRetorno BeneficiarioFormato400(const QStringList& retorno,
+                                                     const CabecalhoRetorno400& cabecalho);
     // The titles of the return's details "1" (header and trailer left out).
     void LerDetalhesRetorno400(const QStringList& retorno);
     // One detail "1" of the return as `detalhe` says.

@@ -19,6 +19,10 @@ public:
 
     int TamanhoEsperadoRegistro(QStringView registro) const override;
     QString ObterDigitoCalculado() override;
+    // The company code, agency and account where the shared CNAB 400 reader takes them.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override {
+        return BeneficiarioRetornoPadrao400(retorno);
+    }
 };
 
 }  // namespace banking

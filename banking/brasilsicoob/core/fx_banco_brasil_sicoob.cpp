@@ -288,7 +288,7 @@ void TFxBancoBrasilSicoob::LerSegmentoT240(LinhaRetorno& linha, TFxTitulo& titul
 }
 
 TabelaBeneficiarioRetorno TFxBancoBrasilSicoob::BeneficiarioRetorno(const QStringList& retorno) {
-    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    TabelaBeneficiarioRetorno t = BeneficiarioRetornoPadrao400(retorno);
     using I = ItemBeneficiario;
     if (retorno[0].size() == 240) {
         t.Ausente(I::Convenio, QStringLiteral("o header de arquivo não traz o convênio"));

@@ -35,6 +35,10 @@ public:
     void GerarRegistroTrailler400(QStringList& remessa) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // The company code, agency and account where the shared CNAB 400 reader takes them.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override {
+        return BeneficiarioRetornoPadrao400(retorno);
+    }
     void LerRetorno400Transacao4(TFxTitulo& titulo, const QString& linha) override;
 
 private:

@@ -300,20 +300,16 @@ void TFxBancoCredisan::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
             }));
 }
 
+TabelaBeneficiarioRetorno TFxBancoCredisan::BeneficiarioRetorno(const QStringList& retorno) {
+    return BeneficiarioAgenciaContaHeader400(retorno);
+}
+
 void TFxBancoCredisan::LerRetorno400(const QStringList& retorno) {
     const LinhaRetorno header = CabecalhoDoBanco400(retorno);
     TFxBoleto& boleto = FxBoleto();
     const QString agencia = header.Aparado(27, 4);
     const QString conta = header.Aparado(32, 8);
     TFxCedente& c = Cedente();
-    // Branch and account compared as numbers: the file writes the account in 8 positions, the
-    // beneficiary keeps it in 7.
-    if (!boleto.LeCedenteRetorno && !conta.isEmpty() &&
-        (SomenteNumeros(agencia).toLongLong() != SomenteNumeros(c.Agencia()).toLongLong() ||
-         SomenteNumeros(conta).toLongLong() != SomenteNumeros(c.Conta()).toLongLong())) {
-        throw EFxBoleto(RecusaContaRetorno(agencia, conta, SomenteNumeros(c.Agencia()),
-                                           SomenteNumeros(c.Conta())));
-    }
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(101, 7, 0));
     boleto.DataArquivo = header.Data(95, 2);
     if (boleto.LeCedenteRetorno) {

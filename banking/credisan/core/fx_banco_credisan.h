@@ -28,6 +28,10 @@ public:
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // The header's agency (27-30) and account (32-39), compared as numbers (the file writes
+    // the account in 8 positions, the beneficiary keeps it in 7), and the first detail's
+    // CNPJ/CPF.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
     QString CalcularNomeArquivoRemessa() override;
 };
 

@@ -386,7 +386,6 @@ void TFxBancoCredisis::LerRetorno400(const QStringList& retorno) {
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(101, 7, 0));
     boleto.DataArquivo = header.Inteiro(95, 6, 0) > 0 ? header.Data(95, 2) : TDateTime(0);
 
-    ValidarDadosRetorno(agencia, conta, QString(), false);
     if (boleto.LeCedenteRetorno) {
         GuardarBeneficiario(c, nome, agencia, agenciaDigito, conta, contaDigito);
         c.CodigoCedente = codigo;
@@ -438,10 +437,11 @@ void TFxBancoCredisis::LerRetorno400(const QStringList& retorno) {
 }
 
 TabelaBeneficiarioRetorno TFxBancoCredisis::BeneficiarioRetorno(const QStringList& retorno) {
-    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
-    if (retorno[0].size() != 240) {
-        t.Definir(ConvenioCurtoOuLongo400(retorno));
+    if (!retorno.isEmpty() && retorno[0].size() == 240) {
+        return TFxBancoClass::BeneficiarioRetorno(retorno);
     }
+    TabelaBeneficiarioRetorno t = BeneficiarioAgenciaContaHeader400(retorno);
+    t.Definir(ConvenioCurtoOuLongo400(retorno));
     return t;
 }
 

@@ -191,14 +191,21 @@ void TFxBancoCresolSCRS::GerarRegistroTrailler400(QStringList& remessa) {
     AnexarTrailerSimples400(remessa);
 }
 
-void TFxBancoCresolSCRS::LerRetorno400(const QStringList& retorno) {
+CabecalhoRetorno400 TFxBancoCresolSCRS::Cabecalho400() {
     CabecalhoRetorno400 cabecalho;
     cabecalho.posAgencia = 25;
     cabecalho.codigoEsperado = Cedente().Convenio;
-    cabecalho.nomeCodigo = "código da empresa";
     cabecalho.zeraDatasVazias = true;
     cabecalho.tipoInscricaoSempre = true;
-    LerRetornoFormato400(retorno, cabecalho);
+    return cabecalho;
+}
+
+TabelaBeneficiarioRetorno TFxBancoCresolSCRS::BeneficiarioRetorno(const QStringList& retorno) {
+    return BeneficiarioFormato400(retorno, Cabecalho400());
+}
+
+void TFxBancoCresolSCRS::LerRetorno400(const QStringList& retorno) {
+    LerRetornoFormato400(retorno, Cabecalho400());
     // The header's code is the convênio the file is compared with.
     if (FxBoleto().LeCedenteRetorno) {
         Cedente().Convenio = SemZerosAEsquerda(Linha(retorno, 0).Aparado(27, 20));

@@ -31,11 +31,17 @@ public:
     QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
     void GerarRegistroTrailler400(QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // CNAB 400: the company code, agency and account where LerRetorno400 reads them.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
 protected:
     void LerDetalheRetorno400(LinhaRetorno& linha, TFxTitulo& titulo) override;
     // The movement code of a CNAB 400 detail.
     static QString Movimento400(TFxTipoOcorrencia tipo);
+
+private:
+    // How the bank's CNAB 400 return header and first detail are read and compared.
+    CabecalhoRetorno400 Cabecalho400();
 };
 
 // Puts the Cresol SC/RS layout in place for cobBancoCresolSCRS; the programs call it once at

@@ -302,6 +302,11 @@ void TFxBancoDaycoval::DefineRejeicaoComplementoRetorno(const QString& linha, TF
     }
 }
 
+TabelaBeneficiarioRetorno TFxBancoDaycoval::BeneficiarioRetorno(const QStringList& retorno) {
+    return BeneficiarioCodigoHeader400(retorno, 27, 20,
+                                       QStringLiteral("Código da Empresa do arquivo inválido."));
+}
+
 void TFxBancoDaycoval::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
@@ -318,11 +323,6 @@ void TFxBancoDaycoval::LerRetorno400(const QStringList& retorno) {
     const LinhaRetorno primeiro = Linha(retorno, 1);
     const bool cpf = primeiro.Inteiro(2, 2, 0) == 1;
     const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
-    if (!boleto.LeCedenteRetorno && codigoEmpresa.rightJustified(20, QChar('0')) !=
-                                        c.CodigoCedente.trimmed().rightJustified(20, QChar('0'))) {
-        throw EFxBoleto(RecusaComPalavras(QStringLiteral("Código da Empresa do arquivo inválido."),
-                                          codigoEmpresa, c.CodigoCedente));
-    }
     c.SetTipoInscricao(cpf ? pFisica : pJuridica);
     if (boleto.LeCedenteRetorno) {
         c.SetCNPJCPF(documento);

@@ -38,6 +38,8 @@ public:
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // The code at 27-46 of the header and the first detail's CNPJ/CPF.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
 private:
     // The file's layout version as the return reads it: 3, 4, else 6.

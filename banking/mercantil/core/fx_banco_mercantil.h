@@ -42,6 +42,10 @@ private:
     QString Modalidade() const;
     QString Carteira(const TFxTitulo& titulo) const;
     [[noreturn]] void Recusar240() const;
+    // The company code, agency and account where the shared CNAB 400 reader takes them.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override {
+        return BeneficiarioRetornoPadrao400(retorno);
+    }
 };
 
 // Puts the Banco Mercantil layout in place for cobBancoMercantil; the programs call it once at

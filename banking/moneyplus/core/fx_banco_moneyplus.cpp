@@ -299,7 +299,7 @@ void TFxBancoBradescoMoneyPlus::GerarRegistroTransacao400(TFxTitulo& titulo, QSt
 
 TabelaBeneficiarioRetorno TFxBancoBradescoMoneyPlus::BeneficiarioRetorno(
     const QStringList& retorno) {
-    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    TabelaBeneficiarioRetorno t = BeneficiarioRetornoPadrao400(retorno);
     using I = ItemBeneficiario;
     if (retorno[0].size() == 240) {
         t.Ausente(I::Convenio, QStringLiteral("a MoneyPlus deixa 33-52 em branco"));

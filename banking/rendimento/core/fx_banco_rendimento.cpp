@@ -214,6 +214,11 @@ QString TFxBancoRendimento::MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegis
         });
 }
 
+TabelaBeneficiarioRetorno TFxBancoRendimento::BeneficiarioRetorno(const QStringList& retorno) {
+    return BeneficiarioCodigoHeader400(retorno, 27, 20,
+                                       QStringLiteral("Código da Empresa do arquivo inválido."));
+}
+
 void TFxBancoRendimento::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
@@ -233,11 +238,6 @@ void TFxBancoRendimento::LerRetorno400(const QStringList& retorno) {
     const LinhaRetorno primeiro = Linha(retorno, 1);
     const bool cpf = primeiro.Inteiro(2, 2, 0) == 1;
     const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
-    if (!boleto.LeCedenteRetorno &&
-        codigoEmpresa != CampoNumerico(SomenteNumeros(c.CodigoCedente), 14, "código do cedente")) {
-        throw EFxBoleto(RecusaComPalavras(QStringLiteral("Código da Empresa do arquivo inválido."),
-                                          codigoEmpresa, c.CodigoCedente));
-    }
     c.SetTipoInscricao(cpf ? pFisica : pJuridica);
     if (boleto.LeCedenteRetorno) {
         try {

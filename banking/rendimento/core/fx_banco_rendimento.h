@@ -33,6 +33,8 @@ public:
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // The code at 27-46 of the header and the first detail's CNPJ/CPF.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 };
 
 // Puts the Rendimento layout in place for cobBancoRendimento; the programs call it once at

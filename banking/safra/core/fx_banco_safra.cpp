@@ -258,6 +258,23 @@ void TFxBancoSafra::GerarRegistroTrailler400(QStringList& remessa) {
                                      static_cast<int>(remessa.size()) + 1));
 }
 
+TabelaBeneficiarioRetorno TFxBancoSafra::BeneficiarioRetorno(const QStringList& retorno) {
+    if (retorno.isEmpty() || retorno[0].size() == 240) {
+        return TFxBancoClass::BeneficiarioRetorno(retorno);
+    }
+    using I = ItemBeneficiario;
+    const TFxCedente& c = Cedente();
+    // The company code is the agency and account the bank gave the beneficiary.
+    const QString codigo =
+        c.CodigoCedente.trimmed().isEmpty() ? AgenciaSafra() + ContaSafra() : c.CodigoCedente;
+    TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
+    t.Definir({I::Agencia, 1, 18, 5, SomenteNumeros(c.Agencia())});
+    t.Definir({I::Conta, 1, 23, fpTamanhoConta, SomenteNumeros(c.Conta())});
+    t.Definir(
+        {I::Convenio, 0, 27, 14, codigo, QStringLiteral("Código da Empresa do arquivo inválido")});
+    return t;
+}
+
 void TFxBancoSafra::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
@@ -273,18 +290,6 @@ void TFxBancoSafra::LerRetorno400(const QStringList& retorno) {
     const bool cpf = primeiro.Inteiro(2, 2, 0) == 1;
     const QString documento = primeiro.Copiar(4, 14);
 
-    ValidarDadosRetorno(agencia, conta, QString(), false);
-    // The company code is the agency and account the bank gave the beneficiary.
-    if (!boleto.LeCedenteRetorno) {
-        const QString esperado =
-            c.CodigoCedente.trimmed().isEmpty()
-                ? AgenciaSafra() + ContaSafra()
-                : CampoNumerico(SomenteNumeros(c.CodigoCedente), 14, "código do cedente");
-        if (codigoEmpresa != esperado) {
-            throw EFxBoleto(RecusaComPalavras(
-                QStringLiteral("Código da Empresa do arquivo inválido"), codigoEmpresa, esperado));
-        }
-    }
     if (boleto.LeCedenteRetorno) {
         c.SetTipoInscricao(cpf ? pFisica : pJuridica);
         try {

@@ -47,6 +47,10 @@ public:
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
     void LerRetorno240(const QStringList& retorno) override;
+    // CNAB 400: the company code at 27-40 of the header (the beneficiary code, or without one
+    // the agency and account the bank gave), the first detail's agency (18-22), account (23)
+    // and CNPJ/CPF; CNAB 240, the FEBRABAN file header.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
 private:
     // The agency as its last 5 digits and the account as 8 digits and its digit.
@@ -96,6 +100,9 @@ public:
     QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // CNAB 400: the company code at 27-40 of the header, the header's agency (27) and account
+    // (32) and the first detail's CNPJ/CPF.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
 private:
     int fNumeroRemessa = 0;

@@ -223,6 +223,21 @@ QString TFxBancoSafraBradesco::GerarRegistroTrailler240(const QStringList&) {
     RecusarRemessa240(QStringLiteral("Safra (cobrança Bradesco)"));
 }
 
+TabelaBeneficiarioRetorno TFxBancoSafraBradesco::BeneficiarioRetorno(const QStringList& retorno) {
+    if (retorno.isEmpty() || retorno[0].size() == 240) {
+        return TFxBancoClass::BeneficiarioRetorno(retorno);
+    }
+    using platform::fxutil::SomenteNumeros;
+    using I = ItemBeneficiario;
+    const TFxCedente& c = Cedente();
+    TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
+    t.Definir({I::Agencia, 0, 27, fpTamanhoAgencia, SomenteNumeros(c.Agencia())});
+    t.Definir({I::Conta, 0, 32, fpTamanhoConta, SomenteNumeros(c.Conta())});
+    t.Definir({I::Convenio, 0, 27, 14, c.CodigoCedente,
+               QStringLiteral("Código da Empresa do arquivo inválido.")});
+    return t;
+}
+
 void TFxBancoSafraBradesco::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
@@ -242,12 +257,6 @@ void TFxBancoSafraBradesco::LerRetorno400(const QStringList& retorno) {
     const bool cpf = primeiro.Inteiro(2, 2, 0) == 1;
     const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
 
-    ValidarDadosRetorno(agencia, conta, QString(), false);
-    if (!boleto.LeCedenteRetorno &&
-        codigoEmpresa != CampoNumerico(SomenteNumeros(c.CodigoCedente), 14, "código do cedente")) {
-        throw EFxBoleto(RecusaComPalavras(QStringLiteral("Código da Empresa do arquivo inválido."),
-                                          codigoEmpresa, c.CodigoCedente));
-    }
     if (boleto.LeCedenteRetorno) {
         c.SetTipoInscricao(cpf ? pFisica : pJuridica);
         c.SetCNPJCPF(documento);

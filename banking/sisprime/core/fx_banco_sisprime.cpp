@@ -215,16 +215,22 @@ QString TFxBancoSisprime::GerarRegistroTrailler240(const QStringList&) {
     RecusarRemessa240(fpNome);
 }
 
-void TFxBancoSisprime::LerRetorno400(const QStringList& retorno) {
+CabecalhoRetorno400 TFxBancoSisprime::Cabecalho400() {
     CabecalhoRetorno400 cabecalho;
     // The company code is the one the remittance header sends.
     cabecalho.codigoEsperado = Cedente().CodigoCedente;
-    cabecalho.nomeCodigo = "código da empresa";
     cabecalho.guardaCodigoCedente = true;
     cabecalho.zeraDatasVazias = true;
     cabecalho.tipoInscricaoSempre = true;
-    cabecalho.datasAntesDaConferencia = true;
-    LerRetornoFormato400(retorno, cabecalho);
+    return cabecalho;
+}
+
+TabelaBeneficiarioRetorno TFxBancoSisprime::BeneficiarioRetorno(const QStringList& retorno) {
+    return BeneficiarioFormato400(retorno, Cabecalho400());
+}
+
+void TFxBancoSisprime::LerRetorno400(const QStringList& retorno) {
+    LerRetornoFormato400(retorno, Cabecalho400());
 }
 
 void TFxBancoSisprime::LerDetalheRetorno400(LinhaRetorno& linha, TFxTitulo& titulo) {

@@ -36,9 +36,15 @@ public:
     QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // CNAB 400: the company code, agency and account where LerRetorno400 reads them.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
 protected:
     void LerDetalheRetorno400(LinhaRetorno& linha, TFxTitulo& titulo) override;
+
+private:
+    // How the bank's CNAB 400 return header and first detail are read and compared.
+    CabecalhoRetorno400 Cabecalho400();
 };
 
 // Puts the Sisprime layout in place for cobBancoSisprime and cobUniprimeNortePR; the programs

@@ -307,6 +307,9 @@ void TFxBancoSulcredi::LerRetorno240(const QStringList& retorno) {
 }
 
 TabelaBeneficiarioRetorno TFxBancoSulcredi::BeneficiarioRetorno(const QStringList& retorno) {
+    if (retorno.isEmpty() || retorno[0].size() != 240) {
+        return BeneficiarioRetornoPadrao400(retorno);
+    }
     return BeneficiarioSemConta240(retorno);
 }
 

@@ -652,6 +652,20 @@ void TFxBancoUnicredES::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList
             }));
 }
 
+TabelaBeneficiarioRetorno TFxBancoUnicredES::BeneficiarioRetorno(const QStringList& retorno) {
+    if (retorno.isEmpty() || retorno[0].size() == 240) {
+        return TFxBancoUnicredRS::BeneficiarioRetorno(retorno);
+    }
+    using I = ItemBeneficiario;
+    const TFxCedente& c = Cedente();
+    TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
+    t.Definir({I::Convenio, 0, 108, 14, c.CodigoCedente,
+               QStringLiteral("Código da Empresa do arquivo inválido")});
+    t.Definir({I::Agencia, 1, 18, fpTamanhoAgencia, platform::fxutil::SomenteNumeros(c.Agencia())});
+    t.Definir({I::Conta, 1, 23, 8, platform::fxutil::SomenteNumeros(c.Conta())});
+    return t;
+}
+
 void TFxBancoUnicredES::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
@@ -666,12 +680,6 @@ void TFxBancoUnicredES::LerRetorno400(const QStringList& retorno) {
     const bool cpf = primeiro.Inteiro(2, 2, 0) == 1;
     const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
 
-    ValidarDadosRetorno(agencia, conta, QString());
-    if (!boleto.LeCedenteRetorno &&
-        CampoNumerico(c.CodigoCedente.trimmed(), 14, "código do cedente") != codigoCedente) {
-        throw EFxBoleto(RecusaComPalavras(QStringLiteral("Código da Empresa do arquivo inválido"),
-                                          codigoCedente, c.CodigoCedente));
-    }
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(101, 7, 0));
     if (header.Inteiro(95, 6, 0) > 0) {
         boleto.DataArquivo = header.Data(95, 2);

@@ -46,6 +46,9 @@ public:
     QString GerarRegistroHeader240(int numeroRemessa) override;
     QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // CNAB 400: the code at 108-121 of the header, the first detail's agency (18), account
+    // (23-30) and CNPJ/CPF.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
     void LerRetorno240(const QStringList& retorno) override;
 
 private:

@@ -103,16 +103,6 @@ int TFxBancoUnicredRS::DefinePosicaoNossoNumeroRetorno() {
     return FxBoleto().LayoutRemessa == c240 ? 38 : TFxBancoClass::DefinePosicaoNossoNumeroRetorno();
 }
 
-bool TFxBancoUnicredRS::ValidarDadosRetorno(const QString& agencia, const QString& contaCedente,
-                                            const QString& cnpjCpf, bool validaCodCedente) {
-    // The file writes the account zero-filled to 12: compared by its value.
-    QString conta = contaCedente;
-    while (conta.size() > 1 && conta.startsWith(QChar('0'))) {
-        conta.remove(0, 1);
-    }
-    return TFxBancoClass::ValidarDadosRetorno(agencia, conta, cnpjCpf, validaCodCedente);
-}
-
 QString TFxBancoUnicredRS::CodigoBeneficiarioHeader240() {
     return Cedente().CodigoCedente;
 }
@@ -328,7 +318,7 @@ QString TFxBancoUnicredRS::GerarRegistroTransacao240(TFxTitulo& titulo) {
 }
 
 TabelaBeneficiarioRetorno TFxBancoUnicredRS::BeneficiarioRetorno(const QStringList& retorno) {
-    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    TabelaBeneficiarioRetorno t = BeneficiarioRetornoPadrao400(retorno);
     if (retorno[0].size() == 240) {
         t.Ausente(ItemBeneficiario::Convenio, QStringLiteral("a Unicred deixa 33-52 em branco"));
     }

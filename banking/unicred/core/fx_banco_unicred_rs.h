@@ -32,8 +32,6 @@ public:
     int DefinePosicaoNossoNumeroRetorno() override;
     QString CodigoBeneficiarioHeader240() override;
     QString MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegistro) override;
-    bool ValidarDadosRetorno(const QString& agencia, const QString& contaCedente,
-                             const QString& cnpjCpf, bool validaCodCedente = false) override;
 
     QString TipoOcorrenciaToDescricao(TFxTipoOcorrencia tipo) override;
     TFxTipoOcorrencia CodOcorrenciaToTipo(int codOcorrencia) override;

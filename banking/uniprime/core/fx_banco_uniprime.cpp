@@ -145,12 +145,15 @@ QString TFxBancoUniprime::GerarRegistroTrailler240(const QStringList&) {
     Recusar240();
 }
 
-void TFxBancoUniprime::LerRetorno400(const QStringList& retorno) {
+CabecalhoRetorno400 TFxBancoUniprime::Cabecalho400() {
     CabecalhoRetorno400 cabecalho;
     cabecalho.codigoEsperado = Cedente().CodigoCedente;
-    cabecalho.nomeCodigo = "código do cedente";
     cabecalho.guardaCodigoCedente = true;
-    LerRetornoFormato400(retorno, cabecalho);
+    return cabecalho;
+}
+
+void TFxBancoUniprime::LerRetorno400(const QStringList& retorno) {
+    LerRetornoFormato400(retorno, Cabecalho400());
 }
 
 void TFxBancoUniprime::LerRetorno240(const QStringList& retorno) {
@@ -170,6 +173,9 @@ void TFxBancoUniprime::LerRetorno240(const QStringList& retorno) {
 }
 
 TabelaBeneficiarioRetorno TFxBancoUniprime::BeneficiarioRetorno(const QStringList& retorno) {
+    if (retorno.isEmpty() || retorno[0].size() != 240) {
+        return BeneficiarioFormato400(retorno, Cabecalho400());
+    }
     return BeneficiarioSemConta240(retorno);
 }
 

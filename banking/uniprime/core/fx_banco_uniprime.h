@@ -40,6 +40,8 @@ public:
     void LerRetorno240(const QStringList& retorno) override;
 
 private:
+    // How the bank's CNAB 400 return header and first detail are read and compared.
+    CabecalhoRetorno400 Cabecalho400();
     [[noreturn]] void Recusar240() const;
 };
 

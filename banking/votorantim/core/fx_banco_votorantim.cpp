@@ -183,17 +183,16 @@ void TFxBancoVotorantim::GerarRegistroTransacao400(TFxTitulo& titulo, QStringLis
             }));
 }
 
+TabelaBeneficiarioRetorno TFxBancoVotorantim::BeneficiarioRetorno(const QStringList& retorno) {
+    return BeneficiarioCodigoHeader400(retorno, 27, 10,
+                                       QStringLiteral("Código do Cedente do arquivo inválido"));
+}
+
 void TFxBancoVotorantim::LerRetorno400(const QStringList& retorno) {
     const LinhaRetorno header = CabecalhoDoBanco400(retorno);
     const QString codigo = header.Aparado(27, 10);
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
-    if (!boleto.LeCedenteRetorno) {
-        if (codigo != c.CodigoCedente.trimmed().rightJustified(10, QChar('0'))) {
-            throw EFxBoleto(RecusaComPalavras(
-                QStringLiteral("Código do Cedente do arquivo inválido"), codigo, c.CodigoCedente));
-        }
-    }
     boleto.DataArquivo = header.Data(100, 2);
     // Positions 395-400 of the header are its record sequence, not the file's number.
     if (boleto.LeCedenteRetorno && retorno.size() > 1) {

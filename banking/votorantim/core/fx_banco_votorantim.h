@@ -27,6 +27,8 @@ public:
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // The code at 27-36 of the header and the first detail's CNPJ/CPF.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
 private:
     // The nosso número the slip and barcode carry: its last 9 digits; a number of more
