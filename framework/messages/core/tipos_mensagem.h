@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/base/erro.h"
+#include "platform/base/excecoes.h"
 
 #include <QString>
 #include <cstdint>
-#include <stdexcept>
 
 namespace framework {
 
@@ -80,27 +79,11 @@ TColor CorParaRGB(TColor cor);
 // Identifier of a wait operation; 0 = none.
 using TIdEspera = std::uint64_t;
 
-// Failures of the message library, named as the run-time library's classes.
-class EArgumentException : public platform::base::EErro {
-public:
-    using EErro::EErro;
-};
-class EArgumentNilException : public EArgumentException {
-public:
-    using EArgumentException::EArgumentException;
-};
-class EArgumentOutOfRangeException : public EArgumentException {
-public:
-    using EArgumentException::EArgumentException;
-};
-class EInvalidOpException : public platform::base::EErro {
-public:
-    using EErro::EErro;
-};
-// The silent abort: ends an operation without a message; the global handler ignores it.
-class EAbort : public std::exception {
-public:
-    const char* what() const noexcept override { return "Operation aborted"; }
-};
+// The run-time library's refusals, where the framework's callers have always named them.
+using platform::base::EAbort;
+using platform::base::EArgumentException;
+using platform::base::EArgumentNilException;
+using platform::base::EArgumentOutOfRangeException;
+using platform::base::EInvalidOpException;
 
 }  // namespace framework
