@@ -36,8 +36,6 @@ namespace {
 using framework::TMensagemControl;
 using platform::db::FieldType;
 
-constexpr std::uint32_t kAviso = 48;  // a one-button box with the warning icon
-
 const QString kMsgDataInicialRemessa =
     QString::fromUtf8("Data inicial deve ser menor ou igual à data final.");
 const QString kMsgSelecioneRegistro = QString::fromUtf8("Favor selecionar pelo menos 1 Registro!");
@@ -414,12 +412,12 @@ void TfrmBoletoGerarRemessa::btEnviarSelecionadosClick() {
         if (titulo(QStringLiteral("ENVIADO")).toLongLong() > 0) {
             TMensagemControl::ShowCaixa(
                 QStringLiteral("Título:%1 já foi enviado em outra Remessa!").arg(codigo),
-                QStringLiteral("Já Processado!"), kAviso);
+                QStringLiteral("Já Processado!"), framework::MB_ICONWARNING);
             continue;
         }
         if (FSelecao.Find({QStringLiteral("REC_IDRECEBER")}, {codigo}) >= 0) {
             TMensagemControl::ShowCaixa(QStringLiteral("Título:%1 já foi Selecionado!").arg(codigo),
-                                        QStringLiteral("Já enviado"), kAviso);
+                                        QStringLiteral("Já enviado"), framework::MB_ICONWARNING);
             continue;
         }
         const auto texto = [&titulo](const char* campo, int tamanho) {
@@ -439,7 +437,7 @@ void TfrmBoletoGerarRemessa::btEnviarSelecionadosClick() {
     if (adicionados > 0) {
         TMensagemControl::ShowCaixa(
             QStringLiteral("Selecionado(s) %1 Registro(s).").arg(adicionados),
-            QStringLiteral("Registros"), kAviso);
+            QStringLiteral("Registros"), framework::MB_ICONWARNING);
     }
 }
 
@@ -448,14 +446,14 @@ void TfrmBoletoGerarRemessa::btGerarRemessaClick() {
         pgPaginas->setCurrentWidget(tsSelecionados);
         TMensagemControl::ShowCaixa(
             QString::fromUtf8("Favor conferir os títulos a serem enviados na remessa."),
-            QString::fromUtf8("Atenção"), kAviso);
+            QString::fromUtf8("Atenção"), framework::MB_ICONWARNING);
         return;
     }
     const framework::TUsuario& usuario = framework::UsuarioSessao();
     RegistrarSelecionados(usuario.Codigo(), usuario.Nome());
     pgPaginas->setCurrentWidget(tsRemessas);
     TMensagemControl::ShowCaixa(QStringLiteral("Remessa gerada com sucesso!"),
-                                QStringLiteral("Remessa"), kAviso);
+                                QStringLiteral("Remessa"), framework::MB_ICONWARNING);
 }
 
 qint64 TfrmBoletoGerarRemessa::RegistrarSelecionados(int Operador, const QString& Apelido) {
@@ -597,7 +595,7 @@ void TfrmBoletoGerarRemessa::btRemessaGerarClick() {
     TMensagemControl::ShowCaixa(QStringLiteral("Arquivo de remessa gerado com sucesso.\r\n") +
                                     arquivo +
                                     QStringLiteral("\r\nEnvie o arquivo acima para o banco."),
-                                QStringLiteral("Remessa"), kAviso);
+                                QStringLiteral("Remessa"), framework::MB_ICONWARNING);
 }
 
 void TfrmBoletoGerarRemessa::btRemessaImprimirClick() {

@@ -199,7 +199,7 @@ void TfrmBoletoRetorno::btProcessarClick() {
     }
     ListarArquivos();
     TMensagemControl::ShowCaixa(QStringLiteral("Arquivo processado com sucesso."),
-                                QString::fromUtf8("Concluído"), 0);
+                                QString::fromUtf8("Concluído"), framework::MB_OK);
 }
 
 void TfrmBoletoRetorno::btImprimirClick() {

@@ -369,7 +369,7 @@ void TfrmCartaoControleManutencao::Cad_CancelamentoClick() {
     if (TMensagemControl::ShowCaixa(
             QString::fromUtf8("%1, deseja realmente cancelar os lançamentos selecionados?")
                 .arg(framework::UsuarioSessao().Nome()),
-            QStringLiteral("Cancelamento"), 292) != framework::mrYes)
+            QStringLiteral("Cancelamento"), framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
         return;
     try {
         TLiquidacaoCartaoFireDAC liquidacao;

@@ -643,7 +643,7 @@ bool TfrmPrincipal_new::FormCloseQuery() {
     }
     const TModalResult resposta = TMensagemControl::ShowCaixa(
         UsuarioSessao().Nome() + QStringLiteral(", deseja realmente encerrar o aplicativo?"),
-        QStringLiteral("Encerrar"), MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION);
+        QStringLiteral("Encerrar"), MB_PERGUNTA_NAO_PADRAO);
     return resposta == mrYes;
 }
 

@@ -161,8 +161,8 @@ void TfrmEntrarSistemaCadastro::btnRemoverClick() {
     const QString pergunta = QString::fromUtf8("Deseja EXCLUIR a configuração selecionada: ") +
                              QLatin1Char('"') + FEmpresas.Linhas().at(indice).DESCRICAO +
                              QStringLiteral("\"?");
-    if (TMensagemControl::ShowCaixa(pergunta, QStringLiteral("Remover"),
-                                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == mrYes) {
+    if (TMensagemControl::ShowCaixa(pergunta, QStringLiteral("Remover"), MB_PERGUNTA_NAO_PADRAO) ==
+        mrYes) {
         FEmpresas.Remover(indice);
         AtualizarGrade();
     }

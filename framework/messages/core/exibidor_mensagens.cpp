@@ -21,7 +21,7 @@ TModalResult ResultadoPadrao(const TPedidoDialogo& pedido) {
         return mrOk;
     }
     if (pedido.Tipo == TTipoMensagem::tmConfirmar) {
-        const bool segundo = (pedido.BotaoDefault & 0x0F00) == MB_DEFBUTTON2;
+        const bool segundo = (pedido.BotaoDefault & MB_DEFMASK) == MB_DEFBUTTON2;
         if (pedido.OkCancelar) {
             return segundo ? mrCancel : mrOk;
         }

@@ -508,11 +508,11 @@ void TMensagemControl::TratarExcecao(QObject* /*sender*/, std::exception_ptr err
 
 TModalResult TMensagemControl::ShowCaixa(const QString& mensagem, const QString& titulo,
                                          std::uint32_t opcoes) {
-    const int padrao = static_cast<int>(opcoes & 0x0F00u);
-    switch (opcoes & 0x0Fu) {
-        case 1:
+    const int padrao = static_cast<int>(opcoes & MB_DEFMASK);
+    switch (opcoes & MB_TYPEMASK) {
+        case MB_OKCANCEL:
             return ShowOkCancelar(titulo, mensagem, padrao);
-        case 3: {
+        case MB_YESNOCANCEL: {
             TMensagem m = TMensagem::Criar(TTipoMensagem::tmConfirmar, titulo, mensagem);
             TBotaoMensagem sim =
                 TBotaoMensagem::Criar(QStringLiteral("Sim"), mrYes,
@@ -527,16 +527,16 @@ TModalResult TMensagemControl::ShowCaixa(const QString& mensagem, const QString&
                                                    padrao == MB_DEFBUTTON3, true));
             return ShowMensagem(m);
         }
-        case 4:
+        case MB_YESNO:
             return ShowConfirmacaoComTitulo(titulo, mensagem, padrao);
         default:
             break;
     }
-    switch ((opcoes >> 4) & 0x0Fu) {
-        case 1:
+    switch (opcoes & MB_ICONMASK) {
+        case MB_ICONERROR:
             ShowErro(mensagem, false);
             break;
-        case 3:
+        case MB_ICONWARNING:
             ShowAviso(titulo, mensagem);
             break;
         default:
@@ -565,29 +565,32 @@ TModalResult TMensagemControl::ShowDialogo(const QString& mensagem, TMsgDlgType 
     const bool simNaoCancelar = distintos == 3 && tem(B::mbYes) && tem(B::mbNo) && tem(B::mbCancel);
     const bool simNao = distintos == 2 && tem(B::mbYes) && tem(B::mbNo);
     const bool okCancelar = distintos == 2 && tem(B::mbOK) && tem(B::mbCancel);
-    std::uint32_t opcoes = simNaoCancelar ? 3 : simNao ? 4 : okCancelar ? 1 : 0;
+    std::uint32_t opcoes = simNaoCancelar ? MB_YESNOCANCEL
+                           : simNao       ? MB_YESNO
+                           : okCancelar   ? MB_OKCANCEL
+                                          : MB_OK;
     if (simNaoCancelar && padrao == B::mbCancel) {
-        opcoes += 512;
+        opcoes += MB_DEFBUTTON3;
     } else if (padrao == B::mbNo || padrao == B::mbCancel) {
-        opcoes += 256;
+        opcoes += MB_DEFBUTTON2;
     }
     QString titulo;
     switch (tipo) {
         case TMsgDlgType::mtWarning:
             titulo = QString::fromUtf8("Atenção");
-            opcoes |= 0x30;
+            opcoes |= MB_ICONWARNING;
             break;
         case TMsgDlgType::mtError:
             titulo = QStringLiteral("Erro");
-            opcoes |= 0x10;
+            opcoes |= MB_ICONERROR;
             break;
         case TMsgDlgType::mtConfirmation:
             titulo = QString::fromUtf8("Confirmação");
-            opcoes |= 0x20;
+            opcoes |= MB_ICONQUESTION;
             break;
         default:
             titulo = QString::fromUtf8("Informação");
-            opcoes |= 0x40;
+            opcoes |= MB_ICONINFORMATION;
             break;
     }
     return ShowCaixa(mensagem, titulo, opcoes);

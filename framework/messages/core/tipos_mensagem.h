@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/base/erro.h"
+#include "platform/base/excecoes.h"
 
 #include <QString>
 #include <cstdint>
-#include <stdexcept>
 
 namespace framework {
 
@@ -40,14 +39,25 @@ inline constexpr TModalResult mrIgnore = 5;
 inline constexpr TModalResult mrYes = 6;
 inline constexpr TModalResult mrNo = 7;
 
-// Default-button flags of the Windows message box (only the bits 0x0F00 count).
-inline constexpr int MB_DEFBUTTON2 = 0x0100;
-inline constexpr int MB_DEFBUTTON3 = 0x0200;
-// Its buttons and icons, as ShowCaixa reads them.
+// The flags of the Windows message box, as ShowCaixa reads them: the buttons in the bits 0x0F,
+// the icon in 0xF0 and the default button in 0x0F00.
+inline constexpr int MB_TYPEMASK = 0x0F;
+inline constexpr int MB_ICONMASK = 0xF0;
+inline constexpr int MB_DEFMASK = 0x0F00;
+inline constexpr int MB_OK = 0x00;
+inline constexpr int MB_OKCANCEL = 0x01;
+inline constexpr int MB_YESNOCANCEL = 0x03;
 inline constexpr int MB_YESNO = 0x04;
 inline constexpr int MB_ICONERROR = 0x10;
 inline constexpr int MB_ICONQUESTION = 0x20;
+inline constexpr int MB_ICONWARNING = 0x30;
 inline constexpr int MB_ICONINFORMATION = 0x40;
+inline constexpr int MB_DEFBUTTON2 = 0x0100;
+inline constexpr int MB_DEFBUTTON3 = 0x0200;
+// The suite's Yes/No questions with "No" as the default button: with the question icon, and
+// with the error icon for a step that cannot be undone.
+inline constexpr int MB_PERGUNTA_NAO_PADRAO = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
+inline constexpr int MB_PERGUNTA_ERRO_NAO_PADRAO = MB_YESNO | MB_ICONERROR | MB_DEFBUTTON2;
 
 // A Windows colour: RGB with red in the low byte, or 0xFF000000 + a system colour index.
 using TColor = std::uint32_t;
@@ -69,27 +79,11 @@ TColor CorParaRGB(TColor cor);
 // Identifier of a wait operation; 0 = none.
 using TIdEspera = std::uint64_t;
 
-// Failures of the message library, named as the run-time library's classes.
-class EArgumentException : public platform::base::EErro {
-public:
-    using EErro::EErro;
-};
-class EArgumentNilException : public EArgumentException {
-public:
-    using EArgumentException::EArgumentException;
-};
-class EArgumentOutOfRangeException : public EArgumentException {
-public:
-    using EArgumentException::EArgumentException;
-};
-class EInvalidOpException : public platform::base::EErro {
-public:
-    using EErro::EErro;
-};
-// The silent abort: ends an operation without a message; the global handler ignores it.
-class EAbort : public std::exception {
-public:
-    const char* what() const noexcept override { return "Operation aborted"; }
-};
+// The run-time library's refusals, where the framework's callers have always named them.
+using platform::base::EAbort;
+using platform::base::EArgumentException;
+using platform::base::EArgumentNilException;
+using platform::base::EArgumentOutOfRangeException;
+using platform::base::EInvalidOpException;
 
 }  // namespace framework

@@ -266,7 +266,7 @@ void TfrmMensagemVCL::Configurar(TTipoMensagem tipo, const QString& titulo, cons
         btnSecundario->setText(QString::fromUtf8("Não"));
         btnSecundario->setToolTip(QStringLiteral("Atalho: N ou Esc"));
         DefinirResultado(btnSecundario, mrNo);
-        DefinirPadrao((botaoDefault & 0x0F00) == MB_DEFBUTTON2 ? btnSecundario : btnPrimario);
+        DefinirPadrao((botaoDefault & MB_DEFMASK) == MB_DEFBUTTON2 ? btnSecundario : btnPrimario);
         DefinirCancelar(btnSecundario);
         FPadrao->setFocus();
     } else if (tipo != TTipoMensagem::tmAguardar) {

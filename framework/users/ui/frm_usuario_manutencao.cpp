@@ -213,7 +213,7 @@ void TfrmUsuarioManutencao::cad_ExcluirExecute() {
     }
     if (TMensagemControl::ShowCaixa(
             QString::fromUtf8("Deseja realmente excluir o usuário selecionado?"), kTituloExcluir,
-            MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != mrYes)
+            MB_PERGUNTA_NAO_PADRAO) != mrYes)
         return;
     // The store refuses a session user who is not master.
     switch (ExcluirUsuario(codigo)) {

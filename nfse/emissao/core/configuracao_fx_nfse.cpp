@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "framework/messages/core/tipos_mensagem.h"
 #include "nfse/emissao/core/transmissor_nfse.h"
 #include "nfse/library/component/core/fx_nfsex.h"
 #include "nfse/library/danfse/core/danfse_rl.h"
 #include "platform/base/erro.h"
+#include "platform/base/excecoes.h"
 
 namespace nfse {
 
@@ -22,7 +22,7 @@ QString ComBarra(const QString& pasta) {
 void ConfigurarFxNFSe(library::TFxNFSeX* AFx, library::TFxNFSeXDANFSeRL* ADANFSe,
                       const TParametrosConfiguracaoNFSe& p) {
     if (!AFx)
-        throw framework::EArgumentNilException(
+        throw platform::base::EArgumentNilException(
             QStringLiteral("O componente Fx NFSe nao foi informado."));
     library::TFxNFSeX& fx = *AFx;
     library::TConfiguracoesNFSe& cfg = fx.Configuracoes();

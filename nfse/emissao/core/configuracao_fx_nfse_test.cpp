@@ -10,11 +10,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "framework/messages/core/tipos_mensagem.h"
 #include "nfse/library/component/core/fx_nfsex.h"
 #include "nfse/library/danfse/core/danfse_rl.h"
 #include "nfse/library/national/core/provedor_padrao_nacional.h"
 #include "platform/base/erro.h"
+#include "platform/base/excecoes.h"
 
 namespace nfse {
 namespace {
@@ -209,7 +209,7 @@ TEST_F(ConfiguracaoFxNFSe, AMissingComponentIsRefused) {
     try {
         ConfigurarFxNFSe(nullptr, &danfse_, p_);
         ADD_FAILURE() << "accepted";
-    } catch (const framework::EArgumentNilException& e) {
+    } catch (const platform::base::EArgumentNilException& e) {
         EXPECT_STREQ(e.what(), "O componente Fx NFSe nao foi informado.");
     }
 }

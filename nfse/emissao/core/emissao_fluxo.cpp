@@ -1,6 +1,6 @@
 #include "nfse/emissao/core/emissao_fluxo.h"
 
-#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/excecoes.h"
 
 namespace nfse {
 namespace {
@@ -22,10 +22,10 @@ TResultadoEmissaoNFSe ExecutarEmissaoNFSe(
     std::int32_t ARPS, const std::shared_ptr<ITransmissorNFSe>& ATransmissor,
     const std::shared_ptr<IRepositorioAutorizacaoNFSe>& ARepositorio) {
     if (!ATransmissor)
-        throw framework::EArgumentNilException(
+        throw platform::base::EArgumentNilException(
             QStringLiteral("O transmissor de NFS-e nao foi informado."));
     if (!ARepositorio)
-        throw framework::EArgumentNilException(
+        throw platform::base::EArgumentNilException(
             QStringLiteral("O repositorio de autorizacao nao foi informado."));
 
     ARepositorio->ReservarEnvio(ARPS);

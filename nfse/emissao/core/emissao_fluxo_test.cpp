@@ -2,7 +2,7 @@
 // recorded or released in each outcome, and what reaches the caller.
 #include "nfse/emissao/core/emissao_fluxo.h"
 
-#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/excecoes.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +124,7 @@ TEST_P(FluxoEmissao, ReservesSendsAndRecordsOrReleasesAsTheOutcomeSays) {
     });
     if (c.falha == Falha::Reserva)
         repositorio->falhaReserva = [] {
-            throw framework::EInvalidOpException(QStringLiteral(
+            throw platform::base::EInvalidOpException(QStringLiteral(
                 "RPS indisponivel para emissao. Consulte a autorizacao antes de reenviar."));
         };
     if (c.falha == Falha::Gravacao)
@@ -264,7 +264,7 @@ TEST(FluxoEmissaoArgumentos, AMissingTransmitterOrRepositoryIsRefusedBeforeAnyth
     const auto mensagem = [](const std::function<void()>& f) {
         try {
             f();
-        } catch (const framework::EArgumentNilException& e) {
+        } catch (const platform::base::EArgumentNilException& e) {
             return e.Mensagem();
         }
         return QStringLiteral("nothing raised");

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "framework/messages/core/tipos_mensagem.h"
 #include "nfse/library/model/core/conversao_nfse.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/rps/core/calculo_nfse.h"
@@ -12,6 +11,7 @@
 #include "nfse/rps/core/formato_nfse.h"
 #include "nfse/rps/core/operacao_imobiliaria.h"
 #include "nfse/rps/core/tributacao_federal.h"
+#include "platform/base/excecoes.h"
 #include "platform/fxutil/validadores_cadastro.h"
 
 namespace nfse {
@@ -21,7 +21,7 @@ namespace lib = library;
 namespace {
 
 [[noreturn]] void Recusar(const QString& mensagem) {
-    throw framework::EArgumentException(mensagem);
+    throw platform::base::EArgumentException(mensagem);
 }
 
 // The letters and digits of a document, upper-cased.
@@ -241,7 +241,8 @@ void PreencherCondominio(const TDadosCondominioDPS& c, lib::Tcondominios& g) {
 
 void PreencherServicoDPS(const TDadosServicoDPSNFSe& d, lib::TNFSe* ANFSe) {
     if (!ANFSe)
-        throw framework::EArgumentNilException(QStringLiteral("A NFS-e Fx nao foi informada."));
+        throw platform::base::EArgumentNilException(
+            QStringLiteral("A NFS-e Fx nao foi informada."));
     lib::TNFSe& n = *ANFSe;
     lib::TDadosServico& s = n.Servico;
     lib::TValores& v = s.Valores;
@@ -365,7 +366,7 @@ void PreencherServicoDPS(const TDadosServicoDPSNFSe& d, lib::TNFSe* ANFSe) {
 void PreencherTributacaoFederal(lib::TNFSe* ANFSe, const TDadosFederaisNFSe& f, Currency APisRetido,
                                 Currency ACofinsRetida, Currency ACsllRetida, Currency AIrRetido) {
     if (!ANFSe)
-        throw framework::EArgumentNilException(QStringLiteral("NFS-e ausente."));
+        throw platform::base::EArgumentNilException(QStringLiteral("NFS-e ausente."));
     TDebitosFederaisNFSe debitos;
     debitos.Base = f.Base;
     debitos.AliquotaPIS = f.AliqPis;

@@ -12,11 +12,11 @@
 #include <functional>
 
 #include "bo_caminhos.h"
-#include "framework/messages/core/tipos_mensagem.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/national/core/testing/escritor_nacional_teste.h"
 #include "nfse/rps/core/condominio_nfse.h"
 #include "nfse/rps/core/evento_nfse.h"
+#include "platform/base/excecoes.h"
 
 namespace nfse {
 namespace {
@@ -35,9 +35,9 @@ TDateTime Dia(int ano, int mes, int dia) {
 QString FalhaQ(const std::function<void()>& f) {
     try {
         f();
-    } catch (const framework::EArgumentNilException& e) {
+    } catch (const platform::base::EArgumentNilException& e) {
         return QStringLiteral("nil: ") + e.Mensagem();
-    } catch (const framework::EArgumentException& e) {
+    } catch (const platform::base::EArgumentException& e) {
         return QStringLiteral("argument: ") + e.Mensagem();
     } catch (const platform::base::EErro& e) {
         return QStringLiteral("other: ") + e.Mensagem();

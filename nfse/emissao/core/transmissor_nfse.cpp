@@ -3,12 +3,12 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
-#include "framework/messages/core/tipos_mensagem.h"
 #include "nfse/library/component/core/danfse_base.h"
 #include "nfse/library/component/core/fx_nfsex.h"
 #include "nfse/library/component/core/notas_fiscais.h"
 #include "nfse/library/component/core/requisicoes_nfse.h"
 #include "nfse/library/national/core/nfser_padrao_nacional.h"
+#include "platform/base/excecoes.h"
 
 namespace nfse {
 
@@ -20,7 +20,7 @@ const char* const kSemComponente = "O componente Fx NFSe nao foi informado.";
 
 TFxNFSeX& Exigir(TFxNFSeX* AFx) {
     if (!AFx)
-        throw framework::EArgumentNilException(QString::fromUtf8(kSemComponente));
+        throw platform::base::EArgumentNilException(QString::fromUtf8(kSemComponente));
     return *AFx;
 }
 

@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 
 #include "dfe/report/core/testing/saida_gravada.h"
-#include "framework/messages/core/tipos_mensagem.h"
 #include "nfse/library/danfse/core/testing/danfse_teste.h"
 #include "nfse/library/national/core/testing/emissao_nacional_teste.h"
+#include "platform/base/excecoes.h"
 
 namespace nfse {
 namespace {
@@ -43,7 +43,7 @@ TEST(TransmissorNFSe, AMissingComponentIsRefused) {
         try {
             f();
             ADD_FAILURE() << "accepted";
-        } catch (const framework::EArgumentNilException& e) {
+        } catch (const platform::base::EArgumentNilException& e) {
             EXPECT_EQ(QString::fromUtf8(e.what()), msg);
         }
     }

@@ -1,6 +1,6 @@
 #include "nfse/emissao/store/autorizacao_repositorio.h"
 
-#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/excecoes.h"
 #include "platform/db/connection.h"
 #include "platform/db/write_transaction.h"
 
@@ -37,7 +37,7 @@ const QString kGravarItensAutimp = QStringLiteral(
 
 platform::db::Connection& ConexaoInformada(platform::db::Connection* conexao) {
     if (!conexao)
-        throw framework::EArgumentNilException(
+        throw platform::base::EArgumentNilException(
             QStringLiteral("A conexao da NFS-e nao foi informada."));
     return *conexao;
 }
@@ -59,13 +59,13 @@ TRPSAutorizacaoRepositorio::TRPSAutorizacaoRepositorio(platform::db::Connection*
 
 void TRPSAutorizacaoRepositorio::ExecutarReserva(const QString& sql, std::int32_t ARPS) {
     if (FConexao.InTransaction())
-        throw framework::EInvalidOpException(
+        throw platform::base::EInvalidOpException(
             QStringLiteral("A reserva de emissao exige uma transacao exclusiva."));
     platform::db::WriteTransaction transacao(FConexao);
     transacao.Start();
     try {
         if (FConexao.ExecSQL(sql, {ARPS}) != 1)
-            throw framework::EInvalidOpException(kIndisponivel);
+            throw platform::base::EInvalidOpException(kIndisponivel);
         transacao.Commit();
     } catch (...) {
         DesfazerAposFalha(FConexao);
@@ -84,12 +84,13 @@ void TRPSAutorizacaoRepositorio::LiberarEnvioRejeitado(std::int32_t ARPS) {
 void TRPSAutorizacaoRepositorio::GravarAutorizacao(std::int32_t ARPS,
                                                    const TResultadoEmissaoNFSe& AResultado) {
     if (ARPS < 1)
-        throw framework::EArgumentOutOfRangeException(QStringLiteral("O RPS da NFS-e e invalido."));
+        throw platform::base::EArgumentOutOfRangeException(
+            QStringLiteral("O RPS da NFS-e e invalido."));
     if (AResultado.NumeroNFSe < 1)
-        throw framework::EArgumentOutOfRangeException(
+        throw platform::base::EArgumentOutOfRangeException(
             QStringLiteral("O numero retornado da NFS-e e invalido."));
     if (AResultado.XMLNFSe.trimmed().isEmpty())
-        throw framework::EArgumentException(
+        throw platform::base::EArgumentException(
             QStringLiteral("O Fx nao retornou o XML da NFS-e autorizada."));
 
     const QVariant dataAutorizacao =
@@ -103,7 +104,7 @@ void TRPSAutorizacaoRepositorio::GravarAutorizacao(std::int32_t ARPS,
             kGravarAutorizacao, {AResultado.NumeroNFSe, AResultado.Protocolo, dataAutorizacao,
                                  AResultado.XMLNFSe.toUtf8(), ARPS});
         if (linhas != 1)
-            throw framework::EInvalidOpException(
+            throw platform::base::EInvalidOpException(
                 QStringLiteral("RPS nao encontrado ou ja autorizado; consulte a NFS-e antes de "
                                "reenviar."));
         FConexao.ExecSQL(kGravarItensAutimp, {AResultado.NumeroNFSe, ARPS});

@@ -3,9 +3,9 @@
 // repository.
 #include "nfse/emissao/store/autorizacao_repositorio.h"
 
-#include "framework/messages/core/tipos_mensagem.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/base/date_time.h"
+#include "platform/base/excecoes.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
@@ -33,13 +33,13 @@ const QString kJaAutorizado =
 QString Falha(const std::function<void()>& f) {
     try {
         f();
-    } catch (const framework::EArgumentNilException& e) {
+    } catch (const platform::base::EArgumentNilException& e) {
         return QStringLiteral("nil: ") + e.Mensagem();
-    } catch (const framework::EArgumentOutOfRangeException& e) {
+    } catch (const platform::base::EArgumentOutOfRangeException& e) {
         return QStringLiteral("range: ") + e.Mensagem();
-    } catch (const framework::EArgumentException& e) {
+    } catch (const platform::base::EArgumentException& e) {
         return QStringLiteral("argument: ") + e.Mensagem();
-    } catch (const framework::EInvalidOpException& e) {
+    } catch (const platform::base::EInvalidOpException& e) {
         return QStringLiteral("invalid: ") + e.Mensagem();
     } catch (const EAutorizacaoNFSeNaoGravada& e) {
         return QStringLiteral("not recorded: ") + e.Mensagem();

@@ -3,7 +3,6 @@
 #include <QDateTime>
 
 #include "dfe/codes/core/conversao.h"
-#include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/core/app_info.h"
 #include "nfse/emissao/core/servico_dps.h"
 #include "nfse/emissao/core/transmissor_nfse.h"
@@ -19,6 +18,7 @@
 #include "nfse/rps/store/leitura_grupos_rps.h"
 #include "nfse/rps/store/leitura_rps.h"
 #include "nfse/rps/store/linha_rps_banco.h"
+#include "platform/base/excecoes.h"
 #include "platform/base/ini_file.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -95,7 +95,7 @@ const QString kRTC = QStringLiteral(
     "where ID_RPS = :ID_RPS and NFSE_CST_IBSCBS is not null");
 
 [[noreturn]] void Recusar(const QString& mensagem) {
-    throw framework::EArgumentException(mensagem);
+    throw platform::base::EArgumentException(mensagem);
 }
 
 QString T(const ILinhaRPS& l, const char* coluna) {
@@ -128,21 +128,21 @@ namespace {
 
 lib::TFxNFSeX& ComponenteInformado(lib::TFxNFSeX* fx) {
     if (!fx)
-        throw framework::EArgumentNilException(
+        throw platform::base::EArgumentNilException(
             QStringLiteral("O componente Fx NFSe nao foi informado."));
     return *fx;
 }
 
 platform::db::Connection& ConexaoInformada(lib::TFxNFSeX*, platform::db::Connection* c) {
     if (!c)
-        throw framework::EArgumentNilException(
+        throw platform::base::EArgumentNilException(
             QStringLiteral("O banco de dados da NFSe nao foi informado."));
     return *c;
 }
 
 std::int32_t RpsInformado(std::int32_t rps) {
     if (rps < 1)
-        throw framework::EArgumentOutOfRangeException(
+        throw platform::base::EArgumentOutOfRangeException(
             QStringLiteral("O numero da RPS deve ser maior que zero."));
     return rps;
 }

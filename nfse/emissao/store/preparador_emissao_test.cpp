@@ -13,11 +13,11 @@
 #include <QRegularExpression>
 #include <functional>
 
-#include "framework/messages/core/tipos_mensagem.h"
 #include "nfse/emissao/core/transmissor_nfse.h"
 #include "nfse/library/national/core/testing/emissao_nacional_teste.h"
 #include "nfse/rps/core/calculo_nfse.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
+#include "platform/base/excecoes.h"
 #include "platform/db/connection.h"
 
 namespace nfse {
@@ -33,11 +33,11 @@ Currency M(const char* texto) {
 std::string Falha(const std::function<void()>& f) {
     try {
         f();
-    } catch (const framework::EArgumentNilException& e) {
+    } catch (const platform::base::EArgumentNilException& e) {
         return "nil: " + e.Mensagem().toStdString();
-    } catch (const framework::EArgumentOutOfRangeException& e) {
+    } catch (const platform::base::EArgumentOutOfRangeException& e) {
         return "range: " + e.Mensagem().toStdString();
-    } catch (const framework::EArgumentException& e) {
+    } catch (const platform::base::EArgumentException& e) {
         return "argument: " + e.Mensagem().toStdString();
     } catch (const std::exception& e) {
         return std::string("other: ") + e.what();

@@ -1,7 +1,7 @@
 // The ISS arithmetic of an RPS and the predicates on the national taxation code.
 #include "nfse/rps/core/calculo_nfse.h"
 
-#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/excecoes.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,9 @@ Saida Calcular(const TEntradaCalculoNFSe& e) {
     Saida s;
     try {
         s.r = CalcularValoresNFSe(e);
-    } catch (const framework::EArgumentOutOfRangeException& x) {
+    } catch (const platform::base::EArgumentOutOfRangeException& x) {
         s.erro = QStringLiteral("range: ") + x.Mensagem();
-    } catch (const framework::EArgumentException& x) {
+    } catch (const platform::base::EArgumentException& x) {
         s.erro = QStringLiteral("argument: ") + x.Mensagem();
     } catch (const platform::base::EErro& x) {
         s.erro = QStringLiteral("rtc: ") + x.Mensagem();

@@ -1,6 +1,6 @@
 #include "nfse/rps/core/linha_rps.h"
 
-#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/excecoes.h"
 
 #include <QDateTime>
 
@@ -21,7 +21,7 @@ QVariant TLinhasMemoriaRPS::Valor(int ALinha, const QString& AColuna) const {
         if (colunas_[i].compare(AColuna, Qt::CaseInsensitive) == 0)
             coluna = i;
     if (coluna < 0)
-        throw framework::EArgumentException(
+        throw platform::base::EArgumentException(
             QStringLiteral("A coluna %1 nao foi lida.").arg(AColuna));
     return linhas_.at(ALinha).value(coluna);
 }

@@ -1,8 +1,8 @@
 #include "nfse/rps/core/tributacao_federal.h"
 
-#include "framework/messages/core/tipos_mensagem.h"
 #include "nfse/rps/core/calculo_nfse.h"
 #include "nfse/rps/core/formato_nfse.h"
+#include "platform/base/excecoes.h"
 #include "tax/rtc/core/calculo_rtc.h"
 
 #include <QStringList>
@@ -11,7 +11,7 @@ namespace nfse {
 namespace {
 
 [[noreturn]] void Recusar(const QString& mensagem) {
-    throw framework::EArgumentException(mensagem);
+    throw platform::base::EArgumentException(mensagem);
 }
 
 // The PIS/COFINS CSTs an NFS-e may carry.

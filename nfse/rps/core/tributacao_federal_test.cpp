@@ -1,7 +1,7 @@
 // The federal retentions and the provider's own PIS/COFINS debits, at emission and at save.
 #include "nfse/rps/core/tributacao_federal.h"
 
-#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/excecoes.h"
 #include "platform/base/format_settings.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ Currency M(const char* texto) {
 QString Falha(const std::function<void()>& f) {
     try {
         f();
-    } catch (const framework::EArgumentException& e) {
+    } catch (const platform::base::EArgumentException& e) {
         return e.Mensagem();
     }
     return {};

@@ -1,14 +1,14 @@
 #include "nfse/rps/core/validacao_itens_nfse.h"
 
-#include "framework/messages/core/tipos_mensagem.h"
 #include "nfse/rps/core/calculo_nfse.h"
 #include "nfse/rps/core/formato_nfse.h"
+#include "platform/base/excecoes.h"
 
 namespace nfse {
 namespace {
 
 [[noreturn]] void Recusar(const QString& mensagem) {
-    throw framework::EArgumentException(mensagem);
+    throw platform::base::EArgumentException(mensagem);
 }
 
 bool SoDigitos(const QString& texto) {

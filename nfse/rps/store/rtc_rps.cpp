@@ -1,9 +1,9 @@
 #include "nfse/rps/store/rtc_rps.h"
 
-#include "framework/messages/core/tipos_mensagem.h"
 #include "nfse/rps/core/rascunho_rps.h"
 #include "nfse/rps/store/linha_rps_banco.h"
 #include "platform/base/erro.h"
+#include "platform/base/excecoes.h"
 #include "platform/db/cached_updates.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
@@ -50,7 +50,7 @@ TDadosRegraRTC RegraExportacao(platform::db::Connection& conexao, const QString&
     q.Close();
     if (!achou || cst != QLatin1String("410") ||
         (classificacao != QLatin1String("410004") && classificacao != QLatin1String("410027")))
-        throw framework::EArgumentException(
+        throw platform::base::EArgumentException(
             QStringLiteral("Selecione uma classificacao RTC de exportacao de servicos."));
     TDadosRegraRTC r;
     r.Classificacao = classificacao;

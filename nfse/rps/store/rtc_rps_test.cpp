@@ -3,11 +3,11 @@
 // of a fresh copy; and the recipient read from the row.
 #include "nfse/rps/store/rtc_rps.h"
 
-#include "framework/messages/core/tipos_mensagem.h"
 #include "nfse/rps/store/leitura_rps.h"
 #include "nfse/rps/store/linha_rps_banco.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/base/erro.h"
+#include "platform/base/excecoes.h"
 #include "platform/db/cached_updates.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
@@ -73,7 +73,7 @@ protected:
     QString Falha(const std::function<void()>& f) {
         try {
             f();
-        } catch (const framework::EArgumentException& e) {
+        } catch (const platform::base::EArgumentException& e) {
             return QStringLiteral("argument: ") + e.Mensagem();
         } catch (const platform::db::DbError& e) {
             return QStringLiteral("db: ") + e.Mensagem();

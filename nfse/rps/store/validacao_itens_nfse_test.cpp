@@ -2,9 +2,9 @@
 // tables of a database as dbinit makes it.
 #include "nfse/rps/core/validacao_itens_nfse.h"
 
-#include "framework/messages/core/tipos_mensagem.h"
 #include "nfse/rps/store/leitura_rps.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
+#include "platform/base/erro.h"
 #include "platform/base/format_settings.h"
 #include "platform/db/connection.h"
 

@@ -45,8 +45,6 @@ namespace {
 const QColor kCorEmitida(23, 100, 71);
 const QColor kCorCancelada(171, 40, 54);
 const QString kTituloAlertas = QStringLiteral("Alertas da NFS-e");
-// ShowCaixa: a Yes/No question with No as the default button.
-constexpr std::uint32_t kPerguntaNaoPadrao = 292;
 
 TDateTime ParaTDateTime(const QDate& d) {
     return d.isValid() ? platform::base::DateTimeToTDateTime(QDateTime(d, QTime(0, 0))) : 0;
@@ -743,7 +741,8 @@ void TfrmNFSeManutencaoAba::ExcluirClick() {
     if (!ComandoNFSeHabilitado(TComandoNFSe::Excluir, EstadoAtual()) || codigo <= 0)
         return;
     if (TMensagemControl::ShowCaixa(QStringLiteral("Excluir o RPS selecionado e seus itens?"),
-                                    t::kTitulo, kPerguntaNaoPadrao) != framework::mrYes)
+                                    t::kTitulo,
+                                    framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
         return;
     const TResultadoGravacaoRPS r = FPersistencia->Excluir(codigo);
     if (r.Estado == TEstadoGravacaoRPS::rpsConfirmado) {
@@ -772,7 +771,8 @@ void TfrmNFSeManutencaoAba::ClonarClick() {
         Recusar(QStringLiteral("Selecione apenas uma NFS-e para clonar."));
     if (TMensagemControl::ShowCaixa(
             QString::fromUtf8("Deseja criar uma cópia da NFS-e selecionada?"),
-            QString::fromUtf8("Confirmação"), kPerguntaNaoPadrao) != framework::mrYes)
+            QString::fromUtf8("Confirmação"),
+            framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
         return;
     const TResultadoGravacaoRPS r = FPersistencia->Clonar(codigo, FUsuarioCodigo);
     if (r.Estado == TEstadoGravacaoRPS::rpsConfirmado) {

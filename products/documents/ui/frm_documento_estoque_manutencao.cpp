@@ -21,9 +21,8 @@ using framework::TMensagemControl;
 using framework::TModoBusca;
 
 bool ConfirmarDocumento(const QString& Mensagem, const QString& Titulo) {
-    return TMensagemControl::ShowCaixa(Mensagem, Titulo,
-                                       framework::MB_YESNO | framework::MB_ICONQUESTION |
-                                           framework::MB_DEFBUTTON2) == framework::mrYes;
+    return TMensagemControl::ShowCaixa(Mensagem, Titulo, framework::MB_PERGUNTA_NAO_PADRAO) ==
+           framework::mrYes;
 }
 
 TfrmDocumentoEstoqueManutencao::TDocumento TfrmDocumentoEstoqueManutencao::DocumentoProducao(

@@ -573,7 +573,8 @@ void TfrmEtiquetasGS1ManutencaoAba::SalvarEtiqueta() {
     if (!nova)
         return;
     const framework::TModalResult resposta = TMensagemControl::ShowCaixa(
-        kOutra, kTitulo, 3 | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON3);
+        kOutra, kTitulo,
+        framework::MB_YESNOCANCEL | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON3);
     if (resposta != framework::mrYes && resposta != framework::mrNo)
         return;
     int lote = dados.Lote;

@@ -393,10 +393,9 @@ void TfrmInventarioCadastro::RemoverItemClick() {
     const int i = grdItens->currentRow();
     if (FSomenteLeitura || FEditorItem || i < 0 || i >= FItens.size())
         return;
-    if (TMensagemControl::ShowCaixa(
-            QStringLiteral("Excluir o item selecionado?"), QStringLiteral("Excluir"),
-            framework::MB_YESNO | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON2) !=
-        framework::mrYes)
+    if (TMensagemControl::ShowCaixa(QStringLiteral("Excluir o item selecionado?"),
+                                    QStringLiteral("Excluir"),
+                                    framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
         return;
     FItens.removeAt(i);
     ExibirItens();

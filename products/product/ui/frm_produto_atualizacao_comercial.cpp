@@ -158,8 +158,7 @@ void TfrmProdutoAtualizaMargem::btConfirmaClick() {
     if (FGravacaoIndeterminada || !btConfirma->isEnabled())
         return;
     if (TMensagemControl::ShowCaixa(kPerguntaMargem, kTituloPergunta,
-                                    framework::MB_YESNO | framework::MB_ICONQUESTION |
-                                        framework::MB_DEFBUTTON2) != framework::mrYes)
+                                    framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
         return;
     const int departamento = Departamento();
     const int secao = Secao();
@@ -208,8 +207,7 @@ void TfrmProdutoAtualizaPreco::btConfirmaClick() {
     if (!edtAcrescimo->isChecked() && !edtdecrescimo->isChecked())
         return recusar(nullptr, kInformeOperacao);
     if (TMensagemControl::ShowCaixa(kPerguntaPreco, kTituloPergunta,
-                                    framework::MB_YESNO | framework::MB_ICONQUESTION |
-                                        framework::MB_DEFBUTTON2) != framework::mrYes)
+                                    framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
         return;
     const int departamento = Departamento();
     const int secao = Secao();

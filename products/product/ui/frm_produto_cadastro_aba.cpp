@@ -403,8 +403,7 @@ void TfrmProdutoCadastroAba::EditorAlterado(const QString& Coluna) {
                 if (d.Resultado == R::Recusada ||
                     (d.Resultado == R::Perguntar &&
                      TMensagemControl::ShowCaixa(d.Mensagem, kTituloDescricao,
-                                                 framework::MB_YESNO | framework::MB_ICONQUESTION |
-                                                     framework::MB_DEFBUTTON2) !=
+                                                 framework::MB_PERGUNTA_NAO_PADRAO) !=
                          framework::mrYes)) {
                     if (d.Resultado == R::Recusada)
                         TMensagemControl::ShowErro(d.Mensagem);

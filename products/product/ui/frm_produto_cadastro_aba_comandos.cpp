@@ -217,9 +217,8 @@ void TfrmProdutoCadastroAba::RemoverLinha(TDetalheProduto Tipo) {
         default:
             break;
     }
-    if (TMensagemControl::ShowCaixa(pergunta, titulo,
-                                    framework::MB_YESNO | framework::MB_ICONQUESTION |
-                                        framework::MB_DEFBUTTON2) != framework::mrYes)
+    if (TMensagemControl::ShowCaixa(pergunta, titulo, framework::MB_PERGUNTA_NAO_PADRAO) !=
+        framework::mrYes)
         return;
     FSessao->ExcluirLinha(Tipo, r);
     CarregarGrade(Tipo);

@@ -159,8 +159,7 @@ TfrmProdutoInfoNutricional::TfrmProdutoInfoNutricional(int Produto, const QStrin
         barra->insertWidget(0, btRemover);
     connect(btRemover, &QPushButton::clicked, this, [this] {
         if (TMensagemControl::ShowCaixa(kPerguntaRemoverNutricional, QStringLiteral("Remover"),
-                                        framework::MB_YESNO | framework::MB_ICONQUESTION |
-                                            framework::MB_DEFBUTTON2) != framework::mrYes)
+                                        framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
             return;
         Gravar(true);
     });

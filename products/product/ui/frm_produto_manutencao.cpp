@@ -658,9 +658,7 @@ void TfrmProdutoManutencao::AlterarAtivo(bool Ativo) {
     if (TMensagemControl::ShowCaixa(
             (Ativo ? QStringLiteral("Ativar") : QStringLiteral("Desativar")) +
                 QStringLiteral(" o produto selecionado?"),
-            kTituloProdutos,
-            framework::MB_YESNO | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON2) !=
-        framework::mrYes)
+            kTituloProdutos, framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
         return;
     TConfirmacaoCadastro r = TConfirmacaoCadastro::ccRejeitada;
     QString mensagem;

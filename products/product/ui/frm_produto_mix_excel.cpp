@@ -142,8 +142,7 @@ void TfrmProdutoMixExcel::RemoverClick() {
     if (i < 0 || i >= FItens.size())
         return;
     if (TMensagemControl::ShowCaixa(kPerguntaRemoverMix, QStringLiteral("Remover"),
-                                    framework::MB_YESNO | framework::MB_ICONQUESTION |
-                                        framework::MB_DEFBUTTON2) != framework::mrYes)
+                                    framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
         return;
     try {
         FMix.Remover(FItens[i].Codigo);

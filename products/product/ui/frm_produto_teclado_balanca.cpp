@@ -195,8 +195,7 @@ void TfrmProdutoTecladoBalanca::Assinalar() {
 
 void TfrmProdutoTecladoBalanca::LimparTeclado() {
     if (TMensagemControl::ShowCaixa(kPerguntaLimpar, kTituloPergunta,
-                                    framework::MB_YESNO | framework::MB_ICONQUESTION |
-                                        framework::MB_DEFBUTTON2) != framework::mrYes)
+                                    framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
         return;
     try {
         LimparTeclasBalanca(FDefinicao);
@@ -209,8 +208,7 @@ void TfrmProdutoTecladoBalanca::LimparTeclado() {
 
 void TfrmProdutoTecladoBalanca::GerarTeclado() {
     if (TMensagemControl::ShowCaixa(kPerguntaGerar, kTituloPergunta,
-                                    framework::MB_YESNO | framework::MB_ICONQUESTION |
-                                        framework::MB_DEFBUTTON2) != framework::mrYes)
+                                    framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
         return;
     try {
         NumerarTeclasBalanca(FDefinicao);

@@ -191,10 +191,9 @@ void TfrmPromocaoCadastro::RemoverProdutoClick() {
     const int linha = grdProdutos->currentRow();
     if (FIndeterminado || linha < 0 || grdProdutos->rowCount() == 0)
         return;
-    if (TMensagemControl::ShowCaixa(
-            QStringLiteral("Remover o produto selecionado?"), QString::fromUtf8("Promoções"),
-            framework::MB_YESNO | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON2) !=
-        framework::mrYes)
+    if (TMensagemControl::ShowCaixa(QStringLiteral("Remover o produto selecionado?"),
+                                    QString::fromUtf8("Promoções"),
+                                    framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
         return;
     grdProdutos->removeRow(linha);
 }
@@ -425,10 +424,9 @@ void TfrmPromocaoManutencao::ExcluirClick() {
     if (FCadastro || FExclusaoIndeterminada ||
         !PermiteAcaoCadastro(TAcaoCadastroSimples::csExcluir) || CodigoSelecionado() < 1)
         return;
-    if (TMensagemControl::ShowCaixa(
-            QStringLiteral("Excluir a promoção e seus produtos?"), kTituloPromocoes,
-            framework::MB_YESNO | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON2) !=
-        framework::mrYes)
+    if (TMensagemControl::ShowCaixa(QStringLiteral("Excluir a promoção e seus produtos?"),
+                                    kTituloPromocoes,
+                                    framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
         return;
     TResultadoGravacaoPromocao r;
     try {

@@ -533,13 +533,14 @@ void TfrmDistribuicaoDFeManutencao::btnVisualizarClick() {
             VisualizarDanfe()(this, bytes.data());
         } catch (const std::exception& e) {
             TMensagemControl::ShowCaixa(platform::db::ErrorText(e), QStringLiteral("Imprimir NF-e"),
-                                        16);
+                                        framework::MB_ICONERROR);
         }
         return;
     }
     std::unique_ptr<ISessaoNFeDFe> sessao = CriarSessaoNFeDFe();
     if (!sessao->VisualizarDANFE(xml))
-        TMensagemControl::ShowCaixa(m::kNaoLeuNota, QStringLiteral("Imprimir NF-e"), 16);
+        TMensagemControl::ShowCaixa(m::kNaoLeuNota, QStringLiteral("Imprimir NF-e"),
+                                    framework::MB_ICONERROR);
 }
 
 void TfrmDistribuicaoDFeManutencao::BtnSalvarXMLClick() {

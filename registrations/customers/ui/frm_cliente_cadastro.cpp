@@ -588,10 +588,9 @@ void TfrmClienteCadastro::ExcluirDetalheClick(bool Telefone) {
     if (linha < 0 || !grade->item(linha, 0) ||
         grade->item(linha, 0)->data(Qt::UserRole).toInt() == kLinhaNova)
         return;
-    if (TMensagemControl::ShowCaixa(
-            QStringLiteral("Remover o registro selecionado da ficha?"), kTituloClientes,
-            framework::MB_YESNO | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON2) !=
-        framework::mrYes)
+    if (TMensagemControl::ShowCaixa(QStringLiteral("Remover o registro selecionado da ficha?"),
+                                    kTituloClientes,
+                                    framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
         return;
     tabela.DeleteRow(grade->item(linha, 0)->data(Qt::UserRole).toInt());
     CarregarGrade(grade, tabela, Telefone ? kColunasTelefone : kColunasArmas);

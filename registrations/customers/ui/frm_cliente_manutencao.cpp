@@ -57,8 +57,7 @@ void ExecutarComando(const std::function<void()>& Comando) {
 
 bool Perguntar(const QString& Pergunta) {
     return TMensagemControl::ShowCaixa(Pergunta, kTituloClientes,
-                                       framework::MB_YESNO | framework::MB_ICONQUESTION |
-                                           framework::MB_DEFBUTTON2) == framework::mrYes;
+                                       framework::MB_PERGUNTA_NAO_PADRAO) == framework::mrYes;
 }
 
 class TControleClientes : public framework::IControleCadastro {

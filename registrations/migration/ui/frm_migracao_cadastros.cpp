@@ -317,7 +317,7 @@ bool TfrmMigracaoCadastros::ValidarPlanilha(QString& Erro) {
 void TfrmMigracaoCadastros::btnValidarClick() {
     QString erro;
     if (!ValidarPlanilha(erro))
-        TMensagemControl::ShowCaixa(erro, QStringLiteral("Validacao"), 16);
+        TMensagemControl::ShowCaixa(erro, QStringLiteral("Validacao"), framework::MB_ICONERROR);
 }
 
 void TfrmMigracaoCadastros::ckOpcoesImportacaoClick() {
@@ -325,7 +325,7 @@ void TfrmMigracaoCadastros::ckOpcoesImportacaoClick() {
         return;
     QString erro;
     if (!ValidarPlanilha(erro))
-        TMensagemControl::ShowCaixa(erro, QStringLiteral("Validacao"), 16);
+        TMensagemControl::ShowCaixa(erro, QStringLiteral("Validacao"), framework::MB_ICONERROR);
 }
 
 bool TfrmMigracaoCadastros::ImportarPlanilha(QString& Erro) {
@@ -375,14 +375,16 @@ void TfrmMigracaoCadastros::btConfirmaClick() {
             throw EPlanilhaMigracao(QStringLiteral("Valide o arquivo antes de importar."));
         if (TMensagemControl::ShowCaixa(
                 QStringLiteral("Confirma a importacao dos registros validados?"),
-                QStringLiteral("Confirmar importacao"), 292) != framework::mrYes)
+                QStringLiteral("Confirmar importacao"),
+                framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
             return;
         QString erro;
         if (ImportarPlanilha(erro))
             TMensagemControl::ShowCaixa(QStringLiteral("Importacao concluida com sucesso."),
-                                        QStringLiteral("Migracao"), 64);
+                                        QStringLiteral("Migracao"), framework::MB_ICONINFORMATION);
         else
-            TMensagemControl::ShowCaixa(erro, QString::fromUtf8("Resultado da importação"), 48);
+            TMensagemControl::ShowCaixa(erro, QString::fromUtf8("Resultado da importação"),
+                                        framework::MB_ICONWARNING);
     } catch (...) {
         TMensagemControl::TratarExcecao(this, std::current_exception());
     }

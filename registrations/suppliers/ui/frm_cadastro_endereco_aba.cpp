@@ -644,8 +644,7 @@ void TfrmCadastroEnderecoAba::ExcluirLinhaDetalhe() {
     if (TMensagemControl::ShowCaixa(QStringLiteral("%1, deseja realmente excluir o %2 selecionado?")
                                         .arg(usuario, FDetalhe.ObjetoExclusao),
                                     QStringLiteral("Excluir"),
-                                    framework::MB_YESNO | framework::MB_ICONQUESTION |
-                                        framework::MB_DEFBUTTON2) != framework::mrYes)
+                                    framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
         return;
     Detalhes().DeleteRow(FGradeDetalhe->item(linha, 0)->data(Qt::UserRole).toInt());
     CarregarDetalhes();

@@ -142,8 +142,7 @@ public:
             !PermiteAcaoCadastro(framework::TAcaoCadastroSimples::csExcluir) || codigo <= 0)
             return;
         if (TMensagemControl::ShowCaixa(FTextos.PerguntaExclusao, FTextos.Titulo,
-                                        framework::MB_YESNO | framework::MB_ICONQUESTION |
-                                            framework::MB_DEFBUTTON2) != framework::mrYes)
+                                        framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
             return;
         try {
             std::unique_ptr<TSessao> sessao = NovaSessao();

@@ -38,10 +38,9 @@ QString NomeUsuario() {
 
 // The export question (Pergunta: %1 for the user's name); true on "Sim".
 bool ConfirmarExportacao(const char* Pergunta) {
-    return TMensagemControl::ShowCaixa(
-               QString::fromUtf8(Pergunta).arg(NomeUsuario()), QString::fromUtf8("Exportação"),
-               framework::MB_YESNO | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON2) ==
-           framework::mrYes;
+    return TMensagemControl::ShowCaixa(QString::fromUtf8(Pergunta).arg(NomeUsuario()),
+                                       QString::fromUtf8("Exportação"),
+                                       framework::MB_PERGUNTA_NAO_PADRAO) == framework::mrYes;
 }
 
 }  // namespace
@@ -176,9 +175,9 @@ void TfrmCondicionalManutencao::cad_ExcluirExecute() {
             QStringLiteral("Cancelamento"), framework::MB_ICONINFORMATION);
         return;
     }
-    if (TMensagemControl::ShowCaixa(QStringLiteral("Deseja Cancelar o Registro Selecionado ?"),
-                                    QStringLiteral("Cancelar"),
-                                    0x01 | framework::MB_DEFBUTTON2) != framework::mrOk)
+    if (TMensagemControl::ShowCaixa(
+            QStringLiteral("Deseja Cancelar o Registro Selecionado ?"), QStringLiteral("Cancelar"),
+            framework::MB_OKCANCEL | framework::MB_DEFBUTTON2) != framework::mrOk)
         return;
     try {
         CancelarCondicional(CodigoAtual(), FDefinicao);
@@ -327,8 +326,7 @@ void TfrmCondicionalManutencao::AlterarSituacaoOrdem(bool Cancelar) {
                                       : QStringLiteral(", confirma o fechamento da Ordem de "
                                                        "Entrega ?")),
             QString::fromUtf8("Confirmação!"),
-            framework::MB_YESNO | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON2) !=
-        framework::mrYes)
+            framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
         return;
     const int usuario = framework::UsuarioSessao().Codigo();
     if (Cancelar)

@@ -239,9 +239,9 @@ void TfrmPedidoManutencao::cad_ExcluirExecute() {
                                          QStringLiteral("Selecione somente um registro."));
         return;
     }
-    if (TMensagemControl::ShowCaixa(QStringLiteral("Deseja cancelar o registro selecionado?"),
-                                    QStringLiteral("Cancelar"),
-                                    0x01 | framework::MB_DEFBUTTON2) != framework::mrOk)
+    if (TMensagemControl::ShowCaixa(
+            QStringLiteral("Deseja cancelar o registro selecionado?"), QStringLiteral("Cancelar"),
+            framework::MB_OKCANCEL | framework::MB_DEFBUTTON2) != framework::mrOk)
         return;
     CancelarPedido(CodigoAtual(), framework::UsuarioSessao().Codigo(), FDefinicao);
     AtualizarLista();

@@ -58,9 +58,8 @@ void TfrmOSGeralCadastro::DefinirExibicaoRecibo(std::function<void(int, int)> Ex
 }
 
 bool TfrmOSGeralCadastro::Perguntar(const QString& Mensagem, const QString& Titulo) {
-    return framework::TMensagemControl::ShowCaixa(Mensagem, Titulo,
-                                                  framework::MB_YESNO | framework::MB_ICONQUESTION |
-                                                      framework::MB_DEFBUTTON2) == framework::mrYes;
+    return framework::TMensagemControl::ShowCaixa(
+               Mensagem, Titulo, framework::MB_PERGUNTA_NAO_PADRAO) == framework::mrYes;
 }
 
 void TfrmOSGeralCadastro::Executar(const std::function<void()>& Acao) {

@@ -49,9 +49,6 @@ std::function<void()>& AberturaListagem() {
     return f;
 }
 
-constexpr std::uint32_t kPergunta =
-    framework::MB_YESNO | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON2;
-
 // Esc clears the editor.
 class TLimparComEsc : public QObject {
 public:
@@ -498,7 +495,7 @@ void TfrmOrdemServicoManutencao::ExcluirClick() {
         gridDados->QuantidadeSelecionada() > 1)
         return;
     if (TMensagemControl::ShowCaixa(msg::kPerguntaExcluir, QStringLiteral("Excluir ordem"),
-                                    kPergunta) != framework::mrYes)
+                                    framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
         return;
     ExcluirOSMecanica(FDefinicao, OrdemAtual());
     Consultar(FFiltro);
@@ -544,7 +541,7 @@ void TfrmOrdemServicoManutencao::cad_Exportar_NFClick() {
         !PermiteAcaoCadastro(TAcaoCadastroSimples::csEditar))
         return;
     if (TMensagemControl::ShowCaixa(msg::kPerguntaExportar, QString::fromUtf8("Exportação"),
-                                    kPergunta) != framework::mrYes)
+                                    framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
         return;
     try {
         ExportarOSMecanica(FDefinicao, codigo);

@@ -37,9 +37,8 @@ std::function<void(int, int)>& Recibo() {
 }
 
 bool Confirmar(const QString& Mensagem, const QString& Titulo) {
-    return TMensagemControl::ShowCaixa(Mensagem, Titulo,
-                                       framework::MB_YESNO | framework::MB_ICONQUESTION |
-                                           framework::MB_DEFBUTTON2) == framework::mrYes;
+    return TMensagemControl::ShowCaixa(Mensagem, Titulo, framework::MB_PERGUNTA_NAO_PADRAO) ==
+           framework::mrYes;
 }
 
 }  // namespace

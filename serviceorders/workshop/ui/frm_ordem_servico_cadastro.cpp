@@ -554,7 +554,7 @@ void TfrmOrdemServicoCadastro::RemoverItem(TCategoriaItemOSMecanica Secao) {
         return;
     const framework::TModalResult r = framework::TMensagemControl::ShowCaixa(
         U(kPaginas[size_t(Secao)].Pergunta), QStringLiteral("Remover"),
-        framework::MB_YESNO | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON2);
+        framework::MB_PERGUNTA_NAO_PADRAO);
     if (r != framework::mrYes)
         return;
     if (itens.State() == MemoryTable::RowState::Insert) {

@@ -201,8 +201,7 @@ void TfrmPrincipal::btConfirmaClick() {
         const auto resposta = TMensagemControl::ShowCaixa(
             QString::fromUtf8("Já existe uma arquivo com o mesmo nome \"%1\", deseja substituí-lo?")
                 .arg(arquivo.fileName()),
-            QStringLiteral("Arquivo."),
-            framework::MB_YESNO | framework::MB_DEFBUTTON2 | framework::MB_ICONQUESTION);
+            QStringLiteral("Arquivo."), framework::MB_PERGUNTA_NAO_PADRAO);
         if (resposta != framework::mrYes) {
             edtArquivo->setFocus();
             return;

@@ -206,9 +206,7 @@ void TfrmPrincipal::btnRemoverSelecionadoClick() {
         FModelo->index(linha, TModeloEtiquetas::colDescricao).data(Qt::EditRole).toString();
     if (TMensagemControl::ShowCaixa(
             QStringLiteral("Deseja realmente remover o produto \"%1\"?").arg(descricao),
-            QStringLiteral("Remover"),
-            framework::MB_YESNO | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON2) ==
-        framework::mrYes) {
+            QStringLiteral("Remover"), framework::MB_PERGUNTA_NAO_PADRAO) == framework::mrYes) {
         if (FEditor) {
             emit FDelegado->closeEditor(FEditor, QAbstractItemDelegate::RevertModelCache);
         }
@@ -222,8 +220,7 @@ void TfrmPrincipal::btnRemoverTodosClick() {
     }
     if (TMensagemControl::ShowCaixa(QStringLiteral("Deseja limpar todas as etiquetas adicionadas?"),
                                     QStringLiteral("Remover"),
-                                    framework::MB_YESNO | framework::MB_ICONQUESTION |
-                                        framework::MB_DEFBUTTON2) == framework::mrYes) {
+                                    framework::MB_PERGUNTA_NAO_PADRAO) == framework::mrYes) {
         if (FEditor) {
             emit FDelegado->closeEditor(FEditor, QAbstractItemDelegate::RevertModelCache);
         }

@@ -153,8 +153,7 @@ TFimExecucao TExecutorScripts::Executar(const QString& pasta, const TConfigBD* b
                 QStringLiteral("Ocorreram \"%1\" erros durante a execução do script, deseja "
                                "confirmar as transações efetudas mesmo assim?")
                     .arg(erros_),
-                QStringLiteral("Erro"),
-                framework::MB_YESNO | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON2);
+                QStringLiteral("Erro"), framework::MB_PERGUNTA_NAO_PADRAO);
             if (resposta == framework::mrYes) {
                 conexao->Commit();
                 TMensagemControl::ShowInformacao(kTituloPrograma, kMensagemGravadas);

@@ -309,8 +309,7 @@ void TfrmConfigurarBotao::btnAtalhoRemoverClick() {
     }
     const framework::TModalResult resposta = TMensagemControl::ShowCaixa(
         QStringLiteral("Deseja realmente remover o atalho atual da lista de atalhos ?"),
-        QStringLiteral("Remover atalho"),
-        framework::MB_YESNO | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON2);
+        QStringLiteral("Remover atalho"), framework::MB_PERGUNTA_NAO_PADRAO);
     if (resposta != framework::mrYes) {
         return;
     }

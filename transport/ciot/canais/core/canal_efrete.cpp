@@ -1,7 +1,7 @@
 #include "transport/ciot/canais/core/canal_efrete.h"
 
 #include "dfe/fields/core/leitor.h"
-#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/excecoes.h"
 #include "platform/fxutil/json.h"
 #include "platform/os/installation_secrets.h"
 #include "transport/ciot/library/core/contratos.h"
@@ -12,8 +12,8 @@
 namespace transport {
 
 using namespace transport::ciot;
-using framework::EArgumentException;
-using framework::EInvalidOpException;
+using platform::base::EArgumentException;
+using platform::base::EInvalidOpException;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/erro.h"
 #include "transport/ciot/canais/core/testing/canais_exemplo.h"
 #include "transport/ciot/library/core/contratos.h"
 #include "transport/ciot/library/core/fx_ciot.h"

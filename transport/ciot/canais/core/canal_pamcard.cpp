@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/excecoes.h"
 #include "platform/fxutil/json.h"
 #include "transport/ciot/library/core/contratos.h"
 #include "transport/ciot/library/core/fx_ciot.h"
@@ -13,7 +13,7 @@
 namespace transport {
 
 using namespace transport::ciot;
-using framework::EArgumentException;
+using platform::base::EArgumentException;
 
 namespace {
 

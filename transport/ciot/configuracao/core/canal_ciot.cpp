@@ -1,6 +1,6 @@
 #include "transport/ciot/configuracao/core/canal_ciot.h"
 
-#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/excecoes.h"
 #include "transport/ciot/operacao/core/operacao_ciot.h"
 
 namespace transport {
@@ -85,7 +85,7 @@ void GravarCanaisCIOT(IGravacaoCanalCIOT& gravacao, const QList<TConfiguracaoCan
         alteracoes.append({original, atual});
     }
     if (!erros.isEmpty())
-        throw framework::EArgumentException(erros.join(QStringLiteral("\r\n")));
+        throw platform::base::EArgumentException(erros.join(QStringLiteral("\r\n")));
     if (!alteracoes.isEmpty())
         gravacao.Gravar(alteracoes);
 }

@@ -3,14 +3,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/excecoes.h"
 #include "transport/ciot/envio/core/evidencia_ciot.h"
 
 namespace transport {
 
 namespace {
 
-using framework::EArgumentException;
+using platform::base::EArgumentException;
 
 QJsonObject ObjetoJSON(const QString& texto, bool& ok) {
     QJsonParseError erro;

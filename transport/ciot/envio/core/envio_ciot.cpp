@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QJsonValue>
 
-#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/excecoes.h"
 #include "platform/fxutil/json.h"
 
 namespace transport {
@@ -72,7 +72,7 @@ TDependenciasEnvioCIOT TDependenciasEnvioCIOT::Criar(
 
 void VerificarPermissaoEnvioCIOT(int usuario, bool podeEnviar) {
     if (!podeEnviar || usuario < 1) {
-        throw framework::EArgumentException(
+        throw platform::base::EArgumentException(
             QStringLiteral("Sem permissão para enviar ou conferir eventos de CIOT."));
     }
 }
@@ -165,7 +165,7 @@ TRetornoCIOT ExecutarTentativaCIOT(const TDependenciasEnvioCIOT& s,
     const std::shared_ptr<ITransmissaoCIOT> transmissao = s.Canal->Preparar(t);
     const QString dados = transmissao ? transmissao->DadosEnviados() : QString();
     if (dados.trimmed().isEmpty()) {
-        throw framework::EArgumentException(
+        throw platform::base::EArgumentException(
             QStringLiteral("O canal não gerou dados para a tentativa de CIOT."));
     }
     if (confirmar && !confirmar())

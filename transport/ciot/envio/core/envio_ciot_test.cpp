@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/excecoes.h"
 
 namespace transport {
 namespace {
@@ -37,7 +37,7 @@ public:
     std::shared_ptr<ITransmissaoCIOT> Preparar(const TTentativaCIOT&) override {
         log_->append("preparar");
         if (!recusa.isEmpty())
-            throw framework::EArgumentException(recusa);
+            throw platform::base::EArgumentException(recusa);
         return std::make_shared<FakeTransmissao>(log_, dados, resposta);
     }
     TRetornoCIOT Consultar(const TTentativaCIOT&) override { return {}; }
@@ -288,7 +288,7 @@ TEST(VerificarPermissaoEnvioCIOT, RecusaSemDireitoOuUsuario) {
         try {
             VerificarPermissaoEnvioCIOT(usuario, pode);
             ADD_FAILURE();
-        } catch (const framework::EArgumentException& e) {
+        } catch (const platform::base::EArgumentException& e) {
             EXPECT_EQ(e.Mensagem(), "Sem permissão para enviar ou conferir eventos de CIOT.");
         }
     }

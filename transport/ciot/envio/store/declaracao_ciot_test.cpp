@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/excecoes.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "testsupport/banco_teste.h"
@@ -221,12 +221,12 @@ std::string Texto(const std::function<void()>& acao) {
 TEST_F(DeclaracaoCIOTTest, SemDireitoDeEnviarNadaEGravado) {
     permissao.PodeEnviar = false;
     TRascunhoCIOTGravado g{9, 9};
-    EXPECT_EQ(Texto<framework::EArgumentException>([&] { Declarar(Rascunho(), g); }),
+    EXPECT_EQ(Texto<platform::base::EArgumentException>([&] { Declarar(Rascunho(), g); }),
               "Sem permissão para enviar ou conferir eventos de CIOT.");
     EXPECT_EQ(g, TRascunhoCIOTGravado());
     EXPECT_EQ(Scalar("select count(*) from TBCIOT_OPERACAO").toInt(), 0);
     permissao = {1, false, true};
-    EXPECT_EQ(Texto<framework::EArgumentException>([&] { Declarar(Rascunho(), g); }),
+    EXPECT_EQ(Texto<platform::base::EArgumentException>([&] { Declarar(Rascunho(), g); }),
               "Sem permissão para gravar a operação de transporte.");
     EXPECT_TRUE(canal->log.isEmpty());
 }
@@ -264,7 +264,7 @@ TEST_F(DeclaracaoCIOTTest, RecusaDoUsuarioDeixaORascunhoGravado) {
 TEST_F(DeclaracaoCIOTTest, RecusasDaDeclaracao) {
     TRascunhoCIOTGravado g;
     dados.ANTT.ConfirmouPagamento = false;
-    EXPECT_EQ(Texto<framework::EArgumentException>([&] { Declarar(Rascunho(), g); }),
+    EXPECT_EQ(Texto<platform::base::EArgumentException>([&] { Declarar(Rascunho(), g); }),
               "Confirme os dados do pagamento antes de declarar.");
     EXPECT_GT(g.Id, 0);                                // saved first
     EXPECT_EQ(canal->log, QStringList({"preparar"}));  // and the request built
@@ -273,7 +273,7 @@ TEST_F(DeclaracaoCIOTTest, RecusasDaDeclaracao) {
 
     dados.ANTT.ConfirmouPagamento = true;
     dados.CanalExibido = "EFRETE";
-    EXPECT_EQ(Texto<framework::EArgumentException>([&] { Declarar(Rascunho(), g); }),
+    EXPECT_EQ(Texto<platform::base::EArgumentException>([&] { Declarar(Rascunho(), g); }),
               "O canal da operação mudou. Atualize os canais e confira os dados da declaração.");
     EXPECT_EQ(Reservas() + Eventos(), 0);
 }
@@ -343,7 +343,7 @@ TEST_F(DeclaracaoCIOTTest, MotivoEPesoDosEventos) {
         SCOPED_TRACE(c.nome);
         const qint64 id = Confirmada(c.modalidade);
         canal->log.clear();
-        const std::string texto = Texto<framework::EArgumentException>(
+        const std::string texto = Texto<platform::base::EArgumentException>(
             [&] { Evento(id, c.acao, c.motivo, Valor(c.peso)); });
         if (*c.mensagem) {
             EXPECT_EQ(texto, c.mensagem);
@@ -360,14 +360,15 @@ TEST_F(DeclaracaoCIOTTest, MotivoEPesoDosEventos) {
     }
     // The revision the user reviewed is no longer the stored one.
     const qint64 id = Confirmada("LOTACAO");
-    EXPECT_EQ(Texto<framework::EArgumentException>([&] {
+    EXPECT_EQ(Texto<platform::base::EArgumentException>([&] {
                   EnviarEventoCIOT(servicos, Revisao(id) - 1, {1, true}, id,
                                    TAcaoEnvioCIOT::aeCancelar, "x", Currency());
               }),
               "A operação mudou após a conferência. Atualize a manutenção e revise novamente.");
     Exec("update TBCIOT_OPERACAO set VERIFICADOR = null where ID_OPERACAO = ?", {id});
-    EXPECT_EQ(Texto<framework::EArgumentException>([&] { Evento(id, TAcaoEnvioCIOT::aeCancelar); }),
-              "O evento exige o verificador da ANTT.");
+    EXPECT_EQ(
+        Texto<platform::base::EArgumentException>([&] { Evento(id, TAcaoEnvioCIOT::aeCancelar); }),
+        "O evento exige o verificador da ANTT.");
 }
 
 TEST_F(DeclaracaoCIOTTest, ConsultaDeRetornoPeloReciboLocal) {
@@ -403,7 +404,7 @@ TEST_F(DeclaracaoCIOTTest, ConsultaDeRetornoPeloReciboLocal) {
 TEST_F(DeclaracaoCIOTTest, ConsultaDeRetornoPeloCanal) {
     TRascunhoCIOTGravado g;
     Declarar(Rascunho(), g);
-    EXPECT_EQ(Texto<framework::EArgumentException>(
+    EXPECT_EQ(Texto<platform::base::EArgumentException>(
                   [&] { ConsultarRetornoCIOT(servicos, g.Id, 1, false); }),
               "Sem permissão para enviar ou conferir eventos de CIOT.");
 

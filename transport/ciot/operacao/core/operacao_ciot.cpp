@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/excecoes.h"
 
 namespace transport {
 
@@ -132,7 +132,7 @@ TAnguloCIOT LerAnguloCIOT(const QString& texto, const QString& campo) {
         valor = QLocale::c().toDouble(ponto, &ok);
     }
     if (!ok) {
-        throw framework::EArgumentException(
+        throw platform::base::EArgumentException(
             QStringLiteral("Informe %1 em graus decimais, com até seis casas.").arg(campo));
     }
     angulo.Informado = true;

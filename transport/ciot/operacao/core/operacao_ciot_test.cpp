@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/excecoes.h"
 
 namespace transport {
 namespace {
@@ -120,7 +120,7 @@ TEST(OperacaoCIOT, LeituraDeAngulos) {
         try {
             LerAnguloCIOT(QString::fromUtf8(ruim), QStringLiteral("a longitude da origem"));
             ADD_FAILURE() << ruim;
-        } catch (const framework::EArgumentException& e) {
+        } catch (const platform::base::EArgumentException& e) {
             EXPECT_EQ(e.Mensagem(),
                       QStringLiteral(
                           "Informe a longitude da origem em graus decimais, com até seis casas."));

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/excecoes.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "testsupport/banco_teste.h"
@@ -408,7 +408,7 @@ TEST_F(RepositorioCIOTTest, ServicoDeGravacaoConfereDireitoERegras) {
         try {
             GravarRascunhoCIOT(repositorio, r, usuario, pode);
             ADD_FAILURE();
-        } catch (const framework::EArgumentException& e) {
+        } catch (const platform::base::EArgumentException& e) {
             EXPECT_EQ(e.Mensagem(), "Sem permissão para gravar a operação de transporte.");
         }
     }
@@ -417,7 +417,7 @@ TEST_F(RepositorioCIOTTest, ServicoDeGravacaoConfereDireitoERegras) {
     try {
         GravarRascunhoCIOT(repositorio, r, 1, true);
         ADD_FAILURE();
-    } catch (const framework::EArgumentException& e) {
+    } catch (const platform::base::EArgumentException& e) {
         EXPECT_EQ(e.Mensagem(), "Selecione a configuração do canal.\r\nConfira a placa da tração.");
     }
     EXPECT_EQ(Scalar("select count(*) from TBCIOT_OPERACAO").toInt(), 0);

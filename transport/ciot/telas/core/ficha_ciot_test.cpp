@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/excecoes.h"
 
 namespace transport {
 namespace {
@@ -164,7 +164,7 @@ TEST(FichaCIOT, CoordenadaIlegivelNomeiaOCampo) {
         try {
             (void)LerRascunhoCIOT({}, v);
             ADD_FAILURE() << "aceitou";
-        } catch (const framework::EArgumentException& e) {
+        } catch (const platform::base::EArgumentException& e) {
             EXPECT_TRUE(e.Mensagem().contains(QString::fromUtf8(c.nome))) << e.what();
         }
     }

@@ -905,7 +905,7 @@ void TfrmCIOTCadastro::DeclararNaFicha(QPushButton* botao) {
                 return framework::TMensagemControl::ShowConfirmacao(
                            QString::fromUtf8("Confirma o envio desta operação para ") + nome +
                                QString::fromUtf8(" em homologação?"),
-                           256) == framework::mrYes;
+                           framework::MB_DEFBUTTON2) == framework::mrYes;
             },
             gravado);
         if (gravado.Id != 0) {
@@ -1033,7 +1033,7 @@ std::int64_t TfrmCIOTCadastro::AbrirDoMDFe(QWidget* AOwner, int Numero, int Seri
         if (framework::TMensagemControl::ShowConfirmacao(
                 QString::fromUtf8(
                     "Há uma tentativa pendente para este MDF-e. Consultar o retorno agora?"),
-                256) != framework::mrYes)
+                framework::MB_DEFBUTTON2) != framework::mrYes)
             return 0;
         const TRetornoCIOT retorno =
             ConsultarRetornoCIOT(Dependencias.Envios(), rascunho.Id, usuario, podeEditar);

@@ -25,8 +25,6 @@ using framework::TMensagemControl;
 namespace {
 
 const QString kTitulo = QString::fromUtf8("Operações de Transporte (CIOT)");
-// ShowCaixa's Yes/No/Cancel buttons.
-constexpr int kSimNaoCancelar = 0x03;
 
 int UsuarioLogado() {
     return framework::UsuarioSessao().Codigo();
@@ -292,9 +290,10 @@ void TfrmCIOTManutencao::EncerrarTentativaClick() {
         const framework::TModalResult resposta =
             pergunta == TPerguntaEncerramentoCIOT::peLiberar
                 ? TMensagemControl::ShowConfirmacao(texto, framework::MB_DEFBUTTON2)
-                : TMensagemControl::ShowCaixa(
-                      texto, QStringLiteral("CIOT"),
-                      kSimNaoCancelar | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON3);
+                : TMensagemControl::ShowCaixa(texto, QStringLiteral("CIOT"),
+                                              framework::MB_YESNOCANCEL |
+                                                  framework::MB_ICONQUESTION |
+                                                  framework::MB_DEFBUTTON3);
         return DecisaoEncerramentoTentativaCIOT(pergunta, resposta);
     };
     try {

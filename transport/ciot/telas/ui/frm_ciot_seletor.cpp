@@ -138,7 +138,7 @@ void TfrmCIOTSeletor::Confirmar() {
         TMensagemControl::ShowConfirmacao(
             QString::fromUtf8("Confirme que o código representa a mesma operação, com partes, "
                               "veículos, rota, período e frete compatíveis."),
-            256) != framework::mrYes)
+            framework::MB_DEFBUTTON2) != framework::mrYes)
         return;
     FSelecionado.Operacao = Lista.Value(QStringLiteral("ID_OPERACAO")).toLongLong();
     FSelecionado.Codigo = Lista.Value(QStringLiteral("CIOT")).toString();

@@ -66,9 +66,6 @@ namespace {
 const QColor kCorAutorizado(0, 128, 0);
 const QColor kCorCancelado(200, 0, 0);
 const QColor kCorDenegado(128, 0, 128);
-// ShowCaixa: a Yes/No question with No as the default button; the same with the error icon.
-constexpr std::uint32_t kPerguntaNaoPadrao = 292;
-constexpr std::uint32_t kPerguntaErroNaoPadrao = 276;
 
 [[noreturn]] void Recusar(const QString& texto) {
     throw platform::db::DbError(texto);
@@ -114,7 +111,7 @@ QString Usuario() {
 }
 
 bool Sim(const QString& mensagem, const QString& titulo,
-         std::uint32_t opcoes = kPerguntaNaoPadrao) {
+         std::uint32_t opcoes = framework::MB_PERGUNTA_NAO_PADRAO) {
     return TMensagemControl::ShowCaixa(mensagem, titulo, opcoes) == framework::mrYes;
 }
 
@@ -972,7 +969,7 @@ void TfrmCTeManutencao::CancelarClick() {
     const qint64 horas = HorasDesdeAutorizacaoCTe(autorizacao, agora);
     if (PrazoCancelamentoCTeExcedido(horas) &&
         !Sim(MensagemPrazoCancelamentoCTe(autorizacao, horas),
-             QStringLiteral("Prazo de cancelamento"), kPerguntaErroNaoPadrao))
+             QStringLiteral("Prazo de cancelamento"), framework::MB_PERGUNTA_ERRO_NAO_PADRAO))
         return;
     {
         framework::TConsultaComConexao consulta = framework::AbrirConsultaFireDAC(

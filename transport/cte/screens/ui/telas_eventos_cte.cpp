@@ -164,7 +164,7 @@ bool TfrmCTeCancelamento::Confirmar() {
     if (TMensagemControl::ShowConfirmacaoComTitulo(
             QStringLiteral("Cancelamento"),
             QStringLiteral("Deseja realmente cancelar o Conhecimento Escolhido ?"),
-            256) != framework::mrYes)
+            framework::MB_DEFBUTTON2) != framework::mrYes)
         return false;
     const TTransmitirCancelamentoCTe transmitir =
         Transmitir ? Transmitir
@@ -331,7 +331,7 @@ void TfrmCTeCartaCorrecao::ExcluirCorrecao(int Linha) {
     if (TMensagemControl::ShowConfirmacaoComTitulo(QString::fromUtf8("Confirmação"),
                                                    QString::fromUtf8("Confirma exclusão deste "
                                                                      "Registro ?"),
-                                                   256) != framework::mrYes)
+                                                   framework::MB_DEFBUTTON2) != framework::mrYes)
         return;
     FItens.Remover(Linha);
     AtualizarGrade();
@@ -356,7 +356,7 @@ bool TfrmCTeCartaCorrecao::Confirmar() {
     }
     if (TMensagemControl::ShowConfirmacao(QString::fromUtf8("Confirma o envio da Carta de "
                                                             "Correção?"),
-                                          256) != framework::mrYes)
+                                          framework::MB_DEFBUTTON2) != framework::mrYes)
         return false;
     TCartaCorrecaoCTe carta;
     carta.Numero = IdCTe;

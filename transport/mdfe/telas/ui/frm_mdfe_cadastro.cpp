@@ -52,9 +52,6 @@ bool Sim(framework::TModalResult r) {
     return r == framework::mrYes;
 }
 
-constexpr std::uint32_t kPerguntaNaoPadrao =
-    framework::MB_YESNO | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON2;
-
 QString Digitos(const QString& texto) {
     return platform::fxutil::DigitosDocumento(texto.toUpper());
 }
@@ -1295,7 +1292,8 @@ void TfrmMDFeCadastro::BuscarVeiculo() {
     Currency tara;
     if (DadosVeiculoMDFe(normal, uf, tara, FDefinicao)) {
         if (!Sim(TMensagemControl::ShowCaixa(PerguntaVeiculoMDFe(normal, uf, tara),
-                                             QString::fromUtf8("Confirmação"), kPerguntaNaoPadrao)))
+                                             QString::fromUtf8("Confirmação"),
+                                             framework::MB_PERGUNTA_NAO_PADRAO)))
             return;
         DefinirCabecalho(QStringLiteral("VEICULO_PLACA"), normal);
         DefinirCabecalho(QStringLiteral("VEICULO_UF"), uf);
@@ -1323,7 +1321,8 @@ void TfrmMDFeCadastro::BuscarCondutor() {
         return;
     }
     if (Sim(TMensagemControl::ShowCaixa(PerguntaCondutorMDFe(nome),
-                                        QString::fromUtf8("Confirmação"), kPerguntaNaoPadrao)))
+                                        QString::fromUtf8("Confirmação"),
+                                        framework::MB_PERGUNTA_NAO_PADRAO)))
         edNomeCondutor->setText(nome);
 }
 

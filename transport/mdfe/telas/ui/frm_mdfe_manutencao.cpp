@@ -50,10 +50,6 @@ const QColor kCorCancelado(171, 40, 54);
 const QColor kCorDenegado(128, 0, 128);
 const QColor kCorAberto(0, 91, 159);
 const QString kTituloMDFe = QStringLiteral("MDF-e");
-// ShowCaixa: Yes/No with the question or stop icon, "No" as the default button.
-constexpr std::uint32_t kPergunta =
-    framework::MB_YESNO | framework::MB_ICONQUESTION | framework::MB_DEFBUTTON2;
-constexpr std::uint32_t kParada = framework::MB_YESNO | 0x10 | framework::MB_DEFBUTTON2;
 
 QString NomeUsuario() {
     return framework::UsuarioSessao().Nome();
@@ -492,7 +488,7 @@ void TfrmMDFeManutencao::ExcluirClick() {
     if (!Sim(TMensagemControl::ShowCaixa(
             QStringLiteral("%1, deseja realmente excluir o registro selecionado?")
                 .arg(NomeUsuario()),
-            QStringLiteral("Excluir"), kPergunta)))
+            QStringLiteral("Excluir"), framework::MB_PERGUNTA_NAO_PADRAO)))
         return;
     ExcluirMDFeEmAberto(Numero(), Serie(), FDefinicao);
     Carregar(FNumero, FInicio, FFim, 0, 0);
@@ -506,7 +502,7 @@ void TfrmMDFeManutencao::ClonarClick() {
     if (!Sim(TMensagemControl::ShowCaixa(
             QString::fromUtf8("%1, deseja realmente criar uma cópia do MDF-e selecionado?")
                 .arg(NomeUsuario()),
-            QString::fromUtf8("Criar Cópia"), kPergunta)))
+            QString::fromUtf8("Criar Cópia"), framework::MB_PERGUNTA_NAO_PADRAO)))
         return;
     const int numero = Numero();
     const int serie = Serie();
@@ -738,12 +734,13 @@ void TfrmMDFeManutencao::CancelarClick() {
     const qint64 horas = HorasDesdeProtocoloMDFe(momento, agora);
     const QString prazo = PerguntaPrazoCancelamentoMDFe(momento, horas);
     if (!prazo.isEmpty() &&
-        !Sim(TMensagemControl::ShowCaixa(prazo, QStringLiteral("Prazo de cancelamento"), kParada)))
+        !Sim(TMensagemControl::ShowCaixa(prazo, QStringLiteral("Prazo de cancelamento"),
+                                         framework::MB_PERGUNTA_ERRO_NAO_PADRAO)))
         return;
     if (!Sim(TMensagemControl::ShowCaixa(
             QStringLiteral("%1, deseja realmente cancelar o MDF-e selecionado ?")
                 .arg(NomeUsuario()),
-            QStringLiteral("Cancelamento"), kPergunta)))
+            QStringLiteral("Cancelamento"), framework::MB_PERGUNTA_NAO_PADRAO)))
         return;
     AbrirEvento(true);
 }
