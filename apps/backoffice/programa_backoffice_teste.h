@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -63,6 +64,16 @@ protected:
         servicos_.Terminar = [](int) {};
         servicos_.VerificarAtualizacaoIBPT = [] {};
         principal_ = std::make_unique<framework::TfrmPrincipal_new>(servicos_, comandos_);
+    }
+
+    // The main window made as above and shown over the whole screen.
+    framework::TfrmPrincipal_new& MostrarPrincipalNaTela() {
+        CriarPrincipal();
+        framework::TfrmPrincipal_new& p = *principal_;
+        p.setGeometry(p.screen()->availableGeometry());
+        p.show();
+        QCoreApplication::processEvents();
+        return p;
     }
 
     framework::teste::BancoSessao banco_;

@@ -226,13 +226,9 @@ TEST_F(TelasTest, EveryScreenFitsCommonScreensUnderX) {
     QDir(pasta).removeRecursively();
     QDir().mkpath(pasta);
 
-    CriarPrincipal();
+    framework::TfrmPrincipal_new& p = MostrarPrincipalNaTela();
     framework::TServicosPrincipal& servicos = servicos_;
     const std::shared_ptr<framework::TRegistroComandos>& comandos = comandos_;
-    framework::TfrmPrincipal_new& p = *principal_;
-    p.setGeometry(p.screen()->availableGeometry());
-    p.show();
-    QCoreApplication::processEvents();
     p.move(p.screen()->availableGeometry().topLeft());
     QCoreApplication::processEvents();
 
@@ -612,11 +608,7 @@ TEST_F(JornadaPaineisSemRolagemLateral, NoPanelOfATabScrollsSidewaysWhereItsCont
     if (!QApplication::instance()) {
         GTEST_SKIP() << "needs the QApplication of the window tests";
     }
-    CriarPrincipal();
-    framework::TfrmPrincipal_new& p = *principal_;
-    p.setGeometry(p.screen()->availableGeometry());
-    p.show();
-    QCoreApplication::processEvents();
+    framework::TfrmPrincipal_new& p = MostrarPrincipalNaTela();
     ASSERT_EQ(p.screen()->geometry().width(), 1366);
 
     // The dialogs a command opens are closed (the screens' own test checks them).
@@ -674,11 +666,7 @@ TEST_F(JornadaDatasDosFiltros, EveryReportFilterTakesATypedDateAndTheReportUsesI
     if (!QApplication::instance()) {
         GTEST_SKIP() << "needs the QApplication of the window tests";
     }
-    CriarPrincipal();
-    framework::TfrmPrincipal_new& p = *principal_;
-    p.setGeometry(p.screen()->availableGeometry());
-    p.show();
-    QCoreApplication::processEvents();
+    framework::TfrmPrincipal_new& p = MostrarPrincipalNaTela();
 
     QTemporaryDir capturas;
     QStringList dosDialogos;
