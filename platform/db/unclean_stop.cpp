@@ -12,8 +12,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-#include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace platform::db {
@@ -34,7 +34,7 @@ struct Estado {
     std::recursive_mutex mutex;
     // The files already checked by this process (also while their check runs, so that the
     // check's own attachments pass).
-    std::map<QString, bool> vistos;
+    std::set<QString> vistos;
     std::vector<MarcaPropria> marcas;
     std::function<void(const RecoveryReport&)> receptor;
     std::vector<RecoveryReport> pendentes;
@@ -245,9 +245,8 @@ void Verificar(const ConnectionParams& params) {
     const QString caminho = banco.absoluteFilePath();
     Estado& estado = Global();
     std::lock_guard trava(estado.mutex);
-    if (estado.vistos.count(caminho) > 0)
+    if (!estado.vistos.insert(caminho).second)
         return;
-    estado.vistos[caminho] = true;
     try {
         if (!LerMarcas(banco).orfas.isEmpty()) {
             // Programs that start together check one at a time; the later ones find the
