@@ -222,6 +222,9 @@ protected:
     // detail's CNPJ/CPF.
     TabelaBeneficiarioRetorno BeneficiarioCodigoHeader400(const QStringList& retorno, int posicao,
                                                           int tamanho, const QString& palavras);
+    // That table with the code on the first detail in place of the header.
+    TabelaBeneficiarioRetorno BeneficiarioCodigoDetalhe400(const QStringList& retorno, int posicao,
+                                                           int tamanho, const QString& palavras);
     TabelaBeneficiarioRetorno BeneficiarioCodigoEmpresa400(const QStringList& retorno,
                                                            const QString& codigo, int posAgencia,
                                                            int tamAgencia, int posConta,

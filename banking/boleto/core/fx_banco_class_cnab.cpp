@@ -577,6 +577,14 @@ TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioCodigoHeader400(const QStri
     return t;
 }
 
+TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioCodigoDetalhe400(const QStringList& retorno,
+                                                                      int posicao, int tamanho,
+                                                                      const QString& palavras) {
+    TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
+    t.Definir({ItemBeneficiario::Convenio, 1, posicao, tamanho, Cedente().CodigoCedente, palavras});
+    return t;
+}
+
 TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioCodigoEmpresa400(const QStringList& retorno,
                                                                       const QString& codigo,
                                                                       int posAgencia,
