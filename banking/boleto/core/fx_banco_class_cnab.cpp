@@ -621,20 +621,6 @@ CampoBeneficiario TFxBancoClass::ConvenioCurtoOuLongo400(const QStringList& reto
     return {ItemBeneficiario::Convenio, 0, longo ? 150 : 41, longo ? 7 : 6, Cedente().Convenio};
 }
 
-void TFxBancoClass::ValidarDocumentoDetalhe400(const QStringList& retorno, const QString& tipos) {
-    if (FxBoleto().LeCedenteRetorno) {
-        return;
-    }
-    const LinhaRetorno primeiro = Linha(retorno, 1);
-    const QString tipo = primeiro.Copiar(1, 1);
-    const QString documento = primeiro.Copiar(4, 14);
-    if (tipo.trimmed().isEmpty() || !tipos.contains(tipo) || ZerosOuBrancos(documento)) {
-        return;
-    }
-    ValidarDadosRetorno(QString(), QString(),
-                        primeiro.Inteiro(2, 2, 0) == 1 ? documento.right(11) : documento, false);
-}
-
 QString TFxBancoClass::CalcularNomeArquivoRemessa() {
     const TFxBoleto& boleto = FxBoleto();
     if (!boleto.NomeArqRemessa.isEmpty()) {
