@@ -248,6 +248,23 @@ void TFxBancoPine::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& rem
     }
 }
 
+TabelaBeneficiarioRetorno TFxBancoPine::BeneficiarioRetorno(const QStringList& retorno) {
+    if (!retorno.isEmpty() && retorno[0].size() == 240) {
+        return TFxBancoClass::BeneficiarioRetorno(retorno);
+    }
+    using I = ItemBeneficiario;
+    const TFxCedente& c = Cedente();
+    TabelaBeneficiarioRetorno t;
+    const bool cpf = retorno.value(1).mid(1, 2).trimmed().toInt() == 1;
+    t.Definir({I::Documento, 1, cpf ? 7 : 4, cpf ? 11 : 14, layout::Documento(c.CNPJCPF())});
+    t.Definir({I::Convenio, 0, 27, 20, c.CodigoCedente,
+               QStringLiteral("Código da Empresa do arquivo inválido %1 c:%2")});
+    const QString motivo = QStringLiteral("o código da empresa (27-46) identifica agência e conta");
+    t.Ausente(I::Agencia, motivo);
+    t.Ausente(I::Conta, motivo);
+    return t;
+}
+
 void TFxBancoPine::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
@@ -264,11 +281,7 @@ void TFxBancoPine::LerRetorno400(const QStringList& retorno) {
     const LinhaRetorno primeiro = Linha(retorno, 1);
     const bool cpf = primeiro.Inteiro(2, 2, 0) == 1;
     const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
-    ValidarDadosRetorno(QString(), QString(), documento);
-    if (!boleto.LeCedenteRetorno && codigoEmpresa != c.CodigoCedente.trimmed()) {
-        throw EFxBoleto(QStringLiteral("Código da Empresa do arquivo inválido ") + codigoEmpresa +
-                        QStringLiteral(" c:") + c.CodigoCedente);
-    }
+    // The CNPJ/CPF and the company code are compared by BeneficiarioRetorno.
     c.SetTipoInscricao(cpf ? pFisica : pJuridica);
     if (boleto.LeCedenteRetorno) {
         c.SetCNPJCPF(documento);
