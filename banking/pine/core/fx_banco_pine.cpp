@@ -7,6 +7,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
@@ -158,7 +159,7 @@ void TFxBancoPine::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& rem
                                        : TDateTime(0);
 
     using enum TipoCampoCnab;
-    remessa.append(MontarComDiferencas(
+    remessa.append(MontarSobreBase(
         Registro(400, QStringLiteral("de detalhe (tipo 1)")),
         CamposPagador400(sacado, kNomesSacado400),
         {
@@ -210,7 +211,7 @@ void TFxBancoPine::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& rem
     }
 
     if (!fCorrespondente && !avalista.NomeAvalista.trimmed().isEmpty()) {
-        remessa.append(MontarComDiferencas(
+        remessa.append(MontarSobreBase(
             Registro(400, QStringLiteral("de sacador/avalista (tipo 5)")),
             CamposAvalista400(avalista),
             {
