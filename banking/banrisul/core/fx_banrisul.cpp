@@ -269,10 +269,19 @@ TabelaBeneficiarioRetorno TFxBanrisul::BeneficiarioRetorno(const QStringList& re
     // A 3-digit agency moves the code one place to the left, as the reader takes them.
     const bool curta =
         SomenteNumeros(header.mid(26, 4).trimmed() + header.mid(30, 9).trimmed()).size() == 12;
-    const QString palavras = QStringLiteral("Agência\\Conta do arquivo inválido");
+    const int posCodigo = curta ? 30 : 31;
+    // Each refusal names agency and code together, of the file and of the beneficiary.
+    const QString agencia = header.mid(26, curta ? 3 : 4).trimmed();
+    const QString codigo = header.mid(posCodigo - 1, 9).trimmed();
+    const QString palavras = QStringLiteral("Agência\\Conta do arquivo inválido (arquivo: ");
     TabelaBeneficiarioRetorno t;
-    t.Definir({I::Agencia, 0, 27, curta ? 3 : 4, SomenteNumeros(c.Agencia()), palavras});
-    t.Definir({I::Convenio, 0, curta ? 30 : 31, 9, SomenteNumeros(c.CodigoCedente), palavras});
+    t.Definir({I::Agencia, 0, 27, curta ? 3 : 4, SomenteNumeros(c.Agencia()),
+               palavras + QStringLiteral("%1 \\ ") + codigo + QStringLiteral("; Cedente: %2 \\ ") +
+                   SomenteNumeros(c.CodigoCedente) + QChar(')')});
+    t.Definir({I::Convenio, 0, posCodigo, 9, SomenteNumeros(c.CodigoCedente),
+               palavras + agencia.rightJustified(curta ? 4 : 0, QChar('0')) +
+                   QStringLiteral(" \\ %1; Cedente: ") + SomenteNumeros(c.Agencia()) +
+                   QStringLiteral(" \\ %2)")});
     t.Ausente(I::Conta, QStringLiteral("o código do beneficiário ocupa o lugar da conta"));
     t.Acrescentar(BeneficiarioDetalhe400(retorno));
     return t;
