@@ -6,6 +6,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
@@ -151,7 +152,7 @@ void TFxBancoABCBrasil::MontarRegistroBeneficiarioFinal400(const TFxTitulo& titu
         return;
     }
     using enum TipoCampoCnab;
-    remessa.append(MontarComDiferencas(
+    remessa.append(MontarSobreBase(
         Registro(400, QStringLiteral("do beneficiário final (tipo 5)")), CamposAvalista400(a),
         {
             {1, 1, Fixo, "5", "tipo de registro"},

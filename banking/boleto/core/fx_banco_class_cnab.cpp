@@ -573,7 +573,8 @@ TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioCodigoHeader400(const QStri
                                                                      int posicao, int tamanho,
                                                                      const QString& palavras) {
     TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
-    t.Definir({ItemBeneficiario::Convenio, 0, posicao, tamanho, Cedente().CodigoCedente, palavras});
+    t.Definir({ItemBeneficiario::Convenio, 0, posicao, tamanho, Cedente().CodigoCedente, palavras,
+               0, 0, true});
     return t;
 }
 
@@ -581,7 +582,8 @@ TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioCodigoDetalhe400(const QStr
                                                                       int posicao, int tamanho,
                                                                       const QString& palavras) {
     TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
-    t.Definir({ItemBeneficiario::Convenio, 1, posicao, tamanho, Cedente().CodigoCedente, palavras});
+    t.Definir({ItemBeneficiario::Convenio, 1, posicao, tamanho, Cedente().CodigoCedente, palavras,
+               0, 0, true});
     return t;
 }
 

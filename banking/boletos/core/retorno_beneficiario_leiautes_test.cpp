@@ -67,6 +67,7 @@ const Esperado kEsperados[] = {
     {"banese/core/testdata/retorno240.ret", {cobBanese}, "CAND"},
     {"banese/core/testdata/retorno400.ret", {cobBanese}, "ND"},
     {"banestes/core/testdata/retorno240.ret", {cobBanestes}, "ND"},
+    {"banestes/core/testdata/retorno400.ret", {cobBanestes}, "ND"},
     {"banrisul/core/testdata/retorno240.ret", {cobBanrisul}, "CAND"},
     {"banrisul/core/testdata/retorno400.ret", {cobBanrisul}, "CA"},
     {"bic/core/testdata/retorno400.ret", {cobBicBanco}, "CAND"},
@@ -151,19 +152,13 @@ const Esperado kEsperados[] = {
      {cobBradesco, cobBicBanco, cobUnicredSC, cobBancoAthenaBradesco, cobBancoMultiplicaBradesco,
       cobBancoPetraBradesco},
      "CAND"},
+    // Unicred SC reads Bradesco's own form of return (its slips are registered through it).
+    {"bradesco/core/testdata/retorno400.ret", {cobUnicredSC}, "CAND"},
+    {"cresol/core/testdata/retorno400.ret", {cobUnicredSC}, "CAND"},
     {"uniprime/core/testdata/retorno240.ret", {cobUniprime}, "CD"},
     {"uniprime/core/testdata/retorno400.ret", {cobUniprime}, "CAND"},
     {"vortx/core/testdata/retorno400.ret", {cobBancoVortx}, "AND"},
     {"votorantim/core/testdata/retorno400.ret", {cobBancoVotorantim}, "CD"},
-};
-
-// Readings whose layout does not accept the beneficiary it takes from the same file: Banestes
-// CNAB 400 keeps the account without the first digit it compares; Unicred SC reads the
-// account of a Bradesco or Cresol file at its own positions, where those files hold other data.
-const std::set<std::pair<QString, int>> kSemIdaEVolta = {
-    {QStringLiteral("banestes/core/testdata/retorno400.ret"), cobBanestes},
-    {QStringLiteral("bradesco/core/testdata/retorno400.ret"), cobUnicredSC},
-    {QStringLiteral("cresol/core/testdata/retorno400.ret"), cobUnicredSC},
 };
 
 // The fixtures no layout reads (a test layout's files and a damaged one).
@@ -319,9 +314,6 @@ TEST(RetornoDeOutroBeneficiarioEmTodosOsLeiautes,
             lidos.insert(chave);
             const std::string rotulo = caminho.toStdString() + " tipo " + std::to_string(tipo);
             SCOPED_TRACE(rotulo);
-            if (kSemIdaEVolta.contains(chave)) {
-                continue;
-            }
             const auto achado = esperado.find(chave);
             if (achado == esperado.end()) {
                 ADD_FAILURE() << "leitura fora da tabela";

@@ -8,42 +8,45 @@ namespace banking {
 
 namespace {
 
-// The field as the file holds it, blanks and all; a line too short for it reads as blank.
-QString Bruto(const QStringList& linhas, const CampoBeneficiario& campo) {
+// The field as the file holds it, trimmed (a split field, its parts trimmed and joined); a line
+// too short for it reads as blank.
+QString DoArquivo(const QStringList& linhas, const CampoBeneficiario& campo) {
     if (campo.linha < 0 || campo.linha >= linhas.size()) {
         return {};
     }
-    return linhas[campo.linha].mid(campo.posicao - 1, campo.tamanho);
+    const QString& linha = linhas[campo.linha];
+    QString valor = linha.mid(campo.posicao - 1, campo.tamanho).trimmed();
+    if (campo.posicaoFinal > 0) {
+        valor += linha.mid(campo.posicaoFinal - 1, campo.tamanhoFinal).trimmed();
+    }
+    return valor;
 }
 
-QString DoArquivo(const QStringList& linhas, const CampoBeneficiario& campo) {
-    return Bruto(linhas, campo).trimmed();
-}
-
-// The field of the item, the one on `linha` when the table has one there (a layout that names
-// the account on every detail), else the first.
+// The field of the item, on the given line when the table has one there.
 const CampoBeneficiario* Campo(const TabelaBeneficiarioRetorno& tabela, ItemBeneficiario item,
                                int linha = -1) {
-    const CampoBeneficiario* primeiro = nullptr;
+    const CampoBeneficiario* achado = nullptr;
     for (const CampoBeneficiario& c : tabela.campos) {
-        if (c.item != item) {
-            continue;
-        }
-        if (c.linha == linha) {
-            return &c;
-        }
-        if (primeiro == nullptr) {
-            primeiro = &c;
+        if (c.item == item) {
+            if (c.linha == linha) {
+                return &c;
+            }
+            if (achado == nullptr) {
+                achado = &c;
+            }
         }
     }
-    return primeiro;
+    return achado;
 }
 
 QString Recusa(const QStringList& linhas, const TabelaBeneficiarioRetorno& tabela,
                const CampoBeneficiario& campo, const QString& arquivo) {
-    // Words that place both values get them as the file and the beneficiary hold them.
     if (campo.mensagem.contains(QLatin1String("%1"))) {
-        return campo.mensagem.arg(Bruto(linhas, campo), campo.configurado);
+        if (campo.valorBruto && campo.linha >= 0 && campo.linha < linhas.size()) {
+            return campo.mensagem.arg(linhas[campo.linha].mid(campo.posicao - 1, campo.tamanho),
+                                      campo.configurado);
+        }
+        return campo.mensagem.arg(arquivo.trimmed(), campo.configurado.trimmed());
     }
     if (!campo.mensagem.isEmpty()) {
         return RecusaComPalavras(campo.mensagem, arquivo, campo.configurado);
@@ -57,10 +60,13 @@ QString Recusa(const QStringList& linhas, const TabelaBeneficiarioRetorno& tabel
         case ItemBeneficiario::Conta:
             break;
     }
-    // Agency and account name the account together, as the file's line and the beneficiary
-    // hold them.
+    // Agency and account name the account together, as the file and the beneficiary hold
+    // them.
     const CampoBeneficiario* agencia = Campo(tabela, ItemBeneficiario::Agencia, campo.linha);
     const CampoBeneficiario* conta = Campo(tabela, ItemBeneficiario::Conta, campo.linha);
+    if (conta == nullptr) {
+        conta = Campo(tabela, ItemBeneficiario::Convenio, campo.linha);
+    }
     return RecusaContaRetorno(agencia ? DoArquivo(linhas, *agencia) : QString(),
                               conta ? DoArquivo(linhas, *conta) : QString(),
                               agencia ? agencia->configurado : QString(),
@@ -136,6 +142,15 @@ void TabelaBeneficiarioRetorno::SemCamposEmBranco(const QStringList& linhas) {
                                             .arg(c.linha == 0 ? QStringLiteral("do header")
                                                               : QStringLiteral("do detalhe"))});
         }
+    }
+}
+
+void TabelaBeneficiarioRetorno::Acrescentar(const TabelaBeneficiarioRetorno& outra) {
+    for (const CampoBeneficiario& c : outra.campos) {
+        Definir(c);
+    }
+    for (const ItemAusente& a : outra.ausentes) {
+        Ausente(a.item, a.motivo);
     }
 }
 

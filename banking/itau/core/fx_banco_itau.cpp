@@ -408,7 +408,7 @@ void TFxBancoItau::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& rem
     }
 
     const bool comAvalista = inscricao == QLatin1String("3") || inscricao == QLatin1String("4");
-    remessa.append(MontarComDiferencas(
+    remessa.append(MontarSobreBase(
         Registro(400, QStringLiteral("de detalhe (tipo 1)")),
         CamposPagador400(sacado, kNomesSacado400),
         {
@@ -481,7 +481,7 @@ void TFxBancoItau::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& rem
     if (!sacado.Email.isEmpty() || !avalista.CNPJCPF.isEmpty()) {
         const bool desconto2 = titulo.ValorDesconto2 > Currency();
         const bool desconto3 = titulo.ValorDesconto3 > Currency();
-        remessa.append(MontarComDiferencas(
+        remessa.append(MontarSobreBase(
             Registro(400, QStringLiteral("de e-mail e avalista (tipo 5)")),
             CamposAvalista400(avalista),
             {

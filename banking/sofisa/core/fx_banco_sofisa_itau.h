@@ -21,8 +21,8 @@ public:
 
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
-    // Itaú's table; the code at 18-37 of the first detail, which Itaú's return does not have,
-    // is compared by the reader.
+    // Itaú's table, after the code at 18-37 of the first detail (the transmission code or the
+    // beneficiary code).
     TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
 protected:
