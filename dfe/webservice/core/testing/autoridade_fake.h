@@ -36,6 +36,7 @@
 
 #include "bo_caminhos.h"
 #include "dfe/webservice/core/testing/soap_fake.h"
+#include "platform/net/testing/test_pki.h"
 #include "testsupport/comando_teste.h"
 
 namespace dfe::testing {
@@ -206,6 +207,13 @@ protected:
     explicit AutoridadeFake(SoapFake::Resposta atender)
         : srv_(std::make_unique<SoapFake>(Familia::Pki().servidor.ServerCertFile(),
                                           Familia::Pki().servidor.ServerKeyFile(),
+                                          Familia::Pki().clientes.CaFile())) {
+        srv_->Responder(std::move(atender));
+    }
+    // The same, the fake presenting the server certificate of `servidor` (one made for an
+    // authority's real host name, reached through a loopback route).
+    AutoridadeFake(SoapFake::Resposta atender, const platform::net::testing::TestPki& servidor)
+        : srv_(std::make_unique<SoapFake>(servidor.ServerCertFile(), servidor.ServerKeyFile(),
                                           Familia::Pki().clientes.CaFile())) {
         srv_->Responder(std::move(atender));
     }
