@@ -13,8 +13,8 @@
 #include "platform/net/testing/test_pki.h"
 #include "platform/report/ui/report_preview.h"
 #include "platform/ui/grade_dados.h"
-#include "transport/mdfe/emissao/store/testing/autoridade_mdfe_fake.h"
-#include "transport/mdfe/emissao/ui/frm_mdfe_eventos.h"
+#include "transport/mdfe/emission/store/testing/autoridade_mdfe_fake.h"
+#include "transport/mdfe/emission/ui/frm_mdfe_eventos.h"
 #include "transport/mdfe/telas/ui/frm_mdfe_manutencao.h"
 
 #include <QDateTime>

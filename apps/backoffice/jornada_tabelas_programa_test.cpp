@@ -16,9 +16,9 @@
 #include "platform/report/ui/report_preview.h"
 #include "platform/ui/grade_dados.h"
 #include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
-#include "transport/cte/screens/ui/frm_cte_manutencao.h"
-#include "transport/cte/screens/ui/telas_eventos_cte.h"
 #include "transport/cte/tables/store/gravacao_emissao_cte.h"
+#include "transport/cte/telas/ui/frm_cte_manutencao.h"
+#include "transport/cte/telas/ui/telas_eventos_cte.h"
 #include "transport/mdfe/manifesto/ui/frm_mdfe_documentos_cadastro.h"
 #include "transport/mdfe/telas/ui/frm_mdfe_manutencao.h"
 

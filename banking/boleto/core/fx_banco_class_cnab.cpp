@@ -577,6 +577,14 @@ TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioCodigoHeader400(const QStri
     return t;
 }
 
+TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioCodigoDetalhe400(const QStringList& retorno,
+                                                                      int posicao, int tamanho,
+                                                                      const QString& palavras) {
+    TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
+    t.Definir({ItemBeneficiario::Convenio, 1, posicao, tamanho, Cedente().CodigoCedente, palavras});
+    return t;
+}
+
 TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioCodigoEmpresa400(const QStringList& retorno,
                                                                       const QString& codigo,
                                                                       int posAgencia,
@@ -611,20 +619,6 @@ bool TFxBancoClass::ConvenioLongo400(const QStringList& retorno) {
 CampoBeneficiario TFxBancoClass::ConvenioCurtoOuLongo400(const QStringList& retorno) {
     const bool longo = ConvenioLongo400(retorno);
     return {ItemBeneficiario::Convenio, 0, longo ? 150 : 41, longo ? 7 : 6, Cedente().Convenio};
-}
-
-void TFxBancoClass::ValidarDocumentoDetalhe400(const QStringList& retorno, const QString& tipos) {
-    if (FxBoleto().LeCedenteRetorno) {
-        return;
-    }
-    const LinhaRetorno primeiro = Linha(retorno, 1);
-    const QString tipo = primeiro.Copiar(1, 1);
-    const QString documento = primeiro.Copiar(4, 14);
-    if (tipo.trimmed().isEmpty() || !tipos.contains(tipo) || ZerosOuBrancos(documento)) {
-        return;
-    }
-    ValidarDadosRetorno(QString(), QString(),
-                        primeiro.Inteiro(2, 2, 0) == 1 ? documento.right(11) : documento, false);
 }
 
 QString TFxBancoClass::CalcularNomeArquivoRemessa() {

@@ -263,7 +263,7 @@ void TFxCaixaEconomica::LerRetorno400(const QStringList& retorno) {
     }
     // The beneficiary code is the agreement with the bank.
     ValidarAgenciaEConvenioRetorno(agencia, codigo, c.CodigoCedente);
-    ValidarDocumentoDetalhe400(retorno);
+    // The first detail's CNPJ/CPF is compared through the layout's table.
     if (boleto.LeCedenteRetorno) {
         c.Nome = nome;
         c.SetAgencia(agencia);

@@ -2,29 +2,49 @@
 
 #include "banking/cnab/core/fx_boleto_erro.h"
 
+#include <algorithm>
+
 namespace banking {
 
 namespace {
 
-// The field as the file holds it, trimmed; a line too short for it reads as blank.
-QString DoArquivo(const QStringList& linhas, const CampoBeneficiario& campo) {
+// The field as the file holds it, blanks and all; a line too short for it reads as blank.
+QString Bruto(const QStringList& linhas, const CampoBeneficiario& campo) {
     if (campo.linha < 0 || campo.linha >= linhas.size()) {
         return {};
     }
-    return linhas[campo.linha].mid(campo.posicao - 1, campo.tamanho).trimmed();
+    return linhas[campo.linha].mid(campo.posicao - 1, campo.tamanho);
 }
 
-const CampoBeneficiario* Campo(const TabelaBeneficiarioRetorno& tabela, ItemBeneficiario item) {
+QString DoArquivo(const QStringList& linhas, const CampoBeneficiario& campo) {
+    return Bruto(linhas, campo).trimmed();
+}
+
+// The field of the item, the one on `linha` when the table has one there (a layout that names
+// the account on every detail), else the first.
+const CampoBeneficiario* Campo(const TabelaBeneficiarioRetorno& tabela, ItemBeneficiario item,
+                               int linha = -1) {
+    const CampoBeneficiario* primeiro = nullptr;
     for (const CampoBeneficiario& c : tabela.campos) {
-        if (c.item == item) {
+        if (c.item != item) {
+            continue;
+        }
+        if (c.linha == linha) {
             return &c;
         }
+        if (primeiro == nullptr) {
+            primeiro = &c;
+        }
     }
-    return nullptr;
+    return primeiro;
 }
 
 QString Recusa(const QStringList& linhas, const TabelaBeneficiarioRetorno& tabela,
                const CampoBeneficiario& campo, const QString& arquivo) {
+    // Words that place both values get them as the file and the beneficiary hold them.
+    if (campo.mensagem.contains(QLatin1String("%1"))) {
+        return campo.mensagem.arg(Bruto(linhas, campo), campo.configurado);
+    }
     if (!campo.mensagem.isEmpty()) {
         return RecusaComPalavras(campo.mensagem, arquivo, campo.configurado);
     }
@@ -37,10 +57,10 @@ QString Recusa(const QStringList& linhas, const TabelaBeneficiarioRetorno& tabel
         case ItemBeneficiario::Conta:
             break;
     }
-    // Agency and account name the account together, as the file and the beneficiary hold
-    // them.
-    const CampoBeneficiario* agencia = Campo(tabela, ItemBeneficiario::Agencia);
-    const CampoBeneficiario* conta = Campo(tabela, ItemBeneficiario::Conta);
+    // Agency and account name the account together, as the file's line and the beneficiary
+    // hold them.
+    const CampoBeneficiario* agencia = Campo(tabela, ItemBeneficiario::Agencia, campo.linha);
+    const CampoBeneficiario* conta = Campo(tabela, ItemBeneficiario::Conta, campo.linha);
     return RecusaContaRetorno(agencia ? DoArquivo(linhas, *agencia) : QString(),
                               conta ? DoArquivo(linhas, *conta) : QString(),
                               agencia ? agencia->configurado : QString(),
@@ -95,6 +115,28 @@ void TabelaBeneficiarioRetorno::Ausente(ItemBeneficiario item, const QString& mo
     std::erase_if(campos, [&](const CampoBeneficiario& c) { return c.item == item; });
     std::erase_if(ausentes, [&](const ItemAusente& a) { return a.item == item; });
     ausentes.push_back({item, motivo});
+}
+
+void TabelaBeneficiarioRetorno::SemCamposEmBranco(const QStringList& linhas) {
+    std::vector<CampoBeneficiario> emBranco;
+    std::erase_if(campos, [&](const CampoBeneficiario& c) {
+        if (!ValorComparadoBeneficiario(DoArquivo(linhas, c)).isEmpty()) {
+            return false;
+        }
+        emBranco.push_back(c);
+        return true;
+    });
+    for (const CampoBeneficiario& c : emBranco) {
+        const bool dito = std::any_of(ausentes.begin(), ausentes.end(),
+                                      [&](const ItemAusente& a) { return a.item == c.item; });
+        if (!Traz(c.item) && !dito) {
+            ausentes.push_back({c.item, QStringLiteral("o arquivo deixa %1-%2 %3 em branco")
+                                            .arg(c.posicao)
+                                            .arg(c.posicao + c.tamanho - 1)
+                                            .arg(c.linha == 0 ? QStringLiteral("do header")
+                                                              : QStringLiteral("do detalhe"))});
+        }
+    }
 }
 
 QString ValorComparadoBeneficiario(const QString& valor) {

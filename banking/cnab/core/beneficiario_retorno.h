@@ -11,7 +11,9 @@ enum class ItemBeneficiario { Agencia, Conta, Convenio, Documento };
 
 // One field of a return file that names the beneficiary: the line (0 the file's header),
 // the 1-based positions, and the configured value the field must hold. `mensagem` gives the
-// words of the refusal when the layout has its own; empty, the item's words.
+// words of the refusal when the layout has its own (with %1 and %2, the field as the file holds
+// it and the configured value go there; else both follow the words); empty, the item's words.
+// A layout that names the beneficiary on every detail has one field per detail.
 struct CampoBeneficiario {
     ItemBeneficiario item;
     int linha;
@@ -38,6 +40,10 @@ struct TabelaBeneficiarioRetorno {
     void Definir(const CampoBeneficiario& campo);
     // The item is not carried, for the reason given; a field the table had for it goes.
     void Ausente(ItemBeneficiario item, const QString& motivo);
+    // The fields the file leaves blank or zero name nothing (the check passes them by): they
+    // go, and an item left without a field is one the file does not carry. For a layout that
+    // reads files of another form, which hold nothing at its positions.
+    void SemCamposEmBranco(const QStringList& linhas);
 };
 
 // Compares each field of the table with its configured value, before anything of the file is

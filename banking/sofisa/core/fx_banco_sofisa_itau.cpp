@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_ocorrencias_cip400.h"
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
@@ -128,6 +129,13 @@ void TFxBancoSofisaItau::LerRetorno400(const QStringList& retorno) {
         }
     }
     TFxBancoItau::LerRetorno400(retorno);
+}
+
+TabelaBeneficiarioRetorno TFxBancoSofisaItau::BeneficiarioRetorno(const QStringList& retorno) {
+    using I = ItemBeneficiario;
+    TabelaBeneficiarioRetorno t = TFxBancoItau::BeneficiarioRetorno(retorno);
+    std::erase_if(t.ausentes, [](const ItemAusente& a) { return a.item == I::Convenio; });
+    return t;
 }
 
 TFxTipoOcorrencia TFxBancoSofisaItau::CodOcorrenciaToTipo(int codOcorrencia) {
