@@ -24,6 +24,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -98,6 +99,8 @@ public:
     AutoridadeFake& operator=(const AutoridadeFake&) = delete;
 
     SoapFake& Servidor() { return *srv_; }
+    // Its port on 127.0.0.1.
+    int Porta() const { return QUrl(srv_->Url(QString())).port(); }
 
     // Runs while a processed request is held, before its answer, with the service's name.
     void AoProcessar(std::function<void(const std::string& servico)> f) {

@@ -17,7 +17,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 #include <deque>
 #include <map>
 #include <string>
@@ -71,8 +70,6 @@ public:
         : AutoridadeFake(
               [this](const httplib::Request& req, httplib::Response& res) { Atender(req, res); },
               servidor) {}
-    // The fake's port on 127.0.0.1.
-    int Porta() const { return QUrl(srv_->Url(QString())).port(); }
 
     // The web-service table of the component (homologation, SP, CT-e and CT-e OS).
     QStringList Rotas() const {

@@ -15,7 +15,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QUrl>
 #include <map>
 #include <string>
 #include <vector>
@@ -60,8 +59,6 @@ public:
         : AutoridadeFake(
               [this](const httplib::Request& req, httplib::Response& res) { Atender(req, res); },
               servidor) {}
-    // The fake's port on 127.0.0.1.
-    int Porta() const { return QUrl(srv_->Url(QString())).port(); }
 
     // The services file of the component: SP in homologation served by SVRS, as the published
     // table has it, SVRS pointing at the fake.
