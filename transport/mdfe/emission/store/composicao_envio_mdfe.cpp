@@ -1,4 +1,4 @@
-#include "transport/mdfe/emission/store/envio_mdfe.h"
+#include "transport/mdfe/emission/store/composicao_envio_mdfe.h"
 
 #include "framework/messages/core/progresso_fiscal.h"
 #include "transport/mdfe/emission/store/retornos_mdfe.h"
