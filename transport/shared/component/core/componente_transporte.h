@@ -9,6 +9,7 @@
 #include "dfe/codes/core/conversao.h"
 #include "dfe/dfe/core/fx_dfe.h"
 #include "dfe/util/core/dfe_util.h"
+#include "platform/base/erro.h"
 
 // What the components of the transport documents (CT-e, MDF-e) share beside the fiscal core's:
 // the schema of a service and of a document's modal, the QR-code address, the issuer's
@@ -112,5 +113,35 @@ int OrgaoDaChave(const QString& chave);
 // A cancellation that failed, raised as EErro with the authority's answer when there is one, else
 // the failure's own text.
 [[noreturn]] void RelancarFalhaDoCancelamento(const std::exception& e, const QString& motivo);
+
+// The cancellation of every document of the component's list: the key's protocol from the
+// situation query (its failure raised as EErro with the query's text), then one cancellation
+// event with the justification sent, no answer of an earlier call reported (its failure through
+// RelancarFalhaDoCancelamento). An empty list is GerarException(semDocumentos), and true. The
+// family gives the count, the key of the i-th document set on the query (consultar), the
+// batch's one event filled from the document and the query (preencher) and the event's sending.
+template <class Consulta, class EnvioEvento, class Consultar, class Preencher, class Enviar>
+bool CancelarDocumentos(dfe::TFxDFe& fx, int quantos, const QString& semDocumentos,
+                        Consulta& consulta, EnvioEvento& envio, Consultar consultar,
+                        Preencher preencher, Enviar enviar) {
+    if (quantos == 0) {
+        fx.GerarException(semDocumentos);
+        return true;
+    }
+    for (int i = 0; i < quantos; ++i) {
+        consultar(i);
+        if (!consulta.Executar())
+            throw platform::base::EErro(consulta.Msg());
+        preencher(i);
+        envio.Clear();
+        try {
+            if (!enviar())
+                throw platform::base::EErro(envio.Msg());
+        } catch (const std::exception& e) {
+            RelancarFalhaDoCancelamento(e, envio.EventoRetorno().xMotivo);
+        }
+    }
+    return true;
+}
 
 }  // namespace transport::componente
