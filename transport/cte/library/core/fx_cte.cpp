@@ -158,19 +158,14 @@ bool TFxCTe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
     TCTeConsulta& c = webServices_->Consulta();
     return componente::CancelarDocumentos(
         *this, conhecimentos_->Count(), QStringLiteral("ERRO: Nenhum CT-e Informado!"), c,
-        webServices_->EnvEvento(), [&](int i) { c.SetCTeChave(conhecimentos_->Items(i).NumID()); },
-        [&](int i) {
-            eventoCTe_->Evento.Clear();
-            TInfEvento& ev = eventoCTe_->Evento.New().InfEvento;
+        *eventoCTe_, webServices_->EnvEvento(),
+        [&](int i) { c.SetCTeChave(conhecimentos_->Items(i).NumID()); },
+        [&] { return c.CTeChave(); },
+        [&](TInfEvento& ev, int i) {
             ev.CNPJ = conhecimentos_->Items(i).CTe().Emit().CNPJ;
-            ev.SetcOrgao(componente::OrgaoDaChave(c.CTeChave()));
-            ev.dhEvento = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
-            ev.tpEvento = TFxTipoEvento::teCancelamento;
             ev.chCTe = c.CTeChave();
-            ev.detEvento.nProt = c.Protocolo();
-            ev.detEvento.xJust = aJustificativa;
         },
-        [&] { return EnviarEvento(aLote); });
+        [&] { return EnviarEvento(aLote); }, aJustificativa);
 }
 
 bool TFxCTe::Inutilizar(const QString& aCNPJ, const QString& aJustificativa, int aAno, int aSerie,

@@ -234,19 +234,14 @@ bool TFxMDFe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
     TMDFeConsulta& c = webServices_->Consulta();
     return componente::CancelarDocumentos(
         *this, manifestos_->Count(), QStringLiteral("ERRO: Nenhum MDF-e Informado!"), c,
-        webServices_->EnvEvento(), [&](int i) { c.SetMDFeChave(manifestos_->Items(i).NumID()); },
-        [&](int i) {
-            eventoMDFe_->Evento.Clear();
-            TInfEvento& ev = eventoMDFe_->Evento.New().InfEvento;
+        *eventoMDFe_, webServices_->EnvEvento(),
+        [&](int i) { c.SetMDFeChave(manifestos_->Items(i).NumID()); },
+        [&] { return c.MDFeChave(); },
+        [&](TInfEvento& ev, int i) {
             ev.CNPJCPF = manifestos_->Items(i).MDFe().Emit().CNPJCPF;
-            ev.SetcOrgao(componente::OrgaoDaChave(c.MDFeChave()));
-            ev.dhEvento = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
-            ev.tpEvento = TFxTipoEvento::teCancelamento;
             ev.chMDFe = c.MDFeChave();
-            ev.detEvento.nProt = c.Protocolo();
-            ev.detEvento.xJust = aJustificativa;
         },
-        [&] { return EnviarEvento(aLote); });
+        [&] { return EnviarEvento(aLote); }, aJustificativa);
 }
 
 bool TFxMDFe::EnviarEvento(std::int64_t idLote) {

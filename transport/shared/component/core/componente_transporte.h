@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,7 @@
 #include "dfe/codes/core/conversao.h"
 #include "dfe/dfe/core/fx_dfe.h"
 #include "dfe/util/core/dfe_util.h"
+#include "platform/base/date_time.h"
 #include "platform/base/erro.h"
 
 // What the components of the transport documents (CT-e, MDF-e) share beside the fiscal core's:
@@ -115,15 +117,18 @@ int OrgaoDaChave(const QString& chave);
 [[noreturn]] void RelancarFalhaDoCancelamento(const std::exception& e, const QString& motivo);
 
 // The cancellation of every document of the component's list: the key's protocol from the
-// situation query (its failure raised as EErro with the query's text), then one cancellation
-// event with the justification sent, no answer of an earlier call reported (its failure through
-// RelancarFalhaDoCancelamento). An empty list is GerarException(semDocumentos), and true. The
-// family gives the count, the key of the i-th document set on the query (consultar), the
-// batch's one event filled from the document and the query (preencher) and the event's sending.
-template <class Consulta, class EnvioEvento, class Consultar, class Preencher, class Enviar>
+// situation query (its failure raised as EErro with the query's text), then the batch's one
+// cancellation event of that key and protocol with the justification sent, no answer of an
+// earlier call reported (its failure through RelancarFalhaDoCancelamento). An empty list is
+// GerarException(semDocumentos), and true. The family gives the count, the key of the i-th
+// document set on the query (consultar), the query's key (chave), the issuer and key put into
+// the event (identificar) and the event's sending.
+template <class Consulta, class Lote, class EnvioEvento, class Consultar, class Chave,
+          class Identificar, class Enviar>
 bool CancelarDocumentos(dfe::TFxDFe& fx, int quantos, const QString& semDocumentos,
-                        Consulta& consulta, EnvioEvento& envio, Consultar consultar,
-                        Preencher preencher, Enviar enviar) {
+                        Consulta& consulta, Lote& lote, EnvioEvento& envio, Consultar consultar,
+                        Chave chave, Identificar identificar, Enviar enviar,
+                        const QString& justificativa) {
     if (quantos == 0) {
         fx.GerarException(semDocumentos);
         return true;
@@ -132,7 +137,14 @@ bool CancelarDocumentos(dfe::TFxDFe& fx, int quantos, const QString& semDocument
         consultar(i);
         if (!consulta.Executar())
             throw platform::base::EErro(consulta.Msg());
-        preencher(i);
+        lote.Evento.Clear();
+        auto& ev = lote.Evento.New().InfEvento;
+        identificar(ev, i);
+        ev.SetcOrgao(OrgaoDaChave(chave()));
+        ev.dhEvento = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
+        ev.tpEvento = dfe::TFxTipoEvento::teCancelamento;
+        ev.detEvento.nProt = consulta.Protocolo();
+        ev.detEvento.xJust = justificativa;
         envio.Clear();
         try {
             if (!enviar())
