@@ -18,6 +18,7 @@
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "invoicing/nfeconfig/store/configuracao_nfe.h"
+#include "transport/cte/emission/store/composicao_envio_cte.h"
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
 #include "transport/cte/library/core/conhecimentos.h"
@@ -115,7 +116,7 @@ int main(int argc, char** argv) {
     modulo.FxCTe().Configuracoes().WebServices().Params = autoridade.Rotas();
     // The first send checked by the fake against the schema and the signature.
     const int primeiro = novo();
-    modulo.Enviar(primeiro, 1, cte::TModeloCTe::moCTe);
+    EnviarCTe(modulo, primeiro, 1, cte::TModeloCTe::moCTe);
     if (banco.Coluna(primeiro, 1, "ID_STATUS").toString() != "E" || !autoridade.Falhas().empty()) {
         std::fprintf(stderr, "o primeiro envio não foi autorizado: %s\n",
                      autoridade.Falhas().empty() ? "" : autoridade.Falhas().front().c_str());
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
         numeros.push_back(novo());
     std::size_t proximo = 0;
     Linha("Enviar (preenchimento a autorizacao)",
-          Medir(30, [&] { modulo.Enviar(numeros[proximo++], 1, cte::TModeloCTe::moCTe); }));
+          Medir(30, [&] { EnviarCTe(modulo, numeros[proximo++], 1, cte::TModeloCTe::moCTe); }));
     const int avulso = novo();
     Linha("Criar (preenchimento)", Medir(30, [&] { modulo.Criar(avulso, 1); }));
     Linha("Assinar e validar", Medir(30, [&] {

@@ -16,6 +16,7 @@
 #include "registrations/customers/ui/frm_cliente_busca.h"
 #include "transport/cte/editor/ui/frm_cte_cadastro.h"
 #include "transport/cte/editor/ui/grade_lista_cte.h"
+#include "transport/cte/emission/store/composicao_envio_cte.h"
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/emission/store/eventos_emissao_cte.h"
 #include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
@@ -139,7 +140,7 @@ TEST_F(JornadaCTeEventos, AnAuthorisedCTeIsCancelledInItsTabOfTheMainWindow) {
     if (!transport::teste::AutoridadeCTeFake::FerramentasDisponiveis())
         GTEST_SKIP() << "xmllint and xmlsec1 are needed";
     const int numero = CTeDaTransportadora();
-    Modulo()->Enviar(numero, 1, transport::cte::TModeloCTe::moCTe);
+    transport::EnviarCTe(*Modulo(), numero, 1, transport::cte::TModeloCTe::moCTe);
     ASSERT_EQ(Valor("select ID_STATUS from TB_CTE where ID_CTE = ?", {numero}).toString(), "E")
         << qPrintable(Mensagens());
     const QString chave =

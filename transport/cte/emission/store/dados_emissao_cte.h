@@ -1,5 +1,6 @@
 #pragma once
 
+#include "transport/cte/emission/core/envio_cte.h"
 #include "transport/cte/library/core/fx_cte.h"
 #include "transport/cte/library/dacte/core/dacte_rl.h"
 #include "transport/cte/tables/core/registros_cte.h"
@@ -14,17 +15,9 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace transport {
-
-// A send the authority answered with a code that is not an authorisation: the answer was read,
-// so the CT-e was refused (or denied), not left unconfirmed.
-class ERecusaCTe : public platform::base::EErro {
-public:
-    ERecusaCTe(const QString& mensagem, TRetornoEmissaoCTe retorno)
-        : EErro(mensagem), Retorno(std::move(retorno)) {}
-    TRetornoEmissaoCTe Retorno;
-};
 
 // The emission module of the CT-e: owns the CT-e component, its DACTE and its mail account,
 // configures them from the company's fiscal configuration and fills the component's one
@@ -64,10 +57,10 @@ public:
     // from the database; its emission form becomes the component's.
     void Criar(int aNumero, int aSerie);
 
-    // The send of a stored CT-e: own debits of 2026, fill, refund figures, signature and
-    // schema, the key and signed XML committed, then the transmission and its record. A
-    // schema-invalid CT-e goes to AoErroValidacao and returns normally, nothing written.
-    void Enviar(int aCte, int aSerie, cte::TModeloCTe AModeloCTe);
+    // The send's first step (EnviarCTe): own debits of 2026, fill, refund figures, signature
+    // and schema. A schema-invalid CT-e goes to AoErroValidacao and gives none.
+    std::optional<TDocumentoAssinadoCTe> PrepararEnvio(int aCte, int aSerie,
+                                                       cte::TModeloCTe AModeloCTe);
     // Sends the loaded document; only 100 is an authorisation (its protocol and processed XML).
     TResultadoTransmissaoCTe TransmitirCTe(const QString& Chave, cte::TModeloCTe Modelo);
     // The stored signed XML sent again under the row's lock, only when the authority does not
@@ -85,6 +78,10 @@ public:
     // An authorised file of this CT-e, recorded with its bytes once the authority confirms it.
     void ImportarArquivoAutorizado(int Numero, int Serie, cte::TModeloCTe Modelo,
                                    const QString& Caminho);
+
+    // A refusal read from the authority's answer recorded on the open row (a failure only
+    // logged).
+    void RegistrarRecusa(int Numero, int Serie, const TRetornoEmissaoCTe& Retorno);
 
     // The writers of the CT-e tables.
     void GravarChave(int aCte, int aSerie, const QString& aChave, const QString& aXML);
@@ -119,9 +116,6 @@ private:
     // Reenviar's steps 1 to 3: the stored XML loaded as the module's one document.
     cte::Conhecimento& CarregarAssinado(const QString& Chave, const QString& XML,
                                         cte::TModeloCTe Modelo);
-    // A refusal read from the authority's answer recorded on the open row (a failure only
-    // logged).
-    void RegistrarRecusa(int Numero, int Serie, const TRetornoEmissaoCTe& Retorno);
 
     QByteArray chaveSenhas_;
     invoicing::TParametrosNFeFx parametros_;

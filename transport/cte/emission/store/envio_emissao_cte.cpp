@@ -69,7 +69,8 @@ QString MensagemRetorno(int codigo, const QString& motivo, const QString& chave)
 
 }  // namespace
 
-void TdCTe::Enviar(int aCte, int aSerie, cte::TModeloCTe AModeloCTe) {
+std::optional<TDocumentoAssinadoCTe> TdCTe::PrepararEnvio(int aCte, int aSerie,
+                                                          cte::TModeloCTe AModeloCTe) {
     ValidarDebitosFederaisCTe(aCte, aSerie);
     Configurar(AModeloCTe);
     Criar(aCte, aSerie);
@@ -92,26 +93,12 @@ void TdCTe::Enviar(int aCte, int aSerie, cte::TModeloCTe AModeloCTe) {
             AoErroValidacao(
                 doc.ErroValidacao.isEmpty() ? mensagem : doc.ErroValidacao,
                 doc.ErroValidacaoCompleto.isEmpty() ? mensagem : doc.ErroValidacaoCompleto);
-        return;
+        return std::nullopt;
     }
     const QString chave = doc.NumID();
     if (chave.size() != 44)
         throw EErro(QStringLiteral("O CT-e assinado não contém uma chave de acesso válida."));
-    GravarChave(aCte, aSerie, chave, doc.XMLAssinado());
-    TResultadoTransmissaoCTe r;
-    try {
-        r = TransmitirCTe(chave, AModeloCTe);
-    } catch (const ERecusaCTe& e) {
-        RegistrarRecusa(aCte, aSerie, e.Retorno);
-        throw;
-    }
-    try {
-        GravarAutorizacaoCTe(aCte, aSerie, chave, r.Retorno, r.XML);
-    } catch (const std::exception& e) {
-        throw EErro(QStringLiteral("A SEFAZ retornou o protocolo %1. Consulte a chave %2 antes "
-                                   "de tentar novamente. %3")
-                        .arg(r.Retorno.Protocolo, chave, Texto(e)));
-    }
+    return TDocumentoAssinadoCTe{chave, doc.XMLAssinado()};
 }
 
 TResultadoTransmissaoCTe TdCTe::TransmitirCTe(const QString& Chave, cte::TModeloCTe Modelo) {

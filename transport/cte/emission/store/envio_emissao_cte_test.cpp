@@ -4,6 +4,7 @@
 // unconfirmed sends, the locked re-send, the discard of a refused key and the recovery of what
 // the situation query found.
 
+#include "transport/cte/emission/store/composicao_envio_cte.h"
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/emission/store/testing/ambiente_emissao_cte_teste.h"
 #include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
@@ -91,7 +92,7 @@ TEST_F(EnvioEmissaoCTeTest, AnAuthorisedCTeIsRecordedAfterItsKeyWasCommitted) {
     });
     QStringList progresso;
     m.AoProgresso = [&](const QString& t) { progresso << t; };
-    m.Enviar(1, 1, cte::TModeloCTe::moCTe);
+    EnviarCTe(m, 1, 1, cte::TModeloCTe::moCTe);
     const QString chave = Chave();
     ASSERT_EQ(chave.size(), 44);
     // Key and signed XML were committed before the authority answered.
@@ -107,7 +108,7 @@ TEST_F(EnvioEmissaoCTeTest, AnAuthorisedCTeIsRecordedAfterItsKeyWasCommitted) {
     EXPECT_TRUE(Xml().contains(QString::fromStdString(Fake().Documentos()[0])));
     EXPECT_TRUE(progresso.contains("Ambiente de Homologação: \r\n   - Enviando dados do CTe..."));
     // A second send of the authorised CT-e is refused before anything goes out.
-    EXPECT_FALSE(Erro([&] { m.Enviar(1, 1, cte::TModeloCTe::moCTe); }).isEmpty());
+    EXPECT_FALSE(Erro([&] { EnviarCTe(m, 1, 1, cte::TModeloCTe::moCTe); }).isEmpty());
     EXPECT_EQ(Fake().Pedidos("aut"), 1);
 }
 
@@ -131,7 +132,7 @@ TEST_F(EnvioEmissaoCTeTest, AnswersThatAreNoAuthorisation) {
         SCOPED_TRACE(c.nome);
         const int n = InserirCTe();
         Fake().ProximoEnvio(c.tratamento, c.status);
-        const QString erro = Erro([&] { m.Enviar(n, 1, cte::TModeloCTe::moCTe); });
+        const QString erro = Erro([&] { EnviarCTe(m, n, 1, cte::TModeloCTe::moCTe); });
         const QString chave = Chave(n);
         ASSERT_EQ(chave.size(), 44) << "the key stays stored";
         if (c.status == 0)
@@ -151,7 +152,7 @@ TEST_F(EnvioEmissaoCTeTest, AnswersThatAreNoAuthorisation) {
         // The stored XML is the signed one, ready for the re-send.
         EXPECT_TRUE(Xml(n).contains("<Signature")) << Xml(n).left(100).toStdString();
         // A second send is refused by the stored key.
-        EXPECT_FALSE(Erro([&] { m.Enviar(n, 1, cte::TModeloCTe::moCTe); }).isEmpty());
+        EXPECT_FALSE(Erro([&] { EnviarCTe(m, n, 1, cte::TModeloCTe::moCTe); }).isEmpty());
     }
     // The failed transfers reached the module's handler, without the data sent.
     bool registrado = false;
@@ -173,7 +174,7 @@ TEST_F(EnvioEmissaoCTeTest, ChecksBeforeAnythingIsStoredOrSent) {
         curto = a;
         completo = b;
     };
-    EXPECT_EQ(Erro([&] { m.Enviar(1, 1, cte::TModeloCTe::moCTe); }), "");
+    EXPECT_EQ(Erro([&] { EnviarCTe(m, 1, 1, cte::TModeloCTe::moCTe); }), "");
     EXPECT_FALSE(curto.isEmpty());
     EXPECT_FALSE(completo.isEmpty());
     EXPECT_TRUE(Chave().isEmpty());
@@ -183,16 +184,16 @@ TEST_F(EnvioEmissaoCTeTest, ChecksBeforeAnythingIsStoredOrSent) {
         "'2026-12-31 10:00:00', RTC_CCLASSTRIB = '000001' where ID_CTE = 1");
     const QString debitos = QStringLiteral(
         "Informe os debitos proprios de PIS e Cofins no CT-e e grave novamente antes de emitir.");
-    EXPECT_EQ(Erro([&] { m.Enviar(1, 1, cte::TModeloCTe::moCTe); }), debitos);
+    EXPECT_EQ(Erro([&] { EnviarCTe(m, 1, 1, cte::TModeloCTe::moCTe); }), debitos);
     // 2027 passes that check (the classification then needs its figures).
     banco.Exec("update TB_CTE set DT_HORA_EMISSAO = '2027-01-01 00:00:01' where ID_CTE = 1");
-    EXPECT_NE(Erro([&] { m.Enviar(1, 1, cte::TModeloCTe::moCTe); }), debitos);
+    EXPECT_NE(Erro([&] { EnviarCTe(m, 1, 1, cte::TModeloCTe::moCTe); }), debitos);
     // A refund figure of the IBS/CBS rule.
     banco.Exec(
         "update TB_CTE set RTC_VL_BC_IBSCBS = 1500, RTC_ALIQ_IBSUF = 0.1, RTC_VL_IBSUF = 1.5, "
         "RTC_ALIQ_CBS = 0.9, RTC_VL_CBS = 13.5, RTC_DEV_CBS = 1, RTC_VDEV_CBS = 0.15 where "
         "ID_CTE = 1");
-    EXPECT_EQ(Erro([&] { m.Enviar(1, 1, cte::TModeloCTe::moCTe); }),
+    EXPECT_EQ(Erro([&] { EnviarCTe(m, 1, 1, cte::TModeloCTe::moCTe); }),
               "A regra RTC possui devolução tributária, que não é permitida em CT-e ou CT-e OS. "
               "Corrija a regra e grave novamente o documento.");
     EXPECT_TRUE(Chave().isEmpty());
@@ -206,7 +207,7 @@ TEST_F(EnvioEmissaoCTeTest, ALostCommitAfterTheAuthorisationNamesProtocolAndKey)
         if (s == "aut")
             banco.Exec("update TB_CTE set ID_STATUS = 'D' where ID_CTE = 1");
     });
-    const QString erro = Erro([&] { m.Enviar(1, 1, cte::TModeloCTe::moCTe); });
+    const QString erro = Erro([&] { EnviarCTe(m, 1, 1, cte::TModeloCTe::moCTe); });
     const QString chave = Chave();
     EXPECT_TRUE(erro.startsWith(
         QStringLiteral("A SEFAZ retornou o protocolo %1. Consulte a chave "
@@ -219,7 +220,7 @@ TEST_F(EnvioEmissaoCTeTest, TheLockedResendSendsTheStoredXmlOnlyWhenTheAuthority
     TdCTe& m = M();
     // Not received: the authority answers 217, the stored signed XML goes again.
     Fake().ProximoEnvio(TratamentoCTe::NaoReceber);
-    EXPECT_FALSE(Erro([&] { m.Enviar(1, 1, cte::TModeloCTe::moCTe); }).isEmpty());
+    EXPECT_FALSE(Erro([&] { EnviarCTe(m, 1, 1, cte::TModeloCTe::moCTe); }).isEmpty());
     const QString chave = Chave();
     const QString assinado = Xml();
     // Tampered or unsigned stored XML: refused before anything is asked.
@@ -242,7 +243,7 @@ TEST_F(EnvioEmissaoCTeTest, TheLockedResendSendsTheStoredXmlOnlyWhenTheAuthority
     // Known to the authority (the answer was lost after 100): the situation changed.
     const int n = InserirCTe();
     Fake().ProximoEnvio(TratamentoCTe::PerderResposta);
-    EXPECT_FALSE(Erro([&] { m.Enviar(n, 1, cte::TModeloCTe::moCTe); }).isEmpty());
+    EXPECT_FALSE(Erro([&] { EnviarCTe(m, n, 1, cte::TModeloCTe::moCTe); }).isEmpty());
     EXPECT_EQ(Erro([&] { m.Reenviar(n, 1, Chave(n), Xml(n), cte::TModeloCTe::moCTe); }),
               "A situação do CT-e mudou. Consulte novamente para atualizar a lista.");
     EXPECT_EQ(Col(n, "ID_STATUS"), "A");
@@ -250,7 +251,7 @@ TEST_F(EnvioEmissaoCTeTest, TheLockedResendSendsTheStoredXmlOnlyWhenTheAuthority
     // Refused again at the re-send: the refusal is recorded after the locked transaction.
     const int r = InserirCTe();
     Fake().ProximoEnvio(TratamentoCTe::NaoReceber);
-    EXPECT_FALSE(Erro([&] { m.Enviar(r, 1, cte::TModeloCTe::moCTe); }).isEmpty());
+    EXPECT_FALSE(Erro([&] { EnviarCTe(m, r, 1, cte::TModeloCTe::moCTe); }).isEmpty());
     Fake().ProximoEnvio(TratamentoCTe::Processar, 539);
     EXPECT_EQ(Erro([&] { m.Reenviar(r, 1, Chave(r), Xml(r), cte::TModeloCTe::moCTe); }),
               Retorno(Chave(r), 539, "Rejeicao: 539"));
@@ -261,7 +262,7 @@ TEST_F(EnvioEmissaoCTeTest, ARefusedKeyIsDiscardedAndTheCorrectedCTeAuthorisedUn
     TdCTe& m = M();
     // A time-out: nothing known, nothing changes, nothing is asked.
     Fake().ProximoEnvio(TratamentoCTe::NaoReceber);
-    EXPECT_FALSE(Erro([&] { m.Enviar(1, 1, cte::TModeloCTe::moCTe); }).isEmpty());
+    EXPECT_FALSE(Erro([&] { EnviarCTe(m, 1, 1, cte::TModeloCTe::moCTe); }).isEmpty());
     const QString primeira = Chave();
     EXPECT_EQ(Erro([&] { m.DescartarChave(1, 1, primeira, Xml(), cte::TModeloCTe::moCTe); }),
               "Só é possível descartar a chave de um CT-e rejeitado pela SEFAZ.");
@@ -270,7 +271,7 @@ TEST_F(EnvioEmissaoCTeTest, ARefusedKeyIsDiscardedAndTheCorrectedCTeAuthorisedUn
     // The authorised one (answer lost after 100) keeps its key too.
     const int n = InserirCTe();
     Fake().ProximoEnvio(TratamentoCTe::PerderResposta);
-    EXPECT_FALSE(Erro([&] { m.Enviar(n, 1, cte::TModeloCTe::moCTe); }).isEmpty());
+    EXPECT_FALSE(Erro([&] { EnviarCTe(m, n, 1, cte::TModeloCTe::moCTe); }).isEmpty());
     EXPECT_FALSE(
         Erro([&] { m.DescartarChave(n, 1, Chave(n), Xml(n), cte::TModeloCTe::moCTe); }).isEmpty());
     EXPECT_EQ(Chave(n).size(), 44);
@@ -278,7 +279,7 @@ TEST_F(EnvioEmissaoCTeTest, ARefusedKeyIsDiscardedAndTheCorrectedCTeAuthorisedUn
     // A refusal recorded and unknown to the authority: the key goes, a CONS event stays.
     const int r = InserirCTe();
     Fake().ProximoEnvio(TratamentoCTe::Processar, 539);
-    EXPECT_FALSE(Erro([&] { m.Enviar(r, 1, cte::TModeloCTe::moCTe); }).isEmpty());
+    EXPECT_FALSE(Erro([&] { EnviarCTe(m, r, 1, cte::TModeloCTe::moCTe); }).isEmpty());
     const QString recusada = Chave(r);
     const int enviosAntes = Fake().Pedidos("aut");
     ASSERT_EQ(Erro([&] { m.DescartarChave(r, 1, recusada, Xml(r), cte::TModeloCTe::moCTe); }), "");
@@ -288,7 +289,7 @@ TEST_F(EnvioEmissaoCTeTest, ARefusedKeyIsDiscardedAndTheCorrectedCTeAuthorisedUn
     EXPECT_EQ(banco.Eventos(r, 1), 1);
     // Corrected and sent again: another numeric code, another key, authorised.
     banco.Exec("update TB_CTE set VL_CARGA = 12000 where ID_CTE = ?", {r});
-    ASSERT_EQ(Erro([&] { m.Enviar(r, 1, cte::TModeloCTe::moCTe); }), "");
+    ASSERT_EQ(Erro([&] { EnviarCTe(m, r, 1, cte::TModeloCTe::moCTe); }), "");
     EXPECT_EQ(Col(r, "ID_STATUS"), "E");
     EXPECT_NE(Chave(r), recusada);
 }
@@ -299,7 +300,7 @@ TEST_F(EnvioEmissaoCTeTest, TheSituationQueryRecoversAnAuthorisationOrACancellat
         TdCTe& m = M();
         const int n = InserirCTe();
         Fake().ProximoEnvio(TratamentoCTe::PerderResposta, status);
-        EXPECT_FALSE(Erro([&] { m.Enviar(n, 1, cte::TModeloCTe::moCTe); }).isEmpty());
+        EXPECT_FALSE(Erro([&] { EnviarCTe(m, n, 1, cte::TModeloCTe::moCTe); }).isEmpty());
         const QString chave = Chave(n);
         Consultar(m, n);
         ASSERT_EQ(Erro([&] { m.RecuperarAutorizacao(n, 1, chave); }), "");
@@ -313,7 +314,7 @@ TEST_F(EnvioEmissaoCTeTest, TheSituationQueryRecoversAnAuthorisationOrACancellat
     TdCTe& m = M();
     const int n = InserirCTe();
     Fake().ProximoEnvio(TratamentoCTe::NaoReceber);
-    EXPECT_FALSE(Erro([&] { m.Enviar(n, 1, cte::TModeloCTe::moCTe); }).isEmpty());
+    EXPECT_FALSE(Erro([&] { EnviarCTe(m, n, 1, cte::TModeloCTe::moCTe); }).isEmpty());
     Consultar(m, n);
     EXPECT_EQ(Erro([&] { m.RecuperarAutorizacao(n, 1, Chave(n)); }),
               "A consulta não retornou o XML processado e o protocolo de autorização da chave "
@@ -324,7 +325,7 @@ TEST_F(EnvioEmissaoCTeTest, TheSituationQueryRecoversAnAuthorisationOrACancellat
     for (int status : {135, 155}) {
         SCOPED_TRACE(status);
         const int c = InserirCTe();
-        ASSERT_EQ(Erro([&] { m.Enviar(c, 1, cte::TModeloCTe::moCTe); }), "");
+        ASSERT_EQ(Erro([&] { EnviarCTe(m, c, 1, cte::TModeloCTe::moCTe); }), "");
         const QString chave = Chave(c);
         const QString xml = Xml(c);
         cte::TFxCTe& fx = m.FxCTe();
@@ -374,7 +375,7 @@ TEST_F(EnvioEmissaoCTeTest, ACTeOSIsSentThroughItsOwnService) {
         "OS_SERV_QUANTIDADE = 42, OS_TAF = '123456789012', OS_NROREGESTADUAL = '1234567890' "
         "where ID_CTE = 1");
     TdCTe& m = M();
-    ASSERT_EQ(Erro([&] { m.Enviar(1, 1, cte::TModeloCTe::moCTeOS); }), "");
+    ASSERT_EQ(Erro([&] { EnviarCTe(m, 1, 1, cte::TModeloCTe::moCTeOS); }), "");
     EXPECT_EQ(Col(1, "ID_STATUS"), "E");
     ASSERT_EQ(Fake().Documentos().size(), 1u);
     EXPECT_EQ(Fake().Documentos()[0].rfind("<CTeOS", 0), 0u);
@@ -385,7 +386,7 @@ TEST_F(EnvioEmissaoCTeTest, ACTeOSIsSentThroughItsOwnService) {
 // authority's situation query is recorded with its bytes.
 TEST_F(EnvioEmissaoCTeTest, ImportsAnAuthorisedFileOnlyOnceTheAuthorityConfirmsIt) {
     TdCTe& m = M();
-    ASSERT_EQ(Erro([&] { m.Enviar(1, 1, cte::TModeloCTe::moCTe); }), "");
+    ASSERT_EQ(Erro([&] { EnviarCTe(m, 1, 1, cte::TModeloCTe::moCTe); }), "");
     const QByteArray arquivo = banco.XMLGravado(1, 1);
     const QString texto = QString::fromUtf8(arquivo);
     const QString chave = Chave();

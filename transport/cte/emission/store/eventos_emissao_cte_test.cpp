@@ -2,6 +2,7 @@
 // stateful fake authority and the SMTP test sink, on a fresh database.
 
 #include "transport/cte/emission/store/eventos_emissao_cte.h"
+#include "transport/cte/emission/store/composicao_envio_cte.h"
 #include "transport/cte/emission/store/testing/ambiente_emissao_cte_teste.h"
 #include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
 
@@ -59,7 +60,7 @@ protected:
     // A new CT-e authorised by the fake; its number.
     int Autorizado() {
         const int n = InserirCTe();
-        EXPECT_EQ(Erro([&] { M().Enviar(n, 1, cte::TModeloCTe::moCTe); }), "");
+        EXPECT_EQ(Erro([&] { EnviarCTe(M(), n, 1, cte::TModeloCTe::moCTe); }), "");
         return n;
     }
     TSolicitacaoCancelamentoCTe Pedido(int n) {

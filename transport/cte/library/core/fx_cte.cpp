@@ -155,35 +155,17 @@ bool TFxCTe::EnviarEvento(std::int64_t idLote) {
 }
 
 bool TFxCTe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
-    if (conhecimentos_->Count() == 0) {
-        GerarException(QStringLiteral("ERRO: Nenhum CT-e Informado!"));
-        return true;
-    }
     TCTeConsulta& c = webServices_->Consulta();
-    for (int i = 0; i < conhecimentos_->Count(); ++i) {
-        Conhecimento& doc = conhecimentos_->Items(i);
-        c.SetCTeChave(doc.NumID());
-        if (!c.Executar())
-            throw platform::base::EErro(c.Msg());
-        eventoCTe_->Evento.Clear();
-        TInfEvento& ev = eventoCTe_->Evento.New().InfEvento;
-        ev.CNPJ = doc.CTe().Emit().CNPJ;
-        ev.SetcOrgao(componente::OrgaoDaChave(c.CTeChave()));
-        ev.dhEvento = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
-        ev.tpEvento = TFxTipoEvento::teCancelamento;
-        ev.chCTe = c.CTeChave();
-        ev.detEvento.nProt = c.Protocolo();
-        ev.detEvento.xJust = aJustificativa;
-        webServices_->EnvEvento().Clear();  // no answer of an earlier call is reported
-        try {
-            if (!EnviarEvento(aLote))
-                throw platform::base::EErro(webServices_->EnvEvento().Msg());
-        } catch (const std::exception& e) {
-            componente::RelancarFalhaDoCancelamento(
-                e, webServices_->EnvEvento().EventoRetorno().xMotivo);
-        }
-    }
-    return true;
+    return componente::CancelarDocumentos(
+        *this, conhecimentos_->Count(), QStringLiteral("ERRO: Nenhum CT-e Informado!"), c,
+        *eventoCTe_, webServices_->EnvEvento(),
+        [&](int i) { c.SetCTeChave(conhecimentos_->Items(i).NumID()); },
+        [&] { return c.CTeChave(); },
+        [&](TInfEvento& ev, int i) {
+            ev.CNPJ = conhecimentos_->Items(i).CTe().Emit().CNPJ;
+            ev.chCTe = c.CTeChave();
+        },
+        [&] { return EnviarEvento(aLote); }, aJustificativa);
 }
 
 bool TFxCTe::Inutilizar(const QString& aCNPJ, const QString& aJustificativa, int aAno, int aSerie,

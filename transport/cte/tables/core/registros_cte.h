@@ -15,6 +15,12 @@ struct TRetornoEmissaoCTe {
     QString Motivo;
 };
 
+// What a transmission gives back: the authorised XML and the authority's answer.
+struct TResultadoTransmissaoCTe {
+    QString XML;
+    TRetornoEmissaoCTe Retorno;
+};
+
 // One corrected field of a correction letter.
 struct TItemEventoCTe {
     int Coluna = 0;

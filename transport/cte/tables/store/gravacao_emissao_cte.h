@@ -57,11 +57,6 @@ void GravarSituacaoCTe(int Numero, int Serie, const TRetornoEmissaoCTe& Retorno)
 void ImportarAutorizacaoCTe(int Numero, int Serie, const QString& Chave,
                             const TRetornoEmissaoCTe& Retorno, const QByteArray& Arquivo);
 
-// What the re-send's transmission gives back: the authorised XML and the authority's answer.
-struct TResultadoTransmissaoCTe {
-    QString XML;
-    TRetornoEmissaoCTe Retorno;
-};
 using TTransmissaoCTe = std::function<TResultadoTransmissaoCTe()>;
 // Re-sends the stored signed XML with the CT-e row locked from its check to the commit of the
 // authorisation, so that no other workstation sends or changes it meanwhile.

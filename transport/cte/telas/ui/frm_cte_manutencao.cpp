@@ -4,6 +4,7 @@
 #include "transport/cte/editor/ui/frm_cte_cadastro.h"
 #include "transport/cte/emission/core/eventos_cte.h"
 #include "transport/cte/emission/core/regras_emissao_cte.h"
+#include "transport/cte/emission/store/composicao_envio_cte.h"
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/emission/store/eventos_emissao_cte.h"
 #include "transport/cte/library/core/conhecimentos.h"
@@ -769,7 +770,8 @@ void TfrmCTeManutencao::EnviarClick() {
     }
     const int modelo = Valor("ID_MODELO").toInt();
     try {
-        ExecutarFiscal([&] { SessaoFiscal().Enviar(numero, serie, ModeloCTeDoCadastro(modelo)); });
+        ExecutarFiscal(
+            [&] { EnviarCTe(SessaoFiscal(), numero, serie, ModeloCTeDoCadastro(modelo)); });
     } catch (const framework::EAbort&) {
     } catch (const std::exception& e) {
         TMensagemControl::FecharAguardar();

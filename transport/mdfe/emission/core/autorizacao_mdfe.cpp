@@ -10,17 +10,42 @@ QString TextoExcecaoMDFe(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
-TRetornoAutorizacaoMDFe AutorizarMDFe(int Numero, int Serie, const TPrepararMDFe& Preparar,
-                                      const TGravarChaveMDFe& GravarChave,
-                                      const TTransmitirMDFe& Transmitir,
-                                      const TRegistrarMDFe& Registrar) {
-    const TDocumentoAssinadoMDFe documento = Preparar();
+TEnvioMDFeEmPassos::TEnvioMDFeEmPassos(TPrepararMDFe Preparar, TGravarChaveMDFe GravarChave,
+                                       TTransmitirMDFe Transmitir, TRegistrarMDFe Registrar)
+    : FPreparar(std::move(Preparar)),
+      FGravarChave(std::move(GravarChave)),
+      FTransmitir(std::move(Transmitir)),
+      FRegistrar(std::move(Registrar)) {}
+
+TDocumentoAssinadoMDFe TEnvioMDFeEmPassos::Preparar(int, int) {
+    return FPreparar();
+}
+
+void TEnvioMDFeEmPassos::GravarChave(int Numero, int Serie,
+                                     const TDocumentoAssinadoMDFe& Documento) {
+    FGravarChave(Numero, Serie, Documento.Chave, Documento.XML);
+}
+
+TRetornoAutorizacaoMDFe TEnvioMDFeEmPassos::Transmitir() {
+    return FTransmitir();
+}
+
+void TEnvioMDFeEmPassos::Registrar(int Numero, int Serie, const TRetornoMDFe& Retorno,
+                                   const QString& Situacao, const QString& Chave) {
+    FRegistrar(Numero, Serie, Retorno, Situacao, Chave);
+}
+
+TRetornoAutorizacaoMDFe AutorizarMDFe(int Numero, int Serie, IEnvioMDFe& Envio) {
+    const TDocumentoAssinadoMDFe documento = Envio.Preparar(Numero, Serie);
     try {
-        GravarChave(Numero, Serie, documento.Chave, documento.XML);
+        Envio.GravarChave(Numero, Serie, documento);
     } catch (const std::exception& e) {
         throw EAutorizacaoMDFe(msg::kEnvioNaoIniciado.arg(TextoExcecaoMDFe(e)));
     }
-    return ConcluirAutorizacaoMDFe(Numero, Serie, documento.Chave, Transmitir, Registrar);
+    return ConcluirAutorizacaoMDFe(
+        Numero, Serie, documento.Chave, [&Envio] { return Envio.Transmitir(); },
+        [&Envio](int n, int s, const TRetornoMDFe& r, const QString& situacao,
+                 const QString& chave) { Envio.Registrar(n, s, r, situacao, chave); });
 }
 
 TRetornoAutorizacaoMDFe ConcluirAutorizacaoMDFe(int Numero, int Serie, const QString& Chave,
@@ -50,6 +75,16 @@ TRetornoAutorizacaoMDFe ConcluirAutorizacaoMDFe(int Numero, int Serie, const QSt
 
 QString XMLConsultaMDFe(const QString& XMLAutorizado, const QString& XMLAssinado) {
     return XMLAutorizado.trimmed().isEmpty() ? XMLAssinado : XMLAutorizado;
+}
+
+QString TituloConsultaMDFe(const TResultadoConsultaMDFe& Resultado) {
+    if (Resultado.Acao == TAcaoConsultaMDFe::acmGravarCancelamento)
+        return QStringLiteral("MDF-e cancelado");
+    if (Resultado.Situacao == QLatin1String("D"))
+        return QStringLiteral("MDF-e denegado");
+    if (Resultado.Situacao == QLatin1String("F"))
+        return QStringLiteral("MDF-e encerrado");
+    return QStringLiteral("MDF-e autorizado para uso");
 }
 
 bool PodeOferecerReenvioMDFe(int Codigo, const QString& Situacao, const QString& ChaveGravada,

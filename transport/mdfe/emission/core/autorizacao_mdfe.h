@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-// The authorisation of a manifest as a chain of steps handed in by the caller, each failure
+// The authorisation of a manifest as a chain of steps over IEnvioMDFe, each failure
 // sorted into "not sent or refused" (EAutorizacaoMDFe) and "the authority may have authorised
 // it: query first" (EAutorizacaoIndeterminadaMDFe); the decision a situation query leads to;
 // and the run of a cancellation or closing event.
@@ -19,12 +19,41 @@ using TTransmitirMDFe = std::function<TRetornoAutorizacaoMDFe()>;
 using TRegistrarMDFe = std::function<void(int Numero, int Serie, const TRetornoMDFe& Retorno,
                                           const QString& Situacao, const QString& Chave)>;
 
+// The four steps of sending a stored manifest.
+class IEnvioMDFe {
+public:
+    virtual ~IEnvioMDFe() = default;
+    // The document read, filled, checked and signed; nothing stored or sent yet.
+    virtual TDocumentoAssinadoMDFe Preparar(int Numero, int Serie) = 0;
+    // The key and signed XML stored before the manifest leaves.
+    virtual void GravarChave(int Numero, int Serie, const TDocumentoAssinadoMDFe& Documento) = 0;
+    virtual TRetornoAutorizacaoMDFe Transmitir() = 0;
+    // The authority's protocol recorded.
+    virtual void Registrar(int Numero, int Serie, const TRetornoMDFe& Retorno,
+                           const QString& Situacao, const QString& Chave) = 0;
+};
+
+// The steps given as functions.
+class TEnvioMDFeEmPassos : public IEnvioMDFe {
+public:
+    TEnvioMDFeEmPassos(TPrepararMDFe Preparar, TGravarChaveMDFe GravarChave,
+                       TTransmitirMDFe Transmitir, TRegistrarMDFe Registrar);
+    TDocumentoAssinadoMDFe Preparar(int Numero, int Serie) override;
+    void GravarChave(int Numero, int Serie, const TDocumentoAssinadoMDFe& Documento) override;
+    TRetornoAutorizacaoMDFe Transmitir() override;
+    void Registrar(int Numero, int Serie, const TRetornoMDFe& Retorno, const QString& Situacao,
+                   const QString& Chave) override;
+
+private:
+    TPrepararMDFe FPreparar;
+    TGravarChaveMDFe FGravarChave;
+    TTransmitirMDFe FTransmitir;
+    TRegistrarMDFe FRegistrar;
+};
+
 // Prepare (failures go on unchanged: nothing stored or sent), store the key and signed XML
 // ("O envio não foi iniciado. %s"), then ConcluirAutorizacaoMDFe.
-TRetornoAutorizacaoMDFe AutorizarMDFe(int Numero, int Serie, const TPrepararMDFe& Preparar,
-                                      const TGravarChaveMDFe& GravarChave,
-                                      const TTransmitirMDFe& Transmitir,
-                                      const TRegistrarMDFe& Registrar);
+TRetornoAutorizacaoMDFe AutorizarMDFe(int Numero, int Serie, IEnvioMDFe& Envio);
 // Transmit and, for status 100 with the sent key, record situation "E".
 TRetornoAutorizacaoMDFe ConcluirAutorizacaoMDFe(int Numero, int Serie, const QString& Chave,
                                                 const TTransmitirMDFe& Transmitir,
@@ -67,6 +96,9 @@ TResultadoConsultaMDFe AvaliarConsultaMDFe(const TRespostaConsultaMDFe& Resposta
                                            const QString& Situacao, const QString& ChaveGravada,
                                            const QString& XMLAssinado,
                                            const QString& XMLAutorizado);
+// The caption of a recorded query result: "MDF-e cancelado", or by the situation "MDF-e
+// denegado", "MDF-e encerrado", "MDF-e autorizado para uso".
+QString TituloConsultaMDFe(const TResultadoConsultaMDFe& Resultado);
 bool PodeOferecerReenvioMDFe(int Codigo, const QString& Situacao, const QString& ChaveGravada,
                              const QString& XMLAutorizado, const QString& XMLAssinado,
                              const QString& ChaveResposta);

@@ -115,8 +115,8 @@ TEST(AutorizacaoMDFe, EachFailingStepIsSortedAndOnlyAnAuthorisationIsRecorded) {
         QStringList passos;
         Resultado r;
         try {
-            AutorizarMDFe(
-                1, 2, c.preparar,
+            TEnvioMDFeEmPassos envio(
+                c.preparar,
                 [&](int n, int s, const QString& chave, const QString& xml) {
                     EXPECT_EQ(n, 1);
                     EXPECT_EQ(s, 2);
@@ -136,6 +136,7 @@ TEST(AutorizacaoMDFe, EachFailingStepIsSortedAndOnlyAnAuthorisationIsRecorded) {
                     passos << "registrar " + situacao;
                     c.registrar();
                 });
+            AutorizarMDFe(1, 2, envio);
         } catch (const EAutorizacaoIndeterminadaMDFe& e) {
             r = {"indeterminado", e.Mensagem()};
         } catch (const EAutorizacaoMDFe& e) {

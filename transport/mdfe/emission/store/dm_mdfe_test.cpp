@@ -782,8 +782,7 @@ TEST_F(EmissaoMDFeTest, TheSendStoresTheKeyFirstAndRecordsOnlyAnAuthorisation) {
     timeOut_ = 300;
     QString chave;
     try {
-        AutorizarMDFe(
-            2, 1,
+        TEnvioMDFeEmPassos envio(
             [&] {
                 const TDocumentoAssinadoMDFe d = dm_.PrepararAutorizacao(2, 1);
                 chave = d.Chave;
@@ -791,6 +790,7 @@ TEST_F(EmissaoMDFeTest, TheSendStoresTheKeyFirstAndRecordsOnlyAnAuthorisation) {
             },
             [](int n, int s, const QString& k, const QString& x) { GravarChaveMDFe(n, s, k, x); },
             [&] { return dm_.TransmitirAutorizacao(); }, Registrar());
+        AutorizarMDFe(2, 1, envio);
         ADD_FAILURE();
     } catch (const EAutorizacaoIndeterminadaMDFe& e) {
         EXPECT_TRUE(e.Mensagem().startsWith(
@@ -808,10 +808,11 @@ TEST_F(EmissaoMDFeTest, TheSendStoresTheKeyFirstAndRecordsOnlyAnAuthorisation) {
     Rotas({{"/sinc",
             {Resultado("mdfeRecepcaoResult", RetMDFe(204, "Rejeicao: Duplicidade de MDF-e"))}}});
     try {
-        AutorizarMDFe(
-            3, 1, [&] { return dm_.PrepararAutorizacao(3, 1); },
+        TEnvioMDFeEmPassos envio(
+            [&] { return dm_.PrepararAutorizacao(3, 1); },
             [](int n, int s, const QString& k, const QString& x) { GravarChaveMDFe(n, s, k, x); },
             [&] { return dm_.TransmitirAutorizacao(); }, Registrar());
+        AutorizarMDFe(3, 1, envio);
         ADD_FAILURE();
     } catch (const EAutorizacaoIndeterminadaMDFe&) {
         ADD_FAILURE() << "a refusal is known";

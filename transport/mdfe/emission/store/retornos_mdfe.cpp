@@ -131,6 +131,16 @@ void RegistrarProtocoloMDFe(int Numero, int Serie, const QString& Chave, const Q
                             false, msg::kNaoLocalizado);
 }
 
+void RegistrarConsultaMDFe(int Numero, int Serie, const QString& Situacao,
+                           const TResultadoConsultaMDFe& Resultado, const QString& Definicao) {
+    if (Resultado.Acao == TAcaoConsultaMDFe::acmGravarProtocolo)
+        RegistrarProtocoloMDFe(Numero, Serie, Resultado.Chave, Resultado.Situacao,
+                               Resultado.Retorno, Definicao);
+    else if (Resultado.Acao == TAcaoConsultaMDFe::acmGravarCancelamento &&
+             Situacao != QLatin1String("C"))
+        RegistrarCancelamentoMDFe(Numero, Serie, Resultado.Retorno, Definicao);
+}
+
 void RegistrarCancelamentoMDFe(int Numero, int Serie, const TRetornoMDFe& Retorno,
                                const QString& Definicao) {
     auto c = framework::CriarConexaoTransacional(Definicao);

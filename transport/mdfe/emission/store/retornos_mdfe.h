@@ -35,6 +35,12 @@ void RegistrarProtocoloMDFe(int Numero, int Serie, const QString& Chave, const Q
 // A cancellation found by a query.
 void RegistrarCancelamentoMDFe(int Numero, int Serie, const TRetornoMDFe& Retorno,
                                const QString& Definicao = framework::kDefinicaoConexao);
+// What a situation query decided, recorded: the protocol with its situation, or the
+// cancellation found (a cancellation already recorded here, Situacao "C", keeps its own event
+// protocol and XML: the query's answer carries no cancellation event to replace them with).
+void RegistrarConsultaMDFe(int Numero, int Serie, const QString& Situacao,
+                           const TResultadoConsultaMDFe& Resultado,
+                           const QString& Definicao = framework::kDefinicaoConexao);
 // Re-sends the stored signed XML with the manifest's row locked from the check to the commit.
 TRetornoAutorizacaoMDFe ReenviarMDFeFireDAC(
     int Numero, int Serie, const QString& Chave, const QString& XML,

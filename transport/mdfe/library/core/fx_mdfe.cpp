@@ -231,35 +231,17 @@ bool TFxMDFe::Consultar(const QString& aChave, bool aExtrairEventos) {
 }
 
 bool TFxMDFe::Cancelamento(const QString& aJustificativa, std::int64_t aLote) {
-    if (manifestos_->Count() == 0) {
-        GerarException(QStringLiteral("ERRO: Nenhum MDF-e Informado!"));
-        return true;
-    }
     TMDFeConsulta& c = webServices_->Consulta();
-    for (int i = 0; i < manifestos_->Count(); ++i) {
-        TManifesto& m = manifestos_->Items(i);
-        c.SetMDFeChave(m.NumID());
-        if (!c.Executar())
-            throw platform::base::EErro(c.Msg());
-        eventoMDFe_->Evento.Clear();
-        TInfEvento& ev = eventoMDFe_->Evento.New().InfEvento;
-        ev.CNPJCPF = m.MDFe().Emit().CNPJCPF;
-        ev.SetcOrgao(componente::OrgaoDaChave(c.MDFeChave()));
-        ev.dhEvento = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
-        ev.tpEvento = TFxTipoEvento::teCancelamento;
-        ev.chMDFe = c.MDFeChave();
-        ev.detEvento.nProt = c.Protocolo();
-        ev.detEvento.xJust = aJustificativa;
-        webServices_->EnvEvento().Clear();
-        try {
-            if (!EnviarEvento(aLote))
-                throw platform::base::EErro(webServices_->EnvEvento().Msg());
-        } catch (const std::exception& e) {
-            componente::RelancarFalhaDoCancelamento(
-                e, webServices_->EnvEvento().EventoRetorno().xMotivo);
-        }
-    }
-    return true;
+    return componente::CancelarDocumentos(
+        *this, manifestos_->Count(), QStringLiteral("ERRO: Nenhum MDF-e Informado!"), c,
+        *eventoMDFe_, webServices_->EnvEvento(),
+        [&](int i) { c.SetMDFeChave(manifestos_->Items(i).NumID()); },
+        [&] { return c.MDFeChave(); },
+        [&](TInfEvento& ev, int i) {
+            ev.CNPJCPF = manifestos_->Items(i).MDFe().Emit().CNPJCPF;
+            ev.chMDFe = c.MDFeChave();
+        },
+        [&] { return EnviarEvento(aLote); }, aJustificativa);
 }
 
 bool TFxMDFe::EnviarEvento(std::int64_t idLote) {

@@ -1,5 +1,7 @@
 #include "transport/mdfe/telas/core/regras_lista_mdfe.h"
 
+#include "platform/base/erro.h"
+
 #include <QLocale>
 #include <stdexcept>
 
@@ -118,6 +120,41 @@ QString NomeArquivoXMLMDFe(const QString& Chave) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return {};
     return chave + QStringLiteral("-procMDFe.xml");
+}
+
+const TBotaoComandoMDFe& BotaoComandoMDFe(TComandoMDFe Comando) {
+    static const TBotaoComandoMDFe kBotoes[] = {
+        {TComandoMDFe::Clonar, "cad_Clonar", "Clonar MDF-e",
+         "Clonar MDF-e|Inicia um manifesto com dados do MDF-e selecionado."},
+        {TComandoMDFe::Documentos, "btnDocumentos", "Informações dos Documentos (CT-e, NF-e)",
+         "Documentos fiscais|Abre os dados de CT-e e NF-e do manifesto selecionado."},
+        {TComandoMDFe::UnidadesTransporte, "btnUnidadesTransporte", "Unidades de Transporte",
+         "Unidades de transporte|Abre as unidades de transporte vinculadas ao manifesto."},
+        {TComandoMDFe::UnidadesCarga, "btnUnidadesCarga", "Unidades de Carga",
+         "Unidades de carga|Abre as unidades de carga vinculadas ao manifesto."},
+        {TComandoMDFe::Seguros, "btnSeguros", "Seguros da Carga",
+         "Seguros da carga|Abre os seguros de carga do manifesto selecionado."},
+        {TComandoMDFe::Enviar, "btnEnviar", "Enviar MDF-e",
+         "Enviar MDF-e|Inicia a transmissão do manifesto selecionado."},
+        {TComandoMDFe::Encerrar, "btnEncerrar", "Encerrar MDF-e",
+         "Encerrar MDF-e|Solicita o encerramento do manifesto selecionado."},
+        {TComandoMDFe::Cancelar, "btnCancelar", "Cancelar MDF-e",
+         "Cancelar MDF-e|Solicita o cancelamento do manifesto selecionado."},
+        {TComandoMDFe::Visualizar, "btnVisualizar", "Visualizar MDF-e",
+         "Visualizar MDF-e|Exibe a prévia do documento auxiliar do manifesto selecionado."},
+        {TComandoMDFe::Imprimir, "btnImprimir", "Imprimir MDF-e",
+         "Imprimir MDF-e|Prepara a impressão do DAMDFE do manifesto selecionado."},
+        {TComandoMDFe::GerarPDF, "btnGerarPDF", "Gerar PDF",
+         "Gerar PDF|Gera o PDF do documento auxiliar do manifesto selecionado."},
+        {TComandoMDFe::SalvarXML, "btnSalvarXML", "Salvar XML",
+         "Salvar XML|Grava o XML do manifesto selecionado em arquivo."},
+        {TComandoMDFe::Consultar, "btnConsultar", "Consultar situação do MDF-e",
+         "Consultar situação|Consulta a situação do manifesto selecionado na SEFAZ."},
+    };
+    for (const TBotaoComandoMDFe& b : kBotoes)
+        if (b.Comando == Comando)
+            return b;
+    throw platform::base::EErro(QStringLiteral("Comando sem botão na lista de MDF-e."));
 }
 
 }  // namespace transport

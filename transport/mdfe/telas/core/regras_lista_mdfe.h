@@ -49,6 +49,17 @@ enum class TComandoMDFe {
     Atualizar,
 };
 
+// The button of a command of the list's own: its action's object name, caption and
+// "tip|status" text.
+struct TBotaoComandoMDFe {
+    TComandoMDFe Comando;
+    const char* Nome;
+    const char* Texto;
+    const char* Dica;
+};
+// Of Clonar to Consultar; platform::base::EErro for the base's record commands.
+const TBotaoComandoMDFe& BotaoComandoMDFe(TComandoMDFe Comando);
+
 // What the commands depend on: the current manifest (situation and key as stored, trimmed
 // here), its unloading places, the documents of the current place and the transport units of
 // the current document, and the user's rights on the menu item.

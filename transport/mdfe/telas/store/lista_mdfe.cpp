@@ -1,7 +1,13 @@
 #include "transport/mdfe/telas/store/lista_mdfe.h"
 
+#include "transport/mdfe/telas/core/regras_lista_mdfe.h"
+
+#include "platform/base/erro.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace transport {
 
@@ -72,6 +78,39 @@ TDetalhesListaMDFe LerDetalhesListaMDFe(int Numero, int Serie, const QString& De
     contar("TBMDFE_CTE", "TBMDFE_CTE_UNIDTRANS", d.CTeLocal, d.UnidadesCTe);
     contar("TBMDFE_NFE", "TBMDFE_NFE_UNIDTRANS", d.NFeLocal, d.UnidadesNFe);
     return d;
+}
+
+QStringList SalvarXMLsListaMDFe(const platform::db::MemoryTable& Lista,
+                                const QVector<int>& Posicoes, const QString& Pasta) {
+    QStringList semXML;
+    const int campoChave = Lista.FieldIndex(QStringLiteral("XML_CHAVE"));
+    const int campoXML = Lista.FieldIndex(QStringLiteral("XML_STRING_PROTOCOLO"));
+    const int campoNumero = Lista.FieldIndex(QStringLiteral("ID_MDFE"));
+    const int campoSituacao = Lista.FieldIndex(QStringLiteral("ID_SITUACAO"));
+    for (const int posicao : Posicoes) {
+        const QString situacao = Lista.ValueAt(posicao, campoSituacao).toString().trimmed();
+        const QVariant v = Lista.ValueAt(posicao, campoXML);
+        const QByteArray xml =
+            v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
+        const QString nome = NomeArquivoXMLMDFe(Lista.ValueAt(posicao, campoChave).toString());
+        // Only an authorised (or closed) manifest has the file the authority confirmed.
+        if (xml.trimmed().isEmpty() || nome.isEmpty() ||
+            (situacao != QLatin1String("E") && situacao != QLatin1String("F") &&
+             situacao != QLatin1String("C"))) {
+            semXML.append(Lista.ValueAt(posicao, campoNumero).toString());
+            continue;
+        }
+        const std::filesystem::path caminho =
+            std::filesystem::path(Pasta.toStdU16String()) / nome.toStdU16String();
+        std::ofstream arquivo(caminho, std::ios::binary | std::ios::trunc);
+        arquivo.write(xml.constData(), xml.size());
+        arquivo.put('\n');
+        arquivo.close();
+        if (!arquivo)
+            throw platform::base::EErro(QString::fromUtf8("Não foi possível gravar o arquivo %1.")
+                                            .arg(QString::fromStdU16String(caminho.u16string())));
+    }
+    return semXML;
 }
 
 }  // namespace transport

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 namespace transport {
 
@@ -28,5 +30,11 @@ struct TDetalhesListaMDFe {
 };
 TDetalhesListaMDFe LerDetalhesListaMDFe(int Numero, int Serie,
                                         const QString& Definicao = framework::kDefinicaoConexao);
+
+// The authorised XML of each row of the list at Posicoes written into Pasta under its key's file
+// name, a line end after it; the numbers (ID_MDFE) of the rows without one are returned. A file
+// not written raises platform::base::EErro "Não foi possível gravar o arquivo <caminho>.".
+QStringList SalvarXMLsListaMDFe(const platform::db::MemoryTable& Lista,
+                                const QVector<int>& Posicoes, const QString& Pasta);
 
 }  // namespace transport

@@ -5,7 +5,6 @@
 #include "framework/common/core/basico.h"
 #include "framework/forms/ui/barra_comandos_lista.h"
 #include "framework/messages/core/mensagem_control.h"
-#include "framework/messages/core/progresso_fiscal.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/session/store/usuario.h"
 #include "platform/base/date_time.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "transport/mdfe/emission/core/autorizacao_mdfe.h"
+#include "transport/mdfe/emission/store/composicao_envio_mdfe.h"
 #include "transport/mdfe/emission/store/dm_mdfe.h"
 #include "transport/mdfe/emission/store/retornos_mdfe.h"
 #include "transport/mdfe/emission/ui/frm_mdfe_eventos.h"
@@ -24,18 +24,13 @@
 
 #include <QAction>
 #include <QColor>
-#include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
-#include <filesystem>
-#include <fstream>
 
 namespace transport {
 
@@ -45,11 +40,20 @@ namespace t = textos_lista_mdfe;
 
 namespace {
 
-const QColor kCorAutorizado(23, 100, 71);
-const QColor kCorCancelado(171, 40, 54);
-const QColor kCorDenegado(128, 0, 128);
-const QColor kCorAberto(0, 91, 159);
+// The legend's colours in its order, with the situations whose rows take each (the open ones
+// keep the grid's own).
+struct TCorSituacao {
+    const char* Situacoes;
+    QColor Cor;
+    const char* Legenda;
+};
+const TCorSituacao kCores[] = {{"", QColor(0, 91, 159), "Abertos"},
+                               {"EF", QColor(23, 100, 71), "Autorizados"},
+                               {"D", QColor(128, 0, 128), "Denegados"},
+                               {"C", QColor(171, 40, 54), "Cancelados"}};
 const QString kTituloMDFe = QStringLiteral("MDF-e");
+const QString kNaoLocalizado = QString::fromUtf8(
+    "A SEFAZ não localizou o MDF-e. Confira a chave e a situação antes de enviar.");
 
 QString NomeUsuario() {
     return framework::UsuarioSessao().Nome();
@@ -63,6 +67,14 @@ bool Sim(framework::TModalResult r) {
     return r == framework::mrYes;
 }
 
+// A tab of the list opened by its Abrir with the arguments; none is left when that fails.
+template <class Aba, class... Argumentos>
+Aba* AbrirAba(QWidget* pai, Argumentos&&... Args) {
+    auto aba = std::make_unique<Aba>(pai);
+    aba->Abrir(std::forward<Argumentos>(Args)...);
+    return aba.release();
+}
+
 // The start of the default period that ends on Fim.
 QDate InicioDoPeriodoPadrao(const QDate& Fim) {
     return platform::base::TDateTimeToDateTime(
@@ -70,6 +82,31 @@ QDate InicioDoPeriodoPadrao(const QDate& Fim) {
                    platform::base::DateTimeToTDateTime(QDateTime(Fim, QTime(0, 0)))))
         .date();
 }
+
+// The list's own commands, in the order they are made: the member, the command (its button's
+// texts and the rule that enables it) and what its button runs.
+struct TComandoLista {
+    QAction* TfrmMDFeManutencao::*Acao;
+    TComandoMDFe Comando;
+    void (TfrmMDFeManutencao::*Clique)();
+};
+
+using F = TfrmMDFeManutencao;
+const TComandoLista kComandos[] = {
+    {&F::cad_Clonar, TComandoMDFe::Clonar, &F::ClonarClick},
+    {&F::btnDocumentos, TComandoMDFe::Documentos, &F::DocumentosClick},
+    {&F::btnUnidadesTransporte, TComandoMDFe::UnidadesTransporte, &F::UnidadesTransporteClick},
+    {&F::btnUnidadesCarga, TComandoMDFe::UnidadesCarga, &F::UnidadesCargaClick},
+    {&F::btnSeguros, TComandoMDFe::Seguros, &F::SegurosClick},
+    {&F::btnEnviar, TComandoMDFe::Enviar, &F::EnviarClick},
+    {&F::btnEncerrar, TComandoMDFe::Encerrar, &F::EncerrarClick},
+    {&F::btnCancelar, TComandoMDFe::Cancelar, &F::CancelarClick},
+    {&F::btnVisualizar, TComandoMDFe::Visualizar, &F::VisualizarClick},
+    {&F::btnImprimir, TComandoMDFe::Imprimir, &F::ImprimirClick},
+    {&F::btnGerarPDF, TComandoMDFe::GerarPDF, &F::GerarPDFClick},
+    {&F::btnSalvarXML, TComandoMDFe::SalvarXML, &F::SalvarXMLClick},
+    {&F::btnConsultar, TComandoMDFe::Consultar, &F::ConsultarClick},
+};
 
 }  // namespace
 
@@ -103,12 +140,9 @@ TfrmMDFeManutencao::TfrmMDFeManutencao(QWidget* parent, const QString& Definicao
         if (campo < 0)
             return QColor();
         const QString s = Lista.ValueAt(Posicao, campo).toString().trimmed();
-        if (s == QLatin1String("E") || s == QLatin1String("F"))
-            return kCorAutorizado;
-        if (s == QLatin1String("C"))
-            return kCorCancelado;
-        if (s == QLatin1String("D"))
-            return kCorDenegado;
+        for (const TCorSituacao& c : kCores)
+            if (s.size() == 1 && QLatin1String(c.Situacoes).contains(s))
+                return c.Cor;
         return QColor();
     });
     ConstruirComandos();
@@ -125,58 +159,18 @@ TfrmMDFeManutencao::~TfrmMDFeManutencao() {
 }
 
 void TfrmMDFeManutencao::ConstruirComandos() {
-    const auto acao = [this](const char* nome, const QString& texto, const QString& dica) {
+    for (const TComandoLista& c : kComandos) {
+        const TBotaoComandoMDFe& b = BotaoComandoMDFe(c.Comando);
+        const QString texto = QString::fromUtf8(b.Texto);
+        const QString dica = QString::fromUtf8(b.Dica);
         auto* a = new QAction(texto, this);
-        a->setObjectName(QString::fromLatin1(nome));
+        a->setObjectName(QString::fromLatin1(b.Nome));
         const qsizetype barra = dica.indexOf(QLatin1Char('|'));
         a->setToolTip(barra < 0 ? texto : dica.left(barra));
         a->setStatusTip(barra < 0 ? dica : dica.mid(barra + 1));
         a->setEnabled(false);
-        return a;
-    };
-    cad_Clonar = acao("cad_Clonar", QStringLiteral("Clonar MDF-e"),
-                      QStringLiteral("Clonar MDF-e|Inicia um manifesto com dados do MDF-e "
-                                     "selecionado."));
-    btnDocumentos =
-        acao("btnDocumentos", QString::fromUtf8("Informações dos Documentos (CT-e, NF-e)"),
-             QStringLiteral("Documentos fiscais|Abre os dados de CT-e e NF-e do manifesto "
-                            "selecionado."));
-    btnUnidadesTransporte =
-        acao("btnUnidadesTransporte", QStringLiteral("Unidades de Transporte"),
-             QString::fromUtf8("Unidades de transporte|Abre as unidades de transporte vinculadas "
-                               "ao manifesto."));
-    btnUnidadesCarga =
-        acao("btnUnidadesCarga", QStringLiteral("Unidades de Carga"),
-             QString::fromUtf8("Unidades de carga|Abre as unidades de carga vinculadas ao "
-                               "manifesto."));
-    btnSeguros = acao("btnSeguros", QStringLiteral("Seguros da Carga"),
-                      QStringLiteral("Seguros da carga|Abre os seguros de carga do manifesto "
-                                     "selecionado."));
-    btnEnviar = acao("btnEnviar", QStringLiteral("Enviar MDF-e"),
-                     QString::fromUtf8("Enviar MDF-e|Inicia a transmissão do manifesto "
-                                       "selecionado."));
-    btnEncerrar = acao("btnEncerrar", QStringLiteral("Encerrar MDF-e"),
-                       QStringLiteral("Encerrar MDF-e|Solicita o encerramento do manifesto "
-                                      "selecionado."));
-    btnCancelar = acao("btnCancelar", QStringLiteral("Cancelar MDF-e"),
-                       QStringLiteral("Cancelar MDF-e|Solicita o cancelamento do manifesto "
-                                      "selecionado."));
-    btnVisualizar = acao("btnVisualizar", QStringLiteral("Visualizar MDF-e"),
-                         QString::fromUtf8("Visualizar MDF-e|Exibe a prévia do documento auxiliar "
-                                           "do manifesto selecionado."));
-    btnImprimir = acao("btnImprimir", QStringLiteral("Imprimir MDF-e"),
-                       QString::fromUtf8("Imprimir MDF-e|Prepara a impressão do DAMDFE do "
-                                         "manifesto selecionado."));
-    btnGerarPDF = acao("btnGerarPDF", QStringLiteral("Gerar PDF"),
-                       QStringLiteral("Gerar PDF|Gera o PDF do documento auxiliar do manifesto "
-                                      "selecionado."));
-    btnSalvarXML = acao("btnSalvarXML", QStringLiteral("Salvar XML"),
-                        QStringLiteral("Salvar XML|Grava o XML do manifesto selecionado em "
-                                       "arquivo."));
-    btnConsultar =
-        acao("btnConsultar", QString::fromUtf8("Consultar situação do MDF-e"),
-             QString::fromUtf8("Consultar situação|Consulta a situação do manifesto selecionado "
-                               "na SEFAZ."));
+        this->*c.Acao = a;
+    }
 
     // The toolbar: after the base's record commands the copy; the manifest's details; refresh
     // and export; "Marcar Tudo" with the fiscal commands; the print and the files.
@@ -201,35 +195,18 @@ void TfrmMDFeManutencao::ConstruirComandos() {
     lbLegenda = new QLabel(this);
     lbLegenda->setObjectName(QStringLiteral("lbLegenda"));
     lbLegenda->setTextFormat(Qt::RichText);
-    const auto cor = [](const QColor& c, const QString& texto) {
-        return QStringLiteral("<span style=\"color:%1\">&#9632; %2</span>").arg(c.name(), texto);
-    };
-    lbLegenda->setText(
-        cor(kCorAberto, QStringLiteral("Abertos")) + QStringLiteral("&nbsp;&nbsp;") +
-        cor(kCorAutorizado, QStringLiteral("Autorizados")) + QStringLiteral("&nbsp;&nbsp;") +
-        cor(kCorDenegado, QStringLiteral("Denegados")) + QStringLiteral("&nbsp;&nbsp;") +
-        cor(kCorCancelado, QStringLiteral("Cancelados")));
+    QStringList legenda;
+    for (const TCorSituacao& c : kCores)
+        legenda << QStringLiteral("<span style=\"color:%1\">&#9632; %2</span>")
+                       .arg(c.Cor.name(), QLatin1String(c.Legenda));
+    lbLegenda->setText(legenda.join(QStringLiteral("&nbsp;&nbsp;")));
     if (lbStatusMensagem && lbStatusMensagem->parentWidget() &&
         lbStatusMensagem->parentWidget()->layout())
         lbStatusMensagem->parentWidget()->layout()->addWidget(lbLegenda);
 
     // Every command's failure reaches the message service; the wait window never stays open.
-    const auto ligar = [this](QAction* a, void (TfrmMDFeManutencao::*f)()) {
-        LigarComando(a, [this, f] { (this->*f)(); });
-    };
-    ligar(cad_Clonar, &TfrmMDFeManutencao::ClonarClick);
-    ligar(btnDocumentos, &TfrmMDFeManutencao::DocumentosClick);
-    ligar(btnUnidadesTransporte, &TfrmMDFeManutencao::UnidadesTransporteClick);
-    ligar(btnUnidadesCarga, &TfrmMDFeManutencao::UnidadesCargaClick);
-    ligar(btnSeguros, &TfrmMDFeManutencao::SegurosClick);
-    ligar(btnEnviar, &TfrmMDFeManutencao::EnviarClick);
-    ligar(btnEncerrar, &TfrmMDFeManutencao::EncerrarClick);
-    ligar(btnCancelar, &TfrmMDFeManutencao::CancelarClick);
-    ligar(btnVisualizar, &TfrmMDFeManutencao::VisualizarClick);
-    ligar(btnImprimir, &TfrmMDFeManutencao::ImprimirClick);
-    ligar(btnGerarPDF, &TfrmMDFeManutencao::GerarPDFClick);
-    ligar(btnSalvarXML, &TfrmMDFeManutencao::SalvarXMLClick);
-    ligar(btnConsultar, &TfrmMDFeManutencao::ConsultarClick);
+    for (const TComandoLista& c : kComandos)
+        LigarComando(this->*c.Acao, [this, f = c.Clique] { (this->*f)(); });
 }
 
 void TfrmMDFeManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoes,
@@ -263,14 +240,6 @@ QString TfrmMDFeManutencao::Texto(const char* Campo) const {
     if (v.typeId() == QMetaType::QByteArray)
         return QString::fromUtf8(v.toByteArray());
     return v.toString();
-}
-
-int TfrmMDFeManutencao::Numero() const {
-    return Valor("ID_MDFE").toInt();
-}
-
-int TfrmMDFeManutencao::Serie() const {
-    return Valor("ID_SERIE").toInt();
 }
 
 void TfrmMDFeManutencao::Carregar(int NumeroBusca, const QDate& Inicio, const QDate& Fim,
@@ -363,23 +332,8 @@ void TfrmMDFeManutencao::AtualizarAcoes() {
     AtualizarAcoesCadastro(ComandoMDFeHabilitado(TComandoMDFe::Novo, e),
                            ComandoMDFeHabilitado(TComandoMDFe::Editar, e),
                            ComandoMDFeHabilitado(TComandoMDFe::Excluir, e));
-    const std::pair<QAction*, TComandoMDFe> comandos[] = {
-        {cad_Clonar, TComandoMDFe::Clonar},
-        {btnDocumentos, TComandoMDFe::Documentos},
-        {btnUnidadesTransporte, TComandoMDFe::UnidadesTransporte},
-        {btnUnidadesCarga, TComandoMDFe::UnidadesCarga},
-        {btnSeguros, TComandoMDFe::Seguros},
-        {btnEnviar, TComandoMDFe::Enviar},
-        {btnEncerrar, TComandoMDFe::Encerrar},
-        {btnCancelar, TComandoMDFe::Cancelar},
-        {btnVisualizar, TComandoMDFe::Visualizar},
-        {btnImprimir, TComandoMDFe::Imprimir},
-        {btnGerarPDF, TComandoMDFe::GerarPDF},
-        {btnSalvarXML, TComandoMDFe::SalvarXML},
-        {btnConsultar, TComandoMDFe::Consultar},
-    };
-    for (const auto& [acao, comando] : comandos)
-        acao->setEnabled(ComandoMDFeHabilitado(comando, e));
+    for (const TComandoLista& c : kComandos)
+        (this->*c.Acao)->setEnabled(ComandoMDFeHabilitado(c.Comando, e));
     cad_Atualizar->setEnabled(ComandoMDFeHabilitado(TComandoMDFe::Atualizar, e));
 }
 
@@ -429,13 +383,7 @@ void TfrmMDFeManutencao::EditarClick() {
 void TfrmMDFeManutencao::AbrirCadastro(int NumeroMDFe, int SerieMDFe) {
     if (!framework::TfrmBasicaManutencao::PodeFechar())
         return;
-    auto* aba = new TfrmMDFeCadastro(this);
-    try {
-        aba->Abrir(NumeroMDFe, SerieMDFe, FDefinicao);
-    } catch (...) {
-        delete aba;
-        throw;
-    }
+    auto* aba = AbrirAba<TfrmMDFeCadastro>(this, NumeroMDFe, SerieMDFe, FDefinicao);
     QPointer<TfrmMDFeCadastro> p(aba);
     // After the save or the cancel the tab closes; a confirmed save (or CIOT link) lists again
     // on the manifest as its edit session holds it. A failing save leaves the tab open.
@@ -530,27 +478,20 @@ void TfrmMDFeManutencao::DocumentosClick() {
         return;
     platform::db::MemoryTable municipios;
     CarregarDescarregamentosMDFe(municipios, Numero(), Serie(), FDefinicao);
-    auto* aba = new TfrmMDFeDocumentosCadastro(this);
-    try {
-        aba->Abrir(Numero(), Serie(), municipios, *tipo, FDefinicao);
-    } catch (...) {
-        delete aba;
-        throw;
-    }
+    auto* aba = AbrirAba<TfrmMDFeDocumentosCadastro>(this, Numero(), Serie(), municipios, *tipo,
+                                                     FDefinicao);
     QPointer<TfrmMDFeDocumentosCadastro> p(aba);
     MostrarCadastro(
         aba,
         [this, p] {
             p->Confirmar();
             p->EncerrarSessao();
-            EncerrarCadastro();
-            Listar();
+            FecharAba();
         },
         [this, p] {
             if (p)
                 p->EncerrarSessao();
-            EncerrarCadastro();
-            Listar();
+            FecharAba();
         });
     // The commands of the list wait while the tab is open.
     AtualizarAcoes();
@@ -558,17 +499,8 @@ void TfrmMDFeManutencao::DocumentosClick() {
 
 template <class Aba, class... Argumentos>
 void TfrmMDFeManutencao::AbrirAbaDoManifesto(const Argumentos&... Args) {
-    auto* aba = new Aba(this);
-    try {
-        aba->Abrir(Numero(), Serie(), Args..., FDefinicao);
-    } catch (...) {
-        delete aba;
-        throw;
-    }
-    MostrarCadastro(aba, {}, [this] {
-        EncerrarCadastro();
-        Listar();
-    });
+    auto* aba = AbrirAba<Aba>(this, Numero(), Serie(), Args..., FDefinicao);
+    MostrarCadastro(aba, {}, [this] { FecharAba(); });
     // The commands of the list wait while the tab is open.
     AtualizarAcoes();
 }
@@ -608,23 +540,9 @@ void TfrmMDFeManutencao::EnviarClick() {
     if (!Sim(TMensagemControl::ShowConfirmacao(QStringLiteral("Deseja enviar o MDF-e selecionado?"),
                                                framework::MB_DEFBUTTON2)))
         return;
-    const int numero = Numero();
-    const int serie = Serie();
     TdMDFe& dm = SessaoFiscal();
-    const QString definicao = FDefinicao;
     try {
-        framework::ExecutarComProgressoFiscal(dm.AoProgresso, [&] {
-            AutorizarMDFe(
-                numero, serie, [&] { return dm.PrepararAutorizacao(numero, serie); },
-                [definicao](int n, int s, const QString& chave, const QString& xml) {
-                    GravarChaveMDFe(n, s, chave, xml, definicao);
-                },
-                [&] { return dm.TransmitirAutorizacao(); },
-                [definicao](int n, int s, const TRetornoMDFe& r, const QString& situacao,
-                            const QString& chave) {
-                    RegistrarProtocoloMDFe(n, s, chave, situacao, r, definicao);
-                });
-        });
+        EnviarMDFe(dm, Numero(), Serie(), FDefinicao);
     } catch (const EAutorizacaoMDFe& e) {
         // A key stored before the failure disables the send: the list shows it.
         try {
@@ -635,12 +553,7 @@ void TfrmMDFeManutencao::EnviarClick() {
         return;
     }
     Listar();
-    auto& damdfe = dm.FxMDFeDAMDFeRL();
-    damdfe.MostraPreview = true;
-    damdfe.Cancelada = false;
-    damdfe.Encerrado = false;
-    damdfe.Protocolo.clear();
-    dm.FxMDFe().Manifestos().Imprimir();
+    MostrarDAMDFeAutorizado(dm);
     TMensagemControl::ShowInformacao(kTituloMDFe, QStringLiteral("MDF-e enviado com sucesso!"));
 }
 
@@ -660,33 +573,17 @@ void TfrmMDFeManutencao::ConsultarClick() {
     const TResultadoConsultaMDFe r =
         AvaliarConsultaMDFe(resposta, situacao, chave, assinado, autorizado);
     switch (r.Acao) {
-        case TAcaoConsultaMDFe::acmGravarProtocolo: {
-            RegistrarProtocoloMDFe(numero, serie, r.Chave, r.Situacao, r.Retorno, FDefinicao);
-            Listar();
-            QString titulo = QStringLiteral("MDF-e autorizado para uso");
-            if (r.Situacao == QLatin1String("D"))
-                titulo = QStringLiteral("MDF-e denegado");
-            else if (r.Situacao == QLatin1String("F"))
-                titulo = QStringLiteral("MDF-e encerrado");
-            TMensagemControl::ShowInformacao(titulo,
-                                             QStringLiteral("Chave de acesso: ") + resposta.Chave);
-            return;
-        }
+        case TAcaoConsultaMDFe::acmGravarProtocolo:
         case TAcaoConsultaMDFe::acmGravarCancelamento:
-            // A cancellation already recorded here keeps its own event protocol and XML: the
-            // query's answer carries no cancellation event to replace them with.
-            if (situacao != QLatin1String("C"))
-                RegistrarCancelamentoMDFe(numero, serie, r.Retorno, FDefinicao);
+            RegistrarConsultaMDFe(numero, serie, situacao, r, FDefinicao);
             Listar();
-            TMensagemControl::ShowInformacao(QStringLiteral("MDF-e cancelado"),
+            TMensagemControl::ShowInformacao(TituloConsultaMDFe(r),
                                              QStringLiteral("Chave de acesso: ") + resposta.Chave);
             return;
         case TAcaoConsultaMDFe::acmOferecerReenvio: {
             // Re-sending transmits to the authority: the edit right, as for the send.
             if (!PermiteAcaoCadastro(TAcaoCadastroSimples::csEditar)) {
-                TMensagemControl::ShowAviso(
-                    kTituloMDFe, QString::fromUtf8("A SEFAZ não localizou o MDF-e. Confira a "
-                                                   "chave e a situação antes de enviar."));
+                TMensagemControl::ShowAviso(kTituloMDFe, kNaoLocalizado);
                 return;
             }
             if (!Sim(TMensagemControl::ShowConfirmacao(
@@ -696,10 +593,7 @@ void TfrmMDFeManutencao::ConsultarClick() {
                     framework::MB_DEFBUTTON2)))
                 return;
             try {
-                ReenviarMDFeFireDAC(
-                    numero, serie, chave, assinado,
-                    [chave, assinado] { return RetransmitirMDFeAssinado(chave, assinado); },
-                    FDefinicao);
+                ReenviarMDFe(numero, serie, chave, assinado, FDefinicao);
             } catch (const std::exception& e) {
                 TMensagemControl::ShowErro(platform::db::ErrorText(e));
                 return;
@@ -711,9 +605,7 @@ void TfrmMDFeManutencao::ConsultarClick() {
         }
         case TAcaoConsultaMDFe::acmSemAlteracao:
             if (resposta.Retorno.Codigo == 217)
-                TMensagemControl::ShowAviso(
-                    kTituloMDFe, QString::fromUtf8("A SEFAZ não localizou o MDF-e. Confira a "
-                                                   "chave e a situação antes de enviar."));
+                TMensagemControl::ShowAviso(kTituloMDFe, kNaoLocalizado);
             else
                 TMensagemControl::ShowErro(
                     QStringLiteral("Ocorreu o seguinte erro ao consultar MDF-e\r\n\r\n%1\r\n\r\n"
@@ -776,8 +668,7 @@ void TfrmMDFeManutencao::AbrirEvento(bool Cancelamento) {
                                    : static_cast<TfrmMDFeEncerramento*>(p.data())->Confirmar();
             if (!feito)
                 return;
-            EncerrarCadastro();
-            Listar();
+            FecharAba();
             if (!Cancelamento)
                 return;
             // The authority's situation a moment later, the list held meanwhile.
@@ -795,24 +686,18 @@ void TfrmMDFeManutencao::AbrirEvento(bool Cancelamento) {
                 }
             });
         },
-        [this] {
-            EncerrarCadastro();
-            Listar();
-        });
+        [this] { FecharAba(); });
     // The commands of the list wait while the tab is open.
     AtualizarAcoes();
 }
 
 // ---- DAMDFE and files ----
 
-void TfrmMDFeManutencao::Previa(bool Mostrar) {
-    TdMDFe& dm = SessaoFiscal();
-    dm.ConfigurarPrevia();
+bool TfrmMDFeManutencao::CarregarDAMDFe(TdMDFe& dm) {
     auto& manifestos = dm.FxMDFe().Manifestos();
     manifestos.Clear();
     const QString s = Texto("ID_SITUACAO").trimmed();
     auto& damdfe = dm.FxMDFeDAMDFeRL();
-    damdfe.MostraPreview = Mostrar;
     damdfe.Cancelada = s == QLatin1String("C");
     damdfe.Encerrado = s == QLatin1String("F");
     damdfe.Protocolo.clear();
@@ -822,127 +707,77 @@ void TfrmMDFeManutencao::Previa(bool Mostrar) {
     } catch (const std::exception&) {
         carregado = false;
     }
-    if (!carregado || manifestos.Count() == 0)
+    return carregado && manifestos.Count() > 0;
+}
+
+void TfrmMDFeManutencao::Previa(TComandoMDFe Comando, bool Mostrar) {
+    if (!Permitido(Comando))
+        return;
+    TdMDFe& dm = SessaoFiscal();
+    dm.ConfigurarPrevia();
+    auto& damdfe = dm.FxMDFeDAMDFeRL();
+    damdfe.MostraPreview = Mostrar;
+    if (!CarregarDAMDFe(dm))
         Recusar(t::kSemXMLDAMDFE);
     if (damdfe.Cancelada)
         damdfe.Protocolo = Texto("XML_CANC_PROTOCOLO").trimmed();
-    manifestos.Imprimir();
+    dm.FxMDFe().Manifestos().Imprimir();
 }
 
-void TfrmMDFeManutencao::VisualizarClick() {
-    if (!Permitido(TComandoMDFe::Visualizar))
+void TfrmMDFeManutencao::SalvarNaPasta(TComandoMDFe Comando, const QString& Titulo,
+                                       const QString& Falha,
+                                       const std::function<QString(const QString&)>& Salvar) {
+    if (!Permitido(Comando))
         return;
-    Previa(true);
-}
-
-void TfrmMDFeManutencao::ImprimirClick() {
-    if (!Permitido(TComandoMDFe::Imprimir))
-        return;
-    Previa(false);
-}
-
-namespace {
-
-QString EscolherPasta(QWidget* pai, const QString& titulo) {
-    auto& s = TfrmMDFeManutencao::Servicos();
-    if (s.EscolherPasta)
-        return s.EscolherPasta(titulo);
-    return QFileDialog::getExistingDirectory(pai, titulo);
-}
-
-}  // namespace
-
-void TfrmMDFeManutencao::GerarPDFClick() {
-    if (!Permitido(TComandoMDFe::GerarPDF))
-        return;
-    const QString pasta = EscolherPasta(
-        this, QStringLiteral("Informe o diretorio onde deseja salvar o arquivo PDF:"));
+    auto& s = Servicos();
+    const QString pasta =
+        s.EscolherPasta ? s.EscolherPasta(Titulo) : QFileDialog::getExistingDirectory(this, Titulo);
     if (pasta.isEmpty())
         return;
     try {
-        TdMDFe& dm = SessaoFiscal();
-        dm.Configurar();
-        if (Selecionados() > 0) {
-            auto& manifestos = dm.FxMDFe().Manifestos();
-            manifestos.Clear();
-            const QString s = Texto("ID_SITUACAO").trimmed();
-            auto& damdfe = dm.FxMDFeDAMDFeRL();
-            damdfe.Cancelada = s == QLatin1String("C");
-            damdfe.Encerrado = s == QLatin1String("F");
-            damdfe.Protocolo.clear();
-            bool carregado = false;
-            try {
-                carregado = manifestos.LoadFromString(Texto("XML_STRING_PROTOCOLO"));
-            } catch (const std::exception&) {
-            }
-            if (!carregado || manifestos.Count() == 0)
-                throw platform::base::EErro(
-                    QString::fromUtf8("Não foi possível ler o Manifesto número %1 selecionado.")
-                        .arg(Numero(), 9, 10, QLatin1Char('0')));
-            damdfe.SetPathPDF(pasta);
-            manifestos.ImprimirPDF();
-        }
-        TMensagemControl::ShowInformacao(
-            QStringLiteral("Informação"),
-            QString::fromUtf8("Arquivo PDF salvo no diretório \"%1\"").arg(pasta));
+        const QString texto = Salvar(pasta);
+        TMensagemControl::ShowInformacao(QStringLiteral("Informação"), texto);
     } catch (const std::exception& e) {
-        TMensagemControl::ShowCaixa(
-            QStringLiteral("Ocorreu o seguinte erro ao tentar salvar as notas fiscais:\r\n") +
-                platform::db::ErrorText(e),
-            QStringLiteral("Erro"), framework::MB_ICONERROR);
+        TMensagemControl::ShowCaixa(Falha + platform::db::ErrorText(e), QStringLiteral("Erro"),
+                                    framework::MB_ICONERROR);
     }
+}
+
+void TfrmMDFeManutencao::GerarPDFClick() {
+    SalvarNaPasta(
+        TComandoMDFe::GerarPDF,
+        QStringLiteral("Informe o diretorio onde deseja salvar o arquivo PDF:"),
+        QStringLiteral("Ocorreu o seguinte erro ao tentar salvar as notas fiscais:\r\n"),
+        [this](const QString& pasta) {
+            TdMDFe& dm = SessaoFiscal();
+            dm.Configurar();
+            if (Selecionados() > 0) {
+                if (!CarregarDAMDFe(dm))
+                    throw platform::base::EErro(
+                        QString::fromUtf8("Não foi possível ler o Manifesto número %1 selecionado.")
+                            .arg(Numero(), 9, 10, QLatin1Char('0')));
+                dm.FxMDFeDAMDFeRL().SetPathPDF(pasta);
+                dm.FxMDFe().Manifestos().ImprimirPDF();
+            }
+            return QString::fromUtf8("Arquivo PDF salvo no diretório \"%1\"").arg(pasta);
+        });
 }
 
 void TfrmMDFeManutencao::SalvarXMLClick() {
-    if (!Permitido(TComandoMDFe::SalvarXML))
-        return;
-    const QString pasta = EscolherPasta(this, QStringLiteral("Salvar notas fiscais"));
-    if (pasta.isEmpty())
-        return;
-    try {
-        QStringList semXML;
-        QVector<int> posicoes = gridDados->PosicoesSelecionadas();
-        if (posicoes.isEmpty() && Lista.RecNo() >= 0)
-            posicoes.append(Lista.RecNo());
-        const int campoChave = Lista.FieldIndex(QStringLiteral("XML_CHAVE"));
-        const int campoXML = Lista.FieldIndex(QStringLiteral("XML_STRING_PROTOCOLO"));
-        const int campoNumero = Lista.FieldIndex(QStringLiteral("ID_MDFE"));
-        const int campoSituacao = Lista.FieldIndex(QStringLiteral("ID_SITUACAO"));
-        for (const int posicao : posicoes) {
-            const QString situacao = Lista.ValueAt(posicao, campoSituacao).toString().trimmed();
-            const QVariant v = Lista.ValueAt(posicao, campoXML);
-            const QByteArray xml =
-                v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
-            const QString nome = NomeArquivoXMLMDFe(Lista.ValueAt(posicao, campoChave).toString());
-            // Only an authorised (or closed) manifest has the file the authority confirmed.
-            if (xml.trimmed().isEmpty() || nome.isEmpty() ||
-                (situacao != QLatin1String("E") && situacao != QLatin1String("F") &&
-                 situacao != QLatin1String("C"))) {
-                semXML.append(Lista.ValueAt(posicao, campoNumero).toString());
-                continue;
-            }
-            const std::filesystem::path caminho =
-                std::filesystem::path(pasta.toStdU16String()) / nome.toStdU16String();
-            std::ofstream arquivo(caminho, std::ios::binary | std::ios::trunc);
-            arquivo.write(xml.constData(), xml.size());
-            arquivo.put('\n');
-            arquivo.close();
-            if (!arquivo)
-                throw platform::base::EErro(
-                    QString::fromUtf8("Não foi possível gravar o arquivo %1.")
-                        .arg(QString::fromStdU16String(caminho.u16string())));
-        }
-        QString texto = QString::fromUtf8("Arquivo XML salvo no diretório \"%1\"").arg(pasta);
-        if (!semXML.isEmpty())
-            texto +=
-                QStringLiteral("\r\n") + t::kSemXMLAutorizado + semXML.join(QStringLiteral(", "));
-        TMensagemControl::ShowInformacao(QStringLiteral("Informação"), texto);
-    } catch (const std::exception& e) {
-        TMensagemControl::ShowCaixa(
-            QStringLiteral("Ocorreu o seguinte erro ao tentar salvar:\r\n") +
-                platform::db::ErrorText(e),
-            QStringLiteral("Erro"), framework::MB_ICONERROR);
-    }
+    SalvarNaPasta(TComandoMDFe::SalvarXML, QStringLiteral("Salvar notas fiscais"),
+                  QStringLiteral("Ocorreu o seguinte erro ao tentar salvar:\r\n"),
+                  [this](const QString& pasta) {
+                      QVector<int> posicoes = gridDados->PosicoesSelecionadas();
+                      if (posicoes.isEmpty() && Lista.RecNo() >= 0)
+                          posicoes.append(Lista.RecNo());
+                      const QStringList semXML = SalvarXMLsListaMDFe(Lista, posicoes, pasta);
+                      QString texto =
+                          QString::fromUtf8("Arquivo XML salvo no diretório \"%1\"").arg(pasta);
+                      if (!semXML.isEmpty())
+                          texto += QStringLiteral("\r\n") + t::kSemXMLAutorizado +
+                                   semXML.join(QStringLiteral(", "));
+                      return texto;
+                  });
 }
 
 }  // namespace transport

@@ -88,8 +88,8 @@ public:
     void ConsultarClick();
     void CancelarClick();
     void EncerrarClick();
-    void VisualizarClick();
-    void ImprimirClick();
+    void VisualizarClick() { Previa(TComandoMDFe::Visualizar, true); }
+    void ImprimirClick() { Previa(TComandoMDFe::Imprimir, false); }
     void GerarPDFClick();
     void SalvarXMLClick();
 
@@ -114,8 +114,16 @@ private:
     bool Permitido(TComandoMDFe Comando) const;
     int Selecionados() const;
     TdMDFe& SessaoFiscal();
-    void Previa(bool Mostrar);
+    // The selected manifest's authorised XML as the module's one document, its DAMDFE marked
+    // cancelled or closed by the situation; false when it cannot be read.
+    bool CarregarDAMDFe(TdMDFe& dm);
+    // The DAMDFE in the preview (Mostrar) or to the printer, when Comando is allowed.
+    void Previa(TComandoMDFe Comando, bool Mostrar);
     void AbrirEvento(bool Cancelamento);
+    // When Comando is allowed: the folder asked with Titulo, Salvar's text shown after it saved
+    // there, or its failure after Falha.
+    void SalvarNaPasta(TComandoMDFe Comando, const QString& Titulo, const QString& Falha,
+                       const std::function<QString(const QString& Pasta)>& Salvar);
     // The tab Aba of the selected manifest (opened with its number, series, the arguments and
     // the definition) shown below the list with only a way out, which reads the list again.
     template <class Aba, class... Argumentos>
@@ -125,8 +133,13 @@ private:
     void AbrirUnidades(TComandoMDFe Comando);
     QVariant Valor(const char* Campo) const;
     QString Texto(const char* Campo) const;
-    int Numero() const;
-    int Serie() const;
+    int Numero() const { return Valor("ID_MDFE").toInt(); }
+    int Serie() const { return Valor("ID_SERIE").toInt(); }
+    // The tab below the list closed and the list read again.
+    void FecharAba() {
+        EncerrarCadastro();
+        Listar();
+    }
 
     QString FDefinicao;
     std::unique_ptr<TdMDFe> FSessaoFiscal;

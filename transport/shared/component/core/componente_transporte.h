@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,8 @@
 #include "dfe/codes/core/conversao.h"
 #include "dfe/dfe/core/fx_dfe.h"
 #include "dfe/util/core/dfe_util.h"
+#include "platform/base/date_time.h"
+#include "platform/base/erro.h"
 
 // What the components of the transport documents (CT-e, MDF-e) share beside the fiscal core's:
 // the schema of a service and of a document's modal, the QR-code address, the issuer's
@@ -112,5 +115,45 @@ int OrgaoDaChave(const QString& chave);
 // A cancellation that failed, raised as EErro with the authority's answer when there is one, else
 // the failure's own text.
 [[noreturn]] void RelancarFalhaDoCancelamento(const std::exception& e, const QString& motivo);
+
+// The cancellation of every document of the component's list: the key's protocol from the
+// situation query (its failure raised as EErro with the query's text), then the batch's one
+// cancellation event of that key and protocol with the justification sent, no answer of an
+// earlier call reported (its failure through RelancarFalhaDoCancelamento). An empty list is
+// GerarException(semDocumentos), and true. The family gives the count, the key of the i-th
+// document set on the query (consultar), the query's key (chave), the issuer and key put into
+// the event (identificar) and the event's sending.
+template <class Consulta, class Lote, class EnvioEvento, class Consultar, class Chave,
+          class Identificar, class Enviar>
+bool CancelarDocumentos(dfe::TFxDFe& fx, int quantos, const QString& semDocumentos,
+                        Consulta& consulta, Lote& lote, EnvioEvento& envio, Consultar consultar,
+                        Chave chave, Identificar identificar, Enviar enviar,
+                        const QString& justificativa) {
+    if (quantos == 0) {
+        fx.GerarException(semDocumentos);
+        return true;
+    }
+    for (int i = 0; i < quantos; ++i) {
+        consultar(i);
+        if (!consulta.Executar())
+            throw platform::base::EErro(consulta.Msg());
+        lote.Evento.Clear();
+        auto& ev = lote.Evento.New().InfEvento;
+        identificar(ev, i);
+        ev.SetcOrgao(OrgaoDaChave(chave()));
+        ev.dhEvento = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
+        ev.tpEvento = dfe::TFxTipoEvento::teCancelamento;
+        ev.detEvento.nProt = consulta.Protocolo();
+        ev.detEvento.xJust = justificativa;
+        envio.Clear();
+        try {
+            if (!enviar())
+                throw platform::base::EErro(envio.Msg());
+        } catch (const std::exception& e) {
+            RelancarFalhaDoCancelamento(e, envio.EventoRetorno().xMotivo);
+        }
+    }
+    return true;
+}
 
 }  // namespace transport::componente
