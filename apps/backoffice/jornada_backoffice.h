@@ -127,22 +127,22 @@ inline bool NaJanelaPrincipal(QWidget* aba, QWidget* principal) {
 // The company typed into the window that the main window's first start opens. A text left
 // empty and a choice left out are not touched in the window.
 struct PrimeiraEmpresa {
-    QString razaoSocial;
-    QString nomeFantasia;
-    QString cnpjCpf;
-    QString inscricaoEstadual;
-    QString inscricaoMunicipal;
-    QString fone;
-    QString endereco;
-    QString numero;
-    QString bairro;
-    QString uf;
-    QString cidade;
-    QString cep;
-    QString responsavel;
+    QString razaoSocial{};
+    QString nomeFantasia{};
+    QString cnpjCpf{};
+    QString inscricaoEstadual{};
+    QString inscricaoMunicipal{};
+    QString fone{};
+    QString endereco{};
+    QString numero{};
+    QString bairro{};
+    QString uf{};
+    QString cidade{};
+    QString cep{};
+    QString responsavel{};
     int serieMDFe = 1;
-    QString regimeTributario;  // the suffix of the regime's button ("S": Simples Nacional)
-    QString utilizaOS;         // the suffix of the service order's button
+    QString regimeTributario{};  // the suffix of the regime's button ("S": Simples Nacional)
+    QString utilizaOS{};         // the suffix of the service order's button
     bool vendeSemEstoque = false;
     bool vendeSemEstoquePreVenda = false;
 };

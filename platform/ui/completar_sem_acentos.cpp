@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
+#include <QTimer>
 
 #include "platform/fxutil/texto.h"
 
@@ -145,9 +146,47 @@ private:
     QString FChave;
 };
 
+// The entry chosen in the list under the editor becomes the list's own, reported once as the
+// user's choice: the Enter that chose it also reaches the list, which reports an entry whose
+// text is the one typed itself, while a click does not; so the report waits for the event to
+// end, and a row the list reported within the same event is not reported again.
+class TEscolhaQueContem : public QObject {
+public:
+    TEscolhaQueContem(QComboBox& lista, QCompleter& completador, TEntradasQueContem& entradas)
+        : QObject(&lista), FLista(lista), FCompletador(completador), FEntradas(entradas) {
+        connect(&lista, &QComboBox::activated, this, [this](int linha) {
+            FReportada = linha;
+            QTimer::singleShot(0, this, [this] { FReportada = -1; });
+        });
+    }
+
+    void Escolher(const QModelIndex& indice) {
+        const auto* mostradas =
+            qobject_cast<const QAbstractProxyModel*>(FCompletador.completionModel());
+        const QModelIndex linha =
+            FEntradas.mapToSource(mostradas ? mostradas->mapToSource(indice) : indice);
+        if (!linha.isValid())
+            return;
+        const int escolhida = linha.row();
+        FLista.setCurrentIndex(escolhida);
+        if (FReportada == escolhida)
+            return;
+        QTimer::singleShot(0, this, [this, escolhida] {
+            if (FReportada != escolhida && FLista.currentIndex() == escolhida)
+                emit FLista.activated(escolhida);
+        });
+    }
+
+private:
+    QComboBox& FLista;
+    QCompleter& FCompletador;
+    TEntradasQueContem& FEntradas;
+    int FReportada = -1;  // the row the list reported in the event being handled
+};
+
 // The list under the editor of the entries containing the text typed: the completer shows
 // every row of the filter, which each edit narrows, with none highlighted until the user moves
-// to one; the entry chosen there becomes the list's own, as the user's choice.
+// to one.
 void MostrarEntradasQueContem(QComboBox& lista, QLineEdit& editor) {
     lista.setCompleter(nullptr);
     auto* entradas = new TEntradasQueContem(lista);
@@ -166,18 +205,9 @@ void MostrarEntradasQueContem(QComboBox& lista, QLineEdit& editor) {
                          completador->complete();
                          completador->popup()->setCurrentIndex(QModelIndex());
                      });
-    QObject::connect(
-        completador, qOverload<const QModelIndex&>(&QCompleter::activated), &lista,
-        [&lista, entradas, completador](const QModelIndex& indice) {
-            const auto* mostradas =
-                qobject_cast<const QAbstractProxyModel*>(completador->completionModel());
-            const QModelIndex linha =
-                entradas->mapToSource(mostradas ? mostradas->mapToSource(indice) : indice);
-            if (!linha.isValid())
-                return;
-            lista.setCurrentIndex(linha.row());
-            emit lista.activated(linha.row());
-        });
+    auto* escolha = new TEscolhaQueContem(lista, *completador, *entradas);
+    QObject::connect(completador, qOverload<const QModelIndex&>(&QCompleter::activated), escolha,
+                     &TEscolhaQueContem::Escolher);
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ TEST(CompletarSemAcentos, ContainsModeListsTheCitiesHoldingTheText) {
                                  QStringLiteral("São Paulo")};
     QComboBox lista;
     lista.setEditable(true);
+    lista.setInsertPolicy(QComboBox::NoInsert);
     lista.addItems(cidades);
     CompletarSemAcentos(lista, TBuscaNome::Contem);
     int escolhas = 0;
@@ -105,9 +106,26 @@ TEST(CompletarSemAcentos, ContainsModeListsTheCitiesHoldingTheText) {
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    QApplication::processEvents();
     EXPECT_EQ(lista.currentIndex(), 3);
     EXPECT_EQ(lista.currentText(), QStringLiteral("São Paulo"));
     EXPECT_EQ(escolhas, 1);
+    // A click on a name shown chooses it as well, reported once.
+    ASSERT_EQ(mostradas("ripo"), QStringList{QString::fromUtf8("Mairiporã")});
+    auto* popup = qobject_cast<QAbstractItemView*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    const QRect nome = popup->visualRect(popup->model()->index(0, 0));
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, nome.center());
+    QApplication::processEvents();
+    EXPECT_EQ(lista.currentIndex(), 1);
+    EXPECT_EQ(escolhas, 2);
+    // The whole name typed, then chosen with Enter (which the list also takes): reported once.
+    ASSERT_EQ(mostradas("Santos"), QStringList{"Santos"});
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(lista.currentIndex(), 2);
+    EXPECT_EQ(escolhas, 3);
 
     QComboBox fechada;
     fechada.addItems(cidades);

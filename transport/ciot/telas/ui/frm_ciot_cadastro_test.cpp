@@ -341,7 +341,8 @@ TEST_F(CIOTCadastroTest, MunicipioDigitadoListaOsNomesQueContemOTexto) {
         EXPECT_EQ(mostrados(lista, "PORA"), QStringList{QString::fromUtf8("Mairiporã / SP")});
         EXPECT_EQ(mostrados(lista, "sao paulo"), QStringList{QString::fromUtf8("São Paulo / SP")});
         EXPECT_EQ(mostrados(lista, "recife"), QStringList());
-        EXPECT_EQ(lista->currentText(), "recife") << "a name in no entry stays as typed";
+        // A name in no entry stays as typed (in the form's capitals).
+        EXPECT_EQ(lista->currentText(), "RECIFE");
     }
     // Down to the second name shown, Enter chooses it.
     EXPECT_EQ(mostrados(j.edMunicipioOrigem, "sao"), sao);
