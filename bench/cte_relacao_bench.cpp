@@ -2,7 +2,7 @@
 // each (drivers, tonnages, start cities, products and recipients spread over them), made once in
 // a fresh embedded database outside the timing: the report's query with every filter on and with
 // the period alone, beside the same select with every filter through isql-fb.
-#include "transport/cte/screens/store/relatorio_emitidos_cte.h"
+#include "transport/cte/telas/store/relatorio_emitidos_cte.h"
 
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"

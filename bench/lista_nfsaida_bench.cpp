@@ -4,7 +4,7 @@
 // date and of a one-year period reloaded into it (its first batch shown), and for comparison
 // every note read at once into the same grid, as a list without batches would.
 #include "invoicing/notes/store/servicos_nfsaida.h"
-#include "invoicing/screens/ui/frm_nfsaida_manutencao.h"
+#include "invoicing/telas/ui/frm_nfsaida_manutencao.h"
 
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/connection.h"

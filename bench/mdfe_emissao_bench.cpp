@@ -7,7 +7,7 @@
 #include "bo_caminhos.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "platform/fxutil/fuso_horario.h"
-#include "transport/mdfe/emissao/store/dm_mdfe.h"
+#include "transport/mdfe/emission/store/dm_mdfe.h"
 #include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
 
 #include <QCoreApplication>

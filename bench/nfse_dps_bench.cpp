@@ -12,8 +12,8 @@
 #include <functional>
 #include <vector>
 
-#include "nfse/emissao/core/transmissor_nfse.h"
-#include "nfse/emissao/store/preparador_emissao.h"
+#include "nfse/emission/core/transmissor_nfse.h"
+#include "nfse/emission/store/preparador_emissao.h"
 #include "nfse/library/component/core/fx_nfsex.h"
 #include "nfse/library/component/core/notas_fiscais.h"
 #include "nfse/library/national/core/provedor_padrao_nacional.h"

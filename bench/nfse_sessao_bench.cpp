@@ -7,7 +7,7 @@
 // within three times the bare figure, AtualizarRTC under 30 ms, the catalogue under 1 s.
 #include "bench/medicao_banco.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "nfse/edicao/store/sessao_rps.h"
+#include "nfse/editor/store/sessao_rps.h"
 #include "platform/db/database_admin.h"
 #include "platform/db/memory_table.h"
 

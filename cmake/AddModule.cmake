@@ -148,6 +148,33 @@ function(add_module NAME)
         BO_FOLDER ${folder} BO_USES_WIDGETS ${uses_widgets})
 endfunction()
 
+# One word for one role in the whole tree: an area folder is named with the word the other areas
+# use for its role, and no folder is named like another top folder (an HTTP layer is
+# "http" or "webservice", not "transport").
+set(BO_AREA_WORDS "screens=telas" "emissao=emission" "edicao=editor" "componente=component"
+    "configuracao=config" "emissao_dm=<document>_dm")
+set(BO_TOP_FOLDERS platform framework testsupport dfe banking registrations tax products finance
+    sales purchasing invoicing nfse serviceorders transport analytics tools apps)
+function(_bo_check_area_words AREA)
+    string(REPLACE "/" ";" parts "${AREA}")
+    list(POP_FRONT parts top)
+    foreach(part IN LISTS parts)
+        foreach(pair IN LISTS BO_AREA_WORDS)
+            string(REPLACE "=" ";" pair "${pair}")
+            list(GET pair 0 word)
+            list(GET pair 1 instead)
+            if(part STREQUAL word)
+                message(FATAL_ERROR "bo_add_area(${AREA}): a folder of this role is named "
+                    "'${instead}' in the tree, not '${word}'")
+            endif()
+        endforeach()
+        if(part IN_LIST BO_TOP_FOLDERS AND NOT part STREQUAL top)
+            message(FATAL_ERROR "bo_add_area(${AREA}): '${part}' names a top folder; name this "
+                "folder by its role")
+        endif()
+    endforeach()
+endfunction()
+
 # bo_add_area(<folder>/<area> LEVEL <n> [DEPENDS <folder>/<area>...]
 #             [TEST_DEPENDS <folder>/<area>...]
 #             [CORE <targets...>] [STORE <targets...>] [UI <targets...>])
@@ -172,6 +199,7 @@ function(bo_add_area AREA)
     if(NOT AREA MATCHES "^[a-z0-9_]+(/[a-z0-9_]+)+$")
         message(FATAL_ERROR "bo_add_area(${AREA}): the area is named <folder>/<area>")
     endif()
+    _bo_check_area_words("${AREA}")
     string(REPLACE "/" "_" prefix "${AREA}")
     set(dir ${CMAKE_SOURCE_DIR}/${AREA})
     if(NOT IS_DIRECTORY ${dir})

@@ -9,7 +9,7 @@
 #include "framework/settings/core/editores_configuracao.h"
 #include "framework/settings/ui/frm_central_configuracoes.h"
 #include "invoicing/editor/ui/frm_nfsaida_cadastro.h"
-#include "invoicing/screens/ui/frm_nfsaida_manutencao.h"
+#include "invoicing/telas/ui/frm_nfsaida_manutencao.h"
 #include "nfse/telas/ui/frm_nfse_manutencao_aba.h"
 #include "purchasing/entries/ui/frm_nfentrada_cadastro.h"
 #include "purchasing/entries/ui/frm_nfentrada_item_cadastro.h"

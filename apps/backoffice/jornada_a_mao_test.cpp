@@ -11,7 +11,7 @@
 #include "framework/testing/banco_sessao_teste.h"
 #include "invoicing/editor/ui/frm_nfsaida_cadastro.h"
 #include "invoicing/editor/ui/frm_nfsaida_item_cadastro.h"
-#include "invoicing/screens/ui/frm_nfsaida_manutencao.h"
+#include "invoicing/telas/ui/frm_nfsaida_manutencao.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "products/product/ui/fra_seletor_produto.h"

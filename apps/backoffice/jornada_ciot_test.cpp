@@ -15,7 +15,7 @@
 #include "platform/ui/grade_dados.h"
 #include "transport/ciot/canais/core/testing/canais_exemplo.h"
 #include "transport/ciot/composicao/store/composicao_ciot.h"
-#include "transport/ciot/configuracao/ui/frm_ciot_canais_cadastro.h"
+#include "transport/ciot/config/ui/frm_ciot_canais_cadastro.h"
 #include "transport/ciot/library/testing/ciot_envio_teste.h"
 #include "transport/ciot/telas/ui/frm_ciot_cadastro.h"
 #include "transport/ciot/telas/ui/frm_ciot_manutencao.h"

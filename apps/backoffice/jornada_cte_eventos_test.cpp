@@ -19,10 +19,10 @@
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/emission/store/eventos_emissao_cte.h"
 #include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
-#include "transport/cte/screens/ui/frm_cte_manutencao.h"
-#include "transport/cte/screens/ui/frm_relacao_emitidos_cte.h"
-#include "transport/cte/screens/ui/telas_eventos_cte.h"
 #include "transport/cte/tables/store/gravacao_emissao_cte.h"
+#include "transport/cte/telas/ui/frm_cte_manutencao.h"
+#include "transport/cte/telas/ui/frm_relacao_emitidos_cte.h"
+#include "transport/cte/telas/ui/telas_eventos_cte.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

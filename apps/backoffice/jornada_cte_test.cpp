@@ -13,9 +13,9 @@
 #include "transport/cte/editor/ui/grade_lista_cte.h"
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/library/core/conhecimentos.h"
-#include "transport/cte/screens/ui/frm_cte_manutencao.h"
 #include "transport/cte/tables/store/gravacao_emissao_cte.h"
 #include "transport/cte/tables/store/leitura_emissao_cte.h"
+#include "transport/cte/telas/ui/frm_cte_manutencao.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -10,8 +10,8 @@
 #include "framework/startup/core/config_ini.h"
 #include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "platform/report/ui/report_preview.h"
-#include "transport/mdfe/emissao/store/testing/autoridade_mdfe_fake.h"
-#include "transport/mdfe/emissao/ui/frm_mdfe_eventos.h"
+#include "transport/mdfe/emission/store/testing/autoridade_mdfe_fake.h"
+#include "transport/mdfe/emission/ui/frm_mdfe_eventos.h"
 #include "transport/mdfe/telas/ui/frm_mdfe_manutencao.h"
 
 #include <memory>

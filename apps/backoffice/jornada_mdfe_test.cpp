@@ -15,7 +15,7 @@
 #include "platform/report/ui/report_preview.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/grade_dados.h"
-#include "transport/mdfe/emissao/ui/frm_mdfe_eventos.h"
+#include "transport/mdfe/emission/ui/frm_mdfe_eventos.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
 #include "transport/mdfe/manifesto/store/sessao_documentos_mdfe.h"
 #include "transport/mdfe/manifesto/ui/frm_mdfe_documentos_cadastro.h"

@@ -18,7 +18,7 @@
 #include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/servico_teste.h"
 #include "invoicing/nfeconfig/ui/frm_nfeletronica_config.h"
-#include "invoicing/screens/ui/frm_nfsaida_manutencao.h"
+#include "invoicing/telas/ui/frm_nfsaida_manutencao.h"
 #include "platform/base/currency.h"
 #include "platform/db/errors.h"
 #include "platform/ui/editor_data.h"

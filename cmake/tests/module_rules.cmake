@@ -157,6 +157,22 @@ bo_add_area(x/win LEVEL 1 UI Qt6::Widgets)
 add_module(x_data_store LEVEL 2 KIND store DEPENDS x_win_ui)
 ]])
 
+# One word per role: an area folder named with another word for a role the tree already names,
+# or named like a top folder, is refused.
+run_case(area_role_word "a folder of this role is named 'telas' in the tree, not 'screens'" NONE
+    "add_subdirectory(x)"
+    DIRS x/screens/core
+    X_BODY [[
+bo_add_area(x/screens LEVEL 1)
+]])
+
+run_case(area_named_like_top_folder "'transport' names a top folder" NONE
+    "add_subdirectory(x)"
+    DIRS x/library/transport/core
+    X_BODY [[
+bo_add_area(x/library/transport LEVEL 1)
+]])
+
 if(failures GREATER 0)
     message(FATAL_ERROR "module_rules: ${failures} case(s) did not behave as expected")
 endif()

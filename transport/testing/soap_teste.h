@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "bo_caminhos.h"
+#include "dfe/http/core/dfe_http_curl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
-#include "dfe/transport/core/dfe_http_curl.h"
 #include "dfe/webservice/core/testing/soap_fake.h"
 #include "platform/net/decompression.h"
 #include "platform/net/testing/test_pki.h"

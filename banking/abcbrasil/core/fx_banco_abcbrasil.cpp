@@ -6,6 +6,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
@@ -151,7 +152,7 @@ void TFxBancoABCBrasil::MontarRegistroBeneficiarioFinal400(const TFxTitulo& titu
         return;
     }
     using enum TipoCampoCnab;
-    remessa.append(MontarComDiferencas(
+    remessa.append(MontarSobreBase(
         Registro(400, QStringLiteral("do beneficiário final (tipo 5)")), CamposAvalista400(a),
         {
             {1, 1, Fixo, "5", "tipo de registro"},
@@ -212,15 +213,11 @@ void TFxBancoABCBrasil::LerCabecalhoRetorno400(const QStringList& retorno,
         return;
     }
     const LinhaRetorno primeiro = Linha(retorno, 1);
-    const QString codigo = primeiro.Aparado(18, 20);
+    // Without LeCedenteRetorno the code (18-37) is compared through the layout's table.
     if (boleto.LeCedenteRetorno) {
         c.Nome = header.Aparado(47, 30);
         c.SetCNPJCPF(primeiro.Aparado(4, 14));
-        c.CodigoCedente = codigo;
-    } else if (c.CodigoCedente.trimmed() != codigo) {
-        throw EFxBoleto(
-            QStringLiteral("O Código de cedente do arquivo %1 não é o mesmo do componente %2.")
-                .arg(primeiro.Copiar(18, 20), c.CodigoCedente));
+        c.CodigoCedente = primeiro.Aparado(18, 20);
     }
     c.SetTipoInscricao(primeiro.Inteiro(2, 2, 0) == 1 ? pFisica : pJuridica);
 }

@@ -13,6 +13,7 @@ class TFxBancoABCBrasil : public TFxBancoCobranca400 {
 public:
     explicit TFxBancoABCBrasil(TFxBanco* AOwner);
     // CNAB 240: the file header carries the beneficiary code at 33-52, no agency or account.
+    // CNAB 400: the first detail carries the beneficiary code (18-37) and the CNPJ/CPF.
     TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     QString GetLocalPagamento() override;

@@ -473,8 +473,20 @@ void TFxBancoABCBrasil::LerRetorno240(const QStringList& retorno) {
 }
 
 TabelaBeneficiarioRetorno TFxBancoABCBrasil::BeneficiarioRetorno(const QStringList& retorno) {
+    if (!retorno.isEmpty() && retorno[0].size() != 240) {
+        TabelaBeneficiarioRetorno t = BeneficiarioCodigoDetalhe400(
+            retorno, 18, 20,
+            QStringLiteral("O Código de cedente do arquivo %1 não é o mesmo do componente %2."));
+        t.Ausente(ItemBeneficiario::Agencia,
+                  QStringLiteral("o retorno CNAB 400 do ABC Brasil nomeia o beneficiário pelo "
+                                 "código (18-37 do detalhe), sem agência"));
+        t.Ausente(ItemBeneficiario::Conta,
+                  QStringLiteral("o retorno CNAB 400 do ABC Brasil nomeia o beneficiário pelo "
+                                 "código (18-37 do detalhe), sem conta"));
+        return t;
+    }
     TabelaBeneficiarioRetorno t = BeneficiarioSemConta240(retorno);
-    if (retorno[0].size() == 240) {
+    if (!retorno.isEmpty()) {
         t.Definir({ItemBeneficiario::Convenio, 0, 33, 20, Cedente().CodigoCedente});
     }
     return t;

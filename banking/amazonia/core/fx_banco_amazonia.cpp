@@ -170,11 +170,8 @@ void TFxBancoAmazonia::LerRetorno400(const QStringList& retorno) {
     const QString contaDigito = header.Copiar(40, 1);
     const QString codigo = a ? header.Copiar(41, 6) : header.Copiar(150, 7);
 
-    // The file's account has 8 positions, the bank's accounts 7: compared without the zeros
-    // in front.
-    const QString contaSemZeros = SemZerosAEsquerda(conta);
-    ValidarDadosRetorno(agencia, contaSemZeros.isEmpty() ? QStringLiteral("0") : contaSemZeros,
-                        QString(), false);
+    // Without LeCedenteRetorno agency, account and convênio are compared through the layout's
+    // table.
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(101, 7, 0));
     if (header.Inteiro(95, 6, 0) > 0) {
         boleto.DataArquivo = header.Data(95, 2);
@@ -250,7 +247,11 @@ void TFxBancoAmazonia::LerRetorno400(const QStringList& retorno) {
 
 TabelaBeneficiarioRetorno TFxBancoAmazonia::BeneficiarioRetorno(const QStringList& retorno) {
     TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
-    if (retorno[0].size() != 240) {
+    if (!retorno.isEmpty() && retorno[0].size() != 240) {
+        // The header's agency (27-30) and account (8 positions at 32-39, the bank's accounts
+        // have 7: compared without the zeros in front).
+        t.Definir({ItemBeneficiario::Agencia, 0, 27, 4, SomenteNumeros(Cedente().Agencia())});
+        t.Definir({ItemBeneficiario::Conta, 0, 32, 8, SomenteNumeros(Cedente().Conta())});
         t.Definir(ConvenioCurtoOuLongo400(retorno));
     }
     return t;

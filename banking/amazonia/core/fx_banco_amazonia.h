@@ -12,7 +12,8 @@ namespace banking {
 class TFxBancoAmazonia : public TFxBancoSegmentos240 {
 public:
     explicit TFxBancoAmazonia(TFxBanco* AOwner);
-    // CNAB 400: the convênio at 41-46 of the header, or at 150-156 in a file of a 7-digit one.
+    // CNAB 400: the header's agency (27-30) and account (32-39), the convênio at 41-46, or at
+    // 150-156 in a file of a 7-digit one, and the first detail's CNPJ/CPF when it gives one.
     TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     // The title's nosso número brought to the maximum length of its wallet: blank-filled on the

@@ -225,21 +225,7 @@ void TFxBancoBanese::LerRetorno400(const QStringList& retorno) {
     const QString conta = header.Aparado(27, 11);
     const bool cpf = primeiro.Inteiro(2, 2, 0) == 1;
     const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
-    if (!boleto.LeCedenteRetorno) {
-        QString doCedente = layout::Documento(c.CNPJCPF());
-        if (cpf) {
-            doCedente = doCedente.right(11);
-        }
-        if (documento != doCedente) {
-            throw EFxBoleto(RecusaComPalavras(QStringLiteral("CNPJ\\CPF do arquivo inválido"),
-                                              documento, doCedente));
-        }
-        // The account as a number: the file's field is wider than the stored account.
-        if (SemZerosAEsquerda(SomenteNumeros(c.Conta())) != SemZerosAEsquerda(conta)) {
-            throw EFxBoleto(RecusaComPalavras(QStringLiteral("Agencia\\Conta do arquivo inválido"),
-                                              conta, SomenteNumeros(c.Conta())));
-        }
-    }
+    // The CNPJ/CPF and the account are compared by BeneficiarioRetorno.
     boleto.DataArquivo = header.Inteiro(95, 6, 0) > 0 ? header.Data(95, 2) : TDateTime(0);
     if (boleto.LeCedenteRetorno) {
         c.Nome = nome;

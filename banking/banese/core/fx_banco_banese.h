@@ -10,7 +10,8 @@ namespace banking {
 class TFxBancoBanese : public TFxBancoIdentificado {
 public:
     explicit TFxBancoBanese(TFxBanco* AOwner);
-    // CNAB 240: the account at 59-63 of the file header, its digit at 64.
+    // CNAB 240: the account at 59-63 of the file header, its digit at 64. CNAB 400: the first
+    // detail's CNPJ/CPF and the header's account (27-37).
     TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     void ReiniciarContadores() override;

@@ -293,11 +293,25 @@ void TFxBancoBanese::LerRetorno240(const QStringList& retorno) {
 }
 
 TabelaBeneficiarioRetorno TFxBancoBanese::BeneficiarioRetorno(const QStringList& retorno) {
-    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
     using I = ItemBeneficiario;
-    if (retorno[0].size() == 240) {
-        t.Definir({I::Conta, 0, 59, 5, platform::fxutil::SomenteNumeros(Cedente().Conta())});
+    if (retorno.isEmpty() || retorno[0].size() != 240) {
+        // CNAB 400: the first detail's CNPJ/CPF (7-17 of a CPF) and the header's account
+        // (27-37, as a number: the field is wider than the stored account), in the bank's
+        // words.
+        const QString documento = layout::Documento(Cedente().CNPJCPF());
+        const bool cpf = retorno.value(1).mid(1, 2).trimmed().toInt() == 1;
+        TabelaBeneficiarioRetorno t;
+        t.Definir({I::Documento, 1, cpf ? 7 : 4, cpf ? 11 : 14,
+                   cpf ? documento.right(11) : documento,
+                   QStringLiteral("CNPJ\\CPF do arquivo inválido")});
+        t.Definir({I::Conta, 0, 27, 11, SomenteNumeros(Cedente().Conta()),
+                   QStringLiteral("Agencia\\Conta do arquivo inválido")});
+        t.Ausente(I::Agencia, QStringLiteral("o header traz só a conta (27-37)"));
+        t.Ausente(I::Convenio, QStringLiteral("o header traz só a conta (27-37)"));
+        return t;
     }
+    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    t.Definir({I::Conta, 0, 59, 5, SomenteNumeros(Cedente().Conta())});
     return t;
 }
 

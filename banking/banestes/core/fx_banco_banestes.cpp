@@ -237,7 +237,10 @@ void TFxBancoBanestes::LerRetorno400(const QStringList& retorno) {
         c.SetTipoInscricao(cpf ? pFisica : pJuridica);
         c.Nome = nome;
         c.SetCNPJCPF(documento);
-        c.SetConta(conta);
+        // The file carries the account as the remittance writes it: without its first digit,
+        // followed by its check digit, which the beneficiary keeps apart.
+        c.SetConta(conta.left(conta.size() - 1));
+        c.ContaDigito = conta.right(1);
     }
 
     LerDetalhes400(*this, retorno, [&](LinhaRetorno& linha, TFxTitulo& titulo) {

@@ -356,12 +356,15 @@ TabelaBeneficiarioRetorno TFxBancoBanestes::BeneficiarioRetorno(const QStringLis
     using I = ItemBeneficiario;
     if (retorno.isEmpty() || retorno[0].size() != 240) {
         // CNAB 400: the first detail's CNPJ/CPF and the header's account (27-37) as the
-        // remittance writes it.
+        // remittance writes it (the account without its first digit, then its check digit):
+        // the file is the bank's answer to that remittance.
         TabelaBeneficiarioRetorno t;
         t.Definir({I::Documento, 1, 4, 14, layout::Documento(Cedente().CNPJCPF()),
                    QStringLiteral("CNPJ\\CPF do arquivo inválido")});
         t.Definir({I::Conta, 0, 27, 11, Conta400(),
                    QStringLiteral("Agencia\\Conta do arquivo inválido")});
+        t.Ausente(I::Agencia, QStringLiteral("o header traz só a conta (27-37)"));
+        t.Ausente(I::Convenio, QStringLiteral("o header traz só a conta (27-37)"));
         return t;
     }
     TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);

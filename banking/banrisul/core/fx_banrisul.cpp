@@ -259,6 +259,34 @@ void TFxBanrisul::GerarRegistroTrailler400(QStringList& remessa) {
             }));
 }
 
+TabelaBeneficiarioRetorno TFxBanrisul::BeneficiarioRetorno(const QStringList& retorno) {
+    if (!retorno.isEmpty() && retorno[0].size() == 240) {
+        return TFxBancoClass::BeneficiarioRetorno(retorno);
+    }
+    using I = ItemBeneficiario;
+    const TFxCedente& c = Cedente();
+    const QString header = retorno.value(0);
+    // A 3-digit agency moves the code one place to the left, as the reader takes them.
+    const bool curta =
+        SomenteNumeros(header.mid(26, 4).trimmed() + header.mid(30, 9).trimmed()).size() == 12;
+    const int posCodigo = curta ? 30 : 31;
+    // Each refusal names agency and code together, of the file and of the beneficiary.
+    const QString agencia = header.mid(26, curta ? 3 : 4).trimmed();
+    const QString codigo = header.mid(posCodigo - 1, 9).trimmed();
+    const QString palavras = QStringLiteral("Agência\\Conta do arquivo inválido (arquivo: ");
+    TabelaBeneficiarioRetorno t;
+    t.Definir({I::Agencia, 0, 27, curta ? 3 : 4, SomenteNumeros(c.Agencia()),
+               palavras + QStringLiteral("%1 \\ ") + codigo + QStringLiteral("; Cedente: %2 \\ ") +
+                   SomenteNumeros(c.CodigoCedente) + QChar(')')});
+    t.Definir({I::Convenio, 0, posCodigo, 9, SomenteNumeros(c.CodigoCedente),
+               palavras + agencia.rightJustified(curta ? 4 : 0, QChar('0')) +
+                   QStringLiteral(" \\ %1; Cedente: ") + SomenteNumeros(c.Agencia()) +
+                   QStringLiteral(" \\ %2)")});
+    t.Ausente(I::Conta, QStringLiteral("o código do beneficiário ocupa o lugar da conta"));
+    t.Acrescentar(BeneficiarioDetalhe400(retorno));
+    return t;
+}
+
 void TFxBanrisul::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
@@ -277,13 +305,7 @@ void TFxBanrisul::LerRetorno400(const QStringList& retorno) {
         agencia = header.Aparado(27, 3).rightJustified(4, QChar('0'));
         conta = header.Aparado(30, 9);
     }
-    if (!boleto.LeCedenteRetorno &&
-        (agencia != SomenteNumeros(c.Agencia()) || conta != SomenteNumeros(c.CodigoCedente))) {
-        throw EFxBoleto(RecusaComPalavras(QStringLiteral("Agência\\Conta do arquivo inválido"),
-                                          agencia + QStringLiteral(" \\ ") + conta,
-                                          SomenteNumeros(c.Agencia()) + QStringLiteral(" \\ ") +
-                                              SomenteNumeros(c.CodigoCedente)));
-    }
+    // The agency and the beneficiary code are compared by BeneficiarioRetorno.
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(386, 9, 0));
     boleto.DataArquivo = header.Data(95, 2);
     if (boleto.LeCedenteRetorno) {

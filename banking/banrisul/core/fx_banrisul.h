@@ -35,6 +35,9 @@ public:
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     void GerarRegistroTrailler400(QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // CNAB 400: the header's agency and beneficiary code (27-30 and 31-39; 27-29 and 30-38 when
+    // the two hold 12 digits), in the bank's words; CNAB 240, the FEBRABAN file header's.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
     QString GerarRegistroHeader240(int numeroRemessa) override;
     QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;

@@ -407,7 +407,12 @@ TEST_F(Banrisul, RetornoRecusadoSemNadaGuardar) {
         {"outro banco", Trocar(r400, 1, 77, "237"), nada, "banco diferente"},
         {"outro cedente", r400,
          [](TFxBoleto& b) { b.Cedente().CodigoCedente = QStringLiteral("900015047"); },
-         "Agência\\Conta do arquivo inválido"},
+         "Agência\\Conta do arquivo inválido (arquivo: 1102 \\ 900015046; Cedente: 1102 \\ "
+         "900015047)"},
+        {"outra agência", r400,
+         [](TFxBoleto& b) { b.Cedente().SetAgencia(QStringLiteral("1103")); },
+         "Agência\\Conta do arquivo inválido (arquivo: 1102 \\ 900015046; Cedente: 1103 \\ "
+         "900015046)"},
         {"valor danificado numa liquidação", Trocar(r400, 2, 254, "00000001X1000"), nada,
          "Linha 2, posições 254 a 266"},
         {"data danificada numa liquidação", Trocar(r400, 2, 296, "310225"), nada,

@@ -9,6 +9,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_motivos_bradesco400.h"
 #include "banking/boleto/core/fx_ocorrencias_bradesco_familia.h"
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
@@ -244,7 +245,7 @@ void TFxBancoBocomBBM::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
     const QString chave = ChaveNFe400(titulo, false);
     using enum TipoCampoCnab;
     remessa.append(
-        MontarComDiferencas(
+        MontarSobreBase(
             Registro(400, QStringLiteral("de detalhe (tipo 1)")),
             CamposValores400(titulo, MontarInstrucoesProtesto400(titulo)),
             {

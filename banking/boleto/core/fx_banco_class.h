@@ -197,11 +197,6 @@ public:
     // a number) must be the configured one; the refusal names both. A blank field is not
     // compared.
     void ValidarConvenioRetorno(const QString& convenio, const QString& convenioCedente);
-    // A CNAB 400 header carries no CNPJ/CPF: without LeCedenteRetorno the first detail's (kind
-    // at 2-3, "01" a CPF, number at 4-17), when it is a detail of one of `tipos` and gives one,
-    // must be the beneficiary's.
-    void ValidarDocumentoDetalhe400(const QStringList& retorno,
-                                    const QString& tipos = QStringLiteral("1"));
 
 protected:
     // The CNAB 400 table of a layout that names the beneficiary by the CNPJ/CPF of its first
@@ -222,6 +217,9 @@ protected:
     // detail's CNPJ/CPF.
     TabelaBeneficiarioRetorno BeneficiarioCodigoHeader400(const QStringList& retorno, int posicao,
                                                           int tamanho, const QString& palavras);
+    // That table with the code on the first detail in place of the header.
+    TabelaBeneficiarioRetorno BeneficiarioCodigoDetalhe400(const QStringList& retorno, int posicao,
+                                                           int tamanho, const QString& palavras);
     TabelaBeneficiarioRetorno BeneficiarioCodigoEmpresa400(const QStringList& retorno,
                                                            const QString& codigo, int posAgencia,
                                                            int tamAgencia, int posConta,

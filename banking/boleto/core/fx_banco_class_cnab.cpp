@@ -573,7 +573,17 @@ TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioCodigoHeader400(const QStri
                                                                      int posicao, int tamanho,
                                                                      const QString& palavras) {
     TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
-    t.Definir({ItemBeneficiario::Convenio, 0, posicao, tamanho, Cedente().CodigoCedente, palavras});
+    t.Definir({ItemBeneficiario::Convenio, 0, posicao, tamanho, Cedente().CodigoCedente, palavras,
+               0, 0, true});
+    return t;
+}
+
+TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioCodigoDetalhe400(const QStringList& retorno,
+                                                                      int posicao, int tamanho,
+                                                                      const QString& palavras) {
+    TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
+    t.Definir({ItemBeneficiario::Convenio, 1, posicao, tamanho, Cedente().CodigoCedente, palavras,
+               0, 0, true});
     return t;
 }
 
@@ -611,20 +621,6 @@ bool TFxBancoClass::ConvenioLongo400(const QStringList& retorno) {
 CampoBeneficiario TFxBancoClass::ConvenioCurtoOuLongo400(const QStringList& retorno) {
     const bool longo = ConvenioLongo400(retorno);
     return {ItemBeneficiario::Convenio, 0, longo ? 150 : 41, longo ? 7 : 6, Cedente().Convenio};
-}
-
-void TFxBancoClass::ValidarDocumentoDetalhe400(const QStringList& retorno, const QString& tipos) {
-    if (FxBoleto().LeCedenteRetorno) {
-        return;
-    }
-    const LinhaRetorno primeiro = Linha(retorno, 1);
-    const QString tipo = primeiro.Copiar(1, 1);
-    const QString documento = primeiro.Copiar(4, 14);
-    if (tipo.trimmed().isEmpty() || !tipos.contains(tipo) || ZerosOuBrancos(documento)) {
-        return;
-    }
-    ValidarDadosRetorno(QString(), QString(),
-                        primeiro.Inteiro(2, 2, 0) == 1 ? documento.right(11) : documento, false);
 }
 
 QString TFxBancoClass::CalcularNomeArquivoRemessa() {

@@ -8,6 +8,7 @@
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_cobranca710.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
@@ -71,8 +72,7 @@ QString TFxBancoCobranca710::HeaderCobranca710(int numeroRemessa,
         {387, 8, Num, numeroRemessa, "número da remessa"},
         {395, 6, Fixo, "000001", "sequencial do registro"},
     };
-    return MontarComDiferencas(Registro(400, QStringLiteral("header CNAB 400")), quadro,
-                               diferencas);
+    return MontarSobreBase(Registro(400, QStringLiteral("header CNAB 400")), quadro, diferencas);
 }
 
 QString TFxBancoCobranca710::DetalheCobranca710(const TFxTitulo& titulo, int sequencia,
@@ -132,8 +132,8 @@ QString TFxBancoCobranca710::DetalheCobranca710(const TFxTitulo& titulo, int seq
         {395, 6, Num, sequencia, "sequencial do registro"},
     };
     // Positions 1-400 as the bank lays them, then the extension of every bank of the layout.
-    const QString classicos = MontarComDiferencas(
-        Registro(400, QStringLiteral("de detalhe (tipo 1)")), quadro, diferencas);
+    const QString classicos =
+        MontarSobreBase(Registro(400, QStringLiteral("de detalhe (tipo 1)")), quadro, diferencas);
     return Detalhe710(Registro(710, QStringLiteral("de detalhe (tipo 1)")), c, titulo,
                       {{1, 400, TipoCampoCnab::Fixo, classicos, "posições 1 a 400"}});
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/fx_boleto_erro.h"
@@ -109,7 +110,7 @@ QString HeaderCobranca400(const RegistroCnab& registro, const CampoCnab& codigo,
         {101, 294, Brancos},
         {395, 6, Fixo, "000001", "sequencial do registro"},
     };
-    return MontarComDiferencas(registro, quadro, diferencas);
+    return MontarSobreBase(registro, quadro, diferencas);
 }
 
 QString CodigoMovimentoRemessa400(TFxTipoOcorrencia tipo,
@@ -227,12 +228,7 @@ QString DetalheCobranca400(const RegistroCnab& registro, const TFxCedente& c,
     campos.insert(campos.end(), pagador.begin(), pagador.end());
     std::stable_sort(campos.begin(), campos.end(),
                      [](const CampoCnab& a, const CampoCnab& b) { return a.posicao < b.posicao; });
-    return MontarComDiferencas(registro, campos, diferencas);
-}
-
-QString MontarComDiferencas(const RegistroCnab& registro, std::span<const CampoCnab> quadro,
-                            std::initializer_list<CampoCnab> diferencas) {
-    return registro.MontarSobre(quadro, diferencas);
+    return MontarSobreBase(registro, campos, diferencas);
 }
 
 QString RegistroLinhas400(const RegistroCnab& registro, const QStringList& linhas, int sequencia,

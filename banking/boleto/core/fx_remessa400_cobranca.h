@@ -108,11 +108,6 @@ QString DetalheCobranca400(const RegistroCnab& registro, const TFxCedente& ceden
                            std::initializer_list<CampoCnab> diferencas,
                            const NomesPagador400& nomes = kNomesPagador400);
 
-// The record of `quadro` (a layout's shared fields, in position order) with `diferencas` (a
-// bank's own fields) in place of every field they overlap.
-QString MontarComDiferencas(const RegistroCnab& registro, std::span<const CampoCnab> quadro,
-                            std::initializer_list<CampoCnab> diferencas);
-
 // The protest days of a title as the frame counts them: its own days, else those from the due
 // date to the protest date; 0 without a protest.
 int DiasProtestoCobranca400(const TFxTitulo& titulo);

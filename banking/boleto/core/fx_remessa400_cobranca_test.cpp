@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/cnab/core/fx_boleto_erro.h"
 
 namespace banking {
@@ -21,13 +22,13 @@ const std::vector<CampoCnab> kQuadro = {
 TEST(Remessa400Cobranca, DiferencasNoLugarDoQuadro) {
     const RegistroCnab registro(10, QStringLiteral("teste"));
     // Without differences the frame as it stands.
-    EXPECT_EQ(MontarComDiferencas(registro, kQuadro, {}), QStringLiteral("1AAAABBBCC"));
+    EXPECT_EQ(MontarSobreBase(registro, kQuadro, {}), QStringLiteral("1AAAABBBCC"));
     // One field of the bank over two of the frame, given out of order with another.
-    EXPECT_EQ(MontarComDiferencas(registro, kQuadro,
-                                  {{9, 2, Fixo, "zz", "z"}, {2, 7, Fixo, "xxxxxxx", "x"}}),
-              QStringLiteral("1xxxxxxxzz"));
+    EXPECT_EQ(
+        MontarSobreBase(registro, kQuadro, {{9, 2, Fixo, "zz", "z"}, {2, 7, Fixo, "xxxxxxx", "x"}}),
+        QStringLiteral("1xxxxxxxzz"));
     // A bank field that covers part of a frame field drops it whole: the gap is refused.
-    EXPECT_THROW(MontarComDiferencas(registro, kQuadro, {{7, 2, Fixo, "yy", "y"}}), EFxBoleto);
+    EXPECT_THROW(MontarSobreBase(registro, kQuadro, {{7, 2, Fixo, "yy", "y"}}), EFxBoleto);
 }
 
 TEST(Remessa400Cobranca, RegistroDeLinhas) {

@@ -67,6 +67,7 @@ const Esperado kEsperados[] = {
     {"banese/core/testdata/retorno240.ret", {cobBanese}, "CAND"},
     {"banese/core/testdata/retorno400.ret", {cobBanese}, "ND"},
     {"banestes/core/testdata/retorno240.ret", {cobBanestes}, "ND"},
+    {"banestes/core/testdata/retorno400.ret", {cobBanestes}, "ND"},
     {"banrisul/core/testdata/retorno240.ret", {cobBanrisul}, "CAND"},
     {"banrisul/core/testdata/retorno400.ret", {cobBanrisul}, "CA"},
     {"bic/core/testdata/retorno400.ret", {cobBicBanco}, "CAND"},
@@ -87,7 +88,7 @@ const Esperado kEsperados[] = {
     {"brb/core/testdata/retorno400.ret", {cobBRB}, ""},
     {"bs2/core/testdata/retorno400.ret", {cobBS2}, ""},
     {"btgpactual/core/testdata/retorno240.ret", {cobBTGPactual}, "CAND"},
-    {"c6/core/testdata/retorno400.ret", {cobBancoC6}, "CD"},
+    {"c6/core/testdata/retorno400.ret", {cobBancoC6}, "CND"},
     {"caixa/core/testdata/retorno240.ret", {cobCaixaEconomica}, "CAD"},
     {"caixa/core/testdata/retorno240.ret", {cobCaixaSicob}, "AND"},
     {"caixa/core/testdata/retorno400.ret", {cobCaixaEconomica}, "CAD"},
@@ -120,7 +121,7 @@ const Esperado kEsperados[] = {
     {"moneyplus/core/testdata/retorno400.ret", {cobMoneyPlus}, "CAND"},
     {"nordeste/core/testdata/retorno400.ret", {cobBancoDoNordeste}, "AND"},
     {"original/core/testdata/retorno400.ret", {cobBancoOriginal}, "AD"},
-    {"pefisa/core/testdata/retorno400.ret", {cobBancoPefisa}, "ND"},
+    {"pefisa/core/testdata/retorno400.ret", {cobBancoPefisa}, "CND"},
     {"pine/core/testdata/retorno400.ret", {cobBancoPine, cobBancoPineBradesco}, "CD"},
     {"rendimento/core/testdata/retorno400.ret", {cobBancoRendimento}, "CD"},
     {"safra/core/testdata/bradesco_retorno400.ret", {cobBancoSafra, cobSafraBradesco}, "CAND"},
@@ -131,7 +132,8 @@ const Esperado kEsperados[] = {
     {"santander/core/testdata/retorno400.ret", {cobBancoSofisaSantander}, "D"},
     {"sicoob/core/testdata/retorno240.ret", {cobBancoob, cobBancoSicoob}, "CAND"},
     {"sicoob/core/testdata/retorno400.ret", {cobBancoob, cobBancoSicoob}, "CAND"},
-    {"sicoob/core/testdata/retorno400.ret", {cobBradescoSICOOB}, "AND"},
+    // A Sicoob file holds zeros where Bradesco/SICOOB reads the agency (101-104): no agency.
+    {"sicoob/core/testdata/retorno400.ret", {cobBradescoSICOOB}, "ND"},
     {"sicredi/core/testdata/retorno240.ret", {cobSicred}, "CAND"},
     {"sicredi/core/testdata/retorno400.ret", {cobSicred}, "CD"},
     {"sisprime/core/testdata/retorno400.ret", {cobUniprimeNortePR, cobBancoSisprime}, "CAND"},
@@ -150,19 +152,13 @@ const Esperado kEsperados[] = {
      {cobBradesco, cobBicBanco, cobUnicredSC, cobBancoAthenaBradesco, cobBancoMultiplicaBradesco,
       cobBancoPetraBradesco},
      "CAND"},
+    // Unicred SC reads Bradesco's own form of return (its slips are registered through it).
+    {"bradesco/core/testdata/retorno400.ret", {cobUnicredSC}, "CAND"},
+    {"cresol/core/testdata/retorno400.ret", {cobUnicredSC}, "CAND"},
     {"uniprime/core/testdata/retorno240.ret", {cobUniprime}, "CD"},
     {"uniprime/core/testdata/retorno400.ret", {cobUniprime}, "CAND"},
     {"vortx/core/testdata/retorno400.ret", {cobBancoVortx}, "AND"},
     {"votorantim/core/testdata/retorno400.ret", {cobBancoVotorantim}, "CD"},
-};
-
-// Readings whose layout does not accept the beneficiary it takes from the same file: Banestes
-// CNAB 400 keeps the account without the first digit it compares; Unicred SC reads the
-// account of a Bradesco or Cresol file at its own positions, where those files hold other data.
-const std::set<std::pair<QString, int>> kSemIdaEVolta = {
-    {QStringLiteral("banestes/core/testdata/retorno400.ret"), cobBanestes},
-    {QStringLiteral("bradesco/core/testdata/retorno400.ret"), cobUnicredSC},
-    {QStringLiteral("cresol/core/testdata/retorno400.ret"), cobUnicredSC},
 };
 
 // The fixtures no layout reads (a test layout's files and a damaged one).
@@ -318,9 +314,6 @@ TEST(RetornoDeOutroBeneficiarioEmTodosOsLeiautes,
             lidos.insert(chave);
             const std::string rotulo = caminho.toStdString() + " tipo " + std::to_string(tipo);
             SCOPED_TRACE(rotulo);
-            if (kSemIdaEVolta.contains(chave)) {
-                continue;
-            }
             const auto achado = esperado.find(chave);
             if (achado == esperado.end()) {
                 ADD_FAILURE() << "leitura fora da tabela";

@@ -244,10 +244,9 @@ void TFxBancoBradesco::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
 }
 
 void TFxBancoBradesco::LerRetorno400(const QStringList& retorno) {
-    // The header carries no CNPJ/CPF: the first detail's (kind 2-3, number 4-17) must be the
-    // beneficiary's; the base then checks the agency, the account and the company code.
+    // The first detail's CNPJ/CPF, the agency, the account and the company code are compared
+    // through the layout's table.
     CabecalhoRetorno(*this, retorno, 77, fpNumero);
-    ValidarDocumentoDetalhe400(retorno);
     const int tamanho = fpTamanhoMaximoNossoNum;
     TamanhoNossoNumero restaura(*this, tamanho);
     if (FxBoleto().LerNossoNumeroCompleto) {

@@ -7,6 +7,7 @@
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -183,6 +184,24 @@ QString TFxBancoBradescoSICOOB::GerarRegistroTrailler240(const QStringList&) {
     Recusar240();
 }
 
+TabelaBeneficiarioRetorno TFxBancoBradescoSICOOB::BeneficiarioRetorno(const QStringList& retorno) {
+    if (retorno.isEmpty() || retorno[0].size() == 240) {
+        return TFxBancoFormatoBradesco400::BeneficiarioRetorno(retorno);
+    }
+    using I = ItemBeneficiario;
+    const TFxCedente& c = Cedente();
+    TabelaBeneficiarioRetorno t;
+    t.campos = {{I::Documento, 1, 4, 14, layout::Documento(c.CNPJCPF())},
+                {I::Agencia, 0, 101, fpTamanhoAgencia, SomenteNumeros(c.Agencia())},
+                {I::Conta, 0, 106, fpTamanhoConta, SomenteNumeros(c.Conta())}};
+    // A Sicoob file, which this type also reads, holds zeros where the agency would be.
+    t.SemCamposEmBranco(retorno);
+    t.Ausente(I::Convenio,
+              QStringLiteral("o retorno Bradesco/SICOOB nomeia o beneficiário por agência e "
+                             "conta"));
+    return t;
+}
+
 void TFxBancoBradescoSICOOB::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
@@ -195,8 +214,8 @@ void TFxBancoBradescoSICOOB::LerRetorno400(const QStringList& retorno) {
     const QString contaDigito = header.Copiar(113, 1);
     const QString documento = primeiro.Copiar(4, 14).trimmed();
 
-    // The beneficiary is checked before anything of the file is taken.
-    ValidarDadosRetorno(agencia, conta, documento, false);
+    // Without LeCedenteRetorno document, agency and account are compared through the layout's
+    // table.
 
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(109, 5, 0));
     if (header.Inteiro(95, 6, 0) > 0) {

@@ -40,6 +40,9 @@ public:
     QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // CNAB 400: the header's agency (from 101) and account (from 106), the first detail's
+    // CNPJ/CPF; no agreement apart from agency and account. CNAB 240, Bradesco's.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
 protected:
     void LerDetalheRetorno400(LinhaRetorno& linha, TFxTitulo& titulo) override;

@@ -35,6 +35,9 @@ public:
     QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // The return names no agency, account or agreement of the beneficiary; the first detail's
+    // CNPJ/CPF is compared only when the detail gives one.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     // The two instructions of a detail with their day counts, as the detail writes them.
     struct Instrucoes {

@@ -259,6 +259,18 @@ void TFxBancoBS2::GerarRegistroTrailler400(QStringList& remessa) {
     AnexarTrailerSimples400(remessa);
 }
 
+TabelaBeneficiarioRetorno TFxBancoBS2::BeneficiarioRetorno(const QStringList& retorno) {
+    if (!retorno.isEmpty() && retorno[0].size() == 240) {
+        return TFxBancoClass::BeneficiarioRetorno(retorno);
+    }
+    using I = ItemBeneficiario;
+    TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
+    t.Ausente(I::Agencia, QStringLiteral("o retorno do Bs2 não traz a agência do beneficiário"));
+    t.Ausente(I::Conta, QStringLiteral("o retorno do Bs2 não traz a conta do beneficiário"));
+    t.Ausente(I::Convenio, QStringLiteral("o retorno do Bs2 não traz o código do beneficiário"));
+    return t;
+}
+
 void TFxBancoBS2::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     const LinhaRetorno header = Linha(retorno, 0);

@@ -32,6 +32,9 @@ public:
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     void GerarRegistroTrailler400(QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // The return names no agency, account or agreement of the beneficiary; the first detail's
+    // CNPJ/CPF is compared only when the detail gives one.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
     void LerRetorno240(const QStringList& retorno) override;
 };
 

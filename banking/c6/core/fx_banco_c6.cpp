@@ -11,6 +11,7 @@
 #include "banking/boleto/core/fx_cobranca710.h"
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -133,6 +134,19 @@ QString TFxBancoC6::MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegistro) {
                        nRegistro + 1);
 }
 
+TabelaBeneficiarioRetorno TFxBancoC6::BeneficiarioRetorno(const QStringList& retorno) {
+    if (retorno.isEmpty() || retorno[0].size() == 240) {
+        return TFxBancoClass::BeneficiarioRetorno(retorno);
+    }
+    TabelaBeneficiarioRetorno t = BeneficiarioCodigoHeader400(
+        retorno, 39, 12,
+        QStringLiteral("O Código de cedente do arquivo %1 não é o mesmo do componente %2."));
+    t.Definir({ItemBeneficiario::Conta, 1, 18, 11, SomenteNumeros(Cedente().Conta())});
+    t.Ausente(ItemBeneficiario::Agencia,
+              QStringLiteral("o C6 Bank tem uma só agência (0001), que o retorno não traz"));
+    return t;
+}
+
 void TFxBancoC6::LerRetorno400(const QStringList& retorno) {
     const LinhaRetorno header = Linha(retorno, 0);
     ConferirBancoRetorno400(FxBoleto(), header, fpNumero, fpNome);
@@ -140,12 +154,7 @@ void TFxBancoC6::LerRetorno400(const QStringList& retorno) {
     TFxCedente& c = Cedente();
     const LinhaRetorno primeiro = Linha(retorno, 1);
     const QString codigo = header.Aparado(39, 12);
-    if (!boleto.LeCedenteRetorno &&
-        CampoNumerico(c.CodigoCedente.trimmed(), 12, "código do cedente") != codigo) {
-        throw EFxBoleto(
-            QStringLiteral("O Código de cedente do arquivo %1 não é o mesmo do componente %2.")
-                .arg(codigo, c.CodigoCedente));
-    }
+    // Without LeCedenteRetorno the code and the account are compared through the layout's table.
     if (header.Inteiro(125, 6, 0) > 0) {
         boleto.DataArquivo = header.Data(125, 2);
     }

@@ -30,6 +30,9 @@ public:
     QString GerarRegistroHeader240(int numeroRemessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // CNAB 400: the beneficiary code at 39-50 of the header, the first detail's CNPJ/CPF and
+    // account (18-28); the bank has a single agency, which the return does not carry.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
     void LerRetorno240(const QStringList& retorno) override;
 
 private:

@@ -13,7 +13,8 @@ class TFxCaixaEconomica : public TFxBancoIdentificado {
 public:
     explicit TFxCaixaEconomica(TFxBanco* AOwner);
     // CNAB 240: the beneficiary code (the agreement) at 59-64 of the file header, 59-65 in
-    // version 047, in place of the account; 33-52 is zero.
+    // version 047, in place of the account; 33-52 is zero. CNAB 400: the header's branch
+    // (27-30) and beneficiary code (31-37) and the first detail's CNPJ/CPF.
     TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     QString GetLocalPagamento() override;

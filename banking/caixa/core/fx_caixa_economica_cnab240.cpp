@@ -361,13 +361,21 @@ void TFxCaixaEconomica::LerRetorno240(const QStringList& retorno) {
 }
 
 TabelaBeneficiarioRetorno TFxCaixaEconomica::BeneficiarioRetorno(const QStringList& retorno) {
-    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
     using I = ItemBeneficiario;
-    if (retorno[0].size() == 240) {
-        const bool versao47 = retorno[0].mid(163, 3) == QLatin1String("047");
-        t.Definir({I::Convenio, 0, 59, versao47 ? 7 : 6, Cedente().CodigoCedente});
+    if (retorno.isEmpty() || retorno[0].size() != 240) {
+        // CNAB 400: the header's branch (27-30) and beneficiary code (31-37, the agreement),
+        // then the first detail's CNPJ/CPF.
+        TabelaBeneficiarioRetorno t;
+        t.Definir({I::Agencia, 0, 27, 4, SomenteNumeros(Cedente().Agencia())});
+        t.Definir({I::Convenio, 0, 31, 7, Cedente().CodigoCedente});
         t.Ausente(I::Conta, QStringLiteral("o código do beneficiário ocupa o lugar da conta"));
+        t.Acrescentar(BeneficiarioDetalhe400(retorno));
+        return t;
     }
+    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    const bool versao47 = retorno[0].mid(163, 3) == QLatin1String("047");
+    t.Definir({I::Convenio, 0, 59, versao47 ? 7 : 6, Cedente().CodigoCedente});
+    t.Ausente(I::Conta, QStringLiteral("o código do beneficiário ocupa o lugar da conta"));
     return t;
 }
 

@@ -261,9 +261,7 @@ void TFxCaixaEconomica::LerRetorno400(const QStringList& retorno) {
     if (header.Inteiro(95, 6, 0) > 0) {
         boleto.DataArquivo = header.Data(95, 2);
     }
-    // The beneficiary code is the agreement with the bank.
-    ValidarAgenciaEConvenioRetorno(agencia, codigo, c.CodigoCedente);
-    ValidarDocumentoDetalhe400(retorno);
+    // The branch, the beneficiary code and the CNPJ/CPF are compared by BeneficiarioRetorno.
     if (boleto.LeCedenteRetorno) {
         c.Nome = nome;
         c.SetAgencia(agencia);

@@ -13,7 +13,8 @@ class TFxCaixaEconomicaSICOB : public TFxBancoIdentificado {
 public:
     explicit TFxCaixaEconomicaSICOB(TFxBanco* AOwner);
     // CNAB 240: the account at 63-70 of the file header; 33-52 repeats agency and beneficiary
-    // code.
+    // code. CNAB 400: the header's branch (27-30) and account (32-39), compared as numbers, and
+    // the first detail's CNPJ/CPF.
     TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     QString GetLocalPagamento() override;

@@ -359,7 +359,7 @@ void TFxCaixaEconomicaSICOB::LerRetorno400(const QStringList& retorno) {
     const QString conta = header.Aparado(32, 8);
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(101, 7, 0));
     boleto.DataArquivo = header.Data(95, 2);
-    ValidarDadosRetorno(agencia, conta, QString(), false);
+    // The branch and the account are compared by BeneficiarioRetorno.
     if (boleto.LeCedenteRetorno) {
         c.Nome = header.Aparado(47, 30);
         c.SetAgencia(agencia);
@@ -409,14 +409,18 @@ void TFxCaixaEconomicaSICOB::LerRetorno400(const QStringList& retorno) {
 }
 
 TabelaBeneficiarioRetorno TFxCaixaEconomicaSICOB::BeneficiarioRetorno(const QStringList& retorno) {
-    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
     using I = ItemBeneficiario;
-    if (retorno[0].size() == 240) {
-        t.Definir({I::Conta, 0, 63, 8, platform::fxutil::SomenteNumeros(Cedente().Conta())});
-        t.Ausente(I::Convenio,
-                  QStringLiteral("33-52 repete a agência e o código do cedente, conferidos na "
-                                 "agência e na conta"));
+    if (retorno.isEmpty() || retorno[0].size() != 240) {
+        TabelaBeneficiarioRetorno t = BeneficiarioAgenciaContaHeader400(retorno);
+        t.Ausente(I::Convenio, QStringLiteral("150-156 traz o código do cedente, que a agência e "
+                                              "a conta já conferem"));
+        return t;
     }
+    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    t.Definir({I::Conta, 0, 63, 8, platform::fxutil::SomenteNumeros(Cedente().Conta())});
+    t.Ausente(I::Convenio,
+              QStringLiteral("33-52 repete a agência e o código do cedente, conferidos na "
+                             "agência e na conta"));
     return t;
 }
 

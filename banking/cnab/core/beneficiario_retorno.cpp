@@ -2,29 +2,52 @@
 
 #include "banking/cnab/core/fx_boleto_erro.h"
 
+#include <algorithm>
+
 namespace banking {
 
 namespace {
 
-// The field as the file holds it, trimmed; a line too short for it reads as blank.
+// The field as the file holds it, trimmed (a split field, its parts trimmed and joined); a line
+// too short for it reads as blank.
 QString DoArquivo(const QStringList& linhas, const CampoBeneficiario& campo) {
     if (campo.linha < 0 || campo.linha >= linhas.size()) {
         return {};
     }
-    return linhas[campo.linha].mid(campo.posicao - 1, campo.tamanho).trimmed();
+    const QString& linha = linhas[campo.linha];
+    QString valor = linha.mid(campo.posicao - 1, campo.tamanho).trimmed();
+    if (campo.posicaoFinal > 0) {
+        valor += linha.mid(campo.posicaoFinal - 1, campo.tamanhoFinal).trimmed();
+    }
+    return valor;
 }
 
-const CampoBeneficiario* Campo(const TabelaBeneficiarioRetorno& tabela, ItemBeneficiario item) {
+// The field of the item, on the given line when the table has one there.
+const CampoBeneficiario* Campo(const TabelaBeneficiarioRetorno& tabela, ItemBeneficiario item,
+                               int linha = -1) {
+    const CampoBeneficiario* achado = nullptr;
     for (const CampoBeneficiario& c : tabela.campos) {
         if (c.item == item) {
-            return &c;
+            if (c.linha == linha) {
+                return &c;
+            }
+            if (achado == nullptr) {
+                achado = &c;
+            }
         }
     }
-    return nullptr;
+    return achado;
 }
 
 QString Recusa(const QStringList& linhas, const TabelaBeneficiarioRetorno& tabela,
                const CampoBeneficiario& campo, const QString& arquivo) {
+    if (campo.mensagem.contains(QLatin1String("%1"))) {
+        if (campo.valorBruto && campo.linha >= 0 && campo.linha < linhas.size()) {
+            return campo.mensagem.arg(linhas[campo.linha].mid(campo.posicao - 1, campo.tamanho),
+                                      campo.configurado);
+        }
+        return campo.mensagem.arg(arquivo.trimmed(), campo.configurado.trimmed());
+    }
     if (!campo.mensagem.isEmpty()) {
         return RecusaComPalavras(campo.mensagem, arquivo, campo.configurado);
     }
@@ -39,8 +62,11 @@ QString Recusa(const QStringList& linhas, const TabelaBeneficiarioRetorno& tabel
     }
     // Agency and account name the account together, as the file and the beneficiary hold
     // them.
-    const CampoBeneficiario* agencia = Campo(tabela, ItemBeneficiario::Agencia);
-    const CampoBeneficiario* conta = Campo(tabela, ItemBeneficiario::Conta);
+    const CampoBeneficiario* agencia = Campo(tabela, ItemBeneficiario::Agencia, campo.linha);
+    const CampoBeneficiario* conta = Campo(tabela, ItemBeneficiario::Conta, campo.linha);
+    if (conta == nullptr) {
+        conta = Campo(tabela, ItemBeneficiario::Convenio, campo.linha);
+    }
     return RecusaContaRetorno(agencia ? DoArquivo(linhas, *agencia) : QString(),
                               conta ? DoArquivo(linhas, *conta) : QString(),
                               agencia ? agencia->configurado : QString(),
@@ -95,6 +121,37 @@ void TabelaBeneficiarioRetorno::Ausente(ItemBeneficiario item, const QString& mo
     std::erase_if(campos, [&](const CampoBeneficiario& c) { return c.item == item; });
     std::erase_if(ausentes, [&](const ItemAusente& a) { return a.item == item; });
     ausentes.push_back({item, motivo});
+}
+
+void TabelaBeneficiarioRetorno::SemCamposEmBranco(const QStringList& linhas) {
+    std::vector<CampoBeneficiario> emBranco;
+    std::erase_if(campos, [&](const CampoBeneficiario& c) {
+        if (!ValorComparadoBeneficiario(DoArquivo(linhas, c)).isEmpty()) {
+            return false;
+        }
+        emBranco.push_back(c);
+        return true;
+    });
+    for (const CampoBeneficiario& c : emBranco) {
+        const bool dito = std::any_of(ausentes.begin(), ausentes.end(),
+                                      [&](const ItemAusente& a) { return a.item == c.item; });
+        if (!Traz(c.item) && !dito) {
+            ausentes.push_back({c.item, QStringLiteral("o arquivo deixa %1-%2 %3 em branco")
+                                            .arg(c.posicao)
+                                            .arg(c.posicao + c.tamanho - 1)
+                                            .arg(c.linha == 0 ? QStringLiteral("do header")
+                                                              : QStringLiteral("do detalhe"))});
+        }
+    }
+}
+
+void TabelaBeneficiarioRetorno::Acrescentar(const TabelaBeneficiarioRetorno& outra) {
+    for (const CampoBeneficiario& c : outra.campos) {
+        Definir(c);
+    }
+    for (const ItemAusente& a : outra.ausentes) {
+        Ausente(a.item, a.motivo);
+    }
 }
 
 QString ValorComparadoBeneficiario(const QString& valor) {

@@ -1,6 +1,5 @@
 #include "banking/cnab/core/registro_cnab.h"
 
-#include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -67,35 +66,28 @@ QString RegistroCnab::Montar(const CampoCnab* const* campos, int quantos) const 
     return MontarCampos(quantos, nullptr, campos);
 }
 
-namespace {
-
-// Fields in strictly increasing positions, each of a positive length; `separados` also asks
-// that none overlaps the next.
-template <class Campos>
-bool EmOrdem(const Campos& campos, bool separados) {
-    const CampoCnab* anterior = nullptr;
-    for (const CampoCnab& c : campos) {
-        if (c.tamanho <= 0 ||
-            (anterior != nullptr && c.posicao < (separados ? anterior->posicao + anterior->tamanho
-                                                           : anterior->posicao + 1))) {
-            return false;
-        }
-        anterior = &c;
-    }
-    return true;
-}
-
-}  // namespace
-
 QString RegistroCnab::MontarSobre(std::span<const CampoCnab> base,
                                   std::initializer_list<CampoCnab> proprios) const {
     // A record written for every title: with both tables in position order, as the layouts
-    // give them, one merge into addresses on the stack, without copying or sorting fields.
-    if (EmOrdem(base, false) && EmOrdem(proprios, true)) {
-        QVarLengthArray<const CampoCnab*, 96> campos;
+    // give them, each field is written as the two are merged, without copying, sorting or
+    // listing the fields. A field out of place (a table out of order, a gap, an overlap) leaves
+    // the record to the general way below, which sorts the tables and names the fault.
+    {
+        QString r(tamanho_, Qt::Uninitialized);
+        QChar* const saida = r.data();
+        int proxima = 1;
+        const auto escrever = [&](const CampoCnab& c) {
+            if (c.posicao != proxima || c.tamanho <= 0 || c.posicao + c.tamanho - 1 > tamanho_) {
+                return false;
+            }
+            Escrever(c, saida + c.posicao - 1);
+            proxima += c.tamanho;
+            return true;
+        };
         const CampoCnab* const fim = proprios.end();
         const CampoCnab* proximo = proprios.begin();  // the next own field to write
         const CampoCnab* cobre = proprios.begin();    // the first own field ending after b starts
+        bool emOrdem = true;
         for (const CampoCnab& b : base) {
             while (cobre != fim && cobre->posicao + cobre->tamanho <= b.posicao) {
                 ++cobre;
@@ -103,15 +95,20 @@ QString RegistroCnab::MontarSobre(std::span<const CampoCnab> base,
             if (cobre != fim && cobre->posicao < b.posicao + b.tamanho) {
                 continue;
             }
-            while (proximo != fim && proximo->posicao < b.posicao) {
-                campos.push_back(proximo++);
+            while (emOrdem && proximo != fim && proximo->posicao < b.posicao) {
+                emOrdem = escrever(*proximo++);
             }
-            campos.push_back(&b);
+            if (!emOrdem || !escrever(b)) {
+                emOrdem = false;
+                break;
+            }
         }
-        while (proximo != fim) {
-            campos.push_back(proximo++);
+        while (emOrdem && proximo != fim) {
+            emOrdem = escrever(*proximo++);
         }
-        return Montar(campos.data(), static_cast<int>(campos.size()));
+        if (emOrdem && proxima == tamanho_ + 1) {
+            return r;
+        }
     }
     // Any other table: the base fields no own field overlaps and the own fields, sorted.
     std::vector<const CampoCnab*> campos;

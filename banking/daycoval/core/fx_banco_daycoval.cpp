@@ -9,6 +9,7 @@
 #include "banking/boleto/core/fx_banco_cobranca400.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
@@ -25,15 +26,6 @@ namespace banking {
 using platform::fxutil::SomenteNumeros;
 
 namespace {
-
-bool SoDigitos(const QString& texto) {
-    for (QChar ch : texto) {
-        if (ch < QChar('0') || ch > QChar('9')) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // The wallets whose nosso-número digit leaves the branch out.
 bool CarteiraSemAgencia(const QString& carteira) {
@@ -194,7 +186,7 @@ void TFxBancoDaycoval::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList&
                            : sacado.TipoPessoa == pJuridica ? QStringLiteral("02")
                                                             : QStringLiteral("03");
     using enum TipoCampoCnab;
-    remessa.append(MontarComDiferencas(
+    remessa.append(MontarSobreBase(
         Registro(400, QStringLiteral("de detalhe (tipo 1)")),
         CamposPagador400(sacado, kNomesSacado400),
         {

@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_ocorrencias_cobranca710.h"
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
@@ -159,7 +160,7 @@ void TFxBancoFibra::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& re
                               : 0;
     QString tipoPagador = CodigoTipoPagador(titulo);
     using enum TipoCampoCnab;
-    remessa.append(MontarComDiferencas(
+    remessa.append(MontarSobreBase(
         Registro(400, QStringLiteral("de detalhe (tipo 1)")),
         JuntarCampos(CamposValores400(titulo, MontarInstrucoesProtesto400(titulo)),
                      CamposPagador400(sacado, kNomesPagadorPosicoes400)),

@@ -13,6 +13,8 @@ class TFxBancoHSBC : public TFxBancoClass {
 public:
     explicit TFxBancoHSBC(TFxBanco* AOwner);
     // CNAB 240: 59-71 hold the beneficiary code in place of the account; 33-52 are blank.
+    // CNAB 400: the first detail's CNPJ/CPF and the header's beneficiary code, agency and
+    // account.
     TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     // True for the CSB wallet ("CSB" or "1"); "CNR" and "2" and any other are not.

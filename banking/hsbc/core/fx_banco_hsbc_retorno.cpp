@@ -138,7 +138,6 @@ void TFxBancoHSBC::LerRetorno400(const QStringList& retorno) {
     }
     const bool cnr = header.Aparado(12, 15) == QLatin1String("COBRANCA CNR");
     const QString nome = header.Aparado(47, 30);
-    const QString codigoCedente = header.Copiar(109, 11);
     const QString agencia = header.Aparado(28, 4);
     const QString conta = header.Aparado(38, 5);
     const QString digitoConta = header.Copiar(43, 2);
@@ -152,35 +151,7 @@ void TFxBancoHSBC::LerRetorno400(const QStringList& retorno) {
         documento = primeiro.Copiar(4, 14);
     }
 
-    if (!boleto.LeCedenteRetorno) {
-        if (!documento.isEmpty() && documento != layout::Documento(c.CNPJCPF())) {
-            throw EFxBoleto(RecusaComPalavras(QStringLiteral("CNPJ\\CPF do arquivo inválido"),
-                                              documento, layout::Documento(c.CNPJCPF())));
-        }
-        const QString codigoEsperado = SomenteNumeros(c.CodigoCedente);
-        bool ok = false;
-        const qint64 esperado = codigoEsperado.toLongLong(&ok);
-        if (!ok || header.Inteiro(109, 11, -1) != esperado) {
-            throw EFxBoleto(
-                QStringLiteral("Cedente do arquivo inválido\r\rInformado = %1\rEsperado "
-                               "= %2")
-                    .arg(codigoEsperado, codigoCedente));
-        }
-        const QString agenciaEsperada = SomenteNumeros(c.Agencia());
-        if (agencia != agenciaEsperada) {
-            throw EFxBoleto(
-                QStringLiteral("Agencia do arquivo inválido\r\rInformado = %1\rEsperado "
-                               "= %2")
-                    .arg(agenciaEsperada, agencia));
-        }
-        const int contaEsperada = CodigoNumerico(SomenteNumeros(c.Conta()), 0);
-        if (CodigoNumerico(conta, -1) != contaEsperada) {
-            throw EFxBoleto(QStringLiteral("Conta do arquivo inválido\r\rInformado = %1\rEsperado "
-                                           "= %2")
-                                .arg(contaEsperada)
-                                .arg(CodigoNumerico(conta, -1)));
-        }
-    }
+    // The CNPJ/CPF, beneficiary code, agency and account are compared by BeneficiarioRetorno.
 
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(389, 5, 0));
     boleto.DataArquivo = header.Data(95, 2);
@@ -199,7 +170,7 @@ void TFxBancoHSBC::LerRetorno400(const QStringList& retorno) {
         c.SetConta(conta);
         c.ContaDigito = digitoConta;
         // The code the file is compared with when the beneficiary is configured.
-        c.CodigoCedente = SemZerosAEsquerda(codigoCedente.trimmed());
+        c.CodigoCedente = SemZerosAEsquerda(header.Aparado(109, 11));
     }
 
     TamanhoDeLeitura restaura{fTamanhoLeitura};
@@ -356,12 +327,40 @@ void TFxBancoHSBC::LerRetorno240(const QStringList& retorno) {
 }
 
 TabelaBeneficiarioRetorno TFxBancoHSBC::BeneficiarioRetorno(const QStringList& retorno) {
-    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
     using I = ItemBeneficiario;
-    if (retorno[0].size() == 240) {
-        t.Definir({I::Convenio, 0, 59, 13, Cedente().CodigoCedente});
-        t.Ausente(I::Conta, QStringLiteral("o código do cedente ocupa o lugar da conta"));
+    const TFxCedente& c = Cedente();
+    if (retorno.isEmpty() || retorno[0].size() != 240) {
+        // CNAB 400: the first detail's CNPJ/CPF ("01"/"11" a CPF at 7-17, "02"/"14" a CNPJ at
+        // 4-17), then the header's beneficiary code (109-119), agency (28-31) and account
+        // (38-42), each refused in the bank's words with the beneficiary's value first.
+        TabelaBeneficiarioRetorno t;
+        const int tipo = retorno.value(1).mid(1, 2).trimmed().toInt();
+        if (tipo == 1 || tipo == 11) {
+            t.Definir({I::Documento, 1, 7, 11, layout::Documento(c.CNPJCPF()),
+                       QStringLiteral("CNPJ\\CPF do arquivo inválido")});
+        } else if (tipo == 2 || tipo == 14) {
+            t.Definir({I::Documento, 1, 4, 14, layout::Documento(c.CNPJCPF()),
+                       QStringLiteral("CNPJ\\CPF do arquivo inválido")});
+        } else {
+            t.Ausente(I::Documento, QStringLiteral("o primeiro detalhe não traz o CNPJ/CPF do "
+                                                   "beneficiário"));
+        }
+        const auto recusa = [](const char* palavras) {
+            return QString::fromUtf8(palavras) +
+                   QStringLiteral("\r\rInformado = %2\rEsperado = %1");
+        };
+        t.Definir({I::Convenio, 0, 109, 11, SomenteNumeros(c.CodigoCedente),
+                   recusa("Cedente do arquivo inválido")});
+        t.Definir({I::Agencia, 0, 28, 4, SomenteNumeros(c.Agencia()),
+                   recusa("Agencia do arquivo inválido")});
+        t.Definir({I::Conta, 0, 38, 5,
+                   QString::number(CodigoNumerico(SomenteNumeros(c.Conta()), 0)),
+                   recusa("Conta do arquivo inválido")});
+        return t;
     }
+    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    t.Definir({I::Convenio, 0, 59, 13, c.CodigoCedente});
+    t.Ausente(I::Conta, QStringLiteral("o código do cedente ocupa o lugar da conta"));
     return t;
 }
 

@@ -12,6 +12,7 @@
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_sacador_notas400.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
@@ -137,12 +138,21 @@ void TFxBancoIndustrialBrasil::LerCabecalhoRetorno400(const QStringList& retorno
             c.CodigoCedente = primeiro.Aparado(18, 20);
             c.SetTipoInscricao(primeiro.Inteiro(2, 2, 0) == 1 ? pFisica : pJuridica);
         }
-        if (c.CodigoCedente.trimmed() != primeiro.Aparado(18, 20)) {
-            throw EFxBoleto(QStringLiteral("O Código de cedente do arquivo %1 não é o mesmo do "
-                                           "componente %2.")
-                                .arg(primeiro.Copiar(18, 20), c.CodigoCedente));
-        }
     }
+}
+
+TabelaBeneficiarioRetorno TFxBancoIndustrialBrasil::BeneficiarioRetorno(
+    const QStringList& retorno) {
+    TabelaBeneficiarioRetorno t = BeneficiarioCodigoDetalhe400(
+        retorno, 18, 20,
+        QStringLiteral("O Código de cedente do arquivo %1 não é o mesmo do componente %2."));
+    t.Ausente(ItemBeneficiario::Agencia,
+              QStringLiteral("o retorno do Industrial do Brasil nomeia o beneficiário pelo "
+                             "código (18-37 do detalhe), sem agência"));
+    t.Ausente(ItemBeneficiario::Conta,
+              QStringLiteral("o retorno do Industrial do Brasil nomeia o beneficiário pelo "
+                             "código (18-37 do detalhe), sem conta"));
+    return t;
 }
 
 bool TFxBancoIndustrialBrasil::RetornoEstrito400(const LinhaRetorno&,

@@ -24,6 +24,8 @@ public:
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& retorno, const LinhaRetorno& header) override;
+    // The first detail carries the beneficiary code (18-37) and the CNPJ/CPF.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
     // Only a settlement is read strictly.
     bool RetornoEstrito400(const LinhaRetorno& linha, TFxTipoOcorrencia tipo) const override;
     void LerDetalheRetorno400(LinhaRetorno& linha, TFxTitulo& titulo) override;

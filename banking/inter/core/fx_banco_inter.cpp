@@ -317,6 +317,28 @@ void TFxBancoInter::GerarRegistroTrailler400(QStringList& remessa) {
             }));
 }
 
+TabelaBeneficiarioRetorno TFxBancoInter::BeneficiarioRetorno(const QStringList& retorno) {
+    if (!retorno.isEmpty() && retorno[0].size() == 240) {
+        return TFxBancoClass::BeneficiarioRetorno(retorno);
+    }
+    using I = ItemBeneficiario;
+    const TFxCedente& c = Cedente();
+    TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
+    const QString agencia = SomenteNumeros(c.Agencia());
+    const QString conta =
+        CampoNumerico(SomenteNumeros(c.Conta() + c.ContaDigito.trimmed()), 10, "conta");
+    // Each detail names the account: every one is compared, the refusal naming that line's.
+    for (int i = 1; i < retorno.size() - 1; ++i) {
+        if (retorno[i].startsWith(QLatin1Char('1'))) {
+            t.campos.push_back({I::Agencia, i, 24, 4, agencia});
+            t.campos.push_back({I::Conta, i, 28, 10, conta});
+        }
+    }
+    t.Ausente(I::Convenio,
+              QStringLiteral("os detalhes nomeiam o beneficiário pela agência e pela conta"));
+    return t;
+}
+
 void TFxBancoInter::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
@@ -324,24 +346,7 @@ void TFxBancoInter::LerRetorno400(const QStringList& retorno) {
     ConferirBancoRetorno400(boleto, header, fpNumero, fpNome);
     const QString nome = header.Aparado(47, 30);
     boleto.DataArquivo = header.Inteiro(95, 6, 0) > 0 ? header.Data(95, 2) : TDateTime(0);
-    // Each detail names the account; without LeCedenteRetorno it must be this one.
-    if (!boleto.LeCedenteRetorno) {
-        for (int i = 1; i < retorno.size() - 1; ++i) {
-            const LinhaRetorno linha = Linha(retorno, i);
-            if (linha.Copiar(1, 1) != QLatin1String("1")) {
-                continue;
-            }
-            const QString agencia = linha.Copiar(24, 4);
-            const QString conta = linha.Copiar(28, 10);
-            const QString daConfiguracao =
-                CampoNumerico(SomenteNumeros(c.Conta() + c.ContaDigito.trimmed()), 10, "conta");
-            if (CodigoNumerico(agencia, -1) != CodigoNumerico(SomenteNumeros(c.Agencia()), -2) ||
-                conta != daConfiguracao) {
-                throw EFxBoleto(RecusaContaRetorno(agencia, conta, SomenteNumeros(c.Agencia()),
-                                                   daConfiguracao));
-            }
-        }
-    }
+    // Each detail's agency and account are compared by BeneficiarioRetorno.
     LerTitulosRetorno400(
         boleto, retorno, [this, &retorno](int i) { return Linha(retorno, i); },
         [&](LinhaRetorno& linha, TFxTitulo& titulo) {

@@ -27,6 +27,9 @@ public:
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     void GerarRegistroTrailler400(QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // The agency (24-27) and the account with its digit (28-37) of every detail "1", and the
+    // first detail's CNPJ/CPF when it gives one.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
 private:
     // The nosso número of the title's wallet size (11 for "112", else 10).

@@ -408,7 +408,7 @@ void TFxBancoItau::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& rem
     }
 
     const bool comAvalista = inscricao == QLatin1String("3") || inscricao == QLatin1String("4");
-    remessa.append(MontarComDiferencas(
+    remessa.append(MontarSobreBase(
         Registro(400, QStringLiteral("de detalhe (tipo 1)")),
         CamposPagador400(sacado, kNomesSacado400),
         {
@@ -481,7 +481,7 @@ void TFxBancoItau::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& rem
     if (!sacado.Email.isEmpty() || !avalista.CNPJCPF.isEmpty()) {
         const bool desconto2 = titulo.ValorDesconto2 > Currency();
         const bool desconto3 = titulo.ValorDesconto3 > Currency();
-        remessa.append(MontarComDiferencas(
+        remessa.append(MontarSobreBase(
             Registro(400, QStringLiteral("de e-mail e avalista (tipo 5)")),
             CamposAvalista400(avalista),
             {
@@ -530,13 +530,13 @@ void TFxBancoItau::LerRetorno400(const QStringList& retorno) {
     const bool cpf = primeiro.Inteiro(2, 2, 0) == 1;
     const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
 
-    // The file must be the beneficiary's own unless its data are taken from it.
-    ValidarDadosRetorno(agencia, conta, documento, false);
+    // Without LeCedenteRetorno the agency, account and document are compared through the
+    // layout's table (before the reader, with the beneficiary as configured).
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(109, 5, 0));
     boleto.DataArquivo = header.Data(95, 2);
     boleto.DataCreditoLanc = header.Data(114, 2);
-    // The beneficiary always takes the file's data: without LeCedenteRetorno the check above has
-    // already held them to be the beneficiary's own.
+    // The beneficiary always takes the file's data: without LeCedenteRetorno the layout's table
+    // holds them to the beneficiary's own, and another one drops the file.
     c.SetTipoInscricao(cpf ? pFisica : pJuridica);
     c.Nome = nome;
     c.SetCNPJCPF(documento);

@@ -13,7 +13,9 @@ namespace banking {
 class TFxBancoItau : public TFxBancoClass {
 public:
     explicit TFxBancoItau(TFxBanco* AOwner);
-    // CNAB 240: Itaú names the beneficiary by agency (54-57) and account; no agreement.
+    // Itaú names the beneficiary by agency and account, with no agreement: CNAB 240 at 54-57
+    // and 59-70 of the file header, CNAB 400 at 27-30 and 33-37 of the header with the first
+    // detail's CNPJ/CPF.
     TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     QString CalcularDigitoVerificador(const TFxTitulo& titulo) override;

@@ -6,6 +6,7 @@
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/cnab/core/campos_cnab.h"
+#include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/febraban240.h"
 #include "banking/itau/core/fx_banco_itau.h"
 #include "platform/fxutil/texto.h"
@@ -128,12 +129,26 @@ QString TFxBancoItau::GerarRegistroTrailler240(const QStringList& remessa) {
 }
 
 TabelaBeneficiarioRetorno TFxBancoItau::BeneficiarioRetorno(const QStringList& retorno) {
-    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    using platform::fxutil::SomenteNumeros;
     using I = ItemBeneficiario;
-    if (retorno[0].size() == 240) {
-        t.Definir({I::Agencia, 0, 54, 4, platform::fxutil::SomenteNumeros(Cedente().Agencia())});
-        t.Ausente(I::Convenio, QStringLiteral("o Itaú não tem convênio: agência e conta"));
+    const TFxCedente& c = Cedente();
+    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    if (retorno.isEmpty()) {
+        return t;
     }
+    if (retorno[0].size() == 240) {
+        t.Definir({I::Agencia, 0, 54, 4, SomenteNumeros(c.Agencia())});
+    } else {
+        // CNAB 400: the header's agency (27-30) and account (33-37), the first detail's
+        // CNPJ/CPF (a CPF at 7-17 when 2-3 read 1).
+        const bool cpf = retorno.size() > 1 && retorno[1].mid(1, 2) == QLatin1String("01");
+        t.Definir({I::Documento, 1, cpf ? 7 : 4, cpf ? 11 : 14, layout::Documento(c.CNPJCPF())});
+        t.Definir({I::Agencia, 0, 27, 4, SomenteNumeros(c.Agencia())});
+        t.Definir({I::Conta, 0, 33, 5, SomenteNumeros(c.Conta())});
+        // Files of Sofisa's form, read through this table, leave them blank.
+        t.SemCamposEmBranco(retorno);
+    }
+    t.Ausente(I::Convenio, QStringLiteral("o Itaú não tem convênio: agência e conta"));
     return t;
 }
 

@@ -12,6 +12,7 @@
 #include "banking/boleto/core/fx_motivos_cnab400.h"
 #include "banking/boleto/core/fx_ocorrencias_bradesco400.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -280,6 +281,18 @@ QString TFxBancoNordeste::GerarRegistroTrailler240(const QStringList&) {
     Recusar240();
 }
 
+TabelaBeneficiarioRetorno TFxBancoNordeste::BeneficiarioRetorno(const QStringList& retorno) {
+    using I = ItemBeneficiario;
+    const TFxCedente& c = Cedente();
+    const bool cpf = retorno.size() > 1 && retorno[1].mid(1, 2) == QLatin1String("11");
+    TabelaBeneficiarioRetorno t;
+    t.campos = {{I::Documento, 1, cpf ? 7 : 4, cpf ? 11 : 14, layout::Documento(c.CNPJCPF())},
+                {I::Agencia, 0, 27, 4, SomenteNumeros(c.Agencia())},
+                {I::Conta, 0, 33, 7, SomenteNumeros(c.Conta())}};
+    t.Ausente(I::Convenio, QStringLiteral("o Banco do Nordeste não tem convênio: agência e conta"));
+    return t;
+}
+
 void TFxBancoNordeste::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
@@ -292,7 +305,8 @@ void TFxBancoNordeste::LerRetorno400(const QStringList& retorno) {
     const int tipoInscricao = static_cast<int>(primeiro.Inteiro(2, 2, 0));
     const QString documento = tipoInscricao == 11 ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
 
-    ValidarDadosRetorno(agencia, conta, documento, false);
+    // Without LeCedenteRetorno agency, account and document are compared through the layout's
+    // table.
 
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(109, 5, 0));
     if (header.Copiar(95, 2) != QLatin1String("00")) {

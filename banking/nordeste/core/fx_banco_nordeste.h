@@ -41,6 +41,9 @@ public:
     QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // The header's agency (27-30) and account (33-39), the first detail's CNPJ/CPF (a CPF at
+    // 7-17 when 2-3 read 11); no agreement apart from agency and account.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
 private:
     [[noreturn]] void Recusar240() const;

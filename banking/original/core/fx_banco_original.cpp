@@ -155,15 +155,30 @@ void TFxBancoOriginal::LerCabecalhoRetorno400(const QStringList& retorno,
             // The rest of the company code (090, agency and its digit, operation).
             c.SetAgencia(primeiro.Aparado(21, 4));
             c.AgenciaDigito = primeiro.Copiar(25, 1);
-        } else {
-            if (primeiro.Aparado(18, 20) != CodigoEmpresa()) {
-                throw EFxBoleto(
-                    RecusaComPalavras(QStringLiteral("Código da Empresa do arquivo inválido"),
-                                      primeiro.Aparado(18, 20), CodigoEmpresa()));
-            }
-            ValidarDadosRetorno(QString(), QString(), layout::Documento(primeiro.Copiar(4, 14)));
         }
+        // Otherwise the company code and the CNPJ/CPF are compared by BeneficiarioRetorno.
     }
+}
+
+TabelaBeneficiarioRetorno TFxBancoOriginal::BeneficiarioRetorno(const QStringList& retorno) {
+    if (!retorno.isEmpty() && retorno[0].size() == 240) {
+        return TFxBancoClass::BeneficiarioRetorno(retorno);
+    }
+    using I = ItemBeneficiario;
+    TabelaBeneficiarioRetorno t;
+    t.Ausente(I::Conta, QStringLiteral("a operação (26-32) ocupa o lugar da conta no código da "
+                                       "empresa"));
+    t.Ausente(I::Convenio, QStringLiteral("o código da empresa (18-37) é o banco, a agência e a "
+                                          "operação, conferido como a agência"));
+    if (retorno.size() <= 2) {
+        return t;
+    }
+    // The first detail's company code (18-37: "090", branch and its digit, operation), compared
+    // as the branch's, and its CNPJ/CPF (4-17).
+    t.Definir({I::Agencia, 1, 18, 20, CodigoEmpresa(),
+               QStringLiteral("Código da Empresa do arquivo inválido")});
+    t.Definir({I::Documento, 1, 4, 14, layout::Documento(Cedente().CNPJCPF())});
+    return t;
 }
 
 void TFxBancoOriginal::LerDetalheRetorno400(LinhaRetorno& linha, TFxTitulo& titulo) {

@@ -22,6 +22,9 @@ public:
 
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
+    // The first detail's company code ("090", branch and its digit, operation: compared as the
+    // branch) and CNPJ/CPF.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& retorno, const LinhaRetorno& header) override;

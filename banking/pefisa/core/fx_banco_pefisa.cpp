@@ -105,6 +105,19 @@ QString TFxBancoPefisa::MontaInstrucoesCNAB400(TFxTitulo& titulo, int nRegistro)
                        titulo.Mensagem.mid(0, 4), nRegistro + 1);
 }
 
+TabelaBeneficiarioRetorno TFxBancoPefisa::BeneficiarioRetorno(const QStringList& retorno) {
+    using I = ItemBeneficiario;
+    const TFxCedente& c = Cedente();
+    TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
+    // The company code names the account: compared with the account and its digit (the
+    // transmission code the remittance writes is that same code).
+    t.Definir({I::Conta, 0, 27, 12, SomenteNumeros(c.Conta()) + c.ContaDigito.trimmed(),
+               QStringLiteral("Código da Empresa do arquivo inválido")});
+    t.Definir({I::Convenio, 0, 39, 12, c.CodigoCedente});
+    t.Ausente(I::Agencia, QStringLiteral("o retorno da Pefisa não traz a agência"));
+    return t;
+}
+
 void TFxBancoPefisa::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
@@ -118,17 +131,8 @@ void TFxBancoPefisa::LerRetorno400(const QStringList& retorno) {
     const bool cpf = primeiro.Inteiro(2, 2, 0) == 11;
     const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
 
-    // Compared as numbers: the account is kept zero-filled to 12 and the file writes 11 digits.
-    const auto mesmo = [&codigoEmpresa](const QString& outro) {
-        return SemZerosAEsquerda(codigoEmpresa) == SemZerosAEsquerda(outro.trimmed());
-    };
-    if (!boleto.LeCedenteRetorno &&
-        (!mesmo(c.CodigoTransmissao) || !mesmo(c.Conta().trimmed() + c.ContaDigito.trimmed()))) {
-        throw EFxBoleto(RecusaComPalavras(
-            QStringLiteral("Código da Empresa do arquivo inválido"), codigoEmpresa,
-            mesmo(c.CodigoTransmissao) ? c.Conta().trimmed() + c.ContaDigito.trimmed()
-                                       : c.CodigoTransmissao));
-    }
+    // Without LeCedenteRetorno the company code and the beneficiary code are compared through
+    // the layout's table.
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(109, 5, 0));
     if (header.Inteiro(95, 6, 0) > 0) {
         boleto.DataArquivo = header.Data(95, 2);

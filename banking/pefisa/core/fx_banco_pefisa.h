@@ -32,6 +32,9 @@ public:
     QString GerarRegistroHeader240(int numeroRemessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // The header's company code (27-38) is the account with its digit, and 39-50 the
+    // beneficiary code; the first detail gives the CNPJ/CPF. The return carries no agency.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 };
 
 // Puts the Pefisa layout in place for cobBancoPefisa; the programs call it once at start-up.

@@ -7,6 +7,7 @@
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
+#include "banking/boleto/core/fx_layout_comum.h"
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
@@ -158,7 +159,7 @@ void TFxBancoPine::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& rem
                                        : TDateTime(0);
 
     using enum TipoCampoCnab;
-    remessa.append(MontarComDiferencas(
+    remessa.append(MontarSobreBase(
         Registro(400, QStringLiteral("de detalhe (tipo 1)")),
         CamposPagador400(sacado, kNomesSacado400),
         {
@@ -210,7 +211,7 @@ void TFxBancoPine::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& rem
     }
 
     if (!fCorrespondente && !avalista.NomeAvalista.trimmed().isEmpty()) {
-        remessa.append(MontarComDiferencas(
+        remessa.append(MontarSobreBase(
             Registro(400, QStringLiteral("de sacador/avalista (tipo 5)")),
             CamposAvalista400(avalista),
             {
@@ -248,6 +249,23 @@ void TFxBancoPine::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& rem
     }
 }
 
+TabelaBeneficiarioRetorno TFxBancoPine::BeneficiarioRetorno(const QStringList& retorno) {
+    if (!retorno.isEmpty() && retorno[0].size() == 240) {
+        return TFxBancoClass::BeneficiarioRetorno(retorno);
+    }
+    using I = ItemBeneficiario;
+    const TFxCedente& c = Cedente();
+    TabelaBeneficiarioRetorno t;
+    const bool cpf = retorno.value(1).mid(1, 2).trimmed().toInt() == 1;
+    t.Definir({I::Documento, 1, cpf ? 7 : 4, cpf ? 11 : 14, layout::Documento(c.CNPJCPF())});
+    t.Definir({I::Convenio, 0, 27, 20, c.CodigoCedente,
+               QStringLiteral("Código da Empresa do arquivo inválido %1 c:%2")});
+    const QString motivo = QStringLiteral("o código da empresa (27-46) identifica agência e conta");
+    t.Ausente(I::Agencia, motivo);
+    t.Ausente(I::Conta, motivo);
+    return t;
+}
+
 void TFxBancoPine::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
@@ -264,11 +282,7 @@ void TFxBancoPine::LerRetorno400(const QStringList& retorno) {
     const LinhaRetorno primeiro = Linha(retorno, 1);
     const bool cpf = primeiro.Inteiro(2, 2, 0) == 1;
     const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
-    ValidarDadosRetorno(QString(), QString(), documento);
-    if (!boleto.LeCedenteRetorno && codigoEmpresa != c.CodigoCedente.trimmed()) {
-        throw EFxBoleto(QStringLiteral("Código da Empresa do arquivo inválido ") + codigoEmpresa +
-                        QStringLiteral(" c:") + c.CodigoCedente);
-    }
+    // The CNPJ/CPF and the company code are compared by BeneficiarioRetorno.
     c.SetTipoInscricao(cpf ? pFisica : pJuridica);
     if (boleto.LeCedenteRetorno) {
         c.SetCNPJCPF(documento);

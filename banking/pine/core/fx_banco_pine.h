@@ -33,6 +33,8 @@ public:
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // The first detail's CNPJ/CPF (7-17 of a CPF) and the header's company code (27-46).
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     // The nosso-número area of the detail (positions 63-89, 27 characters).
     virtual QString DefineCampoNossoNumeroRemessa(const TFxTitulo& titulo);

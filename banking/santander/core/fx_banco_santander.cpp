@@ -418,10 +418,8 @@ void TFxBancoSantander::LerRetorno400(const QStringList& retorno) {
     }
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(392, 3, 0));
 
-    // The beneficiary takes the file's data only when asked to; otherwise the file must be
-    // the beneficiary's own.
-    ValidarDadosRetorno(agencia, conta, documento, false);
-    ValidarConvenioRetorno(header.Copiar(109, 9), c.CodigoCedente);
+    // The beneficiary takes the file's data only when asked to; otherwise BeneficiarioRetorno
+    // has compared them.
     if (boleto.LeCedenteRetorno) {
         c.Nome = nome;
         c.SetCNPJCPF(documento);

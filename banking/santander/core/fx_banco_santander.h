@@ -14,7 +14,8 @@ class TFxBancoSantander : public TFxBancoOcorrenciasPorFormato<TFxBancoClass> {
 public:
     explicit TFxBancoSantander(TFxBanco* AOwner);
     // CNAB 240: agency 33-36 and account 38-46 of the transmission code, and the
-    // beneficiary code at 53-61.
+    // beneficiary code at 53-61. CNAB 400: the first detail's CNPJ/CPF, agency and account,
+    // and the header's beneficiary code.
     TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     QString MontarBaseDigitoNossoNumero(const TFxTitulo& titulo) override;

@@ -415,14 +415,25 @@ void TFxBancoSantander::LerRetorno240(const QStringList& retorno) {
 }
 
 TabelaBeneficiarioRetorno TFxBancoSantander::BeneficiarioRetorno(const QStringList& retorno) {
-    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
     using I = ItemBeneficiario;
-    if (retorno[0].size() == 240) {
-        const TFxCedente& c = Cedente();
-        t.Definir({I::Agencia, 0, 33, 4, platform::fxutil::SomenteNumeros(c.Agencia())});
-        t.Definir({I::Conta, 0, 38, 9, platform::fxutil::SomenteNumeros(c.Conta())});
-        t.Definir({I::Convenio, 0, 53, 9, c.CodigoCedente});
+    using platform::fxutil::SomenteNumeros;
+    const TFxCedente& c = Cedente();
+    if (retorno.isEmpty() || retorno[0].size() != 240) {
+        // CNAB 400: the first detail's CNPJ/CPF (7-17 of a CPF), agency (18-21) and account
+        // (22-29, its last digit at 384), then the header's beneficiary code (109-117).
+        TabelaBeneficiarioRetorno t;
+        const QString primeiro = retorno.value(1);
+        const bool cpf = primeiro.mid(1, 2) == QLatin1String("01");
+        t.Definir({I::Documento, 1, cpf ? 7 : 4, cpf ? 11 : 14, Documento(c.CNPJCPF())});
+        t.Definir({I::Agencia, 1, 18, 4, SomenteNumeros(c.Agencia())});
+        t.Definir({I::Conta, 1, 22, 8, SomenteNumeros(c.Conta()), {}, 384, 1});
+        t.Definir({I::Convenio, 0, 109, 9, c.CodigoCedente});
+        return t;
     }
+    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    t.Definir({I::Agencia, 0, 33, 4, SomenteNumeros(c.Agencia())});
+    t.Definir({I::Conta, 0, 38, 9, SomenteNumeros(c.Conta())});
+    t.Definir({I::Convenio, 0, 53, 9, c.CodigoCedente});
     return t;
 }
 

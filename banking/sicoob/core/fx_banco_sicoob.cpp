@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_titulo.h"
 #include "banking/boleto/core/tamanho_nosso_numero.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -267,6 +268,22 @@ void TFxBancoSicoob::AtribuirNossoNumeroRetorno(TFxTitulo& titulo, const QString
     titulo.SetNossoNumero(completo ? oito : sete);
 }
 
+TabelaBeneficiarioRetorno TFxBancoSicoob::BeneficiarioRetorno(const QStringList& retorno) {
+    if (retorno.isEmpty() || retorno[0].size() == 240) {
+        return TFxBancoClass::BeneficiarioRetorno(retorno);
+    }
+    using I = ItemBeneficiario;
+    const TFxCedente& c = Cedente();
+    TabelaBeneficiarioRetorno t;
+    t.campos = {{I::Documento, 1, 4, 14, Documento(c.CNPJCPF())},
+                {I::Agencia, 1, 18, 4, SomenteNumeros(c.Agencia())},
+                {I::Convenio, 0, 32, 9, c.CodigoCedente},
+                {I::Conta, 1, 23, 8, SomenteNumeros(c.Conta())}};
+    // A Bradesco/SICOOB file, which this type also reads, leaves code, agency and account blank.
+    t.SemCamposEmBranco(retorno);
+    return t;
+}
+
 void TFxBancoSicoob::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
@@ -286,10 +303,8 @@ void TFxBancoSicoob::LerRetorno400(const QStringList& retorno) {
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(101, 7, 0));
     boleto.DataCreditoLanc = primeiro.Data(111, 2);
 
-    // Without taking the file's data, the file must be the beneficiary's own: code, document,
-    // branch and account, before any title is read.
-    ValidarDadosRetorno(agencia, codigo, documento, true);
-    ValidarDadosRetorno(agencia, conta, QString(), false);
+    // Without LeCedenteRetorno the document, branch, code and account are compared through the
+    // layout's table.
     if (boleto.LeCedenteRetorno) {
         c.CodigoCedente = codigo;
         c.Nome = header.Aparado(47, 30);

@@ -34,6 +34,9 @@ public:
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     void GerarRegistroTrailler400(QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // CNAB 400: the first detail's CNPJ/CPF (4-17), agency (18-21) and account (23-30) and the
+    // header's beneficiary code with its digit (32-40); CNAB 240, the FEBRABAN file header.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
     QString GerarRegistroHeader240(int numeroRemessa) override;
     QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;

@@ -433,7 +433,8 @@ TEST_F(Sicoob, RetornoRecusadoSemNadaGuardar) {
     };
     const Caso casos[] = {
         {"400 outro banco", c400, Trocar(r400, 1, 77, "237"), "banco diferente do Cedente"},
-        {"400 outro código", c400, Trocar(r400, 1, 32, "009999999"), "Conta"},
+        {"400 outro código", c400, Trocar(r400, 1, 32, "009999999"),
+         "Convênio: 009999999 do arquivo não corresponde ao convênio 1234567 do Cedente!"},
         {"400 outro documento", c400, Trocar(r400, 2, 4, "99999999000191"), "CNPJ"},
         {"400 outra conta", c400, Trocar(r400, 2, 23, "00999999"), "Conta"},
         {"400 valor recebido danificado", c400, Trocar(r400, 2, 254, "00000000151X0"),

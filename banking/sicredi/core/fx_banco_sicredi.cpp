@@ -511,14 +511,7 @@ void TFxBancoSicredi::LerRetorno400(const QStringList& retorno) {
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(111, 7, 0));
     boleto.DataArquivo = header.Data(101, 99, 95, 4);
 
-    if (!boleto.LeCedenteRetorno && codigoCedente != SomenteNumeros(c.CodigoCedente)) {
-        throw EFxBoleto(RecusaComPalavras(QStringLiteral("Agencia\\Conta do arquivo inválido"),
-                                          codigoCedente, c.CodigoCedente));
-    }
-    // The beneficiary's CNPJ or CPF, when the file gives one, must be the configured one too.
-    if (documento.left(10) != QLatin1String("0000000000")) {
-        ValidarDadosRetorno(QString(), QString(), documento, false);
-    }
+    // The beneficiary code and the CNPJ/CPF are compared by BeneficiarioRetorno.
 
     c.Nome.clear();
     c.SetAgencia(QString());

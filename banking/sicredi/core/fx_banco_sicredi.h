@@ -13,7 +13,7 @@ class TFxBancoSicredi : public TFxBancoClass {
 public:
     explicit TFxBancoSicredi(TFxBanco* AOwner);
     // CNAB 240: the beneficiary code at 33-37 and the agency at 54-57 of the file header;
-    // CNAB 400: the CNPJ/CPF at 32-45 of the header.
+    // CNAB 400: the beneficiary code at 27-31 and the CNPJ/CPF at 32-45 of the header.
     TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     QString GetLocalPagamento() override;

@@ -404,8 +404,17 @@ TabelaBeneficiarioRetorno TFxBancoSicredi::BeneficiarioRetorno(const QStringList
         t.Definir({I::Convenio, 0, 33, 5, c.CodigoCedente});
         t.Definir({I::Agencia, 0, 54, 4, platform::fxutil::SomenteNumeros(c.Agencia())});
     } else {
-        // CNAB 400: the CNPJ/CPF is in the header (32-45), not in the details.
+        // CNAB 400: the beneficiary code (27-31), in the bank's words, and the CNPJ/CPF (32-45)
+        // of the header, not of the details.
+        t = {};
+        t.Definir({I::Convenio, 0, 27, 5, Cedente().CodigoCedente,
+                   QStringLiteral("Agencia\\Conta do arquivo inválido")});
         t.Definir({I::Documento, 0, 32, 14, Documento(Cedente().CNPJCPF())});
+        const QString motivo = QStringLiteral(
+            "o código do beneficiário (27-31) identifica "
+            "agência e conta");
+        t.Ausente(I::Agencia, motivo);
+        t.Ausente(I::Conta, motivo);
     }
     return t;
 }

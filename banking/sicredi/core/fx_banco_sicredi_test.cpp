@@ -243,8 +243,10 @@ TEST_F(Sicredi, RetornoDeOutroBancoOuCedenteEhRecusado) {
     for (const char* documento : {"99999999000191", "00052998224725"}) {
         linhas = DividirLinhas(QString::fromLatin1(Fixture("retorno400.ret")));
         linhas[0].replace(31, 14, QLatin1String(documento));
+        QBuffer outro;
+        outro.setData(linhas.join(QStringLiteral("\r\n")).toLatin1());
         try {
-            b.Banco().LerRetorno400(linhas);
+            b.LerRetorno(&outro);
             ADD_FAILURE() << documento;
         } catch (const EFxBoleto& e) {
             EXPECT_EQ(e.Mensagem(),

@@ -2,6 +2,8 @@
 // by Itaú's reader under 637 with Sofisa's codes and reasons.
 #include "banking/sofisa/core/fx_banco_sofisa_itau.h"
 
+#include <algorithm>
+
 #include "banking/boleto/core/fx_banco.h"
 #include "banking/boleto/core/fx_boleto.h"
 #include "banking/boleto/core/fx_cedente.h"
@@ -115,19 +117,31 @@ void TFxBancoSofisaItau::LerRetorno400(const QStringList& retorno) {
         throw EFxBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") +
                         fpNome);
     }
-    if (retorno.size() > 2) {
-        const QString codigo = Linha(retorno, 1).Aparado(18, 20);
-        TFxCedente& c = Cedente();
-        if (boleto.LeCedenteRetorno) {
-            c.CodigoCedente = codigo;
-        } else if (codigo != c.CodigoTransmissao.trimmed() && codigo != c.CodigoCedente.trimmed()) {
-            // The code the remittance writes at 18-37 names the beneficiary of the file.
-            throw EFxBoleto(QStringLiteral("Código do beneficiário %1 do arquivo não corresponde "
-                                           "aos dados do Cedente (%2)!")
-                                .arg(codigo, c.CodigoCedente.trimmed()));
-        }
+    // Otherwise the code at 18-37 is compared by BeneficiarioRetorno.
+    if (retorno.size() > 2 && boleto.LeCedenteRetorno) {
+        Cedente().CodigoCedente = Linha(retorno, 1).Aparado(18, 20);
     }
     TFxBancoItau::LerRetorno400(retorno);
+}
+
+TabelaBeneficiarioRetorno TFxBancoSofisaItau::BeneficiarioRetorno(const QStringList& retorno) {
+    TabelaBeneficiarioRetorno t = TFxBancoItau::BeneficiarioRetorno(retorno);
+    if (retorno.size() <= 2 || retorno[0].size() == 240) {
+        return t;
+    }
+    // The code the remittance writes at 18-37 of the first detail names the beneficiary: its
+    // transmission code or its beneficiary code, compared first.
+    const TFxCedente& c = Cedente();
+    const QString codigo = retorno[1].mid(17, 20).trimmed();
+    const QString configurado =
+        codigo == c.CodigoTransmissao.trimmed() ? c.CodigoTransmissao : c.CodigoCedente;
+    t.Definir({ItemBeneficiario::Convenio, 1, 18, 20, configurado,
+               QStringLiteral("Código do beneficiário %1 do arquivo não corresponde aos dados do "
+                              "Cedente (%2)!")});
+    std::stable_partition(t.campos.begin(), t.campos.end(), [](const CampoBeneficiario& campo) {
+        return campo.item == ItemBeneficiario::Convenio && campo.linha == 1;
+    });
+    return t;
 }
 
 TFxTipoOcorrencia TFxBancoSofisaItau::CodOcorrenciaToTipo(int codOcorrencia) {

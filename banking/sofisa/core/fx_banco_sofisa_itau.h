@@ -21,6 +21,9 @@ public:
 
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // Itaú's table, after the code at 18-37 of the first detail (the transmission code or the
+    // beneficiary code).
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
 protected:
     void LerMotivoRetorno400(TFxTitulo& titulo, const QString& codigo) override;

@@ -5,6 +5,7 @@
 #include "banking/boleto/core/fx_cedente.h"
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
 #include "banking/cnab/core/tabela_codigos.h"
 
@@ -65,7 +66,7 @@ void TFxBancoSofisa400::LerRetorno400(const QStringList& retorno) {
     const bool cpf = primeiro.Inteiro(2, 2, 0) == 1;
     const QString documento = cpf ? primeiro.Copiar(7, 11) : primeiro.Copiar(4, 14);
     boleto.DataCreditoLanc = header.Data(95, 2);
-    ValidarDadosRetorno(agencia, QString(), documento, false);
+    // The CNPJ/CPF is compared by BeneficiarioRetorno.
     if (boleto.LeCedenteRetorno) {
         if (forma_.inscricaoAntesDoDocumento) {
             c.SetTipoInscricao(cpf ? pFisica : pJuridica);
@@ -96,6 +97,22 @@ void TFxBancoSofisa400::LerRetorno400(const QStringList& retorno) {
                     return CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, motivo);
                 });
         });
+}
+
+TabelaBeneficiarioRetorno TFxBancoSofisa400::BeneficiarioRetorno(const QStringList& retorno) {
+    if (!retorno.isEmpty() && retorno[0].size() == 240) {
+        return TFxBancoClass::BeneficiarioRetorno(retorno);
+    }
+    using I = ItemBeneficiario;
+    TabelaBeneficiarioRetorno t;
+    const bool cpf = retorno.value(1).mid(1, 2).trimmed().toInt() == 1;
+    t.Definir(
+        {I::Documento, 1, cpf ? 7 : 4, cpf ? 11 : 14, layout::Documento(Cedente().CNPJCPF())});
+    t.Ausente(I::Agencia, QStringLiteral("169-172 do detalhe é a agência cobradora"));
+    const QString soDocumento = QStringLiteral("a Sofisa nomeia o beneficiário só pelo CNPJ/CPF");
+    t.Ausente(I::Conta, soDocumento);
+    t.Ausente(I::Convenio, soDocumento);
+    return t;
 }
 
 TFxTipoOcorrencia TFxBancoSofisa400::CodOcorrenciaToTipoRemessa(int codOcorrencia) {

@@ -53,6 +53,9 @@ public:
     QString CodMotivoRejeicaoToDescricao(TFxTipoOcorrencia tipo, const QString& codMotivo) override;
     void LerRetorno400(const QStringList& retorno) override;
     void LerRetorno240(const QStringList& retorno) override;
+    // The first detail's CNPJ/CPF (7-17 of a CPF, 4-17 otherwise), the only beneficiary item
+    // the forms compare.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
 protected:
     // Whether the header's bank at 77-79 is one of the form's.

@@ -31,6 +31,29 @@ TFxBancoUnicredSC::TFxBancoUnicredSC(TFxBanco* AOwner) : TFxBancoUnicredRS(AOwne
     fpModuloMultiplicadorFinal = 7;
 }
 
+namespace {
+
+bool FormaBradesco400(const QStringList& retorno) {
+    return !retorno.isEmpty() && retorno[0].size() != 240 &&
+           retorno[0].mid(79, 15).trimmed() == QLatin1String("BRADESCO");
+}
+
+}  // namespace
+
+void TFxBancoUnicredSC::LerRetorno400(const QStringList& retorno) {
+    formaBradesco_ = FormaBradesco400(retorno);
+    TFxBancoUnicredRS::LerRetorno400(retorno);
+}
+
+TabelaBeneficiarioRetorno TFxBancoUnicredSC::BeneficiarioRetorno(const QStringList& retorno) {
+    formaBradesco_ = FormaBradesco400(retorno);
+    return TFxBancoUnicredRS::BeneficiarioRetorno(retorno);
+}
+
+int TFxBancoUnicredSC::TamanhoContaRetorno() {
+    return formaBradesco_ ? fpTamanhoConta : TFxBancoUnicredRS::TamanhoContaRetorno();
+}
+
 void RegistrarLayoutUnicredSC() {
     RegistrarLayoutDe<TFxBancoUnicredSC>(cobUnicredSC);
 }

@@ -17,6 +17,17 @@ public:
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     QString GerarRegistroHeader240(int numeroRemessa) override;
     QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
+
+    // A return in Bradesco's own form (the header names "BRADESCO" at 80-94) carries the
+    // account at 30-36 and its digit at 37, as this layout's remittance writes them; Unicred's
+    // form, the 12 positions from 30.
+    void LerRetorno400(const QStringList& retorno) override;
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
+    int TamanhoContaRetorno() override;
+
+private:
+    // Whether the return being read is in Bradesco's own form.
+    bool formaBradesco_ = false;
 };
 
 // Puts the Unicred SC layout in place for cobUnicredSC; the programs call it once at start-up.

@@ -12,6 +12,7 @@
 #include "banking/boleto/core/fx_remessa400_cobranca.h"
 #include "banking/boleto/core/fx_retorno400_cobranca.h"
 #include "banking/boleto/core/fx_titulo.h"
+#include "banking/cnab/core/beneficiario_retorno.h"
 #include "banking/cnab/core/campos_cnab.h"
 #include "banking/cnab/core/campos_layout.h"
 #include "banking/cnab/core/linha_retorno.h"
@@ -255,6 +256,24 @@ void TFxBancoVortx::GerarRegistroTrailler400(QStringList& remessa) {
     AnexarTrailerSimples400(remessa);
 }
 
+TabelaBeneficiarioRetorno TFxBancoVortx::BeneficiarioRetorno(const QStringList& retorno) {
+    using I = ItemBeneficiario;
+    const QString agencia = SomenteNumeros(Cedente().Agencia());
+    const QString conta = SomenteNumeros(Cedente().Conta());
+    TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
+    // Each detail names the account: a file of details of several accounts is refused at the
+    // first detail of another one.
+    for (int i = 1; i < retorno.size() - 1; ++i) {
+        if (retorno[i].startsWith(QChar('1'))) {
+            t.campos.push_back({I::Agencia, i, 26, 4, agencia});
+            t.campos.push_back({I::Conta, i, 31, 7, conta});
+        }
+    }
+    t.Ausente(I::Convenio,
+              QStringLiteral("o código do beneficiário da Vórtx é a conta (31-37 do detalhe)"));
+    return t;
+}
+
 void TFxBancoVortx::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
@@ -262,15 +281,6 @@ void TFxBancoVortx::LerRetorno400(const QStringList& retorno) {
     ConferirBancoRetorno400(boleto, header, fpNumero, fpNome);
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(109, 5, 0));
     boleto.DataArquivo = header.Inteiro(95, 6, 0) > 0 ? header.Data(95, 2) : TDateTime(0);
-    // Each detail names the account; without LeCedenteRetorno it must be this one.
-    if (!boleto.LeCedenteRetorno) {
-        for (int i = 1; i < retorno.size() - 1; ++i) {
-            const LinhaRetorno linha = Linha(retorno, i);
-            if (linha.Copiar(1, 1) == QLatin1String("1")) {
-                ValidarDadosRetorno(linha.Copiar(26, 4), linha.Copiar(31, 7), QString());
-            }
-        }
-    }
     LerTitulosRetorno400(
         boleto, retorno, [this, &retorno](int i) { return Linha(retorno, i); },
         [&](LinhaRetorno& linha, TFxTitulo& titulo) {

@@ -25,6 +25,9 @@ public:
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     void GerarRegistroTrailler400(QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    // Every detail names the account (agency 26-29, account 31-37), the first one the
+    // CNPJ/CPF; the beneficiary code is the account, there is no agreement apart from it.
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     // The remainder of the weights 9 to 2 from the right: 0 and 10 give "0".
     static QString CalcularModulo11(const QString& digitos);

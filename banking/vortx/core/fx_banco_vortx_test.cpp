@@ -250,7 +250,9 @@ TEST_F(Vortx, Retorno400) {
     };
     const Caso casos[] = {
         {"outro banco", Trocar(r400, 1, 77, "341"), "banco diferente"},
-        {"outra conta", Trocar(r400, 3, 31, "7654321"), "do arquivo não correspondem"},
+        // The detail of another account is named, not the first one.
+        {"outra conta", Trocar(r400, 3, 31, "7654321"),
+         "Agencia: 1234 \\ Conta: 7654321 do arquivo não correspondem"},
         {"valor danificado numa liquidação", Trocar(r400, 2, 254, "00000000X5100"),
          "Linha 2, posições 254 a 266"},
     };

@@ -8,8 +8,8 @@
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/dfe/core/fx_dfe.h"
+#include "dfe/http/core/dfe_http_curl.h"
 #include "dfe/security/core/dfe_ssl.h"
-#include "dfe/transport/core/dfe_http_curl.h"
 #include "platform/base/ini_file.h"
 #include "platform/net/testing/http_fake.h"
 #include "platform/net/testing/test_pki.h"

@@ -12,7 +12,7 @@
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/base/core/validador_documento.h"
-#include "dfe/transport/core/dfe_http_curl.h"
+#include "dfe/http/core/dfe_http_curl.h"
 #include "platform/base/mem_ini_file.h"
 #include "platform/fxutil/fuso_horario.h"
 #include "platform/net/smtp_mailer.h"

@@ -14,12 +14,12 @@
 
 #include "bo_caminhos.h"
 #include "dfe/base/core/dfe_exception.h"
+#include "dfe/http/core/dfe_http_curl.h"
 #include "dfe/nfe/conversions/core/nfe_exception.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/core/testing/notas_exemplo.h"
 #include "dfe/nfe/core/testing/servico_fake.h"
 #include "dfe/security/core/testing/certificados_teste.h"
-#include "dfe/transport/core/dfe_http_curl.h"
 #include "dfe/webservice/core/testing/soap_fake.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/fuso_horario.h"

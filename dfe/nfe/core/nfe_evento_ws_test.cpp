@@ -13,10 +13,10 @@
 
 #include "bo_caminhos.h"
 #include "dfe/base/core/dfe_exception.h"
+#include "dfe/http/core/dfe_http_curl.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/core/testing/servico_fake.h"
 #include "dfe/security/core/testing/certificados_teste.h"
-#include "dfe/transport/core/dfe_http_curl.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/webservice/core/testing/soap_fake.h"
 #include "platform/base/date_time.h"

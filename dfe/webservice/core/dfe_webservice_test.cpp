@@ -10,10 +10,10 @@
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/dfe/core/fx_dfe.h"
+#include "dfe/http/core/dfe_http_curl.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "dfe/security/core/testing/nfe_exemplo.h"
-#include "dfe/transport/core/dfe_http_curl.h"
 #include "dfe/webservice/core/dfe_comum.h"
 #include "dfe/webservice/core/dist_dfe.h"
 #include "dfe/webservice/core/testing/soap_fake.h"

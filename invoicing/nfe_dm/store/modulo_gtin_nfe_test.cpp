@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "bo_caminhos.h"
+#include "dfe/http/core/dfe_http_curl.h"
 #include "dfe/nfe/conversions/core/nfe_exception.h"
 #include "dfe/nfe/core/testing/servico_fake.h"
-#include "dfe/transport/core/dfe_http_curl.h"
 #include "invoicing/notes/testing/banco_notas_teste.h"
 
 namespace invoicing {

@@ -2,8 +2,8 @@
 // What the NFS-e list tab asks of the emission side for its fiscal actions: the session's
 // emission data module configured from the database before each action.
 
-#include "nfse/emissao/core/emissao_fluxo.h"
-#include "nfse/emissao/core/transmissor_nfse.h"
+#include "nfse/emission/core/emissao_fluxo.h"
+#include "nfse/emission/core/transmissor_nfse.h"
 #include "nfse/telas/core/envio_email_nfse.h"
 
 #include <QString>

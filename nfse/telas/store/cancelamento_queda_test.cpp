@@ -3,7 +3,7 @@
 // is cleared, and the note is cancelled once.
 #include "nfse/telas/store/manutencao_rps.h"
 
-#include "nfse/emissao_dm/store/testing/modulo_emissao_teste.h"
+#include "nfse/nfse_dm/store/testing/modulo_emissao_teste.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/processo_filho.h"
 

@@ -1,7 +1,7 @@
 #include "nfse/telas/store/emissao_lista_nfse_fx.h"
 
-#include "nfse/emissao_dm/store/configuracao_emissao_nfse.h"
-#include "nfse/emissao_dm/store/nfse_emissao_fx.h"
+#include "nfse/nfse_dm/store/configuracao_emissao_nfse.h"
+#include "nfse/nfse_dm/store/nfse_emissao_fx.h"
 
 #include <memory>
 

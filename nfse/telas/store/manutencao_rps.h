@@ -4,7 +4,7 @@
 // with its request marker, and the XML read, copy and delete of an RPS on the repository's own
 // connection, which every operation closes when it ends.
 
-#include "nfse/emissao/core/transmissor_nfse.h"
+#include "nfse/emission/core/transmissor_nfse.h"
 #include "nfse/rps/core/rascunho_rps.h"
 #include "platform/base/date_time.h"
 

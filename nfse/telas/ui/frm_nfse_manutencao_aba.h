@@ -2,7 +2,7 @@
 
 #include "framework/forms/ui/frm_basica_manutencao.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "nfse/edicao/ui/frm_nfse_cadastro_aba.h"
+#include "nfse/editor/ui/frm_nfse_cadastro_aba.h"
 #include "nfse/telas/core/regras_lista_nfse.h"
 
 #include <QDate>

@@ -6,7 +6,7 @@
 
 #include "framework/forms/ui/fra_filtro_cliente_periodo.h"
 #include "framework/testing/servico_teste.h"
-#include "nfse/edicao/ui/frm_nfse_cadastro_aba.h"
+#include "nfse/editor/ui/frm_nfse_cadastro_aba.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "nfse/telas/core/emissao_lista_nfse.h"
 #include "nfse/telas/ui/frm_nfse_cancelamento.h"

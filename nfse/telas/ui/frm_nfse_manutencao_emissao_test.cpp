@@ -6,7 +6,7 @@
 #include "dfe/report/core/testing/saida_gravada.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "framework/testing/servico_teste.h"
-#include "nfse/emissao_dm/store/testing/modulo_emissao_teste.h"
+#include "nfse/nfse_dm/store/testing/modulo_emissao_teste.h"
 #include "nfse/telas/store/emissao_lista_nfse_fx.h"
 #include "nfse/telas/ui/frm_nfse_cancelamento.h"
 #include "nfse/telas/ui/frm_nfse_enviar_email.h"

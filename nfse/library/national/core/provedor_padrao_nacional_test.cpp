@@ -6,7 +6,7 @@
 #include "nfse/library/component/core/gerenciador_provedores.h"
 #include "nfse/library/model/core/nfse_exception.h"
 #include "nfse/library/national/core/testing/emissao_nacional_teste.h"
-#include "nfse/library/transport/core/fx_nfsex_webservice.h"
+#include "nfse/library/webservice/core/fx_nfsex_webservice.h"
 #include "platform/net/decompression.h"
 
 namespace nfse::library {

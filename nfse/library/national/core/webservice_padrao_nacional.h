@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nfse/library/transport/core/webservice_variantes.h"
+#include "nfse/library/webservice/core/webservice_variantes.h"
 
 // The transport of the national NFS-e REST service: the prepared text goes out as it is (a
 // JSON body on POST, nothing on GET) over HTTPS with the company's certificate, and the reply

@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "dfe/transport/core/dfe_http_curl.h"
+#include "dfe/http/core/dfe_http_curl.h"
 #include "nfse/library/testing/servico_nacional_fake.h"
-#include "nfse/library/transport/core/testing/transporte_fake.h"
+#include "nfse/library/webservice/core/testing/transporte_fake.h"
 #include "platform/net/decompression.h"
 
 namespace nfse::library {

@@ -4,7 +4,7 @@
 #include "dfe/base/core/validador_documento.h"
 #include "dfe/xml/core/mensagens_xml.h"
 #include "nfse/library/model/core/nfse.h"
-#include "nfse/library/transport/core/fx_nfsex_webservice.h"
+#include "nfse/library/webservice/core/fx_nfsex_webservice.h"
 #include "nfse/library/xml/core/nfse_rclass.h"
 #include "nfse/library/xml/core/nfse_wclass.h"
 #include "platform/base/mem_ini_file.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "transport/ciot/canais/core/acesso_canal_ciot.h"
-#include "transport/ciot/configuracao/core/canal_ciot.h"
+#include "transport/ciot/config/core/canal_ciot.h"
 #include "transport/ciot/envio/core/envio_ciot.h"
 
 namespace transport::ciot {

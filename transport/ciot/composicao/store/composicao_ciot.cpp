@@ -7,7 +7,7 @@
 #include "transport/ciot/canais/core/canal_antt.h"
 #include "transport/ciot/canais/core/canal_efrete.h"
 #include "transport/ciot/canais/core/canal_pamcard.h"
-#include "transport/ciot/configuracao/store/repositorio_canal_ciot.h"
+#include "transport/ciot/config/store/repositorio_canal_ciot.h"
 #include "transport/ciot/envio/core/evidencia_ciot.h"
 #include "transport/ciot/envio/store/repositorio_envio_ciot.h"
 #include "transport/ciot/operacao/store/repositorio_ciot.h"

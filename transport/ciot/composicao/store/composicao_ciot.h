@@ -8,7 +8,7 @@
 
 #include "platform/db/memory_table.h"
 #include "transport/ciot/canais/core/acesso_canal_ciot.h"
-#include "transport/ciot/configuracao/core/canal_ciot.h"
+#include "transport/ciot/config/core/canal_ciot.h"
 #include "transport/ciot/envio/core/envio_ciot.h"
 #include "transport/ciot/operacao/core/gravacao_ciot.h"
 

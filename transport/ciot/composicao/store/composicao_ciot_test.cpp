@@ -9,7 +9,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "testsupport/banco_teste.h"
-#include "transport/ciot/configuracao/store/repositorio_canal_ciot.h"
+#include "transport/ciot/config/store/repositorio_canal_ciot.h"
 #include "transport/ciot/operacao/store/repositorio_ciot.h"
 
 namespace transport {

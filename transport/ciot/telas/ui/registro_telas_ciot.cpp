@@ -2,7 +2,7 @@
 
 #include "framework/shell/ui/registro_comandos.h"
 #include "transport/ciot/composicao/store/composicao_ciot.h"
-#include "transport/ciot/configuracao/ui/frm_ciot_canais_cadastro.h"
+#include "transport/ciot/config/ui/frm_ciot_canais_cadastro.h"
 #include "transport/ciot/telas/ui/frm_ciot_manutencao.h"
 
 namespace transport {

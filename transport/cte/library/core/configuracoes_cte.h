@@ -8,7 +8,7 @@
 #include "dfe/config/core/configuracoes.h"
 #include "dfe/config/core/grupo_campos.h"
 #include "transport/cte/library/conversions/core/conversao_cte.h"
-#include "transport/shared/componente/core/configuracoes_transporte.h"
+#include "transport/shared/component/core/configuracoes_transporte.h"
 
 // The settings of the CT-e component: the core's, with CT-e general settings (model, layout
 // version, the rule of the IBS/CBS groups) and CT-e file settings (the folders of documents,

@@ -11,7 +11,7 @@
 #include <QFile>
 
 #include "dfe/base/core/dfe_exception.h"
-#include "dfe/transport/core/dfe_http_curl.h"
+#include "dfe/http/core/dfe_http_curl.h"
 #include "dfe/util/core/dfe_util.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/fx_cte.h"

@@ -17,7 +17,7 @@
 #include "transport/cte/library/core/cte_recepcao.h"
 #include "transport/cte/library/core/cte_webservices.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
-#include "transport/shared/componente/core/componente_transporte.h"
+#include "transport/shared/component/core/componente_transporte.h"
 
 namespace transport::cte {
 

@@ -2,7 +2,7 @@
 
 #include "dfe/config/core/campos_ini.h"
 #include "platform/base/ini_file.h"
-#include "transport/shared/componente/core/configuracoes_transporte.h"
+#include "transport/shared/component/core/configuracoes_transporte.h"
 
 namespace transport::mdfe {
 

@@ -8,7 +8,7 @@
 #include "dfe/config/core/configuracoes.h"
 #include "dfe/config/core/grupo_campos.h"
 #include "transport/mdfe/library/conversions/core/conversao_mdfe.h"
-#include "transport/shared/componente/core/configuracoes_transporte.h"
+#include "transport/shared/component/core/configuracoes_transporte.h"
 
 // The settings of the MDF-e component: the core's, with the layout version and the MDF-e file
 // settings (the folders of manifests and events and the saving switches), kept in the INI

@@ -16,7 +16,7 @@
 #include "transport/mdfe/library/core/mdfe_env_evento.h"
 #include "transport/mdfe/library/core/mdfe_webservice.h"
 #include "transport/mdfe/library/core/mdfe_webservices.h"
-#include "transport/shared/componente/core/componente_transporte.h"
+#include "transport/shared/component/core/componente_transporte.h"
 
 namespace transport::mdfe {
 

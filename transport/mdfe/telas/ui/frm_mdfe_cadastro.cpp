@@ -14,7 +14,7 @@
 #include "transport/ciot/composicao/store/composicao_ciot.h"
 #include "transport/ciot/telas/ui/frm_ciot_cadastro.h"
 #include "transport/ciot/telas/ui/frm_ciot_seletor.h"
-#include "transport/mdfe/emissao/core/registros_emissao_mdfe.h"
+#include "transport/mdfe/emission/core/registros_emissao_mdfe.h"
 #include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
 #include "transport/mdfe/manifesto/core/validacao_cadastro_mdfe.h"
 #include "transport/mdfe/manifesto/store/consultas_mdfe.h"

@@ -5,8 +5,8 @@
 // cancellation with its automatic query; the DAMDFE and the XML files.
 #include "transport/mdfe/telas/ui/frm_mdfe_manutencao.h"
 
+#include "dfe/http/core/dfe_http_curl.h"
 #include "dfe/report/core/testing/saida_gravada.h"
-#include "dfe/transport/core/dfe_http_curl.h"
 #include "dfe/webservice/core/testing/soap_fake.h"
 #include "framework/forms/ui/barra_comandos_lista.h"
 #include "framework/messages/core/tipos_mensagem.h"
@@ -16,9 +16,9 @@
 #include "platform/report/testing/test_app.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
-#include "transport/mdfe/emissao/store/dm_mdfe.h"
-#include "transport/mdfe/emissao/store/retornos_mdfe.h"
-#include "transport/mdfe/emissao/ui/frm_mdfe_eventos.h"
+#include "transport/mdfe/emission/store/dm_mdfe.h"
+#include "transport/mdfe/emission/store/retornos_mdfe.h"
+#include "transport/mdfe/emission/ui/frm_mdfe_eventos.h"
 #include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
 #include "transport/mdfe/library/core/manifestos.h"

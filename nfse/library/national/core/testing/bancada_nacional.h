@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "bo_caminhos.h"
+#include "dfe/http/core/dfe_http_curl.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
-#include "dfe/transport/core/dfe_http_curl.h"
 #include "nfse/library/component/core/fx_nfsex.h"
 #include "nfse/library/component/core/notas_fiscais.h"
 #include "nfse/library/national/core/provedor_padrao_nacional.h"

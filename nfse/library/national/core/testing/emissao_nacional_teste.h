@@ -11,7 +11,7 @@
 
 #include "dfe/base/core/dfe_exception.h"
 #include "nfse/library/national/core/testing/bancada_nacional.h"
-#include "nfse/library/transport/core/testing/transporte_fake.h"
+#include "nfse/library/webservice/core/testing/transporte_fake.h"
 
 namespace nfse::library::teste {
 

@@ -8,7 +8,7 @@
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
 #include "nfse/library/provider/core/fx_nfsex_provider.h"
-#include "nfse/library/transport/core/fx_nfsex_webservice.h"
+#include "nfse/library/webservice/core/fx_nfsex_webservice.h"
 #include "nfse/library/xml/core/nfse_rclass.h"
 #include "nfse/library/xml/core/nfse_wclass.h"
 

@@ -1,0 +1,119 @@
+#pragma once
+// The emission data module configured against the fake of the national service (test
+// support): the provider record, the helpers of the module's tests, and the set-up.
+
+#include <gtest/gtest.h>
+
+#include <sys/types.h>
+#include <unistd.h>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <csignal>
+
+#include "framework/messages/core/tipos_mensagem.h"
+#include "invoicing/nfeconfig/testing/banco_configuracao_teste.h"
+#include "nfse/emission/store/autorizacao_repositorio.h"
+#include "nfse/library/component/core/fx_nfsex.h"
+#include "nfse/library/component/core/notas_fiscais.h"
+#include "nfse/library/danfse/core/danfse_rl.h"
+#include "nfse/library/danfse/core/testing/danfse_teste.h"
+#include "nfse/library/national/core/provedor_padrao_nacional.h"
+#include "nfse/library/national/core/testing/bancada_nacional.h"
+#include "nfse/library/national/core/testing/emissao_nacional_teste.h"
+#include "nfse/nfse_dm/store/configuracao_emissao_nfse.h"
+#include "nfse/nfse_dm/store/nfse_emissao_fx.h"
+#include "nfse/rps/core/calculo_nfse.h"
+#include "nfse/rps/store/testing/banco_rps_teste.h"
+#include "platform/db/connection.h"
+#include "platform/net/smtp_mailer.h"
+#include "platform/net/testing/mime_reader.h"
+#include "platform/net/testing/smtp_sink.h"
+#include "platform/net/testing/test_pki.h"
+#include "testsupport/banco_teste.h"
+#include "testsupport/processo_filho.h"
+#include "testsupport/relay_tcp.h"
+
+namespace nfse::teste {
+
+namespace lib = library;
+using platform::base::Currency;
+
+inline Currency M(const char* texto) {
+    return *Currency::Parse(QString::fromLatin1(texto));
+}
+
+inline std::string Falha(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const framework::EInvalidOpException& e) {
+        return "invalid: " + e.Mensagem().toStdString();
+    } catch (const EAutorizacaoNFSeNaoGravada& e) {
+        return "not recorded: " + e.Mensagem().toStdString();
+    } catch (const std::exception& e) {
+        return std::string("other: ") + e.what();
+    }
+    return {};
+}
+
+inline TDadosPrestadorNFSe Prestador() {
+    TDadosPrestadorNFSe p;
+    p.CNPJ = QStringLiteral("11222333000181");
+    p.RazaoSocial = QStringLiteral("ESTUDIO LUZ SERVICOS DIGITAIS LTDA");
+    p.InscricaoMunicipal = QStringLiteral("12345678");
+    p.Cidade = QString::fromUtf8("São Paulo");
+    p.CodigoMunicipio = 3550308;
+    p.CodigoUF = 35;
+    p.AliquotaSimplesNacional = M("6");
+    return p;
+}
+
+// The national service's fake with the authority's signatures, and the module configured
+// against it: the program folder holding the shipped schemas (PastaSchemas), the trust
+// folder, the company's certificate and the provider's addresses pointed at the fake.
+inline std::unique_ptr<lib::testing::ServicoNacionalFake> ConfigurarModuloNaBancada(
+    TdmNFSeEmissaoFx& dm, const QString& PastaSchemas, const QTemporaryDir& programa,
+    const QTemporaryDir& confianca) {
+    lib::RegistrarProvedoresNFSe();
+    const lib::teste::CertificadosBancada cert = lib::teste::CertificadosDaPki();
+    auto srv = std::make_unique<lib::testing::ServicoNacionalFake>(
+        cert.certServidor, cert.chaveServidor, cert.caClientes);
+    srv->AtenderComoServico(&lib::teste::AssinarComoAutoridade);
+    srv->AtenderEventos(&lib::teste::AssinarEventoComoAutoridade);
+    // The program folder: its schemas as the programs ship them.
+    EXPECT_TRUE(QFile::link(PastaSchemas, programa.filePath(QStringLiteral("SCHEMAS"))));
+    for (const auto& [origem, nome] :
+         {std::pair{lib::testing::Pki().clientes.CaFile(), "empresas.pem"},
+          std::pair{lib::teste::FabricaAutoridadeNacional().CaFile(), "nacional.pem"}})
+        EXPECT_TRUE(QFile::copy(origem, confianca.filePath(QString::fromLatin1(nome))));
+    TParametrosConfiguracaoNFSe p;
+    p.DiretorioAplicacao = programa.path();
+    p.CNPJPrestador = Prestador().CNPJ;
+    p.RazaoSocialPrestador = Prestador().RazaoSocial;
+    p.CodigoMunicipioPrestador = 3550308;
+    p.CidadePrestador = Prestador().Cidade;
+    p.Producao = true;
+    p.ArquivoCA = cert.caServidor;
+    p.PastaConfianca = confianca.path();
+    p.TitularesAutoridade = QString::fromLatin1(lib::teste::kTitularAutoridadeTeste);
+    dm.Configurar(p, Prestador());
+    dfe::TDFeSSL& ssl = dm.FxNFSe1().SSL();
+    ssl.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
+    ssl.SetDadosPFX(cert.pfxCliente);
+    ssl.SetSenha(cert.senhaCliente);
+    auto provedor =
+        std::dynamic_pointer_cast<lib::TFxNFSeProviderPadraoNacional>(dm.FxNFSe1().Provider());
+    EXPECT_TRUE(provedor);
+    if (provedor)
+        for (lib::TWebserviceInfo* w : {&provedor->ConfigWebServices().Producao(),
+                                        &provedor->ConfigWebServices().Homologacao()})
+            for (QString* u : {&w->Recepcionar, &w->GerarNFSe, &w->ConsultarNFSeRps,
+                               &w->ConsultarNFSePorChave, &w->ObterDANFSE, &w->EnviarEvento,
+                               &w->ConsultarEvento, &w->ConsultarParam, &w->TesteEnvio})
+                *u = srv->Url();
+    return srv;
+}
+
+}  // namespace nfse::teste

@@ -1,0 +1,93 @@
+#include "transport/ciot/config/core/canal_ciot.h"
+
+#include "platform/base/excecoes.h"
+#include "transport/ciot/operacao/core/operacao_ciot.h"
+
+namespace transport {
+
+namespace {
+
+const QString kPadraoCNPJ = QStringLiteral("[0-9A-Z]{12}[0-9]{2}");
+
+bool SoASCIIVisivel(const QString& texto) {
+    for (const QChar c : texto) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TConfiguracaoCanalCIOT NormalizarConfiguracaoCanalCIOT(const TConfiguracaoCanalCIOT& c) {
+    TConfiguracaoCanalCIOT n = c;
+    n.Canal = c.Canal.trimmed().toUpper();
+    n.Escopo = c.Escopo.trimmed();
+    n.ReferenciaCredencial = c.ReferenciaCredencial.trimmed();
+    n.MatrizUnidade = c.MatrizUnidade.trimmed();
+    n.Integrador = c.Integrador.trimmed();
+    return n;
+}
+
+QStringList ValidarConfiguracaoCanalCIOT(const TConfiguracaoCanalCIOT& c) {
+    QStringList m;
+    bool ok = false;
+    TabelaCanalCIOT().Valor(ok, c.Canal);
+    if (!ok || c.Canal != c.Canal.toUpper())
+        m.append(QStringLiteral("Selecione o canal CIOT."));
+    if (c.Ativa) {
+        if (c.Canal == kCanalEFrete) {
+            if (!CasaPadraoCIOT(c.MatrizUnidade, kPadraoCNPJ))
+                m.append(QStringLiteral("Informe o CNPJ da matriz eFrete, sem pontuação."));
+            if (c.Integrador.isEmpty())
+                m.append(QStringLiteral("Informe o identificador do integrador eFrete."));
+            if (c.ReferenciaCredencial.isEmpty())
+                m.append(QStringLiteral("Informe a referência da credencial eFrete."));
+        } else if (c.Canal == kCanalPamcard) {
+            if (!CasaPadraoCIOT(c.MatrizUnidade, kPadraoCNPJ))
+                m.append(QStringLiteral("Informe o CNPJ da matriz Pamcard, sem pontuação."));
+            if (c.ReferenciaCredencial.isEmpty())
+                m.append(QStringLiteral("Selecione o certificado habilitado pela Pamcard."));
+        }
+    }
+    if (c.Escopo.isEmpty())
+        m.append(QStringLiteral("Informe a identificação da conta."));
+    else if (c.Escopo.size() > 80)
+        m.append(QStringLiteral("A identificação da conta aceita até 80 caracteres."));
+    else if (!SoASCIIVisivel(c.Escopo))
+        m.append(QStringLiteral("Use caracteres sem acento na identificação da conta."));
+    if (c.ReferenciaCredencial.size() > 128)
+        m.append(QStringLiteral("A referência da credencial aceita até 128 caracteres."));
+    if (c.MatrizUnidade.size() > 80)
+        m.append(QStringLiteral("A matriz ou unidade aceita até 80 caracteres."));
+    if (c.Integrador.size() > 80)
+        m.append(QStringLiteral("O identificador do integrador aceita até 80 caracteres."));
+    return m;
+}
+
+void GravarCanaisCIOT(IGravacaoCanalCIOT& gravacao, const QList<TConfiguracaoCanalCIOT>& gravados,
+                      const QList<TConfiguracaoCanalCIOT>& editados) {
+    QStringList erros;
+    QList<TAlteracaoCanalCIOT> alteracoes;
+    for (int i = 0; i < editados.size(); ++i) {
+        const TConfiguracaoCanalCIOT atual = NormalizarConfiguracaoCanalCIOT(editados.at(i));
+        TConfiguracaoCanalCIOT original;
+        for (const TConfiguracaoCanalCIOT& g : gravados) {
+            if (g.Id == atual.Id) {
+                original = g;
+                break;
+            }
+        }
+        if (atual == original)
+            continue;
+        for (const QString& mensagem : ValidarConfiguracaoCanalCIOT(atual))
+            erros.append(QStringLiteral("Canal %1. %2").arg(i + 1).arg(mensagem));
+        alteracoes.append({original, atual});
+    }
+    if (!erros.isEmpty())
+        throw platform::base::EArgumentException(erros.join(QStringLiteral("\r\n")));
+    if (!alteracoes.isEmpty())
+        gravacao.Gravar(alteracoes);
+}
+
+}  // namespace transport

@@ -1,0 +1,235 @@
+#include "transport/cte/telas/core/regras_lista_cte.h"
+
+#include <stdexcept>
+
+namespace transport {
+
+bool TLinhaListaCTe::AbertoSemChave() const {
+    return Existe && Situacao.trimmed() == QLatin1String("A") && Chave.trimmed().isEmpty();
+}
+
+TAcoesListaCTe AcoesListaCTe(const TLinhaListaCTe& Linha, int Registros) {
+    TAcoesListaCTe a;
+    const QString s = Linha.Existe ? Linha.Situacao.trimmed() : QString();
+    const bool naLista = Registros > 0;
+    const bool aberto = Linha.AbertoSemChave();
+    const bool autorizado = s == QLatin1String("E");
+    const bool emitido = autorizado || s == QLatin1String("C");
+    a.Editar = aberto;
+    a.Excluir = aberto;
+    a.Clonar = naLista;
+    a.Enviar = aberto;
+    a.Cancelar = autorizado;
+    a.CartaCorrecao = autorizado;
+    a.Visualizar = emitido;
+    a.Imprimir = emitido;
+    a.GerarPDF = emitido;
+    a.GerarXML = emitido;
+    a.Email = autorizado;
+    a.Consultar = naLista;
+    a.CarregarXML = naLista;
+    return a;
+}
+
+QString RecusaSelecaoCTe(TSelecaoCTe Comando, int Selecionados, bool TemLinha,
+                         const QString& Usuario) {
+    switch (Comando) {
+        case TSelecaoCTe::Enviar:
+            return Selecionados > 1 || !TemLinha
+                       ? QStringLiteral("Selecione apenas um CT-e para enviar.")
+                       : QString();
+        case TSelecaoCTe::Cancelar:
+            return Selecionados > 1 || !TemLinha
+                       ? QStringLiteral("Selecione apenas um CT-e para cancelar.")
+                       : QString();
+        case TSelecaoCTe::CartaCorrecao:
+            return Selecionados > 1 || !TemLinha
+                       ? QStringLiteral("Selecione apenas um CT-e para emitir a Carta de Correção.")
+                       : QString();
+        case TSelecaoCTe::Imprimir:
+            return Selecionados > 1 ? QStringLiteral("Por Favor, selecione apenas 1 registro!")
+                                    : QString();
+        case TSelecaoCTe::Clonar:
+            return Selecionados > 1 ? QStringLiteral("Favor selecionar apenas 1 CTE!") : QString();
+        case TSelecaoCTe::Editar:
+        case TSelecaoCTe::Excluir:
+            return Selecionados > 1
+                       ? QStringLiteral("%1, selecione somente um Registro.").arg(Usuario)
+                       : QString();
+        case TSelecaoCTe::Email:
+            return Selecionados != 1
+                       ? QStringLiteral("Selecione apenas um CT-e para enviar por e-mail.")
+                       : QString();
+        case TSelecaoCTe::Arquivos:
+            return Selecionados < 1
+                       ? QStringLiteral("%1, nenhum registro foi selecionado.").arg(Usuario)
+                       : QString();
+    }
+    return {};
+}
+
+int NumeroBuscaCTe(const QString& Texto, const QStringList& Valores) {
+    QString texto = Texto.trimmed();
+    if (texto.isEmpty() && !Valores.isEmpty())
+        texto = Valores.first().trimmed();
+    if (texto.isEmpty())
+        return 0;
+    bool ok = false;
+    const int numero = texto.toInt(&ok);
+    if (!ok || numero <= 0)
+        throw std::invalid_argument(
+            QStringLiteral("Informe um número de CT-e válido.").toUtf8().toStdString());
+    return numero;
+}
+
+bool PeriodoCTeAlterado(const QDate& InicioAtual, const QDate& FimAtual, const QDate& Inicio,
+                        const QDate& Fim) {
+    if (!Inicio.isValid() || !Fim.isValid() || Inicio > Fim)
+        throw std::invalid_argument(
+            QStringLiteral("Informe o período de emissão em ordem crescente.")
+                .toUtf8()
+                .toStdString());
+    return Inicio != InicioAtual || Fim != FimAtual;
+}
+
+QDate InicioPeriodoPadraoCTe(const QDate& Hoje) {
+    return Hoje.addDays(-29);
+}
+
+QString TextoFinalidadeCTe(const QVariant& Valor) {
+    const QString t = Valor.isNull() ? QString() : Valor.toString();
+    int codigo = 0;
+    if (!t.isEmpty() && t.at(0).isDigit())
+        codigo = t.at(0).digitValue();
+    switch (codigo) {
+        case 0:
+            return QStringLiteral("CT-e Normal");
+        case 1:
+            return QStringLiteral("CT-e de Complemento de Valores");
+        case 2:
+            return QStringLiteral("CT-e de Anulação de Valores");
+        case 3:
+            return QStringLiteral("CT-e de Substituição");
+        default:
+            return {};
+    }
+}
+
+qint64 HorasDesdeAutorizacaoCTe(const QDateTime& Autorizacao, const QDateTime& Agora) {
+    if (!Autorizacao.isValid() || !Agora.isValid())
+        return 0;
+    return Autorizacao.secsTo(Agora) / 3600;
+}
+
+bool PrazoCancelamentoCTeExcedido(qint64 Horas) {
+    return Horas > 23;
+}
+
+QString MensagemPrazoCancelamentoCTe(const QDateTime& Autorizacao, qint64 Horas) {
+    return QStringLiteral(
+               "O prazo de cancelamento do CT-e não pode exceder 24 horas da autorização.\r\n"
+               "Data e hora da autorização: %1\r\nPrazo decorrido: %2 hora(s).\r\n\r\n"
+               "O cancelamento após o prazo regulamentar pode resultar em multa. Deseja "
+               "continuar?")
+        .arg(Autorizacao.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")))
+        .arg(Horas);
+}
+
+TRamoConsultaCTe RamoConsultaCTe(int Codigo) {
+    switch (Codigo) {
+        case 100:
+        case 150:
+            return TRamoConsultaCTe::Autorizada;
+        case 101:
+        case 151:
+        case 155:
+            return TRamoConsultaCTe::Cancelada;
+        case 110:
+        case 301:
+        case 302:
+            return TRamoConsultaCTe::Denegada;
+        case 217:
+            return TRamoConsultaCTe::NaoLocalizada;
+        default:
+            return TRamoConsultaCTe::Outro;
+    }
+}
+
+QString TextoDenegacaoCTe(int Codigo) {
+    switch (Codigo) {
+        case 110:
+            return QStringLiteral("110 - Nota fiscal denegada");
+        case 301:
+            return QStringLiteral("301 - Irregularidade fiscal do emitente");
+        case 302:
+            return QStringLiteral("302 - Irregularidade fiscal do destinatário");
+        default:
+            return {};
+    }
+}
+
+bool ReenvioOferecidoCTe(const TNaoLocalizadoCTe& l) {
+    return l.Situacao.trimmed() == QLatin1String("A") && !l.Chave.trimmed().isEmpty() &&
+           l.Protocolo.trimmed().isEmpty() && l.XMLAssinado && l.Eventos == 0;
+}
+
+bool DescarteOferecidoCTe(const TNaoLocalizadoCTe& l) {
+    return ReenvioOferecidoCTe(l) && l.CodigoRecusa > 0;
+}
+
+TTextoStatusServicoCTe TextoStatusServicoCTe(int Codigo, const QString& Motivo,
+                                             const QString& Observacao, int TempoMedio) {
+    TTextoStatusServicoCTe t;
+    if (Codigo == 107) {
+        t.Texto = QStringLiteral("Código:%1\rMensagem: %2\rTempo médio: %3 segundo(s)")
+                      .arg(Codigo)
+                      .arg(Motivo.trimmed())
+                      .arg(TempoMedio);
+    } else if (Codigo == 108 || Codigo == 109) {
+        t.Erro = true;
+        t.Texto = QStringLiteral("Código:%1\rMotivo: %2\r%3")
+                      .arg(Codigo)
+                      .arg(Motivo.trimmed(), Observacao.trimmed());
+    } else if (Codigo < 1) {
+        t.Texto = QStringLiteral("Webservice indisponível e retorno em branco, tente novamente!");
+    } else {
+        t.Texto = QStringLiteral("Webservice indisponível:\rCódigo:%1\rMotivo: %2\r%3")
+                      .arg(Codigo)
+                      .arg(Motivo.trimmed(), Observacao.trimmed());
+    }
+    t.Texto = t.Texto.trimmed();
+    return t;
+}
+
+namespace textos_lista_cte {
+
+QString NaoLocalizadoAviso() {
+    return QStringLiteral(
+        "A SEFAZ não localizou o CT-e. Confira a chave e a situação antes de enviar.");
+}
+QString PerguntaReenvio(const QString& Chave) {
+    return QStringLiteral(
+               "A SEFAZ não localizou o CT-e. Deseja reenviar o XML assinado da "
+               "chave %1?")
+        .arg(Chave);
+}
+QString PerguntaDescarte(const QString& Chave) {
+    return QStringLiteral(
+               "Deseja descartar a chave %1 para corrigir o CT-e e enviá-lo com uma "
+               "nova chave?")
+        .arg(Chave);
+}
+QString ChaveDescartada() {
+    return QStringLiteral("Chave descartada. Corrija o CT-e e envie novamente.");
+}
+QString Inutilizacao() {
+    return QStringLiteral(
+        "Conforme AJUSTE SINIEF Nº 31, DE 23 DE SETEMBRO DE 2022 ficam revogados os dispostivos "
+        "de inutilização de numeração instituidos pelo AJUSTE SINIEF Nº 31, DE 23 DE SETEMBRO DE "
+        "2022, a partir de 1 de Julho de 2023, portanto, a inutilização de numeração não é mais "
+        "necessária conforme legislação vigente na SEFAZ.");
+}
+
+}  // namespace textos_lista_cte
+
+}  // namespace transport
