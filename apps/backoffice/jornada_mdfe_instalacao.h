@@ -2,24 +2,34 @@
 // A carrier's MDF-e installation for a journey (test support): the company as the authority
 // knows it, then, with the session entered, its A1 certificate in the certificate folder
 // config.ini names with the fake authority's CA, its fiscal configuration (homologation, SP),
-// and FxMDFeServicos.ini with SCHEMAS beside the program pointing at the local fake.
+// and FxMDFeServicos.ini with SCHEMAS beside the program pointing at the local fake (or, with
+// a fake under the authority's real host names, SCHEMAS alone and the program's own table).
 
 #include "apps/backoffice/jornada_backoffice.h"
 #include "apps/backoffice/pasta_programa_jornada.h"
 #include "dfe/report/ui/saida_relatorios_qt.h"
 #include "framework/startup/core/config_ini.h"
 #include "invoicing/nfeconfig/store/configuracao_nfe.h"
+#include "platform/net/testing/test_pki.h"
 #include "platform/report/ui/report_preview.h"
+#include "platform/ui/grade_dados.h"
 #include "transport/mdfe/emission/store/testing/autoridade_mdfe_fake.h"
 #include "transport/mdfe/emission/ui/frm_mdfe_eventos.h"
 #include "transport/mdfe/telas/ui/frm_mdfe_manutencao.h"
 
+#include <QDateTime>
 #include <memory>
 
 namespace backoffice::teste {
 
 class JornadaMDFeInstalada : public JornadaBackoffice {
 protected:
+    JornadaMDFeInstalada() = default;
+    // The fake authority under the real host names `servidor`'s certificate is made for,
+    // reached through the program's own services table: no services file is written.
+    explicit JornadaMDFeInstalada(const platform::net::testing::TestPki& servidor)
+        : sefaz_(servidor), caServidor_(servidor.CaFile()) {}
+
     // The carrier company, registered and backed up today (before the session is entered).
     void Transportadora() {
         banco_.Exec(
@@ -42,7 +52,8 @@ protected:
         pki.clientes.GravarNaPasta(cert, "estrela", false);
         certificado_ = QVariant::fromValue(cert.numeroSerie).toString();
         framework::ConfigINI().EnvioNFe().SetPastaCertificados(pki.clientes.Pasta());
-        framework::ConfigINI().EnvioNFe().SetArquivoCA(pki.servidor.CaFile());
+        framework::ConfigINI().EnvioNFe().SetArquivoCA(caServidor_.isEmpty() ? pki.servidor.CaFile()
+                                                                             : caServidor_);
         {
             invoicing::TSessaoConfiguracaoNFe s(framework::kDefinicaoConexao,
                                                 invoicing::ChaveSenhasNFe());
@@ -52,8 +63,10 @@ protected:
             s.SetValor("WS_TIPO_AMBIENTE", "H");
             s.Gravar();
         }
-        programa_ = std::make_unique<PastaProgramaJornada>(QStringLiteral("FxMDFeServicos.ini"),
-                                                           sefaz_.Servicos().toUtf8());
+        programa_ = caServidor_.isEmpty()
+                        ? std::make_unique<PastaProgramaJornada>(
+                              QStringLiteral("FxMDFeServicos.ini"), sefaz_.Servicos().toUtf8())
+                        : std::make_unique<PastaProgramaJornada>();
         ASSERT_TRUE(programa_->Ok()) << qPrintable(programa_->Pasta());
         // The program's print and preview, as it installs them at start; the automatic query
         // after a cancellation without its pause.
@@ -73,6 +86,50 @@ protected:
     }
     QString UltimoTitulo() const {
         return janelas_->Dialogos.isEmpty() ? QString() : janelas_->Dialogos.last().Titulo;
+    }
+    // A road manifest from São Paulo to Curitiba, open, with its vehicle, driver and CIOT, of a
+    // carrier (emitter 0) or of one's own cargo (1); its documents are linked in the list.
+    void Manifesto(int numero, int emitente = 0) {
+        banco_.Exec(
+            "insert into TBMDFE (ID_MDFE, ID_SERIE, DATAHORA_EMISSAO, ID_UF_INICIAL, "
+            "ID_UF_FINAL, ID_TIPO_EMITENTE, ID_MODALIDADE, ID_FORMA_EMISSAO, VEICULO_RNTRC, "
+            "VEICULO_PLACA, VEICULO_TARA, VEICULO_UF, VEICULO_TIPO_RODADO, "
+            "VEICULO_TIPO_CARROCERIA, VEICULO_CAPACIDADE_KG, EMI_N_PROP, "
+            "TOTF_VLR_TOT_MERCADORIA, TOTF_COD_UNIDADE, TOTF_PES_BRUTO, PRODPRED_TPCARGA, "
+            "PRODPRED_XPROD, PRODPRED_CEAN, PRODPRED_NCM, PRODPRED_CEP_CARR, PRODPRED_CEP_DESC, "
+            "ID_SITUACAO) values (?, 1, ?, 'SP', 'PR', ?, 0, 0, '12345678', 'abc-1d23', 8000.5, "
+            "'SP', 1, 2, 20000, 'N', 5000, 1, 80, 4, 'MOVEIS', 'SEM GTIN', '9403.30.00', "
+            "'03001-000', '80010-000', 'A')",
+            {numero, QDateTime::currentDateTime().addSecs(-60), emitente});
+        banco_.Exec(
+            "insert into TBMDFE_LOCAL_CARREGAMENTO (ID_MDFE, ID_SERIE, ID_UF, ID_MUNICIPIO, "
+            "DTHR) values (?, 1, 'SP', 3550308, current_timestamp)",
+            {numero});
+        banco_.Exec(
+            "insert into TBMDFE_CONDUTORES (ID_MDFE, ID_SERIE, ID_CPF, NOME) values (?, 1, "
+            "'123.456.789-09', 'JOSE DA SILVA')",
+            {numero});
+        banco_.Exec(
+            "insert into TBMDFE_LOCAL_DESCARREGAMENTO (ID_MDFE, ID_SERIE, ID_CIDADES_UF, "
+            "ID_CIDADES_IBGE) values (?, 1, 'PR', 4106902)",
+            {numero});
+        banco_.Exec(
+            "insert into TBMDFE_CIOT (ID_MDFE, ID_SERIE, CIOT, CNPJ) values (?, 1, "
+            "'123456789012', '11222333000181')",
+            {numero});
+        // The shipper who hires the freight.
+        banco_.Exec(
+            "insert into TBMDFE_CONTRATANTES (ID_MDFE, ID_SERIE, CNPJ) values (?, 1, "
+            "'46377222000129')",
+            {numero});
+    }
+    // The row of the manifest made current, as the user clicks it.
+    static bool Selecionar(transport::TfrmMDFeManutencao& lista, int numero) {
+        const bool ok = lista.Lista.Locate({QStringLiteral("ID_MDFE"), QStringLiteral("ID_SERIE")},
+                                           {numero, 1});
+        lista.gridDados->Recarregar();
+        lista.AtualizarAcoes();
+        return ok;
     }
     // A column of the manifest, its blobs read as UTF-8.
     QString Coluna(int numero, const char* coluna) {
@@ -173,6 +230,7 @@ protected:
     }
 
     transport::teste::AutoridadeMDFeFake sefaz_;
+    QString caServidor_;   // the CA of the fake's certificate for real names (empty: the usual)
     QString certificado_;  // the company's A1 certificate (serial number)
     std::unique_ptr<PastaProgramaJornada> programa_;
 };

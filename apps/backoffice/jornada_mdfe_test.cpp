@@ -233,42 +233,6 @@ protected:
         Entrar();
         InstalarAutoridade();
     }
-    // A road manifest from São Paulo to Curitiba, open, with its vehicle, driver and CIOT, of a
-    // carrier (emitter 0) or of one's own cargo (1); its documents are linked in the list.
-    void Manifesto(int numero, int emitente = 0) {
-        banco_.Exec(
-            "insert into TBMDFE (ID_MDFE, ID_SERIE, DATAHORA_EMISSAO, ID_UF_INICIAL, "
-            "ID_UF_FINAL, ID_TIPO_EMITENTE, ID_MODALIDADE, ID_FORMA_EMISSAO, VEICULO_RNTRC, "
-            "VEICULO_PLACA, VEICULO_TARA, VEICULO_UF, VEICULO_TIPO_RODADO, "
-            "VEICULO_TIPO_CARROCERIA, VEICULO_CAPACIDADE_KG, EMI_N_PROP, "
-            "TOTF_VLR_TOT_MERCADORIA, TOTF_COD_UNIDADE, TOTF_PES_BRUTO, PRODPRED_TPCARGA, "
-            "PRODPRED_XPROD, PRODPRED_CEAN, PRODPRED_NCM, PRODPRED_CEP_CARR, PRODPRED_CEP_DESC, "
-            "ID_SITUACAO) values (?, 1, ?, 'SP', 'PR', ?, 0, 0, '12345678', 'abc-1d23', 8000.5, "
-            "'SP', 1, 2, 20000, 'N', 5000, 1, 80, 4, 'MOVEIS', 'SEM GTIN', '9403.30.00', "
-            "'03001-000', '80010-000', 'A')",
-            {numero, QDateTime::currentDateTime().addSecs(-60), emitente});
-        banco_.Exec(
-            "insert into TBMDFE_LOCAL_CARREGAMENTO (ID_MDFE, ID_SERIE, ID_UF, ID_MUNICIPIO, "
-            "DTHR) values (?, 1, 'SP', 3550308, current_timestamp)",
-            {numero});
-        banco_.Exec(
-            "insert into TBMDFE_CONDUTORES (ID_MDFE, ID_SERIE, ID_CPF, NOME) values (?, 1, "
-            "'123.456.789-09', 'JOSE DA SILVA')",
-            {numero});
-        banco_.Exec(
-            "insert into TBMDFE_LOCAL_DESCARREGAMENTO (ID_MDFE, ID_SERIE, ID_CIDADES_UF, "
-            "ID_CIDADES_IBGE) values (?, 1, 'PR', 4106902)",
-            {numero});
-        banco_.Exec(
-            "insert into TBMDFE_CIOT (ID_MDFE, ID_SERIE, CIOT, CNPJ) values (?, 1, "
-            "'123456789012', '11222333000181')",
-            {numero});
-        // The shipper who hires the freight.
-        banco_.Exec(
-            "insert into TBMDFE_CONTRATANTES (ID_MDFE, ID_SERIE, CNPJ) values (?, 1, "
-            "'46377222000129')",
-            {numero});
-    }
     // An authorised CT-e of the company (its key).
     QString CTe(int numero) {
         const QString chave =
@@ -290,14 +254,6 @@ protected:
             "NFS_NFE_CHAVE) values (?, 1, 'E', current_timestamp, ?)",
             {numero, chave});
         return chave;
-    }
-    // The row of the manifest made current, as the user clicks it.
-    static bool Selecionar(transport::TfrmMDFeManutencao& lista, int numero) {
-        const bool ok = lista.Lista.Locate({QStringLiteral("ID_MDFE"), QStringLiteral("ID_SERIE")},
-                                           {numero, 1});
-        lista.gridDados->Recarregar();
-        lista.AtualizarAcoes();
-        return ok;
     }
     // The folder the user picks in the folder dialog a command opens.
     static void EscolherPastaNoDialogo(const QString& pasta, QString& titulo) {

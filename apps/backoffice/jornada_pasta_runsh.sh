@@ -3,13 +3,15 @@
 # by scripts/prepare-program-folder.sh from this build (the shipped programs, SCHEMAS,
 # ICP-Brasil, SCRIPTS, config.ini and a DADOS.FDB made by dbinit), the journey's test program
 # put in it beside the shipped programs, and the journey run from there, so that the menu's
-# small programs are the folder's own.
-# usage: jornada_pasta_runsh.sh <build dir> <source dir> <test program>
+# small programs are the folder's own; another journey (its gtest filter) runs there too.
+# usage: jornada_pasta_runsh.sh <build dir> <source dir> <test program> [<journey filter>]
 set -euo pipefail
 build_dir=$1
 source_dir=$2
 programa=$3
-base="$build_dir/jornada-runsh"
+jornada=${4:-JornadaBackoffice.*}
+# A scratch folder of each journey, so that two of them never share one.
+base="$build_dir/jornada-runsh-${jornada%%.*}"
 rm -rf "$base"
 mkdir -p "$base"
 dest="$base/dist"
@@ -21,7 +23,7 @@ ln -f "$programa" "$dest/" 2>/dev/null || cp -f "$programa" "$dest/"
 cd "$dest"
 status=0
 BO_JORNADA_PASTA_RUNSH="$dest" "./$(basename "$programa")" \
-    --gtest_filter='JornadaBackoffice.*' >"$base/saida.txt" 2>&1 || status=$?
+    --gtest_filter="$jornada" >"$base/saida.txt" 2>&1 || status=$?
 cat "$base/saida.txt"
 # A filter that matched nothing would pass without a journey.
 if [ $status -eq 0 ] && ! grep -q '^\[  PASSED  \] 1 test' "$base/saida.txt"; then

@@ -1,5 +1,7 @@
 #include "platform/net/curl_support.h"
 
+#include "platform/net/loopback_routes.h"
+
 #include <mutex>
 #include <new>
 
@@ -49,6 +51,21 @@ void ApplyTlsPolicy(CURL* handle, const QString& caBundle) {
         curl_easy_setopt(handle, CURLOPT_PROXY_CAINFO, path.constData());
         curl_easy_setopt(handle, CURLOPT_PROXY_CAPATH, nullptr);
     }
+}
+
+void ApplyLoopbackRoutes(CURL* handle, CurlList& list) {
+    const QList<LoopbackRoute> routes = LoopbackRoutes();
+    if (routes.isEmpty()) {
+        return;
+    }
+    for (const LoopbackRoute& r : routes) {
+        list.Append(QStringLiteral("%1:%2:127.0.0.1:%3")
+                        .arg(r.host)
+                        .arg(r.port)
+                        .arg(r.loopbackPort)
+                        .toLatin1());
+    }
+    curl_easy_setopt(handle, CURLOPT_CONNECT_TO, list.get());
 }
 
 void ApplyProxy(CURL* handle, const QString& host, int port, const QString& user,

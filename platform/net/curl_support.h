@@ -44,6 +44,10 @@ private:
 // TLS 1.2 or later, peer and host name verified; caBundle replaces the system store when set.
 void ApplyTlsPolicy(CURL* handle, const QString& caBundle);
 
+// The process's loopback routes (loopback_routes.h) as libcurl's CONNECT_TO, kept in `list`,
+// which must outlive the transfer; nothing is set when there is no route.
+void ApplyLoopbackRoutes(CURL* handle, CurlList& list);
+
 // An empty host disables every proxy, including the environment's.
 void ApplyProxy(CURL* handle, const QString& host, int port, const QString& user,
                 const QString& password);

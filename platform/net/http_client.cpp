@@ -151,6 +151,7 @@ HttpResponse HttpClient::Send(const HttpRequest& request) const {
         transfer.maxBytes = options_.maxResponseBytes;
         char errorText[CURL_ERROR_SIZE] = {};
         CurlList headerList;
+        CurlList routeList;
 
         const QByteArray urlBytes = current.toEncoded();
         curl_easy_setopt(h, CURLOPT_URL, urlBytes.constData());
@@ -160,6 +161,7 @@ HttpResponse HttpClient::Send(const HttpRequest& request) const {
         curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(remaining));
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(remaining));
         ApplyTlsPolicy(h, options_.caBundle);
+        ApplyLoopbackRoutes(h, routeList);
         ApplyProxy(h, options_.proxyHost, options_.proxyPort, options_.proxyUser,
                    options_.proxyPassword);
         curl_easy_setopt(h, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);

@@ -24,6 +24,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -36,6 +37,7 @@
 
 #include "bo_caminhos.h"
 #include "dfe/webservice/core/testing/soap_fake.h"
+#include "platform/net/testing/test_pki.h"
 #include "testsupport/comando_teste.h"
 
 namespace dfe::testing {
@@ -97,6 +99,8 @@ public:
     AutoridadeFake& operator=(const AutoridadeFake&) = delete;
 
     SoapFake& Servidor() { return *srv_; }
+    // Its port on 127.0.0.1.
+    int Porta() const { return QUrl(srv_->Url(QString())).port(); }
 
     // Runs while a processed request is held, before its answer, with the service's name.
     void AoProcessar(std::function<void(const std::string& servico)> f) {
@@ -206,6 +210,13 @@ protected:
     explicit AutoridadeFake(SoapFake::Resposta atender)
         : srv_(std::make_unique<SoapFake>(Familia::Pki().servidor.ServerCertFile(),
                                           Familia::Pki().servidor.ServerKeyFile(),
+                                          Familia::Pki().clientes.CaFile())) {
+        srv_->Responder(std::move(atender));
+    }
+    // The same, the fake presenting the server certificate of `servidor` (one made for an
+    // authority's real host name, reached through a loopback route).
+    AutoridadeFake(SoapFake::Resposta atender, const platform::net::testing::TestPki& servidor)
+        : srv_(std::make_unique<SoapFake>(servidor.ServerCertFile(), servidor.ServerKeyFile(),
                                           Familia::Pki().clientes.CaFile())) {
         srv_->Responder(std::move(atender));
     }

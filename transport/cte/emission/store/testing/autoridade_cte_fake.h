@@ -64,6 +64,12 @@ public:
     AutoridadeCTeFake()
         : AutoridadeFake(
               [this](const httplib::Request& req, httplib::Response& res) { Atender(req, res); }) {}
+    // The fake under an authority's real host name (its certificate made for that name),
+    // answering at the published addresses of São Paulo's services as well.
+    explicit AutoridadeCTeFake(const platform::net::testing::TestPki& servidor)
+        : AutoridadeFake(
+              [this](const httplib::Request& req, httplib::Response& res) { Atender(req, res); },
+              servidor) {}
 
     // The web-service table of the component (homologation, SP, CT-e and CT-e OS).
     QStringList Rotas() const {
@@ -137,7 +143,7 @@ private:
     static constexpr const char* kNs = FamiliaCTe::kNamespace;
 
     void Atender(const httplib::Request& req, httplib::Response& res) {
-        const std::string servico = req.path.substr(req.path.rfind('/') + 1);
+        const std::string servico = Servico(req.path.substr(req.path.rfind('/') + 1));
         const std::string dados = Dados(req.body);
         std::string resposta, resultado;
         if (servico == "sinc" || servico == "os") {
@@ -165,6 +171,19 @@ private:
         if (resposta.empty())
             return;
         Responder(res, resultado, "fake", resposta);
+    }
+
+    // The service a path's last part names: the fake's own names, or the file of the published
+    // address (São Paulo's "CTeRecepcaoSincV4.asmx").
+    static std::string Servico(const std::string& arquivo) {
+        static const std::map<std::string, std::string> publicados = {
+            {"CTeRecepcaoSincV4.asmx", "sinc"},
+            {"CTeRecepcaoOSV4.asmx", "os"},
+            {"CTeConsultaV4.asmx", "sit"},
+            {"CTeStatusServicoV4.asmx", "stat"},
+            {"CTeRecepcaoEventoV4.asmx", "evento"}};
+        const auto i = publicados.find(arquivo);
+        return i == publicados.end() ? arquivo : i->second;
     }
 
     std::string Autorizacao(const std::string& dados, bool os, httplib::Response& res) {

@@ -53,6 +53,12 @@ public:
     AutoridadeMDFeFake()
         : AutoridadeFake(
               [this](const httplib::Request& req, httplib::Response& res) { Atender(req, res); }) {}
+    // The fake under an authority's real host name (its certificate made for that name),
+    // answering at the published addresses of SVRS's services as well.
+    explicit AutoridadeMDFeFake(const platform::net::testing::TestPki& servidor)
+        : AutoridadeFake(
+              [this](const httplib::Request& req, httplib::Response& res) { Atender(req, res); },
+              servidor) {}
 
     // The services file of the component: SP in homologation served by SVRS, as the published
     // table has it, SVRS pointing at the fake.
@@ -79,7 +85,7 @@ private:
     static constexpr const char* kNs = FamiliaMDFe::kNamespace;
 
     void Atender(const httplib::Request& req, httplib::Response& res) {
-        const std::string servico = req.path.substr(req.path.rfind('/') + 1);
+        const std::string servico = Servico(req.path.substr(req.path.rfind('/') + 1));
         const std::string dados = Dados(req.body);
         std::string resposta, resultado;
         Registrar(servico == "sinc" ? "aut" : servico);
@@ -98,6 +104,17 @@ private:
             return;
         }
         Responder(res, resultado, "fake", resposta);
+    }
+
+    // The service a path's last part names: the fake's own names, or the file of the published
+    // address (SVRS's "MDFeRecepcaoSinc.asmx").
+    static std::string Servico(const std::string& arquivo) {
+        static const std::map<std::string, std::string> publicados = {
+            {"MDFeRecepcaoSinc.asmx", "sinc"},
+            {"MDFeConsulta.asmx", "sit"},
+            {"MDFeRecepcaoEvento.asmx", "eve"}};
+        const auto i = publicados.find(arquivo);
+        return i == publicados.end() ? arquivo : i->second;
     }
 
     std::string Autorizacao(const std::string& dados) {
