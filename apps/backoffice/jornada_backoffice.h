@@ -4,6 +4,7 @@
 // day, each in a file of its own, sharing what the earlier steps made (test support).
 
 #include "apps/backoffice/programa_backoffice_teste.h"
+#include "framework/company/ui/frm_empresa_cadastro.h"
 #include "framework/forms/ui/frm_identificacao_cadastro.h"
 #include "framework/settings/ui/frm_central_configuracoes.h"
 #include "invoicing/nfeconfig/ui/frm_nfeletronica_config.h"
@@ -123,6 +124,29 @@ inline bool NaJanelaPrincipal(QWidget* aba, QWidget* principal) {
     return false;
 }
 
+// The company typed into the window that the main window's first start opens. A text left
+// empty and a choice left out are not touched in the window.
+struct PrimeiraEmpresa {
+    QString razaoSocial{};
+    QString nomeFantasia{};
+    QString cnpjCpf{};
+    QString inscricaoEstadual{};
+    QString inscricaoMunicipal{};
+    QString fone{};
+    QString endereco{};
+    QString numero{};
+    QString bairro{};
+    QString uf{};
+    QString cidade{};
+    QString cep{};
+    QString responsavel{};
+    int serieMDFe = 1;
+    QString regimeTributario{};  // the suffix of the regime's button ("S": Simples Nacional)
+    QString utilizaOS{};         // the suffix of the service order's button
+    bool vendeSemEstoque = false;
+    bool vendeSemEstoquePreVenda = false;
+};
+
 class JornadaBackoffice : public ProgramaBackofficeTest {
 protected:
     void SetUp() override {
@@ -136,6 +160,47 @@ protected:
         principal_->resize(1366, 768);
         principal_->show();
         QApplication::processEvents();
+    }
+    // The first start on a database as dbinit makes it: the company it asks for typed into its
+    // window, then the master's session.
+    void EntrarComPrimeiraEmpresa(const PrimeiraEmpresa& e) {
+        ASSERT_EQ(Valor("select count(*) from TBEMPRESA").toInt(), 0)
+            << "a database as dbinit makes";
+        NaJanelaModal<framework::TfrmEmpresaCadastro>([e](framework::TfrmEmpresaCadastro& f) {
+            const auto digitar = [&f](const char* campo, const QString& texto) {
+                if (!texto.isEmpty())
+                    Digitar(Campo(f, campo), texto);
+            };
+            const auto marcar = [&f](const QString& botao) {
+                if (auto* b = Campo<QAbstractButton>(f, botao))
+                    b->click();
+            };
+            digitar("EMP_RAZAOSOCIAL", e.razaoSocial);
+            digitar("EMP_NOMEFANTASIA", e.nomeFantasia);
+            digitar("EMP_CNPJCPF", e.cnpjCpf);
+            digitar("EMP_INSCESTRG", e.inscricaoEstadual);
+            digitar("EMP_INSCMUNICIPAL", e.inscricaoMunicipal);
+            digitar("EMP_FONE", e.fone);
+            digitar("EMP_ENDERECO", e.endereco);
+            digitar("EMP_NUMERO", e.numero);
+            digitar("EMP_BAIRRO", e.bairro);
+            Escolher(Campo<QComboBox>(f, "EMP_UF"), e.uf);
+            Escolher(Campo<QComboBox>(f, "EMP_CIDADE"), e.cidade);
+            digitar("EMP_CEP", e.cep);
+            digitar("EMP_RESPONSAVEL", e.responsavel);
+            Campo<QSpinBox>(f, "EMP_MDFE_SERIE")->setValue(e.serieMDFe);
+            if (!e.regimeTributario.isEmpty())
+                marcar(QStringLiteral("EMP_REGIMETRIBUTARIO_") + e.regimeTributario);
+            if (!e.utilizaOS.isEmpty())
+                marcar(QStringLiteral("EMP_UTILIZAOS_") + e.utilizaOS);
+            if (e.vendeSemEstoque)
+                Campo<QCheckBox>(f, "EMP_VENDESEMESTOQUE")->setChecked(true);
+            if (e.vendeSemEstoquePreVenda)
+                Campo<QCheckBox>(f, "EMP_VENDESEMESTOQUE_PREVENDA")->setChecked(true);
+            f.btConfirma->click();
+        });
+        Entrar();
+        ASSERT_EQ(Valor("select count(*) from TBEMPRESA").toInt(), 1) << qPrintable(Mensagens());
     }
     // The tab of class T the menu item opened (the only one).
     template <class T>

@@ -86,28 +86,23 @@ protected:
     }
     // The master's session on a database whose company is a service provider of São Paulo.
     void EntrarComoPrestador() {
-        ASSERT_EQ(Valor("select count(*) from TBEMPRESA").toInt(), 0)
-            << "a database as dbinit makes";
-        NaJanelaModal<framework::TfrmEmpresaCadastro>([](framework::TfrmEmpresaCadastro& f) {
-            Digitar(Campo(f, "EMP_RAZAOSOCIAL"), "ESTUDIO LUZ SERVICOS DIGITAIS LTDA");
-            Digitar(Campo(f, "EMP_NOMEFANTASIA"), "ESTUDIO LUZ");
-            Digitar(Campo(f, "EMP_CNPJCPF"), "11222333000181");
-            Digitar(Campo(f, "EMP_INSCESTRG"), "ISENTO");
-            Digitar(Campo(f, "EMP_INSCMUNICIPAL"), "12345678");
-            Digitar(Campo(f, "EMP_FONE"), "1133334444");
-            Digitar(Campo(f, "EMP_ENDERECO"), "AVENIDA PAULISTA");
-            Digitar(Campo(f, "EMP_NUMERO"), "1000");
-            Digitar(Campo(f, "EMP_BAIRRO"), "BELA VISTA");
-            Escolher(Campo<QComboBox>(f, "EMP_UF"), "SP");
-            Escolher(Campo<QComboBox>(f, "EMP_CIDADE"), QString::fromUtf8("São Paulo"));
-            Digitar(Campo(f, "EMP_CEP"), "01310100");
-            Digitar(Campo(f, "EMP_RESPONSAVEL"), "BRUNO LIMA");
-            Campo<QSpinBox>(f, "EMP_MDFE_SERIE")->setValue(1);
-            Campo<QRadioButton>(f, "EMP_REGIMETRIBUTARIO_S")->click();
-            f.btConfirma->click();
-        });
-        Entrar();
-        ASSERT_EQ(Valor("select count(*) from TBEMPRESA").toInt(), 1) << qPrintable(Mensagens());
+        ASSERT_NO_FATAL_FAILURE(EntrarComPrimeiraEmpresa({
+            .razaoSocial = "ESTUDIO LUZ SERVICOS DIGITAIS LTDA",
+            .nomeFantasia = "ESTUDIO LUZ",
+            .cnpjCpf = "11222333000181",
+            .inscricaoEstadual = "ISENTO",
+            .inscricaoMunicipal = "12345678",
+            .fone = "1133334444",
+            .endereco = "AVENIDA PAULISTA",
+            .numero = "1000",
+            .bairro = "BELA VISTA",
+            .uf = "SP",
+            .cidade = QString::fromUtf8("São Paulo"),
+            .cep = "01310100",
+            .responsavel = "BRUNO LIMA",
+            .serieMDFe = 1,
+            .regimeTributario = "S",
+        }));
         // The session modules as the program creates them after the login.
         modulos_.Criar();
         ASSERT_EQ(nfse::ModuloNFSeSessao(), modulos_.NFSe());

@@ -60,33 +60,28 @@ QString TextosGrade(platform::ui::TGradeDados& grade) {
 }  // namespace
 
 void JornadaBackoffice::VendaAteNota() {
-    ASSERT_EQ(Valor("select count(*) from TBEMPRESA").toInt(), 0) << "a database as dbinit makes";
-
-    // The main window's first start asks for the company: typed into its window.
-    NaJanelaModal<framework::TfrmEmpresaCadastro>([](framework::TfrmEmpresaCadastro& f) {
-        Digitar(Campo(f, "EMP_RAZAOSOCIAL"), "PADARIA ESTRELA LTDA");
-        Digitar(Campo(f, "EMP_NOMEFANTASIA"), "PADARIA ESTRELA");
-        Digitar(Campo(f, "EMP_CNPJCPF"), "11222333000181");
-        Digitar(Campo(f, "EMP_INSCESTRG"), "110042490114");
-        Digitar(Campo(f, "EMP_FONE"), "1133334444");
-        Digitar(Campo(f, "EMP_ENDERECO"), "RUA AUGUSTA");
-        Digitar(Campo(f, "EMP_NUMERO"), "100");
-        Digitar(Campo(f, "EMP_BAIRRO"), "CONSOLACAO");
-        Escolher(Campo<QComboBox>(f, "EMP_UF"), "SP");
-        Escolher(Campo<QComboBox>(f, "EMP_CIDADE"), QString::fromUtf8("São Paulo"));
-        Digitar(Campo(f, "EMP_CEP"), "01305000");
-        Digitar(Campo(f, "EMP_RESPONSAVEL"), "ANA SOUZA");
-        Campo<QSpinBox>(f, "EMP_MDFE_SERIE")->setValue(1);
-        // Simples Nacional; a bakery sells what it bakes, which no purchase brings into stock.
-        Campo<QRadioButton>(f, "EMP_REGIMETRIBUTARIO_S")->click();
-        // It also takes orders for cakes and services: the general service order.
-        Campo<QRadioButton>(f, "EMP_UTILIZAOS_1")->click();
-        Campo<QCheckBox>(f, "EMP_VENDESEMESTOQUE")->setChecked(true);
-        Campo<QCheckBox>(f, "EMP_VENDESEMESTOQUE_PREVENDA")->setChecked(true);
-        f.btConfirma->click();
-    });
-    Entrar();
-    ASSERT_EQ(Valor("select count(*) from TBEMPRESA").toInt(), 1) << qPrintable(Mensagens());
+    // The main window's first start asks for the company: typed into its window. A bakery of
+    // the Simples Nacional sells what it bakes, which no purchase brings into stock; it also
+    // takes orders for cakes and services: the general service order.
+    ASSERT_NO_FATAL_FAILURE(EntrarComPrimeiraEmpresa({
+        .razaoSocial = "PADARIA ESTRELA LTDA",
+        .nomeFantasia = "PADARIA ESTRELA",
+        .cnpjCpf = "11222333000181",
+        .inscricaoEstadual = "110042490114",
+        .fone = "1133334444",
+        .endereco = "RUA AUGUSTA",
+        .numero = "100",
+        .bairro = "CONSOLACAO",
+        .uf = "SP",
+        .cidade = QString::fromUtf8("São Paulo"),
+        .cep = "01305000",
+        .responsavel = "ANA SOUZA",
+        .serieMDFe = 1,
+        .regimeTributario = "S",
+        .utilizaOS = "1",
+        .vendeSemEstoque = true,
+        .vendeSemEstoquePreVenda = true,
+    }));
     EXPECT_EQ(Valor("select EMP_RAZAOSOCIAL from TBEMPRESA where EMP_IDEMPRESA = 1").toString(),
               "PADARIA ESTRELA LTDA");
     EXPECT_EQ(Valor("select EMP_UF from TBEMPRESA").toString(), "SP");

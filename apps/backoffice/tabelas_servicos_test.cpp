@@ -109,12 +109,16 @@ QString AssinarMDFe(const QString& uf, TFxTipoAmbiente amb) {
     return item.MDFe().infMDFeSupl().qrCodMDFe;
 }
 
-QString AssinarCTe(const QString& uf, TFxTipoAmbiente amb) {
+// A CT-e of the model given: the component set to that model, as the program sets it for the
+// document it issues.
+QString AssinarCTe(const QString& uf, TFxTipoAmbiente amb, transport::cte::TModeloCTe modelo,
+                   void (*preencher)(transport::cte::TCTe&)) {
     transport::teste::FusoHorarioEstado fuso;
     transport::cte::TFxCTe fx;
     Configurar(fx, SchemasCTe(), uf, amb);
+    fx.Configuracoes().Geral().SetModeloDF(modelo);
     transport::cte::Conhecimento& item = fx.Conhecimentos().Add();
-    transport::teste::PreencherCTe(item.CTe());
+    preencher(item.CTe());
     item.CTe().ide().cCT = 10293847;
     item.CTe().ide().cUF = platform::fxutil::CodigoIBGEDaUF(uf);
     item.CTe().ide().tpAmb = amb;
@@ -131,7 +135,10 @@ QString Assinar(const CasoTabela& caso, const QString& uf, TFxTipoAmbiente amb) 
     const QString doc = QString::fromLatin1(caso.documento);
     if (doc == "MDF-e")
         return AssinarMDFe(uf, amb);
-    return AssinarCTe(uf, amb);
+    if (doc == "CT-e OS")
+        return AssinarCTe(uf, amb, transport::cte::TModeloCTe::moCTeOS,
+                          transport::teste::PreencherCTeOS);
+    return AssinarCTe(uf, amb, transport::cte::TModeloCTe::moCTe, transport::teste::PreencherCTe);
 }
 
 class TabelasServicos : public ::testing::TestWithParam<CasoTabela> {};
@@ -217,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"CTeRecepcaoOS", 4.00}, kStatusCTe, kConsultaCTe, kEventoCTe},
                    "CTe",
                    {{"URL-QRCode", 0}},
-                   {},
+                   QStringLiteral("RS SP AP MG MS MT PR").split(' '),
                    {QStringLiteral("MS_H:CTeRecepcaoOS")}}));
 
 }  // namespace

@@ -11,6 +11,14 @@ namespace platform::ui {
 // list that cannot be edited, keys typed in quick succession choose the first entry starting
 // with them (as the list's own search, which compares accents, does), and the choice is
 // reported as the user's (activated).
-void CompletarSemAcentos(QComboBox& lista);
+//
+// With TBuscaNome::Contem the text is looked for anywhere in the entries instead: while the user
+// types in an editable list, a list under it shows, in the list's order, the entries containing
+// the text ("sao" shows "São Paulo" and "Barra de São Francisco"), and choosing one there picks
+// it as the user's (activated); a text no entry contains closes it and stays as typed. Keys
+// typed on a list that cannot be edited choose the first entry containing them.
+enum class TBuscaNome { Inicio, Contem };
+
+void CompletarSemAcentos(QComboBox& lista, TBuscaNome busca = TBuscaNome::Inicio);
 
 }  // namespace platform::ui

@@ -5,7 +5,6 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -37,6 +36,7 @@
 #include "platform/db/errors.h"
 #include "platform/report/display_format.h"
 #include "platform/ui/combo_colunas.h"
+#include "platform/ui/completar_sem_acentos.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/editor_data_hora.h"
 #include "platform/ui/grade_dados.h"
@@ -389,11 +389,8 @@ void TfrmCIOTCadastro::CriarPaginas() {
             (*m)->setEditable(true);
             (*m)->setInsertPolicy(QComboBox::NoInsert);
             (*m)->setMinimumWidth(280);
-            auto* completar = new QCompleter((*m)->model(), *m);
-            completar->setFilterMode(Qt::MatchContains);
-            completar->setCaseSensitivity(Qt::CaseInsensitive);
-            completar->setCompletionMode(QCompleter::PopupCompletion);
-            (*m)->setCompleter(completar);
+            // Typing lists the municipalities containing the text, accents and case aside.
+            platform::ui::CompletarSemAcentos(**m, platform::ui::TBuscaNome::Contem);
         }
         AdicionarCampo(g, 2, 0, QString::fromUtf8("Município de origem"), edMunicipioOrigem, p);
         AdicionarCampo(g, 2, 1, QString::fromUtf8("Município de destino"), edMunicipioDestino, p);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -302,6 +303,63 @@ TEST_F(CIOTCadastroTest, RascunhoDigitadoLidoDeVoltaPelasRegras) {
     EXPECT_EQ(lido.NumeroOrigem, 77);
     EXPECT_EQ(lido.ProdutoPredominanteOrigem, "MILHO");
     EXPECT_EQ(lido.Situacao, r.Situacao);
+}
+
+// The list under a municipality while it is typed: the names containing the text anywhere,
+// accents and case aside, in the list's order; a name chosen there with the keys is the one
+// read back.
+TEST_F(CIOTCadastroTest, MunicipioDigitadoListaOsNomesQueContemOTexto) {
+    conexao->ExecSQL("delete from TBCIDADE");
+    Cidade(3200904, "Barra de São Francisco", "ES");
+    Cidade(3528502, "Mairiporã", "SP");
+    Cidade(3548500, "Santos", "SP");
+    Cidade(3549904, "São José dos Campos", "SP");
+    Cidade(3550308, "São Paulo", "SP");
+    Abrir({});
+    TfrmCIOTCadastro& j = *janela;
+    Pagina(j.tbsRota);
+    // The names the list under the municipality shows for the text typed into it (none when
+    // it is closed).
+    const auto mostrados = [](platform::ui::TComboColunas* lista, const QString& texto) {
+        lista->setFocus();
+        lista->lineEdit()->selectAll();
+        QTest::keyClick(lista, Qt::Key_Delete);
+        QTest::keyClicks(lista, texto);
+        QStringList nomes;
+        auto* popup = qobject_cast<QAbstractItemView*>(QApplication::activePopupWidget());
+        if (popup && popup->isVisible())
+            for (int i = 0; i < popup->model()->rowCount(); ++i)
+                nomes << popup->model()->index(i, 0).data().toString();
+        return nomes;
+    };
+    const QStringList sao = {QString::fromUtf8("Barra de São Francisco / ES"),
+                             QString::fromUtf8("São José dos Campos / SP"),
+                             QString::fromUtf8("São Paulo / SP")};
+    for (auto* lista : {j.edMunicipioOrigem, j.edMunicipioDestino}) {
+        EXPECT_EQ(mostrados(lista, "sao"), sao);
+        EXPECT_EQ(mostrados(lista, QString::fromUtf8("SÃO")), sao);
+        EXPECT_EQ(mostrados(lista, "PORA"), QStringList{QString::fromUtf8("Mairiporã / SP")});
+        EXPECT_EQ(mostrados(lista, "sao paulo"), QStringList{QString::fromUtf8("São Paulo / SP")});
+        EXPECT_EQ(mostrados(lista, "recife"), QStringList());
+        // A name in no entry stays as typed (in the form's capitals).
+        EXPECT_EQ(lista->currentText(), "RECIFE");
+    }
+    // Down to the second name shown, Enter chooses it.
+    EXPECT_EQ(mostrados(j.edMunicipioOrigem, "sao"), sao);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(j.edMunicipioOrigem->currentText(), QString::fromUtf8("São José dos Campos / SP"));
+    EXPECT_EQ(mostrados(j.edMunicipioDestino, "pora"),
+              QStringList{QString::fromUtf8("Mairiporã / SP")});
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    const TRascunhoCIOT lido = j.LerRascunho();
+    EXPECT_EQ(lido.MunicipioOrigem, 3549904);
+    EXPECT_EQ(lido.MunicipioDestino, 3528502);
 }
 
 TEST_F(CIOTCadastroTest, ParcelasSomadasAposCadaPostagemEExclusao) {
