@@ -602,8 +602,11 @@ TabelaBeneficiarioRetorno TFxBancoBrasil::BeneficiarioRetorno(const QStringList&
         t.Definir({ItemBeneficiario::Convenio, 0, 33, 9, Cedente().Convenio});
         return t;
     }
-    TabelaBeneficiarioRetorno t = BeneficiarioAgenciaContaHeader400(retorno);
+    // The convênio first, as the file's titles are sized by it; then the header's agency and
+    // account and the first detail's CNPJ/CPF.
+    TabelaBeneficiarioRetorno t;
     t.Definir(ConvenioCurtoOuLongo400(retorno));
+    t.Acrescentar(BeneficiarioAgenciaContaHeader400(retorno));
     return t;
 }
 
@@ -616,10 +619,8 @@ void TFxBancoBrasil::LerDetalhes400(const QStringList& retorno, bool longo) {
     const QString agenciaDigito = header.Copiar(31, 1);
     const QString conta = header.Aparado(32, 8);
     const QString contaDigito = header.Copiar(40, 1);
+    // The convênio is compared by BeneficiarioRetorno.
     const QString convenio = longo ? header.Aparado(150, 7) : header.Aparado(41, 6);
-    // The nosso número is sized by the convênio: another agreement is refused before a title is
-    // read with the wrong size.
-    ValidarConvenioRetorno(convenio, c.Convenio);
 
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(101, 7, 0));
     if (header.Inteiro(95, 6, 0) > 0) {
@@ -638,6 +639,9 @@ void TFxBancoBrasil::LerDetalhes400(const QStringList& retorno, bool longo) {
     boleto.ListadeBoletos.Clear();
     TamanhoNossoNumero restaura(*this, fpTamanhoMaximoNossoNum);
     fpTamanhoMaximoNossoNum = longo ? 20 : 11;
+    // A 7-digit convênio's number is the 10 digits at 71-80 whatever convênio is configured: the
+    // file of another agreement is read and then refused by BeneficiarioRetorno, naming both.
+    const TamanhoLeitura leitura(tamanhoLeitura_, longo ? 10 : 0);
 
     for (int i = 1; i < retorno.size() - 1; ++i) {
         LinhaRetorno linha = Linha(retorno, i);

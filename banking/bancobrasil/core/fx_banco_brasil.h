@@ -59,9 +59,19 @@ public:
     Instrucoes400 CalcularInstrucoes400(const TFxTitulo& titulo, const QString& movimento) const;
 
 private:
-    // While a CNAB 240 return is read, the size of every nosso número it gives (0: by the
-    // convênio, as when writing).
+    // While a return is read, the size of every nosso número it gives (0: by the convênio, as
+    // when writing).
     int tamanhoLeitura_ = 0;
+    // Sets that size for one reading and gives the sizing back to the convênio after it.
+    struct TamanhoLeitura {
+        TamanhoLeitura(int& tamanho, int valor) : tamanho_(tamanho) { tamanho_ = valor; }
+        ~TamanhoLeitura() { tamanho_ = 0; }
+        TamanhoLeitura(const TamanhoLeitura&) = delete;
+        TamanhoLeitura& operator=(const TamanhoLeitura&) = delete;
+
+    private:
+        int& tamanho_;
+    };
     int TamanhoDoTitulo(const TFxTitulo& titulo);
     QString CodigoMovimento400(const TFxTitulo& titulo) const;
     void LerDetalhes400(const QStringList& retorno, bool longo);

@@ -398,12 +398,8 @@ void TFxBancoBrasil::LerRetorno240(const QStringList& retorno) {
     }
 
     TamanhoNossoNumero restaura(*this, fpTamanhoMaximoNossoNum);
-    struct Leitura {
-        int& tamanho;
-        ~Leitura() { tamanho = 0; }
-    } leitura{tamanhoLeitura_};
+    const TamanhoLeitura leitura(tamanhoLeitura_, 20);
     fpTamanhoMaximoNossoNum = 20;
-    tamanhoLeitura_ = 20;
 
     LerTitulosSegmentos240(
         *this, retorno,

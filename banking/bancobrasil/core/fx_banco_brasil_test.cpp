@@ -472,6 +472,13 @@ TEST_F(BancoBrasil, Retorno400RecusadoSemNadaGuardar) {
          "banco diferente do Cedente"},
         {"outro cedente", [&] { return original; },
          [](TFxBoleto& b) { b.Cedente().SetConta(QStringLiteral("99999")); }, "Conta"},
+        // The convênio, which sizes the titles' numbers, is named before the account.
+        {"outro convênio e outra conta", [&] { return original; },
+         [](TFxBoleto& b) {
+             b.Cedente().Convenio = QStringLiteral("654321");
+             b.Cedente().SetConta(QStringLiteral("99999"));
+         },
+         "Convênio: 123456 do arquivo não corresponde ao convênio 654321 do Cedente!"},
         {"valor danificado", [&] { return trocar(2, 254, "00000X0015100"); }, [](TFxBoleto&) {},
          "Linha 2, posições 254 a 266"},
         {"data danificada", [&] { return trocar(2, 111, "321325"); }, [](TFxBoleto&) {},

@@ -184,19 +184,6 @@ public:
     virtual TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno);
     virtual bool ValidarDadosRetorno(const QString& agencia, const QString& contaCedente,
                                      const QString& cnpjCpf, bool validaCodCedente = false);
-    // Without LeCedenteRetorno, the file's agency and agreement code (convênio or beneficiary
-    // code, compared as numbers) must be the configured ones: another agency is refused as the
-    // account's data, another agreement naming both codes.
-    void ValidarAgenciaEConvenioRetorno(const QString& agencia, const QString& convenio,
-                                        const QString& convenioCedente);
-    // Without LeCedenteRetorno, the file's agency (when the layout carries one) and account,
-    // compared as numbers apart from their check digits, must be the configured ones; an
-    // account the file leaves blank is not compared.
-    void ValidarAgenciaContaRetorno(const QString& agencia, const QString& conta);
-    // Without LeCedenteRetorno, the file's agreement (convênio or beneficiary code, compared as
-    // a number) must be the configured one; the refusal names both. A blank field is not
-    // compared.
-    void ValidarConvenioRetorno(const QString& convenio, const QString& convenioCedente);
 
 protected:
     // The CNAB 400 table of a layout that names the beneficiary by the CNPJ/CPF of its first

@@ -460,57 +460,6 @@ bool TFxBancoClass::ValidarDadosRetorno(const QString& agencia, const QString& c
     return true;
 }
 
-void TFxBancoClass::ValidarAgenciaEConvenioRetorno(const QString& agencia, const QString& convenio,
-                                                   const QString& convenioCedente) {
-    if (FxBoleto().LeCedenteRetorno) {
-        return;
-    }
-    using platform::fxutil::SomenteNumeros;
-    if (InteiroOuPadrao(agencia, 0) != InteiroOuPadrao(SomenteNumeros(Cedente().Agencia()), 0)) {
-        throw EFxBoleto(RecusaContaRetorno(agencia, convenio, SomenteNumeros(Cedente().Agencia()),
-                                           convenioCedente));
-    }
-    if (InteiroOuPadrao(convenio, 0) != InteiroOuPadrao(SomenteNumeros(convenioCedente), 0)) {
-        throw EFxBoleto(RecusaConvenioRetorno(convenio, convenioCedente));
-    }
-}
-
-void TFxBancoClass::ValidarAgenciaContaRetorno(const QString& agencia, const QString& conta) {
-    if (FxBoleto().LeCedenteRetorno) {
-        return;
-    }
-    using platform::fxutil::SomenteNumeros;
-    const TFxCedente& c = Cedente();
-    if (SomenteNumeros(conta).isEmpty()) {
-        return;
-    }
-    const bool agenciaOk =
-        agencia.trimmed().isEmpty() || InteiroOuPadrao(SomenteNumeros(agencia), -1) ==
-                                           InteiroOuPadrao(SomenteNumeros(c.Agencia()), 0);
-    const bool contaOk =
-        InteiroOuPadrao(SomenteNumeros(conta), -1) == InteiroOuPadrao(SomenteNumeros(c.Conta()), 0);
-    if (!agenciaOk || !contaOk) {
-        throw EFxBoleto(RecusaContaRetorno(agencia, conta, SomenteNumeros(c.Agencia()),
-                                           SomenteNumeros(c.Conta())));
-    }
-}
-
-void TFxBancoClass::ValidarConvenioRetorno(const QString& convenio,
-                                           const QString& convenioCedente) {
-    if (FxBoleto().LeCedenteRetorno) {
-        return;
-    }
-    using platform::fxutil::SomenteNumeros;
-    // A field the file leaves blank identifies nothing to compare.
-    if (SomenteNumeros(convenio).isEmpty()) {
-        return;
-    }
-    if (InteiroOuPadrao(SomenteNumeros(convenio), -1) !=
-        InteiroOuPadrao(SomenteNumeros(convenioCedente), 0)) {
-        throw EFxBoleto(RecusaConvenioRetorno(convenio, convenioCedente));
-    }
-}
-
 TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioRetorno(const QStringList& retorno) {
     if (retorno.isEmpty() || retorno[0].size() != 240) {
         return BeneficiarioDetalhe400(retorno);

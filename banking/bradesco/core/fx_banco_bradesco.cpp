@@ -255,15 +255,6 @@ void TFxBancoBradesco::LerRetorno400(const QStringList& retorno) {
     TFxBancoClass::LerRetorno400(retorno);
 }
 
-void TFxBancoBradesco::LerRetorno240(const QStringList& retorno) {
-    // The file header's agreement (33-52), agency (53-57) and account (59-70) must be the
-    // beneficiary's before anything is read; the base checks the CNPJ/CPF.
-    const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 1, fpNumero);
-    ValidarConvenioRetorno(header.Copiar(33, 20), Cedente().Convenio);
-    ValidarAgenciaContaRetorno(header.Copiar(53, 5), header.Copiar(59, 12));
-    TFxBancoClass::LerRetorno240(retorno);
-}
-
 void TFxBancoBradesco::LerRetorno400Transacao4(TFxTitulo& titulo, const QString& linha) {
     const QString url = linha.mid(28, 77).trimmed();
     const QString txId = linha.mid(105, 35).trimmed();

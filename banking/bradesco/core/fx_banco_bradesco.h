@@ -30,7 +30,6 @@ public:
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     QString GerarRegistroTransacao240(TFxTitulo& titulo) override;
     void LerRetorno400(const QStringList& retorno) override;
-    void LerRetorno240(const QStringList& retorno) override;
     void LerRetorno400Transacao4(TFxTitulo& titulo, const QString& linha) override;
 
     // Interest per day as an amount, by the title's interest kind.

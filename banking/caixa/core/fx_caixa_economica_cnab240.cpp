@@ -15,6 +15,8 @@
 #include "banking/cnab/core/tabela_codigos.h"
 #include "platform/fxutil/texto.h"
 
+#include <algorithm>
+
 namespace banking {
 
 using layout::Documento;
@@ -284,10 +286,9 @@ void TFxCaixaEconomica::LerRetorno240(const QStringList& retorno) {
     }
     c.SetTipoInscricao(tipo);
 
-    // The file must be the beneficiary's own unless its data are taken from it.
+    // The file must be the beneficiary's own unless its data are taken from it; the agency
+    // and the beneficiary code are compared by BeneficiarioRetorno.
     ValidarDadosRetorno(QString(), QString(), documento, true);
-    // The beneficiary code is the agreement with the bank.
-    ValidarAgenciaEConvenioRetorno(agencia, conta + digitoConta, c.CodigoCedente);
 
     if (boleto.LeCedenteRetorno) {
         c.Nome = nome;
@@ -372,10 +373,19 @@ TabelaBeneficiarioRetorno TFxCaixaEconomica::BeneficiarioRetorno(const QStringLi
         t.Acrescentar(BeneficiarioDetalhe400(retorno));
         return t;
     }
+    // CNAB 240: the file header's CNPJ/CPF (19-32), agency (53-57) and beneficiary code (the
+    // account and its digit, 59-64, or 59-65 in version 047), the code after the agency: another
+    // agency is named with the code, as the account. Agency and code are compared even when the
+    // file leaves them zero (a SICOB file holds its code elsewhere).
     TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
     const bool versao47 = retorno[0].mid(163, 3) == QLatin1String("047");
     t.Definir({I::Convenio, 0, 59, versao47 ? 7 : 6, Cedente().CodigoCedente});
     t.Ausente(I::Conta, QStringLiteral("o código do beneficiário ocupa o lugar da conta"));
+    std::stable_partition(t.campos.begin(), t.campos.end(),
+                          [](const CampoBeneficiario& c) { return c.item != I::Convenio; });
+    for (CampoBeneficiario& c : t.campos) {
+        c.conferidoEmBranco = c.item == I::Agencia || c.item == I::Convenio;
+    }
     return t;
 }
 

@@ -464,6 +464,16 @@ TEST_F(Caixa, RetornoRecusadoSemNadaGuardar) {
          "Convênio: 123456 do arquivo não corresponde ao convênio 654321 do Cedente!"},
         {"240 outra agência", c240, Trocar(r240, 1, 53, "04321"), nada,
          "Agencia: 04321 \\ Conta: 123456 do arquivo não correspondem"},
+        // The agency is named first, with the code in the account's place.
+        {"240 outra agência e outro convênio", c240, Trocar(r240, 1, 53, "04321"),
+         [](TFxBoleto& b) { b.Cedente().CodigoCedente = QStringLiteral("654321"); },
+         "Agencia: 04321 \\ Conta: 123456 do arquivo não correspondem aos dados do Cedente "
+         "(Agencia: 01234 \\ Conta: 654321)!"},
+        // Caixa's header always carries agency and code: zeros there are another beneficiary's.
+        {"240 agência zerada", c240, Trocar(r240, 1, 53, "00000"), nada,
+         "Agencia: 00000 \\ Conta: 123456 do arquivo não correspondem"},
+        {"240 convênio zerado", c240, Trocar(r240, 1, 59, "000000"), nada,
+         "Convênio: 000000 do arquivo não corresponde ao convênio 123456 do Cedente!"},
         {"240 outro CNPJ", c240, Trocar(r240, 2, 20, "99999999000191"), nada, "CNPJ"},
         {"240 valor pago danificado", c240, Trocar(r240, 4, 78, "0000000000X5100"), nada,
          "Linha 4, posições 78 a 92"},

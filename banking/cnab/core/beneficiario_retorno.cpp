@@ -174,7 +174,7 @@ void ConferirBeneficiarioRetorno(const QStringList& linhas,
     for (const CampoBeneficiario& campo : tabela.campos) {
         const QString arquivo = DoArquivo(linhas, campo);
         const QString doArquivo = ValorComparadoBeneficiario(arquivo);
-        if (doArquivo.isEmpty()) {
+        if (doArquivo.isEmpty() && !campo.conferidoEmBranco) {
             continue;
         }
         if (doArquivo != ValorComparadoBeneficiario(campo.configurado)) {

@@ -29,6 +29,10 @@ struct CampoBeneficiario {
     // The refusal places the field as the file holds it, blanks and all (the layout's own
     // words always did), not trimmed.
     bool valorBruto = false;
+    // Compared even when the file leaves it blank or zero, which then names no beneficiary but
+    // one configured blank or zero: for a layout whose file always carries the field, a file
+    // holding nothing there is of another beneficiary.
+    bool conferidoEmBranco = false;
 };
 
 // An item a layout's return does not carry, and where the layout says so.
@@ -59,10 +63,10 @@ struct TabelaBeneficiarioRetorno {
 
 // Compares each field of the table with its configured value, before anything of the file is
 // taken: letters and digits, leading zeros dropped. A field the file leaves blank or zero
-// names nothing and is not compared. Another value refuses the file, the message naming the
-// file's value and the configured one; another agency or account names the agency and the
-// account of the same line (where the table has no account, its agreement, which a layout
-// keeps in the account's place).
+// names nothing and is not compared, unless the table compares it even then. Another value
+// refuses the file, the message naming the file's value and the configured one; another agency
+// or account names the agency and the account of the same line (where the table has no
+// account, its agreement, which a layout keeps in the account's place).
 void ConferirBeneficiarioRetorno(const QStringList& linhas,
                                  const TabelaBeneficiarioRetorno& tabela);
 

@@ -102,6 +102,8 @@ TEST(BeneficiarioRetorno, CadaCampoComparadoENomeadoComoOLeiauteDiz) {
     const QString conta = QStringLiteral("H\n1 00130012   3\n9");
     const QStringList duasLinhas = {QStringLiteral("H"), QStringLiteral("1 1234 0000055"),
                                     QStringLiteral("1 1234 0000066"), QStringLiteral("9")};
+    const QStringList zerado = {QStringLiteral("H"), QStringLiteral("1 000000"),
+                                QStringLiteral("9")};
     const Caso casos[] = {
         {"conta dividida, a mesma",
          conta.split('\n'),
@@ -134,6 +136,18 @@ TEST(BeneficiarioRetorno, CadaCampoComparadoENomeadoComoOLeiauteDiz) {
           {}},
          "Agencia: 1234 \\ Conta: 0000055 do arquivo não correspondem aos dados do Cedente "
          "(Agencia: 4321 \\ Conta: 55)!"},
+        {"código zerado, não conferido",
+         zerado,
+         {{{I::Convenio, 1, 3, 6, QStringLiteral("123")}}, {}},
+         nullptr},
+        {"código zerado, conferido mesmo assim",
+         zerado,
+         {{{I::Convenio, 1, 3, 6, QStringLiteral("123"), {}, 0, 0, false, true}}, {}},
+         "Convênio: 000000 do arquivo não corresponde ao convênio 123 do Cedente!"},
+        {"código zerado, conferido, o do beneficiário em branco",
+         zerado,
+         {{{I::Convenio, 1, 3, 6, QString(), {}, 0, 0, false, true}}, {}},
+         nullptr},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
