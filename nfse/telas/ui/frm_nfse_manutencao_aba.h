@@ -123,6 +123,7 @@ protected:
     void AplicarFiltrosClick() override;
 
 private:
+    void ConstruirGrade();
     void ConstruirFiltros();
     void ConstruirComandos();
     void CarregarClientes();
