@@ -590,45 +590,61 @@ void TfrmNFSeCadastroAba::ConstruirImoveis(QWidget* c) {
                CampoDe("NFSE_IMOV_DESC_COND", "Desconto condicionado total", Tipo::Moeda)});
     for (int i = primeiro; i < FVinculos.size(); ++i)
         ControlesImobiliarios << FVinculos[i].Editor << FVinculos[i].Rotulo;
-    BarraBotoes(c, {{&btIncluirUnidade,
-                     QStringLiteral("btIncluirUnidade"),
-                     QStringLiteral("Incluir unidade"),
-                     {},
-                     [this] { IncluirUnidadeClick(); }},
-                    {&btExcluirUnidade,
-                     QStringLiteral("btExcluirUnidade"),
-                     QStringLiteral("Excluir unidade"),
-                     {},
-                     [this] { ExcluirUnidadeClick(); }}});
-    AdicionarLinhaInteira(
-        c,
-        NovaGrade(c, TConjuntoRPS::UnidadesImobiliarias,
-                  {{QStringLiteral("ID_UNIDADE"), QStringLiteral("Unidade"), Tipo::Inteiro, true},
-                   {QStringLiteral("INSCRICAO_FISCAL"), U("Inscrição fiscal")},
-                   {QStringLiteral("CIB"), QStringLiteral("CIB")},
-                   {QStringLiteral("CEP"), QStringLiteral("CEP")},
-                   {QStringLiteral("LOGRADOURO"), QStringLiteral("Logradouro")},
-                   {QStringLiteral("NUMERO"), U("Número")},
-                   {QStringLiteral("COMPLEMENTO"), QStringLiteral("Complemento")},
-                   {QStringLiteral("BAIRRO"), QStringLiteral("Bairro")}}));
-    QWidget* navAjuste = BarraBotoes(c, {{&btIncluirAjuste,
-                                          QStringLiteral("btIncluirAjuste"),
-                                          QStringLiteral("Incluir ajuste"),
+    // The units and their adjustments, each a grid under its "Incluir"/"Excluir" buttons; the
+    // adjustments are real-estate-only.
+    const struct {
+        const char* Nome;
+        QPushButton** Incluir;
+        QPushButton** Excluir;
+        void (TfrmNFSeCadastroAba::*IncluirClick)();
+        void (TfrmNFSeCadastroAba::*ExcluirClick)();
+        TConjuntoRPS Conjunto;
+        QVector<TColunaGrade> Colunas;
+        bool Imobiliario;
+    } listas[] = {
+        {"Unidade",
+         &btIncluirUnidade,
+         &btExcluirUnidade,
+         &TfrmNFSeCadastroAba::IncluirUnidadeClick,
+         &TfrmNFSeCadastroAba::ExcluirUnidadeClick,
+         TConjuntoRPS::UnidadesImobiliarias,
+         {{QStringLiteral("ID_UNIDADE"), QStringLiteral("Unidade"), Tipo::Inteiro, true},
+          {QStringLiteral("INSCRICAO_FISCAL"), U("Inscrição fiscal")},
+          {QStringLiteral("CIB"), QStringLiteral("CIB")},
+          {QStringLiteral("CEP"), QStringLiteral("CEP")},
+          {QStringLiteral("LOGRADOURO"), QStringLiteral("Logradouro")},
+          {QStringLiteral("NUMERO"), U("Número")},
+          {QStringLiteral("COMPLEMENTO"), QStringLiteral("Complemento")},
+          {QStringLiteral("BAIRRO"), QStringLiteral("Bairro")}},
+         false},
+        {"Ajuste",
+         &btIncluirAjuste,
+         &btExcluirAjuste,
+         &TfrmNFSeCadastroAba::IncluirAjusteClick,
+         &TfrmNFSeCadastroAba::ExcluirAjusteClick,
+         TConjuntoRPS::AjustesImobiliarios,
+         {{QStringLiteral("ID_UNIDADE"), QStringLiteral("Unidade"), Tipo::Inteiro, true},
+          {QStringLiteral("TIPO"), QStringLiteral("Tipo de ajuste")},
+          {QStringLiteral("DESCRICAO"), U("Descrição do ajuste")},
+          {QStringLiteral("VALOR"), QStringLiteral("Valor total do ajuste"), Tipo::Moeda}},
+         true}};
+    for (const auto& l : listas) {
+        const QString nome = QLatin1String(l.Nome), texto = nome.toLower();
+        QWidget* barra = BarraBotoes(c, {{l.Incluir,
+                                          QStringLiteral("btIncluir") + nome,
+                                          QStringLiteral("Incluir ") + texto,
                                           {},
-                                          [this] { IncluirAjusteClick(); }},
-                                         {&btExcluirAjuste,
-                                          QStringLiteral("btExcluirAjuste"),
-                                          QStringLiteral("Excluir ajuste"),
+                                          [this, f = l.IncluirClick] { (this->*f)(); }},
+                                         {l.Excluir,
+                                          QStringLiteral("btExcluir") + nome,
+                                          QStringLiteral("Excluir ") + texto,
                                           {},
-                                          [this] { ExcluirAjusteClick(); }}});
-    QTableWidget* ajustes = NovaGrade(
-        c, TConjuntoRPS::AjustesImobiliarios,
-        {{QStringLiteral("ID_UNIDADE"), QStringLiteral("Unidade"), Tipo::Inteiro, true},
-         {QStringLiteral("TIPO"), QStringLiteral("Tipo de ajuste")},
-         {QStringLiteral("DESCRICAO"), U("Descrição do ajuste")},
-         {QStringLiteral("VALOR"), QStringLiteral("Valor total do ajuste"), Tipo::Moeda}});
-    AdicionarLinhaInteira(c, ajustes);
-    ControlesImobiliarios << navAjuste << ajustes;
+                                          [this, f = l.ExcluirClick] { (this->*f)(); }}});
+        QTableWidget* grade = NovaGrade(c, l.Conjunto, l.Colunas);
+        AdicionarLinhaInteira(c, grade);
+        if (l.Imobiliario)
+            ControlesImobiliarios << barra << grade;
+    }
 }
 
 // 9. Adjustment documents.

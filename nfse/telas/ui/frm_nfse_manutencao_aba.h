@@ -23,6 +23,7 @@ namespace nfse {
 
 class IEmissaoListaNFSe;
 class TManutencaoRPSFireDAC;
+struct TResultadoGravacaoRPS;
 struct TStatusComponenteNFSe;
 class TSessaoRPSFireDAC;
 
@@ -138,6 +139,9 @@ private:
     void ExecutarAcaoFiscal(const std::function<void(IEmissaoListaNFSe&)>& Acao);
     bool Permitido(TComandoNFSe Comando) const;
     void Visualizar(IEmissaoListaNFSe& Emissao, int Codigo, bool Cancelada);
+    // Whether a delete or copy was confirmed (its notice shown after Confirmacao); otherwise
+    // the refusal is shown.
+    bool GravacaoConfirmada(const TResultadoGravacaoRPS& r, const QString& Confirmacao);
     void MudancaDeEstado(const TStatusComponenteNFSe& Estado);
 
     QVariant Valor(const char* Campo) const;

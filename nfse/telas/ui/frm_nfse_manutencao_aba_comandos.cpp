@@ -336,24 +336,16 @@ void TfrmNFSeManutencaoAba::ExcluirClick() {
                                     t::kTitulo,
                                     framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
         return;
-    const TResultadoGravacaoRPS r = FPersistencia->Excluir(codigo);
-    if (r.Estado == TEstadoGravacaoRPS::rpsConfirmado) {
-        if (!r.Mensagem.isEmpty())
-            TMensagemControl::ShowAviso(t::kTitulo,
-                                        QString::fromUtf8("Exclusão confirmada. ") + r.Mensagem);
-        try {
-            AtualizarLinha(codigo);
-        } catch (const std::exception& e) {
-            TMensagemControl::ShowAviso(
-                t::kTitulo,
-                QString::fromUtf8("RPS excluído. Atualize a lista. ") + platform::db::ErrorText(e));
-        }
+    if (!GravacaoConfirmada(FPersistencia->Excluir(codigo),
+                            QString::fromUtf8("Exclusão confirmada. ")))
         return;
+    try {
+        AtualizarLinha(codigo);
+    } catch (const std::exception& e) {
+        TMensagemControl::ShowAviso(
+            t::kTitulo,
+            QString::fromUtf8("RPS excluído. Atualize a lista. ") + platform::db::ErrorText(e));
     }
-    FAlteracaoIndeterminada =
-        FAlteracaoIndeterminada || r.Estado == TEstadoGravacaoRPS::rpsIndeterminado;
-    AtualizarAcoes();
-    TMensagemControl::ShowAviso(t::kTitulo, r.Mensagem);
 }
 
 void TfrmNFSeManutencaoAba::ClonarClick() {
@@ -367,33 +359,40 @@ void TfrmNFSeManutencaoAba::ClonarClick() {
             framework::MB_PERGUNTA_NAO_PADRAO) != framework::mrYes)
         return;
     const TResultadoGravacaoRPS r = FPersistencia->Clonar(codigo, FUsuarioCodigo);
-    if (r.Estado == TEstadoGravacaoRPS::rpsConfirmado) {
-        if (!r.Mensagem.isEmpty())
-            TMensagemControl::ShowAviso(t::kTitulo,
-                                        QStringLiteral("Clonagem confirmada. ") + r.Mensagem);
-        try {
-            AtualizarLinha(r.Codigo);
-        } catch (const std::exception& e) {
-            TMensagemControl::ShowAviso(t::kTitulo,
-                                        QStringLiteral("RPS %1 criado. Atualize a lista. %2")
-                                            .arg(r.Codigo)
-                                            .arg(platform::db::ErrorText(e)));
-            return;
-        }
-        if (!Lista.Locate({QStringLiteral("ID_RPS")}, {r.Codigo}))
-            TMensagemControl::ShowInformacao(
-                QStringLiteral("Aviso"),
-                QStringLiteral("RPS %1 criado. Consulte pela data de cadastro para localizar a "
-                               "cópia.")
-                    .arg(r.Codigo));
-        gridDados->Recarregar();
-        AtualizarAcoes();
+    if (!GravacaoConfirmada(r, QStringLiteral("Clonagem confirmada. ")))
+        return;
+    try {
+        AtualizarLinha(r.Codigo);
+    } catch (const std::exception& e) {
+        TMensagemControl::ShowAviso(t::kTitulo,
+                                    QStringLiteral("RPS %1 criado. Atualize a lista. %2")
+                                        .arg(r.Codigo)
+                                        .arg(platform::db::ErrorText(e)));
         return;
     }
+    if (!Lista.Locate({QStringLiteral("ID_RPS")}, {r.Codigo}))
+        TMensagemControl::ShowInformacao(
+            QStringLiteral("Aviso"),
+            QStringLiteral("RPS %1 criado. Consulte pela data de cadastro para localizar a "
+                           "cópia.")
+                .arg(r.Codigo));
+    gridDados->Recarregar();
+    AtualizarAcoes();
+}
+
+bool TfrmNFSeManutencaoAba::GravacaoConfirmada(const TResultadoGravacaoRPS& r,
+                                               const QString& Confirmacao) {
+    if (r.Estado == TEstadoGravacaoRPS::rpsConfirmado) {
+        if (!r.Mensagem.isEmpty())
+            TMensagemControl::ShowAviso(t::kTitulo, Confirmacao + r.Mensagem);
+        return true;
+    }
+    // Refused or of unknown outcome; after an unknown one, copy and delete stay off.
     FAlteracaoIndeterminada =
         FAlteracaoIndeterminada || r.Estado == TEstadoGravacaoRPS::rpsIndeterminado;
     AtualizarAcoes();
     TMensagemControl::ShowAviso(t::kTitulo, r.Mensagem);
+    return false;
 }
 
 }  // namespace nfse
