@@ -590,44 +590,36 @@ void TfrmNFSeCadastroAba::ConstruirImoveis(QWidget* c) {
                CampoDe("NFSE_IMOV_DESC_COND", "Desconto condicionado total", Tipo::Moeda)});
     for (int i = primeiro; i < FVinculos.size(); ++i)
         ControlesImobiliarios << FVinculos[i].Editor << FVinculos[i].Rotulo;
+    const QVector<TColunaGrade> unidades{
+        {QStringLiteral("ID_UNIDADE"), QStringLiteral("Unidade"), Tipo::Inteiro, true},
+        {QStringLiteral("INSCRICAO_FISCAL"), U("Inscrição fiscal")},
+        {QStringLiteral("CIB"), QStringLiteral("CIB")},
+        {QStringLiteral("CEP"), QStringLiteral("CEP")},
+        {QStringLiteral("LOGRADOURO"), QStringLiteral("Logradouro")},
+        {QStringLiteral("NUMERO"), U("Número")},
+        {QStringLiteral("COMPLEMENTO"), QStringLiteral("Complemento")},
+        {QStringLiteral("BAIRRO"), QStringLiteral("Bairro")}};
+    const QVector<TColunaGrade> ajustes{
+        {QStringLiteral("ID_UNIDADE"), QStringLiteral("Unidade"), Tipo::Inteiro, true},
+        {QStringLiteral("TIPO"), QStringLiteral("Tipo de ajuste")},
+        {QStringLiteral("DESCRICAO"), U("Descrição do ajuste")},
+        {QStringLiteral("VALOR"), QStringLiteral("Valor total do ajuste"), Tipo::Moeda}};
     // The units and their adjustments, each a grid under its "Incluir"/"Excluir" buttons; the
     // adjustments are real-estate-only.
+    using T = TfrmNFSeCadastroAba;
     const struct {
         const char* Nome;
         QPushButton** Incluir;
         QPushButton** Excluir;
-        void (TfrmNFSeCadastroAba::*IncluirClick)();
-        void (TfrmNFSeCadastroAba::*ExcluirClick)();
+        void (T::*IncluirClick)();
+        void (T::*ExcluirClick)();
         TConjuntoRPS Conjunto;
-        QVector<TColunaGrade> Colunas;
+        const QVector<TColunaGrade>& Colunas;
         bool Imobiliario;
-    } listas[] = {
-        {"Unidade",
-         &btIncluirUnidade,
-         &btExcluirUnidade,
-         &TfrmNFSeCadastroAba::IncluirUnidadeClick,
-         &TfrmNFSeCadastroAba::ExcluirUnidadeClick,
-         TConjuntoRPS::UnidadesImobiliarias,
-         {{QStringLiteral("ID_UNIDADE"), QStringLiteral("Unidade"), Tipo::Inteiro, true},
-          {QStringLiteral("INSCRICAO_FISCAL"), U("Inscrição fiscal")},
-          {QStringLiteral("CIB"), QStringLiteral("CIB")},
-          {QStringLiteral("CEP"), QStringLiteral("CEP")},
-          {QStringLiteral("LOGRADOURO"), QStringLiteral("Logradouro")},
-          {QStringLiteral("NUMERO"), U("Número")},
-          {QStringLiteral("COMPLEMENTO"), QStringLiteral("Complemento")},
-          {QStringLiteral("BAIRRO"), QStringLiteral("Bairro")}},
-         false},
-        {"Ajuste",
-         &btIncluirAjuste,
-         &btExcluirAjuste,
-         &TfrmNFSeCadastroAba::IncluirAjusteClick,
-         &TfrmNFSeCadastroAba::ExcluirAjusteClick,
-         TConjuntoRPS::AjustesImobiliarios,
-         {{QStringLiteral("ID_UNIDADE"), QStringLiteral("Unidade"), Tipo::Inteiro, true},
-          {QStringLiteral("TIPO"), QStringLiteral("Tipo de ajuste")},
-          {QStringLiteral("DESCRICAO"), U("Descrição do ajuste")},
-          {QStringLiteral("VALOR"), QStringLiteral("Valor total do ajuste"), Tipo::Moeda}},
-         true}};
+    } listas[] = {{"Unidade", &btIncluirUnidade, &btExcluirUnidade, &T::IncluirUnidadeClick,
+                   &T::ExcluirUnidadeClick, TConjuntoRPS::UnidadesImobiliarias, unidades, false},
+                  {"Ajuste", &btIncluirAjuste, &btExcluirAjuste, &T::IncluirAjusteClick,
+                   &T::ExcluirAjusteClick, TConjuntoRPS::AjustesImobiliarios, ajustes, true}};
     for (const auto& l : listas) {
         const QString nome = QLatin1String(l.Nome), texto = nome.toLower();
         QWidget* barra = BarraBotoes(c, {{l.Incluir,
