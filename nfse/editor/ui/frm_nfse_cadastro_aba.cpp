@@ -89,6 +89,44 @@ QDate LerData(const QString& texto) {
     return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
 
+using Tipo = TfrmNFSeCadastroAba::TTipoCampo;
+
+// The text an editor or a cell of its kind shows for a value.
+QString TextoDoValor(Tipo tipo, const QVariant& valor) {
+    switch (tipo) {
+        case Tipo::Data: {
+            const QDateTime d = valor.toDateTime();
+            return d.isValid() ? d.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        }
+        case Tipo::Moeda:
+            return FormatarMoeda(valor, 2);
+        case Tipo::Percentual4:
+            return FormatarMoeda(valor, 4);
+        default:
+            return valor.toString();
+    }
+}
+
+// The value of the text typed in an editor or a cell of its kind (nothing typed: null).
+QVariant ValorDoTexto(Tipo tipo, const QString& texto) {
+    switch (tipo) {
+        case Tipo::Data: {
+            const QDate d = LerData(texto);
+            return d.isValid() ? QVariant(QDateTime(d, QTime())) : QVariant();
+        }
+        case Tipo::Moeda:
+        case Tipo::Percentual4:
+            return LerMoeda(texto);
+        case Tipo::Inteiro: {
+            bool ok = false;
+            const int n = texto.trimmed().toInt(&ok);
+            return ok ? QVariant(n) : QVariant();
+        }
+        default:
+            return texto.isEmpty() ? QVariant() : QVariant(texto);
+    }
+}
+
 }  // namespace
 
 TfrmNFSeCadastroAba::TfrmNFSeCadastroAba(QWidget* parent) : TfrmBasicaCadastroAba(parent) {
@@ -251,17 +289,7 @@ void TfrmNFSeCadastroAba::ExibirEditor(const TVinculo& v) {
         }
         default: {
             auto* e = static_cast<QLineEdit*>(v.Editor);
-            QString texto;
-            if (v.Tipo == TTipoCampo::Data) {
-                const QDateTime d = valor.toDateTime();
-                texto = d.isValid() ? d.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
-            } else if (v.Tipo == TTipoCampo::Moeda) {
-                texto = FormatarMoeda(valor, 2);
-            } else if (v.Tipo == TTipoCampo::Percentual4) {
-                texto = FormatarMoeda(valor, 4);
-            } else {
-                texto = valor.toString();
-            }
+            const QString texto = TextoDoValor(v.Tipo, valor);
             // A field being typed in keeps the user's text (an amount recalculates as it is typed).
             if (!(e->hasFocus() && e->isModified()))
                 e->setText(texto);
@@ -350,16 +378,7 @@ void TfrmNFSeCadastroAba::ExibirGrade(TConjuntoRPS Conjunto) {
                 combo->setEnabled(!col.SomenteLeitura);
                 continue;
             }
-            QString texto;
-            if (col.Tipo == TTipoCampo::Moeda)
-                texto = FormatarMoeda(valor, 2);
-            else if (col.Tipo == TTipoCampo::Data)
-                texto = valor.toDateTime().isValid()
-                            ? valor.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"))
-                            : QString();
-            else
-                texto = valor.toString();
-            auto* item = new QTableWidgetItem(texto);
+            auto* item = new QTableWidgetItem(TextoDoValor(col.Tipo, valor));
             if (col.SomenteLeitura)
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             g.Tabela->setItem(r, c, item);
@@ -400,22 +419,9 @@ void TfrmNFSeCadastroAba::GravarEditor(const TVinculo& v) {
                 valor = QVariant();
             break;
         }
-        default: {
-            const QString texto = static_cast<QLineEdit*>(v.Editor)->text();
-            if (v.Tipo == TTipoCampo::Data) {
-                const QDate d = LerData(texto);
-                valor = d.isValid() ? QVariant(QDateTime(d, QTime())) : QVariant();
-            } else if (v.Tipo == TTipoCampo::Moeda || v.Tipo == TTipoCampo::Percentual4) {
-                valor = LerMoeda(texto);
-            } else if (v.Tipo == TTipoCampo::Inteiro) {
-                bool ok = false;
-                const int n = texto.trimmed().toInt(&ok);
-                valor = ok ? QVariant(n) : QVariant();
-            } else {
-                valor = texto.isEmpty() ? QVariant() : QVariant(texto);
-            }
+        default:
+            valor = ValorDoTexto(v.Tipo, static_cast<QLineEdit*>(v.Editor)->text());
             break;
-        }
     }
     try {
         FSessao->Mestre().SetValue(0, v.Coluna, valor);
@@ -480,19 +486,7 @@ void TfrmNFSeCadastroAba::GravarCelula(TGrade& g, int Linha, int Coluna) {
     if (auto* combo = qobject_cast<QComboBox*>(g.Tabela->cellWidget(Linha, Coluna))) {
         valor = combo->currentIndex() > 0 ? combo->currentData() : QVariant();
     } else if (QTableWidgetItem* item = g.Tabela->item(Linha, Coluna)) {
-        const QString texto = item->text();
-        if (col.Tipo == TTipoCampo::Moeda) {
-            valor = LerMoeda(texto);
-        } else if (col.Tipo == TTipoCampo::Inteiro) {
-            bool ok = false;
-            const int n = texto.trimmed().toInt(&ok);
-            valor = ok ? QVariant(n) : QVariant();
-        } else if (col.Tipo == TTipoCampo::Data) {
-            const QDate d = LerData(texto);
-            valor = d.isValid() ? QVariant(QDateTime(d, QTime())) : QVariant();
-        } else {
-            valor = texto.isEmpty() ? QVariant() : QVariant(texto);
-        }
+        valor = ValorDoTexto(col.Tipo, item->text());
     }
     try {
         if (g.Conjunto == TConjuntoRPS::Itens && col.Campo == QLatin1String("ID_PRODUTO")) {
