@@ -201,15 +201,7 @@ TEST_F(RegrasCadastroRPS, TheRecipientsCityAndAForeignTakerReused) {
     EXPECT_EQ(Mestre().Value(0, "DEST_UF").toString(), QStringLiteral("PR"));
     EXPECT_EQ(IndicadorDestinatarioRTC(sessao_), QStringLiteral("0"));
 
-    const int anterior = banco_.NovoRPS();
-    banco_.Exec(
-        "update TB_RPS set ID_NFSE = 3, NFSE_COMEX_EXPORTACAO = 'S', NFSE_TOM_EXT_PAIS = '249', "
-        "NFSE_TOM_EXT_NIF = 'NIF1', NFSE_TOM_EXT_NOME = 'ACME INC', NFSE_TOM_EXT_POSTAL = "
-        "'10001', NFSE_TOM_EXT_CIDADE = 'NEW YORK', NFSE_TOM_EXT_REGIAO = 'NY', "
-        "NFSE_TOM_EXT_LOGRADOURO = '5TH AVE', NFSE_TOM_EXT_NUMERO = '1', "
-        "NFSE_TOM_EXT_COMPLEMENTO = 'APT 2', NFSE_TOM_EXT_BAIRRO = 'MANHATTAN' where ID_RPS = "
-        ":ID",
-        {anterior});
+    const int anterior = banco_.NovoRPSTomadorExterior();
     ReutilizarTomadorExteriorRPS(sessao_, anterior);
     QStringList copiados;
     for (const char* c :

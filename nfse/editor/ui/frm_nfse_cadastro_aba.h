@@ -20,6 +20,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -45,6 +46,18 @@ inline const QString kExcluirUnidade =
 inline const QString kExcluirAjuste =
     QString::fromUtf8("Excluir o ajuste imobiliario selecionado?");
 inline const QString kTituloNFSe = QStringLiteral("NFS-e");
+// Page captions, in the tab's order.
+inline const QString kPgNota = QStringLiteral("&1 Nota e partes");
+inline const QString kPgServicos = QString::fromUtf8("&2 Serviços");
+inline const QString kPgEvento = QStringLiteral("Evento");
+inline const QString kPgValores = QStringLiteral("&3 Valores e tributos");
+inline const QString kPgTomadorExterior = QStringLiteral("Tomador no exterior");
+inline const QString kPgComercioExterior = QString::fromUtf8("Comércio exterior");
+inline const QString kPgCondominio = QString::fromUtf8("Condomínio");
+inline const QString kPgImoveis = QString::fromUtf8("Imóveis");
+inline const QString kPgDocumentos = QStringLiteral("Documentos de ajuste");
+inline const QString kPgReforma = QString::fromUtf8("&4 Reforma tributária");
+inline const QString kPgRevisao = QString::fromUtf8("&5 Revisão");
 }  // namespace textos_cadastro_rps
 
 class TfrmNFSeCadastroAba : public framework::TfrmBasicaCadastroAba {
@@ -154,6 +167,29 @@ public:
         QString Exibicao;                        // the catalogue's shown column
         QVector<QPair<QString, QString>> Itens;  // a fixed list: value, text
     };
+    // A row of a page's field table: the editor's kind, its column and caption and, by kind,
+    // its catalogue (key and shown column) or its fixed list.
+    struct TCampoTela {
+        TTipoCampo Tipo = TTipoCampo::Texto;
+        const char* Coluna = "";
+        const char* Rotulo = "";
+        bool SomenteLeitura = false;
+        TCatalogoRPS Catalogo = TCatalogoRPS::crServicos;
+        const char* Chave = "";
+        const char* Exibicao = "";
+        QVector<QPair<QString, QString>> Itens;
+        const char* Dica = "";
+    };
+    // A button of a row of buttons: where it is kept (may be null), its name, caption and
+    // "tip|status" hint, its command and whether the command's refusal is shown as a warning.
+    struct TBotaoTela {
+        QPushButton** Destino = nullptr;
+        QString Nome;
+        QString Texto;
+        QString Dica;
+        std::function<void()> Comando;
+        bool Protegido = true;
+    };
 
 private:
     struct TVinculo {
@@ -173,14 +209,26 @@ private:
     };
 
     void Construir();
-    QWidget* NovaPagina(const QString& Titulo, QWidget*& Corpo);
-    QWidget* Campo(QWidget* Pai, const QString& Coluna, const QString& Rotulo, TTipoCampo Tipo,
-                   bool SomenteLeitura = false);
-    QWidget* CampoCatalogo(QWidget* Pai, const QString& Coluna, const QString& Rotulo,
-                           TCatalogoRPS Catalogo, const QString& Chave, const QString& Exibicao);
-    QWidget* CampoLista(QWidget* Pai, const QString& Coluna, const QString& Rotulo,
-                        const QVector<QPair<QString, QString>>& Itens, bool SomenteLeitura = false);
+    void ConstruirNota(QWidget* c);
+    void ConstruirServicos(QWidget* c);
+    void ConstruirValores(QWidget* c);
+    void ConstruirTomadorExterior(QWidget* c);
+    void ConstruirCondominio(QWidget* c);
+    void ConstruirImoveis(QWidget* c);
+    void ConstruirDocumentos(QWidget* c);
+    QWidget* NovaPagina(const QString& Titulo);
+    // The fields of a table, in its order, each under its caption.
+    void Campos(QWidget* Pai, const QVector<TCampoTela>& Linhas);
+    QWidget* NovoCampo(QWidget* Pai, const TCampoTela& Linha);
+    // The buttons of a table, in its order, on a row.
+    void Botoes(QWidget* Pai, QHBoxLayout* Linha, const QVector<TBotaoTela>& Linhas);
+    QWidget* BarraBotoes(QWidget* Pai, const QVector<TBotaoTela>& Linhas);
     QTableWidget* NovaGrade(QWidget* Pai, TConjuntoRPS Conjunto, QVector<TColunaGrade> Colunas);
+    // The write of an editor after the user's change (none while the tab shows or loads).
+    std::function<void()> GravacaoDoEditor(int Indice);
+    // A master column set by a control of its own (check box, choice, customer).
+    void GravarMestre(const QString& Coluna, const QVariant& Valor);
+    void ConfigurarCliente();
 
     void ExibirMestre();
     void ExibirEditor(const TVinculo& v);
@@ -205,6 +253,12 @@ private:
     void ConcluirEdicoes();
     bool Editavel() const { return FPermitida && !FIndeterminada; }
     int LinhaAtual(TConjuntoRPS Conjunto) const;
+    // A new line of a child list shown and made current at Coluna; its row.
+    int NovaLinhaNaGrade(TConjuntoRPS Conjunto, int Coluna, int Vinculo = 0);
+    void EditarCelula(TConjuntoRPS Conjunto, int Linha, int Coluna);
+    // The current line of a child list deleted once confirmed (no question: no confirmation);
+    // its row, -1 when none went.
+    int ExcluirLinhaAtual(TConjuntoRPS Conjunto, const QString& Titulo, const QString& Pergunta);
     void ExecutarComando(const std::function<void()>& Comando);
     void PaginaVisivelDefinir(QWidget* Pagina, bool Visivel);
 

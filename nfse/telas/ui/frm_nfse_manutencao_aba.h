@@ -23,6 +23,7 @@ namespace nfse {
 
 class IEmissaoListaNFSe;
 class TManutencaoRPSFireDAC;
+struct TResultadoGravacaoRPS;
 struct TStatusComponenteNFSe;
 class TSessaoRPSFireDAC;
 
@@ -123,6 +124,7 @@ protected:
     void AplicarFiltrosClick() override;
 
 private:
+    void ConstruirGrade();
     void ConstruirFiltros();
     void ConstruirComandos();
     void CarregarClientes();
@@ -137,6 +139,9 @@ private:
     void ExecutarAcaoFiscal(const std::function<void(IEmissaoListaNFSe&)>& Acao);
     bool Permitido(TComandoNFSe Comando) const;
     void Visualizar(IEmissaoListaNFSe& Emissao, int Codigo, bool Cancelada);
+    // Whether a delete or copy was confirmed (its notice shown after Confirmacao); otherwise
+    // the refusal is shown.
+    bool GravacaoConfirmada(const TResultadoGravacaoRPS& r, const QString& Confirmacao);
     void MudancaDeEstado(const TStatusComponenteNFSe& Estado);
 
     QVariant Valor(const char* Campo) const;
