@@ -6,9 +6,9 @@
 
 #include "apps/backoffice/jornada_backoffice.h"
 #include "apps/backoffice/pasta_programa_jornada.h"
+#include "dfe/empresa/store/configuracao_nfe.h"
 #include "dfe/report/ui/saida_relatorios_qt.h"
 #include "framework/startup/core/config_ini.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "platform/report/ui/report_preview.h"
 #include "transport/mdfe/emission/store/testing/autoridade_mdfe_fake.h"
 #include "transport/mdfe/emission/ui/frm_mdfe_eventos.h"
@@ -44,8 +44,7 @@ protected:
         framework::ConfigINI().EnvioNFe().SetPastaCertificados(pki.clientes.Pasta());
         framework::ConfigINI().EnvioNFe().SetArquivoCA(pki.servidor.CaFile());
         {
-            invoicing::TSessaoConfiguracaoNFe s(framework::kDefinicaoConexao,
-                                                invoicing::ChaveSenhasNFe());
+            dfe::TSessaoConfiguracaoNFe s(framework::kDefinicaoConexao, dfe::ChaveSenhasNFe());
             s.SetValor("CERTIFICADO_NUMERO", cert.numeroSerie);
             s.SetValor("CERTIFICADO_SENHA", "senha-a1");
             s.SetValor("WS_UF_DESTINO", "SP");

@@ -4,7 +4,7 @@
 
 namespace invoicing {
 
-QString CamposObrigatoriosNFe(const TConfiguracaoNFe& c, const QString& paginaGeral,
+QString CamposObrigatoriosNFe(const dfe::TConfiguracaoNFe& c, const QString& paginaGeral,
                               const QString& paginaEmail) {
     const struct {
         const QString& valor;
