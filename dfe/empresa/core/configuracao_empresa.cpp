@@ -13,6 +13,30 @@ QByteArray Senha(const QString& senha) {
 
 }  // namespace
 
+QString CamposObrigatoriosNFe(const TConfiguracaoNFe& c, const QString& paginaGeral,
+                              const QString& paginaEmail) {
+    const struct {
+        const QString& valor;
+        QString titulo;
+        const QString& pagina;
+    } itens[] = {
+        {c.CertificadoNumero, QStringLiteral("Número do certificado"), paginaGeral},
+        {c.Email, QStringLiteral("Email"), paginaEmail},
+        {c.OrientacaoDANFE, QStringLiteral("Orientação do DANFE"), paginaGeral},
+        {c.TipoAmbiente, QStringLiteral("Tipo de ambiente"), paginaGeral},
+        {c.UFDestino, QStringLiteral("UF"), paginaGeral},
+    };
+    QString faltam;
+    for (const auto& i : itens) {
+        if (!i.valor.trimmed().isEmpty())
+            continue;
+        faltam += QStringLiteral("\r\n") + i.titulo;
+        if (!i.pagina.isEmpty())
+            faltam += QStringLiteral(", na página \"%1\"").arg(i.pagina);
+    }
+    return faltam;
+}
+
 QByteArray SenhaCertificado(const TConfiguracaoNFe& c) {
     return Senha(c.CertificadoSenha);
 }

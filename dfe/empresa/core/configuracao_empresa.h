@@ -4,8 +4,9 @@
 #include <QString>
 #include <QtGlobal>
 
-// The company's fiscal configuration row as every document's component uses it, and the one
-// way its certificate reaches a component's settings or a certificate facade.
+// The company's fiscal configuration row as every document's component uses it, its mandatory
+// items, and the one way its certificate reaches a component's settings or a certificate
+// facade.
 
 namespace dfe {
 
@@ -26,6 +27,13 @@ struct TConfiguracaoNFe {
     QString FusoHorarioManual;
     qint64 UltimoNSU = 0;
 };
+
+// The mandatory items left empty, each "\r\n" + its caption: certificate number, e-mail,
+// DANFE orientation, environment type and UF, in this order. With the pages named, each caption
+// says where the field is: `paginaEmail` for the e-mail, `paginaGeral` for the others
+// ("Email, na página \"Envio de e-mail\"").
+QString CamposObrigatoriosNFe(const TConfiguracaoNFe& c, const QString& paginaGeral = {},
+                              const QString& paginaEmail = {});
 
 // The certificate's password as the crypto back-end takes it: UTF-8, which OpenSSL reads a
 // PKCS#12 password in (so that any character of the typed password counts, accented or not).

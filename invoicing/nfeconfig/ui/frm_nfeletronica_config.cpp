@@ -23,7 +23,6 @@
 #include "dfe/security/core/dfe_ssl.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/startup/core/config_ini.h"
-#include "invoicing/nfeconfig/core/dados_configuracao_nfe.h"
 
 namespace invoicing {
 
@@ -407,9 +406,10 @@ void TfrmNFEletronicaConfig::btConfirmaClick() {
 
 QString TfrmNFEletronicaConfig::CamposFaltando() const {
     // The e-mail's own page, or the settings centre's "E-mail" page where it moved.
-    return CamposObrigatoriosNFe(FSessao->Configuracao(), QStringLiteral("Geral"),
-                                 Abas->indexOf(FAbaEmail) >= 0 ? QStringLiteral("Envio de e-mail")
-                                                               : QStringLiteral("E-mail"));
+    return dfe::CamposObrigatoriosNFe(FSessao->Configuracao(), QStringLiteral("Geral"),
+                                      Abas->indexOf(FAbaEmail) >= 0
+                                          ? QStringLiteral("Envio de e-mail")
+                                          : QStringLiteral("E-mail"));
 }
 
 bool TfrmNFEletronicaConfig::GravarConfiguracao() {
