@@ -107,7 +107,7 @@ TParametrosConfiguracaoNFSe LerParametrosConfiguracaoNFSe(platform::db::Connecti
     ADados = LerDadosPrestador(AConexao, framework::ArquivoLogomarca(programa), logo);
     p.DiretorioAplicacao = programa;
     p.NumeroSerieCertificado = c->CertificadoNumero;
-    p.SenhaCertificado = dfe::SenhaCertificado(*c);
+    p.SenhaCertificado = c->CertificadoSenha;
     p.ProxyHost = c->ProxyHost;
     p.ProxyPorta = c->ProxyPorta;
     p.ProxyUsuario = c->ProxyUsuario;
