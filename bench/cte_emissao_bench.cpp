@@ -15,9 +15,9 @@
 #include <functional>
 #include <vector>
 
+#include "dfe/empresa/store/configuracao_nfe.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "transport/cte/emission/store/composicao_envio_cte.h"
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         "'46377222000129', '123456789110', '1', 'N', 'RUA A', '7', 'CENTRO', 'São Paulo', 'SP', "
         "'01001000')");
     {
-        invoicing::TSessaoConfiguracaoNFe s(framework::kDefinicaoConexao, kChave.left(54));
+        dfe::TSessaoConfiguracaoNFe s(framework::kDefinicaoConexao, kChave.left(54));
         s.SetValor("CERTIFICADO_NUMERO", cert.numeroSerie);
         s.SetValor("CERTIFICADO_SENHA", "a1");
         s.SetValor("WS_UF_DESTINO", "SP");

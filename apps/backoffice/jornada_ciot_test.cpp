@@ -4,13 +4,13 @@
 // from the menu, where an operation is saved and declared in homologation to the library's
 // local ANTT fake.
 #include "apps/backoffice/jornada_backoffice.h"
+#include "dfe/empresa/store/configuracao_nfe.h"
+#include "dfe/empresa/ui/frm_nfeletronica_selecionar_certificado.h"
 #include "dfe/report/core/testing/saida_gravada.h"
 #include "framework/app/ui/frm_principal_new.h"
 #include "framework/forms/ui/campo_senha.h"
 #include "framework/settings/core/editores_configuracao.h"
 #include "framework/settings/ui/frm_central_configuracoes.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
-#include "invoicing/nfeconfig/ui/frm_nfeletronica_selecionar_certificado.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/grade_dados.h"
 #include "transport/ciot/canais/core/testing/canais_exemplo.h"
@@ -177,8 +177,7 @@ TEST_F(JornadaCIOT, OperationDeclaredFromTheListAgainstTheANTTFake) {
     Entrar();
     {
         // The A1 file opens with the password of the company's NF-e configuration.
-        invoicing::TSessaoConfiguracaoNFe s(framework::kDefinicaoConexao,
-                                            invoicing::ChaveSenhasNFe());
+        dfe::TSessaoConfiguracaoNFe s(framework::kDefinicaoConexao, dfe::ChaveSenhasNFe());
         s.SetValor("CERTIFICADO_NUMERO", pki.valido.numeroSerie);
         s.SetValor("CERTIFICADO_SENHA", "senha123");
         s.SetValor("WS_UF_DESTINO", "SP");
@@ -239,8 +238,8 @@ TEST_F(JornadaCIOT, OperationDeclaredFromTheListAgainstTheANTTFake) {
     // Corrected: saved.
     backoffice::teste::Digitar(canais->edEscopo, "Conta ANTT homologacao");
     janelas_->Dialogos.clear();
-    backoffice::teste::NaJanelaModal<invoicing::TfrmNFEletronicaSelecionarCertificado>(
-        [&](invoicing::TfrmNFEletronicaSelecionarCertificado& s) {
+    backoffice::teste::NaJanelaModal<dfe::TfrmNFEletronicaSelecionarCertificado>(
+        [&](dfe::TfrmNFEletronicaSelecionarCertificado& s) {
             EXPECT_EQ(s.NumeroSerieAtual(), pki.valido.numeroSerie);
             s.btConfirma->click();
         });

@@ -6,10 +6,10 @@
 #include "apps/backoffice/jornada_backoffice.h"
 #include "apps/backoffice/jornada_cte_editor.h"
 #include "apps/backoffice/jornada_cte_notas.h"
+#include "dfe/empresa/store/configuracao_nfe.h"
 #include "dfe/report/core/testing/saida_gravada.h"
 #include "dfe/util/core/dfe_util.h"
 #include "framework/app/ui/frm_principal_new.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "platform/report/testing/test_app.h"
 #include "platform/ui/grade_dados.h"
 #include "platform/ui/modelo_tabela_memoria.h"
@@ -117,8 +117,7 @@ protected:
         QDir().mkpath(pasta_.filePath("programa"));
         QFile::link(bo_caminhos::DFE_SCHEMAS_DIR(), pasta_.filePath("programa/SCHEMAS"));
         {
-            invoicing::TSessaoConfiguracaoNFe s(framework::kDefinicaoConexao,
-                                                invoicing::ChaveSenhasNFe());
+            dfe::TSessaoConfiguracaoNFe s(framework::kDefinicaoConexao, dfe::ChaveSenhasNFe());
             s.SetValor("CERTIFICADO_NUMERO", cert.numeroSerie);
             s.SetValor("CERTIFICADO_SENHA", "senha-a1");
             s.SetValor("WS_UF_DESTINO", "SP");

@@ -7,9 +7,9 @@
 
 #include "apps/backoffice/jornada_backoffice.h"
 #include "apps/backoffice/pasta_programa_jornada.h"
+#include "dfe/empresa/store/configuracao_nfe.h"
 #include "dfe/report/ui/saida_relatorios_qt.h"
 #include "framework/startup/core/config_ini.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "platform/net/testing/test_pki.h"
 #include "platform/report/ui/report_preview.h"
 #include "platform/ui/grade_dados.h"
@@ -55,8 +55,7 @@ protected:
         framework::ConfigINI().EnvioNFe().SetArquivoCA(caServidor_.isEmpty() ? pki.servidor.CaFile()
                                                                              : caServidor_);
         {
-            invoicing::TSessaoConfiguracaoNFe s(framework::kDefinicaoConexao,
-                                                invoicing::ChaveSenhasNFe());
+            dfe::TSessaoConfiguracaoNFe s(framework::kDefinicaoConexao, dfe::ChaveSenhasNFe());
             s.SetValor("CERTIFICADO_NUMERO", cert.numeroSerie);
             s.SetValor("CERTIFICADO_SENHA", "senha-a1");
             s.SetValor("WS_UF_DESTINO", "SP");

@@ -7,6 +7,7 @@
 #include "apps/backoffice/jornada_backoffice.h"
 #include "apps/backoffice/pasta_programa_jornada.h"
 #include "bo_caminhos.h"
+#include "dfe/empresa/ui/frm_nfeletronica_selecionar_certificado.h"
 #include "dfe/nfe/core/testing/servico_fake.h"
 #include "dfe/report/ui/saida_relatorios_qt.h"
 #include "framework/settings/core/editores_configuracao.h"
@@ -17,7 +18,6 @@
 #include "invoicing/emission/core/testing/autoridade_nfe_fake.h"
 #include "invoicing/emission/store/testing/emissao_autoridade_teste.h"
 #include "invoicing/nfeconfig/ui/frm_nfeletronica_config.h"
-#include "invoicing/nfeconfig/ui/frm_nfeletronica_selecionar_certificado.h"
 #include "invoicing/telas/ui/frm_nfeletronica_abas.h"
 #include "invoicing/telas/ui/frm_nfsaida_manutencao.h"
 #include "platform/os/program_info.h"
@@ -86,8 +86,8 @@ void JornadaBackoffice::NFeAutorizada() {
     // The password first: the picker opens the folder's A1 files with it.
     Digitar(nfe->Campo("CERTIFICADO_SENHA"), "senha123");
     QString listados;
-    NaJanelaModal<invoicing::TfrmNFEletronicaSelecionarCertificado>(
-        [&](invoicing::TfrmNFEletronicaSelecionarCertificado& f) {
+    NaJanelaModal<dfe::TfrmNFEletronicaSelecionarCertificado>(
+        [&](dfe::TfrmNFEletronicaSelecionarCertificado& f) {
             listados = f.NumeroSerieAtual();
             EXPECT_TRUE(f.btConfirma->isEnabled());
             f.btConfirma->click();

@@ -15,6 +15,7 @@
 #include "apps/backoffice/pasta_programa_jornada.h"
 #include "apps/backoffice/programa_backoffice.h"
 #include "bo_caminhos.h"
+#include "dfe/empresa/ui/frm_nfeletronica_selecionar_certificado.h"
 #include "dfe/report/core/testing/saida_gravada.h"
 #include "framework/company/ui/frm_empresa_cadastro.h"
 #include "framework/forms/ui/campo_senha.h"
@@ -22,7 +23,6 @@
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "invoicing/nfeconfig/ui/frm_nfeletronica_config.h"
-#include "invoicing/nfeconfig/ui/frm_nfeletronica_selecionar_certificado.h"
 #include "nfse/editor/ui/frm_nfse_cadastro_aba.h"
 #include "nfse/library/danfse/core/testing/danfse_teste.h"
 #include "nfse/library/national/core/testing/bancada_nacional.h"
@@ -117,8 +117,8 @@ protected:
         auto* nfe = PaginaNFe(central);
         ASSERT_NE(nfe, nullptr);
         Digitar(nfe->Campo("CERTIFICADO_SENHA"), "senha123");
-        NaJanelaModal<invoicing::TfrmNFEletronicaSelecionarCertificado>(
-            [](invoicing::TfrmNFEletronicaSelecionarCertificado& f) {
+        NaJanelaModal<dfe::TfrmNFEletronicaSelecionarCertificado>(
+            [](dfe::TfrmNFEletronicaSelecionarCertificado& f) {
                 EXPECT_TRUE(f.btConfirma->isEnabled());
                 f.btConfirma->click();
             });

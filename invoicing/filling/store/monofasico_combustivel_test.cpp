@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "invoicing/nfeconfig/testing/banco_configuracao_teste.h"
+#include "dfe/empresa/testing/banco_configuracao_teste.h"
 
 namespace invoicing {
 namespace {
 
 TEST(MonofasicoCombustivel, TheRowOfTheAnpCodeOrTheEmptyRecord) {
-    teste::BancoConfiguracao banco(testsupport::BancoTeste::Modo::Embarcado,
-                                   QStringLiteral("CombustivelTeste"));
+    dfe::testing::BancoConfiguracao banco(testsupport::BancoTeste::Modo::Embarcado,
+                                          QStringLiteral("CombustivelTeste"));
     banco.Exec(
         "insert into TB_COMBUSTIVEIS_MONOFASICA (CPRODANP, DESCRICAO, PBIO, ORIGCOMB, UTRIB, "
         "ADREMICMS) values (820101001, 'OLEO DIESEL B S10', 14, 0, 'L  ', 1.1200)");

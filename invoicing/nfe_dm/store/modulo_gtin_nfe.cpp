@@ -1,8 +1,8 @@
 #include "invoicing/nfe_dm/store/modulo_gtin_nfe.h"
 
+#include "dfe/empresa/store/configuracao_nfe.h"
 #include "dfe/nfe/danfe/core/danfe_rl.h"
 #include "invoicing/nfeconfig/core/configurar_nfe_fx.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "invoicing/nfeconfig/store/sessao_nfe_fx.h"
 #include "platform/net/smtp_mailer.h"
 #include "products/product/store/ficha_produto.h"
@@ -34,7 +34,7 @@ TModuloGTINNFe::TModuloGTINNFe(const QString& definicao) : definicao_(definicao)
 TModuloGTINNFe::~TModuloGTINNFe() = default;
 
 void TModuloGTINNFe::ConfigurarConsultaGTIN() {
-    const TParametrosNFeFx p = LerParametrosNFeFx(definicao_, ChaveSenhasNFe());
+    const dfe::TParametrosNFeFx p = dfe::LerParametrosNFeFx(definicao_, dfe::ChaveSenhasNFe());
     // The NF-e configuration applies as a whole; the GTIN client keeps no DANFE and no mail.
     dfe::nfe::TFxNFeDANFeRL danfe;
     platform::net::SmtpMailer email;

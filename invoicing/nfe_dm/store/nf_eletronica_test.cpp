@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "dfe/empresa/testing/banco_configuracao_teste.h"
 #include "framework/testing/servico_teste.h"
-#include "invoicing/nfeconfig/testing/banco_configuracao_teste.h"
 
 namespace invoicing {
 namespace {
 
 class NFEletronicaBanco : public framework::ServicoMensagensTest {
 protected:
-    teste::BancoConfiguracao banco_;
+    dfe::testing::BancoConfiguracao banco_;
 };
 
 TEST_F(NFEletronicaBanco, LastCorrectionLetterStatusTextsAndTheGtinFlagsFailure) {

@@ -1,19 +1,14 @@
 #pragma once
 
-#include <QByteArray>
-#include <QDateTime>
 #include <QString>
-#include <functional>
-#include <optional>
 
 #include "dfe/codes/core/conversao.h"
-#include "invoicing/nfeconfig/core/dados_configuracao_nfe.h"
+#include "dfe/empresa/core/parametros_empresa.h"
 
 // The NF-e component every fiscal operation builds from the company's configuration: the
 // certificate, web services, folders, the DANFE (tax-reform layout, label mode off, portrait or
 // landscape by the company's setting) and the e-mail account; the status texts of its wait
-// window and the transmission error of a failed TLS channel; the certificate-expiry check with
-// its notice to the accountant.
+// window.
 
 namespace platform::net {
 class SmtpMailer;
@@ -25,58 +20,13 @@ class TFxNFeDANFeRL;
 
 namespace invoicing {
 
-// What the configuration reads besides the configuration row.
-struct TParametrosNFeFx {
-    std::optional<TConfiguracaoNFe> configuracao;  // none: the component keeps its defaults
-    // The company row.
-    QString razaoSocial, website, emailEmpresa;
-    QByteArray logomarca;  // EMP_LOGOMARCA; empty: the logo file of the program folder
-    QString arquivoLogo;
-    // config.ini [WEBSERVICE] of the workstation (no secret among them).
-    int timeOut = 20000;
-    int aguardarConsultaRet = 5000;
-    int intervaloTentativas = 3000;
-    int tentativas = 10;
-    bool ajustaAguardaConsultaRet = false;
-    bool forcarTags = true;
-    bool wsSalvarArquivos = false;
-    QString pastaCertificados, moduloPKCS11, arquivoCA, pastaConfianca;
-    // The program's folder and the documents root.
-    QString pastaExecutavel, pastaDocumentos;
-    // The company's DANFE margins (mm) and the footer's product text and version.
-    double margemSuperior = 8, margemInferior = 8, margemEsquerda = 6, margemDireita = 5.1;
-    QString sistema;
-};
-
 // Applies the configuration to the NF-e component, its DANFE and its e-mail component; the
 // folders PDF, ARQUIVOS and TMP are created when missing.
 void ConfigurarNFeFx(dfe::nfe::TFxNFe& nfe, dfe::nfe::TFxNFeDANFeRL& danfe,
-                     platform::net::SmtpMailer& email, const TParametrosNFeFx& p);
-// The e-mail account of the configuration ("S": implicit TLS; otherwise STARTTLS required).
-void ConfigurarEmailNFe(platform::net::SmtpMailer& email, const TConfiguracaoNFe& c,
-                        const QString& razaoSocial);
-
+                     platform::net::SmtpMailer& email, const dfe::TParametrosNFeFx& p);
 // The status text of the component's wait window ("" when idle), and with the environment's
 // prefix ("" when the text is empty, which closes the window).
 QString TextoStatusNFe(int status);
 QString TextoProgressoNFe(int status, dfe::TFxTipoAmbiente ambiente);
-// The text that replaces a transmission error: the secure-channel failure 12175 of the
-// Windows HTTP stack; empty for any other error.
-QString TextoErroTransmissaoNFe(int httpError);
-
-// The certificate-expiry check: after the expiry a warning and false; fewer than 30 days left a
-// warning, the notice to the accountant, and true; otherwise true. The days are whole days
-// between the expiry and now.
-struct TAvisosCertificado {
-    std::function<void(const QString& titulo, const QString& texto)> avisar;
-    std::function<void(int dias)> avisarContador;
-};
-bool VerificarValidadeCertificado(const QDateTime& vencimento, const QDateTime& agora,
-                                  const TAvisosCertificado& avisos);
-
-// The e-mail to the accountant, only at 15, 10 and 5 days left, with an accountant's address
-// and an SMTP server; true when sent. A failure is logged, never raised.
-bool AvisarContadorVencimento(platform::net::SmtpMailer& email, const TConfiguracaoNFe& c,
-                              const QString& razaoSocial, const QString& emailContador, int dias);
 
 }  // namespace invoicing

@@ -20,8 +20,8 @@ using platform::net::testing::SmtpSink;
 using platform::net::testing::SmtpSinkOptions;
 using platform::net::testing::TestPki;
 
-TConfiguracaoNFe Completa() {
-    TConfiguracaoNFe c;
+dfe::TConfiguracaoNFe Completa() {
+    dfe::TConfiguracaoNFe c;
     c.Email = "nfe@empresa.com.br";
     c.OrientacaoDANFE = "R";
     c.CertificadoNumero = "1A2B3C";
@@ -45,7 +45,7 @@ TEST(ConfigurarNFeFx, ComponentsAsTheConfigurationSays) {
     ASSERT_TRUE(pasta.isValid());
     struct Caso {
         const char* nome;
-        std::function<void(TParametrosNFeFx&)> ajustar;
+        std::function<void(dfe::TParametrosNFeFx&)> ajustar;
         std::function<void(dfe::nfe::TFxNFe&, dfe::nfe::TFxNFeDANFeRL&, platform::net::SmtpMailer&)>
             conferir;
     };
@@ -53,7 +53,7 @@ TEST(ConfigurarNFeFx, ComponentsAsTheConfigurationSays) {
     using dfe::nfe::TFxNFeDANFeRL;
     using platform::net::SmtpMailer;
     const Caso casos[] = {
-        {"complete row", [](TParametrosNFeFx&) {},
+        {"complete row", [](dfe::TParametrosNFeFx&) {},
          [&](TFxNFe& n, TFxNFeDANFeRL& d, SmtpMailer& m) {
              auto& c = n.Configuracoes();
              EXPECT_EQ(c.Certificados().NumeroSerie(), "1A2B3C");
@@ -94,7 +94,7 @@ TEST(ConfigurarNFeFx, ComponentsAsTheConfigurationSays) {
              EXPECT_EQ(m.message().from.name, "EMPRESA TESTE LTDA");
          }},
         {"landscape, homologation, implicit TLS, manual zone",
-         [](TParametrosNFeFx& p) {
+         [](dfe::TParametrosNFeFx& p) {
              p.configuracao->OrientacaoDANFE = "P";
              p.configuracao->TipoAmbiente = "H";
              p.configuracao->SMTPSenhaSegura = "S";
@@ -117,7 +117,7 @@ TEST(ConfigurarNFeFx, ComponentsAsTheConfigurationSays) {
              EXPECT_EQ(d.Logo, "/opt/backoffice/logo.png");
          }},
         {"empty orientation, zone by the UF keeps no manual zone",
-         [](TParametrosNFeFx& p) {
+         [](dfe::TParametrosNFeFx& p) {
              p.configuracao->OrientacaoDANFE.clear();
              p.configuracao->ModoFusoHorario = 1;
              p.configuracao->FusoHorarioManual = "-02:00";
@@ -128,7 +128,7 @@ TEST(ConfigurarNFeFx, ComponentsAsTheConfigurationSays) {
                        dfe::TTimeZoneModoDeteccao::tzPCN);
              EXPECT_EQ(n.Configuracoes().WebServices().TimeZoneStr, "");
          }},
-        {"no configuration row", [](TParametrosNFeFx& p) { p.configuracao.reset(); },
+        {"no configuration row", [](dfe::TParametrosNFeFx& p) { p.configuracao.reset(); },
          [](TFxNFe& n, TFxNFeDANFeRL&, SmtpMailer& m) {
              EXPECT_EQ(n.Configuracoes().Certificados().NumeroSerie(), "");
              EXPECT_EQ(m.settings().host, "");
@@ -139,7 +139,7 @@ TEST(ConfigurarNFeFx, ComponentsAsTheConfigurationSays) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        TParametrosNFeFx p;
+        dfe::TParametrosNFeFx p;
         p.configuracao = Completa();
         p.razaoSocial = "EMPRESA TESTE LTDA";
         p.website = "www.empresa.com.br";
@@ -176,9 +176,9 @@ TEST(ConfigurarNFeFx, StatusTextsAndTheTlsError) {
     EXPECT_EQ(TextoProgressoNFe(7, dfe::TFxTipoAmbiente::taHomologacao).toStdString(),
               "Ambiente de Homologação\r\nConsultando recibo de lote...");
     EXPECT_EQ(TextoProgressoNFe(0, dfe::TFxTipoAmbiente::taProducao), "");
-    EXPECT_TRUE(TextoErroTransmissaoNFe(12175).startsWith(
+    EXPECT_TRUE(dfe::TextoErroTransmissaoNFe(12175).startsWith(
         "Sistema Operacional não suporta o protocolo TLS 1.2 exigido pela SEFAZ"));
-    EXPECT_EQ(TextoErroTransmissaoNFe(12029), "");
+    EXPECT_EQ(dfe::TextoErroTransmissaoNFe(12029), "");
 }
 
 TEST(ConfigurarNFeFx, CertificateExpiryWarnsAndTellsTheAccountantAt15_10And5Days) {
@@ -188,7 +188,7 @@ TEST(ConfigurarNFeFx, CertificateExpiryWarnsAndTellsTheAccountantAt15_10And5Days
     o.certFile = pki.ServerCertFile();
     o.keyFile = pki.ServerKeyFile();
     SmtpSink sink(o);
-    TConfiguracaoNFe c = Completa();
+    dfe::TConfiguracaoNFe c = Completa();
     c.SMTPServidor = "127.0.0.1";
     c.SMTPPorta = QString::number(sink.port());
     c.SMTPSenha = "senha";
@@ -216,16 +216,16 @@ TEST(ConfigurarNFeFx, CertificateExpiryWarnsAndTellsTheAccountantAt15_10And5Days
         s.timeoutMs = 5000;
         email.setSettings(s);
         bool enviou = false;
-        TAvisosCertificado a;
+        dfe::TAvisosCertificado a;
         a.avisar = [&](const QString& titulo, const QString& texto) {
             EXPECT_EQ(titulo, "Certificado digital");
             avisos << texto;
         };
         a.avisarContador = [&](int dias) {
-            enviou = AvisarContadorVencimento(email, c, "EMPRESA TESTE LTDA",
-                                              " Contador@Escritorio.com ", dias);
+            enviou = dfe::AvisarContadorVencimento(email, c, "EMPRESA TESTE LTDA",
+                                                   " Contador@Escritorio.com ", dias);
         };
-        EXPECT_EQ(VerificarValidadeCertificado(vencimento, agora, a), caso.resultado);
+        EXPECT_EQ(dfe::VerificarValidadeCertificado(vencimento, agora, a), caso.resultado);
         if (caso.diasAvisados >= 0) {
             ASSERT_EQ(avisos.size(), 1);
             EXPECT_TRUE(avisos[0].contains(QString("Faltam %1 dia(s)").arg(caso.diasAvisados)))
@@ -257,9 +257,9 @@ TEST(ConfigurarNFeFx, CertificateExpiryWarnsAndTellsTheAccountantAt15_10And5Days
     }
     // Without an accountant or an SMTP server nothing is sent.
     platform::net::SmtpMailer email;
-    EXPECT_FALSE(AvisarContadorVencimento(email, c, "EMPRESA", "", 15));
+    EXPECT_FALSE(dfe::AvisarContadorVencimento(email, c, "EMPRESA", "", 15));
     c.SMTPServidor = " ";
-    EXPECT_FALSE(AvisarContadorVencimento(email, c, "EMPRESA", "contador@escritorio.com", 15));
+    EXPECT_FALSE(dfe::AvisarContadorVencimento(email, c, "EMPRESA", "contador@escritorio.com", 15));
     EXPECT_EQ(sink.sessions().size(), enviados);
 }
 

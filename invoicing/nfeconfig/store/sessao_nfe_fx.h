@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "dfe/empresa/store/parametros_empresa.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/danfe/core/danfe_rl.h"
 #include "invoicing/nfeconfig/core/configurar_nfe_fx.h"
@@ -15,18 +16,7 @@
 // e-mail account built from the company's NF-e configuration row, the company row, this
 // workstation's [WEBSERVICE] keys and the program's folders.
 
-namespace platform::db {
-class Connection;
-}
-
 namespace invoicing {
-
-// What ConfigurarNFeFx applies, read in one read-only snapshot (configuration and company
-// rows) on the connection; the workstation keys come from config.ini, the folders are given.
-TParametrosNFeFx LerParametrosNFeFx(platform::db::Connection& conexao, const QByteArray& chave,
-                                    const QString& pastaExecutavel, const QString& pastaDocumentos);
-// The same on a connection of its own, with the program's folders.
-TParametrosNFeFx LerParametrosNFeFx(const QString& definicao, const QByteArray& chave);
 
 class TSessaoNFeFx {
 public:
@@ -41,7 +31,7 @@ public:
     static std::unique_ptr<TSessaoNFeFx> CriarConfigurada(
         const QString& definicao = QStringLiteral("DtmConn_Firebird"), QByteArray chave = {});
     // Applies the parameters to the three components.
-    void Configurar(const TParametrosNFeFx& p);
+    void Configurar(const dfe::TParametrosNFeFx& p);
 
     dfe::nfe::TFxNFe FxNFe;
     dfe::nfe::TFxNFeDANFeRL FxNFeDANFeRL1;
@@ -65,14 +55,7 @@ protected:
 private:
     QString nome_;
     QString definicao_;
-    TParametrosNFeFx parametros_;
+    dfe::TParametrosNFeFx parametros_;
 };
-
-// The notice to the accountant with the wait window "Enviando aviso ao contador..." and,
-// once sent, the information "For enviado um e-mail ao contador..."; the accountant's
-// address comes from TB_CONTADOR on the definition. Never raises.
-void AvisarContadorVencimentoCertificado(platform::net::SmtpMailer& email,
-                                         const TConfiguracaoNFe& c, const QString& razaoSocial,
-                                         const QString& definicao, int dias);
 
 }  // namespace invoicing

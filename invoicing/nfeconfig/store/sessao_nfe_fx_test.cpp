@@ -4,12 +4,12 @@
 
 #include <QTemporaryDir>
 
+#include "dfe/empresa/store/configuracao_nfe.h"
+#include "dfe/empresa/testing/banco_configuracao_teste.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/core/inicializacao_programa.h"
 #include "framework/testing/servico_teste.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
-#include "invoicing/nfeconfig/testing/banco_configuracao_teste.h"
 #include "platform/net/testing/smtp_sink.h"
 #include "platform/net/testing/test_pki.h"
 
@@ -43,7 +43,7 @@ protected:
     }
     // Row 1 saved through the configuration session.
     void Configurar(const QString& serie, const QString& smtp = {}, int portaSmtp = 0) {
-        TSessaoConfiguracaoNFe s(banco_.Definicao(), teste::kChave);
+        dfe::TSessaoConfiguracaoNFe s(banco_.Definicao(), dfe::testing::kChave);
         s.SetValor("CERTIFICADO_NUMERO", serie);
         s.SetValor("CERTIFICADO_SENHA", "senha");
         s.SetValor("WS_UF_DESTINO", "MG");
@@ -57,7 +57,7 @@ protected:
     QTemporaryDir ini_;
     QString antes_;
     FabricaCertificados fabrica_;
-    teste::BancoConfiguracao banco_;
+    dfe::testing::BancoConfiguracao banco_;
 };
 
 TEST_F(SessaoNFeFxBanco, ConfiguredFromTheDatabaseLoadsTheCertificateBySerialNumber) {
@@ -65,7 +65,7 @@ TEST_F(SessaoNFeFxBanco, ConfiguredFromTheDatabaseLoadsTheCertificateBySerialNum
         fabrica_.Gerar({"EMPRESA TESTE LTDA:11222333000181", "", "", -1, 365}, "senha");
     fabrica_.GravarNaPasta(cert, "empresa", false);
     Configurar(cert.numeroSerie);
-    auto s = TSessaoNFeFx::CriarConfigurada(banco_.Definicao(), teste::kChave);
+    auto s = TSessaoNFeFx::CriarConfigurada(banco_.Definicao(), dfe::testing::kChave);
     // The workstation's keys, the company row and the row's stored (encrypted) password.
     auto& cfg = s->FxNFe.Configuracoes();
     EXPECT_EQ(cfg.WebServices().Tentativas(), 4);
@@ -92,7 +92,7 @@ TEST_F(SessaoNFeFxBanco, ExpiryCheckWithoutCertificateAndTheAccountantsNotice) {
     // A serial that no certificate has: false when silent, the error otherwise.
     Configurar("0ABCDEF0");
     {
-        auto s = TSessaoNFeFx::CriarConfigurada(banco_.Definicao(), teste::kChave);
+        auto s = TSessaoNFeFx::CriarConfigurada(banco_.Definicao(), dfe::testing::kChave);
         EXPECT_FALSE(s->VerificarValidadeCertificado(true));
         EXPECT_THROW(s->VerificarValidadeCertificado(false), std::exception);
     }
@@ -111,7 +111,7 @@ TEST_F(SessaoNFeFxBanco, ExpiryCheckWithoutCertificateAndTheAccountantsNotice) {
     banco_.Exec(
         "update or insert into TB_CONTADOR (ID_CONTADOR, EMAIL) values (1, "
         "'Contador@Escritorio.com') matching (ID_CONTADOR)");
-    auto s = TSessaoNFeFx::CriarConfigurada(banco_.Definicao(), teste::kChave);
+    auto s = TSessaoNFeFx::CriarConfigurada(banco_.Definicao(), dfe::testing::kChave);
     platform::net::SmtpSettings smtp = s->DIZeVavi.settings();
     smtp.caBundle = pki.CaFile();
     s->DIZeVavi.setSettings(smtp);

@@ -17,12 +17,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "dfe/empresa/core/consulta_certificados_nfe.h"
+#include "dfe/empresa/store/configuracao_nfe.h"
+#include "dfe/empresa/ui/frm_nfeletronica_selecionar_certificado.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/startup/core/config_ini.h"
-#include "invoicing/nfeconfig/core/consulta_certificados_nfe.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
-#include "invoicing/nfeconfig/ui/frm_nfeletronica_selecionar_certificado.h"
 
 namespace invoicing {
 
@@ -71,8 +71,8 @@ TfrmNFEletronicaConfig::TfrmNFEletronicaConfig(QWidget* parent, const QString& d
     lbDescTela->setText(QStringLiteral("Configurar Nota Fiscal Eletrônica"));
     btConfirma->setText(QStringLiteral("Salvar"));
     if (FChave.isEmpty())
-        FChave = ChaveSenhasNFe();
-    FSessao = std::make_unique<TSessaoConfiguracaoNFe>(FDefinicao, FChave);
+        FChave = dfe::ChaveSenhasNFe();
+    FSessao = std::make_unique<dfe::TSessaoConfiguracaoNFe>(FDefinicao, FChave);
     FSSL = std::make_unique<dfe::TDFeSSL>();
     FSSL->SetSSLCryptLib(dfe::TSSLCryptLib::cryWinCrypt);
     const framework::TConfigINIEnvioNFe& ini = framework::ConfigINI().EnvioNFe();
@@ -82,9 +82,9 @@ TfrmNFEletronicaConfig::TfrmNFEletronicaConfig(QWidget* parent, const QString& d
     SelecionarCertificado = [this] {
         // The folder's A1 files open with the password typed on the page, also before any
         // number is stored (a first setup).
-        FSSL->SetSenha(FSessao->Configuracao().CertificadoSenha.toLatin1());
-        TConsultaCertificadosNFeFx consulta(*FSSL);
-        return TfrmNFEletronicaSelecionarCertificado::SelecionarCertificado(this, consulta);
+        dfe::AplicarSenhaCertificado(FSessao->Configuracao(), *FSSL);
+        dfe::TConsultaCertificadosNFeFx consulta(*FSSL);
+        return dfe::TfrmNFEletronicaSelecionarCertificado::SelecionarCertificado(this, consulta);
     };
     SelecionarPasta = [this](const QString& inicio) {
         return QFileDialog::getExistingDirectory(this, QStringLiteral("Pasta dos certificados"),
@@ -336,13 +336,13 @@ void TfrmNFEletronicaConfig::MostrarCertificado() {
     CNPJCertificado->clear();
     if (serie.isEmpty())
         return;
-    FSSL->SetSenha(FSessao->Configuracao().CertificadoSenha.toLatin1());
-    const auto c = CarregarCertificadoNFe(*FSSL, serie);
+    dfe::AplicarSenhaCertificado(FSessao->Configuracao(), *FSSL);
+    const auto c = dfe::CarregarCertificadoNFe(*FSSL, serie);
     if (!c)
         return;
     VencimentoCertificado->setText(c->Vencimento.toString(QStringLiteral("dd/MM/yyyy")));
     RazaoSocialCertificado->setText(c->RazaoSocial);
-    CNPJCertificado->setText(FormatarCNPJCertificado(c->CNPJ));
+    CNPJCertificado->setText(dfe::FormatarCNPJCertificado(c->CNPJ));
 }
 
 void TfrmNFEletronicaConfig::Editado(const QString& coluna, const QVariant& valor) {
@@ -406,9 +406,10 @@ void TfrmNFEletronicaConfig::btConfirmaClick() {
 
 QString TfrmNFEletronicaConfig::CamposFaltando() const {
     // The e-mail's own page, or the settings centre's "E-mail" page where it moved.
-    return CamposObrigatoriosNFe(FSessao->Configuracao(), QStringLiteral("Geral"),
-                                 Abas->indexOf(FAbaEmail) >= 0 ? QStringLiteral("Envio de e-mail")
-                                                               : QStringLiteral("E-mail"));
+    return dfe::CamposObrigatoriosNFe(FSessao->Configuracao(), QStringLiteral("Geral"),
+                                      Abas->indexOf(FAbaEmail) >= 0
+                                          ? QStringLiteral("Envio de e-mail")
+                                          : QStringLiteral("E-mail"));
 }
 
 bool TfrmNFEletronicaConfig::GravarConfiguracao() {
@@ -455,7 +456,7 @@ void TfrmNFEletronicaConfig::GravarNaCentral(bool validarEmissao) {
 }
 
 void TfrmNFEletronicaConfig::DescartarAlteracoes() {
-    FSessao = std::make_unique<TSessaoConfiguracaoNFe>(FDefinicao, FChave);
+    FSessao = std::make_unique<dfe::TSessaoConfiguracaoNFe>(FDefinicao, FChave);
     PastaCertificados->setText(FPastaGravada);
     FSSL->PastaCertificados = FPastaGravada;
     FCertificadoMostrado.clear();

@@ -17,11 +17,10 @@ class QTabWidget;
 
 namespace dfe {
 class TDFeSSL;
-}
+class TSessaoConfiguracaoNFe;
+}  // namespace dfe
 
 namespace invoicing {
-
-class TSessaoConfiguracaoNFe;
 
 // "Configurar Nota Fiscal Eletrônica": the company's NF-e configuration row in five tabs
 // (general, e-mail, proxy, time zone, DF-e distribution) over its editing session. Every edit
@@ -63,7 +62,7 @@ public:
     // the chosen serial number or empty. Tests put their own in its place.
     std::function<QString()> SelecionarCertificado;
 
-    TSessaoConfiguracaoNFe* Sessao() const { return FSessao.get(); }
+    dfe::TSessaoConfiguracaoNFe* Sessao() const { return FSessao.get(); }
 
     // IEditorConfiguracao
     QWidget* CorpoEditor() override { return pnCorpo; }
@@ -98,7 +97,7 @@ private:
 
     QString FDefinicao;
     QByteArray FChave;
-    std::unique_ptr<TSessaoConfiguracaoNFe> FSessao;
+    std::unique_ptr<dfe::TSessaoConfiguracaoNFe> FSessao;
     QHash<QString, QLineEdit*> FCampos;
     QLabel* FChaveRegistro = nullptr;
     bool FCarregando = true;

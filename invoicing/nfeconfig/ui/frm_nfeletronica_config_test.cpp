@@ -13,10 +13,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "dfe/empresa/store/configuracao_nfe.h"
+#include "dfe/empresa/testing/banco_configuracao_teste.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/testing/servico_teste.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
-#include "invoicing/nfeconfig/testing/banco_configuracao_teste.h"
 
 namespace invoicing {
 namespace {
@@ -33,11 +33,11 @@ protected:
         campo->setText(texto);
         emit campo->textEdited(texto);
     }
-    teste::BancoConfiguracao banco_;
+    dfe::testing::BancoConfiguracao banco_;
 };
 
 TEST_F(ConfiguracaoNFeJanela, DefaultsMandatoryItemsAndTheSave) {
-    TfrmNFEletronicaConfig f(nullptr, banco_.Definicao(), teste::kChave);
+    TfrmNFEletronicaConfig f(nullptr, banco_.Definicao(), dfe::testing::kChave);
     EXPECT_EQ(f.Abas->count(), 5);
     EXPECT_EQ(f.Abas->tabText(0), "&1 Geral");
     EXPECT_EQ(f.btConfirma->text(), "Salvar");
@@ -57,7 +57,7 @@ TEST_F(ConfiguracaoNFeJanela, DefaultsMandatoryItemsAndTheSave) {
     EXPECT_EQ(janelas_->Dialogos[0].Mensagem.toStdString(),
               "Preencha os campos obrigatórios.\r\nNúmero do certificado, na página \"Geral\"\r\n"
               "Email, na página \"Envio de e-mail\"\r\nUF, na página \"Geral\"");
-    EXPECT_FALSE(ExisteConfiguracaoNFe(banco_.Definicao()));
+    EXPECT_FALSE(dfe::ExisteConfiguracaoNFe(banco_.Definicao()));
     // Typed: the certificate number in upper case, the UF, the reply address and passwords.
     Digitar(f.Campo("CERTIFICADO_NUMERO"), "1a2b3c");
     EXPECT_EQ(f.Campo("CERTIFICADO_NUMERO")->text(), "1A2B3C");
@@ -71,7 +71,7 @@ TEST_F(ConfiguracaoNFeJanela, DefaultsMandatoryItemsAndTheSave) {
     f.btConfirma->click();
     EXPECT_EQ(janelas_->Dialogos.size(), 1) << janelas_->Dialogos.back().Mensagem.toStdString();
     EXPECT_EQ(f.result(), QDialog::Accepted);
-    const auto c = LerConfiguracaoNFe(banco_.Definicao(), teste::kChave);
+    const auto c = dfe::LerConfiguracaoNFe(banco_.Definicao(), dfe::testing::kChave);
     ASSERT_TRUE(c.has_value());
     EXPECT_EQ(c->CertificadoNumero, "1A2B3C");
     EXPECT_EQ(c->CertificadoSenha, "segredo");
@@ -81,7 +81,7 @@ TEST_F(ConfiguracaoNFeJanela, DefaultsMandatoryItemsAndTheSave) {
     EXPECT_NE(banco_.Scalar("select CERTIFICADO_SENHA from TB_NFELETRONICA_CFG").toString(),
               "segredo");
     // Opened again: the stored password is not shown; nothing to save.
-    TfrmNFEletronicaConfig g(nullptr, banco_.Definicao(), teste::kChave);
+    TfrmNFEletronicaConfig g(nullptr, banco_.Definicao(), dfe::testing::kChave);
     EXPECT_EQ(g.Campo("CERTIFICADO_SENHA")->text(), "");
     EXPECT_EQ(g.Campo("CERTIFICADO_NUMERO")->text(), "1A2B3C");
     EXPECT_FALSE(g.btConfirma->isEnabled());
@@ -91,7 +91,7 @@ TEST_F(ConfiguracaoNFeJanela, ManualTimeZoneOnlyInManualMode) {
     banco_.Exec(
         "insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, TIMEZONE_MODO, TIMEZONE_MANUAL) "
         "values (1, 1, '-03:00')");
-    TfrmNFEletronicaConfig f(nullptr, banco_.Definicao(), teste::kChave);
+    TfrmNFEletronicaConfig f(nullptr, banco_.Definicao(), dfe::testing::kChave);
     // Loading keeps the stored zone.
     EXPECT_TRUE(f.ModoFuso->button(1)->isChecked());
     EXPECT_EQ(f.FusoManual->currentText(), "-03:00");
@@ -108,7 +108,7 @@ TEST_F(ConfiguracaoNFeJanela, ManualTimeZoneOnlyInManualMode) {
 }
 
 TEST_F(ConfiguracaoNFeJanela, TheSettingsCentresSave) {
-    TfrmNFEletronicaConfig f(nullptr, banco_.Definicao(), teste::kChave);
+    TfrmNFEletronicaConfig f(nullptr, banco_.Definicao(), dfe::testing::kChave);
     f.OcultarEnvioEmail();
     EXPECT_EQ(f.Abas->count(), 4);
     EXPECT_EQ(f.Abas->currentIndex(), 0);
@@ -137,9 +137,9 @@ TEST_F(ConfiguracaoNFeJanela, TheSettingsCentresSave) {
                   "Preencha os campos obrigatórios da NF-e.\r\nNúmero do certificado, na página "
                   "\"Geral\"\r\nUF, na página \"Geral\"");
     }
-    EXPECT_FALSE(ExisteConfiguracaoNFe(banco_.Definicao()));
+    EXPECT_FALSE(dfe::ExisteConfiguracaoNFe(banco_.Definicao()));
     f.GravarNaCentral(false);
-    EXPECT_TRUE(ExisteConfiguracaoNFe(banco_.Definicao()));
+    EXPECT_TRUE(dfe::ExisteConfiguracaoNFe(banco_.Definicao()));
     EXPECT_FALSE(f.AlteracoesEmCache());
 }
 
@@ -157,7 +157,7 @@ TEST_F(ConfiguracaoNFeJanela,
         "insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, CERTIFICADO_NUMERO, "
         "WS_UF_DESTINO, EMAIL) values (1, '1A2B3C', 'SP', 'nfe@empresa.com.br')");
 
-    TfrmNFEletronicaConfig f(nullptr, banco_.Definicao(), teste::kChave);
+    TfrmNFEletronicaConfig f(nullptr, banco_.Definicao(), dfe::testing::kChave);
     ASSERT_NE(f.PastaCertificados, nullptr);
     EXPECT_TRUE(f.PastaCertificados->text().isEmpty());
     EXPECT_FALSE(f.btConfirma->isEnabled()) << "nothing changed yet";
@@ -194,7 +194,7 @@ TEST_F(ConfiguracaoNFeJanela,
               QDir::toNativeSeparators(certificados));
 
     // Opened again it shows the saved folder; a typed change discarded goes back to it.
-    TfrmNFEletronicaConfig g(nullptr, banco_.Definicao(), teste::kChave);
+    TfrmNFEletronicaConfig g(nullptr, banco_.Definicao(), dfe::testing::kChave);
     EXPECT_EQ(g.PastaCertificados->text(), QDir::toNativeSeparators(certificados));
     EXPECT_FALSE(g.AlteracoesEmCache());
     const QString antes = g.AssinaturaSemEmail();

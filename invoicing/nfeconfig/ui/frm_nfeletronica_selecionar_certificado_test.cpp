@@ -1,4 +1,4 @@
-#include "invoicing/nfeconfig/ui/frm_nfeletronica_selecionar_certificado.h"
+#include "dfe/empresa/ui/frm_nfeletronica_selecionar_certificado.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "dfe/empresa/store/configuracao_nfe.h"
+#include "dfe/empresa/testing/banco_configuracao_teste.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/testing/servico_teste.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
-#include "invoicing/nfeconfig/testing/banco_configuracao_teste.h"
 #include "invoicing/nfeconfig/ui/frm_nfeletronica_config.h"
 #include "platform/ui/grade_dados.h"
 
@@ -30,7 +30,7 @@ using dfe::testing::CertificadoGerado;
 using dfe::testing::FabricaCertificados;
 
 // Makes the row of that serial number current in the picker's grid.
-void CertificadosNFeEscolher(TfrmNFEletronicaSelecionarCertificado& j, const QString& serie) {
+void CertificadosNFeEscolher(dfe::TfrmNFEletronicaSelecionarCertificado& j, const QString& serie) {
     const int linha = j.Dados.Find({"NumeroSerie"}, {serie});
     ASSERT_GE(linha, 0);
     auto* visao = j.gridDados->Visao();
@@ -55,7 +55,7 @@ protected:
         ssl_.SetSenha("senha");
     }
     // Makes the row of that serial number current in the picker's grid.
-    static void Escolher(TfrmNFEletronicaSelecionarCertificado& j, const QString& serie) {
+    static void Escolher(dfe::TfrmNFEletronicaSelecionarCertificado& j, const QString& serie) {
         const int linha = j.Dados.Find({"NumeroSerie"}, {serie});
         ASSERT_GE(linha, 0);
         auto* visao = j.gridDados->Visao();
@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(CertificadosNFe, ListingPickerAndTheRefusalOfAnExpiredCertificate) {
-    TConsultaCertificadosNFeFx consulta(ssl_);
+    dfe::TConsultaCertificadosNFeFx consulta(ssl_);
     const auto lista = consulta.Listar();
     // The certificate without a CNPJ is left out.
     ASSERT_EQ(lista.size(), 2u);
@@ -76,11 +76,11 @@ TEST_F(CertificadosNFe, ListingPickerAndTheRefusalOfAnExpiredCertificate) {
         EXPECT_EQ(c.Tipo, "A1");
         EXPECT_TRUE(c.NumeroSerie == valido_.numeroSerie || c.NumeroSerie == vencido_.numeroSerie);
     }
-    EXPECT_EQ(FormatarCNPJCertificado("1222333000181"), "01.222.333/0001-81");
+    EXPECT_EQ(dfe::FormatarCNPJCertificado("1222333000181"), "01.222.333/0001-81");
     // The expired one is listed but cannot be confirmed; the valid one can.
     int exibicoes = 0;
-    const QString serie = TfrmNFEletronicaSelecionarCertificado::SelecionarCertificado(
-        nullptr, consulta, {}, [&](TfrmNFEletronicaSelecionarCertificado& j) {
+    const QString serie = dfe::TfrmNFEletronicaSelecionarCertificado::SelecionarCertificado(
+        nullptr, consulta, {}, [&](dfe::TfrmNFEletronicaSelecionarCertificado& j) {
             ++exibicoes;
             EXPECT_EQ(j.windowTitle(), "Selecionar Certificado");
             EXPECT_EQ(j.Dados.RecordCount(), 2);
@@ -98,9 +98,9 @@ TEST_F(CertificadosNFe, ListingPickerAndTheRefusalOfAnExpiredCertificate) {
     EXPECT_EQ(serie, valido_.numeroSerie);
     // A filter that leaves nothing: a warning and no picker.
     janelas_->Dialogos.clear();
-    const QString nenhum = TfrmNFEletronicaSelecionarCertificado::SelecionarCertificado(
-        nullptr, consulta, [](const TCertificadoNFe&) { return false; },
-        [&](TfrmNFEletronicaSelecionarCertificado&) {
+    const QString nenhum = dfe::TfrmNFEletronicaSelecionarCertificado::SelecionarCertificado(
+        nullptr, consulta, [](const dfe::TCertificadoNFe&) { return false; },
+        [&](dfe::TfrmNFEletronicaSelecionarCertificado&) {
             ++exibicoes;
             return int(QDialog::Accepted);
         });
@@ -110,11 +110,14 @@ TEST_F(CertificadosNFe, ListingPickerAndTheRefusalOfAnExpiredCertificate) {
     EXPECT_EQ(janelas_->Dialogos[0].Mensagem,
               "Nenhum certificado atende aos critérios de seleção.");
     // A listing that fails: the error, nothing chosen.
-    struct Falha : IConsultaCertificadosNFe {
-        std::vector<TCertificadoNFe> Listar() override { throw std::runtime_error("sem leitor"); }
+    struct Falha : dfe::IConsultaCertificadosNFe {
+        std::vector<dfe::TCertificadoNFe> Listar() override {
+            throw std::runtime_error("sem leitor");
+        }
     } falha;
     janelas_->Dialogos.clear();
-    EXPECT_EQ(TfrmNFEletronicaSelecionarCertificado::SelecionarCertificado(nullptr, falha), "");
+    EXPECT_EQ(dfe::TfrmNFEletronicaSelecionarCertificado::SelecionarCertificado(nullptr, falha),
+              "");
     ASSERT_EQ(janelas_->Dialogos.size(), 1);
     EXPECT_EQ(janelas_->Dialogos[0].Mensagem,
               "Não foi possível consultar os certificados: sem leitor");
@@ -128,9 +131,9 @@ TEST_F(CertificadosNFe, TheWindowShowsTheChosenCertificate) {
         QStringLiteral("[WEBSERVICE]\nPastaCertificados=%1\n").arg(fabrica_.Pasta()).toUtf8());
     const QString antes = framework::ConfigINI().FileName();
     framework::UsarArquivoConfigINI(ini.filePath("config.ini"));
-    teste::BancoConfiguracao banco;
+    dfe::testing::BancoConfiguracao banco;
     {
-        TfrmNFEletronicaConfig f(nullptr, banco.Definicao(), teste::kChave);
+        TfrmNFEletronicaConfig f(nullptr, banco.Definicao(), dfe::testing::kChave);
         f.Campo("CERTIFICADO_SENHA")->setText("senha");
         emit f.Campo("CERTIFICADO_SENHA")->textEdited("senha");
         f.SelecionarCertificado = [&] { return QString(valido_.numeroSerie); };
@@ -164,9 +167,9 @@ TEST_F(CertificadosNFe, TheFirstSetupsPickerOpensTheFolderWithThePasswordTyped) 
         QStringLiteral("[WEBSERVICE]\nPastaCertificados=%1\n").arg(fabrica_.Pasta()).toUtf8());
     const QString antes = framework::ConfigINI().FileName();
     framework::UsarArquivoConfigINI(ini.filePath("config.ini"));
-    teste::BancoConfiguracao banco;
+    dfe::testing::BancoConfiguracao banco;
     {
-        TfrmNFEletronicaConfig f(nullptr, banco.Definicao(), teste::kChave);
+        TfrmNFEletronicaConfig f(nullptr, banco.Definicao(), dfe::testing::kChave);
         ASSERT_EQ(f.Campo("CERTIFICADO_NUMERO")->text(), "");
         f.Campo("CERTIFICADO_SENHA")->setText("senha");
         emit f.Campo("CERTIFICADO_SENHA")->textEdited("senha");
@@ -175,9 +178,9 @@ TEST_F(CertificadosNFe, TheFirstSetupsPickerOpensTheFolderWithThePasswordTyped) 
         QTimer relogio;
         int tentativas = 0;
         QObject::connect(&relogio, &QTimer::timeout, [&] {
-            TfrmNFEletronicaSelecionarCertificado* picker = nullptr;
+            dfe::TfrmNFEletronicaSelecionarCertificado* picker = nullptr;
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* p = qobject_cast<TfrmNFEletronicaSelecionarCertificado*>(w);
+                if (auto* p = qobject_cast<dfe::TfrmNFEletronicaSelecionarCertificado*>(w);
                     p && p->isVisible())
                     picker = p;
             if (!picker) {
@@ -283,15 +286,15 @@ protected:
 };
 
 TEST_F(CertificadosToken, PickerOverATokenRefusesTheExpiredCertificate) {
-    TConsultaCertificadosNFeFx consulta(ssl_);
+    dfe::TConsultaCertificadosNFeFx consulta(ssl_);
     const auto lista = consulta.Listar();
     ASSERT_EQ(lista.size(), 2u);
     for (const auto& c : lista) {
         EXPECT_EQ(c.Tipo, "A3");
         EXPECT_TRUE(c.NumeroSerie == valido_.numeroSerie || c.NumeroSerie == vencido_.numeroSerie);
     }
-    const QString serie = TfrmNFEletronicaSelecionarCertificado::SelecionarCertificado(
-        nullptr, consulta, {}, [&](TfrmNFEletronicaSelecionarCertificado& j) {
+    const QString serie = dfe::TfrmNFEletronicaSelecionarCertificado::SelecionarCertificado(
+        nullptr, consulta, {}, [&](dfe::TfrmNFEletronicaSelecionarCertificado& j) {
             CertificadosNFeEscolher(j, vencido_.numeroSerie);
             j.btConfirma->click();
             EXPECT_EQ(janelas_->Dialogos.value(0).Mensagem,

@@ -1,11 +1,11 @@
 #include "invoicing/telas/ui/frm_nfeletronica_email.h"
 
+#include "dfe/empresa/store/configuracao_nfe.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "framework/common/core/basico.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/startup/core/app_info.h"
 #include "framework/startup/core/config_ini.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "invoicing/nfeconfig/store/sessao_nfe_fx.h"
 #include "platform/base/date_time.h"
 #include "platform/db/errors.h"
@@ -136,7 +136,7 @@ TfrmNFEletronicaEnviarEmail::TfrmNFEletronicaEnviarEmail(
     btConfirma->setText(QStringLiteral("Enviar"));
     btConfirma->setToolTip(QStringLiteral("Enviar nota fiscal por e-mail (F12)"));
 
-    const QString orientacao = OrientacaoDANFEProposta(FDefinicao);
+    const QString orientacao = dfe::OrientacaoDANFEProposta(FDefinicao);
     (orientacao.trimmed().compare(QLatin1String("P"), Qt::CaseInsensitive) == 0 ? rbPaisagem
                                                                                 : rbRetrato)
         ->setChecked(true);
@@ -167,7 +167,7 @@ bool TfrmNFEletronicaEnviarEmail::Enviar(framework::TAoProgressoFiscal& Progress
         edDestinatario->setFocus();
         throw platform::db::DbError(QString::fromUtf8("Destinatário da mensagem não informado."));
     }
-    if (!ServidorSMTPConfigurado(FDefinicao))
+    if (!dfe::ServidorSMTPConfigurado(FDefinicao))
         throw platform::db::DbError(QString::fromUtf8(
             "Configurações para o envio de e-mail ainda não foram feitas, verifique."));
     btConfirma->setEnabled(false);

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include "dfe/empresa/store/configuracao_nfe.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/util/core/dfe_util.h"
 #include "finance/reports/ui/frm_previa_carne_duplicata.h"
@@ -23,7 +24,6 @@
 #include "framework/startup/core/app_log.h"
 #include "invoicing/emission/store/rotinas_emissao_nfsaida.h"
 #include "invoicing/nfe_dm/store/nf_eletronica.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "invoicing/nfeconfig/store/sessao_nfe_fx.h"
 #include "invoicing/telas/ui/frm_nfeletronica_abas.h"
 #include "invoicing/telas/ui/frm_nfeletronica_email.h"

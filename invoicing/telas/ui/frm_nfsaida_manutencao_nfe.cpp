@@ -3,6 +3,7 @@
 // status.
 #include "invoicing/telas/ui/frm_nfsaida_manutencao.h"
 
+#include "dfe/empresa/store/configuracao_nfe.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/util/core/dfe_util.h"
 #include "finance/reports/ui/frm_previa_carne_duplicata.h"
@@ -16,7 +17,6 @@
 #include "framework/startup/core/app_log.h"
 #include "invoicing/emission/store/rotinas_emissao_nfsaida.h"
 #include "invoicing/nfe_dm/store/nf_eletronica.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "invoicing/nfeconfig/store/sessao_nfe_fx.h"
 #include "invoicing/telas/ui/frm_nfeletronica_abas.h"
 #include "invoicing/telas/ui/frm_nfeletronica_email.h"
@@ -588,7 +588,7 @@ void TfrmNFSaidaManutencao::PrepararAcaoDANFE(TAcaoDANFENFSaida Acao) {
         LimitarSelecao(1);
     else if (QuantidadeSelecionada() == 0)
         return;
-    auto* aba = new TfrmNFeTipoImpressaoDFe(this, OrientacaoDANFEProposta(FDefinicao));
+    auto* aba = new TfrmNFeTipoImpressaoDFe(this, dfe::OrientacaoDANFEProposta(FDefinicao));
     FAcaoDANFE = Acao;
     QPointer<TfrmNFeTipoImpressaoDFe> p(aba);
     AbrirAba(aba, [this, p] {

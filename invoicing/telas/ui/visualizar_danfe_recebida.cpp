@@ -1,9 +1,9 @@
 #include "invoicing/telas/ui/visualizar_danfe_recebida.h"
 
+#include "dfe/empresa/store/configuracao_nfe.h"
 #include "framework/forms/ui/frm_basica_manutencao.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "invoicing/nfeconfig/store/sessao_nfe_fx.h"
 #include "invoicing/telas/ui/frm_nfeletronica_abas.h"
 #include "platform/base/erro.h"
@@ -58,7 +58,7 @@ void VisualizarDANFERecebida(QWidget* Dono, const QByteArray& XML) {
         throw std::logic_error("the DANFE of a received note opens from a list window");
     std::shared_ptr<TSessaoNFeFx> sessao = TSessaoNFeFx::CriarConfigurada();
     VisualizarDANFERecebida(*lista, XML, std::move(sessao),
-                            OrientacaoDANFEProposta(framework::kDefinicaoConexao));
+                            dfe::OrientacaoDANFEProposta(framework::kDefinicaoConexao));
 }
 
 }  // namespace invoicing

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "dfe/empresa/core/configuracao_empresa.h"
 #include "nfse/emission/core/transmissor_nfse.h"
 #include "nfse/library/component/core/fx_nfsex.h"
 #include "nfse/library/danfse/core/danfse_rl.h"
@@ -39,8 +40,7 @@ void ConfigurarFxNFSe(library::TFxNFSeX* AFx, library::TFxNFSeXDANFSeRL* ADANFSe
         cert.SetModuloPKCS11(p.ModuloPKCS11);
     if (!p.PastaConfianca.isEmpty())
         cert.SetPastaConfianca(p.PastaConfianca);
-    cert.SetNumeroSerie(p.NumeroSerieCertificado.trimmed());
-    cert.SetSenha(p.SenhaCertificado);
+    dfe::AplicarCertificado(p.NumeroSerieCertificado, p.SenhaCertificado, cert);
 
     // Files.
     library::TArquivosConfNFSe& arq = cfg.Arquivos();

@@ -20,7 +20,7 @@ namespace nfse {
 struct TParametrosConfiguracaoNFSe {
     QString DiretorioAplicacao;  // the program folder; every folder below is built on it
     QString NumeroSerieCertificado;
-    QByteArray SenhaCertificado;
+    QString SenhaCertificado;  // in clear, given to the component by dfe::AplicarCertificado
     QString ProxyHost, ProxyPorta, ProxyUsuario, ProxySenha;
     QString EmailRemetente, EmailServidor, EmailPorta, EmailUsuario, EmailSenha;
     bool EmailUsaSSL = false;

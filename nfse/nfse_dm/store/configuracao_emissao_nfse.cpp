@@ -3,12 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "dfe/empresa/store/configuracao_nfe.h"
 #include "framework/common/core/basico.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/core/app_info.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "nfse/nfse_dm/store/nfse_emissao_fx.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -96,9 +96,8 @@ TParametrosConfiguracaoNFSe LerParametrosConfiguracaoNFSe(platform::db::Connecti
                                                           TDadosPrestadorNFSe& ADados,
                                                           QByteArray AChave) {
     if (AChave.isEmpty())
-        AChave = invoicing::ChaveSenhasNFe();
-    const std::optional<invoicing::TConfiguracaoNFe> c =
-        invoicing::LerConfiguracaoNFe(AConexao, AChave);
+        AChave = dfe::ChaveSenhasNFe();
+    const std::optional<dfe::TConfiguracaoNFe> c = dfe::LerConfiguracaoNFe(AConexao, AChave);
     if (!c)
         throw framework::EInvalidOpException(
             QStringLiteral("Configure o certificado e o ambiente fiscal da empresa."));
@@ -108,7 +107,7 @@ TParametrosConfiguracaoNFSe LerParametrosConfiguracaoNFSe(platform::db::Connecti
     ADados = LerDadosPrestador(AConexao, framework::ArquivoLogomarca(programa), logo);
     p.DiretorioAplicacao = programa;
     p.NumeroSerieCertificado = c->CertificadoNumero;
-    p.SenhaCertificado = c->CertificadoSenha.toLatin1();
+    p.SenhaCertificado = c->CertificadoSenha;
     p.ProxyHost = c->ProxyHost;
     p.ProxyPorta = c->ProxyPorta;
     p.ProxyUsuario = c->ProxyUsuario;

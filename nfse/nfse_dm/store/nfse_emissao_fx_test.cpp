@@ -452,7 +452,7 @@ protected:
                            "' 1133334444 ', ' a@b.com ', :R, 6)"),
             {cnpj, cidade, uf, QString::fromLatin1(regime)});
     }
-    invoicing::teste::BancoConfiguracao banco_;
+    dfe::testing::BancoConfiguracao banco_;
 };
 
 TEST_F(ConfiguracaoEmissao, TheProviderOfTheCompanyRow) {
@@ -492,7 +492,7 @@ TEST_F(ConfiguracaoEmissao, TheSettingsOfTheConfigurationRow) {
             QStringLiteral("PI"));
     platform::db::Connection c(banco_.Params());
     TDadosPrestadorNFSe d;
-    EXPECT_EQ(Falha([&] { LerParametrosConfiguracaoNFSe(c, d, invoicing::teste::kChave); }),
+    EXPECT_EQ(Falha([&] { LerParametrosConfiguracaoNFSe(c, d, dfe::testing::kChave); }),
               "invalid: Configure o certificado e o ambiente fiscal da empresa.");
     banco_.Exec(QStringLiteral(
         "insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, EMAIL, CERTIFICADO_NUMERO, "
@@ -509,8 +509,7 @@ TEST_F(ConfiguracaoEmissao, TheSettingsOfTheConfigurationRow) {
     }
     framework::UsarArquivoConfigINI(pasta.filePath(QStringLiteral("config.ini")));
     TParametrosConfiguracaoNFSe p;
-    ASSERT_EQ(Falha([&] { p = LerParametrosConfiguracaoNFSe(c, d, invoicing::teste::kChave); }),
-              "");
+    ASSERT_EQ(Falha([&] { p = LerParametrosConfiguracaoNFSe(c, d, dfe::testing::kChave); }), "");
     EXPECT_EQ(p.TitularesAutoridade, "00.394.460/0058-87;33683111000107");
     EXPECT_EQ(p.NumeroSerieCertificado, "4A3F");
     EXPECT_EQ(p.SenhaCertificado, "senha-certificado");
@@ -525,7 +524,7 @@ TEST_F(ConfiguracaoEmissao, TheSettingsOfTheConfigurationRow) {
     EXPECT_EQ(p.DescricaoSistema, "Morlan - Davudezoz Ovodivire");
     EXPECT_TRUE(p.LogoPrefeitura.endsWith(QStringLiteral("logomarca_prefeitura.png")));
     banco_.Exec("update TB_NFELETRONICA_CFG set SMTP_SENHA_SEGURA = 'S', WS_TIPO_AMBIENTE = 'H'");
-    p = LerParametrosConfiguracaoNFSe(c, d, invoicing::teste::kChave);
+    p = LerParametrosConfiguracaoNFSe(c, d, dfe::testing::kChave);
     EXPECT_TRUE(p.EmailUsaSSL);
     EXPECT_FALSE(p.EmailUsaTLS);
     EXPECT_FALSE(p.Producao);

@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 #include <csignal>
 
+#include "dfe/empresa/testing/banco_configuracao_teste.h"
 #include "framework/messages/core/tipos_mensagem.h"
-#include "invoicing/nfeconfig/testing/banco_configuracao_teste.h"
 #include "nfse/emission/store/autorizacao_repositorio.h"
 #include "nfse/library/component/core/fx_nfsex.h"
 #include "nfse/library/component/core/notas_fiscais.h"

@@ -1,10 +1,10 @@
 #include "tools/nfeimport/datamodule/store/dtm_conexao.h"
 
+#include "dfe/empresa/store/configuracao_nfe.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "platform/base/currency.h"
 #include "platform/base/text_encoding.h"
 #include "platform/db/connection.h"
@@ -181,8 +181,8 @@ void TdtmConexao::ConfigurarConsultaNFe(const TAmbienteDtmConexao& ambiente) {
         0)
         return;
     const QByteArray chave =
-        ambiente.ChaveSenhas.isEmpty() ? invoicing::ChaveSenhasNFe() : ambiente.ChaveSenhas;
-    const auto c = invoicing::LerConfiguracaoNFe(*conexao_, chave);
+        ambiente.ChaveSenhas.isEmpty() ? dfe::ChaveSenhasNFe() : ambiente.ChaveSenhas;
+    const auto c = dfe::LerConfiguracaoNFe(*conexao_, chave);
     if (!c)
         return;
     TOpcoesConsultaNotaImportada o;

@@ -1,5 +1,6 @@
 #include "tools/nfeimport/note/core/configuracao_nfe_importacao.h"
 
+#include "dfe/empresa/core/configuracao_empresa.h"
 #include "dfe/nfe/core/fx_nfe.h"
 
 #include <QDir>
@@ -76,8 +77,7 @@ void ConfigurarWebServicesNFe(dfe::nfe::TFxNFe& nfe, const TOpcoesConsultaNotaIm
     using namespace dfe::nfe;
     TConfiguracoesNFe& cfg = nfe.Configuracoes();
     TCertificadosConf& cert = cfg.Certificados();
-    cert.SetNumeroSerie(opcoes.CertificadoNumeroSerie);
-    cert.SetSenha(opcoes.CertificadoSenha.toLatin1());
+    AplicarCertificado(opcoes.CertificadoNumeroSerie, opcoes.CertificadoSenha, cert);
     TGeralConfNFe& geral = cfg.Geral();
     geral.FormaEmissao = TFxTipoEmissao::teNormal;
     geral.Salvar = true;

@@ -1,9 +1,9 @@
 #include "tools/xmlexport/road/store/consulta_sefaz.h"
 
+#include "dfe/empresa/store/configuracao_nfe.h"
 #include "dfe/nfe/conversions/core/servicos_nfe.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/core/nfe_webservice.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/fxutil/ibge_uf.h"
@@ -72,9 +72,8 @@ void TConsultaSEFAZ::PrepararConsultaSEFAZ() {
         }
     }
     const QByteArray chave =
-        acesso_.ChaveSenhas.isEmpty() ? invoicing::ChaveSenhasNFe() : acesso_.ChaveSenhas;
-    const auto configuracao =
-        linhas == 1 ? invoicing::LerConfiguracaoNFe(conexao_, chave) : std::nullopt;
+        acesso_.ChaveSenhas.isEmpty() ? dfe::ChaveSenhasNFe() : acesso_.ChaveSenhas;
+    const auto configuracao = linhas == 1 ? dfe::LerConfiguracaoNFe(conexao_, chave) : std::nullopt;
     if (!configuracao) {
         throw EExportadorXML(
             QStringLiteral("Configuracao de NF-e ausente ou ambigua em TB_NFELETRONICA_CFG."));
@@ -144,8 +143,7 @@ void TConsultaSEFAZ::ConfigurarComponente(const QString& numeroSerie, const QStr
     cert.SetDadosPFX(QByteArray());
     cert.SetPastaCertificados(acesso_.PastaCertificados);
     cert.SetModuloPKCS11(acesso_.ModuloPKCS11);
-    cert.SetNumeroSerie(numeroSerie);
-    cert.SetSenha(senha.toUtf8());
+    dfe::AplicarCertificado(numeroSerie, senha, cert);
     nfe_ = std::move(nfe);
 }
 

@@ -1,7 +1,7 @@
 #include "tools/xmlexport/ui/store/autorizacao.h"
 
 #include "dfe/config/core/ini_segredo.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
+#include "dfe/empresa/store/configuracao_nfe.h"
 #include "tools/xmlexport/base/core/config_exportador.h"
 
 namespace tools::xmlexport {
@@ -13,7 +13,7 @@ const QString kUsuario = QStringLiteral("Usuario");
 const QString kSenha = QStringLiteral("Senha");
 
 QByteArray Chave(const QByteArray& chave) {
-    return chave.isEmpty() ? invoicing::ChaveSenhasNFe() : chave;
+    return chave.isEmpty() ? dfe::ChaveSenhasNFe() : chave;
 }
 
 }  // namespace

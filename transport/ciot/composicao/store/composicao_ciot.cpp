@@ -1,9 +1,9 @@
 #include "transport/ciot/composicao/store/composicao_ciot.h"
 
+#include "dfe/empresa/store/configuracao_nfe.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "transport/ciot/canais/core/canal_antt.h"
 #include "transport/ciot/canais/core/canal_efrete.h"
 #include "transport/ciot/canais/core/canal_pamcard.h"
@@ -76,9 +76,8 @@ TAcessoCanalCIOT AcessoCanalCIOTDaEstacao() {
     a.ArquivoCA = ini.ArquivoCA().trimmed();
     // The company's A1 file opens with the password of its NF-e configuration.
     a.SenhaCertificado = [](const QString&) -> QByteArray {
-        const auto c = invoicing::LerConfiguracaoNFe(framework::kDefinicaoConexao,
-                                                     invoicing::ChaveSenhasNFe());
-        return c ? c->CertificadoSenha.toLatin1() : QByteArray();
+        const auto c = dfe::LerConfiguracaoNFe(framework::kDefinicaoConexao, dfe::ChaveSenhasNFe());
+        return c ? dfe::SenhaCertificado(*c) : QByteArray();
     };
     return a;
 }

@@ -10,13 +10,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "dfe/empresa/core/consulta_certificados_nfe.h"
+#include "dfe/empresa/store/configuracao_nfe.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/settings/ui/registro_editores_configuracao.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "invoicing/nfeconfig/core/consulta_certificados_nfe.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "transport/ciot/config/core/editores_canal_ciot.h"
 #include "transport/ciot/operacao/core/operacao_ciot.h"
 
@@ -171,7 +171,7 @@ TfrmCIOTCanaisCadastro::TfrmCIOTCanaisCadastro(QWidget* parent) : TfrmBasicaBran
     connect(Canais, &QTableWidget::currentCellChanged, this,
             [this](int linha, int, int, int) { LinhaDaGradeMudou(linha); });
 
-    ConsultaCertificados = [this]() -> std::unique_ptr<invoicing::IConsultaCertificadosNFe> {
+    ConsultaCertificados = [this]() -> std::unique_ptr<dfe::IConsultaCertificadosNFe> {
         if (!FSSL) {
             FSSL = std::make_unique<dfe::TDFeSSL>();
             FSSL->SetSSLCryptLib(dfe::TSSLCryptLib::cryWinCrypt);
@@ -180,15 +180,15 @@ TfrmCIOTCanaisCadastro::TfrmCIOTCanaisCadastro(QWidget* parent) : TfrmBasicaBran
             FSSL->ModuloPKCS11 = ini.ModuloPKCS11().trimmed();
             // The company's A1 files open with the password of its NF-e configuration.
             try {
-                const auto nfe = invoicing::LerConfiguracaoNFe(framework::kDefinicaoConexao,
-                                                               invoicing::ChaveSenhasNFe());
+                const auto nfe =
+                    dfe::LerConfiguracaoNFe(framework::kDefinicaoConexao, dfe::ChaveSenhasNFe());
                 if (nfe)
-                    FSSL->SetSenha(nfe->CertificadoSenha.toLatin1());
+                    dfe::AplicarSenhaCertificado(*nfe, *FSSL);
             } catch (const std::exception&) {
                 // Unreadable: the token's certificates and unprotected files are still listed.
             }
         }
-        return std::make_unique<invoicing::TConsultaCertificadosNFeFx>(*FSSL);
+        return std::make_unique<dfe::TConsultaCertificadosNFeFx>(*FSSL);
     };
 
     CriarTabela();
@@ -289,12 +289,10 @@ void TfrmCIOTCanaisCadastro::SelecionarCertificadoClick() {
         return;
     }
     const QString cnpj = FEmpresa.CNPJ;
-    std::unique_ptr<invoicing::IConsultaCertificadosNFe> consulta = ConsultaCertificados();
-    const QString serie = invoicing::TfrmNFEletronicaSelecionarCertificado::SelecionarCertificado(
+    std::unique_ptr<dfe::IConsultaCertificadosNFe> consulta = ConsultaCertificados();
+    const QString serie = dfe::TfrmNFEletronicaSelecionarCertificado::SelecionarCertificado(
         this, *consulta,
-        [cnpj](const invoicing::TCertificadoNFe& c) {
-            return CertificadoDaEmpresaCIOT(cnpj, c.CNPJ);
-        },
+        [cnpj](const dfe::TCertificadoNFe& c) { return CertificadoDaEmpresaCIOT(cnpj, c.CNPJ); },
         ExibirSeletor);
     if (serie.isEmpty())
         return;

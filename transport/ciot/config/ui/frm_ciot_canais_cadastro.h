@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "dfe/empresa/ui/frm_nfeletronica_selecionar_certificado.h"
 #include "framework/forms/ui/frm_basico.h"
 #include "framework/settings/ui/editor_configuracao.h"
-#include "invoicing/nfeconfig/ui/frm_nfeletronica_selecionar_certificado.h"
 #include "platform/db/memory_table.h"
 #include "transport/ciot/config/core/canal_ciot.h"
 
@@ -50,8 +50,8 @@ public:
 
     // The workstation's certificates for the picker (default: the NF-e's A1 folder and
     // token) and the way the picker is shown (default: modally). Tests replace both.
-    std::function<std::unique_ptr<invoicing::IConsultaCertificadosNFe>()> ConsultaCertificados;
-    std::function<int(invoicing::TfrmNFEletronicaSelecionarCertificado&)> ExibirSeletor;
+    std::function<std::unique_ptr<dfe::IConsultaCertificadosNFe>()> ConsultaCertificados;
+    std::function<int(dfe::TfrmNFEletronicaSelecionarCertificado&)> ExibirSeletor;
     // Called by PrepararNaCentral: obtains the two interfaces and opens the form.
     std::function<void(TfrmCIOTCanaisCadastro&)> AbrirNaCentral;
 

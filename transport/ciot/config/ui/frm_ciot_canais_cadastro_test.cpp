@@ -50,9 +50,9 @@ public:
     int chamadas = 0;
 };
 
-class Certificados : public invoicing::IConsultaCertificadosNFe {
+class Certificados : public dfe::IConsultaCertificadosNFe {
 public:
-    std::vector<invoicing::TCertificadoNFe> Listar() override {
+    std::vector<dfe::TCertificadoNFe> Listar() override {
         const QDateTime validade = QDateTime::currentDateTime().addYears(1);
         return {{"SERIE-OUTRA", validade, "Outra SA", "99.888.777/0001-66", "AC", "A1"},
                 {"SERIE-EMPRESA", validade, "Transportes SA", "11.222.333/0001-81", "AC", "A1"}};
@@ -226,7 +226,7 @@ TEST_F(CIOTCanaisCadastroTest, ConfiguracaoGravadaCertificadoESemAlteracao) {
 
     // The picker lists only the company's certificate and its serial number goes in.
     int listados = -1;
-    j.ExibirSeletor = [&](invoicing::TfrmNFEletronicaSelecionarCertificado& s) {
+    j.ExibirSeletor = [&](dfe::TfrmNFEletronicaSelecionarCertificado& s) {
         listados = s.Dados.RecordCount();
         s.btConfirma->click();
         return s.result();
@@ -269,7 +269,7 @@ TEST_F(CIOTCanaisCadastroTest, CNPJDaEmpresaInvalidoAvisaENaoAbreOSeletor) {
     Config(10, "ANTT", "Conta ANTT", "S", "SERIE-ANTIGA");
     Abrir();
     bool exibido = false;
-    janela->ExibirSeletor = [&](invoicing::TfrmNFEletronicaSelecionarCertificado&) {
+    janela->ExibirSeletor = [&](dfe::TfrmNFEletronicaSelecionarCertificado&) {
         exibido = true;
         return 0;
     };
@@ -450,7 +450,7 @@ TEST_F(CIOTCanaisCadastroTest, ListaOsCertificadosA1ComASenhaDaConfiguracaoNFe) 
         "insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, CERTIFICADO_SENHA) values (1, "
         "'senha-a1')");
     janela = std::make_unique<TfrmCIOTCanaisCadastro>();
-    const std::vector<invoicing::TCertificadoNFe> lista = janela->ConsultaCertificados()->Listar();
+    const std::vector<dfe::TCertificadoNFe> lista = janela->ConsultaCertificados()->Listar();
     ASSERT_EQ(lista.size(), 1u);
     EXPECT_EQ(lista.front().NumeroSerie, a1.numeroSerie);
     EXPECT_EQ(lista.front().CNPJ, "11222333000181");

@@ -13,6 +13,8 @@
 #include "transport/cte/library/core/cte_webservices.h"
 #include "transport/cte/tables/store/leitura_emissao_cte.h"
 
+#include "dfe/empresa/store/configuracao_nfe.h"
+#include "dfe/empresa/store/parametros_empresa.h"
 #include "framework/common/core/basico.h"
 #include "framework/common/store/empresa.h"
 #include "framework/messages/core/mensagem_control.h"
@@ -21,8 +23,6 @@
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/core/inicializacao_programa.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
-#include "invoicing/nfeconfig/store/sessao_nfe_fx.h"
 #include "platform/base/erro.h"
 #include "platform/db/transaction_options.h"
 
@@ -92,14 +92,14 @@ TdCTe::TdCTe(QByteArray chaveSenhas)
 
 TdCTe::~TdCTe() = default;
 
-invoicing::TParametrosNFeFx TdCTe::LerParametros() {
+dfe::TParametrosNFeFx TdCTe::LerParametros() {
     if (chaveSenhas_.isEmpty())
-        chaveSenhas_ = invoicing::ChaveSenhasNFe();
+        chaveSenhas_ = dfe::ChaveSenhasNFe();
     std::unique_ptr<platform::db::Connection> conexao = framework::CriarConexaoFireDAC();
     platform::db::TransactionOptions o;
     o.readOnly = true;
     conexao->StartTransaction(o);
-    invoicing::TParametrosNFeFx p = invoicing::LerParametrosNFeFx(
+    dfe::TParametrosNFeFx p = dfe::LerParametrosNFeFx(
         *conexao, chaveSenhas_,
         PastaPrograma.isEmpty() ? framework::PastaExecutavel() : PastaPrograma,
         PastaDocumentos.isEmpty() ? framework::PastaDocumentos() : PastaDocumentos);
@@ -107,7 +107,7 @@ invoicing::TParametrosNFeFx TdCTe::LerParametros() {
     return p;
 }
 
-void TdCTe::ConfigurarDACTe(const invoicing::TParametrosNFeFx& p) {
+void TdCTe::ConfigurarDACTe(const dfe::TParametrosNFeFx& p) {
     cte::TFxCTeDACTeRL& dacte = *FxCTeDACTeRL1_;
     const framework::TDFE_MARGEM margem =
         framework::DFE().GetMARGEM(framework::TTipo_DFE::TCTeMargem);
@@ -128,7 +128,7 @@ void TdCTe::ConfigurarDACTe(const invoicing::TParametrosNFeFx& p) {
 
 void TdCTe::Configurar(cte::TModeloCTe AModeloCTe) {
     parametros_ = LerParametros();
-    const invoicing::TParametrosNFeFx& p = parametros_;
+    const dfe::TParametrosNFeFx& p = parametros_;
     // Folders: the shipped 4.00 schema package; PDF, ARQUIVOS and TMP below the documents
     // root, created when missing.
     const QString schemas = Pasta(p.pastaExecutavel, QStringLiteral("SCHEMAS/CTe-PL400-RTC"));
@@ -174,15 +174,14 @@ void TdCTe::Configurar(cte::TModeloCTe AModeloCTe) {
         ws.SetArquivoCA(p.arquivoCA);
 
     if (p.configuracao) {
-        const invoicing::TConfiguracaoNFe& c = *p.configuracao;
+        const dfe::TConfiguracaoNFe& c = *p.configuracao;
         // OpenSSL finds the certificate by its serial in the A1 folder or on the token;
         // libxml2 signs; TLS 1.2.
         geral.SetSSLCryptLib(dfe::TSSLCryptLib::cryWinCrypt);
         geral.SetSSLHttpLib(dfe::TSSLHttpLib::httpOpenSSL);
         geral.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
         ws.SetSSLType(dfe::TSSLType::LT_TLSv1_2);
-        cert.SetNumeroSerie(c.CertificadoNumero);
-        cert.SetSenha(c.CertificadoSenha.toLatin1());
+        dfe::AplicarCertificado(c, cert);
         geral.FormaEmissao = dfe::TFxTipoEmissao::teNormal;
         ws.SetTimeOut(p.timeOut);
         ws.AguardarConsultaRet = static_cast<unsigned>(std::max(0, p.aguardarConsultaRet));
@@ -214,23 +213,23 @@ void TdCTe::Configurar(cte::TModeloCTe AModeloCTe) {
 void TdCTe::VerificarValidadeCertificado() {
     dfe::TDFeSSL& ssl = FxCTe_->SSL();
     dfe::CarregarCertificadoDaEmpresa(ssl);
-    invoicing::TAvisosCertificado avisos;
+    dfe::TAvisosCertificado avisos;
     avisos.avisar = [](const QString& titulo, const QString& texto) {
         framework::TMensagemControl::ShowAviso(titulo, texto);
     };
     avisos.avisarContador = [this](int dias) {
-        invoicing::AvisarContadorVencimentoCertificado(
-            DIZeVaviCTe_, parametros_.configuracao.value_or(invoicing::TConfiguracaoNFe{}),
+        dfe::AvisarContadorVencimentoCertificado(
+            DIZeVaviCTe_, parametros_.configuracao.value_or(dfe::TConfiguracaoNFe{}),
             parametros_.razaoSocial, framework::kDefinicaoConexao, dias);
     };
     const QDateTime agora = Agora ? Agora() : QDateTime::currentDateTime();
-    invoicing::VerificarValidadeCertificado(ssl.CertDataVenc(), agora, avisos);
+    dfe::VerificarValidadeCertificado(ssl.CertDataVenc(), agora, avisos);
 }
 
 void TdCTe::ConfigurarEmail() {
-    const invoicing::TParametrosNFeFx p = LerParametros();
-    invoicing::ConfigurarEmailNFe(
-        DIZeVaviCTe_, p.configuracao.value_or(invoicing::TConfiguracaoNFe{}), p.razaoSocial);
+    const dfe::TParametrosNFeFx p = LerParametros();
+    dfe::ConfigurarEmailNFe(DIZeVaviCTe_, p.configuracao.value_or(dfe::TConfiguracaoNFe{}),
+                            p.razaoSocial);
 }
 
 void TdCTe::ConfigurarPreviaDACTe(cte::TModeloCTe Modelo) {
@@ -276,7 +275,7 @@ void TdCTe::FxCTeTransmitError(int HttpError, int InternalError, const QString& 
             .arg(InternalError)
             .arg(URL));
     Tratado = false;
-    const QString tls = invoicing::TextoErroTransmissaoNFe(HttpError);
+    const QString tls = dfe::TextoErroTransmissaoNFe(HttpError);
     if (!tls.isEmpty())
         throw platform::base::EErro(tls);
 }

@@ -6,7 +6,7 @@
 #include "transport/cte/tables/core/registros_cte.h"
 #include "transport/cte/tables/store/gravacao_emissao_cte.h"
 
-#include "invoicing/nfeconfig/core/configurar_nfe_fx.h"
+#include "dfe/empresa/core/parametros_empresa.h"
 #include "platform/base/erro.h"
 #include "platform/net/smtp_mailer.h"
 
@@ -110,15 +110,15 @@ public:
 
 private:
     // Margins, system text, site and e-mail of the DACTE from the company row.
-    void ConfigurarDACTe(const invoicing::TParametrosNFeFx& p);
-    invoicing::TParametrosNFeFx LerParametros();
+    void ConfigurarDACTe(const dfe::TParametrosNFeFx& p);
+    dfe::TParametrosNFeFx LerParametros();
     void VerificarValidadeCertificado();
     // Reenviar's steps 1 to 3: the stored XML loaded as the module's one document.
     cte::Conhecimento& CarregarAssinado(const QString& Chave, const QString& XML,
                                         cte::TModeloCTe Modelo);
 
     QByteArray chaveSenhas_;
-    invoicing::TParametrosNFeFx parametros_;
+    dfe::TParametrosNFeFx parametros_;
     platform::net::SmtpMailer DIZeVaviCTe_;
     std::unique_ptr<cte::TFxCTeDACTeRL> FxCTeDACTeRL1_;
     std::unique_ptr<cte::TFxCTe> FxCTe_;

@@ -5,12 +5,12 @@
 #include "transport/cte/tables/store/gravacao_evento_cte.h"
 #include "transport/cte/tables/store/leitura_emissao_cte.h"
 
+#include "dfe/empresa/store/configuracao_nfe.h"
 #include "framework/common/store/empresa.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/progresso_fiscal.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "platform/db/write_transaction.h"
 #include "platform/ui/editor_data_hora.h"
 
@@ -492,7 +492,7 @@ TfrmCTeTipoImpressaoDACTe::TfrmCTeTipoImpressaoDACTe(QWidget* parent) : TfrmBasi
     raiz->addLayout(opcoes);
     // FormCreate: A4, or A5 when the fiscal configuration prints in landscape.
     rbA4->setChecked(true);
-    if (invoicing::OrientacaoDANFE(framework::kDefinicaoConexao) == QStringLiteral("P"))
+    if (dfe::OrientacaoDANFE(framework::kDefinicaoConexao) == QStringLiteral("P"))
         rbA5->setChecked(true);
 }
 

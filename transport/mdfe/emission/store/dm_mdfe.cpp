@@ -1,5 +1,7 @@
 #include "transport/mdfe/emission/store/dm_mdfe.h"
 
+#include "dfe/empresa/store/configuracao_nfe.h"
+#include "dfe/empresa/store/parametros_empresa.h"
 #include "dfe/security/core/certificado_empresa.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/webservice/core/dfe_comum.h"
@@ -8,8 +10,6 @@
 #include "framework/startup/core/app_info.h"
 #include "framework/startup/core/app_log.h"
 #include "framework/startup/core/config_ini.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
-#include "invoicing/nfeconfig/store/sessao_nfe_fx.h"
 #include "platform/base/erro.h"
 #include "platform/db/transaction_options.h"
 #include "platform/net/smtp_mailer.h"
@@ -60,7 +60,7 @@ void ConfigurarPreviaMDFeFx(TFxMDFe& FxMDFe, TFxMDFeDAMDFeClass& DAMDFE,
 void ConfigurarMDFeFx(TFxMDFe& FxMDFe, TFxMDFeDAMDFeClass& DAMDFE, platform::net::SmtpMailer& Email,
                       const TParametrosMDFeFx& P) {
     using namespace dfe;
-    const invoicing::TParametrosNFeFx& n = P.NFe;
+    const dfe::TParametrosNFeFx& n = P.NFe;
     const QString exe = ComBarra(n.pastaExecutavel);
     const QString docs = ComBarra(n.pastaDocumentos);
     const QString schemas = exe + QStringLiteral("SCHEMAS/MDFE/3.0/");
@@ -111,9 +111,8 @@ void ConfigurarMDFeFx(TFxMDFe& FxMDFe, TFxMDFeDAMDFeClass& DAMDFE, platform::net
     if (!n.pastaConfianca.isEmpty())
         cert.SetPastaConfianca(n.pastaConfianca);
 
-    const invoicing::TConfiguracaoNFe c = n.configuracao.value_or(invoicing::TConfiguracaoNFe{});
-    cert.SetNumeroSerie(c.CertificadoNumero.trimmed());
-    cert.SetSenha(c.CertificadoSenha.toUtf8());
+    const dfe::TConfiguracaoNFe c = n.configuracao.value_or(dfe::TConfiguracaoNFe{});
+    dfe::AplicarCertificado(c, cert);
     ws.SetTimeOut(18000);
     ws.AguardarConsultaRet = 5000;
     ws.SetIntervaloTentativas(3000);
@@ -130,7 +129,7 @@ void ConfigurarMDFeFx(TFxMDFe& FxMDFe, TFxMDFeDAMDFeClass& DAMDFE, platform::net
     ws.SetProxyUser(c.ProxyUsuario.trimmed());
     ws.SetProxyPass(c.ProxySenha.trimmed());
 
-    invoicing::ConfigurarEmailNFe(Email, c, n.razaoSocial);
+    dfe::ConfigurarEmailNFe(Email, c, n.razaoSocial);
     DAMDFE.SetPathPDF(pdf);
 }
 
@@ -160,7 +159,7 @@ TdMDFe::~TdMDFe() {
 
 TParametrosMDFeFx TdMDFe::LerParametros() {
     TParametrosMDFeFx p;
-    p.NFe = invoicing::LerParametrosNFeFx(FDefinicao, invoicing::ChaveSenhasNFe());
+    p.NFe = dfe::LerParametrosNFeFx(FDefinicao, dfe::ChaveSenhasNFe());
     const framework::TDFE_MARGEM m = framework::DFE().GetMARGEM(framework::TTipo_DFE::TMDFeMargem);
     p.MargemSuperior = m.MARGEM_SUPERIOR.ToDouble();
     p.MargemInferior = m.MARGEM_INFERIOR.ToDouble();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dfe/empresa/core/parametros_empresa.h"
 #include "framework/startup/store/dtm_conn.h"
-#include "invoicing/nfeconfig/core/configurar_nfe_fx.h"
 #include "transport/mdfe/emission/core/preenchimento_mdfe.h"
 #include "transport/mdfe/emission/core/registros_emissao_mdfe.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
@@ -20,7 +20,7 @@ namespace transport {
 // What configures the MDF-e component besides the fiscal configuration read with the NF-e's:
 // the company's DAMDFE margins (mm), its logo and the DAMDFE system line.
 struct TParametrosMDFeFx {
-    invoicing::TParametrosNFeFx NFe;
+    dfe::TParametrosNFeFx NFe;
     double MargemSuperior = 8, MargemInferior = 8, MargemEsquerda = 6, MargemDireita = 5.1;
     QString Logo;
     QString Sistema;

@@ -488,7 +488,7 @@ TEST_F(EmissaoMDFeTest, PreparedManifestsOfBothEmitterTypesValidateAndVerify) {
         TParametrosMDFeFx p;
         p.NFe.pastaExecutavel = dir_.path();
         p.NFe.pastaDocumentos = dir_.path() + "/DOCUMENTOS";
-        p.NFe.configuracao = invoicing::TConfiguracaoNFe{};
+        p.NFe.configuracao = dfe::TConfiguracaoNFe{};
         p.NFe.configuracao->TipoAmbiente = QString::fromLatin1(valor);
         TFxMDFe c;
         TFxMDFeDAMDFeClass d;
@@ -518,7 +518,7 @@ TEST_F(EmissaoMDFeTest, PreparedManifestsOfBothEmitterTypesValidateAndVerify) {
         TParametrosMDFeFx p;
         p.NFe.pastaExecutavel = dir_.path();
         p.NFe.pastaDocumentos = dir_.path() + "/DOCUMENTOS";
-        p.NFe.configuracao = invoicing::TConfiguracaoNFe{};
+        p.NFe.configuracao = dfe::TConfiguracaoNFe{};
         p.NFe.configuracao->UFDestino = QString::fromLatin1(valor);
         ConfigurarMDFeFx(c, d, email, p);
         EXPECT_EQ(c.Configuracoes().WebServices().UF(), QString::fromLatin1(uf)) << valor;

@@ -11,12 +11,12 @@
 #include "transport/testing/soap_teste.h"
 
 #include "bo_caminhos.h"
+#include "dfe/empresa/store/configuracao_nfe.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "framework/startup/core/app_info.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "framework/testing/servico_teste.h"
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
 #include "platform/log/log_writer.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +86,7 @@ protected:
     // The fiscal configuration row saved as the configuration window saves it (passwords
     // encrypted); the certificate of the issuer by default.
     void GravarConfiguracao(const QMap<QString, QVariant>& valores = {}) {
-        invoicing::TSessaoConfiguracaoNFe s(framework::kDefinicaoConexao, kChaveSenhasCTe);
+        dfe::TSessaoConfiguracaoNFe s(framework::kDefinicaoConexao, kChaveSenhasCTe);
         s.SetValor("CERTIFICADO_NUMERO", Certificado().numeroSerie);
         s.SetValor("CERTIFICADO_SENHA", "senha-a1");
         s.SetValor("WS_UF_DESTINO", "SP");

@@ -1,4 +1,4 @@
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
+#include "dfe/empresa/store/configuracao_nfe.h"
 
 #include "dfe/config/core/ini_segredo.h"
 #include "framework/startup/core/embaralhar_senha.h"
@@ -8,7 +8,7 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction_options.h"
 
-namespace invoicing {
+namespace dfe {
 
 using platform::db::Connection;
 using platform::db::Query;
@@ -75,7 +75,7 @@ QByteArray ChaveSenhasNFe() {
 QString SenhaArmazenadaNFe(const QString& armazenado, const QByteArray& chave) {
     if (armazenado.isEmpty())
         return QString();
-    if (const auto claro = dfe::DecifrarSegredoINI(armazenado, chave))
+    if (const auto claro = DecifrarSegredoINI(armazenado, chave))
         return QString::fromUtf8(*claro);
     return armazenado;
 }
@@ -176,8 +176,8 @@ TSessaoConfiguracaoNFe::TSessaoConfiguracaoNFe(const QString& definicao, QByteAr
     // An older database's clear password: encrypted by the next save.
     for (const QString& s : kColunasSenhaNFe) {
         const QString v = Texto(tabela_->Value(0, s));
-        if (!v.isEmpty() && !dfe::DecifrarSegredoINI(v, chave_))
-            tabela_->SetValue(0, s, dfe::CifrarSegredoINI(v.toUtf8(), chave_));
+        if (!v.isEmpty() && !DecifrarSegredoINI(v, chave_))
+            tabela_->SetValue(0, s, CifrarSegredoINI(v.toUtf8(), chave_));
     }
 }
 
@@ -193,7 +193,7 @@ void TSessaoConfiguracaoNFe::SetValor(const QString& coluna, const QVariant& val
     if (kColunasSenhaNFe.contains(coluna)) {
         const QString texto = Texto(valor);
         const QString cifrado =
-            texto.isEmpty() ? QString() : dfe::CifrarSegredoINI(texto.toUtf8(), chave_);
+            texto.isEmpty() ? QString() : CifrarSegredoINI(texto.toUtf8(), chave_);
         if (cifrado.size() > kTamanhoSenhaArmazenada)
             throw platform::base::EErro(QStringLiteral("A senha informada é longa demais."));
         tabela_->SetValue(0, coluna, cifrado.isEmpty() ? QVariant() : QVariant(cifrado));
@@ -251,4 +251,4 @@ void TSessaoConfiguracaoNFe::Gravar() {
     throw platform::base::EErro(mensagem);
 }
 
-}  // namespace invoicing
+}  // namespace dfe

@@ -1,10 +1,10 @@
-#include "invoicing/nfeconfig/core/consulta_certificados_nfe.h"
+#include "dfe/empresa/core/consulta_certificados_nfe.h"
 
 #include "dfe/security/core/dados_certificado.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "platform/fxutil/texto.h"
 
-namespace invoicing {
+namespace dfe {
 
 namespace {
 
@@ -66,4 +66,4 @@ QString FormatarCNPJCertificado(const QString& cnpj) {
         .arg(d.mid(0, 2), d.mid(2, 3), d.mid(5, 3), d.mid(8, 4), d.mid(12, 2));
 }
 
-}  // namespace invoicing
+}  // namespace dfe

@@ -1,18 +1,18 @@
-#include "invoicing/nfeconfig/store/configuracao_nfe.h"
+#include "dfe/empresa/store/configuracao_nfe.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 
 #include "dfe/config/core/ini_segredo.h"
-#include "invoicing/nfeconfig/testing/banco_configuracao_teste.h"
+#include "dfe/empresa/testing/banco_configuracao_teste.h"
 #include "testsupport/relay_tcp.h"
 
-namespace invoicing {
+namespace dfe {
 namespace {
 
-using teste::BancoConfiguracao;
-using teste::kChave;
-using teste::RegistrarDefinicao;
+using testing::BancoConfiguracao;
+using testing::kChave;
+using testing::RegistrarDefinicao;
 
 QString Erro(const std::function<void()>& f) {
     try {
@@ -233,4 +233,4 @@ TEST(ConfiguracaoNFe, ALostCommitIsIndeterminateAndRefusesFurtherSaves) {
 }
 
 }  // namespace
-}  // namespace invoicing
+}  // namespace dfe

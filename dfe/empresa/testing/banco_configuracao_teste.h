@@ -8,7 +8,7 @@
 #include "platform/db/connection_definitions.h"
 #include "testsupport/banco_teste.h"
 
-namespace invoicing::teste {
+namespace dfe::testing {
 
 inline const QByteArray kChave =
     QByteArray("chave-de-teste-da-instalacao-com-54-caracteres-0123456").left(54);
@@ -39,4 +39,4 @@ private:
     QString definicao_;
 };
 
-}  // namespace invoicing::teste
+}  // namespace dfe::testing

@@ -1,8 +1,17 @@
-#include "invoicing/nfeconfig/core/dados_configuracao_nfe.h"
+#include "dfe/empresa/core/configuracao_empresa.h"
 
-#include <utility>
+#include "dfe/config/core/configuracoes.h"
+#include "dfe/security/core/dfe_ssl.h"
 
-namespace invoicing {
+namespace dfe {
+
+namespace {
+
+QByteArray Senha(const QString& senha) {
+    return senha.toUtf8();
+}
+
+}  // namespace
 
 QString CamposObrigatoriosNFe(const TConfiguracaoNFe& c, const QString& paginaGeral,
                               const QString& paginaEmail) {
@@ -28,4 +37,22 @@ QString CamposObrigatoriosNFe(const TConfiguracaoNFe& c, const QString& paginaGe
     return faltam;
 }
 
-}  // namespace invoicing
+QByteArray SenhaCertificado(const TConfiguracaoNFe& c) {
+    return Senha(c.CertificadoSenha);
+}
+
+void AplicarCertificado(const TConfiguracaoNFe& c, TCertificadosConf& certificados) {
+    AplicarCertificado(c.CertificadoNumero, c.CertificadoSenha, certificados);
+}
+
+void AplicarCertificado(const QString& numeroSerie, const QString& senha,
+                        TCertificadosConf& certificados) {
+    certificados.SetNumeroSerie(numeroSerie.trimmed());
+    certificados.SetSenha(Senha(senha));
+}
+
+void AplicarSenhaCertificado(const TConfiguracaoNFe& c, TDFeSSL& ssl) {
+    ssl.SetSenha(SenhaCertificado(c));
+}
+
+}  // namespace dfe

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "invoicing/nfeconfig/core/dados_configuracao_nfe.h"
+#include "dfe/empresa/core/configuracao_empresa.h"
 #include "platform/base/erro.h"
 
 namespace platform::db {
@@ -26,7 +26,7 @@ class Connection;
 // does not decrypt is an older database's clear password, used as it is and encrypted at the
 // next save. Passwords are never logged nor shown back.
 
-namespace invoicing {
+namespace dfe {
 
 // The password columns.
 inline const QStringList kColunasSenhaNFe = {QStringLiteral("CERTIFICADO_SENHA"),
@@ -109,4 +109,4 @@ private:
     std::function<void()> antesDeConfirmar_;
 };
 
-}  // namespace invoicing
+}  // namespace dfe

@@ -9,10 +9,8 @@
 // PKCS#11 tokens), as the configuration window lists and shows them.
 
 namespace dfe {
-class TDFeSSL;
-}
 
-namespace invoicing {
+class TDFeSSL;
 
 struct TCertificadoNFe {
     QString NumeroSerie;
@@ -45,4 +43,4 @@ std::optional<TCertificadoNFe> CarregarCertificadoNFe(dfe::TDFeSSL& ssl, const Q
 // A CNPJ's digits left-padded with zeros to 14 and punctuated (00.000.000/0000-00).
 QString FormatarCNPJCertificado(const QString& cnpj);
 
-}  // namespace invoicing
+}  // namespace dfe

@@ -1,11 +1,11 @@
-#include "invoicing/nfeconfig/ui/frm_nfeletronica_selecionar_certificado.h"
+#include "dfe/empresa/ui/frm_nfeletronica_selecionar_certificado.h"
 
 #include <QLabel>
 
 #include "framework/messages/core/mensagem_control.h"
 #include "platform/ui/grade_dados.h"
 
-namespace invoicing {
+namespace dfe {
 
 using framework::TMensagemControl;
 using platform::db::FieldType;
@@ -106,4 +106,4 @@ QString TfrmNFEletronicaSelecionarCertificado::SelecionarCertificado(
     return janela.NumeroSerieAtual();
 }
 
-}  // namespace invoicing
+}  // namespace dfe

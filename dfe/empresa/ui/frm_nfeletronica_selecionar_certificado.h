@@ -3,10 +3,10 @@
 #include <QDateTime>
 #include <functional>
 
+#include "dfe/empresa/core/consulta_certificados_nfe.h"
 #include "framework/forms/ui/frm_basica_busca.h"
-#include "invoicing/nfeconfig/core/consulta_certificados_nfe.h"
 
-namespace invoicing {
+namespace dfe {
 
 // "Selecionar Certificado": the certificates of the listing in a grid (expiry, holder, CNPJ,
 // serial number, issuer, type); confirming needs a row, and an expired certificate is refused.
@@ -38,4 +38,4 @@ private:
     QDateTime FAgora;
 };
 
-}  // namespace invoicing
+}  // namespace dfe
