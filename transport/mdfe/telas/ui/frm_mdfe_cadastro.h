@@ -309,7 +309,6 @@ private:
     void UFFinalMudou();
     void ProprietarioMudou();
     void OpcaoDocumentoMudou(QRadioButton* cpf, QLineEdit* editor);
-    void OpcaoGeradorCIOTMudou();
     void MostrarSubEditor(framework::TfrmBasicaCadastroAba* editor);
     void FecharSubEditor(framework::TfrmBasicaCadastroAba* editor);
     void Bloquear();
