@@ -84,15 +84,20 @@ void TfrmMDFeCadastro::IncluirFilho(TGrupoEdicaoMDFe Grupo, QWidget* entrada, bo
     entrada->setFocus();
 }
 
+void TfrmMDFeCadastro::IncluirMunicipio(TGrupoEdicaoMDFe Grupo, platform::ui::TComboColunas* lista,
+                                        const char* campoUF, const QString& uf,
+                                        const char* campoMunicipio) {
+    const QVariant municipio = lista->currentIndex() >= 0 ? lista->currentData() : QVariant();
+    IncluirFilho(Grupo, lista, municipio.isNull(),
+                 {{QString::fromLatin1(campoUF), uf},
+                  {QString::fromLatin1(campoMunicipio), municipio.toInt()},
+                  {QStringLiteral("lookCidade"), lista->currentText()}},
+                 [lista] { lista->setCurrentIndex(-1); });
+}
+
 void TfrmMDFeCadastro::IncluirCarregamento() {
-    const QVariant municipio = cbMunicipioCarregamento->currentIndex() >= 0
-                                   ? cbMunicipioCarregamento->currentData()
-                                   : QVariant();
-    IncluirFilho(G::mdCarregamento, cbMunicipioCarregamento, municipio.isNull(),
-                 {{QStringLiteral("ID_UF"), edUFCarregamento->text().trimmed()},
-                  {QStringLiteral("ID_MUNICIPIO"), municipio.toInt()},
-                  {QStringLiteral("lookCidade"), cbMunicipioCarregamento->currentText()}},
-                 [this] { cbMunicipioCarregamento->setCurrentIndex(-1); });
+    IncluirMunicipio(G::mdCarregamento, cbMunicipioCarregamento, "ID_UF",
+                     edUFCarregamento->text().trimmed(), "ID_MUNICIPIO");
 }
 
 void TfrmMDFeCadastro::IncluirPercurso() {
@@ -101,15 +106,9 @@ void TfrmMDFeCadastro::IncluirPercurso() {
 }
 
 void TfrmMDFeCadastro::IncluirDescarregamento() {
-    const QVariant municipio = cbMunicipioDescarregamento->currentIndex() >= 0
-                                   ? cbMunicipioDescarregamento->currentData()
-                                   : QVariant();
-    IncluirFilho(G::mdDescarregamento, cbMunicipioDescarregamento, municipio.isNull(),
-                 {{QStringLiteral("ID_CIDADES_UF"),
-                   ValorCabecalho(QStringLiteral("ID_UF_FINAL")).toString().trimmed()},
-                  {QStringLiteral("ID_CIDADES_IBGE"), municipio.toInt()},
-                  {QStringLiteral("lookCidade"), cbMunicipioDescarregamento->currentText()}},
-                 [this] { cbMunicipioDescarregamento->setCurrentIndex(-1); });
+    IncluirMunicipio(G::mdDescarregamento, cbMunicipioDescarregamento, "ID_CIDADES_UF",
+                     ValorCabecalho(QStringLiteral("ID_UF_FINAL")).toString().trimmed(),
+                     "ID_CIDADES_IBGE");
 }
 
 void TfrmMDFeCadastro::IncluirCondutor() {
@@ -280,14 +279,18 @@ void TfrmMDFeCadastro::EditarReboque(int linha) {
     MostrarSubEditor(editor);
 }
 
-void TfrmMDFeCadastro::ExcluirReboque() {
-    const int linha = LinhaAtual(G::mdReboques);
+void TfrmMDFeCadastro::ExcluirConfirmando(TGrupoEdicaoMDFe Grupo, const QString& pergunta) {
+    const int linha = LinhaAtual(Grupo);
     if (linha < 0 || FBloqueada)
         return;
-    if (!Sim(TMensagemControl::ShowConfirmacao(txt::kRemoverReboque, framework::MB_DEFBUTTON2)))
+    if (!Sim(TMensagemControl::ShowConfirmacao(pergunta, framework::MB_DEFBUTTON2)))
         return;
-    FEdicao->ObterDados(G::mdReboques).DeleteRow(linha);
-    Espelhar(G::mdReboques);
+    FEdicao->ObterDados(Grupo).DeleteRow(linha);
+    Espelhar(Grupo);
+}
+
+void TfrmMDFeCadastro::ExcluirReboque() {
+    ExcluirConfirmando(G::mdReboques, txt::kRemoverReboque);
 }
 
 void TfrmMDFeCadastro::IncluirValePedagio() {
@@ -355,13 +358,7 @@ void TfrmMDFeCadastro::SalvarValePedagio() {
 }
 
 void TfrmMDFeCadastro::ExcluirValePedagio() {
-    const int linha = LinhaAtual(G::mdPedagios);
-    if (linha < 0 || FBloqueada)
-        return;
-    if (!Sim(TMensagemControl::ShowConfirmacao(txt::kRemoverValePedagio, framework::MB_DEFBUTTON2)))
-        return;
-    FEdicao->ObterDados(G::mdPedagios).DeleteRow(linha);
-    Espelhar(G::mdPedagios);
+    ExcluirConfirmando(G::mdPedagios, txt::kRemoverValePedagio);
 }
 
 // ---- CIOT ----

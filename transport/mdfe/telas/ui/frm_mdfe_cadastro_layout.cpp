@@ -59,11 +59,53 @@ QGroupBox* Grupo(QWidget* pai, const QString& titulo, const QString& nome) {
     return g;
 }
 
-// A row of labelled fields.
-QHBoxLayout* Linha(QBoxLayout* corpo) {
+// A field of a row: labelled above its editor, or without a label a button kept at the row's
+// foot.
+struct TCampoLinha {
+    const char* Rotulo;
+    QWidget* Campo;
+    int Esticar = 0;
+};
+
+// A row of fields, laid out in the table's order.
+QHBoxLayout* Linha(QBoxLayout* corpo, std::initializer_list<TCampoLinha> campos = {}) {
     auto* l = new QHBoxLayout;
     corpo->addLayout(l);
+    for (const TCampoLinha& c : campos) {
+        if (c.Rotulo)
+            CampoRotulado(l, QString::fromUtf8(c.Rotulo), c.Campo, c.Esticar);
+        else
+            l->addWidget(c.Campo, 0, Qt::AlignBottom);
+    }
     return l;
+}
+
+// A row of buttons at the right.
+void Botoes(QBoxLayout* corpo, std::initializer_list<QWidget*> botoes) {
+    QHBoxLayout* l = Linha(corpo);
+    l->addStretch(1);
+    for (QWidget* b : botoes)
+        l->addWidget(b);
+}
+
+// Line editors made in the table's order: the member, its name and its length (0 for none).
+struct TTexto {
+    QLineEdit** Editor;
+    const char* Nome;
+    int Tamanho = 0;
+};
+
+void Textos(QWidget* pai, std::initializer_list<TTexto> textos) {
+    for (const TTexto& t : textos)
+        *t.Editor = Texto(pai, QString::fromLatin1(t.Nome), t.Tamanho);
+}
+
+// A page of a tab set, with its column of groups.
+QVBoxLayout* Pagina(QTabWidget* abas, QWidget*& pagina, const char* nome, const QString& titulo) {
+    pagina = new QWidget(abas);
+    pagina->setObjectName(QString::fromLatin1(nome));
+    abas->addTab(pagina, titulo);
+    return new QVBoxLayout(pagina);
 }
 
 }  // namespace
@@ -77,27 +119,25 @@ TfrmMDFeReboqueCadastro::TfrmMDFeReboqueCadastro(QWidget* parent)
     DefinirTitulo(QStringLiteral("Reboque"), false);
     btConfirma->setToolTip(QStringLiteral("Salvar (F12)"));
     auto* corpo = new QVBoxLayout(tbsDados);
-    edINTT = Texto(tbsDados, QStringLiteral("edINTT"), 10);
-    edPlaca = Texto(tbsDados, QStringLiteral("edPlaca"), 10);
-    edCapacidadeKG = Texto(tbsDados, QStringLiteral("edCapacidadeKG"));
-    edTara = Texto(tbsDados, QStringLiteral("edTara"));
-    edCapacidadeM3 = Texto(tbsDados, QStringLiteral("edCapacidadeM3"));
-    edRenavam = Texto(tbsDados, QStringLiteral("edRenavam"), 15);
+    Textos(tbsDados, {{&edINTT, "edINTT", 10},
+                      {&edPlaca, "edPlaca", 10},
+                      {&edCapacidadeKG, "edCapacidadeKG"},
+                      {&edTara, "edTara"},
+                      {&edCapacidadeM3, "edCapacidadeM3"},
+                      {&edRenavam, "edRenavam", 15}});
     cbTipoCarroceria = Lista(tbsDados, QStringLiteral("cbTipoCarroceria"),
                              {QString::fromUtf8("Não Aplicável"), QStringLiteral("Aberta"),
                               QString::fromUtf8("Fechada/Baú"), QStringLiteral("Granelera"),
                               QString::fromUtf8("Porta-contêiner"), QStringLiteral("Sider")});
     cbUF = Lista(tbsDados, QStringLiteral("cbUF"), {});
-    auto* l1 = Linha(corpo);
-    CampoRotulado(l1, QString::fromUtf8("Código Interno do Veículo"), edINTT, 1);
-    CampoRotulado(l1, QStringLiteral("Placa*"), edPlaca, 1);
-    CampoRotulado(l1, QStringLiteral("Capacidade(KG)*"), edCapacidadeKG, 1);
-    CampoRotulado(l1, QStringLiteral("Tara(KG)*"), edTara, 1);
-    auto* l2 = Linha(corpo);
-    CampoRotulado(l2, QStringLiteral("Capacidade(M3)"), edCapacidadeM3, 1);
-    CampoRotulado(l2, QStringLiteral("RENAVAM"), edRenavam, 1);
-    CampoRotulado(l2, QStringLiteral("Tipo de Carroceria*"), cbTipoCarroceria, 1);
-    CampoRotulado(l2, QString::fromUtf8("UF de licenciamento do Veículo"), cbUF, 1);
+    Linha(corpo, {{"Código Interno do Veículo", edINTT, 1},
+                  {"Placa*", edPlaca, 1},
+                  {"Capacidade(KG)*", edCapacidadeKG, 1},
+                  {"Tara(KG)*", edTara, 1}});
+    Linha(corpo, {{"Capacidade(M3)", edCapacidadeM3, 1},
+                  {"RENAVAM", edRenavam, 1},
+                  {"Tipo de Carroceria*", cbTipoCarroceria, 1},
+                  {"UF de licenciamento do Veículo", cbUF, 1}});
     corpo->addStretch(1);
 }
 
@@ -113,19 +153,15 @@ TfrmMDFeValePedagioCadastro::TfrmMDFeValePedagioCadastro(QWidget* parent)
     auto* corpo = new QVBoxLayout(tbsDados);
     edFornecedor = Texto(tbsDados, QStringLiteral("edFornecedor"));
     edFornecedor->setInputMask(MascaraDocumentoMDFe(false));
-    edPagador = Texto(tbsDados, QStringLiteral("edPagador"), 18);
-    edComprovante = Texto(tbsDados, QStringLiteral("edComprovante"), 20);
+    Textos(tbsDados, {{&edPagador, "edPagador", 18}, {&edComprovante, "edComprovante", 20}});
     edValor = new QDoubleSpinBox(tbsDados);
     edValor->setObjectName(QStringLiteral("edValor"));
     edValor->setDecimals(2);
     edValor->setRange(-999999999.99, 999999999.99);
     edValor->setPrefix(QStringLiteral("R$ "));
-    auto* l1 = Linha(corpo);
-    CampoRotulado(l1, QStringLiteral("CNPJ do fornecedor *"), edFornecedor, 1);
-    CampoRotulado(l1, QString::fromUtf8("CPF ou CNPJ do responsável pelo pagamento"), edPagador, 1);
-    auto* l2 = Linha(corpo);
-    CampoRotulado(l2, QString::fromUtf8("Número do comprovante *"), edComprovante, 1);
-    CampoRotulado(l2, QStringLiteral("Valor *"), edValor, 1);
+    Linha(corpo, {{"CNPJ do fornecedor *", edFornecedor, 1},
+                  {"CPF ou CNPJ do responsável pelo pagamento", edPagador, 1}});
+    Linha(corpo, {{"Número do comprovante *", edComprovante, 1}, {"Valor *", edValor, 1}});
     corpo->addStretch(1);
 }
 
@@ -139,6 +175,34 @@ QPushButton* TfrmMDFeCadastro::Botao(QWidget* pai, const QString& texto, const Q
     connect(b, &QPushButton::clicked, this,
             [this, comando] { Executar([&] { (this->*comando)(); }); });
     return b;
+}
+
+QPushButton* TfrmMDFeCadastro::BotaoExcluir(QWidget* pai, const char* nome,
+                                            TGrupoEdicaoMDFe Grupo) {
+    auto* b = new QPushButton(QStringLiteral("Excluir"), pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    connect(b, &QPushButton::clicked, this,
+            [this, Grupo] { Executar([this, Grupo] { ExcluirAtual(Grupo); }); });
+    return b;
+}
+
+void TfrmMDFeCadastro::OpcoesDocumento(QWidget* pai, const char* prefixo, QRadioButton*& cpf,
+                                       QRadioButton*& cnpj, QLineEdit*& editor, const char* nome) {
+    const QString opcao = QString::fromLatin1(prefixo);
+    cpf = Opcao(pai, QStringLiteral("CPF"), opcao + QStringLiteral("CPF"));
+    cnpj = Opcao(pai, QStringLiteral("CNPJ"), opcao + QStringLiteral("CNPJ"));
+    cpf->setChecked(true);
+    editor = Texto(pai, QString::fromLatin1(nome));
+    editor->setInputMask(MascaraDocumentoMDFe(true));
+    QRadioButton* marca = cpf;
+    QLineEdit* campo = editor;
+    connect(cpf, &QRadioButton::toggled, this,
+            [this, marca, campo] { OpcaoDocumentoMudou(marca, campo); });
+}
+
+void TfrmMDFeCadastro::Ligar(std::initializer_list<TCampoLigado> campos) {
+    for (const TCampoLigado& c : campos)
+        Ligar(c.Editor, c.Campo, c.Tipo);
 }
 
 platform::ui::TGradeDados* TfrmMDFeCadastro::Grade(
@@ -156,11 +220,16 @@ platform::ui::TGradeDados* TfrmMDFeCadastro::Grade(
     return g;
 }
 
+platform::ui::TComboColunas* TfrmMDFeCadastro::Municipios(QWidget* pai, const char* nome) {
+    auto* c = new platform::ui::TComboColunas(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->DefinirColunas({QString::fromUtf8("Município")});
+    platform::ui::CompletarSemAcentos(*c);
+    return c;
+}
+
 void TfrmMDFeCadastro::CriarPrincipal() {
-    tbsPrincipal = new QWidget(pgMDFe);
-    tbsPrincipal->setObjectName(QStringLiteral("tbsPrincipal"));
-    pgMDFe->addTab(tbsPrincipal, QStringLiteral("Principal"));
-    auto* corpo = new QVBoxLayout(tbsPrincipal);
+    auto* corpo = Pagina(pgMDFe, tbsPrincipal, "tbsPrincipal", QStringLiteral("Principal"));
 
     QGroupBox* dados = Grupo(tbsPrincipal, QStringLiteral("Dados Principais"),
                              QStringLiteral("grpDadosPrincipais"));
@@ -178,26 +247,23 @@ void TfrmMDFeCadastro::CriarPrincipal() {
     cbModalidade =
         Lista(dados, QStringLiteral("cbModalidade"), {QString::fromUtf8("0 - Rodoviário")});
     cbFormaEmissao = Lista(dados, QStringLiteral("cbFormaEmissao"), {QStringLiteral("0 - Normal")});
-    edSerie = Texto(dados, QStringLiteral("edSerie"));
+    Textos(dados, {{&edSerie, "edSerie"}, {&edNumero, "edNumero"}});
     edSerie->setReadOnly(true);
-    edNumero = Texto(dados, QStringLiteral("edNumero"));
     // The number is given by the first save; it is never typed.
     edNumero->setReadOnly(true);
     edEmissao = new platform::ui::TEditorDataHora(dados);
     edEmissao->setObjectName(QStringLiteral("edEmissao"));
     edInicioViagem = new platform::ui::TEditorDataHora(dados);
     edInicioViagem->setObjectName(QStringLiteral("edInicioViagem"));
-    auto* d1 = Linha(ld);
-    CampoRotulado(d1, QStringLiteral("Modelo*"), edModelo);
-    CampoRotulado(d1, QStringLiteral("Tipo Emitente"), cbTipoEmitente, 2);
-    CampoRotulado(d1, QStringLiteral("Tipo Transportador"), cbTipoTransportador, 1);
-    CampoRotulado(d1, QStringLiteral("Modalidade*"), cbModalidade, 1);
-    CampoRotulado(d1, QString::fromUtf8("Forma de Emissão"), cbFormaEmissao, 1);
-    auto* d2 = Linha(ld);
-    CampoRotulado(d2, QString::fromUtf8("Série*"), edSerie);
-    CampoRotulado(d2, QString::fromUtf8("Número*"), edNumero);
-    CampoRotulado(d2, QString::fromUtf8("Data e Hora de emissão *"), edEmissao, 1);
-    CampoRotulado(d2, QString::fromUtf8("Data e Hora de Início de Viagem"), edInicioViagem, 1);
+    Linha(ld, {{"Modelo*", edModelo},
+               {"Tipo Emitente", cbTipoEmitente, 2},
+               {"Tipo Transportador", cbTipoTransportador, 1},
+               {"Modalidade*", cbModalidade, 1},
+               {"Forma de Emissão", cbFormaEmissao, 1}});
+    Linha(ld, {{"Série*", edSerie},
+               {"Número*", edNumero},
+               {"Data e Hora de emissão *", edEmissao, 1},
+               {"Data e Hora de Início de Viagem", edInicioViagem, 1}});
     corpo->addWidget(dados);
 
     auto* meio = new QHBoxLayout;
@@ -207,22 +273,15 @@ void TfrmMDFeCadastro::CriarPrincipal() {
     auto* lc = new QVBoxLayout(carga);
     edUFCarregamento = Texto(carga, QStringLiteral("edUFCarregamento"), 2);
     edUFCarregamento->setEnabled(false);
-    cbMunicipioCarregamento = new platform::ui::TComboColunas(carga);
-    cbMunicipioCarregamento->setObjectName(QStringLiteral("cbMunicipioCarregamento"));
-    cbMunicipioCarregamento->DefinirColunas({QString::fromUtf8("Município")});
-    platform::ui::CompletarSemAcentos(*cbMunicipioCarregamento);
+    cbMunicipioCarregamento = Municipios(carga, "cbMunicipioCarregamento");
     btIncluirCarregamento =
         Botao(carga, QStringLiteral("Incluir"), QStringLiteral("btIncluirCarregamento"),
               &TfrmMDFeCadastro::IncluirCarregamento);
-    btExcluirCarregamento = new QPushButton(QStringLiteral("Excluir"), carga);
-    btExcluirCarregamento->setObjectName(QStringLiteral("btExcluirCarregamento"));
-    connect(btExcluirCarregamento, &QPushButton::clicked, this,
-            [this] { Executar([this] { ExcluirAtual(G::mdCarregamento); }); });
-    auto* c1 = Linha(lc);
-    CampoRotulado(c1, QStringLiteral("UF *"), edUFCarregamento);
-    CampoRotulado(c1, QString::fromUtf8("* Município"), cbMunicipioCarregamento, 1);
-    c1->addWidget(btIncluirCarregamento, 0, Qt::AlignBottom);
-    c1->addWidget(btExcluirCarregamento, 0, Qt::AlignBottom);
+    btExcluirCarregamento = BotaoExcluir(carga, "btExcluirCarregamento", G::mdCarregamento);
+    Linha(lc, {{"UF *", edUFCarregamento},
+               {"* Município", cbMunicipioCarregamento, 1},
+               {nullptr, btIncluirCarregamento},
+               {nullptr, btExcluirCarregamento}});
     grdCarregamento =
         Grade(G::mdCarregamento, carga, QStringLiteral("grdCarregamento"),
               {{"lookCidade", QString::fromUtf8("Município"), 260}, {"ID_UF", "UF", 50}});
@@ -236,14 +295,9 @@ void TfrmMDFeCadastro::CriarPrincipal() {
     btIncluirPercurso =
         Botao(percurso, QStringLiteral("Incluir"), QStringLiteral("btIncluirPercurso"),
               &TfrmMDFeCadastro::IncluirPercurso);
-    btExcluirPercurso = new QPushButton(QStringLiteral("Excluir"), percurso);
-    btExcluirPercurso->setObjectName(QStringLiteral("btExcluirPercurso"));
-    connect(btExcluirPercurso, &QPushButton::clicked, this,
-            [this] { Executar([this] { ExcluirAtual(G::mdPercurso); }); });
-    auto* p1 = Linha(lp);
-    CampoRotulado(p1, QStringLiteral("UF *"), cbUFPercurso, 1);
-    p1->addWidget(btIncluirPercurso, 0, Qt::AlignBottom);
-    p1->addWidget(btExcluirPercurso, 0, Qt::AlignBottom);
+    btExcluirPercurso = BotaoExcluir(percurso, "btExcluirPercurso", G::mdPercurso);
+    Linha(lp,
+          {{"UF *", cbUFPercurso, 1}, {nullptr, btIncluirPercurso}, {nullptr, btExcluirPercurso}});
     grdPercurso =
         Grade(G::mdPercurso, percurso, QStringLiteral("grdPercurso"), {{"ID_UF", "UF", 60}});
     lp->addWidget(grdPercurso, 1);
@@ -265,14 +319,14 @@ void TfrmMDFeCadastro::CriarPrincipal() {
     ufs->addWidget(inicial);
     ufs->addStretch(1);
 
-    Ligar(cbTipoEmitente, QStringLiteral("ID_TIPO_EMITENTE"), TTipoCampo::Codigo);
-    Ligar(cbTipoTransportador, QStringLiteral("ID_TIPO_TRANSPORTADOR"), TTipoCampo::Codigo);
-    Ligar(cbModalidade, QStringLiteral("ID_MODALIDADE"), TTipoCampo::Codigo);
-    Ligar(cbFormaEmissao, QStringLiteral("ID_FORMA_EMISSAO"), TTipoCampo::Codigo);
-    Ligar(edEmissao, QStringLiteral("DATAHORA_EMISSAO"), TTipoCampo::DataHora);
-    Ligar(edInicioViagem, QStringLiteral("DATAHORA_INICIO_VIAGEM"), TTipoCampo::DataHora);
-    Ligar(cbUFFinal, QStringLiteral("ID_UF_FINAL"), TTipoCampo::UF);
-    Ligar(cbUFInicial, QStringLiteral("ID_UF_INICIAL"), TTipoCampo::UF);
+    Ligar({{cbTipoEmitente, "ID_TIPO_EMITENTE", TTipoCampo::Codigo},
+           {cbTipoTransportador, "ID_TIPO_TRANSPORTADOR", TTipoCampo::Codigo},
+           {cbModalidade, "ID_MODALIDADE", TTipoCampo::Codigo},
+           {cbFormaEmissao, "ID_FORMA_EMISSAO", TTipoCampo::Codigo},
+           {edEmissao, "DATAHORA_EMISSAO", TTipoCampo::DataHora},
+           {edInicioViagem, "DATAHORA_INICIO_VIAGEM", TTipoCampo::DataHora},
+           {cbUFFinal, "ID_UF_FINAL", TTipoCampo::UF},
+           {cbUFInicial, "ID_UF_INICIAL", TTipoCampo::UF}});
     connect(cbUFInicial, &QComboBox::currentIndexChanged, this, [this] { UFInicialMudou(); });
     connect(cbUFFinal, &QComboBox::currentIndexChanged, this, [this] { UFFinalMudou(); });
     connect(edUFCarregamento, &QLineEdit::textChanged, this, [this](const QString& uf) {
@@ -282,19 +336,20 @@ void TfrmMDFeCadastro::CriarPrincipal() {
 }
 
 void TfrmMDFeCadastro::CriarRodoviario() {
-    tbsRodoviario = new QWidget(pgMDFe);
-    tbsRodoviario->setObjectName(QStringLiteral("tbsRodoviario"));
-    pgMDFe->addTab(tbsRodoviario, QString::fromUtf8("Rodoviário"));
-    auto* raiz = new QVBoxLayout(tbsRodoviario);
+    auto* raiz = Pagina(pgMDFe, tbsRodoviario, "tbsRodoviario", QString::fromUtf8("Rodoviário"));
     pgRodoviario = new QTabWidget(tbsRodoviario);
     pgRodoviario->setObjectName(QStringLiteral("pgRodoviario"));
     raiz->addWidget(pgRodoviario);
+    CriarVeiculo();
+    CriarReboques();
+    CriarCIOT();
+    CriarContratantes();
+    CriarValesPedagio();
+}
 
-    // Veículo de Tração
-    tbsVeiculo = new QWidget(pgRodoviario);
-    tbsVeiculo->setObjectName(QStringLiteral("tbsVeiculo"));
-    pgRodoviario->addTab(tbsVeiculo, QString::fromUtf8("Veículo de Tração"));
-    auto* cv = new QVBoxLayout(tbsVeiculo);
+void TfrmMDFeCadastro::CriarVeiculo() {
+    auto* cv =
+        Pagina(pgRodoviario, tbsVeiculo, "tbsVeiculo", QString::fromUtf8("Veículo de Tração"));
     cbVeiculoUF = Lista(tbsVeiculo, QStringLiteral("cbVeiculoUF"), {});
     edVeiculoCodigo = Texto(tbsVeiculo, QStringLiteral("edVeiculoCodigo"), 10);
     cbTipoCarroceria =
@@ -311,25 +366,23 @@ void TfrmMDFeCadastro::CriarRodoviario() {
                           QStringLiteral("2 - Toco"), QStringLiteral("3 - CavaloMecanico"),
                           QStringLiteral("4 - VAN"), QString::fromUtf8("5 - Utilitário"),
                           QStringLiteral("6 - Outros")});
-    edCapacidadeKG = Texto(tbsVeiculo, QStringLiteral("edCapacidadeKG"));
-    edCapacidadeM3 = Texto(tbsVeiculo, QStringLiteral("edCapacidadeM3"));
-    edRenavam = Texto(tbsVeiculo, QStringLiteral("edRenavam"), 15);
-    edRNTRC = Texto(tbsVeiculo, QStringLiteral("edRNTRC"), 10);
-    edAgendaPorto = Texto(tbsVeiculo, QStringLiteral("edAgendaPorto"), 20);
-    auto* v1 = Linha(cv);
-    CampoRotulado(v1, QStringLiteral("UF*"), cbVeiculoUF);
-    CampoRotulado(v1, QString::fromUtf8("Código Interno do Veículo"), edVeiculoCodigo, 1);
-    CampoRotulado(v1, QStringLiteral("Tipo de Carroceria*"), cbTipoCarroceria, 1);
-    CampoRotulado(v1, QStringLiteral("Placa*"), edPlaca, 1);
-    v1->addWidget(btBuscarPlaca, 0, Qt::AlignBottom);
-    CampoRotulado(v1, QStringLiteral("Tara(KG)*"), edTara, 1);
-    CampoRotulado(v1, QStringLiteral("Tipo Rodado*"), cbTipoRodado, 1);
-    auto* v2 = Linha(cv);
-    CampoRotulado(v2, QStringLiteral("Capacidade(KG)"), edCapacidadeKG, 1);
-    CampoRotulado(v2, QString::fromUtf8("Cap. (m³)"), edCapacidadeM3, 1);
-    CampoRotulado(v2, QStringLiteral("RENAVAM"), edRenavam, 1);
-    CampoRotulado(v2, QStringLiteral("RNTRC"), edRNTRC, 1);
-    CampoRotulado(v2, QString::fromUtf8("Código de Agendamento do Porto"), edAgendaPorto, 1);
+    Textos(tbsVeiculo, {{&edCapacidadeKG, "edCapacidadeKG"},
+                        {&edCapacidadeM3, "edCapacidadeM3"},
+                        {&edRenavam, "edRenavam", 15},
+                        {&edRNTRC, "edRNTRC", 10},
+                        {&edAgendaPorto, "edAgendaPorto", 20}});
+    Linha(cv, {{"UF*", cbVeiculoUF},
+               {"Código Interno do Veículo", edVeiculoCodigo, 1},
+               {"Tipo de Carroceria*", cbTipoCarroceria, 1},
+               {"Placa*", edPlaca, 1},
+               {nullptr, btBuscarPlaca},
+               {"Tara(KG)*", edTara, 1},
+               {"Tipo Rodado*", cbTipoRodado, 1}});
+    Linha(cv, {{"Capacidade(KG)", edCapacidadeKG, 1},
+               {"Cap. (m³)", edCapacidadeM3, 1},
+               {"RENAVAM", edRenavam, 1},
+               {"RNTRC", edRNTRC, 1},
+               {"Código de Agendamento do Porto", edAgendaPorto, 1}});
 
     auto* baixo = new QHBoxLayout;
     cv->addLayout(baixo, 1);
@@ -339,23 +392,14 @@ void TfrmMDFeCadastro::CriarRodoviario() {
     edNomeCondutor = Texto(condutores, QStringLiteral("edNomeCondutor"), 100);
     edCPFCondutor = Texto(condutores, QStringLiteral("edCPFCondutor"));
     edCPFCondutor->setInputMask(MascaraDocumentoMDFe(true));
-    btExcluirCondutor = new QPushButton(QStringLiteral("Excluir"), condutores);
-    btExcluirCondutor->setObjectName(QStringLiteral("btExcluirCondutor"));
-    connect(btExcluirCondutor, &QPushButton::clicked, this,
-            [this] { Executar([this] { ExcluirAtual(G::mdCondutores); }); });
+    btExcluirCondutor = BotaoExcluir(condutores, "btExcluirCondutor", G::mdCondutores);
     btBuscarCondutor = Botao(condutores, QStringLiteral("Buscar pelo CPF"),
                              QStringLiteral("btBuscarCondutor"), &TfrmMDFeCadastro::BuscarCondutor);
     btIncluirCondutor =
         Botao(condutores, QStringLiteral("Incluir"), QStringLiteral("btIncluirCondutor"),
               &TfrmMDFeCadastro::IncluirCondutor);
-    auto* k1 = Linha(lc);
-    CampoRotulado(k1, QStringLiteral("Nome do Condutor*"), edNomeCondutor, 2);
-    CampoRotulado(k1, QStringLiteral("CPF do Condutor*"), edCPFCondutor, 1);
-    auto* k2 = Linha(lc);
-    k2->addStretch(1);
-    k2->addWidget(btExcluirCondutor);
-    k2->addWidget(btBuscarCondutor);
-    k2->addWidget(btIncluirCondutor);
+    Linha(lc, {{"Nome do Condutor*", edNomeCondutor, 2}, {"CPF do Condutor*", edCPFCondutor, 1}});
+    Botoes(lc, {btExcluirCondutor, btBuscarCondutor, btIncluirCondutor});
     grdCondutores = Grade(G::mdCondutores, condutores, QStringLiteral("grdCondutores"),
                           {{"NOME", "Nome", 260}, {"ID_CPF", "CPF", 120}});
     lc->addWidget(grdCondutores, 1);
@@ -368,51 +412,44 @@ void TfrmMDFeCadastro::CriarRodoviario() {
         QString::fromUtf8("O proprietário não é o emitente iniciado no Aplicativo"), prop);
     ckProprietario->setObjectName(QStringLiteral("ckProprietario"));
     lp->addWidget(ckProprietario);
-    edPropDocumento = Texto(prop, QStringLiteral("edPropDocumento"), 20);
-    edPropIE = Texto(prop, QStringLiteral("edPropIE"), 20);
-    edPropRazao = Texto(prop, QStringLiteral("edPropRazao"), 100);
-    edPropRNTRC = Texto(prop, QStringLiteral("edPropRNTRC"), 10);
+    Textos(prop, {{&edPropDocumento, "edPropDocumento", 20},
+                  {&edPropIE, "edPropIE", 20},
+                  {&edPropRazao, "edPropRazao", 100},
+                  {&edPropRNTRC, "edPropRNTRC", 10}});
     cbPropUF = Lista(prop, QStringLiteral("cbPropUF"), {});
     cbPropTipo = Lista(prop, QStringLiteral("cbPropTipo"),
                        {QStringLiteral("0 - TAC Agregado"), QStringLiteral("1 - TAC Indenpendente"),
                         QStringLiteral("2 - Outros")});
-    auto* q1 = Linha(lp);
-    CampoRotulado(q1, QStringLiteral("CPF ou CNPJ"), edPropDocumento, 1);
-    CampoRotulado(q1, QStringLiteral("IE"), edPropIE, 1);
-    auto* q2 = Linha(lp);
-    CampoRotulado(q2, QString::fromUtf8("Razão Social"), edPropRazao, 1);
-    auto* q3 = Linha(lp);
-    CampoRotulado(q3, QStringLiteral("RNTRC*"), edPropRNTRC, 1);
-    CampoRotulado(q3, QStringLiteral("UF*"), cbPropUF);
-    CampoRotulado(q3, QString::fromUtf8("Tipo de Proprietário"), cbPropTipo, 1);
+    Linha(lp, {{"CPF ou CNPJ", edPropDocumento, 1}, {"IE", edPropIE, 1}});
+    Linha(lp, {{"Razão Social", edPropRazao, 1}});
+    Linha(lp,
+          {{"RNTRC*", edPropRNTRC, 1}, {"UF*", cbPropUF}, {"Tipo de Proprietário", cbPropTipo, 1}});
     lp->addStretch(1);
     baixo->addWidget(prop, 1);
 
-    Ligar(cbVeiculoUF, QStringLiteral("VEICULO_UF"), TTipoCampo::UF);
-    Ligar(edVeiculoCodigo, QStringLiteral("VEICULO_CODIGO_INTERNO"), TTipoCampo::Texto);
-    Ligar(cbTipoCarroceria, QStringLiteral("VEICULO_TIPO_CARROCERIA"), TTipoCampo::Codigo);
-    Ligar(edPlaca, QStringLiteral("VEICULO_PLACA"), TTipoCampo::Texto);
-    Ligar(edTara, QStringLiteral("VEICULO_TARA"), TTipoCampo::Moeda);
-    Ligar(cbTipoRodado, QStringLiteral("VEICULO_TIPO_RODADO"), TTipoCampo::Codigo);
-    Ligar(edCapacidadeKG, QStringLiteral("VEICULO_CAPACIDADE_KG"), TTipoCampo::Moeda);
-    Ligar(edCapacidadeM3, QStringLiteral("VEICULO_CAPACIDADE_M3"), TTipoCampo::Moeda);
-    Ligar(edRenavam, QStringLiteral("VEICULO_RENAVAN"), TTipoCampo::Texto);
-    Ligar(edRNTRC, QStringLiteral("VEICULO_RNTRC"), TTipoCampo::Texto);
-    Ligar(edAgendaPorto, QStringLiteral("VEICULO_COD_AGENDA_PORT"), TTipoCampo::Texto);
-    Ligar(ckProprietario, QStringLiteral("EMI_N_PROP"), TTipoCampo::Marca);
-    Ligar(edPropDocumento, QStringLiteral("EMI_N_PROP_CPF_CNPJ"), TTipoCampo::Texto);
-    Ligar(edPropIE, QStringLiteral("EMI_N_PROP_IE"), TTipoCampo::Texto);
-    Ligar(edPropRazao, QStringLiteral("EMI_N_PROP_RZSOCIAL"), TTipoCampo::Texto);
-    Ligar(edPropRNTRC, QStringLiteral("EMI_N_PROP_RNTRC"), TTipoCampo::Texto);
-    Ligar(cbPropUF, QStringLiteral("EMI_N_PROP_UF"), TTipoCampo::UF);
-    Ligar(cbPropTipo, QStringLiteral("EMI_N_PROP_TIPO"), TTipoCampo::Codigo);
+    Ligar({{cbVeiculoUF, "VEICULO_UF", TTipoCampo::UF},
+           {edVeiculoCodigo, "VEICULO_CODIGO_INTERNO", TTipoCampo::Texto},
+           {cbTipoCarroceria, "VEICULO_TIPO_CARROCERIA", TTipoCampo::Codigo},
+           {edPlaca, "VEICULO_PLACA", TTipoCampo::Texto},
+           {edTara, "VEICULO_TARA", TTipoCampo::Moeda},
+           {cbTipoRodado, "VEICULO_TIPO_RODADO", TTipoCampo::Codigo},
+           {edCapacidadeKG, "VEICULO_CAPACIDADE_KG", TTipoCampo::Moeda},
+           {edCapacidadeM3, "VEICULO_CAPACIDADE_M3", TTipoCampo::Moeda},
+           {edRenavam, "VEICULO_RENAVAN", TTipoCampo::Texto},
+           {edRNTRC, "VEICULO_RNTRC", TTipoCampo::Texto},
+           {edAgendaPorto, "VEICULO_COD_AGENDA_PORT", TTipoCampo::Texto},
+           {ckProprietario, "EMI_N_PROP", TTipoCampo::Marca},
+           {edPropDocumento, "EMI_N_PROP_CPF_CNPJ", TTipoCampo::Texto},
+           {edPropIE, "EMI_N_PROP_IE", TTipoCampo::Texto},
+           {edPropRazao, "EMI_N_PROP_RZSOCIAL", TTipoCampo::Texto},
+           {edPropRNTRC, "EMI_N_PROP_RNTRC", TTipoCampo::Texto},
+           {cbPropUF, "EMI_N_PROP_UF", TTipoCampo::UF},
+           {cbPropTipo, "EMI_N_PROP_TIPO", TTipoCampo::Codigo}});
     connect(ckProprietario, &QCheckBox::toggled, this, [this] { ProprietarioMudou(); });
+}
 
-    // Reboque
-    tbsReboque = new QWidget(pgRodoviario);
-    tbsReboque->setObjectName(QStringLiteral("tbsReboque"));
-    pgRodoviario->addTab(tbsReboque, QStringLiteral("Reboque"));
-    auto* cr = new QVBoxLayout(tbsReboque);
+void TfrmMDFeCadastro::CriarReboques() {
+    auto* cr = Pagina(pgRodoviario, tbsReboque, "tbsReboque", QStringLiteral("Reboque"));
     QGroupBox* reboques =
         Grupo(tbsReboque, QString::fromUtf8("Informações dos Verículos(3 no máximo)"),
               QStringLiteral("grpReboques"));
@@ -428,30 +465,19 @@ void TfrmMDFeCadastro::CriarRodoviario() {
                              QStringLiteral("btIncluirReboque"), &TfrmMDFeCadastro::IncluirReboque);
     btAlterarReboque = Botao(reboques, QStringLiteral("Alterar"),
                              QStringLiteral("btAlterarReboque"), &TfrmMDFeCadastro::AlterarReboque);
-    auto* r1 = Linha(lr);
-    r1->addStretch(1);
-    r1->addWidget(btExcluirReboque);
-    r1->addWidget(btIncluirReboque);
-    r1->addWidget(btAlterarReboque);
+    Botoes(lr, {btExcluirReboque, btIncluirReboque, btAlterarReboque});
     cr->addWidget(reboques, 1);
+}
 
-    // CIOT
-    tbsCIOT = new QWidget(pgRodoviario);
-    tbsCIOT->setObjectName(QStringLiteral("tbsCIOT"));
-    pgRodoviario->addTab(tbsCIOT, QStringLiteral("CIOT"));
-    auto* ci = new QVBoxLayout(tbsCIOT);
+void TfrmMDFeCadastro::CriarCIOT() {
+    auto* ci = Pagina(pgRodoviario, tbsCIOT, "tbsCIOT", QStringLiteral("CIOT"));
     QGroupBox* ciot =
         Grupo(tbsCIOT, QString::fromUtf8("Código Identificador da Operação de Transporte"),
               QStringLiteral("grpCIOT"));
     auto* lci = new QVBoxLayout(ciot);
     edCIOT = Texto(ciot, QStringLiteral("edCIOT"), 12);
-    rbCIOTCPF = Opcao(ciot, QStringLiteral("CPF"), QStringLiteral("rbCIOTCPF"));
-    rbCIOTCNPJ = Opcao(ciot, QStringLiteral("CNPJ"), QStringLiteral("rbCIOTCNPJ"));
-    rbCIOTCPF->setChecked(true);
-    edCIOTDocumento = Texto(ciot, QStringLiteral("edCIOTDocumento"));
-    edCIOTDocumento->setInputMask(MascaraDocumentoMDFe(true));
-    auto* i1 = Linha(lci);
-    CampoRotulado(i1, QString::fromUtf8("Código CIOT (12 dígitos)"), edCIOT, 1);
+    OpcoesDocumento(ciot, "rbCIOT", rbCIOTCPF, rbCIOTCNPJ, edCIOTDocumento, "edCIOTDocumento");
+    QHBoxLayout* i1 = Linha(lci, {{"Código CIOT (12 dígitos)", edCIOT, 1}});
     auto* docCIOT = new QVBoxLayout;
     auto* rotDoc =
         new QLabel(QString::fromUtf8("Documento do responsável pela geração do CIOT"), ciot);
@@ -469,70 +495,49 @@ void TfrmMDFeCadastro::CriarRodoviario() {
     btPrepararCIOT =
         Botao(ciot, QStringLiteral("Preparar CIOT integrado"), QStringLiteral("btPrepararCIOT"),
               &TfrmMDFeCadastro::PrepararCIOTIntegrado);
-    auto* i2 = Linha(lci);
+    QHBoxLayout* i2 = Linha(lci);
     i2->addWidget(btVincularCIOT);
     i2->addWidget(btPrepararCIOT);
     i2->addStretch(1);
     grdCIOT = Grade(G::mdCIOT, ciot, QStringLiteral("grdCIOT"),
                     {{"CIOT", "CIOT", 140}, {"CNPJ", "CPF/CNPJ", 160}});
     lci->addWidget(grdCIOT, 1);
-    btExcluirCIOT = new QPushButton(QStringLiteral("Excluir"), ciot);
-    btExcluirCIOT->setObjectName(QStringLiteral("btExcluirCIOT"));
-    connect(btExcluirCIOT, &QPushButton::clicked, this,
-            [this] { Executar([this] { ExcluirAtual(G::mdCIOT); }); });
+    btExcluirCIOT = BotaoExcluir(ciot, "btExcluirCIOT", G::mdCIOT);
     btIncluirCIOT = Botao(ciot, QStringLiteral("Incluir"), QStringLiteral("btIncluirCIOT"),
                           &TfrmMDFeCadastro::IncluirCIOT);
-    auto* i3 = Linha(lci);
-    i3->addStretch(1);
-    i3->addWidget(btExcluirCIOT);
-    i3->addWidget(btIncluirCIOT);
+    Botoes(lci, {btExcluirCIOT, btIncluirCIOT});
     ci->addWidget(ciot, 1);
-    connect(rbCIOTCPF, &QRadioButton::toggled, this,
-            [this] { OpcaoDocumentoMudou(rbCIOTCPF, edCIOTDocumento); });
+}
 
-    // Contratantes
-    tbsContratantes = new QWidget(pgRodoviario);
-    tbsContratantes->setObjectName(QStringLiteral("tbsContratantes"));
-    pgRodoviario->addTab(tbsContratantes, QStringLiteral("Contratantes"));
-    auto* ck = new QVBoxLayout(tbsContratantes);
+void TfrmMDFeCadastro::CriarContratantes() {
+    auto* ck =
+        Pagina(pgRodoviario, tbsContratantes, "tbsContratantes", QStringLiteral("Contratantes"));
     QGroupBox* contr = Grupo(tbsContratantes, QStringLiteral("Documento do Contratante"),
                              QStringLiteral("grpContratantes"));
     auto* lk = new QVBoxLayout(contr);
-    rbContratanteCPF = Opcao(contr, QStringLiteral("CPF"), QStringLiteral("rbContratanteCPF"));
-    rbContratanteCNPJ = Opcao(contr, QStringLiteral("CNPJ"), QStringLiteral("rbContratanteCNPJ"));
-    rbContratanteCPF->setChecked(true);
-    edContratante = Texto(contr, QStringLiteral("edContratante"));
-    edContratante->setInputMask(MascaraDocumentoMDFe(true));
+    OpcoesDocumento(contr, "rbContratante", rbContratanteCPF, rbContratanteCNPJ, edContratante,
+                    "edContratante");
     auto* rotContr = new QLabel(QStringLiteral("CPF ou CNPJ"), contr);
     rotContr->setBuddy(edContratante);
     lk->addWidget(rotContr);
-    auto* ko = Linha(lk);
+    QHBoxLayout* ko = Linha(lk);
     ko->addWidget(rbContratanteCPF);
     ko->addWidget(rbContratanteCNPJ);
     ko->addWidget(edContratante, 1);
     grdContratantes = Grade(G::mdContratantes, contr, QStringLiteral("grdContratantes"),
                             {{"CNPJ", "CPF/CNPJ", 200}});
     lk->addWidget(grdContratantes, 1);
-    btExcluirContratante = new QPushButton(QStringLiteral("Excluir"), contr);
-    btExcluirContratante->setObjectName(QStringLiteral("btExcluirContratante"));
-    connect(btExcluirContratante, &QPushButton::clicked, this,
-            [this] { Executar([this] { ExcluirAtual(G::mdContratantes); }); });
+    btExcluirContratante = BotaoExcluir(contr, "btExcluirContratante", G::mdContratantes);
     btIncluirContratante =
         Botao(contr, QStringLiteral("Incluir"), QStringLiteral("btIncluirContratante"),
               &TfrmMDFeCadastro::IncluirContratante);
-    auto* k3 = Linha(lk);
-    k3->addStretch(1);
-    k3->addWidget(btExcluirContratante);
-    k3->addWidget(btIncluirContratante);
+    Botoes(lk, {btExcluirContratante, btIncluirContratante});
     ck->addWidget(contr, 1);
-    connect(rbContratanteCPF, &QRadioButton::toggled, this,
-            [this] { OpcaoDocumentoMudou(rbContratanteCPF, edContratante); });
+}
 
-    // Vale Pedágio
-    tbsValePedagio = new QWidget(pgRodoviario);
-    tbsValePedagio->setObjectName(QStringLiteral("tbsValePedagio"));
-    pgRodoviario->addTab(tbsValePedagio, QString::fromUtf8("Vale Pedágio"));
-    auto* cvp = new QVBoxLayout(tbsValePedagio);
+void TfrmMDFeCadastro::CriarValesPedagio() {
+    auto* cvp =
+        Pagina(pgRodoviario, tbsValePedagio, "tbsValePedagio", QString::fromUtf8("Vale Pedágio"));
     QGroupBox* vale = Grupo(tbsValePedagio, QString::fromUtf8("Informações do Vale Pedágio"),
                             QStringLiteral("grpValePedagio"));
     auto* lv = new QVBoxLayout(vale);
@@ -548,39 +553,26 @@ void TfrmMDFeCadastro::CriarRodoviario() {
                              &TfrmMDFeCadastro::IncluirValePedagio);
     btAlterarPedagio = Botao(vale, QStringLiteral("Alterar"), QStringLiteral("btAlterarPedagio"),
                              &TfrmMDFeCadastro::AlterarValePedagio);
-    auto* vp = Linha(lv);
-    vp->addStretch(1);
-    vp->addWidget(btExcluirPedagio);
-    vp->addWidget(btIncluirPedagio);
-    vp->addWidget(btAlterarPedagio);
+    Botoes(lv, {btExcluirPedagio, btIncluirPedagio, btAlterarPedagio});
     cvp->addWidget(vale, 1);
 }
 
 void TfrmMDFeCadastro::CriarDescarregamento() {
-    tbsDescarregamento = new QWidget(pgMDFe);
-    tbsDescarregamento->setObjectName(QStringLiteral("tbsDescarregamento"));
-    pgMDFe->addTab(tbsDescarregamento, QString::fromUtf8("Município de Descarramento"));
-    auto* corpo = new QVBoxLayout(tbsDescarregamento);
+    auto* corpo = Pagina(pgMDFe, tbsDescarregamento, "tbsDescarregamento",
+                         QString::fromUtf8("Município de Descarramento"));
     QGroupBox* g = Grupo(tbsDescarregamento, QString::fromUtf8("Municípios de Descarregamento"),
                          QStringLiteral("grpDescarregamento"));
     auto* l = new QVBoxLayout(g);
     edUFDescarregamento = Texto(g, QStringLiteral("edUFDescarregamento"), 2);
-    cbMunicipioDescarregamento = new platform::ui::TComboColunas(g);
-    cbMunicipioDescarregamento->setObjectName(QStringLiteral("cbMunicipioDescarregamento"));
-    cbMunicipioDescarregamento->DefinirColunas({QString::fromUtf8("Município")});
-    platform::ui::CompletarSemAcentos(*cbMunicipioDescarregamento);
-    btExcluirDescarregamento = new QPushButton(QStringLiteral("Excluir"), g);
-    btExcluirDescarregamento->setObjectName(QStringLiteral("btExcluirDescarregamento"));
-    connect(btExcluirDescarregamento, &QPushButton::clicked, this,
-            [this] { Executar([this] { ExcluirAtual(G::mdDescarregamento); }); });
+    cbMunicipioDescarregamento = Municipios(g, "cbMunicipioDescarregamento");
+    btExcluirDescarregamento = BotaoExcluir(g, "btExcluirDescarregamento", G::mdDescarregamento);
     btIncluirDescarregamento =
         Botao(g, QStringLiteral("Incluir"), QStringLiteral("btIncluirDescarregamento"),
               &TfrmMDFeCadastro::IncluirDescarregamento);
-    auto* l1 = Linha(l);
-    CampoRotulado(l1, QStringLiteral("UF*"), edUFDescarregamento);
-    CampoRotulado(l1, QString::fromUtf8("Município*"), cbMunicipioDescarregamento, 1);
-    l1->addWidget(btExcluirDescarregamento, 0, Qt::AlignBottom);
-    l1->addWidget(btIncluirDescarregamento, 0, Qt::AlignBottom);
+    Linha(l, {{"UF*", edUFDescarregamento},
+              {"Município*", cbMunicipioDescarregamento, 1},
+              {nullptr, btExcluirDescarregamento},
+              {nullptr, btIncluirDescarregamento}});
     grdDescarregamento =
         Grade(G::mdDescarregamento, g, QStringLiteral("grdDescarregamento"),
               {{"ID_CIDADES_UF", "UF", 50}, {"lookCidade", QString::fromUtf8("Município"), 300}});
@@ -591,10 +583,8 @@ void TfrmMDFeCadastro::CriarDescarregamento() {
 }
 
 void TfrmMDFeCadastro::CriarTotalizadores() {
-    tbsTotalizadores = new QWidget(pgMDFe);
-    tbsTotalizadores->setObjectName(QStringLiteral("tbsTotalizadores"));
-    pgMDFe->addTab(tbsTotalizadores, QStringLiteral("Totalizadores"));
-    auto* corpo = new QVBoxLayout(tbsTotalizadores);
+    auto* corpo =
+        Pagina(pgMDFe, tbsTotalizadores, "tbsTotalizadores", QStringLiteral("Totalizadores"));
     QGroupBox* tot = Grupo(tbsTotalizadores, QStringLiteral("Totais de Fornecimentos"),
                            QStringLiteral("grpTotais"));
     auto* lt = new QHBoxLayout(tot);
@@ -627,17 +617,16 @@ void TfrmMDFeCadastro::CriarTotalizadores() {
         ids.append(i);
     }
     cbTipoCarga = Lista(prod, QStringLiteral("cbTipoCarga"), tipos, ids);
-    edProduto = Texto(prod, QStringLiteral("edProduto"), 100);
-    edEAN = Texto(prod, QStringLiteral("edEAN"), 15);
-    edNCM = Texto(prod, QStringLiteral("edNCM"), 15);
-    edCEPCarregamento = Texto(prod, QStringLiteral("edCEPCarregamento"), 10);
-    edCEPDescarregamento = Texto(prod, QStringLiteral("edCEPDescarregamento"), 10);
-    auto* p1 = Linha(lp);
-    CampoRotulado(p1, QStringLiteral("Tipo da Carga"), cbTipoCarga, 1);
-    CampoRotulado(p1, QString::fromUtf8("Descrição"), edProduto, 2);
-    CampoRotulado(p1, QStringLiteral("EAN"), edEAN, 1);
-    CampoRotulado(p1, QStringLiteral("NCM"), edNCM, 1);
-    auto* p2 = Linha(lp);
+    Textos(prod, {{&edProduto, "edProduto", 100},
+                  {&edEAN, "edEAN", 15},
+                  {&edNCM, "edNCM", 15},
+                  {&edCEPCarregamento, "edCEPCarregamento", 10},
+                  {&edCEPDescarregamento, "edCEPDescarregamento", 10}});
+    Linha(lp, {{"Tipo da Carga", cbTipoCarga, 1},
+               {"Descrição", edProduto, 2},
+               {"EAN", edEAN, 1},
+               {"NCM", edNCM, 1}});
+    QHBoxLayout* p2 = Linha(lp);
     QGroupBox* carr =
         Grupo(prod, QStringLiteral("Local de Carregamento"), QStringLiteral("grpCEPCarregamento"));
     auto* lcc = new QHBoxLayout(carr);
@@ -656,16 +645,10 @@ void TfrmMDFeCadastro::CriarTotalizadores() {
         Grupo(tbsTotalizadores, QStringLiteral("Lacres"), QStringLiteral("grpLacres"));
     auto* ll = new QVBoxLayout(lacres);
     edLacre = Texto(lacres, QStringLiteral("edLacre"), 50);
-    btExcluirLacre = new QPushButton(QStringLiteral("Excluir"), lacres);
-    btExcluirLacre->setObjectName(QStringLiteral("btExcluirLacre"));
-    connect(btExcluirLacre, &QPushButton::clicked, this,
-            [this] { Executar([this] { ExcluirAtual(G::mdLacres); }); });
+    btExcluirLacre = BotaoExcluir(lacres, "btExcluirLacre", G::mdLacres);
     btIncluirLacre = Botao(lacres, QStringLiteral("Incluir"), QStringLiteral("btIncluirLacre"),
                            &TfrmMDFeCadastro::IncluirLacre);
-    auto* l1 = Linha(ll);
-    CampoRotulado(l1, QString::fromUtf8("Nº Lacre"), edLacre, 1);
-    l1->addWidget(btExcluirLacre, 0, Qt::AlignBottom);
-    l1->addWidget(btIncluirLacre, 0, Qt::AlignBottom);
+    Linha(ll, {{"Nº Lacre", edLacre, 1}, {nullptr, btExcluirLacre}, {nullptr, btIncluirLacre}});
     grdLacres = Grade(G::mdLacres, lacres, QStringLiteral("grdLacres"), {{"LACRE", "Lacre", 200}});
     ll->addWidget(grdLacres, 1);
     baixo->addWidget(lacres, 1);
@@ -674,19 +657,13 @@ void TfrmMDFeCadastro::CriarTotalizadores() {
         Grupo(tbsTotalizadores, QStringLiteral("Autorizado para Download do XML do MDF-e"),
               QStringLiteral("grpAutorizados"));
     auto* la = new QVBoxLayout(aut);
-    rbAutorizadoCPF = Opcao(aut, QStringLiteral("CPF"), QStringLiteral("rbAutorizadoCPF"));
-    rbAutorizadoCNPJ = Opcao(aut, QStringLiteral("CNPJ"), QStringLiteral("rbAutorizadoCNPJ"));
-    rbAutorizadoCPF->setChecked(true);
-    edAutorizado = Texto(aut, QStringLiteral("edAutorizado"));
-    edAutorizado->setInputMask(MascaraDocumentoMDFe(true));
-    btExcluirAutorizado = new QPushButton(QStringLiteral("Excluir"), aut);
-    btExcluirAutorizado->setObjectName(QStringLiteral("btExcluirAutorizado"));
-    connect(btExcluirAutorizado, &QPushButton::clicked, this,
-            [this] { Executar([this] { ExcluirAtual(G::mdAutorizados); }); });
+    OpcoesDocumento(aut, "rbAutorizado", rbAutorizadoCPF, rbAutorizadoCNPJ, edAutorizado,
+                    "edAutorizado");
+    btExcluirAutorizado = BotaoExcluir(aut, "btExcluirAutorizado", G::mdAutorizados);
     btIncluirAutorizado =
         Botao(aut, QStringLiteral("Incluir"), QStringLiteral("btIncluirAutorizado"),
               &TfrmMDFeCadastro::IncluirAutorizado);
-    auto* a1 = Linha(la);
+    QHBoxLayout* a1 = Linha(la);
     a1->addWidget(rbAutorizadoCPF);
     a1->addWidget(rbAutorizadoCNPJ);
     a1->addWidget(edAutorizado, 1);
@@ -696,25 +673,21 @@ void TfrmMDFeCadastro::CriarTotalizadores() {
                            {{"N_DOC", "CPF/CNPJ", 200}});
     la->addWidget(grdAutorizados, 1);
     baixo->addWidget(aut, 1);
-    connect(rbAutorizadoCPF, &QRadioButton::toggled, this,
-            [this] { OpcaoDocumentoMudou(rbAutorizadoCPF, edAutorizado); });
 
-    Ligar(edValorMercadoria, QStringLiteral("TOTF_VLR_TOT_MERCADORIA"), TTipoCampo::Moeda);
-    Ligar(cbUnidade, QStringLiteral("TOTF_COD_UNIDADE"), TTipoCampo::Codigo);
-    Ligar(edPesoBruto, QStringLiteral("TOTF_PES_BRUTO"), TTipoCampo::Moeda);
-    Ligar(cbTipoCarga, QStringLiteral("PRODPRED_TPCARGA"), TTipoCampo::Codigo);
-    Ligar(edProduto, QStringLiteral("PRODPRED_XPROD"), TTipoCampo::Texto);
-    Ligar(edEAN, QStringLiteral("PRODPRED_CEAN"), TTipoCampo::Texto);
-    Ligar(edNCM, QStringLiteral("PRODPRED_NCM"), TTipoCampo::Texto);
-    Ligar(edCEPCarregamento, QStringLiteral("PRODPRED_CEP_CARR"), TTipoCampo::Texto);
-    Ligar(edCEPDescarregamento, QStringLiteral("PRODPRED_CEP_DESC"), TTipoCampo::Texto);
+    Ligar({{edValorMercadoria, "TOTF_VLR_TOT_MERCADORIA", TTipoCampo::Moeda},
+           {cbUnidade, "TOTF_COD_UNIDADE", TTipoCampo::Codigo},
+           {edPesoBruto, "TOTF_PES_BRUTO", TTipoCampo::Moeda},
+           {cbTipoCarga, "PRODPRED_TPCARGA", TTipoCampo::Codigo},
+           {edProduto, "PRODPRED_XPROD", TTipoCampo::Texto},
+           {edEAN, "PRODPRED_CEAN", TTipoCampo::Texto},
+           {edNCM, "PRODPRED_NCM", TTipoCampo::Texto},
+           {edCEPCarregamento, "PRODPRED_CEP_CARR", TTipoCampo::Texto},
+           {edCEPDescarregamento, "PRODPRED_CEP_DESC", TTipoCampo::Texto}});
 }
 
 void TfrmMDFeCadastro::CriarInformacoes() {
-    tbsInformacoes = new QWidget(pgMDFe);
-    tbsInformacoes->setObjectName(QStringLiteral("tbsInformacoes"));
-    pgMDFe->addTab(tbsInformacoes, QString::fromUtf8("Informações Adicionais"));
-    auto* corpo = new QVBoxLayout(tbsInformacoes);
+    auto* corpo = Pagina(pgMDFe, tbsInformacoes, "tbsInformacoes",
+                         QString::fromUtf8("Informações Adicionais"));
     edInfContribuinte = new QPlainTextEdit(tbsInformacoes);
     edInfContribuinte->setObjectName(QStringLiteral("edInfContribuinte"));
     edInfFisco = new QPlainTextEdit(tbsInformacoes);
@@ -727,8 +700,8 @@ void TfrmMDFeCadastro::CriarInformacoes() {
     corpo->addWidget(edInfContribuinte, 1);
     corpo->addWidget(r2);
     corpo->addWidget(edInfFisco, 1);
-    Ligar(edInfContribuinte, QStringLiteral("INF_ADIC_CONTRIBUINTE"), TTipoCampo::Memo);
-    Ligar(edInfFisco, QStringLiteral("INF_ADIC_FISCO"), TTipoCampo::Memo);
+    Ligar({{edInfContribuinte, "INF_ADIC_CONTRIBUINTE", TTipoCampo::Memo},
+           {edInfFisco, "INF_ADIC_FISCO", TTipoCampo::Memo}});
 }
 
 }  // namespace transport
