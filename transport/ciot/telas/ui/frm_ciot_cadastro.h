@@ -246,6 +246,7 @@ protected:
 
 private:
     void CriarPaginas();
+    void CriarRota();
     void CriarDeclaracao();
     QWidget* CriarPagina(const QString& titulo, QWidget*& painel);
     void CarregarConfiguracoes();
