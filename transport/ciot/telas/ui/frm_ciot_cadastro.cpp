@@ -531,9 +531,7 @@ bool TfrmCIOTCadastro::PersistirRascunho() {
         FOriginal.Revisao = gravado.Revisao;
         return true;
     } catch (const EGravacaoCIOTIndeterminada& e) {
-        btConfirma->setEnabled(false);
-        btDeclararANTT->setEnabled(false);
-        btDeclararPamcard->setEnabled(false);
+        BloquearGravacao();
         AvisarValidacao(e.Mensagem());
     } catch (const framework::EArgumentException& e) {
         AvisarValidacao(e.Mensagem());
@@ -569,6 +567,12 @@ void TfrmCIOTCadastro::MostrarPagina(QWidget* pagina) {
 }
 
 // --- states ----------------------------------------------------------------------------------
+
+void TfrmCIOTCadastro::BloquearGravacao() {
+    btConfirma->setEnabled(false);
+    btDeclararANTT->setEnabled(false);
+    btDeclararPamcard->setEnabled(false);
+}
 
 void TfrmCIOTCadastro::DefinirSomenteLeitura() {
     FSomenteLeitura = true;

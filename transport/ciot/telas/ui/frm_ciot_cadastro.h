@@ -262,6 +262,8 @@ private:
     void AtualizarTotalParcelas();
     QList<TParcelaFichaCIOT> ParcelasDaGrade();
     void DefinirSomenteLeitura();
+    // After an unknown outcome: neither saving nor declaring again.
+    void BloquearGravacao();
     void MostrarPagina(QWidget* pagina);
     void ConfiguracaoMudou();
     void CarregarHistorico();

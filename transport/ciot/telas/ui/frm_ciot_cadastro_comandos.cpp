@@ -256,12 +256,14 @@ void TfrmCIOTCadastro::DeclararNaFicha(QPushButton* botao) {
     if (!FPodeEditar || !pgCIOT->isTabVisible(pgCIOT->indexOf(tbsDeclaracao)) || !botao ||
         !botao->isEnabled())
         return;
-    auto bloquear = [this] {
-        btConfirma->setEnabled(false);
-        btDeclararANTT->setEnabled(false);
-        btDeclararPamcard->setEnabled(false);
-    };
     TRascunhoCIOTGravado gravado;
+    // A draft saved on the way keeps its id and revision, whatever follows.
+    auto guardarGravado = [this, &gravado] {
+        if (gravado.Id != 0) {
+            FOriginal.Id = gravado.Id;
+            FOriginal.Revisao = gravado.Revisao;
+        }
+    };
     try {
         const TRascunhoCIOT dados = LerRascunho();
         const TDadosDeclaracaoCIOT declaracao = LerDeclaracao();
@@ -281,10 +283,7 @@ void TfrmCIOTCadastro::DeclararNaFicha(QPushButton* botao) {
                            framework::MB_DEFBUTTON2) == framework::mrYes;
             },
             gravado);
-        if (gravado.Id != 0) {
-            FOriginal.Id = gravado.Id;
-            FOriginal.Revisao = gravado.Revisao;
-        }
+        guardarGravado();
         switch (retorno.Estado) {
             case TEstadoRetornoCIOT::rcConfirmado:
                 FOperacaoConfirmada = FOriginal.Id;
@@ -307,7 +306,7 @@ void TfrmCIOTCadastro::DeclararNaFicha(QPushButton* botao) {
                 pgCIOT->setCurrentWidget(tbsHistorico);
                 break;
             case TEstadoRetornoCIOT::rcIncerto:
-                bloquear();
+                BloquearGravacao();
                 [[fallthrough]];
             case TEstadoRetornoCIOT::rcRejeitado:
                 ExibirMensagem(retorno.Mensagem);
@@ -315,30 +314,21 @@ void TfrmCIOTCadastro::DeclararNaFicha(QPushButton* botao) {
                 break;
         }
     } catch (const EEnvioCIOTNaoConfirmado& e) {
-        if (gravado.Id != 0) {
-            FOriginal.Id = gravado.Id;
-            FOriginal.Revisao = gravado.Revisao;
-        }
+        guardarGravado();
         ExibirMensagem(e.Mensagem());
     } catch (const framework::EArgumentException& e) {
-        if (gravado.Id != 0) {
-            FOriginal.Id = gravado.Id;
-            FOriginal.Revisao = gravado.Revisao;
-        }
+        guardarGravado();
         AvisarValidacao(e.Mensagem());
         if (gravado.Id == 0)
             FocarCampoInicialPendente(LerRascunhoCIOT(FOriginal, LerValores()));
     } catch (const EGravacaoCIOTIndeterminada& e) {
-        bloquear();
+        BloquearGravacao();
         AvisarValidacao(e.Mensagem());
     } catch (const EConferenciaCIOTPendente& e) {
-        bloquear();
+        BloquearGravacao();
         AvisarValidacao(e.Mensagem());
     } catch (const std::exception& e) {
-        if (gravado.Id != 0) {
-            FOriginal.Id = gravado.Id;
-            FOriginal.Revisao = gravado.Revisao;
-        }
+        guardarGravado();
         AvisarValidacao(Mensagem(e));
     }
 }

@@ -167,6 +167,49 @@ void Configurar(TGradeFichaCIOT& grade, const QList<TColunaFichaCIOT>& colunas) 
     grade.setItemDelegate(new TDelegadoFichaCIOT(colunas, &grade));
 }
 
+// A grid of the page under its caption: the column titles and the cell editors by column.
+TGradeFichaCIOT* GradeComAviso(QWidget* pagina, QVBoxLayout* l, const QString& aviso,
+                               const QStringList& titulos, const QList<TColunaFichaCIOT>& colunas) {
+    l->addWidget(new QLabel(aviso, pagina));
+    auto* grade = new TGradeFichaCIOT(titulos, pagina);
+    Configurar(*grade, colunas);
+    l->addWidget(grade);
+    return grade;
+}
+
+framework::TCampoSenha* Senha(QWidget* pai, int tamanho) {
+    auto* e = new framework::TCampoSenha(pai);
+    e->setMaxLength(tamanho);
+    return e;
+}
+
+// A field of a grid page, placed by row and pair of columns.
+struct TCampoGrade {
+    int Linha;
+    int Coluna;
+    const char* Rotulo;
+    QWidget* Campo;
+    int Largura = 1;
+};
+
+void Campos(QGridLayout* g, QWidget* pai, std::initializer_list<TCampoGrade> campos) {
+    for (const TCampoGrade& c : campos)
+        AdicionarCampo(g, c.Linha, c.Coluna, QString::fromUtf8(c.Rotulo), c.Campo, pai, c.Largura);
+}
+
+// Fields two to a row, in the table's order, from the first row; the row after them.
+int CamposEmPares(QGridLayout* g, QWidget* pai,
+                  std::initializer_list<std::pair<const char*, QWidget*>> campos) {
+    int linha = 0, coluna = 0;
+    for (const auto& [rotulo, campo] : campos) {
+        AdicionarCampo(g, linha, coluna, QString::fromUtf8(rotulo), campo, pai);
+        coluna = 1 - coluna;
+        if (coluna == 0)
+            ++linha;
+    }
+    return coluna ? linha + 1 : linha;
+}
+
 }  // namespace
 
 namespace campos_cadastro_ciot {
@@ -382,13 +425,11 @@ void TfrmCIOTCadastro::CriarPaginas() {
     tbsParcelas = new QWidget(pgCIOT);
     {
         auto* l = new QVBoxLayout(tbsParcelas);
-        l->addWidget(
-            new QLabel(QStringLiteral("Informe o vencimento e o valor de cada parcela do frete."),
-                       tbsParcelas));
-        grdParcelas = new TGradeFichaCIOT(
-            {QStringLiteral("Vencimento"), QStringLiteral("Valor da parcela")}, tbsParcelas);
-        Configurar(*grdParcelas, {{TColunaFichaCIOT::Data}, {TColunaFichaCIOT::Valor}});
-        l->addWidget(grdParcelas);
+        grdParcelas = GradeComAviso(
+            tbsParcelas, l,
+            QStringLiteral("Informe o vencimento e o valor de cada parcela do frete."),
+            {QStringLiteral("Vencimento"), QStringLiteral("Valor da parcela")},
+            {{TColunaFichaCIOT::Data}, {TColunaFichaCIOT::Valor}});
         pgCIOT->addTab(tbsParcelas, QStringLiteral("Parcelas"));
     }
 
@@ -396,20 +437,17 @@ void TfrmCIOTCadastro::CriarPaginas() {
     tbsMotoristas = new QWidget(pgCIOT);
     {
         auto* l = new QVBoxLayout(tbsMotoristas);
-        l->addWidget(new QLabel(QStringLiteral("Motoristas"), tbsMotoristas));
-        grdMotoristas = new TGradeFichaCIOT(
-            {QStringLiteral("CPF"), QStringLiteral("Nome"), QStringLiteral("CNH")}, tbsMotoristas);
-        Configurar(*grdMotoristas, {{TColunaFichaCIOT::Texto, 14},
-                                    {TColunaFichaCIOT::Texto, 120},
-                                    {TColunaFichaCIOT::Texto, 20}});
-        l->addWidget(grdMotoristas);
-        l->addWidget(new QLabel(QStringLiteral("Documentos fiscais da viagem"), tbsMotoristas));
-        grdDocumentos = new TGradeFichaCIOT(
-            {QStringLiteral("Tipo"), QStringLiteral("Chave de acesso")}, tbsMotoristas);
-        Configurar(*grdDocumentos,
-                   {{TColunaFichaCIOT::Lista, 20, {kTipoDocumentoNFeCIOT, kTipoDocumentoCTeCIOT}},
-                    {TColunaFichaCIOT::Texto, 44}});
-        l->addWidget(grdDocumentos);
+        grdMotoristas =
+            GradeComAviso(tbsMotoristas, l, QStringLiteral("Motoristas"),
+                          {QStringLiteral("CPF"), QStringLiteral("Nome"), QStringLiteral("CNH")},
+                          {{TColunaFichaCIOT::Texto, 14},
+                           {TColunaFichaCIOT::Texto, 120},
+                           {TColunaFichaCIOT::Texto, 20}});
+        grdDocumentos = GradeComAviso(
+            tbsMotoristas, l, QStringLiteral("Documentos fiscais da viagem"),
+            {QStringLiteral("Tipo"), QStringLiteral("Chave de acesso")},
+            {{TColunaFichaCIOT::Lista, 20, {kTipoDocumentoNFeCIOT, kTipoDocumentoCTeCIOT}},
+             {TColunaFichaCIOT::Texto, 44}});
         pgCIOT->addTab(tbsMotoristas, QStringLiteral("Motoristas e documentos"));
     }
 
@@ -417,19 +455,16 @@ void TfrmCIOTCadastro::CriarPaginas() {
     tbsImplementos = new QWidget(pgCIOT);
     {
         auto* l = new QVBoxLayout(tbsImplementos);
-        l->addWidget(new QLabel(
+        grdImplementos = GradeComAviso(
+            tbsImplementos, l,
             QStringLiteral("Confira os reboques da viagem e informe os eixos de cada implemento."),
-            tbsImplementos));
-        grdImplementos = new TGradeFichaCIOT(
             {QStringLiteral("Placa"), QStringLiteral("Eixos"), QStringLiteral("UF"),
              QStringLiteral("Renavam"), QStringLiteral("RNTRC")},
-            tbsImplementos);
-        Configurar(*grdImplementos, {{TColunaFichaCIOT::Texto, 10},
-                                     {TColunaFichaCIOT::Inteiro},
-                                     {TColunaFichaCIOT::Texto, 2},
-                                     {TColunaFichaCIOT::Texto, 15},
-                                     {TColunaFichaCIOT::Texto, 8}});
-        l->addWidget(grdImplementos);
+            {{TColunaFichaCIOT::Texto, 10},
+             {TColunaFichaCIOT::Inteiro},
+             {TColunaFichaCIOT::Texto, 2},
+             {TColunaFichaCIOT::Texto, 15},
+             {TColunaFichaCIOT::Texto, 8}});
         pgCIOT->addTab(tbsImplementos, QStringLiteral("Implementos"));
     }
     // Each grid's navigator: append and delete.
@@ -520,32 +555,23 @@ void TfrmCIOTCadastro::CriarDeclaracao() {
                               edReferencia, p);
         g->addWidget(lbReferencia, 0, 0);
         g->addWidget(edReferencia, 0, 1);
-        edDestinatario = Texto(p, 18);
-        AdicionarCampo(g, 0, 1, QString::fromUtf8("CPF/CNPJ do destinatário"), edDestinatario, p);
-        edTipoCarga = new QComboBox(p);
-        AdicionarCampo(g, 1, 0, QStringLiteral("Tipo de carga"), edTipoCarga, p, 3);
+        Campos(g, p,
+               {{0, 1, "CPF/CNPJ do destinatário", edDestinatario = Texto(p, 18)},
+                {1, 0, "Tipo de carga", edTipoCarga = new QComboBox(p), 3}});
         edCodigoPagamento = Texto(p, 50);
         lblCodigoPagamento =
             Rotulo(QString::fromUtf8("Código de pagamento (opcional)"), edCodigoPagamento, p);
         g->addWidget(lblCodigoPagamento, 2, 0);
         g->addWidget(edCodigoPagamento, 2, 1);
-        edChavePix = new framework::TCampoSenha(p);
-        edChavePix->setMaxLength(77);
-        AdicionarCampo(g, 3, 0, QStringLiteral("Chave Pix do favorecido"), edChavePix, p);
-        edIdentificadorPix = Texto(p, 32);
-        AdicionarCampo(g, 3, 1, QStringLiteral("Identificador Pix (opcional)"), edIdentificadorPix,
-                       p);
-        edBanco = Texto(p, 3);
-        edAgencia = Texto(p, 10);
-        edConta = new framework::TCampoSenha(p);
-        edConta->setMaxLength(20);
-        AdicionarCampo(g, 4, 0, QString::fromUtf8("Instituição financeira"), edBanco, p);
-        AdicionarCampo(g, 4, 1, QString::fromUtf8("Agência"), edAgencia, p);
-        AdicionarCampo(g, 5, 0, QStringLiteral("Conta"), edConta, p);
-        edEmbalagem = new QComboBox(p);
-        AdicionarCampo(g, 6, 0, QStringLiteral("Embalagem"), edEmbalagem, p);
-        edDataLiberacao = new platform::ui::TEditorDataHora(p);
-        AdicionarCampo(g, 6, 1, QStringLiteral("Liberar pagamento em"), edDataLiberacao, p);
+        Campos(g, p,
+               {{3, 0, "Chave Pix do favorecido", edChavePix = Senha(p, 77)},
+                {3, 1, "Identificador Pix (opcional)", edIdentificadorPix = Texto(p, 32)},
+                {4, 0, "Instituição financeira", edBanco = Texto(p, 3)},
+                {4, 1, "Agência", edAgencia = Texto(p, 10)},
+                {5, 0, "Conta", edConta = Senha(p, 20)},
+                {6, 0, "Embalagem", edEmbalagem = new QComboBox(p)},
+                {6, 1, "Liberar pagamento em",
+                 edDataLiberacao = new platform::ui::TEditorDataHora(p)}});
         ckAltoDesempenho = new QCheckBox(QString::fromUtf8("Operação de alto desempenho"), p);
         ckRetornoVazio = new QCheckBox(QString::fromUtf8("Há previsão de retorno vazio"), p);
         ckConferiPagamento = new QCheckBox(QStringLiteral("Conferi os dados do pagamento"), p);
@@ -562,33 +588,23 @@ void TfrmCIOTCadastro::CriarDeclaracao() {
     {
         auto* g = new QGridLayout(CamposPamcard);
         QWidget* p = CamposPamcard;
-        int linha = 0, coluna = 0;
-        auto campo = [&](const QString& rotulo, QWidget* w) {
-            AdicionarCampo(g, linha, coluna, rotulo, w, p);
-            coluna = 1 - coluna;
-            if (coluna == 0)
-                ++linha;
-        };
-        campo(QString::fromUtf8("Referência da operação"), edPamReferencia = Texto(p, 10));
-        campo(QStringLiteral("CNPJ da unidade"), edPamUnidade = Texto(p, 18));
-        campo(QString::fromUtf8("Categoria do veículo"), edPamCategoria = Texto(p, 3));
-        campo(QStringLiteral("Tipo de carga"), edPamTipoCarga = new QComboBox(p));
-        campo(QString::fromUtf8("Cód. item do frete"), edPamItemFrete = Texto(p, 3));
-        campo(QStringLiteral("Nome do favorecido"), edPamNome = Texto(p, 40));
-        campo(QStringLiteral("Logradouro"), edPamLogradouro = Texto(p, 40));
-        campo(QString::fromUtf8("Número"), edPamNumero = Texto(p, 5));
-        campo(QStringLiteral("Bairro"), edPamBairro = Texto(p, 30));
-        campo(QStringLiteral("CEP do favorecido"), edPamCEP = Texto(p, 9));
-        campo(QStringLiteral("DDD"), edPamDDD = Texto(p, 2));
-        campo(QStringLiteral("Telefone fixo"), edPamTelefone = Texto(p, 8));
-        campo(QStringLiteral("Banco"), edPamBanco = Texto(p, 3));
-        campo(QString::fromUtf8("Agência"), edPamAgencia = Texto(p, 10));
-        edPamConta = new framework::TCampoSenha(p);
-        edPamConta->setMaxLength(20);
-        campo(QStringLiteral("Conta corrente"), edPamConta);
-        campo(QString::fromUtf8("Cód. do pagamento"), edPamCodigoPagamento = Texto(p, 1));
-        if (coluna)
-            ++linha;
+        int linha = CamposEmPares(g, p,
+                                  {{"Referência da operação", edPamReferencia = Texto(p, 10)},
+                                   {"CNPJ da unidade", edPamUnidade = Texto(p, 18)},
+                                   {"Categoria do veículo", edPamCategoria = Texto(p, 3)},
+                                   {"Tipo de carga", edPamTipoCarga = new QComboBox(p)},
+                                   {"Cód. item do frete", edPamItemFrete = Texto(p, 3)},
+                                   {"Nome do favorecido", edPamNome = Texto(p, 40)},
+                                   {"Logradouro", edPamLogradouro = Texto(p, 40)},
+                                   {"Número", edPamNumero = Texto(p, 5)},
+                                   {"Bairro", edPamBairro = Texto(p, 30)},
+                                   {"CEP do favorecido", edPamCEP = Texto(p, 9)},
+                                   {"DDD", edPamDDD = Texto(p, 2)},
+                                   {"Telefone fixo", edPamTelefone = Texto(p, 8)},
+                                   {"Banco", edPamBanco = Texto(p, 3)},
+                                   {"Agência", edPamAgencia = Texto(p, 10)},
+                                   {"Conta corrente", edPamConta = Senha(p, 20)},
+                                   {"Cód. do pagamento", edPamCodigoPagamento = Texto(p, 1)}});
         ckPamAltoDesempenho = new QCheckBox(QStringLiteral("Alto desempenho"), p);
         ckPamRetornoVazio = new QCheckBox(QStringLiteral("Retorno vazio"), p);
         ckPamConferiPagamento = new QCheckBox(QStringLiteral("Conferi os dados do pagamento"), p);
