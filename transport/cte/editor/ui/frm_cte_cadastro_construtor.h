@@ -381,6 +381,29 @@ public:
         return b;
     }
 
+    // A page's column with a grid of fields at its top: the column, the fields' widget, the grid.
+    struct TTopo {
+        QVBoxLayout* Coluna;
+        QWidget* Campos;
+        QGridLayout* Grade;
+    };
+    static TTopo Topo(QWidget* pagina) {
+        auto* v = new QVBoxLayout(pagina);
+        auto* w = new QWidget(pagina);
+        QGridLayout* g = Grade(w);
+        v->addWidget(w);
+        return {v, w, g};
+    }
+
+    // A page holding a set of tabs.
+    static QTabWidget* Abas(QWidget* pagina, const char* nome) {
+        auto* v = new QVBoxLayout(pagina);
+        auto* abas = new QTabWidget(pagina);
+        abas->setObjectName(QString::fromLatin1(nome));
+        v->addWidget(abas);
+        return abas;
+    }
+
     QWidget* Pagina(QTabWidget* pai, const QString& titulo) {
         auto* w = new QWidget(pai);
         pai->addTab(w, titulo);

@@ -48,16 +48,10 @@ void TfrmCTeCadastro::MontarTela() {
 
     // Cabeçalho.
     auto* cabecalho = k.Pagina(pgPrincipal, U("Cabeçalho"));
-    auto* vc = new QVBoxLayout(cabecalho);
-    pgCabecalho = new QTabWidget(cabecalho);
-    pgCabecalho->setObjectName(QStringLiteral("pgCabecalho"));
-    vc->addWidget(pgCabecalho);
+    pgCabecalho = TConstrutor::Abas(cabecalho, "pgCabecalho");
 
     tbsDadosCTe = k.Pagina(pgCabecalho, QStringLiteral("Dados CT-e"));
-    auto* vd = new QVBoxLayout(tbsDadosCTe);
-    auto* wd = new QWidget(tbsDadosCTe);
-    auto* gd = TConstrutor::Grade(wd);
-    vd->addWidget(wd);
+    auto [vd, wd, gd] = TConstrutor::Topo(tbsDadosCTe);
     QLineEdit* serie = k.Texto(wd, gd, 0, 0, U("*Série"), "ID_CTE_SERIE", 3);
     QLineEdit* numero = k.Texto(wd, gd, 0, 2, U("*Número"), "ID_CTE", 9);
     // The list window numbers the CT-e; the tab only shows it.
@@ -110,10 +104,7 @@ void TfrmCTeCadastro::MontarTela() {
 
     auto* complementares = k.Pagina(pgCabecalho, QStringLiteral("Dados Complementares"));
     {
-        auto* v = new QVBoxLayout(complementares);
-        auto* w = new QWidget(complementares);
-        auto* g = TConstrutor::Grade(w);
-        v->addWidget(w);
+        auto [v, w, g] = TConstrutor::Topo(complementares);
         k.Campos(w, g,
                  {{C::Texto, 0, 0, "Caracteristica adicional do transporte", "CARAC_AD_TRANS", 15},
                   {C::Texto, 0, 2, "Caracteristica adicional do serviço", "CARAC_AD_SERV", 30}});
@@ -188,10 +179,7 @@ void TfrmCTeCadastro::MontarTela() {
     // Remetente, with the documents it sends.
     auto* remetente = k.Pagina(pgPrincipal, QStringLiteral("Remetente"));
     {
-        auto* v = new QVBoxLayout(remetente);
-        auto* w = new QWidget(remetente);
-        auto* g = TConstrutor::Grade(w);
-        v->addWidget(w);
+        auto [v, w, g] = TConstrutor::Topo(remetente);
         k.Codificado(w, g, 0, 0, "ID_REMETENTE_TIPO");
         SeletorRemetente = k.Seletor(w, g, 1, 0, QStringLiteral("*Remetente"), "ID_REMETENTE");
         pgDocumentos = new QTabWidget(remetente);
@@ -261,10 +249,7 @@ void TfrmCTeCadastro::MontarTela() {
     // Tomador/Expedidor/Recebedor/Destinatário.
     auto* partes = k.Pagina(pgPrincipal, U("Tomador/Expedidor/Recebedor/Destinatário"));
     {
-        auto* v = new QVBoxLayout(partes);
-        auto* w = new QWidget(partes);
-        auto* g = TConstrutor::Grade(w);
-        v->addWidget(w);
+        auto [v, w, g] = TConstrutor::Topo(partes);
         k.Codificado(w, g, 0, 0, "ID_TOMADOR_TIPO");
         SeletorTomador =
             k.Seletor(w, g, 1, 0, QStringLiteral("*Tomador ( Outros )"), "ID_TOMADOR_OUTROS");
@@ -314,10 +299,7 @@ void TfrmCTeCadastro::MontarTela() {
     // Serviços e Impostos.
     auto* servicos = k.Pagina(pgPrincipal, U("Serviços e Impostos"));
     {
-        auto* v = new QVBoxLayout(servicos);
-        auto* w = new QWidget(servicos);
-        auto* g = TConstrutor::Grade(w);
-        v->addWidget(w);
+        auto [v, w, g] = TConstrutor::Topo(servicos);
         k.Campos(
             w, g,
             {{C::Moeda, 0, 0, "*Valor Tota da Prestação do Serviço", "VL_TOTAL_PRETACAO_SERVICO"},
@@ -380,15 +362,9 @@ void TfrmCTeCadastro::MontarTela() {
     // CTe - Normal.
     auto* normal = k.Pagina(pgPrincipal, QStringLiteral("CTe - Normal"));
     {
-        auto* v = new QVBoxLayout(normal);
-        pgNormal = new QTabWidget(normal);
-        pgNormal->setObjectName(QStringLiteral("pgNormal"));
-        v->addWidget(pgNormal);
+        pgNormal = TConstrutor::Abas(normal, "pgNormal");
         auto* carga = k.Pagina(pgNormal, QStringLiteral("Inf. da Carga"));
-        auto* vc2 = new QVBoxLayout(carga);
-        auto* wc = new QWidget(carga);
-        auto* gc = TConstrutor::Grade(wc);
-        vc2->addWidget(wc);
+        auto [vc2, wc, gc] = TConstrutor::Topo(carga);
         k.Campos(
             wc, gc,
             {{C::Moeda, 0, 0, "Valor da Carga", "VL_CARGA"},
@@ -404,10 +380,7 @@ void TfrmCTeCadastro::MontarTela() {
         vsg->addWidget(grdSeguros, 1);
         tbsSubstituicao = k.Pagina(pgNormal, U("Ct-e de Substituição"));
         {
-            auto* vs = new QVBoxLayout(tbsSubstituicao);
-            auto* ws = new QWidget(tbsSubstituicao);
-            auto* gs = TConstrutor::Grade(ws);
-            vs->addWidget(ws);
+            auto [vs, ws, gs] = TConstrutor::Topo(tbsSubstituicao);
             k.Texto(ws, gs, 0, 0, U("Chave de acesso do CT-e a ser substituído ( Original )"),
                     "CHAVE_CTE_SUBSTITUICAO", 44, 2);
             btProcurarSubstituicao = k.Procurar(ws, gs, 0, 3, "CHAVE_CTE_SUBSTITUICAO");
@@ -451,15 +424,9 @@ void TfrmCTeCadastro::MontarTela() {
     // Rodoviário.
     auto* rodoviario = k.Pagina(pgPrincipal, U("Rodoviário"));
     {
-        auto* v = new QVBoxLayout(rodoviario);
-        pgRodoviario = new QTabWidget(rodoviario);
-        pgRodoviario->setObjectName(QStringLiteral("pgRodoviario"));
-        v->addWidget(pgRodoviario);
+        pgRodoviario = TConstrutor::Abas(rodoviario, "pgRodoviario");
         auto* gerais = k.Pagina(pgRodoviario, QStringLiteral("Gerais"));
-        auto* vg = new QVBoxLayout(gerais);
-        auto* wg = new QWidget(gerais);
-        auto* gg = TConstrutor::Grade(wg);
-        vg->addWidget(wg);
+        auto [vg, wg, gg] = TConstrutor::Topo(gerais);
         k.Texto(wg, gg, 0, 0, QStringLiteral("RNTRC *"), "RNTRC", 20);
         vg->addWidget(new QLabel(U("Ordens de Coleta Associadas ( 10 no máximo )"), gerais));
         grdOrdensColeta = CriarGrade(gerais, TGrupoEdicaoCTe::geOrdensColeta);
@@ -477,10 +444,7 @@ void TfrmCTeCadastro::MontarTela() {
     // Obs.
     auto* obs = k.Pagina(pgPrincipal, QStringLiteral("Obs"));
     {
-        auto* v = new QVBoxLayout(obs);
-        auto* w = new QWidget(obs);
-        auto* g = TConstrutor::Grade(w);
-        v->addWidget(w);
+        auto [v, w, g] = TConstrutor::Topo(obs);
         k.Memo(w, g, 0, 0, U("Observações Gerais"), "OBS_GERAL");
         auto* pgObs = new QTabWidget(obs);
         pgObs->setObjectName(QStringLiteral("pgObservacoes"));
