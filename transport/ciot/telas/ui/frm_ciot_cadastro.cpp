@@ -3,23 +3,18 @@
 #include "transport/ciot/telas/ui/editor_valor_ciot.h"
 #include "transport/ciot/telas/ui/frm_ciot_cadastro_campos.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -36,7 +31,6 @@
 #include "framework/startup/core/config_ini.h"
 #include "platform/base/date_time.h"
 #include "platform/db/errors.h"
-#include "platform/report/display_format.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/editor_data_hora.h"

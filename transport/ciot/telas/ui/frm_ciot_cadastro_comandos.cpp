@@ -2,35 +2,24 @@
 // the RNTRC look-up, the freight calculator and the history with its notice.
 #include "transport/ciot/telas/ui/frm_ciot_cadastro.h"
 
-#include "transport/ciot/telas/ui/editor_valor_ciot.h"
 #include "transport/ciot/telas/ui/frm_ciot_cadastro_campos.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QUrl>
-#include <QVBoxLayout>
 #include <exception>
 #include <memory>
 
 #include "dfe/report/core/fx_dfe_report.h"
 #include "framework/forms/ui/campo_senha.h"
-#include "framework/forms/ui/frm_basica_manutencao.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/session/store/usuario.h"
@@ -38,12 +27,9 @@
 #include "framework/startup/core/config_ini.h"
 #include "platform/base/date_time.h"
 #include "platform/db/errors.h"
-#include "platform/report/display_format.h"
 #include "platform/ui/combo_colunas.h"
-#include "platform/ui/editor_data.h"
 #include "platform/ui/editor_data_hora.h"
 #include "platform/ui/grade_dados.h"
-#include "platform/ui/teclas_formulario.h"
 #include "transport/ciot/envio/core/declaracao_ciot.h"
 #include "transport/ciot/envio/core/envio_ciot.h"
 #include "transport/ciot/operacao/core/regras_rascunho_ciot.h"
@@ -53,14 +39,7 @@ namespace transport {
 
 using namespace campos_cadastro_ciot;
 
-namespace {
-
 using platform::base::DateTimeToTDateTime;
-using platform::base::DateToTDateTime;
-using platform::base::TDateTimeToDate;
-using platform::base::TDateTimeToDateTime;
-
-}  // namespace
 
 QString campos_cadastro_ciot::Mensagem(const std::exception& e) {
     if (const auto* erro = dynamic_cast<const platform::base::EErro*>(&e))

@@ -8,7 +8,6 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -18,36 +17,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
-#include <QUrl>
 #include <QVBoxLayout>
-#include <exception>
-#include <memory>
 
-#include "dfe/report/core/fx_dfe_report.h"
 #include "framework/forms/ui/campo_senha.h"
-#include "framework/forms/ui/frm_basica_manutencao.h"
-#include "framework/messages/core/mensagem_control.h"
-#include "framework/messages/core/tipos_mensagem.h"
-#include "framework/session/store/usuario.h"
-#include "framework/startup/core/app_launcher.h"
-#include "framework/startup/core/config_ini.h"
-#include "platform/base/date_time.h"
-#include "platform/db/errors.h"
 #include "platform/report/display_format.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/editor_data_hora.h"
 #include "platform/ui/grade_dados.h"
 #include "platform/ui/teclas_formulario.h"
-#include "transport/ciot/envio/core/declaracao_ciot.h"
-#include "transport/ciot/envio/core/envio_ciot.h"
 #include "transport/ciot/operacao/core/regras_rascunho_ciot.h"
-#include "transport/ciot/telas/core/aviso_transportador_ciot.h"
 
 namespace transport {
 

@@ -4,42 +4,28 @@
 #include "platform/base/erro.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
-#include "platform/fxutil/cpf_cnpj.h"
-#include "platform/fxutil/texto.h"
 #include "platform/ui/combo_colunas.h"
-#include "platform/ui/completar_sem_acentos.h"
 #include "platform/ui/editor_data_hora.h"
 #include "platform/ui/grade_dados.h"
-#include "registrations/vehicles/ui/frm_carro_busca.h"
-#include "transport/ciot/composicao/store/composicao_ciot.h"
-#include "transport/ciot/telas/ui/frm_ciot_cadastro.h"
-#include "transport/ciot/telas/ui/frm_ciot_seletor.h"
-#include "transport/mdfe/emission/core/registros_emissao_mdfe.h"
 #include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
 #include "transport/mdfe/manifesto/core/validacao_cadastro_mdfe.h"
 #include "transport/mdfe/manifesto/store/consultas_mdfe.h"
-#include "transport/mdfe/manifesto/ui/frm_mdfe_lista_editor.h"
 #include "transport/mdfe/telas/core/regras_cadastro_mdfe.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace transport {
 
-using framework::TMensagemControl;
 using platform::base::Currency;
 using platform::db::CachedTable;
 using platform::db::DbError;
@@ -563,7 +549,7 @@ void TfrmMDFeCadastro::Executar(const std::function<void()>& comando) {
     } catch (const DbError& e) {
         AvisarValidacao(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagemControl::ShowErro(platform::db::ErrorText(e));
+        framework::TMensagemControl::ShowErro(platform::db::ErrorText(e));
     }
 }
 
