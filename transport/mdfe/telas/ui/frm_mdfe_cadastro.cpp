@@ -403,19 +403,21 @@ int TfrmMDFeCadastro::LinhaAtual(TGrupoEdicaoMDFe Grupo) {
 }
 
 void TfrmMDFeCadastro::AtualizarBotoes() {
-    auto tem = [this](G g) { return LinhaAtual(g) >= 0; };
-    btExcluirCarregamento->setEnabled(tem(G::mdCarregamento));
-    btExcluirPercurso->setEnabled(tem(G::mdPercurso));
-    btExcluirDescarregamento->setEnabled(tem(G::mdDescarregamento));
-    btExcluirCondutor->setEnabled(tem(G::mdCondutores));
-    btExcluirContratante->setEnabled(tem(G::mdContratantes));
-    btExcluirLacre->setEnabled(tem(G::mdLacres));
-    btExcluirAutorizado->setEnabled(tem(G::mdAutorizados));
-    btExcluirCIOT->setEnabled(tem(G::mdCIOT));
-    btExcluirReboque->setEnabled(tem(G::mdReboques));
-    btAlterarReboque->setEnabled(tem(G::mdReboques));
-    btExcluirPedagio->setEnabled(tem(G::mdPedagios));
-    btAlterarPedagio->setEnabled(tem(G::mdPedagios));
+    // The buttons that act on the current row of their group.
+    const std::pair<QPushButton*, G> botoes[] = {{btExcluirCarregamento, G::mdCarregamento},
+                                                 {btExcluirPercurso, G::mdPercurso},
+                                                 {btExcluirDescarregamento, G::mdDescarregamento},
+                                                 {btExcluirCondutor, G::mdCondutores},
+                                                 {btExcluirContratante, G::mdContratantes},
+                                                 {btExcluirLacre, G::mdLacres},
+                                                 {btExcluirAutorizado, G::mdAutorizados},
+                                                 {btExcluirCIOT, G::mdCIOT},
+                                                 {btExcluirReboque, G::mdReboques},
+                                                 {btAlterarReboque, G::mdReboques},
+                                                 {btExcluirPedagio, G::mdPedagios},
+                                                 {btAlterarPedagio, G::mdPedagios}};
+    for (const auto& [botao, grupo] : botoes)
+        botao->setEnabled(LinhaAtual(grupo) >= 0);
 }
 
 void TfrmMDFeCadastro::ExcluirAtual(TGrupoEdicaoMDFe Grupo) {
