@@ -338,11 +338,10 @@ void TfrmCIOTCadastro::CriarPaginas() {
         edModalidade->addItems({QString::fromUtf8("Lotação"), QStringLiteral("Fracionada"),
                                 QStringLiteral("TAC agregado")});
         edModalidade->setCurrentIndex(-1);
-        AdicionarCampo(g, 2, 0, QStringLiteral("Modalidade *"), edModalidade, p);
-        edContratante = Texto(p, 14);
-        AdicionarCampo(g, 3, 0, QStringLiteral("CPF/CNPJ do contratante"), edContratante, p);
-        edContratado = Texto(p, 14);
-        AdicionarCampo(g, 4, 0, QStringLiteral("CPF/CNPJ do contratado"), edContratado, p);
+        Campos(g, p,
+               {{2, 0, "Modalidade *", edModalidade},
+                {3, 0, "CPF/CNPJ do contratante", edContratante = Texto(p, 14)},
+                {4, 0, "CPF/CNPJ do contratado", edContratado = Texto(p, 14)}});
         edRNTRC = Texto(p, 8);
         btBuscarRNTRC = new QPushButton(QStringLiteral("Buscar"), p);
         btBuscarRNTRC->setToolTip(
