@@ -26,7 +26,6 @@
 
 namespace transport {
 
-using platform::base::Currency;
 using platform::db::CachedTable;
 using platform::db::DbError;
 using G = TGrupoEdicaoMDFe;
@@ -37,11 +36,11 @@ namespace {
 QString TextoMoeda(const QVariant& v) {
     if (v.isNull())
         return {};
-    return v.value<Currency>().ToString(2);
+    return v.value<platform::base::Currency>().ToString(2);
 }
 
 QVariant MoedaDoTexto(const QString& texto) {
-    const auto v = Currency::Parse(texto);
+    const auto v = platform::base::Currency::Parse(texto);
     return v ? QVariant::fromValue(*v) : QVariant();
 }
 
@@ -111,27 +110,6 @@ TfrmMDFeCadastro::TServicos& TfrmMDFeCadastro::Servicos() {
 
 void TfrmMDFeCadastro::DefinirServicos(TServicos Servicos) {
     TfrmMDFeCadastro::Servicos() = std::move(Servicos);
-}
-
-TfrmMDFeCadastro::TfrmMDFeCadastro(QWidget* parent) : framework::TfrmBasicaCadastroAba(parent) {
-    setObjectName(QStringLiteral("frmMDFeCadastro"));
-    setWindowTitle(txt::kTitulo);
-    DefinirTitulo(txt::kTitulo, false);
-    btConfirma->setText(QStringLiteral("Salvar"));
-    btCancela->setText(QStringLiteral("Cancelar"));
-    auto* raiz = new QVBoxLayout(tbsDados);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    pgMDFe = new QTabWidget(tbsDados);
-    pgMDFe->setObjectName(QStringLiteral("pgMDFe"));
-    raiz->addWidget(pgMDFe);
-    CriarPrincipal();
-    CriarRodoviario();
-    CriarDescarregamento();
-    CriarTotalizadores();
-    CriarInformacoes();
-    pgMDFe->setCurrentIndex(0);
-    pgRodoviario->setCurrentIndex(0);
-    AtualizarBotoes();
 }
 
 TfrmMDFeCadastro::~TfrmMDFeCadastro() = default;

@@ -26,6 +26,7 @@
 namespace transport {
 
 using G = TGrupoEdicaoMDFe;
+namespace txt = textos_cadastro_mdfe;
 
 namespace {
 
@@ -108,6 +109,14 @@ QVBoxLayout* Pagina(QTabWidget* abas, QWidget*& pagina, const char* nome, const 
     return new QVBoxLayout(pagina);
 }
 
+// A set of tabs in the widget's column.
+QTabWidget* Abas(QWidget* pai, QVBoxLayout* coluna, const char* nome) {
+    auto* abas = new QTabWidget(pai);
+    abas->setObjectName(QString::fromLatin1(nome));
+    coluna->addWidget(abas);
+    return abas;
+}
+
 }  // namespace
 
 // ---- trailer editor ----
@@ -166,6 +175,25 @@ TfrmMDFeValePedagioCadastro::TfrmMDFeValePedagioCadastro(QWidget* parent)
 }
 
 // ---- the edit tab ----
+
+TfrmMDFeCadastro::TfrmMDFeCadastro(QWidget* parent) : framework::TfrmBasicaCadastroAba(parent) {
+    setObjectName(QStringLiteral("frmMDFeCadastro"));
+    setWindowTitle(txt::kTitulo);
+    DefinirTitulo(txt::kTitulo, false);
+    btConfirma->setText(QStringLiteral("Salvar"));
+    btCancela->setText(QStringLiteral("Cancelar"));
+    auto* raiz = new QVBoxLayout(tbsDados);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    pgMDFe = Abas(tbsDados, raiz, "pgMDFe");
+    CriarPrincipal();
+    CriarRodoviario();
+    CriarDescarregamento();
+    CriarTotalizadores();
+    CriarInformacoes();
+    pgMDFe->setCurrentIndex(0);
+    pgRodoviario->setCurrentIndex(0);
+    AtualizarBotoes();
+}
 
 QPushButton* TfrmMDFeCadastro::Botao(QWidget* pai, const QString& texto, const QString& nome,
                                      void (TfrmMDFeCadastro::*comando)()) {
@@ -336,10 +364,9 @@ void TfrmMDFeCadastro::CriarPrincipal() {
 }
 
 void TfrmMDFeCadastro::CriarRodoviario() {
-    auto* raiz = Pagina(pgMDFe, tbsRodoviario, "tbsRodoviario", QString::fromUtf8("Rodoviário"));
-    pgRodoviario = new QTabWidget(tbsRodoviario);
-    pgRodoviario->setObjectName(QStringLiteral("pgRodoviario"));
-    raiz->addWidget(pgRodoviario);
+    QVBoxLayout* raiz =
+        Pagina(pgMDFe, tbsRodoviario, "tbsRodoviario", QString::fromUtf8("Rodoviário"));
+    pgRodoviario = Abas(tbsRodoviario, raiz, "pgRodoviario");
     CriarVeiculo();
     CriarReboques();
     CriarCIOT();
