@@ -246,6 +246,7 @@ protected:
 
 private:
     void CriarPaginas();
+    void CriarRota();
     void CriarDeclaracao();
     QWidget* CriarPagina(const QString& titulo, QWidget*& painel);
     void CarregarConfiguracoes();
@@ -261,6 +262,8 @@ private:
     void AtualizarTotalParcelas();
     QList<TParcelaFichaCIOT> ParcelasDaGrade();
     void DefinirSomenteLeitura();
+    // After an unknown outcome: neither saving nor declaring again.
+    void BloquearGravacao();
     void MostrarPagina(QWidget* pagina);
     void ConfiguracaoMudou();
     void CarregarHistorico();

@@ -1,4 +1,5 @@
 #include "transport/cte/editor/ui/frm_cte_cadastro.h"
+#include "transport/cte/editor/ui/frm_cte_cadastro_construtor.h"
 
 // The pages of the CT-e editor and the binding of each header field to its editor.
 #include "transport/cte/editor/store/rascunho_cte.h"
@@ -26,313 +27,11 @@ namespace transport {
 using platform::base::Currency;
 using platform::db::MemoryTable;
 
-namespace {
-
-QString U(const char* t) {
-    return QString::fromUtf8(t);
-}
-
-QString Digitos(const QString& texto) {
-    QString d;
-    for (const QChar c : texto)
-        if (c.isDigit() || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
-            d += c;
-    return d;
-}
-
-}  // namespace
-
-// Builds the editors of the header fields, each bound to its column of the header row.
-class TfrmCTeCadastro::TConstrutor {
-public:
-    explicit TConstrutor(TfrmCTeCadastro& forma) : f(&forma) {}
-
-    static QGridLayout* Grade(QWidget* w) {
-        auto* g = new QGridLayout(w);
-        g->setColumnStretch(1, 1);
-        g->setColumnStretch(3, 1);
-        return g;
-    }
-
-    QLabel* Rotulo(QWidget* pai, QGridLayout* g, int l, int c, const QString& texto) {
-        auto* r = new QLabel(texto, pai);
-        g->addWidget(r, l, c);
-        return r;
-    }
-
-    void Registrar(const char* campo, QWidget* w, QLabel* r, std::function<void()> exibir) {
-        const QString nome = QString::fromLatin1(campo);
-        w->setObjectName(QStringLiteral("ed") + nome);
-        if (r)
-            r->setBuddy(w);
-        f->FEditores.insert(nome, {w, r, std::move(exibir)});
-    }
-
-    QLineEdit* Texto(QWidget* pai, QGridLayout* g, int l, int c, const QString& rotulo,
-                     const char* campo, int max, int span = 1, const QString& mascara = {}) {
-        QLabel* r = Rotulo(pai, g, l, c, rotulo);
-        auto* e = new QLineEdit(pai);
-        e->setMaxLength(max);
-        if (!mascara.isEmpty())
-            e->setInputMask(mascara);
-        g->addWidget(e, l, c + 1, 1, span);
-        const QString nome = QString::fromLatin1(campo);
-        QObject::connect(e, &QLineEdit::editingFinished, f, [f = f, e, nome] {
-            if (e->isReadOnly())
-                return;
-            QString t = e->inputMask().isEmpty() ? e->text() : Digitos(e->text());
-            const QVariant atual = f->Valor(nome);
-            if (t == (atual.isNull() ? QString() : atual.toString().trimmed()))
-                return;
-            f->Escrever(nome, t.isEmpty() ? QVariant() : QVariant(t));
-        });
-        Registrar(campo, e, r, [f = f, e, nome] {
-            const QSignalBlocker b(e);
-            const QVariant v = f->Valor(nome);
-            e->setText(v.isNull() ? QString() : v.toString().trimmed());
-        });
-        return e;
-    }
-
-    QLineEdit* Moeda(QWidget* pai, QGridLayout* g, int l, int c, const QString& rotulo,
-                     const char* campo, int casas = 2) {
-        QLabel* r = Rotulo(pai, g, l, c, rotulo);
-        auto* e = new QLineEdit(pai);
-        e->setAlignment(Qt::AlignRight);
-        e->setProperty("monetario", true);
-        e->installEventFilter(f);
-        g->addWidget(e, l, c + 1);
-        const QString nome = QString::fromLatin1(campo);
-        QObject::connect(e, &QLineEdit::editingFinished, f, [f = f, e, nome] {
-            if (ValorNegativoCTe(e->text())) {
-                f->FEditores.value(nome).Exibir();
-                f->AvisarValidacao(kValoresNegativosCTe);
-                return;
-            }
-            const Currency v = Currency::Parse(e->text().trimmed()).value_or(Currency());
-            const QVariant atual = f->Valor(nome);
-            if (!atual.isNull() && atual.value<Currency>() == v)
-                return f->FEditores.value(nome).Exibir();
-            f->Escrever(nome, QVariant::fromValue(v));
-        });
-        Registrar(campo, e, r, [f = f, e, nome, casas] {
-            const QSignalBlocker b(e);
-            const QVariant v = f->Valor(nome);
-            const Currency m = v.metaType() == QMetaType::fromType<Currency>()
-                                   ? v.value<Currency>()
-                                   : Currency::Parse(v.toString()).value_or(Currency());
-            e->setText(v.isNull() ? QString() : m.ToString(casas));
-        });
-        return e;
-    }
-
-    QComboBox* Codificado(QWidget* pai, QGridLayout* g, int l, int c, const char* campo) {
-        const QString nome = QString::fromLatin1(campo);
-        const TCampoCodificadoCTe* def = CampoCodificadoCTe(nome);
-        QLabel* r = Rotulo(pai, g, l, c, def->Rotulo);
-        auto* cb = new QComboBox(pai);
-        // Editable with a read-only text, so that a stored code outside the items still shows.
-        cb->setEditable(true);
-        cb->lineEdit()->setReadOnly(true);
-        cb->setInsertPolicy(QComboBox::NoInsert);
-        cb->addItem(QString());
-        cb->addItems(def->Itens);
-        g->addWidget(cb, l, c + 1);
-        QObject::connect(cb, &QComboBox::activated, f, [f = f, cb, nome](int) {
-            f->Escrever(nome, CodigoDoItemCTe(nome, cb->currentText()));
-        });
-        Registrar(campo, cb, r, [f = f, cb, nome] {
-            const QSignalBlocker b(cb);
-            const std::optional<QString> texto = TextoDoCodigoCTe(
-                nome, f->Valor(nome), CodigoCTe(f->Valor(QStringLiteral("ID_MODELO")), 0));
-            if (!texto)
-                return;
-            const int i = cb->findText(*texto);
-            if (i >= 0)
-                cb->setCurrentIndex(i);
-            cb->setEditText(*texto);
-        });
-        return cb;
-    }
-
-    // A drop-down of keys (item data) and texts, filled by the form.
-    QComboBox* Lista(QWidget* pai, QGridLayout* g, int l, int c, const QString& rotulo,
-                     const char* campo, int span = 1) {
-        QLabel* r = rotulo.isNull() ? nullptr : Rotulo(pai, g, l, c, rotulo);
-        auto* cb = new QComboBox(pai);
-        g->addWidget(cb, l, rotulo.isNull() ? c : c + 1, 1, span);
-        const QString nome = QString::fromLatin1(campo);
-        QObject::connect(cb, &QComboBox::activated, f, [f = f, cb, nome](int i) {
-            f->Escrever(nome, i < 0 ? QVariant() : cb->itemData(i));
-        });
-        Registrar(campo, cb, r, [f = f, cb, nome] {
-            const QSignalBlocker b(cb);
-            const QVariant v = f->Valor(nome);
-            int i = 0;
-            if (!v.isNull()) {
-                i = cb->findData(v);
-                if (i < 0)
-                    i = cb->findData(v.toString().trimmed());
-                if (i < 0)
-                    i = cb->findData(v.toInt());
-            }
-            cb->setCurrentIndex(std::max(i, 0));
-        });
-        return cb;
-    }
-
-    QComboBox* Estado(QWidget* pai, QGridLayout* g, int l, int c, const QString& rotulo,
-                      const char* campo) {
-        QComboBox* cb = Lista(pai, g, l, c, rotulo, campo);
-        cb->addItem(QString(), QVariant());
-        const int uf = f->FEstados.FieldIndex(QStringLiteral("UF_IDUF"));
-        for (int r = 0; uf >= 0 && r < f->FEstados.RecordCount(); ++r) {
-            const QString codigo = f->FEstados.ValueAt(r, uf).toString().trimmed();
-            cb->addItem(codigo, codigo);
-        }
-        return cb;
-    }
-
-    // A state and its city, side by side in a group.
-    void Local(QWidget* pai, QVBoxLayout* v, const QString& titulo, const char* uf,
-               const char* cidade) {
-        auto* grupo = new QGroupBox(titulo, pai);
-        auto* g = Grade(grupo);
-        Estado(grupo, g, 0, 0, QStringLiteral("UF"), uf);
-        platform::ui::CompletarSemAcentos(*Lista(grupo, g, 0, 2, U("Município"), cidade));
-        v->addWidget(grupo);
-    }
-
-    QComboBox* SimNao(QWidget* pai, QGridLayout* g, int l, int c, const QString& rotulo,
-                      const char* campo) {
-        QComboBox* cb = Lista(pai, g, l, c, rotulo, campo);
-        cb->addItem(QString(), QVariant());
-        cb->addItem(QStringLiteral("Sim"), QStringLiteral("S"));
-        cb->addItem(U("Não"), QStringLiteral("N"));
-        return cb;
-    }
-
-    QCheckBox* Marca(QWidget* pai, QGridLayout* g, int l, int c, const QString& rotulo,
-                     const char* campo, const QVariant& marcado, const QVariant& desmarcado) {
-        auto* m = new QCheckBox(rotulo, pai);
-        g->addWidget(m, l, c, 1, 2);
-        const QString nome = QString::fromLatin1(campo);
-        QObject::connect(m, &QCheckBox::clicked, f, [f = f, m, nome, marcado, desmarcado] {
-            f->Escrever(nome, m->isChecked() ? marcado : desmarcado);
-        });
-        Registrar(campo, m, nullptr, [f = f, m, nome, marcado] {
-            const QSignalBlocker b(m);
-            m->setChecked(f->Valor(nome).toString().trimmed() == marcado.toString());
-        });
-        return m;
-    }
-
-    platform::ui::TEditorData* Data(QWidget* pai, QGridLayout* g, int l, int c,
-                                    const QString& rotulo, const char* campo) {
-        QLabel* r = Rotulo(pai, g, l, c, rotulo);
-        auto* e = new platform::ui::TEditorData(pai);
-        g->addWidget(e, l, c + 1);
-        const QString nome = QString::fromLatin1(campo);
-        QObject::connect(e, &QDateTimeEdit::editingFinished, f, [f = f, e, nome] {
-            const QVariant novo = e->Vazio() ? QVariant() : QVariant(e->Data());
-            if (novo.toDate() != f->Valor(nome).toDate() ||
-                novo.isNull() != f->Valor(nome).isNull())
-                f->Escrever(nome, novo);
-        });
-        Registrar(campo, e, r, [f = f, e, nome] {
-            const QSignalBlocker b(e);
-            e->DefinirData(f->Valor(nome).toDate());
-        });
-        return e;
-    }
-
-    platform::ui::TEditorDataHora* DataHora(QWidget* pai, QGridLayout* g, int l, int c,
-                                            const QString& rotulo, const char* campo) {
-        QLabel* r = Rotulo(pai, g, l, c, rotulo);
-        auto* e = new platform::ui::TEditorDataHora(pai);
-        g->addWidget(e, l, c + 1);
-        const QString nome = QString::fromLatin1(campo);
-        QObject::connect(e, &QDateTimeEdit::editingFinished, f, [f = f, e, nome] {
-            const QVariant novo = e->Vazio() ? QVariant() : QVariant(e->DataHora());
-            if (novo.toDateTime() != f->Valor(nome).toDateTime())
-                f->Escrever(nome, novo);
-        });
-        Registrar(campo, e, r, [f = f, e, nome] {
-            const QSignalBlocker b(e);
-            e->DefinirDataHora(f->Valor(nome).toDateTime());
-        });
-        return e;
-    }
-
-    QPlainTextEdit* Memo(QWidget* pai, QGridLayout* g, int l, int c, const QString& rotulo,
-                         const char* campo, int span = 3) {
-        QLabel* r = Rotulo(pai, g, l, c, rotulo);
-        auto* e = new QPlainTextEdit(pai);
-        e->setTabChangesFocus(true);
-        e->setMaximumHeight(90);
-        g->addWidget(e, l, c + 1, 1, span);
-        const QString nome = QString::fromLatin1(campo);
-        e->installEventFilter(f);
-        QObject::connect(e, &QPlainTextEdit::textChanged, f, [f = f, e, nome] {
-            if (f->FExibindo || f->FGravando)
-                return;
-            QString t = e->toPlainText();
-            if (t.size() > 2000) {
-                t.truncate(2000);
-                const QSignalBlocker b(e);
-                e->setPlainText(t);
-            }
-            f->Cabecalho().SetValue(nome, t.isEmpty() ? QVariant() : QVariant(t));
-        });
-        Registrar(campo, e, r, [f = f, e, nome] {
-            const QString t = f->Valor(nome).toString();
-            if (e->toPlainText() != t) {
-                const QSignalBlocker b(e);
-                e->setPlainText(t);
-            }
-        });
-        return e;
-    }
-
-    registrations::TfraSeletorCliente* Seletor(QWidget* pai, QGridLayout* g, int l, int c,
-                                               const QString& rotulo, const char* campo) {
-        QLabel* r = Rotulo(pai, g, l, c, rotulo);
-        auto* s = new registrations::TfraSeletorCliente(pai);
-        g->addWidget(s, l, c + 1, 1, 3);
-        const QString nome = QString::fromLatin1(campo);
-        s->ConfigurarCatalogo(
-            &f->Cabecalho(), nome, &f->FClientes,
-            [f = f](QObject*) { CarregarClientesCTe(f->FClientes); },
-            [f = f](QObject*) {
-                if (!f->FExibindo && !f->FGravando)
-                    f->ReagirCabecalho();
-            });
-        f->FEditores.insert(nome, {s, r, [s] { s->AtualizarExibicao(); }});
-        return s;
-    }
-
-    QPushButton* Procurar(QWidget* pai, QGridLayout* g, int l, int c, const char* campo) {
-        auto* b = new QPushButton(QStringLiteral("Procurar..."), pai);
-        b->setObjectName(QStringLiteral("btProcurar") + QString::fromLatin1(campo));
-        g->addWidget(b, l, c);
-        QObject::connect(b, &QPushButton::clicked, f, [f = f, nome = QString::fromLatin1(campo)] {
-            f->ProcurarReferencia(nome);
-        });
-        return b;
-    }
-
-    QWidget* Pagina(QTabWidget* pai, const QString& titulo) {
-        auto* w = new QWidget(pai);
-        pai->addTab(w, titulo);
-        return w;
-    }
-
-    // The lambdas hold the form, never the builder, which lives only while the pages are built.
-    TfrmCTeCadastro* f;
-};
+using construtor_cte::U;
 
 void TfrmCTeCadastro::MontarTela() {
     TConstrutor k(*this);
+    using C = TConstrutor::TTipoCampo;
     auto* raiz = new QVBoxLayout(tbsDados);
     raiz->setContentsMargins(4, 4, 4, 4);
     pgPrincipal = new QTabWidget(tbsDados);
@@ -349,16 +48,10 @@ void TfrmCTeCadastro::MontarTela() {
 
     // Cabeçalho.
     auto* cabecalho = k.Pagina(pgPrincipal, U("Cabeçalho"));
-    auto* vc = new QVBoxLayout(cabecalho);
-    pgCabecalho = new QTabWidget(cabecalho);
-    pgCabecalho->setObjectName(QStringLiteral("pgCabecalho"));
-    vc->addWidget(pgCabecalho);
+    pgCabecalho = TConstrutor::Abas(cabecalho, "pgCabecalho");
 
     tbsDadosCTe = k.Pagina(pgCabecalho, QStringLiteral("Dados CT-e"));
-    auto* vd = new QVBoxLayout(tbsDadosCTe);
-    auto* wd = new QWidget(tbsDadosCTe);
-    auto* gd = TConstrutor::Grade(wd);
-    vd->addWidget(wd);
+    auto [vd, wd, gd] = TConstrutor::Topo(tbsDadosCTe);
     QLineEdit* serie = k.Texto(wd, gd, 0, 0, U("*Série"), "ID_CTE_SERIE", 3);
     QLineEdit* numero = k.Texto(wd, gd, 0, 2, U("*Número"), "ID_CTE", 9);
     // The list window numbers the CT-e; the tab only shows it.
@@ -369,11 +62,12 @@ void TfrmCTeCadastro::MontarTela() {
     QComboBox* modelo = k.Codificado(wd, gd, 2, 0, "ID_MODELO");
     modelo->hide();
     Rotulo(QStringLiteral("ID_MODELO"))->hide();
-    k.Codificado(wd, gd, 2, 2, "ID_MODAL");
-    k.Codificado(wd, gd, 3, 0, "ID_TIPO_SERVICO");
-    k.Codificado(wd, gd, 3, 2, "ID_FINALIDADE_EMISSAO");
-    k.Codificado(wd, gd, 4, 0, "ID_FORMA_EMISSAO");
-    k.Codificado(wd, gd, 4, 2, "ID_FORMA_PAGAMENTO");
+    k.Campos(wd, gd,
+             {{C::Codificado, 2, 2, nullptr, "ID_MODAL"},
+              {C::Codificado, 3, 0, nullptr, "ID_TIPO_SERVICO"},
+              {C::Codificado, 3, 2, nullptr, "ID_FINALIDADE_EMISSAO"},
+              {C::Codificado, 4, 0, nullptr, "ID_FORMA_EMISSAO"},
+              {C::Codificado, 4, 2, nullptr, "ID_FORMA_PAGAMENTO"}});
     k.Marca(wd, gd, 5, 0, QStringLiteral("CT-e Globalizado"), "ID_GLOBALIZADO", 0, 1);
     k.Local(tbsDadosCTe, vd, U("Local de Emissão da CT-e"), "ID_UF_EMISSAO",
             "ID_IBGE_CIDADE_EMISSAO");
@@ -410,13 +104,10 @@ void TfrmCTeCadastro::MontarTela() {
 
     auto* complementares = k.Pagina(pgCabecalho, QStringLiteral("Dados Complementares"));
     {
-        auto* v = new QVBoxLayout(complementares);
-        auto* w = new QWidget(complementares);
-        auto* g = TConstrutor::Grade(w);
-        v->addWidget(w);
-        k.Texto(w, g, 0, 0, QStringLiteral("Caracteristica adicional do transporte"),
-                "CARAC_AD_TRANS", 15);
-        k.Texto(w, g, 0, 2, U("Caracteristica adicional do serviço"), "CARAC_AD_SERV", 30);
+        auto [v, w, g] = TConstrutor::Topo(complementares);
+        k.Campos(w, g,
+                 {{C::Texto, 0, 0, "Caracteristica adicional do transporte", "CARAC_AD_TRANS", 15},
+                  {C::Texto, 0, 2, "Caracteristica adicional do serviço", "CARAC_AD_SERV", 30}});
         k.Texto(w, g, 1, 0, U("Funcionário emissor do CT-e"), "FUNCIO_EMISSOR_CTE", 60)
             ->setReadOnly(true);
         k.Local(complementares, v, U("Local de Origem para Cálculo do Frete"),
@@ -439,12 +130,13 @@ void TfrmCTeCadastro::MontarTela() {
         gf->addWidget(grdPassagens, 4, 0, 1, 4);
         auto* entrega = k.Pagina(pgComplementares, U("Previsão de Entrega"));
         auto* ge = TConstrutor::Grade(entrega);
-        k.Codificado(entrega, ge, 0, 0, "ID_ENTREGA_TIPO_DATA");
-        k.Data(entrega, ge, 1, 0, QStringLiteral("*Data"), "ENTREGA_DATA_INICIO");
-        k.Data(entrega, ge, 1, 2, QStringLiteral("*Fim"), "ENTREGA_DATA_FINAL");
-        k.Codificado(entrega, ge, 2, 0, "ID_ENTREGA_TIPO_HORA");
-        k.Texto(entrega, ge, 3, 0, QStringLiteral("*Hora"), "ENTREGA_HORA_INICIO", 8);
-        k.Texto(entrega, ge, 3, 2, QStringLiteral("*Fim"), "ENTREGA_HORA_FINAL", 8);
+        k.Campos(entrega, ge,
+                 {{C::Codificado, 0, 0, nullptr, "ID_ENTREGA_TIPO_DATA"},
+                  {C::Data, 1, 0, "*Data", "ENTREGA_DATA_INICIO"},
+                  {C::Data, 1, 2, "*Fim", "ENTREGA_DATA_FINAL"},
+                  {C::Codificado, 2, 0, nullptr, "ID_ENTREGA_TIPO_HORA"},
+                  {C::Texto, 3, 0, "*Hora", "ENTREGA_HORA_INICIO", 8},
+                  {C::Texto, 3, 2, "*Fim", "ENTREGA_HORA_FINAL", 8}});
         ge->setRowStretch(4, 1);
         v->addStretch(1);
     }
@@ -487,10 +179,7 @@ void TfrmCTeCadastro::MontarTela() {
     // Remetente, with the documents it sends.
     auto* remetente = k.Pagina(pgPrincipal, QStringLiteral("Remetente"));
     {
-        auto* v = new QVBoxLayout(remetente);
-        auto* w = new QWidget(remetente);
-        auto* g = TConstrutor::Grade(w);
-        v->addWidget(w);
+        auto [v, w, g] = TConstrutor::Topo(remetente);
         k.Codificado(w, g, 0, 0, "ID_REMETENTE_TIPO");
         SeletorRemetente = k.Seletor(w, g, 1, 0, QStringLiteral("*Remetente"), "ID_REMETENTE");
         pgDocumentos = new QTabWidget(remetente);
@@ -520,25 +209,20 @@ void TfrmCTeCadastro::MontarTela() {
                 ExcluirNotaPapel();
         });
         vn->addWidget(grdNotas, 1);
-        connect(grdNotas, &platform::ui::TGradeDados::duploClique, this, [this] {
+        // The paper-note editor, a failure to open it shown as an error.
+        const auto abrirNota = [this](bool incluindo) {
             try {
-                AbrirEditorNota(false);
+                AbrirEditorNota(incluindo);
             } catch (const std::exception& e) {
                 framework::TMensagemControl::ShowErro(platform::db::ErrorText(e));
             }
-        });
-        btAdicionarNota = new QPushButton(QStringLiteral("Adicionar"), tbsNotaFiscal);
-        btAdicionarNota->setObjectName(QStringLiteral("btAdicionarNota"));
-        btAdicionarNota->setToolTip(QStringLiteral("Adicionar"));
-        btAdicionarNota->setStatusTip(
+        };
+        connect(grdNotas, &platform::ui::TGradeDados::duploClique, this,
+                [abrirNota] { abrirNota(false); });
+        btAdicionarNota = TConstrutor::Botao(
+            tbsNotaFiscal, QStringLiteral("Adicionar"), "btAdicionarNota",
             QStringLiteral("Inclui o registro informado no conhecimento de transporte."));
-        connect(btAdicionarNota, &QPushButton::clicked, this, [this] {
-            try {
-                AbrirEditorNota(true);
-            } catch (const std::exception& e) {
-                framework::TMensagemControl::ShowErro(platform::db::ErrorText(e));
-            }
-        });
+        connect(btAdicionarNota, &QPushButton::clicked, this, [abrirNota] { abrirNota(true); });
         auto* barra = new QHBoxLayout;
         barra->addWidget(btAdicionarNota);
         barra->addStretch(1);
@@ -548,15 +232,11 @@ void TfrmCTeCadastro::MontarTela() {
         grdNFe = CriarGrade(tbsNotaFiscalEletronica, TGrupoEdicaoCTe::geNFe);
         ve->addWidget(grdNFe, 1);
         auto* be = new QHBoxLayout;
-        btImportarCSV = new QPushButton(QStringLiteral("Importar CSV"), tbsNotaFiscalEletronica);
-        btImportarCSV->setObjectName(QStringLiteral("btImportarCSV"));
-        btImportarCSV->setToolTip(QStringLiteral("Importar CSV"));
-        btImportarCSV->setStatusTip(
+        btImportarCSV = TConstrutor::Botao(
+            tbsNotaFiscalEletronica, QStringLiteral("Importar CSV"), "btImportarCSV",
             QStringLiteral("Seleciona um arquivo CSV para importar as chaves das notas."));
-        btLimparNotas = new QPushButton(QStringLiteral("Limpar notas"), tbsNotaFiscalEletronica);
-        btLimparNotas->setObjectName(QStringLiteral("btLimparNotas"));
-        btLimparNotas->setToolTip(QStringLiteral("Limpar notas"));
-        btLimparNotas->setStatusTip(
+        btLimparNotas = TConstrutor::Botao(
+            tbsNotaFiscalEletronica, QStringLiteral("Limpar notas"), "btLimparNotas",
             QStringLiteral("Remove as notas da lista do conhecimento de transporte."));
         connect(btImportarCSV, &QPushButton::clicked, this, [this] { btImportarCSVClick(); });
         connect(btLimparNotas, &QPushButton::clicked, this, [this] { btLimparNotasClick(); });
@@ -569,10 +249,7 @@ void TfrmCTeCadastro::MontarTela() {
     // Tomador/Expedidor/Recebedor/Destinatário.
     auto* partes = k.Pagina(pgPrincipal, U("Tomador/Expedidor/Recebedor/Destinatário"));
     {
-        auto* v = new QVBoxLayout(partes);
-        auto* w = new QWidget(partes);
-        auto* g = TConstrutor::Grade(w);
-        v->addWidget(w);
+        auto [v, w, g] = TConstrutor::Topo(partes);
         k.Codificado(w, g, 0, 0, "ID_TOMADOR_TIPO");
         SeletorTomador =
             k.Seletor(w, g, 1, 0, QStringLiteral("*Tomador ( Outros )"), "ID_TOMADOR_OUTROS");
@@ -592,13 +269,12 @@ void TfrmCTeCadastro::MontarTela() {
         QLineEdit* documento =
             k.Texto(grpEntregaOutro, gd, 0, 2, QStringLiteral("CPF/CNPJ"), "ENTREGA_OUTRO_CPFCNPJ",
                     18, 1, QStringLiteral("999.999.999-99;_"));
-        k.Texto(grpEntregaOutro, gd, 1, 0, U("Razão Social/Nome"), "ENTREGA_OUTRO_RAZAOSOCIAL", 60);
-        k.Texto(grpEntregaOutro, gd, 1, 2, QStringLiteral("Logradouro"), "ENTREGA_OUTRO_LOGRADOURO",
-                60);
-        k.Texto(grpEntregaOutro, gd, 2, 0, U("Número"), "ENTREGA_OUTRO_NUMERO", 60);
-        k.Texto(grpEntregaOutro, gd, 2, 2, QStringLiteral("Complemento"),
-                "ENTREGA_OUTRO_COMPLEMENTO", 60);
-        k.Texto(grpEntregaOutro, gd, 3, 0, QStringLiteral("Bairro"), "ENTREGA_OUTRO_BAIRRO", 60);
+        k.Campos(grpEntregaOutro, gd,
+                 {{C::Texto, 1, 0, "Razão Social/Nome", "ENTREGA_OUTRO_RAZAOSOCIAL", 60},
+                  {C::Texto, 1, 2, "Logradouro", "ENTREGA_OUTRO_LOGRADOURO", 60},
+                  {C::Texto, 2, 0, "Número", "ENTREGA_OUTRO_NUMERO", 60},
+                  {C::Texto, 2, 2, "Complemento", "ENTREGA_OUTRO_COMPLEMENTO", 60},
+                  {C::Texto, 3, 0, "Bairro", "ENTREGA_OUTRO_BAIRRO", 60}});
         k.Estado(grpEntregaOutro, gd, 3, 2, QStringLiteral("UF"), "ENTREGA_OUTROUF");
         platform::ui::CompletarSemAcentos(
             *k.Lista(grpEntregaOutro, gd, 4, 0, U("Município"), "ENTREGA_OUTRO_CIDADE_IBGE"));
@@ -623,13 +299,12 @@ void TfrmCTeCadastro::MontarTela() {
     // Serviços e Impostos.
     auto* servicos = k.Pagina(pgPrincipal, U("Serviços e Impostos"));
     {
-        auto* v = new QVBoxLayout(servicos);
-        auto* w = new QWidget(servicos);
-        auto* g = TConstrutor::Grade(w);
-        v->addWidget(w);
-        k.Moeda(w, g, 0, 0, U("*Valor Tota da Prestação do Serviço"), "VL_TOTAL_PRETACAO_SERVICO");
-        k.Moeda(w, g, 0, 2, QStringLiteral("*Valor a Receber"), "VL_TOTAL_A_RECEBER");
-        k.Moeda(w, g, 1, 0, U("*Valor Total dos Tributos¹"), "VL_TOTAL_TRIBUTOS");
+        auto [v, w, g] = TConstrutor::Topo(servicos);
+        k.Campos(
+            w, g,
+            {{C::Moeda, 0, 0, "*Valor Tota da Prestação do Serviço", "VL_TOTAL_PRETACAO_SERVICO"},
+             {C::Moeda, 0, 2, "*Valor a Receber", "VL_TOTAL_A_RECEBER"},
+             {C::Moeda, 1, 0, "*Valor Total dos Tributos¹", "VL_TOTAL_TRIBUTOS"}});
         g->addWidget(new QLabel(U("¹ Valor aproximado total de tributos federais, estaduais\ne "
                                   "Munincipais conforme disposto na Lei nº 12.741/12."),
                                 w),
@@ -637,18 +312,20 @@ void TfrmCTeCadastro::MontarTela() {
         pnServicoOS = new QWidget(servicos);
         pnServicoOS->setObjectName(QStringLiteral("pnServicoOS"));
         auto* go = TConstrutor::Grade(pnServicoOS);
-        k.Texto(pnServicoOS, go, 0, 0, U("Descrição do Serviço Prestado"), "OS_SERV_DESCRICAO", 30);
-        k.Moeda(pnServicoOS, go, 0, 2, QStringLiteral("Quantidade de Passageiros ou Volumes"),
-                "OS_SERV_QUANTIDADE", 0);
+        k.Campos(
+            pnServicoOS, go,
+            {{C::Texto, 0, 0, "Descrição do Serviço Prestado", "OS_SERV_DESCRICAO", 30},
+             {C::Quantidade, 0, 2, "Quantidade de Passageiros ou Volumes", "OS_SERV_QUANTIDADE"}});
         v->addWidget(pnServicoOS);
         auto* icms = new QGroupBox(QStringLiteral("ICMS"), servicos);
         auto* gi = TConstrutor::Grade(icms);
-        k.Codificado(icms, gi, 0, 0, "ID_SITUACAO_TRIBUTARIA");
-        k.Moeda(icms, gi, 1, 0, U("Percentual da Redução da BC"), "VL_PERC_REDUCAO_BC");
-        k.Moeda(icms, gi, 1, 2, U("Valor do Crédito Outorgado/Presumido"), "VL_CRED_ICMS_OUT_PRES");
-        k.Moeda(icms, gi, 2, 0, QStringLiteral("*Valor da BC do ICMS"), "VL_BC_ICMS");
-        k.Moeda(icms, gi, 2, 2, U("*Alíquota do ICMS"), "VL_ALIQUOTA_ICMS");
-        k.Moeda(icms, gi, 3, 0, QStringLiteral("*Valor do ICMS"), "VL_ICMS");
+        k.Campos(icms, gi,
+                 {{C::Codificado, 0, 0, nullptr, "ID_SITUACAO_TRIBUTARIA"},
+                  {C::Moeda, 1, 0, "Percentual da Redução da BC", "VL_PERC_REDUCAO_BC"},
+                  {C::Moeda, 1, 2, "Valor do Crédito Outorgado/Presumido", "VL_CRED_ICMS_OUT_PRES"},
+                  {C::Moeda, 2, 0, "*Valor da BC do ICMS", "VL_BC_ICMS"},
+                  {C::Moeda, 2, 2, "*Alíquota do ICMS", "VL_ALIQUOTA_ICMS"},
+                  {C::Moeda, 3, 0, "*Valor do ICMS", "VL_ICMS"}});
         k.Memo(icms, gi, 4, 0, U("Informaçõe adicionais de interesse do Fisco"),
                "INF_ADIC_INT_FISCO");
         v->addWidget(icms);
@@ -685,18 +362,14 @@ void TfrmCTeCadastro::MontarTela() {
     // CTe - Normal.
     auto* normal = k.Pagina(pgPrincipal, QStringLiteral("CTe - Normal"));
     {
-        auto* v = new QVBoxLayout(normal);
-        pgNormal = new QTabWidget(normal);
-        pgNormal->setObjectName(QStringLiteral("pgNormal"));
-        v->addWidget(pgNormal);
+        pgNormal = TConstrutor::Abas(normal, "pgNormal");
         auto* carga = k.Pagina(pgNormal, QStringLiteral("Inf. da Carga"));
-        auto* vc2 = new QVBoxLayout(carga);
-        auto* wc = new QWidget(carga);
-        auto* gc = TConstrutor::Grade(wc);
-        vc2->addWidget(wc);
-        k.Moeda(wc, gc, 0, 0, QStringLiteral("Valor da Carga"), "VL_CARGA");
-        k.Texto(wc, gc, 0, 2, QStringLiteral("Produto Predominante"), "PRODUTO_PREDOMINANTE", 60);
-        k.Texto(wc, gc, 1, 0, U("Outras Características do Produto"), "PRODUTO_OUTRAS_CARACT", 30);
+        auto [vc2, wc, gc] = TConstrutor::Topo(carga);
+        k.Campos(
+            wc, gc,
+            {{C::Moeda, 0, 0, "Valor da Carga", "VL_CARGA"},
+             {C::Texto, 0, 2, "Produto Predominante", "PRODUTO_PREDOMINANTE", 60},
+             {C::Texto, 1, 0, "Outras Características do Produto", "PRODUTO_OUTRAS_CARACT", 30}});
         vc2->addWidget(new QLabel(QStringLiteral("*Quantidades da Carga"), carga));
         grdQuantidades = CriarGrade(carga, TGrupoEdicaoCTe::geQuantidades);
         vc2->addWidget(grdQuantidades, 1);
@@ -707,20 +380,18 @@ void TfrmCTeCadastro::MontarTela() {
         vsg->addWidget(grdSeguros, 1);
         tbsSubstituicao = k.Pagina(pgNormal, U("Ct-e de Substituição"));
         {
-            auto* vs = new QVBoxLayout(tbsSubstituicao);
-            auto* ws = new QWidget(tbsSubstituicao);
-            auto* gs = TConstrutor::Grade(ws);
-            vs->addWidget(ws);
+            auto [vs, ws, gs] = TConstrutor::Topo(tbsSubstituicao);
             k.Texto(ws, gs, 0, 0, U("Chave de acesso do CT-e a ser substituído ( Original )"),
                     "CHAVE_CTE_SUBSTITUICAO", 44, 2);
             btProcurarSubstituicao = k.Procurar(ws, gs, 0, 3, "CHAVE_CTE_SUBSTITUICAO");
             auto* contribuinte =
                 new QGroupBox(U("Tomador é contribuinte do ICMS"), tbsSubstituicao);
             auto* gct = TConstrutor::Grade(contribuinte);
-            k.Texto(contribuinte, gct, 0, 0, U("Chave de acesso do CT-e emitido pelo Tomador"),
-                    "CHAVE_CTE_SUBSTITUICAO_EMITIDO", 44, 3);
-            k.Texto(contribuinte, gct, 1, 0, U("Chave de acesso da NF-e emitida pelo Tomador"),
-                    "CHAVE_CTE_SUBSTITUICAO_NFE", 44, 3);
+            k.Campos(contribuinte, gct,
+                     {{C::Texto, 0, 0, "Chave de acesso do CT-e emitido pelo Tomador",
+                       "CHAVE_CTE_SUBSTITUICAO_EMITIDO", 44, 3},
+                      {C::Texto, 1, 0, "Chave de acesso da NF-e emitida pelo Tomador",
+                       "CHAVE_CTE_SUBSTITUICAO_NFE", 44, 3}});
             vs->addWidget(contribuinte);
             auto* naoContribuinte =
                 new QGroupBox(U("Tomador não é contribuinte do ICMS"), tbsSubstituicao);
@@ -738,12 +409,12 @@ void TfrmCTeCadastro::MontarTela() {
             auto* grupo = new QGroupBox(QStringLiteral("Informe os dados do CT-e anterior"),
                                         tbsSubcontratacao);
             auto* gs = TConstrutor::Grade(grupo);
-            k.Texto(grupo, gs, 0, 0, QStringLiteral("Chave do CT-e"), "SUBCONTRATACAO_CHAVE", 44,
-                    3);
-            k.Texto(grupo, gs, 1, 0, QStringLiteral("CNPJ"), "SUBCONTRATACAO_CNPJ", 18, 1,
-                    QStringLiteral("99.999.999/9999-99;_"));
-            k.Texto(grupo, gs, 1, 2, U("Inscrição Estadual"), "SUBCONTRATACAO_IE", 20);
-            k.Texto(grupo, gs, 2, 0, U("Razão Social"), "SUBCONTRATACAO_RAZAOSOCIAL", 60);
+            k.Campos(
+                grupo, gs,
+                {{C::Texto, 0, 0, "Chave do CT-e", "SUBCONTRATACAO_CHAVE", 44, 3},
+                 {C::Texto, 1, 0, "CNPJ", "SUBCONTRATACAO_CNPJ", 18, 1, "99.999.999/9999-99;_"},
+                 {C::Texto, 1, 2, "Inscrição Estadual", "SUBCONTRATACAO_IE", 20},
+                 {C::Texto, 2, 0, "Razão Social", "SUBCONTRATACAO_RAZAOSOCIAL", 60}});
             k.Estado(grupo, gs, 2, 2, QStringLiteral("UF"), "SUBCONTRATACAO_UF");
             vs->addWidget(grupo);
             vs->addStretch(1);
@@ -753,15 +424,9 @@ void TfrmCTeCadastro::MontarTela() {
     // Rodoviário.
     auto* rodoviario = k.Pagina(pgPrincipal, U("Rodoviário"));
     {
-        auto* v = new QVBoxLayout(rodoviario);
-        pgRodoviario = new QTabWidget(rodoviario);
-        pgRodoviario->setObjectName(QStringLiteral("pgRodoviario"));
-        v->addWidget(pgRodoviario);
+        pgRodoviario = TConstrutor::Abas(rodoviario, "pgRodoviario");
         auto* gerais = k.Pagina(pgRodoviario, QStringLiteral("Gerais"));
-        auto* vg = new QVBoxLayout(gerais);
-        auto* wg = new QWidget(gerais);
-        auto* gg = TConstrutor::Grade(wg);
-        vg->addWidget(wg);
+        auto [vg, wg, gg] = TConstrutor::Topo(gerais);
         k.Texto(wg, gg, 0, 0, QStringLiteral("RNTRC *"), "RNTRC", 20);
         vg->addWidget(new QLabel(U("Ordens de Coleta Associadas ( 10 no máximo )"), gerais));
         grdOrdensColeta = CriarGrade(gerais, TGrupoEdicaoCTe::geOrdensColeta);
@@ -779,10 +444,7 @@ void TfrmCTeCadastro::MontarTela() {
     // Obs.
     auto* obs = k.Pagina(pgPrincipal, QStringLiteral("Obs"));
     {
-        auto* v = new QVBoxLayout(obs);
-        auto* w = new QWidget(obs);
-        auto* g = TConstrutor::Grade(w);
-        v->addWidget(w);
+        auto [v, w, g] = TConstrutor::Topo(obs);
         k.Memo(w, g, 0, 0, U("Observações Gerais"), "OBS_GERAL");
         auto* pgObs = new QTabWidget(obs);
         pgObs->setObjectName(QStringLiteral("pgObservacoes"));

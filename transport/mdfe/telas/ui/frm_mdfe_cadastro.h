@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointer>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QCheckBox;
@@ -283,14 +284,28 @@ private:
 
     void CriarPrincipal();
     void CriarRodoviario();
+    void CriarVeiculo();
+    void CriarReboques();
+    void CriarCIOT();
+    void CriarContratantes();
+    void CriarValesPedagio();
     void CriarDescarregamento();
     void CriarTotalizadores();
     void CriarInformacoes();
     QPushButton* Botao(QWidget* pai, const QString& texto, const QString& nome,
                        void (TfrmMDFeCadastro::*comando)());
+    // "Excluir": removes the current row of the group.
+    QPushButton* BotaoExcluir(QWidget* pai, const char* nome, TGrupoEdicaoMDFe Grupo);
+    // The CPF and CNPJ choices (prefix + "CPF"/"CNPJ", CPF checked) and the document editor
+    // whose mask and text follow them.
+    void OpcoesDocumento(QWidget* pai, const char* prefixo, QRadioButton*& cpf, QRadioButton*& cnpj,
+                         QLineEdit*& editor, const char* nome);
+    // A municipality list searched without accents.
+    platform::ui::TComboColunas* Municipios(QWidget* pai, const char* nome);
     platform::ui::TGradeDados* Grade(TGrupoEdicaoMDFe Grupo, QWidget* pai, const QString& nome,
                                      const QList<std::tuple<QString, QString, int>>& colunas);
     void Ligar(QWidget* editor, const QString& campo, TTipoCampo tipo);
+    void Ligar(std::initializer_list<TCampoLigado> campos);
     void EscreverCampo(const TCampoLigado& c);
     void ExibirCampo(const TCampoLigado& c);
     void ExibirCabecalho();
@@ -303,13 +318,17 @@ private:
     void IncluirFilho(TGrupoEdicaoMDFe Grupo, QWidget* entrada, bool vazia,
                       const QList<QPair<QString, QVariant>>& valores,
                       const std::function<void()>& limpar);
+    // A municipality of the list added to the group with its state.
+    void IncluirMunicipio(TGrupoEdicaoMDFe Grupo, platform::ui::TComboColunas* lista,
+                          const char* campoUF, const QString& uf, const char* campoMunicipio);
+    // Removes the current row of the group once the question is answered yes.
+    void ExcluirConfirmando(TGrupoEdicaoMDFe Grupo, const QString& pergunta);
     void CarregarUFs();
     void CarregarMunicipios(platform::ui::TComboColunas* lista, const QString& uf);
     void UFInicialMudou();
     void UFFinalMudou();
     void ProprietarioMudou();
     void OpcaoDocumentoMudou(QRadioButton* cpf, QLineEdit* editor);
-    void OpcaoGeradorCIOTMudou();
     void MostrarSubEditor(framework::TfrmBasicaCadastroAba* editor);
     void FecharSubEditor(framework::TfrmBasicaCadastroAba* editor);
     void Bloquear();
