@@ -6,18 +6,66 @@
 
 #include "dfe/codes/core/conversao.h"
 #include "dfe/xml/core/mensagens_xml.h"
+#include "dfe/xml/core/signature.h"
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
 #include "dfe/xml/core/xml_writer.h"
 #include "platform/base/date_time.h"
 
-// What the event messages of the transport documents (CT-e, MDF-e) share: the reading of the
+// What the event messages of the transport documents (CT-e, MDF-e) share: the event's
+// identification, the result of one event and the batch entry, the reading of the
 // stored and received event forms and of the authority's result of one event, the situation
 // request and the small value rules around them (the request's identification is the fiscal
 // core's, dfe/util/core/cabecalho_evento.h). Each document keeps its
 // own model; these routines take its key's tag and conversions.
 
 namespace transport::eventos {
+
+// What an event of a family holds beside its author, key and detail: the Id, the environment,
+// the receiving body's stored code (the family reads a missing one from the key), the date, the
+// type, the sequence and the detail's version.
+class TIdentificacaoEvento {
+public:
+    QString Id;
+    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
+    void SetcOrgao(int value) { cOrgao_ = value; }
+    platform::base::TDateTime dhEvento = 0;
+    dfe::TFxTipoEvento tpEvento = dfe::TFxTipoEvento::teNaoMapeado;
+    int nSeqEvento = 0;
+    QString versaoEvento;
+
+protected:
+    int cOrgao_ = 0;
+};
+
+// The authority's result of one event but for the key (the family's tag).
+class TResultadoEvento {
+public:
+    QString Id;
+    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
+    QString verAplic;
+    int cOrgao = 0, cStat = 0;
+    QString xMotivo;
+    dfe::TFxTipoEvento tpEvento = dfe::TFxTipoEvento::teNaoMapeado;
+    QString xEvento;
+    int nSeqEvento = 0;
+    QString CNPJDest, emailDest;
+    platform::base::TDateTime dhRegEvento = 0;
+    QString nProt;
+    QString XML;          // the result's element, or the processed event
+    QString NomeArquivo;  // where the processed event was saved
+};
+
+// One entry of an event batch: the event, its signature, the authority's result and the event
+// text the entry was read from.
+template <class Evento, class Resultado>
+class TEntradaEvento {
+public:
+    Evento InfEvento;
+    dfe::TSignature signature;
+    Resultado RetInfEvento;
+    QString XML;
+};
 
 // "yyyy-mm-ddThh:nn:ss" and the UTC offset of the state on that date by the fiscal time-zone
 // settings.
