@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "dfe/codes/core/conversao.h"
+#include "dfe/rtc/core/fx_object_list.h"
 #include "dfe/xml/core/mensagens_xml.h"
 #include "dfe/xml/core/signature.h"
 #include "dfe/xml/core/xml_base.h"
@@ -13,7 +15,8 @@
 #include "platform/base/date_time.h"
 
 // What the event messages of the transport documents (CT-e, MDF-e) share: the event's
-// identification, the result of one event and the batch entry, the reading of the
+// identification, the result of one event, the batch entry and what an answer's reader fills,
+// the reading of the
 // stored and received event forms and of the authority's result of one event, the situation
 // request and the small value rules around them (the request's identification is the fiscal
 // core's, dfe/util/core/cabecalho_evento.h). Each document keeps its
@@ -65,6 +68,33 @@ public:
     dfe::TSignature signature;
     Resultado RetInfEvento;
     QString XML;
+};
+
+// One result of an event answer in the answer's list.
+template <class Resultado>
+struct TItemResultadoEvento {
+    Resultado RetInfEvento;
+};
+
+// What the reader of a family's event texts fills: the answer's identification and status,
+// the request of a processed or bare event with its signature, the results, the texts as
+// received (Xml, the family's type) and why a signed event in another shape was refused.
+template <class Evento, class Resultado, class Xml>
+class TRetornoEvento {
+public:
+    std::int64_t idLote = 0;
+    QString versao;
+    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
+    QString verAplic;
+    int cOrgao = 0, cStat = 0;
+    QString xMotivo;
+    Evento InfEvento;
+    dfe::TSignature signature;
+    dfe::TFxObjectList<TItemResultadoEvento<Resultado>> retEvento;
+    Xml XML;
+    QString XmlRetorno;
+    // Why LerXml read nothing of a signed event in another shape; empty otherwise.
+    QString ErroLeitura;
 };
 
 // "yyyy-mm-ddThh:nn:ss" and the UTC offset of the state on that date by the fiscal time-zone
