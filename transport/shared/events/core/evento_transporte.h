@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -15,11 +17,10 @@
 #include "platform/base/date_time.h"
 
 // What the event messages of the transport documents (CT-e, MDF-e) share: the event's
-// identification, the result of one event, the batch entry and what an answer's reader fills,
-// the reading of the
-// stored and received event forms and of the authority's result of one event, the situation
-// request and the small value rules around them (the request's identification is the fiscal
-// core's, dfe/util/core/cabecalho_evento.h). Each document keeps its
+// identification, the result of one event, the batch entry, the batch's writer frame and what an
+// answer's reader fills, the reading of the stored and received event forms and of the authority's
+// result of one event, the situation request and the small value rules around them (the request's
+// identification is the fiscal core's, dfe/util/core/cabecalho_evento.h). Each document keeps its
 // own model; these routines take its key's tag and conversions.
 
 namespace transport::eventos {
@@ -95,6 +96,39 @@ public:
     QString XmlRetorno;
     // Why LerXml read nothing of a signed event in another shape; empty otherwise.
     QString ErroLeitura;
+};
+
+// A family's event batch on the XML writer: the entries (Colecao), the request's version and
+// text, and the loading of a stored event file through the family's LerXMLFromString.
+template <class Documento, class Colecao, class Excecao>
+class TLoteEvento : public dfe::TFxXmlWriter {
+public:
+    std::int64_t idLote = 0;  // names the event service's files; not written
+    Colecao Evento;
+    QString Versao;  // written as versao and versaoEvento
+    QString XmlEnvio;
+
+    // The whole file as text into LerXMLFromString; a missing file raises Excecao.
+    bool LerXML(const QString& caminhoArquivo) {
+        QFile f(caminhoArquivo);
+        if (!QFileInfo(caminhoArquivo).isFile() || !f.open(QIODevice::ReadOnly))
+            throw Excecao(QStringLiteral("Arquivo: %1 não encontrado.").arg(caminhoArquivo));
+        return static_cast<Documento&>(*this).LerXMLFromString(
+            dfe::mensagens::DecodificarTexto(f.readAll()));
+    }
+    // Why the last LerXMLFromString refused a signed event in another shape; empty otherwise.
+    QString ErroLeitura;
+
+protected:
+    std::unique_ptr<dfe::TFxXmlWriterOptions> CriarOpcoes() override {
+        return std::make_unique<dfe::TFxXmlWriterOptions>();
+    }
+
+    using TNo = std::unique_ptr<dfe::TFxXmlNode>;
+    static void Anexar(dfe::TFxXmlNode* pai, TNo filho) {
+        if (filho)
+            pai->AppendChild(std::move(filho));
+    }
 };
 
 // "yyyy-mm-ddThh:nn:ss" and the UTC offset of the state on that date by the fiscal time-zone
