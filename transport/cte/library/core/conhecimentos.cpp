@@ -112,19 +112,15 @@ void RecusarTextoLongo(const Texto& texto) {
 
 // ---- Conhecimento ----
 
-Conhecimento::Conhecimento(TConhecimentos& colecao)
-    : colecao_(colecao),
-      cte_(std::make_unique<TCTe>()),
-      writer_(std::make_unique<TCTeXmlWriter>(*cte_)),
-      reader_(std::make_unique<TCTeXmlReader>(cte_.get())) {
-    TIde& ide = cte_->ide();
+Conhecimento::Conhecimento(TConhecimentos& colecao) : TDocumentoTransporte(colecao) {
+    TIde& ide = modelo_->ide();
     TConfiguracoesCTe& c = Configuracoes();
     ide.tpCTe = TTipoCTe::tcNormal;
     ide.verProc = QStringLiteral("FxCTe");
     ide.indGlobalizado = dfe::TIndicador::tiNao;
-    cte_->infCteSub().indAlteraToma = dfe::TIndicador::tiNao;
+    modelo_->infCteSub().indAlteraToma = dfe::TIndicador::tiNao;
     ide.modelo = ModeloCTeToStr(c.Geral().ModeloDF()).toInt();
-    cte_->infCTe().versao = VersaoCTeToDbl(c.Geral().VersaoDF());
+    modelo_->infCTe().versao = VersaoCTeToDbl(c.Geral().VersaoDF());
     ide.tpAmb = c.WebServices().Ambiente;
     ide.tpEmis = c.Geral().FormaEmissao;
     if (const TFxCTeDACTEClass* dacte = Dono().DACTE())
@@ -133,43 +129,8 @@ Conhecimento::Conhecimento(TConhecimentos& colecao)
 
 Conhecimento::~Conhecimento() = default;
 
-TFxCTe& Conhecimento::Dono() const {
-    return colecao_.FxCTe();
-}
-
-TConfiguracoesCTe& Conhecimento::Configuracoes() const {
-    return Dono().Configuracoes();
-}
-
-bool Conhecimento::Confirmado() const {
-    return TFxCTe::cStatConfirmado(cStat());
-}
-
-bool Conhecimento::Processado() const {
-    return TFxCTe::cStatProcessado(cStat());
-}
-
-QString Conhecimento::NumID() const {
-    return dfe::util::ExtrairChaveDoId(cte_->infCTe().Id).trimmed();
-}
-
-bool Conhecimento::Cancelado() const {
-    return TFxCTe::cStatCancelado(cStat());
-}
-
-QString Conhecimento::XMLAssinado() {
-    if (xmlAssinado_.isEmpty())
-        Assinar();
-    return xmlAssinado_;
-}
-
-void Conhecimento::SetXMLOriginal(const QString& xml) {
-    xmlOriginal_ = dfe::ComDeclaracaoUTF8(xml);
-    // The signature closes the document: looked for from the end.
-    if (xmlOriginal_.lastIndexOf(QLatin1String("<signature"), -1, Qt::CaseInsensitive) >= 0)
-        xmlAssinado_ = xmlOriginal_;
-    else
-        xmlAssinado_.clear();
+TFxCTe& Conhecimento::DonoDa(TConhecimentos& colecao) {
+    return colecao.FxCTe();
 }
 
 void Conhecimento::CopiarOpcoes() {
@@ -192,23 +153,12 @@ bool Conhecimento::LerXML(const QString& xml) {
     return true;
 }
 
-QString Conhecimento::GerarXML() {
-    const QString idAnterior = cte_->infCTe().Id;
-    CopiarOpcoes();
-    writer_->GerarXml();
-    SetXMLOriginal(QString::fromUtf8(writer_->Document().Xml()));
-    if (!NomeArq.isEmpty() && cte_->infCTe().Id != idAnterior)
-        NomeArq = CalcularNomeArquivoCompleto(QString(), QFileInfo(NomeArq).path());
-    Alertas = writer_->ListaDeAlertas().join(kCRLF);
-    return xmlOriginal_;
-}
-
 void Conhecimento::Assinar() {
     // Every signature, with or without a hook, is made with the issuer's own certificate.
-    Dono().ConferirCertificadoEmitente(cte_->Emit().CNPJ);
+    Dono().ConferirCertificadoEmitente(modelo_->Emit().CNPJ);
     // The QR-code group is put into the signed text, never signed itself: a group left from an
     // earlier signature is not written again.
-    cte_->infCTeSupl().qrCodCTe.clear();
+    modelo_->infCTeSupl().qrCodCTe.clear();
     GerarXML();
     const QString elemento =
         QString::fromLatin1(TipoDoModelo(Configuracoes().Geral().ModeloDF()).elemento);
@@ -220,11 +170,11 @@ void Conhecimento::Assinar() {
     dfe::TFxXmlNode* documento = ElementoDoDocumento(doc, elemento);
     dfe::TFxXmlNode* assinatura =
         documento ? documento->Childrens().FindAnyNs(QStringLiteral("Signature")) : nullptr;
-    dfe::LerValoresAssinatura(assinatura, cte_->signature());
+    dfe::LerValoresAssinatura(assinatura, modelo_->signature());
 
     // infCTeSupl goes between infCte and Signature.
-    const QString qr = Dono().GetURLQRCode(*cte_);
-    cte_->infCTeSupl().qrCodCTe = qr;
+    const QString qr = Dono().GetURLQRCode(*modelo_);
+    modelo_->infCTeSupl().qrCodCTe = qr;
     const qsizetype fimInf = assinado.indexOf(QLatin1String("</infCte>"));
     const qsizetype posAssinatura =
         fimInf < 0 ? -1 : assinado.indexOf(QLatin1String("<Signature"), fimInf);
@@ -241,15 +191,11 @@ void Conhecimento::Assinar() {
 }
 
 QString Conhecimento::ElementoDocumento() const {
-    return QString::fromLatin1(TipoDoModelo(ModeloDoDocumento(*cte_)).elemento);
+    return QString::fromLatin1(TipoDoModelo(ModeloDoDocumento(*modelo_)).elemento);
 }
 
 TLayOutCTe Conhecimento::LayoutDocumento() const {
-    return TipoDoModelo(ModeloDoDocumento(*cte_)).layout;
-}
-
-QString Conhecimento::TextoParaValidar() {
-    return xmlAssinado_.isEmpty() ? xmlOriginal_ : xmlAssinado_;
+    return TipoDoModelo(ModeloDoDocumento(*modelo_)).layout;
 }
 
 void Conhecimento::Validar() {
@@ -270,7 +216,7 @@ void Conhecimento::Validar() {
         if (erro.isEmpty())
             erro = elemento + QStringLiteral(" não encontrada no XML");
     } else {
-        const TIde& ide = cte_->ide();
+        const TIde& ide = modelo_->ide();
         const bool tipoComModal =
             ide.tpCTe == TTipoCTe::tcNormal || ide.tpCTe == TTipoCTe::tcSubstituto ||
             ide.tpCTe == TTipoCTe::tcCTeSimp || ide.tpCTe == TTipoCTe::tcSubstCTeSimpl;
@@ -278,7 +224,7 @@ void Conhecimento::Validar() {
             tipoComModal &&
             (ide.modelo == 57 || (ide.modelo == 67 && ide.modal == dfe::TModal::mdRodoviario &&
                                   ide.tpServ != TTipoServico::tsTranspValores));
-        const double versao = cte_->infCTe().versao;
+        const double versao = modelo_->infCTe().versao;
         if (validaModal) {
             dfe::TFxXmlNode* infModal = dfe::Descendente(
                 dfe::Descendente(documento, QStringLiteral("infCte")), QStringLiteral("infModal"));
@@ -319,7 +265,7 @@ void Conhecimento::Validar() {
     if (valido)
         return;
     ErroValidacao = QStringLiteral("Falha na validação dos dados do Conhecimento: ") +
-                    QString::number(cte_->ide().nCT) + kCRLF + Alertas;
+                    QString::number(modelo_->ide().nCT) + kCRLF + Alertas;
     ErroValidacaoCompleto = ErroValidacao + kCRLF + erro;
     throw EFxCTeException(Configuracoes().Geral().ExibirErroSchema ? ErroValidacaoCompleto
                                                                    : ErroValidacao);
@@ -344,14 +290,14 @@ bool Conhecimento::ConferirAssinatura(bool externa) {
     else if (!externa)
         ok = Dono().SSL().VerificarAssinatura(xml, erro, QStringLiteral("infCte"));
     else {
-        const TDateTime emissao = cte_->ide().dhEmi;
+        const TDateTime emissao = modelo_->ide().dhEmi;
         ok = Dono().SSL().VerificarAssinaturaExterna(
-            xml, erro, QStringLiteral("infCte"), cte_->Emit().CNPJ,
+            xml, erro, QStringLiteral("infCte"), modelo_->Emit().CNPJ,
             emissao ? platform::base::TDateTimeToDateTime(emissao) : QDateTime());
         // A protocol stands only as this document's: the authority's answer names its key and
         // the digest of the signature it received.
-        if (ok && !cte_->procCTe().PertenceAoDocumento(cte_->infCTe().Id.mid(3),
-                                                       cte_->signature().DigestValue)) {
+        if (ok && !modelo_->procCTe().PertenceAoDocumento(modelo_->infCTe().Id.mid(3),
+                                                          modelo_->signature().DigestValue)) {
             ok = false;
             erro = QStringLiteral(
                 "O protocolo do XML não pertence a este CT-e (chave ou resumo diferentes)");
@@ -359,20 +305,20 @@ bool Conhecimento::ConferirAssinatura(bool externa) {
     }
     if (!ok)
         ErroValidacao = QStringLiteral("Falha na validação da assinatura do Conhecimento: ") +
-                        QString::number(cte_->ide().nCT) + kCRLF + erro;
+                        QString::number(modelo_->ide().nCT) + kCRLF + erro;
     return ok;
 }
 
 bool Conhecimento::ValidarRegrasdeNegocios() {
-    const TIde& ide = cte_->ide();
+    const TIde& ide = modelo_->ide();
     TConfiguracoesCTe& c = Configuracoes();
     QString erros;
     auto falha = [&](const char* mensagem) { erros += QString::fromUtf8(mensagem) + kCRLF; };
 
     // 502: the key's fields; the issuer's document padded on the left, as the key carries it.
-    const QString id = cte_->infCTe().Id;
+    const QString id = modelo_->infCTe().Id;
     const QDate emissao = platform::base::TDateTimeToDateTime(ide.dhEmi).date();
-    const QString emitente = SomenteDigitosLetras(cte_->Emit().CNPJ).toUpper();
+    const QString emitente = SomenteDigitosLetras(modelo_->Emit().CNPJ).toUpper();
     const QString campos = QStringLiteral("%1").arg(ide.cUF, 2, 10, QLatin1Char('0')) +
                            QStringLiteral("%1").arg(emissao.year() % 100, 2, 10, QLatin1Char('0')) +
                            QStringLiteral("%1").arg(emissao.month(), 2, 10, QLatin1Char('0')) +
@@ -394,7 +340,7 @@ bool Conhecimento::ValidarRegrasdeNegocios() {
             "ambiente do CT-e difere do ambiente do Web Service)");
     if (ide.serie > 889)
         falha("503-Rejeição: Série utilizada fora da faixa permitida no Web Service (0-889)");
-    if (cte_->Emit().enderEmit().cMun / 100000 != c.WebServices().UFCodigo())
+    if (modelo_->Emit().enderEmit().cMun / 100000 != c.WebServices().UFCodigo())
         falha("226-Rejeição: Código da UF do Emitente diverge da UF autorizadora");
 
     if (!erros.isEmpty())
@@ -421,9 +367,9 @@ QString Conhecimento::CalcularNomeArquivoCompleto(QString nomeArquivo, QString p
     if (pathArquivo.isEmpty()) {
         TConfiguracoesCTe& c = Configuracoes();
         const QDateTime data = c.Arquivos().EmissaoPathCTe
-                                   ? platform::base::TDateTimeToDateTime(cte_->ide().dhEmi)
+                                   ? platform::base::TDateTimeToDateTime(modelo_->ide().dhEmi)
                                    : QDateTime::currentDateTime();
-        pasta = c.Arquivos().GetPathCTe(data, cte_->Emit().CNPJ, cte_->Emit().IE);
+        pasta = c.Arquivos().GetPathCTe(data, modelo_->Emit().CNPJ, modelo_->Emit().IE);
     } else {
         pasta = pathArquivo;
     }
@@ -432,27 +378,12 @@ QString Conhecimento::CalcularNomeArquivoCompleto(QString nomeArquivo, QString p
     return pasta + info.fileName();
 }
 
-bool Conhecimento::GravarXML(const QString& nomeArquivo, const QString& pathArquivo) {
-    if (xmlOriginal_.isEmpty())
-        GerarXML();
-    NomeArq = CalcularNomeArquivoCompleto(nomeArquivo, pathArquivo);
-    return Dono().Gravar(NomeArq, xmlOriginal_);
-}
-
-bool Conhecimento::GravarStream(QIODevice& stream) {
-    if (xmlOriginal_.isEmpty())
-        GerarXML();
-    dfe::RecomecarStream(stream);
-    stream.write(xmlOriginal_.toUtf8());
-    return true;
-}
-
 void Conhecimento::Imprimir() {
-    Dono().ExigirDACTE().ImprimirDACTe(cte_.get());
+    Dono().ExigirDACTE().ImprimirDACTe(modelo_.get());
 }
 
 void Conhecimento::ImprimirPDF() {
-    Dono().ExigirDACTE().ImprimirDACTePDF(cte_.get());
+    Dono().ExigirDACTE().ImprimirDACTePDF(modelo_.get());
 }
 
 void Conhecimento::ImprimirPDF(QIODevice& stream) {
@@ -461,7 +392,7 @@ void Conhecimento::ImprimirPDF(QIODevice& stream) {
         buffer->buffer().clear();
         buffer->seek(0);
     }
-    dacte.ImprimirDACTePDF(stream, cte_.get());
+    dacte.ImprimirDACTePDF(stream, modelo_.get());
 }
 
 void Conhecimento::EnviarEmail(const QString& sPara, const QString& sAssunto,
@@ -473,7 +404,7 @@ void Conhecimento::EnviarEmail(const QString& sPara, const QString& sAssunto,
     const auto imprimirPDF = [&] {
         if (!enviaPDF || !dono.DACTE())
             return QString();
-        dono.DACTE()->ImprimirDACTePDF(cte_.get());
+        dono.DACTE()->ImprimirDACTePDF(modelo_.get());
         QString pasta = dono.DACTE()->PathPDF();
         if (!pasta.endsWith(QLatin1Char('/')))
             pasta += QLatin1Char('/');
@@ -513,33 +444,13 @@ TConhecimentos::TConhecimentos(TFxCTe* owner) : owner_(owner) {
 TConhecimentos::~TConhecimentos() = default;
 
 bool TConhecimentos::VerificarAssinatura(QString& erros) {
-    erros.clear();
-    if (itens_.empty()) {
-        erros = QStringLiteral("Nenhum CTe carregado");
-        return false;
-    }
-    bool ok = true;
-    for (auto& item : itens_)
-        if (!item->VerificarAssinatura()) {
-            erros += item->ErroValidacao + kCRLF;
-            ok = false;
-        }
-    return ok;
+    return componente::ConferirAssinaturas(itens_, false, QStringLiteral("Nenhum CTe carregado"),
+                                           erros);
 }
 
 bool TConhecimentos::VerificarAssinaturaExterna(QString& erros) {
-    erros.clear();
-    if (itens_.empty()) {
-        erros = QStringLiteral("Nenhum CTe carregado");
-        return false;
-    }
-    bool ok = true;
-    for (auto& item : itens_)
-        if (!item->VerificarAssinaturaExterna()) {
-            erros += item->ErroValidacao + kCRLF;
-            ok = false;
-        }
-    return ok;
+    return componente::ConferirAssinaturas(itens_, true, QStringLiteral("Nenhum CTe carregado"),
+                                           erros);
 }
 
 bool TConhecimentos::ValidarRegrasdeNegocios(QString& erros) {

@@ -11,6 +11,7 @@
 #include "transport/cte/library/model/core/cte.h"
 #include "transport/cte/library/xml/core/cte_xml_reader.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
+#include "transport/shared/component/core/documento_transporte.h"
 
 class QIODevice;
 
@@ -24,19 +25,20 @@ namespace transport::cte {
 
 class TFxCTe;
 class TConhecimentos;
+class Conhecimento;
 
-class Conhecimento {
+using TItemConhecimento =
+    componente::TDocumentoTransporte<Conhecimento, TConhecimentos, TFxCTe, TConfiguracoesCTe, TCTe,
+                                     TCTeXmlWriter, TCTeXmlReader>;
+
+class Conhecimento : public TItemConhecimento {
 public:
     explicit Conhecimento(TConhecimentos& colecao);
     ~Conhecimento();
-    Conhecimento(const Conhecimento&) = delete;
-    Conhecimento& operator=(const Conhecimento&) = delete;
 
-    TCTe& CTe() { return *cte_; }
-    const TCTe& CTe() const { return *cte_; }
-    TConfiguracoesCTe& Configuracoes() const;
+    TCTe& CTe() { return *modelo_; }
+    const TCTe& CTe() const { return *modelo_; }
 
-    QString GerarXML();
     bool LerXML(const QString& xml);
     // Checks the certificate against the issuer, signs infCte and puts infCTeSupl (the QR-code
     // address) into the signed text before its Signature; the signed infCte is kept byte for
@@ -52,9 +54,6 @@ public:
     bool VerificarAssinaturaExterna();
     bool ValidarRegrasdeNegocios();
 
-    bool GravarXML(const QString& nomeArquivo = QString(), const QString& pathArquivo = QString());
-    // The stream is emptied and gets the UTF-8 bytes of XMLOriginal.
-    bool GravarStream(QIODevice& stream);
     QString CalcularNomeArquivoCompleto(QString nomeArquivo = QString(),
                                         QString pathArquivo = QString());
 
@@ -70,45 +69,20 @@ public:
                      const QStringList& sReplyTo = {}, bool manterPDFSalvo = true,
                      const QStringList& sBCC = {});
 
-    QString XML() const { return xmlOriginal_; }
-    void SetXML(const QString& xml) { LerXML(xml); }
-    QString XMLOriginal() const { return xmlOriginal_; }
-    // Puts a UTF-8 declaration in front unless the text has one; XMLAssinado follows when the
-    // text carries a signature.
-    void SetXMLOriginal(const QString& xml);
-    // Signs first when empty.
-    QString XMLAssinado();
-
-    bool Confirmado() const;
-    bool Processado() const;
-    bool Cancelado() const;
-    int cStat() const { return cte_->procCTe().cStat.toInt(); }
-    QString Msg() const { return cte_->procCTe().xMotivo; }
-    // The 44-digit access key of infCTe.Id.
-    QString NumID() const;
-
-    QString NomeArq;
     QString NomeArqPDF;
-    QString Alertas;
-    QString ErroValidacao;
-    QString ErroValidacaoCompleto;
-    QString ErroRegrasdeNegocios;
 
 private:
-    TFxCTe& Dono() const;
+    friend TItemConhecimento;
+
+    static TFxCTe& DonoDa(TConhecimentos& colecao);
+    static const QString& IdDe(const TCTe& cte) { return cte.infCTe().Id; }
+    static const dfe::TProcDFe& ProtocoloDe(const TCTe& cte) { return cte.procCTe(); }
+
     bool ConferirAssinatura(bool externa);
     void CopiarOpcoes();
     // The document element and schema layout of the document's model.
     QString ElementoDocumento() const;
     TLayOutCTe LayoutDocumento() const;
-    QString TextoParaValidar();
-
-    TConhecimentos& colecao_;
-    std::unique_ptr<TCTe> cte_;
-    std::unique_ptr<TCTeXmlWriter> writer_;
-    std::unique_ptr<TCTeXmlReader> reader_;
-    QString xmlOriginal_;
-    QString xmlAssinado_;
 };
 
 class TConhecimentos : public dfe::TListaDocumentos<Conhecimento, TConhecimentos> {

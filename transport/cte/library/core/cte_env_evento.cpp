@@ -83,37 +83,24 @@ QString ElementoDe(const QString& texto, const QString& abertura, const QString&
 }  // namespace
 
 TCTeEnvEvento::TCTeEnvEvento(TFxCTe* owner, TEventoCTe& evento)
-    : TCTeWebService(owner), evento_(evento) {
+    : TEnvioEventoTransporte(owner, evento) {
     Clear();
 }
 
 TCTeEnvEvento::~TCTeEnvEvento() = default;
 
 void TCTeEnvEvento::Clear() {
-    TCTeWebService::Clear();
+    TEnvioEventoTransporte::Clear();
     PStatus = TStatusFxCTe::stCTeEvento;
     PLayout = TLayOutCTe::LayCTeEvento;
-    FPArqEnv = QStringLiteral("ped-eve");
-    FPArqResp = QStringLiteral("eve");
-    cStat_ = 0;
-    xMotivo_.clear();
-    cnpj_.clear();
     ie_.clear();
-    if (FPConfiguracoes)
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-    retorno_ = std::make_unique<TRetEventoCTe>();
 }
 
 void TCTeEnvEvento::DefinirURL() {
     FPHeaderElement = ConfiguracoesCTe().Geral().VersaoDF() == TVersaoCTe::ve400
                           ? QString()
                           : QStringLiteral("cteCabecMsg");
-    if (evento_.Evento.Count() == 0) {
-        const QString erro = QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote");
-        GerarException(erro);
-        throw EFxCTeException(erro);
-    }
-    const TInfEvento& ev = evento_.Evento.Items(0).InfEvento;
+    const TInfEvento& ev = PrimeiroEvento();
     cnpj_ = ev.CNPJ;
     ie_ = ev.detEvento.IE;
     tpAmb_ = ev.tpAmb;
@@ -184,16 +171,7 @@ bool TCTeEnvEvento::TratarResposta() {
     evento_.idLote = idLote;
     FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("cteRecepcaoEventoResult"))
                   .trimmed();
-    VerificarSemResposta();
-    retorno_ = std::make_unique<TRetEventoCTe>();
-    retorno_->XmlRetorno = FPRetWS;
-    if (!retorno_->LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
-    cStat_ = retorno_->cStat;
-    xMotivo_ = retorno_->xMotivo;
-    FPMsg = xMotivo_;
-    tpAmb_ = retorno_->tpAmb;
+    LerRetornoEvento();
     if (cStat_ < 134 || cStat_ > 136)
         return false;
 
@@ -269,14 +247,6 @@ QString TCTeEnvEvento::PastaEvento(const QString& cnpj, const QString& ie) const
     if (!pasta.endsWith(QLatin1Char('/')))
         pasta += QLatin1Char('/');
     return pasta;
-}
-
-QString TCTeEnvEvento::GerarMsgLog() {
-    return webservice::LinhasLogEvento(*retorno_);
-}
-
-QString TCTeEnvEvento::GerarPrefixoArquivo() {
-    return QString::number(idLote);
 }
 
 }  // namespace transport::cte

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/cte_webservice.h"
 #include "transport/cte/library/events/core/ret_evento_cte.h"
+#include "transport/shared/webservice/core/envio_evento_transporte.h"
 
 // The sending of the component's CT-e event: the request written, signed on infEvento and
 // validated (the message, then the detail against its own type's schema) before it goes, to
@@ -17,18 +19,13 @@ namespace transport::cte {
 
 class TEventoCTe;
 
-class TCTeEnvEvento : public TCTeWebService {
+class TCTeEnvEvento : public webservice::TEnvioEventoTransporte<TCTeWebService, TEventoCTe,
+                                                                TRetEventoCTe, EFxCTeException> {
 public:
     TCTeEnvEvento(TFxCTe* owner, TEventoCTe& evento);
     ~TCTeEnvEvento() override;
     QString ClassName() const override { return QStringLiteral("TCTeEnvEvento"); }
     void Clear() override;
-
-    std::int64_t idLote = 0;
-    int cStat() const { return cStat_; }
-    QString xMotivo() const { return xMotivo_; }
-    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
-    TRetEventoCTe& EventoRetorno() { return *retorno_; }
 
 protected:
     void DefinirServicoEAction() override;
@@ -36,8 +33,6 @@ protected:
     void DefinirDadosMsg() override;
     void DefinirEnvelopeSoap() override;
     bool TratarResposta() override;
-    QString GerarMsgLog() override;
-    QString GerarPrefixoArquivo() override;
 
 private:
     // The event folder of the first event's type for an author.
@@ -45,11 +40,7 @@ private:
     // Validates the message and the detail of the one event written.
     void Validar(const QString& xml, dfe::TFxTipoEvento tipo);
 
-    TEventoCTe& evento_;
-    int cStat_ = 0;
-    QString xMotivo_, cnpj_, ie_;
-    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
-    std::unique_ptr<TRetEventoCTe> retorno_;
+    QString ie_;
 };
 
 }  // namespace transport::cte

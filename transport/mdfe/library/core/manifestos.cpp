@@ -74,58 +74,20 @@ QString RecusaTamanho() {
 
 // ---- TManifesto ----
 
-TManifesto::TManifesto(TManifestos& colecao)
-    : colecao_(colecao),
-      mdfe_(std::make_unique<TMDFe>()),
-      writer_(std::make_unique<TMDFeXmlWriter>(*mdfe_)),
-      reader_(std::make_unique<TMDFeXmlReader>(mdfe_.get())) {
+TManifesto::TManifesto(TManifestos& colecao) : TDocumentoTransporte(colecao) {
     TConfiguracoesMDFe& c = Configuracoes();
-    TIde& ide = mdfe_->Ide();
+    TIde& ide = modelo_->Ide();
     ide.verProc = QStringLiteral("FxMDFe");
     ide.modelo = QStringLiteral("58");
-    mdfe_->infMDFe().versao = VersaoMDFeToDbl(c.Geral().VersaoDF);
+    modelo_->infMDFe().versao = VersaoMDFeToDbl(c.Geral().VersaoDF);
     ide.tpAmb = c.WebServices().Ambiente;
     ide.tpEmis = c.Geral().FormaEmissao;
 }
 
 TManifesto::~TManifesto() = default;
 
-TFxMDFe& TManifesto::Dono() const {
-    return colecao_.FxMDFe();
-}
-
-TConfiguracoesMDFe& TManifesto::Configuracoes() const {
-    return Dono().Configuracoes();
-}
-
-bool TManifesto::Confirmado() const {
-    return TFxMDFe::cStatConfirmado(cStat());
-}
-
-bool TManifesto::Processado() const {
-    return TFxMDFe::cStatProcessado(cStat());
-}
-
-bool TManifesto::Cancelado() const {
-    return TFxMDFe::cStatCancelado(cStat());
-}
-
-QString TManifesto::NumID() const {
-    return dfe::util::ExtrairChaveDoId(mdfe_->infMDFe().Id).trimmed();
-}
-
-QString TManifesto::XMLAssinado() {
-    if (xmlAssinado_.isEmpty())
-        Assinar();
-    return xmlAssinado_;
-}
-
-void TManifesto::SetXMLOriginal(const QString& xml) {
-    xmlOriginal_ = dfe::ComDeclaracaoUTF8(xml);
-    if (dfe::util::XmlEstaAssinado(xmlOriginal_))
-        xmlAssinado_ = xmlOriginal_;
-    else
-        xmlAssinado_.clear();
+TFxMDFe& TManifesto::DonoDa(TManifestos& colecao) {
+    return colecao.FxMDFe();
 }
 
 void TManifesto::CopiarOpcoes() {
@@ -150,24 +112,13 @@ bool TManifesto::LerXML(const QString& xml) {
     return true;
 }
 
-QString TManifesto::GerarXML() {
-    const QString idAnterior = mdfe_->infMDFe().Id;
-    CopiarOpcoes();
-    writer_->GerarXml();
-    SetXMLOriginal(QString::fromUtf8(writer_->Document().Xml()));
-    if (!NomeArq.isEmpty() && mdfe_->infMDFe().Id != idAnterior)
-        NomeArq = CalcularNomeArquivoCompleto(QString(), QFileInfo(NomeArq).path());
-    Alertas = writer_->ListaDeAlertas().join(kCRLF);
-    return xmlOriginal_;
-}
-
 void TManifesto::Assinar() {
     // Every signature, with or without a hook, is made with the issuer's own certificate.
-    Dono().ConferirCertificadoEmitente(mdfe_->Emit().CNPJCPF);
+    Dono().ConferirCertificadoEmitente(modelo_->Emit().CNPJCPF);
     // The QR-code group is put into the signed text, never signed itself: a group left from an
     // earlier signature is not written again, nor the earlier signature.
-    mdfe_->infMDFeSupl().qrCodMDFe.clear();
-    mdfe_->signature().Clear();
+    modelo_->infMDFeSupl().qrCodMDFe.clear();
+    modelo_->signature().Clear();
     GerarXML();
     QString assinado =
         Dono().SSL().Assinar(xmlOriginal_, QStringLiteral("MDFe"), QStringLiteral("infMDFe"));
@@ -176,11 +127,11 @@ void TManifesto::Assinar() {
     dfe::TFxXmlDocument doc;
     doc.LoadFromXml(assinado);
     dfe::TFxXmlNode* assinatura = dfe::Descendente(doc.Root(), QStringLiteral("Signature"));
-    dfe::LerValoresAssinatura(assinatura, mdfe_->signature());
+    dfe::LerValoresAssinatura(assinatura, modelo_->signature());
 
     // infMDFeSupl goes between infMDFe and Signature, as the writer writes it.
-    const QString qr = Dono().GetURLQRCode(*mdfe_);
-    mdfe_->infMDFeSupl().qrCodMDFe = qr;
+    const QString qr = Dono().GetURLQRCode(*modelo_);
+    modelo_->infMDFeSupl().qrCodMDFe = qr;
     const qsizetype fimInf = assinado.indexOf(QLatin1String("</infMDFe>"));
     const qsizetype posAssinatura =
         fimInf < 0 ? -1 : assinado.indexOf(QLatin1String("<Signature"), fimInf);
@@ -196,13 +147,9 @@ void TManifesto::Assinar() {
         Dono().Gravar(NomeArq.isEmpty() ? CalcularNomeArquivoCompleto() : NomeArq, xmlAssinado_);
 }
 
-QString TManifesto::TextoParaValidar() {
-    return xmlAssinado_.isEmpty() ? xmlOriginal_ : xmlAssinado_;
-}
-
 void TManifesto::FalhaValidacao(const char* prefixo, const QString& erro) {
     ErroValidacao =
-        QString::fromUtf8(prefixo) + QString::number(mdfe_->Ide().nMDF) + kCRLF + Alertas;
+        QString::fromUtf8(prefixo) + QString::number(modelo_->Ide().nMDF) + kCRLF + Alertas;
     ErroValidacaoCompleto = ErroValidacao + kCRLF + erro;
     throw EFxMDFeException(Configuracoes().Geral().ExibirErroSchema ? ErroValidacaoCompleto
                                                                     : ErroValidacao);
@@ -211,7 +158,7 @@ void TManifesto::FalhaValidacao(const char* prefixo, const QString& erro) {
 void TManifesto::Validar() {
     const QString xml = TextoParaValidar();
     TFxMDFe& dono = Dono();
-    const double versao = mdfe_->infMDFe().versao;
+    const double versao = modelo_->infMDFe().versao;
     const QString documento =
         dfe::util::ExtrairGrupoComNamespace(xml, QStringLiteral("MDFe"), Namespace());
     if (documento.isEmpty())
@@ -246,7 +193,7 @@ bool TManifesto::VerificarAssinatura() {
         ok = Dono().SSL().VerificarAssinatura(xml, erro, QStringLiteral("infMDFe"));
     if (!ok)
         ErroValidacao = QStringLiteral("Falha na validação da assinatura do Manifesto: ") +
-                        QString::number(mdfe_->Ide().nMDF) + kCRLF + erro;
+                        QString::number(modelo_->Ide().nMDF) + kCRLF + erro;
     return ok;
 }
 
@@ -259,14 +206,14 @@ bool TManifesto::VerificarAssinaturaExterna() {
         erro = QStringLiteral("MDFe não encontrada no XML");
     else
         ok = Dono().SSL().VerificarAssinaturaExterna(
-            xml, erro, QStringLiteral("infMDFe"), mdfe_->Emit().CNPJCPF,
-            mdfe_->Ide().dhEmi ? platform::base::TDateTimeToDateTime(mdfe_->Ide().dhEmi)
-                               : QDateTime());
+            xml, erro, QStringLiteral("infMDFe"), modelo_->Emit().CNPJCPF,
+            modelo_->Ide().dhEmi ? platform::base::TDateTimeToDateTime(modelo_->Ide().dhEmi)
+                                 : QDateTime());
     if (ok)
-        ok = ProtocoloDoMDFe(*mdfe_, erro);
+        ok = ProtocoloDoMDFe(*modelo_, erro);
     if (!ok)
         ErroValidacao = QStringLiteral("Falha na validação da assinatura do Manifesto: ") +
-                        QString::number(mdfe_->Ide().nMDF) + kCRLF + erro;
+                        QString::number(modelo_->Ide().nMDF) + kCRLF + erro;
     return ok;
 }
 
@@ -285,42 +232,27 @@ QString TManifesto::CalcularNomeArquivoCompleto(QString nomeArquivo, QString pat
     if (pasta.isEmpty()) {
         TConfiguracoesMDFe& c = Configuracoes();
         const QDateTime data = c.Arquivos().EmissaoPathMDFe
-                                   ? platform::base::TDateTimeToDateTime(mdfe_->Ide().dhEmi)
+                                   ? platform::base::TDateTimeToDateTime(modelo_->Ide().dhEmi)
                                    : QDateTime::currentDateTime();
-        pasta = c.Arquivos().GetPathMDFe(data, mdfe_->Emit().CNPJCPF, mdfe_->Emit().IE);
+        pasta = c.Arquivos().GetPathMDFe(data, modelo_->Emit().CNPJCPF, modelo_->Emit().IE);
     }
     const std::filesystem::path caminho =
         std::filesystem::path(pasta.toStdString()) / nomeArquivo.toStdString();
     return QString::fromStdString(caminho.string());
 }
 
-bool TManifesto::GravarXML(const QString& nomeArquivo, const QString& pathArquivo) {
-    if (xmlOriginal_.isEmpty())
-        GerarXML();
-    NomeArq = CalcularNomeArquivoCompleto(nomeArquivo, pathArquivo);
-    return Dono().Gravar(NomeArq, xmlOriginal_);
-}
-
-bool TManifesto::GravarStream(QIODevice& stream) {
-    if (xmlOriginal_.isEmpty())
-        GerarXML();
-    dfe::RecomecarStream(stream);
-    stream.write(xmlOriginal_.toUtf8());
-    return true;
-}
-
 void TManifesto::Imprimir() {
-    Dono().ExigirDAMDFE().ImprimirDAMDFe(mdfe_.get());
+    Dono().ExigirDAMDFE().ImprimirDAMDFe(modelo_.get());
 }
 
 void TManifesto::ImprimirPDF() {
-    Dono().ExigirDAMDFE().ImprimirDAMDFePDF(mdfe_.get());
+    Dono().ExigirDAMDFE().ImprimirDAMDFePDF(modelo_.get());
 }
 
 bool TManifesto::ImprimirPDF(QIODevice& stream) {
     TFxMDFeDAMDFeClass& damdfe = Dono().ExigirDAMDFE();
     dfe::RecomecarStream(stream);
-    damdfe.ImprimirDAMDFePDF(stream, mdfe_.get());
+    damdfe.ImprimirDAMDFePDF(stream, modelo_.get());
     return true;
 }
 
@@ -335,7 +267,7 @@ void TManifesto::EnviarEmail(const QString& sPara, const QString& sAssunto,
     const auto imprimirPDF = [&] {
         if (!enviaPDF || !dono.DAMDFE())
             return QString();
-        dono.DAMDFE()->ImprimirDAMDFePDF(mdfe_.get());
+        dono.DAMDFE()->ImprimirDAMDFePDF(modelo_.get());
         const std::filesystem::path pdf =
             std::filesystem::path(dono.DAMDFE()->PathPDF().toStdString()) /
             (NumID() + QStringLiteral("-mdfe.pdf")).toStdString();
@@ -360,26 +292,13 @@ TConfiguracoesMDFe& TManifestos::Configuracoes() const {
 }
 
 bool TManifestos::VerificarAssinatura(QString& erros) {
-    return ConferirAssinaturas(false, erros);
+    return componente::ConferirAssinaturas(itens_, false, QStringLiteral("Nenhum MDFe carregado"),
+                                           erros);
 }
 
 bool TManifestos::VerificarAssinaturaExterna(QString& erros) {
-    return ConferirAssinaturas(true, erros);
-}
-
-bool TManifestos::ConferirAssinaturas(bool externa, QString& erros) {
-    erros.clear();
-    if (itens_.empty()) {
-        erros = QStringLiteral("Nenhum MDFe carregado");
-        return false;
-    }
-    bool ok = true;
-    for (auto& item : itens_)
-        if (!(externa ? item->VerificarAssinaturaExterna() : item->VerificarAssinatura())) {
-            erros += item->ErroValidacao + kCRLF;
-            ok = false;
-        }
-    return ok;
+    return componente::ConferirAssinaturas(itens_, true, QStringLiteral("Nenhum MDFe carregado"),
+                                           erros);
 }
 
 void TManifestos::Imprimir() {

@@ -10,6 +10,7 @@
 #include "transport/mdfe/library/model/core/mdfe.h"
 #include "transport/mdfe/library/xml/core/mdfe_xml_reader.h"
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+#include "transport/shared/component/core/documento_transporte.h"
 
 class QIODevice;
 
@@ -23,19 +24,20 @@ namespace transport::mdfe {
 
 class TFxMDFe;
 class TManifestos;
+class TManifesto;
 
-class TManifesto {
+using TItemManifesto =
+    componente::TDocumentoTransporte<TManifesto, TManifestos, TFxMDFe, TConfiguracoesMDFe, TMDFe,
+                                     TMDFeXmlWriter, TMDFeXmlReader>;
+
+class TManifesto : public TItemManifesto {
 public:
     explicit TManifesto(TManifestos& colecao);
     ~TManifesto();
-    TManifesto(const TManifesto&) = delete;
-    TManifesto& operator=(const TManifesto&) = delete;
 
-    TMDFe& MDFe() { return *mdfe_; }
-    const TMDFe& MDFe() const { return *mdfe_; }
-    TConfiguracoesMDFe& Configuracoes() const;
+    TMDFe& MDFe() { return *modelo_; }
+    const TMDFe& MDFe() const { return *modelo_; }
 
-    QString GerarXML();
     // Always true; the reader's errors are raised.
     bool LerXML(const QString& xml);
     // Checks the certificate against the issuer, signs infMDFe and puts infMDFeSupl (the
@@ -51,9 +53,6 @@ public:
     // authority. Never raises.
     bool VerificarAssinaturaExterna();
 
-    bool GravarXML(const QString& nomeArquivo = QString(), const QString& pathArquivo = QString());
-    // The stream is emptied and gets the UTF-8 bytes of XMLOriginal.
-    bool GravarStream(QIODevice& stream);
     // The standard name is NumID + "-mdfe.xml", refused unless NumID is an access key.
     QString CalcularNomeArquivoCompleto(QString nomeArquivo = QString(),
                                         QString pathArquivo = QString());
@@ -71,41 +70,15 @@ public:
                      const QStringList& sReplyTo = {}, bool manterPDFSalvo = true,
                      const QStringList& sBCC = {});
 
-    QString XML() const { return xmlOriginal_; }
-    void SetXML(const QString& xml) { LerXML(xml); }
-    QString XMLOriginal() const { return xmlOriginal_; }
-    // Puts a UTF-8 declaration in front unless the text has one; XMLAssinado follows when the
-    // text carries a signature.
-    void SetXMLOriginal(const QString& xml);
-    // Signs first when empty.
-    QString XMLAssinado();
-
-    bool Confirmado() const;
-    bool Processado() const;
-    bool Cancelado() const;
-    int cStat() const { return mdfe_->procMDFe().cStat.toInt(); }
-    QString Msg() const { return mdfe_->procMDFe().xMotivo; }
-    // The digits of infMDFe.Id (its prefix dropped), trimmed: the access key.
-    QString NumID() const;
-
-    QString NomeArq;
-    QString Alertas;
-    QString ErroValidacao;
-    QString ErroValidacaoCompleto;
-    QString ErroRegrasdeNegocios;
-
 private:
-    TFxMDFe& Dono() const;
-    void CopiarOpcoes();
-    QString TextoParaValidar();
-    [[noreturn]] void FalhaValidacao(const char* prefixo, const QString& erro);
+    friend TItemManifesto;
 
-    TManifestos& colecao_;
-    std::unique_ptr<TMDFe> mdfe_;
-    std::unique_ptr<TMDFeXmlWriter> writer_;
-    std::unique_ptr<TMDFeXmlReader> reader_;
-    QString xmlOriginal_;
-    QString xmlAssinado_;
+    static TFxMDFe& DonoDa(TManifestos& colecao);
+    static const QString& IdDe(const TMDFe& mdfe) { return mdfe.infMDFe().Id; }
+    static const dfe::TProcDFe& ProtocoloDe(const TMDFe& mdfe) { return mdfe.procMDFe(); }
+
+    void CopiarOpcoes();
+    [[noreturn]] void FalhaValidacao(const char* prefixo, const QString& erro);
 };
 
 class TManifestos : public dfe::TListaDocumentos<TManifesto, TManifestos> {
@@ -140,8 +113,6 @@ public:
     bool LoadFromString(const QString& aXMLString, bool aGerarMDFe = false);
 
 private:
-    bool ConferirAssinaturas(bool externa, QString& erros);
-
     TFxMDFe* owner_;
 };
 

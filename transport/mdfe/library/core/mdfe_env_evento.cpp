@@ -94,24 +94,16 @@ TDetEvento DetalheDoTipo(const TInfEvento& ev) {
 // ---- events ----
 
 TMDFeEnvEvento::TMDFeEnvEvento(TFxMDFe* owner, TEventoMDFe& evento)
-    : TMDFeWebService(owner), evento_(evento) {
+    : TEnvioEventoTransporte(owner, evento) {
     Clear();
 }
 
 TMDFeEnvEvento::~TMDFeEnvEvento() = default;
 
 void TMDFeEnvEvento::Clear() {
-    TMDFeWebService::Clear();
+    TEnvioEventoTransporte::Clear();
     PStatus = TStatusFxMDFe::stMDFeEvento;
     PLayout = TLayOutMDFe::LayMDFeEvento;
-    FPArqEnv = QStringLiteral("ped-eve");
-    FPArqResp = QStringLiteral("eve");
-    cStat_ = 0;
-    xMotivo_.clear();
-    cnpj_.clear();
-    if (FPConfiguracoes)
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-    retorno_ = std::make_unique<TRetEventoMDFe>();
 }
 
 void TMDFeEnvEvento::DefinirServicoEAction() {
@@ -119,12 +111,7 @@ void TMDFeEnvEvento::DefinirServicoEAction() {
 }
 
 void TMDFeEnvEvento::DefinirURL() {
-    if (evento_.Evento.Count() == 0) {
-        const QString erro = QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote");
-        GerarException(erro);
-        throw EFxMDFeException(erro);
-    }
-    const TInfEvento& ev = evento_.Evento.Items(0).InfEvento;
+    const TInfEvento& ev = PrimeiroEvento();
     cnpj_ = ev.CNPJCPF;
     tpAmb_ = ev.tpAmb;
     LocalizarEndereco(PLayout,
@@ -190,16 +177,7 @@ bool TMDFeEnvEvento::TratarResposta() {
                   .trimmed();
     if (!FPRetWS.startsWith(QLatin1Char('<')))
         FPRetWS = dfe::util::ParseText(FPRetWS, true, false);
-    VerificarSemResposta();
-    retorno_ = std::make_unique<TRetEventoMDFe>();
-    retorno_->XmlRetorno = FPRetWS;
-    if (!retorno_->LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
-    cStat_ = retorno_->cStat;
-    xMotivo_ = retorno_->xMotivo;
-    FPMsg = xMotivo_;
-    tpAmb_ = retorno_->tpAmb;
+    LerRetornoEvento();
     if (cStat_ != 135 && cStat_ != 136)
         return false;
 
@@ -243,14 +221,6 @@ bool TMDFeEnvEvento::TratarResposta() {
         dest.XML = proc;
     }
     return true;
-}
-
-QString TMDFeEnvEvento::GerarMsgLog() {
-    return webservice::LinhasLogEvento(*retorno_);
-}
-
-QString TMDFeEnvEvento::GerarPrefixoArquivo() {
-    return QString::number(idLote);
 }
 
 // ---- distribution ----

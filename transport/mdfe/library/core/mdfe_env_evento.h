@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "dfe/webservice/core/dist_dfe.h"
+#include "transport/mdfe/library/conversions/core/mdfe_exception.h"
 #include "transport/mdfe/library/core/mdfe_webservice.h"
 #include "transport/mdfe/library/events/core/env_evento_mdfe.h"
 #include "transport/mdfe/library/events/core/ret_evento_mdfe.h"
 #include "transport/shared/webservice/core/distribuicao_transporte.h"
+#include "transport/shared/webservice/core/envio_evento_transporte.h"
 
 // The sending of an MDF-e event (signed, validated against the event schema and its detail's,
 // the processed event filed) and the national distribution of the documents of interest of a
@@ -17,18 +19,13 @@
 
 namespace transport::mdfe {
 
-class TMDFeEnvEvento : public TMDFeWebService {
+class TMDFeEnvEvento : public webservice::TEnvioEventoTransporte<TMDFeWebService, TEventoMDFe,
+                                                                 TRetEventoMDFe, EFxMDFeException> {
 public:
     TMDFeEnvEvento(TFxMDFe* owner, TEventoMDFe& evento);
     ~TMDFeEnvEvento() override;
     QString ClassName() const override { return QStringLiteral("TMDFeEnvEvento"); }
     void Clear() override;
-
-    std::int64_t idLote = 0;
-    int cStat() const { return cStat_; }
-    QString xMotivo() const { return xMotivo_; }
-    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
-    TRetEventoMDFe& EventoRetorno() { return *retorno_; }
 
 protected:
     void DefinirServicoEAction() override;
@@ -36,17 +33,9 @@ protected:
     void DefinirDadosMsg() override;
     // True only for 135 and 136 (event registered).
     bool TratarResposta() override;
-    QString GerarMsgLog() override;
-    QString GerarPrefixoArquivo() override;
 
 private:
     void Validar(const QString& xml, TSchemaMDFe schema);
-
-    TEventoMDFe& evento_;
-    int cStat_ = 0;
-    QString xMotivo_, cnpj_;
-    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
-    std::unique_ptr<TRetEventoMDFe> retorno_;
 };
 
 // The MDF-e's names for the distributions of the transport families.

@@ -1,23 +1,135 @@
 #pragma once
 
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "dfe/codes/core/conversao.h"
+#include "dfe/rtc/core/fx_object_list.h"
 #include "dfe/xml/core/mensagens_xml.h"
+#include "dfe/xml/core/signature.h"
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
 #include "dfe/xml/core/xml_writer.h"
 #include "platform/base/date_time.h"
 
-// What the event messages of the transport documents (CT-e, MDF-e) share: the reading of the
-// stored and received event forms and of the authority's result of one event, the situation
-// request and the small value rules around them (the request's identification is the fiscal
-// core's, dfe/util/core/cabecalho_evento.h). Each document keeps its
+// What the event messages of the transport documents (CT-e, MDF-e) share: the event's
+// identification, the result of one event, the batch entry, the batch's writer frame and what an
+// answer's reader fills, the reading of the stored and received event forms and of the authority's
+// result of one event, the situation request and the small value rules around them (the request's
+// identification is the fiscal core's, dfe/util/core/cabecalho_evento.h). Each document keeps its
 // own model; these routines take its key's tag and conversions.
 
 namespace transport::eventos {
+
+// What an event of a family holds beside its author, key and detail: the Id, the environment,
+// the receiving body's stored code (the family reads a missing one from the key), the date, the
+// type, the sequence and the detail's version.
+class TIdentificacaoEvento {
+public:
+    QString Id;
+    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
+    void SetcOrgao(int value) { cOrgao_ = value; }
+    platform::base::TDateTime dhEvento = 0;
+    dfe::TFxTipoEvento tpEvento = dfe::TFxTipoEvento::teNaoMapeado;
+    int nSeqEvento = 0;
+    QString versaoEvento;
+
+protected:
+    int cOrgao_ = 0;
+};
+
+// The authority's result of one event but for the key (the family's tag).
+class TResultadoEvento {
+public:
+    QString Id;
+    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
+    QString verAplic;
+    int cOrgao = 0, cStat = 0;
+    QString xMotivo;
+    dfe::TFxTipoEvento tpEvento = dfe::TFxTipoEvento::teNaoMapeado;
+    QString xEvento;
+    int nSeqEvento = 0;
+    QString CNPJDest, emailDest;
+    platform::base::TDateTime dhRegEvento = 0;
+    QString nProt;
+    QString XML;          // the result's element, or the processed event
+    QString NomeArquivo;  // where the processed event was saved
+};
+
+// One entry of an event batch: the event, its signature, the authority's result and the event
+// text the entry was read from.
+template <class Evento, class Resultado>
+class TEntradaEvento {
+public:
+    Evento InfEvento;
+    dfe::TSignature signature;
+    Resultado RetInfEvento;
+    QString XML;
+};
+
+// One result of an event answer in the answer's list.
+template <class Resultado>
+struct TItemResultadoEvento {
+    Resultado RetInfEvento;
+};
+
+// What the reader of a family's event texts fills: the answer's identification and status,
+// the request of a processed or bare event with its signature, the results, the texts as
+// received (Xml, the family's type) and why a signed event in another shape was refused.
+template <class Evento, class Resultado, class Xml>
+class TRetornoEvento {
+public:
+    std::int64_t idLote = 0;
+    QString versao;
+    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
+    QString verAplic;
+    int cOrgao = 0, cStat = 0;
+    QString xMotivo;
+    Evento InfEvento;
+    dfe::TSignature signature;
+    dfe::TFxObjectList<TItemResultadoEvento<Resultado>> retEvento;
+    Xml XML;
+    QString XmlRetorno;
+    // Why LerXml read nothing of a signed event in another shape; empty otherwise.
+    QString ErroLeitura;
+};
+
+// A family's event batch on the XML writer: the entries (Colecao), the request's version and
+// text, and the loading of a stored event file through the family's LerXMLFromString.
+template <class Documento, class Colecao, class Excecao>
+class TLoteEvento : public dfe::TFxXmlWriter {
+public:
+    std::int64_t idLote = 0;  // names the event service's files; not written
+    Colecao Evento;
+    QString Versao;  // written as versao and versaoEvento
+    QString XmlEnvio;
+
+    // The whole file as text into LerXMLFromString; a missing file raises Excecao.
+    bool LerXML(const QString& caminhoArquivo) {
+        QFile f(caminhoArquivo);
+        if (!QFileInfo(caminhoArquivo).isFile() || !f.open(QIODevice::ReadOnly))
+            throw Excecao(QStringLiteral("Arquivo: %1 não encontrado.").arg(caminhoArquivo));
+        return static_cast<Documento&>(*this).LerXMLFromString(
+            dfe::mensagens::DecodificarTexto(f.readAll()));
+    }
+    // Why the last LerXMLFromString refused a signed event in another shape; empty otherwise.
+    QString ErroLeitura;
+
+protected:
+    std::unique_ptr<dfe::TFxXmlWriterOptions> CriarOpcoes() override {
+        return std::make_unique<dfe::TFxXmlWriterOptions>();
+    }
+
+    using TNo = std::unique_ptr<dfe::TFxXmlNode>;
+    static void Anexar(dfe::TFxXmlNode* pai, TNo filho) {
+        if (filho)
+            pai->AppendChild(std::move(filho));
+    }
+};
 
 // "yyyy-mm-ddThh:nn:ss" and the UTC offset of the state on that date by the fiscal time-zone
 // settings.

@@ -2,17 +2,21 @@
 
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <memory>
 
+#include "dfe/base/core/dfe_exception.h"
 #include "dfe/codes/core/conversao.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/util/core/texto_xml.h"
 #include "platform/base/date_time.h"
 
-// What the event requests of the transport documents (CT-e, MDF-e) share: each event of the
-// batch signed on its infEvento, the detail group made a document of its own for its schema,
-// the result of an event copied to the caller's event, and the log lines of the answer. The
-// element names, the key's tag and the exception are the family's.
+// What the event requests of the transport documents (CT-e, MDF-e) share: the request's batch,
+// answer and status, each event of the batch signed on its infEvento, the detail group made a
+// document of its own for its schema, the answer read, the result of an event copied to the
+// caller's event, and the log lines of the answer. The element names, the key's tag and the
+// exception are the family's.
 
 namespace transport::webservice {
 
@@ -98,5 +102,68 @@ QString LinhasLogEvento(const Retorno& r) {
              crlf;
     return s;
 }
+
+// The sending of a family's event batch on its request frame (WebService): the caller's batch,
+// the answer with its status, environment and log lines, the files named by the batch number.
+template <class WebService, class Evento, class Retorno, class Excecao>
+class TEnvioEventoTransporte : public WebService {
+public:
+    template <class Componente>
+    TEnvioEventoTransporte(Componente* owner, Evento& evento)
+        : WebService(owner), evento_(evento) {}
+
+    void Clear() override {
+        WebService::Clear();
+        this->FPArqEnv = QStringLiteral("ped-eve");
+        this->FPArqResp = QStringLiteral("eve");
+        cStat_ = 0;
+        xMotivo_.clear();
+        cnpj_.clear();
+        if (this->FPConfiguracoes)
+            tpAmb_ = this->FPConfiguracoes->WebServices().Ambiente;
+        retorno_ = std::make_unique<Retorno>();
+    }
+
+    std::int64_t idLote = 0;
+    int cStat() const { return cStat_; }
+    QString xMotivo() const { return xMotivo_; }
+    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
+    Retorno& EventoRetorno() { return *retorno_; }
+
+protected:
+    QString GerarMsgLog() override { return LinhasLogEvento(*retorno_); }
+    QString GerarPrefixoArquivo() override { return QString::number(idLote); }
+
+    // The batch's first event; an empty batch raises "ERRO: Nenhum Evento adicionado ao Lote".
+    const auto& PrimeiroEvento() {
+        if (evento_.Evento.Count() == 0) {
+            const QString erro = QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote");
+            this->GerarException(erro);
+            throw Excecao(erro);
+        }
+        return evento_.Evento.Items(0).InfEvento;
+    }
+
+    // The answer in FPRetWS read (none raises, one that cannot be read raises "Resposta
+    // inválida do webservice:"), its status and environment kept.
+    void LerRetornoEvento() {
+        this->VerificarSemResposta();
+        retorno_ = std::make_unique<Retorno>();
+        retorno_->XmlRetorno = this->FPRetWS;
+        if (!retorno_->LerXml())
+            throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
+                                       this->FPRetWS);
+        cStat_ = retorno_->cStat;
+        xMotivo_ = retorno_->xMotivo;
+        this->FPMsg = xMotivo_;
+        tpAmb_ = retorno_->tpAmb;
+    }
+
+    Evento& evento_;
+    int cStat_ = 0;
+    QString xMotivo_, cnpj_;
+    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
+    std::unique_ptr<Retorno> retorno_;
+};
 
 }  // namespace transport::webservice

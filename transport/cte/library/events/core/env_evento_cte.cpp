@@ -73,15 +73,6 @@ TEventoCTe::TEventoCTe() {
 
 TEventoCTe::~TEventoCTe() = default;
 
-std::unique_ptr<dfe::TFxXmlWriterOptions> TEventoCTe::CriarOpcoes() {
-    return std::make_unique<dfe::TFxXmlWriterOptions>();
-}
-
-void TEventoCTe::Anexar(TFxXmlNode* pai, TNo filho) {
-    if (filho)
-        pai->AppendChild(std::move(filho));
-}
-
 void TEventoCTe::Limite(int quantidade, int maximo, const char* tag) {
     if (quantidade > maximo)
         AdicionarAlerta(QStringLiteral("#1"), QString::fromLatin1(tag),
@@ -420,13 +411,6 @@ QString TEventoCTe::ObterNomeArquivo(dfe::TFxTipoEvento tpEvento) const {
             throw EventoException(
                 QStringLiteral("Obter nome do arquivo de Evento não Implementado!"));
     }
-}
-
-bool TEventoCTe::LerXML(const QString& caminhoArquivo) {
-    QFile f(caminhoArquivo);
-    if (!QFileInfo(caminhoArquivo).isFile() || !f.open(QIODevice::ReadOnly))
-        throw EventoException(QStringLiteral("Arquivo: %1 não encontrado.").arg(caminhoArquivo));
-    return LerXMLFromString(dfe::mensagens::DecodificarTexto(f.readAll()));
 }
 
 bool TEventoCTe::LerXMLFromString(const QString& aXML) {

@@ -6,6 +6,7 @@
 
 #include "dfe/xml/core/xml_writer.h"
 #include "transport/cte/library/events/core/evento_cte.h"
+#include "transport/shared/events/core/evento_transporte.h"
 
 // The CT-e event batch: the entries, the writer of the request eventoCTe (the first entry, with
 // the detail group of its type) and the reading of stored event texts back into entries. Bad
@@ -14,35 +15,23 @@
 
 namespace transport::cte {
 
-class TEventoCTe : public dfe::TFxXmlWriter {
+class TEventoCTe : public eventos::TLoteEvento<TEventoCTe, TInfEventoCollection, EventoException> {
 public:
     TEventoCTe();
     ~TEventoCTe() override;
 
-    std::int64_t idLote = 0;  // kept for the web service; not written
-    TInfEventoCollection Evento;
-    QString Versao;  // written as versao and versaoEvento
     TVersaoCTe VersaoDF = TVersaoCTe::ve400;
-    QString XmlEnvio;
 
     // Writes the request of entry 0 into the document and XmlEnvio (line breaks removed) and
     // stores its identifier in the entry. An empty batch raises the list's index error.
     bool GerarXml() override;
     // The request file name of an event type; other types raise EventoException.
     QString ObterNomeArquivo(dfe::TFxTipoEvento tpEvento) const;
-    // The whole file as text into LerXMLFromString; a missing file raises EventoException.
-    bool LerXML(const QString& caminhoArquivo);
     // Appends one entry filled from an event text (eventoCTe, or procEventoCTe with or without
     // the answer), whatever the reading gives; returns whether the reading succeeded.
     bool LerXMLFromString(const QString& aXML);
-    // Why the last LerXMLFromString refused a signed event in another shape; empty otherwise.
-    QString ErroLeitura;
-
-protected:
-    std::unique_ptr<dfe::TFxXmlWriterOptions> CriarOpcoes() override;
 
 private:
-    using TNo = std::unique_ptr<dfe::TFxXmlNode>;
     TNo Gerar_infEvento(TInfEvento& ev);
     void Gerar_Grupo(dfe::TFxXmlNode* det, const TInfEvento& ev);
     void Gerar_CCe(dfe::TFxXmlNode* g, const TDetEvento& d);
@@ -55,7 +44,6 @@ private:
     void Gerar_IE(dfe::TFxXmlNode* g, const QString& ie, const QString& uf);
     void Gerar_UF(dfe::TFxXmlNode* g, const char* tag, const QString& uf);
     void Limite(int quantidade, int maximo, const char* tag);
-    static void Anexar(dfe::TFxXmlNode* pai, TNo filho);
 };
 
 }  // namespace transport::cte

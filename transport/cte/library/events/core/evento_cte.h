@@ -9,6 +9,7 @@
 #include "platform/base/currency.h"
 #include "platform/base/date_time.h"
 #include "transport/cte/library/conversions/core/conversao_cte.h"
+#include "transport/shared/events/core/evento_transporte.h"
 
 // The CT-e event in memory: the event (TInfEvento) with one detail class that carries the
 // fields of every event type (TDetEvento), the authority's result (TRetInfEvento) and the batch
@@ -136,18 +137,11 @@ private:
     bool decPag_ = false;
 };
 
-class TInfEvento {
+class TInfEvento : public eventos::TIdentificacaoEvento {
 public:
-    QString Id;
     // The stored code; 0 reads as the first two digits of the key (0 when they are no number).
     int cOrgao() const;
-    void SetcOrgao(int value) { cOrgao_ = value; }
-    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
     QString CNPJ, chCTe;
-    TDateTime dhEvento = 0;
-    dfe::TFxTipoEvento tpEvento = dfe::TFxTipoEvento::teNaoMapeado;
-    int nSeqEvento = 0;
-    QString versaoEvento;
     TDetEvento detEvento;
 
     // The plain-ASCII description written into descEvento; empty for a type without one.
@@ -156,35 +150,14 @@ public:
     QString TipoEvento() const;
     // The display text of a type.
     static QString DescricaoTipoEvento(dfe::TFxTipoEvento tipoEvento);
-
-private:
-    int cOrgao_ = 0;
 };
 
-class TRetInfEvento {
+class TRetInfEvento : public eventos::TResultadoEvento {
 public:
-    QString Id;
-    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
-    QString verAplic;
-    int cOrgao = 0, cStat = 0;
-    QString xMotivo, chCTe;
-    dfe::TFxTipoEvento tpEvento = dfe::TFxTipoEvento::teNaoMapeado;
-    QString xEvento;
-    int nSeqEvento = 0;
-    QString CNPJDest, emailDest;
-    TDateTime dhRegEvento = 0;
-    QString nProt;
-    QString XML;  // the received infEvento element
-    QString NomeArquivo;
+    QString chCTe;
 };
 
-class TInfEventoCollectionItem {
-public:
-    TInfEvento InfEvento;
-    dfe::TSignature signature;
-    TRetInfEvento RetInfEvento;
-    QString XML;  // the event text the entry was read from
-};
+class TInfEventoCollectionItem : public eventos::TEntradaEvento<TInfEvento, TRetInfEvento> {};
 
 using TInfEventoCollection = TListaEventoCTe<TInfEventoCollectionItem>;
 

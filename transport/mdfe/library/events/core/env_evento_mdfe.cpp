@@ -60,15 +60,6 @@ TEventoMDFe::TEventoMDFe() {
 
 TEventoMDFe::~TEventoMDFe() = default;
 
-std::unique_ptr<dfe::TFxXmlWriterOptions> TEventoMDFe::CriarOpcoes() {
-    return std::make_unique<dfe::TFxXmlWriterOptions>();
-}
-
-void TEventoMDFe::Anexar(TFxXmlNode* pai, TNo filho) {
-    if (filho)
-        pai->AppendChild(std::move(filho));
-}
-
 void TEventoMDFe::Limite(int quantidade, const char* tag) {
     if (quantidade > 990)
         AdicionarAlerta(QStringLiteral("#1"), QString::fromLatin1(tag),
@@ -278,13 +269,6 @@ QString TEventoMDFe::ObterNomeArquivo(dfe::TFxTipoEvento tpEvento) const {
     if (chave.isEmpty() || dfe::SomenteAlfanumericos(chave) != chave)
         throw EventoException(QStringLiteral("Chave de MDF-e inválida: ") + chave);
     return chave + QString::fromLatin1(k->sufixo);
-}
-
-bool TEventoMDFe::LerXML(const QString& caminhoArquivo) {
-    QFile f(caminhoArquivo);
-    if (!QFileInfo(caminhoArquivo).isFile() || !f.open(QIODevice::ReadOnly))
-        throw EventoException(QStringLiteral("Arquivo: %1 não encontrado.").arg(caminhoArquivo));
-    return LerXMLFromString(dfe::mensagens::DecodificarTexto(f.readAll()));
 }
 
 bool TEventoMDFe::LerXMLFromString(const QString& aXML) {

@@ -6,6 +6,7 @@
 
 #include "dfe/xml/core/xml_writer.h"
 #include "transport/mdfe/library/events/core/evento_mdfe.h"
+#include "transport/shared/events/core/evento_transporte.h"
 
 // The MDF-e event request: the entries, the writer of eventoMDFe (the first entry, with the
 // detail group of its kind) and the loading of stored event texts back into entries. Bad data
@@ -13,39 +14,26 @@
 
 namespace transport::mdfe {
 
-class TEventoMDFe : public dfe::TFxXmlWriter {
+class TEventoMDFe
+    : public eventos::TLoteEvento<TEventoMDFe, TInfEventoCollection, EventoException> {
 public:
     TEventoMDFe();
     ~TEventoMDFe() override;
-
-    std::int64_t idLote = 0;  // names the event service's files only
-    TInfEventoCollection Evento;
-    QString Versao;  // written as versao and versaoEvento
-    QString XmlEnvio;
 
     // Writes the request of entry 0 into the document and XmlEnvio (no line breaks) and stores
     // its Id in the entry. An empty list raises the list's index error.
     bool GerarXml() override;
     // The key of entry 0 as stored + the suffix of the kind; other kinds raise EventoException.
     QString ObterNomeArquivo(dfe::TFxTipoEvento tpEvento) const;
-    // The whole file as text into LerXMLFromString; a missing file raises EventoException.
-    bool LerXML(const QString& caminhoArquivo);
     // Reads one stored event (eventoMDFe, evento or procEventoMDFe) and appends it to Evento
     // when the reading succeeded; a failed reading appends nothing (a half-read entry would
     // print or mail as a real event). The result is the reader's.
     bool LerXMLFromString(const QString& aXML);
-    // Why the last LerXMLFromString refused a signed event in another shape; empty otherwise.
-    QString ErroLeitura;
-
-protected:
-    std::unique_ptr<dfe::TFxXmlWriterOptions> CriarOpcoes() override;
 
 private:
-    using TNo = std::unique_ptr<dfe::TFxXmlNode>;
     void Gerar_Grupo(dfe::TFxXmlNode* det, const TInfEvento& ev);
     void Gerar_infPag(dfe::TFxXmlNode* g, const TinfPagCollection& pagamentos);
     void Limite(int quantidade, const char* tag);
-    static void Anexar(dfe::TFxXmlNode* pai, TNo filho);
 };
 
 }  // namespace transport::mdfe

@@ -7,6 +7,7 @@
 #include "dfe/xml/core/signature.h"
 #include "transport/mdfe/library/model/core/mdfe_grupo.h"
 #include "transport/mdfe/library/model/core/mdfe_modal.h"
+#include "transport/shared/events/core/evento_transporte.h"
 
 // The MDF-e event in memory: the event (TInfEvento) with the detail fields of every MDF-e event
 // kind (TDetEvento), the authority's result (TRetInfEvento) and the entry of a request that
@@ -45,19 +46,12 @@ public:
     dfe::TIndicador indEncPorTerceiro = dfe::TIndicador::tiNao;
 };
 
-class TInfEvento {
+class TInfEvento : public eventos::TIdentificacaoEvento {
 public:
-    QString Id;
-    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
     QString CNPJCPF;
     // The stored code; 0 reads as the first two digits of the key (0 when they are no number).
     int cOrgao() const;
-    void SetcOrgao(int value) { cOrgao_ = value; }
     QString chMDFe;
-    TDateTime dhEvento = 0;
-    dfe::TFxTipoEvento tpEvento = dfe::TFxTipoEvento::teNaoMapeado;
-    int nSeqEvento = 0;
-    QString versaoEvento;
     TDetEvento detEvento;
 
     // The six-digit code of tpEvento; empty when it has none.
@@ -66,35 +60,14 @@ public:
     QString DescEvento() const;
     // The display text of a type.
     static QString DescricaoTipoEvento(dfe::TFxTipoEvento tipo);
-
-private:
-    int cOrgao_ = 0;
 };
 
-class TRetInfEvento {
+class TRetInfEvento : public eventos::TResultadoEvento {
 public:
-    QString Id;
-    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
-    QString verAplic;
-    int cOrgao = 0, cStat = 0;
-    QString xMotivo, chMDFe;
-    dfe::TFxTipoEvento tpEvento = dfe::TFxTipoEvento::teNaoMapeado;
-    QString xEvento;
-    int nSeqEvento = 0;
-    QString CNPJDest, emailDest;
-    TDateTime dhRegEvento = 0;
-    QString nProt;
-    QString XML;          // the result's element, or the processed event
-    QString NomeArquivo;  // where the processed event was saved
+    QString chMDFe;
 };
 
-class TInfEventoCollectionItem {
-public:
-    TInfEvento InfEvento;
-    dfe::TSignature signature;
-    TRetInfEvento RetInfEvento;
-    QString XML;  // the event text the entry was read from
-};
+class TInfEventoCollectionItem : public eventos::TEntradaEvento<TInfEvento, TRetInfEvento> {};
 using TInfEventoCollection = TListaMDFe<TInfEventoCollectionItem>;
 
 }  // namespace transport::mdfe

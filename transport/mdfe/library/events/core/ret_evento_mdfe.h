@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
 
-#include "dfe/xml/core/signature.h"
 #include "transport/mdfe/library/events/core/evento_mdfe.h"
+#include "transport/shared/events/core/evento_transporte.h"
 
 // The reader of MDF-e event texts: the authority's answer retEventoMDFe (results only), a
 // processed event procEventoMDFe (request part, its signature and the results) and a bare
@@ -13,30 +12,12 @@
 
 namespace transport::mdfe {
 
-struct TRetInfEventoCollectionItem {
-    TRetInfEvento RetInfEvento;
-};
-using TRetInfEventoCollection = TListaMDFe<TRetInfEventoCollectionItem>;
-
-class TRetEventoMDFe {
+// XML: set by callers to the processed event's text.
+class TRetEventoMDFe : public eventos::TRetornoEvento<TInfEvento, TRetInfEvento, QString> {
 public:
     // False for an empty or unreadable text or a refused value; a root of another name reads
     // nothing and is true. Appends to the lists.
     bool LerXml();
-
-    std::int64_t idLote = 0;
-    QString versao;
-    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
-    QString verAplic;
-    int cStat = 0, cOrgao = 0;
-    QString xMotivo;
-    TRetInfEventoCollection retEvento;
-    TInfEvento InfEvento;
-    dfe::TSignature signature;
-    QString XML;  // set by callers to the processed event's text
-    QString XmlRetorno;
-    // Why LerXml read nothing of a signed event in another shape; empty otherwise.
-    QString ErroLeitura;
 };
 
 // The processed event of version `versao` from the signed request eventoMDFe and the answer's
