@@ -8,9 +8,16 @@
 #include "framework/forms/ui/frm_identificacao_cadastro.h"
 #include "framework/settings/ui/frm_central_configuracoes.h"
 #include "invoicing/nfeconfig/ui/frm_nfeletronica_config.h"
+#include "platform/base/currency.h"
 #include "platform/ui/editor_data.h"
+#include "products/product/ui/frm_produto_cadastro_aba.h"
+#include "products/product/ui/frm_produto_manutencao.h"
+#include "registrations/customers/ui/frm_cliente_cadastro.h"
+#include "registrations/customers/ui/frm_cliente_manutencao.h"
 #include "registrations/registries/ui/frm_identificacoes.h"
+#include "tax/rtc/ui/frm_rtc_busca.h"
 #include "tax/rtc/ui/frm_rtc_regra.h"
+#include "tax/seletores/ui/frm_seletores_fiscais.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +38,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
 #include <memory>
 
@@ -293,6 +301,157 @@ protected:
         Digitar(regra->edPercentuais[2], "0,9");
         return regra;
     }
+    // A company customer typed in "Clientes", its address without the number.
+    int ClienteDigitado() {
+        auto* clientes =
+            AbrirMenu<registrations::TfrmClienteManutencao>(QStringLiteral("btnCadCliente"));
+        EXPECT_NE(clientes, nullptr);
+        if (!clientes)
+            return 0;
+        clientes->cad_Novo->trigger();
+        QApplication::processEvents();
+        registrations::TfrmClienteCadastro* c = clientes->Editor();
+        EXPECT_NE(c, nullptr) << qPrintable(Mensagens());
+        if (!c)
+            return 0;
+        if (!c->chkPessoaJuridica->isChecked())
+            c->chkPessoaJuridica->click();
+        Escolher(c->cbUF, "SP");
+        Digitar(c->edRazaoSocial, "agencia azul ltda");
+        Digitar(c->edCNPJCPF, "11444777000161");
+        EscolherTexto(c->cbCidade, QString::fromUtf8("São Paulo"));
+        Digitar(qobject_cast<QLineEdit*>(c->Editor(QStringLiteral("CLI_ENDERECO"))), "RUA AUGUSTA");
+        Digitar(qobject_cast<QLineEdit*>(c->Editor(QStringLiteral("CLI_ENDBAIRRO"))), "CONSOLACAO");
+        Digitar(c->edCEP, "01305000");
+        c->btConfirma->click();
+        QApplication::processEvents();
+        EXPECT_EQ(clientes->Editor(), nullptr) << qPrintable(Mensagens());
+        const int codigo = clientes->CodigoSelecionado();
+        EXPECT_GT(codigo, 0);
+        janelas_->Dialogos.clear();
+        FecharAba(clientes);
+        return codigo;
+    }
+
+    // The customer's number completed in "Clientes".
+    void CompletarEnderecoCliente(int codigo) {
+        auto* clientes =
+            AbrirMenu<registrations::TfrmClienteManutencao>(QStringLiteral("btnCadCliente"));
+        ASSERT_NE(clientes, nullptr);
+        ASSERT_TRUE(clientes->Lista.Locate({QStringLiteral("CLI_IDCLIENTE")}, {codigo}));
+        clientes->cad_Editar->trigger();
+        QApplication::processEvents();
+        registrations::TfrmClienteCadastro* c = clientes->Editor();
+        ASSERT_NE(c, nullptr) << qPrintable(Mensagens());
+        Digitar(qobject_cast<QLineEdit*>(c->Editor(QStringLiteral("CLI_ENDNUMERO"))), "50");
+        c->btConfirma->click();
+        QApplication::processEvents();
+        EXPECT_EQ(clientes->Editor(), nullptr) << qPrintable(Mensagens());
+        EXPECT_EQ(Valor("select CLI_ENDNUMERO from TBCLIENTE where CLI_IDCLIENTE = :C", {codigo})
+                      .toString(),
+                  QStringLiteral("50"));
+        janelas_->Dialogos.clear();
+        FecharAba(clientes);
+    }
+
+    // "Tipo de serviço" of the product picked with its "...": "Análise e desenvolvimento de
+    // sistemas" clicked in the tree under its group, opened, and confirmed.
+    void TipoServicoEscolhido(products::TfrmProdutoCadastroAba& p) {
+        ASSERT_TRUE(p.btTipoServico->isEnabled());
+        NaJanelaModal<tax::TfrmTipoServicoBusca>([](tax::TfrmTipoServicoBusca& busca) {
+            QTreeWidgetItem* tipo = nullptr;
+            for (QTreeWidgetItemIterator it(busca.tvServicos); *it && !tipo; ++it)
+                if ((*it)->text(1) == QString::fromUtf8("Análise e desenvolvimento de sistemas"))
+                    tipo = *it;
+            ASSERT_NE(tipo, nullptr) << busca.tvServicos->topLevelItemCount();
+            if (tipo->parent())
+                tipo->parent()->setExpanded(true);
+            busca.tvServicos->scrollToItem(tipo);
+            QTest::mouseClick(busca.tvServicos->viewport(), Qt::LeftButton, {},
+                              busca.tvServicos->visualItemRect(tipo).center());
+            ASSERT_TRUE(busca.btConfirma->isEnabled());
+            QTest::mouseClick(busca.btConfirma, Qt::LeftButton);
+        });
+        QTest::mouseClick(p.btTipoServico, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_GT(qobject_cast<QLineEdit*>(p.Editor("PROD_IDTIPOSERVICO"))->text().toInt(), 0)
+            << qPrintable(Mensagens());
+    }
+    // The service product typed in "Produtos" (its brand first from "Marcas", which a new
+    // database has none of): a service of ISSQN, item type "09", the classification 000001.
+    int ProdutoServicoDigitado(bool tipoServicoPelaBusca = false) {
+        const int codigoMarca = MarcaDigitada(QStringLiteral("PROPRIA"));
+        if (codigoMarca == 0)
+            return 0;
+
+        auto* produtos =
+            AbrirMenu<products::TfrmProdutoManutencao>(QStringLiteral("btnCadProduto"));
+        EXPECT_NE(produtos, nullptr);
+        if (!produtos)
+            return 0;
+        produtos->cad_Novo->trigger();
+        QApplication::processEvents();
+        products::TfrmProdutoCadastroAba* p = produtos->Editor();
+        EXPECT_NE(p, nullptr) << qPrintable(Mensagens());
+        if (!p)
+            return 0;
+        Digitar(qobject_cast<QLineEdit*>(p->Editor("PROD_DESCRICAO")),
+                "desenvolvimento de sistema");
+        p->Digitar("PROD_IDUNIDADE", "UN");
+        p->Digitar("PROD_IDMARCA", codigoMarca);
+        p->Digitar("PROD_IDDEPARTAMENTO", 1);
+        p->Digitar("PROD_IDSECAO", 1);
+        p->Digitar("PROD_TIPOITEM", "09");
+        p->Digitar("PROD_IDSITTRIBUTARIA", "S");
+        if (tipoServicoPelaBusca)
+            TipoServicoEscolhido(*p);
+        else
+            p->Digitar("PROD_IDTIPOSERVICO", 1);
+        p->Digitar("PROD_CODNCM", "00000000");
+        p->Digitar("CCLASSTRIB", "000001");
+        p->Digitar("PROD_VLRUNITARIO",
+                   QVariant::fromValue(*platform::base::Currency::Parse("1500,00")));
+        p->btConfirma->click();
+        QApplication::processEvents();
+        EXPECT_EQ(produtos->Editor(), nullptr) << qPrintable(Mensagens());
+        const int produto = Valor("select max(PROD_IDPRODUTO) from TBPRODUTO").toInt();
+        EXPECT_EQ(Valor("select PROD_DESCRICAO || '|' || PROD_TIPOITEM || '|' || CCLASSTRIB || "
+                        "'|' || PROD_VLRUNITARIO from TBPRODUTO where PROD_IDPRODUTO = :P",
+                        {produto})
+                      .toString(),
+                  QStringLiteral("DESENVOLVIMENTO DE SISTEMA|09|000001|1500.0000"));
+        FecharAba(produtos);
+        janelas_->Dialogos.clear();
+        return produto;
+    }
+
+    // The IBS/CBS rule of the service's classification in "Regras da Reforma Tributária", with
+    // the NFS-e operation indicator picked from its list: without a rule in force the RPS of a
+    // competence of the reform is not saved.
+    void RegraRTCDigitada() {
+        tax::TfrmRTCRegraManutencao* regras = nullptr;
+        auto* regra = RegraRTCIntegralDigitada(regras);
+        ASSERT_NE(regra, nullptr);
+        NaJanelaModal<tax::TfrmRTCBuscaIndicadorNFSe>([](tax::TfrmRTCBuscaIndicadorNFSe& f) {
+            f.edBusca->setFocus();
+            QTest::keyClicks(f.edBusca, QStringLiteral("100301"));
+            QApplication::processEvents();
+            f.btConfirma->click();
+        });
+        regra->btIndicador->click();
+        QApplication::processEvents();
+        EXPECT_EQ(regra->edIndicador->text(), QStringLiteral("100301")) << qPrintable(Mensagens());
+        regra->btConfirma->click();
+        QApplication::processEvents();
+        ASSERT_EQ(regras->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+        EXPECT_EQ(Valor("select CST_IBSCBS || '|' || NFSE_CINDOP || '|' || NFSE_IND_FINAL from "
+                        "TB_RTC_REGRA where CCLASSTRIB = '000001'")
+                      .toString(),
+                  QStringLiteral("000|100301|0"));
+        FecharAba(regras);
+        janelas_->Dialogos.clear();
+    }
+
     // Every button of the tab inside the 1366x768 window.
     void BotoesEmVista(QWidget* aba) {
         for (QPushButton* b : aba->findChildren<QPushButton*>()) {

@@ -1,20 +1,28 @@
 // A carrier's fiscal day through backoffice's windows, offscreen at 1366x768 on a database as
 // dbinit makes it, with the services tables the program carries: no services file beside the
 // program, only the authorities' host names (as those tables give them) routed to local fakes
-// on 127.0.0.1 whose certificates are made for those names. From the menu's lists a CT-e is
-// sent to São Paulo's fake and its DACTE previewed; a manifest then takes that CT-e, typed in
-// the tab the list embeds, is sent to SVRS's fake and its DAMDFE previewed. It runs from the
-// build's folder and from one laid out as scripts/run.sh lays it out.
+// on 127.0.0.1 whose certificates are made for those names. A service product typed in
+// "Produtos" goes in an RPS sent to the national NFS-e service's fake, its DANFSe previewed.
+// From the menu's lists a CT-e is then sent to São Paulo's fake and its DACTE previewed; a
+// manifest takes that CT-e, typed in the tab the list embeds, is sent to SVRS's fake and its
+// DAMDFE previewed. It runs from the build's folder and from one laid out as scripts/run.sh
+// lays it out.
 #include "apps/backoffice/jornada_backoffice.h"
 #include "apps/backoffice/jornada_mdfe_instalacao.h"
+#include "apps/backoffice/programa_backoffice.h"
 #include "dfe/util/core/dfe_util.h"
 #include "framework/app/ui/frm_principal_new.h"
+#include "nfse/editor/ui/frm_nfse_cadastro_aba.h"
+#include "nfse/library/national/core/testing/bancada_nacional.h"
+#include "nfse/library/testing/servico_nacional_fake.h"
+#include "nfse/telas/ui/frm_nfse_manutencao_aba.h"
 #include "platform/net/loopback_routes.h"
 #include "platform/net/testing/test_pki.h"
 #include "platform/os/program_info.h"
 #include "platform/report/prepared_report.h"
 #include "platform/report/ui/report_preview.h"
 #include "platform/ui/grade_dados.h"
+#include "registrations/customers/ui/frm_cliente_busca.h"
 #include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
 #include "transport/cte/tables/store/gravacao_emissao_cte.h"
 #include "transport/cte/telas/ui/frm_cte_manutencao.h"
@@ -26,6 +34,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 
@@ -36,11 +47,16 @@ using backoffice::teste::NaJanelaPrincipal;
 // state its CT-e.
 const QString kHostMDFe = QStringLiteral("mdfe-homologacao.svrs.rs.gov.br");
 const QString kHostCTe = QStringLiteral("homologacao.nfe.fazenda.sp.gov.br");
+// The national NFS-e service's production host, and the path under it the table gives (its
+// homologation takes schemas of a version the installation does not carry).
+const QString kHostNFSe = QStringLiteral("sefin.nfse.gov.br");
+const std::string kCaminhoNFSe = "/sefinnacional";
 
 // The fakes' certificate, for the authorities' names, from a CA of the test's.
 const platform::net::testing::TestPki& PkiAutoridades() {
     static const platform::net::testing::TestPki pki(
-        "Autoridade de Teste", "DNS:" + kHostMDFe.toStdString() + ",DNS:" + kHostCTe.toStdString());
+        "Autoridade de Teste", "DNS:" + kHostMDFe.toStdString() + ",DNS:" + kHostCTe.toStdString() +
+                                   ",DNS:" + kHostNFSe.toStdString());
     return pki;
 }
 
@@ -57,6 +73,8 @@ protected:
     JornadaTabelasPrograma() : JornadaMDFeInstalada(PkiAutoridades()), cte_(PkiAutoridades()) {}
 
     void TearDown() override {
+        modulos_.Liberar();
+        nfse_.reset();
         platform::net::ClearLoopbackRoutes();
         transport::TfrmCTeManutencao::DefinirServicos({});
         JornadaMDFeInstalada::TearDown();
@@ -73,10 +91,17 @@ protected:
             ASSERT_TRUE(QFileInfo(pastaRunSh + QStringLiteral("/SCHEMAS")).isDir());
         }
         // Nothing beside the program replaces the tables it carries.
-        for (const char* arquivo : {"FxMDFeServicos.ini", "FxCTeServicos.ini"})
+        for (const char* arquivo :
+             {"FxMDFeServicos.ini", "FxCTeServicos.ini", "FxNFSeXServicos.ini"})
             ASSERT_FALSE(QFileInfo::exists(platform::os::ProgramFolder() + arquivo)) << arquivo;
+        // What the program registers at start (the NFS-e providers among it).
+        backoffice::RegistrarAoIniciar();
         Transportadora();
-        banco_.Exec("update TBEMPRESA set EMP_CTESERIE = 1");
+        // Of CT-e series 1, and a service provider of the city (its phone in digits, as the
+        // DPS takes it).
+        banco_.Exec(
+            "update TBEMPRESA set EMP_CTESERIE = 1, EMP_INSCMUNICIPAL = '12345678', EMP_FONE = "
+            "'1133334444'");
         banco_.Exec(
             "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_TPPESSOA, CLI_CNPJCPF, "
             "CLI_INSCESTRG, CLI_INDIE, CLI_PRODUTORRURAL, CLI_ENDERECO, CLI_ENDNUMERO, "
@@ -87,8 +112,45 @@ protected:
         InstalarAutoridade();
         if (HasFatalFailure())
             return;
+        // The session modules as the program creates them after the login.
+        modulos_.Criar();
+        InstalarNFSe();
+        if (HasFatalFailure())
+            return;
         platform::net::SetLoopbackRoute(kHostMDFe, 443, sefaz_.Porta());
         platform::net::SetLoopbackRoute(kHostCTe, 443, cte_.Porta());
+        platform::net::SetLoopbackRoute(kHostNFSe, 443, QUrl(nfse_->Url()).port());
+    }
+
+    // The national NFS-e service's fake under its host name, taking the company's A1 (of the
+    // companies' authority) and issuing under the table's path; the trust folder with the
+    // companies' and the national authority's roots, its holder pinned as the national one.
+    void InstalarNFSe() {
+        namespace lib = nfse::library;
+        nfse_ = std::make_unique<lib::testing::ServicoNacionalFake>(
+            PkiAutoridades().ServerCertFile(), PkiAutoridades().ServerKeyFile(),
+            transport::teste::PkiSoapTransporte().clientes.CaFile());
+        nfse_->Rotear(
+            "POST", kCaminhoNFSe + "/nfse",
+            [this](const lib::testing::PedidoNacional& p, const std::smatch&) {
+                lib::testing::NotaAutorizada nota;
+                const int numero = static_cast<int>(autorizadas_.size()) + 1;
+                nota.nfse = lib::teste::AssinarComoAutoridade(
+                    lib::testing::ServicoNacionalFake::MontarNfse(p.membro, numero, nota.chave));
+                lib::testing::RespostaNacional r;
+                r.status = 201;
+                r.corpo = lib::testing::ServicoNacionalFake::RespostaEmissao(nota);
+                autorizadas_.push_back(nota);
+                return r;
+            });
+        ASSERT_TRUE(confianca_.isValid());
+        for (const auto& [origem, nome] :
+             {std::pair{transport::teste::PkiSoapTransporte().clientes.CaFile(), "empresas.pem"},
+              std::pair{lib::teste::FabricaAutoridadeNacional().CaFile(), "nacional.pem"}})
+            ASSERT_TRUE(QFile::copy(origem, confianca_.filePath(QString::fromLatin1(nome))));
+        framework::ConfigINI().EnvioNFe().SetPastaConfianca(confianca_.path());
+        framework::ConfigINI().NFSe().SetTitularesAutoridade(
+            QString::fromLatin1(lib::teste::kTitularAutoridadeTeste));
     }
 
     // An open CT-e of the carrier ready to be sent, freight of the sender's note (its number).
@@ -112,12 +174,106 @@ protected:
     }
 
     // The steps, in order; the CT-e's key is what the manifest carries.
+    void NFSeEmitida();
     void CTeEnviado();
     void MDFeEnviado();
 
     transport::teste::AutoridadeCTeFake cte_;
+    std::unique_ptr<nfse::library::testing::ServicoNacionalFake> nfse_;
+    // What the national fake authorised (on its thread, read once the send has returned).
+    std::vector<nfse::library::testing::NotaAutorizada> autorizadas_;
+    QTemporaryDir confianca_;
+    backoffice::TModulosSessao modulos_;
     QString chaveCTe_;
 };
+
+// A customer typed in "Clientes", the service product in "Produtos" (its item type "09", the
+// situation "S", its service type picked with "..."), the IBS/CBS rule of its classification;
+// from "Emissão de Nota Eletrônica de Serviço" an RPS typed with the product offered among the
+// service lines, saved with F12 and sent with "Enviar NFS-e" to the address the program's
+// table gives the national service, which only the route brings to the fake; the DANFSe
+// previewed.
+void JornadaTabelasPrograma::NFSeEmitida() {
+    const int cliente = ClienteDigitado();
+    ASSERT_GT(cliente, 0);
+    CompletarEnderecoCliente(cliente);
+    const int produto = ProdutoServicoDigitado(true);
+    ASSERT_GT(produto, 0);
+    EXPECT_GT(Valor("select PROD_IDTIPOSERVICO from TBPRODUTO where PROD_IDPRODUTO = ?", {produto})
+                  .toInt(),
+              0);
+    RegraRTCDigitada();
+    if (HasFatalFailure())
+        return;
+
+    auto* lista = AbrirMenu<nfse::TfrmNFSeManutencaoAba>(QStringLiteral("dxBarLargeButton5"));
+    ASSERT_NE(lista, nullptr);
+    ASSERT_TRUE(NaJanelaPrincipal(lista, principal_.get()));
+    lista->cad_Novo->trigger();
+    QApplication::processEvents();
+    nfse::TfrmNFSeCadastroAba* rps = lista->Editor();
+    ASSERT_NE(rps, nullptr) << qPrintable(Mensagens());
+    BotoesEmVista(rps);
+    backoffice::teste::Digitar(
+        qobject_cast<QLineEdit*>(rps->Editor(QStringLiteral("DTHR_COMPETENCIA"))),
+        QDate::currentDate().toString(QStringLiteral("01MMyyyy")));
+    backoffice::teste::Escolher(rps->fraCliente->Combo, cliente);
+    rps->MostrarPagina(QString::fromUtf8("&2 Serviços"));
+    backoffice::teste::Escolher(
+        qobject_cast<QComboBox*>(rps->Editor(QStringLiteral("NFSE_COD_TRIB_NACIONAL"))),
+        QStringLiteral("010101"));
+    backoffice::teste::Escolher(
+        qobject_cast<QComboBox*>(rps->Editor(QStringLiteral("NFSE_COD_NBS"))),
+        QStringLiteral("115022000"));
+    QTest::mouseClick(rps->btIncluirServico, Qt::LeftButton);
+    auto* servico = qobject_cast<QComboBox*>(
+        rps->Grade(nfse::TConjuntoRPS::Itens)->cellWidget(rps->LinhaEmDigitacao(), 1));
+    ASSERT_NE(servico, nullptr);
+    backoffice::teste::Escolher(servico, produto);
+    QTest::keyClick(rps, Qt::Key_F12);
+    QApplication::processEvents();
+    ASSERT_EQ(lista->Editor(), nullptr) << qPrintable(Mensagens());
+    const int codigo = Valor("select max(ID_RPS) from TB_RPS").toInt();
+    ASSERT_GT(codigo, 0) << qPrintable(Mensagens());
+    janelas_->Dialogos.clear();
+
+    lista->RecarregarComFiltrosAplicadosPublico();
+    ASSERT_TRUE(lista->Lista.Locate({QStringLiteral("ID_RPS")}, {codigo}));
+    lista->AtualizarAcoes();
+    ASSERT_TRUE(lista->btnEnviarNFSe->isEnabled());
+    QString titulo;
+    int paginas = -1;
+    NaJanelaModal<QDialog>([&](QDialog& previa) {
+        titulo = previa.windowTitle();
+        if (auto* p = previa.findChild<platform::report::ReportPreview*>())
+            paginas = p->PageCount();
+        previa.reject();
+    });
+    // The NFS-e issued in production; the transport documents stay in homologation.
+    banco_.Exec("update TB_NFELETRONICA_CFG set WS_TIPO_AMBIENTE = 'P'");
+    lista->btnEnviarNFSe->trigger();
+    QApplication::processEvents();
+    banco_.Exec("update TB_NFELETRONICA_CFG set WS_TIPO_AMBIENTE = 'H'");
+    ASSERT_EQ(autorizadas_.size(), 1u) << qPrintable(Mensagens());
+    EXPECT_FALSE(Valor("select ID_NFSE from TB_RPS where ID_RPS = ?", {codigo}).isNull())
+        << qPrintable(Mensagens());
+    QStringList caminhos;
+    for (const auto& p : nfse_->Pedidos())
+        caminhos << QString::fromStdString(p.metodo + " " + p.path);
+    EXPECT_EQ(caminhos, QStringList{QStringLiteral("POST /sefinnacional/nfse")});
+    ASSERT_FALSE(nfse_->Pedidos().empty());
+    // The DPS of the product, signed with the company's A1.
+    const QByteArray dps = nfse_->Pedidos().front().membro;
+    EXPECT_TRUE(dps.contains("<CNPJ>11222333000181</CNPJ>")) << dps.toStdString();
+    EXPECT_TRUE(dps.contains("<cTribNac>010101</cTribNac>")) << dps.toStdString();
+    EXPECT_TRUE(nfse_->Pedidos().front().certificadoCliente.find("11222333000181") !=
+                std::string::npos)
+        << nfse_->Pedidos().front().certificadoCliente;
+    EXPECT_EQ(titulo, "DANFSe") << qPrintable(Mensagens());
+    EXPECT_GE(paginas, 1);
+    janelas_->Dialogos.clear();
+    FecharAba(lista);
+}
 
 // "CT-e e CT-e OS" from the menu: "Enviar CT-e" signs the CT-e and sends it to the address the
 // program's table gives São Paulo, which only the route brings to the fake; "Visualizar CT-e"
@@ -222,6 +378,9 @@ TEST_F(JornadaTabelasPrograma, TheDaysDocumentsGoToTheAuthoritiesOfTheShippedTab
     ASSERT_TRUE(transport::teste::AutoridadeMDFeFake::FerramentasDisponiveis())
         << "the fake authorities check with xmllint and xmlsec1";
     Instalar();
+    if (HasFatalFailure())
+        return;
+    NFSeEmitida();
     if (HasFatalFailure())
         return;
     CTeEnviado();
