@@ -2,6 +2,7 @@
 // buttons and grids, and the commands on the bar and the menus.
 #include "transport/cte/telas/ui/frm_cte_manutencao.h"
 
+#include "framework/forms/ui/cores_situacao_lista.h"
 #include "platform/ui/grade_dados.h"
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 
@@ -26,9 +27,10 @@ namespace {
 
 using F = TfrmCTeManutencao;
 
-const QColor kCorAutorizado(0, 128, 0);
-const QColor kCorCancelado(200, 0, 0);
-const QColor kCorDenegado(128, 0, 128);
+// The rows' colours by situation (an open CT-e keeps the grid's own).
+const framework::TCorSituacao kCores[] = {{"E", QColor(0, 128, 0), nullptr},
+                                          {"C", QColor(200, 0, 0), nullptr},
+                                          {"D", QColor(128, 0, 128), nullptr}};
 
 // The read-only fields of the events page, in their order on the row: the member, its name,
 // its label, its fixed width (0: none) and its least width (0: none).
@@ -125,19 +127,7 @@ TfrmCTeManutencao::TfrmCTeManutencao(QWidget* parent) : framework::TfrmBasicaMan
         }
         return QString();
     });
-    gridDados->Modelo()->DefinirCorRegistro([this](int Posicao) {
-        const int campo = Lista.FieldIndex(QStringLiteral("ID_STATUS"));
-        if (campo < 0)
-            return QColor();
-        const QString s = Lista.ValueAt(Posicao, campo).toString().trimmed();
-        if (s == QLatin1String("E"))
-            return kCorAutorizado;
-        if (s == QLatin1String("C"))
-            return kCorCancelado;
-        if (s == QLatin1String("D"))
-            return kCorDenegado;
-        return QColor();
-    });
+    framework::ColorirPorSituacao(*gridDados, Lista, QStringLiteral("ID_STATUS"), kCores);
 
     // The list page and the events page in the grid's place.
     pgCTe = new QTabWidget(this);
