@@ -1,6 +1,6 @@
 // The CT-e list's commands: the records through the editor, the send, the status and situation
 // queries, the embedded event tabs, the DACTE and the files of the selection and of an event.
-#include "transport/cte/telas/store/arquivos_lista_cte.h"
+#include "transport/cte/telas/store/lista_cte.h"
 #include "transport/cte/telas/ui/frm_cte_manutencao.h"
 #include "transport/cte/telas/ui/frm_relacao_emitidos_cte.h"
 
@@ -20,17 +20,13 @@
 
 #include "dfe/util/core/dfe_util.h"
 #include "framework/common/core/basico.h"
-#include "framework/dfevalidacao/ui/frm_nfeletronica_validacao.h"
 #include "framework/login/ui/frm_login.h"
 #include "framework/messages/core/mensagem.h"
 #include "framework/messages/core/mensagem_control.h"
-#include "framework/messages/core/progresso_fiscal.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/session/store/usuario.h"
 #include "framework/shell/ui/janelas.h"
-#include "framework/shell/ui/registro_comandos.h"
 #include "framework/startup/core/config_ini.h"
-#include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
 #include "platform/net/mail_message.h"
 #include "platform/ui/grade_dados.h"
@@ -432,12 +428,8 @@ void TfrmCTeManutencao::CancelarClick() {
         !Sim(MensagemPrazoCancelamentoCTe(autorizacao, horas),
              QStringLiteral("Prazo de cancelamento"), framework::MB_PERGUNTA_ERRO_NAO_PADRAO))
         return;
-    {
-        framework::TConsultaComConexao consulta = framework::AbrirConsultaFireDAC(
-            QStringLiteral("select count(*) from TB_NFELETRONICA_CFG"), {});
-        if (consulta.Consulta().Fields(0).AsInteger() < 1)
-            Recusar(QStringLiteral("Confira a configuração de emissão do CT-e antes de cancelar."));
-    }
+    if (!ConfiguracaoEmissaoCTeExiste())
+        Recusar(QStringLiteral("Confira a configuração de emissão do CT-e antes de cancelar."));
     EmbutirAbaEvento<TfrmCTeCancelamento>(
         FEditorCancelamento,
         [this](TfrmCTeCancelamento& aba) {

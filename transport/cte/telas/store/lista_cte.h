@@ -12,6 +12,9 @@ namespace transport {
 // read): AUT_CHAVE trimmed, empty for none.
 QString ChaveGravadaCTe(int Numero, int Serie);
 
+// Whether the company's emission configuration (the NF-e's, which the CT-e uses) has a row.
+bool ConfiguracaoEmissaoCTeExiste();
+
 // Bytes written whole into Caminho (its folder made when missing), or
 // platform::db::DbError "Não foi possível gravar o arquivo "<caminho>".".
 void GravarArquivoCTe(const QString& Caminho, const QByteArray& Bytes);

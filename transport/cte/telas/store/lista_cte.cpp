@@ -1,4 +1,4 @@
-#include "transport/cte/telas/store/arquivos_lista_cte.h"
+#include "transport/cte/telas/store/lista_cte.h"
 
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
@@ -32,6 +32,12 @@ QString ChaveGravadaCTe(int Numero, int Serie) {
     return consulta.Consulta().Eof()
                ? QString()
                : consulta.Consulta().FieldByName(QStringLiteral("AUT_CHAVE")).AsString().trimmed();
+}
+
+bool ConfiguracaoEmissaoCTeExiste() {
+    framework::TConsultaComConexao consulta = framework::AbrirConsultaFireDAC(
+        QStringLiteral("select count(*) from TB_NFELETRONICA_CFG"), {});
+    return consulta.Consulta().Fields(0).AsInteger() >= 1;
 }
 
 void GravarArquivoCTe(const QString& Caminho, const QByteArray& Bytes) {
