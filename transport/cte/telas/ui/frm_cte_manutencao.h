@@ -170,7 +170,8 @@ private:
     template <class Aba>
     void EmbutirAbaEvento(QPointer<Aba>& Editor, const std::function<void(Aba&)>& Preparar,
                           bool (Aba::*Confirmar)(), std::function<void()> Depois);
-    // The command Botao enabled, no tab open and the list's filters closed.
+    // The command Botao enabled, no tab open and nothing in progress that keeps the window
+    // open (the closing guard's warning shown otherwise).
     bool PodeAbrirAbaEvento(const QAction* Botao);
     void FecharAbaEvento();
     bool PodeAbrirAba() const;
