@@ -31,6 +31,52 @@ TAcoesListaCTe AcoesListaCTe(const TLinhaListaCTe& Linha, int Registros) {
     return a;
 }
 
+namespace {
+
+using C = TComandoCTe;
+using A = TAcoesListaCTe;
+const TBotaoComandoCTe kBotoes[] = {
+    {C::Clonar, "cad_Clonar", "Clonar CT-e",
+     "Clonar CT-e|Inicia um novo conhecimento com dados do CT-e selecionado.", &A::Clonar},
+    {C::Enviar, "btnEnviarCTe", "Enviar CT-e",
+     "Enviar CT-e|Inicia a transmissão do conhecimento de transporte selecionado.", &A::Enviar},
+    {C::Cancelar, "btnCancelarCTe", "Cancela CT-e",
+     "Cancelar CT-e|Inicia o cancelamento do conhecimento de transporte selecionado.",
+     &A::Cancelar},
+    {C::CartaCorrecao, "btnCartaCorrecao", "Carta de Correção",
+     "Carta de correção|Abre a carta de correção do CT-e selecionado.", &A::CartaCorrecao},
+    {C::Visualizar, "btnVisualizarCTe", "Visualizar CT-e",
+     "Visualizar CT-e|Exibe a prévia do DACTE do conhecimento selecionado.", &A::Visualizar},
+    {C::Imprimir, "btnImprimirCTe", "Imprimir CT-e",
+     "Imprimir CT-e|Prepara a impressão do DACTE do conhecimento selecionado.", &A::Imprimir},
+    {C::GerarPDF, "btnGerarPDF", "Gerar PDF", "Gerar PDF|Gera o PDF do DACTE selecionado.",
+     &A::GerarPDF},
+    {C::GerarXML, "btnGerarXML", "Gerar XML",
+     "Salvar XML|Grava o XML do CT-e selecionado em arquivo.", &A::GerarXML},
+    {C::Email, "btnEnviarEmail", "Enviar E-Mail",
+     "Enviar por e-mail|Abre o envio do CT-e selecionado por e-mail.", &A::Email},
+    {C::Status, "btnStatusServico", "Status webservice CT-e",
+     "Status do serviço|Verifica a disponibilidade do serviço de autorização de CT-e.", &A::Status},
+    {C::Consultar, "btnConsultarSituacao", "Consultar situação CT-e",
+     "Consultar situação|Consulta a situação do CT-e selecionado na SEFAZ.", &A::Consultar},
+    {C::CarregarXML, "btnCarregarXML", "Carregar XML de Arquivo",
+     "Carregar XML|Permite selecionar um arquivo XML de CT-e.", &A::CarregarXML},
+    {C::Inutilizar, "btnInutilizar", "Inutilizar numeração",
+     "Inutilizar numeração|Abre a solicitação de inutilização de números de CT-e.", &A::Inutilizar},
+    {C::Relatorios, "btnRelatorios", "Relatórios diversos",
+     "Relatórios de CT-e|Abre as opções de relatórios dos conhecimentos de transporte.",
+     &A::Relatorios},
+};
+
+}  // namespace
+
+const TBotaoComandoCTe& BotaoComandoCTe(TComandoCTe Comando) {
+    for (const TBotaoComandoCTe& b : kBotoes)
+        if (b.Comando == Comando)
+            return b;
+    throw std::invalid_argument("comando de CT-e desconhecido");
+}
+
 QString RecusaSelecaoCTe(TSelecaoCTe Comando, int Selecionados, bool TemLinha,
                          const QString& Usuario) {
     switch (Comando) {

@@ -42,6 +42,34 @@ struct TAcoesListaCTe {
 };
 TAcoesListaCTe AcoesListaCTe(const TLinhaListaCTe& Linha, int Registros);
 
+// The list's own commands, in the order their buttons are made.
+enum class TComandoCTe {
+    Clonar,
+    Enviar,
+    Cancelar,
+    CartaCorrecao,
+    Visualizar,
+    Imprimir,
+    GerarPDF,
+    GerarXML,
+    Email,
+    Status,
+    Consultar,
+    CarregarXML,
+    Inutilizar,
+    Relatorios
+};
+// A command's button: its object name, caption and hint ("tooltip|status tip"), and the flag of
+// TAcoesListaCTe that enables it.
+struct TBotaoComandoCTe {
+    TComandoCTe Comando;
+    const char* Nome;
+    const char* Texto;
+    const char* Dica;
+    bool TAcoesListaCTe::*Habilitado;
+};
+const TBotaoComandoCTe& BotaoComandoCTe(TComandoCTe Comando);
+
 // The commands whose selection is checked.
 enum class TSelecaoCTe {
     Enviar,

@@ -154,6 +154,10 @@ private:
     void ConstruirComandos();
     void RegistroAlterado();
     void Recarregar();
+    // Editing or deleting the current row: Botao enabled, no tab open, the right Acao, an open
+    // CT-e without a key, and the selection Selecao accepted (its refusal shown under Titulo).
+    bool PodeAlterarRegistro(const QAction* Botao, framework::TAcaoCadastroSimples Acao,
+                             TSelecaoCTe Selecao, const QString& Titulo);
     void AbrirEditor(int Serie, int Numero);
     void GravarEditor();
     void FecharEditor();
@@ -161,8 +165,18 @@ private:
     // runs Depois.
     void AbrirAbaEvento(framework::TfrmBasicaCadastroAba* Aba, std::function<bool()> Confirmar,
                         std::function<void()> Depois);
+    // A new tab Aba kept in Editor, set up by Preparar (dropped when that fails) and embedded;
+    // its Confirmar true closes it and runs Depois.
+    template <class Aba>
+    void EmbutirAbaEvento(QPointer<Aba>& Editor, const std::function<void(Aba&)>& Preparar,
+                          bool (Aba::*Confirmar)(), std::function<void()> Depois);
+    // The command Botao enabled, no tab open and nothing in progress that keeps the window
+    // open (the closing guard's warning shown otherwise).
+    bool PodeAbrirAbaEvento(const QAction* Botao);
     void FecharAbaEvento();
     bool PodeAbrirAba() const;
+    // Runs Operacao: an abort, or a failure (shown, the wait window closed), gives false.
+    static bool Tentar(const std::function<void()>& Operacao);
     bool Direito(framework::TAcaoCadastroSimples Acao) const;
     void ExecutarFiscal(const std::function<void()>& Operacao);
     void ConferirSelecao(TSelecaoCTe Comando) const;
@@ -175,6 +189,16 @@ private:
     // The stored CT-e loaded for its DACTE (payment indicator and cancelled mark set) and the
     // paper chosen; Falha is the text of an unreadable XML.
     void PrepararDACTe(TdCTe& Modulo, const QString& XML, const QString& Falha);
+    // The current CT-e's stored XML, the list read again with its row kept; Falta refused when
+    // there is none.
+    QString XMLDoDACTe(const QString& Falta);
+    // When Botao is enabled on a row and the selection accepted: the folder asked with Titulo
+    // (from the PDF or the XML folder of the settings), Salvar run there, and that folder kept
+    // with the text Salvo shown; a failure shown instead.
+    void SalvarSelecao(const QAction* Botao, const QString& Titulo, bool PDF, const QString& Salvo,
+                       const std::function<void(const QString& Pasta)>& Salvar);
+    // The current event's XML for its print (refused without one), the module configured.
+    QString XMLEventoImpresso();
 
     QPointer<TfrmCTeCadastro> FFicha;
     QPointer<TfrmCTeCancelamento> FEditorCancelamento;

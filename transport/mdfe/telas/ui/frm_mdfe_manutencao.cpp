@@ -4,6 +4,7 @@
 
 #include "framework/common/core/basico.h"
 #include "framework/forms/ui/barra_comandos_lista.h"
+#include "framework/forms/ui/cores_situacao_lista.h"
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/session/store/usuario.h"
@@ -42,11 +43,7 @@ namespace {
 
 // The legend's colours in its order, with the situations whose rows take each (the open ones
 // keep the grid's own).
-struct TCorSituacao {
-    const char* Situacoes;
-    QColor Cor;
-    const char* Legenda;
-};
+using framework::TCorSituacao;
 const TCorSituacao kCores[] = {{"", QColor(0, 91, 159), "Abertos"},
                                {"EF", QColor(23, 100, 71), "Autorizados"},
                                {"D", QColor(128, 0, 128), "Denegados"},
@@ -135,16 +132,7 @@ TfrmMDFeManutencao::TfrmMDFeManutencao(QWidget* parent, const QString& Definicao
                               : v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
         return QString();
     });
-    gridDados->Modelo()->DefinirCorRegistro([this](int Posicao) {
-        const int campo = Lista.FieldIndex(QStringLiteral("ID_SITUACAO"));
-        if (campo < 0)
-            return QColor();
-        const QString s = Lista.ValueAt(Posicao, campo).toString().trimmed();
-        for (const TCorSituacao& c : kCores)
-            if (s.size() == 1 && QLatin1String(c.Situacoes).contains(s))
-                return c.Cor;
-        return QColor();
-    });
+    framework::ColorirPorSituacao(*gridDados, Lista, QStringLiteral("ID_SITUACAO"), kCores);
     ConstruirComandos();
     AdotarControleCadastro(
         std::make_unique<framework::TControleDaJanela<TfrmMDFeManutencao>>(*this));
