@@ -218,6 +218,9 @@ protected:
     // The table of a layout whose CNAB 240 file header names the beneficiary by CNPJ/CPF and
     // agreement alone, leaving agency (53-58) and account (59-71) blank.
     TabelaBeneficiarioRetorno BeneficiarioSemConta240(const QStringList& retorno);
+    // The CNAB 240 file header's CNPJ/CPF (19-32) in the words of the layouts that say
+    // "CNPJ\CPF do arquivo inválido", a file leaving it blank being another beneficiary's.
+    CampoBeneficiario DocumentoInvalidoHeader240();
     // The convênio field of such a header (41-46 or 150-156), compared with the configured one.
     CampoBeneficiario ConvenioCurtoOuLongo400(const QStringList& retorno);
     // A return line read by position; strict when the record reports a payment.

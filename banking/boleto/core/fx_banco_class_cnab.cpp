@@ -563,6 +563,17 @@ TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioSemConta240(const QStringLi
     return t;
 }
 
+CampoBeneficiario TFxBancoClass::DocumentoInvalidoHeader240() {
+    CampoBeneficiario campo{ItemBeneficiario::Documento,
+                            0,
+                            19,
+                            14,
+                            Documento(Cedente().CNPJCPF()),
+                            QStringLiteral("CNPJ\\CPF do arquivo inválido")};
+    campo.conferidoEmBranco = true;
+    return campo;
+}
+
 bool TFxBancoClass::ConvenioLongo400(const QStringList& retorno) {
     return !retorno.isEmpty() && !ValorComparadoBeneficiario(retorno[0].mid(149, 7)).isEmpty();
 }
