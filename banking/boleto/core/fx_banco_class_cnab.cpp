@@ -346,8 +346,7 @@ void TFxBancoClass::LerRetorno240(const QStringList& retorno) {
     const QString documento = DefinerCnpjCPFRetorno240(header.Texto());
     const QString convenio = header.Aparado(33, 20);
 
-    ValidarDadosRetorno(QString(), QString(), documento, false);
-
+    // The beneficiary is compared by BeneficiarioRetorno unless it is taken from the file.
     boleto.DataArquivo = header.Data(144, 146, 148, 4);
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));
     if (boleto.LeCedenteRetorno) {
