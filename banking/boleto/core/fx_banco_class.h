@@ -182,8 +182,6 @@ public:
     // (CNPJ/CPF 19-32, agreement 33-52, agency 53-57, account 59-70) and, for CNAB 400, the
     // CNPJ/CPF of the first detail; a layout that places them elsewhere gives its own.
     virtual TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno);
-    virtual bool ValidarDadosRetorno(const QString& agencia, const QString& contaCedente,
-                                     const QString& cnpjCpf, bool validaCodCedente = false);
 
 protected:
     // The CNAB 400 table of a layout that names the beneficiary by the CNPJ/CPF of its first

@@ -423,42 +423,6 @@ void TFxBancoClass::DefineRejeicaoComplementoRetorno(const QString& linha, TFxTi
     }
 }
 
-bool TFxBancoClass::ValidarDadosRetorno(const QString& agencia, const QString& contaCedente,
-                                        const QString& cnpjCpf, bool validaCodCedente) {
-    const TFxBoleto& boleto = FxBoleto();
-    const TFxCedente& c = Cedente();
-    if (!cnpjCpf.isEmpty() && !boleto.LeCedenteRetorno) {
-        QString doArquivo = cnpjCpf;
-        QString doCedente = Documento(c.CNPJCPF());
-        // A CPF sits zero-filled in a 14-position field: compare at the same width.
-        if (doArquivo.size() != doCedente.size()) {
-            doArquivo = doArquivo.rightJustified(14, QChar('0'));
-            doCedente = doCedente.rightJustified(14, QChar('0'));
-        }
-        if (doArquivo != doCedente) {
-            throw EFxBoleto(RecusaDocumentoRetorno(cnpjCpf, Documento(c.CNPJCPF())));
-        }
-    }
-    if (!contaCedente.isEmpty() && !boleto.LeCedenteRetorno) {
-        using platform::fxutil::SomenteNumeros;
-        bool ok = InteiroOuPadrao(agencia, 0) == InteiroOuPadrao(SomenteNumeros(c.Agencia()), 0);
-        if (ok) {
-            if (validaCodCedente) {
-                ok = InteiroOuPadrao(contaCedente, 0) ==
-                     InteiroOuPadrao(SomenteNumeros(c.CodigoCedente), 0);
-            } else {
-                ok = contaCedente == SomenteNumeros(c.Conta()).right(contaCedente.size());
-            }
-        }
-        if (!ok) {
-            throw EFxBoleto(
-                RecusaContaRetorno(agencia, contaCedente, SomenteNumeros(c.Agencia()),
-                                   validaCodCedente ? c.CodigoCedente : SomenteNumeros(c.Conta())));
-        }
-    }
-    return true;
-}
-
 TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioRetorno(const QStringList& retorno) {
     if (retorno.isEmpty() || retorno[0].size() != 240) {
         return BeneficiarioDetalhe400(retorno);
