@@ -374,22 +374,13 @@ void TFxBancoABCBrasil::LerRetorno240(const QStringList& retorno) {
     const QString codigo = header.Aparado(33, 20);
     const QString nome = header.Aparado(73, 30);
     const QString documento = layout::Documento(header.Copiar(19, 14)).right(14);
-    // The file's beneficiary is taken only when asked; otherwise it must be this one.
+    // The file's beneficiary is taken only when asked; otherwise BeneficiarioRetorno compares
+    // it.
     if (boleto.LeCedenteRetorno) {
         c.Nome = nome;
         c.CodigoCedente = codigo;
         c.SetCNPJCPF(documento);
         c.SetTipoInscricao(header.Inteiro(18, 1, 0) == 1 ? pFisica : pJuridica);
-    } else {
-        if (documento != layout::Documento(c.CNPJCPF()).rightJustified(14, QChar('0'))) {
-            throw EFxBoleto(RecusaComPalavras(QStringLiteral("CNPJ\\CPF do arquivo inválido"),
-                                              documento, layout::Documento(c.CNPJCPF())));
-        }
-        if (codigo != c.CodigoCedente.trimmed()) {
-            throw EFxBoleto(
-                QStringLiteral("O Código de cedente do arquivo %1 não é o mesmo do componente %2.")
-                    .arg(codigo, c.CodigoCedente));
-        }
     }
     boleto.ListadeBoletos.Clear();
     boleto.DataArquivo = header.Inteiro(144, 8, 0) > 0 ? header.Data(144, 146, 148, 4) : 0;
@@ -485,9 +476,15 @@ TabelaBeneficiarioRetorno TFxBancoABCBrasil::BeneficiarioRetorno(const QStringLi
                                  "código (18-37 do detalhe), sem conta"));
         return t;
     }
+    // CNAB 240: the file header's CNPJ/CPF (19-32), then the beneficiary code (33-52), in the
+    // bank's words; a file leaving either blank is another beneficiary's.
     TabelaBeneficiarioRetorno t = BeneficiarioSemConta240(retorno);
     if (!retorno.isEmpty()) {
-        t.Definir({ItemBeneficiario::Convenio, 0, 33, 20, Cedente().CodigoCedente});
+        t.Definir(DocumentoInvalidoHeader240());
+        t.Definir(
+            {ItemBeneficiario::Convenio, 0, 33, 20, Cedente().CodigoCedente,
+             QStringLiteral("O Código de cedente do arquivo %1 não é o mesmo do componente %2."), 0,
+             0, false, true});
     }
     return t;
 }

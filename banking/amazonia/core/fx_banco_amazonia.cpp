@@ -253,6 +253,8 @@ TabelaBeneficiarioRetorno TFxBancoAmazonia::BeneficiarioRetorno(const QStringLis
         t.Definir({ItemBeneficiario::Agencia, 0, 27, 4, SomenteNumeros(Cedente().Agencia())});
         t.Definir({ItemBeneficiario::Conta, 0, 32, 8, SomenteNumeros(Cedente().Conta())});
         t.Definir(ConvenioCurtoOuLongo400(retorno));
+    } else if (!retorno.isEmpty()) {
+        t.Definir(DocumentoInvalidoHeader240());
     }
     return t;
 }

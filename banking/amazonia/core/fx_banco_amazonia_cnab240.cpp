@@ -296,8 +296,6 @@ QString TFxBancoAmazonia::GerarRegistroTrailler240(const QStringList&) {
 
 void TFxBancoAmazonia::LerRetorno240(const QStringList& retorno) {
     CabecalhoRetorno240 cabecalho;
-    cabecalho.conferirPorValidacao = false;
-    cabecalho.datasAntesDaConferencia = false;
     cabecalho.dataConferida = false;
     const LinhaRetorno header = LerCabecalhoRetorno240(retorno, cabecalho);
     TFxCedente& c = Cedente();

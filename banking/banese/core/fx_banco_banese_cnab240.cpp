@@ -189,9 +189,10 @@ void TFxBancoBanese::LerRetorno240(const QStringList& retorno) {
     const QString agencia = header.Aparado(53, 5);
     const QString conta = header.Aparado(59, 5);
     const QString contaDigito = header.Copiar(64, 1);
+    // The beneficiary is compared by BeneficiarioRetorno unless it is taken from the file; the
+    // document is read as the configured kind says, before the file's kind is taken.
     const QString documento = c.TipoInscricao() == pJuridica ? lote.Aparado(19, 15).right(14)
                                                              : lote.Aparado(23, 11).right(11);
-    ValidarDadosRetorno(agencia, conta + contaDigito, documento, true);
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));
     if (lote.Inteiro(192, 8, 0) > 0) {
         boleto.DataArquivo = lote.Data(192, 194, 198, 2);
@@ -310,8 +311,29 @@ TabelaBeneficiarioRetorno TFxBancoBanese::BeneficiarioRetorno(const QStringList&
         t.Ausente(I::Convenio, QStringLiteral("o header traz só a conta (27-37)"));
         return t;
     }
-    TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
-    t.Definir({I::Conta, 0, 59, 5, SomenteNumeros(Cedente().Conta())});
+    // CNAB 240: the batch header's CNPJ (20-33) or CPF (23-33), as the beneficiary is a
+    // company or a person; then the file header's agency (53-57) and beneficiary code (59-63
+    // and its digit at 64), each refused naming both as the account; then the file header's
+    // CNPJ/CPF, agreement and account (59-63).
+    const TFxCedente& c = Cedente();
+    const bool juridica = c.TipoInscricao() == pJuridica;
+    const QString& header = retorno[0];
+    const QString agencia = SomenteNumeros(c.Agencia());
+    TabelaBeneficiarioRetorno t;
+    t.campos = {
+        {I::Documento, 1, juridica ? 20 : 23, juridica ? 14 : 11, layout::Documento(c.CNPJCPF())},
+        {I::Agencia, 0, 53, 5, agencia,
+         RecusaContaRetorno(QStringLiteral("%1"), header.mid(58, 6), QStringLiteral("%2"),
+                            c.CodigoCedente)},
+        {I::Convenio, 0, 59, 5, c.CodigoCedente,
+         RecusaContaRetorno(header.mid(52, 5), QStringLiteral("%1"), agencia, QStringLiteral("%2")),
+         64, 1}};
+    for (const CampoBeneficiario& campo : TFxBancoClass::BeneficiarioRetorno(retorno).campos) {
+        if (campo.item != I::Agencia) {
+            t.campos.push_back(campo);
+        }
+    }
+    t.Definir({I::Conta, 0, 59, 5, SomenteNumeros(c.Conta())});
     return t;
 }
 

@@ -279,19 +279,6 @@ void TFxBancoBanestes::LerRetorno240(const QStringList& retorno) {
                 c.Nome = linha.Aparado(73, 30);
                 c.SetTipoInscricao(cpf ? pFisica : pJuridica);
                 c.SetCNPJCPF(cpf ? linha.Copiar(22, 11) : linha.Copiar(19, 14));
-            } else {
-                bool numero = false;
-                const qint64 documento = layout::Documento(c.CNPJCPF()).toLongLong(&numero);
-                if (!numero || linha.Inteiro(19, 14, -1) != documento) {
-                    throw EFxBoleto(
-                        RecusaComPalavras(QStringLiteral("CNPJ\\CPF do arquivo inválido."),
-                                          linha.Copiar(19, 14), layout::Documento(c.CNPJCPF())));
-                }
-                if (linha.Inteiro(59, 12, -1) != SomenteNumeros(c.Conta()).toLongLong()) {
-                    throw EFxBoleto(RecusaComPalavras(QStringLiteral("Conta do arquivo inválida."),
-                                                      linha.Copiar(59, 12),
-                                                      SomenteNumeros(c.Conta())));
-                }
             }
             const TDateTime data = linha.Data(144, 4);
             boleto.DataArquivo =
@@ -367,9 +354,18 @@ TabelaBeneficiarioRetorno TFxBancoBanestes::BeneficiarioRetorno(const QStringLis
         t.Ausente(I::Convenio, QStringLiteral("o header traz só a conta (27-37)"));
         return t;
     }
+    // CNAB 240: the file header's CNPJ/CPF (19-32) and account (59-70), in the bank's words,
+    // compared even when the file leaves them zero.
     TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+    t.Definir({I::Documento, 0, 19, 14, layout::Documento(Cedente().CNPJCPF()),
+               QStringLiteral("CNPJ\\CPF do arquivo inválido.")});
+    t.Definir({I::Conta, 0, 59, 12, SomenteNumeros(Cedente().Conta()),
+               QStringLiteral("Conta do arquivo inválida.")});
     t.Ausente(I::Agencia, QStringLiteral("o Banestes zera a agência do header de arquivo"));
     t.Ausente(I::Convenio, QStringLiteral("o Banestes deixa 33-52 em branco"));
+    for (CampoBeneficiario& c : t.campos) {
+        c.conferidoEmBranco = true;
+    }
     return t;
 }
 

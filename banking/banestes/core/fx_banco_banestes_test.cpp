@@ -210,6 +210,10 @@ TEST_F(Banestes, Retorno240LiquidacaoERecusa) {
          "não é um arquivo de retorno."},
         {"valor danificado numa liquidação", Trocar(r240, 4, 78, "00000000000X5100"), nada,
          "Linha 4, posições 78 a 92"},
+        // The beneficiary is compared once the file is read: the damage is named first.
+        {"outra conta e valor danificado", Trocar(r240, 4, 78, "00000000000X5100"),
+         [](TFxBoleto& b) { b.Cedente().SetConta(QStringLiteral("1")); },
+         "Linha 4, posições 78 a 92"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -260,11 +260,18 @@ void TFxBanrisul::GerarRegistroTrailler400(QStringList& remessa) {
 }
 
 TabelaBeneficiarioRetorno TFxBanrisul::BeneficiarioRetorno(const QStringList& retorno) {
-    if (!retorno.isEmpty() && retorno[0].size() == 240) {
-        return TFxBancoClass::BeneficiarioRetorno(retorno);
-    }
     using I = ItemBeneficiario;
     const TFxCedente& c = Cedente();
+    if (!retorno.isEmpty() && retorno[0].size() == 240) {
+        // CNAB 240: the batch header's CNPJ/CPF (20-33), agency (54-58) and account (60-71),
+        // then the file header's.
+        TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+        t.campos.insert(t.campos.begin(),
+                        {{I::Documento, 1, 20, 14, layout::Documento(c.CNPJCPF())},
+                         {I::Agencia, 1, 54, 5, SomenteNumeros(c.Agencia())},
+                         {I::Conta, 1, 60, 12, SomenteNumeros(c.Conta())}});
+        return t;
+    }
     const QString header = retorno.value(0);
     // A 3-digit agency moves the code one place to the left, as the reader takes them.
     const bool curta =

@@ -386,7 +386,7 @@ void TFxBanrisul::LerRetorno240(const QStringList& retorno) {
         platform::fxutil::SomenteLetrasENumeros(lote.Copiar(20, 14)).toUpper();
     TamanhoNossoNumero restaura(*this, fpTamanhoMaximoNossoNum);
     try {
-        ValidarDadosRetorno(agencia, SemZerosAEsquerda(conta), documento, false);
+        // The beneficiary is compared by BeneficiarioRetorno unless it is taken from the file.
         boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));
         boleto.DataArquivo = header.Data(144, 4);
         boleto.DataCreditoLanc = lote.Data(200, 4);

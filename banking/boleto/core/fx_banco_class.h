@@ -182,8 +182,6 @@ public:
     // (CNPJ/CPF 19-32, agreement 33-52, agency 53-57, account 59-70) and, for CNAB 400, the
     // CNPJ/CPF of the first detail; a layout that places them elsewhere gives its own.
     virtual TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno);
-    virtual bool ValidarDadosRetorno(const QString& agencia, const QString& contaCedente,
-                                     const QString& cnpjCpf, bool validaCodCedente = false);
 
 protected:
     // The CNAB 400 table of a layout that names the beneficiary by the CNPJ/CPF of its first
@@ -218,6 +216,9 @@ protected:
     // The table of a layout whose CNAB 240 file header names the beneficiary by CNPJ/CPF and
     // agreement alone, leaving agency (53-58) and account (59-71) blank.
     TabelaBeneficiarioRetorno BeneficiarioSemConta240(const QStringList& retorno);
+    // The CNAB 240 file header's CNPJ/CPF (19-32) in the words of the layouts that say
+    // "CNPJ\CPF do arquivo inválido", a file leaving it blank being another beneficiary's.
+    CampoBeneficiario DocumentoInvalidoHeader240();
     // The convênio field of such a header (41-46 or 150-156), compared with the configured one.
     CampoBeneficiario ConvenioCurtoOuLongo400(const QStringList& retorno);
     // A return line read by position; strict when the record reports a payment.

@@ -346,8 +346,7 @@ void TFxBancoClass::LerRetorno240(const QStringList& retorno) {
     const QString documento = DefinerCnpjCPFRetorno240(header.Texto());
     const QString convenio = header.Aparado(33, 20);
 
-    ValidarDadosRetorno(QString(), QString(), documento, false);
-
+    // The beneficiary is compared by BeneficiarioRetorno unless it is taken from the file.
     boleto.DataArquivo = header.Data(144, 146, 148, 4);
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));
     if (boleto.LeCedenteRetorno) {
@@ -422,42 +421,6 @@ void TFxBancoClass::DefineRejeicaoComplementoRetorno(const QString& linha, TFxTi
         titulo.DescricaoMotivoRejeicaoComando.append(
             CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, codigo));
     }
-}
-
-bool TFxBancoClass::ValidarDadosRetorno(const QString& agencia, const QString& contaCedente,
-                                        const QString& cnpjCpf, bool validaCodCedente) {
-    const TFxBoleto& boleto = FxBoleto();
-    const TFxCedente& c = Cedente();
-    if (!cnpjCpf.isEmpty() && !boleto.LeCedenteRetorno) {
-        QString doArquivo = cnpjCpf;
-        QString doCedente = Documento(c.CNPJCPF());
-        // A CPF sits zero-filled in a 14-position field: compare at the same width.
-        if (doArquivo.size() != doCedente.size()) {
-            doArquivo = doArquivo.rightJustified(14, QChar('0'));
-            doCedente = doCedente.rightJustified(14, QChar('0'));
-        }
-        if (doArquivo != doCedente) {
-            throw EFxBoleto(RecusaDocumentoRetorno(cnpjCpf, Documento(c.CNPJCPF())));
-        }
-    }
-    if (!contaCedente.isEmpty() && !boleto.LeCedenteRetorno) {
-        using platform::fxutil::SomenteNumeros;
-        bool ok = InteiroOuPadrao(agencia, 0) == InteiroOuPadrao(SomenteNumeros(c.Agencia()), 0);
-        if (ok) {
-            if (validaCodCedente) {
-                ok = InteiroOuPadrao(contaCedente, 0) ==
-                     InteiroOuPadrao(SomenteNumeros(c.CodigoCedente), 0);
-            } else {
-                ok = contaCedente == SomenteNumeros(c.Conta()).right(contaCedente.size());
-            }
-        }
-        if (!ok) {
-            throw EFxBoleto(
-                RecusaContaRetorno(agencia, contaCedente, SomenteNumeros(c.Agencia()),
-                                   validaCodCedente ? c.CodigoCedente : SomenteNumeros(c.Conta())));
-        }
-    }
-    return true;
 }
 
 TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioRetorno(const QStringList& retorno) {
@@ -561,6 +524,17 @@ TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioSemConta240(const QStringLi
                   QStringLiteral("o header de arquivo deixa 59-71 em branco"));
     }
     return t;
+}
+
+CampoBeneficiario TFxBancoClass::DocumentoInvalidoHeader240() {
+    CampoBeneficiario campo{ItemBeneficiario::Documento,
+                            0,
+                            19,
+                            14,
+                            Documento(Cedente().CNPJCPF()),
+                            QStringLiteral("CNPJ\\CPF do arquivo inválido")};
+    campo.conferidoEmBranco = true;
+    return campo;
 }
 
 bool TFxBancoClass::ConvenioLongo400(const QStringList& retorno) {

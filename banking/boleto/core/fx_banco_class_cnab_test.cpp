@@ -78,16 +78,6 @@ TEST_F(RegistrosGenericos, CamposDeRemessaDoTitulo) {
     EXPECT_EQ(base.CodigoMoraJurosRemessa(t), QStringLiteral("1"));
 }
 
-TEST_F(RegistrosGenericos, ContaDoArquivoComparadaPelosDigitosFinais) {
-    TFxBancoClass& base = b.Banco().BancoClass();
-    b.Cedente().SetConta(QStringLiteral("12398765"));
-    EXPECT_TRUE(
-        base.ValidarDadosRetorno(QStringLiteral("1234"), QStringLiteral("8765"), QString()));
-    EXPECT_THROW(
-        base.ValidarDadosRetorno(QStringLiteral("1234"), QStringLiteral("8766"), QString()),
-        EFxBoleto);
-}
-
 TEST_F(RegistrosGenericos, NomePadraoPulaArquivosExistentes) {
     QTemporaryDir pasta;
     b.DirArqRemessa = pasta.path();

@@ -18,26 +18,13 @@ LinhaRetorno TFxBancoSegmentos240::LerCabecalhoRetorno240(const QStringList& ret
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
     const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 1, fpNumero);
-    auto lerArquivo = [&] {
-        boleto.DataArquivo = !cabecalho.dataConferida        ? header.Data(144, 146, 148, 4)
-                             : header.Inteiro(144, 8, 0) > 0 ? header.Data(144, 4)
-                                                             : TDateTime(0);
-        boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));
-    };
-    if (cabecalho.datasAntesDaConferencia) {
-        lerArquivo();
-    }
-    const QString documento = layout::Documento(header.Copiar(19, 14));
-    if (cabecalho.conferirPorValidacao) {
-        ValidarDadosRetorno(QString(), QString(), documento);
-    } else if (!boleto.LeCedenteRetorno && documento != layout::Documento(c.CNPJCPF())) {
-        throw EFxBoleto(RecusaComPalavras(QStringLiteral("CNPJ\\CPF do arquivo inválido"),
-                                          documento, layout::Documento(c.CNPJCPF())));
-    }
-    if (!cabecalho.datasAntesDaConferencia) {
-        lerArquivo();
-    }
+    boleto.DataArquivo = !cabecalho.dataConferida        ? header.Data(144, 146, 148, 4)
+                         : header.Inteiro(144, 8, 0) > 0 ? header.Data(144, 4)
+                                                         : TDateTime(0);
+    boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));
+    // The beneficiary is compared by BeneficiarioRetorno unless it is taken from the file.
     if (boleto.LeCedenteRetorno) {
+        const QString documento = layout::Documento(header.Copiar(19, 14));
         const TFxPessoa tipo = header.Copiar(18, 1) == QLatin1String("1") ? pFisica : pJuridica;
         if (cabecalho.tipoAntesDoNome) {
             c.SetTipoInscricao(tipo);

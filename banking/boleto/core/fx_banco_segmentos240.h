@@ -6,11 +6,8 @@ namespace banking {
 
 // What a CNAB 240 return's file header says differently.
 struct CabecalhoRetorno240 {
-    // The beneficiary checked by ValidarDadosRetorno (else only its CNPJ/CPF is compared).
-    bool conferirPorValidacao = true;
-    bool datasAntesDaConferencia = true;  // file date and number taken before the check
-    bool dataConferida = true;            // the file date read only when its digits are filled
-    bool tipoAntesDoNome = false;         // the registration kind set before the name
+    bool dataConferida = true;     // the file date read only when its digits are filled
+    bool tipoAntesDoNome = false;  // the registration kind set before the name
 };
 
 // What a CNAB 240 return's segments T and U say differently.

@@ -254,7 +254,7 @@ void TFxBancoBrasilSicoob::LerRetorno240(const QStringList& retorno) {
     const LinhaRetorno header = CabecalhoRetorno(*this, retorno, 1, fpNumeroCorrespondente);
     const LinhaRetorno segunda = Linha(retorno, 1);
     const QString documento = layout::Documento(segunda.Copiar(136, 14));
-    ValidarDadosRetorno(QString(), QString(), documento);
+    // The beneficiary is compared by BeneficiarioRetorno unless it is taken from the file.
     boleto.DataArquivo = header.Inteiro(189, 8, 0) > 0 ? header.Data(189, 4) : TDateTime(0);
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));
     if (boleto.LeCedenteRetorno) {
@@ -291,6 +291,9 @@ TabelaBeneficiarioRetorno TFxBancoBrasilSicoob::BeneficiarioRetorno(const QStrin
     TabelaBeneficiarioRetorno t = BeneficiarioRetornoPadrao400(retorno);
     using I = ItemBeneficiario;
     if (retorno[0].size() == 240) {
+        // The second line's CNPJ/CPF (136-149), before the file header's.
+        t.campos.insert(t.campos.begin(),
+                        {I::Documento, 1, 136, 14, layout::Documento(Cedente().CNPJCPF())});
         t.Ausente(I::Convenio, QStringLiteral("o header de arquivo não traz o convênio"));
         t.Ausente(I::Agencia, QStringLiteral("o header de arquivo não traz a agência"));
         t.Ausente(I::Conta, QStringLiteral("o header de arquivo não traz a conta"));

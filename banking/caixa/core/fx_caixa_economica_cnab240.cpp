@@ -286,9 +286,8 @@ void TFxCaixaEconomica::LerRetorno240(const QStringList& retorno) {
     }
     c.SetTipoInscricao(tipo);
 
-    // The file must be the beneficiary's own unless its data are taken from it; the agency
-    // and the beneficiary code are compared by BeneficiarioRetorno.
-    ValidarDadosRetorno(QString(), QString(), documento, true);
+    // The file must be the beneficiary's own unless its data are taken from it: CNPJ/CPF,
+    // agency and beneficiary code are compared by BeneficiarioRetorno.
 
     if (boleto.LeCedenteRetorno) {
         c.Nome = nome;
@@ -386,6 +385,11 @@ TabelaBeneficiarioRetorno TFxCaixaEconomica::BeneficiarioRetorno(const QStringLi
     for (CampoBeneficiario& c : t.campos) {
         c.conferidoEmBranco = c.item == I::Agencia || c.item == I::Convenio;
     }
+    // First of all the batch header's CNPJ (20-33) or CPF (23-33), as the file header's kind
+    // (18) says.
+    const bool cpf = retorno[0].mid(17, 1) == QLatin1String("1");
+    t.campos.insert(t.campos.begin(), {I::Documento, 1, cpf ? 23 : 20, cpf ? 11 : 14,
+                                       Documento(Cedente().CNPJCPF())});
     return t;
 }
 

@@ -233,7 +233,7 @@ void TFxCaixaEconomicaSICOB::LerRetorno240(const QStringList& retorno) {
     }
     c.SetTipoInscricao(tipo);
 
-    ValidarDadosRetorno(agencia, conta, documento, false);
+    // The beneficiary is compared by BeneficiarioRetorno unless it is taken from the file.
     if (boleto.LeCedenteRetorno) {
         c.Nome = nome;
         c.SetCNPJCPF(documento);
@@ -416,8 +416,13 @@ TabelaBeneficiarioRetorno TFxCaixaEconomicaSICOB::BeneficiarioRetorno(const QStr
                                               "a conta já conferem"));
         return t;
     }
+    // CNAB 240: the batch header's CNPJ (20-33) or CPF (23-33), as its kind (18) says, then
+    // the file header's CNPJ/CPF, agency (53-57) and account (63-70).
     TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
     t.Definir({I::Conta, 0, 63, 8, platform::fxutil::SomenteNumeros(Cedente().Conta())});
+    const bool cpf = retorno.value(1).mid(17, 1) == QLatin1String("1");
+    t.campos.insert(t.campos.begin(), {I::Documento, 1, cpf ? 23 : 20, cpf ? 11 : 14,
+                                       layout::Documento(Cedente().CNPJCPF())});
     t.Ausente(I::Convenio,
               QStringLiteral("33-52 repete a agência e o código do cedente, conferidos na "
                              "agência e na conta"));

@@ -438,7 +438,9 @@ void TFxBancoCredisis::LerRetorno400(const QStringList& retorno) {
 
 TabelaBeneficiarioRetorno TFxBancoCredisis::BeneficiarioRetorno(const QStringList& retorno) {
     if (!retorno.isEmpty() && retorno[0].size() == 240) {
-        return TFxBancoClass::BeneficiarioRetorno(retorno);
+        TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
+        t.Definir(DocumentoInvalidoHeader240());
+        return t;
     }
     TabelaBeneficiarioRetorno t = BeneficiarioAgenciaContaHeader400(retorno);
     t.Definir(ConvenioCurtoOuLongo400(retorno));

@@ -138,7 +138,6 @@ QString TFxBancoCredisis::GerarRegistroTrailler240(const QStringList&) {
 
 void TFxBancoCredisis::LerRetorno240(const QStringList& retorno) {
     CabecalhoRetorno240 cabecalho;
-    cabecalho.conferirPorValidacao = false;
     const LinhaRetorno header = LerCabecalhoRetorno240(retorno, cabecalho);
     if (FxBoleto().LeCedenteRetorno) {
         TFxCedente& c = Cedente();

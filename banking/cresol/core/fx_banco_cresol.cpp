@@ -277,7 +277,7 @@ void TFxBancoCresol::LerRetorno240(const QStringList& retorno) {
     const QString documento =
         layout::Documento(juridica ? header.Copiar(19, 14) : header.Copiar(22, 11));
     const QString convenio = header.Aparado(33, 20);
-    ValidarDadosRetorno(QString(), QString(), documento);
+    // The beneficiary is compared by BeneficiarioRetorno unless it is taken from the file.
     if (boleto.LeCedenteRetorno) {
         c.Nome = nome;
         c.SetCNPJCPF(documento);

@@ -241,6 +241,26 @@ void TFxBancoFibra::GerarRegistroTrailler400(QStringList& remessa) {
     AnexarTrailerSimples400(remessa);
 }
 
+TabelaBeneficiarioRetorno TFxBancoFibra::BeneficiarioRetorno(const QStringList& retorno) {
+    if (retorno.isEmpty() || retorno[0].size() == 240) {
+        return TFxBancoClass::BeneficiarioRetorno(retorno);
+    }
+    // CNAB 400: the header's beneficiary code (27-46), a blank one being another's, then the
+    // first detail's CNPJ/CPF.
+    TabelaBeneficiarioRetorno t;
+    CampoBeneficiario codigo{
+        ItemBeneficiario::Convenio,
+        0,
+        27,
+        20,
+        Cedente().CodigoCedente,
+        QStringLiteral("Convênio: %1 do arquivo não correspondem aos dados do Cedente (%2)!")};
+    codigo.conferidoEmBranco = true;
+    t.Definir(codigo);
+    t.Acrescentar(BeneficiarioDetalhe400(retorno));
+    return t;
+}
+
 void TFxBancoFibra::LerRetorno400(const QStringList& retorno) {
     TFxBoleto& boleto = FxBoleto();
     TFxCedente& c = Cedente();
@@ -248,11 +268,7 @@ void TFxBancoFibra::LerRetorno400(const QStringList& retorno) {
     ConferirBancoRetorno400(boleto, header, fpNumero, fpNome);
     const QString nome = header.Aparado(47, 30);
     const QString codigo = header.Aparado(27, 20);
-    if (!boleto.LeCedenteRetorno && codigo != c.CodigoCedente) {
-        throw EFxBoleto(
-            QStringLiteral("Convênio: %1 do arquivo não correspondem aos dados do Cedente (%2)!")
-                .arg(codigo, c.CodigoCedente.trimmed()));
-    }
+    // The beneficiary is compared by BeneficiarioRetorno unless it is taken from the file.
     boleto.DataArquivo = header.Data(95, 2);
     if (boleto.LeCedenteRetorno) {
         c.CodigoCedente = codigo;

@@ -33,6 +33,7 @@ public:
     void GerarRegistroTransacao400(TFxTitulo& titulo, QStringList& remessa) override;
     void GerarRegistroTrailler400(QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
+    TabelaBeneficiarioRetorno BeneficiarioRetorno(const QStringList& retorno) override;
 
     // The fine's code: "0" without a fine, "2" for an amount, "1" for a percentage.
     static QString DefineTipoMulta(const TFxTitulo& titulo);

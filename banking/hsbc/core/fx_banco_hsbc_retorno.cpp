@@ -251,10 +251,10 @@ void TFxBancoHSBC::LerRetorno240(const QStringList& retorno) {
     const QString conta = header.Aparado(59, 12);
     const QString digitoConta = header.Copiar(71, 1);
     const QString nome = header.Aparado(73, 30);
+    // The beneficiary is compared by BeneficiarioRetorno unless it is taken from the file; the
+    // document is read as the configured kind says, before the file's kind is taken.
     const QString documento = c.TipoInscricao() == pJuridica ? lote.Aparado(19, 15).right(14)
                                                              : lote.Aparado(23, 11).right(11);
-
-    ValidarDadosRetorno(agencia, conta + digitoConta, documento, true);
 
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));
     boleto.DataArquivo = header.Data(144, 4);
@@ -358,9 +358,17 @@ TabelaBeneficiarioRetorno TFxBancoHSBC::BeneficiarioRetorno(const QStringList& r
                    recusa("Conta do arquivo inválido")});
         return t;
     }
+    // CNAB 240: the batch header's CNPJ (20-33) or CPF (23-33), as the beneficiary is a
+    // company or a person; then the file header's CNPJ/CPF, agency (53-57) and beneficiary code
+    // (59-71, in the account's place), another agency or code naming both as the account.
+    const bool juridica = c.TipoInscricao() == pJuridica;
     TabelaBeneficiarioRetorno t = TFxBancoClass::BeneficiarioRetorno(retorno);
-    t.Definir({I::Convenio, 0, 59, 13, c.CodigoCedente});
+    t.Definir({I::Convenio, 0, 59, 13, c.CodigoCedente,
+               RecusaContaRetorno(retorno[0].mid(52, 5), QStringLiteral("%1"),
+                                  SomenteNumeros(c.Agencia()), QStringLiteral("%2"))});
     t.Ausente(I::Conta, QStringLiteral("o código do cedente ocupa o lugar da conta"));
+    t.campos.insert(t.campos.begin(), {I::Documento, 1, juridica ? 20 : 23, juridica ? 14 : 11,
+                                       layout::Documento(c.CNPJCPF())});
     return t;
 }
 

@@ -426,6 +426,21 @@ TEST_F(Hsbc, RetornoRecusadoSemNadaGuardar) {
          "do arquivo não corresponde aos dados do Cedente"},
         {"240 com data danificada numa liquidação", Trocar(r240, 4, 146, "1404X025"), conta240,
          "Linha 4, posições 146 a 153"},
+        // Another agency or beneficiary code names both, the code in the account's place.
+        {"240 de outra agência", r240,
+         [conta240](TFxBoleto& b) {
+             conta240(b);
+             b.Cedente().SetAgencia(QStringLiteral("0999"));
+         },
+         "Agencia: 00123 \\ Conta: 0000001234567 do arquivo não correspondem aos dados do "
+         "Cedente (Agencia: 0999 \\ Conta: 1234567)!"},
+        {"240 de outro código de cedente", r240,
+         [conta240](TFxBoleto& b) {
+             conta240(b);
+             b.Cedente().CodigoCedente = QStringLiteral("7654321");
+         },
+         "Agencia: 00123 \\ Conta: 0000001234567 do arquivo não correspondem aos dados do "
+         "Cedente (Agencia: 0123 \\ Conta: 7654321)!"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

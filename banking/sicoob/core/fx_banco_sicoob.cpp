@@ -269,11 +269,31 @@ void TFxBancoSicoob::AtribuirNossoNumeroRetorno(TFxTitulo& titulo, const QString
 }
 
 TabelaBeneficiarioRetorno TFxBancoSicoob::BeneficiarioRetorno(const QStringList& retorno) {
-    if (retorno.isEmpty() || retorno[0].size() == 240) {
-        return TFxBancoClass::BeneficiarioRetorno(retorno);
-    }
     using I = ItemBeneficiario;
     const TFxCedente& c = Cedente();
+    if (retorno.isEmpty() || retorno[0].size() == 240) {
+        // CNAB 240: the batch header's CNPJ (20-33) or CPF (23-33), as the beneficiary is a
+        // company or a person, then the file header's agency (53-57) and account with its
+        // digit (59-71), in the bank's words and compared even when the file leaves them blank;
+        // then the file header's CNPJ/CPF and agreement.
+        TabelaBeneficiarioRetorno arquivo = TFxBancoClass::BeneficiarioRetorno(retorno);
+        const bool juridica = c.TipoInscricao() == pJuridica;
+        TabelaBeneficiarioRetorno t;
+        t.campos = {
+            {I::Documento, 1, juridica ? 20 : 23, juridica ? 14 : 11, Documento(c.CNPJCPF()),
+             QStringLiteral("CNPJ\\CPF do arquivo inválido"), 0, 0, false, true},
+            {I::Agencia, 0, 53, 5, SomenteNumeros(c.Agencia()),
+             QStringLiteral("Agencia do arquivo %1 inválida, config %2"), 0, 0, false, true},
+            // The refusal names the file's account without its digit.
+            {I::Conta, 0, 59, 12, SomenteNumeros(c.Conta()) + c.ContaDigito,
+             QStringLiteral("Conta do arquivo %1 inválida, config %2"), 71, 1, true, true}};
+        for (const CampoBeneficiario& campo : arquivo.campos) {
+            if (campo.item == I::Documento || campo.item == I::Convenio) {
+                t.campos.push_back(campo);
+            }
+        }
+        return t;
+    }
     TabelaBeneficiarioRetorno t;
     t.campos = {{I::Documento, 1, 4, 14, Documento(c.CNPJCPF())},
                 {I::Agencia, 1, 18, 4, SomenteNumeros(c.Agencia())},

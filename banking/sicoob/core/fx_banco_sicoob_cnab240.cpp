@@ -289,25 +289,10 @@ void TFxBancoSicoob::LerRetorno240(const QStringList& retorno) {
     if (lote.Inteiro(200, 6, 0) > 0) {
         boleto.DataCreditoLanc = lote.Data(200, 202, 204, 4);
     }
-    const QString documento = c.TipoInscricao() == pJuridica ? lote.Aparado(19, 15).right(14)
-                                                             : lote.Aparado(23, 11).right(11);
-    if (!boleto.LeCedenteRetorno) {
-        if (documento != Documento(c.CNPJCPF())) {
-            throw EFxBoleto(RecusaComPalavras(QStringLiteral("CNPJ\\CPF do arquivo inválido"),
-                                              documento, Documento(c.CNPJCPF())));
-        }
-        bool ok = false;
-        const int agenciaArquivo = agencia.toInt(&ok);
-        if (!ok || agenciaArquivo != SomenteNumeros(c.Agencia()).toInt()) {
-            throw EFxBoleto(QStringLiteral("Agencia do arquivo %1 inválida, config %2")
-                                .arg(agencia, SomenteNumeros(c.Agencia())));
-        }
-        const QString configurada = SomenteNumeros(c.Conta()) + c.ContaDigito;
-        if (conta + digitoConta != configurada) {
-            throw EFxBoleto(
-                QStringLiteral("Conta do arquivo %1 inválida, config %2").arg(conta, configurada));
-        }
-    } else {
+    // The beneficiary is compared by BeneficiarioRetorno unless it is taken from the file.
+    if (boleto.LeCedenteRetorno) {
+        const QString documento = c.TipoInscricao() == pJuridica ? lote.Aparado(19, 15).right(14)
+                                                                 : lote.Aparado(23, 11).right(11);
         c.Nome = nome;
         c.SetCNPJCPF(documento);
         GuardarContaCedente(c, agencia, conta, digitoConta);

@@ -304,10 +304,7 @@ void TFxBancoSicredi::LerRetorno240(const QStringList& retorno) {
         boleto.DataCreditoLanc = lote.Data(200, 4);
     }
 
-    if (documento.left(10) != QLatin1String("0000000000")) {
-        ValidarDadosRetorno(QString(), QString(), documento, false);
-    }
-
+    // The beneficiary is compared by BeneficiarioRetorno (the header's CNPJ/CPF at 19-32).
     c.Nome = nome;
     if (documento.left(10) != QLatin1String("0000000000")) {
         try {

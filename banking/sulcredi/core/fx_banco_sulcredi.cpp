@@ -231,13 +231,6 @@ void TFxBancoSulcredi::LerRetorno240(const QStringList& retorno) {
     const QString nome = header.Aparado(73, 30);
     const QString documento = SomenteLetrasENumeros(header.Copiar(19, 14)).toUpper();
     const QString convenio = header.Aparado(33, 20);
-    if (!boleto.LeCedenteRetorno) {
-        if (documento.rightJustified(14, QChar('0')) !=
-            SomenteLetrasENumeros(c.CNPJCPF()).toUpper().rightJustified(14, QChar('0'))) {
-            throw EFxBoleto(RecusaComPalavras(QStringLiteral("CNPJ\\CPF do arquivo inválido"),
-                                              documento, c.CNPJCPF()));
-        }
-    }
     boleto.DataArquivo = header.Data(144, 146, 148, 4);
     boleto.NumeroArquivo = static_cast<int>(header.Inteiro(158, 6, 0));
     if (boleto.LeCedenteRetorno) {
@@ -310,7 +303,11 @@ TabelaBeneficiarioRetorno TFxBancoSulcredi::BeneficiarioRetorno(const QStringLis
     if (retorno.isEmpty() || retorno[0].size() != 240) {
         return BeneficiarioRetornoPadrao400(retorno);
     }
-    return BeneficiarioSemConta240(retorno);
+    // CNAB 240: the file header's CNPJ/CPF (19-32) in the bank's words, and the agreement
+    // (33-52).
+    TabelaBeneficiarioRetorno t = BeneficiarioSemConta240(retorno);
+    t.Definir(DocumentoInvalidoHeader240());
+    return t;
 }
 
 }  // namespace banking

@@ -654,7 +654,13 @@ void TFxBancoUnicredES::GerarRegistroTransacao400(TFxTitulo& titulo, QStringList
 
 TabelaBeneficiarioRetorno TFxBancoUnicredES::BeneficiarioRetorno(const QStringList& retorno) {
     if (retorno.isEmpty() || retorno[0].size() == 240) {
-        return TFxBancoUnicredRS::BeneficiarioRetorno(retorno);
+        // A CPF is read at 22-32 of the file header.
+        TabelaBeneficiarioRetorno t = TFxBancoUnicredRS::BeneficiarioRetorno(retorno);
+        if (!retorno.isEmpty() && CodigoNumerico(retorno[0].mid(17, 1), 0) == 1) {
+            t.Definir(
+                {ItemBeneficiario::Documento, 0, 22, 11, layout::Documento(Cedente().CNPJCPF())});
+        }
+        return t;
     }
     using I = ItemBeneficiario;
     const TFxCedente& c = Cedente();

@@ -158,8 +158,6 @@ void TFxBancoUniprime::LerRetorno400(const QStringList& retorno) {
 
 void TFxBancoUniprime::LerRetorno240(const QStringList& retorno) {
     CabecalhoRetorno240 cabecalho;
-    cabecalho.conferirPorValidacao = false;
-    cabecalho.datasAntesDaConferencia = false;
     cabecalho.dataConferida = false;
     const LinhaRetorno header = LerCabecalhoRetorno240(retorno, cabecalho);
     if (FxBoleto().LeCedenteRetorno) {
@@ -176,7 +174,9 @@ TabelaBeneficiarioRetorno TFxBancoUniprime::BeneficiarioRetorno(const QStringLis
     if (retorno.isEmpty() || retorno[0].size() != 240) {
         return BeneficiarioFormato400(retorno, Cabecalho400());
     }
-    return BeneficiarioSemConta240(retorno);
+    TabelaBeneficiarioRetorno t = BeneficiarioSemConta240(retorno);
+    t.Definir(DocumentoInvalidoHeader240());
+    return t;
 }
 
 }  // namespace banking
