@@ -10,6 +10,7 @@
 #include "nfse/rps/store/leitura_rps.h"
 #include "nfse/rps/store/linha_rps_banco.h"
 #include "nfse/rps/store/rtc_rps.h"
+#include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/memory_table.h"
@@ -24,6 +25,7 @@
 namespace nfse {
 
 namespace msg = mensagens_sessao_rps;
+using platform::base::ERecusa;
 using platform::base::TDateTime;
 using platform::db::CachedTable;
 using platform::db::Connection;
@@ -244,7 +246,7 @@ void TSessaoRPSFireDAC::Abrir(int ACodigo, int AUsuario, TDateTime ADataReferenc
         const Desconexao desconectar{*FConexao};
         FMestre.Load(*FConexao, kSelectMestre, {ACodigo});
         if (ACodigo > 0 && FMestre.RowCount() == 0)
-            throw DbError(msg::kIndisponivel);
+            throw ERecusa(msg::kIndisponivel);
         for (int i = 0; i < 7; ++i) {
             CachedTable& t = FConjuntos[i];
             t.Load(*FConexao, SelectConjunto(i), {ACodigo});
@@ -387,7 +389,7 @@ TEntradaCalculoNFSe TSessaoRPSFireDAC::LerEntradaTotais() const {
 
 void TSessaoRPSFireDAC::AplicarTotais(const TResultadoCalculoNFSe& ATotais) {
     if (FMestre.RowCount() == 0)
-        throw DbError(msg::kAbraUmRPS);
+        throw ERecusa(msg::kAbraUmRPS);
     FMestre.SetValue(0, QStringLiteral("VLR_BSCALCULO"), Moeda(ATotais.BaseCalculoISS));
     FMestre.SetValue(0, QStringLiteral("VLR_ISS"), Moeda(ATotais.ValorISS));
     FMestre.SetValue(0, QStringLiteral("VLR_RETENCOES"), Moeda(ATotais.TotalRetencoesFederais));
@@ -399,7 +401,7 @@ void TSessaoRPSFireDAC::AplicarTotais(const TResultadoCalculoNFSe& ATotais) {
 TRascunhoRPS TSessaoRPSFireDAC::LerRascunho() const {
     TRascunhoRPS r;
     if (FMestre.RowCount() == 0)
-        throw DbError(msg::kAbraUmRPS);
+        throw ERecusa(msg::kAbraUmRPS);
     const TLinhaTabelaRPS rps(FMestre, 0);
     const auto t = [&rps](const char* c) { return TextoDaLinha(rps, QLatin1String(c)); };
     const auto m = [&rps](const char* c) { return MoedaDaLinha(rps, QLatin1String(c)); };
@@ -463,7 +465,7 @@ QString TSessaoRPSFireDAC::AplicarRTC(const TRascunhoRPS& ARascunho) {
     if (ARascunho.DestinatarioSeparado) {
         const QString falha = ValidarDestinatarioRTC(LerDestinatarioRTC(rps));
         if (!falha.isEmpty())
-            throw DbError(falha);
+            throw ERecusa(falha);
     }
     const Currency ajuste =
         CodigoOperacaoImobiliaria(ARascunho.ServicoNacional)
@@ -522,10 +524,10 @@ void TSessaoRPSFireDAC::ExcluirLinha(TConjuntoRPS AConjunto, int ALinha) {
     };
     if (AConjunto == TConjuntoRPS::CobrancasCondominio &&
         temFilho(TConjuntoRPS::DetalhesCondominio, "ID_COBRANCA"))
-        throw DbError(msg::kExcluaDetalhes);
+        throw ERecusa(msg::kExcluaDetalhes);
     if (AConjunto == TConjuntoRPS::UnidadesImobiliarias &&
         temFilho(TConjuntoRPS::AjustesImobiliarios, "ID_UNIDADE"))
-        throw DbError(msg::kExcluaAjustes);
+        throw ERecusa(msg::kExcluaAjustes);
     t.DeleteRow(ALinha);
 }
 
@@ -638,18 +640,18 @@ void TSessaoRPSFireDAC::ExecutarGravacao(TResultadoGravacaoRPS& AResultado) {
     platform::db::WriteTransaction transacao(*FConexao);
     try {
         if (!FAberto || FMestre.RowCount() == 0)
-            throw DbError(msg::kAbraUmRPS);
+            throw ERecusa(msg::kAbraUmRPS);
         const TLinhaTabelaRPS rps(FMestre, 0);
         if (!rps.Valor(QStringLiteral("ID_NFSE")).isNull() ||
             !rps.Valor(QStringLiteral("DTHR_CANCELAMENTO")).isNull())
-            throw DbError(msg::kSomenteNaoEmitido);
+            throw ERecusa(msg::kSomenteNaoEmitido);
         transacao.Start();
         if (FCodigoOriginal > 0) {
             std::array<const CachedTable*, 7> originais;
             for (int i = 0; i < 7; ++i)
                 originais[i] = &FConjuntosOriginais[i];
             if (!ConferirGravado(FCodigoOriginal, FMestreOriginal, true, originais).isEmpty())
-                throw DbError(msg::kMudouEmOutraSessao);
+                throw ERecusa(msg::kMudouEmOutraSessao);
             // A reserved send may already be an NFS-e at the service: its recovery must find
             // the values that were sent.
             if (!FConexao
@@ -657,7 +659,7 @@ void TSessaoRPSFireDAC::ExecutarGravacao(TResultadoGravacaoRPS& AResultado) {
                                                  "ID_RPS = ?"),
                                   {FCodigoOriginal})
                      .isNull())
-                throw DbError(msg::kEnvioPendente);
+                throw ERecusa(msg::kEnvioPendente);
         }
         FErroCache.clear();
         try {

@@ -95,7 +95,7 @@ public:
     platform::db::MemoryTable& Catalogo(TCatalogoRPS ATipo, bool AAtualizar = false);
 
     // Opens RPS `ACodigo`, or starts a new one (code 0) with the defaults of a new RPS for the
-    // user, the reference date-time and the ISS rate. An unknown code raises DbError.
+    // user, the reference date-time and the ISS rate. An unknown code raises ERecusa.
     void Abrir(int ACodigo, int AUsuario, platform::base::TDateTime ADataReferencia,
                Currency AAliquotaISS);
     // The company's service codes into a new RPS; its CST and PIS/COFINS rates into any open
@@ -125,7 +125,7 @@ public:
     // adjustment, the charge or unit it belongs to); answers its index.
     int NovaLinha(TConjuntoRPS AConjunto, int AVinculo = 0);
     // Removes a child row; a charge with details or a unit with adjustments is refused with
-    // DbError and stays.
+    // ERecusa and stays.
     void ExcluirLinha(TConjuntoRPS AConjunto, int ALinha);
     // The number the next new row of the list gets.
     int ProximoNumero(TConjuntoRPS AConjunto) const;

@@ -4,6 +4,7 @@
 #include "nfse/editor/store/regras_cadastro_rps.h"
 #include "nfse/editor/ui/frm_nfse_cadastro_aba.h"
 #include "nfse/rps/core/gravacao_rps.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 
 #include <QLabel>
@@ -21,6 +22,8 @@ void TfrmNFSeCadastroAba::ExecutarComando(const std::function<void()>& Comando) 
     try {
         Comando();
     } catch (const platform::db::DbError& e) {
+        AvisarValidacao(e.Mensagem());
+    } catch (const platform::base::ERecusa& e) {
         AvisarValidacao(e.Mensagem());
     }
 }
@@ -57,7 +60,7 @@ void TfrmNFSeCadastroAba::IncluirServicoClick() {
     if (FLinhaServico >= 0) {
         const QString falta = ConferirLinhaParaNovaRPS(*FSessao, FLinhaServico);
         if (!falta.isEmpty())
-            throw platform::db::DbError(falta);
+            throw platform::base::ERecusa(falta);
         ConcluirLinhaServico(FLinhaServico);
     }
     const int linha = FSessao->NovaLinha(TConjuntoRPS::Itens);
@@ -178,7 +181,7 @@ void TfrmNFSeCadastroAba::IncluirAjusteClick() {
         return;
     const int unidade = LinhaAtual(TConjuntoRPS::UnidadesImobiliarias);
     if (unidade < 0)
-        throw platform::db::DbError(msg::kSelecioneUnidade);
+        throw platform::base::ERecusa(msg::kSelecioneUnidade);
     const int numero = FSessao->Conjunto(TConjuntoRPS::UnidadesImobiliarias)
                            .Value(unidade, QStringLiteral("ID_UNIDADE"))
                            .toInt();

@@ -1,6 +1,7 @@
 #include "nfse/rps/store/leitura_grupos_rps.h"
 
 #include "nfse/rps/store/linha_rps_banco.h"
+#include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
@@ -47,7 +48,7 @@ std::vector<TUnidadeImobiliariaNFSe> LerUnidades(const ILinhasRPS& unidades,
         lidas.push_back(std::move(u));
     }
     if (proximo < ajustes.Quantidade())
-        throw platform::db::DbError(
+        throw platform::base::ERecusa(
             QStringLiteral("Informe a unidade imobiliaria de cada ajuste."));
     return lidas;
 }

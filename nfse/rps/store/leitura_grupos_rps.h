@@ -21,7 +21,7 @@ std::vector<TDocumentoAjusteNFSe> LerDocumentosAjuste(const ILinhasRPS& ALinhas)
 
 // The operation of the TB_RPS row with its units (ordered by ID_UNIDADE) and their adjustments
 // (ordered by ID_UNIDADE, ID_AJUSTE), merged in one forward pass; an adjustment left over (its
-// unit missing, or out of order) raises platform::db::DbError "Informe a unidade imobiliaria de
+// unit missing, or out of order) raises platform::base::ERecusa "Informe a unidade imobiliaria de
 // cada ajuste.".
 TOperacaoImobiliariaNFSe LerOperacaoImobiliaria(const ILinhaRPS& ARPS, const ILinhasRPS& AUnidades,
                                                 const ILinhasRPS& AAjustes);

@@ -5,6 +5,7 @@
 
 #include "nfse/rps/store/linha_rps_banco.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
+#include "platform/base/recusa.h"
 #include "platform/db/cached_updates.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
@@ -213,7 +214,7 @@ TEST_F(LeituraGrupos, AnAdjustmentWithoutItsUnitIsRefused) {
     const auto mensagem = [](const std::function<void()>& f) {
         try {
             f();
-        } catch (const platform::db::DbError& e) {
+        } catch (const platform::base::ERecusa& e) {
             return e.Mensagem();
         }
         return QString();

@@ -2,6 +2,7 @@
 
 #include "nfse/rps/store/rtc_rps.h"
 #include "platform/base/gravacao_substituta.h"
+#include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
@@ -14,8 +15,8 @@
 namespace nfse {
 
 namespace msg = mensagens_operacoes_rps;
+using platform::base::ERecusa;
 using platform::db::Connection;
-using platform::db::DbError;
 
 TResultadoGravacaoRPS ExecutarOperacaoRPS(Connection& AConexao,
                                           const std::function<int()>& AOperacao) {
@@ -87,7 +88,7 @@ TResultadoGravacaoRPS ExcluirRPSNFSe(Connection& AConexao, int ACodigo) {
                                     "is not null"),
                      {ACodigo})
                  .isNull();
-        throw DbError(reservado ? msg::kEnvioPendente : msg::kRPSMudou);
+        throw ERecusa(reservado ? msg::kEnvioPendente : msg::kRPSMudou);
     });
 }
 
@@ -110,7 +111,7 @@ QString LerXMLNFSe(Connection& AConexao, int ACodigo, const QString& AArquivo) {
     const QByteArray bytes = armazenado.toByteArray();
     const QString texto = QString::fromUtf8(bytes);
     if (armazenado.isNull() || texto.trimmed().isEmpty())
-        throw DbError(msg::kSemXML);
+        throw ERecusa(msg::kSemXML);
     if (!AArquivo.isEmpty()) {
         const QString sufixo = QFileInfo(AArquivo).suffix();
         platform::base::GravarSubstituindo(

@@ -30,7 +30,7 @@ TResultadoGravacaoRPS ClonarRPSNFSe(platform::db::Connection& AConexao, int AOri
 TResultadoGravacaoRPS ExcluirRPSNFSe(platform::db::Connection& AConexao, int ACodigo);
 
 // The authorised XML of the RPS; with a file name, its stored UTF-8 bytes are written to that
-// file unchanged (beside it first, then moved over it). Raises platform::db::DbError "A NFS-e
+// file unchanged (beside it first, then moved over it). Raises platform::base::ERecusa "A NFS-e
 // selecionada não possui XML autorizado." for an RPS without one.
 QString LerXMLNFSe(platform::db::Connection& AConexao, int ACodigo, const QString& AArquivo);
 

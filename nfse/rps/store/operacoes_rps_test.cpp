@@ -5,6 +5,7 @@
 
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/base/currency.h"
+#include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "testsupport/relay_tcp.h"
@@ -22,8 +23,8 @@ namespace {
 
 namespace msg = mensagens_operacoes_rps;
 using platform::base::Currency;
+using platform::base::ERecusa;
 using platform::db::Connection;
-using platform::db::DbError;
 
 class OperacoesRPS : public ::testing::Test {
 protected:
@@ -236,7 +237,7 @@ TEST_F(OperacoesRPS, AnRPSWithoutXMLIsRefusedAndNoFileWritten) {
         try {
             LerXMLNFSe(conexao_, id, arquivo);
             ADD_FAILURE() << id;
-        } catch (const DbError& e) {
+        } catch (const ERecusa& e) {
             EXPECT_EQ(e.Mensagem(), msg::kSemXML);
         }
         EXPECT_FALSE(conexao_.IsOpen());

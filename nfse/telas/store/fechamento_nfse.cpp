@@ -3,6 +3,7 @@
 #include "framework/forms/core/periodo_relatorio.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"
+#include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 
@@ -74,9 +75,9 @@ TDadosFechamentoNFSe TConsultaFechamentoNFSeFireDAC::Consultar(
 TDadosFechamentoNFSe ConsultarFechamento(IConsultaFechamentoNFSe& AConsulta,
                                          const TPeriodoFechamentoNFSe& APeriodo) {
     if (!(APeriodo.Inicio > 0) || !(APeriodo.Fim > 0))
-        throw framework::EArgumentException(msg::kInformeDatas);
+        throw platform::base::ERecusa(msg::kInformeDatas);
     if (Dia(APeriodo.Inicio) > Dia(APeriodo.Fim))
-        throw framework::EArgumentException(msg::kOrdemDatas);
+        throw platform::base::ERecusa(msg::kOrdemDatas);
     TDadosFechamentoNFSe d = AConsulta.Consultar(APeriodo);
     if (d.Notas.isEmpty())
         throw framework::ERelatorio(msg::kNenhumaNFSe);

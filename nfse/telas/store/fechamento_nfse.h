@@ -74,7 +74,7 @@ private:
     QString FDefinicao;
 };
 
-// The period checked (EArgumentException with the two texts, before any query), the query,
+// The period checked (ERecusa with the two texts, before any query), the query,
 // ERelatorio "Nenhuma NFS-e emitida no período informado." without notes, and the totals of
 // the notes in force and of the cancelled ones.
 TDadosFechamentoNFSe ConsultarFechamento(IConsultaFechamentoNFSe& AConsulta,

@@ -3,6 +3,7 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "nfse/rps/store/operacoes_rps.h"
+#include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/memory_table.h"
@@ -194,8 +195,8 @@ TDesfechoCancelamentoPendente TManutencaoRPSFireDAC::ResolverCancelamentoPendent
         return TDesfechoCancelamentoPendente::Gravado;
     }
     if (!AConsulta.NaoRegistrado)
-        throw platform::db::DbError(AConsulta.Erros.isEmpty() ? msg::kCancelamentoNaoConfirmado
-                                                              : AConsulta.Erros);
+        throw platform::base::ERecusa(AConsulta.Erros.isEmpty() ? msg::kCancelamentoNaoConfirmado
+                                                                : AConsulta.Erros);
     LiberarCancelamento(ACodigo);
     return TDesfechoCancelamentoPendente::Liberado;
 }

@@ -13,6 +13,7 @@
 #include "nfse/telas/ui/frm_nfse_enviar_email.h"
 #include "nfse/telas/ui/frm_nfse_manutencao_aba.h"
 #include "nfse/telas/ui/frm_rel_fechamento_nfse.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/ui/grade_dados.h"
 
@@ -28,9 +29,9 @@ namespace {
 
 const QString kTituloAlertas = QStringLiteral("Alertas da NFS-e");
 
-// The error of a refused command: shown as a database error.
+// The error of a refused command.
 [[noreturn]] void Recusar(const QString& texto) {
-    throw platform::db::DbError(texto);
+    throw platform::base::ERecusa(texto);
 }
 
 // The end of a fiscal action, whatever its outcome: the wait window closed and, when given, the
@@ -136,7 +137,7 @@ void TfrmNFSeManutencaoAba::EnviarClick() {
                 throw;
             }
             if (!r.MensagensErros.isEmpty())
-                throw platform::db::DbError(r.MensagensErros);
+                throw platform::base::ERecusa(r.MensagensErros);
             if (!r.MensagensAlertas.isEmpty() && !autorizada)
                 TMensagemControl::ShowAviso(kTituloAlertas, r.MensagensAlertas);
             if (r.Sucesso && autorizada) {
@@ -216,13 +217,13 @@ void TfrmNFSeManutencaoAba::CancelarClick() {
         // Without an answer the service may have registered it: the marker stays, and the next
         // "Cancelar NFS-e" asks the service before anything is sent again.
         if (!r.Sucesso && r.SemResposta)
-            throw platform::db::DbError(
+            throw platform::base::ERecusa(
                 r.Erros + QStringLiteral("\r\n  A SEFIN nao respondeu ao pedido de cancelamento."
                                          "\r\n  Use Cancelar NFS-e novamente para consulta-lo."));
         if (!r.Sucesso)
             FPersistencia->LiberarCancelamento(codigo);
         if (!r.Erros.isEmpty())
-            throw platform::db::DbError(r.Erros);
+            throw platform::base::ERecusa(r.Erros);
         if (!r.Alertas.isEmpty())
             TMensagemControl::ShowAviso(kTituloAlertas, r.Alertas);
         if (!r.Sucesso) {
@@ -282,7 +283,7 @@ void TfrmNFSeManutencaoAba::VerificarStatusClick() {
         emissao.Configurar();
         const TResultadoVerificacaoNFSe r = emissao.VerificarStatus();
         if (!r.Erros.isEmpty())
-            throw platform::db::DbError(r.Erros);
+            throw platform::base::ERecusa(r.Erros);
         if (!r.Alertas.isEmpty())
             TMensagemControl::ShowAviso(kTituloAlertas, r.Alertas);
         TMensagemControl::ShowInformacao(

@@ -4,7 +4,7 @@
 #include <QSet>
 
 #include "framework/startup/store/gravacao_transacional.h"
-#include "platform/db/errors.h"
+#include "platform/base/recusa.h"
 #include "platform/db/query.h"
 #include "transport/ciot/operacao/store/consulta_ciot_sql.h"
 #include "transport/ciot/operacao/store/repositorio_ciot.h"
@@ -12,8 +12,8 @@
 namespace transport {
 
 using namespace sql_ciot;
+using platform::base::ERecusa;
 using platform::db::Connection;
-using platform::db::DbError;
 using platform::db::Query;
 
 namespace {
@@ -61,11 +61,11 @@ private:
                              "ID_EMPRESA = 1 and ATIVA = 'S' with lock"),
               {{"CFG", QVariant::fromValue<qint64>(d_.Configuracao)}});
         if (q_.Eof())
-            throw DbError(QStringLiteral("A configuração selecionada não está ativa."));
+            throw ERecusa(QStringLiteral("A configuração selecionada não está ativa."));
         const QString canal = Texto(q_, "CANAL");
         q_.Close();
         if (d_.Modalidade == kModalidadeTACAgregadoCIOT && canal == kCanalANTT) {
-            throw DbError(
+            throw ERecusa(
                 QStringLiteral("Selecione uma instituição de pagamento para TAC agregado."));
         }
     }
@@ -78,12 +78,12 @@ private:
                                  "nullif(trim(XML_CHAVE), '') is null with lock"),
                   {{"NUMERO", d_.NumeroOrigem}, {"SERIE", d_.SerieOrigem}});
             if (q_.Eof())
-                throw DbError(QStringLiteral("O MDF-e de origem deixou de estar editável."));
+                throw ERecusa(QStringLiteral("O MDF-e de origem deixou de estar editável."));
             q_.Close();
             const std::int64_t andamento =
                 OperacaoCIOTEmAndamento(c_, d_.NumeroOrigem, d_.SerieOrigem);
             if (andamento > 0) {
-                throw DbError(QStringLiteral("O MDF-e já tem uma operação CIOT em andamento (%1). "
+                throw ERecusa(QStringLiteral("O MDF-e já tem uma operação CIOT em andamento (%1). "
                                              "Reabra a operação pelo MDF-e.")
                                   .arg(andamento));
             }
@@ -126,7 +126,7 @@ private:
              {"ID", Id()},
              {"REV", esperada}});
         if (n != 1) {
-            throw DbError(QStringLiteral(
+            throw ERecusa(QStringLiteral(
                 "A operação mudou ou está reservada. Reabra a ficha antes de gravar."));
         }
     }
@@ -215,7 +215,7 @@ private:
         const QString papel = QStringLiteral("DESTINATARIO");
         const QList<QPair<int, QString>> atuais = Partes(papel);
         if (atuais.size() > 1) {
-            throw DbError(
+            throw ERecusa(
                 QStringLiteral("A operação possui múltiplos destinatários. Confira os "
                                "dados antes de gravar."));
         }
@@ -242,7 +242,7 @@ private:
         const bool outro = !q_.Eof();
         q_.Close();
         if (outro) {
-            throw DbError(QStringLiteral(
+            throw ERecusa(QStringLiteral(
                 "Esta ficha exige um único favorecido. Confira os pagamentos já cadastrados."));
         }
         if (d_.MeioPagamento.isEmpty() || d_.DocumentoFavorecido.isEmpty()) {
@@ -291,7 +291,7 @@ private:
             if (Executar(QStringLiteral("delete from TBCIOT_COMPONENTE_FRETE where ID_OPERACAO = "
                                         ":ID and TIPO = 'VALE_PEDAGIO'"),
                          {{"ID", Id()}}) > 1) {
-                throw DbError(multiplos);
+                throw ERecusa(multiplos);
             }
             return;
         }
@@ -300,7 +300,7 @@ private:
                                               "where ID_OPERACAO = :ID and TIPO = 'VALE_PEDAGIO'"),
                                {{"VALOR", valor}, {"ID", Id()}});
         if (n > 1)
-            throw DbError(multiplos);
+            throw ERecusa(multiplos);
         if (n == 0) {
             Abrir(q_,
                   QStringLiteral("select max(SEQUENCIA) as SEQ from TBCIOT_COMPONENTE_FRETE where "

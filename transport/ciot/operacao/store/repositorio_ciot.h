@@ -12,8 +12,8 @@
 // open road manifest, the lists of the CIOT screens, the lookups that fill declaration fields,
 // and the save of a draft under a revision check in one transaction. No state between calls:
 // each operation opens its own connection on the definition and frees it, also on failure.
-// Refusals are platform::db::DbError with the system's texts; a lost commit answer is
-// EGravacaoCIOTIndeterminada.
+// Refusals of the save are platform::base::ERecusa, the others platform::db::DbError, with the
+// system's texts; a lost commit answer is EGravacaoCIOTIndeterminada.
 
 namespace transport {
 

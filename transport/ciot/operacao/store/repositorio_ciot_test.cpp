@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/base/excecoes.h"
+#include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "testsupport/banco_teste.h"
@@ -26,6 +27,7 @@ void PrintTo(const TContatoFavorecidoCIOT& c, std::ostream* os) {
 
 namespace {
 
+using platform::base::ERecusa;
 using platform::db::Connection;
 using platform::db::DbError;
 
@@ -377,7 +379,7 @@ TEST_F(RepositorioCIOTTest, RecusasNaoMudamNada) {
         try {
             repositorio.Gravar(r, 1);
             ADD_FAILURE() << "gravou";
-        } catch (const DbError& e) {
+        } catch (const ERecusa& e) {
             EXPECT_EQ(e.Mensagem(), QString::fromUtf8(recusa.mensagem));
         }
         EXPECT_EQ(Linhas(id), antes);
@@ -682,7 +684,7 @@ TEST_F(PrepararDoMDFeTest, OperacaoEmAndamentoEReabertaEGravadaUmaVezSo) {
     try {
         repositorio.Gravar(r, 1);
         ADD_FAILURE();
-    } catch (const DbError& e) {
+    } catch (const ERecusa& e) {
         EXPECT_EQ(e.Mensagem(), QStringLiteral("O MDF-e já tem uma operação CIOT em andamento "
                                                "(%1). Reabra a operação pelo MDF-e.")
                                     .arg(g.Id));
@@ -726,7 +728,7 @@ TEST_F(PrepararDoMDFeTest, OperacaoEmAndamentoEReabertaEGravadaUmaVezSo) {
     try {
         repositorio.Gravar(novo, 1);
         ADD_FAILURE();
-    } catch (const DbError& e) {
+    } catch (const ERecusa& e) {
         EXPECT_EQ(e.Mensagem(), "O MDF-e de origem deixou de estar editável.");
     }
     EXPECT_EQ(Scalar("select count(*) from TBCIOT_OPERACAO").toInt(), operacoes);
