@@ -18,6 +18,8 @@
 #include "tax/rtc/ui/frm_rtc_busca.h"
 #include "tax/rtc/ui/frm_rtc_regra.h"
 #include "tax/seletores/ui/frm_seletores_fiscais.h"
+#include "tax/tabelaipi/ui/frm_tabela_ipi.h"
+#include "tax/tabelapiscofins/ui/frm_tabela_pis_cofins.h"
 
 #include <gtest/gtest.h>
 
@@ -300,6 +302,38 @@ protected:
         Digitar(regra->edPercentuais[1], "0");
         Digitar(regra->edPercentuais[2], "0,9");
         return regra;
+    }
+    // A tax table typed in the window its menu item opens ("btnTabelaIPI", "btnTabelaPIS",
+    // "btnTabelaCOFINS"): "Novo", its CST and description, confirmed; the list then closed.
+    void TabelaFiscalDigitada(const QString& botao, const QString& descricao, const QString& cst) {
+        SCOPED_TRACE(qPrintable(botao));
+        principal_->ExecutarItemMenu(QStringLiteral("navi_") + botao);
+        QApplication::processEvents();
+        framework::TfrmBasicaManutencao* lista = nullptr;
+        for (auto* l : principal_->findChildren<framework::TfrmBasicaManutencao*>())
+            if (l->isVisible() && (qobject_cast<tax::TfrmTabelaIPIManutencaoAba*>(l) ||
+                                   qobject_cast<tax::TfrmTabelaPisCofinsManutencaoAba*>(l)))
+                lista = l;
+        ASSERT_NE(lista, nullptr) << qPrintable(Mensagens());
+        lista->cad_Novo->trigger();
+        QApplication::processEvents();
+        QWidget* aba = lista->CadastroExibido();
+        ASSERT_NE(aba, nullptr) << qPrintable(Mensagens());
+        if (auto* ipi = qobject_cast<tax::TfrmTabelaIPICadastroAba*>(aba)) {
+            Digitar(ipi->edDescricao, descricao);
+            Escolher(ipi->cbCST, cst);
+            ipi->btConfirma->click();
+        } else if (auto* pc = qobject_cast<tax::TfrmTabelaPisCofinsCadastroAba*>(aba)) {
+            Escolher(pc->cbCST, cst);
+            Digitar(pc->edDescricao, descricao);
+            pc->btConfirma->click();
+        } else {
+            FAIL() << aba->metaObject()->className();
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(lista->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+        lista->close();
+        QApplication::processEvents();
     }
     // A company customer typed in "Clientes", its address without the number.
     int ClienteDigitado() {

@@ -3,15 +3,20 @@
 // program, only the authorities' host names (as those tables give them) routed to local fakes
 // on 127.0.0.1 whose certificates are made for those names. A service product typed in
 // "Produtos" goes in an RPS sent to the national NFS-e service's fake, its DANFSe previewed.
-// From the menu's lists a CT-e is then sent to São Paulo's fake and its DACTE previewed; a
-// manifest takes that CT-e, typed in the tab the list embeds, is sent to SVRS's fake and its
-// DAMDFE previewed. It runs from the build's folder and from one laid out as scripts/run.sh
-// lays it out.
+// A PIS and a COFINS table registered from the menu are picked for a product typed in
+// "Produtos", an order of it typed in "Pedidos" is exported to a note, whose NF-e goes from
+// the note list to São Paulo's NF-e fake and its DANFE is previewed. From the menu's lists a CT-e
+// is then sent to São Paulo's fake and its DACTE previewed; a manifest takes that CT-e, typed in
+// the tab the list embeds, is sent to SVRS's fake and its DAMDFE previewed. It runs from the
+// build's folder and from one laid out as scripts/run.sh lays it out.
 #include "apps/backoffice/jornada_backoffice.h"
 #include "apps/backoffice/jornada_mdfe_instalacao.h"
 #include "apps/backoffice/programa_backoffice.h"
 #include "dfe/util/core/dfe_util.h"
 #include "framework/app/ui/frm_principal_new.h"
+#include "invoicing/emission/core/testing/autoridade_nfe_fake.h"
+#include "invoicing/telas/ui/frm_nfeletronica_abas.h"
+#include "invoicing/telas/ui/frm_nfsaida_manutencao.h"
 #include "nfse/editor/ui/frm_nfse_cadastro_aba.h"
 #include "nfse/library/national/core/testing/bancada_nacional.h"
 #include "nfse/library/testing/servico_nacional_fake.h"
@@ -22,7 +27,12 @@
 #include "platform/report/prepared_report.h"
 #include "platform/report/ui/report_preview.h"
 #include "platform/ui/grade_dados.h"
+#include "products/product/ui/fra_seletor_produto.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
+#include "sales/orders/ui/frm_pedido_cadastro.h"
+#include "sales/orders/ui/frm_pedido_editor_item.h"
+#include "sales/orders/ui/frm_pedido_manutencao.h"
+#include "sales/orders/ui/imprimir_pedido.h"
 #include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
 #include "transport/cte/tables/store/gravacao_emissao_cte.h"
 #include "transport/cte/telas/ui/frm_cte_manutencao.h"
@@ -33,7 +43,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -70,7 +83,10 @@ QStringList Caminhos(dfe::testing::SoapFake& fake) {
 
 class JornadaTabelasPrograma : public backoffice::teste::JornadaMDFeInstalada {
 protected:
-    JornadaTabelasPrograma() : JornadaMDFeInstalada(PkiAutoridades()), cte_(PkiAutoridades()) {}
+    JornadaTabelasPrograma()
+        : JornadaMDFeInstalada(PkiAutoridades()),
+          cte_(PkiAutoridades()),
+          nfe_(PkiAutoridades(), transport::teste::PkiSoapTransporte().clientes.CaFile()) {}
 
     void TearDown() override {
         modulos_.Liberar();
@@ -98,10 +114,10 @@ protected:
         backoffice::RegistrarAoIniciar();
         Transportadora();
         // Of CT-e series 1, and a service provider of the city (its phone in digits, as the
-        // DPS takes it).
+        // DPS takes it); it sells the goods it keeps no stock of.
         banco_.Exec(
             "update TBEMPRESA set EMP_CTESERIE = 1, EMP_INSCMUNICIPAL = '12345678', EMP_FONE = "
-            "'1133334444'");
+            "'1133334444', EMP_VENDESEMESTOQUE = 'S', EMP_VENDESEMESTOQUE_PREVENDA = 'S'");
         banco_.Exec(
             "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_TPPESSOA, CLI_CNPJCPF, "
             "CLI_INSCESTRG, CLI_INDIE, CLI_PRODUTORRURAL, CLI_ENDERECO, CLI_ENDNUMERO, "
@@ -175,10 +191,13 @@ protected:
 
     // The steps, in order; the CT-e's key is what the manifest carries.
     void NFSeEmitida();
+    void NFeEnviada();
     void CTeEnviado();
     void MDFeEnviado();
 
     transport::teste::AutoridadeCTeFake cte_;
+    // São Paulo's NF-e services, on the host of its CT-e ones.
+    invoicing::teste::AutoridadeNFeFake nfe_;
     std::unique_ptr<nfse::library::testing::ServicoNacionalFake> nfse_;
     // What the national fake authorised (on its thread, read once the send has returned).
     std::vector<nfse::library::testing::NotaAutorizada> autorizadas_;
@@ -273,6 +292,215 @@ void JornadaTabelasPrograma::NFSeEmitida() {
     EXPECT_GE(paginas, 1);
     janelas_->Dialogos.clear();
     FecharAba(lista);
+}
+
+// "Tabela de Pis" and "Tabela de Cofins" registered from the menu, picked on the "PIS" and
+// "Cofins" tabs of a product typed in "Produtos"; an order of it typed in "Pedidos" and
+// exported to a note; "Enviar Nota Fiscal" from "Notas Fiscais de Saída" sends the NF-e to the
+// address the program's table gives São Paulo, the host its CT-e services share, which the
+// route brings to the NF-e fake for this step (SP answers both by path); the DANFE previewed.
+void JornadaTabelasPrograma::NFeEnviada() {
+    TabelaFiscalDigitada(QStringLiteral("btnTabelaPIS"), QStringLiteral("OUTRAS SAIDAS"), "49");
+    TabelaFiscalDigitada(QStringLiteral("btnTabelaCOFINS"), QStringLiteral("OUTRAS SAIDAS"), "49");
+    if (HasFatalFailure())
+        return;
+    const int pis = Valor("select max(ID) from TB_CONFIG_PIS").toInt();
+    const int cofins = Valor("select max(ID) from TB_CONFIG_COFINS").toInt();
+    ASSERT_GT(pis, 0);
+    ASSERT_GT(cofins, 0);
+    const int marca =
+        Valor("select MAR_IDMARCA from TBMARCA where MAR_DESCRICAO = 'PROPRIA'").toInt();
+    ASSERT_GT(marca, 0) << "the service product's brand";
+
+    // The product, its PIS and COFINS tables picked on their tabs with the mouse.
+    auto* produtos = AbrirMenu<products::TfrmProdutoManutencao>(QStringLiteral("btnCadProduto"));
+    ASSERT_NE(produtos, nullptr);
+    produtos->cad_Novo->trigger();
+    QApplication::processEvents();
+    products::TfrmProdutoCadastroAba* p = produtos->Editor();
+    ASSERT_NE(p, nullptr) << qPrintable(Mensagens());
+    backoffice::teste::Digitar(qobject_cast<QLineEdit*>(p->Editor("PROD_DESCRICAO")),
+                               "estante de aco");
+    p->Digitar("PROD_IDUNIDADE", "UN");
+    p->Digitar("PROD_IDMARCA", marca);
+    p->Digitar("PROD_IDDEPARTAMENTO", 1);
+    p->Digitar("PROD_IDSECAO", 1);
+    p->Digitar("PROD_IDSITTRIBUTARIA", "T");
+    p->Digitar("PROD_CODNCM", "94032090");
+    p->Digitar("PROD_CFOP", 5102);
+    p->Digitar("PROD_IDCSTA", "0");
+    p->Digitar("PROD_IDCSTB", "00");
+    p->Digitar("PROD_ICMS", QVariant::fromValue(*platform::base::Currency::Parse("18,00")));
+    p->Digitar("CCLASSTRIB", "000001");
+    p->Digitar("PROD_VLRUNITARIO", QVariant::fromValue(*platform::base::Currency::Parse("350,00")));
+    for (const auto& [titulo, coluna, tabela] : {std::tuple{"PIS", "PROD_CFG_PIS", pis},
+                                                 std::tuple{"Cofins", "PROD_CFG_COFINS", cofins}}) {
+        SCOPED_TRACE(titulo);
+        QTabBar* abas = p->pgGeral->tabBar();
+        int indice = -1;
+        for (int i = 0; i < abas->count(); ++i)
+            if (abas->tabText(i) == QLatin1String(titulo))
+                indice = i;
+        ASSERT_GE(indice, 0);
+        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(indice).center());
+        QApplication::processEvents();
+        ASSERT_EQ(p->pgGeral->currentIndex(), indice);
+        auto* lista = qobject_cast<QComboBox*>(p->Editor(QString::fromLatin1(coluna)));
+        ASSERT_NE(lista, nullptr);
+        EXPECT_TRUE(lista->isVisible());
+        backoffice::teste::Escolher(lista, QString::number(tabela));
+        const QString sufixo = QString::fromLatin1(titulo).toUpper();
+        EXPECT_EQ(p->findChild<QLineEdit*>(QStringLiteral("edCST") + sufixo)->text(), "49");
+    }
+    p->btConfirma->click();
+    QApplication::processEvents();
+    ASSERT_EQ(produtos->Editor(), nullptr) << qPrintable(Mensagens());
+    const int produto = Valor("select max(PROD_IDPRODUTO) from TBPRODUTO").toInt();
+    EXPECT_EQ(Valor("select PROD_DESCRICAO || '|' || PROD_CFG_PIS || '|' || PROD_CFG_COFINS from "
+                    "TBPRODUTO where PROD_IDPRODUTO = ?",
+                    {produto})
+                  .toString(),
+              QStringLiteral("ESTANTE DE ACO|%1|%2").arg(pis).arg(cofins));
+    FecharAba(produtos);
+    janelas_->Dialogos.clear();
+
+    // The order typed in "Pedidos": the customer of the RPS, two shelves; saved.
+    const int cliente =
+        Valor("select CLI_IDCLIENTE from TBCLIENTE where CLI_CNPJCPF = '11444777000161'").toInt();
+    ASSERT_GT(cliente, 0);
+    auto* pedidos = AbrirMenu<sales::TfrmPedidoManutencao>(QStringLiteral("btnPedido"));
+    ASSERT_NE(pedidos, nullptr);
+    pedidos->NovoPedidoClick();
+    QApplication::processEvents();
+    auto* pedido = dynamic_cast<sales::TfrmPedidoCadastro*>(pedidos->CadastroExibido());
+    ASSERT_NE(pedido, nullptr) << qPrintable(Mensagens());
+    backoffice::teste::Escolher(pedido->SeletorCliente->Combo, cliente);
+    QTest::mouseClick(pedido->btIncluirProduto, Qt::LeftButton);
+    QApplication::processEvents();
+    sales::TfrmPedidoEditorItem* item = pedido->EditorItem();
+    ASSERT_NE(item, nullptr);
+    backoffice::teste::Escolher(item->SeletorProduto->Combo, produto);
+    backoffice::teste::Digitar(item->edQuantidade, "2");
+    EXPECT_EQ(item->lbValorTotal->text(), "700,00");
+    ASSERT_TRUE(item->Salvar()) << qPrintable(Mensagens());
+    QApplication::processEvents();
+    EXPECT_EQ(pedido->lbValorTotal->text(), "700,00");
+    pedido->btConfirma->click();
+    QApplication::processEvents();
+    // The saved order goes on to its print tab, which the user leaves with "Cancelar".
+    auto* impressao = qobject_cast<sales::TfrmPedidoImpressao*>(pedidos->CadastroExibido());
+    ASSERT_NE(impressao, nullptr) << qPrintable(Mensagens());
+    QTest::mouseClick(impressao->btCancela, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(pedidos->CadastroExibido(), nullptr) << qPrintable(Mensagens());
+    const int numeroPedido = Valor("select max(ID_PEDIDO) from TB_PEDIDO").toInt();
+    ASSERT_GT(numeroPedido, 0);
+    janelas_->Dialogos.clear();
+    // Exported to a note from the list, asked and answered "Sim".
+    pedidos->AtualizarLista();
+    ASSERT_TRUE(pedidos->Lista.Locate({"ID_PEDIDO"}, {numeroPedido}));
+    pedidos->gridDados->Recarregar();
+    pedidos->AtualizarAcoes();
+    janelas_->ResponderDialogo(framework::mrYes);
+    pedidos->cad_Exportar_NFClick();
+    QApplication::processEvents();
+    EXPECT_EQ(Valor("select SITUACAO from TB_PEDIDO where ID_PEDIDO = ?", {numeroPedido})
+                  .toString()
+                  .trimmed(),
+              "N")
+        << qPrintable(Mensagens());
+    const int nota = Valor("select max(NFS_IDNFSAIDA) from TBNFSAIDA").toInt();
+    ASSERT_GT(nota, 0) << qPrintable(Mensagens());
+    EXPECT_EQ(
+        Valor("select NFSI_IDCFOP || '/' || NFSI_PIS_SITUACAO || '/' || NFSI_COFINS_SITUACAO from "
+              "TBNFSAIDAITEM where NFSI_IDNFSAIDA = ?",
+              {nota})
+            .toString(),
+        "5102/49/49");
+    FecharAba(pedidos);
+    janelas_->Dialogos.clear();
+
+    // "Enviar Nota Fiscal" from the note list, the host's route to the NF-e fake for it.
+    platform::net::SetLoopbackRoute(kHostCTe, 443, nfe_.Porta());
+    auto* notas = AbrirMenu<invoicing::TfrmNFSaidaManutencao>(QStringLiteral("btnMovNFSaida"));
+    ASSERT_NE(notas, nullptr);
+    ASSERT_TRUE(NaJanelaPrincipal(notas, principal_.get()));
+    const auto focar = [&] {
+        notas->RecarregarNotas();
+        ASSERT_TRUE(notas->Lista.Locate({"NFS_IDNFSAIDA"}, {nota}));
+        notas->gridDados->Recarregar();
+        ASSERT_TRUE(notas->Lista.Locate({"NFS_IDNFSAIDA"}, {nota}));
+        notas->gridDados->SelecionarPosicoes({notas->Lista.RecNo()});
+        notas->AtualizarAcoesNota();
+    };
+    focar();
+    if (HasFatalFailure())
+        return;
+    BotoesEmVista(notas);
+    ASSERT_TRUE(notas->btnNFEletronicaEnviar->isEnabled());
+    notas->btnNFEletronicaEnviar->trigger();
+    QApplication::processEvents();
+    platform::net::SetLoopbackRoute(kHostCTe, 443, cte_.Porta());
+    auto* resultado =
+        qobject_cast<invoicing::TfrmNFEletronicaConfirmacaoEnvio*>(notas->CadastroExibido());
+    ASSERT_NE(resultado, nullptr) << qPrintable(Mensagens());
+    EXPECT_TRUE(resultado->memAutorizadas->toPlainText().contains(
+        QStringLiteral("%1").arg(nota, 9, 10, QLatin1Char('0'))))
+        << qPrintable(resultado->memAutorizadas->toPlainText());
+    QTest::keyClick(resultado, Qt::Key_Escape);
+    QApplication::processEvents();
+    // The signed NF-e of the official layout, at the published address, authorised.
+    EXPECT_TRUE(nfe_.Falhas().empty()) << nfe_.Falhas().front();
+    EXPECT_EQ(Caminhos(nfe_.Servidor()), QStringList{QStringLiteral("/ws/nfeautorizacao4.asmx")});
+    EXPECT_TRUE(Caminhos(cte_.Servidor()).isEmpty()) << "nothing reached the CT-e services";
+    const QString chave =
+        Valor("select NFS_NFE_CHAVE from TBNFSAIDA where NFS_IDNFSAIDA = ?", {nota})
+            .toString()
+            .trimmed();
+    ASSERT_EQ(chave.size(), 44) << qPrintable(Mensagens());
+    EXPECT_EQ(chave.mid(20, 2), "55");
+    EXPECT_EQ(nfe_.Situacao(chave.toStdString()), 100);
+    EXPECT_EQ(Valor("select NFS_SITUACAO || '/' || NFS_NFE_STATUS_CODIGO from TBNFSAIDA where "
+                    "NFS_IDNFSAIDA = ?",
+                    {nota})
+                  .toString()
+                  .trimmed(),
+              "E/100");
+    const auto recebidos = nfe_.Recebidos(chave.toStdString());
+    ASSERT_EQ(recebidos.size(), 1u);
+    EXPECT_EQ(recebidos[0].autorizador, "sp");
+    for (const char* trecho : {"<CST>49</CST>", "<NCM>94032090</NCM>", "<tpAmb>2</tpAmb>"})
+        EXPECT_NE(recebidos[0].nfe.find(trecho), std::string::npos) << trecho;
+    janelas_->Dialogos.clear();
+
+    // The DANFE previewed in portrait.
+    focar();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(notas->btnNFEletronicaVisualizar->isEnabled());
+    notas->btnNFEletronicaVisualizar->trigger();
+    QApplication::processEvents();
+    auto* formato = qobject_cast<invoicing::TfrmNFeTipoImpressaoDFe*>(notas->CadastroExibido());
+    ASSERT_NE(formato, nullptr) << qPrintable(Mensagens());
+    QTest::mouseClick(formato->rbRetrato, Qt::LeftButton);
+    QString titulo, pagina;
+    int paginas = -1;
+    NaJanelaModal<QDialog>([&](QDialog& previa) {
+        titulo = previa.windowTitle();
+        if (auto* r = previa.findChild<platform::report::ReportPreview*>()) {
+            paginas = r->PageCount();
+            if (r->Report())
+                pagina = r->Report()->PageText(0);
+        }
+        previa.reject();
+    });
+    QTest::keyClick(formato, Qt::Key_F12);
+    QApplication::processEvents();
+    EXPECT_EQ(titulo, "DANFe") << qPrintable(Mensagens());
+    EXPECT_EQ(paginas, 1);
+    EXPECT_TRUE(pagina.contains(dfe::util::FormatarChaveAcesso(chave))) << qPrintable(pagina);
+    janelas_->Dialogos.clear();
+    FecharAba(notas);
 }
 
 // "CT-e e CT-e OS" from the menu: "Enviar CT-e" signs the CT-e and sends it to the address the
@@ -381,6 +609,9 @@ TEST_F(JornadaTabelasPrograma, TheDaysDocumentsGoToTheAuthoritiesOfTheShippedTab
     if (HasFatalFailure())
         return;
     NFSeEmitida();
+    if (HasFatalFailure())
+        return;
+    NFeEnviada();
     if (HasFatalFailure())
         return;
     CTeEnviado();

@@ -271,39 +271,11 @@ void JornadaBackoffice::VendaAteNota() {
 
     // A new product points at the tax tables 1 of IPI, PIS and COFINS, which the shop now
     // registers from their menu items; the export then goes through.
-    const auto tabela = [&](const QString& botao, const QString& descricao, const QString& cst) {
-        SCOPED_TRACE(qPrintable(botao));
-        principal_->ExecutarItemMenu(QStringLiteral("navi_") + botao);
-        QApplication::processEvents();
-        framework::TfrmBasicaManutencao* lista = nullptr;
-        for (auto* l : principal_->findChildren<framework::TfrmBasicaManutencao*>())
-            if (l->isVisible() && (qobject_cast<tax::TfrmTabelaIPIManutencaoAba*>(l) ||
-                                   qobject_cast<tax::TfrmTabelaPisCofinsManutencaoAba*>(l)))
-                lista = l;
-        ASSERT_NE(lista, nullptr) << qPrintable(Mensagens());
-        lista->cad_Novo->trigger();
-        QApplication::processEvents();
-        QWidget* aba = lista->CadastroExibido();
-        ASSERT_NE(aba, nullptr) << qPrintable(Mensagens());
-        if (auto* ipi = qobject_cast<tax::TfrmTabelaIPICadastroAba*>(aba)) {
-            Digitar(ipi->edDescricao, descricao);
-            Escolher(ipi->cbCST, cst);
-            ipi->btConfirma->click();
-        } else if (auto* pc = qobject_cast<tax::TfrmTabelaPisCofinsCadastroAba*>(aba)) {
-            Escolher(pc->cbCST, cst);
-            Digitar(pc->edDescricao, descricao);
-            pc->btConfirma->click();
-        } else {
-            FAIL() << aba->metaObject()->className();
-        }
-        QApplication::processEvents();
-        EXPECT_EQ(lista->CadastroExibido(), nullptr) << qPrintable(Mensagens());
-        lista->close();
-        QApplication::processEvents();
-    };
-    tabela(QStringLiteral("btnTabelaIPI"), QStringLiteral("SAIDA NAO TRIBUTADA"), "53");
-    tabela(QStringLiteral("btnTabelaPIS"), QStringLiteral("SIMPLES NACIONAL"), "49");
-    tabela(QStringLiteral("btnTabelaCOFINS"), QStringLiteral("SIMPLES NACIONAL"), "49");
+    TabelaFiscalDigitada(QStringLiteral("btnTabelaIPI"), QStringLiteral("SAIDA NAO TRIBUTADA"),
+                         "53");
+    TabelaFiscalDigitada(QStringLiteral("btnTabelaPIS"), QStringLiteral("SIMPLES NACIONAL"), "49");
+    TabelaFiscalDigitada(QStringLiteral("btnTabelaCOFINS"), QStringLiteral("SIMPLES NACIONAL"),
+                         "49");
     EXPECT_EQ(Valor("select list(CST) from (select CST from TB_CONFIG_IPI where ID = 1 union all "
                     "select CST from TB_CONFIG_PIS where ID = 1 union all select CST from "
                     "TB_CONFIG_COFINS where ID = 1)")

@@ -160,16 +160,18 @@ public:
                    ">/dev/null 2>&1") == 0;
     }
     // `xmlsec1 --verify` of a signed document (the element named by `elementoId` carries the
-    // Id), its certificate chained to the test CA; empty when it verifies, else the tool's text.
+    // Id), its certificate chained to the test CA (or to `caClientes`, when given); empty when
+    // it verifies, else the tool's text.
     static std::string VerificarAssinatura(const std::string& xml,
-                                           const char* elementoId = Familia::kIdDocumento) {
+                                           const char* elementoId = Familia::kIdDocumento,
+                                           const QString& caClientes = QString()) {
+        const QString ca = caClientes.isEmpty() ? Familia::Pki().clientes.CaFile() : caClientes;
         QTemporaryDir dir;
         const std::string arquivo = testsupport::GravarArquivoTeste(dir, "assinado.xml", xml);
         std::string saida;
         const int rc = testsupport::ExecutarComandoTeste(
             "xmlsec1 --verify --id-attr:Id '" + std::string(Familia::kNamespace) + ":" +
-                elementoId + "' --trusted-pem '" + Familia::Pki().clientes.CaFile().toStdString() +
-                "' '" + arquivo + "'",
+                elementoId + "' --trusted-pem '" + ca.toStdString() + "' '" + arquivo + "'",
             saida);
         return rc == 0 ? std::string() : saida.empty() ? std::string("falhou") : saida;
     }
@@ -214,10 +216,15 @@ protected:
         srv_->Responder(std::move(atender));
     }
     // The same, the fake presenting the server certificate of `servidor` (one made for an
-    // authority's real host name, reached through a loopback route).
-    AutoridadeFake(SoapFake::Resposta atender, const platform::net::testing::TestPki& servidor)
-        : srv_(std::make_unique<SoapFake>(servidor.ServerCertFile(), servidor.ServerKeyFile(),
-                                          Familia::Pki().clientes.CaFile())) {
+    // authority's real host name, reached through a loopback route); the client and signing
+    // certificates of `caClientes` when given (the companies' authority of another family's
+    // tests), else of the family's.
+    AutoridadeFake(SoapFake::Resposta atender, const platform::net::testing::TestPki& servidor,
+                   const QString& caClientes = QString())
+        : srv_(std::make_unique<SoapFake>(
+              servidor.ServerCertFile(), servidor.ServerKeyFile(),
+              caClientes.isEmpty() ? Familia::Pki().clientes.CaFile() : caClientes)),
+          caClientes_(caClientes) {
         srv_->Responder(std::move(atender));
     }
     ~AutoridadeFake() = default;
@@ -316,6 +323,8 @@ protected:
     }
 
     std::unique_ptr<SoapFake> srv_;
+    // The CA the clients' certificates and signatures chain to (empty: the family's).
+    QString caClientes_;
     std::mutex m_;
     std::map<std::string, Documento> docs_;
 

@@ -75,6 +75,13 @@ public:
     AutoridadeNFeFake()
         : AutoridadeFake(
               [this](const httplib::Request& req, httplib::Response& res) { Atender(req, res); }) {}
+    // The fake under São Paulo's real host name (the certificate of `servidor` made for it),
+    // answering at the state's published addresses as well ("/ws/nfeautorizacao4.asmx"), its
+    // clients and signers those of the companies' authority `caClientes`.
+    AutoridadeNFeFake(const platform::net::testing::TestPki& servidor, const QString& caClientes)
+        : AutoridadeFake(
+              [this](const httplib::Request& req, httplib::Response& res) { Atender(req, res); },
+              servidor, caClientes) {}
 
     // The web-service table of the component (homologation, SP and SVC-AN).
     QString Rotas() const {
@@ -128,9 +135,24 @@ private:
         return std::atoi(Entre(t, "<" + tag + ">", "</" + tag + ">").c_str());
     }
 
+    // The service a path's last part names: the fake's own names, or the file of São Paulo's
+    // published address.
+    static std::string Servico(const std::string& arquivo) {
+        static const std::map<std::string, std::string> publicados = {
+            {"nfeautorizacao4.asmx", "aut"},
+            {"nferetautorizacao4.asmx", "ret"},
+            {"nfeconsultaprotocolo4.asmx", "cons"},
+            {"nferecepcaoevento4.asmx", "evento"}};
+        const auto i = publicados.find(arquivo);
+        return i == publicados.end() ? arquivo : i->second;
+    }
+
     void Atender(const httplib::Request& req, httplib::Response& res) {
-        const std::string autorizador = Entre(req.path, "/", "/");
-        const std::string servico = req.path.substr(req.path.rfind('/') + 1);
+        const std::string arquivo = req.path.substr(req.path.rfind('/') + 1);
+        const std::string servico = Servico(arquivo);
+        // The published addresses are the state's own.
+        const std::string autorizador =
+            servico == arquivo ? Entre(req.path, "/", "/") : std::string("sp");
         const std::string dados = Dados(req.body);
         Registrar(servico, autorizador);
         static const std::map<std::string, const char*> esquemas = {
@@ -147,7 +169,7 @@ private:
         if (falha.empty() && (servico == "aut" || servico == "evento")) {
             const bool nfe = servico == "aut";
             for (const std::string& doc : Elementos(dados, nfe ? "NFe" : "evento")) {
-                falha = VerificarAssinatura(doc, nfe ? "infNFe" : "infEvento");
+                falha = VerificarAssinatura(doc, nfe ? "infNFe" : "infEvento", caClientes_);
                 if (!falha.empty()) {
                     rejeicao = 297;
                     break;
