@@ -11,24 +11,15 @@
 #include <QSortFilterProxyModel>
 #include <QTimer>
 
-#include "platform/fxutil/texto.h"
+#include "platform/fxutil/chave_sem_acentos.h"
 
 namespace platform::ui {
 
 namespace {
 
-QString Dobrada(const QString& texto) {
-    QString r;
-    r.reserve(texto.size());
-    for (const QChar c : texto) {
-        r += platform::fxutil::LetraSemAcento(c);
-    }
-    return r.toCaseFolded();
-}
-
 // Whether the entry's text answers the folded key of the search.
 bool Atende(const QString& item, const QString& chave, TBuscaNome busca) {
-    const QString dobrado = Dobrada(item);
+    const QString dobrado = platform::fxutil::ChaveSemAcentos(item);
     return busca == TBuscaNome::Contem ? dobrado.contains(chave) : dobrado.startsWith(chave);
 }
 
@@ -69,7 +60,7 @@ private:
             FEditor.hasSelectedText()) {
             return;
         }
-        const QString chave = Dobrada(texto);
+        const QString chave = platform::fxutil::ChaveSemAcentos(texto);
         for (int i = 0; i < FLista.count(); ++i) {
             const QString item = FLista.itemText(i);
             if (item.size() >= texto.size() && Atende(item, chave, TBuscaNome::Inicio)) {
@@ -102,7 +93,7 @@ public:
             FBusca.clear();
         }
         FRelogio.start();
-        FBusca += Dobrada(digitado);
+        FBusca += platform::fxutil::ChaveSemAcentos(digitado);
         for (int i = 0; i < FLista.count(); ++i) {
             if (!FLista.itemText(i).isEmpty() && Atende(FLista.itemText(i), FBusca, FBuscaNome)) {
                 if (i != FLista.currentIndex()) {
@@ -131,7 +122,7 @@ public:
     }
 
     void Filtrar(const QString& texto) {
-        FChave = Dobrada(texto);
+        FChave = platform::fxutil::ChaveSemAcentos(texto);
         invalidateFilter();
     }
 

@@ -305,6 +305,35 @@ TEST_F(PreparacaoNFSe, ASeparateRecipientGoesIntoItsGroup) {
         << dps.toStdString();
 }
 
+// Phones kept with their masks, the company's and the one typed for the recipient in the RPS,
+// reach the DPS sent as digits only, and the service takes it.
+TEST_F(PreparacaoNFSe, MaskedPhonesAreSentAsDigits) {
+    const int rps = RPS({{"NFSE_IND_DEST", "1"},
+                         {"DEST_CNPJCPF", "11.444.777/0001-61"},
+                         {"DEST_NOME", "DESTINATARIO SA"},
+                         {"DEST_ENDERECO", "AVENIDA BRASIL"},
+                         {"DEST_NUMERO", "10"},
+                         {"DEST_BAIRRO", "JARDIM"},
+                         {"DEST_CEP", "01430000"},
+                         {"DEST_CIDADE", "SAO PAULO"},
+                         {"DEST_UF", "SP"},
+                         {"DEST_COD_MUNICIPIO", 3550308},
+                         {"DEST_TELEFONE", "(21) 2222-1111"}});
+    TDadosPrestadorNFSe prestador = Prestador();
+    prestador.Telefone = QStringLiteral("(11) 3333-4444");
+    ASSERT_EQ(Preparar(rps, prestador), "");
+    const TResultadoEmissaoNFSe r = TFxNFSeTransmissor(&c_).Transmitir(rps);
+    ASSERT_TRUE(AutorizacaoConfirmada(r)) << r.MensagensErros.toStdString();
+    const QString dps = QString::fromUtf8(srv_->Pedidos().back().membro);
+    QString erro;
+    EXPECT_TRUE(c_.SSL().Validar(dps, bo_caminhos::NFSE_SCHEMAS_DIR() + "/DPS_v1.01.xsd", erro))
+        << erro.toStdString() << "\n"
+        << dps.toStdString();
+    EXPECT_EQ(dps.count(QStringLiteral("<fone>")), 2) << dps.toStdString();
+    EXPECT_TRUE(dps.contains(QStringLiteral("<fone>1133334444</fone>"))) << dps.toStdString();
+    EXPECT_TRUE(dps.contains(QStringLiteral("<fone>2122221111</fone>"))) << dps.toStdString();
+}
+
 // Under the note, a "1705" service whose recipient is the taker himself (his document masked)
 // or his company takes the recipient's city as the city of incidence; another recipient does
 // not.

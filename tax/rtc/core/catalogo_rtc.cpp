@@ -1,5 +1,7 @@
 #include "tax/rtc/core/catalogo_rtc.h"
 
+#include "platform/fxutil/chave_sem_acentos.h"
+
 namespace tax {
 
 namespace m = mensagens_catalogo_rtc;
@@ -53,7 +55,7 @@ bool ClassificacaoAtendeBusca(const TClassificacaoRTC& Classificacao, const QStr
         return true;
     if (SomenteDigitos(t))
         return Classificacao.Codigo.trimmed() == t || Classificacao.CST.trimmed() == t;
-    return Classificacao.Descricao.contains(t, Qt::CaseInsensitive);
+    return platform::fxutil::ContemSemAcentos(Classificacao.Descricao, t);
 }
 
 TClassificacaoRTC NovaClassificacaoRTC() {

@@ -65,7 +65,7 @@ framework::TDefinicaoCadastro DefinicaoCatalogoRTC();
 // Not empty and only the digits 0 to 9.
 bool SomenteDigitos(const QString& Texto);
 // Empty text: any; only digits: the code or the CST exactly; else the description contains it,
-// ignoring case.
+// ignoring accents and case.
 bool ClassificacaoAtendeBusca(const TClassificacaoRTC& Classificacao, const QString& Texto);
 TClassificacaoRTC NovaClassificacaoRTC();
 bool ClassificacaoIdentificada(const TClassificacaoRTC& Classificacao);

@@ -79,9 +79,11 @@ TEST(CatalogoRTCTest, SearchMatchesCodeOrCSTExactlyOrADescriptionPart) {
     const struct {
         const char* texto;
         bool aceita;
-    } casos[] = {{"", true},         {"  ", true},       {"410", true},     {"410004", true},
-                 {"41000", false},   {"4100040", false}, {"EXPORTA", true}, {"serviços", true},
-                 {"importa", false}, {" 410 ", true}};
+    } casos[] = {{"", true},        {"  ", true},         {"410", true},
+                 {"410004", true},  {"41000", false},     {"4100040", false},
+                 {"EXPORTA", true}, {"serviços", true},   {"importa", false},
+                 {" 410 ", true},   {"EXPORTAÇÃO", true}, {"exportacao de servicos", true},
+                 {"SERVICOS", true}};
     for (const auto& caso : casos)
         EXPECT_EQ(ClassificacaoAtendeBusca(c, QString::fromUtf8(caso.texto)), caso.aceita)
             << caso.texto;

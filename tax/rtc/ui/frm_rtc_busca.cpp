@@ -2,6 +2,7 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "platform/db/errors.h"
+#include "platform/fxutil/chave_sem_acentos.h"
 #include "platform/ui/grade_dados.h"
 #include "tax/rtc/core/calculo_rtc.h"
 #include "tax/rtc/store/catalogo_rtc_store.h"
@@ -128,9 +129,8 @@ void TfrmRTCBuscaIndicadorNFSe::BuscaChange() {
             return linha.Value(QStringLiteral("CODIGO"))
                        .toString()
                        .contains(texto, Qt::CaseInsensitive) ||
-                   linha.Value(QStringLiteral("DESCRICAO"))
-                       .toString()
-                       .contains(texto, Qt::CaseInsensitive);
+                   platform::fxutil::ContemSemAcentos(
+                       linha.Value(QStringLiteral("DESCRICAO")).toString(), texto);
         });
         Dados.SetFiltered(true);
     }

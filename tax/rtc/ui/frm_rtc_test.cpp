@@ -8,6 +8,7 @@
 #include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/exibidor_teste.h"
 #include "platform/ui/editor_data.h"
+#include "testsupport/qt/digitar_texto.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -86,6 +87,14 @@ TEST_F(TelasRTCTest, PickersFilterByCodeCSTOrDescriptionAndByDocument) {
     }
     busca.edBusca->setText("nada disso");
     EXPECT_FALSE(busca.btConfirma->isEnabled()) << "nothing to choose";
+    // Typed keys turn into capitals; the description is found without its accents too.
+    for (const char* digitado : {"exportacao", "Exportação"}) {
+        busca.edBusca->clear();
+        testsupport::DigitarTexto(busca.edBusca, QString::fromUtf8(digitado));
+        EXPECT_EQ(busca.edBusca->text(), QString::fromUtf8(digitado).toUpper());
+        EXPECT_EQ(Codigos(busca.Dados, "CCLASSTRIB"), (QStringList{"410004", "410027"}))
+            << digitado;
+    }
 
     TfrmRTCBuscaClassificacao cte;
     ASSERT_TRUE(cte.Carregar(framework::kDefinicaoConexao, TDocumentoClassificacaoRTC::dcCTe));

@@ -1,6 +1,7 @@
 #include "tax/seletores/store/consultas_seletores.h"
 
 #include "platform/db/query.h"
+#include "platform/fxutil/chave_sem_acentos.h"
 
 namespace tax {
 
@@ -65,19 +66,22 @@ void CarregarTiposServico(platform::db::Connection& Conexao, platform::db::Memor
         "as integer) as IMAGE_IDX\r\n"
         "from PR_TIPO_SERVICO_TREEVIEW");
     if (!Filtro.isEmpty())
-        sql += QStringLiteral(
-            "\r\nwhere ID_TIPO_SERVICO > 99 and DESCRICAO like cast(:DESCRICAO as "
-            "varchar(600)) escape '\\'");
+        sql += QStringLiteral("\r\nwhere ID_TIPO_SERVICO > 99");
     q.SetSQL(sql);
-    // The typed text matches itself: its "%" and "_" are no wildcards.
-    QString texto = Filtro;
-    texto.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    if (!Filtro.isEmpty())
-        q.ParamByName(QStringLiteral("DESCRICAO"))
-            .SetAsString(QLatin1Char('%') + texto + QLatin1Char('%'));
     Carregar(q, Destino);
+    // The description is compared here, ignoring accents and case (the filter box turns what
+    // is typed into capitals); the typed text matches itself, with no wildcards.
+    Destino.SetFiltered(false);
+    if (!Filtro.isEmpty()) {
+        const int descricao = Destino.FieldIndex(QStringLiteral("DESCRICAO"));
+        Destino.SetFilter([descricao, chave = platform::fxutil::ChaveSemAcentos(Filtro)](
+                              const platform::db::MemoryRow& linha) {
+            return platform::fxutil::ChaveSemAcentos(linha.Value(descricao).toString())
+                .contains(chave);
+        });
+        Destino.SetFiltered(true);
+    }
+    Destino.First();
 }
 
 bool NCMSelecionavel(const QString& Codigo, bool NoIBPT) {

@@ -19,7 +19,7 @@ void CarregarArvoreNCM(platform::db::Connection& Conexao, platform::db::MemoryTa
 // CEST and DESCRICAO, in code order.
 void CarregarCEST(platform::db::Connection& Conexao, platform::db::MemoryTable& Destino);
 // The service tree (ID, PARENT_ID, ID_TIPO_SERVICO, DESCRICAO, IMAGE_IDX); with a filter text
-// only the subitems whose description contains it.
+// only the subitems whose description contains it, accents and case ignored.
 void CarregarTiposServico(platform::db::Connection& Conexao, platform::db::MemoryTable& Destino,
                           const QString& Filtro);
 

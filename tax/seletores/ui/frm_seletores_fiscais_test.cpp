@@ -5,10 +5,12 @@
 #include "framework/testing/exibidor_teste.h"
 #include "tax/seletores/store/consultas_seletores.h"
 #include "testsupport/janela_modal.h"
+#include "testsupport/qt/digitar_texto.h"
 
 #include "platform/ui/grade_dados.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,6 +212,41 @@ TEST_F(SeletoresFiscaisTest, ServiceTypesFilterToSubitemsAndOnlySubitemsAreChose
     janela.btConfirma->click();
     EXPECT_EQ(janela.result(), QDialog::Accepted);
     EXPECT_EQ(janela.Retorno().toInt(), 101);
+}
+
+// Typed as a user types: the box turns the keys into capitals, and the description is found
+// whatever the case and the accents typed.
+TEST_F(SeletoresFiscaisTest, ServiceTypesAreFoundByTypedTextIgnoringCaseAndAccents) {
+    TfrmTipoServicoBusca janela;
+    janela.resize(1366, 768);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    const QString esperado = QString::fromUtf8("Análise e desenvolvimento de sistemas");
+    const struct {
+        const char* digitado;
+        const char* caixa;
+    } casos[] = {
+        {"desenvolvimento de sistemas", "DESENVOLVIMENTO DE SISTEMAS"},
+        {"ANÁLISE E DESENVOLVIMENTO", "ANÁLISE E DESENVOLVIMENTO"},
+        {"analise e desenvolvimento de sistemas", "ANALISE E DESENVOLVIMENTO DE SISTEMAS"},
+        {"Análise e", "ANÁLISE E"},
+    };
+    for (const auto& c : casos) {
+        janela.edFiltro->clear();
+        janela.edFiltro->setFocus();
+        testsupport::DigitarTexto(janela.edFiltro, QString::fromUtf8(c.digitado));
+        EXPECT_EQ(janela.edFiltro->text(), QString::fromUtf8(c.caixa)) << c.digitado;
+        QStringList achados;
+        for (int i = 0; i < janela.tvServicos->topLevelItemCount(); ++i)
+            achados << janela.tvServicos->topLevelItem(i)->text(0) + " " +
+                           janela.tvServicos->topLevelItem(i)->text(1);
+        EXPECT_EQ(achados.join(" | ").toStdString(), ("01.01 " + esperado).toStdString())
+            << c.digitado;
+    }
+    janela.edFiltro->clear();
+    testsupport::DigitarTexto(janela.edFiltro, QStringLiteral("sistemas inexistentes"));
+    EXPECT_EQ(janela.tvServicos->topLevelItemCount(), 0);
+    EXPECT_FALSE(janela.btConfirma->isEnabled());
 }
 
 TEST(CodigosSeletoresTest, ChoosableNodesAndServiceCodes) {

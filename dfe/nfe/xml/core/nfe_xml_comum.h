@@ -4,6 +4,7 @@
 
 #include "platform/base/currency.h"
 #include "platform/base/date_time.h"
+#include "platform/fxutil/texto.h"
 
 #include <QString>
 #include <QVariant>
@@ -16,14 +17,9 @@ inline QString Ocorrencias(int maximo) {
            QString::number(maximo);
 }
 
-// The digits 0-9 of the text, in order.
+// The digits 0-9 of the text, in order (a phone or a document typed with its mask).
 inline QString Digitos(const QString& s) {
-    QString d;
-    for (const QChar c : s) {
-        if (c.isDigit())
-            d += c;
-    }
-    return d;
+    return platform::fxutil::SomenteNumeros(s);
 }
 
 // A date-time field's value as the field generator takes it.

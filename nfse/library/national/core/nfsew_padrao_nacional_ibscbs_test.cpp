@@ -239,5 +239,46 @@ TEST_F(EscritorNacional, ACompleteDpsWithoutTechnicalNoteValidatesSigned) {
     EXPECT_TRUE(w.ListaDeAlertas().isEmpty()) << w.ListaDeAlertas().join('\n').toStdString();
 }
 
+// Phones kept as typed in their masks (company, customer, supplier) reach the DPS as digits
+// only, as the schema's fone takes them, in every party that carries one.
+TEST_F(EscritorNacional, MaskedPhonesAreWrittenAsDigitsAndTheDpsValidates) {
+    TNFSe& n = nfse;
+    const QString mascarado = QStringLiteral("(11) 3333-4444");
+    n.tpEmit = TtpEmit::teTomador;
+    n.Prestador.Contato.Telefone = mascarado;
+    n.Tomador.RazaoSocial = QStringLiteral("Tomador");
+    n.Tomador.IdentificacaoTomador.CpfCnpj = QStringLiteral("12345678909");
+    n.Tomador.Contato.Telefone = QStringLiteral("(041) 9.8765-4321");
+    n.Intermediario.RazaoSocial = QStringLiteral("Intermediario");
+    n.Intermediario.Identificacao.Nif = QStringLiteral("X1");
+    n.Intermediario.Contato.Telefone = QStringLiteral("+55 41 3030-4040");
+    auto& d = n.Servico.Valores.DocDeducao.New();
+    d.nDoc = QStringLiteral("D1");
+    d.tpDedRed = TtpDedRed::drOutrasDeducoes;
+    d.xDescOutDed = QStringLiteral("Outra");
+    d.dtEmiDoc = n.Competencia;
+    d.vDedutivelRedutivel = Valor(30);
+    d.vDeducaoReducao = Valor(20);
+    d.fornec.Identificacao.CpfCnpj = QStringLiteral("12345678000195");
+    d.fornec.RazaoSocial = QStringLiteral("Fornecedor");
+    d.fornec.Contato.Telefone = QStringLiteral("(0xx11) 5555.6666");
+    TIBSCBSDPS& g = n.IBSCBS;
+    g.cIndOp = QStringLiteral("100301");
+    g.dest.CNPJCPF = QStringLiteral("11222333000181");
+    g.dest.xNome = QStringLiteral("Destinatario");
+    g.dest.fone = QStringLiteral("(21) 2222-1111");
+    g.valores.trib.gIBSCBS.CST = TCSTIBSCBS::cst000;
+    g.valores.trib.gIBSCBS.cClassTrib = QStringLiteral("000001");
+    const QString x = Gerar();
+    QStringList fones;
+    for (qsizetype i = x.indexOf(QStringLiteral("<fone>")); i >= 0;
+         i = x.indexOf(QStringLiteral("<fone>"), i + 1))
+        fones << x.mid(i + 6, x.indexOf(QLatin1Char('<'), i + 6) - i - 6);
+    EXPECT_EQ(fones.join(QLatin1Char('|')).toStdString(),
+              "1133334444|041987654321|554130304040|01155556666|2122221111");
+    EXPECT_EQ(teste::AssinarEValidar(x).toStdString(), "");
+    EXPECT_TRUE(w.ListaDeAlertas().isEmpty()) << w.ListaDeAlertas().join('\n').toStdString();
+}
+
 }  // namespace
 }  // namespace nfse::library

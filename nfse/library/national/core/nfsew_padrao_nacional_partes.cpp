@@ -5,6 +5,7 @@
 #include "nfse/library/model/core/funcoes_nfse.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/national/core/nfsew_padrao_nacional.h"
+#include "platform/fxutil/texto.h"
 
 namespace nfse::library {
 
@@ -58,7 +59,8 @@ std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXMLPrestador() {
         Anexar(no.get(), AddNode(T::tcStr, "#1", "xNome", 1, 300, 0, p.RazaoSocial));
         Anexar(no.get(), GerarXMLEnderecoPrestador());
     }
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "fone", 6, 20, 0, p.Contato.Telefone));
+    Anexar(no.get(), AddNode(T::tcStr, "#1", "fone", 6, 20, 0,
+                             platform::fxutil::SomenteNumeros(p.Contato.Telefone)));
     Anexar(no.get(), AddNode(T::tcStr, "#1", "email", 1, 80, 0, p.Contato.Email));
     Anexar(no.get(), GerarXMLRegimeTributacao());
     return no;
@@ -116,7 +118,8 @@ std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarPessoa(const QString& ta
     Anexar(no.get(), AddNode(T::tcStr, "#1", "IM", 1, 15, 0, id.InscricaoMunicipal));
     Anexar(no.get(), AddNode(T::tcStr, "#1", "xNome", 1, 300, 1, nome));
     Anexar(no.get(), GerarEnderecoPessoa(e, tomador));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "fone", 6, 20, 0, c.Telefone));
+    Anexar(no.get(),
+           AddNode(T::tcStr, "#1", "fone", 6, 20, 0, platform::fxutil::SomenteNumeros(c.Telefone)));
     Anexar(no.get(), AddNode(T::tcStr, "#1", "email", 1, 80, 0, c.Email));
     return no;
 }

@@ -6,6 +6,7 @@
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/national/core/nfsew_padrao_nacional.h"
 #include "nfse/library/xml/core/campos_escrita.h"
+#include "platform/fxutil/texto.h"
 
 namespace nfse::library {
 
@@ -134,7 +135,8 @@ std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarFornecedor(const TInfoPe
         GerarLogradouro(end.get(), e);
         Anexar(no.get(), std::move(end));
     }
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "fone", 6, 20, 0, f.Contato.Telefone));
+    Anexar(no.get(), AddNode(T::tcStr, "#1", "fone", 6, 20, 0,
+                             platform::fxutil::SomenteNumeros(f.Contato.Telefone)));
     Anexar(no.get(), AddNode(T::tcStr, "#1", "email", 1, 80, 0, f.Contato.Email));
     return no;
 }

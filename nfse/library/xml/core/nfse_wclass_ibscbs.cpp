@@ -66,7 +66,8 @@ std::unique_ptr<TFxXmlNode> TNFSeWClass::GerarXMLDestinatario(const TDadosdaPess
         Anexar(no.get(), AddNode(T::tcStr, "#1", "cNaoNIF", 1, 1, 1, NaoNIFToStr(dest.cNaoNIF)));
     Anexar(no.get(), AddNode(T::tcStr, "#1", "xNome", 1, 300, 1, dest.xNome));
     Anexar(no.get(), GerarXMLEnderecoNacional(dest.ender));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "fone", 6, 20, 0, dest.fone));
+    Anexar(no.get(),
+           AddNode(T::tcStr, "#1", "fone", 6, 20, 0, platform::fxutil::SomenteNumeros(dest.fone)));
     Anexar(no.get(), AddNode(T::tcStr, "#1", "email", 1, 80, 0, dest.email));
     return no;
 }

@@ -4,6 +4,7 @@
 #include "tools/nfeimport/dialogs/ui/buscas_fiscais.h"
 
 #include "framework/testing/servico_teste.h"
+#include "platform/fxutil/chave_sem_acentos.h"
 #include "purchasing/entries/testing/banco_compras_teste.h"
 #include "tax/seletores/ui/frm_seletores_fiscais.h"
 #include "testsupport/janela_modal.h"
@@ -150,7 +151,8 @@ TEST_F(BuscasFiscaisTest, TheServiceFilterListsOnlyServiceTypesHoldingTheText) {
             EXPECT_FALSE(achadas.isEmpty()) << palavra;
             for (const auto& [codigo, descricao] : achadas) {
                 EXPECT_GT(codigo, 99) << palavra;
-                EXPECT_TRUE(descricao.contains(texto)) << palavra << descricao.toStdString();
+                EXPECT_TRUE(platform::fxutil::ContemSemAcentos(descricao, texto))
+                    << palavra << descricao.toStdString();
             }
             j.edFiltro->clear();
             EXPECT_EQ(linhas(j.tvServicos).size(), todas) << palavra;
