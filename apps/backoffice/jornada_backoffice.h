@@ -10,11 +10,13 @@
 #include "invoicing/nfeconfig/ui/frm_nfeletronica_config.h"
 #include "platform/base/currency.h"
 #include "platform/ui/editor_data.h"
+#include "platform/ui/grade_dados.h"
 #include "products/product/ui/frm_produto_cadastro_aba.h"
 #include "products/product/ui/frm_produto_manutencao.h"
 #include "registrations/customers/ui/frm_cliente_cadastro.h"
 #include "registrations/customers/ui/frm_cliente_manutencao.h"
 #include "registrations/registries/ui/frm_identificacoes.h"
+#include "sales/orders/ui/frm_pedido_manutencao.h"
 #include "tax/rtc/ui/frm_rtc_busca.h"
 #include "tax/rtc/ui/frm_rtc_regra.h"
 #include "tax/seletores/ui/frm_seletores_fiscais.h"
@@ -302,6 +304,25 @@ protected:
         Digitar(regra->edPercentuais[1], "0");
         Digitar(regra->edPercentuais[2], "0,9");
         return regra;
+    }
+    // The order exported to a note from its list, the question answered "Sim": the order is
+    // then "N", and `nota` the note made of it.
+    void PedidoExportadoParaNota(sales::TfrmPedidoManutencao* pedidos, int numeroPedido,
+                                 int& nota) {
+        janelas_->Dialogos.clear();
+        pedidos->AtualizarLista();
+        ASSERT_TRUE(pedidos->Lista.Locate({"ID_PEDIDO"}, {numeroPedido}));
+        pedidos->gridDados->Recarregar();
+        pedidos->AtualizarAcoes();
+        janelas_->ResponderDialogo(framework::mrYes);
+        pedidos->cad_Exportar_NFClick();
+        QApplication::processEvents();
+        EXPECT_EQ(Valor("select SITUACAO from TB_PEDIDO where ID_PEDIDO = ?", {numeroPedido})
+                      .toString()
+                      .trimmed(),
+                  "N")
+            << qPrintable(Mensagens());
+        nota = Valor("select max(NFS_IDNFSAIDA) from TBNFSAIDA").toInt();
     }
     // A tax table typed in the window its menu item opens ("btnTabelaIPI", "btnTabelaPIS",
     // "btnTabelaCOFINS"): "Novo", its CST and description, confirmed; the list then closed.

@@ -70,22 +70,8 @@ protected:
     // an open CT-e ready to be sent (its number); the session entered.
     int CTeDaTransportadora() {
         Transportadora();
-        const int numero = transport::CriarCTe("CHEFE", QDateTime::currentDateTime()).Numero;
-        banco_.Exec(
-            "update TB_CTE set ID_REMETENTE_TIPO = 0, ID_REMETENTE = 10, ID_DESTINATARIO_TIPO = 0, "
-            "ID_DESTINATARIO = 10, ID_TOMADOR_TIPO = 0, ID_IBGE_CIDADE_TERMINO_PRESTACA = 3550308, "
-            "ID_UF_TERMINO_PRESTACAO = 'SP', VL_TOTAL_PRETACAO_SERVICO = 900, VL_TOTAL_A_RECEBER = "
-            "900, VL_BC_ICMS = 900, VL_ALIQUOTA_ICMS = 12, VL_ICMS = 108, VL_CARGA = 5000, "
-            "PRODUTO_PREDOMINANTE = 'MOVEIS' where ID_CTE = ?",
-            {numero});
-        banco_.Exec("insert into TB_CTE_COMPONENTES values (?, 1, 'FRETE PESO', 900)", {numero});
-        banco_.Exec("insert into TB_CTE_CARGA_QUANTIDADES values (?, 1, 2, 'PESO BRUTO', 80)",
-                    {numero});
-        banco_.Exec(
-            "insert into TB_CTE_NFE values (?, 1, '35261211222333000181550010000000011123456780', "
-            "null)",
-            {numero});
-        return numero;
+        return backoffice::teste::CTeAbertoParaEnvio(
+            banco_, "35261211222333000181550010000000011123456780");
     }
 
     // A carrier registered today, its A1 certificate, its fiscal configuration and a customer;

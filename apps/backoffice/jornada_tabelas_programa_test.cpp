@@ -10,6 +10,7 @@
 // the tab the list embeds, is sent to SVRS's fake and its DAMDFE previewed. It runs from the
 // build's folder and from one laid out as scripts/run.sh lays it out.
 #include "apps/backoffice/jornada_backoffice.h"
+#include "apps/backoffice/jornada_cte_notas.h"
 #include "apps/backoffice/jornada_mdfe_instalacao.h"
 #include "apps/backoffice/programa_backoffice.h"
 #include "dfe/util/core/dfe_util.h"
@@ -171,22 +172,8 @@ protected:
 
     // An open CT-e of the carrier ready to be sent, freight of the sender's note (its number).
     int CTeAberto() {
-        const int numero = transport::CriarCTe("CHEFE", QDateTime::currentDateTime()).Numero;
-        banco_.Exec(
-            "update TB_CTE set ID_REMETENTE_TIPO = 0, ID_REMETENTE = 10, ID_DESTINATARIO_TIPO = 0, "
-            "ID_DESTINATARIO = 10, ID_TOMADOR_TIPO = 0, ID_IBGE_CIDADE_TERMINO_PRESTACA = 3550308, "
-            "ID_UF_TERMINO_PRESTACAO = 'SP', VL_TOTAL_PRETACAO_SERVICO = 900, VL_TOTAL_A_RECEBER = "
-            "900, VL_BC_ICMS = 900, VL_ALIQUOTA_ICMS = 12, VL_ICMS = 108, VL_CARGA = 5000, "
-            "PRODUTO_PREDOMINANTE = 'MOVEIS' where ID_CTE = ?",
-            {numero});
-        banco_.Exec("insert into TB_CTE_COMPONENTES values (?, 1, 'FRETE PESO', 900)", {numero});
-        banco_.Exec("insert into TB_CTE_CARGA_QUANTIDADES values (?, 1, 2, 'PESO BRUTO', 80)",
-                    {numero});
-        banco_.Exec(
-            "insert into TB_CTE_NFE values (?, 1, '35261211222333000181550010000000011123456788', "
-            "null)",
-            {numero});
-        return numero;
+        return backoffice::teste::CTeAbertoParaEnvio(
+            banco_, "35261211222333000181550010000000011123456788");
     }
 
     // The steps, in order; the CT-e's key is what the manifest carries.
@@ -395,21 +382,9 @@ void JornadaTabelasPrograma::NFeEnviada() {
     ASSERT_EQ(pedidos->CadastroExibido(), nullptr) << qPrintable(Mensagens());
     const int numeroPedido = Valor("select max(ID_PEDIDO) from TB_PEDIDO").toInt();
     ASSERT_GT(numeroPedido, 0);
-    janelas_->Dialogos.clear();
     // Exported to a note from the list, asked and answered "Sim".
-    pedidos->AtualizarLista();
-    ASSERT_TRUE(pedidos->Lista.Locate({"ID_PEDIDO"}, {numeroPedido}));
-    pedidos->gridDados->Recarregar();
-    pedidos->AtualizarAcoes();
-    janelas_->ResponderDialogo(framework::mrYes);
-    pedidos->cad_Exportar_NFClick();
-    QApplication::processEvents();
-    EXPECT_EQ(Valor("select SITUACAO from TB_PEDIDO where ID_PEDIDO = ?", {numeroPedido})
-                  .toString()
-                  .trimmed(),
-              "N")
-        << qPrintable(Mensagens());
-    const int nota = Valor("select max(NFS_IDNFSAIDA) from TBNFSAIDA").toInt();
+    int nota = 0;
+    ASSERT_NO_FATAL_FAILURE(PedidoExportadoParaNota(pedidos, numeroPedido, nota));
     ASSERT_GT(nota, 0) << qPrintable(Mensagens());
     EXPECT_EQ(
         Valor("select NFSI_IDCFOP || '/' || NFSI_PIS_SITUACAO || '/' || NFSI_COFINS_SITUACAO from "

@@ -297,20 +297,7 @@ void JornadaBackoffice::VendaAteNota() {
     QApplication::processEvents();
     ASSERT_EQ(regras->CadastroExibido(), nullptr) << qPrintable(Mensagens());
     EXPECT_EQ(Valor("select count(*) from TB_RTC_REGRA where CCLASSTRIB = '000001'").toInt(), 1);
-    janelas_->Dialogos.clear();
-    pedidos->AtualizarLista();
-    ASSERT_TRUE(pedidos->Lista.Locate({"ID_PEDIDO"}, {numeroPedido}));
-    pedidos->gridDados->Recarregar();
-    pedidos->AtualizarAcoes();
-    janelas_->ResponderDialogo(framework::mrYes);
-    pedidos->cad_Exportar_NFClick();
-    QApplication::processEvents();
-    EXPECT_EQ(Valor("select SITUACAO from TB_PEDIDO where ID_PEDIDO = ?", {numeroPedido})
-                  .toString()
-                  .trimmed(),
-              "N")
-        << qPrintable(Mensagens());
-    nota_ = Valor("select max(NFS_IDNFSAIDA) from TBNFSAIDA").toInt();
+    ASSERT_NO_FATAL_FAILURE(PedidoExportadoParaNota(pedidos, numeroPedido, nota_));
     const int nota = nota_;
     ASSERT_GT(nota, 0) << qPrintable(Mensagens());
     // The note carries the product's fiscal data and the company's regime: no ICMS for a
