@@ -188,6 +188,10 @@ protected:
     // detail (kind at 2-3, "01" a CPF and "02" a CNPJ, number at 4-17) when the detail gives
     // one; the other items the layout's own table adds.
     TabelaBeneficiarioRetorno BeneficiarioDetalhe400(const QStringList& retorno);
+    // That table for a layout whose return carries nothing else of the beneficiary: agency,
+    // account and code not carried, "o retorno do <banco> não traz ...".
+    TabelaBeneficiarioRetorno BeneficiarioSoDocumento400(const QStringList& retorno,
+                                                         const QString& banco);
     // That table with the agency (27-30) and the account (32-39) of a CNAB 400 header of the
     // Banco do Brasil form.
     TabelaBeneficiarioRetorno BeneficiarioAgenciaContaHeader400(const QStringList& retorno);
@@ -195,8 +199,6 @@ protected:
     // company code at 27-46 of the header, the first detail's agency and account at the
     // layout's positions and its CNPJ/CPF; a CNAB 240 file, the FEBRABAN file header's.
     TabelaBeneficiarioRetorno BeneficiarioRetornoPadrao400(const QStringList& retorno);
-    // A CNAB 400 table of that form: the company code at 27-46 of the header (configured
-    // `codigo`), the first detail's agency and account at the given positions and its CNPJ/CPF.
     // The CNAB 400 table of a layout that names the beneficiary by the code at `posicao` of its
     // header (the configured beneficiary code, refused in the layout's `palavras`) and the first
     // detail's CNPJ/CPF.
@@ -205,6 +207,8 @@ protected:
     // That table with the code on the first detail in place of the header.
     TabelaBeneficiarioRetorno BeneficiarioCodigoDetalhe400(const QStringList& retorno, int posicao,
                                                            int tamanho, const QString& palavras);
+    // A CNAB 400 table of that form: the company code at 27-46 of the header (configured
+    // `codigo`), the first detail's agency and account at the given positions and its CNPJ/CPF.
     TabelaBeneficiarioRetorno BeneficiarioCodigoEmpresa400(const QStringList& retorno,
                                                            const QString& codigo, int posAgencia,
                                                            int tamAgencia, int posConta,

@@ -463,6 +463,17 @@ TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioDetalhe400(const QStringLis
     return t;
 }
 
+TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioSoDocumento400(const QStringList& retorno,
+                                                                    const QString& banco) {
+    using I = ItemBeneficiario;
+    TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
+    const QString motivo = QStringLiteral("o retorno do %1 não traz %2 do beneficiário");
+    t.Ausente(I::Agencia, motivo.arg(banco, QStringLiteral("a agência")));
+    t.Ausente(I::Conta, motivo.arg(banco, QStringLiteral("a conta")));
+    t.Ausente(I::Convenio, motivo.arg(banco, QStringLiteral("o código")));
+    return t;
+}
+
 TabelaBeneficiarioRetorno TFxBancoClass::BeneficiarioAgenciaContaHeader400(
     const QStringList& retorno) {
     using platform::fxutil::SomenteNumeros;

@@ -323,12 +323,7 @@ TabelaBeneficiarioRetorno TFxBancoBRB::BeneficiarioRetorno(const QStringList& re
     if (!retorno.isEmpty() && retorno[0].size() == 240) {
         return TFxBancoClass::BeneficiarioRetorno(retorno);
     }
-    using I = ItemBeneficiario;
-    TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
-    t.Ausente(I::Agencia, QStringLiteral("o retorno do BRB não traz a agência do beneficiário"));
-    t.Ausente(I::Conta, QStringLiteral("o retorno do BRB não traz a conta do beneficiário"));
-    t.Ausente(I::Convenio, QStringLiteral("o retorno do BRB não traz o código do beneficiário"));
-    return t;
+    return BeneficiarioSoDocumento400(retorno, QStringLiteral("BRB"));
 }
 
 void TFxBancoBRB::LerRetorno400(const QStringList& retorno) {

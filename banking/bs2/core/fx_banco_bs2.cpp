@@ -263,12 +263,7 @@ TabelaBeneficiarioRetorno TFxBancoBS2::BeneficiarioRetorno(const QStringList& re
     if (!retorno.isEmpty() && retorno[0].size() == 240) {
         return TFxBancoClass::BeneficiarioRetorno(retorno);
     }
-    using I = ItemBeneficiario;
-    TabelaBeneficiarioRetorno t = BeneficiarioDetalhe400(retorno);
-    t.Ausente(I::Agencia, QStringLiteral("o retorno do Bs2 não traz a agência do beneficiário"));
-    t.Ausente(I::Conta, QStringLiteral("o retorno do Bs2 não traz a conta do beneficiário"));
-    t.Ausente(I::Convenio, QStringLiteral("o retorno do Bs2 não traz o código do beneficiário"));
-    return t;
+    return BeneficiarioSoDocumento400(retorno, QStringLiteral("Bs2"));
 }
 
 void TFxBancoBS2::LerRetorno400(const QStringList& retorno) {
