@@ -5,6 +5,7 @@
 #include "nfse/editor/store/sessao_rps.h"
 
 #include "nfse/rps/core/gravacao_rps.h"
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
@@ -25,10 +26,9 @@ namespace msg = mensagens_sessao_rps;
 using platform::base::TDateTime;
 using platform::db::CachedTable;
 using Conj = TConjuntoRPS;
+using teste::Falha;
+using teste::M;
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
 QVariant V(const char* texto) {
     return QVariant::fromValue(M(texto));
 }
@@ -90,14 +90,6 @@ protected:
     }
     int Contar(const char* sql, const QVariantList& v = {}) {
         return banco_.Scalar(QString::fromLatin1(sql), v).toInt();
-    }
-    QString Falha(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const platform::base::EErro& e) {
-            return e.Mensagem();
-        }
-        return {};
     }
     void Empresa(const char* sql) { banco_.Exec(sql); }
 

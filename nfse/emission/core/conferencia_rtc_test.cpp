@@ -12,16 +12,14 @@
 #include "bo_caminhos.h"
 #include "nfse/library/national/core/testing/escritor_nacional_teste.h"
 #include "nfse/library/testing/servico_nacional_fake.h"
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 
 namespace nfse {
 namespace {
 
 namespace lib = library;
 using platform::base::Currency;
-
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 dfe::TDFeSSL& Assinador() {
     static dfe::testing::FabricaCertificados fabrica;

@@ -16,16 +16,14 @@
 #include "nfse/library/national/core/testing/escritor_nacional_teste.h"
 #include "nfse/rps/core/condominio_nfse.h"
 #include "nfse/rps/core/evento_nfse.h"
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "platform/base/excecoes.h"
 
 namespace nfse {
 namespace {
 
 namespace lib = library;
-
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 TDateTime Dia(int ano, int mes, int dia) {
     return platform::base::DateToTDateTime(QDate(ano, mes, dia));

@@ -3,15 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/db/connection.h"
 
 namespace nfse {
 namespace {
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 TEST(DadosFederaisRPS, AMissingRowNullColumnsAndStoredValues) {
     teste::BancoRPS banco;

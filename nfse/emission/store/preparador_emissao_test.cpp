@@ -16,6 +16,7 @@
 #include "nfse/emission/core/transmissor_nfse.h"
 #include "nfse/library/national/core/testing/emissao_nacional_teste.h"
 #include "nfse/rps/core/calculo_nfse.h"
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/base/excecoes.h"
 #include "platform/db/connection.h"
@@ -25,10 +26,7 @@ namespace {
 
 namespace lib = library;
 using platform::base::Currency;
-
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 std::string Falha(const std::function<void()>& f) {
     try {

@@ -1,6 +1,7 @@
 // The ISS arithmetic of an RPS and the predicates on the national taxation code.
 #include "nfse/rps/core/calculo_nfse.h"
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "platform/base/excecoes.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,7 @@
 namespace nfse {
 namespace {
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 // What the calculation gave: the six results, or the kind and text of its refusal.
 struct Saida {

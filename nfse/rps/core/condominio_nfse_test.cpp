@@ -2,6 +2,8 @@
 // whole check against the RPS values.
 #include "nfse/rps/core/condominio_nfse.h"
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
+
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -12,9 +14,7 @@
 namespace nfse {
 namespace {
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 TParcelaCondominialDPS P(const char* tipo, const char* valor, const QString& descricao = {}) {
     return {QString::fromLatin1(tipo), descricao, M(valor)};

@@ -2,6 +2,8 @@
 // two sums.
 #include "nfse/rps/core/documentos_ajuste.h"
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,9 +11,7 @@
 namespace nfse {
 namespace {
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 // A valid document of code "101" from the national repository.
 TDocumentoAjusteNFSe Documento(const char* codigo = "101") {

@@ -2,6 +2,7 @@
 // against them.
 #include "nfse/rps/core/operacao_imobiliaria.h"
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "platform/base/erro.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +12,8 @@
 namespace nfse {
 namespace {
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
-
-QString Falha(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const platform::base::EErro& e) {
-        return e.Mensagem();
-    }
-    return {};
-}
+using teste::Falha;
+using teste::M;
 
 TUnidadeImobiliariaNFSe PorEndereco() {
     TUnidadeImobiliariaNFSe u;

@@ -2,6 +2,7 @@
 // is stored and the summary.
 #include "nfse/rps/core/rtc_nota.h"
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "platform/base/erro.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,7 @@
 namespace nfse {
 namespace {
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 // A rule of CST "000" with the rates of 2026 (IBS state 0.10, CBS 0.90) on a base of 1 000.00.
 TEntradaCalculoRTC Entrada() {

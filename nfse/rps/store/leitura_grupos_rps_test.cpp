@@ -3,6 +3,7 @@
 // adjustment refused; the cached tables read left as they were.
 #include "nfse/rps/store/leitura_grupos_rps.h"
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "nfse/rps/store/linha_rps_banco.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/base/recusa.h"
@@ -18,9 +19,7 @@
 namespace nfse {
 namespace {
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 class LeituraGrupos : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 // of a fresh copy; and the recipient read from the row.
 #include "nfse/rps/store/rtc_rps.h"
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "nfse/rps/store/leitura_rps.h"
 #include "nfse/rps/store/linha_rps_banco.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
@@ -21,9 +22,7 @@
 namespace nfse {
 namespace {
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 platform::base::TDateTime Dia(int ano, int mes, int dia) {
     return platform::base::DateTimeToTDateTime(QDate(ano, mes, dia), QTime(15, 30));

@@ -4,6 +4,7 @@
 #include "nfse/telas/store/manutencao_rps.h"
 
 #include "framework/messages/core/tipos_mensagem.h"
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "nfse/rps/store/operacoes_rps.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/db/memory_table.h"
@@ -22,6 +23,7 @@ namespace {
 namespace msg = mensagens_manutencao_rps;
 using platform::base::TDateTime;
 using platform::db::MemoryTable;
+using teste::Falha;
 
 TDateTime Dia(int ano, int mes, int dia, int hora = 0, int minuto = 0) {
     return platform::base::DateTimeToTDateTime(QDate(ano, mes, dia), QTime(hora, minuto));
@@ -49,14 +51,6 @@ protected:
             ids << t.Value(QStringLiteral("ID_RPS")).toInt();
         std::sort(ids.begin(), ids.end());
         return ids;
-    }
-    QString Falha(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const platform::base::EErro& e) {
-            return e.Mensagem();
-        }
-        return {};
     }
     int Contar(const char* sql, const QVariantList& v = {}) {
         return banco_.Scalar(QString::fromLatin1(sql), v).toInt();

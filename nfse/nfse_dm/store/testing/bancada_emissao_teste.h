@@ -26,6 +26,7 @@
 #include "nfse/nfse_dm/store/configuracao_emissao_nfse.h"
 #include "nfse/nfse_dm/store/nfse_emissao_fx.h"
 #include "nfse/rps/core/calculo_nfse.h"
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/db/connection.h"
 #include "platform/net/smtp_mailer.h"
@@ -40,10 +41,6 @@ namespace nfse::teste {
 
 namespace lib = library;
 using platform::base::Currency;
-
-inline Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
 
 inline std::string Falha(const std::function<void()>& f) {
     try {
