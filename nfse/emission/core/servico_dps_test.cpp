@@ -12,10 +12,12 @@
 #include <functional>
 
 #include "bo_caminhos.h"
+#include "nfse/emission/core/testing/tomador_emissao_teste.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/national/core/testing/escritor_nacional_teste.h"
 #include "nfse/rps/core/condominio_nfse.h"
 #include "nfse/rps/core/evento_nfse.h"
+#include "nfse/rps/core/testing/operacao_imobiliaria_teste.h"
 #include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "platform/base/excecoes.h"
 
@@ -87,18 +89,13 @@ TDocumentoAjusteNFSe Documento(const char* codigo = "101") {
 
 // A lease of half of a property of 200 000.00 (unconditional discount 10 000.00) with one unit.
 TOperacaoImobiliariaNFSe Operacao() {
-    TOperacaoImobiliariaNFSe o;
-    o.Municipio = 3550308;
-    o.Copropriedade = M("50");
-    o.ValorTotal = M("200000");
-    o.DescontoIncondicionadoTotal = M("10000");
-    o.Vencimento = Dia(2026, 11, 10);
     TUnidadeImobiliariaNFSe u;
     u.CEP = QStringLiteral("01310100");
     u.Logradouro = QStringLiteral(" AVENIDA PAULISTA ");
     u.Numero = QStringLiteral("1000");
     u.Ajustes = {{QStringLiteral(" 01 "), QString(), M("3000")}};
-    o.Unidades = {u};
+    TOperacaoImobiliariaNFSe o = teste::OperacaoMeioImovel(u);
+    o.Vencimento = Dia(2026, 11, 10);
     return o;
 }
 
@@ -670,15 +667,7 @@ TEST(TributacaoFederalDPS, TheOwnDebitsAndTheWithholdingsSummedIntoCsll) {
 
 class DPSServicoEscrito : public lib::teste::EscritorNacional {
 protected:
-    DPSServicoEscrito() {
-        nfse.Tomador.RazaoSocial = QStringLiteral("TOMADOR LTDA");
-        nfse.Tomador.IdentificacaoTomador.CpfCnpj = QStringLiteral("11222333000181");
-        nfse.Tomador.Endereco.CodigoMunicipio = QStringLiteral("3550308");
-        nfse.Tomador.Endereco.CEP = QStringLiteral("01310100");
-        nfse.Tomador.Endereco.Endereco = QStringLiteral("AVENIDA PAULISTA");
-        nfse.Tomador.Endereco.Numero = QStringLiteral("1000");
-        nfse.Tomador.Endereco.Bairro = QStringLiteral("BELA VISTA");
-    }
+    DPSServicoEscrito() { teste::PreencherTomadorPaulista(nfse.Tomador); }
     static QString Golden(const char* nome) {
         QFile f(bo_caminhos::NFSE_NACIONAL_TESTDATA() + QStringLiteral("/") + QLatin1String(nome));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;

@@ -72,6 +72,17 @@ protected:
         n.NFSe().DataEmissao =
             platform::base::DateTimeToTDateTime(QDateTime::currentDateTime().addSecs(-60));
     }
+    // The send of the prepared note whose answer is neither an authorisation nor a final
+    // rejection, the refused authorisation named.
+    TResultadoEmissaoNFSe TransmitirNaoAceita() {
+        Preparar();
+        const TResultadoEmissaoNFSe r = TFxNFSeTransmissor(&c_).Transmitir(42);
+        EXPECT_FALSE(AutorizacaoConfirmada(r));
+        EXPECT_FALSE(r.RejeicaoDefinitiva);
+        EXPECT_TRUE(r.MensagensErros.contains(QStringLiteral("nao foi aceita como autorizacao")))
+            << r.MensagensErros.toStdString();
+        return r;
+    }
     library::testing::RespostaNacional Erro(const char* codigo) {
         library::testing::RespostaNacional r;
         r.status = 400;
@@ -146,12 +157,7 @@ TEST_F(TransmissorNacional, AnNfseOfAnUntrustedSignerIsNoAuthorisation) {
             .Assinar(QString::fromUtf8(nfse), QStringLiteral("NFSe"), QStringLiteral("infNFSe"))
             .toUtf8();
     });
-    Preparar();
-    const TResultadoEmissaoNFSe r = TFxNFSeTransmissor(&c_).Transmitir(42);
-    EXPECT_FALSE(AutorizacaoConfirmada(r));
-    EXPECT_FALSE(r.RejeicaoDefinitiva);
-    EXPECT_TRUE(r.MensagensErros.contains(QStringLiteral("nao foi aceita como autorizacao")))
-        << r.MensagensErros.toStdString();
+    const TResultadoEmissaoNFSe r = TransmitirNaoAceita();
     EXPECT_TRUE(r.MensagensErros.contains(QString::fromUtf8("não tem cadeia")))
         << r.MensagensErros.toStdString();
 }
@@ -215,14 +221,9 @@ TEST_F(TransmissorNacional, ReshapedOrForeignNfseIsNoAuthorisationAndNotFinal) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         srv_->AtenderComoServico(c.assinar);
-        Preparar();
-        const TResultadoEmissaoNFSe r = TFxNFSeTransmissor(&c_).Transmitir(42);
-        EXPECT_FALSE(AutorizacaoConfirmada(r));
-        EXPECT_FALSE(r.RejeicaoDefinitiva);
+        const TResultadoEmissaoNFSe r = TransmitirNaoAceita();
         EXPECT_EQ(r.NumeroNFSe, 0);
         EXPECT_TRUE(r.XMLNFSe.isEmpty());
-        EXPECT_TRUE(r.MensagensErros.contains(QStringLiteral("nao foi aceita como autorizacao")))
-            << r.MensagensErros.toStdString();
         EXPECT_TRUE(r.MensagensErros.contains(QString::fromUtf8(c.motivo)))
             << r.MensagensErros.toStdString();
     }
@@ -242,12 +243,7 @@ TEST_F(TransmissorNacional, ReshapedOrForeignNfseIsNoAuthorisationAndNotFinal) {
                      r.corpo = corpo;
                      return r;
                  });
-    Preparar();
-    const TResultadoEmissaoNFSe r = TFxNFSeTransmissor(&c_).Transmitir(42);
-    EXPECT_FALSE(AutorizacaoConfirmada(r));
-    EXPECT_FALSE(r.RejeicaoDefinitiva);
-    EXPECT_TRUE(r.MensagensErros.contains(QStringLiteral("nao foi aceita como autorizacao")))
-        << r.MensagensErros.toStdString();
+    const TResultadoEmissaoNFSe r = TransmitirNaoAceita();
 }
 
 // The service authorised, but the component's list lost the NFS-e before it was read: the

@@ -2,6 +2,7 @@
 // against them.
 #include "nfse/rps/core/operacao_imobiliaria.h"
 
+#include "nfse/rps/core/testing/operacao_imobiliaria_teste.h"
 #include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "platform/base/erro.h"
 
@@ -24,15 +25,9 @@ TUnidadeImobiliariaNFSe PorEndereco() {
 }
 
 TOperacaoImobiliariaNFSe Operacao() {
-    TOperacaoImobiliariaNFSe o;
-    o.Municipio = 3550308;
-    o.Copropriedade = M("50");
-    o.ValorTotal = M("200000");
-    o.DescontoIncondicionadoTotal = M("10000");
     TUnidadeImobiliariaNFSe u = PorEndereco();
     u.Ajustes = {{"01", "", M("3000")}};
-    o.Unidades = {u};
-    return o;
+    return teste::OperacaoMeioImovel(u);
 }
 
 const QString kNBS = QStringLiteral("110021000");
