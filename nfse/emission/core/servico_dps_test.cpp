@@ -173,8 +173,7 @@ TEST_P(ServicoDPS, FillsTheModelOrRefusesWithTheStepsMessage) {
 
 TDadosServicoDPSNFSe Com(std::function<void(TDadosServicoDPSNFSe&)> f,
                          TDadosServicoDPSNFSe d = Servico()) {
-    f(d);
-    return d;
+    return teste::Com(d, f);
 }
 
 const QString kImobiliarioV102 =

@@ -91,9 +91,7 @@ TEST(CondominioDPS, EachRuleInOrderAgainstTheRPSValues) {
     const QString descontos =
         QStringLiteral("Os descontos condominiais devem corresponder aos descontos da operacao.");
     const auto com = [](std::function<void(TDadosCondominioDPS&)> f) {
-        TDadosCondominioDPS c = Condominio();
-        f(c);
-        return c;
+        return teste::Com(Condominio(), f);
     };
     struct Caso {
         const char* nome;

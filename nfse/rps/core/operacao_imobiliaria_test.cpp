@@ -38,15 +38,9 @@ TEST(UnidadeImobiliaria, IdentifiedByItsCIBOrItsAddress) {
         QStringLiteral("Informe o CIB ou o CEP, logradouro e numero da unidade.");
     const QString cep = QStringLiteral("O CEP da unidade deve conter oito digitos.");
     const auto com = [](std::function<void(TUnidadeImobiliariaNFSe&)> f) {
-        TUnidadeImobiliariaNFSe u = PorEndereco();
-        f(u);
-        return u;
+        return teste::Com(PorEndereco(), f);
     };
-    struct Caso {
-        const char* nome;
-        TUnidadeImobiliariaNFSe u;
-        QString mensagem;
-    };
+    using Caso = teste::CasoConferencia<TUnidadeImobiliariaNFSe>;
     for (const Caso& c : std::vector<Caso>{
              {"address", PorEndereco(), {}},
              {"cib_alone",
@@ -64,7 +58,7 @@ TEST(UnidadeImobiliaria, IdentifiedByItsCIBOrItsAddress) {
              {"cep_with_a_hyphen", com([](auto& u) { u.CEP = "1234-567"; }), cep},
              {"nothing", TUnidadeImobiliariaNFSe{}, endereco},
          })
-        EXPECT_EQ(Falha([&] { ValidarUnidadeImobiliaria(c.u); }), c.mensagem) << c.nome;
+        EXPECT_EQ(Falha([&] { ValidarUnidadeImobiliaria(c.valor); }), c.mensagem) << c.nome;
 }
 
 TEST(UnidadeImobiliaria, EachAdjustmentTypeWithItsNBS) {
@@ -122,9 +116,7 @@ TEST(OperacaoImobiliaria, TheProportionalShareOfTheOperation) {
 
 TEST(OperacaoImobiliaria, EachLimitAndRangeInOrder) {
     const auto com = [](std::function<void(TOperacaoImobiliariaNFSe&)> f) {
-        TOperacaoImobiliariaNFSe o = Operacao();
-        f(o);
-        return o;
+        return teste::Com(Operacao(), f);
     };
     const QString municipio = QStringLiteral("Informe o municipio das unidades imobiliarias.");
     const QString copropriedade = QStringLiteral(
@@ -134,11 +126,7 @@ TEST(OperacaoImobiliaria, EachLimitAndRangeInOrder) {
         "Confira o valor total da operacao imobiliaria e os descontos sobre esse valor.");
     const QString unidades =
         QStringLiteral("A DPS admite ate 99 unidades imobiliarias no mesmo municipio.");
-    struct Caso {
-        const char* nome;
-        TOperacaoImobiliariaNFSe o;
-        QString mensagem;
-    };
+    using Caso = teste::CasoConferencia<TOperacaoImobiliariaNFSe>;
     for (const Caso& c : std::vector<Caso>{
              {"municipality_missing", com([](auto& o) { o.Municipio = 0; }), municipio},
              {"municipality_of_8_digits", com([](auto& o) { o.Municipio = 10000000; }), municipio},
@@ -178,7 +166,7 @@ TEST(OperacaoImobiliaria, EachLimitAndRangeInOrder) {
               QStringLiteral("O desconto incondicionado e os ajustes dos imoveis excedem o valor "
                              "proporcional da operacao.")},
          })
-        EXPECT_EQ(Falha([&] { CalcularOperacaoImobiliaria(c.o, kNBS); }), c.mensagem) << c.nome;
+        EXPECT_EQ(Falha([&] { CalcularOperacaoImobiliaria(c.valor, kNBS); }), c.mensagem) << c.nome;
     EXPECT_EQ(Falha([&] {
                   TOperacaoImobiliariaNFSe o = Operacao();
                   o.Unidades[0].Ajustes = {{"04", "", M("1")}};

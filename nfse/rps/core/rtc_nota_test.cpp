@@ -40,9 +40,7 @@ QString Falha(const TEntradaCalculoRTC& e) {
 }
 
 TEntradaCalculoRTC Com(std::function<void(TEntradaCalculoRTC&)> f) {
-    TEntradaCalculoRTC e = Entrada();
-    f(e);
-    return e;
+    return teste::Com(Entrada(), f);
 }
 
 TEST(CalculoRTCNota, TheAmountsWhatIsStoredAndTheSummary) {
@@ -94,11 +92,7 @@ TEST(CalculoRTCNota, EachCheckInOrder) {
             e.Regra.CST = "410";
         };
     };
-    struct Caso {
-        const char* nome;
-        TEntradaCalculoRTC e;
-        QString mensagem;
-    };
+    using Caso = teste::CasoConferencia<TEntradaCalculoRTC>;
     for (const Caso& c : std::vector<Caso>{
              {"valid", Entrada(), {}},
              {"no_classification", Com([](auto& e) { e.Regra.Classificacao = "  "; }),
@@ -196,7 +190,7 @@ TEST(CalculoRTCNota, EachCheckInOrder) {
              {"base_above_the_limit", Com([](auto& e) { e.Base = M("100000000000"); }),
               QStringLiteral("Valor ou percentual RTC invalido.")},
          })
-        EXPECT_EQ(Falha(c.e), c.mensagem) << c.nome;
+        EXPECT_EQ(Falha(c.valor), c.mensagem) << c.nome;
 }
 
 TEST(CalculoRTCNota, TheAcceptedClassificationsAreWholeCodes) {

@@ -25,4 +25,20 @@ QString Falha(const std::function<void()>& f) {
     return {};
 }
 
+// A copy of the value with one change made.
+template <class T>
+T Com(T AValor, const std::function<void(T&)>& AMudanca) {
+    AMudanca(AValor);
+    return AValor;
+}
+
+// A case of a check: its name, the value checked and the refusal's message (empty when the
+// value passes).
+template <class T>
+struct CasoConferencia {
+    const char* nome;
+    T valor;
+    QString mensagem;
+};
+
 }  // namespace nfse::teste
