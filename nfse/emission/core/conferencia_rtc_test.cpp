@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "bo_caminhos.h"
-#include "nfse/emission/core/testing/tomador_emissao_teste.h"
+#include "nfse/emission/core/testing/partes_emissao_teste.h"
 #include "nfse/library/national/core/testing/escritor_nacional_teste.h"
 #include "nfse/library/testing/servico_nacional_fake.h"
 #include "nfse/rps/core/testing/valores_rps_teste.h"

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "bo_caminhos.h"
-#include "nfse/emission/core/testing/tomador_emissao_teste.h"
+#include "nfse/emission/core/testing/partes_emissao_teste.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/national/core/testing/escritor_nacional_teste.h"
 #include "nfse/rps/core/condominio_nfse.h"

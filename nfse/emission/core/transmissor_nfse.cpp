@@ -178,6 +178,18 @@ QString ChaveDoXml(TFxNFSeX& fx, const QString& AXML) {
     return library::TNFSeR_PadraoNacional::ExtrairIdentificador(id);
 }
 
+// What an event answer says of a cancellation: success, date, protocol, its XML and messages.
+TResultadoCancelamentoNFSe CancelamentoDaResposta(const library::TNFSeWebserviceResponse& r) {
+    TResultadoCancelamentoNFSe c;
+    c.Sucesso = r.SucessoCanc;
+    c.Data = r.Data;
+    c.Protocolo = r.Protocolo;
+    c.XMLRetorno = r.XmlRetorno();
+    c.Erros = Erros(r);
+    c.Alertas = Alertas(r);
+    return c;
+}
+
 }  // namespace
 
 TResultadoCancelamentoNFSe TFxNFSeTransmissor::Cancelar(TFxNFSeX* AFx, const QString& AXML,
@@ -185,7 +197,6 @@ TResultadoCancelamentoNFSe TFxNFSeTransmissor::Cancelar(TFxNFSeX* AFx, const QSt
                                                         std::int32_t AMotivo,
                                                         const QString& AJustificativa) {
     TFxNFSeX& fx = Exigir(AFx);
-    TResultadoCancelamentoNFSe c;
     const QString chave = ChaveDoXml(fx, AXML);
     library::TInfEvento evento;
     library::TpedRegEvento& p = evento.pedRegEvento();
@@ -200,12 +211,7 @@ TResultadoCancelamentoNFSe TFxNFSeTransmissor::Cancelar(TFxNFSeX* AFx, const QSt
     p.xMotivo = AJustificativa.trimmed();
     fx.EnviarEvento(evento);
     const library::TNFSeEnviarEventoResponse& r = fx.WebService().EnviarEvento();
-    c.Sucesso = r.SucessoCanc;
-    c.Data = r.Data;
-    c.Protocolo = r.Protocolo;
-    c.XMLRetorno = r.XmlRetorno();
-    c.Erros = Erros(r);
-    c.Alertas = Alertas(r);
+    TResultadoCancelamentoNFSe c = CancelamentoDaResposta(r);
     c.SemResposta = !c.Sucesso && SemResposta(r);
     return c;
 }
@@ -213,16 +219,10 @@ TResultadoCancelamentoNFSe TFxNFSeTransmissor::Cancelar(TFxNFSeX* AFx, const QSt
 TResultadoCancelamentoNFSe TFxNFSeTransmissor::ConsultarCancelamento(TFxNFSeX* AFx,
                                                                      const QString& AXML) {
     TFxNFSeX& fx = Exigir(AFx);
-    TResultadoCancelamentoNFSe c;
     const QString chave = ChaveDoXml(fx, AXML);
     fx.ConsultarEvento(chave, library::TtpEvento::teCancelamento);
     const library::TNFSeConsultarEventoResponse& r = fx.WebService().ConsultarEvento();
-    c.Sucesso = r.SucessoCanc;
-    c.Data = r.Data;
-    c.Protocolo = r.Protocolo;
-    c.XMLRetorno = r.XmlRetorno();
-    c.Erros = Erros(r);
-    c.Alertas = Alertas(r);
+    TResultadoCancelamentoNFSe c = CancelamentoDaResposta(r);
     c.NaoRegistrado = !c.Sucesso && EventoNaoEncontrado(r);
     return c;
 }

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "dfe/report/core/testing/saida_gravada.h"
+#include "nfse/emission/core/testing/confianca_emissao_teste.h"
 #include "nfse/library/danfse/core/testing/danfse_teste.h"
 #include "nfse/library/national/core/testing/emissao_nacional_teste.h"
 #include "platform/base/excecoes.h"
@@ -54,12 +55,7 @@ class TransmissorNacional : public library::teste::EmissaoNacional {
 protected:
     void SetUp() override {
         EmissaoNacional::SetUp();
-        // The office trusts the test authorities of the companies and of the national
-        // authority, as it trusts ICP-Brasil.
-        for (const auto& [origem, nome] :
-             {std::pair{library::testing::Pki().clientes.CaFile(), "empresas.pem"},
-              std::pair{library::teste::FabricaAutoridadeNacional().CaFile(), "nacional.pem"}})
-            ASSERT_TRUE(QFile::copy(origem, confianca_.filePath(QString::fromLatin1(nome))));
+        ASSERT_NO_FATAL_FAILURE(teste::CopiarAutoridadesDeTeste(confianca_));
         c_.SSL().Confianca().SetPastaAdicional(confianca_.path());
         c_.Configuracoes().Geral().Emitente.CNPJ = QStringLiteral("11.222.333/0001-81");
     }

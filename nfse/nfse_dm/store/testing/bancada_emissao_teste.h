@@ -15,6 +15,8 @@
 
 #include "dfe/empresa/testing/banco_configuracao_teste.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "nfse/emission/core/testing/confianca_emissao_teste.h"
+#include "nfse/emission/core/testing/partes_emissao_teste.h"
 #include "nfse/emission/store/autorizacao_repositorio.h"
 #include "nfse/library/component/core/fx_nfsex.h"
 #include "nfse/library/component/core/notas_fiscais.h"
@@ -55,18 +57,6 @@ inline std::string Falha(const std::function<void()>& f) {
     return {};
 }
 
-inline TDadosPrestadorNFSe Prestador() {
-    TDadosPrestadorNFSe p;
-    p.CNPJ = QStringLiteral("11222333000181");
-    p.RazaoSocial = QStringLiteral("ESTUDIO LUZ SERVICOS DIGITAIS LTDA");
-    p.InscricaoMunicipal = QStringLiteral("12345678");
-    p.Cidade = QString::fromUtf8("São Paulo");
-    p.CodigoMunicipio = 3550308;
-    p.CodigoUF = 35;
-    p.AliquotaSimplesNacional = M("6");
-    return p;
-}
-
 // The national service's fake with the authority's signatures, and the module configured
 // against it: the program folder holding the shipped schemas (PastaSchemas), the trust
 // folder, the company's certificate and the provider's addresses pointed at the fake.
@@ -81,10 +71,7 @@ inline std::unique_ptr<lib::testing::ServicoNacionalFake> ConfigurarModuloNaBanc
     srv->AtenderEventos(&lib::teste::AssinarEventoComoAutoridade);
     // The program folder: its schemas as the programs ship them.
     EXPECT_TRUE(QFile::link(PastaSchemas, programa.filePath(QStringLiteral("SCHEMAS"))));
-    for (const auto& [origem, nome] :
-         {std::pair{lib::testing::Pki().clientes.CaFile(), "empresas.pem"},
-          std::pair{lib::teste::FabricaAutoridadeNacional().CaFile(), "nacional.pem"}})
-        EXPECT_TRUE(QFile::copy(origem, confianca.filePath(QString::fromLatin1(nome))));
+    CopiarAutoridadesDeTeste(confianca);
     TParametrosConfiguracaoNFSe p;
     p.DiretorioAplicacao = programa.path();
     p.CNPJPrestador = Prestador().CNPJ;
