@@ -51,12 +51,10 @@ TEST(TransmissorNFSe, AMissingComponentIsRefused) {
     TFxNFSeTransmissor::Limpar(nullptr);  // nothing to clear
 }
 
-class TransmissorNacional : public library::teste::EmissaoNacional {
+class TransmissorNacional : public teste::EmissaoConfiada {
 protected:
     void SetUp() override {
-        EmissaoNacional::SetUp();
-        ASSERT_NO_FATAL_FAILURE(teste::CopiarAutoridadesDeTeste(confianca_));
-        c_.SSL().Confianca().SetPastaAdicional(confianca_.path());
+        ASSERT_NO_FATAL_FAILURE(EmissaoConfiada::SetUp());
         c_.Configuracoes().Geral().Emitente.CNPJ = QStringLiteral("11.222.333/0001-81");
     }
     // The note the preparation leaves, issued by the certificate's company.
@@ -86,7 +84,6 @@ protected:
                   R"(","descricao":"Recusada","complemento":""}]})";
         return r;
     }
-    QTemporaryDir confianca_;
 };
 
 TEST_F(TransmissorNacional, AnAuthorisationCarriesTheNumberVersionAndXml) {

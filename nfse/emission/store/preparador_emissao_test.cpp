@@ -55,12 +55,10 @@ TDadosPrestadorNFSe Prestador() {
     return p;
 }
 
-class PreparacaoNFSe : public lib::teste::EmissaoNacional {
+class PreparacaoNFSe : public teste::EmissaoConfiada {
 protected:
     void SetUp() override {
-        EmissaoNacional::SetUp();
-        ASSERT_NO_FATAL_FAILURE(teste::CopiarAutoridadesDeTeste(confianca_));
-        c_.SSL().Confianca().SetPastaAdicional(confianca_.path());
+        ASSERT_NO_FATAL_FAILURE(EmissaoConfiada::SetUp());
         c_.NotasFiscais().Clear();
         conexao_ = std::make_unique<platform::db::Connection>(banco_.Params());
         banco_.Exec(
@@ -174,7 +172,6 @@ protected:
 
     teste::BancoRPS banco_;
     std::unique_ptr<platform::db::Connection> conexao_;
-    QTemporaryDir confianca_;
 };
 
 TEST_F(PreparacaoNFSe, AMissingComponentConnectionOrKeyIsRefused) {

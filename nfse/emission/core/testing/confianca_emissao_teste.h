@@ -1,5 +1,6 @@
 #pragma once
-// The office's trust of the test authorities in the emission tests (test support).
+// The office's trust of the test authorities in the emission tests, and their fixture (test
+// support).
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "nfse/library/national/core/testing/bancada_nacional.h"
+#include "nfse/library/national/core/testing/emissao_nacional_teste.h"
 #include "nfse/library/webservice/core/testing/transporte_fake.h"
 
 namespace nfse::teste {
@@ -20,5 +22,17 @@ inline void CopiarAutoridadesDeTeste(const QTemporaryDir& AConfianca) {
           std::pair{library::teste::FabricaAutoridadeNacional().CaFile(), "nacional.pem"}})
         ASSERT_TRUE(QFile::copy(origem, AConfianca.filePath(QString::fromLatin1(nome))));
 }
+
+// The national provider's fixture with the office trusting the test authorities.
+class EmissaoConfiada : public library::teste::EmissaoNacional {
+protected:
+    void SetUp() override {
+        EmissaoNacional::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CopiarAutoridadesDeTeste(confianca_));
+        c_.SSL().Confianca().SetPastaAdicional(confianca_.path());
+    }
+
+    QTemporaryDir confianca_;
+};
 
 }  // namespace nfse::teste
