@@ -6,6 +6,7 @@
 
 #include "nfse/rps/core/gravacao_rps.h"
 #include "nfse/rps/core/testing/valores_rps_teste.h"
+#include "nfse/rps/store/testing/banco_rps_relay_teste.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
@@ -516,13 +517,8 @@ TEST_F(SessaoRPS, TheCataloguesListTheirRows) {
 TEST(SessaoRPSServidor, ALostCommitFreezesTheSession) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    teste::BancoRPS banco(testsupport::BancoTeste::Modo::Servidor);
-    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams via = banco.Params();
-    via.port = relay.Porta();
-    testsupport::RegistrarDefinicao(QStringLiteral("SessaoRPSRelay"), via);
-    banco.Exec("insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL) values (5, 'C')");
+    teste::BancoRPSComRelay servidor(QStringLiteral("SessaoRPSRelay"));
+    testsupport::RelayTcp& relay = servidor.relay;
     TSessaoRPSFireDAC sessao(QStringLiteral("SessaoRPSRelay"));
     sessao.Abrir(0, 1, Dia(2025, 8, 1), M("2"));
     sessao.Mestre().SetValue(0, "ID_CLIENTE", 5);

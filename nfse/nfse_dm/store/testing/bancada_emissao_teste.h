@@ -57,6 +57,34 @@ inline std::string Falha(const std::function<void()>& f) {
     return {};
 }
 
+// The options of a mail sink speaking the TLS mode given with the test authority's certificate.
+inline platform::net::testing::SmtpSinkOptions OpcoesSinkSmtp(
+    const platform::net::testing::TestPki& pki, platform::net::testing::SmtpSinkOptions::Tls tls) {
+    platform::net::testing::SmtpSinkOptions o;
+    o.tls = tls;
+    o.certFile = pki.ServerCertFile();
+    o.keyFile = pki.ServerKeyFile();
+    return o;
+}
+
+// The module's mail account pointed at the sink (one attempt of five seconds, trusting the test
+// authority, implicit TLS or STARTTLS as the sink speaks), sent by the studio.
+inline void ApontarEmailParaSink(TdmNFSeEmissaoFx& dm, const platform::net::testing::SmtpSink& sink,
+                                 const platform::net::testing::TestPki& pki, bool implicito) {
+    platform::net::SmtpSettings s = dm.Email().settings();
+    s.host = QStringLiteral("127.0.0.1");
+    s.port = sink.port();
+    s.user = QStringLiteral("usuario");
+    s.password = QStringLiteral("senha");
+    s.ssl = implicito;
+    s.tls = !s.ssl;
+    s.caBundle = pki.CaFile();
+    s.timeoutMs = 5000;
+    s.attempts = 1;
+    dm.Email().setSettings(s);
+    dm.Email().message().from = {QStringLiteral("nfse@estudioluz.com.br"), Prestador().RazaoSocial};
+}
+
 // The national service's fake with the authority's signatures, and the module configured
 // against it: the program folder holding the shipped schemas (PastaSchemas), the trust
 // folder, the company's certificate and the provider's addresses pointed at the fake.
