@@ -33,18 +33,11 @@ TDateTime Dia(int ano, int mes, int dia) {
 
 // "<kind>: <message>" of what the call raised; empty when nothing.
 QString FalhaQ(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const platform::base::EArgumentNilException& e) {
-        return QStringLiteral("nil: ") + e.Mensagem();
-    } catch (const platform::base::EArgumentException& e) {
-        return QStringLiteral("argument: ") + e.Mensagem();
-    } catch (const platform::base::EErro& e) {
-        return QStringLiteral("other: ") + e.Mensagem();
-    } catch (const std::exception& e) {
-        return QStringLiteral("std: ") + QString::fromUtf8(e.what());
-    }
-    return {};
+    using namespace platform::base;
+    return teste::FalhaPorTipo(f, teste::TipoFalha<EArgumentNilException>{"nil: %1"},
+                               teste::TipoFalha<EArgumentException>{"argument: %1"},
+                               teste::TipoFalha<EErro>{"other: %1"},
+                               teste::TipoFalha<std::exception>{"std: %1"});
 }
 
 std::string Falha(const std::function<void()>& f) {

@@ -31,18 +31,12 @@ using platform::base::Currency;
 using teste::M;
 
 std::string Falha(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const platform::base::EArgumentNilException& e) {
-        return "nil: " + e.Mensagem().toStdString();
-    } catch (const platform::base::EArgumentOutOfRangeException& e) {
-        return "range: " + e.Mensagem().toStdString();
-    } catch (const platform::base::EArgumentException& e) {
-        return "argument: " + e.Mensagem().toStdString();
-    } catch (const std::exception& e) {
-        return std::string("other: ") + e.what();
-    }
-    return {};
+    using namespace platform::base;
+    return teste::FalhaPorTipo(f, teste::TipoFalha<EArgumentNilException>{"nil: %1"},
+                               teste::TipoFalha<EArgumentOutOfRangeException>{"range: %1"},
+                               teste::TipoFalha<EArgumentException>{"argument: %1"},
+                               teste::TipoFalha<std::exception>{"other: %1"})
+        .toStdString();
 }
 
 // The studio with its CNPJ masked, its state registration, phone and mail.

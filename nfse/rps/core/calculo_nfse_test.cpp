@@ -20,16 +20,12 @@ struct Saida {
 };
 
 Saida Calcular(const TEntradaCalculoNFSe& e) {
+    using namespace platform::base;
     Saida s;
-    try {
-        s.r = CalcularValoresNFSe(e);
-    } catch (const platform::base::EArgumentOutOfRangeException& x) {
-        s.erro = QStringLiteral("range: ") + x.Mensagem();
-    } catch (const platform::base::EArgumentException& x) {
-        s.erro = QStringLiteral("argument: ") + x.Mensagem();
-    } catch (const platform::base::EErro& x) {
-        s.erro = QStringLiteral("rtc: ") + x.Mensagem();
-    }
+    s.erro = teste::FalhaPorTipo([&] { s.r = CalcularValoresNFSe(e); },
+                                 teste::TipoFalha<EArgumentOutOfRangeException>{"range: %1"},
+                                 teste::TipoFalha<EArgumentException>{"argument: %1"},
+                                 teste::TipoFalha<EErro>{"rtc: %1"});
     return s;
 }
 

@@ -210,14 +210,7 @@ TEST_F(LeituraGrupos, AnAdjustmentWithoutItsUnitIsRefused) {
     Ajuste(3, 1, "01", "", "5");
     platform::db::CachedTable rps = Tabela("TB_RPS", {"ID_RPS"}, "ID_RPS");
     const TLinhaTabelaRPS linha(rps, 0);
-    const auto mensagem = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const platform::base::ERecusa& e) {
-            return e.Mensagem();
-        }
-        return QString();
-    };
+    const auto mensagem = teste::Falha<platform::base::ERecusa>;
     const QString esperada = QStringLiteral("Informe a unidade imobiliaria de cada ajuste.");
     EXPECT_EQ(mensagem([&] { CarregarOperacaoImobiliaria(conexao_, linha); }), esperada);
     EXPECT_EQ(mensagem([&] { CarregarCondominio(conexao_, linha); }), esperada);

@@ -70,16 +70,10 @@ protected:
                                  M(pis), M(desconto), M(iss), competencia);
     }
     QString Falha(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const platform::base::EArgumentException& e) {
-            return QStringLiteral("argument: ") + e.Mensagem();
-        } catch (const platform::db::DbError& e) {
-            return QStringLiteral("db: ") + e.Mensagem();
-        } catch (const platform::base::EErro& e) {
-            return e.Mensagem();
-        }
-        return {};
+        return teste::FalhaPorTipo(
+            f, teste::TipoFalha<platform::base::EArgumentException>{"argument: %1"},
+            teste::TipoFalha<platform::db::DbError>{"db: %1"},
+            teste::TipoFalha<platform::base::EErro>{"%1"});
     }
 
     teste::BancoRPS banco_;

@@ -45,16 +45,10 @@ namespace lib = library;
 using platform::base::Currency;
 
 inline std::string Falha(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const framework::EInvalidOpException& e) {
-        return "invalid: " + e.Mensagem().toStdString();
-    } catch (const EAutorizacaoNFSeNaoGravada& e) {
-        return "not recorded: " + e.Mensagem().toStdString();
-    } catch (const std::exception& e) {
-        return std::string("other: ") + e.what();
-    }
-    return {};
+    return FalhaPorTipo(f, TipoFalha<framework::EInvalidOpException>{"invalid: %1"},
+                        TipoFalha<EAutorizacaoNFSeNaoGravada>{"not recorded: %1"},
+                        TipoFalha<std::exception>{"other: %1"})
+        .toStdString();
 }
 
 // The options of a mail sink speaking the TLS mode given with the test authority's certificate.

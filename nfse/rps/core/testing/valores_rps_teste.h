@@ -5,7 +5,9 @@
 #include "platform/base/erro.h"
 
 #include <QString>
+#include <exception>
 #include <functional>
+#include <type_traits>
 
 namespace nfse::teste {
 
@@ -21,6 +23,43 @@ QString Falha(const std::function<void()>& f) {
         f();
     } catch (const E& e) {
         return e.Mensagem();
+    }
+    return {};
+}
+
+// A kind of refusal the tests tell apart: its class and how its text is written ("%1" stands for
+// its message, e.g. "argument: %1").
+template <class E>
+struct TipoFalha {
+    const char* formato;
+};
+
+// The text of `x` by the kind when it is of that kind.
+template <class E>
+bool EscreverFalha(const std::exception& x, TipoFalha<E> tipo, QString& texto) {
+    const E* e = dynamic_cast<const E*>(&x);
+    if (!e)
+        return false;
+    QString mensagem;
+    if constexpr (std::is_base_of_v<platform::base::EErro, E>)
+        mensagem = e->Mensagem();
+    else
+        mensagem = QString::fromUtf8(e->what());
+    texto = QString::fromUtf8(tipo.formato).replace(QLatin1String("%1"), mensagem);
+    return true;
+}
+
+// The text of the refusal f raises by the first of the kinds (in their order) it is of; empty
+// when f raises none. A refusal of none of them passes on.
+template <class... E>
+QString FalhaPorTipo(const std::function<void()>& f, TipoFalha<E>... tipos) {
+    try {
+        f();
+    } catch (const std::exception& x) {
+        QString texto;
+        if (!(EscreverFalha(x, tipos, texto) || ...))
+            throw;
+        return texto;
     }
     return {};
 }
