@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <utility>
 
 #include "nfse/library/component/core/danfse_base.h"
 #include "nfse/library/component/core/fx_nfsex.h"
@@ -251,26 +252,22 @@ TStatusComponenteNFSe TFxNFSeTransmissor::EstadoAtual(TFxNFSeX* AFx) {
                      : QStringLiteral("Ambiente de Homologacao");
     s.CodigoStatus = static_cast<std::int32_t>(fx.Status());
     using S = library::TStatusFxNFSe;
-    switch (fx.Status()) {
-        case S::stNFSeIdle:
-            s.EmEspera = true;
-            break;
-        case S::stNFSeRecepcao:
-            s.Mensagem = QStringLiteral("Enviando dados da NFSe...");
-            break;
-        case S::stNFSeConsulta:
-            s.Mensagem = QStringLiteral("Consultando NFSe...");
-            break;
-        case S::stNFSeCancelamento:
-            s.Mensagem = QStringLiteral("Enviando cancelamento de NFSe...");
-            break;
-        case S::stNFSeEmail:
-            s.Mensagem = QStringLiteral("Enviando NFSe por e-mail...");
-            break;
-        default:
-            s.Mensagem = QStringLiteral("[%1] Processando NFSe, aguarde...").arg(s.CodigoStatus);
-            break;
-    }
+    // The text of each busy state the component names; any other is processing.
+    static const std::pair<S, const char*> kMensagens[] = {
+        {S::stNFSeRecepcao, "Enviando dados da NFSe..."},
+        {S::stNFSeConsulta, "Consultando NFSe..."},
+        {S::stNFSeCancelamento, "Enviando cancelamento de NFSe..."},
+        {S::stNFSeEmail, "Enviando NFSe por e-mail..."},
+    };
+    s.EmEspera = fx.Status() == S::stNFSeIdle;
+    if (s.EmEspera)
+        return s;
+    for (const auto& [estado, mensagem] : kMensagens)
+        if (fx.Status() == estado) {
+            s.Mensagem = QString::fromUtf8(mensagem);
+            return s;
+        }
+    s.Mensagem = QStringLiteral("[%1] Processando NFSe, aguarde...").arg(s.CodigoStatus);
     return s;
 }
 
