@@ -15,6 +15,7 @@ namespace nfse::teste {
 // given with the relay's port, so that every session of that definition goes through the relay.
 struct BancoRPSComRelay {
     explicit BancoRPSComRelay(const QString& ADefinicao) {
+        EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
         platform::db::ConnectionParams via = banco.Params();
         via.port = relay.Porta();
         testsupport::RegistrarDefinicao(ADefinicao, via);
@@ -22,11 +23,6 @@ struct BancoRPSComRelay {
     }
 
     BancoRPS banco{testsupport::BancoTeste::Modo::Servidor};
-    const bool gravacaoForcada = [this] {
-        const bool forcada = testsupport::GravacaoForcada(banco.Params());
-        EXPECT_TRUE(forcada);
-        return forcada;
-    }();
     testsupport::RelayTcp relay{banco.Params().port};
 };
 
