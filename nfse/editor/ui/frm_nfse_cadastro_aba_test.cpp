@@ -198,8 +198,7 @@ TEST_F(FrmNFSeCadastroAbaTest, ActivatedAgainTheTabReloadsItsCustomers) {
 }
 
 TEST_F(FrmNFSeCadastroAbaTest, AnAuthorisedRPSOpensReadOnly) {
-    const int id = banco_->NovoRPS();
-    banco_->Exec("update TB_RPS set ID_NFSE = 77, ID_CLIENTE = 5 where ID_RPS = :ID", {id});
+    const int id = banco_->NovoRPS("ID_NFSE = 77, ID_CLIENTE = 5");
     auto aba = Abrir(id);
     EXPECT_FALSE(aba->Permitida());
     EXPECT_EQ(aba->lbPreviaRTC->text(), msg::kAutorizada);

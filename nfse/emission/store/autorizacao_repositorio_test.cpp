@@ -105,8 +105,7 @@ TEST_F(RepositorioAutorizacao, ReservesOnceWithTheServersTimeAndRefusesTheSecond
 
 TEST_F(RepositorioAutorizacao, ReservationAndReleaseRefuseEveryOtherState) {
     const int livre = banco_.NovoRPS();
-    const int autorizado = banco_.NovoRPS();
-    banco_.Exec("update TB_RPS set ID_NFSE = 90 where ID_RPS = :ID", {autorizado});
+    const int autorizado = banco_.NovoRPS("ID_NFSE = 90");
     const int reservadoEAutorizado = banco_.NovoRPS();
     banco_.Exec(
         "update TB_RPS set ID_NFSE = 91, NFSE_ENVIO_PENDENTE = CURRENT_TIMESTAMP "

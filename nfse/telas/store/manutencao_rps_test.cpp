@@ -37,13 +37,11 @@ protected:
 
     int RPS(const char* cadastro, int cliente, const QVariant& nfse = {},
             const char* nome = "TOMADOR") {
-        const int id = banco_.NovoRPS();
-        banco_.Exec(
-            "update TB_RPS set DTHR_CADASTRO = :C, ID_CLIENTE = :L, ID_NFSE = :N, "
-            "NFSE_TOMADOR_NOME = :T, NFSE_TOMADOR_CNPJCPF = '11222333000181', "
-            "NFSE_TOMADOR_EMAIL = 'a@b.com', VLR_LIQUIDO = 100 where ID_RPS = :ID",
-            {QString::fromLatin1(cadastro), cliente, nfse, QString::fromLatin1(nome), id});
-        return id;
+        return banco_.NovoRPS(
+            "DTHR_CADASTRO = :C, ID_CLIENTE = :L, ID_NFSE = :N, NFSE_TOMADOR_NOME = :T, "
+            "NFSE_TOMADOR_CNPJCPF = '11222333000181', NFSE_TOMADOR_EMAIL = 'a@b.com', "
+            "VLR_LIQUIDO = 100",
+            {QString::fromLatin1(cadastro), cliente, nfse, QString::fromLatin1(nome)});
     }
     QList<int> Ids(MemoryTable& t) {
         QList<int> ids;

@@ -137,12 +137,10 @@ protected:
 
     // A draft registered now (or at the given time), or an authorised NFS-e with its XML.
     int RPS(const QVariant& nfse = {}, const QString& cadastro = {}) {
-        const int id = banco_->NovoRPS();
-        banco_->Exec(
-            "update TB_RPS set ID_CLIENTE = 5, NFSE_TOMADOR_NOME = 'CLIENTE CINCO', "
+        const int id = banco_->NovoRPS(
+            "ID_CLIENTE = 5, NFSE_TOMADOR_NOME = 'CLIENTE CINCO', "
             "NFSE_TOMADOR_CNPJCPF = '11222333000181', NFSE_TOMADOR_EMAIL = ' fiscal@cinco.com ', "
-            "VLR_LIQUIDO = 150 where ID_RPS = :ID",
-            {id});
+            "VLR_LIQUIDO = 150");
         if (!nfse.isNull())
             banco_->Exec(
                 "update TB_RPS set ID_NFSE = :N, DTHR_EMISSAO = CURRENT_TIMESTAMP, "

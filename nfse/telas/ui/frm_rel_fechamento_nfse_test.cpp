@@ -61,15 +61,13 @@ protected:
     int Nota(const QVariant& nfse, const char* emissao, const char* tomador, bool cancelada,
              const QList<const char*>& linhas, const char* iss = "10",
              const char* liquido = "990") {
-        const int id = banco_.NovoRPS();
-        banco_.Exec(
-            "update TB_RPS set ID_NFSE = :N, ID_CLIENTE = 5, DTHR_EMISSAO = :E, "
-            "NFSE_TOMADOR_NOME = :T, VLR_ISS = :I, VLR_LIQUIDO = :L, DTHR_CANCELAMENTO = :C "
-            "where ID_RPS = :ID",
+        const int id = banco_.NovoRPS(
+            "ID_NFSE = :N, ID_CLIENTE = 5, DTHR_EMISSAO = :E, NFSE_TOMADOR_NOME = :T, "
+            "VLR_ISS = :I, VLR_LIQUIDO = :L, DTHR_CANCELAMENTO = :C",
             {nfse, QString::fromLatin1(emissao),
              tomador ? QVariant(QString::fromUtf8(tomador)) : QVariant(), QString::fromLatin1(iss),
              QString::fromLatin1(liquido),
-             cancelada ? QVariant(QStringLiteral("2027-05-20 10:00")) : QVariant(), id});
+             cancelada ? QVariant(QStringLiteral("2027-05-20 10:00")) : QVariant()});
         int n = 1;
         for (const char* v : linhas)
             banco_.Exec(
