@@ -3,6 +3,7 @@
 // and foreign-taker commands.
 #include "nfse/editor/store/regras_cadastro_rps.h"
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "testsupport/banco_teste.h"
 
@@ -16,10 +17,8 @@ namespace {
 namespace msg = mensagens_cadastro_rps;
 using platform::db::CachedTable;
 using Conj = TConjuntoRPS;
+using teste::M;
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
 QVariant V(const char* texto) {
     return QVariant::fromValue(M(texto));
 }

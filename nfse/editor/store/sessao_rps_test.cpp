@@ -5,6 +5,8 @@
 #include "nfse/editor/store/sessao_rps.h"
 
 #include "nfse/rps/core/gravacao_rps.h"
+#include "nfse/rps/core/testing/valores_rps_teste.h"
+#include "nfse/rps/store/testing/banco_rps_relay_teste.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
@@ -25,10 +27,9 @@ namespace msg = mensagens_sessao_rps;
 using platform::base::TDateTime;
 using platform::db::CachedTable;
 using Conj = TConjuntoRPS;
+using teste::Falha;
+using teste::M;
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
 QVariant V(const char* texto) {
     return QVariant::fromValue(M(texto));
 }
@@ -88,16 +89,17 @@ protected:
             {id});
         return id;
     }
+    // A stored RPS, first changed by the update given (its key bound to :ID), opened in the
+    // session.
+    int AbrirArmazenado(const char* atualizacao = nullptr) {
+        const int id = Armazenado();
+        if (atualizacao)
+            banco_.Exec(atualizacao, {id});
+        sessao_.Abrir(id, 1, Dia(2027, 1, 1), {});
+        return id;
+    }
     int Contar(const char* sql, const QVariantList& v = {}) {
         return banco_.Scalar(QString::fromLatin1(sql), v).toInt();
-    }
-    QString Falha(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const platform::base::EErro& e) {
-            return e.Mensagem();
-        }
-        return {};
     }
     void Empresa(const char* sql) { banco_.Exec(sql); }
 
@@ -106,8 +108,7 @@ protected:
 };
 
 TEST_F(SessaoRPS, OpeningAStoredRPSHandsOutTheNextNumbers) {
-    const int id = Armazenado();
-    sessao_.Abrir(id, 1, Dia(2027, 1, 1), {});
+    AbrirArmazenado();
     const std::pair<Conj, int> esperados[] = {{Conj::Itens, 6},
                                               {Conj::DocumentosAjuste, 4},
                                               {Conj::UnidadesImobiliarias, 3},
@@ -162,8 +163,7 @@ TEST_F(SessaoRPS, AChargeWithDetailsAndAUnitWithAdjustmentsStay) {
 }
 
 TEST_F(SessaoRPS, TheDraftReadsTheOpenRPS) {
-    const int id = Armazenado();
-    sessao_.Abrir(id, 1, Dia(2027, 1, 1), {});
+    AbrirArmazenado();
     const TRascunhoRPS r = sessao_.LerRascunho();
     EXPECT_EQ(r.Cliente, 5);
     EXPECT_EQ(r.ServicoNacional, QStringLiteral("010101"));
@@ -230,12 +230,9 @@ TEST_F(SessaoRPS, CompanyDefaultsFillANewRPSAndOnlyTheEmptyFieldsOfAStoredOne) {
 }
 
 TEST_F(SessaoRPS, APreviewBefore2026LeavesTheIBSCBSColumns) {
-    const int id = Armazenado();
-    banco_.Exec(
+    AbrirArmazenado(
         "update TB_RPS set DTHR_COMPETENCIA = '2025-12-31 23:00', NFSE_CST_IBSCBS = "
-        "'XYZ' where ID_RPS = :ID",
-        {id});
-    sessao_.Abrir(id, 1, Dia(2027, 1, 1), {});
+        "'XYZ' where ID_RPS = :ID");
     EXPECT_EQ(sessao_.AtualizarRTC(), msg::kRTCNaoAplicavel);
     EXPECT_EQ(sessao_.Mestre().Value(0, "NFSE_CST_IBSCBS").toString(), QStringLiteral("XYZ"));
     EXPECT_EQ(sessao_.Mestre().State(0), platform::db::RowState::Unchanged);
@@ -254,12 +251,9 @@ TEST_F(SessaoRPS, ThePreviewOf2026WritesTheIBSCBSColumnsAndChecksTheRecipient) {
     banco_.Exec(
         "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_REGIMETRIBUTARIO) values (1, "
         "'3') matching (EMP_IDEMPRESA)");
-    const int id = Armazenado();
-    banco_.Exec(
+    const int id = AbrirArmazenado(
         "update TB_RPS set DTHR_COMPETENCIA = '2026-07-01', NFSE_CCLASSTRIB = '200001' "
-        "where ID_RPS = :ID",
-        {id});
-    sessao_.Abrir(id, 1, Dia(2027, 1, 1), {});
+        "where ID_RPS = :ID");
     sessao_.AtualizarRTC();
     const CachedTable& m = sessao_.Mestre();
     EXPECT_EQ(m.Value(0, "NFSE_CST_IBSCBS").toString(), QStringLiteral("200"));
@@ -361,9 +355,7 @@ TEST_F(SessaoRPS, TheSaveProcedureWritesTheTotalsThroughTheSession) {
 }
 
 TEST_F(SessaoRPS, ACustomerCityWithoutARowSavesWithANullCode) {
-    const int id = Armazenado();
-    banco_.Exec("update TB_RPS set ID_CLIENTE = 6 where ID_RPS = :ID", {id});
-    sessao_.Abrir(id, 1, Dia(2027, 1, 1), {});
+    const int id = AbrirArmazenado("update TB_RPS set ID_CLIENTE = 6 where ID_RPS = :ID");
     sessao_.Mestre().SetValue(0, "OBSERVACOES", QStringLiteral("X"));
     const TResultadoGravacaoRPS r = sessao_.GravarRascunho();
     ASSERT_EQ(r.Estado, TEstadoGravacaoRPS::rpsConfirmado) << r.Mensagem.toStdString();
@@ -418,8 +410,7 @@ TEST_F(SessaoRPS, AChangeByAnotherSessionIsRefusedAndNothingWritten) {
 }
 
 TEST_F(SessaoRPS, HalfAMillisecondIsEqualAndAnAuthorisedRPSIsNotEdited) {
-    const int id = Armazenado();
-    sessao_.Abrir(id, 1, Dia(2027, 1, 1), {});
+    const int id = AbrirArmazenado();
     banco_.Exec(
         "update TB_RPS set DTHR_EMISSAO = DTHR_EMISSAO + 0.5e0 / 86400000 where "
         "ID_RPS = :ID",
@@ -436,8 +427,7 @@ TEST_F(SessaoRPS, HalfAMillisecondIsEqualAndAnAuthorisedRPSIsNotEdited) {
 }
 
 TEST_F(SessaoRPS, AReservedRPSIsNotWrittenUntilItIsFreed) {
-    const int id = Armazenado();
-    sessao_.Abrir(id, 1, Dia(2027, 1, 1), {});
+    const int id = AbrirArmazenado();
     sessao_.Mestre().SetValue(0, "OBSERVACOES", QStringLiteral("DEPOIS"));
     banco_.Exec("update TB_RPS set NFSE_ENVIO_PENDENTE = CURRENT_TIMESTAMP where ID_RPS = :ID",
                 {id});
@@ -471,8 +461,7 @@ TEST_F(SessaoRPS, ARowFailingOnApplyKeepsTheChangesForACorrectedSave) {
 }
 
 TEST_F(SessaoRPS, ARowHeldByAnotherTransactionIsRefusedAtOnce) {
-    const int id = Armazenado();
-    sessao_.Abrir(id, 1, Dia(2027, 1, 1), {});
+    const int id = AbrirArmazenado();
     sessao_.Mestre().SetValue(0, "OBSERVACOES", QStringLiteral("MINHA"));
     platform::db::Connection outra(banco_.Params());
     outra.StartTransaction();
@@ -524,13 +513,8 @@ TEST_F(SessaoRPS, TheCataloguesListTheirRows) {
 TEST(SessaoRPSServidor, ALostCommitFreezesTheSession) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    teste::BancoRPS banco(testsupport::BancoTeste::Modo::Servidor);
-    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams via = banco.Params();
-    via.port = relay.Porta();
-    testsupport::RegistrarDefinicao(QStringLiteral("SessaoRPSRelay"), via);
-    banco.Exec("insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL) values (5, 'C')");
+    teste::BancoRPSComRelay servidor(QStringLiteral("SessaoRPSRelay"));
+    testsupport::RelayTcp& relay = servidor.relay;
     TSessaoRPSFireDAC sessao(QStringLiteral("SessaoRPSRelay"));
     sessao.Abrir(0, 1, Dia(2025, 8, 1), M("2"));
     sessao.Mestre().SetValue(0, "ID_CLIENTE", 5);

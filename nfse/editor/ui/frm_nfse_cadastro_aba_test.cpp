@@ -5,6 +5,7 @@
 
 #include "framework/testing/servico_teste.h"
 #include "nfse/editor/store/regras_cadastro_rps.h"
+#include "nfse/rps/store/testing/banco_rps_relay_teste.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 #include "testsupport/banco_teste.h"
@@ -197,8 +198,7 @@ TEST_F(FrmNFSeCadastroAbaTest, ActivatedAgainTheTabReloadsItsCustomers) {
 }
 
 TEST_F(FrmNFSeCadastroAbaTest, AnAuthorisedRPSOpensReadOnly) {
-    const int id = banco_->NovoRPS();
-    banco_->Exec("update TB_RPS set ID_NFSE = 77, ID_CLIENTE = 5 where ID_RPS = :ID", {id});
+    const int id = banco_->NovoRPS("ID_NFSE = 77, ID_CLIENTE = 5");
     auto aba = Abrir(id);
     EXPECT_FALSE(aba->Permitida());
     EXPECT_EQ(aba->lbPreviaRTC->text(), msg::kAutorizada);
@@ -552,13 +552,9 @@ TEST(FrmNFSeCadastroAbaServidor, AnUndeterminedSaveFreezesTheTab) {
     framework::TMensagemControl::Encerrar();
     auto janelas = std::make_shared<framework::TExibidorTeste>();
     framework::TMensagemControl::DefinirExibidor(janelas);
-    teste::BancoRPS banco(testsupport::BancoTeste::Modo::Servidor);
-    EXPECT_TRUE(testsupport::GravacaoForcada(banco.Params()));
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams via = banco.Params();
-    via.port = relay.Porta();
-    testsupport::RegistrarDefinicao(QStringLiteral("CadastroRPSRelay"), via);
-    banco.Exec("insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL) values (5, 'C')");
+    teste::BancoRPSComRelay servidor(QStringLiteral("CadastroRPSRelay"));
+    teste::BancoRPS& banco = servidor.banco;
+    testsupport::RelayTcp& relay = servidor.relay;
     banco.Exec(
         "insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO, PROD_VLRUNITARIO, "
         "PROD_TIPOITEM) values (1, 'CONSULTORIA', 150, '09')");

@@ -10,18 +10,17 @@
 #include <functional>
 
 #include "bo_caminhos.h"
+#include "nfse/emission/core/testing/partes_emissao_teste.h"
 #include "nfse/library/national/core/testing/escritor_nacional_teste.h"
 #include "nfse/library/testing/servico_nacional_fake.h"
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 
 namespace nfse {
 namespace {
 
 namespace lib = library;
 using platform::base::Currency;
-
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 dfe::TDFeSSL& Assinador() {
     static dfe::testing::FabricaCertificados fabrica;
@@ -51,13 +50,7 @@ const char* const kIBSCBSNFSe =
 class ConferenciaRTC : public lib::teste::EscritorNacional {
 protected:
     void SetUp() override {
-        nfse.Tomador.RazaoSocial = QStringLiteral("TOMADOR LTDA");
-        nfse.Tomador.IdentificacaoTomador.CpfCnpj = QStringLiteral("11222333000181");
-        nfse.Tomador.Endereco.CodigoMunicipio = QStringLiteral("3550308");
-        nfse.Tomador.Endereco.CEP = QStringLiteral("01310100");
-        nfse.Tomador.Endereco.Endereco = QStringLiteral("AVENIDA PAULISTA");
-        nfse.Tomador.Endereco.Numero = QStringLiteral("1000");
-        nfse.Tomador.Endereco.Bairro = QStringLiteral("BELA VISTA");
+        teste::PreencherTomadorPaulista(nfse.Tomador);
         nfse.Servico.Valores.ValorServicos = M("1000");
         lib::TIBSCBSDPS& ibs = nfse.IBSCBS;
         ibs.finNFSe = lib::TfinNFSe::fnfsRegular;

@@ -12,20 +12,20 @@
 #include <functional>
 
 #include "bo_caminhos.h"
+#include "nfse/emission/core/testing/partes_emissao_teste.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/national/core/testing/escritor_nacional_teste.h"
 #include "nfse/rps/core/condominio_nfse.h"
 #include "nfse/rps/core/evento_nfse.h"
+#include "nfse/rps/core/testing/operacao_imobiliaria_teste.h"
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "platform/base/excecoes.h"
 
 namespace nfse {
 namespace {
 
 namespace lib = library;
-
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 TDateTime Dia(int ano, int mes, int dia) {
     return platform::base::DateToTDateTime(QDate(ano, mes, dia));
@@ -33,18 +33,11 @@ TDateTime Dia(int ano, int mes, int dia) {
 
 // "<kind>: <message>" of what the call raised; empty when nothing.
 QString FalhaQ(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const platform::base::EArgumentNilException& e) {
-        return QStringLiteral("nil: ") + e.Mensagem();
-    } catch (const platform::base::EArgumentException& e) {
-        return QStringLiteral("argument: ") + e.Mensagem();
-    } catch (const platform::base::EErro& e) {
-        return QStringLiteral("other: ") + e.Mensagem();
-    } catch (const std::exception& e) {
-        return QStringLiteral("std: ") + QString::fromUtf8(e.what());
-    }
-    return {};
+    using namespace platform::base;
+    return teste::FalhaPorTipo(f, teste::TipoFalha<EArgumentNilException>{"nil: %1"},
+                               teste::TipoFalha<EArgumentException>{"argument: %1"},
+                               teste::TipoFalha<EErro>{"other: %1"},
+                               teste::TipoFalha<std::exception>{"std: %1"});
 }
 
 std::string Falha(const std::function<void()>& f) {
@@ -89,18 +82,13 @@ TDocumentoAjusteNFSe Documento(const char* codigo = "101") {
 
 // A lease of half of a property of 200 000.00 (unconditional discount 10 000.00) with one unit.
 TOperacaoImobiliariaNFSe Operacao() {
-    TOperacaoImobiliariaNFSe o;
-    o.Municipio = 3550308;
-    o.Copropriedade = M("50");
-    o.ValorTotal = M("200000");
-    o.DescontoIncondicionadoTotal = M("10000");
-    o.Vencimento = Dia(2026, 11, 10);
     TUnidadeImobiliariaNFSe u;
     u.CEP = QStringLiteral("01310100");
     u.Logradouro = QStringLiteral(" AVENIDA PAULISTA ");
     u.Numero = QStringLiteral("1000");
     u.Ajustes = {{QStringLiteral(" 01 "), QString(), M("3000")}};
-    o.Unidades = {u};
+    TOperacaoImobiliariaNFSe o = teste::OperacaoMeioImovel(u);
+    o.Vencimento = Dia(2026, 11, 10);
     return o;
 }
 
@@ -178,8 +166,7 @@ TEST_P(ServicoDPS, FillsTheModelOrRefusesWithTheStepsMessage) {
 
 TDadosServicoDPSNFSe Com(std::function<void(TDadosServicoDPSNFSe&)> f,
                          TDadosServicoDPSNFSe d = Servico()) {
-    f(d);
-    return d;
+    return teste::Com(d, f);
 }
 
 const QString kImobiliarioV102 =
@@ -672,15 +659,7 @@ TEST(TributacaoFederalDPS, TheOwnDebitsAndTheWithholdingsSummedIntoCsll) {
 
 class DPSServicoEscrito : public lib::teste::EscritorNacional {
 protected:
-    DPSServicoEscrito() {
-        nfse.Tomador.RazaoSocial = QStringLiteral("TOMADOR LTDA");
-        nfse.Tomador.IdentificacaoTomador.CpfCnpj = QStringLiteral("11222333000181");
-        nfse.Tomador.Endereco.CodigoMunicipio = QStringLiteral("3550308");
-        nfse.Tomador.Endereco.CEP = QStringLiteral("01310100");
-        nfse.Tomador.Endereco.Endereco = QStringLiteral("AVENIDA PAULISTA");
-        nfse.Tomador.Endereco.Numero = QStringLiteral("1000");
-        nfse.Tomador.Endereco.Bairro = QStringLiteral("BELA VISTA");
-    }
+    DPSServicoEscrito() { teste::PreencherTomadorPaulista(nfse.Tomador); }
     static QString Golden(const char* nome) {
         QFile f(bo_caminhos::NFSE_NACIONAL_TESTDATA() + QStringLiteral("/") + QLatin1String(nome));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;

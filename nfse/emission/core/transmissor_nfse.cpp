@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <utility>
 
 #include "nfse/library/component/core/danfse_base.h"
 #include "nfse/library/component/core/fx_nfsex.h"
@@ -178,6 +179,18 @@ QString ChaveDoXml(TFxNFSeX& fx, const QString& AXML) {
     return library::TNFSeR_PadraoNacional::ExtrairIdentificador(id);
 }
 
+// What an event answer says of a cancellation: success, date, protocol, its XML and messages.
+TResultadoCancelamentoNFSe CancelamentoDaResposta(const library::TNFSeWebserviceResponse& r) {
+    TResultadoCancelamentoNFSe c;
+    c.Sucesso = r.SucessoCanc;
+    c.Data = r.Data;
+    c.Protocolo = r.Protocolo;
+    c.XMLRetorno = r.XmlRetorno();
+    c.Erros = Erros(r);
+    c.Alertas = Alertas(r);
+    return c;
+}
+
 }  // namespace
 
 TResultadoCancelamentoNFSe TFxNFSeTransmissor::Cancelar(TFxNFSeX* AFx, const QString& AXML,
@@ -185,7 +198,6 @@ TResultadoCancelamentoNFSe TFxNFSeTransmissor::Cancelar(TFxNFSeX* AFx, const QSt
                                                         std::int32_t AMotivo,
                                                         const QString& AJustificativa) {
     TFxNFSeX& fx = Exigir(AFx);
-    TResultadoCancelamentoNFSe c;
     const QString chave = ChaveDoXml(fx, AXML);
     library::TInfEvento evento;
     library::TpedRegEvento& p = evento.pedRegEvento();
@@ -200,12 +212,7 @@ TResultadoCancelamentoNFSe TFxNFSeTransmissor::Cancelar(TFxNFSeX* AFx, const QSt
     p.xMotivo = AJustificativa.trimmed();
     fx.EnviarEvento(evento);
     const library::TNFSeEnviarEventoResponse& r = fx.WebService().EnviarEvento();
-    c.Sucesso = r.SucessoCanc;
-    c.Data = r.Data;
-    c.Protocolo = r.Protocolo;
-    c.XMLRetorno = r.XmlRetorno();
-    c.Erros = Erros(r);
-    c.Alertas = Alertas(r);
+    TResultadoCancelamentoNFSe c = CancelamentoDaResposta(r);
     c.SemResposta = !c.Sucesso && SemResposta(r);
     return c;
 }
@@ -213,16 +220,10 @@ TResultadoCancelamentoNFSe TFxNFSeTransmissor::Cancelar(TFxNFSeX* AFx, const QSt
 TResultadoCancelamentoNFSe TFxNFSeTransmissor::ConsultarCancelamento(TFxNFSeX* AFx,
                                                                      const QString& AXML) {
     TFxNFSeX& fx = Exigir(AFx);
-    TResultadoCancelamentoNFSe c;
     const QString chave = ChaveDoXml(fx, AXML);
     fx.ConsultarEvento(chave, library::TtpEvento::teCancelamento);
     const library::TNFSeConsultarEventoResponse& r = fx.WebService().ConsultarEvento();
-    c.Sucesso = r.SucessoCanc;
-    c.Data = r.Data;
-    c.Protocolo = r.Protocolo;
-    c.XMLRetorno = r.XmlRetorno();
-    c.Erros = Erros(r);
-    c.Alertas = Alertas(r);
+    TResultadoCancelamentoNFSe c = CancelamentoDaResposta(r);
     c.NaoRegistrado = !c.Sucesso && EventoNaoEncontrado(r);
     return c;
 }
@@ -251,26 +252,22 @@ TStatusComponenteNFSe TFxNFSeTransmissor::EstadoAtual(TFxNFSeX* AFx) {
                      : QStringLiteral("Ambiente de Homologacao");
     s.CodigoStatus = static_cast<std::int32_t>(fx.Status());
     using S = library::TStatusFxNFSe;
-    switch (fx.Status()) {
-        case S::stNFSeIdle:
-            s.EmEspera = true;
-            break;
-        case S::stNFSeRecepcao:
-            s.Mensagem = QStringLiteral("Enviando dados da NFSe...");
-            break;
-        case S::stNFSeConsulta:
-            s.Mensagem = QStringLiteral("Consultando NFSe...");
-            break;
-        case S::stNFSeCancelamento:
-            s.Mensagem = QStringLiteral("Enviando cancelamento de NFSe...");
-            break;
-        case S::stNFSeEmail:
-            s.Mensagem = QStringLiteral("Enviando NFSe por e-mail...");
-            break;
-        default:
-            s.Mensagem = QStringLiteral("[%1] Processando NFSe, aguarde...").arg(s.CodigoStatus);
-            break;
-    }
+    // The text of each busy state the component names; any other is processing.
+    static const std::pair<S, const char*> kMensagens[] = {
+        {S::stNFSeRecepcao, "Enviando dados da NFSe..."},
+        {S::stNFSeConsulta, "Consultando NFSe..."},
+        {S::stNFSeCancelamento, "Enviando cancelamento de NFSe..."},
+        {S::stNFSeEmail, "Enviando NFSe por e-mail..."},
+    };
+    s.EmEspera = fx.Status() == S::stNFSeIdle;
+    if (s.EmEspera)
+        return s;
+    for (const auto& [estado, mensagem] : kMensagens)
+        if (fx.Status() == estado) {
+            s.Mensagem = QString::fromUtf8(mensagem);
+            return s;
+        }
+    s.Mensagem = QStringLiteral("[%1] Processando NFSe, aguarde...").arg(s.CodigoStatus);
     return s;
 }
 

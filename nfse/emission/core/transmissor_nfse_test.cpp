@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "dfe/report/core/testing/saida_gravada.h"
+#include "nfse/emission/core/testing/confianca_emissao_teste.h"
 #include "nfse/library/danfse/core/testing/danfse_teste.h"
 #include "nfse/library/national/core/testing/emissao_nacional_teste.h"
 #include "platform/base/excecoes.h"
@@ -50,17 +51,10 @@ TEST(TransmissorNFSe, AMissingComponentIsRefused) {
     TFxNFSeTransmissor::Limpar(nullptr);  // nothing to clear
 }
 
-class TransmissorNacional : public library::teste::EmissaoNacional {
+class TransmissorNacional : public teste::EmissaoConfiada {
 protected:
     void SetUp() override {
-        EmissaoNacional::SetUp();
-        // The office trusts the test authorities of the companies and of the national
-        // authority, as it trusts ICP-Brasil.
-        for (const auto& [origem, nome] :
-             {std::pair{library::testing::Pki().clientes.CaFile(), "empresas.pem"},
-              std::pair{library::teste::FabricaAutoridadeNacional().CaFile(), "nacional.pem"}})
-            ASSERT_TRUE(QFile::copy(origem, confianca_.filePath(QString::fromLatin1(nome))));
-        c_.SSL().Confianca().SetPastaAdicional(confianca_.path());
+        ASSERT_NO_FATAL_FAILURE(EmissaoConfiada::SetUp());
         c_.Configuracoes().Geral().Emitente.CNPJ = QStringLiteral("11.222.333/0001-81");
     }
     // The note the preparation leaves, issued by the certificate's company.
@@ -72,6 +66,17 @@ protected:
         n.NFSe().DataEmissao =
             platform::base::DateTimeToTDateTime(QDateTime::currentDateTime().addSecs(-60));
     }
+    // The send of the prepared note whose answer is neither an authorisation nor a final
+    // rejection, the refused authorisation named.
+    TResultadoEmissaoNFSe TransmitirNaoAceita() {
+        Preparar();
+        const TResultadoEmissaoNFSe r = TFxNFSeTransmissor(&c_).Transmitir(42);
+        EXPECT_FALSE(AutorizacaoConfirmada(r));
+        EXPECT_FALSE(r.RejeicaoDefinitiva);
+        EXPECT_TRUE(r.MensagensErros.contains(QStringLiteral("nao foi aceita como autorizacao")))
+            << r.MensagensErros.toStdString();
+        return r;
+    }
     library::testing::RespostaNacional Erro(const char* codigo) {
         library::testing::RespostaNacional r;
         r.status = 400;
@@ -79,7 +84,6 @@ protected:
                   R"(","descricao":"Recusada","complemento":""}]})";
         return r;
     }
-    QTemporaryDir confianca_;
 };
 
 TEST_F(TransmissorNacional, AnAuthorisationCarriesTheNumberVersionAndXml) {
@@ -146,12 +150,7 @@ TEST_F(TransmissorNacional, AnNfseOfAnUntrustedSignerIsNoAuthorisation) {
             .Assinar(QString::fromUtf8(nfse), QStringLiteral("NFSe"), QStringLiteral("infNFSe"))
             .toUtf8();
     });
-    Preparar();
-    const TResultadoEmissaoNFSe r = TFxNFSeTransmissor(&c_).Transmitir(42);
-    EXPECT_FALSE(AutorizacaoConfirmada(r));
-    EXPECT_FALSE(r.RejeicaoDefinitiva);
-    EXPECT_TRUE(r.MensagensErros.contains(QStringLiteral("nao foi aceita como autorizacao")))
-        << r.MensagensErros.toStdString();
+    const TResultadoEmissaoNFSe r = TransmitirNaoAceita();
     EXPECT_TRUE(r.MensagensErros.contains(QString::fromUtf8("não tem cadeia")))
         << r.MensagensErros.toStdString();
 }
@@ -215,14 +214,9 @@ TEST_F(TransmissorNacional, ReshapedOrForeignNfseIsNoAuthorisationAndNotFinal) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         srv_->AtenderComoServico(c.assinar);
-        Preparar();
-        const TResultadoEmissaoNFSe r = TFxNFSeTransmissor(&c_).Transmitir(42);
-        EXPECT_FALSE(AutorizacaoConfirmada(r));
-        EXPECT_FALSE(r.RejeicaoDefinitiva);
+        const TResultadoEmissaoNFSe r = TransmitirNaoAceita();
         EXPECT_EQ(r.NumeroNFSe, 0);
         EXPECT_TRUE(r.XMLNFSe.isEmpty());
-        EXPECT_TRUE(r.MensagensErros.contains(QStringLiteral("nao foi aceita como autorizacao")))
-            << r.MensagensErros.toStdString();
         EXPECT_TRUE(r.MensagensErros.contains(QString::fromUtf8(c.motivo)))
             << r.MensagensErros.toStdString();
     }
@@ -242,12 +236,7 @@ TEST_F(TransmissorNacional, ReshapedOrForeignNfseIsNoAuthorisationAndNotFinal) {
                      r.corpo = corpo;
                      return r;
                  });
-    Preparar();
-    const TResultadoEmissaoNFSe r = TFxNFSeTransmissor(&c_).Transmitir(42);
-    EXPECT_FALSE(AutorizacaoConfirmada(r));
-    EXPECT_FALSE(r.RejeicaoDefinitiva);
-    EXPECT_TRUE(r.MensagensErros.contains(QStringLiteral("nao foi aceita como autorizacao")))
-        << r.MensagensErros.toStdString();
+    const TResultadoEmissaoNFSe r = TransmitirNaoAceita();
 }
 
 // The service authorised, but the component's list lost the NFS-e before it was read: the

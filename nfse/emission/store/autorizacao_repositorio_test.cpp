@@ -3,6 +3,7 @@
 // repository.
 #include "nfse/emission/store/autorizacao_repositorio.h"
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/base/date_time.h"
 #include "platform/base/excecoes.h"
@@ -31,24 +32,14 @@ const QString kJaAutorizado =
 
 // What the call raised: "<kind>: <message>", or "" when nothing.
 QString Falha(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const platform::base::EArgumentNilException& e) {
-        return QStringLiteral("nil: ") + e.Mensagem();
-    } catch (const platform::base::EArgumentOutOfRangeException& e) {
-        return QStringLiteral("range: ") + e.Mensagem();
-    } catch (const platform::base::EArgumentException& e) {
-        return QStringLiteral("argument: ") + e.Mensagem();
-    } catch (const platform::base::EInvalidOpException& e) {
-        return QStringLiteral("invalid: ") + e.Mensagem();
-    } catch (const EAutorizacaoNFSeNaoGravada& e) {
-        return QStringLiteral("not recorded: ") + e.Mensagem();
-    } catch (const platform::db::LockConflictError&) {
-        return QStringLiteral("lock");
-    } catch (const std::exception& e) {
-        return QStringLiteral("other: ") + QString::fromUtf8(e.what());
-    }
-    return {};
+    using namespace platform::base;
+    return teste::FalhaPorTipo(f, teste::TipoFalha<EArgumentNilException>{"nil: %1"},
+                               teste::TipoFalha<EArgumentOutOfRangeException>{"range: %1"},
+                               teste::TipoFalha<EArgumentException>{"argument: %1"},
+                               teste::TipoFalha<EInvalidOpException>{"invalid: %1"},
+                               teste::TipoFalha<EAutorizacaoNFSeNaoGravada>{"not recorded: %1"},
+                               teste::TipoFalha<platform::db::LockConflictError>{"lock"},
+                               teste::TipoFalha<std::exception>{"other: %1"});
 }
 
 TResultadoEmissaoNFSe Autorizacao(int numero, const QString& xml) {
@@ -114,8 +105,7 @@ TEST_F(RepositorioAutorizacao, ReservesOnceWithTheServersTimeAndRefusesTheSecond
 
 TEST_F(RepositorioAutorizacao, ReservationAndReleaseRefuseEveryOtherState) {
     const int livre = banco_.NovoRPS();
-    const int autorizado = banco_.NovoRPS();
-    banco_.Exec("update TB_RPS set ID_NFSE = 90 where ID_RPS = :ID", {autorizado});
+    const int autorizado = banco_.NovoRPS("ID_NFSE = 90");
     const int reservadoEAutorizado = banco_.NovoRPS();
     banco_.Exec(
         "update TB_RPS set ID_NFSE = 91, NFSE_ENVIO_PENDENTE = CURRENT_TIMESTAMP "

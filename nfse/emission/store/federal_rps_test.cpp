@@ -3,15 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/db/connection.h"
 
 namespace nfse {
 namespace {
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 TEST(DadosFederaisRPS, AMissingRowNullColumnsAndStoredValues) {
     teste::BancoRPS banco;
@@ -28,12 +27,10 @@ TEST(DadosFederaisRPS, AMissingRowNullColumnsAndStoredValues) {
     for (const Currency v : {d.Base, d.AliqPis, d.AliqCofins, d.Pis, d.Cofins})
         EXPECT_EQ(v, Currency());
 
-    const int rps = banco.NovoRPS();
-    banco.Exec(QStringLiteral("update TB_RPS set NFSE_CST_PISCOFINS = '01', "
-                              "NFSE_BASE_PISCOFINS = 1000, NFSE_ALIQ_PIS = 0.65, "
-                              "NFSE_ALIQ_COFINS = 3, NFSE_PIS_PROPRIO = 6.5, "
-                              "NFSE_COFINS_PROPRIO = 30 where ID_RPS = :ID"),
-               {rps});
+    const int rps = banco.NovoRPS(
+        QStringLiteral("NFSE_CST_PISCOFINS = '01', NFSE_BASE_PISCOFINS = 1000, NFSE_ALIQ_PIS = "
+                       "0.65, NFSE_ALIQ_COFINS = 3, NFSE_PIS_PROPRIO = 6.5, "
+                       "NFSE_COFINS_PROPRIO = 30"));
     ASSERT_TRUE(LerDadosFederaisRPS(conexao, rps, d));
     EXPECT_EQ(d.CST, QStringLiteral("01"));
     EXPECT_EQ(d.Base, M("1000"));

@@ -13,9 +13,12 @@
 #include <QRegularExpression>
 #include <functional>
 
+#include "nfse/emission/core/testing/confianca_emissao_teste.h"
+#include "nfse/emission/core/testing/partes_emissao_teste.h"
 #include "nfse/emission/core/transmissor_nfse.h"
 #include "nfse/library/national/core/testing/emissao_nacional_teste.h"
 #include "nfse/rps/core/calculo_nfse.h"
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/base/excecoes.h"
 #include "platform/db/connection.h"
@@ -25,51 +28,31 @@ namespace {
 
 namespace lib = library;
 using platform::base::Currency;
-
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 std::string Falha(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const platform::base::EArgumentNilException& e) {
-        return "nil: " + e.Mensagem().toStdString();
-    } catch (const platform::base::EArgumentOutOfRangeException& e) {
-        return "range: " + e.Mensagem().toStdString();
-    } catch (const platform::base::EArgumentException& e) {
-        return "argument: " + e.Mensagem().toStdString();
-    } catch (const std::exception& e) {
-        return std::string("other: ") + e.what();
-    }
-    return {};
+    using namespace platform::base;
+    return teste::FalhaPorTipo(f, teste::TipoFalha<EArgumentNilException>{"nil: %1"},
+                               teste::TipoFalha<EArgumentOutOfRangeException>{"range: %1"},
+                               teste::TipoFalha<EArgumentException>{"argument: %1"},
+                               teste::TipoFalha<std::exception>{"other: %1"})
+        .toStdString();
 }
 
+// The studio with its CNPJ masked, its state registration, phone and mail.
 TDadosPrestadorNFSe Prestador() {
-    TDadosPrestadorNFSe p;
+    TDadosPrestadorNFSe p = teste::Prestador();
     p.CNPJ = QStringLiteral("11.222.333/0001-81");
-    p.RazaoSocial = QStringLiteral("ESTUDIO LUZ SERVICOS DIGITAIS LTDA");
-    p.InscricaoMunicipal = QStringLiteral("12345678");
     p.InscricaoEstadual = QStringLiteral("ISENTO");
-    p.Cidade = QString::fromUtf8("São Paulo");
-    p.CodigoMunicipio = 3550308;
-    p.CodigoUF = 35;
     p.Telefone = QStringLiteral("1133334444");
     p.Email = QStringLiteral("nfse@estudioluz.com.br");
-    p.AliquotaSimplesNacional = M("6");
     return p;
 }
 
-class PreparacaoNFSe : public lib::teste::EmissaoNacional {
+class PreparacaoNFSe : public teste::EmissaoConfiada {
 protected:
     void SetUp() override {
-        EmissaoNacional::SetUp();
-        // The office trusts the test authorities of the companies and of the national one.
-        for (const auto& [origem, nome] :
-             {std::pair{lib::testing::Pki().clientes.CaFile(), "empresas.pem"},
-              std::pair{lib::teste::FabricaAutoridadeNacional().CaFile(), "nacional.pem"}})
-            ASSERT_TRUE(QFile::copy(origem, confianca_.filePath(QString::fromLatin1(nome))));
-        c_.SSL().Confianca().SetPastaAdicional(confianca_.path());
+        ASSERT_NO_FATAL_FAILURE(EmissaoConfiada::SetUp());
         c_.NotasFiscais().Clear();
         conexao_ = std::make_unique<platform::db::Connection>(banco_.Params());
         banco_.Exec(
@@ -78,6 +61,34 @@ protected:
         banco_.Exec(
             QStringLiteral("insert into TBPRODUTO (PROD_IDPRODUTO, PROD_DESCRICAO) "
                            "values (902, 'TREINAMENTO')"));
+    }
+
+    // The columns of a recipient in São Paulo other than the taker, with the document given.
+    static QMap<QString, QVariant> DestinatarioSeparado(
+        const char* documento = "11.444.777/0001-61") {
+        return {{"NFSE_IND_DEST", "1"},
+                {"DEST_CNPJCPF", documento},
+                {"DEST_NOME", "DESTINATARIO SA"},
+                {"DEST_ENDERECO", "AVENIDA BRASIL"},
+                {"DEST_NUMERO", "10"},
+                {"DEST_BAIRRO", "JARDIM"},
+                {"DEST_CEP", "01430000"},
+                {"DEST_CIDADE", "SAO PAULO"},
+                {"DEST_UF", "SP"},
+                {"DEST_COD_MUNICIPIO", 3550308}};
+    }
+    // Sends the prepared RPS, which the service authorises; `dps` is the DPS the service
+    // received, valid against the shipped schema.
+    void EnviarAutorizada(int rps, QString& dps) {
+        const TResultadoEmissaoNFSe r = TFxNFSeTransmissor(&c_).Transmitir(rps);
+        ASSERT_TRUE(AutorizacaoConfirmada(r)) << r.MensagensErros.toStdString();
+        const auto pedidos = srv_->Pedidos();
+        ASSERT_FALSE(pedidos.empty());
+        dps = QString::fromUtf8(pedidos.back().membro);
+        QString erro;
+        EXPECT_TRUE(c_.SSL().Validar(dps, bo_caminhos::NFSE_SCHEMAS_DIR() + "/DPS_v1.01.xsd", erro))
+            << erro.toStdString() << "\n"
+            << dps.toStdString();
     }
 
     // A stored RPS of 1 000.00 in two lines (600.00 and 400.00, the second line inserted
@@ -155,7 +166,6 @@ protected:
 
     teste::BancoRPS banco_;
     std::unique_ptr<platform::db::Connection> conexao_;
-    QTemporaryDir confianca_;
 };
 
 TEST_F(PreparacaoNFSe, AMissingComponentConnectionOrKeyIsRefused) {
@@ -263,15 +273,9 @@ TEST_F(PreparacaoNFSe, TheDocumentOfEachProviderKindAndItsSignedDps) {
         EXPECT_TRUE(srv_->Pedidos().empty());
 
         // The library writes, signs and sends it; the fake received a valid signed DPS.
-        const TResultadoEmissaoNFSe r = TFxNFSeTransmissor(&c_).Transmitir(rps);
-        ASSERT_TRUE(AutorizacaoConfirmada(r)) << r.MensagensErros.toStdString();
-        const auto pedidos = srv_->Pedidos();
-        ASSERT_FALSE(pedidos.empty());
-        const QString dps = QString::fromUtf8(pedidos.back().membro);
+        QString dps;
+        ASSERT_NO_FATAL_FAILURE(EnviarAutorizada(rps, dps));
         QString erro;
-        EXPECT_TRUE(c_.SSL().Validar(dps, bo_caminhos::NFSE_SCHEMAS_DIR() + "/DPS_v1.01.xsd", erro))
-            << erro.toStdString() << "\n"
-            << dps.toStdString();
         EXPECT_TRUE(c_.SSL().VerificarAssinatura(dps, erro, QStringLiteral("infDPS")))
             << erro.toStdString();
         EXPECT_TRUE(dps.contains(QStringLiteral("<CNPJ>12345678000195</CNPJ>")))
@@ -281,54 +285,27 @@ TEST_F(PreparacaoNFSe, TheDocumentOfEachProviderKindAndItsSignedDps) {
 }
 
 TEST_F(PreparacaoNFSe, ASeparateRecipientGoesIntoItsGroup) {
-    const int rps = RPS({{"NFSE_IND_DEST", "1"},
-                         {"DEST_CNPJCPF", "11.444.777/0001-61"},
-                         {"DEST_NOME", "DESTINATARIO SA"},
-                         {"DEST_ENDERECO", "AVENIDA BRASIL"},
-                         {"DEST_NUMERO", "10"},
-                         {"DEST_BAIRRO", "JARDIM"},
-                         {"DEST_CEP", "01430000"},
-                         {"DEST_CIDADE", "SAO PAULO"},
-                         {"DEST_UF", "SP"},
-                         {"DEST_COD_MUNICIPIO", 3550308}});
+    const int rps = RPS(DestinatarioSeparado());
     ASSERT_EQ(Preparar(rps), "");
     const lib::TNFSe& n = c_.NotasFiscais().Items(0).NFSe();
     EXPECT_EQ(n.IBSCBS.indDest, lib::TindDest::idTomadorAdquirenteIguais);
     EXPECT_EQ(n.IBSCBS.dest.CNPJCPF, "11444777000161");
     EXPECT_EQ(n.IBSCBS.dest.xNome, "DESTINATARIO SA");
-    const TResultadoEmissaoNFSe r = TFxNFSeTransmissor(&c_).Transmitir(rps);
-    ASSERT_TRUE(AutorizacaoConfirmada(r)) << r.MensagensErros.toStdString();
-    const QString dps = QString::fromUtf8(srv_->Pedidos().back().membro);
-    QString erro;
-    EXPECT_TRUE(c_.SSL().Validar(dps, bo_caminhos::NFSE_SCHEMAS_DIR() + "/DPS_v1.01.xsd", erro))
-        << erro.toStdString() << "\n"
-        << dps.toStdString();
+    QString dps;
+    ASSERT_NO_FATAL_FAILURE(EnviarAutorizada(rps, dps));
 }
 
 // Phones kept with their masks, the company's and the one typed for the recipient in the RPS,
 // reach the DPS sent as digits only, and the service takes it.
 TEST_F(PreparacaoNFSe, MaskedPhonesAreSentAsDigits) {
-    const int rps = RPS({{"NFSE_IND_DEST", "1"},
-                         {"DEST_CNPJCPF", "11.444.777/0001-61"},
-                         {"DEST_NOME", "DESTINATARIO SA"},
-                         {"DEST_ENDERECO", "AVENIDA BRASIL"},
-                         {"DEST_NUMERO", "10"},
-                         {"DEST_BAIRRO", "JARDIM"},
-                         {"DEST_CEP", "01430000"},
-                         {"DEST_CIDADE", "SAO PAULO"},
-                         {"DEST_UF", "SP"},
-                         {"DEST_COD_MUNICIPIO", 3550308},
-                         {"DEST_TELEFONE", "(21) 2222-1111"}});
+    QMap<QString, QVariant> colunas = DestinatarioSeparado();
+    colunas.insert("DEST_TELEFONE", "(21) 2222-1111");
+    const int rps = RPS(colunas);
     TDadosPrestadorNFSe prestador = Prestador();
     prestador.Telefone = QStringLiteral("(11) 3333-4444");
     ASSERT_EQ(Preparar(rps, prestador), "");
-    const TResultadoEmissaoNFSe r = TFxNFSeTransmissor(&c_).Transmitir(rps);
-    ASSERT_TRUE(AutorizacaoConfirmada(r)) << r.MensagensErros.toStdString();
-    const QString dps = QString::fromUtf8(srv_->Pedidos().back().membro);
-    QString erro;
-    EXPECT_TRUE(c_.SSL().Validar(dps, bo_caminhos::NFSE_SCHEMAS_DIR() + "/DPS_v1.01.xsd", erro))
-        << erro.toStdString() << "\n"
-        << dps.toStdString();
+    QString dps;
+    ASSERT_NO_FATAL_FAILURE(EnviarAutorizada(rps, dps));
     EXPECT_EQ(dps.count(QStringLiteral("<fone>")), 2) << dps.toStdString();
     EXPECT_TRUE(dps.contains(QStringLiteral("<fone>1133334444</fone>"))) << dps.toStdString();
     EXPECT_TRUE(dps.contains(QStringLiteral("<fone>2122221111</fone>"))) << dps.toStdString();
@@ -347,17 +324,9 @@ TEST_F(PreparacaoNFSe, A1705ServiceTakesTheRecipientsCityForTheSameHolder) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.documento);
-        const int rps = RPS({{"NFSE_COD_TRIB_NACIONAL", "170501"},
-                             {"NFSE_IND_DEST", "1"},
-                             {"DEST_CNPJCPF", c.documento},
-                             {"DEST_NOME", "DESTINATARIO SA"},
-                             {"DEST_ENDERECO", "AVENIDA BRASIL"},
-                             {"DEST_NUMERO", "10"},
-                             {"DEST_BAIRRO", "JARDIM"},
-                             {"DEST_CEP", "01430000"},
-                             {"DEST_CIDADE", "SAO PAULO"},
-                             {"DEST_UF", "SP"},
-                             {"DEST_COD_MUNICIPIO", 3550308}});
+        QMap<QString, QVariant> colunas = DestinatarioSeparado(c.documento);
+        colunas.insert("NFSE_COD_TRIB_NACIONAL", "170501");
+        const int rps = RPS(colunas);
         ASSERT_EQ(Preparar(rps, Prestador(), ComNota()), "");
         EXPECT_EQ(c_.NotasFiscais().Items(0).NFSe().Servico.MunicipioIncidencia, c.incidencia);
         // Without the note the taker's city stays.

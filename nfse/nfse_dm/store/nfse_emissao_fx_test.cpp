@@ -246,24 +246,8 @@ TEST_F(ModuloEmissao, TheNfseIsMailedOverTlsWithItsXmlAndPdf) {
     using Tls = platform::net::testing::SmtpSinkOptions::Tls;
     for (const Tls tls : {Tls::StartTls, Tls::Implicit, Tls::None}) {
         SCOPED_TRACE(static_cast<int>(tls));
-        platform::net::testing::SmtpSinkOptions o;
-        o.tls = tls;
-        o.certFile = pki.ServerCertFile();
-        o.keyFile = pki.ServerKeyFile();
-        platform::net::testing::SmtpSink sink(o);
-        platform::net::SmtpSettings s = dm_.Email().settings();
-        s.host = QStringLiteral("127.0.0.1");
-        s.port = sink.port();
-        s.user = QStringLiteral("usuario");
-        s.password = QStringLiteral("senha");
-        s.ssl = tls == Tls::Implicit;
-        s.tls = !s.ssl;
-        s.caBundle = pki.CaFile();
-        s.timeoutMs = 5000;
-        s.attempts = 1;
-        dm_.Email().setSettings(s);
-        dm_.Email().message().from = {QStringLiteral("nfse@estudioluz.com.br"),
-                                      Prestador().RazaoSocial};
+        platform::net::testing::SmtpSink sink(OpcoesSinkSmtp(pki, tls));
+        ApontarEmailParaSink(dm_, sink, pki, tls == Tls::Implicit);
         const std::string falha = Falha([&] {
             dm_.EnviarPorEmail(r.XMLNFSe, QStringLiteral(" cliente@tomador.com.br "), true, true);
         });

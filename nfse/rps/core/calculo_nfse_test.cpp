@@ -1,6 +1,7 @@
 // The ISS arithmetic of an RPS and the predicates on the national taxation code.
 #include "nfse/rps/core/calculo_nfse.h"
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "platform/base/excecoes.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,7 @@
 namespace nfse {
 namespace {
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 // What the calculation gave: the six results, or the kind and text of its refusal.
 struct Saida {
@@ -21,16 +20,12 @@ struct Saida {
 };
 
 Saida Calcular(const TEntradaCalculoNFSe& e) {
+    using namespace platform::base;
     Saida s;
-    try {
-        s.r = CalcularValoresNFSe(e);
-    } catch (const platform::base::EArgumentOutOfRangeException& x) {
-        s.erro = QStringLiteral("range: ") + x.Mensagem();
-    } catch (const platform::base::EArgumentException& x) {
-        s.erro = QStringLiteral("argument: ") + x.Mensagem();
-    } catch (const platform::base::EErro& x) {
-        s.erro = QStringLiteral("rtc: ") + x.Mensagem();
-    }
+    s.erro = teste::FalhaPorTipo([&] { s.r = CalcularValoresNFSe(e); },
+                                 teste::TipoFalha<EArgumentOutOfRangeException>{"range: %1"},
+                                 teste::TipoFalha<EArgumentException>{"argument: %1"},
+                                 teste::TipoFalha<EErro>{"rtc: %1"});
     return s;
 }
 

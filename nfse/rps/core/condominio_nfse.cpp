@@ -2,6 +2,7 @@
 
 #include "nfse/rps/core/operacao_imobiliaria.h"
 #include "platform/base/erro.h"
+#include "platform/fxutil/texto.h"
 
 #include <QMap>
 #include <QStringList>
@@ -10,12 +11,7 @@ namespace nfse {
 namespace {
 
 bool TresDigitos(const QString& tipo) {
-    if (tipo.size() != 3)
-        return false;
-    for (const QChar c : tipo)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
+    return tipo.size() == 3 && platform::fxutil::ApenasDigitos(tipo);
 }
 
 QString ValidarCobrancas(const TDadosCondominioDPS& c, Currency valorServicos) {

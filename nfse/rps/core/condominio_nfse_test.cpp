@@ -2,6 +2,8 @@
 // whole check against the RPS values.
 #include "nfse/rps/core/condominio_nfse.h"
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
+
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -12,9 +14,7 @@
 namespace nfse {
 namespace {
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 TParcelaCondominialDPS P(const char* tipo, const char* valor, const QString& descricao = {}) {
     return {QString::fromLatin1(tipo), descricao, M(valor)};
@@ -91,9 +91,7 @@ TEST(CondominioDPS, EachRuleInOrderAgainstTheRPSValues) {
     const QString descontos =
         QStringLiteral("Os descontos condominiais devem corresponder aos descontos da operacao.");
     const auto com = [](std::function<void(TDadosCondominioDPS&)> f) {
-        TDadosCondominioDPS c = Condominio();
-        f(c);
-        return c;
+        return teste::Com(Condominio(), f);
     };
     struct Caso {
         const char* nome;

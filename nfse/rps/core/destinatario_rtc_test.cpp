@@ -1,6 +1,8 @@
 // The IBS/CBS recipient: the indicator, the check with its guiding messages and the DPS group.
 #include "nfse/rps/core/destinatario_rtc.h"
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -42,9 +44,7 @@ TEST(DestinatarioRTC, TheIndicatorThroughTheLibrarysConversion) {
 
 TEST(DestinatarioRTC, EachGapPointsToTheRecipientSection) {
     const auto com = [](std::function<void(TDadosDestinatarioRTC&)> f) {
-        TDadosDestinatarioRTC d = Completo();
-        f(d);
-        return d;
+        return teste::Com(Completo(), f);
     };
     const auto incompleto = [](const char* campo) {
         return QStringLiteral(
@@ -54,11 +54,7 @@ TEST(DestinatarioRTC, EachGapPointsToTheRecipientSection) {
     };
     const QString municipio = QStringLiteral(
         "Destinatario RTC incompleto: selecione Municipio na secao Destinatario da NFS-e.");
-    struct Caso {
-        const char* nome;
-        TDadosDestinatarioRTC d;
-        QString mensagem;
-    };
+    using Caso = teste::CasoConferencia<TDadosDestinatarioRTC>;
     for (const Caso& c : std::vector<Caso>{
              {"complete", Completo(), {}},
              {"cpf", com([](auto& d) { d.CNPJCPF = "529.982.247-25"; }), {}},
@@ -91,7 +87,7 @@ TEST(DestinatarioRTC, EachGapPointsToTheRecipientSection) {
               }),
               {}},
          })
-        EXPECT_EQ(ValidarDestinatarioRTC(c.d), c.mensagem) << c.nome;
+        EXPECT_EQ(ValidarDestinatarioRTC(c.valor), c.mensagem) << c.nome;
 }
 
 TEST(DestinatarioRTC, FillsTheRecipientGroupOfTheDPS) {

@@ -2,6 +2,8 @@
 // two sums.
 #include "nfse/rps/core/documentos_ajuste.h"
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,9 +11,7 @@
 namespace nfse {
 namespace {
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 // A valid document of code "101" from the national repository.
 TDocumentoAjusteNFSe Documento(const char* codigo = "101") {
@@ -27,8 +27,7 @@ TDocumentoAjusteNFSe Documento(const char* codigo = "101") {
 
 TDocumentoAjusteNFSe Com(std::function<void(TDocumentoAjusteNFSe&)> f,
                          TDocumentoAjusteNFSe d = Documento()) {
-    f(d);
-    return d;
+    return teste::Com(d, f);
 }
 
 const QString kValores = QStringLiteral(
@@ -36,11 +35,7 @@ const QString kValores = QStringLiteral(
     "documento.");
 
 TEST(DocumentoAjuste, EachRuleInOrder) {
-    struct Caso {
-        const char* nome;
-        TDocumentoAjusteNFSe d;
-        QString mensagem;
-    };
+    using Caso = teste::CasoConferencia<TDocumentoAjusteNFSe>;
     const std::vector<Caso> casos = {
         {"valid", Documento(), {}},
         {"unknown_code", Documento("106"),
@@ -89,7 +84,7 @@ TEST(DocumentoAjuste, EachRuleInOrder) {
          {}},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(ValidarDocumentoAjuste(c.d), c.mensagem) << c.nome;
+        EXPECT_EQ(ValidarDocumentoAjuste(c.valor), c.mensagem) << c.nome;
 }
 
 TEST(DocumentoAjuste, EachCodeByItsDescriptionAndOriginRules) {
@@ -162,11 +157,7 @@ TEST(DocumentoAjuste, EachOriginNeedsItsOwnFields) {
         f(d);
         return d;
     };
-    struct Caso {
-        const char* nome;
-        TDocumentoAjusteNFSe d;
-        QString mensagem;
-    };
+    using Caso = teste::CasoConferencia<TDocumentoAjusteNFSe>;
     const std::vector<Caso> casos = {
         {"key_type_4", Com([](auto& d) { d.TipoChaveDFe = "4"; }), chave},
         {"blank_key", Com([](auto& d) { d.ChaveDFe = "  "; }), chave},
@@ -196,7 +187,7 @@ TEST(DocumentoAjuste, EachOriginNeedsItsOwnFields) {
          QStringLiteral("Selecione a origem do documento de ajuste.")},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(ValidarDocumentoAjuste(c.d), c.mensagem) << c.nome;
+        EXPECT_EQ(ValidarDocumentoAjuste(c.valor), c.mensagem) << c.nome;
 }
 
 TEST(DocumentosAjusteRPS, OneNumberedLinePerFaultyDocument) {

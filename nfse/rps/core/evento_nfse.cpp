@@ -2,6 +2,7 @@
 
 #include "nfse/rps/core/calculo_nfse.h"
 #include "platform/base/date_time.h"
+#include "platform/fxutil/texto.h"
 
 namespace nfse {
 namespace {
@@ -15,12 +16,7 @@ bool MunicipioForaDaFaixa(int municipio) {
 }
 
 bool OitoDigitos(const QString& cep) {
-    if (cep.size() != 8)
-        return false;
-    for (const QChar c : cep)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
+    return cep.size() == 8 && platform::fxutil::ApenasDigitos(cep);
 }
 
 QString ValidarDadosBasicos(const TDadosEventoNFSe& e) {

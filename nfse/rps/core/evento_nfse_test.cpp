@@ -1,6 +1,8 @@
 // The event of an event service: when it is required, its data and its place.
 #include "nfse/rps/core/evento_nfse.h"
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
+
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -57,8 +59,7 @@ TEST_P(EventoNFSe, GivesTheFirstMessageOrNone) {
 
 TDadosEventoNFSe Com(std::function<void(TDadosEventoNFSe&)> f,
                      TDadosEventoNFSe base = EventoNoBrasil()) {
-    f(base);
-    return base;
+    return teste::Com(base, f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 // of a new RPS.
 #include "nfse/rps/core/gravacao_rps.h"
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "platform/base/erro.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,7 @@
 namespace nfse {
 namespace {
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 platform::base::TDateTime Dia(int ano, int mes, int dia) {
     return platform::base::DateTimeToTDateTime(QDate(ano, mes, dia), QTime(10, 0));

@@ -3,6 +3,7 @@
 #include "nfse/rps/core/calculo_nfse.h"
 #include "nfse/rps/core/formato_nfse.h"
 #include "platform/base/erro.h"
+#include "platform/fxutil/texto.h"
 
 #include <QStringList>
 
@@ -12,12 +13,7 @@ namespace {
 using platform::base::EErro;
 
 bool OitoDigitos(const QString& texto) {
-    if (texto.size() != 8)
-        return false;
-    for (const QChar c : texto)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
+    return texto.size() == 8 && platform::fxutil::ApenasDigitos(texto);
 }
 
 bool MunicipioValido(int municipio) {

@@ -2,6 +2,8 @@
 // against them.
 #include "nfse/rps/core/operacao_imobiliaria.h"
 
+#include "nfse/rps/core/testing/operacao_imobiliaria_teste.h"
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "platform/base/erro.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +13,8 @@
 namespace nfse {
 namespace {
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
-
-QString Falha(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const platform::base::EErro& e) {
-        return e.Mensagem();
-    }
-    return {};
-}
+using teste::Falha;
+using teste::M;
 
 TUnidadeImobiliariaNFSe PorEndereco() {
     TUnidadeImobiliariaNFSe u;
@@ -33,15 +25,9 @@ TUnidadeImobiliariaNFSe PorEndereco() {
 }
 
 TOperacaoImobiliariaNFSe Operacao() {
-    TOperacaoImobiliariaNFSe o;
-    o.Municipio = 3550308;
-    o.Copropriedade = M("50");
-    o.ValorTotal = M("200000");
-    o.DescontoIncondicionadoTotal = M("10000");
     TUnidadeImobiliariaNFSe u = PorEndereco();
     u.Ajustes = {{"01", "", M("3000")}};
-    o.Unidades = {u};
-    return o;
+    return teste::OperacaoMeioImovel(u);
 }
 
 const QString kNBS = QStringLiteral("110021000");
@@ -52,15 +38,9 @@ TEST(UnidadeImobiliaria, IdentifiedByItsCIBOrItsAddress) {
         QStringLiteral("Informe o CIB ou o CEP, logradouro e numero da unidade.");
     const QString cep = QStringLiteral("O CEP da unidade deve conter oito digitos.");
     const auto com = [](std::function<void(TUnidadeImobiliariaNFSe&)> f) {
-        TUnidadeImobiliariaNFSe u = PorEndereco();
-        f(u);
-        return u;
+        return teste::Com(PorEndereco(), f);
     };
-    struct Caso {
-        const char* nome;
-        TUnidadeImobiliariaNFSe u;
-        QString mensagem;
-    };
+    using Caso = teste::CasoConferencia<TUnidadeImobiliariaNFSe>;
     for (const Caso& c : std::vector<Caso>{
              {"address", PorEndereco(), {}},
              {"cib_alone",
@@ -78,7 +58,7 @@ TEST(UnidadeImobiliaria, IdentifiedByItsCIBOrItsAddress) {
              {"cep_with_a_hyphen", com([](auto& u) { u.CEP = "1234-567"; }), cep},
              {"nothing", TUnidadeImobiliariaNFSe{}, endereco},
          })
-        EXPECT_EQ(Falha([&] { ValidarUnidadeImobiliaria(c.u); }), c.mensagem) << c.nome;
+        EXPECT_EQ(Falha([&] { ValidarUnidadeImobiliaria(c.valor); }), c.mensagem) << c.nome;
 }
 
 TEST(UnidadeImobiliaria, EachAdjustmentTypeWithItsNBS) {
@@ -136,9 +116,7 @@ TEST(OperacaoImobiliaria, TheProportionalShareOfTheOperation) {
 
 TEST(OperacaoImobiliaria, EachLimitAndRangeInOrder) {
     const auto com = [](std::function<void(TOperacaoImobiliariaNFSe&)> f) {
-        TOperacaoImobiliariaNFSe o = Operacao();
-        f(o);
-        return o;
+        return teste::Com(Operacao(), f);
     };
     const QString municipio = QStringLiteral("Informe o municipio das unidades imobiliarias.");
     const QString copropriedade = QStringLiteral(
@@ -148,11 +126,7 @@ TEST(OperacaoImobiliaria, EachLimitAndRangeInOrder) {
         "Confira o valor total da operacao imobiliaria e os descontos sobre esse valor.");
     const QString unidades =
         QStringLiteral("A DPS admite ate 99 unidades imobiliarias no mesmo municipio.");
-    struct Caso {
-        const char* nome;
-        TOperacaoImobiliariaNFSe o;
-        QString mensagem;
-    };
+    using Caso = teste::CasoConferencia<TOperacaoImobiliariaNFSe>;
     for (const Caso& c : std::vector<Caso>{
              {"municipality_missing", com([](auto& o) { o.Municipio = 0; }), municipio},
              {"municipality_of_8_digits", com([](auto& o) { o.Municipio = 10000000; }), municipio},
@@ -192,7 +166,7 @@ TEST(OperacaoImobiliaria, EachLimitAndRangeInOrder) {
               QStringLiteral("O desconto incondicionado e os ajustes dos imoveis excedem o valor "
                              "proporcional da operacao.")},
          })
-        EXPECT_EQ(Falha([&] { CalcularOperacaoImobiliaria(c.o, kNBS); }), c.mensagem) << c.nome;
+        EXPECT_EQ(Falha([&] { CalcularOperacaoImobiliaria(c.valor, kNBS); }), c.mensagem) << c.nome;
     EXPECT_EQ(Falha([&] {
                   TOperacaoImobiliariaNFSe o = Operacao();
                   o.Unidades[0].Ajustes = {{"04", "", M("1")}};

@@ -2,6 +2,7 @@
 // is stored and the summary.
 #include "nfse/rps/core/rtc_nota.h"
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "platform/base/erro.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,7 @@
 namespace nfse {
 namespace {
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 // A rule of CST "000" with the rates of 2026 (IBS state 0.10, CBS 0.90) on a base of 1 000.00.
 TEntradaCalculoRTC Entrada() {
@@ -41,9 +40,7 @@ QString Falha(const TEntradaCalculoRTC& e) {
 }
 
 TEntradaCalculoRTC Com(std::function<void(TEntradaCalculoRTC&)> f) {
-    TEntradaCalculoRTC e = Entrada();
-    f(e);
-    return e;
+    return teste::Com(Entrada(), f);
 }
 
 TEST(CalculoRTCNota, TheAmountsWhatIsStoredAndTheSummary) {
@@ -95,11 +92,7 @@ TEST(CalculoRTCNota, EachCheckInOrder) {
             e.Regra.CST = "410";
         };
     };
-    struct Caso {
-        const char* nome;
-        TEntradaCalculoRTC e;
-        QString mensagem;
-    };
+    using Caso = teste::CasoConferencia<TEntradaCalculoRTC>;
     for (const Caso& c : std::vector<Caso>{
              {"valid", Entrada(), {}},
              {"no_classification", Com([](auto& e) { e.Regra.Classificacao = "  "; }),
@@ -197,7 +190,7 @@ TEST(CalculoRTCNota, EachCheckInOrder) {
              {"base_above_the_limit", Com([](auto& e) { e.Base = M("100000000000"); }),
               QStringLiteral("Valor ou percentual RTC invalido.")},
          })
-        EXPECT_EQ(Falha(c.e), c.mensagem) << c.nome;
+        EXPECT_EQ(Falha(c.valor), c.mensagem) << c.nome;
 }
 
 TEST(CalculoRTCNota, TheAcceptedClassificationsAreWholeCodes) {

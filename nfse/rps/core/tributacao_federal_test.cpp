@@ -1,6 +1,7 @@
 // The federal retentions and the provider's own PIS/COFINS debits, at emission and at save.
 #include "nfse/rps/core/tributacao_federal.h"
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "platform/base/excecoes.h"
 #include "platform/base/format_settings.h"
 
@@ -14,17 +15,10 @@
 namespace nfse {
 namespace {
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 QString Falha(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const platform::base::EArgumentException& e) {
-        return e.Mensagem();
-    }
-    return {};
+    return teste::Falha<platform::base::EArgumentException>(f);
 }
 
 TDebitosFederaisNFSe Debitos(const char* base, const char* pis, const char* cofins,

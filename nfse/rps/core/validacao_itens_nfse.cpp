@@ -3,19 +3,13 @@
 #include "nfse/rps/core/calculo_nfse.h"
 #include "nfse/rps/core/formato_nfse.h"
 #include "platform/base/excecoes.h"
+#include "platform/fxutil/texto.h"
 
 namespace nfse {
 namespace {
 
 [[noreturn]] void Recusar(const QString& mensagem) {
     throw platform::base::EArgumentException(mensagem);
-}
-
-bool SoDigitos(const QString& texto) {
-    for (const QChar c : texto)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
 }
 
 void ValidarCodigosServico(const TDadosValidacaoItensNFSe& d) {
@@ -92,9 +86,9 @@ void ConferirTotaisGravados(const TTotaisGravadosNFSe& g, const TResultadoCalcul
 bool BemLocadoValido(const TBemMovelLocadoNFSe& ABem) {
     const QString ncm = ABem.NCM.trimmed();
     const QString descricao = ABem.Descricao.trimmed();
-    return ncm.size() == 8 && SoDigitos(ncm) && ncm != QLatin1String("00000000") &&
-           !descricao.isEmpty() && descricao.size() <= 150 && ABem.Quantidade >= 1 &&
-           ABem.Quantidade <= 999;
+    return ncm.size() == 8 && platform::fxutil::ApenasDigitos(ncm) &&
+           ncm != QLatin1String("00000000") && !descricao.isEmpty() && descricao.size() <= 150 &&
+           ABem.Quantidade >= 1 && ABem.Quantidade <= 999;
 }
 
 void ValidarItensNFSe(const TDadosValidacaoItensNFSe& ADados) {

@@ -3,6 +3,7 @@
 // adjustment refused; the cached tables read left as they were.
 #include "nfse/rps/store/leitura_grupos_rps.h"
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "nfse/rps/store/linha_rps_banco.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/base/recusa.h"
@@ -18,9 +19,7 @@
 namespace nfse {
 namespace {
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 class LeituraGrupos : public ::testing::Test {
 protected:
@@ -211,14 +210,7 @@ TEST_F(LeituraGrupos, AnAdjustmentWithoutItsUnitIsRefused) {
     Ajuste(3, 1, "01", "", "5");
     platform::db::CachedTable rps = Tabela("TB_RPS", {"ID_RPS"}, "ID_RPS");
     const TLinhaTabelaRPS linha(rps, 0);
-    const auto mensagem = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const platform::base::ERecusa& e) {
-            return e.Mensagem();
-        }
-        return QString();
-    };
+    const auto mensagem = teste::Falha<platform::base::ERecusa>;
     const QString esperada = QStringLiteral("Informe a unidade imobiliaria de cada ajuste.");
     EXPECT_EQ(mensagem([&] { CarregarOperacaoImobiliaria(conexao_, linha); }), esperada);
     EXPECT_EQ(mensagem([&] { CarregarCondominio(conexao_, linha); }), esperada);

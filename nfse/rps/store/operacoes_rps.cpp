@@ -1,5 +1,6 @@
 #include "nfse/rps/store/operacoes_rps.h"
 
+#include "nfse/rps/store/fechamento_conexao.h"
 #include "nfse/rps/store/rtc_rps.h"
 #include "platform/base/gravacao_substituta.h"
 #include "platform/base/recusa.h"
@@ -93,16 +94,7 @@ TResultadoGravacaoRPS ExcluirRPSNFSe(Connection& AConexao, int ACodigo) {
 }
 
 QString LerXMLNFSe(Connection& AConexao, int ACodigo, const QString& AArquivo) {
-    struct Fechar {
-        Connection& c;
-        ~Fechar() {
-            try {
-                c.Close();
-            } catch (...) {
-                // The read's own outcome is what the caller gets.
-            }
-        }
-    } fechar{AConexao};
+    const TFechamentoConexao fechar(AConexao);
     // The bytes as stored in the UTF8 column, whatever the connection's character set.
     const QVariant armazenado = AConexao.ExecScalar(
         QStringLiteral(

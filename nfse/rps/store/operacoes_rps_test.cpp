@@ -165,10 +165,7 @@ TEST_F(OperacoesRPS, OnlyAFreeDraftIsDeleted) {
         {"NFSE_ENVIO_PENDENTE = CURRENT_TIMESTAMP", msg::kEnvioPendente},
     };
     for (const Caso& c : casos) {
-        const int id = banco_.NovoRPS();
-        banco_.Exec(QStringLiteral("update TB_RPS set %1 where ID_RPS = :ID")
-                        .arg(QString::fromLatin1(c.estado)),
-                    {id});
+        const int id = banco_.NovoRPS(QString::fromLatin1(c.estado));
         const TResultadoGravacaoRPS r = ExcluirRPSNFSe(conexao_, id);
         EXPECT_EQ(r, (TResultadoGravacaoRPS{TEstadoGravacaoRPS::rpsRejeitado, 0, c.mensagem}))
             << c.estado;
@@ -228,8 +225,7 @@ TEST_F(OperacoesRPS, TheStoredXMLIsWrittenAsItsBytes) {
 }
 
 TEST_F(OperacoesRPS, AnRPSWithoutXMLIsRefusedAndNoFileWritten) {
-    const int branco = banco_.NovoRPS();
-    banco_.Exec("update TB_RPS set XML_NFSE = '  ' where ID_RPS = :ID", {branco});
+    const int branco = banco_.NovoRPS("XML_NFSE = '  '");
     const int nulo = banco_.NovoRPS();
     QTemporaryDir pasta;
     const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("nota.xml"));

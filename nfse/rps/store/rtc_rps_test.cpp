@@ -3,6 +3,7 @@
 // of a fresh copy; and the recipient read from the row.
 #include "nfse/rps/store/rtc_rps.h"
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "nfse/rps/store/leitura_rps.h"
 #include "nfse/rps/store/linha_rps_banco.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
@@ -21,9 +22,7 @@
 namespace nfse {
 namespace {
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
+using teste::M;
 
 platform::base::TDateTime Dia(int ano, int mes, int dia) {
     return platform::base::DateTimeToTDateTime(QDate(ano, mes, dia), QTime(15, 30));
@@ -71,16 +70,10 @@ protected:
                                  M(pis), M(desconto), M(iss), competencia);
     }
     QString Falha(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const platform::base::EArgumentException& e) {
-            return QStringLiteral("argument: ") + e.Mensagem();
-        } catch (const platform::db::DbError& e) {
-            return QStringLiteral("db: ") + e.Mensagem();
-        } catch (const platform::base::EErro& e) {
-            return e.Mensagem();
-        }
-        return {};
+        return teste::FalhaPorTipo(
+            f, teste::TipoFalha<platform::base::EArgumentException>{"argument: %1"},
+            teste::TipoFalha<platform::db::DbError>{"db: %1"},
+            teste::TipoFalha<platform::base::EErro>{"%1"});
     }
 
     teste::BancoRPS banco_;

@@ -2,6 +2,7 @@
 // tables of a database as dbinit makes it.
 #include "nfse/rps/core/validacao_itens_nfse.h"
 
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "nfse/rps/store/leitura_rps.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/base/erro.h"
@@ -16,18 +17,8 @@
 namespace nfse {
 namespace {
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
-
-QString Falha(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const platform::base::EErro& e) {
-        return e.Mensagem();
-    }
-    return {};
-}
+using teste::Falha;
+using teste::M;
 
 TItemValidacaoServicoNFSe Item(int numero, const char* valor) {
     TItemValidacaoServicoNFSe i;

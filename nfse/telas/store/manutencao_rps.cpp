@@ -2,6 +2,7 @@
 
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"
+#include "nfse/rps/store/fechamento_conexao.h"
 #include "nfse/rps/store/operacoes_rps.h"
 #include "platform/base/recusa.h"
 #include "platform/db/connection.h"
@@ -29,18 +30,6 @@ const QString kLista = QStringLiteral(
     "  case when XML_NFSE is not null and octet_length(XML_NFSE) > 0 then 1 else 0 end as "
     "TEM_XML\r\n"
     "from TB_RPS");
-
-// Closes the connection when the operation ends, whatever its outcome.
-struct Fechamento {
-    Connection& c;
-    ~Fechamento() {
-        try {
-            c.Close();
-        } catch (...) {
-            // The operation's own outcome is what the caller gets.
-        }
-    }
-};
 
 // The list query with the conditions in their order and every value bound.
 void AbrirLista(platform::db::Query& q, int ANumero, int ACliente, TDateTime AInicio,
@@ -88,7 +77,7 @@ std::unique_ptr<TManutencaoRPSFireDAC> CriarManutencaoRPS(const QString& ADefini
 
 void TManutencaoRPSFireDAC::CarregarLista(MemoryTable& ALista, int ANumero, int ACliente,
                                           TDateTime AInicio, TDateTime AFim) {
-    const Fechamento fechar{*FConexao};
+    const TFechamentoConexao fechar(*FConexao);
     platform::db::Query q(*FConexao);
     AbrirLista(q, ANumero, ACliente, AInicio, AFim, 0);
     ALista.Close();
@@ -100,7 +89,7 @@ void TManutencaoRPSFireDAC::CarregarLista(MemoryTable& ALista, int ANumero, int 
 
 void TManutencaoRPSFireDAC::AtualizarRegistro(MemoryTable& ALista, int ANumero, int ACliente,
                                               TDateTime AInicio, TDateTime AFim, int ACodigo) {
-    const Fechamento fechar{*FConexao};
+    const TFechamentoConexao fechar(*FConexao);
     platform::db::Query q(*FConexao);
     AbrirLista(q, ANumero, ACliente, AInicio, AFim, ACodigo);
     const QStringList chave{QStringLiteral("ID_RPS")};
@@ -134,7 +123,7 @@ void TManutencaoRPSFireDAC::AtualizarRegistro(MemoryTable& ALista, int ANumero, 
 }
 
 void TManutencaoRPSFireDAC::Escrever(const QString& ASql, const QVariantList& AValores) {
-    const Fechamento fechar{*FConexao};
+    const TFechamentoConexao fechar(*FConexao);
     platform::db::WriteTransaction transacao(*FConexao);
     transacao.Start();
     if (FConexao->ExecSQL(ASql, AValores) != 1) {
@@ -173,14 +162,14 @@ void TManutencaoRPSFireDAC::ReservarCancelamento(int ACodigo) {
 }
 
 TDateTime TManutencaoRPSFireDAC::CancelamentoPendente(int ACodigo) {
-    const Fechamento fechar{*FConexao};
+    const TFechamentoConexao fechar(*FConexao);
     const QVariant v = FConexao->ExecScalar(
         QStringLiteral("select NFSE_CANC_PENDENTE from TB_RPS where ID_RPS = ?"), {ACodigo});
     return v.isNull() ? TDateTime(0) : platform::base::DateTimeToTDateTime(v.toDateTime());
 }
 
 void TManutencaoRPSFireDAC::LiberarCancelamento(int ACodigo) {
-    const Fechamento fechar{*FConexao};
+    const TFechamentoConexao fechar(*FConexao);
     platform::db::WriteTransaction transacao(*FConexao);
     transacao.Start();
     FConexao->ExecSQL(

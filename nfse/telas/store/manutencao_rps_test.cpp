@@ -4,6 +4,7 @@
 #include "nfse/telas/store/manutencao_rps.h"
 
 #include "framework/messages/core/tipos_mensagem.h"
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "nfse/rps/store/operacoes_rps.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/db/memory_table.h"
@@ -22,6 +23,7 @@ namespace {
 namespace msg = mensagens_manutencao_rps;
 using platform::base::TDateTime;
 using platform::db::MemoryTable;
+using teste::Falha;
 
 TDateTime Dia(int ano, int mes, int dia, int hora = 0, int minuto = 0) {
     return platform::base::DateTimeToTDateTime(QDate(ano, mes, dia), QTime(hora, minuto));
@@ -35,13 +37,11 @@ protected:
 
     int RPS(const char* cadastro, int cliente, const QVariant& nfse = {},
             const char* nome = "TOMADOR") {
-        const int id = banco_.NovoRPS();
-        banco_.Exec(
-            "update TB_RPS set DTHR_CADASTRO = :C, ID_CLIENTE = :L, ID_NFSE = :N, "
-            "NFSE_TOMADOR_NOME = :T, NFSE_TOMADOR_CNPJCPF = '11222333000181', "
-            "NFSE_TOMADOR_EMAIL = 'a@b.com', VLR_LIQUIDO = 100 where ID_RPS = :ID",
-            {QString::fromLatin1(cadastro), cliente, nfse, QString::fromLatin1(nome), id});
-        return id;
+        return banco_.NovoRPS(
+            "DTHR_CADASTRO = :C, ID_CLIENTE = :L, ID_NFSE = :N, NFSE_TOMADOR_NOME = :T, "
+            "NFSE_TOMADOR_CNPJCPF = '11222333000181', NFSE_TOMADOR_EMAIL = 'a@b.com', "
+            "VLR_LIQUIDO = 100",
+            {QString::fromLatin1(cadastro), cliente, nfse, QString::fromLatin1(nome)});
     }
     QList<int> Ids(MemoryTable& t) {
         QList<int> ids;
@@ -49,14 +49,6 @@ protected:
             ids << t.Value(QStringLiteral("ID_RPS")).toInt();
         std::sort(ids.begin(), ids.end());
         return ids;
-    }
-    QString Falha(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const platform::base::EErro& e) {
-            return e.Mensagem();
-        }
-        return {};
     }
     int Contar(const char* sql, const QVariantList& v = {}) {
         return banco_.Scalar(QString::fromLatin1(sql), v).toInt();

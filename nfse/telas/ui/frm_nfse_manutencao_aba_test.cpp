@@ -137,12 +137,10 @@ protected:
 
     // A draft registered now (or at the given time), or an authorised NFS-e with its XML.
     int RPS(const QVariant& nfse = {}, const QString& cadastro = {}) {
-        const int id = banco_->NovoRPS();
-        banco_->Exec(
-            "update TB_RPS set ID_CLIENTE = 5, NFSE_TOMADOR_NOME = 'CLIENTE CINCO', "
+        const int id = banco_->NovoRPS(
+            "ID_CLIENTE = 5, NFSE_TOMADOR_NOME = 'CLIENTE CINCO', "
             "NFSE_TOMADOR_CNPJCPF = '11222333000181', NFSE_TOMADOR_EMAIL = ' fiscal@cinco.com ', "
-            "VLR_LIQUIDO = 150 where ID_RPS = :ID",
-            {id});
+            "VLR_LIQUIDO = 150");
         if (!nfse.isNull())
             banco_->Exec(
                 "update TB_RPS set ID_NFSE = :N, DTHR_EMISSAO = CURRENT_TIMESTAMP, "
@@ -151,6 +149,22 @@ protected:
         if (!cadastro.isEmpty())
             banco_->Exec("update TB_RPS set DTHR_CADASTRO = :C where ID_RPS = :ID", {cadastro, id});
         return id;
+    }
+
+    // An authorised RPS whose cancellation request left its marker.
+    int RPSComCancelamentoPendente(int nfse) {
+        const int id = RPS(nfse);
+        banco_->Exec("update TB_RPS set NFSE_CANC_PENDENTE = CURRENT_TIMESTAMP where ID_RPS = :ID",
+                     {id});
+        return id;
+    }
+    // The next cancellation dialog confirmed with the first reason and a justification.
+    static void ConfirmarCancelamentoNoDialogo() {
+        testsupport::QuandoModal<TfrmNFSEcancelamento>([](TfrmNFSEcancelamento& d) {
+            d.EdtMotivo->setCurrentIndex(0);
+            d.MemJustificativa->setPlainText(QString::fromUtf8("Erro na emissão do serviço"));
+            d.btConfirma->click();
+        });
     }
 
     std::unique_ptr<TfrmNFSeManutencaoAba> Abrir(TPermissoesCadastroSimples p = {
@@ -372,9 +386,7 @@ TEST_F(FrmNFSeManutencaoAbaTest, CancellingSendsTheDialogsReasonAndRecordsIt) {
 // A request sent before whose answer was lost: the next "Cancelar NFS-e" asks the service and
 // records the cancellation without the dialog; a refused cancellation leaves no marker.
 TEST_F(FrmNFSeManutencaoAbaTest, APendingCancellationIsAskedAndRecordedWithoutTheDialog) {
-    const int id = RPS(902);
-    banco_->Exec("update TB_RPS set NFSE_CANC_PENDENTE = CURRENT_TIMESTAMP where ID_RPS = :ID",
-                 {id});
+    const int id = RPSComCancelamentoPendente(902);
     auto aba = Abrir();
     ASSERT_TRUE(Selecionar(*aba, id));
     emissao_->consultaCancelamento.Sucesso = true;
@@ -390,11 +402,7 @@ TEST_F(FrmNFSeManutencaoAbaTest, APendingCancellationIsAskedAndRecordedWithoutTh
     aba->AtualizarClick();
     ASSERT_TRUE(Selecionar(*aba, outra));
     emissao_->cancelamento = {};
-    testsupport::QuandoModal<TfrmNFSEcancelamento>([](TfrmNFSEcancelamento& d) {
-        d.EdtMotivo->setCurrentIndex(0);
-        d.MemJustificativa->setPlainText(QString::fromUtf8("Erro na emissão do serviço"));
-        d.btConfirma->click();
-    });
+    ConfirmarCancelamentoNoDialogo();
     aba->btnCancelarNFSe->trigger();
     EXPECT_EQ(UltimaMensagem(), QString::fromUtf8("Cancelamento não pode ser efetuado!"));
     EXPECT_TRUE(banco_->Scalar("select NFSE_CANC_PENDENTE from TB_RPS where ID_RPS = :ID", {outra})
@@ -405,9 +413,7 @@ TEST_F(FrmNFSeManutencaoAbaTest, APendingCancellationIsAskedAndRecordedWithoutTh
 // cancellation, so the marker is cleared and the user cancels through the dialog; an answer
 // that says nothing keeps the marker and shows its errors.
 TEST_F(FrmNFSeManutencaoAbaTest, APendingCancellationTheServiceNeverGotLetsTheUserCancelAgain) {
-    const int id = RPS(905);
-    banco_->Exec("update TB_RPS set NFSE_CANC_PENDENTE = CURRENT_TIMESTAMP where ID_RPS = :ID",
-                 {id});
+    const int id = RPSComCancelamentoPendente(905);
     auto aba = Abrir();
     ASSERT_TRUE(Selecionar(*aba, id));
     emissao_->consultaCancelamento.Erros = QStringLiteral("Erro(s):\r\n  E0001 - Recusada");
@@ -424,11 +430,7 @@ TEST_F(FrmNFSeManutencaoAbaTest, APendingCancellationTheServiceNeverGotLetsTheUs
     emissao_->cancelamento.Sucesso = true;
     emissao_->cancelamento.XMLRetorno = QStringLiteral("<evento/>");
     emissao_->chamadas.clear();
-    testsupport::QuandoModal<TfrmNFSEcancelamento>([](TfrmNFSEcancelamento& d) {
-        d.EdtMotivo->setCurrentIndex(0);
-        d.MemJustificativa->setPlainText(QString::fromUtf8("Erro na emissão do serviço"));
-        d.btConfirma->click();
-    });
+    ConfirmarCancelamentoNoDialogo();
     aba->btnCancelarNFSe->trigger();
     EXPECT_EQ(UltimaMensagem(), QStringLiteral("NFS-e cancelada com sucesso!"));
     const QString chamadas = emissao_->chamadas.join(QLatin1Char('|'));

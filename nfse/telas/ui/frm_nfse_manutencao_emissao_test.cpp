@@ -185,24 +185,9 @@ TEST_F(ListaNFSeNaBancada, TheEmailDialogSendsTheAuthorisedNfseThroughTheModule)
     dm_.DANFSe().MostraPreview = false;
     dm_.DANFSe().SetPathPDF(programa_.filePath(QStringLiteral("pdf")));
     platform::net::testing::TestPki pki("Autoridade SMTP NFSe");
-    platform::net::testing::SmtpSinkOptions o;
-    o.tls = platform::net::testing::SmtpSinkOptions::Tls::StartTls;
-    o.certFile = pki.ServerCertFile();
-    o.keyFile = pki.ServerKeyFile();
-    platform::net::testing::SmtpSink sink(o);
-    platform::net::SmtpSettings smtp = dm_.Email().settings();
-    smtp.host = QStringLiteral("127.0.0.1");
-    smtp.port = sink.port();
-    smtp.user = QStringLiteral("usuario");
-    smtp.password = QStringLiteral("senha");
-    smtp.ssl = false;
-    smtp.tls = true;
-    smtp.caBundle = pki.CaFile();
-    smtp.timeoutMs = 5000;
-    smtp.attempts = 1;
-    dm_.Email().setSettings(smtp);
-    dm_.Email().message().from = {QStringLiteral("nfse@estudioluz.com.br"),
-                                  teste::Prestador().RazaoSocial};
+    platform::net::testing::SmtpSink sink(
+        teste::OpcoesSinkSmtp(pki, platform::net::testing::SmtpSinkOptions::Tls::StartTls));
+    teste::ApontarEmailParaSink(dm_, sink, pki, false);
 
     TfrmNFSeManutencaoAba aba(nullptr, framework::kDefinicaoConexao);
     aba.AbrirParaUsuario({framework::TAcaoCadastroSimples::csEditar}, false, 1);

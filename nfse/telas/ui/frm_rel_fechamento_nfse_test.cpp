@@ -6,6 +6,7 @@
 #include "framework/forms/core/periodo_relatorio.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/testing/servico_teste.h"
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/report/report_engine.h"
 #include "platform/report/report_painter.h"
@@ -24,10 +25,9 @@ namespace nfse {
 namespace {
 
 namespace msg = mensagens_fechamento_nfse;
+using teste::Falha;
+using teste::M;
 
-Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
 TDateTime Dia(int ano, int mes, int dia) {
     return platform::base::DateTimeToTDateTime(QDate(ano, mes, dia), QTime(0, 0));
 }
@@ -61,15 +61,13 @@ protected:
     int Nota(const QVariant& nfse, const char* emissao, const char* tomador, bool cancelada,
              const QList<const char*>& linhas, const char* iss = "10",
              const char* liquido = "990") {
-        const int id = banco_.NovoRPS();
-        banco_.Exec(
-            "update TB_RPS set ID_NFSE = :N, ID_CLIENTE = 5, DTHR_EMISSAO = :E, "
-            "NFSE_TOMADOR_NOME = :T, VLR_ISS = :I, VLR_LIQUIDO = :L, DTHR_CANCELAMENTO = :C "
-            "where ID_RPS = :ID",
+        const int id = banco_.NovoRPS(
+            "ID_NFSE = :N, ID_CLIENTE = 5, DTHR_EMISSAO = :E, NFSE_TOMADOR_NOME = :T, "
+            "VLR_ISS = :I, VLR_LIQUIDO = :L, DTHR_CANCELAMENTO = :C",
             {nfse, QString::fromLatin1(emissao),
              tomador ? QVariant(QString::fromUtf8(tomador)) : QVariant(), QString::fromLatin1(iss),
              QString::fromLatin1(liquido),
-             cancelada ? QVariant(QStringLiteral("2027-05-20 10:00")) : QVariant(), id});
+             cancelada ? QVariant(QStringLiteral("2027-05-20 10:00")) : QVariant()});
         int n = 1;
         for (const char* v : linhas)
             banco_.Exec(
@@ -85,14 +83,6 @@ protected:
         Nota(13, "2027-05-10 08:00:00", "CANCELADO", true, {"2000"}, "40", "1960");
         Nota(QVariant(), "2027-05-11 08:00:00", "RASCUNHO", false, {"5"});
         Nota(14, "2027-04-30 23:59:59", "ABRIL", false, {"1"});
-    }
-    QString Erro(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const platform::base::EErro& e) {
-            return e.Mensagem();
-        }
-        return {};
     }
 
     teste::BancoRPS banco_;
@@ -124,22 +114,22 @@ TEST_F(FechamentoNFSe, TheNotesOfThePeriodWithTheirTotals) {
 TEST_F(FechamentoNFSe, ThePeriodIsCheckedBeforeAnyQuery) {
     Maio();
     TConsultaContada consulta(QStringLiteral("FechamentoNFSe"));
-    EXPECT_EQ(Erro([&] {
+    EXPECT_EQ(Falha([&] {
                   ConsultarFechamento(consulta, {0, Dia(2027, 5, 31)});
               }),
               msg::kInformeDatas);
-    EXPECT_EQ(Erro([&] {
+    EXPECT_EQ(Falha([&] {
                   ConsultarFechamento(consulta, {Dia(2027, 5, 1), 0});
               }),
               msg::kInformeDatas);
-    EXPECT_EQ(Erro([&] {
+    EXPECT_EQ(Falha([&] {
                   ConsultarFechamento(consulta, {Dia(2027, 6, 2), Dia(2027, 6, 1)});
               }),
               msg::kOrdemDatas);
     EXPECT_EQ(consulta.Consultas, 0);
     // One day alone; a period without notes.
     EXPECT_EQ(ConsultarFechamento(consulta, {Dia(2027, 6, 1), Dia(2027, 6, 1)}).Notas.size(), 1);
-    EXPECT_EQ(Erro([&] {
+    EXPECT_EQ(Falha([&] {
                   ConsultarFechamento(consulta, {Dia(2027, 7, 1), Dia(2027, 7, 31)});
               }),
               msg::kNenhumaNFSe);

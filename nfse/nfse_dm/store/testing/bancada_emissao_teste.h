@@ -15,6 +15,8 @@
 
 #include "dfe/empresa/testing/banco_configuracao_teste.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "nfse/emission/core/testing/confianca_emissao_teste.h"
+#include "nfse/emission/core/testing/partes_emissao_teste.h"
 #include "nfse/emission/store/autorizacao_repositorio.h"
 #include "nfse/library/component/core/fx_nfsex.h"
 #include "nfse/library/component/core/notas_fiscais.h"
@@ -26,6 +28,7 @@
 #include "nfse/nfse_dm/store/configuracao_emissao_nfse.h"
 #include "nfse/nfse_dm/store/nfse_emissao_fx.h"
 #include "nfse/rps/core/calculo_nfse.h"
+#include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/db/connection.h"
 #include "platform/net/smtp_mailer.h"
@@ -41,33 +44,39 @@ namespace nfse::teste {
 namespace lib = library;
 using platform::base::Currency;
 
-inline Currency M(const char* texto) {
-    return *Currency::Parse(QString::fromLatin1(texto));
-}
-
 inline std::string Falha(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const framework::EInvalidOpException& e) {
-        return "invalid: " + e.Mensagem().toStdString();
-    } catch (const EAutorizacaoNFSeNaoGravada& e) {
-        return "not recorded: " + e.Mensagem().toStdString();
-    } catch (const std::exception& e) {
-        return std::string("other: ") + e.what();
-    }
-    return {};
+    return FalhaPorTipo(f, TipoFalha<framework::EInvalidOpException>{"invalid: %1"},
+                        TipoFalha<EAutorizacaoNFSeNaoGravada>{"not recorded: %1"},
+                        TipoFalha<std::exception>{"other: %1"})
+        .toStdString();
 }
 
-inline TDadosPrestadorNFSe Prestador() {
-    TDadosPrestadorNFSe p;
-    p.CNPJ = QStringLiteral("11222333000181");
-    p.RazaoSocial = QStringLiteral("ESTUDIO LUZ SERVICOS DIGITAIS LTDA");
-    p.InscricaoMunicipal = QStringLiteral("12345678");
-    p.Cidade = QString::fromUtf8("São Paulo");
-    p.CodigoMunicipio = 3550308;
-    p.CodigoUF = 35;
-    p.AliquotaSimplesNacional = M("6");
-    return p;
+// The options of a mail sink speaking the TLS mode given with the test authority's certificate.
+inline platform::net::testing::SmtpSinkOptions OpcoesSinkSmtp(
+    const platform::net::testing::TestPki& pki, platform::net::testing::SmtpSinkOptions::Tls tls) {
+    platform::net::testing::SmtpSinkOptions o;
+    o.tls = tls;
+    o.certFile = pki.ServerCertFile();
+    o.keyFile = pki.ServerKeyFile();
+    return o;
+}
+
+// The module's mail account pointed at the sink (one attempt of five seconds, trusting the test
+// authority, implicit TLS or STARTTLS as the sink speaks), sent by the studio.
+inline void ApontarEmailParaSink(TdmNFSeEmissaoFx& dm, const platform::net::testing::SmtpSink& sink,
+                                 const platform::net::testing::TestPki& pki, bool implicito) {
+    platform::net::SmtpSettings s = dm.Email().settings();
+    s.host = QStringLiteral("127.0.0.1");
+    s.port = sink.port();
+    s.user = QStringLiteral("usuario");
+    s.password = QStringLiteral("senha");
+    s.ssl = implicito;
+    s.tls = !s.ssl;
+    s.caBundle = pki.CaFile();
+    s.timeoutMs = 5000;
+    s.attempts = 1;
+    dm.Email().setSettings(s);
+    dm.Email().message().from = {QStringLiteral("nfse@estudioluz.com.br"), Prestador().RazaoSocial};
 }
 
 // The national service's fake with the authority's signatures, and the module configured
@@ -84,10 +93,7 @@ inline std::unique_ptr<lib::testing::ServicoNacionalFake> ConfigurarModuloNaBanc
     srv->AtenderEventos(&lib::teste::AssinarEventoComoAutoridade);
     // The program folder: its schemas as the programs ship them.
     EXPECT_TRUE(QFile::link(PastaSchemas, programa.filePath(QStringLiteral("SCHEMAS"))));
-    for (const auto& [origem, nome] :
-         {std::pair{lib::testing::Pki().clientes.CaFile(), "empresas.pem"},
-          std::pair{lib::teste::FabricaAutoridadeNacional().CaFile(), "nacional.pem"}})
-        EXPECT_TRUE(QFile::copy(origem, confianca.filePath(QString::fromLatin1(nome))));
+    CopiarAutoridadesDeTeste(confianca);
     TParametrosConfiguracaoNFSe p;
     p.DiretorioAplicacao = programa.path();
     p.CNPJPrestador = Prestador().CNPJ;

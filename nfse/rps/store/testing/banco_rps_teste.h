@@ -34,18 +34,23 @@ public:
              {id});
         return id;
     }
+    // A draft RPS with the columns set as `AColunas` says ("ID_NFSE = :N, ..."), its parameters
+    // bound in order to `AValores`.
+    int NovoRPS(const QString& AColunas, QVariantList AValores = {}) {
+        const int id = NovoRPS();
+        AValores << id;
+        Exec(QStringLiteral("update TB_RPS set %1 where ID_RPS = :ID").arg(AColunas), AValores);
+        return id;
+    }
     // An issued RPS (NFS-e 3) for export whose taker abroad fills its ten columns.
     int NovoRPSTomadorExterior() {
-        const int id = NovoRPS();
-        Exec(QStringLiteral(
-                 "update TB_RPS set ID_NFSE = 3, NFSE_COMEX_EXPORTACAO = 'S', NFSE_TOM_EXT_PAIS = "
-                 "'249', NFSE_TOM_EXT_NIF = 'NIF1', NFSE_TOM_EXT_NOME = 'ACME INC', "
-                 "NFSE_TOM_EXT_POSTAL = '10001', NFSE_TOM_EXT_CIDADE = 'NEW YORK', "
-                 "NFSE_TOM_EXT_REGIAO = 'NY', NFSE_TOM_EXT_LOGRADOURO = '5TH AVE', "
-                 "NFSE_TOM_EXT_NUMERO = '1', NFSE_TOM_EXT_COMPLEMENTO = 'APT 2', "
-                 "NFSE_TOM_EXT_BAIRRO = 'MANHATTAN' where ID_RPS = :ID"),
-             {id});
-        return id;
+        return NovoRPS(
+            QStringLiteral("ID_NFSE = 3, NFSE_COMEX_EXPORTACAO = 'S', NFSE_TOM_EXT_PAIS = '249', "
+                           "NFSE_TOM_EXT_NIF = 'NIF1', NFSE_TOM_EXT_NOME = 'ACME INC', "
+                           "NFSE_TOM_EXT_POSTAL = '10001', NFSE_TOM_EXT_CIDADE = 'NEW YORK', "
+                           "NFSE_TOM_EXT_REGIAO = 'NY', NFSE_TOM_EXT_LOGRADOURO = '5TH AVE', "
+                           "NFSE_TOM_EXT_NUMERO = '1', NFSE_TOM_EXT_COMPLEMENTO = 'APT 2', "
+                           "NFSE_TOM_EXT_BAIRRO = 'MANHATTAN'"));
     }
     // A text blob of UTF8 read back whole, whatever the connection's character set.
     QString TextoUTF8(const QString& tabela, const QString& coluna, const QString& chave,
