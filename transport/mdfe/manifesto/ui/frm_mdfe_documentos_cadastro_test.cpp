@@ -13,6 +13,7 @@
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
 #include "transport/mdfe/manifesto/store/sessao_documentos_mdfe.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
+#include "transport/mdfe/manifesto/testing/tela_mdfe_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -27,32 +28,21 @@ namespace {
 
 namespace tela = mensagens_documentos_tela_mdfe;
 
-class DocumentosMDFeTelaTest : public ::testing::Test {
+class DocumentosMDFeTelaTest : public teste::TelaMDFeTest {
 protected:
     void SetUp() override {
-        platform::report::testing::EnsureApplication();
-        framework::TMensagemControl::DefinirExibidor(exibidor);
+        TelaMDFeTest::SetUp();
         banco.Manifesto(1, 1);
         banco.Descarregamento(1, 1, "SP", 3550308);
         banco.Descarregamento(1, 1, "RJ", 3304557);
         CarregarDescarregamentosMDFe(municipios, 1, 1, banco.Definicao());
-    }
-    void TearDown() override { framework::TMensagemControl::DefinirExibidor(nullptr); }
-    QString UltimoAviso() const {
-        if (exibidor->Dialogos.isEmpty())
-            return {};
-        const auto& d = exibidor->Dialogos.last();
-        return d.Estruturada ? d.Estruturada->Descricao : d.Mensagem;
     }
     void Escolher(TfrmMDFeDocumentosCadastro& aba, int ibge) {
         aba.edMunicipio->setCurrentIndex(aba.edMunicipio->findData(ibge));
     }
     int Vinculos() { return banco.Scalar("select count(*) from TBMDFE_CTE").toInt(); }
 
-    teste::BancoMDFe banco;
     platform::db::MemoryTable municipios;
-    std::shared_ptr<framework::TExibidorTeste> exibidor =
-        std::make_shared<framework::TExibidorTeste>();
 };
 
 TEST_F(DocumentosMDFeTelaTest, ItsCaptionsAndAManifestThatCannotChange) {

@@ -11,6 +11,7 @@
 #include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
+#include "transport/mdfe/manifesto/testing/tela_mdfe_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -25,26 +26,15 @@
 namespace transport {
 namespace {
 
-class SegurosMDFeTelaTest : public ::testing::Test {
+class SegurosMDFeTelaTest : public teste::TelaMDFeTest {
 protected:
     void SetUp() override {
-        platform::report::testing::EnsureApplication();
-        framework::TMensagemControl::DefinirExibidor(exibidor);
+        TelaMDFeTest::SetUp();
         banco.Manifesto(1, 1);
-    }
-    void TearDown() override { framework::TMensagemControl::DefinirExibidor(nullptr); }
-    QString UltimoAviso() const {
-        if (exibidor->Dialogos.isEmpty())
-            return {};
-        const auto& d = exibidor->Dialogos.last();
-        return d.Estruturada ? d.Estruturada->Descricao : d.Mensagem;
     }
     TfrmMDFeSegurosCadastro* Editor(TfrmMDFeSeguros& lista) {
         return qobject_cast<TfrmMDFeSegurosCadastro*>(lista.Editor());
     }
-    teste::BancoMDFe banco;
-    std::shared_ptr<framework::TExibidorTeste> exibidor =
-        std::make_shared<framework::TExibidorTeste>();
 };
 
 TEST_F(SegurosMDFeTelaTest, AnEndorsementWaitsForTheInsurersFieldsInOrder) {

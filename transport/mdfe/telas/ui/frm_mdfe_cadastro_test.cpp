@@ -19,6 +19,7 @@
 #include "transport/ciot/telas/ui/frm_ciot_seletor.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
 #include "transport/mdfe/telas/core/regras_cadastro_mdfe.h"
+#include "transport/mdfe/telas/testing/telas_mdfe_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -98,18 +99,7 @@ protected:
     }
     // Everything the save needs: loading and unloading places, body, plate, tare, wheels, driver.
     void Preencher(TfrmMDFeCadastro& f) {
-        f.cbMunicipioCarregamento->setCurrentIndex(f.cbMunicipioCarregamento->findData(3550308));
-        f.btIncluirCarregamento->click();
-        f.cbMunicipioDescarregamento->setCurrentIndex(
-            f.cbMunicipioDescarregamento->findData(3509502));
-        f.btIncluirDescarregamento->click();
-        f.cbTipoCarroceria->setCurrentIndex(2);
-        f.edPlaca->setText("abc-1234");
-        f.edTara->setText("8500");
-        f.cbTipoRodado->setCurrentIndex(3);
-        f.edNomeCondutor->setText("JOSE DA SILVA");
-        f.edCPFCondutor->setText(kCPF);
-        f.btIncluirCondutor->click();
+        ::transport::teste::PreencherCadastroMDFe(f, QStringLiteral("abc-1234"), kCPF);
     }
     // A manifest authorised earlier for the look-ups.
     void Historico(int numero, const char* placa, const char* uf, const char* tara,

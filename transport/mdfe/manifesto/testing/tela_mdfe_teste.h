@@ -1,0 +1,37 @@
+#pragma once
+// The base of the manifest's window tests: the application for widgets offscreen, a fresh
+// database and the message service shown through a recording test display.
+
+#include "framework/messages/core/mensagem_control.h"
+#include "framework/testing/exibidor_teste.h"
+#include "platform/report/testing/test_app.h"
+#include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <memory>
+
+namespace transport::teste {
+
+class TelaMDFeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::report::testing::EnsureApplication();
+        framework::TMensagemControl::DefinirExibidor(exibidor);
+    }
+    void TearDown() override { framework::TMensagemControl::DefinirExibidor(nullptr); }
+    // The text of the last notice (the description of a structured one).
+    QString UltimoAviso() const {
+        if (exibidor->Dialogos.isEmpty())
+            return {};
+        const auto& d = exibidor->Dialogos.last();
+        return d.Estruturada ? d.Estruturada->Descricao : d.Mensagem;
+    }
+
+    BancoMDFe banco;
+    std::shared_ptr<framework::TExibidorTeste> exibidor =
+        std::make_shared<framework::TExibidorTeste>();
+};
+
+}  // namespace transport::teste
