@@ -63,14 +63,7 @@ public:
     }
     // A confirmed CIOT operation prepared from manifest 1 with its tractor and leg.
     void OperacaoCIOT(qint64 id, const char* ciot, const char* situacao = "CONFIRMADO") {
-        if (banco.Scalar("select count(*) from TB_NFELETRONICA_CFG").toInt() == 0)
-            banco.Exec(
-                "insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, WS_TIPO_AMBIENTE) values "
-                "(1, 'H')");
-        if (banco.Scalar("select count(*) from TBCIOT_CONFIG").toInt() == 0)
-            banco.Exec(
-                "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ATIVA) values "
-                "(1, 1, 'ANTT', 'H', 'S')");
+        banco.ConfiguracaoCIOT();
         banco.Exec(
             "insert into TBCIOT_OPERACAO (ID_OPERACAO, ID_CONFIG, MODALIDADE, SITUACAO, "
             "MDFE_ORIGEM, SERIE_ORIGEM, CIOT, DOC_GERADOR) values (?, 1, 'LOTACAO', ?, 1, 1, ?, "
@@ -469,12 +462,9 @@ TEST_F(EdicaoMDFeTest, AConfirmedCIOTFillsAManifestAndAFailingLineUndoesEverythi
 TEST(EdicaoMDFeServidorTest, ALostCommitAnswerBlocksSavesAndLinks) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    teste::BancoMDFe servidor(testsupport::BancoTeste::Modo::Servidor, "MDFeRelay");
+    teste::BancoMDFeViaRelay servidor("MDFeRelay", "MDFeRelay");
+    testsupport::RelayTcp& relay = servidor.relay;
     servidor.Manifesto(1, 1);
-    testsupport::RelayTcp relay(servidor.Params().port);
-    platform::db::ConnectionParams via = servidor.Params();
-    via.port = relay.Porta();
-    testsupport::RegistrarDefinicao("MDFeRelay", via);
     TEdicaoMDFeFireDAC e(1, 1, "MDFeRelay");
     e.ObterDados(G::mdCabecalho).SetValue(0, "PRODPRED_XPROD", "PERDIDA");
     DefinirAntesDeConfirmarEdicaoMDFe([&relay] { relay.Armar(); });

@@ -34,4 +34,19 @@ protected:
         std::make_shared<framework::TExibidorTeste>();
 };
 
+// The same over the tests' Firebird server, skipped without it: the tests cut a commit's link.
+class TelaMDFeServidorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!testsupport::BancoTeste::ServidorDisponivel())
+            GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
+        platform::report::testing::EnsureApplication();
+        framework::TMensagemControl::DefinirExibidor(exibidor);
+    }
+    void TearDown() override { framework::TMensagemControl::DefinirExibidor(nullptr); }
+
+    std::shared_ptr<framework::TExibidorTeste> exibidor =
+        std::make_shared<framework::TExibidorTeste>();
+};
+
 }  // namespace transport::teste

@@ -209,21 +209,15 @@ TEST_F(DocumentosMDFeTelaTest, SaveCommitsEveryInclusionAndRemoval) {
 }
 
 // A commit whose answer never arrives: "Salvar" and the panel disabled, the error shown.
-TEST(DocumentosMDFeServidorTest, ALostCommitDisablesTheTab) {
-    if (!testsupport::BancoTeste::ServidorDisponivel())
-        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    platform::report::testing::EnsureApplication();
-    auto exibidor = std::make_shared<framework::TExibidorTeste>();
-    framework::TMensagemControl::DefinirExibidor(exibidor);
-    teste::BancoMDFe banco(testsupport::BancoTeste::Modo::Servidor, "DocumentosServidor");
+using DocumentosMDFeServidorTest = teste::TelaMDFeServidorTest;
+
+TEST_F(DocumentosMDFeServidorTest, ALostCommitDisablesTheTab) {
+    teste::BancoMDFeViaRelay banco("DocumentosServidor", "DocumentosRelay");
+    testsupport::RelayTcp& relay = banco.relay;
     banco.Manifesto(1, 1);
     banco.Descarregamento(1, 1, "SP", 3550308);
     platform::db::MemoryTable municipios;
     CarregarDescarregamentosMDFe(municipios, 1, 1, banco.Definicao());
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams via = banco.Params();
-    via.port = relay.Porta();
-    testsupport::RegistrarDefinicao("DocumentosRelay", via);
     TfrmMDFeDocumentosCadastro aba;
     aba.setAttribute(Qt::WA_DeleteOnClose, false);
     aba.Abrir(1, 1, municipios, TTipoDocumentoMDFe::mdCTe, "DocumentosRelay");

@@ -159,18 +159,12 @@ TEST_F(SegurosMDFeTelaTest, AManifestThatStoppedBeingOpenIsRefusedWithTheEditorK
     EXPECT_EQ(banco.Contar("TBMDFE_SEGUROS", 1, 1), 0);
 }
 
-TEST(SegurosMDFeServidorTest, AnIndeterminateSaveLocksTheEditor) {
-    if (!testsupport::BancoTeste::ServidorDisponivel())
-        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    platform::report::testing::EnsureApplication();
-    auto exibidor = std::make_shared<framework::TExibidorTeste>();
-    framework::TMensagemControl::DefinirExibidor(exibidor);
-    teste::BancoMDFe banco(testsupport::BancoTeste::Modo::Servidor, "SegurosServidor");
+using SegurosMDFeServidorTest = teste::TelaMDFeServidorTest;
+
+TEST_F(SegurosMDFeServidorTest, AnIndeterminateSaveLocksTheEditor) {
+    teste::BancoMDFeViaRelay banco("SegurosServidor", "SegurosRelay");
+    testsupport::RelayTcp& relay = banco.relay;
     banco.Manifesto(1, 1);
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams via = banco.Params();
-    via.port = relay.Porta();
-    testsupport::RegistrarDefinicao("SegurosRelay", via);
     TfrmMDFeSeguros lista;
     lista.setAttribute(Qt::WA_DeleteOnClose, false);
     lista.Abrir(1, 1, "SegurosRelay");

@@ -18,6 +18,7 @@
 #include "transport/ciot/composicao/store/composicao_ciot.h"
 #include "transport/ciot/telas/ui/frm_ciot_seletor.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
+#include "transport/mdfe/manifesto/testing/tela_mdfe_teste.h"
 #include "transport/mdfe/telas/core/regras_cadastro_mdfe.h"
 #include "transport/mdfe/telas/testing/telas_mdfe_teste.h"
 
@@ -115,14 +116,7 @@ protected:
                 {numero, cpf, nome});
     }
     void OperacaoCIOT(qint64 id, const char* ciot) {
-        if (banco.Scalar("select count(*) from TB_NFELETRONICA_CFG").toInt() == 0)
-            banco.Exec(
-                "insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, WS_TIPO_AMBIENTE) values "
-                "(1, 'H')");
-        if (banco.Scalar("select count(*) from TBCIOT_CONFIG").toInt() == 0)
-            banco.Exec(
-                "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ATIVA) values "
-                "(1, 1, 'ANTT', 'H', 'S')");
+        banco.ConfiguracaoCIOT();
         banco.Exec(
             "insert into TBCIOT_OPERACAO (ID_OPERACAO, ID_CONFIG, MODALIDADE, SITUACAO, "
             "MDFE_ORIGEM, SERIE_ORIGEM, CIOT, DOC_GERADOR, NCM) values (?, 1, 'LOTACAO', "
@@ -706,13 +700,11 @@ TEST_F(CadastroMDFeTelaTest, CIOTActionsThroughTheCIOTTabAndTheSelectorDialog) {
     framework::EncerrarUsuarioSessao();
 }
 
-TEST(CadastroMDFeServidorTelaTest, AnUnknownCommitOutcomeLocksTheTab) {
-    if (!testsupport::BancoTeste::ServidorDisponivel())
-        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    platform::report::testing::EnsureApplication();
-    auto exibidor = std::make_shared<framework::TExibidorTeste>();
-    framework::TMensagemControl::DefinirExibidor(exibidor);
-    teste::BancoMDFe servidor(testsupport::BancoTeste::Modo::Servidor, "MDFeRelayTela");
+using CadastroMDFeServidorTelaTest = teste::TelaMDFeServidorTest;
+
+TEST_F(CadastroMDFeServidorTelaTest, AnUnknownCommitOutcomeLocksTheTab) {
+    teste::BancoMDFeViaRelay servidor("MDFeRelayTela", "MDFeRelayTela");
+    testsupport::RelayTcp& relay = servidor.relay;
     servidor.Manifesto(1, 1);
     servidor.Exec(
         "update TBMDFE set VEICULO_TIPO_CARROCERIA = 1, VEICULO_TARA = 100, VEICULO_UF = 'SP', "
@@ -724,10 +716,6 @@ TEST(CadastroMDFeServidorTelaTest, AnUnknownCommitOutcomeLocksTheTab) {
     servidor.Exec(
         "insert into TBMDFE_CONDUTORES (ID_MDFE, ID_SERIE, ID_CPF, NOME) values (1, 1, "
         "'52998224725', 'JOSE')");
-    testsupport::RelayTcp relay(servidor.Params().port);
-    platform::db::ConnectionParams via = servidor.Params();
-    via.port = relay.Porta();
-    testsupport::RegistrarDefinicao("MDFeRelayTela", via);
     TfrmMDFeCadastro f;
     f.setAttribute(Qt::WA_DeleteOnClose, false);
     f.Abrir(1, 1, "MDFeRelayTela");
