@@ -1,6 +1,6 @@
 #pragma once
-// The base of the manifest's window tests: the application for widgets offscreen, a fresh
-// database and the message service shown through a recording test display.
+// The bases of the manifest's window tests: the application for widgets offscreen, the message
+// service shown through a recording test display and a fresh database.
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/testing/exibidor_teste.h"
@@ -14,7 +14,9 @@
 
 namespace transport::teste {
 
-class TelaMDFeTest : public ::testing::Test {
+// The application for widgets offscreen and the message service shown through a recording test
+// display.
+class MensagensMDFeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::report::testing::EnsureApplication();
@@ -29,24 +31,27 @@ protected:
         return d.Estruturada ? d.Estruturada->Descricao : d.Mensagem;
     }
 
-    BancoMDFe banco;
     std::shared_ptr<framework::TExibidorTeste> exibidor =
         std::make_shared<framework::TExibidorTeste>();
 };
 
-// The same over the tests' Firebird server, skipped without it: the tests cut a commit's link.
-class TelaMDFeServidorTest : public ::testing::Test {
+// With a fresh database reached through the connection definition given.
+class TelaMDFeTest : public MensagensMDFeTest {
+protected:
+    explicit TelaMDFeTest(const QString& Definicao = QStringLiteral("MDFeTeste"))
+        : banco(testsupport::BancoTeste::Modo::Embarcado, Definicao) {}
+
+    BancoMDFe banco;
+};
+
+// Over the tests' Firebird server, skipped without it: the tests cut a commit's link.
+class TelaMDFeServidorTest : public MensagensMDFeTest {
 protected:
     void SetUp() override {
         if (!testsupport::BancoTeste::ServidorDisponivel())
             GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-        platform::report::testing::EnsureApplication();
-        framework::TMensagemControl::DefinirExibidor(exibidor);
+        MensagensMDFeTest::SetUp();
     }
-    void TearDown() override { framework::TMensagemControl::DefinirExibidor(nullptr); }
-
-    std::shared_ptr<framework::TExibidorTeste> exibidor =
-        std::make_shared<framework::TExibidorTeste>();
 };
 
 }  // namespace transport::teste
