@@ -8,6 +8,7 @@
 #include <functional>
 
 class QComboBox;
+class QGroupBox;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -59,6 +60,39 @@ private:
 platform::ui::TGradeDados* GradeSimples(platform::db::MemoryTable& Tabela, QWidget* Pai,
                                         const QString& Nome,
                                         const QList<std::tuple<QString, QString, int>>& Colunas);
+// A group of numbers typed one by one (a unit's seals, an insurer's endorsements) over a memory
+// table of one text field: the number's editor with its label, "Incluir" and "Excluir" beside it
+// and the grid of the numbers below. "Incluir" and Enter in the editor run Incluir, "Excluir"
+// runs Excluir, a focused row runs Mudou.
+struct TListaNumerosMDFe {
+    QGroupBox* Grupo = nullptr;
+    QLineEdit* Numero = nullptr;
+    QPushButton* Incluir = nullptr;
+    QPushButton* Excluir = nullptr;
+    platform::ui::TGradeDados* Grade = nullptr;
+};
+struct TDefinicaoListaNumerosMDFe {
+    QString Titulo;
+    QString NomeGrupo;
+    QString NomeNumero;  // also the suffix of the buttons' names
+    QString Rotulo;
+    QString Campo;
+    int Tamanho = 0;  // of the field and the editor
+    QString NomeGrade;
+    QString TituloColuna;
+    int LarguraColuna = 0;
+};
+TListaNumerosMDFe CriarListaNumerosMDFe(QWidget* Pai, platform::db::MemoryTable& Tabela,
+                                        const TDefinicaoListaNumerosMDFe& Definicao,
+                                        const std::function<void()>& Incluir,
+                                        const std::function<void()>& Excluir,
+                                        const std::function<void()>& Mudou);
+// Appends the number, shows it in the grid and leaves the editor empty with the focus.
+void IncluirNumeroMDFe(const TListaNumerosMDFe& Lista, platform::db::MemoryTable& Tabela,
+                       const QString& Numero);
+// Removes the current number; false when there is none.
+bool ExcluirNumeroMDFe(const TListaNumerosMDFe& Lista, platform::db::MemoryTable& Tabela);
+
 // A label above a field, in a column added to the row.
 void CampoRotulado(QHBoxLayout* Linha, const QString& Rotulo, QWidget* Campo, int Esticar = 0);
 // The memory table's current text of the field, trimmed ("" without a current row).

@@ -71,6 +71,7 @@ private:
     QString FApoliceAnterior;
     platform::db::MemoryTable FSeguros;
     platform::db::MemoryTable FAverbacoes;
+    TListaNumerosMDFe FListaAverbacoes;
 };
 
 }  // namespace transport

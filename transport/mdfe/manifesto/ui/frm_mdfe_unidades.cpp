@@ -63,39 +63,17 @@ TfrmMDFeUnidadeCadastroBase::TfrmMDFeUnidadeCadastroBase(QWidget* parent, const 
     CampoRotulado(dados, QStringLiteral("Quantidade *"), edQuantidade, 1);
     raiz->addLayout(dados);
 
-    auto* grupo = new QGroupBox(QStringLiteral("Lacres"), tbsDados);
-    grupo->setObjectName(QStringLiteral("gbLacres"));
-    auto* lacres = new QVBoxLayout(grupo);
-    auto* entrada = new QHBoxLayout;
-    edLacre = new QLineEdit(grupo);
-    edLacre->setObjectName(QStringLiteral("edLacre"));
-    edLacre->setMaxLength(20);
-    CampoRotulado(entrada, QString::fromUtf8("Número do lacre"), edLacre, 1);
-    auto* botoes = new QVBoxLayout;
-    botoes->addStretch(1);
-    auto* fila = new QHBoxLayout;
-    btIncluirLacre = new QPushButton(QStringLiteral("Incluir"), grupo);
-    btIncluirLacre->setObjectName(QStringLiteral("btIncluirLacre"));
-    btExcluirLacre = new QPushButton(QStringLiteral("Excluir"), grupo);
-    btExcluirLacre->setObjectName(QStringLiteral("btExcluirLacre"));
-    fila->addWidget(btIncluirLacre);
-    fila->addWidget(btExcluirLacre);
-    botoes->addLayout(fila);
-    entrada->addLayout(botoes);
-    lacres->addLayout(entrada);
-    FLacres.AddField(
-        platform::db::MakeField(QStringLiteral("ID_LACRE"), platform::db::FieldType::VarChar, 20));
-    FLacres.Open();
-    grdLacres = GradeSimples(FLacres, grupo, QStringLiteral("grdLacres"),
-                             {{"ID_LACRE", QString::fromUtf8("Número do lacre"), 250}});
-    lacres->addWidget(grdLacres, 1);
-    raiz->addWidget(grupo, 1);
-
-    connect(btIncluirLacre, &QPushButton::clicked, this, [this] { IncluirLacre(); });
-    connect(edLacre, &QLineEdit::returnPressed, this, [this] { IncluirLacre(); });
-    connect(btExcluirLacre, &QPushButton::clicked, this, [this] { ExcluirLacre(); });
-    connect(grdLacres, &platform::ui::TGradeDados::registroFocado, this,
-            [this](int, int) { AtualizarEstado(); });
+    FListaLacres = CriarListaNumerosMDFe(
+        tbsDados, FLacres,
+        {QStringLiteral("Lacres"), QStringLiteral("gbLacres"), QStringLiteral("Lacre"),
+         QString::fromUtf8("Número do lacre"), QStringLiteral("ID_LACRE"), 20,
+         QStringLiteral("grdLacres"), QString::fromUtf8("Número do lacre"), 250},
+        [this] { IncluirLacre(); }, [this] { ExcluirLacre(); }, [this] { AtualizarEstado(); });
+    edLacre = FListaLacres.Numero;
+    btIncluirLacre = FListaLacres.Incluir;
+    btExcluirLacre = FListaLacres.Excluir;
+    grdLacres = FListaLacres.Grade;
+    raiz->addWidget(FListaLacres.Grupo, 1);
     AtualizarEstado();
 }
 
@@ -105,19 +83,13 @@ void TfrmMDFeUnidadeCadastroBase::IncluirLacre() {
         edLacre->setFocus();
         return;
     }
-    FLacres.Append({lacre});
-    grdLacres->Recarregar();
-    edLacre->clear();
-    edLacre->setFocus();
+    IncluirNumeroMDFe(FListaLacres, FLacres, lacre);
     AtualizarEstado();
 }
 
 void TfrmMDFeUnidadeCadastroBase::ExcluirLacre() {
-    if (FLacres.RecNo() < 0)
-        return;
-    FLacres.Delete();
-    grdLacres->Recarregar();
-    AtualizarEstado();
+    if (ExcluirNumeroMDFe(FListaLacres, FLacres))
+        AtualizarEstado();
 }
 
 void TfrmMDFeUnidadeCadastroBase::AtualizarEstado() {

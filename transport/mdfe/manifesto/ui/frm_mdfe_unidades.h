@@ -45,6 +45,7 @@ protected:
     platform::db::MemoryTable FLacres;
 
 private:
+    TListaNumerosMDFe FListaLacres;
     void IncluirLacre();
     void ExcluirLacre();
     void AtualizarEstado();
