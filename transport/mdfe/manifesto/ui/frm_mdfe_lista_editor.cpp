@@ -86,6 +86,41 @@ void TfrmMDFeListaComEditor::FecharEditor() {
     FocarCampos();
 }
 
+void TfrmMDFeListaComEditor::LigarLista(platform::db::MemoryTable& Linhas,
+                                        platform::ui::TGradeDados* Grade,
+                                        std::function<void()> Incluir,
+                                        std::function<void()> Alterar,
+                                        std::function<void()> Excluir) {
+    FLinhas = &Linhas;
+    AdicionarBotoes();
+    connect(btIncluir, &QPushButton::clicked, this,
+            [this, Incluir = std::move(Incluir)] { Executar(Incluir); });
+    connect(btAlterar, &QPushButton::clicked, this,
+            [this, Alterar = std::move(Alterar)] { Executar(Alterar); });
+    connect(btExcluir, &QPushButton::clicked, this,
+            [this, Excluir = std::move(Excluir)] { Executar(Excluir); });
+    connect(Grade, &platform::ui::TGradeDados::registroFocado, this,
+            [this](int, int) { AtualizarBotoes(); });
+    AtualizarBotoes();
+}
+
+void TfrmMDFeListaComEditor::AtualizarBotoes() {
+    const bool atual = FLinhas->Active() && FLinhas->RecNo() >= 0;
+    btAlterar->setEnabled(atual);
+    btExcluir->setEnabled(atual);
+}
+
+void TfrmMDFeListaComEditor::ExcluirERecarregar(const std::function<void()>& Excluir,
+                                                const std::function<void()>& Recarregar) {
+    try {
+        Excluir();
+    } catch (...) {
+        Recarregar();
+        throw;
+    }
+    Recarregar();
+}
+
 framework::TfrmBasicaCadastroAba* TfrmMDFeListaComEditor::EditorAtivo() {
     if (FEditor)
         return FEditor;

@@ -45,11 +45,36 @@ protected:
     void MostrarEditor(framework::TfrmBasicaCadastroAba* Editor, std::function<void()> Gravar,
                        std::function<void()> Depois);
     void FecharEditor();
+    // The list over its rows: the three buttons added, "Incluir", "Alterar" and "Excluir"
+    // running their commands through Executar, and "Alterar" and "Excluir" enabled while a row
+    // is current (the grid's focused row followed).
+    void LigarLista(platform::db::MemoryTable& Linhas, platform::ui::TGradeDados* Grade,
+                    std::function<void()> Incluir, std::function<void()> Alterar,
+                    std::function<void()> Excluir);
+    void AtualizarBotoes();
+    // A new editor opened by Abrir (deleted when that fails) and shown; its save runs Gravar,
+    // then Depois.
+    template <class TEditor>
+    void AbrirEditor(const std::function<void(TEditor&)>& Abrir, std::function<void()> Depois) {
+        auto* editor = new TEditor(this);
+        try {
+            Abrir(*editor);
+        } catch (...) {
+            delete editor;
+            throw;
+        }
+        MostrarEditor(
+            editor, [editor] { editor->Gravar(); }, std::move(Depois));
+    }
+    // Runs a deletion; the list is read again after it, failed or not.
+    static void ExcluirERecarregar(const std::function<void()>& Excluir,
+                                   const std::function<void()>& Recarregar);
     // A command of a button: a database error shows as the validation notice, another as an
     // error.
     void Executar(const std::function<void()>& Comando);
 
 private:
+    platform::db::MemoryTable* FLinhas = nullptr;
     QVBoxLayout* FCorpo = nullptr;
     QWidget* FPainel = nullptr;
     QPointer<framework::TfrmBasicaCadastroAba> FEditor;

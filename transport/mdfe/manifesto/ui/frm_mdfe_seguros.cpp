@@ -28,19 +28,13 @@ TfrmMDFeSeguros::TfrmMDFeSeguros(QWidget* parent)
                                {"CNPJ", "CNPJ", 150},
                                {"APOLICE", QString::fromUtf8("Apólice"), 150}});
     Corpo()->addWidget(grdSeguros, 1);
-    AdicionarBotoes();
-    connect(btIncluir, &QPushButton::clicked, this,
-            [this] { Executar([this] { Editar({}, {}); }); });
-    connect(btAlterar, &QPushButton::clicked, this, [this] {
-        Executar([this] {
+    LigarLista(
+        FSeguros, grdSeguros, [this] { Editar({}, {}); },
+        [this] {
             Editar(TextoAtual(FSeguros, QStringLiteral("APOLICE")),
                    TextoAtual(FSeguros, QStringLiteral("CNPJ")));
-        });
-    });
-    connect(btExcluir, &QPushButton::clicked, this, [this] { Executar([this] { Excluir(); }); });
-    connect(grdSeguros, &platform::ui::TGradeDados::registroFocado, this,
-            [this](int, int) { AtualizarBotoes(); });
-    AtualizarBotoes();
+        },
+        [this] { Excluir(); });
 }
 
 void TfrmMDFeSeguros::Abrir(int Numero, int Serie, const QString& Definicao) {
@@ -57,24 +51,12 @@ void TfrmMDFeSeguros::Carregar() {
     AtualizarBotoes();
 }
 
-void TfrmMDFeSeguros::AtualizarBotoes() {
-    const bool atual = FSeguros.Active() && FSeguros.RecNo() >= 0;
-    btAlterar->setEnabled(atual);
-    btExcluir->setEnabled(atual);
-}
-
 void TfrmMDFeSeguros::Editar(const QString& Apolice, const QString& CNPJ) {
     if (Editor())
         return;
-    auto* editor = new TfrmMDFeSegurosCadastro(this);
-    try {
-        editor->Abrir(FNumero, FSerie, Apolice, CNPJ, FDefinicao);
-    } catch (...) {
-        delete editor;
-        throw;
-    }
-    MostrarEditor(
-        editor, [editor] { editor->Gravar(); }, [this] { Carregar(); });
+    AbrirEditor<TfrmMDFeSegurosCadastro>(
+        [&](TfrmMDFeSegurosCadastro& e) { e.Abrir(FNumero, FSerie, Apolice, CNPJ, FDefinicao); },
+        [this] { Carregar(); });
 }
 
 void TfrmMDFeSeguros::Excluir() {
@@ -82,13 +64,8 @@ void TfrmMDFeSeguros::Excluir() {
         return;
     const QString cnpj = TextoAtual(FSeguros, QStringLiteral("CNPJ"));
     const QString apolice = TextoAtual(FSeguros, QStringLiteral("APOLICE"));
-    try {
-        ExcluirSeguroMDFe(FNumero, FSerie, cnpj, apolice, FDefinicao);
-    } catch (...) {
-        Carregar();
-        throw;
-    }
-    Carregar();
+    ExcluirERecarregar([&] { ExcluirSeguroMDFe(FNumero, FSerie, cnpj, apolice, FDefinicao); },
+                       [this] { Carregar(); });
 }
 
 TfrmMDFeSegurosCadastro::TfrmMDFeSegurosCadastro(QWidget* parent)

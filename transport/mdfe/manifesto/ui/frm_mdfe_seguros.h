@@ -25,7 +25,6 @@ private:
     void Carregar();
     void Editar(const QString& Apolice, const QString& CNPJ);
     void Excluir();
-    void AtualizarBotoes();
 
     int FNumero = 0;
     int FSerie = 0;

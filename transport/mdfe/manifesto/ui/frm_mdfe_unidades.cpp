@@ -255,18 +255,13 @@ TfrmMDFeUnidadeTransporte::TfrmMDFeUnidadeTransporte(QWidget* parent)
                                 {"ID_IDENTIFICACAO", QString::fromUtf8("Identificação"), 160},
                                 {"QUANTIDADE", "Quantidade", 100}});
     Corpo()->addWidget(grdUnidades, 1);
-    AdicionarBotoes();
-    connect(btIncluir, &QPushButton::clicked, this, [this] { Executar([this] { Incluir(); }); });
-    connect(btAlterar, &QPushButton::clicked, this, [this] {
-        Executar([this] {
+    LigarLista(
+        FUnidades, grdUnidades, [this] { Incluir(); },
+        [this] {
             Editar(TextoAtual(FUnidades, QStringLiteral("ID_IDENTIFICACAO")),
                    TextoAtual(FUnidades, QStringLiteral("ID_CHAVE")));
-        });
-    });
-    connect(btExcluir, &QPushButton::clicked, this, [this] { Executar([this] { Excluir(); }); });
-    connect(grdUnidades, &platform::ui::TGradeDados::registroFocado, this,
-            [this](int, int) { AtualizarBotoes(); });
-    AtualizarBotoes();
+        },
+        [this] { Excluir(); });
 }
 
 void TfrmMDFeUnidadeTransporte::Abrir(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
@@ -293,12 +288,6 @@ void TfrmMDFeUnidadeTransporte::Carregar() {
     AtualizarBotoes();
 }
 
-void TfrmMDFeUnidadeTransporte::AtualizarBotoes() {
-    const bool atual = FUnidades.Active() && FUnidades.RecNo() >= 0;
-    btAlterar->setEnabled(atual);
-    btExcluir->setEnabled(atual);
-}
-
 void TfrmMDFeUnidadeTransporte::Incluir() {
     const QString chave = cbDocumento->currentText().trimmed();
     if (chave.size() != 44) {
@@ -312,15 +301,11 @@ void TfrmMDFeUnidadeTransporte::Incluir() {
 void TfrmMDFeUnidadeTransporte::Editar(const QString& Identificacao, const QString& Chave) {
     if (Editor())
         return;
-    auto* editor = new TfrmMDFeUnidadeTransporteCadastro(this);
-    try {
-        editor->Abrir(FNumero, FSerie, Identificacao, Chave, FTipo, FDefinicao);
-    } catch (...) {
-        delete editor;
-        throw;
-    }
-    MostrarEditor(
-        editor, [editor] { editor->Gravar(); }, [this] { Carregar(); });
+    AbrirEditor<TfrmMDFeUnidadeTransporteCadastro>(
+        [&](TfrmMDFeUnidadeTransporteCadastro& e) {
+            e.Abrir(FNumero, FSerie, Identificacao, Chave, FTipo, FDefinicao);
+        },
+        [this] { Carregar(); });
 }
 
 void TfrmMDFeUnidadeTransporte::Excluir() {
@@ -328,13 +313,11 @@ void TfrmMDFeUnidadeTransporte::Excluir() {
         return;
     const QString chave = TextoAtual(FUnidades, QStringLiteral("ID_CHAVE"));
     const QString identificacao = TextoAtual(FUnidades, QStringLiteral("ID_IDENTIFICACAO"));
-    try {
-        ExcluirUnidadeTransporteMDFe(FNumero, FSerie, FTipo, chave, identificacao, FDefinicao);
-    } catch (...) {
-        Carregar();
-        throw;
-    }
-    Carregar();
+    ExcluirERecarregar(
+        [&] {
+            ExcluirUnidadeTransporteMDFe(FNumero, FSerie, FTipo, chave, identificacao, FDefinicao);
+        },
+        [this] { Carregar(); });
 }
 
 // ---- cargo-unit list ----
@@ -356,17 +339,12 @@ TfrmMDFeUnidadeCarga::TfrmMDFeUnidadeCarga(QWidget* parent)
                               {"ID_TIPO", "Tipo", 80},
                               {"QUANTIDADE", "Quantidade", 100}});
     Corpo()->addWidget(grdCargas, 1);
-    AdicionarBotoes();
     connect(cbTransporte, &QComboBox::currentIndexChanged, this,
             [this](int) { Executar([this] { TransporteAlterado(); }); });
-    connect(btIncluir, &QPushButton::clicked, this, [this] { Executar([this] { Incluir(); }); });
-    connect(btAlterar, &QPushButton::clicked, this, [this] {
-        Executar([this] { Editar(TextoAtual(FCargas, QStringLiteral("ID_IDENTIFICADOR"))); });
-    });
-    connect(btExcluir, &QPushButton::clicked, this, [this] { Executar([this] { Excluir(); }); });
-    connect(grdCargas, &platform::ui::TGradeDados::registroFocado, this,
-            [this](int, int) { AtualizarBotoes(); });
-    AtualizarBotoes();
+    LigarLista(
+        FCargas, grdCargas, [this] { Incluir(); },
+        [this] { Editar(TextoAtual(FCargas, QStringLiteral("ID_IDENTIFICADOR"))); },
+        [this] { Excluir(); });
 }
 
 void TfrmMDFeUnidadeCarga::Abrir(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
@@ -429,12 +407,6 @@ void TfrmMDFeUnidadeCarga::CarregarCargas() {
     AtualizarBotoes();
 }
 
-void TfrmMDFeUnidadeCarga::AtualizarBotoes() {
-    const bool atual = FCargas.Active() && FCargas.RecNo() >= 0;
-    btAlterar->setEnabled(atual);
-    btExcluir->setEnabled(atual);
-}
-
 void TfrmMDFeUnidadeCarga::Incluir() {
     QString chave, identificacao;
     if (!FCargas.Active() || !TransporteEscolhido(chave, identificacao)) {
@@ -449,15 +421,11 @@ void TfrmMDFeUnidadeCarga::Editar(const QString& Identificador) {
     QString chave, identificacao;
     if (Editor() || !TransporteEscolhido(chave, identificacao))
         return;
-    auto* editor = new TfrmMDFeUnidadeCargaCadastro(this);
-    try {
-        editor->Abrir(FNumero, FSerie, Identificador, identificacao, chave, FTipo, FDefinicao);
-    } catch (...) {
-        delete editor;
-        throw;
-    }
-    MostrarEditor(
-        editor, [editor] { editor->Gravar(); }, [this] { CarregarCargas(); });
+    AbrirEditor<TfrmMDFeUnidadeCargaCadastro>(
+        [&](TfrmMDFeUnidadeCargaCadastro& e) {
+            e.Abrir(FNumero, FSerie, Identificador, identificacao, chave, FTipo, FDefinicao);
+        },
+        [this] { CarregarCargas(); });
 }
 
 void TfrmMDFeUnidadeCarga::Excluir() {
@@ -465,14 +433,12 @@ void TfrmMDFeUnidadeCarga::Excluir() {
     if (FCargas.RecNo() < 0 || !TransporteEscolhido(chave, identificacao))
         return;
     const QString identificador = TextoAtual(FCargas, QStringLiteral("ID_IDENTIFICADOR"));
-    try {
-        ExcluirUnidadeCargaMDFe(FNumero, FSerie, FTipo, chave, identificacao, identificador,
-                                FDefinicao);
-    } catch (...) {
-        CarregarCargas();
-        throw;
-    }
-    CarregarCargas();
+    ExcluirERecarregar(
+        [&] {
+            ExcluirUnidadeCargaMDFe(FNumero, FSerie, FTipo, chave, identificacao, identificador,
+                                    FDefinicao);
+        },
+        [this] { CarregarCargas(); });
 }
 
 }  // namespace transport

@@ -99,7 +99,6 @@ private:
     void Incluir();
     void Editar(const QString& Identificacao, const QString& Chave);
     void Excluir();
-    void AtualizarBotoes();
 
     int FNumero = 0;
     int FSerie = 0;
@@ -127,7 +126,6 @@ private:
     void Incluir();
     void Editar(const QString& Identificador);
     void Excluir();
-    void AtualizarBotoes();
     // Key and identification of the picked transport unit; false when none or unknown.
     bool TransporteEscolhido(QString& Chave, QString& Identificacao) const;
 
