@@ -110,6 +110,14 @@ void TfrmMDFeListaComEditor::AtualizarBotoes() {
     btExcluir->setEnabled(atual);
 }
 
+void TfrmMDFeListaComEditor::DefinirManifesto(int Numero, int Serie, const QString& Definicao,
+                                              TTipoDocumentoMDFe Tipo) {
+    FNumero = Numero;
+    FSerie = Serie;
+    FTipo = Tipo;
+    FDefinicao = Definicao;
+}
+
 void TfrmMDFeListaComEditor::ExcluirERecarregar(const std::function<void()>& Excluir,
                                                 const std::function<void()>& Recarregar) {
     try {

@@ -2,6 +2,7 @@
 
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "platform/db/memory_table.h"
+#include "transport/mdfe/manifesto/core/manifesto_mdfe.h"
 
 #include <QPointer>
 #include <QString>
@@ -66,12 +67,20 @@ protected:
         MostrarEditor(
             editor, [editor] { editor->Gravar(); }, std::move(Depois));
     }
+    // The manifest the list shows the rows of (its documents' kind for the unit lists).
+    void DefinirManifesto(int Numero, int Serie, const QString& Definicao,
+                          TTipoDocumentoMDFe Tipo = TTipoDocumentoMDFe::mdCTe);
     // Runs a deletion; the list is read again after it, failed or not.
     static void ExcluirERecarregar(const std::function<void()>& Excluir,
                                    const std::function<void()>& Recarregar);
     // A command of a button: a database error shows as the validation notice, another as an
     // error.
     void Executar(const std::function<void()>& Comando);
+
+    int FNumero = 0;
+    int FSerie = 0;
+    TTipoDocumentoMDFe FTipo = TTipoDocumentoMDFe::mdCTe;
+    QString FDefinicao;
 
 private:
     platform::db::MemoryTable* FLinhas = nullptr;

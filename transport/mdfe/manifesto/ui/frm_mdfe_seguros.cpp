@@ -38,9 +38,7 @@ TfrmMDFeSeguros::TfrmMDFeSeguros(QWidget* parent)
 }
 
 void TfrmMDFeSeguros::Abrir(int Numero, int Serie, const QString& Definicao) {
-    FNumero = Numero;
-    FSerie = Serie;
-    FDefinicao = Definicao;
+    DefinirManifesto(Numero, Serie, Definicao);
     Carregar();
 }
 

@@ -26,9 +26,6 @@ private:
     void Editar(const QString& Apolice, const QString& CNPJ);
     void Excluir();
 
-    int FNumero = 0;
-    int FSerie = 0;
-    QString FDefinicao;
     platform::db::MemoryTable FSeguros;
 };
 

@@ -266,10 +266,7 @@ TfrmMDFeUnidadeTransporte::TfrmMDFeUnidadeTransporte(QWidget* parent)
 
 void TfrmMDFeUnidadeTransporte::Abrir(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
                                       const QString& Definicao) {
-    FNumero = Numero;
-    FSerie = Serie;
-    FTipo = Tipo;
-    FDefinicao = Definicao;
+    DefinirManifesto(Numero, Serie, Definicao, Tipo);
     DefinirTitulo(EhNFe(Tipo) ? QStringLiteral("Unidades de transporte da NF-e")
                               : QStringLiteral("Unidades de transporte do CT-e"),
                   false);
@@ -349,10 +346,7 @@ TfrmMDFeUnidadeCarga::TfrmMDFeUnidadeCarga(QWidget* parent)
 
 void TfrmMDFeUnidadeCarga::Abrir(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
                                  const QString& Definicao) {
-    FNumero = Numero;
-    FSerie = Serie;
-    FTipo = Tipo;
-    FDefinicao = Definicao;
+    DefinirManifesto(Numero, Serie, Definicao, Tipo);
     DefinirTitulo(EhNFe(Tipo) ? QStringLiteral("Unidades de carga da NF-e")
                               : QStringLiteral("Unidades de carga do CT-e"),
                   false);

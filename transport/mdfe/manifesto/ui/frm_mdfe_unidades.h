@@ -100,10 +100,6 @@ private:
     void Editar(const QString& Identificacao, const QString& Chave);
     void Excluir();
 
-    int FNumero = 0;
-    int FSerie = 0;
-    TTipoDocumentoMDFe FTipo = TTipoDocumentoMDFe::mdCTe;
-    QString FDefinicao;
     platform::db::MemoryTable FDocumentos;
     platform::db::MemoryTable FUnidades;
 };
@@ -129,10 +125,6 @@ private:
     // Key and identification of the picked transport unit; false when none or unknown.
     bool TransporteEscolhido(QString& Chave, QString& Identificacao) const;
 
-    int FNumero = 0;
-    int FSerie = 0;
-    TTipoDocumentoMDFe FTipo = TTipoDocumentoMDFe::mdCTe;
-    QString FDefinicao;
     platform::db::MemoryTable FTransportes;
     platform::db::MemoryTable FCargas;
 };
