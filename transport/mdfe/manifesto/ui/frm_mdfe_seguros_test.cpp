@@ -26,6 +26,15 @@
 namespace transport {
 namespace {
 
+// The insurers of manifest 1 on the definition, the button clicked: the editor it shows.
+TfrmMDFeSegurosCadastro* EditorAberto(TfrmMDFeSeguros& lista, const QString& definicao,
+                                      QPushButton* TfrmMDFeSeguros::*botao) {
+    lista.setAttribute(Qt::WA_DeleteOnClose, false);
+    lista.Abrir(1, 1, definicao);
+    (lista.*botao)->click();
+    return qobject_cast<TfrmMDFeSegurosCadastro*>(lista.Editor());
+}
+
 class SegurosMDFeTelaTest : public teste::TelaMDFeTest {
 protected:
     void SetUp() override {
@@ -103,10 +112,8 @@ TEST_F(SegurosMDFeTelaTest, ChangingReplacesTheEndorsementsAndDeletingAsksNothin
         "APOLICE) values (1, 1, 1, '12345678000195', 'ANTIGA', '11222333000181', 'AP1')");
     banco.Exec("insert into TBMDFE_SEGUROS_AVERBACAO values (1, 1, '11222333000181', 'AP1', 'V1')");
     TfrmMDFeSeguros lista;
-    lista.setAttribute(Qt::WA_DeleteOnClose, false);
-    lista.Abrir(1, 1, banco.Definicao());
-    lista.btAlterar->click();
-    TfrmMDFeSegurosCadastro* e = Editor(lista);
+    TfrmMDFeSegurosCadastro* e =
+        EditorAberto(lista, banco.Definicao(), &TfrmMDFeSeguros::btAlterar);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->edNome->text(), "ANTIGA");
     EXPECT_EQ(e->cbResponsavel->currentText(),
@@ -142,10 +149,8 @@ TEST_F(SegurosMDFeTelaTest, ChangingReplacesTheEndorsementsAndDeletingAsksNothin
 
 TEST_F(SegurosMDFeTelaTest, AManifestThatStoppedBeingOpenIsRefusedWithTheEditorKept) {
     TfrmMDFeSeguros lista;
-    lista.setAttribute(Qt::WA_DeleteOnClose, false);
-    lista.Abrir(1, 1, banco.Definicao());
-    lista.btIncluir->click();
-    TfrmMDFeSegurosCadastro* e = Editor(lista);
+    TfrmMDFeSegurosCadastro* e =
+        EditorAberto(lista, banco.Definicao(), &TfrmMDFeSeguros::btIncluir);
     ASSERT_NE(e, nullptr);
     e->cbResponsavel->setCurrentIndex(0);
     e->edNome->setText("SEG");
@@ -166,10 +171,7 @@ TEST_F(SegurosMDFeServidorTest, AnIndeterminateSaveLocksTheEditor) {
     testsupport::RelayTcp& relay = banco.relay;
     banco.Manifesto(1, 1);
     TfrmMDFeSeguros lista;
-    lista.setAttribute(Qt::WA_DeleteOnClose, false);
-    lista.Abrir(1, 1, "SegurosRelay");
-    lista.btIncluir->click();
-    auto* e = qobject_cast<TfrmMDFeSegurosCadastro*>(lista.Editor());
+    auto* e = EditorAberto(lista, "SegurosRelay", &TfrmMDFeSeguros::btIncluir);
     ASSERT_NE(e, nullptr);
     e->cbResponsavel->setCurrentIndex(0);
     e->edNome->setText("SEG");
