@@ -6,30 +6,17 @@
 
 namespace transport {
 
-TEnvioMDFeFireDAC::TEnvioMDFeFireDAC(TdMDFe& Modulo, QString Definicao)
-    : FModulo(Modulo), FDefinicao(std::move(Definicao)) {}
-
-TDocumentoAssinadoMDFe TEnvioMDFeFireDAC::Preparar(int Numero, int Serie) {
-    return FModulo.PrepararAutorizacao(Numero, Serie);
-}
-
-void TEnvioMDFeFireDAC::GravarChave(int Numero, int Serie,
-                                    const TDocumentoAssinadoMDFe& Documento) {
-    GravarChaveMDFe(Numero, Serie, Documento.Chave, Documento.XML, FDefinicao);
-}
-
-TRetornoAutorizacaoMDFe TEnvioMDFeFireDAC::Transmitir() {
-    return FModulo.TransmitirAutorizacao();
-}
-
-void TEnvioMDFeFireDAC::Registrar(int Numero, int Serie, const TRetornoMDFe& Retorno,
-                                  const QString& Situacao, const QString& Chave) {
-    RegistrarProtocoloMDFe(Numero, Serie, Chave, Situacao, Retorno, FDefinicao);
-}
-
 TRetornoAutorizacaoMDFe EnviarMDFe(TdMDFe& Modulo, int Numero, int Serie,
                                    const QString& Definicao) {
-    TEnvioMDFeFireDAC envio(Modulo, Definicao);
+    TEnvioMDFeEmPassos envio([&] { return Modulo.PrepararAutorizacao(Numero, Serie); },
+                             [&](int n, int s, const QString& chave, const QString& xml) {
+                                 GravarChaveMDFe(n, s, chave, xml, Definicao);
+                             },
+                             [&] { return Modulo.TransmitirAutorizacao(); },
+                             [&](int n, int s, const TRetornoMDFe& retorno, const QString& situacao,
+                                 const QString& chave) {
+                                 RegistrarProtocoloMDFe(n, s, chave, situacao, retorno, Definicao);
+                             });
     TRetornoAutorizacaoMDFe r;
     framework::ExecutarComProgressoFiscal(Modulo.AoProgresso,
                                           [&] { r = AutorizarMDFe(Numero, Serie, envio); });

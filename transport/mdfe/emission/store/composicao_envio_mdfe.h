@@ -13,22 +13,9 @@
 
 namespace transport {
 
-class TEnvioMDFeFireDAC : public IEnvioMDFe {
-public:
-    TEnvioMDFeFireDAC(TdMDFe& Modulo, QString Definicao);
-    TDocumentoAssinadoMDFe Preparar(int Numero, int Serie) override;
-    void GravarChave(int Numero, int Serie, const TDocumentoAssinadoMDFe& Documento) override;
-    TRetornoAutorizacaoMDFe Transmitir() override;
-    void Registrar(int Numero, int Serie, const TRetornoMDFe& Retorno, const QString& Situacao,
-                   const QString& Chave) override;
-
-private:
-    TdMDFe& FModulo;
-    QString FDefinicao;
-};
-
-// Sends the stored manifest through the module with its progress texts in the wait window;
-// the failures are AutorizarMDFe's.
+// Sends the stored manifest through the module with its progress texts in the wait window, its
+// key and protocol recorded on the connection's manifest tables; the failures are
+// AutorizarMDFe's.
 TRetornoAutorizacaoMDFe EnviarMDFe(TdMDFe& Modulo, int Numero, int Serie,
                                    const QString& Definicao = framework::kDefinicaoConexao);
 

@@ -15,6 +15,7 @@
 #include "testsupport/relay_tcp.h"
 #include "transport/mdfe/emission/core/regras_emissao_mdfe.h"
 #include "transport/mdfe/emission/store/retornos_mdfe.h"
+#include "transport/mdfe/emission/store/testing/soap_mdfe_teste.h"
 #include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
 #include "transport/mdfe/library/core/mdfe_webservice.h"
 #include "transport/mdfe/library/core/mdfe_webservices.h"
@@ -33,17 +34,14 @@ namespace {
 
 using namespace mdfe;
 namespace msg = mensagens_emissao_mdfe;
+namespace soap_mdfe = ::transport::teste::soap_mdfe;
+using namespace soap_mdfe;
 
-const QString kChaveSenhas =
-    QStringLiteral("ChaveDeTesteDasSenhasDoMDFe-0123456789-abcdefghijklmno");
-const std::string kNs = "http://www.portalfiscal.inf.br/mdfe";
-const char* kParams =
-    "[MDFe_SP_H]\nUsar=MDFe_SVRS_H\n[MDFe_SP_P]\nUsar=MDFe_SVRS_P\n[MDFe_SVRS_H]\n"
-    "URL-QRCode=https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode\n"
-    "MDFeRecepcaoSinc_3.00=%1/sinc\nMDFeConsultaProtocolo_3.00=%1/sit\n"
-    "RecepcaoEvento_3.00=%1/eve\n"
-    "[MDFe_SVRS_P]\nURL-QRCode=https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode\n"
-    "MDFeRecepcaoSinc_3.00=%1/sinc\nMDFeConsultaProtocolo_3.00=%1/sit\n";
+// With SP in production served by SVRS as well.
+const QString kParams =
+    kServicos +
+    "[MDFe_SP_P]\nUsar=MDFe_SVRS_P\n[MDFe_SVRS_P]\nURL-QRCode=https://dfe-portal.svrs.rs.gov.br/"
+    "mdfe/qrCode\nMDFeRecepcaoSinc_3.00=%1/sinc\nMDFeConsultaProtocolo_3.00=%1/sit\n";
 
 QString Erro(const std::function<void()>& f) {
     try {
@@ -54,65 +52,13 @@ QString Erro(const std::function<void()>& f) {
     return QString();
 }
 
-std::string Agora() {
-    return QDateTime::currentDateTime().toString("yyyy-MM-ddTHH:mm:ss-03:00").toStdString();
-}
-std::string Protocolo(const QString& chave, int cStat, const QString& digest,
-                      const char* motivo = "Autorizado o uso do MDF-e") {
-    return "<protMDFe versao=\"3.00\"><infProt Id=\"MDFe935270000000001\"><tpAmb>2</tpAmb>"
-           "<verAplic>RS20270101</verAplic><chMDFe>" +
-           chave.toStdString() + "</chMDFe><dhRecbto>" + Agora() +
-           "</dhRecbto><nProt>935270000000001</nProt><digVal>" + digest.toStdString() +
-           "</digVal><cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" + motivo +
-           "</xMotivo></infProt></protMDFe>";
-}
-std::string RetMDFe(int cStat, const char* motivo, const std::string& prot = {}) {
-    return "<retMDFe xmlns=\"" + kNs +
-           "\" versao=\"3.00\"><tpAmb>2</tpAmb><cUF>35</cUF><verAplic>RS20270101</verAplic>"
-           "<cStat>" +
-           std::to_string(cStat) + "</cStat><xMotivo>" + motivo + "</xMotivo>" + prot +
-           "</retMDFe>";
-}
-std::string RetConsSit(int cStat, const char* motivo) {
-    return "<retConsSitMDFe xmlns=\"" + kNs +
-           "\" versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>RS20270101</verAplic><cStat>" +
-           std::to_string(cStat) + "</cStat><xMotivo>" + motivo +
-           "</xMotivo><cUF>35</cUF></retConsSitMDFe>";
-}
-std::string Resultado(const char* elemento, const std::string& conteudo) {
-    return std::string("<") + elemento + " xmlns=\"" + kNs + "/wsdl/x\">" + conteudo + "</" +
-           elemento + ">";
-}
-
 class EmissaoMDFeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        qputenv("BACKOFFICE_CHAVE_SENHAS", kChaveSenhas.toUtf8());
-        testsupport::RegistrarDefinicao(framework::kDefinicaoConexao, banco.Params());
-        RegistrarConversoesMDFe();
-        banco.Exec(
-            "update or insert into TBUF (UF_IDUF, UF_CODIBGE) values ('SP', 35) matching "
-            "(UF_IDUF)");
-        banco.Exec(
-            "update or insert into TBUF (UF_IDUF, UF_CODIBGE) values ('PR', 41) matching "
-            "(UF_IDUF)");
-        for (const auto& [ibge, nome, uf] :
-             {std::tuple{3550308, "SAO PAULO", "SP"}, std::tuple{4106902, "CURITIBA", "PR"},
-              std::tuple{4113700, "LONDRINA", "PR"}})
-            banco.Exec(
-                "update or insert into TBCIDADE (CID_CODIBGE, CID_DESCRICAO, CID_UF) values (?, "
-                "?, ?) matching (CID_CODIBGE)",
-                {ibge, QString::fromLatin1(nome), QString::fromLatin1(uf)});
-        banco.Exec(
-            "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_NOMEFANTASIA, "
-            "EMP_CNPJCPF, EMP_INSCESTRG, EMP_FONE, EMP_ENDERECO, EMP_NUMERO, EMP_BAIRRO, "
-            "EMP_CIDADE, EMP_UF, EMP_CEP, EMP_EMAIL, BANCO, AGENCIA, EMP_MDFE_SERIE, "
-            "EMP_IND_ATIV) values (1, 'TRANSPORTES TESTE LTDA', 'TESTE', '11.222.333/0001-81', "
-            "'110.042.490.114', '(11) 3333-4444', 'RUA DAS FLORES', '100', 'CENTRO', "
-            "'SAO PAULO', 'SP', '01001000', 'mdfe@teste.com.br', ' 001 ', ' 1234 ', 1, '1') "
-            "matching (EMP_IDEMPRESA)");
-        Ambiente("H");
+        soap_mdfe::PrepararBase(banco, {{3550308, "SAO PAULO", "SP"},
+                                        {4106902, "CURITIBA", "PR"},
+                                        {4113700, "LONDRINA", "PR"}});
         dm_.AposConfigurar = [this](TFxMDFe& c) { Apontar(c); };
         DefinirFabricaModuloMDFe([this] {
             auto m = std::make_unique<TdMDFe>();
@@ -126,100 +72,22 @@ protected:
         if (srv_)
             srv_->gate().Release();
     }
-    void Ambiente(const QString& valor) {
-        banco.Exec(
-            "update or insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, WS_TIPO_AMBIENTE, "
-            "WS_UF_DESTINO) values (1, ?, 'SP') matching (ID_NFELETRONICACFG)",
-            {valor});
-    }
+    void Ambiente(const QString& valor) { soap_mdfe::Ambiente(banco, valor); }
     // The component talks to the fake, with the test certificate, the official schemas and a
     // temporary folder.
-    void Apontar(TFxMDFe& c) {
-        ::transport::teste::PkiSoap& pki = ::transport::teste::PkiSoapTransporte();
-        if (!srv_)
-            srv_ = std::make_unique<dfe::testing::SoapFake>(
-                pki.servidor.ServerCertFile(), pki.servidor.ServerKeyFile(), pki.clientes.CaFile());
-        auto& cfg = c.Configuracoes();
-        cfg.WebServices().Params = QString::fromLatin1(kParams).arg(srv_->Url("/ws")).split('\n');
-        cfg.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/MDFE/3.0");
-        cfg.Arquivos().SetPathSalvar(dir_.path());
-        cfg.Arquivos().PathMDFe = dir_.path() + "/mdfe";
-        cfg.Arquivos().PathEvento = dir_.path() + "/evento";
-        c.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        c.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        c.SSL().SetDadosPFX(pki.cliente.pfx);
-        c.SSL().SetSenha("senha123");
-        c.SSL().TimeOut = timeOut_;
-        c.SSL().Confianca().SetPastaAdicional(pki.clientes.Pasta());
-        dfe::RegistrarHttpCurl(c.SSL());
-        dynamic_cast<dfe::TDFeHttpCurl&>(c.SSL().SSLHttpClass()).ArquivoCA = pki.servidor.CaFile();
-        c.AguardarConsultaRecibo = [](unsigned) {};
-    }
+    void Apontar(TFxMDFe& c) { soap_mdfe::Apontar(c, srv_, dir_.path(), kParams, timeOut_); }
     void Rotas(std::map<std::string, std::vector<std::string>> rotas) {
-        auto estado = std::make_shared<std::pair<std::mutex, decltype(rotas)>>();
-        estado->second = std::move(rotas);
-        auto chamadas = std::make_shared<std::map<std::string, size_t>>();
-        srv_->Responder([estado, chamadas](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard lock(estado->first);
-            auto it = estado->second.find(req.path.substr(3));
-            if (it == estado->second.end()) {
-                res.status = 404;
-                return;
-            }
-            size_t& n = (*chamadas)[it->first];
-            const std::string& corpo = it->second[std::min(n, it->second.size() - 1)];
-            ++n;
-            res.set_content(
-                "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
-                "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>" +
-                    corpo + "</soap:Body></soap:Envelope>",
-                "application/soap+xml; charset=utf-8");
-        });
+        soap_mdfe::Rotas(*srv_, std::move(rotas));
     }
     // The manifest as the fake received it.
-    QString Recebido(size_t i) {
-        const auto pedidos = srv_->Pedidos();
-        const std::string& corpo = pedidos.at(i).body;
-        const std::string abre = "<mdfeDadosMsg";
-        const size_t a = corpo.find('>', corpo.find(abre)) + 1;
-        const size_t b = corpo.find("</mdfeDadosMsg>");
-        const QByteArray gz =
-            QByteArray::fromBase64(QByteArray::fromStdString(corpo.substr(a, b - a)));
-        return QString::fromUtf8(platform::net::Descompactar(gz));
-    }
+    QString Recebido(size_t i) { return soap_mdfe::Recebido(srv_->Pedidos().at(i).body); }
 
     // A road manifest that validates: a carrier's (emitter 0, two CT-e, one CIOT) or an own
     // cargo's (emitter 1, two NF-e).
     void Manifesto(int numero, int emitente = 0) {
-        banco.Exec(
-            "insert into TBMDFE (ID_MDFE, ID_SERIE, DATAHORA_EMISSAO, ID_UF_INICIAL, ID_UF_FINAL, "
-            "ID_TIPO_EMITENTE, ID_MODALIDADE, ID_FORMA_EMISSAO, VEICULO_RNTRC, VEICULO_PLACA, "
-            "VEICULO_TARA, VEICULO_UF, VEICULO_TIPO_RODADO, VEICULO_TIPO_CARROCERIA, "
-            "VEICULO_CAPACIDADE_KG, EMI_N_PROP, TOTF_VLR_TOT_MERCADORIA, TOTF_COD_UNIDADE, "
-            "TOTF_PES_BRUTO, PRODPRED_TPCARGA, PRODPRED_XPROD, PRODPRED_CEAN, PRODPRED_NCM, "
-            "PRODPRED_CEP_CARR, PRODPRED_CEP_DESC, ID_SITUACAO, INF_ADIC_CONTRIBUINTE) values "
-            "(?, 1, ?, 'SP', 'PR', ?, 0, 0, '12345678', 'abc-1d23', 8000.5, 'SP', 1, 2, 20000, "
-            "'N', 10000, 1, 1000, 4, 'PECAS', 'SEM GTIN', '8708.99.90', '01001-000', "
-            "'80010-000', 'A', ' Entregar de dia ')",
-            {numero, QDateTime::currentDateTime().addSecs(-60), emitente});
-        banco.Exec(
-            "insert into TBMDFE_LOCAL_CARREGAMENTO (ID_MDFE, ID_SERIE, ID_UF, ID_MUNICIPIO, "
-            "DTHR) values (?, 1, 'SP', 3550308, '2027-01-01 08:00')",
-            {numero});
-        banco.Exec(
-            "insert into TBMDFE_CONDUTORES (ID_MDFE, ID_SERIE, ID_CPF, NOME) values (?, 1, "
-            "'123.456.789-09', ' JOSE DA SILVA ')",
-            {numero});
-        banco.Descarregamento(numero, 1, "PR", 4106902);
-        const char* tabela = emitente == 0 ? "TBMDFE_CTE" : "TBMDFE_NFE";
-        for (int d = 1; d <= 2; ++d)
-            banco.Documento(numero, 1, tabela, Chave(numero * 10 + d, emitente == 0 ? "57" : "55"),
-                            "PR", 4106902);
-        if (emitente == 0)
-            banco.Exec(
-                "insert into TBMDFE_CIOT (ID_MDFE, ID_SERIE, CIOT, CNPJ) values (?, 1, "
-                "'123456789012', '11222333000181')",
-                {numero});
+        InserirManifesto(
+            banco, numero,
+            {emitente, {}, QStringLiteral(" JOSE DA SILVA "), QStringLiteral(" Entregar de dia ")});
     }
     static QString Chave(int n, const char* modelo) { return ::transport::teste::Chave(n, modelo); }
     // The authorisation answer of the manifest prepared last.

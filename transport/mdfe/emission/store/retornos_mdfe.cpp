@@ -31,6 +31,24 @@ std::function<void()>& AntesDeConfirmar() {
     return passo;
 }
 
+// The writes of Gravar in one transaction, the tests' step right before its commit; a commit
+// whose outcome is unknown is refused as not confirmed.
+void GravarConfirmando(Connection& Conexao, const std::function<void()>& Gravar) {
+    WriteTransaction t(Conexao);
+    try {
+        t.Start();
+        Gravar();
+        if (AntesDeConfirmar())
+            AntesDeConfirmar()();
+        t.Commit();
+    } catch (const std::exception& e) {
+        if (t.OutcomeOf(e) == WriteOutcome::Indeterminate)
+            throw DbError(msg::kNaoConfirmada);
+        t.Rollback();
+        throw;
+    }
+}
+
 std::function<std::unique_ptr<TdMDFe>()>& Fabrica() {
     static std::function<std::unique_ptr<TdMDFe>()> f;
     return f;
@@ -93,24 +111,14 @@ void DefinirAntesDeConfirmarRetornoMDFe(std::function<void()> Passo) {
 
 void ExecutarAtualizacaoMDFe(Connection& Conexao, const QString& Sql, const QVariantList& Valores,
                              int Numero, int Serie, bool TravarCIOT, const QString& Mensagem) {
-    WriteTransaction t(Conexao);
-    try {
-        t.Start();
+    GravarConfirmando(Conexao, [&] {
         if (Executar(Conexao, Sql, Valores) != 1)
             throw DbError(Mensagem);
         if (TravarCIOT) {
             TravarOperacoesCIOTVinculadas(Conexao, Numero, Serie);
             ConferirPendenciasVinculoCIOT(Conexao, Numero, Serie);
         }
-        if (AntesDeConfirmar())
-            AntesDeConfirmar()();
-        t.Commit();
-    } catch (const std::exception& e) {
-        if (t.OutcomeOf(e) == WriteOutcome::Indeterminate)
-            throw DbError(msg::kNaoConfirmada);
-        t.Rollback();
-        throw;
-    }
+    });
 }
 
 void GravarChaveMDFe(int Numero, int Serie, const QString& Chave, const QString& XML,
@@ -201,10 +209,8 @@ TRetornoAutorizacaoMDFe ReenviarMDFeFireDAC(int Numero, int Serie, const QString
 void GravarEventoMDFe(int Numero, int Serie, TTipoEventoMDFe Tipo,
                       const TRetornoEventoMDFe& Retorno, const QString& Definicao) {
     auto c = framework::CriarConexaoTransacional(Definicao);
-    WriteTransaction t(*c);
     const bool cancelamento = Tipo == TTipoEventoMDFe::emCancelamento;
-    try {
-        t.Start();
+    GravarConfirmando(*c, [&] {
         const int alterados =
             cancelamento
                 ? Executar(
@@ -243,15 +249,7 @@ void GravarEventoMDFe(int Numero, int Serie, TTipoEventoMDFe Tipo,
              Latin1ComReferencias(Retorno.Observacao), Latin1ComReferencias(Retorno.XML)});
         if (inseridos != 1)
             throw DbError(msg::kEventoNaoConfirmado);
-        if (AntesDeConfirmar())
-            AntesDeConfirmar()();
-        t.Commit();
-    } catch (const std::exception& e) {
-        if (t.OutcomeOf(e) == WriteOutcome::Indeterminate)
-            throw DbError(msg::kNaoConfirmada);
-        t.Rollback();
-        throw;
-    }
+    });
 }
 
 std::unique_ptr<TdMDFe> CriarModuloMDFe() {

@@ -8,6 +8,7 @@
 #include "framework/testing/exibidor_teste.h"
 #include "platform/report/testing/test_app.h"
 #include "transport/mdfe/emission/core/autorizacao_mdfe.h"
+#include "transport/mdfe/manifesto/testing/tela_mdfe_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,8 @@ namespace {
 namespace msg = mensagens_autorizacao_mdfe;
 const QString kChave = QStringLiteral("35270111222333000181580010000000011123456780");
 
-class EventosMDFeTelaTest : public ::testing::Test {
+class EventosMDFeTelaTest : public teste::MensagensMDFeTest {
 protected:
-    void SetUp() override {
-        platform::report::testing::EnsureApplication();
-        framework::TMensagemControl::DefinirExibidor(exibidor);
-    }
-    void TearDown() override { framework::TMensagemControl::DefinirExibidor(nullptr); }
     template <class T>
     void Preparar(T& t) {
         t.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -60,15 +56,7 @@ protected:
         const QRect r(w->mapTo(&tela, QPoint(0, 0)), w->size());
         return w->isVisible() && QRect(QPoint(0, 0), tela.size()).contains(r);
     }
-    QString UltimaMensagem() const {
-        if (exibidor->Dialogos.isEmpty())
-            return {};
-        const auto& d = exibidor->Dialogos.last();
-        return d.Estruturada ? d.Estruturada->Descricao : d.Mensagem;
-    }
 
-    std::shared_ptr<framework::TExibidorTeste> exibidor =
-        std::make_shared<framework::TExibidorTeste>();
     QList<TPedidoEventoMDFe> pedidos;
     int gravados = 0;
     int status = 135;
@@ -123,8 +111,8 @@ TEST_F(EventosMDFeTelaTest, TheCancellationChecksItsFieldsInOrderAndAsksBeforeSe
         t.btConfirma->click();
         ASSERT_EQ(exibidor->Dialogos.size(), antes + 1);
         EXPECT_TRUE(exibidor->Dialogos.last().Mensagem.contains(c.mensagem) ||
-                    UltimaMensagem().contains(c.mensagem))
-            << UltimaMensagem().toStdString();
+                    UltimoAviso().contains(c.mensagem))
+            << UltimoAviso().toStdString();
         EXPECT_EQ(QApplication::focusWidget(), t.edJustificativa);
         EXPECT_TRUE(pedidos.isEmpty());
     }
@@ -142,7 +130,7 @@ TEST_F(EventosMDFeTelaTest, TheCancellationChecksItsFieldsInOrderAndAsksBeforeSe
     status = 573;
     exibidor->ResponderDialogo(framework::mrYes);
     EXPECT_FALSE(t.Confirmar());
-    EXPECT_TRUE(UltimaMensagem().startsWith("O evento do MDF-e foi rejeitado."));
+    EXPECT_TRUE(UltimoAviso().startsWith("O evento do MDF-e foi rejeitado."));
     EXPECT_TRUE(t.btConfirma->isEnabled());
     EXPECT_EQ(gravados, 0);
 
@@ -154,7 +142,7 @@ TEST_F(EventosMDFeTelaTest, TheCancellationChecksItsFieldsInOrderAndAsksBeforeSe
     EXPECT_EQ(pedidos.last().Justificativa, "123456789012345");
     EXPECT_EQ(pedidos.last().Tipo, TTipoEventoMDFe::emCancelamento);
     EXPECT_EQ(exibidor->Dialogos.last().Titulo, "Cancelamento");
-    EXPECT_EQ(UltimaMensagem(), "Cancelamento efetuado com sucesso!");
+    EXPECT_EQ(UltimoAviso(), "Cancelamento efetuado com sucesso!");
     EXPECT_FALSE(t.btConfirma->isEnabled());
 }
 
@@ -172,7 +160,7 @@ TEST_F(EventosMDFeTelaTest, TheClosingAndItsUnknownOutcomes) {
         EXPECT_EQ(exibidor->Dialogos.at(exibidor->Dialogos.size() - 2).Mensagem,
                   "Deseja realmente encerrar o MDF-e escolhido?");
         EXPECT_EQ(exibidor->Dialogos.last().Titulo, "Encerramento");
-        EXPECT_EQ(UltimaMensagem(), "Encerramento efetuado com sucesso!");
+        EXPECT_EQ(UltimoAviso(), "Encerramento efetuado com sucesso!");
         EXPECT_TRUE(pedidos.last().Justificativa.isEmpty());
         EXPECT_FALSE(t.btConfirma->isEnabled());
     }
@@ -185,7 +173,7 @@ TEST_F(EventosMDFeTelaTest, TheClosingAndItsUnknownOutcomes) {
         };
         exibidor->ResponderDialogo(framework::mrYes);
         EXPECT_FALSE(t.Confirmar());
-        EXPECT_EQ(UltimaMensagem(),
+        EXPECT_EQ(UltimoAviso(),
                   msg::kEventoAceitoSemGravar.arg("935270000000055", msg::kNaoAutorizadoLocal));
         EXPECT_FALSE(t.btConfirma->isEnabled());
     }

@@ -63,14 +63,7 @@ public:
     }
     // A confirmed CIOT operation prepared from manifest 1 with its tractor and leg.
     void OperacaoCIOT(qint64 id, const char* ciot, const char* situacao = "CONFIRMADO") {
-        if (banco.Scalar("select count(*) from TB_NFELETRONICA_CFG").toInt() == 0)
-            banco.Exec(
-                "insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, WS_TIPO_AMBIENTE) values "
-                "(1, 'H')");
-        if (banco.Scalar("select count(*) from TBCIOT_CONFIG").toInt() == 0)
-            banco.Exec(
-                "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ATIVA) values "
-                "(1, 1, 'ANTT', 'H', 'S')");
+        banco.ConfiguracaoCIOT();
         banco.Exec(
             "insert into TBCIOT_OPERACAO (ID_OPERACAO, ID_CONFIG, MODALIDADE, SITUACAO, "
             "MDFE_ORIGEM, SERIE_ORIGEM, CIOT, DOC_GERADOR) values (?, 1, 'LOTACAO', ?, 1, 1, ?, "
@@ -131,28 +124,25 @@ TEST_F(EdicaoMDFeTest, ANewManifestTakesTheCompanysDefaultsAndItsNumberOnTheFirs
     e.ObterDados(G::mdCarregamento).SetValue(l, "ID_UF", "SP");
     e.ObterDados(G::mdCarregamento).SetValue(l, "ID_MUNICIPIO", 3550308);
     EXPECT_FALSE(e.ObterDados(G::mdCarregamento).Value(l, "DTHR").isNull());
-    const int d = e.IncluirLinha(G::mdDescarregamento);
-    e.ObterDados(G::mdDescarregamento).SetValue(d, "ID_CIDADES_UF", "RJ");
-    e.ObterDados(G::mdDescarregamento).SetValue(d, "ID_CIDADES_IBGE", 3304557);
-    const int m = e.IncluirLinha(G::mdCondutores);
-    e.ObterDados(G::mdCondutores).SetValue(m, "ID_CPF", "52998224725");
-    e.ObterDados(G::mdCondutores).SetValue(m, "NOME", "JOSE");
-    const int p = e.IncluirLinha(G::mdPercurso);
-    e.ObterDados(G::mdPercurso).SetValue(p, "ID_UF", "MG");
-    const int r = e.IncluirLinha(G::mdReboques);
-    e.ObterDados(G::mdReboques).SetValue(r, "PLACA", "def-5678");
-    const int k = e.IncluirLinha(G::mdContratantes);
-    e.ObterDados(G::mdContratantes).SetValue(k, "CNPJ", "11222333000181");
-    const int v = e.IncluirLinha(G::mdPedagios);
-    e.ObterDados(G::mdPedagios).SetValue(v, "CNPJFORN", "11222333000181");
-    e.ObterDados(G::mdPedagios).SetValue(v, "NCOMPRA", "77");
-    const int s = e.IncluirLinha(G::mdLacres);
-    e.ObterDados(G::mdLacres).SetValue(s, "LACRE", "L1");
-    const int a = e.IncluirLinha(G::mdAutorizados);
-    e.ObterDados(G::mdAutorizados).SetValue(a, "N_DOC", "52998224725");
-    const int c = e.IncluirLinha(G::mdCIOT);
-    e.ObterDados(G::mdCIOT).SetValue(c, "CIOT", "123456789012");
-    e.ObterDados(G::mdCIOT).SetValue(c, "CNPJ", "12345678000195");
+    const struct {
+        G grupo;
+        QList<QPair<const char*, QVariant>> valores;
+    } filhas[] = {
+        {G::mdDescarregamento, {{"ID_CIDADES_UF", "RJ"}, {"ID_CIDADES_IBGE", 3304557}}},
+        {G::mdCondutores, {{"ID_CPF", "52998224725"}, {"NOME", "JOSE"}}},
+        {G::mdPercurso, {{"ID_UF", "MG"}}},
+        {G::mdReboques, {{"PLACA", "def-5678"}}},
+        {G::mdContratantes, {{"CNPJ", "11222333000181"}}},
+        {G::mdPedagios, {{"CNPJFORN", "11222333000181"}, {"NCOMPRA", "77"}}},
+        {G::mdLacres, {{"LACRE", "L1"}}},
+        {G::mdAutorizados, {{"N_DOC", "52998224725"}}},
+        {G::mdCIOT, {{"CIOT", "123456789012"}, {"CNPJ", "12345678000195"}}},
+    };
+    for (const auto& f : filhas) {
+        const int linha = e.IncluirLinha(f.grupo);
+        for (const auto& [campo, valor] : f.valores)
+            e.ObterDados(f.grupo).SetValue(linha, campo, valor);
+    }
     h.SetValue(0, "VEICULO_PLACA", " abc-1234 ");
     e.Gravar();
 
@@ -469,12 +459,9 @@ TEST_F(EdicaoMDFeTest, AConfirmedCIOTFillsAManifestAndAFailingLineUndoesEverythi
 TEST(EdicaoMDFeServidorTest, ALostCommitAnswerBlocksSavesAndLinks) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    teste::BancoMDFe servidor(testsupport::BancoTeste::Modo::Servidor, "MDFeRelay");
+    teste::BancoMDFeViaRelay servidor("MDFeRelay", "MDFeRelay");
+    testsupport::RelayTcp& relay = servidor.relay;
     servidor.Manifesto(1, 1);
-    testsupport::RelayTcp relay(servidor.Params().port);
-    platform::db::ConnectionParams via = servidor.Params();
-    via.port = relay.Porta();
-    testsupport::RegistrarDefinicao("MDFeRelay", via);
     TEdicaoMDFeFireDAC e(1, 1, "MDFeRelay");
     e.ObterDados(G::mdCabecalho).SetValue(0, "PRODPRED_XPROD", "PERDIDA");
     DefinirAntesDeConfirmarEdicaoMDFe([&relay] { relay.Armar(); });

@@ -520,12 +520,9 @@ TEST_F(OperacoesMDFeTest, TheLoadersFillTheDialogsTables) {
 TEST(OperacoesMDFeServidorTest, ALostCommitIsReportedAsIndeterminate) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    teste::BancoMDFe banco(testsupport::BancoTeste::Modo::Servidor, "MDFeServidor");
+    teste::BancoMDFeViaRelay banco("MDFeServidor", "MDFeRelay");
+    testsupport::RelayTcp& relay = banco.relay;
     banco.Manifesto(1, 1);
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams via = banco.Params();
-    via.port = relay.Porta();
-    testsupport::RegistrarDefinicao("MDFeRelay", via);
     DefinirAntesDeConfirmarOperacoesMDFe([&relay] { relay.Armar(); });
     const QString erro = Erro<EOperacaoMDFeIndeterminada>([&] {
         GravarSeguroMDFe(1, 1, "", "", {0, "", "SEGURADORA", "11222333000181", "AP", {"A"}},

@@ -5,6 +5,7 @@
 #include "dfe/util/core/dfe_util.h"
 #include "platform/db/connection.h"
 #include "testsupport/banco_teste.h"
+#include "testsupport/relay_tcp.h"
 
 #include <QString>
 #include <QVariant>
@@ -69,6 +70,18 @@ public:
                  .arg(tabela),
              {numero, serie, chave, uf, ibge});
     }
+    // The environment (homologation) and the CIOT configuration 1 of company 1 (ANTT), unless
+    // there are rows already.
+    void ConfiguracaoCIOT() {
+        if (Scalar("select count(*) from TB_NFELETRONICA_CFG").toInt() == 0)
+            Exec(
+                "insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, WS_TIPO_AMBIENTE) values "
+                "(1, 'H')");
+        if (Scalar("select count(*) from TBCIOT_CONFIG").toInt() == 0)
+            Exec(
+                "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ATIVA) values "
+                "(1, 1, 'ANTT', 'H', 'S')");
+    }
     void Ciot(int numero, int serie, const QString& ciot) {
         Exec(
             "insert into TBMDFE_CIOT (ID_MDFE, ID_SERIE, CIOT, CNPJ) values (?, ?, ?, "
@@ -79,6 +92,20 @@ public:
 private:
     testsupport::BancoTeste banco_;
     QString definicao_;
+};
+
+// The base on the tests' Firebird server (its own definition Definicao) and the definition
+// DefinicaoRelay reaching it through a relay that can lose a commit's answer.
+class BancoMDFeViaRelay : public BancoMDFe {
+public:
+    BancoMDFeViaRelay(const QString& definicao, const QString& definicaoRelay)
+        : BancoMDFe(testsupport::BancoTeste::Modo::Servidor, definicao), relay(Params().port) {
+        platform::db::ConnectionParams via = Params();
+        via.port = relay.Porta();
+        testsupport::RegistrarDefinicao(definicaoRelay, via);
+    }
+
+    testsupport::RelayTcp relay;
 };
 
 }  // namespace transport::teste

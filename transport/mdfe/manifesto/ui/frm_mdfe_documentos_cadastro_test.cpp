@@ -13,6 +13,7 @@
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
 #include "transport/mdfe/manifesto/store/sessao_documentos_mdfe.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
+#include "transport/mdfe/manifesto/testing/tela_mdfe_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -27,32 +28,21 @@ namespace {
 
 namespace tela = mensagens_documentos_tela_mdfe;
 
-class DocumentosMDFeTelaTest : public ::testing::Test {
+class DocumentosMDFeTelaTest : public teste::TelaMDFeTest {
 protected:
     void SetUp() override {
-        platform::report::testing::EnsureApplication();
-        framework::TMensagemControl::DefinirExibidor(exibidor);
+        TelaMDFeTest::SetUp();
         banco.Manifesto(1, 1);
         banco.Descarregamento(1, 1, "SP", 3550308);
         banco.Descarregamento(1, 1, "RJ", 3304557);
         CarregarDescarregamentosMDFe(municipios, 1, 1, banco.Definicao());
-    }
-    void TearDown() override { framework::TMensagemControl::DefinirExibidor(nullptr); }
-    QString UltimoAviso() const {
-        if (exibidor->Dialogos.isEmpty())
-            return {};
-        const auto& d = exibidor->Dialogos.last();
-        return d.Estruturada ? d.Estruturada->Descricao : d.Mensagem;
     }
     void Escolher(TfrmMDFeDocumentosCadastro& aba, int ibge) {
         aba.edMunicipio->setCurrentIndex(aba.edMunicipio->findData(ibge));
     }
     int Vinculos() { return banco.Scalar("select count(*) from TBMDFE_CTE").toInt(); }
 
-    teste::BancoMDFe banco;
     platform::db::MemoryTable municipios;
-    std::shared_ptr<framework::TExibidorTeste> exibidor =
-        std::make_shared<framework::TExibidorTeste>();
 };
 
 TEST_F(DocumentosMDFeTelaTest, ItsCaptionsAndAManifestThatCannotChange) {
@@ -219,21 +209,15 @@ TEST_F(DocumentosMDFeTelaTest, SaveCommitsEveryInclusionAndRemoval) {
 }
 
 // A commit whose answer never arrives: "Salvar" and the panel disabled, the error shown.
-TEST(DocumentosMDFeServidorTest, ALostCommitDisablesTheTab) {
-    if (!testsupport::BancoTeste::ServidorDisponivel())
-        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    platform::report::testing::EnsureApplication();
-    auto exibidor = std::make_shared<framework::TExibidorTeste>();
-    framework::TMensagemControl::DefinirExibidor(exibidor);
-    teste::BancoMDFe banco(testsupport::BancoTeste::Modo::Servidor, "DocumentosServidor");
+using DocumentosMDFeServidorTest = teste::TelaMDFeServidorTest;
+
+TEST_F(DocumentosMDFeServidorTest, ALostCommitDisablesTheTab) {
+    teste::BancoMDFeViaRelay banco("DocumentosServidor", "DocumentosRelay");
+    testsupport::RelayTcp& relay = banco.relay;
     banco.Manifesto(1, 1);
     banco.Descarregamento(1, 1, "SP", 3550308);
     platform::db::MemoryTable municipios;
     CarregarDescarregamentosMDFe(municipios, 1, 1, banco.Definicao());
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams via = banco.Params();
-    via.port = relay.Porta();
-    testsupport::RegistrarDefinicao("DocumentosRelay", via);
     TfrmMDFeDocumentosCadastro aba;
     aba.setAttribute(Qt::WA_DeleteOnClose, false);
     aba.Abrir(1, 1, municipios, TTipoDocumentoMDFe::mdCTe, "DocumentosRelay");

@@ -4,8 +4,10 @@
 #include "platform/db/errors.h"
 #include "platform/ui/grade_dados.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -84,6 +86,49 @@ void TfrmMDFeListaComEditor::FecharEditor() {
     FocarCampos();
 }
 
+void TfrmMDFeListaComEditor::LigarLista(platform::db::MemoryTable& Linhas,
+                                        platform::ui::TGradeDados* Grade,
+                                        std::function<void()> Incluir,
+                                        std::function<void()> Alterar,
+                                        std::function<void()> Excluir) {
+    FLinhas = &Linhas;
+    AdicionarBotoes();
+    connect(btIncluir, &QPushButton::clicked, this,
+            [this, Incluir = std::move(Incluir)] { Executar(Incluir); });
+    connect(btAlterar, &QPushButton::clicked, this,
+            [this, Alterar = std::move(Alterar)] { Executar(Alterar); });
+    connect(btExcluir, &QPushButton::clicked, this,
+            [this, Excluir = std::move(Excluir)] { Executar(Excluir); });
+    connect(Grade, &platform::ui::TGradeDados::registroFocado, this,
+            [this](int, int) { AtualizarBotoes(); });
+    AtualizarBotoes();
+}
+
+void TfrmMDFeListaComEditor::AtualizarBotoes() {
+    const bool atual = FLinhas->Active() && FLinhas->RecNo() >= 0;
+    btAlterar->setEnabled(atual);
+    btExcluir->setEnabled(atual);
+}
+
+void TfrmMDFeListaComEditor::DefinirManifesto(int Numero, int Serie, const QString& Definicao,
+                                              TTipoDocumentoMDFe Tipo) {
+    FNumero = Numero;
+    FSerie = Serie;
+    FTipo = Tipo;
+    FDefinicao = Definicao;
+}
+
+void TfrmMDFeListaComEditor::ExcluirERecarregar(const std::function<void()>& Excluir,
+                                                const std::function<void()>& Recarregar) {
+    try {
+        Excluir();
+    } catch (...) {
+        Recarregar();
+        throw;
+    }
+    Recarregar();
+}
+
 framework::TfrmBasicaCadastroAba* TfrmMDFeListaComEditor::EditorAtivo() {
     if (FEditor)
         return FEditor;
@@ -119,6 +164,63 @@ platform::ui::TGradeDados* GradeSimples(platform::db::MemoryTable& Tabela, QWidg
     grade->PermitirAgrupamento(false);
     grade->ExibirPainelAgrupamento(false);
     return grade;
+}
+
+TListaNumerosMDFe CriarListaNumerosMDFe(QWidget* Pai, platform::db::MemoryTable& Tabela,
+                                        const TDefinicaoListaNumerosMDFe& Definicao,
+                                        const std::function<void()>& Incluir,
+                                        const std::function<void()>& Excluir,
+                                        const std::function<void()>& Mudou) {
+    TListaNumerosMDFe l;
+    l.Grupo = new QGroupBox(Definicao.Titulo, Pai);
+    l.Grupo->setObjectName(Definicao.NomeGrupo);
+    auto* corpo = new QVBoxLayout(l.Grupo);
+    auto* entrada = new QHBoxLayout;
+    l.Numero = new QLineEdit(l.Grupo);
+    l.Numero->setObjectName(QStringLiteral("ed") + Definicao.NomeNumero);
+    l.Numero->setMaxLength(Definicao.Tamanho);
+    CampoRotulado(entrada, Definicao.Rotulo, l.Numero, 1);
+    auto* botoes = new QVBoxLayout;
+    botoes->addStretch(1);
+    auto* fila = new QHBoxLayout;
+    l.Incluir = new QPushButton(QStringLiteral("Incluir"), l.Grupo);
+    l.Incluir->setObjectName(QStringLiteral("btIncluir") + Definicao.NomeNumero);
+    l.Excluir = new QPushButton(QStringLiteral("Excluir"), l.Grupo);
+    l.Excluir->setObjectName(QStringLiteral("btExcluir") + Definicao.NomeNumero);
+    fila->addWidget(l.Incluir);
+    fila->addWidget(l.Excluir);
+    botoes->addLayout(fila);
+    entrada->addLayout(botoes);
+    corpo->addLayout(entrada);
+    Tabela.AddField(platform::db::MakeField(Definicao.Campo, platform::db::FieldType::VarChar,
+                                            Definicao.Tamanho));
+    Tabela.Open();
+    l.Grade = GradeSimples(Tabela, l.Grupo, Definicao.NomeGrade,
+                           {{Definicao.Campo, Definicao.TituloColuna, Definicao.LarguraColuna}});
+    corpo->addWidget(l.Grade, 1);
+
+    QObject::connect(l.Incluir, &QPushButton::clicked, l.Grupo, [Incluir] { Incluir(); });
+    QObject::connect(l.Numero, &QLineEdit::returnPressed, l.Grupo, [Incluir] { Incluir(); });
+    QObject::connect(l.Excluir, &QPushButton::clicked, l.Grupo, [Excluir] { Excluir(); });
+    QObject::connect(l.Grade, &platform::ui::TGradeDados::registroFocado, l.Grupo,
+                     [Mudou](int, int) { Mudou(); });
+    return l;
+}
+
+void IncluirNumeroMDFe(const TListaNumerosMDFe& Lista, platform::db::MemoryTable& Tabela,
+                       const QString& Numero) {
+    Tabela.Append({Numero});
+    Lista.Grade->Recarregar();
+    Lista.Numero->clear();
+    Lista.Numero->setFocus();
+}
+
+bool ExcluirNumeroMDFe(const TListaNumerosMDFe& Lista, platform::db::MemoryTable& Tabela) {
+    if (Tabela.RecNo() < 0)
+        return false;
+    Tabela.Delete();
+    Lista.Grade->Recarregar();
+    return true;
 }
 
 void CampoRotulado(QHBoxLayout* Linha, const QString& Rotulo, QWidget* Campo, int Esticar) {

@@ -2,12 +2,14 @@
 
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "platform/db/memory_table.h"
+#include "transport/mdfe/manifesto/core/manifesto_mdfe.h"
 
 #include <QPointer>
 #include <QString>
 #include <functional>
 
 class QComboBox;
+class QGroupBox;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -44,11 +46,44 @@ protected:
     void MostrarEditor(framework::TfrmBasicaCadastroAba* Editor, std::function<void()> Gravar,
                        std::function<void()> Depois);
     void FecharEditor();
+    // The list over its rows: the three buttons added, "Incluir", "Alterar" and "Excluir"
+    // running their commands through Executar, and "Alterar" and "Excluir" enabled while a row
+    // is current (the grid's focused row followed).
+    void LigarLista(platform::db::MemoryTable& Linhas, platform::ui::TGradeDados* Grade,
+                    std::function<void()> Incluir, std::function<void()> Alterar,
+                    std::function<void()> Excluir);
+    void AtualizarBotoes();
+    // A new editor opened by Abrir (deleted when that fails) and shown; its save runs Gravar,
+    // then Depois.
+    template <class TEditor>
+    void AbrirEditor(const std::function<void(TEditor&)>& Abrir, std::function<void()> Depois) {
+        auto* editor = new TEditor(this);
+        try {
+            Abrir(*editor);
+        } catch (...) {
+            delete editor;
+            throw;
+        }
+        MostrarEditor(
+            editor, [editor] { editor->Gravar(); }, std::move(Depois));
+    }
+    // The manifest the list shows the rows of (its documents' kind for the unit lists).
+    void DefinirManifesto(int Numero, int Serie, const QString& Definicao,
+                          TTipoDocumentoMDFe Tipo = TTipoDocumentoMDFe::mdCTe);
+    // Runs a deletion; the list is read again after it, failed or not.
+    static void ExcluirERecarregar(const std::function<void()>& Excluir,
+                                   const std::function<void()>& Recarregar);
     // A command of a button: a database error shows as the validation notice, another as an
     // error.
     void Executar(const std::function<void()>& Comando);
 
+    int FNumero = 0;
+    int FSerie = 0;
+    TTipoDocumentoMDFe FTipo = TTipoDocumentoMDFe::mdCTe;
+    QString FDefinicao;
+
 private:
+    platform::db::MemoryTable* FLinhas = nullptr;
     QVBoxLayout* FCorpo = nullptr;
     QWidget* FPainel = nullptr;
     QPointer<framework::TfrmBasicaCadastroAba> FEditor;
@@ -59,6 +94,39 @@ private:
 platform::ui::TGradeDados* GradeSimples(platform::db::MemoryTable& Tabela, QWidget* Pai,
                                         const QString& Nome,
                                         const QList<std::tuple<QString, QString, int>>& Colunas);
+// A group of numbers typed one by one (a unit's seals, an insurer's endorsements) over a memory
+// table of one text field: the number's editor with its label, "Incluir" and "Excluir" beside it
+// and the grid of the numbers below. "Incluir" and Enter in the editor run Incluir, "Excluir"
+// runs Excluir, a focused row runs Mudou.
+struct TListaNumerosMDFe {
+    QGroupBox* Grupo = nullptr;
+    QLineEdit* Numero = nullptr;
+    QPushButton* Incluir = nullptr;
+    QPushButton* Excluir = nullptr;
+    platform::ui::TGradeDados* Grade = nullptr;
+};
+struct TDefinicaoListaNumerosMDFe {
+    QString Titulo;
+    QString NomeGrupo;
+    QString NomeNumero;  // also the suffix of the buttons' names
+    QString Rotulo;
+    QString Campo;
+    int Tamanho = 0;  // of the field and the editor
+    QString NomeGrade;
+    QString TituloColuna;
+    int LarguraColuna = 0;
+};
+TListaNumerosMDFe CriarListaNumerosMDFe(QWidget* Pai, platform::db::MemoryTable& Tabela,
+                                        const TDefinicaoListaNumerosMDFe& Definicao,
+                                        const std::function<void()>& Incluir,
+                                        const std::function<void()>& Excluir,
+                                        const std::function<void()>& Mudou);
+// Appends the number, shows it in the grid and leaves the editor empty with the focus.
+void IncluirNumeroMDFe(const TListaNumerosMDFe& Lista, platform::db::MemoryTable& Tabela,
+                       const QString& Numero);
+// Removes the current number; false when there is none.
+bool ExcluirNumeroMDFe(const TListaNumerosMDFe& Lista, platform::db::MemoryTable& Tabela);
+
 // A label above a field, in a column added to the row.
 void CampoRotulado(QHBoxLayout* Linha, const QString& Rotulo, QWidget* Campo, int Esticar = 0);
 // The memory table's current text of the field, trimmed ("" without a current row).

@@ -28,25 +28,17 @@ TfrmMDFeSeguros::TfrmMDFeSeguros(QWidget* parent)
                                {"CNPJ", "CNPJ", 150},
                                {"APOLICE", QString::fromUtf8("Apólice"), 150}});
     Corpo()->addWidget(grdSeguros, 1);
-    AdicionarBotoes();
-    connect(btIncluir, &QPushButton::clicked, this,
-            [this] { Executar([this] { Editar({}, {}); }); });
-    connect(btAlterar, &QPushButton::clicked, this, [this] {
-        Executar([this] {
+    LigarLista(
+        FSeguros, grdSeguros, [this] { Editar({}, {}); },
+        [this] {
             Editar(TextoAtual(FSeguros, QStringLiteral("APOLICE")),
                    TextoAtual(FSeguros, QStringLiteral("CNPJ")));
-        });
-    });
-    connect(btExcluir, &QPushButton::clicked, this, [this] { Executar([this] { Excluir(); }); });
-    connect(grdSeguros, &platform::ui::TGradeDados::registroFocado, this,
-            [this](int, int) { AtualizarBotoes(); });
-    AtualizarBotoes();
+        },
+        [this] { Excluir(); });
 }
 
 void TfrmMDFeSeguros::Abrir(int Numero, int Serie, const QString& Definicao) {
-    FNumero = Numero;
-    FSerie = Serie;
-    FDefinicao = Definicao;
+    DefinirManifesto(Numero, Serie, Definicao);
     Carregar();
 }
 
@@ -57,24 +49,12 @@ void TfrmMDFeSeguros::Carregar() {
     AtualizarBotoes();
 }
 
-void TfrmMDFeSeguros::AtualizarBotoes() {
-    const bool atual = FSeguros.Active() && FSeguros.RecNo() >= 0;
-    btAlterar->setEnabled(atual);
-    btExcluir->setEnabled(atual);
-}
-
 void TfrmMDFeSeguros::Editar(const QString& Apolice, const QString& CNPJ) {
     if (Editor())
         return;
-    auto* editor = new TfrmMDFeSegurosCadastro(this);
-    try {
-        editor->Abrir(FNumero, FSerie, Apolice, CNPJ, FDefinicao);
-    } catch (...) {
-        delete editor;
-        throw;
-    }
-    MostrarEditor(
-        editor, [editor] { editor->Gravar(); }, [this] { Carregar(); });
+    AbrirEditor<TfrmMDFeSegurosCadastro>(
+        [&](TfrmMDFeSegurosCadastro& e) { e.Abrir(FNumero, FSerie, Apolice, CNPJ, FDefinicao); },
+        [this] { Carregar(); });
 }
 
 void TfrmMDFeSeguros::Excluir() {
@@ -82,13 +62,8 @@ void TfrmMDFeSeguros::Excluir() {
         return;
     const QString cnpj = TextoAtual(FSeguros, QStringLiteral("CNPJ"));
     const QString apolice = TextoAtual(FSeguros, QStringLiteral("APOLICE"));
-    try {
-        ExcluirSeguroMDFe(FNumero, FSerie, cnpj, apolice, FDefinicao);
-    } catch (...) {
-        Carregar();
-        throw;
-    }
-    Carregar();
+    ExcluirERecarregar([&] { ExcluirSeguroMDFe(FNumero, FSerie, cnpj, apolice, FDefinicao); },
+                       [this] { Carregar(); });
 }
 
 TfrmMDFeSegurosCadastro::TfrmMDFeSegurosCadastro(QWidget* parent)
@@ -128,39 +103,20 @@ TfrmMDFeSegurosCadastro::TfrmMDFeSegurosCadastro(QWidget* parent)
     CampoRotulado(seguradora, QString::fromUtf8("Número da Apólice*"), edApolice, 1);
     raiz->addWidget(gbSeguradora);
 
-    gbAverbacoes = new QGroupBox(QString::fromUtf8("Lista de Números da Averbação"), tbsDados);
-    gbAverbacoes->setObjectName(QStringLiteral("gbAverbacoes"));
-    auto* averbacoes = new QVBoxLayout(gbAverbacoes);
-    auto* entrada = new QHBoxLayout;
-    edAverbacao = new QLineEdit(gbAverbacoes);
-    edAverbacao->setObjectName(QStringLiteral("edAverbacao"));
-    edAverbacao->setMaxLength(50);
-    CampoRotulado(entrada, QString::fromUtf8("Número da Averbação"), edAverbacao, 1);
-    auto* botoes = new QVBoxLayout;
-    botoes->addStretch(1);
-    auto* fila = new QHBoxLayout;
-    btIncluirAverbacao = new QPushButton(QStringLiteral("Incluir"), gbAverbacoes);
-    btIncluirAverbacao->setObjectName(QStringLiteral("btIncluirAverbacao"));
-    btExcluirAverbacao = new QPushButton(QStringLiteral("Excluir"), gbAverbacoes);
-    btExcluirAverbacao->setObjectName(QStringLiteral("btExcluirAverbacao"));
-    fila->addWidget(btIncluirAverbacao);
-    fila->addWidget(btExcluirAverbacao);
-    botoes->addLayout(fila);
-    entrada->addLayout(botoes);
-    averbacoes->addLayout(entrada);
-    FAverbacoes.AddField(
-        platform::db::MakeField(QStringLiteral("NAVER"), platform::db::FieldType::VarChar, 50));
-    FAverbacoes.Open();
-    grdAverbacoes = GradeSimples(FAverbacoes, gbAverbacoes, QStringLiteral("grdAverbacoes"),
-                                 {{"NAVER", QString::fromUtf8("Número da averbação"), 300}});
-    averbacoes->addWidget(grdAverbacoes, 1);
+    FListaAverbacoes = CriarListaNumerosMDFe(
+        tbsDados, FAverbacoes,
+        {QString::fromUtf8("Lista de Números da Averbação"), QStringLiteral("gbAverbacoes"),
+         QStringLiteral("Averbacao"), QString::fromUtf8("Número da Averbação"),
+         QStringLiteral("NAVER"), 50, QStringLiteral("grdAverbacoes"),
+         QString::fromUtf8("Número da averbação"), 300},
+        [this] { IncluirAverbacao(); }, [this] { ExcluirAverbacao(); },
+        [this] { AtualizarEstado(); });
+    gbAverbacoes = FListaAverbacoes.Grupo;
+    edAverbacao = FListaAverbacoes.Numero;
+    btIncluirAverbacao = FListaAverbacoes.Incluir;
+    btExcluirAverbacao = FListaAverbacoes.Excluir;
+    grdAverbacoes = FListaAverbacoes.Grade;
     raiz->addWidget(gbAverbacoes, 1);
-
-    connect(btIncluirAverbacao, &QPushButton::clicked, this, [this] { IncluirAverbacao(); });
-    connect(edAverbacao, &QLineEdit::returnPressed, this, [this] { IncluirAverbacao(); });
-    connect(btExcluirAverbacao, &QPushButton::clicked, this, [this] { ExcluirAverbacao(); });
-    connect(grdAverbacoes, &platform::ui::TGradeDados::registroFocado, this,
-            [this](int, int) { AtualizarEstado(); });
     AtualizarEstado();
 }
 
@@ -219,19 +175,13 @@ void TfrmMDFeSegurosCadastro::IncluirAverbacao() {
         case TCampoSeguroMDFe::Nenhum:
             break;
     }
-    FAverbacoes.Append({numero});
-    grdAverbacoes->Recarregar();
-    edAverbacao->clear();
-    edAverbacao->setFocus();
+    IncluirNumeroMDFe(FListaAverbacoes, FAverbacoes, numero);
     AtualizarEstado();
 }
 
 void TfrmMDFeSegurosCadastro::ExcluirAverbacao() {
-    if (FAverbacoes.RecNo() < 0)
-        return;
-    FAverbacoes.Delete();
-    grdAverbacoes->Recarregar();
-    AtualizarEstado();
+    if (ExcluirNumeroMDFe(FListaAverbacoes, FAverbacoes))
+        AtualizarEstado();
 }
 
 void TfrmMDFeSegurosCadastro::Gravar() {

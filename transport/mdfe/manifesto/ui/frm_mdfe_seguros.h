@@ -25,11 +25,7 @@ private:
     void Carregar();
     void Editar(const QString& Apolice, const QString& CNPJ);
     void Excluir();
-    void AtualizarBotoes();
 
-    int FNumero = 0;
-    int FSerie = 0;
-    QString FDefinicao;
     platform::db::MemoryTable FSeguros;
 };
 
@@ -71,6 +67,7 @@ private:
     QString FApoliceAnterior;
     platform::db::MemoryTable FSeguros;
     platform::db::MemoryTable FAverbacoes;
+    TListaNumerosMDFe FListaAverbacoes;
 };
 
 }  // namespace transport

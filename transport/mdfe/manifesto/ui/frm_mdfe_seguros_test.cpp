@@ -11,6 +11,7 @@
 #include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
+#include "transport/mdfe/manifesto/testing/tela_mdfe_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -25,26 +26,24 @@
 namespace transport {
 namespace {
 
-class SegurosMDFeTelaTest : public ::testing::Test {
+// The insurers of manifest 1 on the definition, the button clicked: the editor it shows.
+TfrmMDFeSegurosCadastro* EditorAberto(TfrmMDFeSeguros& lista, const QString& definicao,
+                                      QPushButton* TfrmMDFeSeguros::*botao) {
+    lista.setAttribute(Qt::WA_DeleteOnClose, false);
+    lista.Abrir(1, 1, definicao);
+    (lista.*botao)->click();
+    return qobject_cast<TfrmMDFeSegurosCadastro*>(lista.Editor());
+}
+
+class SegurosMDFeTelaTest : public teste::TelaMDFeTest {
 protected:
     void SetUp() override {
-        platform::report::testing::EnsureApplication();
-        framework::TMensagemControl::DefinirExibidor(exibidor);
+        TelaMDFeTest::SetUp();
         banco.Manifesto(1, 1);
-    }
-    void TearDown() override { framework::TMensagemControl::DefinirExibidor(nullptr); }
-    QString UltimoAviso() const {
-        if (exibidor->Dialogos.isEmpty())
-            return {};
-        const auto& d = exibidor->Dialogos.last();
-        return d.Estruturada ? d.Estruturada->Descricao : d.Mensagem;
     }
     TfrmMDFeSegurosCadastro* Editor(TfrmMDFeSeguros& lista) {
         return qobject_cast<TfrmMDFeSegurosCadastro*>(lista.Editor());
     }
-    teste::BancoMDFe banco;
-    std::shared_ptr<framework::TExibidorTeste> exibidor =
-        std::make_shared<framework::TExibidorTeste>();
 };
 
 TEST_F(SegurosMDFeTelaTest, AnEndorsementWaitsForTheInsurersFieldsInOrder) {
@@ -113,10 +112,8 @@ TEST_F(SegurosMDFeTelaTest, ChangingReplacesTheEndorsementsAndDeletingAsksNothin
         "APOLICE) values (1, 1, 1, '12345678000195', 'ANTIGA', '11222333000181', 'AP1')");
     banco.Exec("insert into TBMDFE_SEGUROS_AVERBACAO values (1, 1, '11222333000181', 'AP1', 'V1')");
     TfrmMDFeSeguros lista;
-    lista.setAttribute(Qt::WA_DeleteOnClose, false);
-    lista.Abrir(1, 1, banco.Definicao());
-    lista.btAlterar->click();
-    TfrmMDFeSegurosCadastro* e = Editor(lista);
+    TfrmMDFeSegurosCadastro* e =
+        EditorAberto(lista, banco.Definicao(), &TfrmMDFeSeguros::btAlterar);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->edNome->text(), "ANTIGA");
     EXPECT_EQ(e->cbResponsavel->currentText(),
@@ -152,10 +149,8 @@ TEST_F(SegurosMDFeTelaTest, ChangingReplacesTheEndorsementsAndDeletingAsksNothin
 
 TEST_F(SegurosMDFeTelaTest, AManifestThatStoppedBeingOpenIsRefusedWithTheEditorKept) {
     TfrmMDFeSeguros lista;
-    lista.setAttribute(Qt::WA_DeleteOnClose, false);
-    lista.Abrir(1, 1, banco.Definicao());
-    lista.btIncluir->click();
-    TfrmMDFeSegurosCadastro* e = Editor(lista);
+    TfrmMDFeSegurosCadastro* e =
+        EditorAberto(lista, banco.Definicao(), &TfrmMDFeSeguros::btIncluir);
     ASSERT_NE(e, nullptr);
     e->cbResponsavel->setCurrentIndex(0);
     e->edNome->setText("SEG");
@@ -169,23 +164,14 @@ TEST_F(SegurosMDFeTelaTest, AManifestThatStoppedBeingOpenIsRefusedWithTheEditorK
     EXPECT_EQ(banco.Contar("TBMDFE_SEGUROS", 1, 1), 0);
 }
 
-TEST(SegurosMDFeServidorTest, AnIndeterminateSaveLocksTheEditor) {
-    if (!testsupport::BancoTeste::ServidorDisponivel())
-        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    platform::report::testing::EnsureApplication();
-    auto exibidor = std::make_shared<framework::TExibidorTeste>();
-    framework::TMensagemControl::DefinirExibidor(exibidor);
-    teste::BancoMDFe banco(testsupport::BancoTeste::Modo::Servidor, "SegurosServidor");
+using SegurosMDFeServidorTest = teste::TelaMDFeServidorTest;
+
+TEST_F(SegurosMDFeServidorTest, AnIndeterminateSaveLocksTheEditor) {
+    teste::BancoMDFeViaRelay banco("SegurosServidor", "SegurosRelay");
+    testsupport::RelayTcp& relay = banco.relay;
     banco.Manifesto(1, 1);
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams via = banco.Params();
-    via.port = relay.Porta();
-    testsupport::RegistrarDefinicao("SegurosRelay", via);
     TfrmMDFeSeguros lista;
-    lista.setAttribute(Qt::WA_DeleteOnClose, false);
-    lista.Abrir(1, 1, "SegurosRelay");
-    lista.btIncluir->click();
-    auto* e = qobject_cast<TfrmMDFeSegurosCadastro*>(lista.Editor());
+    auto* e = EditorAberto(lista, "SegurosRelay", &TfrmMDFeSeguros::btIncluir);
     ASSERT_NE(e, nullptr);
     e->cbResponsavel->setCurrentIndex(0);
     e->edNome->setText("SEG");

@@ -63,39 +63,17 @@ TfrmMDFeUnidadeCadastroBase::TfrmMDFeUnidadeCadastroBase(QWidget* parent, const 
     CampoRotulado(dados, QStringLiteral("Quantidade *"), edQuantidade, 1);
     raiz->addLayout(dados);
 
-    auto* grupo = new QGroupBox(QStringLiteral("Lacres"), tbsDados);
-    grupo->setObjectName(QStringLiteral("gbLacres"));
-    auto* lacres = new QVBoxLayout(grupo);
-    auto* entrada = new QHBoxLayout;
-    edLacre = new QLineEdit(grupo);
-    edLacre->setObjectName(QStringLiteral("edLacre"));
-    edLacre->setMaxLength(20);
-    CampoRotulado(entrada, QString::fromUtf8("Número do lacre"), edLacre, 1);
-    auto* botoes = new QVBoxLayout;
-    botoes->addStretch(1);
-    auto* fila = new QHBoxLayout;
-    btIncluirLacre = new QPushButton(QStringLiteral("Incluir"), grupo);
-    btIncluirLacre->setObjectName(QStringLiteral("btIncluirLacre"));
-    btExcluirLacre = new QPushButton(QStringLiteral("Excluir"), grupo);
-    btExcluirLacre->setObjectName(QStringLiteral("btExcluirLacre"));
-    fila->addWidget(btIncluirLacre);
-    fila->addWidget(btExcluirLacre);
-    botoes->addLayout(fila);
-    entrada->addLayout(botoes);
-    lacres->addLayout(entrada);
-    FLacres.AddField(
-        platform::db::MakeField(QStringLiteral("ID_LACRE"), platform::db::FieldType::VarChar, 20));
-    FLacres.Open();
-    grdLacres = GradeSimples(FLacres, grupo, QStringLiteral("grdLacres"),
-                             {{"ID_LACRE", QString::fromUtf8("Número do lacre"), 250}});
-    lacres->addWidget(grdLacres, 1);
-    raiz->addWidget(grupo, 1);
-
-    connect(btIncluirLacre, &QPushButton::clicked, this, [this] { IncluirLacre(); });
-    connect(edLacre, &QLineEdit::returnPressed, this, [this] { IncluirLacre(); });
-    connect(btExcluirLacre, &QPushButton::clicked, this, [this] { ExcluirLacre(); });
-    connect(grdLacres, &platform::ui::TGradeDados::registroFocado, this,
-            [this](int, int) { AtualizarEstado(); });
+    FListaLacres = CriarListaNumerosMDFe(
+        tbsDados, FLacres,
+        {QStringLiteral("Lacres"), QStringLiteral("gbLacres"), QStringLiteral("Lacre"),
+         QString::fromUtf8("Número do lacre"), QStringLiteral("ID_LACRE"), 20,
+         QStringLiteral("grdLacres"), QString::fromUtf8("Número do lacre"), 250},
+        [this] { IncluirLacre(); }, [this] { ExcluirLacre(); }, [this] { AtualizarEstado(); });
+    edLacre = FListaLacres.Numero;
+    btIncluirLacre = FListaLacres.Incluir;
+    btExcluirLacre = FListaLacres.Excluir;
+    grdLacres = FListaLacres.Grade;
+    raiz->addWidget(FListaLacres.Grupo, 1);
     AtualizarEstado();
 }
 
@@ -105,19 +83,13 @@ void TfrmMDFeUnidadeCadastroBase::IncluirLacre() {
         edLacre->setFocus();
         return;
     }
-    FLacres.Append({lacre});
-    grdLacres->Recarregar();
-    edLacre->clear();
-    edLacre->setFocus();
+    IncluirNumeroMDFe(FListaLacres, FLacres, lacre);
     AtualizarEstado();
 }
 
 void TfrmMDFeUnidadeCadastroBase::ExcluirLacre() {
-    if (FLacres.RecNo() < 0)
-        return;
-    FLacres.Delete();
-    grdLacres->Recarregar();
-    AtualizarEstado();
+    if (ExcluirNumeroMDFe(FListaLacres, FLacres))
+        AtualizarEstado();
 }
 
 void TfrmMDFeUnidadeCadastroBase::AtualizarEstado() {
@@ -283,26 +255,18 @@ TfrmMDFeUnidadeTransporte::TfrmMDFeUnidadeTransporte(QWidget* parent)
                                 {"ID_IDENTIFICACAO", QString::fromUtf8("Identificação"), 160},
                                 {"QUANTIDADE", "Quantidade", 100}});
     Corpo()->addWidget(grdUnidades, 1);
-    AdicionarBotoes();
-    connect(btIncluir, &QPushButton::clicked, this, [this] { Executar([this] { Incluir(); }); });
-    connect(btAlterar, &QPushButton::clicked, this, [this] {
-        Executar([this] {
+    LigarLista(
+        FUnidades, grdUnidades, [this] { Incluir(); },
+        [this] {
             Editar(TextoAtual(FUnidades, QStringLiteral("ID_IDENTIFICACAO")),
                    TextoAtual(FUnidades, QStringLiteral("ID_CHAVE")));
-        });
-    });
-    connect(btExcluir, &QPushButton::clicked, this, [this] { Executar([this] { Excluir(); }); });
-    connect(grdUnidades, &platform::ui::TGradeDados::registroFocado, this,
-            [this](int, int) { AtualizarBotoes(); });
-    AtualizarBotoes();
+        },
+        [this] { Excluir(); });
 }
 
 void TfrmMDFeUnidadeTransporte::Abrir(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
                                       const QString& Definicao) {
-    FNumero = Numero;
-    FSerie = Serie;
-    FTipo = Tipo;
-    FDefinicao = Definicao;
+    DefinirManifesto(Numero, Serie, Definicao, Tipo);
     DefinirTitulo(EhNFe(Tipo) ? QStringLiteral("Unidades de transporte da NF-e")
                               : QStringLiteral("Unidades de transporte do CT-e"),
                   false);
@@ -321,12 +285,6 @@ void TfrmMDFeUnidadeTransporte::Carregar() {
     AtualizarBotoes();
 }
 
-void TfrmMDFeUnidadeTransporte::AtualizarBotoes() {
-    const bool atual = FUnidades.Active() && FUnidades.RecNo() >= 0;
-    btAlterar->setEnabled(atual);
-    btExcluir->setEnabled(atual);
-}
-
 void TfrmMDFeUnidadeTransporte::Incluir() {
     const QString chave = cbDocumento->currentText().trimmed();
     if (chave.size() != 44) {
@@ -340,15 +298,11 @@ void TfrmMDFeUnidadeTransporte::Incluir() {
 void TfrmMDFeUnidadeTransporte::Editar(const QString& Identificacao, const QString& Chave) {
     if (Editor())
         return;
-    auto* editor = new TfrmMDFeUnidadeTransporteCadastro(this);
-    try {
-        editor->Abrir(FNumero, FSerie, Identificacao, Chave, FTipo, FDefinicao);
-    } catch (...) {
-        delete editor;
-        throw;
-    }
-    MostrarEditor(
-        editor, [editor] { editor->Gravar(); }, [this] { Carregar(); });
+    AbrirEditor<TfrmMDFeUnidadeTransporteCadastro>(
+        [&](TfrmMDFeUnidadeTransporteCadastro& e) {
+            e.Abrir(FNumero, FSerie, Identificacao, Chave, FTipo, FDefinicao);
+        },
+        [this] { Carregar(); });
 }
 
 void TfrmMDFeUnidadeTransporte::Excluir() {
@@ -356,13 +310,11 @@ void TfrmMDFeUnidadeTransporte::Excluir() {
         return;
     const QString chave = TextoAtual(FUnidades, QStringLiteral("ID_CHAVE"));
     const QString identificacao = TextoAtual(FUnidades, QStringLiteral("ID_IDENTIFICACAO"));
-    try {
-        ExcluirUnidadeTransporteMDFe(FNumero, FSerie, FTipo, chave, identificacao, FDefinicao);
-    } catch (...) {
-        Carregar();
-        throw;
-    }
-    Carregar();
+    ExcluirERecarregar(
+        [&] {
+            ExcluirUnidadeTransporteMDFe(FNumero, FSerie, FTipo, chave, identificacao, FDefinicao);
+        },
+        [this] { Carregar(); });
 }
 
 // ---- cargo-unit list ----
@@ -384,25 +336,17 @@ TfrmMDFeUnidadeCarga::TfrmMDFeUnidadeCarga(QWidget* parent)
                               {"ID_TIPO", "Tipo", 80},
                               {"QUANTIDADE", "Quantidade", 100}});
     Corpo()->addWidget(grdCargas, 1);
-    AdicionarBotoes();
     connect(cbTransporte, &QComboBox::currentIndexChanged, this,
             [this](int) { Executar([this] { TransporteAlterado(); }); });
-    connect(btIncluir, &QPushButton::clicked, this, [this] { Executar([this] { Incluir(); }); });
-    connect(btAlterar, &QPushButton::clicked, this, [this] {
-        Executar([this] { Editar(TextoAtual(FCargas, QStringLiteral("ID_IDENTIFICADOR"))); });
-    });
-    connect(btExcluir, &QPushButton::clicked, this, [this] { Executar([this] { Excluir(); }); });
-    connect(grdCargas, &platform::ui::TGradeDados::registroFocado, this,
-            [this](int, int) { AtualizarBotoes(); });
-    AtualizarBotoes();
+    LigarLista(
+        FCargas, grdCargas, [this] { Incluir(); },
+        [this] { Editar(TextoAtual(FCargas, QStringLiteral("ID_IDENTIFICADOR"))); },
+        [this] { Excluir(); });
 }
 
 void TfrmMDFeUnidadeCarga::Abrir(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
                                  const QString& Definicao) {
-    FNumero = Numero;
-    FSerie = Serie;
-    FTipo = Tipo;
-    FDefinicao = Definicao;
+    DefinirManifesto(Numero, Serie, Definicao, Tipo);
     DefinirTitulo(EhNFe(Tipo) ? QStringLiteral("Unidades de carga da NF-e")
                               : QStringLiteral("Unidades de carga do CT-e"),
                   false);
@@ -457,12 +401,6 @@ void TfrmMDFeUnidadeCarga::CarregarCargas() {
     AtualizarBotoes();
 }
 
-void TfrmMDFeUnidadeCarga::AtualizarBotoes() {
-    const bool atual = FCargas.Active() && FCargas.RecNo() >= 0;
-    btAlterar->setEnabled(atual);
-    btExcluir->setEnabled(atual);
-}
-
 void TfrmMDFeUnidadeCarga::Incluir() {
     QString chave, identificacao;
     if (!FCargas.Active() || !TransporteEscolhido(chave, identificacao)) {
@@ -477,15 +415,11 @@ void TfrmMDFeUnidadeCarga::Editar(const QString& Identificador) {
     QString chave, identificacao;
     if (Editor() || !TransporteEscolhido(chave, identificacao))
         return;
-    auto* editor = new TfrmMDFeUnidadeCargaCadastro(this);
-    try {
-        editor->Abrir(FNumero, FSerie, Identificador, identificacao, chave, FTipo, FDefinicao);
-    } catch (...) {
-        delete editor;
-        throw;
-    }
-    MostrarEditor(
-        editor, [editor] { editor->Gravar(); }, [this] { CarregarCargas(); });
+    AbrirEditor<TfrmMDFeUnidadeCargaCadastro>(
+        [&](TfrmMDFeUnidadeCargaCadastro& e) {
+            e.Abrir(FNumero, FSerie, Identificador, identificacao, chave, FTipo, FDefinicao);
+        },
+        [this] { CarregarCargas(); });
 }
 
 void TfrmMDFeUnidadeCarga::Excluir() {
@@ -493,14 +427,12 @@ void TfrmMDFeUnidadeCarga::Excluir() {
     if (FCargas.RecNo() < 0 || !TransporteEscolhido(chave, identificacao))
         return;
     const QString identificador = TextoAtual(FCargas, QStringLiteral("ID_IDENTIFICADOR"));
-    try {
-        ExcluirUnidadeCargaMDFe(FNumero, FSerie, FTipo, chave, identificacao, identificador,
-                                FDefinicao);
-    } catch (...) {
-        CarregarCargas();
-        throw;
-    }
-    CarregarCargas();
+    ExcluirERecarregar(
+        [&] {
+            ExcluirUnidadeCargaMDFe(FNumero, FSerie, FTipo, chave, identificacao, identificador,
+                                    FDefinicao);
+        },
+        [this] { CarregarCargas(); });
 }
 
 }  // namespace transport

@@ -45,6 +45,7 @@ protected:
     platform::db::MemoryTable FLacres;
 
 private:
+    TListaNumerosMDFe FListaLacres;
     void IncluirLacre();
     void ExcluirLacre();
     void AtualizarEstado();
@@ -98,12 +99,7 @@ private:
     void Incluir();
     void Editar(const QString& Identificacao, const QString& Chave);
     void Excluir();
-    void AtualizarBotoes();
 
-    int FNumero = 0;
-    int FSerie = 0;
-    TTipoDocumentoMDFe FTipo = TTipoDocumentoMDFe::mdCTe;
-    QString FDefinicao;
     platform::db::MemoryTable FDocumentos;
     platform::db::MemoryTable FUnidades;
 };
@@ -126,14 +122,9 @@ private:
     void Incluir();
     void Editar(const QString& Identificador);
     void Excluir();
-    void AtualizarBotoes();
     // Key and identification of the picked transport unit; false when none or unknown.
     bool TransporteEscolhido(QString& Chave, QString& Identificacao) const;
 
-    int FNumero = 0;
-    int FSerie = 0;
-    TTipoDocumentoMDFe FTipo = TTipoDocumentoMDFe::mdCTe;
-    QString FDefinicao;
     platform::db::MemoryTable FTransportes;
     platform::db::MemoryTable FCargas;
 };

@@ -11,6 +11,7 @@
 #include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
+#include "transport/mdfe/manifesto/testing/tela_mdfe_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -25,26 +26,15 @@ namespace {
 
 namespace msg = mensagens_telas_mdfe;
 
-class UnidadesMDFeTelaTest : public ::testing::Test {
+class UnidadesMDFeTelaTest : public teste::TelaMDFeTest {
 protected:
     void SetUp() override {
-        platform::report::testing::EnsureApplication();
-        framework::TMensagemControl::DefinirExibidor(exibidor);
+        TelaMDFeTest::SetUp();
         banco.Manifesto(1, 1, "A", "", 1);  // NF-e
         banco.Descarregamento(1, 1, "SP", 3550308);
         banco.Manifesto(2, 1, "A", "", 0);  // CT-e, without documents
     }
-    void TearDown() override { framework::TMensagemControl::DefinirExibidor(nullptr); }
-    QString UltimoAviso() const {
-        if (exibidor->Dialogos.isEmpty())
-            return {};
-        const auto& d = exibidor->Dialogos.last();
-        return d.Estruturada ? d.Estruturada->Descricao : d.Mensagem;
-    }
     void Nota(int n) { banco.Documento(1, 1, "TBMDFE_NFE", teste::Chave(n, "55"), "SP", 3550308); }
-    teste::BancoMDFe banco;
-    std::shared_ptr<framework::TExibidorTeste> exibidor =
-        std::make_shared<framework::TExibidorTeste>();
 };
 
 TEST_F(UnidadesMDFeTelaTest, TransportUnitsOfTheLinkedDocuments) {

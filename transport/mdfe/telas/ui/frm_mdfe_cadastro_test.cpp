@@ -18,7 +18,9 @@
 #include "transport/ciot/composicao/store/composicao_ciot.h"
 #include "transport/ciot/telas/ui/frm_ciot_seletor.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
+#include "transport/mdfe/manifesto/testing/tela_mdfe_teste.h"
 #include "transport/mdfe/telas/core/regras_cadastro_mdfe.h"
+#include "transport/mdfe/telas/testing/telas_mdfe_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -45,18 +47,18 @@ namespace txt = textos_cadastro_mdfe;
 const QString kCPF = QStringLiteral("52998224725");
 const QString kCNPJ = QStringLiteral("11222333000181");
 
-class CadastroMDFeTelaTest : public ::testing::Test {
+class CadastroMDFeTelaTest : public teste::TelaMDFeTest {
 protected:
+    CadastroMDFeTelaTest() : TelaMDFeTest(framework::kDefinicaoConexao) {}
     void SetUp() override {
-        platform::report::testing::EnsureApplication();
-        framework::TMensagemControl::DefinirExibidor(exibidor);
+        TelaMDFeTest::SetUp();
         TfrmMDFeCadastro::DefinirServicos({});
         banco.Exec(
             "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_UF, EMP_MDFE_SERIE, "
             "EMP_IND_ATIV) values (1, 'SP', 3, '1') matching (EMP_IDEMPRESA)");
     }
     void TearDown() override {
-        framework::TMensagemControl::DefinirExibidor(nullptr);
+        TelaMDFeTest::TearDown();
         TfrmMDFeCadastro::DefinirServicos({});
         DefinirAntesDeRelerCIOTMDFe({});
         DefinirAntesDeConfirmarEdicaoMDFe({});
@@ -69,12 +71,6 @@ protected:
         f->show();
         QApplication::processEvents();
         return f;
-    }
-    QString Ultimo() const {
-        if (exibidor->Dialogos.isEmpty())
-            return {};
-        const auto& d = exibidor->Dialogos.last();
-        return d.Estruturada ? d.Estruturada->Descricao : d.Mensagem;
     }
     QString UltimoTitulo() const {
         if (exibidor->Dialogos.isEmpty())
@@ -98,18 +94,7 @@ protected:
     }
     // Everything the save needs: loading and unloading places, body, plate, tare, wheels, driver.
     void Preencher(TfrmMDFeCadastro& f) {
-        f.cbMunicipioCarregamento->setCurrentIndex(f.cbMunicipioCarregamento->findData(3550308));
-        f.btIncluirCarregamento->click();
-        f.cbMunicipioDescarregamento->setCurrentIndex(
-            f.cbMunicipioDescarregamento->findData(3509502));
-        f.btIncluirDescarregamento->click();
-        f.cbTipoCarroceria->setCurrentIndex(2);
-        f.edPlaca->setText("abc-1234");
-        f.edTara->setText("8500");
-        f.cbTipoRodado->setCurrentIndex(3);
-        f.edNomeCondutor->setText("JOSE DA SILVA");
-        f.edCPFCondutor->setText(kCPF);
-        f.btIncluirCondutor->click();
+        ::transport::teste::PreencherCadastroMDFe(f, QStringLiteral("abc-1234"), kCPF);
     }
     // A manifest authorised earlier for the look-ups.
     void Historico(int numero, const char* placa, const char* uf, const char* tara,
@@ -125,14 +110,7 @@ protected:
                 {numero, cpf, nome});
     }
     void OperacaoCIOT(qint64 id, const char* ciot) {
-        if (banco.Scalar("select count(*) from TB_NFELETRONICA_CFG").toInt() == 0)
-            banco.Exec(
-                "insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, WS_TIPO_AMBIENTE) values "
-                "(1, 'H')");
-        if (banco.Scalar("select count(*) from TBCIOT_CONFIG").toInt() == 0)
-            banco.Exec(
-                "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ATIVA) values "
-                "(1, 1, 'ANTT', 'H', 'S')");
+        banco.ConfiguracaoCIOT();
         banco.Exec(
             "insert into TBCIOT_OPERACAO (ID_OPERACAO, ID_CONFIG, MODALIDADE, SITUACAO, "
             "MDFE_ORIGEM, SERIE_ORIGEM, CIOT, DOC_GERADOR, NCM) values (?, 1, 'LOTACAO', "
@@ -155,10 +133,6 @@ protected:
             "'2027-01-01 08:00', 'A', ?, 'ABC1234', 0, 'SP', 'SP')",
             {modalidade});
     }
-
-    teste::BancoMDFe banco{testsupport::BancoTeste::Modo::Embarcado, framework::kDefinicaoConexao};
-    std::shared_ptr<framework::TExibidorTeste> exibidor =
-        std::make_shared<framework::TExibidorTeste>();
 };
 
 TEST_F(CadastroMDFeTelaTest, ANewManifestOpensWithItsPagesDefaultsAndStateFollowUps) {
@@ -224,7 +198,7 @@ TEST_F(CadastroMDFeTelaTest, ANewManifestOpensWithItsPagesDefaultsAndStateFollow
     f->btExcluirPercurso->click();
     EXPECT_EQ(f->Linhas(G::mdPercurso).RecordCount(), 0);
     EXPECT_FALSE(f->btExcluirPercurso->isEnabled());
-    EXPECT_TRUE(exibidor->Dialogos.isEmpty()) << Ultimo().toStdString();
+    EXPECT_TRUE(exibidor->Dialogos.isEmpty()) << UltimoAviso().toStdString();
 }
 
 TEST_F(CadastroMDFeTelaTest, SavingListsThePendingItemsRefusesATypedCIOTAndThenSaves) {
@@ -238,7 +212,8 @@ TEST_F(CadastroMDFeTelaTest, SavingListsThePendingItemsRefusesATypedCIOTAndThenS
     f->ConfigurarAcoes([&] { f->Gravar(); }, [] {});
     f->btConfirma->click();
     EXPECT_EQ(UltimoTitulo(), framework::kTituloValidacaoCadastro);
-    EXPECT_TRUE(Ultimo().startsWith("Informe o local de carregamento.")) << Ultimo().toStdString();
+    EXPECT_TRUE(UltimoAviso().startsWith("Informe o local de carregamento."))
+        << UltimoAviso().toStdString();
 
     Preencher(*f);
     EXPECT_EQ(f->edPlaca->text(), "abc-1234");
@@ -281,7 +256,7 @@ TEST_F(CadastroMDFeTelaTest, AddersCheckTheirDocumentsAndCIOTCodes) {
     f->edNomeCondutor->setText("MARIA");
     f->edCPFCondutor->setText("52998224726");
     f->btIncluirCondutor->click();
-    EXPECT_EQ(Ultimo(), platform::fxutil::ValidarCPF("52998224726"));
+    EXPECT_EQ(UltimoAviso(), platform::fxutil::ValidarCPF("52998224726"));
     EXPECT_EQ(f->Linhas(G::mdCondutores).RecordCount(), 0);
     f->edCPFCondutor->setText(kCPF);
     f->btIncluirCondutor->click();
@@ -333,7 +308,7 @@ TEST_F(CadastroMDFeTelaTest, AddersCheckTheirDocumentsAndCIOTCodes) {
         f->edCIOT->setText(c.codigo);
         f->edCIOTDocumento->setText(c.documento);
         f->btIncluirCIOT->click();
-        EXPECT_EQ(Ultimo(), c.mensagem) << c.codigo.toStdString();
+        EXPECT_EQ(UltimoAviso(), c.mensagem) << c.codigo.toStdString();
         if (!c.mensagem.isEmpty()) {
             EXPECT_EQ(UltimoTitulo(), "CIOT");
         }
@@ -358,7 +333,7 @@ TEST_F(CadastroMDFeTelaTest, AddersCheckTheirDocumentsAndCIOTCodes) {
     // The same seal again would break the save on the table's key: refused at once.
     f->edLacre->setText("L-77");
     f->btIncluirLacre->click();
-    EXPECT_EQ(Ultimo(), "O item informado já consta neste MDF-e.");
+    EXPECT_EQ(UltimoAviso(), "O item informado já consta neste MDF-e.");
     EXPECT_EQ(f->Linhas(G::mdLacres).RecordCount(), 1);
     EXPECT_EQ(f->Edicao()->ObterDados(G::mdLacres).RowCount(), 1) << "the new row undone";
     EXPECT_TRUE(f->btExcluirLacre->isEnabled());
@@ -385,7 +360,7 @@ TEST_F(CadastroMDFeTelaTest, VehicleAndDriverLookUps) {
     f->edTara->clear();
     exibidor->ResponderDialogo(framework::mrNo);
     f->btBuscarPlaca->click();
-    EXPECT_EQ(Ultimo(),
+    EXPECT_EQ(UltimoAviso(),
               "Preencher o veículo ABC1234 com UF PR e tara de 12500 kg do último MDF-e? Confira "
               "os dados da viagem.");
     EXPECT_EQ(exibidor->Dialogos.last().BotaoDefault & framework::MB_DEFBUTTON2,
@@ -423,7 +398,7 @@ TEST_F(CadastroMDFeTelaTest, VehicleAndDriverLookUps) {
     f->edCPFCondutor->setText(kCPF);
     exibidor->ResponderDialogo(framework::mrYes);
     f->btBuscarCondutor->click();
-    EXPECT_EQ(Ultimo(), "Usar JOAO PEREIRA como nome do condutor?");
+    EXPECT_EQ(UltimoAviso(), "Usar JOAO PEREIRA como nome do condutor?");
     EXPECT_EQ(f->edNomeCondutor->text(), "JOAO PEREIRA");
 }
 
@@ -438,10 +413,10 @@ TEST_F(CadastroMDFeTelaTest, TollAndTrailerEditorsAndClosingWithOneOpen) {
     EXPECT_FALSE(f->pgMDFe->isVisible()) << "shown in place of the tab's parts";
     EXPECT_TRUE(v->btConfirma->isVisible());
     EXPECT_FALSE(f->CloseQuery());
-    EXPECT_EQ(Ultimo(), txt::kFecharComValePedagio);
+    EXPECT_EQ(UltimoAviso(), txt::kFecharComValePedagio);
 
     v->btConfirma->click();
-    EXPECT_EQ(Ultimo(),
+    EXPECT_EQ(UltimoAviso(),
               "Preencha os campos obrigatórios.\r\nCNPJ do fornecedor\r\nNúmero do "
               "comprovante\r\nValor");
     EXPECT_EQ(f->EditorValePedagio(), v) << "the editor stays open";
@@ -449,16 +424,16 @@ TEST_F(CadastroMDFeTelaTest, TollAndTrailerEditorsAndClosingWithOneOpen) {
     v->edComprovante->setText("C-1");
     v->edValor->setValue(-5);
     v->btConfirma->click();
-    EXPECT_EQ(Ultimo(), txt::kValorNegativo);
+    EXPECT_EQ(UltimoAviso(), txt::kValorNegativo);
     v->edValor->setValue(37.5);
     v->edPagador->setText("52998224726");
     v->btConfirma->click();
-    EXPECT_EQ(Ultimo(), "Documento do responsável pelo pagamento: " +
-                            platform::fxutil::ValidarCPF("52998224726"));
+    EXPECT_EQ(UltimoAviso(), "Documento do responsável pelo pagamento: " +
+                                 platform::fxutil::ValidarCPF("52998224726"));
     v->edPagador->setText("11222333000182");
     v->btConfirma->click();
-    EXPECT_EQ(Ultimo(), "Documento do responsável pelo pagamento: " +
-                            platform::fxutil::ValidarCNPJ("11222333000182"));
+    EXPECT_EQ(UltimoAviso(), "Documento do responsável pelo pagamento: " +
+                                 platform::fxutil::ValidarCNPJ("11222333000182"));
     v->edPagador->clear();
     v->btConfirma->click();
     EXPECT_EQ(f->EditorValePedagio(), nullptr);
@@ -479,7 +454,7 @@ TEST_F(CadastroMDFeTelaTest, TollAndTrailerEditorsAndClosingWithOneOpen) {
     EXPECT_EQ(pedagios.Value(0, "CNPJPG").toString(), kCPF);
     exibidor->ResponderDialogo(framework::mrYes);
     f->btExcluirPedagio->click();
-    EXPECT_EQ(Ultimo(), txt::kRemoverValePedagio);
+    EXPECT_EQ(UltimoAviso(), txt::kRemoverValePedagio);
     EXPECT_EQ(pedagios.RowCount(), 0);
 
     // Trailer: save and cancel; closing refused while it is open; F12 saves it.
@@ -490,7 +465,7 @@ TEST_F(CadastroMDFeTelaTest, TollAndTrailerEditorsAndClosingWithOneOpen) {
     EXPECT_EQ(r->btConfirma->toolTip(), "Salvar (F12)");
     EXPECT_EQ(f->EditorAtivo(), f.get()) << "only the toll editor is the active editor";
     EXPECT_FALSE(f->CloseQuery());
-    EXPECT_EQ(Ultimo(), txt::kFecharComReboque);
+    EXPECT_EQ(UltimoAviso(), txt::kFecharComReboque);
     r->btCancela->click();
     EXPECT_EQ(f->EditorReboque(), nullptr);
     EXPECT_EQ(f->Edicao()->ObterDados(G::mdReboques).RowCount(), 0) << "cancel drops the row";
@@ -527,7 +502,7 @@ TEST_F(CadastroMDFeTelaTest, TollAndTrailerEditorsAndClosingWithOneOpen) {
         r->edCapacidadeKG->setText(QString::fromUtf8(c.capacidade));
         r->cbTipoCarroceria->setCurrentIndex(c.carroceria);
         r->btConfirma->click();
-        EXPECT_EQ(Ultimo(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(UltimoAviso(), QString::fromUtf8(c.mensagem));
         EXPECT_EQ(f->EditorReboque(), r) << "the editor stays open";
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.campo));
@@ -539,7 +514,7 @@ TEST_F(CadastroMDFeTelaTest, TollAndTrailerEditorsAndClosingWithOneOpen) {
     Escolher(r->cbUF, "PR");
     r->edPlaca->setFocus();
     QTest::keyClick(r->edPlaca, Qt::Key_F12);
-    EXPECT_EQ(f->EditorReboque(), nullptr) << Ultimo().toStdString();
+    EXPECT_EQ(f->EditorReboque(), nullptr) << UltimoAviso().toStdString();
     const auto& reboques = f->Edicao()->ObterDados(G::mdReboques);
     ASSERT_EQ(reboques.RowCount(), 1);
     EXPECT_EQ(reboques.Value(0, "PLACA").toString(), "DEF5678");
@@ -554,7 +529,7 @@ TEST_F(CadastroMDFeTelaTest, TollAndTrailerEditorsAndClosingWithOneOpen) {
     EXPECT_EQ(reboques.Value(0, "PLACA").toString(), "DEF5678") << "cancel restores the row";
     exibidor->ResponderDialogo(framework::mrNo);
     f->btExcluirReboque->click();
-    EXPECT_EQ(Ultimo(), txt::kRemoverReboque);
+    EXPECT_EQ(UltimoAviso(), txt::kRemoverReboque);
     EXPECT_EQ(reboques.RowCount(), 1);
 }
 
@@ -565,10 +540,10 @@ TEST_F(CadastroMDFeTelaTest, CIOTActionsRefuseNonRoadAskToSaveAndLinkConfirmedOp
         auto f = Tab(1, 1);
         f->btPrepararCIOT->click();
         EXPECT_EQ(UltimoTitulo(), "CIOT");
-        EXPECT_EQ(Ultimo(), txt::kSelecioneRodoviario);
+        EXPECT_EQ(UltimoAviso(), txt::kSelecioneRodoviario);
         exibidor->Dialogos.clear();
         f->btVincularCIOT->click();
-        EXPECT_EQ(Ultimo(), txt::kSelecioneRodoviario);
+        EXPECT_EQ(UltimoAviso(), txt::kSelecioneRodoviario);
     }
     banco.Exec("update TBMDFE set ID_MODALIDADE = 0");
 
@@ -588,13 +563,13 @@ TEST_F(CadastroMDFeTelaTest, CIOTActionsRefuseNonRoadAskToSaveAndLinkConfirmedOp
         auto n = Tab();
         exibidor->ResponderDialogo(framework::mrNo);
         n->btPrepararCIOT->click();
-        EXPECT_EQ(Ultimo(), txt::kSalvarAntesCIOT);
+        EXPECT_EQ(UltimoAviso(), txt::kSalvarAntesCIOT);
         EXPECT_EQ(aberturas, 0);
         // Yes with pending items: the save's refusal as the warning "CIOT".
         exibidor->ResponderDialogo(framework::mrYes);
         n->btPrepararCIOT->click();
         EXPECT_EQ(UltimoTitulo(), "CIOT");
-        EXPECT_TRUE(Ultimo().startsWith("Informe o local de carregamento."));
+        EXPECT_TRUE(UltimoAviso().startsWith("Informe o local de carregamento."));
         EXPECT_EQ(aberturas, 0);
     }
 
@@ -605,7 +580,7 @@ TEST_F(CadastroMDFeTelaTest, CIOTActionsRefuseNonRoadAskToSaveAndLinkConfirmedOp
     f->btPrepararCIOT->click();
     EXPECT_EQ(aberturas, 1);
     EXPECT_EQ(UltimoTitulo(), "CIOT");
-    EXPECT_EQ(Ultimo(), txt::kCIOTVinculado);
+    EXPECT_EQ(UltimoAviso(), txt::kCIOTVinculado);
     EXPECT_TRUE(f->TemGravacaoConfirmada());
     EXPECT_EQ(f->Linhas(G::mdCIOT).RecordCount(), 1);
     EXPECT_EQ(banco.Scalar("select CIOT || ID_OPERACAO_CIOT from TBMDFE_CIOT").toString(),
@@ -624,7 +599,7 @@ TEST_F(CadastroMDFeTelaTest, CIOTActionsRefuseNonRoadAskToSaveAndLinkConfirmedOp
     f->btPrepararCIOT->click();
     DefinirAntesDeRelerCIOTMDFe({});
     EXPECT_EQ(UltimoTitulo(), "CIOT vinculado");
-    EXPECT_EQ(Ultimo(), txt::kVinculoGravadoReabra);
+    EXPECT_EQ(UltimoAviso(), txt::kVinculoGravadoReabra);
     EXPECT_TRUE(f->Bloqueada());
     EXPECT_FALSE(f->btConfirma->isEnabled());
     EXPECT_FALSE(f->pnCorpo->isEnabled());
@@ -655,7 +630,7 @@ TEST_F(CadastroMDFeTelaTest, ReusingAConfirmedCIOTFillsTheManifestAndListsTheDif
     escolher = true;
     f->btVincularCIOT->click();
     EXPECT_EQ(UltimoTitulo(), "Confira o MDF-e");
-    EXPECT_EQ(Ultimo(), "Os valores já informados foram preservados.\r\nNCM");
+    EXPECT_EQ(UltimoAviso(), "Os valores já informados foram preservados.\r\nNCM");
     EXPECT_EQ(f->edNCM->text(), "22030000") << "kept as typed";
     EXPECT_EQ(f->edCEPCarregamento->text(), "01001000") << "what was missing is taken";
     ASSERT_EQ(f->Linhas(G::mdCIOT).RecordCount(), 1);
@@ -692,7 +667,7 @@ TEST_F(CadastroMDFeTelaTest, CIOTActionsThroughTheCIOTTabAndTheSelectorDialog) {
     // "Preparar CIOT integrado": the CIOT tab of the manifest answers its confirmed operation.
     auto f = Tab(1, 1);
     f->btPrepararCIOT->click();
-    EXPECT_EQ(Ultimo(), txt::kCIOTVinculado) << UltimoTitulo().toStdString();
+    EXPECT_EQ(UltimoAviso(), txt::kCIOTVinculado) << UltimoTitulo().toStdString();
     EXPECT_EQ(banco.Scalar("select list(CIOT) from TBMDFE_CIOT").toString(), "000000000010");
     EXPECT_EQ(f->Linhas(G::mdCIOT).RecordCount(), 1);
 
@@ -710,19 +685,17 @@ TEST_F(CadastroMDFeTelaTest, CIOTActionsThroughTheCIOTTabAndTheSelectorDialog) {
     });
     f->btVincularCIOT->click();
     EXPECT_TRUE(listada);
-    ASSERT_EQ(f->Linhas(G::mdCIOT).RecordCount(), 2) << Ultimo().toStdString();
+    ASSERT_EQ(f->Linhas(G::mdCIOT).RecordCount(), 2) << UltimoAviso().toStdString();
     EXPECT_EQ(f->Linhas(G::mdCIOT).ValueAt(1, 0).toString(), "000000000011");
     EXPECT_EQ(f->edCEPCarregamento->text(), "01001000");
     framework::EncerrarUsuarioSessao();
 }
 
-TEST(CadastroMDFeServidorTelaTest, AnUnknownCommitOutcomeLocksTheTab) {
-    if (!testsupport::BancoTeste::ServidorDisponivel())
-        GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    platform::report::testing::EnsureApplication();
-    auto exibidor = std::make_shared<framework::TExibidorTeste>();
-    framework::TMensagemControl::DefinirExibidor(exibidor);
-    teste::BancoMDFe servidor(testsupport::BancoTeste::Modo::Servidor, "MDFeRelayTela");
+using CadastroMDFeServidorTelaTest = teste::TelaMDFeServidorTest;
+
+TEST_F(CadastroMDFeServidorTelaTest, AnUnknownCommitOutcomeLocksTheTab) {
+    teste::BancoMDFeViaRelay servidor("MDFeRelayTela", "MDFeRelayTela");
+    testsupport::RelayTcp& relay = servidor.relay;
     servidor.Manifesto(1, 1);
     servidor.Exec(
         "update TBMDFE set VEICULO_TIPO_CARROCERIA = 1, VEICULO_TARA = 100, VEICULO_UF = 'SP', "
@@ -734,10 +707,6 @@ TEST(CadastroMDFeServidorTelaTest, AnUnknownCommitOutcomeLocksTheTab) {
     servidor.Exec(
         "insert into TBMDFE_CONDUTORES (ID_MDFE, ID_SERIE, ID_CPF, NOME) values (1, 1, "
         "'52998224725', 'JOSE')");
-    testsupport::RelayTcp relay(servidor.Params().port);
-    platform::db::ConnectionParams via = servidor.Params();
-    via.port = relay.Porta();
-    testsupport::RegistrarDefinicao("MDFeRelayTela", via);
     TfrmMDFeCadastro f;
     f.setAttribute(Qt::WA_DeleteOnClose, false);
     f.Abrir(1, 1, "MDFeRelayTela");

@@ -7,6 +7,7 @@
 #include "platform/ui/grade_dados.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
 #include "transport/mdfe/telas/core/regras_cadastro_mdfe.h"
+#include "transport/mdfe/telas/testing/telas_mdfe_teste.h"
 #include "transport/mdfe/telas/ui/frm_mdfe_cadastro.h"
 #include "transport/mdfe/telas/ui/frm_mdfe_manutencao.h"
 
@@ -34,34 +35,16 @@ protected:
             "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_UF, EMP_MDFE_SERIE, "
             "EMP_IND_ATIV) values (1, 'SP', 1, '1') matching (EMP_IDEMPRESA)");
     }
-    std::unique_ptr<TfrmMDFeManutencao> Lista(TPermissoesCadastroSimples p = {
-                                                  TAcaoCadastroSimples::csIncluir,
-                                                  TAcaoCadastroSimples::csEditar,
-                                                  TAcaoCadastroSimples::csExcluir}) {
-        auto aba = std::make_unique<TfrmMDFeManutencao>(nullptr, banco.Definicao());
-        aba->setAttribute(Qt::WA_DeleteOnClose, false);
-        aba->Abrir(p, true);
-        aba->resize(1366, 768);
-        aba->show();
-        QApplication::processEvents();
-        return aba;
+    std::unique_ptr<TfrmMDFeManutencao> Lista(
+        TPermissoesCadastroSimples p = ::transport::teste::kTodasPermissoesMDFe) {
+        return ::transport::teste::AbrirListaMDFe(p, banco.Definicao());
     }
     static TfrmMDFeCadastro* Ficha(TfrmMDFeManutencao& lista) {
         return qobject_cast<TfrmMDFeCadastro*>(lista.CadastroExibido());
     }
     static void Preencher(TfrmMDFeCadastro& f) {
-        f.cbMunicipioCarregamento->setCurrentIndex(f.cbMunicipioCarregamento->findData(3550308));
-        f.btIncluirCarregamento->click();
-        f.cbMunicipioDescarregamento->setCurrentIndex(
-            f.cbMunicipioDescarregamento->findData(3509502));
-        f.btIncluirDescarregamento->click();
-        f.cbTipoCarroceria->setCurrentIndex(2);
-        f.edPlaca->setText("ABC1234");
-        f.edTara->setText("8500");
-        f.cbTipoRodado->setCurrentIndex(3);
-        f.edNomeCondutor->setText("JOSE DA SILVA");
-        f.edCPFCondutor->setText("52998224725");
-        f.btIncluirCondutor->click();
+        ::transport::teste::PreencherCadastroMDFe(f, QStringLiteral("ABC1234"),
+                                                  QStringLiteral("52998224725"));
     }
     QString Ultima() const {
         if (janelas_->Dialogos.isEmpty())

@@ -18,6 +18,7 @@
 #include "platform/ui/grade_dados.h"
 #include "transport/mdfe/emission/store/dm_mdfe.h"
 #include "transport/mdfe/emission/store/retornos_mdfe.h"
+#include "transport/mdfe/emission/store/testing/soap_mdfe_teste.h"
 #include "transport/mdfe/emission/ui/frm_mdfe_eventos.h"
 #include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
@@ -25,6 +26,7 @@
 #include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
 #include "transport/mdfe/manifesto/ui/frm_mdfe_documentos_cadastro.h"
+#include "transport/mdfe/telas/testing/telas_mdfe_teste.h"
 #include "transport/testing/soap_teste.h"
 
 #include <gtest/gtest.h>
@@ -51,44 +53,8 @@ using framework::TAcaoCadastroSimples;
 using framework::TPermissoesCadastroSimples;
 using namespace mdfe;
 namespace t = textos_lista_mdfe;
-
-const QString kChaveSenhas =
-    QStringLiteral("ChaveDeTesteDasSenhasDoMDFe-0123456789-abcdefghijklmno");
-const std::string kNs = "http://www.portalfiscal.inf.br/mdfe";
-const char* kParams =
-    "[MDFe_SP_H]\nUsar=MDFe_SVRS_H\n[MDFe_SVRS_H]\n"
-    "URL-QRCode=https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode\n"
-    "MDFeRecepcaoSinc_3.00=%1/sinc\nMDFeConsultaProtocolo_3.00=%1/sit\n"
-    "RecepcaoEvento_3.00=%1/eve\n";
-
-std::string Agora() {
-    return QDateTime::currentDateTime().toString("yyyy-MM-ddTHH:mm:ss-03:00").toStdString();
-}
-std::string Protocolo(const QString& chave, int cStat, const QString& digest) {
-    return "<protMDFe versao=\"3.00\"><infProt Id=\"MDFe935270000000001\"><tpAmb>2</tpAmb>"
-           "<verAplic>RS20270101</verAplic><chMDFe>" +
-           chave.toStdString() + "</chMDFe><dhRecbto>" + Agora() +
-           "</dhRecbto><nProt>935270000000001</nProt><digVal>" + digest.toStdString() +
-           "</digVal><cStat>" + std::to_string(cStat) +
-           "</cStat><xMotivo>Autorizado o uso do MDF-e</xMotivo></infProt></protMDFe>";
-}
-std::string RetMDFe(int cStat, const char* motivo, const std::string& prot = {}) {
-    return "<retMDFe xmlns=\"" + kNs +
-           "\" versao=\"3.00\"><tpAmb>2</tpAmb><cUF>35</cUF><verAplic>RS20270101</verAplic>"
-           "<cStat>" +
-           std::to_string(cStat) + "</cStat><xMotivo>" + motivo + "</xMotivo>" + prot +
-           "</retMDFe>";
-}
-std::string RetConsSit(int cStat, const char* motivo, const std::string& prot = {}) {
-    return "<retConsSitMDFe xmlns=\"" + kNs +
-           "\" versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>RS20270101</verAplic><cStat>" +
-           std::to_string(cStat) + "</cStat><xMotivo>" + motivo + "</xMotivo><cUF>35</cUF>" + prot +
-           "</retConsSitMDFe>";
-}
-std::string Resultado(const char* elemento, const std::string& conteudo) {
-    return std::string("<") + elemento + " xmlns=\"" + kNs + "/wsdl/x\">" + conteudo + "</" +
-           elemento + ">";
-}
+namespace soap_mdfe = ::transport::teste::soap_mdfe;
+using namespace soap_mdfe;
 
 class FrmMDFeManutencaoTest : public framework::ServicoMensagensTest {
 protected:
@@ -96,32 +62,7 @@ protected:
         ServicoMensagensTest::SetUp();
         platform::report::testing::EnsureApplication();
         ASSERT_TRUE(dir_.isValid());
-        qputenv("BACKOFFICE_CHAVE_SENHAS", kChaveSenhas.toUtf8());
-        testsupport::RegistrarDefinicao(framework::kDefinicaoConexao, banco.Params());
-        RegistrarConversoesMDFe();
-        banco.Exec(
-            "update or insert into TBUF (UF_IDUF, UF_CODIBGE) values ('SP', 35) matching "
-            "(UF_IDUF)");
-        banco.Exec(
-            "update or insert into TBUF (UF_IDUF, UF_CODIBGE) values ('PR', 41) matching "
-            "(UF_IDUF)");
-        for (const auto& [ibge, nome, uf] :
-             {std::tuple{3550308, "SAO PAULO", "SP"}, std::tuple{4106902, "CURITIBA", "PR"}})
-            banco.Exec(
-                "update or insert into TBCIDADE (CID_CODIBGE, CID_DESCRICAO, CID_UF) values (?, "
-                "?, ?) matching (CID_CODIBGE)",
-                {ibge, QString::fromLatin1(nome), QString::fromLatin1(uf)});
-        banco.Exec(
-            "update or insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_NOMEFANTASIA, "
-            "EMP_CNPJCPF, EMP_INSCESTRG, EMP_FONE, EMP_ENDERECO, EMP_NUMERO, EMP_BAIRRO, "
-            "EMP_CIDADE, EMP_UF, EMP_CEP, EMP_EMAIL, BANCO, AGENCIA, EMP_MDFE_SERIE, "
-            "EMP_IND_ATIV) values (1, 'TRANSPORTES TESTE LTDA', 'TESTE', '11.222.333/0001-81', "
-            "'110.042.490.114', '(11) 3333-4444', 'RUA DAS FLORES', '100', 'CENTRO', "
-            "'SAO PAULO', 'SP', '01001000', 'mdfe@teste.com.br', ' 001 ', ' 1234 ', 1, '1') "
-            "matching (EMP_IDEMPRESA)");
-        banco.Exec(
-            "update or insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, WS_TIPO_AMBIENTE, "
-            "WS_UF_DESTINO) values (1, 'H', 'SP') matching (ID_NFELETRONICACFG)");
+        soap_mdfe::PrepararBase(banco, {{3550308, "SAO PAULO", "SP"}, {4106902, "CURITIBA", "PR"}});
         DefinirFabricaModuloMDFe([this] {
             auto m = std::make_unique<TdMDFe>();
             m->AposConfigurar = [this](TFxMDFe& c) { Apontar(c); };
@@ -144,52 +85,12 @@ protected:
         ServicoMensagensTest::TearDown();
     }
     void Apontar(TFxMDFe& c) {
-        ::transport::teste::PkiSoap& pki = ::transport::teste::PkiSoapTransporte();
-        if (!srv_)
-            srv_ = std::make_unique<dfe::testing::SoapFake>(
-                pki.servidor.ServerCertFile(), pki.servidor.ServerKeyFile(), pki.clientes.CaFile());
-        auto& cfg = c.Configuracoes();
-        cfg.WebServices().Params = QString::fromLatin1(kParams).arg(srv_->Url("/ws")).split('\n');
-        cfg.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/MDFE/3.0");
-        cfg.Arquivos().SetPathSalvar(dir_.path());
-        cfg.Arquivos().PathMDFe = dir_.path() + "/mdfe";
-        cfg.Arquivos().PathEvento = dir_.path() + "/evento";
-        c.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        c.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        c.SSL().SetDadosPFX(pki.cliente.pfx);
-        c.SSL().SetSenha("senha123");
-        c.SSL().TimeOut = 10000;
-        c.SSL().Confianca().SetPastaAdicional(pki.clientes.Pasta());
-        dfe::RegistrarHttpCurl(c.SSL());
-        dynamic_cast<dfe::TDFeHttpCurl&>(c.SSL().SSLHttpClass()).ArquivoCA = pki.servidor.CaFile();
-        c.AguardarConsultaRecibo = [](unsigned) {};
+        soap_mdfe::Apontar(c, srv_, dir_.path(), kServicos, 10000);
         fx_ = &c;
     }
     // Each path answers its bodies in turn (the last one again); an empty body is a 500.
     void Rotas(std::map<std::string, std::vector<std::string>> rotas) {
-        auto estado = std::make_shared<std::pair<std::mutex, decltype(rotas)>>();
-        estado->second = std::move(rotas);
-        auto chamadas = std::make_shared<std::map<std::string, size_t>>();
-        srv_->Responder([estado, chamadas](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard lock(estado->first);
-            auto it = estado->second.find(req.path.substr(3));
-            if (it == estado->second.end()) {
-                res.status = 404;
-                return;
-            }
-            size_t& n = (*chamadas)[it->first];
-            const std::string& corpo = it->second[std::min(n, it->second.size() - 1)];
-            ++n;
-            if (corpo.empty()) {
-                res.status = 500;
-                return;
-            }
-            res.set_content(
-                "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
-                "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>" +
-                    corpo + "</soap:Body></soap:Envelope>",
-                "application/soap+xml; charset=utf-8");
-        });
+        soap_mdfe::Rotas(*srv_, std::move(rotas));
     }
     // The fake, created by a first configuration of a module.
     void Servidor() {
@@ -198,33 +99,9 @@ protected:
     }
     // A carrier's road manifest that validates, issued Emissao (now by default).
     void Manifesto(int numero, const QDateTime& emissao = {}) {
-        banco.Exec(
-            "insert into TBMDFE (ID_MDFE, ID_SERIE, DATAHORA_EMISSAO, ID_UF_INICIAL, ID_UF_FINAL, "
-            "ID_TIPO_EMITENTE, ID_MODALIDADE, ID_FORMA_EMISSAO, VEICULO_RNTRC, VEICULO_PLACA, "
-            "VEICULO_TARA, VEICULO_UF, VEICULO_TIPO_RODADO, VEICULO_TIPO_CARROCERIA, "
-            "VEICULO_CAPACIDADE_KG, EMI_N_PROP, TOTF_VLR_TOT_MERCADORIA, TOTF_COD_UNIDADE, "
-            "TOTF_PES_BRUTO, PRODPRED_TPCARGA, PRODPRED_XPROD, PRODPRED_CEAN, PRODPRED_NCM, "
-            "PRODPRED_CEP_CARR, PRODPRED_CEP_DESC, ID_SITUACAO) values "
-            "(?, 1, ?, 'SP', 'PR', 0, 0, 0, '12345678', 'abc-1d23', 8000.5, 'SP', 1, 2, 20000, "
-            "'N', 10000, 1, 1000, 4, 'PECAS', 'SEM GTIN', '8708.99.90', '01001-000', "
-            "'80010-000', 'A')",
-            {numero, emissao.isValid() ? emissao : QDateTime::currentDateTime().addSecs(-60)});
-        banco.Exec(
-            "insert into TBMDFE_LOCAL_CARREGAMENTO (ID_MDFE, ID_SERIE, ID_UF, ID_MUNICIPIO, "
-            "DTHR) values (?, 1, 'SP', 3550308, '2027-01-01 08:00')",
-            {numero});
-        banco.Exec(
-            "insert into TBMDFE_CONDUTORES (ID_MDFE, ID_SERIE, ID_CPF, NOME) values (?, 1, "
-            "'123.456.789-09', 'JOSE DA SILVA')",
-            {numero});
-        banco.Descarregamento(numero, 1, "PR", 4106902);
-        for (int d = 1; d <= 2; ++d)
-            banco.Documento(numero, 1, "TBMDFE_CTE",
-                            ::transport::teste::Chave(numero * 10 + d, "57"), "PR", 4106902);
-        banco.Exec(
-            "insert into TBMDFE_CIOT (ID_MDFE, ID_SERIE, CIOT, CNPJ) values (?, 1, "
-            "'123456789012', '11222333000181')",
-            {numero});
+        TManifestoTeste m;
+        m.Emissao = emissao;
+        InserirManifesto(banco, numero, m);
     }
     // A bare header in a situation, issued at the given moment.
     void Cabecalho(int numero, const QString& situacao, const QDateTime& emissao,
@@ -232,17 +109,9 @@ protected:
         banco.Manifesto(numero, 1, situacao, chave);
         banco.Exec("update TBMDFE set DATAHORA_EMISSAO = ? where ID_MDFE = ?", {emissao, numero});
     }
-    std::unique_ptr<TfrmMDFeManutencao> Abrir(TPermissoesCadastroSimples p = {
-                                                  TAcaoCadastroSimples::csIncluir,
-                                                  TAcaoCadastroSimples::csEditar,
-                                                  TAcaoCadastroSimples::csExcluir}) {
-        auto aba = std::make_unique<TfrmMDFeManutencao>();
-        aba->setAttribute(Qt::WA_DeleteOnClose, false);
-        aba->Abrir(p, true);
-        aba->resize(1366, 768);
-        aba->show();
-        QApplication::processEvents();
-        return aba;
+    std::unique_ptr<TfrmMDFeManutencao> Abrir(
+        TPermissoesCadastroSimples p = ::transport::teste::kTodasPermissoesMDFe) {
+        return ::transport::teste::AbrirListaMDFe(p, framework::kDefinicaoConexao);
     }
     static bool Selecionar(TfrmMDFeManutencao& aba, int numero) {
         const bool ok =
@@ -277,6 +146,17 @@ protected:
         for (auto r : respostas)
             janelas_->ResponderDialogo(r);
     }
+    // Number 1 sent without the authority's answer: its key (44 digits) stored with the signed
+    // XML.
+    void EnviarSemResposta(TfrmMDFeManutencao& aba, QString& chave) {
+        Servidor();
+        Rotas({{"/sinc", {""}}});
+        ASSERT_TRUE(Selecionar(aba, 1));
+        Responder({framework::mrYes});
+        aba.EnviarClick();
+        chave = Coluna(1, "XML_CHAVE").trimmed();
+        ASSERT_EQ(chave.size(), 44);
+    }
     // The authorisation answer of the manifest signed last by a module.
     std::string Autorizacao(const QString& chave) {
         const QString digest = Entre(Coluna(1, "XML_STRING"), "<DigestValue>", "</DigestValue>");
@@ -294,13 +174,10 @@ protected:
             const QString xml = Recebido(req.body);
             const QString chave = Entre(xml, "Id=\"MDFe", "\"");
             const QString digest = Entre(xml, "<DigestValue>", "</DigestValue>");
-            res.set_content(
-                "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
-                "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>" +
-                    Resultado("mdfeRecepcaoResult", RetMDFe(100, "Autorizado o uso do MDF-e",
-                                                            Protocolo(chave, 100, digest))) +
-                    "</soap:Body></soap:Envelope>",
-                "application/soap+xml; charset=utf-8");
+            res.set_content(dfe::testing::EnvelopeSoap12(Resultado(
+                                "mdfeRecepcaoResult", RetMDFe(100, "Autorizado o uso do MDF-e",
+                                                              Protocolo(chave, 100, digest)))),
+                            "application/soap+xml; charset=utf-8");
         });
     }
     static QString Entre(const QString& s, const QString& a, const QString& b) {
@@ -309,15 +186,6 @@ protected:
             return {};
         const qsizetype j = s.indexOf(b, i + a.size());
         return s.mid(i + a.size(), j - i - a.size());
-    }
-    // The manifest inside a reception request.
-    static QString Recebido(const std::string& corpo) {
-        const size_t a = corpo.find('>', corpo.find("<mdfeDadosMsg")) + 1;
-        const size_t b = corpo.find("</mdfeDadosMsg>");
-        if (a == std::string::npos || b == std::string::npos)
-            return {};
-        return QString::fromUtf8(platform::net::Descompactar(
-            QByteArray::fromBase64(QByteArray::fromStdString(corpo.substr(a, b - a)))));
     }
     void Aguardar(TfrmMDFeManutencao& aba) {
         for (int i = 0; i < 500 && aba.AguardandoConsulta(); ++i)
@@ -593,14 +461,9 @@ TEST_F(FrmMDFeManutencaoTest, ASendWithoutAnswerIsCompletedByTheQuerysReSend) {
     Manifesto(1);
     auto aba = Abrir();
     dfe::testing::SaidaGravada saida;
-    Servidor();
-    Rotas({{"/sinc", {""}}});
-    ASSERT_TRUE(Selecionar(*aba, 1));
-    Responder({framework::mrYes});
-    aba->EnviarClick();
     // The key and signed XML stay; the send is refused, the user sent to the query.
-    const QString chave = Coluna(1, "XML_CHAVE").trimmed();
-    ASSERT_EQ(chave.size(), 44);
+    QString chave;
+    ASSERT_NO_FATAL_FAILURE(EnviarSemResposta(*aba, chave));
     EXPECT_TRUE(Ultima().contains(chave)) << Ultima().toStdString();
     EXPECT_EQ(Coluna(1, "ID_SITUACAO"), "A");
     EXPECT_FALSE(aba->btnEnviar->isEnabled());
@@ -651,13 +514,8 @@ TEST_F(FrmMDFeManutencaoTest, TheQueryAnswersAreShownWithTheirTitles) {
     Manifesto(1);
     auto aba = Abrir();
     dfe::testing::SaidaGravada saida;
-    Servidor();
-    Rotas({{"/sinc", {""}}});
-    ASSERT_TRUE(Selecionar(*aba, 1));
-    Responder({framework::mrYes});
-    aba->EnviarClick();
-    const QString chave = Coluna(1, "XML_CHAVE").trimmed();
-    ASSERT_EQ(chave.size(), 44);
+    QString chave;
+    ASSERT_NO_FATAL_FAILURE(EnviarSemResposta(*aba, chave));
     const QString digest = Entre(Coluna(1, "XML_STRING"), "<DigestValue>", "</DigestValue>");
     // An error first (nothing recorded), then the answers that record.
     Rotas({{"/sit",
@@ -922,13 +780,8 @@ TEST_F(FrmMDFeManutencaoTest, AQueryOfADenialRecordsTheManifestAsDenied) {
     Manifesto(1);
     auto aba = Abrir();
     dfe::testing::SaidaGravada saida;
-    Servidor();
-    Rotas({{"/sinc", {""}}});
-    ASSERT_TRUE(Selecionar(*aba, 1));
-    Responder({framework::mrYes});
-    aba->EnviarClick();
-    const QString chave = Coluna(1, "XML_CHAVE").trimmed();
-    ASSERT_EQ(chave.size(), 44);
+    QString chave;
+    ASSERT_NO_FATAL_FAILURE(EnviarSemResposta(*aba, chave));
     const QString digest = Entre(Coluna(1, "XML_STRING"), "<DigestValue>", "</DigestValue>");
     Rotas({{"/sit",
             {Resultado("mdfeConsultaMDFResult",
