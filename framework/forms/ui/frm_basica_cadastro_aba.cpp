@@ -2,6 +2,7 @@
 
 #include "framework/messages/core/mensagem.h"
 #include "framework/messages/core/mensagem_control.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/ui/teclas_formulario.h"
 
@@ -201,6 +202,9 @@ void TfrmBasicaCadastroAba::btConfirmaClick() {
         return;
     try {
         FSalvar();
+    } catch (const platform::base::ERecusa& e) {
+        // A rule of the record refused the save: shown as the database's refusals are.
+        AvisarValidacao(e.Mensagem());
     } catch (const platform::db::DbError& e) {
         AvisarValidacao(e.Mensagem());
     }

@@ -2,6 +2,7 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/testing/exibidor_teste.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,8 @@ protected:
         ++salvos;
         if (erro)
             throw platform::db::DbError(erroTexto);
+        if (recusa)
+            throw platform::base::ERecusa(erroTexto);
         if (outro)
             throw std::runtime_error("outro");
     }
@@ -36,6 +39,7 @@ protected:
     int salvos = 0;
     int cancelados = 0;
     bool erro = false;
+    bool recusa = false;
     bool outro = false;
     QString erroTexto;
 };
@@ -91,6 +95,17 @@ TEST_F(CadastroAbaTest, DatabaseErrorsOfTheSaveBecomeTheValidationWarning) {
     erro = false;
     outro = true;
     EXPECT_THROW(aba.btConfirma->click(), std::runtime_error);
+}
+
+TEST_F(CadastroAbaTest, ARefusalOfTheSaveBecomesTheValidationWarning) {
+    recusa = true;
+    erroTexto = QString::fromUtf8("Informe o código do município.");
+    aba.btConfirma->click();
+    EXPECT_EQ(salvos, 1);
+    ASSERT_EQ(exibidor->Dialogos.size(), 1);
+    EXPECT_EQ(exibidor->Dialogos.at(0).Titulo, QString::fromUtf8("Validação do cadastro"));
+    ASSERT_TRUE(exibidor->Dialogos.at(0).Estruturada.has_value());
+    EXPECT_EQ(exibidor->Dialogos.at(0).Estruturada->Descricao, erroTexto);
 }
 
 }  // namespace
