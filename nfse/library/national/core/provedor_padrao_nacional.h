@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -93,6 +94,13 @@ protected:
     QString FMethod;
     QString FChave;
     int FpTipoConsultaEvento = 0;
+
+    // A GET of the path, which is also the request text.
+    void PrepararGet(TNFSeWebserviceResponse& Response, const QString& caminho);
+    // A JSON reply: X201 when empty; else its errors and alerts, Sucesso when there are none,
+    // then the service's own reading; a failure past the parse becomes X999.
+    void TratarRetornoJson(TNFSeWebserviceResponse& Response,
+                           const std::function<void(const nlohmann::json&)>& ler);
 
 private:
     // The returned NFS-e of an issue or a key query read back into the list and saved; an

@@ -92,6 +92,10 @@ QString MensagemDe(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
+void ErroDeConexao(TNFSeWebserviceResponse& r, const std::exception& e) {
+    AdicionarErro(r, "X999", QStringLiteral("Erro de Conexão: ") + MensagemDe(e));
+}
+
 bool EhPdf(const QString& texto) {
     return texto.contains(QLatin1String("%PDF-"));
 }
@@ -116,6 +120,15 @@ IdentificacaoNfse LerIdentificacao(const QByteArray& xml) {
 bool ChaveNFSeValida(const QString& chave) {
     static const QRegularExpression valida(QStringLiteral("^[0-9]{50}$"));
     return valida.match(chave).hasMatch();
+}
+
+bool ChaveRecusada(TNFSeWebserviceResponse& r, const QString& chave) {
+    if (!chave.isEmpty() && ChaveNFSeValida(chave))
+        return false;
+    AdicionarErro(r, "X118",
+                  chave.isEmpty() ? QStringLiteral("Chave da NFSe não informada.")
+                                  : QStringLiteral("Chave da NFSe inválida: ") + chave);
+    return true;
 }
 
 QByteArray DesempacotarMembro(const QString& valor, bool duplo) {

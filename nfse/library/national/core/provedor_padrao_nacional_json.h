@@ -35,6 +35,8 @@ void LerMensagens(const nlohmann::json& j, const std::string& membro, TNFSeEvent
 void AdicionarErro(TNFSeWebserviceResponse& r, const char* codigo, const QString& descricao);
 void AdicionarAlerta(TNFSeWebserviceResponse& r, const char* codigo, const QString& descricao);
 QString MensagemDe(const std::exception& e);
+// X999 "Erro de Conexão: " with the failure's message.
+void ErroDeConexao(TNFSeWebserviceResponse& r, const std::exception& e);
 bool EhPdf(const QString& texto);
 
 struct IdentificacaoNfse {
@@ -47,6 +49,8 @@ IdentificacaoNfse LerIdentificacao(const QByteArray& xml);
 
 // An access key of the national NFS-e: 50 digits.
 bool ChaveNFSeValida(const QString& chave);
+// X118 for a key empty ("Chave da NFSe não informada.") or invalid; true when so.
+bool ChaveRecusada(TNFSeWebserviceResponse& r, const QString& chave);
 // A document member of a reply: Base64 decoded (twice when duplo) and unpacked; a text holding
 // "<" is taken as it stands. Raises when it does not unpack.
 QByteArray DesempacotarMembro(const QString& valor, bool duplo);

@@ -13,6 +13,7 @@
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
 #include "nfse/library/national/core/nfsew_padrao_nacional.h"
+#include "nfse/library/national/core/regimes_padrao_nacional.h"
 #include "nfse/library/national/core/testing/dps_exemplo.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/fuso_horario.h"
@@ -37,26 +38,14 @@ public:
         ConfigMsgDados().LoteRps.xmlns = QStringLiteral("http://www.sped.fazenda.gov.br/nfse");
     }
     QString RegimeEspecialTributacaoToStr(TnfseRegimeEspecialTributacao t) override {
-        for (const Regime& r : Regimes())
-            if (r.valor == t)
-                return QString::fromUtf8(r.codigo);
-        return QString();
+        return padrao_nacional::RegimeNacionalParaCodigo(t);
     }
     TnfseRegimeEspecialTributacao StrToRegimeEspecialTributacao(bool& ok,
                                                                 const QString& s) override {
-        for (const Regime& r : Regimes())
-            if (s.compare(QString::fromUtf8(r.codigo), Qt::CaseInsensitive) == 0) {
-                ok = true;
-                return r.valor;
-            }
-        ok = false;
-        return TnfseRegimeEspecialTributacao::retNenhum;
+        return padrao_nacional::RegimeNacionalDoCodigo(ok, s);
     }
     QString RegimeEspecialTributacaoDescricao(TnfseRegimeEspecialTributacao t) override {
-        for (const Regime& r : Regimes())
-            if (r.valor == t)
-                return QString::fromUtf8(r.descricao);
-        return QString();
+        return padrao_nacional::RegimeNacionalDescricao(t);
     }
 
     // The base provider's deduction codes.
@@ -64,27 +53,6 @@ public:
         static const char* const codigos[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "99"};
         const auto i = static_cast<std::size_t>(t);
         return i < std::size(codigos) ? QString::fromUtf8(codigos[i]) : QString();
-    }
-
-private:
-    struct Regime {
-        TnfseRegimeEspecialTributacao valor;
-        const char* codigo;
-        const char* descricao;
-    };
-    static const std::vector<Regime>& Regimes() {
-        using R = TnfseRegimeEspecialTributacao;
-        static const std::vector<Regime> tabela = {
-            {R::retNenhum, "0", "0 - Nenhum"},
-            {R::retCooperativa, "1", "1 - Cooperativa"},
-            {R::retEstimativa, "2", "2 - Estimativa"},
-            {R::retMicroempresaMunicipal, "3", "3 - Microempresa Municipal"},
-            {R::retNotarioRegistrador, "4", "4 - Notário ou Registrador"},
-            {R::retISSQNAutonomos, "5", "5 - Profissional Autônomo"},
-            {R::retSociedadeProfissionais, "6", "6 - Sociedade de Profissionais"},
-            {R::retOutros, "9", "9 - Outros"},
-        };
-        return tabela;
     }
 };
 
