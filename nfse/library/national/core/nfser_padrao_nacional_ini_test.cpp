@@ -20,18 +20,7 @@ Currency Valor(double v) {
 }
 
 // The national provider of the tests with the deduction codes it writes.
-class ProvedorIni : public ProvedorNacionalTeste {
-public:
-    TtpDedRed StrTotpDedRed(bool& ok, const QString& s) override {
-        for (int i = 0; i < 10; ++i)
-            if (tpDedRedToStr(static_cast<TtpDedRed>(i)) == s) {
-                ok = true;
-                return static_cast<TtpDedRed>(i);
-            }
-        ok = false;
-        return TtpDedRed::drAlimentacao;
-    }
-};
+using ProvedorIni = ProvedorLeituraNacionalTeste;
 
 struct FormaIniNacional : ::testing::Test {
     FormaIniNacional() {

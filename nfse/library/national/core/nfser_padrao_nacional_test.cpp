@@ -15,21 +15,11 @@ namespace nfse::library::teste {
 namespace {
 
 // The national provider of the tests with its environment codes ("1" production).
-class ProvedorLeitura : public ProvedorNacionalTeste {
+class ProvedorLeitura : public ProvedorLeituraNacionalTeste {
 public:
     TnfseSimNao StrToSimNao(bool& ok, const QString& s) override {
         ok = s == "1" || s == "2";
         return s == "1" ? TnfseSimNao::snSim : TnfseSimNao::snNao;
-    }
-    // The codes the writer's provider writes.
-    TtpDedRed StrTotpDedRed(bool& ok, const QString& s) override {
-        for (int i = 0; i < 10; ++i)
-            if (tpDedRedToStr(static_cast<TtpDedRed>(i)) == s) {
-                ok = true;
-                return static_cast<TtpDedRed>(i);
-            }
-        ok = false;
-        return TtpDedRed::drAlimentacao;
     }
 };
 
@@ -572,34 +562,8 @@ TEST_F(IdaEVolta, AWrittenDpsReadsBackIntoItsDocument) {
 TEST_F(IdaEVolta, TheServiceGroupsReadBack) {
     provedor.ConfigGeral().QuebradeLinha = QStringLiteral("\\n");
     TDadosServico& s = nfse.Servico;
-    s.CodigoInterContr = QStringLiteral("C1");
-    s.comExt.tpMoeda = 220;
-    s.comExt.mdPrestacao = TmdPrestacao::mpTransfronteirico;
-    s.comExt.vServMoeda = Currency::FromInt(10);
-    s.comExt.nDI = QStringLiteral("DI1");
-    s.comExt.mdic = 1;
-    auto& obra = nfse.ConstrucaoCivil.Endereco;
-    nfse.ConstrucaoCivil.inscImobFisc = QStringLiteral("77");
-    obra.CodigoPais = 249;
-    obra.CEP = QStringLiteral("10001");
-    obra.xMunicipio = QStringLiteral("New York");
-    obra.UF = QStringLiteral("NY");
-    obra.Endereco = QStringLiteral("5th Av");
-    obra.Numero = QStringLiteral("1");
-    obra.Bairro = QStringLiteral("Manhattan");
-    s.Evento.xNome = QStringLiteral("Feira");
-    s.Evento.dtIni = platform::base::DateTimeToTDateTime(QDate(2026, 3, 1), QTime());
-    s.Evento.dtFim = platform::base::DateTimeToTDateTime(QDate(2026, 3, 2), QTime());
-    s.Evento.Endereco.CEP = QStringLiteral("01001000");
-    s.Evento.Endereco.Endereco = QStringLiteral("Rua E");
-    s.Evento.Endereco.Numero = QStringLiteral("9");
-    s.Evento.Endereco.Bairro = QStringLiteral("Luz");
-    s.infoCompl.idDocTec = QStringLiteral("DT1");
-    s.infoCompl.docRef = QStringLiteral("REF");
-    s.infoCompl.xPed = QStringLiteral("PED1");
-    s.infoCompl.gItemPed.New().xItemPed = QStringLiteral("1");
+    PreencherGruposServico(nfse);
     s.infoCompl.gItemPed.New().xItemPed = QStringLiteral("2");
-    s.infoCompl.xInfComp = QStringLiteral("Obs");
     const QString xml = Gerar();
     ASSERT_EQ(AssinarEValidar(xml).toStdString(), "");
 

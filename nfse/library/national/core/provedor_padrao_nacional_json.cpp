@@ -74,24 +74,6 @@ void LerMensagens(const nlohmann::json& j, const std::string& membro,
     }
 }
 
-void AdicionarErro(TNFSeWebserviceResponse& r, const char* codigo, const QString& descricao) {
-    TNFSeEventoCollectionItem& e = r.Erros().New();
-    e.Codigo = QLatin1String(codigo);
-    e.Descricao = descricao;
-}
-
-void AdicionarAlerta(TNFSeWebserviceResponse& r, const char* codigo, const QString& descricao) {
-    TNFSeEventoCollectionItem& e = r.Alertas().New();
-    e.Codigo = QLatin1String(codigo);
-    e.Descricao = descricao;
-}
-
-QString MensagemDe(const std::exception& e) {
-    if (const auto* erro = dynamic_cast<const platform::base::EErro*>(&e))
-        return erro->Mensagem();
-    return QString::fromUtf8(e.what());
-}
-
 void ErroDeConexao(TNFSeWebserviceResponse& r, const std::exception& e) {
     AdicionarErro(r, "X999", QStringLiteral("Erro de Conexão: ") + MensagemDe(e));
 }

@@ -56,6 +56,20 @@ public:
     }
 };
 
+// The readers' provider: the deduction codes it writes read back.
+class ProvedorLeituraNacionalTeste : public ProvedorNacionalTeste {
+public:
+    TtpDedRed StrTotpDedRed(bool& ok, const QString& s) override {
+        for (int i = 0; i < 10; ++i)
+            if (tpDedRedToStr(static_cast<TtpDedRed>(i)) == s) {
+                ok = true;
+                return static_cast<TtpDedRed>(i);
+            }
+        ok = false;
+        return TtpDedRed::drAlimentacao;
+    }
+};
+
 class EscritorPN : public TNFSeW_PadraoNacional {
 public:
     using TNFSeW_PadraoNacional::FpVersaoNT;
@@ -96,6 +110,22 @@ struct EscritorNacional : ::testing::Test {
     QString InfDps() {
         const QString x = Gerar();
         return x.mid(x.indexOf(QStringLiteral("<infDPS")));
+    }
+    // The first element of that name in a run, "(nenhum)" without one.
+    std::string Elemento(const char* nome) {
+        const QString x = Gerar();
+        const QString fecha = QStringLiteral("</%1>").arg(QLatin1String(nome));
+        const int i = x.indexOf(QStringLiteral("<%1>").arg(QLatin1String(nome)));
+        const int f = x.indexOf(fecha);
+        return i < 0 || f < 0 ? std::string("(nenhum)")
+                              : x.mid(i, f - i + fecha.size()).toStdString();
+    }
+    // The piece is in the text; a failure shows both.
+    static bool Contem(const std::string& texto, const std::string& trecho) {
+        const bool achou = texto.find(trecho) != std::string::npos;
+        if (!achou)
+            ADD_FAILURE() << trecho << "\n  not in\n" << texto;
+        return achou;
     }
     ProvedorNacionalTeste provedor;
     TNFSe nfse;

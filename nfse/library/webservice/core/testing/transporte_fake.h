@@ -176,6 +176,16 @@ inline PkiNFSe& Pki() {
     return a;
 }
 
+// The message of the exception the call raises, "(nada)" when it raises none.
+inline QString MensagemDFe(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const dfe::EFxDFeException& e) {
+        return e.Mensagem();
+    }
+    return QStringLiteral("(nada)");
+}
+
 // A component pointed at a fresh fake: the client certificate, the server's CA, nothing saved,
 // the provider "Betha" of a one-city services table, the certificate presented.
 class TransporteNFSeTeste : public ::testing::Test {
@@ -205,15 +215,7 @@ protected:
         comp_.SSL().SetDadosPFX(cert.pfx);
         comp_.SSL().SetSenha("senha123");
     }
-    // The message of the exception the call raises, "(nada)" when it raises none.
-    static QString Mensagem(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const dfe::EFxDFeException& e) {
-            return e.Mensagem();
-        }
-        return QStringLiteral("(nada)");
-    }
+    static QString Mensagem(const std::function<void()>& f) { return MensagemDFe(f); }
 
     QTemporaryDir dir_;
     std::unique_ptr<TransporteFake> srv_;
