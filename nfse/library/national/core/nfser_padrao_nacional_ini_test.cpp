@@ -15,10 +15,6 @@ namespace {
 using platform::base::TDateTimeToDate;
 using platform::base::TDateTimeToTime;
 
-Currency Valor(double v) {
-    return Currency::FromDoubleBankers(v);
-}
-
 // The national provider of the tests with the deduction codes it writes.
 using ProvedorIni = ProvedorLeituraNacionalTeste;
 
@@ -27,14 +23,10 @@ struct FormaIniNacional : ::testing::Test {
         municipios.SetStrings(QStringList{"[3550308]", "Nome=São Paulo", "UF=SP"});
     }
     void Ler(const QString& ini, TNFSe& alvo, TtpXML* tipo = nullptr) {
-        TNFSeR_PadraoNacional r(&provedor);
-        r.Configuracao();
-        r.NFSe = &alvo;
-        r.IniParams = &municipios;
-        r.SetArquivo(ini);
-        ASSERT_TRUE(r.LerIni());
+        const auto r = NovoLeitor(provedor, alvo, ini, &municipios);
+        ASSERT_TRUE(r->LerIni());
         if (tipo)
-            *tipo = r.tpXML;
+            *tipo = r->tpXML;
     }
     QString Erro(const QString& ini, TNFSe& alvo) {
         try {

@@ -31,12 +31,7 @@ struct LeitorNacional : ::testing::Test {
     }
     // Reads the text into the document, through a new reader.
     void Ler(const QString& xml, TNFSe& alvo) {
-        TNFSeR_PadraoNacional r(&provedor);
-        r.Configuracao();
-        r.NFSe = &alvo;
-        r.IniParams = &municipios;
-        r.SetArquivo(xml);
-        ASSERT_TRUE(r.LerXml());
+        ASSERT_TRUE(NovoLeitor(provedor, alvo, xml, &municipios)->LerXml());
     }
     QString Erro(const QString& xml) {
         TNFSe alvo;
@@ -495,12 +490,7 @@ TEST_F(IdaEVolta, AWrittenDpsReadsBackIntoItsDocument) {
     platform::base::TMemIniFile municipios(
         QStringList{"[3550308]", "Nome=São Paulo", "UF=SP", "[4106902]", "Nome=Curitiba", "UF=PR"});
     TNFSe n;
-    TNFSeR_PadraoNacional r(&leitura);
-    r.Configuracao();
-    r.NFSe = &n;
-    r.IniParams = &municipios;
-    r.SetArquivo(xml);
-    ASSERT_TRUE(r.LerXml());
+    ASSERT_TRUE(NovoLeitor(leitura, n, xml, &municipios)->LerXml());
 
     EXPECT_EQ(n.tpXML, TtpXML::txmlRPS);
     EXPECT_EQ("DPS" + n.InfID.ID, o.InfID.ID);
@@ -570,11 +560,7 @@ TEST_F(IdaEVolta, TheServiceGroupsReadBack) {
     ProvedorLeitura leitura;
     leitura.ConfigGeral().QuebradeLinha = provedor.ConfigGeral().QuebradeLinha;
     TNFSe n;
-    TNFSeR_PadraoNacional r(&leitura);
-    r.Configuracao();
-    r.NFSe = &n;
-    r.SetArquivo(xml);
-    ASSERT_TRUE(r.LerXml());
+    ASSERT_TRUE(NovoLeitor(leitura, n, xml)->LerXml());
     const TDadosServico& l = n.Servico;
     EXPECT_EQ(l.CodigoInterContr, "C1");
     EXPECT_EQ(l.comExt.tpMoeda, 220);
@@ -634,11 +620,7 @@ TEST_F(IdaEVolta, DeductionDocumentsReadBackInOrderWithTheirSuppliers) {
     ProvedorLeitura leitura;
     platform::base::TMemIniFile municipios(QStringList{"[3550308]", "Nome=São Paulo", "UF=SP"});
     TNFSe n;
-    TNFSeR_PadraoNacional r(&leitura);
-    r.NFSe = &n;
-    r.IniParams = &municipios;
-    r.SetArquivo(xml);
-    ASSERT_TRUE(r.LerXml());
+    ASSERT_TRUE(NovoLeitor(leitura, n, xml, &municipios, false)->LerXml());
     const auto& d = n.Servico.Valores.DocDeducao;
     ASSERT_EQ(d.Count(), 2);
     EXPECT_EQ(d[0].NFSeMun.cMunNFSeMun + d[0].NFSeMun.nNFSeMun + d[0].NFSeMun.cVerifNFSeMun,
@@ -732,11 +714,7 @@ TEST_F(IdaEVolta, TheTechnicalNoteGroupsReadBack) {
     leitura.ConfigWebServices().Homologacao().VersaoNT = QStringLiteral("009.1.01");
     platform::base::TMemIniFile municipios(QStringList{"[3550308]", "Nome=São Paulo", "UF=SP"});
     TNFSe n;
-    TNFSeR_PadraoNacional r(&leitura);
-    r.NFSe = &n;
-    r.IniParams = &municipios;
-    r.SetArquivo(xml);
-    ASSERT_TRUE(r.LerXml());
+    ASSERT_TRUE(NovoLeitor(leitura, n, xml, &municipios, false)->LerXml());
 
     const TIBSCBSDPS& l = n.IBSCBS;
     EXPECT_EQ(l.indDest, TindDest::idTomadorAdquirenteIguais);

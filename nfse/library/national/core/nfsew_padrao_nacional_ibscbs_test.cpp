@@ -7,10 +7,7 @@ namespace {
 
 using platform::base::Currency;
 using teste::EscritorNacional;
-
-Currency Valor(double v) {
-    return Currency::FromDoubleBankers(v);
-}
+using teste::Valor;
 
 // The IBSCBS element of a run under a technical note.
 struct IbsCbsNacional : EscritorNacional {

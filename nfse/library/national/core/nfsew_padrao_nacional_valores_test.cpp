@@ -7,10 +7,7 @@ namespace {
 
 using platform::base::Currency;
 using teste::EscritorNacional;
-
-Currency Valor(double v) {
-    return Currency::FromDoubleBankers(v);
-}
+using teste::Valor;
 
 TDateTime Dia(int d) {
     return platform::base::DateTimeToTDateTime(QDate(2026, 1, d), QTime());

@@ -12,6 +12,7 @@
 #include "nfse/library/config/testing/provedor_teste.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
+#include "nfse/library/national/core/nfser_padrao_nacional.h"
 #include "nfse/library/national/core/nfsew_padrao_nacional.h"
 #include "nfse/library/national/core/regimes_padrao_nacional.h"
 #include "nfse/library/national/core/testing/dps_exemplo.h"
@@ -29,6 +30,11 @@ using platform::fxutil::TimeZoneConf;
 
 using platform::base::Currency;
 using platform::fxutil::TimeZoneConf;
+
+// An amount of money from a decimal, rounded to the cent as a bank would.
+inline Currency Valor(double v) {
+    return Currency::FromDoubleBankers(v);
+}
 
 // The national provider's special-regime codes.
 class ProvedorNacionalTeste : public teste::ProvedorTeste {
@@ -69,6 +75,20 @@ public:
         return TtpDedRed::drAlimentacao;
     }
 };
+
+// A national reader of the text into the document, configured unless asked not to, with the
+// cities table given (none when null).
+inline std::unique_ptr<TNFSeR_PadraoNacional> NovoLeitor(
+    IFxNFSeXProvider& provedor, TNFSe& alvo, const QString& texto,
+    const platform::base::TMemIniFile* municipios = nullptr, bool configurar = true) {
+    auto r = std::make_unique<TNFSeR_PadraoNacional>(&provedor);
+    if (configurar)
+        r->Configuracao();
+    r->NFSe = &alvo;
+    r->IniParams = municipios;
+    r->SetArquivo(texto);
+    return r;
+}
 
 class EscritorPN : public TNFSeW_PadraoNacional {
 public:
