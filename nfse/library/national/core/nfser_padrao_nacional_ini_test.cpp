@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "dfe/base/core/dfe_exception.h"
+#include "nfse/library/model/core/testing/falha_teste.h"
 #include "nfse/library/national/core/nfser_padrao_nacional.h"
 #include "nfse/library/national/core/testing/escritor_nacional_teste.h"
 
@@ -28,13 +29,9 @@ struct FormaIniNacional : ::testing::Test {
         if (tipo)
             *tipo = r->tpXML;
     }
+    // The loader's and the conversions' refusals.
     QString Erro(const QString& ini, TNFSe& alvo) {
-        try {
-            Ler(ini, alvo);
-        } catch (const platform::base::EErro& e) {  // the loader's and the conversions'
-            return e.Mensagem();
-        }
-        return QStringLiteral("(nada)");
+        return MensagemDaFalha([&] { Ler(ini, alvo); });
     }
     ProvedorIni provedor;
     platform::base::TMemIniFile municipios;

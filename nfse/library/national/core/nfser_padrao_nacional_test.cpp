@@ -9,6 +9,7 @@
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "nfse/library/component/core/notas_fiscais.h"
+#include "nfse/library/model/core/testing/falha_teste.h"
 #include "nfse/library/national/core/testing/escritor_nacional_teste.h"
 
 namespace nfse::library::teste {
@@ -35,12 +36,7 @@ struct LeitorNacional : ::testing::Test {
     }
     QString Erro(const QString& xml) {
         TNFSe alvo;
-        try {
-            Ler(xml, alvo);
-        } catch (const dfe::EFxException& e) {
-            return e.Mensagem();
-        }
-        return QStringLiteral("(nada)");
+        return MensagemDaFalha<dfe::EFxException>([&] { Ler(xml, alvo); });
     }
     ProvedorLeitura provedor;
     platform::base::TMemIniFile municipios;

@@ -16,6 +16,7 @@
 #include "nfse/library/config/testing/provedor_teste.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
+#include "nfse/library/model/core/testing/falha_teste.h"
 
 namespace nfse::library {
 namespace {
@@ -56,14 +57,7 @@ struct EscritorBase : ::testing::Test {
 };
 
 TEST_F(EscritorBase, GerarXmlAndTheIniFormsAreNotImplementedInTheBase) {
-    const auto mensagem = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const EFxNFSeException& e) {
-            return e.Mensagem();
-        }
-        return QStringLiteral("(nada)");
-    };
+    const auto mensagem = teste::MensagemDaFalha<EFxNFSeException>;
     EXPECT_EQ(mensagem([&] { w.GerarXml(); }), "TNFSeWClass.GerarXml, não implementado");
     EXPECT_EQ(mensagem([&] { w.GerarIni(); }), "TNFSeWClass.GerarIni, não implementado");
     EXPECT_EQ(mensagem([&] { w.GerarIniIBSCBSDPS(nfse.IBSCBS); }),

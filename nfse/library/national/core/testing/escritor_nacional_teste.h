@@ -12,6 +12,7 @@
 #include "nfse/library/config/testing/provedor_teste.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
+#include "nfse/library/model/core/testing/falha_teste.h"
 #include "nfse/library/national/core/nfser_padrao_nacional.h"
 #include "nfse/library/national/core/nfsew_padrao_nacional.h"
 #include "nfse/library/national/core/regimes_padrao_nacional.h"
@@ -98,12 +99,7 @@ public:
 };
 
 inline QString Mensagem(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EFxNFSeException& e) {
-        return e.Mensagem();
-    }
-    return QStringLiteral("(nada)");
+    return MensagemDaFalha<EFxNFSeException>(f);
 }
 
 struct EscritorNacional : ::testing::Test {

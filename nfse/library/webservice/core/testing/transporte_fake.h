@@ -27,6 +27,7 @@
 #include "nfse/library/config/core/configuracoes_nfse.h"
 #include "nfse/library/config/core/dono_configuracoes_nfse.h"
 #include "nfse/library/config/testing/provedor_teste.h"
+#include "nfse/library/model/core/testing/falha_teste.h"
 #include "platform/net/testing/http_fake.h"
 #include "platform/net/testing/test_pki.h"
 
@@ -178,12 +179,7 @@ inline PkiNFSe& Pki() {
 
 // The message of the exception the call raises, "(nada)" when it raises none.
 inline QString MensagemDFe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const dfe::EFxDFeException& e) {
-        return e.Mensagem();
-    }
-    return QStringLiteral("(nada)");
+    return teste::MensagemDaFalha<dfe::EFxDFeException>(f);
 }
 
 // A component pointed at a fresh fake: the client certificate, the server's CA, nothing saved,
