@@ -528,14 +528,8 @@ void TFxNFSeX::SubstituirNFSe(TInfCancelamento& aInfCancelamento) {
     if (aInfCancelamento.CodMunicipio == 0)
         aInfCancelamento.CodMunicipio = Configuracoes().Geral().CodigoMunicipio();
     TInfCancelamento& inf = r.InfCancelamento();
-    inf.NumeroNFSe = aInfCancelamento.NumeroNFSe;
-    inf.SerieNFSe = aInfCancelamento.SerieNFSe;
-    inf.CodCancelamento = aInfCancelamento.CodCancelamento;
+    CopiarDadosSubstituicao(aInfCancelamento, inf);
     inf.MotCancelamento = NormalizarMotivo(aInfCancelamento.MotCancelamento);
-    inf.NumeroLote = aInfCancelamento.NumeroLote;
-    inf.CodVerificacao = aInfCancelamento.CodVerificacao;
-    inf.NumeroNFSeSubst = aInfCancelamento.NumeroNFSeSubst;
-    inf.CodMunicipio = aInfCancelamento.CodMunicipio;
     p.SubstituiNFSe();
 }
 
@@ -551,15 +545,11 @@ void TFxNFSeX::EnviarEvento(const TInfEvento& aInfEvento) {
     r.Clear();
     const TpedRegEvento& o = aInfEvento.pedRegEvento();
     TpedRegEvento& d = r.InfEvento().pedRegEvento();
-    d.tpAmb = o.tpAmb;
-    d.verAplic = o.verAplic;
-    d.dhEvento = o.dhEvento;
-    d.chNFSe = o.chNFSe;
-    d.nPedRegEvento = o.nPedRegEvento;
-    d.tpEvento = o.tpEvento;
-    d.cMotivo = o.cMotivo;
+    // Every field of the request but its Id, which stays the response's own.
+    const QString id = d.ID;
+    d = o;
+    d.ID = id;
     d.xMotivo = NormalizarMotivo(o.xMotivo);
-    d.chSubstituta = o.chSubstituta;
     p.EnviarEvento();
 }
 

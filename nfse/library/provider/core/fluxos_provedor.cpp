@@ -286,16 +286,7 @@ void TFxNFSeXProvider::SubstituiNFSe() {
     Iniciar(R, *owner_, TStatusFxNFSe::stNFSeSubstituicao);
     {
         TNFSeCancelaNFSeResponse C;
-        const TInfCancelamento& o = R.InfCancelamento();
-        TInfCancelamento& d = C.InfCancelamento();
-        d.NumeroNFSe = o.NumeroNFSe;
-        d.SerieNFSe = o.SerieNFSe;
-        d.CodCancelamento = o.CodCancelamento;
-        d.MotCancelamento = o.MotCancelamento;
-        d.NumeroLote = o.NumeroLote;
-        d.CodVerificacao = o.CodVerificacao;
-        d.NumeroNFSeSubst = o.NumeroNFSeSubst;
-        d.CodMunicipio = o.CodMunicipio;
+        CopiarDadosSubstituicao(R.InfCancelamento(), C.InfCancelamento());
         PrepararCancelaNFSe(C);
         if (!TemErros(C))
             AssinarCancelaNFSe(C);
