@@ -17,6 +17,7 @@
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
 #include "nfse/library/model/core/testing/falha_teste.h"
+#include "nfse/library/xml/core/testing/dps_minima_teste.h"
 
 namespace nfse::library {
 namespace {
@@ -514,18 +515,6 @@ TEST_F(EscritorBase, RegularTaxationAndDeferralConditions) {
 
 // ---- the groups in a signed DPS against the national schema ----
 
-const char* const kDps =
-    "<DPS xmlns=\"http://www.sped.fazenda.gov.br/nfse\" versao=\"1.01\">"
-    "<infDPS Id=\"DPS355030821234567800019500001000000000000042\"><tpAmb>2</tpAmb>"
-    "<dhEmi>2026-01-15T10:00:00-03:00</dhEmi><verAplic>BO1</verAplic><serie>%SERIE%</serie>"
-    "<nDPS>42</nDPS><dCompet>2026-01-15</dCompet><tpEmit>1</tpEmit><cLocEmi>3550308</cLocEmi>"
-    "<prest><CNPJ>12345678000195</CNPJ><regTrib><opSimpNac>1</opSimpNac>"
-    "<regEspTrib>0</regEspTrib></regTrib></prest><serv><locPrest>"
-    "<cLocPrestacao>3550308</cLocPrestacao></locPrest><cServ><cTribNac>010101</cTribNac>"
-    "<xDescServ>Servico</xDescServ></cServ></serv><valores><vServPrest><vServ>100.00</vServ>"
-    "</vServPrest><trib><tribMun><tribISSQN>1</tribISSQN><tpRetISSQN>1</tpRetISSQN></tribMun>"
-    "<totTrib><indTotTrib>0</indTotTrib></totTrib></trib></valores>%IBSCBS%</infDPS></DPS>";
-
 class DpsAssinada : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -542,8 +531,7 @@ protected:
     }
     // The DPS signed over infDPS; empty with the schema's message when it is refused.
     static QString Validar(const QString& serie, const QString& ibscbs, QString& erro) {
-        QString dps = QString::fromUtf8(kDps);
-        dps.replace(QStringLiteral("%SERIE%"), serie).replace(QStringLiteral("%IBSCBS%"), ibscbs);
+        const QString dps = teste::DpsMinima(serie, ibscbs);
         const QString assinado =
             ssl_->Assinar(dps, QStringLiteral("DPS"), QStringLiteral("infDPS"));
         QString msg;
