@@ -11,6 +11,7 @@
 #include "nfse/library/component/core/notas_fiscais.h"
 #include "nfse/library/model/core/testing/falha_teste.h"
 #include "nfse/library/national/core/testing/escritor_nacional_teste.h"
+#include "nfse/library/xml/core/testing/assinante_teste.h"
 
 namespace nfse::library::teste {
 namespace {
@@ -408,10 +409,7 @@ TEST_F(LeitorNacional, ASignedNfseOfThePublishedLayoutValidatesAndReads) {
                               dps);
     dfe::testing::FabricaCertificados fabrica;
     dfe::TDFeSSL ssl;
-    ssl.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-    ssl.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-    ssl.SetDadosPFX(fabrica.Gerar({}, "1234").pfx);
-    ssl.SetSenha("1234");
+    teste::PrepararAssinante(ssl, fabrica.Gerar({}, "1234").pfx);
     const QString assinada = ssl.Assinar(nota, QStringLiteral("NFSe"), QStringLiteral("infNFSe"));
     QString erro;
     ASSERT_TRUE(ssl.Validar(assinada, bo_caminhos::NFSE_SCHEMAS_DIR() + "/NFSe_v1.01.xsd", erro))

@@ -248,20 +248,26 @@ void TFxNFSeProviderPadraoNacional::TratarRetornoEmitir(TNFSeEmiteResponse& Resp
                 AdicionarErro(Response, "X203", QStringLiteral("Não foi retornado nenhuma NFSe."));
             return;
         }
+        // Not unpacked, the reply stays in ArquivoRetorno and the key in Link.
         QByteArray xml;
-        try {
-            xml = Desempacotar(nfse);
-        } catch (const std::exception& e) {
-            // The reply stays in ArquivoRetorno and the key in Link.
-            AdicionarAlerta(Response, "X999", kNaoLida + MensagemDe(e));
-            return;
-        }
-        LerNfseRetornada(Response, xml, Response.NomeArq);
+        if (DesempacotarNfse(Response, nfse, xml))
+            LerNfseRetornada(Response, xml, Response.NomeArq);
     });
 }
 
 QByteArray TFxNFSeProviderPadraoNacional::Desempacotar(const QString& valor) {
     return DesempacotarMembro(valor, false);
+}
+
+bool TFxNFSeProviderPadraoNacional::DesempacotarNfse(TNFSeWebserviceResponse& Response,
+                                                     const QString& valor, QByteArray& xml) {
+    try {
+        xml = Desempacotar(valor);
+        return true;
+    } catch (const std::exception& e) {
+        AdicionarAlerta(Response, "X999", kNaoLida + MensagemDe(e));
+        return false;
+    }
 }
 
 void TFxNFSeProviderPadraoNacional::LerNfseRetornada(TNFSeWebserviceResponse& Response,
@@ -363,16 +369,11 @@ void TFxNFSeProviderPadraoNacional::TratarRetornoConsultaNFSeporChave(
         Response.Data = DataHoraIso(Texto(j, "dataHoraProcessamento"));
         const QString nfse = Texto(j, "nfseXmlGZipB64");
         QByteArray xml;
-        if (!nfse.isEmpty()) {
-            try {
-                xml = Desempacotar(nfse);
-            } catch (const std::exception& e) {
-                Response.Link = Texto(j, "chaveAcesso");
-                if (Response.Link.isEmpty())
-                    Response.Link = inf.ChaveNFSe.trimmed();
-                AdicionarAlerta(Response, "X999", kNaoLida + MensagemDe(e));
-                return;
-            }
+        if (!nfse.isEmpty() && !DesempacotarNfse(Response, nfse, xml)) {
+            Response.Link = Texto(j, "chaveAcesso");
+            if (Response.Link.isEmpty())
+                Response.Link = inf.ChaveNFSe.trimmed();
+            return;
         }
         QString nomeArq;
         LerNfseRetornada(Response, xml, nomeArq);

@@ -111,6 +111,9 @@ private:
     // The embedded document of a JSON member: Base64 decoded and unpacked, or the text itself
     // when it holds "<". Raises when it does not unpack.
     static QByteArray Desempacotar(const QString& valor);
+    // The returned NFS-e unpacked into xml; false, with the alert of an authorised NFS-e that
+    // does not read, when it does not unpack.
+    bool DesempacotarNfse(TNFSeWebserviceResponse& Response, const QString& valor, QByteArray& xml);
 
     // How an event XML is read into the response: the reply of a registration or of an event
     // query also sets XmlRetorno and the cancellation state.

@@ -10,6 +10,7 @@
 #include "nfse/library/config/testing/provedor_teste.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/xml/core/nfse_rclass.h"
+#include "nfse/library/xml/core/testing/assinante_teste.h"
 #include "nfse/library/xml/core/testing/dps_minima_teste.h"
 
 namespace nfse::library {
@@ -220,10 +221,7 @@ TEST_F(LeitorIbsCbs, TheNfseGroupReadFieldByField) {
     {
         dfe::testing::FabricaCertificados fabrica;
         dfe::TDFeSSL ssl;
-        ssl.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        ssl.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        ssl.SetDadosPFX(fabrica.Gerar({}, "1234").pfx);
-        ssl.SetSenha("1234");
+        teste::PrepararAssinante(ssl, fabrica.Gerar({}, "1234").pfx);
         const QString assinada =
             ssl.Assinar(nota, QStringLiteral("NFSe"), QStringLiteral("infNFSe"));
         QString erro;

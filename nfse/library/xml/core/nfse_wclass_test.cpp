@@ -17,6 +17,7 @@
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
 #include "nfse/library/model/core/testing/falha_teste.h"
+#include "nfse/library/xml/core/testing/assinante_teste.h"
 #include "nfse/library/xml/core/testing/dps_minima_teste.h"
 
 namespace nfse::library {
@@ -520,10 +521,7 @@ protected:
     static void SetUpTestSuite() {
         fabrica_ = new dfe::testing::FabricaCertificados;
         ssl_ = new dfe::TDFeSSL;
-        ssl_->SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        ssl_->SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        ssl_->SetDadosPFX(fabrica_->Gerar({}, "1234").pfx);
-        ssl_->SetSenha("1234");
+        teste::PrepararAssinante(*ssl_, fabrica_->Gerar({}, "1234").pfx);
     }
     static void TearDownTestSuite() {
         delete ssl_;

@@ -17,6 +17,7 @@
 #include "nfse/library/national/core/nfsew_padrao_nacional.h"
 #include "nfse/library/national/core/regimes_padrao_nacional.h"
 #include "nfse/library/national/core/testing/dps_exemplo.h"
+#include "nfse/library/xml/core/testing/assinante_teste.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/fuso_horario.h"
 
@@ -154,10 +155,7 @@ inline QString AssinarEValidar(const QString& dps) {
     static dfe::testing::FabricaCertificados fabrica;
     static const QByteArray pfx = fabrica.Gerar({}, "1234").pfx;
     dfe::TDFeSSL ssl;
-    ssl.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-    ssl.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-    ssl.SetDadosPFX(pfx);
-    ssl.SetSenha("1234");
+    teste::PrepararAssinante(ssl, pfx);
     const QString assinado = ssl.Assinar(dps, QStringLiteral("DPS"), QStringLiteral("infDPS"));
     QString erro;
     if (!ssl.VerificarAssinatura(assinado, erro, QStringLiteral("infDPS")))
