@@ -6,6 +6,7 @@
 #include "dfe/util/core/dfe_util.h"
 #include "nfse/library/component/core/danfse_base.h"
 #include "nfse/library/component/core/gerenciador_provedores.h"
+#include "nfse/library/component/core/ligacao_mutua.h"
 #include "nfse/library/component/core/notas_fiscais.h"
 #include "nfse/library/model/core/funcoes_nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
@@ -68,15 +69,8 @@ void TFxNFSeX::SetConfiguracoes(std::unique_ptr<TConfiguracoesNFSe> value) {
 }
 
 void TFxNFSeX::SetDANFSE(TFxNFSeXDANFSeClass* value) {
-    if (value == danfse_)
-        return;
-    TFxNFSeXDANFSeClass* anterior = danfse_;
-    danfse_ = nullptr;
-    if (anterior && anterior->FxNFSe() == this)
-        anterior->SetFxNFSe(nullptr);
-    danfse_ = value;
-    if (value && value->FxNFSe() != this)
-        value->SetFxNFSe(this);
+    LigarMutuamente(this, danfse_, value, &TFxNFSeXDANFSeClass::FxNFSe,
+                    &TFxNFSeXDANFSeClass::SetFxNFSe);
 }
 
 void TFxNFSeX::SetStatus(TStatusFxNFSe stNewStatus) {
