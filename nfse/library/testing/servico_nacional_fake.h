@@ -41,6 +41,16 @@ struct RespostaNacional {
     bool derrubar = false;  // closes the connection without an answer
 };
 
+// An answer of that status, body and content type, at once.
+inline RespostaNacional Resposta(int status, const QByteArray& corpo,
+                                 const std::string& tipo = "application/json") {
+    RespostaNacional r;
+    r.status = status;
+    r.corpo = corpo;
+    r.tipo = tipo;
+    return r;
+}
+
 // A note the fake authorised.
 struct NotaAutorizada {
     std::string idDps, chave;

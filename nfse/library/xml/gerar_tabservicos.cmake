@@ -5,16 +5,7 @@
 # usage: cmake -DLC116=<csv> -DNACIONAL=<csv> -DSAIDA=<ini> -P gerar_tabservicos.cmake
 set(texto "; Tabela de servicos: itens da LC 116 (4 digitos) e codigos nacionais (6 digitos)\r\n")
 
-# The fields are separated by "|" and the lines by ";" so that the lines form a CMake list.
-function(ler_linhas arquivo saida)
-    file(READ ${arquivo} conteudo)
-    string(REPLACE "\r" "" conteudo "${conteudo}")
-    string(REPLACE ";" "|" conteudo "${conteudo}")
-    string(STRIP "${conteudo}" conteudo)
-    string(REPLACE "\n" ";" linhas "${conteudo}")
-    list(REMOVE_AT linhas 0)
-    set(${saida} "${linhas}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../config/linhas_csv.cmake)
 
 # A CSV field: its quotes removed, doubled quotes made single, "|" back to ";".
 function(campo_csv valor saida)

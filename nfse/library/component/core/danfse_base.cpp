@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "nfse/library/component/core/fx_nfsex.h"
+#include "nfse/library/component/core/ligacao_mutua.h"
 #include "nfse/library/component/core/notas_fiscais.h"
 #include "nfse/library/model/core/nfse.h"
 #include "platform/base/date_time.h"
@@ -38,15 +39,7 @@ TFxNFSeXDANFSeClass::~TFxNFSeXDANFSeClass() {
 }
 
 void TFxNFSeXDANFSeClass::SetFxNFSe(TFxNFSeX* value) {
-    if (value == fxNFSe_)
-        return;
-    TFxNFSeX* anterior = fxNFSe_;
-    fxNFSe_ = nullptr;
-    if (anterior && anterior->DANFSE() == this)
-        anterior->SetDANFSE(nullptr);
-    fxNFSe_ = value;
-    if (value && value->DANFSE() != this)
-        value->SetDANFSE(this);
+    LigarMutuamente(this, fxNFSe_, value, &TFxNFSeX::DANFSE, &TFxNFSeX::SetDANFSE);
 }
 
 void TFxNFSeXDANFSeClass::VisualizarDANFSe(TNFSe*) {

@@ -6,6 +6,7 @@
 #include "dfe/util/core/dfe_util.h"
 #include "nfse/library/component/core/danfse_base.h"
 #include "nfse/library/component/core/gerenciador_provedores.h"
+#include "nfse/library/component/core/ligacao_mutua.h"
 #include "nfse/library/component/core/notas_fiscais.h"
 #include "nfse/library/model/core/funcoes_nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
@@ -68,15 +69,8 @@ void TFxNFSeX::SetConfiguracoes(std::unique_ptr<TConfiguracoesNFSe> value) {
 }
 
 void TFxNFSeX::SetDANFSE(TFxNFSeXDANFSeClass* value) {
-    if (value == danfse_)
-        return;
-    TFxNFSeXDANFSeClass* anterior = danfse_;
-    danfse_ = nullptr;
-    if (anterior && anterior->FxNFSe() == this)
-        anterior->SetFxNFSe(nullptr);
-    danfse_ = value;
-    if (value && value->FxNFSe() != this)
-        value->SetFxNFSe(this);
+    LigarMutuamente(this, danfse_, value, &TFxNFSeXDANFSeClass::FxNFSe,
+                    &TFxNFSeXDANFSeClass::SetFxNFSe);
 }
 
 void TFxNFSeX::SetStatus(TStatusFxNFSe stNewStatus) {
@@ -528,14 +522,8 @@ void TFxNFSeX::SubstituirNFSe(TInfCancelamento& aInfCancelamento) {
     if (aInfCancelamento.CodMunicipio == 0)
         aInfCancelamento.CodMunicipio = Configuracoes().Geral().CodigoMunicipio();
     TInfCancelamento& inf = r.InfCancelamento();
-    inf.NumeroNFSe = aInfCancelamento.NumeroNFSe;
-    inf.SerieNFSe = aInfCancelamento.SerieNFSe;
-    inf.CodCancelamento = aInfCancelamento.CodCancelamento;
+    CopiarDadosSubstituicao(aInfCancelamento, inf);
     inf.MotCancelamento = NormalizarMotivo(aInfCancelamento.MotCancelamento);
-    inf.NumeroLote = aInfCancelamento.NumeroLote;
-    inf.CodVerificacao = aInfCancelamento.CodVerificacao;
-    inf.NumeroNFSeSubst = aInfCancelamento.NumeroNFSeSubst;
-    inf.CodMunicipio = aInfCancelamento.CodMunicipio;
     p.SubstituiNFSe();
 }
 
@@ -551,15 +539,11 @@ void TFxNFSeX::EnviarEvento(const TInfEvento& aInfEvento) {
     r.Clear();
     const TpedRegEvento& o = aInfEvento.pedRegEvento();
     TpedRegEvento& d = r.InfEvento().pedRegEvento();
-    d.tpAmb = o.tpAmb;
-    d.verAplic = o.verAplic;
-    d.dhEvento = o.dhEvento;
-    d.chNFSe = o.chNFSe;
-    d.nPedRegEvento = o.nPedRegEvento;
-    d.tpEvento = o.tpEvento;
-    d.cMotivo = o.cMotivo;
+    // Every field of the request but its Id, which stays the response's own.
+    const QString id = d.ID;
+    d = o;
+    d.ID = id;
     d.xMotivo = NormalizarMotivo(o.xMotivo);
-    d.chSubstituta = o.chSubstituta;
     p.EnviarEvento();
 }
 

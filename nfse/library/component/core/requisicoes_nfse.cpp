@@ -149,4 +149,15 @@ bool TInfEvento::LerFromIni(const QString& aIniStr) {
     return true;
 }
 
+void CopiarDadosSubstituicao(const TInfCancelamento& de, TInfCancelamento& para) {
+    para.NumeroNFSe = de.NumeroNFSe;
+    para.SerieNFSe = de.SerieNFSe;
+    para.CodCancelamento = de.CodCancelamento;
+    para.MotCancelamento = de.MotCancelamento;
+    para.NumeroLote = de.NumeroLote;
+    para.CodVerificacao = de.CodVerificacao;
+    para.NumeroNFSeSubst = de.NumeroNFSeSubst;
+    para.CodMunicipio = de.CodMunicipio;
+}
+
 }  // namespace nfse::library

@@ -84,6 +84,11 @@ public:
     QString CNPJCPFTomador;
 };
 
+// The fields a substitution carries from one cancellation request to another: the note, its
+// series, the cancellation code and reason, the batch, the check code, the substituting note
+// and the city.
+void CopiarDadosSubstituicao(const TInfCancelamento& de, TInfCancelamento& para);
+
 // The event request of the national layout.
 struct TpedRegEvento {
     QString ID;

@@ -37,6 +37,11 @@ TextStyle Fonte(double pontos, bool negrito = false, HAlign h = HAlign::Left) {
     return s;
 }
 
+// A party's values as its band prints them.
+struct DadosParte {
+    QString documento, inscricao, fone, nome, municipioUF, ibgeCep, endereco, email;
+};
+
 // Builds the elements of the bands in layout units over the printable width.
 class Desenho {
 public:
@@ -64,6 +69,23 @@ public:
     void Fechar(Band& b, double altura) const {
         b.height = U(altura);
         b.Add(Element::Line(0, b.height, U(W), b.height).ToBandBottom());
+    }
+    // The three rows of a party (provider, taker, recipient, intermediary) under its title.
+    void Parte(Band& b, const QString& titulo, const DadosParte& p) const {
+        Titulo(b, titulo);
+        Campo(b, 0, 1, QStringLiteral("CNPJ / CPF / NIF"), p.documento);
+        Campo(b, 0, 2, QStringLiteral("Inscrição Municipal"), p.inscricao);
+        Campo(b, 0, 3, QStringLiteral("Telefone"), p.fone);
+        Campo(b, 1, 0, QStringLiteral("Nome / Nome Empresarial"), p.nome, 2);
+        Campo(b, 1, 2, QStringLiteral("Município / Sigla UF"), p.municipioUF);
+        Campo(b, 1, 3, QStringLiteral("Código IBGE / CEP"), p.ibgeCep);
+        Campo(b, 2, 0, QStringLiteral("Endereço"), p.endereco, 2);
+        Campo(b, 2, 2, QStringLiteral("E-mail"), p.email, 2);
+    }
+    // The band of a party the NFS-e does not identify: one line of text.
+    void ParteAusente(Band& b, const QString& texto) const {
+        b.Add(Texto(2, 4, W - 4, 12, texto, Fonte(7, true, HAlign::Center)));
+        Fechar(b, 20);
     }
 
 private:
@@ -259,27 +281,31 @@ platform::report::PreparedReport TfrlXDANFSeRLPadraoNacional::Preparar() {
         bandas.push_back({nome, Band()});
         return bandas.back().banda;
     };
+    // The bands made so far, in order, as masters over the one-row dataset.
+    const auto publicar = [&] {
+        for (BandaNomeada& banda : bandas) {
+            DataBand db;
+            db.dataset = QStringLiteral("UM");
+            db.detail = std::move(banda.banda);
+            bandas_.emplace_back(banda.nome, r.masters.size());
+            r.masters.push_back(std::move(db));
+        }
+        bandas.clear();
+    };
 
     // ---- 03 provider ----
     {
         Band& b = nova(QStringLiteral("rlbBanda03_Emitente"));
         const TDadosPessoa& e = n.infNFSe.emit_;
-        g.Titulo(b, QStringLiteral("PRESTADOR / FORNECEDOR"));
-        g.Campo(b, 0, 1, QStringLiteral("CNPJ / CPF / NIF"),
-                e.Identificacao.Nif.isEmpty() ? Documento(e.Identificacao.CpfCnpj)
-                                              : e.Identificacao.Nif);
-        g.Campo(b, 0, 2, QStringLiteral("Inscrição Municipal"), e.Identificacao.InscricaoMunicipal);
-        g.Campo(b, 0, 3, QStringLiteral("Telefone"), Fone(e.Contato.Telefone));
-        g.Campo(b, 1, 0, QStringLiteral("Nome / Nome Empresarial"), Nome(e.RazaoSocial), 2);
-        g.Campo(b, 1, 2, QStringLiteral("Município / Sigla UF"),
-                e.Endereco.xMunicipio + QLatin1Char('/') + e.Endereco.UF);
-        g.Campo(b, 1, 3, QStringLiteral("Código IBGE / CEP"),
-                n.Prestador.Endereco.CodigoMunicipio + QStringLiteral(" / ") + CEP(e.Endereco.CEP));
-        g.Campo(b, 2, 0, QStringLiteral("Endereço"),
-                Endereco(e.Endereco.Endereco, e.Endereco.Numero, e.Endereco.Complemento,
-                         e.Endereco.Bairro),
-                2);
-        g.Campo(b, 2, 2, QStringLiteral("E-mail"), e.Contato.Email, 2);
+        g.Parte(b, QStringLiteral("PRESTADOR / FORNECEDOR"),
+                {e.Identificacao.Nif.isEmpty() ? Documento(e.Identificacao.CpfCnpj)
+                                               : e.Identificacao.Nif,
+                 e.Identificacao.InscricaoMunicipal, Fone(e.Contato.Telefone), Nome(e.RazaoSocial),
+                 e.Endereco.xMunicipio + QLatin1Char('/') + e.Endereco.UF,
+                 n.Prestador.Endereco.CodigoMunicipio + QStringLiteral(" / ") + CEP(e.Endereco.CEP),
+                 Endereco(e.Endereco.Endereco, e.Endereco.Numero, e.Endereco.Complemento,
+                          e.Endereco.Bairro),
+                 e.Contato.Email});
         g.Campo(b, 3, 0, QStringLiteral("Simples Nacional na Data de Competência"),
                 SimplesNacional(n.OptanteSN), 2);
         g.Campo(b, 3, 2, QStringLiteral("Regime de Apuração Tributária pelo SN"), RegimeApuracao(n),
@@ -291,25 +317,17 @@ platform::report::PreparedReport TfrlXDANFSeRLPadraoNacional::Preparar() {
     {
         Band& b = nova(QStringLiteral("rlbBanda04_Tomador"));
         const TDadosTomador& t = n.Tomador;
-        g.Titulo(b, QStringLiteral("TOMADOR / ADQUIRENTE"));
-        g.Campo(b, 0, 1, QStringLiteral("CNPJ / CPF / NIF"),
-                t.IdentificacaoTomador.Nif.isEmpty() ? Documento(t.IdentificacaoTomador.CpfCnpj)
-                                                     : t.IdentificacaoTomador.Nif);
-        g.Campo(b, 0, 2, QStringLiteral("Inscrição Municipal"),
-                t.IdentificacaoTomador.InscricaoMunicipal);
-        g.Campo(b, 0, 3, QStringLiteral("Telefone"), Fone(t.Contato.Telefone));
-        g.Campo(b, 1, 0, QStringLiteral("Nome / Nome Empresarial"), Nome(t.RazaoSocial), 2);
-        g.Campo(b, 1, 2, QStringLiteral("Município / Sigla UF"),
-                t.Endereco.xMunicipio + QLatin1Char('/') + t.Endereco.UF);
-        g.Campo(b, 1, 3, QStringLiteral("Código IBGE / CEP"),
-                !t.Endereco.CodigoMunicipio.trimmed().isEmpty()
-                    ? t.Endereco.CodigoMunicipio + QStringLiteral(" / ") + CEP(t.Endereco.CEP)
-                    : t.Endereco.CEP + QStringLiteral(" (ext)"));
-        g.Campo(b, 2, 0, QStringLiteral("Endereço"),
-                Endereco(t.Endereco.Endereco, t.Endereco.Numero, t.Endereco.Complemento,
-                         t.Endereco.Bairro),
-                2);
-        g.Campo(b, 2, 2, QStringLiteral("E-mail"), t.Contato.Email, 2);
+        const TIdentificacao& id = t.IdentificacaoTomador;
+        g.Parte(b, QStringLiteral("TOMADOR / ADQUIRENTE"),
+                {id.Nif.isEmpty() ? Documento(id.CpfCnpj) : id.Nif, id.InscricaoMunicipal,
+                 Fone(t.Contato.Telefone), Nome(t.RazaoSocial),
+                 t.Endereco.xMunicipio + QLatin1Char('/') + t.Endereco.UF,
+                 !t.Endereco.CodigoMunicipio.trimmed().isEmpty()
+                     ? t.Endereco.CodigoMunicipio + QStringLiteral(" / ") + CEP(t.Endereco.CEP)
+                     : t.Endereco.CEP + QStringLiteral(" (ext)"),
+                 Endereco(t.Endereco.Endereco, t.Endereco.Numero, t.Endereco.Complemento,
+                          t.Endereco.Bairro),
+                 t.Contato.Email});
         g.Fechar(b, 84);
     }
 
@@ -318,25 +336,15 @@ platform::report::PreparedReport TfrlXDANFSeRLPadraoNacional::Preparar() {
         Band& b = nova(QStringLiteral("rlbBanda05_Destinatario"));
         const TDadosdaPessoa& p = n.IBSCBS.dest;
         if (p.xNome.isEmpty()) {
-            b.Add(g.Texto(2, 4, W - 4, 12,
-                          QStringLiteral("DESTINATÁRIO DO SERVIÇO NÃO IDENTIFICADO NA NFS-e"),
-                          Fonte(7, true, HAlign::Center)));
-            g.Fechar(b, 20);
+            g.ParteAusente(b, QStringLiteral("DESTINATÁRIO DO SERVIÇO NÃO IDENTIFICADO NA NFS-e"));
         } else {
-            g.Titulo(b, QStringLiteral("DESTINATÁRIO DA OPERAÇÃO"));
-            g.Campo(b, 0, 1, QStringLiteral("CNPJ / CPF / NIF"),
-                    p.NIF.isEmpty() ? Documento(p.CNPJCPF) : p.NIF);
-            g.Campo(b, 0, 2, QStringLiteral("Inscrição Municipal"), p.IM);
-            g.Campo(b, 0, 3, QStringLiteral("Telefone"), Fone(p.fone));
-            g.Campo(b, 1, 0, QStringLiteral("Nome / Nome Empresarial"), Nome(p.xNome), 2);
-            g.Campo(b, 1, 2, QStringLiteral("Município / Sigla UF"),
-                    p.ender.DescricaoMunicipio + QLatin1Char('/') + p.ender.endNac.UF);
-            g.Campo(b, 1, 3, QStringLiteral("Código IBGE / CEP"),
-                    QString::number(p.ender.endNac.cMun) + QStringLiteral(" / ") +
-                        CEP(p.ender.endNac.CEP));
-            g.Campo(b, 2, 0, QStringLiteral("Endereço"),
-                    Endereco(p.ender.xLgr, p.ender.nro, p.ender.xCpl, p.ender.xBairro), 2);
-            g.Campo(b, 2, 2, QStringLiteral("E-mail"), p.email, 2);
+            g.Parte(
+                b, QStringLiteral("DESTINATÁRIO DA OPERAÇÃO"),
+                {p.NIF.isEmpty() ? Documento(p.CNPJCPF) : p.NIF, p.IM, Fone(p.fone), Nome(p.xNome),
+                 p.ender.DescricaoMunicipio + QLatin1Char('/') + p.ender.endNac.UF,
+                 QString::number(p.ender.endNac.cMun) + QStringLiteral(" / ") +
+                     CEP(p.ender.endNac.CEP),
+                 Endereco(p.ender.xLgr, p.ender.nro, p.ender.xCpl, p.ender.xBairro), p.email});
             g.Fechar(b, 102);
         }
     }
@@ -346,28 +354,17 @@ platform::report::PreparedReport TfrlXDANFSeRLPadraoNacional::Preparar() {
         Band& b = nova(QStringLiteral("rlbBanda06_Intermediario"));
         const TDadosIntermediario& p = n.Intermediario;
         if (p.RazaoSocial.isEmpty()) {
-            b.Add(g.Texto(2, 4, W - 4, 12,
-                          QStringLiteral("INTERMEDIÁRIO DO SERVIÇO NÃO IDENTIFICADO NA NFS-e"),
-                          Fonte(7, true, HAlign::Center)));
-            g.Fechar(b, 20);
+            g.ParteAusente(b, QStringLiteral("INTERMEDIÁRIO DO SERVIÇO NÃO IDENTIFICADO NA NFS-e"));
         } else {
-            g.Titulo(b, QStringLiteral("INTERMEDIÁRIO DA OPERAÇÃO"));
-            g.Campo(b, 0, 1, QStringLiteral("CNPJ / CPF / NIF"),
-                    p.Identificacao.Nif.isEmpty() ? Documento(p.Identificacao.CpfCnpj)
-                                                  : p.Identificacao.Nif);
-            g.Campo(b, 0, 2, QStringLiteral("Inscrição Municipal"),
-                    p.Identificacao.InscricaoMunicipal);
-            g.Campo(b, 0, 3, QStringLiteral("Telefone"), Fone(p.Contato.Telefone));
-            g.Campo(b, 1, 0, QStringLiteral("Nome / Nome Empresarial"), Nome(p.RazaoSocial), 2);
-            g.Campo(b, 1, 2, QStringLiteral("Município / Sigla UF"),
-                    p.Endereco.xMunicipio + QLatin1Char('/') + p.Endereco.UF);
-            g.Campo(b, 1, 3, QStringLiteral("Código IBGE / CEP"),
-                    p.Endereco.CodigoMunicipio + QStringLiteral(" / ") + CEP(p.Endereco.CEP));
-            g.Campo(b, 2, 0, QStringLiteral("Endereço"),
-                    Endereco(p.Endereco.Endereco, p.Endereco.Numero, p.Endereco.Complemento,
-                             p.Endereco.Bairro),
-                    2);
-            g.Campo(b, 2, 2, QStringLiteral("E-mail"), p.Contato.Email, 2);
+            const auto& id = p.Identificacao;
+            g.Parte(b, QStringLiteral("INTERMEDIÁRIO DA OPERAÇÃO"),
+                    {id.Nif.isEmpty() ? Documento(id.CpfCnpj) : id.Nif, id.InscricaoMunicipal,
+                     Fone(p.Contato.Telefone), Nome(p.RazaoSocial),
+                     p.Endereco.xMunicipio + QLatin1Char('/') + p.Endereco.UF,
+                     p.Endereco.CodigoMunicipio + QStringLiteral(" / ") + CEP(p.Endereco.CEP),
+                     Endereco(p.Endereco.Endereco, p.Endereco.Numero, p.Endereco.Complemento,
+                              p.Endereco.Bairro),
+                     p.Contato.Email});
             g.Fechar(b, 120);
         }
     }
@@ -416,14 +413,7 @@ platform::report::PreparedReport TfrlXDANFSeRLPadraoNacional::Preparar() {
         g.Fechar(b, altura);
     }
 
-    for (BandaNomeada& banda : bandas) {
-        DataBand db;
-        db.dataset = QStringLiteral("UM");
-        db.detail = std::move(banda.banda);
-        bandas_.emplace_back(banda.nome, r.masters.size());
-        r.masters.push_back(std::move(db));
-    }
-    bandas.clear();
+    publicar();
 
     // ---- 08/09 item table ----
     auto itens = std::make_shared<platform::report::ReportDataset>(
@@ -645,13 +635,7 @@ platform::report::PreparedReport TfrlXDANFSeRLPadraoNacional::Preparar() {
         b.height = g.U(55);
     }
 
-    for (BandaNomeada& banda : bandas) {
-        DataBand db;
-        db.dataset = QStringLiteral("UM");
-        db.detail = std::move(banda.banda);
-        bandas_.emplace_back(banda.nome, r.masters.size());
-        r.masters.push_back(std::move(db));
-    }
+    publicar();
 
     auto um = std::make_shared<platform::report::ReportDataset>(QStringLiteral("UM"),
                                                                 QStringList{QStringLiteral("X")});

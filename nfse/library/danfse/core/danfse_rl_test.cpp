@@ -8,20 +8,14 @@
 
 #include "nfse/library/danfse/core/testing/danfse_teste.h"
 #include "nfse/library/model/core/nfse_exception.h"
+#include "nfse/library/model/core/testing/falha_teste.h"
 
 namespace nfse::library::teste {
 namespace {
 
-template <typename F>
-QString Mensagem(F&& f) {
-    try {
-        f();
-    } catch (const dfe::EFxException& e) {
-        return e.Mensagem();
-    } catch (const platform::base::EErro& e) {
-        return e.Mensagem();
-    }
-    return QStringLiteral("(nada)");
+// The fiscal core's refusals and the system's own alike.
+QString Mensagem(const std::function<void()>& f) {
+    return MensagemDaFalha(f);
 }
 
 using Impressora = DANFSeTeste;

@@ -170,4 +170,16 @@ QString cStatDescricao(int cStat) {
     }
 }
 
+QString ExtensaoFormatoArq(TFormatoArq formato) {
+    switch (formato) {
+        case TFormatoArq::tfaJson:
+            return QStringLiteral(".json");
+        case TFormatoArq::tfaTxt:
+            return QStringLiteral(".txt");
+        case TFormatoArq::tfaXml:
+            break;
+    }
+    return QStringLiteral(".xml");
+}
+
 }  // namespace nfse::library

@@ -8,8 +8,8 @@
 
 // Free functions of the NFS-e library beside the enumeration conversions: the service-list
 // description of the outside text table, the long file name of an NFS-e, a tag's content in
-// XML text, the provider by name, the national layout's version, the NFS-e status texts and
-// the country and currency code tables. None keeps state or raises.
+// XML text, the provider by name, the national layout's version, the NFS-e status texts, the
+// file ending of a format and the country and currency code tables. None keeps state or raises.
 
 namespace nfse::library {
 
@@ -44,6 +44,9 @@ QString VersaoPorNTPadraoNacional(TVersaoNTPadraoNacional versaoNT, const QStrin
 
 // Texts of the NFS-e status codes 100 to 103; any other code as its decimal text.
 QString cStatDescricao(int cStat);
+
+// The file ending of a format: ".json", ".txt", else ".xml".
+QString ExtensaoFormatoArq(TFormatoArq formato);
 
 // Country and currency tables: empty text or 0 when the code is not listed.
 QString CodigoPaisToSiglaISO(int codigoPais);

@@ -14,6 +14,7 @@
 #include "dfe/xml/core/forma_assinada.h"
 #include "nfse/library/model/core/nfse_exception.h"
 #include "nfse/library/national/core/testing/emissao_nacional_teste.h"
+#include "nfse/library/xml/core/testing/assinante_teste.h"
 
 namespace nfse::library {
 namespace {
@@ -340,10 +341,7 @@ TEST_F(DocumentoAssinadoNacional, TheListTrustsOnlyTheProvidersChainAndTheAuthor
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         dfe::TDFeSSL assinante;
-        assinante.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        assinante.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        assinante.SetDadosPFX(caso.pfx);
-        assinante.SetSenha("1234");
+        teste::PrepararAssinante(assinante, caso.pfx);
         const QByteArray assinada =
             assinante.Assinar(semAssinatura, QStringLiteral("DPS"), QStringLiteral("infDPS"))
                 .toUtf8();
@@ -374,10 +372,7 @@ TEST_F(DocumentoAssinadoNacional, TheListTrustsOnlyTheProvidersChainAndTheAuthor
     falsa.SetDadosPFX(desconhecida.Gerar(autoridade, "1234").pfx);
     falsa.SetSenha("1234");
     dfe::TDFeSSL proprioSsl;
-    proprioSsl.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-    proprioSsl.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-    proprioSsl.SetDadosPFX(casos[0].pfx);
-    proprioSsl.SetSenha("1234");
+    teste::PrepararAssinante(proprioSsl, casos[0].pfx);
     std::string chave;
     const QByteArray montada = testing::ServicoNacionalFake::MontarNfse(
         proprioSsl.Assinar(semAssinatura, QStringLiteral("DPS"), QStringLiteral("infDPS")).toUtf8(),
@@ -422,10 +417,7 @@ TEST_F(DocumentoAssinadoNacional, TheAuthorityIsAPinnedHolderOrConfirmedByTheSer
         p.commonName = titular;
         p.inicioDias = -3650;
         auto ssl = std::make_unique<dfe::TDFeSSL>();
-        ssl->SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        ssl->SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        ssl->SetDadosPFX(fabrica.Gerar(p, "1234").pfx);
-        ssl->SetSenha("1234");
+        teste::PrepararAssinante(*ssl, fabrica.Gerar(p, "1234").pfx);
         return ssl;
     };
     const auto prestador = assinante("PRESTADOR TESTE LTDA:12345678000195");

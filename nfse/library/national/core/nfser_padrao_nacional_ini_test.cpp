@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "dfe/base/core/dfe_exception.h"
+#include "nfse/library/model/core/testing/falha_teste.h"
 #include "nfse/library/national/core/nfser_padrao_nacional.h"
 #include "nfse/library/national/core/testing/escritor_nacional_teste.h"
 
@@ -15,45 +16,22 @@ namespace {
 using platform::base::TDateTimeToDate;
 using platform::base::TDateTimeToTime;
 
-Currency Valor(double v) {
-    return Currency::FromDoubleBankers(v);
-}
-
 // The national provider of the tests with the deduction codes it writes.
-class ProvedorIni : public ProvedorNacionalTeste {
-public:
-    TtpDedRed StrTotpDedRed(bool& ok, const QString& s) override {
-        for (int i = 0; i < 10; ++i)
-            if (tpDedRedToStr(static_cast<TtpDedRed>(i)) == s) {
-                ok = true;
-                return static_cast<TtpDedRed>(i);
-            }
-        ok = false;
-        return TtpDedRed::drAlimentacao;
-    }
-};
+using ProvedorIni = ProvedorLeituraNacionalTeste;
 
 struct FormaIniNacional : ::testing::Test {
     FormaIniNacional() {
         municipios.SetStrings(QStringList{"[3550308]", "Nome=São Paulo", "UF=SP"});
     }
     void Ler(const QString& ini, TNFSe& alvo, TtpXML* tipo = nullptr) {
-        TNFSeR_PadraoNacional r(&provedor);
-        r.Configuracao();
-        r.NFSe = &alvo;
-        r.IniParams = &municipios;
-        r.SetArquivo(ini);
-        ASSERT_TRUE(r.LerIni());
+        const auto r = NovoLeitor(provedor, alvo, ini, &municipios);
+        ASSERT_TRUE(r->LerIni());
         if (tipo)
-            *tipo = r.tpXML;
+            *tipo = r->tpXML;
     }
+    // The loader's and the conversions' refusals.
     QString Erro(const QString& ini, TNFSe& alvo) {
-        try {
-            Ler(ini, alvo);
-        } catch (const platform::base::EErro& e) {  // the loader's and the conversions'
-            return e.Mensagem();
-        }
-        return QStringLiteral("(nada)");
+        return MensagemDaFalha([&] { Ler(ini, alvo); });
     }
     ProvedorIni provedor;
     platform::base::TMemIniFile municipios;

@@ -9,27 +9,19 @@
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "nfse/library/component/core/notas_fiscais.h"
+#include "nfse/library/model/core/testing/falha_teste.h"
 #include "nfse/library/national/core/testing/escritor_nacional_teste.h"
+#include "nfse/library/xml/core/testing/assinante_teste.h"
 
 namespace nfse::library::teste {
 namespace {
 
 // The national provider of the tests with its environment codes ("1" production).
-class ProvedorLeitura : public ProvedorNacionalTeste {
+class ProvedorLeitura : public ProvedorLeituraNacionalTeste {
 public:
     TnfseSimNao StrToSimNao(bool& ok, const QString& s) override {
         ok = s == "1" || s == "2";
         return s == "1" ? TnfseSimNao::snSim : TnfseSimNao::snNao;
-    }
-    // The codes the writer's provider writes.
-    TtpDedRed StrTotpDedRed(bool& ok, const QString& s) override {
-        for (int i = 0; i < 10; ++i)
-            if (tpDedRedToStr(static_cast<TtpDedRed>(i)) == s) {
-                ok = true;
-                return static_cast<TtpDedRed>(i);
-            }
-        ok = false;
-        return TtpDedRed::drAlimentacao;
     }
 };
 
@@ -41,21 +33,11 @@ struct LeitorNacional : ::testing::Test {
     }
     // Reads the text into the document, through a new reader.
     void Ler(const QString& xml, TNFSe& alvo) {
-        TNFSeR_PadraoNacional r(&provedor);
-        r.Configuracao();
-        r.NFSe = &alvo;
-        r.IniParams = &municipios;
-        r.SetArquivo(xml);
-        ASSERT_TRUE(r.LerXml());
+        ASSERT_TRUE(NovoLeitor(provedor, alvo, xml, &municipios)->LerXml());
     }
     QString Erro(const QString& xml) {
         TNFSe alvo;
-        try {
-            Ler(xml, alvo);
-        } catch (const dfe::EFxException& e) {
-            return e.Mensagem();
-        }
-        return QStringLiteral("(nada)");
+        return MensagemDaFalha<dfe::EFxException>([&] { Ler(xml, alvo); });
     }
     ProvedorLeitura provedor;
     platform::base::TMemIniFile municipios;
@@ -427,10 +409,7 @@ TEST_F(LeitorNacional, ASignedNfseOfThePublishedLayoutValidatesAndReads) {
                               dps);
     dfe::testing::FabricaCertificados fabrica;
     dfe::TDFeSSL ssl;
-    ssl.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-    ssl.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-    ssl.SetDadosPFX(fabrica.Gerar({}, "1234").pfx);
-    ssl.SetSenha("1234");
+    teste::PrepararAssinante(ssl, fabrica.Gerar({}, "1234").pfx);
     const QString assinada = ssl.Assinar(nota, QStringLiteral("NFSe"), QStringLiteral("infNFSe"));
     QString erro;
     ASSERT_TRUE(ssl.Validar(assinada, bo_caminhos::NFSE_SCHEMAS_DIR() + "/NFSe_v1.01.xsd", erro))
@@ -505,12 +484,7 @@ TEST_F(IdaEVolta, AWrittenDpsReadsBackIntoItsDocument) {
     platform::base::TMemIniFile municipios(
         QStringList{"[3550308]", "Nome=São Paulo", "UF=SP", "[4106902]", "Nome=Curitiba", "UF=PR"});
     TNFSe n;
-    TNFSeR_PadraoNacional r(&leitura);
-    r.Configuracao();
-    r.NFSe = &n;
-    r.IniParams = &municipios;
-    r.SetArquivo(xml);
-    ASSERT_TRUE(r.LerXml());
+    ASSERT_TRUE(NovoLeitor(leitura, n, xml, &municipios)->LerXml());
 
     EXPECT_EQ(n.tpXML, TtpXML::txmlRPS);
     EXPECT_EQ("DPS" + n.InfID.ID, o.InfID.ID);
@@ -572,45 +546,15 @@ TEST_F(IdaEVolta, AWrittenDpsReadsBackIntoItsDocument) {
 TEST_F(IdaEVolta, TheServiceGroupsReadBack) {
     provedor.ConfigGeral().QuebradeLinha = QStringLiteral("\\n");
     TDadosServico& s = nfse.Servico;
-    s.CodigoInterContr = QStringLiteral("C1");
-    s.comExt.tpMoeda = 220;
-    s.comExt.mdPrestacao = TmdPrestacao::mpTransfronteirico;
-    s.comExt.vServMoeda = Currency::FromInt(10);
-    s.comExt.nDI = QStringLiteral("DI1");
-    s.comExt.mdic = 1;
-    auto& obra = nfse.ConstrucaoCivil.Endereco;
-    nfse.ConstrucaoCivil.inscImobFisc = QStringLiteral("77");
-    obra.CodigoPais = 249;
-    obra.CEP = QStringLiteral("10001");
-    obra.xMunicipio = QStringLiteral("New York");
-    obra.UF = QStringLiteral("NY");
-    obra.Endereco = QStringLiteral("5th Av");
-    obra.Numero = QStringLiteral("1");
-    obra.Bairro = QStringLiteral("Manhattan");
-    s.Evento.xNome = QStringLiteral("Feira");
-    s.Evento.dtIni = platform::base::DateTimeToTDateTime(QDate(2026, 3, 1), QTime());
-    s.Evento.dtFim = platform::base::DateTimeToTDateTime(QDate(2026, 3, 2), QTime());
-    s.Evento.Endereco.CEP = QStringLiteral("01001000");
-    s.Evento.Endereco.Endereco = QStringLiteral("Rua E");
-    s.Evento.Endereco.Numero = QStringLiteral("9");
-    s.Evento.Endereco.Bairro = QStringLiteral("Luz");
-    s.infoCompl.idDocTec = QStringLiteral("DT1");
-    s.infoCompl.docRef = QStringLiteral("REF");
-    s.infoCompl.xPed = QStringLiteral("PED1");
-    s.infoCompl.gItemPed.New().xItemPed = QStringLiteral("1");
+    PreencherGruposServico(nfse);
     s.infoCompl.gItemPed.New().xItemPed = QStringLiteral("2");
-    s.infoCompl.xInfComp = QStringLiteral("Obs");
     const QString xml = Gerar();
     ASSERT_EQ(AssinarEValidar(xml).toStdString(), "");
 
     ProvedorLeitura leitura;
     leitura.ConfigGeral().QuebradeLinha = provedor.ConfigGeral().QuebradeLinha;
     TNFSe n;
-    TNFSeR_PadraoNacional r(&leitura);
-    r.Configuracao();
-    r.NFSe = &n;
-    r.SetArquivo(xml);
-    ASSERT_TRUE(r.LerXml());
+    ASSERT_TRUE(NovoLeitor(leitura, n, xml)->LerXml());
     const TDadosServico& l = n.Servico;
     EXPECT_EQ(l.CodigoInterContr, "C1");
     EXPECT_EQ(l.comExt.tpMoeda, 220);
@@ -670,11 +614,7 @@ TEST_F(IdaEVolta, DeductionDocumentsReadBackInOrderWithTheirSuppliers) {
     ProvedorLeitura leitura;
     platform::base::TMemIniFile municipios(QStringList{"[3550308]", "Nome=São Paulo", "UF=SP"});
     TNFSe n;
-    TNFSeR_PadraoNacional r(&leitura);
-    r.NFSe = &n;
-    r.IniParams = &municipios;
-    r.SetArquivo(xml);
-    ASSERT_TRUE(r.LerXml());
+    ASSERT_TRUE(NovoLeitor(leitura, n, xml, &municipios, false)->LerXml());
     const auto& d = n.Servico.Valores.DocDeducao;
     ASSERT_EQ(d.Count(), 2);
     EXPECT_EQ(d[0].NFSeMun.cMunNFSeMun + d[0].NFSeMun.nNFSeMun + d[0].NFSeMun.cVerifNFSeMun,
@@ -768,11 +708,7 @@ TEST_F(IdaEVolta, TheTechnicalNoteGroupsReadBack) {
     leitura.ConfigWebServices().Homologacao().VersaoNT = QStringLiteral("009.1.01");
     platform::base::TMemIniFile municipios(QStringList{"[3550308]", "Nome=São Paulo", "UF=SP"});
     TNFSe n;
-    TNFSeR_PadraoNacional r(&leitura);
-    r.NFSe = &n;
-    r.IniParams = &municipios;
-    r.SetArquivo(xml);
-    ASSERT_TRUE(r.LerXml());
+    ASSERT_TRUE(NovoLeitor(leitura, n, xml, &municipios, false)->LerXml());
 
     const TIBSCBSDPS& l = n.IBSCBS;
     EXPECT_EQ(l.indDest, TindDest::idTomadorAdquirenteIguais);

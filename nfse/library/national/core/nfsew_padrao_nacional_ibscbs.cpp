@@ -218,14 +218,7 @@ std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXMLgIBSCBS(const TgIBSCB
     if (FpVersaoNT == TVersaoNTPadraoNacional::ntPNNenhuma)
         return TNFSeWClass::GerarXMLgIBSCBS(g);
     auto no = CreateElement(QStringLiteral("gIBSCBS"));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "cCredPres", 2, 2, NrOcorrcCredPres,
-                             dfe::cCredPresToStr(g.cCredPres)));
-    if (g.gTribRegular.CSTReg != TCSTIBSCBS::cstNenhum && !g.gTribRegular.cClassTribReg.isEmpty() &&
-        GerarTribRegular)
-        Anexar(no.get(), GerarXMLgTribRegular(g.gTribRegular));
-    if ((Positivo(g.gDif.pDifUF) || Positivo(g.gDif.pDifMun) || Positivo(g.gDif.pDifCBS)) &&
-        GerargDif)
-        Anexar(no.get(), GerarXMLgDif(g.gDif));
+    AnexarCreditoRegularDiferimento(no.get(), g);
     return no;
 }
 

@@ -7,10 +7,7 @@ namespace {
 
 using platform::base::Currency;
 using teste::EscritorNacional;
-
-Currency Valor(double v) {
-    return Currency::FromDoubleBankers(v);
-}
+using teste::Valor;
 
 // The IBSCBS element of a run under a technical note.
 struct IbsCbsNacional : EscritorNacional {
@@ -20,19 +17,8 @@ struct IbsCbsNacional : EscritorNacional {
         g.valores.trib.gIBSCBS.CST = TCSTIBSCBS::cst000;
         g.valores.trib.gIBSCBS.cClassTrib = QStringLiteral("000001");
     }
-    std::string Grupo() {
-        const QString x = Gerar();
-        const int i = x.indexOf(QStringLiteral("<IBSCBS>"));
-        const int f = x.indexOf(QStringLiteral("</IBSCBS>"));
-        return i < 0 || f < 0 ? std::string("(nenhum)") : x.mid(i, f - i + 9).toStdString();
-    }
-    bool Tem(const std::string& trecho) {
-        const std::string v = Grupo();
-        const bool achou = v.find(trecho) != std::string::npos;
-        if (!achou)
-            ADD_FAILURE() << trecho << "\n  not in\n" << v;
-        return achou;
-    }
+    std::string Grupo() { return Elemento("IBSCBS"); }
+    bool Tem(const std::string& trecho) { return Contem(Grupo(), trecho); }
     TIBSCBSDPS& g = nfse.IBSCBS;
 };
 

@@ -23,10 +23,7 @@ void TNFSeW_PadraoNacional::GerarIdentificacao(TFxXmlNode* pai, const TIdentific
 }
 
 void TNFSeW_PadraoNacional::GerarLogradouro(TFxXmlNode* end, const TEndereco& e) {
-    Anexar(end, AddNode(T::tcStr, "#1", "xLgr", 1, 255, 1, e.Endereco));
-    Anexar(end, AddNode(T::tcStr, "#1", "nro", 1, 60, 1, e.Numero));
-    Anexar(end, AddNode(T::tcStr, "#1", "xCpl", 1, 156, 0, e.Complemento));
-    Anexar(end, AddNode(T::tcStr, "#1", "xBairro", 1, 60, 1, e.Bairro));
+    AnexarLogradouro(end, e.Endereco, e.Numero, e.Complemento, e.Bairro);
 }
 
 std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarEnderecoNacional(const TEndereco& e) {
@@ -39,9 +36,7 @@ std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarEnderecoNacional(const T
 std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarEnderecoExterior(const TEndereco& e) {
     auto no = CreateElement(QStringLiteral("endExt"));
     Anexar(no.get(), AddNode(T::tcStr, "#1", "cPais", 2, 2, 1, CodigoPaisToSiglaISO(e.CodigoPais)));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "cEndPost", 1, 11, 1, e.CEP));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "xCidade", 1, 60, 1, e.xMunicipio));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "xEstProvReg", 1, 60, 1, e.UF));
+    AnexarCidadeExterior(no.get(), e.CEP, e.xMunicipio, e.UF);
     return no;
 }
 

@@ -129,9 +129,7 @@ std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXMLObra() {
 std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarEnderecoExteriorSemPais(
     const TEndereco& e) {
     auto no = CreateElement(QStringLiteral("endExt"));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "cEndPost", 1, 11, 1, e.CEP));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "xCidade", 1, 60, 1, e.xMunicipio));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "xEstProvReg", 1, 60, 1, e.UF));
+    AnexarCidadeExterior(no.get(), e.CEP, e.xMunicipio, e.UF);
     return no;
 }
 

@@ -7,10 +7,7 @@ namespace {
 
 using platform::base::Currency;
 using teste::EscritorNacional;
-
-Currency Valor(double v) {
-    return Currency::FromDoubleBankers(v);
-}
+using teste::Valor;
 
 TDateTime Dia(int d) {
     return platform::base::DateTimeToTDateTime(QDate(2026, 1, d), QTime());
@@ -18,19 +15,8 @@ TDateTime Dia(int d) {
 
 // The valores element of a run.
 struct ValoresNacional : EscritorNacional {
-    std::string Valores() {
-        const QString x = Gerar();
-        const int i = x.indexOf(QStringLiteral("<valores>"));
-        const int f = x.indexOf(QStringLiteral("</valores>"));
-        return i < 0 || f < 0 ? std::string("(nenhum)") : x.mid(i, f - i + 10).toStdString();
-    }
-    bool Tem(const std::string& trecho) {
-        const std::string v = Valores();
-        const bool achou = v.find(trecho) != std::string::npos;
-        if (!achou)
-            ADD_FAILURE() << trecho << "\n  not in\n" << v;
-        return achou;
-    }
+    std::string Valores() { return Elemento("valores"); }
+    bool Tem(const std::string& trecho) { return Contem(Valores(), trecho); }
     TValores& v = nfse.Servico.Valores;
 };
 

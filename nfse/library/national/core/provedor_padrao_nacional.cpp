@@ -15,6 +15,7 @@
 #include "nfse/library/national/core/nfser_padrao_nacional.h"
 #include "nfse/library/national/core/nfsew_padrao_nacional.h"
 #include "nfse/library/national/core/provedor_padrao_nacional_json.h"
+#include "nfse/library/national/core/regimes_padrao_nacional.h"
 #include "nfse/library/national/core/webservice_padrao_nacional.h"
 #include "platform/net/decompression.h"
 
@@ -23,24 +24,6 @@ namespace nfse::library {
 using namespace padrao_nacional;
 
 namespace {
-
-struct Regime {
-    TnfseRegimeEspecialTributacao valor;
-    const char* codigo;
-    const char* descricao;
-};
-
-using R = TnfseRegimeEspecialTributacao;
-constexpr Regime kRegimes[] = {
-    {R::retNenhum, "0", "0 - Nenhum"},
-    {R::retCooperativa, "1", "1 - Cooperativa"},
-    {R::retEstimativa, "2", "2 - Estimativa"},
-    {R::retMicroempresaMunicipal, "3", "3 - Microempresa Municipal"},
-    {R::retNotarioRegistrador, "4", "4 - Notário ou Registrador"},
-    {R::retISSQNAutonomos, "5", "5 - Profissional Autônomo"},
-    {R::retSociedadeProfissionais, "6", "6 - Sociedade de Profissionais"},
-    {R::retOutros, "9", "9 - Outros"},
-};
 
 QString SemQuebras(QString texto) {
     texto.remove(QLatin1Char('\r'));
@@ -251,14 +234,7 @@ void TFxNFSeProviderPadraoNacional::PrepararEmitir(TNFSeEmiteResponse& Response)
 }
 
 void TFxNFSeProviderPadraoNacional::TratarRetornoEmitir(TNFSeEmiteResponse& Response) {
-    if (Response.ArquivoRetorno.isEmpty()) {
-        AdicionarErro(Response, "X201", QStringLiteral("WebService retornou um XML vazio."));
-        return;
-    }
-    const nlohmann::json j = LerJson(Response.ArquivoRetorno);
-    try {
-        ProcessarMensagemErrosJson(j, Response, QStringLiteral("Erros"));
-        Response.Sucesso = Response.Erros().Count() == 0;
+    TratarRetornoJson(Response, [&](const nlohmann::json& j) {
         if (Response.ModoEnvio == TmodoEnvio::meTeste)
             return;
         Response.Data = DataHoraIso(Texto(j, "dataHoraProcessamento"));
@@ -272,22 +248,26 @@ void TFxNFSeProviderPadraoNacional::TratarRetornoEmitir(TNFSeEmiteResponse& Resp
                 AdicionarErro(Response, "X203", QStringLiteral("Não foi retornado nenhuma NFSe."));
             return;
         }
+        // Not unpacked, the reply stays in ArquivoRetorno and the key in Link.
         QByteArray xml;
-        try {
-            xml = Desempacotar(nfse);
-        } catch (const std::exception& e) {
-            // The reply stays in ArquivoRetorno and the key in Link.
-            AdicionarAlerta(Response, "X999", kNaoLida + MensagemDe(e));
-            return;
-        }
-        LerNfseRetornada(Response, xml, Response.NomeArq);
-    } catch (const std::exception& e) {
-        AdicionarErro(Response, "X999", QStringLiteral("Erro de Conexão: ") + MensagemDe(e));
-    }
+        if (DesempacotarNfse(Response, nfse, xml))
+            LerNfseRetornada(Response, xml, Response.NomeArq);
+    });
 }
 
 QByteArray TFxNFSeProviderPadraoNacional::Desempacotar(const QString& valor) {
     return DesempacotarMembro(valor, false);
+}
+
+bool TFxNFSeProviderPadraoNacional::DesempacotarNfse(TNFSeWebserviceResponse& Response,
+                                                     const QString& valor, QByteArray& xml) {
+    try {
+        xml = Desempacotar(valor);
+        return true;
+    } catch (const std::exception& e) {
+        AdicionarAlerta(Response, "X999", kNaoLida + MensagemDe(e));
+        return false;
+    }
 }
 
 void TFxNFSeProviderPadraoNacional::LerNfseRetornada(TNFSeWebserviceResponse& Response,
@@ -353,96 +333,59 @@ void TFxNFSeProviderPadraoNacional::PrepararConsultaNFSeporRps(
                                    : QStringLiteral("Chave da DPS inválida: ") + id);
         return;
     }
-    FPath = Caminho("/dps/", id);
-    Response.ArquivoEnvio = FPath;
-    FMethod = QStringLiteral("GET");
+    PrepararGet(Response, Caminho("/dps/", id));
 }
 
 void TFxNFSeProviderPadraoNacional::TratarRetornoConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Response) {
-    if (Response.ArquivoRetorno.isEmpty()) {
-        AdicionarErro(Response, "X201", QStringLiteral("WebService retornou um XML vazio."));
-        return;
-    }
-    const nlohmann::json j = LerJson(Response.ArquivoRetorno);
-    try {
-        ProcessarMensagemErrosJson(j, Response, QStringLiteral("Erros"));
-        Response.Sucesso = Response.Erros().Count() == 0;
+    TratarRetornoJson(Response, [&](const nlohmann::json& j) {
         Response.Data = DataHoraIso(Texto(j, "dataHoraProcessamento"));
         Response.idNota = Texto(j, "chaveAcesso");
-    } catch (const std::exception& e) {
-        AdicionarErro(Response, "X999", QStringLiteral("Erro de Conexão: ") + MensagemDe(e));
-    }
+    });
 }
 
 void TFxNFSeProviderPadraoNacional::PrepararConsultaNFSeporChave(
     TNFSeConsultaNFSeResponse& Response) {
     const QString chave = Response.InfConsultaNFSe().ChaveNFSe.trimmed();
-    if (chave.isEmpty() || !ChaveNFSeValida(chave)) {
-        AdicionarErro(Response, "X118",
-                      chave.isEmpty() ? QStringLiteral("Chave da NFSe não informada.")
-                                      : QStringLiteral("Chave da NFSe inválida: ") + chave);
+    if (ChaveRecusada(Response, chave))
         return;
-    }
     Response.Metodo = TMetodo::tmConsultarNFSePorChave;
-    FPath = Caminho("/nfse/", chave);
-    Response.ArquivoEnvio = FPath;
-    FMethod = QStringLiteral("GET");
+    PrepararGet(Response, Caminho("/nfse/", chave));
 }
 
 void TFxNFSeProviderPadraoNacional::TratarRetornoConsultaNFSeporChave(
     TNFSeConsultaNFSeResponse& Response) {
-    if (Response.ArquivoRetorno.isEmpty()) {
-        AdicionarErro(Response, "X201", QStringLiteral("WebService retornou um XML vazio."));
-        return;
-    }
     TInfConsultaNFSe& inf = Response.InfConsultaNFSe();
-    // Only a PDF is saved as one; an error reply is read as JSON.
+    // Only a PDF is saved as one (an empty reply is none); an error reply is read as JSON.
     if (inf.tpRetorno == TtpRetorno::trPDF && EhPdf(Response.ArquivoRetorno)) {
         try {
             SalvarPDFNfse(inf.ChaveNFSe.trimmed(), Response.ArquivoRetorno.toLatin1());
         } catch (const std::exception& e) {
-            AdicionarErro(Response, "X999", QStringLiteral("Erro de Conexão: ") + MensagemDe(e));
+            ErroDeConexao(Response, e);
         }
         return;
     }
-    const nlohmann::json j = LerJson(Response.ArquivoRetorno);
-    try {
-        ProcessarMensagemErrosJson(j, Response, QStringLiteral("Erros"));
-        Response.Sucesso = Response.Erros().Count() == 0;
+    TratarRetornoJson(Response, [&](const nlohmann::json& j) {
         Response.Data = DataHoraIso(Texto(j, "dataHoraProcessamento"));
         const QString nfse = Texto(j, "nfseXmlGZipB64");
         QByteArray xml;
-        if (!nfse.isEmpty()) {
-            try {
-                xml = Desempacotar(nfse);
-            } catch (const std::exception& e) {
-                Response.Link = Texto(j, "chaveAcesso");
-                if (Response.Link.isEmpty())
-                    Response.Link = inf.ChaveNFSe.trimmed();
-                AdicionarAlerta(Response, "X999", kNaoLida + MensagemDe(e));
-                return;
-            }
+        if (!nfse.isEmpty() && !DesempacotarNfse(Response, nfse, xml)) {
+            Response.Link = Texto(j, "chaveAcesso");
+            if (Response.Link.isEmpty())
+                Response.Link = inf.ChaveNFSe.trimmed();
+            return;
         }
         QString nomeArq;
         LerNfseRetornada(Response, xml, nomeArq);
-    } catch (const std::exception& e) {
-        AdicionarErro(Response, "X999", QStringLiteral("Erro de Conexão: ") + MensagemDe(e));
-    }
+    });
 }
 
 void TFxNFSeProviderPadraoNacional::PrepararObterDANFSE(TNFSeObterDANFSEResponse& Response) {
     const QString chave = Response.ChaveNFSe.trimmed();
-    if (chave.isEmpty() || !ChaveNFSeValida(chave)) {
-        AdicionarErro(Response, "X118",
-                      chave.isEmpty() ? QStringLiteral("Chave da NFSe não informada.")
-                                      : QStringLiteral("Chave da NFSe inválida: ") + chave);
+    if (ChaveRecusada(Response, chave))
         return;
-    }
     Response.Metodo = TMetodo::tmObterDANFSE;
-    FPath = Caminho("/danfse/", chave);
-    Response.ArquivoEnvio = FPath;
-    FMethod = QStringLiteral("GET");
+    PrepararGet(Response, Caminho("/danfse/", chave));
 }
 
 void TFxNFSeProviderPadraoNacional::TratarRetornoObterDANFSE(TNFSeObterDANFSEResponse& Response) {
@@ -462,7 +405,7 @@ void TFxNFSeProviderPadraoNacional::TratarRetornoObterDANFSE(TNFSeObterDANFSERes
             Response.Sucesso = true;
             SalvarPDFNfse(Response.ChaveNFSe.trimmed(), r.toLatin1());
         } catch (const std::exception& e) {
-            AdicionarErro(Response, "X999", QStringLiteral("Erro de Conexão: ") + MensagemDe(e));
+            ErroDeConexao(Response, e);
         }
         return;
     }
@@ -474,7 +417,32 @@ void TFxNFSeProviderPadraoNacional::TratarRetornoObterDANFSE(TNFSeObterDANFSERes
         if (Response.Erros().Count() == 0)
             AdicionarErro(Response, "X214", naoEncontrado);
     } catch (const std::exception& e) {
-        AdicionarErro(Response, "X999", QStringLiteral("Erro de Conexão: ") + MensagemDe(e));
+        ErroDeConexao(Response, e);
+    }
+}
+
+// ---- the request path and the JSON reply ----
+
+void TFxNFSeProviderPadraoNacional::PrepararGet(TNFSeWebserviceResponse& Response,
+                                                const QString& caminho) {
+    FPath = caminho;
+    Response.ArquivoEnvio = caminho;
+    FMethod = QStringLiteral("GET");
+}
+
+void TFxNFSeProviderPadraoNacional::TratarRetornoJson(
+    TNFSeWebserviceResponse& Response, const std::function<void(const nlohmann::json&)>& ler) {
+    if (Response.ArquivoRetorno.isEmpty()) {
+        AdicionarErro(Response, "X201", QStringLiteral("WebService retornou um XML vazio."));
+        return;
+    }
+    const nlohmann::json j = LerJson(Response.ArquivoRetorno);
+    try {
+        ProcessarMensagemErrosJson(j, Response, QStringLiteral("Erros"));
+        Response.Sucesso = Response.Erros().Count() == 0;
+        ler(j);
+    } catch (const std::exception& e) {
+        ErroDeConexao(Response, e);
     }
 }
 
@@ -503,30 +471,17 @@ QString TFxNFSeProviderPadraoNacional::TrocarEntidadesPorColchetes(const QString
 
 QString TFxNFSeProviderPadraoNacional::RegimeEspecialTributacaoToStr(
     TnfseRegimeEspecialTributacao t) {
-    for (const Regime& r : kRegimes)
-        if (r.valor == t)
-            return QString::fromUtf8(r.codigo);
-    return QString();
+    return RegimeNacionalParaCodigo(t);
 }
 
 TnfseRegimeEspecialTributacao TFxNFSeProviderPadraoNacional::StrToRegimeEspecialTributacao(
     bool& ok, const QString& s) {
-    for (const Regime& r : kRegimes) {
-        if (s.compare(QString::fromUtf8(r.codigo), Qt::CaseInsensitive) == 0) {
-            ok = true;
-            return r.valor;
-        }
-    }
-    ok = false;
-    return TnfseRegimeEspecialTributacao::retNenhum;
+    return RegimeNacionalDoCodigo(ok, s);
 }
 
 QString TFxNFSeProviderPadraoNacional::RegimeEspecialTributacaoDescricao(
     TnfseRegimeEspecialTributacao t) {
-    for (const Regime& r : kRegimes)
-        if (r.valor == t)
-            return QString::fromUtf8(r.descricao);
-    return QString();
+    return RegimeNacionalDescricao(t);
 }
 
 void RegistrarProvedoresNFSe() {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -94,6 +95,13 @@ protected:
     QString FChave;
     int FpTipoConsultaEvento = 0;
 
+    // A GET of the path, which is also the request text.
+    void PrepararGet(TNFSeWebserviceResponse& Response, const QString& caminho);
+    // A JSON reply: X201 when empty; else its errors and alerts, Sucesso when there are none,
+    // then the service's own reading; a failure past the parse becomes X999.
+    void TratarRetornoJson(TNFSeWebserviceResponse& Response,
+                           const std::function<void(const nlohmann::json&)>& ler);
+
 private:
     // The returned NFS-e of an issue or a key query read back into the list and saved; an
     // authorised note that does not read is kept as received with one alert. The saved file's
@@ -103,6 +111,9 @@ private:
     // The embedded document of a JSON member: Base64 decoded and unpacked, or the text itself
     // when it holds "<". Raises when it does not unpack.
     static QByteArray Desempacotar(const QString& valor);
+    // The returned NFS-e unpacked into xml; false, with the alert of an authorised NFS-e that
+    // does not read, when it does not unpack.
+    bool DesempacotarNfse(TNFSeWebserviceResponse& Response, const QString& valor, QByteArray& xml);
 
     // How an event XML is read into the response: the reply of a registration or of an event
     // query also sets XmlRetorno and the cancellation state.

@@ -93,20 +93,11 @@ void TFxNFSeProviderPadraoNacional::PrepararConsultarDFe(TNFSeConsultarDFeRespon
             caminho += QStringLiteral("?cnpjConsulta=") + Codificado(cnpj);
         }
     }
-    FPath = caminho;
-    Response.ArquivoEnvio = caminho;
-    FMethod = QStringLiteral("GET");
+    PrepararGet(Response, caminho);
 }
 
 void TFxNFSeProviderPadraoNacional::TratarRetornoConsultarDFe(TNFSeConsultarDFeResponse& Response) {
-    if (Response.ArquivoRetorno.isEmpty()) {
-        AdicionarErro(Response, "X201", QStringLiteral("WebService retornou um XML vazio."));
-        return;
-    }
-    const nlohmann::json j = LerJson(Response.ArquivoRetorno);
-    try {
-        ProcessarMensagemErrosJson(j, Response, QStringLiteral("Erros"));
-        Response.Sucesso = Response.Erros().Count() == 0;
+    TratarRetornoJson(Response, [&](const nlohmann::json& j) {
         Response.Data = DataHoraIso(Texto(j, "DataHoraProcessamento"));
         Response.Situacao = Texto(j, "StatusProcessamento");
         if (Response.Situacao != QLatin1String("DOCUMENTOS_LOCALIZADOS"))
@@ -188,13 +179,10 @@ void TFxNFSeProviderPadraoNacional::TratarRetornoConsultarDFe(TNFSeConsultarDFeR
                 item.NomeArq = alvo->NomeArq;
                 item.XmlRetorno = alvo->XmlNfse();
             } catch (const std::exception& erro) {
-                AdicionarErro(Response, "X999",
-                              QStringLiteral("Erro de Conexão: ") + MensagemDe(erro));
+                ErroDeConexao(Response, erro);
             }
         }
-    } catch (const std::exception& e) {
-        AdicionarErro(Response, "X999", QStringLiteral("Erro de Conexão: ") + MensagemDe(e));
-    }
+    });
 }
 
 }  // namespace nfse::library

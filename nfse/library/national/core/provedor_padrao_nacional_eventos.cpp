@@ -79,12 +79,8 @@ void Elemento(dfe::TFxXmlNode* pai, const char* nome, const QString& texto) {
 void TFxNFSeProviderPadraoNacional::PrepararEnviarEvento(TNFSeEnviarEventoResponse& Response) {
     TpedRegEvento& ped = Response.InfEvento().pedRegEvento();
     const QString chave = ped.chNFSe.trimmed();
-    if (chave.isEmpty() || !ChaveNFSeValida(chave)) {
-        AdicionarErro(Response, "X118",
-                      chave.isEmpty() ? QStringLiteral("Chave da NFSe não informada.")
-                                      : QStringLiteral("Chave da NFSe inválida: ") + chave);
+    if (ChaveRecusada(Response, chave))
         return;
-    }
     const QString digitos = DigitosEvento(ped.tpEvento);
     if (digitos.isEmpty())
         throw EFxNFSeException(QStringLiteral("Tipo de evento não informado (tpEvento)."));
@@ -139,14 +135,7 @@ void TFxNFSeProviderPadraoNacional::PrepararEnviarEvento(TNFSeEnviarEventoRespon
 }
 
 void TFxNFSeProviderPadraoNacional::TratarRetornoEnviarEvento(TNFSeEnviarEventoResponse& Response) {
-    if (Response.ArquivoRetorno.isEmpty()) {
-        AdicionarErro(Response, "X201", QStringLiteral("WebService retornou um XML vazio."));
-        return;
-    }
-    const nlohmann::json j = LerJson(Response.ArquivoRetorno);
-    try {
-        ProcessarMensagemErrosJson(j, Response, QStringLiteral("Erros"));
-        Response.Sucesso = Response.Erros().Count() == 0;
+    TratarRetornoJson(Response, [&](const nlohmann::json& j) {
         Response.Data = DataHoraIso(Texto(j, "dataHoraProcessamento"));
         const QString evento = Texto(j, "eventoXmlGZipB64");
         if (evento.isEmpty())
@@ -177,9 +166,7 @@ void TFxNFSeProviderPadraoNacional::TratarRetornoEnviarEvento(TNFSeEnviarEventoR
                 SalvarXmlEvento(ped.ID + QStringLiteral("-procEveNFSe"), recebido, Response.Data);
             AdicionarAlerta(Response, "X999", kEventoNaoLido + MensagemDe(e));
         }
-    } catch (const std::exception& e) {
-        AdicionarErro(Response, "X999", QStringLiteral("Erro de Conexão: ") + MensagemDe(e));
-    }
+    });
 }
 
 void TFxNFSeProviderPadraoNacional::LerXmlEvento(TNFSeWebserviceResponse& Response,
@@ -258,12 +245,8 @@ void TFxNFSeProviderPadraoNacional::LerXmlEvento(TNFSeWebserviceResponse& Respon
 void TFxNFSeProviderPadraoNacional::PrepararConsultarEvento(
     TNFSeConsultarEventoResponse& Response) {
     const QString chave = Response.ChaveNFSe.trimmed();
-    if (chave.isEmpty() || !ChaveNFSeValida(chave)) {
-        AdicionarErro(Response, "X118",
-                      chave.isEmpty() ? QStringLiteral("Chave da NFSe não informada.")
-                                      : QStringLiteral("Chave da NFSe inválida: ") + chave);
+    if (ChaveRecusada(Response, chave))
         return;
-    }
     if (Response.nSeqEvento < 0 || Response.nSeqEvento > 999)
         throw EFxNFSeException(QStringLiteral("Sequência do evento inválida (nSeqEvento): ") +
                                QString::number(Response.nSeqEvento));
@@ -285,21 +268,12 @@ void TFxNFSeProviderPadraoNacional::PrepararConsultarEvento(
         FpTipoConsultaEvento = 2;
         caminho += QLatin1Char('/') + digitos;
     }
-    FPath = caminho;
-    Response.ArquivoEnvio = caminho;
-    FMethod = QStringLiteral("GET");
+    PrepararGet(Response, caminho);
 }
 
 void TFxNFSeProviderPadraoNacional::TratarRetornoConsultarEvento(
     TNFSeConsultarEventoResponse& Response) {
-    if (Response.ArquivoRetorno.isEmpty()) {
-        AdicionarErro(Response, "X201", QStringLiteral("WebService retornou um XML vazio."));
-        return;
-    }
-    const nlohmann::json j = LerJson(Response.ArquivoRetorno);
-    try {
-        ProcessarMensagemErrosJson(j, Response, QStringLiteral("Erros"));
-        Response.Sucesso = Response.Erros().Count() == 0;
+    TratarRetornoJson(Response, [&](const nlohmann::json& j) {
         Response.Data = DataHoraIso(Texto(j, "dataHoraProcessamento"));
         const auto eventos = j.find("eventos");
         if (eventos == j.end() || !eventos->is_array())
@@ -315,8 +289,7 @@ void TFxNFSeProviderPadraoNacional::TratarRetornoConsultarEvento(
             try {
                 xml = DesempacotarMembro(Texto(e, "arquivoXml"), FpTipoConsultaEvento == 3);
             } catch (const std::exception& erro) {
-                AdicionarErro(Response, "X999",
-                              QStringLiteral("Erro de Conexão: ") + MensagemDe(erro));
+                ErroDeConexao(Response, erro);
                 continue;
             }
             if (xml.isEmpty()) {
@@ -326,13 +299,10 @@ void TFxNFSeProviderPadraoNacional::TratarRetornoConsultarEvento(
             try {
                 LerXmlEvento(Response, xml, LeituraEvento::Consulta, QString());
             } catch (const std::exception& erro) {
-                AdicionarErro(Response, "X999",
-                              QStringLiteral("Erro de Conexão: ") + MensagemDe(erro));
+                ErroDeConexao(Response, erro);
             }
         }
-    } catch (const std::exception& e) {
-        AdicionarErro(Response, "X999", QStringLiteral("Erro de Conexão: ") + MensagemDe(e));
-    }
+    });
 }
 
 }  // namespace nfse::library

@@ -324,18 +324,16 @@ namespace {
 // The transport never hands over an empty text; the hooks still refuse one.
 TEST_F(EventosNacional, AnEmptyReplyIsX201InEveryHook) {
     const QString x201 = QStringLiteral("X201|WebService retornou um XML vazio.");
-    TNFSeEnviarEventoResponse ev;
-    p_->TratarRetornoEnviarEvento(ev);
-    EXPECT_EQ(Codigos(ev.Erros()), x201);
-    TNFSeConsultarEventoResponse ce;
-    p_->TratarRetornoConsultarEvento(ce);
-    EXPECT_EQ(Codigos(ce.Erros()), x201);
-    TNFSeConsultarDFeResponse df;
-    p_->TratarRetornoConsultarDFe(df);
-    EXPECT_EQ(Codigos(df.Erros()), x201);
-    TNFSeConsultarParamResponse pa;
-    p_->TratarRetornoConsultarParam(pa);
-    EXPECT_EQ(Codigos(pa.Erros()), x201);
+    // The errors a hook leaves on a fresh response of its service.
+    const auto erros = [this](auto gancho, auto resposta) {
+        ((*p_).*gancho)(resposta);
+        return Codigos(resposta.Erros());
+    };
+    using P = TFxNFSeProviderPadraoNacional;
+    EXPECT_EQ(erros(&P::TratarRetornoEnviarEvento, TNFSeEnviarEventoResponse()), x201);
+    EXPECT_EQ(erros(&P::TratarRetornoConsultarEvento, TNFSeConsultarEventoResponse()), x201);
+    EXPECT_EQ(erros(&P::TratarRetornoConsultarDFe, TNFSeConsultarDFeResponse()), x201);
+    EXPECT_EQ(erros(&P::TratarRetornoConsultarParam, TNFSeConsultarParamResponse()), x201);
 }
 
 }  // namespace

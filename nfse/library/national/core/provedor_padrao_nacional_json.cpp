@@ -74,22 +74,8 @@ void LerMensagens(const nlohmann::json& j, const std::string& membro,
     }
 }
 
-void AdicionarErro(TNFSeWebserviceResponse& r, const char* codigo, const QString& descricao) {
-    TNFSeEventoCollectionItem& e = r.Erros().New();
-    e.Codigo = QLatin1String(codigo);
-    e.Descricao = descricao;
-}
-
-void AdicionarAlerta(TNFSeWebserviceResponse& r, const char* codigo, const QString& descricao) {
-    TNFSeEventoCollectionItem& e = r.Alertas().New();
-    e.Codigo = QLatin1String(codigo);
-    e.Descricao = descricao;
-}
-
-QString MensagemDe(const std::exception& e) {
-    if (const auto* erro = dynamic_cast<const platform::base::EErro*>(&e))
-        return erro->Mensagem();
-    return QString::fromUtf8(e.what());
+void ErroDeConexao(TNFSeWebserviceResponse& r, const std::exception& e) {
+    AdicionarErro(r, "X999", QStringLiteral("Erro de Conexão: ") + MensagemDe(e));
 }
 
 bool EhPdf(const QString& texto) {
@@ -116,6 +102,15 @@ IdentificacaoNfse LerIdentificacao(const QByteArray& xml) {
 bool ChaveNFSeValida(const QString& chave) {
     static const QRegularExpression valida(QStringLiteral("^[0-9]{50}$"));
     return valida.match(chave).hasMatch();
+}
+
+bool ChaveRecusada(TNFSeWebserviceResponse& r, const QString& chave) {
+    if (!chave.isEmpty() && ChaveNFSeValida(chave))
+        return false;
+    AdicionarErro(r, "X118",
+                  chave.isEmpty() ? QStringLiteral("Chave da NFSe não informada.")
+                                  : QStringLiteral("Chave da NFSe inválida: ") + chave);
+    return true;
 }
 
 QByteArray DesempacotarMembro(const QString& valor, bool duplo) {

@@ -6,13 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "dfe/xml/core/xml_document.h"
+#include "nfse/library/component/core/erros_resposta.h"
 #include "nfse/library/component/core/respostas_nfse.h"
 #include "platform/base/date_time.h"
 
 // The pieces the national provider's reply hooks share: the JSON reply parsed (a text the
 // parser rejects raises with the parser's message and offset), its members as text, the
 // messages of an error or alert member, the identification of a returned NFS-e and the
-// response's error and alert items.
+// connection failure item.
 
 namespace nfse::library::padrao_nacional {
 
@@ -32,9 +33,8 @@ platform::base::TDateTime DataHoraIso(const QString& texto);
 // neither code adds nothing.
 void LerMensagens(const nlohmann::json& j, const std::string& membro, TNFSeEventoCollection& lista);
 
-void AdicionarErro(TNFSeWebserviceResponse& r, const char* codigo, const QString& descricao);
-void AdicionarAlerta(TNFSeWebserviceResponse& r, const char* codigo, const QString& descricao);
-QString MensagemDe(const std::exception& e);
+// X999 "Erro de Conexão: " with the failure's message.
+void ErroDeConexao(TNFSeWebserviceResponse& r, const std::exception& e);
 bool EhPdf(const QString& texto);
 
 struct IdentificacaoNfse {
@@ -47,6 +47,8 @@ IdentificacaoNfse LerIdentificacao(const QByteArray& xml);
 
 // An access key of the national NFS-e: 50 digits.
 bool ChaveNFSeValida(const QString& chave);
+// X118 for a key empty ("Chave da NFSe não informada.") or invalid; true when so.
+bool ChaveRecusada(TNFSeWebserviceResponse& r, const QString& chave);
 // A document member of a reply: Base64 decoded (twice when duplo) and unpacked; a text holding
 // "<" is taken as it stands. Raises when it does not unpack.
 QByteArray DesempacotarMembro(const QString& valor, bool duplo);

@@ -103,21 +103,12 @@ void TFxNFSeProviderPadraoNacional::PrepararConsultarParam(TNFSeConsultarParamRe
             break;
         }
     }
-    FPath = caminho;
-    Response.ArquivoEnvio = caminho;
-    FMethod = QStringLiteral("GET");
+    PrepararGet(Response, caminho);
 }
 
 void TFxNFSeProviderPadraoNacional::TratarRetornoConsultarParam(
     TNFSeConsultarParamResponse& Response) {
-    if (Response.ArquivoRetorno.isEmpty()) {
-        AdicionarErro(Response, "X201", QStringLiteral("WebService retornou um XML vazio."));
-        return;
-    }
-    const nlohmann::json j = LerJson(Response.ArquivoRetorno);
-    try {
-        ProcessarMensagemErrosJson(j, Response, QStringLiteral("Erros"));
-        Response.Sucesso = Response.Erros().Count() == 0;
+    TratarRetornoJson(Response, [&](const nlohmann::json& j) {
         TDateTime data = 0;
         if (requisicoes::LerDataHora(Texto(j, "dataHoraProcessamento"), data))
             Response.Data = data;
@@ -172,9 +163,7 @@ void TFxNFSeProviderPadraoNacional::TratarRetornoConsultarParam(
                 }
             }
         }
-    } catch (const std::exception& e) {
-        AdicionarErro(Response, "X999", QStringLiteral("Erro de Conexão: ") + MensagemDe(e));
-    }
+    });
 }
 
 }  // namespace nfse::library

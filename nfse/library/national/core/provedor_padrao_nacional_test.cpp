@@ -12,17 +12,9 @@
 namespace nfse::library {
 namespace {
 
+using testing::Resposta;
 using testing::RespostaNacional;
 using testing::ServicoNacionalFake;
-
-RespostaNacional Resposta(int status, const QByteArray& corpo,
-                          const std::string& tipo = "application/json") {
-    RespostaNacional r;
-    r.status = status;
-    r.corpo = corpo;
-    r.tipo = tipo;
-    return r;
-}
 
 QString Base64(const QByteArray& b) {
     return QString::fromLatin1(b.toBase64());
@@ -402,48 +394,29 @@ QByteArray Zlib(const QByteArray& d, int bits) {
 
 // A ZIP archive of one stored entry.
 QByteArray Zip(const QByteArray& d) {
-    const auto le = [](QByteArray& b, quint32 v, int n) {
-        for (int i = 0; i < n; ++i)
-            b.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    QByteArray z;
+    // Little-endian fields, each a value and its width in bytes.
+    const auto le = [&z](std::initializer_list<std::pair<quint32, int>> campos) {
+        for (const auto& [v, n] : campos)
+            for (int i = 0; i < n; ++i)
+                z.append(static_cast<char>((v >> (8 * i)) & 0xFF));
     };
     const quint32 crc =
         crc32(0, reinterpret_cast<const Bytef*>(d.constData()), static_cast<uInt>(d.size()));
     const QByteArray nome("nfse.xml");
-    QByteArray z("PK\x03\x04", 4);
-    le(z, 20, 2);
-    le(z, 0, 2);
-    le(z, 0, 2);
-    le(z, 0, 4);
-    le(z, crc, 4);
-    le(z, static_cast<quint32>(d.size()), 4);
-    le(z, static_cast<quint32>(d.size()), 4);
-    le(z, static_cast<quint32>(nome.size()), 2);
-    le(z, 0, 2);
+    const auto tam = static_cast<quint32>(d.size());
+    const auto tamNome = static_cast<quint32>(nome.size());
+    z += QByteArray("PK\x03\x04", 4);
+    le({{20, 2}, {0, 2}, {0, 2}, {0, 4}, {crc, 4}, {tam, 4}, {tam, 4}, {tamNome, 2}, {0, 2}});
     z += nome + d;
     const quint32 central = static_cast<quint32>(z.size());
     z += QByteArray("PK\x01\x02", 4);
-    le(z, 20, 2);
-    le(z, 20, 2);
-    le(z, 0, 2);
-    le(z, 0, 2);
-    le(z, 0, 4);
-    le(z, crc, 4);
-    le(z, static_cast<quint32>(d.size()), 4);
-    le(z, static_cast<quint32>(d.size()), 4);
-    le(z, static_cast<quint32>(nome.size()), 2);
-    le(z, 0, 4);
-    le(z, 0, 4);
-    le(z, 0, 4);
-    le(z, 0, 4);
+    le({{20, 2}, {20, 2}, {0, 2}, {0, 2}, {0, 4}, {crc, 4}, {tam, 4}, {tam, 4}});
+    le({{tamNome, 2}, {0, 4}, {0, 4}, {0, 4}, {0, 4}});
     z += nome;
     const quint32 tamanho = static_cast<quint32>(z.size()) - central;
     z += QByteArray("PK\x05\x06", 4);
-    le(z, 0, 4);
-    le(z, 1, 2);
-    le(z, 1, 2);
-    le(z, tamanho, 4);
-    le(z, central, 4);
-    le(z, 0, 2);
+    le({{0, 4}, {1, 2}, {1, 2}, {tamanho, 4}, {central, 4}, {0, 2}});
     return z;
 }
 

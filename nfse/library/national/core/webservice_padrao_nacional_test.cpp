@@ -14,18 +14,10 @@ namespace nfse::library {
 namespace {
 
 using testing::PedidoNacional;
+using testing::Resposta;
 using testing::RespostaNacional;
 using testing::ServicoNacionalFake;
 using Operacao = QString (TFxNFSeXWebservice::*)(const QString&, const QString&);
-
-RespostaNacional Resposta(int status, const QByteArray& corpo,
-                          const std::string& tipo = "application/json") {
-    RespostaNacional r;
-    r.status = status;
-    r.corpo = corpo;
-    r.tipo = tipo;
-    return r;
-}
 
 // The component of the transport tests pointed at a fresh national fake; the provider's
 // files are JSON, as the national provider sets them.
@@ -63,14 +55,7 @@ protected:
         return std::make_unique<TFxNFSeXWebservicePadraoNacional>(comp_, m, srv_->Url(path), method,
                                                                   "application/json");
     }
-    static QString Mensagem(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const dfe::EFxDFeException& e) {
-            return e.Mensagem();
-        }
-        return QStringLiteral("(nada)");
-    }
+    static QString Mensagem(const std::function<void()>& f) { return testing::MensagemDFe(f); }
     QByteArray Ler(const QString& nome) const {
         QFile f(QDir(dir_.path()).filePath(nome));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(sem arquivo)");

@@ -11,6 +11,7 @@
 
 #include "dfe/util/core/texto_xml.h"
 #include "nfse/library/component/core/notas_fiscais.h"
+#include "nfse/library/model/core/funcoes_nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
 #include "nfse/library/provider/core/fx_nfsex_provider.h"
 
@@ -18,25 +19,13 @@ namespace nfse::library {
 
 namespace {
 
-QString Extensao(TFormatoArq formato) {
-    switch (formato) {
-        case TFormatoArq::tfaJson:
-            return QStringLiteral(".json");
-        case TFormatoArq::tfaTxt:
-            return QStringLiteral(".txt");
-        case TFormatoArq::tfaXml:
-            break;
-    }
-    return QStringLiteral(".xml");
-}
-
 // The file name with its ".xml" ending changed to the format's extension; a ".xml" elsewhere in
 // the path (a folder's name) stays as it is.
 QString ComExtensao(const QString& arquivo, TFormatoArq formato) {
     const QLatin1String xml(".xml");
     if (!arquivo.endsWith(xml))
         return arquivo;
-    return arquivo.left(arquivo.size() - xml.size()) + Extensao(formato);
+    return arquivo.left(arquivo.size() - xml.size()) + ExtensaoFormatoArq(formato);
 }
 
 // A file name taken from a reply: letters, digits, "-" and "_" only, so it cannot leave its

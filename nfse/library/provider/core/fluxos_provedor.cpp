@@ -7,6 +7,7 @@
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/util/core/dfe_util.h"
+#include "nfse/library/component/core/erros_resposta.h"
 #include "nfse/library/model/core/funcoes_nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
 #include "nfse/library/provider/core/fx_nfsex_provider.h"
@@ -50,18 +51,6 @@ void Iniciar(TNFSeWebserviceResponse& r, TFxNFSeX& c, TStatusFxNFSe status) {
     r.Alertas().Clear();
     r.Resumos().Clear();
     c.SetStatus(status);
-}
-
-void AdicionarErro(TNFSeWebserviceResponse& r, const char* codigo, const QString& descricao) {
-    TNFSeEventoCollectionItem& e = r.Erros().New();
-    e.Codigo = QLatin1String(codigo);
-    e.Descricao = descricao;
-}
-
-QString MensagemDe(const std::exception& e) {
-    if (const auto* erro = dynamic_cast<const platform::base::EErro*>(&e))
-        return erro->Mensagem();
-    return QString::fromUtf8(e.what());
 }
 
 bool TemErros(const TNFSeWebserviceResponse& r) {
@@ -297,16 +286,7 @@ void TFxNFSeXProvider::SubstituiNFSe() {
     Iniciar(R, *owner_, TStatusFxNFSe::stNFSeSubstituicao);
     {
         TNFSeCancelaNFSeResponse C;
-        const TInfCancelamento& o = R.InfCancelamento();
-        TInfCancelamento& d = C.InfCancelamento();
-        d.NumeroNFSe = o.NumeroNFSe;
-        d.SerieNFSe = o.SerieNFSe;
-        d.CodCancelamento = o.CodCancelamento;
-        d.MotCancelamento = o.MotCancelamento;
-        d.NumeroLote = o.NumeroLote;
-        d.CodVerificacao = o.CodVerificacao;
-        d.NumeroNFSeSubst = o.NumeroNFSeSubst;
-        d.CodMunicipio = o.CodMunicipio;
+        CopiarDadosSubstituicao(R.InfCancelamento(), C.InfCancelamento());
         PrepararCancelaNFSe(C);
         if (!TemErros(C))
             AssinarCancelaNFSe(C);

@@ -10,6 +10,7 @@
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "nfse/library/provider/core/fx_nfsex_provider.h"
 #include "nfse/library/provider/core/testing/provedor_base_teste.h"
+#include "nfse/library/xml/core/testing/assinante_teste.h"
 
 namespace nfse::library {
 namespace {
@@ -391,10 +392,7 @@ class AssinaturaProvedor : public FluxosProvedor {
 protected:
     void SetUp() override {
         FluxosProvedor::SetUp();
-        c.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        c.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        c.SSL().SetDadosPFX(fabrica.Gerar({}, "1234").pfx);
-        c.SSL().SetSenha("1234");
+        teste::PrepararAssinante(c.SSL(), fabrica.Gerar({}, "1234").pfx);
     }
     dfe::testing::FabricaCertificados fabrica;
 };

@@ -2,6 +2,7 @@
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/util/core/texto_xml.h"
+#include "nfse/library/component/core/erros_resposta.h"
 #include "nfse/library/component/core/notas_fiscais.h"
 #include "platform/fxutil/texto.h"
 
@@ -11,12 +12,6 @@ namespace {
 
 QString Aspas(const QString& s) {
     return QLatin1Char('"') + s + QLatin1Char('"');
-}
-
-void AdicionarErro(TNFSeWebserviceResponse& r, const char* codigo, const QString& descricao) {
-    TNFSeEventoCollectionItem& e = r.Erros().New();
-    e.Codigo = QLatin1String(codigo);
-    e.Descricao = descricao;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "nfse/library/config/core/configuracoes_nfse.h"
 #include "nfse/library/config/core/dono_configuracoes_nfse.h"
 #include "nfse/library/config/core/provedor_nfse.h"
+#include "nfse/library/model/core/funcoes_nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
 #include "platform/base/text_encoding.h"
 
@@ -54,18 +55,6 @@ constexpr NomesArquivo kNomesArquivo[] = {
     {TMetodo::tmConsultarNFSePorChave, "con-nfse-chv", "lista-nfse-chv"},
     {TMetodo::tmObterDANFSE, "con-nfse-chv", "lista-nfse-chv"},
 };
-
-QString Extensao(TFormatoArq formato) {
-    switch (formato) {
-        case TFormatoArq::tfaJson:
-            return QStringLiteral(".json");
-        case TFormatoArq::tfaTxt:
-            return QStringLiteral(".txt");
-        case TFormatoArq::tfaXml:
-            break;
-    }
-    return QStringLiteral(".xml");
-}
 
 bool DeclaraUTF8(const QString& texto) {
     const QString inicio = texto.left(50).toLower();
@@ -432,8 +421,8 @@ void TFxNFSeXWebservice::SalvarEnvio(const QString& envio, const QString& dados)
     const QString prefixo = GerarPrefixoArquivo();
     const QString pasta = FPath;
     const QString envioSalvo = FPEnvioSalvar.isEmpty() ? envio : FPEnvioSalvar;
-    const QString extDados = Extensao(geral.FormatoArqEnvio);
-    const QString extEnvio = Extensao(geral.FormatoArqEnvioSoap);
+    const QString extDados = ExtensaoFormatoArq(geral.FormatoArqEnvio);
+    const QString extEnvio = ExtensaoFormatoArq(geral.FormatoArqEnvioSoap);
     const QString nomeDados = prefixo + QLatin1Char('-') + FPArqEnv + extDados;
     const QString nomeEnvio =
         prefixo + QLatin1Char('-') + FPArqEnv + QStringLiteral("-soap") + extEnvio;
@@ -457,7 +446,7 @@ void TFxNFSeXWebservice::SalvarRetornoWebService(const QString& retorno) {
         return;
     const TFormatoArq formato = ConfigGeral().FormatoArqRetornoSoap;
     const QString nome = GerarPrefixoArquivo() + QLatin1Char('-') + FPArqResp +
-                         QStringLiteral("-soap") + Extensao(formato);
+                         QStringLiteral("-soap") + ExtensaoFormatoArq(formato);
     if (EhPdf(retorno)) {
         GravarTexto(nome, retorno, FPath, BytesDoRetorno(retorno));
         return;
@@ -474,7 +463,8 @@ void TFxNFSeXWebservice::SalvarRetornoDadosMsg(const QString& retorno) {
     if (FPArqResp.isEmpty() || !FPConfiguracoes->Geral().Salvar)
         return;
     const TFormatoArq formato = ConfigGeral().FormatoArqRetorno;
-    const QString nome = GerarPrefixoArquivo() + QLatin1Char('-') + FPArqResp + Extensao(formato);
+    const QString nome =
+        GerarPrefixoArquivo() + QLatin1Char('-') + FPArqResp + ExtensaoFormatoArq(formato);
     if (EhPdf(retorno)) {
         GravarTexto(nome, retorno, FPath, BytesDoRetorno(retorno));
         return;

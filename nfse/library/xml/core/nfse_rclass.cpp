@@ -59,15 +59,8 @@ QString TNFSeRClass::NormatizarXml(const QString& aXML) {
 }
 
 void TNFSeRClass::CarregarIniParamsTab(bool SomenteUmaVez) {
-    if (SomenteUmaVez && FpIniParamsTabCarregado)
-        return;
-    if (ParamsTab.isEmpty())
-        ParamsTab =
-            CarregarTabelaServicos(owner_ ? owner_->ConfigGeral().IniTabServicos : QString());
-    IniParamsTab.SetStrings(ParamsTab);
-    // The description lookup finds these lines parsed already.
-    FpLinhasCarregadas = ParamsTab;
-    FpIniParamsTabCarregado = true;
+    CarregarIniTabelaServicos(owner_, SomenteUmaVez, FpIniParamsTabCarregado, ParamsTab,
+                              IniParamsTab, FpLinhasCarregadas);
 }
 
 QString TNFSeRClass::ItemListaServicoDescricao(const QString& Codigo) {
@@ -103,13 +96,7 @@ QString TNFSeRClass::NormatizarCodigoMunicipio(const QString& Codigo) {
 }
 
 void TNFSeRClass::ObterNomeMunicipioUF(int Codigo, QString& xUF, QString& xMunicipio) const {
-    xUF.clear();
-    xMunicipio.clear();
-    if (!IniParams)
-        return;
-    const QString secao = QString::number(Codigo);
-    xUF = IniParams->ReadString(secao, QStringLiteral("UF"), QString());
-    xMunicipio = IniParams->ReadString(secao, QStringLiteral("Nome"), QString());
+    NomeMunicipioUF(IniParams, Codigo, xUF, xMunicipio);
 }
 
 void TNFSeRClass::LerCampoLink() {

@@ -5,6 +5,7 @@
 #include "dfe/base/core/dfe_exception.h"
 #include "nfse/library/config/testing/provedor_teste.h"
 #include "nfse/library/model/core/nfse.h"
+#include "nfse/library/model/core/testing/falha_teste.h"
 #include "nfse/library/xml/core/nfse_rclass.h"
 
 namespace nfse::library {
@@ -30,12 +31,8 @@ TMemIniFile Ini(const char* texto) {
 struct SecoesIBSCBS : ::testing::Test {
     SecoesIBSCBS() { r.NFSe = &nfse; }
     QString Erro(const char* texto) {
-        try {
-            r.LerIniIBSCBSDPS(Ini(texto), nfse.IBSCBS);
-        } catch (const dfe::EFxException& e) {
-            return e.Mensagem();
-        }
-        return QStringLiteral("(nada)");
+        return teste::MensagemDaFalha<dfe::EFxException>(
+            [&] { r.LerIniIBSCBSDPS(Ini(texto), nfse.IBSCBS); });
     }
     teste::ProvedorTeste provedor;
     TNFSe nfse;

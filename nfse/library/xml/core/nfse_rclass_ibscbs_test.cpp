@@ -10,6 +10,8 @@
 #include "nfse/library/config/testing/provedor_teste.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/xml/core/nfse_rclass.h"
+#include "nfse/library/xml/core/testing/assinante_teste.h"
+#include "nfse/library/xml/core/testing/dps_minima_teste.h"
 
 namespace nfse::library {
 namespace {
@@ -26,19 +28,6 @@ public:
 Currency Valor(double v) {
     return Currency::FromDoubleBankers(v);
 }
-
-// A small DPS hand-written from the published layout; %IBSCBS% is the group under test.
-const char* const kDps =
-    "<DPS xmlns=\"http://www.sped.fazenda.gov.br/nfse\" versao=\"1.01\">"
-    "<infDPS Id=\"DPS355030821234567800019500001000000000000042\"><tpAmb>2</tpAmb>"
-    "<dhEmi>2026-01-15T10:00:00-03:00</dhEmi><verAplic>BO1</verAplic><serie>1</serie>"
-    "<nDPS>42</nDPS><dCompet>2026-01-15</dCompet><tpEmit>1</tpEmit><cLocEmi>3550308</cLocEmi>"
-    "<prest><CNPJ>12345678000195</CNPJ><regTrib><opSimpNac>1</opSimpNac>"
-    "<regEspTrib>0</regEspTrib></regTrib></prest><serv><locPrest>"
-    "<cLocPrestacao>3550308</cLocPrestacao></locPrest><cServ><cTribNac>010101</cTribNac>"
-    "<xDescServ>Servico</xDescServ></cServ></serv><valores><vServPrest><vServ>100.00</vServ>"
-    "</vServPrest><trib><tribMun><tribISSQN>1</tribISSQN><tpRetISSQN>1</tpRetISSQN></tribMun>"
-    "<totTrib><indTotTrib>0</indTotTrib></totTrib></trib></valores>%IBSCBS%</infDPS></DPS>";
 
 const char* const kGrupoDps =
     "<IBSCBS><finNFSe>0</finNFSe><indFinal>1</indFinal><cIndOp>100301</cIndOp><tpOper>2</tpOper>"
@@ -89,7 +78,7 @@ struct LeitorIbsCbs : ::testing::Test {
 };
 
 TEST_F(LeitorIbsCbs, TheDpsGroupOfAValidDocumentReadFieldByField) {
-    const QString dps = QString::fromUtf8(kDps).replace("%IBSCBS%", QString::fromUtf8(kGrupoDps));
+    const QString dps = teste::DpsMinima(QStringLiteral("1"), QString::fromUtf8(kGrupoDps));
     dfe::TDFeSSL ssl;
     ssl.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
     QString erro;
@@ -226,16 +215,13 @@ TEST_F(LeitorIbsCbs, TheNfseGroupReadFieldByField) {
     const QString semNs = QString(grupo)
                               .section(QStringLiteral("<infNFSe>"), 1)
                               .section(QStringLiteral("</infNFSe>"), 0, 0);
-    QString dps = QString::fromUtf8(kDps).replace("%IBSCBS%", QString());
+    QString dps = teste::DpsMinima(QStringLiteral("1"), QString());
     dps.replace(QStringLiteral(" xmlns=\"http://www.sped.fazenda.gov.br/nfse\""), QString());
     nota.replace("%IBSCBS%", semNs).replace("%DPS%", dps);
     {
         dfe::testing::FabricaCertificados fabrica;
         dfe::TDFeSSL ssl;
-        ssl.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        ssl.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        ssl.SetDadosPFX(fabrica.Gerar({}, "1234").pfx);
-        ssl.SetSenha("1234");
+        teste::PrepararAssinante(ssl, fabrica.Gerar({}, "1234").pfx);
         const QString assinada =
             ssl.Assinar(nota, QStringLiteral("NFSe"), QStringLiteral("infNFSe"));
         QString erro;

@@ -7,6 +7,7 @@
 #include "dfe/base/core/dfe_exception.h"
 #include "nfse/library/config/testing/provedor_teste.h"
 #include "nfse/library/model/core/nfse.h"
+#include "nfse/library/model/core/testing/falha_teste.h"
 #include "nfse/library/xml/core/nfse_wclass.h"
 
 namespace nfse::library {
@@ -63,12 +64,7 @@ TEST_F(LeitorBase, LerIniRunsTheGenericFormOnlyForAnRps) {
 TEST_F(LeitorBase, LerIniOfNoIniTextOrAMissingFile) {
     const auto mensagem = [this](const QString& arquivo) {
         r.SetArquivo(arquivo);
-        try {
-            r.LerIni();
-        } catch (const platform::base::EErro& e) {
-            return e.Mensagem();
-        }
-        return QStringLiteral("(nada)");
+        return teste::MensagemDaFalha([this] { r.LerIni(); });
     };
     EXPECT_EQ(mensagem(QStringLiteral("<Rps/>")), "String INI informada não é válida.");
     EXPECT_EQ(mensagem(QStringLiteral("/nao/existe.ini")),

@@ -145,15 +145,8 @@ void TNFSeWClass::Configuracao() {
 }
 
 void TNFSeWClass::CarregarIniParamsTab(bool SomenteUmaVez) {
-    if (SomenteUmaVez && FpIniParamsTabCarregado)
-        return;
-    if (ParamsTabW.isEmpty())
-        ParamsTabW =
-            CarregarTabelaServicos(owner_ ? owner_->ConfigGeral().IniTabServicos : QString());
-    IniParamsTabW.SetStrings(ParamsTabW);
-    // The description lookup finds these lines parsed already.
-    FpLinhasCarregadasW = ParamsTabW;
-    FpIniParamsTabCarregado = true;
+    CarregarIniTabelaServicos(owner_, SomenteUmaVez, FpIniParamsTabCarregado, ParamsTabW,
+                              IniParamsTabW, FpLinhasCarregadasW);
 }
 
 QString TNFSeWClass::ItemListaServicoDescricao(const QString& Codigo) {
@@ -161,13 +154,7 @@ QString TNFSeWClass::ItemListaServicoDescricao(const QString& Codigo) {
 }
 
 void TNFSeWClass::ObterNomeMunicipioUF(int Codigo, QString& xUF, QString& xMunicipio) const {
-    xUF.clear();
-    xMunicipio.clear();
-    if (!IniParams)
-        return;
-    const QString secao = QString::number(Codigo);
-    xUF = IniParams->ReadString(secao, QStringLiteral("UF"), QString());
-    xMunicipio = IniParams->ReadString(secao, QStringLiteral("Nome"), QString());
+    NomeMunicipioUF(IniParams, Codigo, xUF, xMunicipio);
 }
 
 void TNFSeWClass::GerarDiscriminacao() {

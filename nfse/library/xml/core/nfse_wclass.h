@@ -142,6 +142,15 @@ public:
     std::unique_ptr<dfe::TFxXmlNode> GerarXMLfornec(const Tfornec& fornec);
     std::unique_ptr<dfe::TFxXmlNode> GerarXMLTrib(const Ttrib& trib);
     std::unique_ptr<dfe::TFxXmlNode> GerarXMLgDif(const TgDif& gDif);
+    // The presumed credit code, then the regular taxation and the deferral groups when they
+    // are filled (and asked for), under the gIBSCBS element given.
+    void AnexarCreditoRegularDiferimento(dfe::TFxXmlNode* no, const TgIBSCBS& g);
+    // The street, number, complement (optional) and district under the address element given.
+    void AnexarLogradouro(dfe::TFxXmlNode* end, const QString& xLgr, const QString& nro,
+                          const QString& xCpl, const QString& xBairro);
+    // The post code, city and region of a foreign address under its endExt element.
+    void AnexarCidadeExterior(dfe::TFxXmlNode* endExt, const QString& cEndPost,
+                              const QString& xCidade, const QString& xEstProvReg);
 
 protected:
     // The class name in the "not implemented" messages.

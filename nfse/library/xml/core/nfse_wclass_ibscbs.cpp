@@ -86,20 +86,30 @@ std::unique_ptr<TFxXmlNode> TNFSeWClass::GerarXMLEnderecoNacional(const Tender& 
     } else {
         Anexar(no.get(), GerarXMLEnderecoExterior(ender.endExt));
     }
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "xLgr", 1, 255, 1, ender.xLgr));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "nro", 1, 60, 1, ender.nro));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "xCpl", 1, 156, 0, ender.xCpl));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "xBairro", 1, 60, 1, ender.xBairro));
+    AnexarLogradouro(no.get(), ender.xLgr, ender.nro, ender.xCpl, ender.xBairro);
     return no;
 }
 
 std::unique_ptr<TFxXmlNode> TNFSeWClass::GerarXMLEnderecoExterior(const TendExt& endExt) {
     auto no = CreateElement(QStringLiteral("endExt"));
     Anexar(no.get(), AddNode(T::tcStr, "#1", "cPais", 2, 2, 1, CodigoPaisToSiglaISO(endExt.cPais)));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "cEndPost", 1, 11, 1, endExt.cEndPost));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "xCidade", 1, 60, 1, endExt.xCidade));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "xEstProvReg", 1, 60, 1, endExt.xEstProvReg));
+    AnexarCidadeExterior(no.get(), endExt.cEndPost, endExt.xCidade, endExt.xEstProvReg);
     return no;
+}
+
+void TNFSeWClass::AnexarLogradouro(TFxXmlNode* end, const QString& xLgr, const QString& nro,
+                                   const QString& xCpl, const QString& xBairro) {
+    Anexar(end, AddNode(T::tcStr, "#1", "xLgr", 1, 255, 1, xLgr));
+    Anexar(end, AddNode(T::tcStr, "#1", "nro", 1, 60, 1, nro));
+    Anexar(end, AddNode(T::tcStr, "#1", "xCpl", 1, 156, 0, xCpl));
+    Anexar(end, AddNode(T::tcStr, "#1", "xBairro", 1, 60, 1, xBairro));
+}
+
+void TNFSeWClass::AnexarCidadeExterior(TFxXmlNode* endExt, const QString& cEndPost,
+                                       const QString& xCidade, const QString& xEstProvReg) {
+    Anexar(endExt, AddNode(T::tcStr, "#1", "cEndPost", 1, 11, 1, cEndPost));
+    Anexar(endExt, AddNode(T::tcStr, "#1", "xCidade", 1, 60, 1, xCidade));
+    Anexar(endExt, AddNode(T::tcStr, "#1", "xEstProvReg", 1, 60, 1, xEstProvReg));
 }
 
 std::unique_ptr<TFxXmlNode> TNFSeWClass::GerarXMLImovel(const TDadosimovel& imovel) {
@@ -123,18 +133,13 @@ std::unique_ptr<TFxXmlNode> TNFSeWClass::GerarXMLEnderecoImovel(const TenderImov
         Anexar(no.get(), AddNode(T::tcStr, "#1", "CEP", 8, 8, 1, ender.CEP));
     else
         Anexar(no.get(), GerarXMLEnderecoExteriorImovel(ender.endExt));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "xLgr", 1, 255, 1, ender.xLgr));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "nro", 1, 60, 1, ender.nro));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "xCpl", 1, 156, 0, ender.xCpl));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "xBairro", 1, 60, 1, ender.xBairro));
+    AnexarLogradouro(no.get(), ender.xLgr, ender.nro, ender.xCpl, ender.xBairro);
     return no;
 }
 
 std::unique_ptr<TFxXmlNode> TNFSeWClass::GerarXMLEnderecoExteriorImovel(const TendExt& endExt) {
     auto no = CreateElement(QStringLiteral("endExt"));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "cEndPost", 1, 11, 1, endExt.cEndPost));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "xCidade", 1, 60, 1, endExt.xCidade));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "xEstProvReg", 1, 60, 1, endExt.xEstProvReg));
+    AnexarCidadeExterior(no.get(), endExt.cEndPost, endExt.xCidade, endExt.xEstProvReg);
     return no;
 }
 
@@ -228,15 +233,19 @@ std::unique_ptr<TFxXmlNode> TNFSeWClass::GerarXMLgIBSCBS(const TgIBSCBS& g) {
     Anexar(no.get(), AddNode(T::tcStr, QStringLiteral("#1"), TagCST, 3, 3, NrOcorrCST,
                              dfe::CSTIBSCBSToStr(g.CST)));
     Anexar(no.get(), AddNode(T::tcStr, "#1", "cClassTrib", 6, 6, 1, g.cClassTrib));
-    Anexar(no.get(), AddNode(T::tcStr, "#1", "cCredPres", 2, 2, NrOcorrcCredPres,
-                             dfe::cCredPresToStr(g.cCredPres)));
+    AnexarCreditoRegularDiferimento(no.get(), g);
+    return no;
+}
+
+void TNFSeWClass::AnexarCreditoRegularDiferimento(TFxXmlNode* no, const TgIBSCBS& g) {
+    Anexar(no, AddNode(T::tcStr, "#1", "cCredPres", 2, 2, NrOcorrcCredPres,
+                       dfe::cCredPresToStr(g.cCredPres)));
     if (g.gTribRegular.CSTReg != TCSTIBSCBS::cstNenhum && !g.gTribRegular.cClassTribReg.isEmpty() &&
         GerarTribRegular)
-        Anexar(no.get(), GerarXMLgTribRegular(g.gTribRegular));
+        Anexar(no, GerarXMLgTribRegular(g.gTribRegular));
     if ((Positivo(g.gDif.pDifUF) || Positivo(g.gDif.pDifMun) || Positivo(g.gDif.pDifCBS)) &&
         GerargDif)
-        Anexar(no.get(), GerarXMLgDif(g.gDif));
-    return no;
+        Anexar(no, GerarXMLgDif(g.gDif));
 }
 
 std::unique_ptr<TFxXmlNode> TNFSeWClass::GerarXMLgTribRegular(const TgTribRegular& g) {

@@ -16,6 +16,9 @@
 #include "nfse/library/config/testing/provedor_teste.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
+#include "nfse/library/model/core/testing/falha_teste.h"
+#include "nfse/library/xml/core/testing/assinante_teste.h"
+#include "nfse/library/xml/core/testing/dps_minima_teste.h"
 
 namespace nfse::library {
 namespace {
@@ -56,14 +59,7 @@ struct EscritorBase : ::testing::Test {
 };
 
 TEST_F(EscritorBase, GerarXmlAndTheIniFormsAreNotImplementedInTheBase) {
-    const auto mensagem = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const EFxNFSeException& e) {
-            return e.Mensagem();
-        }
-        return QStringLiteral("(nada)");
-    };
+    const auto mensagem = teste::MensagemDaFalha<EFxNFSeException>;
     EXPECT_EQ(mensagem([&] { w.GerarXml(); }), "TNFSeWClass.GerarXml, não implementado");
     EXPECT_EQ(mensagem([&] { w.GerarIni(); }), "TNFSeWClass.GerarIni, não implementado");
     EXPECT_EQ(mensagem([&] { w.GerarIniIBSCBSDPS(nfse.IBSCBS); }),
@@ -520,27 +516,12 @@ TEST_F(EscritorBase, RegularTaxationAndDeferralConditions) {
 
 // ---- the groups in a signed DPS against the national schema ----
 
-const char* const kDps =
-    "<DPS xmlns=\"http://www.sped.fazenda.gov.br/nfse\" versao=\"1.01\">"
-    "<infDPS Id=\"DPS355030821234567800019500001000000000000042\"><tpAmb>2</tpAmb>"
-    "<dhEmi>2026-01-15T10:00:00-03:00</dhEmi><verAplic>BO1</verAplic><serie>%SERIE%</serie>"
-    "<nDPS>42</nDPS><dCompet>2026-01-15</dCompet><tpEmit>1</tpEmit><cLocEmi>3550308</cLocEmi>"
-    "<prest><CNPJ>12345678000195</CNPJ><regTrib><opSimpNac>1</opSimpNac>"
-    "<regEspTrib>0</regEspTrib></regTrib></prest><serv><locPrest>"
-    "<cLocPrestacao>3550308</cLocPrestacao></locPrest><cServ><cTribNac>010101</cTribNac>"
-    "<xDescServ>Servico</xDescServ></cServ></serv><valores><vServPrest><vServ>100.00</vServ>"
-    "</vServPrest><trib><tribMun><tribISSQN>1</tribISSQN><tpRetISSQN>1</tpRetISSQN></tribMun>"
-    "<totTrib><indTotTrib>0</indTotTrib></totTrib></trib></valores>%IBSCBS%</infDPS></DPS>";
-
 class DpsAssinada : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         fabrica_ = new dfe::testing::FabricaCertificados;
         ssl_ = new dfe::TDFeSSL;
-        ssl_->SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        ssl_->SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        ssl_->SetDadosPFX(fabrica_->Gerar({}, "1234").pfx);
-        ssl_->SetSenha("1234");
+        teste::PrepararAssinante(*ssl_, fabrica_->Gerar({}, "1234").pfx);
     }
     static void TearDownTestSuite() {
         delete ssl_;
@@ -548,8 +529,7 @@ protected:
     }
     // The DPS signed over infDPS; empty with the schema's message when it is refused.
     static QString Validar(const QString& serie, const QString& ibscbs, QString& erro) {
-        QString dps = QString::fromUtf8(kDps);
-        dps.replace(QStringLiteral("%SERIE%"), serie).replace(QStringLiteral("%IBSCBS%"), ibscbs);
+        const QString dps = teste::DpsMinima(serie, ibscbs);
         const QString assinado =
             ssl_->Assinar(dps, QStringLiteral("DPS"), QStringLiteral("infDPS"));
         QString msg;

@@ -40,4 +40,29 @@ QString DescricaoTabelaServicos(IFxNFSeXProvider* provedor, platform::base::TMem
     return ini.ReadString(digitos, QStringLiteral("Descricao"), QString());
 }
 
+void CarregarIniTabelaServicos(IFxNFSeXProvider* provedor, bool somenteUmaVez, bool& carregado,
+                               QStringList& linhas, platform::base::TMemIniFile& ini,
+                               QStringList& carregadas) {
+    if (somenteUmaVez && carregado)
+        return;
+    if (linhas.isEmpty())
+        linhas =
+            CarregarTabelaServicos(provedor ? provedor->ConfigGeral().IniTabServicos : QString());
+    ini.SetStrings(linhas);
+    // The description lookup finds these lines parsed already.
+    carregadas = linhas;
+    carregado = true;
+}
+
+void NomeMunicipioUF(const platform::base::TMemIniFile* ini, int codigo, QString& xUF,
+                     QString& xMunicipio) {
+    xUF.clear();
+    xMunicipio.clear();
+    if (!ini)
+        return;
+    const QString secao = QString::number(codigo);
+    xUF = ini->ReadString(secao, QStringLiteral("UF"), QString());
+    xMunicipio = ini->ReadString(secao, QStringLiteral("Nome"), QString());
+}
+
 }  // namespace nfse::library

@@ -27,4 +27,14 @@ QString DescricaoTabelaServicos(IFxNFSeXProvider* provedor, platform::base::TMem
                                 const QStringList& linhas, QStringList& carregadas,
                                 const QString& codigo);
 
+// The table's lines parsed into ini and kept in carregadas (linhas filled from the provider's
+// IniTabServicos file when empty); nothing when somenteUmaVez and carregado is set already.
+void CarregarIniTabelaServicos(IFxNFSeXProvider* provedor, bool somenteUmaVez, bool& carregado,
+                               QStringList& linhas, platform::base::TMemIniFile& ini,
+                               QStringList& carregadas);
+
+// UF and name of an IBGE city in the cities INI; both empty without one or when absent.
+void NomeMunicipioUF(const platform::base::TMemIniFile* ini, int codigo, QString& xUF,
+                     QString& xMunicipio);
+
 }  // namespace nfse::library

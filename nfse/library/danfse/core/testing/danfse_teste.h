@@ -107,12 +107,7 @@ protected:
     // A new entry of the list holding the fixture NFS-e as the national reader reads it.
     TNFSe& Carregar(const QString& numero = QStringLiteral("1234")) {
         TNFSe& n = c.NotasFiscais().New().NFSe();
-        TNFSeR_PadraoNacional r(&leitor);
-        r.Configuracao();
-        r.NFSe = &n;
-        r.IniParams = &municipios;
-        r.SetArquivo(Fixture());
-        EXPECT_TRUE(r.LerXml());
+        EXPECT_TRUE(NovoLeitor(leitor, n, Fixture(), &municipios)->LerXml());
         n.Numero = numero;
         n.infNFSe.ID =
             QStringLiteral("NFS35503082211222333000181%1").arg(numero, 27, QLatin1Char('0'));

@@ -37,4 +37,38 @@ inline void Preencher(TNFSe& n) {
     n.Servico.Valores.ValorServicos = platform::base::Currency::FromInt(100);
 }
 
+// The optional groups of the service, each by its first choice: the contract code, foreign
+// trade, a work abroad, an event by its address and the complementary information with one
+// order item.
+inline void PreencherGruposServico(TNFSe& n) {
+    TDadosServico& s = n.Servico;
+    s.CodigoInterContr = QStringLiteral("C1");
+    s.comExt.tpMoeda = 220;
+    s.comExt.mdPrestacao = TmdPrestacao::mpTransfronteirico;
+    s.comExt.vServMoeda = platform::base::Currency::FromInt(10);
+    s.comExt.nDI = QStringLiteral("DI1");
+    s.comExt.mdic = 1;
+    n.ConstrucaoCivil.inscImobFisc = QStringLiteral("77");
+    auto& obra = n.ConstrucaoCivil.Endereco;
+    obra.CodigoPais = 249;
+    obra.CEP = QStringLiteral("10001");
+    obra.xMunicipio = QStringLiteral("New York");
+    obra.UF = QStringLiteral("NY");
+    obra.Endereco = QStringLiteral("5th Av");
+    obra.Numero = QStringLiteral("1");
+    obra.Bairro = QStringLiteral("Manhattan");
+    s.Evento.xNome = QStringLiteral("Feira");
+    s.Evento.dtIni = platform::base::DateTimeToTDateTime(QDate(2026, 3, 1), QTime());
+    s.Evento.dtFim = platform::base::DateTimeToTDateTime(QDate(2026, 3, 2), QTime());
+    s.Evento.Endereco.CEP = QStringLiteral("01001000");
+    s.Evento.Endereco.Endereco = QStringLiteral("Rua E");
+    s.Evento.Endereco.Numero = QStringLiteral("9");
+    s.Evento.Endereco.Bairro = QStringLiteral("Luz");
+    s.infoCompl.idDocTec = QStringLiteral("DT1");
+    s.infoCompl.docRef = QStringLiteral("REF");
+    s.infoCompl.xPed = QStringLiteral("PED1");
+    s.infoCompl.gItemPed.New().xItemPed = QStringLiteral("1");
+    s.infoCompl.xInfComp = QStringLiteral("Obs");
+}
+
 }  // namespace nfse::library::teste

@@ -12,8 +12,12 @@
 #include "nfse/library/config/testing/provedor_teste.h"
 #include "nfse/library/model/core/nfse.h"
 #include "nfse/library/model/core/nfse_exception.h"
+#include "nfse/library/model/core/testing/falha_teste.h"
+#include "nfse/library/national/core/nfser_padrao_nacional.h"
 #include "nfse/library/national/core/nfsew_padrao_nacional.h"
+#include "nfse/library/national/core/regimes_padrao_nacional.h"
 #include "nfse/library/national/core/testing/dps_exemplo.h"
+#include "nfse/library/xml/core/testing/assinante_teste.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/fuso_horario.h"
 
@@ -29,6 +33,11 @@ using platform::fxutil::TimeZoneConf;
 using platform::base::Currency;
 using platform::fxutil::TimeZoneConf;
 
+// An amount of money from a decimal, rounded to the cent as a bank would.
+inline Currency Valor(double v) {
+    return Currency::FromDoubleBankers(v);
+}
+
 // The national provider's special-regime codes.
 class ProvedorNacionalTeste : public teste::ProvedorTeste {
 public:
@@ -37,26 +46,14 @@ public:
         ConfigMsgDados().LoteRps.xmlns = QStringLiteral("http://www.sped.fazenda.gov.br/nfse");
     }
     QString RegimeEspecialTributacaoToStr(TnfseRegimeEspecialTributacao t) override {
-        for (const Regime& r : Regimes())
-            if (r.valor == t)
-                return QString::fromUtf8(r.codigo);
-        return QString();
+        return padrao_nacional::RegimeNacionalParaCodigo(t);
     }
     TnfseRegimeEspecialTributacao StrToRegimeEspecialTributacao(bool& ok,
                                                                 const QString& s) override {
-        for (const Regime& r : Regimes())
-            if (s.compare(QString::fromUtf8(r.codigo), Qt::CaseInsensitive) == 0) {
-                ok = true;
-                return r.valor;
-            }
-        ok = false;
-        return TnfseRegimeEspecialTributacao::retNenhum;
+        return padrao_nacional::RegimeNacionalDoCodigo(ok, s);
     }
     QString RegimeEspecialTributacaoDescricao(TnfseRegimeEspecialTributacao t) override {
-        for (const Regime& r : Regimes())
-            if (r.valor == t)
-                return QString::fromUtf8(r.descricao);
-        return QString();
+        return padrao_nacional::RegimeNacionalDescricao(t);
     }
 
     // The base provider's deduction codes.
@@ -65,28 +62,35 @@ public:
         const auto i = static_cast<std::size_t>(t);
         return i < std::size(codigos) ? QString::fromUtf8(codigos[i]) : QString();
     }
+};
 
-private:
-    struct Regime {
-        TnfseRegimeEspecialTributacao valor;
-        const char* codigo;
-        const char* descricao;
-    };
-    static const std::vector<Regime>& Regimes() {
-        using R = TnfseRegimeEspecialTributacao;
-        static const std::vector<Regime> tabela = {
-            {R::retNenhum, "0", "0 - Nenhum"},
-            {R::retCooperativa, "1", "1 - Cooperativa"},
-            {R::retEstimativa, "2", "2 - Estimativa"},
-            {R::retMicroempresaMunicipal, "3", "3 - Microempresa Municipal"},
-            {R::retNotarioRegistrador, "4", "4 - Notário ou Registrador"},
-            {R::retISSQNAutonomos, "5", "5 - Profissional Autônomo"},
-            {R::retSociedadeProfissionais, "6", "6 - Sociedade de Profissionais"},
-            {R::retOutros, "9", "9 - Outros"},
-        };
-        return tabela;
+// The readers' provider: the deduction codes it writes read back.
+class ProvedorLeituraNacionalTeste : public ProvedorNacionalTeste {
+public:
+    TtpDedRed StrTotpDedRed(bool& ok, const QString& s) override {
+        for (int i = 0; i < 10; ++i)
+            if (tpDedRedToStr(static_cast<TtpDedRed>(i)) == s) {
+                ok = true;
+                return static_cast<TtpDedRed>(i);
+            }
+        ok = false;
+        return TtpDedRed::drAlimentacao;
     }
 };
+
+// A national reader of the text into the document, configured unless asked not to, with the
+// cities table given (none when null).
+inline std::unique_ptr<TNFSeR_PadraoNacional> NovoLeitor(
+    IFxNFSeXProvider& provedor, TNFSe& alvo, const QString& texto,
+    const platform::base::TMemIniFile* municipios = nullptr, bool configurar = true) {
+    auto r = std::make_unique<TNFSeR_PadraoNacional>(&provedor);
+    if (configurar)
+        r->Configuracao();
+    r->NFSe = &alvo;
+    r->IniParams = municipios;
+    r->SetArquivo(texto);
+    return r;
+}
 
 class EscritorPN : public TNFSeW_PadraoNacional {
 public:
@@ -96,12 +100,7 @@ public:
 };
 
 inline QString Mensagem(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EFxNFSeException& e) {
-        return e.Mensagem();
-    }
-    return QStringLiteral("(nada)");
+    return MensagemDaFalha<EFxNFSeException>(f);
 }
 
 struct EscritorNacional : ::testing::Test {
@@ -129,6 +128,22 @@ struct EscritorNacional : ::testing::Test {
         const QString x = Gerar();
         return x.mid(x.indexOf(QStringLiteral("<infDPS")));
     }
+    // The first element of that name in a run, "(nenhum)" without one.
+    std::string Elemento(const char* nome) {
+        const QString x = Gerar();
+        const QString fecha = QStringLiteral("</%1>").arg(QLatin1String(nome));
+        const int i = x.indexOf(QStringLiteral("<%1>").arg(QLatin1String(nome)));
+        const int f = x.indexOf(fecha);
+        return i < 0 || f < 0 ? std::string("(nenhum)")
+                              : x.mid(i, f - i + fecha.size()).toStdString();
+    }
+    // The piece is in the text; a failure shows both.
+    static bool Contem(const std::string& texto, const std::string& trecho) {
+        const bool achou = texto.find(trecho) != std::string::npos;
+        if (!achou)
+            ADD_FAILURE() << trecho << "\n  not in\n" << texto;
+        return achou;
+    }
     ProvedorNacionalTeste provedor;
     TNFSe nfse;
     EscritorPN w{&provedor};
@@ -140,10 +155,7 @@ inline QString AssinarEValidar(const QString& dps) {
     static dfe::testing::FabricaCertificados fabrica;
     static const QByteArray pfx = fabrica.Gerar({}, "1234").pfx;
     dfe::TDFeSSL ssl;
-    ssl.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-    ssl.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-    ssl.SetDadosPFX(pfx);
-    ssl.SetSenha("1234");
+    teste::PrepararAssinante(ssl, pfx);
     const QString assinado = ssl.Assinar(dps, QStringLiteral("DPS"), QStringLiteral("infDPS"));
     QString erro;
     if (!ssl.VerificarAssinatura(assinado, erro, QStringLiteral("infDPS")))

@@ -27,6 +27,7 @@
 #include "nfse/library/config/core/configuracoes_nfse.h"
 #include "nfse/library/config/core/dono_configuracoes_nfse.h"
 #include "nfse/library/config/testing/provedor_teste.h"
+#include "nfse/library/model/core/testing/falha_teste.h"
 #include "platform/net/testing/http_fake.h"
 #include "platform/net/testing/test_pki.h"
 
@@ -176,6 +177,11 @@ inline PkiNFSe& Pki() {
     return a;
 }
 
+// The message of the exception the call raises, "(nada)" when it raises none.
+inline QString MensagemDFe(const std::function<void()>& f) {
+    return teste::MensagemDaFalha<dfe::EFxDFeException>(f);
+}
+
 // A component pointed at a fresh fake: the client certificate, the server's CA, nothing saved,
 // the provider "Betha" of a one-city services table, the certificate presented.
 class TransporteNFSeTeste : public ::testing::Test {
@@ -205,15 +211,7 @@ protected:
         comp_.SSL().SetDadosPFX(cert.pfx);
         comp_.SSL().SetSenha("senha123");
     }
-    // The message of the exception the call raises, "(nada)" when it raises none.
-    static QString Mensagem(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const dfe::EFxDFeException& e) {
-            return e.Mensagem();
-        }
-        return QStringLiteral("(nada)");
-    }
+    static QString Mensagem(const std::function<void()>& f) { return MensagemDFe(f); }
 
     QTemporaryDir dir_;
     std::unique_ptr<TransporteFake> srv_;
