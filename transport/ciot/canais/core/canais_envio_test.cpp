@@ -275,13 +275,8 @@ TEST_F(CanaisEnvioTest, PamcardDeclaraECancelaPeloFluxo) {
                                 corpo +
                                 "</return></ns2:executeResponse></env:Body></env:Envelope>"};
     });
-    const QString arquivo = pasta.path() + "/servicos-pamcard.ini";
-    QFile f(arquivo);
-    f.open(QIODevice::WriteOnly);
-    f.write(
-        ("[CIOT_XX_H]\nPamcard_5.00=" + fake.Base() + "/sistemapamcard/services/WSTransacional\n")
-            .toUtf8());
-    f.close();
+    const QString arquivo =
+        ArquivoServicosPamcard(pasta.path() + "/servicos-pamcard.ini", fake.Base());
     const auto servicos =
         Servicos(std::make_shared<TCanalCIOTPamcard>(&EnviarPedidoPamcard, Acesso(arquivo)));
     TDadosDeclaracaoCIOT dados;
@@ -290,21 +285,7 @@ TEST_F(CanaisEnvioTest, PamcardDeclaraECancelaPeloFluxo) {
     TComplementosPamcardCIOT& c = dados.Pamcard;
     c.Referencia = " 123 ";
     c.Unidade = "11444777000161";
-    c.TipoCarga = "5";
-    c.CategoriaVeiculo = "07";
-    c.NomeFavorecido = "Transportes";
-    c.Logradouro = "Rua A";
-    c.NumeroEndereco = "10";
-    c.Bairro = "Centro";
-    c.CEP = "01310100";
-    c.MunicipioEndereco = 3550308;
-    c.DDD = 11;
-    c.Telefone = 33334444;
-    c.TipoItemFrete = 1;
-    c.MeioPagamento = 1;
-    c.Banco = "001";
-    c.Agencia = "1234";
-    c.Conta = "12345";
+    PreencherComplementosPamcard(c);
     TRascunhoCIOTGravado g;
     const TRetornoCIOT r = GravarEDeclararCIOT(
         repositorio, servicos, Rascunho(3), permissao, dados, [](const QString&) { return true; },

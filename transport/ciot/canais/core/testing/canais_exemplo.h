@@ -3,6 +3,11 @@
 // What the CIOT channel tests share: an operation every channel accepts, as the sending flow
 // hands it over, and the workstation access of the library's test certificates.
 
+#include <QFile>
+#include <functional>
+#include <string>
+
+#include "platform/base/erro.h"
 #include "transport/ciot/canais/core/acesso_canal_ciot.h"
 #include "transport/ciot/envio/core/envio_ciot.h"
 #include "transport/ciot/library/testing/ciot_envio_teste.h"
@@ -11,6 +16,36 @@ namespace transport::teste_canais {
 
 inline Currency Valor(const char* texto) {
     return *Currency::Parse(QString::fromUtf8(texto));
+}
+
+// The message of the error the call raised; "<aceito>" when it raised none.
+inline std::string Erro(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const platform::base::EErro& e) {
+        return e.Mensagem().toStdString();
+    }
+    return "<aceito>";
+}
+
+// The Pamcard complements of an accepted declaration, but for its key (matrix, unit and
+// reference).
+inline void PreencherComplementosPamcard(TComplementosPamcardCIOT& c) {
+    c.TipoCarga = "5";
+    c.CategoriaVeiculo = "07";
+    c.NomeFavorecido = "Transportes";
+    c.Logradouro = "Rua A";
+    c.NumeroEndereco = "10";
+    c.Bairro = "Centro";
+    c.CEP = "01310100";
+    c.MunicipioEndereco = 3550308;
+    c.DDD = 11;
+    c.Telefone = 33334444;
+    c.TipoItemFrete = 1;
+    c.MeioPagamento = 1;
+    c.Banco = "001";
+    c.Agencia = "1234";
+    c.Conta = "12345";
 }
 
 // The company of the library's test certificate.
@@ -95,6 +130,16 @@ inline TAcessoCanalCIOT Acesso(const QString& arquivoServicos = {}) {
     a.ArquivoCA = pki.servidor.CaFile();
     a.SenhaCertificado = [](const QString&) { return QByteArray("senha123"); };
     return a;
+}
+
+// A workstation's address table pointing the Pamcard service at this base, written to the file.
+inline QString ArquivoServicosPamcard(const QString& arquivo, const QString& base) {
+    QFile f(arquivo);
+    f.open(QIODevice::WriteOnly);
+    f.write(("[CIOT_XX_H]\nPamcard_5.00=" + base + "/sistemapamcard/services/WSTransacional\n")
+                .toUtf8());
+    f.close();
+    return arquivo;
 }
 
 }  // namespace transport::teste_canais
