@@ -19,6 +19,7 @@
 #include "transport/ciot/config/store/repositorio_canal_ciot.h"
 #include "transport/ciot/envio/core/evidencia_ciot.h"
 #include "transport/ciot/envio/store/repositorio_envio_ciot.h"
+#include "transport/ciot/operacao/core/testing/rascunhos_ciot_exemplo.h"
 #include "transport/ciot/operacao/store/repositorio_ciot.h"
 
 namespace transport {
@@ -141,30 +142,8 @@ public:
     int Eventos() { return Scalar("select count(*) from TBCIOT_EVENTO").toInt(); }
 
     static TRascunhoCIOT Rascunho(qint64 config = 1) {
-        TRascunhoCIOT r;
+        TRascunhoCIOT r = teste_operacao::RascunhoFracionadoExemplo();
         r.Configuracao = config;
-        r.Modalidade = kModalidadeFracionadaCIOT;
-        r.Eixos = 3;
-        r.MunicipioOrigem = 3550308;
-        r.MunicipioDestino = 3304557;
-        r.DocumentoContratante = "11444777000161";
-        r.DocumentoContratado = "11222333000181";
-        r.RNTRC = "12345678";
-        r.Placa = "ABC1D23";
-        r.NaturezaCarga = "0001";
-        r.NCM = "10063021";
-        r.MeioPagamento = "CONTA CORRENTE";
-        r.DocumentoFavorecido = "11222333000181";
-        r.CEPOrigem = "01310100";
-        r.CEPDestino = "20040002";
-        r.Peso = Valor("12345,6789");
-        r.Distancia = Valor("430");
-        r.Frete = Valor("1500,50");
-        r.ValorPagamento = Valor("1500,50");
-        r.Inicio = 46753.5;
-        r.Fim = 46754.75;
-        r.Motoristas = {{"52998224725", "Ana Motorista", "12345678900"}};
-        r.Documentos = {{"NFE", "35270111222333000181550010000001231123456789", {}, {}}};
         return r;
     }
 

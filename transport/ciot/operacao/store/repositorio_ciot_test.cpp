@@ -16,6 +16,7 @@
 #include "platform/db/errors.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/relay_tcp.h"
+#include "transport/ciot/operacao/core/testing/rascunhos_ciot_exemplo.h"
 
 namespace transport {
 
@@ -95,32 +96,13 @@ public:
     }
 
     static TRascunhoCIOT Completo() {
-        TRascunhoCIOT r;
-        r.Configuracao = 1;
-        r.Modalidade = kModalidadeFracionadaCIOT;
-        r.Eixos = 3;
-        r.MunicipioOrigem = 3550308;
-        r.MunicipioDestino = 3304557;
-        r.DocumentoContratante = "11444777000161";
-        r.DocumentoContratado = "11222333000181";
-        r.RNTRC = "12345678";
-        r.Placa = "ABC1D23";
-        r.NaturezaCarga = "0001";
-        r.NCM = "10063021";
-        r.MeioPagamento = "CONTA CORRENTE";
+        TRascunhoCIOT r = teste_operacao::RascunhoFracionadoExemplo();
         r.Contrato = "CT-9";
-        r.DocumentoFavorecido = "11222333000181";
         r.DocumentoDestinatario = "52998224725";
-        r.CEPOrigem = "01310100";
-        r.CEPDestino = "20040002";
         r.ReferenciaPagamento = "Referência ç";
         r.DocumentoViagemEFrete = "VIAGEM-1";
         r.CoordenadasOrigem = {{true, -23.5}, {true, -46.625}};
         r.CoordenadasDestino = {{true, -22.906847}, {true, -43.172896}};
-        r.Peso = Valor("12345,6789");
-        r.Distancia = Valor("430");
-        r.Frete = Valor("1500,50");
-        r.ValorPagamento = Valor("1500,50");
         r.ValePedagio = Valor("87,35");
         r.Inicio = 46400.5;
         r.Fim = 46401.75;

@@ -34,6 +34,7 @@
 #include "testsupport/qt/ambiente_qt.h"
 #include "testsupport/relay_tcp.h"
 #include "transport/ciot/operacao/store/repositorio_ciot.h"
+#include "transport/ciot/telas/ui/testing/tela_banco_ciot_teste.h"
 
 namespace transport {
 namespace {
@@ -87,13 +88,10 @@ public:
     }
 };
 
-class CIOTCadastroTest : public ::testing::Test {
+class CIOTCadastroTest : public teste::TelaBancoCIOTTeste {
 public:
     void SetUp() override {
-        testsupport::RegistrarDefinicao(framework::kDefinicaoConexao, banco.Params());
-        conexao = std::make_unique<platform::db::Connection>(banco.Params());
-        exibidor = std::make_shared<framework::TExibidorTeste>();
-        framework::TMensagemControl::DefinirExibidor(exibidor);
+        TelaBancoCIOTTeste::SetUp();
         conexao->ExecSQL("delete from TBCIDADE");
         Cidade(3550308, "SAO PAULO", "SP");
         Cidade(4106902, "CURITIBA", "PR");
@@ -101,7 +99,7 @@ public:
     }
     void TearDown() override {
         tela.reset();
-        framework::TMensagemControl::DefinirExibidor(nullptr);
+        TelaBancoCIOTTeste::TearDown();
     }
     void Cidade(int ibge, const char* nome, const char* uf) {
         conexao->ExecSQL(
@@ -172,9 +170,6 @@ public:
     }
     qint64 Contar(const char* sql) { return conexao->ExecScalar(sql).toLongLong(); }
 
-    testsupport::BancoTeste banco;
-    std::unique_ptr<platform::db::Connection> conexao;
-    std::shared_ptr<framework::TExibidorTeste> exibidor;
     TDependenciasCIOT dependencias;
     std::unique_ptr<QWidget> tela;
     TfrmCIOTCadastro* janela = nullptr;

@@ -11,6 +11,7 @@
 #include "transport/ciot/canais/core/acesso_canal_ciot.h"
 #include "transport/ciot/envio/core/envio_ciot.h"
 #include "transport/ciot/library/testing/ciot_envio_teste.h"
+#include "transport/ciot/operacao/core/testing/rascunhos_ciot_exemplo.h"
 
 namespace transport::teste_canais {
 
@@ -64,31 +65,16 @@ inline TTentativaCIOT Tentativa(const QString& canal) {
     t.Veiculos = 2;
     t.Trechos = 1;
     t.Pagamentos = 1;
+    // The full load every channel accepts, with an implement, the CEPs and its own dates.
     TRascunhoCIOT& r = t.Operacao;
-    r.Id = 10;
-    r.Configuracao = 1;
+    r = teste_operacao::RascunhoLotacaoExemplo();
     r.Revisao = 2;
-    r.Modalidade = kModalidadeLotacaoCIOT;
-    r.DocumentoContratante = "11444777000161";
-    r.DocumentoContratado = kDeclarante;
-    r.DocumentoFavorecido = kDeclarante;
-    r.RNTRC = "12345678";
-    r.Placa = "ABC1D23";
     r.Eixos = 2;
     r.Implementos = {{0, "DEF4G56", "SP", "12345678901", "87654321", 2}};
-    r.Motoristas = {{"52998224725", "Ana", "12345678901"}};
-    r.MunicipioOrigem = 3550308;
-    r.MunicipioDestino = 3304557;
     r.CEPOrigem = "01310100";
     r.CEPDestino = "20040002";
-    r.Distancia = Valor("120");
     r.Inicio = 46753.5;
     r.Fim = 46754.5;
-    r.NaturezaCarga = "0001";
-    r.Peso = Valor("1000");
-    r.MeioPagamento = "CONTA CORRENTE";
-    r.Frete = Valor("1500");
-    r.ValorPagamento = Valor("1500");
     if (canal == kCanalANTT) {
         t.Certificado = ciot::testing::PkiTesteCIOT().valido.numeroSerie;
         t.Complementos.Identificador = t.Referencia;
