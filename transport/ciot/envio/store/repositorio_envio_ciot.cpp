@@ -18,10 +18,7 @@ using platform::db::Query;
 
 namespace {
 
-std::function<void()>& AntesDeConfirmar() {
-    static std::function<void()> antes;
-    return antes;
-}
+TAntesDeConfirmar antesDeConfirmar;
 
 const QString kJaTemTentativa =
     QStringLiteral("Esta operação já tem uma tentativa. Use Consultar retorno.");
@@ -130,8 +127,7 @@ void ConfirmarTransacaoEnvioCIOT(const QString& definicao,
         definicao,
         [&](Connection& conexao) {
             escrever(conexao);
-            if (AntesDeConfirmar())
-                AntesDeConfirmar()();
+            antesDeConfirmar();
         },
         [](const QString&) {
             throw EConferenciaCIOTPendente(
@@ -196,7 +192,7 @@ void LiberarReservaCIOT(Query& q, const TTentativaCIOT& t) {
 }  // namespace
 
 void DefinirAntesDeConfirmarEnvioCIOT(std::function<void()> antes) {
-    AntesDeConfirmar() = std::move(antes);
+    antesDeConfirmar.Definir(std::move(antes));
 }
 
 TRepositorioEnvioCIOT::TRepositorioEnvioCIOT(const QString& definicao) : definicao_(definicao) {}

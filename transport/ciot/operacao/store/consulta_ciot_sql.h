@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -65,5 +66,19 @@ inline platform::base::TDateTime Data(const platform::db::Query& q, const char* 
 inline bool Nulo(const platform::db::Query& q, const char* campo) {
     return q.FieldByName(QString::fromLatin1(campo)).IsNull();
 }
+
+// A step run just before a write's commit, set by the tests only (to cut the connection
+// there); nothing otherwise.
+class TAntesDeConfirmar {
+public:
+    void Definir(std::function<void()> passo) { passo_ = std::move(passo); }
+    void operator()() const {
+        if (passo_)
+            passo_();
+    }
+
+private:
+    std::function<void()> passo_;
+};
 
 }  // namespace transport::sql_ciot

@@ -473,15 +473,12 @@ private:
     std::int64_t id_ = 0;
 };
 
-std::function<void()>& AntesDeConfirmar() {
-    static std::function<void()> antes;
-    return antes;
-}
+TAntesDeConfirmar antesDeConfirmar;
 
 }  // namespace
 
 void DefinirAntesDeConfirmarGravacaoCIOT(std::function<void()> antes) {
-    AntesDeConfirmar() = std::move(antes);
+    antesDeConfirmar.Definir(std::move(antes));
 }
 
 TRascunhoCIOTGravado TRepositorioCIOT::Gravar(const TRascunhoCIOT& dados, int usuario) {
@@ -490,8 +487,7 @@ TRascunhoCIOTGravado TRepositorioCIOT::Gravar(const TRascunhoCIOT& dados, int us
         definicao_,
         [&](Connection& conexao) {
             gravado = TGravacaoRascunho(conexao, dados, usuario).Executar();
-            if (AntesDeConfirmar())
-                AntesDeConfirmar()();
+            antesDeConfirmar();
         },
         [](const QString&) {
             throw EGravacaoCIOTIndeterminada(QStringLiteral(
