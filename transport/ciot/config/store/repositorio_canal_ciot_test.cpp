@@ -10,6 +10,7 @@
 #include "platform/db/errors.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/relay_tcp.h"
+#include "transport/ciot/operacao/store/testing/relay_ciot_teste.h"
 
 namespace transport {
 namespace {
@@ -209,27 +210,16 @@ TEST_F(RepositorioCanalCIOTTest, EmpresaTravadaPelaNumeracaoFalhaNaHora) {
 TEST(RepositorioCanalCIOTServidorTest, CommitSemRespostaEIndeterminado) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    testsupport::BancoTeste banco(testsupport::BancoTeste::Modo::Servidor);
-    {
-        Connection c(banco.Params());
-        c.ExecSQL("insert into TBEMPRESA (EMP_IDEMPRESA) values (1)");
-    }
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams via = banco.Params();
-    via.port = relay.Porta();
-    testsupport::RegistrarDefinicao("CIOTCanaisRelay", via);
+    teste_operacao::TRelayCIOT corte({"insert into TBEMPRESA (EMP_IDEMPRESA) values (1)"},
+                                     QStringLiteral("CIOTCanaisRelay"));
     TRepositorioCanalCIOT repositorio(QStringLiteral("CIOTCanaisRelay"));
-    DefinirAntesDeConfirmarCanaisCIOT([&relay] { relay.Armar(); });
-    try {
-        repositorio.Gravar({{{}, {-1, "ANTT", "Conta", "", "", "", true}}});
-        ADD_FAILURE() << "reported as stored";
-    } catch (const EGravacaoCanalCIOTIndeterminada& e) {
-        EXPECT_EQ(e.Mensagem(),
-                  "Não foi possível confirmar a gravação dos canais CIOT. Reabra a "
-                  "Central antes de repetir.");
-    }
-    DefinirAntesDeConfirmarCanaisCIOT({});
-    EXPECT_TRUE(relay.Cortou());
+    corte.EsperarCommitSemResposta<EGravacaoCanalCIOTIndeterminada>(
+        DefinirAntesDeConfirmarCanaisCIOT,
+        [&] {
+            repositorio.Gravar({{{}, {-1, "ANTT", "Conta", "", "", "", true}}});
+        },
+        QString::fromUtf8("Não foi possível confirmar a gravação dos canais CIOT. Reabra a "
+                          "Central antes de repetir."));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/db/errors.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/relay_tcp.h"
+#include "transport/ciot/operacao/store/testing/relay_ciot_teste.h"
 
 namespace transport {
 namespace {
@@ -399,37 +400,23 @@ TEST_F(RepositorioEnvioCIOTTest, PamcardLeADeclaracaoConfirmada) {
 TEST(RepositorioEnvioCIOTServidorTest, CommitSemRespostaEIndeterminado) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    testsupport::BancoTeste banco(testsupport::BancoTeste::Modo::Servidor);
-    {
-        Connection c(banco.Params());
-        c.ExecSQL(
-            "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_CNPJCPF) values (1, '11222333000181')");
-        c.ExecSQL(
-            "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
-            "REF_CREDENCIAL, ATIVA) values (1, 1, 'ANTT', 'H', 'Conta', 'SERIE', 'S')");
-        c.ExecSQL(
-            "insert into TBCIOT_OPERACAO (ID_OPERACAO, ID_CONFIG, MODALIDADE) values (10, 1, "
-            "'LOTACAO')");
-    }
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams via = banco.Params();
-    via.port = relay.Porta();
-    testsupport::RegistrarDefinicao("CIOTEnvioRelay", via);
+    teste_operacao::TRelayCIOT corte(
+        {"insert into TBEMPRESA (EMP_IDEMPRESA, EMP_CNPJCPF) values (1, '11222333000181')",
+         "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
+         "REF_CREDENCIAL, ATIVA) values (1, 1, 'ANTT', 'H', 'Conta', 'SERIE', 'S')",
+         "insert into TBCIOT_OPERACAO (ID_OPERACAO, ID_CONFIG, MODALIDADE) values (10, 1, "
+         "'LOTACAO')"},
+        QStringLiteral("CIOTEnvioRelay"));
     TRepositorioEnvioCIOT repositorio(QStringLiteral("CIOTEnvioRelay"));
     TTentativaCIOT t = repositorio.Carregar(10);
     t.Usuario = 1;
     t.Referencia = "123456789012";
-    DefinirAntesDeConfirmarEnvioCIOT([&relay] { relay.Armar(); });
-    try {
-        repositorio.Reservar(t, "{E}");
-        ADD_FAILURE() << "reported as reserved";
-    } catch (const EConferenciaCIOTPendente& e) {
-        EXPECT_EQ(e.Mensagem(),
-                  "Não foi possível confirmar a transação. Confira a tentativa na manutenção "
-                  "antes de repetir.");
-    }
-    DefinirAntesDeConfirmarEnvioCIOT({});
-    EXPECT_TRUE(relay.Cortou());
+    corte.EsperarCommitSemResposta<EConferenciaCIOTPendente>(
+        DefinirAntesDeConfirmarEnvioCIOT, [&] { repositorio.Reservar(t, "{E}"); },
+        QString::fromUtf8(
+            "Não foi possível confirmar a transação. Confira a tentativa na manutenção "
+            "antes de repetir."),
+        "reported as reserved");
 }
 
 }  // namespace

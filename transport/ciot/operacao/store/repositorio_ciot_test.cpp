@@ -17,6 +17,7 @@
 #include "testsupport/banco_teste.h"
 #include "testsupport/relay_tcp.h"
 #include "transport/ciot/operacao/core/testing/rascunhos_ciot_exemplo.h"
+#include "transport/ciot/operacao/store/testing/relay_ciot_teste.h"
 
 namespace transport {
 
@@ -803,32 +804,18 @@ TEST_F(RepositorioCIOTTest, ListasDasTelas) {
 TEST(RepositorioCIOTServidorTest, CommitSemRespostaEIndeterminado) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    testsupport::BancoTeste banco(testsupport::BancoTeste::Modo::Servidor);
-    {
-        Connection c(banco.Params());
-        c.ExecSQL(
-            "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ATIVA) "
-            "values (1, 1, 'ANTT', 'H', 'S')");
-    }
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams via = banco.Params();
-    via.port = relay.Porta();
-    testsupport::RegistrarDefinicao("CIOTRelay", via);
+    teste_operacao::TRelayCIOT corte(
+        {"insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ATIVA) "
+         "values (1, 1, 'ANTT', 'H', 'S')"},
+        QStringLiteral("CIOTRelay"));
     TRepositorioCIOT repositorio(QStringLiteral("CIOTRelay"));
     TRascunhoCIOT r;
     r.Configuracao = 1;
     r.Modalidade = kModalidadeLotacaoCIOT;
-    DefinirAntesDeConfirmarGravacaoCIOT([&relay] { relay.Armar(); });
-    try {
-        repositorio.Gravar(r, 1);
-        ADD_FAILURE() << "reported as stored";
-    } catch (const EGravacaoCIOTIndeterminada& e) {
-        EXPECT_EQ(e.Mensagem(),
-                  "Não foi possível confirmar a gravação. Confira a operação na "
-                  "manutenção antes de repetir.");
-    }
-    DefinirAntesDeConfirmarGravacaoCIOT({});
-    EXPECT_TRUE(relay.Cortou());
+    corte.EsperarCommitSemResposta<EGravacaoCIOTIndeterminada>(
+        DefinirAntesDeConfirmarGravacaoCIOT, [&] { repositorio.Gravar(r, 1); },
+        QString::fromUtf8("Não foi possível confirmar a gravação. Confira a operação na "
+                          "manutenção antes de repetir."));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/db/write_transaction.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/relay_tcp.h"
+#include "transport/ciot/operacao/store/testing/relay_ciot_teste.h"
 
 namespace transport {
 namespace {
@@ -464,37 +465,21 @@ TEST_F(VinculoCIOTTest, BancoSemAColunaDoVinculo) {
 TEST(VinculoCIOTServidorTest, CommitSemRespostaEIndeterminado) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    testsupport::BancoTeste banco(testsupport::BancoTeste::Modo::Servidor);
-    {
-        Connection c(banco.Params());
-        c.ExecSQL(
-            "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ATIVA) values (1, "
-            "1, 'ANTT', 'H', 'S')");
-        c.ExecSQL(
-            "insert into TBMDFE (ID_MDFE, ID_SERIE, DATAHORA_EMISSAO, ID_SITUACAO, ID_MODALIDADE, "
-            "VEICULO_PLACA) values (1, 1, '2027-01-01 08:00', 'A', 0, 'ABC1234')");
-        c.ExecSQL(
-            "insert into TBCIOT_OPERACAO (ID_OPERACAO, ID_CONFIG, SITUACAO, MDFE_ORIGEM, "
-            "SERIE_ORIGEM, CIOT) values (10, 1, 'CONFIRMADO', 1, 1, '000000000010')");
-        c.ExecSQL(
-            "insert into TBCIOT_VEICULO (ID_OPERACAO, SEQUENCIA, TIPO_UNIDADE, PLACA) values (10, "
-            "1, 'TRACAO', 'ABC1234')");
-    }
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams via = banco.Params();
-    via.port = relay.Porta();
-    Connection conexao(via);
-    DefinirAntesDeConfirmarVinculoCIOT([&relay] { relay.Armar(); });
-    try {
-        GravarVinculoCIOTConfirmado(conexao, 1, 1, 10);
-        ADD_FAILURE() << "reported as stored";
-    } catch (const EConfirmacaoVinculoCIOTIndeterminada& e) {
-        EXPECT_EQ(e.Mensagem(),
-                  "A gravação do vínculo não foi confirmada. Reabra o MDF-e para conferir o "
-                  "resultado.");
-    }
-    DefinirAntesDeConfirmarVinculoCIOT({});
-    EXPECT_TRUE(relay.Cortou());
+    teste_operacao::TRelayCIOT corte(
+        {"insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ATIVA) values (1, "
+         "1, 'ANTT', 'H', 'S')",
+         "insert into TBMDFE (ID_MDFE, ID_SERIE, DATAHORA_EMISSAO, ID_SITUACAO, ID_MODALIDADE, "
+         "VEICULO_PLACA) values (1, 1, '2027-01-01 08:00', 'A', 0, 'ABC1234')",
+         "insert into TBCIOT_OPERACAO (ID_OPERACAO, ID_CONFIG, SITUACAO, MDFE_ORIGEM, "
+         "SERIE_ORIGEM, CIOT) values (10, 1, 'CONFIRMADO', 1, 1, '000000000010')",
+         "insert into TBCIOT_VEICULO (ID_OPERACAO, SEQUENCIA, TIPO_UNIDADE, PLACA) values (10, "
+         "1, 'TRACAO', 'ABC1234')"});
+    Connection conexao(corte.via);
+    corte.EsperarCommitSemResposta<EConfirmacaoVinculoCIOTIndeterminada>(
+        DefinirAntesDeConfirmarVinculoCIOT, [&] { GravarVinculoCIOTConfirmado(conexao, 1, 1, 10); },
+        QString::fromUtf8(
+            "A gravação do vínculo não foi confirmada. Reabra o MDF-e para conferir o "
+            "resultado."));
 }
 
 }  // namespace

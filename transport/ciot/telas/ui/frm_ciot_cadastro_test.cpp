@@ -34,6 +34,7 @@
 #include "testsupport/qt/ambiente_qt.h"
 #include "testsupport/relay_tcp.h"
 #include "transport/ciot/operacao/store/repositorio_ciot.h"
+#include "transport/ciot/operacao/store/testing/relay_ciot_teste.h"
 #include "transport/ciot/telas/ui/testing/tela_banco_ciot_teste.h"
 
 namespace transport {
@@ -736,18 +737,12 @@ TEST(CIOTCadastroServidorTest, GravacaoIndeterminadaBloqueiaSalvarEDeclarar) {
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
     auto exibidor = std::make_shared<framework::TExibidorTeste>();
     framework::TMensagemControl::DefinirExibidor(exibidor);
-    testsupport::BancoTeste banco(testsupport::BancoTeste::Modo::Servidor);
-    {
-        platform::db::Connection c(banco.Params());
-        c.ExecSQL(
-            "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ATIVA) "
-            "values (1, 1, 'ANTT', 'H', 'S')");
-    }
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams via = banco.Params();
-    via.port = relay.Porta();
-    testsupport::RegistrarDefinicao(framework::kDefinicaoConexao, banco.Params());
-    testsupport::RegistrarDefinicao("CIOTCadastroRelay", via);
+    teste_operacao::TRelayCIOT corte(
+        {"insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ATIVA) "
+         "values (1, 1, 'ANTT', 'H', 'S')"},
+        QStringLiteral("CIOTCadastroRelay"));
+    testsupport::RegistrarDefinicao(framework::kDefinicaoConexao, corte.banco.Params());
+    testsupport::RelayTcp& relay = corte.relay;
     TDependenciasCIOT d;
     TAcessoCanalCIOT acesso;
     ComporCIOT(d, &acesso);
