@@ -18,6 +18,7 @@
 #include "transport/ciot/envio/store/repositorio_envio_ciot.h"
 #include "transport/ciot/library/core/fx_ciot.h"
 #include "transport/ciot/operacao/store/repositorio_ciot.h"
+#include "transport/ciot/operacao/store/testing/banco_ciot_teste.h"
 
 namespace transport {
 namespace {
@@ -40,11 +41,11 @@ QString ArquivoServicos(const QTemporaryDir& pasta, const QString& baseEFrete,
     return nome;
 }
 
-class CanaisEnvioTest : public ::testing::Test {
+class CanaisEnvioTest : public teste_operacao::TBancoCIOTTeste {
 public:
+    CanaisEnvioTest() : TBancoCIOTTeste(QStringLiteral("CIOTCanaisEnvio")) {}
     void SetUp() override {
-        testsupport::RegistrarDefinicao(kDefinicao, banco.Params());
-        conexao = std::make_unique<platform::db::Connection>(banco.Params());
+        TBancoCIOTTeste::SetUp();
         conexao->ExecSQL(
             "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_CNPJCPF) values (1, "
             "'Empresa Teste', '11222333000181')");
@@ -81,9 +82,6 @@ public:
             .toInt();
     }
 
-    static inline const QString kDefinicao = QStringLiteral("CIOTCanaisEnvio");
-    testsupport::BancoTeste banco;
-    std::unique_ptr<platform::db::Connection> conexao;
     QTemporaryDir pasta;
     std::shared_ptr<TEvidenciaCIOTWindows> evidencia = std::make_shared<TEvidenciaCIOTWindows>(
         pasta.path() + "/evidencias", pasta.path() + "/chave");

@@ -10,6 +10,7 @@
 #include "platform/db/errors.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/relay_tcp.h"
+#include "transport/ciot/operacao/store/testing/banco_ciot_teste.h"
 #include "transport/ciot/operacao/store/testing/relay_ciot_teste.h"
 
 namespace transport {
@@ -18,17 +19,13 @@ namespace {
 using platform::db::Connection;
 using platform::db::DbError;
 
-class RepositorioCanalCIOTTest : public ::testing::Test {
+class RepositorioCanalCIOTTest : public teste_operacao::TBancoCIOTTeste {
 public:
+    RepositorioCanalCIOTTest() : TBancoCIOTTeste(QStringLiteral("CIOTCanaisTeste")) {}
     void SetUp() override {
-        testsupport::RegistrarDefinicao(kDefinicao, banco.Params());
-        conexao = std::make_unique<Connection>(banco.Params());
+        TBancoCIOTTeste::SetUp();
         // New rows take keys above the ones the tests write.
         Exec("set generator GEN_TBCIOT_CONFIG to 1000");
-    }
-    void Exec(const QString& sql, const QVariantList& v = {}) { conexao->ExecSQL(sql, v); }
-    QVariant Scalar(const QString& sql, const QVariantList& v = {}) {
-        return conexao->ExecScalar(sql, v);
     }
     void Empresa() {
         Exec(
@@ -80,9 +77,6 @@ public:
         return {};
     }
 
-    static inline const QString kDefinicao = QStringLiteral("CIOTCanaisTeste");
-    testsupport::BancoTeste banco;
-    std::unique_ptr<Connection> conexao;
     TRepositorioCanalCIOT repositorio{kDefinicao};
 };
 

@@ -21,6 +21,7 @@
 #include "transport/ciot/envio/store/repositorio_envio_ciot.h"
 #include "transport/ciot/operacao/core/testing/rascunhos_ciot_exemplo.h"
 #include "transport/ciot/operacao/store/repositorio_ciot.h"
+#include "transport/ciot/operacao/store/testing/banco_ciot_teste.h"
 
 namespace transport {
 namespace {
@@ -104,11 +105,11 @@ Currency Valor(const char* texto) {
     return *Currency::Parse(QString::fromUtf8(texto));
 }
 
-class DeclaracaoCIOTTest : public ::testing::Test {
+class DeclaracaoCIOTTest : public teste_operacao::TBancoCIOTTeste {
 public:
+    DeclaracaoCIOTTest() : TBancoCIOTTeste(QStringLiteral("CIOTDeclaracaoTeste")) {}
     void SetUp() override {
-        testsupport::RegistrarDefinicao(kDefinicao, banco.Params());
-        conexao = std::make_unique<Connection>(banco.Params());
+        TBancoCIOTTeste::SetUp();
         Exec("set generator GEN_TBCIOT_CONFIG to 100");
         Exec(
             "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_CNPJCPF) values (1, "
@@ -129,10 +130,6 @@ public:
             "REF_CREDENCIAL, ATIVA, MATRIZ_UNIDADE, IDENTIFICADOR_INTEGRADOR) values (?, 1, ?, "
             "'H', ?, 'SERIE1', 'S', ?, ?)",
             {id, canal, QStringLiteral("Conta %1").arg(id), matriz, integrador});
-    }
-    void Exec(const QString& sql, const QVariantList& v = {}) { conexao->ExecSQL(sql, v); }
-    QVariant Scalar(const QString& sql, const QVariantList& v = {}) {
-        return conexao->ExecScalar(sql, v);
     }
     QString Situacao(qint64 id) {
         return Scalar("select SITUACAO from TBCIOT_OPERACAO where ID_OPERACAO = ?", {id})
@@ -175,9 +172,6 @@ public:
         return EnviarEventoCIOT(servicos, Revisao(id), {1, true}, id, acao, motivo, peso);
     }
 
-    static inline const QString kDefinicao = QStringLiteral("CIOTDeclaracaoTeste");
-    testsupport::BancoTeste banco;
-    std::unique_ptr<Connection> conexao;
     QTemporaryDir pasta;
     TRepositorioCIOT repositorio{kDefinicao};
     std::shared_ptr<CanalTeste> canal = std::make_shared<CanalTeste>();

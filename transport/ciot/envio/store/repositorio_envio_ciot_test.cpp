@@ -13,6 +13,7 @@
 #include "platform/db/errors.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/relay_tcp.h"
+#include "transport/ciot/operacao/store/testing/banco_ciot_teste.h"
 #include "transport/ciot/operacao/store/testing/relay_ciot_teste.h"
 
 namespace transport {
@@ -21,11 +22,11 @@ namespace {
 using platform::db::Connection;
 using platform::db::DbError;
 
-class RepositorioEnvioCIOTTest : public ::testing::Test {
+class RepositorioEnvioCIOTTest : public teste_operacao::TBancoCIOTTeste {
 public:
+    RepositorioEnvioCIOTTest() : TBancoCIOTTeste(QStringLiteral("CIOTEnvioTeste")) {}
     void SetUp() override {
-        testsupport::RegistrarDefinicao(kDefinicao, banco.Params());
-        conexao = std::make_unique<Connection>(banco.Params());
+        TBancoCIOTTeste::SetUp();
         Exec("set generator GEN_TBCIOT_EVENTO to 1000");
         Exec(
             "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_CNPJCPF) values (1, "
@@ -39,10 +40,6 @@ public:
             "REF_CREDENCIAL, ATIVA, MATRIZ_UNIDADE, IDENTIFICADOR_INTEGRADOR) values "
             "(3, 1, 'PAMCARD', 'H', 'Conta Pamcard', 'SERIE3', 'S', ' 11222333000181 ', '')");
         Operacao(10, 1, "RASCUNHO");
-    }
-    void Exec(const QString& sql, const QVariantList& v = {}) { conexao->ExecSQL(sql, v); }
-    QVariant Scalar(const QString& sql, const QVariantList& v = {}) {
-        return conexao->ExecScalar(sql, v);
     }
     void Operacao(qint64 id, qint64 config, const char* situacao, const char* ciot = nullptr,
                   const char* dv = nullptr) {
@@ -93,9 +90,6 @@ public:
         return r;
     }
 
-    static inline const QString kDefinicao = QStringLiteral("CIOTEnvioTeste");
-    testsupport::BancoTeste banco;
-    std::unique_ptr<Connection> conexao;
     TRepositorioEnvioCIOT repositorio{kDefinicao};
 };
 

@@ -17,6 +17,7 @@
 #include "testsupport/banco_teste.h"
 #include "testsupport/relay_tcp.h"
 #include "transport/ciot/operacao/core/testing/rascunhos_ciot_exemplo.h"
+#include "transport/ciot/operacao/store/testing/banco_ciot_teste.h"
 #include "transport/ciot/operacao/store/testing/relay_ciot_teste.h"
 
 namespace transport {
@@ -41,11 +42,11 @@ const QString kChaveNFe1 = QStringLiteral("3527011122233300018155001000000123112
 const QString kChaveNFe2 = QStringLiteral("35270111222333000181550010000004561123456780");
 const QString kChaveCTe = QStringLiteral("35270111222333000181570020000007891123456781");
 
-class RepositorioCIOTTest : public ::testing::Test {
+class RepositorioCIOTTest : public teste_operacao::TBancoCIOTTeste {
 public:
+    RepositorioCIOTTest() : TBancoCIOTTeste(QStringLiteral("CIOTRepositorioTeste")) {}
     void SetUp() override {
-        testsupport::RegistrarDefinicao(kDefinicao, banco.Params());
-        conexao = std::make_unique<Connection>(banco.Params());
+        TBancoCIOTTeste::SetUp();
         Config(1, "ANTT", "S");
         Config(2, "PAMCARD", "S");
         Config(3, "EFRETE", "N");
@@ -56,12 +57,6 @@ public:
             "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
             "REF_CREDENCIAL, ATIVA) values (?, ?, ?, 'H', ?, 'SERIE1', ?)",
             {id, empresa, canal, QStringLiteral("Conta %1").arg(id), ativa});
-    }
-    void Exec(const QString& sql, const QVariantList& valores = {}) {
-        conexao->ExecSQL(sql, valores);
-    }
-    QVariant Scalar(const QString& sql, const QVariantList& valores = {}) {
-        return conexao->ExecScalar(sql, valores);
     }
     // Every child row of an operation as one text, to compare before and after a refusal.
     QString Linhas(qint64 id) {
@@ -118,9 +113,6 @@ public:
     }
 
     TRepositorioCIOT repositorio{kDefinicao};
-    testsupport::BancoTeste banco;
-    std::unique_ptr<Connection> conexao;
-    static inline const QString kDefinicao = QStringLiteral("CIOTRepositorioTeste");
 };
 
 TEST_F(RepositorioCIOTTest, UmRascunhoCompletoVoltaComoFoiGravado) {

@@ -13,6 +13,7 @@
 #include "platform/db/write_transaction.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/relay_tcp.h"
+#include "transport/ciot/operacao/store/testing/banco_ciot_teste.h"
 #include "transport/ciot/operacao/store/testing/relay_ciot_teste.h"
 
 namespace transport {
@@ -20,8 +21,6 @@ namespace {
 
 using platform::db::Connection;
 using platform::db::DbError;
-
-const QString kDefinicao = QStringLiteral("VinculoCIOTTeste");
 
 // Runs the call and returns the database error's text, or "" when nothing was raised.
 template <class F>
@@ -34,11 +33,11 @@ QString Erro(F&& f) {
     return QString();
 }
 
-class VinculoCIOTTest : public ::testing::Test {
+class VinculoCIOTTest : public teste_operacao::TBancoCIOTTeste {
 public:
+    VinculoCIOTTest() : TBancoCIOTTeste(QStringLiteral("VinculoCIOTTeste")) {}
     void SetUp() override {
-        testsupport::RegistrarDefinicao(kDefinicao, banco.Params());
-        conexao = std::make_unique<Connection>(banco.Params());
+        TBancoCIOTTeste::SetUp();
         Ambiente("H");
         Exec(
             "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ATIVA) values "
@@ -52,12 +51,6 @@ public:
         Exec(
             "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ATIVA) values "
             "(4, 2, 'ANTT', 'H', 'S')");
-    }
-    void Exec(const QString& sql, const QVariantList& valores = {}) {
-        conexao->ExecSQL(sql, valores);
-    }
-    QVariant Scalar(const QString& sql, const QVariantList& valores = {}) {
-        return conexao->ExecScalar(sql, valores);
     }
     void Ambiente(const QString& valor) {
         if (Scalar("select count(*) from TB_NFELETRONICA_CFG").toInt() == 0) {
@@ -144,9 +137,6 @@ public:
     QString Pendencia(int numero = 1) {
         return NaTransacao([&] { ConferirPendenciasVinculoCIOT(*conexao, numero, 1); });
     }
-
-    testsupport::BancoTeste banco;
-    std::unique_ptr<Connection> conexao;
 };
 
 TEST_F(VinculoCIOTTest, ListasDoSeletor) {
