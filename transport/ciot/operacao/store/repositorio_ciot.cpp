@@ -33,6 +33,14 @@ void PreencherMemoria(Query& q, MemoryTable& destino) {
     destino.First();
 }
 
+// A list read on a connection of its own into the memory table.
+void ListarEmMemoria(const QString& definicao, const QString& sql, MemoryTable& destino) {
+    const auto conexao = framework::CriarConexaoTransacional(definicao);
+    Query q(*conexao);
+    Abrir(q, sql, {});
+    PreencherMemoria(q, destino);
+}
+
 TAnguloCIOT Angulo(const Query& q, const char* campo) {
     TAnguloCIOT a;
     const platform::db::Field& f = q.FieldByName(QString::fromLatin1(campo));
@@ -489,50 +497,44 @@ TResumoHistoricoCIOT TRepositorioCIOT::CarregarHistorico(std::int64_t id, Memory
 }
 
 void TRepositorioCIOT::Listar(MemoryTable& cache) {
-    const auto conexao = framework::CriarConexaoTransacional(definicao_);
-    Query q(*conexao);
-    Abrir(q,
-          QStringLiteral(
-              "select O.ID_OPERACAO, O.MODALIDADE, O.SITUACAO, O.CIOT, C.CANAL, C.AMBIENTE, "
-              "O.MDFE_ORIGEM, O.SERIE_ORIGEM, O.CRIADO_EM,\r\n"
-              "  (select E.ESTADO from TBCIOT_RESERVA R join TBCIOT_EVENTO E on E.ID_EVENTO = "
-              "R.ID_EVENTO where R.ID_OPERACAO = O.ID_OPERACAO) as ESTADO_TENTATIVA,\r\n"
-              "  C.REF_CREDENCIAL\r\n"
-              "from TBCIOT_OPERACAO O\r\n"
-              "join TBCIOT_CONFIG C on C.ID_CONFIG = O.ID_CONFIG and C.ID_EMPRESA = 1\r\n"
-              "order by O.ID_OPERACAO desc"),
-          {});
-    PreencherMemoria(q, cache);
+    ListarEmMemoria(
+        definicao_,
+        QStringLiteral(
+            "select O.ID_OPERACAO, O.MODALIDADE, O.SITUACAO, O.CIOT, C.CANAL, C.AMBIENTE, "
+            "O.MDFE_ORIGEM, O.SERIE_ORIGEM, O.CRIADO_EM,\r\n"
+            "  (select E.ESTADO from TBCIOT_RESERVA R join TBCIOT_EVENTO E on E.ID_EVENTO = "
+            "R.ID_EVENTO where R.ID_OPERACAO = O.ID_OPERACAO) as ESTADO_TENTATIVA,\r\n"
+            "  C.REF_CREDENCIAL\r\n"
+            "from TBCIOT_OPERACAO O\r\n"
+            "join TBCIOT_CONFIG C on C.ID_CONFIG = O.ID_CONFIG and C.ID_EMPRESA = 1\r\n"
+            "order by O.ID_OPERACAO desc"),
+        cache);
 }
 
 void TRepositorioCIOT::ListarConfiguracoes(MemoryTable& cache) {
-    const auto conexao = framework::CriarConexaoTransacional(definicao_);
-    Query q(*conexao);
-    Abrir(q,
-          QStringLiteral(
-              "select ID_CONFIG, CANAL, AMBIENTE, REF_CREDENCIAL,\r\n"
-              "  CANAL || ' / ' || AMBIENTE || ' / ' || coalesce(ESCOPO_CONTA, '') as DESCRICAO\r\n"
-              "from TBCIOT_CONFIG where ID_EMPRESA = 1 and ATIVA = 'S'\r\n"
-              "order by CANAL, AMBIENTE, ESCOPO_CONTA"),
-          {});
-    PreencherMemoria(q, cache);
+    ListarEmMemoria(
+        definicao_,
+        QStringLiteral(
+            "select ID_CONFIG, CANAL, AMBIENTE, REF_CREDENCIAL,\r\n"
+            "  CANAL || ' / ' || AMBIENTE || ' / ' || coalesce(ESCOPO_CONTA, '') as DESCRICAO\r\n"
+            "from TBCIOT_CONFIG where ID_EMPRESA = 1 and ATIVA = 'S'\r\n"
+            "order by CANAL, AMBIENTE, ESCOPO_CONTA"),
+        cache);
 }
 
 void TRepositorioCIOT::ListarMunicipios(MemoryTable& cache) {
-    const auto conexao = framework::CriarConexaoTransacional(definicao_);
-    Query q(*conexao);
-    Abrir(q,
-          QStringLiteral(
-              "select CID_CODIBGE as IBGE,\r\n"
-              "  cast(substring(min(trim(CID_DESCRICAO) || ' / ' || trim(CID_UF)) from 1 for 120) "
-              "as varchar(120)) as MUNICIPIO\r\n"
-              "from TBCIDADE\r\n"
-              "where CID_CODIBGE between 1000000 and 9999999 and trim(CID_DESCRICAO) <> '' and "
-              "trim(CID_UF) <> ''\r\n"
-              "group by CID_CODIBGE\r\n"
-              "order by 2"),
-          {});
-    PreencherMemoria(q, cache);
+    ListarEmMemoria(
+        definicao_,
+        QStringLiteral(
+            "select CID_CODIBGE as IBGE,\r\n"
+            "  cast(substring(min(trim(CID_DESCRICAO) || ' / ' || trim(CID_UF)) from 1 for 120) "
+            "as varchar(120)) as MUNICIPIO\r\n"
+            "from TBCIDADE\r\n"
+            "where CID_CODIBGE between 1000000 and 9999999 and trim(CID_DESCRICAO) <> '' and "
+            "trim(CID_UF) <> ''\r\n"
+            "group by CID_CODIBGE\r\n"
+            "order by 2"),
+        cache);
 }
 
 QString TRepositorioCIOT::BuscarRNTRCContratado(const QString& documento, const QString& placa) {
