@@ -45,6 +45,15 @@ QVariant Digitado(const QString& t) {
     return t.isEmpty() ? QVariant() : QVariant(t);
 }
 
+// A line edit of the form with its name and length, the label's buddy.
+QLineEdit* NovoEditor(QWidget* pai, const QString& nome, int tamanho, QLabel* rotulo) {
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setMaxLength(tamanho);
+    rotulo->setBuddy(e);
+    return e;
+}
+
 }  // namespace
 
 TfrmCIOTCanaisCadastro::TfrmCIOTCanaisCadastro(QWidget* parent) : TfrmBasicaBranco(parent) {
@@ -76,10 +85,7 @@ TfrmCIOTCanaisCadastro::TfrmCIOTCanaisCadastro(QWidget* parent) : TfrmBasicaBran
     grade->addWidget(edCanal, 1, 0);
 
     auto* lbEscopo = new QLabel(QStringLiteral("Identificação da conta"), pnCorpo);
-    edEscopo = new QLineEdit(pnCorpo);
-    edEscopo->setObjectName(QStringLiteral("edEscopo"));
-    edEscopo->setMaxLength(80);
-    lbEscopo->setBuddy(edEscopo);
+    edEscopo = NovoEditor(pnCorpo, QStringLiteral("edEscopo"), 80, lbEscopo);
     ckAtiva = new QCheckBox(QStringLiteral("Canal ativo"), pnCorpo);
     ckAtiva->setObjectName(QStringLiteral("ckAtiva"));
     NovoCanal = new QPushButton(QStringLiteral("Novo canal"), pnCorpo);
@@ -91,10 +97,7 @@ TfrmCIOTCanaisCadastro::TfrmCIOTCanaisCadastro(QWidget* parent) : TfrmBasicaBran
 
     lbCertificado = new QLabel(pnCorpo);
     lbCertificado->setObjectName(QStringLiteral("lbCertificado"));
-    edCertificado = new QLineEdit(pnCorpo);
-    edCertificado->setObjectName(QStringLiteral("edCertificado"));
-    edCertificado->setMaxLength(128);
-    lbCertificado->setBuddy(edCertificado);
+    edCertificado = NovoEditor(pnCorpo, QStringLiteral("edCertificado"), 128, lbCertificado);
     SelecionarCertificado = new QPushButton(QStringLiteral("Selecionar certificado"), pnCorpo);
     SelecionarCertificado->setObjectName(QStringLiteral("SelecionarCertificado"));
     LimparCertificado = new QPushButton(QStringLiteral("Remover certificado"), pnCorpo);
@@ -106,16 +109,10 @@ TfrmCIOTCanaisCadastro::TfrmCIOTCanaisCadastro(QWidget* parent) : TfrmBasicaBran
 
     lbMatriz = new QLabel(QStringLiteral("Matriz ou unidade"), pnCorpo);
     lbMatriz->setObjectName(QStringLiteral("lbMatriz"));
-    edMatriz = new QLineEdit(pnCorpo);
-    edMatriz->setObjectName(QStringLiteral("edMatriz"));
-    edMatriz->setMaxLength(80);
-    lbMatriz->setBuddy(edMatriz);
+    edMatriz = NovoEditor(pnCorpo, QStringLiteral("edMatriz"), 80, lbMatriz);
     lbIntegrador = new QLabel(QStringLiteral("Identificador do integrador"), pnCorpo);
     lbIntegrador->setObjectName(QStringLiteral("lbIntegrador"));
-    edIntegrador = new QLineEdit(pnCorpo);
-    edIntegrador->setObjectName(QStringLiteral("edIntegrador"));
-    edIntegrador->setMaxLength(80);
-    lbIntegrador->setBuddy(edIntegrador);
+    edIntegrador = NovoEditor(pnCorpo, QStringLiteral("edIntegrador"), 80, lbIntegrador);
     grade->addWidget(lbMatriz, 6, 0);
     grade->addWidget(edMatriz, 7, 0);
     grade->addWidget(lbIntegrador, 8, 0);

@@ -119,12 +119,7 @@ public:
             ComporCIOT(dependencias, &acesso);
         }
         // Embedded, as in the main window, in a 1366x768 window.
-        tela = std::make_unique<QWidget>();
-        tela->resize(1366, 768);
-        auto* l = new QVBoxLayout(tela.get());
-        l->setContentsMargins(0, 0, 0, 0);
-        janela = new TfrmCIOTCadastro(tela.get());
-        l->addWidget(janela);
+        janela = teste::EmbutirCadastroCIOT(tela);
         janela->AbrirEndereco = [this](const QString& e) { enderecos.append(e); };
         janela->AbrirOperacao(r, dependencias, usuario, incluir, editar);
         tela->show();

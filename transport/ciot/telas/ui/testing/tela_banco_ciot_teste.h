@@ -1,9 +1,12 @@
 #pragma once
 // The frame of a CIOT screen test (test support, header only): a database of the connection's
-// definition and the messages recorded instead of shown.
+// definition and the messages recorded instead of shown; the operation tab embedded as the
+// main window and the list embed it.
 
 #include <gtest/gtest.h>
 
+#include <QVBoxLayout>
+#include <QWidget>
 #include <memory>
 
 #include "framework/messages/core/mensagem_control.h"
@@ -11,6 +14,7 @@
 #include "framework/testing/exibidor_teste.h"
 #include "platform/db/connection.h"
 #include "testsupport/banco_teste.h"
+#include "transport/ciot/telas/ui/frm_ciot_cadastro.h"
 
 namespace transport::teste {
 
@@ -28,5 +32,16 @@ public:
     std::unique_ptr<platform::db::Connection> conexao;
     std::shared_ptr<framework::TExibidorTeste> exibidor;
 };
+
+// A new operation tab embedded in a 1366x768 window, which the window owns.
+inline TfrmCIOTCadastro* EmbutirCadastroCIOT(std::unique_ptr<QWidget>& tela) {
+    tela = std::make_unique<QWidget>();
+    tela->resize(1366, 768);
+    auto* l = new QVBoxLayout(tela.get());
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* janela = new TfrmCIOTCadastro(tela.get());
+    l->addWidget(janela);
+    return janela;
+}
 
 }  // namespace transport::teste

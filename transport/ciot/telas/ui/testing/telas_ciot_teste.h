@@ -184,12 +184,7 @@ public:
     }
     // The tab embedded, as in the list, in a 1366x768 window.
     TfrmCIOTCadastro& Abrir(const TRascunhoCIOT& r) {
-        tela = std::make_unique<QWidget>();
-        tela->resize(1366, 768);
-        auto* l = new QVBoxLayout(tela.get());
-        l->setContentsMargins(0, 0, 0, 0);
-        janela = new TfrmCIOTCadastro(tela.get());
-        l->addWidget(janela);
+        janela = EmbutirCadastroCIOT(tela);
         janela->AbrirOperacao(r, dependencias, usuarios.completo, true, true);
         tela->show();
         QApplication::setActiveWindow(tela.get());
