@@ -45,6 +45,13 @@ QVariant Digitado(const QString& t) {
     return t.isEmpty() ? QVariant() : QVariant(t);
 }
 
+// The widget with its object name.
+template <class W>
+W* Nomeado(W* w, const char* nome) {
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
 // A line edit of the form with its name and length, the label's buddy.
 QLineEdit* NovoEditor(QWidget* pai, const QString& nome, int tamanho, QLabel* rotulo) {
     auto* e = new QLineEdit(pai);
@@ -86,10 +93,8 @@ TfrmCIOTCanaisCadastro::TfrmCIOTCanaisCadastro(QWidget* parent) : TfrmBasicaBran
 
     auto* lbEscopo = new QLabel(QStringLiteral("Identificação da conta"), pnCorpo);
     edEscopo = NovoEditor(pnCorpo, QStringLiteral("edEscopo"), 80, lbEscopo);
-    ckAtiva = new QCheckBox(QStringLiteral("Canal ativo"), pnCorpo);
-    ckAtiva->setObjectName(QStringLiteral("ckAtiva"));
-    NovoCanal = new QPushButton(QStringLiteral("Novo canal"), pnCorpo);
-    NovoCanal->setObjectName(QStringLiteral("NovoCanal"));
+    ckAtiva = Nomeado(new QCheckBox(QStringLiteral("Canal ativo"), pnCorpo), "ckAtiva");
+    NovoCanal = Nomeado(new QPushButton(QStringLiteral("Novo canal"), pnCorpo), "NovoCanal");
     grade->addWidget(lbEscopo, 2, 0);
     grade->addWidget(edEscopo, 3, 0);
     grade->addWidget(ckAtiva, 3, 1);
@@ -98,10 +103,11 @@ TfrmCIOTCanaisCadastro::TfrmCIOTCanaisCadastro(QWidget* parent) : TfrmBasicaBran
     lbCertificado = new QLabel(pnCorpo);
     lbCertificado->setObjectName(QStringLiteral("lbCertificado"));
     edCertificado = NovoEditor(pnCorpo, QStringLiteral("edCertificado"), 128, lbCertificado);
-    SelecionarCertificado = new QPushButton(QStringLiteral("Selecionar certificado"), pnCorpo);
-    SelecionarCertificado->setObjectName(QStringLiteral("SelecionarCertificado"));
-    LimparCertificado = new QPushButton(QStringLiteral("Remover certificado"), pnCorpo);
-    LimparCertificado->setObjectName(QStringLiteral("LimparCertificado"));
+    SelecionarCertificado =
+        Nomeado(new QPushButton(QStringLiteral("Selecionar certificado"), pnCorpo),
+                "SelecionarCertificado");
+    LimparCertificado = Nomeado(new QPushButton(QStringLiteral("Remover certificado"), pnCorpo),
+                                "LimparCertificado");
     grade->addWidget(lbCertificado, 4, 0);
     grade->addWidget(edCertificado, 5, 0);
     grade->addWidget(SelecionarCertificado, 5, 1);

@@ -34,6 +34,17 @@ inline int Executar(platform::db::Query& q, const QString& sql, TParametros para
     return q.RowsAffected();
 }
 
+// Opens the statement and runs the step on each of its rows, in order.
+template <class F>
+void PercorrerLinhas(platform::db::Query& q, const QString& sql, TParametros parametros,
+                     F&& linha) {
+    Abrir(q, sql, parametros);
+    while (!q.Eof()) {
+        linha();
+        q.Next();
+    }
+}
+
 inline QVariant NuloSeNaoPositivo(qint64 v) {
     return v > 0 ? QVariant(v) : QVariant();
 }
