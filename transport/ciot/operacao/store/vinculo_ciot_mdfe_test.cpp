@@ -36,6 +36,15 @@ QString Erro(F&& f) {
 class VinculoCIOTTest : public teste_operacao::TBancoCIOTTeste {
 public:
     VinculoCIOTTest() : TBancoCIOTTeste(QStringLiteral("VinculoCIOTTeste")) {}
+    // The database error the check raises after the adjustment, in a transaction undone
+    // after it.
+    QString ErroAposAjuste(const char* ajuste, const std::function<void()>& conferir) {
+        conexao->StartTransaction();
+        conexao->ExecSQL(QString::fromUtf8(ajuste));
+        const QString erro = Erro(conferir);
+        conexao->Rollback();
+        return erro;
+    }
     void SetUp() override {
         TBancoCIOTTeste::SetUp();
         Ambiente("H");
@@ -294,10 +303,8 @@ TEST_F(VinculoCIOTTest, DivergenciasEntreMDFeEOperacao) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        conexao->StartTransaction();
-        conexao->ExecSQL(QString::fromUtf8(c.ajuste));
-        const QString erro = Erro([&] { ConferirDivergenciasVinculoCIOT(*conexao, 1, 1, 10); });
-        conexao->Rollback();
+        const QString erro =
+            ErroAposAjuste(c.ajuste, [&] { ConferirDivergenciasVinculoCIOT(*conexao, 1, 1, 10); });
         const QString rotulos = QString::fromUtf8(c.rotulos);
         EXPECT_EQ(erro, rotulos.isEmpty() ? QString() : cabeca + rotulos);
     }
@@ -374,10 +381,8 @@ TEST_F(VinculoCIOTTest, PendenciasDosVinculosGerenciados) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        conexao->StartTransaction();
-        conexao->ExecSQL(QString::fromUtf8(c.ajuste));
-        const QString erro = Erro([&] { ConferirPendenciasVinculoCIOT(*conexao, 1, 1); });
-        conexao->Rollback();
+        const QString erro =
+            ErroAposAjuste(c.ajuste, [&] { ConferirPendenciasVinculoCIOT(*conexao, 1, 1); });
         EXPECT_EQ(erro, QString::fromUtf8(c.mensagem));
     }
 
