@@ -443,6 +443,12 @@ TEST_F(CIOTCanaisCadastroTest, ListaOsCertificadosA1ComASenhaDaConfiguracaoNFe) 
     const dfe::testing::CertificadoGerado a1 = fabrica.Gerar({}, "senha-a1");
     fabrica.GravarNaPasta(a1, QStringLiteral("empresa"), false);
     qputenv("BACKOFFICE_CHAVE_SENHAS", framework::teste::kChaveTeste.toUtf8());
+    // The workstation's file comes back at the end, whatever happened: the folder does not
+    // outlive the test.
+    struct TRestaurarConfigINI {
+        QString anterior = framework::ConfigINI().FileName();
+        ~TRestaurarConfigINI() { framework::UsarArquivoConfigINI(anterior); }
+    } restaurar;
     framework::UsarArquivoConfigINI(pasta.path() + "/config.ini");
     framework::ConfigINI().WriteString("WEBSERVICE", "PastaCertificados", fabrica.Pasta());
     testsupport::RegistrarDefinicao(framework::kDefinicaoConexao, banco.Params());
