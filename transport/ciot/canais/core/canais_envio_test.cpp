@@ -18,6 +18,7 @@
 #include "transport/ciot/envio/store/repositorio_envio_ciot.h"
 #include "transport/ciot/library/core/fx_ciot.h"
 #include "transport/ciot/operacao/store/repositorio_ciot.h"
+#include "transport/ciot/operacao/store/testing/banco_ciot_teste.h"
 
 namespace transport {
 namespace {
@@ -40,11 +41,11 @@ QString ArquivoServicos(const QTemporaryDir& pasta, const QString& baseEFrete,
     return nome;
 }
 
-class CanaisEnvioTest : public ::testing::Test {
+class CanaisEnvioTest : public teste_operacao::TBancoCIOTTeste {
 public:
+    CanaisEnvioTest() : TBancoCIOTTeste(QStringLiteral("CIOTCanaisEnvio")) {}
     void SetUp() override {
-        testsupport::RegistrarDefinicao(kDefinicao, banco.Params());
-        conexao = std::make_unique<platform::db::Connection>(banco.Params());
+        TBancoCIOTTeste::SetUp();
         conexao->ExecSQL(
             "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_CNPJCPF) values (1, "
             "'Empresa Teste', '11222333000181')");
@@ -81,9 +82,6 @@ public:
             .toInt();
     }
 
-    static inline const QString kDefinicao = QStringLiteral("CIOTCanaisEnvio");
-    testsupport::BancoTeste banco;
-    std::unique_ptr<platform::db::Connection> conexao;
     QTemporaryDir pasta;
     std::shared_ptr<TEvidenciaCIOTWindows> evidencia = std::make_shared<TEvidenciaCIOTWindows>(
         pasta.path() + "/evidencias", pasta.path() + "/chave");
@@ -275,13 +273,8 @@ TEST_F(CanaisEnvioTest, PamcardDeclaraECancelaPeloFluxo) {
                                 corpo +
                                 "</return></ns2:executeResponse></env:Body></env:Envelope>"};
     });
-    const QString arquivo = pasta.path() + "/servicos-pamcard.ini";
-    QFile f(arquivo);
-    f.open(QIODevice::WriteOnly);
-    f.write(
-        ("[CIOT_XX_H]\nPamcard_5.00=" + fake.Base() + "/sistemapamcard/services/WSTransacional\n")
-            .toUtf8());
-    f.close();
+    const QString arquivo =
+        ArquivoServicosPamcard(pasta.path() + "/servicos-pamcard.ini", fake.Base());
     const auto servicos =
         Servicos(std::make_shared<TCanalCIOTPamcard>(&EnviarPedidoPamcard, Acesso(arquivo)));
     TDadosDeclaracaoCIOT dados;
@@ -290,21 +283,7 @@ TEST_F(CanaisEnvioTest, PamcardDeclaraECancelaPeloFluxo) {
     TComplementosPamcardCIOT& c = dados.Pamcard;
     c.Referencia = " 123 ";
     c.Unidade = "11444777000161";
-    c.TipoCarga = "5";
-    c.CategoriaVeiculo = "07";
-    c.NomeFavorecido = "Transportes";
-    c.Logradouro = "Rua A";
-    c.NumeroEndereco = "10";
-    c.Bairro = "Centro";
-    c.CEP = "01310100";
-    c.MunicipioEndereco = 3550308;
-    c.DDD = 11;
-    c.Telefone = 33334444;
-    c.TipoItemFrete = 1;
-    c.MeioPagamento = 1;
-    c.Banco = "001";
-    c.Agencia = "1234";
-    c.Conta = "12345";
+    PreencherComplementosPamcard(c);
     TRascunhoCIOTGravado g;
     const TRetornoCIOT r = GravarEDeclararCIOT(
         repositorio, servicos, Rascunho(3), permissao, dados, [](const QString&) { return true; },

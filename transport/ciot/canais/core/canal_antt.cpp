@@ -19,11 +19,9 @@ namespace {
 
 const QString kPadraoCodigo = QStringLiteral("^[0-9]{16}$");
 
+// The component is set to the ANTT by its configuration.
 TContrato& NovoContrato(TFxCIOT& fx, TpOperacao operacao) {
-    TContrato& c = fx.Contratos().Add();
-    c.CIOT().Integradora().Integradora = TCIOTIntegradora::iANTT;
-    c.CIOT().Integradora().Operacao = operacao;
-    return c;
+    return NovoContratoCanalCIOT(fx, TCIOTIntegradora::iANTT, operacao);
 }
 
 void PreencherPagamentoANTT(TPagamentoCollectionItem& p, const TRascunhoCIOT& o,
@@ -118,9 +116,7 @@ void ValidarComposicaoDeclaracaoANTT(const TTentativaCIOT& t,
             QStringLiteral("A declaração exige uma tração, um trecho e pagamentos compatíveis. "
                            "Confira a modalidade e os contratantes."));
     }
-    const QStringList mensagens = ValidarDeclaracaoANTT(o, t.Complementos, t.Gerador, validador);
-    if (!mensagens.isEmpty())
-        throw EArgumentException(mensagens.join(QStringLiteral("\r\n")));
+    RecusarMensagensCanalCIOT(ValidarDeclaracaoANTT(o, t.Complementos, t.Gerador, validador));
 }
 
 void MontarDeclaracaoANTT(TFxCIOT& fx, const TTentativaCIOT& t) {
@@ -128,52 +124,24 @@ void MontarDeclaracaoANTT(TFxCIOT& fx, const TTentativaCIOT& t) {
     const TComplementosDeclaracaoCIOT& c = t.Complementos;
     TAdicionarOperacao& a = NovoContrato(fx, TpOperacao::opAdicionar).CIOT().AdicionarOperacao();
     a.IdOperacaoCliente = t.Referencia;
-    if (o.Modalidade == kModalidadeFracionadaCIOT) {
-        a.TipoViagem = TpTipoViagem::Fracionado;
-        for (const QString& documento : o.ContratantesAdicionais)
-            a.ContratantesCargaFracionada().New().CpfOuCnpj = documento;
-    } else {
-        a.TipoViagem = TpTipoViagem::Padrao;
-    }
+    PreencherTipoViagemCanalCIOT(a, o);
     a.Contratado().CpfOuCnpj = o.DocumentoContratado;
     a.Contratado().RNTRC = o.RNTRC;
     a.Contratante().CpfOuCnpj = o.DocumentoContratante;
     a.Destinatario().CpfOuCnpj = c.Destinatario;
     a.ValorFrete = o.Frete.ToDouble();
     a.DataDeclaracao = t.TentadoEm;
-    a.DataInicioViagem = o.Inicio;
-    a.DataFimViagem = o.Fim;
-    a.CodigoNCMNaturezaCarga = o.NaturezaCarga.trimmed().toInt();
     a.CodigoTipoCarga = StrToTipoCarga(c.TipoCarga);
-    a.PesoCarga = o.Peso.ToDouble();
-    a.AltoDesempenho = c.AltoDesempenho;
-    a.RetornoVazio = c.RetornoVazio;
-    a.ComposicaoVeicular = !o.Implementos.isEmpty();
-
-    TVeiculoCollectionItem& tracao = a.Veiculos().New();
-    tracao.SetPlaca(o.Placa);
-    tracao.RNTRC = o.RNTRC;
-    tracao.NumeroEixos = o.Eixos;
-    for (const TImplementoCIOT& i : o.Implementos) {
-        TVeiculoCollectionItem& v = a.Veiculos().New();
-        v.SetPlaca(i.Placa);
-        v.NumeroEixos = i.Eixos;
-        v.RNTRC = i.RNTRC;
-    }
+    PreencherCargaCanalCIOT(a, o, c.AltoDesempenho, c.RetornoVazio);
+    PreencherVeiculosCanalCIOT(a, o);
 
     TViagemCollectionItem& viagem = a.Viagens().New();
     viagem.CodigoMunicipioOrigem = o.MunicipioOrigem;
     viagem.CodigoMunicipioDestino = o.MunicipioDestino;
     viagem.CepOrigem = o.CEPOrigem;
     viagem.CepDestino = o.CEPDestino;
-    if (CoordenadasInformadasCIOT(o.CoordenadasOrigem) &&
-        CoordenadasInformadasCIOT(o.CoordenadasDestino)) {
-        viagem.LatitudeOrigem = o.CoordenadasOrigem.Latitude.Valor;
-        viagem.LongitudeOrigem = o.CoordenadasOrigem.Longitude.Valor;
-        viagem.LatitudeDestino = o.CoordenadasDestino.Latitude.Valor;
-        viagem.LongitudeDestino = o.CoordenadasDestino.Longitude.Valor;
-    }
-    viagem.DistanciaPercorrida = static_cast<int>(o.Distancia.Raw() / Currency::kScale);
+    PreencherCoordenadasCanalCIOT(viagem, o);
+    viagem.DistanciaPercorrida = QuilometrosCanalCIOT(o.Distancia);
     viagem.QtdViagens = 1;
 
     if (o.PagamentoAPrazo) {
@@ -308,7 +276,7 @@ QStringList ListarTiposCargaCIOT() {
 }
 
 TTransmissaoANTT::TTransmissaoANTT(const TTentativaCIOT& t, const TAcessoCanalCIOT& acesso)
-    : FFx(std::make_unique<TFxCIOT>()), FAcao(t.Acao) {
+    : FAcao(t.Acao) {
     ConfigurarANTT(*FFx, t, acesso);
     if (t.Acao == TAcaoEnvioCIOT::aeDeclarar) {
         ValidarComposicaoDeclaracaoANTT(t, DocumentoValidoCIOT);
@@ -324,8 +292,6 @@ TTransmissaoANTT::TTransmissaoANTT(const TTentativaCIOT& t, const TAcessoCanalCI
     }
     ConferirEnderecoCIOT(*FFx, TLayOutCIOT::LayANTT);
 }
-
-TTransmissaoANTT::~TTransmissaoANTT() = default;
 
 TRetornoCIOT TTransmissaoANTT::Transmitir() {
     return EnviarANTT(*FFx, false, FAcao);

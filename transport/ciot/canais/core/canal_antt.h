@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "transport/ciot/canais/core/acesso_canal_ciot.h"
+#include "transport/ciot/canais/core/contrato_canais_ciot.h"
 #include "transport/ciot/envio/core/envio_ciot.h"
 #include "transport/ciot/operacao/core/regras_declaracao_ciot.h"
 
@@ -29,16 +30,12 @@ private:
     TAcessoCanalCIOT acesso_;
 };
 
-class TTransmissaoANTT : public ITransmissaoCIOT {
+class TTransmissaoANTT : public TTransmissaoComponenteCIOT {
 public:
     TTransmissaoANTT(const TTentativaCIOT& tentativa, const TAcessoCanalCIOT& acesso);
-    ~TTransmissaoANTT() override;
-    QString DadosEnviados() const override { return FConteudo; }
     TRetornoCIOT Transmitir() override;
 
 private:
-    std::unique_ptr<ciot::TFxCIOT> FFx;
-    QString FConteudo;
     TAcaoEnvioCIOT FAcao;
 };
 

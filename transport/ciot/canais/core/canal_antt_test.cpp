@@ -19,15 +19,6 @@ namespace {
 using namespace teste_canais;
 using ciot::TFxCIOT;
 
-std::string Erro(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const platform::base::EErro& e) {
-        return e.Mensagem().toStdString();
-    }
-    return "<aceito>";
-}
-
 struct TCasoTentativa {
     const char* nome;
     std::function<void(TTentativaCIOT&)> mudar;

@@ -30,9 +30,7 @@ const QStringList& Embalagens() {
 
 TContrato& NovoContrato(TFxCIOT& fx, TpOperacao operacao, const QString& integrador) {
     fx.Configuracoes().Geral().Integradora = TCIOTIntegradora::ieFrete;
-    TContrato& c = fx.Contratos().Add();
-    c.CIOT().Integradora().Integradora = TCIOTIntegradora::ieFrete;
-    c.CIOT().Integradora().Operacao = operacao;
+    TContrato& c = NovoContratoCanalCIOT(fx, TCIOTIntegradora::ieFrete, operacao);
     c.CIOT().Integradora().Integrador = integrador;
     return c;
 }
@@ -128,36 +126,22 @@ void MontarDeclaracaoEFrete(TFxCIOT& fx, const TRascunhoCIOT& o, const TCompleme
     const qsizetype embalagem = Embalagens().indexOf(c.Embalagem);
     if (lotacao && embalagem < 0)
         mensagens.append(QStringLiteral("Selecione o tipo de embalagem da eFrete."));
-    bool ok = false;
-    const int tipoCarga = c.TipoCarga.toInt(&ok);
-    if (!ok || tipoCarga < 1 || tipoCarga > 12 || c.TipoCarga != QString::number(tipoCarga))
+    const int tipoCarga = TipoCargaCanalCIOT(c.TipoCarga);
+    if (!tipoCarga)
         mensagens.append(QStringLiteral("Selecione o tipo de carga da eFrete."));
-    if (!mensagens.isEmpty())
-        throw EArgumentException(mensagens.join(QStringLiteral("\r\n")));
+    RecusarMensagensCanalCIOT(mensagens);
 
     TAdicionarOperacao& a =
         NovoContrato(fx, TpOperacao::opAdicionar, c.Integrador).CIOT().AdicionarOperacao();
-    if (o.Modalidade == kModalidadeFracionadaCIOT) {
-        a.TipoViagem = TpTipoViagem::Fracionado;
-        for (const QString& documento : o.ContratantesAdicionais)
-            a.ContratantesCargaFracionada().New().CpfOuCnpj = documento;
-    } else {
-        a.TipoViagem = TpTipoViagem::Padrao;
-    }
+    PreencherTipoViagemCanalCIOT(a, o);
     a.TipoPagamento = TpTipoPagamento::TransferenciaBancaria;
     a.MatrizCNPJ = c.Matriz;
     a.FilialCNPJ = c.Filial;
     a.IdOperacaoCliente = c.Referencia;
-    a.DataInicioViagem = o.Inicio;
-    a.DataFimViagem = o.Fim;
-    a.CodigoNCMNaturezaCarga = o.NaturezaCarga.trimmed().toInt();
-    a.PesoCarga = o.Peso.ToDouble();
+    PreencherCargaCanalCIOT(a, o, c.AltoDesempenho, c.RetornoVazio);
     a.TipoEmbalagem =
         lotacao ? static_cast<tpTipoEmbalagem>(embalagem + 1) : tpTipoEmbalagem::teIndefinido;
     a.CodigoTipoCarga = static_cast<tpTipoCarga>(tipoCarga);
-    a.AltoDesempenho = c.AltoDesempenho;
-    a.RetornoVazio = c.RetornoVazio;
-    a.ComposicaoVeicular = !o.Implementos.isEmpty();
     a.Contratante().CpfOuCnpj = o.DocumentoContratante;
     a.Contratado().CpfOuCnpj = o.DocumentoContratado;
     a.Contratado().RNTRC = o.RNTRC;
@@ -176,14 +160,8 @@ void MontarDeclaracaoEFrete(TFxCIOT& fx, const TRascunhoCIOT& o, const TCompleme
     v.CodigoMunicipioDestino = o.MunicipioDestino;
     v.CepOrigem = o.CEPOrigem;
     v.CepDestino = o.CEPDestino;
-    v.DistanciaPercorrida = static_cast<int>(o.Distancia.Raw() / Currency::kScale);
-    if (CoordenadasInformadasCIOT(o.CoordenadasOrigem) &&
-        CoordenadasInformadasCIOT(o.CoordenadasDestino)) {
-        v.LatitudeOrigem = o.CoordenadasOrigem.Latitude.Valor;
-        v.LongitudeOrigem = o.CoordenadasOrigem.Longitude.Valor;
-        v.LatitudeDestino = o.CoordenadasDestino.Latitude.Valor;
-        v.LongitudeDestino = o.CoordenadasDestino.Longitude.Valor;
-    }
+    v.DistanciaPercorrida = QuilometrosCanalCIOT(o.Distancia);
+    PreencherCoordenadasCanalCIOT(v, o);
     v.TipoPagamento = TpTipoPagamento::TransferenciaBancaria;
     v.Valores().TotalOperacao = o.Frete.ToDouble();
     v.Valores().TotalViagem = o.Frete.ToDouble();
@@ -383,28 +361,23 @@ QStringList ListarEmbalagensEFrete() {
 TTransmissaoEFrete::TTransmissaoEFrete(const TTentativaCIOT& t,
                                        const TCredencialEFreteCIOT& credencial,
                                        TEnvioPedidoEFrete enviar, const TAcessoCanalCIOT& acesso)
-    : FFx(std::make_unique<TFxCIOT>()),
-      FCredencial(credencial),
+    : FCredencial(credencial),
       FReferencia(t.Referencia),
       FAcao(t.Acao),
       FEnviar(std::move(enviar)) {
-    const TRascunhoCIOT& o = t.Operacao;
-    if (t.Acao == TAcaoEnvioCIOT::aeDeclarar &&
-        (t.Trechos != 1 || t.Pagamentos != 1 || t.Veiculos != o.Implementos.size() + 1 ||
-         t.ContratantesAdicionais != o.ContratantesAdicionais.size())) {
-        throw EArgumentException(QStringLiteral(
-            "A declaração eFrete exige um trecho, uma quitação e uma composição veicular."));
-    }
+    ConferirDeclaracaoUnicaCanalCIOT(
+        t, QStringLiteral(
+               "A declaração eFrete exige um trecho, uma quitação e uma composição veicular."));
     if (credencial.Usuario.trimmed().isEmpty() || credencial.Senha.trimmed().isEmpty())
         throw EArgumentException(
             QStringLiteral("A credencial de integração da eFrete está incompleta."));
     ConfigurarEFrete(*FFx, t, acesso);
     if (t.Acao == TAcaoEnvioCIOT::aeDeclarar)
-        MontarDeclaracaoEFrete(*FFx, o, t.ComplementosEFrete);
+        MontarDeclaracaoEFrete(*FFx, t.Operacao, t.ComplementosEFrete);
     else
         MontarEventoEFrete(*FFx, t, t.Integrador);
     // The writer keeps the layout's lengths: alerts about them leave the request complete.
-    FXML = FFx->Contratos().Items(0).GerarXML();
+    FConteudo = FFx->Contratos().Items(0).GerarXML();
     ConferirEnderecoCIOT(*FFx, TLayOutCIOT::LayeFreteLogon);
     ConferirEnderecoCIOT(*FFx, TLayOutCIOT::LayeFreteOperacaoTransporte);
 }

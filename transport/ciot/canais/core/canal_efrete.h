@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "transport/ciot/canais/core/acesso_canal_ciot.h"
+#include "transport/ciot/canais/core/contrato_canais_ciot.h"
 #include "transport/ciot/config/core/canal_ciot.h"
 #include "transport/ciot/envio/core/envio_ciot.h"
 
@@ -62,17 +63,14 @@ private:
     TAcessoCanalCIOT acesso_;
 };
 
-class TTransmissaoEFrete : public ITransmissaoCIOT {
+class TTransmissaoEFrete : public TTransmissaoComponenteCIOT {
 public:
     TTransmissaoEFrete(const TTentativaCIOT& tentativa, const TCredencialEFreteCIOT& credencial,
                        TEnvioPedidoEFrete enviar, const TAcessoCanalCIOT& acesso);
     ~TTransmissaoEFrete() override;
-    QString DadosEnviados() const override { return FXML; }
     TRetornoCIOT Transmitir() override;
 
 private:
-    std::unique_ptr<ciot::TFxCIOT> FFx;
-    QString FXML;
     TCredencialEFreteCIOT FCredencial;
     QString FReferencia;
     TAcaoEnvioCIOT FAcao;

@@ -22,15 +22,6 @@ namespace {
 using namespace teste_canais;
 using ciot::TFxCIOT;
 
-std::string Erro(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const platform::base::EErro& e) {
-        return e.Mensagem().toStdString();
-    }
-    return "<aceito>";
-}
-
 QByteArray Utf16(const QString& s) {
     return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
 }
@@ -137,6 +128,37 @@ struct TCasoEFrete {
     const char* erro;  // nullptr: prepared
 };
 
+// The event of the operation "123456789012" with what is given of its verifier, reason and
+// integrator.
+std::function<void(TTentativaCIOT&)> Evento(TAcaoEnvioCIOT acao, const char* verificador,
+                                            const char* motivo = nullptr,
+                                            const char* integrador = nullptr) {
+    return [=](TTentativaCIOT& t) {
+        t.Acao = acao;
+        t.CIOT = "123456789012";
+        if (verificador)
+            t.Verificador = verificador;
+        if (motivo)
+            t.Motivo = motivo;
+        if (integrador)
+            t.Integrador = integrador;
+    };
+}
+
+// A channel reading the login of this user (password "s"); its sender counts the requests and
+// answers nothing.
+TCanalCIOTEFrete CanalContado(int& envios, const QString& usuario = "u") {
+    return TCanalCIOTEFrete(
+        [usuario](const QString&) {
+            return TCredencialEFreteCIOT{usuario, "s"};
+        },
+        [&envios](TFxCIOT&) {
+            ++envios;
+            return QString();
+        },
+        Acesso());
+}
+
 TEST(CanalCIOTEFrete, PreparoRecusadoAntesDeQualquerPedido) {
     const std::vector<TCasoEFrete> casos = {
         {"dois trechos", [](TTentativaCIOT& t) { t.Trechos = 2; },
@@ -166,59 +188,26 @@ TEST(CanalCIOTEFrete, PreparoRecusadoAntesDeQualquerPedido) {
              t.ComplementosEFrete.Embalagem = "caixa";
          },
          "Sessão \"CIOT_XX_H\", não encontrada no arquivo \"FxCIOTServicos\""},
-        {"cancelamento sem motivo",
-         [](TTentativaCIOT& t) {
-             t.Acao = TAcaoEnvioCIOT::aeCancelar;
-             t.CIOT = "123456789012";
-             t.Verificador = "1234";
-         },
+        {"cancelamento sem motivo", Evento(TAcaoEnvioCIOT::aeCancelar, "1234"),
          "Informe o motivo do cancelamento."},
-        {"encerramento sem peso",
-         [](TTentativaCIOT& t) {
-             t.Acao = TAcaoEnvioCIOT::aeEncerrar;
-             t.CIOT = "123456789012";
-             t.Verificador = "1234";
-         },
+        {"encerramento sem peso", Evento(TAcaoEnvioCIOT::aeEncerrar, "1234"),
          "Informe o peso final do encerramento."},
-        {"evento sem verificador",
-         [](TTentativaCIOT& t) {
-             t.Acao = TAcaoEnvioCIOT::aeCancelar;
-             t.CIOT = "123456789012";
-             t.Motivo = "x";
-         },
+        {"evento sem verificador", Evento(TAcaoEnvioCIOT::aeCancelar, nullptr, "x"),
          "Informe o integrador, o CIOT e o verificador do evento eFrete."},
-        {"evento sem integrador",
-         [](TTentativaCIOT& t) {
-             t.Acao = TAcaoEnvioCIOT::aeCancelar;
-             t.CIOT = "123456789012";
-             t.Verificador = "1234";
-             t.Motivo = "x";
-             t.Integrador = " ";
-         },
+        {"evento sem integrador", Evento(TAcaoEnvioCIOT::aeCancelar, "1234", "x", " "),
          "Informe o integrador, o CIOT e o verificador do evento eFrete."},
     };
     for (const TCasoEFrete& c : casos) {
         SCOPED_TRACE(c.nome);
         int envios = 0;
-        TCanalCIOTEFrete canal(
-            [](const QString&) {
-                return TCredencialEFreteCIOT{"u", "s"};
-            },
-            [&](TFxCIOT&) {
-                ++envios;
-                return QString();
-            },
-            Acesso());
+        TCanalCIOTEFrete canal = CanalContado(envios);
         TTentativaCIOT t = Tentativa(kCanalEFrete);
         c.mudar(t);
         EXPECT_EQ(Erro([&] { canal.Preparar(t); }), c.erro);
         EXPECT_EQ(envios, 0);
     }
-    TCanalCIOTEFrete canal(
-        [](const QString&) {
-            return TCredencialEFreteCIOT{" ", "s"};
-        },
-        [](TFxCIOT&) { return QString(); }, Acesso());
+    int envios = 0;
+    TCanalCIOTEFrete canal = CanalContado(envios, " ");
     EXPECT_EQ(Erro([&] { canal.Preparar(Tentativa(kCanalEFrete)); }),
               "A credencial de integração da eFrete está incompleta.");
 }
@@ -278,11 +267,8 @@ TEST(CanalCIOTEFrete, MapeamentoDaDeclaracao) {
     const QString xml = fx.Contratos().Items(0).GerarXML();
     EXPECT_TRUE(xml.contains("AdicionarOperacaoTransporte"));
     EXPECT_FALSE(fx.Contratos().Items(0).Alertas().isEmpty());
-    TCanalCIOTEFrete canal(
-        [](const QString&) {
-            return TCredencialEFreteCIOT{"u", "s"};
-        },
-        [](TFxCIOT&) { return QString(); }, Acesso());
+    int envios = 0;
+    TCanalCIOTEFrete canal = CanalContado(envios);
     EXPECT_EQ(Erro([&] { canal.Preparar(t); }),  // prepared up to the address lookup
               "Sessão \"CIOT_XX_H\", não encontrada no arquivo \"FxCIOTServicos\"");
 
@@ -319,15 +305,7 @@ TEST(CanalCIOTEFrete, EventosEConsulta) {
 
     // The query by the client reference: checked before any login.
     int envios = 0;
-    TCanalCIOTEFrete canal(
-        [](const QString&) {
-            return TCredencialEFreteCIOT{"u", "s"};
-        },
-        [&](TFxCIOT&) {
-            ++envios;
-            return QString();
-        },
-        Acesso());
+    TCanalCIOTEFrete canal = CanalContado(envios);
     TTentativaCIOT d = Tentativa(kCanalEFrete);
     d.Referencia = QString(31, u'A');
     EXPECT_EQ(Erro([&] { canal.Consultar(d); }),

@@ -21,14 +21,7 @@ const QString kPadraoDocumento = QStringLiteral("^[0-9A-Z]{12}[0-9]{2}$");
 
 TContrato& NovoContrato(TFxCIOT& fx, TpOperacao operacao) {
     fx.Configuracoes().Geral().Integradora = TCIOTIntegradora::iPamcard;
-    TContrato& c = fx.Contratos().Add();
-    c.CIOT().Integradora().Integradora = TCIOTIntegradora::iPamcard;
-    c.CIOT().Integradora().Operacao = operacao;
-    return c;
-}
-
-int Truncado(Currency v) {
-    return static_cast<int>(v.Raw() / Currency::kScale);
+    return NovoContratoCanalCIOT(fx, TCIOTIntegradora::iPamcard, operacao);
 }
 
 void PreencherParteDocumentoPamcard(TPessoa& p, const TParteDocumentoCIOT& parte) {
@@ -274,12 +267,10 @@ void MontarEventoPamcard(TFxCIOT& fx, const QString& matriz, const QString& unid
 void MontarDeclaracaoPamcard(TFxCIOT& fx, const TRascunhoCIOT& o,
                              const TComplementosPamcardCIOT& c) {
     QStringList mensagens = ValidarDeclaracaoPamcard(o, c);
-    bool ok = false;
-    const int tipoCarga = c.TipoCarga.toInt(&ok);
-    if (!ok || tipoCarga < 1 || tipoCarga > 12 || c.TipoCarga != QString::number(tipoCarga))
+    const int tipoCarga = TipoCargaCanalCIOT(c.TipoCarga);
+    if (!tipoCarga)
         mensagens.append(QStringLiteral("Informe o tipo de carga Pamcard."));
-    if (!mensagens.isEmpty())
-        throw EArgumentException(mensagens.join(QStringLiteral("\r\n")));
+    RecusarMensagensCanalCIOT(mensagens);
 
     TAdicionarOperacao& a = NovoContrato(fx, TpOperacao::opAdicionar).CIOT().AdicionarOperacao();
     if (o.Modalidade == kModalidadeFracionadaCIOT) {
@@ -291,32 +282,28 @@ void MontarDeclaracaoPamcard(TFxCIOT& fx, const TRascunhoCIOT& o,
         e.DestinoIBGE = o.MunicipioDestino;
         e.OrigemCEP = o.CEPOrigem;
         e.DestinoCEP = o.CEPDestino;
-        e.Distancia = Truncado(o.Distancia);
+        e.Distancia = QuilometrosCanalCIOT(o.Distancia);
     } else {
         a.TipoOperacao = tpTipoOperacaoPamcard::topLotacao;
     }
     a.MatrizCNPJ = c.Matriz;
     a.FilialCNPJ = c.Unidade;
     a.IdOperacaoCliente = c.Referencia;
-    a.DataInicioViagem = o.Inicio;
-    a.DataFimViagem = o.Fim;
-    a.CodigoNCMNaturezaCarga = o.NaturezaCarga.trimmed().toInt();
+    PreencherCargaCanalCIOT(a, o, c.AltoDesempenho, c.RetornoVazio);
     a.CodigoTipoCarga = static_cast<tpTipoCarga>(tipoCarga);
-    a.PesoCarga = o.Peso.ToDouble();
     a.VeiculoCategoria = c.CategoriaVeiculo;
-    a.ComposicaoVeicular = !o.Implementos.isEmpty();
-    a.AltoDesempenho = c.AltoDesempenho;
-    a.RetornoVazio = c.RetornoVazio;
 
     TPessoa& k = a.Contratado();
-    k.CpfOuCnpj = o.DocumentoContratado;
+    // The contracted party with the favoured's name and address, no complement.
+    PreencherParteDocumentoPamcard(k, {o.DocumentoContratado,
+                                       c.NomeFavorecido,
+                                       c.Logradouro,
+                                       c.NumeroEndereco,
+                                       {},
+                                       c.Bairro,
+                                       c.CEP,
+                                       c.MunicipioEndereco});
     k.RNTRC = o.RNTRC;
-    k.NomeOuRazaoSocial = c.NomeFavorecido;
-    k.Endereco().Rua = c.Logradouro;
-    k.Endereco().Numero = c.NumeroEndereco;
-    k.Endereco().Bairro = c.Bairro;
-    k.Endereco().CEP = c.CEP;
-    k.Endereco().CodigoMunicipio = c.MunicipioEndereco;
     k.Telefones().Fixo().DDD = c.DDD;
     k.Telefones().Fixo().Numero = c.Telefone;
     k.MeioPagamentoId = c.MeioPagamento;
@@ -325,16 +312,7 @@ void MontarDeclaracaoPamcard(TFxCIOT& fx, const TRascunhoCIOT& o,
     k.InformacoesBancarias().Conta = c.Conta;
     k.InformacoesBancarias().TipoConta = tpTipoConta::tcContaCorrente;
 
-    TVeiculoCollectionItem& tracao = a.Veiculos().New();
-    tracao.SetPlaca(o.Placa);
-    tracao.NumeroEixos = o.Eixos;
-    tracao.RNTRC = o.RNTRC;
-    for (const TImplementoCIOT& i : o.Implementos) {
-        TVeiculoCollectionItem& v = a.Veiculos().New();
-        v.SetPlaca(i.Placa);
-        v.NumeroEixos = i.Eixos;
-        v.RNTRC = i.RNTRC;
-    }
+    PreencherVeiculosCanalCIOT(a, o);
 
     a.Rota().OrigemCidadeIbge = o.MunicipioOrigem;
     a.Rota().DestinoCidadeIbge = o.MunicipioDestino;
@@ -342,7 +320,7 @@ void MontarDeclaracaoPamcard(TFxCIOT& fx, const TRascunhoCIOT& o,
     a.Rota().DestinoCidadeCep = o.CEPDestino;
 
     TViagemCollectionItem& viagem = a.Viagens().New();
-    viagem.DistanciaPercorrida = Truncado(o.Distancia);
+    viagem.DistanciaPercorrida = QuilometrosCanalCIOT(o.Distancia);
     for (const TDocumentoViagemCIOT& d : o.Documentos) {
         TNotaFiscalCollectionItem& n = viagem.NotasFiscais().New();
         n.TipoDocumentoPamcard = d.Tipo == kTipoDocumentoNFeCIOT
@@ -366,18 +344,14 @@ void MontarDeclaracaoPamcard(TFxCIOT& fx, const TRascunhoCIOT& o,
 
 TTransmissaoPamcard::TTransmissaoPamcard(const TTentativaCIOT& t, TEnvioPedidoPamcard enviar,
                                          const TAcessoCanalCIOT& acesso)
-    : FFx(std::make_unique<TFxCIOT>()), FTentativa(t), FEnviar(std::move(enviar)), acesso_(acesso) {
-    const TRascunhoCIOT& o = t.Operacao;
-    if (t.Acao == TAcaoEnvioCIOT::aeDeclarar &&
-        (t.Trechos != 1 || t.Pagamentos != 1 || t.Veiculos != o.Implementos.size() + 1 ||
-         t.ContratantesAdicionais != o.ContratantesAdicionais.size())) {
-        throw EArgumentException(QStringLiteral(
-            "A declaração Pamcard exige um trecho, um pagamento e os contratantes conferidos."));
-    }
+    : FTentativa(t), FEnviar(std::move(enviar)), acesso_(acesso) {
+    ConferirDeclaracaoUnicaCanalCIOT(
+        t, QStringLiteral(
+               "A declaração Pamcard exige um trecho, um pagamento e os contratantes conferidos."));
     ConfigurarPamcard(*FFx, t.Ambiente, t.Certificado, acesso_);
     ConferirEnderecoCIOT(*FFx, TLayOutCIOT::LayPamcard);
     if (t.Acao == TAcaoEnvioCIOT::aeDeclarar) {
-        MontarDeclaracaoPamcard(*FFx, o, t.ComplementosPamcard);
+        MontarDeclaracaoPamcard(*FFx, t.Operacao, t.ComplementosPamcard);
     } else {
         const TRetornoConsultaPamcard e = ReciboEsperadoPamcard(t);
         const TRetornoConsultaPamcard c = ConsultarViagemPamcard(t, e.Referencia, FEnviar, acesso_);
@@ -388,10 +362,8 @@ TTransmissaoPamcard::TTransmissaoPamcard(const TTentativaCIOT& t, TEnvioPedidoPa
         MontarEventoPamcard(*FFx, t.Matriz, t.ComplementosPamcard.Unidade, t.PesoFinal, t.Motivo,
                             t.Acao, c);
     }
-    FXML = FFx->Contratos().Items(0).GerarXML();
+    FConteudo = FFx->Contratos().Items(0).GerarXML();
 }
-
-TTransmissaoPamcard::~TTransmissaoPamcard() = default;
 
 TRetornoCIOT TTransmissaoPamcard::Transmitir() {
     const QString resposta = FEnviar(*FFx);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "transport/ciot/canais/core/acesso_canal_ciot.h"
+#include "transport/ciot/canais/core/contrato_canais_ciot.h"
 #include "transport/ciot/envio/core/envio_ciot.h"
 
 namespace transport::ciot {
@@ -45,17 +46,13 @@ private:
     TAcessoCanalCIOT acesso_;
 };
 
-class TTransmissaoPamcard : public ITransmissaoCIOT {
+class TTransmissaoPamcard : public TTransmissaoComponenteCIOT {
 public:
     TTransmissaoPamcard(const TTentativaCIOT& tentativa, TEnvioPedidoPamcard enviar,
                         const TAcessoCanalCIOT& acesso);
-    ~TTransmissaoPamcard() override;
-    QString DadosEnviados() const override { return FXML; }
     TRetornoCIOT Transmitir() override;
 
 private:
-    std::unique_ptr<ciot::TFxCIOT> FFx;
-    QString FXML;
     TTentativaCIOT FTentativa;
     TEnvioPedidoPamcard FEnviar;
     TAcessoCanalCIOT acesso_;

@@ -28,15 +28,6 @@ using namespace transport::ciot::testing;
 using ciot::TFxCIOT;
 using TPares = std::vector<std::pair<std::string, std::string>>;
 
-std::string Erro(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const platform::base::EErro& e) {
-        return e.Mensagem().toStdString();
-    }
-    return "<aceito>";
-}
-
 // A Pamcard answer with these pairs, as the operator writes it.
 QString Resposta(const TPares& pares) {
     std::string corpo;
@@ -68,21 +59,7 @@ TTentativaCIOT TentativaPamcard() {
     TComplementosPamcardCIOT& c = t.ComplementosPamcard;
     c.Matriz = "11444777000161";
     c.Referencia = "123";
-    c.TipoCarga = "5";
-    c.CategoriaVeiculo = "07";
-    c.NomeFavorecido = "Transportes";
-    c.Logradouro = "Rua A";
-    c.NumeroEndereco = "10";
-    c.Bairro = "Centro";
-    c.CEP = "01310100";
-    c.MunicipioEndereco = 3550308;
-    c.DDD = 11;
-    c.Telefone = 33334444;
-    c.TipoItemFrete = 1;
-    c.MeioPagamento = 1;
-    c.Banco = "001";
-    c.Agencia = "1234";
-    c.Conta = "12345";
+    PreencherComplementosPamcard(c);
     t.Operacao.Documentos = {
         {"NFE", "35270111222333000181550010000001231123456789", {}, {}},
         {"CTE",
@@ -121,14 +98,8 @@ public:
         };
     }
     TAcessoCanalCIOT AcessoComEndereco() {
-        const QString nome = pasta.path() + "/servicos.ini";
-        QFile f(nome);
-        f.open(QIODevice::WriteOnly);
-        f.write(
-            "[CIOT_XX_H]\nPamcard_5.00=https://127.0.0.1:9/sistemapamcard/services/"
-            "WSTransacional\n");
-        f.close();
-        return Acesso(nome);
+        return Acesso(
+            ArquivoServicosPamcard(pasta.path() + "/servicos.ini", "https://127.0.0.1:9"));
     }
     QTemporaryDir pasta;
     std::vector<QString> respostas;
@@ -429,14 +400,9 @@ public:
 TEST_F(CanalPamcardTest, DeclaraECancelaContraOFake) {
     PamcardFake fake(CertServidor(), ChaveServidor(), CaClientes());
     PamcardOperador operador(fake);
-    const QString servicos = pasta.path() + "/servicos-pamcard.ini";
-    QFile f(servicos);
-    f.open(QIODevice::WriteOnly);
-    f.write(
-        ("[CIOT_XX_H]\nPamcard_5.00=" + fake.Base() + "/sistemapamcard/services/WSTransacional\n")
-            .toUtf8());
-    f.close();
-    TCanalCIOTPamcard canal(&EnviarPedidoPamcard, Acesso(servicos));
+    TCanalCIOTPamcard canal(
+        &EnviarPedidoPamcard,
+        Acesso(ArquivoServicosPamcard(pasta.path() + "/servicos-pamcard.ini", fake.Base())));
 
     TTentativaCIOT d = TentativaPamcard();
     const auto declaracao = canal.Preparar(d);

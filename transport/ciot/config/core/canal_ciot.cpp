@@ -9,6 +9,22 @@ namespace {
 
 const QString kPadraoCNPJ = QStringLiteral("[0-9A-Z]{12}[0-9]{2}");
 
+// What an active operator's channel requires, each with the operator's text: the matrix CNPJ,
+// the integrator (when it has one) and the credential.
+struct TExigenciasOperadoraCIOT {
+    const QString& Canal;
+    const char* Matriz;
+    const char* Integrador;
+    const char* Credencial;
+};
+
+const TExigenciasOperadoraCIOT kExigenciasOperadoras[] = {
+    {kCanalEFrete, "Informe o CNPJ da matriz eFrete, sem pontuação.",
+     "Informe o identificador do integrador eFrete.", "Informe a referência da credencial eFrete."},
+    {kCanalPamcard, "Informe o CNPJ da matriz Pamcard, sem pontuação.", nullptr,
+     "Selecione o certificado habilitado pela Pamcard."},
+};
+
 bool SoASCIIVisivel(const QString& texto) {
     for (const QChar c : texto) {
         if (c.unicode() < 0x20 || c.unicode() > 0x7E)
@@ -35,20 +51,15 @@ QStringList ValidarConfiguracaoCanalCIOT(const TConfiguracaoCanalCIOT& c) {
     TabelaCanalCIOT().Valor(ok, c.Canal);
     if (!ok || c.Canal != c.Canal.toUpper())
         m.append(QStringLiteral("Selecione o canal CIOT."));
-    if (c.Ativa) {
-        if (c.Canal == kCanalEFrete) {
-            if (!CasaPadraoCIOT(c.MatrizUnidade, kPadraoCNPJ))
-                m.append(QStringLiteral("Informe o CNPJ da matriz eFrete, sem pontuação."));
-            if (c.Integrador.isEmpty())
-                m.append(QStringLiteral("Informe o identificador do integrador eFrete."));
-            if (c.ReferenciaCredencial.isEmpty())
-                m.append(QStringLiteral("Informe a referência da credencial eFrete."));
-        } else if (c.Canal == kCanalPamcard) {
-            if (!CasaPadraoCIOT(c.MatrizUnidade, kPadraoCNPJ))
-                m.append(QStringLiteral("Informe o CNPJ da matriz Pamcard, sem pontuação."));
-            if (c.ReferenciaCredencial.isEmpty())
-                m.append(QStringLiteral("Selecione o certificado habilitado pela Pamcard."));
-        }
+    for (const TExigenciasOperadoraCIOT& e : kExigenciasOperadoras) {
+        if (!c.Ativa || c.Canal != e.Canal)
+            continue;
+        if (!CasaPadraoCIOT(c.MatrizUnidade, kPadraoCNPJ))
+            m.append(QString::fromUtf8(e.Matriz));
+        if (e.Integrador && c.Integrador.isEmpty())
+            m.append(QString::fromUtf8(e.Integrador));
+        if (c.ReferenciaCredencial.isEmpty())
+            m.append(QString::fromUtf8(e.Credencial));
     }
     if (c.Escopo.isEmpty())
         m.append(QStringLiteral("Informe a identificação da conta."));

@@ -4,24 +4,19 @@
 #include "framework/startup/store/gravacao_transacional.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
+#include "transport/ciot/operacao/store/consulta_ciot_sql.h"
 
 namespace transport {
 
 using platform::db::Connection;
 using platform::db::DbError;
 using platform::db::Query;
+using sql_ciot::TAntesDeConfirmar;
+using sql_ciot::Texto;
 
 namespace {
 
-std::function<void()>& AntesDeConfirmar() {
-    static std::function<void()> antes;
-    return antes;
-}
-
-QString Texto(const Query& q, const char* campo) {
-    const platform::db::Field& f = q.FieldByName(QString::fromLatin1(campo));
-    return f.IsNull() ? QString() : f.AsString();
-}
+TAntesDeConfirmar antesDeConfirmar;
 
 TConfiguracaoCanalCIOT LerConfiguracao(const Query& q) {
     return {q.FieldByName(QStringLiteral("ID_CONFIG")).AsLargeInt(),
@@ -122,7 +117,7 @@ void GravarAlteracao(Query& q, const TAlteracaoCanalCIOT& a) {
 }  // namespace
 
 void DefinirAntesDeConfirmarCanaisCIOT(std::function<void()> antes) {
-    AntesDeConfirmar() = std::move(antes);
+    antesDeConfirmar.Definir(std::move(antes));
 }
 
 TRepositorioCanalCIOT::TRepositorioCanalCIOT(const QString& definicao) : definicao_(definicao) {}
@@ -166,8 +161,7 @@ void TRepositorioCanalCIOT::Gravar(const QList<TAlteracaoCanalCIOT>& alteracoes)
                 for (const TAlteracaoCanalCIOT& a : alteracoes)
                     GravarAlteracao(q, a);
             }
-            if (AntesDeConfirmar())
-                AntesDeConfirmar()();
+            antesDeConfirmar();
         },
         [](const QString&) {
             throw EGravacaoCanalCIOTIndeterminada(

@@ -10,6 +10,8 @@
 #include "platform/db/errors.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/relay_tcp.h"
+#include "transport/ciot/operacao/store/testing/banco_ciot_teste.h"
+#include "transport/ciot/operacao/store/testing/relay_ciot_teste.h"
 
 namespace transport {
 namespace {
@@ -17,17 +19,13 @@ namespace {
 using platform::db::Connection;
 using platform::db::DbError;
 
-class RepositorioCanalCIOTTest : public ::testing::Test {
+class RepositorioCanalCIOTTest : public teste_operacao::TBancoCIOTTeste {
 public:
+    RepositorioCanalCIOTTest() : TBancoCIOTTeste(QStringLiteral("CIOTCanaisTeste")) {}
     void SetUp() override {
-        testsupport::RegistrarDefinicao(kDefinicao, banco.Params());
-        conexao = std::make_unique<Connection>(banco.Params());
+        TBancoCIOTTeste::SetUp();
         // New rows take keys above the ones the tests write.
         Exec("set generator GEN_TBCIOT_CONFIG to 1000");
-    }
-    void Exec(const QString& sql, const QVariantList& v = {}) { conexao->ExecSQL(sql, v); }
-    QVariant Scalar(const QString& sql, const QVariantList& v = {}) {
-        return conexao->ExecScalar(sql, v);
     }
     void Empresa() {
         Exec(
@@ -79,9 +77,6 @@ public:
         return {};
     }
 
-    static inline const QString kDefinicao = QStringLiteral("CIOTCanaisTeste");
-    testsupport::BancoTeste banco;
-    std::unique_ptr<Connection> conexao;
     TRepositorioCanalCIOT repositorio{kDefinicao};
 };
 
@@ -209,27 +204,16 @@ TEST_F(RepositorioCanalCIOTTest, EmpresaTravadaPelaNumeracaoFalhaNaHora) {
 TEST(RepositorioCanalCIOTServidorTest, CommitSemRespostaEIndeterminado) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    testsupport::BancoTeste banco(testsupport::BancoTeste::Modo::Servidor);
-    {
-        Connection c(banco.Params());
-        c.ExecSQL("insert into TBEMPRESA (EMP_IDEMPRESA) values (1)");
-    }
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams via = banco.Params();
-    via.port = relay.Porta();
-    testsupport::RegistrarDefinicao("CIOTCanaisRelay", via);
+    teste_operacao::TRelayCIOT corte({"insert into TBEMPRESA (EMP_IDEMPRESA) values (1)"},
+                                     QStringLiteral("CIOTCanaisRelay"));
     TRepositorioCanalCIOT repositorio(QStringLiteral("CIOTCanaisRelay"));
-    DefinirAntesDeConfirmarCanaisCIOT([&relay] { relay.Armar(); });
-    try {
-        repositorio.Gravar({{{}, {-1, "ANTT", "Conta", "", "", "", true}}});
-        ADD_FAILURE() << "reported as stored";
-    } catch (const EGravacaoCanalCIOTIndeterminada& e) {
-        EXPECT_EQ(e.Mensagem(),
-                  "Não foi possível confirmar a gravação dos canais CIOT. Reabra a "
-                  "Central antes de repetir.");
-    }
-    DefinirAntesDeConfirmarCanaisCIOT({});
-    EXPECT_TRUE(relay.Cortou());
+    corte.EsperarCommitSemResposta<EGravacaoCanalCIOTIndeterminada>(
+        DefinirAntesDeConfirmarCanaisCIOT,
+        [&] {
+            repositorio.Gravar({{{}, {-1, "ANTT", "Conta", "", "", "", true}}});
+        },
+        QString::fromUtf8("Não foi possível confirmar a gravação dos canais CIOT. Reabra a "
+                          "Central antes de repetir."));
 }
 
 }  // namespace

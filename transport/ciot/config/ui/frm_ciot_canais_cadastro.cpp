@@ -45,6 +45,22 @@ QVariant Digitado(const QString& t) {
     return t.isEmpty() ? QVariant() : QVariant(t);
 }
 
+// The widget with its object name.
+template <class W>
+W* Nomeado(W* w, const char* nome) {
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+// A line edit of the form with its name and length, the label's buddy.
+QLineEdit* NovoEditor(QWidget* pai, const QString& nome, int tamanho, QLabel* rotulo) {
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setMaxLength(tamanho);
+    rotulo->setBuddy(e);
+    return e;
+}
+
 }  // namespace
 
 TfrmCIOTCanaisCadastro::TfrmCIOTCanaisCadastro(QWidget* parent) : TfrmBasicaBranco(parent) {
@@ -76,14 +92,9 @@ TfrmCIOTCanaisCadastro::TfrmCIOTCanaisCadastro(QWidget* parent) : TfrmBasicaBran
     grade->addWidget(edCanal, 1, 0);
 
     auto* lbEscopo = new QLabel(QStringLiteral("Identificação da conta"), pnCorpo);
-    edEscopo = new QLineEdit(pnCorpo);
-    edEscopo->setObjectName(QStringLiteral("edEscopo"));
-    edEscopo->setMaxLength(80);
-    lbEscopo->setBuddy(edEscopo);
-    ckAtiva = new QCheckBox(QStringLiteral("Canal ativo"), pnCorpo);
-    ckAtiva->setObjectName(QStringLiteral("ckAtiva"));
-    NovoCanal = new QPushButton(QStringLiteral("Novo canal"), pnCorpo);
-    NovoCanal->setObjectName(QStringLiteral("NovoCanal"));
+    edEscopo = NovoEditor(pnCorpo, QStringLiteral("edEscopo"), 80, lbEscopo);
+    ckAtiva = Nomeado(new QCheckBox(QStringLiteral("Canal ativo"), pnCorpo), "ckAtiva");
+    NovoCanal = Nomeado(new QPushButton(QStringLiteral("Novo canal"), pnCorpo), "NovoCanal");
     grade->addWidget(lbEscopo, 2, 0);
     grade->addWidget(edEscopo, 3, 0);
     grade->addWidget(ckAtiva, 3, 1);
@@ -91,14 +102,12 @@ TfrmCIOTCanaisCadastro::TfrmCIOTCanaisCadastro(QWidget* parent) : TfrmBasicaBran
 
     lbCertificado = new QLabel(pnCorpo);
     lbCertificado->setObjectName(QStringLiteral("lbCertificado"));
-    edCertificado = new QLineEdit(pnCorpo);
-    edCertificado->setObjectName(QStringLiteral("edCertificado"));
-    edCertificado->setMaxLength(128);
-    lbCertificado->setBuddy(edCertificado);
-    SelecionarCertificado = new QPushButton(QStringLiteral("Selecionar certificado"), pnCorpo);
-    SelecionarCertificado->setObjectName(QStringLiteral("SelecionarCertificado"));
-    LimparCertificado = new QPushButton(QStringLiteral("Remover certificado"), pnCorpo);
-    LimparCertificado->setObjectName(QStringLiteral("LimparCertificado"));
+    edCertificado = NovoEditor(pnCorpo, QStringLiteral("edCertificado"), 128, lbCertificado);
+    SelecionarCertificado =
+        Nomeado(new QPushButton(QStringLiteral("Selecionar certificado"), pnCorpo),
+                "SelecionarCertificado");
+    LimparCertificado = Nomeado(new QPushButton(QStringLiteral("Remover certificado"), pnCorpo),
+                                "LimparCertificado");
     grade->addWidget(lbCertificado, 4, 0);
     grade->addWidget(edCertificado, 5, 0);
     grade->addWidget(SelecionarCertificado, 5, 1);
@@ -106,16 +115,10 @@ TfrmCIOTCanaisCadastro::TfrmCIOTCanaisCadastro(QWidget* parent) : TfrmBasicaBran
 
     lbMatriz = new QLabel(QStringLiteral("Matriz ou unidade"), pnCorpo);
     lbMatriz->setObjectName(QStringLiteral("lbMatriz"));
-    edMatriz = new QLineEdit(pnCorpo);
-    edMatriz->setObjectName(QStringLiteral("edMatriz"));
-    edMatriz->setMaxLength(80);
-    lbMatriz->setBuddy(edMatriz);
+    edMatriz = NovoEditor(pnCorpo, QStringLiteral("edMatriz"), 80, lbMatriz);
     lbIntegrador = new QLabel(QStringLiteral("Identificador do integrador"), pnCorpo);
     lbIntegrador->setObjectName(QStringLiteral("lbIntegrador"));
-    edIntegrador = new QLineEdit(pnCorpo);
-    edIntegrador->setObjectName(QStringLiteral("edIntegrador"));
-    edIntegrador->setMaxLength(80);
-    lbIntegrador->setBuddy(edIntegrador);
+    edIntegrador = NovoEditor(pnCorpo, QStringLiteral("edIntegrador"), 80, lbIntegrador);
     grade->addWidget(lbMatriz, 6, 0);
     grade->addWidget(edMatriz, 7, 0);
     grade->addWidget(lbIntegrador, 8, 0);

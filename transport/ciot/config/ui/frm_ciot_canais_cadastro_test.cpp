@@ -70,6 +70,22 @@ public:
     }
     void TearDown() override { framework::TMensagemControl::DefinirExibidor(nullptr); }
 
+    // The settings centre with the CIOT section registered on these interfaces (the registry
+    // outlives it), opened and showing that section.
+    static std::unique_ptr<framework::TfrmCentralConfiguracoes> CentralNaSecaoCIOT(
+        framework::TRegistroEditoresConfiguracao& registro,
+        std::function<TInterfacesCanaisCIOT()> interfaces) {
+        RegistrarEditorCanaisCIOT(registro, std::move(interfaces));
+        auto central = std::make_unique<framework::TfrmCentralConfiguracoes>(nullptr, &registro);
+        central->Configurar({}, [](const QString&) { return true; });
+        central->SelecionarSecao(framework::TfrmCentralConfiguracoes::pgCIOT);
+        return central;
+    }
+    // The centre's CIOT dialog, null when it shows none.
+    static TfrmCIOTCanaisCadastro* SecaoCIOT(framework::TfrmCentralConfiguracoes& central) {
+        return qobject_cast<TfrmCIOTCanaisCadastro*>(central.Editor(framework::TEditor::edCIOT));
+    }
+
     void Empresa(const char* cnpj = "11.222.333/0001-81") {
         conexao->ExecSQL(
             "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_CNPJCPF) values (1, "
@@ -326,16 +342,13 @@ TEST_F(CIOTCanaisCadastroTest, SecaoCIOTDaCentralGravaComAsOutrasEMarcaAFalha) {
     Empresa();
     framework::TRegistroEditoresConfiguracao registro;
     auto repositorio = std::make_shared<TRepositorioCanalCIOT>(kDefinicao);
-    RegistrarEditorCanaisCIOT(registro, [repositorio] {
+    const auto central = CentralNaSecaoCIOT(registro, [repositorio] {
         return TInterfacesCanaisCIOT{repositorio, repositorio};
     });
-    framework::TfrmCentralConfiguracoes central(nullptr, &registro);
-    central.Configurar({}, [](const QString&) { return true; });
-    central.SelecionarSecao(framework::TfrmCentralConfiguracoes::pgCIOT);
-    auto* j = qobject_cast<TfrmCIOTCanaisCadastro*>(central.Editor(framework::TEditor::edCIOT));
+    auto* j = SecaoCIOT(*central);
     ASSERT_NE(j, nullptr);
     EXPECT_EQ(j->lbEmpresa->text(), "Transportes SA (11.222.333/0001-81)");
-    EXPECT_FALSE(central.EditorAlterado(framework::TEditor::edCIOT));
+    EXPECT_FALSE(central->EditorAlterado(framework::TEditor::edCIOT));
 
     // A new inactive Pamcard row is stored by the centre's save.
     j->NovoCanal->click();
@@ -343,44 +356,44 @@ TEST_F(CIOTCanaisCadastroTest, SecaoCIOTDaCentralGravaComAsOutrasEMarcaAFalha) {
     QTest::keyClick(j->edCanal, Qt::Key_Down);
     EXPECT_EQ(j->Rascunho.Value("CANAL").toString(), "PAMCARD");
     QTest::keyClicks(j->edEscopo, "Conta Pamcard");
-    EXPECT_TRUE(central.EditorAlterado(framework::TEditor::edCIOT));
-    central.SalvarTudoClick();
+    EXPECT_TRUE(central->EditorAlterado(framework::TEditor::edCIOT));
+    central->SalvarTudoClick();
     EXPECT_EQ(Tabela(), "1001PAMCARDConta Pamcard<null>N");
-    EXPECT_FALSE(central.ExistemPendencias()) << central.Estado->text().toStdString();
+    EXPECT_FALSE(central->ExistemPendencias()) << central->Estado->text().toStdString();
 
     // Opened afresh, the row activated without a certificate: the centre reports the rule and
     // marks the section for review; nothing is stored, and the edits stay to be corrected.
-    central.SelecionarSecao(framework::TfrmCentralConfiguracoes::pgCIOT);
-    if (!central.Editor(framework::TEditor::edCIOT))
-        central.ExibirSecaoAtiva();
-    j = qobject_cast<TfrmCIOTCanaisCadastro*>(central.Editor(framework::TEditor::edCIOT));
+    central->SelecionarSecao(framework::TfrmCentralConfiguracoes::pgCIOT);
+    if (!central->Editor(framework::TEditor::edCIOT))
+        central->ExibirSecaoAtiva();
+    j = SecaoCIOT(*central);
     ASSERT_NE(j, nullptr);
     ASSERT_EQ(j->Canais->rowCount(), 1);
     EXPECT_FALSE(j->edCanal->isEnabled());
     QTest::keyClick(j->ckAtiva, Qt::Key_Space);
-    EXPECT_TRUE(central.EditorAlterado(framework::TEditor::edCIOT));
+    EXPECT_TRUE(central->EditorAlterado(framework::TEditor::edCIOT));
     QString erro;
     try {
-        central.SalvarTudoClick();
+        central->SalvarTudoClick();
     } catch (const std::exception& e) {
         erro = QString::fromUtf8(e.what());
     }
     for (const auto& d : exibidor->Dialogos)
         erro += d.Mensagem;
     EXPECT_TRUE(erro.contains("Canal 1. ")) << erro.toStdString();
-    EXPECT_TRUE(central.ConferirGravacao(framework::TEditor::edCIOT));
+    EXPECT_TRUE(central->ConferirGravacao(framework::TEditor::edCIOT));
     EXPECT_EQ(Tabela(), "1001PAMCARDConta Pamcard<null>N");
-    ASSERT_EQ(central.Editor(framework::TEditor::edCIOT), j);
+    ASSERT_EQ(central->Editor(framework::TEditor::edCIOT), j);
     EXPECT_TRUE(j->ckAtiva->isChecked());
-    EXPECT_TRUE(central.EditorAlterado(framework::TEditor::edCIOT));
+    EXPECT_TRUE(central->EditorAlterado(framework::TEditor::edCIOT));
     // Corrected (inactive again, under another account name), the section is saved.
     QTest::keyClick(j->ckAtiva, Qt::Key_Space);
     j->edEscopo->selectAll();
     QTest::keyClicks(j->edEscopo, "Conta Pamcard 2");
-    central.SalvarTudoClick();
+    central->SalvarTudoClick();
     EXPECT_EQ(Tabela(), "1001PAMCARDConta Pamcard 2<null>N")
-        << central.Estado->text().toStdString();
-    EXPECT_FALSE(central.ExistemPendencias());
+        << central->Estado->text().toStdString();
+    EXPECT_FALSE(central->ExistemPendencias());
 }
 
 // The storage refuses, or its commit goes unconfirmed: either marks the section for review
@@ -405,29 +418,26 @@ TEST_F(CIOTCanaisCadastroTest, SecaoCIOTFicaEmConferenciaSoComAGravacaoIndetermi
         framework::TRegistroEditoresConfiguracao registro;
         auto repositorio = std::make_shared<TRepositorioCanalCIOT>(kDefinicao);
         auto gravacao = std::make_shared<GravacaoQueFalha>(indeterminada);
-        RegistrarEditorCanaisCIOT(registro, [repositorio, gravacao] {
+        const auto central = CentralNaSecaoCIOT(registro, [repositorio, gravacao] {
             return TInterfacesCanaisCIOT{repositorio, gravacao};
         });
-        framework::TfrmCentralConfiguracoes central(nullptr, &registro);
-        central.Configurar({}, [](const QString&) { return true; });
-        central.SelecionarSecao(framework::TfrmCentralConfiguracoes::pgCIOT);
-        auto* j = qobject_cast<TfrmCIOTCanaisCadastro*>(central.Editor(framework::TEditor::edCIOT));
+        auto* j = SecaoCIOT(*central);
         ASSERT_NE(j, nullptr);
         j->NovoCanal->click();
         QTest::keyClicks(j->edEscopo, "Conta ANTT");
-        central.SalvarTudoClick();
-        EXPECT_TRUE(central.ConferirGravacao(framework::TEditor::edCIOT));
-        EXPECT_EQ(central.Estado->text(),
+        central->SalvarTudoClick();
+        EXPECT_TRUE(central->ConferirGravacao(framework::TEditor::edCIOT));
+        EXPECT_EQ(central->Estado->text(),
                   QString::fromUtf8("0 seção(ões) gravada(s). Confira CIOT antes de continuar."));
-        EXPECT_EQ(central.Editor(framework::TEditor::edCIOT), j);
+        EXPECT_EQ(central->Editor(framework::TEditor::edCIOT), j);
         EXPECT_EQ(j->edEscopo->text(), "Conta ANTT");
         EXPECT_EQ(Tabela(), "");
         // Corrected and saved again: the refusal is tried (and refused) again, the unconfirmed
         // commit stays held without reaching the storage.
         QTest::keyClicks(j->edEscopo, " 2");
         exibidor->Dialogos.clear();
-        central.SalvarTudoClick();
-        EXPECT_TRUE(central.ConferirGravacao(framework::TEditor::edCIOT));
+        central->SalvarTudoClick();
+        EXPECT_TRUE(central->ConferirGravacao(framework::TEditor::edCIOT));
         bool recusada = false;
         for (const auto& d : exibidor->Dialogos)
             recusada = recusada || d.Mensagem.contains(QString::fromUtf8("Gravação recusada."));
@@ -443,6 +453,12 @@ TEST_F(CIOTCanaisCadastroTest, ListaOsCertificadosA1ComASenhaDaConfiguracaoNFe) 
     const dfe::testing::CertificadoGerado a1 = fabrica.Gerar({}, "senha-a1");
     fabrica.GravarNaPasta(a1, QStringLiteral("empresa"), false);
     qputenv("BACKOFFICE_CHAVE_SENHAS", framework::teste::kChaveTeste.toUtf8());
+    // The workstation's file comes back at the end, whatever happened: the folder does not
+    // outlive the test.
+    struct TRestaurarConfigINI {
+        QString anterior = framework::ConfigINI().FileName();
+        ~TRestaurarConfigINI() { framework::UsarArquivoConfigINI(anterior); }
+    } restaurar;
     framework::UsarArquivoConfigINI(pasta.path() + "/config.ini");
     framework::ConfigINI().WriteString("WEBSERVICE", "PastaCertificados", fabrica.Pasta());
     testsupport::RegistrarDefinicao(framework::kDefinicaoConexao, banco.Params());

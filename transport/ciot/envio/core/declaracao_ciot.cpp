@@ -168,6 +168,16 @@ TRetornoCIOT Incerto(const QString& mensagem) {
     return r;
 }
 
+// The attempt's local receipt, when there is one, registered as its outcome.
+bool RegistrarReciboLocalCIOT(const TDependenciasEnvioCIOT& s, const TTentativaCIOT& t,
+                              TRetornoCIOT& r) {
+    QString recibo;
+    if (!LerReciboLocalCIOT(*s.Evidencia, t, r, recibo))
+        return false;
+    RegistrarResultadoCIOT(s, t, recibo, false, r);
+    return true;
+}
+
 }  // namespace
 
 bool LerReciboLocalCIOT(IEvidenciaCIOT& evidencia, const TTentativaCIOT& t, TRetornoCIOT& r,
@@ -300,11 +310,8 @@ TRetornoCIOT ConsultarRetornoCIOT(const TDependenciasEnvioCIOT& s, std::int64_t 
                                   int usuario, bool podeEnviar) {
     const TTentativaCIOT t = PrepararConsultaCIOT(s, operacao, usuario, podeEnviar);
     TRetornoCIOT r;
-    QString recibo;
-    if (LerReciboLocalCIOT(*s.Evidencia, t, r, recibo)) {
-        RegistrarResultadoCIOT(s, t, recibo, false, r);
+    if (RegistrarReciboLocalCIOT(s, t, r))
         return r;
-    }
     try {
         r = s.Canal->Consultar(t);
     } catch (...) {
@@ -322,7 +329,6 @@ TRetornoCIOT EncerrarTentativaCIOT(const TDependenciasEnvioCIOT& s, std::int64_t
     TTentativaCIOT t = s.Repositorio->BuscarPendente(operacao);
     t.Usuario = usuario;
     TRetornoCIOT r;
-    QString recibo;
     const auto decisao = [&](TPerguntaEncerramentoCIOT pergunta, const QString& mensagem) {
         return decidir ? decidir(pergunta, t, mensagem) : TDecisaoEncerramentoCIOT::deCancelar;
     };
@@ -330,10 +336,8 @@ TRetornoCIOT EncerrarTentativaCIOT(const TDependenciasEnvioCIOT& s, std::int64_t
     // Cancellations and closings of ANTT and e-Frete: no query covers them, so the local
     // receipt or the user's check of the operator's portal.
     if (t.Acao != TAcaoEnvioCIOT::aeDeclarar && t.Canal != kCanalPamcard) {
-        if (LerReciboLocalCIOT(*s.Evidencia, t, r, recibo)) {
-            RegistrarResultadoCIOT(s, t, recibo, false, r);
+        if (RegistrarReciboLocalCIOT(s, t, r))
             return r;
-        }
         switch (decisao(TPerguntaEncerramentoCIOT::pePortal, QString())) {
             case TDecisaoEncerramentoCIOT::deRegistrado:
                 r = Conferencia(TEstadoRetornoCIOT::rcConfirmado);
@@ -351,10 +355,8 @@ TRetornoCIOT EncerrarTentativaCIOT(const TDependenciasEnvioCIOT& s, std::int64_t
     // Declarations and Pamcard events: the operator's own query decides; only an answer that
     // proves nothing lets the user release the attempt.
     t = PrepararConsultaCIOT(s, operacao, usuario, podeEnviar);
-    if (LerReciboLocalCIOT(*s.Evidencia, t, r, recibo)) {
-        RegistrarResultadoCIOT(s, t, recibo, false, r);
+    if (RegistrarReciboLocalCIOT(s, t, r))
         return r;
-    }
     try {
         r = s.Canal->Consultar(t);
     } catch (...) {

@@ -19,7 +19,9 @@
 #include "transport/ciot/config/store/repositorio_canal_ciot.h"
 #include "transport/ciot/envio/core/evidencia_ciot.h"
 #include "transport/ciot/envio/store/repositorio_envio_ciot.h"
+#include "transport/ciot/operacao/core/testing/rascunhos_ciot_exemplo.h"
 #include "transport/ciot/operacao/store/repositorio_ciot.h"
+#include "transport/ciot/operacao/store/testing/banco_ciot_teste.h"
 
 namespace transport {
 namespace {
@@ -103,11 +105,11 @@ Currency Valor(const char* texto) {
     return *Currency::Parse(QString::fromUtf8(texto));
 }
 
-class DeclaracaoCIOTTest : public ::testing::Test {
+class DeclaracaoCIOTTest : public teste_operacao::TBancoCIOTTeste {
 public:
+    DeclaracaoCIOTTest() : TBancoCIOTTeste(QStringLiteral("CIOTDeclaracaoTeste")) {}
     void SetUp() override {
-        testsupport::RegistrarDefinicao(kDefinicao, banco.Params());
-        conexao = std::make_unique<Connection>(banco.Params());
+        TBancoCIOTTeste::SetUp();
         Exec("set generator GEN_TBCIOT_CONFIG to 100");
         Exec(
             "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_CNPJCPF) values (1, "
@@ -129,10 +131,6 @@ public:
             "'H', ?, 'SERIE1', 'S', ?, ?)",
             {id, canal, QStringLiteral("Conta %1").arg(id), matriz, integrador});
     }
-    void Exec(const QString& sql, const QVariantList& v = {}) { conexao->ExecSQL(sql, v); }
-    QVariant Scalar(const QString& sql, const QVariantList& v = {}) {
-        return conexao->ExecScalar(sql, v);
-    }
     QString Situacao(qint64 id) {
         return Scalar("select SITUACAO from TBCIOT_OPERACAO where ID_OPERACAO = ?", {id})
             .toString();
@@ -141,30 +139,8 @@ public:
     int Eventos() { return Scalar("select count(*) from TBCIOT_EVENTO").toInt(); }
 
     static TRascunhoCIOT Rascunho(qint64 config = 1) {
-        TRascunhoCIOT r;
+        TRascunhoCIOT r = teste_operacao::RascunhoFracionadoExemplo();
         r.Configuracao = config;
-        r.Modalidade = kModalidadeFracionadaCIOT;
-        r.Eixos = 3;
-        r.MunicipioOrigem = 3550308;
-        r.MunicipioDestino = 3304557;
-        r.DocumentoContratante = "11444777000161";
-        r.DocumentoContratado = "11222333000181";
-        r.RNTRC = "12345678";
-        r.Placa = "ABC1D23";
-        r.NaturezaCarga = "0001";
-        r.NCM = "10063021";
-        r.MeioPagamento = "CONTA CORRENTE";
-        r.DocumentoFavorecido = "11222333000181";
-        r.CEPOrigem = "01310100";
-        r.CEPDestino = "20040002";
-        r.Peso = Valor("12345,6789");
-        r.Distancia = Valor("430");
-        r.Frete = Valor("1500,50");
-        r.ValorPagamento = Valor("1500,50");
-        r.Inicio = 46753.5;
-        r.Fim = 46754.75;
-        r.Motoristas = {{"52998224725", "Ana Motorista", "12345678900"}};
-        r.Documentos = {{"NFE", "35270111222333000181550010000001231123456789", {}, {}}};
         return r;
     }
 
@@ -196,9 +172,6 @@ public:
         return EnviarEventoCIOT(servicos, Revisao(id), {1, true}, id, acao, motivo, peso);
     }
 
-    static inline const QString kDefinicao = QStringLiteral("CIOTDeclaracaoTeste");
-    testsupport::BancoTeste banco;
-    std::unique_ptr<Connection> conexao;
     QTemporaryDir pasta;
     TRepositorioCIOT repositorio{kDefinicao};
     std::shared_ptr<CanalTeste> canal = std::make_shared<CanalTeste>();

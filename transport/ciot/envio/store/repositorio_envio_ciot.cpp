@@ -18,10 +18,7 @@ using platform::db::Query;
 
 namespace {
 
-std::function<void()>& AntesDeConfirmar() {
-    static std::function<void()> antes;
-    return antes;
-}
+TAntesDeConfirmar antesDeConfirmar;
 
 const QString kJaTemTentativa =
     QStringLiteral("Esta operação já tem uma tentativa. Use Consultar retorno.");
@@ -112,6 +109,23 @@ std::int64_t NovoEvento(Query& q) {
     return id;
 }
 
+// Binds what every event row settling an attempt names (the new event, the operation with its
+// configuration and revision, the user, the attempt it settles, the state and the moment) to
+// the prepared insert, and runs it.
+void InserirEventoDaTentativaCIOT(Query& q, std::int64_t evento, const TTentativaCIOT& t,
+                                  const QString& estado, const QVariant& fim) {
+    for (const auto& [nome, valor] : {std::pair<const char*, QVariant>{"EV", Id(evento)},
+                                      {"ID", Id(t.Operacao.Id)},
+                                      {"CFG", Id(t.Operacao.Configuracao)},
+                                      {"EST", estado},
+                                      {"REV", t.Operacao.Revisao},
+                                      {"USR", t.Usuario},
+                                      {"ORIG", Id(t.Evento)},
+                                      {"FIM", fim}})
+        q.ParamByName(QString::fromLatin1(nome)).SetValue(valor);
+    q.ExecSQL();
+}
+
 bool Evento(TAcaoEnvioCIOT acao) {
     return acao != TAcaoEnvioCIOT::aeDeclarar;
 }
@@ -130,8 +144,7 @@ void ConfirmarTransacaoEnvioCIOT(const QString& definicao,
         definicao,
         [&](Connection& conexao) {
             escrever(conexao);
-            if (AntesDeConfirmar())
-                AntesDeConfirmar()();
+            antesDeConfirmar();
         },
         [](const QString&) {
             throw EConferenciaCIOTPendente(
@@ -196,7 +209,7 @@ void LiberarReservaCIOT(Query& q, const TTentativaCIOT& t) {
 }  // namespace
 
 void DefinirAntesDeConfirmarEnvioCIOT(std::function<void()> antes) {
-    AntesDeConfirmar() = std::move(antes);
+    antesDeConfirmar.Definir(std::move(antes));
 }
 
 TRepositorioEnvioCIOT::TRepositorioEnvioCIOT(const QString& definicao) : definicao_(definicao) {}
@@ -375,25 +388,19 @@ void TRepositorioEnvioCIOT::RegistrarRetorno(const TTentativaCIOT& t, const TRet
         const QString mensagem = ComporMensagemRetornoCIOT(r);
         const QString protocolo = r.Protocolo.left(120);
         if (consulta) {
-            Executar(q,
+            const std::int64_t evento = NovoEvento(q);
+            Preparar(q,
                      QStringLiteral("insert into TBCIOT_EVENTO (ID_EVENTO, ID_OPERACAO, ID_CONFIG, "
                                     "ACAO, ESTADO, REVISAO, ID_USUARIO,\r\n  ID_TENTATIVA_ORIGEM, "
                                     "CONCLUIDO_EM, CODIGO_RETORNO, MENSAGEM_RETORNO, PROTOCOLO, "
                                     "REF_EVIDENCIA_RETORNO)\r\nvalues "
                                     "(:EV,:ID,:CFG,'CONSULTAR',:EST,:REV,:USR,:ORIG,:FIM,:COD,:"
                                     "MSG,:PROT,:EVID)"),
-                     {{"EV", Id(NovoEvento(q))},
-                      {"ID", Id(t.Operacao.Id)},
-                      {"CFG", Id(t.Operacao.Configuracao)},
-                      {"EST", estado},
-                      {"REV", t.Operacao.Revisao},
-                      {"USR", t.Usuario},
-                      {"ORIG", Id(t.Evento)},
-                      {"FIM", fim},
-                      {"COD", codigo},
+                     {{"COD", codigo},
                       {"MSG", mensagem},
                       {"PROT", protocolo},
                       {"EVID", referenciaEvidencia.left(128)}});
+            InserirEventoDaTentativaCIOT(q, evento, t, estado, fim);
         }
         if (!(consulta && r.Estado == TEstadoRetornoCIOT::rcIncerto)) {
             Executar(q,
@@ -431,20 +438,14 @@ void TRepositorioEnvioCIOT::RegistrarConferencia(const TTentativaCIOT& t, const 
         const QVariant fim = Agora();
         const QString estado = EstadoEventoCIOT(r.Estado);
         const QString mensagem = r.Mensagem.left(500);
-        Executar(q,
+        const std::int64_t evento = NovoEvento(q);
+        Preparar(q,
                  QStringLiteral("insert into TBCIOT_EVENTO (ID_EVENTO, ID_OPERACAO, ID_CONFIG, "
                                 "ACAO, ESTADO, REVISAO, ID_USUARIO,\r\n  ID_TENTATIVA_ORIGEM, "
                                 "CRIADO_EM, CONCLUIDO_EM, MENSAGEM_RETORNO)\r\nvalues "
                                 "(:EV,:ID,:CFG,'CONFERENCIA',:EST,:REV,:USR,:ORIG,:FIM,:FIM,:MSG)"),
-                 {{"EV", Id(NovoEvento(q))},
-                  {"ID", Id(t.Operacao.Id)},
-                  {"CFG", Id(t.Operacao.Configuracao)},
-                  {"EST", estado},
-                  {"REV", t.Operacao.Revisao},
-                  {"USR", t.Usuario},
-                  {"ORIG", Id(t.Evento)},
-                  {"FIM", fim},
-                  {"MSG", mensagem}});
+                 {{"MSG", mensagem}});
+        InserirEventoDaTentativaCIOT(q, evento, t, estado, fim);
         Executar(q,
                  QStringLiteral("update TBCIOT_EVENTO set ESTADO=:EST, CONCLUIDO_EM=:FIM, "
                                 "MENSAGEM_RETORNO=:MSG\r\nwhere ID_OPERACAO=:ID and ID_EVENTO=:EV"),

@@ -13,6 +13,8 @@
 #include "platform/db/errors.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/relay_tcp.h"
+#include "transport/ciot/operacao/store/testing/banco_ciot_teste.h"
+#include "transport/ciot/operacao/store/testing/relay_ciot_teste.h"
 
 namespace transport {
 namespace {
@@ -20,11 +22,11 @@ namespace {
 using platform::db::Connection;
 using platform::db::DbError;
 
-class RepositorioEnvioCIOTTest : public ::testing::Test {
+class RepositorioEnvioCIOTTest : public teste_operacao::TBancoCIOTTeste {
 public:
+    RepositorioEnvioCIOTTest() : TBancoCIOTTeste(QStringLiteral("CIOTEnvioTeste")) {}
     void SetUp() override {
-        testsupport::RegistrarDefinicao(kDefinicao, banco.Params());
-        conexao = std::make_unique<Connection>(banco.Params());
+        TBancoCIOTTeste::SetUp();
         Exec("set generator GEN_TBCIOT_EVENTO to 1000");
         Exec(
             "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_CNPJCPF) values (1, "
@@ -38,10 +40,6 @@ public:
             "REF_CREDENCIAL, ATIVA, MATRIZ_UNIDADE, IDENTIFICADOR_INTEGRADOR) values "
             "(3, 1, 'PAMCARD', 'H', 'Conta Pamcard', 'SERIE3', 'S', ' 11222333000181 ', '')");
         Operacao(10, 1, "RASCUNHO");
-    }
-    void Exec(const QString& sql, const QVariantList& v = {}) { conexao->ExecSQL(sql, v); }
-    QVariant Scalar(const QString& sql, const QVariantList& v = {}) {
-        return conexao->ExecScalar(sql, v);
     }
     void Operacao(qint64 id, qint64 config, const char* situacao, const char* ciot = nullptr,
                   const char* dv = nullptr) {
@@ -92,9 +90,6 @@ public:
         return r;
     }
 
-    static inline const QString kDefinicao = QStringLiteral("CIOTEnvioTeste");
-    testsupport::BancoTeste banco;
-    std::unique_ptr<Connection> conexao;
     TRepositorioEnvioCIOT repositorio{kDefinicao};
 };
 
@@ -399,37 +394,23 @@ TEST_F(RepositorioEnvioCIOTTest, PamcardLeADeclaracaoConfirmada) {
 TEST(RepositorioEnvioCIOTServidorTest, CommitSemRespostaEIndeterminado) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    testsupport::BancoTeste banco(testsupport::BancoTeste::Modo::Servidor);
-    {
-        Connection c(banco.Params());
-        c.ExecSQL(
-            "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_CNPJCPF) values (1, '11222333000181')");
-        c.ExecSQL(
-            "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
-            "REF_CREDENCIAL, ATIVA) values (1, 1, 'ANTT', 'H', 'Conta', 'SERIE', 'S')");
-        c.ExecSQL(
-            "insert into TBCIOT_OPERACAO (ID_OPERACAO, ID_CONFIG, MODALIDADE) values (10, 1, "
-            "'LOTACAO')");
-    }
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams via = banco.Params();
-    via.port = relay.Porta();
-    testsupport::RegistrarDefinicao("CIOTEnvioRelay", via);
+    teste_operacao::TRelayCIOT corte(
+        {"insert into TBEMPRESA (EMP_IDEMPRESA, EMP_CNPJCPF) values (1, '11222333000181')",
+         "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
+         "REF_CREDENCIAL, ATIVA) values (1, 1, 'ANTT', 'H', 'Conta', 'SERIE', 'S')",
+         "insert into TBCIOT_OPERACAO (ID_OPERACAO, ID_CONFIG, MODALIDADE) values (10, 1, "
+         "'LOTACAO')"},
+        QStringLiteral("CIOTEnvioRelay"));
     TRepositorioEnvioCIOT repositorio(QStringLiteral("CIOTEnvioRelay"));
     TTentativaCIOT t = repositorio.Carregar(10);
     t.Usuario = 1;
     t.Referencia = "123456789012";
-    DefinirAntesDeConfirmarEnvioCIOT([&relay] { relay.Armar(); });
-    try {
-        repositorio.Reservar(t, "{E}");
-        ADD_FAILURE() << "reported as reserved";
-    } catch (const EConferenciaCIOTPendente& e) {
-        EXPECT_EQ(e.Mensagem(),
-                  "Não foi possível confirmar a transação. Confira a tentativa na manutenção "
-                  "antes de repetir.");
-    }
-    DefinirAntesDeConfirmarEnvioCIOT({});
-    EXPECT_TRUE(relay.Cortou());
+    corte.EsperarCommitSemResposta<EConferenciaCIOTPendente>(
+        DefinirAntesDeConfirmarEnvioCIOT, [&] { repositorio.Reservar(t, "{E}"); },
+        QString::fromUtf8(
+            "Não foi possível confirmar a transação. Confira a tentativa na manutenção "
+            "antes de repetir."),
+        "reported as reserved");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "transport/ciot/operacao/core/testing/rascunhos_ciot_exemplo.h"
+
 namespace transport {
 namespace {
 
@@ -26,27 +28,7 @@ struct TBase {
 
 TBase Base() {
     TBase b;
-    TRascunhoCIOT& r = b.r;
-    r.Id = 10;
-    r.Configuracao = 1;
-    r.Modalidade = kModalidadeLotacaoCIOT;
-    r.DocumentoContratante = kContratante;
-    r.DocumentoContratado = kDeclarante;
-    r.DocumentoFavorecido = kDeclarante;
-    r.RNTRC = "12345678";
-    r.Placa = "ABC1D23";
-    r.Eixos = 3;
-    r.Motoristas = {{"52998224725", "Ana", "12345678901"}};
-    r.MunicipioOrigem = 3550308;
-    r.MunicipioDestino = 3304557;
-    r.Distancia = Valor("120");
-    r.Inicio = 46400.5;
-    r.Fim = 46401.5;
-    r.NaturezaCarga = "0001";
-    r.Peso = Valor("1000");
-    r.MeioPagamento = "CONTA CORRENTE";
-    r.Frete = Valor("1500");
-    r.ValorPagamento = Valor("1500");
+    b.r = teste_operacao::RascunhoLotacaoExemplo();
 
     b.antt.Destinatario = kDestinatario;
     b.antt.TipoCarga = "5";

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -31,6 +32,17 @@ inline int Executar(platform::db::Query& q, const QString& sql, TParametros para
     Preparar(q, sql, parametros);
     q.ExecSQL();
     return q.RowsAffected();
+}
+
+// Opens the statement and runs the step on each of its rows, in order.
+template <class F>
+void PercorrerLinhas(platform::db::Query& q, const QString& sql, TParametros parametros,
+                     F&& linha) {
+    Abrir(q, sql, parametros);
+    while (!q.Eof()) {
+        linha();
+        q.Next();
+    }
 }
 
 inline QVariant NuloSeNaoPositivo(qint64 v) {
@@ -65,5 +77,19 @@ inline platform::base::TDateTime Data(const platform::db::Query& q, const char* 
 inline bool Nulo(const platform::db::Query& q, const char* campo) {
     return q.FieldByName(QString::fromLatin1(campo)).IsNull();
 }
+
+// A step run just before a write's commit, set by the tests only (to cut the connection
+// there); nothing otherwise.
+class TAntesDeConfirmar {
+public:
+    void Definir(std::function<void()> passo) { passo_ = std::move(passo); }
+    void operator()() const {
+        if (passo_)
+            passo_();
+    }
+
+private:
+    std::function<void()> passo_;
+};
 
 }  // namespace transport::sql_ciot

@@ -154,15 +154,20 @@ private:
              {"RNTRC", NuloSeVazio(rntrc)}});
     }
 
-    // The highest party sequence, at least `minimo`.
-    int BaseParte(int minimo) {
+    // The highest sequence of the operation's rows in the table, 0 when it has none.
+    int MaiorSequencia(const QString& tabela) {
         Abrir(q_,
-              QStringLiteral("select max(SEQUENCIA) as SEQ from TBCIOT_PARTE where ID_OPERACAO = "
-                             ":ID"),
+              QStringLiteral("select max(SEQUENCIA) as SEQ from %1 where ID_OPERACAO = :ID")
+                  .arg(tabela),
               {{"ID", Id()}});
         const int maior = static_cast<int>(Inteiro(q_, "SEQ"));
         q_.Close();
-        return std::max(maior, minimo);
+        return maior;
+    }
+
+    // The highest party sequence, at least `minimo`.
+    int BaseParte(int minimo) {
+        return std::max(MaiorSequencia(QStringLiteral("TBCIOT_PARTE")), minimo);
     }
 
     // (sequence, document) of the rows of one role, by sequence.
@@ -302,12 +307,7 @@ private:
         if (n > 1)
             throw ERecusa(multiplos);
         if (n == 0) {
-            Abrir(q_,
-                  QStringLiteral("select max(SEQUENCIA) as SEQ from TBCIOT_COMPONENTE_FRETE where "
-                                 "ID_OPERACAO = :ID"),
-                  {{"ID", Id()}});
-            const int proxima = static_cast<int>(Inteiro(q_, "SEQ")) + 1;
-            q_.Close();
+            const int proxima = MaiorSequencia(QStringLiteral("TBCIOT_COMPONENTE_FRETE")) + 1;
             Executar(QStringLiteral("insert into TBCIOT_COMPONENTE_FRETE (ID_OPERACAO, SEQUENCIA, "
                                     "TIPO, NATUREZA, VALOR) values (:ID, :SEQ, 'VALE_PEDAGIO', "
                                     "'C', :VALOR)"),
@@ -336,15 +336,7 @@ private:
         }
     }
 
-    int BaseDocumento() {
-        Abrir(q_,
-              QStringLiteral("select max(SEQUENCIA) as SEQ from TBCIOT_DOCUMENTO where "
-                             "ID_OPERACAO = :ID"),
-              {{"ID", Id()}});
-        const int base = static_cast<int>(Inteiro(q_, "SEQ"));
-        q_.Close();
-        return base;
-    }
+    int BaseDocumento() { return MaiorSequencia(QStringLiteral("TBCIOT_DOCUMENTO")); }
 
     void Documentos() {
         Abrir(q_,
@@ -473,15 +465,12 @@ private:
     std::int64_t id_ = 0;
 };
 
-std::function<void()>& AntesDeConfirmar() {
-    static std::function<void()> antes;
-    return antes;
-}
+TAntesDeConfirmar antesDeConfirmar;
 
 }  // namespace
 
 void DefinirAntesDeConfirmarGravacaoCIOT(std::function<void()> antes) {
-    AntesDeConfirmar() = std::move(antes);
+    antesDeConfirmar.Definir(std::move(antes));
 }
 
 TRascunhoCIOTGravado TRepositorioCIOT::Gravar(const TRascunhoCIOT& dados, int usuario) {
@@ -490,8 +479,7 @@ TRascunhoCIOTGravado TRepositorioCIOT::Gravar(const TRascunhoCIOT& dados, int us
         definicao_,
         [&](Connection& conexao) {
             gravado = TGravacaoRascunho(conexao, dados, usuario).Executar();
-            if (AntesDeConfirmar())
-                AntesDeConfirmar()();
+            antesDeConfirmar();
         },
         [](const QString&) {
             throw EGravacaoCIOTIndeterminada(QStringLiteral(

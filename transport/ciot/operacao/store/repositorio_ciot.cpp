@@ -33,6 +33,14 @@ void PreencherMemoria(Query& q, MemoryTable& destino) {
     destino.First();
 }
 
+// A list read on a connection of its own into the memory table.
+void ListarEmMemoria(const QString& definicao, const QString& sql, MemoryTable& destino) {
+    const auto conexao = framework::CriarConexaoTransacional(definicao);
+    Query q(*conexao);
+    Abrir(q, sql, {});
+    PreencherMemoria(q, destino);
+}
+
 TAnguloCIOT Angulo(const Query& q, const char* campo) {
     TAnguloCIOT a;
     const platform::db::Field& f = q.FieldByName(QString::fromLatin1(campo));
@@ -256,56 +264,52 @@ TRascunhoCIOT BuscarOperacaoCIOT(Connection& conexao, std::int64_t id) {
     q.Close();
 
     const QVariant idOp = QVariant::fromValue<qint64>(id);
-    Abrir(q,
-          QStringLiteral("select PLACA, UF, RENAVAM, RNTRC, EIXOS, ID_FROTA from TBCIOT_VEICULO "
-                         "where ID_OPERACAO = :ID and TIPO_UNIDADE = 'IMPLEMENTO' order by "
-                         "SEQUENCIA"),
-          {{"ID", idOp}});
-    while (!q.Eof()) {
-        TImplementoCIOT i;
-        i.Placa = PlacaLimpa(Texto(q, "PLACA"));
-        i.UF = Texto(q, "UF").trimmed();
-        i.Renavam = Texto(q, "RENAVAM").trimmed();
-        i.RNTRC = Texto(q, "RNTRC").trimmed();
-        i.Eixos = static_cast<int>(Inteiro(q, "EIXOS"));
-        i.IdFrota = Inteiro(q, "ID_FROTA");
-        r.Implementos.append(i);
-        q.Next();
-    }
-    Abrir(q,
-          QStringLiteral("select PAPEL, DOCUMENTO, NOME, CNH from TBCIOT_PARTE where ID_OPERACAO = "
-                         ":ID and PAPEL in ('MOTORISTA', 'CONTRATANTE_ADICIONAL') order by "
-                         "SEQUENCIA"),
-          {{"ID", idOp}});
-    while (!q.Eof()) {
-        if (Texto(q, "PAPEL") == u"MOTORISTA") {
-            r.Motoristas.append({NormalizarDocumentoCIOT(Texto(q, "DOCUMENTO")),
-                                 Texto(q, "NOME").trimmed(), Texto(q, "CNH").trimmed()});
-        } else {
-            r.ContratantesAdicionais.append(Texto(q, "DOCUMENTO").trimmed());
-        }
-        q.Next();
-    }
-    Abrir(q,
-          QStringLiteral("select TIPO, IDENTIFICADOR from TBCIOT_DOCUMENTO where ID_OPERACAO = :ID "
-                         "and TIPO in ('NFE', 'CTE') order by SEQUENCIA"),
-          {{"ID", idOp}});
-    while (!q.Eof()) {
-        TDocumentoViagemCIOT d;
-        d.Tipo = Texto(q, "TIPO").trimmed();
-        d.Chave = Texto(q, "IDENTIFICADOR").trimmed();
-        r.Documentos.append(d);
-        q.Next();
-    }
+    PercorrerLinhas(
+        q,
+        QStringLiteral("select PLACA, UF, RENAVAM, RNTRC, EIXOS, ID_FROTA from TBCIOT_VEICULO "
+                       "where ID_OPERACAO = :ID and TIPO_UNIDADE = 'IMPLEMENTO' order by "
+                       "SEQUENCIA"),
+        {{"ID", idOp}}, [&] {
+            TImplementoCIOT i;
+            i.Placa = PlacaLimpa(Texto(q, "PLACA"));
+            i.UF = Texto(q, "UF").trimmed();
+            i.Renavam = Texto(q, "RENAVAM").trimmed();
+            i.RNTRC = Texto(q, "RNTRC").trimmed();
+            i.Eixos = static_cast<int>(Inteiro(q, "EIXOS"));
+            i.IdFrota = Inteiro(q, "ID_FROTA");
+            r.Implementos.append(i);
+        });
+    PercorrerLinhas(
+        q,
+        QStringLiteral("select PAPEL, DOCUMENTO, NOME, CNH from TBCIOT_PARTE where ID_OPERACAO = "
+                       ":ID and PAPEL in ('MOTORISTA', 'CONTRATANTE_ADICIONAL') order by "
+                       "SEQUENCIA"),
+        {{"ID", idOp}}, [&] {
+            if (Texto(q, "PAPEL") == u"MOTORISTA") {
+                r.Motoristas.append({NormalizarDocumentoCIOT(Texto(q, "DOCUMENTO")),
+                                     Texto(q, "NOME").trimmed(), Texto(q, "CNH").trimmed()});
+            } else {
+                r.ContratantesAdicionais.append(Texto(q, "DOCUMENTO").trimmed());
+            }
+        });
+    PercorrerLinhas(
+        q,
+        QStringLiteral("select TIPO, IDENTIFICADOR from TBCIOT_DOCUMENTO where ID_OPERACAO = :ID "
+                       "and TIPO in ('NFE', 'CTE') order by SEQUENCIA"),
+        {{"ID", idOp}}, [&] {
+            TDocumentoViagemCIOT d;
+            d.Tipo = Texto(q, "TIPO").trimmed();
+            d.Chave = Texto(q, "IDENTIFICADOR").trimmed();
+            r.Documentos.append(d);
+        });
     if (r.PagamentoAPrazo) {
-        Abrir(q,
-              QStringLiteral("select VENCIMENTO, VALOR from TBCIOT_PAGAMENTO where ID_OPERACAO = "
-                             ":ID and CONDICAO = 'PRAZO' order by PARCELA, SEQUENCIA"),
-              {{"ID", idOp}});
-        while (!q.Eof()) {
-            r.Parcelas.append({Data(q, "VENCIMENTO"), Valor(q, "VALOR")});
-            q.Next();
-        }
+        PercorrerLinhas(
+            q,
+            QStringLiteral("select VENCIMENTO, VALOR from TBCIOT_PAGAMENTO where ID_OPERACAO = "
+                           ":ID and CONDICAO = 'PRAZO' order by PARCELA, SEQUENCIA"),
+            {{"ID", idOp}}, [&] {
+                r.Parcelas.append({Data(q, "VENCIMENTO"), Valor(q, "VALOR")});
+            });
         r.ValorPagamento = SomarParcelasCIOT(r.Parcelas);
     }
     q.Close();
@@ -368,48 +372,42 @@ TRascunhoCIOT TRepositorioCIOT::PrepararDoMDFe(int numero, int serie) {
         return BuscarOperacaoCIOT(*conexao, andamento);
 
     QStringList contratantes;
-    Abrir(q,
-          QStringLiteral("select distinct CNPJ from TBMDFE_CONTRATANTES where ID_MDFE = :NUMERO "
-                         "and ID_SERIE = :SERIE order by CNPJ"),
-          {{"NUMERO", n}, {"SERIE", s}});
-    while (!q.Eof()) {
-        contratantes.append(Texto(q, "CNPJ"));
-        q.Next();
-    }
-    Abrir(q,
-          QStringLiteral("select PLACA, UF, RENAVAN from TBMDFE_REBOQUE where ID_MDFE = :NUMERO "
-                         "and ID_SERIE = :SERIE order by PLACA"),
-          {{"NUMERO", n}, {"SERIE", s}});
-    while (!q.Eof()) {
-        TImplementoCIOT i;
-        i.Placa = PlacaLimpa(Texto(q, "PLACA"));
-        i.UF = Texto(q, "UF");
-        i.Renavam = Texto(q, "RENAVAN");
-        r.Implementos.append(i);
-        q.Next();
-    }
-    Abrir(q,
-          QStringLiteral("select ID_CPF, NOME from TBMDFE_CONDUTORES where ID_MDFE = :NUMERO and "
-                         "ID_SERIE = :SERIE order by ID_CPF"),
-          {{"NUMERO", n}, {"SERIE", s}});
-    while (!q.Eof()) {
-        r.Motoristas.append(
-            {NormalizarDocumentoCIOT(Texto(q, "ID_CPF")), Texto(q, "NOME").trimmed(), QString()});
-        q.Next();
-    }
-    Abrir(q,
-          QStringLiteral("select 'CTE' as TIPO, ID_CHAVE from TBMDFE_CTE where ID_MDFE = :NUMERO "
-                         "and ID_SERIE = :SERIE\r\nunion all\r\nselect 'NFE', ID_CHAVE from "
-                         "TBMDFE_NFE where ID_MDFE = :NUMERO and ID_SERIE = :SERIE\r\n"
-                         "order by 1, 2"),
-          {{"NUMERO", n}, {"SERIE", s}});
-    while (!q.Eof()) {
-        TDocumentoViagemCIOT d;
-        d.Tipo = Texto(q, "TIPO").trimmed();
-        d.Chave = Texto(q, "ID_CHAVE").trimmed();
-        r.Documentos.append(d);
-        q.Next();
-    }
+    PercorrerLinhas(
+        q,
+        QStringLiteral("select distinct CNPJ from TBMDFE_CONTRATANTES where ID_MDFE = :NUMERO "
+                       "and ID_SERIE = :SERIE order by CNPJ"),
+        {{"NUMERO", n}, {"SERIE", s}}, [&] { contratantes.append(Texto(q, "CNPJ")); });
+    PercorrerLinhas(
+        q,
+        QStringLiteral("select PLACA, UF, RENAVAN from TBMDFE_REBOQUE where ID_MDFE = :NUMERO "
+                       "and ID_SERIE = :SERIE order by PLACA"),
+        {{"NUMERO", n}, {"SERIE", s}}, [&] {
+            TImplementoCIOT i;
+            i.Placa = PlacaLimpa(Texto(q, "PLACA"));
+            i.UF = Texto(q, "UF");
+            i.Renavam = Texto(q, "RENAVAN");
+            r.Implementos.append(i);
+        });
+    PercorrerLinhas(
+        q,
+        QStringLiteral("select ID_CPF, NOME from TBMDFE_CONDUTORES where ID_MDFE = :NUMERO and "
+                       "ID_SERIE = :SERIE order by ID_CPF"),
+        {{"NUMERO", n}, {"SERIE", s}}, [&] {
+            r.Motoristas.append({NormalizarDocumentoCIOT(Texto(q, "ID_CPF")),
+                                 Texto(q, "NOME").trimmed(), QString()});
+        });
+    PercorrerLinhas(
+        q,
+        QStringLiteral("select 'CTE' as TIPO, ID_CHAVE from TBMDFE_CTE where ID_MDFE = :NUMERO "
+                       "and ID_SERIE = :SERIE\r\nunion all\r\nselect 'NFE', ID_CHAVE from "
+                       "TBMDFE_NFE where ID_MDFE = :NUMERO and ID_SERIE = :SERIE\r\n"
+                       "order by 1, 2"),
+        {{"NUMERO", n}, {"SERIE", s}}, [&] {
+            TDocumentoViagemCIOT d;
+            d.Tipo = Texto(q, "TIPO").trimmed();
+            d.Chave = Texto(q, "ID_CHAVE").trimmed();
+            r.Documentos.append(d);
+        });
     q.Close();
     CompletarPartesDocumentosCIOT(*conexao, r.Documentos);
     AplicarContratantesCIOT(r, contratantes);
@@ -489,50 +487,44 @@ TResumoHistoricoCIOT TRepositorioCIOT::CarregarHistorico(std::int64_t id, Memory
 }
 
 void TRepositorioCIOT::Listar(MemoryTable& cache) {
-    const auto conexao = framework::CriarConexaoTransacional(definicao_);
-    Query q(*conexao);
-    Abrir(q,
-          QStringLiteral(
-              "select O.ID_OPERACAO, O.MODALIDADE, O.SITUACAO, O.CIOT, C.CANAL, C.AMBIENTE, "
-              "O.MDFE_ORIGEM, O.SERIE_ORIGEM, O.CRIADO_EM,\r\n"
-              "  (select E.ESTADO from TBCIOT_RESERVA R join TBCIOT_EVENTO E on E.ID_EVENTO = "
-              "R.ID_EVENTO where R.ID_OPERACAO = O.ID_OPERACAO) as ESTADO_TENTATIVA,\r\n"
-              "  C.REF_CREDENCIAL\r\n"
-              "from TBCIOT_OPERACAO O\r\n"
-              "join TBCIOT_CONFIG C on C.ID_CONFIG = O.ID_CONFIG and C.ID_EMPRESA = 1\r\n"
-              "order by O.ID_OPERACAO desc"),
-          {});
-    PreencherMemoria(q, cache);
+    ListarEmMemoria(
+        definicao_,
+        QStringLiteral(
+            "select O.ID_OPERACAO, O.MODALIDADE, O.SITUACAO, O.CIOT, C.CANAL, C.AMBIENTE, "
+            "O.MDFE_ORIGEM, O.SERIE_ORIGEM, O.CRIADO_EM,\r\n"
+            "  (select E.ESTADO from TBCIOT_RESERVA R join TBCIOT_EVENTO E on E.ID_EVENTO = "
+            "R.ID_EVENTO where R.ID_OPERACAO = O.ID_OPERACAO) as ESTADO_TENTATIVA,\r\n"
+            "  C.REF_CREDENCIAL\r\n"
+            "from TBCIOT_OPERACAO O\r\n"
+            "join TBCIOT_CONFIG C on C.ID_CONFIG = O.ID_CONFIG and C.ID_EMPRESA = 1\r\n"
+            "order by O.ID_OPERACAO desc"),
+        cache);
 }
 
 void TRepositorioCIOT::ListarConfiguracoes(MemoryTable& cache) {
-    const auto conexao = framework::CriarConexaoTransacional(definicao_);
-    Query q(*conexao);
-    Abrir(q,
-          QStringLiteral(
-              "select ID_CONFIG, CANAL, AMBIENTE, REF_CREDENCIAL,\r\n"
-              "  CANAL || ' / ' || AMBIENTE || ' / ' || coalesce(ESCOPO_CONTA, '') as DESCRICAO\r\n"
-              "from TBCIOT_CONFIG where ID_EMPRESA = 1 and ATIVA = 'S'\r\n"
-              "order by CANAL, AMBIENTE, ESCOPO_CONTA"),
-          {});
-    PreencherMemoria(q, cache);
+    ListarEmMemoria(
+        definicao_,
+        QStringLiteral(
+            "select ID_CONFIG, CANAL, AMBIENTE, REF_CREDENCIAL,\r\n"
+            "  CANAL || ' / ' || AMBIENTE || ' / ' || coalesce(ESCOPO_CONTA, '') as DESCRICAO\r\n"
+            "from TBCIOT_CONFIG where ID_EMPRESA = 1 and ATIVA = 'S'\r\n"
+            "order by CANAL, AMBIENTE, ESCOPO_CONTA"),
+        cache);
 }
 
 void TRepositorioCIOT::ListarMunicipios(MemoryTable& cache) {
-    const auto conexao = framework::CriarConexaoTransacional(definicao_);
-    Query q(*conexao);
-    Abrir(q,
-          QStringLiteral(
-              "select CID_CODIBGE as IBGE,\r\n"
-              "  cast(substring(min(trim(CID_DESCRICAO) || ' / ' || trim(CID_UF)) from 1 for 120) "
-              "as varchar(120)) as MUNICIPIO\r\n"
-              "from TBCIDADE\r\n"
-              "where CID_CODIBGE between 1000000 and 9999999 and trim(CID_DESCRICAO) <> '' and "
-              "trim(CID_UF) <> ''\r\n"
-              "group by CID_CODIBGE\r\n"
-              "order by 2"),
-          {});
-    PreencherMemoria(q, cache);
+    ListarEmMemoria(
+        definicao_,
+        QStringLiteral(
+            "select CID_CODIBGE as IBGE,\r\n"
+            "  cast(substring(min(trim(CID_DESCRICAO) || ' / ' || trim(CID_UF)) from 1 for 120) "
+            "as varchar(120)) as MUNICIPIO\r\n"
+            "from TBCIDADE\r\n"
+            "where CID_CODIBGE between 1000000 and 9999999 and trim(CID_DESCRICAO) <> '' and "
+            "trim(CID_UF) <> ''\r\n"
+            "group by CID_CODIBGE\r\n"
+            "order by 2"),
+        cache);
 }
 
 QString TRepositorioCIOT::BuscarRNTRCContratado(const QString& documento, const QString& placa) {

@@ -16,6 +16,9 @@
 #include "platform/db/errors.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/relay_tcp.h"
+#include "transport/ciot/operacao/core/testing/rascunhos_ciot_exemplo.h"
+#include "transport/ciot/operacao/store/testing/banco_ciot_teste.h"
+#include "transport/ciot/operacao/store/testing/relay_ciot_teste.h"
 
 namespace transport {
 
@@ -39,11 +42,11 @@ const QString kChaveNFe1 = QStringLiteral("3527011122233300018155001000000123112
 const QString kChaveNFe2 = QStringLiteral("35270111222333000181550010000004561123456780");
 const QString kChaveCTe = QStringLiteral("35270111222333000181570020000007891123456781");
 
-class RepositorioCIOTTest : public ::testing::Test {
+class RepositorioCIOTTest : public teste_operacao::TBancoCIOTTeste {
 public:
+    RepositorioCIOTTest() : TBancoCIOTTeste(QStringLiteral("CIOTRepositorioTeste")) {}
     void SetUp() override {
-        testsupport::RegistrarDefinicao(kDefinicao, banco.Params());
-        conexao = std::make_unique<Connection>(banco.Params());
+        TBancoCIOTTeste::SetUp();
         Config(1, "ANTT", "S");
         Config(2, "PAMCARD", "S");
         Config(3, "EFRETE", "N");
@@ -54,12 +57,6 @@ public:
             "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
             "REF_CREDENCIAL, ATIVA) values (?, ?, ?, 'H', ?, 'SERIE1', ?)",
             {id, empresa, canal, QStringLiteral("Conta %1").arg(id), ativa});
-    }
-    void Exec(const QString& sql, const QVariantList& valores = {}) {
-        conexao->ExecSQL(sql, valores);
-    }
-    QVariant Scalar(const QString& sql, const QVariantList& valores = {}) {
-        return conexao->ExecScalar(sql, valores);
     }
     // Every child row of an operation as one text, to compare before and after a refusal.
     QString Linhas(qint64 id) {
@@ -95,32 +92,13 @@ public:
     }
 
     static TRascunhoCIOT Completo() {
-        TRascunhoCIOT r;
-        r.Configuracao = 1;
-        r.Modalidade = kModalidadeFracionadaCIOT;
-        r.Eixos = 3;
-        r.MunicipioOrigem = 3550308;
-        r.MunicipioDestino = 3304557;
-        r.DocumentoContratante = "11444777000161";
-        r.DocumentoContratado = "11222333000181";
-        r.RNTRC = "12345678";
-        r.Placa = "ABC1D23";
-        r.NaturezaCarga = "0001";
-        r.NCM = "10063021";
-        r.MeioPagamento = "CONTA CORRENTE";
+        TRascunhoCIOT r = teste_operacao::RascunhoFracionadoExemplo();
         r.Contrato = "CT-9";
-        r.DocumentoFavorecido = "11222333000181";
         r.DocumentoDestinatario = "52998224725";
-        r.CEPOrigem = "01310100";
-        r.CEPDestino = "20040002";
         r.ReferenciaPagamento = "Referência ç";
         r.DocumentoViagemEFrete = "VIAGEM-1";
         r.CoordenadasOrigem = {{true, -23.5}, {true, -46.625}};
         r.CoordenadasDestino = {{true, -22.906847}, {true, -43.172896}};
-        r.Peso = Valor("12345,6789");
-        r.Distancia = Valor("430");
-        r.Frete = Valor("1500,50");
-        r.ValorPagamento = Valor("1500,50");
         r.ValePedagio = Valor("87,35");
         r.Inicio = 46400.5;
         r.Fim = 46401.75;
@@ -135,9 +113,6 @@ public:
     }
 
     TRepositorioCIOT repositorio{kDefinicao};
-    testsupport::BancoTeste banco;
-    std::unique_ptr<Connection> conexao;
-    static inline const QString kDefinicao = QStringLiteral("CIOTRepositorioTeste");
 };
 
 TEST_F(RepositorioCIOTTest, UmRascunhoCompletoVoltaComoFoiGravado) {
@@ -821,32 +796,18 @@ TEST_F(RepositorioCIOTTest, ListasDasTelas) {
 TEST(RepositorioCIOTServidorTest, CommitSemRespostaEIndeterminado) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    testsupport::BancoTeste banco(testsupport::BancoTeste::Modo::Servidor);
-    {
-        Connection c(banco.Params());
-        c.ExecSQL(
-            "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ATIVA) "
-            "values (1, 1, 'ANTT', 'H', 'S')");
-    }
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams via = banco.Params();
-    via.port = relay.Porta();
-    testsupport::RegistrarDefinicao("CIOTRelay", via);
+    teste_operacao::TRelayCIOT corte(
+        {"insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ATIVA) "
+         "values (1, 1, 'ANTT', 'H', 'S')"},
+        QStringLiteral("CIOTRelay"));
     TRepositorioCIOT repositorio(QStringLiteral("CIOTRelay"));
     TRascunhoCIOT r;
     r.Configuracao = 1;
     r.Modalidade = kModalidadeLotacaoCIOT;
-    DefinirAntesDeConfirmarGravacaoCIOT([&relay] { relay.Armar(); });
-    try {
-        repositorio.Gravar(r, 1);
-        ADD_FAILURE() << "reported as stored";
-    } catch (const EGravacaoCIOTIndeterminada& e) {
-        EXPECT_EQ(e.Mensagem(),
-                  "Não foi possível confirmar a gravação. Confira a operação na "
-                  "manutenção antes de repetir.");
-    }
-    DefinirAntesDeConfirmarGravacaoCIOT({});
-    EXPECT_TRUE(relay.Cortou());
+    corte.EsperarCommitSemResposta<EGravacaoCIOTIndeterminada>(
+        DefinirAntesDeConfirmarGravacaoCIOT, [&] { repositorio.Gravar(r, 1); },
+        QString::fromUtf8("Não foi possível confirmar a gravação. Confira a operação na "
+                          "manutenção antes de repetir."));
 }
 
 }  // namespace

@@ -38,15 +38,12 @@ QString Documento(const QString& coluna) {
 const QString kColunasLista =
     QStringLiteral("select O.ID_OPERACAO, O.CIOT, O.DOC_GERADOR, O.MODALIDADE, O.SITUACAO, ");
 
-std::function<void()>& AntesDeConfirmar() {
-    static std::function<void()> antes;
-    return antes;
-}
+TAntesDeConfirmar antesDeConfirmar;
 
 }  // namespace
 
 void DefinirAntesDeConfirmarVinculoCIOT(std::function<void()> antes) {
-    AntesDeConfirmar() = std::move(antes);
+    antesDeConfirmar.Definir(std::move(antes));
 }
 
 void ListarVinculosCIOTDoMDFe(const QString& definicao, platform::db::MemoryTable& tabela,
@@ -144,8 +141,7 @@ void GravarVinculoCIOTConfirmado(Connection& conexao, int numero, int serie,
         }
         ConferirDivergenciasVinculoCIOT(conexao, numero, serie, operacao);
         ConferirPendenciasVinculoCIOT(conexao, numero, serie);
-        if (AntesDeConfirmar())
-            AntesDeConfirmar()();
+        antesDeConfirmar();
         transacao.Commit();
     } catch (const std::exception& e) {
         if (transacao.OutcomeOf(e) == platform::db::WriteOutcome::Indeterminate) {

@@ -13,14 +13,14 @@
 #include "platform/db/write_transaction.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/relay_tcp.h"
+#include "transport/ciot/operacao/store/testing/banco_ciot_teste.h"
+#include "transport/ciot/operacao/store/testing/relay_ciot_teste.h"
 
 namespace transport {
 namespace {
 
 using platform::db::Connection;
 using platform::db::DbError;
-
-const QString kDefinicao = QStringLiteral("VinculoCIOTTeste");
 
 // Runs the call and returns the database error's text, or "" when nothing was raised.
 template <class F>
@@ -33,11 +33,20 @@ QString Erro(F&& f) {
     return QString();
 }
 
-class VinculoCIOTTest : public ::testing::Test {
+class VinculoCIOTTest : public teste_operacao::TBancoCIOTTeste {
 public:
+    VinculoCIOTTest() : TBancoCIOTTeste(QStringLiteral("VinculoCIOTTeste")) {}
+    // The database error the check raises after the adjustment, in a transaction undone
+    // after it.
+    QString ErroAposAjuste(const char* ajuste, const std::function<void()>& conferir) {
+        conexao->StartTransaction();
+        conexao->ExecSQL(QString::fromUtf8(ajuste));
+        const QString erro = Erro(conferir);
+        conexao->Rollback();
+        return erro;
+    }
     void SetUp() override {
-        testsupport::RegistrarDefinicao(kDefinicao, banco.Params());
-        conexao = std::make_unique<Connection>(banco.Params());
+        TBancoCIOTTeste::SetUp();
         Ambiente("H");
         Exec(
             "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ATIVA) values "
@@ -51,12 +60,6 @@ public:
         Exec(
             "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ATIVA) values "
             "(4, 2, 'ANTT', 'H', 'S')");
-    }
-    void Exec(const QString& sql, const QVariantList& valores = {}) {
-        conexao->ExecSQL(sql, valores);
-    }
-    QVariant Scalar(const QString& sql, const QVariantList& valores = {}) {
-        return conexao->ExecScalar(sql, valores);
     }
     void Ambiente(const QString& valor) {
         if (Scalar("select count(*) from TB_NFELETRONICA_CFG").toInt() == 0) {
@@ -143,9 +146,6 @@ public:
     QString Pendencia(int numero = 1) {
         return NaTransacao([&] { ConferirPendenciasVinculoCIOT(*conexao, numero, 1); });
     }
-
-    testsupport::BancoTeste banco;
-    std::unique_ptr<Connection> conexao;
 };
 
 TEST_F(VinculoCIOTTest, ListasDoSeletor) {
@@ -303,10 +303,8 @@ TEST_F(VinculoCIOTTest, DivergenciasEntreMDFeEOperacao) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        conexao->StartTransaction();
-        conexao->ExecSQL(QString::fromUtf8(c.ajuste));
-        const QString erro = Erro([&] { ConferirDivergenciasVinculoCIOT(*conexao, 1, 1, 10); });
-        conexao->Rollback();
+        const QString erro =
+            ErroAposAjuste(c.ajuste, [&] { ConferirDivergenciasVinculoCIOT(*conexao, 1, 1, 10); });
         const QString rotulos = QString::fromUtf8(c.rotulos);
         EXPECT_EQ(erro, rotulos.isEmpty() ? QString() : cabeca + rotulos);
     }
@@ -383,10 +381,8 @@ TEST_F(VinculoCIOTTest, PendenciasDosVinculosGerenciados) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        conexao->StartTransaction();
-        conexao->ExecSQL(QString::fromUtf8(c.ajuste));
-        const QString erro = Erro([&] { ConferirPendenciasVinculoCIOT(*conexao, 1, 1); });
-        conexao->Rollback();
+        const QString erro =
+            ErroAposAjuste(c.ajuste, [&] { ConferirPendenciasVinculoCIOT(*conexao, 1, 1); });
         EXPECT_EQ(erro, QString::fromUtf8(c.mensagem));
     }
 
@@ -464,37 +460,21 @@ TEST_F(VinculoCIOTTest, BancoSemAColunaDoVinculo) {
 TEST(VinculoCIOTServidorTest, CommitSemRespostaEIndeterminado) {
     if (!testsupport::BancoTeste::ServidorDisponivel())
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
-    testsupport::BancoTeste banco(testsupport::BancoTeste::Modo::Servidor);
-    {
-        Connection c(banco.Params());
-        c.ExecSQL(
-            "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ATIVA) values (1, "
-            "1, 'ANTT', 'H', 'S')");
-        c.ExecSQL(
-            "insert into TBMDFE (ID_MDFE, ID_SERIE, DATAHORA_EMISSAO, ID_SITUACAO, ID_MODALIDADE, "
-            "VEICULO_PLACA) values (1, 1, '2027-01-01 08:00', 'A', 0, 'ABC1234')");
-        c.ExecSQL(
-            "insert into TBCIOT_OPERACAO (ID_OPERACAO, ID_CONFIG, SITUACAO, MDFE_ORIGEM, "
-            "SERIE_ORIGEM, CIOT) values (10, 1, 'CONFIRMADO', 1, 1, '000000000010')");
-        c.ExecSQL(
-            "insert into TBCIOT_VEICULO (ID_OPERACAO, SEQUENCIA, TIPO_UNIDADE, PLACA) values (10, "
-            "1, 'TRACAO', 'ABC1234')");
-    }
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams via = banco.Params();
-    via.port = relay.Porta();
-    Connection conexao(via);
-    DefinirAntesDeConfirmarVinculoCIOT([&relay] { relay.Armar(); });
-    try {
-        GravarVinculoCIOTConfirmado(conexao, 1, 1, 10);
-        ADD_FAILURE() << "reported as stored";
-    } catch (const EConfirmacaoVinculoCIOTIndeterminada& e) {
-        EXPECT_EQ(e.Mensagem(),
-                  "A gravação do vínculo não foi confirmada. Reabra o MDF-e para conferir o "
-                  "resultado.");
-    }
-    DefinirAntesDeConfirmarVinculoCIOT({});
-    EXPECT_TRUE(relay.Cortou());
+    teste_operacao::TRelayCIOT corte(
+        {"insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ATIVA) values (1, "
+         "1, 'ANTT', 'H', 'S')",
+         "insert into TBMDFE (ID_MDFE, ID_SERIE, DATAHORA_EMISSAO, ID_SITUACAO, ID_MODALIDADE, "
+         "VEICULO_PLACA) values (1, 1, '2027-01-01 08:00', 'A', 0, 'ABC1234')",
+         "insert into TBCIOT_OPERACAO (ID_OPERACAO, ID_CONFIG, SITUACAO, MDFE_ORIGEM, "
+         "SERIE_ORIGEM, CIOT) values (10, 1, 'CONFIRMADO', 1, 1, '000000000010')",
+         "insert into TBCIOT_VEICULO (ID_OPERACAO, SEQUENCIA, TIPO_UNIDADE, PLACA) values (10, "
+         "1, 'TRACAO', 'ABC1234')"});
+    Connection conexao(corte.via);
+    corte.EsperarCommitSemResposta<EConfirmacaoVinculoCIOTIndeterminada>(
+        DefinirAntesDeConfirmarVinculoCIOT, [&] { GravarVinculoCIOTConfirmado(conexao, 1, 1, 10); },
+        QString::fromUtf8(
+            "A gravação do vínculo não foi confirmada. Reabra o MDF-e para conferir o "
+            "resultado."));
 }
 
 }  // namespace

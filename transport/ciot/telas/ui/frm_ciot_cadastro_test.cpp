@@ -34,6 +34,8 @@
 #include "testsupport/qt/ambiente_qt.h"
 #include "testsupport/relay_tcp.h"
 #include "transport/ciot/operacao/store/repositorio_ciot.h"
+#include "transport/ciot/operacao/store/testing/relay_ciot_teste.h"
+#include "transport/ciot/telas/ui/testing/tela_banco_ciot_teste.h"
 
 namespace transport {
 namespace {
@@ -87,13 +89,10 @@ public:
     }
 };
 
-class CIOTCadastroTest : public ::testing::Test {
+class CIOTCadastroTest : public teste::TelaBancoCIOTTeste {
 public:
     void SetUp() override {
-        testsupport::RegistrarDefinicao(framework::kDefinicaoConexao, banco.Params());
-        conexao = std::make_unique<platform::db::Connection>(banco.Params());
-        exibidor = std::make_shared<framework::TExibidorTeste>();
-        framework::TMensagemControl::DefinirExibidor(exibidor);
+        TelaBancoCIOTTeste::SetUp();
         conexao->ExecSQL("delete from TBCIDADE");
         Cidade(3550308, "SAO PAULO", "SP");
         Cidade(4106902, "CURITIBA", "PR");
@@ -101,7 +100,7 @@ public:
     }
     void TearDown() override {
         tela.reset();
-        framework::TMensagemControl::DefinirExibidor(nullptr);
+        TelaBancoCIOTTeste::TearDown();
     }
     void Cidade(int ibge, const char* nome, const char* uf) {
         conexao->ExecSQL(
@@ -120,12 +119,7 @@ public:
             ComporCIOT(dependencias, &acesso);
         }
         // Embedded, as in the main window, in a 1366x768 window.
-        tela = std::make_unique<QWidget>();
-        tela->resize(1366, 768);
-        auto* l = new QVBoxLayout(tela.get());
-        l->setContentsMargins(0, 0, 0, 0);
-        janela = new TfrmCIOTCadastro(tela.get());
-        l->addWidget(janela);
+        janela = teste::EmbutirCadastroCIOT(tela);
         janela->AbrirEndereco = [this](const QString& e) { enderecos.append(e); };
         janela->AbrirOperacao(r, dependencias, usuario, incluir, editar);
         tela->show();
@@ -172,9 +166,6 @@ public:
     }
     qint64 Contar(const char* sql) { return conexao->ExecScalar(sql).toLongLong(); }
 
-    testsupport::BancoTeste banco;
-    std::unique_ptr<platform::db::Connection> conexao;
-    std::shared_ptr<framework::TExibidorTeste> exibidor;
     TDependenciasCIOT dependencias;
     std::unique_ptr<QWidget> tela;
     TfrmCIOTCadastro* janela = nullptr;
@@ -741,18 +732,12 @@ TEST(CIOTCadastroServidorTest, GravacaoIndeterminadaBloqueiaSalvarEDeclarar) {
         GTEST_SKIP() << "needs the Firebird server (BO_TEST_FB_*) to cut a TCP link";
     auto exibidor = std::make_shared<framework::TExibidorTeste>();
     framework::TMensagemControl::DefinirExibidor(exibidor);
-    testsupport::BancoTeste banco(testsupport::BancoTeste::Modo::Servidor);
-    {
-        platform::db::Connection c(banco.Params());
-        c.ExecSQL(
-            "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ATIVA) "
-            "values (1, 1, 'ANTT', 'H', 'S')");
-    }
-    testsupport::RelayTcp relay(banco.Params().port);
-    platform::db::ConnectionParams via = banco.Params();
-    via.port = relay.Porta();
-    testsupport::RegistrarDefinicao(framework::kDefinicaoConexao, banco.Params());
-    testsupport::RegistrarDefinicao("CIOTCadastroRelay", via);
+    teste_operacao::TRelayCIOT corte(
+        {"insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ATIVA) "
+         "values (1, 1, 'ANTT', 'H', 'S')"},
+        QStringLiteral("CIOTCadastroRelay"));
+    testsupport::RegistrarDefinicao(framework::kDefinicaoConexao, corte.banco.Params());
+    testsupport::RelayTcp& relay = corte.relay;
     TDependenciasCIOT d;
     TAcessoCanalCIOT acesso;
     ComporCIOT(d, &acesso);

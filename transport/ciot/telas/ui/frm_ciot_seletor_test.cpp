@@ -21,6 +21,7 @@
 #include "testsupport/banco_teste.h"
 #include "testsupport/janela_modal.h"
 #include "testsupport/qt/ambiente_qt.h"
+#include "transport/ciot/telas/ui/testing/tela_banco_ciot_teste.h"
 
 namespace transport {
 namespace {
@@ -32,13 +33,10 @@ const QString kPergunta = QString::fromUtf8(
     "Confirme que o código representa a mesma operação, com partes, veículos, "
     "rota, período e frete compatíveis.");
 
-class CIOTSeletorTest : public ::testing::Test {
+class CIOTSeletorTest : public teste::TelaBancoCIOTTeste {
 public:
     void SetUp() override {
-        testsupport::RegistrarDefinicao(framework::kDefinicaoConexao, banco.Params());
-        conexao = std::make_unique<platform::db::Connection>(banco.Params());
-        exibidor = std::make_shared<framework::TExibidorTeste>();
-        framework::TMensagemControl::DefinirExibidor(exibidor);
+        TelaBancoCIOTTeste::SetUp();
         if (conexao->ExecScalar("select count(*) from TB_NFELETRONICA_CFG").toInt() == 0) {
             conexao->ExecSQL(
                 "insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, WS_TIPO_AMBIENTE) values "
@@ -65,7 +63,7 @@ public:
     }
     void TearDown() override {
         seletor.reset();
-        framework::TMensagemControl::DefinirExibidor(nullptr);
+        TelaBancoCIOTTeste::TearDown();
     }
     void Manifesto(int numero) {
         conexao->ExecSQL(
@@ -140,9 +138,6 @@ public:
         return t;
     }
 
-    testsupport::BancoTeste banco;
-    std::unique_ptr<platform::db::Connection> conexao;
-    std::shared_ptr<framework::TExibidorTeste> exibidor;
     std::unique_ptr<QWidget> dono;
     std::unique_ptr<TfrmCIOTSeletor> seletor;
 };

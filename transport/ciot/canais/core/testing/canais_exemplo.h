@@ -3,14 +3,50 @@
 // What the CIOT channel tests share: an operation every channel accepts, as the sending flow
 // hands it over, and the workstation access of the library's test certificates.
 
+#include <QFile>
+#include <functional>
+#include <string>
+
+#include "platform/base/erro.h"
 #include "transport/ciot/canais/core/acesso_canal_ciot.h"
 #include "transport/ciot/envio/core/envio_ciot.h"
 #include "transport/ciot/library/testing/ciot_envio_teste.h"
+#include "transport/ciot/operacao/core/testing/rascunhos_ciot_exemplo.h"
 
 namespace transport::teste_canais {
 
 inline Currency Valor(const char* texto) {
     return *Currency::Parse(QString::fromUtf8(texto));
+}
+
+// The message of the error the call raised; "<aceito>" when it raised none.
+inline std::string Erro(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const platform::base::EErro& e) {
+        return e.Mensagem().toStdString();
+    }
+    return "<aceito>";
+}
+
+// The Pamcard complements of an accepted declaration, but for its key (matrix, unit and
+// reference).
+inline void PreencherComplementosPamcard(TComplementosPamcardCIOT& c) {
+    c.TipoCarga = "5";
+    c.CategoriaVeiculo = "07";
+    c.NomeFavorecido = "Transportes";
+    c.Logradouro = "Rua A";
+    c.NumeroEndereco = "10";
+    c.Bairro = "Centro";
+    c.CEP = "01310100";
+    c.MunicipioEndereco = 3550308;
+    c.DDD = 11;
+    c.Telefone = 33334444;
+    c.TipoItemFrete = 1;
+    c.MeioPagamento = 1;
+    c.Banco = "001";
+    c.Agencia = "1234";
+    c.Conta = "12345";
 }
 
 // The company of the library's test certificate.
@@ -29,31 +65,16 @@ inline TTentativaCIOT Tentativa(const QString& canal) {
     t.Veiculos = 2;
     t.Trechos = 1;
     t.Pagamentos = 1;
+    // The full load every channel accepts, with an implement, the CEPs and its own dates.
     TRascunhoCIOT& r = t.Operacao;
-    r.Id = 10;
-    r.Configuracao = 1;
+    r = teste_operacao::RascunhoLotacaoExemplo();
     r.Revisao = 2;
-    r.Modalidade = kModalidadeLotacaoCIOT;
-    r.DocumentoContratante = "11444777000161";
-    r.DocumentoContratado = kDeclarante;
-    r.DocumentoFavorecido = kDeclarante;
-    r.RNTRC = "12345678";
-    r.Placa = "ABC1D23";
     r.Eixos = 2;
     r.Implementos = {{0, "DEF4G56", "SP", "12345678901", "87654321", 2}};
-    r.Motoristas = {{"52998224725", "Ana", "12345678901"}};
-    r.MunicipioOrigem = 3550308;
-    r.MunicipioDestino = 3304557;
     r.CEPOrigem = "01310100";
     r.CEPDestino = "20040002";
-    r.Distancia = Valor("120");
     r.Inicio = 46753.5;
     r.Fim = 46754.5;
-    r.NaturezaCarga = "0001";
-    r.Peso = Valor("1000");
-    r.MeioPagamento = "CONTA CORRENTE";
-    r.Frete = Valor("1500");
-    r.ValorPagamento = Valor("1500");
     if (canal == kCanalANTT) {
         t.Certificado = ciot::testing::PkiTesteCIOT().valido.numeroSerie;
         t.Complementos.Identificador = t.Referencia;
@@ -95,6 +116,16 @@ inline TAcessoCanalCIOT Acesso(const QString& arquivoServicos = {}) {
     a.ArquivoCA = pki.servidor.CaFile();
     a.SenhaCertificado = [](const QString&) { return QByteArray("senha123"); };
     return a;
+}
+
+// A workstation's address table pointing the Pamcard service at this base, written to the file.
+inline QString ArquivoServicosPamcard(const QString& arquivo, const QString& base) {
+    QFile f(arquivo);
+    f.open(QIODevice::WriteOnly);
+    f.write(("[CIOT_XX_H]\nPamcard_5.00=" + base + "/sistemapamcard/services/WSTransacional\n")
+                .toUtf8());
+    f.close();
+    return arquivo;
 }
 
 }  // namespace transport::teste_canais

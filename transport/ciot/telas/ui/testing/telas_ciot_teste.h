@@ -32,7 +32,9 @@
 #include "testsupport/janela_modal.h"
 #include "testsupport/qt/ambiente_qt.h"
 #include "transport/ciot/envio/core/evidencia_ciot.h"
+#include "transport/ciot/operacao/core/testing/rascunhos_ciot_exemplo.h"
 #include "transport/ciot/telas/ui/frm_ciot_cadastro.h"
+#include "transport/ciot/telas/ui/testing/tela_banco_ciot_teste.h"
 
 namespace transport::teste {
 
@@ -104,46 +106,16 @@ inline Currency Valor(const char* texto) {
 
 // A draft that passes the draft rules, prepared from manifest 1 when asked.
 inline TRascunhoCIOT Completo(int manifesto = 0) {
-    TRascunhoCIOT r;
-    r.Configuracao = 1;
-    r.Modalidade = kModalidadeFracionadaCIOT;
+    TRascunhoCIOT r = teste_operacao::RascunhoFracionadoExemplo();
     r.NumeroOrigem = manifesto;
     r.SerieOrigem = manifesto > 0 ? 1 : 0;
-    r.Eixos = 3;
-    r.MunicipioOrigem = 3550308;
-    r.MunicipioDestino = 3304557;
-    r.DocumentoContratante = QStringLiteral("11444777000161");
-    r.DocumentoContratado = QStringLiteral("11222333000181");
-    r.RNTRC = QStringLiteral("12345678");
-    r.Placa = QStringLiteral("ABC1D23");
-    r.NaturezaCarga = QStringLiteral("0001");
-    r.NCM = QStringLiteral("10063021");
-    r.MeioPagamento = QStringLiteral("CONTA CORRENTE");
-    r.DocumentoFavorecido = QStringLiteral("11222333000181");
-    r.CEPOrigem = QStringLiteral("01310100");
-    r.CEPDestino = QStringLiteral("20040002");
-    r.Peso = Valor("12345,6789");
-    r.Distancia = Valor("430");
-    r.Frete = Valor("1500,50");
-    r.ValorPagamento = Valor("1500,50");
-    r.Inicio = 46753.5;
-    r.Fim = 46754.75;
-    r.Motoristas = {{QStringLiteral("52998224725"), QStringLiteral("Ana Motorista"),
-                     QStringLiteral("12345678900")}};
-    r.Documentos = {{QStringLiteral("NFE"),
-                     QStringLiteral("35270111222333000181550010000001231123456789"),
-                     {},
-                     {}}};
     return r;
 }
 
-class TelasCIOTTeste : public ::testing::Test {
+class TelasCIOTTeste : public TelaBancoCIOTTeste {
 public:
     void SetUp() override {
-        testsupport::RegistrarDefinicao(framework::kDefinicaoConexao, banco.Params());
-        conexao = std::make_unique<platform::db::Connection>(banco.Params());
-        exibidor = std::make_shared<framework::TExibidorTeste>();
-        framework::TMensagemControl::DefinirExibidor(exibidor);
+        TelaBancoCIOTTeste::SetUp();
         if (Contar("select count(*) from TBEMPRESA where EMP_IDEMPRESA = 1") == 0) {
             conexao->ExecSQL(
                 "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_CNPJCPF) values (1, "
@@ -180,7 +152,7 @@ public:
     void TearDown() override {
         tela.reset();
         framework::EncerrarUsuarioSessao();
-        framework::TMensagemControl::DefinirExibidor(nullptr);
+        TelaBancoCIOTTeste::TearDown();
     }
     int Usuario(const char* apelido, const char* inserir, const char* alterar) {
         const int codigo =
@@ -212,12 +184,7 @@ public:
     }
     // The tab embedded, as in the list, in a 1366x768 window.
     TfrmCIOTCadastro& Abrir(const TRascunhoCIOT& r) {
-        tela = std::make_unique<QWidget>();
-        tela->resize(1366, 768);
-        auto* l = new QVBoxLayout(tela.get());
-        l->setContentsMargins(0, 0, 0, 0);
-        janela = new TfrmCIOTCadastro(tela.get());
-        l->addWidget(janela);
+        janela = EmbutirCadastroCIOT(tela);
         janela->AbrirOperacao(r, dependencias, usuarios.completo, true, true);
         tela->show();
         QApplication::setActiveWindow(tela.get());
@@ -263,9 +230,6 @@ public:
         return id;
     }
 
-    testsupport::BancoTeste banco;
-    std::unique_ptr<platform::db::Connection> conexao;
-    std::shared_ptr<framework::TExibidorTeste> exibidor;
     QTemporaryDir pasta;
     std::shared_ptr<CanalRoteiro> canal = std::make_shared<CanalRoteiro>();
     TDependenciasCIOT dependencias;
