@@ -1,5 +1,6 @@
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/emission/store/testing/ambiente_emissao_cte_teste.h"
+#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 
 #include "framework/startup/core/inicializacao_programa.h"
 #include "platform/net/testing/smtp_sink.h"
@@ -11,16 +12,7 @@ namespace transport {
 namespace {
 
 using teste::AmbienteEmissaoCTe;
-
-template <class F>
-QString Erro(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return {};
-}
+using teste::Erro;
 
 using ConfiguracaoEmissaoCTeTest = AmbienteEmissaoCTe;
 

@@ -6,8 +6,7 @@
 #include "platform/base/date_time.h"
 #include "transport/cte/editor/ui/frm_cte_cadastro.h"
 #include "transport/cte/emission/store/dados_emissao_cte.h"
-#include "transport/cte/emission/store/testing/ambiente_emissao_cte_teste.h"
-#include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
+#include "transport/cte/emission/store/testing/ambiente_autoridade_cte_teste.h"
 #include "transport/cte/library/core/cte_consulta.h"
 #include "transport/cte/library/core/cte_webservices.h"
 #include "transport/cte/library/core/fx_cte.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/modelo_tabela_memoria.h"
 #include "testsupport/janela_modal.h"
 #include "transport/cte/emission/store/eventos_emissao_cte.h"
+#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -48,32 +48,16 @@ namespace {
 
 using framework::TPermissoesCadastroSimples;
 using teste::AutoridadeCTeFake;
+using teste::Erro;
 using teste::TratamentoCTe;
 
-template <class F>
-QString Erro(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return platform::db::ErrorText(e);
-    }
-    return {};
-}
-
-class FrmCTeManutencaoTest : public teste::AmbienteEmissaoCTe {
+class FrmCTeManutencaoTest : public teste::AmbienteAutoridadeCTe {
 protected:
     void SetUp() override {
         platform::report::testing::EnsureApplication();
-        AmbienteEmissaoCTe::SetUp();
+        AmbienteAutoridadeCTe::SetUp();
         TfrmCTeManutencao::TServicos s;
-        s.CriarModulo = [this] {
-            auto m = std::make_unique<TdCTe>(teste::kChaveSenhasCTe);
-            m->PastaPrograma = Programa();
-            m->PastaDocumentos = Documentos();
-            if (autoridade)
-                m->FxCTe().Configuracoes().WebServices().Params = autoridade->Rotas();
-            return m;
-        };
+        s.CriarModulo = [this] { return NovoModulo(); };
         s.Agora = [this] { return agora; };
         s.EscolherPasta = [this](const QString& titulo, const QString&) {
             tituloPasta = titulo;
@@ -88,16 +72,7 @@ protected:
     void TearDown() override {
         lista.reset();
         TfrmCTeManutencao::DefinirServicos({});
-        if (autoridade) {
-            const std::vector<std::string> falhas = autoridade->Falhas();
-            EXPECT_TRUE(falhas.empty()) << (falhas.empty() ? std::string() : falhas.front());
-        }
-        AmbienteEmissaoCTe::TearDown();
-    }
-    AutoridadeCTeFake& Fake() {
-        if (!autoridade)
-            autoridade = std::make_unique<AutoridadeCTeFake>();
-        return *autoridade;
+        AmbienteAutoridadeCTe::TearDown();
     }
     TfrmCTeManutencao& Abrir(TPermissoesCadastroSimples p = TPermissoesCadastroSimples::Todas()) {
         lista = std::make_unique<TfrmCTeManutencao>();
@@ -113,9 +88,6 @@ protected:
         lista->gridDados->Recarregar();
         lista->gridDados->SelecionarPosicoes({lista->Lista.RecNo()});
         lista->AtualizarAcoes();
-    }
-    QString Col(int n, const char* coluna) {
-        return banco.Coluna(n, 1, QString::fromLatin1(coluna)).toString().trimmed();
     }
     QString Numeros() const {
         QStringList r;
@@ -167,7 +139,6 @@ protected:
         lista->AtualizarAcoes();
     }
 
-    std::unique_ptr<AutoridadeCTeFake> autoridade;
     std::unique_ptr<TfrmCTeManutencao> lista;
     QString pastaEscolhida, tituloPasta, propostoXML, arquivoEscolhido;
     QDateTime agora = QDateTime::currentDateTime();
@@ -495,11 +466,9 @@ class FrmCTeManutencaoAutoridadeTest : public FrmCTeManutencaoTest {
 protected:
     void SetUp() override {
         FrmCTeManutencaoTest::SetUp();
-        if (!AutoridadeCTeFake::FerramentasDisponiveis())
-            GTEST_SKIP() << "xmllint and xmlsec1 are needed";
-        Fake();
-        InserirCTeValido();
-        GravarConfiguracao();
+        PrepararEnvio();
+        if (!IsSkipped())
+            Fake();
     }
 };
 

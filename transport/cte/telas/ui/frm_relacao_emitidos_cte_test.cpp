@@ -11,6 +11,7 @@
 #include "platform/report/report_painter.h"
 #include "platform/report/testing/test_app.h"
 #include "platform/report/ui/report_preview.h"
+#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 #include "transport/cte/tables/store/testing/banco_cte_teste.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,9 @@
 
 namespace transport {
 namespace {
+
+using platform::base::EErro;
+using teste::Erro;
 
 namespace msg = mensagens_relatorio_cte;
 
@@ -132,15 +136,6 @@ protected:
             if (r.isEmpty() || r.last() != QString::number(l.Codigo))
                 r << QString::number(l.Codigo);
         return r.join(',');
-    }
-    template <class F>
-    QString Erro(F&& f) {
-        try {
-            f();
-        } catch (const platform::base::EErro& e) {
-            return e.Mensagem();
-        }
-        return {};
     }
 
     teste::BancoCTeTeste banco;
@@ -250,10 +245,10 @@ TEST_F(RelacaoEmitidosCTe, ThePeriodIsCheckedBeforeAnyQueryAndAnEmptyResultFails
     TFiltrosRelatorioCTe f;
     f.FiltrarPeriodo = true;
     f.Fim = Dia(2027, 3, 31);
-    EXPECT_EQ(Erro([&] { ConsultarRelatorioCTe(consulta, f); }), msg::kInformeDatas);
+    EXPECT_EQ(Erro<EErro>([&] { ConsultarRelatorioCTe(consulta, f); }), msg::kInformeDatas);
     f.Inicio = Dia(2027, 3, 1);
     f.Fim = 0;
-    EXPECT_EQ(Erro([&] { ConsultarRelatorioCTe(consulta, f); }), msg::kInformeDatas);
+    EXPECT_EQ(Erro<EErro>([&] { ConsultarRelatorioCTe(consulta, f); }), msg::kInformeDatas);
     f.Inicio = Dia(2027, 4, 2);
     f.Fim = platform::base::DateTimeToTDateTime(QDate(2027, 4, 1), QTime(23, 0));
     try {

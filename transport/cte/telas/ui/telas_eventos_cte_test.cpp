@@ -6,6 +6,7 @@
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/emission/store/testing/ambiente_emissao_cte_teste.h"
 #include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
+#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 #include "transport/cte/tables/store/gravacao_evento_cte.h"
 
 #include "framework/messages/core/mensagem_control.h"
@@ -27,15 +28,7 @@
 namespace transport {
 namespace {
 
-template <class F>
-QString Erro(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return platform::db::ErrorText(e);
-    }
-    return {};
-}
+using teste::Erro;
 
 class TelasEventosCTeTest : public teste::AmbienteEmissaoCTe {
 protected:
@@ -235,12 +228,7 @@ TEST_F(TelasEventosCTeTest, AnEmptyLetterIsRefusedAndTheEmailTabKeepsItsChoices)
     framework::ConfigINI().EnvioCTe().SetAnexarPDF(true);
     framework::ConfigINI().EnvioCTe().SetConfirmarLeitura(false);
     TfrmCTeEnviarEmail aba;
-    aba.CriarModulo = [this] {
-        auto m = std::make_unique<TdCTe>(teste::kChaveSenhasCTe);
-        m->PastaPrograma = Programa();
-        m->PastaDocumentos = Documentos();
-        return m;
-    };
+    aba.CriarModulo = [this] { return NovoModulo(); };
     aba.PrepararEnvio("<cteProc/>", cte::TModeloCTe::moCTe);
     Mostrar(aba);
     BotoesVisiveis(aba);

@@ -74,13 +74,17 @@ protected:
                          "\nTentativas=4\nTimeOut=7000\n" + extra);
         framework::UsarArquivoConfigINI(arquivo);
     }
-    // The module on the program folder of the test.
+    // A new module on the program folder of the test.
+    std::unique_ptr<TdCTe> NovoModulo() {
+        auto m = std::make_unique<TdCTe>(kChaveSenhasCTe);
+        m->PastaPrograma = Programa();
+        m->PastaDocumentos = Documentos();
+        return m;
+    }
+    // The module of the test (made at its first use).
     TdCTe& Modulo() {
-        if (!modulo) {
-            modulo = std::make_unique<TdCTe>(kChaveSenhasCTe);
-            modulo->PastaPrograma = Programa();
-            modulo->PastaDocumentos = Documentos();
-        }
+        if (!modulo)
+            modulo = NovoModulo();
         return *modulo;
     }
     // The fiscal configuration row saved as the configuration window saves it (passwords
@@ -112,20 +116,12 @@ protected:
     // Customers of every kind and an open CT-e (number 1, series 1, issued now) that passes
     // the schema.
     void InserirCTeValido() {
-        const char* clientes[] = {
+        banco.InserirClientes({
             "(10, 'REMETENTE COMERCIO LTDA', 'REMETENTE', 'J', '46377222000129', '123456789110', "
             "'1', 'N', 'RUA DO REMETENTE', '7', null, 'CENTRO', 'São Paulo', 'SP', '01001000')",
             "(13, 'DESTINO COMERCIO LTDA', 'DESTINO', 'J', '11444777000161', null, '9', 'N', "
             "'AV RIO BRANCO', '50', 'SALA 3', 'CENTRO', 'Rio de Janeiro', 'RJ', '20090000')",
-        };
-        for (const char* c : clientes)
-            banco.Exec(QStringLiteral("insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, "
-                                      "CLI_NOMEFANTASIA, CLI_TPPESSOA, CLI_CNPJCPF, "
-                                      "CLI_INSCESTRG, CLI_INDIE, CLI_PRODUTORRURAL, "
-                                      "CLI_ENDERECO, CLI_ENDNUMERO, CLI_ENDCOMPLEMENTO, "
-                                      "CLI_ENDBAIRRO, CLI_ENDCIDADE, CLI_ENDUF, CLI_ENDCEP) "
-                                      "values ") +
-                       QString::fromUtf8(c));
+        });
         InserirCTe();
     }
     // A new open CT-e of the series (the next number), issued now; its number.
