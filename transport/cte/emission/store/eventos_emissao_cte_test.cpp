@@ -243,16 +243,8 @@ TEST_F(EmailEmissaoCTeTest, MailsTheXmlAndPdfWithTheBodyAndTheReadReceipt) {
                            platform::net::testing::SmtpSinkOptions::Tls::StartTls}) {
         const bool implicito = tls == platform::net::testing::SmtpSinkOptions::Tls::Implicit;
         SCOPED_TRACE(implicito);
-        platform::net::testing::SmtpSinkOptions o;
-        o.tls = tls;
-        o.certFile = pki.ServerCertFile();
-        o.keyFile = pki.ServerKeyFile();
-        platform::net::testing::SmtpSink sink(o);
-        GravarConfiguracao({{"SMTP_SERVIDOR", "127.0.0.1"},
-                            {"SMTP_PORTA", QString::number(sink.port())},
-                            {"SMTP_USUARIO", "usuario"},
-                            {"SMTP_SENHA", "senha"},
-                            {"SMTP_SENHA_SEGURA", implicito ? "S" : "N"}});
+        platform::net::testing::SmtpSink sink(OpcoesSink(pki, tls));
+        GravarConfiguracaoEmail(sink, implicito ? "S" : "N");
         const int n = Autorizado();
         TdCTe& m = M();
         TEnvioEmailCTe e;

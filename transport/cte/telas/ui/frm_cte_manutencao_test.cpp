@@ -89,6 +89,31 @@ protected:
         lista->gridDados->SelecionarPosicoes({lista->Lista.RecNo()});
         lista->AtualizarAcoes();
     }
+    // CT-e 1 sent from the list and authorised.
+    void AutorizarPelaLista() {
+        Focar(1);
+        lista->EnviarClick();
+        ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
+    }
+    // A correction letter of CT-e 1's observation, sent and recorded on the list's module.
+    void EnviarCartaObservacao(TfrmCTeManutencao& l, const QString& texto, int sequencia = 1) {
+        const std::vector<TCampoCartaCorrecaoCTe> campos = CarregarCamposCartaCorrecao();
+        const auto obs = std::find_if(campos.begin(), campos.end(), [](const auto& c) {
+            return c.Grupo == "compl" && c.Campo == "xObs";
+        });
+        ASSERT_NE(obs, campos.end());
+        TCorrecoesCTe itens;
+        itens.Adicionar(&*obs, texto);
+        TCartaCorrecaoCTe carta;
+        carta.Numero = 1;
+        carta.Serie = 1;
+        carta.Chave = Col(1, "AUT_CHAVE");
+        carta.XML = QString::fromUtf8(banco.XMLGravado(1, 1));
+        carta.Sequencia = sequencia;
+        carta.DataEvento = QDateTime::currentDateTime();
+        carta.Itens = itens.Itens();
+        ASSERT_EQ(Erro([&] { EnviarCartaCorrecaoCTe(l.SessaoFiscal(), carta); }), "");
+    }
     QString Numeros() const {
         QStringList r;
         for (int n = 0; n < lista->Lista.RecordCount(); ++n)
@@ -742,16 +767,9 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, TheOutputsOfASelectionWithACancelledCTe) 
 // An event e-mailed from the events page reaches the SMTP server with its subject.
 TEST_F(FrmCTeManutencaoAutoridadeTest, AnEventIsMailedFromTheEventsPage) {
     platform::net::testing::TestPki pki{"Autoridade SMTP"};
-    platform::net::testing::SmtpSinkOptions o;
-    o.tls = platform::net::testing::SmtpSinkOptions::Tls::Implicit;
-    o.certFile = pki.ServerCertFile();
-    o.keyFile = pki.ServerKeyFile();
-    platform::net::testing::SmtpSink sink(o);
-    GravarConfiguracao({{"SMTP_SERVIDOR", "127.0.0.1"},
-                        {"SMTP_PORTA", QString::number(sink.port())},
-                        {"SMTP_USUARIO", "usuario"},
-                        {"SMTP_SENHA", "senha"},
-                        {"SMTP_SENHA_SEGURA", "S"}});
+    platform::net::testing::SmtpSink sink(
+        OpcoesSink(pki, platform::net::testing::SmtpSinkOptions::Tls::Implicit));
+    GravarConfiguracaoEmail(sink, "S");
     auto criar = TfrmCTeManutencao::Servicos().CriarModulo;
     TfrmCTeManutencao::Servicos().CriarModulo = [criar, ca = pki.CaFile()] {
         std::unique_ptr<TdCTe> m = criar();
@@ -761,24 +779,8 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, AnEventIsMailedFromTheEventsPage) {
         return m;
     };
     TfrmCTeManutencao& l = Abrir();
-    Focar(1);
-    l.EnviarClick();
-    ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
-    const std::vector<TCampoCartaCorrecaoCTe> campos = CarregarCamposCartaCorrecao();
-    const auto obs = std::find_if(campos.begin(), campos.end(), [](const auto& c) {
-        return c.Grupo == "compl" && c.Campo == "xObs";
-    });
-    ASSERT_NE(obs, campos.end());
-    TCorrecoesCTe itens;
-    itens.Adicionar(&*obs, "OBSERVACAO CORRIGIDA");
-    TCartaCorrecaoCTe carta;
-    carta.Numero = 1;
-    carta.Serie = 1;
-    carta.Chave = Col(1, "AUT_CHAVE");
-    carta.XML = QString::fromUtf8(banco.XMLGravado(1, 1));
-    carta.DataEvento = QDateTime::currentDateTime();
-    carta.Itens = itens.Itens();
-    ASSERT_EQ(Erro([&] { EnviarCartaCorrecaoCTe(l.SessaoFiscal(), carta); }), "");
+    ASSERT_NO_FATAL_FAILURE(AutorizarPelaLista());
+    ASSERT_NO_FATAL_FAILURE(EnviarCartaObservacao(l, "OBSERVACAO CORRIGIDA"));
     l.AtualizarClick();
     Focar(1);
     ASSERT_TRUE(l.qryEventos.Locate({"TIPO"}, {"CCE"}));
@@ -797,9 +799,7 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, AnEventIsMailedFromTheEventsPage) {
 // closes its tab and the events page shows it.
 TEST_F(FrmCTeManutencaoAutoridadeTest, TheLetterAndEmailTabsCloseAndTheEventsAreReread) {
     TfrmCTeManutencao& l = Abrir();
-    Focar(1);
-    l.EnviarClick();
-    ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
+    ASSERT_NO_FATAL_FAILURE(AutorizarPelaLista());
     Focar(1);
     ASSERT_TRUE(l.btnEnviarEmail->isEnabled());
     l.EnviarEmailClick();
@@ -873,9 +873,7 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, TheServiceStatusTexts) {
 // "Carregar XML de Arquivo": the file picked, a supervisor's confirmation, then the import.
 TEST_F(FrmCTeManutencaoAutoridadeTest, AnAuthorisedFileIsImportedOnceASupervisorConfirms) {
     TfrmCTeManutencao& l = Abrir();
-    Focar(1);
-    l.EnviarClick();
-    ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
+    ASSERT_NO_FATAL_FAILURE(AutorizarPelaLista());
     const QByteArray arquivo = banco.XMLGravado(1, 1);
     const QString protocolo = Col(1, "AUT_PROTOCOLO");
     // The row as another workstation left it: open, without key; its file at hand.
@@ -986,27 +984,10 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, ASchemaInvalidCTeShowsTheValidationWindow
 
 TEST_F(FrmCTeManutencaoAutoridadeTest, AnOlderLetterPrintsItsOwnTextAndAMalformedAddressIsRefused) {
     TfrmCTeManutencao& l = Abrir();
-    Focar(1);
-    l.EnviarClick();
-    ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
-    const std::vector<TCampoCartaCorrecaoCTe> campos = CarregarCamposCartaCorrecao();
-    const auto obs = std::find_if(campos.begin(), campos.end(), [](const auto& c) {
-        return c.Grupo == "compl" && c.Campo == "xObs";
-    });
-    ASSERT_NE(obs, campos.end());
-    for (int sequencia : {1, 2}) {
-        TCorrecoesCTe itens;
-        itens.Adicionar(&*obs, sequencia == 1 ? "PRIMEIRA CORRECAO" : "SEGUNDA CORRECAO");
-        TCartaCorrecaoCTe carta;
-        carta.Numero = 1;
-        carta.Serie = 1;
-        carta.Chave = Col(1, "AUT_CHAVE");
-        carta.XML = QString::fromUtf8(banco.XMLGravado(1, 1));
-        carta.Sequencia = sequencia;
-        carta.DataEvento = QDateTime::currentDateTime();
-        carta.Itens = itens.Itens();
-        ASSERT_EQ(Erro([&] { EnviarCartaCorrecaoCTe(l.SessaoFiscal(), carta); }), "");
-    }
+    ASSERT_NO_FATAL_FAILURE(AutorizarPelaLista());
+    for (int sequencia : {1, 2})
+        ASSERT_NO_FATAL_FAILURE(EnviarCartaObservacao(
+            l, sequencia == 1 ? "PRIMEIRA CORRECAO" : "SEGUNDA CORRECAO", sequencia));
     l.AtualizarClick();
     Focar(1);
     ASSERT_EQ(l.qryEventos.RecordCount(), 2);
@@ -1056,9 +1037,7 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, AnOlderLetterPrintsItsOwnTextAndAMalforme
 
 TEST_F(FrmCTeManutencaoAutoridadeTest, TheCancellationTabOpensFromTheListAndReloadsIt) {
     TfrmCTeManutencao& l = Abrir();
-    Focar(1);
-    l.EnviarClick();
-    ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
+    ASSERT_NO_FATAL_FAILURE(AutorizarPelaLista());
     Focar(1);
     // Authorised 24 hours ago: the deadline question; No stops.
     agora = banco.Coluna(1, 1, "AUT_DTHORA").toDateTime().addSecs(24 * 3600);

@@ -63,17 +63,21 @@ protected:
             "'135270000000001', AUT_XML = ? where ID_CTE = ?",
             {kChave, QByteArray("<cteProc/>"), n});
     }
+    // The cancellation tab on the authorised CT-e 1.
+    void Cancelamento(TfrmCTeCancelamento& aba) {
+        aba.FIDCTe = 1;
+        aba.FSerie = 1;
+        aba.FChaveCTE = kChave;
+        aba.FProtocolo = "135270000000001";
+        aba.FXML = "<cteProc/>";
+    }
     const QString kChave = "35270111222333000181570010000000011000000010";
 };
 
 TEST_F(TelasEventosCTeTest, TheCancellationTabChecksAsksAndRecords) {
     Autorizada(1);
     TfrmCTeCancelamento aba;
-    aba.FIDCTe = 1;
-    aba.FSerie = 1;
-    aba.FChaveCTE = kChave;
-    aba.FProtocolo = "135270000000001";
-    aba.FXML = "<cteProc/>";
+    Cancelamento(aba);
     aba.PrepararCampos();
     Mostrar(aba);
     BotoesVisiveis(aba);
@@ -136,11 +140,7 @@ TEST_F(TelasEventosCTeTest, TheCancellationTabChecksAsksAndRecords) {
 
     // Recorded meanwhile by another workstation: pending, the button disabled.
     TfrmCTeCancelamento outra;
-    outra.FIDCTe = 1;
-    outra.FSerie = 1;
-    outra.FChaveCTE = kChave;
-    outra.FProtocolo = "135270000000001";
-    outra.FXML = "<cteProc/>";
+    Cancelamento(outra);
     outra.Transmitir = aba.Transmitir;
     outra.mmJustificativa->setPlainText("CT-E EMITIDO EM DUPLICIDADE");
     janelas_->ResponderDialogo(framework::mrYes);

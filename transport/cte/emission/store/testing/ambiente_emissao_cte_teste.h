@@ -18,6 +18,8 @@
 #include "framework/startup/store/dtm_conn.h"
 #include "framework/testing/servico_teste.h"
 #include "platform/log/log_writer.h"
+#include "platform/net/testing/smtp_sink.h"
+#include "platform/net/testing/test_pki.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,26 @@ protected:
         for (auto i = valores.begin(); i != valores.end(); ++i)
             s.SetValor(i.key(), i.value());
         s.Gravar();
+    }
+    // The options of an SMTP test sink in the TLS mode, with the server certificate of `pki`.
+    static platform::net::testing::SmtpSinkOptions OpcoesSink(
+        const platform::net::testing::TestPki& pki,
+        platform::net::testing::SmtpSinkOptions::Tls tls) {
+        platform::net::testing::SmtpSinkOptions o;
+        o.tls = tls;
+        o.certFile = pki.ServerCertFile();
+        o.keyFile = pki.ServerKeyFile();
+        return o;
+    }
+    // The configuration row mailing through the sink with the account "usuario", "senha" and
+    // the secure flag ("S" or "N").
+    void GravarConfiguracaoEmail(const platform::net::testing::SmtpSink& sink,
+                                 const QString& segura) {
+        GravarConfiguracao({{"SMTP_SERVIDOR", "127.0.0.1"},
+                            {"SMTP_PORTA", QString::number(sink.port())},
+                            {"SMTP_USUARIO", "usuario"},
+                            {"SMTP_SENHA", "senha"},
+                            {"SMTP_SENHA_SEGURA", segura}});
     }
     // The issuer's certificate (a year left), in the A1 folder.
     const dfe::testing::CertificadoGerado& Certificado() {
