@@ -88,14 +88,7 @@ void TransmitirCancelamentoCTe(cte::TModeloCTe Modelo, const TSolicitacaoCancela
     std::unique_ptr<TdCTe> modulo = CriarModulo ? CriarModulo() : std::make_unique<TdCTe>();
     modulo->Configurar(Modelo);
     cte::TFxCTe& fx = modulo->FxCTe();
-    fx.Conhecimentos().Clear();
-    bool carregado = false;
-    try {
-        carregado = fx.Conhecimentos().LoadFromString(Pedido.XML);
-    } catch (const std::exception&) {
-        carregado = false;
-    }
-    if (!carregado || fx.Conhecimentos().Count() == 0)
+    if (!CarregarXMLCTe(fx.Conhecimentos(), Pedido.XML) || fx.Conhecimentos().Count() == 0)
         throw EErro(QStringLiteral("Não foi possível carregar o XML do CT-e."));
     const QString cnpj = ObterCNPJEmitente();
     // Reserved and committed before anything is sent: a batch once taken is spent.
@@ -167,14 +160,7 @@ void EnviarCartaCorrecaoCTe(TdCTe& Modulo, const TCartaCorrecaoCTe& Carta,
     const int lote = framework::GetNumeroLote();
     Modulo.Configurar(Carta.Modelo);
     cte::TFxCTe& fx = Modulo.FxCTe();
-    fx.Conhecimentos().Clear();
-    bool carregado = false;
-    try {
-        carregado = fx.Conhecimentos().LoadFromString(Carta.XML);
-    } catch (const std::exception&) {
-        carregado = false;
-    }
-    if (!carregado || fx.Conhecimentos().Count() == 0)
+    if (!CarregarXMLCTe(fx.Conhecimentos(), Carta.XML) || fx.Conhecimentos().Count() == 0)
         throw EErro(QStringLiteral("Não foi possível carregar o XML do CT-e."));
     cte::TEventoCTe& pedido = fx.EventoCTe();
     pedido.Evento.Clear();
@@ -245,14 +231,7 @@ QString EnviarEmailCTe(TdCTe& Modulo, const TEnvioEmailCTe& Envio,
     Modulo.ConfigurarEmail();
     Modulo.DIZeVaviCTe().message().requestReadReceipt = Envio.ConfirmarLeitura;
     cte::TFxCTe& fx = Modulo.FxCTe();
-    fx.Conhecimentos().Clear();
-    bool carregado = false;
-    try {
-        carregado = fx.Conhecimentos().LoadFromString(Envio.XML);
-    } catch (const std::exception&) {
-        carregado = false;
-    }
-    if (!carregado || fx.Conhecimentos().Count() == 0)
+    if (!CarregarXMLCTe(fx.Conhecimentos(), Envio.XML) || fx.Conhecimentos().Count() == 0)
         throw EErro(QStringLiteral("Não foi possível carregar o XML do CT-e."));
     const QString pdf = Modulo.PastaPrograma.isEmpty()
                             ? framework::PastaExecutavel() + QStringLiteral("PDF/")

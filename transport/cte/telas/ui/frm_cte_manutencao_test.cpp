@@ -95,6 +95,16 @@ protected:
         lista->EnviarClick();
         ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
     }
+    // A new CT-e sent from the list whose request never reached the authority; its number.
+    int EnviarSemResposta() {
+        const int n = InserirCTe();
+        Fake().ProximoEnvio(TratamentoCTe::NaoReceber);
+        lista->AtualizarClick();
+        Focar(n);
+        lista->EnviarClick();
+        EXPECT_EQ(Col(n, "ID_STATUS"), "A");
+        return n;
+    }
     // A correction letter of CT-e 1's observation, sent and recorded on the list's module.
     void EnviarCartaObservacao(TfrmCTeManutencao& l, const QString& texto, int sequencia = 1) {
         const std::vector<TCampoCartaCorrecaoCTe> campos = CarregarCamposCartaCorrecao();
@@ -523,12 +533,7 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, SendAndTheSituationQueryBranches) {
     banco.Exec("update TB_CTE set AUT_CHAVE = ? where ID_CTE = 1", {chave});
 
     // 217 with the answer lost: re-send offered; No and No without a refusal: nothing.
-    const int n = InserirCTe();
-    Fake().ProximoEnvio(TratamentoCTe::NaoReceber);
-    l.AtualizarClick();
-    Focar(n);
-    l.EnviarClick();
-    EXPECT_EQ(Col(n, "ID_STATUS"), "A");
+    const int n = EnviarSemResposta();
     const QString pendente = Col(n, "AUT_CHAVE");
     ASSERT_EQ(pendente.size(), 44);
     Focar(n);
@@ -623,12 +628,7 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, SendAndTheSituationQueryBranches) {
 TEST_F(FrmCTeManutencaoAutoridadeTest, TheSituationQueryOfDenialLateAuthorisationAndOtherCodes) {
     TfrmCTeManutencao& l = Abrir();
     const auto pendente = [&] {
-        const int n = InserirCTe();
-        Fake().ProximoEnvio(TratamentoCTe::NaoReceber);
-        l.AtualizarClick();
-        Focar(n);
-        l.EnviarClick();
-        EXPECT_EQ(Col(n, "ID_STATUS"), "A");
+        const int n = EnviarSemResposta();
         EXPECT_EQ(Col(n, "AUT_CHAVE").size(), 44);
         return n;
     };
