@@ -15,6 +15,7 @@
 #include "registrations/customers/ui/frm_cliente_busca.h"
 #include "registrations/customers/ui/frm_cliente_manutencao.h"
 #include "testsupport/banco_teste.h"
+#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 #include "transport/cte/tables/store/testing/banco_cte_teste.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,9 @@ namespace transport {
 namespace {
 
 using platform::base::Currency;
+using platform::db::DbError;
 using platform::db::MemoryTable;
+using teste::Erro;
 
 const QString kChave = QStringLiteral("35270112345678000195570010000000111000000111");
 
@@ -97,14 +100,6 @@ protected:
             p << t->tabText(i);
         return p;
     }
-    QString Erro(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const platform::db::DbError& e) {
-            return e.Mensagem();
-        }
-        return {};
-    }
     teste::BancoCTeTeste banco;
 };
 
@@ -165,7 +160,8 @@ TEST_F(CTeCadastroTest, OpensWithItsTitlePagesAndCaptions) {
 
 TEST_F(CTeCadastroTest, ACTeDeletedMeanwhileIsRefused) {
     banco.Exec("delete from TB_CTE");
-    EXPECT_EQ(Erro([&] { Abrir(); }), QString::fromUtf8("O CT-e selecionado não foi localizado."));
+    EXPECT_EQ(Erro<DbError>([&] { Abrir(); }),
+              QString::fromUtf8("O CT-e selecionado não foi localizado."));
 }
 
 TEST_F(CTeCadastroTest, PurposeClearsTheReferencesItDoesNotUseAndFiltersTheCFOPs) {
@@ -286,7 +282,7 @@ TEST_F(CTeCadastroTest, SaveChecksTheRequiredFieldsAndWritesTheCTe) {
     // Without sender and recipient parties, the CFOP is what is missing.
     Escolher(*j, "ID_REMETENTE_TIPO", "1 -");
     Escolher(*j, "ID_DESTINATARIO_TIPO", "1 -");
-    EXPECT_EQ(Erro([&] { j->Gravar(); }),
+    EXPECT_EQ(Erro<DbError>([&] { j->Gravar(); }),
               QString::fromUtf8("Preencha os campos obrigatórios.\r\nID_CFOP"));
     // F12 shows the same as the validation warning.
     QTest::keyClick(j.get(), Qt::Key_F12);
@@ -448,7 +444,7 @@ TEST_F(CTeCadastroTest, TheTaxReformPreviewChecksItsInputsAndShowsTheDatabaseFig
     j->Cabecalho().SetValue("DT_HORA_EMISSAO", QVariant());
     j->btCalcularRTC->click();
     EXPECT_EQ(Ultimo(), mensagens_cte_cadastro::kInformeModeloData);
-    EXPECT_EQ(Erro([&] { j->Gravar(); }), mensagens_cte_cadastro::kInformeModeloData);
+    EXPECT_EQ(Erro<DbError>([&] { j->Gravar(); }), mensagens_cte_cadastro::kInformeModeloData);
     j->Cabecalho().SetValue("DT_HORA_EMISSAO", emissao);
     j->edPisProprio->setText("2,50");
     j->Gravar();
@@ -471,7 +467,8 @@ TEST_F(CTeCadastroTest, ACTeOSWithAShortTAFIsNotSaved) {
         "OS_SERV_DESCRICAO = 'PASSAGEIROS', OS_SERV_QUANTIDADE = 3 where ID_CTE = 1");
     auto j = Abrir();
     Digitar(*j, "OS_SERV_DESCRICAO", "EXCURSAO");
-    EXPECT_EQ(Erro([&] { j->Gravar(); }), QString::fromUtf8("O TAF deve conter 12 dígitos."));
+    EXPECT_EQ(Erro<DbError>([&] { j->Gravar(); }),
+              QString::fromUtf8("O TAF deve conter 12 dígitos."));
     EXPECT_EQ(banco.Coluna(1, 1, "OS_SERV_DESCRICAO").toString(), "PASSAGEIROS");
     banco.Exec("update TB_CTE set OS_TAF = null where ID_CTE = 1");
     auto k = Abrir();
