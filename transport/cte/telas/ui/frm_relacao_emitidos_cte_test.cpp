@@ -37,6 +37,13 @@ namespace msg = mensagens_relatorio_cte;
 TDateTime Dia(int ano, int mes, int dia) {
     return platform::base::DateTimeToTDateTime(QDate(ano, mes, dia), QTime(0, 0));
 }
+
+// The period filter of March 2027.
+void FiltrarMarco(TFiltrosRelatorioCTe& f) {
+    f.FiltrarPeriodo = true;
+    f.Inicio = Dia(2027, 3, 1);
+    f.Fim = Dia(2027, 3, 31);
+}
 Currency M(const char* texto) {
     return *Currency::Parse(QString::fromLatin1(texto));
 }
@@ -150,11 +157,7 @@ TEST_F(RelacaoEmitidosCTe, EachFilterOfTheView) {
         std::function<void(TFiltrosRelatorioCTe&)> filtro;
         const char* numeros;
     };
-    const auto marco = [](TFiltrosRelatorioCTe& f) {
-        f.FiltrarPeriodo = true;
-        f.Inicio = Dia(2027, 3, 1);
-        f.Fim = Dia(2027, 3, 31);
-    };
+    const auto marco = FiltrarMarco;
     const Caso casos[] = {
         {"no filter: every authorised CT-e", [](TFiltrosRelatorioCTe&) {}, "6,7,3,1,2"},
         {"31/03 23:59 in, 01/04 00:00 out", marco, "3,1"},
@@ -310,9 +313,7 @@ TEST_F(RelacaoEmitidosCTe, ThePDFShowsTheLinesAndTheTotalsOfEachCTeOnce) {
     Marco();
     TConsultaRelatorioCTeFireDAC consulta;
     TFiltrosRelatorioCTe f;
-    f.FiltrarPeriodo = true;
-    f.Inicio = Dia(2027, 3, 1);
-    f.Fim = Dia(2027, 3, 31);
+    FiltrarMarco(f);
     TdmRelatorioEmitidosCTe modelo;
     const framework::TRelatorioPtr r = modelo.Carregar(
         ConsultarRelatorioCTe(consulta, f), QString::fromUtf8("Período 01/03/2027 a 31/03/2027"));
