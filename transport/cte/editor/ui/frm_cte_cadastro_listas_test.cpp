@@ -6,12 +6,10 @@
 #include "transport/cte/editor/core/importacao_nfe_csv.h"
 #include "transport/cte/editor/store/rascunho_cte.h"
 
-#include "framework/testing/servico_teste.h"
-#include "platform/report/testing/test_app.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/grade_dados.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
-#include "transport/cte/tables/store/testing/banco_cte_teste.h"
+#include "transport/cte/editor/ui/testing/janela_cte_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -40,11 +38,10 @@ QString LinhaCSV(const char* valor, const char* peso, const QString& chave) {
         .arg(QString::fromLatin1(valor), QString::fromLatin1(peso), chave);
 }
 
-class CTeListasTest : public framework::ServicoMensagensTest {
+class CTeListasTest : public teste::JanelaCTeTeste {
 protected:
     void SetUp() override {
-        platform::report::testing::EnsureApplication();
-        ServicoMensagensTest::SetUp();
+        JanelaCTeTeste::SetUp();
         registrations::TfraSeletorCliente::DefinirPesquisa([] { return 0; });
         banco.Exec(
             "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_SITUACAO) "
@@ -60,13 +57,7 @@ protected:
         j.reset();
         TfrmCTeCadastro::DefinirEscolhaCSV({});
         registrations::TfraSeletorCliente::DefinirPesquisa({});
-        ServicoMensagensTest::TearDown();
-    }
-    QString Ultimo() const {
-        if (janelas_->Dialogos.isEmpty())
-            return {};
-        const auto& d = janelas_->Dialogos.last();
-        return d.Estruturada ? d.Estruturada->Descricao : d.Mensagem;
+        JanelaCTeTeste::TearDown();
     }
     QString Arquivo(const QString& nome, const QString& conteudo) {
         const QString caminho = pasta.filePath(nome);
@@ -76,13 +67,7 @@ protected:
         return caminho;
     }
     // The editor of CT-e 1 shown at 1366x768.
-    void AbrirJanela() {
-        j = std::unique_ptr<TfrmCTeCadastro>(
-            TfrmCTeCadastro::CriarForm(nullptr, false, false, 1, 1));
-        j->setAttribute(Qt::WA_DeleteOnClose, false);
-        j->resize(1366, 768);
-        j->show();
-    }
+    void AbrirJanela() { j = AbrirEditor(1, 1); }
     // The documents' tab `aba` (the documents show with a sender).
     void MostrarDocumentos(QWidget* aba) {
         auto* tipo = qobject_cast<QComboBox*>(j->Editor("ID_REMETENTE_TIPO"));
@@ -93,7 +78,6 @@ protected:
         QApplication::processEvents();
     }
     MemoryTable& Grupo(G g) { return j->Rascunho().Grupo(g); }
-    teste::BancoCTeTeste banco;
     std::unique_ptr<TfrmCTeCadastro> j;
     QTemporaryDir pasta;
     const QString kCabecalho = QStringLiteral("cabecalho\n");

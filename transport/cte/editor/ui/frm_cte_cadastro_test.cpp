@@ -7,16 +7,14 @@
 #include "transport/cte/editor/store/rascunho_cte.h"
 #include "transport/cte/editor/ui/frm_cte_nf_cadastro.h"
 
-#include "framework/testing/servico_teste.h"
 #include "platform/db/errors.h"
-#include "platform/report/testing/test_app.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 #include "registrations/customers/ui/frm_cliente_manutencao.h"
 #include "testsupport/banco_teste.h"
+#include "transport/cte/editor/ui/testing/janela_cte_teste.h"
 #include "transport/cte/tables/core/testing/erro_cte_teste.h"
-#include "transport/cte/tables/store/testing/banco_cte_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -39,11 +37,10 @@ using teste::Erro;
 
 const QString kChave = QStringLiteral("35270112345678000195570010000000111000000111");
 
-class CTeCadastroTest : public framework::ServicoMensagensTest {
+class CTeCadastroTest : public teste::JanelaCTeTeste {
 protected:
     void SetUp() override {
-        platform::report::testing::EnsureApplication();
-        ServicoMensagensTest::SetUp();
+        JanelaCTeTeste::SetUp();
         registrations::TfraSeletorCliente::DefinirPesquisa([] { return 0; });
         for (const auto& [id, nome] :
              {std::pair{10, "REMETENTE LTDA"}, std::pair{11, "DESTINO SA"}})
@@ -56,22 +53,12 @@ protected:
     void TearDown() override {
         TfrmCTeCadastro::DefinirBuscaReferencia({});
         registrations::TfraSeletorCliente::DefinirPesquisa({});
-        ServicoMensagensTest::TearDown();
+        JanelaCTeTeste::TearDown();
     }
     std::unique_ptr<TfrmCTeCadastro> Abrir(int numero = 1, int serie = 1) {
-        auto j = std::unique_ptr<TfrmCTeCadastro>(
-            TfrmCTeCadastro::CriarForm(nullptr, false, false, serie, numero));
-        j->setAttribute(Qt::WA_DeleteOnClose, false);
-        j->resize(1366, 768);
-        j->show();
+        auto j = AbrirEditor(numero, serie);
         QApplication::processEvents();
         return j;
-    }
-    QString Ultimo() const {
-        if (janelas_->Dialogos.isEmpty())
-            return {};
-        const auto& d = janelas_->Dialogos.last();
-        return d.Estruturada ? d.Estruturada->Descricao : d.Mensagem;
     }
     // Chooses an item of a header drop-down as the user does.
     static void Escolher(TfrmCTeCadastro& j, const char* campo, const QString& item) {
@@ -100,7 +87,6 @@ protected:
             p << t->tabText(i);
         return p;
     }
-    teste::BancoCTeTeste banco;
 };
 
 TEST_F(CTeCadastroTest, OpensWithItsTitlePagesAndCaptions) {
