@@ -29,6 +29,32 @@ Currency Moeda(const QVariant& v) {
     return Currency::FromDoubleBankers(v.toDouble());
 }
 
+// The column of each Firebird field type (RDB$FIELD_TYPE); an integer with a negative scale
+// holds a NUMERIC.
+struct TTipoFirebird {
+    int codigo;
+    platform::db::FieldType tipo;
+    bool inteiro;
+};
+constexpr TTipoFirebird kTiposFirebird[] = {
+    {7, platform::db::FieldType::SmallInt, true}, {8, platform::db::FieldType::Integer, true},
+    {16, platform::db::FieldType::BigInt, true},  {10, platform::db::FieldType::Float, false},
+    {27, platform::db::FieldType::Double, false}, {12, platform::db::FieldType::Date, false},
+    {13, platform::db::FieldType::Time, false},   {35, platform::db::FieldType::Timestamp, false},
+    {14, platform::db::FieldType::Char, false},
+};
+
+// A blob (261) is text with sub-type 1; a type outside the table is read as text.
+platform::db::FieldType TipoFirebird(int tipo, bool escala, int subtipo) {
+    using platform::db::FieldType;
+    if (tipo == 261)
+        return subtipo == 1 ? FieldType::TextBlob : FieldType::BinaryBlob;
+    for (const TTipoFirebird& t : kTiposFirebird)
+        if (t.codigo == tipo)
+            return t.inteiro && escala ? FieldType::Numeric : t.tipo;
+    return FieldType::VarChar;
+}
+
 }  // namespace
 
 void CarregarEstadosCTe(MemoryTable& Destino, const QString& Definicao) {
@@ -161,44 +187,8 @@ QVector<platform::db::MemoryField> DescreverColunasCTe(const QString& Tabela,
     for (; !q.Eof(); q.Next()) {
         platform::db::MemoryField f;
         f.name = q.Fields(0).AsString();
-        const int tipo = q.Fields(1).Value().toInt();
-        const bool escala = q.Fields(2).Value().toInt() < 0;
-        switch (tipo) {
-            case 7:
-                f.type = escala ? FieldType::Numeric : FieldType::SmallInt;
-                break;
-            case 8:
-                f.type = escala ? FieldType::Numeric : FieldType::Integer;
-                break;
-            case 16:
-                f.type = escala ? FieldType::Numeric : FieldType::BigInt;
-                break;
-            case 10:
-                f.type = FieldType::Float;
-                break;
-            case 27:
-                f.type = FieldType::Double;
-                break;
-            case 12:
-                f.type = FieldType::Date;
-                break;
-            case 13:
-                f.type = FieldType::Time;
-                break;
-            case 35:
-                f.type = FieldType::Timestamp;
-                break;
-            case 14:
-                f.type = FieldType::Char;
-                break;
-            case 261:
-                f.type =
-                    q.Fields(4).Value().toInt() == 1 ? FieldType::TextBlob : FieldType::BinaryBlob;
-                break;
-            default:
-                f.type = FieldType::VarChar;
-                break;
-        }
+        f.type = TipoFirebird(q.Fields(1).Value().toInt(), q.Fields(2).Value().toInt() < 0,
+                              q.Fields(4).Value().toInt());
         if (f.type == FieldType::Char || f.type == FieldType::VarChar)
             f.size = q.Fields(3).Value().toInt();
         f.required = q.Fields(5).Value().toInt() == 1;

@@ -6,12 +6,10 @@
 #include "transport/cte/editor/core/importacao_nfe_csv.h"
 #include "transport/cte/editor/store/rascunho_cte.h"
 
-#include "framework/testing/servico_teste.h"
-#include "platform/report/testing/test_app.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/grade_dados.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
-#include "transport/cte/tables/store/testing/banco_cte_teste.h"
+#include "transport/cte/editor/ui/testing/janela_cte_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -40,11 +38,10 @@ QString LinhaCSV(const char* valor, const char* peso, const QString& chave) {
         .arg(QString::fromLatin1(valor), QString::fromLatin1(peso), chave);
 }
 
-class CTeListasTest : public framework::ServicoMensagensTest {
+class CTeListasTest : public teste::JanelaCTeTeste {
 protected:
     void SetUp() override {
-        platform::report::testing::EnsureApplication();
-        ServicoMensagensTest::SetUp();
+        JanelaCTeTeste::SetUp();
         registrations::TfraSeletorCliente::DefinirPesquisa([] { return 0; });
         banco.Exec(
             "insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_SITUACAO) "
@@ -53,24 +50,14 @@ protected:
         banco.Exec(
             "update TB_CTE set ID_CFOP = 5353, ID_REMETENTE_TIPO = 1, "
             "ID_DESTINATARIO_TIPO = 1 where ID_CTE = 1");
-        j = std::unique_ptr<TfrmCTeCadastro>(
-            TfrmCTeCadastro::CriarForm(nullptr, false, false, 1, 1));
-        j->setAttribute(Qt::WA_DeleteOnClose, false);
-        j->resize(1366, 768);
-        j->show();
+        AbrirJanela();
         QApplication::processEvents();
     }
     void TearDown() override {
         j.reset();
         TfrmCTeCadastro::DefinirEscolhaCSV({});
         registrations::TfraSeletorCliente::DefinirPesquisa({});
-        ServicoMensagensTest::TearDown();
-    }
-    QString Ultimo() const {
-        if (janelas_->Dialogos.isEmpty())
-            return {};
-        const auto& d = janelas_->Dialogos.last();
-        return d.Estruturada ? d.Estruturada->Descricao : d.Mensagem;
+        JanelaCTeTeste::TearDown();
     }
     QString Arquivo(const QString& nome, const QString& conteudo) {
         const QString caminho = pasta.filePath(nome);
@@ -79,17 +66,18 @@ protected:
         f.write(conteudo.toLatin1());
         return caminho;
     }
-    void MostrarNFe() {
-        // The documents show with a sender.
+    // The editor of CT-e 1 shown at 1366x768.
+    void AbrirJanela() { j = AbrirEditor(1, 1); }
+    // The documents' tab `aba` (the documents show with a sender).
+    void MostrarDocumentos(QWidget* aba) {
         auto* tipo = qobject_cast<QComboBox*>(j->Editor("ID_REMETENTE_TIPO"));
         tipo->setCurrentIndex(1);
         emit tipo->activated(1);
         j->pgPrincipal->setCurrentIndex(2);
-        j->pgDocumentos->setCurrentWidget(j->tbsNotaFiscalEletronica);
+        j->pgDocumentos->setCurrentWidget(aba);
         QApplication::processEvents();
     }
     MemoryTable& Grupo(G g) { return j->Rascunho().Grupo(g); }
-    teste::BancoCTeTeste banco;
     std::unique_ptr<TfrmCTeCadastro> j;
     QTemporaryDir pasta;
     const QString kCabecalho = QStringLiteral("cabecalho\n");
@@ -306,7 +294,7 @@ TEST_F(CTeListasTest, DroppedFilesOnlyOnTheNFePageAndOneAtATime) {
     j->SoltarArquivos({QUrl::fromLocalFile(notas)});
     EXPECT_EQ(Grupo(G::geNFe).RecordCount(), 0);
     EXPECT_TRUE(janelas_->Dialogos.isEmpty());
-    MostrarNFe();
+    MostrarDocumentos(j->tbsNotaFiscalEletronica);
     j->SoltarArquivos({QUrl::fromLocalFile(notas), QUrl::fromLocalFile(notas)});
     EXPECT_EQ(Ultimo(), "Permitido apenas 1 arquivo por vez!");
     EXPECT_EQ(Grupo(G::geNFe).RecordCount(), 0);
@@ -316,12 +304,7 @@ TEST_F(CTeListasTest, DroppedFilesOnlyOnTheNFePageAndOneAtATime) {
 }
 
 TEST_F(CTeListasTest, ThePaperNoteGridHoldsAPendingNFeRowWhileFocused) {
-    auto* tipo = qobject_cast<QComboBox*>(j->Editor("ID_REMETENTE_TIPO"));
-    tipo->setCurrentIndex(1);
-    emit tipo->activated(1);
-    j->pgPrincipal->setCurrentIndex(2);
-    j->pgDocumentos->setCurrentWidget(j->tbsNotaFiscal);
-    QApplication::processEvents();
+    MostrarDocumentos(j->tbsNotaFiscal);
     MemoryTable& nfe = Grupo(G::geNFe);
     j->grdNotas->Visao()->setFocus();
     QApplication::processEvents();
@@ -346,16 +329,8 @@ TEST_F(CTeListasTest, APaperNoteIsRemovedByItsDeleteButtonAfterTheQuestion) {
             "insert into TB_CTE_NF (ID_CTE, ID_CTE_SERIE, NUMERO, SERIE, DT_EMISSAO, ID_CFOP, "
             "ID_MODELO, VL_PRODUTOS, VL_NF) values (1, 1, ?, '1', '2027-01-01', 5102, 1, 10, 10)",
             {QString::fromLatin1(numero)});
-    j = std::unique_ptr<TfrmCTeCadastro>(TfrmCTeCadastro::CriarForm(nullptr, false, false, 1, 1));
-    j->setAttribute(Qt::WA_DeleteOnClose, false);
-    j->resize(1366, 768);
-    j->show();
-    auto* tipo = qobject_cast<QComboBox*>(j->Editor("ID_REMETENTE_TIPO"));
-    tipo->setCurrentIndex(1);
-    emit tipo->activated(1);
-    j->pgPrincipal->setCurrentIndex(2);
-    j->pgDocumentos->setCurrentWidget(j->tbsNotaFiscal);
-    QApplication::processEvents();
+    AbrirJanela();
+    MostrarDocumentos(j->tbsNotaFiscal);
     QTableView* visao = j->grdNotas->Visao();
     ASSERT_EQ(visao->model()->columnCount(), 8);
     EXPECT_NE(qobject_cast<TDelegadoExcluirCTe*>(visao->itemDelegateForColumn(7)), nullptr);

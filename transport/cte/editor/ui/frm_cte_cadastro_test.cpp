@@ -7,15 +7,14 @@
 #include "transport/cte/editor/store/rascunho_cte.h"
 #include "transport/cte/editor/ui/frm_cte_nf_cadastro.h"
 
-#include "framework/testing/servico_teste.h"
 #include "platform/db/errors.h"
-#include "platform/report/testing/test_app.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
 #include "registrations/customers/ui/frm_cliente_busca.h"
 #include "registrations/customers/ui/frm_cliente_manutencao.h"
 #include "testsupport/banco_teste.h"
-#include "transport/cte/tables/store/testing/banco_cte_teste.h"
+#include "transport/cte/editor/ui/testing/janela_cte_teste.h"
+#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +31,16 @@ namespace transport {
 namespace {
 
 using platform::base::Currency;
+using platform::db::DbError;
 using platform::db::MemoryTable;
+using teste::Erro;
 
 const QString kChave = QStringLiteral("35270112345678000195570010000000111000000111");
 
-class CTeCadastroTest : public framework::ServicoMensagensTest {
+class CTeCadastroTest : public teste::JanelaCTeTeste {
 protected:
     void SetUp() override {
-        platform::report::testing::EnsureApplication();
-        ServicoMensagensTest::SetUp();
+        JanelaCTeTeste::SetUp();
         registrations::TfraSeletorCliente::DefinirPesquisa([] { return 0; });
         for (const auto& [id, nome] :
              {std::pair{10, "REMETENTE LTDA"}, std::pair{11, "DESTINO SA"}})
@@ -53,22 +53,12 @@ protected:
     void TearDown() override {
         TfrmCTeCadastro::DefinirBuscaReferencia({});
         registrations::TfraSeletorCliente::DefinirPesquisa({});
-        ServicoMensagensTest::TearDown();
+        JanelaCTeTeste::TearDown();
     }
     std::unique_ptr<TfrmCTeCadastro> Abrir(int numero = 1, int serie = 1) {
-        auto j = std::unique_ptr<TfrmCTeCadastro>(
-            TfrmCTeCadastro::CriarForm(nullptr, false, false, serie, numero));
-        j->setAttribute(Qt::WA_DeleteOnClose, false);
-        j->resize(1366, 768);
-        j->show();
+        auto j = AbrirEditor(numero, serie);
         QApplication::processEvents();
         return j;
-    }
-    QString Ultimo() const {
-        if (janelas_->Dialogos.isEmpty())
-            return {};
-        const auto& d = janelas_->Dialogos.last();
-        return d.Estruturada ? d.Estruturada->Descricao : d.Mensagem;
     }
     // Chooses an item of a header drop-down as the user does.
     static void Escolher(TfrmCTeCadastro& j, const char* campo, const QString& item) {
@@ -97,15 +87,6 @@ protected:
             p << t->tabText(i);
         return p;
     }
-    QString Erro(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const platform::db::DbError& e) {
-            return e.Mensagem();
-        }
-        return {};
-    }
-    teste::BancoCTeTeste banco;
 };
 
 TEST_F(CTeCadastroTest, OpensWithItsTitlePagesAndCaptions) {
@@ -165,7 +146,8 @@ TEST_F(CTeCadastroTest, OpensWithItsTitlePagesAndCaptions) {
 
 TEST_F(CTeCadastroTest, ACTeDeletedMeanwhileIsRefused) {
     banco.Exec("delete from TB_CTE");
-    EXPECT_EQ(Erro([&] { Abrir(); }), QString::fromUtf8("O CT-e selecionado não foi localizado."));
+    EXPECT_EQ(Erro<DbError>([&] { Abrir(); }),
+              QString::fromUtf8("O CT-e selecionado não foi localizado."));
 }
 
 TEST_F(CTeCadastroTest, PurposeClearsTheReferencesItDoesNotUseAndFiltersTheCFOPs) {
@@ -286,7 +268,7 @@ TEST_F(CTeCadastroTest, SaveChecksTheRequiredFieldsAndWritesTheCTe) {
     // Without sender and recipient parties, the CFOP is what is missing.
     Escolher(*j, "ID_REMETENTE_TIPO", "1 -");
     Escolher(*j, "ID_DESTINATARIO_TIPO", "1 -");
-    EXPECT_EQ(Erro([&] { j->Gravar(); }),
+    EXPECT_EQ(Erro<DbError>([&] { j->Gravar(); }),
               QString::fromUtf8("Preencha os campos obrigatórios.\r\nID_CFOP"));
     // F12 shows the same as the validation warning.
     QTest::keyClick(j.get(), Qt::Key_F12);
@@ -448,7 +430,7 @@ TEST_F(CTeCadastroTest, TheTaxReformPreviewChecksItsInputsAndShowsTheDatabaseFig
     j->Cabecalho().SetValue("DT_HORA_EMISSAO", QVariant());
     j->btCalcularRTC->click();
     EXPECT_EQ(Ultimo(), mensagens_cte_cadastro::kInformeModeloData);
-    EXPECT_EQ(Erro([&] { j->Gravar(); }), mensagens_cte_cadastro::kInformeModeloData);
+    EXPECT_EQ(Erro<DbError>([&] { j->Gravar(); }), mensagens_cte_cadastro::kInformeModeloData);
     j->Cabecalho().SetValue("DT_HORA_EMISSAO", emissao);
     j->edPisProprio->setText("2,50");
     j->Gravar();
@@ -471,7 +453,8 @@ TEST_F(CTeCadastroTest, ACTeOSWithAShortTAFIsNotSaved) {
         "OS_SERV_DESCRICAO = 'PASSAGEIROS', OS_SERV_QUANTIDADE = 3 where ID_CTE = 1");
     auto j = Abrir();
     Digitar(*j, "OS_SERV_DESCRICAO", "EXCURSAO");
-    EXPECT_EQ(Erro([&] { j->Gravar(); }), QString::fromUtf8("O TAF deve conter 12 dígitos."));
+    EXPECT_EQ(Erro<DbError>([&] { j->Gravar(); }),
+              QString::fromUtf8("O TAF deve conter 12 dígitos."));
     EXPECT_EQ(banco.Coluna(1, 1, "OS_SERV_DESCRICAO").toString(), "PASSAGEIROS");
     banco.Exec("update TB_CTE set OS_TAF = null where ID_CTE = 1");
     auto k = Abrir();

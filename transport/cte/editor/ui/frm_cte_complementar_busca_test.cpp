@@ -3,11 +3,9 @@
 // the search text and the period, a row without key, and a cancelled dialog.
 #include "transport/cte/editor/ui/frm_cte_complementar_busca.h"
 
-#include "framework/testing/servico_teste.h"
-#include "platform/report/testing/test_app.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
-#include "transport/cte/tables/store/testing/banco_cte_teste.h"
+#include "transport/cte/editor/ui/testing/janela_cte_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +21,10 @@ const QString kChave2 = QStringLiteral("3527011234567800019557002000001234100001
 const QString kChaveAntiga = QStringLiteral("35260112345678000195570010000000501000000501");
 const QString kChaveSubstituta = QStringLiteral("35270112345678000195570010000000601000000606");
 
-class BuscaCTeTest : public framework::ServicoMensagensTest {
+class BuscaCTeTest : public teste::JanelaCTeTeste {
 protected:
     void SetUp() override {
-        platform::report::testing::EnsureApplication();
-        ServicoMensagensTest::SetUp();
+        JanelaCTeTeste::SetUp();
         const auto cte = [&](int numero, int serie, const char* status, const QString& chave,
                              const QString& emissao, int finalidade) {
             banco.Exec(
@@ -47,12 +44,6 @@ protected:
         cte(61, 1, "E", QStringLiteral("35270112345678000195570010000000611000000611"), hoje, 2);
         cte(77, 1, "E", QString(), hoje, 0);
     }
-    QString Ultimo() const {
-        if (janelas_->Dialogos.isEmpty())
-            return {};
-        const auto& d = janelas_->Dialogos.last();
-        return d.Estruturada ? d.Estruturada->Descricao : d.Mensagem;
-    }
     static QStringList Linhas(TfrmCTeComplementarBusca& j) {
         QStringList l;
         for (int r = 0; r < j.Dados.RecordCount(); ++r)
@@ -62,7 +53,6 @@ protected:
         l.sort();
         return l;
     }
-    teste::BancoCTeTeste banco;
 };
 
 TEST_F(BuscaCTeTest, FindsAuthorisedCTeByNumberOrKeyWithinThePeriod) {

@@ -30,39 +30,46 @@ bool Monetario(FieldType t) {
     return t == FieldType::Numeric || t == FieldType::Double || t == FieldType::Float;
 }
 
+// The note's fields in the order of the row, each with whether it must be filled.
+struct TCampoNotaCTe {
+    const char* nome;
+    bool obrigatorio;
+};
+constexpr TCampoNotaCTe kCamposNota[] = {
+    {"SERIE", true},
+    {"NUMERO", true},
+    {"DT_EMISSAO", true},
+    {"ID_CFOP", true},
+    {"ID_MODELO", true},
+    {"NUMERO_ROMANEIO", false},
+    {"NUMERO_PEDIDO", false},
+    {"PESO_TOTAL_EM_KG", false},
+    {"PIN", false},
+    {"VL_BASE_CALCULO_ICMS", true},
+    {"VL_BASE_CALCULO_ICMS_ST", true},
+    {"VL_ICMS", true},
+    {"VL_ICMS_ST", true},
+    {"VL_NF", true},
+    {"VL_PRODUTOS", true},
+};
+
+QStringList NomesCamposNota(bool soObrigatorios) {
+    QStringList r;
+    for (const TCampoNotaCTe& c : kCamposNota)
+        if (c.obrigatorio || !soObrigatorios)
+            r << QString::fromLatin1(c.nome);
+    return r;
+}
+
 }  // namespace
 
 const QStringList& TfrmCTeNFCadastro::CamposNota() {
-    static const QStringList campos = {"SERIE",
-                                       "NUMERO",
-                                       "DT_EMISSAO",
-                                       "ID_CFOP",
-                                       "ID_MODELO",
-                                       "NUMERO_ROMANEIO",
-                                       "NUMERO_PEDIDO",
-                                       "PESO_TOTAL_EM_KG",
-                                       "PIN",
-                                       "VL_BASE_CALCULO_ICMS",
-                                       "VL_BASE_CALCULO_ICMS_ST",
-                                       "VL_ICMS",
-                                       "VL_ICMS_ST",
-                                       "VL_NF",
-                                       "VL_PRODUTOS"};
+    static const QStringList campos = NomesCamposNota(false);
     return campos;
 }
 
 const QStringList& TfrmCTeNFCadastro::CamposObrigatoriosNota() {
-    static const QStringList campos = {"SERIE",
-                                       "NUMERO",
-                                       "DT_EMISSAO",
-                                       "ID_CFOP",
-                                       "ID_MODELO",
-                                       "VL_BASE_CALCULO_ICMS",
-                                       "VL_BASE_CALCULO_ICMS_ST",
-                                       "VL_ICMS",
-                                       "VL_ICMS_ST",
-                                       "VL_NF",
-                                       "VL_PRODUTOS"};
+    static const QStringList campos = NomesCamposNota(true);
     return campos;
 }
 

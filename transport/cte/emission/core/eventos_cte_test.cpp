@@ -1,19 +1,13 @@
 #include "transport/cte/emission/core/eventos_cte.h"
+#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 
 #include <gtest/gtest.h>
 
 namespace transport {
 namespace {
 
-template <class F>
-QString Erro(F&& f) {
-    try {
-        f();
-    } catch (const platform::base::EErro& e) {
-        return e.Mensagem();
-    }
-    return {};
-}
+using platform::base::EErro;
+using teste::Erro;
 
 TSolicitacaoCancelamentoCTe Pedido() {
     TSolicitacaoCancelamentoCTe s;
@@ -50,7 +44,8 @@ TEST(CancelamentoCTeTest, TheRequestIsCheckedInOrder) {
     for (const Caso& c : casos) {
         TSolicitacaoCancelamentoCTe s = Pedido();
         c.mudar(s);
-        EXPECT_EQ(Erro([&] { ValidarSolicitacaoCancelamentoCTe(s); }), QString::fromUtf8(c.erro))
+        EXPECT_EQ(Erro<EErro>([&] { ValidarSolicitacaoCancelamentoCTe(s); }),
+                  QString::fromUtf8(c.erro))
             << s.Justificativa.toStdString();
     }
     EXPECT_THROW(
@@ -80,11 +75,11 @@ TEST(CancelamentoCTeTest, OnlyARegisteredCancellationIsRecordedAndAFailedRecordI
         };
     };
     for (int status : {135, 155}) {
-        EXPECT_EQ(Erro([&] { CancelarCTe(Pedido(), responder(status), persistir); }), "");
+        EXPECT_EQ(Erro<EErro>([&] { CancelarCTe(Pedido(), responder(status), persistir); }), "");
     }
     EXPECT_EQ(gravados, 2);
     EXPECT_EQ(xmlGravado, "<cteProc/>");
-    EXPECT_EQ(Erro([&] { CancelarCTe(Pedido(), responder(573), persistir); }),
+    EXPECT_EQ(Erro<EErro>([&] { CancelarCTe(Pedido(), responder(573), persistir); }),
               "Ocorreu o seguinte erro ao cancelar o Conhecimento Eletrônico:\r\nCódigo: "
               "573\r\nMotivo: Rejeicao: Duplicidade de evento");
     EXPECT_EQ(gravados, 2);
@@ -117,9 +112,10 @@ TEST(CartaCorrecaoCTeTest, FieldTextsAndTheCompositionOfTheCorrections) {
     EXPECT_EQ((TCampoCartaCorrecaoCTe{0, "g", "c", "", ""}).DescricaoCompleta(), "000 |  | ");
 
     TCorrecoesCTe lista;
-    EXPECT_EQ(Erro([&] { lista.Adicionar(nullptr, "x"); }),
+    EXPECT_EQ(Erro<EErro>([&] { lista.Adicionar(nullptr, "x"); }),
               "Informe o campo que deve ser corrigido.");
-    EXPECT_EQ(Erro([&] { lista.Adicionar(&campo, " \r\n "); }), "Informe o conteúdo da correção.");
+    EXPECT_EQ(Erro<EErro>([&] { lista.Adicionar(&campo, " \r\n "); }),
+              "Informe o conteúdo da correção.");
     EXPECT_EQ(lista.Count(), 0);
     const QString longo = QString(250, 'A');
     lista.Adicionar(&campo, longo);

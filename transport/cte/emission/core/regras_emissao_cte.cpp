@@ -47,32 +47,27 @@ platform::base::TDateTime HoraEntregaCTe(const QString& Texto, const QString& Co
 
 QString TextoStatusCTe(cte::TStatusFxCTe Status) {
     using S = cte::TStatusFxCTe;
-    switch (Status) {
-        case S::stCTeStatusServico:
-            return QStringLiteral("Verificando Status do servico...");
-        case S::stCTeRecepcao:
-            return QStringLiteral("Enviando dados do CTe...");
-        case S::stCTeRetRecepcao:
-            return QStringLiteral("Recebendo dados do CTe...");
-        case S::stCTeConsulta:
-            return QStringLiteral("Consultando CTe...");
-        case S::stCTeCancelamento:
-            return QStringLiteral("Enviando cancelamento do CTe...");
-        case S::stCTeInutilizacao:
-            return QStringLiteral("Enviando pedido de inutilização...");
-        case S::stCTeRecibo:
-            return QStringLiteral("Consultando recibo de lote...");
-        case S::stCTeCadastro:
-            return QStringLiteral("Consultando cadastro...");
-        case S::stCTeEmail:
-            return QStringLiteral("Enviando Conhecimento eletrônico por e-mail...");
-        case S::stCTeCCe:
-            return QStringLiteral("Enviando carta de correção eletrônica...");
-        case S::stCTeEvento:
-            return QStringLiteral("Enviando evento...");
-        default:
-            return {};
-    }
+    // The wait window's text of each step of the component; none for the others.
+    static const struct {
+        S status;
+        const char* texto;
+    } kTextos[] = {
+        {S::stCTeStatusServico, "Verificando Status do servico..."},
+        {S::stCTeRecepcao, "Enviando dados do CTe..."},
+        {S::stCTeRetRecepcao, "Recebendo dados do CTe..."},
+        {S::stCTeConsulta, "Consultando CTe..."},
+        {S::stCTeCancelamento, "Enviando cancelamento do CTe..."},
+        {S::stCTeInutilizacao, "Enviando pedido de inutilização..."},
+        {S::stCTeRecibo, "Consultando recibo de lote..."},
+        {S::stCTeCadastro, "Consultando cadastro..."},
+        {S::stCTeEmail, "Enviando Conhecimento eletrônico por e-mail..."},
+        {S::stCTeCCe, "Enviando carta de correção eletrônica..."},
+        {S::stCTeEvento, "Enviando evento..."},
+    };
+    for (const auto& t : kTextos)
+        if (t.status == Status)
+            return QString::fromUtf8(t.texto);
+    return {};
 }
 
 }  // namespace transport

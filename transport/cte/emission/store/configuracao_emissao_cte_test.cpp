@@ -1,5 +1,6 @@
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/emission/store/testing/ambiente_emissao_cte_teste.h"
+#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 
 #include "framework/startup/core/inicializacao_programa.h"
 #include "platform/net/testing/smtp_sink.h"
@@ -11,16 +12,7 @@ namespace transport {
 namespace {
 
 using teste::AmbienteEmissaoCTe;
-
-template <class F>
-QString Erro(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return {};
-}
+using teste::Erro;
 
 using ConfiguracaoEmissaoCTeTest = AmbienteEmissaoCTe;
 
@@ -122,11 +114,8 @@ TEST_F(ConfiguracaoEmissaoCTeTest, CertificateExpiryWarnsAndTellsTheAccountantAt
         bool contador;  // the accountant's mail sent
     };
     platform::net::testing::TestPki pki("Autoridade SMTP");
-    platform::net::testing::SmtpSinkOptions o;
-    o.tls = platform::net::testing::SmtpSinkOptions::Tls::StartTls;
-    o.certFile = pki.ServerCertFile();
-    o.keyFile = pki.ServerKeyFile();
-    platform::net::testing::SmtpSink sink(o);
+    platform::net::testing::SmtpSink sink(
+        OpcoesSink(pki, platform::net::testing::SmtpSinkOptions::Tls::StartTls));
     banco.Exec(
         "update or insert into TB_CONTADOR (ID_CONTADOR, EMAIL) values (1, "
         "'contador@escritorio.com') matching (ID_CONTADOR)");
@@ -167,16 +156,8 @@ TEST_F(ConfiguracaoEmissaoCTeTest, MailAccountFollowsTheSecureFlagAndSendsThroug
           std::pair{"N", platform::net::testing::SmtpSinkOptions::Tls::StartTls}}) {
         SCOPED_TRACE(segura);
         platform::net::testing::TestPki pki("Autoridade SMTP");
-        platform::net::testing::SmtpSinkOptions o;
-        o.tls = tls;
-        o.certFile = pki.ServerCertFile();
-        o.keyFile = pki.ServerKeyFile();
-        platform::net::testing::SmtpSink sink(o);
-        GravarConfiguracao({{"SMTP_SERVIDOR", "127.0.0.1"},
-                            {"SMTP_PORTA", QString::number(sink.port())},
-                            {"SMTP_USUARIO", "usuario"},
-                            {"SMTP_SENHA", "senha"},
-                            {"SMTP_SENHA_SEGURA", segura}});
+        platform::net::testing::SmtpSink sink(OpcoesSink(pki, tls));
+        GravarConfiguracaoEmail(sink, segura);
         TdCTe& m = Modulo();
         m.ConfigurarEmail();
         platform::net::SmtpSettings s = m.DIZeVaviCTe().settings();

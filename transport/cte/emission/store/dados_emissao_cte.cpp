@@ -285,4 +285,13 @@ void TdCTe::FxCTeGerarLog(const QString& ALogLine, bool& Tratado) {
     Tratado = false;
 }
 
+bool CarregarXMLCTe(cte::TConhecimentos& Lista, const QString& XML) {
+    Lista.Clear();
+    try {
+        return Lista.LoadFromString(XML);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace transport

@@ -124,4 +124,7 @@ private:
     std::unique_ptr<cte::TFxCTe> FxCTe_;
 };
 
+// Empties the list and loads the XML into it; false when the XML cannot be read.
+bool CarregarXMLCTe(cte::TConhecimentos& Lista, const QString& XML);
+
 }  // namespace transport

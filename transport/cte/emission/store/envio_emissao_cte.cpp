@@ -168,14 +168,7 @@ cte::Conhecimento& TdCTe::CarregarAssinado(const QString& Chave, const QString& 
         throw EErro(QStringLiteral("O XML gravado não contém assinatura."));
     Configurar(Modelo);
     cte::TConhecimentos& lista = FxCTe_->Conhecimentos();
-    lista.Clear();
-    bool carregado = false;
-    try {
-        carregado = lista.LoadFromString(XML);
-    } catch (const std::exception&) {
-        carregado = false;
-    }
-    if (!carregado || lista.Count() != 1)
+    if (!CarregarXMLCTe(lista, XML) || lista.Count() != 1)
         throw EErro(QStringLiteral("Não foi possível carregar o XML assinado para reenvio."));
     cte::Conhecimento& doc = lista.Items(0);
     if (doc.NumID() != Chave ||

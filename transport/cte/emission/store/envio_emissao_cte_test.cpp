@@ -6,11 +6,11 @@
 
 #include "transport/cte/emission/store/composicao_envio_cte.h"
 #include "transport/cte/emission/store/dados_emissao_cte.h"
-#include "transport/cte/emission/store/testing/ambiente_emissao_cte_teste.h"
-#include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
+#include "transport/cte/emission/store/testing/ambiente_autoridade_cte_teste.h"
 
 #include "transport/cte/library/core/conhecimentos.h"
 #include "transport/cte/library/core/cte_webservices.h"
+#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 #include "transport/cte/tables/store/gravacao_emissao_cte.h"
 
 #include "platform/db/write_transaction.h"
@@ -21,47 +21,14 @@ namespace transport {
 namespace {
 
 using teste::AutoridadeCTeFake;
+using teste::Erro;
 using teste::TratamentoCTe;
 
-template <class F>
-QString Erro(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return platform::db::ErrorText(e);
-    }
-    return {};
-}
-
-class EnvioEmissaoCTeTest : public teste::AmbienteEmissaoCTe {
+class EnvioEmissaoCTeTest : public teste::AmbienteAutoridadeCTe {
 protected:
     void SetUp() override {
-        AmbienteEmissaoCTe::SetUp();
-        if (!AutoridadeCTeFake::FerramentasDisponiveis())
-            GTEST_SKIP() << "xmllint and xmlsec1 are needed";
-        InserirCTeValido();
-        GravarConfiguracao();
-    }
-    void TearDown() override {
-        if (autoridade) {
-            const std::vector<std::string> falhas = autoridade->Falhas();
-            EXPECT_TRUE(falhas.empty()) << (falhas.empty() ? std::string() : falhas.front());
-        }
-        AmbienteEmissaoCTe::TearDown();
-    }
-    // The module pointed at the fake authority.
-    TdCTe& M() {
-        TdCTe& m = Modulo();
-        m.FxCTe().Configuracoes().WebServices().Params = Fake().Rotas();
-        return m;
-    }
-    AutoridadeCTeFake& Fake() {
-        if (!autoridade)
-            autoridade = std::make_unique<AutoridadeCTeFake>();
-        return *autoridade;
-    }
-    QString Col(int n, const char* coluna) {
-        return banco.Coluna(n, 1, QString::fromLatin1(coluna)).toString().trimmed();
+        AmbienteAutoridadeCTe::SetUp();
+        PrepararEnvio();
     }
     QString Chave(int n = 1) { return Col(n, "AUT_CHAVE"); }
     QString Xml(int n = 1) { return QString::fromUtf8(banco.XMLGravado(n, 1)); }
@@ -77,8 +44,6 @@ protected:
         ASSERT_TRUE(m.FxCTe().Conhecimentos().LoadFromString(Xml(n)));
         m.FxCTe().Consultar(QString(), false);
     }
-
-    std::unique_ptr<AutoridadeCTeFake> autoridade;
 };
 
 TEST_F(EnvioEmissaoCTeTest, AnAuthorisedCTeIsRecordedAfterItsKeyWasCommitted) {

@@ -30,6 +30,27 @@ void Executar(const std::function<void(const std::function<void()>&)>& Progresso
         operacao();
 }
 
+// The stored XML as the component's one CT-e.
+void CarregarXMLEvento(cte::TFxCTe& fx, const QString& XML) {
+    if (!CarregarXMLCTe(fx.Conhecimentos(), XML) || fx.Conhecimentos().Count() == 0)
+        throw EErro(QStringLiteral("Não foi possível carregar o XML do CT-e."));
+}
+
+// The batch's one event, of the key, with its identification.
+cte::TInfEvento& NovoEvento(cte::TFxCTe& fx, int lote, const QString& chave, const QString& cnpj,
+                            const QDateTime& quando, dfe::TFxTipoEvento tipo, int sequencia) {
+    cte::TEventoCTe& pedido = fx.EventoCTe();
+    pedido.Evento.Clear();
+    pedido.idLote = lote;
+    cte::TInfEvento& ev = pedido.Evento.New().InfEvento;
+    ev.chCTe = chave.trimmed();
+    ev.CNPJ = cnpj;
+    ev.dhEvento = platform::base::DateTimeToTDateTime(quando);
+    ev.tpEvento = tipo;
+    ev.nSeqEvento = sequencia;
+    return ev;
+}
+
 // The first answer item of the key, or null.
 const cte::TRetInfEvento* ItemDaChave(cte::TFxCTe& fx, const QString& chave) {
     cte::TRetEventoCTe& ret = fx.WebServices().EnvEvento().EventoRetorno();
@@ -39,6 +60,12 @@ const cte::TRetInfEvento* ItemDaChave(cte::TFxCTe& fx, const QString& chave) {
             return &item;
     }
     return nullptr;
+}
+
+// The XML recorded of the sent event: the processed event's, else the answer item's.
+QString XMLDoEvento(cte::TFxCTe& fx, const cte::TRetInfEvento& item) {
+    const QString& processado = fx.EventoCTe().Evento.Items(0).RetInfEvento.XML;
+    return processado.isEmpty() ? item.XML : processado;
 }
 
 // Sends the component's event batch. True when the authority answered the key's event (its
@@ -88,27 +115,12 @@ void TransmitirCancelamentoCTe(cte::TModeloCTe Modelo, const TSolicitacaoCancela
     std::unique_ptr<TdCTe> modulo = CriarModulo ? CriarModulo() : std::make_unique<TdCTe>();
     modulo->Configurar(Modelo);
     cte::TFxCTe& fx = modulo->FxCTe();
-    fx.Conhecimentos().Clear();
-    bool carregado = false;
-    try {
-        carregado = fx.Conhecimentos().LoadFromString(Pedido.XML);
-    } catch (const std::exception&) {
-        carregado = false;
-    }
-    if (!carregado || fx.Conhecimentos().Count() == 0)
-        throw EErro(QStringLiteral("Não foi possível carregar o XML do CT-e."));
+    CarregarXMLEvento(fx, Pedido.XML);
     const QString cnpj = ObterCNPJEmitente();
     // Reserved and committed before anything is sent: a batch once taken is spent.
     const int lote = modulo->GetLoteEvento(cnpj);
-    cte::TEventoCTe& pedido = fx.EventoCTe();
-    pedido.Evento.Clear();
-    pedido.idLote = lote;
-    cte::TInfEvento& ev = pedido.Evento.New().InfEvento;
-    ev.chCTe = Pedido.Chave.trimmed();
-    ev.CNPJ = cnpj;
-    ev.dhEvento = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
-    ev.tpEvento = dfe::TFxTipoEvento::teCancelamento;
-    ev.nSeqEvento = 1;
+    cte::TInfEvento& ev = NovoEvento(fx, lote, Pedido.Chave, cnpj, QDateTime::currentDateTime(),
+                                     dfe::TFxTipoEvento::teCancelamento, 1);
     ev.detEvento.nProt = Pedido.Protocolo.trimmed();
     ev.detEvento.xJust = Pedido.Justificativa.trimmed();
     bool semItem = false;
@@ -135,9 +147,7 @@ void TransmitirCancelamentoCTe(cte::TModeloCTe Modelo, const TSolicitacaoCancela
     Evento.Protocolo = item.nProt.trimmed();
     Evento.Status = item.cStat;
     Evento.Motivo = item.xMotivo;
-    Evento.XML = pedido.Evento.Items(0).RetInfEvento.XML.isEmpty()
-                     ? item.XML
-                     : pedido.Evento.Items(0).RetInfEvento.XML;
+    Evento.XML = XMLDoEvento(fx, item);
 }
 
 std::vector<TCampoCartaCorrecaoCTe> CarregarCamposCartaCorrecao() {
@@ -167,24 +177,9 @@ void EnviarCartaCorrecaoCTe(TdCTe& Modulo, const TCartaCorrecaoCTe& Carta,
     const int lote = framework::GetNumeroLote();
     Modulo.Configurar(Carta.Modelo);
     cte::TFxCTe& fx = Modulo.FxCTe();
-    fx.Conhecimentos().Clear();
-    bool carregado = false;
-    try {
-        carregado = fx.Conhecimentos().LoadFromString(Carta.XML);
-    } catch (const std::exception&) {
-        carregado = false;
-    }
-    if (!carregado || fx.Conhecimentos().Count() == 0)
-        throw EErro(QStringLiteral("Não foi possível carregar o XML do CT-e."));
-    cte::TEventoCTe& pedido = fx.EventoCTe();
-    pedido.Evento.Clear();
-    pedido.idLote = lote;
-    cte::TInfEvento& ev = pedido.Evento.New().InfEvento;
-    ev.chCTe = Carta.Chave.trimmed();
-    ev.CNPJ = cnpj;
-    ev.dhEvento = platform::base::DateTimeToTDateTime(Carta.DataEvento);
-    ev.tpEvento = dfe::TFxTipoEvento::teCCe;
-    ev.nSeqEvento = Carta.Sequencia;
+    CarregarXMLEvento(fx, Carta.XML);
+    cte::TInfEvento& ev = NovoEvento(fx, lote, Carta.Chave, cnpj, Carta.DataEvento,
+                                     dfe::TFxTipoEvento::teCCe, Carta.Sequencia);
     ev.detEvento.xJust = Carta.Observacao.trimmed();
     ev.detEvento.infCorrecao.Clear();
     for (const TItemEventoCTe& i : Carta.Itens) {
@@ -206,9 +201,7 @@ void EnviarCartaCorrecaoCTe(TdCTe& Modulo, const TCartaCorrecaoCTe& Carta,
     }
     const cte::TRetInfEvento& item = *ItemDaChave(fx, Carta.Chave);
     const bool aceita = item.cStat == 135 || item.cStat == 136;
-    const QString xml = pedido.Evento.Items(0).RetInfEvento.XML.isEmpty()
-                            ? item.XML
-                            : pedido.Evento.Items(0).RetInfEvento.XML;
+    const QString xml = XMLDoEvento(fx, item);
     Modulo.GravarEvento(Carta.Numero, Carta.Serie,
                         aceita ? QStringLiteral("CCE") : QStringLiteral("CCR"),
                         aceita ? QStringLiteral("Carta de Correção")
@@ -245,15 +238,7 @@ QString EnviarEmailCTe(TdCTe& Modulo, const TEnvioEmailCTe& Envio,
     Modulo.ConfigurarEmail();
     Modulo.DIZeVaviCTe().message().requestReadReceipt = Envio.ConfirmarLeitura;
     cte::TFxCTe& fx = Modulo.FxCTe();
-    fx.Conhecimentos().Clear();
-    bool carregado = false;
-    try {
-        carregado = fx.Conhecimentos().LoadFromString(Envio.XML);
-    } catch (const std::exception&) {
-        carregado = false;
-    }
-    if (!carregado || fx.Conhecimentos().Count() == 0)
-        throw EErro(QStringLiteral("Não foi possível carregar o XML do CT-e."));
+    CarregarXMLEvento(fx, Envio.XML);
     const QString pdf = Modulo.PastaPrograma.isEmpty()
                             ? framework::PastaExecutavel() + QStringLiteral("PDF/")
                             : Modulo.PastaPrograma + QStringLiteral("PDF/");

@@ -3,9 +3,9 @@
 
 #include "transport/cte/emission/store/eventos_emissao_cte.h"
 #include "transport/cte/emission/store/composicao_envio_cte.h"
-#include "transport/cte/emission/store/testing/ambiente_emissao_cte_teste.h"
-#include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
+#include "transport/cte/emission/store/testing/ambiente_autoridade_cte_teste.h"
 
+#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 #include "transport/cte/tables/store/gravacao_evento_cte.h"
 #include "transport/cte/tables/store/leitura_emissao_cte.h"
 
@@ -20,42 +20,16 @@ namespace transport {
 namespace {
 
 using teste::AutoridadeCTeFake;
+using teste::Erro;
 using teste::TratamentoCTe;
 
-template <class F>
-QString Erro(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return platform::db::ErrorText(e);
-    }
-    return {};
-}
-
-class EventosEmissaoCTeTest : public teste::AmbienteEmissaoCTe {
+class EventosEmissaoCTeTest : public teste::AmbienteAutoridadeCTe {
 protected:
     void SetUp() override {
-        AmbienteEmissaoCTe::SetUp();
-        if (!AutoridadeCTeFake::FerramentasDisponiveis())
-            GTEST_SKIP() << "xmllint and xmlsec1 are needed";
-        InserirCTeValido();
-        GravarConfiguracao();
-        autoridade = std::make_unique<AutoridadeCTeFake>();
-    }
-    void TearDown() override {
-        if (autoridade) {
-            const std::vector<std::string> falhas = autoridade->Falhas();
-            EXPECT_TRUE(falhas.empty()) << (falhas.empty() ? std::string() : falhas.front());
-        }
-        AmbienteEmissaoCTe::TearDown();
-    }
-    TdCTe& M() {
-        TdCTe& m = Modulo();
-        m.FxCTe().Configuracoes().WebServices().Params = autoridade->Rotas();
-        return m;
-    }
-    QString Col(int n, const char* coluna) {
-        return banco.Coluna(n, 1, QString::fromLatin1(coluna)).toString().trimmed();
+        AmbienteAutoridadeCTe::SetUp();
+        PrepararEnvio();
+        if (!IsSkipped())
+            Fake();
     }
     // A new CT-e authorised by the fake; its number.
     int Autorizado() {
@@ -74,13 +48,6 @@ protected:
         return s;
     }
     // The cancellation as the tab runs it: a fresh module, pointed at the fake.
-    std::unique_ptr<TdCTe> NovoModulo() {
-        auto m = std::make_unique<TdCTe>(teste::kChaveSenhasCTe);
-        m->PastaPrograma = Programa();
-        m->PastaDocumentos = Documentos();
-        m->FxCTe().Configuracoes().WebServices().Params = autoridade->Rotas();
-        return m;
-    }
     void Cancelar(const TSolicitacaoCancelamentoCTe& s) {
         CancelarCTe(
             s,
@@ -96,8 +63,6 @@ protected:
                    {n, QString::fromLatin1(tipo)})
             .toInt();
     }
-
-    std::unique_ptr<AutoridadeCTeFake> autoridade;
 };
 
 TEST_F(EventosEmissaoCTeTest, CancelsAnAuthorisedCTeAndRecordsOneEvent) {
@@ -278,16 +243,8 @@ TEST_F(EmailEmissaoCTeTest, MailsTheXmlAndPdfWithTheBodyAndTheReadReceipt) {
                            platform::net::testing::SmtpSinkOptions::Tls::StartTls}) {
         const bool implicito = tls == platform::net::testing::SmtpSinkOptions::Tls::Implicit;
         SCOPED_TRACE(implicito);
-        platform::net::testing::SmtpSinkOptions o;
-        o.tls = tls;
-        o.certFile = pki.ServerCertFile();
-        o.keyFile = pki.ServerKeyFile();
-        platform::net::testing::SmtpSink sink(o);
-        GravarConfiguracao({{"SMTP_SERVIDOR", "127.0.0.1"},
-                            {"SMTP_PORTA", QString::number(sink.port())},
-                            {"SMTP_USUARIO", "usuario"},
-                            {"SMTP_SENHA", "senha"},
-                            {"SMTP_SENHA_SEGURA", implicito ? "S" : "N"}});
+        platform::net::testing::SmtpSink sink(OpcoesSink(pki, tls));
+        GravarConfiguracaoEmail(sink, implicito ? "S" : "N");
         const int n = Autorizado();
         TdCTe& m = M();
         TEnvioEmailCTe e;

@@ -3,6 +3,7 @@
 #include "transport/cte/emission/core/regras_emissao_cte.h"
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/library/core/conhecimentos.h"
+#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 #include "transport/cte/tables/store/gravacao_emissao_cte.h"
 #include "transport/cte/tables/store/testing/banco_cte_teste.h"
 
@@ -21,16 +22,7 @@ namespace {
 using platform::base::Currency;
 using platform::base::EErro;
 using teste::BancoCTeTeste;
-
-template <class F>
-QString Erro(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return platform::db::ErrorText(e);
-    }
-    return {};
-}
+using teste::Erro;
 
 Currency V(const char* texto) {
     return *Currency::Parse(QString::fromLatin1(texto));
@@ -47,7 +39,7 @@ protected:
             "EMP_NOMEFANTASIA = 'TRANSTESTE', EMP_ENDERECO = 'RUA DAS CARGAS', "
             "EMP_NUMERO = '100', EMP_COMPLEMENTO = 'GALPAO 2', EMP_BAIRRO = 'BRAS', "
             "EMP_CEP = '03001-00', EMP_REGIMETRIBUTARIO = 'N'");
-        const char* clientes[] = {
+        banco.InserirClientes({
             // legal person, contributor
             "(10, 'REMETENTE COMERCIO LTDA', 'REMETENTE', 'J', '46377222000129', '123456789110', "
             "'1', 'N', ' RUA DO REMETENTE ', '7', null, 'CENTRO', 'São Paulo', 'SP', '01001000')",
@@ -60,15 +52,7 @@ protected:
             // legal person without IE
             "(13, 'DESTINO COMERCIO LTDA', 'DESTINO', 'J', '11444777000161', null, '9', 'N', "
             "'AV RIO BRANCO', '50', 'SALA 3', 'CENTRO', 'Rio de Janeiro', 'RJ', '20090-00')",
-        };
-        for (const char* c : clientes)
-            banco.Exec(QStringLiteral("insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, "
-                                      "CLI_NOMEFANTASIA, CLI_TPPESSOA, CLI_CNPJCPF, "
-                                      "CLI_INSCESTRG, CLI_INDIE, CLI_PRODUTORRURAL, "
-                                      "CLI_ENDERECO, CLI_ENDNUMERO, CLI_ENDCOMPLEMENTO, "
-                                      "CLI_ENDBAIRRO, CLI_ENDCIDADE, CLI_ENDUF, CLI_ENDCEP) "
-                                      "values ") +
-                       QString::fromUtf8(c));
+        });
         CriarCTe("MARIA", QDateTime(QDate(2026, 12, 31), QTime(10, 0)));
         banco.Exec(
             "update TB_CTE set ID_REMETENTE_TIPO = 0, ID_REMETENTE = 10, "
@@ -91,6 +75,31 @@ protected:
     cte::TCTe& Preencher() {
         modulo.Criar(1, 1);
         return modulo.FxCTe().Conhecimentos().Items(0).CTe();
+    }
+    // The module set to sign with a certificate of its own and to check against the 4.00
+    // schemas of the model, in homologation in São Paulo.
+    void ConfigurarAssinatura(cte::TModeloCTe modelo) {
+        static dfe::testing::FabricaCertificados fabrica;
+        static const dfe::testing::CertificadoGerado certificado = fabrica.Gerar({}, "1234");
+        cte::TFxCTe& fx = modulo.FxCTe();
+        cte::TConfiguracoesCTe& cfg = fx.Configuracoes();
+        cfg.WebServices().SetUF(QStringLiteral("SP"));
+        cfg.WebServices().Ambiente = dfe::TFxTipoAmbiente::taHomologacao;
+        cfg.Geral().SetModeloDF(modelo);
+        cfg.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/CTe-PL400-RTC");
+        cfg.Arquivos().Salvar = false;
+        fx.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
+        fx.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
+        fx.SSL().SetDadosPFX(certificado.pfx);
+        fx.SSL().SetSenha("1234");
+    }
+    // The CT-e filled for homologation and signed.
+    cte::Conhecimento& CriarAssinado() {
+        modulo.Criar(1, 1);
+        cte::Conhecimento& doc = modulo.FxCTe().Conhecimentos().Items(0);
+        doc.CTe().ide().tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
+        doc.Assinar();
+        return doc;
     }
     void Atualizar(const QString& sets) {
         banco.Exec(QStringLiteral("update TB_CTE set ") + sets +
@@ -442,29 +451,14 @@ TEST(RegrasEmissaoCTeTest, TotalModelAndTimes) {
 // The filled CT-e, signed with the issuer's certificate, passes the official 4.00 schema and
 // its signature verifies.
 TEST_F(PreenchimentoCTeTest, AFilledCTeSignsAndValidatesAgainstTheSchema) {
-    static dfe::testing::FabricaCertificados fabrica;
-    static const dfe::testing::CertificadoGerado certificado = fabrica.Gerar({}, "1234");
-    cte::TFxCTe& fx = modulo.FxCTe();
-    cte::TConfiguracoesCTe& cfg = fx.Configuracoes();
-    cfg.WebServices().SetUF(QStringLiteral("SP"));
-    cfg.WebServices().Ambiente = dfe::TFxTipoAmbiente::taHomologacao;
-    cfg.Geral().SetModeloDF(cte::TModeloCTe::moCTe);
-    cfg.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/CTe-PL400-RTC");
-    cfg.Arquivos().Salvar = false;
-    fx.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-    fx.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-    fx.SSL().SetDadosPFX(certificado.pfx);
-    fx.SSL().SetSenha("1234");
+    ConfigurarAssinatura(cte::TModeloCTe::moCTe);
     banco.Exec("insert into TB_CTE_OBS_CONTRIBUINTE values (1, 1, 'PEDIDO', '4512')");
     banco.Exec("insert into TB_CTE_SEGURADORA values (1, 1, 1, 'SEGURADORA', '123', '456', 10)");
     Atualizar(
         "ID_TOMADOR_TIPO = 3, ID_SITUACAO_TRIBUTARIA = 20, VL_PERC_REDUCAO_BC = 10, "
         "ID_ENTREGA_TIPO_DATA = 1, ENTREGA_DATA_INICIO = '2027-01-05', "
         "ID_ENTREGA_TIPO_HORA = 2, ENTREGA_HORA_INICIO = '18:00'");
-    modulo.Criar(1, 1);
-    cte::Conhecimento& doc = fx.Conhecimentos().Items(0);
-    doc.CTe().ide().tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
-    doc.Assinar();
+    cte::Conhecimento& doc = CriarAssinado();
     EXPECT_NE(doc.CTe().ide().cCT, 0) << "the key's numeric code was drawn";
     EXPECT_NO_THROW(doc.Validar()) << doc.ErroValidacaoCompleto.toStdString();
     EXPECT_TRUE(doc.VerificarAssinatura()) << doc.ErroValidacao.toStdString();
@@ -474,30 +468,15 @@ TEST_F(PreenchimentoCTeTest, AFilledCTeSignsAndValidatesAgainstTheSchema) {
 // A stored CT-e OS (model code 1: passengers, the taker named apart, the road
 // registrations) fills, signs and passes the 4.00 CT-e OS schema.
 TEST_F(PreenchimentoCTeTest, AStoredCTeOSSignsAndValidatesAgainstItsSchema) {
-    static dfe::testing::FabricaCertificados fabrica;
-    static const dfe::testing::CertificadoGerado certificado = fabrica.Gerar({}, "1234");
-    cte::TFxCTe& fx = modulo.FxCTe();
-    cte::TConfiguracoesCTe& cfg = fx.Configuracoes();
-    cfg.WebServices().SetUF(QStringLiteral("SP"));
-    cfg.WebServices().Ambiente = dfe::TFxTipoAmbiente::taHomologacao;
-    cfg.Geral().SetModeloDF(cte::TModeloCTe::moCTeOS);
-    cfg.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/CTe-PL400-RTC");
-    cfg.Arquivos().Salvar = false;
-    fx.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-    fx.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-    fx.SSL().SetDadosPFX(certificado.pfx);
-    fx.SSL().SetSenha("1234");
+    ConfigurarAssinatura(cte::TModeloCTe::moCTeOS);
     banco.Exec("delete from TB_CTE_NFE");
     banco.Exec("delete from TB_CTE_CARGA_QUANTIDADES");
     Atualizar(
         "ID_MODELO = 1, ID_TIPO_SERVICO = 6, ID_TOMADOR_TIPO = 4, ID_TOMADOR_OUTROS = 10, "
         "ID_CFOP = 5357, OS_SERV_DESCRICAO = 'TRANSPORTE DE FUNCIONARIOS', "
         "OS_SERV_QUANTIDADE = 42, OS_TAF = '123456789012', OS_NROREGESTADUAL = '1234567890'");
-    modulo.Criar(1, 1);
-    cte::Conhecimento& doc = fx.Conhecimentos().Items(0);
+    cte::Conhecimento& doc = CriarAssinado();
     EXPECT_EQ(doc.CTe().ide().modelo, 67);
-    doc.CTe().ide().tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
-    doc.Assinar();
     EXPECT_TRUE(doc.XMLAssinado().contains("<CTeOS")) << doc.XMLAssinado().left(200).toStdString();
     EXPECT_NO_THROW(doc.Validar()) << doc.ErroValidacaoCompleto.toStdString();
     EXPECT_TRUE(doc.VerificarAssinatura()) << doc.ErroValidacao.toStdString();

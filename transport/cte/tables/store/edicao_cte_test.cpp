@@ -1,5 +1,6 @@
 #include "transport/cte/tables/store/edicao_cte.h"
 
+#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 #include "transport/cte/tables/store/escrita_cte.h"
 #include "transport/cte/tables/store/gravacao_emissao_cte.h"
 #include "transport/cte/tables/store/leitura_emissao_cte.h"
@@ -19,16 +20,7 @@ using platform::db::CachedTable;
 using platform::db::DbError;
 using teste::BancoCTeTeste;
 using G = TGrupoEdicaoCTe;
-
-template <class F>
-QString Erro(F&& f) {
-    try {
-        f();
-    } catch (const DbError& e) {
-        return e.Mensagem();
-    }
-    return {};
-}
+using teste::Erro;
 
 Currency Reais(double v) {
     return Currency::FromDoubleBankers(v);
@@ -186,10 +178,11 @@ TEST_F(EdicaoCTeTest, RefusesACTeWithKeyOrProtocolOrNoLongerOpen) {
         e.ObterDados(G::geCabecalho).SetValue(0, "OBS_GERAL", "MINHA");
         Incluir(e.ObterDados(G::geLacres), {{"LACRE", "L-009"}});
         banco.Exec(QString::fromLatin1(estado));
-        EXPECT_EQ(Erro([&] { e.Gravar(Reais(0), Reais(0)); }), recusa);
+        EXPECT_EQ(Erro<DbError>([&] { e.Gravar(Reais(0), Reais(0)); }), recusa);
         EXPECT_EQ(banco.Valor("select count(*) from TB_CTE_LACRE").toInt(), 0);
     }
-    EXPECT_EQ(Erro([] { TEdicaoCTeFireDAC e(9, 1); }), "O CT-e selecionado não foi localizado.");
+    EXPECT_EQ(Erro<DbError>([] { TEdicaoCTeFireDAC e(9, 1); }),
+              "O CT-e selecionado não foi localizado.");
 }
 
 TEST_F(EdicaoCTeTest, AFailingGroupIsNamedAndNothingIsWritten) {
@@ -199,7 +192,7 @@ TEST_F(EdicaoCTeTest, AFailingGroupIsNamedAndNothingIsWritten) {
     Incluir(e.ObterDados(G::geLacres), {{"LACRE", "L-001"}});
     // Another workstation stored the same seal meanwhile.
     banco.Exec("insert into TB_CTE_LACRE (ID_CTE, ID_CTE_SERIE, LACRE) values (1, 1, 'L-001')");
-    EXPECT_EQ(Erro([&] { e.Gravar(Reais(0), Reais(0)); }),
+    EXPECT_EQ(Erro<DbError>([&] { e.Gravar(Reais(0), Reais(0)); }),
               "Falha ao confirmar as alterações em TB_CTE_LACRE. Confira os dados e tente "
               "novamente.");
     EXPECT_TRUE(banco.Coluna(1, 1, "OBS_GERAL").isNull());
@@ -332,13 +325,13 @@ TEST_F(EdicaoCTeTest, ALostCommitAnswerBlocksTheSessionUntilItIsReopened) {
     TEdicaoCTeFireDAC e(1, 1);
     e.ObterDados(G::geCabecalho).SetValue(0, "OBS_GERAL", "PERDIDA");
     escrita_cte::DefinirAntesDeConfirmarCTe([&relay] { relay.Armar(); });
-    EXPECT_EQ(Erro([&] { e.Gravar(Reais(0), Reais(0)); }),
+    EXPECT_EQ(Erro<DbError>([&] { e.Gravar(Reais(0), Reais(0)); }),
               "Não foi possível confirmar a gravação. Confira o CT-e na lista antes de tentar "
               "novamente.");
     escrita_cte::DefinirAntesDeConfirmarCTe({});
     EXPECT_TRUE(relay.Cortou());
     EXPECT_TRUE(e.ConfirmacaoIndeterminada());
-    EXPECT_EQ(Erro([&] { e.Gravar(Reais(0), Reais(0)); }),
+    EXPECT_EQ(Erro<DbError>([&] { e.Gravar(Reais(0), Reais(0)); }),
               "A confirmação anterior ficou indeterminada. Confira o CT-e na lista antes de "
               "tentar novamente.");
     testsupport::RegistrarDefinicao(framework::kDefinicaoConexao, servidor.Params());

@@ -49,6 +49,16 @@ void GravarCTe(const std::function<void(Connection&)>& Escrever,
     }
 }
 
+void TravarLinhaCTe(Connection& Conexao, const QString& Sql, const QVariantList& Valores,
+                    const QString& Recusa) {
+    platform::db::Query q(Conexao);
+    q.Open(Sql, Valores);
+    const bool achou = !q.Eof();
+    q.Close();
+    if (!achou)
+        throw DbError(Recusa);
+}
+
 QVariant DataHora(const QDateTime& valor) {
     return valor.isValid() ? QVariant(valor) : QVariant();
 }

@@ -42,6 +42,11 @@ inline QByteArray BytesXML(const QString& xml) {
     return xml.toUtf8();
 }
 
+// Locks the row the query selects ("... with lock") until the caller's transaction ends;
+// DbError(Recusa) when there is none.
+void TravarLinhaCTe(platform::db::Connection& Conexao, const QString& Sql,
+                    const QVariantList& Valores, const QString& Recusa);
+
 // A date-time parameter: null when not set.
 QVariant DataHora(const QDateTime& valor);
 

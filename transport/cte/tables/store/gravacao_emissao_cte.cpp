@@ -116,14 +116,12 @@ TIdentificacaoCTe ClonarCTe(int Numero, int Serie) {
     TIdentificacaoCTe copia;
     GravarCTe(
         [&](Connection& c) {
-            Query origem(c);
-            origem.Open(QStringLiteral("select ID_CTE from TB_CTE where ID_CTE = ? and "
-                                       "ID_CTE_SERIE = ? with lock"),
-                        {Numero, Serie});
-            const bool achou = !origem.Eof();
-            origem.Close();
-            if (!achou)
-                throw DbError(QStringLiteral("O CT-e selecionado para cópia não foi localizado."));
+            escrita_cte::TravarLinhaCTe(
+                c,
+                QStringLiteral("select ID_CTE from TB_CTE where ID_CTE = ? and ID_CTE_SERIE = ? "
+                               "with lock"),
+                {Numero, Serie},
+                QStringLiteral("O CT-e selecionado para cópia não foi localizado."));
             Query clone(c);
             clone.Open(
                 QStringLiteral("select NOVO_NUMERO, NOVA_SERIE from PR_CTE_CRIAR_CLONE(?, ?)"),

@@ -1,6 +1,7 @@
 #include "transport/cte/tables/store/gravacao_emissao_cte.h"
 
 #include "transport/cte/library/core/fx_cte.h"
+#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 #include "transport/cte/tables/store/edicao_cte.h"
 #include "transport/cte/tables/store/escrita_cte.h"
 #include "transport/cte/tables/store/testing/banco_cte_teste.h"
@@ -18,6 +19,7 @@ using platform::db::Connection;
 using platform::db::DbError;
 using platform::db::LockConflictError;
 using teste::BancoCTeTeste;
+using teste::Erro;
 
 const QString kChave = QStringLiteral("35270112345678000195570010000000011000000017");
 const QString kOutraChave = QStringLiteral("35270112345678000195570010000000011000000025");
@@ -30,17 +32,6 @@ const QString kXMLAutorizado = QStringLiteral("<cteProc>") + kXMLAssinado +
                                QStringLiteral(
                                    "<protCTe><nProt>135270000000001</nProt></protCTe>"
                                    "</cteProc>");
-
-// The text of the DbError that `f` raises (empty when it raises nothing).
-template <class F>
-QString Erro(F&& f) {
-    try {
-        f();
-    } catch (const DbError& e) {
-        return e.Mensagem();
-    }
-    return {};
-}
 
 TRetornoEmissaoCTe Retorno(int codigo, const QString& protocolo = {},
                            const QString& motivo = QStringLiteral("Autorizado o uso do CT-e")) {
@@ -113,19 +104,20 @@ TEST_F(GravacaoEmissaoCTeTest, NumbersTheCompanysSeriesFromTheHighestStoredNumbe
 TEST_F(GravacaoEmissaoCTeTest, RefusesToNumberWithoutTheCompanysRntrcOrCity) {
     const QDateTime agora = QDateTime::currentDateTime();
     banco.Exec("update TBEMPRESA set EMP_RNTRC = '   '");
-    EXPECT_EQ(Erro([&] { CriarCTe("MARIA", agora); }),
+    EXPECT_EQ(Erro<DbError>([&] { CriarCTe("MARIA", agora); }),
               "Número do RNTRC não parametrizado, favor verificar os parâmetros da Empresa: o "
               "RNTRC fica no grupo \"CT-e\" da aba \"Configurações DF-e\" do cadastro da "
               "Empresa.");
     banco.Exec("update TBEMPRESA set EMP_RNTRC = '12345678', EMP_CIDADE = 'Cidade Nenhuma'");
-    EXPECT_EQ(Erro([&] { CriarCTe("MARIA", agora); }),
+    EXPECT_EQ(Erro<DbError>([&] { CriarCTe("MARIA", agora); }),
               "Erro, verifique a Cidade nos parâmetros da Empresa.");
     banco.Exec("update TBEMPRESA set EMP_CIDADE = 'São Paulo', EMP_UF = 'RJ'");
-    EXPECT_EQ(Erro([&] { CriarCTe("MARIA", agora); }),
+    EXPECT_EQ(Erro<DbError>([&] { CriarCTe("MARIA", agora); }),
               "Erro, verifique a Cidade nos parâmetros da Empresa.")
         << "the city is looked up in the company's state";
     banco.Exec("delete from TBEMPRESA");
-    EXPECT_EQ(Erro([&] { CriarCTe("MARIA", agora); }), "Erro com os parâmetros da Empresa.");
+    EXPECT_EQ(Erro<DbError>([&] { CriarCTe("MARIA", agora); }),
+              "Erro com os parâmetros da Empresa.");
     EXPECT_EQ(banco.Valor("select count(*) from TB_CTE").toInt(), 0);
 }
 
@@ -137,7 +129,7 @@ TEST_F(GravacaoEmissaoCTeTest, ASecondCreationWhileTheCompanyRowIsLockedIsRefuse
         outra.conexao.ExecScalar(
             "select EMP_IDEMPRESA from TBEMPRESA where EMP_IDEMPRESA = 1 with lock");
         EXPECT_THROW(CriarCTe("MARIA", QDateTime::currentDateTime()), LockConflictError);
-        EXPECT_EQ(Erro([] { CriarCTe("MARIA", QDateTime::currentDateTime()); }),
+        EXPECT_EQ(Erro<DbError>([] { CriarCTe("MARIA", QDateTime::currentDateTime()); }),
                   escrita_cte::kCTeNumeradoEmOutraEstacao);
     }
     EXPECT_EQ(CriarCTe("MARIA", QDateTime::currentDateTime()).Numero, 1);
@@ -155,7 +147,7 @@ TEST_F(GravacaoEmissaoCTeTest, TwoWorkstationsNumberingAtOnceAreRefusedInTheSyst
         if (dentro)
             return;
         dentro = true;
-        const QString erro = Erro([&] { CriarCTe("JOSE", agora); });
+        const QString erro = Erro<DbError>([&] { CriarCTe("JOSE", agora); });
         if (erro == escrita_cte::kCTeNumeradoEmOutraEstacao)
             ++recusas;
         else
@@ -189,9 +181,9 @@ TEST_F(GravacaoEmissaoCTeTest, DeletesOnlyAnOpenCTeWithoutKeyAndItsChildren) {
     banco.Exec("update TB_CTE set AUT_CHAVE = ? where ID_CTE = 2", {kChave});
     banco.InserirCTe(3, 1);
     banco.Exec("update TB_CTE set ID_STATUS = 'E' where ID_CTE = 3");
-    EXPECT_EQ(Erro([] { ExcluirCTe(2, 1); }), recusa) << "a stored key";
-    EXPECT_EQ(Erro([] { ExcluirCTe(3, 1); }), recusa) << "authorised";
-    EXPECT_EQ(Erro([] { ExcluirCTe(9, 1); }), recusa) << "missing";
+    EXPECT_EQ(Erro<DbError>([] { ExcluirCTe(2, 1); }), recusa) << "a stored key";
+    EXPECT_EQ(Erro<DbError>([] { ExcluirCTe(3, 1); }), recusa) << "authorised";
+    EXPECT_EQ(Erro<DbError>([] { ExcluirCTe(9, 1); }), recusa) << "missing";
     EXPECT_EQ(banco.Valor("select count(*) from TB_CTE").toInt(), 2);
 }
 
@@ -205,20 +197,21 @@ TEST_F(GravacaoEmissaoCTeTest, StoresTheKeyOnceOnAnOpenRow) {
     const QString recusa = QStringLiteral(
         "O CT-e deixou de estar em aberto ou já tem uma chave gravada. Consulte a situação antes "
         "de enviar.");
-    EXPECT_EQ(Erro([] { GravarChaveCTe(1, 1, kOutraChave, QStringLiteral("<outro/>")); }), recusa);
+    EXPECT_EQ(Erro<DbError>([] { GravarChaveCTe(1, 1, kOutraChave, QStringLiteral("<outro/>")); }),
+              recusa);
     EXPECT_EQ(banco.Coluna(1, 1, "AUT_CHAVE").toString(), kChave);
     EXPECT_EQ(banco.XMLGravado(1, 1), kXMLAssinado.toUtf8());
     banco.InserirCTe(2, 1);
     banco.Exec("update TB_CTE set ID_STATUS = 'C' where ID_CTE = 2");
-    EXPECT_EQ(Erro([] { GravarChaveCTe(2, 1, kChave, kXMLAssinado); }), recusa);
-    EXPECT_EQ(Erro([] { GravarChaveCTe(5, 1, kChave, kXMLAssinado); }), recusa);
+    EXPECT_EQ(Erro<DbError>([] { GravarChaveCTe(2, 1, kChave, kXMLAssinado); }), recusa);
+    EXPECT_EQ(Erro<DbError>([] { GravarChaveCTe(5, 1, kChave, kXMLAssinado); }), recusa);
 }
 
 TEST_F(GravacaoEmissaoCTeTest, RecordsTheAuthorisationOfTheStoredKeyOnly) {
     const QString naoLocalizado = QStringLiteral("O CT-e não foi localizado pelo número e série.");
     banco.InserirCTe(1, 1);
     GravarChaveCTe(1, 1, kChave, kXMLAssinado);
-    EXPECT_EQ(Erro([] {
+    EXPECT_EQ(Erro<DbError>([] {
                   GravarAutorizacaoCTe(1, 1, kOutraChave, Retorno(100, "135270000000001"),
                                        kXMLAutorizado);
               }),
@@ -239,9 +232,10 @@ TEST_F(GravacaoEmissaoCTeTest, RecordsTheAuthorisationOfTheStoredKeyOnly) {
     EXPECT_EQ(banco.Coluna(2, 1, "AUT_CHAVE").toString(), kOutraChave)
         << "a row without key takes the authorised one";
     banco.Exec("update TB_CTE set ID_STATUS = 'C' where ID_CTE = 2");
-    EXPECT_EQ(
-        Erro([] { GravarAutorizacaoCTe(2, 1, kOutraChave, Retorno(100, "1"), kXMLAutorizado); }),
-        naoLocalizado);
+    EXPECT_EQ(Erro<DbError>([] {
+                  GravarAutorizacaoCTe(2, 1, kOutraChave, Retorno(100, "1"), kXMLAutorizado);
+              }),
+              naoLocalizado);
     EXPECT_EQ(banco.Coluna(2, 1, "ID_STATUS").toString(), "C");
 }
 
@@ -267,7 +261,7 @@ TEST_F(GravacaoEmissaoCTeTest, RecordsASituationOnAnOpenRowAndLeavesAnAuthorised
     }
     banco.InserirCTe(20, 1);
     GravarAutorizacaoCTe(20, 1, kChave, Retorno(100, "135270000000001"), kXMLAutorizado);
-    EXPECT_EQ(Erro([] { GravarSituacaoCTe(20, 1, Retorno(539, "", "Rejeicao")); }),
+    EXPECT_EQ(Erro<DbError>([] { GravarSituacaoCTe(20, 1, Retorno(539, "", "Rejeicao")); }),
               "O CT-e não foi localizado pelo número e série.");
     EXPECT_EQ(banco.Coluna(20, 1, "ID_STATUS").toString(), "E");
     EXPECT_EQ(banco.Coluna(20, 1, "AUT_PROTOCOLO").toString(), "135270000000001");
@@ -294,11 +288,13 @@ TEST_F(GravacaoEmissaoCTeTest, ImportsAnAuthorisedFileWithItsOwnBytes) {
 
     const QString recusa = QStringLiteral(
         "O estado ou a chave do XML não corresponde ao CT-e selecionado. Consulte a situação.");
-    EXPECT_EQ(Erro([&] { ImportarAutorizacaoCTe(1, 1, kOutraChave, Retorno(100, "1"), "x"); }),
-              recusa);
+    EXPECT_EQ(
+        Erro<DbError>([&] { ImportarAutorizacaoCTe(1, 1, kOutraChave, Retorno(100, "1"), "x"); }),
+        recusa);
     banco.InserirCTe(2, 1);
     banco.Exec("update TB_CTE set ID_STATUS = 'C' where ID_CTE = 2");
-    EXPECT_EQ(Erro([&] { ImportarAutorizacaoCTe(2, 1, kChave, Retorno(100, "1"), "x"); }), recusa);
+    EXPECT_EQ(Erro<DbError>([&] { ImportarAutorizacaoCTe(2, 1, kChave, Retorno(100, "1"), "x"); }),
+              recusa);
     EXPECT_EQ(banco.XMLGravado(1, 1), arquivo);
     EXPECT_TRUE(banco.Coluna(2, 1, "AUT_CHAVE").isNull());
 }
@@ -341,16 +337,21 @@ TEST_F(ReenvioCTeTest, RefusesAChangedRowBeforeTransmitting) {
         transmitiu = true;
         return Autorizado();
     };
-    EXPECT_EQ(Erro([&] { ReenviarCTeBloqueado(1, 1, kOutraChave, kXMLAssinado, transmitir); }),
-              mudaram);
-    EXPECT_EQ(Erro([&] { ReenviarCTeBloqueado(1, 1, kChave, kXMLAssinado + " ", transmitir); }),
-              mudaram)
+    EXPECT_EQ(
+        Erro<DbError>([&] { ReenviarCTeBloqueado(1, 1, kOutraChave, kXMLAssinado, transmitir); }),
+        mudaram);
+    EXPECT_EQ(
+        Erro<DbError>([&] { ReenviarCTeBloqueado(1, 1, kChave, kXMLAssinado + " ", transmitir); }),
+        mudaram)
         << "the stored XML must be the same text";
-    EXPECT_EQ(Erro([&] { ReenviarCTeBloqueado(2, 1, kChave, kXMLAssinado, transmitir); }), mudaram);
+    EXPECT_EQ(Erro<DbError>([&] { ReenviarCTeBloqueado(2, 1, kChave, kXMLAssinado, transmitir); }),
+              mudaram);
     banco.Exec("update TB_CTE set AUT_PROTOCOLO = '135270000000001' where ID_CTE = 1");
-    EXPECT_EQ(Erro([&] { ReenviarCTeBloqueado(1, 1, kChave, kXMLAssinado, transmitir); }), mudaram);
+    EXPECT_EQ(Erro<DbError>([&] { ReenviarCTeBloqueado(1, 1, kChave, kXMLAssinado, transmitir); }),
+              mudaram);
     banco.Exec("update TB_CTE set AUT_PROTOCOLO = null, ID_STATUS = 'D' where ID_CTE = 1");
-    EXPECT_EQ(Erro([&] { ReenviarCTeBloqueado(1, 1, kChave, kXMLAssinado, transmitir); }), mudaram);
+    EXPECT_EQ(Erro<DbError>([&] { ReenviarCTeBloqueado(1, 1, kChave, kXMLAssinado, transmitir); }),
+              mudaram);
     EXPECT_FALSE(transmitiu);
 }
 
@@ -362,15 +363,15 @@ TEST_F(ReenvioCTeTest, AnAnswerWithoutAuthorisationChangesNothing) {
                                                   {"  ", Retorno(100, "135270000000001")},
                                                   {kXMLAutorizado, Retorno(539, "")}};
     for (const TResultadoTransmissaoCTe& r : respostas) {
-        EXPECT_EQ(
-            Erro([&] { ReenviarCTeBloqueado(1, 1, kChave, kXMLAssinado, [&] { return r; }); }),
-            naoConfirmou)
+        EXPECT_EQ(Erro<DbError>(
+                      [&] { ReenviarCTeBloqueado(1, 1, kChave, kXMLAssinado, [&] { return r; }); }),
+                  naoConfirmou)
             << r.Retorno.Codigo;
         EXPECT_EQ(banco.Coluna(1, 1, "ID_STATUS").toString(), "A");
         EXPECT_EQ(banco.XMLGravado(1, 1), kXMLAssinado.toUtf8());
     }
     // The callback's own failure goes on as it is.
-    EXPECT_EQ(Erro([&] {
+    EXPECT_EQ(Erro<DbError>([&] {
                   ReenviarCTeBloqueado(1, 1, kChave, kXMLAssinado,
                                        []() -> TResultadoTransmissaoCTe {
                                            throw DbError("A situação do CT-e mudou.");
@@ -383,7 +384,7 @@ TEST_F(ReenvioCTeTest, AnAnswerWithoutAuthorisationChangesNothing) {
 TEST_F(ReenvioCTeTest, AFailureAfterTheProtocolNamesProtocolAndKey) {
     // A protocol longer than the column: the update fails after the authorisation came back.
     const QString longo = QStringLiteral("1352700000000012345678901");
-    const QString erro = Erro([&] {
+    const QString erro = Erro<DbError>([&] {
         ReenviarCTeBloqueado(1, 1, kChave, kXMLAssinado, [&] { return Autorizado(longo); });
     });
     EXPECT_TRUE(erro.startsWith(QStringLiteral("Confira o protocolo %1 e consulte a chave %2 antes "
@@ -440,7 +441,7 @@ TEST_F(DescarteChaveCTeTest, EmptiesTheKeyAndRecordsTheQueryWithTheOldXML) {
 
     // The old key is gone for good: its XML cannot be re-sent; the CT-e can be corrected and
     // deleted.
-    EXPECT_EQ(Erro([&] {
+    EXPECT_EQ(Erro<DbError>([&] {
                   ReenviarCTeBloqueado(1, 1, kChave, kXMLAssinado, [&] { return Autorizado(); });
               }),
               "Os dados do CT-e mudaram. Atualize a lista e consulte novamente.");
@@ -488,7 +489,7 @@ TEST_F(DescarteChaveCTeTest, KeepsEverythingWhenTheRefusalOrTheQueryDoesNotHold)
         const QVariant protocolo = banco.Coluna(1, 1, "AUT_PROTOCOLO");
         const QVariant codigo = banco.Coluna(1, 1, "AUT_STCODIGO");
         bool consultou = false;
-        const QString erro = Erro([&] {
+        const QString erro = Erro<DbError>([&] {
             DescartarChaveCTeBloqueado(1, 1, kChave, c.xml, [&] {
                 consultou = true;
                 return c.consulta();
@@ -564,7 +565,7 @@ TEST(GravacaoEmissaoCTeServidorTest, ALostCommitAnswerGivesEachWritersOwnMessage
         via.port = relay.Porta();
         testsupport::RegistrarDefinicao(framework::kDefinicaoConexao, via);
         escrita_cte::DefinirAntesDeConfirmarCTe([&relay] { relay.Armar(); });
-        const QString erro = Erro(c.escrever);
+        const QString erro = Erro<DbError>(c.escrever);
         escrita_cte::DefinirAntesDeConfirmarCTe({});
         EXPECT_TRUE(relay.Cortou());
         if (c.mensagem.isEmpty())

@@ -9,20 +9,17 @@ namespace transport {
 
 using platform::db::Connection;
 using platform::db::DbError;
-using platform::db::Query;
 
 qint64 PersistirEventoCTe(const TDadosEventoCTe& Evento, const TPassoEventoCTe& PassoExtra) {
     qint64 id = 0;
     escrita_cte::GravarCTe(
         [&](Connection& c) {
-            Query q(c);
-            q.Open(QStringLiteral("select ID_CTE from TB_CTE where ID_CTE = ? and ID_CTE_SERIE = "
-                                  "? with lock"),
-                   {Evento.Numero, Evento.Serie});
-            const bool achou = !q.Eof();
-            q.Close();
-            if (!achou)
-                throw DbError(QStringLiteral("O CT-e do evento não foi localizado."));
+            escrita_cte::TravarLinhaCTe(
+                c,
+                QStringLiteral("select ID_CTE from TB_CTE where ID_CTE = ? and ID_CTE_SERIE = "
+                               "? with lock"),
+                {Evento.Numero, Evento.Serie},
+                QStringLiteral("O CT-e do evento não foi localizado."));
             id = escrita_cte::InserirEventoCTe(c, Evento);
             if (PassoExtra)
                 PassoExtra(c);
@@ -60,14 +57,11 @@ int ReservarLoteEventoCTe(const QString& CNPJ) {
     // A lost commit answer raises the database's own error.
     escrita_cte::GravarCTe(
         [&](Connection& c) {
-            Query q(c);
-            q.Open(QStringLiteral("select EMP_IDEMPRESA from TBEMPRESA where EMP_CNPJCPF = ? "
-                                  "with lock"),
-                   {CNPJ});
-            const bool achou = !q.Eof();
-            q.Close();
-            if (!achou)
-                throw DbError(QStringLiteral("O CNPJ do emitente do CT-e não foi localizado."));
+            escrita_cte::TravarLinhaCTe(
+                c,
+                QStringLiteral("select EMP_IDEMPRESA from TBEMPRESA where EMP_CNPJCPF = ? "
+                               "with lock"),
+                {CNPJ}, QStringLiteral("O CNPJ do emitente do CT-e não foi localizado."));
             lote = c.ExecScalar(QStringLiteral("select coalesce(max(LOTE), 0) + 1 from "
                                                "TB_CTE_EVENTO_LOTE where CNPJ = ?"),
                                 {CNPJ})

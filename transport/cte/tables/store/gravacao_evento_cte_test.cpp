@@ -1,5 +1,6 @@
 #include "transport/cte/tables/store/gravacao_evento_cte.h"
 
+#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 #include "transport/cte/tables/store/escrita_cte.h"
 #include "transport/cte/tables/store/gravacao_emissao_cte.h"
 #include "transport/cte/tables/store/leitura_emissao_cte.h"
@@ -16,16 +17,7 @@ namespace {
 
 using platform::db::DbError;
 using teste::BancoCTeTeste;
-
-template <class F>
-QString Erro(F&& f) {
-    try {
-        f();
-    } catch (const DbError& e) {
-        return e.Mensagem();
-    }
-    return {};
-}
+using teste::Erro;
 
 TDadosEventoCTe Evento(int numero, const QString& tipo, const QString& descricao,
                        int sequencia = 1) {
@@ -81,13 +73,13 @@ TEST_F(EventosCTeTest, NumbersEveryEventOfACTeInOrderWithItsCorrectionItems) {
     EXPECT_TRUE(q.Eof());
     q.Close();
 
-    EXPECT_EQ(Erro([] { GravarEventoCTe(Evento(9, "CONS", "Consulta Situação")); }),
+    EXPECT_EQ(Erro<DbError>([] { GravarEventoCTe(Evento(9, "CONS", "Consulta Situação")); }),
               "O CT-e do evento não foi localizado.");
 }
 
 TEST_F(EventosCTeTest, RunsTheExtraStepInTheEventsTransaction) {
     banco.InserirCTe(1, 1);
-    EXPECT_EQ(Erro([] {
+    EXPECT_EQ(Erro<DbError>([] {
                   PersistirEventoCTe(Evento(1, "CONS", "Consulta Situação"),
                                      [](platform::db::Connection& c) {
                                          c.ExecSQL(
@@ -119,7 +111,7 @@ TEST_F(EventosCTeTest, CancelsOnceWithTheEventsProtocol) {
 
     TDadosEventoCTe outro = canc;
     outro.Protocolo = QStringLiteral("135270000000999");
-    EXPECT_EQ(Erro([&] { PersistirCancelamentoCTe(outro, "<outro/>"); }),
+    EXPECT_EQ(Erro<DbError>([&] { PersistirCancelamentoCTe(outro, "<outro/>"); }),
               "O CT-e não foi localizado ou já estava cancelado. Confira a situação na "
               "manutenção.");
     EXPECT_EQ(banco.Valor("select count(*) from TB_CTE_EVENTO where TIPO = 'CANC'").toInt(), 1);
@@ -136,7 +128,7 @@ TEST_F(EventosCTeTest, ReservesBatchNumbersPerIssuerAcrossCTe) {
     EXPECT_EQ(
         banco.Valor("select count(*) from TB_CTE_EVENTO_LOTE where DT_HORA is not null").toInt(),
         4);
-    EXPECT_EQ(Erro([] { ReservarLoteEventoCTe("11111111000191"); }),
+    EXPECT_EQ(Erro<DbError>([] { ReservarLoteEventoCTe("11111111000191"); }),
               "O CNPJ do emitente do CT-e não foi localizado.");
 }
 
@@ -203,7 +195,7 @@ TEST_F(EventosCTeTest, ALostCommitAnswerOfAnEventSaysWhereToLook) {
         via.port = relay.Porta();
         testsupport::RegistrarDefinicao(framework::kDefinicaoConexao, via);
         escrita_cte::DefinirAntesDeConfirmarCTe([&relay] { relay.Armar(); });
-        EXPECT_EQ(Erro(escritas[i]), mensagens[i]) << i;
+        EXPECT_EQ(Erro<DbError>(escritas[i]), mensagens[i]) << i;
         escrita_cte::DefinirAntesDeConfirmarCTe({});
         EXPECT_TRUE(relay.Cortou());
     }
@@ -307,7 +299,8 @@ TEST_F(CopiaCTeTest, ACopyWhileACreationHoldsTheCompanyRowIsRefusedAtOnce) {
     const TIdentificacaoCTe copia = ClonarCTe(1, 1);
     EXPECT_EQ(criado.Numero, 3);
     EXPECT_EQ(copia.Numero, 4);
-    EXPECT_EQ(Erro([] { ClonarCTe(9, 1); }), "O CT-e selecionado para cópia não foi localizado.");
+    EXPECT_EQ(Erro<DbError>([] { ClonarCTe(9, 1); }),
+              "O CT-e selecionado para cópia não foi localizado.");
 }
 
 class LeiturasEmissaoCTeTest : public ::testing::Test {
@@ -316,7 +309,7 @@ protected:
 };
 
 TEST_F(LeiturasEmissaoCTeTest, ReadsTheTaxFiguresWithNullsAsZero) {
-    EXPECT_EQ(Erro([] { LerTributacaoCTe(1, 1); }),
+    EXPECT_EQ(Erro<DbError>([] { LerTributacaoCTe(1, 1); }),
               "Os dados tributários do CT-e não foram localizados.");
     banco.InserirCTe(1, 1);
     banco.Exec(

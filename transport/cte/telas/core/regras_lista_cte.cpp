@@ -1,8 +1,24 @@
 #include "transport/cte/telas/core/regras_lista_cte.h"
 
+#include <cstddef>
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 
 namespace transport {
+
+namespace {
+
+// The value a table of codes gives the code, or Padrao.
+template <class V, std::size_t N>
+V ValorDoCodigo(const std::pair<int, V> (&Tabela)[N], int Codigo, V Padrao) {
+    for (const auto& [codigo, valor] : Tabela)
+        if (codigo == Codigo)
+            return valor;
+    return Padrao;
+}
+
+}  // namespace
 
 bool TLinhaListaCTe::AbertoSemChave() const {
     return Existe && Situacao.trimmed() == QLatin1String("A") && Chave.trimmed().isEmpty();
@@ -147,18 +163,14 @@ QString TextoFinalidadeCTe(const QVariant& Valor) {
     int codigo = 0;
     if (!t.isEmpty() && t.at(0).isDigit())
         codigo = t.at(0).digitValue();
-    switch (codigo) {
-        case 0:
-            return QStringLiteral("CT-e Normal");
-        case 1:
-            return QStringLiteral("CT-e de Complemento de Valores");
-        case 2:
-            return QStringLiteral("CT-e de Anulação de Valores");
-        case 3:
-            return QStringLiteral("CT-e de Substituição");
-        default:
-            return {};
-    }
+    static const char* const kFinalidades[] = {
+        "CT-e Normal",
+        "CT-e de Complemento de Valores",
+        "CT-e de Anulação de Valores",
+        "CT-e de Substituição",
+    };
+    return codigo < int(std::size(kFinalidades)) ? QString::fromUtf8(kFinalidades[codigo])
+                                                 : QString();
 }
 
 qint64 HorasDesdeAutorizacaoCTe(const QDateTime& Autorizacao, const QDateTime& Agora) {
@@ -182,36 +194,23 @@ QString MensagemPrazoCancelamentoCTe(const QDateTime& Autorizacao, qint64 Horas)
 }
 
 TRamoConsultaCTe RamoConsultaCTe(int Codigo) {
-    switch (Codigo) {
-        case 100:
-        case 150:
-            return TRamoConsultaCTe::Autorizada;
-        case 101:
-        case 151:
-        case 155:
-            return TRamoConsultaCTe::Cancelada;
-        case 110:
-        case 301:
-        case 302:
-            return TRamoConsultaCTe::Denegada;
-        case 217:
-            return TRamoConsultaCTe::NaoLocalizada;
-        default:
-            return TRamoConsultaCTe::Outro;
-    }
+    using R = TRamoConsultaCTe;
+    static const std::pair<int, R> kRamos[] = {
+        {100, R::Autorizada}, {150, R::Autorizada}, {101, R::Cancelada},
+        {151, R::Cancelada},  {155, R::Cancelada},  {110, R::Denegada},
+        {301, R::Denegada},   {302, R::Denegada},   {217, R::NaoLocalizada},
+    };
+    return ValorDoCodigo(kRamos, Codigo, R::Outro);
 }
 
 QString TextoDenegacaoCTe(int Codigo) {
-    switch (Codigo) {
-        case 110:
-            return QStringLiteral("110 - Nota fiscal denegada");
-        case 301:
-            return QStringLiteral("301 - Irregularidade fiscal do emitente");
-        case 302:
-            return QStringLiteral("302 - Irregularidade fiscal do destinatário");
-        default:
-            return {};
-    }
+    static const std::pair<int, const char*> kDenegacoes[] = {
+        {110, "110 - Nota fiscal denegada"},
+        {301, "301 - Irregularidade fiscal do emitente"},
+        {302, "302 - Irregularidade fiscal do destinatário"},
+    };
+    const char* texto = ValorDoCodigo(kDenegacoes, Codigo, static_cast<const char*>(nullptr));
+    return texto ? QString::fromUtf8(texto) : QString();
 }
 
 bool ReenvioOferecidoCTe(const TNaoLocalizadoCTe& l) {

@@ -3,6 +3,8 @@
 // deadline and the branches of the situation query.
 #include "transport/cte/telas/core/regras_lista_cte.h"
 
+#include "transport/cte/tables/core/testing/erro_cte_teste.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,14 +13,7 @@
 namespace transport {
 namespace {
 
-QString Erro(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::invalid_argument& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return {};
-}
+using teste::Erro;
 
 TEST(RegrasListaCTe, EachSituationEnablesItsCommands) {
     const QString chave = QStringLiteral("35270111222333000181570010000000011000000010");
@@ -92,18 +87,21 @@ TEST(RegrasListaCTe, NumberAndPeriodSearches) {
     const QString invalido = QStringLiteral("Informe um número de CT-e válido.");
     for (const char* t : {"0", "-5", "abc", "12a"}) {
         SCOPED_TRACE(t);
-        EXPECT_EQ(Erro([&] { NumeroBuscaCTe(QString::fromLatin1(t), {}); }), invalido);
+        EXPECT_EQ(Erro<std::invalid_argument>([&] { NumeroBuscaCTe(QString::fromLatin1(t), {}); }),
+                  invalido);
     }
     EXPECT_EQ(NumeroBuscaCTe(QStringLiteral("  "), {}), 0);
     EXPECT_EQ(NumeroBuscaCTe(QString(), {QStringLiteral("")}), 0);
     EXPECT_EQ(NumeroBuscaCTe(QStringLiteral(" 42 "), {QStringLiteral("7")}), 42);
     EXPECT_EQ(NumeroBuscaCTe(QString(), {QStringLiteral(" 7 ")}), 7);
-    EXPECT_EQ(Erro([&] { NumeroBuscaCTe(QString(), {QStringLiteral("-1")}); }), invalido);
+    EXPECT_EQ(
+        Erro<std::invalid_argument>([&] { NumeroBuscaCTe(QString(), {QStringLiteral("-1")}); }),
+        invalido);
 
     const QDate d1(2027, 1, 1), d2(2027, 1, 31);
     const QString ordem = QStringLiteral("Informe o período de emissão em ordem crescente.");
-    EXPECT_EQ(Erro([&] { PeriodoCTeAlterado(d1, d2, d2, d1); }), ordem);
-    EXPECT_EQ(Erro([&] { PeriodoCTeAlterado(d1, d2, QDate(), d2); }), ordem);
+    EXPECT_EQ(Erro<std::invalid_argument>([&] { PeriodoCTeAlterado(d1, d2, d2, d1); }), ordem);
+    EXPECT_EQ(Erro<std::invalid_argument>([&] { PeriodoCTeAlterado(d1, d2, QDate(), d2); }), ordem);
     EXPECT_FALSE(PeriodoCTeAlterado(d1, d2, d1, d2));
     EXPECT_TRUE(PeriodoCTeAlterado(d1, d2, d1, d1));
     EXPECT_EQ(InicioPeriodoPadraoCTe(d2), d2.addDays(-29));

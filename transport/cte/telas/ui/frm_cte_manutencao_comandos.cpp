@@ -69,14 +69,7 @@ bool Sim(const QString& mensagem, const QString& titulo,
 
 // The stored XML as the module's one CT-e; false when it cannot be read.
 bool CarregarConhecimento(cte::TConhecimentos& Lista, const QString& XML) {
-    Lista.Clear();
-    bool carregado = false;
-    try {
-        carregado = Lista.LoadFromString(XML);
-    } catch (const std::exception&) {
-        carregado = false;
-    }
-    return carregado && Lista.Count() > 0;
+    return CarregarXMLCTe(Lista, XML) && Lista.Count() > 0;
 }
 
 }  // namespace

@@ -6,8 +6,7 @@
 #include "platform/base/date_time.h"
 #include "transport/cte/editor/ui/frm_cte_cadastro.h"
 #include "transport/cte/emission/store/dados_emissao_cte.h"
-#include "transport/cte/emission/store/testing/ambiente_emissao_cte_teste.h"
-#include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
+#include "transport/cte/emission/store/testing/ambiente_autoridade_cte_teste.h"
 #include "transport/cte/library/core/cte_consulta.h"
 #include "transport/cte/library/core/cte_webservices.h"
 #include "transport/cte/library/core/fx_cte.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/modelo_tabela_memoria.h"
 #include "testsupport/janela_modal.h"
 #include "transport/cte/emission/store/eventos_emissao_cte.h"
+#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -48,32 +48,16 @@ namespace {
 
 using framework::TPermissoesCadastroSimples;
 using teste::AutoridadeCTeFake;
+using teste::Erro;
 using teste::TratamentoCTe;
 
-template <class F>
-QString Erro(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return platform::db::ErrorText(e);
-    }
-    return {};
-}
-
-class FrmCTeManutencaoTest : public teste::AmbienteEmissaoCTe {
+class FrmCTeManutencaoTest : public teste::AmbienteAutoridadeCTe {
 protected:
     void SetUp() override {
         platform::report::testing::EnsureApplication();
-        AmbienteEmissaoCTe::SetUp();
+        AmbienteAutoridadeCTe::SetUp();
         TfrmCTeManutencao::TServicos s;
-        s.CriarModulo = [this] {
-            auto m = std::make_unique<TdCTe>(teste::kChaveSenhasCTe);
-            m->PastaPrograma = Programa();
-            m->PastaDocumentos = Documentos();
-            if (autoridade)
-                m->FxCTe().Configuracoes().WebServices().Params = autoridade->Rotas();
-            return m;
-        };
+        s.CriarModulo = [this] { return NovoModulo(); };
         s.Agora = [this] { return agora; };
         s.EscolherPasta = [this](const QString& titulo, const QString&) {
             tituloPasta = titulo;
@@ -88,16 +72,7 @@ protected:
     void TearDown() override {
         lista.reset();
         TfrmCTeManutencao::DefinirServicos({});
-        if (autoridade) {
-            const std::vector<std::string> falhas = autoridade->Falhas();
-            EXPECT_TRUE(falhas.empty()) << (falhas.empty() ? std::string() : falhas.front());
-        }
-        AmbienteEmissaoCTe::TearDown();
-    }
-    AutoridadeCTeFake& Fake() {
-        if (!autoridade)
-            autoridade = std::make_unique<AutoridadeCTeFake>();
-        return *autoridade;
+        AmbienteAutoridadeCTe::TearDown();
     }
     TfrmCTeManutencao& Abrir(TPermissoesCadastroSimples p = TPermissoesCadastroSimples::Todas()) {
         lista = std::make_unique<TfrmCTeManutencao>();
@@ -114,8 +89,40 @@ protected:
         lista->gridDados->SelecionarPosicoes({lista->Lista.RecNo()});
         lista->AtualizarAcoes();
     }
-    QString Col(int n, const char* coluna) {
-        return banco.Coluna(n, 1, QString::fromLatin1(coluna)).toString().trimmed();
+    // CT-e 1 sent from the list and authorised.
+    void AutorizarPelaLista() {
+        Focar(1);
+        lista->EnviarClick();
+        ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
+    }
+    // A new CT-e sent from the list whose request never reached the authority; its number.
+    int EnviarSemResposta() {
+        const int n = InserirCTe();
+        Fake().ProximoEnvio(TratamentoCTe::NaoReceber);
+        lista->AtualizarClick();
+        Focar(n);
+        lista->EnviarClick();
+        EXPECT_EQ(Col(n, "ID_STATUS"), "A");
+        return n;
+    }
+    // A correction letter of CT-e 1's observation, sent and recorded on the list's module.
+    void EnviarCartaObservacao(TfrmCTeManutencao& l, const QString& texto, int sequencia = 1) {
+        const std::vector<TCampoCartaCorrecaoCTe> campos = CarregarCamposCartaCorrecao();
+        const auto obs = std::find_if(campos.begin(), campos.end(), [](const auto& c) {
+            return c.Grupo == "compl" && c.Campo == "xObs";
+        });
+        ASSERT_NE(obs, campos.end());
+        TCorrecoesCTe itens;
+        itens.Adicionar(&*obs, texto);
+        TCartaCorrecaoCTe carta;
+        carta.Numero = 1;
+        carta.Serie = 1;
+        carta.Chave = Col(1, "AUT_CHAVE");
+        carta.XML = QString::fromUtf8(banco.XMLGravado(1, 1));
+        carta.Sequencia = sequencia;
+        carta.DataEvento = QDateTime::currentDateTime();
+        carta.Itens = itens.Itens();
+        ASSERT_EQ(Erro([&] { EnviarCartaCorrecaoCTe(l.SessaoFiscal(), carta); }), "");
     }
     QString Numeros() const {
         QStringList r;
@@ -167,7 +174,6 @@ protected:
         lista->AtualizarAcoes();
     }
 
-    std::unique_ptr<AutoridadeCTeFake> autoridade;
     std::unique_ptr<TfrmCTeManutencao> lista;
     QString pastaEscolhida, tituloPasta, propostoXML, arquivoEscolhido;
     QDateTime agora = QDateTime::currentDateTime();
@@ -495,11 +501,9 @@ class FrmCTeManutencaoAutoridadeTest : public FrmCTeManutencaoTest {
 protected:
     void SetUp() override {
         FrmCTeManutencaoTest::SetUp();
-        if (!AutoridadeCTeFake::FerramentasDisponiveis())
-            GTEST_SKIP() << "xmllint and xmlsec1 are needed";
-        Fake();
-        InserirCTeValido();
-        GravarConfiguracao();
+        PrepararEnvio();
+        if (!IsSkipped())
+            Fake();
     }
 };
 
@@ -529,12 +533,7 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, SendAndTheSituationQueryBranches) {
     banco.Exec("update TB_CTE set AUT_CHAVE = ? where ID_CTE = 1", {chave});
 
     // 217 with the answer lost: re-send offered; No and No without a refusal: nothing.
-    const int n = InserirCTe();
-    Fake().ProximoEnvio(TratamentoCTe::NaoReceber);
-    l.AtualizarClick();
-    Focar(n);
-    l.EnviarClick();
-    EXPECT_EQ(Col(n, "ID_STATUS"), "A");
+    const int n = EnviarSemResposta();
     const QString pendente = Col(n, "AUT_CHAVE");
     ASSERT_EQ(pendente.size(), 44);
     Focar(n);
@@ -629,12 +628,7 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, SendAndTheSituationQueryBranches) {
 TEST_F(FrmCTeManutencaoAutoridadeTest, TheSituationQueryOfDenialLateAuthorisationAndOtherCodes) {
     TfrmCTeManutencao& l = Abrir();
     const auto pendente = [&] {
-        const int n = InserirCTe();
-        Fake().ProximoEnvio(TratamentoCTe::NaoReceber);
-        l.AtualizarClick();
-        Focar(n);
-        l.EnviarClick();
-        EXPECT_EQ(Col(n, "ID_STATUS"), "A");
+        const int n = EnviarSemResposta();
         EXPECT_EQ(Col(n, "AUT_CHAVE").size(), 44);
         return n;
     };
@@ -773,16 +767,9 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, TheOutputsOfASelectionWithACancelledCTe) 
 // An event e-mailed from the events page reaches the SMTP server with its subject.
 TEST_F(FrmCTeManutencaoAutoridadeTest, AnEventIsMailedFromTheEventsPage) {
     platform::net::testing::TestPki pki{"Autoridade SMTP"};
-    platform::net::testing::SmtpSinkOptions o;
-    o.tls = platform::net::testing::SmtpSinkOptions::Tls::Implicit;
-    o.certFile = pki.ServerCertFile();
-    o.keyFile = pki.ServerKeyFile();
-    platform::net::testing::SmtpSink sink(o);
-    GravarConfiguracao({{"SMTP_SERVIDOR", "127.0.0.1"},
-                        {"SMTP_PORTA", QString::number(sink.port())},
-                        {"SMTP_USUARIO", "usuario"},
-                        {"SMTP_SENHA", "senha"},
-                        {"SMTP_SENHA_SEGURA", "S"}});
+    platform::net::testing::SmtpSink sink(
+        OpcoesSink(pki, platform::net::testing::SmtpSinkOptions::Tls::Implicit));
+    GravarConfiguracaoEmail(sink, "S");
     auto criar = TfrmCTeManutencao::Servicos().CriarModulo;
     TfrmCTeManutencao::Servicos().CriarModulo = [criar, ca = pki.CaFile()] {
         std::unique_ptr<TdCTe> m = criar();
@@ -792,24 +779,8 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, AnEventIsMailedFromTheEventsPage) {
         return m;
     };
     TfrmCTeManutencao& l = Abrir();
-    Focar(1);
-    l.EnviarClick();
-    ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
-    const std::vector<TCampoCartaCorrecaoCTe> campos = CarregarCamposCartaCorrecao();
-    const auto obs = std::find_if(campos.begin(), campos.end(), [](const auto& c) {
-        return c.Grupo == "compl" && c.Campo == "xObs";
-    });
-    ASSERT_NE(obs, campos.end());
-    TCorrecoesCTe itens;
-    itens.Adicionar(&*obs, "OBSERVACAO CORRIGIDA");
-    TCartaCorrecaoCTe carta;
-    carta.Numero = 1;
-    carta.Serie = 1;
-    carta.Chave = Col(1, "AUT_CHAVE");
-    carta.XML = QString::fromUtf8(banco.XMLGravado(1, 1));
-    carta.DataEvento = QDateTime::currentDateTime();
-    carta.Itens = itens.Itens();
-    ASSERT_EQ(Erro([&] { EnviarCartaCorrecaoCTe(l.SessaoFiscal(), carta); }), "");
+    ASSERT_NO_FATAL_FAILURE(AutorizarPelaLista());
+    ASSERT_NO_FATAL_FAILURE(EnviarCartaObservacao(l, "OBSERVACAO CORRIGIDA"));
     l.AtualizarClick();
     Focar(1);
     ASSERT_TRUE(l.qryEventos.Locate({"TIPO"}, {"CCE"}));
@@ -828,9 +799,7 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, AnEventIsMailedFromTheEventsPage) {
 // closes its tab and the events page shows it.
 TEST_F(FrmCTeManutencaoAutoridadeTest, TheLetterAndEmailTabsCloseAndTheEventsAreReread) {
     TfrmCTeManutencao& l = Abrir();
-    Focar(1);
-    l.EnviarClick();
-    ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
+    ASSERT_NO_FATAL_FAILURE(AutorizarPelaLista());
     Focar(1);
     ASSERT_TRUE(l.btnEnviarEmail->isEnabled());
     l.EnviarEmailClick();
@@ -904,9 +873,7 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, TheServiceStatusTexts) {
 // "Carregar XML de Arquivo": the file picked, a supervisor's confirmation, then the import.
 TEST_F(FrmCTeManutencaoAutoridadeTest, AnAuthorisedFileIsImportedOnceASupervisorConfirms) {
     TfrmCTeManutencao& l = Abrir();
-    Focar(1);
-    l.EnviarClick();
-    ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
+    ASSERT_NO_FATAL_FAILURE(AutorizarPelaLista());
     const QByteArray arquivo = banco.XMLGravado(1, 1);
     const QString protocolo = Col(1, "AUT_PROTOCOLO");
     // The row as another workstation left it: open, without key; its file at hand.
@@ -1017,27 +984,10 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, ASchemaInvalidCTeShowsTheValidationWindow
 
 TEST_F(FrmCTeManutencaoAutoridadeTest, AnOlderLetterPrintsItsOwnTextAndAMalformedAddressIsRefused) {
     TfrmCTeManutencao& l = Abrir();
-    Focar(1);
-    l.EnviarClick();
-    ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
-    const std::vector<TCampoCartaCorrecaoCTe> campos = CarregarCamposCartaCorrecao();
-    const auto obs = std::find_if(campos.begin(), campos.end(), [](const auto& c) {
-        return c.Grupo == "compl" && c.Campo == "xObs";
-    });
-    ASSERT_NE(obs, campos.end());
-    for (int sequencia : {1, 2}) {
-        TCorrecoesCTe itens;
-        itens.Adicionar(&*obs, sequencia == 1 ? "PRIMEIRA CORRECAO" : "SEGUNDA CORRECAO");
-        TCartaCorrecaoCTe carta;
-        carta.Numero = 1;
-        carta.Serie = 1;
-        carta.Chave = Col(1, "AUT_CHAVE");
-        carta.XML = QString::fromUtf8(banco.XMLGravado(1, 1));
-        carta.Sequencia = sequencia;
-        carta.DataEvento = QDateTime::currentDateTime();
-        carta.Itens = itens.Itens();
-        ASSERT_EQ(Erro([&] { EnviarCartaCorrecaoCTe(l.SessaoFiscal(), carta); }), "");
-    }
+    ASSERT_NO_FATAL_FAILURE(AutorizarPelaLista());
+    for (int sequencia : {1, 2})
+        ASSERT_NO_FATAL_FAILURE(EnviarCartaObservacao(
+            l, sequencia == 1 ? "PRIMEIRA CORRECAO" : "SEGUNDA CORRECAO", sequencia));
     l.AtualizarClick();
     Focar(1);
     ASSERT_EQ(l.qryEventos.RecordCount(), 2);
@@ -1087,9 +1037,7 @@ TEST_F(FrmCTeManutencaoAutoridadeTest, AnOlderLetterPrintsItsOwnTextAndAMalforme
 
 TEST_F(FrmCTeManutencaoAutoridadeTest, TheCancellationTabOpensFromTheListAndReloadsIt) {
     TfrmCTeManutencao& l = Abrir();
-    Focar(1);
-    l.EnviarClick();
-    ASSERT_EQ(Col(1, "ID_STATUS"), "E") << qPrintable(Ultima());
+    ASSERT_NO_FATAL_FAILURE(AutorizarPelaLista());
     Focar(1);
     // Authorised 24 hours ago: the deadline question; No stops.
     agora = banco.Coluna(1, 1, "AUT_DTHORA").toDateTime().addSecs(24 * 3600);

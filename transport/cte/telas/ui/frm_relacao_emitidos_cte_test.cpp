@@ -11,6 +11,7 @@
 #include "platform/report/report_painter.h"
 #include "platform/report/testing/test_app.h"
 #include "platform/report/ui/report_preview.h"
+#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 #include "transport/cte/tables/store/testing/banco_cte_teste.h"
 
 #include <gtest/gtest.h>
@@ -28,10 +29,20 @@
 namespace transport {
 namespace {
 
+using platform::base::EErro;
+using teste::Erro;
+
 namespace msg = mensagens_relatorio_cte;
 
 TDateTime Dia(int ano, int mes, int dia) {
     return platform::base::DateTimeToTDateTime(QDate(ano, mes, dia), QTime(0, 0));
+}
+
+// The period filter of March 2027.
+void FiltrarMarco(TFiltrosRelatorioCTe& f) {
+    f.FiltrarPeriodo = true;
+    f.Inicio = Dia(2027, 3, 1);
+    f.Fim = Dia(2027, 3, 31);
 }
 Currency M(const char* texto) {
     return *Currency::Parse(QString::fromLatin1(texto));
@@ -133,15 +144,6 @@ protected:
                 r << QString::number(l.Codigo);
         return r.join(',');
     }
-    template <class F>
-    QString Erro(F&& f) {
-        try {
-            f();
-        } catch (const platform::base::EErro& e) {
-            return e.Mensagem();
-        }
-        return {};
-    }
 
     teste::BancoCTeTeste banco;
     QTemporaryDir pasta;
@@ -155,11 +157,7 @@ TEST_F(RelacaoEmitidosCTe, EachFilterOfTheView) {
         std::function<void(TFiltrosRelatorioCTe&)> filtro;
         const char* numeros;
     };
-    const auto marco = [](TFiltrosRelatorioCTe& f) {
-        f.FiltrarPeriodo = true;
-        f.Inicio = Dia(2027, 3, 1);
-        f.Fim = Dia(2027, 3, 31);
-    };
+    const auto marco = FiltrarMarco;
     const Caso casos[] = {
         {"no filter: every authorised CT-e", [](TFiltrosRelatorioCTe&) {}, "6,7,3,1,2"},
         {"31/03 23:59 in, 01/04 00:00 out", marco, "3,1"},
@@ -250,10 +248,10 @@ TEST_F(RelacaoEmitidosCTe, ThePeriodIsCheckedBeforeAnyQueryAndAnEmptyResultFails
     TFiltrosRelatorioCTe f;
     f.FiltrarPeriodo = true;
     f.Fim = Dia(2027, 3, 31);
-    EXPECT_EQ(Erro([&] { ConsultarRelatorioCTe(consulta, f); }), msg::kInformeDatas);
+    EXPECT_EQ(Erro<EErro>([&] { ConsultarRelatorioCTe(consulta, f); }), msg::kInformeDatas);
     f.Inicio = Dia(2027, 3, 1);
     f.Fim = 0;
-    EXPECT_EQ(Erro([&] { ConsultarRelatorioCTe(consulta, f); }), msg::kInformeDatas);
+    EXPECT_EQ(Erro<EErro>([&] { ConsultarRelatorioCTe(consulta, f); }), msg::kInformeDatas);
     f.Inicio = Dia(2027, 4, 2);
     f.Fim = platform::base::DateTimeToTDateTime(QDate(2027, 4, 1), QTime(23, 0));
     try {
@@ -315,9 +313,7 @@ TEST_F(RelacaoEmitidosCTe, ThePDFShowsTheLinesAndTheTotalsOfEachCTeOnce) {
     Marco();
     TConsultaRelatorioCTeFireDAC consulta;
     TFiltrosRelatorioCTe f;
-    f.FiltrarPeriodo = true;
-    f.Inicio = Dia(2027, 3, 1);
-    f.Fim = Dia(2027, 3, 31);
+    FiltrarMarco(f);
     TdmRelatorioEmitidosCTe modelo;
     const framework::TRelatorioPtr r = modelo.Carregar(
         ConsultarRelatorioCTe(consulta, f), QString::fromUtf8("Período 01/03/2027 a 31/03/2027"));

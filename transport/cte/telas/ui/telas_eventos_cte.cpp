@@ -73,18 +73,6 @@ void Regrar(QPlainTextEdit* memo, int maximo, bool maiusculas, bool semQuebras) 
         });
 }
 
-// Runs the tab's confirm action: true results close the tab; errors are shown.
-template <class F>
-void ConfirmarAba(QWidget* aba, F&& acao, const std::function<void()>& concluido) {
-    try {
-        if (acao())
-            concluido();
-    } catch (const std::exception& e) {
-        TMensagemControl::ShowErro(Texto(e));
-    }
-    (void)aba;
-}
-
 std::function<void(const std::function<void()>&)> ComProgresso(TdCTe& modulo) {
     return [&modulo](const std::function<void()>& operacao) {
         framework::ExecutarComProgressoFiscal(modulo.AoProgresso, operacao);
@@ -93,9 +81,36 @@ std::function<void(const std::function<void()>&)> ComProgresso(TdCTe& modulo) {
 
 }  // namespace
 
+// ---- the event tabs ----
+
+TfrmCTeAbaEvento::TfrmCTeAbaEvento(QWidget* parent) : TfrmBasicaCadastroAba(parent) {}
+
+void TfrmCTeAbaEvento::ConfigurarConfirmacao(std::function<bool()> Confirmar) {
+    ConfigurarAcoes(
+        [this, Confirmar = std::move(Confirmar)] {
+            try {
+                if (Confirmar())
+                    emit Concluido();
+            } catch (const std::exception& e) {
+                TMensagemControl::ShowErro(Texto(e));
+            }
+        },
+        [this] { framework::FecharJanelaOuAba(this); });
+}
+
+TfrmCTeAbaEventoModulo::TfrmCTeAbaEventoModulo(QWidget* parent) : TfrmCTeAbaEvento(parent) {}
+
+TfrmCTeAbaEventoModulo::~TfrmCTeAbaEventoModulo() = default;
+
+TdCTe& TfrmCTeAbaEventoModulo::Sessao() {
+    if (!FSessaoFiscal)
+        FSessaoFiscal = CriarModulo ? CriarModulo() : std::make_unique<TdCTe>();
+    return *FSessaoFiscal;
+}
+
 // ---- cancellation ----
 
-TfrmCTeCancelamento::TfrmCTeCancelamento(QWidget* parent) : TfrmBasicaCadastroAba(parent) {
+TfrmCTeCancelamento::TfrmCTeCancelamento(QWidget* parent) : TfrmCTeAbaEvento(parent) {
     setObjectName(QStringLiteral("frmCTeCancelamento"));
     setWindowTitle(QStringLiteral("Cancelar CT-e"));
     DefinirTitulo(QStringLiteral("Cancelar CT-e"), false);
@@ -128,12 +143,7 @@ TfrmCTeCancelamento::TfrmCTeCancelamento(QWidget* parent) : TfrmBasicaCadastroAb
     btConfirma->setToolTip(QStringLiteral("Confirmar cancelamento do CT-e (F12)"));
     btCancela->setText(QStringLiteral("Voltar"));
     btCancela->setToolTip(QStringLiteral("Retornar sem cancelar o CT-e (Esc)"));
-    ConfigurarAcoes(
-        [this] {
-            ConfirmarAba(
-                this, [this] { return Confirmar(); }, [this] { emit Concluido(); });
-        },
-        [this] { framework::FecharJanelaOuAba(this); });
+    ConfigurarConfirmacao([this] { return Confirmar(); });
     // FormCreate: everything empty.
     mmJustificativa->clear();
     for (QLineEdit* e : {edNumero, edSerie, edProtocolo, edChave})
@@ -188,7 +198,7 @@ bool TfrmCTeCancelamento::Confirmar() {
 
 // ---- correction letter ----
 
-TfrmCTeCartaCorrecao::TfrmCTeCartaCorrecao(QWidget* parent) : TfrmBasicaCadastroAba(parent) {
+TfrmCTeCartaCorrecao::TfrmCTeCartaCorrecao(QWidget* parent) : TfrmCTeAbaEventoModulo(parent) {
     setObjectName(QStringLiteral("frmCTeCartaCorrecao"));
     setWindowTitle(QString::fromUtf8("Carta de correção"));
     DefinirTitulo(QString::fromUtf8("Carta de correção"), false);
@@ -278,12 +288,7 @@ TfrmCTeCartaCorrecao::TfrmCTeCartaCorrecao(QWidget* parent) : TfrmBasicaCadastro
     });
     connect(btExcluir, &QPushButton::clicked, this,
             [this] { ExcluirCorrecao(grdCorrecoes->currentRow()); });
-    ConfigurarAcoes(
-        [this] {
-            ConfirmarAba(
-                this, [this] { return Confirmar(); }, [this] { emit Concluido(); });
-        },
-        [this] { framework::FecharJanelaOuAba(this); });
+    ConfigurarConfirmacao([this] { return Confirmar(); });
     // FormCreate: the correctable fields, an empty list and content.
     FCampos = CarregarCamposCartaCorrecao();
     for (const TCampoCartaCorrecaoCTe& c : FCampos)
@@ -292,14 +297,6 @@ TfrmCTeCartaCorrecao::TfrmCTeCartaCorrecao(QWidget* parent) : TfrmBasicaCadastro
     FItens.Clear();
     mmConteudo->clear();
     AtualizarGrade();
-}
-
-TfrmCTeCartaCorrecao::~TfrmCTeCartaCorrecao() = default;
-
-TdCTe& TfrmCTeCartaCorrecao::Sessao() {
-    if (!FSessaoFiscal)
-        FSessaoFiscal = CriarModulo ? CriarModulo() : std::make_unique<TdCTe>();
-    return *FSessaoFiscal;
 }
 
 void TfrmCTeCartaCorrecao::PrepararCampos() {
@@ -378,7 +375,7 @@ bool TfrmCTeCartaCorrecao::Confirmar() {
 
 // ---- e-mail ----
 
-TfrmCTeEnviarEmail::TfrmCTeEnviarEmail(QWidget* parent) : TfrmBasicaCadastroAba(parent) {
+TfrmCTeEnviarEmail::TfrmCTeEnviarEmail(QWidget* parent) : TfrmCTeAbaEventoModulo(parent) {
     setObjectName(QStringLiteral("frmCTeEnviarEmail"));
     setWindowTitle(QStringLiteral("Enviar CT-e por e-mail"));
     DefinirTitulo(QStringLiteral("Enviar CT-e por e-mail"), false);
@@ -415,23 +412,10 @@ TfrmCTeEnviarEmail::TfrmCTeEnviarEmail(QWidget* parent) : TfrmBasicaCadastroAba(
     btConfirma->setToolTip(QStringLiteral("Enviar por e-mail (F12)"));
     btCancela->setText(QStringLiteral("Fechar"));
     btCancela->setToolTip(QStringLiteral("Fechar o editor de e-mail (Esc)"));
-    ConfigurarAcoes(
-        [this] {
-            ConfirmarAba(
-                this, [this] { return Enviar(); }, [this] { emit Concluido(); });
-        },
-        [this] { framework::FecharJanelaOuAba(this); });
+    ConfigurarConfirmacao([this] { return Enviar(); });
     const framework::TConfigINIEnvioCTe& ini = framework::ConfigINI().EnvioCTe();
     chkAnexarPDF->setChecked(ini.AnexarPDF());
     chkConfirmarLeitura->setChecked(ini.ConfirmarLeitura());
-}
-
-TfrmCTeEnviarEmail::~TfrmCTeEnviarEmail() = default;
-
-TdCTe& TfrmCTeEnviarEmail::Sessao() {
-    if (!FSessaoFiscal)
-        FSessaoFiscal = CriarModulo ? CriarModulo() : std::make_unique<TdCTe>();
-    return *FSessaoFiscal;
 }
 
 void TfrmCTeEnviarEmail::PrepararEnvio(const QString& XML, cte::TModeloCTe Modelo) {

@@ -37,8 +37,38 @@ enum class TModeloCTe : std::uint8_t;
 // caller gives its own factory).
 using TCriarModuloCTe = std::function<std::unique_ptr<TdCTe>()>;
 
+// The base of the event tabs: F12 runs the tab's confirm action (its errors shown) and a true
+// result emits Concluido; Esc closes the tab.
+class TfrmCTeAbaEvento : public framework::TfrmBasicaCadastroAba {
+    Q_OBJECT
+public:
+    explicit TfrmCTeAbaEvento(QWidget* parent = nullptr);
+
+signals:
+    void Concluido();
+
+protected:
+    void ConfigurarConfirmacao(std::function<bool()> Confirmar);
+};
+
+// An event tab that sends through its own emission module, made by CriarModulo at first use.
+class TfrmCTeAbaEventoModulo : public TfrmCTeAbaEvento {
+    Q_OBJECT
+public:
+    explicit TfrmCTeAbaEventoModulo(QWidget* parent = nullptr);
+    ~TfrmCTeAbaEventoModulo() override;
+
+    TCriarModuloCTe CriarModulo;
+
+protected:
+    TdCTe& Sessao();
+
+private:
+    std::unique_ptr<TdCTe> FSessaoFiscal;
+};
+
 // "Cancelar CT-e".
-class TfrmCTeCancelamento : public framework::TfrmBasicaCadastroAba {
+class TfrmCTeCancelamento : public TfrmCTeAbaEvento {
     Q_OBJECT
 public:
     explicit TfrmCTeCancelamento(QWidget* parent = nullptr);
@@ -61,23 +91,18 @@ public:
     QLineEdit* edChave = nullptr;
     QGroupBox* gbJustificativa = nullptr;
     QPlainTextEdit* mmJustificativa = nullptr;
-
-signals:
-    void Concluido();
 };
 
 // "Carta de correção".
-class TfrmCTeCartaCorrecao : public framework::TfrmBasicaCadastroAba {
+class TfrmCTeCartaCorrecao : public TfrmCTeAbaEventoModulo {
     Q_OBJECT
 public:
     explicit TfrmCTeCartaCorrecao(QWidget* parent = nullptr);
-    ~TfrmCTeCartaCorrecao() override;
 
     int IdCTe = 0;
     int Serie = 0;
     QString Chave, AUT_XML;
     cte::TModeloCTe ModeloCTe{};
-    TCriarModuloCTe CriarModulo;
 
     void PrepararCampos();
     void btAdicionarClick();
@@ -97,26 +122,18 @@ public:
     QTableWidget* grdCorrecoes = nullptr;
     QPushButton* btExcluir = nullptr;
 
-signals:
-    void Concluido();
-
 private:
     void AtualizarGrade();
-    TdCTe& Sessao();
 
     std::vector<TCampoCartaCorrecaoCTe> FCampos;
     TCorrecoesCTe FItens;
-    std::unique_ptr<TdCTe> FSessaoFiscal;
 };
 
 // "Enviar CT-e por e-mail".
-class TfrmCTeEnviarEmail : public framework::TfrmBasicaCadastroAba {
+class TfrmCTeEnviarEmail : public TfrmCTeAbaEventoModulo {
     Q_OBJECT
 public:
     explicit TfrmCTeEnviarEmail(QWidget* parent = nullptr);
-    ~TfrmCTeEnviarEmail() override;
-
-    TCriarModuloCTe CriarModulo;
 
     void PrepararEnvio(const QString& XML, cte::TModeloCTe Modelo);
     // True when sent; a failure of the send itself is shown and gives false.
@@ -127,15 +144,9 @@ public:
     QCheckBox* chkConfirmarLeitura = nullptr;
     QLineEdit* edTransportadora = nullptr;
 
-signals:
-    void Concluido();
-
 private:
-    TdCTe& Sessao();
-
     QString FXML;
     cte::TModeloCTe FModelo{};  // the CT-e (57)
-    std::unique_ptr<TdCTe> FSessaoFiscal;
 };
 
 // "Tipo de impressão do CT-e": A4 portrait or A5 landscape before a DACTE is printed.

@@ -6,6 +6,7 @@
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/emission/store/testing/ambiente_emissao_cte_teste.h"
 #include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
+#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 #include "transport/cte/tables/store/gravacao_evento_cte.h"
 
 #include "framework/messages/core/mensagem_control.h"
@@ -27,15 +28,7 @@
 namespace transport {
 namespace {
 
-template <class F>
-QString Erro(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return platform::db::ErrorText(e);
-    }
-    return {};
-}
+using teste::Erro;
 
 class TelasEventosCTeTest : public teste::AmbienteEmissaoCTe {
 protected:
@@ -70,17 +63,21 @@ protected:
             "'135270000000001', AUT_XML = ? where ID_CTE = ?",
             {kChave, QByteArray("<cteProc/>"), n});
     }
+    // The cancellation tab on the authorised CT-e 1.
+    void Cancelamento(TfrmCTeCancelamento& aba) {
+        aba.FIDCTe = 1;
+        aba.FSerie = 1;
+        aba.FChaveCTE = kChave;
+        aba.FProtocolo = "135270000000001";
+        aba.FXML = "<cteProc/>";
+    }
     const QString kChave = "35270111222333000181570010000000011000000010";
 };
 
 TEST_F(TelasEventosCTeTest, TheCancellationTabChecksAsksAndRecords) {
     Autorizada(1);
     TfrmCTeCancelamento aba;
-    aba.FIDCTe = 1;
-    aba.FSerie = 1;
-    aba.FChaveCTE = kChave;
-    aba.FProtocolo = "135270000000001";
-    aba.FXML = "<cteProc/>";
+    Cancelamento(aba);
     aba.PrepararCampos();
     Mostrar(aba);
     BotoesVisiveis(aba);
@@ -143,11 +140,7 @@ TEST_F(TelasEventosCTeTest, TheCancellationTabChecksAsksAndRecords) {
 
     // Recorded meanwhile by another workstation: pending, the button disabled.
     TfrmCTeCancelamento outra;
-    outra.FIDCTe = 1;
-    outra.FSerie = 1;
-    outra.FChaveCTE = kChave;
-    outra.FProtocolo = "135270000000001";
-    outra.FXML = "<cteProc/>";
+    Cancelamento(outra);
     outra.Transmitir = aba.Transmitir;
     outra.mmJustificativa->setPlainText("CT-E EMITIDO EM DUPLICIDADE");
     janelas_->ResponderDialogo(framework::mrYes);
@@ -235,12 +228,7 @@ TEST_F(TelasEventosCTeTest, AnEmptyLetterIsRefusedAndTheEmailTabKeepsItsChoices)
     framework::ConfigINI().EnvioCTe().SetAnexarPDF(true);
     framework::ConfigINI().EnvioCTe().SetConfirmarLeitura(false);
     TfrmCTeEnviarEmail aba;
-    aba.CriarModulo = [this] {
-        auto m = std::make_unique<TdCTe>(teste::kChaveSenhasCTe);
-        m->PastaPrograma = Programa();
-        m->PastaDocumentos = Documentos();
-        return m;
-    };
+    aba.CriarModulo = [this] { return NovoModulo(); };
     aba.PrepararEnvio("<cteProc/>", cte::TModeloCTe::moCTe);
     Mostrar(aba);
     BotoesVisiveis(aba);

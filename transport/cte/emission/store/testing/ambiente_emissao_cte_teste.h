@@ -18,6 +18,8 @@
 #include "framework/startup/store/dtm_conn.h"
 #include "framework/testing/servico_teste.h"
 #include "platform/log/log_writer.h"
+#include "platform/net/testing/smtp_sink.h"
+#include "platform/net/testing/test_pki.h"
 
 #include <gtest/gtest.h>
 
@@ -74,13 +76,17 @@ protected:
                          "\nTentativas=4\nTimeOut=7000\n" + extra);
         framework::UsarArquivoConfigINI(arquivo);
     }
-    // The module on the program folder of the test.
+    // A new module on the program folder of the test.
+    std::unique_ptr<TdCTe> NovoModulo() {
+        auto m = std::make_unique<TdCTe>(kChaveSenhasCTe);
+        m->PastaPrograma = Programa();
+        m->PastaDocumentos = Documentos();
+        return m;
+    }
+    // The module of the test (made at its first use).
     TdCTe& Modulo() {
-        if (!modulo) {
-            modulo = std::make_unique<TdCTe>(kChaveSenhasCTe);
-            modulo->PastaPrograma = Programa();
-            modulo->PastaDocumentos = Documentos();
-        }
+        if (!modulo)
+            modulo = NovoModulo();
         return *modulo;
     }
     // The fiscal configuration row saved as the configuration window saves it (passwords
@@ -97,6 +103,26 @@ protected:
             s.SetValor(i.key(), i.value());
         s.Gravar();
     }
+    // The options of an SMTP test sink in the TLS mode, with the server certificate of `pki`.
+    static platform::net::testing::SmtpSinkOptions OpcoesSink(
+        const platform::net::testing::TestPki& pki,
+        platform::net::testing::SmtpSinkOptions::Tls tls) {
+        platform::net::testing::SmtpSinkOptions o;
+        o.tls = tls;
+        o.certFile = pki.ServerCertFile();
+        o.keyFile = pki.ServerKeyFile();
+        return o;
+    }
+    // The configuration row mailing through the sink with the account "usuario", "senha" and
+    // the secure flag ("S" or "N").
+    void GravarConfiguracaoEmail(const platform::net::testing::SmtpSink& sink,
+                                 const QString& segura) {
+        GravarConfiguracao({{"SMTP_SERVIDOR", "127.0.0.1"},
+                            {"SMTP_PORTA", QString::number(sink.port())},
+                            {"SMTP_USUARIO", "usuario"},
+                            {"SMTP_SENHA", "senha"},
+                            {"SMTP_SENHA_SEGURA", segura}});
+    }
     // The issuer's certificate (a year left), in the A1 folder.
     const dfe::testing::CertificadoGerado& Certificado() {
         static const dfe::testing::CertificadoGerado c = [] {
@@ -112,20 +138,12 @@ protected:
     // Customers of every kind and an open CT-e (number 1, series 1, issued now) that passes
     // the schema.
     void InserirCTeValido() {
-        const char* clientes[] = {
+        banco.InserirClientes({
             "(10, 'REMETENTE COMERCIO LTDA', 'REMETENTE', 'J', '46377222000129', '123456789110', "
             "'1', 'N', 'RUA DO REMETENTE', '7', null, 'CENTRO', 'São Paulo', 'SP', '01001000')",
             "(13, 'DESTINO COMERCIO LTDA', 'DESTINO', 'J', '11444777000161', null, '9', 'N', "
             "'AV RIO BRANCO', '50', 'SALA 3', 'CENTRO', 'Rio de Janeiro', 'RJ', '20090000')",
-        };
-        for (const char* c : clientes)
-            banco.Exec(QStringLiteral("insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, "
-                                      "CLI_NOMEFANTASIA, CLI_TPPESSOA, CLI_CNPJCPF, "
-                                      "CLI_INSCESTRG, CLI_INDIE, CLI_PRODUTORRURAL, "
-                                      "CLI_ENDERECO, CLI_ENDNUMERO, CLI_ENDCOMPLEMENTO, "
-                                      "CLI_ENDBAIRRO, CLI_ENDCIDADE, CLI_ENDUF, CLI_ENDCEP) "
-                                      "values ") +
-                       QString::fromUtf8(c));
+        });
         InserirCTe();
     }
     // A new open CT-e of the series (the next number), issued now; its number.

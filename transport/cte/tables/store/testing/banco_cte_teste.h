@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <initializer_list>
 #include <memory>
 
 namespace transport::teste {
@@ -69,6 +70,18 @@ public:
                                     "ID_CTE_SERIE = ?"),
                      {numero, serie})
             .toInt();
+    }
+    // Customers, each given as the values of its row: id, company name, trade name, kind of
+    // person, CNPJ/CPF, IE, IE indicator, rural producer, street, number, complement,
+    // district, city, UF and CEP.
+    void InserirClientes(std::initializer_list<const char*> linhas) {
+        for (const char* c : linhas)
+            Exec(QStringLiteral("insert into TBCLIENTE (CLI_IDCLIENTE, CLI_RAZAOSOCIAL, "
+                                "CLI_NOMEFANTASIA, CLI_TPPESSOA, CLI_CNPJCPF, CLI_INSCESTRG, "
+                                "CLI_INDIE, CLI_PRODUTORRURAL, CLI_ENDERECO, CLI_ENDNUMERO, "
+                                "CLI_ENDCOMPLEMENTO, CLI_ENDBAIRRO, CLI_ENDCIDADE, CLI_ENDUF, "
+                                "CLI_ENDCEP) values ") +
+                 QString::fromUtf8(c));
     }
     // An open CT-e row of its own (outside the numbering).
     void InserirCTe(int numero, int serie, const QString& emissao = "2027-01-01 10:00:00") {
