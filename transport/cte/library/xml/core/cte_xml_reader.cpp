@@ -3,10 +3,9 @@
 
 #include "transport/cte/library/xml/core/cte_xml_reader.h"
 #include "transport/cte/library/xml/core/cte_tamanhos.h"
+#include "transport/shared/xml/core/leitura_transporte.h"
 
 #include "dfe/base/core/dfe_exception.h"
-#include "dfe/xml/core/forma_assinada.h"
-#include "dfe/xml/core/texto_recebido.h"
 #include "dfe/xml/core/xml_base.h"
 #include "platform/fxutil/conversao.h"
 
@@ -27,6 +26,18 @@ constexpr Involucro kInvolucros[] = {{"cteProc", "CTe"},
                                      {"cteSimpProc", "CTeSimp"},
                                      {"cteProcSimp", "CTeSimp"},
                                      {"GTVeProc", "GTVe"}};
+
+constexpr transport::TLeituraTransporte kLeitura = {
+    .classe = "TCTe",
+    .semArquivo = "Arquivo Xml do CTe não carregado.",
+    .tamanhoMaximo = TamanhoMaximoCTe,
+    .maiorTexto = kMaiorTextoCTe,
+    .grupoAssinado = "infCte",
+    .semGrupo = "Arquivo Xml incorreto.",
+    .semId = "Não encontrei o atributo: Id.",
+    .semVersao = "Não encontrei o atributo: versão.",
+    .versaoAparada = false,
+};
 
 TDateTime ComoTDateTime(const QDateTime& valor, bool soData) {
     if (!valor.isValid() || platform::fxutil::EhDataHoraZero(valor))
@@ -102,29 +113,7 @@ TDateTime TCTeXmlReader::Hora(const No* no, const char* tag) const {
 // ---- the document ----
 
 bool TCTeXmlReader::LerXml() {
-    if (!cte_)
-        throw EFxException(
-            QStringLiteral("Destino não informado, informe a classe [TCTe] de destino."));
-    if (Arquivo().isEmpty())
-        throw EFxException(QStringLiteral("Arquivo Xml do CTe não carregado."));
-    // A text longer than the schema admits is refused before the parse, in the words of the
-    // check of the tree below, so that it costs no memory.
-    if (const auto erro = dfe::ErroTamanhoAntesDoParse(Arquivo(), TamanhoMaximoCTe, kMaiorTextoCTe))
-        throw EFxException(*erro);
-    Document().Clear();
-    Document().LoadFromXml(dfe::BytesParaLeitura(Arquivo()));
-    const No* raiz = Document().Root();
-    if (!raiz)
-        throw dfe::EFxXmlException(QStringLiteral("Documento XML sem elemento raiz"));
-    // A signed document is read only in its layout's shape, so that what is read is what its
-    // signature covers; an unsigned one never counts as signed and is read as it is.
-    QString recusa;
-    if (!dfe::ConferirArvoreAssinada(
-            raiz->XmlNode(), *dfe::FormaAssinada(QStringLiteral("infCte"), QString()), recusa))
-        throw EFxException(recusa);
-    // A text longer than the schema admits is refused, naming the element, before it is read.
-    if (const auto erro = dfe::ErroTamanho(raiz->XmlNode(), TamanhoMaximoCTe, kMaiorTextoCTe))
-        throw EFxException(*erro);
+    const No* raiz = transport::CarregarTextoTransporte(*this, cte_ != nullptr, kLeitura);
 
     const No* documento = raiz;
     const QString nome = raiz->Name();
@@ -136,23 +125,7 @@ bool TCTeXmlReader::LerXml() {
         }
     }
     const No* inf = Filho(documento, "infCte");
-    if (!inf)
-        throw EFxException(QStringLiteral("Arquivo Xml incorreto."));
-    const dfe::TFxXmlAttribute* id = inf->Attributes().Item(QStringLiteral("Id"));
-    if (!id)
-        throw EFxException(QStringLiteral("Não encontrei o atributo: Id."));
-    cte_->infCTe().Id = dfe::ObterConteudoAtributo(id);
-    const dfe::TFxXmlAttribute* versao = inf->Attributes().Item(QStringLiteral("versao"));
-    if (!versao)
-        throw EFxException(QStringLiteral("Não encontrei o atributo: versão."));
-    const QString textoVersao = dfe::ObterConteudoAtributo(versao);
-    const std::optional<double> v = platform::fxutil::ConverterDecimal(textoVersao);
-    if (!v)
-        throw platform::fxutil::ErroConversao(
-            QStringLiteral("'%1' não é um valor de ponto flutuante válido")
-                .arg(textoVersao)
-                .toStdString());
-    cte_->infCTe().versao = *v;
+    LerIdVersaoTransporte(inf, kLeitura, cte_->infCTe().Id, cte_->infCTe().versao);
 
     Ler_infCte(inf);
     Ler_infCTeSupl(Filho(documento, "infCTeSupl"));
