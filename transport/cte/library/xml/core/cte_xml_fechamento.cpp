@@ -5,6 +5,7 @@
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
 
 #include "dfe/util/core/dfe_util.h"
+#include "transport/shared/xml/core/escrita_transporte.h"
 
 namespace transport::cte {
 
@@ -231,25 +232,9 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infRespTec() {
     const TinfRespTec& r = cte_.infRespTec();
     if (Versao2() || r.CNPJ.isEmpty())
         return nullptr;
-    TNo no = ElementoSemPrefixo(QStringLiteral("infRespTec"));
-    TFxXmlNode* n = no.get();
-    Anexar(n, AddNodeCNPJ(QStringLiteral("#82"), r.CNPJ, 1058, true));
-    Anexar(n, AddNode(T::tcStr, "#083", "xContato", 2, 60, 1, r.xContato,
-                      QStringLiteral("Nome da pessoa a ser contatada")));
-    Anexar(n, AddNode(T::tcStr, "#084", "email", 6, 60, 1, r.email,
-                      QStringLiteral("Endereço de E-mail")));
-    Anexar(n, AddNode(T::tcStr, "#085", "fone", 7, 12, 1, r.fone, QStringLiteral("Telefone")));
-    // Only the hash of the security code goes into the document, never the code.
-    if (IdCSRT != 0 && !CSRT.isEmpty()) {
-        Anexar(n, AddNode(T::tcInt, "#086", "idCSRT", 3, 3, 1, IdCSRT,
-                          QStringLiteral("Identificador do código de segurança do responsável "
-                                         "técnico")));
-        Anexar(n, AddNode(T::tcStr, "#087", "hashCSRT", 28, 28, 1,
-                          dfe::util::CalcularHashCSRT(CSRT, ChaveCTe),
-                          QStringLiteral("Hash do token do código de segurança do responsável "
-                                         "técnico")));
-    }
-    return no;
+    return GerarRespTecTransporte(*this, ElementoSemPrefixo(QStringLiteral("infRespTec")),
+                                  {"#82", "#083", "#084", "#085", "#086", "#087"}, r.CNPJ,
+                                  r.xContato, r.email, r.fone, IdCSRT, CSRT, ChaveCTe);
 }
 
 }  // namespace transport::cte
