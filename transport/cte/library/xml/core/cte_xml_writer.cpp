@@ -4,6 +4,8 @@
 #include "platform/base/date_time.h"
 #include "platform/fxutil/texto.h"
 
+#include <utility>
+
 namespace transport::cte {
 
 using T = TFxTipoCampo;
@@ -58,20 +60,14 @@ void TCTeXmlWriter::PrepararExecucao() {
     TFxXmlWriter::Opcoes() = static_cast<const dfe::TFxXmlWriterOptions&>(opcoes_);
 
     // The tax-reform settings come from the model the caller set, before it is recomputed.
-    switch (ModeloDF) {
-        case TModeloCTe::moCTe:
-            ModelosDFe = dfe::TModelosDFe::mdfCTe;
-            break;
-        case TModeloCTe::moGTVe:
-            ModelosDFe = dfe::TModelosDFe::mdfGTVe;
-            break;
-        case TModeloCTe::moCTeOS:
-            ModelosDFe = dfe::TModelosDFe::mdfCTeOS;
-            break;
-        case TModeloCTe::moCTeSimp:
-            ModelosDFe = dfe::TModelosDFe::mdfCTeSimp;
-            break;
-    }
+    static constexpr std::pair<TModeloCTe, dfe::TModelosDFe> kModelos[] = {
+        {TModeloCTe::moCTe, dfe::TModelosDFe::mdfCTe},
+        {TModeloCTe::moGTVe, dfe::TModelosDFe::mdfGTVe},
+        {TModeloCTe::moCTeOS, dfe::TModelosDFe::mdfCTeOS},
+        {TModeloCTe::moCTeSimp, dfe::TModelosDFe::mdfCTeSimp}};
+    for (const auto& [modelo, modeloDFe] : kModelos)
+        if (ModeloDF == modelo)
+            ModelosDFe = modeloDFe;
     tpNFDebito = dfe::TtpNFDebito::tdNenhum;
     NrOcorrgIBSTot = 1;
     NrOcorrgCBSTot = 1;
@@ -212,7 +208,13 @@ void TCTeXmlWriter::AnexarGrupos(TFxXmlNode* inf) {
     const auto pagamentos = [&] {
         add(Gerar_pgtoVinc(cte_.pgtoVinc(), QStringLiteral("pgtoVinc"), QStringLiteral("pgto")));
     };
-    const auto referencias = [&] {
+    // The service's values and taxes, the payments, the normal content and the complemented
+    // and annulled references, alike in a CT-e and a CT-e OS.
+    const auto prestacao = [&] {
+        add(Gerar_vPrest());
+        add(Gerar_imp());
+        pagamentos();
+        add(Gerar_infCTeNorm());
         lista(Gerar_infCteComp());
         add(Gerar_infCteAnu());
     };
@@ -225,11 +227,7 @@ void TCTeXmlWriter::AnexarGrupos(TFxXmlNode* inf) {
             add(Gerar_exped());
             add(Gerar_receb());
             add(Gerar_dest());
-            add(Gerar_vPrest());
-            add(Gerar_imp());
-            pagamentos();
-            add(Gerar_infCTeNorm());
-            referencias();
+            prestacao();
             break;
         case TModeloCTe::moGTVe:
             add(Gerar_rem());
@@ -240,11 +238,7 @@ void TCTeXmlWriter::AnexarGrupos(TFxXmlNode* inf) {
             break;
         case TModeloCTe::moCTeOS:
             add(Gerar_toma());
-            add(Gerar_vPrest());
-            add(Gerar_imp());
-            pagamentos();
-            add(Gerar_infCTeNorm());
-            referencias();
+            prestacao();
             break;
         case TModeloCTe::moCTeSimp:
             add(Gerar_toma());

@@ -66,14 +66,17 @@ protected:
     TNo Gerar_rodo();
     TNo Gerar_infANTT();
     TNo Gerar_infCIOT(const TinfCIOTCollectionItem& c);
-    TNo Gerar_valePed300(const TvalePed& v);
-    TNo Gerar_valePed100(const TvalePed& v);
+    TNo Gerar_valePed(const TvalePed& v, bool layout300);
     TNo Gerar_infContratante(const TinfContratanteCollectionItem& c);
     TNo Gerar_infPag(const TinfPagCollectionItem& p);
     TNo Gerar_infBanc(const TinfBanc& b);
     TNo Gerar_veicTracao();
     TNo Gerar_veicReboque(const TveicReboqueCollectionItem& r);
     TNo Gerar_prop(const Tprop& p);
+    template <class Veiculo>
+    void Gerar_Veiculo(TFxXmlNode* n, const Veiculo& v, int ocorrenciaCapKG);
+    template <class Veiculo>
+    void Gerar_Carroceria(TFxXmlNode* n, const Veiculo& v);
 
     // ---- air, waterway and rail ----
     TNo Gerar_aereo();
