@@ -36,4 +36,38 @@ std::unique_ptr<dfe::TFxXmlNode> GerarRespTecTransporte(
     return no;
 }
 
+void AnexarUnidadeTransporte(dfe::TFxXmlWriter& escritor, dfe::TFxXmlNode* n,
+                             TUnidadeTransporte unidade, const TIdsUnidade& ids,
+                             const QString& tipo, const QString& id, const QStringList& lacres) {
+    struct Campo {
+        const char* tag;
+        const char* descricao;
+    };
+    struct Forma {
+        Campo tipo;
+        Campo id;
+        const char* tagLacre;
+    };
+    static constexpr Forma kTransporte = {
+        {"tpUnidTransp", "Tipo de Unidade de Transporte"},
+        {"idUnidTransp", "Identificação da Unidade de Transporte"},
+        "lacUnidTransp"};
+    static constexpr Forma kCarga = {{"tpUnidCarga", "Tipo de Unidade de Carga"},
+                                     {"idUnidCarga", "Identificação da Unidade de Carga"},
+                                     "lacUnidCarga"};
+    const Forma& f = unidade == TUnidadeTransporte::utTransporte ? kTransporte : kCarga;
+    using T = dfe::TFxTipoCampo;
+    Anexar(n, escritor.AddNode(T::tcStr, ids.tipo, f.tipo.tag, 1, 1, 1, tipo,
+                               QString::fromUtf8(f.tipo.descricao)));
+    Anexar(n, escritor.AddNode(T::tcStr, ids.id, f.id.tag, 1, 20, 1, id,
+                               QString::fromUtf8(f.id.descricao)));
+    for (const QString& numero : lacres) {
+        std::unique_ptr<dfe::TFxXmlNode> lacre =
+            escritor.Document().CreateElement(QString::fromLatin1(f.tagLacre));
+        Anexar(lacre.get(), escritor.AddNode(T::tcStr, ids.lacre, "nLacre", 1, 20, 1, numero,
+                                             QStringLiteral("Número dos Lacres")));
+        Anexar(n, std::move(lacre));
+    }
+}
+
 }  // namespace transport

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "dfe/xml/core/xml_writer.h"
@@ -27,5 +28,31 @@ std::unique_ptr<dfe::TFxXmlNode> GerarRespTecTransporte(
     dfe::TFxXmlWriter& escritor, std::unique_ptr<dfe::TFxXmlNode> no, const TRespTecTransporte& ids,
     const QString& cnpj, const QString& xContato, const QString& email, const QString& fone,
     int idCSRT, const QString& csrt, const QString& chave);
+
+// A unit a document is carried in: a transport unit (infUnidTransp) or a cargo unit
+// (infUnidCarga).
+enum class TUnidadeTransporte { utTransporte, utCarga };
+
+// The ids of a unit's kind, identification and seal number in the family's layout.
+struct TIdsUnidade {
+    const char* tipo;
+    const char* id;
+    const char* lacre;
+};
+
+// Writes into `n` a unit's kind (its code), identification and seals, each seal in its own
+// group (lacUnidTransp or lacUnidCarga).
+void AnexarUnidadeTransporte(dfe::TFxXmlWriter& escritor, dfe::TFxXmlNode* n,
+                             TUnidadeTransporte unidade, const TIdsUnidade& ids,
+                             const QString& tipo, const QString& id, const QStringList& lacres);
+
+// The seal numbers (nLacre) of a family's list of seals, in order.
+template <class Lacres>
+QStringList NumerosDosLacres(const Lacres& lacres) {
+    QStringList numeros;
+    for (int i = 0; i < lacres.Count(); ++i)
+        numeros.append(lacres.Items(i).nLacre);
+    return numeros;
+}
 
 }  // namespace transport

@@ -64,4 +64,14 @@ void LerIdVersaoTransporte(const dfe::TFxXmlNode* inf, const TLeituraTransporte&
     versao = *v;
 }
 
+QString SemMarcasCDATA(QString texto) {
+    const qsizetype abre = texto.indexOf(QLatin1String("<![CDATA["));
+    if (abre >= 0)
+        texto.remove(abre, 9);
+    const qsizetype fecha = texto.indexOf(QLatin1String("]]>"));
+    if (fecha >= 0)
+        texto.remove(fecha, 3);
+    return texto;
+}
+
 }  // namespace transport

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 
 #include "dfe/xml/core/texto_recebido.h"
 #include "dfe/xml/core/xml_reader.h"
@@ -39,5 +40,23 @@ const dfe::TFxXmlNode* CarregarTextoTransporte(dfe::TFxXmlReader& leitor, bool t
 // conversion error for a version that is not a number.
 void LerIdVersaoTransporte(const dfe::TFxXmlNode* inf, const TLeituraTransporte& forma, QString& id,
                            double& versao);
+
+// The QR code's text of a supplement group with its CDATA markers (the first of each) taken out.
+QString SemMarcasCDATA(QString texto);
+
+// The responsible technician's group, its children read by the family's readers of a text
+// (texto) and of a whole number (inteiro), each given the child's name.
+template <class RespTec, class Texto, class Inteiro>
+void LerRespTecTransporte(RespTec& r, const Texto& texto, const Inteiro& inteiro) {
+    static constexpr std::pair<QString RespTec::*, const char*> kTextos[] = {
+        {&RespTec::CNPJ, "CNPJ"},
+        {&RespTec::xContato, "xContato"},
+        {&RespTec::email, "email"},
+        {&RespTec::fone, "fone"}};
+    for (const auto& [campo, tag] : kTextos)
+        r.*campo = texto(tag);
+    r.idCSRT = inteiro("idCSRT");
+    r.hashCSRT = texto("hashCSRT");
+}
 
 }  // namespace transport

@@ -235,14 +235,7 @@ void TCTeXmlReader::Ler_protCTe(const No* no) {
 void TCTeXmlReader::Ler_infCTeSupl(const No* no) {
     if (!no)
         return;
-    QString qr = StrExato(no, "qrCodCTe");
-    const int abre = qr.indexOf(QLatin1String("<![CDATA["));
-    if (abre >= 0)
-        qr.remove(abre, 9);
-    const int fecha = qr.indexOf(QLatin1String("]]>"));
-    if (fecha >= 0)
-        qr.remove(fecha, 3);
-    cte_->infCTeSupl().qrCodCTe = qr;
+    cte_->infCTeSupl().qrCodCTe = SemMarcasCDATA(StrExato(no, "qrCodCTe"));
 }
 
 void TCTeXmlReader::Ler_Signature(const No* no) {

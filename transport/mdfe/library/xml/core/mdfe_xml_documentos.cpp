@@ -5,6 +5,7 @@
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+#include "transport/shared/xml/core/escrita_transporte.h"
 
 namespace transport::mdfe {
 
@@ -18,7 +19,6 @@ const QString kSegCodBarra = QStringLiteral("Segundo código de barras");
 const QString kSerie = QStringLiteral("Série do Documento Fiscal");
 const QString kEmissao = QStringLiteral("Data de emissão");
 const QString kValor = QStringLiteral("Valor do documento");
-const QString kLacres = QStringLiteral("Número dos Lacres");
 
 }  // namespace
 
@@ -185,17 +185,9 @@ void TMDFeXmlWriter::Gerar_infUnidTransp(TFxXmlNode* pai,
         const TinfUnidTranspCollectionItem& u = unidades.Items(i);
         TNo no = Elemento(QStringLiteral("infUnidTransp"));
         TFxXmlNode* n = no.get();
-        Anexar(n, AddNode(T::tcStr, "#052", "tpUnidTransp", 1, 1, 1,
-                          dfe::UnidTranspToStr(u.tpUnidTransp),
-                          QStringLiteral("Tipo de Unidade de Transporte")));
-        Anexar(n, AddNode(T::tcStr, "#053", "idUnidTransp", 1, 20, 1, u.idUnidTransp,
-                          QStringLiteral("Identificação da Unidade de Transporte")));
-        for (int j = 0; j < u.lacUnidTransp().Count(); ++j) {
-            TNo g = Elemento(QStringLiteral("lacUnidTransp"));
-            Anexar(g.get(), AddNode(T::tcStr, "#055", "nLacre", 1, 20, 1,
-                                    u.lacUnidTransp().Items(j).nLacre, kLacres));
-            Anexar(n, std::move(g));
-        }
+        AnexarUnidadeTransporte(*this, n, TUnidadeTransporte::utTransporte,
+                                {"#052", "#053", "#055"}, dfe::UnidTranspToStr(u.tpUnidTransp),
+                                u.idUnidTransp, NumerosDosLacres(u.lacUnidTransp()));
         AlertaOcorrencias("#054", "lacUnidTransp", u.lacUnidTransp().Count(), 990);
         for (int j = 0; j < u.infUnidCarga().Count(); ++j)
             Anexar(n, Gerar_infUnidCarga(u.infUnidCarga().Items(j)));
@@ -210,16 +202,9 @@ void TMDFeXmlWriter::Gerar_infUnidTransp(TFxXmlNode* pai,
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infUnidCarga(const TinfUnidCargaCollectionItem& u) {
     TNo no = Elemento(QStringLiteral("infUnidCarga"));
     TFxXmlNode* n = no.get();
-    Anexar(n, AddNode(T::tcStr, "#057", "tpUnidCarga", 1, 1, 1, dfe::UnidCargaToStr(u.tpUnidCarga),
-                      QStringLiteral("Tipo de Unidade de Carga")));
-    Anexar(n, AddNode(T::tcStr, "#058", "idUnidCarga", 1, 20, 1, u.idUnidCarga,
-                      QStringLiteral("Identificação da Unidade de Carga")));
-    for (int j = 0; j < u.lacUnidCarga().Count(); ++j) {
-        TNo g = Elemento(QStringLiteral("lacUnidCarga"));
-        Anexar(g.get(), AddNode(T::tcStr, "#060", "nLacre", 1, 20, 1,
-                                u.lacUnidCarga().Items(j).nLacre, kLacres));
-        Anexar(n, std::move(g));
-    }
+    AnexarUnidadeTransporte(*this, n, TUnidadeTransporte::utCarga, {"#057", "#058", "#060"},
+                            dfe::UnidCargaToStr(u.tpUnidCarga), u.idUnidCarga,
+                            NumerosDosLacres(u.lacUnidCarga()));
     AlertaOcorrencias("#059", "lacUnidCarga", u.lacUnidCarga().Count(), 990);
     // Required: a zero share is written as 0.000.
     Anexar(n, AddNode(T::tcDe3, "#061", "qtdRat", 1, 5, 1, Dec(u.qtdRat),
