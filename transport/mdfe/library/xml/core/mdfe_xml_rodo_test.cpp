@@ -102,17 +102,9 @@ void PreencherRodo(TMDFe& m, int reboques) {
     p1.infBanc().codBanco = QStringLiteral("001");
     p1.infBanc().codAgencia = QStringLiteral("1234");
 
-    TinfPagCollectionItem& p2 = a.infPag().New();
+    TinfPagCollectionItem& p2 =
+        teste::PagamentoAPrazo(a.infPag(), TComp::tcValePedagio, Reais(30000));
     p2.CNPJCPF = QStringLiteral("12345678909");
-    TCompCollectionItem& vale = p2.Comp().New();
-    vale.tpComp = TComp::tcValePedagio;
-    vale.vComp = Reais(30000);
-    p2.vContrato = Reais(30000);
-    p2.indPag = TIndPag::ipPrazo;
-    TInfPrazoCollectionItem& parcela = p2.infPrazo().New();
-    parcela.nParcela = 1;
-    parcela.dVenc = Momento(2026, 4, 1, 0, 0, 0);
-    parcela.vParcela = Reais(30000);
     p2.infBanc().codBanco = QStringLiteral("341");
     p2.infBanc().codAgencia = QStringLiteral("0001");
 
