@@ -158,12 +158,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_total() {
     const Ttotal& t = cte_.total();
     TNo no = ElementoSemPrefixo(QStringLiteral("total"));
     TFxXmlNode* n = no.get();
-    Anexar(n, Decimal(T::tcDe2, "#209", "vTPrest", 1, 15, 1, t.vTPrest,
-                      QStringLiteral("Valor total da prestação do serviço")));
-    Anexar(n, Decimal(T::tcDe2, "#209", "vTPrestLiq", 1, 15, 0, t.vTPrestLiq,
-                      QStringLiteral("Valor Líquido da Prestação SEM tributos")));
-    Anexar(n, Decimal(T::tcDe2, "#210", "vTRec", 1, 15, 1, t.vTRec,
-                      QStringLiteral("Valor a Receber")));
+    Gerar_ValoresPrestacao(n, t.vTPrest, t.vTPrestLiq, "vTRec", t.vTRec);
     // Written only when some entry wrote its IBS/CBS group.
     Anexar(n, Gerar_IBSCBSTot(t.IBSCBSTot()));
     if (Versao4())

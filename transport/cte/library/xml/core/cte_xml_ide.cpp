@@ -244,10 +244,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_toma4() {
         e.cPais = 1058;
     Gerar_Parte(n, {"#039", "#040", "#042", t.CNPJCPF, t.IE, e.UF, e.cPais, t.xNome});
     add(AddNode(T::tcStr, "#043", "xFant", 2, 60, 0, t.xFant, QStringLiteral("Nome fantasia")));
-    add(AddNode(T::tcStr, "#044", "fone", 7, 12, 0, Digitos(t.fone), QStringLiteral("Telefone")));
-    add(Gerar_Endereco(QStringLiteral("enderToma"), e));
-    add(AddNode(T::tcStr, "#056", "email", 1, 60, 0, t.email,
-                QStringLiteral("Endereço de E-mail")));
+    Gerar_Contato(n, {"#044", "#056"}, t.fone, nullptr, QStringLiteral("enderToma"), e, t.email);
     return no;
 }
 

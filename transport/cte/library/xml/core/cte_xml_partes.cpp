@@ -153,49 +153,40 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_enderEmit() {
     return Gerar_EnderecoEmit(QStringLiteral("enderEmit"), cte_.Emit().enderEmit(), "C15");
 }
 
+template <class Participante>
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_Participante(const char* nome, const char* nomeEndereco,
+                                                     Participante& p, TEndereco& endereco,
+                                                     const QString* xFant, const QString* isuf) {
+    if (Vazia(p.CNPJCPF, p.xNome))
+        return nullptr;
+    return Gerar_ParteSimples(QString::fromLatin1(nome), QString::fromLatin1(nomeEndereco),
+                              p.CNPJCPF, p.IE, p.xNome, p.fone, p.email, endereco, xFant, isuf);
+}
+
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rem() {
     TRem& r = cte_.rem();
-    if (Vazia(r.CNPJCPF, r.xNome))
-        return nullptr;
-    TEndereco& e = r.enderReme();
-    if (e.cPais == 0)
-        e.cPais = 1058;
-    const bool homologacao = cte_.ide().tpAmb == dfe::TFxTipoAmbiente::taHomologacao;
-    TNo no = ElementoSemPrefixo(QStringLiteral("rem"));
-    TFxXmlNode* n = no.get();
-    Gerar_Parte(n, {"#039", "#040", "#042", r.CNPJCPF, r.IE, e.UF, e.cPais,
-                    homologacao ? NomeHomologacao(Versao4()) : r.xNome});
-    Anexar(n,
-           AddNode(T::tcStr, "#117", "xFant", 2, 60, 0, r.xFant, QStringLiteral("Nome fantasia")));
-    Anexar(n, AddNode(T::tcStr, "#044", "fone", 7, 12, 0, Digitos(r.fone),
-                      QStringLiteral("Telefone")));
-    Anexar(n, Gerar_Endereco(QStringLiteral("enderReme"), e));
-    Anexar(n, AddNode(T::tcStr, "#056", "email", 1, 60, 0, r.email,
-                      QStringLiteral("Endereço de E-mail")));
-    return no;
+    return Gerar_Participante("rem", "enderReme", r, r.enderReme(), &r.xFant);
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_exped() {
-    TExped& p = cte_.exped();
-    if (Vazia(p.CNPJCPF, p.xNome))
-        return nullptr;
-    return Gerar_ParteSimples(QStringLiteral("exped"), QStringLiteral("enderExped"), p.CNPJCPF,
-                              p.IE, p.xNome, p.fone, p.email, p.enderExped());
+    return Gerar_Participante("exped", "enderExped", cte_.exped(), cte_.exped().enderExped());
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_receb() {
-    TReceb& p = cte_.receb();
-    if (Vazia(p.CNPJCPF, p.xNome))
-        return nullptr;
-    return Gerar_ParteSimples(QStringLiteral("receb"), QStringLiteral("enderReceb"), p.CNPJCPF,
-                              p.IE, p.xNome, p.fone, p.email, p.enderReceb());
+    return Gerar_Participante("receb", "enderReceb", cte_.receb(), cte_.receb().enderReceb());
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_dest() {
+    TDest& d = cte_.dest();
+    return Gerar_Participante("dest", "enderDest", d, d.enderDest(), nullptr, &d.ISUF);
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ParteSimples(const QString& nome,
                                                      const QString& nomeEndereco,
                                                      const QString& cnpjCpf, const QString& ie,
                                                      const QString& xNome, const QString& fone,
-                                                     const QString& email, TEndereco& e) {
+                                                     const QString& email, TEndereco& e,
+                                                     const QString* xFant, const QString* isuf) {
     if (e.cPais == 0)
         e.cPais = 1058;
     const bool homologacao = cte_.ide().tpAmb == dfe::TFxTipoAmbiente::taHomologacao;
@@ -203,33 +194,23 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ParteSimples(const QString& nome,
     TFxXmlNode* n = no.get();
     Gerar_Parte(n, {"#039", "#040", "#042", cnpjCpf, ie, e.UF, e.cPais,
                     homologacao ? NomeHomologacao(Versao4()) : xNome});
-    Anexar(n,
-           AddNode(T::tcStr, "#044", "fone", 7, 12, 0, Digitos(fone), QStringLiteral("Telefone")));
-    Anexar(n, Gerar_Endereco(nomeEndereco, e));
-    Anexar(n, AddNode(T::tcStr, "#056", "email", 1, 60, 0, email,
-                      QStringLiteral("Endereço de E-mail")));
+    if (xFant)
+        Anexar(n, AddNode(T::tcStr, "#117", "xFant", 2, 60, 0, *xFant,
+                          QStringLiteral("Nome fantasia")));
+    Gerar_Contato(n, {"#044", "#056"}, fone, isuf, nomeEndereco, e, email);
     return no;
 }
 
-TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_dest() {
-    TDest& d = cte_.dest();
-    if (Vazia(d.CNPJCPF, d.xNome))
-        return nullptr;
-    TEndereco& e = d.enderDest();
-    if (e.cPais == 0)
-        e.cPais = 1058;
-    const bool homologacao = cte_.ide().tpAmb == dfe::TFxTipoAmbiente::taHomologacao;
-    TNo no = ElementoSemPrefixo(QStringLiteral("dest"));
-    TFxXmlNode* n = no.get();
-    Gerar_Parte(n, {"#039", "#040", "#042", d.CNPJCPF, d.IE, e.UF, e.cPais,
-                    homologacao ? NomeHomologacao(Versao4()) : d.xNome});
-    Anexar(n, AddNode(T::tcStr, "#044", "fone", 7, 12, 0, Digitos(d.fone),
+void TCTeXmlWriter::Gerar_Contato(TFxXmlNode* n, const IdsContato& ids, const QString& fone,
+                                  const QString* isuf, const QString& nomeEndereco,
+                                  TEndereco& endereco, const QString& email) {
+    Anexar(n, AddNode(T::tcStr, ids.fone, "fone", 7, 12, 0, Digitos(fone),
                       QStringLiteral("Telefone")));
-    Gerar_ISUF(n, d.ISUF);
-    Anexar(n, Gerar_Endereco(QStringLiteral("enderDest"), e));
-    Anexar(n, AddNode(T::tcStr, "#056", "email", 1, 60, 0, d.email,
+    if (isuf)
+        Gerar_ISUF(n, *isuf);
+    Anexar(n, Gerar_Endereco(nomeEndereco, endereco));
+    Anexar(n, AddNode(T::tcStr, ids.email, "email", 1, 60, 0, email,
                       QStringLiteral("Endereço de E-mail")));
-    return no;
 }
 
 void TCTeXmlWriter::Gerar_ISUF(TFxXmlNode* n, const QString& isuf) {
@@ -267,10 +248,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_toma() {
         Gerar_ISUF(n, t.ISUF);
     else
         add(AddNode(T::tcStr, "#069", "xFant", 2, 60, 0, t.xFant, QStringLiteral("Nome fantasia")));
-    add(AddNode(T::tcStr, "#070", "fone", 7, 12, 0, Digitos(t.fone), QStringLiteral("Telefone")));
-    add(Gerar_Endereco(QStringLiteral("enderToma"), e));
-    add(AddNode(T::tcStr, "#082", "email", 1, 60, 0, t.email,
-                QStringLiteral("Endereço de E-mail")));
+    Gerar_Contato(n, {"#070", "#082"}, t.fone, nullptr, QStringLiteral("enderToma"), e, t.email);
     return no;
 }
 
