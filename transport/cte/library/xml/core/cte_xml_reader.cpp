@@ -133,9 +133,15 @@ bool TCTeXmlReader::LerXml() {
     return true;
 }
 
+// Identification, complement and issuer, each kind's groups, then the authorised downloaders
+// and the technician.
 void TCTeXmlReader::Ler_infCte(const No* inf) {
     Ler_ide(Filho(inf, "ide"));
+    Ler_compl(Filho(inf, "compl"));
+    Ler_emit(Filho(inf, "emit"));
     const TIde& ide = cte_->ide();
+    const bool os = ide.tpCTe != TTipoCTe::tcGTVe && ide.tpCTe != TTipoCTe::tcCTeSimp &&
+                    ide.tpCTe != TTipoCTe::tcSubstCTeSimpl && ide.modelo != 57;
     if (ide.tpCTe == TTipoCTe::tcGTVe)
         Ler_GTVe(inf);
     else if (ide.tpCTe == TTipoCTe::tcCTeSimp || ide.tpCTe == TTipoCTe::tcSubstCTeSimpl)
@@ -144,36 +150,10 @@ void TCTeXmlReader::Ler_infCte(const No* inf) {
         Ler_CTe(inf);
     else
         Ler_CTeOS(inf);
-}
-
-void TCTeXmlReader::Ler_CTe(const No* inf) {
-    Ler_compl(Filho(inf, "compl"));
-    Ler_emit(Filho(inf, "emit"));
-    Ler_rem(Filho(inf, "rem"));
-    Ler_exped(Filho(inf, "exped"));
-    Ler_receb(Filho(inf, "receb"));
-    Ler_dest(Filho(inf, "dest"));
-    Ler_vPrest(Filho(inf, "vPrest"));
-    Ler_imp(Filho(inf, "imp"));
-    Ler_pgtoVinc(FilhoExato(inf, "pgtoVinc"), cte_->pgtoVinc());
-    Ler_infCTeNorm(Filho(inf, "infCTeNorm"));
-    Ler_infCteComp(inf);
-    Ler_infCteAnu(Filho(inf, "infCteAnu"));
     Ler_autXML(inf);
     Ler_infRespTec(Filho(inf, "infRespTec"));
-}
-
-void TCTeXmlReader::Ler_CTeOS(const No* inf) {
-    Ler_compl(Filho(inf, "compl"));
-    Ler_emit(Filho(inf, "emit"));
-    Ler_toma(Filho(inf, "toma"));
-    Ler_vPrest(Filho(inf, "vPrest"));
-    Ler_imp(Filho(inf, "imp"));
-    Ler_pgtoVinc(FilhoExato(inf, "pgtoVinc"), cte_->pgtoVinc());
-    Ler_infCTeNorm(Filho(inf, "infCTeNorm"));
-    Ler_infCteComp(inf);
-    Ler_autXML(inf);
-    Ler_infRespTec(Filho(inf, "infRespTec"));
+    if (!os)
+        return;
     // The CT-e OS layout holds the advance payment at the end of infCte, not in ide: read
     // there too, or an authorised CT-e OS would lose it.
     if (const No* tpPagAnt = FilhoExato(inf, "tpPagAnt"))
@@ -181,9 +161,31 @@ void TCTeXmlReader::Ler_CTeOS(const No* inf) {
     Ler_gPagAntecipado(FilhoExato(inf, "gPagAntecipado"));
 }
 
+// The service's values and taxes, the payments, the normal content and the complemented
+// documents, alike in a CT-e and a CT-e OS.
+void TCTeXmlReader::Ler_Prestacao(const No* inf) {
+    Ler_vPrest(Filho(inf, "vPrest"));
+    Ler_imp(Filho(inf, "imp"));
+    Ler_pgtoVinc(FilhoExato(inf, "pgtoVinc"), cte_->pgtoVinc());
+    Ler_infCTeNorm(Filho(inf, "infCTeNorm"));
+    Ler_infCteComp(inf);
+}
+
+void TCTeXmlReader::Ler_CTe(const No* inf) {
+    Ler_rem(Filho(inf, "rem"));
+    Ler_exped(Filho(inf, "exped"));
+    Ler_receb(Filho(inf, "receb"));
+    Ler_dest(Filho(inf, "dest"));
+    Ler_Prestacao(inf);
+    Ler_infCteAnu(Filho(inf, "infCteAnu"));
+}
+
+void TCTeXmlReader::Ler_CTeOS(const No* inf) {
+    Ler_toma(Filho(inf, "toma"));
+    Ler_Prestacao(inf);
+}
+
 void TCTeXmlReader::Ler_CTeSimp(const No* inf) {
-    Ler_compl(Filho(inf, "compl"));
-    Ler_emit(Filho(inf, "emit"));
     Ler_toma(Filho(inf, "toma"));
     Ler_infCarga(Filho(inf, "infCarga"), cte_->infCarga());
     Ler_det(inf);
@@ -193,20 +195,14 @@ void TCTeXmlReader::Ler_CTeSimp(const No* inf) {
     Ler_imp(Filho(inf, "imp"));
     Ler_pgtoVinc(FilhoExato(inf, "pgtoVinc"), cte_->pgtoVinc());
     Ler_total(Filho(inf, "total"));
-    Ler_autXML(inf);
-    Ler_infRespTec(Filho(inf, "infRespTec"));
 }
 
 void TCTeXmlReader::Ler_GTVe(const No* inf) {
-    Ler_compl(Filho(inf, "compl"));
-    Ler_emit(Filho(inf, "emit"));
     Ler_rem(Filho(inf, "rem"));
     Ler_dest(Filho(inf, "dest"));
     Ler_EnderecoEmit(Filho(inf, "origem"), cte_->origem());
     Ler_EnderecoEmit(Filho(inf, "destino"), cte_->destino());
     Ler_detGTV(Filho(inf, "detGTV"));
-    Ler_autXML(inf);
-    Ler_infRespTec(Filho(inf, "infRespTec"));
 }
 
 void TCTeXmlReader::Ler_protCTe(const No* no) {
