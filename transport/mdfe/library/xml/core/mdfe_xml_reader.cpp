@@ -306,10 +306,9 @@ void TMDFeXmlReader::Ler_prop(const TFxXmlNode* no, Tprop& p) {
     p.tpProp = dfe::StrTotpProp(Texto(no, "tpProp"));
 }
 
-void TMDFeXmlReader::Ler_veicTracao(const TFxXmlNode* no) {
-    if (!no)
-        return;
-    TveicTracao& v = mdfe_->rodo().veicTracao();
+// The vehicle's fields up to its owner, alike in the tractor and the trailers.
+template <class Veiculo>
+void TMDFeXmlReader::Ler_Veiculo(const TFxXmlNode* no, Veiculo& v) {
     v.cInt = Texto(no, "cInt");
     v.placa = Texto(no, "placa");
     v.RENAVAM = Texto(no, "RENAVAM");
@@ -317,6 +316,13 @@ void TMDFeXmlReader::Ler_veicTracao(const TFxXmlNode* no) {
     v.capKG = Inteiro(no, "capKG");
     v.capM3 = Inteiro(no, "capM3");
     Ler_prop(Filho(no, "prop"), v.prop());
+}
+
+void TMDFeXmlReader::Ler_veicTracao(const TFxXmlNode* no) {
+    if (!no)
+        return;
+    TveicTracao& v = mdfe_->rodo().veicTracao();
+    Ler_Veiculo(no, v);
     v.condutor().Clear();
     for (const TFxXmlNode* c : no->Childrens().FindAll(QStringLiteral("condutor"))) {
         TcondutorCollectionItem& item = v.condutor().New();
@@ -329,13 +335,7 @@ void TMDFeXmlReader::Ler_veicTracao(const TFxXmlNode* no) {
 }
 
 void TMDFeXmlReader::Ler_veicReboque(const TFxXmlNode* no, TveicReboqueCollectionItem& r) {
-    r.cInt = Texto(no, "cInt");
-    r.placa = Texto(no, "placa");
-    r.RENAVAM = Texto(no, "RENAVAM");
-    r.tara = Inteiro(no, "tara");
-    r.capKG = Inteiro(no, "capKG");
-    r.capM3 = Inteiro(no, "capM3");
-    Ler_prop(Filho(no, "prop"), r.prop());
+    Ler_Veiculo(no, r);
     r.tpCar = dfe::StrToTipoCarroceria(Texto(no, "tpCar"));
     r.UF = Texto(no, "UF");
 }
