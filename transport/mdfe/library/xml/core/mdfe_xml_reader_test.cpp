@@ -88,10 +88,7 @@ void Modo(TMDFe& m, TModalMDFe modal) {
             m.aereo() = {QStringLiteral("PR"),     QStringLiteral("ABC123"),
                          QStringLiteral("AB1234"), QStringLiteral("SBGR"),
                          QStringLiteral("SBCT"),   Momento(2026, 3, 3, 0, 0, 0)};
-            cte.infEntregaParcial().qtdTotal = Quantidade(10000);
-            cte.infEntregaParcial().qtdParcial = Quantidade(4000);
-            cte.indPrestacaoParcial = TIndicadorEx::tieSim;
-            cte.infNFePrestParcial().New().chNFe = teste::kChaveNFe;
+            teste::EntregaParcial(cte);
             break;
         }
         case TModalMDFe::moAquaviario: {

@@ -6,6 +6,7 @@
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+#include "transport/mdfe/library/xml/core/testing/mdfe_escrita_teste.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_esquema.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
 
@@ -153,18 +154,9 @@ const QString kMaximoReboques = QStringLiteral(
     "TAG:%TAGNIVEL% ID:#15/veicReboque() - Número de ocorrências maior que o máximo permitido - "
     "Máximo 3.");
 
-class GrupoRodoviario : public ::testing::Test {
+class GrupoRodoviario : public teste::EscritaManifesto {
 protected:
-    void SetUp() override { PreencherManifesto(mdfe_); }
-    QString Gerar() {
-        escritor_.GerarXml();
-        return QString::fromUtf8(escritor_.Document().Xml()).trimmed();
-    }
     QString Rodo() { return Trecho(Gerar(), QStringLiteral("rodo")); }
-
-    teste::FusoPorEstado fuso_;
-    TMDFe mdfe_;
-    TMDFeXmlWriter escritor_{mdfe_};
 };
 
 TEST_F(GrupoRodoviario, Layout300IsTheGoldenFragment) {

@@ -97,6 +97,14 @@ inline platform::base::Currency Quantidade(qint64 milesimos) {
     return platform::base::Currency::FromRaw(milesimos * 10);
 }
 
+// The partial delivery of a CT-e carried by air: 4 of 10 units, for the NF-e kChaveNFe.
+inline void EntregaParcial(TinfCTeCollectionItem& c) {
+    c.infEntregaParcial().qtdTotal = Quantidade(10000);
+    c.infEntregaParcial().qtdParcial = Quantidade(4000);
+    c.indPrestacaoParcial = TIndicadorEx::tieSim;
+    c.infNFePrestParcial().New().chNFe = kChaveNFe;
+}
+
 // A payment of the ANTT group: one component of that kind and value, paid on term in one
 // instalment of the same value due on 2026-04-01.
 inline TinfPagCollectionItem& PagamentoAPrazo(TinfPagCollection& lista, TComp tipo,
