@@ -12,23 +12,23 @@ void Anexar(dfe::TFxXmlNode* pai, std::unique_ptr<dfe::TFxXmlNode> filho) {
 }  // namespace
 
 std::unique_ptr<dfe::TFxXmlNode> GerarRespTecTransporte(
-    dfe::TFxXmlWriter& escritor, std::unique_ptr<dfe::TFxXmlNode> no, const TRespTecTransporte& ids,
+    dfe::TFxXmlWriter& escritor, std::unique_ptr<dfe::TFxXmlNode> no, const char* const (&ids)[6],
     const QString& cnpj, const QString& xContato, const QString& email, const QString& fone,
     int idCSRT, const QString& csrt, const QString& chave) {
     using T = dfe::TFxTipoCampo;
     dfe::TFxXmlNode* n = no.get();
-    Anexar(n, escritor.AddNodeCNPJ(QString::fromLatin1(ids.idCNPJ), cnpj, 1058, true));
-    Anexar(n, escritor.AddNode(T::tcStr, ids.idContato, "xContato", 2, 60, 1, xContato,
+    Anexar(n, escritor.AddNodeCNPJ(QString::fromLatin1(ids[0]), cnpj, 1058, true));
+    Anexar(n, escritor.AddNode(T::tcStr, ids[1], "xContato", 2, 60, 1, xContato,
                                QStringLiteral("Nome da pessoa a ser contatada")));
-    Anexar(n, escritor.AddNode(T::tcStr, ids.idEmail, "email", 6, 60, 1, email,
+    Anexar(n, escritor.AddNode(T::tcStr, ids[2], "email", 6, 60, 1, email,
                                QStringLiteral("Endereço de E-mail")));
-    Anexar(n, escritor.AddNode(T::tcStr, ids.idFone, "fone", 7, 12, 1, fone,
-                               QStringLiteral("Telefone")));
+    Anexar(n,
+           escritor.AddNode(T::tcStr, ids[3], "fone", 7, 12, 1, fone, QStringLiteral("Telefone")));
     if (idCSRT != 0 && !csrt.isEmpty()) {
-        Anexar(n, escritor.AddNode(T::tcInt, ids.idCSRT, "idCSRT", 3, 3, 1, idCSRT,
+        Anexar(n, escritor.AddNode(T::tcInt, ids[4], "idCSRT", 3, 3, 1, idCSRT,
                                    QStringLiteral("Identificador do código de segurança do "
                                                   "responsável técnico")));
-        Anexar(n, escritor.AddNode(T::tcStr, ids.idHashCSRT, "hashCSRT", 28, 28, 1,
+        Anexar(n, escritor.AddNode(T::tcStr, ids[5], "hashCSRT", 28, 28, 1,
                                    dfe::util::CalcularHashCSRT(csrt, chave),
                                    QStringLiteral("Hash do token do código de segurança do "
                                                   "responsável técnico")));
