@@ -36,6 +36,20 @@ std::unique_ptr<dfe::TFxXmlNode> GerarRespTecTransporte(
     return no;
 }
 
+void AlertaInvalido(dfe::TFxXmlWriter& escritor, const char* id, const char* tag,
+                    const QString& descricao) {
+    escritor.AdicionarAlerta(QString::fromLatin1(id), QString::fromLatin1(tag),
+                             QStringLiteral("Conteúdo inválido"), descricao);
+}
+
+void AnexarUFConferida(dfe::TFxXmlWriter& escritor, dfe::TFxXmlNode* n, const char* id,
+                       const char* idAlerta, const char* tag, const QString& uf,
+                       const QString& descricao) {
+    Anexar(n, escritor.AddNode(dfe::TFxTipoCampo::tcStr, id, tag, 2, 2, 1, uf, descricao));
+    if (!dfe::util::ValidarUF(uf))
+        AlertaInvalido(escritor, idAlerta, tag, descricao);
+}
+
 void AnexarUnidadeTransporte(dfe::TFxXmlWriter& escritor, dfe::TFxXmlNode* n,
                              TUnidadeTransporte unidade, const TIdsUnidade& ids,
                              const QString& tipo, const QString& id, const QStringList& lacres) {

@@ -19,6 +19,16 @@ std::unique_ptr<dfe::TFxXmlNode> GerarRespTecTransporte(
     const QString& cnpj, const QString& xContato, const QString& email, const QString& fone,
     int idCSRT, const QString& csrt, const QString& chave);
 
+// "Conteúdo inválido" for an element that failed its check.
+void AlertaInvalido(dfe::TFxXmlWriter& escritor, const char* id, const char* tag,
+                    const QString& descricao = QString());
+
+// A state's abbreviation (UF) the group requires, alerted under idAlerta as invalid when it is
+// not one.
+void AnexarUFConferida(dfe::TFxXmlWriter& escritor, dfe::TFxXmlNode* n, const char* id,
+                       const char* idAlerta, const char* tag, const QString& uf,
+                       const QString& descricao);
+
 // A unit a document is carried in: a transport unit (infUnidTransp) or a cargo unit
 // (infUnidCarga).
 enum class TUnidadeTransporte { utTransporte, utCarga };

@@ -351,9 +351,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_docAnt() {
         Anexar(n, AddNodeCNPJCPF(QStringLiteral("#346"), QStringLiteral("#347"), e.CNPJCPF, true,
                                  true));
         Anexar(n, Gerar_IE(e.IE, e.UF));
-        Anexar(n, AddNode(T::tcStr, "#349", "UF", 2, 2, 1, e.UF, QStringLiteral("Sigla da UF")));
-        if (!dfe::util::ValidarUF(e.UF))
-            Invalido("#349", "UF", QStringLiteral("Sigla da UF"));
+        AnexarUFConferida(*this, n, "#349", "#349", "UF", e.UF, QStringLiteral("Sigla da UF"));
         Anexar(n, AddNode(T::tcStr, "#350", "xNome", 2, 60, 1, e.xNome,
                           QStringLiteral("Razão social ou Nome")));
         for (int j = 0; j < e.idDocAnt().Count(); ++j)

@@ -2,6 +2,7 @@
 // share: the state registration, the address and the municipality normalisation.
 
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
+#include "transport/shared/xml/core/escrita_transporte.h"
 
 #include "dfe/base/core/validador_documento.h"
 #include "dfe/util/core/dfe_util.h"
@@ -63,9 +64,7 @@ void TCTeXmlWriter::Gerar_Logradouro(TFxXmlNode* n, const E& a, int cPais) {
         Invalido("C09", "cMun", descMun);
     add(AddNode(T::tcStr, "C10", "xMun", 2, 60, 1, xMun, QStringLiteral("Nome do município")));
     add(AddNode(T::tcInt, "C12", "CEP", 8, 8, 1, a.CEP, QStringLiteral("CEP")));
-    add(AddNode(T::tcStr, "C11", "UF", 2, 2, 1, uf, QStringLiteral("Sigla da UF")));
-    if (!dfe::util::ValidarUF(uf))
-        Invalido("C11", "UF", QStringLiteral("Sigla da UF"));
+    AnexarUFConferida(*this, n, "C11", "C11", "UF", uf, QStringLiteral("Sigla da UF"));
 }
 
 // The issuer's address kind is written by the closing groups.

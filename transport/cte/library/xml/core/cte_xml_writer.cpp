@@ -1,4 +1,5 @@
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
+#include "transport/shared/xml/core/escrita_transporte.h"
 
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
@@ -38,8 +39,7 @@ QString TCTeXmlWriter::TextoVersao() const {
 }
 
 void TCTeXmlWriter::Invalido(const char* id, const char* tag, const QString& descricao) {
-    AdicionarAlerta(QString::fromLatin1(id), QString::fromLatin1(tag),
-                    QStringLiteral("Conteúdo inválido"), descricao);
+    AlertaInvalido(*this, id, tag, descricao);
 }
 
 void TCTeXmlWriter::ConferirOcorrencias(int quantidade, int maximo, const char* id, const char* tag,

@@ -13,7 +13,6 @@ using T = dfe::TFxTipoCampo;
 
 namespace {
 
-const QString kInvalido = QStringLiteral("Conteúdo inválido");
 const QString kReentrega = QStringLiteral("Indicador de reentrega");
 const QString kSegCodBarra = QStringLiteral("Segundo código de barras");
 const QString kSerie = QStringLiteral("Série do Documento Fiscal");
@@ -37,8 +36,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infMunDescarga(const TinfMunDescargaCo
     const QString rotuloMun = QStringLiteral("Código IBGE do município");
     Anexar(n, AddNode(T::tcInt, "#046", "cMunDescarga", 7, 7, 1, m.cMunDescarga, rotuloMun));
     if (!dfe::util::ValidarCodigoMunicipio(m.cMunDescarga))
-        AdicionarAlerta(QStringLiteral("#045"), QStringLiteral("cMunDescarga"), kInvalido,
-                        rotuloMun);
+        Invalido("#045", "cMunDescarga", rotuloMun);
     Anexar(n, AddNode(T::tcStr, "#046", "xMunDescarga", 2, 60, 1, m.xMunDescarga,
                       QStringLiteral("Nome do município")));
 
@@ -50,7 +48,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infMunDescarga(const TinfMunDescargaCo
     // The paper CT and NF exist only in layout 1.00: a 3.00 document gets one alert per list.
     const auto papel = [&](const char* tag, int quantidade) {
         if (quantidade > 0 && Ve300())
-            AdicionarAlerta(QStringLiteral("#048"), QString::fromLatin1(tag), kInvalido);
+            Invalido("#048", tag);
         return !Ve300();
     };
     if (carregaAgora && transportadora) {
@@ -85,7 +83,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_chave(const char* tag, const QString& 
                                                 const QString& rotulo) {
     const QString digitos = dfe::util::ExtrairChaveDoId(chave);
     if (!digitos.isEmpty() && !dfe::util::ValidarChaveAcesso(digitos))
-        AdicionarAlerta(QStringLiteral("#049"), QString::fromLatin1(tag), kInvalido, rotulo);
+        Invalido("#049", tag, rotulo);
     return AddNode(T::tcStr, "#049", tag, 44, 44, 1, digitos, rotulo);
 }
 

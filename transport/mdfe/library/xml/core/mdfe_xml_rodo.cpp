@@ -14,7 +14,6 @@ using T = dfe::TFxTipoCampo;
 
 namespace {
 
-const QString kInvalido = QStringLiteral("Conteúdo inválido");
 const QString kRNTRC = QStringLiteral("Registro Nacional de Transportadores Rodoviários de Carga");
 const QString kCIOT = QStringLiteral("Código Identificador da Operação de Transporte");
 const QString kNome = QStringLiteral("Razão social ou Nome");
@@ -266,8 +265,7 @@ void TMDFeXmlWriter::Gerar_Carroceria(TFxXmlNode* n, const Veiculo& v) {
                       QStringLiteral("Tipo de Carroceria")));
     Anexar(n, AddNode(T::tcStr, "#23", "UF", 2, 2, 0, v.UF, kUFVeiculo));
     if (!v.UF.isEmpty() && !dfe::util::ValidarUF(v.UF))
-        AdicionarAlerta(QStringLiteral("#23"), QStringLiteral("UF"), kInvalido,
-                        QStringLiteral("Sigla da UF"));
+        Invalido("#23", "UF", QStringLiteral("Sigla da UF"));
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_veicTracao() {
@@ -317,12 +315,11 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_prop(const Tprop& p) {
         else
             add(AddNode(T::tcStr, "#15", "IE", 2, 14, 1, DigitosMDFe(p.IE), rotuloIE));
         if (Opcoes().ValidarInscricoes && !dfe::util::ValidarIE(p.IE, p.UF))
-            AdicionarAlerta(QStringLiteral("#15"), QStringLiteral("IE"), kInvalido, rotuloIE);
+            Invalido("#15", "IE", rotuloIE);
     }
     add(AddNode(T::tcStr, "#16", "UF", 2, 2, 1, p.UF, kUFVeiculo));
     if (!dfe::util::ValidarUF(p.UF))
-        AdicionarAlerta(QStringLiteral("#16"), QStringLiteral("UF"), kInvalido,
-                        QStringLiteral("Sigla da UF"));
+        Invalido("#16", "UF", QStringLiteral("Sigla da UF"));
     add(AddNode(T::tcStr, "#17", "tpProp", 1, 1, 1, dfe::tpPropToStr(p.tpProp),
                 QStringLiteral("Tipo de Proprietário")));
     return no;

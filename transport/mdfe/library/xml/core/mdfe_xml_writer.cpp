@@ -1,4 +1,5 @@
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+#include "transport/shared/xml/core/escrita_transporte.h"
 
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
@@ -53,6 +54,10 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Elemento(const QString& nome) {
 void TMDFeXmlWriter::Anexar(TFxXmlNode* pai, TNo filho) {
     if (pai && filho)
         pai->AppendChild(std::move(filho));
+}
+
+void TMDFeXmlWriter::Invalido(const char* id, const char* tag, const QString& descricao) {
+    AlertaInvalido(*this, id, tag, descricao);
 }
 
 void TMDFeXmlWriter::AlertaOcorrencias(const char* id, const char* tag, int quantidade,

@@ -114,6 +114,8 @@ protected:
     TNo Elemento(const QString& nome);
     static void Anexar(TFxXmlNode* pai, TNo filho);
     void AlertaOcorrencias(const char* id, const char* tag, int quantidade, int maximo);
+    // "Conteúdo inválido" for an element that failed its check.
+    void Invalido(const char* id, const char* tag, const QString& descricao = QString());
     static QVariant Dec(platform::base::Currency c) { return QVariant::fromValue(c); }
     // A date or date-time of the model as the date kinds take it (the zero date writes nothing).
     static QVariant Data(platform::base::TDateTime valor) {
