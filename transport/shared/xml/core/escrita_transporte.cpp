@@ -50,6 +50,29 @@ void AnexarUFConferida(dfe::TFxXmlWriter& escritor, dfe::TFxXmlNode* n, const ch
         AlertaInvalido(escritor, idAlerta, tag, descricao);
 }
 
+void AnexarLogradouro(dfe::TFxXmlWriter& escritor, dfe::TFxXmlNode* n, const char* const (&ids)[10],
+                      const QString& xLgr, const QString& nro, const QString& xCpl,
+                      const QString& xBairro, int cMun, const QString& xMun, int CEP,
+                      const QString& uf) {
+    using T = dfe::TFxTipoCampo;
+    const QString descMun = QStringLiteral("Código IBGE do município");
+    Anexar(n, escritor.AddNode(T::tcStr, ids[0], "xLgr", 2, 60, 1, xLgr,
+                               QStringLiteral("Logradouro")));
+    Anexar(n, escritor.AddNode(T::tcStr, ids[1], "nro", 1, 60, 1, nro,
+                               QStringLiteral("Número do Logradouro")));
+    Anexar(n, escritor.AddNode(T::tcStr, ids[2], "xCpl", 1, 60, 0, xCpl,
+                               QStringLiteral("Complemento")));
+    Anexar(n, escritor.AddNode(T::tcStr, ids[3], "xBairro", 2, 60, 1, xBairro,
+                               QStringLiteral("Bairro")));
+    Anexar(n, escritor.AddNode(T::tcInt, ids[4], "cMun", 7, 7, 1, cMun, descMun));
+    if (!dfe::util::ValidarCodigoMunicipio(cMun))
+        AlertaInvalido(escritor, ids[5], "cMun", descMun);
+    Anexar(n, escritor.AddNode(T::tcStr, ids[6], "xMun", 2, 60, 1, xMun,
+                               QStringLiteral("Nome do município")));
+    Anexar(n, escritor.AddNode(T::tcInt, ids[7], "CEP", 8, 8, 1, CEP, QStringLiteral("CEP")));
+    AnexarUFConferida(escritor, n, ids[8], ids[9], "UF", uf, QStringLiteral("Sigla da UF"));
+}
+
 void AnexarUnidadeTransporte(dfe::TFxXmlWriter& escritor, dfe::TFxXmlNode* n,
                              TUnidadeTransporte unidade, const TIdsUnidade& ids,
                              const QString& tipo, const QString& id, const QStringList& lacres) {

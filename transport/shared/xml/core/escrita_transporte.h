@@ -29,6 +29,15 @@ void AnexarUFConferida(dfe::TFxXmlWriter& escritor, dfe::TFxXmlNode* n, const ch
                        const char* idAlerta, const char* tag, const QString& uf,
                        const QString& descricao);
 
+// The lines every address writes, xLgr to UF, from the address's own texts and the municipality
+// and state it writes (those may have been completed from the municipality table); `ids` are the
+// family's ids of xLgr, nro, xCpl, xBairro, cMun, the invalid municipality's alert, xMun, CEP,
+// UF and the invalid state's alert.
+void AnexarLogradouro(dfe::TFxXmlWriter& escritor, dfe::TFxXmlNode* n, const char* const (&ids)[10],
+                      const QString& xLgr, const QString& nro, const QString& xCpl,
+                      const QString& xBairro, int cMun, const QString& xMun, int CEP,
+                      const QString& uf);
+
 // A unit a document is carried in: a transport unit (infUnidTransp) or a cargo unit
 // (infUnidCarga).
 enum class TUnidadeTransporte { utTransporte, utCarga };

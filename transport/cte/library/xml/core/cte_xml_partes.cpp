@@ -51,20 +51,10 @@ void TCTeXmlWriter::Gerar_Logradouro(TFxXmlNode* n, const E& a, int cPais) {
     int cMun = a.cMun;
     QString xMun = a.xMun, uf = a.UF;
     NormatizarMunicipio(cMun, xMun, uf, cPais);
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
-    const QString descMun = QStringLiteral("Código IBGE do município");
-    add(AddNode(T::tcStr, "C05", "xLgr", 2, 60, 1, a.xLgr, QStringLiteral("Logradouro")));
-    add(AddNode(T::tcStr, "C06", "nro", 1, 60, 1,
-                dfe::util::FormatarNumeroEndereco(opcoes_.AjustarTagNro, a.nro),
-                QStringLiteral("Número do Logradouro")));
-    add(AddNode(T::tcStr, "C07", "xCpl", 1, 60, 0, a.xCpl, QStringLiteral("Complemento")));
-    add(AddNode(T::tcStr, "C08", "xBairro", 2, 60, 1, a.xBairro, QStringLiteral("Bairro")));
-    add(AddNode(T::tcInt, "C09", "cMun", 7, 7, 1, cMun, descMun));
-    if (!dfe::util::ValidarCodigoMunicipio(cMun))
-        Invalido("C09", "cMun", descMun);
-    add(AddNode(T::tcStr, "C10", "xMun", 2, 60, 1, xMun, QStringLiteral("Nome do município")));
-    add(AddNode(T::tcInt, "C12", "CEP", 8, 8, 1, a.CEP, QStringLiteral("CEP")));
-    AnexarUFConferida(*this, n, "C11", "C11", "UF", uf, QStringLiteral("Sigla da UF"));
+    AnexarLogradouro(*this, n,
+                     {"C05", "C06", "C07", "C08", "C09", "C09", "C10", "C12", "C11", "C11"}, a.xLgr,
+                     dfe::util::FormatarNumeroEndereco(opcoes_.AjustarTagNro, a.nro), a.xCpl,
+                     a.xBairro, cMun, xMun, a.CEP, uf);
 }
 
 // The issuer's address kind is written by the closing groups.

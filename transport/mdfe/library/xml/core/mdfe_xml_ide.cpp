@@ -147,19 +147,10 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_enderEmit() {
     TNo no = Elemento(QStringLiteral("enderEmit"));
     TFxXmlNode* n = no.get();
     const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
-    add(AddNode(T::tcStr, "#34", "xLgr", 2, 60, 1, a.xLgr, QStringLiteral("Logradouro")));
-    add(AddNode(T::tcStr, "#35", "nro", 1, 60, 1,
-                dfe::util::FormatarNumeroEndereco(op.AjustarTagNro, a.nro),
-                QStringLiteral("Número do Logradouro")));
-    add(AddNode(T::tcStr, "#36", "xCpl", 1, 60, 0, a.xCpl, QStringLiteral("Complemento")));
-    add(AddNode(T::tcStr, "#37", "xBairro", 2, 60, 1, a.xBairro, QStringLiteral("Bairro")));
-    add(AddNode(T::tcInt, "#38", "cMun", 7, 7, 1, cMun,
-                QStringLiteral("Código IBGE do município")));
-    if (!dfe::util::ValidarCodigoMunicipio(cMun))
-        Invalido("#29", "cMun", QStringLiteral("Código IBGE do município"));
-    add(AddNode(T::tcStr, "#39", "xMun", 2, 60, 1, xMun, QStringLiteral("Nome do município")));
-    add(AddNode(T::tcInt, "#40", "CEP", 8, 8, 1, a.CEP, QStringLiteral("CEP")));
-    AnexarUFConferida(*this, n, "#41", "#32", "UF", uf, kUF);
+    AnexarLogradouro(*this, n,
+                     {"#34", "#35", "#36", "#37", "#38", "#29", "#39", "#40", "#41", "#32"}, a.xLgr,
+                     dfe::util::FormatarNumeroEndereco(op.AjustarTagNro, a.nro), a.xCpl, a.xBairro,
+                     cMun, xMun, a.CEP, uf);
     add(AddNode(T::tcStr, "#42", "fone", 7, 12, 0, DigitosMDFe(a.fone),
                 QStringLiteral("Telefone")));
     add(AddNode(T::tcStr, "#43", "email", 1, 60, 0, a.email, QStringLiteral("Endereço de E-mail")));
