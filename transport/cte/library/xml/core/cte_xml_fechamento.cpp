@@ -106,12 +106,8 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_det() {
         if (!dfe::util::ValidarCodigoMunicipio(item.cMunFim))
             Invalido("#030", "cMunFim", descMun);
         Anexar(n, AddNode(T::tcStr, "#031", "xMunFim", 2, 60, 1, item.xMunFim, descNome));
-        Anexar(n, Decimal(T::tcDe2, "#209", "vPrest", 1, 15, 1, item.vPrest,
-                          QStringLiteral("Valor total da prestação do serviço")));
-        Anexar(n, Decimal(T::tcDe2, "#209", "vPrestLiq", 1, 15, 0, item.vPrestLiq,
-                          QStringLiteral("Valor Líquido da Prestação SEM tributos")));
-        Anexar(n, Decimal(T::tcDe2, "#210", "vRec", 1, 15, 1, item.vRec,
-                          QStringLiteral("Valor a Receber")));
+        Gerar_ValoresPrestacao(n, {"vPrest", "vPrestLiq", "vRec"}, item.vPrest, item.vPrestLiq,
+                               item.vRec);
         for (TNo& c : Gerar_Comp(item.Comp()))
             Anexar(n, std::move(c));
         Anexar(n, Gerar_IBSCBS(item.IBSCBS()));
@@ -158,7 +154,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_total() {
     const Ttotal& t = cte_.total();
     TNo no = ElementoSemPrefixo(QStringLiteral("total"));
     TFxXmlNode* n = no.get();
-    Gerar_ValoresPrestacao(n, t.vTPrest, t.vTPrestLiq, "vTRec", t.vTRec);
+    Gerar_ValoresPrestacao(n, {"vTPrest", "vTPrestLiq", "vTRec"}, t.vTPrest, t.vTPrestLiq, t.vTRec);
     // Written only when some entry wrote its IBS/CBS group.
     Anexar(n, Gerar_IBSCBSTot(t.IBSCBSTot()));
     if (Versao4())

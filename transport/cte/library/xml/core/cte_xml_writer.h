@@ -122,10 +122,10 @@ protected:
 
     // Values and taxes.
     TNo Gerar_vPrest();
-    // The service's total, net and receivable values, alike in vPrest and in the simplified
-    // CT-e's total, whose receivable value is vTRec.
-    void Gerar_ValoresPrestacao(TFxXmlNode* n, Currency vTPrest, Currency vTPrestLiq,
-                                const char* tagRec, Currency vRec);
+    // The service's total, net and receivable values under the group's tags, alike in vPrest,
+    // in a simplified CT-e's entry and in its total.
+    void Gerar_ValoresPrestacao(TFxXmlNode* n, const char* const (&tags)[3], Currency vTPrest,
+                                Currency vTPrestLiq, Currency vRec);
     std::vector<TNo> Gerar_Comp(const TCompCollection& lista);
     TNo Gerar_imp();
     TNo Gerar_ICMS();
