@@ -11,6 +11,7 @@
 
 namespace transport {
 
+// The names, maxima and texts a family gives the frame.
 struct TLeituraTransporte {
     // The model's class, named when the reader has none ("TCTe").
     const char* classe;
