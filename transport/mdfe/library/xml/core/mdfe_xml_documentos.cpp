@@ -87,18 +87,28 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_chave(const char* tag, const QString& 
     return AddNode(T::tcStr, "#049", tag, 44, 44, 1, digitos, rotulo);
 }
 
+// What a document carried holds after its key: the second bar code where it has one, the
+// re-delivery flag, the transport units and the dangerous goods (neither flag nor goods in
+// layout 1.00).
+template <class Documento>
+void TMDFeXmlWriter::Gerar_Carregado(TFxXmlNode* n, const Documento& d) {
+    if constexpr (requires { d.SegCodBarra; })
+        Anexar(n, AddNode(T::tcStr, "#050", "SegCodBarra", 36, 36, 0, d.SegCodBarra, kSegCodBarra));
+    if (Ve300())
+        Anexar(n, AddNode(T::tcStr, "#050", "indReentrega", 1, 1, 0, d.indReentrega, kReentrega));
+    Gerar_infUnidTransp(n, d.infUnidTransp());
+    if (Ve300())
+        Gerar_peri(n, d.peri());
+}
+
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCTe(const TinfCTeCollectionItem& c) {
     TNo no = Elemento(QStringLiteral("infCTe"));
     TFxXmlNode* n = no.get();
     Anexar(n,
            Gerar_chave("chCTe", c.chCTe, QStringLiteral("Chave de acesso do CT-e referenciado")));
-    Anexar(n, AddNode(T::tcStr, "#050", "SegCodBarra", 36, 36, 0, c.SegCodBarra, kSegCodBarra));
-    if (Ve300())
-        Anexar(n, AddNode(T::tcStr, "#050", "indReentrega", 1, 1, 0, c.indReentrega, kReentrega));
-    Gerar_infUnidTransp(n, c.infUnidTransp());
+    Gerar_Carregado(n, c);
     if (!Ve300())
         return no;
-    Gerar_peri(n, c.peri());
     const TinfEntregaParcial& parcial = c.infEntregaParcial();
     if (mdfe_.Ide().modal == TModalMDFe::moAereo &&
         (!parcial.qtdTotal.IsZero() || !parcial.qtdParcial.IsZero())) {
@@ -140,12 +150,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infNFe(const TinfNFeCollectionItem& nf
     TFxXmlNode* n = no.get();
     Anexar(n, Gerar_chave("chNFe", nfe.chNFe,
                           QStringLiteral("Chave de acesso das NF-e referenciadas")));
-    Anexar(n, AddNode(T::tcStr, "#050", "SegCodBarra", 36, 36, 0, nfe.SegCodBarra, kSegCodBarra));
-    if (Ve300())
-        Anexar(n, AddNode(T::tcStr, "#050", "indReentrega", 1, 1, 0, nfe.indReentrega, kReentrega));
-    Gerar_infUnidTransp(n, nfe.infUnidTransp());
-    if (Ve300())
-        Gerar_peri(n, nfe.peri());
+    Gerar_Carregado(n, nfe);
     return no;
 }
 
@@ -169,11 +174,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infMDFeTransp(const TinfMDFeTranspColl
     TFxXmlNode* n = no.get();
     Anexar(n, Gerar_chave("chMDFe", m.chMDFe,
                           QStringLiteral("Chave de acesso do MDF-e transportado")));
-    if (Ve300())
-        Anexar(n, AddNode(T::tcStr, "#050", "indReentrega", 1, 1, 0, m.indReentrega, kReentrega));
-    Gerar_infUnidTransp(n, m.infUnidTransp());
-    if (Ve300())
-        Gerar_peri(n, m.peri());
+    Gerar_Carregado(n, m);
     return no;
 }
 

@@ -23,9 +23,10 @@ void TMDFeXmlReader::Ler_infDoc(const TFxXmlNode* no) {
 void TMDFeXmlReader::Ler_infMunDescarga(const TFxXmlNode* no, TinfMunDescargaCollectionItem& m) {
     m.cMunDescarga = Inteiro(no, "cMunDescarga");
     m.xMunDescarga = Texto(no, "xMunDescarga");
-    // What a CT-e and an NF-e carried hold after their key.
+    // What a document carried holds after its key (a manifest carried has no second bar code).
     const auto carga = [&](const TFxXmlNode* d, auto& documento) {
-        documento.SegCodBarra = Texto(d, "SegCodBarra");
+        if constexpr (requires { documento.SegCodBarra; })
+            documento.SegCodBarra = Texto(d, "SegCodBarra");
         documento.indReentrega = Texto(d, "indReentrega");
         Ler_infUnidTransp(d, documento.infUnidTransp());
         Ler_peri(d, documento.peri());
@@ -76,9 +77,7 @@ void TMDFeXmlReader::Ler_infMunDescarga(const TFxXmlNode* no, TinfMunDescargaCol
     for (const TFxXmlNode* d : no->Childrens().FindAll(QStringLiteral("infMDFeTransp"))) {
         TinfMDFeTranspCollectionItem& t = m.infMDFeTransp().New();
         t.chMDFe = Texto(d, "chMDFe");
-        t.indReentrega = Texto(d, "indReentrega");
-        Ler_infUnidTransp(d, t.infUnidTransp());
-        Ler_peri(d, t.peri());
+        carga(d, t);
     }
 }
 

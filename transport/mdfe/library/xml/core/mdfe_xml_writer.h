@@ -95,6 +95,8 @@ protected:
     TNo Gerar_infUnidCarga(const TinfUnidCargaCollectionItem& u);
     void Gerar_peri(TFxXmlNode* pai, const TPeriCTeCollection& produtos);
     TNo Gerar_chave(const char* tag, const QString& chave, const QString& rotulo);
+    template <class Documento>
+    void Gerar_Carregado(TFxXmlNode* n, const Documento& d);
 
     // ---- insurance, product, totals and closing groups ----
     TNo Gerar_seg(const TSegCollectionItem& s);
