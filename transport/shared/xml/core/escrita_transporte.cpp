@@ -1,6 +1,10 @@
 #include "transport/shared/xml/core/escrita_transporte.h"
 
+#include <utility>
+
+#include "dfe/codes/core/conversao.h"
 #include "dfe/util/core/dfe_util.h"
+#include "dfe/webservice/core/dfe_comum.h"
 
 namespace transport {
 
@@ -71,6 +75,65 @@ void AnexarLogradouro(dfe::TFxXmlWriter& escritor, dfe::TFxXmlNode* n, const cha
                                QStringLiteral("Nome do município")));
     Anexar(n, escritor.AddNode(T::tcInt, ids[7], "CEP", 8, 8, 1, CEP, QStringLiteral("CEP")));
     AnexarUFConferida(escritor, n, ids[8], ids[9], "UF", uf, QStringLiteral("Sigla da UF"));
+}
+
+QString ChaveAcessoTransporte(int cUF, const QString& cnpjCpf, int serie, int modelo, int& codigo,
+                              dfe::TFxTipoEmissao tpEmis, int numero,
+                              platform::base::TDateTime dhEmi, int& digito) {
+    const QString chave = dfe::util::GerarChaveAcesso(
+        cUF, cnpjCpf, serie, -1, modelo, codigo, dfe::TipoEmissaoToStr(tpEmis).toInt(), numero,
+        platform::base::TDateTimeToDateTime(dhEmi).date());
+    digito = dfe::util::ExtrairDigitoChaveAcesso(chave);
+    codigo = dfe::util::ExtrairCodigoChaveAcesso(chave);
+    return chave;
+}
+
+std::unique_ptr<dfe::TFxXmlNode> GerarSuplementoTransporte(dfe::TFxXmlWriter& escritor,
+                                                           const char* nome, const char* id,
+                                                           const char* tag, const QString& qr,
+                                                           const QString& descricao) {
+    if (qr.isEmpty())
+        return nullptr;
+    std::unique_ptr<dfe::TFxXmlNode> no =
+        escritor.Document().CreateElement(QString::fromLatin1(nome));
+    Anexar(no.get(), escritor.AddNode(dfe::TFxTipoCampo::tcStr, id, tag, 50, 1000, 1,
+                                      QStringLiteral("<![CDATA[") + qr + QStringLiteral("]]>"),
+                                      descricao, false));
+    return no;
+}
+
+std::unique_ptr<dfe::TFxXmlNode> GerarProtocoloTransporte(dfe::TFxXmlDocument& doc,
+                                                          const char* nome, const QString& versao,
+                                                          const char* tagChave,
+                                                          const dfe::TProcDFe& p, int cUF,
+                                                          bool statusAparado) {
+    std::unique_ptr<dfe::TFxXmlNode> no = doc.CreateElementUtf8(nome);
+    no->SetAttribute(QStringLiteral("versao"), versao);
+    std::unique_ptr<dfe::TFxXmlNode> inf = doc.CreateElementUtf8("infProt");
+    QString recebimento;
+    if (p.dhRecbto.isValid())
+        recebimento = dfe::util::DataHoraComOffset(p.dhRecbto, cUF);
+    bool numero = false;
+    const int cStat = p.cStat.trimmed().toInt(&numero);
+    const std::pair<const char*, QString> filhos[] = {
+        {"tpAmb", dfe::TipoAmbienteToStr(p.tpAmb)},
+        {"verAplic", p.verAplic},
+        {tagChave, p.chDFe},
+        {"dhRecbto", recebimento},
+        {"nProt", p.nProt},
+        {"digVal", p.digVal},
+        {"cStat", numero          ? QString::number(cStat)
+                  : statusAparado ? p.cStat.trimmed()
+                                  : p.cStat},
+        {"xMotivo", p.xMotivo},
+    };
+    for (const auto& [tag, valor] : filhos) {
+        std::unique_ptr<dfe::TFxXmlNode> f = doc.CreateElementUtf8(tag);
+        f->SetContent(valor);
+        inf->AppendChild(std::move(f));
+    }
+    no->AppendChild(std::move(inf));
+    return no;
 }
 
 void AnexarUnidadeTransporte(dfe::TFxXmlWriter& escritor, dfe::TFxXmlNode* n,

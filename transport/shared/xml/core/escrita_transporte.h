@@ -4,10 +4,16 @@
 #include <QStringList>
 #include <memory>
 
+#include "dfe/codes/core/conversao.h"
 #include "dfe/xml/core/xml_writer.h"
+#include "platform/base/date_time.h"
 
 // Groups the writers of the CT-e and the MDF-e write alike, each family giving the ids of its
 // layout.
+
+namespace dfe {
+class TProcDFe;
+}
 
 namespace transport {
 
@@ -37,6 +43,29 @@ void AnexarLogradouro(dfe::TFxXmlWriter& escritor, dfe::TFxXmlNode* n, const cha
                       const QString& xLgr, const QString& nro, const QString& xCpl,
                       const QString& xBairro, int cMun, const QString& xMun, int CEP,
                       const QString& uf);
+
+// The access key of a document from its identification; a numeric code of 0 is drawn once, and
+// the code and the check digit the key holds are written back.
+QString ChaveAcessoTransporte(int cUF, const QString& cnpjCpf, int serie, int modelo, int& codigo,
+                              dfe::TFxTipoEmissao tpEmis, int numero,
+                              platform::base::TDateTime dhEmi, int& digito);
+
+// The supplement group `nome` with its QR code, none without one: the markers count in the
+// size, and the XML layer writes the text as a CDATA section.
+std::unique_ptr<dfe::TFxXmlNode> GerarSuplementoTransporte(dfe::TFxXmlWriter& escritor,
+                                                           const char* nome, const char* id,
+                                                           const char* tag, const QString& qr,
+                                                           const QString& descricao);
+
+// The authorisation protocol `nome` of that version with its infProt, the authority's answer
+// written as received, without the element rules: the key under `tagChave`, the receipt time
+// with the offset of the issuer's state (cUF) and a numeric status as a number (another one
+// trimmed when `statusAparado`).
+std::unique_ptr<dfe::TFxXmlNode> GerarProtocoloTransporte(dfe::TFxXmlDocument& doc,
+                                                          const char* nome, const QString& versao,
+                                                          const char* tagChave,
+                                                          const dfe::TProcDFe& p, int cUF,
+                                                          bool statusAparado);
 
 // A unit a document is carried in: a transport unit (infUnidTransp) or a cargo unit
 // (infUnidCarga).

@@ -130,13 +130,9 @@ void TCTeXmlWriter::PrepararExecucao() {
 void TCTeXmlWriter::CalcularChave() {
     TIde& ide = cte_.ide();
     // A numeric code of 0 is drawn here once and then kept in the model.
-    ChaveCTe =
-        dfe::util::GerarChaveAcesso(ide.cUF, cte_.Emit().CNPJ, ide.serie, -1, ide.modelo, ide.cCT,
-                                    dfe::TipoEmissaoToStr(ide.tpEmis).toInt(), ide.nCT,
-                                    platform::base::TDateTimeToDateTime(ide.dhEmi).date());
+    ChaveCTe = ChaveAcessoTransporte(ide.cUF, cte_.Emit().CNPJ, ide.serie, ide.modelo, ide.cCT,
+                                     ide.tpEmis, ide.nCT, ide.dhEmi, ide.cDV);
     cte_.infCTe().Id = QStringLiteral("CTe") + ChaveCTe;
-    ide.cDV = dfe::util::ExtrairDigitoChaveAcesso(ChaveCTe);
-    ide.cCT = dfe::util::ExtrairCodigoChaveAcesso(ChaveCTe);
 }
 
 bool TCTeXmlWriter::GerarXml() {
@@ -259,46 +255,14 @@ void TCTeXmlWriter::AnexarGrupos(TFxXmlNode* inf) {
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infCTeSupl() {
-    const QString& qr = cte_.infCTeSupl().qrCodCTe;
-    if (qr.isEmpty())
-        return nullptr;
-    TNo no = ElementoSemPrefixo(QStringLiteral("infCTeSupl"));
-    // The markers count in the size; the XML layer writes the text as a CDATA section.
-    Anexar(no.get(), AddNode(T::tcStr, "ZX02", "qrCodCTe", 50, 1000, 1,
-                             QStringLiteral("<![CDATA[") + qr + QStringLiteral("]]>"),
-                             QStringLiteral("Texto com o QR-Code impresso no DACTE"), false));
-    return no;
+    return GerarSuplementoTransporte(*this, "infCTeSupl", "ZX02", "qrCodCTe",
+                                     cte_.infCTeSupl().qrCodCTe,
+                                     QStringLiteral("Texto com o QR-Code impresso no DACTE"));
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_protCTe() {
-    const dfe::TProcDFe& p = cte_.procCTe();
-    TFxXmlDocument& doc = Document();
-    TNo no = ElementoSemPrefixo(QStringLiteral("protCTe"));
-    no->SetAttribute(QStringLiteral("versao"), TextoVersao());
-    TNo inf = ElementoSemPrefixo(QStringLiteral("infProt"));
-    QString recebimento;
-    if (p.dhRecbto.isValid())
-        recebimento = dfe::util::DataHoraComOffset(p.dhRecbto, cte_.ide().cUF);
-    bool numero = false;
-    const int cStat = p.cStat.trimmed().toInt(&numero);
-    const std::pair<const char*, QString> filhos[] = {
-        {"tpAmb", dfe::TipoAmbienteToStr(p.tpAmb)},
-        {"verAplic", p.verAplic},
-        {"chCTe", p.chDFe},
-        {"dhRecbto", recebimento},
-        {"nProt", p.nProt},
-        {"digVal", p.digVal},
-        {"cStat", numero ? QString::number(cStat) : p.cStat},
-        {"xMotivo", p.xMotivo},
-    };
-    // The protocol is the tax authority's answer: written as received, without checks.
-    for (const auto& [tag, valor] : filhos) {
-        TNo f = doc.CreateElementUtf8(tag);
-        f->SetContent(valor);
-        inf->AppendChild(std::move(f));
-    }
-    no->AppendChild(std::move(inf));
-    return no;
+    return GerarProtocoloTransporte(Document(), "protCTe", TextoVersao(), "chCTe", cte_.procCTe(),
+                                    cte_.ide().cUF, false);
 }
 
 }  // namespace transport::cte
