@@ -10,6 +10,7 @@
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
+#include "transport/cte/library/xml/core/testing/cte_protocolo_teste.h"
 #include "transport/testing/cte_exemplo.h"
 
 namespace transport::cte {
@@ -54,15 +55,9 @@ const Modelo kModelos[] = {
 };
 
 void Autorizar(TCTe& c) {
-    dfe::TProcDFe& p = c.procCTe();
-    p.tpAmb = c.ide().tpAmb;
-    p.verAplic = "SP-CTe-2026";
-    p.chDFe = "35260311222333000181570010000012341123456782";
-    p.dhRecbto = QDateTime(QDate(2026, 3, 2), QTime(10, 31, 5));
-    p.nProt = "135260000012345";
-    p.digVal = "vFL68WETQ+mvj1aJAMDx+oVi928=";
-    p.cStat = "100";
-    p.xMotivo = "Autorizado o uso do CT-e";
+    teste::Protocolar(c, c.ide().tpAmb, "SP-CTe-2026",
+                      "35260311222333000181570010000012341123456782", "135260000012345",
+                      "vFL68WETQ+mvj1aJAMDx+oVi928=", "100");
 }
 
 // The groups of the tax reform the older package lacks.

@@ -5,6 +5,7 @@
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
 
 #include "dfe/util/core/dfe_util.h"
+#include "transport/shared/xml/core/escrita_transporte.h"
 
 namespace transport::cte {
 
@@ -105,12 +106,8 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_det() {
         if (!dfe::util::ValidarCodigoMunicipio(item.cMunFim))
             Invalido("#030", "cMunFim", descMun);
         Anexar(n, AddNode(T::tcStr, "#031", "xMunFim", 2, 60, 1, item.xMunFim, descNome));
-        Anexar(n, Decimal(T::tcDe2, "#209", "vPrest", 1, 15, 1, item.vPrest,
-                          QStringLiteral("Valor total da prestação do serviço")));
-        Anexar(n, Decimal(T::tcDe2, "#209", "vPrestLiq", 1, 15, 0, item.vPrestLiq,
-                          QStringLiteral("Valor Líquido da Prestação SEM tributos")));
-        Anexar(n, Decimal(T::tcDe2, "#210", "vRec", 1, 15, 1, item.vRec,
-                          QStringLiteral("Valor a Receber")));
+        Gerar_ValoresPrestacao(n, {"vPrest", "vPrestLiq", "vRec"}, item.vPrest, item.vPrestLiq,
+                               item.vRec);
         for (TNo& c : Gerar_Comp(item.Comp()))
             Anexar(n, std::move(c));
         Anexar(n, Gerar_IBSCBS(item.IBSCBS()));
@@ -157,12 +154,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_total() {
     const Ttotal& t = cte_.total();
     TNo no = ElementoSemPrefixo(QStringLiteral("total"));
     TFxXmlNode* n = no.get();
-    Anexar(n, Decimal(T::tcDe2, "#209", "vTPrest", 1, 15, 1, t.vTPrest,
-                      QStringLiteral("Valor total da prestação do serviço")));
-    Anexar(n, Decimal(T::tcDe2, "#209", "vTPrestLiq", 1, 15, 0, t.vTPrestLiq,
-                      QStringLiteral("Valor Líquido da Prestação SEM tributos")));
-    Anexar(n, Decimal(T::tcDe2, "#210", "vTRec", 1, 15, 1, t.vTRec,
-                      QStringLiteral("Valor a Receber")));
+    Gerar_ValoresPrestacao(n, {"vTPrest", "vTPrestLiq", "vTRec"}, t.vTPrest, t.vTPrestLiq, t.vTRec);
     // Written only when some entry wrote its IBS/CBS group.
     Anexar(n, Gerar_IBSCBSTot(t.IBSCBSTot()));
     if (Versao4())
@@ -231,25 +223,9 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infRespTec() {
     const TinfRespTec& r = cte_.infRespTec();
     if (Versao2() || r.CNPJ.isEmpty())
         return nullptr;
-    TNo no = ElementoSemPrefixo(QStringLiteral("infRespTec"));
-    TFxXmlNode* n = no.get();
-    Anexar(n, AddNodeCNPJ(QStringLiteral("#82"), r.CNPJ, 1058, true));
-    Anexar(n, AddNode(T::tcStr, "#083", "xContato", 2, 60, 1, r.xContato,
-                      QStringLiteral("Nome da pessoa a ser contatada")));
-    Anexar(n, AddNode(T::tcStr, "#084", "email", 6, 60, 1, r.email,
-                      QStringLiteral("Endereço de E-mail")));
-    Anexar(n, AddNode(T::tcStr, "#085", "fone", 7, 12, 1, r.fone, QStringLiteral("Telefone")));
-    // Only the hash of the security code goes into the document, never the code.
-    if (IdCSRT != 0 && !CSRT.isEmpty()) {
-        Anexar(n, AddNode(T::tcInt, "#086", "idCSRT", 3, 3, 1, IdCSRT,
-                          QStringLiteral("Identificador do código de segurança do responsável "
-                                         "técnico")));
-        Anexar(n, AddNode(T::tcStr, "#087", "hashCSRT", 28, 28, 1,
-                          dfe::util::CalcularHashCSRT(CSRT, ChaveCTe),
-                          QStringLiteral("Hash do token do código de segurança do responsável "
-                                         "técnico")));
-    }
-    return no;
+    return GerarRespTecTransporte(*this, ElementoSemPrefixo(QStringLiteral("infRespTec")),
+                                  {"#82", "#083", "#084", "#085", "#086", "#087"}, r.CNPJ,
+                                  r.xContato, r.email, r.fone, IdCSRT, CSRT, ChaveCTe);
 }
 
 }  // namespace transport::cte

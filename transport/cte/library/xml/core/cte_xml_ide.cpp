@@ -1,6 +1,7 @@
 // The identification (ide) and complement (compl) groups of the CT-e writer.
 
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
+#include "transport/shared/xml/core/escrita_transporte.h"
 
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
@@ -96,9 +97,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ide() {
     if (!dfe::util::ValidarCodigoMunicipio(ide.cMunEnv))
         Invalido("#022", "cMunEnv", descMun);
     add(AddNode(T::tcStr, "#023", "xMunEnv", 2, 60, 1, ide.xMunEnv, descNomeMun));
-    add(AddNode(T::tcStr, "#024", "UFEnv", 2, 2, 1, ide.UFEnv, descUF));
-    if (!dfe::util::ValidarUF(ide.UFEnv))
-        Invalido("#024", "UFEnv", descUF);
+    AnexarUFConferida(*this, n, "#024", "#024", "UFEnv", ide.UFEnv, descUF);
     add(AddNode(T::tcStr, "#025", "modal", 2, 2, 1, dfe::ModalToStr(ide.modal),
                 QStringLiteral("Tipo de Modal")));
     add(AddNode(T::tcStr, "#026", "tpServ", 1, 1, 1, TipoServicoToStr(ide.tpServ),
@@ -108,12 +107,8 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ide() {
         add(AddNode(T::tcStr, "#027", "indIEToma", 1, 1, 1, dfe::indIEDestToStr(ide.indIEToma),
                     descIndIE));
     if (simp) {
-        add(AddNode(T::tcStr, "#028", "UFIni", 2, 2, 1, ide.UFIni, descUF));
-        if (!dfe::util::ValidarUF(ide.UFIni))
-            Invalido("#028", "UFIni", descUF);
-        add(AddNode(T::tcStr, "#029", "UFFim", 2, 2, 1, ide.UFFim, descUF));
-        if (!dfe::util::ValidarUF(ide.UFFim))
-            Invalido("#029", "UFFim", descUF);
+        AnexarUFConferida(*this, n, "#028", "#028", "UFIni", ide.UFIni, descUF);
+        AnexarUFConferida(*this, n, "#029", "#029", "UFFim", ide.UFFim, descUF);
     }
     if (cte || os) {
         // The route is required of a CT-e and optional for a CT-e OS.
@@ -244,10 +239,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_toma4() {
         e.cPais = 1058;
     Gerar_Parte(n, {"#039", "#040", "#042", t.CNPJCPF, t.IE, e.UF, e.cPais, t.xNome});
     add(AddNode(T::tcStr, "#043", "xFant", 2, 60, 0, t.xFant, QStringLiteral("Nome fantasia")));
-    add(AddNode(T::tcStr, "#044", "fone", 7, 12, 0, Digitos(t.fone), QStringLiteral("Telefone")));
-    add(Gerar_Endereco(QStringLiteral("enderToma"), e));
-    add(AddNode(T::tcStr, "#056", "email", 1, 60, 0, t.email,
-                QStringLiteral("Endereço de E-mail")));
+    Gerar_Contato(n, {"#044", "#056"}, t.fone, nullptr, QStringLiteral("enderToma"), e, t.email);
     return no;
 }
 

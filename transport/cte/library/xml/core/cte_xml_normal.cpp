@@ -5,6 +5,7 @@
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
 
 #include "dfe/util/core/dfe_util.h"
+#include "transport/shared/xml/core/escrita_transporte.h"
 
 namespace transport::cte {
 
@@ -312,18 +313,9 @@ void TCTeXmlWriter::Gerar_Unidades(TFxXmlNode* n, const TinfUnidCargaCollection&
         const TinfUnidTranspCollectionItem& u = transportes.Items(i);
         TNo no = ElementoSemPrefixo(QStringLiteral("infUnidTransp"));
         TFxXmlNode* g = no.get();
-        Anexar(g, AddNode(T::tcStr, "#280", "tpUnidTransp", 1, 1, 1,
-                          dfe::UnidTranspToStr(u.tpUnidTransp),
-                          QStringLiteral("Tipo de Unidade de Transporte")));
-        Anexar(g, AddNode(T::tcStr, "#281", "idUnidTransp", 1, 20, 1, u.idUnidTransp,
-                          QStringLiteral("Identificação da Unidade de Transporte")));
-        for (int j = 0; j < u.lacUnidTransp().Count(); ++j) {
-            TNo lac = ElementoSemPrefixo(QStringLiteral("lacUnidTransp"));
-            Anexar(lac.get(),
-                   AddNode(T::tcStr, "#283", "nLacre", 1, 20, 1, u.lacUnidTransp().Items(j).nLacre,
-                           QStringLiteral("Número dos Lacres")));
-            Anexar(g, std::move(lac));
-        }
+        AnexarUnidadeTransporte(*this, g, TUnidadeTransporte::utTransporte,
+                                {"#280", "#281", "#283"}, dfe::UnidTranspToStr(u.tpUnidTransp),
+                                u.idUnidTransp, NumerosDosLacres(u.lacUnidTransp()));
         for (TNo& c : Gerar_infUnidCarga(u.infUnidCarga()))
             Anexar(g, std::move(c));
         Anexar(g, AddNode(Versao4() ? T::tcDe3 : T::tcDe2, "#296", "qtdRat", 1, 5, 0, u.qtdRat,
@@ -339,18 +331,9 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infUnidCarga(
         const TinfUnidCargaCollectionItem& u = lista.Items(i);
         TNo no = ElementoSemPrefixo(QStringLiteral("infUnidCarga"));
         TFxXmlNode* g = no.get();
-        Anexar(g,
-               AddNode(T::tcStr, "#292", "tpUnidCarga", 1, 1, 1, dfe::UnidCargaToStr(u.tpUnidCarga),
-                       QStringLiteral("Tipo de Unidade de Carga")));
-        Anexar(g, AddNode(T::tcStr, "#293", "idUnidCarga", 1, 20, 1, u.idUnidCarga,
-                          QStringLiteral("Identificação da Unidade de Carga")));
-        for (int j = 0; j < u.lacUnidCarga().Count(); ++j) {
-            TNo lac = ElementoSemPrefixo(QStringLiteral("lacUnidCarga"));
-            Anexar(lac.get(),
-                   AddNode(T::tcStr, "#295", "nLacre", 1, 20, 1, u.lacUnidCarga().Items(j).nLacre,
-                           QStringLiteral("Número dos Lacres")));
-            Anexar(g, std::move(lac));
-        }
+        AnexarUnidadeTransporte(*this, g, TUnidadeTransporte::utCarga, {"#292", "#293", "#295"},
+                                dfe::UnidCargaToStr(u.tpUnidCarga), u.idUnidCarga,
+                                NumerosDosLacres(u.lacUnidCarga()));
         Anexar(g, AddNode(Versao4() ? T::tcDe3 : T::tcDe2, "#296", "qtdRat", 1, 5, 0, u.qtdRat,
                           QStringLiteral("Quantidade Rateada")));
         r.push_back(std::move(no));
@@ -368,9 +351,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_docAnt() {
         Anexar(n, AddNodeCNPJCPF(QStringLiteral("#346"), QStringLiteral("#347"), e.CNPJCPF, true,
                                  true));
         Anexar(n, Gerar_IE(e.IE, e.UF));
-        Anexar(n, AddNode(T::tcStr, "#349", "UF", 2, 2, 1, e.UF, QStringLiteral("Sigla da UF")));
-        if (!dfe::util::ValidarUF(e.UF))
-            Invalido("#349", "UF", QStringLiteral("Sigla da UF"));
+        AnexarUFConferida(*this, n, "#349", "#349", "UF", e.UF, QStringLiteral("Sigla da UF"));
         Anexar(n, AddNode(T::tcStr, "#350", "xNome", 2, 60, 1, e.xNome,
                           QStringLiteral("Razão social ou Nome")));
         for (int j = 0; j < e.idDocAnt().Count(); ++j)

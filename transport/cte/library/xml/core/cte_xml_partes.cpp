@@ -2,6 +2,7 @@
 // share: the state registration, the address and the municipality normalisation.
 
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
+#include "transport/shared/xml/core/escrita_transporte.h"
 
 #include "dfe/base/core/validador_documento.h"
 #include "dfe/util/core/dfe_util.h"
@@ -50,22 +51,10 @@ void TCTeXmlWriter::Gerar_Logradouro(TFxXmlNode* n, const E& a, int cPais) {
     int cMun = a.cMun;
     QString xMun = a.xMun, uf = a.UF;
     NormatizarMunicipio(cMun, xMun, uf, cPais);
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
-    const QString descMun = QStringLiteral("Código IBGE do município");
-    add(AddNode(T::tcStr, "C05", "xLgr", 2, 60, 1, a.xLgr, QStringLiteral("Logradouro")));
-    add(AddNode(T::tcStr, "C06", "nro", 1, 60, 1,
-                dfe::util::FormatarNumeroEndereco(opcoes_.AjustarTagNro, a.nro),
-                QStringLiteral("Número do Logradouro")));
-    add(AddNode(T::tcStr, "C07", "xCpl", 1, 60, 0, a.xCpl, QStringLiteral("Complemento")));
-    add(AddNode(T::tcStr, "C08", "xBairro", 2, 60, 1, a.xBairro, QStringLiteral("Bairro")));
-    add(AddNode(T::tcInt, "C09", "cMun", 7, 7, 1, cMun, descMun));
-    if (!dfe::util::ValidarCodigoMunicipio(cMun))
-        Invalido("C09", "cMun", descMun);
-    add(AddNode(T::tcStr, "C10", "xMun", 2, 60, 1, xMun, QStringLiteral("Nome do município")));
-    add(AddNode(T::tcInt, "C12", "CEP", 8, 8, 1, a.CEP, QStringLiteral("CEP")));
-    add(AddNode(T::tcStr, "C11", "UF", 2, 2, 1, uf, QStringLiteral("Sigla da UF")));
-    if (!dfe::util::ValidarUF(uf))
-        Invalido("C11", "UF", QStringLiteral("Sigla da UF"));
+    AnexarLogradouro(*this, n,
+                     {"C05", "C06", "C07", "C08", "C09", "C09", "C10", "C12", "C11", "C11"}, a.xLgr,
+                     dfe::util::FormatarNumeroEndereco(opcoes_.AjustarTagNro, a.nro), a.xCpl,
+                     a.xBairro, cMun, xMun, a.CEP, uf);
 }
 
 // The issuer's address kind is written by the closing groups.
@@ -153,49 +142,40 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_enderEmit() {
     return Gerar_EnderecoEmit(QStringLiteral("enderEmit"), cte_.Emit().enderEmit(), "C15");
 }
 
+template <class Participante>
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_Participante(const char* nome, const char* nomeEndereco,
+                                                     Participante& p, TEndereco& endereco,
+                                                     const QString* xFant, const QString* isuf) {
+    if (Vazia(p.CNPJCPF, p.xNome))
+        return nullptr;
+    return Gerar_ParteSimples(QString::fromLatin1(nome), QString::fromLatin1(nomeEndereco),
+                              p.CNPJCPF, p.IE, p.xNome, p.fone, p.email, endereco, xFant, isuf);
+}
+
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rem() {
     TRem& r = cte_.rem();
-    if (Vazia(r.CNPJCPF, r.xNome))
-        return nullptr;
-    TEndereco& e = r.enderReme();
-    if (e.cPais == 0)
-        e.cPais = 1058;
-    const bool homologacao = cte_.ide().tpAmb == dfe::TFxTipoAmbiente::taHomologacao;
-    TNo no = ElementoSemPrefixo(QStringLiteral("rem"));
-    TFxXmlNode* n = no.get();
-    Gerar_Parte(n, {"#039", "#040", "#042", r.CNPJCPF, r.IE, e.UF, e.cPais,
-                    homologacao ? NomeHomologacao(Versao4()) : r.xNome});
-    Anexar(n,
-           AddNode(T::tcStr, "#117", "xFant", 2, 60, 0, r.xFant, QStringLiteral("Nome fantasia")));
-    Anexar(n, AddNode(T::tcStr, "#044", "fone", 7, 12, 0, Digitos(r.fone),
-                      QStringLiteral("Telefone")));
-    Anexar(n, Gerar_Endereco(QStringLiteral("enderReme"), e));
-    Anexar(n, AddNode(T::tcStr, "#056", "email", 1, 60, 0, r.email,
-                      QStringLiteral("Endereço de E-mail")));
-    return no;
+    return Gerar_Participante("rem", "enderReme", r, r.enderReme(), &r.xFant);
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_exped() {
-    TExped& p = cte_.exped();
-    if (Vazia(p.CNPJCPF, p.xNome))
-        return nullptr;
-    return Gerar_ParteSimples(QStringLiteral("exped"), QStringLiteral("enderExped"), p.CNPJCPF,
-                              p.IE, p.xNome, p.fone, p.email, p.enderExped());
+    return Gerar_Participante("exped", "enderExped", cte_.exped(), cte_.exped().enderExped());
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_receb() {
-    TReceb& p = cte_.receb();
-    if (Vazia(p.CNPJCPF, p.xNome))
-        return nullptr;
-    return Gerar_ParteSimples(QStringLiteral("receb"), QStringLiteral("enderReceb"), p.CNPJCPF,
-                              p.IE, p.xNome, p.fone, p.email, p.enderReceb());
+    return Gerar_Participante("receb", "enderReceb", cte_.receb(), cte_.receb().enderReceb());
+}
+
+TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_dest() {
+    TDest& d = cte_.dest();
+    return Gerar_Participante("dest", "enderDest", d, d.enderDest(), nullptr, &d.ISUF);
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ParteSimples(const QString& nome,
                                                      const QString& nomeEndereco,
                                                      const QString& cnpjCpf, const QString& ie,
                                                      const QString& xNome, const QString& fone,
-                                                     const QString& email, TEndereco& e) {
+                                                     const QString& email, TEndereco& e,
+                                                     const QString* xFant, const QString* isuf) {
     if (e.cPais == 0)
         e.cPais = 1058;
     const bool homologacao = cte_.ide().tpAmb == dfe::TFxTipoAmbiente::taHomologacao;
@@ -203,33 +183,23 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ParteSimples(const QString& nome,
     TFxXmlNode* n = no.get();
     Gerar_Parte(n, {"#039", "#040", "#042", cnpjCpf, ie, e.UF, e.cPais,
                     homologacao ? NomeHomologacao(Versao4()) : xNome});
-    Anexar(n,
-           AddNode(T::tcStr, "#044", "fone", 7, 12, 0, Digitos(fone), QStringLiteral("Telefone")));
-    Anexar(n, Gerar_Endereco(nomeEndereco, e));
-    Anexar(n, AddNode(T::tcStr, "#056", "email", 1, 60, 0, email,
-                      QStringLiteral("Endereço de E-mail")));
+    if (xFant)
+        Anexar(n, AddNode(T::tcStr, "#117", "xFant", 2, 60, 0, *xFant,
+                          QStringLiteral("Nome fantasia")));
+    Gerar_Contato(n, {"#044", "#056"}, fone, isuf, nomeEndereco, e, email);
     return no;
 }
 
-TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_dest() {
-    TDest& d = cte_.dest();
-    if (Vazia(d.CNPJCPF, d.xNome))
-        return nullptr;
-    TEndereco& e = d.enderDest();
-    if (e.cPais == 0)
-        e.cPais = 1058;
-    const bool homologacao = cte_.ide().tpAmb == dfe::TFxTipoAmbiente::taHomologacao;
-    TNo no = ElementoSemPrefixo(QStringLiteral("dest"));
-    TFxXmlNode* n = no.get();
-    Gerar_Parte(n, {"#039", "#040", "#042", d.CNPJCPF, d.IE, e.UF, e.cPais,
-                    homologacao ? NomeHomologacao(Versao4()) : d.xNome});
-    Anexar(n, AddNode(T::tcStr, "#044", "fone", 7, 12, 0, Digitos(d.fone),
+void TCTeXmlWriter::Gerar_Contato(TFxXmlNode* n, const IdsContato& ids, const QString& fone,
+                                  const QString* isuf, const QString& nomeEndereco,
+                                  TEndereco& endereco, const QString& email) {
+    Anexar(n, AddNode(T::tcStr, ids.fone, "fone", 7, 12, 0, Digitos(fone),
                       QStringLiteral("Telefone")));
-    Gerar_ISUF(n, d.ISUF);
-    Anexar(n, Gerar_Endereco(QStringLiteral("enderDest"), e));
-    Anexar(n, AddNode(T::tcStr, "#056", "email", 1, 60, 0, d.email,
+    if (isuf)
+        Gerar_ISUF(n, *isuf);
+    Anexar(n, Gerar_Endereco(nomeEndereco, endereco));
+    Anexar(n, AddNode(T::tcStr, ids.email, "email", 1, 60, 0, email,
                       QStringLiteral("Endereço de E-mail")));
-    return no;
 }
 
 void TCTeXmlWriter::Gerar_ISUF(TFxXmlNode* n, const QString& isuf) {
@@ -267,10 +237,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_toma() {
         Gerar_ISUF(n, t.ISUF);
     else
         add(AddNode(T::tcStr, "#069", "xFant", 2, 60, 0, t.xFant, QStringLiteral("Nome fantasia")));
-    add(AddNode(T::tcStr, "#070", "fone", 7, 12, 0, Digitos(t.fone), QStringLiteral("Telefone")));
-    add(Gerar_Endereco(QStringLiteral("enderToma"), e));
-    add(AddNode(T::tcStr, "#082", "email", 1, 60, 0, t.email,
-                QStringLiteral("Endereço de E-mail")));
+    Gerar_Contato(n, {"#070", "#082"}, t.fone, nullptr, QStringLiteral("enderToma"), e, t.email);
     return no;
 }
 

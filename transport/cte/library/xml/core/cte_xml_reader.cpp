@@ -3,10 +3,9 @@
 
 #include "transport/cte/library/xml/core/cte_xml_reader.h"
 #include "transport/cte/library/xml/core/cte_tamanhos.h"
+#include "transport/shared/xml/core/leitura_transporte.h"
 
 #include "dfe/base/core/dfe_exception.h"
-#include "dfe/xml/core/forma_assinada.h"
-#include "dfe/xml/core/texto_recebido.h"
 #include "dfe/xml/core/xml_base.h"
 #include "platform/fxutil/conversao.h"
 
@@ -27,6 +26,18 @@ constexpr Involucro kInvolucros[] = {{"cteProc", "CTe"},
                                      {"cteSimpProc", "CTeSimp"},
                                      {"cteProcSimp", "CTeSimp"},
                                      {"GTVeProc", "GTVe"}};
+
+constexpr transport::TLeituraTransporte kLeitura = {
+    .classe = "TCTe",
+    .semArquivo = "Arquivo Xml do CTe não carregado.",
+    .tamanhoMaximo = TamanhoMaximoCTe,
+    .maiorTexto = kMaiorTextoCTe,
+    .grupoAssinado = "infCte",
+    .semGrupo = "Arquivo Xml incorreto.",
+    .semId = "Não encontrei o atributo: Id.",
+    .semVersao = "Não encontrei o atributo: versão.",
+    .versaoAparada = false,
+};
 
 TDateTime ComoTDateTime(const QDateTime& valor, bool soData) {
     if (!valor.isValid() || platform::fxutil::EhDataHoraZero(valor))
@@ -102,29 +113,7 @@ TDateTime TCTeXmlReader::Hora(const No* no, const char* tag) const {
 // ---- the document ----
 
 bool TCTeXmlReader::LerXml() {
-    if (!cte_)
-        throw EFxException(
-            QStringLiteral("Destino não informado, informe a classe [TCTe] de destino."));
-    if (Arquivo().isEmpty())
-        throw EFxException(QStringLiteral("Arquivo Xml do CTe não carregado."));
-    // A text longer than the schema admits is refused before the parse, in the words of the
-    // check of the tree below, so that it costs no memory.
-    if (const auto erro = dfe::ErroTamanhoAntesDoParse(Arquivo(), TamanhoMaximoCTe, kMaiorTextoCTe))
-        throw EFxException(*erro);
-    Document().Clear();
-    Document().LoadFromXml(dfe::BytesParaLeitura(Arquivo()));
-    const No* raiz = Document().Root();
-    if (!raiz)
-        throw dfe::EFxXmlException(QStringLiteral("Documento XML sem elemento raiz"));
-    // A signed document is read only in its layout's shape, so that what is read is what its
-    // signature covers; an unsigned one never counts as signed and is read as it is.
-    QString recusa;
-    if (!dfe::ConferirArvoreAssinada(
-            raiz->XmlNode(), *dfe::FormaAssinada(QStringLiteral("infCte"), QString()), recusa))
-        throw EFxException(recusa);
-    // A text longer than the schema admits is refused, naming the element, before it is read.
-    if (const auto erro = dfe::ErroTamanho(raiz->XmlNode(), TamanhoMaximoCTe, kMaiorTextoCTe))
-        throw EFxException(*erro);
+    const No* raiz = transport::CarregarTextoTransporte(*this, cte_ != nullptr, kLeitura);
 
     const No* documento = raiz;
     const QString nome = raiz->Name();
@@ -136,23 +125,7 @@ bool TCTeXmlReader::LerXml() {
         }
     }
     const No* inf = Filho(documento, "infCte");
-    if (!inf)
-        throw EFxException(QStringLiteral("Arquivo Xml incorreto."));
-    const dfe::TFxXmlAttribute* id = inf->Attributes().Item(QStringLiteral("Id"));
-    if (!id)
-        throw EFxException(QStringLiteral("Não encontrei o atributo: Id."));
-    cte_->infCTe().Id = dfe::ObterConteudoAtributo(id);
-    const dfe::TFxXmlAttribute* versao = inf->Attributes().Item(QStringLiteral("versao"));
-    if (!versao)
-        throw EFxException(QStringLiteral("Não encontrei o atributo: versão."));
-    const QString textoVersao = dfe::ObterConteudoAtributo(versao);
-    const std::optional<double> v = platform::fxutil::ConverterDecimal(textoVersao);
-    if (!v)
-        throw platform::fxutil::ErroConversao(
-            QStringLiteral("'%1' não é um valor de ponto flutuante válido")
-                .arg(textoVersao)
-                .toStdString());
-    cte_->infCTe().versao = *v;
+    LerIdVersaoTransporte(inf, kLeitura, cte_->infCTe().Id, cte_->infCTe().versao);
 
     Ler_infCte(inf);
     Ler_infCTeSupl(Filho(documento, "infCTeSupl"));
@@ -160,9 +133,15 @@ bool TCTeXmlReader::LerXml() {
     return true;
 }
 
+// Identification, complement and issuer, each kind's groups, then the authorised downloaders
+// and the technician.
 void TCTeXmlReader::Ler_infCte(const No* inf) {
     Ler_ide(Filho(inf, "ide"));
+    Ler_compl(Filho(inf, "compl"));
+    Ler_emit(Filho(inf, "emit"));
     const TIde& ide = cte_->ide();
+    const bool os = ide.tpCTe != TTipoCTe::tcGTVe && ide.tpCTe != TTipoCTe::tcCTeSimp &&
+                    ide.tpCTe != TTipoCTe::tcSubstCTeSimpl && ide.modelo != 57;
     if (ide.tpCTe == TTipoCTe::tcGTVe)
         Ler_GTVe(inf);
     else if (ide.tpCTe == TTipoCTe::tcCTeSimp || ide.tpCTe == TTipoCTe::tcSubstCTeSimpl)
@@ -171,36 +150,10 @@ void TCTeXmlReader::Ler_infCte(const No* inf) {
         Ler_CTe(inf);
     else
         Ler_CTeOS(inf);
-}
-
-void TCTeXmlReader::Ler_CTe(const No* inf) {
-    Ler_compl(Filho(inf, "compl"));
-    Ler_emit(Filho(inf, "emit"));
-    Ler_rem(Filho(inf, "rem"));
-    Ler_exped(Filho(inf, "exped"));
-    Ler_receb(Filho(inf, "receb"));
-    Ler_dest(Filho(inf, "dest"));
-    Ler_vPrest(Filho(inf, "vPrest"));
-    Ler_imp(Filho(inf, "imp"));
-    Ler_pgtoVinc(FilhoExato(inf, "pgtoVinc"), cte_->pgtoVinc());
-    Ler_infCTeNorm(Filho(inf, "infCTeNorm"));
-    Ler_infCteComp(inf);
-    Ler_infCteAnu(Filho(inf, "infCteAnu"));
     Ler_autXML(inf);
     Ler_infRespTec(Filho(inf, "infRespTec"));
-}
-
-void TCTeXmlReader::Ler_CTeOS(const No* inf) {
-    Ler_compl(Filho(inf, "compl"));
-    Ler_emit(Filho(inf, "emit"));
-    Ler_toma(Filho(inf, "toma"));
-    Ler_vPrest(Filho(inf, "vPrest"));
-    Ler_imp(Filho(inf, "imp"));
-    Ler_pgtoVinc(FilhoExato(inf, "pgtoVinc"), cte_->pgtoVinc());
-    Ler_infCTeNorm(Filho(inf, "infCTeNorm"));
-    Ler_infCteComp(inf);
-    Ler_autXML(inf);
-    Ler_infRespTec(Filho(inf, "infRespTec"));
+    if (!os)
+        return;
     // The CT-e OS layout holds the advance payment at the end of infCte, not in ide: read
     // there too, or an authorised CT-e OS would lose it.
     if (const No* tpPagAnt = FilhoExato(inf, "tpPagAnt"))
@@ -208,9 +161,31 @@ void TCTeXmlReader::Ler_CTeOS(const No* inf) {
     Ler_gPagAntecipado(FilhoExato(inf, "gPagAntecipado"));
 }
 
+// The service's values and taxes, the payments, the normal content and the complemented
+// documents, alike in a CT-e and a CT-e OS.
+void TCTeXmlReader::Ler_Prestacao(const No* inf) {
+    Ler_vPrest(Filho(inf, "vPrest"));
+    Ler_imp(Filho(inf, "imp"));
+    Ler_pgtoVinc(FilhoExato(inf, "pgtoVinc"), cte_->pgtoVinc());
+    Ler_infCTeNorm(Filho(inf, "infCTeNorm"));
+    Ler_infCteComp(inf);
+}
+
+void TCTeXmlReader::Ler_CTe(const No* inf) {
+    Ler_rem(Filho(inf, "rem"));
+    Ler_exped(Filho(inf, "exped"));
+    Ler_receb(Filho(inf, "receb"));
+    Ler_dest(Filho(inf, "dest"));
+    Ler_Prestacao(inf);
+    Ler_infCteAnu(Filho(inf, "infCteAnu"));
+}
+
+void TCTeXmlReader::Ler_CTeOS(const No* inf) {
+    Ler_toma(Filho(inf, "toma"));
+    Ler_Prestacao(inf);
+}
+
 void TCTeXmlReader::Ler_CTeSimp(const No* inf) {
-    Ler_compl(Filho(inf, "compl"));
-    Ler_emit(Filho(inf, "emit"));
     Ler_toma(Filho(inf, "toma"));
     Ler_infCarga(Filho(inf, "infCarga"), cte_->infCarga());
     Ler_det(inf);
@@ -220,20 +195,14 @@ void TCTeXmlReader::Ler_CTeSimp(const No* inf) {
     Ler_imp(Filho(inf, "imp"));
     Ler_pgtoVinc(FilhoExato(inf, "pgtoVinc"), cte_->pgtoVinc());
     Ler_total(Filho(inf, "total"));
-    Ler_autXML(inf);
-    Ler_infRespTec(Filho(inf, "infRespTec"));
 }
 
 void TCTeXmlReader::Ler_GTVe(const No* inf) {
-    Ler_compl(Filho(inf, "compl"));
-    Ler_emit(Filho(inf, "emit"));
     Ler_rem(Filho(inf, "rem"));
     Ler_dest(Filho(inf, "dest"));
     Ler_EnderecoEmit(Filho(inf, "origem"), cte_->origem());
     Ler_EnderecoEmit(Filho(inf, "destino"), cte_->destino());
     Ler_detGTV(Filho(inf, "detGTV"));
-    Ler_autXML(inf);
-    Ler_infRespTec(Filho(inf, "infRespTec"));
 }
 
 void TCTeXmlReader::Ler_protCTe(const No* no) {
@@ -262,14 +231,7 @@ void TCTeXmlReader::Ler_protCTe(const No* no) {
 void TCTeXmlReader::Ler_infCTeSupl(const No* no) {
     if (!no)
         return;
-    QString qr = StrExato(no, "qrCodCTe");
-    const int abre = qr.indexOf(QLatin1String("<![CDATA["));
-    if (abre >= 0)
-        qr.remove(abre, 9);
-    const int fecha = qr.indexOf(QLatin1String("]]>"));
-    if (fecha >= 0)
-        qr.remove(fecha, 3);
-    cte_->infCTeSupl().qrCodCTe = qr;
+    cte_->infCTeSupl().qrCodCTe = SemMarcasCDATA(StrExato(no, "qrCodCTe"));
 }
 
 void TCTeXmlReader::Ler_Signature(const No* no) {

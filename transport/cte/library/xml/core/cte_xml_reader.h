@@ -56,6 +56,7 @@ private:
     void Ler_CTeOS(const No* inf);
     void Ler_CTeSimp(const No* inf);
     void Ler_GTVe(const No* inf);
+    void Ler_Prestacao(const No* inf);
     void Ler_protCTe(const No* no);
     void Ler_infCTeSupl(const No* no);
     void Ler_Signature(const No* no);

@@ -5,6 +5,7 @@
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/xml/core/xml_base.h"
 #include "transport/cte/library/xml/core/cte_xml_reader.h"
+#include "transport/shared/xml/core/leitura_transporte.h"
 
 namespace transport::cte {
 
@@ -285,13 +286,9 @@ void TCTeXmlReader::Ler_autXML(const No* inf) {
 void TCTeXmlReader::Ler_infRespTec(const No* no) {
     if (!no)
         return;
-    TinfRespTec& r = cte_->infRespTec();
-    r.CNPJ = Str(no, "CNPJ");
-    r.xContato = Str(no, "xContato");
-    r.email = Str(no, "email");
-    r.fone = Str(no, "fone");
-    r.idCSRT = Int(no, "idCSRT");
-    r.hashCSRT = Str(no, "hashCSRT");
+    LerRespTecTransporte(
+        cte_->infRespTec(), [&](const char* tag) { return Str(no, tag); },
+        [&](const char* tag) { return Int(no, tag); });
 }
 
 }  // namespace transport::cte

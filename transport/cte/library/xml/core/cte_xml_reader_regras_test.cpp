@@ -227,25 +227,25 @@ TEST(LeituraCTeRaiz, FailuresBeforeAndWhileParsing) {
 
 // Every character of a UTF-8 document, and of a Latin-1 one that says so, is read as written.
 TEST(LeituraCTeRaiz, TextsKeepTheirCharacters) {
-    const QString nome = QStringLiteral("JOÃO DA CONCEIÇÃO – ÁGUA");
-    TCTe c;
-    ASSERT_EQ(Ler(c, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" +
-                         Documento("<rem><xNome>" + nome + "</xNome></rem>")),
-              "");
-    EXPECT_EQ(c.rem().xNome, nome);
-    const QString latino = QStringLiteral("AÇÃO");
-    TCTe d;
-    ASSERT_EQ(Ler(d, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" +
-                         Documento("<rem><xNome>" + latino + "</xNome></rem>")),
-              "");
-    EXPECT_EQ(d.rem().xNome, latino);
-    // A decoded ISO-8859-15 text handed on with its declaration.
-    const QString latino9 = QString::fromUtf8("AÇÃO € ŠŽŒ");
-    TCTe e;
-    ASSERT_EQ(Ler(e, "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>" +
-                         Documento("<rem><xNome>" + latino9 + "</xNome></rem>")),
-              "");
-    EXPECT_EQ(e.rem().xNome, latino9);
+    struct Caso {
+        const char* codificacao;
+        QString nome;
+    };
+    const Caso casos[] = {
+        {"UTF-8", QStringLiteral("JOÃO DA CONCEIÇÃO – ÁGUA")},
+        {"ISO-8859-1", QStringLiteral("AÇÃO")},
+        // A decoded ISO-8859-15 text handed on with its declaration.
+        {"ISO-8859-15", QString::fromUtf8("AÇÃO € ŠŽŒ")},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.codificacao);
+        TCTe c;
+        ASSERT_EQ(Ler(c, QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>")
+                                 .arg(QLatin1String(k.codificacao)) +
+                             Documento("<rem><xNome>" + k.nome + "</xNome></rem>")),
+                  "");
+        EXPECT_EQ(c.rem().xNome, k.nome);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/fxutil/conversao.h"
 #include "transport/cte/library/xml/core/cte_xml_reader.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
+#include "transport/cte/library/xml/core/testing/cte_protocolo_teste.h"
 #include "transport/testing/cte_arquivos_teste.h"
 #include "transport/testing/cte_exemplo.h"
 
@@ -46,15 +47,9 @@ void Ler(TCTe& c, const QString& xml) {
 }
 
 void Protocolo(TCTe& c) {
-    dfe::TProcDFe& p = c.procCTe();
-    p.tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
-    p.verAplic = "SVRS-1";
-    p.chDFe = "35260311222333000181570010000012341123456782";
-    p.dhRecbto = QDateTime(QDate(2026, 3, 2), QTime(10, 31, 5));
-    p.nProt = "135260000012345";
-    p.digVal = "AbCd";
-    p.cStat = "100";
-    p.xMotivo = "Autorizado o uso do CT-e";
+    teste::Protocolar(c, dfe::TFxTipoAmbiente::taHomologacao, "SVRS-1",
+                      "35260311222333000181570010000012341123456782", "135260000012345", "AbCd",
+                      "100");
 }
 
 class LeituraCTe : public ::testing::Test {

@@ -37,18 +37,23 @@ bool Positivo(Currency c) {
 
 }  // namespace
 
+void TCTeXmlWriter::Gerar_ValoresPrestacao(TFxXmlNode* n, const char* const (&tags)[3],
+                                           Currency vTPrest, Currency vTPrestLiq, Currency vRec) {
+    Anexar(n, Decimal(T::tcDe2, "#209", tags[0], 1, 15, 1, vTPrest,
+                      QStringLiteral("Valor total da prestação do serviço")));
+    Anexar(n, Decimal(T::tcDe2, "#209", tags[1], 1, 15, 0, vTPrestLiq,
+                      QStringLiteral("Valor Líquido da Prestação SEM tributos")));
+    Anexar(n,
+           Decimal(T::tcDe2, "#210", tags[2], 1, 15, 1, vRec, QStringLiteral("Valor a Receber")));
+}
+
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_vPrest() {
     const TVPrest& v = cte_.vPrest();
     TNo no = ElementoSemPrefixo(QStringLiteral("vPrest"));
-    TFxXmlNode* n = no.get();
-    Anexar(n, Decimal(T::tcDe2, "#209", "vTPrest", 1, 15, 1, v.vTPrest,
-                      QStringLiteral("Valor total da prestação do serviço")));
-    Anexar(n, Decimal(T::tcDe2, "#209", "vTPrestLiq", 1, 15, 0, v.vTPrestLiq,
-                      QStringLiteral("Valor Líquido da Prestação SEM tributos")));
-    Anexar(n,
-           Decimal(T::tcDe2, "#210", "vRec", 1, 15, 1, v.vRec, QStringLiteral("Valor a Receber")));
+    Gerar_ValoresPrestacao(no.get(), {"vTPrest", "vTPrestLiq", "vRec"}, v.vTPrest, v.vTPrestLiq,
+                           v.vRec);
     for (TNo& c : Gerar_Comp(v.Comp()))
-        Anexar(n, std::move(c));
+        Anexar(no.get(), std::move(c));
     return no;
 }
 

@@ -1,8 +1,11 @@
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
+#include "transport/shared/xml/core/escrita_transporte.h"
 
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/texto.h"
+
+#include <utility>
 
 namespace transport::cte {
 
@@ -36,8 +39,7 @@ QString TCTeXmlWriter::TextoVersao() const {
 }
 
 void TCTeXmlWriter::Invalido(const char* id, const char* tag, const QString& descricao) {
-    AdicionarAlerta(QString::fromLatin1(id), QString::fromLatin1(tag),
-                    QStringLiteral("Conteúdo inválido"), descricao);
+    AlertaInvalido(*this, id, tag, descricao);
 }
 
 void TCTeXmlWriter::ConferirOcorrencias(int quantidade, int maximo, const char* id, const char* tag,
@@ -58,20 +60,14 @@ void TCTeXmlWriter::PrepararExecucao() {
     TFxXmlWriter::Opcoes() = static_cast<const dfe::TFxXmlWriterOptions&>(opcoes_);
 
     // The tax-reform settings come from the model the caller set, before it is recomputed.
-    switch (ModeloDF) {
-        case TModeloCTe::moCTe:
-            ModelosDFe = dfe::TModelosDFe::mdfCTe;
-            break;
-        case TModeloCTe::moGTVe:
-            ModelosDFe = dfe::TModelosDFe::mdfGTVe;
-            break;
-        case TModeloCTe::moCTeOS:
-            ModelosDFe = dfe::TModelosDFe::mdfCTeOS;
-            break;
-        case TModeloCTe::moCTeSimp:
-            ModelosDFe = dfe::TModelosDFe::mdfCTeSimp;
-            break;
-    }
+    static constexpr std::pair<TModeloCTe, dfe::TModelosDFe> kModelos[] = {
+        {TModeloCTe::moCTe, dfe::TModelosDFe::mdfCTe},
+        {TModeloCTe::moGTVe, dfe::TModelosDFe::mdfGTVe},
+        {TModeloCTe::moCTeOS, dfe::TModelosDFe::mdfCTeOS},
+        {TModeloCTe::moCTeSimp, dfe::TModelosDFe::mdfCTeSimp}};
+    for (const auto& [modelo, modeloDFe] : kModelos)
+        if (ModeloDF == modelo)
+            ModelosDFe = modeloDFe;
     tpNFDebito = dfe::TtpNFDebito::tdNenhum;
     NrOcorrgIBSTot = 1;
     NrOcorrgCBSTot = 1;
@@ -134,13 +130,9 @@ void TCTeXmlWriter::PrepararExecucao() {
 void TCTeXmlWriter::CalcularChave() {
     TIde& ide = cte_.ide();
     // A numeric code of 0 is drawn here once and then kept in the model.
-    ChaveCTe =
-        dfe::util::GerarChaveAcesso(ide.cUF, cte_.Emit().CNPJ, ide.serie, -1, ide.modelo, ide.cCT,
-                                    dfe::TipoEmissaoToStr(ide.tpEmis).toInt(), ide.nCT,
-                                    platform::base::TDateTimeToDateTime(ide.dhEmi).date());
+    ChaveCTe = ChaveAcessoTransporte(ide.cUF, cte_.Emit().CNPJ, ide.serie, ide.modelo, ide.cCT,
+                                     ide.tpEmis, ide.nCT, ide.dhEmi, ide.cDV);
     cte_.infCTe().Id = QStringLiteral("CTe") + ChaveCTe;
-    ide.cDV = dfe::util::ExtrairDigitoChaveAcesso(ChaveCTe);
-    ide.cCT = dfe::util::ExtrairCodigoChaveAcesso(ChaveCTe);
 }
 
 bool TCTeXmlWriter::GerarXml() {
@@ -212,7 +204,13 @@ void TCTeXmlWriter::AnexarGrupos(TFxXmlNode* inf) {
     const auto pagamentos = [&] {
         add(Gerar_pgtoVinc(cte_.pgtoVinc(), QStringLiteral("pgtoVinc"), QStringLiteral("pgto")));
     };
-    const auto referencias = [&] {
+    // The service's values and taxes, the payments, the normal content and the complemented
+    // and annulled references, alike in a CT-e and a CT-e OS.
+    const auto prestacao = [&] {
+        add(Gerar_vPrest());
+        add(Gerar_imp());
+        pagamentos();
+        add(Gerar_infCTeNorm());
         lista(Gerar_infCteComp());
         add(Gerar_infCteAnu());
     };
@@ -225,11 +223,7 @@ void TCTeXmlWriter::AnexarGrupos(TFxXmlNode* inf) {
             add(Gerar_exped());
             add(Gerar_receb());
             add(Gerar_dest());
-            add(Gerar_vPrest());
-            add(Gerar_imp());
-            pagamentos();
-            add(Gerar_infCTeNorm());
-            referencias();
+            prestacao();
             break;
         case TModeloCTe::moGTVe:
             add(Gerar_rem());
@@ -240,11 +234,7 @@ void TCTeXmlWriter::AnexarGrupos(TFxXmlNode* inf) {
             break;
         case TModeloCTe::moCTeOS:
             add(Gerar_toma());
-            add(Gerar_vPrest());
-            add(Gerar_imp());
-            pagamentos();
-            add(Gerar_infCTeNorm());
-            referencias();
+            prestacao();
             break;
         case TModeloCTe::moCTeSimp:
             add(Gerar_toma());
@@ -265,46 +255,14 @@ void TCTeXmlWriter::AnexarGrupos(TFxXmlNode* inf) {
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infCTeSupl() {
-    const QString& qr = cte_.infCTeSupl().qrCodCTe;
-    if (qr.isEmpty())
-        return nullptr;
-    TNo no = ElementoSemPrefixo(QStringLiteral("infCTeSupl"));
-    // The markers count in the size; the XML layer writes the text as a CDATA section.
-    Anexar(no.get(), AddNode(T::tcStr, "ZX02", "qrCodCTe", 50, 1000, 1,
-                             QStringLiteral("<![CDATA[") + qr + QStringLiteral("]]>"),
-                             QStringLiteral("Texto com o QR-Code impresso no DACTE"), false));
-    return no;
+    return GerarSuplementoTransporte(*this, "infCTeSupl", "ZX02", "qrCodCTe",
+                                     cte_.infCTeSupl().qrCodCTe,
+                                     QStringLiteral("Texto com o QR-Code impresso no DACTE"));
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_protCTe() {
-    const dfe::TProcDFe& p = cte_.procCTe();
-    TFxXmlDocument& doc = Document();
-    TNo no = ElementoSemPrefixo(QStringLiteral("protCTe"));
-    no->SetAttribute(QStringLiteral("versao"), TextoVersao());
-    TNo inf = ElementoSemPrefixo(QStringLiteral("infProt"));
-    QString recebimento;
-    if (p.dhRecbto.isValid())
-        recebimento = dfe::util::DataHoraComOffset(p.dhRecbto, cte_.ide().cUF);
-    bool numero = false;
-    const int cStat = p.cStat.trimmed().toInt(&numero);
-    const std::pair<const char*, QString> filhos[] = {
-        {"tpAmb", dfe::TipoAmbienteToStr(p.tpAmb)},
-        {"verAplic", p.verAplic},
-        {"chCTe", p.chDFe},
-        {"dhRecbto", recebimento},
-        {"nProt", p.nProt},
-        {"digVal", p.digVal},
-        {"cStat", numero ? QString::number(cStat) : p.cStat},
-        {"xMotivo", p.xMotivo},
-    };
-    // The protocol is the tax authority's answer: written as received, without checks.
-    for (const auto& [tag, valor] : filhos) {
-        TNo f = doc.CreateElementUtf8(tag);
-        f->SetContent(valor);
-        inf->AppendChild(std::move(f));
-    }
-    no->AppendChild(std::move(inf));
-    return no;
+    return GerarProtocoloTransporte(Document(), "protCTe", TextoVersao(), "chCTe", cte_.procCTe(),
+                                    cte_.ide().cUF, false);
 }
 
 }  // namespace transport::cte

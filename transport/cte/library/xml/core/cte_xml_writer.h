@@ -98,13 +98,34 @@ protected:
     TNo Gerar_receb();
     TNo Gerar_dest();
     TNo Gerar_toma();
+    // A party of the document, address included: the sender adds its fantasy name (xFant)
+    // before the phone, the recipient its SUFRAMA registration (isuf) after it.
     TNo Gerar_ParteSimples(const QString& nome, const QString& nomeEndereco, const QString& cnpjCpf,
                            const QString& ie, const QString& xNome, const QString& fone,
-                           const QString& email, TEndereco& endereco);
+                           const QString& email, TEndereco& endereco,
+                           const QString* xFant = nullptr, const QString* isuf = nullptr);
+    // The same for a party of the model, none when it has neither document nor name.
+    template <class Participante>
+    TNo Gerar_Participante(const char* nome, const char* nomeEndereco, Participante& p,
+                           TEndereco& endereco, const QString* xFant = nullptr,
+                           const QString* isuf = nullptr);
     void Gerar_ISUF(TFxXmlNode* n, const QString& isuf);
+    // What closes a party: its phone, the SUFRAMA registration where it has one, its address
+    // and its e-mail, with the phone's and e-mail's ids of the group.
+    struct IdsContato {
+        const char* fone;
+        const char* email;
+    };
+    void Gerar_Contato(TFxXmlNode* n, const IdsContato& ids, const QString& fone,
+                       const QString* isuf, const QString& nomeEndereco, TEndereco& endereco,
+                       const QString& email);
 
     // Values and taxes.
     TNo Gerar_vPrest();
+    // The service's total, net and receivable values under the group's tags, alike in vPrest,
+    // in a simplified CT-e's entry and in its total.
+    void Gerar_ValoresPrestacao(TFxXmlNode* n, const char* const (&tags)[3], Currency vTPrest,
+                                Currency vTPrestLiq, Currency vRec);
     std::vector<TNo> Gerar_Comp(const TCompCollection& lista);
     TNo Gerar_imp();
     TNo Gerar_ICMS();

@@ -7,6 +7,7 @@
 
 #include "dfe/util/core/dfe_util.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
+#include "transport/cte/library/xml/core/testing/cte_protocolo_teste.h"
 #include "transport/testing/cte_exemplo.h"
 
 namespace transport::cte {
@@ -172,15 +173,9 @@ TEST_F(QuadroCTe, AuthorisedDocumentsAreWrapped) {
         k.preencher(c);
         // An issuer in Amazonas: the receipt time carries that state's offset.
         c.ide().cUF = 13;
-        dfe::TProcDFe& p = c.procCTe();
-        p.tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
-        p.verAplic = "SVRS-1";
-        p.chDFe = "13260311222333000181570010000012341123456780";
-        p.dhRecbto = QDateTime(QDate(2026, 3, 2), QTime(10, 31, 5));
-        p.nProt = "113260000012345";
-        p.digVal = "AbCd";
-        p.cStat = "0100";
-        p.xMotivo = "Autorizado o uso do CT-e";
+        teste::Protocolar(c, dfe::TFxTipoAmbiente::taHomologacao, "SVRS-1",
+                          "13260311222333000181570010000012341123456780", "113260000012345", "AbCd",
+                          "0100");
         TCTeXmlWriter w(c);
         const QString xml = Escrever(w);
         EXPECT_TRUE(xml.startsWith(QString::fromUtf8(k.abre))) << xml.left(160).toStdString();

@@ -5,6 +5,7 @@
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+#include "transport/shared/xml/core/escrita_transporte.h"
 
 namespace transport::mdfe {
 
@@ -12,13 +13,11 @@ using T = dfe::TFxTipoCampo;
 
 namespace {
 
-const QString kInvalido = QStringLiteral("Conteúdo inválido");
 const QString kReentrega = QStringLiteral("Indicador de reentrega");
 const QString kSegCodBarra = QStringLiteral("Segundo código de barras");
 const QString kSerie = QStringLiteral("Série do Documento Fiscal");
 const QString kEmissao = QStringLiteral("Data de emissão");
 const QString kValor = QStringLiteral("Valor do documento");
-const QString kLacres = QStringLiteral("Número dos Lacres");
 
 }  // namespace
 
@@ -37,8 +36,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infMunDescarga(const TinfMunDescargaCo
     const QString rotuloMun = QStringLiteral("Código IBGE do município");
     Anexar(n, AddNode(T::tcInt, "#046", "cMunDescarga", 7, 7, 1, m.cMunDescarga, rotuloMun));
     if (!dfe::util::ValidarCodigoMunicipio(m.cMunDescarga))
-        AdicionarAlerta(QStringLiteral("#045"), QStringLiteral("cMunDescarga"), kInvalido,
-                        rotuloMun);
+        Invalido("#045", "cMunDescarga", rotuloMun);
     Anexar(n, AddNode(T::tcStr, "#046", "xMunDescarga", 2, 60, 1, m.xMunDescarga,
                       QStringLiteral("Nome do município")));
 
@@ -50,7 +48,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infMunDescarga(const TinfMunDescargaCo
     // The paper CT and NF exist only in layout 1.00: a 3.00 document gets one alert per list.
     const auto papel = [&](const char* tag, int quantidade) {
         if (quantidade > 0 && Ve300())
-            AdicionarAlerta(QStringLiteral("#048"), QString::fromLatin1(tag), kInvalido);
+            Invalido("#048", tag);
         return !Ve300();
     };
     if (carregaAgora && transportadora) {
@@ -85,8 +83,22 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_chave(const char* tag, const QString& 
                                                 const QString& rotulo) {
     const QString digitos = dfe::util::ExtrairChaveDoId(chave);
     if (!digitos.isEmpty() && !dfe::util::ValidarChaveAcesso(digitos))
-        AdicionarAlerta(QStringLiteral("#049"), QString::fromLatin1(tag), kInvalido, rotulo);
+        Invalido("#049", tag, rotulo);
     return AddNode(T::tcStr, "#049", tag, 44, 44, 1, digitos, rotulo);
+}
+
+// What a document carried holds after its key: the second bar code where it has one, the
+// re-delivery flag, the transport units and the dangerous goods (neither flag nor goods in
+// layout 1.00).
+template <class Documento>
+void TMDFeXmlWriter::Gerar_Carregado(TFxXmlNode* n, const Documento& d) {
+    if constexpr (requires { d.SegCodBarra; })
+        Anexar(n, AddNode(T::tcStr, "#050", "SegCodBarra", 36, 36, 0, d.SegCodBarra, kSegCodBarra));
+    if (Ve300())
+        Anexar(n, AddNode(T::tcStr, "#050", "indReentrega", 1, 1, 0, d.indReentrega, kReentrega));
+    Gerar_infUnidTransp(n, d.infUnidTransp());
+    if (Ve300())
+        Gerar_peri(n, d.peri());
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCTe(const TinfCTeCollectionItem& c) {
@@ -94,13 +106,9 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCTe(const TinfCTeCollectionItem& c)
     TFxXmlNode* n = no.get();
     Anexar(n,
            Gerar_chave("chCTe", c.chCTe, QStringLiteral("Chave de acesso do CT-e referenciado")));
-    Anexar(n, AddNode(T::tcStr, "#050", "SegCodBarra", 36, 36, 0, c.SegCodBarra, kSegCodBarra));
-    if (Ve300())
-        Anexar(n, AddNode(T::tcStr, "#050", "indReentrega", 1, 1, 0, c.indReentrega, kReentrega));
-    Gerar_infUnidTransp(n, c.infUnidTransp());
+    Gerar_Carregado(n, c);
     if (!Ve300())
         return no;
-    Gerar_peri(n, c.peri());
     const TinfEntregaParcial& parcial = c.infEntregaParcial();
     if (mdfe_.Ide().modal == TModalMDFe::moAereo &&
         (!parcial.qtdTotal.IsZero() || !parcial.qtdParcial.IsZero())) {
@@ -142,12 +150,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infNFe(const TinfNFeCollectionItem& nf
     TFxXmlNode* n = no.get();
     Anexar(n, Gerar_chave("chNFe", nfe.chNFe,
                           QStringLiteral("Chave de acesso das NF-e referenciadas")));
-    Anexar(n, AddNode(T::tcStr, "#050", "SegCodBarra", 36, 36, 0, nfe.SegCodBarra, kSegCodBarra));
-    if (Ve300())
-        Anexar(n, AddNode(T::tcStr, "#050", "indReentrega", 1, 1, 0, nfe.indReentrega, kReentrega));
-    Gerar_infUnidTransp(n, nfe.infUnidTransp());
-    if (Ve300())
-        Gerar_peri(n, nfe.peri());
+    Gerar_Carregado(n, nfe);
     return no;
 }
 
@@ -171,11 +174,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infMDFeTransp(const TinfMDFeTranspColl
     TFxXmlNode* n = no.get();
     Anexar(n, Gerar_chave("chMDFe", m.chMDFe,
                           QStringLiteral("Chave de acesso do MDF-e transportado")));
-    if (Ve300())
-        Anexar(n, AddNode(T::tcStr, "#050", "indReentrega", 1, 1, 0, m.indReentrega, kReentrega));
-    Gerar_infUnidTransp(n, m.infUnidTransp());
-    if (Ve300())
-        Gerar_peri(n, m.peri());
+    Gerar_Carregado(n, m);
     return no;
 }
 
@@ -185,17 +184,9 @@ void TMDFeXmlWriter::Gerar_infUnidTransp(TFxXmlNode* pai,
         const TinfUnidTranspCollectionItem& u = unidades.Items(i);
         TNo no = Elemento(QStringLiteral("infUnidTransp"));
         TFxXmlNode* n = no.get();
-        Anexar(n, AddNode(T::tcStr, "#052", "tpUnidTransp", 1, 1, 1,
-                          dfe::UnidTranspToStr(u.tpUnidTransp),
-                          QStringLiteral("Tipo de Unidade de Transporte")));
-        Anexar(n, AddNode(T::tcStr, "#053", "idUnidTransp", 1, 20, 1, u.idUnidTransp,
-                          QStringLiteral("Identificação da Unidade de Transporte")));
-        for (int j = 0; j < u.lacUnidTransp().Count(); ++j) {
-            TNo g = Elemento(QStringLiteral("lacUnidTransp"));
-            Anexar(g.get(), AddNode(T::tcStr, "#055", "nLacre", 1, 20, 1,
-                                    u.lacUnidTransp().Items(j).nLacre, kLacres));
-            Anexar(n, std::move(g));
-        }
+        AnexarUnidadeTransporte(*this, n, TUnidadeTransporte::utTransporte,
+                                {"#052", "#053", "#055"}, dfe::UnidTranspToStr(u.tpUnidTransp),
+                                u.idUnidTransp, NumerosDosLacres(u.lacUnidTransp()));
         AlertaOcorrencias("#054", "lacUnidTransp", u.lacUnidTransp().Count(), 990);
         for (int j = 0; j < u.infUnidCarga().Count(); ++j)
             Anexar(n, Gerar_infUnidCarga(u.infUnidCarga().Items(j)));
@@ -210,16 +201,9 @@ void TMDFeXmlWriter::Gerar_infUnidTransp(TFxXmlNode* pai,
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infUnidCarga(const TinfUnidCargaCollectionItem& u) {
     TNo no = Elemento(QStringLiteral("infUnidCarga"));
     TFxXmlNode* n = no.get();
-    Anexar(n, AddNode(T::tcStr, "#057", "tpUnidCarga", 1, 1, 1, dfe::UnidCargaToStr(u.tpUnidCarga),
-                      QStringLiteral("Tipo de Unidade de Carga")));
-    Anexar(n, AddNode(T::tcStr, "#058", "idUnidCarga", 1, 20, 1, u.idUnidCarga,
-                      QStringLiteral("Identificação da Unidade de Carga")));
-    for (int j = 0; j < u.lacUnidCarga().Count(); ++j) {
-        TNo g = Elemento(QStringLiteral("lacUnidCarga"));
-        Anexar(g.get(), AddNode(T::tcStr, "#060", "nLacre", 1, 20, 1,
-                                u.lacUnidCarga().Items(j).nLacre, kLacres));
-        Anexar(n, std::move(g));
-    }
+    AnexarUnidadeTransporte(*this, n, TUnidadeTransporte::utCarga, {"#057", "#058", "#060"},
+                            dfe::UnidCargaToStr(u.tpUnidCarga), u.idUnidCarga,
+                            NumerosDosLacres(u.lacUnidCarga()));
     AlertaOcorrencias("#059", "lacUnidCarga", u.lacUnidCarga().Count(), 990);
     // Required: a zero share is written as 0.000.
     Anexar(n, AddNode(T::tcDe3, "#061", "qtdRat", 1, 5, 1, Dec(u.qtdRat),

@@ -5,6 +5,7 @@
 
 #include "dfe/xml/core/xml_document.h"
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+#include "transport/mdfe/library/xml/core/testing/mdfe_escrita_teste.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
 
 namespace transport::mdfe {
@@ -21,13 +22,9 @@ using teste::PreencherManifesto;
 using teste::Quantidade;
 using teste::Trecho;
 
-class DocumentosPorMunicipio : public ::testing::Test {
+class DocumentosPorMunicipio : public teste::EscritaManifesto {
 protected:
-    void SetUp() override { PreencherManifesto(mdfe_); }
-    QString InfDoc() {
-        escritor_.GerarXml();
-        return Trecho(QString::fromUtf8(escritor_.Document().Xml()), QStringLiteral("infDoc"));
-    }
+    QString InfDoc() { return Trecho(Gerar(), QStringLiteral("infDoc")); }
     TinfMunDescargaCollectionItem& Municipio(int cMun, const char* nome) {
         TinfMunDescargaCollectionItem& m = mdfe_.infDoc().infMunDescarga().New();
         m.cMunDescarga = cMun;
@@ -44,10 +41,6 @@ protected:
     static QString Golden(const char* nome) {
         return Compactar(QString::fromUtf8(LerTestdata(QString::fromLatin1(nome))));
     }
-
-    teste::FusoPorEstado fuso_;
-    TMDFe mdfe_;
-    TMDFeXmlWriter escritor_{mdfe_};
 };
 
 TEST_F(DocumentosPorMunicipio, Layout300IsTheGoldenFragment) {
@@ -73,10 +66,7 @@ TEST_F(DocumentosPorMunicipio, Layout300IsTheGoldenFragment) {
     peri.grEmb = QStringLiteral("II");
     peri.qTotProd = QStringLiteral("20 L");
     peri.qVolTipo = QStringLiteral("1 tambor");
-    c1.infEntregaParcial().qtdTotal = Quantidade(10000);
-    c1.infEntregaParcial().qtdParcial = Quantidade(4000);
-    c1.indPrestacaoParcial = TIndicadorEx::tieSim;
-    c1.infNFePrestParcial().New().chNFe = kChaveNFe;
+    teste::EntregaParcial(c1);
     TinfCTeCollectionItem& c2 = m.infCTe().New();
     c2.chCTe = kChaveCTe2;
     Unidade(c2.infUnidTransp(), TUnidTransp::utAeronave, "PTABC").qtdRat = Quantidade(2500);

@@ -2,8 +2,8 @@
 // the places of a full load, totals (tot), the manifest's seals, the parties authorised to fetch
 // the XML, additional information and the responsible technician.
 
-#include "dfe/util/core/dfe_util.h"
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+#include "transport/shared/xml/core/escrita_transporte.h"
 
 namespace transport::mdfe {
 
@@ -139,25 +139,10 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infRespTec() {
     const TinfRespTec& r = mdfe_.infRespTec();
     if (r.CNPJ.isEmpty())
         return nullptr;
-    TNo no = Elemento(QStringLiteral("infRespTec"));
-    TFxXmlNode* n = no.get();
-    Anexar(n, AddNodeCNPJ(QStringLiteral("#311"), r.CNPJ.toUpper(), 1058, true));
-    Anexar(n, AddNode(T::tcStr, "#312", "xContato", 2, 60, 1, r.xContato,
-                      QStringLiteral("Nome da pessoa a ser contatada")));
-    Anexar(n, AddNode(T::tcStr, "#313", "email", 6, 60, 1, r.email,
-                      QStringLiteral("Endereço de E-mail")));
-    Anexar(n, AddNode(T::tcStr, "#314", "fone", 7, 12, 1, r.fone, QStringLiteral("Telefone")));
-    // Only the digest of the security code is written, never the code.
-    if (IdCSRT != 0 && !CSRT.isEmpty()) {
-        Anexar(n, AddNode(T::tcInt, "#315", "idCSRT", 3, 3, 1, IdCSRT,
-                          QStringLiteral("Identificador do código de segurança do responsável "
-                                         "técnico")));
-        Anexar(n, AddNode(T::tcStr, "#316", "hashCSRT", 28, 28, 1,
-                          dfe::util::CalcularHashCSRT(CSRT, FChaveMDFe),
-                          QStringLiteral("Hash do token do código de segurança do responsável "
-                                         "técnico")));
-    }
-    return no;
+    return GerarRespTecTransporte(*this, Elemento(QStringLiteral("infRespTec")),
+                                  {"#311", "#312", "#313", "#314", "#315", "#316"},
+                                  r.CNPJ.toUpper(), r.xContato, r.email, r.fone, IdCSRT, CSRT,
+                                  FChaveMDFe);
 }
 
 }  // namespace transport::mdfe

@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+#include "transport/mdfe/library/xml/core/testing/mdfe_escrita_teste.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
 
 namespace transport::mdfe {
@@ -16,20 +17,15 @@ using teste::Compactar;
 using teste::LerTestdata;
 using teste::PreencherDocumentos;
 using teste::PreencherFechamento;
-using teste::PreencherManifesto;
 using teste::Trecho;
 
 const QString kCSRT = QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO");
 
-class GruposDeFechamento : public ::testing::Test {
+class GruposDeFechamento : public teste::EscritaManifesto {
 protected:
     void SetUp() override {
-        PreencherManifesto(mdfe_);
+        EscritaManifesto::SetUp();
         PreencherDocumentos(mdfe_);
-    }
-    QString Gerar() {
-        escritor_.GerarXml();
-        return QString::fromUtf8(escritor_.Document().Xml());
     }
     // From the first group after infDoc to the end of infMDFe.
     QString Fechamento() {
@@ -38,10 +34,6 @@ protected:
         return xml.mid(ini, xml.indexOf(QStringLiteral("</infMDFe>")) - ini);
     }
     QString Chave() const { return mdfe_.infMDFe().Id.mid(4); }
-
-    teste::FusoPorEstado fuso_;
-    TMDFe mdfe_;
-    TMDFeXmlWriter escritor_{mdfe_};
 };
 
 TEST_F(GruposDeFechamento, Layout300IsTheGoldenFragment) {

@@ -5,6 +5,7 @@
 #include "platform/base/date_time.h"
 #include "platform/fxutil/ibge_uf.h"
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+#include "transport/shared/xml/core/escrita_transporte.h"
 
 namespace transport::mdfe {
 
@@ -12,7 +13,6 @@ using T = dfe::TFxTipoCampo;
 
 namespace {
 
-const QString kInvalido = QStringLiteral("Conteúdo inválido");
 const QString kUF = QStringLiteral("Sigla da UF");
 
 }  // namespace
@@ -25,8 +25,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_ide() {
 
     add(AddNode(T::tcInt, "#5", "cUF", 2, 2, 1, ide.cUF, QStringLiteral("Código IBGE da UF")));
     if (!dfe::util::ValidarCodigoUF(ide.cUF))
-        AdicionarAlerta(QStringLiteral("#5"), QStringLiteral("cUF"), kInvalido,
-                        QStringLiteral("Código IBGE da UF"));
+        Invalido("#5", "cUF", QStringLiteral("Código IBGE da UF"));
     add(AddNode(T::tcStr, "#6", "tpAmb", 1, 1, 1, dfe::TipoAmbienteToStr(ide.tpAmb),
                 QStringLiteral("Identificação do Ambiente")));
     add(AddNode(T::tcStr, "#7", "tpEmit", 1, 1, 1, TpEmitenteToStr(ide.tpEmit),
@@ -59,12 +58,8 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_ide() {
                 QStringLiteral("Processo de emissão do DF-e")));
     add(AddNode(T::tcStr, "#17", "verProc", 1, 20, 1, ide.verProc,
                 QStringLiteral("Versão do processo de emissão")));
-    add(AddNode(T::tcStr, "#18", "UFIni", 2, 2, 1, ide.UFIni, kUF));
-    if (!dfe::util::ValidarUF(ide.UFIni))
-        AdicionarAlerta(QStringLiteral("#018"), QStringLiteral("UFIni"), kInvalido, kUF);
-    add(AddNode(T::tcStr, "#19", "UFFim", 2, 2, 1, ide.UFFim, kUF));
-    if (!dfe::util::ValidarUF(ide.UFFim))
-        AdicionarAlerta(QStringLiteral("#019"), QStringLiteral("UFFim"), kInvalido, kUF);
+    AnexarUFConferida(*this, n, "#18", "#018", "UFIni", ide.UFIni, kUF);
+    AnexarUFConferida(*this, n, "#19", "#019", "UFFim", ide.UFFim, kUF);
 
     const TinfMunCarregaCollection& carrega = ide.infMunCarrega();
     for (int i = 0; i < carrega.Count(); ++i) {
@@ -122,7 +117,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_emit() {
                             QStringLiteral("Nenhum valor informado"), rotuloIE);
         else if (!dfe::util::ValidarIE(e.IE,
                                        platform::fxutil::UFDoCodigoIBGE(mdfe_.Ide().cUF, true)))
-            AdicionarAlerta(QStringLiteral("#26"), QStringLiteral("IE"), kInvalido, rotuloIE);
+            Invalido("#26", "IE", rotuloIE);
     }
     add(AddNode(T::tcStr, "#22", "xNome", 2, 60, 1, e.xNome,
                 QStringLiteral("Razão social ou Nome")));
@@ -152,22 +147,10 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_enderEmit() {
     TNo no = Elemento(QStringLiteral("enderEmit"));
     TFxXmlNode* n = no.get();
     const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
-    add(AddNode(T::tcStr, "#34", "xLgr", 2, 60, 1, a.xLgr, QStringLiteral("Logradouro")));
-    add(AddNode(T::tcStr, "#35", "nro", 1, 60, 1,
-                dfe::util::FormatarNumeroEndereco(op.AjustarTagNro, a.nro),
-                QStringLiteral("Número do Logradouro")));
-    add(AddNode(T::tcStr, "#36", "xCpl", 1, 60, 0, a.xCpl, QStringLiteral("Complemento")));
-    add(AddNode(T::tcStr, "#37", "xBairro", 2, 60, 1, a.xBairro, QStringLiteral("Bairro")));
-    add(AddNode(T::tcInt, "#38", "cMun", 7, 7, 1, cMun,
-                QStringLiteral("Código IBGE do município")));
-    if (!dfe::util::ValidarCodigoMunicipio(cMun))
-        AdicionarAlerta(QStringLiteral("#29"), QStringLiteral("cMun"), kInvalido,
-                        QStringLiteral("Código IBGE do município"));
-    add(AddNode(T::tcStr, "#39", "xMun", 2, 60, 1, xMun, QStringLiteral("Nome do município")));
-    add(AddNode(T::tcInt, "#40", "CEP", 8, 8, 1, a.CEP, QStringLiteral("CEP")));
-    add(AddNode(T::tcStr, "#41", "UF", 2, 2, 1, uf, kUF));
-    if (!dfe::util::ValidarUF(uf))
-        AdicionarAlerta(QStringLiteral("#32"), QStringLiteral("UF"), kInvalido, kUF);
+    AnexarLogradouro(*this, n,
+                     {"#34", "#35", "#36", "#37", "#38", "#29", "#39", "#40", "#41", "#32"}, a.xLgr,
+                     dfe::util::FormatarNumeroEndereco(op.AjustarTagNro, a.nro), a.xCpl, a.xBairro,
+                     cMun, xMun, a.CEP, uf);
     add(AddNode(T::tcStr, "#42", "fone", 7, 12, 0, DigitosMDFe(a.fone),
                 QStringLiteral("Telefone")));
     add(AddNode(T::tcStr, "#43", "email", 1, 60, 0, a.email, QStringLiteral("Endereço de E-mail")));

@@ -9,6 +9,7 @@
 
 #include "dfe/base/core/dfe_exception.h"
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+#include "transport/mdfe/library/xml/core/testing/mdfe_escrita_teste.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
 
 namespace transport::mdfe {
@@ -112,18 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
             .toStdString();
     });
 
-class IdentificacaoEEmitenteRegras : public ::testing::Test {
-protected:
-    void SetUp() override { PreencherManifesto(mdfe_); }
-    QString Gerar() {
-        escritor_.GerarXml();
-        return QString::fromUtf8(escritor_.Document().Xml());
-    }
-
-    teste::FusoPorEstado fuso_;
-    TMDFe mdfe_;
-    TMDFeXmlWriter escritor_{mdfe_};
-};
+class IdentificacaoEEmitenteRegras : public teste::EscritaManifesto {};
 
 TEST_F(IdentificacaoEEmitenteRegras, TheCarrierTypeFollowsTheIssuerTypeInLayout300) {
     mdfe_.Ide().tpTransp = TTransportadorMDFe::ttETC;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+#include "transport/mdfe/library/xml/core/testing/mdfe_escrita_teste.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_esquema.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
 
@@ -75,20 +76,11 @@ void PreencherFerrov(TMDFe& m, const char* prefixo) {
     v2.TU = Quantidade(55500);
 }
 
-class GruposModais : public ::testing::Test {
+class GruposModais : public teste::EscritaManifesto {
 protected:
-    void SetUp() override { PreencherManifesto(mdfe_); }
-    QString Gerar() {
-        escritor_.GerarXml();
-        return QString::fromUtf8(escritor_.Document().Xml()).trimmed();
-    }
     static std::string Golden(const char* nome) {
         return Compactar(QString::fromUtf8(LerTestdata(QString::fromLatin1(nome)))).toStdString();
     }
-
-    teste::FusoPorEstado fuso_;
-    TMDFe mdfe_;
-    TMDFeXmlWriter escritor_{mdfe_};
 };
 
 TEST_F(GruposModais, AnAirGroupEndsWithTheFlightDateOnlyWhenItIsSet) {
@@ -195,10 +187,7 @@ TEST_F(GruposModaisEsquema, AnAirManifestWithPartialDeliveryIsValid) {
     TPeriCollectionItem& p = c.peri().New();
     p.nONU = QStringLiteral("1203");
     p.qTotProd = QStringLiteral("20 L");
-    c.infEntregaParcial().qtdTotal = Quantidade(10000);
-    c.infEntregaParcial().qtdParcial = Quantidade(4000);
-    c.indPrestacaoParcial = TIndicadorEx::tieSim;
-    c.infNFePrestParcial().New().chNFe = teste::kChaveNFe;
+    teste::EntregaParcial(c);
     ValidaManifesto("aereo", "mdfeModalAereo_v3.00.xsd");
 }
 

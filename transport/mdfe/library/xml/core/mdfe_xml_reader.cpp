@@ -3,9 +3,8 @@
 
 #include "transport/mdfe/library/xml/core/mdfe_xml_reader.h"
 
-#include "dfe/xml/core/forma_assinada.h"
-#include "dfe/xml/core/texto_recebido.h"
 #include "transport/mdfe/library/xml/core/mdfe_tamanhos.h"
+#include "transport/shared/xml/core/leitura_transporte.h"
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/xml/core/xml_base.h"
@@ -15,6 +14,20 @@ namespace transport::mdfe {
 
 using dfe::EFxException;
 using T = dfe::TFxTipoCampo;
+
+namespace {
+constexpr transport::TLeituraTransporte kLeitura = {
+    .classe = "TMDFe",
+    .semArquivo = "Arquivo xml da MDFe não carregado.",
+    .tamanhoMaximo = TamanhoMaximoMDFe,
+    .maiorTexto = kMaiorTextoMDFe,
+    .grupoAssinado = "infMDFe",
+    .semGrupo = "Arquivo xml incorreto.",
+    .semId = "Não encontrei o atributo: Id",
+    .semVersao = "Não encontrei o atributo: versao",
+    .versaoAparada = true,
+};
+}  // namespace
 
 TMDFeXmlReader::TMDFeXmlReader(TMDFe* mdfe) : mdfe_(mdfe) {}
 
@@ -57,30 +70,7 @@ TDateTime TMDFeXmlReader::Data(const TFxXmlNode* no, const char* tag, T tipo) co
 // ---- the document ----
 
 bool TMDFeXmlReader::LerXml() {
-    if (!mdfe_)
-        throw EFxException(
-            QStringLiteral("Destino não informado, informe a classe [TMDFe] de destino."));
-    if (Arquivo().isEmpty())
-        throw EFxException(QStringLiteral("Arquivo xml da MDFe não carregado."));
-    // A text longer than the schema admits is refused before the parse, in the words of the
-    // check of the tree below, so that it costs no memory.
-    if (const auto erro =
-            dfe::ErroTamanhoAntesDoParse(Arquivo(), TamanhoMaximoMDFe, kMaiorTextoMDFe))
-        throw EFxException(*erro);
-    Document().Clear();
-    Document().LoadFromXml(dfe::BytesParaLeitura(Arquivo()));
-    const TFxXmlNode* raiz = Document().Root();
-    if (!raiz)
-        throw dfe::EFxXmlException(QStringLiteral("Documento XML sem elemento raiz"));
-    // A signed manifest is read only in its layout's shape, so that what is read is what its
-    // signature covers; an unsigned one never counts as signed and is read as it is.
-    QString recusa;
-    if (!dfe::ConferirArvoreAssinada(
-            raiz->XmlNode(), *dfe::FormaAssinada(QStringLiteral("infMDFe"), QString()), recusa))
-        throw EFxException(recusa);
-    // A text longer than the schema admits is refused, naming the element, before it is read.
-    if (const auto erro = dfe::ErroTamanho(raiz->XmlNode(), TamanhoMaximoMDFe, kMaiorTextoMDFe))
-        throw EFxException(*erro);
+    const TFxXmlNode* raiz = transport::CarregarTextoTransporte(*this, mdfe_ != nullptr, kLeitura);
 
     const TFxXmlNode* documento = raiz;
     if (raiz->Name() == QLatin1String("MDFeProc") || raiz->Name() == QLatin1String("mdfeProc")) {
@@ -91,23 +81,7 @@ bool TMDFeXmlReader::LerXml() {
         return true;
 
     const TFxXmlNode* inf = Filho(documento, "infMDFe");
-    if (!inf)
-        throw EFxException(QStringLiteral("Arquivo xml incorreto."));
-    const dfe::TFxXmlAttribute* id = inf->Attributes().Item(QStringLiteral("Id"));
-    if (!id)
-        throw EFxException(QStringLiteral("Não encontrei o atributo: Id"));
-    mdfe_->infMDFe().Id = dfe::ObterConteudoAtributo(id);
-    const dfe::TFxXmlAttribute* versao = inf->Attributes().Item(QStringLiteral("versao"));
-    if (!versao)
-        throw EFxException(QStringLiteral("Não encontrei o atributo: versao"));
-    const QString textoVersao = dfe::ObterConteudoAtributo(versao).trimmed();
-    const std::optional<double> v = platform::fxutil::ConverterDecimal(textoVersao);
-    if (!v)
-        throw platform::fxutil::ErroConversao(
-            QStringLiteral("'%1' não é um valor de ponto flutuante válido")
-                .arg(textoVersao)
-                .toStdString());
-    mdfe_->infMDFe().versao = *v;
+    LerIdVersaoTransporte(inf, kLeitura, mdfe_->infMDFe().Id, mdfe_->infMDFe().versao);
 
     Ler_ide(Filho(inf, "ide"));
     Ler_emit(Filho(inf, "emit"));
@@ -332,10 +306,9 @@ void TMDFeXmlReader::Ler_prop(const TFxXmlNode* no, Tprop& p) {
     p.tpProp = dfe::StrTotpProp(Texto(no, "tpProp"));
 }
 
-void TMDFeXmlReader::Ler_veicTracao(const TFxXmlNode* no) {
-    if (!no)
-        return;
-    TveicTracao& v = mdfe_->rodo().veicTracao();
+// The vehicle's fields up to its owner, alike in the tractor and the trailers.
+template <class Veiculo>
+void TMDFeXmlReader::Ler_Veiculo(const TFxXmlNode* no, Veiculo& v) {
     v.cInt = Texto(no, "cInt");
     v.placa = Texto(no, "placa");
     v.RENAVAM = Texto(no, "RENAVAM");
@@ -343,6 +316,13 @@ void TMDFeXmlReader::Ler_veicTracao(const TFxXmlNode* no) {
     v.capKG = Inteiro(no, "capKG");
     v.capM3 = Inteiro(no, "capM3");
     Ler_prop(Filho(no, "prop"), v.prop());
+}
+
+void TMDFeXmlReader::Ler_veicTracao(const TFxXmlNode* no) {
+    if (!no)
+        return;
+    TveicTracao& v = mdfe_->rodo().veicTracao();
+    Ler_Veiculo(no, v);
     v.condutor().Clear();
     for (const TFxXmlNode* c : no->Childrens().FindAll(QStringLiteral("condutor"))) {
         TcondutorCollectionItem& item = v.condutor().New();
@@ -355,13 +335,7 @@ void TMDFeXmlReader::Ler_veicTracao(const TFxXmlNode* no) {
 }
 
 void TMDFeXmlReader::Ler_veicReboque(const TFxXmlNode* no, TveicReboqueCollectionItem& r) {
-    r.cInt = Texto(no, "cInt");
-    r.placa = Texto(no, "placa");
-    r.RENAVAM = Texto(no, "RENAVAM");
-    r.tara = Inteiro(no, "tara");
-    r.capKG = Inteiro(no, "capKG");
-    r.capM3 = Inteiro(no, "capM3");
-    Ler_prop(Filho(no, "prop"), r.prop());
+    Ler_Veiculo(no, r);
     r.tpCar = dfe::StrToTipoCarroceria(Texto(no, "tpCar"));
     r.UF = Texto(no, "UF");
 }

@@ -5,6 +5,7 @@
 #include "dfe/base/core/dfe_exception.h"
 #include "platform/fxutil/conversao.h"
 #include "transport/mdfe/library/xml/core/mdfe_xml_reader.h"
+#include "transport/shared/xml/core/leitura_transporte.h"
 
 namespace transport::mdfe {
 
@@ -22,13 +23,18 @@ void TMDFeXmlReader::Ler_infDoc(const TFxXmlNode* no) {
 void TMDFeXmlReader::Ler_infMunDescarga(const TFxXmlNode* no, TinfMunDescargaCollectionItem& m) {
     m.cMunDescarga = Inteiro(no, "cMunDescarga");
     m.xMunDescarga = Texto(no, "xMunDescarga");
+    // What a document carried holds after its key (a manifest carried has no second bar code).
+    const auto carga = [&](const TFxXmlNode* d, auto& documento) {
+        if constexpr (requires { documento.SegCodBarra; })
+            documento.SegCodBarra = Texto(d, "SegCodBarra");
+        documento.indReentrega = Texto(d, "indReentrega");
+        Ler_infUnidTransp(d, documento.infUnidTransp());
+        Ler_peri(d, documento.peri());
+    };
     for (const TFxXmlNode* d : no->Childrens().FindAll(QStringLiteral("infCTe"))) {
         TinfCTeCollectionItem& c = m.infCTe().New();
         c.chCTe = Texto(d, "chCTe");
-        c.SegCodBarra = Texto(d, "SegCodBarra");
-        c.indReentrega = Texto(d, "indReentrega");
-        Ler_infUnidTransp(d, c.infUnidTransp());
-        Ler_peri(d, c.peri());
+        carga(d, c);
         if (const TFxXmlNode* p = Filho(d, "infEntregaParcial")) {
             c.infEntregaParcial().qtdTotal = Valor(p, "qtdTotal", T::tcDe4);
             c.infEntregaParcial().qtdParcial = Valor(p, "qtdParcial", T::tcDe4);
@@ -49,10 +55,7 @@ void TMDFeXmlReader::Ler_infMunDescarga(const TFxXmlNode* no, TinfMunDescargaCol
     for (const TFxXmlNode* d : no->Childrens().FindAll(QStringLiteral("infNFe"))) {
         TinfNFeCollectionItem& n = m.infNFe().New();
         n.chNFe = Texto(d, "chNFe");
-        n.SegCodBarra = Texto(d, "SegCodBarra");
-        n.indReentrega = Texto(d, "indReentrega");
-        Ler_infUnidTransp(d, n.infUnidTransp());
-        Ler_peri(d, n.peri());
+        carga(d, n);
     }
     for (const TFxXmlNode* d : no->Childrens().FindAll(QStringLiteral("infNF"))) {
         TinfNFCollectionItem& n = m.infNF().New();
@@ -74,9 +77,7 @@ void TMDFeXmlReader::Ler_infMunDescarga(const TFxXmlNode* no, TinfMunDescargaCol
     for (const TFxXmlNode* d : no->Childrens().FindAll(QStringLiteral("infMDFeTransp"))) {
         TinfMDFeTranspCollectionItem& t = m.infMDFeTransp().New();
         t.chMDFe = Texto(d, "chMDFe");
-        t.indReentrega = Texto(d, "indReentrega");
-        Ler_infUnidTransp(d, t.infUnidTransp());
-        Ler_peri(d, t.peri());
+        carga(d, t);
     }
 }
 
@@ -174,28 +175,16 @@ void TMDFeXmlReader::Ler_fechamento(const TFxXmlNode* inf) {
         mdfe_->infAdic().infAdFisco = Texto(a, "infAdFisco");
         mdfe_->infAdic().infCpl = Texto(a, "infCpl");
     }
-    if (const TFxXmlNode* r = Filho(inf, "infRespTec")) {
-        TinfRespTec& t = mdfe_->infRespTec();
-        t.CNPJ = Texto(r, "CNPJ");
-        t.xContato = Texto(r, "xContato");
-        t.email = Texto(r, "email");
-        t.fone = Texto(r, "fone");
-        t.idCSRT = Inteiro(r, "idCSRT");
-        t.hashCSRT = Texto(r, "hashCSRT");
-    }
+    if (const TFxXmlNode* r = Filho(inf, "infRespTec"))
+        LerRespTecTransporte(
+            mdfe_->infRespTec(), [&](const char* tag) { return Texto(r, tag); },
+            [&](const char* tag) { return Inteiro(r, tag); });
 }
 
 void TMDFeXmlReader::Ler_infMDFeSupl(const TFxXmlNode* no) {
     if (!no)
         return;
-    QString qr = Texto(no, "qrCodMDFe");
-    const qsizetype ini = qr.indexOf(QLatin1String("<![CDATA["));
-    if (ini >= 0)
-        qr.remove(ini, 9);
-    const qsizetype fim = qr.indexOf(QLatin1String("]]>"));
-    if (fim >= 0)
-        qr.remove(fim, 3);
-    mdfe_->infMDFeSupl().qrCodMDFe = qr;
+    mdfe_->infMDFeSupl().qrCodMDFe = SemMarcasCDATA(Texto(no, "qrCodMDFe"));
 }
 
 }  // namespace transport::mdfe

@@ -71,17 +71,9 @@ void Modo(TMDFe& m, TModalMDFe modal) {
             d.CNPJForn = QStringLiteral("11222333000181");
             d.CNPJPg = QStringLiteral("12345678909");
             d.vValePed = Quantidade(10000);
-            TinfPagCollectionItem& p = r.infANTT().infPag().New();
+            TinfPagCollectionItem& p =
+                teste::PagamentoAPrazo(r.infANTT().infPag(), TComp::tcFrete, Quantidade(500000));
             p.CNPJCPF = QStringLiteral("11222333000181");
-            TCompCollectionItem& comp = p.Comp().New();
-            comp.tpComp = TComp::tcFrete;
-            comp.vComp = Quantidade(500000);
-            p.vContrato = Quantidade(500000);
-            p.indPag = TIndPag::ipPrazo;
-            TInfPrazoCollectionItem& k = p.infPrazo().New();
-            k.nParcela = 1;
-            k.dVenc = Momento(2026, 4, 1, 0, 0, 0);
-            k.vParcela = Quantidade(500000);
             p.infBanc().PIX = QStringLiteral("pix@teste.com.br");
             TveicReboqueCollectionItem& rb = r.veicReboque().New();
             rb.placa = QStringLiteral("DEF4G56");
@@ -96,10 +88,7 @@ void Modo(TMDFe& m, TModalMDFe modal) {
             m.aereo() = {QStringLiteral("PR"),     QStringLiteral("ABC123"),
                          QStringLiteral("AB1234"), QStringLiteral("SBGR"),
                          QStringLiteral("SBCT"),   Momento(2026, 3, 3, 0, 0, 0)};
-            cte.infEntregaParcial().qtdTotal = Quantidade(10000);
-            cte.infEntregaParcial().qtdParcial = Quantidade(4000);
-            cte.indPrestacaoParcial = TIndicadorEx::tieSim;
-            cte.infNFePrestParcial().New().chNFe = teste::kChaveNFe;
+            teste::EntregaParcial(cte);
             break;
         }
         case TModalMDFe::moAquaviario: {

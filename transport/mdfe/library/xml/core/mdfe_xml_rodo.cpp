@@ -6,13 +6,14 @@
 #include "platform/base/date_time.h"
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
 
+#include <utility>
+
 namespace transport::mdfe {
 
 using T = dfe::TFxTipoCampo;
 
 namespace {
 
-const QString kInvalido = QStringLiteral("Conteúdo inválido");
 const QString kRNTRC = QStringLiteral("Registro Nacional de Transportadores Rodoviários de Carga");
 const QString kCIOT = QStringLiteral("Código Identificador da Operação de Transporte");
 const QString kNome = QStringLiteral("Razão social ou Nome");
@@ -31,20 +32,15 @@ bool TemValePedagio(const Trodo& r) {
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infModal() {
     TNo no = Elemento(QStringLiteral("infModal"));
     no->SetAttribute(QStringLiteral("versaoModal"), VersaoMDFeToStr(VersaoDF));
-    switch (mdfe_.Ide().modal) {
-        case TModalMDFe::moRodoviario:
-            Anexar(no.get(), Gerar_rodo());
-            break;
-        case TModalMDFe::moAereo:
-            Anexar(no.get(), Gerar_aereo());
-            break;
-        case TModalMDFe::moAquaviario:
-            Anexar(no.get(), Gerar_aquav());
-            break;
-        case TModalMDFe::moFerroviario:
-            Anexar(no.get(), Gerar_ferrov());
-            break;
-    }
+    // The group of each mode, by its writer.
+    static constexpr std::pair<TModalMDFe, TNo (TMDFeXmlWriter::*)()> kGrupos[] = {
+        {TModalMDFe::moRodoviario, &TMDFeXmlWriter::Gerar_rodo},
+        {TModalMDFe::moAereo, &TMDFeXmlWriter::Gerar_aereo},
+        {TModalMDFe::moAquaviario, &TMDFeXmlWriter::Gerar_aquav},
+        {TModalMDFe::moFerroviario, &TMDFeXmlWriter::Gerar_ferrov}};
+    for (const auto& [modal, gerar] : kGrupos)
+        if (mdfe_.Ide().modal == modal)
+            Anexar(no.get(), (this->*gerar)());
     return no;
 }
 
@@ -69,7 +65,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_rodo() {
         add(Gerar_veicReboque(reboques.Items(i)));
     AlertaOcorrencias("#15", "veicReboque", reboques.Count(), 3);
     if (!Ve300() && TemValePedagio(r))
-        add(Gerar_valePed100(r.valePed()));
+        add(Gerar_valePed(r.valePed(), false));
     add(AddNode(T::tcStr, "#45", "codAgPorto", 1, 16, 0, r.codAgPorto,
                 QStringLiteral("Código de Agendamento no Porto")));
     if (Ve300()) {
@@ -97,7 +93,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infANTT() {
         add(Gerar_infCIOT(a.infCIOT().Items(i)));
     AlertaOcorrencias("#04", "infCIOT", a.infCIOT().Count(), 990);
     if (TemValePedagio(r))
-        add(Gerar_valePed300(a.valePed()));
+        add(Gerar_valePed(a.valePed(), true));
     for (int i = 0; i < a.infContratante().Count(); ++i)
         add(Gerar_infContratante(a.infContratante().Items(i)));
     AlertaOcorrencias("#15", "infContratante", a.infContratante().Count(), 990);
@@ -115,7 +111,9 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCIOT(const TinfCIOTCollectionItem& 
     return no;
 }
 
-TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_valePed300(const TvalePed& v) {
+// The toll voucher: in layout 3.00 (under infANTT) the payer's CNPJ or CPF, each device's value
+// and kind and the vehicle category; in 1.00 (under rodo) supplier, payer and purchase only.
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_valePed(const TvalePed& v, bool layout300) {
     TNo no = Elemento(QStringLiteral("valePed"));
     TFxXmlNode* n = no.get();
     for (int i = 0; i < v.disp().Count(); ++i) {
@@ -124,7 +122,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_valePed300(const TvalePed& v) {
         TFxXmlNode* dn = g.get();
         Anexar(dn, AddNode(T::tcStr, "#25", "CNPJForn", 14, 14, 1, d.CNPJForn,
                            QStringLiteral("CNPJ da empresa fornecedora do Vale-Pedágio")));
-        if (d.CNPJPg.size() == 14)
+        if (!layout300 || d.CNPJPg.size() == 14)
             Anexar(dn,
                    AddNode(T::tcStr, "#26", "CNPJPg", 14, 14, 0, d.CNPJPg,
                            QStringLiteral("CNPJ do responsável pelo pagamento do Vale-Pedágio")));
@@ -134,34 +132,19 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_valePed300(const TvalePed& v) {
                            QStringLiteral("CPF do responsável pelo pagamento do Vale-Pedágio")));
         Anexar(dn, AddNode(T::tcStr, "#27", "nCompra", 1, 20, 0, d.nCompra,
                            QStringLiteral("Número do comprovante de compra")));
-        Anexar(dn, AddNode(T::tcDe2, "#28", "vValePed", 1, 15, 1, Dec(d.vValePed),
-                           QStringLiteral("Valor do Vale-Pedagio")));
-        Anexar(dn, AddNode(T::tcStr, "#27", "tpValePed", 1, 2, 0, tpValePedToStr(d.tpValePed),
-                           QStringLiteral("Tipo de Vale Pedágio")));
+        if (layout300) {
+            Anexar(dn, AddNode(T::tcDe2, "#28", "vValePed", 1, 15, 1, Dec(d.vValePed),
+                               QStringLiteral("Valor do Vale-Pedagio")));
+            Anexar(dn, AddNode(T::tcStr, "#27", "tpValePed", 1, 2, 0, tpValePedToStr(d.tpValePed),
+                               QStringLiteral("Tipo de Vale Pedágio")));
+        }
         Anexar(n, std::move(g));
     }
     AlertaOcorrencias("#24", "disp", v.disp().Count(), 990);
-    Anexar(n,
-           AddNode(T::tcStr, "#02", "categCombVeic", 1, 2, 0, categCombVeicToStr(v.categCombVeic),
-                   QStringLiteral("Categoria de Combinação Veicular")));
-    return no;
-}
-
-TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_valePed100(const TvalePed& v) {
-    TNo no = Elemento(QStringLiteral("valePed"));
-    for (int i = 0; i < v.disp().Count(); ++i) {
-        const TdispCollectionItem& d = v.disp().Items(i);
-        TNo g = Elemento(QStringLiteral("disp"));
-        TFxXmlNode* dn = g.get();
-        Anexar(dn, AddNode(T::tcStr, "#25", "CNPJForn", 14, 14, 1, d.CNPJForn,
-                           QStringLiteral("CNPJ da empresa fornecedora do Vale-Pedágio")));
-        Anexar(dn, AddNode(T::tcStr, "#26", "CNPJPg", 14, 14, 0, d.CNPJPg,
-                           QStringLiteral("CNPJ do responsável pelo pagamento do Vale-Pedágio")));
-        Anexar(dn, AddNode(T::tcStr, "#27", "nCompra", 1, 20, 0, d.nCompra,
-                           QStringLiteral("Número do comprovante de compra")));
-        Anexar(no.get(), std::move(g));
-    }
-    AlertaOcorrencias("#24", "disp", v.disp().Count(), 990);
+    if (layout300)
+        Anexar(n, AddNode(T::tcStr, "#02", "categCombVeic", 1, 2, 0,
+                          categCombVeicToStr(v.categCombVeic),
+                          QStringLiteral("Categoria de Combinação Veicular")));
     return no;
 }
 
@@ -259,20 +242,39 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infBanc(const TinfBanc& b) {
     return no;
 }
 
+// The vehicle's lines up to its owner, alike in the tractor and the trailers; the tractor's
+// capacity in KG is optional, a trailer's mandatory.
+template <class Veiculo>
+void TMDFeXmlWriter::Gerar_Veiculo(TFxXmlNode* n, const Veiculo& v, int ocorrenciaCapKG) {
+    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
+    add(AddNode(T::tcStr, "#05", "cInt", 1, 10, 0, v.cInt,
+                QStringLiteral("Código interno do veículo")));
+    add(AddNode(T::tcStr, "#06", "placa", 1, 7, 1, v.placa, QStringLiteral("Placa do Veículo")));
+    add(AddNode(T::tcStr, "#06a", "RENAVAM", 9, 11, 0, v.RENAVAM, QStringLiteral("RENAVAM")));
+    add(AddNode(T::tcInt, "#07", "tara", 1, 6, 1, v.tara, QStringLiteral("Tara em KG")));
+    add(AddNode(T::tcInt, "#08", "capKG", 1, 6, ocorrenciaCapKG, v.capKG,
+                QStringLiteral("Capacidade em KG")));
+    add(AddNode(T::tcInt, "#09", "capM3", 1, 6, 0, v.capM3, QStringLiteral("Capacidade em m3")));
+    add(Gerar_prop(v.prop()));
+}
+
+// The body kind and the licensing UF that close both vehicle groups.
+template <class Veiculo>
+void TMDFeXmlWriter::Gerar_Carroceria(TFxXmlNode* n, const Veiculo& v) {
+    Anexar(n, AddNode(T::tcStr, "#22", "tpCar", 2, 2, 1, dfe::TipoCarroceriaToStr(v.tpCar),
+                      QStringLiteral("Tipo de Carroceria")));
+    Anexar(n, AddNode(T::tcStr, "#23", "UF", 2, 2, 0, v.UF, kUFVeiculo));
+    if (!v.UF.isEmpty() && !dfe::util::ValidarUF(v.UF))
+        Invalido("#23", "UF", QStringLiteral("Sigla da UF"));
+}
+
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_veicTracao() {
     const TveicTracao& v = mdfe_.rodo().veicTracao();
     TNo no = Elemento(QStringLiteral("veicTracao"));
     TFxXmlNode* n = no.get();
     const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
 
-    add(AddNode(T::tcStr, "#05", "cInt", 1, 10, 0, v.cInt,
-                QStringLiteral("Código interno do veículo")));
-    add(AddNode(T::tcStr, "#06", "placa", 1, 7, 1, v.placa, QStringLiteral("Placa do Veículo")));
-    add(AddNode(T::tcStr, "#06a", "RENAVAM", 9, 11, 0, v.RENAVAM, QStringLiteral("RENAVAM")));
-    add(AddNode(T::tcInt, "#07", "tara", 1, 6, 1, v.tara, QStringLiteral("Tara em KG")));
-    add(AddNode(T::tcInt, "#08", "capKG", 1, 6, 0, v.capKG, QStringLiteral("Capacidade em KG")));
-    add(AddNode(T::tcInt, "#09", "capM3", 1, 6, 0, v.capM3, QStringLiteral("Capacidade em m3")));
-    add(Gerar_prop(v.prop()));
+    Gerar_Veiculo(n, v, 0);
     for (int i = 0; i < v.condutor().Count(); ++i) {
         const TcondutorCollectionItem& c = v.condutor().Items(i);
         TNo g = Elemento(QStringLiteral("condutor"));
@@ -283,34 +285,14 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_veicTracao() {
     AlertaOcorrencias("#18", "condutor", v.condutor().Count(), 10);
     add(AddNode(T::tcStr, "#21", "tpRod", 2, 2, 1, dfe::TipoRodadoToStr(v.tpRod),
                 QStringLiteral("Tipo de Rodado")));
-    add(AddNode(T::tcStr, "#22", "tpCar", 2, 2, 1, dfe::TipoCarroceriaToStr(v.tpCar),
-                QStringLiteral("Tipo de Carroceria")));
-    add(AddNode(T::tcStr, "#23", "UF", 2, 2, 0, v.UF, kUFVeiculo));
-    if (!v.UF.isEmpty() && !dfe::util::ValidarUF(v.UF))
-        AdicionarAlerta(QStringLiteral("#23"), QStringLiteral("UF"), kInvalido,
-                        QStringLiteral("Sigla da UF"));
+    Gerar_Carroceria(n, v);
     return no;
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_veicReboque(const TveicReboqueCollectionItem& v) {
     TNo no = Elemento(QStringLiteral("veicReboque"));
-    TFxXmlNode* n = no.get();
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
-
-    add(AddNode(T::tcStr, "#05", "cInt", 1, 10, 0, v.cInt,
-                QStringLiteral("Código interno do veículo")));
-    add(AddNode(T::tcStr, "#06", "placa", 1, 7, 1, v.placa, QStringLiteral("Placa do Veículo")));
-    add(AddNode(T::tcStr, "#06a", "RENAVAM", 9, 11, 0, v.RENAVAM, QStringLiteral("RENAVAM")));
-    add(AddNode(T::tcInt, "#07", "tara", 1, 6, 1, v.tara, QStringLiteral("Tara em KG")));
-    add(AddNode(T::tcInt, "#08", "capKG", 1, 6, 1, v.capKG, QStringLiteral("Capacidade em KG")));
-    add(AddNode(T::tcInt, "#09", "capM3", 1, 6, 0, v.capM3, QStringLiteral("Capacidade em m3")));
-    add(Gerar_prop(v.prop()));
-    add(AddNode(T::tcStr, "#22", "tpCar", 2, 2, 1, dfe::TipoCarroceriaToStr(v.tpCar),
-                QStringLiteral("Tipo de Carroceria")));
-    add(AddNode(T::tcStr, "#23", "UF", 2, 2, 0, v.UF, kUFVeiculo));
-    if (!v.UF.isEmpty() && !dfe::util::ValidarUF(v.UF))
-        AdicionarAlerta(QStringLiteral("#23"), QStringLiteral("UF"), kInvalido,
-                        QStringLiteral("Sigla da UF"));
+    Gerar_Veiculo(no.get(), v, 1);
+    Gerar_Carroceria(no.get(), v);
     return no;
 }
 
@@ -333,12 +315,11 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_prop(const Tprop& p) {
         else
             add(AddNode(T::tcStr, "#15", "IE", 2, 14, 1, DigitosMDFe(p.IE), rotuloIE));
         if (Opcoes().ValidarInscricoes && !dfe::util::ValidarIE(p.IE, p.UF))
-            AdicionarAlerta(QStringLiteral("#15"), QStringLiteral("IE"), kInvalido, rotuloIE);
+            Invalido("#15", "IE", rotuloIE);
     }
     add(AddNode(T::tcStr, "#16", "UF", 2, 2, 1, p.UF, kUFVeiculo));
     if (!dfe::util::ValidarUF(p.UF))
-        AdicionarAlerta(QStringLiteral("#16"), QStringLiteral("UF"), kInvalido,
-                        QStringLiteral("Sigla da UF"));
+        Invalido("#16", "UF", QStringLiteral("Sigla da UF"));
     add(AddNode(T::tcStr, "#17", "tpProp", 1, 1, 1, dfe::tpPropToStr(p.tpProp),
                 QStringLiteral("Tipo de Proprietário")));
     return no;

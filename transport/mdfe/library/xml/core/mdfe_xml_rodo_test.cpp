@@ -6,6 +6,7 @@
 #include "dfe/xml/core/xml_base.h"
 #include "dfe/xml/core/xml_document.h"
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+#include "transport/mdfe/library/xml/core/testing/mdfe_escrita_teste.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_esquema.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
 
@@ -102,17 +103,9 @@ void PreencherRodo(TMDFe& m, int reboques) {
     p1.infBanc().codBanco = QStringLiteral("001");
     p1.infBanc().codAgencia = QStringLiteral("1234");
 
-    TinfPagCollectionItem& p2 = a.infPag().New();
+    TinfPagCollectionItem& p2 =
+        teste::PagamentoAPrazo(a.infPag(), TComp::tcValePedagio, Reais(30000));
     p2.CNPJCPF = QStringLiteral("12345678909");
-    TCompCollectionItem& vale = p2.Comp().New();
-    vale.tpComp = TComp::tcValePedagio;
-    vale.vComp = Reais(30000);
-    p2.vContrato = Reais(30000);
-    p2.indPag = TIndPag::ipPrazo;
-    TInfPrazoCollectionItem& parcela = p2.infPrazo().New();
-    parcela.nParcela = 1;
-    parcela.dVenc = Momento(2026, 4, 1, 0, 0, 0);
-    parcela.vParcela = Reais(30000);
     p2.infBanc().codBanco = QStringLiteral("341");
     p2.infBanc().codAgencia = QStringLiteral("0001");
 
@@ -161,18 +154,9 @@ const QString kMaximoReboques = QStringLiteral(
     "TAG:%TAGNIVEL% ID:#15/veicReboque() - Número de ocorrências maior que o máximo permitido - "
     "Máximo 3.");
 
-class GrupoRodoviario : public ::testing::Test {
+class GrupoRodoviario : public teste::EscritaManifesto {
 protected:
-    void SetUp() override { PreencherManifesto(mdfe_); }
-    QString Gerar() {
-        escritor_.GerarXml();
-        return QString::fromUtf8(escritor_.Document().Xml()).trimmed();
-    }
     QString Rodo() { return Trecho(Gerar(), QStringLiteral("rodo")); }
-
-    teste::FusoPorEstado fuso_;
-    TMDFe mdfe_;
-    TMDFeXmlWriter escritor_{mdfe_};
 };
 
 TEST_F(GrupoRodoviario, Layout300IsTheGoldenFragment) {

@@ -1,4 +1,5 @@
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
+#include "transport/shared/xml/core/escrita_transporte.h"
 
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
@@ -55,6 +56,10 @@ void TMDFeXmlWriter::Anexar(TFxXmlNode* pai, TNo filho) {
         pai->AppendChild(std::move(filho));
 }
 
+void TMDFeXmlWriter::Invalido(const char* id, const char* tag, const QString& descricao) {
+    AlertaInvalido(*this, id, tag, descricao);
+}
+
 void TMDFeXmlWriter::AlertaOcorrencias(const char* id, const char* tag, int quantidade,
                                        int maximo) {
     if (quantidade > maximo)
@@ -68,13 +73,10 @@ void TMDFeXmlWriter::CalcularChave() {
     TIde& ide = mdfe_.Ide();
     bool numero = false;
     const int modelo = ide.modelo.trimmed().toInt(&numero);
-    FChaveMDFe = dfe::util::GerarChaveAcesso(ide.cUF, mdfe_.Emit().CNPJCPF, ide.serie, -1,
-                                             numero ? modelo : 0, ide.cMDF,
-                                             dfe::TipoEmissaoToStr(ide.tpEmis).toInt(), ide.nMDF,
-                                             platform::base::TDateTimeToDateTime(ide.dhEmi).date());
+    FChaveMDFe =
+        ChaveAcessoTransporte(ide.cUF, mdfe_.Emit().CNPJCPF, ide.serie, numero ? modelo : 0,
+                              ide.cMDF, ide.tpEmis, ide.nMDF, ide.dhEmi, ide.cDV);
     mdfe_.infMDFe().Id = QStringLiteral("MDFe") + FChaveMDFe;
-    ide.cDV = dfe::util::ExtrairDigitoChaveAcesso(FChaveMDFe);
-    ide.cMDF = dfe::util::ExtrairCodigoChaveAcesso(FChaveMDFe);
 }
 
 bool TMDFeXmlWriter::GerarXml() {
@@ -140,44 +142,14 @@ bool TMDFeXmlWriter::GerarXml() {
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infMDFeSupl() {
-    const QString& qr = mdfe_.infMDFeSupl().qrCodMDFe;
-    if (qr.isEmpty())
-        return nullptr;
-    TNo no = Elemento(QStringLiteral("infMDFeSupl"));
-    Anexar(no.get(), AddNode(T::tcStr, "#318", "qrCodMDFe", 50, 1000, 1,
-                             QStringLiteral("<![CDATA[") + qr + QStringLiteral("]]>"),
-                             QStringLiteral("Texto do QR-Code para consulta"), false));
-    return no;
+    return GerarSuplementoTransporte(*this, "infMDFeSupl", "#318", "qrCodMDFe",
+                                     mdfe_.infMDFeSupl().qrCodMDFe,
+                                     QStringLiteral("Texto do QR-Code para consulta"));
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_protMDFe() {
-    const dfe::TProcDFe& p = mdfe_.procMDFe();
-    TNo no = Elemento(QStringLiteral("protMDFe"));
-    no->SetAttribute(QStringLiteral("versao"), TextoVersao(mdfe_.infMDFe().versao));
-    TNo infProt = Elemento(QStringLiteral("infProt"));
-    QString recebimento;
-    if (p.dhRecbto.isValid())
-        recebimento = dfe::util::DataHoraComOffset(p.dhRecbto, mdfe_.Ide().cUF);
-    bool cStatNumero = false;
-    const int cStat = p.cStat.trimmed().toInt(&cStatNumero);
-    const std::pair<const char*, QString> filhos[] = {
-        {"tpAmb", dfe::TipoAmbienteToStr(p.tpAmb)},
-        {"verAplic", p.verAplic},
-        {"chMDFe", p.chDFe},
-        {"dhRecbto", recebimento},
-        {"nProt", p.nProt},
-        {"digVal", p.digVal},
-        {"cStat", cStatNumero ? QString::number(cStat) : p.cStat.trimmed()},
-        {"xMotivo", p.xMotivo},
-    };
-    // The authority's answer: written as received, without the element rules.
-    for (const auto& [tag, valor] : filhos) {
-        TNo f = Elemento(QString::fromLatin1(tag));
-        f->SetContent(valor);
-        infProt->AppendChild(std::move(f));
-    }
-    no->AppendChild(std::move(infProt));
-    return no;
+    return GerarProtocoloTransporte(Document(), "protMDFe", TextoVersao(mdfe_.infMDFe().versao),
+                                    "chMDFe", mdfe_.procMDFe(), mdfe_.Ide().cUF, true);
 }
 
 }  // namespace transport::mdfe

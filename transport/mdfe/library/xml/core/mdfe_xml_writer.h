@@ -66,14 +66,17 @@ protected:
     TNo Gerar_rodo();
     TNo Gerar_infANTT();
     TNo Gerar_infCIOT(const TinfCIOTCollectionItem& c);
-    TNo Gerar_valePed300(const TvalePed& v);
-    TNo Gerar_valePed100(const TvalePed& v);
+    TNo Gerar_valePed(const TvalePed& v, bool layout300);
     TNo Gerar_infContratante(const TinfContratanteCollectionItem& c);
     TNo Gerar_infPag(const TinfPagCollectionItem& p);
     TNo Gerar_infBanc(const TinfBanc& b);
     TNo Gerar_veicTracao();
     TNo Gerar_veicReboque(const TveicReboqueCollectionItem& r);
     TNo Gerar_prop(const Tprop& p);
+    template <class Veiculo>
+    void Gerar_Veiculo(TFxXmlNode* n, const Veiculo& v, int ocorrenciaCapKG);
+    template <class Veiculo>
+    void Gerar_Carroceria(TFxXmlNode* n, const Veiculo& v);
 
     // ---- air, waterway and rail ----
     TNo Gerar_aereo();
@@ -92,6 +95,8 @@ protected:
     TNo Gerar_infUnidCarga(const TinfUnidCargaCollectionItem& u);
     void Gerar_peri(TFxXmlNode* pai, const TPeriCTeCollection& produtos);
     TNo Gerar_chave(const char* tag, const QString& chave, const QString& rotulo);
+    template <class Documento>
+    void Gerar_Carregado(TFxXmlNode* n, const Documento& d);
 
     // ---- insurance, product, totals and closing groups ----
     TNo Gerar_seg(const TSegCollectionItem& s);
@@ -111,6 +116,8 @@ protected:
     TNo Elemento(const QString& nome);
     static void Anexar(TFxXmlNode* pai, TNo filho);
     void AlertaOcorrencias(const char* id, const char* tag, int quantidade, int maximo);
+    // "Conteúdo inválido" for an element that failed its check.
+    void Invalido(const char* id, const char* tag, const QString& descricao = QString());
     static QVariant Dec(platform::base::Currency c) { return QVariant::fromValue(c); }
     // A date or date-time of the model as the date kinds take it (the zero date writes nothing).
     static QVariant Data(platform::base::TDateTime valor) {

@@ -6,12 +6,11 @@
 #include <functional>
 
 #include "dfe/util/core/dfe_util.h"
+#include "transport/mdfe/library/xml/core/testing/mdfe_escrita_teste.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
 
 namespace transport::mdfe {
 namespace {
-
-using teste::PreencherManifesto;
 
 // The modulo-11 digit of the first 43 characters, worked out here on its own.
 int DigitoModulo11(const QString& chave43) {
@@ -25,24 +24,14 @@ int DigitoModulo11(const QString& chave43) {
     return resto < 2 ? 0 : 11 - resto;
 }
 
-class EscritorMDFe : public ::testing::Test {
+class EscritorMDFe : public teste::EscritaManifesto {
 protected:
-    void SetUp() override { PreencherManifesto(mdfe_); }
-    QString Gerar() {
-        escritor_.GerarXml();
-        // The document text ends with a line break.
-        return QString::fromUtf8(escritor_.Document().Xml()).trimmed();
-    }
     bool TemAlerta(const QString& trecho) const {
         for (const QString& a : escritor_.ListaDeAlertas())
             if (a.contains(trecho))
                 return true;
         return false;
     }
-
-    teste::FusoPorEstado fuso_;
-    TMDFe mdfe_;
-    TMDFeXmlWriter escritor_{mdfe_};
 };
 
 TEST_F(EscritorMDFe, ADrawnCodeIsKeptSoASecondRunGivesTheSameKey) {

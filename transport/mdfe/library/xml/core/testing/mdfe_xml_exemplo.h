@@ -97,6 +97,31 @@ inline platform::base::Currency Quantidade(qint64 milesimos) {
     return platform::base::Currency::FromRaw(milesimos * 10);
 }
 
+// The partial delivery of a CT-e carried by air: 4 of 10 units, for the NF-e kChaveNFe.
+inline void EntregaParcial(TinfCTeCollectionItem& c) {
+    c.infEntregaParcial().qtdTotal = Quantidade(10000);
+    c.infEntregaParcial().qtdParcial = Quantidade(4000);
+    c.indPrestacaoParcial = TIndicadorEx::tieSim;
+    c.infNFePrestParcial().New().chNFe = kChaveNFe;
+}
+
+// A payment of the ANTT group: one component of that kind and value, paid on term in one
+// instalment of the same value due on 2026-04-01.
+inline TinfPagCollectionItem& PagamentoAPrazo(TinfPagCollection& lista, TComp tipo,
+                                              platform::base::Currency valor) {
+    TinfPagCollectionItem& p = lista.New();
+    TCompCollectionItem& comp = p.Comp().New();
+    comp.tpComp = tipo;
+    comp.vComp = valor;
+    p.vContrato = valor;
+    p.indPag = TIndPag::ipPrazo;
+    TInfPrazoCollectionItem& parcela = p.infPrazo().New();
+    parcela.nParcela = 1;
+    parcela.dVenc = Momento(2026, 4, 1, 0, 0, 0);
+    parcela.vParcela = valor;
+    return p;
+}
+
 // One unloading municipality with one CT-e and its totals: the least a carrier's manifest
 // carries.
 inline void PreencherDocumentos(TMDFe& m) {
