@@ -4,6 +4,8 @@
 
 #include "transport/ciot/library/xml/core/ciotw_efrete.h"
 
+#include <array>
+
 #include "transport/ciot/library/model/core/ciot.h"
 #include "transport/ciot/library/xml/core/ciotw_efrete_comum.h"
 #include "transport/ciot/library/xml/core/ciotw_efrete_formatos.h"
@@ -26,13 +28,64 @@ constexpr unsigned kFrota = Bit(TpTipoViagem::Frota);
 constexpr unsigned kFracionado = Bit(TpTipoViagem::Fracionado);
 constexpr unsigned kIndefinido = Bit(TpTipoViagem::Indefinido);
 
-// Telephone identifiers: Celular, DDD, Numero; Fixo ...; Fax ... from a first number.
-#define EF_TELEFONES(a, b, c, d, e, f, g, h, i) \
-    { a, b, c, d, e, f, g, h, i }
+// "AP" and the number: the layout's field identifiers.
+constexpr std::array<char, 6> IdentificadorAP(int n) {
+    std::array<char, 6> s{'A', 'P'};
+    int i = 2;
+    if (n >= 100)
+        s[i++] = static_cast<char>('0' + n / 100);
+    if (n >= 10)
+        s[i++] = static_cast<char>('0' + n / 10 % 10);
+    s[i] = static_cast<char>('0' + n % 10);
+    return s;
+}
 
+// The 23 identifiers of a party numbered on from its group's one.
+template <int Primeiro>
+constexpr auto kIdsParte = [] {
+    std::array<std::array<char, 6>, 23> ids{};
+    for (int k = 0; k < 23; ++k)
+        ids[k] = IdentificadorAP(Primeiro + k);
+    return ids;
+}();
+
+// A party whose identifiers follow its group's: name, document, the address group and its six
+// fields, the e-mail, the phones group and its nine fields, the responsible flag and the RNTRC
+// (written only when comRNTRC). Cep 1 to 9, municipality up to 7.
+template <int Primeiro>
+constexpr W::TParte ParteNumerada(const char* grupo, const TPessoa& (*pessoa)(const O&), int cpfMin,
+                                  int cpfMax, int municipioMin, int ocorrenciasTelefone,
+                                  bool comRNTRC) {
+    const auto& ids = kIdsParte<Primeiro>;
+    const auto id = [&ids](int k) { return ids[k].data(); };
+    return {grupo,
+            pessoa,
+            id(0),
+            id(1),
+            id(2),
+            cpfMin,
+            cpfMax,
+            {"adic:",
+             "obj:",
+             id(3),
+             {id(4), id(5), id(6), id(7), id(8), id(9)},
+             1,
+             9,
+             municipioMin,
+             7,
+             id(11),
+             {id(12), id(13), id(14), id(15), id(16), id(17), id(18), id(19), id(20)},
+             ocorrenciasTelefone},
+            id(21),
+            "",
+            comRNTRC ? id(22) : nullptr};
+}
+
+#define EF_PESSOA(metodo) [](const O& o) -> const TPessoa& { return o.metodo(); }
 const W::TParte kPartes[] = {
+    // Numbered apart, its address fields with three digits.
     {"Destinatario",
-     [](const O& o) -> const TPessoa& { return o.Destinatario(); },
+     EF_PESSOA(Destinatario),
      "AP94",
      "AP95",
      "AP96",
@@ -47,140 +100,20 @@ const W::TParte kPartes[] = {
       7,
       7,
       "AP102",
-      EF_TELEFONES("AP103", "AP104", "AP105", "AP106", "AP107", "AP108", "AP109", "AP110", "AP111"),
+      {"AP103", "AP104", "AP105", "AP106", "AP107", "AP108", "AP109", "AP110", "AP111"},
       kSempre},
      "AP115",
      "Informar se é o responsável pelo pagamento da Operação de Transporte. True = Sim. False "
      "= Não",
      nullptr},
-    {"Contratante",
-     [](const O& o) -> const TPessoa& { return o.Contratante(); },
-     "AP113",
-     "AP114",
-     "AP115",
-     11,
-     14,
-     {"adic:",
-      "obj:",
-      "AP116",
-      {"AP117", "AP118", "AP119", "AP120", "AP121", "AP122"},
-      1,
-      9,
-      7,
-      7,
-      "AP124",
-      EF_TELEFONES("AP125", "AP126", "AP127", "AP128", "AP129", "AP130", "AP131", "AP132", "AP133"),
-      kSeInformado},
-     "AP134",
-     "",
-     "AP135"},
-    {"Subcontratante",
-     [](const O& o) -> const TPessoa& { return o.Subcontratante(); },
-     "AP136",
-     "AP137",
-     "AP138",
-     1,
-     1,
-     {"adic:",
-      "obj:",
-      "AP139",
-      {"AP140", "AP141", "AP142", "AP143", "AP144", "AP145"},
-      1,
-      9,
-      1,
-      7,
-      "AP147",
-      EF_TELEFONES("AP148", "AP149", "AP150", "AP151", "AP152", "AP153", "AP154", "AP155", "AP156"),
-      kSempre},
-     "AP157",
-     "",
-     nullptr},
-    {"Consignatario",
-     [](const O& o) -> const TPessoa& { return o.Consignatario(); },
-     "AP158",
-     "AP159",
-     "AP160",
-     1,
-     1,
-     {"adic:",
-      "obj:",
-      "AP161",
-      {"AP162", "AP163", "AP164", "AP165", "AP166", "AP167"},
-      1,
-      9,
-      1,
-      7,
-      "AP169",
-      EF_TELEFONES("AP170", "AP171", "AP172", "AP173", "AP174", "AP175", "AP176", "AP177", "AP178"),
-      kSempre},
-     "AP179",
-     "",
-     nullptr},
-    {"TomadorServico",
-     [](const O& o) -> const TPessoa& { return o.TomadorServico(); },
-     "AP180",
-     "AP181",
-     "AP182",
-     1,
-     1,
-     {"adic:",
-      "obj:",
-      "AP183",
-      {"AP184", "AP185", "AP186", "AP187", "AP188", "AP189"},
-      1,
-      9,
-      1,
-      7,
-      "AP191",
-      EF_TELEFONES("AP192", "AP193", "AP194", "AP195", "AP196", "AP197", "AP198", "AP199", "AP200"),
-      kSempre},
-     "AP201",
-     "",
-     nullptr},
-    {"Remetente",
-     [](const O& o) -> const TPessoa& { return o.Remetente(); },
-     "AP202",
-     "AP203",
-     "AP204",
-     1,
-     1,
-     {"adic:",
-      "obj:",
-      "AP205",
-      {"AP206", "AP207", "AP208", "AP209", "AP210", "AP211"},
-      1,
-      9,
-      1,
-      7,
-      "AP213",
-      EF_TELEFONES("AP214", "AP215", "AP216", "AP217", "AP218", "AP219", "AP220", "AP221", "AP222"),
-      kSempre},
-     "AP223",
-     "",
-     nullptr},
-    {"ProprietarioCarga",
-     [](const O& o) -> const TPessoa& { return o.ProprietarioCarga(); },
-     "AP224",
-     "AP225",
-     "AP226",
-     1,
-     1,
-     {"adic:",
-      "obj:",
-      "AP227",
-      {"AP228", "AP229", "AP230", "AP231", "AP232", "AP233"},
-      1,
-      9,
-      1,
-      7,
-      "AP235",
-      EF_TELEFONES("AP236", "AP237", "AP238", "AP239", "AP240", "AP241", "AP242", "AP243", "AP244"),
-      kSempre},
-     "AP245",
-     "",
-     nullptr},
+    ParteNumerada<113>("Contratante", EF_PESSOA(Contratante), 11, 14, 7, kSeInformado, true),
+    ParteNumerada<136>("Subcontratante", EF_PESSOA(Subcontratante), 1, 1, 1, kSempre, false),
+    ParteNumerada<158>("Consignatario", EF_PESSOA(Consignatario), 1, 1, 1, kSempre, false),
+    ParteNumerada<180>("TomadorServico", EF_PESSOA(TomadorServico), 1, 1, 1, kSempre, false),
+    ParteNumerada<202>("Remetente", EF_PESSOA(Remetente), 1, 1, 1, kSempre, false),
+    ParteNumerada<224>("ProprietarioCarga", EF_PESSOA(ProprietarioCarga), 1, 1, 1, kSempre, false),
 };
-#undef EF_TELEFONES
+#undef EF_PESSOA
 
 // The e-mail identifiers of the parties, in the order of kPartes.
 const char* const kIdEMail[] = {"AP101", "AP123", "AP146", "AP168", "AP190", "AP212", "AP234"};
