@@ -14,6 +14,21 @@
 
 namespace transport::ciot {
 
+// One element of an e-Frete request read from a source object: its tag under its prefix, type,
+// occurrence, identifier and bounds, its value and the alert's description.
+template <class Fonte>
+struct TCampoEFrete {
+    const char* tag;
+    const char* prefixo;
+    dfe::TFxTipoCampo tipo;
+    int ocorrencias;
+    const char* id;
+    int min, max;
+    QVariant (*valor)(const Fonte&);
+    const char* descricao = "";
+    bool desembarque = false;  // of a note: written only by the closing
+};
+
 class TCIOTW_eFrete : public TCIOTWClass {
 public:
     using TCIOTWClass::TCIOTWClass;
@@ -58,17 +73,10 @@ public:
     // (grupo set) or a party (parte 0 or more); left out for the trip kinds of omitidaEm.
     struct TLinhaOperacao {
         int numero;
-        const char* tag;
-        const char* prefixo;
-        dfe::TFxTipoCampo tipo;
-        int ocorrencias;
-        const char* id;
-        int min, max;
+        TCampoEFrete<TAdicionarOperacao> campo;
         unsigned omitidaEm;  // one bit per TpTipoViagem ordinal
-        QVariant (*valor)(const TAdicionarOperacao&);
         void (TCIOTW_eFrete::*grupo)();
         int parte;
-        const char* descricao;
     };
 
     // Shapes shared by the trips, notes, payments, bank data and taxes of the transport

@@ -12,27 +12,8 @@ namespace transport::ciot {
 
 namespace efrete {
 
-struct TCampoNota {
-    const char* tag;
-    const char* prefixo;
-    dfe::TFxTipoCampo tipo;
-    int ocorrencias;
-    const char* id;
-    int min, max;
-    bool desembarque;  // written only by the closing
-    QVariant (*valor)(const TNotaFiscalCollectionItem&);
-};
-
-struct TCampoPagamento {
-    const char* tag;
-    const char* prefixo;
-    dfe::TFxTipoCampo tipo;
-    int ocorrencias;
-    const char* id;
-    int min, max;
-    QVariant (*valor)(const TPagamentoCollectionItem&);
-    const char* descricao;
-};
+using TCampoNota = TCampoEFrete<TNotaFiscalCollectionItem>;
+using TCampoPagamento = TCampoEFrete<TPagamentoCollectionItem>;
 
 inline bool TemDadosBancarios(const TInformacoesBancarias& b) {
     return !b.InstituicaoBancaria.isEmpty() || !b.Agencia.isEmpty() || !b.Conta.isEmpty();

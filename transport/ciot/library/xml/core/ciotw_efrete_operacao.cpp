@@ -120,33 +120,33 @@ const char* const kIdEMail[] = {"AP101", "AP123", "AP146", "AP168", "AP190", "AP
 
 #define EF_VALOR(expr) [](const O& o) -> QVariant { return expr; }
 #define EF_CAMPO(n, tag, pre, tipo, occ, id, min, max, omit, expr, desc) \
-    { n, tag, pre, tipo, occ, id, min, max, omit, EF_VALOR(expr), nullptr, -1, desc }
+    { n, {tag, pre, tipo, occ, id, min, max, EF_VALOR(expr), desc}, omit, nullptr, -1 }
 #define EF_GRUPO(n, omit, metodo) \
-    { n, "", "", T::tcStr, 0, "", 0, 0, omit, nullptr, metodo, -1, "" }
+    { n, {}, omit, metodo, -1 }
 #define EF_PARTE(n, omit, indice) \
-    { n, "", "", T::tcStr, 0, "", 0, 0, omit, nullptr, nullptr, indice, "" }
+    { n, {}, omit, nullptr, indice }
 
 // Fields of a note of the transport-operation request, all under "adic1:".
 #define EF_NOTA(expr) [](const TNotaFiscalCollectionItem& n) -> QVariant { return expr; }
 const TCampoNota kCamposNotaOperacao[] = {
-    {"Numero", "adic1:", T::tcStr, kSempre, "AP38", 1, 1, false, EF_NOTA(n.Numero)},
-    {"Serie", "adic1:", T::tcStr, kSempre, "AP39", 1, 1, false, EF_NOTA(n.Serie)},
-    {"CnpjEmissor", "adic1:", T::tcStr, kSeInformado, "AP39", 1, 14, false, EF_NOTA(n.CnpjEmissor)},
-    {"Data", "adic1:", T::tcDatHor, kSeInformado, "AP40", 1, 1, false, EF_NOTA(DataHora(n.Data))},
-    {"ValorTotal", "adic1:", T::tcDe2, kSempre, "AP41", 1, 1, false, EF_NOTA(n.ValorTotal)},
-    {"ValorDaMercadoriaPorUnidade", "adic1:", T::tcDe4, kSempre, "AP42", 1, 1, false,
+    {"Numero", "adic1:", T::tcStr, kSempre, "AP38", 1, 1, EF_NOTA(n.Numero)},
+    {"Serie", "adic1:", T::tcStr, kSempre, "AP39", 1, 1, EF_NOTA(n.Serie)},
+    {"CnpjEmissor", "adic1:", T::tcStr, kSeInformado, "AP39", 1, 14, EF_NOTA(n.CnpjEmissor)},
+    {"Data", "adic1:", T::tcDatHor, kSeInformado, "AP40", 1, 1, EF_NOTA(DataHora(n.Data))},
+    {"ValorTotal", "adic1:", T::tcDe2, kSempre, "AP41", 1, 1, EF_NOTA(n.ValorTotal)},
+    {"ValorDaMercadoriaPorUnidade", "adic1:", T::tcDe4, kSempre, "AP42", 1, 1,
      EF_NOTA(n.ValorDaMercadoriaPorUnidade)},
-    {"CodigoNCMNaturezaCarga", "adic1:", T::tcInt, kSempre, "AP43", 1, 4, false,
+    {"CodigoNCMNaturezaCarga", "adic1:", T::tcInt, kSempre, "AP43", 1, 4,
      EF_NOTA(n.CodigoNCMNaturezaCarga)},
-    {"DescricaoDaMercadoria", "adic1:", T::tcStr, kSeInformado, "AP44", 1, 1, false,
+    {"DescricaoDaMercadoria", "adic1:", T::tcStr, kSeInformado, "AP44", 1, 1,
      EF_NOTA(n.DescricaoDaMercadoria)},
-    {"UnidadeDeMedidaDaMercadoria", "adic1:", T::tcStr, kSempre, "AP45", 1, 1, false,
+    {"UnidadeDeMedidaDaMercadoria", "adic1:", T::tcStr, kSempre, "AP45", 1, 1,
      EF_NOTA(UnidadeDeMedidaToStr(n.UnidadeDeMedidaDaMercadoria))},
-    {"TipoDeCalculo", "adic1:", T::tcStr, kSempre, "AP46", 1, 1, false,
+    {"TipoDeCalculo", "adic1:", T::tcStr, kSempre, "AP46", 1, 1,
      EF_NOTA(ViagemTipoDeCalculoToStr(n.TipoDeCalculo))},
-    {"ValorDoFretePorUnidadeDeMercadoria", "adic1:", T::tcDe4, kSeInformado, "AP47", 1, 1, false,
+    {"ValorDoFretePorUnidadeDeMercadoria", "adic1:", T::tcDe4, kSeInformado, "AP47", 1, 1,
      EF_NOTA(n.ValorDoFretePorUnidadeDeMercadoria)},
-    {"QuantidadeDaMercadoriaNoEmbarque", "adic1:", T::tcDe5, kSempre, "AP48", 1, 1, false,
+    {"QuantidadeDaMercadoriaNoEmbarque", "adic1:", T::tcDe5, kSempre, "AP48", 1, 1,
      EF_NOTA(n.QuantidadeDaMercadoriaNoEmbarque)},
 };
 #undef EF_NOTA
@@ -291,8 +291,9 @@ void TCIOTW_eFrete::GerarAdicionarOperacao() {
         } else if (l.parte >= 0) {
             GerarParte(kPartes[l.parte]);
         } else {
-            g.Prefixo = L(l.prefixo);
-            Campo(l.tipo, l.id, l.tag, l.min, l.max, l.ocorrencias, l.valor(o), L(l.descricao));
+            const auto& c = l.campo;
+            g.Prefixo = L(c.prefixo);
+            Campo(c.tipo, c.id, c.tag, c.min, c.max, c.ocorrencias, c.valor(o), L(c.descricao));
         }
     }
     g.Prefixo = QStringLiteral("adic:");
