@@ -202,7 +202,7 @@ bool TRetornoEnvio::LerRetorno_eFrete() {
         return false;
     TArquivoGuardado guarda(l);
     const QString pdf = RetirarPdf(l);
-    try {
+    return SemExcecao([&] {
         bool achou = false;
         for (const char* nome : kRespostas)
             if (!l.rExtrai(1, QString::fromUtf8(nome)).isEmpty()) {
@@ -323,9 +323,7 @@ bool TRetornoEnvio::LerRetorno_eFrete() {
         }
         l.Grupo = resultado;
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 namespace {
@@ -419,7 +417,7 @@ bool TRetornoEnvio::LerRetorno_ANTT() {
     const QString texto = leitor_->Arquivo.trimmed();
     if (texto.isEmpty())
         return false;
-    try {
+    return SemExcecao([&] {
         QJsonParseError erro{};
         const QJsonDocument doc = QJsonDocument::fromJson(texto.toUtf8(), &erro);
         if (erro.error != QJsonParseError::NoError || !doc.isObject() ||
@@ -505,9 +503,7 @@ bool TRetornoEnvio::LerRetorno_ANTT() {
                 break;
         }
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 }  // namespace transport::ciot

@@ -109,6 +109,13 @@ private:
 
     void Campo(dfe::TFxTipoCampo tipo, const char* id, const char* tag, int min, int max,
                int ocorrencias, const QVariant& valor, const QString& descricao = QString());
+    // A row's element, under the row's prefix or, when given, under that one.
+    template <class Fonte>
+    void Campo(const TCampoEFrete<Fonte>& c, const Fonte& fonte, const char* prefixo = nullptr) {
+        Gerador().Prefixo = QString::fromUtf8(prefixo ? prefixo : c.prefixo);
+        Campo(c.tipo, c.id, c.tag, c.min, c.max, c.ocorrencias, c.valor(fonte),
+              QString::fromUtf8(c.descricao));
+    }
     // A credential: its length alerts show "[***]" instead of the value.
     void CampoSigiloso(const char* id, const char* tag, int min, int max, int ocorrencias,
                        const QString& valor);

@@ -291,9 +291,7 @@ void TCIOTW_eFrete::GerarAdicionarOperacao() {
         } else if (l.parte >= 0) {
             GerarParte(kPartes[l.parte]);
         } else {
-            const auto& c = l.campo;
-            g.Prefixo = L(c.prefixo);
-            Campo(c.tipo, c.id, c.tag, c.min, c.max, c.ocorrencias, c.valor(o), L(c.descricao));
+            Campo(l.campo, o);
         }
     }
     g.Prefixo = QStringLiteral("adic:");
@@ -357,18 +355,14 @@ void TCIOTW_eFrete::GerarPagamento(const TPagamentoCollectionItem& p, const TFor
     dfe::TGerador& g = Gerador();
     TPrefixoGuardado guarda(g, f.prefixo);
     Grupo(f.grupo, f.id);
-    for (const auto& c : f.antes) {
-        g.Prefixo = L(c.prefixo);
-        Campo(c.tipo, c.id, c.tag, c.min, c.max, c.ocorrencias, c.valor(p), L(c.descricao));
-    }
+    for (const auto& c : f.antes)
+        Campo(c, p);
     const bool transferencia = p.TipoPagamento == TpTipoPagamento::TransferenciaBancaria;
     if (f.banco && TemDadosBancarios(p.InformacoesBancarias()) &&
         (transferencia || !f.bancoSoTransferencia))
         GerarInformacoesBancarias(p.InformacoesBancarias(), *f.banco);
-    for (const auto& c : f.depois) {
-        g.Prefixo = L(c.prefixo);
-        Campo(c.tipo, c.id, c.tag, c.min, c.max, c.ocorrencias, c.valor(p), L(c.descricao));
-    }
+    for (const auto& c : f.depois)
+        Campo(c, p);
     g.Prefixo = L(f.prefixo);
     if (f.idFilial && p.Categoria == TpTipoCategoriaPagamento::tcpFrota)
         Campo(T::tcStr, f.idFilial, "CnpjFilialAbastecimento", 1, 1, f.ocorrenciasFilial,
@@ -377,13 +371,9 @@ void TCIOTW_eFrete::GerarPagamento(const TPagamentoCollectionItem& p, const TFor
 }
 
 void TCIOTW_eFrete::GerarCamposNota(const TNotaFiscalCollectionItem& n, const TFormatoNota& f) {
-    dfe::TGerador& g = Gerador();
-    for (const auto& c : f.campos) {
-        if (c.desembarque && !f.desembarque)
-            continue;
-        g.Prefixo = L(f.prefixo ? f.prefixo : c.prefixo);
-        Campo(c.tipo, c.id, c.tag, c.min, c.max, c.ocorrencias, c.valor(n));
-    }
+    for (const auto& c : f.campos)
+        if (!c.desembarque || f.desembarque)
+            Campo(c, n, f.prefixo);
 }
 
 void TCIOTW_eFrete::GerarTolerancia(const TToleranciaDePerdaDeMercadoria& t, const char* prefixo,
