@@ -4,6 +4,8 @@
 // the declaration as the e-Frete channel fills it and with every group filled, and the golden
 // files beside the tests.
 
+#include <gtest/gtest.h>
+
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -39,6 +41,17 @@ struct TEscrita {
     }
 };
 
+// The texts an edge case's request must hold, must not hold, and must hold so many times.
+template <class Caso>
+void ConferirTextos(const QString& xml, const Caso& c) {
+    for (const char* t : c.presentes)
+        EXPECT_TRUE(xml.contains(QString::fromUtf8(t))) << t << "\n" << xml.toStdString();
+    for (const char* t : c.ausentes)
+        EXPECT_FALSE(xml.contains(QString::fromUtf8(t))) << t;
+    for (const auto& [t, n] : c.contagens)
+        EXPECT_EQ(xml.count(QString::fromUtf8(t)), n) << t;
+}
+
 // A golden file of the testdata folder, as text (empty when missing).
 inline QString Esperado(const QString& nome) {
     QFile f(bo_caminhos::CIOT_XML_ESPERADOS() + QLatin1Char('/') + nome);
@@ -49,6 +62,20 @@ inline QString Esperado(const QString& nome) {
 
 inline TDateTime Em(int a, int m, int d, int h = 0, int min = 0) {
     return DateTimeToTDateTime(QDateTime(QDate(a, m, d), QTime(h, min)));
+}
+
+// A trip's document and route, São Paulo to Rio de Janeiro.
+inline void PreencherTrajeto(TViagemCollectionItem& v, const QString& doc) {
+    v.DocumentoViagem = doc;
+    v.CodigoMunicipioOrigem = 3550308;
+    v.CodigoMunicipioDestino = 3304557;
+    v.CepOrigem = "01001000";
+    v.CepDestino = "20040002";
+    v.DistanciaPercorrida = 430;
+    v.LatitudeOrigem = -23.55052;
+    v.LongitudeOrigem = -46.633308;
+    v.LatitudeDestino = -22.906847;
+    v.LongitudeDestino = -43.172896;
 }
 
 // The declaration as the e-Frete channel fills it (lotação).
@@ -76,16 +103,7 @@ inline void PreencherComoCanal(TAdicionarOperacao& o) {
     o.Veiculos().New().SetPlaca("ABC1D23");
     o.Veiculos().New().SetPlaca("DEF4G56");
     TViagemCollectionItem& v = o.Viagens().New();
-    v.DocumentoViagem = "CTe 123";
-    v.CodigoMunicipioOrigem = 3550308;
-    v.CodigoMunicipioDestino = 3304557;
-    v.CepOrigem = "01001000";
-    v.CepDestino = "20040002";
-    v.DistanciaPercorrida = 430;
-    v.LatitudeOrigem = -23.55052;
-    v.LongitudeOrigem = -46.633308;
-    v.LatitudeDestino = -22.906847;
-    v.LongitudeDestino = -43.172896;
+    PreencherTrajeto(v, "CTe 123");
     v.TipoPagamento = TpTipoPagamento::TransferenciaBancaria;
     v.Valores().TotalOperacao = 2500;
     v.Valores().TotalViagem = 2500;
@@ -152,16 +170,7 @@ inline void PreencherNota(TNotaFiscalCollectionItem& n, const QString& numero) {
 }
 
 inline void PreencherViagem(TViagemCollectionItem& v, const QString& doc, int notas) {
-    v.DocumentoViagem = doc;
-    v.CodigoMunicipioOrigem = 3550308;
-    v.CodigoMunicipioDestino = 3304557;
-    v.CepOrigem = "01001000";
-    v.CepDestino = "20040002";
-    v.DistanciaPercorrida = 430;
-    v.LatitudeOrigem = -23.55052;
-    v.LongitudeOrigem = -46.633308;
-    v.LatitudeDestino = -22.906847;
-    v.LongitudeDestino = -43.172896;
+    PreencherTrajeto(v, doc);
     TValoresOT& val = v.Valores();
     val.TotalOperacao = 2500;
     val.TotalViagem = 2400;
