@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "platform/base/date_time.h"
+#include "transport/ciot/library/xml/core/ciot_valor_guardado.h"
 
 namespace transport::ciot {
 
@@ -30,19 +31,6 @@ bool Declaracoes(const QString& texto) {
     return prologo.contains(QLatin1String("<!DOCTYPE"), Qt::CaseInsensitive) ||
            prologo.contains(QLatin1String("<!ENTITY"), Qt::CaseInsensitive);
 }
-
-// Puts the answer back when the reading ends.
-class TArquivoGuardado {
-public:
-    explicit TArquivoGuardado(dfe::TLeitor& l) : leitor_(l), original_(l.Arquivo) {}
-    ~TArquivoGuardado() { leitor_.Arquivo = original_; }
-    TArquivoGuardado(const TArquivoGuardado&) = delete;
-    TArquivoGuardado& operator=(const TArquivoGuardado&) = delete;
-
-private:
-    dfe::TLeitor& leitor_;
-    QString original_;
-};
 
 // The content of the first "Pdf" element, taken out of the answer so that the other values
 // and groups are not searched for through its Base64 text.
@@ -200,7 +188,8 @@ bool TRetornoEnvio::LerRetorno_eFrete() {
     TRetEnvio& r = *retEnvio_;
     if (Declaracoes(l.Arquivo))
         return false;
-    TArquivoGuardado guarda(l);
+    // The answer is put back when the reading ends.
+    TValorGuardado<QString> guarda(l.Arquivo);
     const QString pdf = RetirarPdf(l);
     return SemExcecao([&] {
         bool achou = false;
