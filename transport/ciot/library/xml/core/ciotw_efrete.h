@@ -125,12 +125,19 @@ private:
     void GerarIntegradora(int versao, const char* prefixo);
     void GerarEndereco(const TEndereco& endereco, const TFormatoEnderecoTelefones& f);
     void GerarTelefones(const TTelefones& telefones, const TFormatoEnderecoTelefones& f);
+    // Both, as the owner's and the driver's registrations write them.
+    void GerarEnderecoETelefonesCadastro(const TEndereco& endereco, const TTelefones& telefones);
     void GerarTelefone(const char* grupo, const TTelefone& telefone, const char* const* ids,
                        int ocorrencias);
     void GerarPlacasVeiculos(const QString& prefixo);
     // The note list of the unloading and settlement requests; ids: NotasFiscais, NotaFiscal,
     // Numero, Serie, QuantidadeDaMercadoriaNoDesembarque.
     void GerarNotas(const TNotaFiscalCollection& notas, const char* const* ids);
+
+    // The code of a declared operation (and a payment's identifier) as the requests on it
+    // write them.
+    void GerarCodigoOperacao(const QString& codigo);
+    void GerarPagamentoDaOperacao(const QString& codigo, const QString& idPagamento);
 
     void GerarLogin();
     void GerarLogout();

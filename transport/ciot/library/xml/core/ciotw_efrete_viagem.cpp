@@ -123,8 +123,7 @@ const W::TFormatoImpostos kImpostosEncerramento = {
 void TCIOTW_eFrete::GerarAdicionarViagem() {
     const TAdicionarViagem& a = CIOT->AdicionarViagem();
     TPrefixoGuardado guarda(Gerador(), "obj:");
-    Campo(T::tcStr, "KP02", "CodigoIdentificacaoOperacao", 1, 1, kSeInformado,
-          a.CodigoIdentificacaoOperacao);
+    GerarCodigoOperacao(a.CodigoIdentificacaoOperacao);
     GerarViagensAdicionarViagem();
     GerarPagamentosAdicionarViagem();
     Campo(T::tcStr, "AP259", "NaoAdicionarParcialmente", 1, 1, kSempre,
@@ -134,8 +133,7 @@ void TCIOTW_eFrete::GerarAdicionarViagem() {
 void TCIOTW_eFrete::GerarAdicionarPagamento() {
     const TAdicionarPagamento& a = CIOT->AdicionarPagamento();
     TPrefixoGuardado guarda(Gerador(), "adic:");
-    Campo(T::tcStr, "KP02", "CodigoIdentificacaoOperacao", 1, 1, kSeInformado,
-          a.CodigoIdentificacaoOperacao);
+    GerarCodigoOperacao(a.CodigoIdentificacaoOperacao);
     GerarPagamentosAdicionarPagamento();
 }
 
