@@ -26,6 +26,27 @@ struct TCampoEFrete {
     int min, max;
     QVariant (*valor)(const Fonte&);
     const char* descricao = "";
+};
+
+// How one request writes a shared element: its prefix (none: the one in force), identifier,
+// bounds and occurrence; without an identifier the request leaves the element out.
+struct TUsoCampo {
+    const char* prefixo;
+    const char* id;
+    int min, max;
+    int ocorrencias;
+};
+
+// An element that the transport-operation request shares with the trip, payment and closing
+// requests, with how the transport operation and how the trip request write it.
+template <class Fonte>
+struct TCampoCompartilhado {
+    const char* tag;
+    dfe::TFxTipoCampo tipo;
+    QVariant (*valor)(const Fonte&);
+    TUsoCampo operacao;
+    TUsoCampo viagem;
+    const char* descricao = "";
     bool desembarque = false;  // of a note: written only by the closing
 };
 
@@ -116,6 +137,19 @@ private:
         Campo(c.tipo, c.id, c.tag, c.min, c.max, c.ocorrencias, c.valor(fonte),
               QString::fromUtf8(c.descricao));
     }
+    // A shared element as the transport operation (daOperacao) or the trip request writes
+    // it, under the given prefix when there is one.
+    template <class Fonte>
+    void Campo(const TCampoCompartilhado<Fonte>& c, const Fonte& fonte, bool daOperacao,
+               const char* prefixo = nullptr) {
+        const TUsoCampo& u = daOperacao ? c.operacao : c.viagem;
+        if (!u.id)
+            return;
+        if (prefixo || u.prefixo)
+            Gerador().Prefixo = QString::fromUtf8(prefixo ? prefixo : u.prefixo);
+        Campo(c.tipo, u.id, c.tag, u.min, u.max, u.ocorrencias, c.valor(fonte),
+              QString::fromUtf8(c.descricao));
+    }
     // A credential: its length alerts show "[***]" instead of the value.
     void CampoSigiloso(const char* id, const char* tag, int min, int max, int ocorrencias,
                        const QString& valor);
@@ -175,10 +209,10 @@ private:
     void GerarAdicionarPagamento();
     void GerarEncerramento();
     void GerarViagensAdicionarViagem();
-    void GerarPagamentosAdicionarViagem();
-    void GerarPagamentosAdicionarPagamento();
     void GerarViagensEncerramento();
-    void GerarPagamentosEncerramento();
+    // The "Pagamentos" group of the trip, payment and closing requests.
+    void GerarListaPagamentos(const TPagamentoCollection& pagamentos, const char* prefixo,
+                              const TFormatoPagamento& f);
     void GerarImpostosEncerramento();
 
     void GerarValores(const TValoresOT& valores, const char* prefixo, int primeiroId,

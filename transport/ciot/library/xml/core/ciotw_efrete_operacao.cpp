@@ -126,77 +126,13 @@ const char* const kIdEMail[] = {"AP101", "AP123", "AP146", "AP168", "AP190", "AP
 #define EF_PARTE(n, omit, indice) \
     { n, {}, omit, nullptr, indice }
 
-// Fields of a note of the transport-operation request, all under "adic1:".
-#define EF_NOTA(expr) [](const TNotaFiscalCollectionItem& n) -> QVariant { return expr; }
-const TCampoNota kCamposNotaOperacao[] = {
-    {"Numero", "adic1:", T::tcStr, kSempre, "AP38", 1, 1, EF_NOTA(n.Numero)},
-    {"Serie", "adic1:", T::tcStr, kSempre, "AP39", 1, 1, EF_NOTA(n.Serie)},
-    {"CnpjEmissor", "adic1:", T::tcStr, kSeInformado, "AP39", 1, 14, EF_NOTA(n.CnpjEmissor)},
-    {"Data", "adic1:", T::tcDatHor, kSeInformado, "AP40", 1, 1, EF_NOTA(DataHora(n.Data))},
-    {"ValorTotal", "adic1:", T::tcDe2, kSempre, "AP41", 1, 1, EF_NOTA(n.ValorTotal)},
-    {"ValorDaMercadoriaPorUnidade", "adic1:", T::tcDe4, kSempre, "AP42", 1, 1,
-     EF_NOTA(n.ValorDaMercadoriaPorUnidade)},
-    {"CodigoNCMNaturezaCarga", "adic1:", T::tcInt, kSempre, "AP43", 1, 4,
-     EF_NOTA(n.CodigoNCMNaturezaCarga)},
-    {"DescricaoDaMercadoria", "adic1:", T::tcStr, kSeInformado, "AP44", 1, 1,
-     EF_NOTA(n.DescricaoDaMercadoria)},
-    {"UnidadeDeMedidaDaMercadoria", "adic1:", T::tcStr, kSempre, "AP45", 1, 1,
-     EF_NOTA(UnidadeDeMedidaToStr(n.UnidadeDeMedidaDaMercadoria))},
-    {"TipoDeCalculo", "adic1:", T::tcStr, kSempre, "AP46", 1, 1,
-     EF_NOTA(ViagemTipoDeCalculoToStr(n.TipoDeCalculo))},
-    {"ValorDoFretePorUnidadeDeMercadoria", "adic1:", T::tcDe4, kSeInformado, "AP47", 1, 1,
-     EF_NOTA(n.ValorDoFretePorUnidadeDeMercadoria)},
-    {"QuantidadeDaMercadoriaNoEmbarque", "adic1:", T::tcDe5, kSempre, "AP48", 1, 1,
-     EF_NOTA(n.QuantidadeDaMercadoriaNoEmbarque)},
-};
-#undef EF_NOTA
-
-#define EF_PAG(expr) [](const TPagamentoCollectionItem& p) -> QVariant { return expr; }
-// clang-format off
-const TCampoPagamento kPagamentoOperacaoAntes[] = {
-    {"IdPagamentoCliente", "adic:", T::tcStr, kSempre, "AP72", 1, 1,
-     EF_PAG(p.IdPagamentoCliente), kDescIdPagamento},
-    {"DataDeLiberacao", "adic:", T::tcDatHor, kSempre, "AP73", 1, 1,
-     EF_PAG(DataHora(p.DataDeLiberacao)), kDescDataLiberacao},
-    {"Valor", "adic:", T::tcDe2, kSempre, "AP74", 1, 1, EF_PAG(p.Valor), kDescValor},
-    {"TipoPagamento", "obj2:", T::tcStr, kSempre, "AP75", 1, 1,
-     EF_PAG(TipoPagamentoCIOTToStr(p.TipoPagamento)), kDescTipoPagamento},
-    {"Categoria", "obj2:", T::tcStr, kSempre, "AP76", 1, 1,
-     EF_PAG(TipoCategoriaPagamentoToStr(p.Categoria)), kDescCategoria},
-    {"Documento", "adic:", T::tcStr, kSempre, "AP77", 1, 1, EF_PAG(p.Documento), kDescDocumento},
-    {"IndicadorPagamento", "adic:", T::tcStr, kSempre, "AP77", 1, 1,
-     EF_PAG(p.IndicadorPagamento), kDescIndicador},
-    {"CpfCnpjCreditado", "adic:", T::tcStr, kSempre, "AP77", 1, 1, EF_PAG(p.CpfCnpjCreditado),
-     kDescCreditado},
-    {"NumeroParcela", "adic:", T::tcInt, kSeInformado, "AP77", 1, 1, EF_PAG(p.NumeroParcela),
-     kDescParcela},
-    {"CodigoPagamento", "adic:", T::tcStr, kSeInformado, "AP77", 1, 1, EF_PAG(p.CodigoPagamento),
-     "Campo em validação pela ANTT."},
-};
-const TCampoPagamento kPagamentoOperacaoDepois[] = {
-    {"InformacaoAdicional", "adic:", T::tcStr, kSeInformado, "AP83", 1, 1,
-     EF_PAG(p.InformacaoAdicional), ""},
-    {"TipoChavePix", "adic:", T::tcStr, kSeInformado, "AP83", 1, 1, EF_PAG(p.TipoChavePix), ""},
-    {"ValorChavePix", "adic:", T::tcStr, kSeInformado, "AP83", 1, 77, EF_PAG(p.ValorChavePix),
-     ""},
-    {"IdentificadorPix", "adic:", T::tcStr, kSeInformado, "AP83", 1, 32,
-     EF_PAG(p.IdentificadorPix), ""},
-};
-// clang-format on
-#undef EF_PAG
-
 const W::TFormatoBanco kBancoOperacao = {
     "obj2:", "obj2:", "AP78", {"AP79", "AP80", "AP81", "AP82"}, kSeInformado, true};
 
-const W::TFormatoPagamento kFormatoPagamentoOperacao = {"adic:",
-                                                        "Pagamentos",
-                                                        "AP71",
-                                                        kPagamentoOperacaoAntes,
-                                                        kPagamentoOperacaoDepois,
-                                                        &kBancoOperacao,
-                                                        true,
-                                                        "AP84",
-                                                        kSeInformado};
+const W::TFormatoPagamento kFormatoPagamentoOperacao = {
+    "adic:",         "Pagamentos", "AP71", CamposPagamentoAntes(), CamposPagamentoDepois(),
+    &kBancoOperacao, true,         "AP84", kSeInformado,           true,
+    nullptr};
 
 const W::TFormatoImpostos kImpostosOperacao = {
     "obj1:", "obj2:", "AP64", {"AP65", "AP66", "AP67", "AP68", "AP69"}, "AP70", kSeInformado};
@@ -356,13 +292,13 @@ void TCIOTW_eFrete::GerarPagamento(const TPagamentoCollectionItem& p, const TFor
     TPrefixoGuardado guarda(g, f.prefixo);
     Grupo(f.grupo, f.id);
     for (const auto& c : f.antes)
-        Campo(c, p);
+        Campo(c, p, f.daOperacao, f.prefixoCampos);
     const bool transferencia = p.TipoPagamento == TpTipoPagamento::TransferenciaBancaria;
     if (f.banco && TemDadosBancarios(p.InformacoesBancarias()) &&
         (transferencia || !f.bancoSoTransferencia))
         GerarInformacoesBancarias(p.InformacoesBancarias(), *f.banco);
     for (const auto& c : f.depois)
-        Campo(c, p);
+        Campo(c, p, f.daOperacao, f.prefixoCampos);
     g.Prefixo = L(f.prefixo);
     if (f.idFilial && p.Categoria == TpTipoCategoriaPagamento::tcpFrota)
         Campo(T::tcStr, f.idFilial, "CnpjFilialAbastecimento", 1, 1, f.ocorrenciasFilial,
@@ -371,9 +307,9 @@ void TCIOTW_eFrete::GerarPagamento(const TPagamentoCollectionItem& p, const TFor
 }
 
 void TCIOTW_eFrete::GerarCamposNota(const TNotaFiscalCollectionItem& n, const TFormatoNota& f) {
-    for (const auto& c : f.campos)
+    for (const auto& c : CamposNota())
         if (!c.desembarque || f.desembarque)
-            Campo(c, n, f.prefixo);
+            Campo(c, n, f.daOperacao, f.prefixo);
 }
 
 void TCIOTW_eFrete::GerarTolerancia(const TToleranciaDePerdaDeMercadoria& t, const char* prefixo,
@@ -417,7 +353,7 @@ void TCIOTW_eFrete::GerarCamposImpostos(const TImpostos& i, const TFormatoImpost
 
 void TCIOTW_eFrete::GerarViagens() {
     static const char* const kTolerancia[] = {"AP49", "AP50", "AP51"};
-    static const TFormatoNota kNota = {kCamposNotaOperacao, nullptr, false};
+    static const TFormatoNota kNota = {true, nullptr, false};
     dfe::TGerador& g = Gerador();
     TPrefixoGuardado guarda(g, "adic:");
     const TViagemCollection& viagens = CIOT->AdicionarOperacao().Viagens();
@@ -425,18 +361,8 @@ void TCIOTW_eFrete::GerarViagens() {
         const TViagemCollectionItem& v = viagens[i];
         g.Prefixo = QStringLiteral("adic:");
         Grupo("Viagens", "AP16");
-        Campo(T::tcStr, "AP17", "DocumentoViagem", 1, 1, kSempre, v.DocumentoViagem);
-        Campo(T::tcInt, "AP18", "CodigoMunicipioOrigem", 1, 7, kSeInformado,
-              v.CodigoMunicipioOrigem);
-        Campo(T::tcInt, "AP19", "CodigoMunicipioDestino", 1, 7, kSeInformado,
-              v.CodigoMunicipioDestino);
-        Campo(T::tcStr, "AP20", "CepOrigem", 1, 1, kSeInformado, v.CepOrigem);
-        Campo(T::tcStr, "AP21", "CepDestino", 1, 1, kSeInformado, v.CepDestino);
-        Campo(T::tcInt, "AP22", "DistanciaPercorrida", 1, 7, kSempre, v.DistanciaPercorrida);
-        Campo(T::tcDe6, "AP22", "LatitudeOrigem", 1, 1, kSeInformado, v.LatitudeOrigem);
-        Campo(T::tcDe6, "AP22", "LongitudeOrigem", 1, 1, kSeInformado, v.LongitudeOrigem);
-        Campo(T::tcDe6, "AP22", "LatitudeDestino", 1, 1, kSeInformado, v.LatitudeDestino);
-        Campo(T::tcDe6, "AP22", "LongitudeDestino", 1, 1, kSeInformado, v.LongitudeDestino);
+        for (const auto& c : CamposViagem())
+            Campo(c, v, true);
         GerarValores(v.Valores(), "obj2:", 24, true);
         g.Prefixo = QStringLiteral("obj2:");
         Campo(T::tcStr, "AP35", "TipoPagamento", 1, 20, kSempre,
