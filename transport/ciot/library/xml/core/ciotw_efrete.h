@@ -210,6 +210,13 @@ private:
     void GerarEncerramento();
     void GerarViagensAdicionarViagem();
     void GerarViagensEncerramento();
+    // Of a trip of the trip request and of the closing: the values, the payment type and the
+    // bank data (only for a bank transfer when soTransferencia), under prefixo; a note under
+    // its group.
+    void GerarPagamentoDaViagem(const TViagemCollectionItem& v, const char* prefixo,
+                                const TFormatoBanco& banco, bool soTransferencia);
+    void GerarNotaDaViagem(const TNotaFiscalCollectionItem& n, const char* grupo,
+                           const char* prefixo, const TFormatoNota& f);
     // The "Pagamentos" group of the trip, payment and closing requests.
     void GerarListaPagamentos(const TPagamentoCollection& pagamentos, const char* prefixo,
                               const TFormatoPagamento& f);

@@ -115,31 +115,40 @@ void TCIOTW_eFrete::GerarViagensAdicionarViagem() {
         Grupo("Viagem", "AP12");
         for (const auto& c : CamposViagem())
             Campo(c, v, false);
-        GerarValores(v.Valores(), "obj2:", 20, false);
-        g.Prefixo = QStringLiteral("obj2:");
-        Campo(T::tcStr, "AP31", "TipoPagamento", 1, 20, kSempre,
-              TipoPagamentoCIOTToStr(v.TipoPagamento));
-        if (v.TipoPagamento == TpTipoPagamento::TransferenciaBancaria &&
-            TemDadosBancarios(v.InformacoesBancarias()))
-            GerarInformacoesBancarias(v.InformacoesBancarias(), kBancoViagem);
+        GerarPagamentoDaViagem(v, "obj2:", kBancoViagem, true);
         // Each note is a NotasFiscais element of its own, without a NotaFiscal level.
         const TNotaFiscalCollection& notas = v.NotasFiscais();
-        for (int k = 0; k < notas.Count(); ++k) {
-            const TNotaFiscalCollectionItem& n = notas[k];
-            g.Prefixo = QStringLiteral("adic:");
-            Grupo("NotasFiscais", "AP38");
-            GerarCamposNota(n, kNota);
-            if (n.ToleranciaDePerdaDeMercadoria().Valor > 0)
-                GerarTolerancia(n.ToleranciaDePerdaDeMercadoria(), "adic:", kTolerancia);
-            g.Prefixo = QStringLiteral("adic:");
-            FimGrupo("NotasFiscais");
-        }
+        for (int k = 0; k < notas.Count(); ++k)
+            GerarNotaDaViagem(notas[k], "NotasFiscais", "adic:", kNota);
         g.Prefixo = QStringLiteral("adic:");
         Campo(T::tcInt, "AP18", "DistanciaPercorrida", 1, 5, kSempre, v.DistanciaPercorrida);
         FimGrupo("Viagem");
     }
     g.Prefixo = QStringLiteral("adic:");
     FimGrupo("Viagens");
+}
+
+void TCIOTW_eFrete::GerarPagamentoDaViagem(const TViagemCollectionItem& v, const char* prefixo,
+                                           const TFormatoBanco& banco, bool soTransferencia) {
+    GerarValores(v.Valores(), prefixo, 20, false);
+    Gerador().Prefixo = L(prefixo);
+    Campo(T::tcStr, "AP31", "TipoPagamento", 1, 20, kSempre,
+          TipoPagamentoCIOTToStr(v.TipoPagamento));
+    if ((!soTransferencia || v.TipoPagamento == TpTipoPagamento::TransferenciaBancaria) &&
+        TemDadosBancarios(v.InformacoesBancarias()))
+        GerarInformacoesBancarias(v.InformacoesBancarias(), banco);
+}
+
+void TCIOTW_eFrete::GerarNotaDaViagem(const TNotaFiscalCollectionItem& n, const char* grupo,
+                                      const char* prefixo, const TFormatoNota& f) {
+    dfe::TGerador& g = Gerador();
+    g.Prefixo = L(prefixo);
+    Grupo(grupo, "AP38");
+    GerarCamposNota(n, f);
+    if (n.ToleranciaDePerdaDeMercadoria().Valor > 0)
+        GerarTolerancia(n.ToleranciaDePerdaDeMercadoria(), prefixo, kTolerancia);
+    g.Prefixo = L(prefixo);
+    FimGrupo(grupo);
 }
 
 void TCIOTW_eFrete::GerarListaPagamentos(const TPagamentoCollection& pagamentos,
@@ -166,27 +175,14 @@ void TCIOTW_eFrete::GerarViagensEncerramento() {
         // Without the coordinates.
         for (const auto& c : CamposViagem().first(5))
             Campo(c, v, false);
-        GerarValores(v.Valores(), "obj:", 20, false);
-        g.Prefixo = QStringLiteral("obj:");
-        Campo(T::tcStr, "AP31", "TipoPagamento", 1, 20, kSempre,
-              TipoPagamentoCIOTToStr(v.TipoPagamento));
-        // Whatever the payment type.
-        if (TemDadosBancarios(v.InformacoesBancarias()))
-            GerarInformacoesBancarias(v.InformacoesBancarias(), kBancoViagemEncerramento);
+        // The bank data whatever the payment type.
+        GerarPagamentoDaViagem(v, "obj:", kBancoViagemEncerramento, false);
         const TNotaFiscalCollection& notas = v.NotasFiscais();
         if (notas.Count() > 0) {
             g.Prefixo = QStringLiteral("enc:");
             Grupo("NotasFiscais", "AP37");
-            for (int k = 0; k < notas.Count(); ++k) {
-                const TNotaFiscalCollectionItem& n = notas[k];
-                g.Prefixo = QStringLiteral("enc:");
-                Grupo("NotaFiscal", "AP38");
-                GerarCamposNota(n, kNota);
-                if (n.ToleranciaDePerdaDeMercadoria().Valor > 0)
-                    GerarTolerancia(n.ToleranciaDePerdaDeMercadoria(), "enc:", kTolerancia);
-                g.Prefixo = QStringLiteral("enc:");
-                FimGrupo("NotaFiscal");
-            }
+            for (int k = 0; k < notas.Count(); ++k)
+                GerarNotaDaViagem(notas[k], "NotaFiscal", "enc:", kNota);
             FimGrupo("NotasFiscais");
         }
         g.Prefixo = QStringLiteral("enc:");
