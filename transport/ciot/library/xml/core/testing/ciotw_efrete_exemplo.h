@@ -64,6 +64,14 @@ inline TDateTime Em(int a, int m, int d, int h = 0, int min = 0) {
     return DateTimeToTDateTime(QDateTime(QDate(a, m, d), QTime(h, min)));
 }
 
+// The payments' account at bank 341.
+inline void PreencherConta(TInformacoesBancarias& b, tpTipoConta tipo) {
+    b.InstituicaoBancaria = "341";
+    b.Agencia = "1234";
+    b.Conta = "56789-0";
+    b.TipoConta = tipo;
+}
+
 // A trip's document and route, São Paulo to Rio de Janeiro.
 inline void PreencherTrajeto(TViagemCollectionItem& v, const QString& doc) {
     v.DocumentoViagem = doc;
@@ -117,10 +125,7 @@ inline void PreencherComoCanal(TAdicionarOperacao& o) {
     p.Documento = "CTe 123";
     p.IndicadorPagamento = "0";
     p.CpfCnpjCreditado = "52998224725";
-    p.InformacoesBancarias().InstituicaoBancaria = "341";
-    p.InformacoesBancarias().Agencia = "1234";
-    p.InformacoesBancarias().Conta = "56789-0";
-    p.InformacoesBancarias().TipoConta = tpTipoConta::tcContaCorrente;
+    PreencherConta(p.InformacoesBancarias(), tpTipoConta::tcContaCorrente);
 }
 
 inline void PreencherPessoa(TPessoa& p, const QString& doc, int municipio) {
@@ -203,15 +208,22 @@ inline void PreencherPagamento(TPagamentoCollectionItem& p) {
     p.CpfCnpjCreditado = "52998224725";
     p.NumeroParcela = 2;
     p.CodigoPagamento = "CP";
-    p.InformacoesBancarias().InstituicaoBancaria = "341";
-    p.InformacoesBancarias().Agencia = "1234";
-    p.InformacoesBancarias().Conta = "56789-0";
-    p.InformacoesBancarias().TipoConta = tpTipoConta::tcContaPagamentos;
+    PreencherConta(p.InformacoesBancarias(), tpTipoConta::tcContaPagamentos);
     p.InformacaoAdicional = "Info";
     p.TipoChavePix = "CPF";
     p.ValorChavePix = "52998224725";
     p.IdentificadorPix = "PIX1";
     p.CnpjFilialAbastecimento = "12345678000276";
+}
+
+// Every tax, 1 to 5, and the other taxes' description.
+inline void PreencherImpostos(TImpostos& i) {
+    i.IRRF = 1;
+    i.SestSenat = 2;
+    i.INSS = 3;
+    i.ISSQN = 4;
+    i.OutrosImpostos = 5;
+    i.DescricaoOutrosImpostos = "Taxa";
 }
 
 // Every group of the declaration filled.
@@ -221,12 +233,7 @@ inline void PreencherTudo(TAdicionarOperacao& o) {
     o.Pagamentos().Clear();
     PreencherViagem(o.Viagens().New(), "V1", 2);
     PreencherViagem(o.Viagens().New(), "V2", 0);
-    o.Impostos().IRRF = 1;
-    o.Impostos().SestSenat = 2;
-    o.Impostos().INSS = 3;
-    o.Impostos().ISSQN = 4;
-    o.Impostos().OutrosImpostos = 5;
-    o.Impostos().DescricaoOutrosImpostos = "Taxa";
+    PreencherImpostos(o.Impostos());
     PreencherPagamento(o.Pagamentos().New());
     o.Motorista().Celular().DDD = 11;
     o.Motorista().Celular().Numero = 9123456;
