@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <exception>
+#include <span>
 
 #include "platform/base/date_time.h"
 #include "transport/ciot/library/xml/core/ciot_valor_guardado.h"
@@ -30,6 +31,15 @@ bool Declaracoes(const QString& texto) {
     const QStringView prologo = QStringView(texto).left(raiz < 0 ? texto.size() : raiz);
     return prologo.contains(QLatin1String("<!DOCTYPE"), Qt::CaseInsensitive) ||
            prologo.contains(QLatin1String("<!ENTITY"), Qt::CaseInsensitive);
+}
+
+// The first of the elements the answer holds at that level, into the reader's group; false
+// when it holds none.
+bool Extrai(dfe::TLeitor& l, int nivel, std::span<const char* const> nomes) {
+    for (const char* nome : nomes)
+        if (!l.rExtrai(nivel, QString::fromUtf8(nome)).isEmpty())
+            return true;
+    return false;
 }
 
 // The content of the first "Pdf" element, taken out of the answer so that the other values
@@ -192,21 +202,9 @@ bool TRetornoEnvio::LerRetorno_eFrete() {
     TValorGuardado<QString> guarda(l.Arquivo);
     const QString pdf = RetirarPdf(l);
     return SemExcecao([&] {
-        bool achou = false;
-        for (const char* nome : kRespostas)
-            if (!l.rExtrai(1, QString::fromUtf8(nome)).isEmpty()) {
-                achou = true;
-                break;
-            }
-        if (!achou)
+        if (!Extrai(l, 1, kRespostas))
             return false;
-        achou = false;
-        for (const char* nome : kResultados)
-            if (!l.rExtrai(2, QString::fromUtf8(nome)).isEmpty()) {
-                achou = true;
-                break;
-            }
-        if (!achou)
+        if (!Extrai(l, 2, kResultados))
             return true;
         const QString resultado = l.Grupo;
 
