@@ -172,36 +172,26 @@ bool TCIOTW_ANTT::GerarXml() {
         return false;
     }
     using Gerar = Objeto (TCIOTW_ANTT::*)();
+    // The body of each operation the ANTT offers.
+    static const struct {
+        TpOperacao operacao;
+        Gerar corpo;
+    } kCorpos[] = {
+        {TpOperacao::opAdicionar, &TCIOTW_ANTT::GerarDeclaracaoOperacaoTransporte},
+        {TpOperacao::opObterCodigoIOT, &TCIOTW_ANTT::GerarConsultarCIOTGerado},
+        {TpOperacao::opConsultarCIOTGerado, &TCIOTW_ANTT::GerarConsultarCIOTGerado},
+        {TpOperacao::opRetificar, &TCIOTW_ANTT::GerarRetificacaoOperacaoTransporte},
+        {TpOperacao::opCancelar, &TCIOTW_ANTT::GerarCancelamentoOperacaoTransporte},
+        {TpOperacao::opEncerrar, &TCIOTW_ANTT::GerarEncerramentoOperacaoTransporte},
+        {TpOperacao::opConsultarFrota, &TCIOTW_ANTT::GerarConsultarFrotaTransportador},
+        {TpOperacao::opConsultarSituacaoTransportador,
+         &TCIOTW_ANTT::GerarConsultarSituacaoTransportador},
+        {TpOperacao::opConsultarExcecao, &TCIOTW_ANTT::GerarConsultarExcecao},
+    };
     Gerar corpo = nullptr;
-    switch (CIOT->Integradora().Operacao) {
-        case TpOperacao::opAdicionar:
-            corpo = &TCIOTW_ANTT::GerarDeclaracaoOperacaoTransporte;
-            break;
-        case TpOperacao::opObterCodigoIOT:
-        case TpOperacao::opConsultarCIOTGerado:
-            corpo = &TCIOTW_ANTT::GerarConsultarCIOTGerado;
-            break;
-        case TpOperacao::opRetificar:
-            corpo = &TCIOTW_ANTT::GerarRetificacaoOperacaoTransporte;
-            break;
-        case TpOperacao::opCancelar:
-            corpo = &TCIOTW_ANTT::GerarCancelamentoOperacaoTransporte;
-            break;
-        case TpOperacao::opEncerrar:
-            corpo = &TCIOTW_ANTT::GerarEncerramentoOperacaoTransporte;
-            break;
-        case TpOperacao::opConsultarFrota:
-            corpo = &TCIOTW_ANTT::GerarConsultarFrotaTransportador;
-            break;
-        case TpOperacao::opConsultarSituacaoTransportador:
-            corpo = &TCIOTW_ANTT::GerarConsultarSituacaoTransportador;
-            break;
-        case TpOperacao::opConsultarExcecao:
-            corpo = &TCIOTW_ANTT::GerarConsultarExcecao;
-            break;
-        default:
-            break;
-    }
+    for (const auto& c : kCorpos)
+        if (c.operacao == CIOT->Integradora().Operacao)
+            corpo = c.corpo;
     if (!corpo)
         Alerta("Operacao", "Operacao nao disponivel para a integradora ANTT.", "Operacao");
     else
