@@ -1,5 +1,8 @@
 #include "transport/ciot/library/xml/core/ciotw_antt.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "platform/fxutil/texto.h"
 #include "transport/ciot/library/model/core/ciot.h"
 
@@ -47,16 +50,10 @@ QString FormatarBooleano(bool valor) {
 }
 
 int ObterTipoOperacao(TpTipoViagem tipo) {
-    switch (tipo) {
-        case TpTipoViagem::Padrao:
-            return 1;
-        case TpTipoViagem::Fracionado:
-            return 2;
-        case TpTipoViagem::TAC_Agregado:
-            return 3;
-        default:
-            return 0;
-    }
+    // By ordinal: Indefinido, Padrao, TAC_Agregado, Frota, Fracionado.
+    static const int kTipos[] = {0, 1, 3, 0, 2};
+    const auto i = static_cast<std::size_t>(tipo);
+    return i < std::size(kTipos) ? kTipos[i] : 0;
 }
 
 int ObterTipoPagamento(const TPagamentoCollectionItem& p) {
