@@ -60,8 +60,7 @@ public:
     bool GerarXml() override;
     QString NomeClasse() const override;
 
-    TVersaoCIOT VersaoDF = TVersaoCIOT::ve500;  // not read here
-    int Versao() const { return fversao_; }     // the version last written by GerarIntegradora
+    int Versao() const { return fversao_; }  // the version last written by GerarIntegradora
 
     // The address and phones groups: outer prefix P, inner prefix Q, identifiers and bounds.
     struct TFormatoEnderecoTelefones {
