@@ -15,24 +15,16 @@
 #include "platform/base/date_time.h"
 #include "transport/ciot/library/model/core/ciot.h"
 #include "transport/ciot/library/xml/core/ciotw_efrete.h"
+#include "transport/ciot/library/xml/core/testing/ciotw_escrita_teste.h"
 
 namespace transport::ciot::teste {
 
-using platform::base::DateTimeToTDateTime;
 
 // The writer over its own model, logged on (token "T", integrator "I").
-struct TEscrita {
-    TCIOT ciot;
-    TCIOTW frame{&ciot};
-    TEscrita() {
-        frame.SetIntegradora(TCIOTIntegradora::ieFrete);
+struct TEscrita : TEscritaIntegradora {
+    TEscrita() : TEscritaIntegradora(TCIOTIntegradora::ieFrete) {
         ciot.Integradora().Token = "T";
         ciot.Integradora().Integrador = "I";
-    }
-    dfe::TGerador& Gerador() { return frame.CIOTWClass().Gerador(); }
-    bool Gerar(TpOperacao op) {
-        ciot.Integradora().Operacao = op;
-        return frame.GerarXml();
     }
     // The request; indented lines end in CR LF, read here as LF.
     QString Xml() {
@@ -58,10 +50,6 @@ inline QString Esperado(const QString& nome) {
     if (!f.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(f.readAll());
-}
-
-inline TDateTime Em(int a, int m, int d, int h = 0, int min = 0) {
-    return DateTimeToTDateTime(QDateTime(QDate(a, m, d), QTime(h, min)));
 }
 
 // The payments' account at bank 341.
