@@ -226,6 +226,9 @@ private:
     void GerarInformacoesBancarias(const TInformacoesBancarias& banco, const TFormatoBanco& f);
     void GerarPagamento(const TPagamentoCollectionItem& p, const TFormatoPagamento& f);
     void GerarCamposNota(const TNotaFiscalCollectionItem& n, const TFormatoNota& f);
+    // A tolerance or margin group; ids: the group, Tipo, Valor.
+    void GerarProporcao(const TToleranciaDePerdaDeMercadoria& t, const char* grupo,
+                        const char* const* ids);
     void GerarTolerancia(const TToleranciaDePerdaDeMercadoria& t, const char* prefixo,
                          const char* const* ids);
     void GerarCamposImpostos(const TImpostos& i, const TFormatoImpostos& f);

@@ -312,13 +312,18 @@ void TCIOTW_eFrete::GerarCamposNota(const TNotaFiscalCollectionItem& n, const TF
             Campo(c, n, f.daOperacao, f.prefixo);
 }
 
+void TCIOTW_eFrete::GerarProporcao(const TToleranciaDePerdaDeMercadoria& t, const char* grupo,
+                                   const char* const* ids) {
+    Grupo(grupo, ids[0]);
+    Campo(T::tcStr, ids[1], "Tipo", 1, 1, kSempre, TipoProporcaoToStr(t.Tipo));
+    Campo(T::tcDe2, ids[2], "Valor", 1, 1, kSempre, t.Valor);
+    FimGrupo(grupo);
+}
+
 void TCIOTW_eFrete::GerarTolerancia(const TToleranciaDePerdaDeMercadoria& t, const char* prefixo,
                                     const char* const* ids) {
     TPrefixoGuardado guarda(Gerador(), prefixo);
-    Grupo("ToleranciaDePerdaDeMercadoria", ids[0]);
-    Campo(T::tcStr, ids[1], "Tipo", 1, 1, kSempre, TipoProporcaoToStr(t.Tipo));
-    Campo(T::tcDe2, ids[2], "Valor", 1, 1, kSempre, t.Valor);
-    FimGrupo("ToleranciaDePerdaDeMercadoria");
+    GerarProporcao(t, "ToleranciaDePerdaDeMercadoria", ids);
 }
 
 void TCIOTW_eFrete::GerarCamposImpostos(const TImpostos& i, const TFormatoImpostos& f) {
@@ -394,13 +399,8 @@ void TCIOTW_eFrete::GerarViagens() {
                     {"MargemGanho", d.MargemGanho(), {"AP55", "AP56", "AP57"}},
                     {"MargemPerda", d.MargemPerda(), {"AP58", "AP59", "AP60"}},
                 };
-                for (const auto& m : margens) {
-                    Grupo(m.grupo, m.ids[0]);
-                    Campo(T::tcStr, m.ids[1], "Tipo", 1, 1, kSempre,
-                          TipoProporcaoToStr(m.margem.Tipo));
-                    Campo(T::tcDe2, m.ids[2], "Valor", 1, 1, kSempre, m.margem.Valor);
-                    FimGrupo(m.grupo);
-                }
+                for (const auto& m : margens)
+                    GerarProporcao(m.margem, m.grupo, m.ids);
                 g.Prefixo = QStringLiteral("adic1:");
                 FimGrupo("DiferencaDeFrete");
                 g.Prefixo = QStringLiteral("adic:");
