@@ -19,7 +19,6 @@
 
 namespace transport::ciot::teste {
 
-
 // The writer over its own model, logged on (token "T", integrator "I").
 struct TEscrita : TEscritaIntegradora {
     TEscrita() : TEscritaIntegradora(TCIOTIntegradora::ieFrete) {
