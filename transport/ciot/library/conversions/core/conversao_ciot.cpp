@@ -1,12 +1,5 @@
 #include "transport/ciot/library/conversions/core/conversao_ciot.h"
 
-#include <QByteArray>
-#include <QList>
-#include <array>
-#include <cstddef>
-#include <initializer_list>
-#include <utility>
-
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/codes/core/conversao.h"
 #include "dfe/codes/core/tabela_codigos.h"
@@ -15,78 +8,43 @@ namespace transport::ciot {
 
 namespace {
 
-using dfe::TLinhaCodigo;
 using dfe::TTabelaCodigos;
 
-constexpr std::size_t ContarMembros(const char* membros) {
-    std::size_t n = 1;
-    for (const char* c = membros; *c; ++c)
-        n += *c == ',';
-    return n;
-}
-
-template <std::size_t N, std::size_t... I>
-TTabelaCodigos TabelaDasLinhas(const std::array<TLinhaCodigo, N>& linhas,
-                               std::index_sequence<I...>) {
-    return TTabelaCodigos({linhas[I]...});
-}
-
-// The table of an enumeration of N members from the text of its members: each one's name is its
-// own without its first `prefixo` letters unless `nomes` gives another, and its code is its
-// ordinal counted from `primeiroCodigo` (none when negative).
-template <std::size_t N>
-TTabelaCodigos TabelaDosMembros(const char* membros, int prefixo, int primeiroCodigo,
-                                std::initializer_list<std::pair<int, const char*>> nomes = {}) {
-    const QList<QByteArray> lista = QByteArray(membros).split(',');
-    std::array<QByteArray, N> nome;
-    std::array<QByteArray, N> codigo;
-    std::array<TLinhaCodigo, N> linhas{};
-    for (std::size_t i = 0; i < N; ++i) {
-        const int valor = static_cast<int>(i);
-        nome[i] = lista.at(valor).trimmed().mid(prefixo);
-        for (const auto& [membro, texto] : nomes)
-            if (membro == valor)
-                nome[i] = texto;
-        if (primeiroCodigo >= 0)
-            codigo[i] = QByteArray::number(primeiroCodigo + valor);
-        linhas[i] = {valor, codigo[i].constData(), nome[i].constData()};
-    }
-    return TabelaDasLinhas(linhas, std::make_index_sequence<N>());
-}
-
-#define CIOT_TABELA(Type, prefixo, primeiroCodigo, ...)                                            \
-    const TTabelaCodigos& Tabela##Type() {                                                         \
-        static const TTabelaCodigos tabela = TabelaDosMembros<ContarMembros(kTextoMembros##Type)>( \
-            kTextoMembros##Type, prefixo, primeiroCodigo, {__VA_ARGS__});                          \
-        return tabela;                                                                             \
+// One enumeration's rows in ordinal order, as (value, code, name): names are the table's texts.
+#define CIOT_LINHA(m, nome, codigo) {static_cast<int>(E::m), codigo, nome},
+#define CIOT_TABELA(Type)                                                   \
+    const TTabelaCodigos& Tabela##Type() {                                  \
+        using E = Type;                                                     \
+        static const TTabelaCodigos tabela({CIOT_LIST_##Type(CIOT_LINHA)}); \
+        return tabela;                                                      \
     }
 
-// (enumeration, letters of the members' prefix, first code or -1, other names)
-CIOT_TABELA(TLayOutCIOT, 3, -1)
-CIOT_TABELA(TpOperacao, 2, -1)
-CIOT_TABELA(tpTipoConta, 2, 0)
-CIOT_TABELA(tpTipoEmbalagem, 2, 0)
-CIOT_TABELA(TpTipoViagem, 0, 0)
-CIOT_TABELA(TpUnidadeDeMedidaDaMercadoria, 2, 0)
-CIOT_TABELA(TpViagemTipoDeCalculo, 0, 1)
-CIOT_TABELA(TpTipoProporcao, 2, 0, {2, "Absoluto"})
-CIOT_TABELA(TpDiferencaFrete, 0, 1)
-CIOT_TABELA(TpDiferencaFreteBaseCalculo, 0, 1)
-CIOT_TABELA(TpTipoPagamento, 0, 1)
-CIOT_TABELA(TpTipoCategoriaPagamento, 3, 1)
-CIOT_TABELA(TpEntregaDocumentacao, 2, 0, {0, ""})
-CIOT_TABELA(TpTipoRodado, 2, 0)
-CIOT_TABELA(TpTipoCarroceria, 2, 0)
-CIOT_TABELA(tpTipoPessoa, 2, 0)
-CIOT_TABELA(TpTipoProprietario, 2, -1)
-CIOT_TABELA(tpEstadoCIOT, 2, -1)
-CIOT_TABELA(tpTipoCarga, 0, 0, {0, ""}, {1, "Granel sólido - HML"}, {2, "Granel líquido - HML"},
-            {3, "Frigorificada - HML"}, {4, "Conteinerizada - HML"}, {5, "Carga Geral - HML"},
-            {6, "Neogranel - HML"}, {7, "Perigosa (granel sólido) - HML"},
-            {8, "Perigosa (granel líquido) - HML"}, {9, "Perigosa (carga frigorificada) - HML"},
-            {10, "Perigosa (conteinerizada) - HML"}, {11, "Perigosa (carga geral) - HML"},
-            {12, "Granel pressurizada - HML"})
-CIOT_TABELA(tpTipoDocumentoPamcard, 3, 0)
+CIOT_TABELA(TLayOutCIOT)
+CIOT_TABELA(tpTipoConta)
+CIOT_TABELA(tpTipoEmbalagem)
+CIOT_TABELA(TpTipoViagem)
+CIOT_TABELA(TpUnidadeDeMedidaDaMercadoria)
+CIOT_TABELA(TpViagemTipoDeCalculo)
+CIOT_TABELA(TpTipoProporcao)
+CIOT_TABELA(TpDiferencaFrete)
+CIOT_TABELA(TpDiferencaFreteBaseCalculo)
+CIOT_TABELA(TpTipoPagamento)
+CIOT_TABELA(TpTipoCategoriaPagamento)
+CIOT_TABELA(TpEntregaDocumentacao)
+CIOT_TABELA(TpTipoRodado)
+CIOT_TABELA(TpTipoCarroceria)
+CIOT_TABELA(tpTipoPessoa)
+CIOT_TABELA(TpTipoProprietario)
+CIOT_TABELA(tpEstadoCIOT)
+CIOT_TABELA(tpTipoCarga)
+CIOT_TABELA(tpTipoDocumentoPamcard)
+
+const QStringList& NomesOperacao() {
+#define CIOT_NOME_OPERACAO(m) QStringLiteral(#m).mid(2),
+    static const QStringList nomes = {CIOT_LIST_TpOperacao(CIOT_NOME_OPERACAO)};
+#undef CIOT_NOME_OPERACAO
+    return nomes;
+}
 
 }  // namespace
 
@@ -114,7 +72,8 @@ TpOperacao IntToTpOperacao(int value) {
 }
 
 QString TpOperacaoToStr(TpOperacao value) {
-    return TabelaTpOperacao().TextoPorOrdem(static_cast<int>(value));
+    const int i = static_cast<int>(value);
+    return i < NomesOperacao().size() ? NomesOperacao().at(i) : QString();
 }
 
 #define CIOT_DEFINE_NOME(Type, Funcao)                                \

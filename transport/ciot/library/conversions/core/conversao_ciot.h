@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <cstdint>
 
-// The CIOT enumerations and their conversions. A member's name is the text the request writers
-// use, its code the text of the INI files (empty where the enumeration has none); each
-// enumeration's table lists them in ordinal order. Three families:
+// The CIOT enumerations and their conversions. Each list gives (member, name, code) in ordinal
+// order; "name" is the text the request writers use, "code" the text of the INI files (empty
+// where the enumeration has none). Three families:
 // - value to name: the name at the value's ordinal; empty outside the enumeration;
 // - value to code and back: the core's EnumeradoToStr / StrToEnumerado (code to value ignores
 //   case and gives the first member with ok false for an unknown code);
@@ -29,58 +29,198 @@ inline constexpr int kMembrosCIOTIntegradora = 5;
 enum class TVersaoCIOT : std::uint8_t { ve500 };
 inline constexpr int kMembrosVersaoCIOT = 1;
 
-// An enumeration of one byte and the text of its members, from which the conversions take each
-// member's name (the member's own without its prefix) and code (its ordinal counted from the
-// enumeration's first code), both in conversao_ciot.cpp.
-#define CIOT_ENUM(Type, ...)                        \
-    enum class Type : std::uint8_t { __VA_ARGS__ }; \
-    inline constexpr const char* kTextoMembros##Type = #__VA_ARGS__;
+// clang-format off
+// (member, service name: the stem of the address table's keys)
+#define CIOT_LIST_TLayOutCIOT(X) \
+    X(LayeFreteLogon, "eFreteLogon", "") \
+    X(layeFreteProprietarios, "eFreteProprietarios", "") \
+    X(LayeFreteVeiculos, "eFreteVeiculos", "") \
+    X(LayeFreteMotoristas, "eFreteMotoristas", "") \
+    X(LayeFreteOperacaoTransporte, "eFreteOperacaoTransporte", "") \
+    X(LayeFreteFaturamentoTransportadora, "eFreteFaturamentoTransportadora", "") \
+    X(LayPamcard, "Pamcard", "") \
+    X(LayANTT, "ANTT", "")
 
-// The service name of a layout is the stem of the address table's keys.
-CIOT_ENUM(TLayOutCIOT, LayeFreteLogon, layeFreteProprietarios, LayeFreteVeiculos,
-          LayeFreteMotoristas, LayeFreteOperacaoTransporte, LayeFreteFaturamentoTransportadora,
-          LayPamcard, LayANTT)
 // The operation of a request; its text is the member's name without "op".
-CIOT_ENUM(TpOperacao, opLogin, opLogout, opGravarProprietario, opGravarVeiculo, opGravarMotorista,
-          opAdicionar, opAdicionarViagem, opAdicionarPagamento, opObterCodigoIOT, opObterPdf,
-          opRetificar, opCancelar, opCancelarPagamento, opEncerrar, opConsultarTipoCarga,
-          opAlterarDataLiberacaoPagamento, opRegistrarQtdeMercadoriaDesembarque,
-          opRegistrarPagamentoQuitacao, opIncluirRota, opRoteirizar, opIncluirCartaoPortador,
-          opConsultaViagem, opConsultaParcela, opConsultarCartao, opConsultarConta,
-          opConsultarFavorecido, opConsultarFrota, opConsultarRNTRC, opConsultarTAG,
-          opPagamentoPedagio, opAdicionarTacAgregado, opEncerrarTacAgregado, opConsultarFreteMinimo,
-          opConsultarSituacaoTransportador, opConsultarExcecao, opConsultarCIOTGerado)
+#define CIOT_LIST_TpOperacao(X) \
+    X(opLogin) \
+    X(opLogout) \
+    X(opGravarProprietario) \
+    X(opGravarVeiculo) \
+    X(opGravarMotorista) \
+    X(opAdicionar) \
+    X(opAdicionarViagem) \
+    X(opAdicionarPagamento) \
+    X(opObterCodigoIOT) \
+    X(opObterPdf) \
+    X(opRetificar) \
+    X(opCancelar) \
+    X(opCancelarPagamento) \
+    X(opEncerrar) \
+    X(opConsultarTipoCarga) \
+    X(opAlterarDataLiberacaoPagamento) \
+    X(opRegistrarQtdeMercadoriaDesembarque) \
+    X(opRegistrarPagamentoQuitacao) \
+    X(opIncluirRota) \
+    X(opRoteirizar) \
+    X(opIncluirCartaoPortador) \
+    X(opConsultaViagem) \
+    X(opConsultaParcela) \
+    X(opConsultarCartao) \
+    X(opConsultarConta) \
+    X(opConsultarFavorecido) \
+    X(opConsultarFrota) \
+    X(opConsultarRNTRC) \
+    X(opConsultarTAG) \
+    X(opPagamentoPedagio) \
+    X(opAdicionarTacAgregado) \
+    X(opEncerrarTacAgregado) \
+    X(opConsultarFreteMinimo) \
+    X(opConsultarSituacaoTransportador) \
+    X(opConsultarExcecao) \
+    X(opConsultarCIOTGerado)
+
+#define CIOT_LIST_tpTipoConta(X) \
+    X(tcIndefinido, "Indefinido", "0") \
+    X(tcContaCorrente, "ContaCorrente", "1") \
+    X(tcContaPoupanca, "ContaPoupanca", "2") \
+    X(tcContaPagamentos, "ContaPagamentos", "3")
+#define CIOT_LIST_tpTipoEmbalagem(X) \
+    X(teIndefinido, "Indefinido", "0") \
+    X(teBigbag, "Bigbag", "1") \
+    X(tePallet, "Pallet", "2") \
+    X(teGranel, "Granel", "3") \
+    X(teContainer, "Container", "4") \
+    X(teSaco, "Saco", "5") \
+    X(teCaixa, "Caixa", "6") \
+    X(teUnitario, "Unitario", "7") \
+    X(teFardo, "Fardo", "8") \
+    X(teTanque, "Tanque", "9")
+#define CIOT_LIST_TpTipoViagem(X) \
+    X(Indefinido, "Indefinido", "0") \
+    X(Padrao, "Padrao", "1") \
+    X(TAC_Agregado, "TAC_Agregado", "2") \
+    X(Frota, "Frota", "3") \
+    X(Fracionado, "Fracionado", "4")
+#define CIOT_LIST_TpUnidadeDeMedidaDaMercadoria(X) \
+    X(umIndefinido, "Indefinido", "0") \
+    X(umTonelada, "Tonelada", "1") \
+    X(umKg, "Kg", "2")
+#define CIOT_LIST_TpViagemTipoDeCalculo(X) \
+    X(SemQuebra, "SemQuebra", "1") \
+    X(QuebraSomenteUltrapassado, "QuebraSomenteUltrapassado", "2") \
+    X(QuebraIntegral, "QuebraIntegral", "3")
+#define CIOT_LIST_TpTipoProporcao(X) \
+    X(tpNenhum, "Nenhum", "0") \
+    X(tpPorcentagem, "Porcentagem", "1") \
+    X(tpValorAbsoluto, "Absoluto", "2")
+#define CIOT_LIST_TpDiferencaFrete(X) \
+    X(SemDiferenca, "SemDiferenca", "1") \
+    X(SomenteUltrapassado, "SomenteUltrapassado", "2") \
+    X(Integral, "Integral", "3")
+#define CIOT_LIST_TpDiferencaFreteBaseCalculo(X) \
+    X(QuantidadeDesembarque, "QuantidadeDesembarque", "1") \
+    X(QuantidadeMenor, "QuantidadeMenor", "2")
+#define CIOT_LIST_TpTipoPagamento(X) \
+    X(TransferenciaBancaria, "TransferenciaBancaria", "1") \
+    X(eFRETE, "eFRETE", "2") \
+    X(Parceiro, "Parceiro", "3") \
+    X(Outros, "Outros", "4") \
+    X(DepositoAgendado, "DepositoAgendado", "5")
+#define CIOT_LIST_TpTipoCategoriaPagamento(X) \
+    X(tcpAdiantamento, "Adiantamento", "1") \
+    X(tcpEstadia, "Estadia", "2") \
+    X(tcpQuitacao, "Quitacao", "3") \
+    X(tcpSemCategoria, "SemCategoria", "4") \
+    X(tcpFrota, "Frota", "5")
+#define CIOT_LIST_TpEntregaDocumentacao(X) \
+    X(edNenhum, "", "0") \
+    X(edRedeCredenciada, "RedeCredenciada", "1") \
+    X(edCliente, "Cliente", "2")
+#define CIOT_LIST_TpTipoRodado(X) \
+    X(trNaoAplicavel, "NaoAplicavel", "0") \
+    X(trTruck, "Truck", "1") \
+    X(trToco, "Toco", "2") \
+    X(trCavalo, "Cavalo", "3")
+#define CIOT_LIST_TpTipoCarroceria(X) \
+    X(tcNaoAplicavel, "NaoAplicavel", "0") \
+    X(tcAberta, "Aberta", "1") \
+    X(tcFechadaOuBau, "FechadaOuBau", "2") \
+    X(tcGranelera, "Granelera", "3") \
+    X(tcPortaContainer, "PortaContainer", "4") \
+    X(tcSider, "Sider", "5")
+#define CIOT_LIST_tpTipoPessoa(X) \
+    X(tpIndefinido, "", "0") \
+    X(tpFisica, "", "1") \
+    X(tpJuridica, "", "2")
+#define CIOT_LIST_TpTipoProprietario(X) \
+    X(tpTAC, "TAC", "") \
+    X(tpETC, "ETC", "") \
+    X(tpCTC, "CTC", "")
+#define CIOT_LIST_tpEstadoCIOT(X) \
+    X(ecEmViagem, "EmViagem", "") \
+    X(ecEncerrado, "Encerrado", "") \
+    X(ecCancelado, "Cancelado", "")
+// (member, description of the cargo-type choice, code)
+#define CIOT_LIST_tpTipoCarga(X) \
+    X(tpNaoAplicavel, "", "0") \
+    X(tpGranelsolido, "Granel sólido - HML", "1") \
+    X(tpGranelLiquido, "Granel líquido - HML", "2") \
+    X(tpFrigorificada, "Frigorificada - HML", "3") \
+    X(tpConteinerizada, "Conteinerizada - HML", "4") \
+    X(tpCargaGeral, "Carga Geral - HML", "5") \
+    X(tpNeogranel, "Neogranel - HML", "6") \
+    X(tpPerigosaGranelSolido, "Perigosa (granel sólido) - HML", "7") \
+    X(tpPerigosaGranelLiquido, "Perigosa (granel líquido) - HML", "8") \
+    X(tpPerigosaCargaFrigorificada, "Perigosa (carga frigorificada) - HML", "9") \
+    X(tpPerigosaConteinerizada, "Perigosa (conteinerizada) - HML", "10") \
+    X(tpPerigosaCargaGeral, "Perigosa (carga geral) - HML", "11") \
+    X(tpGranelPressurizada, "Granel pressurizada - HML", "12")
+#define CIOT_LIST_tpTipoDocumentoPamcard(X) \
+    X(tdpNaoAplicavel, "", "0") \
+    X(tdpManifesto, "", "1") \
+    X(tdpRomaneio, "", "2") \
+    X(tdpPlanoViagem, "", "3") \
+    X(tdpAWB, "", "4") \
+    X(tdpConhecimento, "", "5") \
+    X(tdpNotaFiscal, "", "6") \
+    X(tdpDocumentoProprioCliente, "", "7") \
+    X(tdpNumeroPedido, "", "8") \
+    X(tdpOrdemVenda, "", "9") \
+    X(tdpNumeroLoad, "", "10") \
+    X(tdpOrdemColeta, "", "11") \
+    X(tdpAutorizacaoCarregamento, "", "12") \
+    X(tdpAutorizacaoSaida, "", "13")
+
+// clang-format on
+
+#define CIOT_ENUM_MEMBER(m, nome, codigo) m,
+#define CIOT_DECLARE_ENUM(Type) \
+    enum class Type : std::uint8_t { CIOT_LIST_##Type(CIOT_ENUM_MEMBER) };
+
+CIOT_DECLARE_ENUM(TLayOutCIOT)
+CIOT_DECLARE_ENUM(tpTipoConta)
+CIOT_DECLARE_ENUM(tpTipoEmbalagem)
+CIOT_DECLARE_ENUM(TpTipoViagem)
+CIOT_DECLARE_ENUM(TpUnidadeDeMedidaDaMercadoria)
+CIOT_DECLARE_ENUM(TpViagemTipoDeCalculo)
+CIOT_DECLARE_ENUM(TpTipoProporcao)
+CIOT_DECLARE_ENUM(TpDiferencaFrete)
+CIOT_DECLARE_ENUM(TpDiferencaFreteBaseCalculo)
+CIOT_DECLARE_ENUM(TpTipoPagamento)
+CIOT_DECLARE_ENUM(TpTipoCategoriaPagamento)
+CIOT_DECLARE_ENUM(TpEntregaDocumentacao)
+CIOT_DECLARE_ENUM(TpTipoRodado)
+CIOT_DECLARE_ENUM(TpTipoCarroceria)
+CIOT_DECLARE_ENUM(tpTipoPessoa)
+CIOT_DECLARE_ENUM(TpTipoProprietario)
+CIOT_DECLARE_ENUM(tpEstadoCIOT)
+CIOT_DECLARE_ENUM(tpTipoCarga)
+CIOT_DECLARE_ENUM(tpTipoDocumentoPamcard)
+
+#define CIOT_OPERACAO_MEMBER(m) m,
+enum class TpOperacao : std::uint8_t { CIOT_LIST_TpOperacao(CIOT_OPERACAO_MEMBER) };
 inline constexpr int kMembrosTpOperacao = 36;
-CIOT_ENUM(tpTipoConta, tcIndefinido, tcContaCorrente, tcContaPoupanca, tcContaPagamentos)
-CIOT_ENUM(tpTipoEmbalagem, teIndefinido, teBigbag, tePallet, teGranel, teContainer, teSaco, teCaixa,
-          teUnitario, teFardo, teTanque)
-CIOT_ENUM(TpTipoViagem, Indefinido, Padrao, TAC_Agregado, Frota, Fracionado)
-CIOT_ENUM(TpUnidadeDeMedidaDaMercadoria, umIndefinido, umTonelada, umKg)
-CIOT_ENUM(TpViagemTipoDeCalculo, SemQuebra, QuebraSomenteUltrapassado, QuebraIntegral)
-// tpValorAbsoluto is named "Absoluto".
-CIOT_ENUM(TpTipoProporcao, tpNenhum, tpPorcentagem, tpValorAbsoluto)
-CIOT_ENUM(TpDiferencaFrete, SemDiferenca, SomenteUltrapassado, Integral)
-CIOT_ENUM(TpDiferencaFreteBaseCalculo, QuantidadeDesembarque, QuantidadeMenor)
-CIOT_ENUM(TpTipoPagamento, TransferenciaBancaria, eFRETE, Parceiro, Outros, DepositoAgendado)
-CIOT_ENUM(TpTipoCategoriaPagamento, tcpAdiantamento, tcpEstadia, tcpQuitacao, tcpSemCategoria,
-          tcpFrota)
-// edNenhum has no name.
-CIOT_ENUM(TpEntregaDocumentacao, edNenhum, edRedeCredenciada, edCliente)
-CIOT_ENUM(TpTipoRodado, trNaoAplicavel, trTruck, trToco, trCavalo)
-CIOT_ENUM(TpTipoCarroceria, tcNaoAplicavel, tcAberta, tcFechadaOuBau, tcGranelera, tcPortaContainer,
-          tcSider)
-CIOT_ENUM(tpTipoPessoa, tpIndefinido, tpFisica, tpJuridica)
-CIOT_ENUM(TpTipoProprietario, tpTAC, tpETC, tpCTC)
-CIOT_ENUM(tpEstadoCIOT, ecEmViagem, ecEncerrado, ecCancelado)
-// Named by the descriptions of the cargo-type choice.
-CIOT_ENUM(tpTipoCarga, tpNaoAplicavel, tpGranelsolido, tpGranelLiquido, tpFrigorificada,
-          tpConteinerizada, tpCargaGeral, tpNeogranel, tpPerigosaGranelSolido,
-          tpPerigosaGranelLiquido, tpPerigosaCargaFrigorificada, tpPerigosaConteinerizada,
-          tpPerigosaCargaGeral, tpGranelPressurizada)
-CIOT_ENUM(tpTipoDocumentoPamcard, tdpNaoAplicavel, tdpManifesto, tdpRomaneio, tdpPlanoViagem,
-          tdpAWB, tdpConhecimento, tdpNotaFiscal, tdpDocumentoProprioCliente, tdpNumeroPedido,
-          tdpOrdemVenda, tdpNumeroLoad, tdpOrdemColeta, tdpAutorizacaoCarregamento,
-          tdpAutorizacaoSaida)
 
 // Converted to their ordinal numbers only.
 enum class tpTipoChavePix : std::uint8_t {
