@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QSaveFile>
 #include <filesystem>
+#include <iterator>
 
 #include "dfe/util/core/texto_xml.h"
 #include "platform/fxutil/texto.h"
@@ -36,6 +37,19 @@ struct TOperacaoEFrete {
 constexpr const char* kPefV2 = "/efrete/pefV2/";
 const std::initializer_list<TDeclaracao> kPadrao = {
     {"pef", "/efrete/pefV2"}, {"obj", "/efrete/pefV2/objects"}, {"obj1", "/efrete/objects"}};
+// The trip and payment additions, and the unloading and settlement registrations.
+const std::initializer_list<TDeclaracao> kAdicao = {{"pef", "/efrete/pefV2"},
+                                                    {"obj", "/efrete/pefV2/objects"},
+                                                    {"obj1", "/efrete/objects"},
+                                                    {"adic", "/efrete/pefV2/%M"},
+                                                    {"obj2", "/efrete/pef/objects"}};
+const std::initializer_list<TDeclaracao> kRegistro = {{"pef", "/efrete/pefV2"},
+                                                      {"obj", "/efrete/pefV2/objects"},
+                                                      {"obj1", "/efrete/objects"},
+                                                      {"reg", "/efrete/pefV2/objects/%M"}};
+// The code, PDF and cancellation requests, on the first version's objects.
+const std::initializer_list<TDeclaracao> kPef = {
+    {"pef", "/efrete/pefV2"}, {"obj", "/efrete/pef/objects"}, {"obj1", "/efrete/objects"}};
 
 const TOperacaoEFrete kOperacoesEFrete[] = {
     {Op::opLogin,
@@ -79,34 +93,11 @@ const TOperacaoEFrete kOperacoesEFrete[] = {
       {"adic1", "/efrete/pef/%M"}},
      "AdicOperTransp",
      "AdicionarOperacaoTransporte"},
-    {Op::opAdicionarViagem,
-     kPefV2,
-     {{"pef", "/efrete/pefV2"},
-      {"obj", "/efrete/pefV2/objects"},
-      {"obj1", "/efrete/objects"},
-      {"adic", "/efrete/pefV2/%M"},
-      {"obj2", "/efrete/pef/objects"}},
-     "AdicViagem",
-     "AdicionarViagem"},
-    {Op::opAdicionarPagamento,
-     kPefV2,
-     {{"pef", "/efrete/pefV2"},
-      {"obj", "/efrete/pefV2/objects"},
-      {"obj1", "/efrete/objects"},
-      {"adic", "/efrete/pefV2/%M"},
-      {"obj2", "/efrete/pef/objects"}},
-     "AdicPag",
-     "AdicionarPagamento"},
-    {Op::opObterCodigoIOT,
-     kPefV2,
-     {{"pef", "/efrete/pefV2"}, {"obj", "/efrete/pef/objects"}, {"obj1", "/efrete/objects"}},
-     "ObterCodigoIOT",
+    {Op::opAdicionarViagem, kPefV2, kAdicao, "AdicViagem", "AdicionarViagem"},
+    {Op::opAdicionarPagamento, kPefV2, kAdicao, "AdicPag", "AdicionarPagamento"},
+    {Op::opObterCodigoIOT, kPefV2, kPef, "ObterCodigoIOT",
      "ObterCodigoIdentificacaoOperacaoTransportePorIdOperacaoCliente"},
-    {Op::opObterPdf,
-     kPefV2,
-     {{"pef", "/efrete/pefV2"}, {"obj", "/efrete/pef/objects"}, {"obj1", "/efrete/objects"}},
-     "ObterOperTranspPDF",
-     "ObterOperacaoTransportePdf"},
+    {Op::opObterPdf, kPefV2, kPef, "ObterOperTranspPDF", "ObterOperacaoTransportePdf"},
     {Op::opRetificar,
      kPefV2,
      {{"pef", "/efrete/pefV2"},
@@ -115,11 +106,7 @@ const TOperacaoEFrete kOperacoesEFrete[] = {
       {"ret", "/efrete/pefV2/%M"}},
      "RetifOperTransp",
      "RetificarOperacaoTransporte"},
-    {Op::opCancelar,
-     kPefV2,
-     {{"pef", "/efrete/pefV2"}, {"obj", "/efrete/pef/objects"}, {"obj1", "/efrete/objects"}},
-     "CancOperTransp",
-     "CancelarOperacaoTransporte"},
+    {Op::opCancelar, kPefV2, kPef, "CancOperTransp", "CancelarOperacaoTransporte"},
     {Op::opCancelarPagamento, kPefV2, kPadrao, "CancPag", "CancelarPagamento"},
     {Op::opEncerrar,
      kPefV2,
@@ -132,91 +119,59 @@ const TOperacaoEFrete kOperacoesEFrete[] = {
     {Op::opConsultarTipoCarga, kPefV2, kPadrao, "ConsultarTipoCarga", "ConsultarTipoCarga"},
     {Op::opAlterarDataLiberacaoPagamento, kPefV2, kPadrao, "AlterarDataLiberacaoPagamento",
      "AlterarDataLiberacaoPagamento"},
-    {Op::opRegistrarQtdeMercadoriaDesembarque,
-     kPefV2,
-     {{"pef", "/efrete/pefV2"},
-      {"obj", "/efrete/pefV2/objects"},
-      {"obj1", "/efrete/objects"},
-      {"reg", "/efrete/pefV2/objects/%M"}},
-     "RegistrarQtdeMercadoriaDesembarque",
-     "RegistrarQuantidadeDaMercadoriaNoDesembarque"},
-    {Op::opRegistrarPagamentoQuitacao,
-     kPefV2,
-     {{"pef", "/efrete/pefV2"},
-      {"obj", "/efrete/pefV2/objects"},
-      {"obj1", "/efrete/objects"},
-      {"reg", "/efrete/pefV2/objects/%M"}},
-     "RegistrarPagamentoQuitacao",
+    {Op::opRegistrarQtdeMercadoriaDesembarque, kPefV2, kRegistro,
+     "RegistrarQtdeMercadoriaDesembarque", "RegistrarQuantidadeDaMercadoriaNoDesembarque"},
+    {Op::opRegistrarPagamentoQuitacao, kPefV2, kRegistro, "RegistrarPagamentoQuitacao",
      "RegistrarPagamentoQuitacao"},
 };
 
-// Pamcard: the tag of each operation's request and answer files.
+// Each operation's names at Pamcard and at the ANTT: the tag of its request and answer files
+// and the path of its service (nullptr where the operator has none).
 const struct {
     Op op;
-    const char* tag;
-} kTagsPamcard[] = {
-    {Op::opAdicionar, "InserirContratoFrete"},
-    {Op::opAdicionarViagem, "InsertTrip"},
-    {Op::opAdicionarPagamento, "PayParcel"},
-    {Op::opObterCodigoIOT, "FindFreightContract"},
-    {Op::opCancelar, "CancelTrip"},
-    {Op::opEncerrar, "CloseFreightContract"},
-    {Op::opIncluirRota, "InsertRoute"},
-    {Op::opRoteirizar, "Router"},
-    {Op::opIncluirCartaoPortador, "InsertCardFreight"},
-    {Op::opConsultaViagem, "FindTrip"},
-    {Op::opConsultaParcela, "FindParcelStatus"},
-    {Op::opConsultarCartao, "FindCard"},
-    {Op::opConsultarConta, "FindFavoredAccount"},
-    {Op::opConsultarFavorecido, "FindFavored"},
-    {Op::opConsultarFrota, "FindFleet"},
-    {Op::opConsultarRNTRC, "FindRNTRC"},
-    {Op::opConsultarTAG, "FindTag"},
-    {Op::opPagamentoPedagio, "PayToll"},
-    {Op::opAdicionarTacAgregado, "InsertTacFreightContract"},
-    {Op::opEncerrarTacAgregado, "CloseTACFreightContract"},
-    {Op::opConsultarFreteMinimo, "FindMinimumFreight"},
+    const char* tagPamcard;
+    const char* caminhoANTT;
+} kNomesOperadores[] = {
+    {Op::opAdicionar, "InserirContratoFrete", "DeclaracaoOperacaoTransporte"},
+    {Op::opAdicionarViagem, "InsertTrip", nullptr},
+    {Op::opAdicionarPagamento, "PayParcel", nullptr},
+    {Op::opObterCodigoIOT, "FindFreightContract", "ConsultarCIOTGerado"},
+    {Op::opConsultarCIOTGerado, nullptr, "ConsultarCIOTGerado"},
+    {Op::opRetificar, nullptr, "RetificacaoOperacaoTransporte"},
+    {Op::opCancelar, "CancelTrip", "CancelamentoOperacaoTransporte"},
+    {Op::opEncerrar, "CloseFreightContract", "EncerramentoOperacaoTransporte"},
+    {Op::opIncluirRota, "InsertRoute", nullptr},
+    {Op::opRoteirizar, "Router", nullptr},
+    {Op::opIncluirCartaoPortador, "InsertCardFreight", nullptr},
+    {Op::opConsultaViagem, "FindTrip", nullptr},
+    {Op::opConsultaParcela, "FindParcelStatus", nullptr},
+    {Op::opConsultarCartao, "FindCard", nullptr},
+    {Op::opConsultarConta, "FindFavoredAccount", nullptr},
+    {Op::opConsultarFavorecido, "FindFavored", nullptr},
+    {Op::opConsultarFrota, "FindFleet", "ConsultarFrotaTransportador"},
+    {Op::opConsultarRNTRC, "FindRNTRC", nullptr},
+    {Op::opConsultarTAG, "FindTag", nullptr},
+    {Op::opPagamentoPedagio, "PayToll", nullptr},
+    {Op::opAdicionarTacAgregado, "InsertTacFreightContract", nullptr},
+    {Op::opEncerrarTacAgregado, "CloseTACFreightContract", nullptr},
+    {Op::opConsultarFreteMinimo, "FindMinimumFreight", nullptr},
+    {Op::opConsultarSituacaoTransportador, nullptr, "ConsultarSituacaoTransportador"},
+    {Op::opConsultarExcecao, nullptr, "ConsultarExcecao"},
 };
 
 QString IntegradoraTexto(TCIOTIntegradora i) {
-    switch (i) {
-        case TCIOTIntegradora::ieFrete:
-            return QStringLiteral("eFrete");
-        case TCIOTIntegradora::iRepom:
-            return QStringLiteral("Repom");
-        case TCIOTIntegradora::iPamcard:
-            return QStringLiteral("Pamcard");
-        case TCIOTIntegradora::iANTT:
-            return QStringLiteral("ANTT");
-        default:
-            return QStringLiteral("Nenhum");
-    }
+    static const char* const kNomes[] = {"Nenhum", "eFrete", "Repom", "Pamcard", "ANTT"};
+    const auto n = static_cast<std::size_t>(i);
+    return QString::fromLatin1(n < std::size(kNomes) ? kNomes[n] : kNomes[0]);
 }
 
 }  // namespace
 
 QString CaminhoANTT(TpOperacao op) {
-    switch (op) {
-        case Op::opAdicionar:
-            return QStringLiteral("DeclaracaoOperacaoTransporte");
-        case Op::opObterCodigoIOT:
-        case Op::opConsultarCIOTGerado:
-            return QStringLiteral("ConsultarCIOTGerado");
-        case Op::opRetificar:
-            return QStringLiteral("RetificacaoOperacaoTransporte");
-        case Op::opCancelar:
-            return QStringLiteral("CancelamentoOperacaoTransporte");
-        case Op::opEncerrar:
-            return QStringLiteral("EncerramentoOperacaoTransporte");
-        case Op::opConsultarFrota:
-            return QStringLiteral("ConsultarFrotaTransportador");
-        case Op::opConsultarSituacaoTransportador:
-            return QStringLiteral("ConsultarSituacaoTransportador");
-        case Op::opConsultarExcecao:
-            return QStringLiteral("ConsultarExcecao");
-        default:
-            return QString();
-    }
+    for (const auto& n : kNomesOperadores)
+        if (n.op == op && n.caminhoANTT)
+            return QLatin1String(n.caminhoANTT);
+    return QString();
 }
 
 QString NomeArquivoPDFCIOT(const QString& base) {
@@ -325,9 +280,9 @@ void TCIOTEnviar::ServicoPamcard(TpOperacao op) {
     FPServico = QLatin1String(kNsPamcardTransacional) + QStringLiteral("executeRequest");
     FPSoapAction = FPServico;
     QString tag;
-    for (const auto& t : kTagsPamcard)
-        if (t.op == op)
-            tag = QLatin1String(t.tag);
+    for (const auto& n : kNomesOperadores)
+        if (n.op == op && n.tagPamcard)
+            tag = QLatin1String(n.tagPamcard);
     FPArqEnv = QStringLiteral("ped-") + tag;
     FPArqResp = QStringLiteral("res-") + tag;
 }

@@ -68,17 +68,15 @@ public:
     QString JustificativaOutrosDebitos;
 };
 
+// A tolerance or margin: a percentage or an absolute value.
 class TToleranciaDePerdaDeMercadoria : public TObjetoCIOT {
 public:
     TpTipoProporcao Tipo = TpTipoProporcao::tpNenhum;
     double Valor = 0;
 };
 
-class TDiferencaFreteMargem : public TObjetoCIOT {
-public:
-    TpTipoProporcao Tipo = TpTipoProporcao::tpNenhum;
-    double Valor = 0;
-};
+// The freight difference's tolerance and margins have the loss tolerance's shape.
+using TDiferencaFreteMargem = TToleranciaDePerdaDeMercadoria;
 
 class TDiferencaDeFrete : public TObjetoCIOT {
 public:

@@ -9,8 +9,10 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <exception>
+#include <span>
 
 #include "platform/base/date_time.h"
+#include "transport/ciot/library/xml/core/ciot_valor_guardado.h"
 
 namespace transport::ciot {
 
@@ -31,18 +33,14 @@ bool Declaracoes(const QString& texto) {
            prologo.contains(QLatin1String("<!ENTITY"), Qt::CaseInsensitive);
 }
 
-// Puts the answer back when the reading ends.
-class TArquivoGuardado {
-public:
-    explicit TArquivoGuardado(dfe::TLeitor& l) : leitor_(l), original_(l.Arquivo) {}
-    ~TArquivoGuardado() { leitor_.Arquivo = original_; }
-    TArquivoGuardado(const TArquivoGuardado&) = delete;
-    TArquivoGuardado& operator=(const TArquivoGuardado&) = delete;
-
-private:
-    dfe::TLeitor& leitor_;
-    QString original_;
-};
+// The first of the elements the answer holds at that level, into the reader's group; false
+// when it holds none.
+bool Extrai(dfe::TLeitor& l, int nivel, std::span<const char* const> nomes) {
+    for (const char* nome : nomes)
+        if (!l.rExtrai(nivel, QString::fromUtf8(nome)).isEmpty())
+            return true;
+    return false;
+}
 
 // The content of the first "Pdf" element, taken out of the answer so that the other values
 // and groups are not searched for through its Base64 text.
@@ -200,24 +198,13 @@ bool TRetornoEnvio::LerRetorno_eFrete() {
     TRetEnvio& r = *retEnvio_;
     if (Declaracoes(l.Arquivo))
         return false;
-    TArquivoGuardado guarda(l);
+    // The answer is put back when the reading ends.
+    TValorGuardado<QString> guarda(l.Arquivo);
     const QString pdf = RetirarPdf(l);
-    try {
-        bool achou = false;
-        for (const char* nome : kRespostas)
-            if (!l.rExtrai(1, QString::fromUtf8(nome)).isEmpty()) {
-                achou = true;
-                break;
-            }
-        if (!achou)
+    return SemExcecao([&] {
+        if (!Extrai(l, 1, kRespostas))
             return false;
-        achou = false;
-        for (const char* nome : kResultados)
-            if (!l.rExtrai(2, QString::fromUtf8(nome)).isEmpty()) {
-                achou = true;
-                break;
-            }
-        if (!achou)
+        if (!Extrai(l, 2, kResultados))
             return true;
         const QString resultado = l.Grupo;
 
@@ -323,9 +310,7 @@ bool TRetornoEnvio::LerRetorno_eFrete() {
         }
         l.Grupo = resultado;
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 namespace {
@@ -419,7 +404,7 @@ bool TRetornoEnvio::LerRetorno_ANTT() {
     const QString texto = leitor_->Arquivo.trimmed();
     if (texto.isEmpty())
         return false;
-    try {
+    return SemExcecao([&] {
         QJsonParseError erro{};
         const QJsonDocument doc = QJsonDocument::fromJson(texto.toUtf8(), &erro);
         if (erro.error != QJsonParseError::NoError || !doc.isObject() ||
@@ -505,9 +490,7 @@ bool TRetornoEnvio::LerRetorno_ANTT() {
                 break;
         }
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 }  // namespace transport::ciot

@@ -42,6 +42,16 @@ public:
     static QString ConverterRetornoPamcard(const QString& grupo);
 
 private:
+    // The reading's verdict; false when it raised.
+    template <class Leitura>
+    static bool SemExcecao(Leitura&& ler) {
+        try {
+            return ler();
+        } catch (...) {
+            return false;
+        }
+    }
+
     std::unique_ptr<dfe::TLeitor> leitor_;
     std::unique_ptr<TRetEnvio> retEnvio_;
 };

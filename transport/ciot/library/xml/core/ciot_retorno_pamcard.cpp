@@ -292,7 +292,7 @@ bool TRetornoEnvio::LerRetorno_Pamcard() {
     if (l.Arquivo.contains(QLatin1String("<!DOCTYPE"), Qt::CaseInsensitive) ||
         l.Arquivo.contains(QLatin1String("<!ENTITY"), Qt::CaseInsensitive))
         return false;
-    try {
+    return SemExcecao([&] {
         const QString retorno = l.rExtrai(1, QStringLiteral("return"));
         if (retorno.isEmpty())
             return false;
@@ -349,9 +349,7 @@ bool TRetornoEnvio::LerRetorno_Pamcard() {
                 break;
         }
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 }  // namespace transport::ciot

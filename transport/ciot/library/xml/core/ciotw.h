@@ -45,6 +45,8 @@ public:
 
     TCIOT* CIOT = nullptr;
     int Ambiente = 0;  // 1 production, 2 homologation
+    // Stored only: no writer reads it.
+    TVersaoCIOT VersaoDF = TVersaoCIOT::ve500;
 
 protected:
     // Empties the generator's alerts, XML text, TXT layout and TXT text.
@@ -63,8 +65,6 @@ public:
     QString ObterNomeArquivo() override;
     bool GerarXml() override;
     QString NomeClasse() const override;
-
-    TVersaoCIOT VersaoDF = TVersaoCIOT::ve500;  // stored only
 };
 
 // The writer frame: chooses the writer class from the integrator and owns it.

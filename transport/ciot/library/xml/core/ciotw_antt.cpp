@@ -1,5 +1,8 @@
 #include "transport/ciot/library/xml/core/ciotw_antt.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "platform/fxutil/texto.h"
 #include "transport/ciot/library/model/core/ciot.h"
 
@@ -47,16 +50,10 @@ QString FormatarBooleano(bool valor) {
 }
 
 int ObterTipoOperacao(TpTipoViagem tipo) {
-    switch (tipo) {
-        case TpTipoViagem::Padrao:
-            return 1;
-        case TpTipoViagem::Fracionado:
-            return 2;
-        case TpTipoViagem::TAC_Agregado:
-            return 3;
-        default:
-            return 0;
-    }
+    // By ordinal: Indefinido, Padrao, TAC_Agregado, Frota, Fracionado.
+    static const int kTipos[] = {0, 1, 3, 0, 2};
+    const auto i = static_cast<std::size_t>(tipo);
+    return i < std::size(kTipos) ? kTipos[i] : 0;
 }
 
 int ObterTipoPagamento(const TPagamentoCollectionItem& p) {
@@ -172,36 +169,26 @@ bool TCIOTW_ANTT::GerarXml() {
         return false;
     }
     using Gerar = Objeto (TCIOTW_ANTT::*)();
+    // The body of each operation the ANTT offers.
+    static const struct {
+        TpOperacao operacao;
+        Gerar corpo;
+    } kCorpos[] = {
+        {TpOperacao::opAdicionar, &TCIOTW_ANTT::GerarDeclaracaoOperacaoTransporte},
+        {TpOperacao::opObterCodigoIOT, &TCIOTW_ANTT::GerarConsultarCIOTGerado},
+        {TpOperacao::opConsultarCIOTGerado, &TCIOTW_ANTT::GerarConsultarCIOTGerado},
+        {TpOperacao::opRetificar, &TCIOTW_ANTT::GerarRetificacaoOperacaoTransporte},
+        {TpOperacao::opCancelar, &TCIOTW_ANTT::GerarCancelamentoOperacaoTransporte},
+        {TpOperacao::opEncerrar, &TCIOTW_ANTT::GerarEncerramentoOperacaoTransporte},
+        {TpOperacao::opConsultarFrota, &TCIOTW_ANTT::GerarConsultarFrotaTransportador},
+        {TpOperacao::opConsultarSituacaoTransportador,
+         &TCIOTW_ANTT::GerarConsultarSituacaoTransportador},
+        {TpOperacao::opConsultarExcecao, &TCIOTW_ANTT::GerarConsultarExcecao},
+    };
     Gerar corpo = nullptr;
-    switch (CIOT->Integradora().Operacao) {
-        case TpOperacao::opAdicionar:
-            corpo = &TCIOTW_ANTT::GerarDeclaracaoOperacaoTransporte;
-            break;
-        case TpOperacao::opObterCodigoIOT:
-        case TpOperacao::opConsultarCIOTGerado:
-            corpo = &TCIOTW_ANTT::GerarConsultarCIOTGerado;
-            break;
-        case TpOperacao::opRetificar:
-            corpo = &TCIOTW_ANTT::GerarRetificacaoOperacaoTransporte;
-            break;
-        case TpOperacao::opCancelar:
-            corpo = &TCIOTW_ANTT::GerarCancelamentoOperacaoTransporte;
-            break;
-        case TpOperacao::opEncerrar:
-            corpo = &TCIOTW_ANTT::GerarEncerramentoOperacaoTransporte;
-            break;
-        case TpOperacao::opConsultarFrota:
-            corpo = &TCIOTW_ANTT::GerarConsultarFrotaTransportador;
-            break;
-        case TpOperacao::opConsultarSituacaoTransportador:
-            corpo = &TCIOTW_ANTT::GerarConsultarSituacaoTransportador;
-            break;
-        case TpOperacao::opConsultarExcecao:
-            corpo = &TCIOTW_ANTT::GerarConsultarExcecao;
-            break;
-        default:
-            break;
-    }
+    for (const auto& c : kCorpos)
+        if (c.operacao == CIOT->Integradora().Operacao)
+            corpo = c.corpo;
     if (!corpo)
         Alerta("Operacao", "Operacao nao disponivel para a integradora ANTT.", "Operacao");
     else

@@ -58,7 +58,6 @@ public:
     bool GerarXml() override;
     QString NomeClasse() const override;
 
-    TVersaoCIOT VersaoDF = TVersaoCIOT::ve500;  // not read here
     // The local time of a declaration whose DataDeclaracao is zero.
     std::function<QDateTime()> Relogio = [] { return QDateTime::currentDateTime(); };
 

@@ -9,31 +9,20 @@
 
 #include "platform/base/date_time.h"
 #include "transport/ciot/library/model/core/ciot.h"
+#include "transport/ciot/library/xml/core/testing/ciotw_escrita_teste.h"
 
 namespace transport::ciot {
 namespace {
 
 using namespace antt;
-using platform::base::DateTimeToTDateTime;
-
-TDateTime Em(int a, int m, int d, int h = 0, int min = 0) {
-    return DateTimeToTDateTime(QDateTime(QDate(a, m, d), QTime(h, min)));
-}
+using namespace teste;
 
 // The ANTT writer over its own model, with a clock the test sets.
-struct TEscritaANTT {
-    TCIOT ciot;
-    TCIOTW frame{&ciot};
-    TEscritaANTT() {
-        frame.SetIntegradora(TCIOTIntegradora::iANTT);
+struct TEscritaANTT : TEscritaIntegradora {
+    TEscritaANTT() : TEscritaIntegradora(TCIOTIntegradora::iANTT) {
         Writer().Relogio = [] { return QDateTime(QDate(2025, 1, 31), QTime(10, 20, 30)); };
     }
     TCIOTW_ANTT& Writer() { return static_cast<TCIOTW_ANTT&>(frame.CIOTWClass()); }
-    dfe::TGerador& Gerador() { return frame.CIOTWClass().Gerador(); }
-    bool Gerar(TpOperacao op) {
-        ciot.Integradora().Operacao = op;
-        return frame.GerarXml();
-    }
     QString Json() { return Gerador().ArquivoFormatoXML; }
 };
 
@@ -109,15 +98,8 @@ const char* const kLotacao =
     R"("InfIndicadoresOperacionais":{"IndAltoDesempenho":"false","IndRetornoVazio":"false",)"
     R"("ComposicaoVeicular":"true"}})";
 
-struct TCasoGolden {
-    const char* nome;
-    TpOperacao operacao;
-    std::function<void(TCIOT&)> preencher;
-    bool resultado;
-    const char* json;
-};
-
-const TCasoGolden kGoldens[] = {
+// The expected request is the whole JSON text.
+const TCasoGolden<const char*> kGoldens[] = {
     {"lotacao", TpOperacao::opAdicionar,
      [](TCIOT& c) { PreencherComoCanal(c.AdicionarOperacao()); }, true, kLotacao},
     {"fracionado", TpOperacao::opAdicionar,
@@ -249,11 +231,9 @@ TEST(EscritaANTT, GoldenBodies) {
     for (const auto& c : kGoldens) {
         SCOPED_TRACE(c.nome);
         TEscritaANTT e;
-        c.preencher(e.ciot);
-        EXPECT_EQ(e.Gerar(c.operacao), c.resultado)
-            << e.Gerador().ListaDeAlertas.join('\n').toStdString();
-        EXPECT_EQ(e.Json(), QString::fromUtf8(c.json));
-        if (*c.json) {
+        GerarCaso(e, c);
+        EXPECT_EQ(e.Json(), QString::fromUtf8(c.esperado));
+        if (*c.esperado) {
             QJsonParseError erro{};
             QJsonDocument::fromJson(e.Json().toUtf8(), &erro);
             EXPECT_EQ(erro.error, QJsonParseError::NoError);

@@ -204,13 +204,18 @@ void TCIOTW_eFrete::GerarTelefones(const TTelefones& t, const TFormatoEnderecoTe
     FimGrupo("Telefones");
 }
 
+void TCIOTW_eFrete::GerarEnderecoETelefonesCadastro(const TEndereco& endereco,
+                                                    const TTelefones& telefones) {
+    GerarEndereco(endereco, kCadastro);
+    GerarTelefones(telefones, kCadastro);
+}
+
 void TCIOTW_eFrete::GerarCadastroProprietario() {
     const TGravarProprietario& p = CIOT->GravarProprietario();
     Campo(T::tcStr, "AP06", "CNPJ", 1, 1, kSempre, p.CNPJ);
     Campo(T::tcStr, "AP08", "RazaoSocial", 1, 1, kSeInformado, p.RazaoSocial);
     Campo(T::tcStr, "AP09", "RNTRC", 1, 1, kSempre, p.RNTRC);
-    GerarEndereco(p.Endereco(), kCadastro);
-    GerarTelefones(p.Telefones(), kCadastro);
+    GerarEnderecoETelefonesCadastro(p.Endereco(), p.Telefones());
 }
 
 void TCIOTW_eFrete::GerarCadastroVeiculo() {
@@ -245,8 +250,7 @@ void TCIOTW_eFrete::GerarCadastroMotorista() {
     Campo(T::tcStr, "AP08", "CNH", 1, 1, kSempre, m.CNH);
     Campo(T::tcDatHor, "AP09", "DataNascimento", 1, 1, kSempre, DataHora(m.DataNascimento));
     Campo(T::tcStr, "AP10", "NomeDeSolteiraDaMae", 1, 1, kSeInformado, m.NomeDeSolteiraDaMae);
-    GerarEndereco(m.Endereco(), kCadastro);
-    GerarTelefones(m.Telefones(), kCadastro);
+    GerarEnderecoETelefonesCadastro(m.Endereco(), m.Telefones());
 }
 
 void TCIOTW_eFrete::GerarPlacasVeiculos(const QString& prefixo) {
@@ -292,28 +296,31 @@ void TCIOTW_eFrete::GerarRetificacao() {
     Campo(T::tcInt, "AP210", "QuantidadeTransferencias", 1, 1, kSempre, r.QuantidadeTransferencias);
 }
 
+void TCIOTW_eFrete::GerarCodigoOperacao(const QString& codigo) {
+    Campo(T::tcStr, "KP02", "CodigoIdentificacaoOperacao", 1, 1, kSeInformado, codigo);
+}
+
+void TCIOTW_eFrete::GerarPagamentoDaOperacao(const QString& codigo, const QString& idPagamento) {
+    GerarCodigoOperacao(codigo);
+    Campo(T::tcStr, "AP69", "IdPagamentoCliente", 1, 1, kSeInformado, idPagamento,
+          kDescricaoIdPagamento);
+}
+
 void TCIOTW_eFrete::GerarCancelamento() {
     const TCancelarOperacao& c = CIOT->CancelarOperacao();
-    Campo(T::tcStr, "KP02", "CodigoIdentificacaoOperacao", 1, 1, kSeInformado,
-          c.CodigoIdentificacaoOperacao);
+    GerarCodigoOperacao(c.CodigoIdentificacaoOperacao);
     Campo(T::tcStr, "KP02", "Motivo", 1, 1, kSeInformado, c.Motivo);
 }
 
 void TCIOTW_eFrete::GerarCancelamentoPagamento() {
     const TCancelarPagamento& c = CIOT->CancelarPagamento();
-    Campo(T::tcStr, "KP02", "CodigoIdentificacaoOperacao", 1, 1, kSeInformado,
-          c.CodigoIdentificacaoOperacao);
-    Campo(T::tcStr, "AP69", "IdPagamentoCliente", 1, 1, kSeInformado, c.IdPagamentoCliente,
-          kDescricaoIdPagamento);
+    GerarPagamentoDaOperacao(c.CodigoIdentificacaoOperacao, c.IdPagamentoCliente);
     Campo(T::tcStr, "KP02", "Motivo", 1, 1, kSeInformado, c.Motivo);
 }
 
 void TCIOTW_eFrete::GerarAlteracaoDataLiberacao() {
     const TAlterarDataLiberacaoPagamento& a = CIOT->AlterarDataLiberacaoPagamento();
-    Campo(T::tcStr, "KP02", "CodigoIdentificacaoOperacao", 1, 1, kSeInformado,
-          a.CodigoIdentificacaoOperacao);
-    Campo(T::tcStr, "AP69", "IdPagamentoCliente", 1, 1, kSeInformado, a.IdPagamentoCliente,
-          kDescricaoIdPagamento);
+    GerarPagamentoDaOperacao(a.CodigoIdentificacaoOperacao, a.IdPagamentoCliente);
     Campo(T::tcDatHor, "KP02", "DataLiberacao", 1, 1, kSeInformado, DataHora(a.DataDeLiberacao));
     Campo(T::tcStr, "KP02", "Motivo", 1, 1, kSeInformado, a.Motivo);
 }
@@ -341,8 +348,7 @@ void TCIOTW_eFrete::GerarQuantidadeDesembarque() {
     static const char* const kIds[] = {"AP37", "AP38", "AP39", "AP40", "AP49"};
     const TRegistrarQuantidadeDaMercadoriaNoDesembarque& r =
         CIOT->RegistrarQuantidadeDaMercadoriaNoDesembarque();
-    Campo(T::tcStr, "KP02", "CodigoIdentificacaoOperacao", 1, 1, kSeInformado,
-          r.CodigoIdentificacaoOperacao);
+    GerarCodigoOperacao(r.CodigoIdentificacaoOperacao);
     GerarNotas(r.NotasFiscais(), kIds);
 }
 

@@ -14,6 +14,42 @@
 
 namespace transport::ciot {
 
+// One element of an e-Frete request read from a source object: its tag under its prefix, type,
+// occurrence, identifier and bounds, its value and the alert's description.
+template <class Fonte>
+struct TCampoEFrete {
+    const char* tag;
+    const char* prefixo;
+    dfe::TFxTipoCampo tipo;
+    int ocorrencias;
+    const char* id;
+    int min, max;
+    QVariant (*valor)(const Fonte&);
+    const char* descricao = "";
+};
+
+// How one request writes a shared element: its prefix (none: the one in force), identifier,
+// bounds and occurrence; without an identifier the request leaves the element out.
+struct TUsoCampo {
+    const char* prefixo;
+    const char* id;
+    int min, max;
+    int ocorrencias;
+};
+
+// An element that the transport-operation request shares with the trip, payment and closing
+// requests, with how the transport operation and how the trip request write it.
+template <class Fonte>
+struct TCampoCompartilhado {
+    const char* tag;
+    dfe::TFxTipoCampo tipo;
+    QVariant (*valor)(const Fonte&);
+    TUsoCampo operacao;
+    TUsoCampo viagem;
+    const char* descricao = "";
+    bool desembarque = false;  // of a note: written only by the closing
+};
+
 class TCIOTW_eFrete : public TCIOTWClass {
 public:
     using TCIOTWClass::TCIOTWClass;
@@ -24,8 +60,7 @@ public:
     bool GerarXml() override;
     QString NomeClasse() const override;
 
-    TVersaoCIOT VersaoDF = TVersaoCIOT::ve500;  // not read here
-    int Versao() const { return fversao_; }     // the version last written by GerarIntegradora
+    int Versao() const { return fversao_; }  // the version last written by GerarIntegradora
 
     // The address and phones groups: outer prefix P, inner prefix Q, identifiers and bounds.
     struct TFormatoEnderecoTelefones {
@@ -58,17 +93,10 @@ public:
     // (grupo set) or a party (parte 0 or more); left out for the trip kinds of omitidaEm.
     struct TLinhaOperacao {
         int numero;
-        const char* tag;
-        const char* prefixo;
-        dfe::TFxTipoCampo tipo;
-        int ocorrencias;
-        const char* id;
-        int min, max;
+        TCampoEFrete<TAdicionarOperacao> campo;
         unsigned omitidaEm;  // one bit per TpTipoViagem ordinal
-        QVariant (*valor)(const TAdicionarOperacao&);
         void (TCIOTW_eFrete::*grupo)();
         int parte;
-        const char* descricao;
     };
 
     // Shapes shared by the trips, notes, payments, bank data and taxes of the transport
@@ -101,6 +129,26 @@ private:
 
     void Campo(dfe::TFxTipoCampo tipo, const char* id, const char* tag, int min, int max,
                int ocorrencias, const QVariant& valor, const QString& descricao = QString());
+    // A row's element, under the row's prefix or, when given, under that one.
+    template <class Fonte>
+    void Campo(const TCampoEFrete<Fonte>& c, const Fonte& fonte, const char* prefixo = nullptr) {
+        Gerador().Prefixo = QString::fromUtf8(prefixo ? prefixo : c.prefixo);
+        Campo(c.tipo, c.id, c.tag, c.min, c.max, c.ocorrencias, c.valor(fonte),
+              QString::fromUtf8(c.descricao));
+    }
+    // A shared element as the transport operation (daOperacao) or the trip request writes
+    // it, under the given prefix when there is one.
+    template <class Fonte>
+    void Campo(const TCampoCompartilhado<Fonte>& c, const Fonte& fonte, bool daOperacao,
+               const char* prefixo = nullptr) {
+        const TUsoCampo& u = daOperacao ? c.operacao : c.viagem;
+        if (!u.id)
+            return;
+        if (prefixo || u.prefixo)
+            Gerador().Prefixo = QString::fromUtf8(prefixo ? prefixo : u.prefixo);
+        Campo(c.tipo, u.id, c.tag, u.min, u.max, u.ocorrencias, c.valor(fonte),
+              QString::fromUtf8(c.descricao));
+    }
     // A credential: its length alerts show "[***]" instead of the value.
     void CampoSigiloso(const char* id, const char* tag, int min, int max, int ocorrencias,
                        const QString& valor);
@@ -110,12 +158,19 @@ private:
     void GerarIntegradora(int versao, const char* prefixo);
     void GerarEndereco(const TEndereco& endereco, const TFormatoEnderecoTelefones& f);
     void GerarTelefones(const TTelefones& telefones, const TFormatoEnderecoTelefones& f);
+    // Both, as the owner's and the driver's registrations write them.
+    void GerarEnderecoETelefonesCadastro(const TEndereco& endereco, const TTelefones& telefones);
     void GerarTelefone(const char* grupo, const TTelefone& telefone, const char* const* ids,
                        int ocorrencias);
     void GerarPlacasVeiculos(const QString& prefixo);
     // The note list of the unloading and settlement requests; ids: NotasFiscais, NotaFiscal,
     // Numero, Serie, QuantidadeDaMercadoriaNoDesembarque.
     void GerarNotas(const TNotaFiscalCollection& notas, const char* const* ids);
+
+    // The code of a declared operation (and a payment's identifier) as the requests on it
+    // write them.
+    void GerarCodigoOperacao(const QString& codigo);
+    void GerarPagamentoDaOperacao(const QString& codigo, const QString& idPagamento);
 
     void GerarLogin();
     void GerarLogout();
@@ -153,10 +208,17 @@ private:
     void GerarAdicionarPagamento();
     void GerarEncerramento();
     void GerarViagensAdicionarViagem();
-    void GerarPagamentosAdicionarViagem();
-    void GerarPagamentosAdicionarPagamento();
     void GerarViagensEncerramento();
-    void GerarPagamentosEncerramento();
+    // Of a trip of the trip request and of the closing: the values, the payment type and the
+    // bank data (only for a bank transfer when soTransferencia), under prefixo; a note under
+    // its group.
+    void GerarPagamentoDaViagem(const TViagemCollectionItem& v, const char* prefixo,
+                                const TFormatoBanco& banco, bool soTransferencia);
+    void GerarNotaDaViagem(const TNotaFiscalCollectionItem& n, const char* grupo,
+                           const char* prefixo, const TFormatoNota& f);
+    // The "Pagamentos" group of the trip, payment and closing requests.
+    void GerarListaPagamentos(const TPagamentoCollection& pagamentos, const char* prefixo,
+                              const TFormatoPagamento& f);
     void GerarImpostosEncerramento();
 
     void GerarValores(const TValoresOT& valores, const char* prefixo, int primeiroId,
@@ -164,6 +226,9 @@ private:
     void GerarInformacoesBancarias(const TInformacoesBancarias& banco, const TFormatoBanco& f);
     void GerarPagamento(const TPagamentoCollectionItem& p, const TFormatoPagamento& f);
     void GerarCamposNota(const TNotaFiscalCollectionItem& n, const TFormatoNota& f);
+    // A tolerance or margin group; ids: the group, Tipo, Valor.
+    void GerarProporcao(const TToleranciaDePerdaDeMercadoria& t, const char* grupo,
+                        const char* const* ids);
     void GerarTolerancia(const TToleranciaDePerdaDeMercadoria& t, const char* prefixo,
                          const char* const* ids);
     void GerarCamposImpostos(const TImpostos& i, const TFormatoImpostos& f);

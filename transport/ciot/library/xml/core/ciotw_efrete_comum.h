@@ -5,6 +5,7 @@
 
 #include "dfe/fields/core/gerador.h"
 #include "platform/base/date_time.h"
+#include "transport/ciot/library/xml/core/ciot_valor_guardado.h"
 
 // What the e-Frete writer's units share: occurrences, texts, the prefix guard and the value
 // conversions.
@@ -19,19 +20,12 @@ inline QString L(const char* s) {
 }
 
 // Sets a prefix and gives back the one it found when it goes out of scope.
-class TPrefixoGuardado {
+class TPrefixoGuardado : TValorGuardado<QString> {
 public:
     TPrefixoGuardado(dfe::TGerador& gerador, const char* prefixo)
-        : gerador_(gerador), salvo_(gerador.Prefixo) {
-        gerador_.Prefixo = L(prefixo);
+        : TValorGuardado(gerador.Prefixo) {
+        gerador.Prefixo = L(prefixo);
     }
-    ~TPrefixoGuardado() { gerador_.Prefixo = salvo_; }
-    TPrefixoGuardado(const TPrefixoGuardado&) = delete;
-    TPrefixoGuardado& operator=(const TPrefixoGuardado&) = delete;
-
-private:
-    dfe::TGerador& gerador_;
-    QString salvo_;
 };
 
 inline QVariant DataHora(platform::base::TDateTime valor) {

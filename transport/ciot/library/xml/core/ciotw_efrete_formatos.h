@@ -12,27 +12,16 @@ namespace transport::ciot {
 
 namespace efrete {
 
-struct TCampoNota {
-    const char* tag;
-    const char* prefixo;
-    dfe::TFxTipoCampo tipo;
-    int ocorrencias;
-    const char* id;
-    int min, max;
-    bool desembarque;  // written only by the closing
-    QVariant (*valor)(const TNotaFiscalCollectionItem&);
-};
+using TCampoViagem = TCampoCompartilhado<TViagemCollectionItem>;
+using TCampoNota = TCampoCompartilhado<TNotaFiscalCollectionItem>;
+using TCampoPagamento = TCampoCompartilhado<TPagamentoCollectionItem>;
 
-struct TCampoPagamento {
-    const char* tag;
-    const char* prefixo;
-    dfe::TFxTipoCampo tipo;
-    int ocorrencias;
-    const char* id;
-    int min, max;
-    QVariant (*valor)(const TPagamentoCollectionItem&);
-    const char* descricao;
-};
+// The shared elements (ciotw_efrete_campos.cpp): of a trip, of a note, and of a payment before
+// and after its bank group.
+std::span<const TCampoViagem> CamposViagem();
+std::span<const TCampoNota> CamposNota();
+std::span<const TCampoPagamento> CamposPagamentoAntes();
+std::span<const TCampoPagamento> CamposPagamentoDepois();
 
 inline bool TemDadosBancarios(const TInformacoesBancarias& b) {
     return !b.InstituicaoBancaria.isEmpty() || !b.Agencia.isEmpty() || !b.Conta.isEmpty();
@@ -85,11 +74,14 @@ struct TCIOTW_eFrete::TFormatoPagamento {
     bool bancoSoTransferencia;
     const char* idFilial;
     int ocorrenciasFilial;
+    bool daOperacao;
+    const char* prefixoCampos;  // when set, of every field before and after the bank group
 };
 
-// The fields of a note; prefixo, when set, replaces each row's own.
+// The fields of a note as the transport operation (daOperacao) or the trip request writes them;
+// prefixo, when set, replaces each row's own.
 struct TCIOTW_eFrete::TFormatoNota {
-    std::span<const efrete::TCampoNota> campos;
+    bool daOperacao;
     const char* prefixo;
     bool desembarque;
 };

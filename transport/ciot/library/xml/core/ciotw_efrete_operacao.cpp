@@ -4,6 +4,8 @@
 
 #include "transport/ciot/library/xml/core/ciotw_efrete.h"
 
+#include <array>
+
 #include "transport/ciot/library/model/core/ciot.h"
 #include "transport/ciot/library/xml/core/ciotw_efrete_comum.h"
 #include "transport/ciot/library/xml/core/ciotw_efrete_formatos.h"
@@ -26,13 +28,64 @@ constexpr unsigned kFrota = Bit(TpTipoViagem::Frota);
 constexpr unsigned kFracionado = Bit(TpTipoViagem::Fracionado);
 constexpr unsigned kIndefinido = Bit(TpTipoViagem::Indefinido);
 
-// Telephone identifiers: Celular, DDD, Numero; Fixo ...; Fax ... from a first number.
-#define EF_TELEFONES(a, b, c, d, e, f, g, h, i) \
-    { a, b, c, d, e, f, g, h, i }
+// "AP" and the number: the layout's field identifiers.
+constexpr std::array<char, 6> IdentificadorAP(int n) {
+    std::array<char, 6> s{'A', 'P'};
+    int i = 2;
+    if (n >= 100)
+        s[i++] = static_cast<char>('0' + n / 100);
+    if (n >= 10)
+        s[i++] = static_cast<char>('0' + n / 10 % 10);
+    s[i] = static_cast<char>('0' + n % 10);
+    return s;
+}
 
+// The 23 identifiers of a party numbered on from its group's one.
+template <int Primeiro>
+constexpr auto kIdsParte = [] {
+    std::array<std::array<char, 6>, 23> ids{};
+    for (int k = 0; k < 23; ++k)
+        ids[k] = IdentificadorAP(Primeiro + k);
+    return ids;
+}();
+
+// A party whose identifiers follow its group's: name, document, the address group and its six
+// fields, the e-mail, the phones group and its nine fields, the responsible flag and the RNTRC
+// (written only when comRNTRC). Cep 1 to 9, municipality up to 7.
+template <int Primeiro>
+constexpr W::TParte ParteNumerada(const char* grupo, const TPessoa& (*pessoa)(const O&), int cpfMin,
+                                  int cpfMax, int municipioMin, int ocorrenciasTelefone,
+                                  bool comRNTRC) {
+    const auto& ids = kIdsParte<Primeiro>;
+    const auto id = [&ids](int k) { return ids[k].data(); };
+    return {grupo,
+            pessoa,
+            id(0),
+            id(1),
+            id(2),
+            cpfMin,
+            cpfMax,
+            {"adic:",
+             "obj:",
+             id(3),
+             {id(4), id(5), id(6), id(7), id(8), id(9)},
+             1,
+             9,
+             municipioMin,
+             7,
+             id(11),
+             {id(12), id(13), id(14), id(15), id(16), id(17), id(18), id(19), id(20)},
+             ocorrenciasTelefone},
+            id(21),
+            "",
+            comRNTRC ? id(22) : nullptr};
+}
+
+#define EF_PESSOA(metodo) [](const O& o) -> const TPessoa& { return o.metodo(); }
 const W::TParte kPartes[] = {
+    // Numbered apart, its address fields with three digits.
     {"Destinatario",
-     [](const O& o) -> const TPessoa& { return o.Destinatario(); },
+     EF_PESSOA(Destinatario),
      "AP94",
      "AP95",
      "AP96",
@@ -47,223 +100,39 @@ const W::TParte kPartes[] = {
       7,
       7,
       "AP102",
-      EF_TELEFONES("AP103", "AP104", "AP105", "AP106", "AP107", "AP108", "AP109", "AP110", "AP111"),
+      {"AP103", "AP104", "AP105", "AP106", "AP107", "AP108", "AP109", "AP110", "AP111"},
       kSempre},
      "AP115",
      "Informar se é o responsável pelo pagamento da Operação de Transporte. True = Sim. False "
      "= Não",
      nullptr},
-    {"Contratante",
-     [](const O& o) -> const TPessoa& { return o.Contratante(); },
-     "AP113",
-     "AP114",
-     "AP115",
-     11,
-     14,
-     {"adic:",
-      "obj:",
-      "AP116",
-      {"AP117", "AP118", "AP119", "AP120", "AP121", "AP122"},
-      1,
-      9,
-      7,
-      7,
-      "AP124",
-      EF_TELEFONES("AP125", "AP126", "AP127", "AP128", "AP129", "AP130", "AP131", "AP132", "AP133"),
-      kSeInformado},
-     "AP134",
-     "",
-     "AP135"},
-    {"Subcontratante",
-     [](const O& o) -> const TPessoa& { return o.Subcontratante(); },
-     "AP136",
-     "AP137",
-     "AP138",
-     1,
-     1,
-     {"adic:",
-      "obj:",
-      "AP139",
-      {"AP140", "AP141", "AP142", "AP143", "AP144", "AP145"},
-      1,
-      9,
-      1,
-      7,
-      "AP147",
-      EF_TELEFONES("AP148", "AP149", "AP150", "AP151", "AP152", "AP153", "AP154", "AP155", "AP156"),
-      kSempre},
-     "AP157",
-     "",
-     nullptr},
-    {"Consignatario",
-     [](const O& o) -> const TPessoa& { return o.Consignatario(); },
-     "AP158",
-     "AP159",
-     "AP160",
-     1,
-     1,
-     {"adic:",
-      "obj:",
-      "AP161",
-      {"AP162", "AP163", "AP164", "AP165", "AP166", "AP167"},
-      1,
-      9,
-      1,
-      7,
-      "AP169",
-      EF_TELEFONES("AP170", "AP171", "AP172", "AP173", "AP174", "AP175", "AP176", "AP177", "AP178"),
-      kSempre},
-     "AP179",
-     "",
-     nullptr},
-    {"TomadorServico",
-     [](const O& o) -> const TPessoa& { return o.TomadorServico(); },
-     "AP180",
-     "AP181",
-     "AP182",
-     1,
-     1,
-     {"adic:",
-      "obj:",
-      "AP183",
-      {"AP184", "AP185", "AP186", "AP187", "AP188", "AP189"},
-      1,
-      9,
-      1,
-      7,
-      "AP191",
-      EF_TELEFONES("AP192", "AP193", "AP194", "AP195", "AP196", "AP197", "AP198", "AP199", "AP200"),
-      kSempre},
-     "AP201",
-     "",
-     nullptr},
-    {"Remetente",
-     [](const O& o) -> const TPessoa& { return o.Remetente(); },
-     "AP202",
-     "AP203",
-     "AP204",
-     1,
-     1,
-     {"adic:",
-      "obj:",
-      "AP205",
-      {"AP206", "AP207", "AP208", "AP209", "AP210", "AP211"},
-      1,
-      9,
-      1,
-      7,
-      "AP213",
-      EF_TELEFONES("AP214", "AP215", "AP216", "AP217", "AP218", "AP219", "AP220", "AP221", "AP222"),
-      kSempre},
-     "AP223",
-     "",
-     nullptr},
-    {"ProprietarioCarga",
-     [](const O& o) -> const TPessoa& { return o.ProprietarioCarga(); },
-     "AP224",
-     "AP225",
-     "AP226",
-     1,
-     1,
-     {"adic:",
-      "obj:",
-      "AP227",
-      {"AP228", "AP229", "AP230", "AP231", "AP232", "AP233"},
-      1,
-      9,
-      1,
-      7,
-      "AP235",
-      EF_TELEFONES("AP236", "AP237", "AP238", "AP239", "AP240", "AP241", "AP242", "AP243", "AP244"),
-      kSempre},
-     "AP245",
-     "",
-     nullptr},
+    ParteNumerada<113>("Contratante", EF_PESSOA(Contratante), 11, 14, 7, kSeInformado, true),
+    ParteNumerada<136>("Subcontratante", EF_PESSOA(Subcontratante), 1, 1, 1, kSempre, false),
+    ParteNumerada<158>("Consignatario", EF_PESSOA(Consignatario), 1, 1, 1, kSempre, false),
+    ParteNumerada<180>("TomadorServico", EF_PESSOA(TomadorServico), 1, 1, 1, kSempre, false),
+    ParteNumerada<202>("Remetente", EF_PESSOA(Remetente), 1, 1, 1, kSempre, false),
+    ParteNumerada<224>("ProprietarioCarga", EF_PESSOA(ProprietarioCarga), 1, 1, 1, kSempre, false),
 };
-#undef EF_TELEFONES
+#undef EF_PESSOA
 
 // The e-mail identifiers of the parties, in the order of kPartes.
 const char* const kIdEMail[] = {"AP101", "AP123", "AP146", "AP168", "AP190", "AP212", "AP234"};
 
 #define EF_VALOR(expr) [](const O& o) -> QVariant { return expr; }
 #define EF_CAMPO(n, tag, pre, tipo, occ, id, min, max, omit, expr, desc) \
-    { n, tag, pre, tipo, occ, id, min, max, omit, EF_VALOR(expr), nullptr, -1, desc }
+    { n, {tag, pre, tipo, occ, id, min, max, EF_VALOR(expr), desc}, omit, nullptr, -1 }
 #define EF_GRUPO(n, omit, metodo) \
-    { n, "", "", T::tcStr, 0, "", 0, 0, omit, nullptr, metodo, -1, "" }
+    { n, {}, omit, metodo, -1 }
 #define EF_PARTE(n, omit, indice) \
-    { n, "", "", T::tcStr, 0, "", 0, 0, omit, nullptr, nullptr, indice, "" }
-
-// Fields of a note of the transport-operation request, all under "adic1:".
-#define EF_NOTA(expr) [](const TNotaFiscalCollectionItem& n) -> QVariant { return expr; }
-const TCampoNota kCamposNotaOperacao[] = {
-    {"Numero", "adic1:", T::tcStr, kSempre, "AP38", 1, 1, false, EF_NOTA(n.Numero)},
-    {"Serie", "adic1:", T::tcStr, kSempre, "AP39", 1, 1, false, EF_NOTA(n.Serie)},
-    {"CnpjEmissor", "adic1:", T::tcStr, kSeInformado, "AP39", 1, 14, false, EF_NOTA(n.CnpjEmissor)},
-    {"Data", "adic1:", T::tcDatHor, kSeInformado, "AP40", 1, 1, false, EF_NOTA(DataHora(n.Data))},
-    {"ValorTotal", "adic1:", T::tcDe2, kSempre, "AP41", 1, 1, false, EF_NOTA(n.ValorTotal)},
-    {"ValorDaMercadoriaPorUnidade", "adic1:", T::tcDe4, kSempre, "AP42", 1, 1, false,
-     EF_NOTA(n.ValorDaMercadoriaPorUnidade)},
-    {"CodigoNCMNaturezaCarga", "adic1:", T::tcInt, kSempre, "AP43", 1, 4, false,
-     EF_NOTA(n.CodigoNCMNaturezaCarga)},
-    {"DescricaoDaMercadoria", "adic1:", T::tcStr, kSeInformado, "AP44", 1, 1, false,
-     EF_NOTA(n.DescricaoDaMercadoria)},
-    {"UnidadeDeMedidaDaMercadoria", "adic1:", T::tcStr, kSempre, "AP45", 1, 1, false,
-     EF_NOTA(UnidadeDeMedidaToStr(n.UnidadeDeMedidaDaMercadoria))},
-    {"TipoDeCalculo", "adic1:", T::tcStr, kSempre, "AP46", 1, 1, false,
-     EF_NOTA(ViagemTipoDeCalculoToStr(n.TipoDeCalculo))},
-    {"ValorDoFretePorUnidadeDeMercadoria", "adic1:", T::tcDe4, kSeInformado, "AP47", 1, 1, false,
-     EF_NOTA(n.ValorDoFretePorUnidadeDeMercadoria)},
-    {"QuantidadeDaMercadoriaNoEmbarque", "adic1:", T::tcDe5, kSempre, "AP48", 1, 1, false,
-     EF_NOTA(n.QuantidadeDaMercadoriaNoEmbarque)},
-};
-#undef EF_NOTA
-
-#define EF_PAG(expr) [](const TPagamentoCollectionItem& p) -> QVariant { return expr; }
-// clang-format off
-const TCampoPagamento kPagamentoOperacaoAntes[] = {
-    {"IdPagamentoCliente", "adic:", T::tcStr, kSempre, "AP72", 1, 1,
-     EF_PAG(p.IdPagamentoCliente), kDescIdPagamento},
-    {"DataDeLiberacao", "adic:", T::tcDatHor, kSempre, "AP73", 1, 1,
-     EF_PAG(DataHora(p.DataDeLiberacao)), kDescDataLiberacao},
-    {"Valor", "adic:", T::tcDe2, kSempre, "AP74", 1, 1, EF_PAG(p.Valor), kDescValor},
-    {"TipoPagamento", "obj2:", T::tcStr, kSempre, "AP75", 1, 1,
-     EF_PAG(TipoPagamentoCIOTToStr(p.TipoPagamento)), kDescTipoPagamento},
-    {"Categoria", "obj2:", T::tcStr, kSempre, "AP76", 1, 1,
-     EF_PAG(TipoCategoriaPagamentoToStr(p.Categoria)), kDescCategoria},
-    {"Documento", "adic:", T::tcStr, kSempre, "AP77", 1, 1, EF_PAG(p.Documento), kDescDocumento},
-    {"IndicadorPagamento", "adic:", T::tcStr, kSempre, "AP77", 1, 1,
-     EF_PAG(p.IndicadorPagamento), kDescIndicador},
-    {"CpfCnpjCreditado", "adic:", T::tcStr, kSempre, "AP77", 1, 1, EF_PAG(p.CpfCnpjCreditado),
-     kDescCreditado},
-    {"NumeroParcela", "adic:", T::tcInt, kSeInformado, "AP77", 1, 1, EF_PAG(p.NumeroParcela),
-     kDescParcela},
-    {"CodigoPagamento", "adic:", T::tcStr, kSeInformado, "AP77", 1, 1, EF_PAG(p.CodigoPagamento),
-     "Campo em validação pela ANTT."},
-};
-const TCampoPagamento kPagamentoOperacaoDepois[] = {
-    {"InformacaoAdicional", "adic:", T::tcStr, kSeInformado, "AP83", 1, 1,
-     EF_PAG(p.InformacaoAdicional), ""},
-    {"TipoChavePix", "adic:", T::tcStr, kSeInformado, "AP83", 1, 1, EF_PAG(p.TipoChavePix), ""},
-    {"ValorChavePix", "adic:", T::tcStr, kSeInformado, "AP83", 1, 77, EF_PAG(p.ValorChavePix),
-     ""},
-    {"IdentificadorPix", "adic:", T::tcStr, kSeInformado, "AP83", 1, 32,
-     EF_PAG(p.IdentificadorPix), ""},
-};
-// clang-format on
-#undef EF_PAG
+    { n, {}, omit, nullptr, indice }
 
 const W::TFormatoBanco kBancoOperacao = {
     "obj2:", "obj2:", "AP78", {"AP79", "AP80", "AP81", "AP82"}, kSeInformado, true};
 
-const W::TFormatoPagamento kFormatoPagamentoOperacao = {"adic:",
-                                                        "Pagamentos",
-                                                        "AP71",
-                                                        kPagamentoOperacaoAntes,
-                                                        kPagamentoOperacaoDepois,
-                                                        &kBancoOperacao,
-                                                        true,
-                                                        "AP84",
-                                                        kSeInformado};
+const W::TFormatoPagamento kFormatoPagamentoOperacao = {
+    "adic:",         "Pagamentos", "AP71", CamposPagamentoAntes(), CamposPagamentoDepois(),
+    &kBancoOperacao, true,         "AP84", kSeInformado,           true,
+    nullptr};
 
 const W::TFormatoImpostos kImpostosOperacao = {
     "obj1:", "obj2:", "AP64", {"AP65", "AP66", "AP67", "AP68", "AP69"}, "AP70", kSeInformado};
@@ -358,8 +227,7 @@ void TCIOTW_eFrete::GerarAdicionarOperacao() {
         } else if (l.parte >= 0) {
             GerarParte(kPartes[l.parte]);
         } else {
-            g.Prefixo = L(l.prefixo);
-            Campo(l.tipo, l.id, l.tag, l.min, l.max, l.ocorrencias, l.valor(o), L(l.descricao));
+            Campo(l.campo, o);
         }
     }
     g.Prefixo = QStringLiteral("adic:");
@@ -423,18 +291,14 @@ void TCIOTW_eFrete::GerarPagamento(const TPagamentoCollectionItem& p, const TFor
     dfe::TGerador& g = Gerador();
     TPrefixoGuardado guarda(g, f.prefixo);
     Grupo(f.grupo, f.id);
-    for (const auto& c : f.antes) {
-        g.Prefixo = L(c.prefixo);
-        Campo(c.tipo, c.id, c.tag, c.min, c.max, c.ocorrencias, c.valor(p), L(c.descricao));
-    }
+    for (const auto& c : f.antes)
+        Campo(c, p, f.daOperacao, f.prefixoCampos);
     const bool transferencia = p.TipoPagamento == TpTipoPagamento::TransferenciaBancaria;
     if (f.banco && TemDadosBancarios(p.InformacoesBancarias()) &&
         (transferencia || !f.bancoSoTransferencia))
         GerarInformacoesBancarias(p.InformacoesBancarias(), *f.banco);
-    for (const auto& c : f.depois) {
-        g.Prefixo = L(c.prefixo);
-        Campo(c.tipo, c.id, c.tag, c.min, c.max, c.ocorrencias, c.valor(p), L(c.descricao));
-    }
+    for (const auto& c : f.depois)
+        Campo(c, p, f.daOperacao, f.prefixoCampos);
     g.Prefixo = L(f.prefixo);
     if (f.idFilial && p.Categoria == TpTipoCategoriaPagamento::tcpFrota)
         Campo(T::tcStr, f.idFilial, "CnpjFilialAbastecimento", 1, 1, f.ocorrenciasFilial,
@@ -443,22 +307,23 @@ void TCIOTW_eFrete::GerarPagamento(const TPagamentoCollectionItem& p, const TFor
 }
 
 void TCIOTW_eFrete::GerarCamposNota(const TNotaFiscalCollectionItem& n, const TFormatoNota& f) {
-    dfe::TGerador& g = Gerador();
-    for (const auto& c : f.campos) {
-        if (c.desembarque && !f.desembarque)
-            continue;
-        g.Prefixo = L(f.prefixo ? f.prefixo : c.prefixo);
-        Campo(c.tipo, c.id, c.tag, c.min, c.max, c.ocorrencias, c.valor(n));
-    }
+    for (const auto& c : CamposNota())
+        if (!c.desembarque || f.desembarque)
+            Campo(c, n, f.daOperacao, f.prefixo);
+}
+
+void TCIOTW_eFrete::GerarProporcao(const TToleranciaDePerdaDeMercadoria& t, const char* grupo,
+                                   const char* const* ids) {
+    Grupo(grupo, ids[0]);
+    Campo(T::tcStr, ids[1], "Tipo", 1, 1, kSempre, TipoProporcaoToStr(t.Tipo));
+    Campo(T::tcDe2, ids[2], "Valor", 1, 1, kSempre, t.Valor);
+    FimGrupo(grupo);
 }
 
 void TCIOTW_eFrete::GerarTolerancia(const TToleranciaDePerdaDeMercadoria& t, const char* prefixo,
                                     const char* const* ids) {
     TPrefixoGuardado guarda(Gerador(), prefixo);
-    Grupo("ToleranciaDePerdaDeMercadoria", ids[0]);
-    Campo(T::tcStr, ids[1], "Tipo", 1, 1, kSempre, TipoProporcaoToStr(t.Tipo));
-    Campo(T::tcDe2, ids[2], "Valor", 1, 1, kSempre, t.Valor);
-    FimGrupo("ToleranciaDePerdaDeMercadoria");
+    GerarProporcao(t, "ToleranciaDePerdaDeMercadoria", ids);
 }
 
 void TCIOTW_eFrete::GerarCamposImpostos(const TImpostos& i, const TFormatoImpostos& f) {
@@ -493,7 +358,7 @@ void TCIOTW_eFrete::GerarCamposImpostos(const TImpostos& i, const TFormatoImpost
 
 void TCIOTW_eFrete::GerarViagens() {
     static const char* const kTolerancia[] = {"AP49", "AP50", "AP51"};
-    static const TFormatoNota kNota = {kCamposNotaOperacao, nullptr, false};
+    static const TFormatoNota kNota = {true, nullptr, false};
     dfe::TGerador& g = Gerador();
     TPrefixoGuardado guarda(g, "adic:");
     const TViagemCollection& viagens = CIOT->AdicionarOperacao().Viagens();
@@ -501,18 +366,8 @@ void TCIOTW_eFrete::GerarViagens() {
         const TViagemCollectionItem& v = viagens[i];
         g.Prefixo = QStringLiteral("adic:");
         Grupo("Viagens", "AP16");
-        Campo(T::tcStr, "AP17", "DocumentoViagem", 1, 1, kSempre, v.DocumentoViagem);
-        Campo(T::tcInt, "AP18", "CodigoMunicipioOrigem", 1, 7, kSeInformado,
-              v.CodigoMunicipioOrigem);
-        Campo(T::tcInt, "AP19", "CodigoMunicipioDestino", 1, 7, kSeInformado,
-              v.CodigoMunicipioDestino);
-        Campo(T::tcStr, "AP20", "CepOrigem", 1, 1, kSeInformado, v.CepOrigem);
-        Campo(T::tcStr, "AP21", "CepDestino", 1, 1, kSeInformado, v.CepDestino);
-        Campo(T::tcInt, "AP22", "DistanciaPercorrida", 1, 7, kSempre, v.DistanciaPercorrida);
-        Campo(T::tcDe6, "AP22", "LatitudeOrigem", 1, 1, kSeInformado, v.LatitudeOrigem);
-        Campo(T::tcDe6, "AP22", "LongitudeOrigem", 1, 1, kSeInformado, v.LongitudeOrigem);
-        Campo(T::tcDe6, "AP22", "LatitudeDestino", 1, 1, kSeInformado, v.LatitudeDestino);
-        Campo(T::tcDe6, "AP22", "LongitudeDestino", 1, 1, kSeInformado, v.LongitudeDestino);
+        for (const auto& c : CamposViagem())
+            Campo(c, v, true);
         GerarValores(v.Valores(), "obj2:", 24, true);
         g.Prefixo = QStringLiteral("obj2:");
         Campo(T::tcStr, "AP35", "TipoPagamento", 1, 20, kSempre,
@@ -544,13 +399,8 @@ void TCIOTW_eFrete::GerarViagens() {
                     {"MargemGanho", d.MargemGanho(), {"AP55", "AP56", "AP57"}},
                     {"MargemPerda", d.MargemPerda(), {"AP58", "AP59", "AP60"}},
                 };
-                for (const auto& m : margens) {
-                    Grupo(m.grupo, m.ids[0]);
-                    Campo(T::tcStr, m.ids[1], "Tipo", 1, 1, kSempre,
-                          TipoProporcaoToStr(m.margem.Tipo));
-                    Campo(T::tcDe2, m.ids[2], "Valor", 1, 1, kSempre, m.margem.Valor);
-                    FimGrupo(m.grupo);
-                }
+                for (const auto& m : margens)
+                    GerarProporcao(m.margem, m.grupo, m.ids);
                 g.Prefixo = QStringLiteral("adic1:");
                 FimGrupo("DiferencaDeFrete");
                 g.Prefixo = QStringLiteral("adic:");

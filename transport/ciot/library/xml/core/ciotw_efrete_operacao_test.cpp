@@ -328,13 +328,7 @@ TEST(EscritaEFreteOperacao, EdgeCasesOfTheDeclaration) {
         PreencherComoCanal(e.ciot.AdicionarOperacao());
         c.preencher(e.ciot.AdicionarOperacao());
         e.Gerar(TpOperacao::opAdicionar);
-        const QString xml = e.Xml();
-        for (const char* t : c.presentes)
-            EXPECT_TRUE(xml.contains(QString::fromUtf8(t))) << t << "\n" << xml.toStdString();
-        for (const char* t : c.ausentes)
-            EXPECT_FALSE(xml.contains(QString::fromUtf8(t))) << t;
-        for (const auto& [t, n] : c.contagens)
-            EXPECT_EQ(xml.count(QString::fromUtf8(t)), n) << t;
+        ConferirTextos(e.Xml(), c);
     }
 }
 

@@ -8,22 +8,18 @@
 
 #include "platform/base/date_time.h"
 #include "transport/ciot/library/model/core/ciot.h"
+#include "transport/ciot/library/xml/core/testing/ciotw_escrita_teste.h"
 
 namespace transport::ciot {
 namespace {
 
+using namespace teste;
+
 using platform::base::DateTimeToTDateTime;
 
 // A frame holding the e-Frete writer over its own model.
-struct TEscritaEFrete {
-    TCIOT ciot;
-    TCIOTW frame{&ciot};
-    TEscritaEFrete() { frame.SetIntegradora(TCIOTIntegradora::ieFrete); }
-    dfe::TGerador& Gerador() { return frame.CIOTWClass().Gerador(); }
-    bool Gerar(TpOperacao op) {
-        ciot.Integradora().Operacao = op;
-        return frame.GerarXml();
-    }
+struct TEscritaEFrete : TEscritaIntegradora {
+    TEscritaEFrete() : TEscritaIntegradora(TCIOTIntegradora::ieFrete) {}
     QString Xml() { return Gerador().ArquivoFormatoXML; }
 };
 
@@ -32,15 +28,8 @@ void Credenciais(TCIOT& c) {
     c.Integradora().Integrador = "I";
 }
 
-struct TCasoGolden {
-    const char* nome;
-    TpOperacao operacao;
-    std::function<void(TCIOT&)> preencher;
-    bool resultado;
-    const char* xml;
-};
-
-const TCasoGolden kGoldens[] = {
+// The expected request is the whole XML text.
+const TCasoGolden<const char*> kGoldens[] = {
     {"cancelar, modelo novo", TpOperacao::opCancelar, [](TCIOT&) {}, true,
      "<pef:CancelarOperacaoTransporte><obj:CancelarOperacaoTransporteRequest>"
      "<obj1:Versao>1</obj1:Versao>"
@@ -247,13 +236,11 @@ TEST(EscritaEFrete, EveryRequestHasItsFramePrefixesAndBody) {
     for (const auto& c : kGoldens) {
         SCOPED_TRACE(c.nome);
         TEscritaEFrete e;
-        c.preencher(e.ciot);
-        EXPECT_EQ(e.Gerar(c.operacao), c.resultado)
-            << e.Gerador().ListaDeAlertas.join('\n').toStdString();
-        EXPECT_EQ(e.Xml(), QString::fromUtf8(c.xml));
+        GerarCaso(e, c);
+        EXPECT_EQ(e.Xml(), QString::fromUtf8(c.esperado));
         // A second run gives the same single request.
         EXPECT_EQ(e.frame.GerarXml(), c.resultado);
-        EXPECT_EQ(e.Xml(), QString::fromUtf8(c.xml));
+        EXPECT_EQ(e.Xml(), QString::fromUtf8(c.esperado));
     }
 }
 

@@ -15,80 +15,7 @@ namespace {
 using T = dfe::TFxTipoCampo;
 using W = TCIOTW_eFrete;
 
-// Note fields of AdicionarViagem; the closing writes them all under "enc:", with the unloaded
-// quantity after the loaded one.
-#define EF_NOTA(expr) [](const TNotaFiscalCollectionItem& n) -> QVariant { return expr; }
-const TCampoNota kCamposNota[] = {
-    {"Numero", "adic:", T::tcStr, kSeInformado, "AP39", 1, 1, false, EF_NOTA(n.Numero)},
-    {"Serie", "adic:", T::tcStr, kSeInformado, "AP40", 1, 1, false, EF_NOTA(n.Serie)},
-    {"Data", "adic:", T::tcDatHor, kSempre, "AP41", 1, 1, false, EF_NOTA(DataHora(n.Data))},
-    {"ValorTotal", "adic:", T::tcDe2, kSempre, "AP42", 1, 1, false, EF_NOTA(n.ValorTotal)},
-    {"ValorDaMercadoriaPorUnidade", "adic:", T::tcDe4, kSempre, "AP43", 1, 1, false,
-     EF_NOTA(n.ValorDaMercadoriaPorUnidade)},
-    {"CodigoNCMNaturezaCarga", "adic:", T::tcInt, kSempre, "AP44", 1, 4, false,
-     EF_NOTA(n.CodigoNCMNaturezaCarga)},
-    {"DescricaoDaMercadoria", "adic:", T::tcStr, kSeInformado, "AP45", 1, 1, false,
-     EF_NOTA(n.DescricaoDaMercadoria)},
-    {"UnidadeDeMedidaDaMercadoria", "obj:", T::tcStr, kSempre, "AP46", 1, 1, false,
-     EF_NOTA(UnidadeDeMedidaToStr(n.UnidadeDeMedidaDaMercadoria))},
-    {"TipoDeCalculo", "obj:", T::tcStr, kSempre, "AP47", 1, 1, false,
-     EF_NOTA(ViagemTipoDeCalculoToStr(n.TipoDeCalculo))},
-    {"ValorDoFretePorUnidadeDeMercadoria", "adic:", T::tcDe4, kSempre, "AP48", 1, 1, false,
-     EF_NOTA(n.ValorDoFretePorUnidadeDeMercadoria)},
-    {"QuantidadeDaMercadoriaNoEmbarque", "adic:", T::tcDe5, kSempre, "AP49", 1, 1, false,
-     EF_NOTA(n.QuantidadeDaMercadoriaNoEmbarque)},
-    {"QuantidadeDaMercadoriaNoDesembarque", "enc:", T::tcDe5, kSempre, "AP49", 1, 1, true,
-     EF_NOTA(n.QuantidadeDaMercadoriaNoDesembarque)},
-};
-#undef EF_NOTA
-
 const char* const kTolerancia[] = {"AP50", "AP51", "AP52"};
-
-#define EF_PAG(expr) [](const TPagamentoCollectionItem& p) -> QVariant { return expr; }
-// clang-format off
-const TCampoPagamento kPagamentoAntes[] = {
-    {"IdPagamentoCliente", "adic:", T::tcStr, kSeInformado, "AP69", 1, 1,
-     EF_PAG(p.IdPagamentoCliente), kDescIdPagamento},
-    {"DataDeLiberacao", "adic:", T::tcDatHor, kSempre, "AP70", 1, 1,
-     EF_PAG(DataHora(p.DataDeLiberacao)), kDescDataLiberacao},
-    {"Valor", "adic:", T::tcDe2, kSempre, "AP71", 1, 1, EF_PAG(p.Valor), kDescValor},
-    {"TipoPagamento", "obj2:", T::tcStr, kSempre, "AP72", 1, 1,
-     EF_PAG(TipoPagamentoCIOTToStr(p.TipoPagamento)), kDescTipoPagamento},
-    {"Categoria", "obj2:", T::tcStr, kSempre, "AP73", 1, 1,
-     EF_PAG(TipoCategoriaPagamentoToStr(p.Categoria)), kDescCategoria},
-    {"Documento", "adic:", T::tcStr, kSeInformado, "AP74", 1, 1, EF_PAG(p.Documento),
-     kDescDocumento},
-    {"IndicadorPagamento", "adic:", T::tcStr, kSempre, "AP74", 1, 1,
-     EF_PAG(p.IndicadorPagamento), kDescIndicador},
-    {"CpfCnpjCreditado", "adic:", T::tcStr, kSempre, "AP74", 1, 1, EF_PAG(p.CpfCnpjCreditado),
-     kDescCreditado},
-    {"NumeroParcela", "adic:", T::tcInt, kSeInformado, "AP74", 1, 1, EF_PAG(p.NumeroParcela),
-     kDescParcela},
-};
-const TCampoPagamento kPagamentoDepois[] = {
-    {"InformacaoAdicional", "adic:", T::tcStr, kSeInformado, "AP80", 1, 1,
-     EF_PAG(p.InformacaoAdicional), ""},
-    {"TipoChavePix", "adic:", T::tcStr, kSeInformado, "AP80", 1, 1, EF_PAG(p.TipoChavePix), ""},
-    {"ValorChavePix", "adic:", T::tcStr, kSeInformado, "AP80", 1, 77, EF_PAG(p.ValorChavePix),
-     ""},
-    {"IdentificadorPix", "adic:", T::tcStr, kSeInformado, "AP80", 1, 32,
-     EF_PAG(p.IdentificadorPix), ""},
-};
-const TCampoPagamento kPagamentoEncerramentoAntes[] = {
-    {"IdPagamentoCliente", "enc:", T::tcStr, kSeInformado, "AP69", 1, 1,
-     EF_PAG(p.IdPagamentoCliente), kDescIdPagamento},
-    {"DataDeLiberacao", "enc:", T::tcDatHor, kSempre, "AP70", 1, 1,
-     EF_PAG(DataHora(p.DataDeLiberacao)), kDescDataLiberacao},
-    {"Valor", "enc:", T::tcDe2, kSempre, "AP71", 1, 1, EF_PAG(p.Valor), kDescValor},
-    {"TipoPagamento", "enc:", T::tcStr, kSempre, "AP72", 1, 1,
-     EF_PAG(TipoPagamentoCIOTToStr(p.TipoPagamento)), kDescTipoPagamento},
-};
-const TCampoPagamento kPagamentoEncerramentoDepois[] = {
-    {"InformacaoAdicional", "enc:", T::tcStr, kSeInformado, "AP80", 1, 1,
-     EF_PAG(p.InformacaoAdicional), ""},
-};
-// clang-format on
-#undef EF_PAG
 
 const W::TFormatoBanco kBancoViagem = {"obj2:", "obj2:", "AP32", {"AP33", "AP34", "AP35", "AP36"},
                                        kSempre, false};
@@ -99,21 +26,41 @@ const W::TFormatoBanco kBancoPagamento = {
 const W::TFormatoBanco kBancoPagamentoEncerramento = {
     "enc:", "obj:", "AP75", {"AP76", "AP77", "AP78", "AP79"}, kSempre, true};
 
-const W::TFormatoPagamento kPagamentoAdicionarViagem = {
-    "adic:",          "Pagamento", "AP68", kPagamentoAntes, kPagamentoDepois,
-    &kBancoPagamento, true,        "AP81", kSempre};
-const W::TFormatoPagamento kPagamentoAdicionarPagamento = {
-    "adic:",          "Pagamento", "AP68", kPagamentoAntes, kPagamentoDepois,
-    &kBancoPagamento, false,       "AP81", kSempre};
+const W::TFormatoPagamento kPagamentoAdicionarViagem = {"adic:",
+                                                        "Pagamento",
+                                                        "AP68",
+                                                        CamposPagamentoAntes(),
+                                                        CamposPagamentoDepois(),
+                                                        &kBancoPagamento,
+                                                        true,
+                                                        "AP81",
+                                                        kSempre,
+                                                        false,
+                                                        nullptr};
+const W::TFormatoPagamento kPagamentoAdicionarPagamento = {"adic:",
+                                                           "Pagamento",
+                                                           "AP68",
+                                                           CamposPagamentoAntes(),
+                                                           CamposPagamentoDepois(),
+                                                           &kBancoPagamento,
+                                                           false,
+                                                           "AP81",
+                                                           kSempre,
+                                                           false,
+                                                           nullptr};
+// The closing's payment: its identifier, release date, value and type before the bank group, the
+// additional information after it, all under "enc:".
 const W::TFormatoPagamento kPagamentoEncerramento = {"enc:",
                                                      "Pagamento",
                                                      "AP68",
-                                                     kPagamentoEncerramentoAntes,
-                                                     kPagamentoEncerramentoDepois,
+                                                     CamposPagamentoAntes().first(4),
+                                                     CamposPagamentoDepois().first(1),
                                                      &kBancoPagamentoEncerramento,
                                                      false,
                                                      nullptr,
-                                                     kSempre};
+                                                     kSempre,
+                                                     false,
+                                                     "enc:"};
 
 const W::TFormatoImpostos kImpostosEncerramento = {
     "obj:", "obj:", "AP61", {"AP62", "AP63", "AP64", "AP65", "AP66"}, "AP67", kSempre};
@@ -123,10 +70,9 @@ const W::TFormatoImpostos kImpostosEncerramento = {
 void TCIOTW_eFrete::GerarAdicionarViagem() {
     const TAdicionarViagem& a = CIOT->AdicionarViagem();
     TPrefixoGuardado guarda(Gerador(), "obj:");
-    Campo(T::tcStr, "KP02", "CodigoIdentificacaoOperacao", 1, 1, kSeInformado,
-          a.CodigoIdentificacaoOperacao);
+    GerarCodigoOperacao(a.CodigoIdentificacaoOperacao);
     GerarViagensAdicionarViagem();
-    GerarPagamentosAdicionarViagem();
+    GerarListaPagamentos(a.Pagamentos(), "adic:", kPagamentoAdicionarViagem);
     Campo(T::tcStr, "AP259", "NaoAdicionarParcialmente", 1, 1, kSempre,
           Booleano(a.NaoAdicionarParcialmente));
 }
@@ -134,9 +80,8 @@ void TCIOTW_eFrete::GerarAdicionarViagem() {
 void TCIOTW_eFrete::GerarAdicionarPagamento() {
     const TAdicionarPagamento& a = CIOT->AdicionarPagamento();
     TPrefixoGuardado guarda(Gerador(), "adic:");
-    Campo(T::tcStr, "KP02", "CodigoIdentificacaoOperacao", 1, 1, kSeInformado,
-          a.CodigoIdentificacaoOperacao);
-    GerarPagamentosAdicionarPagamento();
+    GerarCodigoOperacao(a.CodigoIdentificacaoOperacao);
+    GerarListaPagamentos(a.Pagamentos(), "adic:", kPagamentoAdicionarPagamento);
 }
 
 void TCIOTW_eFrete::GerarEncerramento() {
@@ -147,7 +92,9 @@ void TCIOTW_eFrete::GerarEncerramento() {
           e.CodigoIdentificacaoOperacao);
     Campo(T::tcDe2, "QP03", "PesoCarga", 1, 1, kSeInformado, e.PesoCarga);
     GerarViagensEncerramento();
-    GerarPagamentosEncerramento();
+    // Without payments the closing has no payments group.
+    if (e.Pagamentos().Count() > 0)
+        GerarListaPagamentos(e.Pagamentos(), "enc:", kPagamentoEncerramento);
     GerarImpostosEncerramento();
     g.Prefixo = QStringLiteral("obj:");
     Campo(T::tcInt, "AP254", "QuantidadeSaques", 1, 1, kSeInformado, e.QuantidadeSaques);
@@ -156,7 +103,7 @@ void TCIOTW_eFrete::GerarEncerramento() {
 }
 
 void TCIOTW_eFrete::GerarViagensAdicionarViagem() {
-    static const TFormatoNota kNota = {kCamposNota, nullptr, false};
+    static const TFormatoNota kNota = {false, nullptr, false};
     dfe::TGerador& g = Gerador();
     TPrefixoGuardado guarda(g, "adic:");
     const TViagemCollection& viagens = CIOT->AdicionarViagem().Viagens();
@@ -166,34 +113,13 @@ void TCIOTW_eFrete::GerarViagensAdicionarViagem() {
         const TViagemCollectionItem& v = viagens[i];
         g.Prefixo = QStringLiteral("adic:");
         Grupo("Viagem", "AP12");
-        Campo(T::tcStr, "AP13", "DocumentoViagem", 1, 1, kSeInformado, v.DocumentoViagem);
-        Campo(T::tcInt, "AP14", "CodigoMunicipioOrigem", 1, 7, kSempre, v.CodigoMunicipioOrigem);
-        Campo(T::tcInt, "AP15", "CodigoMunicipioDestino", 1, 7, kSempre, v.CodigoMunicipioDestino);
-        Campo(T::tcStr, "AP16", "CepOrigem", 1, 1, kSeInformado, v.CepOrigem);
-        Campo(T::tcStr, "AP17", "CepDestino", 1, 1, kSeInformado, v.CepDestino);
-        Campo(T::tcDe6, "AP17", "LatitudeOrigem", 1, 1, kSeInformado, v.LatitudeOrigem);
-        Campo(T::tcDe6, "AP17", "LongitudeOrigem", 1, 1, kSeInformado, v.LongitudeOrigem);
-        Campo(T::tcDe6, "AP17", "LatitudeDestino", 1, 1, kSeInformado, v.LatitudeDestino);
-        Campo(T::tcDe6, "AP17", "LongitudeDestino", 1, 1, kSeInformado, v.LongitudeDestino);
-        GerarValores(v.Valores(), "obj2:", 20, false);
-        g.Prefixo = QStringLiteral("obj2:");
-        Campo(T::tcStr, "AP31", "TipoPagamento", 1, 20, kSempre,
-              TipoPagamentoCIOTToStr(v.TipoPagamento));
-        if (v.TipoPagamento == TpTipoPagamento::TransferenciaBancaria &&
-            TemDadosBancarios(v.InformacoesBancarias()))
-            GerarInformacoesBancarias(v.InformacoesBancarias(), kBancoViagem);
+        for (const auto& c : CamposViagem())
+            Campo(c, v, false);
+        GerarPagamentoDaViagem(v, "obj2:", kBancoViagem, true);
         // Each note is a NotasFiscais element of its own, without a NotaFiscal level.
         const TNotaFiscalCollection& notas = v.NotasFiscais();
-        for (int k = 0; k < notas.Count(); ++k) {
-            const TNotaFiscalCollectionItem& n = notas[k];
-            g.Prefixo = QStringLiteral("adic:");
-            Grupo("NotasFiscais", "AP38");
-            GerarCamposNota(n, kNota);
-            if (n.ToleranciaDePerdaDeMercadoria().Valor > 0)
-                GerarTolerancia(n.ToleranciaDePerdaDeMercadoria(), "adic:", kTolerancia);
-            g.Prefixo = QStringLiteral("adic:");
-            FimGrupo("NotasFiscais");
-        }
+        for (int k = 0; k < notas.Count(); ++k)
+            GerarNotaDaViagem(notas[k], "NotasFiscais", "adic:", kNota);
         g.Prefixo = QStringLiteral("adic:");
         Campo(T::tcInt, "AP18", "DistanciaPercorrida", 1, 5, kSempre, v.DistanciaPercorrida);
         FimGrupo("Viagem");
@@ -202,26 +128,40 @@ void TCIOTW_eFrete::GerarViagensAdicionarViagem() {
     FimGrupo("Viagens");
 }
 
-void TCIOTW_eFrete::GerarPagamentosAdicionarViagem() {
-    TPrefixoGuardado guarda(Gerador(), "adic:");
-    const TPagamentoCollection& pagamentos = CIOT->AdicionarViagem().Pagamentos();
-    Grupo("Pagamentos", "AP68");
-    for (int i = 0; i < pagamentos.Count(); ++i)
-        GerarPagamento(pagamentos[i], kPagamentoAdicionarViagem);
-    FimGrupo("Pagamentos");
+void TCIOTW_eFrete::GerarPagamentoDaViagem(const TViagemCollectionItem& v, const char* prefixo,
+                                           const TFormatoBanco& banco, bool soTransferencia) {
+    GerarValores(v.Valores(), prefixo, 20, false);
+    Gerador().Prefixo = L(prefixo);
+    Campo(T::tcStr, "AP31", "TipoPagamento", 1, 20, kSempre,
+          TipoPagamentoCIOTToStr(v.TipoPagamento));
+    if ((!soTransferencia || v.TipoPagamento == TpTipoPagamento::TransferenciaBancaria) &&
+        TemDadosBancarios(v.InformacoesBancarias()))
+        GerarInformacoesBancarias(v.InformacoesBancarias(), banco);
 }
 
-void TCIOTW_eFrete::GerarPagamentosAdicionarPagamento() {
-    TPrefixoGuardado guarda(Gerador(), "adic:");
-    const TPagamentoCollection& pagamentos = CIOT->AdicionarPagamento().Pagamentos();
+void TCIOTW_eFrete::GerarNotaDaViagem(const TNotaFiscalCollectionItem& n, const char* grupo,
+                                      const char* prefixo, const TFormatoNota& f) {
+    dfe::TGerador& g = Gerador();
+    g.Prefixo = L(prefixo);
+    Grupo(grupo, "AP38");
+    GerarCamposNota(n, f);
+    if (n.ToleranciaDePerdaDeMercadoria().Valor > 0)
+        GerarTolerancia(n.ToleranciaDePerdaDeMercadoria(), prefixo, kTolerancia);
+    g.Prefixo = L(prefixo);
+    FimGrupo(grupo);
+}
+
+void TCIOTW_eFrete::GerarListaPagamentos(const TPagamentoCollection& pagamentos,
+                                         const char* prefixo, const TFormatoPagamento& f) {
+    TPrefixoGuardado guarda(Gerador(), prefixo);
     Grupo("Pagamentos", "AP68");
     for (int i = 0; i < pagamentos.Count(); ++i)
-        GerarPagamento(pagamentos[i], kPagamentoAdicionarPagamento);
+        GerarPagamento(pagamentos[i], f);
     FimGrupo("Pagamentos");
 }
 
 void TCIOTW_eFrete::GerarViagensEncerramento() {
-    static const TFormatoNota kNota = {kCamposNota, "enc:", true};
+    static const TFormatoNota kNota = {false, "enc:", true};
     const TViagemCollection& viagens = CIOT->EncerrarOperacao().Viagens();
     if (viagens.Count() == 0)
         return;
@@ -232,49 +172,23 @@ void TCIOTW_eFrete::GerarViagensEncerramento() {
         const TViagemCollectionItem& v = viagens[i];
         g.Prefixo = QStringLiteral("enc:");
         Grupo("Viagem", "AP12");
-        Campo(T::tcStr, "AP13", "DocumentoViagem", 1, 1, kSeInformado, v.DocumentoViagem);
-        Campo(T::tcInt, "AP14", "CodigoMunicipioOrigem", 1, 7, kSempre, v.CodigoMunicipioOrigem);
-        Campo(T::tcInt, "AP15", "CodigoMunicipioDestino", 1, 7, kSempre, v.CodigoMunicipioDestino);
-        Campo(T::tcStr, "AP16", "CepOrigem", 1, 1, kSeInformado, v.CepOrigem);
-        Campo(T::tcStr, "AP17", "CepDestino", 1, 1, kSeInformado, v.CepDestino);
-        GerarValores(v.Valores(), "obj:", 20, false);
-        g.Prefixo = QStringLiteral("obj:");
-        Campo(T::tcStr, "AP31", "TipoPagamento", 1, 20, kSempre,
-              TipoPagamentoCIOTToStr(v.TipoPagamento));
-        // Whatever the payment type.
-        if (TemDadosBancarios(v.InformacoesBancarias()))
-            GerarInformacoesBancarias(v.InformacoesBancarias(), kBancoViagemEncerramento);
+        // Without the coordinates.
+        for (const auto& c : CamposViagem().first(5))
+            Campo(c, v, false);
+        // The bank data whatever the payment type.
+        GerarPagamentoDaViagem(v, "obj:", kBancoViagemEncerramento, false);
         const TNotaFiscalCollection& notas = v.NotasFiscais();
         if (notas.Count() > 0) {
             g.Prefixo = QStringLiteral("enc:");
             Grupo("NotasFiscais", "AP37");
-            for (int k = 0; k < notas.Count(); ++k) {
-                const TNotaFiscalCollectionItem& n = notas[k];
-                g.Prefixo = QStringLiteral("enc:");
-                Grupo("NotaFiscal", "AP38");
-                GerarCamposNota(n, kNota);
-                if (n.ToleranciaDePerdaDeMercadoria().Valor > 0)
-                    GerarTolerancia(n.ToleranciaDePerdaDeMercadoria(), "enc:", kTolerancia);
-                g.Prefixo = QStringLiteral("enc:");
-                FimGrupo("NotaFiscal");
-            }
+            for (int k = 0; k < notas.Count(); ++k)
+                GerarNotaDaViagem(notas[k], "NotaFiscal", "enc:", kNota);
             FimGrupo("NotasFiscais");
         }
         g.Prefixo = QStringLiteral("enc:");
         FimGrupo("Viagem");
     }
     FimGrupo("Viagens");
-}
-
-void TCIOTW_eFrete::GerarPagamentosEncerramento() {
-    const TPagamentoCollection& pagamentos = CIOT->EncerrarOperacao().Pagamentos();
-    if (pagamentos.Count() == 0)
-        return;
-    TPrefixoGuardado guarda(Gerador(), "enc:");
-    Grupo("Pagamentos", "AP68");
-    for (int i = 0; i < pagamentos.Count(); ++i)
-        GerarPagamento(pagamentos[i], kPagamentoEncerramento);
-    FimGrupo("Pagamentos");
 }
 
 void TCIOTW_eFrete::GerarImpostosEncerramento() {

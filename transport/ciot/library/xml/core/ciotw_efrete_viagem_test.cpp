@@ -9,6 +9,33 @@ namespace {
 
 using namespace teste;
 
+// The eFRETE payment with an agency, in the three requests.
+TPagamentoCollectionItem& PagamentoEFrete(TPagamentoCollection& lista) {
+    TPagamentoCollectionItem& p = lista.New();
+    p.TipoPagamento = TpTipoPagamento::eFRETE;
+    p.InformacoesBancarias().Agencia = "1234";
+    return p;
+}
+
+// A trip paid by eFRETE with an account number.
+void ViagemEFreteComConta(TViagemCollection& viagens) {
+    TViagemCollectionItem& v = viagens.New();
+    v.TipoPagamento = TpTipoPagamento::eFRETE;
+    v.InformacoesBancarias().Conta = "9";
+}
+
+// An eFRETE payment to the driver with its identifier, value and category.
+TPagamentoCollectionItem& PagamentoAoMotorista(TPagamentoCollection& lista, const char* id,
+                                               double valor, TpTipoCategoriaPagamento categoria) {
+    TPagamentoCollectionItem& p = PagamentoEFrete(lista);
+    p.IdPagamentoCliente = id;
+    p.Valor = valor;
+    p.Categoria = categoria;
+    p.IndicadorPagamento = "0";
+    p.CpfCnpjCreditado = "52998224725";
+    return p;
+}
+
 // A trip with two notes (the second without tolerance) and bank data; payments of a bank
 // transfer for the fleet and of "eFRETE" with an agency.
 void PreencherAdicionarViagem(TCIOT& c) {
@@ -17,29 +44,15 @@ void PreencherAdicionarViagem(TCIOT& c) {
     PreencherViagem(a.Viagens().New(), "V1", 2);
     a.Viagens()[0].NotasFiscais()[1].ToleranciaDePerdaDeMercadoria().Valor = 0;
     PreencherPagamento(a.Pagamentos().New());
-    TPagamentoCollectionItem& p = a.Pagamentos().New();
-    p.IdPagamentoCliente = "PG2";
-    p.Valor = 100;
-    p.TipoPagamento = TpTipoPagamento::eFRETE;
-    p.Categoria = TpTipoCategoriaPagamento::tcpAdiantamento;
-    p.IndicadorPagamento = "0";
-    p.CpfCnpjCreditado = "52998224725";
-    p.InformacoesBancarias().Agencia = "1234";
+    PagamentoAoMotorista(a.Pagamentos(), "PG2", 100, TpTipoCategoriaPagamento::tcpAdiantamento);
     a.NaoAdicionarParcialmente = true;
 }
 
 void PreencherAdicionarPagamento(TCIOT& c) {
     TAdicionarPagamento& a = c.AdicionarPagamento();
     a.CodigoIdentificacaoOperacao = "123456789012/1234";
-    TPagamentoCollectionItem& p = a.Pagamentos().New();
-    p.IdPagamentoCliente = "PG3";
-    p.DataDeLiberacao = Em(2025, 2, 10);
-    p.Valor = 300;
-    p.TipoPagamento = TpTipoPagamento::eFRETE;
-    p.Categoria = TpTipoCategoriaPagamento::tcpFrota;
-    p.IndicadorPagamento = "0";
-    p.CpfCnpjCreditado = "52998224725";
-    p.InformacoesBancarias().Agencia = "1234";
+    PagamentoAoMotorista(a.Pagamentos(), "PG3", 300, TpTipoCategoriaPagamento::tcpFrota)
+        .DataDeLiberacao = Em(2025, 2, 10);
 }
 
 // The closing as the e-Frete channel sends it.
@@ -55,12 +68,7 @@ void PreencherEncerramentoCompleto(TCIOT& c) {
     e.Viagens()[0].NotasFiscais()[1].ToleranciaDePerdaDeMercadoria().Valor = 0;
     e.Viagens()[0].TipoPagamento = TpTipoPagamento::eFRETE;
     PreencherPagamento(e.Pagamentos().New());
-    e.Impostos().IRRF = 1;
-    e.Impostos().SestSenat = 2;
-    e.Impostos().INSS = 3;
-    e.Impostos().ISSQN = 4;
-    e.Impostos().OutrosImpostos = 5;
-    e.Impostos().DescricaoOutrosImpostos = "Taxa";
+    PreencherImpostos(e.Impostos());
     e.QuantidadeSaques = 1;
     e.QuantidadeTransferencias = 2;
 }
@@ -126,13 +134,6 @@ struct TCasoBorda {
     std::vector<const char*> ausentes;
     std::vector<std::pair<const char*, int>> contagens;
 };
-
-// The eFRETE payment with an agency, in the three requests.
-void PagamentoEFrete(TPagamentoCollection& lista) {
-    TPagamentoCollectionItem& p = lista.New();
-    p.TipoPagamento = TpTipoPagamento::eFRETE;
-    p.InformacoesBancarias().Agencia = "1234";
-}
 
 const TCasoBorda kBordas[] = {
     {"adicionar viagem sem viagens e pagamentos",
@@ -210,11 +211,7 @@ const TCasoBorda kBordas[] = {
      {}},
     {"viagem eFRETE com banco: so no encerramento",
      TpOperacao::opEncerrar,
-     [](TCIOT& c) {
-         TViagemCollectionItem& v = c.EncerrarOperacao().Viagens().New();
-         v.TipoPagamento = TpTipoPagamento::eFRETE;
-         v.InformacoesBancarias().Conta = "9";
-     },
+     [](TCIOT& c) { ViagemEFreteComConta(c.EncerrarOperacao().Viagens()); },
      {"<obj:TipoPagamento>eFRETE</obj:TipoPagamento><obj:InformacoesBancarias>"
       "<obj:Conta>9</obj:Conta><obj:TipoConta>Indefinido</obj:TipoConta>"
       "</obj:InformacoesBancarias></enc:Viagem>"},
@@ -222,11 +219,7 @@ const TCasoBorda kBordas[] = {
      {}},
     {"viagem eFRETE com banco em adicionar viagem",
      TpOperacao::opAdicionarViagem,
-     [](TCIOT& c) {
-         TViagemCollectionItem& v = c.AdicionarViagem().Viagens().New();
-         v.TipoPagamento = TpTipoPagamento::eFRETE;
-         v.InformacoesBancarias().Conta = "9";
-     },
+     [](TCIOT& c) { ViagemEFreteComConta(c.AdicionarViagem().Viagens()); },
      {},
      {"InformacoesBancarias"},
      {}},
@@ -262,13 +255,7 @@ TEST(EscritaEFreteViagem, EdgeCasesOfTheTripPaymentAndClosingRequests) {
         TEscrita e;
         c.preencher(e.ciot);
         e.Gerar(c.operacao);
-        const QString xml = e.Xml();
-        for (const char* t : c.presentes)
-            EXPECT_TRUE(xml.contains(QString::fromUtf8(t))) << t << "\n" << xml.toStdString();
-        for (const char* t : c.ausentes)
-            EXPECT_FALSE(xml.contains(QString::fromUtf8(t))) << t;
-        for (const auto& [t, n] : c.contagens)
-            EXPECT_EQ(xml.count(QString::fromUtf8(t)), n) << t;
+        ConferirTextos(e.Xml(), c);
     }
 }
 

@@ -21,8 +21,6 @@ public:
     bool GerarXml() override;
     QString NomeClasse() const override;
 
-    TVersaoCIOT VersaoDF = TVersaoCIOT::ve500;  // not read here
-
     // One pair of a key table; %d in the key is the 1-based number of the item in its list.
     template <class S>
     struct TPar {

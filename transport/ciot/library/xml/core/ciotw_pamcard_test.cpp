@@ -11,6 +11,7 @@
 #include "dfe/base/core/dfe_exception.h"
 #include "platform/base/date_time.h"
 #include "transport/ciot/library/model/core/ciot.h"
+#include "transport/ciot/library/xml/core/testing/ciotw_escrita_teste.h"
 #include "transport/ciot/library/xml/core/testing/ciotw_pamcard_exemplo.h"
 
 namespace transport::ciot {
@@ -95,16 +96,13 @@ void Cabecalho(TObjectBase& b) {
     b.FilialCNPJ = "12.ABC.678/0002-76";
 }
 
-struct TCasoGolden {
-    const char* nome;
-    TpOperacao operacao;
-    std::function<void(TCIOT&)> preencher;
-    bool resultado;
+// The expected request: its context and its pairs (no context: the empty request).
+struct TPedidoEsperado {
     const char* contexto;
     TPares pares;
 };
 
-const TCasoGolden kGoldens[] = {
+const TCasoGolden<TPedidoEsperado> kGoldens[] = {
     {"FindFreightContract",
      TpOperacao::opObterCodigoIOT,
      [](TCIOT& c) {
@@ -379,10 +377,9 @@ TEST(EscritaPamcard, GoldenRequests) {
     for (const auto& c : kGoldens) {
         SCOPED_TRACE(c.nome);
         TEscritaPamcard e;
-        c.preencher(e.ciot);
-        EXPECT_EQ(e.Gerar(c.operacao), c.resultado) << e.Alertas().toStdString();
-        EXPECT_EQ(e.Xml(),
-                  c.contexto ? Pedido(c.contexto, c.pares) : QStringLiteral("<arg0></arg0>"));
+        GerarCaso(e, c);
+        EXPECT_EQ(e.Xml(), c.esperado.contexto ? Pedido(c.esperado.contexto, c.esperado.pares)
+                                               : QStringLiteral("<arg0></arg0>"));
         EXPECT_EQ(e.w.Gerador().TagNivel(), "");
     }
 }

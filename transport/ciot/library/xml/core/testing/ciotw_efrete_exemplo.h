@@ -4,6 +4,8 @@
 // the declaration as the e-Frete channel fills it and with every group filled, and the golden
 // files beside the tests.
 
+#include <gtest/gtest.h>
+
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -13,24 +15,15 @@
 #include "platform/base/date_time.h"
 #include "transport/ciot/library/model/core/ciot.h"
 #include "transport/ciot/library/xml/core/ciotw_efrete.h"
+#include "transport/ciot/library/xml/core/testing/ciotw_escrita_teste.h"
 
 namespace transport::ciot::teste {
 
-using platform::base::DateTimeToTDateTime;
-
 // The writer over its own model, logged on (token "T", integrator "I").
-struct TEscrita {
-    TCIOT ciot;
-    TCIOTW frame{&ciot};
-    TEscrita() {
-        frame.SetIntegradora(TCIOTIntegradora::ieFrete);
+struct TEscrita : TEscritaIntegradora {
+    TEscrita() : TEscritaIntegradora(TCIOTIntegradora::ieFrete) {
         ciot.Integradora().Token = "T";
         ciot.Integradora().Integrador = "I";
-    }
-    dfe::TGerador& Gerador() { return frame.CIOTWClass().Gerador(); }
-    bool Gerar(TpOperacao op) {
-        ciot.Integradora().Operacao = op;
-        return frame.GerarXml();
     }
     // The request; indented lines end in CR LF, read here as LF.
     QString Xml() {
@@ -38,6 +31,17 @@ struct TEscrita {
         return x.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }
 };
+
+// The texts an edge case's request must hold, must not hold, and must hold so many times.
+template <class Caso>
+void ConferirTextos(const QString& xml, const Caso& c) {
+    for (const char* t : c.presentes)
+        EXPECT_TRUE(xml.contains(QString::fromUtf8(t))) << t << "\n" << xml.toStdString();
+    for (const char* t : c.ausentes)
+        EXPECT_FALSE(xml.contains(QString::fromUtf8(t))) << t;
+    for (const auto& [t, n] : c.contagens)
+        EXPECT_EQ(xml.count(QString::fromUtf8(t)), n) << t;
+}
 
 // A golden file of the testdata folder, as text (empty when missing).
 inline QString Esperado(const QString& nome) {
@@ -47,8 +51,26 @@ inline QString Esperado(const QString& nome) {
     return QString::fromUtf8(f.readAll());
 }
 
-inline TDateTime Em(int a, int m, int d, int h = 0, int min = 0) {
-    return DateTimeToTDateTime(QDateTime(QDate(a, m, d), QTime(h, min)));
+// The payments' account at bank 341.
+inline void PreencherConta(TInformacoesBancarias& b, tpTipoConta tipo) {
+    b.InstituicaoBancaria = "341";
+    b.Agencia = "1234";
+    b.Conta = "56789-0";
+    b.TipoConta = tipo;
+}
+
+// A trip's document and route, São Paulo to Rio de Janeiro.
+inline void PreencherTrajeto(TViagemCollectionItem& v, const QString& doc) {
+    v.DocumentoViagem = doc;
+    v.CodigoMunicipioOrigem = 3550308;
+    v.CodigoMunicipioDestino = 3304557;
+    v.CepOrigem = "01001000";
+    v.CepDestino = "20040002";
+    v.DistanciaPercorrida = 430;
+    v.LatitudeOrigem = -23.55052;
+    v.LongitudeOrigem = -46.633308;
+    v.LatitudeDestino = -22.906847;
+    v.LongitudeDestino = -43.172896;
 }
 
 // The declaration as the e-Frete channel fills it (lotação).
@@ -76,16 +98,7 @@ inline void PreencherComoCanal(TAdicionarOperacao& o) {
     o.Veiculos().New().SetPlaca("ABC1D23");
     o.Veiculos().New().SetPlaca("DEF4G56");
     TViagemCollectionItem& v = o.Viagens().New();
-    v.DocumentoViagem = "CTe 123";
-    v.CodigoMunicipioOrigem = 3550308;
-    v.CodigoMunicipioDestino = 3304557;
-    v.CepOrigem = "01001000";
-    v.CepDestino = "20040002";
-    v.DistanciaPercorrida = 430;
-    v.LatitudeOrigem = -23.55052;
-    v.LongitudeOrigem = -46.633308;
-    v.LatitudeDestino = -22.906847;
-    v.LongitudeDestino = -43.172896;
+    PreencherTrajeto(v, "CTe 123");
     v.TipoPagamento = TpTipoPagamento::TransferenciaBancaria;
     v.Valores().TotalOperacao = 2500;
     v.Valores().TotalViagem = 2500;
@@ -99,10 +112,7 @@ inline void PreencherComoCanal(TAdicionarOperacao& o) {
     p.Documento = "CTe 123";
     p.IndicadorPagamento = "0";
     p.CpfCnpjCreditado = "52998224725";
-    p.InformacoesBancarias().InstituicaoBancaria = "341";
-    p.InformacoesBancarias().Agencia = "1234";
-    p.InformacoesBancarias().Conta = "56789-0";
-    p.InformacoesBancarias().TipoConta = tpTipoConta::tcContaCorrente;
+    PreencherConta(p.InformacoesBancarias(), tpTipoConta::tcContaCorrente);
 }
 
 inline void PreencherPessoa(TPessoa& p, const QString& doc, int municipio) {
@@ -152,16 +162,7 @@ inline void PreencherNota(TNotaFiscalCollectionItem& n, const QString& numero) {
 }
 
 inline void PreencherViagem(TViagemCollectionItem& v, const QString& doc, int notas) {
-    v.DocumentoViagem = doc;
-    v.CodigoMunicipioOrigem = 3550308;
-    v.CodigoMunicipioDestino = 3304557;
-    v.CepOrigem = "01001000";
-    v.CepDestino = "20040002";
-    v.DistanciaPercorrida = 430;
-    v.LatitudeOrigem = -23.55052;
-    v.LongitudeOrigem = -46.633308;
-    v.LatitudeDestino = -22.906847;
-    v.LongitudeDestino = -43.172896;
+    PreencherTrajeto(v, doc);
     TValoresOT& val = v.Valores();
     val.TotalOperacao = 2500;
     val.TotalViagem = 2400;
@@ -194,15 +195,22 @@ inline void PreencherPagamento(TPagamentoCollectionItem& p) {
     p.CpfCnpjCreditado = "52998224725";
     p.NumeroParcela = 2;
     p.CodigoPagamento = "CP";
-    p.InformacoesBancarias().InstituicaoBancaria = "341";
-    p.InformacoesBancarias().Agencia = "1234";
-    p.InformacoesBancarias().Conta = "56789-0";
-    p.InformacoesBancarias().TipoConta = tpTipoConta::tcContaPagamentos;
+    PreencherConta(p.InformacoesBancarias(), tpTipoConta::tcContaPagamentos);
     p.InformacaoAdicional = "Info";
     p.TipoChavePix = "CPF";
     p.ValorChavePix = "52998224725";
     p.IdentificadorPix = "PIX1";
     p.CnpjFilialAbastecimento = "12345678000276";
+}
+
+// Every tax, 1 to 5, and the other taxes' description.
+inline void PreencherImpostos(TImpostos& i) {
+    i.IRRF = 1;
+    i.SestSenat = 2;
+    i.INSS = 3;
+    i.ISSQN = 4;
+    i.OutrosImpostos = 5;
+    i.DescricaoOutrosImpostos = "Taxa";
 }
 
 // Every group of the declaration filled.
@@ -212,12 +220,7 @@ inline void PreencherTudo(TAdicionarOperacao& o) {
     o.Pagamentos().Clear();
     PreencherViagem(o.Viagens().New(), "V1", 2);
     PreencherViagem(o.Viagens().New(), "V2", 0);
-    o.Impostos().IRRF = 1;
-    o.Impostos().SestSenat = 2;
-    o.Impostos().INSS = 3;
-    o.Impostos().ISSQN = 4;
-    o.Impostos().OutrosImpostos = 5;
-    o.Impostos().DescricaoOutrosImpostos = "Taxa";
+    PreencherImpostos(o.Impostos());
     PreencherPagamento(o.Pagamentos().New());
     o.Motorista().Celular().DDD = 11;
     o.Motorista().Celular().Numero = 9123456;
