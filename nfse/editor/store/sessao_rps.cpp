@@ -606,7 +606,7 @@ void TSessaoRPSFireDAC::ConfirmarTomador(int ACodigo) {
             "  NFSE_TOMADOR_EXTERIOR = 'N'"),
         {ACodigo, ACodigo});
     if (alterados != 1)
-        throw DbError(msg::kTomadorNaoConfirmado);
+        throw ERecusa(msg::kTomadorNaoConfirmado);
     const int iguais =
         FConexao
             ->ExecScalar(
@@ -632,7 +632,7 @@ void TSessaoRPSFireDAC::ConfirmarTomador(int ACodigo) {
                 {ACodigo})
             .toInt();
     if (iguais != 1)
-        throw DbError(msg::kTomadorDiverge);
+        throw ERecusa(msg::kTomadorDiverge);
 }
 
 void TSessaoRPSFireDAC::ExecutarGravacao(TResultadoGravacaoRPS& AResultado) {
@@ -688,7 +688,7 @@ void TSessaoRPSFireDAC::ExecutarGravacao(TResultadoGravacaoRPS& AResultado) {
             atuais[i] = &FConjuntos[i];
         const QString diferenca = ConferirGravado(AResultado.Codigo, FMestre, false, atuais);
         if (!diferenca.isEmpty())
-            throw DbError(msg::kDivergem.arg(diferenca));
+            throw ERecusa(msg::kDivergem.arg(diferenca));
         if (AntesDeConfirmar())
             AntesDeConfirmar()();
         transacao.Commit();

@@ -1,6 +1,6 @@
 #include "nfse/emission/core/dados_prestador.h"
 
-#include "platform/base/excecoes.h"
+#include "platform/base/recusa.h"
 
 namespace nfse {
 
@@ -11,11 +11,11 @@ QString SerieDPS(bool AProducao, const QString& ASerieHomologacao) {
     bool ok = false;
     const int valor = serie.toInt(&ok);
     if (serie.size() > 5 || !ok || valor < 1 || valor > 49999)
-        throw platform::base::EArgumentException(QStringLiteral(
+        throw platform::base::ERecusa(QStringLiteral(
             "Informe uma serie de DPS de homologacao entre 1 e 49999 no config.ini."));
     for (const QChar c : serie)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            throw platform::base::EArgumentException(
+            throw platform::base::ERecusa(
                 QStringLiteral("A serie de DPS de homologacao deve conter somente digitos."));
     return serie;
 }

@@ -25,7 +25,7 @@ struct TDadosPrestadorNFSe {
 
 // The DPS series: "1" in production; in homologation the configured text (config.ini [NFSE]
 // SerieDPSHomologacao), trimmed and kept as typed, which must have at most 5 characters, be
-// 1 to 49999 and hold digits only; else EArgumentException with the message that says which.
+// 1 to 49999 and hold digits only; else ERecusa with the message that says which.
 QString SerieDPS(bool AProducao, const QString& ASerieHomologacao);
 
 }  // namespace nfse

@@ -3,6 +3,7 @@
 #include "nfse/emission/core/emissao_fluxo.h"
 
 #include "platform/base/excecoes.h"
+#include "platform/base/recusa.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +125,7 @@ TEST_P(FluxoEmissao, ReservesSendsAndRecordsOrReleasesAsTheOutcomeSays) {
     });
     if (c.falha == Falha::Reserva)
         repositorio->falhaReserva = [] {
-            throw platform::base::EInvalidOpException(QStringLiteral(
+            throw platform::base::ERecusa(QStringLiteral(
                 "RPS indisponivel para emissao. Consulte a autorizacao antes de reenviar."));
         };
     if (c.falha == Falha::Gravacao)

@@ -12,6 +12,7 @@
 #include "nfse/rps/core/operacao_imobiliaria.h"
 #include "nfse/rps/core/tributacao_federal.h"
 #include "platform/base/excecoes.h"
+#include "platform/base/recusa.h"
 #include "platform/fxutil/validadores_cadastro.h"
 
 namespace nfse {
@@ -21,7 +22,7 @@ namespace lib = library;
 namespace {
 
 [[noreturn]] void Recusar(const QString& mensagem) {
-    throw platform::base::EArgumentException(mensagem);
+    throw platform::base::ERecusa(mensagem);
 }
 
 // The letters and digits of a document, upper-cased.

@@ -76,7 +76,7 @@ struct TDadosFederaisNFSe {
 
 // Fills the document's service group and the related IBS/CBS groups. A missing document raises
 // EArgumentNilException "A NFS-e Fx nao foi informada."; every check raises with its message
-// (EArgumentException, or the message of the rule it calls); the document is then half filled.
+// (ERecusa, or the message of the rule it calls); the document is then half filled.
 void PreencherServicoDPS(const TDadosServicoDPSNFSe& ADados, library::TNFSe* ANFSe);
 
 // The federal group: the PIS/COFINS CST checked with the retentions, the own PIS and COFINS,

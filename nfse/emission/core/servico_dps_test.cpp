@@ -20,6 +20,7 @@
 #include "nfse/rps/core/testing/operacao_imobiliaria_teste.h"
 #include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "platform/base/excecoes.h"
+#include "platform/base/recusa.h"
 
 namespace nfse {
 namespace {
@@ -34,7 +35,8 @@ TDateTime Dia(int ano, int mes, int dia) {
 // "<kind>: <message>" of what the call raised; empty when nothing.
 QString FalhaQ(const std::function<void()>& f) {
     using namespace platform::base;
-    return teste::FalhaPorTipo(f, teste::TipoFalha<EArgumentNilException>{"nil: %1"},
+    return teste::FalhaPorTipo(f, teste::TipoFalha<ERecusa>{"recusa: %1"},
+                               teste::TipoFalha<EArgumentNilException>{"nil: %1"},
                                teste::TipoFalha<EArgumentException>{"argument: %1"},
                                teste::TipoFalha<EErro>{"other: %1"},
                                teste::TipoFalha<std::exception>{"std: %1"});
@@ -170,7 +172,7 @@ TDadosServicoDPSNFSe Com(std::function<void(TDadosServicoDPSNFSe&)> f,
 }
 
 const QString kImobiliarioV102 =
-    QStringLiteral("argument: A operacao imobiliaria exige DPS nacional v1.02 em homologacao.");
+    QStringLiteral("recusa: A operacao imobiliaria exige DPS nacional v1.02 em homologacao.");
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, ServicoDPS,
@@ -306,12 +308,12 @@ INSTANTIATE_TEST_SUITE_P(
              [](const lib::TNFSe& n) { EXPECT_EQ(n.Servico.comExt.tpMoeda, 0); }},
         Caso{"currency_220_without_the_note",
              [] { return Com([](auto& d) { d.ComercioExterior.Moeda = 220; }); },
-             QStringLiteral("argument: Os dados de comercio exterior da NT 009 exigem emissao em "
+             QStringLiteral("recusa: Os dados de comercio exterior da NT 009 exigem emissao em "
                             "homologacao."),
              {}},
         Caso{"a_foreign_trade_adjustment_without_the_note",
              [] { return Com([](auto& d) { d.ComercioExterior.AjusteBaseIBSCBS = M("1"); }); },
-             QStringLiteral("argument: Os dados de comercio exterior da NT 009 exigem emissao em "
+             QStringLiteral("recusa: Os dados de comercio exterior da NT 009 exigem emissao em "
                             "homologacao."),
              {}},
         Caso{"a_foreign_trade_adjustment_without_currency",
@@ -321,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                      d.ComercioExterior.AjusteBaseIBSCBS = M("1");
                  });
              },
-             QStringLiteral("argument: Informe os dados de comercio exterior para o ajuste de "
+             QStringLiteral("recusa: Informe os dados de comercio exterior para o ajuste de "
                             "base do IBS e da CBS."),
              {}},
         Caso{"an_unknown_mode_of_provision",
@@ -332,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                      d.ComercioExterior.ModoPrestacao = "7";
                  });
              },
-             QStringLiteral("argument: Modo de prestacao de comercio exterior invalido."),
+             QStringLiteral("recusa: Modo de prestacao de comercio exterior invalido."),
              {}},
         Caso{"an_unknown_temporary_movement",
              [] {
@@ -342,11 +344,11 @@ INSTANTIATE_TEST_SUITE_P(
                                            "9", "",  "",  0,  "", {}};
                  });
              },
-             QStringLiteral("argument: Movimentacao temporaria de bens invalida."),
+             QStringLiteral("recusa: Movimentacao temporaria de bens invalida."),
              {}},
         Caso{"documents_without_the_note",
              [] { return Com([](auto& d) { d.DocumentosAjuste = {Documento()}; }); },
-             QStringLiteral("argument: Os documentos de ajuste de base exigem DPS nacional v1.02 "
+             QStringLiteral("recusa: Os documentos de ajuste de base exigem DPS nacional v1.02 "
                             "em homologacao."),
              {}},
         Caso{"a_thousand_documents",
@@ -365,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
                      d.DocumentosAjuste.assign(1001, Documento());
                  });
              },
-             QStringLiteral("argument: A DPS admite ate 1000 documentos de ajuste de base."),
+             QStringLiteral("recusa: A DPS admite ate 1000 documentos de ajuste de base."),
              [](const lib::TNFSe& n) { EXPECT_TRUE(n.Servico.Valores.docAjusteBC.IsEmpty()); }},
         Caso{"a_document_that_fails_its_own_check",
              [] {
@@ -374,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                      d.DocumentosAjuste = {Documento("106")};
                  });
              },
-             QStringLiteral("argument: Selecione um tipo de ajuste por documento da NFS-e."),
+             QStringLiteral("recusa: Selecione um tipo de ajuste por documento da NFS-e."),
              {}},
         Caso{"an_issqn_only_document_with_a_standard_adjustment",
              [] {
@@ -384,21 +386,20 @@ INSTANTIATE_TEST_SUITE_P(
                      d.DocumentosAjuste = {Documento("2")};
                  });
              },
-             QStringLiteral("argument: O ajuste exclusivo de ISSQN por documento nao pode ser "
+             QStringLiteral("recusa: O ajuste exclusivo de ISSQN por documento nao pode ser "
                             "combinado com ajuste padrao por valor ou percentual."),
              {}},
-        Caso{
-            "an_invalid_supplier_document",
-            [] {
-                return Com([](auto& d) {
-                    d.UsarAjusteBaseISSQN = true;
-                    TDocumentoAjusteNFSe doc = Documento();
-                    doc.DocumentoFornecedor = "11.222.333/0001-82";
-                    d.DocumentosAjuste = {doc};
-                });
-            },
-            QStringLiteral("argument: O CPF/CNPJ do fornecedor do documento de ajuste e invalido."),
-            {}},
+        Caso{"an_invalid_supplier_document",
+             [] {
+                 return Com([](auto& d) {
+                     d.UsarAjusteBaseISSQN = true;
+                     TDocumentoAjusteNFSe doc = Documento();
+                     doc.DocumentoFornecedor = "11.222.333/0001-82";
+                     d.DocumentosAjuste = {doc};
+                 });
+             },
+             QStringLiteral("recusa: O CPF/CNPJ do fornecedor do documento de ajuste e invalido."),
+             {}},
         Caso{"documents_of_each_origin",
              [] {
                  return Com([](auto& d) {
@@ -449,12 +450,12 @@ INSTANTIATE_TEST_SUITE_P(
              {}},
         Caso{"real_estate_with_issqn",
              [] { return Com([](auto& d) { d.AliquotaISS = M("2"); }, Locacao()); },
-             QStringLiteral("argument: A operacao imobiliaria nao admite ISSQN nem ajustes fora "
+             QStringLiteral("recusa: A operacao imobiliaria nao admite ISSQN nem ajustes fora "
                             "do grupo de imoveis."),
              {}},
         Caso{"real_estate_lines_one_cent_short",
              [] { return Com([](auto& d) { d.Itens[0].Valor = M("99999.99"); }, Locacao()); },
-             QStringLiteral("argument: Confira os valores proporcionais da operacao imobiliaria. "
+             QStringLiteral("recusa: Confira os valores proporcionais da operacao imobiliaria. "
                             "Servicos: 99999,99 de 100000,00. Desconto incondicionado: 5000,00 "
                             "de 5000,00. Desconto condicionado: 0,00 de 0,00."),
              {}},
@@ -470,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      Locacao());
              },
-             QStringLiteral("argument: Confira os valores proporcionais da operacao imobiliaria. "
+             QStringLiteral("recusa: Confira os valores proporcionais da operacao imobiliaria. "
                             "Servicos: 999,99 de 1000,00. Desconto incondicionado: 0,00 de "
                             "0,00. Desconto condicionado: 0,00 de 0,00."),
              {}},
@@ -515,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(
              }},
         Caso{"a_condominium_whose_charges_miss_the_services",
              [] { return Com([](auto& d) { d.Itens[0].Valor = M("999"); }, Condominio()); },
-             QStringLiteral("argument: A soma das cobrancas condominiais deve corresponder ao "
+             QStringLiteral("recusa: A soma das cobrancas condominiais deve corresponder ao "
                             "valor da operacao."),
              {}},
         Caso{"leased_movable_goods",
@@ -545,8 +546,7 @@ TEST(ServicoDPSCondominio, TheRulesMessageIsRaisedAsAnInvalidArgument) {
                                                   d.DescontoIncondicionado, M("999"));
     ASSERT_FALSE(esperado.isEmpty());
     lib::TNFSe n;
-    EXPECT_EQ(Falha([&] { PreencherServicoDPS(d, &n); }),
-              S(QStringLiteral("argument: ") + esperado));
+    EXPECT_EQ(Falha([&] { PreencherServicoDPS(d, &n); }), S(QStringLiteral("recusa: ") + esperado));
 }
 
 TEST(ServicoDPSEvento, TheEventsCityAndPlaceByCode) {
@@ -599,7 +599,7 @@ TEST(ServicoDPSEvento, TheEventsCityAndPlaceByCode) {
     d.Evento.Nome.clear();
     lib::TNFSe n;
     EXPECT_EQ(Falha([&] { PreencherServicoDPS(d, &n); }),
-              S(QStringLiteral("argument: ") + ValidarEventoNFSe(d.ItemListaServico, d.Evento)));
+              S(QStringLiteral("recusa: ") + ValidarEventoNFSe(d.ItemListaServico, d.Evento)));
     d.Evento = Evento();
     d.Evento.Municipio = 0;
     d.Evento.MunicipioPrestacao = 0;
@@ -652,7 +652,7 @@ TEST(TributacaoFederalDPS, TheOwnDebitsAndTheWithholdingsSummedIntoCsll) {
                   cst50.CST = QStringLiteral("50");
                   PreencherTributacaoFederal(&vazio, cst50, {}, {}, {}, {});
               }),
-              "argument: CST de PIS e Cofins nao permitido para NFS-e.");
+              "recusa: CST de PIS e Cofins nao permitido para NFS-e.");
 }
 
 // ---- the national writer over the filled model ----

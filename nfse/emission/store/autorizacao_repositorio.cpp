@@ -1,6 +1,7 @@
 #include "nfse/emission/store/autorizacao_repositorio.h"
 
 #include "platform/base/excecoes.h"
+#include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 #include "platform/db/write_transaction.h"
 
@@ -65,7 +66,7 @@ void TRPSAutorizacaoRepositorio::ExecutarReserva(const QString& sql, std::int32_
     transacao.Start();
     try {
         if (FConexao.ExecSQL(sql, {ARPS}) != 1)
-            throw platform::base::EInvalidOpException(kIndisponivel);
+            throw platform::base::ERecusa(kIndisponivel);
         transacao.Commit();
     } catch (...) {
         DesfazerAposFalha(FConexao);
@@ -104,7 +105,7 @@ void TRPSAutorizacaoRepositorio::GravarAutorizacao(std::int32_t ARPS,
             kGravarAutorizacao, {AResultado.NumeroNFSe, AResultado.Protocolo, dataAutorizacao,
                                  AResultado.XMLNFSe.toUtf8(), ARPS});
         if (linhas != 1)
-            throw platform::base::EInvalidOpException(
+            throw platform::base::ERecusa(
                 QStringLiteral("RPS nao encontrado ou ja autorizado; consulte a NFS-e antes de "
                                "reenviar."));
         FConexao.ExecSQL(kGravarItensAutimp, {AResultado.NumeroNFSe, ARPS});

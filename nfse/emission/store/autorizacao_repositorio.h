@@ -21,8 +21,9 @@ public:
     // The connection is used, not owned; a missing one raises EArgumentNilException.
     explicit TRPSAutorizacaoRepositorio(platform::db::Connection* AConexao);
 
-    // Free -> Reserved; anything else is "RPS indisponivel para emissao. ..." (also an
-    // unknown key), as is a connection already inside a transaction of the caller's.
+    // Free -> Reserved; anything else is the refusal (ERecusa) "RPS indisponivel para
+    // emissao. ..." (also an unknown key); a connection already inside a transaction of the
+    // caller's raises EInvalidOpException.
     void ReservarEnvio(std::int32_t ARPS) override;
     // Reserved -> Free, with the same refusals.
     void LiberarEnvioRejeitado(std::int32_t ARPS) override;

@@ -7,6 +7,7 @@
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/base/date_time.h"
 #include "platform/base/excecoes.h"
+#include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
@@ -33,7 +34,8 @@ const QString kJaAutorizado =
 // What the call raised: "<kind>: <message>", or "" when nothing.
 QString Falha(const std::function<void()>& f) {
     using namespace platform::base;
-    return teste::FalhaPorTipo(f, teste::TipoFalha<EArgumentNilException>{"nil: %1"},
+    return teste::FalhaPorTipo(f, teste::TipoFalha<ERecusa>{"recusa: %1"},
+                               teste::TipoFalha<EArgumentNilException>{"nil: %1"},
                                teste::TipoFalha<EArgumentOutOfRangeException>{"range: %1"},
                                teste::TipoFalha<EArgumentException>{"argument: %1"},
                                teste::TipoFalha<EInvalidOpException>{"invalid: %1"},
@@ -98,7 +100,7 @@ TEST_F(RepositorioAutorizacao, ReservesOnceWithTheServersTimeAndRefusesTheSecond
     EXPECT_FALSE(conexao_->InTransaction());
 
     EXPECT_EQ(Falha([&] { Repositorio().ReservarEnvio(rps); }),
-              QStringLiteral("invalid: ") + kIndisponivel);
+              QStringLiteral("recusa: ") + kIndisponivel);
     EXPECT_EQ(Coluna("NFSE_ENVIO_PENDENTE", rps).toDateTime(), reserva);
     EXPECT_FALSE(conexao_->InTransaction());
 }
@@ -111,7 +113,7 @@ TEST_F(RepositorioAutorizacao, ReservationAndReleaseRefuseEveryOtherState) {
         "update TB_RPS set ID_NFSE = 91, NFSE_ENVIO_PENDENTE = CURRENT_TIMESTAMP "
         "where ID_RPS = :ID",
         {reservadoEAutorizado});
-    const QString recusa = QStringLiteral("invalid: ") + kIndisponivel;
+    const QString recusa = QStringLiteral("recusa: ") + kIndisponivel;
 
     EXPECT_EQ(Falha([&] { Repositorio().LiberarEnvioRejeitado(livre); }), recusa);
     EXPECT_EQ(Falha([&] { Repositorio().ReservarEnvio(autorizado); }), recusa);
@@ -181,7 +183,7 @@ TEST_F(RepositorioAutorizacao, TwoWorkstationsReservingOneRPSAtOnceOneWins) {
             const QString f = Falha([&] { repositorio.ReservarEnvio(rps); });
             if (f.isEmpty())
                 ++reservas;
-            else if (f == QStringLiteral("invalid: ") + kIndisponivel || f == "lock")
+            else if (f == QStringLiteral("recusa: ") + kIndisponivel || f == "lock")
                 ++recusas;
             else
                 ++outras;
@@ -264,10 +266,10 @@ TEST_F(RepositorioAutorizacao, ASecondRecordOrAnUnknownKeyChangesNothing) {
                 {rps});
 
     EXPECT_EQ(Falha([&] { Repositorio().GravarAutorizacao(rps, Autorizacao(11, "<segunda/>")); }),
-              QStringLiteral("invalid: ") + kJaAutorizado);
+              QStringLiteral("recusa: ") + kJaAutorizado);
     EXPECT_EQ(
         Falha([&] { Repositorio().GravarAutorizacao(rps + 500, Autorizacao(12, "<outra/>")); }),
-        QStringLiteral("invalid: ") + kJaAutorizado);
+        QStringLiteral("recusa: ") + kJaAutorizado);
     EXPECT_FALSE(conexao_->InTransaction());
     EXPECT_EQ(Coluna("ID_NFSE", rps).toInt(), 10);
     EXPECT_EQ(Coluna("XML_PROTOCOLO", rps).toString(), QStringLiteral("PROT-10"));
@@ -307,7 +309,7 @@ TEST_F(RepositorioAutorizacao, TheFlowSendsAnRPSOnceAndReleasesItOnlyAfterAFinal
     // Reserved: the next send stops at the reservation and sends nothing.
     auto t2 = std::make_shared<TransmissorFixo>(Autorizacao(70, "<NFSe/>"));
     EXPECT_EQ(Falha([&] { ExecutarEmissaoNFSe(rps, t2, repositorio); }),
-              QStringLiteral("invalid: ") + kIndisponivel);
+              QStringLiteral("recusa: ") + kIndisponivel);
     EXPECT_EQ(t2->envios, 0);
 
     // A final rejection frees it (as the recovery's E2404 does with the same release).
@@ -327,7 +329,7 @@ TEST_F(RepositorioAutorizacao, TheFlowSendsAnRPSOnceAndReleasesItOnlyAfterAFinal
     // Authorised: no new send.
     auto t4 = std::make_shared<TransmissorFixo>(Autorizacao(71, "<NFSe/>"));
     EXPECT_EQ(Falha([&] { ExecutarEmissaoNFSe(rps, t4, repositorio); }),
-              QStringLiteral("invalid: ") + kIndisponivel);
+              QStringLiteral("recusa: ") + kIndisponivel);
     EXPECT_EQ(t4->envios, 0);
     EXPECT_EQ(Coluna("ID_NFSE", rps).toInt(), 70);
 }

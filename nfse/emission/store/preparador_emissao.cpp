@@ -20,6 +20,7 @@
 #include "nfse/rps/store/linha_rps_banco.h"
 #include "platform/base/excecoes.h"
 #include "platform/base/ini_file.h"
+#include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/fxutil/validadores_cadastro.h"
@@ -95,7 +96,7 @@ const QString kRTC = QStringLiteral(
     "where ID_RPS = :ID_RPS and NFSE_CST_IBSCBS is not null");
 
 [[noreturn]] void Recusar(const QString& mensagem) {
-    throw platform::base::EArgumentException(mensagem);
+    throw platform::base::ERecusa(mensagem);
 }
 
 QString T(const ILinhaRPS& l, const char* coluna) {

@@ -21,6 +21,7 @@
 #include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/base/excecoes.h"
+#include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 
 namespace nfse {
@@ -32,7 +33,8 @@ using teste::M;
 
 std::string Falha(const std::function<void()>& f) {
     using namespace platform::base;
-    return teste::FalhaPorTipo(f, teste::TipoFalha<EArgumentNilException>{"nil: %1"},
+    return teste::FalhaPorTipo(f, teste::TipoFalha<ERecusa>{"recusa: %1"},
+                               teste::TipoFalha<EArgumentNilException>{"nil: %1"},
                                teste::TipoFalha<EArgumentOutOfRangeException>{"range: %1"},
                                teste::TipoFalha<EArgumentException>{"argument: %1"},
                                teste::TipoFalha<std::exception>{"other: %1"})
@@ -186,15 +188,15 @@ TEST_F(PreparacaoNFSe, TheHomologationSeries) {
         {false, " 900 ", "900"},
         {false, "00012", "00012"},
         {false, "049999",
-         "argument: Informe uma serie de DPS de homologacao entre 1 e 49999 no "
+         "recusa: Informe uma serie de DPS de homologacao entre 1 e 49999 no "
          "config.ini."},
         {false, "50000",
-         "argument: Informe uma serie de DPS de homologacao entre 1 e 49999 no "
+         "recusa: Informe uma serie de DPS de homologacao entre 1 e 49999 no "
          "config.ini."},
         {false, "0",
-         "argument: Informe uma serie de DPS de homologacao entre 1 e 49999 no "
+         "recusa: Informe uma serie de DPS de homologacao entre 1 e 49999 no "
          "config.ini."},
-        {false, "+12", "argument: A serie de DPS de homologacao deve conter somente digitos."},
+        {false, "+12", "recusa: A serie de DPS de homologacao deve conter somente digitos."},
         {true, "049999", "1"},
         {true, "+12", "1"},
     };
@@ -358,86 +360,86 @@ TEST_F(PreparacaoNFSe, EveryRefusalInTheOrderOfTheSteps) {
          {},
          prestador([](auto& p) { p.CNPJ = "11.222.333/0001-82"; }),
          false,
-         "argument:   O CNPJ do prestador esta ausente ou invalido.\r\n  Corrija em Cadastros > "
+         "recusa:   O CNPJ do prestador esta ausente ou invalido.\r\n  Corrija em Cadastros > "
          "Empresa."},
         {"provider_name",
          {},
          prestador([](auto& p) { p.RazaoSocial = "  "; }),
          false,
-         "argument:   A razao social do prestador esta vazia.\r\n  Corrija em Cadastros > "
+         "recusa:   A razao social do prestador esta vazia.\r\n  Corrija em Cadastros > "
          "Empresa."},
         {"provider_city",
          {},
          prestador([](auto& p) { p.CodigoMunicipio = 0; }),
          false,
-         "argument:   O municipio IBGE do prestador nao foi localizado.\r\n  Confira cidade e UF "
+         "recusa:   O municipio IBGE do prestador nao foi localizado.\r\n  Confira cidade e UF "
          "em Cadastros > Empresa."},
         {"provider_state",
          {},
          prestador([](auto& p) { p.CodigoUF = 0; }),
          false,
-         "argument:   A UF IBGE do prestador nao foi localizada.\r\n  Confira o estado em "
+         "recusa:   A UF IBGE do prestador nao foi localizada.\r\n  Confira o estado em "
          "Cadastros > Empresa."},
         {"export_without_the_note", exportacao, Prestador(), false,
-         "argument: A exportacao de servicos exige a DPS nacional v1.02 configurada no Fx."},
+         "recusa: A exportacao de servicos exige a DPS nacional v1.02 configurada no Fx."},
         {"export_to_brazil", exportacao, Prestador(), true,
-         "argument: Informe o pais estrangeiro do tomador e a moeda em comercio exterior."},
+         "recusa: Informe o pais estrangeiro do tomador e a moeda em comercio exterior."},
         {"taker_without_document",
          {{"NFSE_TOMADOR_CNPJCPF", " ./- "}},
          Prestador(),
          false,
-         "argument: Informe o CPF/CNPJ do tomador do RPS %1 antes de enviar."},
+         "recusa: Informe o CPF/CNPJ do tomador do RPS %1 antes de enviar."},
         {"taker_invalid",
          {{"NFSE_TOMADOR_CNPJCPF", "12.345.678/0001-96"}},
          Prestador(),
          false,
-         "argument:   O CPF/CNPJ do tomador do RPS %1 esta invalido.\r\n  Corrija o cadastro do "
+         "recusa:   O CPF/CNPJ do tomador do RPS %1 esta invalido.\r\n  Corrija o cadastro do "
          "cliente."},
         {"taker_name",
          {{"NFSE_TOMADOR_NOME", " "}},
          Prestador(),
          false,
-         "argument:   O nome/razao social do tomador do RPS %1 esta vazio.\r\n  Corrija o "
+         "recusa:   O nome/razao social do tomador do RPS %1 esta vazio.\r\n  Corrija o "
          "cadastro do cliente."},
         {"taker_city",
          {{"NFSE_TOMADOR_COD_MUNICIPIO", QVariant()}},
          Prestador(),
          false,
-         "argument:   O municipio IBGE do tomador nao foi localizado no RPS %1.\r\n  Corrija "
+         "recusa:   O municipio IBGE do tomador nao foi localizado no RPS %1.\r\n  Corrija "
          "cidade e UF no cadastro do cliente."},
         {"taker_address",
          {{"NFSE_TOMADOR_CEP", ""}},
          Prestador(),
          false,
-         "argument:   O endereco do tomador no RPS %1 esta incompleto.\r\n  Preencha logradouro, "
+         "recusa:   O endereco do tomador no RPS %1 esta incompleto.\r\n  Preencha logradouro, "
          "numero, bairro, cidade, UF e CEP no cadastro\r\n  do cliente."},
         {"no_emission_date",
          {{"DTHR_EMISSAO", QVariant()}},
          Prestador(),
          false,
-         "argument:   Data de emissao ausente.\r\n  Abra o RPS, informe Emissao na aba Dados da "
+         "recusa:   Data de emissao ausente.\r\n  Abra o RPS, informe Emissao na aba Dados da "
          "Nota Fiscal, clique em\r\n  Confirmar e tente emitir novamente."},
         {"no_competence",
          {{"DTHR_COMPETENCIA", QVariant()}},
          Prestador(),
          false,
-         "argument: Informe a competencia no RPS antes de emitir."},
+         "recusa: Informe a competencia no RPS antes de emitir."},
         {"blocked_without_ibscbs",
          {{"NFSE_CST_IBSCBS", QVariant()}},
          Prestador(),
          false,
-         "argument:   Emissao bloqueada: o RPS %1 nao tem os dados RTC calculados no "
+         "recusa:   Emissao bloqueada: o RPS %1 nao tem os dados RTC calculados no "
          "cabecalho.\r\n  Abra e salve o RPS antes de emitir."},
         {"recipient_indicator",
          {{"NFSE_IND_DEST", "2"}},
          Prestador(),
          false,
-         "argument: O indicador de destinatario da nota e invalido."},
+         "recusa: O indicador de destinatario da nota e invalido."},
         {"unknown_operation_indicator",
          {{"NFSE_CINDOP", "999999"}},
          Prestador(),
          true,
-         "argument: O indicador de operacao \"999999\" nao consta no Anexo VII v1.03.00 para "
+         "recusa: O indicador de operacao \"999999\" nao consta no Anexo VII v1.03.00 para "
          "NFS-e. Revise a regra RTC e recalcule o RPS."},
         {"mei_with_federal_withholdings",
          {},
@@ -446,7 +448,7 @@ TEST_F(PreparacaoNFSe, EveryRefusalInTheOrderOfTheSteps) {
              p.MEI = true;
          }),
          false,
-         "argument: O leiaute NFS-e do MEI nao gera tributacao federal; confira os valores antes "
+         "recusa: O leiaute NFS-e do MEI nao gera tributacao federal; confira os valores antes "
          "de emitir."},
     };
     for (const Caso& c : casos) {
@@ -468,7 +470,7 @@ TEST_F(PreparacaoNFSe, EveryRefusalInTheOrderOfTheSteps) {
                                "CODIGO_AJUSTE) values (:R, 1, '105')"),
                 {rps});
     EXPECT_EQ(Preparar(rps),
-              "argument: A emissao com glosa de servicos de saude exige apuracao "
+              "recusa: A emissao com glosa de servicos de saude exige apuracao "
               "especifica de ISSQN.");
     // A non-export classification for an export.
     rps = RPS({{"NFSE_COMEX_EXPORTACAO", "S"},
@@ -489,7 +491,7 @@ TEST_F(PreparacaoNFSe, EveryRefusalInTheOrderOfTheSteps) {
                {"NFSE_TOM_EXT_BAIRRO", "MANHATTAN"}});
     ComNota();
     EXPECT_EQ(Preparar(rps, Prestador(), exportacaoOk),
-              "argument: Selecione uma classificacao RTC de exportacao e grave novamente o RPS.");
+              "recusa: Selecione uma classificacao RTC de exportacao e grave novamente o RPS.");
     // With the export classification it goes: a foreign taker, the export taxation.
     banco_.Exec(QStringLiteral("update TB_RPS set NFSE_CST_IBSCBS = '410', NFSE_CCLASSTRIB = "
                                "'410004' where ID_RPS = :R"),

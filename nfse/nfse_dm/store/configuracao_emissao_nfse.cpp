@@ -10,6 +10,7 @@
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "nfse/nfse_dm/store/nfse_emissao_fx.h"
+#include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 
@@ -62,7 +63,7 @@ TDadosPrestadorNFSe LerDadosPrestador(platform::db::Connection& AConexao,
     platform::db::Query q(AConexao);
     q.Open(kEmpresa);
     if (q.Eof())
-        throw framework::EInvalidOpException(
+        throw platform::base::ERecusa(
             QString::fromUtf8("A empresa prestadora da NFS-e não está cadastrada."));
     TDadosPrestadorNFSe d;
     d.CNPJ = LetrasEDigitos(Texto(q, "EMP_CNPJCPF"));
@@ -99,7 +100,7 @@ TParametrosConfiguracaoNFSe LerParametrosConfiguracaoNFSe(platform::db::Connecti
         AChave = dfe::ChaveSenhasNFe();
     const std::optional<dfe::TConfiguracaoNFe> c = dfe::LerConfiguracaoNFe(AConexao, AChave);
     if (!c)
-        throw framework::EInvalidOpException(
+        throw platform::base::ERecusa(
             QStringLiteral("Configure o certificado e o ambiente fiscal da empresa."));
     const QString programa = framework::PastaExecutavel();
     TParametrosConfiguracaoNFSe p;

@@ -22,14 +22,14 @@ class TdmNFSeEmissaoFx;
 
 // The company of row 1. Its city by name and state (a homonym in another state is another
 // municipality); the logo: EMP_LOGOMARCA, else the bytes of AArquivoLogo when it exists, one
-// character per byte. No row: EInvalidOpException "A empresa prestadora da NFS-e não está
+// character per byte. No row: ERecusa "A empresa prestadora da NFS-e não está
 // cadastrada.".
 TDadosPrestadorNFSe LerDadosPrestador(platform::db::Connection& AConexao,
                                       const QString& AArquivoLogo, QString& ALogo);
 
 // The component settings from the configuration row and the company; the program folder and
 // the workstation's config.ini ([WEBSERVICE], [NFE] FoneSuporte, [NFSE]) as the program sees
-// them. No configuration row: EInvalidOpException "Configure o certificado e o ambiente fiscal
+// them. No configuration row: ERecusa "Configure o certificado e o ambiente fiscal
 // da empresa.". AChave: the installation's key of the stored passwords (empty: read it).
 TParametrosConfiguracaoNFSe LerParametrosConfiguracaoNFSe(platform::db::Connection& AConexao,
                                                           TDadosPrestadorNFSe& ADadosPrestador,

@@ -9,6 +9,7 @@
 #include "nfse/library/danfse/core/danfse_rl.h"
 #include "nfse/library/model/core/nfse.h"
 #include "platform/base/date_time.h"
+#include "platform/base/recusa.h"
 #include "platform/net/smtp_mailer.h"
 
 namespace nfse {
@@ -213,8 +214,10 @@ void TdmNFSeEmissaoFx::RecuperarAutorizacao(std::int32_t ACodigo,
         // The service holds no NFS-e for this DPS: the RPS may be sent again.
         try {
             TRPSAutorizacaoRepositorio(&ABanco).LiberarEnvioRejeitado(ACodigo);
-        } catch (const framework::EInvalidOpException&) {
+        } catch (const platform::base::ERecusa&) {
             // Not reserved: nothing to free.
+        } catch (const framework::EInvalidOpException&) {
+            // The connection inside a transaction of the caller's: nothing freed either.
         }
         Invalida(
             QStringLiteral("A SEFIN informou que a DPS ainda nao possui NFS-e (E2404). O "
@@ -263,9 +266,9 @@ TStatusComponenteNFSe TdmNFSeEmissaoFx::EstadoAtual() {
 void TdmNFSeEmissaoFx::EnviarPorEmail(const QString& AXML, const QString& AEmailDestinatario,
                                       bool AAnexarPDF, bool AConfirmarLeitura) {
     if (AEmailDestinatario.trimmed().isEmpty())
-        throw platform::base::EErro(QStringLiteral("Informe o e-mail do destinatario."));
+        throw platform::base::ERecusa(QStringLiteral("Informe o e-mail do destinatario."));
     if (FEmail->settings().host.trimmed().isEmpty())
-        throw platform::base::EErro(
+        throw platform::base::ERecusa(
             QStringLiteral("Configure o servidor SMTP antes de enviar e-mail."));
     lib::TFxNFSeX& fx = *FFx;
     fx.NotasFiscais().Clear();

@@ -96,7 +96,7 @@ TEST_F(ModuloEmissao, ALostAuthorisationIsRecoveredAndAnUnknownDpsFreesTheRps) {
     // A second send is refused before anything leaves.
     srv_->LimparPedidos();
     EXPECT_EQ(Falha([&] { dm_.Emitir(rps, *conexao_); }),
-              "invalid: RPS indisponivel para emissao. Consulte a autorizacao antes de reenviar.");
+              "recusa: RPS indisponivel para emissao. Consulte a autorizacao antes de reenviar.");
     EXPECT_TRUE(srv_->Pedidos().empty());
     // The recovery asks the service and records the NFS-e it authorised.
     ASSERT_EQ(Falha([&] { dm_.RecuperarAutorizacao(rps, *conexao_); }), "");
@@ -104,7 +104,7 @@ TEST_F(ModuloEmissao, ALostAuthorisationIsRecoveredAndAnUnknownDpsFreesTheRps) {
     EXPECT_EQ(banco_.TextoUTF8("TB_RPS", "XML_NFSE", "ID_RPS", rps).toUtf8(),
               srv_->Autorizadas()[0].nfse);
     EXPECT_EQ(Falha([&] { dm_.RecuperarAutorizacao(rps, *conexao_); }),
-              "invalid: RPS nao encontrado ou ja autorizado; consulte a NFS-e antes de reenviar.");
+              "recusa: RPS nao encontrado ou ja autorizado; consulte a NFS-e antes de reenviar.");
     EXPECT_EQ(srv_->Autorizadas().size(), 1u);
 
     // A reserved RPS whose DPS the service does not know (E2404): freed, then sent once.
@@ -221,7 +221,7 @@ TEST_F(ModuloEmissao, EmailRefusesABlankAddressAndAMissingServer) {
     EXPECT_EQ(Falha([&] {
                   dm_.EnviarPorEmail(QStringLiteral("<x/>"), QStringLiteral("   "), false, false);
               }),
-              "other: Informe o e-mail do destinatario.");
+              "recusa: Informe o e-mail do destinatario.");
     platform::net::SmtpSettings s = dm_.Email().settings();
     s.host.clear();
     dm_.Email().setSettings(s);
@@ -229,7 +229,7 @@ TEST_F(ModuloEmissao, EmailRefusesABlankAddressAndAMissingServer) {
                   dm_.EnviarPorEmail(QStringLiteral("<x/>"), QStringLiteral("a@b.com"), false,
                                      false);
               }),
-              "other: Configure o servidor SMTP antes de enviar e-mail.");
+              "recusa: Configure o servidor SMTP antes de enviar e-mail.");
 }
 
 // The authorised NFS-e mailed with its XML and DANFSe, a read receipt asked, over STARTTLS and
@@ -402,7 +402,7 @@ TEST_F(ModuloEmissaoQuedaServidor, EachCrashPointEndsAsTheServiceKnowsIt) {
                          .isNull());
         srv_->LimparPedidos();
         EXPECT_EQ(Falha([&] { dm_.Emitir(rps, c); }),
-                  "invalid: RPS indisponivel para emissao. Consulte a autorizacao antes de "
+                  "recusa: RPS indisponivel para emissao. Consulte a autorizacao antes de "
                   "reenviar.");
         EXPECT_TRUE(srv_->Pedidos().empty());
         if (!enviado) {
@@ -443,7 +443,7 @@ TEST_F(ConfiguracaoEmissao, TheProviderOfTheCompanyRow) {
     platform::db::Connection c(banco_.Params());
     QString logo;
     EXPECT_EQ(Falha([&] { LerDadosPrestador(c, QString(), logo); }),
-              "invalid: A empresa prestadora da NFS-e n\xC3\xA3o est\xC3\xA1 cadastrada.");
+              "recusa: A empresa prestadora da NFS-e n\xC3\xA3o est\xC3\xA1 cadastrada.");
     Empresa(QStringLiteral("12.ABC.345/01DE-35"), QStringLiteral("Bom Jesus"), QStringLiteral("RN"),
             "M");
     QTemporaryDir pasta;
@@ -477,7 +477,7 @@ TEST_F(ConfiguracaoEmissao, TheSettingsOfTheConfigurationRow) {
     platform::db::Connection c(banco_.Params());
     TDadosPrestadorNFSe d;
     EXPECT_EQ(Falha([&] { LerParametrosConfiguracaoNFSe(c, d, dfe::testing::kChave); }),
-              "invalid: Configure o certificado e o ambiente fiscal da empresa.");
+              "recusa: Configure o certificado e o ambiente fiscal da empresa.");
     banco_.Exec(QStringLiteral(
         "insert into TB_NFELETRONICA_CFG (ID_NFELETRONICACFG, EMAIL, CERTIFICADO_NUMERO, "
         "CERTIFICADO_SENHA, WS_TIPO_AMBIENTE, SMTP_SERVIDOR, SMTP_PORTA, SMTP_USUARIO, "

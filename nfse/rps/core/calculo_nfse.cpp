@@ -1,6 +1,6 @@
 #include "nfse/rps/core/calculo_nfse.h"
 
-#include "platform/base/excecoes.h"
+#include "platform/base/recusa.h"
 #include "tax/rtc/core/calculo_rtc.h"
 
 namespace nfse {
@@ -16,7 +16,7 @@ Currency PercentualRTC(Currency base, Currency percentual) {
 }
 
 [[noreturn]] void ForaDaFaixa(const QString& mensagem) {
-    throw platform::base::EArgumentOutOfRangeException(mensagem);
+    throw platform::base::ERecusa(mensagem);
 }
 
 QString Aparado(const QString& codigo) {
@@ -62,7 +62,7 @@ TResultadoCalculoNFSe CalcularValoresNFSe(const TEntradaCalculoNFSe& AEntrada) {
         ForaDaFaixa(QStringLiteral(
             "Informe ajuste de base do ISSQN entre 0 e 100%, com ate duas casas decimais."));
     if (!e.PercentualAjusteBaseISSQN.IsZero() && !e.ValorDeducoes.IsZero())
-        throw platform::base::EArgumentException(
+        throw platform::base::ERecusa(
             QStringLiteral("Informe o ajuste de base do ISSQN por valor ou por percentual."));
 
     const Currency deducao = e.PercentualAjusteBaseISSQN.IsZero()

@@ -8,13 +8,13 @@
 
 namespace nfse {
 
-// The value inputs of an RPS turned into its ISS and totals. Raises EArgumentOutOfRangeException
-// (negative amounts, rates out of range, deductions or discounts above the services) or
-// EArgumentException (an adjustment both by value and by percentage); no partial result. A
+// The value inputs of an RPS turned into its ISS and totals. Raises ERecusa (negative amounts,
+// rates out of range, deductions or discounts above the services, an adjustment both by value
+// and by percentage); no partial result. A
 // base above 99 999 999 999.9999 fails with the tax rules' "Valor ou percentual RTC invalido.".
 TResultadoCalculoNFSe CalcularValoresNFSe(const TEntradaCalculoNFSe& AEntrada);
 
-// "<label> nao pode ser negativo." (EArgumentOutOfRangeException) for an amount below zero.
+// "<label> nao pode ser negativo." (ERecusa) for an amount below zero.
 void ExigirNaoNegativo(const QString& ARotulo, Currency AValor);
 
 // The amount times the percentage / 100, rounded half up to cents (the tax rules' routine with

@@ -2,7 +2,7 @@
 #include "nfse/rps/core/calculo_nfse.h"
 
 #include "nfse/rps/core/testing/valores_rps_teste.h"
-#include "platform/base/excecoes.h"
+#include "platform/base/recusa.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ using teste::M;
 
 // What the calculation gave: the six results, or the kind and text of its refusal.
 struct Saida {
-    QString erro;  // "range: ...", "argument: ...", "rtc: ..." or empty
+    QString erro;  // "recusa: ...", "rtc: ..." or empty
     TResultadoCalculoNFSe r;
 };
 
@@ -23,8 +23,7 @@ Saida Calcular(const TEntradaCalculoNFSe& e) {
     using namespace platform::base;
     Saida s;
     s.erro = teste::FalhaPorTipo([&] { s.r = CalcularValoresNFSe(e); },
-                                 teste::TipoFalha<EArgumentOutOfRangeException>{"range: %1"},
-                                 teste::TipoFalha<EArgumentException>{"argument: %1"},
+                                 teste::TipoFalha<ERecusa>{"recusa: %1"},
                                  teste::TipoFalha<EErro>{"rtc: %1"});
     return s;
 }
@@ -64,7 +63,7 @@ TEST_P(CalculoNFSe, GivesTheISSAndTotalsOrRefusesWithItsText) {
 }
 
 const QString kPercentual = QStringLiteral(
-    "range: Informe ajuste de base do ISSQN entre 0 e 100%, com ate duas casas decimais.");
+    "recusa: Informe ajuste de base do ISSQN entre 0 e 100%, com ate duas casas decimais.");
 const std::array<const char*, 6> kNada = {"0", "0", "0", "0", "0", "0"};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                  return e;
              },
              QStringLiteral(
-                 "argument: Informe o ajuste de base do ISSQN por valor ou por percentual."),
+                 "recusa: Informe o ajuste de base do ISSQN por valor ou por percentual."),
              kNada},
         Caso{"deductions_and_unconditioned_discount_above_the_services",
              [] {
@@ -162,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                  e.DescontoIncondicionado = M("60");
                  return e;
              },
-             QStringLiteral("range: Deducoes e desconto incondicionado nao podem superar o valor "
+             QStringLiteral("recusa: Deducoes e desconto incondicionado nao podem superar o valor "
                             "dos servicos."),
              kNada},
         Caso{"deductions_and_unconditioned_discount_equal_to_the_services",
@@ -181,21 +180,21 @@ INSTANTIATE_TEST_SUITE_P(
                  e.DescontoCondicionado = M("50");
                  return e;
              },
-             QStringLiteral("range: Os descontos nao podem superar o valor dos servicos."), kNada},
+             QStringLiteral("recusa: Os descontos nao podem superar o valor dos servicos."), kNada},
         Caso{"iss_rate_above_100",
              [] {
                  TEntradaCalculoNFSe e = Servicos("100");
                  e.AliquotaISS = M("100.01");
                  return e;
              },
-             QStringLiteral("range: Aliquota ISS deve estar entre 0 e 100%."), kNada},
+             QStringLiteral("recusa: Aliquota ISS deve estar entre 0 e 100%."), kNada},
         Caso{"retention_rate_above_100_without_retention",
              [] {
                  TEntradaCalculoNFSe e = Servicos("100");
                  e.AliquotaISSRetido = M("100.01");
                  return e;
              },
-             QStringLiteral("range: Aliquota ISS retido deve estar entre 0 e 100%."), kNada},
+             QStringLiteral("recusa: Aliquota ISS retido deve estar entre 0 e 100%."), kNada},
         Caso{"base_at_the_limit",
              [] { return Servicos("99999999999.9999"); },
              {},
@@ -228,7 +227,7 @@ TEST(CalculoNFSeNegativos, EachNegativeInputFailsWithItsLabelInOrder) {
         TEntradaCalculoNFSe e = Servicos("100");
         for (size_t j = i; j < ordem.size(); ++j)
             e.*(ordem[j].campo) = M("-0.01");
-        EXPECT_EQ(Calcular(e).erro, QStringLiteral("range: %1 nao pode ser negativo.")
+        EXPECT_EQ(Calcular(e).erro, QStringLiteral("recusa: %1 nao pode ser negativo.")
                                         .arg(QString::fromUtf8(ordem[i].rotulo)))
             << ordem[i].rotulo;
     }
@@ -236,7 +235,7 @@ TEST(CalculoNFSeNegativos, EachNegativeInputFailsWithItsLabelInOrder) {
     TEntradaCalculoNFSe e = Servicos("100");
     e.PercentualAjusteBaseISSQN = M("-5");
     e.AliquotaISS = M("101");
-    EXPECT_EQ(Calcular(e).erro, QStringLiteral("range: Aliquota ISS deve estar entre 0 e 100%."));
+    EXPECT_EQ(Calcular(e).erro, QStringLiteral("recusa: Aliquota ISS deve estar entre 0 e 100%."));
 }
 
 TEST(CalculoNFSePercentual, AppliesThePercentageRoundedHalfUpToCents) {

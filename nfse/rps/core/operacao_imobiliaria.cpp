@@ -2,7 +2,7 @@
 
 #include "nfse/rps/core/calculo_nfse.h"
 #include "nfse/rps/core/formato_nfse.h"
-#include "platform/base/erro.h"
+#include "platform/base/recusa.h"
 #include "platform/fxutil/texto.h"
 
 #include <QStringList>
@@ -10,7 +10,7 @@
 namespace nfse {
 namespace {
 
-using platform::base::EErro;
+using platform::base::ERecusa;
 
 bool OitoDigitos(const QString& texto) {
     return texto.size() == 8 && platform::fxutil::ApenasDigitos(texto);
@@ -26,15 +26,15 @@ void ValidarUnidadeImobiliaria(const TUnidadeImobiliariaNFSe& AUnidade) {
     const QString cib = AUnidade.CIB.trimmed();
     if (!cib.isEmpty()) {
         if (cib.size() != 8)
-            throw EErro(QStringLiteral("Informe o CIB da unidade com oito caracteres."));
+            throw ERecusa(QStringLiteral("Informe o CIB da unidade com oito caracteres."));
         return;
     }
     const QString cep = AUnidade.CEP.trimmed();
     if (cep.size() != 8 || AUnidade.Logradouro.trimmed().isEmpty() ||
         AUnidade.Numero.trimmed().isEmpty())
-        throw EErro(QStringLiteral("Informe o CIB ou o CEP, logradouro e numero da unidade."));
+        throw ERecusa(QStringLiteral("Informe o CIB ou o CEP, logradouro e numero da unidade."));
     if (!OitoDigitos(cep))
-        throw EErro(QStringLiteral("O CEP da unidade deve conter oito digitos."));
+        throw ERecusa(QStringLiteral("O CEP da unidade deve conter oito digitos."));
 }
 
 void ValidarAjusteUnidadeImobiliaria(const TAjusteUnidadeImobiliariaNFSe& AAjuste,
@@ -42,19 +42,20 @@ void ValidarAjusteUnidadeImobiliaria(const TAjusteUnidadeImobiliariaNFSe& AAjust
     static const QStringList locacao = {"01", "02", "03"};
     const QString tipo = AAjuste.Tipo.trimmed();
     if (!locacao.contains(tipo) && tipo != QLatin1String("04") && tipo != QLatin1String("99"))
-        throw EErro(QStringLiteral("Selecione um tipo de ajuste da unidade imobiliaria."));
+        throw ERecusa(QStringLiteral("Selecione um tipo de ajuste da unidade imobiliaria."));
     if (locacao.contains(tipo) && ANBS != QLatin1String("110021000") &&
         ANBS != QLatin1String("110022000"))
-        throw EErro(
+        throw ERecusa(
             QStringLiteral("O tipo de ajuste da unidade exige NBS de locacao, cessao "
                            "onerosa ou arrendamento de imovel."));
     if (tipo == QLatin1String("04") && ANBS != QLatin1String("110021000"))
-        throw EErro(
+        throw ERecusa(
             QStringLiteral("O redutor social exige o NBS de operacao com imovel residencial."));
     if ((tipo == QLatin1String("99")) == AAjuste.Descricao.trimmed().isEmpty())
-        throw EErro(QStringLiteral("Informe a descricao do ajuste somente para outras parcelas."));
+        throw ERecusa(
+            QStringLiteral("Informe a descricao do ajuste somente para outras parcelas."));
     if (AAjuste.Valor <= Currency() || MaisDeDuasCasas(AAjuste.Valor))
-        throw EErro(
+        throw ERecusa(
             QStringLiteral("Informe o valor positivo do ajuste com ate duas casas decimais."));
 }
 
@@ -62,20 +63,20 @@ TProporcionalImobiliarioNFSe CalcularOperacaoImobiliaria(const TOperacaoImobilia
                                                          const QString& ANBS) {
     const TOperacaoImobiliariaNFSe& o = AOperacao;
     if (!MunicipioValido(o.Municipio))
-        throw EErro(QStringLiteral("Informe o municipio das unidades imobiliarias."));
+        throw ERecusa(QStringLiteral("Informe o municipio das unidades imobiliarias."));
     if (o.Copropriedade <= Currency() || o.Copropriedade > Currency::FromInt(100) ||
         MaisDeDuasCasas(o.Copropriedade))
-        throw EErro(
+        throw ERecusa(
             QStringLiteral("Informe o percentual de copropriedade acima de zero e ate "
                            "100%, com ate duas casas decimais."));
     if (o.ValorTotal <= Currency() || o.DescontoIncondicionadoTotal < Currency() ||
         o.DescontoCondicionadoTotal < Currency() ||
         o.ValorTotal < o.DescontoIncondicionadoTotal + o.DescontoCondicionadoTotal)
-        throw EErro(
+        throw ERecusa(
             QStringLiteral("Confira o valor total da operacao imobiliaria e os descontos "
                            "sobre esse valor."));
     if (o.Unidades.size() > 99)
-        throw EErro(
+        throw ERecusa(
             QStringLiteral("A DPS admite ate 99 unidades imobiliarias no mesmo "
                            "municipio."));
     const QString nbs = ANBS.trimmed();
@@ -83,7 +84,8 @@ TProporcionalImobiliarioNFSe CalcularOperacaoImobiliaria(const TOperacaoImobilia
     for (const TUnidadeImobiliariaNFSe& unidade : o.Unidades) {
         ValidarUnidadeImobiliaria(unidade);
         if (unidade.Ajustes.size() > 1000)
-            throw EErro(QStringLiteral("Cada unidade admite ate 1000 ajustes da base de IBS/CBS."));
+            throw ERecusa(
+                QStringLiteral("Cada unidade admite ate 1000 ajustes da base de IBS/CBS."));
         for (const TAjusteUnidadeImobiliariaNFSe& ajuste : unidade.Ajustes) {
             ValidarAjusteUnidadeImobiliaria(ajuste, nbs);
             ajustes += ajuste.Valor;
@@ -95,7 +97,7 @@ TProporcionalImobiliarioNFSe CalcularOperacaoImobiliaria(const TOperacaoImobilia
     p.DescontoCondicionado = AplicarPercentual(o.DescontoCondicionadoTotal, o.Copropriedade);
     p.Ajustes = AplicarPercentual(ajustes, o.Copropriedade);
     if (p.Servicos < p.DescontoIncondicionado + p.Ajustes)
-        throw EErro(
+        throw ERecusa(
             QStringLiteral("O desconto incondicionado e os ajustes dos imoveis excedem o "
                            "valor proporcional da operacao."));
     return p;
@@ -111,7 +113,7 @@ QString ValidarOperacaoImobiliariaRPS(const TRascunhoRPS& ARascunho) {
     TProporcionalImobiliarioNFSe p;
     try {
         p = CalcularOperacaoImobiliaria(ARascunho.OperacaoImobiliaria, ARascunho.NBS);
-    } catch (const EErro& e) {
+    } catch (const platform::base::EErro& e) {
         return e.Mensagem();
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());

@@ -20,7 +20,7 @@ struct TProporcionalImobiliarioNFSe {
 };
 
 // A unit is identified by its CIB (8 characters) or by its CEP (8 digits), street and number;
-// raises platform::base::EErro with the fault.
+// raises platform::base::ERecusa with the fault.
 void ValidarUnidadeImobiliaria(const TUnidadeImobiliariaNFSe& AUnidade);
 // An adjustment of a unit's IBS/CBS base under the (trimmed) NBS of the RPS; raises.
 void ValidarAjusteUnidadeImobiliaria(const TAjusteUnidadeImobiliariaNFSe& AAjuste,

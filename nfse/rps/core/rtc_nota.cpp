@@ -1,7 +1,7 @@
 #include "nfse/rps/core/rtc_nota.h"
 
 #include "nfse/rps/core/formato_nfse.h"
-#include "platform/base/erro.h"
+#include "platform/base/recusa.h"
 #include "tax/rtc/core/calculo_rtc.h"
 
 #include <QSet>
@@ -9,7 +9,7 @@
 namespace nfse {
 namespace {
 
-using platform::base::EErro;
+using platform::base::ERecusa;
 
 const QSet<QString>& Permitidas() {
     static const QSet<QString> codigos = {
@@ -55,7 +55,7 @@ void ValidarValoresClassificacaoSemTributo(const TDadosRegraRTC& ARegra, const Q
                            r.ReducaoIBSMunicipal, r.ReducaoCBS, r.DiferimentoIBSUF,
                            r.DiferimentoIBSMunicipal, r.DiferimentoCBS})
         if (p != 0)
-            throw EErro(QStringLiteral(
+            throw ERecusa(QStringLiteral(
                 "A classificacao nao admite os valores de tributacao configurados na regra RTC."));
 }
 
@@ -64,22 +64,22 @@ void ValidarPercentuaisRTC(const TDadosRegraRTC& ARegra) {
     for (const double p : {r.ReducaoIBSUF, r.ReducaoIBSMunicipal, r.ReducaoCBS, r.DiferimentoIBSUF,
                            r.DiferimentoIBSMunicipal, r.DiferimentoCBS})
         if (!(p >= 0 && p <= 100))
-            throw EErro(QStringLiteral("Percentual RTC fora do intervalo permitido."));
+            throw ERecusa(QStringLiteral("Percentual RTC fora do intervalo permitido."));
 }
 
 void ValidarReducaoEDiferimentoRTC(const TDadosRegraRTC& ARegra, const QString& ACST) {
     const TDadosRegraRTC& r = ARegra;
     if (!CSTCom(ACST, {"011", "200", "515"})) {
         if (r.ReducaoIBSUF != 0 || r.ReducaoIBSMunicipal != 0 || r.ReducaoCBS != 0)
-            throw EErro(QStringLiteral("O CST nao permite reducao de aliquota RTC."));
+            throw ERecusa(QStringLiteral("O CST nao permite reducao de aliquota RTC."));
     } else if (r.ReducaoIBSUF != r.ReducaoOficialIBS ||
                r.ReducaoIBSMunicipal != r.ReducaoOficialIBS ||
                r.ReducaoCBS != r.ReducaoOficialCBS) {
-        throw EErro(QStringLiteral("Reducao RTC divergente da classificacao cadastrada."));
+        throw ERecusa(QStringLiteral("Reducao RTC divergente da classificacao cadastrada."));
     }
     if (!CSTCom(ACST, {"510", "515"}) &&
         (r.DiferimentoIBSUF != 0 || r.DiferimentoIBSMunicipal != 0 || r.DiferimentoCBS != 0))
-        throw EErro(QStringLiteral("O CST nao permite diferimento RTC."));
+        throw ERecusa(QStringLiteral("O CST nao permite diferimento RTC."));
 }
 
 TResultadoCalculoRTC CalcularRTCNota(const TEntradaCalculoRTC& AEntrada) {
@@ -87,25 +87,25 @@ TResultadoCalculoRTC CalcularRTCNota(const TEntradaCalculoRTC& AEntrada) {
     const QString classificacao = r.Classificacao.trimmed();
     const QString cst = r.CST.trimmed();
     if (classificacao.isEmpty())
-        throw EErro(QStringLiteral("Informe a classificacao RTC da nota."));
+        throw ERecusa(QStringLiteral("Informe a classificacao RTC da nota."));
     if (!tax::RTCVigente(platform::base::TDateTimeToDateTime(AEntrada.Competencia)))
-        throw EErro(QStringLiteral(
+        throw ERecusa(QStringLiteral(
             "A tabela disponivel nao confirma a classificacao NFS-e antes de 2026."));
     if (!ClassificacaoRTCPermitidaNFSe(classificacao))
-        throw EErro(QStringLiteral("Classificacao RTC %1 nao permitida para NFS-e na tabela "
-                                   "oficial disponivel.")
-                        .arg(classificacao));
+        throw ERecusa(QStringLiteral("Classificacao RTC %1 nao permitida para NFS-e na tabela "
+                                     "oficial disponivel.")
+                          .arg(classificacao));
     if (r.CBS_Pendente)
-        throw EErro(QStringLiteral("A regra RTC %1 esta pendente.").arg(classificacao));
+        throw ERecusa(QStringLiteral("A regra RTC %1 esta pendente.").arg(classificacao));
     if (r.IndicadorOperacao.trimmed().isEmpty() &&
         !tax::ClassificacaoRTC410Especial(classificacao, cst))
-        throw EErro(QStringLiteral("Informe o indicador de operacao NFS-e na regra RTC %1.")
-                        .arg(classificacao));
+        throw ERecusa(QStringLiteral("Informe o indicador de operacao NFS-e na regra RTC %1.")
+                          .arg(classificacao));
     QString destinatario = AEntrada.IndicadorDestinatario.trimmed();
     if (destinatario.isEmpty())
         destinatario = QStringLiteral("0");
     if (destinatario != QLatin1String("0") && destinatario != QLatin1String("1"))
-        throw EErro(QStringLiteral(
+        throw ERecusa(QStringLiteral(
             "Selecione se o destinatario e o proprio tomador ou uma pessoa diferente."));
     ValidarValoresClassificacaoSemTributo(r, cst);
     ValidarPercentuaisRTC(r);

@@ -72,7 +72,7 @@ struct TResultadoCalculoRTC {
 // The 73 classifications an NFS-e may carry, matched as whole codes.
 bool ClassificacaoRTCPermitidaNFSe(const QString& AClassificacao);
 
-// Raises platform::base::EErro with the first failed check; the amount routine's own
+// Raises platform::base::ERecusa with the first failed check; the amount routine's own
 // "Valor ou percentual RTC invalido." for a base or percentage out of its range.
 TResultadoCalculoRTC CalcularRTCNota(const TEntradaCalculoRTC& AEntrada);
 

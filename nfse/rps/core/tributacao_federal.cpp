@@ -2,7 +2,7 @@
 
 #include "nfse/rps/core/calculo_nfse.h"
 #include "nfse/rps/core/formato_nfse.h"
-#include "platform/base/excecoes.h"
+#include "platform/base/recusa.h"
 #include "tax/rtc/core/calculo_rtc.h"
 
 #include <QStringList>
@@ -11,7 +11,7 @@ namespace nfse {
 namespace {
 
 [[noreturn]] void Recusar(const QString& mensagem) {
-    throw platform::base::EArgumentException(mensagem);
+    throw platform::base::ERecusa(mensagem);
 }
 
 // The PIS/COFINS CSTs an NFS-e may carry.

@@ -24,12 +24,12 @@ struct TRetencoesFederaisNFSe {
 };
 
 // Before the federal group of the DPS is filled: returns the trimmed CST; raises
-// EArgumentException on the first failure.
+// ERecusa on the first failure.
 QString ValidarTributacaoFederal(const QString& ACST, const TDebitosFederaisNFSe& ADebitos,
                                  const TRetencoesFederaisNFSe& ARetencoes);
 
 // Before a draft is saved, for a competence from 1 January 2026 on (earlier ones pass
-// unchecked); raises EArgumentException on the first failure.
+// unchecked); raises ERecusa on the first failure.
 void ValidarTributacaoFederalRascunho(const TRascunhoRPS& ARascunho);
 
 }  // namespace nfse

@@ -2,8 +2,8 @@
 #include "nfse/rps/core/tributacao_federal.h"
 
 #include "nfse/rps/core/testing/valores_rps_teste.h"
-#include "platform/base/excecoes.h"
 #include "platform/base/format_settings.h"
+#include "platform/base/recusa.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace {
 using teste::M;
 
 QString Falha(const std::function<void()>& f) {
-    return teste::Falha<platform::base::EArgumentException>(f);
+    return teste::Falha<platform::base::ERecusa>(f);
 }
 
 TDebitosFederaisNFSe Debitos(const char* base, const char* pis, const char* cofins,

@@ -2,14 +2,14 @@
 
 #include "nfse/rps/core/calculo_nfse.h"
 #include "nfse/rps/core/formato_nfse.h"
-#include "platform/base/excecoes.h"
+#include "platform/base/recusa.h"
 #include "platform/fxutil/texto.h"
 
 namespace nfse {
 namespace {
 
 [[noreturn]] void Recusar(const QString& mensagem) {
-    throw platform::base::EArgumentException(mensagem);
+    throw platform::base::ERecusa(mensagem);
 }
 
 void ValidarCodigosServico(const TDadosValidacaoItensNFSe& d) {

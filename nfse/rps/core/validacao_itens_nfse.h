@@ -40,7 +40,7 @@ struct TDadosValidacaoItensNFSe {
     TTotaisGravadosNFSe TotaisGravados;
 };
 
-// Returns normally or raises EArgumentException with one message (the calculation's own
+// Returns normally or raises ERecusa with one message (the calculation's own
 // errors pass through); the first failure ends it.
 void ValidarItensNFSe(const TDadosValidacaoItensNFSe& ADados);
 

@@ -2,11 +2,9 @@
 
 #include "nfse/rps/core/rascunho_rps.h"
 #include "nfse/rps/store/linha_rps_banco.h"
-#include "platform/base/erro.h"
-#include "platform/base/excecoes.h"
+#include "platform/base/recusa.h"
 #include "platform/db/cached_updates.h"
 #include "platform/db/connection.h"
-#include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "tax/rtc/core/calculo_rtc.h"
 
@@ -16,7 +14,7 @@
 namespace nfse {
 namespace {
 
-using platform::base::EErro;
+using platform::base::ERecusa;
 
 // Closes the connection again on the way out when it was closed on the way in.
 class ConexaoComoEstava {
@@ -50,8 +48,7 @@ TDadosRegraRTC RegraExportacao(platform::db::Connection& conexao, const QString&
     q.Close();
     if (!achou || cst != QLatin1String("410") ||
         (classificacao != QLatin1String("410004") && classificacao != QLatin1String("410027")))
-        throw platform::base::EArgumentException(
-            QStringLiteral("Selecione uma classificacao RTC de exportacao de servicos."));
+        throw ERecusa(QStringLiteral("Selecione uma classificacao RTC de exportacao de servicos."));
     TDadosRegraRTC r;
     r.Classificacao = classificacao;
     r.CST = cst;
@@ -75,8 +72,9 @@ TDadosRegraRTC RegraVigente(platform::db::Connection& conexao, const QString& cl
             "order by R.DT_INI_VIGENCIA desc"),
         {classificacao, data});
     if (q.Eof())
-        throw EErro(QStringLiteral("Regra RTC vigente ou classificacao compativel ausente para %1.")
-                        .arg(classificacao));
+        throw ERecusa(
+            QStringLiteral("Regra RTC vigente ou classificacao compativel ausente para %1.")
+                .arg(classificacao));
     TDadosRegraRTC r;
     r.Classificacao = classificacao;
     r.CST = q.Fields(0).AsString();
@@ -184,8 +182,7 @@ void RecalcularRTCDaCopia(platform::db::Connection& AConexao, int ACodigo) {
                        "from TB_RPS where ID_RPS = :CODIGO"),
         {ACodigo});
     if (q.Eof())
-        throw platform::db::DbError(
-            QString::fromUtf8("A cópia do RPS não está disponível para calcular a RTC."));
+        throw ERecusa(QString::fromUtf8("A cópia do RPS não está disponível para calcular a RTC."));
     TLinhasMemoriaRPS linhas = LinhasDaConsulta(q);
     q.Close();
     const TLinhaDoConjuntoRPS rps(linhas, 0);
@@ -216,8 +213,7 @@ void RecalcularRTCDaCopia(platform::db::Connection& AConexao, int ACodigo) {
     if (AConexao.ExecSQL(QStringLiteral("update TB_RPS set %1 where ID_RPS = ?")
                              .arg(atribuicoes.join(QStringLiteral(", "))),
                          valores) != 1)
-        throw platform::db::DbError(
-            QString::fromUtf8("A cópia do RPS não está disponível para calcular a RTC."));
+        throw ERecusa(QString::fromUtf8("A cópia do RPS não está disponível para calcular a RTC."));
 }
 
 }  // namespace nfse

@@ -17,8 +17,8 @@ namespace nfse {
 
 // The rule of the classification (or, for an export of services, the export classification
 // "410004" or "410027" with CST "410"), the base and the calculation. Raises
-// EArgumentException for an export classification that is not one, platform::base::EErro
-// otherwise. A connection closed at the start is closed again.
+// platform::base::ERecusa for an export classification that is not one, for a rule missing or
+// not met. A connection closed at the start is closed again.
 TResultadoCalculoRTC CalcularRTCDaNota(
     platform::db::Connection& AConexao, const QString& AIndicadorDestinatario,
     const QString& AClassificacao, bool AExportacao, const QString& ACodigoTributacaoNacional,
@@ -34,7 +34,7 @@ void GravarDadosRTC(platform::db::CachedTable& ARPS, int ALinha, const TDadosRTC
 
 // Recomputes and writes the IBS/CBS columns of the copy `ACodigo` inside the caller's
 // transaction (base adjustments 0: a copy has no adjustment documents or units). A competence
-// before 2026 changes nothing; a missing row raises platform::db::DbError "A cópia do RPS não
+// before 2026 changes nothing; a missing row raises platform::base::ERecusa "A cópia do RPS não
 // está disponível para calcular a RTC.".
 void RecalcularRTCDaCopia(platform::db::Connection& AConexao, int ACodigo);
 

@@ -9,6 +9,7 @@
 #include "nfse/rps/store/testing/banco_rps_teste.h"
 #include "platform/base/erro.h"
 #include "platform/base/excecoes.h"
+#include "platform/base/recusa.h"
 #include "platform/db/cached_updates.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
@@ -71,7 +72,8 @@ protected:
     }
     QString Falha(const std::function<void()>& f) {
         return teste::FalhaPorTipo(
-            f, teste::TipoFalha<platform::base::EArgumentException>{"argument: %1"},
+            f, teste::TipoFalha<platform::base::ERecusa>{"recusa: %1"},
+            teste::TipoFalha<platform::base::EArgumentException>{"argument: %1"},
             teste::TipoFalha<platform::db::DbError>{"db: %1"},
             teste::TipoFalha<platform::base::EErro>{"%1"});
     }
@@ -100,9 +102,11 @@ TEST_F(RTCDoRPS, TheRuleInForceWithTheLaterStart) {
 TEST_F(RTCDoRPS, ARuleThatEndedTheDayBeforeIsNotFound) {
     EXPECT_EQ(Falha([&] { Calcular("000001", Dia(2026, 12, 31)); }), QString());
     EXPECT_EQ(Falha([&] { Calcular("000001", Dia(2027, 1, 1)); }),
-              QStringLiteral("Regra RTC vigente ou classificacao compativel ausente para 000001."));
+              QStringLiteral(
+                  "recusa: Regra RTC vigente ou classificacao compativel ausente para 000001."));
     EXPECT_EQ(Falha([&] { Calcular("200004", Dia(2026, 7, 1)); }),
-              QStringLiteral("Regra RTC vigente ou classificacao compativel ausente para 200004."));
+              QStringLiteral(
+                  "recusa: Regra RTC vigente ou classificacao compativel ausente para 200004."));
     // A rule whose CST is not the classification's is no compatible rule.
     banco_.Exec(
         "update TB_RTC_REGRA set CST_IBSCBS = '000' where CCLASSTRIB = '200001' and "
@@ -117,7 +121,7 @@ TEST_F(RTCDoRPS, ExportOfServicesTakesOnlyTheExportClassifications) {
     EXPECT_EQ(r.Dados.ValorCBS, M("0"));
     EXPECT_EQ(r.Dados.Base, M("1000"));
     const QString recusa =
-        QStringLiteral("argument: Selecione uma classificacao RTC de exportacao de servicos.");
+        QStringLiteral("recusa: Selecione uma classificacao RTC de exportacao de servicos.");
     EXPECT_EQ(Falha([&] { Calcular("410001", Dia(2026, 3, 1), true); }), recusa);
     EXPECT_EQ(Falha([&] { Calcular("410027", Dia(2026, 3, 1), true); }), recusa);  // no row
     Classificacao("410027", "000", 0, 0);
@@ -234,7 +238,8 @@ TEST_F(RTCDoRPS, ACopyFrom2025OrWithoutItsRuleKeepsItsColumns) {
     banco_.Exec("update TB_RPS set DTHR_COMPETENCIA = '2026-02-01' where ID_RPS = :ID", {copia});
     conexao_.StartTransaction();
     EXPECT_EQ(Falha([&] { RecalcularRTCDaCopia(conexao_, copia); }),
-              QStringLiteral("Regra RTC vigente ou classificacao compativel ausente para 999999."));
+              QStringLiteral(
+                  "recusa: Regra RTC vigente ou classificacao compativel ausente para 999999."));
     conexao_.Rollback();
     EXPECT_EQ(
         banco_.Scalar("select NFSE_CST_IBSCBS from TB_RPS where ID_RPS = :ID", {copia}).toString(),
@@ -242,7 +247,7 @@ TEST_F(RTCDoRPS, ACopyFrom2025OrWithoutItsRuleKeepsItsColumns) {
 
     conexao_.StartTransaction();
     EXPECT_EQ(Falha([&] { RecalcularRTCDaCopia(conexao_, copia + 99); }),
-              QString::fromUtf8("db: A cópia do RPS não está disponível para calcular a RTC."));
+              QString::fromUtf8("recusa: A cópia do RPS não está disponível para calcular a RTC."));
     conexao_.Rollback();
 }
 

@@ -1,5 +1,7 @@
 #include "nfse/telas/core/regras_lista_nfse.h"
 
+#include "platform/base/recusa.h"
+
 namespace nfse {
 
 namespace {
@@ -70,13 +72,13 @@ TConferenciaFiltroNFSe ConferirFiltrosNFSe(const QString& ATextoBusca, int AClie
 void ConferirSelecaoNFSe(int ACodigo, bool AEmitida,
                          const std::optional<TLinhaConferidaNFSe>& ALinhaAtual) {
     if (ACodigo <= 0)
-        throw ESelecaoNFSe(textos_lista_nfse::kSelecioneRPS.toStdString());
+        throw platform::base::ERecusa(textos_lista_nfse::kSelecioneRPS);
     if (!ALinhaAtual)
-        throw ESelecaoNFSe(textos_lista_nfse::kSaiuDaConsulta.toStdString());
+        throw platform::base::ERecusa(textos_lista_nfse::kSaiuDaConsulta);
     if (ALinhaAtual->Emitida != AEmitida)
-        throw ESelecaoNFSe(textos_lista_nfse::kSituacaoMudou.toStdString());
+        throw platform::base::ERecusa(textos_lista_nfse::kSituacaoMudou);
     if (ALinhaAtual->Cancelada)
-        throw ESelecaoNFSe(textos_lista_nfse::kJaCancelada.toStdString());
+        throw platform::base::ERecusa(textos_lista_nfse::kJaCancelada);
 }
 
 QString MensagemFalhaEnvioNFSe(bool AAutorizada, bool AGravada, const QString& AErro) {

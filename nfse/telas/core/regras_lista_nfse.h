@@ -76,20 +76,14 @@ struct TConferenciaFiltroNFSe {
 TConferenciaFiltroNFSe ConferirFiltrosNFSe(const QString& ATextoBusca, int ACliente,
                                            const QDate& AInicio, const QDate& AFim);
 
-// A refusal of the selection re-check (shown as a database error by the tab).
-class ESelecaoNFSe : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // The selected row as it is after the list was read again: std::nullopt when the RPS is no
 // longer in the list.
 struct TLinhaConferidaNFSe {
     bool Emitida = false;
     bool Cancelada = false;
 };
-// Raises ESelecaoNFSe with the first refusal: no RPS, left the list, another emission state
-// than AEmitida, already cancelled.
+// Raises platform::base::ERecusa with the first refusal: no RPS, left the list, another emission
+// state than AEmitida, already cancelled.
 void ConferirSelecaoNFSe(int ACodigo, bool AEmitida,
                          const std::optional<TLinhaConferidaNFSe>& ALinhaAtual);
 

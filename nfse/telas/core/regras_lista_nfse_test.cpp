@@ -1,5 +1,7 @@
 #include "nfse/telas/core/regras_lista_nfse.h"
 
+#include "platform/base/recusa.h"
+
 #include <gtest/gtest.h>
 
 namespace nfse {
@@ -121,8 +123,8 @@ TEST(RegrasListaNFSe, TheSelectionIsRefusedWithTheFirstChangeFound) {
     auto texto = [](int codigo, bool emitida, std::optional<TLinhaConferidaNFSe> linha) {
         try {
             ConferirSelecaoNFSe(codigo, emitida, linha);
-        } catch (const ESelecaoNFSe& e) {
-            return QString::fromStdString(e.what());
+        } catch (const platform::base::ERecusa& e) {
+            return e.Mensagem();
         }
         return QString();
     };

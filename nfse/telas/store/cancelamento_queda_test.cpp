@@ -83,7 +83,7 @@ TEST_F(CancelamentoQuedaServidor, AMarkerTheServiceNeverGotIsClearedAndTheNoteCa
     TManutencaoRPSFireDAC repositorio(kDefinicao);
     EXPECT_GT(repositorio.CancelamentoPendente(rps), 0);
     EXPECT_EQ(Falha([&] { repositorio.ReservarCancelamento(rps); }),
-              "invalid: " + mensagens_manutencao_rps::kConfiraCancelamento.toStdString());
+              "recusa: " + mensagens_manutencao_rps::kConfiraCancelamento.toStdString());
     const QString xml = repositorio.ObterXML(rps, QString());
     EXPECT_EQ(repositorio.ResolverCancelamentoPendente(rps, dm_.ConsultarCancelamento(xml)),
               TDesfechoCancelamentoPendente::Liberado);

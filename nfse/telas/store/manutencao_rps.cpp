@@ -128,7 +128,7 @@ void TManutencaoRPSFireDAC::Escrever(const QString& ASql, const QVariantList& AV
     transacao.Start();
     if (FConexao->ExecSQL(ASql, AValores) != 1) {
         transacao.Rollback();
-        throw framework::EInvalidOpException(msg::kConfiraCancelamento);
+        throw platform::base::ERecusa(msg::kConfiraCancelamento);
     }
     transacao.Commit();
 }

@@ -1,6 +1,7 @@
 #include "nfse/telas/ui/frm_nfse_cancelamento.h"
 
 #include "framework/messages/core/mensagem_control.h"
+#include "platform/base/recusa.h"
 #include "platform/ui/teclas_formulario.h"
 
 #include <QComboBox>
@@ -10,7 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
-#include <stdexcept>
+#include <exception>
 
 namespace nfse {
 
@@ -76,13 +77,13 @@ void TfrmNFSEcancelamento::showEvent(QShowEvent* evento) {
 void TfrmNFSEcancelamento::btConfirmaClick() {
     try {
         if (EdtMotivo->currentText().trimmed().isEmpty())
-            throw std::runtime_error(kMotivoNaoInformado.toStdString());
+            throw platform::base::ERecusa(kMotivoNaoInformado);
         // Counted as the service will receive it, so that a text it would refuse never
         // leaves the dialog.
         const QString justificativa = MemJustificativa->toPlainText();
         const int tamanho = TamanhoJustificativaEnviada(justificativa);
         if (tamanho < 15 || tamanho > 255)
-            throw std::runtime_error(kJustificativaForaDoTamanho.toStdString());
+            throw platform::base::ERecusa(kJustificativaForaDoTamanho);
         FRetorno.Motivo = EdtMotivo->currentIndex() + 1;
         FRetorno.Justificativa = justificativa;
     } catch (...) {

@@ -60,11 +60,7 @@ void TfrmNFSeManutencaoAba::ConferirSelecao(int Codigo, bool Emitida) {
             linha = TLinhaConferidaNFSe{!Valor("ID_NFSE").isNull(),
                                         !Valor("DTHR_CANCELAMENTO").isNull()};
     }
-    try {
-        ConferirSelecaoNFSe(Codigo, Emitida, linha);
-    } catch (const ESelecaoNFSe& e) {
-        Recusar(QString::fromUtf8(e.what()));
-    }
+    ConferirSelecaoNFSe(Codigo, Emitida, linha);
 }
 
 void TfrmNFSeManutencaoAba::MudancaDeEstado(const TStatusComponenteNFSe& Estado) {

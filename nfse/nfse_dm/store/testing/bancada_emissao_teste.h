@@ -30,6 +30,7 @@
 #include "nfse/rps/core/calculo_nfse.h"
 #include "nfse/rps/core/testing/valores_rps_teste.h"
 #include "nfse/rps/store/testing/banco_rps_teste.h"
+#include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 #include "platform/net/smtp_mailer.h"
 #include "platform/net/testing/mime_reader.h"
@@ -45,7 +46,8 @@ namespace lib = library;
 using platform::base::Currency;
 
 inline std::string Falha(const std::function<void()>& f) {
-    return FalhaPorTipo(f, TipoFalha<framework::EInvalidOpException>{"invalid: %1"},
+    return FalhaPorTipo(f, TipoFalha<platform::base::ERecusa>{"recusa: %1"},
+                        TipoFalha<framework::EInvalidOpException>{"invalid: %1"},
                         TipoFalha<EAutorizacaoNFSeNaoGravada>{"not recorded: %1"},
                         TipoFalha<std::exception>{"other: %1"})
         .toStdString();
