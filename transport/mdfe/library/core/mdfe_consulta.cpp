@@ -245,12 +245,7 @@ bool TMDFeConsultaMDFeNaoEnc::TratarResposta() {
     if (!ret.LerXml())
         throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
                                    FPRetWS);
-    versao = ret.versao;
-    tpAmb = ret.tpAmb;
-    verAplic = ret.verAplic;
-    cStat = ret.cStat;
-    xMotivo = ret.xMotivo;
-    cUF = ret.cUF;
+    static_cast<eventos::TCabecalhoSituacao&>(*this) = ret;
     FPMsg = xMotivo;
     for (int i = 0; i < ret.InfMDFe.Count(); ++i)
         infMDFe_.New() = ret.InfMDFe.Items(i);

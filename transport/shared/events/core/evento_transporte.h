@@ -142,6 +142,33 @@ QString UFDoOrgao(int codigo);
 QString PedidoSituacao(const char* raiz, const char* ns, const QString& versao,
                        dfe::TFxTipoAmbiente tpAmb, const char* tagChave, const QString& chave);
 
+// What a situation request of a key holds beside the key (each family's request names its key
+// and gives the root and namespace).
+class TPedidoSituacao {
+public:
+    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
+    QString Versao;
+};
+
+// The file name of a situation request: the characters of the key (any prefix dropped) +
+// "-ped-sit.xml".
+QString NomeArquivoSituacao(const QString& chave);
+
+// The identification and status of a query's answer.
+class TCabecalhoSituacao {
+public:
+    QString versao;
+    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
+    QString verAplic;
+    int cStat = 0;
+    QString xMotivo;
+    int cUF = 0;
+};
+
+// The answer's root into its identification: versao, verAplic, tpAmb (a text that is no code
+// raises, which fails the reading), cUF, cStat and xMotivo.
+void LerCabecalhoSituacao(const dfe::TFxXmlNode& raiz, TCabecalhoSituacao& r);
+
 // The environment by its code; any other text raises, which fails the reading.
 dfe::TFxTipoAmbiente AmbienteDe(const dfe::TFxXmlNode* no);
 // A date-time child as a day count; 0 when missing.
@@ -196,6 +223,26 @@ void LerResultadoEvento(const dfe::TFxXmlNode* inf, R& r, const char* tagChave, 
     r.nSeqEvento = num("nSeqEvento");
     r.dhRegEvento = DataHoraDe(inf, "dhRegEvento");
     r.nProt = txt("nProt");
+}
+
+// The infProt of an authorisation protocol into the protocol: environment, application, the
+// key (the family's tag), reception, number, digest, status and the authority's message of
+// infFisco when there is one.
+template <class P>
+void LerInfProt(const dfe::TFxXmlNode* inf, P& p, const char* tagChave) {
+    using namespace dfe::mensagens;
+    p.tpAmb = AmbienteDe(inf);
+    p.verAplic = Texto(inf, "verAplic");
+    p.chDFe = Texto(inf, tagChave);
+    p.dhRecbto = DataHora(inf, QStringLiteral("dhRecbto"));
+    p.nProt = Texto(inf, "nProt");
+    p.digVal = Texto(inf, "digVal");
+    p.cStat = Texto(inf, "cStat");
+    p.xMotivo = Texto(inf, "xMotivo");
+    if (const dfe::TFxXmlNode* fisco = Filho(inf, "infFisco")) {
+        p.cMsg = QString::number(Inteiro(fisco, "cMsg"));
+        p.xMsg = Texto(fisco, "xMsg");
+    }
 }
 
 }  // namespace transport::eventos
