@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <ostream>
@@ -81,6 +82,32 @@ inline void ConferirForaDaTabela(const TabelaCodigos& t, int alem) {
     if (t.paraTexto) {
         EXPECT_TRUE(t.paraTexto(alem).isEmpty());
     }
+}
+
+// The largest ordinal of the table's rows (0 without rows).
+inline int MaiorOrdinal(const TabelaCodigos& t) {
+    int maior = 0;
+    for (const LinhaCodigo& l : t.linhas)
+        maior = std::max(maior, l.ordinal);
+    return maior;
+}
+
+// Every row written and its code read in its own, lower and upper case (found, the value read
+// checked by `conferirValor`), then the codes outside the table and the member `alem`.
+inline void ConferirTabela(const TabelaCodigos& t, int alem,
+                           const std::function<void(const LinhaCodigo& l, int valor,
+                                                    const QString& lido)>& conferirValor) {
+    for (const LinhaCodigo& l : t.linhas) {
+        ConferirEscrita(t, l);
+        const QString codigo = QString::fromUtf8(l.codigo);
+        for (const QString& lido : {codigo, codigo.toLower(), codigo.toUpper()}) {
+            bool ok = false;
+            const int valor = t.paraValor(ok, lido);
+            EXPECT_TRUE(ok) << lido.toStdString();
+            conferirValor(l, valor, lido);
+        }
+    }
+    ConferirForaDaTabela(t, alem);
 }
 
 }  // namespace transport::teste

@@ -21,18 +21,12 @@ class TabelasLookup : public ::testing::TestWithParam<Lookup> {};
 // give the first member with the flag cleared; a member past the table gives empty texts.
 TEST_P(TabelasLookup, EveryRowBothWaysAndTheFallback) {
     const Lookup& t = GetParam();
-    for (const teste::LinhaCodigo& l : t.linhas) {
-        teste::ConferirEscrita(t, l);
-        const QString codigo = QString::fromUtf8(l.codigo);
-        for (const QString& lido : {codigo, codigo.toLower(), codigo.toUpper()}) {
-            bool ok = false;
-            const int valor = t.paraValor(ok, lido);
-            EXPECT_TRUE(ok) << lido.toStdString();
-            // A code held by two members reads as the first of them.
-            EXPECT_EQ(t.paraCodigo(valor), codigo) << lido.toStdString();
-        }
-    }
-    teste::ConferirForaDaTabela(t, static_cast<int>(t.linhas.size()));
+    teste::ConferirTabela(t, static_cast<int>(t.linhas.size()),
+                          [&t](const teste::LinhaCodigo& l, int valor, const QString& lido) {
+                              // A code held by two members reads as the first of them.
+                              EXPECT_EQ(t.paraCodigo(valor), QString::fromUtf8(l.codigo))
+                                  << lido.toStdString();
+                          });
 }
 
 // Each code reads as the first member the table gives it (its own, unless an earlier member

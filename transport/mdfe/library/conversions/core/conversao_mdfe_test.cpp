@@ -22,18 +22,10 @@ class TabelasMDFe : public ::testing::TestWithParam<Par> {};
 // writes the empty text.
 TEST_P(TabelasMDFe, EveryRowBothWaysAndTheMiss) {
     const Par& t = GetParam();
-    int maior = 0;
-    for (const teste::LinhaCodigo& l : t.linhas) {
-        maior = std::max(maior, l.ordinal);
-        teste::ConferirEscrita(t, l);
-        const QString codigo = QString::fromUtf8(l.codigo);
-        for (const QString& lido : {codigo, codigo.toLower(), codigo.toUpper()}) {
-            bool ok = false;
-            EXPECT_EQ(t.paraValor(ok, lido), l.ordinal) << lido.toStdString();
-            EXPECT_TRUE(ok) << lido.toStdString();
-        }
-    }
-    teste::ConferirForaDaTabela(t, maior + 1);
+    teste::ConferirTabela(t, teste::MaiorOrdinal(t) + 1,
+                          [](const teste::LinhaCodigo& l, int valor, const QString& lido) {
+                              EXPECT_EQ(valor, l.ordinal) << lido.toStdString();
+                          });
 }
 
 Par AltoDesempenho() {
