@@ -27,16 +27,9 @@ void TCTeInutilizacao::Clear() {
     PLayout = TLayOutCTe::LayCTeInutilizacao;
     FPArqEnv = QStringLiteral("ped-inu");
     FPArqResp = QStringLiteral("inu");
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
-    versao_.clear();
     dhRecbto_ = QDateTime();
     XML_procInutCTe.clear();
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
+    LimparIdentificacao(FPConfiguracoes);
 }
 
 void TCTeInutilizacao::SetJustificativa(const QString& valor) {
@@ -100,12 +93,7 @@ bool TCTeInutilizacao::TratarResposta() {
     if (!ret.LerXml())
         throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
                                    FPRetWS);
-    versao_ = ret.versao;
-    tpAmb_ = ret.tpAmb;
-    verAplic_ = ret.verAplic;
-    cStat_ = ret.cStat;
-    xMotivo_ = ret.xMotivo;
-    cUF_ = ret.cUF;
+    CopiarIdentificacao(ret);
     dhRecbto_ = ret.dhRecbto;
     Protocolo = ret.nProt;
     FPMsg = xMotivo_;

@@ -23,20 +23,13 @@ template <class Base, class F>
 void TRecepcaoTransporte<Base, F>::LimparRecepcao() {
     this->FPArqEnv = QStringLiteral("env-lot");
     this->FPArqResp = QStringLiteral("rec");
-    versao_.clear();
     tMed_ = 0;
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
     recibo_.clear();
     dhRecbto_ = QDateTime();
     protocolo_.clear();
     chave_.clear();
     msgUnZip_.clear();
-    if (this->FPConfiguracoes) {
-        tpAmb_ = this->FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = this->FPConfiguracoes->WebServices().UFCodigo();
-    }
+    LimparIdentificacao(this->FPConfiguracoes);
     retornoSincrono_ = std::make_unique<typename F::RetSincrono>(this->FPVersaoServico);
 }
 
