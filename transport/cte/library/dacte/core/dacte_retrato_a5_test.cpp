@@ -10,6 +10,7 @@
 #include "dfe/util/core/dfe_util.h"
 #include "transport/cte/library/dacte/core/documentos_dacte.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
+#include "transport/cte/library/dacte/core/testing/carimbo_dacte_teste.h"
 #include "transport/testing/dacte_teste.h"
 
 namespace transport::teste {
@@ -29,9 +30,7 @@ protected:
     void SetUp() override {
         DACTeTeste::SetUp();
         dacte_.TamanhoPapel = cte::TTamanhoPapel::tpA5;
-        dacte_.DataHoraImpressao = QDateTime(QDate(2026, 3, 5), QTime(8, 9, 10));
-        dacte_.Sistema = "Retaguarda";
-        dacte_.Usuario = "ANA";
+        CarimbarImpressao(dacte_);
         CTeAutorizado(c_);
     }
     PreparedReport Preparar() {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
+#include "transport/cte/library/dacte/core/testing/carimbo_dacte_teste.h"
 #include "transport/cte/library/events/core/env_evento_cte.h"
 #include "transport/testing/dacte_teste.h"
 
@@ -21,9 +22,7 @@ class EventoDACTe : public DACTeTeste {
 protected:
     void SetUp() override {
         DACTeTeste::SetUp();
-        dacte_.DataHoraImpressao = QDateTime(QDate(2026, 3, 5), QTime(8, 9, 10));
-        dacte_.Sistema = "Retaguarda";
-        dacte_.Usuario = "ANA";
+        CarimbarImpressao(dacte_);
         CTeAutorizado(c_);
     }
     // An event of the sample document with its authority's reply.
