@@ -75,6 +75,62 @@ QString ChaveEmGrupos(const QString& chave) {
     return dfe::util::FormatarChaveAcesso(chave);
 }
 
+namespace {
+
+// How a layout lists the other documents: the caption before a declaration's number, how much
+// of another document's description it keeps, and whether a CF-e SAT or an NFC-e keeps a blank
+// half-row instead of its own line.
+struct TListaOutros {
+    const char* declaracao;
+    int descricao;
+    bool satEmBranco;
+};
+
+const TListaOutros kOutrosA4{"N. Doc.: ", 25, false};
+const TListaOutros kOutrosA5{"Declaração Doc.: ", 20, true};
+
+void Outros(const TCTe& c, const QString& rem, const TListaOutros& lista,
+            std::vector<TDocumentoDACTe>& out) {
+    const auto& outros = c.infCTeNorm().infDoc().infOutros();
+    for (int i = 0; i < outros.Count(); ++i) {
+        const auto& o = outros.Items(i);
+        const bool sat = o.tpDoc == TTipoDocumento::tdCFeSAT;
+        if (lista.satEmBranco && (sat || o.tpDoc == TTipoDocumento::tdNFCe)) {
+            out.push_back({});  // the half-row is used and stays blank
+            continue;
+        }
+        switch (o.tpDoc) {
+            case TTipoDocumento::tdDeclaracao:
+                out.push_back(
+                    {QStringLiteral("DECLAR"), rem, QString::fromUtf8(lista.declaracao) + o.nDoc});
+                break;
+            case TTipoDocumento::tdDutoviario:
+                out.push_back(
+                    {QStringLiteral("DUTO"), rem, QStringLiteral("Dutoviário Doc.: ") + o.nDoc});
+                break;
+            case TTipoDocumento::tdCFeSAT:
+                out.push_back(
+                    {QStringLiteral("CF-e SAT "), rem, QStringLiteral("CF-e SAT.: ") + o.nDoc});
+                break;
+            case TTipoDocumento::tdNFCe: {
+                const QString k = o.descOutros.trimmed();
+                const bool esquerda = out.size() % 2 == 0;
+                out.push_back({(esquerda ? QStringLiteral("NFC-e ") : QStringLiteral("NFC-E ")) +
+                                   NumeroDaChave(k),
+                               ChaveEmGrupos(k), QString()});
+                break;
+            }
+            default:
+                out.push_back({QStringLiteral("Outros"), rem,
+                               o.descOutros.trimmed().left(lista.descricao) +
+                                   QStringLiteral(" Doc.: ") + o.nDoc});
+                break;
+        }
+    }
+}
+
+}  // namespace
+
 TTitulosDocumentos TitulosDocumentosA4(const TCTe& c) {
     TTitulosDocumentos t;
     const auto& doc = c.infCTeNorm().infDoc();
@@ -130,36 +186,7 @@ std::vector<TDocumentoDACTe> ColetarDocumentosA4(const TCTe& c) {
     } else {
         nfe(doc.infNFe());
     }
-    for (int i = 0; i < doc.infOutros().Count(); ++i) {
-        const auto& o = doc.infOutros().Items(i);
-        switch (o.tpDoc) {
-            case TTipoDocumento::tdDeclaracao:
-                out.push_back(
-                    {QStringLiteral("DECLAR"), rem, QStringLiteral("N. Doc.: ") + o.nDoc});
-                break;
-            case TTipoDocumento::tdDutoviario:
-                out.push_back(
-                    {QStringLiteral("DUTO"), rem, QStringLiteral("Dutoviário Doc.: ") + o.nDoc});
-                break;
-            case TTipoDocumento::tdCFeSAT:
-                out.push_back(
-                    {QStringLiteral("CF-e SAT "), rem, QStringLiteral("CF-e SAT.: ") + o.nDoc});
-                break;
-            case TTipoDocumento::tdNFCe: {
-                const QString k = o.descOutros.trimmed();
-                const bool esquerda = out.size() % 2 == 0;
-                out.push_back({(esquerda ? QStringLiteral("NFC-e ") : QStringLiteral("NFC-E ")) +
-                                   NumeroDaChave(k),
-                               ChaveEmGrupos(k), QString()});
-                break;
-            }
-            default:
-                out.push_back(
-                    {QStringLiteral("Outros"), rem,
-                     o.descOutros.trimmed().left(25) + QStringLiteral(" Doc.: ") + o.nDoc});
-                break;
-        }
-    }
+    Outros(c, rem, kOutrosA4, out);
     Anteriores(c, out);
     const auto& multimodal = c.infCTeNorm().infServVinc().infCTeMultimodal();
     for (int i = 0; i < multimodal.Count(); ++i) {
@@ -182,28 +209,7 @@ std::vector<TDocumentoDACTe> ColetarDocumentosA5(const TCTe& c) {
         const QString k = doc.infNFe().Items(i).chave;
         out.push_back({QStringLiteral("NF-E ") + NumeroDaChave(k), ChaveEmGrupos(k), QString()});
     }
-    for (int i = 0; i < doc.infOutros().Count(); ++i) {
-        const auto& o = doc.infOutros().Items(i);
-        switch (o.tpDoc) {
-            case TTipoDocumento::tdDeclaracao:
-                out.push_back(
-                    {QStringLiteral("DECLAR"), rem, QStringLiteral("Declaração Doc.: ") + o.nDoc});
-                break;
-            case TTipoDocumento::tdDutoviario:
-                out.push_back(
-                    {QStringLiteral("DUTO"), rem, QStringLiteral("Dutoviário Doc.: ") + o.nDoc});
-                break;
-            case TTipoDocumento::tdCFeSAT:
-            case TTipoDocumento::tdNFCe:
-                out.push_back({});  // the half-row is used and stays blank
-                break;
-            default:
-                out.push_back(
-                    {QStringLiteral("Outros"), rem,
-                     o.descOutros.trimmed().left(20) + QStringLiteral(" Doc.: ") + o.nDoc});
-                break;
-        }
-    }
+    Outros(c, rem, kOutrosA5, out);
     Anteriores(c, out);
     return out;
 }
