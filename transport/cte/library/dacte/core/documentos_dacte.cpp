@@ -89,6 +89,22 @@ struct TListaOutros {
 const TListaOutros kOutrosA4{"N. Doc.: ", 25, false};
 const TListaOutros kOutrosA5{"Declaração Doc.: ", 20, true};
 
+// The paper invoices: series and number under the sender's document.
+void NotasFiscais(const TCTe& c, const QString& rem, std::vector<TDocumentoDACTe>& out) {
+    const auto& nf = c.infCTeNorm().infDoc().infNF();
+    for (int i = 0; i < nf.Count(); ++i) {
+        out.push_back({QStringLiteral("NF"), rem, nf.Items(i).serie + '-' + nf.Items(i).nDoc});
+    }
+}
+
+// The NF-e of a list: the number and the key in groups.
+void NFe(const TInfNFeCollection& lista, std::vector<TDocumentoDACTe>& out) {
+    for (int i = 0; i < lista.Count(); ++i) {
+        const QString k = lista.Items(i).chave;
+        out.push_back({QStringLiteral("NF-E ") + NumeroDaChave(k), ChaveEmGrupos(k), QString()});
+    }
+}
+
 void Outros(const TCTe& c, const QString& rem, const TListaOutros& lista,
             std::vector<TDocumentoDACTe>& out) {
     const auto& outros = c.infCTeNorm().infDoc().infOutros();
@@ -164,27 +180,17 @@ std::vector<TDocumentoDACTe> ColetarDocumentosA4(const TCTe& c) {
     std::vector<TDocumentoDACTe> out;
     const auto& doc = c.infCTeNorm().infDoc();
     const QString rem = FormatarCNPJCPFDACTe(c.rem().CNPJCPF);
-    for (int i = 0; i < doc.infNF().Count(); ++i) {
-        out.push_back({QStringLiteral("NF"), rem,
-                       doc.infNF().Items(i).serie + '-' + doc.infNF().Items(i).nDoc});
-    }
+    NotasFiscais(c, rem, out);
     for (int i = 0; i < doc.infDCe().Count(); ++i) {
         const QString k = doc.infDCe().Items(i).chave;
         out.push_back({QStringLiteral("DC-E ") + NumeroDaChave(k), ChaveEmGrupos(k), QString()});
     }
-    const auto nfe = [&](const TInfNFeCollection& lista) {
-        for (int i = 0; i < lista.Count(); ++i) {
-            const QString k = lista.Items(i).chave;
-            out.push_back(
-                {QStringLiteral("NF-E ") + NumeroDaChave(k), ChaveEmGrupos(k), QString()});
-        }
-    };
     if (CTeSimplificado(c)) {
         for (int d = 0; d < c.det().Count(); ++d) {
-            nfe(c.det().Items(d).infNFe());
+            NFe(c.det().Items(d).infNFe(), out);
         }
     } else {
-        nfe(doc.infNFe());
+        NFe(doc.infNFe(), out);
     }
     Outros(c, rem, kOutrosA4, out);
     Anteriores(c, out);
@@ -199,16 +205,9 @@ std::vector<TDocumentoDACTe> ColetarDocumentosA4(const TCTe& c) {
 
 std::vector<TDocumentoDACTe> ColetarDocumentosA5(const TCTe& c) {
     std::vector<TDocumentoDACTe> out;
-    const auto& doc = c.infCTeNorm().infDoc();
     const QString rem = FormatarCNPJCPFDACTe(c.rem().CNPJCPF);
-    for (int i = 0; i < doc.infNF().Count(); ++i) {
-        out.push_back({QStringLiteral("NF"), rem,
-                       doc.infNF().Items(i).serie + '-' + doc.infNF().Items(i).nDoc});
-    }
-    for (int i = 0; i < doc.infNFe().Count(); ++i) {
-        const QString k = doc.infNFe().Items(i).chave;
-        out.push_back({QStringLiteral("NF-E ") + NumeroDaChave(k), ChaveEmGrupos(k), QString()});
-    }
+    NotasFiscais(c, rem, out);
+    NFe(c.infCTeNorm().infDoc().infNFe(), out);
     Outros(c, rem, kOutrosA5, out);
     Anteriores(c, out);
     return out;
