@@ -69,6 +69,20 @@ public:
     dfe::TSignature signature;
     Resultado RetInfEvento;
     QString XML;
+
+    // From the reader of a stored event: its first result (with no file name) and the
+    // signature's reference, digest, value and certificate.
+    template <class Retorno>
+    void AssumirResultadoEAssinatura(const Retorno& r) {
+        if (r.retEvento.Count() > 0) {
+            RetInfEvento = r.retEvento.Items(0).RetInfEvento;
+            RetInfEvento.NomeArquivo.clear();
+        }
+        signature.URI = r.signature.URI;
+        signature.DigestValue = r.signature.DigestValue;
+        signature.SignatureValue = r.signature.SignatureValue;
+        signature.X509Certificate = r.signature.X509Certificate;
+    }
 };
 
 // One result of an event answer in the answer's list.
@@ -223,6 +237,34 @@ void LerResultadoEvento(const dfe::TFxXmlNode* inf, R& r, const char* tagChave, 
     r.nSeqEvento = num("nSeqEvento");
     r.dhRegEvento = DataHoraDe(inf, "dhRegEvento");
     r.nProt = txt("nProt");
+}
+
+// The results of an event answer (each infEvento of `no`) added to the reader's list; the
+// reader's environment, status and reason become the last result's.
+template <class Retorno, class R, class Conversao>
+void LerResultadosEvento(const dfe::TFxXmlNode& no, Retorno& ret, const char* tagChave,
+                         QString R::*chave, Conversao tipoDoCodigo) {
+    for (const dfe::TFxXmlNode* inf : no.Childrens().FindAllAnyNs(QStringLiteral("infEvento"))) {
+        R& r = ret.retEvento.New().RetInfEvento;
+        LerResultadoEvento(inf, r, tagChave, chave, tipoDoCodigo);
+        ret.tpAmb = r.tpAmb;
+        ret.cStat = r.cStat;
+        ret.xMotivo = r.xMotivo;
+    }
+}
+
+// The detail of a read event (detEvento of infEvento): its version and, when the family names a
+// group for the type (grupoDoTipo), that group given to lerGrupo.
+template <class Evento, class Grupo, class Ler>
+void LerDetalheEvento(const dfe::TFxXmlNode* inf, Evento& ev, Grupo grupoDoTipo, Ler lerGrupo) {
+    using namespace dfe::mensagens;
+    const dfe::TFxXmlNode* det = Filho(inf, "detEvento");
+    if (!det)
+        return;
+    ev.versaoEvento = Atributo(det, QStringLiteral("versaoEvento"));
+    const char* nome = grupoDoTipo(ev.tpEvento);
+    if (const dfe::TFxXmlNode* g = nome ? Filho(det, nome) : nullptr)
+        lerGrupo(g, ev.detEvento);
 }
 
 // The infProt of an authorisation protocol into the protocol: environment, application, the

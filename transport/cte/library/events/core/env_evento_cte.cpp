@@ -458,14 +458,7 @@ bool TEventoCTe::LerXMLFromString(const QString& aXML) {
     for (int k = 0; k < l.infEntrega.Count(); ++k)
         d.infEntrega.New() = l.infEntrega.Items(k);
 
-    if (r.retEvento.Count() > 0) {
-        item.RetInfEvento = r.retEvento.Items(0).RetInfEvento;
-        item.RetInfEvento.NomeArquivo.clear();
-    }
-    item.signature.URI = r.signature.URI;
-    item.signature.DigestValue = r.signature.DigestValue;
-    item.signature.SignatureValue = r.signature.SignatureValue;
-    item.signature.X509Certificate = r.signature.X509Certificate;
+    item.AssumirResultadoEAssinatura(r);
     return ok;
 }
 

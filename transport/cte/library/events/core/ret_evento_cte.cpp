@@ -159,26 +159,15 @@ void LerInfEvento(const TFxXmlNode* inf, TInfEvento& ev) {
     ev.dhEvento = DataHoraDe(inf, "dhEvento");
     ev.tpEvento = TipoDoCodigo(Texto(inf, "tpEvento"));
     ev.nSeqEvento = Inteiro(inf, "nSeqEvento");
-    const TFxXmlNode* det = Filho(inf, "detEvento");
-    if (!det)
-        return;
-    ev.versaoEvento = Atributo(det, QStringLiteral("versaoEvento"));
-    const char* nome = GrupoDoEvento(ev.tpEvento, false);
-    if (const TFxXmlNode* g = nome ? Filho(det, nome) : nullptr)
-        LerGrupo(g, ev.detEvento);
+    eventos::LerDetalheEvento(
+        inf, ev, [](E tipo) { return GrupoDoEvento(tipo, false); }, LerGrupo);
 }
 
 }  // namespace
 
 bool TRetEventoCTe::LerXml() {
     const auto lerResultados = [this](const TFxXmlNode& no) {
-        for (const TFxXmlNode* inf : no.Childrens().FindAllAnyNs(QStringLiteral("infEvento"))) {
-            TRetInfEvento& r = retEvento.New().RetInfEvento;
-            eventos::LerResultadoEvento(inf, r, "chCTe", &TRetInfEvento::chCTe, StrToTpEventoCTe);
-            tpAmb = r.tpAmb;
-            cStat = r.cStat;
-            xMotivo = r.xMotivo;
-        }
+        eventos::LerResultadosEvento(no, *this, "chCTe", &TRetInfEvento::chCTe, StrToTpEventoCTe);
     };
     const auto lerEvento = [this](const TFxXmlNode& evento) {
         if (const TFxXmlNode* sig = Filho(&evento, "Signature"))
