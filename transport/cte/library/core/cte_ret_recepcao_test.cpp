@@ -13,6 +13,7 @@
 #include "dfe/util/core/dfe_util.h"
 #include "transport/cte/library/core/cte_consulta.h"
 #include "transport/cte/library/core/cte_webservices.h"
+#include "transport/cte/library/core/testing/pedido_cte_teste.h"
 #include "transport/testing/cte_exemplo.h"
 #include "transport/testing/cte_soap_teste.h"
 
@@ -113,14 +114,7 @@ TEST_F(LoteCTe, BatchIsPolledUntilProcessedAndTheProtocolsFindTheirDocuments) {
 
     const auto pedidos = srv_->Pedidos();
     ASSERT_EQ(pedidos.size(), 4u);
-    EXPECT_EQ(pedidos[0].path, "/ws/lote3");
-    EXPECT_NE(pedidos[0].soapAction.find(kNsCTe + "/wsdl/CteRecepcao/cteRecepcaoLote"),
-              std::string::npos);
-    EXPECT_NE(pedidos[0].body.find("<cteCabecMsg xmlns=\"" + kNsCTe +
-                                   "/wsdl/CteRecepcao\"><cUF>35</cUF><versaoDados>3.00"
-                                   "</versaoDados></cteCabecMsg>"),
-              std::string::npos)
-        << pedidos[0].body;
+    teste::ConferirPedido300(pedidos[0], "/ws/lote3", "CteRecepcao", "cteRecepcaoLote");
     // The batch: idLote, then each signed document as signed.
     EXPECT_EQ(Elemento(pedidos[0].body, "enviCTe"),
               "<enviCTe xmlns=\"" + QString::fromStdString(kNsCTe) +
