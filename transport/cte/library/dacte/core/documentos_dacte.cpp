@@ -213,6 +213,14 @@ std::vector<TDocumentoDACTe> ColetarDocumentosA5(const TCTe& c) {
     return out;
 }
 
+std::shared_ptr<platform::report::ReportDataset> NovoDatasetDocumentos() {
+    return std::make_shared<platform::report::ReportDataset>(
+        QStringLiteral("cdsDocumentos"),
+        QStringList{QStringLiteral("TIPO_1"), QStringLiteral("CNPJCPF_1"),
+                    QStringLiteral("DOCUMENTO_1"), QStringLiteral("TIPO_2"),
+                    QStringLiteral("CNPJCPF_2"), QStringLiteral("DOCUMENTO_2")});
+}
+
 void PreencherDocumentos(platform::report::ReportDataset& cds,
                          const std::vector<TDocumentoDACTe>& documentos) {
     cds.Clear();
