@@ -34,10 +34,7 @@ TCTeConsulta::TCTeConsulta(TFxCTe* owner, TConhecimentos& conhecimentos)
 
 void TCTeConsulta::Clear() {
     TCTeWebService::Clear();
-    PStatus = TStatusFxCTe::stCTeConsulta;
-    PLayout = TLayOutCTe::LayCTeConsulta;
-    FPArqEnv = QStringLiteral("ped-sit");
-    FPArqResp = QStringLiteral("sit");
+    PrepararChamada(TStatusFxCTe::stCTeConsulta, TLayOutCTe::LayCTeConsulta, "ped-sit", "sit");
     LimparSituacao();
     protDFe_ = dfe::TProcDFe(QString(), QString(), QString(), QString());
     retCancCTe_ = TRetCancCTe();

@@ -23,10 +23,8 @@ TCTeInutilizacao::TCTeInutilizacao(TFxCTe* owner) : TCTeWebService(owner) {
 
 void TCTeInutilizacao::Clear() {
     TCTeWebService::Clear();
-    PStatus = TStatusFxCTe::stCTeInutilizacao;
-    PLayout = TLayOutCTe::LayCTeInutilizacao;
-    FPArqEnv = QStringLiteral("ped-inu");
-    FPArqResp = QStringLiteral("inu");
+    PrepararChamada(TStatusFxCTe::stCTeInutilizacao, TLayOutCTe::LayCTeInutilizacao, "ped-inu",
+                    "inu");
     dhRecbto_ = QDateTime();
     XML_procInutCTe.clear();
     LimparIdentificacao(FPConfiguracoes);
@@ -145,10 +143,7 @@ TCTeConsultaCadastro::~TCTeConsultaCadastro() = default;
 
 void TCTeConsultaCadastro::Clear() {
     TCTeWebService::Clear();
-    PStatus = TStatusFxCTe::stCTeCadastro;
-    PLayout = TLayOutCTe::LayCTeCadastro;
-    FPArqEnv = QStringLiteral("ped-cad");
-    FPArqResp = QStringLiteral("cad");
+    PrepararChamada(TStatusFxCTe::stCTeCadastro, TLayOutCTe::LayCTeCadastro, "ped-cad", "cad");
     verAplic_.clear();
     cStat_ = 0;
     xMotivo_.clear();

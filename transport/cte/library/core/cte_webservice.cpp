@@ -26,10 +26,8 @@ TCTeStatusServico::TCTeStatusServico(TFxCTe* owner) : TCTeWebService(owner) {
 
 void TCTeStatusServico::Clear() {
     TCTeWebService::Clear();
-    PStatus = TStatusFxCTe::stCTeStatusServico;
-    PLayout = TLayOutCTe::LayCTeStatusServico;
-    FPArqEnv = QStringLiteral("ped-sta");
-    FPArqResp = QStringLiteral("sta");
+    PrepararChamada(TStatusFxCTe::stCTeStatusServico, TLayOutCTe::LayCTeStatusServico, "ped-sta",
+                    "sta");
     LimparStatus(FPConfiguracoes);
 }
 

@@ -38,10 +38,7 @@ TMDFeConsulta::TMDFeConsulta(TFxMDFe* owner, TManifestos& manifestos)
 
 void TMDFeConsulta::Clear() {
     TMDFeWebService::Clear();
-    PStatus = TStatusFxMDFe::stMDFeConsulta;
-    PLayout = TLayOutMDFe::LayMDFeConsulta;
-    FPArqEnv = QStringLiteral("ped-sit");
-    FPArqResp = QStringLiteral("sit");
+    PrepararChamada(TStatusFxMDFe::stMDFeConsulta, TLayOutMDFe::LayMDFeConsulta, "ped-sit", "sit");
     LimparSituacao();
     protDFe_ =
         dfe::TProcDFe(FPVersaoServico,
@@ -203,10 +200,8 @@ TMDFeConsultaMDFeNaoEnc::TMDFeConsultaMDFeNaoEnc(TFxMDFe* owner) : TMDFeWebServi
 
 void TMDFeConsultaMDFeNaoEnc::Clear() {
     TMDFeWebService::Clear();
-    PStatus = TStatusFxMDFe::stMDFeConsulta;
-    PLayout = TLayOutMDFe::LayMDFeConsNaoEnc;
-    FPArqEnv = QStringLiteral("ped-cons");
-    FPArqResp = QStringLiteral("cons");
+    PrepararChamada(TStatusFxMDFe::stMDFeConsulta, TLayOutMDFe::LayMDFeConsNaoEnc, "ped-cons",
+                    "cons");
     versao.clear();
     verAplic.clear();
     cStat = 0;

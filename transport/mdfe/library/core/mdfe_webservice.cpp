@@ -119,10 +119,8 @@ TMDFeStatusServico::TMDFeStatusServico(TFxMDFe* owner) : TMDFeWebService(owner) 
 
 void TMDFeStatusServico::Clear() {
     TMDFeWebService::Clear();
-    PStatus = TStatusFxMDFe::stMDFeStatusServico;
-    PLayout = TLayOutMDFe::LayMDFeStatusServico;
-    FPArqEnv = QStringLiteral("ped-sta");
-    FPArqResp = QStringLiteral("sta");
+    PrepararChamada(TStatusFxMDFe::stMDFeStatusServico, TLayOutMDFe::LayMDFeStatusServico,
+                    "ped-sta", "sta");
     LimparStatus(FPConfiguracoes);
 }
 

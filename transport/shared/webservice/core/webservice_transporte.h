@@ -38,6 +38,14 @@ public:
     TLayoutFamilia Layout() const { return PLayout; }
 
 protected:
+    // The request's status and layout and the names of its sent and received files.
+    void PrepararChamada(TStatusFamilia status, TLayoutFamilia layout, const char* envio,
+                         const char* resposta) {
+        PStatus = status;
+        PLayout = layout;
+        this->FPArqEnv = QString::fromLatin1(envio);
+        this->FPArqResp = QString::fromLatin1(resposta);
+    }
     TConfiguracoesFamilia& ConfiguracoesFamilia() const;
     // The request's status on the component while it runs, idle afterwards.
     void InicializarServico() override;
