@@ -3,6 +3,7 @@
 #include <QThread>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "dfe/dfe/core/fx_dfe.h"
 
@@ -35,5 +36,23 @@ public:
 protected:
     TFxTransporte() : TFxDFe([](TFxDFe* dono) { return std::make_unique<Config>(dono); }) {}
 };
+
+// Links a print component (impressao, now linked to atual) to value, a component of the family's
+// kind Fx (any other kind raises erro), both ways: the old component loses its link (obter and
+// definir are the component's link getter and setter).
+template <class Fx, class Impressao>
+void VincularComponente(Impressao* impressao, Fx*& atual, dfe::TFxDFe* value, const char* erro,
+                        Impressao* (Fx::*obter)() const, void (Fx::*definir)(Impressao*)) {
+    if (value == atual)
+        return;
+    auto* fx = dynamic_cast<Fx*>(value);
+    if (value && !fx)
+        throw std::runtime_error(erro);
+    if (atual && (atual->*obter)() == impressao)
+        (atual->*definir)(nullptr);
+    atual = nullptr;
+    if (fx)
+        (fx->*definir)(impressao);
+}
 
 }  // namespace transport::componente
