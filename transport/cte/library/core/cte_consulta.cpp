@@ -69,10 +69,7 @@ bool TCTeConsulta::TratarResposta() {
     FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("cteConsultaCTResult"));
     VerificarSemResposta();
     TRetConsSitCTe ret(FPVersaoServico);
-    ret.XmlRetorno = FPRetWS;
-    if (!ret.LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
+    LerRetornoDoServico(ret);
 
     LerIdentificacao(ret);
     dhRecbto_ = ret.dhRecbto;

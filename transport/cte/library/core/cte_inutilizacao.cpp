@@ -87,10 +87,7 @@ bool TCTeInutilizacao::TratarResposta() {
                   .trimmed();
     VerificarSemResposta();
     dfe::TRetInutDFe ret(QStringLiteral("CTe"), QStringLiteral("nCTIni"), QStringLiteral("nCTFin"));
-    ret.XmlRetorno = FPRetWS;
-    if (!ret.LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
+    LerRetornoDoServico(ret);
     CopiarIdentificacao(ret);
     dhRecbto_ = ret.dhRecbto;
     Protocolo = ret.nProt;

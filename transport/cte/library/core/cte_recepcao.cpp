@@ -257,10 +257,7 @@ bool TCTeRecepcao::TratarResposta() {
     if (ConfiguracoesCTe().Geral().ModeloDF() != TModeloCTe::moCTe || Sincrono)
         return TratarRespostaSincrona();
 
-    retorno_->XmlRetorno = FPRetWS;
-    if (!retorno_->LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
+    LerRetornoDoServico(*retorno_);
     CopiarIdentificacao(*retorno_);
     dhRecbto_ = retorno_->infRec.dhRecbto;
     tMed_ = retorno_->infRec.tMed;

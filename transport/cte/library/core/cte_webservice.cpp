@@ -59,10 +59,7 @@ bool TCTeStatusServico::TratarResposta() {
     FPRetWS.replace(QStringLiteral("retConsStatServCte"), QStringLiteral("retConsStatServCTe"));
     VerificarSemResposta();
     dfe::TRetConsStatServ ret{QStringLiteral("CTe")};
-    ret.XmlRetorno = FPRetWS;
-    if (!ret.LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
+    LerRetornoDoServico(ret);
     LerStatus(ret, ConfiguracoesCTe());
     FPMsg = MsgStatus();
     return cStat == 107 || cStat == 113;

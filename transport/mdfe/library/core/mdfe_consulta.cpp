@@ -72,10 +72,7 @@ bool TMDFeConsulta::TratarResposta() {
     FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("mdfeConsultaMDFResult"));
     VerificarSemResposta();
     TRetConsSitMDFe ret(FPVersaoServico);
-    ret.XmlRetorno = FPRetWS;
-    if (!ret.LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
+    LerRetornoDoServico(ret);
     LerIdentificacao(ret);
     procInfraSA_ = ret.procInfraSA;
     CopiarProtocolo(ret.protMDFe);
@@ -236,10 +233,7 @@ bool TMDFeConsultaMDFeNaoEnc::TratarResposta() {
         false);
     VerificarSemResposta();
     TRetConsMDFeNaoEnc ret;
-    ret.XmlRetorno = FPRetWS;
-    if (!ret.LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
+    LerRetornoDoServico(ret);
     static_cast<eventos::TCabecalhoSituacao&>(*this) = ret;
     FPMsg = xMotivo;
     for (int i = 0; i < ret.InfMDFe.Count(); ++i)

@@ -143,10 +143,7 @@ bool TMDFeStatusServico::TratarResposta() {
         dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("mdfeStatusServicoMDFResult"));
     VerificarSemResposta();
     dfe::TRetConsStatServ ret{QStringLiteral("MDFe")};
-    ret.XmlRetorno = FPRetWS;
-    if (!ret.LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
+    LerRetornoDoServico(ret);
     LerStatus(ret, ConfiguracoesMDFe());
     FPMsg = MsgStatus();
     return cStat == 107;

@@ -44,10 +44,7 @@ template <class Base, class F>
 bool TRecepcaoTransporte<Base, F>::LerRespostaSincrona(const QString& texto, bool comRecebimento) {
     retornoSincrono_ = std::make_unique<typename F::RetSincrono>(this->FPVersaoServico);
     typename F::RetSincrono& ret = *retornoSincrono_;
-    ret.XmlRetorno = texto;
-    if (!ret.LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   this->FPRetWS);
+    this->LerRetornoDoServico(ret, texto);
     const dfe::TProcDFe& p = F::Protocolo(ret);
     versao_ = ret.versao;
     tpAmb_ = ret.tpAmb;
