@@ -120,12 +120,7 @@ QString TCTeInutilizacao::GerarPrefixoArquivo() {
 }
 
 QString TCTeInutilizacao::GerarMsgLog() {
-    return QStringLiteral("Versão Layout: %1 ").arg(versao_) + kCRLF +
-           QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(tpAmb_)) + kCRLF +
-           QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic_) + kCRLF +
-           QStringLiteral("Status Código: %1 ").arg(cStat_) + kCRLF +
-           QStringLiteral("Status Descrição: %1 ").arg(xMotivo_) + kCRLF +
-           QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF_)) + kCRLF +
+    return LinhasLogIdentificacao() +
            QStringLiteral("Recebimento: %1 ").arg(DataHoraCTe(dhRecbto_)) + kCRLF;
 }
 

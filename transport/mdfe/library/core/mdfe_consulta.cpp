@@ -242,12 +242,8 @@ bool TMDFeConsultaMDFeNaoEnc::TratarResposta() {
 }
 
 QString TMDFeConsultaMDFeNaoEnc::GerarMsgLog() {
-    return QStringLiteral("Versão Layout: %1 ").arg(versao) + kCRLF +
-           QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(tpAmb)) + kCRLF +
-           QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic) + kCRLF +
-           QStringLiteral("Status Código: %1 ").arg(cStat) + kCRLF +
-           QStringLiteral("Status Descrição: %1 ").arg(xMotivo) + kCRLF +
-           QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF)) + kCRLF;
+    return webservice::LinhasLogIdentificacao(versao, tpAmb, verAplic, QString::number(cStat),
+                                              xMotivo, cUF);
 }
 
 QString TMDFeConsultaMDFeNaoEnc::GerarMsgErro(const std::exception&) {

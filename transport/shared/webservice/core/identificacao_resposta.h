@@ -10,6 +10,12 @@
 
 namespace transport::webservice {
 
+// The log lines of an answer's identification: "Versão Layout", "Ambiente", "Versão
+// Aplicativo", "Status Código", "Status Descrição" and "UF", each ending in CRLF.
+QString LinhasLogIdentificacao(const QString& versao, dfe::TFxTipoAmbiente tpAmb,
+                               const QString& verAplic, const QString& status,
+                               const QString& descricao, int cUF);
+
 class TIdentificacaoResposta {
 public:
     QString versao() const { return versao_; }
@@ -32,6 +38,10 @@ protected:
             tpAmb_ = c->WebServices().Ambiente;
             cUF_ = c->WebServices().UFCodigo();
         }
+    }
+    QString LinhasLogIdentificacao() const {
+        return webservice::LinhasLogIdentificacao(versao_, tpAmb_, verAplic_,
+                                                  QString::number(cStat_), xMotivo_, cUF_);
     }
     // The six fields as an answer's reader gives them.
     template <class Ret>
