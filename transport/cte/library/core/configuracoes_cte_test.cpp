@@ -7,6 +7,7 @@
 
 #include "dfe/security/core/dfe_ssl.h"
 #include "platform/base/ini_file.h"
+#include "transport/shared/testing/configuracoes_transporte_teste.h"
 
 namespace transport::cte {
 namespace {
@@ -65,17 +66,12 @@ void Preencher(TConfiguracoesCTe& c) {
     g.SetModeloDF(TModeloCTe::moCTeOS);
     g.SetVersaoDF(TVersaoCTe::ve300);
     g.GerargIBSCBSEgTribSN = TGerargIBSCBSEgTribSN::fggPelasRegrasNT;
-    g.Salvar = false;  // a key of the core's group
+    teste::PreencherComuns(c);
     TArquivosConfCTe& a = c.Arquivos();
     a.EmissaoPathCTe = true;
-    a.SalvarEvento = true;
     a.SalvarApenasCTeProcessados = true;
-    a.NormatizarMunicipios = true;
     a.PathCTe = "/dados/cte";
     a.PathInu = "/dados/inu";
-    a.PathEvento = "/dados/evento";
-    a.PathArquivoMunicipios = "/dados/municipios";
-    a.SepararPorCNPJ = true;
 }
 
 void ConfereIgual(const TConfiguracoesCTe& a, const TConfiguracoesCTe& b) {
@@ -83,30 +79,17 @@ void ConfereIgual(const TConfiguracoesCTe& a, const TConfiguracoesCTe& b) {
     EXPECT_EQ(a.Geral().ModeloDFCodigo(), b.Geral().ModeloDFCodigo());
     EXPECT_EQ(a.Geral().VersaoDF(), b.Geral().VersaoDF());
     EXPECT_EQ(a.Geral().GerargIBSCBSEgTribSN, b.Geral().GerargIBSCBSEgTribSN);
-    EXPECT_EQ(a.Geral().Salvar, b.Geral().Salvar);
+    teste::ConfereComuns(a, b);
     const TArquivosConfCTe& x = a.Arquivos();
     const TArquivosConfCTe& y = b.Arquivos();
     EXPECT_EQ(x.EmissaoPathCTe, y.EmissaoPathCTe);
-    EXPECT_EQ(x.SalvarEvento, y.SalvarEvento);
     EXPECT_EQ(x.SalvarApenasCTeProcessados, y.SalvarApenasCTeProcessados);
-    EXPECT_EQ(x.NormatizarMunicipios, y.NormatizarMunicipios);
     EXPECT_EQ(x.PathCTe, y.PathCTe);
     EXPECT_EQ(x.PathInu, y.PathInu);
-    EXPECT_EQ(x.PathEvento, y.PathEvento);
-    EXPECT_EQ(x.PathArquivoMunicipios, y.PathArquivoMunicipios);
-    EXPECT_EQ(x.SepararPorCNPJ, y.SepararPorCNPJ);
 }
 
 TEST(ConfiguracoesCTe, AssignCopiesEverySetting) {
-    TConfiguracoesCTe fonte(nullptr);
-    Preencher(fonte);
-    fonte.WebServices().SetUF("MG");
-    fonte.RespTec().IdCSRT = 7;
-    TConfiguracoesCTe copia(nullptr);
-    copia.Assign(fonte);
-    ConfereIgual(copia, fonte);
-    EXPECT_EQ(copia.WebServices().UF(), "MG");
-    EXPECT_EQ(copia.RespTec().IdCSRT, 7);
+    teste::ConferirCopia<TConfiguracoesCTe>(Preencher, ConfereIgual);
 }
 
 // Every CT-e key goes to the section "CTe" (the enumerations by ordinal) and reads back into a
@@ -116,30 +99,22 @@ TEST(ConfiguracoesCTe, IniRoundTrip) {
     const QString arquivo = dir.filePath("cte.ini");
     TConfiguracoesCTe c(nullptr);
     Preencher(c);
-    {
-        TIniFile ini(arquivo);
-        c.GravarIni(ini);
-    }
+    teste::ConferirIdaEVolta<TConfiguracoesCTe>(c, arquivo, "CTe",
+                                                {
+                                                    {"ModeloDF", "2"},
+                                                    {"VersaoDF", "1"},
+                                                    {"GerargIBSCBSEgTribSN", "2"},
+                                                    {"SalvarEvento", "1"},
+                                                    {"SalvarApenasCTeProcessados", "1"},
+                                                    {"EmissaoPathCTe", "1"},
+                                                    {"NormatizarMunicipios", "1"},
+                                                    {"PathCTe", "/dados/cte"},
+                                                    {"PathInu", "/dados/inu"},
+                                                    {"PathEvento", "/dados/evento"},
+                                                    {"PathArquivoMunicipios", "/dados/municipios"},
+                                                },
+                                                ConfereIgual);
     TIniFile ini(arquivo);
-    const std::pair<const char*, const char*> chaves[] = {
-        {"ModeloDF", "2"},
-        {"VersaoDF", "1"},
-        {"GerargIBSCBSEgTribSN", "2"},
-        {"SalvarEvento", "1"},
-        {"SalvarApenasCTeProcessados", "1"},
-        {"EmissaoPathCTe", "1"},
-        {"NormatizarMunicipios", "1"},
-        {"PathCTe", "/dados/cte"},
-        {"PathInu", "/dados/inu"},
-        {"PathEvento", "/dados/evento"},
-        {"PathArquivoMunicipios", "/dados/municipios"},
-    };
-    for (const auto& [chave, valor] : chaves)
-        EXPECT_EQ(ini.ReadString("CTe", chave, "<ausente>"), valor) << chave;
-
-    TConfiguracoesCTe lida(nullptr);
-    lida.LerIni(ini);
-    ConfereIgual(lida, c);
 
     // A model outside the enumeration keeps the current one, and its code with it.
     ini.WriteString("CTe", "ModeloDF", "9");

@@ -226,39 +226,37 @@ TEST_F(ListaCTe, ValidationFailuresNameTheDocumentAndTheSchemaMessage) {
     for (bool exibir : {false, true}) {
         SCOPED_TRACE(exibir);
         cte_.Configuracoes().Geral().ExibirErroSchema = exibir;
-        // A broken modal: the road group without its RNTRC.
         Conhecimento& item = Novo();
-        item.GerarXML();
-        QString texto = item.XMLOriginal();
-        texto.remove(QRegularExpression("<RNTRC>[^<]*</RNTRC>"));
-        item.SetXMLOriginal(texto);
-        try {
-            item.Validar();
-            ADD_FAILURE() << "validated";
-        } catch (const EFxCTeException& e) {
-            EXPECT_TRUE(
-                item.ErroValidacao.startsWith("Falha na validação do Modal do Conhecimento: " +
-                                              QString::number(item.CTe().ide().nCT) + "\r\n"));
-            EXPECT_TRUE(item.ErroValidacaoCompleto.contains("RNTRC"))
-                << item.ErroValidacaoCompleto.toStdString();
-            EXPECT_EQ(e.Mensagem(), exibir ? item.ErroValidacaoCompleto : item.ErroValidacao);
-        }
+        // The document written without what the pattern matches and validated: the message it
+        // raises (none when it validates).
+        const auto validarSem = [&item](const char* padrao) {
+            item.GerarXML();
+            QString texto = item.XMLOriginal();
+            texto.remove(QRegularExpression(QString::fromLatin1(padrao)));
+            item.SetXMLOriginal(texto);
+            try {
+                item.Validar();
+                ADD_FAILURE() << "validated";
+            } catch (const EFxCTeException& e) {
+                return e.Mensagem();
+            }
+            return QString();
+        };
+        // A broken modal: the road group without its RNTRC.
+        const QString modal = validarSem("<RNTRC>[^<]*</RNTRC>");
+        EXPECT_EQ(modal, exibir ? item.ErroValidacaoCompleto : item.ErroValidacao);
+        EXPECT_TRUE(item.ErroValidacao.startsWith("Falha na validação do Modal do Conhecimento: " +
+                                                  QString::number(item.CTe().ide().nCT) + "\r\n"));
+        EXPECT_TRUE(item.ErroValidacaoCompleto.contains("RNTRC"))
+            << item.ErroValidacaoCompleto.toStdString();
         // A document without a required element.
-        item.GerarXML();
-        texto = item.XMLOriginal();
-        texto.remove(QRegularExpression("<natOp>[^<]*</natOp>"));
-        item.SetXMLOriginal(texto);
-        try {
-            item.Validar();
-            ADD_FAILURE() << "validated";
-        } catch (const EFxCTeException& e) {
-            EXPECT_TRUE(
-                item.ErroValidacao.startsWith("Falha na validação dos dados do Conhecimento: "));
-            EXPECT_TRUE(item.ErroValidacaoCompleto.contains("CFOP") ||
-                        item.ErroValidacaoCompleto.contains("natOp"))
-                << item.ErroValidacaoCompleto.toStdString();
-            EXPECT_EQ(e.Mensagem(), exibir ? item.ErroValidacaoCompleto : item.ErroValidacao);
-        }
+        const QString dados = validarSem("<natOp>[^<]*</natOp>");
+        EXPECT_EQ(dados, exibir ? item.ErroValidacaoCompleto : item.ErroValidacao);
+        EXPECT_TRUE(
+            item.ErroValidacao.startsWith("Falha na validação dos dados do Conhecimento: "));
+        EXPECT_TRUE(item.ErroValidacaoCompleto.contains("CFOP") ||
+                    item.ErroValidacaoCompleto.contains("natOp"))
+            << item.ErroValidacaoCompleto.toStdString();
         // A CT-e OS of valuables validates the document only: a broken road group passes, while
         // the same group breaks a passenger CT-e OS.
         for (bool valores : {true, false}) {

@@ -34,10 +34,7 @@ TCTeConsulta::TCTeConsulta(TFxCTe* owner, TConhecimentos& conhecimentos)
 
 void TCTeConsulta::Clear() {
     TCTeWebService::Clear();
-    PStatus = TStatusFxCTe::stCTeConsulta;
-    PLayout = TLayOutCTe::LayCTeConsulta;
-    FPArqEnv = QStringLiteral("ped-sit");
-    FPArqResp = QStringLiteral("sit");
+    PrepararChamada(TStatusFxCTe::stCTeConsulta, TLayOutCTe::LayCTeConsulta, "ped-sit", "sit");
     LimparSituacao();
     protDFe_ = dfe::TProcDFe(QString(), QString(), QString(), QString());
     retCancCTe_ = TRetCancCTe();
@@ -72,10 +69,7 @@ bool TCTeConsulta::TratarResposta() {
     FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("cteConsultaCTResult"));
     VerificarSemResposta();
     TRetConsSitCTe ret(FPVersaoServico);
-    ret.XmlRetorno = FPRetWS;
-    if (!ret.LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
+    LerRetornoDoServico(ret);
 
     LerIdentificacao(ret);
     dhRecbto_ = ret.dhRecbto;

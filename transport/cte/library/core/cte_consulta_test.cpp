@@ -15,6 +15,7 @@
 #include "dfe/util/core/dfe_util.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/fx_cte.h"
+#include "transport/cte/library/core/testing/pedido_cte_teste.h"
 #include "transport/testing/cte_exemplo.h"
 #include "transport/testing/cte_soap_teste.h"
 
@@ -391,14 +392,7 @@ TEST_F(ConsultaCTe, KeyIsCheckedWhenSetAndItsStateGoesInTheOlderHeader) {
     ASSERT_TRUE(con.Executar()) << con.Msg().toStdString();
     const auto pedidos = srv_->Pedidos();
     ASSERT_EQ(pedidos.size(), 1u);
-    EXPECT_EQ(pedidos[0].path, "/ws/sit3");
-    EXPECT_NE(pedidos[0].body.find("<cteCabecMsg xmlns=\"" + kNs +
-                                   "/wsdl/CteConsulta\"><cUF>35</cUF><versaoDados>3.00"
-                                   "</versaoDados></cteCabecMsg>"),
-              std::string::npos)
-        << pedidos[0].body;
-    EXPECT_NE(pedidos[0].soapAction.find(kNs + "/wsdl/CteConsulta/cteConsultaCT"),
-              std::string::npos);
+    teste::ConferirPedido300(pedidos[0], "/ws/sit3", "CteConsulta", "cteConsultaCT");
 }
 
 TEST_F(ConsultaCTe, FailuresOfTheExchangeAreNeverSuccess) {

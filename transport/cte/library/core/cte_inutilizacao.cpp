@@ -23,20 +23,11 @@ TCTeInutilizacao::TCTeInutilizacao(TFxCTe* owner) : TCTeWebService(owner) {
 
 void TCTeInutilizacao::Clear() {
     TCTeWebService::Clear();
-    PStatus = TStatusFxCTe::stCTeInutilizacao;
-    PLayout = TLayOutCTe::LayCTeInutilizacao;
-    FPArqEnv = QStringLiteral("ped-inu");
-    FPArqResp = QStringLiteral("inu");
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
-    versao_.clear();
+    PrepararChamada(TStatusFxCTe::stCTeInutilizacao, TLayOutCTe::LayCTeInutilizacao, "ped-inu",
+                    "inu");
     dhRecbto_ = QDateTime();
     XML_procInutCTe.clear();
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
+    LimparIdentificacao(FPConfiguracoes);
 }
 
 void TCTeInutilizacao::SetJustificativa(const QString& valor) {
@@ -96,16 +87,8 @@ bool TCTeInutilizacao::TratarResposta() {
                   .trimmed();
     VerificarSemResposta();
     dfe::TRetInutDFe ret(QStringLiteral("CTe"), QStringLiteral("nCTIni"), QStringLiteral("nCTFin"));
-    ret.XmlRetorno = FPRetWS;
-    if (!ret.LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
-    versao_ = ret.versao;
-    tpAmb_ = ret.tpAmb;
-    verAplic_ = ret.verAplic;
-    cStat_ = ret.cStat;
-    xMotivo_ = ret.xMotivo;
-    cUF_ = ret.cUF;
+    LerRetornoDoServico(ret);
+    CopiarIdentificacao(ret);
     dhRecbto_ = ret.dhRecbto;
     Protocolo = ret.nProt;
     FPMsg = xMotivo_;
@@ -137,12 +120,7 @@ QString TCTeInutilizacao::GerarPrefixoArquivo() {
 }
 
 QString TCTeInutilizacao::GerarMsgLog() {
-    return QStringLiteral("Versão Layout: %1 ").arg(versao_) + kCRLF +
-           QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(tpAmb_)) + kCRLF +
-           QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic_) + kCRLF +
-           QStringLiteral("Status Código: %1 ").arg(cStat_) + kCRLF +
-           QStringLiteral("Status Descrição: %1 ").arg(xMotivo_) + kCRLF +
-           QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF_)) + kCRLF +
+    return LinhasLogIdentificacao() +
            QStringLiteral("Recebimento: %1 ").arg(DataHoraCTe(dhRecbto_)) + kCRLF;
 }
 
@@ -157,10 +135,7 @@ TCTeConsultaCadastro::~TCTeConsultaCadastro() = default;
 
 void TCTeConsultaCadastro::Clear() {
     TCTeWebService::Clear();
-    PStatus = TStatusFxCTe::stCTeCadastro;
-    PLayout = TLayOutCTe::LayCTeCadastro;
-    FPArqEnv = QStringLiteral("ped-cad");
-    FPArqResp = QStringLiteral("cad");
+    PrepararChamada(TStatusFxCTe::stCTeCadastro, TLayOutCTe::LayCTeCadastro, "ped-cad", "cad");
     verAplic_.clear();
     cStat_ = 0;
     xMotivo_.clear();

@@ -7,6 +7,7 @@
 #include "dfe/webservice/core/dfe_comum.h"
 #include "dfe/webservice/core/identificacao_cadastro.h"
 #include "transport/cte/library/core/cte_webservice.h"
+#include "transport/shared/webservice/core/identificacao_resposta.h"
 
 // Two more CT-e requests: the voiding of a range of unused numbers (the service ends with
 // layout 3.00), signed on infInut and, when granted or already granted, kept as procInutCTe;
@@ -15,7 +16,7 @@
 
 namespace transport::cte {
 
-class TCTeInutilizacao : public TCTeWebService {
+class TCTeInutilizacao : public TCTeWebService, public webservice::TIdentificacaoResposta {
 public:
     explicit TCTeInutilizacao(TFxCTe* owner);
     QString ClassName() const override { return QStringLiteral("TCTeInutilizacao"); }
@@ -28,12 +29,6 @@ public:
     // Trimmed; empty or shorter than 15 characters is refused through the component.
     void SetJustificativa(const QString& valor);
 
-    QString versao() const { return versao_; }
-    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
-    QString verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    QString xMotivo() const { return xMotivo_; }
-    int cUF() const { return cUF_; }
     QDateTime dhRecbto() const { return dhRecbto_; }
     QString XML_procInutCTe;
     QString NomeArquivo;
@@ -50,9 +45,6 @@ private:
     QString PastaInutilizacao() const;
 
     QString justificativa_;
-    QString versao_, verAplic_, xMotivo_;
-    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
-    int cStat_ = 0, cUF_ = 0;
     QDateTime dhRecbto_;
 };
 

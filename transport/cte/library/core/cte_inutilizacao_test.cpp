@@ -11,6 +11,7 @@
 #include "dfe/base/core/dfe_exception.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/cte_webservices.h"
+#include "transport/cte/library/core/testing/pedido_cte_teste.h"
 #include "transport/testing/cte_soap_teste.h"
 
 namespace transport::cte {
@@ -74,14 +75,7 @@ TEST_F(InutilizacaoCTe, GrantedRangeIsSignedAndKeptAsProcInutCTe) {
     ASSERT_NO_THROW(Inutilizar());
     const auto pedidos = srv_->Pedidos();
     ASSERT_EQ(pedidos.size(), 1u);
-    EXPECT_EQ(pedidos[0].path, "/ws/inu3");
-    EXPECT_NE(pedidos[0].soapAction.find(kNsCTe + "/wsdl/CteInutilizacao/cteInutilizacaoCT"),
-              std::string::npos);
-    EXPECT_NE(pedidos[0].body.find("<cteCabecMsg xmlns=\"" + kNsCTe +
-                                   "/wsdl/CteInutilizacao\"><cUF>35</cUF><versaoDados>3.00"
-                                   "</versaoDados></cteCabecMsg>"),
-              std::string::npos)
-        << pedidos[0].body;
+    teste::ConferirPedido300(pedidos[0], "/ws/inu3", "CteInutilizacao", "cteInutilizacaoCT");
     const QString inut = Elemento(pedidos[0].body, "inutCTe");
     EXPECT_EQ(SemAssinatura(inut), Golden("inutCTe_300.xml")) << inut.toStdString();
     EXPECT_NE(inut.indexOf("<DigestValue>"), -1);

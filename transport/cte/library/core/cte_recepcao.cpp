@@ -257,18 +257,10 @@ bool TCTeRecepcao::TratarResposta() {
     if (ConfiguracoesCTe().Geral().ModeloDF() != TModeloCTe::moCTe || Sincrono)
         return TratarRespostaSincrona();
 
-    retorno_->XmlRetorno = FPRetWS;
-    if (!retorno_->LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
-    versao_ = retorno_->versao;
-    tpAmb_ = retorno_->tpAmb;
-    verAplic_ = retorno_->verAplic;
-    cStat_ = retorno_->cStat;
-    xMotivo_ = retorno_->xMotivo;
+    LerRetornoDoServico(*retorno_);
+    CopiarIdentificacao(*retorno_);
     dhRecbto_ = retorno_->infRec.dhRecbto;
     tMed_ = retorno_->infRec.tMed;
-    cUF_ = retorno_->cUF;
     FPMsg = xMotivo_;
     recibo_ = retorno_->infRec.nRec;
     return cStat_ == 103;

@@ -12,9 +12,9 @@
 
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/util/core/dfe_util.h"
-#include "platform/net/decompression.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/cte_webservices.h"
+#include "transport/shared/testing/mensagem_compactada_teste.h"
 #include "transport/testing/cte_exemplo.h"
 #include "transport/testing/cte_soap_teste.h"
 
@@ -77,15 +77,7 @@ protected:
     }
     // The compressed message of a request, decoded; its gzip header checked.
     ::testing::AssertionResult Descompactado(const std::string& corpo, QString& xml) {
-        const QString b64 = Conteudo(corpo, "cteDadosMsg");
-        if (b64.contains('\n') || b64.contains('\r') || b64.contains('<'))
-            return ::testing::AssertionFailure() << "not one line of Base64: " << corpo;
-        const QByteArray gz =
-            QByteArray::fromBase64(b64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        if (gz.left(10) != QByteArray::fromHex("1f8b08000000000000ff"))
-            return ::testing::AssertionFailure() << "gzip header " << gz.left(10).toHex().data();
-        xml = QString::fromUtf8(platform::net::Descompactar(gz));
-        return ::testing::AssertionSuccess();
+        return ::transport::teste::Descompactar(Conteudo(corpo, "cteDadosMsg"), corpo, xml);
     }
     static QString Elemento(Conhecimento& d, const char* nome) {
         return CTeSoapTeste::Elemento(d.XMLAssinado().toStdString(), nome);

@@ -13,6 +13,7 @@
 #include "dfe/util/core/dfe_util.h"
 #include "transport/cte/library/core/cte_consulta.h"
 #include "transport/cte/library/core/cte_webservices.h"
+#include "transport/cte/library/core/testing/pedido_cte_teste.h"
 #include "transport/testing/cte_exemplo.h"
 #include "transport/testing/cte_soap_teste.h"
 
@@ -113,14 +114,7 @@ TEST_F(LoteCTe, BatchIsPolledUntilProcessedAndTheProtocolsFindTheirDocuments) {
 
     const auto pedidos = srv_->Pedidos();
     ASSERT_EQ(pedidos.size(), 4u);
-    EXPECT_EQ(pedidos[0].path, "/ws/lote3");
-    EXPECT_NE(pedidos[0].soapAction.find(kNsCTe + "/wsdl/CteRecepcao/cteRecepcaoLote"),
-              std::string::npos);
-    EXPECT_NE(pedidos[0].body.find("<cteCabecMsg xmlns=\"" + kNsCTe +
-                                   "/wsdl/CteRecepcao\"><cUF>35</cUF><versaoDados>3.00"
-                                   "</versaoDados></cteCabecMsg>"),
-              std::string::npos)
-        << pedidos[0].body;
+    teste::ConferirPedido300(pedidos[0], "/ws/lote3", "CteRecepcao", "cteRecepcaoLote");
     // The batch: idLote, then each signed document as signed.
     EXPECT_EQ(Elemento(pedidos[0].body, "enviCTe"),
               "<enviCTe xmlns=\"" + QString::fromStdString(kNsCTe) +
@@ -271,36 +265,30 @@ TEST_F(LoteCTe, EnviarChecksTheCountBeforeSigning) {
     // A batch holds at most 50: 51 stop before signing, 50 pass the check (and, with 4.00, the
     // sending itself takes one document only).
     cte_.Configuracoes().Geral().SetVersaoDF(TVersaoCTe::ve400);
-    for (int i = 0; i < 51; ++i) {
-        Conhecimento& d = cte_.Conhecimentos().Add();
-        teste::PreencherCTe(d.CTe());
-        d.CTe().ide().nCT = 100 + i;
-        d.CTe().ide().tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
-    }
-    try {
-        cte_.Enviar(QStringLiteral("1"), false, false);
-        ADD_FAILURE() << "no error";
-    } catch (const dfe::EFxDFeException& e) {
-        EXPECT_EQ(e.Mensagem(),
-                  "ERRO: Conjunto de CT-e transmitidos (máximo de 50 CT-e) excedido. "
-                  "Quantidade atual: 51");
-    }
+    // A new batch of that many documents sent: the refusal's message.
+    const auto recusaDoLote = [this](int quantos) {
+        cte_.Conhecimentos().Clear();
+        for (int i = 0; i < quantos; ++i) {
+            Conhecimento& d = cte_.Conhecimentos().Add();
+            teste::PreencherCTe(d.CTe());
+            d.CTe().ide().nCT = 100 + i;
+            d.CTe().ide().tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
+        }
+        try {
+            cte_.Enviar(QStringLiteral("1"), false, false);
+            ADD_FAILURE() << "no error";
+        } catch (const dfe::EFxDFeException& e) {
+            return e.Mensagem();
+        }
+        return QString();
+    };
+    EXPECT_EQ(recusaDoLote(51),
+              "ERRO: Conjunto de CT-e transmitidos (máximo de 50 CT-e) excedido. "
+              "Quantidade atual: 51");
     EXPECT_TRUE(cte_.Conhecimentos().Items(0).CTe().signature().DigestValue.isEmpty());
-    cte_.Conhecimentos().Clear();
-    for (int i = 0; i < 50; ++i) {
-        Conhecimento& d = cte_.Conhecimentos().Add();
-        teste::PreencherCTe(d.CTe());
-        d.CTe().ide().nCT = 100 + i;
-        d.CTe().ide().tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
-    }
-    try {
-        cte_.Enviar(QStringLiteral("1"), false, false);
-        ADD_FAILURE() << "no error";
-    } catch (const dfe::EFxDFeException& e) {
-        EXPECT_EQ(e.Mensagem(),
-                  "ERRO: Conjunto de CT-e transmitidos (máximo de 1 CT-e) excedido. "
-                  "Quantidade atual: 50");
-    }
+    EXPECT_EQ(recusaDoLote(50),
+              "ERRO: Conjunto de CT-e transmitidos (máximo de 1 CT-e) excedido. "
+              "Quantidade atual: 50");
     EXPECT_FALSE(cte_.Conhecimentos().Items(49).CTe().signature().DigestValue.isEmpty());
     EXPECT_TRUE(srv_->Pedidos().empty());
 }

@@ -26,10 +26,8 @@ TCTeStatusServico::TCTeStatusServico(TFxCTe* owner) : TCTeWebService(owner) {
 
 void TCTeStatusServico::Clear() {
     TCTeWebService::Clear();
-    PStatus = TStatusFxCTe::stCTeStatusServico;
-    PLayout = TLayOutCTe::LayCTeStatusServico;
-    FPArqEnv = QStringLiteral("ped-sta");
-    FPArqResp = QStringLiteral("sta");
+    PrepararChamada(TStatusFxCTe::stCTeStatusServico, TLayOutCTe::LayCTeStatusServico, "ped-sta",
+                    "sta");
     LimparStatus(FPConfiguracoes);
 }
 
@@ -61,10 +59,7 @@ bool TCTeStatusServico::TratarResposta() {
     FPRetWS.replace(QStringLiteral("retConsStatServCte"), QStringLiteral("retConsStatServCTe"));
     VerificarSemResposta();
     dfe::TRetConsStatServ ret{QStringLiteral("CTe")};
-    ret.XmlRetorno = FPRetWS;
-    if (!ret.LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
+    LerRetornoDoServico(ret);
     LerStatus(ret, ConfiguracoesCTe());
     FPMsg = MsgStatus();
     return cStat == 107 || cStat == 113;

@@ -9,53 +9,22 @@
 #include "transport/cte/library/core/cte_recepcao.h"
 #include "transport/cte/library/core/cte_webservice.h"
 #include "transport/cte/library/core/fx_cte.h"
+#include "transport/shared/webservice/core/servicos_transporte_impl.h"
 
 namespace transport::cte {
 
 TWebServices::TWebServices(TFxCTe* owner)
-    : owner_(owner),
-      statusServico_(std::make_unique<TCTeStatusServico>(owner)),
-      enviar_(std::make_unique<TCTeRecepcao>(owner, owner->Conhecimentos())),
-      retorno_(std::make_unique<TCTeRetRecepcao>(owner, owner->Conhecimentos())),
-      recibo_(std::make_unique<TCTeRecibo>(owner, owner->Conhecimentos())),
-      consulta_(std::make_unique<TCTeConsulta>(owner, owner->Conhecimentos())),
+    : TServicosTransporte(owner, owner->Conhecimentos(), owner->EventoCTe(), false),
       inutilizacao_(std::make_unique<TCTeInutilizacao>(owner)),
-      consultaCadastro_(std::make_unique<TCTeConsultaCadastro>(owner)),
-      envEvento_(std::make_unique<TCTeEnvEvento>(owner, owner->EventoCTe())),
-      distribuicaoDFe_(std::make_unique<TDistribuicaoDFe>(owner)),
-      envioWebService_(std::make_unique<TCTeEnvioWebService>(owner)) {}
+      consultaCadastro_(std::make_unique<TCTeConsultaCadastro>(owner)) {}
 
 TWebServices::~TWebServices() = default;
-
-bool TWebServices::Envia(const QString& aLote, bool aSincrono) {
-    enviar_->Clear();
-    retorno_->Clear();
-    enviar_->SetLote(aLote);
-    enviar_->Sincrono = aSincrono;
-    if (!enviar_->Executar()) {
-        owner_->GerarException(enviar_->Msg());
-        return false;
-    }
-    // Answered in the same call (4.00 always sends so).
-    if (enviar_->Sincrono && (enviar_->Recibo().isEmpty() || enviar_->cStat() != 103))
-        return true;
-    retorno_->SetRecibo(enviar_->Recibo());
-    if (!retorno_->Executar()) {
-        owner_->GerarException(retorno_->Msg());
-        return false;
-    }
-    return true;
-}
 
 bool TWebServices::EnviaOS(const QString& aLote) {
     enviar_->Clear();
     retorno_->Clear();
     enviar_->SetLote(aLote);
-    if (!enviar_->Executar()) {
-        owner_->GerarException(enviar_->Msg());
-        return false;
-    }
-    return true;
+    return ExecutarServico(*enviar_);
 }
 
 void TWebServices::Inutiliza(const QString& cnpj, const QString& aJustificativa, int ano,
@@ -74,8 +43,14 @@ void TWebServices::Inutiliza(const QString& cnpj, const QString& aJustificativa,
     i.NumeroInicial = numeroInicial;
     i.NumeroFinal = numeroFinal;
     i.SetJustificativa(aJustificativa);
-    if (!i.Executar())
-        owner_->GerarException(i.Msg());
+    ExecutarServico(i);
 }
 
 }  // namespace transport::cte
+
+// The family's services, instantiated where every one is complete.
+namespace transport::webservice {
+template class TServicosTransporte<
+    cte::TFxCTe, cte::TCTeStatusServico, cte::TCTeRecepcao, cte::TCTeRetRecepcao, cte::TCTeRecibo,
+    cte::TCTeConsulta, cte::TCTeEnvEvento, cte::TDistribuicaoDFe, cte::TCTeEnvioWebService>;
+}  // namespace transport::webservice

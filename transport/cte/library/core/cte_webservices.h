@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "transport/shared/webservice/core/servicos_transporte.h"
+
 // The CT-e web-service requests of one component, each object reused for every call, and the
 // operations that chain them: sending with the receipt poll when the batch needs one, and the
 // CT-e OS sending.
@@ -22,31 +24,18 @@ class TCTeInutilizacao;
 class TCTeConsultaCadastro;
 class TDistribuicaoDFe;
 
-class TWebServices {
+class TWebServices
+    : public webservice::TServicosTransporte<TFxCTe, TCTeStatusServico, TCTeRecepcao,
+                                             TCTeRetRecepcao, TCTeRecibo, TCTeConsulta,
+                                             TCTeEnvEvento, TDistribuicaoDFe, TCTeEnvioWebService> {
 public:
     explicit TWebServices(TFxCTe* owner);
     ~TWebServices();
-    TWebServices(const TWebServices&) = delete;
-    TWebServices& operator=(const TWebServices&) = delete;
 
     TFxCTe& FxCTe() const { return *owner_; }
-    TCTeStatusServico& StatusServico() { return *statusServico_; }
-    TCTeRecepcao& Enviar() { return *enviar_; }
-    TCTeRetRecepcao& Retorno() { return *retorno_; }
-    TCTeRecibo& Recibo() { return *recibo_; }
-    TCTeConsulta& Consulta() { return *consulta_; }
     TCTeInutilizacao& Inutilizacao() { return *inutilizacao_; }
     TCTeConsultaCadastro& ConsultaCadastro() { return *consultaCadastro_; }
-    TCTeEnvEvento& EnvEvento() { return *envEvento_; }
-    TDistribuicaoDFe& DistribuicaoDFe() { return *distribuicaoDFe_; }
-    TCTeEnvioWebService& EnvioWebService() { return *envioWebService_; }
 
-    // Sends the loaded documents and, for a batch answered with a receipt (103), polls it. True,
-    // or the failing request's Msg raised through the component.
-    bool Envia(const QString& aLote, bool aSincrono);
-    bool Envia(std::int64_t aLote, bool aSincrono) {
-        return Envia(QString::number(aLote), aSincrono);
-    }
     // Sends the CT-e OS; no polling.
     bool EnviaOS(const QString& aLote);
     bool EnviaOS(std::int64_t aLote) { return EnviaOS(QString::number(aLote)); }
@@ -57,17 +46,8 @@ public:
                    int serie, int numeroInicial, int numeroFinal);
 
 private:
-    TFxCTe* owner_;
-    std::unique_ptr<TCTeStatusServico> statusServico_;
-    std::unique_ptr<TCTeRecepcao> enviar_;
-    std::unique_ptr<TCTeRetRecepcao> retorno_;
-    std::unique_ptr<TCTeRecibo> recibo_;
-    std::unique_ptr<TCTeConsulta> consulta_;
     std::unique_ptr<TCTeInutilizacao> inutilizacao_;
     std::unique_ptr<TCTeConsultaCadastro> consultaCadastro_;
-    std::unique_ptr<TCTeEnvEvento> envEvento_;
-    std::unique_ptr<TDistribuicaoDFe> distribuicaoDFe_;
-    std::unique_ptr<TCTeEnvioWebService> envioWebService_;
 };
 
 }  // namespace transport::cte

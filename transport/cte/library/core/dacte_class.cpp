@@ -21,16 +21,8 @@ TFxCTeDACTEClass::~TFxCTeDACTEClass() {
 }
 
 void TFxCTeDACTEClass::SetFxCTE(dfe::TFxDFe* value) {
-    if (value == fxCTe_)
-        return;
-    auto* cte = dynamic_cast<TFxCTe*>(value);
-    if (value && !cte)
-        throw std::runtime_error("DACTE deve ser do tipo TFxCTE");
-    if (fxCTe_ && fxCTe_->DACTE() == this)
-        fxCTe_->SetDACTE(nullptr);
-    fxCTe_ = nullptr;
-    if (cte)
-        cte->SetDACTE(this);
+    componente::VincularComponente(this, fxCTe_, value, "DACTE deve ser do tipo TFxCTE",
+                                   &TFxCTe::DACTE, &TFxCTe::SetDACTE);
 }
 
 void TFxCTeDACTEClass::Notification(TFxCTe* removido) {

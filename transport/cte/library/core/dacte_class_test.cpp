@@ -13,10 +13,9 @@
 
 #include "bo_caminhos.h"
 #include "dfe/util/core/dfe_util.h"
-#include "platform/net/smtp_mailer.h"
-#include "platform/net/testing/smtp_sink.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/fx_cte.h"
+#include "transport/shared/testing/correio_impressao_teste.h"
 #include "transport/testing/cte_exemplo.h"
 #include "transport/testing/impressao_vinculo_teste.h"
 
@@ -24,9 +23,9 @@ namespace transport::cte {
 namespace {
 
 // Records every print and writes the PDF files where the real component would.
-class DACTEGravador : public TFxCTeDACTEClass {
+class DACTEGravador : public ::transport::teste::GravadorImpressao<TFxCTeDACTEClass> {
 public:
-    QStringList Chamadas;
+    DACTEGravador() : GravadorImpressao("(cte)") {}
 
     void ImprimirDACTe(TCTe* c) override { Registrar("ImprimirDACTe", c); }
     void ImprimirDACTePDF(TCTe* c) override {
@@ -45,15 +44,6 @@ public:
     }
     void ImprimirINUTILIZACAO(TCTe* c) override { Registrar("ImprimirINUTILIZACAO", c); }
     void ImprimirINUTILIZACAOPDF(TCTe* c) override { Registrar("ImprimirINUTILIZACAOPDF", c); }
-
-private:
-    void Registrar(const char* nome, TCTe* c) {
-        Chamadas << QString::fromLatin1(nome) + (c ? "(cte)" : "(lista)");
-    }
-    void Escrever(const QString& arquivo) {
-        ::transport::teste::GravarPDFFalso(arquivo);
-        ArquivoPDF = arquivo;
-    }
 };
 
 TEST(DACTE, LinksBothWaysWithoutOwnershipAndClearsWhenEitherGoes) {
@@ -107,14 +97,7 @@ protected:
 
 TEST_F(ImpressaoCTe, PrintsGoThroughTheLinkedDACTE) {
     Conhecimento& item = Novo();
-    auto semDACTE = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const EFxCTeException& e) {
-            return e.Mensagem();
-        }
-        return QString();
-    };
+    const auto semDACTE = ::transport::teste::MensagemDe<EFxCTeException>;
     const QString msg = "Componente DACTE não associado.";
     QBuffer pdf;
     pdf.open(QIODevice::ReadWrite);
@@ -169,14 +152,9 @@ TEST_F(ImpressaoCTe, MailCarriesTheXmlUnderItsKeyAndThePdf) {
     } catch (const EFxCTeException& e) {
         EXPECT_EQ(e.Mensagem(), "Componente DIZeVavi não associado");
     }
-    platform::net::testing::SmtpSink sink({});
-    platform::net::SmtpSettings s;
-    s.port = sink.port();
-    s.timeoutMs = 5000;
-    s.attempts = 1;
-    platform::net::SmtpMailer mail(s);
-    mail.message().from = {"cte@transportadora.com.br", "Transportadora"};
-    cte_.MAIL = &mail;
+    ::transport::teste::CorreioTeste correio("cte@transportadora.com.br");
+    const platform::net::testing::SmtpSink& sink = correio.Sink();
+    cte_.MAIL = &correio.Mail();
     cte_.SetDACTE(&dacte_);
     std::vector<TStatusFxCTe> status;
     cte_.OnStatusChange = [&](TFxCTe& c) { status.push_back(c.Status()); };
@@ -204,23 +182,12 @@ TEST_F(ImpressaoCTe, MailCarriesTheXmlUnderItsKeyAndThePdf) {
     ev.dhEvento = teste::Momento(2026, 3, 2, 11, 0);
     ev.detEvento.nProt = "135260000000001";
     ev.detEvento.xJust = "CANCELAMENTO POR ERRO DE DIGITACAO";
-    cte_.EnviarEmailEvento("cliente@example.com", "Evento");
-    ASSERT_EQ(sink.sessions().size(), 3);
-    const QByteArray evento = sink.sessions().at(2).data;
-    ASSERT_FALSE(cte_.EventoCTe().Evento.Items(0).InfEvento.Id.isEmpty());
-    EXPECT_TRUE(evento.contains(
-        dfe::util::ExtrairChaveDoId(cte_.EventoCTe().Evento.Items(0).InfEvento.Id).toLatin1() +
-        "-procEventoCTe.xml"));
-    EXPECT_TRUE(evento.contains("evento.pdf"));
-    QBuffer xml;
-    xml.open(QIODevice::ReadWrite);
-    xml.write("antigo antigo antigo antigo antigo antigo antigo antigo antigo");
-    EXPECT_TRUE(cte_.GravarStream(xml));
-    EXPECT_EQ(xml.data(), cte_.EventoCTe().XmlEnvio.toUtf8());
+    ASSERT_NO_FATAL_FAILURE(::transport::teste::ConferirEmailDoEvento(
+        cte_, cte_.EventoCTe(), correio, 3, "-procEventoCTe.xml",
+        "antigo antigo antigo antigo antigo antigo antigo antigo antigo"));
 
     // A failed send still removes the PDF and leaves the status idle.
-    s.port = 1;
-    mail.setSettings(s);
+    correio.Desligar();
     EXPECT_THROW(item.EnviarEmail("cliente@example.com", "CT-e", {}, true, {}, {}, {}, false),
                  std::exception);
     EXPECT_FALSE(QFile::exists(pdf));

@@ -1,7 +1,6 @@
 #include "transport/cte/library/core/fx_cte.h"
 
 #include <QBuffer>
-#include <QThread>
 
 #include "dfe/dfe/core/arquivo_schema.h"
 #include "dfe/dfe/core/passos_componente.h"
@@ -25,17 +24,13 @@ using dfe::TFxTipoAmbiente;
 using dfe::TFxTipoEmissao;
 using dfe::TFxTipoEvento;
 
-TFxCTe::TFxCTe() : TFxDFe([](TFxDFe* dono) { return std::make_unique<TConfiguracoesCTe>(dono); }) {
+TFxCTe::TFxCTe() {
     // The base constructor could not reach this family's namespace.
     CopiarConfiguracoesParaSSL();
     conhecimentos_ = std::make_unique<TConhecimentos>(this);
     eventoCTe_ = std::make_unique<TEventoCTe>();
     inutCTe_ = std::make_unique<dfe::TinutDFe>(QString(), QString(), QString(), QString());
     webServices_ = std::make_unique<TWebServices>(this);
-    AguardarConsultaRecibo = [](unsigned ms) {
-        if (ms > 0)
-            QThread::msleep(ms);
-    };
 }
 
 TFxCTe::~TFxCTe() {

@@ -15,6 +15,7 @@
 #include "transport/cte/library/core/dacte_class.h"
 #include "transport/cte/library/events/core/env_evento_cte.h"
 #include "transport/cte/library/model/core/cte.h"
+#include "transport/shared/component/core/fx_transporte.h"
 
 // The CT-e component: the one object through which the suite works with CT-e, CT-e OS, GTV-e
 // and simplified CT-e. It owns the CT-e settings and holds the family's computations others
@@ -26,27 +27,16 @@ namespace transport::cte {
 
 class TWebServices;
 
-class TFxCTe : public dfe::TFxDFe {
+class TFxCTe : public componente::TFxTransporte<TConfiguracoesCTe> {
 public:
     TFxCTe();
     ~TFxCTe() override;
-
-    TConfiguracoesCTe& Configuracoes() {
-        return static_cast<TConfiguracoesCTe&>(TFxDFe::Configuracoes());
-    }
-    const TConfiguracoesCTe& Configuracoes() const {
-        return static_cast<const TConfiguracoesCTe&>(
-            const_cast<TFxCTe*>(this)->TFxDFe::Configuracoes());
-    }
 
     TConhecimentos& Conhecimentos() { return *conhecimentos_; }
     TEventoCTe& EventoCTe() { return *eventoCTe_; }
     // Created with empty namespace and tags; the component's operations do not use it.
     dfe::TinutDFe& InutCTe() { return *inutCTe_; }
     TWebServices& WebServices() { return *webServices_; }
-
-    // The wait between receipt queries of a batch (milliseconds); a sleep by default.
-    std::function<void(unsigned)> AguardarConsultaRecibo;
 
     // Signs and validates the loaded documents and sends them (the CT-e OS through its own
     // service; a batch polled for its result), then, with imprimir and a DACTE linked, prints
@@ -100,11 +90,7 @@ public:
     QString GetNomeModeloDFe() const override;
     QString GetNameSpaceURI() const override;
 
-    static bool cStatConfirmado(int aValue) { return aValue == 100 || aValue == 150; }
     static bool cStatProcessado(int aValue) { return aValue == 100 || aValue == 150; }
-    static bool cStatCancelado(int aValue) {
-        return aValue == 101 || aValue == 151 || aValue == 155;
-    }
 
     // ---- schemas ----
     // The schema base name of a service name ("CTe", "consReciCTe", "EventoCTe"...), empty for

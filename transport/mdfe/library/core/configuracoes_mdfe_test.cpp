@@ -7,6 +7,7 @@
 
 #include "dfe/security/core/dfe_ssl.h"
 #include "platform/base/ini_file.h"
+#include "transport/shared/testing/configuracoes_transporte_teste.h"
 
 namespace transport::mdfe {
 namespace {
@@ -42,43 +43,25 @@ TEST(ConfiguracoesMDFe, Defaults) {
 
 void Preencher(TConfiguracoesMDFe& c) {
     c.Geral().VersaoDF = TVersaoMDFe::ve100;
-    c.Geral().Salvar = false;  // a key of the core's group
+    teste::PreencherComuns(c);
     TArquivosConfMDFe& a = c.Arquivos();
     a.EmissaoPathMDFe = true;
-    a.SalvarEvento = true;
     a.SalvarApenasMDFeProcessados = true;
-    a.NormatizarMunicipios = true;
     a.PathMDFe = "/dados/mdfe";
-    a.PathEvento = "/dados/evento";
-    a.PathArquivoMunicipios = "/dados/municipios";
-    a.SepararPorCNPJ = true;
 }
 
 void ConfereIgual(const TConfiguracoesMDFe& a, const TConfiguracoesMDFe& b) {
     EXPECT_EQ(a.Geral().VersaoDF, b.Geral().VersaoDF);
-    EXPECT_EQ(a.Geral().Salvar, b.Geral().Salvar);
+    teste::ConfereComuns(a, b);
     const TArquivosConfMDFe& x = a.Arquivos();
     const TArquivosConfMDFe& y = b.Arquivos();
     EXPECT_EQ(x.EmissaoPathMDFe, y.EmissaoPathMDFe);
-    EXPECT_EQ(x.SalvarEvento, y.SalvarEvento);
     EXPECT_EQ(x.SalvarApenasMDFeProcessados, y.SalvarApenasMDFeProcessados);
-    EXPECT_EQ(x.NormatizarMunicipios, y.NormatizarMunicipios);
     EXPECT_EQ(x.PathMDFe, y.PathMDFe);
-    EXPECT_EQ(x.PathEvento, y.PathEvento);
-    EXPECT_EQ(x.PathArquivoMunicipios, y.PathArquivoMunicipios);
-    EXPECT_EQ(x.SepararPorCNPJ, y.SepararPorCNPJ);
 }
 
 TEST(ConfiguracoesMDFe, AssignCopiesEverySetting) {
-    TConfiguracoesMDFe fonte(nullptr);
-    Preencher(fonte);
-    fonte.WebServices().SetUF("MG");
-    fonte.RespTec().IdCSRT = 7;
-    TConfiguracoesMDFe copia(nullptr);
-    copia.Assign(fonte);
-    ConfereIgual(copia, fonte);
-    EXPECT_EQ(copia.WebServices().UF(), "MG");
-    EXPECT_EQ(copia.RespTec().IdCSRT, 7);
+    teste::ConferirCopia<TConfiguracoesMDFe>(Preencher, ConfereIgual);
 }
 
 // Every MDF-e key goes to the section "MDFe" (the version by ordinal) and reads back into a new
@@ -88,27 +71,19 @@ TEST(ConfiguracoesMDFe, IniRoundTrip) {
     const QString arquivo = dir.filePath("mdfe.ini");
     TConfiguracoesMDFe c(nullptr);
     Preencher(c);
-    {
-        TIniFile ini(arquivo);
-        c.GravarIni(ini);
-    }
+    teste::ConferirIdaEVolta<TConfiguracoesMDFe>(c, arquivo, "MDFe",
+                                                 {
+                                                     {"VersaoDF", "0"},
+                                                     {"SalvarEvento", "1"},
+                                                     {"SalvarApenasMDFeProcessados", "1"},
+                                                     {"EmissaoPathMDFe", "1"},
+                                                     {"NormatizarMunicipios", "1"},
+                                                     {"PathMDFe", "/dados/mdfe"},
+                                                     {"PathEvento", "/dados/evento"},
+                                                     {"PathArquivoMunicipios", "/dados/municipios"},
+                                                 },
+                                                 ConfereIgual);
     TIniFile ini(arquivo);
-    const std::pair<const char*, const char*> chaves[] = {
-        {"VersaoDF", "0"},
-        {"SalvarEvento", "1"},
-        {"SalvarApenasMDFeProcessados", "1"},
-        {"EmissaoPathMDFe", "1"},
-        {"NormatizarMunicipios", "1"},
-        {"PathMDFe", "/dados/mdfe"},
-        {"PathEvento", "/dados/evento"},
-        {"PathArquivoMunicipios", "/dados/municipios"},
-    };
-    for (const auto& [chave, valor] : chaves)
-        EXPECT_EQ(ini.ReadString("MDFe", chave, "<ausente>"), valor) << chave;
-
-    TConfiguracoesMDFe lida(nullptr);
-    lida.LerIni(ini);
-    ConfereIgual(lida, c);
 
     // 3.00 is stored as 1; a version outside the enumeration keeps the current one.
     TConfiguracoesMDFe padrao(nullptr);

@@ -21,16 +21,8 @@ TFxMDFeDAMDFeClass::~TFxMDFeDAMDFeClass() {
 }
 
 void TFxMDFeDAMDFeClass::SetFxMDFe(dfe::TFxDFe* value) {
-    if (value == fxMDFe_)
-        return;
-    auto* mdfe = dynamic_cast<TFxMDFe*>(value);
-    if (value && !mdfe)
-        throw std::runtime_error("DAMDFe deve ser do tipo TFxMDFe");
-    if (fxMDFe_ && fxMDFe_->DAMDFE() == this)
-        fxMDFe_->SetDAMDFE(nullptr);
-    fxMDFe_ = nullptr;
-    if (mdfe)
-        mdfe->SetDAMDFE(this);
+    componente::VincularComponente(this, fxMDFe_, value, "DAMDFe deve ser do tipo TFxMDFe",
+                                   &TFxMDFe::DAMDFE, &TFxMDFe::SetDAMDFE);
 }
 
 void TFxMDFeDAMDFeClass::Notification(TFxMDFe* removido) {

@@ -13,20 +13,19 @@
 #include <memory>
 
 #include "dfe/util/core/dfe_util.h"
-#include "platform/net/smtp_mailer.h"
-#include "platform/net/testing/smtp_sink.h"
 #include "transport/mdfe/library/conversions/core/mdfe_exception.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
 #include "transport/mdfe/library/core/testing/mdfe_componente_teste.h"
+#include "transport/shared/testing/correio_impressao_teste.h"
 #include "transport/testing/impressao_vinculo_teste.h"
 
 namespace transport::mdfe {
 namespace {
 
 // Records every print and writes the PDF files where the real component would.
-class DAMDFEGravador : public TFxMDFeDAMDFeClass {
+class DAMDFEGravador : public ::transport::teste::GravadorImpressao<TFxMDFeDAMDFeClass> {
 public:
-    QStringList Chamadas;
+    DAMDFEGravador() : GravadorImpressao("(mdfe)") {}
 
     void ImprimirDAMDFe(TMDFe* m) override { Registrar("ImprimirDAMDFe", m); }
     void ImprimirDAMDFePDF(TMDFe* m) override {
@@ -42,15 +41,6 @@ public:
     void ImprimirEVENTOPDF(TMDFe* m) override {
         Registrar("ImprimirEVENTOPDF", m);
         Escrever(PathPDF() + "/evento.pdf");
-    }
-
-private:
-    void Registrar(const char* nome, TMDFe* m) {
-        Chamadas << QString::fromLatin1(nome) + (m ? "(mdfe)" : "(lista)");
-    }
-    void Escrever(const QString& arquivo) {
-        ::transport::teste::GravarPDFFalso(arquivo);
-        ArquivoPDF = arquivo;
     }
 };
 
@@ -95,14 +85,7 @@ protected:
 
 TEST_F(ImpressaoMDFe, PrintsGoThroughTheLinkedDAMDFE) {
     TManifesto& item = Gerado();
-    auto semDAMDFE = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const EFxMDFeException& e) {
-            return e.Mensagem();
-        }
-        return QString();
-    };
+    const auto semDAMDFE = ::transport::teste::MensagemDe<EFxMDFeException>;
     const QString msg = "Componente DAMDFE não associado.";
     QBuffer pdf;
     pdf.open(QIODevice::ReadWrite);
@@ -154,14 +137,9 @@ TEST_F(ImpressaoMDFe, MailCarriesTheXmlUnderItsKeyAndThePdf) {
     } catch (const EFxMDFeException& e) {
         EXPECT_EQ(e.Mensagem(), "Componente DIZeVavi não associado");
     }
-    platform::net::testing::SmtpSink sink({});
-    platform::net::SmtpSettings s;
-    s.port = sink.port();
-    s.timeoutMs = 5000;
-    s.attempts = 1;
-    platform::net::SmtpMailer mail(s);
-    mail.message().from = {"mdfe@transportadora.com.br", "Transportadora"};
-    mdfe_.MAIL = &mail;
+    ::transport::teste::CorreioTeste correio("mdfe@transportadora.com.br");
+    const platform::net::testing::SmtpSink& sink = correio.Sink();
+    mdfe_.MAIL = &correio.Mail();
     mdfe_.SetDAMDFE(&damdfe_);
     std::vector<TStatusFxMDFe> status;
     mdfe_.OnStatusChange = [&](TFxMDFe& c) { status.push_back(c.Status()); };
@@ -197,23 +175,11 @@ TEST_F(ImpressaoMDFe, MailCarriesTheXmlUnderItsKeyAndThePdf) {
     ev.dhEvento = teste::Momento(2026, 3, 2, 11, 0, 0);
     ev.detEvento.nProt = "935260000000001";
     ev.detEvento.xJust = "CANCELAMENTO POR ERRO DE DIGITACAO";
-    mdfe_.EnviarEmailEvento("cliente@example.com", "Evento");
-    ASSERT_EQ(sink.sessions().size(), 4);
-    const QByteArray evento = sink.sessions().at(3).data;
-    ASSERT_FALSE(mdfe_.EventoMDFe().Evento.Items(0).InfEvento.Id.isEmpty());
-    EXPECT_TRUE(evento.contains(
-        dfe::util::ExtrairChaveDoId(mdfe_.EventoMDFe().Evento.Items(0).InfEvento.Id).toLatin1() +
-        "-procEventoMDFe.xml"));
-    EXPECT_TRUE(evento.contains("evento.pdf"));
-    QBuffer xml;
-    xml.open(QIODevice::ReadWrite);
-    xml.write(QByteArray(5000, 'x'));
-    EXPECT_TRUE(mdfe_.GravarStream(xml));
-    EXPECT_EQ(xml.data(), mdfe_.EventoMDFe().XmlEnvio.toUtf8());
+    ASSERT_NO_FATAL_FAILURE(::transport::teste::ConferirEmailDoEvento(
+        mdfe_, mdfe_.EventoMDFe(), correio, 4, "-procEventoMDFe.xml", QByteArray(5000, 'x')));
 
     // A failed send still removes the PDF and leaves the status idle.
-    s.port = 1;
-    mail.setSettings(s);
+    correio.Desligar();
     EXPECT_THROW(item.EnviarEmail("cliente@example.com", "MDF-e", {}, true, {}, {}, {}, false),
                  std::exception);
     EXPECT_FALSE(QFile::exists(pdf));

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QDateTime>
-#include <QThread>
 
 #include "dfe/dfe/core/arquivo_schema.h"
 #include "dfe/dfe/core/passos_componente.h"
@@ -24,17 +23,12 @@ using dfe::TFxTipoAmbiente;
 using dfe::TFxTipoEmissao;
 using dfe::TFxTipoEvento;
 
-TFxMDFe::TFxMDFe()
-    : TFxDFe([](TFxDFe* dono) { return std::make_unique<TConfiguracoesMDFe>(dono); }) {
+TFxMDFe::TFxMDFe() {
     // The base constructor could not reach this family's namespace.
     CopiarConfiguracoesParaSSL();
     manifestos_ = std::make_unique<TManifestos>(this);
     eventoMDFe_ = std::make_unique<TEventoMDFe>();
     webServices_ = std::make_unique<TWebServices>(this);
-    AguardarConsultaRecibo = [](unsigned ms) {
-        if (ms > 0)
-            QThread::msleep(ms);
-    };
 }
 
 TFxMDFe::~TFxMDFe() {

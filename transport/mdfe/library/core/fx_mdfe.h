@@ -14,6 +14,7 @@
 #include "transport/mdfe/library/core/manifestos.h"
 #include "transport/mdfe/library/events/core/env_evento_mdfe.h"
 #include "transport/mdfe/library/model/core/mdfe.h"
+#include "transport/shared/component/core/fx_transporte.h"
 
 class QIODevice;
 
@@ -27,26 +28,15 @@ namespace transport::mdfe {
 
 class TWebServices;
 
-class TFxMDFe : public dfe::TFxDFe {
+class TFxMDFe : public componente::TFxTransporte<TConfiguracoesMDFe> {
 public:
     TFxMDFe();
     ~TFxMDFe() override;
 
-    TConfiguracoesMDFe& Configuracoes() {
-        return static_cast<TConfiguracoesMDFe&>(TFxDFe::Configuracoes());
-    }
-    const TConfiguracoesMDFe& Configuracoes() const {
-        return static_cast<const TConfiguracoesMDFe&>(
-            const_cast<TFxMDFe*>(this)->TFxDFe::Configuracoes());
-    }
-
     TManifestos& Manifestos() { return *manifestos_; }
     TEventoMDFe& EventoMDFe() { return *eventoMDFe_; }
     TWebServices& WebServices() { return *webServices_; }
-
-    // The wait before and between receipt queries of a batch (milliseconds); a sleep by
-    // default.
-    std::function<void(unsigned)> AguardarConsultaRecibo;
+    // AguardarConsultaRecibo also waits before the first receipt query.
 
     // Signs and validates the loaded manifest and sends it (WebServices().Envia), then, with
     // imprimir and a DAMDFE linked, prints the confirmed one. The count checks stop before
@@ -88,12 +78,8 @@ public:
     QString GetNomeModeloDFe() const override { return QStringLiteral("MDFe"); }
     QString GetNameSpaceURI() const override { return QString::fromLatin1(kNameSpaceMDFe); }
 
-    static bool cStatConfirmado(int aValue) { return aValue == 100 || aValue == 150; }
     static bool cStatProcessado(int aValue) {
         return aValue == 100 || aValue == 110 || aValue == 150 || aValue == 301 || aValue == 302;
-    }
-    static bool cStatCancelado(int aValue) {
-        return aValue == 101 || aValue == 151 || aValue == 155;
     }
 
     // ---- schemas ----

@@ -38,10 +38,7 @@ TMDFeConsulta::TMDFeConsulta(TFxMDFe* owner, TManifestos& manifestos)
 
 void TMDFeConsulta::Clear() {
     TMDFeWebService::Clear();
-    PStatus = TStatusFxMDFe::stMDFeConsulta;
-    PLayout = TLayOutMDFe::LayMDFeConsulta;
-    FPArqEnv = QStringLiteral("ped-sit");
-    FPArqResp = QStringLiteral("sit");
+    PrepararChamada(TStatusFxMDFe::stMDFeConsulta, TLayOutMDFe::LayMDFeConsulta, "ped-sit", "sit");
     LimparSituacao();
     protDFe_ =
         dfe::TProcDFe(FPVersaoServico,
@@ -75,10 +72,7 @@ bool TMDFeConsulta::TratarResposta() {
     FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("mdfeConsultaMDFResult"));
     VerificarSemResposta();
     TRetConsSitMDFe ret(FPVersaoServico);
-    ret.XmlRetorno = FPRetWS;
-    if (!ret.LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
+    LerRetornoDoServico(ret);
     LerIdentificacao(ret);
     procInfraSA_ = ret.procInfraSA;
     CopiarProtocolo(ret.protMDFe);
@@ -203,10 +197,8 @@ TMDFeConsultaMDFeNaoEnc::TMDFeConsultaMDFeNaoEnc(TFxMDFe* owner) : TMDFeWebServi
 
 void TMDFeConsultaMDFeNaoEnc::Clear() {
     TMDFeWebService::Clear();
-    PStatus = TStatusFxMDFe::stMDFeConsulta;
-    PLayout = TLayOutMDFe::LayMDFeConsNaoEnc;
-    FPArqEnv = QStringLiteral("ped-cons");
-    FPArqResp = QStringLiteral("cons");
+    PrepararChamada(TStatusFxMDFe::stMDFeConsulta, TLayOutMDFe::LayMDFeConsNaoEnc, "ped-cons",
+                    "cons");
     versao.clear();
     verAplic.clear();
     cStat = 0;
@@ -241,16 +233,8 @@ bool TMDFeConsultaMDFeNaoEnc::TratarResposta() {
         false);
     VerificarSemResposta();
     TRetConsMDFeNaoEnc ret;
-    ret.XmlRetorno = FPRetWS;
-    if (!ret.LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
-    versao = ret.versao;
-    tpAmb = ret.tpAmb;
-    verAplic = ret.verAplic;
-    cStat = ret.cStat;
-    xMotivo = ret.xMotivo;
-    cUF = ret.cUF;
+    LerRetornoDoServico(ret);
+    static_cast<eventos::TCabecalhoSituacao&>(*this) = ret;
     FPMsg = xMotivo;
     for (int i = 0; i < ret.InfMDFe.Count(); ++i)
         infMDFe_.New() = ret.InfMDFe.Items(i);
@@ -258,12 +242,8 @@ bool TMDFeConsultaMDFeNaoEnc::TratarResposta() {
 }
 
 QString TMDFeConsultaMDFeNaoEnc::GerarMsgLog() {
-    return QStringLiteral("Versão Layout: %1 ").arg(versao) + kCRLF +
-           QStringLiteral("Ambiente: %1 ").arg(dfe::TipoAmbienteToStr(tpAmb)) + kCRLF +
-           QStringLiteral("Versão Aplicativo: %1 ").arg(verAplic) + kCRLF +
-           QStringLiteral("Status Código: %1 ").arg(cStat) + kCRLF +
-           QStringLiteral("Status Descrição: %1 ").arg(xMotivo) + kCRLF +
-           QStringLiteral("UF: %1 ").arg(platform::fxutil::UFDoCodigoIBGE(cUF)) + kCRLF;
+    return webservice::LinhasLogIdentificacao(versao, tpAmb, verAplic, QString::number(cStat),
+                                              xMotivo, cUF);
 }
 
 QString TMDFeConsultaMDFeNaoEnc::GerarMsgErro(const std::exception&) {

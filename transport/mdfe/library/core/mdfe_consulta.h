@@ -10,6 +10,7 @@
 #include "transport/mdfe/library/core/mdfe_webservice.h"
 #include "transport/mdfe/library/events/core/cons_sit_mdfe.h"
 #include "transport/mdfe/library/model/core/proc_infra_sa.h"
+#include "transport/shared/events/core/evento_transporte.h"
 #include "transport/shared/webservice/core/consulta_situacao_transporte.h"
 
 // The situation query of one MDF-e, which also brings the loaded manifest's protocol and events
@@ -63,7 +64,7 @@ private:
     TProcInfraSA procInfraSA_;
 };
 
-class TMDFeConsultaMDFeNaoEnc : public TMDFeWebService {
+class TMDFeConsultaMDFeNaoEnc : public TMDFeWebService, public eventos::TCabecalhoSituacao {
 public:
     explicit TMDFeConsultaMDFeNaoEnc(TFxMDFe* owner);
     QString ClassName() const override { return QStringLiteral("TMDFeConsultaMDFeNaoEnc"); }
@@ -71,12 +72,6 @@ public:
     void Clear() override;
 
     QString CNPJCPF;
-    QString versao;
-    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
-    QString verAplic;
-    int cStat = 0;
-    QString xMotivo;
-    int cUF = 0;
     QString Msg() const { return FPMsg; }
     const TRetInfMDFeCollection& InfMDFe() const { return infMDFe_; }
 

@@ -119,10 +119,8 @@ TMDFeStatusServico::TMDFeStatusServico(TFxMDFe* owner) : TMDFeWebService(owner) 
 
 void TMDFeStatusServico::Clear() {
     TMDFeWebService::Clear();
-    PStatus = TStatusFxMDFe::stMDFeStatusServico;
-    PLayout = TLayOutMDFe::LayMDFeStatusServico;
-    FPArqEnv = QStringLiteral("ped-sta");
-    FPArqResp = QStringLiteral("sta");
+    PrepararChamada(TStatusFxMDFe::stMDFeStatusServico, TLayOutMDFe::LayMDFeStatusServico,
+                    "ped-sta", "sta");
     LimparStatus(FPConfiguracoes);
 }
 
@@ -145,10 +143,7 @@ bool TMDFeStatusServico::TratarResposta() {
         dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("mdfeStatusServicoMDFResult"));
     VerificarSemResposta();
     dfe::TRetConsStatServ ret{QStringLiteral("MDFe")};
-    ret.XmlRetorno = FPRetWS;
-    if (!ret.LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   FPRetWS);
+    LerRetornoDoServico(ret);
     LerStatus(ret, ConfiguracoesMDFe());
     FPMsg = MsgStatus();
     return cStat == 107;

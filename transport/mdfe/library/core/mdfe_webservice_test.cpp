@@ -16,13 +16,13 @@
 #include "dfe/util/core/compactacao.h"
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/erro.h"
-#include "platform/net/decompression.h"
 #include "transport/mdfe/library/conversions/core/mdfe_exception.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
 #include "transport/mdfe/library/core/mdfe_consulta.h"
 #include "transport/mdfe/library/core/mdfe_env_evento.h"
 #include "transport/mdfe/library/core/mdfe_webservices.h"
 #include "transport/mdfe/library/core/testing/mdfe_componente_teste.h"
+#include "transport/shared/testing/mensagem_compactada_teste.h"
 #include "transport/testing/soap_teste.h"
 
 namespace transport::mdfe {
@@ -64,6 +64,22 @@ std::string Resultado(const char* elemento, const std::string& conteudo) {
            elemento + ">";
 }
 
+// One compressed document of a distribution answer.
+std::string DocZip(const char* nsu, const char* schema, const QString& xml) {
+    return std::string("<docZip NSU=\"") + nsu + "\" schema=\"" + schema + "\">" +
+           QString::fromLatin1(dfe::util::CompactarGZipBase64(xml.toUtf8())).toStdString() +
+           "</docZip>";
+}
+
+// A distribution answer that found the documents (docZip elements), up to the NSU given.
+std::string Distribuicao(const char* ultNSU, const std::string& documentos) {
+    return "<retDistDFeInt xmlns=\"" + kNs +
+           "\" versao=\"1.00\"><tpAmb>2</tpAmb><verAplic>RS</verAplic><cStat>138</cStat>"
+           "<xMotivo>Documento localizado</xMotivo><dhResp>" +
+           Agora() + "</dhResp><ultNSU>" + ultNSU + "</ultNSU><maxNSU>" + ultNSU +
+           "</maxNSU><loteDistDFeInt>" + documentos + "</loteDistDFeInt></retDistDFeInt>";
+}
+
 // A valid key of another state (31) for the event tests.
 QString ChaveMG() {
     const QString base = "3127011122233300018158001000000077" + QString("1%1").arg(12345678);
@@ -94,15 +110,7 @@ protected:
         return m.MDFe().signature().DigestValue.toStdString();
     }
     ::testing::AssertionResult Descompactado(const std::string& corpo, QString& xml) {
-        const QString b64 = Conteudo(corpo, "mdfeDadosMsg");
-        if (b64.contains('\n') || b64.contains('\r') || b64.contains('<'))
-            return ::testing::AssertionFailure() << "not one line of Base64: " << corpo;
-        const QByteArray gz =
-            QByteArray::fromBase64(b64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        if (gz.left(10) != QByteArray::fromHex("1f8b08000000000000ff"))
-            return ::testing::AssertionFailure() << "gzip header " << gz.left(10).toHex().data();
-        xml = QString::fromUtf8(platform::net::Descompactar(gz));
-        return ::testing::AssertionSuccess();
+        return ::transport::teste::Descompactar(Conteudo(corpo, "mdfeDadosMsg"), corpo, xml);
     }
     QStringList Salvos(const QString& pasta) const {
         QStringList r;
@@ -604,20 +612,9 @@ TEST_F(SoapMDFe, DistributedEventsAreNamedByTheirIdAndSummariesAreNotSaved) {
         "<infEvento><cStat>135</cStat></infEvento></retEventoMDFe></procEventoMDFe>";
     const QString resumo = "<resMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><chMDFe>" +
                            chave + "</chMDFe></resMDFe>";
-    const auto doc = [](const char* nsu, const char* schema, const QString& xml) {
-        return std::string("<docZip NSU=\"") + nsu + "\" schema=\"" + schema + "\">" +
-               QString::fromLatin1(dfe::util::CompactarGZipBase64(xml.toUtf8())).toStdString() +
-               "</docZip>";
-    };
-    const std::string ret =
-        "<retDistDFeInt xmlns=\"" + kNs +
-        "\" versao=\"1.00\"><tpAmb>2</tpAmb><verAplic>RS</verAplic><cStat>138</cStat>"
-        "<xMotivo>Documento localizado</xMotivo><dhResp>" +
-        Agora() +
-        "</dhResp><ultNSU>000000000000002</ultNSU><maxNSU>000000000000002</maxNSU>"
-        "<loteDistDFeInt>" +
-        doc("000000000000001", "procEventoMDFe_v3.00.xsd", evento) +
-        doc("000000000000002", "resMDFe_v1.00.xsd", resumo) + "</loteDistDFeInt></retDistDFeInt>";
+    const std::string ret = Distribuicao(
+        "000000000000002", DocZip("000000000000001", "procEventoMDFe_v3.00.xsd", evento) +
+                               DocZip("000000000000002", "resMDFe_v1.00.xsd", resumo));
     Rotas({{"/dist", {Resultado("mdfeDistDFeInteresseResult", ret)}}});
     mdfe_.Configuracoes().Arquivos().Salvar = true;
     mdfe_.Configuracoes().Arquivos().SalvarEvento = true;
@@ -707,23 +704,10 @@ TEST_F(SoapMDFe, DistributedManifestIsKeptOnlyWhenItsSignaturePasses) {
                            "\" versao=\"3.00\">" + ElementoMDFe(m.XMLAssinado()) +
                            QString::fromStdString(Protocolo(outraChave, 100, "b3V0cm8=")) +
                            "</mdfeProc>";
-    const auto doc = [](const char* nsu, const char* schema, const QString& xml) {
-        return std::string("<docZip NSU=\"") + nsu + "\" schema=\"" + schema + "\">" +
-               QString::fromLatin1(dfe::util::CompactarGZipBase64(xml.toUtf8())).toStdString() +
-               "</docZip>";
-    };
-    const std::string ret =
-        "<retDistDFeInt xmlns=\"" + kNs +
-        "\" versao=\"1.00\"><tpAmb>2</tpAmb><verAplic>RS</verAplic><cStat>138</cStat>"
-        "<xMotivo>Documento localizado</xMotivo><dhResp>" +
-        Agora() +
-        "</dhResp><ultNSU>000000000000003</ultNSU><maxNSU>000000000000003</maxNSU>"
-        "<loteDistDFeInt>" +
-        doc("000000000000001", "procMDFe_v3.00.xsd", proc) +
-        doc("000000000000002", "procMDFe_v3.00.xsd", reassinado) +
-        doc("000000000000003", "procMDFe_v3.00.xsd", alheio) +
-        "</loteDistDFeInt>"
-        "</retDistDFeInt>";
+    const std::string ret = Distribuicao(
+        "000000000000003", DocZip("000000000000001", "procMDFe_v3.00.xsd", proc) +
+                               DocZip("000000000000002", "procMDFe_v3.00.xsd", reassinado) +
+                               DocZip("000000000000003", "procMDFe_v3.00.xsd", alheio));
     Rotas({{"/dist", {Resultado("mdfeDistDFeInteresseResult", ret)}}});
     mdfe_.Configuracoes().Arquivos().Salvar = true;
     const QString chave = m.NumID();

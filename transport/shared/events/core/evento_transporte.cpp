@@ -1,6 +1,8 @@
 #include "transport/shared/events/core/evento_transporte.h"
 
 #include "dfe/base/core/dfe_exception.h"
+#include "dfe/base/core/validador_documento.h"
+#include "dfe/util/core/dfe_util.h"
 #include "dfe/xml/core/forma_assinada.h"
 #include "platform/fxutil/fuso_horario.h"
 #include "platform/fxutil/ibge_uf.h"
@@ -29,6 +31,22 @@ QString PedidoSituacao(const char* raiz, const char* ns, const QString& versao,
            "\">" + Elemento(QStringLiteral("tpAmb"), dfe::TipoAmbienteToStr(tpAmb)) +
            Elemento(QStringLiteral("xServ"), QStringLiteral("CONSULTAR")) +
            Elemento(QString::fromLatin1(tagChave), chave) + "</" + r + ">";
+}
+
+QString NomeArquivoSituacao(const QString& chave) {
+    // The key becomes a file name: letters and digits only.
+    return dfe::SomenteAlfanumericos(dfe::util::ExtrairChaveDoId(chave)) +
+           QStringLiteral("-ped-sit.xml");
+}
+
+void LerCabecalhoSituacao(const TFxXmlNode& raiz, TCabecalhoSituacao& r) {
+    using namespace dfe::mensagens;
+    r.versao = Atributo(&raiz, QStringLiteral("versao"));
+    r.verAplic = Texto(&raiz, "verAplic");
+    r.tpAmb = AmbienteDe(&raiz);
+    r.cUF = Inteiro(&raiz, "cUF");
+    r.cStat = Inteiro(&raiz, "cStat");
+    r.xMotivo = Texto(&raiz, "xMotivo");
 }
 
 dfe::TFxTipoAmbiente AmbienteDe(const TFxXmlNode* no) {

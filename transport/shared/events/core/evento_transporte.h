@@ -69,6 +69,20 @@ public:
     dfe::TSignature signature;
     Resultado RetInfEvento;
     QString XML;
+
+    // From the reader of a stored event: its first result (with no file name) and the
+    // signature's reference, digest, value and certificate.
+    template <class Retorno>
+    void AssumirResultadoEAssinatura(const Retorno& r) {
+        if (r.retEvento.Count() > 0) {
+            RetInfEvento = r.retEvento.Items(0).RetInfEvento;
+            RetInfEvento.NomeArquivo.clear();
+        }
+        signature.URI = r.signature.URI;
+        signature.DigestValue = r.signature.DigestValue;
+        signature.SignatureValue = r.signature.SignatureValue;
+        signature.X509Certificate = r.signature.X509Certificate;
+    }
 };
 
 // One result of an event answer in the answer's list.
@@ -142,6 +156,33 @@ QString UFDoOrgao(int codigo);
 QString PedidoSituacao(const char* raiz, const char* ns, const QString& versao,
                        dfe::TFxTipoAmbiente tpAmb, const char* tagChave, const QString& chave);
 
+// What a situation request of a key holds beside the key (each family's request names its key
+// and gives the root and namespace).
+class TPedidoSituacao {
+public:
+    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
+    QString Versao;
+};
+
+// The file name of a situation request: the characters of the key (any prefix dropped) +
+// "-ped-sit.xml".
+QString NomeArquivoSituacao(const QString& chave);
+
+// The identification and status of a query's answer.
+class TCabecalhoSituacao {
+public:
+    QString versao;
+    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
+    QString verAplic;
+    int cStat = 0;
+    QString xMotivo;
+    int cUF = 0;
+};
+
+// The answer's root into its identification: versao, verAplic, tpAmb (a text that is no code
+// raises, which fails the reading), cUF, cStat and xMotivo.
+void LerCabecalhoSituacao(const dfe::TFxXmlNode& raiz, TCabecalhoSituacao& r);
+
 // The environment by its code; any other text raises, which fails the reading.
 dfe::TFxTipoAmbiente AmbienteDe(const dfe::TFxXmlNode* no);
 // A date-time child as a day count; 0 when missing.
@@ -196,6 +237,54 @@ void LerResultadoEvento(const dfe::TFxXmlNode* inf, R& r, const char* tagChave, 
     r.nSeqEvento = num("nSeqEvento");
     r.dhRegEvento = DataHoraDe(inf, "dhRegEvento");
     r.nProt = txt("nProt");
+}
+
+// The results of an event answer (each infEvento of `no`) added to the reader's list; the
+// reader's environment, status and reason become the last result's.
+template <class Retorno, class R, class Conversao>
+void LerResultadosEvento(const dfe::TFxXmlNode& no, Retorno& ret, const char* tagChave,
+                         QString R::*chave, Conversao tipoDoCodigo) {
+    for (const dfe::TFxXmlNode* inf : no.Childrens().FindAllAnyNs(QStringLiteral("infEvento"))) {
+        R& r = ret.retEvento.New().RetInfEvento;
+        LerResultadoEvento(inf, r, tagChave, chave, tipoDoCodigo);
+        ret.tpAmb = r.tpAmb;
+        ret.cStat = r.cStat;
+        ret.xMotivo = r.xMotivo;
+    }
+}
+
+// The detail of a read event (detEvento of infEvento): its version and, when the family names a
+// group for the type (grupoDoTipo), that group given to lerGrupo.
+template <class Evento, class Grupo, class Ler>
+void LerDetalheEvento(const dfe::TFxXmlNode* inf, Evento& ev, Grupo grupoDoTipo, Ler lerGrupo) {
+    using namespace dfe::mensagens;
+    const dfe::TFxXmlNode* det = Filho(inf, "detEvento");
+    if (!det)
+        return;
+    ev.versaoEvento = Atributo(det, QStringLiteral("versaoEvento"));
+    const char* nome = grupoDoTipo(ev.tpEvento);
+    if (const dfe::TFxXmlNode* g = nome ? Filho(det, nome) : nullptr)
+        lerGrupo(g, ev.detEvento);
+}
+
+// The infProt of an authorisation protocol into the protocol: environment, application, the
+// key (the family's tag), reception, number, digest, status and the authority's message of
+// infFisco when there is one.
+template <class P>
+void LerInfProt(const dfe::TFxXmlNode* inf, P& p, const char* tagChave) {
+    using namespace dfe::mensagens;
+    p.tpAmb = AmbienteDe(inf);
+    p.verAplic = Texto(inf, "verAplic");
+    p.chDFe = Texto(inf, tagChave);
+    p.dhRecbto = DataHora(inf, QStringLiteral("dhRecbto"));
+    p.nProt = Texto(inf, "nProt");
+    p.digVal = Texto(inf, "digVal");
+    p.cStat = Texto(inf, "cStat");
+    p.xMotivo = Texto(inf, "xMotivo");
+    if (const dfe::TFxXmlNode* fisco = Filho(inf, "infFisco")) {
+        p.cMsg = QString::number(Inteiro(fisco, "cMsg"));
+        p.xMsg = Texto(fisco, "xMsg");
+    }
 }
 
 }  // namespace transport::eventos

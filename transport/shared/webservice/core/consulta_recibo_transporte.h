@@ -5,6 +5,7 @@
 
 #include "dfe/codes/core/conversao.h"
 #include "dfe/webservice/core/dfe_comum.h"
+#include "transport/shared/webservice/core/identificacao_resposta.h"
 
 // What the receipt queries of the transport documents (CT-e, MDF-e) share on a family's request
 // frame (Base): consReci<doc> of a receipt, the reading of retConsReci<doc> with its protocols
@@ -25,19 +26,13 @@
 namespace transport::webservice {
 
 template <class Base, class F>
-class TConsultaReciboTransporte : public Base {
+class TConsultaReciboTransporte : public Base, public TIdentificacaoResposta {
 public:
     TConsultaReciboTransporte(typename F::Componente* owner, typename F::Lista& lista);
     ~TConsultaReciboTransporte() override;
 
     QString Recibo() const { return recibo_.trimmed(); }
     void SetRecibo(const QString& v) { recibo_ = v; }
-    QString versao() const { return versao_; }
-    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
-    QString verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    int cUF() const { return cUF_; }
-    QString xMotivo() const { return xMotivo_; }
     int cMsg() const { return cMsg_; }
     QString xMsg() const { return xMsg_; }
 
@@ -60,9 +55,8 @@ protected:
 
     typename F::Lista& lista_;
     QString recibo_;
-    QString versao_, verAplic_, xMotivo_, xMsg_;
-    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
-    int cStat_ = 0, cUF_ = 0, cMsg_ = 0;
+    QString xMsg_;
+    int cMsg_ = 0;
     std::unique_ptr<dfe::TRetConsReciDFe> retorno_;
 
 private:

@@ -26,16 +26,9 @@ void TConsultaReciboTransporte<Base, F>::LimparResposta() {
     this->PLayout = F::kLayoutRecibo;
     this->FPArqEnv = QStringLiteral("ped-rec");
     this->FPArqResp = QStringLiteral("pro-rec");
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
-    versao_.clear();
     xMsg_.clear();
     cMsg_ = 0;
-    if (this->FPConfiguracoes) {
-        tpAmb_ = this->FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = this->FPConfiguracoes->WebServices().UFCodigo();
-    }
+    LimparIdentificacao(this->FPConfiguracoes);
     retorno_ = std::make_unique<dfe::TRetConsReciDFe>(QString::fromLatin1(F::kSigla));
 }
 
@@ -74,12 +67,7 @@ void TConsultaReciboTransporte<Base, F>::LerRetorno() {
         for (int i = 0; i < retorno_->ProtDFe.Count(); ++i)
             if (!recebidos.at(i).isEmpty())
                 retorno_->ProtDFe.Items(i).XMLprotDFe = recebidos.at(i);
-    versao_ = retorno_->versao;
-    tpAmb_ = retorno_->tpAmb;
-    verAplic_ = retorno_->verAplic;
-    cStat_ = retorno_->cStat;
-    cUF_ = retorno_->cUF;
-    xMotivo_ = retorno_->xMotivo;
+    CopiarIdentificacao(*retorno_);
     cMsg_ = retorno_->cMsg;
     xMsg_ = retorno_->xMsg;
     this->FPMsg = xMotivo_;

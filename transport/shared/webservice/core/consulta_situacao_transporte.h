@@ -6,6 +6,7 @@
 #include "dfe/codes/core/conversao.h"
 #include "dfe/webservice/core/dfe_comum.h"
 #include "platform/base/date_time.h"
+#include "transport/shared/webservice/core/identificacao_resposta.h"
 
 // What the situation queries of the transport documents (CT-e, MDF-e) share on a family's
 // request frame (Base): the key asked, the header's cUF of the key, the files named by the key,
@@ -21,18 +22,13 @@
 namespace transport::webservice {
 
 template <class Base, class F>
-class TConsultaSituacaoTransporte : public Base {
+class TConsultaSituacaoTransporte : public Base, public TIdentificacaoResposta {
 public:
     using Base::Base;
 
     QString Protocolo() const { return protocolo_; }
     QDateTime DhRecbto() const { return dhRecbto_; }
     QString XMotivo() const { return xMotivo_; }
-    QString versao() const { return versao_; }
-    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
-    QString verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    int cUF() const { return cUF_; }
 
 protected:
     // The answer's fields emptied; the key survives.
@@ -64,9 +60,6 @@ protected:
     QString chave_;
     QString protocolo_;
     QDateTime dhRecbto_;
-    QString xMotivo_, versao_, verAplic_;
-    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
-    int cStat_ = 0, cUF_ = 0;
     QString retDFe_;
     dfe::TProcDFe protDFe_{QString(), QString(), QString(), QString()};
 };
@@ -74,12 +67,7 @@ protected:
 template <class Base, class F>
 template <class Ret>
 void TConsultaSituacaoTransporte<Base, F>::LerIdentificacao(const Ret& ret) {
-    versao_ = ret.versao;
-    tpAmb_ = ret.tpAmb;
-    verAplic_ = ret.verAplic;
-    cStat_ = ret.cStat;
-    xMotivo_ = ret.xMotivo;
-    cUF_ = ret.cUF;
+    CopiarIdentificacao(ret);
     this->FPMsg = xMotivo_;
 }
 

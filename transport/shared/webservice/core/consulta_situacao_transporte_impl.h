@@ -12,17 +12,10 @@ namespace transport::webservice {
 
 template <class Base, class F>
 void TConsultaSituacaoTransporte<Base, F>::LimparSituacao() {
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
     protocolo_.clear();
     dhRecbto_ = QDateTime();
-    versao_.clear();
     retDFe_.clear();
-    if (this->FPConfiguracoes) {
-        tpAmb_ = this->FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = this->FPConfiguracoes->WebServices().UFCodigo();
-    }
+    LimparIdentificacao(this->FPConfiguracoes);
 }
 
 template <class Base, class F>

@@ -54,10 +54,7 @@ bool TDistribuicaoTransporte<Base, F>::TratarResposta() {
     this->FPRetWS =
         dfe::ExtrairConteudoResposta(this->FPRetornoWS, QString::fromLatin1(F::kResultado));
     this->VerificarSemResposta();
-    retorno_->XmlRetorno = this->FPRetWS;
-    if (!retorno_->LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   this->FPRetWS);
+    this->LerRetornoDoServico(*retorno_);
     const auto& a = this->ConfiguracoesFamilia().Arquivos();
     for (int i = 0; i < retorno_->docZip.Count(); ++i) {
         dfe::TdocZipCollectionItem& item = retorno_->docZip.Items(i);

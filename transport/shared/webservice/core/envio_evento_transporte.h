@@ -149,10 +149,7 @@ protected:
     void LerRetornoEvento() {
         this->VerificarSemResposta();
         retorno_ = std::make_unique<Retorno>();
-        retorno_->XmlRetorno = this->FPRetWS;
-        if (!retorno_->LerXml())
-            throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                       this->FPRetWS);
+        this->LerRetornoDoServico(*retorno_);
         cStat_ = retorno_->cStat;
         xMotivo_ = retorno_->xMotivo;
         this->FPMsg = xMotivo_;

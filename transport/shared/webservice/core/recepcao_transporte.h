@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "dfe/codes/core/conversao.h"
+#include "transport/shared/webservice/core/identificacao_resposta.h"
 
 // What the receptions of the transport documents (CT-e, MDF-e) share on a family's request frame
 // (Base): the batch and receipt numbers, the answer's identification and times, the message
@@ -30,7 +31,7 @@ QString LinhasLogSincrona(const QString& versao, dfe::TFxTipoAmbiente tpAmb,
                           const QString& chave);
 
 template <class Base, class F>
-class TRecepcaoTransporte : public Base {
+class TRecepcaoTransporte : public Base, public TIdentificacaoResposta {
 public:
     TRecepcaoTransporte(typename F::Componente* owner, typename F::Lista& lista);
     ~TRecepcaoTransporte() override;
@@ -40,12 +41,6 @@ public:
     QString Recibo() const { return recibo_.trimmed(); }
     bool Sincrono = F::kSincrono;
 
-    QString versao() const { return versao_; }
-    dfe::TFxTipoAmbiente TpAmb() const { return tpAmb_; }
-    QString verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    int cUF() const { return cUF_; }
-    QString xMotivo() const { return xMotivo_; }
     QDateTime dhRecbto() const { return dhRecbto_; }
     int TMed() const { return tMed_; }
     QString Protocolo() const { return protocolo_; }
@@ -68,9 +63,8 @@ protected:
 
     typename F::Lista& lista_;
     QString lote_, recibo_;
-    QString versao_, verAplic_, xMotivo_, protocolo_, chave_;
-    dfe::TFxTipoAmbiente tpAmb_ = dfe::TFxTipoAmbiente::taProducao;
-    int cStat_ = 0, cUF_ = 0, tMed_ = 0;
+    QString protocolo_, chave_;
+    int tMed_ = 0;
     QDateTime dhRecbto_;
     QString msgUnZip_;
     std::unique_ptr<typename F::RetSincrono> retornoSincrono_;

@@ -23,20 +23,13 @@ template <class Base, class F>
 void TRecepcaoTransporte<Base, F>::LimparRecepcao() {
     this->FPArqEnv = QStringLiteral("env-lot");
     this->FPArqResp = QStringLiteral("rec");
-    versao_.clear();
     tMed_ = 0;
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
     recibo_.clear();
     dhRecbto_ = QDateTime();
     protocolo_.clear();
     chave_.clear();
     msgUnZip_.clear();
-    if (this->FPConfiguracoes) {
-        tpAmb_ = this->FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = this->FPConfiguracoes->WebServices().UFCodigo();
-    }
+    LimparIdentificacao(this->FPConfiguracoes);
     retornoSincrono_ = std::make_unique<typename F::RetSincrono>(this->FPVersaoServico);
 }
 
@@ -51,10 +44,7 @@ template <class Base, class F>
 bool TRecepcaoTransporte<Base, F>::LerRespostaSincrona(const QString& texto, bool comRecebimento) {
     retornoSincrono_ = std::make_unique<typename F::RetSincrono>(this->FPVersaoServico);
     typename F::RetSincrono& ret = *retornoSincrono_;
-    ret.XmlRetorno = texto;
-    if (!ret.LerXml())
-        throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
-                                   this->FPRetWS);
+    this->LerRetornoDoServico(ret, texto);
     const dfe::TProcDFe& p = F::Protocolo(ret);
     versao_ = ret.versao;
     tpAmb_ = ret.tpAmb;

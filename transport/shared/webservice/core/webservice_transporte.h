@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "dfe/base/core/dfe_exception.h"
 #include "dfe/codes/core/conversao.h"
 #include "dfe/webservice/core/dfe_webservice.h"
 
@@ -38,6 +39,27 @@ public:
     TLayoutFamilia Layout() const { return PLayout; }
 
 protected:
+    // The answer's text (the service's, or another one taken out of it) given to its reader and
+    // read; an unreadable answer raises "Resposta inválida do webservice:" with the service's.
+    template <class Ret>
+    void LerRetornoDoServico(Ret& ret) {
+        LerRetornoDoServico(ret, this->FPRetWS);
+    }
+    template <class Ret>
+    void LerRetornoDoServico(Ret& ret, const QString& texto) {
+        ret.XmlRetorno = texto;
+        if (!ret.LerXml())
+            throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
+                                       this->FPRetWS);
+    }
+    // The request's status and layout and the names of its sent and received files.
+    void PrepararChamada(TStatusFamilia status, TLayoutFamilia layout, const char* envio,
+                         const char* resposta) {
+        PStatus = status;
+        PLayout = layout;
+        this->FPArqEnv = QString::fromLatin1(envio);
+        this->FPArqResp = QString::fromLatin1(resposta);
+    }
     TConfiguracoesFamilia& ConfiguracoesFamilia() const;
     // The request's status on the component while it runs, idle afterwards.
     void InicializarServico() override;

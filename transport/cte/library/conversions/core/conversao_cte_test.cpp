@@ -6,45 +6,14 @@
 #include <vector>
 
 #include "dfe/base/core/dfe_exception.h"
+#include "transport/shared/testing/tabelas_codigos_teste.h"
 
 namespace transport::cte {
 namespace {
 
-// One row of a code table as the layout gives it: ordinal, code, printed text.
-struct Linha {
-    int ordinal;
-    const char* codigo;
-    const char* texto;
-};
-
-// One lookup-family enumeration seen through ordinals.
-struct Lookup {
-    const char* nome;
-    std::function<QString(int)> paraCodigo;
-    std::function<QString(int)> paraTexto;  // empty: the enumeration has no printed text
-    std::function<int(bool&, const QString&)> paraValor;
-    std::vector<Linha> linhas;
-    std::vector<const char*> fora;  // codes outside the table: the first member, ok false
-};
-
-template <typename E>
-Lookup L(const char* nome, QString (*toStr)(E), E (*strTo)(bool&, const QString&),
-         std::vector<Linha> linhas, std::vector<const char*> fora,
-         QString (*toTexto)(E) = nullptr) {
-    Lookup l{nome,
-             [toStr](int i) { return toStr(static_cast<E>(i)); },
-             {},
-             [strTo](bool& ok, const QString& s) { return static_cast<int>(strTo(ok, s)); },
-             std::move(linhas),
-             std::move(fora)};
-    if (toTexto)
-        l.paraTexto = [toTexto](int i) { return toTexto(static_cast<E>(i)); };
-    return l;
-}
-
-void PrintTo(const Lookup& l, std::ostream* os) {
-    *os << l.nome;
-}
+using teste::Codigos;
+using teste::Tabela;
+using Lookup = teste::TabelaCodigos;
 
 class TabelasLookup : public ::testing::TestWithParam<Lookup> {};
 
@@ -52,39 +21,21 @@ class TabelasLookup : public ::testing::TestWithParam<Lookup> {};
 // give the first member with the flag cleared; a member past the table gives empty texts.
 TEST_P(TabelasLookup, EveryRowBothWaysAndTheFallback) {
     const Lookup& t = GetParam();
-    for (const Linha& l : t.linhas) {
-        const QString codigo = QString::fromUtf8(l.codigo);
-        EXPECT_EQ(t.paraCodigo(l.ordinal), codigo) << l.ordinal;
-        if (t.paraTexto) {
-            EXPECT_EQ(t.paraTexto(l.ordinal), QString::fromUtf8(l.texto)) << l.ordinal;
-        }
-        for (const QString& lido : {codigo, codigo.toLower(), codigo.toUpper()}) {
-            bool ok = false;
-            const int valor = t.paraValor(ok, lido);
-            EXPECT_TRUE(ok) << lido.toStdString();
-            // A code held by two members reads as the first of them.
-            EXPECT_EQ(t.paraCodigo(valor), codigo) << lido.toStdString();
-        }
-    }
-    for (const char* codigo : t.fora) {
-        bool ok = true;
-        EXPECT_EQ(t.paraValor(ok, QString::fromUtf8(codigo)), 0) << codigo;
-        EXPECT_FALSE(ok) << codigo;
-    }
-    const int alem = static_cast<int>(t.linhas.size());
-    EXPECT_TRUE(t.paraCodigo(alem).isEmpty());
-    if (t.paraTexto) {
-        EXPECT_TRUE(t.paraTexto(alem).isEmpty());
-    }
+    teste::ConferirTabela(t, static_cast<int>(t.linhas.size()),
+                          [&t](const teste::LinhaCodigo& l, int valor, const QString& lido) {
+                              // A code held by two members reads as the first of them.
+                              EXPECT_EQ(t.paraCodigo(valor), QString::fromUtf8(l.codigo))
+                                  << lido.toStdString();
+                          });
 }
 
 // Each code reads as the first member the table gives it (its own, unless an earlier member
 // holds the same code, as moCTe before moCTeSimp).
 TEST_P(TabelasLookup, EachCodeReadsAsTheFirstMemberHoldingIt) {
     const Lookup& t = GetParam();
-    for (const Linha& l : t.linhas) {
+    for (const teste::LinhaCodigo& l : t.linhas) {
         int primeiro = l.ordinal;
-        for (const Linha& antes : t.linhas) {
+        for (const teste::LinhaCodigo& antes : t.linhas) {
             if (QString::fromUtf8(antes.codigo) == QString::fromUtf8(l.codigo)) {
                 primeiro = antes.ordinal;
                 break;
@@ -95,97 +46,94 @@ TEST_P(TabelasLookup, EachCodeReadsAsTheFirstMemberHoldingIt) {
     }
 }
 
-std::vector<Linha> Codigos(std::initializer_list<const char*> codigos) {
-    std::vector<Linha> l;
-    int i = 0;
-    for (const char* c : codigos)
-        l.push_back({i++, c, ""});
-    return l;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cte, TabelasLookup,
     ::testing::Values(
-        L("TVersaoCTe", VersaoCTeToStr, StrToVersaoCTe, Codigos({"2.00", "3.00", "4.00"}),
-          {"4", "4.0", "", " 4.00"}),
-        L("TModeloCTe", ModeloCTeToStr, StrToModeloCTe,
-          {{0, "57", "CTe"}, {1, "64", "GTVe"}, {2, "67", "CTeOS"}, {3, "57", "CTeSimp"}},
-          {"55", "", "057"}, ModeloCTeToPrefixo),
-        L("TFormaPagamento", FormaPagamentoToStr, StrToFormaPagamento,
-          {{0, "0", "PAGO"}, {1, "1", "A PAGAR"}, {2, "2", "OUTROS"}}, {"3", ""},
-          FormaPagamentoToDescricao),
-        L("TTipoCTe", TipoCTeToStr, StrToTipoCTe,
-          {{0, "0", "NORMAL"},
-           {1, "1", "COMPLEMENTO"},
-           {2, "2", "ANULAÇÃO"},
-           {3, "3", "SUBSTITUTO"},
-           {4, "4", "GTVe"},
-           {5, "5", "CTe Simplificado"},
-           {6, "6", "CTe Simplificado Substituto"}},
-          {"7", "", " 0"}, TipoCTeToDescricao),
-        L("TTipoServico", TipoServicoToStr, StrToTipoServico,
-          {{0, "0", "NORMAL"},
-           {1, "1", "SUBCONTRATAÇÃO"},
-           {2, "2", "REDESPACHO"},
-           {3, "3", "REDESP. INTERMEDIÁRIO"},
-           {4, "4", "VINC. A MULTIMODAL"},
-           {5, "6", "TRANSP. PESSOAS"},
-           {6, "7", "TRANSP. VALORES"},
-           {7, "8", "EXCESSO BAGAGEM"},
-           {8, "9", "GTV"}},
-          {"5", "10", ""}, TipoServicoToDescricao),
-        L("TRetira", RetiraToStr, StrToRetira, Codigos({"0", "1"}), {"2", ""}),
-        L("TTomador", TomadorToStr, StrToTomador,
-          {{0, "0", "REMETENTE"},
-           {1, "1", "EXPEDIDOR"},
-           {2, "2", "RECEBEDOR"},
-           {3, "3", "DESTINATARIO"},
-           {4, "4", "OUTROS"}},
-          {"5", ""}, TomadorToDescricao),
-        L("TLotacao", LotacaoToStr, StrToLotacao, Codigos({"0", "1"}), {"2"}),
-        L("TDirecao", DirecaoToStr, StrToDirecao, Codigos({"N", "L", "S", "O"}), {"X", "", "NO"}),
-        L("TTipoTrafego", TipoTrafegoToStr, StrToTipoTrafego, Codigos({"0", "1", "2", "3"}), {"4"}),
-        L("TTipoDataPeriodo", TipoDataPeriodoToStr, StrToTipoDataPeriodo,
-          Codigos({"0", "1", "2", "3", "4", "-1"}), {"5", "", "1-"}),
-        L("TTipoHorarioIntervalo", TipoHorarioIntervaloToStr, StrToTipoHorarioIntervalo,
-          Codigos({"0", "1", "2", "3", "4", "-1"}), {"5", ""}),
-        L("TTipoDocumento", TipoDocumentoToStr, StrToTipoDocumento,
-          Codigos({"00", "10", "59", "65", "99"}), {"0", "55", ""}),
-        L("TTipoDocumentoAnterior", TipoDocumentoAnteriorToStr, StrToTipoDocumentoAnterior,
-          Codigos({"00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12",
-                   "13", "99"}),
-          {"14", "0", ""}),
-        L("TTipoPropriedade", TipoPropriedadeToStr, StrToTipoPropriedade, Codigos({"P", "T"}),
-          {"X", ""}),
-        L("TTrafegoMutuo", TrafegoMutuoToStr, StrToTrafegoMutuo, Codigos({"1", "2"}), {"0"}),
-        L("TindNegociavel", indNegociavelToStr, StrToindNegociavel, Codigos({"0", "1"}), {"2"}),
-        L("TTipoVeiculo", TipoVeiculoToStr, StrToTipoVeiculo, Codigos({"0", "1"}), {"2"}),
-        L("TRspSeg", RspSegToStr, StrToRspSeg,
-          {{0, "0", "REMETENTE"},
-           {1, "1", "EXPEDIDOR"},
-           {2, "2", "RECEBEDOR"},
-           {3, "3", "DESTINATARIO"},
-           {4, "4", "EMITENTE"},
-           {5, "5", "TOMADOR SERVICO"}},
-          {"6", ""}, RspSegToDescricao),
-        L("TEspecie", EspecieToStr, StrToEspecie, Codigos({"1", "2", "3", "4"}), {"0", "5"}),
-        L("TpInfManu", pInfManuToStr, StrTopInfManu,
-          Codigos({"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13",
-                   "14", "15", "99"}),
-          {"1", "16", ""}),
-        L("TpUniMed", pUniMedToStr, StrTopUniMed, Codigos({"1", "2", "3", "4", "5"}), {"0", "6"}),
-        L("TtpFretamento", tpFretamentoToStr, StrTotpFretamento, Codigos({"", "1", "2"}),
-          {"0", "3"}),
-        L("TtpComp", tpCompToStr, StrTotpComp, Codigos({"1", "2", "3", "4", "5", "6"}), {"0", "7"}),
-        L("TtpNumerario", tpNumerarioToStr, StrTotpNumerario, Codigos({"1", "2"}), {"0", "3"}),
-        L("TCRT", CRTCTeToStr, StrToCRTCTe, Codigos({"", "1", "2", "3", "4"}), {"0", "5"}),
-        L("TtpMotivo", tpMotivoToStr, StrTotpMotivo,
-          {{0, "1", "Não Encontrado"},
-           {1, "2", "Recusa"},
-           {2, "3", "Inexistente"},
-           {3, "4", "Outro"}},
-          {"0", "5", ""}, tpMotivoToDescricao),
-        L("TtpPrest", tpPrestToStr, StrTotpPrest, Codigos({"1", "2"}), {"0", "3", ""})));
+        Tabela("TVersaoCTe", VersaoCTeToStr, StrToVersaoCTe, Codigos({"2.00", "3.00", "4.00"}),
+               {"4", "4.0", "", " 4.00"}),
+        Tabela("TModeloCTe", ModeloCTeToStr, StrToModeloCTe,
+               {{0, "57", "CTe"}, {1, "64", "GTVe"}, {2, "67", "CTeOS"}, {3, "57", "CTeSimp"}},
+               {"55", "", "057"}, ModeloCTeToPrefixo),
+        Tabela("TFormaPagamento", FormaPagamentoToStr, StrToFormaPagamento,
+               {{0, "0", "PAGO"}, {1, "1", "A PAGAR"}, {2, "2", "OUTROS"}}, {"3", ""},
+               FormaPagamentoToDescricao),
+        Tabela("TTipoCTe", TipoCTeToStr, StrToTipoCTe,
+               {{0, "0", "NORMAL"},
+                {1, "1", "COMPLEMENTO"},
+                {2, "2", "ANULAÇÃO"},
+                {3, "3", "SUBSTITUTO"},
+                {4, "4", "GTVe"},
+                {5, "5", "CTe Simplificado"},
+                {6, "6", "CTe Simplificado Substituto"}},
+               {"7", "", " 0"}, TipoCTeToDescricao),
+        Tabela("TTipoServico", TipoServicoToStr, StrToTipoServico,
+               {{0, "0", "NORMAL"},
+                {1, "1", "SUBCONTRATAÇÃO"},
+                {2, "2", "REDESPACHO"},
+                {3, "3", "REDESP. INTERMEDIÁRIO"},
+                {4, "4", "VINC. A MULTIMODAL"},
+                {5, "6", "TRANSP. PESSOAS"},
+                {6, "7", "TRANSP. VALORES"},
+                {7, "8", "EXCESSO BAGAGEM"},
+                {8, "9", "GTV"}},
+               {"5", "10", ""}, TipoServicoToDescricao),
+        Tabela("TRetira", RetiraToStr, StrToRetira, Codigos({"0", "1"}), {"2", ""}),
+        Tabela("TTomador", TomadorToStr, StrToTomador,
+               {{0, "0", "REMETENTE"},
+                {1, "1", "EXPEDIDOR"},
+                {2, "2", "RECEBEDOR"},
+                {3, "3", "DESTINATARIO"},
+                {4, "4", "OUTROS"}},
+               {"5", ""}, TomadorToDescricao),
+        Tabela("TLotacao", LotacaoToStr, StrToLotacao, Codigos({"0", "1"}), {"2"}),
+        Tabela("TDirecao", DirecaoToStr, StrToDirecao, Codigos({"N", "L", "S", "O"}),
+               {"X", "", "NO"}),
+        Tabela("TTipoTrafego", TipoTrafegoToStr, StrToTipoTrafego, Codigos({"0", "1", "2", "3"}),
+               {"4"}),
+        Tabela("TTipoDataPeriodo", TipoDataPeriodoToStr, StrToTipoDataPeriodo,
+               Codigos({"0", "1", "2", "3", "4", "-1"}), {"5", "", "1-"}),
+        Tabela("TTipoHorarioIntervalo", TipoHorarioIntervaloToStr, StrToTipoHorarioIntervalo,
+               Codigos({"0", "1", "2", "3", "4", "-1"}), {"5", ""}),
+        Tabela("TTipoDocumento", TipoDocumentoToStr, StrToTipoDocumento,
+               Codigos({"00", "10", "59", "65", "99"}), {"0", "55", ""}),
+        Tabela("TTipoDocumentoAnterior", TipoDocumentoAnteriorToStr, StrToTipoDocumentoAnterior,
+               Codigos({"00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11",
+                        "12", "13", "99"}),
+               {"14", "0", ""}),
+        Tabela("TTipoPropriedade", TipoPropriedadeToStr, StrToTipoPropriedade, Codigos({"P", "T"}),
+               {"X", ""}),
+        Tabela("TTrafegoMutuo", TrafegoMutuoToStr, StrToTrafegoMutuo, Codigos({"1", "2"}), {"0"}),
+        Tabela("TindNegociavel", indNegociavelToStr, StrToindNegociavel, Codigos({"0", "1"}),
+               {"2"}),
+        Tabela("TTipoVeiculo", TipoVeiculoToStr, StrToTipoVeiculo, Codigos({"0", "1"}), {"2"}),
+        Tabela("TRspSeg", RspSegToStr, StrToRspSeg,
+               {{0, "0", "REMETENTE"},
+                {1, "1", "EXPEDIDOR"},
+                {2, "2", "RECEBEDOR"},
+                {3, "3", "DESTINATARIO"},
+                {4, "4", "EMITENTE"},
+                {5, "5", "TOMADOR SERVICO"}},
+               {"6", ""}, RspSegToDescricao),
+        Tabela("TEspecie", EspecieToStr, StrToEspecie, Codigos({"1", "2", "3", "4"}), {"0", "5"}),
+        Tabela("TpInfManu", pInfManuToStr, StrTopInfManu,
+               Codigos({"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12",
+                        "13", "14", "15", "99"}),
+               {"1", "16", ""}),
+        Tabela("TpUniMed", pUniMedToStr, StrTopUniMed, Codigos({"1", "2", "3", "4", "5"}),
+               {"0", "6"}),
+        Tabela("TtpFretamento", tpFretamentoToStr, StrTotpFretamento, Codigos({"", "1", "2"}),
+               {"0", "3"}),
+        Tabela("TtpComp", tpCompToStr, StrTotpComp, Codigos({"1", "2", "3", "4", "5", "6"}),
+               {"0", "7"}),
+        Tabela("TtpNumerario", tpNumerarioToStr, StrTotpNumerario, Codigos({"1", "2"}), {"0", "3"}),
+        Tabela("TCRT", CRTCTeToStr, StrToCRTCTe, Codigos({"", "1", "2", "3", "4"}), {"0", "5"}),
+        Tabela("TtpMotivo", tpMotivoToStr, StrTotpMotivo,
+               {{0, "1", "Não Encontrado"},
+                {1, "2", "Recusa"},
+                {2, "3", "Inexistente"},
+                {3, "4", "Outro"}},
+               {"0", "5", ""}, tpMotivoToDescricao),
+        Tabela("TtpPrest", tpPrestToStr, StrTotpPrest, Codigos({"1", "2"}), {"0", "3", ""})));
 
 // The indexed family: the code by ordinal, exact reading, and the raising message.
 struct Indexada {

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <utility>
 
 #include "dfe/codes/core/conversao.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
@@ -123,10 +124,8 @@ void CaixaParteDACTe(Band& b, const TDesenhoDACTe& g, double x, double y, double
 }
 
 Band BlocoDadosDACTe(const TDesenhoDACTe& g, const TCTe& c) {
-    Band b;
     const double altura = 26 + 2 * 56 + 47;
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_03_DadosDACTe")));
+    Band b = g.Bloco(altura, QStringLiteral("rlb_03_DadosDACTe"));
     const TIde& i = c.ide();
     g.Campo(b, 0, 0, 247, 26, QStringLiteral("CFOP - NATUREZA DA OPERAÇÃO"),
             QString::number(i.CFOP).rightJustified(4, '0') + QStringLiteral(" - ") + i.natOp,
@@ -166,10 +165,8 @@ Band BlocoDadosDACTe(const TDesenhoDACTe& g, const TCTe& c) {
 }
 
 Band BlocoDadosDACTeOS(const TDesenhoDACTe& g, const TCTe& c) {
-    Band b;
     const double altura = 52 + 47;
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_03_DadosDACTe_OS")));
+    Band b = g.Bloco(altura, QStringLiteral("rlb_03_DadosDACTe_OS"));
     const TIde& i = c.ide();
     const bool simp = CTeSimplificado(c);
     g.Campo(b, 0, 0, W / 2, 26, QStringLiteral("INÍCIO DA PRESTAÇÃO"),
@@ -256,8 +253,7 @@ Band BlocoDadosNotaFiscal(const TDesenhoDACTe& g, const TCTe& c) {
     }
     const double colunas = maior * 9 + 1;
     const double altura = 26 + colunas + 14;
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_04_DadosNotaFiscal")));
+    b = g.Bloco(altura, QStringLiteral("rlb_04_DadosNotaFiscal"));
     g.Campo(b, 0, 0, 247, 26, QStringLiteral("PRODUTO PREDOMINANTE"), carga.proPred,
             QStringLiteral("proPred"));
     g.Campo(b, 247, 0, 247, 26, QStringLiteral("OUTRAS CARACTERÍSTICAS DA CARGA"), carga.xOutCat,
@@ -320,8 +316,7 @@ Band BlocoComplemento(const TDesenhoDACTe& g, const TCTe& c) {
         }
     }
     const double altura = 24 + std::max<qsizetype>(1, esquerda.size()) * 9 + 4;
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_05_Complemento")));
+    b = g.Bloco(altura, QStringLiteral("rlb_05_Complemento"));
     g.Titulo(b, QStringLiteral("CT-e COMPLEMENTADO"));
     for (const double x : {0.0, W / 2}) {
         b.Add(g.Texto(x + 3, 13, W / 2 - 6, 9, QStringLiteral("CHAVE DO CT-E COMPLEMENTADO"),
@@ -345,8 +340,7 @@ Band BlocoProdutosPerigosos(const TDesenhoDACTe& g, const TCTe& c) {
         qtd << peri.Items(k).qTotProd;
     }
     const double altura = 24 + std::max<qsizetype>(1, peri.Count()) * 9 + 4;
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_06_ProdutosPerigosos")));
+    b = g.Bloco(altura, QStringLiteral("rlb_06_ProdutosPerigosos"));
     g.Titulo(b, QStringLiteral("INFORMAÇÕES SOBRE OS PRODUTOS PERIGOSOS"));
     const struct {
         double x, w;
@@ -377,8 +371,7 @@ Band BlocoPrestacaoServico(const TDesenhoDACTe& g, const TCTe& c) {
                           QString(25, ' ') + s.xDescServ;
     const double hTexto = std::max(10.0, g.Altura(TDesenhoDACTe::Memo(6.5), W - 6, linha));
     const double altura = 24 + hTexto + 4;
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_CTeOS_PrestacaoServico")));
+    b = g.Bloco(altura, QStringLiteral("rlb_CTeOS_PrestacaoServico"));
     g.Titulo(b, QStringLiteral("INFORMAÇÕES DA PRESTAÇÃO DO SERVIÇO"));
     b.Add(g.Texto(3, 13, 100, 9, QStringLiteral("QUANTIDADE"), TDesenhoDACTe::Fonte(5.5)));
     b.Add(g.Texto(120, 13, 400, 9, QStringLiteral("DESCRIÇÃO DOS SERVIÇOS PRESTADOS"),
@@ -452,8 +445,7 @@ TICMSDACTe ValoresICMSDACTe(const TCTe& c) {
 
 Band BlocoValorPrestacao(const TDesenhoDACTe& g, const TCTe& c, double altura) {
     Band b;
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_06_ValorPrestacao")));
+    b = g.Bloco(altura, QStringLiteral("rlb_06_ValorPrestacao"));
     g.Titulo(b, QStringLiteral("COMPONENTES DO VALOR DA PRESTAÇÃO DE SERVIÇO"));
     // Components: three column pairs, n-th in column n mod 3.
     const std::vector<TComponenteDACTe> comps = ComponentesDACTe(c);
@@ -559,8 +551,7 @@ Band BlocoAnuladoSubstituido(const TDesenhoDACTe& g, const TCTe& c) {
         direita = linha(c.infCTeNorm().infCteSub().refCteAnu);
     }
     const double altura = 24 + 9 + 4;
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_Cte_Anulado_Substituido")));
+    b = g.Bloco(altura, QStringLiteral("rlb_Cte_Anulado_Substituido"));
     g.Titulo(b, QStringLiteral("CT-e  ANULADO / SUBSTITUÍDO"));
     b.Add(g.Texto(3, 13, W / 2 - 6, 9, rotuloEsq, TDesenhoDACTe::Fixa(5.5)).Named("rotuloAnulado"));
     b.Add(g.Texto(3, 23, W / 2 - 6, 10, esquerda, TDesenhoDACTe::Fixa(5.5)).Named("anulado"));
@@ -582,8 +573,7 @@ Band BlocoFluxoCarga(const TDesenhoDACTe& g, const TCTe& c) {
         passagem << f.pass().Items(k).xPass;
     }
     const double altura = 24 + std::max<qsizetype>(1, passagem.size()) * 9 + 4;
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_Fluxo_Carga")));
+    b = g.Bloco(altura, QStringLiteral("rlb_Fluxo_Carga"));
     g.Titulo(b, QStringLiteral("PREVISÃO DO FLUXO DA CARGA"));
     const double w = W / 3;
     const struct {
@@ -625,8 +615,7 @@ Band BlocoVeiculosNovos(const TDesenhoDACTe& g, const TCTe& c) {
     }
     const double hChassi = std::max<qsizetype>(1, chassi.size()) * 9 + 1;
     const double altura = 23 + hChassi + 5;
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_06_VeiculosNovos")));
+    b = g.Bloco(altura, QStringLiteral("rlb_06_VeiculosNovos"));
     g.Titulo(b, QStringLiteral("INFORMAÇÕES SOBRE OS VEÍCULOS NOVOS TRANSPORTADOS"));
     const struct {
         double x, w;
@@ -679,8 +668,7 @@ Band BlocoSeguradora(const TDesenhoDACTe& g, const TCTe& c) {
         apolice << s.nApol;
     }
     const double altura = 24 + std::max<qsizetype>(1, seg.Count()) * 9 + 4;
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_Dados_Seguradora")));
+    b = g.Bloco(altura, QStringLiteral("rlb_Dados_Seguradora"));
     g.Titulo(b, QStringLiteral("SEGURO DA VIAGEM"));
     const double w = W / 3;
     const struct {
@@ -721,8 +709,7 @@ Band BlocoDocumentos(const TDesenhoDACTe& g, const TTitulosDocumentos& titulos,
     const double hEsq = esquerda.size() * 12 + 10;
     const double hDir = direita.size() * 12 + 10;
     const double altura = 24 + std::max(hEsq, hDir);
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_07_HeaderItens")));
+    b = g.Bloco(altura, QStringLiteral("rlb_07_HeaderItens"));
     g.Titulo(b, QStringLiteral("DOCUMENTOS ORIGINÁRIOS"));
     for (const double x : {0.0, W / 2}) {
         b.Add(g.Texto(x + 3, 13, 60, 9, QStringLiteral("TP DOC."), TDesenhoDACTe::Fonte(5.5)));
@@ -737,6 +724,15 @@ Band BlocoDocumentos(const TDesenhoDACTe& g, const TTitulosDocumentos& titulos,
               .Named(QStringLiteral("documentosDireita")));
     b.Add(g.Linha(W / 2, 12, W / 2, altura).Named(QStringLiteral("divisorDocumentos")));
     return b;
+}
+
+void AnexarBanda(Band& destino, const Band& origem) {
+    const double topo = destino.height;
+    for (platform::report::Element e : origem.elements) {
+        e.rect.translate(0, topo);
+        destino.Add(std::move(e));
+    }
+    destino.height += origem.height;
 }
 
 }  // namespace transport::cte

@@ -67,6 +67,9 @@ Band BlocoLotacao(const TDesenhoDACTe& g, const TCTe& c);
 Band BlocoModalAereo(const TDesenhoDACTe& g, const TCTe& c);
 Band BlocoModalAquaviario(const TDesenhoDACTe& g, const TCTe& c);
 
+// The elements of origem added below those of destino, which grows by its height.
+void AnexarBanda(Band& destino, const Band& origem);
+
 // The texts of the A5 road data: RNTRC, CIOT, full load and the expected delivery.
 struct TDadosRodoviarioA5 {
     QString rntrc, ciot, lotacao, dataPrevista;

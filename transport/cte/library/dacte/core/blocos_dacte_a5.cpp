@@ -44,10 +44,8 @@ QString Valor(const char* padrao, Currency v) {
 }  // namespace
 
 Band BlocoDadosDACTeA5(const TDesenhoDACTe& g, const TCTe& c) {
-    Band b;
     const double altura = 24 + 57;
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_03_DadosDACTe")));
+    Band b = g.Bloco(altura, QStringLiteral("rlb_03_DadosDACTe"));
     const TIde& i = c.ide();
     g.Campo(b, 0, 0, 247, 24, QStringLiteral("CFOP - NATUREZA DA OPERAÇÃO"),
             QString::number(i.CFOP).rightJustified(4, '0') + QStringLiteral(" - ") + i.natOp,
@@ -72,10 +70,8 @@ Band BlocoDadosDACTeA5(const TDesenhoDACTe& g, const TCTe& c) {
 }
 
 Band BlocoRedespachoExpedidorA5(const TDesenhoDACTe& g, const TCTe& c) {
-    Band b;
     const double altura = 58;
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_03_DadosRedespachoExpedidor")));
+    Band b = g.Bloco(altura, QStringLiteral("rlb_03_DadosRedespachoExpedidor"));
     b.Add(g.Linha(W / 2, 0, W / 2, altura));
     const TExped& e = c.exped();
     CaixaParteDACTe(b, g, 0, 1, W / 2, QStringLiteral("EXPEDIDOR"), QStringLiteral("exped"),
@@ -114,8 +110,7 @@ Band BlocoDadosNotaFiscalA5(const TDesenhoDACTe& g, const TCTe& c) {
     }
     maior = std::max(maior, volumes.size());
     const double yq = 20, hq = 9 + maior * 7, yt = yq + hq, altura = yt + 20;
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_04_DadosNotaFiscal")));
+    b = g.Bloco(altura, QStringLiteral("rlb_04_DadosNotaFiscal"));
     Campo(b, g, 0, 0, 247, 20, QStringLiteral("PRODUTO PREDOMINANTE"), carga.proPred,
           QStringLiteral("proPred"));
     Campo(b, g, 247, 0, 247, 20, QStringLiteral("OUTRAS CARACTERÍSTICAS DA CARGA"), carga.xOutCat,
@@ -183,10 +178,8 @@ Band BlocoDadosNotaFiscalA5(const TDesenhoDACTe& g, const TCTe& c) {
 }
 
 Band BlocoValorPrestacaoA5(const TDesenhoDACTe& g, const TCTe& c) {
-    Band b;
     const double altura = 40;
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_06_ValorPrestacao")));
+    Band b = g.Bloco(altura, QStringLiteral("rlb_06_ValorPrestacao"));
     // The first twelve components, n-th in column n mod 3.
     const TCompCollection& comps = c.vPrest().Comp();
     QStringList nomes[3], valores[3];
@@ -224,8 +217,7 @@ Band BlocoObservacoesA5(const TDesenhoDACTe& g, const TCTe& c, const TSituacaoDA
     const double hFisco =
         sit.reservadoFisco.isEmpty() ? 0 : g.Altura(memo, W - xFisco - 6, sit.reservadoFisco);
     const double altura = std::max({38.0, 11 + hMemo + 2, 18 + hFisco + 2});
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_09_Obs")));
+    b = g.Bloco(altura, QStringLiteral("rlb_09_Obs"));
     b.Add(g.Texto(0, 1, W, 8, QStringLiteral("Observações - Informações Complementares"),
                   TDesenhoDACTe::Fonte(6, true, HAlign::Center)));
     b.Add(g.Linha(0, 9, W, 9));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "transport/cte/library/dacte/core/testing/caixas_dacte_teste.h"
 #include "transport/testing/dacte_teste.h"
 
 namespace transport::teste {
@@ -22,28 +23,34 @@ protected:
 
 TEST_F(BlocosDACTe, OperationPartiesAndTaker) {
     const PreparedReport r = Preparar();
-    EXPECT_EQ(Texto(r, 0, "cfop"), "6353 - PRESTACAO DE SERVICO DE TRANSPORTE");
-    EXPECT_EQ(Texto(r, 0, "origem"), "SAO PAULO - SP - 3550308");
-    EXPECT_EQ(Texto(r, 0, "destino"), "RIO DE JANEIRO - RJ - 3304557");
-    EXPECT_EQ(Texto(r, 0, "rem.nome"), "REMETENTE COMERCIO LTDA");
-    EXPECT_EQ(Texto(r, 0, "rem.endereco"), "RUA DO REMETENTE, 7");
-    EXPECT_EQ(Texto(r, 0, "rem.endereco2"), " - CENTRO");
-    EXPECT_EQ(Texto(r, 0, "rem.municipio"), "SAO PAULO - SP");
-    EXPECT_EQ(Texto(r, 0, "rem.cep"), "01001-000");
-    EXPECT_EQ(Texto(r, 0, "rem.cnpjcpf"), "46.377.222/0001-29");
-    EXPECT_EQ(Texto(r, 0, "rem.ie"), "ISENTO");
-    EXPECT_EQ(Texto(r, 0, "rem.fone"), "(11)2222-3333");
-    EXPECT_EQ(Texto(r, 0, "rotulo.rem.pais"), "PAÍS");
-    EXPECT_EQ(Texto(r, 0, "rotulo.receb.pais"), "PAÍS");
-    EXPECT_EQ(Texto(r, 0, "rotulo.dest.pais"), "PAIS");
-    EXPECT_EQ(Texto(r, 0, "rotulo.exped.pais"), "PAIS");
-    EXPECT_EQ(Texto(r, 0, "dest.pais"), "ARGENTINA");
-    EXPECT_EQ(Texto(r, 0, "receb.cnpjcpf"), "123.456.789-09");
-    EXPECT_EQ(Texto(r, 0, "exped.nome"), "EXPEDIDOR SEM DOCUMENTO");
+    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+                   {
+                       {"cfop", "6353 - PRESTACAO DE SERVICO DE TRANSPORTE"},
+                       {"origem", "SAO PAULO - SP - 3550308"},
+                       {"destino", "RIO DE JANEIRO - RJ - 3304557"},
+                       {"rem.nome", "REMETENTE COMERCIO LTDA"},
+                       {"rem.endereco", "RUA DO REMETENTE, 7"},
+                       {"rem.endereco2", " - CENTRO"},
+                       {"rem.municipio", "SAO PAULO - SP"},
+                       {"rem.cep", "01001-000"},
+                       {"rem.cnpjcpf", "46.377.222/0001-29"},
+                       {"rem.ie", "ISENTO"},
+                       {"rem.fone", "(11)2222-3333"},
+                       {"rotulo.rem.pais", "PAÍS"},
+                       {"rotulo.receb.pais", "PAÍS"},
+                       {"rotulo.dest.pais", "PAIS"},
+                       {"rotulo.exped.pais", "PAIS"},
+                       {"dest.pais", "ARGENTINA"},
+                       {"receb.cnpjcpf", "123.456.789-09"},
+                       {"exped.nome", "EXPEDIDOR SEM DOCUMENTO"},
+                   });
     // The taker of its own, its address on one line.
-    EXPECT_EQ(Texto(r, 0, "toma.nome"), "TOMADOR TERCEIRO SA");
-    EXPECT_EQ(Texto(r, 0, "toma.endereco"), "AV PAULISTA, 1000 -  - CENTRO");
-    EXPECT_EQ(Texto(r, 0, "toma.cnpjcpf"), "46.377.222/0001-29");
+    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+                   {
+                       {"toma.nome", "TOMADOR TERCEIRO SA"},
+                       {"toma.endereco", "AV PAULISTA, 1000 -  - CENTRO"},
+                       {"toma.cnpjcpf", "46.377.222/0001-29"},
+                   });
 
     // A dispatcher without a name leaves its whole box empty; the taker from toma03.
     c_.exped().xNome.clear();
@@ -53,9 +60,12 @@ TEST_F(BlocosDACTe, OperationPartiesAndTaker) {
     for (const char* campo : {"exped.nome", "exped.endereco", "exped.municipio", "exped.cep"}) {
         EXPECT_EQ(Texto(s, 0, campo), "") << campo;
     }
-    EXPECT_EQ(Texto(s, 0, "rotulo.exped.nome"), "EXPEDIDOR");
-    EXPECT_EQ(Texto(s, 0, "toma.nome"), "RECEBEDOR PESSOA FISICA");
-    EXPECT_EQ(Texto(s, 0, "toma.endereco"), "RUA DO RECEBEDOR, 12 -  - CENTRO");
+    ConferirCaixas([&](const char* n) { return Texto(s, 0, n); },
+                   {
+                       {"rotulo.exped.nome", "EXPEDIDOR"},
+                       {"toma.nome", "RECEBEDOR PESSOA FISICA"},
+                       {"toma.endereco", "RUA DO RECEBEDOR, 12 -  - CENTRO"},
+                   });
 }
 
 TEST_F(BlocosDACTe, RouteAndTakerOfCTeOSAndSimplified) {
@@ -65,11 +75,14 @@ TEST_F(BlocosDACTe, RouteAndTakerOfCTeOSAndSimplified) {
     c_.toma().xNome = "TOMADOR OS";
     Endereco(c_.toma().enderToma(), "RUA DO TOMADOR", "5", 3550308, "SAO PAULO", "SP", 1001000);
     PreparedReport r = Preparar();
-    EXPECT_EQ(Texto(r, 0, "inicio"), "SAO PAULO - SP - 3550308");
-    EXPECT_EQ(Texto(r, 0, "termino"), "RIO DE JANEIRO - RJ - 3304557");
-    EXPECT_EQ(Texto(r, 0, "percurso"), "MG - ES");
-    EXPECT_EQ(Texto(r, 0, "toma.nome"), "TOMADOR OS");
-    EXPECT_EQ(Texto(r, 0, "toma.endereco"), "RUA DO TOMADOR, 5 -  - CENTRO");
+    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+                   {
+                       {"inicio", "SAO PAULO - SP - 3550308"},
+                       {"termino", "RIO DE JANEIRO - RJ - 3304557"},
+                       {"percurso", "MG - ES"},
+                       {"toma.nome", "TOMADOR OS"},
+                       {"toma.endereco", "RUA DO TOMADOR, 5 -  - CENTRO"},
+                   });
     c_.ide().modelo = 57;
     c_.ide().tpCTe = cte::TTipoCTe::tcCTeSimp;
     r = Preparar();
@@ -100,23 +113,28 @@ TEST_F(BlocosDACTe, CargoQuantitiesAndInsurance) {
     seg.nApol = "AP-1";
     seg.nAver = "AV-1";
     PreparedReport r = Preparar();
-    EXPECT_EQ(Texto(r, 0, "proPred"), "ELETRONICOS");
-    EXPECT_EQ(Texto(r, 0, "xOutCat"), "FRAGIL");
-    EXPECT_EQ(Texto(r, 0, "vCarga"), "10.000,00");
-    EXPECT_EQ(Texto(r, 0, "pesoBruto"), "120,5000");
-    EXPECT_EQ(Texto(r, 0, "pesoBase"), "100,0000");
-    EXPECT_EQ(Texto(r, 0, "pesoAferido"), "1.500,0000");
-    EXPECT_EQ(Texto(r, 0, "cubagem"), "2,0000");
-    EXPECT_EQ(Texto(r, 0, "volumes"), "CAIXAS: 10,0000 UND\nTANQUE: 3,0000 LT");
+    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+                   {
+                       {"proPred", "ELETRONICOS"},
+                       {"xOutCat", "FRAGIL"},
+                       {"vCarga", "10.000,00"},
+                       {"pesoBruto", "120,5000"},
+                       {"pesoBase", "100,0000"},
+                       {"pesoAferido", "1.500,0000"},
+                       {"cubagem", "2,0000"},
+                       {"volumes", "CAIXAS: 10,0000 UND\nTANQUE: 3,0000 LT"},
+                   });
     // From 3.00 the insurance columns are gone and the five columns spread over the width.
     EXPECT_EQ(Item(r, 0, "xSeg"), nullptr);
     EXPECT_NEAR(Item(r, 0, "volumes")->rect.width(), dfe::Mm(280), 0.01);
     c_.infCTe().versao = 2;
     r = Preparar();
-    EXPECT_EQ(Texto(r, 0, "xSeg"), "SEGURADORA X");
-    EXPECT_EQ(Texto(r, 0, "respSeg"), "EMITENTE");
-    EXPECT_EQ(Texto(r, 0, "nApol"), "AP-1");
-    EXPECT_EQ(Texto(r, 0, "nAver"), "AV-1");
+    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); }, {
+                                                                      {"xSeg", "SEGURADORA X"},
+                                                                      {"respSeg", "EMITENTE"},
+                                                                      {"nApol", "AP-1"},
+                                                                      {"nAver", "AV-1"},
+                                                                  });
 }
 
 TEST_F(BlocosDACTe, ComponentsFirstTwelveInColumns) {
@@ -127,12 +145,15 @@ TEST_F(BlocosDACTe, ComponentsFirstTwelveInColumns) {
         comp.vComp = Currency::FromInt(1000 + i);
     }
     const PreparedReport r = Preparar();
-    EXPECT_EQ(Texto(r, 0, "compNome0"), "C0\nC3\nC6\nC9");
-    EXPECT_EQ(Texto(r, 0, "compNome1"), "C1\nC4\nC7\nC10");
-    EXPECT_EQ(Texto(r, 0, "compNome2"), "C2\nC5\nC8\nC11");
-    EXPECT_EQ(Texto(r, 0, "compValor0"), "1.000,00\n1.003,00\n1.006,00\n1.009,00");
-    EXPECT_EQ(Texto(r, 0, "vTPrest"), "1.500,00");
-    EXPECT_EQ(Texto(r, 0, "vRec"), "1.500,00");
+    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+                   {
+                       {"compNome0", "C0\nC3\nC6\nC9"},
+                       {"compNome1", "C1\nC4\nC7\nC10"},
+                       {"compNome2", "C2\nC5\nC8\nC11"},
+                       {"compValor0", "1.000,00\n1.003,00\n1.006,00\n1.009,00"},
+                       {"vTPrest", "1.500,00"},
+                       {"vRec", "1.500,00"},
+                   });
     // A simplified CT-e counts the components of all its items as one sequence.
     c_.ide().tpCTe = cte::TTipoCTe::tcCTeSimp;
     for (int d = 0; d < 2; ++d) {
@@ -146,10 +167,13 @@ TEST_F(BlocosDACTe, ComponentsFirstTwelveInColumns) {
     c_.total().vTPrest = V("77");
     c_.total().vTRec = V("70");
     const PreparedReport s = Preparar();
-    EXPECT_EQ(Texto(s, 0, "compNome0"), "D0.0\nD0.3\nD0.6\nD1.2");
-    EXPECT_EQ(Texto(s, 0, "compNome2"), "D0.2\nD0.5\nD1.1\nD1.4");
-    EXPECT_EQ(Texto(s, 0, "vTPrest"), "77,00");
-    EXPECT_EQ(Texto(s, 0, "vRec"), "70,00");
+    ConferirCaixas([&](const char* n) { return Texto(s, 0, n); },
+                   {
+                       {"compNome0", "D0.0\nD0.3\nD0.6\nD1.2"},
+                       {"compNome2", "D0.2\nD0.5\nD1.1\nD1.4"},
+                       {"vTPrest", "77,00"},
+                       {"vRec", "70,00"},
+                   });
 }
 
 TEST_F(BlocosDACTe, TaxTableBySituation) {
@@ -218,11 +242,13 @@ TEST_F(BlocosDACTe, FederalTaxesOfCTeOS) {
     f.vINSS = V("1234567,8");
     f.vCSLL = V("13,5");
     const PreparedReport r = Preparar();
-    EXPECT_EQ(Texto(r, 0, "vPIS"), "9,75");
-    EXPECT_EQ(Texto(r, 0, "vCOFINS"), "45,00");
-    EXPECT_EQ(Texto(r, 0, "vIR"), "22,50");
-    EXPECT_EQ(Texto(r, 0, "vINSS"), "1.234.567,80");
-    EXPECT_EQ(Texto(r, 0, "vCSLL"), "13,50");
+    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); }, {
+                                                                      {"vPIS", "9,75"},
+                                                                      {"vCOFINS", "45,00"},
+                                                                      {"vIR", "22,50"},
+                                                                      {"vINSS", "1.234.567,80"},
+                                                                      {"vCSLL", "13,50"},
+                                                                  });
     EXPECT_NEAR(Item(r, 0, "rlb_06_ValorPrestacao")->rect.height(), dfe::Mm(144), 0.01);
 }
 
@@ -275,25 +301,32 @@ TEST_F(BlocosDACTe, DangerousServiceFlowVehiclesAndInsurance) {
     seg.xSeg = "SEGURADORA Y";
     seg.nApol = "987";
     PreparedReport r = Preparar();
-    EXPECT_EQ(Texto(r, 0, "nONU"), "1203");
-    EXPECT_EQ(Texto(r, 0, "xNomeAE"), "GASOLINA");
-    EXPECT_EQ(Texto(r, 0, "qTotProd"), "200 L");
-    EXPECT_EQ(Texto(r, 0, "xOrig"), "SAO");
-    EXPECT_EQ(Texto(r, 0, "xPass"), "CPQ\nSJC");
-    EXPECT_EQ(Texto(r, 0, "xDest"), "RIO");
+    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); }, {
+                                                                      {"nONU", "1203"},
+                                                                      {"xNomeAE", "GASOLINA"},
+                                                                      {"qTotProd", "200 L"},
+                                                                      {"xOrig", "SAO"},
+                                                                      {"xPass", "CPQ\nSJC"},
+                                                                      {"xDest", "RIO"},
+                                                                  });
     // New vehicles: plain decimals.
     c_.infCTeNorm().veicNovos().Items(0).vUnit = V("80000,5");
     c_.ide().modal = TModal::mdMultimodal;
     r = Preparar();
     const int pv = Item(r, 0, "chassi") ? 0 : 1;
-    EXPECT_EQ(Texto(r, pv, "chassi"), "9BWZZZ377VT004251");
-    EXPECT_EQ(Texto(r, pv, "cor"), "1 - BRANCO");
-    EXPECT_EQ(Texto(r, pv, "vUnit"), "80000,5");
-    EXPECT_EQ(Texto(r, pv, "vFrete"), "500");
+    ConferirCaixas([&](const char* n) { return Texto(r, pv, n); },
+                   {
+                       {"chassi", "9BWZZZ377VT004251"},
+                       {"cor", "1 - BRANCO"},
+                       {"vUnit", "80000,5"},
+                       {"vFrete", "500"},
+                   });
     const int ps = Item(r, 0, "respSeg") ? 0 : 1;
-    EXPECT_EQ(Texto(r, ps, "respSeg"), "Tomador");
-    EXPECT_EQ(Texto(r, ps, "xSeg"), "SEGURADORA Y");
-    EXPECT_EQ(Texto(r, ps, "nApol"), "987");
+    ConferirCaixas([&](const char* n) { return Texto(r, ps, n); }, {
+                                                                       {"respSeg", "Tomador"},
+                                                                       {"xSeg", "SEGURADORA Y"},
+                                                                       {"nApol", "987"},
+                                                                   });
     // The CT-e OS service.
     c_.ide().modelo = 67;
     c_.infCTeNorm().infServico().qCarga = V("3");
@@ -338,20 +371,26 @@ TEST_F(BlocosDACTe, RoadBlockByVersionWithFullLoad) {
     rodo.lacRodo().New().nLacre = "7";
     rodo.lacRodo().New().nLacre = "8";
     r = Preparar();
-    EXPECT_EQ(Texto(r, 0, "tituloRodoviario"), "DADOS ESPECÍFICOS DO MODAL RODOVIÁRIO - LOTAÇÃO");
-    EXPECT_EQ(Texto(r, 0, "CIOT"), "123456789012");
-    EXPECT_EQ(Texto(r, 0, "lotacao"), "SIM");
-    EXPECT_EQ(Texto(r, 0, "dataPrevista"), "07/03/2026");
+    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+                   {
+                       {"tituloRodoviario", "DADOS ESPECÍFICOS DO MODAL RODOVIÁRIO - LOTAÇÃO"},
+                       {"CIOT", "123456789012"},
+                       {"lotacao", "SIM"},
+                       {"dataPrevista", "07/03/2026"},
+                   });
     const int p = Item(r, 0, "veicTipo") ? 0 : 1;
-    EXPECT_EQ(Texto(r, p, "veicTipo"), "Tração\nReboque\nReboque");
-    EXPECT_EQ(Texto(r, p, "veicPlaca"), "AAA1111\nBBB2222\nCCC3333");
-    EXPECT_EQ(Texto(r, p, "veicRNTRC"), "RNAAA\nRNBBB\nRNCCC");
-    EXPECT_EQ(Texto(r, p, "CNPJForn"), "01.222.333/0001-81");
-    EXPECT_EQ(Texto(r, p, "nCompra"), "777");
-    EXPECT_EQ(Texto(r, p, "CNPJPg"), "46.377.222/0001-29");
-    EXPECT_EQ(Texto(r, p, "motorista"), "MOTORISTA UM");
-    EXPECT_EQ(Texto(r, p, "cpfMotorista"), "012.345.678-90");
-    EXPECT_EQ(Texto(r, p, "lacres"), "7/8/");
+    ConferirCaixas([&](const char* n) { return Texto(r, p, n); },
+                   {
+                       {"veicTipo", "Tração\nReboque\nReboque"},
+                       {"veicPlaca", "AAA1111\nBBB2222\nCCC3333"},
+                       {"veicRNTRC", "RNAAA\nRNBBB\nRNCCC"},
+                       {"CNPJForn", "01.222.333/0001-81"},
+                       {"nCompra", "777"},
+                       {"CNPJPg", "46.377.222/0001-29"},
+                       {"motorista", "MOTORISTA UM"},
+                       {"cpfMotorista", "012.345.678-90"},
+                       {"lacres", "7/8/"},
+                   });
     rodo.lota = cte::TLotacao::ltNao;
     rodo.dPrev = 0;
     r = Preparar();
@@ -369,17 +408,22 @@ TEST_F(BlocosDACTe, CharteringBoxesOfCTeOS) {
     os.veic().placa = "OSS1A23";
     os.veic().RENAVAM = "12345678901";
     PreparedReport r = Preparar();
-    EXPECT_EQ(Texto(r, 0, "TAF"), "TAF-EMPRESA");
-    EXPECT_EQ(Texto(r, 0, "NroRegEstadual"), "REG-EMPRESA");
-    EXPECT_EQ(Texto(r, 0, "placa"), "OSS1A23");
-    EXPECT_EQ(Texto(r, 0, "RENAVAM"), "12345678901");
-    EXPECT_EQ(Texto(r, 0, "CNPJCPF"), "11222333000181");
+    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+                   {
+                       {"TAF", "TAF-EMPRESA"},
+                       {"NroRegEstadual", "REG-EMPRESA"},
+                       {"placa", "OSS1A23"},
+                       {"RENAVAM", "12345678901"},
+                       {"CNPJCPF", "11222333000181"},
+                   });
     os.veic().prop().TAF = "TAF-DONO";
     os.veic().prop().CNPJCPF = "12345678909";
     r = Preparar();
-    EXPECT_EQ(Texto(r, 0, "TAF"), "TAF-DONO");
-    EXPECT_EQ(Texto(r, 0, "NroRegEstadual"), "");
-    EXPECT_EQ(Texto(r, 0, "CNPJCPF"), "12345678909");
+    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); }, {
+                                                                      {"TAF", "TAF-DONO"},
+                                                                      {"NroRegEstadual", ""},
+                                                                      {"CNPJCPF", "12345678909"},
+                                                                  });
 }
 
 TEST_F(BlocosDACTe, AirWaterRailAndPipeline) {
@@ -390,18 +434,21 @@ TEST_F(BlocosDACTe, AirWaterRailAndPipeline) {
     c_.infCTeNorm().aereo().IdT = "CC-9";
     PreparedReport r = Preparar();
     const int p = Item(r, 0, "nOCA") ? 0 : 1;
-    EXPECT_EQ(Texto(r, p, "xCaracSer"), "ENTREGA RAPIDA");
-    EXPECT_EQ(Texto(r, p, "xCaracAd"), "EXPRESSO");
-    EXPECT_EQ(Texto(r, p, "nOCA"), "12345678901");
-    EXPECT_EQ(Texto(r, p, "trecho"), "");
-    EXPECT_EQ(Texto(r, p, "CL"), "G");
-    EXPECT_EQ(Texto(r, p, "cTar"), "1234");
-    EXPECT_EQ(Texto(r, p, "vTar"), "1.500,00");
-    EXPECT_EQ(Texto(r, p, "IdT"), "CC-9");
-    EXPECT_EQ(Texto(r, p, "nMinu"), "0123456789");
-    EXPECT_EQ(Texto(r, p, "xLAgEmi"), "LOJA 1");
-    EXPECT_EQ(Texto(r, p, "retira"), "NÃO");
-    EXPECT_EQ(Texto(r, p, "xDetRetira"), "RETIRA NA FILIAL");
+    ConferirCaixas([&](const char* n) { return Texto(r, p, n); },
+                   {
+                       {"xCaracSer", "ENTREGA RAPIDA"},
+                       {"xCaracAd", "EXPRESSO"},
+                       {"nOCA", "12345678901"},
+                       {"trecho", ""},
+                       {"CL", "G"},
+                       {"cTar", "1234"},
+                       {"vTar", "1.500,00"},
+                       {"IdT", "CC-9"},
+                       {"nMinu", "0123456789"},
+                       {"xLAgEmi", "LOJA 1"},
+                       {"retira", "NÃO"},
+                       {"xDetRetira", "RETIRA NA FILIAL"},
+                   });
 
     c_.ide().modal = TModal::mdAquaviario;
     auto& a = c_.infCTeNorm().aquav();
@@ -417,15 +464,17 @@ TEST_F(BlocosDACTe, AirWaterRailAndPipeline) {
     a.direc = cte::TDirecao::drOeste;
     r = Preparar();
     const int q = Item(r, 0, "prtEmb") ? 0 : 1;
-    EXPECT_EQ(Texto(r, q, "prtEmb"), "SANTOS");
-    EXPECT_EQ(Texto(r, q, "prtDest"), "MANAUS");
-    EXPECT_EQ(Texto(r, q, "xNavio"), "NAVIO A");
-    EXPECT_EQ(Texto(r, q, "balsas"), "B1/B2");
-    EXPECT_EQ(Texto(r, q, "conteiners"), "");
-    EXPECT_EQ(Texto(r, q, "vPrest"), "1.234,50");
-    EXPECT_EQ(Texto(r, q, "vAFRMM"), "99,00");
-    EXPECT_EQ(Texto(r, q, "tpNav"), "CABOTAGEM");
-    EXPECT_EQ(Texto(r, q, "direc"), "OESTE");
+    ConferirCaixas([&](const char* n) { return Texto(r, q, n); }, {
+                                                                      {"prtEmb", "SANTOS"},
+                                                                      {"prtDest", "MANAUS"},
+                                                                      {"xNavio", "NAVIO A"},
+                                                                      {"balsas", "B1/B2"},
+                                                                      {"conteiners", ""},
+                                                                      {"vPrest", "1.234,50"},
+                                                                      {"vAFRMM", "99,00"},
+                                                                      {"tpNav", "CABOTAGEM"},
+                                                                      {"direc", "OESTE"},
+                                                                  });
     a.tpNav = dfe::TTipoNavegacao::tnNenhum;
     r = Preparar();
     EXPECT_EQ(Texto(r, Item(r, 0, "tpNav") ? 0 : 1, "tpNav"), "");

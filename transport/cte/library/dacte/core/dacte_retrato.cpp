@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <algorithm>
+#include <utility>
 
 #include "dfe/report/core/codigo_barras_chave.h"
 #include "dfe/util/core/dfe_util.h"
@@ -380,15 +381,6 @@ Band Rodape(const Desenho& g, const TFxCTeDACTeRL& d) {
     return b;
 }
 
-void Anexar(Band& destino, const Band& origem) {
-    const double topo = destino.height;
-    for (Element e : origem.elements) {
-        e.rect.translate(0, topo);
-        destino.Add(std::move(e));
-    }
-    destino.height += origem.height;
-}
-
 }  // namespace
 
 platform::report::PreparedReport TfrmDACTeRLRetrato::Preparar() {
@@ -476,12 +468,12 @@ platform::report::PreparedReport TfrmDACTeRLRetrato::Preparar() {
     };
     r.titleBeforeHeader = true;
     for (Bloco bloco : dec.topo) {
-        Anexar(r.title, bandaRecibo(bloco));
+        AnexarBanda(r.title, bandaRecibo(bloco));
     }
     const auto pagina1 = [](const BandContext& ctx) { return ctx.Page() == 1; };
     if (!dec.rodape.empty()) {
         for (Bloco bloco : dec.rodape) {
-            Anexar(r.pageFooter, bandaRecibo(bloco));
+            AnexarBanda(r.pageFooter, bandaRecibo(bloco));
         }
         r.pageFooter.printWhen = pagina1;
     }
@@ -516,20 +508,28 @@ platform::report::PreparedReport TfrmDACTeRLRetrato::Preparar() {
                            Bloco::ModDutoviario,
                            Bloco::DadosExcEmitente,
                            Bloco::Sistema};
+    // The blocks drawn from the document alone.
+    static const std::pair<Bloco, Band (*)(const TDesenhoDACTe&, const TCTe&)> kDoDocumento[] = {
+        {Bloco::DadosDACTe, BlocoDadosDACTe},
+        {Bloco::DadosDACTeOS, BlocoDadosDACTeOS},
+        {Bloco::DadosNotaFiscal, BlocoDadosNotaFiscal},
+        {Bloco::Complemento, BlocoComplemento},
+        {Bloco::ProdutosPerigosos, BlocoProdutosPerigosos},
+        {Bloco::CTeOSPrestacaoServico, BlocoPrestacaoServico},
+        {Bloco::CteAnuladoSubstituido, BlocoAnuladoSubstituido},
+        {Bloco::FluxoCarga, BlocoFluxoCarga},
+        {Bloco::VeiculosNovos, BlocoVeiculosNovos},
+        {Bloco::DadosSeguradora, BlocoSeguradora},
+        {Bloco::ModRodFracionado, BlocoModalRodoviario},
+        {Bloco::ModRodLot104, BlocoLotacao},
+        {Bloco::ModAereo, BlocoModalAereo},
+        {Bloco::ModAquaviario, BlocoModalAquaviario},
+    };
     const auto banda_ = [&](Bloco bloco, int paginaDocumentos) -> Band {
+        for (const auto& [b, desenhar] : kDoDocumento)
+            if (b == bloco)
+                return desenhar(g, c);
         switch (bloco) {
-            case Bloco::DadosDACTe:
-                return BlocoDadosDACTe(g, c);
-            case Bloco::DadosDACTeOS:
-                return BlocoDadosDACTeOS(g, c);
-            case Bloco::DadosNotaFiscal:
-                return BlocoDadosNotaFiscal(g, c);
-            case Bloco::Complemento:
-                return BlocoComplemento(g, c);
-            case Bloco::ProdutosPerigosos:
-                return BlocoProdutosPerigosos(g, c);
-            case Bloco::CTeOSPrestacaoServico:
-                return BlocoPrestacaoServico(g, c);
             case Bloco::ValorPrestacao:
                 return BlocoValorPrestacao(g, c, dec.alturaValorPrestacao);
             case Bloco::HeaderItens: {
@@ -537,24 +537,8 @@ platform::report::PreparedReport TfrmDACTeRLRetrato::Preparar() {
                     dec.paginasDocumentos[static_cast<size_t>(paginaDocumentos)];
                 return BlocoDocumentos(g, dec.titulosDocumentos, *cdsDocumentos, primeira, quantas);
             }
-            case Bloco::CteAnuladoSubstituido:
-                return BlocoAnuladoSubstituido(g, c);
-            case Bloco::FluxoCarga:
-                return BlocoFluxoCarga(g, c);
             case Bloco::Obs:
                 return Observacoes(g, dec.situacao, dec.alturaObs);
-            case Bloco::VeiculosNovos:
-                return BlocoVeiculosNovos(g, c);
-            case Bloco::DadosSeguradora:
-                return BlocoSeguradora(g, c);
-            case Bloco::ModRodFracionado:
-                return BlocoModalRodoviario(g, c);
-            case Bloco::ModRodLot104:
-                return BlocoLotacao(g, c);
-            case Bloco::ModAereo:
-                return BlocoModalAereo(g, c);
-            case Bloco::ModAquaviario:
-                return BlocoModalAquaviario(g, c);
             case Bloco::DadosExcEmitente:
                 return DadosExclusivos(g, dec.situacao);
             case Bloco::Sistema:
@@ -614,7 +598,7 @@ platform::report::PreparedReport TfrmDACTeRLRetrato::Preparar() {
         for (Bloco bloco :
              {Bloco::CTeOSPrestacaoServico, Bloco::CteAnuladoSubstituido, Bloco::DadosSeguradora}) {
             if (BlocoVisivel(bloco, c, d)) {
-                Anexar(r.columnHeader, banda_(bloco, 0));
+                AnexarBanda(r.columnHeader, banda_(bloco, 0));
             }
         }
         r.columnHeader.printWhen = [](const BandContext& ctx) { return ctx.Page() > 1; };

@@ -140,15 +140,6 @@ Band Rodape(const TDesenhoDACTe& g, const TFxCTeDACTeRL& d) {
     return b;
 }
 
-void Anexar(Band& destino, const Band& origem) {
-    const double topo = destino.height;
-    for (Element e : origem.elements) {
-        e.rect.translate(0, topo);
-        destino.Add(std::move(e));
-    }
-    destino.height += origem.height;
-}
-
 // An empty block of the design: no content and no room.
 Band Vazia(const QString& nome) {
     Band b;
@@ -255,11 +246,11 @@ platform::report::PreparedReport TfrmDACTeRLRetratoA5::Preparar() {
     r.titleBeforeHeader = true;
     if (visivel(Bloco::Recibo)) {
         dec.blocos.push_back(Bloco::Recibo);
-        Anexar(r.title, CanhotoA5(g, c, false, kA5AlturaReciboTopo));
+        AnexarBanda(r.title, CanhotoA5(g, c, false, kA5AlturaReciboTopo));
     }
     if (visivel(Bloco::ReciboAereo)) {
         dec.blocos.push_back(Bloco::ReciboAereo);
-        Anexar(r.title, CanhotoAereo(g));
+        AnexarBanda(r.title, CanhotoAereo(g));
     }
     dec.blocos.push_back(Bloco::Cabecalho);
     r.pageHeader = Cabecalho(g, d, c, dec.situacao);
@@ -334,10 +325,10 @@ platform::report::PreparedReport TfrmDACTeRLRetratoA5::Preparar() {
     // Page 1 ends with the stub at the foot, when it goes there, and the footer.
     if (visivel(Bloco::ReciboRodape)) {
         dec.blocos.push_back(Bloco::ReciboRodape);
-        Anexar(r.pageFooter, CanhotoA5(g, c, true, kA5AlturaReciboRodape));
+        AnexarBanda(r.pageFooter, CanhotoA5(g, c, true, kA5AlturaReciboRodape));
     }
     dec.blocos.push_back(Bloco::Sistema);
-    Anexar(r.pageFooter, Rodape(g, d));
+    AnexarBanda(r.pageFooter, Rodape(g, d));
     r.pageFooter.printWhen = [](const BandContext& ctx) { return ctx.Page() == 1; };
 
     EscalarDACTe(r, fpEscala);

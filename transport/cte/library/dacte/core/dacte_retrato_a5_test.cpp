@@ -10,6 +10,8 @@
 #include "dfe/util/core/dfe_util.h"
 #include "transport/cte/library/dacte/core/documentos_dacte.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
+#include "transport/cte/library/dacte/core/testing/caixas_dacte_teste.h"
+#include "transport/cte/library/dacte/core/testing/carimbo_dacte_teste.h"
 #include "transport/testing/dacte_teste.h"
 
 namespace transport::teste {
@@ -29,9 +31,7 @@ protected:
     void SetUp() override {
         DACTeTeste::SetUp();
         dacte_.TamanhoPapel = cte::TTamanhoPapel::tpA5;
-        dacte_.DataHoraImpressao = QDateTime(QDate(2026, 3, 5), QTime(8, 9, 10));
-        dacte_.Sistema = "Retaguarda";
-        dacte_.Usuario = "ANA";
+        CarimbarImpressao(dacte_);
         CTeAutorizado(c_);
     }
     PreparedReport Preparar() {
@@ -203,11 +203,13 @@ TEST_F(DACTeRetratoA5, Header) {
     EXPECT_TRUE(dados.endsWith("\nwww.transportadora.com.br")) << dados;
     EXPECT_FALSE(dados.contains("SITE:"));
     EXPECT_FALSE(dados.contains("contato@"));
-    EXPECT_EQ(Texto(r, 0, "serie"), "001");
-    EXPECT_EQ(Texto(r, 0, "numero"), "000.001.234");
-    EXPECT_EQ(Texto(r, 0, "modelo"), "57");
-    EXPECT_EQ(Texto(r, 0, "folha"), "01/01");
-    EXPECT_EQ(Texto(r, 0, "suframa"), "123456789");
+    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); }, {
+                                                                      {"serie", "001"},
+                                                                      {"numero", "000.001.234"},
+                                                                      {"modelo", "57"},
+                                                                      {"folha", "01/01"},
+                                                                      {"suframa", "123456789"},
+                                                                  });
     EXPECT_EQ(TextoQ(r, 0, "modal"), dfe::ModalToDescricao(c_.ide().modal));
     EXPECT_EQ(TextoQ(r, 0, "emissao"), cte::FormatarDataHoraDACTe(c_.ide().dhEmi));
     EXPECT_EQ(Texto(r, 0, "chave"), "3526 0311 2223 3300 0181 5700 1000 0012 3411 2345 6780");
@@ -375,12 +377,15 @@ TEST_F(DACTeRetratoA5, ObservationsAndRoadData) {
     c_.infCTeNorm().rodo().CIOT = "998877";
     c_.infCTeNorm().rodo().dPrev = 0;
     PreparedReport r = Preparar();
-    EXPECT_EQ(Texto(r, 0, "observacoes"), "PRIMEIRA\nSEGUNDA\nPEDIDO: 123\n456");
-    EXPECT_EQ(Texto(r, 0, "reservadoFisco"), "FISCO: NOTA");
-    EXPECT_EQ(Texto(r, 0, "rntrc"), "12345678");
-    EXPECT_EQ(Texto(r, 0, "ciot"), "998877");
-    EXPECT_EQ(Texto(r, 0, "lotacao"), "NÃO");
-    EXPECT_EQ(Texto(r, 0, "dataPrevista"), "");
+    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+                   {
+                       {"observacoes", "PRIMEIRA\nSEGUNDA\nPEDIDO: 123\n456"},
+                       {"reservadoFisco", "FISCO: NOTA"},
+                       {"rntrc", "12345678"},
+                       {"ciot", "998877"},
+                       {"lotacao", "NÃO"},
+                       {"dataPrevista", ""},
+                   });
     EXPECT_EQ(Texto(r, 0, "legislacao"),
               "ESSE CT-e DE TRANSP. ATENDE LEGISLAÇÃO DE TRANSP. RODO.EM VIGOR");
     EXPECT_NE(r.Find("Observações - Informações Complementares").page, -1);

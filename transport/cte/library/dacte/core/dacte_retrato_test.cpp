@@ -8,6 +8,7 @@
 
 #include "dfe/util/core/dfe_util.h"
 #include "platform/report/barcode.h"
+#include "transport/cte/library/dacte/core/testing/caixas_dacte_teste.h"
 #include "transport/testing/dacte_teste.h"
 
 namespace transport::teste {
@@ -296,17 +297,20 @@ TEST_F(DACTeRetrato, HeaderIssuerLogoAndTexts) {
               "CNPJ: 11.222.333/0001-81\nINSCRIÇÃO ESTADUAL: 111.111.111.119\n"
               "TELEFONE: (11)3333-4444");
     EXPECT_EQ(Item(r, 0, "logo"), nullptr);
-    EXPECT_EQ(Texto(r, 0, "titulo"), "DACTE");
-    EXPECT_EQ(Texto(r, 0, "modal"), "RODOVIÁRIO");
-    EXPECT_EQ(Texto(r, 0, "modelo"), "57");
-    EXPECT_EQ(Texto(r, 0, "serie"), "1");
-    EXPECT_EQ(Texto(r, 0, "numero"), "000.001.234");
-    EXPECT_EQ(Texto(r, 0, "folha"), "1/1");
-    EXPECT_EQ(Texto(r, 0, "emissao"), "02/03/2026 10:30:00");
-    EXPECT_EQ(Texto(r, 0, "tipoCTe"), "NORMAL");
-    EXPECT_EQ(Texto(r, 0, "tipoServico"), "NORMAL");
-    EXPECT_EQ(Texto(r, 0, "rotulo.campo3"), "INDICADOR DO CT-E GLOBALIZADO");
-    EXPECT_EQ(Texto(r, 0, "campo3"), "NÃO");
+    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+                   {
+                       {"titulo", "DACTE"},
+                       {"modal", "RODOVIÁRIO"},
+                       {"modelo", "57"},
+                       {"serie", "1"},
+                       {"numero", "000.001.234"},
+                       {"folha", "1/1"},
+                       {"emissao", "02/03/2026 10:30:00"},
+                       {"tipoCTe", "NORMAL"},
+                       {"tipoServico", "NORMAL"},
+                       {"rotulo.campo3", "INDICADOR DO CT-E GLOBALIZADO"},
+                       {"campo3", "NÃO"},
+                   });
     EXPECT_EQ(Dec().titulo, "CT-e: 000.001.234");
     const QString chave = dfe::util::ExtrairChaveDoId(c_.infCTe().Id);
     EXPECT_EQ(Texto(r, 0, "codigoBarras"), chave.toStdString());

@@ -11,6 +11,7 @@
 #include "transport/cte/library/dacte/core/dacte_retrato.h"
 #include "transport/cte/library/dacte/core/dacte_retrato_a5.h"
 #include "transport/cte/library/dacte/core/desenho_dacte.h"
+#include "transport/cte/library/dacte/core/documentos_dacte.h"
 #include "transport/cte/library/dacte/core/evento_dacte.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
 #include "transport/cte/library/dacte/core/inutilizacao_dacte.h"
@@ -31,12 +32,7 @@ QString NomeLeiauteDACTe(TLeiauteDACTe leiaute) {
 
 // ---- base form ----
 
-TfrmDACTeRL::TfrmDACTeRL()
-    : cdsDocumentos(std::make_shared<platform::report::ReportDataset>(
-          QStringLiteral("cdsDocumentos"),
-          QStringList{QStringLiteral("TIPO_1"), QStringLiteral("CNPJCPF_1"),
-                      QStringLiteral("DOCUMENTO_1"), QStringLiteral("TIPO_2"),
-                      QStringLiteral("CNPJCPF_2"), QStringLiteral("DOCUMENTO_2")})) {
+TfrmDACTeRL::TfrmDACTeRL() : cdsDocumentos(NovoDatasetDocumentos()) {
     RLCTe.Layout.page.width = 210;
     RLCTe.Layout.page.height = 297;
     RLCTe.Layout.page.marginLeft = RLCTe.Layout.page.marginTop = RLCTe.Layout.page.marginRight =

@@ -84,6 +84,13 @@ public:
     platform::report::Element Moldura(double altura, const QString& nome) const {
         return Caixa(0, 0, kLarguraDACTe, altura).Named(nome);
     }
+    // A block of that height (units) framed by its named border.
+    platform::report::Band Bloco(double altura, const QString& nome) const {
+        platform::report::Band b;
+        b.height = U(altura);
+        b.Add(Moldura(altura, nome));
+        return b;
+    }
     // Height (units) a text takes at the width.
     double Altura(const platform::report::TextStyle& s, double largura,
                   const QString& texto) const {

@@ -75,6 +75,78 @@ QString ChaveEmGrupos(const QString& chave) {
     return dfe::util::FormatarChaveAcesso(chave);
 }
 
+namespace {
+
+// How a layout lists the other documents: the caption before a declaration's number, how much
+// of another document's description it keeps, and whether a CF-e SAT or an NFC-e keeps a blank
+// half-row instead of its own line.
+struct TListaOutros {
+    const char* declaracao;
+    int descricao;
+    bool satEmBranco;
+};
+
+const TListaOutros kOutrosA4{"N. Doc.: ", 25, false};
+const TListaOutros kOutrosA5{"Declaração Doc.: ", 20, true};
+
+// The paper invoices: series and number under the sender's document.
+void NotasFiscais(const TCTe& c, const QString& rem, std::vector<TDocumentoDACTe>& out) {
+    const auto& nf = c.infCTeNorm().infDoc().infNF();
+    for (int i = 0; i < nf.Count(); ++i) {
+        out.push_back({QStringLiteral("NF"), rem, nf.Items(i).serie + '-' + nf.Items(i).nDoc});
+    }
+}
+
+// The NF-e of a list: the number and the key in groups.
+void NFe(const TInfNFeCollection& lista, std::vector<TDocumentoDACTe>& out) {
+    for (int i = 0; i < lista.Count(); ++i) {
+        const QString k = lista.Items(i).chave;
+        out.push_back({QStringLiteral("NF-E ") + NumeroDaChave(k), ChaveEmGrupos(k), QString()});
+    }
+}
+
+void Outros(const TCTe& c, const QString& rem, const TListaOutros& lista,
+            std::vector<TDocumentoDACTe>& out) {
+    const auto& outros = c.infCTeNorm().infDoc().infOutros();
+    for (int i = 0; i < outros.Count(); ++i) {
+        const auto& o = outros.Items(i);
+        const bool sat = o.tpDoc == TTipoDocumento::tdCFeSAT;
+        if (lista.satEmBranco && (sat || o.tpDoc == TTipoDocumento::tdNFCe)) {
+            out.push_back({});  // the half-row is used and stays blank
+            continue;
+        }
+        switch (o.tpDoc) {
+            case TTipoDocumento::tdDeclaracao:
+                out.push_back(
+                    {QStringLiteral("DECLAR"), rem, QString::fromUtf8(lista.declaracao) + o.nDoc});
+                break;
+            case TTipoDocumento::tdDutoviario:
+                out.push_back(
+                    {QStringLiteral("DUTO"), rem, QStringLiteral("Dutoviário Doc.: ") + o.nDoc});
+                break;
+            case TTipoDocumento::tdCFeSAT:
+                out.push_back(
+                    {QStringLiteral("CF-e SAT "), rem, QStringLiteral("CF-e SAT.: ") + o.nDoc});
+                break;
+            case TTipoDocumento::tdNFCe: {
+                const QString k = o.descOutros.trimmed();
+                const bool esquerda = out.size() % 2 == 0;
+                out.push_back({(esquerda ? QStringLiteral("NFC-e ") : QStringLiteral("NFC-E ")) +
+                                   NumeroDaChave(k),
+                               ChaveEmGrupos(k), QString()});
+                break;
+            }
+            default:
+                out.push_back({QStringLiteral("Outros"), rem,
+                               o.descOutros.trimmed().left(lista.descricao) +
+                                   QStringLiteral(" Doc.: ") + o.nDoc});
+                break;
+        }
+    }
+}
+
+}  // namespace
+
 TTitulosDocumentos TitulosDocumentosA4(const TCTe& c) {
     TTitulosDocumentos t;
     const auto& doc = c.infCTeNorm().infDoc();
@@ -108,58 +180,19 @@ std::vector<TDocumentoDACTe> ColetarDocumentosA4(const TCTe& c) {
     std::vector<TDocumentoDACTe> out;
     const auto& doc = c.infCTeNorm().infDoc();
     const QString rem = FormatarCNPJCPFDACTe(c.rem().CNPJCPF);
-    for (int i = 0; i < doc.infNF().Count(); ++i) {
-        out.push_back({QStringLiteral("NF"), rem,
-                       doc.infNF().Items(i).serie + '-' + doc.infNF().Items(i).nDoc});
-    }
+    NotasFiscais(c, rem, out);
     for (int i = 0; i < doc.infDCe().Count(); ++i) {
         const QString k = doc.infDCe().Items(i).chave;
         out.push_back({QStringLiteral("DC-E ") + NumeroDaChave(k), ChaveEmGrupos(k), QString()});
     }
-    const auto nfe = [&](const TInfNFeCollection& lista) {
-        for (int i = 0; i < lista.Count(); ++i) {
-            const QString k = lista.Items(i).chave;
-            out.push_back(
-                {QStringLiteral("NF-E ") + NumeroDaChave(k), ChaveEmGrupos(k), QString()});
-        }
-    };
     if (CTeSimplificado(c)) {
         for (int d = 0; d < c.det().Count(); ++d) {
-            nfe(c.det().Items(d).infNFe());
+            NFe(c.det().Items(d).infNFe(), out);
         }
     } else {
-        nfe(doc.infNFe());
+        NFe(doc.infNFe(), out);
     }
-    for (int i = 0; i < doc.infOutros().Count(); ++i) {
-        const auto& o = doc.infOutros().Items(i);
-        switch (o.tpDoc) {
-            case TTipoDocumento::tdDeclaracao:
-                out.push_back(
-                    {QStringLiteral("DECLAR"), rem, QStringLiteral("N. Doc.: ") + o.nDoc});
-                break;
-            case TTipoDocumento::tdDutoviario:
-                out.push_back(
-                    {QStringLiteral("DUTO"), rem, QStringLiteral("Dutoviário Doc.: ") + o.nDoc});
-                break;
-            case TTipoDocumento::tdCFeSAT:
-                out.push_back(
-                    {QStringLiteral("CF-e SAT "), rem, QStringLiteral("CF-e SAT.: ") + o.nDoc});
-                break;
-            case TTipoDocumento::tdNFCe: {
-                const QString k = o.descOutros.trimmed();
-                const bool esquerda = out.size() % 2 == 0;
-                out.push_back({(esquerda ? QStringLiteral("NFC-e ") : QStringLiteral("NFC-E ")) +
-                                   NumeroDaChave(k),
-                               ChaveEmGrupos(k), QString()});
-                break;
-            }
-            default:
-                out.push_back(
-                    {QStringLiteral("Outros"), rem,
-                     o.descOutros.trimmed().left(25) + QStringLiteral(" Doc.: ") + o.nDoc});
-                break;
-        }
-    }
+    Outros(c, rem, kOutrosA4, out);
     Anteriores(c, out);
     const auto& multimodal = c.infCTeNorm().infServVinc().infCTeMultimodal();
     for (int i = 0; i < multimodal.Count(); ++i) {
@@ -172,40 +205,20 @@ std::vector<TDocumentoDACTe> ColetarDocumentosA4(const TCTe& c) {
 
 std::vector<TDocumentoDACTe> ColetarDocumentosA5(const TCTe& c) {
     std::vector<TDocumentoDACTe> out;
-    const auto& doc = c.infCTeNorm().infDoc();
     const QString rem = FormatarCNPJCPFDACTe(c.rem().CNPJCPF);
-    for (int i = 0; i < doc.infNF().Count(); ++i) {
-        out.push_back({QStringLiteral("NF"), rem,
-                       doc.infNF().Items(i).serie + '-' + doc.infNF().Items(i).nDoc});
-    }
-    for (int i = 0; i < doc.infNFe().Count(); ++i) {
-        const QString k = doc.infNFe().Items(i).chave;
-        out.push_back({QStringLiteral("NF-E ") + NumeroDaChave(k), ChaveEmGrupos(k), QString()});
-    }
-    for (int i = 0; i < doc.infOutros().Count(); ++i) {
-        const auto& o = doc.infOutros().Items(i);
-        switch (o.tpDoc) {
-            case TTipoDocumento::tdDeclaracao:
-                out.push_back(
-                    {QStringLiteral("DECLAR"), rem, QStringLiteral("Declaração Doc.: ") + o.nDoc});
-                break;
-            case TTipoDocumento::tdDutoviario:
-                out.push_back(
-                    {QStringLiteral("DUTO"), rem, QStringLiteral("Dutoviário Doc.: ") + o.nDoc});
-                break;
-            case TTipoDocumento::tdCFeSAT:
-            case TTipoDocumento::tdNFCe:
-                out.push_back({});  // the half-row is used and stays blank
-                break;
-            default:
-                out.push_back(
-                    {QStringLiteral("Outros"), rem,
-                     o.descOutros.trimmed().left(20) + QStringLiteral(" Doc.: ") + o.nDoc});
-                break;
-        }
-    }
+    NotasFiscais(c, rem, out);
+    NFe(c.infCTeNorm().infDoc().infNFe(), out);
+    Outros(c, rem, kOutrosA5, out);
     Anteriores(c, out);
     return out;
+}
+
+std::shared_ptr<platform::report::ReportDataset> NovoDatasetDocumentos() {
+    return std::make_shared<platform::report::ReportDataset>(
+        QStringLiteral("cdsDocumentos"),
+        QStringList{QStringLiteral("TIPO_1"), QStringLiteral("CNPJCPF_1"),
+                    QStringLiteral("DOCUMENTO_1"), QStringLiteral("TIPO_2"),
+                    QStringLiteral("CNPJCPF_2"), QStringLiteral("DOCUMENTO_2")});
 }
 
 void PreencherDocumentos(platform::report::ReportDataset& cds,

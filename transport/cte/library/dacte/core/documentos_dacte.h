@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "platform/report/report_dataset.h"
@@ -34,6 +35,8 @@ std::vector<TDocumentoDACTe> ColetarDocumentosA5(const TCTe& cte);
 TTitulosDocumentos TitulosDocumentosA4(const TCTe& cte);
 
 // Two documents a row: TIPO_1, CNPJCPF_1, DOCUMENTO_1, TIPO_2, CNPJCPF_2, DOCUMENTO_2.
+// A new, empty "cdsDocumentos" of those columns.
+std::shared_ptr<platform::report::ReportDataset> NovoDatasetDocumentos();
 void PreencherDocumentos(platform::report::ReportDataset& cds,
                          const std::vector<TDocumentoDACTe>& documentos);
 

@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
+#include "transport/cte/library/dacte/core/testing/caixas_dacte_teste.h"
+#include "transport/cte/library/dacte/core/testing/carimbo_dacte_teste.h"
 #include "transport/cte/library/events/core/env_evento_cte.h"
 #include "transport/testing/dacte_teste.h"
 
@@ -21,9 +23,7 @@ class EventoDACTe : public DACTeTeste {
 protected:
     void SetUp() override {
         DACTeTeste::SetUp();
-        dacte_.DataHoraImpressao = QDateTime(QDate(2026, 3, 5), QTime(8, 9, 10));
-        dacte_.Sistema = "Retaguarda";
-        dacte_.Usuario = "ANA";
+        CarimbarImpressao(dacte_);
         CTeAutorizado(c_);
     }
     // An event of the sample document with its authority's reply.
@@ -308,9 +308,12 @@ TEST_F(EventoDACTe, HomologationWatermarkAndCorrections) {
         c.valorAlterado = dados[i][2];
     }
     r = Preparar(cce, nullptr);
-    EXPECT_EQ(Texto(r, 0, "correcao.item"), "1\n2\n3");
-    EXPECT_EQ(Texto(r, 0, "correcao.grupo"), "ide\ncompl\nrem");
-    EXPECT_EQ(Texto(r, 0, "correcao.campo"), "natOp\nxObs\nxNome");
+    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+                   {
+                       {"correcao.item", "1\n2\n3"},
+                       {"correcao.grupo", "ide\ncompl\nrem"},
+                       {"correcao.campo", "natOp\nxObs\nxNome"},
+                   });
     EXPECT_EQ(Texto(r, 0, "correcao.valor"),
               "PRESTACAO DE SERVICO\nNOVA OBSERVACAO\nREMETENTE CORRIGIDO");
     for (const char* rotulo : {"ITEM", "GRUPO", "CAMPO", "VALOR"}) {

@@ -4,6 +4,7 @@
 
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/dacte/core/dacte_rl.h"
+#include "transport/cte/library/dacte/core/documentos_dacte.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
 #include "transport/cte/library/model/core/cte.h"
 
@@ -45,12 +46,7 @@ void MargensDoLeiaute(platform::report::PageSetup& page) {
 
 }  // namespace
 
-TfrmCTeDAEventoRL::TfrmCTeDAEventoRL()
-    : cdsDocumentos(std::make_shared<platform::report::ReportDataset>(
-          QStringLiteral("cdsDocumentos"),
-          QStringList{QStringLiteral("TIPO_1"), QStringLiteral("CNPJCPF_1"),
-                      QStringLiteral("DOCUMENTO_1"), QStringLiteral("TIPO_2"),
-                      QStringLiteral("CNPJCPF_2"), QStringLiteral("DOCUMENTO_2")})) {
+TfrmCTeDAEventoRL::TfrmCTeDAEventoRL() : cdsDocumentos(NovoDatasetDocumentos()) {
     MargensDoLeiaute(RLCTeEvento.Layout.page);
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "dfe/webservice/core/dfe_comum.h"
+#include "transport/cte/library/dacte/core/testing/carimbo_dacte_teste.h"
 #include "transport/testing/dacte_teste.h"
 
 namespace transport::teste {
@@ -16,9 +17,7 @@ class InutilizacaoDACTe : public DACTeTeste {
 protected:
     void SetUp() override {
         DACTeTeste::SetUp();
-        dacte_.DataHoraImpressao = QDateTime(QDate(2026, 3, 5), QTime(8, 9, 10));
-        dacte_.Sistema = "Retaguarda";
-        dacte_.Usuario = "ANA";
+        CarimbarImpressao(dacte_);
         dfe::TinutDFe& i = fx_.InutCTe();
         i.ID = "ID35261122233300018157001000000015000000020";
         i.tpAmb = dfe::TFxTipoAmbiente::taProducao;

@@ -26,10 +26,8 @@ QString Sistema(Currency v) {
 }  // namespace
 
 Band BlocoModalRodoviario(const TDesenhoDACTe& g, const TCTe& c) {
-    Band b;
     const double altura = 44;
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_10_ModRodFracionado")));
+    Band b = g.Bloco(altura, QStringLiteral("rlb_10_ModRodFracionado"));
     // A simplified CT-e that substitutes none carries its road data in infModal.
     const TRodo& rodo =
         c.ide().tpCTe == TTipoCTe::tcCTeSimp ? c.infModal().rodo() : c.infCTeNorm().rodo();
@@ -108,10 +106,8 @@ Band BlocoModalRodoviario(const TDesenhoDACTe& g, const TCTe& c) {
 }
 
 Band BlocoLotacao(const TDesenhoDACTe& g, const TCTe& c) {
-    Band b;
     const double altura = 107;
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_11_ModRodLot104")));
+    Band b = g.Bloco(altura, QStringLiteral("rlb_11_ModRodLot104"));
     const TRodo& rodo = c.infCTeNorm().rodo();
     QStringList tipo, placa, uf, rntrc;
     for (int k = 0; k < rodo.veic().Count(); ++k) {
@@ -171,10 +167,8 @@ Band BlocoLotacao(const TDesenhoDACTe& g, const TCTe& c) {
 }
 
 Band BlocoModalAereo(const TDesenhoDACTe& g, const TCTe& c) {
-    Band b;
     const double altura = 97;
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_12_ModAereo")));
+    Band b = g.Bloco(altura, QStringLiteral("rlb_12_ModAereo"));
     g.Titulo(b, QStringLiteral("INFORMAÇÕES ESPECÍFICAS DO MODAL AÉREO"));
     const TAereo& a = c.infCTeNorm().aereo();
     g.Campo(b, 0, 12, W / 2, 28, QStringLiteral("CARACTERISTICAS ADICIONAIS DO SERVIÇO"),
@@ -211,10 +205,8 @@ Band BlocoModalAereo(const TDesenhoDACTe& g, const TCTe& c) {
 }
 
 Band BlocoModalAquaviario(const TDesenhoDACTe& g, const TCTe& c) {
-    Band b;
     const double altura = 92;
-    b.height = g.U(altura);
-    b.Add(g.Moldura(altura, QStringLiteral("rlb_13_ModAquaviario")));
+    Band b = g.Bloco(altura, QStringLiteral("rlb_13_ModAquaviario"));
     g.Titulo(b, QStringLiteral("DADOS ESPECÍFICOS DO MODAL AQUAVIÁRIO"));
     const TAquav& a = c.infCTeNorm().aquav();
     QStringList balsas;

@@ -1,6 +1,5 @@
 #include "transport/cte/library/events/core/cons_sit_cte.h"
 
-#include "dfe/base/core/validador_documento.h"
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/util/core/texto_xml.h"
 #include "dfe/xml/core/mensagens_xml.h"
@@ -28,12 +27,6 @@ QString TConsSitCTe::GerarXML() const {
     return eventos::PedidoSituacao("consSitCTe", kCTeNamespace, Versao, tpAmb, "chCTe", chCTe);
 }
 
-QString TConsSitCTe::ObterNomeArquivo() const {
-    // The key becomes a file name: letters and digits only.
-    return dfe::SomenteAlfanumericos(dfe::util::ExtrairChaveDoId(chCTe)) +
-           QStringLiteral("-ped-sit.xml");
-}
-
 TRetConsSitCTe::TRetConsSitCTe(const QString& versao)
     : protCTe(versao,
               QStringLiteral("xmlns=\"") + QString::fromLatin1(kCTeNamespace) + QLatin1Char('"'),
@@ -41,13 +34,8 @@ TRetConsSitCTe::TRetConsSitCTe(const QString& versao)
 
 bool TRetConsSitCTe::LerXml() {
     return LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
-        versao = Atributo(&raiz, QStringLiteral("versao"));
-        verAplic = Texto(&raiz, "verAplic");
-        tpAmb = eventos::AmbienteDe(&raiz);
-        cUF = Inteiro(&raiz, "cUF");
+        eventos::LerCabecalhoSituacao(raiz, *this);
         nRec = Texto(&raiz, "nRec");
-        cStat = Inteiro(&raiz, "cStat");
-        xMotivo = Texto(&raiz, "xMotivo");
         dhRecbto = DataHora(&raiz, QStringLiteral("dhRecbto"));
         chCTe = Texto(&raiz, "chCTe");
 
@@ -59,20 +47,8 @@ bool TRetConsSitCTe::LerXml() {
                 XMLprotCTe = !recebidos.isEmpty() && !recebidos.first().isEmpty()
                                  ? recebidos.first()
                                  : prot->OuterXml();
-                if (const TFxXmlNode* inf = Filho(prot, "infProt")) {
-                    protCTe.tpAmb = eventos::AmbienteDe(inf);
-                    protCTe.verAplic = Texto(inf, "verAplic");
-                    protCTe.chDFe = Texto(inf, "chCTe");
-                    protCTe.dhRecbto = DataHora(inf, QStringLiteral("dhRecbto"));
-                    protCTe.nProt = Texto(inf, "nProt");
-                    protCTe.digVal = Texto(inf, "digVal");
-                    protCTe.cStat = Texto(inf, "cStat");
-                    protCTe.xMotivo = Texto(inf, "xMotivo");
-                    if (const TFxXmlNode* fisco = Filho(inf, "infFisco")) {
-                        protCTe.cMsg = QString::number(Inteiro(fisco, "cMsg"));
-                        protCTe.xMsg = Texto(fisco, "xMsg");
-                    }
-                }
+                if (const TFxXmlNode* inf = Filho(prot, "infProt"))
+                    eventos::LerInfProt(inf, protCTe, "chCTe");
             }
 
         retCancCTe.cStat = 0;

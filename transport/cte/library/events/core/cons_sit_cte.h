@@ -7,31 +7,23 @@
 #include "dfe/codes/core/conversao.h"
 #include "dfe/webservice/core/dfe_comum.h"
 #include "transport/cte/library/events/core/ret_evento_cte.h"
+#include "transport/shared/events/core/evento_transporte.h"
 
 // The situation query of one CT-e: the request consSitCTe and the reply retConsSitCTe with the
 // authorisation protocol, the cancellation and every processed event the authority holds.
 
 namespace transport::cte {
 
-class TConsSitCTe {
+class TConsSitCTe : public eventos::TPedidoSituacao {
 public:
-    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
     QString chCTe;  // written as given
-    QString Versao;
 
     QString GerarXML() const;
-    // The characters of the key (any prefix dropped) + "-ped-sit.xml".
-    QString ObterNomeArquivo() const;
+    QString ObterNomeArquivo() const { return eventos::NomeArquivoSituacao(chCTe); }
 };
 
-class TRetCancCTe {
+class TRetCancCTe : public eventos::TCabecalhoSituacao {
 public:
-    QString versao;
-    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
-    QString verAplic;
-    int cStat = 0;
-    QString xMotivo;
-    int cUF = 0;
     QString chCTe;
     QDateTime dhRecbto;
     QString nProt;
@@ -43,7 +35,7 @@ struct TRetEventoCTeCollectionItem {
 
 using TRetEventoCTeCollection = TListaEventoCTe<TRetEventoCTeCollectionItem>;
 
-class TRetConsSitCTe {
+class TRetConsSitCTe : public eventos::TCabecalhoSituacao {
 public:
     explicit TRetConsSitCTe(const QString& versao);
 
@@ -51,12 +43,6 @@ public:
     // only what the answer holds; the events and retCancCTe.cStat are reset on every call.
     bool LerXml();
 
-    QString versao;
-    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
-    QString verAplic;
-    int cStat = 0;
-    QString xMotivo;
-    int cUF = 0;
     QDateTime dhRecbto;
     QString chCTe;
     dfe::TProcDFe protCTe;

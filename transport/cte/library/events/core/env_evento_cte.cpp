@@ -28,43 +28,6 @@ QVariant Dec(Currency c) {
     return QVariant::fromValue(c);
 }
 
-const char* GrupoDoTipo(E tipo) {
-    switch (tipo) {
-        case E::teCCe:
-            return "evCCeCTe";
-        case E::teCancelamento:
-            return "evCancCTe";
-        case E::teEPEC:
-            return "evEPECCTe";
-        case E::teMultiModal:
-            return "evRegMultimodal";
-        case E::tePrestDesacordo:
-            return "evPrestDesacordo";
-        case E::teCancPrestDesacordo:
-            return "evCancPrestDesacordo";
-        case E::teGTV:
-            return "evGTV";
-        case E::teComprEntrega:
-            return "evCECTe";
-        case E::teCancComprEntrega:
-            return "evCancCECTe";
-        case E::teInsucessoEntregaCTe:
-            return "evIECTe";
-        case E::teCancInsucessoEntregaCTe:
-            return "evCancIECTe";
-        case E::teVinculoPgto:
-            return "evVincPgto";
-        case E::teCancVinculoPgto:
-            return "evCancVincPgto";
-        case E::teSolicApropCredPres:
-            return "evApropriaCredPres";
-        case E::teSolicEstornoApropCredPres:
-            return "evEstornoApropCredPres";
-        default:
-            return nullptr;
-    }
-}
-
 }  // namespace
 
 TEventoCTe::TEventoCTe() {
@@ -130,7 +93,7 @@ TEventoCTe::TNo TEventoCTe::Gerar_infEvento(TInfEvento& ev) {
 }
 
 void TEventoCTe::Gerar_Grupo(TFxXmlNode* det, const TInfEvento& ev) {
-    const char* nome = GrupoDoTipo(ev.tpEvento);
+    const char* nome = GrupoDoEvento(ev.tpEvento, true);
     if (!nome)
         return;
     const TDetEvento& d = ev.detEvento;
@@ -495,14 +458,7 @@ bool TEventoCTe::LerXMLFromString(const QString& aXML) {
     for (int k = 0; k < l.infEntrega.Count(); ++k)
         d.infEntrega.New() = l.infEntrega.Items(k);
 
-    if (r.retEvento.Count() > 0) {
-        item.RetInfEvento = r.retEvento.Items(0).RetInfEvento;
-        item.RetInfEvento.NomeArquivo.clear();
-    }
-    item.signature.URI = r.signature.URI;
-    item.signature.DigestValue = r.signature.DigestValue;
-    item.signature.SignatureValue = r.signature.SignatureValue;
-    item.signature.X509Certificate = r.signature.X509Certificate;
+    item.AssumirResultadoEAssinatura(r);
     return ok;
 }
 

@@ -12,6 +12,7 @@
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
+#include "transport/shared/testing/lote_evento_teste.h"
 #include "transport/testing/cte_exemplo.h"
 #include "transport/testing/evento_esquema_teste.h"
 
@@ -45,20 +46,12 @@ protected:
     }
 
     TInfEvento& Novo(E tipo, const QString& chave = Chave()) {
-        TInfEvento& ev = lote_.Evento.New().InfEvento;
-        ev.tpEvento = tipo;
+        TInfEvento& ev = teste::NovoEvento(lote_, tipo, Momento(10, 10));
         ev.chCTe = chave;
         ev.CNPJ = "11.222.333/0001-81";
-        ev.SetcOrgao(35);
-        ev.tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
-        ev.dhEvento = Momento(10, 10);
-        ev.nSeqEvento = 1;
         return ev;
     }
-    QString Gerar() {
-        lote_.GerarXml();
-        return lote_.XmlEnvio;
-    }
+    QString Gerar() { return teste::GerarLote(lote_); }
     // The request up to detEvento's start tag, as the tables say for an event of SP.
     static QString Cabeca(const char* codigo, const QString& versao = "4.00",
                           const QString& seq = "001") {

@@ -51,4 +51,36 @@ QString TInfEvento::DescricaoTipoEvento(dfe::TFxTipoEvento tipoEvento) {
     return transport::cte::DescricaoTipoEvento(tipoEvento);
 }
 
+const char* GrupoDoEvento(dfe::TFxTipoEvento tipo, bool soEscritos) {
+    using E = dfe::TFxTipoEvento;
+    static const struct {
+        E tipo;
+        const char* grupo;
+        bool escrito;  // by the request writer
+    } kGrupos[] = {
+        {E::teCCe, "evCCeCTe", true},
+        {E::teCancelamento, "evCancCTe", true},
+        {E::teEPEC, "evEPECCTe", true},
+        {E::teMultiModal, "evRegMultimodal", true},
+        {E::teRegistroPassagem, "evCTeRegPassagem", false},
+        {E::tePrestDesacordo, "evPrestDesacordo", true},
+        {E::teCancPrestDesacordo, "evCancPrestDesacordo", true},
+        {E::teGTV, "evGTV", true},
+        {E::teMDFeAutorizado2, "evCTeAutorizadoMDFe", false},
+        {E::teComprEntrega, "evCECTe", true},
+        {E::teCancComprEntrega, "evCancCECTe", true},
+        {E::teInsucessoEntregaCTe, "evIECTe", true},
+        {E::teCancInsucessoEntregaCTe, "evCancIECTe", true},
+        {E::teRegistroPassagemMDFe, "evCTeRegPassagemAutoMDFe", false},
+        {E::teVinculoPgto, "evVincPgto", true},
+        {E::teCancVinculoPgto, "evCancVincPgto", true},
+        {E::teSolicApropCredPres, "evApropriaCredPres", true},
+        {E::teSolicEstornoApropCredPres, "evEstornoApropCredPres", true},
+    };
+    for (const auto& g : kGrupos)
+        if (g.tipo == tipo)
+            return g.escrito || !soEscritos ? g.grupo : nullptr;
+    return nullptr;
+}
+
 }  // namespace transport::cte

@@ -161,4 +161,9 @@ class TInfEventoCollectionItem : public eventos::TEntradaEvento<TInfEvento, TRet
 
 using TInfEventoCollection = TListaEventoCTe<TInfEventoCollectionItem>;
 
+// The detail group's element of an event type, null for a type without one; with soEscritos,
+// only the groups the request writer writes (the reader also reads the groups the authority
+// writes).
+const char* GrupoDoEvento(dfe::TFxTipoEvento tipo, bool soEscritos);
+
 }  // namespace transport::cte

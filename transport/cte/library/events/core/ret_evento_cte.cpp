@@ -27,49 +27,6 @@ E TipoDoCodigo(const QString& codigo) {
     return StrToTpEventoCTe(ok, codigo);
 }
 
-const char* GrupoLido(E tipo) {
-    switch (tipo) {
-        case E::teCCe:
-            return "evCCeCTe";
-        case E::teCancelamento:
-            return "evCancCTe";
-        case E::teEPEC:
-            return "evEPECCTe";
-        case E::teMultiModal:
-            return "evRegMultimodal";
-        case E::teRegistroPassagem:
-            return "evCTeRegPassagem";
-        case E::tePrestDesacordo:
-            return "evPrestDesacordo";
-        case E::teGTV:
-            return "evGTV";
-        case E::teMDFeAutorizado2:
-            return "evCTeAutorizadoMDFe";
-        case E::teComprEntrega:
-            return "evCECTe";
-        case E::teCancComprEntrega:
-            return "evCancCECTe";
-        case E::teCancPrestDesacordo:
-            return "evCancPrestDesacordo";
-        case E::teInsucessoEntregaCTe:
-            return "evIECTe";
-        case E::teCancInsucessoEntregaCTe:
-            return "evCancIECTe";
-        case E::teRegistroPassagemMDFe:
-            return "evCTeRegPassagemAutoMDFe";
-        case E::teSolicApropCredPres:
-            return "evApropriaCredPres";
-        case E::teVinculoPgto:
-            return "evVincPgto";
-        case E::teCancVinculoPgto:
-            return "evCancVincPgto";
-        case E::teSolicEstornoApropCredPres:
-            return "evEstornoApropCredPres";
-        default:
-            return nullptr;
-    }
-}
-
 void LerParte(const TFxXmlNode* no, TInfRemDest& p) {
     if (!no)
         return;
@@ -202,26 +159,15 @@ void LerInfEvento(const TFxXmlNode* inf, TInfEvento& ev) {
     ev.dhEvento = DataHoraDe(inf, "dhEvento");
     ev.tpEvento = TipoDoCodigo(Texto(inf, "tpEvento"));
     ev.nSeqEvento = Inteiro(inf, "nSeqEvento");
-    const TFxXmlNode* det = Filho(inf, "detEvento");
-    if (!det)
-        return;
-    ev.versaoEvento = Atributo(det, QStringLiteral("versaoEvento"));
-    const char* nome = GrupoLido(ev.tpEvento);
-    if (const TFxXmlNode* g = nome ? Filho(det, nome) : nullptr)
-        LerGrupo(g, ev.detEvento);
+    eventos::LerDetalheEvento(
+        inf, ev, [](E tipo) { return GrupoDoEvento(tipo, false); }, LerGrupo);
 }
 
 }  // namespace
 
 bool TRetEventoCTe::LerXml() {
     const auto lerResultados = [this](const TFxXmlNode& no) {
-        for (const TFxXmlNode* inf : no.Childrens().FindAllAnyNs(QStringLiteral("infEvento"))) {
-            TRetInfEvento& r = retEvento.New().RetInfEvento;
-            eventos::LerResultadoEvento(inf, r, "chCTe", &TRetInfEvento::chCTe, StrToTpEventoCTe);
-            tpAmb = r.tpAmb;
-            cStat = r.cStat;
-            xMotivo = r.xMotivo;
-        }
+        eventos::LerResultadosEvento(no, *this, "chCTe", &TRetInfEvento::chCTe, StrToTpEventoCTe);
     };
     const auto lerEvento = [this](const TFxXmlNode& evento) {
         if (const TFxXmlNode* sig = Filho(&evento, "Signature"))

@@ -6,53 +6,14 @@
 #include <vector>
 
 #include "dfe/codes/core/tabela_codigos.h"
+#include "transport/shared/testing/tabelas_codigos_teste.h"
 
 namespace transport::mdfe {
 namespace {
 
-// One row of a code table as the layout gives it: ordinal, code, printed text.
-struct Linha {
-    int ordinal;
-    const char* codigo;
-    const char* texto;
-};
-
-// One code pair seen through ordinals.
-struct Par {
-    const char* nome;
-    std::function<QString(int)> paraCodigo;
-    std::function<QString(int)> paraTexto;  // empty: the enumeration has no printed text
-    std::function<int(bool&, const QString&)> paraValor;
-    std::vector<Linha> linhas;
-    std::vector<const char*> fora;  // codes outside the table: the first row's value, ok false
-    int primeiro = 0;               // the value of the table's first row
-};
-
-template <typename E>
-Par P(const char* nome, QString (*toStr)(E), E (*strTo)(bool&, const QString&),
-      std::vector<Linha> linhas, std::vector<const char*> fora, QString (*toTexto)(E) = nullptr) {
-    Par p{nome,
-          [toStr](int i) { return toStr(static_cast<E>(i)); },
-          {},
-          [strTo](bool& ok, const QString& s) { return static_cast<int>(strTo(ok, s)); },
-          std::move(linhas),
-          std::move(fora)};
-    if (toTexto)
-        p.paraTexto = [toTexto](int i) { return toTexto(static_cast<E>(i)); };
-    return p;
-}
-
-void PrintTo(const Par& p, std::ostream* os) {
-    *os << p.nome;
-}
-
-std::vector<Linha> Codigos(std::initializer_list<const char*> codigos) {
-    std::vector<Linha> l;
-    int i = 0;
-    for (const char* c : codigos)
-        l.push_back({i++, c, ""});
-    return l;
-}
+using teste::Codigos;
+using teste::Tabela;
+using Par = teste::TabelaCodigos;
 
 class TabelasMDFe : public ::testing::TestWithParam<Par> {};
 
@@ -61,59 +22,42 @@ class TabelasMDFe : public ::testing::TestWithParam<Par> {};
 // writes the empty text.
 TEST_P(TabelasMDFe, EveryRowBothWaysAndTheMiss) {
     const Par& t = GetParam();
-    int maior = 0;
-    for (const Linha& l : t.linhas) {
-        maior = std::max(maior, l.ordinal);
-        const QString codigo = QString::fromUtf8(l.codigo);
-        EXPECT_EQ(t.paraCodigo(l.ordinal), codigo) << l.ordinal;
-        if (t.paraTexto) {
-            EXPECT_EQ(t.paraTexto(l.ordinal), QString::fromUtf8(l.texto)) << l.ordinal;
-        }
-        for (const QString& lido : {codigo, codigo.toLower(), codigo.toUpper()}) {
-            bool ok = false;
-            EXPECT_EQ(t.paraValor(ok, lido), l.ordinal) << lido.toStdString();
-            EXPECT_TRUE(ok) << lido.toStdString();
-        }
-    }
-    for (const char* codigo : t.fora) {
-        bool ok = true;
-        EXPECT_EQ(t.paraValor(ok, QString::fromUtf8(codigo)), t.primeiro) << codigo;
-        EXPECT_FALSE(ok) << codigo;
-    }
-    EXPECT_TRUE(t.paraCodigo(maior + 1).isEmpty());
-    if (t.paraTexto) {
-        EXPECT_TRUE(t.paraTexto(maior + 1).isEmpty());
-    }
+    teste::ConferirTabela(t, teste::MaiorOrdinal(t) + 1,
+                          [](const teste::LinhaCodigo& l, int valor, const QString& lido) {
+                              EXPECT_EQ(valor, l.ordinal) << lido.toStdString();
+                          });
 }
 
 Par AltoDesempenho() {
     // The table over the core's indicator: tiSim (ordinal 0) "1", tiNao (1) empty; its first
     // row is tiSim, so "0" reads as tiSim with ok false.
-    return P("indAltoDesemp", IndAltoDesempToStr, StrToIndAltoDesemp, {{0, "1", ""}, {1, "", ""}},
-             {"0", "2", "S"});
+    return Tabela("indAltoDesemp", IndAltoDesempToStr, StrToIndAltoDesemp,
+                  {{0, "1", ""}, {1, "", ""}}, {"0", "2", "S"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Mdfe, TabelasMDFe,
     ::testing::Values(
-        P("TTpEmitenteMDFe", TpEmitenteToStr, StrToTpEmitente, Codigos({"1", "2", "3"}),
-          {"0", "4", "", "01"}),
-        P("TModalMDFe", ModalToStr, StrToModal, Codigos({"1", "2", "3", "4"}), {"5", "01", ""}),
-        P("TTransportadorMDFe", TransportadorToStr, StrToTransportador,
-          Codigos({"0", "1", "2", "3"}), {"4", "", "9"}),
-        P("TRspSegMDFe", RspSegToStr, StrToRspSeg,
-          {{0, "1", "EMITENTE"}, {1, "2", "TOMADOR SERVICO"}}, {"0", "3", ""}, RspSegToTexto),
-        P("TCarga", CargaToStr, StrToCarga,
-          Codigos({"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"}),
-          {"1", "13", "00", ""}),
-        P("TIndPag", IndPagToStr, StrToIndPag, Codigos({"0", "1"}), {"2", ""}),
-        P("TComp", CompToStr, StrToComp, Codigos({"01", "02", "03", "04", "99"}), {"05", "1", ""}),
-        P("TtpValePed", tpValePedToStr, StrTotpValePed, Codigos({"", "01", "02", "03", "04"}),
-          {"05", "1"}),
-        P("TcategCombVeic", categCombVeicToStr, StrTocategCombVeic,
-          Codigos({"", "02", "04", "06", "07", "08", "10", "11", "12", "13", "14"}),
-          {"03", "05", "09", "01", "15"}),
-        P("TtpAntecip", tpAntecipToStr, StrTotpAntecip, Codigos({"", "0", "1", "2"}), {"3"}),
+        Tabela("TTpEmitenteMDFe", TpEmitenteToStr, StrToTpEmitente, Codigos({"1", "2", "3"}),
+               {"0", "4", "", "01"}),
+        Tabela("TModalMDFe", ModalToStr, StrToModal, Codigos({"1", "2", "3", "4"}),
+               {"5", "01", ""}),
+        Tabela("TTransportadorMDFe", TransportadorToStr, StrToTransportador,
+               Codigos({"0", "1", "2", "3"}), {"4", "", "9"}),
+        Tabela("TRspSegMDFe", RspSegToStr, StrToRspSeg,
+               {{0, "1", "EMITENTE"}, {1, "2", "TOMADOR SERVICO"}}, {"0", "3", ""}, RspSegToTexto),
+        Tabela("TCarga", CargaToStr, StrToCarga,
+               Codigos({"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"}),
+               {"1", "13", "00", ""}),
+        Tabela("TIndPag", IndPagToStr, StrToIndPag, Codigos({"0", "1"}), {"2", ""}),
+        Tabela("TComp", CompToStr, StrToComp, Codigos({"01", "02", "03", "04", "99"}),
+               {"05", "1", ""}),
+        Tabela("TtpValePed", tpValePedToStr, StrTotpValePed, Codigos({"", "01", "02", "03", "04"}),
+               {"05", "1"}),
+        Tabela("TcategCombVeic", categCombVeicToStr, StrTocategCombVeic,
+               Codigos({"", "02", "04", "06", "07", "08", "10", "11", "12", "13", "14"}),
+               {"03", "05", "09", "01", "15"}),
+        Tabela("TtpAntecip", tpAntecipToStr, StrTotpAntecip, Codigos({"", "0", "1", "2"}), {"3"}),
         AltoDesempenho()));
 
 TEST(ConversaoMDFe, TheCasesTheLayoutCallsOut) {

@@ -27,12 +27,6 @@ QString TConsSitMDFe::GerarXML() const {
     return eventos::PedidoSituacao("consSitMDFe", kNameSpaceMDFe, Versao, tpAmb, "chMDFe", chMDFe);
 }
 
-QString TConsSitMDFe::ObterNomeArquivo() const {
-    // The key becomes a file name: letters and digits only.
-    return dfe::SomenteAlfanumericos(dfe::util::ExtrairChaveDoId(chMDFe)) +
-           QStringLiteral("-ped-sit.xml");
-}
-
 QString TConsMDFeNaoEnc::GerarXML() const {
     const QString doc = dfe::SomenteAlfanumericos(CNPJCPF);
     return QStringLiteral("<consMDFeNaoEnc xmlns=\"") + QString::fromLatin1(kNameSpaceMDFe) +
@@ -50,30 +44,13 @@ TRetConsSitMDFe::TRetConsSitMDFe(const QString& versao)
 
 bool TRetConsSitMDFe::LerXml() {
     return LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
-        versao = Atributo(&raiz, QStringLiteral("versao"));
-        verAplic = Texto(&raiz, "verAplic");
-        tpAmb = eventos::AmbienteDe(&raiz);
-        cUF = Inteiro(&raiz, "cUF");
-        cStat = Inteiro(&raiz, "cStat");
-        xMotivo = Texto(&raiz, "xMotivo");
+        eventos::LerCabecalhoSituacao(raiz, *this);
         chMDFe = Texto(&raiz, "chMDFe");
         const bool comProtocolo = cStat == 100 || cStat == 101 || cStat == 132;
         if (const TFxXmlNode* prot = comProtocolo ? Filho(&raiz, "protMDFe") : nullptr) {
             XMLprotMDFe = prot->OuterXml();
-            if (const TFxXmlNode* inf = Filho(prot, "infProt")) {
-                protMDFe.tpAmb = eventos::AmbienteDe(inf);
-                protMDFe.verAplic = Texto(inf, "verAplic");
-                protMDFe.chDFe = Texto(inf, "chMDFe");
-                protMDFe.dhRecbto = DataHora(inf, QStringLiteral("dhRecbto"));
-                protMDFe.nProt = Texto(inf, "nProt");
-                protMDFe.digVal = Texto(inf, "digVal");
-                protMDFe.cStat = Texto(inf, "cStat");
-                protMDFe.xMotivo = Texto(inf, "xMotivo");
-                if (const TFxXmlNode* fisco = Filho(inf, "infFisco")) {
-                    protMDFe.cMsg = QString::number(Inteiro(fisco, "cMsg"));
-                    protMDFe.xMsg = Texto(fisco, "xMsg");
-                }
-            }
+            if (const TFxXmlNode* inf = Filho(prot, "infProt"))
+                eventos::LerInfProt(inf, protMDFe, "chMDFe");
             // Some senders put it inside the protocol.
             LerInfraSA(Filho(prot, "procInfraSA"), procInfraSA);
         }
@@ -95,12 +72,7 @@ bool TRetConsSitMDFe::LerXml() {
 
 bool TRetConsMDFeNaoEnc::LerXml() {
     return LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
-        versao = Atributo(&raiz, QStringLiteral("versao"));
-        verAplic = Texto(&raiz, "verAplic");
-        tpAmb = eventos::AmbienteDe(&raiz);
-        cUF = Inteiro(&raiz, "cUF");
-        cStat = Inteiro(&raiz, "cStat");
-        xMotivo = Texto(&raiz, "xMotivo");
+        eventos::LerCabecalhoSituacao(raiz, *this);
         InfMDFe.Clear();
         for (const TFxXmlNode* i : raiz.Childrens().FindAllAnyNs(QStringLiteral("infMDFe"))) {
             TRetInfMDFeCollectionItem& item = InfMDFe.New();

@@ -6,6 +6,7 @@
 #include "dfe/webservice/core/dfe_comum.h"
 #include "transport/mdfe/library/events/core/ret_evento_mdfe.h"
 #include "transport/mdfe/library/model/core/proc_infra_sa.h"
+#include "transport/shared/events/core/evento_transporte.h"
 
 // The MDF-e queries: the situation of one manifest (consSitMDFe, answer retConsSitMDFe with the
 // protocol, the infrastructure-system protocol and the events) and the manifests of an issuer
@@ -13,22 +14,17 @@
 
 namespace transport::mdfe {
 
-class TConsSitMDFe {
+class TConsSitMDFe : public eventos::TPedidoSituacao {
 public:
-    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
     QString chMDFe;  // written as stored
-    QString Versao;
 
     QString GerarXML() const;
-    // The characters of the key (any prefix dropped) + "-ped-sit.xml".
-    QString ObterNomeArquivo() const;
+    QString ObterNomeArquivo() const { return eventos::NomeArquivoSituacao(chMDFe); }
 };
 
-class TConsMDFeNaoEnc {
+class TConsMDFeNaoEnc : public eventos::TPedidoSituacao {
 public:
-    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
     QString CNPJCPF;
-    QString Versao;
 
     // The document's letters and digits: 14 give CNPJ, any other length CPF.
     QString GerarXML() const;
@@ -39,7 +35,7 @@ struct TRetEventoMDFeCollectionItem {
 };
 using TRetEventoMDFeCollection = TListaMDFe<TRetEventoMDFeCollectionItem>;
 
-class TRetConsSitMDFe {
+class TRetConsSitMDFe : public eventos::TCabecalhoSituacao {
 public:
     explicit TRetConsSitMDFe(const QString& versao);
 
@@ -47,12 +43,6 @@ public:
     // same). False for an empty or unreadable text or a refused value.
     bool LerXml();
 
-    QString versao;
-    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
-    QString verAplic;
-    int cStat = 0;
-    QString xMotivo;
-    int cUF = 0;
     QString chMDFe;
     dfe::TProcDFe protMDFe;
     TRetEventoMDFeCollection procEventoMDFe;
@@ -66,16 +56,10 @@ struct TRetInfMDFeCollectionItem {
 };
 using TRetInfMDFeCollection = TListaMDFe<TRetInfMDFeCollectionItem>;
 
-class TRetConsMDFeNaoEnc {
+class TRetConsMDFeNaoEnc : public eventos::TCabecalhoSituacao {
 public:
     bool LerXml();
 
-    QString versao;
-    dfe::TFxTipoAmbiente tpAmb = dfe::TFxTipoAmbiente::taProducao;
-    QString verAplic;
-    int cStat = 0;
-    QString xMotivo;
-    int cUF = 0;
     TRetInfMDFeCollection InfMDFe;
     QString XmlRetorno;
 };

@@ -289,14 +289,7 @@ bool TEventoMDFe::LerXMLFromString(const QString& aXML) {
             if (p.indPag != TIndPag::ipPrazo)
                 p.infPrazo().Clear();
         }
-    if (r.retEvento.Count() > 0) {
-        item.RetInfEvento = r.retEvento.Items(0).RetInfEvento;
-        item.RetInfEvento.NomeArquivo.clear();
-    }
-    item.signature.URI = r.signature.URI;
-    item.signature.DigestValue = r.signature.DigestValue;
-    item.signature.SignatureValue = r.signature.SignatureValue;
-    item.signature.X509Certificate = r.signature.X509Certificate;
+    item.AssumirResultadoEAssinatura(r);
     return true;
 }
 

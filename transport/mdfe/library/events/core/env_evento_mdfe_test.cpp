@@ -13,6 +13,7 @@
 #include "platform/base/date_time.h"
 #include "transport/mdfe/library/conversions/core/eventos_mdfe.h"
 #include "transport/mdfe/library/model/core/mdfe.h"
+#include "transport/shared/testing/lote_evento_teste.h"
 #include "transport/testing/cte_exemplo.h"
 #include "transport/testing/evento_esquema_teste.h"
 
@@ -179,20 +180,12 @@ protected:
         lote_.Opcoes().FormatoAlerta = QStringLiteral("%ID%|%TAG%|%MSG%");
     }
     TInfEvento& Novo(E tipo, const QString& chave = Chave()) {
-        TInfEvento& ev = lote_.Evento.New().InfEvento;
-        ev.tpEvento = tipo;
+        TInfEvento& ev = teste::NovoEvento(lote_, tipo, Momento(10, 10));
         ev.chMDFe = chave;
         ev.CNPJCPF = "11222333000181";
-        ev.SetcOrgao(35);
-        ev.tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
-        ev.dhEvento = Momento(10, 10);
-        ev.nSeqEvento = 1;
         return ev;
     }
-    QString Gerar() {
-        lote_.GerarXml();
-        return lote_.XmlEnvio;
-    }
+    QString Gerar() { return teste::GerarLote(lote_); }
     static QString Cabeca(const char* codigo) {
         const QString k = Chave();
         return "<eventoMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\">"

@@ -114,27 +114,15 @@ void LerInfEvento(const TFxXmlNode* inf, TInfEvento& ev) {
     ev.tpEvento = StrToTpEventoMDFe(ok, Texto(inf, "tpEvento"));
     ev.nSeqEvento = Inteiro(inf, "nSeqEvento");
     ev.versaoEvento = Texto(inf, "verEvento");
-    const TFxXmlNode* det = Filho(inf, "detEvento");
-    if (!det)
-        return;
-    ev.versaoEvento = Atributo(det, QStringLiteral("versaoEvento"));
-    const char* nome = GrupoDe(ev.tpEvento);
-    if (const TFxXmlNode* g = nome ? Filho(det, nome) : nullptr)
-        LerGrupo(g, ev.detEvento);
+    eventos::LerDetalheEvento(inf, ev, GrupoDe, LerGrupo);
 }
 
 }  // namespace
 
 bool TRetEventoMDFe::LerXml() {
     const auto lerResultados = [this](const TFxXmlNode& no) {
-        for (const TFxXmlNode* inf : no.Childrens().FindAllAnyNs(QStringLiteral("infEvento"))) {
-            TRetInfEvento& r = retEvento.New().RetInfEvento;
-            eventos::LerResultadoEvento(inf, r, "chMDFe", &TRetInfEvento::chMDFe,
-                                        StrToTpEventoMDFe);
-            tpAmb = r.tpAmb;
-            cStat = r.cStat;
-            xMotivo = r.xMotivo;
-        }
+        eventos::LerResultadosEvento(no, *this, "chMDFe", &TRetInfEvento::chMDFe,
+                                     StrToTpEventoMDFe);
     };
     const auto lerEvento = [this](const TFxXmlNode& evento) {
         LerInfEvento(Filho(&evento, "infEvento"), InfEvento);
