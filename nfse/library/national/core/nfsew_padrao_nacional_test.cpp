@@ -280,11 +280,7 @@ TEST_F(EscritorNacional, TakersAndIntermediary) {
     const Caso casos[] = {
         {[](TDadosTomador& t) {
              t.IdentificacaoTomador.CpfCnpj = QStringLiteral("345678909");
-             t.Endereco.CodigoMunicipio = QStringLiteral("4106902");
-             t.Endereco.CEP = QStringLiteral("80010000");
-             t.Endereco.Endereco = QStringLiteral("Rua T");
-             t.Endereco.Numero = QStringLiteral("5");
-             t.Endereco.Bairro = QStringLiteral("Batel");
+             teste::EnderecoNacional(t.Endereco, "4106902", "80010000", "Rua T", "5", "Batel");
              t.Contato.Email = QStringLiteral("t@x.com");
          },
          "<toma><CPF>00345678909</CPF><xNome>Tomador</xNome><end><endNac><cMun>4106902</cMun>"
@@ -347,11 +343,7 @@ TEST_F(EscritorNacional, WrittenDpsValidatesSigned) {
     nfse.OptanteSN = TOptanteSN::osnOptanteMEEPP;
     nfse.Tomador.RazaoSocial = QStringLiteral("Tomador");
     nfse.Tomador.IdentificacaoTomador.CpfCnpj = QStringLiteral("12345678909");
-    nfse.Tomador.Endereco.CodigoMunicipio = QStringLiteral("4106902");
-    nfse.Tomador.Endereco.CEP = QStringLiteral("80010000");
-    nfse.Tomador.Endereco.Endereco = QStringLiteral("Rua T");
-    nfse.Tomador.Endereco.Numero = QStringLiteral("5");
-    nfse.Tomador.Endereco.Bairro = QStringLiteral("Batel");
+    teste::EnderecoNacional(nfse.Tomador.Endereco, "4106902", "80010000", "Rua T", "5", "Batel");
     nfse.Intermediario.RazaoSocial = QStringLiteral("Intermediario");
     nfse.Intermediario.Identificacao.Nif = QStringLiteral("X1");
     nfse.Intermediario.Endereco.CodigoPais = 1058;

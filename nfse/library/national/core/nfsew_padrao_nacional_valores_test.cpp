@@ -88,11 +88,7 @@ TEST_F(ValoresNacional, DeductionsWithoutTheTechnicalNote) {
     }
     auto& d = v.DocDeducao[0];
     d.fornec.RazaoSocial = QStringLiteral("Fornecedor");
-    d.fornec.Endereco.CodigoMunicipio = QStringLiteral("3550308");
-    d.fornec.Endereco.CEP = QStringLiteral("01001000");
-    d.fornec.Endereco.Endereco = QStringLiteral("Rua F");
-    d.fornec.Endereco.Numero = QStringLiteral("1");
-    d.fornec.Endereco.Bairro = QStringLiteral("Se");
+    teste::EnderecoNacional(d.fornec.Endereco, "3550308", "01001000", "Rua F", "1", "Se");
     Tem("</vDeducaoReducao><fornec><CNPJ>12345678000195</CNPJ><xNome>Fornecedor</xNome><end>"
         "<endNac><cMun>3550308</cMun><CEP>01001000</CEP></endNac><xLgr>Rua F</xLgr><nro>1</nro>"
         "<xBairro>Se</xBairro></end></fornec></docDedRed>");

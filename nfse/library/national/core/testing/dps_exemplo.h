@@ -12,6 +12,16 @@
 
 namespace nfse::library::teste {
 
+// A national address: the city, the CEP, the street, the number and the district.
+inline void EnderecoNacional(TEndereco& e, const char* cMun, const char* cep, const char* rua,
+                             const char* numero, const char* bairro) {
+    e.CodigoMunicipio = QString::fromUtf8(cMun);
+    e.CEP = QString::fromUtf8(cep);
+    e.Endereco = QString::fromUtf8(rua);
+    e.Numero = QString::fromUtf8(numero);
+    e.Bairro = QString::fromUtf8(bairro);
+}
+
 // A document every group of the writer can take.
 inline void Preencher(TNFSe& n) {
     n.IdentificacaoRps.Serie = QStringLiteral("1");
@@ -23,11 +33,7 @@ inline void Preencher(TNFSe& n) {
     n.tpEmit = TtpEmit::tePrestador;
     n.Prestador.IdentificacaoPrestador.CpfCnpj = QStringLiteral("12.345.678/0001-95");
     n.Prestador.RazaoSocial = QStringLiteral("Prestadora Ltda");
-    n.Prestador.Endereco.Endereco = QStringLiteral("Rua P");
-    n.Prestador.Endereco.Numero = QStringLiteral("10");
-    n.Prestador.Endereco.Bairro = QStringLiteral("Centro");
-    n.Prestador.Endereco.CodigoMunicipio = QStringLiteral("3550308");
-    n.Prestador.Endereco.CEP = QStringLiteral("01001000");
+    EnderecoNacional(n.Prestador.Endereco, "3550308", "01001000", "Rua P", "10", "Centro");
     n.Prestador.Endereco.UF = QStringLiteral("SP");
     n.OptanteSN = TOptanteSN::osnNaoOptante;
     n.RegimeEspecialTributacao = TnfseRegimeEspecialTributacao::retNenhum;
