@@ -293,13 +293,7 @@ TEST_F(EscritorNacional, TakersAndIntermediary) {
          "<toma><CNPJ>00345678000195</CNPJ><IM>77</IM><xNome>Tomador</xNome></toma>"},
         {[](TDadosTomador& t) {
              t.IdentificacaoTomador.Nif = QStringLiteral("PT999");
-             t.Endereco.CodigoPais = 1058;
-             t.Endereco.CEP = QStringLiteral("1000");
-             t.Endereco.xMunicipio = QStringLiteral("Porto");
-             t.Endereco.UF = QStringLiteral("PO");
-             t.Endereco.Endereco = QStringLiteral("Av X");
-             t.Endereco.Numero = QStringLiteral("1");
-             t.Endereco.Bairro = QStringLiteral("Foz");
+             teste::EnderecoExterior(t.Endereco, 1058, "1000", "Porto", "PO", "Av X", "1", "Foz");
          },
          "<toma><NIF>PT999</NIF><xNome>Tomador</xNome><end><endExt><cPais>BR</cPais>"
          "<cEndPost>1000</cEndPost><xCidade>Porto</xCidade><xEstProvReg>PO</xEstProvReg>"
@@ -346,13 +340,8 @@ TEST_F(EscritorNacional, WrittenDpsValidatesSigned) {
     teste::EnderecoNacional(nfse.Tomador.Endereco, "4106902", "80010000", "Rua T", "5", "Batel");
     nfse.Intermediario.RazaoSocial = QStringLiteral("Intermediario");
     nfse.Intermediario.Identificacao.Nif = QStringLiteral("X1");
-    nfse.Intermediario.Endereco.CodigoPais = 1058;
-    nfse.Intermediario.Endereco.CEP = QStringLiteral("1000");
-    nfse.Intermediario.Endereco.xMunicipio = QStringLiteral("Porto");
-    nfse.Intermediario.Endereco.UF = QStringLiteral("PO");
-    nfse.Intermediario.Endereco.Endereco = QStringLiteral("Av X");
-    nfse.Intermediario.Endereco.Numero = QStringLiteral("1");
-    nfse.Intermediario.Endereco.Bairro = QStringLiteral("Foz");
+    teste::EnderecoExterior(nfse.Intermediario.Endereco, 1058, "1000", "Porto", "PO", "Av X", "1",
+                            "Foz");
     nfse.IBSCBS.cIndOp = QStringLiteral("100301");
     nfse.IBSCBS.valores.trib.gIBSCBS.CST = TCSTIBSCBS::cst000;
     nfse.IBSCBS.valores.trib.gIBSCBS.cClassTrib = QStringLiteral("000001");

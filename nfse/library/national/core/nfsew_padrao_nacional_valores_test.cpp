@@ -245,13 +245,7 @@ TEST_F(ValoresNacional, AWholeDpsWithItsValuesValidatesSigned) {
     d.vDeducaoReducao = Valor(20);
     d.fornec.Identificacao.Nif = QStringLiteral("X9");
     d.fornec.RazaoSocial = QStringLiteral("Fornecedor");
-    d.fornec.Endereco.CodigoPais = 1058;
-    d.fornec.Endereco.CEP = QStringLiteral("1000");
-    d.fornec.Endereco.xMunicipio = QStringLiteral("Porto");
-    d.fornec.Endereco.UF = QStringLiteral("PO");
-    d.fornec.Endereco.Endereco = QStringLiteral("Av X");
-    d.fornec.Endereco.Numero = QStringLiteral("1");
-    d.fornec.Endereco.Bairro = QStringLiteral("Foz");
+    teste::EnderecoExterior(d.fornec.Endereco, 1058, "1000", "Porto", "PO", "Av X", "1", "Foz");
     v.tribMun.tribISSQN = TtribISSQN::tiImunidade;
     v.tribMun.tpImunidade = TtpImunidade::timTemplos;
     v.tribMun.cPaisResult = 1058;
