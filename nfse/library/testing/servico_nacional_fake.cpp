@@ -45,6 +45,28 @@ void LerMembro(PedidoNacional& p) {
     }
 }
 
+// A copy of a record list, or its clearing, under the fake's lock.
+template <class T>
+std::vector<T> Copiar(std::mutex& mutex, const std::vector<T>& lista) {
+    std::lock_guard lock(mutex);
+    return lista;
+}
+
+template <class T>
+void Limpar(std::mutex& mutex, std::vector<T>& lista) {
+    std::lock_guard lock(mutex);
+    lista.clear();
+}
+
+// The problem document of a path or a key the service does not know.
+RespostaNacional RespostaNaoEncontrada() {
+    RespostaNacional r;
+    r.status = 404;
+    r.corpo = ServicoNacionalFake::NaoEncontrado();
+    r.tipo = "application/problem+json";
+    return r;
+}
+
 }  // namespace
 
 ServicoNacionalFake::ServicoNacionalFake(const QString& certFile, const QString& keyFile,
@@ -108,13 +130,8 @@ RespostaNacional ServicoNacionalFake::Responder(const PedidoNacional& p) {
             }
         }
     }
-    if (!rota) {
-        RespostaNacional r;
-        r.status = 404;
-        r.corpo = NaoEncontrado();
-        r.tipo = "application/problem+json";
-        return r;
-    }
+    if (!rota)
+        return RespostaNaoEncontrada();
     return rota(p, m);
 }
 
@@ -130,18 +147,15 @@ void ServicoNacionalFake::Rotear(const std::string& metodo, const std::string& p
 }
 
 void ServicoNacionalFake::LimparRotas() {
-    std::lock_guard lock(mutex_);
-    rotas_.clear();
+    Limpar(mutex_, rotas_);
 }
 
 std::vector<PedidoNacional> ServicoNacionalFake::Pedidos() const {
-    std::lock_guard lock(mutex_);
-    return pedidos_;
+    return Copiar(mutex_, pedidos_);
 }
 
 void ServicoNacionalFake::LimparPedidos() {
-    std::lock_guard lock(mutex_);
-    pedidos_.clear();
+    Limpar(mutex_, pedidos_);
 }
 
 QString ServicoNacionalFake::Url(const QString& path) const {
@@ -168,11 +182,26 @@ RespostaNacional Json(int status, const nlohmann::ordered_json& j) {
     return r;
 }
 
-RespostaNacional ErroNaoEncontrado(const char* codigo, const std::string& descricao) {
+// What every reply of the service opens with: the environment, the application's version and
+// the processing time.
+nlohmann::ordered_json Cabecalho() {
     nlohmann::ordered_json j;
     j["tipoAmbiente"] = 2;
     j["versaoAplicativo"] = "SefinNacional_1.4.0";
     j["dataHoraProcessamento"] = ServicoNacionalFake::kDataHoraProcessamento;
+    return j;
+}
+
+// The refusal of a message whose document member is missing or does not unpack.
+RespostaNacional ErroDescompactar() {
+    return Json(400, {{"erros",
+                       {{{"codigo", "E0001"},
+                         {"descricao", "Documento não pôde ser descompactado."},
+                         {"complemento", ""}}}}});
+}
+
+RespostaNacional ErroNaoEncontrado(const char* codigo, const std::string& descricao) {
+    nlohmann::ordered_json j = Cabecalho();
     j["erros"] = nlohmann::ordered_json::array(
         {{{"codigo", codigo}, {"descricao", descricao}, {"complemento", ""}}});
     return Json(404, j);
@@ -221,10 +250,7 @@ QByteArray ServicoNacionalFake::MontarNfse(const QByteArray& dps, int numero, st
 }
 
 QByteArray ServicoNacionalFake::RespostaEmissao(const NotaAutorizada& nota) {
-    nlohmann::ordered_json j;
-    j["tipoAmbiente"] = 2;
-    j["versaoAplicativo"] = "SefinNacional_1.4.0";
-    j["dataHoraProcessamento"] = kDataHoraProcessamento;
+    nlohmann::ordered_json j = Cabecalho();
     j["idDps"] = nota.idDps;
     j["chaveAcesso"] = nota.chave;
     j["nfseXmlGZipB64"] = platform::net::CompactarGZip(nota.nfse).toBase64().toStdString();
@@ -235,10 +261,7 @@ QByteArray ServicoNacionalFake::RespostaEmissao(const NotaAutorizada& nota) {
 void ServicoNacionalFake::AtenderComoServico(Assinador assinar) {
     Rotear("POST", "/nfse", [this, assinar](const PedidoNacional& p, const std::smatch&) {
         if (p.membro.isEmpty() || p.nomeMembro != "dpsXmlGZipB64")
-            return Json(400, {{"erros",
-                               {{{"codigo", "E0001"},
-                                 {"descricao", "Documento não pôde ser descompactado."},
-                                 {"complemento", ""}}}}});
+            return ErroDescompactar();
         NotaAutorizada nota;
         nota.idDps = "DPS" + Capturar(p.membro.toStdString(), "Id=\"DPS([0-9A-Za-z]{42})\"");
         int numero = 0;
@@ -268,30 +291,31 @@ void ServicoNacionalFake::AtenderComoServico(Assinador assinar) {
         }
         return false;
     };
-    Rotear("GET", "/dps/([^/?]+)", [procurar](const PedidoNacional&, const std::smatch& m) {
-        NotaAutorizada nota;
-        if (!procurar(m[1].str(), true, nota))
-            return ErroNaoEncontrado("E2404", "DPS não encontrada: " + m[1].str());
-        nlohmann::ordered_json j;
-        j["tipoAmbiente"] = 2;
-        j["versaoAplicativo"] = "SefinNacional_1.4.0";
-        j["dataHoraProcessamento"] = kDataHoraProcessamento;
-        j["idDps"] = nota.idDps;
-        j["chaveAcesso"] = nota.chave;
-        return Json(200, j);
-    });
-    Rotear("GET", "/nfse/([^/?]+)", [procurar](const PedidoNacional&, const std::smatch& m) {
-        NotaAutorizada nota;
-        if (!procurar(m[1].str(), false, nota))
-            return ErroNaoEncontrado("E2221", "NFS-e não encontrada: " + m[1].str());
-        nlohmann::ordered_json j;
-        j["tipoAmbiente"] = 2;
-        j["versaoAplicativo"] = "SefinNacional_1.4.0";
-        j["dataHoraProcessamento"] = kDataHoraProcessamento;
-        j["chaveAcesso"] = nota.chave;
-        j["nfseXmlGZipB64"] = platform::net::CompactarGZip(nota.nfse).toBase64().toStdString();
-        return Json(200, j);
-    });
+    // A query of one authorised note, by its DPS or by its key: the note's members after the
+    // reply's header, or the service's error for what it does not know.
+    using Membros = std::function<void(const NotaAutorizada&, nlohmann::ordered_json&)>;
+    const auto consultar = [this, procurar](const char* padrao, bool porDps, const char* codigo,
+                                            const char* falta, Membros membros) {
+        Rotear("GET", padrao, [=](const PedidoNacional&, const std::smatch& m) {
+            NotaAutorizada nota;
+            if (!procurar(m[1].str(), porDps, nota))
+                return ErroNaoEncontrado(codigo, falta + m[1].str());
+            nlohmann::ordered_json j = Cabecalho();
+            membros(nota, j);
+            return Json(200, j);
+        });
+    };
+    consultar("/dps/([^/?]+)", true, "E2404",
+              "DPS não encontrada: ", [](const NotaAutorizada& nota, nlohmann::ordered_json& j) {
+                  j["idDps"] = nota.idDps;
+                  j["chaveAcesso"] = nota.chave;
+              });
+    consultar("/nfse/([^/?]+)", false, "E2221",
+              "NFS-e não encontrada: ", [](const NotaAutorizada& nota, nlohmann::ordered_json& j) {
+                  j["chaveAcesso"] = nota.chave;
+                  j["nfseXmlGZipB64"] =
+                      platform::net::CompactarGZip(nota.nfse).toBase64().toStdString();
+              });
     // The city's convention parameters (the connection test asks them).
     Rotear("GET", "/parametrizacao/([0-9]{7})/convenio",
            [](const PedidoNacional&, const std::smatch& m) {
@@ -305,12 +329,8 @@ void ServicoNacionalFake::AtenderComoServico(Assinador assinar) {
     Rotear("GET", "/danfse/([^/?]+)", [procurar](const PedidoNacional&, const std::smatch& m) {
         NotaAutorizada nota;
         RespostaNacional r;
-        if (!procurar(m[1].str(), false, nota)) {
-            r.status = 404;
-            r.corpo = NaoEncontrado();
-            r.tipo = "application/problem+json";
-            return r;
-        }
+        if (!procurar(m[1].str(), false, nota))
+            return RespostaNaoEncontrada();
         r.corpo = nota.pdf;
         r.tipo = "application/pdf";
         return r;
@@ -338,10 +358,7 @@ void ServicoNacionalFake::AtenderEventos(Assinador assinar) {
     Rotear("POST", "/nfse/([0-9]{50})/eventos",
            [this, assinar](const PedidoNacional& p, const std::smatch& m) {
                if (p.membro.isEmpty() || p.nomeMembro != "pedidoRegistroEventoXmlGZipB64")
-                   return Json(400, {{"erros",
-                                      {{{"codigo", "E0001"},
-                                        {"descricao", "Documento não pôde ser descompactado."},
-                                        {"complemento", ""}}}}});
+                   return ErroDescompactar();
                EventoRegistrado e;
                e.chave = m[1].str();
                e.tipo = Capturar(p.membro.toStdString(), "Id=\"PRE[0-9]{50}([0-9]{6})\"");
@@ -353,10 +370,7 @@ void ServicoNacionalFake::AtenderEventos(Assinador assinar) {
                            ++e.nSeq;
                }
                e.evento = assinar(MontarEvento(p.membro, e.chave, e.tipo, e.nSeq));
-               nlohmann::ordered_json j;
-               j["tipoAmbiente"] = 2;
-               j["versaoAplicativo"] = "SefinNacional_1.4.0";
-               j["dataHoraProcessamento"] = kDataHoraProcessamento;
+               nlohmann::ordered_json j = Cabecalho();
                j["eventoXmlGZipB64"] =
                    platform::net::CompactarGZip(e.evento).toBase64().toStdString();
                std::function<void()> depois;
@@ -390,10 +404,7 @@ void ServicoNacionalFake::AtenderEventos(Assinador assinar) {
                }
                if (lista.empty())
                    return ErroNaoEncontrado("E2222", "Evento não encontrado: " + m[1].str());
-               nlohmann::ordered_json j;
-               j["tipoAmbiente"] = 2;
-               j["versaoAplicativo"] = "SefinNacional_1.4.0";
-               j["dataHoraProcessamento"] = kDataHoraProcessamento;
+               nlohmann::ordered_json j = Cabecalho();
                j["eventos"] = lista;
                return Json(200, j);
            });
@@ -405,18 +416,15 @@ void ServicoNacionalFake::AoRegistrarEvento(std::function<void()> acao) {
 }
 
 std::vector<EventoRegistrado> ServicoNacionalFake::Eventos() const {
-    std::lock_guard lock(mutex_);
-    return eventos_;
+    return Copiar(mutex_, eventos_);
 }
 
 void ServicoNacionalFake::LimparAutorizadas() {
-    std::lock_guard lock(mutex_);
-    autorizadas_.clear();
+    Limpar(mutex_, autorizadas_);
 }
 
 std::vector<NotaAutorizada> ServicoNacionalFake::Autorizadas() const {
-    std::lock_guard lock(mutex_);
-    return autorizadas_;
+    return Copiar(mutex_, autorizadas_);
 }
 
 }  // namespace nfse::library::testing

@@ -3,6 +3,7 @@
 
 #include "nfse/emission/core/dados_prestador.h"
 #include "nfse/library/model/core/nfse.h"
+#include "nfse/library/national/core/testing/dps_exemplo.h"
 #include "nfse/rps/core/testing/valores_rps_teste.h"
 
 #include <QString>
@@ -26,11 +27,8 @@ inline TDadosPrestadorNFSe Prestador() {
 inline void PreencherTomadorPaulista(library::TDadosTomador& t) {
     t.RazaoSocial = QStringLiteral("TOMADOR LTDA");
     t.IdentificacaoTomador.CpfCnpj = QStringLiteral("11222333000181");
-    t.Endereco.CodigoMunicipio = QStringLiteral("3550308");
-    t.Endereco.CEP = QStringLiteral("01310100");
-    t.Endereco.Endereco = QStringLiteral("AVENIDA PAULISTA");
-    t.Endereco.Numero = QStringLiteral("1000");
-    t.Endereco.Bairro = QStringLiteral("BELA VISTA");
+    library::teste::EnderecoNacional(t.Endereco, "3550308", "01310100", "AVENIDA PAULISTA", "1000",
+                                     "BELA VISTA");
 }
 
 }  // namespace nfse::teste

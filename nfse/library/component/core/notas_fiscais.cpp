@@ -67,12 +67,14 @@ const QStringList& TagsInicio() {
     return t;
 }
 
+// The end tags of the same elements, in the same order.
 const QStringList& TagsFim() {
-    static const QStringList t = {
-        "</CompNfse>",     "</ComplNfse>",  "</NFS-e>", "</Nfse>",        "</nfse>",
-        "</Nota>",         "</NFe>",        "</nfdok>", "</nfs>",         "</nfeRpsNotaFiscal>",
-        "</notasFiscais>", "</notaFiscal>", "</NOTA>",  "</NOTA_FISCAL>", "</tcCompNfse>",
-        "</notafiscal>",   "</NFSE>"};
+    static const QStringList t = [] {
+        QStringList fim;
+        for (const QString& tag : TagsInicio())
+            fim << QStringLiteral("</") + tag.mid(1).chopped(1) + QLatin1Char('>');
+        return fim;
+    }();
     return t;
 }
 
@@ -99,17 +101,13 @@ void TNotaFiscal::SetXmlNfse(const QString& value) {
 }
 
 QString TNotaFiscal::GerarXML() {
-    const auto provedor = owner_.Provider();
-    if (!provedor)
-        throw EFxNFSeException(QStringLiteral("Nenhum provedor selecionado"));
+    const auto provedor = ProvedorObrigatorio();
     provedor->GerarXml(*nfse_, XmlRps, alertas_);
     return XmlRps;
 }
 
 bool TNotaFiscal::LerXML(const QString& AXML) {
-    const auto provedor = owner_.Provider();
-    if (!provedor)
-        throw EFxNFSeException(QStringLiteral("Nenhum provedor selecionado"));
+    const auto provedor = ProvedorObrigatorio();
     ReiniciarNFSe();
     TtpXML tipo = TtpXML::txmlNFSe;
     QString tratado;
@@ -220,18 +218,21 @@ bool TNotaFiscal::VerificarAssinaturaExterna() {
 }
 
 bool TNotaFiscal::LerArqIni(const QString& AIniString) {
-    const auto provedor = owner_.Provider();
-    if (!provedor)
-        throw EFxNFSeException(QStringLiteral("Nenhum provedor selecionado"));
+    const auto provedor = ProvedorObrigatorio();
     ReiniciarNFSe();
     return provedor->LerIni(AIniString, *nfse_);
 }
 
 QString TNotaFiscal::GerarNFSeIni() {
-    const auto provedor = owner_.Provider();
+    const auto provedor = ProvedorObrigatorio();
+    return provedor->GerarIni(*nfse_);
+}
+
+std::shared_ptr<IFxNFSeXProvider> TNotaFiscal::ProvedorObrigatorio() const {
+    auto provedor = owner_.Provider();
     if (!provedor)
         throw EFxNFSeException(QStringLiteral("Nenhum provedor selecionado"));
-    return provedor->GerarIni(*nfse_);
+    return provedor;
 }
 
 TFxNFSeXDANFSeClass& TNotaFiscal::DANFSeObrigatorio() {
@@ -240,22 +241,21 @@ TFxNFSeXDANFSeClass& TNotaFiscal::DANFSeObrigatorio() {
     return *owner_.DANFSE();
 }
 
-void TNotaFiscal::Imprimir() {
+TFxNFSeXDANFSeClass& TNotaFiscal::DANFSeDoAmbiente() {
     TFxNFSeXDANFSeClass& d = DANFSeObrigatorio();
     d.Provedor = owner_.Configuracoes().Geral().Provedor;
     d.Producao = owner_.Configuracoes().WebServices().Ambiente == dfe::TFxTipoAmbiente::taProducao
                      ? TnfseSimNao::snSim
                      : TnfseSimNao::snNao;
-    d.ImprimirDANFSe(nfse_.get());
+    return d;
+}
+
+void TNotaFiscal::Imprimir() {
+    DANFSeDoAmbiente().ImprimirDANFSe(nfse_.get());
 }
 
 void TNotaFiscal::ImprimirPDF() {
-    TFxNFSeXDANFSeClass& d = DANFSeObrigatorio();
-    d.Provedor = owner_.Configuracoes().Geral().Provedor;
-    d.Producao = owner_.Configuracoes().WebServices().Ambiente == dfe::TFxTipoAmbiente::taProducao
-                     ? TnfseSimNao::snSim
-                     : TnfseSimNao::snNao;
-    d.ImprimirDANFSePDF(nfse_.get());
+    DANFSeDoAmbiente().ImprimirDANFSePDF(nfse_.get());
 }
 
 void TNotaFiscal::ImprimirPDF(QByteArray& AStream) {
@@ -560,20 +560,27 @@ bool TNotasFiscais::LoadFromString(const QString& AXMLString, bool AGerarNFSe) {
     return Count() > 0;
 }
 
-bool TNotasFiscais::LoadFromFile(const QString& CaminhoArquivo, bool AGerarNFSe) {
-    const QString texto = LerArquivo(CaminhoArquivo);
+bool TNotasFiscais::CarregarArquivo(const QString& caminho, bool gerar,
+                                    const std::function<QString(TNotaFiscal&)>& nomeNfse) {
+    const QString texto = LerArquivo(caminho);
     const int antes = Count();
-    const bool ok = LoadFromString(texto, AGerarNFSe);
+    const bool ok = LoadFromString(texto, gerar);
     if (ok) {
-        const bool rps = CaminhoArquivo.contains(QLatin1String("-rps.xml"));
+        const bool rps = caminho.contains(QLatin1String("-rps.xml"));
         for (int i = antes; i < Count(); ++i) {
+            TNotaFiscal& n = Items(i);
             if (rps)
-                Items(i).NomeArqRps = CaminhoArquivo;
+                n.NomeArqRps = caminho;
             else
-                Items(i).NomeArq = CaminhoArquivo;
+                n.NomeArq = nomeNfse(n);
         }
     }
     return ok;
+}
+
+bool TNotasFiscais::LoadFromFile(const QString& CaminhoArquivo, bool AGerarNFSe) {
+    return CarregarArquivo(CaminhoArquivo, AGerarNFSe,
+                           [&](TNotaFiscal&) { return CaminhoArquivo; });
 }
 
 bool TNotasFiscais::LoadFromStream(QIODevice& AStream, bool AGerarNFSe) {
@@ -595,20 +602,9 @@ bool TNotasFiscais::LoadFromIni(const QString& AIniString) {
 }
 
 bool TNotasFiscais::LoadFromLoteNfse(const QString& CaminhoArquivo) {
-    const QString texto = LerArquivo(CaminhoArquivo);
-    const int antes = Count();
-    const bool ok = LoadFromString(texto, true);
-    if (ok) {
-        const bool rps = CaminhoArquivo.contains(QLatin1String("-rps.xml"));
-        for (int i = antes; i < Count(); ++i) {
-            TNotaFiscal& n = Items(i);
-            if (rps)
-                n.NomeArqRps = CaminhoArquivo;
-            else
-                n.NomeArq = owner_.GetNumID(&n.NFSe()) + QStringLiteral("-nfse.xml");
-        }
-    }
-    return ok;
+    return CarregarArquivo(CaminhoArquivo, true, [this](TNotaFiscal& n) {
+        return owner_.GetNumID(&n.NFSe()) + QStringLiteral("-nfse.xml");
+    });
 }
 
 bool TNotasFiscais::LoadFromLoteNfseStream(QIODevice& AStream) {

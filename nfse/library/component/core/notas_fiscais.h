@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,7 @@ class TDFeSSL;
 namespace nfse::library {
 
 class TFxNFSeX;
+class IFxNFSeXProvider;
 
 // What the signature over the element (infNFSe, infEvento) of a document from outside says of
 // its signer: the national authority (sound, its certificate held by one of the pinned holders,
@@ -100,7 +102,11 @@ public:
 
 private:
     void ReiniciarNFSe();
+    // The component's provider; raises "Nenhum provedor selecionado" when there is none.
+    std::shared_ptr<IFxNFSeXProvider> ProvedorObrigatorio() const;
     class TFxNFSeXDANFSeClass& DANFSeObrigatorio();
+    // The linked printer with the provider and the environment of the configuration.
+    TFxNFSeXDANFSeClass& DANFSeDoAmbiente();
 
     TFxNFSeX& owner_;
     std::unique_ptr<TNFSe> nfse_;
@@ -173,6 +179,10 @@ private:
     template <typename Texto>
     void RecusarTextoLongo(const Texto& texto) const;
     void RemoverDesde(int inicio);
+    // Loads a file's documents and names the new ones after it: an RPS file (its name has
+    // "-rps.xml") their RPS file, any other their NFS-e file by `nomeNfse`.
+    bool CarregarArquivo(const QString& caminho, bool gerar,
+                         const std::function<QString(TNotaFiscal&)>& nomeNfse);
 
     TFxNFSeX& owner_;
     std::vector<std::unique_ptr<TNotaFiscal>> itens_;

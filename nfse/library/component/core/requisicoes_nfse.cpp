@@ -150,13 +150,12 @@ bool TInfEvento::LerFromIni(const QString& aIniStr) {
 }
 
 void CopiarDadosSubstituicao(const TInfCancelamento& de, TInfCancelamento& para) {
-    para.NumeroNFSe = de.NumeroNFSe;
-    para.SerieNFSe = de.SerieNFSe;
-    para.CodCancelamento = de.CodCancelamento;
-    para.MotCancelamento = de.MotCancelamento;
-    para.NumeroLote = de.NumeroLote;
-    para.CodVerificacao = de.CodVerificacao;
-    para.NumeroNFSeSubst = de.NumeroNFSeSubst;
+    using C = TInfCancelamento;
+    static constexpr QString C::*kTextos[] = {
+        &C::NumeroNFSe, &C::SerieNFSe,      &C::CodCancelamento, &C::MotCancelamento,
+        &C::NumeroLote, &C::CodVerificacao, &C::NumeroNFSeSubst};
+    for (QString C::*campo : kTextos)
+        para.*campo = de.*campo;
     para.CodMunicipio = de.CodMunicipio;
 }
 

@@ -146,6 +146,17 @@ constexpr std::array<Moeda, 158> kMoedas = {{
     {745, 858}, {893, 860}, {920, 548}, {260, 704}, {766, 967}, {218, 932},
 }};
 
+// One code to another through a table: `campo` of the first row whose `chave` is `valor`, 0
+// when no row has it.
+template <class Linha, std::size_t N>
+int Traduzir(const std::array<Linha, N>& tabela, int Linha::*chave, int valor, int Linha::*campo) {
+    for (const Linha& l : tabela) {
+        if (l.*chave == valor)
+            return l.*campo;
+    }
+    return 0;
+}
+
 }  // namespace
 
 QString CodigoPaisToSiglaISO(int codigoPais) {
@@ -165,27 +176,15 @@ int SiglaISOToCodigoPais(const QString& sigla) {
 }
 
 int CodigoPaisToCodigoISO(int codigoPais) {
-    for (const auto& p : kPaisesB) {
-        if (p.codigo == codigoPais)
-            return p.iso;
-    }
-    return 0;
+    return Traduzir(kPaisesB, &PaisB::codigo, codigoPais, &PaisB::iso);
 }
 
 int CodigoISOToCodigoPais(int codigoISO) {
-    for (const auto& p : kPaisesB) {
-        if (p.iso == codigoISO)
-            return p.codigo;
-    }
-    return 0;
+    return Traduzir(kPaisesB, &PaisB::iso, codigoISO, &PaisB::codigo);
 }
 
 int CodigoMoedaToCodigoISO(int codigoMoeda) {
-    for (const auto& m : kMoedas) {
-        if (m.codigo == codigoMoeda)
-            return m.iso;
-    }
-    return 0;
+    return Traduzir(kMoedas, &Moeda::codigo, codigoMoeda, &Moeda::iso);
 }
 
 }  // namespace nfse::library

@@ -54,33 +54,36 @@ int TNFSeR_PadraoNacional::CodigoMunicipio(const QString& codigo) {
 }
 
 Currency TNFSeR_PadraoNacional::RetencoesPisCofinsCsll(const TValores& V) {
-    Currency retidos;
+    // Which of PIS, COFINS and CSLL a code retains; any other code (all three retained, and the
+    // codes of the older layouts) retains the three.
     using R = TtpRetPisCofins;
-    switch (V.tribFed.tpRetPisCofins) {
-        case R::trpiscofinscsllNaoRetido:
-            break;
-        case R::trpiscofinsRetidocsllNaoRetido:
-            retidos = V.ValorPis + V.ValorCofins;
-            break;
-        case R::trPisRetidoCofinsCsllNaoRetido:
-            retidos = V.ValorPis;
-            break;
-        case R::trCofinsRetidoPisCsllNaoRetido:
-            retidos = V.ValorCofins;
-            break;
-        case R::trCofinsCsllRetidoPisNaoRetido:
-            retidos = V.ValorCofins + V.ValorCsll;
-            break;
-        case R::trCsllRetidoPisCofinsNaoRetido:
-            retidos = V.ValorCsll;
-            break;
-        case R::trPisCsllRetidoCofinsNaoRetido:
-            retidos = V.ValorPis + V.ValorCsll;
-            break;
-        default:  // all three retained, and the codes of the older layouts
-            retidos = V.ValorPis + V.ValorCofins + V.ValorCsll;
-            break;
+    static constexpr struct {
+        R codigo;
+        bool pis, cofins, csll;
+    } kRetidos[] = {
+        {R::trpiscofinscsllNaoRetido, false, false, false},
+        {R::trpiscofinsRetidocsllNaoRetido, true, true, false},
+        {R::trPisRetidoCofinsCsllNaoRetido, true, false, false},
+        {R::trCofinsRetidoPisCsllNaoRetido, false, true, false},
+        {R::trCofinsCsllRetidoPisNaoRetido, false, true, true},
+        {R::trCsllRetidoPisCofinsNaoRetido, false, false, true},
+        {R::trPisCsllRetidoCofinsNaoRetido, true, false, true},
+    };
+    bool pis = true, cofins = true, csll = true;
+    for (const auto& r : kRetidos) {
+        if (r.codigo == V.tribFed.tpRetPisCofins) {
+            pis = r.pis;
+            cofins = r.cofins;
+            csll = r.csll;
+        }
     }
+    Currency retidos;
+    if (pis)
+        retidos += V.ValorPis;
+    if (cofins)
+        retidos += V.ValorCofins;
+    if (csll)
+        retidos += V.ValorCsll;
     return retidos;
 }
 

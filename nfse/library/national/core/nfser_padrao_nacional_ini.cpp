@@ -503,15 +503,8 @@ void TNFSeR_PadraoNacional::LerIniDocAjusteBC(const TLeituraIni& L) {
             break;
         TdocAjusteBCCollectionItem& D = lista.New();
         LerCampos(L, s, D, kDocAjusteBC);
-        D.dFeNacional.tipoChaveDFe =
-            StrTotipoChaveDFe(L.Texto(s, "tipoChaveDFe", QStringLiteral("1")));
-        D.dFeNacional.xtipoChaveDFe = L.Texto(s, "xTipoChaveDFe");
-        D.dFeNacional.ChaveDFe = L.Texto(s, "chaveDFe");
-        D.docFiscalOutro.cMunDocFiscal = L.Inteiro(s, "cMunDocFiscal");
-        D.docFiscalOutro.nDocFiscal = L.Texto(s, "nDocFiscal");
-        D.docFiscalOutro.xDocFiscal = L.Texto(s, "xDocFiscal");
-        D.docOutro.nDoc = L.Texto(s, "nDoc");
-        D.docOutro.xDoc = L.Texto(s, "xDoc");
+        LerIniDocumentoReferido(L, s, QStringLiteral("1"), D.dFeNacional, D.docFiscalOutro,
+                                D.docOutro);
 
         const QString f = SecaoNumerada(QStringLiteral("docAjusteBCFornec"), i, 3);
         if (L.Existe(f))

@@ -446,11 +446,7 @@ TEST_F(IdaEVolta, AWrittenDpsReadsBackIntoItsDocument) {
     o.Prestador.Contato.Email = QStringLiteral("p@p.com");
     o.Tomador.IdentificacaoTomador.CpfCnpj = QStringLiteral("11222333000181");
     o.Tomador.RazaoSocial = QStringLiteral("Tomador");
-    o.Tomador.Endereco.CodigoMunicipio = QStringLiteral("4106902");
-    o.Tomador.Endereco.CEP = QStringLiteral("80000000");
-    o.Tomador.Endereco.Endereco = QStringLiteral("Rua T");
-    o.Tomador.Endereco.Numero = QStringLiteral("2");
-    o.Tomador.Endereco.Bairro = QStringLiteral("Batel");
+    teste::EnderecoNacional(o.Tomador.Endereco, "4106902", "80000000", "Rua T", "2", "Batel");
     o.Tomador.Contato.Telefone = QStringLiteral("4133334444");
     o.Intermediario.Identificacao.CpfCnpj = QStringLiteral("11111111111");
     o.Intermediario.RazaoSocial = QStringLiteral("Intermediario");
@@ -595,11 +591,7 @@ TEST_F(IdaEVolta, DeductionDocumentsReadBackInOrderWithTheirSuppliers) {
     a.vDeducaoReducao = Currency::FromInt(20);
     a.fornec.Identificacao.CpfCnpj = QStringLiteral("12345678000195");
     a.fornec.RazaoSocial = QStringLiteral("Fornecedor");
-    a.fornec.Endereco.CodigoMunicipio = QStringLiteral("3550308");
-    a.fornec.Endereco.CEP = QStringLiteral("01001000");
-    a.fornec.Endereco.Endereco = QStringLiteral("Rua F");
-    a.fornec.Endereco.Numero = QStringLiteral("1");
-    a.fornec.Endereco.Bairro = QStringLiteral("Se");
+    teste::EnderecoNacional(a.fornec.Endereco, "3550308", "01001000", "Rua F", "1", "Se");
     auto& b = v.DocDeducao.New();
     b.NFNFS.nNFS = QStringLiteral("1234567");
     b.NFNFS.modNFS = QStringLiteral("123456789012345");

@@ -126,6 +126,11 @@ protected:
     QString TextoComQuebras(const QString& texto);
     // A foreign address of a work or an event: postal code, city and region, no country.
     std::unique_ptr<dfe::TFxXmlNode> GerarEnderecoExteriorSemPais(const TEndereco& e);
+    // The end of a work or an event: its foreign part by the hook when `exterior`, else the
+    // CEP, then the street.
+    std::unique_ptr<dfe::TFxXmlNode> GerarEnderecoLocal(
+        const TEndereco& e, bool exterior,
+        std::unique_ptr<dfe::TFxXmlNode> (TNFSeW_PadraoNacional::*gerarExterior)());
 
     // A supplier of a deduction or adjustment document (xNome always or only when set).
     std::unique_ptr<dfe::TFxXmlNode> GerarFornecedor(const TInfoPessoa& f, int ocorrenciaNome);

@@ -177,11 +177,7 @@ TEST_F(EscritorNacional, ACompleteDpsWithoutTechnicalNoteValidatesSigned) {
     n.RegimeEspecialTributacao = TnfseRegimeEspecialTributacao::retNotarioRegistrador;
     n.Tomador.RazaoSocial = QStringLiteral("Tomador");
     n.Tomador.IdentificacaoTomador.CpfCnpj = QStringLiteral("12345678909");
-    n.Tomador.Endereco.CodigoMunicipio = QStringLiteral("4106902");
-    n.Tomador.Endereco.CEP = QStringLiteral("80010000");
-    n.Tomador.Endereco.Endereco = QStringLiteral("Rua T");
-    n.Tomador.Endereco.Numero = QStringLiteral("5");
-    n.Tomador.Endereco.Bairro = QStringLiteral("Batel");
+    teste::EnderecoNacional(n.Tomador.Endereco, "4106902", "80010000", "Rua T", "5", "Batel");
     n.Intermediario.RazaoSocial = QStringLiteral("Intermediario");
     n.Intermediario.Identificacao.Nif = QStringLiteral("X1");
     n.Servico.CodigoTributacaoMunicipio = QStringLiteral("001");

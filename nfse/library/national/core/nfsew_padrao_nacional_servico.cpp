@@ -133,15 +133,22 @@ std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarEnderecoExteriorSemPais(
     return no;
 }
 
-std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXMLEnderecoObra() {
-    const TEndereco& e = NFSe->ConstrucaoCivil.Endereco;
+std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarEnderecoLocal(
+    const TEndereco& e, bool exterior,
+    std::unique_ptr<TFxXmlNode> (TNFSeW_PadraoNacional::*gerarExterior)()) {
     auto no = CreateElement(QStringLiteral("end"));
-    if (e.CodigoPais != 0 && e.CodigoPais != 1058)
-        Anexar(no.get(), GerarXMLEnderecoExteriorObra());
+    if (exterior)
+        Anexar(no.get(), (this->*gerarExterior)());
     else
         Anexar(no.get(), AddNode(T::tcStr, "#1", "CEP", 8, 8, 1, e.CEP));
     GerarLogradouro(no.get(), e);
     return no;
+}
+
+std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXMLEnderecoObra() {
+    const TEndereco& e = NFSe->ConstrucaoCivil.Endereco;
+    return GerarEnderecoLocal(e, e.CodigoPais != 0 && e.CodigoPais != 1058,
+                              &TNFSeW_PadraoNacional::GerarXMLEnderecoExteriorObra);
 }
 
 std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXMLEnderecoExteriorObra() {
@@ -167,13 +174,8 @@ std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXMLAtividadeEvento() {
 
 std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXMLEnderecoEvento() {
     const TEndereco& e = NFSe->Servico.Evento.Endereco;
-    auto no = CreateElement(QStringLiteral("end"));
-    if (!e.UF.isEmpty())
-        Anexar(no.get(), GerarXMLEnderecoExteriorEvento());
-    else
-        Anexar(no.get(), AddNode(T::tcStr, "#1", "CEP", 8, 8, 1, e.CEP));
-    GerarLogradouro(no.get(), e);
-    return no;
+    return GerarEnderecoLocal(e, !e.UF.isEmpty(),
+                              &TNFSeW_PadraoNacional::GerarXMLEnderecoExteriorEvento);
 }
 
 std::unique_ptr<TFxXmlNode> TNFSeW_PadraoNacional::GerarXMLEnderecoExteriorEvento() {

@@ -280,11 +280,7 @@ TEST_F(EscritorNacional, TakersAndIntermediary) {
     const Caso casos[] = {
         {[](TDadosTomador& t) {
              t.IdentificacaoTomador.CpfCnpj = QStringLiteral("345678909");
-             t.Endereco.CodigoMunicipio = QStringLiteral("4106902");
-             t.Endereco.CEP = QStringLiteral("80010000");
-             t.Endereco.Endereco = QStringLiteral("Rua T");
-             t.Endereco.Numero = QStringLiteral("5");
-             t.Endereco.Bairro = QStringLiteral("Batel");
+             teste::EnderecoNacional(t.Endereco, "4106902", "80010000", "Rua T", "5", "Batel");
              t.Contato.Email = QStringLiteral("t@x.com");
          },
          "<toma><CPF>00345678909</CPF><xNome>Tomador</xNome><end><endNac><cMun>4106902</cMun>"
@@ -297,13 +293,7 @@ TEST_F(EscritorNacional, TakersAndIntermediary) {
          "<toma><CNPJ>00345678000195</CNPJ><IM>77</IM><xNome>Tomador</xNome></toma>"},
         {[](TDadosTomador& t) {
              t.IdentificacaoTomador.Nif = QStringLiteral("PT999");
-             t.Endereco.CodigoPais = 1058;
-             t.Endereco.CEP = QStringLiteral("1000");
-             t.Endereco.xMunicipio = QStringLiteral("Porto");
-             t.Endereco.UF = QStringLiteral("PO");
-             t.Endereco.Endereco = QStringLiteral("Av X");
-             t.Endereco.Numero = QStringLiteral("1");
-             t.Endereco.Bairro = QStringLiteral("Foz");
+             teste::EnderecoExterior(t.Endereco, 1058, "1000", "Porto", "PO", "Av X", "1", "Foz");
          },
          "<toma><NIF>PT999</NIF><xNome>Tomador</xNome><end><endExt><cPais>BR</cPais>"
          "<cEndPost>1000</cEndPost><xCidade>Porto</xCidade><xEstProvReg>PO</xEstProvReg>"
@@ -347,20 +337,11 @@ TEST_F(EscritorNacional, WrittenDpsValidatesSigned) {
     nfse.OptanteSN = TOptanteSN::osnOptanteMEEPP;
     nfse.Tomador.RazaoSocial = QStringLiteral("Tomador");
     nfse.Tomador.IdentificacaoTomador.CpfCnpj = QStringLiteral("12345678909");
-    nfse.Tomador.Endereco.CodigoMunicipio = QStringLiteral("4106902");
-    nfse.Tomador.Endereco.CEP = QStringLiteral("80010000");
-    nfse.Tomador.Endereco.Endereco = QStringLiteral("Rua T");
-    nfse.Tomador.Endereco.Numero = QStringLiteral("5");
-    nfse.Tomador.Endereco.Bairro = QStringLiteral("Batel");
+    teste::EnderecoNacional(nfse.Tomador.Endereco, "4106902", "80010000", "Rua T", "5", "Batel");
     nfse.Intermediario.RazaoSocial = QStringLiteral("Intermediario");
     nfse.Intermediario.Identificacao.Nif = QStringLiteral("X1");
-    nfse.Intermediario.Endereco.CodigoPais = 1058;
-    nfse.Intermediario.Endereco.CEP = QStringLiteral("1000");
-    nfse.Intermediario.Endereco.xMunicipio = QStringLiteral("Porto");
-    nfse.Intermediario.Endereco.UF = QStringLiteral("PO");
-    nfse.Intermediario.Endereco.Endereco = QStringLiteral("Av X");
-    nfse.Intermediario.Endereco.Numero = QStringLiteral("1");
-    nfse.Intermediario.Endereco.Bairro = QStringLiteral("Foz");
+    teste::EnderecoExterior(nfse.Intermediario.Endereco, 1058, "1000", "Porto", "PO", "Av X", "1",
+                            "Foz");
     nfse.IBSCBS.cIndOp = QStringLiteral("100301");
     nfse.IBSCBS.valores.trib.gIBSCBS.CST = TCSTIBSCBS::cst000;
     nfse.IBSCBS.valores.trib.gIBSCBS.cClassTrib = QStringLiteral("000001");

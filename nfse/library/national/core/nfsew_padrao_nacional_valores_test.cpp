@@ -88,11 +88,7 @@ TEST_F(ValoresNacional, DeductionsWithoutTheTechnicalNote) {
     }
     auto& d = v.DocDeducao[0];
     d.fornec.RazaoSocial = QStringLiteral("Fornecedor");
-    d.fornec.Endereco.CodigoMunicipio = QStringLiteral("3550308");
-    d.fornec.Endereco.CEP = QStringLiteral("01001000");
-    d.fornec.Endereco.Endereco = QStringLiteral("Rua F");
-    d.fornec.Endereco.Numero = QStringLiteral("1");
-    d.fornec.Endereco.Bairro = QStringLiteral("Se");
+    teste::EnderecoNacional(d.fornec.Endereco, "3550308", "01001000", "Rua F", "1", "Se");
     Tem("</vDeducaoReducao><fornec><CNPJ>12345678000195</CNPJ><xNome>Fornecedor</xNome><end>"
         "<endNac><cMun>3550308</cMun><CEP>01001000</CEP></endNac><xLgr>Rua F</xLgr><nro>1</nro>"
         "<xBairro>Se</xBairro></end></fornec></docDedRed>");
@@ -249,13 +245,7 @@ TEST_F(ValoresNacional, AWholeDpsWithItsValuesValidatesSigned) {
     d.vDeducaoReducao = Valor(20);
     d.fornec.Identificacao.Nif = QStringLiteral("X9");
     d.fornec.RazaoSocial = QStringLiteral("Fornecedor");
-    d.fornec.Endereco.CodigoPais = 1058;
-    d.fornec.Endereco.CEP = QStringLiteral("1000");
-    d.fornec.Endereco.xMunicipio = QStringLiteral("Porto");
-    d.fornec.Endereco.UF = QStringLiteral("PO");
-    d.fornec.Endereco.Endereco = QStringLiteral("Av X");
-    d.fornec.Endereco.Numero = QStringLiteral("1");
-    d.fornec.Endereco.Bairro = QStringLiteral("Foz");
+    teste::EnderecoExterior(d.fornec.Endereco, 1058, "1000", "Porto", "PO", "Av X", "1", "Foz");
     v.tribMun.tribISSQN = TtribISSQN::tiImunidade;
     v.tribMun.tpImunidade = TtpImunidade::timTemplos;
     v.tribMun.cPaisResult = 1058;

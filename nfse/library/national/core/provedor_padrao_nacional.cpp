@@ -199,13 +199,7 @@ void TFxNFSeProviderPadraoNacional::PrepararEmitir(TNFSeEmiteResponse& Response)
     }
     TNotasFiscais& notas = Componente().NotasFiscais();
     const int n = notas.Count();
-    if (n == 0)
-        AdicionarErro(Response, "X002", QStringLiteral("Nenhum RPS adicionado ao componente."));
-    if (Response.MaxRps < n)
-        AdicionarErro(
-            Response, "X003",
-            QStringLiteral("Conjunto de DPS transmitidos (máximo de %1 DPS)").arg(Response.MaxRps) +
-                QStringLiteral(" excedido. Quantidade atual: %1").arg(n));
+    VerificarQuantidade(Response, n, Response.MaxRps, "DPS");
     if (Response.Erros().Count() > 0)
         return;
 

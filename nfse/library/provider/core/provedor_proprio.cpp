@@ -86,18 +86,24 @@ QString TFxNFSeProviderProprio::PrepararDocumento(TNotaFiscal& nota, bool assina
     return PrepararRpsParaLote(dfe::util::RemoverDeclaracaoXML(nota.XmlRps));
 }
 
+void TFxNFSeProviderProprio::VerificarQuantidade(TNFSeWebserviceResponse& Response, int quantidade,
+                                                 int maximo, const char* documento) {
+    if (quantidade == 0)
+        AdicionarErro(Response, "X002", QStringLiteral("Nenhum RPS adicionado ao componente."));
+    if (maximo < quantidade)
+        AdicionarErro(Response, "X003",
+                      QStringLiteral("Conjunto de %1 transmitidos (máximo de %2 %1) excedido. "
+                                     "Quantidade atual: %3")
+                          .arg(QLatin1String(documento), QString::number(maximo),
+                               QString::number(quantidade)));
+}
+
 void TFxNFSeProviderProprio::PrepararEmitir(TNFSeEmiteResponse& Response) {
     TNotasFiscais& notas = Componente().NotasFiscais();
     const int n = notas.Count();
     if (Response.NumeroLote.isEmpty())
         AdicionarErro(Response, "X111", QStringLiteral("Número do Lote não informado."));
-    if (n == 0)
-        AdicionarErro(Response, "X002", QStringLiteral("Nenhum RPS adicionado ao componente."));
-    if (Response.MaxRps < n)
-        AdicionarErro(
-            Response, "X003",
-            QStringLiteral("Conjunto de RPS transmitidos (máximo de %1 RPS)").arg(Response.MaxRps) +
-                QStringLiteral(" excedido. Quantidade atual: %1").arg(n));
+    VerificarQuantidade(Response, n, Response.MaxRps, "RPS");
     if (n < Response.MinRps && Response.ModoEnvio != TmodoEnvio::meUnitario)
         AdicionarErro(
             Response, "X005",
@@ -149,13 +155,7 @@ void TFxNFSeProviderProprio::PrepararSubstituiNFSe(TNFSeSubstituiNFSeResponse& R
     }
     TNotasFiscais& notas = Componente().NotasFiscais();
     const int n = notas.Count();
-    if (n == 0)
-        AdicionarErro(Response, "X002", QStringLiteral("Nenhum RPS adicionado ao componente."));
-    if (n > 1)
-        AdicionarErro(Response, "X003",
-                      QStringLiteral("Conjunto de RPS transmitidos (máximo de 1 RPS) excedido. "
-                                     "Quantidade atual: %1")
-                          .arg(n));
+    VerificarQuantidade(Response, n, 1, "RPS");
     if (Response.Erros().Count() > 0)
         return;
 

@@ -85,6 +85,10 @@ protected:
     // The component idle, then EFxDFeException "Serviço <name> não implementado para este
     // provedor.".
     [[noreturn]] void NaoImplementado(const char* nome);
+    // The errors of a message with no document (X002) or with more than `maximo` (X003);
+    // `documento` names the documents in the second ("RPS", "DPS").
+    static void VerificarQuantidade(TNFSeWebserviceResponse& Response, int quantidade, int maximo,
+                                    const char* documento);
 
 private:
     // One document as the batch wants it: written, converted to UTF-8, line breaks removed,

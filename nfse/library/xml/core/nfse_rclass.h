@@ -20,6 +20,7 @@ namespace nfse::library {
 
 class TNFSe;
 class IFxNFSeXProvider;
+class TLeituraIni;
 
 class TNFSeRClass : public dfe::TFxXmlReader {
 public:
@@ -123,6 +124,11 @@ protected:
     void LerIniCondominios(const platform::base::TMemIniFile& AINIRec, Tcondominios& C);
     void LerIniDocumentos(const platform::base::TMemIniFile& AINIRec, TgReeRepRes& G);
     void LerIniTribIBSCBS(const platform::base::TMemIniFile& AINIRec, Ttrib& T);
+    // The document an INI section refers to: the national DFe (its key kind `tipoPadrao` when
+    // the section has none), another fiscal document and any other document.
+    static void LerIniDocumentoReferido(const TLeituraIni& L, const QString& secao,
+                                        const QString& tipoPadrao, TdFeNacional& dfe,
+                                        TdocFiscalOutro& fiscal, TdocOutro& outro);
 
     void LerItensDiscriminacaoJson(const QString& bloco);
     void LerItensDiscriminacaoTabulada(const QString& bloco);

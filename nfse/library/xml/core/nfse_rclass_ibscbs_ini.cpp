@@ -192,6 +192,19 @@ void TNFSeRClass::LerIniValoresIBSCBS(const TMemIniFile& AINIRec, Tvalorestrib& 
     LerIniTribIBSCBS(AINIRec, V.trib);
 }
 
+void TNFSeRClass::LerIniDocumentoReferido(const TLeituraIni& L, const QString& secao,
+                                          const QString& tipoPadrao, TdFeNacional& dfe,
+                                          TdocFiscalOutro& fiscal, TdocOutro& outro) {
+    dfe.tipoChaveDFe = StrTotipoChaveDFe(L.Texto(secao, "tipoChaveDFe", tipoPadrao));
+    dfe.xtipoChaveDFe = L.Texto(secao, "xTipoChaveDFe");
+    dfe.ChaveDFe = L.Texto(secao, "chaveDFe");
+    fiscal.cMunDocFiscal = L.Inteiro(secao, "cMunDocFiscal");
+    fiscal.nDocFiscal = L.Texto(secao, "nDocFiscal");
+    fiscal.xDocFiscal = L.Texto(secao, "xDocFiscal");
+    outro.nDoc = L.Texto(secao, "nDoc");
+    outro.xDoc = L.Texto(secao, "xDoc");
+}
+
 void TNFSeRClass::LerIniDocumentos(const TMemIniFile& AINIRec, TgReeRepRes& G) {
     const TLeituraIni L(AINIRec);
     for (int i = 1; i <= MaiorNumero(4); ++i) {
@@ -203,14 +216,7 @@ void TNFSeRClass::LerIniDocumentos(const TMemIniFile& AINIRec, TgReeRepRes& G) {
         if (chave.isEmpty() && nDocFiscal.isEmpty() && nDoc.isEmpty() && xNome.isEmpty())
             break;
         TdocumentosCollectionItem& R = G.documentos.New();
-        R.dFeNacional.tipoChaveDFe = StrTotipoChaveDFe(L.Texto(s, "tipoChaveDFe"));
-        R.dFeNacional.xtipoChaveDFe = L.Texto(s, "xTipoChaveDFe");
-        R.dFeNacional.ChaveDFe = chave;
-        R.docFiscalOutro.cMunDocFiscal = L.Inteiro(s, "cMunDocFiscal");
-        R.docFiscalOutro.nDocFiscal = nDocFiscal;
-        R.docFiscalOutro.xDocFiscal = L.Texto(s, "xDocFiscal");
-        R.docOutro.nDoc = nDoc;
-        R.docOutro.xDoc = L.Texto(s, "xDoc");
+        LerIniDocumentoReferido(L, s, QString(), R.dFeNacional, R.docFiscalOutro, R.docOutro);
         R.fornec.CNPJCPF = L.Texto(s, "CNPJCPF");
         R.fornec.NIF = L.Texto(s, "NIF");
         bool ok = false;

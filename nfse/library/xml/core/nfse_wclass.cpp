@@ -1,5 +1,7 @@
 #include "nfse/library/xml/core/nfse_wclass.h"
 
+#include <string>
+
 #include "dfe/util/core/dfe_util.h"
 #include "nfse/library/config/core/provedor_nfse.h"
 #include "nfse/library/model/core/nfse.h"
@@ -31,38 +33,22 @@ QString NumeroCurto(Currency valor, QChar decimal) {
     return texto;
 }
 
-// A JSON string literal of the text.
+// A JSON string literal of the text: the quote, the backslash and the control characters with
+// a letter of their own after a backslash, any other control character as \uXXXX.
 QString TextoJson(const QString& texto) {
+    static constexpr char16_t kComLetra[] = u"\"\\\n\r\t\b\f";
+    static constexpr char kLetras[] = "\"\\nrtbf";
     QString r = QStringLiteral("\"");
     for (const QChar c : texto) {
-        switch (c.unicode()) {
-            case '"':
-                r += QStringLiteral("\\\"");
-                break;
-            case '\\':
-                r += QStringLiteral("\\\\");
-                break;
-            case '\n':
-                r += QStringLiteral("\\n");
-                break;
-            case '\r':
-                r += QStringLiteral("\\r");
-                break;
-            case '\t':
-                r += QStringLiteral("\\t");
-                break;
-            case '\b':
-                r += QStringLiteral("\\b");
-                break;
-            case '\f':
-                r += QStringLiteral("\\f");
-                break;
-            default:
-                if (c.unicode() < 0x20)
-                    r += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-                else
-                    r += c;
-        }
+        const char16_t u = c.unicode();
+        const char16_t* p = std::char_traits<char16_t>::find(kComLetra, 7, u);
+        if (p) {
+            r += QLatin1Char('\\');
+            r += QLatin1Char(kLetras[p - kComLetra]);
+        } else if (u < 0x20)
+            r += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+        else
+            r += c;
     }
     return r + QLatin1Char('"');
 }

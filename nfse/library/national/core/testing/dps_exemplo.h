@@ -12,6 +12,30 @@
 
 namespace nfse::library::teste {
 
+// A national address: the city, the CEP, the street, the number and the district.
+inline void EnderecoNacional(TEndereco& e, const char* cMun, const char* cep, const char* rua,
+                             const char* numero, const char* bairro) {
+    e.CodigoMunicipio = QString::fromUtf8(cMun);
+    e.CEP = QString::fromUtf8(cep);
+    e.Endereco = QString::fromUtf8(rua);
+    e.Numero = QString::fromUtf8(numero);
+    e.Bairro = QString::fromUtf8(bairro);
+}
+
+// A foreign address: the country, the postal code, the city and the region, then the street,
+// the number and the district.
+inline void EnderecoExterior(TEndereco& e, int pais, const char* postal, const char* cidade,
+                             const char* regiao, const char* rua, const char* numero,
+                             const char* bairro) {
+    e.CodigoPais = pais;
+    e.CEP = QString::fromUtf8(postal);
+    e.xMunicipio = QString::fromUtf8(cidade);
+    e.UF = QString::fromUtf8(regiao);
+    e.Endereco = QString::fromUtf8(rua);
+    e.Numero = QString::fromUtf8(numero);
+    e.Bairro = QString::fromUtf8(bairro);
+}
+
 // A document every group of the writer can take.
 inline void Preencher(TNFSe& n) {
     n.IdentificacaoRps.Serie = QStringLiteral("1");
@@ -23,11 +47,7 @@ inline void Preencher(TNFSe& n) {
     n.tpEmit = TtpEmit::tePrestador;
     n.Prestador.IdentificacaoPrestador.CpfCnpj = QStringLiteral("12.345.678/0001-95");
     n.Prestador.RazaoSocial = QStringLiteral("Prestadora Ltda");
-    n.Prestador.Endereco.Endereco = QStringLiteral("Rua P");
-    n.Prestador.Endereco.Numero = QStringLiteral("10");
-    n.Prestador.Endereco.Bairro = QStringLiteral("Centro");
-    n.Prestador.Endereco.CodigoMunicipio = QStringLiteral("3550308");
-    n.Prestador.Endereco.CEP = QStringLiteral("01001000");
+    EnderecoNacional(n.Prestador.Endereco, "3550308", "01001000", "Rua P", "10", "Centro");
     n.Prestador.Endereco.UF = QStringLiteral("SP");
     n.OptanteSN = TOptanteSN::osnNaoOptante;
     n.RegimeEspecialTributacao = TnfseRegimeEspecialTributacao::retNenhum;
@@ -49,14 +69,8 @@ inline void PreencherGruposServico(TNFSe& n) {
     s.comExt.nDI = QStringLiteral("DI1");
     s.comExt.mdic = 1;
     n.ConstrucaoCivil.inscImobFisc = QStringLiteral("77");
-    auto& obra = n.ConstrucaoCivil.Endereco;
-    obra.CodigoPais = 249;
-    obra.CEP = QStringLiteral("10001");
-    obra.xMunicipio = QStringLiteral("New York");
-    obra.UF = QStringLiteral("NY");
-    obra.Endereco = QStringLiteral("5th Av");
-    obra.Numero = QStringLiteral("1");
-    obra.Bairro = QStringLiteral("Manhattan");
+    EnderecoExterior(n.ConstrucaoCivil.Endereco, 249, "10001", "New York", "NY", "5th Av", "1",
+                     "Manhattan");
     s.Evento.xNome = QStringLiteral("Feira");
     s.Evento.dtIni = platform::base::DateTimeToTDateTime(QDate(2026, 3, 1), QTime());
     s.Evento.dtFim = platform::base::DateTimeToTDateTime(QDate(2026, 3, 2), QTime());
