@@ -10,8 +10,8 @@
 
 #include "transport/cte/library/core/conhecimentos.h"
 #include "transport/cte/library/core/cte_webservices.h"
-#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 #include "transport/cte/tables/store/gravacao_emissao_cte.h"
+#include "transport/testing/erro_transporte_teste.h"
 
 #include "platform/db/write_transaction.h"
 

@@ -3,9 +3,9 @@
 #include "transport/cte/emission/core/regras_emissao_cte.h"
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/library/core/conhecimentos.h"
-#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 #include "transport/cte/tables/store/gravacao_emissao_cte.h"
 #include "transport/cte/tables/store/testing/banco_cte_teste.h"
+#include "transport/testing/erro_transporte_teste.h"
 
 #include "bo_caminhos.h"
 #include "dfe/security/core/testing/certificados_teste.h"
