@@ -29,23 +29,16 @@
 #include "transport/mdfe/library/xml/core/mdfe_xml_reader.h"
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
+#include "transport/testing/assinante_transporte_teste.h"
 #include "transport/testing/cte_exemplo.h"
 
 namespace transport {
 namespace {
 
-// The OpenSSL and libxml2 libraries every signer and reader of these tests uses.
-void Bibliotecas(dfe::TDFeSSL& s) {
-    s.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-    s.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-}
-
 // A signer with the certificate (password "1234").
 std::unique_ptr<dfe::TDFeSSL> Certificado(const QByteArray& pfx) {
     auto s = std::make_unique<dfe::TDFeSSL>();
-    Bibliotecas(*s);
-    s->SetDadosPFX(pfx);
-    s->SetSenha("1234");
+    teste::PrepararAssinante(*s, pfx, "1234");
     return s;
 }
 
@@ -429,7 +422,7 @@ dfe::testing::FabricaCertificados& Confiavel() {
 
 // The libraries and the trust in the test authority.
 void Confiar(dfe::TDFeSSL& s) {
-    Bibliotecas(s);
+    teste::BibliotecasAssinatura(s);
     s.Confianca().SetPastaAdicional(Confiavel().Pasta());
 }
 
