@@ -223,15 +223,6 @@ bool ExcluirNumeroMDFe(const TListaNumerosMDFe& Lista, platform::db::MemoryTable
     return true;
 }
 
-void CampoRotulado(QHBoxLayout* Linha, const QString& Rotulo, QWidget* Campo, int Esticar) {
-    auto* coluna = new QVBoxLayout;
-    auto* rotulo = new QLabel(Rotulo, Campo->parentWidget());
-    rotulo->setBuddy(Campo);
-    coluna->addWidget(rotulo);
-    coluna->addWidget(Campo);
-    Linha->addLayout(coluna, Esticar);
-}
-
 QString TextoAtual(const platform::db::MemoryTable& Tabela, const QString& Campo) {
     if (!Tabela.Active() || Tabela.RecNo() < 0)
         return {};
