@@ -4,7 +4,7 @@
 #include "transport/cte/emission/store/eventos_emissao_cte.h"
 #include "transport/cte/tables/store/gravacao_evento_cte.h"
 #include "transport/cte/tables/store/leitura_emissao_cte.h"
-#include "transport/shared/telas/ui/campo_rotulado.h"
+#include "transport/shared/telas/ui/layout_telas_transporte.h"
 
 #include "dfe/empresa/store/configuracao_nfe.h"
 #include "framework/common/store/empresa.h"

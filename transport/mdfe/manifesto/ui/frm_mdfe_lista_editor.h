@@ -3,7 +3,7 @@
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "platform/db/memory_table.h"
 #include "transport/mdfe/manifesto/core/manifesto_mdfe.h"
-#include "transport/shared/telas/ui/campo_rotulado.h"
+#include "transport/shared/telas/ui/layout_telas_transporte.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "transport/shared/telas/ui/campo_rotulado.h"
+#include "transport/shared/telas/ui/layout_telas_transporte.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +14,15 @@ void CampoRotulado(QHBoxLayout* Linha, const QString& Rotulo, QWidget* Campo, in
     coluna->addWidget(rotulo);
     coluna->addWidget(Campo);
     Linha->addLayout(coluna, Esticar);
+}
+
+QWidget* PainelEditor(QWidget* Pai, const QString& Nome) {
+    auto* painel = new QWidget(Pai);
+    painel->setObjectName(Nome);
+    auto* coluna = new QVBoxLayout(painel);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    painel->hide();
+    return painel;
 }
 
 }  // namespace transport
