@@ -57,41 +57,44 @@ inline void PrintTo(const CasoEsquema& c, std::ostream* os) {
     *os << c.tabela;
 }
 
-// A table with a lookup conversion (found flag).
+// A table whose members E write their codes with toStr; `le` tells whether a code reads.
 template <typename E>
-CasoEsquema C(const char* tabela, const char* arquivo, const char* elemento, QString (*toStr)(E),
-              E (*strTo)(bool&, const QString&), int membros, QSet<QString> foraDoEsquema = {}) {
+CasoEsquema Caso(const char* tabela, const char* arquivo, const char* elemento, QString (*toStr)(E),
+                 int membros, std::function<bool(const QString&)> le, QSet<QString> foraDoEsquema) {
     return {tabela,
             arquivo,
             elemento,
             [toStr](int i) { return toStr(static_cast<E>(i)); },
             membros,
-            [strTo](const QString& s) {
-                bool ok = false;
-                strTo(ok, s);
-                return ok;
-            },
+            std::move(le),
             std::move(foraDoEsquema)};
+}
+
+// A table with a lookup conversion (found flag).
+template <typename E>
+CasoEsquema C(const char* tabela, const char* arquivo, const char* elemento, QString (*toStr)(E),
+              E (*strTo)(bool&, const QString&), int membros, QSet<QString> foraDoEsquema = {}) {
+    const auto le = [strTo](const QString& s) {
+        bool ok = false;
+        strTo(ok, s);
+        return ok;
+    };
+    return Caso(tabela, arquivo, elemento, toStr, membros, le, std::move(foraDoEsquema));
 }
 
 // A table with an exact conversion (raises on an unknown code).
 template <typename E>
 CasoEsquema CI(const char* tabela, const char* arquivo, const char* elemento, QString (*toStr)(E),
                E (*strTo)(const QString&), int membros) {
-    return {tabela,
-            arquivo,
-            elemento,
-            [toStr](int i) { return toStr(static_cast<E>(i)); },
-            membros,
-            [strTo](const QString& s) {
-                try {
-                    strTo(s);
-                    return true;
-                } catch (const std::exception&) {
-                    return false;
-                }
-            },
-            {}};
+    const auto le = [strTo](const QString& s) {
+        try {
+            strTo(s);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    return Caso(tabela, arquivo, elemento, toStr, membros, le, {});
 }
 
 // The two checks of one case, reported as GoogleTest failures.

@@ -6,6 +6,8 @@
 
 #include <QDate>
 #include <QTime>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/base/date_time.h"
 #include "platform/fxutil/fuso_horario.h"
@@ -75,6 +77,35 @@ inline void IbsCbs(dfe::TIBSCBS& g) {
     g.gIBSCBS.vIBS = V("0,1");
     g.gIBSCBS.gCBS.pCBS = V("0,9");
     g.gIBSCBS.gCBS.vCBS = V("0,9");
+}
+
+// The values of the service: its total, received in full, and its components.
+inline void Prestacao(cte::TCTe& c, const char* total,
+                      std::initializer_list<std::pair<const char*, const char*>> componentes) {
+    c.vPrest().vTPrest = V(total);
+    c.vPrest().vRec = V(total);
+    for (const auto& [nome, valor] : componentes) {
+        cte::TCompCollectionItem& comp = c.vPrest().Comp().New();
+        comp.xNome = nome;
+        comp.vComp = V(valor);
+    }
+}
+
+// A bill of the value, due on 2026-04-01.
+inline void Duplicata(cte::TInfCTeNorm& n, const char* nDup, const char* valor) {
+    cte::TDupCollectionItem& dup = n.cobr().dup().New();
+    dup.nDup = nDup;
+    dup.dVenc = Dia(2026, 4, 1);
+    dup.vDup = V(valor);
+}
+
+// The system's technical responsible.
+inline void RespTec(cte::TCTe& c) {
+    cte::TinfRespTec& rt = c.infRespTec();
+    rt.CNPJ = "11222333000181";
+    rt.xContato = "SUPORTE";
+    rt.email = "suporte@sistema.com.br";
+    rt.fone = "1133334444";
 }
 
 // The identification and issuer every sample shares.
@@ -199,15 +230,7 @@ inline void PreencherCTe(cte::TCTe& c) {
     d.email = "dest@exterior.com";
 
     // Values, taxes and what the CT-e carries.
-    c.vPrest().vTPrest = V("1500");
-    c.vPrest().vRec = V("1500");
-    const std::pair<const char*, const char*> componentes[] = {
-        {"FRETE PESO", "1200"}, {"PEDAGIO", "300"}, {"SEGURO", "0"}};
-    for (const auto& [nome, valor] : componentes) {
-        cte::TCompCollectionItem& comp = c.vPrest().Comp().New();
-        comp.xNome = nome;
-        comp.vComp = V(valor);
-    }
+    Prestacao(c, "1500", {{"FRETE PESO", "1200"}, {"PEDAGIO", "300"}, {"SEGURO", "0"}});
     Icms00(c, "1500", "180");
     c.imp().vTotTrib = V("250,5");
     c.imp().vTotDFe = 1500;
@@ -262,17 +285,10 @@ inline void PreencherCTe(cte::TCTe& c) {
     n.cobr().fat().nFat = "F-1";
     n.cobr().fat().vOrig = V("1500");
     n.cobr().fat().vLiq = V("1500");
-    cte::TDupCollectionItem& dup = n.cobr().dup().New();
-    dup.nDup = "001";
-    dup.dVenc = Dia(2026, 4, 1);
-    dup.vDup = V("1500");
+    Duplicata(n, "001", "1500");
     c.autXML().New().CNPJCPF = "46377222000129";
     c.autXML().New().CNPJCPF = "123.456.789-09";
-    cte::TinfRespTec& rt = c.infRespTec();
-    rt.CNPJ = "11222333000181";
-    rt.xContato = "SUPORTE";
-    rt.email = "suporte@sistema.com.br";
-    rt.fone = "1133334444";
+    RespTec(c);
 }
 
 // The road CT-e carried by another mode: the mode's group filled and named in ide.
@@ -389,11 +405,7 @@ inline void PreencherCTeOS(cte::TCTe& c) {
     Endereco(t.enderToma(), "AV PAULISTA", "1000", 3550308, "SAO PAULO", "SP", 1310100);
     t.email = "contato@turismo.com.br";
 
-    c.vPrest().vTPrest = V("800");
-    c.vPrest().vRec = V("800");
-    cte::TCompCollectionItem& comp = c.vPrest().Comp().New();
-    comp.xNome = "TARIFA";
-    comp.vComp = V("800");
+    Prestacao(c, "800", {{"TARIFA", "800"}});
     Icms00(c, "800", "96");
     c.imp().infTribFed().vPIS = V("5,2");
     c.imp().vTotDFe = 800;
@@ -415,15 +427,8 @@ inline void PreencherCTeOS(cte::TCTe& c) {
     n.rodoOS().veic().UF = "SP";
     n.rodoOS().infFretamento().tpFretamento = cte::TtpFretamento::tfEventual;
     n.rodoOS().infFretamento().dhViagem = Momento(2026, 3, 3, 7, 0);
-    cte::TDupCollectionItem& dup = n.cobr().dup().New();
-    dup.nDup = "1";
-    dup.dVenc = Dia(2026, 4, 1);
-    dup.vDup = V("800");
-    cte::TinfRespTec& rt = c.infRespTec();
-    rt.CNPJ = "11222333000181";
-    rt.xContato = "SUPORTE";
-    rt.email = "suporte@sistema.com.br";
-    rt.fone = "1133334444";
+    Duplicata(n, "1", "800");
+    RespTec(c);
 }
 
 // A CT-e OS of valuables that replaces a cancelled one and lists the GTV-e it covers.
@@ -526,24 +531,24 @@ inline void PreencherCTeSimp(cte::TCTe& c) {
     q.cUnid = dfe::TUnidMed::uKG;
     q.tpMed = "01";
     q.qCarga = V("80");
-    cte::TdetCollectionItem& d1 = c.det().New();
-    d1.cMunIni = 3550308;
-    d1.xMunIni = "SAO PAULO";
-    d1.cMunFim = 4106902;
-    d1.xMunFim = "CURITIBA";
-    d1.vPrest = V("300");
-    d1.vRec = V("300");
+    // A leg from São Paulo with its value, received in full.
+    const auto trecho = [&c](int cMunFim, const char* xMunFim,
+                             const char* valor) -> cte::TdetCollectionItem& {
+        cte::TdetCollectionItem& d = c.det().New();
+        d.cMunIni = 3550308;
+        d.xMunIni = "SAO PAULO";
+        d.cMunFim = cMunFim;
+        d.xMunFim = xMunFim;
+        d.vPrest = V(valor);
+        d.vRec = V(valor);
+        return d;
+    };
+    cte::TdetCollectionItem& d1 = trecho(4106902, "CURITIBA", "300");
     cte::TCompCollectionItem& k = d1.Comp().New();
     k.xNome = "FRETE";
     k.vComp = V("300");
     d1.infNFe().New().chave = "NFe35260211222333000181550010000000011123456780";
-    cte::TdetCollectionItem& d2 = c.det().New();
-    d2.cMunIni = 3550308;
-    d2.xMunIni = "SAO PAULO";
-    d2.cMunFim = 4113700;
-    d2.xMunFim = "LONDRINA";
-    d2.vPrest = V("200");
-    d2.vRec = V("200");
+    cte::TdetCollectionItem& d2 = trecho(4113700, "LONDRINA", "200");
     cte::TinfDocAntCollectionItem& ant = d2.infdocAnt().New();
     ant.chCTe = "35260246377222000129570010000000011123456788";
     ant.tpPrest = cte::TtpPrest::tpParcial;

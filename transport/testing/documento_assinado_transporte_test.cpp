@@ -29,21 +29,22 @@
 #include "transport/mdfe/library/xml/core/mdfe_xml_reader.h"
 #include "transport/mdfe/library/xml/core/mdfe_xml_writer.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
+#include "transport/testing/assinante_transporte_teste.h"
 #include "transport/testing/cte_exemplo.h"
 
 namespace transport {
 namespace {
 
+// A signer with the certificate (password "1234").
+std::unique_ptr<dfe::TDFeSSL> Certificado(const QByteArray& pfx) {
+    auto s = std::make_unique<dfe::TDFeSSL>();
+    teste::PrepararAssinante(*s, pfx, "1234");
+    return s;
+}
+
 dfe::TDFeSSL& Ssl() {
     static dfe::testing::FabricaCertificados fabrica;
-    static const std::unique_ptr<dfe::TDFeSSL> ssl = [] {
-        auto s = std::make_unique<dfe::TDFeSSL>();
-        s->SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        s->SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        s->SetDadosPFX(fabrica.Gerar({}, "1234").pfx);
-        s->SetSenha("1234");
-        return s;
-    }();
+    static const std::unique_ptr<dfe::TDFeSSL> ssl = Certificado(fabrica.Gerar({}, "1234").pfx);
     return *ssl;
 }
 
@@ -175,54 +176,85 @@ QString ChaveMDFe() {
                                        9, QDate(2026, 3, 2));
 }
 
+// The example CT-e and MDF-e as their writers give them, unsigned.
+QString XmlCTe() {
+    cte::TCTe c;
+    teste::PreencherCTe(c);
+    cte::TCTeXmlWriter w(c);
+    w.GerarXml();
+    return QString::fromUtf8(w.Document().Xml());
+}
+
+QString XmlMDFe() {
+    mdfe::TMDFe m;
+    mdfe::teste::PreencherManifesto(m);
+    mdfe::teste::PreencherFechamento(m);
+    mdfe::TMDFeXmlWriter w(m);
+    w.GerarXml();
+    return QString::fromUtf8(w.Document().Xml());
+}
+
+// The issuer's cancellation of 10 March 2026 in homologation at SP of the protocol, with the
+// reason, signed; `documento` gives the event its key and issuer.
+template <class Lote, class Documento>
+QString Cancelamento(const char* versao, const char* raiz, const char* nProt, const char* xJust,
+                     Documento&& documento) {
+    Lote lote;
+    lote.Versao = versao;
+    auto& ev = lote.Evento.New().InfEvento;
+    ev.tpEvento = dfe::TFxTipoEvento::teCancelamento;
+    documento(ev);
+    ev.detEvento.nProt = nProt;
+    ev.detEvento.xJust = xJust;
+    ev.SetcOrgao(35);
+    ev.tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
+    ev.dhEvento = platform::base::DateTimeToTDateTime(QDate(2026, 3, 10), QTime(10, 0));
+    ev.nSeqEvento = 1;
+    lote.GerarXml();
+    return Assinar(lote.XmlEnvio, raiz, "infEvento");
+}
+
+// A reader of a document: empty when it read, else its refusal; the Id is the one it read.
+template <class Doc, class Reader, class Id>
+Leitor LeitorDocumento(Id idLido) {
+    return [idLido](const QString& texto, QString& id) {
+        Doc d;
+        Reader r(&d);
+        r.SetArquivo(texto);
+        const QString recusa = Tentar([&] { r.LerXml(); });
+        id = idLido(d);
+        return recusa;
+    };
+}
+
+// A reader of an event batch: the first event's Id.
+template <class Lote>
+QString LerEvento(const QString& texto, QString& id) {
+    Lote lote;
+    if (!lote.LerXMLFromString(texto))
+        return lote.ErroLeitura.isEmpty() ? QStringLiteral("(não lido)") : lote.ErroLeitura;
+    id = lote.Evento.Count() > 0 ? lote.Evento.Items(0).InfEvento.Id : QString();
+    return QString();
+}
+
 class DocumentoAssinadoTransporte : public ::testing::Test {
 protected:
-    static QString CTe() {
-        cte::TCTe c;
-        teste::PreencherCTe(c);
-        cte::TCTeXmlWriter w(c);
-        w.GerarXml();
-        return Assinar(QString::fromUtf8(w.Document().Xml()), "CTe", "infCte");
-    }
-    static QString MDFe() {
-        mdfe::TMDFe m;
-        mdfe::teste::PreencherManifesto(m);
-        mdfe::teste::PreencherFechamento(m);
-        mdfe::TMDFeXmlWriter w(m);
-        w.GerarXml();
-        return Assinar(QString::fromUtf8(w.Document().Xml()), "MDFe", "infMDFe");
-    }
+    static QString CTe() { return Assinar(XmlCTe(), "CTe", "infCte"); }
+    static QString MDFe() { return Assinar(XmlMDFe(), "MDFe", "infMDFe"); }
     static QString EventoCTe() {
-        cte::TEventoCTe lote;
-        lote.Versao = "4.00";
-        cte::TInfEvento& ev = lote.Evento.New().InfEvento;
-        ev.tpEvento = dfe::TFxTipoEvento::teCancelamento;
-        ev.chCTe = ChaveCTe();
-        ev.CNPJ = "11222333000181";
-        ev.SetcOrgao(35);
-        ev.tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
-        ev.dhEvento = platform::base::DateTimeToTDateTime(QDate(2026, 3, 10), QTime(10, 0));
-        ev.nSeqEvento = 1;
-        ev.detEvento.nProt = "135260000000001";
-        ev.detEvento.xJust = "ERRO NA EMISSAO DO CT-E";
-        lote.GerarXml();
-        return Assinar(lote.XmlEnvio, "eventoCTe", "infEvento");
+        return Cancelamento<cte::TEventoCTe>("4.00", "eventoCTe", "135260000000001",
+                                             "ERRO NA EMISSAO DO CT-E", [](cte::TInfEvento& ev) {
+                                                 ev.chCTe = ChaveCTe();
+                                                 ev.CNPJ = "11222333000181";
+                                             });
     }
     static QString EventoMDFe() {
-        mdfe::TEventoMDFe lote;
-        lote.Versao = "3.00";
-        mdfe::TInfEvento& ev = lote.Evento.New().InfEvento;
-        ev.tpEvento = dfe::TFxTipoEvento::teCancelamento;
-        ev.chMDFe = ChaveMDFe();
-        ev.CNPJCPF = "11222333000181";
-        ev.SetcOrgao(35);
-        ev.tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
-        ev.dhEvento = platform::base::DateTimeToTDateTime(QDate(2026, 3, 10), QTime(10, 0));
-        ev.nSeqEvento = 1;
-        ev.detEvento.nProt = "935260000000001";
-        ev.detEvento.xJust = "ERRO NA EMISSAO DO MDF-E";
-        lote.GerarXml();
-        return Assinar(lote.XmlEnvio, "eventoMDFe", "infEvento");
+        return Cancelamento<mdfe::TEventoMDFe>("3.00", "eventoMDFe", "935260000000001",
+                                               "ERRO NA EMISSAO DO MDF-E",
+                                               [](mdfe::TInfEvento& ev) {
+                                                   ev.chMDFe = ChaveMDFe();
+                                                   ev.CNPJCPF = "11222333000181";
+                                               });
     }
 
     teste::FusoHorarioEstado fuso_;
@@ -231,36 +263,12 @@ protected:
 TEST_F(DocumentoAssinadoTransporte, ReshapedCopiesAreRefusedByTheCheckAndByTheReaders) {
     const QString nsCTe = QStringLiteral("http://www.portalfiscal.inf.br/cte");
     const QString nsMDFe = QStringLiteral("http://www.portalfiscal.inf.br/mdfe");
-    const Leitor lerCTe = [](const QString& texto, QString& id) {
-        cte::TCTe c;
-        cte::TCTeXmlReader r(&c);
-        r.SetArquivo(texto);
-        const QString recusa = Tentar([&] { r.LerXml(); });
-        id = c.infCTe().Id;
-        return recusa;
-    };
-    const Leitor lerMDFe = [](const QString& texto, QString& id) {
-        mdfe::TMDFe m;
-        mdfe::TMDFeXmlReader r(&m);
-        r.SetArquivo(texto);
-        const QString recusa = Tentar([&] { r.LerXml(); });
-        id = m.infMDFe().Id;
-        return recusa;
-    };
-    const Leitor lerEventoCTe = [](const QString& texto, QString& id) {
-        cte::TEventoCTe lote;
-        if (!lote.LerXMLFromString(texto))
-            return lote.ErroLeitura.isEmpty() ? QStringLiteral("(não lido)") : lote.ErroLeitura;
-        id = lote.Evento.Count() > 0 ? lote.Evento.Items(0).InfEvento.Id : QString();
-        return QString();
-    };
-    const Leitor lerEventoMDFe = [](const QString& texto, QString& id) {
-        mdfe::TEventoMDFe lote;
-        if (!lote.LerXMLFromString(texto))
-            return lote.ErroLeitura.isEmpty() ? QStringLiteral("(não lido)") : lote.ErroLeitura;
-        id = lote.Evento.Count() > 0 ? lote.Evento.Items(0).InfEvento.Id : QString();
-        return QString();
-    };
+    const Leitor lerCTe =
+        LeitorDocumento<cte::TCTe, cte::TCTeXmlReader>([](cte::TCTe& c) { return c.infCTe().Id; });
+    const Leitor lerMDFe = LeitorDocumento<mdfe::TMDFe, mdfe::TMDFeXmlReader>(
+        [](mdfe::TMDFe& m) { return m.infMDFe().Id; });
+    const Leitor lerEventoCTe = LerEvento<cte::TEventoCTe>;
+    const Leitor lerEventoMDFe = LerEvento<mdfe::TEventoMDFe>;
     const QString cteAssinado = CTe();
     const QString eventoCTe = EventoCTe();
     const QString eventoMDFe = EventoMDFe();
@@ -322,17 +330,8 @@ TEST_F(DocumentoAssinadoTransporte, ReshapedCopiesAreRefusedByTheCheckAndByTheRe
 // MDF-e reader naming the element, before anything is read; invalid UTF-8 in a CT-e or an MDF-e
 // file (the bytes as they come) is refused naming its element too.
 TEST_F(DocumentoAssinadoTransporte, TextsBeyondTheSchemaAreRefusedNamingTheElement) {
-    cte::TCTe c;
-    teste::PreencherCTe(c);
-    cte::TCTeXmlWriter wc(c);
-    wc.GerarXml();
-    const QString cteXml = SemDeclaracao(QString::fromUtf8(wc.Document().Xml()));
-    mdfe::TMDFe m;
-    mdfe::teste::PreencherManifesto(m);
-    mdfe::teste::PreencherFechamento(m);
-    mdfe::TMDFeXmlWriter wm(m);
-    wm.GerarXml();
-    const QString mdfeXml = SemDeclaracao(QString::fromUtf8(wm.Document().Xml()));
+    const QString cteXml = SemDeclaracao(XmlCTe());
+    const QString mdfeXml = SemDeclaracao(XmlMDFe());
     for (const qsizetype tamanho : {qsizetype(61), qsizetype(50) * 1024 * 1024}) {
         SCOPED_TRACE(tamanho);
         const QString nome = "<xNome>" + QString(tamanho, QLatin1Char('A')) + "</xNome>";
@@ -421,12 +420,14 @@ dfe::testing::FabricaCertificados& Confiavel() {
     return f;
 }
 
+// The libraries and the trust in the test authority.
+void Confiar(dfe::TDFeSSL& s) {
+    teste::BibliotecasAssinatura(s);
+    s.Confianca().SetPastaAdicional(Confiavel().Pasta());
+}
+
 std::unique_ptr<dfe::TDFeSSL> Assinante(const QByteArray& pfx) {
-    auto s = std::make_unique<dfe::TDFeSSL>();
-    s->SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-    s->SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-    s->SetDadosPFX(pfx);
-    s->SetSenha("1234");
+    auto s = Certificado(pfx);
     s->Confianca().SetPastaAdicional(Confiavel().Pasta());
     return s;
 }
@@ -461,22 +462,11 @@ std::vector<Signatario> Signatarios() {
 }
 
 TEST_F(DocumentoAssinadoTransporte, TheCTeListAndTheMDFeReaderTrustOnlyTheIssuersChain) {
-    cte::TCTe c;
-    teste::PreencherCTe(c);
-    cte::TCTeXmlWriter wc(c);
-    wc.GerarXml();
-    const QString cteXml = SemDeclaracao(QString::fromUtf8(wc.Document().Xml()));
-    mdfe::TMDFe m;
-    mdfe::teste::PreencherManifesto(m);
-    mdfe::teste::PreencherFechamento(m);
-    mdfe::TMDFeXmlWriter wm(m);
-    wm.GerarXml();
-    const QString mdfeXml = SemDeclaracao(QString::fromUtf8(wm.Document().Xml()));
+    const QString cteXml = SemDeclaracao(XmlCTe());
+    const QString mdfeXml = SemDeclaracao(XmlMDFe());
 
     cte::TFxCTe componente;
-    componente.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-    componente.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-    componente.SSL().Confianca().SetPastaAdicional(Confiavel().Pasta());
+    Confiar(componente.SSL());
     const auto leitor = Assinante(Confiavel().Gerar({}, "1234").pfx);
     for (const Signatario& s : Signatarios()) {
         SCOPED_TRACE(s.nome);
@@ -512,16 +502,12 @@ TEST_F(DocumentoAssinadoTransporte, TheCTeListAndTheMDFeReaderTrustOnlyTheIssuer
 // A cteProc whose protocol the authority never gave this document (another digest) is not
 // taken as its protocol; the document's own one is.
 TEST_F(DocumentoAssinadoTransporte, AMadeUpProtocolIsNotTheDocumentsProtocol) {
-    cte::TCTe c;
-    teste::PreencherCTe(c);
-    cte::TCTeXmlWriter wc(c);
-    wc.GerarXml();
     dfe::testing::PedidoCertificado proprio;
     proprio.inicioDias = -3650;
     const auto assinante = Assinante(Confiavel().Gerar(proprio, "1234").pfx);
     const QString ns = QStringLiteral("http://www.portalfiscal.inf.br/cte");
-    const QString assinado = SemDeclaracao(assinante->Assinar(
-        QString::fromUtf8(wc.Document().Xml()), QStringLiteral("CTe"), QStringLiteral("infCte")));
+    const QString assinado = SemDeclaracao(
+        assinante->Assinar(XmlCTe(), QStringLiteral("CTe"), QStringLiteral("infCte")));
     const QString digest = Entre(assinado, "<DigestValue>", "</DigestValue>").mid(13).chopped(14);
     const QString chave = IdDe(assinado).mid(3);
     const auto proc = [&](const QString& digVal) {
@@ -534,9 +520,7 @@ TEST_F(DocumentoAssinadoTransporte, AMadeUpProtocolIsNotTheDocumentsProtocol) {
                "</protCTe></cteProc>";
     };
     cte::TFxCTe componente;
-    componente.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-    componente.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-    componente.SSL().Confianca().SetPastaAdicional(Confiavel().Pasta());
+    Confiar(componente.SSL());
     QString erros;
     ASSERT_TRUE(componente.Conhecimentos().LoadFromString(proc(digest)));
     EXPECT_TRUE(componente.Conhecimentos().VerificarAssinaturaExterna(erros))

@@ -11,6 +11,7 @@
 #include "bo_caminhos.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
+#include "transport/testing/assinante_transporte_teste.h"
 
 namespace transport::teste {
 
@@ -19,10 +20,7 @@ public:
     AssinaturaEvento() {
         static dfe::testing::FabricaCertificados fabrica;
         static const QByteArray pfx = fabrica.Gerar({}, "1234").pfx;
-        ssl_.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        ssl_.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        ssl_.SetDadosPFX(pfx);
-        ssl_.SetSenha("1234");
+        PrepararAssinante(ssl_, pfx, "1234");
     }
 
     QString Assinar(const QString& xml, const QString& raiz, const QString& elemento) {

@@ -23,6 +23,7 @@
 #include "dfe/webservice/core/testing/soap_fake.h"
 #include "platform/net/decompression.h"
 #include "platform/net/testing/test_pki.h"
+#include "transport/testing/assinante_transporte_teste.h"
 
 namespace transport::teste {
 
@@ -59,10 +60,7 @@ protected:
         c.WebServices().Ambiente = dfe::TFxTipoAmbiente::taHomologacao;
         c.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/" + pacote);
         c.Arquivos().SetPathSalvar(dir_.path());
-        comp_.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        comp_.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        comp_.SSL().SetDadosPFX(pki.cliente.pfx);
-        comp_.SSL().SetSenha("senha123");
+        PrepararAssinante(comp_.SSL(), pki.cliente.pfx, "senha123");
         comp_.SSL().TimeOut = 10000;
         dfe::RegistrarHttpCurl(comp_.SSL());
         Http().ArquivoCA = pki.servidor.CaFile();

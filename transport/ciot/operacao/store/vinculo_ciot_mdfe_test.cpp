@@ -15,6 +15,7 @@
 #include "testsupport/relay_tcp.h"
 #include "transport/ciot/operacao/store/testing/banco_ciot_teste.h"
 #include "transport/ciot/operacao/store/testing/relay_ciot_teste.h"
+#include "transport/testing/erro_transporte_teste.h"
 
 namespace transport {
 namespace {
@@ -25,12 +26,7 @@ using platform::db::DbError;
 // Runs the call and returns the database error's text, or "" when nothing was raised.
 template <class F>
 QString Erro(F&& f) {
-    try {
-        f();
-    } catch (const DbError& e) {
-        return e.Mensagem();
-    }
-    return QString();
+    return teste::Erro<DbError>(std::forward<F>(f));
 }
 
 class VinculoCIOTTest : public teste_operacao::TBancoCIOTTeste {

@@ -3,6 +3,7 @@
 
 // The pages of the CT-e editor and the binding of each header field to its editor.
 #include "transport/cte/editor/store/rascunho_cte.h"
+#include "transport/shared/telas/ui/layout_telas_transporte.h"
 
 #include "platform/ui/completar_sem_acentos.h"
 #include "platform/ui/editor_data.h"
@@ -38,11 +39,7 @@ void TfrmCTeCadastro::MontarTela() {
     pgPrincipal->setObjectName(QStringLiteral("pgPrincipal"));
     raiz->addWidget(pgPrincipal);
     // The paper-note editor takes the whole tab while it is open.
-    FPainelNota = new QWidget(this);
-    FPainelNota->setObjectName(QStringLiteral("pnEditorNota"));
-    auto* ln = new QVBoxLayout(FPainelNota);
-    ln->setContentsMargins(0, 0, 0, 0);
-    FPainelNota->hide();
+    FPainelNota = PainelEditor(this, QStringLiteral("pnEditorNota"));
     if (auto* l = qobject_cast<QVBoxLayout*>(layout()))
         l->insertWidget(l->indexOf(pnCorpo) + 1, FPainelNota, 1);
 

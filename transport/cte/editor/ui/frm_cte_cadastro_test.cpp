@@ -14,7 +14,7 @@
 #include "registrations/customers/ui/frm_cliente_manutencao.h"
 #include "testsupport/banco_teste.h"
 #include "transport/cte/editor/ui/testing/janela_cte_teste.h"
-#include "transport/cte/tables/core/testing/erro_cte_teste.h"
+#include "transport/testing/erro_transporte_teste.h"
 
 #include <gtest/gtest.h>
 

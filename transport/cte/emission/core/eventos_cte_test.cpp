@@ -1,5 +1,5 @@
 #include "transport/cte/emission/core/eventos_cte.h"
-#include "transport/cte/tables/core/testing/erro_cte_teste.h"
+#include "transport/testing/erro_transporte_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/emission/store/testing/ambiente_emissao_cte_teste.h"
-#include "transport/cte/tables/core/testing/erro_cte_teste.h"
+#include "transport/testing/erro_transporte_teste.h"
 
 #include "framework/startup/core/inicializacao_programa.h"
 #include "platform/net/testing/smtp_sink.h"

@@ -12,6 +12,7 @@
 #include "transport/cte/library/core/cte_webservice.h"
 #include "transport/cte/library/core/cte_webservices.h"
 #include "transport/cte/tables/store/leitura_emissao_cte.h"
+#include "transport/shared/emission/core/configuracao_emissao_transporte.h"
 
 #include "dfe/empresa/store/configuracao_nfe.h"
 #include "dfe/empresa/store/parametros_empresa.h"
@@ -145,15 +146,10 @@ void TdCTe::Configurar(cte::TModeloCTe AModeloCTe) {
 
     cte::TConfiguracoesCTe& cfg = FxCTe_->Configuracoes();
     cte::TArquivosConfCTe& arq = cfg.Arquivos();
-    arq.Salvar = true;
-    arq.SepararPorCNPJ = true;
-    arq.SepararPorModelo = true;
-    arq.SetSepararPorMes(true);
+    ArquivosPorEmissorEMes(arq, tmp, schemas);
     arq.PathCTe = arquivos;
     arq.PathInu = arquivos;
     arq.PathEvento = arquivos;
-    arq.SetPathSalvar(tmp);
-    arq.SetPathSchemas(schemas);
 
     cte::TGeralConfCTe& geral = cfg.Geral();
     geral.SetModeloDF(AModeloCTe);
@@ -164,23 +160,13 @@ void TdCTe::Configurar(cte::TModeloCTe AModeloCTe) {
     ws.Salvar = p.wsSalvarArquivos;
     // Where the certificate of the serial is looked for, and the trust of the servers.
     dfe::TCertificadosConf& cert = cfg.Certificados();
-    if (!p.pastaCertificados.isEmpty())
-        cert.SetPastaCertificados(p.pastaCertificados);
-    if (!p.moduloPKCS11.isEmpty())
-        cert.SetModuloPKCS11(p.moduloPKCS11);
-    if (!p.pastaConfianca.isEmpty())
-        cert.SetPastaConfianca(p.pastaConfianca);
+    LocaisDoCertificado(cert, p.pastaCertificados, p.moduloPKCS11, p.pastaConfianca);
     if (!p.arquivoCA.isEmpty())
         ws.SetArquivoCA(p.arquivoCA);
 
     if (p.configuracao) {
         const dfe::TConfiguracaoNFe& c = *p.configuracao;
-        // OpenSSL finds the certificate by its serial in the A1 folder or on the token;
-        // libxml2 signs; TLS 1.2.
-        geral.SetSSLCryptLib(dfe::TSSLCryptLib::cryWinCrypt);
-        geral.SetSSLHttpLib(dfe::TSSLHttpLib::httpOpenSSL);
-        geral.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        ws.SetSSLType(dfe::TSSLType::LT_TLSv1_2);
+        BibliotecasDaEmissao(geral, ws);
         dfe::AplicarCertificado(c, cert);
         geral.FormaEmissao = dfe::TFxTipoEmissao::teNormal;
         ws.SetTimeOut(p.timeOut);

@@ -10,8 +10,9 @@
 
 #include "transport/cte/library/core/conhecimentos.h"
 #include "transport/cte/library/core/cte_webservices.h"
-#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 #include "transport/cte/tables/store/gravacao_emissao_cte.h"
+#include "transport/testing/assinante_transporte_teste.h"
+#include "transport/testing/erro_transporte_teste.h"
 
 #include "platform/db/write_transaction.h"
 
@@ -382,10 +383,7 @@ TEST_F(EnvioEmissaoCTeTest, ImportsAnAuthorisedFileOnlyOnceTheAuthorityConfirmsI
     {
         cte::TFxCTe fx;
         fx.Configuracoes().Geral().SetModeloDF(cte::TModeloCTe::moCTe);
-        fx.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        fx.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        fx.SSL().SetDadosPFX(estranho.pfx);
-        fx.SSL().SetSenha("x");
+        teste::PrepararAssinante(fx.SSL(), estranho.pfx, "x");
         ASSERT_TRUE(fx.Conhecimentos().LoadFromString(texto));
         cte::Conhecimento& d = fx.Conhecimentos().Items(0);
         d.SetXMLOriginal(QString());
@@ -405,10 +403,7 @@ TEST_F(EnvioEmissaoCTeTest, ImportsAnAuthorisedFileOnlyOnceTheAuthorityConfirmsI
         const auto outro =
             fabrica().Gerar({"OUTRA EMPRESA LTDA:11444777000161", "", "", -1, 365}, "y");
         cte::TFxCTe fx;
-        fx.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        fx.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        fx.SSL().SetDadosPFX(outro.pfx);
-        fx.SSL().SetSenha("y");
+        teste::PrepararAssinante(fx.SSL(), outro.pfx, "y");
         const auto trecho = [](const QString& t, const QString& abre, const QString& fecha) {
             const qsizetype i = t.indexOf(abre);
             return t.mid(i, t.indexOf(fecha, i) + fecha.size() - i);
@@ -426,8 +421,7 @@ TEST_F(EnvioEmissaoCTeTest, ImportsAnAuthorisedFileOnlyOnceTheAuthorityConfirmsI
     for (const QByteArray& copia : {reassinado, alheio}) {
         cte::TFxCTe fx;
         fx.Configuracoes().Geral().SetModeloDF(cte::TModeloCTe::moCTe);
-        fx.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        fx.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
+        teste::BibliotecasAssinatura(fx.SSL());
         ASSERT_TRUE(fx.Conhecimentos().LoadFromString(QString::fromUtf8(copia)));
         EXPECT_TRUE(fx.Conhecimentos().Items(0).VerificarAssinatura())
             << fx.Conhecimentos().Items(0).ErroValidacao.toStdString();

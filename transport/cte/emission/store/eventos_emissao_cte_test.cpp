@@ -5,9 +5,9 @@
 #include "transport/cte/emission/store/composicao_envio_cte.h"
 #include "transport/cte/emission/store/testing/ambiente_autoridade_cte_teste.h"
 
-#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 #include "transport/cte/tables/store/gravacao_evento_cte.h"
 #include "transport/cte/tables/store/leitura_emissao_cte.h"
+#include "transport/testing/erro_transporte_teste.h"
 
 #include "platform/db/write_transaction.h"
 #include "platform/net/testing/mime_reader.h"

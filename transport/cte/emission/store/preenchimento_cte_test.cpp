@@ -3,9 +3,10 @@
 #include "transport/cte/emission/core/regras_emissao_cte.h"
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/library/core/conhecimentos.h"
-#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 #include "transport/cte/tables/store/gravacao_emissao_cte.h"
 #include "transport/cte/tables/store/testing/banco_cte_teste.h"
+#include "transport/testing/assinante_transporte_teste.h"
+#include "transport/testing/erro_transporte_teste.h"
 
 #include "bo_caminhos.h"
 #include "dfe/security/core/testing/certificados_teste.h"
@@ -88,10 +89,7 @@ protected:
         cfg.Geral().SetModeloDF(modelo);
         cfg.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/CTe-PL400-RTC");
         cfg.Arquivos().Salvar = false;
-        fx.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        fx.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        fx.SSL().SetDadosPFX(certificado.pfx);
-        fx.SSL().SetSenha("1234");
+        teste::PrepararAssinante(fx.SSL(), certificado.pfx, "1234");
     }
     // The CT-e filled for homologation and signed.
     cte::Conhecimento& CriarAssinado() {

@@ -1,10 +1,10 @@
 #include "transport/cte/tables/store/edicao_cte.h"
 
-#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 #include "transport/cte/tables/store/escrita_cte.h"
 #include "transport/cte/tables/store/gravacao_emissao_cte.h"
 #include "transport/cte/tables/store/leitura_emissao_cte.h"
 #include "transport/cte/tables/store/testing/banco_cte_teste.h"
+#include "transport/testing/erro_transporte_teste.h"
 
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"

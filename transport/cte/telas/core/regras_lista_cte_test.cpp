@@ -3,7 +3,7 @@
 // deadline and the branches of the situation query.
 #include "transport/cte/telas/core/regras_lista_cte.h"
 
-#include "transport/cte/tables/core/testing/erro_cte_teste.h"
+#include "transport/testing/erro_transporte_teste.h"
 
 #include <gtest/gtest.h>
 

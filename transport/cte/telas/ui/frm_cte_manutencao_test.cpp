@@ -24,7 +24,7 @@
 #include "platform/ui/modelo_tabela_memoria.h"
 #include "testsupport/janela_modal.h"
 #include "transport/cte/emission/store/eventos_emissao_cte.h"
-#include "transport/cte/tables/core/testing/erro_cte_teste.h"
+#include "transport/testing/erro_transporte_teste.h"
 
 #include <gtest/gtest.h>
 

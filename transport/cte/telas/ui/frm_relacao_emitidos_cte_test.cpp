@@ -11,8 +11,8 @@
 #include "platform/report/report_painter.h"
 #include "platform/report/testing/test_app.h"
 #include "platform/report/ui/report_preview.h"
-#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 #include "transport/cte/tables/store/testing/banco_cte_teste.h"
+#include "transport/testing/erro_transporte_teste.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "transport/cte/emission/store/eventos_emissao_cte.h"
 #include "transport/cte/tables/store/gravacao_evento_cte.h"
 #include "transport/cte/tables/store/leitura_emissao_cte.h"
+#include "transport/shared/telas/ui/layout_telas_transporte.h"
 
 #include "dfe/empresa/store/configuracao_nfe.h"
 #include "framework/common/store/empresa.h"
@@ -38,16 +39,6 @@ namespace {
 
 QString Texto(const std::exception& e) {
     return platform::db::ErrorText(e);
-}
-
-// A label above a field, in a column of the row.
-void Rotulado(QHBoxLayout* linha, const QString& rotulo, QWidget* campo, int esticar = 0) {
-    auto* coluna = new QVBoxLayout;
-    auto* l = new QLabel(rotulo, campo->parentWidget());
-    l->setBuddy(campo);
-    coluna->addWidget(l);
-    coluna->addWidget(campo);
-    linha->addLayout(coluna, esticar);
 }
 
 // Keeps a memo's text within its rules as it is typed: at most `maximo` characters (0: no
@@ -123,7 +114,7 @@ TfrmCTeCancelamento::TfrmCTeCancelamento(QWidget* parent) : TfrmCTeAbaEvento(par
         e->setObjectName(QString::fromLatin1(nome));
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
-        Rotulado(linha, rotulo, e, esticar);
+        CampoRotulado(linha, rotulo, e, esticar);
         return e;
     };
     edNumero = campo("edNumero", QString::fromUtf8("Número :"), 1);
@@ -225,18 +216,18 @@ TfrmCTeCartaCorrecao::TfrmCTeCartaCorrecao(QWidget* parent) : TfrmCTeAbaEventoMo
     mmObservacoes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mmObservacoes->setMaximumHeight(80);
     Regrar(mmObservacoes, 1000, false, false);
-    Rotulado(topo, QString::fromUtf8("Observações"), mmObservacoes, 4);
+    CampoRotulado(topo, QString::fromUtf8("Observações"), mmObservacoes, 4);
     edSequencia = new QSpinBox(tbsDados);
     edSequencia->setObjectName(QStringLiteral("edSequencia"));
     edSequencia->setRange(1, 20);
     edSequencia->setValue(1);
-    Rotulado(topo, QString::fromUtf8("Sequência"), edSequencia, 0);
+    CampoRotulado(topo, QString::fromUtf8("Sequência"), edSequencia, 0);
     edDataHora = new platform::ui::TEditorDataHora(tbsDados);
     edDataHora->setObjectName(QStringLiteral("edDataHora"));
     edDataHora->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     edDataHora->setReadOnly(true);
     edDataHora->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    Rotulado(topo, QStringLiteral("Data e Hora do Evento"), edDataHora, 1);
+    CampoRotulado(topo, QStringLiteral("Data e Hora do Evento"), edDataHora, 1);
     raiz->addLayout(topo);
     auto* campoLinha = new QHBoxLayout;
     cbCampo = new QComboBox(tbsDados);
@@ -244,13 +235,13 @@ TfrmCTeCartaCorrecao::TfrmCTeCartaCorrecao(QWidget* parent) : TfrmCTeAbaEventoMo
     // The field texts are long: the drop-down shows them whole, the box keeps the tab's width.
     cbCampo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cbCampo->setMinimumContentsLength(40);
-    Rotulado(campoLinha, QStringLiteral("Campo a ser corrigido"), cbCampo, 1);
+    CampoRotulado(campoLinha, QStringLiteral("Campo a ser corrigido"), cbCampo, 1);
     raiz->addLayout(campoLinha);
     auto* conteudoLinha = new QHBoxLayout;
     mmConteudo = new QPlainTextEdit(tbsDados);
     mmConteudo->setObjectName(QStringLiteral("mmConteudo"));
     mmConteudo->setMaximumHeight(60);
-    Rotulado(conteudoLinha, QStringLiteral("Conteudo a ser corrigido"), mmConteudo, 1);
+    CampoRotulado(conteudoLinha, QStringLiteral("Conteudo a ser corrigido"), mmConteudo, 1);
     btAdicionar = new QPushButton(QStringLiteral("Adicionar"), tbsDados);
     btAdicionar->setObjectName(QStringLiteral("btAdicionar"));
     conteudoLinha->addWidget(btAdicionar, 0, Qt::AlignBottom);
@@ -392,7 +383,7 @@ TfrmCTeEnviarEmail::TfrmCTeEnviarEmail(QWidget* parent) : TfrmCTeAbaEventoModulo
     edDestinatario = new QLineEdit(tbsDados);
     edDestinatario->setObjectName(QStringLiteral("edDestinatario"));
     minusculas(edDestinatario);
-    Rotulado(l1, QString::fromUtf8("E-mail do destinatário"), edDestinatario, 1);
+    CampoRotulado(l1, QString::fromUtf8("E-mail do destinatário"), edDestinatario, 1);
     raiz->addLayout(l1);
     chkAnexarPDF = new QCheckBox(QStringLiteral("Anexar o PDF do CT-e"), tbsDados);
     chkAnexarPDF->setObjectName(QStringLiteral("chkAnexarPDF"));
@@ -405,7 +396,7 @@ TfrmCTeEnviarEmail::TfrmCTeEnviarEmail(QWidget* parent) : TfrmCTeAbaEventoModulo
     edTransportadora = new QLineEdit(tbsDados);
     edTransportadora->setObjectName(QStringLiteral("edTransportadora"));
     minusculas(edTransportadora);
-    Rotulado(l2, QStringLiteral("E-mail da transportadora"), edTransportadora, 1);
+    CampoRotulado(l2, QStringLiteral("E-mail da transportadora"), edTransportadora, 1);
     raiz->addLayout(l2);
     raiz->addStretch(1);
     btConfirma->setText(QStringLiteral("Enviar"));

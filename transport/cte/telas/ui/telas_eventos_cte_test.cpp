@@ -6,8 +6,8 @@
 #include "transport/cte/emission/store/dados_emissao_cte.h"
 #include "transport/cte/emission/store/testing/ambiente_emissao_cte_teste.h"
 #include "transport/cte/emission/store/testing/autoridade_cte_fake.h"
-#include "transport/cte/tables/core/testing/erro_cte_teste.h"
 #include "transport/cte/tables/store/gravacao_evento_cte.h"
+#include "transport/testing/erro_transporte_teste.h"
 
 #include "framework/messages/core/mensagem_control.h"
 #include "platform/report/testing/test_app.h"

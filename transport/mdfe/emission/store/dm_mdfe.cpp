@@ -20,6 +20,7 @@
 #include "transport/mdfe/library/core/mdfe_consulta.h"
 #include "transport/mdfe/library/core/mdfe_webservice.h"
 #include "transport/mdfe/library/core/mdfe_webservices.h"
+#include "transport/shared/emission/core/configuracao_emissao_transporte.h"
 
 #include <QDir>
 
@@ -78,14 +79,9 @@ void ConfigurarMDFeFx(TFxMDFe& FxMDFe, TFxMDFeDAMDFeClass& DAMDFE, platform::net
     TArquivosConfMDFe& arq = cfg.Arquivos();
     arq.AdicionarLiteral = true;
     arq.EmissaoPathMDFe = true;
-    arq.SetSepararPorMes(true);
-    arq.SepararPorCNPJ = true;
-    arq.SepararPorModelo = true;
-    arq.Salvar = true;
+    ArquivosPorEmissorEMes(arq, tmp, schemas);
     arq.PathMDFe = arquivos;
     arq.PathEvento = arquivos;
-    arq.SetPathSalvar(tmp);
-    arq.SetPathSchemas(schemas);
 
     TGeralConfMDFe& geral = cfg.Geral();
     geral.FormaEmissao = TFxTipoEmissao::teNormal;
@@ -93,23 +89,12 @@ void ConfigurarMDFeFx(TFxMDFe& FxMDFe, TFxMDFeDAMDFeClass& DAMDFE, platform::net
     geral.VersaoDF = TVersaoMDFe::ve300;
     geral.ExibirErroSchema = true;
     geral.FormatoAlerta = QStringLiteral("[ %TAGNIVEL%%TAG% ] %DESCRICAO% - %MSG%");
-    // The store back-end: OpenSSL crypto that finds the certificate by its serial number in the
-    // A1 folder or on the PKCS#11 token, libxml2 for the signature.
-    geral.SetSSLCryptLib(TSSLCryptLib::cryWinCrypt);
-    geral.SetSSLHttpLib(TSSLHttpLib::httpOpenSSL);
-    geral.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
-
     TWebServicesConf& ws = cfg.WebServices();
-    ws.SetSSLType(TSSLType::LT_TLSv1_2);
+    BibliotecasDaEmissao(geral, ws);
     if (!n.arquivoCA.isEmpty())
         ws.SetArquivoCA(n.arquivoCA);
     TCertificadosConf& cert = cfg.Certificados();
-    if (!n.pastaCertificados.isEmpty())
-        cert.SetPastaCertificados(n.pastaCertificados);
-    if (!n.moduloPKCS11.isEmpty())
-        cert.SetModuloPKCS11(n.moduloPKCS11);
-    if (!n.pastaConfianca.isEmpty())
-        cert.SetPastaConfianca(n.pastaConfianca);
+    LocaisDoCertificado(cert, n.pastaCertificados, n.moduloPKCS11, n.pastaConfianca);
 
     const dfe::TConfiguracaoNFe c = n.configuracao.value_or(dfe::TConfiguracaoNFe{});
     dfe::AplicarCertificado(c, cert);

@@ -25,11 +25,7 @@ TfrmMDFeListaComEditor::TfrmMDFeListaComEditor(QWidget* parent, const QString& N
     btCancela->setToolTip(DicaRetorno);
     FCorpo = new QVBoxLayout(tbsDados);
     // The editor's place: beside the list's body, shown alone while an editor is open.
-    FPainel = new QWidget(this);
-    FPainel->setObjectName(QStringLiteral("pnEditor"));
-    auto* le = new QVBoxLayout(FPainel);
-    le->setContentsMargins(0, 0, 0, 0);
-    FPainel->hide();
+    FPainel = PainelEditor(this, QStringLiteral("pnEditor"));
     if (auto* raiz = qobject_cast<QBoxLayout*>(layout()))
         raiz->addWidget(FPainel, 1);
     ConfigurarAcoes({}, [this] { close(); });
@@ -221,15 +217,6 @@ bool ExcluirNumeroMDFe(const TListaNumerosMDFe& Lista, platform::db::MemoryTable
     Tabela.Delete();
     Lista.Grade->Recarregar();
     return true;
-}
-
-void CampoRotulado(QHBoxLayout* Linha, const QString& Rotulo, QWidget* Campo, int Esticar) {
-    auto* coluna = new QVBoxLayout;
-    auto* rotulo = new QLabel(Rotulo, Campo->parentWidget());
-    rotulo->setBuddy(Campo);
-    coluna->addWidget(rotulo);
-    coluna->addWidget(Campo);
-    Linha->addLayout(coluna, Esticar);
 }
 
 QString TextoAtual(const platform::db::MemoryTable& Tabela, const QString& Campo) {

@@ -3,6 +3,7 @@
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "platform/db/memory_table.h"
 #include "transport/mdfe/manifesto/core/manifesto_mdfe.h"
+#include "transport/shared/telas/ui/layout_telas_transporte.h"
 
 #include <QPointer>
 #include <QString>
@@ -127,8 +128,6 @@ void IncluirNumeroMDFe(const TListaNumerosMDFe& Lista, platform::db::MemoryTable
 // Removes the current number; false when there is none.
 bool ExcluirNumeroMDFe(const TListaNumerosMDFe& Lista, platform::db::MemoryTable& Tabela);
 
-// A label above a field, in a column added to the row.
-void CampoRotulado(QHBoxLayout* Linha, const QString& Rotulo, QWidget* Campo, int Esticar = 0);
 // The memory table's current text of the field, trimmed ("" without a current row).
 QString TextoAtual(const platform::db::MemoryTable& Tabela, const QString& Campo);
 

@@ -13,6 +13,7 @@
 #include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
+#include "transport/testing/assinante_transporte_teste.h"
 #include "transport/testing/soap_teste.h"
 
 #include <QByteArray>
@@ -134,10 +135,7 @@ inline void Apontar(mdfe::TFxMDFe& c, std::unique_ptr<dfe::testing::SoapFake>& s
     cfg.Arquivos().SetPathSalvar(pasta);
     cfg.Arquivos().PathMDFe = pasta + "/mdfe";
     cfg.Arquivos().PathEvento = pasta + "/evento";
-    c.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-    c.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-    c.SSL().SetDadosPFX(pki.cliente.pfx);
-    c.SSL().SetSenha("senha123");
+    PrepararAssinante(c.SSL(), pki.cliente.pfx, "senha123");
     c.SSL().TimeOut = timeOut;
     c.SSL().Confianca().SetPastaAdicional(pki.clientes.Pasta());
     dfe::RegistrarHttpCurl(c.SSL());
