@@ -1,5 +1,6 @@
 #include "transport/mdfe/emission/core/preenchimento_mdfe.h"
 
+#include "platform/base/recusa.h"
 #include "transport/ciot/operacao/core/operacao_ciot.h"
 #include "transport/mdfe/emission/core/registros_emissao_mdfe.h"
 
@@ -8,7 +9,7 @@
 namespace transport {
 
 using platform::base::Currency;
-using platform::base::EErro;
+using platform::base::ERecusa;
 namespace msg = mensagens_emissao_mdfe;
 using namespace mdfe;
 
@@ -90,7 +91,7 @@ int CEPLotacao(const TLinhaMDFe& cab, const char* coluna) {
     const QString t = Trim(cab, coluna);
     const QString d = Digitos(t);
     if (d.isEmpty())
-        throw EErro(msg::kCEPSemDigitos.arg(QString::fromLatin1(coluna)));
+        throw ERecusa(msg::kCEPSemDigitos.arg(QString::fromLatin1(coluna)));
     return d.left(9).toInt();
 }
 
@@ -196,7 +197,7 @@ void PreencherMDFeArmazenado(const TManifestoArmazenado& M, TMDFe& MDFe) {
     if (terceiro) {
         const QString ie = Digitos(Trim(cab, "EMI_N_PROP_IE"));
         if (ie.isEmpty())
-            throw EErro(msg::kIEProprietario);
+            throw ERecusa(msg::kIEProprietario);
         Tprop& p = tracao.prop();
         p.CNPJCPF = DocumentoMDFe(Txt(cab, "EMI_N_PROP_CPF_CNPJ"));
         p.RNTRC = Digitos(Txt(cab, "EMI_N_PROP_RNTRC"));

@@ -56,7 +56,7 @@ struct TManifestoArmazenado {
 };
 
 // Fills the (empty) document from the stored manifest. The numeric code of the key is left 0,
-// so that the writer draws a random one. Raises platform::base::EErro for a vehicle of someone
+// so that the writer draws a random one. Raises platform::base::ERecusa for a vehicle of someone
 // else without the owner's state registration, and for a lotação CEP without digits (naming the
 // column); the document stays partly filled.
 void PreencherMDFeArmazenado(const TManifestoArmazenado& Manifesto, mdfe::TMDFe& MDFe);

@@ -11,6 +11,7 @@
 #include "framework/startup/core/app_log.h"
 #include "framework/startup/core/config_ini.h"
 #include "platform/base/erro.h"
+#include "platform/base/recusa.h"
 #include "platform/db/transaction_options.h"
 #include "platform/net/smtp_mailer.h"
 #include "transport/ciot/operacao/store/vinculo_ciot_mdfe.h"
@@ -179,7 +180,7 @@ void TdMDFe::FxMDFeStatusChange() {
 TManifestoArmazenado TdMDFe::GerarMDFE(int vID, int vID_SERIE) {
     std::optional<TManifestoArmazenado> m = LerManifestoArmazenado(vID, vID_SERIE, FDefinicao);
     if (!m)
-        throw platform::base::EErro(msg::kNaoEncontrado);
+        throw platform::base::ERecusa(msg::kNaoEncontrado);
     TManifesto& item = FxMDFe_->Manifestos().Add();
     PreencherMDFeArmazenado(*m, item.MDFe());
     item.GerarXML();

@@ -59,7 +59,7 @@ public:
     void Configurar();
     void ConfigurarPrevia();
     // Reads the manifest and adds it, filled and with its XML generated, to the component's
-    // list; answers what was read. platform::base::EErro "MDF-e não encontrado na base de
+    // list; answers what was read. platform::base::ERecusa "MDF-e não encontrado na base de
     // dados, por favor tente novamente!" without the manifest.
     TManifestoArmazenado GerarMDFE(int vID, int vID_SERIE);
     // Configures, fills, checks (unloading place, documents of the place read last, CIOT,

@@ -2,6 +2,7 @@
 
 #include "framework/forms/core/parametros_selecao.h"
 #include "platform/base/date_time.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
@@ -17,6 +18,7 @@
 
 namespace transport {
 
+using platform::base::ERecusa;
 using platform::db::Connection;
 using platform::db::DbError;
 using platform::db::Query;
@@ -113,7 +115,7 @@ void ExecutarAtualizacaoMDFe(Connection& Conexao, const QString& Sql, const QVar
                              int Numero, int Serie, bool TravarCIOT, const QString& Mensagem) {
     GravarConfirmando(Conexao, [&] {
         if (Executar(Conexao, Sql, Valores) != 1)
-            throw DbError(Mensagem);
+            throw ERecusa(Mensagem);
         if (TravarCIOT) {
             TravarOperacoesCIOTVinculadas(Conexao, Numero, Serie);
             ConferirPendenciasVinculoCIOT(Conexao, Numero, Serie);
@@ -189,7 +191,7 @@ TRetornoAutorizacaoMDFe ReenviarMDFeFireDAC(int Numero, int Serie, const QString
                 const QString& chave) {
                 if (Executar(*Conexao, kAtualizacaoResposta,
                              ValoresResposta(n, s, chave, situacao, retorno)) != 1)
-                    throw DbError(msg::kNaoLocalizado);
+                    throw ERecusa(msg::kNaoLocalizado);
                 ProtocoloConfirmado = retorno.Protocolo;
             });
         if (AntesDeConfirmar())
@@ -228,7 +230,7 @@ void GravarEventoMDFe(int Numero, int Serie, TTipoEventoMDFe Tipo,
                            {Retorno.Status, Latin1ComReferencias(Retorno.Motivo).left(255), Numero,
                             Serie});
         if (alterados != 1)
-            throw DbError(msg::kNaoAutorizadoLocal);
+            throw ERecusa(msg::kNaoAutorizadoLocal);
         const QString tipo = cancelamento ? QStringLiteral("CANC") : QStringLiteral("ENC");
         // Both numbers come from the rows already there.
         const int inseridos = Executar(

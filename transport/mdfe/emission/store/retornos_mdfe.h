@@ -18,7 +18,7 @@ namespace transport {
 class TdMDFe;
 
 // Runs a one-row update of TBMDFE (its first two parameters the number and series) in its own
-// transaction: another count of rows raises DbError Mensagem; with TravarCIOT the linked CIOT
+// transaction: another count of rows raises ERecusa Mensagem; with TravarCIOT the linked CIOT
 // operations are locked and their pendencies checked; a failed commit raises DbError "Não foi
 // possível confirmar a gravação. Consulte a situação do MDF-e antes de repetir a operação.".
 void ExecutarAtualizacaoMDFe(platform::db::Connection& Conexao, const QString& Sql,

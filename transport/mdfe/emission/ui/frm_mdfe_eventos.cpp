@@ -2,7 +2,7 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
-#include "platform/db/errors.h"
+#include "platform/base/recusa.h"
 #include "transport/mdfe/emission/core/autorizacao_mdfe.h"
 #include "transport/mdfe/emission/store/retornos_mdfe.h"
 
@@ -139,7 +139,7 @@ bool TfrmMDFeCancelamento::Confirmar() {
     const QString pendencia = ConferirPedidoCancelamentoMDFe(p);
     if (!pendencia.isEmpty()) {
         edJustificativa->setFocus();
-        throw platform::db::DbError(pendencia);
+        throw platform::base::ERecusa(pendencia);
     }
     return Executar(p, QStringLiteral("Deseja realmente cancelar o MDF-e escolhido?"),
                     QStringLiteral("Cancelamento"),
@@ -158,7 +158,7 @@ bool TfrmMDFeEncerramento::Confirmar() {
     const TPedidoEventoMDFe p = Pedido(TTipoEventoMDFe::emEncerramento);
     const QString pendencia = ConferirPedidoEncerramentoMDFe(p);
     if (!pendencia.isEmpty())
-        throw platform::db::DbError(pendencia);
+        throw platform::base::ERecusa(pendencia);
     return Executar(p, QStringLiteral("Deseja realmente encerrar o MDF-e escolhido?"),
                     QStringLiteral("Encerramento"),
                     QStringLiteral("Encerramento efetuado com sucesso!"));

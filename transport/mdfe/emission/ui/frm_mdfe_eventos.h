@@ -56,7 +56,7 @@ class TfrmMDFeCancelamento : public TfrmMDFeEventoBase {
     Q_OBJECT
 public:
     explicit TfrmMDFeCancelamento(QWidget* parent = nullptr);
-    // A check that fails raises DbError (the tab shows it as its validation notice) with the
+    // A check that fails raises ERecusa (the tab shows it as its validation notice) with the
     // focus on the justification.
     bool Confirmar();
 

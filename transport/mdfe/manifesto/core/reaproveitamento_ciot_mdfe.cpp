@@ -1,6 +1,6 @@
 #include "transport/mdfe/manifesto/core/reaproveitamento_ciot_mdfe.h"
 
-#include "platform/base/excecoes.h"
+#include "platform/base/recusa.h"
 #include "transport/mdfe/manifesto/core/validacao_cadastro_mdfe.h"
 
 namespace transport {
@@ -21,7 +21,7 @@ QStringList ReaproveitarCIOTNoMDFe(IEdicaoReaproveitamentoCIOTMDFe& Edicao,
                                    const TVinculoCIOT& Vinculo) {
     const TRascunhoCIOT operacao = LerOperacao(Vinculo.Operacao);
     if (operacao.Situacao != kSituacaoConfirmadoCIOT)
-        throw platform::base::EArgumentException(msg::kDeixouDeEstarConfirmada);
+        throw platform::base::ERecusa(msg::kDeixouDeEstarConfirmada);
     const TDadosReaproveitamentoMDFe atual = Edicao.LerDadosParaReaproveitamento();
     const QString ufOrigem = operacao.MunicipioOrigem > 0 && atual.Carregamentos.isEmpty()
                                  ? Edicao.BuscarUFDoMunicipio(operacao.MunicipioOrigem)
@@ -41,7 +41,7 @@ TReaproveitamentoCIOTMDFe PlanejarReaproveitamentoCIOT(const TDadosReaproveitame
                                                        const QString& UFDestino) {
     if (!Atual.Viagem.Placa.isEmpty() &&
         SemHifen(Atual.Viagem.Placa).compare(SemHifen(Operacao.Placa), Qt::CaseInsensitive) != 0)
-        throw platform::base::EArgumentException(msg::kPlacaDiverge);
+        throw platform::base::ERecusa(msg::kPlacaDiverge);
     TReaproveitamentoCIOTMDFe plano;
     plano.Viagem = Atual.Viagem;
     TDadosViagemCIOTNoMDFe viagem;

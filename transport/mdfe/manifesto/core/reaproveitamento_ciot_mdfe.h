@@ -71,13 +71,13 @@ public:
 
 using TLeitorOperacaoCIOT = std::function<TRascunhoCIOT(std::int64_t Operacao)>;
 
-// Reads the linked operation (EArgumentException "A operação selecionada deixou de estar
+// Reads the linked operation (ERecusa "A operação selecionada deixou de estar
 // confirmada." unless confirmed), plans and applies; answers the differences.
 QStringList ReaproveitarCIOTNoMDFe(IEdicaoReaproveitamentoCIOTMDFe& Edicao,
                                    const TLeitorOperacaoCIOT& LerOperacao,
                                    const TVinculoCIOT& Vinculo);
 
-// The plan of the operation over the manifest; EArgumentException "A placa de tração diverge
+// The plan of the operation over the manifest; ERecusa "A placa de tração diverge
 // do CIOT. Confira o veículo antes de vincular." when both have plates and they differ.
 TReaproveitamentoCIOTMDFe PlanejarReaproveitamentoCIOT(const TDadosReaproveitamentoMDFe& Atual,
                                                        const TRascunhoCIOT& Operacao,

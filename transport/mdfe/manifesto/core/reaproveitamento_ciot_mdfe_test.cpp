@@ -2,7 +2,7 @@
 // has is compared and listed, plates and the operation's situation refuse.
 #include "transport/mdfe/manifesto/core/reaproveitamento_ciot_mdfe.h"
 
-#include "platform/base/excecoes.h"
+#include "platform/base/recusa.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ TRascunhoCIOT Operacao() {
 QString Erro(const std::function<void()>& f) {
     try {
         f();
-    } catch (const platform::base::EArgumentException& e) {
+    } catch (const platform::base::ERecusa& e) {
         return e.Mensagem();
     }
     return "(nenhum erro)";

@@ -5,6 +5,7 @@
 #include "transport/mdfe/manifesto/store/edicao_mdfe.h"
 
 #include "framework/startup/store/dtm_conn.h"
+#include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "testsupport/banco_teste.h"
@@ -56,6 +57,8 @@ bool Tentar(QTextStream& saida, const QString& fase, const std::function<void()>
         try {
             passo();
             return true;
+        } catch (const platform::base::ERecusa& e) {
+            recusa = e.Mensagem();
         } catch (const platform::db::DbError& e) {
             recusa = e.Mensagem();
         } catch (const std::exception& e) {

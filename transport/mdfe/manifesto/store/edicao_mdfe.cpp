@@ -2,6 +2,7 @@
 
 #include "framework/cadastro/store/conflito_gravacao.h"
 #include "platform/base/date_time.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
@@ -13,6 +14,7 @@
 namespace transport {
 
 using platform::base::Currency;
+using platform::base::ERecusa;
 using platform::db::CachedTable;
 using platform::db::DbError;
 using platform::db::Query;
@@ -88,7 +90,7 @@ TEdicaoMDFeFireDAC::TEdicaoMDFeFireDAC(int Numero, int Serie, const QString& Def
         AbrirGrupo(g);
     if (FNumero != 0) {
         if (FGrupos[0]->RowCount() == 0)
-            throw DbError(msg::kNaoEncontrado);
+            throw ERecusa(msg::kNaoEncontrado);
     } else {
         IniciarNovoMDFe();
     }
@@ -173,7 +175,7 @@ void TEdicaoMDFeFireDAC::IniciarNovoMDFe() {
     q.Open(QStringLiteral(
         "select EMP_UF, EMP_MDFE_SERIE, EMP_IND_ATIV from TBEMPRESA where EMP_IDEMPRESA = 1"));
     if (q.Eof())
-        throw DbError(msg::kEmpresaNaoEncontrada);
+        throw ERecusa(msg::kEmpresaNaoEncontrada);
     const QString uf = q.Fields(0).AsString().trimmed();
     FSerie = q.Fields(1).AsInteger();
     const bool prestador = q.Fields(2).AsString().trimmed() == QLatin1String("1");
@@ -236,7 +238,7 @@ QString FalhaDoGrupo(const std::exception& Erro, const QString& Tabela, bool Nov
 
 void TEdicaoMDFeFireDAC::Gravar() {
     if (FConfirmacaoIndeterminada || FGradeCIOTDesatualizada)
-        throw DbError(msg::kConfiraAntes);
+        throw ERecusa(msg::kConfiraAntes);
     for (int g = 0; g < kGruposEdicaoMDFe; ++g)
         Postar(static_cast<G>(g));
     platform::db::Connection& c = *FConexao;
@@ -252,7 +254,7 @@ void TEdicaoMDFeFireDAC::Gravar() {
             const bool aberto = !q.Eof();
             q.Close();
             if (!aberto)
-                throw DbError(msg::kDeixouDeEstarAberto);
+                throw ERecusa(msg::kDeixouDeEstarAberto);
         } else {
             NumerarNovoMDFe();
         }
@@ -309,7 +311,7 @@ void TEdicaoMDFeFireDAC::IncluirCIOTIntegrado(const TVinculoCIOT& Vinculo) {
     CachedTable& t = ObterDados(G::mdCIOT);
     for (int i = 0; i < t.RowCount(); ++i) {
         if (Texto(t, i, "CIOT") == Vinculo.Codigo.trimmed())
-            throw DbError(msg::kCIOTRepetido);
+            throw ERecusa(msg::kCIOTRepetido);
     }
     const int linha = IncluirLinha(G::mdCIOT);
     try {
@@ -326,9 +328,9 @@ void TEdicaoMDFeFireDAC::IncluirCIOTIntegrado(const TVinculoCIOT& Vinculo) {
 
 bool TEdicaoMDFeFireDAC::VincularCIOTConfirmado(std::int64_t Operacao) {
     if (FConfirmacaoIndeterminada || FGradeCIOTDesatualizada)
-        throw DbError(msg::kReabraParaVincular);
+        throw ERecusa(msg::kReabraParaVincular);
     if (TemAlteracoes())
-        throw DbError(msg::kSalveAntesDeVincular);
+        throw ERecusa(msg::kSalveAntesDeVincular);
     try {
         GravarVinculoCIOTConfirmado(*FConexao, FNumero, FSerie, Operacao);
     } catch (const EConfirmacaoVinculoCIOTIndeterminada&) {

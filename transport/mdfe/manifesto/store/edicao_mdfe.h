@@ -40,8 +40,8 @@ inline constexpr int kGruposEdicaoMDFe = 11;
 // confirmed CIOT operation fills what the manifest lacks.
 class TEdicaoMDFeFireDAC : public IEdicaoReaproveitamentoCIOTMDFe {
 public:
-    // Numero 0 starts a new manifest (DbError "A configuração da empresa não foi
-    // encontrada." without the company row); an existing one missing: DbError "O MDF-e
+    // Numero 0 starts a new manifest (ERecusa "A configuração da empresa não foi
+    // encontrada." without the company row); an existing one missing: ERecusa "O MDF-e
     // selecionado não foi encontrado.".
     TEdicaoMDFeFireDAC(int Numero, int Serie,
                        const QString& Definicao = framework::kDefinicaoConexao);
@@ -67,8 +67,9 @@ public:
     void Postar(TGrupoEdicaoMDFe Grupo);
 
     bool TemAlteracoes() const;
-    // Saves every group in one transaction; refusals are DbError with the system's texts and
-    // keep the cached changes.
+    // Saves every group in one transaction; refusals are ERecusa with the system's texts, a
+    // group's failed write (a row held or changed elsewhere) DbError; both keep the cached
+    // changes.
     void Gravar();
 
     // A CIOT line bound to a CIOT operation, checked at the next save.

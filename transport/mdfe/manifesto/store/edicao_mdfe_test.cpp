@@ -4,6 +4,7 @@
 #include "transport/mdfe/manifesto/store/edicao_mdfe.h"
 
 #include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "testsupport/relay_tcp.h"
 #include "transport/ciot/operacao/store/vinculo_ciot_mdfe.h"
@@ -30,7 +31,7 @@ QString Erro(F&& f) {
         f();
     } catch (const DbError& e) {
         return e.Mensagem();
-    } catch (const framework::EArgumentException& e) {
+    } catch (const platform::base::ERecusa& e) {
         return e.Mensagem();
     }
     return QString();

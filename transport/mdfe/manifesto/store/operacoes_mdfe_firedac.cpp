@@ -1,13 +1,14 @@
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
 
+#include "platform/base/recusa.h"
 #include "platform/db/query.h"
 
 #include <memory>
 
 namespace transport {
 
+using platform::base::ERecusa;
 using platform::db::Connection;
-using platform::db::DbError;
 using platform::db::Isolation;
 using platform::db::MemoryTable;
 namespace msg = mensagens_mdfe;
@@ -83,7 +84,7 @@ void ConferirMDFeEmAberto(Connection& Conexao, int Numero, int Serie) {
         "ID_SITUACAO = 'A' and nullif(trim(XML_CHAVE), '') is null with lock",
         {Numero, Serie});
     if (linha.isNull())
-        throw DbError(msg::kSomenteEmAberto);
+        throw ERecusa(msg::kSomenteEmAberto);
 }
 
 QVariant IdentificadorCargaMDFe(TTipoDocumentoMDFe Tipo, const QString& Texto) {
@@ -92,7 +93,7 @@ QVariant IdentificadorCargaMDFe(TTipoDocumentoMDFe Tipo, const QString& Texto) {
     bool ok = false;
     const int valor = Texto.trimmed().toInt(&ok);
     if (!ok)
-        throw DbError(msg::kIdentificadorNumerico);
+        throw ERecusa(msg::kIdentificadorNumerico);
     return valor;
 }
 
@@ -104,7 +105,7 @@ int ClonarMDFe(int Numero, int Serie, const QString& Definicao) {
                              ":SERIE with lock",
                              {Numero, Serie})
                     .isNull())
-                throw DbError(msg::kCopiaNaoLocalizada);
+                throw ERecusa(msg::kCopiaNaoLocalizada);
             copia = c.ExecScalar(
                          "select coalesce(max(ID_MDFE), 0) + 1 from TBMDFE where "
                          "ID_SERIE = :SERIE",
@@ -115,7 +116,7 @@ int ClonarMDFe(int Numero, int Serie, const QString& Definicao) {
             // The copy's lines are removed by the number computed here: a procedure that
             // numbered it otherwise would leave them, so nothing is kept.
             if (feita.toInt() != copia)
-                throw DbError(msg::kCopiaNaoLocalizada);
+                throw ERecusa(msg::kCopiaNaoLocalizada);
             c.ExecSQL("delete from TBMDFE_CIOT where ID_MDFE = :COPIA and ID_SERIE = :SERIE",
                       {copia, Serie});
         },
@@ -131,7 +132,7 @@ void ExcluirMDFeEmAberto(int Numero, int Serie, const QString& Definicao) {
                 "ID_SITUACAO = 'A' and nullif(trim(XML_CHAVE), '') is null",
                 {Numero, Serie});
             if (n != 1)
-                throw DbError(msg::kExcluirSomenteEmAberto);
+                throw ERecusa(msg::kExcluirSomenteEmAberto);
         },
         Isolation::ReadCommitted, Definicao);
 }
@@ -155,7 +156,7 @@ void GravarSeguroMDFe(int Numero, int Serie, const QString& CNPJOriginal,
                     {Seguro.Responsavel, Seguro.DocumentoResponsavel, Seguro.Nome, Seguro.CNPJ,
                      Seguro.Apolice, Numero, Serie, CNPJOriginal, ApoliceOriginal});
                 if (n != 1)
-                    throw DbError(msg::kSeguroNaoEncontrado);
+                    throw ERecusa(msg::kSeguroNaoEncontrado);
             } else {
                 c.ExecSQL(
                     "insert into TBMDFE_SEGUROS (ID_MDFE, ID_SERIE, ID_RESPONSAVEL, ID_CNPJCPF, "
@@ -183,7 +184,7 @@ void ExcluirSeguroMDFe(int Numero, int Serie, const QString& CNPJ, const QString
                 "CNPJ = :CNPJ and APOLICE = :APOLICE",
                 {Numero, Serie, CNPJ, Apolice});
             if (n != 1)
-                throw DbError(msg::kSeguroNaoEncontrado);
+                throw ERecusa(msg::kSeguroNaoEncontrado);
         },
         Isolation::ReadCommitted, Definicao);
 }
@@ -192,7 +193,7 @@ void GravarUnidadeTransporteMDFe(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
                                  const QString& IdentificacaoOriginal,
                                  const TUnidadeTransporteMDFe& Unidade, const QString& Definicao) {
     if (Unidade.Chave.isEmpty() || Unidade.Identificacao.isEmpty())
-        throw DbError(msg::kInformeUnidadeTransporte);
+        throw ERecusa(msg::kInformeUnidadeTransporte);
     const QString tabela = NomeTabela(Tipo, "_UNIDTRANS");
     ExecutarOperacaoMDFe(
         [&](Connection& c) {
@@ -212,7 +213,7 @@ void GravarUnidadeTransporteMDFe(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
                     {Unidade.Identificacao, Unidade.Tipo, Moeda(Unidade.Quantidade), Numero, Serie,
                      Unidade.Chave, IdentificacaoOriginal});
                 if (n != 1)
-                    throw DbError(msg::kUnidadeNaoEncontrada);
+                    throw ERecusa(msg::kUnidadeNaoEncontrada);
             } else {
                 c.ExecSQL(QStringLiteral("insert into %1 (ID_MDFE, ID_SERIE, ID_CHAVE, "
                                          "ID_IDENTIFICACAO, ID_TIPO, QUANTIDADE) values "
@@ -245,7 +246,7 @@ void ExcluirUnidadeTransporteMDFe(int Numero, int Serie, TTipoDocumentoMDFe Tipo
                                         .arg(tabela),
                                     {Numero, Serie, Chave, Identificacao});
             if (n != 1)
-                throw DbError(msg::kUnidadeNaoEncontrada);
+                throw ERecusa(msg::kUnidadeNaoEncontrada);
         },
         Isolation::ReadCommitted, Definicao);
 }
@@ -254,7 +255,7 @@ void GravarUnidadeCargaMDFe(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
                             const QString& IdentificadorOriginal, const TUnidadeCargaMDFe& Unidade,
                             const QString& Definicao) {
     if (Unidade.Chave.isEmpty() || Unidade.Transporte.isEmpty() || Unidade.Identificador.isEmpty())
-        throw DbError(msg::kInformeUnidadeCarga);
+        throw ERecusa(msg::kInformeUnidadeCarga);
     const QVariant valor = IdentificadorCargaMDFe(Tipo, Unidade.Identificador);
     const QVariant original = IdentificadorOriginal.isEmpty()
                                   ? QVariant()
@@ -279,7 +280,7 @@ void GravarUnidadeCargaMDFe(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
                     {valor, Unidade.Tipo, Moeda(Unidade.Quantidade), Numero, Serie, Unidade.Chave,
                      Unidade.Transporte, original});
                 if (n != 1)
-                    throw DbError(msg::kUnidadeCargaNaoEncontrada);
+                    throw ERecusa(msg::kUnidadeCargaNaoEncontrada);
             } else {
                 c.ExecSQL(QStringLiteral("insert into %1 (ID_MDFE, ID_SERIE, ID_CHAVE, "
                                          "ID_IDENTIFICACAO, ID_IDENTIFICADOR, ID_TIPO, "
@@ -315,7 +316,7 @@ void ExcluirUnidadeCargaMDFe(int Numero, int Serie, TTipoDocumentoMDFe Tipo, con
                     .arg(tabela),
                 {Numero, Serie, Chave, Transporte, valor});
             if (n != 1)
-                throw DbError(msg::kUnidadeCargaNaoEncontrada);
+                throw ERecusa(msg::kUnidadeCargaNaoEncontrada);
         },
         Isolation::ReadCommitted, Definicao);
 }

@@ -22,7 +22,7 @@ public:
 
 // The changes made to a manifest outside its edit session, each in a short transaction of its
 // own on a transactional connection of the definition (no wait: a manifest held by another
-// user fails at once). Refusals are DbError with the system's texts and leave nothing
+// user fails at once). Refusals are ERecusa with the system's texts and leave nothing
 // written; a commit without an answer raises EOperacaoMDFeIndeterminada.
 
 // Runs the operation inside one transaction of the given isolation on a new transactional
@@ -32,10 +32,10 @@ void ExecutarOperacaoMDFe(const std::function<void(platform::db::Connection& Con
                           const QString& Definicao = framework::kDefinicaoConexao);
 
 // Locks the manifest's row inside the caller's transaction when it is open and without key;
-// otherwise DbError "Só é possível alterar um MDF-e em aberto e sem chave gravada.".
+// otherwise ERecusa "Só é possível alterar um MDF-e em aberto e sem chave gravada.".
 void ConferirMDFeEmAberto(platform::db::Connection& Conexao, int Numero, int Serie);
 
-// The cargo identifier as stored: the text for a CT-e, an integer for an NF-e (DbError "Informe
+// The cargo identifier as stored: the text for a CT-e, an integer for an NF-e (ERecusa "Informe
 // um identificador numérico para a carga da NF-e." when it is not one).
 QVariant IdentificadorCargaMDFe(TTipoDocumentoMDFe Tipo, const QString& Texto);
 

@@ -4,6 +4,7 @@
 // the copy and the loaders of the dialogs.
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
 
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "testsupport/relay_tcp.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
@@ -16,7 +17,7 @@ namespace transport {
 namespace {
 
 using platform::base::Currency;
-using platform::db::DbError;
+using platform::base::ERecusa;
 using platform::db::MemoryTable;
 namespace msg = mensagens_mdfe;
 
@@ -52,7 +53,7 @@ const QStringList& TabelasFilhas() {
     return tabelas;
 }
 
-template <class E = DbError>
+template <class E = ERecusa>
 QString Erro(const std::function<void()>& f) {
     try {
         f();

@@ -1,7 +1,7 @@
 #include "transport/mdfe/manifesto/store/sessao_documentos_mdfe.h"
 
 #include "dfe/webservice/core/dist_dfe.h"
-#include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
@@ -9,6 +9,7 @@
 
 namespace transport {
 
+using platform::base::ERecusa;
 using platform::db::DbError;
 namespace msg = mensagens_documentos_mdfe;
 
@@ -62,19 +63,19 @@ void TSessaoDocumentosMDFe::ReabrirLista() {
 void TSessaoDocumentosMDFe::ConferirAberta() const {
     // Outside its transaction a statement would commit on its own, without the manifest's lock.
     if (!Aberta())
-        throw DbError(msg::kSessaoEncerrada);
+        throw ERecusa(msg::kSessaoEncerrada);
 }
 
 void TSessaoDocumentosMDFe::Incluir(const QString& Chave, const QString& UF, int Municipio) {
     ConferirAberta();
     if (!dfe::ChaveAcessoBemFormada(Chave) || UF.trimmed().isEmpty() || Municipio < 1)
-        throw framework::EArgumentException(msg::kInformeMunicipioChave);
+        throw ERecusa(msg::kInformeMunicipioChave);
     // A key of another model or with a wrong check digit would only be refused by the
     // authority when the manifest is sent.
     if (const QString recusa =
             ConferirChaveDocumentoMDFe(Chave, FTipo == TTipoDocumentoMDFe::mdNFe);
         !recusa.isEmpty())
-        throw framework::EArgumentException(recusa);
+        throw ERecusa(recusa);
     FConexao->ExecSQL(QStringLiteral("insert into %1 (ID_MDFE, ID_SERIE, ID_CHAVE, "
                                      "ID_IND_REENTREGA, ID_CIDADES_UF, ID_CIDADES_IBGE) values "
                                      "(:NUMERO, :SERIE, :CHAVE, 'N', :UF, :MUNICIPIO)")

@@ -16,7 +16,7 @@ namespace transport {
 // seen at once in the list; closing without confirming rolls them all back.
 class TSessaoDocumentosMDFe {
 public:
-    // DbError "Só é possível alterar um MDF-e em aberto e sem chave gravada." when the manifest
+    // ERecusa "Só é possível alterar um MDF-e em aberto e sem chave gravada." when the manifest
     // is not open without key; LockConflictError while another session holds it.
     TSessaoDocumentosMDFe(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
                           const QString& Definicao = framework::kDefinicaoConexao);
@@ -25,9 +25,9 @@ public:
     TSessaoDocumentosMDFe(const TSessaoDocumentosMDFe&) = delete;
     TSessaoDocumentosMDFe& operator=(const TSessaoDocumentosMDFe&) = delete;
 
-    // EArgumentException "Informe o município de descarregamento e a chave com 44 caracteres."
+    // ERecusa "Informe o município de descarregamento e a chave com 44 caracteres."
     // unless the key has an access key's shape, the UF is given and the municipality is above
-    // 0; EArgumentException with ConferirChaveDocumentoMDFe's text for a key of another model or
+    // 0; ERecusa with ConferirChaveDocumentoMDFe's text for a key of another model or
     // with a wrong check digit; the database's refusal (a key already linked) goes on as it is.
     void Incluir(const QString& Chave, const QString& UF, int Municipio);
     void Excluir(const QString& Chave);

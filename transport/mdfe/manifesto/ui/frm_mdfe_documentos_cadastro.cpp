@@ -1,6 +1,7 @@
 #include "transport/mdfe/manifesto/ui/frm_mdfe_documentos_cadastro.h"
 
 #include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/completar_sem_acentos.h"
@@ -169,7 +170,7 @@ void TfrmMDFeDocumentosCadastro::btIncluirClick() {
     } catch (const platform::db::DbError& e) {
         AvisarValidacao(e.Mensagem());
         return;
-    } catch (const framework::EArgumentException& e) {
+    } catch (const platform::base::ERecusa& e) {
         AvisarValidacao(e.Mensagem());
         return;
     }
@@ -183,6 +184,9 @@ void TfrmMDFeDocumentosCadastro::btExcluirClick() {
         return;
     try {
         FSessao->Excluir(FDocumentos.Value(QStringLiteral("ID_CHAVE")).toString());
+    } catch (const platform::base::ERecusa& e) {
+        AvisarValidacao(e.Mensagem());
+        return;
     } catch (const platform::db::DbError& e) {
         AvisarValidacao(e.Mensagem());
         return;

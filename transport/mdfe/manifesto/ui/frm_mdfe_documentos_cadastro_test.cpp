@@ -5,6 +5,7 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/testing/exibidor_teste.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/report/testing/test_app.h"
 #include "platform/ui/combo_colunas.h"
@@ -72,7 +73,7 @@ TEST_F(DocumentosMDFeTelaTest, ItsCaptionsAndAManifestThatCannotChange) {
     try {
         aba.Abrir(2, 1, municipios, TTipoDocumentoMDFe::mdCTe, banco.Definicao());
         ADD_FAILURE() << "opened";
-    } catch (const platform::db::DbError& e) {
+    } catch (const platform::base::ERecusa& e) {
         EXPECT_EQ(e.Mensagem(), mensagens_mdfe::kSomenteEmAberto);
     }
     aba.Abrir(1, 1, municipios, TTipoDocumentoMDFe::mdNFe, banco.Definicao());

@@ -1,6 +1,7 @@
 #include "transport/mdfe/manifesto/ui/frm_mdfe_lista_editor.h"
 
 #include "framework/messages/core/mensagem_control.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/ui/grade_dados.h"
 
@@ -134,6 +135,8 @@ framework::TfrmBasicaCadastroAba* TfrmMDFeListaComEditor::EditorAtivo() {
 void TfrmMDFeListaComEditor::Executar(const std::function<void()>& Comando) {
     try {
         Comando();
+    } catch (const platform::base::ERecusa& e) {
+        AvisarValidacao(e.Mensagem());
     } catch (const platform::db::DbError& e) {
         AvisarValidacao(e.Mensagem());
     } catch (const std::exception& e) {

@@ -1,6 +1,6 @@
 #include "transport/mdfe/manifesto/ui/frm_mdfe_seguros.h"
 
-#include "platform/db/errors.h"
+#include "platform/base/recusa.h"
 #include "platform/ui/grade_dados.h"
 #include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
@@ -132,7 +132,7 @@ void TfrmMDFeSegurosCadastro::Abrir(int Numero, int Serie, const QString& Apolic
     if (!CNPJAnterior.isEmpty()) {
         if (!FSeguros.Locate({QStringLiteral("CNPJ"), QStringLiteral("APOLICE")},
                              {CNPJAnterior, ApoliceAnterior}))
-            throw platform::db::DbError(mensagens_mdfe::kSeguroNaoEncontrado);
+            throw platform::base::ERecusa(mensagens_mdfe::kSeguroNaoEncontrado);
         cbResponsavel->setCurrentIndex(
             cbResponsavel->findData(FSeguros.Value(QStringLiteral("ID_RESPONSAVEL")).toInt()));
         edDocumento->setText(FSeguros.Value(QStringLiteral("ID_CNPJCPF")).toString().trimmed());
@@ -188,7 +188,7 @@ void TfrmMDFeSegurosCadastro::Gravar() {
     const QString cnpj = DocumentoSemMascara(edCNPJ->text());
     if (!SeguroCompleto(cbResponsavel->currentIndex() >= 0, edNome->text(), cnpj,
                         edApolice->text()))
-        throw platform::db::DbError(mensagens_telas_mdfe::kInformeSeguro);
+        throw platform::base::ERecusa(mensagens_telas_mdfe::kInformeSeguro);
     TSeguroMDFe seguro;
     seguro.Responsavel = cbResponsavel->currentData().toInt();
     seguro.DocumentoResponsavel = DocumentoSemMascara(edDocumento->text());

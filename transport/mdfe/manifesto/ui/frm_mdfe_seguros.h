@@ -34,7 +34,7 @@ class TfrmMDFeSegurosCadastro : public framework::TfrmBasicaCadastroAba {
     Q_OBJECT
 public:
     explicit TfrmMDFeSegurosCadastro(QWidget* parent = nullptr);
-    // Empty previous CNPJ and policy: a new insurer; otherwise that one, or DbError "O seguro
+    // Empty previous CNPJ and policy: a new insurer; otherwise that one, or ERecusa "O seguro
     // selecionado não foi encontrado.".
     void Abrir(int Numero, int Serie, const QString& ApoliceAnterior, const QString& CNPJAnterior,
                const QString& Definicao = framework::kDefinicaoConexao);

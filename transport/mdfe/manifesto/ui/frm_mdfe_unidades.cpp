@@ -1,6 +1,6 @@
 #include "transport/mdfe/manifesto/ui/frm_mdfe_unidades.h"
 
-#include "platform/db/errors.h"
+#include "platform/base/recusa.h"
 #include "platform/ui/grade_dados.h"
 #include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
@@ -16,7 +16,7 @@
 namespace transport {
 
 using platform::base::Currency;
-using platform::db::DbError;
+using platform::base::ERecusa;
 namespace msg = mensagens_telas_mdfe;
 
 namespace {
@@ -115,7 +115,7 @@ void TfrmMDFeUnidadeCadastroBase::MostrarUnidade(int Tipo, const QString& Identi
 void TfrmMDFeUnidadeCadastroBase::ConferirCampos() const {
     if (!UnidadeCompleta(cbTipo->currentIndex() < 0 ? -1 : cbTipo->currentData().toInt(),
                          edIdentificacao->text(), edQuantidade->text()))
-        throw DbError(msg::kInformeUnidade);
+        throw ERecusa(msg::kInformeUnidade);
 }
 
 QStringList TfrmMDFeUnidadeCadastroBase::LacresDigitados() const {
@@ -155,7 +155,7 @@ void TfrmMDFeUnidadeTransporteCadastro::Abrir(int Numero, int Serie, const QStri
         CarregarUnidadesTransporteMDFe(unidades, Numero, Serie, Tipo, Definicao);
         if (!unidades.Locate({QStringLiteral("ID_CHAVE"), QStringLiteral("ID_IDENTIFICACAO")},
                              {Chave, Identificacao}))
-            throw DbError(msg::kTransporteNaoEncontrado);
+            throw ERecusa(msg::kTransporteNaoEncontrado);
         MostrarUnidade(unidades.Value(QStringLiteral("ID_TIPO")).toInt(), Identificacao,
                        unidades.Value(QStringLiteral("QUANTIDADE")));
     }
@@ -211,7 +211,7 @@ void TfrmMDFeUnidadeCargaCadastro::Abrir(int Numero, int Serie, const QString& I
                                 : v.toString().trimmed() == valor.toString().trimmed();
         }
         if (!achou)
-            throw DbError(msg::kCargaNaoEncontrada);
+            throw ERecusa(msg::kCargaNaoEncontrada);
         MostrarUnidade(cargas.Value(QStringLiteral("ID_TIPO")).toInt(), Identificador,
                        cargas.Value(QStringLiteral("QUANTIDADE")));
     }

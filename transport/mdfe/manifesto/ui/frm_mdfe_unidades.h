@@ -29,7 +29,7 @@ protected:
     TfrmMDFeUnidadeCadastroBase(QWidget* parent, const QString& Nome, const QString& Titulo,
                                 const QList<QPair<int, QString>>& Tipos,
                                 const QString& RotuloIdentificacao);
-    // The type, trimmed identification and quantity, or DbError "Informe o tipo, a
+    // The type, trimmed identification and quantity, or ERecusa "Informe o tipo, a
     // identificação e a quantidade da unidade.".
     void ConferirCampos() const;
     QStringList LacresDigitados() const;

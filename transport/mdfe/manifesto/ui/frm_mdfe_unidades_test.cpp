@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace transport {
 namespace {
@@ -110,6 +111,41 @@ TEST_F(UnidadesMDFeTelaTest, TransportUnitsOfTheLinkedDocuments) {
     EXPECT_EQ(banco.Contar("TBMDFE_NFE_UNIDTRANS", 1, 1), 0);
     EXPECT_TRUE(lista.Unidades().IsEmpty());
     EXPECT_FALSE(lista.btAlterar->isEnabled());
+}
+
+// A unit removed by another user while the list shows it: "Alterar" and "Excluir" clicked on it
+// are the list's validation notices, no editor is left open and the list shows what is stored.
+TEST_F(UnidadesMDFeTelaTest, AUnitRemovedMeanwhileIsAValidationNoticeOfTheList) {
+    Nota(1);
+    GravarUnidadeTransporteMDFe(
+        1, 1, TTipoDocumentoMDFe::mdNFe, "",
+        {teste::Chave(1, "55"), "CAM", 0, *platform::base::Currency::Parse("1"), {}},
+        banco.Definicao());
+    TfrmMDFeUnidadeTransporte lista;
+    lista.setAttribute(Qt::WA_DeleteOnClose, false);
+    lista.Abrir(1, 1, TTipoDocumentoMDFe::mdNFe, banco.Definicao());
+    lista.resize(1366, 768);
+    lista.show();
+    ASSERT_EQ(lista.Unidades().RecordCount(), 1);
+    banco.Exec("delete from TBMDFE_NFE_UNIDTRANS");
+    const struct {
+        QPushButton* botao;
+        QString aviso;
+    } casos[] = {{lista.btAlterar, msg::kTransporteNaoEncontrado},
+                 {lista.btExcluir, mensagens_mdfe::kUnidadeNaoEncontrada}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.botao->text().toStdString());
+        exibidor->Dialogos.clear();
+        QTest::mouseClick(c.botao, Qt::LeftButton);
+        ASSERT_EQ(exibidor->Dialogos.size(), 1);
+        const auto& d = exibidor->Dialogos.last();
+        EXPECT_EQ(d.Estruturada ? d.Estruturada->Titulo : d.Titulo,
+                  framework::kTituloValidacaoCadastro);
+        EXPECT_EQ(UltimoAviso(), c.aviso);
+        EXPECT_EQ(lista.Editor(), nullptr);
+    }
+    EXPECT_TRUE(lista.Unidades().IsEmpty()) << "listed again after the refused removal";
+    EXPECT_FALSE(lista.btExcluir->isEnabled());
 }
 
 TEST_F(UnidadesMDFeTelaTest, CargoUnitsOfATransportUnit) {

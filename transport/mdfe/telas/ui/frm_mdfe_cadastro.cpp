@@ -2,6 +2,7 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "platform/base/erro.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/ui/combo_colunas.h"
@@ -26,6 +27,7 @@
 
 namespace transport {
 
+using platform::base::ERecusa;
 using platform::db::CachedTable;
 using platform::db::DbError;
 using G = TGrupoEdicaoMDFe;
@@ -84,7 +86,7 @@ void TfrmMDFeReboqueCadastro::Descarregar() {
         else if (falta.Campo == TCampoReboqueMDFe::TipoCarroceria)
             campo = cbTipoCarroceria;
         campo->setFocus();
-        throw DbError(falta.Mensagem);
+        throw ERecusa(falta.Mensagem);
     }
     auto texto = [](QLineEdit* e) {
         const QString t = e->text().trimmed();
@@ -476,7 +478,7 @@ void TfrmMDFeCadastro::Gravar() {
     if (!FEdicao)
         return;
     if (FBloqueada)
-        throw DbError(txt::kBloqueio);
+        throw ERecusa(txt::kBloqueio);
     // Empty is a null or a blank text; a tare of 0 is not empty.
     auto vazio = [this](const char* campo) {
         const QVariant v = ValorCabecalho(QString::fromLatin1(campo));
@@ -497,7 +499,7 @@ void TfrmMDFeCadastro::Gravar() {
                               !NormalizarDocumentoCIOT(edCIOTDocumento->text()).isEmpty();
     const QStringList pendencias = PendenciasCadastroMDFe(f, ciotDigitado);
     if (!pendencias.isEmpty())
-        throw DbError(pendencias.join(QStringLiteral("\r\n")));
+        throw ERecusa(pendencias.join(QStringLiteral("\r\n")));
     try {
         FEdicao->Gravar();
     } catch (...) {
@@ -526,6 +528,8 @@ void TfrmMDFeCadastro::Bloquear() {
 void TfrmMDFeCadastro::Executar(const std::function<void()>& comando) {
     try {
         comando();
+    } catch (const ERecusa& e) {
+        AvisarValidacao(e.Mensagem());
     } catch (const DbError& e) {
         AvisarValidacao(e.Mensagem());
     } catch (const std::exception& e) {

@@ -43,7 +43,7 @@ public:
     explicit TfrmMDFeReboqueCadastro(QWidget* parent = nullptr);
     // The trailer row of the edit session and the tab's state list.
     void Ligar(platform::db::CachedTable& Reboques, int Linha, const QStringList& UFs);
-    // Writes the editors into the row (DbError "Informe a placa do reboque." without a plate).
+    // Writes the editors into the row (ERecusa "Informe a placa do reboque." without a plate).
     void Descarregar();
 
     QLineEdit* edINTT = nullptr;
@@ -86,7 +86,8 @@ public:
 
     // Opens the edit session of number and series (0 and 0 for a new manifest) and shows it.
     void Abrir(int Numero, int Serie, const QString& Definicao = framework::kDefinicaoConexao);
-    // Checks the pending items and saves; raises on any failure (DbError for the notice).
+    // Checks the pending items and saves; raises on any failure (ERecusa or DbError for the
+    // notice).
     void Gravar();
     framework::TfrmBasicaCadastroAba* EditorAtivo() override;
     // False while a sub-editor is open (its notice shown on that editor).

@@ -2,6 +2,7 @@
 // look-ups, the trailer and toll sub-editors, and the CIOT preparation and link.
 #include "framework/messages/core/mensagem_control.h"
 #include "platform/base/erro.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/fxutil/cpf_cnpj.h"
 #include "platform/fxutil/texto.h"
@@ -24,8 +25,8 @@ namespace transport {
 
 using framework::TMensagemControl;
 using platform::base::Currency;
+using platform::base::ERecusa;
 using platform::db::CachedTable;
-using platform::db::DbError;
 using G = TGrupoEdicaoMDFe;
 namespace txt = textos_cadastro_mdfe;
 
@@ -70,7 +71,7 @@ void TfrmMDFeCadastro::IncluirFilho(TGrupoEdicaoMDFe Grupo, QWidget* entrada, bo
                     igual = false;
             }
             if (igual)
-                throw DbError(QString::fromUtf8("O item informado já consta neste MDF-e."));
+                throw ERecusa(QString::fromUtf8("O item informado já consta neste MDF-e."));
         }
         FEdicao->Postar(Grupo);
     } catch (...) {
@@ -335,14 +336,14 @@ void TfrmMDFeCadastro::SalvarValePedagio() {
         editor->edFornecedor->text(), editor->edPagador->text(), editor->edComprovante->text(),
         Currency::FromDoubleBankers(editor->edValor->value()), v);
     if (!erro.isEmpty())
-        throw DbError(erro);
+        throw ERecusa(erro);
     CachedTable& t = FEdicao->ObterDados(G::mdPedagios);
     const qint64 marca = t.SavePoint();
     try {
         const int linha = FIncluindoValePedagio ? FEdicao->IncluirLinha(G::mdPedagios)
                                                 : LinhaAtual(G::mdPedagios);
         if (linha < 0)
-            throw DbError(QString::fromUtf8("O vale-pedágio selecionado não foi encontrado."));
+            throw ERecusa(QString::fromUtf8("O vale-pedágio selecionado não foi encontrado."));
         t.SetValue(linha, QStringLiteral("CNPJFORN"), v.Fornecedor);
         t.SetValue(linha, QStringLiteral("CNPJPG"),
                    v.Pagador.isEmpty() ? QVariant() : QVariant(v.Pagador));

@@ -8,6 +8,7 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/session/store/usuario.h"
 #include "framework/testing/exibidor_teste.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/fxutil/cpf_cnpj.h"
 #include "platform/report/testing/test_app.h"
@@ -82,7 +83,7 @@ protected:
     QString Erro(F&& f) {
         try {
             f();
-        } catch (const platform::db::DbError& e) {
+        } catch (const platform::base::ERecusa& e) {
             return e.Mensagem();
         }
         return {};
@@ -344,6 +345,19 @@ TEST_F(CadastroMDFeTelaTest, AddersCheckTheirDocumentsAndCIOTCodes) {
     f->btExcluirLacre->click();
     EXPECT_EQ(f->Linhas(G::mdLacres).RecordCount(), 0);
     EXPECT_FALSE(f->btExcluirLacre->isEnabled());
+}
+
+// An item added twice is refused by the tab's validation notice, the rows as they were.
+TEST_F(CadastroMDFeTelaTest, AnItemAddedTwiceIsTheTabsValidationNotice) {
+    auto f = Tab();
+    for (int i = 0; i < 2; ++i) {
+        f->edLacre->setText("L-77");
+        QTest::mouseClick(f->btIncluirLacre, Qt::LeftButton);
+    }
+    EXPECT_EQ(UltimoTitulo(), framework::kTituloValidacaoCadastro);
+    EXPECT_EQ(UltimoAviso(), "O item informado já consta neste MDF-e.");
+    EXPECT_EQ(f->Linhas(G::mdLacres).RecordCount(), 1);
+    EXPECT_EQ(f->Edicao()->ObterDados(G::mdLacres).RowCount(), 1);
 }
 
 TEST_F(CadastroMDFeTelaTest, VehicleAndDriverLookUps) {

@@ -9,6 +9,7 @@
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/session/store/usuario.h"
 #include "platform/base/date_time.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
@@ -57,7 +58,7 @@ QString NomeUsuario() {
 }
 
 [[noreturn]] void Recusar(const QString& texto) {
-    throw platform::db::DbError(texto);
+    throw platform::base::ERecusa(texto);
 }
 
 bool Sim(framework::TModalResult r) {
@@ -389,6 +390,8 @@ void TfrmMDFeManutencao::AbrirCadastro(int NumeroMDFe, int SerieMDFe) {
         [p, encerrar] {
             try {
                 p->Gravar();
+            } catch (const platform::base::ERecusa&) {
+                throw;  // the tab's validation notice
             } catch (const platform::db::DbError&) {
                 throw;  // the tab's validation notice
             } catch (const std::exception& e) {
@@ -447,11 +450,13 @@ void TfrmMDFeManutencao::ClonarClick() {
         copia = ClonarMDFe(numero, serie, FDefinicao);
     } catch (const EOperacaoMDFeIndeterminada&) {
         throw;
+    } catch (const platform::base::ERecusa&) {
+        throw;
     } catch (const std::exception& e) {
         const QString texto = platform::db::ErrorText(e);
         if (texto.toUpper().contains(QLatin1String("OPERATION ABORTED")))
             return;
-        Recusar(texto);
+        throw platform::db::DbError(texto);
     }
     Carregar(FNumero, FInicio, FFim, copia, serie);
 }

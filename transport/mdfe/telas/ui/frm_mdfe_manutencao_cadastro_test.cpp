@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace transport {
 namespace {
@@ -104,6 +105,28 @@ TEST_F(MDFeListaCadastroTest, NewAndEditEmbedTheTabAndListAgainOnTheSavedManifes
     QApplication::processEvents();
     EXPECT_EQ(lista->CadastroExibido(), nullptr);
     EXPECT_EQ(banco.Scalar("select PRODPRED_XPROD from TBMDFE").toString(), "PECAS");
+}
+
+// A save refused by the manifest's rules, by F12 in the tab over the list, is the tab's
+// validation notice (not an error of the list) and the tab stays with the focus in it.
+TEST_F(MDFeListaCadastroTest, ASaveRefusedByItsRulesIsTheTabsValidationNotice) {
+    auto lista = Lista();
+    lista->resize(1366, 768);
+    lista->show();
+    lista->cad_Novo->trigger();
+    TfrmMDFeCadastro* f = Ficha(*lista);
+    ASSERT_NE(f, nullptr);
+    f->edProduto->setFocus();
+    QTest::keyClick(f->edProduto, Qt::Key_F12);
+    QApplication::processEvents();
+    ASSERT_FALSE(janelas_->Dialogos.isEmpty());
+    const auto& d = janelas_->Dialogos.last();
+    EXPECT_EQ(d.Estruturada ? d.Estruturada->Titulo : d.Titulo,
+              framework::kTituloValidacaoCadastro);
+    EXPECT_TRUE(Ultima().startsWith("Informe o local de carregamento.")) << Ultima().toStdString();
+    EXPECT_EQ(Ficha(*lista), f);
+    EXPECT_TRUE(f->btConfirma->isEnabled());
+    EXPECT_EQ(banco.Scalar("select count(*) from TBMDFE").toInt(), 0);
 }
 
 TEST_F(MDFeListaCadastroTest, RightsAndTheManifestsStateAreCheckedWhereTheCommandsRun) {
