@@ -15,6 +15,7 @@
 #include "transport/ciot/library/core/fx_ciot.h"
 #include "transport/ciot/library/model/core/ciot.h"
 #include "transport/ciot/library/xml/core/ciotw.h"
+#include "transport/testing/correio_transporte_teste.h"
 
 namespace transport::ciot {
 namespace {
@@ -387,14 +388,9 @@ TEST_F(ContratosCIOT, MailCarriesTheMaskedRequestAndTheCallersParts) {
     const QString anexo = Caminho("extra.txt");
     Gravar(anexo, "anexo extra");
 
-    platform::net::testing::SmtpSink sink({});
-    platform::net::SmtpSettings s;
-    s.port = sink.port();
-    s.timeoutMs = 5000;
-    s.attempts = 1;
-    platform::net::SmtpMailer mail(s);
-    mail.message().from = {"ciot@transportadora.com.br", "Transportadora"};
-    ciot_.MAIL = &mail;
+    teste::CorreioTransporteTeste correio("ciot@transportadora.com.br");
+    platform::net::testing::SmtpSink& sink = correio.sink();
+    ciot_.MAIL = &correio.mail();
     std::vector<TStatusFxCIOT> status;
     ciot_.OnStatusChange = [&](TFxCIOT& x) { status.push_back(x.Status()); };
 
@@ -437,7 +433,7 @@ TEST_F(ContratosCIOT, MailCarriesTheMaskedRequestAndTheCallersParts) {
 
     // A failed send leaves the component idle.
     status.clear();
-    platform::net::SmtpSettings morto = s;
+    platform::net::SmtpSettings morto = correio.mail().settings();
     morto.port = 1;
     platform::net::SmtpMailer falho(morto);
     falho.message().from = {"ciot@transportadora.com.br", "Transportadora"};
