@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "platform/base/text_encoding.h"
 #include "platform/net/smtp_mailer.h"
@@ -31,6 +32,16 @@ void Gravar(const QString& caminho, const QByteArray& bytes) {
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// The message of the component error that `f` raises; "<aceito>" when it raises none.
+QString ErroCIOT(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const EFxCIOTException& e) {
+        return e.Mensagem();
+    }
+    return QStringLiteral("<aceito>");
 }
 
 // A component on a clock the test moves, saving into a temporary CIOT folder, configured for
@@ -63,12 +74,7 @@ protected:
 };
 
 TEST_F(ContratosCIOT, TheListNeedsTheComponent) {
-    try {
-        TContratos lista(nullptr);
-        ADD_FAILURE();
-    } catch (const EFxCIOTException& e) {
-        EXPECT_EQ(e.Mensagem(), "AOwner deve ser do tipo TFxCIOT");
-    }
+    EXPECT_EQ(ErroCIOT([] { TContratos lista(nullptr); }), "AOwner deve ser do tipo TFxCIOT");
     TContratos& l = ciot_.Contratos();
     TContrato& a = l.Add();
     TContrato& b = l.Insert(0);
@@ -366,25 +372,15 @@ TEST_F(ContratosCIOT, TheINIAndCopyingAreNotAvailable) {
         {"TContrato.LoadFromIni, não implementado", [&] { l.LoadFromIni("[x]"); }},
         {"TContrato.Assign, não implementado", [&] { l.SetItem(0, c); }},
     };
-    for (const auto& caso : kCasos) {
-        try {
-            caso.chamar();
-            ADD_FAILURE() << caso.mensagem;
-        } catch (const EFxCIOTException& e) {
-            EXPECT_EQ(e.Mensagem(), QString::fromUtf8(caso.mensagem));
-        }
-    }
+    for (const auto& caso : kCasos)
+        EXPECT_EQ(ErroCIOT(caso.chamar), QString::fromUtf8(caso.mensagem)) << caso.mensagem;
     EXPECT_EQ(l.Count(), 1);
 }
 
 TEST_F(ContratosCIOT, MailCarriesTheMaskedRequestAndTheCallersParts) {
     TContrato& c = Login();
-    try {
-        c.EnviarEmail("cliente@example.com", "CIOT");
-        ADD_FAILURE();
-    } catch (const EFxCIOTException& e) {
-        EXPECT_EQ(e.Mensagem(), "Componente DIZeVavi não associado");
-    }
+    EXPECT_EQ(ErroCIOT([&] { c.EnviarEmail("cliente@example.com", "CIOT"); }),
+              "Componente DIZeVavi não associado");
     const QString anexo = Caminho("extra.txt");
     Gravar(anexo, "anexo extra");
 
