@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <functional>
 
 #include "platform/base/text_encoding.h"
 #include "platform/net/smtp_mailer.h"
@@ -15,6 +14,7 @@
 #include "platform/net/testing/smtp_sink.h"
 #include "transport/ciot/library/core/fx_ciot.h"
 #include "transport/ciot/library/model/core/ciot.h"
+#include "transport/ciot/library/testing/erro_ciot_teste.h"
 #include "transport/ciot/library/xml/core/ciotw.h"
 #include "transport/testing/correio_transporte_teste.h"
 
@@ -32,16 +32,6 @@ void Gravar(const QString& caminho, const QByteArray& bytes) {
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
-}
-
-// The message of the component error that `f` raises; "<aceito>" when it raises none.
-QString ErroCIOT(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EFxCIOTException& e) {
-        return e.Mensagem();
-    }
-    return QStringLiteral("<aceito>");
 }
 
 // A component on a clock the test moves, saving into a temporary CIOT folder, configured for
@@ -74,7 +64,8 @@ protected:
 };
 
 TEST_F(ContratosCIOT, TheListNeedsTheComponent) {
-    EXPECT_EQ(ErroCIOT([] { TContratos lista(nullptr); }), "AOwner deve ser do tipo TFxCIOT");
+    EXPECT_EQ(testing::MensagemErro<EFxCIOTException>([] { TContratos lista(nullptr); }),
+              "AOwner deve ser do tipo TFxCIOT");
     TContratos& l = ciot_.Contratos();
     TContrato& a = l.Add();
     TContrato& b = l.Insert(0);
@@ -373,13 +364,16 @@ TEST_F(ContratosCIOT, TheINIAndCopyingAreNotAvailable) {
         {"TContrato.Assign, não implementado", [&] { l.SetItem(0, c); }},
     };
     for (const auto& caso : kCasos)
-        EXPECT_EQ(ErroCIOT(caso.chamar), QString::fromUtf8(caso.mensagem)) << caso.mensagem;
+        EXPECT_EQ(testing::MensagemErro<EFxCIOTException>(caso.chamar),
+                  QString::fromUtf8(caso.mensagem))
+            << caso.mensagem;
     EXPECT_EQ(l.Count(), 1);
 }
 
 TEST_F(ContratosCIOT, MailCarriesTheMaskedRequestAndTheCallersParts) {
     TContrato& c = Login();
-    EXPECT_EQ(ErroCIOT([&] { c.EnviarEmail("cliente@example.com", "CIOT"); }),
+    EXPECT_EQ(testing::MensagemErro<EFxCIOTException>(
+                  [&] { c.EnviarEmail("cliente@example.com", "CIOT"); }),
               "Componente DIZeVavi não associado");
     const QString anexo = Caminho("extra.txt");
     Gravar(anexo, "anexo extra");
