@@ -5,6 +5,7 @@
 
 #include "dfe/base/core/dfe_exception.h"
 #include "transport/ciot/library/testing/ciot_envio_teste.h"
+#include "transport/ciot/library/testing/erro_ciot_teste.h"
 #include "transport/ciot/library/xml/core/ciot_retorno.h"
 
 namespace transport::ciot {
@@ -12,15 +13,6 @@ namespace {
 
 using namespace transport::ciot::testing;
 using Op = TpOperacao;
-
-QString Mensagem(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const dfe::EFxException& e) {
-        return e.Mensagem();
-    }
-    return QStringLiteral("<no raise>");
-}
 
 // ---- ANTT ----
 
@@ -97,14 +89,14 @@ TEST_F(ANTTEnvio, ErrorAnswers) {
     Preparar();
     Contrato(Op::opAdicionar);
     fake_->Problema(400, "Bad Request", "RNTRC invalido");
-    EXPECT_EQ(Mensagem([&] { ciot_->Enviar(); }),
+    EXPECT_EQ(MensagemErro([&] { ciot_->Enviar(); }),
               QStringLiteral("400 - Bad Request RNTRC invalido"));
     EXPECT_TRUE(Enviar().RetornoWS().startsWith(QLatin1Char('{')));
 
     fake_->GatewayIndisponivel();
     const QString url =
         fake_->Base() + QStringLiteral("/pefServices/api/DeclaracaoOperacaoTransporte");
-    const QString msg = Mensagem([&] { ciot_->Enviar(); });
+    const QString msg = MensagemErro([&] { ciot_->Enviar(); });
     EXPECT_TRUE(msg.startsWith(QStringLiteral("Erro HTTP 502 ao acessar: ") + url +
                                QStringLiteral("\r\n<html>")))
         << msg.toStdString();
@@ -120,7 +112,7 @@ TEST_F(ANTTEnvio, ErrorAnswers) {
 TEST_F(ANTTEnvio, WithoutCertificateIsRefused) {
     Preparar(false);
     Contrato(Op::opAdicionar);
-    EXPECT_TRUE(Mensagem([&] { ciot_->Enviar(); })
+    EXPECT_TRUE(MensagemErro([&] { ciot_->Enviar(); })
                     .contains(QStringLiteral(
                         "DadosPFX, ArquivoPFX, URLPFX ou NumeroSerie não especificados !")));
     EXPECT_TRUE(fake_->Pedidos().empty());
@@ -133,7 +125,7 @@ TEST_F(ANTTEnvio, ExpiredCertificate) {
     Contrato(Op::opAdicionar);
     static const QRegularExpression vencido(
         QStringLiteral("^Data de Validade do Certificado já expirou: \\d\\d/\\d\\d/\\d{4}$"));
-    EXPECT_TRUE(vencido.match(Mensagem([&] { ciot_->Enviar(); })).hasMatch());
+    EXPECT_TRUE(vencido.match(MensagemErro([&] { ciot_->Enviar(); })).hasMatch());
     tratarErros_ = true;
     EXPECT_FALSE(ciot_->Enviar());
     EXPECT_TRUE(vencido.match(Enviar().Msg()).hasMatch());
@@ -141,7 +133,7 @@ TEST_F(ANTTEnvio, ExpiredCertificate) {
 
     tratarErros_ = false;
     ciot_->Configuracoes().Certificados().VerificarValidade = false;
-    const QString msg = Mensagem([&] { ciot_->Enviar(); });
+    const QString msg = MensagemErro([&] { ciot_->Enviar(); });
     EXPECT_FALSE(msg.contains(QStringLiteral("Data de Validade"))) << msg.toStdString();
     EXPECT_NE(msg, QStringLiteral("<no raise>"));
     EXPECT_TRUE(fake_->Pedidos().empty());
@@ -235,7 +227,7 @@ TEST_F(PamcardEnvio, EveryOperationWithItsTags) {
             QStringLiteral("12345678000195");
         // Requests the writer leaves without pairs are refused by the operator; the wire is
         // what is looked at here.
-        Mensagem([&] { ciot_->Enviar(); });
+        MensagemErro([&] { ciot_->Enviar(); });
         const PedidoCIOT p = fake_->Pedidos().back();
         EXPECT_EQ(p.Header("SOAPAction"), PamcardFake::kAcao);
         EXPECT_EQ(p.body.rfind("<soapenv:Envelope ", 0), 0u);
@@ -261,7 +253,7 @@ TEST_F(PamcardEnvio, BodyInCapitalsAndRefusal) {
 
     fake_->Tratar(nullptr);
     fake_->Retorno({{"mensagem.codigo", "4"}, {"mensagem.descricao", "Contrato inexistente"}});
-    EXPECT_EQ(Mensagem([&] { ciot_->Enviar(); }), QStringLiteral("4 - Contrato inexistente"));
+    EXPECT_EQ(MensagemErro([&] { ciot_->Enviar(); }), QStringLiteral("4 - Contrato inexistente"));
 }
 
 // The transmit hook: re-send then success, handled, neither, and always (stopping at the bound).
@@ -296,12 +288,12 @@ TEST_F(PamcardEnvio, TransmitErrorHook) {
     falhas = 1;
     retentar = false;
     tratado = true;
-    EXPECT_EQ(Mensagem([&] { ciot_->Enviar(); }),
+    EXPECT_EQ(MensagemErro([&] { ciot_->Enviar(); }),
               QStringLiteral("Não foi possível ler o retorno do serviço CIOT."));
 
     falhas = 1;
     tratado = false;
-    EXPECT_TRUE(Mensagem([&] { ciot_->Enviar(); }).contains(QStringLiteral("Erro HTTP: 500")));
+    EXPECT_TRUE(MensagemErro([&] { ciot_->Enviar(); }).contains(QStringLiteral("Erro HTTP: 500")));
 
     falhas = 100;
     retentar = true;

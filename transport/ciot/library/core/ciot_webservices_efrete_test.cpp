@@ -8,6 +8,7 @@
 
 #include "dfe/base/core/dfe_exception.h"
 #include "transport/ciot/library/testing/ciot_envio_teste.h"
+#include "transport/ciot/library/testing/erro_ciot_teste.h"
 #include "transport/ciot/library/xml/core/ciot_retorno.h"
 
 namespace transport::ciot {
@@ -157,12 +158,8 @@ TEST_F(EFreteEnvio, RefusalRaisesTheOperatorsMessageAndKeepsTheAnswer) {
         ciot_->Contratos().Clear();
         Contrato(Op::opCancelar);
         fake_->Resultado(caso.resultado);
-        try {
-            ciot_->Enviar();
-            ADD_FAILURE() << "no raise for " << caso.resultado;
-        } catch (const dfe::EFxDFeException& e) {
-            EXPECT_EQ(e.Mensagem(), caso.mensagem);
-        }
+        EXPECT_EQ(MensagemErro<dfe::EFxDFeException>([&] { ciot_->Enviar(); }), caso.mensagem)
+            << caso.resultado;
         EXPECT_TRUE(Enviar().RetornoWS().contains(QString::fromStdString(caso.resultado)));
         EXPECT_FALSE(Enviar().RetWS().isEmpty());
     }

@@ -14,7 +14,9 @@
 #include "platform/net/testing/smtp_sink.h"
 #include "transport/ciot/library/core/fx_ciot.h"
 #include "transport/ciot/library/model/core/ciot.h"
+#include "transport/ciot/library/testing/erro_ciot_teste.h"
 #include "transport/ciot/library/xml/core/ciotw.h"
+#include "transport/testing/correio_transporte_teste.h"
 
 namespace transport::ciot {
 namespace {
@@ -62,12 +64,8 @@ protected:
 };
 
 TEST_F(ContratosCIOT, TheListNeedsTheComponent) {
-    try {
-        TContratos lista(nullptr);
-        ADD_FAILURE();
-    } catch (const EFxCIOTException& e) {
-        EXPECT_EQ(e.Mensagem(), "AOwner deve ser do tipo TFxCIOT");
-    }
+    EXPECT_EQ(testing::MensagemErro<EFxCIOTException>([] { TContratos lista(nullptr); }),
+              "AOwner deve ser do tipo TFxCIOT");
     TContratos& l = ciot_.Contratos();
     TContrato& a = l.Add();
     TContrato& b = l.Insert(0);
@@ -365,36 +363,24 @@ TEST_F(ContratosCIOT, TheINIAndCopyingAreNotAvailable) {
         {"TContrato.LoadFromIni, não implementado", [&] { l.LoadFromIni("[x]"); }},
         {"TContrato.Assign, não implementado", [&] { l.SetItem(0, c); }},
     };
-    for (const auto& caso : kCasos) {
-        try {
-            caso.chamar();
-            ADD_FAILURE() << caso.mensagem;
-        } catch (const EFxCIOTException& e) {
-            EXPECT_EQ(e.Mensagem(), QString::fromUtf8(caso.mensagem));
-        }
-    }
+    for (const auto& caso : kCasos)
+        EXPECT_EQ(testing::MensagemErro<EFxCIOTException>(caso.chamar),
+                  QString::fromUtf8(caso.mensagem))
+            << caso.mensagem;
     EXPECT_EQ(l.Count(), 1);
 }
 
 TEST_F(ContratosCIOT, MailCarriesTheMaskedRequestAndTheCallersParts) {
     TContrato& c = Login();
-    try {
-        c.EnviarEmail("cliente@example.com", "CIOT");
-        ADD_FAILURE();
-    } catch (const EFxCIOTException& e) {
-        EXPECT_EQ(e.Mensagem(), "Componente DIZeVavi não associado");
-    }
+    EXPECT_EQ(testing::MensagemErro<EFxCIOTException>(
+                  [&] { c.EnviarEmail("cliente@example.com", "CIOT"); }),
+              "Componente DIZeVavi não associado");
     const QString anexo = Caminho("extra.txt");
     Gravar(anexo, "anexo extra");
 
-    platform::net::testing::SmtpSink sink({});
-    platform::net::SmtpSettings s;
-    s.port = sink.port();
-    s.timeoutMs = 5000;
-    s.attempts = 1;
-    platform::net::SmtpMailer mail(s);
-    mail.message().from = {"ciot@transportadora.com.br", "Transportadora"};
-    ciot_.MAIL = &mail;
+    teste::CorreioTransporteTeste correio("ciot@transportadora.com.br");
+    platform::net::testing::SmtpSink& sink = correio.sink();
+    ciot_.MAIL = &correio.mail();
     std::vector<TStatusFxCIOT> status;
     ciot_.OnStatusChange = [&](TFxCIOT& x) { status.push_back(x.Status()); };
 
@@ -437,7 +423,7 @@ TEST_F(ContratosCIOT, MailCarriesTheMaskedRequestAndTheCallersParts) {
 
     // A failed send leaves the component idle.
     status.clear();
-    platform::net::SmtpSettings morto = s;
+    platform::net::SmtpSettings morto = correio.mail().settings();
     morto.port = 1;
     platform::net::SmtpMailer falho(morto);
     falho.message().from = {"ciot@transportadora.com.br", "Transportadora"};

@@ -1,0 +1,36 @@
+#pragma once
+
+// The mail of a transport document component under test: an SMTP sink on 127.0.0.1 and a
+// mailer sending to it in one attempt within five seconds, from the given address in the
+// name "Transportadora".
+
+#include <QString>
+
+#include "platform/net/smtp_mailer.h"
+#include "platform/net/testing/smtp_sink.h"
+
+namespace transport::teste {
+
+class CorreioTransporteTeste {
+public:
+    explicit CorreioTransporteTeste(const QString& remetente) : mail_(Configuracao(sink_.port())) {
+        mail_.message().from = {remetente, QStringLiteral("Transportadora")};
+    }
+
+    platform::net::testing::SmtpSink& sink() { return sink_; }
+    platform::net::SmtpMailer& mail() { return mail_; }
+
+private:
+    static platform::net::SmtpSettings Configuracao(int porta) {
+        platform::net::SmtpSettings s;
+        s.port = porta;
+        s.timeoutMs = 5000;
+        s.attempts = 1;
+        return s;
+    }
+
+    platform::net::testing::SmtpSink sink_{{}};
+    platform::net::SmtpMailer mail_;
+};
+
+}  // namespace transport::teste
