@@ -4,6 +4,7 @@
 
 #include "framework/startup/store/dtm_conn.h"
 #include "framework/startup/store/gravacao_transacional.h"
+#include "platform/base/excecoes.h"
 #include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
@@ -15,7 +16,6 @@ namespace transport {
 using namespace sql_ciot;
 using platform::base::ERecusa;
 using platform::db::Connection;
-using platform::db::DbError;
 using platform::db::Query;
 
 namespace {
@@ -432,7 +432,8 @@ void TRepositorioEnvioCIOT::RegistrarConferencia(const TTentativaCIOT& t, const 
     if (r.Estado == TEstadoRetornoCIOT::rcIncerto ||
         (r.Estado == TEstadoRetornoCIOT::rcConfirmado && !Evento(t.Acao))) {
         // A statement settles; a declaration is never confirmed without the operator's CIOT.
-        throw DbError(QStringLiteral("A conferência informada não encerra esta tentativa."));
+        throw platform::base::EArgumentException(
+            QStringLiteral("A conferência informada não encerra esta tentativa."));
     }
     ConfirmarTransacaoEnvioCIOT(definicao_, [&](Connection& conexao) {
         Query q(conexao);

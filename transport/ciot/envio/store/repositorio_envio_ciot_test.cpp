@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/base/excecoes.h"
 #include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
@@ -354,8 +355,19 @@ TEST_F(RepositorioEnvioCIOTTest, ConferenciaDoUsuarioTemLinhaPropria) {
     t.Acao = TAcaoEnvioCIOT::aeEncerrar;
     t.Referencia = t.CIOT + t.Verificador;
     t.Evento = repositorio.Reservar(t, "{EVID-1}");
+    // Only a settled outcome of an event closes the attempt by the user's check; anything else
+    // is a wrong call and stores nothing.
     TRetornoCIOT r;
+    r.Estado = TEstadoRetornoCIOT::rcIncerto;
+    Recusa<platform::base::EArgumentException>(
+        [&] { repositorio.RegistrarConferencia(t, r); },
+        "A conferência informada não encerra esta tentativa.");
     r.Estado = TEstadoRetornoCIOT::rcConfirmado;
+    TTentativaCIOT declaracao = t;
+    declaracao.Acao = TAcaoEnvioCIOT::aeDeclarar;
+    Recusa<platform::base::EArgumentException>(
+        [&] { repositorio.RegistrarConferencia(declaracao, r); },
+        "A conferência informada não encerra esta tentativa.");
     r.Mensagem = "Evento registrado, conferido pelo usuário no portal da operadora.";
     repositorio.RegistrarConferencia(t, r);
     EXPECT_EQ(Scalar("select ACAO || ESTADO || ID_TENTATIVA_ORIGEM || ID_USUARIO || "
