@@ -6,6 +6,7 @@
 
 #include "framework/messages/core/tipos_mensagem.h"
 #include "framework/startup/store/dtm_conn.h"
+#include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "testsupport/banco_teste.h"
@@ -140,7 +141,7 @@ TEST_F(ComposicaoCIOTTest, ConsultaDeOperacaoPassaOErroAdiante) {
     try {
         buscar(404);
         ADD_FAILURE() << "achou";
-    } catch (const platform::db::DbError& e) {
+    } catch (const platform::base::ERecusa& e) {
         EXPECT_EQ(e.Mensagem(), "Operação de transporte não localizada.");
     }
     platform::db::MemoryTable tabela;

@@ -1,6 +1,6 @@
 #include "transport/ciot/config/core/canal_ciot.h"
 
-#include "platform/base/excecoes.h"
+#include "platform/base/recusa.h"
 #include "transport/ciot/operacao/core/operacao_ciot.h"
 
 namespace transport {
@@ -96,7 +96,7 @@ void GravarCanaisCIOT(IGravacaoCanalCIOT& gravacao, const QList<TConfiguracaoCan
         alteracoes.append({original, atual});
     }
     if (!erros.isEmpty())
-        throw platform::base::EArgumentException(erros.join(QStringLiteral("\r\n")));
+        throw platform::base::ERecusa(erros.join(QStringLiteral("\r\n")));
     if (!alteracoes.isEmpty())
         gravacao.Gravar(alteracoes);
 }

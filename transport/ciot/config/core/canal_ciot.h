@@ -70,7 +70,7 @@ public:
 TConfiguracaoCanalCIOT NormalizarConfiguracaoCanalCIOT(const TConfiguracaoCanalCIOT& c);
 QStringList ValidarConfiguracaoCanalCIOT(const TConfiguracaoCanalCIOT& c);
 // Finds the rows that changed against the stored list, validates them
-// (framework::EArgumentException with "Canal n. ..." lines, nothing stored) and hands them to
+// (platform::base::ERecusa with "Canal n. ..." lines, nothing stored) and hands them to
 // the storage in one call; nothing changed calls nothing.
 void GravarCanaisCIOT(IGravacaoCanalCIOT& gravacao, const QList<TConfiguracaoCanalCIOT>& gravados,
                       const QList<TConfiguracaoCanalCIOT>& editados);

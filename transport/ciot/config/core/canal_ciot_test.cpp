@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/base/excecoes.h"
+#include "platform/base/recusa.h"
 
 namespace transport {
 namespace {
@@ -130,7 +130,7 @@ TEST(GravarCanaisCIOT, SoAsLinhasAlteradasSaoValidadasEGravadas) {
     try {
         GravarCanaisCIOT(g, gravados, editados);
         ADD_FAILURE();
-    } catch (const platform::base::EArgumentException& e) {
+    } catch (const platform::base::ERecusa& e) {
         EXPECT_EQ(e.Mensagem(),
                   "Canal 1. Informe a identificação da conta.\r\n"
                   "Canal 3. Informe o CNPJ da matriz eFrete, sem pontuação.\r\n"

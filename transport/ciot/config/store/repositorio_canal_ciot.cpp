@@ -2,14 +2,15 @@
 
 #include "framework/startup/store/dtm_conn.h"
 #include "framework/startup/store/gravacao_transacional.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "transport/ciot/operacao/store/consulta_ciot_sql.h"
 
 namespace transport {
 
+using platform::base::ERecusa;
 using platform::db::Connection;
-using platform::db::DbError;
 using platform::db::Query;
 using sql_ciot::TAntesDeConfirmar;
 using sql_ciot::Texto;
@@ -56,7 +57,7 @@ void GravarAlteracao(Query& q, const TAlteracaoCanalCIOT& a) {
         const TConfiguracaoCanalCIOT lida = achou ? LerConfiguracao(q) : TConfiguracaoCanalCIOT();
         q.Close();
         if (!achou || !(lida == a.Original)) {
-            throw DbError(
+            throw ERecusa(
                 QStringLiteral("A configuração foi alterada em outra sessão. Reabra a "
                                "Central e confira os dados."));
         }
@@ -64,18 +65,18 @@ void GravarAlteracao(Query& q, const TAlteracaoCanalCIOT& a) {
                    QStringLiteral("select count(*) from TBCIOT_OPERACAO O join TBCIOT_RESERVA R on "
                                   "R.ID_OPERACAO=O.ID_OPERACAO\r\nwhere O.ID_CONFIG=:ID"),
                    {id}) > 0) {
-            throw DbError(
+            throw ERecusa(
                 QStringLiteral("Confira as tentativas pendentes deste canal antes de "
                                "alterar a configuração."));
         }
         if (a.Original.Canal != atual.Canal) {
-            throw DbError(
+            throw ERecusa(
                 QStringLiteral("Crie um novo cadastro para configurar outro canal de CIOT."));
         }
         if (a.Original.Escopo != atual.Escopo &&
             Contar(q, QStringLiteral("select count(*) from TBCIOT_OPERACAO where ID_CONFIG=:ID"),
                    {id}) > 0) {
-            throw DbError(
+            throw ERecusa(
                 QStringLiteral("A identificação da conta já está em uso. Crie outro "
                                "canal para usar uma conta diferente."));
         }
@@ -85,7 +86,7 @@ void GravarAlteracao(Query& q, const TAlteracaoCanalCIOT& a) {
                               "CANAL=:CANAL and AMBIENTE='H'\r\nand upper(ESCOPO_CONTA)=upper(cast("
                               ":CONTA as varchar(80))) and ID_CONFIG<>:ID"),
                {atual.Canal, atual.Escopo, id}) > 0) {
-        throw DbError(QStringLiteral(
+        throw ERecusa(QStringLiteral(
             "Já existe uma configuração deste canal em homologação com essa identificação."));
     }
     q.Close();
@@ -154,7 +155,7 @@ void TRepositorioCanalCIOT::Gravar(const QList<TAlteracaoCanalCIOT>& alteracoes)
                 q.Open(QStringLiteral(
                     "select EMP_IDEMPRESA from TBEMPRESA where EMP_IDEMPRESA=1 with lock"));
                 if (q.Eof()) {
-                    throw DbError(
+                    throw ERecusa(
                         QStringLiteral("Cadastre a empresa antes de configurar o canal CIOT."));
                 }
                 q.Close();

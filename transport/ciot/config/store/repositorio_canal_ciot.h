@@ -7,7 +7,7 @@
 
 // The CIOT channel configurations in TBCIOT_CONFIG (company 1, homologation) and the company
 // the configuration dialog shows. The only writer of the table; each call on a transactional
-// connection of its own. Refusals are platform::db::DbError with the system's texts; a lost
+// connection of its own. Refusals are platform::base::ERecusa with the system's texts; a lost
 // commit answer is EGravacaoCanalCIOTIndeterminada.
 
 namespace transport {

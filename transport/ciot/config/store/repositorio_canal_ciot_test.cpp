@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "testsupport/banco_teste.h"
@@ -16,8 +17,8 @@
 namespace transport {
 namespace {
 
+using platform::base::ERecusa;
 using platform::db::Connection;
-using platform::db::DbError;
 
 class RepositorioCanalCIOTTest : public teste_operacao::TBancoCIOTTeste {
 public:
@@ -64,7 +65,7 @@ public:
         try {
             repositorio.Gravar(a);
             ADD_FAILURE() << "gravou";
-        } catch (const DbError& e) {
+        } catch (const ERecusa& e) {
             EXPECT_EQ(e.Mensagem(), mensagem);
         }
         EXPECT_EQ(Tabela(), antes);

@@ -24,6 +24,7 @@
 #include "framework/startup/store/dtm_conn.h"
 #include "framework/testing/banco_sessao_teste.h"
 #include "framework/testing/exibidor_teste.h"
+#include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "testsupport/banco_teste.h"
@@ -202,7 +203,7 @@ TEST_F(CIOTCanaisCadastroTest, SemConfiguracaoNovosCanaisSaoANTTInativosComChave
     try {
         j.GravarNaCentral(false);
         ADD_FAILURE() << "gravou";
-    } catch (const framework::EArgumentException& e) {
+    } catch (const platform::base::ERecusa& e) {
         EXPECT_TRUE(e.Mensagem().startsWith("Canal 1. ")) << e.Mensagem().toStdString();
         EXPECT_FALSE(e.Mensagem().contains("Canal 2.")) << e.Mensagem().toStdString();
     }
@@ -265,7 +266,7 @@ TEST_F(CIOTCanaisCadastroTest, ConfiguracaoGravadaCertificadoESemAlteracao) {
     try {
         j.GravarNaCentral(false);
         ADD_FAILURE() << "gravou";
-    } catch (const framework::EArgumentException& e) {
+    } catch (const platform::base::ERecusa& e) {
         EXPECT_TRUE(e.Mensagem().contains(
             QString::fromUtf8("Canal 2. Selecione o certificado habilitado pela Pamcard.")))
             << e.Mensagem().toStdString();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/base/excecoes.h"
+#include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "testsupport/banco_teste.h"
@@ -370,8 +371,9 @@ TEST_F(DeclaracaoCIOTTest, ConsultaDeRetornoPeloReciboLocal) {
                   .toString(),
               p.RefDados + "-retorno");
     EXPECT_EQ(Reservas(), 0);
-    EXPECT_EQ(Texto<platform::db::DbError>([&] { ConsultarRetornoCIOT(servicos, g.Id, 1, true); }),
-              "Nenhuma tentativa está reservada para esta operação.");
+    EXPECT_EQ(
+        Texto<platform::base::ERecusa>([&] { ConsultarRetornoCIOT(servicos, g.Id, 1, true); }),
+        "Nenhuma tentativa está reservada para esta operação.");
 }
 
 TEST_F(DeclaracaoCIOTTest, ConsultaDeRetornoPeloCanal) {

@@ -4,6 +4,8 @@
 
 #include "framework/startup/store/dtm_conn.h"
 #include "framework/startup/store/gravacao_transacional.h"
+#include "platform/base/excecoes.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "transport/ciot/operacao/store/consulta_ciot_sql.h"
@@ -12,8 +14,8 @@
 namespace transport {
 
 using namespace sql_ciot;
+using platform::base::ERecusa;
 using platform::db::Connection;
-using platform::db::DbError;
 using platform::db::Query;
 
 namespace {
@@ -95,7 +97,7 @@ TOperacaoTravada TravarOperacaoCIOT(Query& q, std::int64_t operacao) {
                          "TBCIOT_OPERACAO where ID_OPERACAO=:ID with lock"),
           {{"ID", Id(operacao)}});
     if (q.Eof())
-        throw DbError(QStringLiteral("Operação de transporte não localizada."));
+        throw ERecusa(QStringLiteral("Operação de transporte não localizada."));
     TOperacaoTravada o{static_cast<int>(Inteiro(q, "REVISAO")), Texto(q, "SITUACAO"),
                        Inteiro(q, "ID_CONFIG"), Texto(q, "CIOT"), Texto(q, "VERIFICADOR")};
     q.Close();
@@ -161,7 +163,7 @@ void TravarReservaCIOT(Query& q, const TTentativaCIOT& t) {
               "select ID_EVENTO from TBCIOT_RESERVA where ID_OPERACAO=:ID and ID_EVENTO=:EV"),
           {{"ID", Id(t.Operacao.Id)}, {"EV", Id(t.Evento)}});
     if (q.Eof())
-        throw DbError(QStringLiteral("Esta tentativa já foi conferida. Atualize a manutenção."));
+        throw ERecusa(QStringLiteral("Esta tentativa já foi conferida. Atualize a manutenção."));
     q.Close();
 }
 
@@ -197,7 +199,7 @@ void ConfirmarOperacaoCIOT(Query& q, const TTentativaCIOT& t, const TRetornoCIOT
              {"DV", t.Verificador}});
     }
     if (linhas != 1)
-        throw DbError(QStringLiteral("A revisão confirmada diverge da operação reservada."));
+        throw ERecusa(QStringLiteral("A revisão confirmada diverge da operação reservada."));
 }
 
 void LiberarReservaCIOT(Query& q, const TTentativaCIOT& t) {
@@ -234,7 +236,7 @@ TTentativaCIOT TRepositorioEnvioCIOT::Carregar(std::int64_t operacao) {
               "C.ID_EMPRESA=1 and C.ATIVA='S'"),
           {{"ID", Id(operacao)}, {"CFG", Id(t.Operacao.Configuracao)}});
     if (q.Eof())
-        throw DbError(QStringLiteral("A configuração CIOT da operação não está ativa."));
+        throw ERecusa(QStringLiteral("A configuração CIOT da operação não está ativa."));
     if (!Nulo(q, "RESERVA"))
         throw EConferenciaCIOTPendente(kJaTemTentativa);
     AplicarEscopo(t, LerEscopoCanalCIOT(q));
@@ -260,11 +262,11 @@ std::int64_t TRepositorioEnvioCIOT::Reservar(const TTentativaCIOT& t,
         const TOperacaoTravada o = TravarOperacaoCIOT(q, t.Operacao.Id);
         if (o.Revisao != t.Operacao.Revisao || o.Situacao != SituacaoExigidaCIOT(t.Acao) ||
             o.Configuracao != t.Operacao.Configuracao) {
-            throw DbError(
+            throw ERecusa(
                 QStringLiteral("A operação mudou. Atualize a manutenção antes de transmitir."));
         }
         if (Evento(t.Acao) && (o.CIOT != t.CIOT || o.Verificador != t.Verificador))
-            throw DbError(QStringLiteral("O CIOT confirmado mudou. Confira novamente a operação."));
+            throw ERecusa(QStringLiteral("O CIOT confirmado mudou. Confira novamente a operação."));
         Abrir(q, QStringLiteral("select ID_EVENTO from TBCIOT_RESERVA where ID_OPERACAO=:ID"),
               {{"ID", id}});
         if (!q.Eof())
@@ -299,7 +301,7 @@ std::int64_t TRepositorioEnvioCIOT::Reservar(const TTentativaCIOT& t,
         const TEscopoCanalCIOT atual = q.Eof() ? TEscopoCanalCIOT() : LerEscopoCanalCIOT(q);
         q.Close();
         if (!(atual == EscopoDaTentativa(t)))
-            throw DbError(QStringLiteral("A configuração CIOT mudou. Atualize a manutenção."));
+            throw ERecusa(QStringLiteral("A configuração CIOT mudou. Atualize a manutenção."));
 
         evento = NovoEvento(q);
         const bool declaracao = !Evento(t.Acao);
@@ -348,7 +350,7 @@ TTentativaCIOT TRepositorioEnvioCIOT::BuscarPendente(std::int64_t operacao) {
               "V.ESTADO in ('RESERVADO', 'A_CONFERIR')"),
           {{"ID", Id(operacao)}});
     if (q.Eof())
-        throw DbError(QStringLiteral("Nenhuma tentativa está reservada para esta operação."));
+        throw ERecusa(QStringLiteral("Nenhuma tentativa está reservada para esta operação."));
     TTentativaCIOT t;
     t.Operacao.Id = operacao;
     t.Operacao.Configuracao = Inteiro(q, "ID_CONFIG");
@@ -430,7 +432,8 @@ void TRepositorioEnvioCIOT::RegistrarConferencia(const TTentativaCIOT& t, const 
     if (r.Estado == TEstadoRetornoCIOT::rcIncerto ||
         (r.Estado == TEstadoRetornoCIOT::rcConfirmado && !Evento(t.Acao))) {
         // A statement settles; a declaration is never confirmed without the operator's CIOT.
-        throw DbError(QStringLiteral("A conferência informada não encerra esta tentativa."));
+        throw platform::base::EArgumentException(
+            QStringLiteral("A conferência informada não encerra esta tentativa."));
     }
     ConfirmarTransacaoEnvioCIOT(definicao_, [&](Connection& conexao) {
         Query q(conexao);

@@ -11,7 +11,7 @@
 // again, and the registration of outcomes. Reservation and registration each run in one
 // transaction under row locks (operation, then configuration), so that two users never have two
 // attempts of one operation in flight. Each method on a transactional connection of its own.
-// Refusals are platform::db::DbError or EConferenciaCIOTPendente with the system's texts; a
+// Refusals are platform::base::ERecusa or EConferenciaCIOTPendente with the system's texts; a
 // lost commit answer is EConferenciaCIOTPendente (the rows may exist).
 
 namespace transport {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/base/excecoes.h"
+#include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "testsupport/banco_teste.h"
@@ -19,8 +21,8 @@
 namespace transport {
 namespace {
 
+using platform::base::ERecusa;
 using platform::db::Connection;
-using platform::db::DbError;
 
 class RepositorioEnvioCIOTTest : public teste_operacao::TBancoCIOTTeste {
 public:
@@ -138,7 +140,7 @@ TEST_F(RepositorioEnvioCIOTTest, CarregaReservaEEncontraATentativa) {
 
     // A deactivated configuration: no new attempt, but the reserved one is still found.
     Exec("update TBCIOT_CONFIG set ATIVA = 'N' where ID_CONFIG = 1");
-    Recusa<DbError>([&] { repositorio.Carregar(10); },
+    Recusa<ERecusa>([&] { repositorio.Carregar(10); },
                     "A configuração CIOT da operação não está ativa.");
     const TTentativaCIOT p = repositorio.BuscarPendente(10);
     EXPECT_EQ(p.Evento, 1001);
@@ -155,7 +157,7 @@ TEST_F(RepositorioEnvioCIOTTest, CarregaReservaEEncontraATentativa) {
     EXPECT_EQ(p.Gerador, "11222333000181");
     EXPECT_EQ(p.Certificado, "SERIE1");
 
-    Recusa<DbError>([&] { repositorio.BuscarPendente(11); },
+    Recusa<ERecusa>([&] { repositorio.BuscarPendente(11); },
                     "Nenhuma tentativa está reservada para esta operação.");
 }
 
@@ -222,7 +224,7 @@ TEST_F(RepositorioEnvioCIOTTest, ReservaRecusadaNaoGravaNada) {
         if (c.pendente) {
             Recusa<EConferenciaCIOTPendente>([&] { repositorio.Reservar(t, "{E}"); }, c.mensagem);
         } else {
-            Recusa<DbError>([&] { repositorio.Reservar(t, "{E}"); }, c.mensagem);
+            Recusa<ERecusa>([&] { repositorio.Reservar(t, "{E}"); }, c.mensagem);
         }
         Exec(c.desfazer);
     }
@@ -286,7 +288,7 @@ TEST_F(RepositorioEnvioCIOTTest, RegistraConsultasConfirmacoesERecusas) {
     TRetornoCIOT confirmado = Retorno(TEstadoRetornoCIOT::rcConfirmado);
     confirmado.AvisoTransportador = "Leve o CIOT impresso.";
     Exec("update TBCIOT_OPERACAO set REVISAO = 4 where ID_OPERACAO = 10");
-    Recusa<DbError>([&] { repositorio.RegistrarRetorno(t, confirmado, true, "{R}"); },
+    Recusa<ERecusa>([&] { repositorio.RegistrarRetorno(t, confirmado, true, "{R}"); },
                     "A revisão confirmada diverge da operação reservada.");
     Exec("update TBCIOT_OPERACAO set REVISAO = 3 where ID_OPERACAO = 10");
 
@@ -308,7 +310,7 @@ TEST_F(RepositorioEnvioCIOTTest, RegistraConsultasConfirmacoesERecusas) {
     EXPECT_EQ(Scalar("select count(*) from TBCIOT_RESERVA").toInt(), 0);
 
     // Registered twice.
-    Recusa<DbError>([&] { repositorio.RegistrarRetorno(t, confirmado, false, "{R}"); },
+    Recusa<ERecusa>([&] { repositorio.RegistrarRetorno(t, confirmado, false, "{R}"); },
                     "Esta tentativa já foi conferida. Atualize a manutenção.");
 
     // A cancellation confirmed on the operator's date; a rejection keeps the operation.
@@ -353,8 +355,19 @@ TEST_F(RepositorioEnvioCIOTTest, ConferenciaDoUsuarioTemLinhaPropria) {
     t.Acao = TAcaoEnvioCIOT::aeEncerrar;
     t.Referencia = t.CIOT + t.Verificador;
     t.Evento = repositorio.Reservar(t, "{EVID-1}");
+    // Only a settled outcome of an event closes the attempt by the user's check; anything else
+    // is a wrong call and stores nothing.
     TRetornoCIOT r;
+    r.Estado = TEstadoRetornoCIOT::rcIncerto;
+    Recusa<platform::base::EArgumentException>(
+        [&] { repositorio.RegistrarConferencia(t, r); },
+        "A conferência informada não encerra esta tentativa.");
     r.Estado = TEstadoRetornoCIOT::rcConfirmado;
+    TTentativaCIOT declaracao = t;
+    declaracao.Acao = TAcaoEnvioCIOT::aeDeclarar;
+    Recusa<platform::base::EArgumentException>(
+        [&] { repositorio.RegistrarConferencia(declaracao, r); },
+        "A conferência informada não encerra esta tentativa.");
     r.Mensagem = "Evento registrado, conferido pelo usuário no portal da operadora.";
     repositorio.RegistrarConferencia(t, r);
     EXPECT_EQ(Scalar("select ACAO || ESTADO || ID_TENTATIVA_ORIGEM || ID_USUARIO || "
@@ -367,7 +380,7 @@ TEST_F(RepositorioEnvioCIOTTest, ConferenciaDoUsuarioTemLinhaPropria) {
     EXPECT_EQ(Scalar("select SITUACAO from TBCIOT_OPERACAO where ID_OPERACAO = 20").toString(),
               "ENCERRADO");
     EXPECT_EQ(Scalar("select count(*) from TBCIOT_RESERVA").toInt(), 0);
-    Recusa<DbError>([&] { repositorio.RegistrarConferencia(t, r); },
+    Recusa<ERecusa>([&] { repositorio.RegistrarConferencia(t, r); },
                     "Esta tentativa já foi conferida. Atualize a manutenção.");
 }
 

@@ -4,6 +4,7 @@
 
 #include "dfe/xml/core/xml_document.h"
 #include "framework/startup/store/dtm_conn.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "transport/ciot/operacao/store/consulta_ciot_sql.h"
@@ -11,8 +12,8 @@
 namespace transport {
 
 using namespace sql_ciot;
+using platform::base::ERecusa;
 using platform::db::Connection;
-using platform::db::DbError;
 using platform::db::MemoryTable;
 using platform::db::Query;
 
@@ -180,7 +181,7 @@ std::int64_t OperacaoCIOTEmAndamento(Connection& conexao, int numero, int serie)
     }
     q.Close();
     if (ids.size() > 1) {
-        throw DbError(
+        throw ERecusa(
             QStringLiteral("O MDF-e tem mais de uma operação de CIOT em andamento. "
                            "Confira as operações na manutenção."));
     }
@@ -224,7 +225,7 @@ TRascunhoCIOT BuscarOperacaoCIOT(Connection& conexao, std::int64_t id) {
             "where O.ID_OPERACAO = :ID"),
         {{"ID", QVariant::fromValue<qint64>(id)}});
     if (q.Eof())
-        throw DbError(QStringLiteral("Operação de transporte não localizada."));
+        throw ERecusa(QStringLiteral("Operação de transporte não localizada."));
     TRascunhoCIOT r;
     r.Id = Inteiro(q, "ID_OPERACAO");
     r.Configuracao = Inteiro(q, "ID_CONFIG");
@@ -349,7 +350,7 @@ TRascunhoCIOT TRepositorioCIOT::PrepararDoMDFe(int numero, int serie) {
               "M.ID_SITUACAO = 'A' and nullif(trim(M.XML_CHAVE), '') is null"),
           {{"NUMERO", n}, {"SERIE", s}});
     if (q.Eof()) {
-        throw DbError(
+        throw ERecusa(
             QStringLiteral("Salve um MDF-e rodoviário em aberto antes de preparar a operação."));
     }
     TRascunhoCIOT r;
@@ -464,7 +465,7 @@ TResumoHistoricoCIOT TRepositorioCIOT::CarregarHistorico(std::int64_t id, Memory
                              "O.ID_CONFIG and C.ID_EMPRESA = 1\r\nwhere O.ID_OPERACAO = :ID"),
               {{"ID", idOp}});
         if (q.Eof()) {
-            throw DbError(QStringLiteral("Operação não localizada para consultar o histórico."));
+            throw ERecusa(QStringLiteral("Operação não localizada para consultar o histórico."));
         }
         TResumoHistoricoCIOT resumo{Texto(q, "CIOT").trimmed(), Texto(q, "VERIFICADOR").trimmed(),
                                     Texto(q, "SITUACAO"), Texto(q, "CANAL"), Texto(q, "AMBIENTE")};

@@ -32,7 +32,6 @@ namespace {
 
 using platform::base::ERecusa;
 using platform::db::Connection;
-using platform::db::DbError;
 
 Currency Valor(const char* texto) {
     return *Currency::Parse(QString::fromUtf8(texto));
@@ -410,7 +409,7 @@ TEST_F(RepositorioCIOTTest, BuscarDeOperacaoInexistenteOuDeOutraEmpresa) {
         try {
             repositorio.Buscar(busca);
             ADD_FAILURE();
-        } catch (const DbError& e) {
+        } catch (const ERecusa& e) {
             EXPECT_EQ(e.Mensagem(), "Operação de transporte não localizada.");
         }
     }
@@ -637,7 +636,7 @@ TEST_F(PrepararDoMDFeTest, PesoLocaisERecusas) {
         try {
             repositorio.PrepararDoMDFe(numero, 1);
             ADD_FAILURE() << numero;
-        } catch (const DbError& e) {
+        } catch (const ERecusa& e) {
             EXPECT_EQ(e.Mensagem(),
                       "Salve um MDF-e rodoviário em aberto antes de preparar a operação.");
         }
@@ -685,7 +684,7 @@ TEST_F(PrepararDoMDFeTest, OperacaoEmAndamentoEReabertaEGravadaUmaVezSo) {
     try {
         repositorio.PrepararDoMDFe(41, 1);
         ADD_FAILURE();
-    } catch (const DbError& e) {
+    } catch (const ERecusa& e) {
         EXPECT_EQ(e.Mensagem(),
                   "O MDF-e tem mais de uma operação de CIOT em andamento. Confira "
                   "as operações na manutenção.");
@@ -788,7 +787,7 @@ TEST_F(RepositorioCIOTTest, ListasDasTelas) {
     try {
         repositorio.CarregarHistorico(9999, eventos, manifestos);
         ADD_FAILURE();
-    } catch (const DbError& e) {
+    } catch (const ERecusa& e) {
         EXPECT_EQ(e.Mensagem(), "Operação não localizada para consultar o histórico.");
     }
 }

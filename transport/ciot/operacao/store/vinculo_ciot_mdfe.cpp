@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "framework/startup/store/dtm_conn.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
@@ -13,8 +14,8 @@
 namespace transport {
 
 using namespace sql_ciot;
+using platform::base::ERecusa;
 using platform::db::Connection;
-using platform::db::DbError;
 using platform::db::Query;
 
 namespace {
@@ -105,7 +106,7 @@ void GravarVinculoCIOTConfirmado(Connection& conexao, int numero, int serie,
                              "nullif(trim(XML_CHAVE), '') is null with lock"),
               {{"NUMERO", numero}, {"SERIE", serie}});
         if (q.Eof()) {
-            throw DbError(QStringLiteral(
+            throw ERecusa(QStringLiteral(
                 "O MDF-e deixou de ser um rascunho rodoviário disponível para vínculo."));
         }
         Abrir(q,
@@ -114,7 +115,7 @@ void GravarVinculoCIOTConfirmado(Connection& conexao, int numero, int serie,
                              "SITUACAO = 'CONFIRMADO' with lock"),
               {{"ID", id}, {"NUMERO", numero}, {"SERIE", serie}});
         if (q.Eof())
-            throw DbError(QStringLiteral("A operação confirmada não pertence ao MDF-e de origem."));
+            throw ERecusa(QStringLiteral("A operação confirmada não pertence ao MDF-e de origem."));
         const TVinculoCIOT vinculo{operacao, Texto(q, "CIOT"), Texto(q, "DOC_GERADOR"), false};
         Abrir(q,
               QStringLiteral("select ID_OPERACAO_CIOT from TBMDFE_CIOT where ID_MDFE = :NUMERO "
@@ -122,7 +123,7 @@ void GravarVinculoCIOTConfirmado(Connection& conexao, int numero, int serie,
               {{"NUMERO", numero}, {"SERIE", serie}, {"CIOT", vinculo.Codigo}});
         if (!q.Eof()) {
             if (Inteiro(q, "ID_OPERACAO_CIOT") != operacao) {
-                throw DbError(QStringLiteral(
+                throw ERecusa(QStringLiteral(
                     "O código já consta no MDF-e. Confira a linha existente antes de vincular."));
             }
             q.Close();
@@ -168,7 +169,7 @@ void ConferirReaproveitamentoCIOT(Connection& conexao, int numero, int serie,
     const qint64 outros = q.Fields(0).AsLargeInt();
     q.Close();
     if (outros > 0) {
-        throw DbError(QStringLiteral(
+        throw ERecusa(QStringLiteral(
             "O CIOT foi vinculado a outro MDF-e. Confira a operação antes de reaproveitar."));
     }
 }
@@ -209,7 +210,7 @@ void ConferirDivergenciasVinculoCIOT(Connection& conexao, int numero, int serie,
     }
     q.Close();
     if (!rotulos.isEmpty()) {
-        throw DbError(QStringLiteral("Confira os campos divergentes do MDF-e antes de vincular o "
+        throw ERecusa(QStringLiteral("Confira os campos divergentes do MDF-e antes de vincular o "
                                      "CIOT confirmado.\r\n") +
                       rotulos.join(QStringLiteral("\r\n")));
     }
@@ -299,22 +300,22 @@ void ConferirPendenciasVinculoCIOT(Connection& conexao, int numero, int serie) {
     const QString ciot = pendencia.mid(1, 12);
     switch (pendencia.at(0).toLatin1()) {
         case '1':
-            throw DbError(QStringLiteral("O vínculo gerenciado exige um MDF-e rodoviário."));
+            throw ERecusa(QStringLiteral("O vínculo gerenciado exige um MDF-e rodoviário."));
         case '2':
-            throw DbError(
+            throw ERecusa(
                 QStringLiteral("O CIOT integrado %1 está indisponível. Confira a situação "
                                "da operação em Transporte → CIOT.")
                     .arg(ciot));
         case '3':
-            throw DbError(
+            throw ERecusa(
                 QStringLiteral("A placa de tração do MDF-e não corresponde ao CIOT %1.").arg(ciot));
         case '4':
-            throw DbError(
+            throw ERecusa(
                 QStringLiteral(
                     "Os municípios do MDF-e precisam corresponder aos trechos do CIOT %1.")
                     .arg(ciot));
         default:
-            throw DbError(
+            throw ERecusa(
                 QStringLiteral(
                     "Os reboques do MDF-e precisam corresponder aos implementos do CIOT %1.")
                     .arg(ciot));

@@ -13,7 +13,7 @@
 // system: the selector's lists, the creation of a link, and the checks that keep manifest and
 // operation describing the same trip. Except the list and the link creation, every routine runs
 // in the transaction the caller has open on the connection and never commits. Refusals are
-// platform::db::DbError with the system's texts.
+// platform::base::ERecusa with the system's texts.
 
 namespace transport {
 

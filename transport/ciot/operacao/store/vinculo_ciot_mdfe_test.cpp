@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
@@ -23,16 +24,16 @@ namespace {
 using platform::db::Connection;
 using platform::db::DbError;
 
-// Runs the call and returns the database error's text, or "" when nothing was raised.
+// Runs the call and returns the refusal's text, or "" when nothing was raised.
 template <class F>
 QString Erro(F&& f) {
-    return teste::Erro<DbError>(std::forward<F>(f));
+    return teste::Erro<platform::base::ERecusa>(std::forward<F>(f));
 }
 
 class VinculoCIOTTest : public teste_operacao::TBancoCIOTTeste {
 public:
     VinculoCIOTTest() : TBancoCIOTTeste(QStringLiteral("VinculoCIOTTeste")) {}
-    // The database error the check raises after the adjustment, in a transaction undone
+    // The refusal the check raises after the adjustment, in a transaction undone
     // after it.
     QString ErroAposAjuste(const char* ajuste, const std::function<void()>& conferir) {
         conexao->StartTransaction();

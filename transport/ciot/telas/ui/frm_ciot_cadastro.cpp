@@ -29,6 +29,7 @@
 #include "framework/startup/core/app_launcher.h"
 #include "framework/startup/core/config_ini.h"
 #include "platform/base/date_time.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/completar_sem_acentos.h"
@@ -185,17 +186,17 @@ std::int64_t TfrmCIOTCadastro::AbrirDoMDFe(QWidget* AOwner, int Numero, int Seri
     const bool podeIncluir = temMenu && permissoes.Contem(TAcaoCadastroSimples::csIncluir);
     const bool podeEditar = temMenu && permissoes.Contem(TAcaoCadastroSimples::csEditar);
     if (!podeIncluir && !podeEditar)
-        throw platform::db::DbError(
+        throw platform::base::ERecusa(
             QString::fromUtf8("Sem permissão para preparar uma operação de transporte."));
     if (!Dependencias.Operacoes)
-        throw platform::db::DbError(
+        throw platform::base::ERecusa(
             QString::fromUtf8("Sem permissão para preparar uma operação de transporte."));
     const int usuario = framework::UsuarioSessao().Codigo();
     const TRascunhoCIOT rascunho = Dependencias.Operacoes->PrepararDoMDFe(Numero, Serie);
 
     if (rascunho.Id > 0 && Dependencias.Operacoes->TemTentativaPendente(rascunho.Id)) {
         if (!podeEditar)
-            throw platform::db::DbError(QString::fromUtf8(
+            throw platform::base::ERecusa(QString::fromUtf8(
                 "Sem permissão para consultar o retorno da operação de transporte."));
         if (framework::TMensagemControl::ShowConfirmacao(
                 QString::fromUtf8(
@@ -217,13 +218,13 @@ std::int64_t TfrmCIOTCadastro::AbrirDoMDFe(QWidget* AOwner, int Numero, int Seri
 
     if (rascunho.Situacao == kSituacaoConfirmadoCIOT) {
         if (!podeEditar)
-            throw platform::db::DbError(
+            throw platform::base::ERecusa(
                 QString::fromUtf8("Sem permissão para vincular a operação de transporte."));
         return rascunho.Id;
     }
 
     if (!(rascunho.Id > 0 ? podeEditar : podeIncluir))
-        throw platform::db::DbError(
+        throw platform::base::ERecusa(
             QString::fromUtf8("Seu perfil não permite gravar esta operação de transporte."));
     auto tela = std::make_unique<TfrmCIOTCadastro>(AOwner);
     TfrmCIOTCadastro* t = tela.get();

@@ -25,6 +25,7 @@
 #include "framework/session/store/usuario.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "framework/testing/exibidor_teste.h"
+#include "platform/base/recusa.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/ui/combo_colunas.h"
@@ -212,13 +213,13 @@ public:
             t.append(d.Titulo + ": " + (d.Estruturada ? d.Estruturada->Descricao : d.Mensagem));
         return t;
     }
-    // The database error's text of AbrirDoMDFe, or "" when it returned.
+    // The refusal's text of AbrirDoMDFe, or "" when it returned.
     QString Recusa(int numero, std::int64_t* id = nullptr) {
         try {
             const std::int64_t r = TfrmCIOTCadastro::AbrirDoMDFe(nullptr, numero, 1, dependencias);
             if (id)
                 *id = r;
-        } catch (const platform::db::DbError& e) {
+        } catch (const platform::base::ERecusa& e) {
             return e.Mensagem();
         }
         return QString();
