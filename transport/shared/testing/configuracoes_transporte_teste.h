@@ -1,7 +1,8 @@
 #pragma once
 
-// What the settings tests of the transport components share: the file settings every family
-// has filled and compared, the copy of filled settings and their round trip through an INI file.
+// What the settings tests of the transport components share: the component the settings belong
+// to, the file settings every family has filled and compared, the copy of filled settings and
+// their round trip through an INI file.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,23 @@
 #include <initializer_list>
 #include <utility>
 
+#include "dfe/config/core/configuracoes.h"
+#include "dfe/security/core/dfe_ssl.h"
 #include "platform/base/ini_file.h"
 
 namespace transport::teste {
+
+// The component as the settings see it: its facade and its model name.
+class DonoConfiguracoesTeste : public dfe::TDonoConfiguracoes {
+public:
+    explicit DonoConfiguracoesTeste(QString modelo) : modelo_(std::move(modelo)) {}
+    dfe::TDFeSSL& SSL() override { return ssl_; }
+    QString GetNomeModeloDFe() const override { return modelo_; }
+
+private:
+    dfe::TDFeSSL ssl_;
+    QString modelo_;
+};
 
 // The settings every family has beside its own: saving (the core's group), the event files, the
 // municipalities' file and the folders by CNPJ.

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "dfe/security/core/dfe_ssl.h"
 #include "platform/base/ini_file.h"
 #include "transport/shared/testing/configuracoes_transporte_teste.h"
 
@@ -15,18 +14,6 @@ namespace {
 using dfe::TFxTipoEvento;
 using dfe::TGerargIBSCBSEgTribSN;
 using platform::base::TIniFile;
-
-// The component as the settings see it: its facade and its model name.
-class DonoTeste : public dfe::TDonoConfiguracoes {
-public:
-    explicit DonoTeste(QString modelo) : modelo_(std::move(modelo)) {}
-    dfe::TDFeSSL& SSL() override { return ssl_; }
-    QString GetNomeModeloDFe() const override { return modelo_; }
-
-private:
-    dfe::TDFeSSL ssl_;
-    QString modelo_;
-};
 
 TEST(ConfiguracoesCTe, Defaults) {
     TConfiguracoesCTe c(nullptr);
@@ -131,7 +118,7 @@ QString Limpo(const QString& p) {
 
 TEST(ConfiguracoesCTe, DocumentFolderPerModel) {
     QTemporaryDir dir;
-    DonoTeste dono("CTeOS");
+    teste::DonoConfiguracoesTeste dono("CTeOS");
     TConfiguracoesCTe comDono(&dono);
     TConfiguracoesCTe semDono(nullptr);
     for (TConfiguracoesCTe* c : {&comDono, &semDono}) {

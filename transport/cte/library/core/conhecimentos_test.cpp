@@ -24,6 +24,7 @@
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/fx_cte.h"
 #include "transport/cte/library/xml/core/cte_tamanhos.h"
+#include "transport/shared/testing/certificados_transporte_teste.h"
 #include "transport/testing/cte_exemplo.h"
 
 namespace transport::cte {
@@ -37,22 +38,12 @@ const char* kServicos =
     "[CTe_SP_H]\n"
     "URL-QRCode=https://127.0.0.1/sp/qrcode-h\n";
 
-dfe::testing::FabricaCertificados& Fabrica() {
-    static dfe::testing::FabricaCertificados f;
-    return f;
-}
-
-const dfe::testing::CertificadoGerado& CertificadoCNPJ() {
-    static const dfe::testing::CertificadoGerado c = Fabrica().Gerar({}, "1234");
-    return c;
-}
-
 const dfe::testing::CertificadoGerado& CertificadoCPF() {
     static const dfe::testing::CertificadoGerado c = [] {
         dfe::testing::PedidoCertificado p;
         p.commonName = "JOSE TRANSPORTADOR:12345678909";
         p.outroNomeCPF = "0101198012345678909";
-        return Fabrica().Gerar(p, "1234");
+        return teste::FabricaTransporte().Gerar(p, "1234");
     }();
     return c;
 }
@@ -70,7 +61,7 @@ protected:
         c.Arquivos().PathCTe = dir_.path();
         cte_.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
         cte_.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        Certificado(CertificadoCNPJ());
+        Certificado(teste::CertificadoCNPJTransporte());
     }
     void Certificado(const dfe::testing::CertificadoGerado& cert) {
         cte_.SSL().DescarregarCertificado();
@@ -146,7 +137,7 @@ TEST_F(ListaCTe, SignedTextKeepsInfCteAndCarriesTheQrCodeBeforeTheSignature) {
     QFile f(arquivo), p(pem);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly) && p.open(QIODevice::WriteOnly));
     f.write(assinado.toUtf8());
-    p.write(CertificadoCNPJ().pem);
+    p.write(teste::CertificadoCNPJTransporte().pem);
     f.close();
     p.close();
     QProcess xmlsec;
@@ -215,7 +206,8 @@ TEST_F(ListaCTe, ValidationChecksTheModalThenTheDocument) {
         SCOPED_TRACE(c.nome);
         cte_.Configuracoes().Geral().SetModeloDF(c.modelo);
         Conhecimento& item = Novo(c.preencher);
-        Certificado(item.CTe().Emit().CNPJ.size() == 11 ? CertificadoCPF() : CertificadoCNPJ());
+        Certificado(item.CTe().Emit().CNPJ.size() == 11 ? CertificadoCPF()
+                                                        : teste::CertificadoCNPJTransporte());
         item.Assinar();
         EXPECT_NO_THROW(item.Validar()) << item.ErroValidacaoCompleto.toStdString();
         EXPECT_TRUE(item.VerificarAssinatura()) << item.ErroValidacao.toStdString();
@@ -394,7 +386,7 @@ TEST_F(ListaCTe, LoadFromStringSplitsTheDocumentsOfAText) {
         EXPECT_EQ(cte_.Conhecimentos()[i].NumID(), simpChave);
     }
     cte_.Configuracoes().Geral().SetModeloDF(TModeloCTe::moCTe);
-    Certificado(CertificadoCNPJ());
+    Certificado(teste::CertificadoCNPJTransporte());
 
     // A file in ISO-8859-1 with its declaration, and the file name kept.
     const QString latin = dir_.path() + "/latin.xml";

@@ -61,26 +61,25 @@ protected:
         cte_.Configuracoes().Arquivos().PathEvento = dir_.path() + "/eventos";
         cte_.Configuracoes().Geral().Salvar = false;
     }
-    TInfEvento& Cancelamento(const std::string& chave = Chave()) {
+    // A new event of the issuer for the key, of that type, first of its sequence.
+    TInfEvento& NovoEvento(const std::string& chave, TFxTipoEvento tipo) {
         TInfEvento& ev = cte_.EventoCTe().Evento.New().InfEvento;
         ev.CNPJ = "11222333000181";
         ev.tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
         ev.chCTe = QString::fromStdString(chave);
         ev.dhEvento = teste::Momento(2026, 3, 10, 10, 0);
-        ev.tpEvento = TFxTipoEvento::teCancelamento;
+        ev.tpEvento = tipo;
         ev.nSeqEvento = 1;
+        return ev;
+    }
+    TInfEvento& Cancelamento(const std::string& chave = Chave()) {
+        TInfEvento& ev = NovoEvento(chave, TFxTipoEvento::teCancelamento);
         ev.detEvento.nProt = "135260000012345";
         ev.detEvento.xJust = "ERRO NA EMISSAO DO CT-E";
         return ev;
     }
     TInfEvento& CartaCorrecao(const std::string& chave = Chave()) {
-        TInfEvento& ev = cte_.EventoCTe().Evento.New().InfEvento;
-        ev.CNPJ = "11222333000181";
-        ev.tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
-        ev.chCTe = QString::fromStdString(chave);
-        ev.dhEvento = teste::Momento(2026, 3, 10, 10, 0);
-        ev.tpEvento = TFxTipoEvento::teCCe;
-        ev.nSeqEvento = 1;
+        TInfEvento& ev = NovoEvento(chave, TFxTipoEvento::teCCe);
         TInfCorrecaoCollectionItem& c = ev.detEvento.infCorrecao.New();
         c.grupoAlterado = "rem";
         c.campoAlterado = "xNome";

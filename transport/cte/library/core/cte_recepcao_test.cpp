@@ -14,6 +14,7 @@
 #include "dfe/util/core/dfe_util.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/cte_webservices.h"
+#include "transport/cte/library/core/testing/pedido_cte_teste.h"
 #include "transport/shared/testing/mensagem_compactada_teste.h"
 #include "transport/testing/cte_exemplo.h"
 #include "transport/testing/cte_soap_teste.h"
@@ -23,13 +24,16 @@ namespace {
 
 using teste::kNsCTe;
 
-const char* kParams =
-    "[CTe_SP_H]\nURL-QRCode=https://127.0.0.1/qrcode\nCTeRecepcaoSinc_4.00=%1/"
-    "sinc4\nCTeRecepcao_3.00=%1/lote3\n"
-    "CTeRetRecepcao_3.00=%1/rec3\n[CTeOS_SP_H]\nURL-QRCode=https://127.0.0.1/"
-    "qrcode\nCTeRecepcaoOS_4.00=%1/os4\n"
-    "[GTVe_SP_H]\nURL-QRCode=https://127.0.0.1/qrcode\nCTeRecepcaoGTVe_4.00=%1/"
-    "gtve4\n[CTeSimp_SP_H]\nURL-QRCode=https://127.0.0.1/qrcode\nCTeRecepcaoSimp_4.00=%1/simp4\n";
+// The CT-e receptions and those of the other models.
+QString Params() {
+    return QString::fromLatin1(teste::kRecepcoesCTeSP) +
+           QStringLiteral(
+               "[CTeOS_SP_H]\nURL-QRCode=https://127.0.0.1/"
+               "qrcode\nCTeRecepcaoOS_4.00=%1/os4\n"
+               "[GTVe_SP_H]\nURL-QRCode=https://127.0.0.1/qrcode\nCTeRecepcaoGTVe_4.00=%1/"
+               "gtve4\n[CTeSimp_SP_H]\nURL-QRCode=https://127.0.0.1/"
+               "qrcode\nCTeRecepcaoSimp_4.00=%1/simp4\n");
+}
 
 std::string Protocolo(const std::string& chave, int cStat, const std::string& digest,
                       const char* motivo, const char* nProt = "135260000012345") {
@@ -57,7 +61,7 @@ std::string Resultado(const char* elemento, const std::string& conteudo) {
 class EnvioCTe : public teste::CTeSoapTeste {
 protected:
     void SetUp() override {
-        Preparar(QString::fromLatin1(kParams));
+        Preparar(Params());
         auto& a = cte_.Configuracoes().Arquivos();
         a.PathCTe = dir_.path() + "/cte";
         a.Salvar = true;

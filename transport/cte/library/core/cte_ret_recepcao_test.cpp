@@ -22,10 +22,11 @@ namespace {
 
 using teste::kNsCTe;
 
-const char* kParams =
-    "[CTe_SP_H]\nURL-QRCode=https://127.0.0.1/qrcode\nCTeRecepcaoSinc_4.00=%1/"
-    "sinc4\nCTeRecepcao_3.00=%1/lote3\n"
-    "CTeRetRecepcao_3.00=%1/rec3\nCTeConsultaProtocolo_4.00=%1/sit4\n";
+// The receptions and the 4.00 protocol query.
+QString Params() {
+    return QString::fromLatin1(teste::kRecepcoesCTeSP) +
+           QStringLiteral("CTeConsultaProtocolo_4.00=%1/sit4\n");
+}
 
 const std::string kRecibo = "351000000012345";
 
@@ -75,7 +76,7 @@ public:
 class LoteCTe : public teste::CTeSoapTeste {
 protected:
     void SetUp() override {
-        Preparar(QString::fromLatin1(kParams));
+        Preparar(Params());
         auto& c = cte_.Configuracoes();
         c.Geral().SetVersaoDF(TVersaoCTe::ve300);
         c.Arquivos().PathCTe = dir_.path() + "/cte";

@@ -17,6 +17,7 @@
 #include "bo_caminhos.h"
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/security/core/testing/certificados_teste.h"
+#include "transport/shared/testing/certificados_transporte_teste.h"
 
 namespace transport::cte {
 namespace {
@@ -72,11 +73,6 @@ const char* kServicos =
     "Usar=CTe_AC_P\n"
     "[CTe_PA_P]\n"
     "Usar=CTe_XX_P\n";
-
-dfe::testing::FabricaCertificados& Fabrica() {
-    static dfe::testing::FabricaCertificados f;
-    return f;
-}
 
 QString PastaSchemas() {
     return bo_caminhos::DFE_SCHEMAS_DIR() + QStringLiteral("/CTe-PL400-RTC");
@@ -344,7 +340,8 @@ TEST_F(ComponenteCTe, QrCodeAndConsultationAddresses) {
 }
 
 TEST_F(ComponenteCTe, ContingencyQrCodeIsSignedWithTheCertificate) {
-    static const dfe::testing::CertificadoGerado cert = Fabrica().Gerar({}, "1234");
+    static const dfe::testing::CertificadoGerado cert =
+        teste::FabricaTransporte().Gerar({}, "1234");
     cte_.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
     cte_.SSL().SetDadosPFX(cert.pfx);
     cte_.SSL().SetSenha("1234");

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "dfe/security/core/dfe_ssl.h"
 #include "platform/base/ini_file.h"
 #include "transport/shared/testing/configuracoes_transporte_teste.h"
 
@@ -14,16 +13,6 @@ namespace {
 
 using dfe::TFxTipoEvento;
 using platform::base::TIniFile;
-
-// The MDF-e component as the settings see it: its facade and its model name.
-class DonoTeste : public dfe::TDonoConfiguracoes {
-public:
-    dfe::TDFeSSL& SSL() override { return ssl_; }
-    QString GetNomeModeloDFe() const override { return QStringLiteral("MDFe"); }
-
-private:
-    dfe::TDFeSSL ssl_;
-};
 
 TEST(ConfiguracoesMDFe, Defaults) {
     TConfiguracoesMDFe c(nullptr);
@@ -114,7 +103,7 @@ void ComoOModuloDeEmissao(TArquivosConfMDFe& a, const QString& base) {
 
 TEST(ConfiguracoesMDFe, ManifestAndEventFoldersOfTheIssuingModule) {
     QTemporaryDir dir;
-    DonoTeste dono;
+    teste::DonoConfiguracoesTeste dono("MDFe");
     TConfiguracoesMDFe c(&dono);
     TArquivosConfMDFe& a = c.Arquivos();
     ComoOModuloDeEmissao(a, dir.path());
@@ -147,7 +136,7 @@ TEST(ConfiguracoesMDFe, ManifestAndEventFoldersOfTheIssuingModule) {
 // the current month's (the date the manifest list hands in).
 TEST(ConfiguracoesMDFe, EmissaoPathMDFeChoosesTheMonth) {
     QTemporaryDir dir;
-    DonoTeste dono;
+    teste::DonoConfiguracoesTeste dono("MDFe");
     TConfiguracoesMDFe c(&dono);
     TArquivosConfMDFe& a = c.Arquivos();
     ComoOModuloDeEmissao(a, dir.path());

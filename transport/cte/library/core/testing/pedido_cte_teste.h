@@ -11,6 +11,13 @@
 
 namespace transport::teste {
 
+// The SP homologation addresses of the CT-e receptions on a fake server (%1: its base): the
+// synchronous 4.00 reception, the 3.00 batch and the 3.00 receipt query.
+inline constexpr char kRecepcoesCTeSP[] =
+    "[CTe_SP_H]\nURL-QRCode=https://127.0.0.1/qrcode\nCTeRecepcaoSinc_4.00=%1/"
+    "sinc4\nCTeRecepcao_3.00=%1/lote3\n"
+    "CTeRetRecepcao_3.00=%1/rec3\n";
+
 template <class Pedido>
 void ConferirPedido300(const Pedido& p, const std::string& caminho, const std::string& servico,
                        const std::string& acao) {

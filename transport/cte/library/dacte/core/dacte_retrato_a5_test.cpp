@@ -12,6 +12,7 @@
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
 #include "transport/cte/library/dacte/core/testing/caixas_dacte_teste.h"
 #include "transport/cte/library/dacte/core/testing/carimbo_dacte_teste.h"
+#include "transport/cte/library/dacte/core/testing/formulario_dacte_teste.h"
 #include "transport/testing/dacte_teste.h"
 
 namespace transport::teste {
@@ -26,7 +27,7 @@ namespace rt = platform::report::testing;
 
 const QString kChaveNFe = "35260311222333000181550010000098761123456789";
 
-class DACTeRetratoA5 : public DACTeTeste {
+class DACTeRetratoA5 : public FormularioDACTeTeste<cte::TfrmDACTeRLRetratoA5> {
 protected:
     void SetUp() override {
         DACTeTeste::SetUp();
@@ -34,13 +35,6 @@ protected:
         CarimbarImpressao(dacte_);
         CTeAutorizado(c_);
     }
-    PreparedReport Preparar() {
-        form_ = std::make_unique<cte::TfrmDACTeRLRetratoA5>();
-        form_->fpCTe = &c_;
-        form_->fpDACTe = &dacte_;
-        return form_->Preparar();
-    }
-    const cte::TfrmDACTeRLRetratoA5::Decisoes& Dec() const { return form_->Decidido(); }
     bool Impresso(Bloco b) const {
         const auto& v = Dec().blocos;
         return std::find(v.begin(), v.end(), b) != v.end();
@@ -65,15 +59,7 @@ protected:
             lista.New().chave = kChaveNFe;
         }
     }
-    QString Pdf() {
-        const QString arquivo = dir_.path() + "/dacte-a5.pdf";
-        QFile::remove(arquivo);
-        dacte_.SetNomeDocumento(arquivo);
-        dacte_.ImprimirDACTePDF(&c_);
-        return arquivo;
-    }
-    cte::TCTe c_;
-    std::unique_ptr<cte::TfrmDACTeRLRetratoA5> form_;
+    QString Pdf() { return PdfEm("dacte-a5.pdf"); }
 };
 
 TEST_F(DACTeRetratoA5, BlocksByKindModalAndStubPosition) {

@@ -9,6 +9,7 @@
 #include "dfe/util/core/dfe_util.h"
 #include "platform/report/barcode.h"
 #include "transport/cte/library/dacte/core/testing/caixas_dacte_teste.h"
+#include "transport/cte/library/dacte/core/testing/formulario_dacte_teste.h"
 #include "transport/testing/dacte_teste.h"
 
 namespace transport::teste {
@@ -22,33 +23,17 @@ using dfe::TPosRecibo;
 using dfe::TPosReciboLayout;
 namespace rt = platform::report::testing;
 
-class DACTeRetrato : public DACTeTeste {
+class DACTeRetrato : public FormularioDACTeTeste<cte::TfrmDACTeRLRetrato> {
 protected:
     void SetUp() override {
         DACTeTeste::SetUp();
         CTeAutorizado(c_);
     }
-    PreparedReport Preparar() {
-        form_ = std::make_unique<cte::TfrmDACTeRLRetrato>();
-        form_->fpCTe = &c_;
-        form_->fpDACTe = &dacte_;
-        return form_->Preparar();
-    }
-    const cte::TfrmDACTeRLRetrato::Decisoes& Dec() const { return form_->Decidido(); }
     // Whether a band's frame is on page 1.
     static bool Presente(const PreparedReport& r, Bloco b) {
         return Item(r, 0, cte::TfrmDACTeRLRetrato::NomeBloco(b)) != nullptr;
     }
-    QString Pdf() {
-        const QString arquivo = dir_.path() + "/dacte.pdf";
-        QFile::remove(arquivo);
-        dacte_.SetNomeDocumento(arquivo);
-        dacte_.ImprimirDACTePDF(&c_);
-        return arquivo;
-    }
-
-    cte::TCTe c_;
-    std::unique_ptr<cte::TfrmDACTeRLRetrato> form_;
+    QString Pdf() { return PdfEm("dacte.pdf"); }
 };
 
 TEST_F(DACTeRetrato, BlocksByKindAndModal) {

@@ -47,20 +47,26 @@ QString Resposta(const QString& corpo) {
     return "<retEventoCTe xmlns=\"" + kNs + "\" versao=\"4.00\">" + corpo + "</retEventoCTe>";
 }
 
+// A 4.00 batch's new entry: the issuer's event of that type on the key, on 2026-03-10 10:00.
+TInfEvento& NovoEvento(TEventoCTe& lote, E tipo, int nSeqEvento) {
+    lote.Versao = "4.00";
+    TInfEvento& ev = lote.Evento.New().InfEvento;
+    ev.tpEvento = tipo;
+    ev.chCTe = Chave();
+    ev.CNPJ = "11222333000181";
+    ev.tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
+    ev.dhEvento = platform::base::DateTimeToTDateTime(QDate(2026, 3, 10), QTime(10, 0));
+    ev.nSeqEvento = nSeqEvento;
+    return ev;
+}
+
 class LeituraEventoCTeTest : public ::testing::Test {
 protected:
     // A signed cancellation request of the writer.
     QString PedidoAssinado(E tipo = E::teCancelamento) {
         TEventoCTe lote;
-        lote.Versao = "4.00";
-        TInfEvento& ev = lote.Evento.New().InfEvento;
-        ev.tpEvento = tipo;
-        ev.chCTe = Chave();
-        ev.CNPJ = "11222333000181";
+        TInfEvento& ev = NovoEvento(lote, tipo, 1);
         ev.SetcOrgao(35);
-        ev.tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
-        ev.dhEvento = platform::base::DateTimeToTDateTime(QDate(2026, 3, 10), QTime(10, 0));
-        ev.nSeqEvento = 1;
         ev.detEvento.nProt = "135260000000001";
         ev.detEvento.xJust = "ERRO NA EMISSAO DO CT-E";
         ev.detEvento.infCorrecao.New() = {"rem", "xNome", "NOVO NOME LTDA", 3};
@@ -200,14 +206,7 @@ TEST_F(LeituraEventoCTeTest, EveryRequestReadsBackIntoTheSameRequest) {
     for (const E tipo : tipos) {
         SCOPED_TRACE(static_cast<int>(tipo));
         TEventoCTe lote;
-        lote.Versao = "4.00";
-        TInfEvento& ev = lote.Evento.New().InfEvento;
-        ev.tpEvento = tipo;
-        ev.chCTe = Chave();
-        ev.CNPJ = "11222333000181";
-        ev.tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
-        ev.dhEvento = platform::base::DateTimeToTDateTime(QDate(2026, 3, 10), QTime(10, 0));
-        ev.nSeqEvento = 2;
+        TInfEvento& ev = NovoEvento(lote, tipo, 2);
         TDetEvento& d = ev.detEvento;
         d.nProt = "135260000000001";
         d.xOBS = "SERVICO NAO PRESTADO CONFORME CONTRATO";

@@ -11,15 +11,11 @@
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
 #include "transport/cte/library/xml/core/testing/cte_protocolo_teste.h"
+#include "transport/shared/testing/certificados_transporte_teste.h"
 #include "transport/testing/cte_exemplo.h"
 
 namespace transport::cte {
 namespace {
-
-dfe::testing::FabricaCertificados& Fabrica() {
-    static dfe::testing::FabricaCertificados f;
-    return f;
-}
 
 struct Modelo {
     const char* nome;
@@ -80,7 +76,7 @@ protected:
     void SetUp() override {
         ssl_.SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
         ssl_.SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        static const QByteArray pfx = Fabrica().Gerar({}, "1234").pfx;
+        static const QByteArray pfx = teste::FabricaTransporte().Gerar({}, "1234").pfx;
         ssl_.SetDadosPFX(pfx);
         ssl_.SetSenha("1234");
     }

@@ -13,25 +13,15 @@
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
+#include "transport/shared/testing/certificados_transporte_teste.h"
 
 namespace transport::mdfe::teste {
-
-inline dfe::testing::FabricaCertificados& Fabrica() {
-    static dfe::testing::FabricaCertificados f;
-    return f;
-}
-
-// The issuer of the sample manifest (11222333000181).
-inline const dfe::testing::CertificadoGerado& CertificadoEmitente() {
-    static const dfe::testing::CertificadoGerado c = Fabrica().Gerar({}, "1234");
-    return c;
-}
 
 inline const dfe::testing::CertificadoGerado& CertificadoOutraEmpresa() {
     static const dfe::testing::CertificadoGerado c = [] {
         dfe::testing::PedidoCertificado p;
         p.commonName = "OUTRA EMPRESA LTDA:11444777000161";
-        return Fabrica().Gerar(p, "1234");
+        return transport::teste::FabricaTransporte().Gerar(p, "1234");
     }();
     return c;
 }
@@ -74,8 +64,8 @@ protected:
         c.Arquivos().PathMDFe = dir_.path();
         mdfe_.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
         mdfe_.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-        mdfe_.SSL().Confianca().SetPastaAdicional(Fabrica().Pasta());
-        Certificado(CertificadoEmitente());
+        mdfe_.SSL().Confianca().SetPastaAdicional(transport::teste::FabricaTransporte().Pasta());
+        Certificado(transport::teste::CertificadoCNPJTransporte());
     }
     void Certificado(const dfe::testing::CertificadoGerado& cert) {
         mdfe_.SSL().DescarregarCertificado();

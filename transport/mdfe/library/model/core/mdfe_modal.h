@@ -107,29 +107,26 @@ struct TcondutorCollectionItem {
 };
 using TcondutorCollection = TListaMDFe<TcondutorCollectionItem>;
 
-class TveicTracao {
+// What the traction vehicle and a trailer both have: identification, tare and capacities, the
+// owner, the body type and the state.
+class TveiculoMDFe {
 public:
     QString cInt, placa, RENAVAM;
     int tara = 0;
     int capKG = 0;
     int capM3 = 0;
     MDFE_GRUPO(Tprop, prop)
-    MDFE_GRUPO(TcondutorCollection, condutor)
-    TTipoRodado tpRod = TTipoRodado::trNaoAplicavel;
     TTipoCarroceria tpCar = TTipoCarroceria::tcNaoAplicavel;
     QString UF;
 };
 
-class TveicReboqueCollectionItem {
+class TveicTracao : public TveiculoMDFe {
 public:
-    QString cInt, placa, RENAVAM;
-    int tara = 0;
-    int capKG = 0;
-    int capM3 = 0;
-    MDFE_GRUPO(Tprop, prop)
-    TTipoCarroceria tpCar = TTipoCarroceria::tcNaoAplicavel;
-    QString UF;
+    MDFE_GRUPO(TcondutorCollection, condutor)
+    TTipoRodado tpRod = TTipoRodado::trNaoAplicavel;
 };
+
+class TveicReboqueCollectionItem : public TveiculoMDFe {};
 using TveicReboqueCollection = TListaMDFe<TveicReboqueCollectionItem>;
 
 // RNTRC, CIOT and valePed directly under rodo are those of the 1.00 road layout; layout 3.00

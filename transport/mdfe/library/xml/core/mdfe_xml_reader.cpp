@@ -307,8 +307,7 @@ void TMDFeXmlReader::Ler_prop(const TFxXmlNode* no, Tprop& p) {
 }
 
 // The vehicle's fields up to its owner, alike in the tractor and the trailers.
-template <class Veiculo>
-void TMDFeXmlReader::Ler_Veiculo(const TFxXmlNode* no, Veiculo& v) {
+void TMDFeXmlReader::Ler_Veiculo(const TFxXmlNode* no, TveiculoMDFe& v) {
     v.cInt = Texto(no, "cInt");
     v.placa = Texto(no, "placa");
     v.RENAVAM = Texto(no, "RENAVAM");

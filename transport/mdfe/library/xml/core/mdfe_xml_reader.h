@@ -54,8 +54,7 @@ private:
     void Ler_infANTT(const TFxXmlNode* no);
     void Ler_infPag(const TFxXmlNode* no, TinfPagCollectionItem& p);
     void Ler_prop(const TFxXmlNode* no, Tprop& p);
-    template <class Veiculo>
-    void Ler_Veiculo(const TFxXmlNode* no, Veiculo& v);
+    void Ler_Veiculo(const TFxXmlNode* no, TveiculoMDFe& v);
     void Ler_veicTracao(const TFxXmlNode* no);
     void Ler_veicReboque(const TFxXmlNode* no, TveicReboqueCollectionItem& r);
     void Ler_aereo(const TFxXmlNode* no);

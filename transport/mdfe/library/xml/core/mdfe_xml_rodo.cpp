@@ -244,8 +244,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infBanc(const TinfBanc& b) {
 
 // The vehicle's lines up to its owner, alike in the tractor and the trailers; the tractor's
 // capacity in KG is optional, a trailer's mandatory.
-template <class Veiculo>
-void TMDFeXmlWriter::Gerar_Veiculo(TFxXmlNode* n, const Veiculo& v, int ocorrenciaCapKG) {
+void TMDFeXmlWriter::Gerar_Veiculo(TFxXmlNode* n, const TveiculoMDFe& v, int ocorrenciaCapKG) {
     const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
     add(AddNode(T::tcStr, "#05", "cInt", 1, 10, 0, v.cInt,
                 QStringLiteral("Código interno do veículo")));
@@ -259,8 +258,7 @@ void TMDFeXmlWriter::Gerar_Veiculo(TFxXmlNode* n, const Veiculo& v, int ocorrenc
 }
 
 // The body kind and the licensing UF that close both vehicle groups.
-template <class Veiculo>
-void TMDFeXmlWriter::Gerar_Carroceria(TFxXmlNode* n, const Veiculo& v) {
+void TMDFeXmlWriter::Gerar_Carroceria(TFxXmlNode* n, const TveiculoMDFe& v) {
     Anexar(n, AddNode(T::tcStr, "#22", "tpCar", 2, 2, 1, dfe::TipoCarroceriaToStr(v.tpCar),
                       QStringLiteral("Tipo de Carroceria")));
     Anexar(n, AddNode(T::tcStr, "#23", "UF", 2, 2, 0, v.UF, kUFVeiculo));

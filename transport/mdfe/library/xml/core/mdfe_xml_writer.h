@@ -73,10 +73,8 @@ protected:
     TNo Gerar_veicTracao();
     TNo Gerar_veicReboque(const TveicReboqueCollectionItem& r);
     TNo Gerar_prop(const Tprop& p);
-    template <class Veiculo>
-    void Gerar_Veiculo(TFxXmlNode* n, const Veiculo& v, int ocorrenciaCapKG);
-    template <class Veiculo>
-    void Gerar_Carroceria(TFxXmlNode* n, const Veiculo& v);
+    void Gerar_Veiculo(TFxXmlNode* n, const TveiculoMDFe& v, int ocorrenciaCapKG);
+    void Gerar_Carroceria(TFxXmlNode* n, const TveiculoMDFe& v);
 
     // ---- air, waterway and rail ----
     TNo Gerar_aereo();
