@@ -2,7 +2,6 @@
 
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/base/recusa.h"
-#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "transport/cte/tables/store/leitura_lista_cte.h"
 

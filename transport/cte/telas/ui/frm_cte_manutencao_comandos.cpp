@@ -28,7 +28,6 @@
 #include "framework/shell/ui/janelas.h"
 #include "framework/startup/core/config_ini.h"
 #include "platform/base/recusa.h"
-#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/net/mail_message.h"
 #include "platform/ui/grade_dados.h"
