@@ -291,6 +291,21 @@ TEST_F(CTeCadastroTest, SaveChecksTheRequiredFieldsAndWritesTheCTe) {
     EXPECT_EQ(banco.Coluna(1, 1, "ID_REMETENTE_TIPO").toInt(), 1);
 }
 
+// The save's and the preview's refusals are the tab's validation notice, as the database's are.
+TEST_F(CTeCadastroTest, SaveAndPreviewRefusalsAreTheTabsValidationNotice) {
+    auto j = Abrir();
+    Escolher(*j, "ID_REMETENTE_TIPO", "1 -");
+    Escolher(*j, "ID_DESTINATARIO_TIPO", "1 -");
+    QTest::keyClick(j.get(), Qt::Key_F12);
+    EXPECT_EQ(UltimoTitulo(), framework::kTituloValidacaoCadastro);
+    EXPECT_EQ(Ultimo(), QString::fromUtf8("Preencha os campos obrigatórios.\r\nID_CFOP"));
+    janelas_->Dialogos.clear();
+    QTest::mouseClick(j->btCalcularRTC, Qt::LeftButton);
+    ASSERT_EQ(janelas_->Dialogos.size(), 1);
+    EXPECT_EQ(UltimoTitulo(), framework::kTituloValidacaoCadastro);
+    EXPECT_EQ(Ultimo(), mensagens_cte_cadastro::kInformeClassificacao);
+}
+
 TEST_F(CTeCadastroTest, ThePaperNoteEditorTakesThePagesAndKeepsTheTabOpen) {
     auto j = Abrir();
     j->pgPrincipal->setCurrentIndex(2);
