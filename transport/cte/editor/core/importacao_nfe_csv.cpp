@@ -2,7 +2,7 @@
 
 #include "transport/cte/editor/core/regras_cte_editor.h"
 
-#include "platform/db/errors.h"
+#include "platform/base/recusa.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,13 +30,13 @@ TTotaisImportacaoNFeCTe ImportarChavesNFeCSV(const QString& Arquivo,
                                              const std::function<bool(const QString&)>& Adicionar) {
     const QString nome = Arquivo.trimmed();
     if (nome.isEmpty() || !QFileInfo(nome).isFile())
-        throw platform::db::DbError(kArquivoNaoLocalizadoCTe);
+        throw platform::base::ERecusa(kArquivoNaoLocalizadoCTe);
     QFile arquivo(nome);
     if (!arquivo.open(QIODevice::ReadOnly))
-        throw platform::db::DbError(kArquivoNaoLocalizadoCTe);
+        throw platform::base::ERecusa(kArquivoNaoLocalizadoCTe);
     TTotaisImportacaoNFeCTe totais;
     const auto formato = [](int linha) {
-        return platform::db::DbError(kFormatoCSVCTe + QStringLiteral(" (linha %1).").arg(linha));
+        return platform::base::ERecusa(kFormatoCSVCTe + QStringLiteral(" (linha %1).").arg(linha));
     };
     int linha = 0;
     while (!arquivo.atEnd()) {

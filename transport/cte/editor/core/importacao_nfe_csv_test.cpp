@@ -3,7 +3,7 @@
 // lines, weights and values, the same file twice and a missing file.
 #include "transport/cte/editor/core/importacao_nfe_csv.h"
 
-#include "platform/db/errors.h"
+#include "platform/base/recusa.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +112,7 @@ TEST(ImportacaoNFeCSV, FixtureFiles) {
                 oferecidas << k;
                 return true;
             });
-        } catch (const platform::db::DbError& e) {
+        } catch (const platform::base::ERecusa& e) {
             erro = e.Mensagem();
         }
         EXPECT_EQ(erro, c.erro) << c.nome;
@@ -154,7 +154,7 @@ TEST(ImportacaoNFeCSV, TheSameFileTwiceAddsNothingNewAndAMissingFileIsSaid) {
         try {
             ImportarChavesNFeCSV(ausente, adicionar);
             ADD_FAILURE() << ausente.toStdString();
-        } catch (const platform::db::DbError& e) {
+        } catch (const platform::base::ERecusa& e) {
             EXPECT_EQ(e.Mensagem(), "Erro arquivo nao foi localizado.");
         }
     }

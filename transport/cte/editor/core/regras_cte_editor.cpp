@@ -1,13 +1,13 @@
 #include "transport/cte/editor/core/regras_cte_editor.h"
 
-#include "platform/db/errors.h"
+#include "platform/base/recusa.h"
 
 #include <QRegularExpression>
 
 namespace transport {
 
 using platform::base::Currency;
-using platform::db::DbError;
+using platform::base::ERecusa;
 
 namespace {
 
@@ -363,11 +363,11 @@ void ValidarValoresCTe(const TDadosValidacaoCTe& Dados,
         return;
     const QString taf = Dados.TAF.trimmed();
     if (!taf.isEmpty() && taf.size() != 12)
-        throw DbError(U("O TAF deve conter 12 dígitos."));
+        throw ERecusa(U("O TAF deve conter 12 dígitos."));
     if (Dados.DescricaoServico.trimmed().isEmpty())
-        throw DbError(U("Informe a descrição do serviço de transporte."));
+        throw ERecusa(U("Informe a descrição do serviço de transporte."));
     if (Dados.Quantidade <= Currency())
-        throw DbError(U("Informe a quantidade de passageiros ou volumes."));
+        throw ERecusa(U("Informe a quantidade de passageiros ou volumes."));
 }
 
 void ExecutarGravacaoCTe(const TPassosGravacaoCTe& Passos) {
@@ -397,11 +397,11 @@ std::optional<Currency> ValorRegionalCTe(const QString& Texto) {
 std::pair<Currency, Currency> LerDebitosProprios(const QString& Pis, const QString& Cofins) {
     const std::optional<Currency> pis = ValorRegionalCTe(Pis);
     if (!pis || *pis < Currency())
-        throw DbError(
+        throw ERecusa(
             QStringLiteral("Informe o PIS proprio nao negativo; use zero se nao houver."));
     const std::optional<Currency> cofins = ValorRegionalCTe(Cofins);
     if (!cofins || *cofins < Currency())
-        throw DbError(
+        throw ERecusa(
             QStringLiteral("Informe a Cofins propria nao negativa; use zero se nao houver."));
     // Decimals beyond the cent, counted on the text so that a fifth one is not rounded away.
     const auto casas = [](const QString& texto) {
@@ -414,7 +414,7 @@ std::pair<Currency, Currency> LerDebitosProprios(const QString& Pis, const QStri
         return int(fracao.size());
     };
     if (casas(Pis.trimmed()) > 2 || casas(Cofins.trimmed()) > 2)
-        throw DbError(
+        throw ERecusa(
             QStringLiteral("Informe os debitos proprios com no maximo duas casas decimais."));
     return {*pis, *cofins};
 }

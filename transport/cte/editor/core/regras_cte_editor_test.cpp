@@ -5,6 +5,7 @@
 
 #include "transport/cte/editor/core/colunas_cte_editor.h"
 
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 
 #include <gtest/gtest.h>
@@ -233,7 +234,7 @@ TEST(RegrasCTeEditor, ValueChecksOfTheSave) {
     const auto erro = [&](const TDadosValidacaoCTe& x) {
         try {
             ValidarValoresCTe(x, {});
-        } catch (const platform::db::DbError& e) {
+        } catch (const platform::base::ERecusa& e) {
             return e.Mensagem();
         }
         return QString();
@@ -305,7 +306,7 @@ TEST(RegrasCTeEditor, OwnDebitsAndNegativeValues) {
     const auto erro = [](const char* pis, const char* cofins) {
         try {
             LerDebitosProprios(QString::fromLatin1(pis), QString::fromLatin1(cofins));
-        } catch (const platform::db::DbError& e) {
+        } catch (const platform::base::ERecusa& e) {
             return e.Mensagem();
         }
         return QString();

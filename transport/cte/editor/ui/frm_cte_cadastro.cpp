@@ -6,6 +6,7 @@
 #include "transport/cte/tables/store/edicao_cte.h"
 
 #include "framework/messages/core/mensagem_control.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
 #include "platform/ui/editor_data.h"
@@ -31,6 +32,7 @@ namespace transport {
 
 using framework::TMensagemControl;
 using platform::base::Currency;
+using platform::base::ERecusa;
 using platform::db::DbError;
 using platform::db::MemoryTable;
 using namespace mensagens_cte_cadastro;
@@ -83,6 +85,9 @@ TfrmCTeCadastro::TfrmCTeCadastro(QWidget* AOwner, int aCteSerie, const QVariant&
         [this] {
             try {
                 Gravar();
+            } catch (const ERecusa&) {
+                // Refusals and the database's own go to the tab's validation notice.
+                throw;
             } catch (const DbError&) {
                 throw;
             } catch (const std::exception& e) {
@@ -185,7 +190,7 @@ void TfrmCTeCadastro::PostarLinha(MemoryTable& Tabela) {
     const QString texto =
         TextoCamposObrigatoriosCTe(kPreenchaObrigatoriosCTe, TRascunhoCTe::CamposPendentes(Tabela));
     if (!texto.isEmpty())
-        throw DbError(texto);
+        throw ERecusa(texto);
     Tabela.Post();
 }
 
@@ -463,11 +468,11 @@ void TfrmCTeCadastro::ProcurarReferencia(const QString& Campo) {
 std::pair<Currency, Currency> TfrmCTeCadastro::VisualizarRTC() {
     const QString classe = Valor(QStringLiteral("RTC_CCLASSTRIB")).toString().trimmed();
     if (classe.isEmpty())
-        throw DbError(kInformeClassificacao);
+        throw ERecusa(kInformeClassificacao);
     const QDateTime emissao = Valor(QStringLiteral("DT_HORA_EMISSAO")).toDateTime();
     const QVariant modelo = Valor(QStringLiteral("ID_MODELO"));
     if (!emissao.isValid() || modelo.isNull())
-        throw DbError(kInformeModeloData);
+        throw ERecusa(kInformeModeloData);
     const auto debitos = LerDebitosProprios(edPisProprio->text(), edCofinsProprio->text());
     TEntradaPreviaRTCCTe entrada;
     entrada.Classe = classe;
@@ -486,6 +491,8 @@ std::pair<Currency, Currency> TfrmCTeCadastro::VisualizarRTC() {
 void TfrmCTeCadastro::btCalcularRTCClick() {
     try {
         VisualizarRTC();
+    } catch (const ERecusa& e) {
+        AvisarValidacao(e.Mensagem());
     } catch (const DbError& e) {
         AvisarValidacao(e.Mensagem());
     } catch (const std::exception& e) {
@@ -500,7 +507,7 @@ void TfrmCTeCadastro::Gravar() {
         const QString texto = TextoCamposObrigatoriosCTe(
             kPreenchaObrigatoriosCTe, TRascunhoCTe::CamposPendentes(Cabecalho()));
         if (!texto.isEmpty())
-            throw DbError(texto);
+            throw ERecusa(texto);
     };
     p.DadosValidacao = [this] {
         TDadosValidacaoCTe d;

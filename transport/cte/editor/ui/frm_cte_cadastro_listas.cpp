@@ -10,6 +10,7 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
 #include "platform/fxutil/formatadores.h"
@@ -298,6 +299,8 @@ void TfrmCTeCadastro::btImportarCSVClick() {
         return;
     try {
         ImportarCSV();
+    } catch (const platform::base::ERecusa& e) {
+        AvisarValidacao(e.Mensagem());
     } catch (const platform::db::DbError& e) {
         AvisarValidacao(e.Mensagem());
     } catch (const std::exception& e) {
@@ -336,6 +339,8 @@ void TfrmCTeCadastro::SoltarArquivos(const QList<QUrl>& Arquivos) {
         return;
     try {
         ImportarCSV(Arquivos.first().toLocalFile());
+    } catch (const platform::base::ERecusa& e) {
+        AvisarValidacao(e.Mensagem());
     } catch (const platform::db::DbError& e) {
         AvisarValidacao(e.Mensagem());
     }

@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -301,6 +303,30 @@ TEST_F(CTeListasTest, DroppedFilesOnlyOnTheNFePageAndOneAtATime) {
     j->SoltarArquivos({QUrl::fromLocalFile(notas)});
     EXPECT_EQ(Grupo(G::geNFe).RecordCount(), 1);
     EXPECT_EQ(Grupo(G::geNFe).Value("NFE_CHAVE").toString(), kChaveA);
+}
+
+// A file refused by the import, chosen with the button or dropped on the page, is the tab's
+// validation notice with its line; nothing of it is added.
+TEST_F(CTeListasTest, ARefusedCSVIsTheTabsValidationNoticeByButtonAndByDrop) {
+    MostrarDocumentos(j->tbsNotaFiscalEletronica);
+    const QString ruim = Arquivo("ruim.csv", kCabecalho + LinhaCSV("1.234,50", "1", kChaveB));
+    TfrmCTeCadastro::DefinirEscolhaCSV([&] { return ruim; });
+    QTest::mouseClick(j->btImportarCSV, Qt::LeftButton);
+    EXPECT_EQ(UltimoTitulo(), framework::kTituloValidacaoCadastro);
+    EXPECT_EQ(Ultimo(), kFormatoCSVCTe + " (linha 2).");
+    EXPECT_EQ(Grupo(G::geNFe).RecordCount(), 0);
+    janelas_->Dialogos.clear();
+    QMimeData dados;
+    dados.setUrls({QUrl::fromLocalFile(ruim)});
+    QDragEnterEvent entrar(QPoint(10, 10), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(j.get(), &entrar);
+    QDropEvent soltar(QPointF(10, 10), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(j.get(), &soltar);
+    EXPECT_TRUE(soltar.isAccepted());
+    ASSERT_EQ(janelas_->Dialogos.size(), 1);
+    EXPECT_EQ(UltimoTitulo(), framework::kTituloValidacaoCadastro);
+    EXPECT_EQ(Ultimo(), kFormatoCSVCTe + " (linha 2).");
+    EXPECT_EQ(Grupo(G::geNFe).RecordCount(), 0);
 }
 
 TEST_F(CTeListasTest, ThePaperNoteGridHoldsAPendingNFeRowWhileFocused) {

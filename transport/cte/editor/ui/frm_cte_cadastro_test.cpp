@@ -7,6 +7,7 @@
 #include "transport/cte/editor/store/rascunho_cte.h"
 #include "transport/cte/editor/ui/frm_cte_nf_cadastro.h"
 
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/ui/editor_data.h"
 #include "platform/ui/grade_dados.h"
@@ -31,7 +32,7 @@ namespace transport {
 namespace {
 
 using platform::base::Currency;
-using platform::db::DbError;
+using platform::base::ERecusa;
 using platform::db::MemoryTable;
 using teste::Erro;
 
@@ -146,7 +147,7 @@ TEST_F(CTeCadastroTest, OpensWithItsTitlePagesAndCaptions) {
 
 TEST_F(CTeCadastroTest, ACTeDeletedMeanwhileIsRefused) {
     banco.Exec("delete from TB_CTE");
-    EXPECT_EQ(Erro<DbError>([&] { Abrir(); }),
+    EXPECT_EQ(Erro<ERecusa>([&] { Abrir(); }),
               QString::fromUtf8("O CT-e selecionado não foi localizado."));
 }
 
@@ -268,7 +269,7 @@ TEST_F(CTeCadastroTest, SaveChecksTheRequiredFieldsAndWritesTheCTe) {
     // Without sender and recipient parties, the CFOP is what is missing.
     Escolher(*j, "ID_REMETENTE_TIPO", "1 -");
     Escolher(*j, "ID_DESTINATARIO_TIPO", "1 -");
-    EXPECT_EQ(Erro<DbError>([&] { j->Gravar(); }),
+    EXPECT_EQ(Erro<ERecusa>([&] { j->Gravar(); }),
               QString::fromUtf8("Preencha os campos obrigatórios.\r\nID_CFOP"));
     // F12 shows the same as the validation warning.
     QTest::keyClick(j.get(), Qt::Key_F12);
@@ -288,6 +289,21 @@ TEST_F(CTeCadastroTest, SaveChecksTheRequiredFieldsAndWritesTheCTe) {
     EXPECT_EQ(teste::Decimal(banco.Coluna(1, 1, "VL_TOTAL_A_RECEBER")), 90.0);
     EXPECT_EQ(teste::Decimal(banco.Coluna(1, 1, "VL_ICMS")), 0.0);
     EXPECT_EQ(banco.Coluna(1, 1, "ID_REMETENTE_TIPO").toInt(), 1);
+}
+
+// The save's and the preview's refusals are the tab's validation notice, as the database's are.
+TEST_F(CTeCadastroTest, SaveAndPreviewRefusalsAreTheTabsValidationNotice) {
+    auto j = Abrir();
+    Escolher(*j, "ID_REMETENTE_TIPO", "1 -");
+    Escolher(*j, "ID_DESTINATARIO_TIPO", "1 -");
+    QTest::keyClick(j.get(), Qt::Key_F12);
+    EXPECT_EQ(UltimoTitulo(), framework::kTituloValidacaoCadastro);
+    EXPECT_EQ(Ultimo(), QString::fromUtf8("Preencha os campos obrigatórios.\r\nID_CFOP"));
+    janelas_->Dialogos.clear();
+    QTest::mouseClick(j->btCalcularRTC, Qt::LeftButton);
+    ASSERT_EQ(janelas_->Dialogos.size(), 1);
+    EXPECT_EQ(UltimoTitulo(), framework::kTituloValidacaoCadastro);
+    EXPECT_EQ(Ultimo(), mensagens_cte_cadastro::kInformeClassificacao);
 }
 
 TEST_F(CTeCadastroTest, ThePaperNoteEditorTakesThePagesAndKeepsTheTabOpen) {
@@ -430,7 +446,7 @@ TEST_F(CTeCadastroTest, TheTaxReformPreviewChecksItsInputsAndShowsTheDatabaseFig
     j->Cabecalho().SetValue("DT_HORA_EMISSAO", QVariant());
     j->btCalcularRTC->click();
     EXPECT_EQ(Ultimo(), mensagens_cte_cadastro::kInformeModeloData);
-    EXPECT_EQ(Erro<DbError>([&] { j->Gravar(); }), mensagens_cte_cadastro::kInformeModeloData);
+    EXPECT_EQ(Erro<ERecusa>([&] { j->Gravar(); }), mensagens_cte_cadastro::kInformeModeloData);
     j->Cabecalho().SetValue("DT_HORA_EMISSAO", emissao);
     j->edPisProprio->setText("2,50");
     j->Gravar();
@@ -453,7 +469,7 @@ TEST_F(CTeCadastroTest, ACTeOSWithAShortTAFIsNotSaved) {
         "OS_SERV_DESCRICAO = 'PASSAGEIROS', OS_SERV_QUANTIDADE = 3 where ID_CTE = 1");
     auto j = Abrir();
     Digitar(*j, "OS_SERV_DESCRICAO", "EXCURSAO");
-    EXPECT_EQ(Erro<DbError>([&] { j->Gravar(); }),
+    EXPECT_EQ(Erro<ERecusa>([&] { j->Gravar(); }),
               QString::fromUtf8("O TAF deve conter 12 dígitos."));
     EXPECT_EQ(banco.Coluna(1, 1, "OS_SERV_DESCRICAO").toString(), "PASSAGEIROS");
     banco.Exec("update TB_CTE set OS_TAF = null where ID_CTE = 1");

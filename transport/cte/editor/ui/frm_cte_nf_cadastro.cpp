@@ -3,7 +3,7 @@
 #include "transport/cte/editor/core/regras_cte_editor.h"
 
 #include "platform/base/currency.h"
-#include "platform/db/errors.h"
+#include "platform/base/recusa.h"
 #include "platform/ui/editor_data.h"
 
 #include <QComboBox>
@@ -242,7 +242,7 @@ void TfrmCTeNFCadastro::Aplicar(MemoryTable& Destino, bool Inclusao,
         rotulos << (i >= 0 ? Destino.FieldDef(i).Label() : campo);
     }
     if (!rotulos.isEmpty())
-        throw platform::db::DbError(
+        throw platform::base::ERecusa(
             TextoCamposObrigatoriosCTe(kPreenchaObrigatoriosNotaCTe, rotulos));
     try {
         if (Inclusao)

@@ -3,12 +3,14 @@
 #include "transport/cte/tables/store/escrita_cte.h"
 
 #include "framework/startup/store/dtm_conn.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
 
 namespace transport {
 
+using platform::base::ERecusa;
 using platform::db::CachedTable;
 using platform::db::DbError;
 using platform::db::Query;
@@ -71,7 +73,7 @@ TEdicaoCTeFireDAC::TEdicaoCTeFireDAC(int Numero, int Serie)
         FGrupos[g] = std::move(grupo);
     }
     if (FGrupos[0]->RowCount() == 0)
-        throw DbError(QStringLiteral("O CT-e selecionado não foi localizado."));
+        throw ERecusa(QStringLiteral("O CT-e selecionado não foi localizado."));
 }
 
 TEdicaoCTeFireDAC::~TEdicaoCTeFireDAC() {
@@ -92,7 +94,7 @@ QString TEdicaoCTeFireDAC::TabelaDoGrupo(TGrupoEdicaoCTe Grupo) {
 
 void TEdicaoCTeFireDAC::Gravar(platform::base::Currency Pis, platform::base::Currency Cofins) {
     if (FConfirmacaoIndeterminada)
-        throw DbError(
+        throw ERecusa(
             QStringLiteral("A confirmação anterior ficou indeterminada. Confira o CT-e "
                            "na lista antes de tentar novamente."));
     platform::db::Connection& c = *FConexao;
@@ -115,7 +117,7 @@ void TEdicaoCTeFireDAC::Gravar(platform::base::Currency Pis, platform::base::Cur
             if (q.Eof() || q.Fields(0).AsString().trimmed() != "A" ||
                 !q.Fields(1).AsString().trimmed().isEmpty() ||
                 !q.Fields(2).AsString().trimmed().isEmpty())
-                throw DbError(
+                throw ERecusa(
                     QStringLiteral("Só é possível editar um CT-e em aberto e sem chave "
                                    "gravada. Confira a situação na manutenção."));
             q.Close();

@@ -6,6 +6,7 @@
 #include "transport/cte/tables/store/testing/banco_cte_teste.h"
 #include "transport/testing/erro_transporte_teste.h"
 
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
 #include "testsupport/relay_tcp.h"
@@ -16,6 +17,7 @@ namespace transport {
 namespace {
 
 using platform::base::Currency;
+using platform::base::ERecusa;
 using platform::db::CachedTable;
 using platform::db::DbError;
 using teste::BancoCTeTeste;
@@ -178,10 +180,10 @@ TEST_F(EdicaoCTeTest, RefusesACTeWithKeyOrProtocolOrNoLongerOpen) {
         e.ObterDados(G::geCabecalho).SetValue(0, "OBS_GERAL", "MINHA");
         Incluir(e.ObterDados(G::geLacres), {{"LACRE", "L-009"}});
         banco.Exec(QString::fromLatin1(estado));
-        EXPECT_EQ(Erro<DbError>([&] { e.Gravar(Reais(0), Reais(0)); }), recusa);
+        EXPECT_EQ(Erro<ERecusa>([&] { e.Gravar(Reais(0), Reais(0)); }), recusa);
         EXPECT_EQ(banco.Valor("select count(*) from TB_CTE_LACRE").toInt(), 0);
     }
-    EXPECT_EQ(Erro<DbError>([] { TEdicaoCTeFireDAC e(9, 1); }),
+    EXPECT_EQ(Erro<ERecusa>([] { TEdicaoCTeFireDAC e(9, 1); }),
               "O CT-e selecionado não foi localizado.");
 }
 
@@ -331,7 +333,7 @@ TEST_F(EdicaoCTeTest, ALostCommitAnswerBlocksTheSessionUntilItIsReopened) {
     escrita_cte::DefinirAntesDeConfirmarCTe({});
     EXPECT_TRUE(relay.Cortou());
     EXPECT_TRUE(e.ConfirmacaoIndeterminada());
-    EXPECT_EQ(Erro<DbError>([&] { e.Gravar(Reais(0), Reais(0)); }),
+    EXPECT_EQ(Erro<ERecusa>([&] { e.Gravar(Reais(0), Reais(0)); }),
               "A confirmação anterior ficou indeterminada. Confira o CT-e na lista antes de "
               "tentar novamente.");
     testsupport::RegistrarDefinicao(framework::kDefinicaoConexao, servidor.Params());

@@ -2,11 +2,13 @@
 
 #include "framework/startup/store/dtm_conn.h"
 #include "framework/startup/store/gravacao_transacional.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 
 namespace transport::escrita_cte {
 
+using platform::base::ERecusa;
 using platform::db::Connection;
 using platform::db::DbError;
 
@@ -56,7 +58,7 @@ void TravarLinhaCTe(Connection& Conexao, const QString& Sql, const QVariantList&
     const bool achou = !q.Eof();
     q.Close();
     if (!achou)
-        throw DbError(Recusa);
+        throw ERecusa(Recusa);
 }
 
 QVariant DataHora(const QDateTime& valor) {

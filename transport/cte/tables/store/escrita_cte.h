@@ -43,7 +43,7 @@ inline QByteArray BytesXML(const QString& xml) {
 }
 
 // Locks the row the query selects ("... with lock") until the caller's transaction ends;
-// DbError(Recusa) when there is none.
+// ERecusa(Recusa) when there is none.
 void TravarLinhaCTe(platform::db::Connection& Conexao, const QString& Sql,
                     const QVariantList& Valores, const QString& Recusa);
 

@@ -2,6 +2,7 @@
 
 #include "transport/cte/tables/store/escrita_cte.h"
 
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
 
@@ -10,6 +11,7 @@ namespace transport {
 using escrita_cte::BytesXML;
 using escrita_cte::DataHora;
 using escrita_cte::GravarCTe;
+using platform::base::ERecusa;
 using platform::db::Connection;
 using platform::db::DbError;
 using platform::db::Query;
@@ -39,7 +41,7 @@ TLinhaBloqueadaCTe LerBloqueado(Connection& c, int Numero, int Serie, const QStr
         Chave.trimmed().isEmpty() ||
         q.FieldByName(QStringLiteral("AUT_XML")).AsBytes() != BytesXML(XML) ||
         !q.FieldByName(QStringLiteral("AUT_PROTOCOLO")).AsString().trimmed().isEmpty())
-        throw DbError(kDadosMudaram);
+        throw ERecusa(kDadosMudaram);
     TLinhaBloqueadaCTe linha;
     linha.CodigoSituacao = q.FieldByName(QStringLiteral("AUT_STCODIGO")).AsInteger();
     q.Close();
@@ -57,7 +59,7 @@ TIdentificacaoCTe CriarCTe(const QString& Usuario, const QDateTime& Emissao) {
                 QStringLiteral("select EMP_CTESERIE, EMP_RNTRC, EMP_CIDADE, EMP_UF "
                                "from TBEMPRESA where EMP_IDEMPRESA = 1 with lock"));
             if (empresa.Eof())
-                throw DbError(QStringLiteral("Erro com os parâmetros da Empresa."));
+                throw ERecusa(QStringLiteral("Erro com os parâmetros da Empresa."));
             const int serie = empresa.FieldByName(QStringLiteral("EMP_CTESERIE")).AsInteger();
             const QString rntrc =
                 empresa.FieldByName(QStringLiteral("EMP_RNTRC")).AsString().trimmed();
@@ -66,7 +68,7 @@ TIdentificacaoCTe CriarCTe(const QString& Usuario, const QDateTime& Emissao) {
             const QString uf = empresa.FieldByName(QStringLiteral("EMP_UF")).AsString().trimmed();
             empresa.Close();
             if (rntrc.isEmpty())
-                throw DbError(
+                throw ERecusa(
                     QStringLiteral("Número do RNTRC não parametrizado, favor verificar "
                                    "os parâmetros da Empresa: o RNTRC fica no grupo \"CT-e\" "
                                    "da aba \"Configurações DF-e\" do cadastro da Empresa."));
@@ -75,7 +77,7 @@ TIdentificacaoCTe CriarCTe(const QString& Usuario, const QDateTime& Emissao) {
                                           {cidade, uf})
                                  .toInt();
             if (ibge == 0)
-                throw DbError(
+                throw ERecusa(
                     QStringLiteral("Erro, verifique a Cidade nos parâmetros da Empresa."));
             const int numero =
                 c.ExecScalar(QStringLiteral("select coalesce(max(ID_CTE), 0) + 1 from TB_CTE "
@@ -143,7 +145,7 @@ void ExcluirCTe(int Numero, int Serie) {
                                         kChaveEmBranco,
                                     {Numero, Serie});
             if (n != 1)
-                throw DbError(
+                throw ERecusa(
                     QStringLiteral("Só é possível excluir um CT-e em aberto e sem chave gravada."));
         },
         QStringLiteral("Não foi possível confirmar a exclusão. Atualize a lista de CT-e antes de "
@@ -203,7 +205,7 @@ void ExecutarComandoEmissaoCTe(TComandoEmissaoCTe Tipo, int Numero, int Serie, c
                 CriarComandoEmissaoCTe(c, Tipo, Numero, Serie, Chave, Retorno, XML);
             q->ExecSQL();
             if (q->RowsAffected() != 1)
-                throw DbError(
+                throw ERecusa(
                     Tipo == TComandoEmissaoCTe::ceChave
                         ? QStringLiteral("O CT-e deixou de estar em aberto ou já tem "
                                          "uma chave gravada. Consulte a situação antes "
@@ -243,7 +245,7 @@ void ImportarAutorizacaoCTe(int Numero, int Serie, const QString& Chave,
                 {Chave.trimmed(), Arquivo, Retorno.Protocolo.trimmed(),
                  DataHora(Retorno.DataRecebimento), Retorno.Codigo, Retorno.Motivo, Numero, Serie});
             if (n != 1)
-                throw DbError(
+                throw ERecusa(
                     QStringLiteral("O estado ou a chave do XML não corresponde ao CT-e "
                                    "selecionado. Consulte a situação."));
         },
@@ -269,7 +271,7 @@ void ReenviarCTeBloqueado(int Numero, int Serie, const QString& Chave, const QSt
                     c, TComandoEmissaoCTe::ceAutorizacao, Numero, Serie, Chave, r.Retorno, r.XML);
                 q->ExecSQL();
                 if (q->RowsAffected() != 1)
-                    throw DbError(kDeixouDeEstarEmAberto);
+                    throw ERecusa(kDeixouDeEstarEmAberto);
             },
             {});
     } catch (const std::exception& e) {
@@ -289,11 +291,11 @@ void DescartarChaveCTeBloqueado(int Numero, int Serie, const QString& Chave, con
             // Only the refusal recorded when the CT-e was sent opens the way: a mere time-out
             // leaves the code empty, and the CT-e may then still be authorised.
             if (linha.CodigoSituacao <= 0)
-                throw DbError(QStringLiteral(
+                throw ERecusa(QStringLiteral(
                     "Só é possível descartar a chave de um CT-e rejeitado pela SEFAZ."));
             const TSituacaoConsultadaCTe s = Consultar();
             if (s.Codigo != 217 || s.Chave.trimmed() != Chave.trimmed() || s.Eventos != 0)
-                throw DbError(QStringLiteral(
+                throw ERecusa(QStringLiteral(
                     "A situação do CT-e mudou. Consulte novamente para atualizar a lista."));
             TDadosEventoCTe evento;
             evento.Numero = Numero;
@@ -314,7 +316,7 @@ void DescartarChaveCTeBloqueado(int Numero, int Serie, const QString& Chave, con
                                "coalesce(trim(AUT_PROTOCOLO), '') = '' and AUT_STCODIGO > 0"),
                 {Numero, Serie, Chave.trimmed()});
             if (n != 1)
-                throw DbError(kDeixouDeEstarEmAberto);
+                throw ERecusa(kDeixouDeEstarEmAberto);
         },
         QStringLiteral("Não foi possível confirmar o descarte da chave. Consulte a situação do "
                        "CT-e antes de repetir a operação."));

@@ -14,7 +14,8 @@
 // The writers that move a CT-e through its situations (TB_CTE). Each opens its own
 // transactional connection on "DtmConn_Firebird", writes in one transaction, guards every
 // update by the row's situation and key, and reports a lost commit answer with its own message.
-// Failures are platform::db::DbError.
+// Refusals (a row changed, gone or in another situation, a company parameter missing) are
+// platform::base::ERecusa; failures of the database are platform::db::DbError.
 namespace transport {
 
 // Number and series of a CT-e.

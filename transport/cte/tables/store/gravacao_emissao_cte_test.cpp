@@ -6,6 +6,7 @@
 #include "transport/cte/tables/store/testing/banco_cte_teste.h"
 #include "transport/testing/erro_transporte_teste.h"
 
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
 #include "testsupport/relay_tcp.h"
@@ -15,6 +16,7 @@
 namespace transport {
 namespace {
 
+using platform::base::ERecusa;
 using platform::db::Connection;
 using platform::db::DbError;
 using platform::db::LockConflictError;
@@ -104,19 +106,19 @@ TEST_F(GravacaoEmissaoCTeTest, NumbersTheCompanysSeriesFromTheHighestStoredNumbe
 TEST_F(GravacaoEmissaoCTeTest, RefusesToNumberWithoutTheCompanysRntrcOrCity) {
     const QDateTime agora = QDateTime::currentDateTime();
     banco.Exec("update TBEMPRESA set EMP_RNTRC = '   '");
-    EXPECT_EQ(Erro<DbError>([&] { CriarCTe("MARIA", agora); }),
+    EXPECT_EQ(Erro<ERecusa>([&] { CriarCTe("MARIA", agora); }),
               "Número do RNTRC não parametrizado, favor verificar os parâmetros da Empresa: o "
               "RNTRC fica no grupo \"CT-e\" da aba \"Configurações DF-e\" do cadastro da "
               "Empresa.");
     banco.Exec("update TBEMPRESA set EMP_RNTRC = '12345678', EMP_CIDADE = 'Cidade Nenhuma'");
-    EXPECT_EQ(Erro<DbError>([&] { CriarCTe("MARIA", agora); }),
+    EXPECT_EQ(Erro<ERecusa>([&] { CriarCTe("MARIA", agora); }),
               "Erro, verifique a Cidade nos parâmetros da Empresa.");
     banco.Exec("update TBEMPRESA set EMP_CIDADE = 'São Paulo', EMP_UF = 'RJ'");
-    EXPECT_EQ(Erro<DbError>([&] { CriarCTe("MARIA", agora); }),
+    EXPECT_EQ(Erro<ERecusa>([&] { CriarCTe("MARIA", agora); }),
               "Erro, verifique a Cidade nos parâmetros da Empresa.")
         << "the city is looked up in the company's state";
     banco.Exec("delete from TBEMPRESA");
-    EXPECT_EQ(Erro<DbError>([&] { CriarCTe("MARIA", agora); }),
+    EXPECT_EQ(Erro<ERecusa>([&] { CriarCTe("MARIA", agora); }),
               "Erro com os parâmetros da Empresa.");
     EXPECT_EQ(banco.Valor("select count(*) from TB_CTE").toInt(), 0);
 }
@@ -181,9 +183,9 @@ TEST_F(GravacaoEmissaoCTeTest, DeletesOnlyAnOpenCTeWithoutKeyAndItsChildren) {
     banco.Exec("update TB_CTE set AUT_CHAVE = ? where ID_CTE = 2", {kChave});
     banco.InserirCTe(3, 1);
     banco.Exec("update TB_CTE set ID_STATUS = 'E' where ID_CTE = 3");
-    EXPECT_EQ(Erro<DbError>([] { ExcluirCTe(2, 1); }), recusa) << "a stored key";
-    EXPECT_EQ(Erro<DbError>([] { ExcluirCTe(3, 1); }), recusa) << "authorised";
-    EXPECT_EQ(Erro<DbError>([] { ExcluirCTe(9, 1); }), recusa) << "missing";
+    EXPECT_EQ(Erro<ERecusa>([] { ExcluirCTe(2, 1); }), recusa) << "a stored key";
+    EXPECT_EQ(Erro<ERecusa>([] { ExcluirCTe(3, 1); }), recusa) << "authorised";
+    EXPECT_EQ(Erro<ERecusa>([] { ExcluirCTe(9, 1); }), recusa) << "missing";
     EXPECT_EQ(banco.Valor("select count(*) from TB_CTE").toInt(), 2);
 }
 
@@ -197,21 +199,21 @@ TEST_F(GravacaoEmissaoCTeTest, StoresTheKeyOnceOnAnOpenRow) {
     const QString recusa = QStringLiteral(
         "O CT-e deixou de estar em aberto ou já tem uma chave gravada. Consulte a situação antes "
         "de enviar.");
-    EXPECT_EQ(Erro<DbError>([] { GravarChaveCTe(1, 1, kOutraChave, QStringLiteral("<outro/>")); }),
+    EXPECT_EQ(Erro<ERecusa>([] { GravarChaveCTe(1, 1, kOutraChave, QStringLiteral("<outro/>")); }),
               recusa);
     EXPECT_EQ(banco.Coluna(1, 1, "AUT_CHAVE").toString(), kChave);
     EXPECT_EQ(banco.XMLGravado(1, 1), kXMLAssinado.toUtf8());
     banco.InserirCTe(2, 1);
     banco.Exec("update TB_CTE set ID_STATUS = 'C' where ID_CTE = 2");
-    EXPECT_EQ(Erro<DbError>([] { GravarChaveCTe(2, 1, kChave, kXMLAssinado); }), recusa);
-    EXPECT_EQ(Erro<DbError>([] { GravarChaveCTe(5, 1, kChave, kXMLAssinado); }), recusa);
+    EXPECT_EQ(Erro<ERecusa>([] { GravarChaveCTe(2, 1, kChave, kXMLAssinado); }), recusa);
+    EXPECT_EQ(Erro<ERecusa>([] { GravarChaveCTe(5, 1, kChave, kXMLAssinado); }), recusa);
 }
 
 TEST_F(GravacaoEmissaoCTeTest, RecordsTheAuthorisationOfTheStoredKeyOnly) {
     const QString naoLocalizado = QStringLiteral("O CT-e não foi localizado pelo número e série.");
     banco.InserirCTe(1, 1);
     GravarChaveCTe(1, 1, kChave, kXMLAssinado);
-    EXPECT_EQ(Erro<DbError>([] {
+    EXPECT_EQ(Erro<ERecusa>([] {
                   GravarAutorizacaoCTe(1, 1, kOutraChave, Retorno(100, "135270000000001"),
                                        kXMLAutorizado);
               }),
@@ -232,7 +234,7 @@ TEST_F(GravacaoEmissaoCTeTest, RecordsTheAuthorisationOfTheStoredKeyOnly) {
     EXPECT_EQ(banco.Coluna(2, 1, "AUT_CHAVE").toString(), kOutraChave)
         << "a row without key takes the authorised one";
     banco.Exec("update TB_CTE set ID_STATUS = 'C' where ID_CTE = 2");
-    EXPECT_EQ(Erro<DbError>([] {
+    EXPECT_EQ(Erro<ERecusa>([] {
                   GravarAutorizacaoCTe(2, 1, kOutraChave, Retorno(100, "1"), kXMLAutorizado);
               }),
               naoLocalizado);
@@ -261,7 +263,7 @@ TEST_F(GravacaoEmissaoCTeTest, RecordsASituationOnAnOpenRowAndLeavesAnAuthorised
     }
     banco.InserirCTe(20, 1);
     GravarAutorizacaoCTe(20, 1, kChave, Retorno(100, "135270000000001"), kXMLAutorizado);
-    EXPECT_EQ(Erro<DbError>([] { GravarSituacaoCTe(20, 1, Retorno(539, "", "Rejeicao")); }),
+    EXPECT_EQ(Erro<ERecusa>([] { GravarSituacaoCTe(20, 1, Retorno(539, "", "Rejeicao")); }),
               "O CT-e não foi localizado pelo número e série.");
     EXPECT_EQ(banco.Coluna(20, 1, "ID_STATUS").toString(), "E");
     EXPECT_EQ(banco.Coluna(20, 1, "AUT_PROTOCOLO").toString(), "135270000000001");
@@ -289,11 +291,11 @@ TEST_F(GravacaoEmissaoCTeTest, ImportsAnAuthorisedFileWithItsOwnBytes) {
     const QString recusa = QStringLiteral(
         "O estado ou a chave do XML não corresponde ao CT-e selecionado. Consulte a situação.");
     EXPECT_EQ(
-        Erro<DbError>([&] { ImportarAutorizacaoCTe(1, 1, kOutraChave, Retorno(100, "1"), "x"); }),
+        Erro<ERecusa>([&] { ImportarAutorizacaoCTe(1, 1, kOutraChave, Retorno(100, "1"), "x"); }),
         recusa);
     banco.InserirCTe(2, 1);
     banco.Exec("update TB_CTE set ID_STATUS = 'C' where ID_CTE = 2");
-    EXPECT_EQ(Erro<DbError>([&] { ImportarAutorizacaoCTe(2, 1, kChave, Retorno(100, "1"), "x"); }),
+    EXPECT_EQ(Erro<ERecusa>([&] { ImportarAutorizacaoCTe(2, 1, kChave, Retorno(100, "1"), "x"); }),
               recusa);
     EXPECT_EQ(banco.XMLGravado(1, 1), arquivo);
     EXPECT_TRUE(banco.Coluna(2, 1, "AUT_CHAVE").isNull());
@@ -338,19 +340,19 @@ TEST_F(ReenvioCTeTest, RefusesAChangedRowBeforeTransmitting) {
         return Autorizado();
     };
     EXPECT_EQ(
-        Erro<DbError>([&] { ReenviarCTeBloqueado(1, 1, kOutraChave, kXMLAssinado, transmitir); }),
+        Erro<ERecusa>([&] { ReenviarCTeBloqueado(1, 1, kOutraChave, kXMLAssinado, transmitir); }),
         mudaram);
     EXPECT_EQ(
-        Erro<DbError>([&] { ReenviarCTeBloqueado(1, 1, kChave, kXMLAssinado + " ", transmitir); }),
+        Erro<ERecusa>([&] { ReenviarCTeBloqueado(1, 1, kChave, kXMLAssinado + " ", transmitir); }),
         mudaram)
         << "the stored XML must be the same text";
-    EXPECT_EQ(Erro<DbError>([&] { ReenviarCTeBloqueado(2, 1, kChave, kXMLAssinado, transmitir); }),
+    EXPECT_EQ(Erro<ERecusa>([&] { ReenviarCTeBloqueado(2, 1, kChave, kXMLAssinado, transmitir); }),
               mudaram);
     banco.Exec("update TB_CTE set AUT_PROTOCOLO = '135270000000001' where ID_CTE = 1");
-    EXPECT_EQ(Erro<DbError>([&] { ReenviarCTeBloqueado(1, 1, kChave, kXMLAssinado, transmitir); }),
+    EXPECT_EQ(Erro<ERecusa>([&] { ReenviarCTeBloqueado(1, 1, kChave, kXMLAssinado, transmitir); }),
               mudaram);
     banco.Exec("update TB_CTE set AUT_PROTOCOLO = null, ID_STATUS = 'D' where ID_CTE = 1");
-    EXPECT_EQ(Erro<DbError>([&] { ReenviarCTeBloqueado(1, 1, kChave, kXMLAssinado, transmitir); }),
+    EXPECT_EQ(Erro<ERecusa>([&] { ReenviarCTeBloqueado(1, 1, kChave, kXMLAssinado, transmitir); }),
               mudaram);
     EXPECT_FALSE(transmitiu);
 }
@@ -441,7 +443,7 @@ TEST_F(DescarteChaveCTeTest, EmptiesTheKeyAndRecordsTheQueryWithTheOldXML) {
 
     // The old key is gone for good: its XML cannot be re-sent; the CT-e can be corrected and
     // deleted.
-    EXPECT_EQ(Erro<DbError>([&] {
+    EXPECT_EQ(Erro<ERecusa>([&] {
                   ReenviarCTeBloqueado(1, 1, kChave, kXMLAssinado, [&] { return Autorizado(); });
               }),
               "Os dados do CT-e mudaram. Atualize a lista e consulte novamente.");
@@ -489,7 +491,7 @@ TEST_F(DescarteChaveCTeTest, KeepsEverythingWhenTheRefusalOrTheQueryDoesNotHold)
         const QVariant protocolo = banco.Coluna(1, 1, "AUT_PROTOCOLO");
         const QVariant codigo = banco.Coluna(1, 1, "AUT_STCODIGO");
         bool consultou = false;
-        const QString erro = Erro<DbError>([&] {
+        const QString erro = Erro<ERecusa>([&] {
             DescartarChaveCTeBloqueado(1, 1, kChave, c.xml, [&] {
                 consultou = true;
                 return c.consulta();

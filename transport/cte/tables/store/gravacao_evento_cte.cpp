@@ -2,11 +2,13 @@
 
 #include "transport/cte/tables/store/escrita_cte.h"
 
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 
 namespace transport {
 
+using platform::base::ERecusa;
 using platform::db::Connection;
 using platform::db::DbError;
 
@@ -42,7 +44,7 @@ void MarcarCTeCancelado(Connection& Conexao, const TDadosEventoCTe& Evento,
         {escrita_cte::DataHora(Evento.DataProtocolo), Evento.Protocolo.trimmed(),
          escrita_cte::BytesXML(XMLDocumento), Evento.Numero, Evento.Serie});
     if (n != 1)
-        throw DbError(
+        throw ERecusa(
             QStringLiteral("O CT-e não foi localizado ou já estava cancelado. Confira a "
                            "situação na manutenção."));
 }

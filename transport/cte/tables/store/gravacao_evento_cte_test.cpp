@@ -6,6 +6,7 @@
 #include "transport/cte/tables/store/testing/banco_cte_teste.h"
 #include "transport/testing/erro_transporte_teste.h"
 
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
 #include "testsupport/relay_tcp.h"
@@ -15,6 +16,7 @@
 namespace transport {
 namespace {
 
+using platform::base::ERecusa;
 using platform::db::DbError;
 using teste::BancoCTeTeste;
 using teste::Erro;
@@ -73,7 +75,7 @@ TEST_F(EventosCTeTest, NumbersEveryEventOfACTeInOrderWithItsCorrectionItems) {
     EXPECT_TRUE(q.Eof());
     q.Close();
 
-    EXPECT_EQ(Erro<DbError>([] { GravarEventoCTe(Evento(9, "CONS", "Consulta Situação")); }),
+    EXPECT_EQ(Erro<ERecusa>([] { GravarEventoCTe(Evento(9, "CONS", "Consulta Situação")); }),
               "O CT-e do evento não foi localizado.");
 }
 
@@ -111,7 +113,7 @@ TEST_F(EventosCTeTest, CancelsOnceWithTheEventsProtocol) {
 
     TDadosEventoCTe outro = canc;
     outro.Protocolo = QStringLiteral("135270000000999");
-    EXPECT_EQ(Erro<DbError>([&] { PersistirCancelamentoCTe(outro, "<outro/>"); }),
+    EXPECT_EQ(Erro<ERecusa>([&] { PersistirCancelamentoCTe(outro, "<outro/>"); }),
               "O CT-e não foi localizado ou já estava cancelado. Confira a situação na "
               "manutenção.");
     EXPECT_EQ(banco.Valor("select count(*) from TB_CTE_EVENTO where TIPO = 'CANC'").toInt(), 1);
@@ -128,7 +130,7 @@ TEST_F(EventosCTeTest, ReservesBatchNumbersPerIssuerAcrossCTe) {
     EXPECT_EQ(
         banco.Valor("select count(*) from TB_CTE_EVENTO_LOTE where DT_HORA is not null").toInt(),
         4);
-    EXPECT_EQ(Erro<DbError>([] { ReservarLoteEventoCTe("11111111000191"); }),
+    EXPECT_EQ(Erro<ERecusa>([] { ReservarLoteEventoCTe("11111111000191"); }),
               "O CNPJ do emitente do CT-e não foi localizado.");
 }
 
@@ -299,7 +301,7 @@ TEST_F(CopiaCTeTest, ACopyWhileACreationHoldsTheCompanyRowIsRefusedAtOnce) {
     const TIdentificacaoCTe copia = ClonarCTe(1, 1);
     EXPECT_EQ(criado.Numero, 3);
     EXPECT_EQ(copia.Numero, 4);
-    EXPECT_EQ(Erro<DbError>([] { ClonarCTe(9, 1); }),
+    EXPECT_EQ(Erro<ERecusa>([] { ClonarCTe(9, 1); }),
               "O CT-e selecionado para cópia não foi localizado.");
 }
 
@@ -309,7 +311,7 @@ protected:
 };
 
 TEST_F(LeiturasEmissaoCTeTest, ReadsTheTaxFiguresWithNullsAsZero) {
-    EXPECT_EQ(Erro<DbError>([] { LerTributacaoCTe(1, 1); }),
+    EXPECT_EQ(Erro<ERecusa>([] { LerTributacaoCTe(1, 1); }),
               "Os dados tributários do CT-e não foram localizados.");
     banco.InserirCTe(1, 1);
     banco.Exec(

@@ -1,9 +1,11 @@
 #include "transport/cte/tables/store/leitura_emissao_cte.h"
 
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 
 namespace transport {
 
+using platform::base::ERecusa;
 using platform::db::Connection;
 using platform::db::DbError;
 using platform::db::MemoryTable;
@@ -79,7 +81,7 @@ TTributacaoEmissaoCTe LerTributacaoCTe(int Numero, int Serie) {
                    "RTC_VDEV_CBS from TB_CTE where ID_CTE = ? and ID_CTE_SERIE = ?"),
                {Numero, Serie});
         if (q.Eof())
-            throw DbError(QStringLiteral("Os dados tributários do CT-e não foram localizados."));
+            throw ERecusa(QStringLiteral("Os dados tributários do CT-e não foram localizados."));
         TTributacaoEmissaoCTe t;
         t.Classificacao = q.FieldByName(QStringLiteral("RTC_CCLASSTRIB")).AsString().trimmed();
         t.Base = Figura(q, "RTC_VL_BC_IBSCBS");

@@ -1,6 +1,7 @@
 #include "transport/cte/telas/store/lista_cte.h"
 
 #include "framework/startup/store/dtm_conn.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "transport/cte/tables/store/leitura_lista_cte.h"
 
@@ -61,7 +62,7 @@ void SalvarXMLsListaCTe(const platform::db::MemoryTable& Lista, const QVector<in
         const int numero = Lista.ValueAt(p, colNumero).toInt();
         const QString chave = Lista.ValueAt(p, colChave).toString().trimmed();
         if (!ChaveDeArquivo(chave))
-            throw platform::db::DbError(
+            throw platform::base::ERecusa(
                 QStringLiteral("O CT-e %1 não possui uma chave de acesso válida.").arg(numero));
         // The stored bytes as they are: the signed document in the encoding it declares.
         GravarArquivoCTe(QDir(Pasta).filePath(chave + QStringLiteral("-procCTe.xml")),

@@ -21,7 +21,7 @@ void GravarArquivoCTe(const QString& Caminho, const QByteArray& Bytes);
 
 // The stored XML of each authorised or cancelled row of the list at Posicoes written into Pasta
 // as "<chave>-procCTe.xml", the bytes as stored; a row whose key is not 44 digits raises
-// platform::db::DbError "O CT-e <número> não possui uma chave de acesso válida.".
+// platform::base::ERecusa "O CT-e <número> não possui uma chave de acesso válida.".
 void SalvarXMLsListaCTe(const platform::db::MemoryTable& Lista, const QVector<int>& Posicoes,
                         const QString& Pasta);
 

@@ -27,6 +27,7 @@
 #include "framework/session/store/usuario.h"
 #include "framework/shell/ui/janelas.h"
 #include "framework/startup/core/config_ini.h"
+#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/net/mail_message.h"
 #include "platform/ui/grade_dados.h"
@@ -49,7 +50,7 @@ namespace t = textos_lista_cte;
 namespace {
 
 [[noreturn]] void Recusar(const QString& texto) {
-    throw platform::db::DbError(texto);
+    throw platform::base::ERecusa(texto);
 }
 
 QString EscolherPasta(QWidget* dono, const QString& titulo, const QString& inicial) {
@@ -633,7 +634,7 @@ void TfrmCTeManutencao::BtnCteArquivoPDFClick() {
                 cte::TConhecimentos& lista = m.FxCTe().Conhecimentos();
                 if (!CarregarConhecimento(lista,
                                           LerXMLCTe(numero, Lista.ValueAt(p, colSerie).toInt())))
-                    throw platform::db::DbError(
+                    throw platform::base::ERecusa(
                         QStringLiteral("Não foi possível ler o CT-e número %1 selecionada.")
                             .arg(numero, 9, 10, QLatin1Char('0')));
                 lista.ImprimirPDF();

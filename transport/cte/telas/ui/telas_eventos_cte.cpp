@@ -12,6 +12,7 @@
 #include "framework/messages/core/progresso_fiscal.h"
 #include "framework/startup/core/config_ini.h"
 #include "framework/startup/store/dtm_conn.h"
+#include "platform/base/recusa.h"
 #include "platform/db/write_transaction.h"
 #include "platform/ui/editor_data_hora.h"
 
@@ -340,7 +341,7 @@ void TfrmCTeCartaCorrecao::AtualizarGrade() {
 bool TfrmCTeCartaCorrecao::Confirmar() {
     if (FItens.Count() == 0) {
         cbCampo->setFocus();
-        throw platform::base::EErro(QStringLiteral("Informe os campos a serem corrigidos."));
+        throw platform::base::ERecusa(QStringLiteral("Informe os campos a serem corrigidos."));
     }
     if (TMensagemControl::ShowConfirmacao(QString::fromUtf8("Confirma o envio da Carta de "
                                                             "Correção?"),
@@ -419,7 +420,7 @@ void TfrmCTeEnviarEmail::PrepararEnvio(const QString& XML, cte::TModeloCTe Model
 bool TfrmCTeEnviarEmail::Enviar() {
     if (edDestinatario->text().trimmed().isEmpty()) {
         edDestinatario->setFocus();
-        throw platform::base::EErro(QString::fromUtf8("Destinatário da mensagem não informado."));
+        throw platform::base::ERecusa(QString::fromUtf8("Destinatário da mensagem não informado."));
     }
     TEnvioEmailCTe e;
     e.XML = FXML;

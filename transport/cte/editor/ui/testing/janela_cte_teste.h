@@ -35,6 +35,13 @@ protected:
         const auto& d = janelas_->Dialogos.last();
         return d.Estruturada ? d.Estruturada->Descricao : d.Mensagem;
     }
+    // The title of the last message shown; empty when none was.
+    QString UltimoTitulo() const {
+        if (janelas_->Dialogos.isEmpty())
+            return {};
+        const auto& d = janelas_->Dialogos.last();
+        return d.Estruturada ? d.Estruturada->Titulo : d.Titulo;
+    }
 
     BancoCTeTeste banco;
 };
