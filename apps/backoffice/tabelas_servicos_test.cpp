@@ -66,8 +66,8 @@ void Configurar(Componente& fx, const QString& pastaSchemas, const QString& uf,
     c.Arquivos().Salvar = false;
     fx.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
     fx.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
-    fx.SSL().Confianca().SetPastaAdicional(transport::mdfe::teste::Fabrica().Pasta());
-    fx.SSL().SetDadosPFX(transport::mdfe::teste::CertificadoEmitente().pfx);
+    fx.SSL().Confianca().SetPastaAdicional(transport::teste::FabricaTransporte().Pasta());
+    fx.SSL().SetDadosPFX(transport::teste::CertificadoCNPJTransporte().pfx);
     fx.SSL().SetSenha("1234");
 }
 

@@ -24,7 +24,7 @@
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/fx_cte.h"
 #include "transport/cte/library/xml/core/cte_tamanhos.h"
-#include "transport/shared/testing/certificados_transporte_teste.h"
+#include "transport/testing/certificados_transporte_teste.h"
 #include "transport/testing/cte_exemplo.h"
 
 namespace transport::cte {

@@ -15,9 +15,9 @@
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/cte_webservices.h"
 #include "transport/cte/library/core/testing/pedido_cte_teste.h"
-#include "transport/shared/testing/mensagem_compactada_teste.h"
 #include "transport/testing/cte_exemplo.h"
 #include "transport/testing/cte_soap_teste.h"
+#include "transport/testing/mensagem_compactada_teste.h"
 
 namespace transport::cte {
 namespace {

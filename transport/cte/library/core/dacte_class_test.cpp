@@ -15,7 +15,7 @@
 #include "dfe/util/core/dfe_util.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/fx_cte.h"
-#include "transport/shared/testing/correio_impressao_teste.h"
+#include "transport/testing/correio_impressao_teste.h"
 #include "transport/testing/cte_exemplo.h"
 #include "transport/testing/impressao_vinculo_teste.h"
 

@@ -17,7 +17,7 @@
 #include "bo_caminhos.h"
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/security/core/testing/certificados_teste.h"
-#include "transport/shared/testing/certificados_transporte_teste.h"
+#include "transport/testing/certificados_transporte_teste.h"
 
 namespace transport::cte {
 namespace {

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "platform/base/ini_file.h"
-#include "transport/shared/testing/configuracoes_transporte_teste.h"
+#include "transport/testing/configuracoes_transporte_teste.h"
 
 namespace transport::mdfe {
 namespace {

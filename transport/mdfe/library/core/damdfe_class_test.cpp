@@ -16,7 +16,7 @@
 #include "transport/mdfe/library/conversions/core/mdfe_exception.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
 #include "transport/mdfe/library/core/testing/mdfe_componente_teste.h"
-#include "transport/shared/testing/correio_impressao_teste.h"
+#include "transport/testing/correio_impressao_teste.h"
 #include "transport/testing/impressao_vinculo_teste.h"
 
 namespace transport::mdfe {

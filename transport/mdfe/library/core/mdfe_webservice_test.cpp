@@ -22,7 +22,7 @@
 #include "transport/mdfe/library/core/mdfe_env_evento.h"
 #include "transport/mdfe/library/core/mdfe_webservices.h"
 #include "transport/mdfe/library/core/testing/mdfe_componente_teste.h"
-#include "transport/shared/testing/mensagem_compactada_teste.h"
+#include "transport/testing/mensagem_compactada_teste.h"
 #include "transport/testing/soap_teste.h"
 
 namespace transport::mdfe {

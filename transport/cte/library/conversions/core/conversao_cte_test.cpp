@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dfe/base/core/dfe_exception.h"
-#include "transport/shared/testing/tabelas_codigos_teste.h"
+#include "transport/testing/tabelas_codigos_teste.h"
 
 namespace transport::cte {
 namespace {

@@ -12,9 +12,9 @@
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
-#include "transport/shared/testing/lote_evento_teste.h"
 #include "transport/testing/cte_exemplo.h"
 #include "transport/testing/evento_esquema_teste.h"
+#include "transport/testing/lote_evento_teste.h"
 
 namespace transport::cte {
 namespace {

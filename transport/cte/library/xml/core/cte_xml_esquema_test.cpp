@@ -11,7 +11,7 @@
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
 #include "transport/cte/library/xml/core/testing/cte_protocolo_teste.h"
-#include "transport/shared/testing/certificados_transporte_teste.h"
+#include "transport/testing/certificados_transporte_teste.h"
 #include "transport/testing/cte_exemplo.h"
 
 namespace transport::cte {

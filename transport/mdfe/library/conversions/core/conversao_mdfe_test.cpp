@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dfe/codes/core/tabela_codigos.h"
-#include "transport/shared/testing/tabelas_codigos_teste.h"
+#include "transport/testing/tabelas_codigos_teste.h"
 
 namespace transport::mdfe {
 namespace {

@@ -13,7 +13,7 @@
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
-#include "transport/shared/testing/certificados_transporte_teste.h"
+#include "transport/testing/certificados_transporte_teste.h"
 
 namespace transport::mdfe::teste {
 

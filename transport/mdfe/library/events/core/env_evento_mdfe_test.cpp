@@ -13,9 +13,9 @@
 #include "platform/base/date_time.h"
 #include "transport/mdfe/library/conversions/core/eventos_mdfe.h"
 #include "transport/mdfe/library/model/core/mdfe.h"
-#include "transport/shared/testing/lote_evento_teste.h"
 #include "transport/testing/cte_exemplo.h"
 #include "transport/testing/evento_esquema_teste.h"
+#include "transport/testing/lote_evento_teste.h"
 
 namespace transport::mdfe {
 namespace {
