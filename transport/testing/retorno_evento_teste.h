@@ -21,6 +21,17 @@ void ConferirPedidoRenomeadoRecusado(const QString& renomeado) {
     EXPECT_TRUE(r.InfEvento.Id.isEmpty());
 }
 
+// The processed event read as an answer: its version, the request's Id and event type.
+template <class TRetEvento, class TTipo>
+void LerRetornoProcessado(TRetEvento& r, const QString& proc, const QString& versao,
+                          const QString& id, TTipo tpEvento) {
+    r.XmlRetorno = proc;
+    ASSERT_TRUE(r.LerXml());
+    EXPECT_EQ(r.versao, versao);
+    EXPECT_EQ(r.InfEvento.Id, id);
+    EXPECT_EQ(r.InfEvento.tpEvento, tpEvento);
+}
+
 // The processed event read into an event list: its first entry keeps the text it was read
 // from and the issuing body of the request.
 template <class TEvento>

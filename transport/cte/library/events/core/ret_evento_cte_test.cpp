@@ -141,13 +141,9 @@ TEST_F(LeituraEventoCTeTest, ProcessedEventGivesRequestSignatureAndResult) {
             .replace("</eventoCTe>", "</evento>"));
     for (const bool comoEvento : {false}) {
         SCOPED_TRACE(comoEvento);
-        QString texto = proc;
         TRetEventoCTe r;
-        r.XmlRetorno = texto;
-        ASSERT_TRUE(r.LerXml());
-        EXPECT_EQ(r.versao, "4.00");
-        EXPECT_EQ(r.InfEvento.Id, "ID110111" + Chave() + "001");
-        EXPECT_EQ(r.InfEvento.tpEvento, E::teCancelamento);
+        ASSERT_NO_FATAL_FAILURE(teste::LerRetornoProcessado(
+            r, proc, "4.00", "ID110111" + Chave() + "001", E::teCancelamento));
         EXPECT_EQ(r.InfEvento.CNPJ, "11222333000181");
         EXPECT_EQ(r.InfEvento.chCTe, Chave());
         EXPECT_EQ(r.InfEvento.nSeqEvento, 1);

@@ -89,13 +89,9 @@ TEST_F(RespostaEventoMDFeTest, ProcessedEventValidatesAndReadsBack) {
         QString(proc).replace("<eventoMDFe ", "<evento ").replace("</eventoMDFe>", "</evento>"));
     for (const bool comoEvento : {false}) {
         SCOPED_TRACE(comoEvento);
-        QString texto = proc;
         TRetEventoMDFe r;
-        r.XmlRetorno = texto;
-        ASSERT_TRUE(r.LerXml());
-        EXPECT_EQ(r.versao, "3.00");
-        EXPECT_EQ(r.InfEvento.Id, "ID110112" + Chave() + "01");
-        EXPECT_EQ(r.InfEvento.tpEvento, E::teEncerramento);
+        ASSERT_NO_FATAL_FAILURE(teste::LerRetornoProcessado(
+            r, proc, "3.00", "ID110112" + Chave() + "01", E::teEncerramento));
         EXPECT_EQ(r.InfEvento.CNPJCPF, "11222333000181");
         EXPECT_EQ(r.InfEvento.versaoEvento, "3.00");
         EXPECT_EQ(r.InfEvento.tpAmb, dfe::TFxTipoAmbiente::taHomologacao);
