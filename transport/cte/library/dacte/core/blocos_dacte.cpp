@@ -123,20 +123,24 @@ void CaixaParteDACTe(Band& b, const TDesenhoDACTe& g, double x, double y, double
     texto(meio + 40, yl, meio - 42, p.fone, QStringLiteral("fone"));
 }
 
+void CamposPrestacaoDACTe(Band& b, const TDesenhoDACTe& g, const TCTe& c, double altura) {
+    const TIde& i = c.ide();
+    g.Campo(b, 0, 0, 247, altura, QStringLiteral("CFOP - NATUREZA DA OPERAÇÃO"),
+            QString::number(i.CFOP).rightJustified(4, '0') + QStringLiteral(" - ") + i.natOp,
+            QStringLiteral("cfop"));
+    g.Campo(b, 247, 0, 247, altura, QStringLiteral("ORIGEM DA PRESTAÇÃO"),
+            MunicipioDACTe(i.xMunIni, i.UFIni, i.cMunIni), QStringLiteral("origem"));
+    g.Campo(b, 494, 0, 247, altura, QStringLiteral("DESTINO DA PRESTAÇÃO"),
+            MunicipioDACTe(i.xMunFim, i.UFFim, i.cMunFim), QStringLiteral("destino"));
+    b.Add(g.Linha(247, 0, 247, altura));
+    b.Add(g.Linha(494, 0, 494, altura));
+    b.Add(g.Linha(0, altura, W, altura));
+}
+
 Band BlocoDadosDACTe(const TDesenhoDACTe& g, const TCTe& c) {
     const double altura = 26 + 2 * 56 + 47;
     Band b = g.Bloco(altura, QStringLiteral("rlb_03_DadosDACTe"));
-    const TIde& i = c.ide();
-    g.Campo(b, 0, 0, 247, 26, QStringLiteral("CFOP - NATUREZA DA OPERAÇÃO"),
-            QString::number(i.CFOP).rightJustified(4, '0') + QStringLiteral(" - ") + i.natOp,
-            QStringLiteral("cfop"));
-    g.Campo(b, 247, 0, 247, 26, QStringLiteral("ORIGEM DA PRESTAÇÃO"),
-            MunicipioDACTe(i.xMunIni, i.UFIni, i.cMunIni), QStringLiteral("origem"));
-    g.Campo(b, 494, 0, 247, 26, QStringLiteral("DESTINO DA PRESTAÇÃO"),
-            MunicipioDACTe(i.xMunFim, i.UFFim, i.cMunFim), QStringLiteral("destino"));
-    b.Add(g.Linha(247, 0, 247, 26));
-    b.Add(g.Linha(494, 0, 494, 26));
-    b.Add(g.Linha(0, 26, W, 26));
+    CamposPrestacaoDACTe(b, g, c, 26);
     b.Add(g.Linha(W / 2, 26, W / 2, 26 + 112));
     b.Add(g.Linha(0, 26 + 56, W, 26 + 56));
     b.Add(g.Linha(0, 26 + 112, W, 26 + 112));

@@ -47,6 +47,10 @@ struct TQuantidadesCarga {
 };
 TQuantidadesCarga QuantidadesCargaDACTe(const TInfCarga& carga);
 
+// The top row of the parties' block, `altura` units high: CFOP and nature of the operation,
+// origin and destination of the service, with their dividers and the rule beneath.
+void CamposPrestacaoDACTe(Band& b, const TDesenhoDACTe& g, const TCTe& c, double altura);
+
 Band BlocoDadosDACTe(const TDesenhoDACTe& g, const TCTe& c);
 Band BlocoDadosDACTeOS(const TDesenhoDACTe& g, const TCTe& c);
 Band BlocoDadosNotaFiscal(const TDesenhoDACTe& g, const TCTe& c);

@@ -46,17 +46,7 @@ QString Valor(const char* padrao, Currency v) {
 Band BlocoDadosDACTeA5(const TDesenhoDACTe& g, const TCTe& c) {
     const double altura = 24 + 57;
     Band b = g.Bloco(altura, QStringLiteral("rlb_03_DadosDACTe"));
-    const TIde& i = c.ide();
-    g.Campo(b, 0, 0, 247, 24, QStringLiteral("CFOP - NATUREZA DA OPERAÇÃO"),
-            QString::number(i.CFOP).rightJustified(4, '0') + QStringLiteral(" - ") + i.natOp,
-            QStringLiteral("cfop"));
-    g.Campo(b, 247, 0, 247, 24, QStringLiteral("ORIGEM DA PRESTAÇÃO"),
-            MunicipioDACTe(i.xMunIni, i.UFIni, i.cMunIni), QStringLiteral("origem"));
-    g.Campo(b, 494, 0, 247, 24, QStringLiteral("DESTINO DA PRESTAÇÃO"),
-            MunicipioDACTe(i.xMunFim, i.UFFim, i.cMunFim), QStringLiteral("destino"));
-    b.Add(g.Linha(247, 0, 247, 24));
-    b.Add(g.Linha(494, 0, 494, 24));
-    b.Add(g.Linha(0, 24, W, 24));
+    CamposPrestacaoDACTe(b, g, c, 24);
     b.Add(g.Linha(W / 2, 24, W / 2, altura));
     const TRem& r = c.rem();
     CaixaParteDACTe(b, g, 0, 25, W / 2, QStringLiteral("REMETENTE"), QStringLiteral("rem"),

@@ -55,8 +55,48 @@ void ConferirEscalaVertical(const platform::report::PreparedItem& a,
     EXPECT_NEAR(b.rect.width(), a.rect.width(), 0.01);
 }
 
+// The scale settings tried against the print at 120 unaltered, with the factor they give down
+// the page (NovaEscala/96 once altered).
+struct CasoEscala {
+    bool alterar;
+    int escala;
+    double fator;
+};
+constexpr CasoEscala kCasosEscala[] = {
+    {false, 120, 1}, {true, 96, 1}, {true, 120, 1.25}, {true, 72, 0.75}};
+
+std::ostream& operator<<(std::ostream& os, const CasoEscala& k) {
+    return os << "escala " << k.escala << (k.alterar ? " alterada" : " padrão");
+}
+
+// The printable area of the unscaled print: no item of a scaled print leaves it.
+struct AreaImpressa {
+    explicit AreaImpressa(const platform::report::PreparedReport& base)
+        : pagina(base.Setup()),
+          direita(pagina.width - pagina.marginRight),
+          fundo(pagina.height - pagina.marginBottom) {}
+    void ConferirDentro(const platform::report::PreparedReport& q, int p) const {
+        for (const platform::report::PreparedItem& item : q.Page(p).items) {
+            EXPECT_LE(item.rect.right(), direita + 0.01) << item.element->name.toStdString();
+            EXPECT_LE(item.rect.bottom(), fundo + 0.01) << item.element->name.toStdString();
+        }
+    }
+    const platform::report::PageSetup& pagina;
+    const double direita, fundo;
+};
+
 class ComponenteDACTe : public DACTeTeste {
 protected:
+    // The item named on the first page of the unscaled print and of the scaled one, both present.
+    static void ItensEscalados(const platform::report::PreparedReport& base,
+                               const platform::report::PreparedReport& r, const char* nome,
+                               const platform::report::PreparedItem*& a,
+                               const platform::report::PreparedItem*& b) {
+        a = Item(base, 0, nome);
+        b = Item(r, 0, nome);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+    }
     void Gravar() {
         dacte_.FabricaLeiaute = [this](TLeiauteDACTe l) {
             return std::make_unique<LeiauteGravado>(chamadas_, l);
@@ -282,11 +322,6 @@ TEST_F(ComponenteDACTe, TheScaleSettingRescalesBothLayoutsAcrossThePrintableWidt
          8,
          2},
     };
-    struct Caso {
-        bool alterar;
-        int escala;
-        double fator;
-    };
     int numero = 0;
     for (const Leiaute& l : leiautes) {
         SCOPED_TRACE(static_cast<int>(l.papel));
@@ -297,35 +332,25 @@ TEST_F(ComponenteDACTe, TheScaleSettingRescalesBothLayoutsAcrossThePrintableWidt
         const PreparedReport base = imprimir(simples, false, 120);
         const PreparedReport baseCresce = imprimir(cresce, false, 120);
         const PreparedReport baseEncolhe = imprimir(encolhe, false, 120);
-        const platform::report::PageSetup& pagina = base.Setup();
-        const double direita = pagina.width - pagina.marginRight;
-        const double fundo = pagina.height - pagina.marginBottom;
-        for (const Caso& k : {Caso{false, 120, 1}, Caso{true, 96, 1}, Caso{true, 120, 1.25},
-                              Caso{true, 72, 0.75}}) {
-            SCOPED_TRACE(k.escala);
-            SCOPED_TRACE(k.alterar);
+        const AreaImpressa area(base);
+        for (const CasoEscala& k : kCasosEscala) {
+            SCOPED_TRACE(k);
             const PreparedReport r = imprimir(simples, k.alterar, k.escala);
             for (const char* nome : l.nomes) {
                 SCOPED_TRACE(nome);
-                const PreparedItem* a = Item(base, 0, nome);
-                const PreparedItem* b = Item(r, 0, nome);
-                ASSERT_NE(a, nullptr);
-                ASSERT_NE(b, nullptr);
-                ConferirEscalaVertical(*a, *b, pagina, k.fator);
+                const PreparedItem* a = nullptr;
+                const PreparedItem* b = nullptr;
+                ASSERT_NO_FATAL_FAILURE(ItensEscalados(base, r, nome, a, b));
+                ConferirEscalaVertical(*a, *b, area.pagina, k.fator);
             }
             // The bar code still holds the key across its box, and nothing leaves the page.
             const PreparedItem* barras = Item(r, 0, "codigoBarras");
             EXPECT_EQ(r.ItemText(*barras), simples->infCTe().Id.mid(3));
-            EXPECT_GT(barras->rect.width(), 0.4 * (direita - pagina.marginLeft));
+            EXPECT_GT(barras->rect.width(), 0.4 * (area.direita - area.pagina.marginLeft));
             for (const cte::TCTe* c : {simples, cresce, encolhe}) {
                 const PreparedReport q = imprimir(const_cast<cte::TCTe*>(c), k.alterar, k.escala);
                 for (int p = 0; p < q.PageCount(); ++p)
-                    for (const PreparedItem& item : q.Page(p).items) {
-                        EXPECT_LE(item.rect.right(), direita + 0.01)
-                            << item.element->name.toStdString();
-                        EXPECT_LE(item.rect.bottom(), fundo + 0.01)
-                            << item.element->name.toStdString();
-                    }
+                    area.ConferirDentro(q, p);
                 // "FOLHA" counts the pages laid out.
                 const QString total =
                     QString::number(q.PageCount()).rightJustified(l.digitosFolha, '0');
@@ -381,31 +406,21 @@ TEST_F(ComponenteDACTe, TheScaleSettingRescalesTheEventAndVoidingSheets) {
         f.imprimir();
         return saida_.trabalhos.at(0).relatorios.at(0);
     };
-    struct Caso {
-        bool alterar;
-        int escala;
-        double fator;
-    };
     for (const Folha& f : folhas) {
         SCOPED_TRACE(f.nome);
         const PreparedReport base = imprimir(f, false, 120);
-        const platform::report::PageSetup& pagina = base.Setup();
-        const double direita = pagina.width - pagina.marginRight;
-        const double fundo = pagina.height - pagina.marginBottom;
-        for (const Caso& k : {Caso{false, 120, 1}, Caso{true, 96, 1}, Caso{true, 120, 1.25},
-                              Caso{true, 72, 0.75}}) {
-            SCOPED_TRACE(k.escala);
-            SCOPED_TRACE(k.alterar);
+        const AreaImpressa area(base);
+        for (const CasoEscala& k : kCasosEscala) {
+            SCOPED_TRACE(k);
             const PreparedReport r = imprimir(f, k.alterar, k.escala);
             ASSERT_EQ(r.PageCount(), 1);
             for (const char* nome : f.itens) {
                 SCOPED_TRACE(nome);
-                const PreparedItem* a = Item(base, 0, nome);
-                const PreparedItem* b = Item(r, 0, nome);
-                ASSERT_NE(a, nullptr);
-                ASSERT_NE(b, nullptr);
+                const PreparedItem* a = nullptr;
+                const PreparedItem* b = nullptr;
+                ASSERT_NO_FATAL_FAILURE(ItensEscalados(base, r, nome, a, b));
                 EXPECT_EQ(r.ItemText(*b), base.ItemText(*a));
-                ConferirEscalaVertical(*a, *b, pagina, k.fator);
+                ConferirEscalaVertical(*a, *b, area.pagina, k.fator);
             }
             // The footer keeps the page's foot; its type follows the scale.
             const PreparedItem* a = Item(base, 0, "sistema");
@@ -413,10 +428,7 @@ TEST_F(ComponenteDACTe, TheScaleSettingRescalesTheEventAndVoidingSheets) {
             ASSERT_NE(b, nullptr);
             EXPECT_NEAR(b->rect.height(), a->rect.height() * k.fator, 0.01);
             EXPECT_NEAR(b->element->style.pointSize, a->element->style.pointSize * k.fator, 0.001);
-            for (const PreparedItem& item : r.Page(0).items) {
-                EXPECT_LE(item.rect.right(), direita + 0.01) << item.element->name.toStdString();
-                EXPECT_LE(item.rect.bottom(), fundo + 0.01) << item.element->name.toStdString();
-            }
+            area.ConferirDentro(r, 0);
         }
     }
 }

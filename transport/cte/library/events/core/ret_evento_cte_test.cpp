@@ -17,6 +17,7 @@
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
 #include "transport/testing/cte_exemplo.h"
 #include "transport/testing/evento_esquema_teste.h"
+#include "transport/testing/retorno_evento_teste.h"
 
 namespace transport::cte {
 namespace {
@@ -134,25 +135,15 @@ TEST_F(LeituraEventoCTeTest, ProcessedEventGivesRequestSignatureAndResult) {
     const QString proc = Processado(PedidoAssinado());
     EXPECT_TRUE(assinatura_.Valida(proc, "CTe-PL400", "procEventoCTe_v4.00.xsd"));
     // The signed request renamed "evento" is no longer the layout's document: it is not read.
-    {
-        TRetEventoCTe r;
-        r.XmlRetorno = QString(proc)
-                           .replace("eventoCTe xmlns", "evento xmlns")
-                           .replace("</eventoCTe>", "</evento>");
-        EXPECT_FALSE(r.LerXml());
-        EXPECT_TRUE(r.ErroLeitura.startsWith("Documento assinado recusado"))
-            << r.ErroLeitura.toStdString();
-        EXPECT_TRUE(r.InfEvento.Id.isEmpty());
-    }
+    teste::ConferirPedidoRenomeadoRecusado<TRetEventoCTe>(
+        QString(proc)
+            .replace("eventoCTe xmlns", "evento xmlns")
+            .replace("</eventoCTe>", "</evento>"));
     for (const bool comoEvento : {false}) {
         SCOPED_TRACE(comoEvento);
-        QString texto = proc;
         TRetEventoCTe r;
-        r.XmlRetorno = texto;
-        ASSERT_TRUE(r.LerXml());
-        EXPECT_EQ(r.versao, "4.00");
-        EXPECT_EQ(r.InfEvento.Id, "ID110111" + Chave() + "001");
-        EXPECT_EQ(r.InfEvento.tpEvento, E::teCancelamento);
+        ASSERT_NO_FATAL_FAILURE(teste::LerRetornoProcessado(
+            r, proc, "4.00", "ID110111" + Chave() + "001", E::teCancelamento));
         EXPECT_EQ(r.InfEvento.CNPJ, "11222333000181");
         EXPECT_EQ(r.InfEvento.chCTe, Chave());
         EXPECT_EQ(r.InfEvento.nSeqEvento, 1);
@@ -170,10 +161,8 @@ TEST_F(LeituraEventoCTeTest, ProcessedEventGivesRequestSignatureAndResult) {
 
     // Into the batch: the entry with the result, the signature and the text.
     TEventoCTe lote;
-    ASSERT_TRUE(lote.LerXMLFromString(proc));
+    ASSERT_NO_FATAL_FAILURE(teste::ConferirLoteProcessado(lote, proc, 35));
     const TInfEventoCollectionItem& e = lote.Evento.Items(0);
-    EXPECT_EQ(e.XML, proc);
-    EXPECT_EQ(e.InfEvento.cOrgao(), 35);
     EXPECT_EQ(e.InfEvento.tpAmb, dfe::TFxTipoAmbiente::taHomologacao);
     EXPECT_EQ(platform::base::TDateTimeToDateTime(e.InfEvento.dhEvento),
               QDateTime(QDate(2026, 3, 10), QTime(10, 0)));

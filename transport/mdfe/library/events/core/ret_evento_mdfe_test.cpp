@@ -16,6 +16,7 @@
 #include "transport/mdfe/library/model/core/mdfe.h"
 #include "transport/testing/cte_exemplo.h"
 #include "transport/testing/evento_esquema_teste.h"
+#include "transport/testing/retorno_evento_teste.h"
 
 namespace transport::mdfe {
 namespace {
@@ -84,24 +85,13 @@ TEST_F(RespostaEventoMDFeTest, ProcessedEventValidatesAndReadsBack) {
               "110112" + Chave() + "01-procEventoMDFe.xml");
 
     // The signed request renamed "evento" is no longer the layout's document: it is not read.
-    {
-        TRetEventoMDFe r;
-        r.XmlRetorno =
-            QString(proc).replace("<eventoMDFe ", "<evento ").replace("</eventoMDFe>", "</evento>");
-        EXPECT_FALSE(r.LerXml());
-        EXPECT_TRUE(r.ErroLeitura.startsWith("Documento assinado recusado"))
-            << r.ErroLeitura.toStdString();
-        EXPECT_TRUE(r.InfEvento.Id.isEmpty());
-    }
+    teste::ConferirPedidoRenomeadoRecusado<TRetEventoMDFe>(
+        QString(proc).replace("<eventoMDFe ", "<evento ").replace("</eventoMDFe>", "</evento>"));
     for (const bool comoEvento : {false}) {
         SCOPED_TRACE(comoEvento);
-        QString texto = proc;
         TRetEventoMDFe r;
-        r.XmlRetorno = texto;
-        ASSERT_TRUE(r.LerXml());
-        EXPECT_EQ(r.versao, "3.00");
-        EXPECT_EQ(r.InfEvento.Id, "ID110112" + Chave() + "01");
-        EXPECT_EQ(r.InfEvento.tpEvento, E::teEncerramento);
+        ASSERT_NO_FATAL_FAILURE(teste::LerRetornoProcessado(
+            r, proc, "3.00", "ID110112" + Chave() + "01", E::teEncerramento));
         EXPECT_EQ(r.InfEvento.CNPJCPF, "11222333000181");
         EXPECT_EQ(r.InfEvento.versaoEvento, "3.00");
         EXPECT_EQ(r.InfEvento.tpAmb, dfe::TFxTipoAmbiente::taHomologacao);
@@ -127,10 +117,8 @@ TEST_F(RespostaEventoMDFeTest, ProcessedEventValidatesAndReadsBack) {
 
     // Into the request list: the event, its signature and the first result.
     TEventoMDFe lote;
-    ASSERT_TRUE(lote.LerXMLFromString(proc));
+    ASSERT_NO_FATAL_FAILURE(teste::ConferirLoteProcessado(lote, proc, 35));
     const TInfEventoCollectionItem& e = lote.Evento.Items(0);
-    EXPECT_EQ(e.XML, proc);
-    EXPECT_EQ(e.InfEvento.cOrgao(), 35);
     EXPECT_EQ(e.RetInfEvento.nProt, "958260000000009");
     EXPECT_FALSE(e.signature.DigestValue.isEmpty());
     // Written again, the entry gives the request it was read from.
