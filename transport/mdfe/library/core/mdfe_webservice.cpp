@@ -113,15 +113,8 @@ void TMDFeWebService::LocalizarEndereco(TLayOutMDFe layout, const QString& uf,
 
 // ---- service status ----
 
-TMDFeStatusServico::TMDFeStatusServico(TFxMDFe* owner) : TMDFeWebService(owner) {
+TMDFeStatusServico::TMDFeStatusServico(TFxMDFe* owner) : TStatusServicoTransporte(owner) {
     Clear();
-}
-
-void TMDFeStatusServico::Clear() {
-    TMDFeWebService::Clear();
-    PrepararChamada(TStatusFxMDFe::stMDFeStatusServico, TLayOutMDFe::LayMDFeStatusServico,
-                    "ped-sta", "sta");
-    LimparStatus(FPConfiguracoes);
 }
 
 void TMDFeStatusServico::DefinirServicoEAction() {
@@ -136,25 +129,6 @@ void TMDFeStatusServico::DefinirDadosMsg() {
     cons.tpAmb = ConfiguracoesMDFe().WebServices().Ambiente;
     cons.cUF = ConfiguracoesMDFe().WebServices().UFCodigo();
     FPDadosMsg = cons.GerarXML();
-}
-
-bool TMDFeStatusServico::TratarResposta() {
-    FPRetWS =
-        dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("mdfeStatusServicoMDFResult"));
-    VerificarSemResposta();
-    dfe::TRetConsStatServ ret{QStringLiteral("MDFe")};
-    LerRetornoDoServico(ret);
-    LerStatus(ret, ConfiguracoesMDFe());
-    FPMsg = MsgStatus();
-    return cStat == 107;
-}
-
-QString TMDFeStatusServico::GerarMsgLog() {
-    return MsgLogStatus();
-}
-
-QString TMDFeStatusServico::GerarMsgErro(const std::exception&) {
-    return MsgErroStatus();
 }
 
 // ---- reception ----
