@@ -354,28 +354,8 @@ void TCTeConsultaReciboBase::DefinirURL() {
 }
 
 TCTeRetRecepcao::TCTeRetRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos)
-    : TCTeConsultaReciboBase(owner, conhecimentos) {
+    : TRetRecepcaoTransporte(owner, conhecimentos) {
     Clear();
-}
-
-void TCTeRetRecepcao::Clear() {
-    TCTeWebService::Clear();
-    PStatus = TStatusFxCTe::stCTeRetRecepcao;
-    LimparProtocolos();
-    LimparResposta();
-}
-
-bool TCTeRetRecepcao::TratarResposta() {
-    LerRetorno();
-    return cStat_ == 105;
-}
-
-QString TCTeRetRecepcao::GerarPrefixoArquivo() {
-    return PrefixoDoRecibo();
-}
-
-QString TCTeRetRecepcao::GerarMsgLog() {
-    return LinhasLog(true);
 }
 
 bool TCTeRetRecepcao::Executar() {
@@ -383,23 +363,8 @@ bool TCTeRetRecepcao::Executar() {
 }
 
 TCTeRecibo::TCTeRecibo(TFxCTe* owner, TConhecimentos& conhecimentos)
-    : TCTeConsultaReciboBase(owner, conhecimentos) {
+    : TReciboTransporte(owner, conhecimentos) {
     Clear();
-}
-
-void TCTeRecibo::Clear() {
-    TCTeWebService::Clear();
-    PStatus = TStatusFxCTe::stCTeRecibo;
-    LimparResposta();
-}
-
-bool TCTeRecibo::TratarResposta() {
-    LerRetorno();
-    return cStat_ == 104;
-}
-
-QString TCTeRecibo::GerarMsgLog() {
-    return LinhasLog(false);
 }
 
 }  // namespace transport::cte

@@ -233,31 +233,14 @@ void TMDFeConsultaReciboBase::DefinirURL() {
 }
 
 TMDFeRetRecepcao::TMDFeRetRecepcao(TFxMDFe* owner, TManifestos& manifestos)
-    : TMDFeConsultaReciboBase(owner, manifestos) {
+    : TRetRecepcaoTransporte(owner, manifestos) {
     Clear();
 }
 
 void TMDFeRetRecepcao::Clear() {
-    TMDFeWebService::Clear();
-    PStatus = TStatusFxMDFe::stMDFeRetRecepcao;
+    TRetRecepcaoTransporte::Clear();
     Protocolo.clear();
     ChaveMDFe.clear();
-    LimparProtocolos();
-    LimparResposta();
-}
-
-bool TMDFeRetRecepcao::TratarResposta() {
-    LerRetorno();
-    // 105: still in process, asked again.
-    return cStat_ == 105;
-}
-
-QString TMDFeRetRecepcao::GerarPrefixoArquivo() {
-    return PrefixoDoRecibo();
-}
-
-QString TMDFeRetRecepcao::GerarMsgLog() {
-    return LinhasLog(true);
 }
 
 bool TMDFeRetRecepcao::Executar() {
@@ -265,23 +248,8 @@ bool TMDFeRetRecepcao::Executar() {
 }
 
 TMDFeRecibo::TMDFeRecibo(TFxMDFe* owner, TManifestos& manifestos)
-    : TMDFeConsultaReciboBase(owner, manifestos) {
+    : TReciboTransporte(owner, manifestos) {
     Clear();
-}
-
-void TMDFeRecibo::Clear() {
-    TMDFeWebService::Clear();
-    PStatus = TStatusFxMDFe::stMDFeRecibo;
-    LimparResposta();
-}
-
-bool TMDFeRecibo::TratarResposta() {
-    LerRetorno();
-    return cStat_ == 104;
-}
-
-QString TMDFeRecibo::GerarMsgLog() {
-    return LinhasLog(false);
 }
 
 }  // namespace transport::mdfe

@@ -98,6 +98,7 @@ struct TFamiliaReciboMDFe {
     static constexpr const char* kResultado = "mdfeRetRecepcaoResult";
     static constexpr const char* kProtocolo = "protMDFe";
     static constexpr TStatusFxMDFe kRetRecepcao = TStatusFxMDFe::stMDFeRetRecepcao;
+    static constexpr TStatusFxMDFe kRecibo = TStatusFxMDFe::stMDFeRecibo;
     static constexpr TStatusFxMDFe kOcioso = TStatusFxMDFe::stMDFeIdle;
     static constexpr TLayOutMDFe kLayoutRecibo = TLayOutMDFe::LayMDFeRetRecepcao;
     static constexpr const char* kNaoConfirmados = "Manifesto(s) não confirmado(s):";
@@ -165,33 +166,25 @@ protected:
 
 // Polls a batch receipt: 104 (processed) ends the polling with the protocols given to their
 // manifests, 105 (in process) polls again within Tentativas.
-class TMDFeRetRecepcao : public TMDFeConsultaReciboBase {
+class TMDFeRetRecepcao
+    : public webservice::TRetRecepcaoTransporte<TMDFeConsultaReciboBase, TFamiliaReciboMDFe> {
 public:
     TMDFeRetRecepcao(TFxMDFe* owner, TManifestos& manifestos);
     QString ClassName() const override { return QStringLiteral("TMDFeRetRecepcao"); }
+    // Also empties Protocolo and ChaveMDFe.
     void Clear() override;
     bool Executar();
 
     QString Protocolo;
     QString ChaveMDFe;
-
-protected:
-    bool TratarResposta() override;
-    void FinalizarServico() override {}
-    QString GerarMsgLog() override;
-    QString GerarPrefixoArquivo() override;
 };
 
 // One query of a receipt (true for 104).
-class TMDFeRecibo : public TMDFeConsultaReciboBase {
+class TMDFeRecibo
+    : public webservice::TReciboTransporte<TMDFeConsultaReciboBase, TFamiliaReciboMDFe> {
 public:
     TMDFeRecibo(TFxMDFe* owner, TManifestos& manifestos);
     QString ClassName() const override { return QStringLiteral("TMDFeRecibo"); }
-    void Clear() override;
-
-protected:
-    bool TratarResposta() override;
-    QString GerarMsgLog() override;
 };
 
 // The protocol of an answer given to its manifest (the first of its key): its data in procMDFe
