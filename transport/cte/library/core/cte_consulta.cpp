@@ -57,14 +57,6 @@ void TCTeConsulta::DefinirURL() {
     LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), s.versao);
 }
 
-void TCTeConsulta::DefinirDadosMsg() {
-    TConsSitCTe cons;
-    cons.tpAmb = tpAmb_;
-    cons.chCTe = chave_;
-    cons.Versao = FPVersaoServico;
-    FPDadosMsg = cons.GerarXML();
-}
-
 bool TCTeConsulta::TratarResposta() {
     FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("cteConsultaCTResult"));
     VerificarSemResposta();
@@ -194,10 +186,6 @@ void TCTeConsulta::GravarEventosDaConsulta() {
         if (arquivos.SalvarEvento && !xml.isEmpty() && !nome.isEmpty())
             componente_->Gravar(nome + QStringLiteral("-procEventoCTe.xml"), xml, pasta);
     }
-}
-
-QString TCTeConsulta::GerarMsgLog() {
-    return LinhasLogSituacao();
 }
 
 }  // namespace transport::cte

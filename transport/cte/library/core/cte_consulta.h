@@ -20,7 +20,9 @@ class TConhecimentos;
 // The CT-e's names for the situation queries of the transport families.
 struct TFamiliaConsultaCTe {
     using Excecao = EFxCTeException;
+    using Pedido = TConsSitCTe;
     static constexpr const char* kSigla = "CTe";
+    static constexpr QString TConsSitCTe::*kChavePedido = &TConsSitCTe::chCTe;
     // The cancellation stands for the CT-e's situation.
     static bool EventoDeSituacao(dfe::TFxTipoEvento t) {
         return t == dfe::TFxTipoEvento::teCancelamento;
@@ -47,9 +49,7 @@ public:
 protected:
     void DefinirServicoEAction() override;
     void DefinirURL() override;
-    void DefinirDadosMsg() override;
     bool TratarResposta() override;
-    QString GerarMsgLog() override;
     // Every event of the answer saved under its identifier in its event folder (with
     // Arquivos.SalvarEvento).
     void GravarEventosDaConsulta();

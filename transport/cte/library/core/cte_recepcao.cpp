@@ -181,42 +181,58 @@ void TCTeRecepcao::DefinirServicoEAction() {
     FPSoapAction = FPServico + acao;
 }
 
+namespace {
+
+// The models sent one document at a time whatever the version: the element sent, the refusal
+// of more than one and whether only layout 4.00 compresses the message.
+struct TEnvioUnicoCTe {
+    TModeloCTe modelo;
+    const char* elemento;
+    const char* limite;
+    bool compactarSoEm400;
+};
+
+constexpr TEnvioUnicoCTe kEnviosUnicosCTe[] = {
+    {TModeloCTe::moCTeOS, "CTeOS",
+     "ERRO: Conjunto de CT-e OS transmitidos (máximo de 1 CT-e OS) excedido. Quantidade atual: ",
+     true},
+    {TModeloCTe::moCTeSimp, "CTeSimp",
+     "ERRO: Conjunto de CT-e Simplificado transmitidos (máximo de 1 CT-e Simplificado) "
+     "excedido. Quantidade atual: ",
+     true},
+    {TModeloCTe::moGTVe, "GTVe",
+     "ERRO: Conjunto de GTV-e transmitidos (máximo de 1 GTV-e) excedido. Quantidade atual: ",
+     false},
+};
+
+const TEnvioUnicoCTe* EnvioUnicoCTe(TModeloCTe modelo) {
+    for (const TEnvioUnicoCTe& e : kEnviosUnicosCTe)
+        if (e.modelo == modelo)
+            return &e;
+    return nullptr;
+}
+
+}  // namespace
+
 void TCTeRecepcao::DefinirDadosMsg() {
     TConfiguracoesCTe& c = ConfiguracoesCTe();
     const bool v4 = VersaoCTe400(c);
     const int n = lista_.Count();
     QString elemento, limite;
     bool compactar = true;
-    switch (c.Geral().ModeloDF()) {
-        case TModeloCTe::moCTeOS:
-            elemento = QStringLiteral("CTeOS");
+    const TEnvioUnicoCTe* unico = EnvioUnicoCTe(c.Geral().ModeloDF());
+    if (unico) {
+        elemento = QString::fromLatin1(unico->elemento);
+        limite = QString::fromUtf8(unico->limite);
+        compactar = !unico->compactarSoEm400 || v4;
+    } else {
+        elemento = QStringLiteral("CTe");
+        if (Sincrono)
             limite = QStringLiteral(
-                "ERRO: Conjunto de CT-e OS transmitidos (máximo de 1 CT-e OS) "
+                "ERRO: Conjunto de CT-e transmitidos (máximo de 1 CT-e) "
                 "excedido. Quantidade atual: ");
-            compactar = v4;
-            break;
-        case TModeloCTe::moCTeSimp:
-            elemento = QStringLiteral("CTeSimp");
-            limite = QStringLiteral(
-                "ERRO: Conjunto de CT-e Simplificado transmitidos (máximo de 1 CT-e "
-                "Simplificado) excedido. Quantidade atual: ");
-            compactar = v4;
-            break;
-        case TModeloCTe::moGTVe:
-            elemento = QStringLiteral("GTVe");
-            limite = QStringLiteral(
-                "ERRO: Conjunto de GTV-e transmitidos (máximo de 1 GTV-e) "
-                "excedido. Quantidade atual: ");
-            break;
-        default:
-            elemento = QStringLiteral("CTe");
-            if (Sincrono)
-                limite = QStringLiteral(
-                    "ERRO: Conjunto de CT-e transmitidos (máximo de 1 CT-e) "
-                    "excedido. Quantidade atual: ");
-            else
-                compactar = false;
-            break;
+        else
+            compactar = false;
     }
 
     QString msg;
@@ -354,28 +370,8 @@ void TCTeConsultaReciboBase::DefinirURL() {
 }
 
 TCTeRetRecepcao::TCTeRetRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos)
-    : TCTeConsultaReciboBase(owner, conhecimentos) {
+    : TRetRecepcaoTransporte(owner, conhecimentos) {
     Clear();
-}
-
-void TCTeRetRecepcao::Clear() {
-    TCTeWebService::Clear();
-    PStatus = TStatusFxCTe::stCTeRetRecepcao;
-    LimparProtocolos();
-    LimparResposta();
-}
-
-bool TCTeRetRecepcao::TratarResposta() {
-    LerRetorno();
-    return cStat_ == 105;
-}
-
-QString TCTeRetRecepcao::GerarPrefixoArquivo() {
-    return PrefixoDoRecibo();
-}
-
-QString TCTeRetRecepcao::GerarMsgLog() {
-    return LinhasLog(true);
 }
 
 bool TCTeRetRecepcao::Executar() {
@@ -383,23 +379,8 @@ bool TCTeRetRecepcao::Executar() {
 }
 
 TCTeRecibo::TCTeRecibo(TFxCTe* owner, TConhecimentos& conhecimentos)
-    : TCTeConsultaReciboBase(owner, conhecimentos) {
+    : TReciboTransporte(owner, conhecimentos) {
     Clear();
-}
-
-void TCTeRecibo::Clear() {
-    TCTeWebService::Clear();
-    PStatus = TStatusFxCTe::stCTeRecibo;
-    LimparResposta();
-}
-
-bool TCTeRecibo::TratarResposta() {
-    LerRetorno();
-    return cStat_ == 104;
-}
-
-QString TCTeRecibo::GerarMsgLog() {
-    return LinhasLog(false);
 }
 
 }  // namespace transport::cte

@@ -32,6 +32,7 @@ struct TFamiliaReciboCTe {
     static constexpr const char* kResultado = "cteRetRecepcaoResult";
     static constexpr const char* kProtocolo = "protCTe";
     static constexpr TStatusFxCTe kRetRecepcao = TStatusFxCTe::stCTeRetRecepcao;
+    static constexpr TStatusFxCTe kRecibo = TStatusFxCTe::stCTeRecibo;
     static constexpr TStatusFxCTe kOcioso = TStatusFxCTe::stCTeIdle;
     static constexpr TLayOutCTe kLayoutRecibo = TLayOutCTe::LayCTeRetRecepcao;
     static constexpr const char* kNaoConfirmados = "Conhecimento(s) não confirmados:";
@@ -99,37 +100,24 @@ protected:
 
 // Polls an accepted batch while it is in process (105), at most Tentativas + 1 queries with
 // the component's waits between them, and gives each protocol to its document.
-class TCTeRetRecepcao : public TCTeConsultaReciboBase {
+class TCTeRetRecepcao
+    : public webservice::TRetRecepcaoTransporte<TCTeConsultaReciboBase, TFamiliaReciboCTe> {
 public:
     TCTeRetRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos);
     QString ClassName() const override { return QStringLiteral("TCTeRetRecepcao"); }
-    // Also takes the previous answer's protocols back out of the matching documents.
-    void Clear() override;
     // True when the batch is processed (104) and at least one document is confirmed.
     bool Executar();
 
     QString Protocolo;
     QString ChaveCTe;
-
-protected:
-    bool TratarResposta() override;
-    // The status stays while the poll goes on; Executar sets it back.
-    void FinalizarServico() override {}
-    QString GerarMsgLog() override;
-    QString GerarPrefixoArquivo() override;
 };
 
 // One query of a receipt (true for 104); the documents are left as they are and the caller
 // reads the protocols from CTeRetorno.
-class TCTeRecibo : public TCTeConsultaReciboBase {
+class TCTeRecibo : public webservice::TReciboTransporte<TCTeConsultaReciboBase, TFamiliaReciboCTe> {
 public:
     TCTeRecibo(TFxCTe* owner, TConhecimentos& conhecimentos);
     QString ClassName() const override { return QStringLiteral("TCTeRecibo"); }
-    void Clear() override;
-
-protected:
-    bool TratarResposta() override;
-    QString GerarMsgLog() override;
 };
 
 }  // namespace transport::cte

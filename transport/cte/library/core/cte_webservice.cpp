@@ -20,15 +20,8 @@ double TFamiliaWebServiceCTe::VersaoConfigurada(const TConfiguracoesCTe& c) {
 
 // ---- service status ----
 
-TCTeStatusServico::TCTeStatusServico(TFxCTe* owner) : TCTeWebService(owner) {
+TCTeStatusServico::TCTeStatusServico(TFxCTe* owner) : TStatusServicoTransporte(owner) {
     Clear();
-}
-
-void TCTeStatusServico::Clear() {
-    TCTeWebService::Clear();
-    PrepararChamada(TStatusFxCTe::stCTeStatusServico, TLayOutCTe::LayCTeStatusServico, "ped-sta",
-                    "sta");
-    LimparStatus(FPConfiguracoes);
 }
 
 void TCTeStatusServico::DefinirServicoEAction() {
@@ -52,25 +45,6 @@ void TCTeStatusServico::DefinirDadosMsg() {
     cons.tpAmb = ConfiguracoesCTe().WebServices().Ambiente;
     cons.cUF = ConfiguracoesCTe().WebServices().UFCodigo();
     FPDadosMsg = cons.GerarXML();
-}
-
-bool TCTeStatusServico::TratarResposta() {
-    FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("cteStatusServicoCTResult"));
-    FPRetWS.replace(QStringLiteral("retConsStatServCte"), QStringLiteral("retConsStatServCTe"));
-    VerificarSemResposta();
-    dfe::TRetConsStatServ ret{QStringLiteral("CTe")};
-    LerRetornoDoServico(ret);
-    LerStatus(ret, ConfiguracoesCTe());
-    FPMsg = MsgStatus();
-    return cStat == 107 || cStat == 113;
-}
-
-QString TCTeStatusServico::GerarMsgLog() {
-    return MsgLogStatus();
-}
-
-QString TCTeStatusServico::GerarMsgErro(const std::exception&) {
-    return MsgErroStatus();
 }
 
 QString DataHoraCTe(const QDateTime& d) {

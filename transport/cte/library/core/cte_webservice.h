@@ -7,6 +7,7 @@
 #include "dfe/webservice/core/status_servico.h"
 #include "transport/cte/library/conversions/core/conversao_cte.h"
 #include "transport/cte/library/conversions/core/servicos_cte.h"
+#include "transport/shared/webservice/core/status_servico_transporte.h"
 #include "transport/shared/webservice/core/webservice_transporte.h"
 
 // What every CT-e web-service request shares, on the fiscal core's request template: the
@@ -48,19 +49,30 @@ protected:
     TConfiguracoesCTe& ConfiguracoesCTe() const { return ConfiguracoesFamilia(); }
 };
 
-class TCTeStatusServico : public TCTeWebService, public dfe::TRespostaStatusServico {
+// The CT-e's names for the service-status request.
+struct TFamiliaStatusCTe {
+    static constexpr TStatusFxCTe kStatus = TStatusFxCTe::stCTeStatusServico;
+    static constexpr TLayOutCTe kLayout = TLayOutCTe::LayCTeStatusServico;
+    static constexpr const char* kSigla = "CTe";
+    static constexpr const char* kResultado = "cteStatusServicoCTResult";
+    // Older authorities answer retConsStatServCte.
+    static void AjustarResposta(QString& texto) {
+        texto.replace(QStringLiteral("retConsStatServCte"), QStringLiteral("retConsStatServCTe"));
+    }
+    // 107 or 113 stand for a service in operation.
+    static bool EmOperacao(int cStat) { return cStat == 107 || cStat == 113; }
+};
+
+class TCTeStatusServico
+    : public webservice::TStatusServicoTransporte<TCTeWebService, TFamiliaStatusCTe> {
 public:
     explicit TCTeStatusServico(TFxCTe* owner);
     QString ClassName() const override { return QStringLiteral("TCTeStatusServico"); }
-    void Clear() override;
 
 protected:
     void DefinirServicoEAction() override;
     void DefinirURL() override;
     void DefinirDadosMsg() override;
-    bool TratarResposta() override;
-    QString GerarMsgLog() override;
-    QString GerarMsgErro(const std::exception& e) override;
 };
 
 // A caller's own message sent unchanged (not signed, not validated) to its own address with its

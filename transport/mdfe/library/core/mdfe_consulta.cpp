@@ -60,14 +60,6 @@ void TMDFeConsulta::DefinirURL() {
                       VersaoMDFeToDbl(ConfiguracoesMDFe().Geral().VersaoDF));
 }
 
-void TMDFeConsulta::DefinirDadosMsg() {
-    TConsSitMDFe cons;
-    cons.tpAmb = tpAmb_;
-    cons.chMDFe = chave_;
-    cons.Versao = FPVersaoServico;
-    FPDadosMsg = cons.GerarXML();
-}
-
 bool TMDFeConsulta::TratarResposta() {
     FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("mdfeConsultaMDFResult"));
     VerificarSemResposta();
@@ -183,10 +175,6 @@ void TMDFeConsulta::GravarEventos(QString texto) {
         if (texto.startsWith(QStringLiteral("<procInfraSA")))
             break;
     }
-}
-
-QString TMDFeConsulta::GerarMsgLog() {
-    return LinhasLogSituacao();
 }
 
 // ---- manifests still open ----

@@ -22,7 +22,9 @@ namespace transport::mdfe {
 // The MDF-e's names for the situation queries of the transport families.
 struct TFamiliaConsultaMDFe {
     using Excecao = EFxMDFeException;
+    using Pedido = TConsSitMDFe;
     static constexpr const char* kSigla = "MDFe";
+    static constexpr QString TConsSitMDFe::*kChavePedido = &TConsSitMDFe::chMDFe;
     // A cancellation or a closing stands for the manifest's situation.
     static bool EventoDeSituacao(dfe::TFxTipoEvento t) {
         return t == dfe::TFxTipoEvento::teCancelamento || t == dfe::TFxTipoEvento::teEncerramento;
@@ -51,9 +53,7 @@ public:
 protected:
     void DefinirServicoEAction() override;
     void DefinirURL() override;
-    void DefinirDadosMsg() override;
     bool TratarResposta() override;
-    QString GerarMsgLog() override;
 
 private:
     void AtualizarManifesto(TManifesto& m, const TRetConsSitMDFe& ret);

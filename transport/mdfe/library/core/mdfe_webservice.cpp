@@ -113,15 +113,8 @@ void TMDFeWebService::LocalizarEndereco(TLayOutMDFe layout, const QString& uf,
 
 // ---- service status ----
 
-TMDFeStatusServico::TMDFeStatusServico(TFxMDFe* owner) : TMDFeWebService(owner) {
+TMDFeStatusServico::TMDFeStatusServico(TFxMDFe* owner) : TStatusServicoTransporte(owner) {
     Clear();
-}
-
-void TMDFeStatusServico::Clear() {
-    TMDFeWebService::Clear();
-    PrepararChamada(TStatusFxMDFe::stMDFeStatusServico, TLayOutMDFe::LayMDFeStatusServico,
-                    "ped-sta", "sta");
-    LimparStatus(FPConfiguracoes);
 }
 
 void TMDFeStatusServico::DefinirServicoEAction() {
@@ -136,25 +129,6 @@ void TMDFeStatusServico::DefinirDadosMsg() {
     cons.tpAmb = ConfiguracoesMDFe().WebServices().Ambiente;
     cons.cUF = ConfiguracoesMDFe().WebServices().UFCodigo();
     FPDadosMsg = cons.GerarXML();
-}
-
-bool TMDFeStatusServico::TratarResposta() {
-    FPRetWS =
-        dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("mdfeStatusServicoMDFResult"));
-    VerificarSemResposta();
-    dfe::TRetConsStatServ ret{QStringLiteral("MDFe")};
-    LerRetornoDoServico(ret);
-    LerStatus(ret, ConfiguracoesMDFe());
-    FPMsg = MsgStatus();
-    return cStat == 107;
-}
-
-QString TMDFeStatusServico::GerarMsgLog() {
-    return MsgLogStatus();
-}
-
-QString TMDFeStatusServico::GerarMsgErro(const std::exception&) {
-    return MsgErroStatus();
 }
 
 // ---- reception ----
@@ -259,31 +233,14 @@ void TMDFeConsultaReciboBase::DefinirURL() {
 }
 
 TMDFeRetRecepcao::TMDFeRetRecepcao(TFxMDFe* owner, TManifestos& manifestos)
-    : TMDFeConsultaReciboBase(owner, manifestos) {
+    : TRetRecepcaoTransporte(owner, manifestos) {
     Clear();
 }
 
 void TMDFeRetRecepcao::Clear() {
-    TMDFeWebService::Clear();
-    PStatus = TStatusFxMDFe::stMDFeRetRecepcao;
+    TRetRecepcaoTransporte::Clear();
     Protocolo.clear();
     ChaveMDFe.clear();
-    LimparProtocolos();
-    LimparResposta();
-}
-
-bool TMDFeRetRecepcao::TratarResposta() {
-    LerRetorno();
-    // 105: still in process, asked again.
-    return cStat_ == 105;
-}
-
-QString TMDFeRetRecepcao::GerarPrefixoArquivo() {
-    return PrefixoDoRecibo();
-}
-
-QString TMDFeRetRecepcao::GerarMsgLog() {
-    return LinhasLog(true);
 }
 
 bool TMDFeRetRecepcao::Executar() {
@@ -291,23 +248,8 @@ bool TMDFeRetRecepcao::Executar() {
 }
 
 TMDFeRecibo::TMDFeRecibo(TFxMDFe* owner, TManifestos& manifestos)
-    : TMDFeConsultaReciboBase(owner, manifestos) {
+    : TReciboTransporte(owner, manifestos) {
     Clear();
-}
-
-void TMDFeRecibo::Clear() {
-    TMDFeWebService::Clear();
-    PStatus = TStatusFxMDFe::stMDFeRecibo;
-    LimparResposta();
-}
-
-bool TMDFeRecibo::TratarResposta() {
-    LerRetorno();
-    return cStat_ == 104;
-}
-
-QString TMDFeRecibo::GerarMsgLog() {
-    return LinhasLog(false);
 }
 
 }  // namespace transport::mdfe

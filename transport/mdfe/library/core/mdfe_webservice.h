@@ -13,6 +13,7 @@
 #include "transport/mdfe/library/events/core/cons_sit_mdfe.h"
 #include "transport/shared/webservice/core/consulta_recibo_transporte.h"
 #include "transport/shared/webservice/core/recepcao_transporte.h"
+#include "transport/shared/webservice/core/status_servico_transporte.h"
 #include "transport/shared/webservice/core/webservice_transporte.h"
 
 // The MDF-e web-service requests on the fiscal core's request template: what every one shares
@@ -54,19 +55,26 @@ protected:
                            double versao);
 };
 
-class TMDFeStatusServico : public TMDFeWebService, public dfe::TRespostaStatusServico {
+// The MDF-e's names for the service-status request.
+struct TFamiliaStatusMDFe {
+    static constexpr TStatusFxMDFe kStatus = TStatusFxMDFe::stMDFeStatusServico;
+    static constexpr TLayOutMDFe kLayout = TLayOutMDFe::LayMDFeStatusServico;
+    static constexpr const char* kSigla = "MDFe";
+    static constexpr const char* kResultado = "mdfeStatusServicoMDFResult";
+    static void AjustarResposta(QString&) {}
+    // True only for 107 (service in operation).
+    static bool EmOperacao(int cStat) { return cStat == 107; }
+};
+
+class TMDFeStatusServico
+    : public webservice::TStatusServicoTransporte<TMDFeWebService, TFamiliaStatusMDFe> {
 public:
     explicit TMDFeStatusServico(TFxMDFe* owner);
     QString ClassName() const override { return QStringLiteral("TMDFeStatusServico"); }
-    void Clear() override;
 
 protected:
     void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
-    // True only for 107 (service in operation).
-    bool TratarResposta() override;
-    QString GerarMsgLog() override;
-    QString GerarMsgErro(const std::exception& e) override;
 };
 
 // A caller's own message sent unchanged (not signed, not validated) to its own address with
@@ -90,6 +98,7 @@ struct TFamiliaReciboMDFe {
     static constexpr const char* kResultado = "mdfeRetRecepcaoResult";
     static constexpr const char* kProtocolo = "protMDFe";
     static constexpr TStatusFxMDFe kRetRecepcao = TStatusFxMDFe::stMDFeRetRecepcao;
+    static constexpr TStatusFxMDFe kRecibo = TStatusFxMDFe::stMDFeRecibo;
     static constexpr TStatusFxMDFe kOcioso = TStatusFxMDFe::stMDFeIdle;
     static constexpr TLayOutMDFe kLayoutRecibo = TLayOutMDFe::LayMDFeRetRecepcao;
     static constexpr const char* kNaoConfirmados = "Manifesto(s) não confirmado(s):";
@@ -157,33 +166,25 @@ protected:
 
 // Polls a batch receipt: 104 (processed) ends the polling with the protocols given to their
 // manifests, 105 (in process) polls again within Tentativas.
-class TMDFeRetRecepcao : public TMDFeConsultaReciboBase {
+class TMDFeRetRecepcao
+    : public webservice::TRetRecepcaoTransporte<TMDFeConsultaReciboBase, TFamiliaReciboMDFe> {
 public:
     TMDFeRetRecepcao(TFxMDFe* owner, TManifestos& manifestos);
     QString ClassName() const override { return QStringLiteral("TMDFeRetRecepcao"); }
+    // Also empties Protocolo and ChaveMDFe.
     void Clear() override;
     bool Executar();
 
     QString Protocolo;
     QString ChaveMDFe;
-
-protected:
-    bool TratarResposta() override;
-    void FinalizarServico() override {}
-    QString GerarMsgLog() override;
-    QString GerarPrefixoArquivo() override;
 };
 
 // One query of a receipt (true for 104).
-class TMDFeRecibo : public TMDFeConsultaReciboBase {
+class TMDFeRecibo
+    : public webservice::TReciboTransporte<TMDFeConsultaReciboBase, TFamiliaReciboMDFe> {
 public:
     TMDFeRecibo(TFxMDFe* owner, TManifestos& manifestos);
     QString ClassName() const override { return QStringLiteral("TMDFeRecibo"); }
-    void Clear() override;
-
-protected:
-    bool TratarResposta() override;
-    QString GerarMsgLog() override;
 };
 
 // The protocol of an answer given to its manifest (the first of its key): its data in procMDFe

@@ -16,6 +16,7 @@
 //   kServico, kAcao, kResultado                the service, its action and its answer element
 //   kProtocolo                                 the protocol element ("protCTe")
 //   kRetRecepcao                               the component's status while polling
+//   kRecibo                                    the status of the single receipt query
 //   kLayoutRecibo                              the receipt layout
 //   kNaoConfirmados, kAcrescentarNaoConfirmados the heading of the documents left unconfirmed,
 //                                              and whether it follows the first protocol's text
@@ -61,6 +62,52 @@ protected:
 
 private:
     bool AplicarProtocolos(QString& chave, QString& protocolo);
+};
+
+// The poll of a batch on a family's receipt query (Consulta): the query is made again while the
+// batch is in process (105). The family's class keeps its constructor (which calls Clear), the
+// key and protocol it gives back, and Executar.
+template <class Consulta, class F>
+class TRetRecepcaoTransporte : public Consulta {
+public:
+    using Consulta::Consulta;
+    // Also takes the previous answer's protocols back out of the matching documents.
+    void Clear() override {
+        Consulta::Clear();
+        this->PStatus = F::kRetRecepcao;
+        this->LimparProtocolos();
+        this->LimparResposta();
+    }
+
+protected:
+    bool TratarResposta() override {
+        this->LerRetorno();
+        return this->cStat_ == 105;
+    }
+    // The status stays while the poll goes on; Executar sets it back.
+    void FinalizarServico() override {}
+    QString GerarMsgLog() override { return this->LinhasLog(true); }
+    QString GerarPrefixoArquivo() override { return this->PrefixoDoRecibo(); }
+};
+
+// One query of a receipt on a family's receipt query (Consulta): true for 104 (processed); the
+// documents are left as they are.
+template <class Consulta, class F>
+class TReciboTransporte : public Consulta {
+public:
+    using Consulta::Consulta;
+    void Clear() override {
+        Consulta::Clear();
+        this->PStatus = F::kRecibo;
+        this->LimparResposta();
+    }
+
+protected:
+    bool TratarResposta() override {
+        this->LerRetorno();
+        return this->cStat_ == 104;
+    }
+    QString GerarMsgLog() override { return this->LinhasLog(false); }
 };
 
 }  // namespace transport::webservice

@@ -17,6 +17,7 @@
 //   Excecao                        the family's exception
 //   kSigla                         the document's name in the elements ("CTe")
 //   EventoDeSituacao(tipo)         whether an event of that kind stands for the situation
+//   Pedido, kChavePedido           the request (consSitX) and its member taking the key
 // The members are defined in consulta_situacao_transporte_impl.h, instantiated by the family.
 
 namespace transport::webservice {
@@ -38,6 +39,10 @@ protected:
     void DefinirChave(const QString& valor);
     QString GerarUFSoap() override;
     QString GerarPrefixoArquivo() override;
+    // The request of the key in the answer's environment and the service's version.
+    void DefinirDadosMsg() override;
+    // The answer's identification, the key, the receipt time, the protocol and its digest.
+    QString GerarMsgLog() override;
     // The answer's identification and status; its reason becomes the message.
     template <class Ret>
     void LerIdentificacao(const Ret& ret);
@@ -55,7 +60,6 @@ protected:
     // "<XDFe><procX versao=...>processed document</procX><procEventoX versao=...>the answer's
     // events up to its end</procEventoX></XDFe>" when the answer has events, else empty.
     QString DocumentoComEventos(const QString& processado) const;
-    QString LinhasLogSituacao() const;
 
     QString chave_;
     QString protocolo_;

@@ -90,7 +90,16 @@ QString TConsultaSituacaoTransporte<Base, F>::DocumentoComEventos(const QString&
 }
 
 template <class Base, class F>
-QString TConsultaSituacaoTransporte<Base, F>::LinhasLogSituacao() const {
+void TConsultaSituacaoTransporte<Base, F>::DefinirDadosMsg() {
+    typename F::Pedido cons;
+    cons.tpAmb = tpAmb_;
+    cons.*F::kChavePedido = chave_;
+    cons.Versao = this->FPVersaoServico;
+    this->FPDadosMsg = cons.GerarXML();
+}
+
+template <class Base, class F>
+QString TConsultaSituacaoTransporte<Base, F>::GerarMsgLog() {
     const QString crlf = QStringLiteral("\r\n");
     return QStringLiteral("Versão Layout: %1 ").arg(versao_) + crlf +
            QStringLiteral("Identificador: %1 ").arg(chave_) + crlf +
