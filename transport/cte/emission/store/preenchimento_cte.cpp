@@ -176,9 +176,10 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
     TCadastro cadastro(Conexao);
     const int modeloCadastro = Int(h, "ID_MODELO");
     if (Int(h, "ID_MODAL") != 0)
-        throw EErro(QStringLiteral("Modal do CT-e não suportado na emissão: %1. Somente o modal 0 "
-                                   "- Rodoviário pode ser emitido.")
-                        .arg(Int(h, "ID_MODAL")));
+        throw ERecusa(
+            QStringLiteral("Modal do CT-e não suportado na emissão: %1. Somente o modal 0 "
+                           "- Rodoviário pode ser emitido.")
+                .arg(Int(h, "ID_MODAL")));
 
     // 1. Identification.
     cte::TIde& ide = CTe.ide();
