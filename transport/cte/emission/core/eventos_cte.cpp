@@ -1,8 +1,11 @@
 #include "transport/cte/emission/core/eventos_cte.h"
 
+#include "platform/base/recusa.h"
+
 namespace transport {
 
 using platform::base::EErro;
+using platform::base::ERecusa;
 
 void ValidarSolicitacaoCancelamentoCTe(const TSolicitacaoCancelamentoCTe& s) {
     if (s.Justificativa.trimmed().isEmpty())
@@ -50,9 +53,9 @@ QString TCampoCartaCorrecaoCTe::DescricaoCompleta() const {
 
 void TCorrecoesCTe::Adicionar(const TCampoCartaCorrecaoCTe* Campo, const QString& Conteudo) {
     if (!Campo)
-        throw EErro(QStringLiteral("Informe o campo que deve ser corrigido."));
+        throw ERecusa(QStringLiteral("Informe o campo que deve ser corrigido."));
     if (Conteudo.trimmed().isEmpty())
-        throw EErro(QStringLiteral("Informe o conteúdo da correção."));
+        throw ERecusa(QStringLiteral("Informe o conteúdo da correção."));
     TItemEventoCTe item;
     item.Coluna = Campo->Coluna;
     item.Grupo = Campo->Grupo.left(20);

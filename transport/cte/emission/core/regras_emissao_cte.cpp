@@ -1,6 +1,7 @@
 #include "transport/cte/emission/core/regras_emissao_cte.h"
 
 #include "platform/base/erro.h"
+#include "platform/base/recusa.h"
 
 #include <QRegularExpression>
 #include <QTime>
@@ -9,6 +10,7 @@ namespace transport {
 
 using platform::base::Currency;
 using platform::base::EErro;
+using platform::base::ERecusa;
 
 cte::TModeloCTe ModeloCTeDoCadastro(int Codigo) {
     switch (Codigo) {
@@ -37,9 +39,9 @@ platform::base::TDateTime HoraEntregaCTe(const QString& Texto, const QString& Co
         QStringLiteral("^([01][0-9]|2[0-3]):([0-5][0-9])(?::([0-5][0-9]))?$"));
     const QRegularExpressionMatch m = formato.match(Texto.trimmed());
     if (!m.hasMatch())
-        throw EErro(QStringLiteral("Horário de entrega inválido em %1: \"%2\". Informe hh:mm ou "
-                                   "hh:mm:ss.")
-                        .arg(Coluna, Texto));
+        throw ERecusa(QStringLiteral("Horário de entrega inválido em %1: \"%2\". Informe hh:mm ou "
+                                     "hh:mm:ss.")
+                          .arg(Coluna, Texto));
     const QTime hora(m.captured(1).toInt(), m.captured(2).toInt(),
                      m.captured(3).isEmpty() ? 0 : m.captured(3).toInt());
     return hora.msecsSinceStartOfDay() / 86400000.0;

@@ -11,6 +11,7 @@
 #include "framework/startup/core/app_log.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/base/date_time.h"
+#include "platform/base/recusa.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
 
@@ -21,6 +22,7 @@
 namespace transport {
 
 using platform::base::EErro;
+using platform::base::ERecusa;
 
 namespace {
 
@@ -47,7 +49,7 @@ void ValidarDebitosFederaisCTe(int Numero, int Serie) {
     q.Close();
     if (emissao.isValid() && emissao.date().year() == 2026 && !classificacao.isEmpty() &&
         debitos == 0)
-        throw EErro(
+        throw ERecusa(
             QStringLiteral("Informe os debitos proprios de PIS e Cofins no CT-e e grave "
                            "novamente antes de emitir."));
 }
@@ -77,7 +79,7 @@ std::optional<TDocumentoAssinadoCTe> TdCTe::PrepararEnvio(int aCte, int aSerie,
     cte::TConhecimentos& lista = FxCTe_->Conhecimentos();
     cte::Conhecimento& doc = lista.Items(0);
     if (TemDevolucao(doc.CTe()))
-        throw EErro(
+        throw ERecusa(
             QStringLiteral("A regra RTC possui devolução tributária, que não é permitida "
                            "em CT-e ou CT-e OS. Corrija a regra e grave novamente o "
                            "documento."));
@@ -285,14 +287,14 @@ void TdCTe::ImportarArquivoAutorizado(int Numero, int Serie, cte::TModeloCTe Mod
     if (!info.isFile())
         throw EErro(QStringLiteral("Arquivo não encontrado: %1").arg(Caminho));
     if (info.size() > kTamanhoMaximoArquivo)
-        throw EErro(QStringLiteral("O arquivo XML excede o tamanho máximo de 10 MB."));
+        throw ERecusa(QStringLiteral("O arquivo XML excede o tamanho máximo de 10 MB."));
     QFile arquivo(Caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw EErro(QStringLiteral("Não foi possível ler o arquivo %1.").arg(Caminho));
     const QByteArray bytes = arquivo.read(kTamanhoMaximoArquivo + 1);
     arquivo.close();
     if (bytes.size() > kTamanhoMaximoArquivo)
-        throw EErro(QStringLiteral("O arquivo XML excede o tamanho máximo de 10 MB."));
+        throw ERecusa(QStringLiteral("O arquivo XML excede o tamanho máximo de 10 MB."));
 
     Configurar(Modelo);
     cte::TConhecimentos& lista = FxCTe_->Conhecimentos();
@@ -307,7 +309,7 @@ void TdCTe::ImportarArquivoAutorizado(int Numero, int Serie, cte::TModeloCTe Mod
         carregado = false;
     }
     if (!carregado || lista.Count() != 1)
-        throw EErro(unico);
+        throw ERecusa(unico);
     cte::Conhecimento& doc = lista.Items(0);
     const cte::TCTe& c = doc.CTe();
     const dfe::TProcDFe& proc = c.procCTe();
@@ -315,17 +317,18 @@ void TdCTe::ImportarArquivoAutorizado(int Numero, int Serie, cte::TModeloCTe Mod
     if (proc.cStat.toInt() != 100 || !proc.dhRecbto.isValid() ||
         platform::base::DateTimeToTDateTime(proc.dhRecbto) <= 1 || proc.nProt.trimmed().isEmpty() ||
         chave.size() != 44 || doc.NumID() != chave)
-        throw EErro(semProtocolo);
+        throw ERecusa(semProtocolo);
     if (!dfe::util::ValidarChaveAcesso(chave))
-        throw EErro(QStringLiteral("A chave de acesso do arquivo XML é inválida: %1.").arg(chave));
+        throw ERecusa(
+            QStringLiteral("A chave de acesso do arquivo XML é inválida: %1.").arg(chave));
     if (ObterCNPJEmitente() != c.Emit().CNPJ)
-        throw EErro(QStringLiteral("O CNPJ do arquivo XML difere do CNPJ do emitente."));
+        throw ERecusa(QStringLiteral("O CNPJ do arquivo XML difere do CNPJ do emitente."));
     const int modelo = Modelo == cte::TModeloCTe::moCTeOS ? 67 : 57;
     if (c.ide().modelo != modelo || c.ide().serie != Serie || c.ide().nCT != Numero)
-        throw EErro(QStringLiteral(
+        throw ERecusa(QStringLiteral(
             "O modelo, a série ou o número do arquivo XML difere do CT-e selecionado."));
     if (c.ide().tpAmb != FxCTe_->Configuracoes().WebServices().Ambiente)
-        throw EErro(QStringLiteral(
+        throw ERecusa(QStringLiteral(
             "O ambiente do arquivo XML difere do ambiente configurado para o CT-e."));
     // A document from outside: its signature made with the issuer's certificate, chained to a
     // trusted authority, and the protocol its own; then its schema.

@@ -12,6 +12,7 @@
 #include "framework/startup/core/inicializacao_programa.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/base/date_time.h"
+#include "platform/base/recusa.h"
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
 #include "platform/net/mail_message.h"
@@ -19,6 +20,7 @@
 namespace transport {
 
 using platform::base::EErro;
+using platform::base::ERecusa;
 
 namespace {
 
@@ -172,7 +174,7 @@ std::vector<TCampoCartaCorrecaoCTe> CarregarCamposCartaCorrecao() {
 void EnviarCartaCorrecaoCTe(TdCTe& Modulo, const TCartaCorrecaoCTe& Carta,
                             const std::function<void(const std::function<void()>&)>& Progresso) {
     if (Carta.Itens.isEmpty())
-        throw EErro(QStringLiteral("Informe os campos a serem corrigidos."));
+        throw ERecusa(QStringLiteral("Informe os campos a serem corrigidos."));
     const QString cnpj = ObterCNPJEmitente();
     const int lote = framework::GetNumeroLote();
     Modulo.Configurar(Carta.Modelo);
@@ -220,15 +222,15 @@ QString EnviarEmailCTe(TdCTe& Modulo, const TEnvioEmailCTe& Envio,
                        const std::function<void(const std::function<void()>&)>& Progresso) {
     const QString destinatario = Envio.Destinatario.trimmed();
     if (destinatario.isEmpty())
-        throw EErro(QStringLiteral("Destinatário da mensagem não informado."));
+        throw ERecusa(QStringLiteral("Destinatário da mensagem não informado."));
     if (!platform::net::IsValidMailAddress(destinatario))
-        throw EErro(QStringLiteral("E-mail do destinatário inválido: %1.").arg(destinatario));
+        throw ERecusa(QStringLiteral("E-mail do destinatário inválido: %1.").arg(destinatario));
     const QString copia = Envio.Transportadora.trimmed();
     if (!copia.isEmpty() && !platform::net::IsValidMailAddress(copia))
-        throw EErro(QStringLiteral("E-mail da transportadora inválido: %1.").arg(copia));
+        throw ERecusa(QStringLiteral("E-mail da transportadora inválido: %1.").arg(copia));
     Modulo.ConfigurarEmail();
     if (Modulo.DIZeVaviCTe().settings().host.trimmed().isEmpty())
-        throw EErro(QStringLiteral(
+        throw ERecusa(QStringLiteral(
             "Configurações para o envio de e-mail ainda não foram feitas, verifique."));
     framework::TConfigINIEnvioCTe& ini = framework::ConfigINI().EnvioCTe();
     ini.SetAnexarPDF(Envio.AnexarPDF);

@@ -4,6 +4,7 @@
 #include "transport/cte/tables/store/leitura_emissao_cte.h"
 
 #include "platform/base/erro.h"
+#include "platform/base/recusa.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/query.h"
 
@@ -13,6 +14,7 @@ namespace transport {
 
 using platform::base::Currency;
 using platform::base::EErro;
+using platform::base::ERecusa;
 using platform::db::MemoryTable;
 using platform::db::Query;
 
@@ -174,9 +176,10 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
     TCadastro cadastro(Conexao);
     const int modeloCadastro = Int(h, "ID_MODELO");
     if (Int(h, "ID_MODAL") != 0)
-        throw EErro(QStringLiteral("Modal do CT-e não suportado na emissão: %1. Somente o modal 0 "
-                                   "- Rodoviário pode ser emitido.")
-                        .arg(Int(h, "ID_MODAL")));
+        throw ERecusa(
+            QStringLiteral("Modal do CT-e não suportado na emissão: %1. Somente o modal 0 "
+                           "- Rodoviário pode ser emitido.")
+                .arg(Int(h, "ID_MODAL")));
 
     // 1. Identification.
     cte::TIde& ide = CTe.ide();
@@ -406,10 +409,10 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
                 else if (modeloNota == 4)
                     nf.modelo = cte::TModeloNF::moNFProdutor;
                 else
-                    throw EErro(QStringLiteral("Modelo da nota fiscal %1 série %2 inválido: %3. "
-                                               "Informe 1 (modelo 01) ou 4 (modelo 04).")
-                                    .arg(Txt(n, "NUMERO"), Txt(n, "SERIE"))
-                                    .arg(modeloNota));
+                    throw ERecusa(QStringLiteral("Modelo da nota fiscal %1 série %2 inválido: %3. "
+                                                 "Informe 1 (modelo 01) ou 4 (modelo 04).")
+                                      .arg(Txt(n, "NUMERO"), Txt(n, "SERIE"))
+                                      .arg(modeloNota));
                 nf.nRoma = Txt(n, "NUMERO_ROMANEIO");
                 nf.nPed = Txt(n, "NUMERO_PEDIDO");
                 nf.serie = Txt(n, "SERIE");

@@ -6,6 +6,7 @@
 #include "transport/cte/tables/store/testing/banco_cte_teste.h"
 #include "transport/testing/erro_transporte_teste.h"
 
+#include "platform/base/excecoes.h"
 #include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
@@ -390,7 +391,8 @@ TEST_F(LeiturasEmissaoCTeTest, ReadsTheGroupsAndTheDriversWithOrWithoutAVehicle)
         EXPECT_GE(g->FieldIndex(colunas[i]), 0) << i;
         EXPECT_EQ(g->RecordCount(), i == 0 ? 1 : 0) << i;
     }
-    EXPECT_THROW(AbrirGrupoEmissaoCTe(c, static_cast<TGrupoEmissaoCTe>(10), 1, 1), DbError);
+    EXPECT_THROW(AbrirGrupoEmissaoCTe(c, static_cast<TGrupoEmissaoCTe>(10), 1, 1),
+                 platform::base::EArgumentException);
 }
 
 TEST_F(LeiturasEmissaoCTeTest, LooksUpPlacesTheCompanyAndTheFiscalConfiguration) {

@@ -1,5 +1,6 @@
 #include "transport/cte/tables/store/leitura_emissao_cte.h"
 
+#include "platform/base/excecoes.h"
 #include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 
@@ -118,7 +119,8 @@ std::unique_ptr<MemoryTable> AbrirGrupoEmissaoCTe(Connection& Conexao, TGrupoEmi
                                                   int Numero, int Serie) {
     const int tipo = static_cast<int>(Tipo);
     if (tipo < 0 || tipo > 9)
-        throw DbError(QStringLiteral("Tipo de leitura do CT-e inválido: %1.").arg(tipo));
+        throw platform::base::EArgumentException(
+            QStringLiteral("Tipo de leitura do CT-e inválido: %1.").arg(tipo));
     QString sql;
     if (Tipo == TGrupoEmissaoCTe::gmMotoristas)
         sql = QStringLiteral(
