@@ -13,8 +13,7 @@
 #include <functional>
 
 #include "dfe/util/core/dfe_util.h"
-#include "platform/net/smtp_mailer.h"
-#include "platform/net/testing/smtp_sink.h"
+#include "transport/testing/correio_transporte_teste.h"
 #include "transport/testing/impressao_vinculo_teste.h"
 
 namespace transport::teste {
@@ -40,32 +39,6 @@ private:
     const char* marca_;
 };
 
-// A mailer from the sender to a local sink, one attempt and a five-second limit.
-class CorreioTeste {
-public:
-    explicit CorreioTeste(const char* remetente) : sink_({}), mail_(Parametros()) {
-        mail_.message().from = {QString::fromLatin1(remetente), QStringLiteral("Transportadora")};
-    }
-    platform::net::SmtpMailer& Mail() { return mail_; }
-    platform::net::testing::SmtpSink& Sink() { return sink_; }
-    // From now on the mail goes to a port where nothing listens.
-    void Desligar() {
-        settings_.port = 1;
-        mail_.setSettings(settings_);
-    }
-
-private:
-    platform::net::SmtpSettings Parametros() {
-        settings_.port = sink_.port();
-        settings_.timeoutMs = 5000;
-        settings_.attempts = 1;
-        return settings_;
-    }
-    platform::net::testing::SmtpSink sink_;
-    platform::net::SmtpSettings settings_;
-    platform::net::SmtpMailer mail_;
-};
-
 // The message of the family's exception a call raised; empty when it raised none.
 template <class Excecao>
 QString MensagemDe(const std::function<void()>& f) {
@@ -81,11 +54,11 @@ QString MensagemDe(const std::function<void()>& f) {
 // under its first event's Id (sufixo "-procEventoCTe.xml"...) with the events' PDF; then the
 // batch written over a stream holding `antigo` leaves exactly the request.
 template <class Componente, class Lote>
-void ConferirEmailDoEvento(Componente& fx, Lote& lote, CorreioTeste& correio, int sessao,
+void ConferirEmailDoEvento(Componente& fx, Lote& lote, CorreioTransporteTeste& correio, int sessao,
                            const char* sufixo, const QByteArray& antigo) {
     fx.EnviarEmailEvento("cliente@example.com", "Evento");
-    ASSERT_EQ(correio.Sink().sessions().size(), sessao);
-    const QByteArray evento = correio.Sink().sessions().at(sessao - 1).data;
+    ASSERT_EQ(correio.sink().sessions().size(), sessao);
+    const QByteArray evento = correio.sink().sessions().at(sessao - 1).data;
     ASSERT_FALSE(lote.Evento.Items(0).InfEvento.Id.isEmpty());
     EXPECT_TRUE(evento.contains(
         dfe::util::ExtrairChaveDoId(lote.Evento.Items(0).InfEvento.Id).toLatin1() + sufixo));

@@ -2,7 +2,7 @@
 
 // The mail of a transport document component under test: an SMTP sink on 127.0.0.1 and a
 // mailer sending to it in one attempt within five seconds, from the given address in the
-// name "Transportadora".
+// name "Transportadora" (or, switched off, to a closed port).
 
 #include <QString>
 
@@ -19,6 +19,8 @@ public:
 
     platform::net::testing::SmtpSink& sink() { return sink_; }
     platform::net::SmtpMailer& mail() { return mail_; }
+    // From now on the mail goes to a port where nothing listens.
+    void Desligar() { mail_.setSettings(Configuracao(1)); }
 
 private:
     static platform::net::SmtpSettings Configuracao(int porta) {

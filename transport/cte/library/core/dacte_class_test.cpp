@@ -152,9 +152,9 @@ TEST_F(ImpressaoCTe, MailCarriesTheXmlUnderItsKeyAndThePdf) {
     } catch (const EFxCTeException& e) {
         EXPECT_EQ(e.Mensagem(), "Componente DIZeVavi não associado");
     }
-    ::transport::teste::CorreioTeste correio("cte@transportadora.com.br");
-    const platform::net::testing::SmtpSink& sink = correio.Sink();
-    cte_.MAIL = &correio.Mail();
+    ::transport::teste::CorreioTransporteTeste correio("cte@transportadora.com.br");
+    const platform::net::testing::SmtpSink& sink = correio.sink();
+    cte_.MAIL = &correio.mail();
     cte_.SetDACTE(&dacte_);
     std::vector<TStatusFxCTe> status;
     cte_.OnStatusChange = [&](TFxCTe& c) { status.push_back(c.Status()); };

@@ -137,9 +137,9 @@ TEST_F(ImpressaoMDFe, MailCarriesTheXmlUnderItsKeyAndThePdf) {
     } catch (const EFxMDFeException& e) {
         EXPECT_EQ(e.Mensagem(), "Componente DIZeVavi não associado");
     }
-    ::transport::teste::CorreioTeste correio("mdfe@transportadora.com.br");
-    const platform::net::testing::SmtpSink& sink = correio.Sink();
-    mdfe_.MAIL = &correio.Mail();
+    ::transport::teste::CorreioTransporteTeste correio("mdfe@transportadora.com.br");
+    const platform::net::testing::SmtpSink& sink = correio.sink();
+    mdfe_.MAIL = &correio.mail();
     mdfe_.SetDAMDFE(&damdfe_);
     std::vector<TStatusFxMDFe> status;
     mdfe_.OnStatusChange = [&](TFxMDFe& c) { status.push_back(c.Status()); };

@@ -13,8 +13,8 @@
 #include "platform/base/date_time.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
 #include "transport/testing/cte_exemplo.h"
+#include "transport/testing/escrita_evento_teste.h"
 #include "transport/testing/evento_esquema_teste.h"
-#include "transport/testing/lote_evento_teste.h"
 
 namespace transport::cte {
 namespace {
@@ -37,21 +37,15 @@ QString ChaveNFe() {
 
 const QString kHash = QStringLiteral("vFL68WETQ+mvj1aJAMDx+oVi928=");
 
-class EventoCTeTest : public ::testing::Test {
+class EventoCTeTest : public teste::EscritaEventoTeste<TEventoCTe, TInfEvento> {
 protected:
-    void SetUp() override {
+    EventoCTeTest()
+        : EscritaEventoTeste("4.00", "%TAG%|%MSG%", &TInfEvento::chCTe, &TInfEvento::CNPJ,
+                             "11.222.333/0001-81", Momento(10, 10)) {
         lote_.idLote = 12;
-        lote_.Versao = "4.00";
-        lote_.Opcoes().FormatoAlerta = QStringLiteral("%TAG%|%MSG%");
     }
 
-    TInfEvento& Novo(E tipo, const QString& chave = Chave()) {
-        TInfEvento& ev = teste::NovoEvento(lote_, tipo, Momento(10, 10));
-        ev.chCTe = chave;
-        ev.CNPJ = "11.222.333/0001-81";
-        return ev;
-    }
-    QString Gerar() { return teste::GerarLote(lote_); }
+    TInfEvento& Novo(E tipo, const QString& chave = Chave()) { return NovoNaChave(tipo, chave); }
     // The request up to detEvento's start tag, as the tables say for an event of SP.
     static QString Cabeca(const char* codigo, const QString& versao = "4.00",
                           const QString& seq = "001") {
@@ -63,9 +57,6 @@ protected:
                "</tpEvento><nSeqEvento>1</nSeqEvento><detEvento versaoEvento=\"" + versao + "\">";
     }
     static QString Fim() { return QStringLiteral("</detEvento></infEvento></eventoCTe>"); }
-
-    TEventoCTe lote_;
-    teste::FusoHorarioEstado fuso_;
 };
 
 // One event type: how its detail is filled, the golden detail group, its schema.

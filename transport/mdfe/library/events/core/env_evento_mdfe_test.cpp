@@ -14,8 +14,8 @@
 #include "transport/mdfe/library/conversions/core/eventos_mdfe.h"
 #include "transport/mdfe/library/model/core/mdfe.h"
 #include "transport/testing/cte_exemplo.h"
+#include "transport/testing/escrita_evento_teste.h"
 #include "transport/testing/evento_esquema_teste.h"
-#include "transport/testing/lote_evento_teste.h"
 
 namespace transport::mdfe {
 namespace {
@@ -173,19 +173,12 @@ std::vector<CasoKind> Casos() {
     };
 }
 
-class EventoMDFeTest : public ::testing::Test {
+class EventoMDFeTest : public teste::EscritaEventoTeste<TEventoMDFe, TInfEvento> {
 protected:
-    void SetUp() override {
-        lote_.Versao = "3.00";
-        lote_.Opcoes().FormatoAlerta = QStringLiteral("%ID%|%TAG%|%MSG%");
-    }
-    TInfEvento& Novo(E tipo, const QString& chave = Chave()) {
-        TInfEvento& ev = teste::NovoEvento(lote_, tipo, Momento(10, 10));
-        ev.chMDFe = chave;
-        ev.CNPJCPF = "11222333000181";
-        return ev;
-    }
-    QString Gerar() { return teste::GerarLote(lote_); }
+    EventoMDFeTest()
+        : EscritaEventoTeste("3.00", "%ID%|%TAG%|%MSG%", &TInfEvento::chMDFe, &TInfEvento::CNPJCPF,
+                             "11222333000181", Momento(10, 10)) {}
+    TInfEvento& Novo(E tipo, const QString& chave = Chave()) { return NovoNaChave(tipo, chave); }
     static QString Cabeca(const char* codigo) {
         const QString k = Chave();
         return "<eventoMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\">"
@@ -195,9 +188,6 @@ protected:
                "</chMDFe><dhEvento>2026-03-10T10:00:00-03:00</dhEvento><tpEvento>" + codigo +
                "</tpEvento><nSeqEvento>1</nSeqEvento><detEvento versaoEvento=\"3.00\">";
     }
-
-    TEventoMDFe lote_;
-    teste::FusoHorarioEstado fuso_;
 };
 
 TEST_F(EventoMDFeTest, GoldenRequestOfEveryKindValidatesSigned) {
