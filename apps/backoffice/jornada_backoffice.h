@@ -432,6 +432,28 @@ protected:
         EXPECT_GT(qobject_cast<QLineEdit*>(p.Editor("PROD_IDTIPOSERVICO"))->text().toInt(), 0)
             << qPrintable(Mensagens());
     }
+    // A new product opened in "Produtos" with what every product needs typed: its description,
+    // the unit "UN", the brand, department 1 and section 1. Null (with the failure recorded) when
+    // the list or its editor did not open.
+    products::TfrmProdutoCadastroAba* NovoProdutoDigitado(
+        products::TfrmProdutoManutencao*& produtos, const char* descricao, int marca) {
+        produtos = AbrirMenu<products::TfrmProdutoManutencao>(QStringLiteral("btnCadProduto"));
+        EXPECT_NE(produtos, nullptr);
+        if (!produtos)
+            return nullptr;
+        produtos->cad_Novo->trigger();
+        QApplication::processEvents();
+        products::TfrmProdutoCadastroAba* p = produtos->Editor();
+        EXPECT_NE(p, nullptr) << qPrintable(Mensagens());
+        if (!p)
+            return nullptr;
+        Digitar(qobject_cast<QLineEdit*>(p->Editor("PROD_DESCRICAO")), descricao);
+        p->Digitar("PROD_IDUNIDADE", "UN");
+        p->Digitar("PROD_IDMARCA", marca);
+        p->Digitar("PROD_IDDEPARTAMENTO", 1);
+        p->Digitar("PROD_IDSECAO", 1);
+        return p;
+    }
     // The service product typed in "Produtos" (its brand first from "Marcas", which a new
     // database has none of): a service of ISSQN, item type "09", the classification 000001.
     int ProdutoServicoDigitado(bool tipoServicoPelaBusca = false) {
@@ -439,23 +461,11 @@ protected:
         if (codigoMarca == 0)
             return 0;
 
-        auto* produtos =
-            AbrirMenu<products::TfrmProdutoManutencao>(QStringLiteral("btnCadProduto"));
-        EXPECT_NE(produtos, nullptr);
-        if (!produtos)
-            return 0;
-        produtos->cad_Novo->trigger();
-        QApplication::processEvents();
-        products::TfrmProdutoCadastroAba* p = produtos->Editor();
-        EXPECT_NE(p, nullptr) << qPrintable(Mensagens());
+        products::TfrmProdutoManutencao* produtos = nullptr;
+        products::TfrmProdutoCadastroAba* p =
+            NovoProdutoDigitado(produtos, "desenvolvimento de sistema", codigoMarca);
         if (!p)
             return 0;
-        Digitar(qobject_cast<QLineEdit*>(p->Editor("PROD_DESCRICAO")),
-                "desenvolvimento de sistema");
-        p->Digitar("PROD_IDUNIDADE", "UN");
-        p->Digitar("PROD_IDMARCA", codigoMarca);
-        p->Digitar("PROD_IDDEPARTAMENTO", 1);
-        p->Digitar("PROD_IDSECAO", 1);
         p->Digitar("PROD_TIPOITEM", "09");
         p->Digitar("PROD_IDSITTRIBUTARIA", "S");
         if (tipoServicoPelaBusca)

@@ -300,18 +300,9 @@ void JornadaTabelasPrograma::NFeEnviada() {
     ASSERT_GT(marca, 0) << "the service product's brand";
 
     // The product, its PIS and COFINS tables picked on their tabs with the mouse.
-    auto* produtos = AbrirMenu<products::TfrmProdutoManutencao>(QStringLiteral("btnCadProduto"));
-    ASSERT_NE(produtos, nullptr);
-    produtos->cad_Novo->trigger();
-    QApplication::processEvents();
-    products::TfrmProdutoCadastroAba* p = produtos->Editor();
-    ASSERT_NE(p, nullptr) << qPrintable(Mensagens());
-    backoffice::teste::Digitar(qobject_cast<QLineEdit*>(p->Editor("PROD_DESCRICAO")),
-                               "estante de aco");
-    p->Digitar("PROD_IDUNIDADE", "UN");
-    p->Digitar("PROD_IDMARCA", marca);
-    p->Digitar("PROD_IDDEPARTAMENTO", 1);
-    p->Digitar("PROD_IDSECAO", 1);
+    products::TfrmProdutoManutencao* produtos = nullptr;
+    products::TfrmProdutoCadastroAba* p = NovoProdutoDigitado(produtos, "estante de aco", marca);
+    ASSERT_NE(p, nullptr);
     p->Digitar("PROD_IDSITTRIBUTARIA", "T");
     p->Digitar("PROD_CODNCM", "94032090");
     p->Digitar("PROD_CFOP", 5102);

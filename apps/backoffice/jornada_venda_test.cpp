@@ -115,18 +115,11 @@ void JornadaBackoffice::VendaAteNota() {
     ASSERT_GT(codigoMarca, 0);
 
     // A product from "Produtos": a Simples Nacional sale, CFOP 5102 and CSOSN 102.
-    auto* produtos = AbrirMenu<products::TfrmProdutoManutencao>(QStringLiteral("btnCadProduto"));
-    ASSERT_NE(produtos, nullptr);
-    produtos->cad_Novo->trigger();
-    QApplication::processEvents();
-    products::TfrmProdutoCadastroAba* p = produtos->Editor();
-    ASSERT_NE(p, nullptr) << qPrintable(Mensagens());
+    products::TfrmProdutoManutencao* produtos = nullptr;
+    products::TfrmProdutoCadastroAba* p =
+        NovoProdutoDigitado(produtos, "bolo de fuba", codigoMarca);
+    ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->Titulo(), "Novo produto");
-    Digitar(qobject_cast<QLineEdit*>(p->Editor("PROD_DESCRICAO")), "bolo de fuba");
-    p->Digitar("PROD_IDUNIDADE", "UN");
-    p->Digitar("PROD_IDMARCA", codigoMarca);
-    p->Digitar("PROD_IDDEPARTAMENTO", 1);
-    p->Digitar("PROD_IDSECAO", 1);
     p->Digitar("PROD_IDSITTRIBUTARIA", "T");
     p->Digitar("PROD_CODNCM", "19059090");
     p->Digitar("PROD_CFOP", 5102);
