@@ -4,9 +4,15 @@
 
 namespace nfse {
 
+TFechamentoConexao::TFechamentoConexao(platform::db::Connection& AConexao, TQuando AQuando)
+    : FConexao(AConexao), FQuando(AQuando), FAbertaNaEntrada(AConexao.IsOpen()) {}
+
 TFechamentoConexao::~TFechamentoConexao() {
     try {
-        FConexao.Close();
+        if (FQuando == TQuando::Sempre)
+            FConexao.Close();
+        else if (!FAbertaNaEntrada && FConexao.IsOpen() && !FConexao.InTransaction())
+            FConexao.Close();
     } catch (...) {
         // The operation's own outcome is what the caller gets.
     }

@@ -1,6 +1,7 @@
 #include "nfse/rps/store/rtc_rps.h"
 
 #include "nfse/rps/core/rascunho_rps.h"
+#include "nfse/rps/store/fechamento_conexao.h"
 #include "nfse/rps/store/linha_rps_banco.h"
 #include "platform/base/recusa.h"
 #include "platform/db/cached_updates.h"
@@ -15,24 +16,6 @@ namespace nfse {
 namespace {
 
 using platform::base::ERecusa;
-
-// Closes the connection again on the way out when it was closed on the way in.
-class ConexaoComoEstava {
-public:
-    explicit ConexaoComoEstava(platform::db::Connection& c) : c_(c), aberta_(c.IsOpen()) {}
-    ~ConexaoComoEstava() {
-        try {
-            if (!aberta_ && c_.IsOpen() && !c_.InTransaction())
-                c_.Close();
-        } catch (...) {
-            // Closing is housekeeping; the operation's own outcome is what counts.
-        }
-    }
-
-private:
-    platform::db::Connection& c_;
-    bool aberta_;
-};
 
 double Percentual(const platform::db::Field& f) {
     return f.IsNull() ? 0 : f.AsFloat();
@@ -134,7 +117,7 @@ TResultadoCalculoRTC CalcularRTCDaNota(
     Currency AAjusteComex, Currency AAjustesBase, Currency AValorServicos, Currency ACofinsPropria,
     Currency APISProprio, Currency ADescontoIncondicionado, Currency AISSExcluir,
     platform::base::TDateTime ACompetencia) {
-    const ConexaoComoEstava comoEstava(AConexao);
+    const TFechamentoConexao comoEstava(AConexao, TFechamentoConexao::TQuando::SeEstavaFechada);
     const QString classificacao = AClassificacao.trimmed();
     const QDateTime competencia = platform::base::TDateTimeToDateTime(ACompetencia);
     TEntradaCalculoRTC entrada;
@@ -154,7 +137,7 @@ TResultadoCalculoRTC CalcularRTCDaNota(
 Currency ValorISSParaBaseRTC(platform::db::Connection& AConexao, const ILinhaRPS& ARPS) {
     QString regime;
     {
-        const ConexaoComoEstava comoEstava(AConexao);
+        const TFechamentoConexao comoEstava(AConexao, TFechamentoConexao::TQuando::SeEstavaFechada);
         regime = AConexao
                      .ExecScalar(QStringLiteral("select EMP_REGIMETRIBUTARIO from TBEMPRESA "
                                                 "where EMP_IDEMPRESA = 1"))

@@ -95,8 +95,12 @@ TEST_F(RTCDoRPS, TheRuleInForceWithTheLaterStart) {
     // The operation indicator follows the service: an event code gives "040101".
     EXPECT_EQ(Calcular("200001", Dia(2026, 7, 1), false, "171001").Dados.IndicadorOperacao,
               QStringLiteral("040101"));
-    // The connection is left as it was: closed.
+    // The connection is left as it was: closed; and open when the caller had opened it.
     EXPECT_FALSE(conexao_.IsOpen());
+    conexao_.Open();
+    EXPECT_EQ(Calcular("200001", Dia(2026, 7, 1)).Dados.ValorCBS, M("3.6"));
+    EXPECT_TRUE(conexao_.IsOpen());
+    conexao_.Close();
 }
 
 TEST_F(RTCDoRPS, ARuleThatEndedTheDayBeforeIsNotFound) {
