@@ -3,7 +3,6 @@
 #include "transport/cte/emission/core/regras_emissao_cte.h"
 #include "transport/cte/tables/store/leitura_emissao_cte.h"
 
-#include "platform/base/erro.h"
 #include "platform/base/recusa.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/query.h"
@@ -13,7 +12,6 @@
 namespace transport {
 
 using platform::base::Currency;
-using platform::base::EErro;
 using platform::base::ERecusa;
 using platform::db::MemoryTable;
 using platform::db::Query;
@@ -107,16 +105,16 @@ void Endereco(const TCadastro& p, cte::TEndereco& e, bool Aparar, bool CEPDigito
 dfe::TindIEDest Indicador(const TCadastro& p, const QString& mensagem) {
     dfe::TindIEDest v{};
     if (!dfe::TryStrToindIEDest(p.Trim("CLI_INDIE"), v))
-        throw EErro(mensagem);
+        throw ERecusa(mensagem);
     return v;
 }
 
 template <class E>
 E Ordinal(int valor, int membros, const char* coluna) {
     if (valor < 0 || valor >= membros)
-        throw EErro(QStringLiteral("Valor inválido em %1 do CT-e: %2.")
-                        .arg(QString::fromLatin1(coluna))
-                        .arg(valor));
+        throw ERecusa(QStringLiteral("Valor inválido em %1 do CT-e: %2.")
+                          .arg(QString::fromLatin1(coluna))
+                          .arg(valor));
     return static_cast<E>(valor);
 }
 
@@ -167,7 +165,7 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
     const auto grupo = [&](G g) { return AbrirGrupoEmissaoCTe(Conexao, g, Numero, Serie); };
     const std::unique_ptr<MemoryTable> cab = grupo(G::gmCabecalho);
     if (!cab->First())
-        throw EErro(QStringLiteral("Erro, dados da CTe não localizados."));
+        throw ERecusa(QStringLiteral("Erro, dados da CTe não localizados."));
     const MemoryTable& h = *cab;
     std::unique_ptr<Query> empresa = AbrirEmpresaEmissao(Conexao);
     const auto emp = [&](const char* c) {
@@ -277,7 +275,7 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
     cte::TEntrega& entrega = compl_.Entrega();
     const int tipoData = Int(h, "ID_ENTREGA_TIPO_DATA");
     if (tipoData < 0 || tipoData > 4)
-        throw EErro(
+        throw ERecusa(
             QStringLiteral("Valor inválido em ID_ENTREGA_TIPO_DATA do CT-e: %1.").arg(tipoData));
     entrega.TipoData = static_cast<cte::TTipoDataPeriodo>(tipoData);
     if (tipoData == 0) {
@@ -292,7 +290,7 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
     }
     const int tipoHora = Int(h, "ID_ENTREGA_TIPO_HORA");
     if (tipoHora < 0 || tipoHora > 4)
-        throw EErro(
+        throw ERecusa(
             QStringLiteral("Valor inválido em ID_ENTREGA_TIPO_HORA do CT-e: %1.").arg(tipoHora));
     entrega.TipoHora = static_cast<cte::TTipoHorarioIntervalo>(tipoHora);
     if (tipoHora == 0) {
@@ -346,7 +344,7 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
     const char* const colunasTomador[] = {"ID_REMETENTE", "ID_EXPEDIDOR", "ID_RECEBEDOR",
                                           "ID_DESTINATARIO", "ID_TOMADOR_OUTROS"};
     if (!cadastro.Abrir(h.Value(QString::fromLatin1(colunasTomador[tipoTomador]))))
-        throw EErro(QStringLiteral("Erro ao coletar os dados do Tomador do Serviço."));
+        throw ERecusa(QStringLiteral("Erro ao coletar os dados do Tomador do Serviço."));
     const char* const partesTomador[] = {"", "do Expedidor", "do Recebedor", "do Destinatário",
                                          "de Outros"};
     const QString msgIndicador =
@@ -381,7 +379,7 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
     // 7. Sender.
     if (Int(h, "ID_REMETENTE_TIPO") == 0) {
         if (!cadastro.Abrir(h.Value(QStringLiteral("ID_REMETENTE"))))
-            throw EErro(QStringLiteral("Erro ao coletar os dados do Remetente."));
+            throw ERecusa(QStringLiteral("Erro ao coletar os dados do Remetente."));
         cte::TRem& rem = CTe.rem();
         rem.xNome = cadastro.Trim("CLI_RAZAOSOCIAL");
         rem.CNPJCPF = cadastro.Trim("CLI_CNPJCPF");
@@ -444,7 +442,7 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
     // 9 and 10. Shipper and receiver.
     if (Int(h, "ID_EXPEDIDOR_TIPO") == 0) {
         if (!cadastro.Abrir(h.Value(QStringLiteral("ID_EXPEDIDOR"))))
-            throw EErro(QStringLiteral("Erro ao coletar os dados do Expedidor."));
+            throw ERecusa(QStringLiteral("Erro ao coletar os dados do Expedidor."));
         cte::TExped& e = CTe.exped();
         e.IE = IEParte(cadastro);
         e.CNPJCPF = cadastro.Txt("CLI_CNPJCPF");
@@ -453,7 +451,7 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
     }
     if (Int(h, "ID_RECEBEDOR_TIPO") == 0) {
         if (!cadastro.Abrir(h.Value(QStringLiteral("ID_RECEBEDOR"))))
-            throw EErro(QStringLiteral("Erro ao coletar os dados do Recebedor."));
+            throw ERecusa(QStringLiteral("Erro ao coletar os dados do Recebedor."));
         cte::TReceb& r = CTe.receb();
         r.IE = IEParte(cadastro);
         r.CNPJCPF = cadastro.Txt("CLI_CNPJCPF");
@@ -464,7 +462,7 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
     // 11. Recipient and the other delivery place.
     if (Int(h, "ID_DESTINATARIO_TIPO") == 0) {
         if (!cadastro.Abrir(h.Value(QStringLiteral("ID_DESTINATARIO"))))
-            throw EErro(QStringLiteral("Erro ao coletar os dados do Destinatário."));
+            throw ERecusa(QStringLiteral("Erro ao coletar os dados do Destinatário."));
         cte::TDest& d = CTe.dest();
         d.CNPJCPF = cadastro.Txt("CLI_CNPJCPF");
         d.IE = IEParte(cadastro);
@@ -577,7 +575,7 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
         ibs.CST = dfe::StrToCSTIBSCBS(cst);
         ibs.cClassTrib = rtc.Classificacao;
         if (CSTEm(cst, {"000", "011", "200", "510", "515", "550"}) && rtc.Base == 0)
-            throw EErro(QStringLiteral(
+            throw ERecusa(QStringLiteral(
                 "A biblioteca fiscal nao gera o grupo IBS/CBS com base zero; emissao bloqueada."));
         dfe::TgIBSCBS& g = ibs.gIBSCBS;
         g.vBC = C(rtc.Base);
@@ -598,7 +596,7 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
                                 double pEfet, double pDif, double vDif, double pDev, double vDev) {
             if (reducao) {
                 if (pRed == 0 && pEfet == 0)
-                    throw EErro(
+                    throw ERecusa(
                         QStringLiteral("A biblioteca de XML nao consegue gerar gRed com "
                                        "percentual e aliquota efetiva zerados."));
                 red.pRedAliq = C(pRed);
