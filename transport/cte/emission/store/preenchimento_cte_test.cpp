@@ -22,7 +22,6 @@ namespace transport {
 namespace {
 
 using platform::base::Currency;
-using platform::base::EErro;
 using platform::base::ERecusa;
 using teste::BancoCTeTeste;
 using teste::Erro;

@@ -173,6 +173,11 @@ private:
     // The command Botao enabled, no tab open and nothing in progress that keeps the window
     // open (the closing guard's warning shown otherwise).
     bool PodeAbrirAbaEvento(const QAction* Botao);
+    // PodeAbrirAbaEvento, then the edit right when Editar (an event that changes the CT-e: it
+    // is checked here again) and the check of the selection for Selecao.
+    bool IniciarAbaEvento(const QAction* Botao, TSelecaoCTe Selecao, bool Editar);
+    // The selected CT-e (its stored XML) and its model as the event tab's.
+    void PrepararAbaEvento(TfrmCTeAbaEvento& Aba) const;
     void FecharAbaEvento();
     bool PodeAbrirAba() const;
     // Runs Operacao: an abort, or a failure (shown, the wait window closed), gives false.
