@@ -165,8 +165,9 @@ private:
     // runs Depois.
     void AbrirAbaEvento(framework::TfrmBasicaCadastroAba* Aba, std::function<bool()> Confirmar,
                         std::function<void()> Depois);
-    // A new tab Aba kept in Editor, set up by Preparar (dropped when that fails) and embedded;
-    // its Confirmar true closes it and runs Depois.
+    // A new tab Aba on the selected CT-e (PrepararAbaEvento; a tab with its own module gets the
+    // program's factory) kept in Editor, set up by Preparar (dropped when that fails) and
+    // embedded; its Confirmar true closes it and runs Depois.
     template <class Aba>
     void EmbutirAbaEvento(QPointer<Aba>& Editor, const std::function<void(Aba&)>& Preparar,
                           bool (Aba::*Confirmar)(), std::function<void()> Depois);

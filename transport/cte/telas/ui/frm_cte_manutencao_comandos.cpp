@@ -40,6 +40,7 @@
 #include <QPrinter>
 
 #include <stdexcept>
+#include <type_traits>
 
 namespace transport {
 
@@ -394,6 +395,9 @@ void TfrmCTeManutencao::EmbutirAbaEvento(QPointer<Aba>& Editor,
                                          const std::function<void(Aba&)>& Preparar,
                                          bool (Aba::*Confirmar)(), std::function<void()> Depois) {
     auto nova = std::make_unique<Aba>(this);
+    PrepararAbaEvento(*nova);
+    if constexpr (std::is_base_of_v<TfrmCTeAbaEventoModulo, Aba>)
+        nova->CriarModulo = Servicos().CriarModulo;
     Preparar(*nova);
     Aba* aba = nova.release();
     Editor = aba;
@@ -445,7 +449,6 @@ void TfrmCTeManutencao::CancelarClick() {
     EmbutirAbaEvento<TfrmCTeCancelamento>(
         FEditorCancelamento,
         [this](TfrmCTeCancelamento& aba) {
-            PrepararAbaEvento(aba);
             aba.FProtocolo = Valor("AUT_PROTOCOLO").toString().trimmed();
             if (Servicos().CriarModulo) {
                 const cte::TModeloCTe modelo = aba.Modelo;
@@ -463,12 +466,7 @@ void TfrmCTeManutencao::CartaCorrecaoClick() {
     if (!IniciarAbaEvento(btnCartaCorrecao, TSelecaoCTe::CartaCorrecao, true))
         return;
     EmbutirAbaEvento<TfrmCTeCartaCorrecao>(
-        FEditorCartaCorrecao,
-        [this](TfrmCTeCartaCorrecao& aba) {
-            PrepararAbaEvento(aba);
-            aba.CriarModulo = Servicos().CriarModulo;
-            aba.PrepararCampos();
-        },
+        FEditorCartaCorrecao, &TfrmCTeCartaCorrecao::PrepararCampos,
         &TfrmCTeCartaCorrecao::Confirmar, [this] { RegistroAlterado(); });
 }
 
@@ -476,12 +474,7 @@ void TfrmCTeManutencao::EnviarEmailClick() {
     if (!IniciarAbaEvento(btnEnviarEmail, TSelecaoCTe::Email, false))
         return;
     EmbutirAbaEvento<TfrmCTeEnviarEmail>(
-        FEditorEmail,
-        [this](TfrmCTeEnviarEmail& aba) {
-            aba.CriarModulo = Servicos().CriarModulo;
-            aba.PrepararEnvio(LerXMLCTe(Valor("ID_CTE").toInt(), Valor("ID_CTE_SERIE").toInt()),
-                              ModeloAtual());
-        },
+        FEditorEmail, [](TfrmCTeEnviarEmail& aba) { aba.PrepararEnvio(aba.CTe.XML, aba.Modelo); },
         &TfrmCTeEnviarEmail::Enviar, {});
 }
 
