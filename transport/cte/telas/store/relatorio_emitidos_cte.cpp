@@ -1,5 +1,7 @@
 #include "transport/cte/telas/store/relatorio_emitidos_cte.h"
 
+#include "transport/cte/tables/store/leitura_emissao_cte.h"
+
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -87,19 +89,12 @@ TConsultaRelatorioCTeFireDAC::TConsultaRelatorioCTeFireDAC(const QString& Defini
 TDadosRelatorioCTe TConsultaRelatorioCTeFireDAC::Consultar(const TFiltrosRelatorioCTe& f) {
     TDadosRelatorioCTe d;
     std::unique_ptr<platform::db::Connection> conexao = framework::CriarConexaoFireDAC(FDefinicao);
-    {
-        platform::db::Query e(*conexao);
-        e.Open(
-            QStringLiteral("select EMP_RAZAOSOCIAL, EMP_ENDERECO, EMP_NUMERO, EMP_COMPLEMENTO "
-                           "from TBEMPRESA where EMP_IDEMPRESA = 1"));
-        if (!e.Eof()) {
-            d.Empresa = e.Fields(0).AsString();
-            d.Endereco = e.Fields(1).AsString();
-            d.Numero = e.Fields(2).AsString();
-            d.Complemento = e.Fields(3).AsString();
-        }
-        e.Close();
-    }
+    const QStringList empresa = LerEmpresaCTe(
+        *conexao, {"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
+    d.Empresa = empresa[0];
+    d.Endereco = empresa[1];
+    d.Numero = empresa[2];
+    d.Complemento = empresa[3];
     const QDateTime inicio = f.FiltrarPeriodo ? QDateTime(Dia(f.Inicio), QTime(0, 0))
                                               : QDateTime(QDate(1, 1, 1), QTime(0, 0));
     const QDateTime fim = f.FiltrarPeriodo ? QDateTime(Dia(f.Fim).addDays(1), QTime(0, 0))
