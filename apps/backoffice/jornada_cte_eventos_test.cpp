@@ -137,10 +137,8 @@ TEST_F(JornadaCTeEventos, AnAuthorisedCTeIsCancelledInItsTabOfTheMainWindow) {
 
     // The correction letter and the e-mail of the CT-e, embedded.
     auto* carta = NovaAba<transport::TfrmCTeCartaCorrecao>();
-    carta->IdCTe = numero;
-    carta->Serie = 1;
-    carta->Chave = chave;
-    carta->AUT_XML = xml;
+    const transport::TDocumentoEventoCTe documento{numero, 1, chave, xml};
+    carta->CTe = documento;
     carta->PrepararCampos();
     QApplication::processEvents();
     EXPECT_EQ(carta->lbDescTela->text(), QString::fromUtf8("Carta de correção"));
@@ -156,11 +154,8 @@ TEST_F(JornadaCTeEventos, AnAuthorisedCTeIsCancelledInItsTabOfTheMainWindow) {
 
     // The cancellation: typed as the user does, confirmed with F12 and "Sim".
     auto* cancelamento = NovaAba<transport::TfrmCTeCancelamento>();
-    cancelamento->FIDCTe = numero;
-    cancelamento->FSerie = 1;
-    cancelamento->FChaveCTE = chave;
+    cancelamento->CTe = documento;
     cancelamento->FProtocolo = protocolo;
-    cancelamento->FXML = xml;
     cancelamento->Transmitir = [this](const transport::TSolicitacaoCancelamentoCTe& p,
                                       transport::TDadosEventoCTe& e) {
         transport::TransmitirCancelamentoCTe(transport::cte::TModeloCTe::moCTe, p, e,

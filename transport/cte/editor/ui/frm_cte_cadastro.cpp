@@ -2,6 +2,7 @@
 
 #include "transport/cte/editor/core/colunas_cte_editor.h"
 #include "transport/cte/editor/store/rascunho_cte.h"
+#include "transport/cte/editor/ui/combo_cfop_cte.h"
 #include "transport/cte/editor/ui/frm_cte_nf_cadastro.h"
 #include "transport/cte/tables/store/edicao_cte.h"
 
@@ -301,16 +302,10 @@ void TfrmCTeCadastro::ExibirCFOPs() {
     if (!cb)
         return;
     const QSignalBlocker b(cb);
-    cb->clear();
-    cb->addItem(QString(), QVariant());
-    const int codigo = FCFOP.FieldIndex(QStringLiteral("CFOP_IDCFOP"));
-    const int descricao = FCFOP.FieldIndex(QStringLiteral("CFOP_DESCRESUMIDA"));
-    for (int r = 0; codigo >= 0 && r < FCFOP.RecordCount(); ++r) {
-        const QVariant c = FCFOP.ValueAt(r, codigo);
-        const QString d =
-            descricao >= 0 ? FCFOP.ValueAt(r, descricao).toString().trimmed() : QString();
-        cb->addItem(d.isEmpty() ? c.toString() : c.toString() + QStringLiteral(" - ") + d, c);
-    }
+    PreencherComboCFOPCTe(*cb, FCFOP, [](const QString& c, const QString& descricao) {
+        const QString d = descricao.trimmed();
+        return d.isEmpty() ? c : c + QStringLiteral(" - ") + d;
+    });
     FEditores.value(kCabecalhoCFOP).Exibir();
 }
 

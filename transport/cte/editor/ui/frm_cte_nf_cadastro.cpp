@@ -1,6 +1,7 @@
 #include "transport/cte/editor/ui/frm_cte_nf_cadastro.h"
 
 #include "transport/cte/editor/core/regras_cte_editor.h"
+#include "transport/cte/editor/ui/combo_cfop_cte.h"
 
 #include "platform/base/currency.h"
 #include "platform/base/recusa.h"
@@ -185,18 +186,9 @@ void TfrmCTeNFCadastro::Preparar(MemoryTable& Origem, MemoryTable& FonteCFOP, bo
             if (Origem.FieldIndex(campo) >= 0)
                 FRascunho.SetValue(campo, Origem.Value(campo));
     }
-    cbCFOP->clear();
-    cbCFOP->addItem(QString(), QVariant());
-    const int codigo = FonteCFOP.FieldIndex(QStringLiteral("CFOP_IDCFOP"));
-    const int descricao = FonteCFOP.FieldIndex(QStringLiteral("CFOP_DESCRESUMIDA"));
-    for (int r = 0; codigo >= 0 && r < FonteCFOP.RecordCount(); ++r) {
-        const QVariant c = FonteCFOP.ValueAt(r, codigo);
-        cbCFOP->addItem(
-            QStringLiteral("%1 - %2").arg(
-                c.toString(),
-                descricao >= 0 ? FonteCFOP.ValueAt(r, descricao).toString() : QString()),
-            c);
-    }
+    PreencherComboCFOPCTe(*cbCFOP, FonteCFOP, [](const QString& c, const QString& d) {
+        return QStringLiteral("%1 - %2").arg(c, d);
+    });
     Exibir();
 }
 

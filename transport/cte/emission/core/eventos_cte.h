@@ -17,12 +17,16 @@ namespace transport {
 
 // ---- cancellation ----
 
-struct TSolicitacaoCancelamentoCTe {
+// The authorised CT-e an event is about.
+struct TDocumentoEventoCTe {
     int Numero = 0;
     int Serie = 0;
     QString Chave;
+    QString XML;  // the CT-e's stored XML
+};
+
+struct TSolicitacaoCancelamentoCTe : TDocumentoEventoCTe {
     QString Protocolo;
-    QString XML;
     QString Justificativa;
 };
 

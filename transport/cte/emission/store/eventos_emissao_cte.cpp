@@ -131,7 +131,7 @@ void TransmitirCancelamentoCTe(cte::TModeloCTe Modelo, const TSolicitacaoCancela
             throw ECancelamentoCTePendenteConferencia(
                 QStringLiteral("O autorizador não retornou o evento de cancelamento. Consulte a "
                                "situação antes de tentar novamente."));
-        throw EErro(TextoLoteRecusado(
+        throw ERecusa(TextoLoteRecusado(
             QStringLiteral("Ocorreram erros ao tentar efetuar o cancelamento:\r\n"), fx, lote,
             QStringLiteral("Órgão")));
     }
@@ -197,9 +197,9 @@ void EnviarCartaCorrecaoCTe(TdCTe& Modulo, const TCartaCorrecaoCTe& Carta,
             throw EErro(
                 QStringLiteral("O autorizador não retornou o evento da carta de correção. "
                                "Consulte a situação antes de tentar novamente."));
-        throw EErro(TextoLoteRecusado(QStringLiteral("Ocorreram erros ao enviar a Carta de "
-                                                     "Correção:\r\n"),
-                                      fx, lote, QStringLiteral("Orgao")));
+        throw ERecusa(TextoLoteRecusado(QStringLiteral("Ocorreram erros ao enviar a Carta de "
+                                                       "Correção:\r\n"),
+                                        fx, lote, QStringLiteral("Orgao")));
     }
     const cte::TRetInfEvento& item = *ItemDaChave(fx, Carta.Chave);
     const bool aceita = item.cStat == 135 || item.cStat == 136;
@@ -212,10 +212,10 @@ void EnviarCartaCorrecaoCTe(TdCTe& Modulo, const TCartaCorrecaoCTe& Carta,
                         platform::base::TDateTimeToDateTime(item.dhRegEvento), item.nProt.trimmed(),
                         item.cStat, item.xMotivo, Carta.Observacao, xml, Carta.Itens);
     if (!aceita)
-        throw EErro(QStringLiteral("Ocorreu o seguinte erro ao enviar a carta de "
-                                   "correção:\r\nCódigo:%1\r\nMotivo: %2")
-                        .arg(item.cStat)
-                        .arg(item.xMotivo));
+        throw ERecusa(QStringLiteral("Ocorreu o seguinte erro ao enviar a carta de "
+                                     "correção:\r\nCódigo:%1\r\nMotivo: %2")
+                          .arg(item.cStat)
+                          .arg(item.xMotivo));
 }
 
 QString EnviarEmailCTe(TdCTe& Modulo, const TEnvioEmailCTe& Envio,

@@ -25,11 +25,7 @@ void TransmitirCancelamentoCTe(cte::TModeloCTe Modelo, const TSolicitacaoCancela
 // The correctable fields (TB_CTE_LAYOUT_MOC) by ID_COLUNA.
 std::vector<TCampoCartaCorrecaoCTe> CarregarCamposCartaCorrecao();
 
-struct TCartaCorrecaoCTe {
-    int Numero = 0;
-    int Serie = 0;
-    QString Chave;
-    QString XML;  // the CT-e's stored XML
+struct TCartaCorrecaoCTe : TDocumentoEventoCTe {
     cte::TModeloCTe Modelo = cte::TModeloCTe::moCTe;
     int Sequencia = 1;
     QDateTime DataEvento;

@@ -9,6 +9,7 @@
 #include "transport/cte/tables/store/leitura_emissao_cte.h"
 #include "transport/testing/erro_transporte_teste.h"
 
+#include "platform/base/recusa.h"
 #include "platform/db/write_transaction.h"
 #include "platform/net/testing/mime_reader.h"
 #include "platform/net/testing/smtp_sink.h"
@@ -19,6 +20,7 @@
 namespace transport {
 namespace {
 
+using platform::base::ERecusa;
 using teste::AutoridadeCTeFake;
 using teste::Erro;
 using teste::TratamentoCTe;
@@ -103,7 +105,7 @@ TEST_F(EventosEmissaoCTeTest, RefusalsRecordNothingAndUnknownOutcomesArePending)
               "573\r\nMotivo: Rejeicao: Duplicidade de evento");
     // A refused batch: its batch, environment, authority, status and reason.
     autoridade->ProximoEvento(0, 128);
-    const QString lote = Erro([&] { Cancelar(Pedido(n)); });
+    const QString lote = Erro<ERecusa>([&] { Cancelar(Pedido(n)); });
     EXPECT_TRUE(lote.startsWith("Ocorreram erros ao tentar efetuar o cancelamento:\r\nLote: "))
         << lote.toStdString();
     EXPECT_TRUE(
@@ -215,14 +217,14 @@ TEST_F(EventosEmissaoCTeTest, CorrectionLettersAreRecordedWithTheirItems) {
     // A refused letter: recorded "CCR", the proposed sequence unchanged.
     carta.Sequencia = 2;
     autoridade->ProximoEvento(999);
-    EXPECT_EQ(Erro([&] { EnviarCartaCorrecaoCTe(m, carta); }),
+    EXPECT_EQ(Erro<ERecusa>([&] { EnviarCartaCorrecaoCTe(m, carta); }),
               "Ocorreu o seguinte erro ao enviar a carta de correção:\r\nCódigo:999\r\nMotivo: "
               "Rejeicao: 999");
     EXPECT_EQ(EventosDoTipo(n, "CCR"), 1);
     EXPECT_EQ(m.GetUltimaCCe(n, 1).Sequencia, 1);
     // A refused batch: its text, nothing recorded.
     autoridade->ProximoEvento(0, 128);
-    const QString lote = Erro([&] { EnviarCartaCorrecaoCTe(m, carta); });
+    const QString lote = Erro<ERecusa>([&] { EnviarCartaCorrecaoCTe(m, carta); });
     EXPECT_TRUE(lote.startsWith("Ocorreram erros ao enviar a Carta de Correção:\r\nLote: "))
         << lote.toStdString();
     EXPECT_TRUE(lote.contains("\r\nOrgao: 35\r\n")) << lote.toStdString();

@@ -3,7 +3,6 @@
 #include "transport/cte/emission/core/regras_emissao_cte.h"
 #include "transport/cte/tables/store/leitura_emissao_cte.h"
 
-#include "platform/base/erro.h"
 #include "platform/base/recusa.h"
 #include "platform/db/memory_table.h"
 #include "platform/db/query.h"
@@ -13,7 +12,6 @@
 namespace transport {
 
 using platform::base::Currency;
-using platform::base::EErro;
 using platform::base::ERecusa;
 using platform::db::MemoryTable;
 using platform::db::Query;
@@ -107,16 +105,16 @@ void Endereco(const TCadastro& p, cte::TEndereco& e, bool Aparar, bool CEPDigito
 dfe::TindIEDest Indicador(const TCadastro& p, const QString& mensagem) {
     dfe::TindIEDest v{};
     if (!dfe::TryStrToindIEDest(p.Trim("CLI_INDIE"), v))
-        throw EErro(mensagem);
+        throw ERecusa(mensagem);
     return v;
 }
 
 template <class E>
 E Ordinal(int valor, int membros, const char* coluna) {
     if (valor < 0 || valor >= membros)
-        throw EErro(QStringLiteral("Valor inválido em %1 do CT-e: %2.")
-                        .arg(QString::fromLatin1(coluna))
-                        .arg(valor));
+        throw ERecusa(QStringLiteral("Valor inválido em %1 do CT-e: %2.")
+                          .arg(QString::fromLatin1(coluna))
+                          .arg(valor));
     return static_cast<E>(valor);
 }
 
@@ -152,6 +150,55 @@ QString IEParte(const TCadastro& p) {
     return QStringLiteral("ISENTO");
 }
 
+// Opens the registration of a shipper, receiver or recipient the CT-e names (its type 0) and
+// fills the party's identification; false when the CT-e has none.
+template <class P>
+bool PreencherParte(TCadastro& cadastro, const MemoryTable& h, const char* tipo, const char* codigo,
+                    const char* nome, P& parte) {
+    if (Int(h, tipo) != 0)
+        return false;
+    if (!cadastro.Abrir(h.Value(QString::fromLatin1(codigo))))
+        throw ERecusa(
+            QStringLiteral("Erro ao coletar os dados do %1.").arg(QString::fromUtf8(nome)));
+    parte.IE = IEParte(cadastro);
+    parte.CNPJCPF = cadastro.Txt("CLI_CNPJCPF");
+    parte.xNome = cadastro.Txt("CLI_RAZAOSOCIAL");
+    return true;
+}
+
+// Runs f on each row of a group's table.
+template <class F>
+void ParaCadaLinha(MemoryTable& t, F&& f) {
+    for (bool ok = t.First(); ok && !t.Eof(); ok = t.Next())
+        f(static_cast<const MemoryTable&>(t));
+}
+
+// The members of an ICMS group that the CT-e's ICMS columns fill (null: the group has none).
+template <class G>
+struct TColunasICMS {
+    Currency G::*reducao = nullptr;
+    Currency G::*base = nullptr;
+    Currency G::*aliquota = nullptr;
+    Currency G::*valor = nullptr;
+    Currency G::*credito = nullptr;
+};
+
+// The ICMS as the group of the CST, filled from the CT-e's columns.
+template <class G>
+void PreencherICMS(cte::TICMS& icms, G& g, dfe::TCSTIcms cst, const MemoryTable& h,
+                   const TColunasICMS<G>& c) {
+    icms.SituTrib = cst;
+    g.CST = cst;
+    const std::pair<Currency G::*, const char*> campos[] = {{c.reducao, "VL_PERC_REDUCAO_BC"},
+                                                            {c.base, "VL_BC_ICMS"},
+                                                            {c.aliquota, "VL_ALIQUOTA_ICMS"},
+                                                            {c.valor, "VL_ICMS"},
+                                                            {c.credito, "VL_CRED_ICMS_OUT_PRES"}};
+    for (const auto& [membro, coluna] : campos)
+        if (membro)
+            g.*membro = Cur(h, coluna);
+}
+
 bool CSTEm(const QString& cst, std::initializer_list<const char*> lista) {
     for (const char* c : lista)
         if (cst == QLatin1String(c))
@@ -165,9 +212,10 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
                          const QDate& Hoje) {
     using G = TGrupoEmissaoCTe;
     const auto grupo = [&](G g) { return AbrirGrupoEmissaoCTe(Conexao, g, Numero, Serie); };
+    const auto linhas = [&](G g, const auto& f) { ParaCadaLinha(*grupo(g), f); };
     const std::unique_ptr<MemoryTable> cab = grupo(G::gmCabecalho);
     if (!cab->First())
-        throw EErro(QStringLiteral("Erro, dados da CTe não localizados."));
+        throw ERecusa(QStringLiteral("Erro, dados da CTe não localizados."));
     const MemoryTable& h = *cab;
     std::unique_ptr<Query> empresa = AbrirEmpresaEmissao(Conexao);
     const auto emp = [&](const char* c) {
@@ -265,21 +313,15 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
     compl_.fluxo().xRota = Trim(h, "FLUXO_CODIGO_ROTA");
     compl_.fluxo().xOrig = Trim(h, "FLUXO_ORIGEM");
     compl_.fluxo().xDest = Trim(h, "FLUXO_DESTINO");
-    {
-        const std::unique_ptr<MemoryTable> passagens = grupo(G::gmPassagens);
-        for (bool ok = passagens->First(); ok && !passagens->Eof(); ok = passagens->Next())
-            compl_.fluxo().pass().New().xPass = Trim(*passagens, "PASSAGEM");
-    }
+    linhas(G::gmPassagens,
+           [&](const MemoryTable& p) { compl_.fluxo().pass().New().xPass = Trim(p, "PASSAGEM"); });
     if (ide.tpCTe == cte::TTipoCTe::tcComplemento)
         CTe.infCteComp10().New().chCTe = Txt(h, "CHAVE_CTE_COMPLEMENTAR");
 
     // 4. Delivery schedule.
     cte::TEntrega& entrega = compl_.Entrega();
     const int tipoData = Int(h, "ID_ENTREGA_TIPO_DATA");
-    if (tipoData < 0 || tipoData > 4)
-        throw EErro(
-            QStringLiteral("Valor inválido em ID_ENTREGA_TIPO_DATA do CT-e: %1.").arg(tipoData));
-    entrega.TipoData = static_cast<cte::TTipoDataPeriodo>(tipoData);
+    entrega.TipoData = Ordinal<cte::TTipoDataPeriodo>(tipoData, 5, "ID_ENTREGA_TIPO_DATA");
     if (tipoData == 0) {
         entrega.semData().tpPer = cte::TTipoDataPeriodo::tdSemData;
     } else if (tipoData <= 3) {
@@ -291,10 +333,7 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
         entrega.noPeriodo().dFim = Data(h, "ENTREGA_DATA_FINAL");
     }
     const int tipoHora = Int(h, "ID_ENTREGA_TIPO_HORA");
-    if (tipoHora < 0 || tipoHora > 4)
-        throw EErro(
-            QStringLiteral("Valor inválido em ID_ENTREGA_TIPO_HORA do CT-e: %1.").arg(tipoHora));
-    entrega.TipoHora = static_cast<cte::TTipoHorarioIntervalo>(tipoHora);
+    entrega.TipoHora = Ordinal<cte::TTipoHorarioIntervalo>(tipoHora, 5, "ID_ENTREGA_TIPO_HORA");
     if (tipoHora == 0) {
         entrega.semHora().tpHor = cte::TTipoHorarioIntervalo::thSemHorario;
     } else if (tipoHora <= 3) {
@@ -346,7 +385,7 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
     const char* const colunasTomador[] = {"ID_REMETENTE", "ID_EXPEDIDOR", "ID_RECEBEDOR",
                                           "ID_DESTINATARIO", "ID_TOMADOR_OUTROS"};
     if (!cadastro.Abrir(h.Value(QString::fromLatin1(colunasTomador[tipoTomador]))))
-        throw EErro(QStringLiteral("Erro ao coletar os dados do Tomador do Serviço."));
+        throw ERecusa(QStringLiteral("Erro ao coletar os dados do Tomador do Serviço."));
     const char* const partesTomador[] = {"", "do Expedidor", "do Recebedor", "do Destinatário",
                                          "de Outros"};
     const QString msgIndicador =
@@ -381,7 +420,7 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
     // 7. Sender.
     if (Int(h, "ID_REMETENTE_TIPO") == 0) {
         if (!cadastro.Abrir(h.Value(QStringLiteral("ID_REMETENTE"))))
-            throw EErro(QStringLiteral("Erro ao coletar os dados do Remetente."));
+            throw ERecusa(QStringLiteral("Erro ao coletar os dados do Remetente."));
         cte::TRem& rem = CTe.rem();
         rem.xNome = cadastro.Trim("CLI_RAZAOSOCIAL");
         rem.CNPJCPF = cadastro.Trim("CLI_CNPJCPF");
@@ -400,8 +439,7 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
         const std::unique_ptr<MemoryTable> notas = grupo(G::gmNotas);
         const std::unique_ptr<MemoryTable> nfes = grupo(G::gmNFe);
         if (!notas->IsEmpty()) {
-            for (bool ok = notas->First(); ok && !notas->Eof(); ok = notas->Next()) {
-                const MemoryTable& n = *notas;
+            ParaCadaLinha(*notas, [&](const MemoryTable& n) {
                 cte::TInfNFCollectionItem& nf = docs.infNF().New();
                 const int modeloNota = Int(n, "ID_MODELO");
                 if (modeloNota == 1)
@@ -427,13 +465,13 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
                 nf.nCFOP = Int(n, "ID_CFOP");
                 nf.nPeso = Cur(n, "PESO_TOTAL_EM_KG");
                 nf.PIN = Txt(n, "PIN");
-            }
+            });
         } else if (!nfes->IsEmpty()) {
-            for (bool ok = nfes->First(); ok && !nfes->Eof(); ok = nfes->Next()) {
+            ParaCadaLinha(*nfes, [&](const MemoryTable& n) {
                 cte::TInfNFeCollectionItem& nfe = docs.infNFe().New();
-                nfe.chave = Txt(*nfes, "NFE_CHAVE");
-                nfe.PIN = Txt(*nfes, "NFE_PIN");
-            }
+                nfe.chave = Txt(n, "NFE_CHAVE");
+                nfe.PIN = Txt(n, "NFE_PIN");
+            });
         } else {
             cte::TInfOutrosCollectionItem& outro = docs.infOutros().New();
             outro.tpDoc = cte::TTipoDocumento::tdDeclaracao;
@@ -442,33 +480,14 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
     }
 
     // 9 and 10. Shipper and receiver.
-    if (Int(h, "ID_EXPEDIDOR_TIPO") == 0) {
-        if (!cadastro.Abrir(h.Value(QStringLiteral("ID_EXPEDIDOR"))))
-            throw EErro(QStringLiteral("Erro ao coletar os dados do Expedidor."));
-        cte::TExped& e = CTe.exped();
-        e.IE = IEParte(cadastro);
-        e.CNPJCPF = cadastro.Txt("CLI_CNPJCPF");
-        e.xNome = cadastro.Txt("CLI_RAZAOSOCIAL");
-        Endereco(cadastro, e.enderExped(), false);
-    }
-    if (Int(h, "ID_RECEBEDOR_TIPO") == 0) {
-        if (!cadastro.Abrir(h.Value(QStringLiteral("ID_RECEBEDOR"))))
-            throw EErro(QStringLiteral("Erro ao coletar os dados do Recebedor."));
-        cte::TReceb& r = CTe.receb();
-        r.IE = IEParte(cadastro);
-        r.CNPJCPF = cadastro.Txt("CLI_CNPJCPF");
-        r.xNome = cadastro.Txt("CLI_RAZAOSOCIAL");
-        Endereco(cadastro, r.enderReceb(), false);
-    }
+    if (PreencherParte(cadastro, h, "ID_EXPEDIDOR_TIPO", "ID_EXPEDIDOR", "Expedidor", CTe.exped()))
+        Endereco(cadastro, CTe.exped().enderExped(), false);
+    if (PreencherParte(cadastro, h, "ID_RECEBEDOR_TIPO", "ID_RECEBEDOR", "Recebedor", CTe.receb()))
+        Endereco(cadastro, CTe.receb().enderReceb(), false);
 
     // 11. Recipient and the other delivery place.
-    if (Int(h, "ID_DESTINATARIO_TIPO") == 0) {
-        if (!cadastro.Abrir(h.Value(QStringLiteral("ID_DESTINATARIO"))))
-            throw EErro(QStringLiteral("Erro ao coletar os dados do Destinatário."));
-        cte::TDest& d = CTe.dest();
-        d.CNPJCPF = cadastro.Txt("CLI_CNPJCPF");
-        d.IE = IEParte(cadastro);
-        d.xNome = cadastro.Txt("CLI_RAZAOSOCIAL");
+    cte::TDest& d = CTe.dest();
+    if (PreencherParte(cadastro, h, "ID_DESTINATARIO_TIPO", "ID_DESTINATARIO", "Destinatário", d)) {
         Endereco(cadastro, d.enderDest(), false, true);
         if (Trim(h, "ENTREGA_DESTINATARIO_OUTRO") == "S") {
             cte::TLocEnt& l = d.locEnt();
@@ -487,20 +506,16 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
     // 12. Service values.
     CTe.vPrest().vTPrest = Cur(h, "VL_TOTAL_PRETACAO_SERVICO");
     CTe.vPrest().vRec = Cur(h, "VL_TOTAL_A_RECEBER");
-    {
-        const std::unique_ptr<MemoryTable> comp = grupo(G::gmComponentes);
-        for (bool ok = comp->First(); ok && !comp->Eof(); ok = comp->Next()) {
-            cte::TCompCollectionItem& c = CTe.vPrest().Comp().New();
-            c.xNome = Txt(*comp, "NOME");
-            c.vComp = Cur(*comp, "VALOR");
-        }
-    }
+    linhas(G::gmComponentes, [&](const MemoryTable& t) {
+        cte::TCompCollectionItem& c = CTe.vPrest().Comp().New();
+        c.xNome = Txt(t, "NOME");
+        c.vComp = Cur(t, "VALOR");
+    });
 
     // 13. ICMS.
     cte::TICMS& icms = CTe.imp().ICMS();
     const auto simples = [&] {
-        icms.SituTrib = dfe::TCSTIcms::cstICMSSN;
-        icms.ICMSSN().CST = dfe::TCSTIcms::cstICMSSN;
+        PreencherICMS(icms, icms.ICMSSN(), dfe::TCSTIcms::cstICMSSN, h, {});
         icms.ICMSSN().indSN = 1;
     };
     if (emitente.CRT == cte::TCRT::crtSimplesNacionalMEI) {
@@ -508,19 +523,14 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
     } else {
         switch (Int(h, "ID_SITUACAO_TRIBUTARIA")) {
             case 0:
-                icms.SituTrib = dfe::TCSTIcms::cst00;
-                icms.ICMS00().CST = dfe::TCSTIcms::cst00;
-                icms.ICMS00().vBC = Cur(h, "VL_BC_ICMS");
-                icms.ICMS00().pICMS = Cur(h, "VL_ALIQUOTA_ICMS");
-                icms.ICMS00().vICMS = Cur(h, "VL_ICMS");
+                PreencherICMS(
+                    icms, icms.ICMS00(), dfe::TCSTIcms::cst00, h,
+                    {nullptr, &cte::TCST00::vBC, &cte::TCST00::pICMS, &cte::TCST00::vICMS});
                 break;
             case 20:
-                icms.SituTrib = dfe::TCSTIcms::cst20;
-                icms.ICMS20().CST = dfe::TCSTIcms::cst20;
-                icms.ICMS20().pRedBC = Cur(h, "VL_PERC_REDUCAO_BC");
-                icms.ICMS20().vBC = Cur(h, "VL_BC_ICMS");
-                icms.ICMS20().pICMS = Cur(h, "VL_ALIQUOTA_ICMS");
-                icms.ICMS20().vICMS = Cur(h, "VL_ICMS");
+                PreencherICMS(icms, icms.ICMS20(), dfe::TCSTIcms::cst20, h,
+                              {&cte::TCST20::pRedBC, &cte::TCST20::vBC, &cte::TCST20::pICMS,
+                               &cte::TCST20::vICMS});
                 break;
             case 40:
             case 41:
@@ -529,35 +539,26 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
                 const dfe::TCSTIcms cst = c == 40   ? dfe::TCSTIcms::cst40
                                           : c == 41 ? dfe::TCSTIcms::cst41
                                                     : dfe::TCSTIcms::cst51;
-                icms.SituTrib = cst;
-                icms.ICMS45().CST = cst;
+                PreencherICMS(icms, icms.ICMS45(), cst, h, {});
                 break;
             }
             case 60:
-                icms.SituTrib = dfe::TCSTIcms::cst60;
-                icms.ICMS60().CST = dfe::TCSTIcms::cst60;
-                icms.ICMS60().vBCSTRet = Cur(h, "VL_BC_ICMS");
-                icms.ICMS60().pICMSSTRet = Cur(h, "VL_ALIQUOTA_ICMS");
-                icms.ICMS60().vICMSSTRet = Cur(h, "VL_ICMS");
-                icms.ICMS60().vCred = Cur(h, "VL_CRED_ICMS_OUT_PRES");
+                PreencherICMS(icms, icms.ICMS60(), dfe::TCSTIcms::cst60, h,
+                              {nullptr, &cte::TCST60::vBCSTRet, &cte::TCST60::pICMSSTRet,
+                               &cte::TCST60::vICMSSTRet, &cte::TCST60::vCred});
                 break;
             case 90:
-                icms.SituTrib = dfe::TCSTIcms::cst90;
-                icms.ICMS90().CST = dfe::TCSTIcms::cst90;
-                icms.ICMS90().pRedBC = Cur(h, "VL_PERC_REDUCAO_BC");
-                icms.ICMS90().vBC = Cur(h, "VL_BC_ICMS");
-                icms.ICMS90().pICMS = Cur(h, "VL_ALIQUOTA_ICMS");
-                icms.ICMS90().vICMS = Cur(h, "VL_ICMS");
-                icms.ICMS90().vCred = Cur(h, "VL_CRED_ICMS_OUT_PRES");
+                PreencherICMS(icms, icms.ICMS90(), dfe::TCSTIcms::cst90, h,
+                              {&cte::TCST90::pRedBC, &cte::TCST90::vBC, &cte::TCST90::pICMS,
+                               &cte::TCST90::vICMS, &cte::TCST90::vCred});
                 break;
-            case 91:
-                icms.SituTrib = dfe::TCSTIcms::cstICMSOutraUF;
-                icms.ICMSOutraUF().CST = dfe::TCSTIcms::cstICMSOutraUF;
-                icms.ICMSOutraUF().pRedBCOutraUF = Cur(h, "VL_PERC_REDUCAO_BC");
-                icms.ICMSOutraUF().vBCOutraUF = Cur(h, "VL_BC_ICMS");
-                icms.ICMSOutraUF().pICMSOutraUF = Cur(h, "VL_ALIQUOTA_ICMS");
-                icms.ICMSOutraUF().vICMSOutraUF = Cur(h, "VL_ICMS");
+            case 91: {
+                using O = cte::TICMSOutraUF;
+                PreencherICMS(
+                    icms, icms.ICMSOutraUF(), dfe::TCSTIcms::cstICMSOutraUF, h,
+                    {&O::pRedBCOutraUF, &O::vBCOutraUF, &O::pICMSOutraUF, &O::vICMSOutraUF});
                 break;
+            }
             case 99:
                 simples();
                 break;
@@ -577,7 +578,7 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
         ibs.CST = dfe::StrToCSTIBSCBS(cst);
         ibs.cClassTrib = rtc.Classificacao;
         if (CSTEm(cst, {"000", "011", "200", "510", "515", "550"}) && rtc.Base == 0)
-            throw EErro(QStringLiteral(
+            throw ERecusa(QStringLiteral(
                 "A biblioteca fiscal nao gera o grupo IBS/CBS com base zero; emissao bloqueada."));
         dfe::TgIBSCBS& g = ibs.gIBSCBS;
         g.vBC = C(rtc.Base);
@@ -598,7 +599,7 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
                                 double pEfet, double pDif, double vDif, double pDev, double vDev) {
             if (reducao) {
                 if (pRed == 0 && pEfet == 0)
-                    throw EErro(
+                    throw ERecusa(
                         QStringLiteral("A biblioteca de XML nao consegue gerar gRed com "
                                        "percentual e aliquota efetiva zerados."));
                 red.pRedAliq = C(pRed);
@@ -634,16 +635,13 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
     carga.vCarga = Cur(h, "VL_CARGA");
     carga.proPred = Txt(h, "PRODUTO_PREDOMINANTE");
     carga.xOutCat = Txt(h, "PRODUTO_OUTRAS_CARACT");
-    {
-        const std::unique_ptr<MemoryTable> q = grupo(G::gmQuantidades);
-        for (bool ok = q->First(); ok && !q->Eof(); ok = q->Next()) {
-            cte::TInfQCollectionItem& item = carga.infQ().New();
-            item.cUnid =
-                Ordinal<dfe::TUnidMed>(Int(*q, "ID_UNIDADE_MEDIDA") - 1, 6, "ID_UNIDADE_MEDIDA");
-            item.tpMed = Txt(*q, "TIPO_MEDIDA");
-            item.qCarga = Cur(*q, "QUANTIDADE");
-        }
-    }
+    linhas(G::gmQuantidades, [&](const MemoryTable& q) {
+        cte::TInfQCollectionItem& item = carga.infQ().New();
+        item.cUnid =
+            Ordinal<dfe::TUnidMed>(Int(q, "ID_UNIDADE_MEDIDA") - 1, 6, "ID_UNIDADE_MEDIDA");
+        item.tpMed = Txt(q, "TIPO_MEDIDA");
+        item.qCarga = Cur(q, "QUANTIDADE");
+    });
 
     // 17. CT-e OS service and registrations.
     if (modeloCadastro == 1) {
@@ -654,17 +652,14 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
     }
 
     // 18. Insurance.
-    {
-        const std::unique_ptr<MemoryTable> s = grupo(G::gmSeguros);
-        for (bool ok = s->First(); ok && !s->Eof(); ok = s->Next()) {
-            cte::TSegCollectionItem& seg = norm.seg().New();
-            seg.respSeg = Ordinal<cte::TRspSeg>(Int(*s, "ID_RESP_SEGURO") - 1, 6, "ID_RESP_SEGURO");
-            // Cut to the layout's sizes; a cut never leaves a blank at the end.
-            seg.xSeg = Txt(*s, "NOME_SEGURADORA").trimmed().left(30).trimmed();
-            seg.nApol = Txt(*s, "NUMERO_APOLICE").trimmed().left(20).trimmed();
-            seg.nAver = Txt(*s, "NUMERO_AVERBACAO").trimmed().left(20).trimmed();
-        }
-    }
+    linhas(G::gmSeguros, [&](const MemoryTable& s) {
+        cte::TSegCollectionItem& seg = norm.seg().New();
+        seg.respSeg = Ordinal<cte::TRspSeg>(Int(s, "ID_RESP_SEGURO") - 1, 6, "ID_RESP_SEGURO");
+        // Cut to the layout's sizes; a cut never leaves a blank at the end.
+        seg.xSeg = Txt(s, "NOME_SEGURADORA").trimmed().left(30).trimmed();
+        seg.nApol = Txt(s, "NUMERO_APOLICE").trimmed().left(20).trimmed();
+        seg.nAver = Txt(s, "NUMERO_AVERBACAO").trimmed().left(20).trimmed();
+    });
 
     // 19. Road modal.
     cte::TRodo& rodo = norm.rodo();
@@ -696,20 +691,15 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
         compl_.xObs += QStringLiteral(
             ";Documento emitido por ME ou EPP optante pelo Simples "
             "Nacional;Nao gera direito a credito fiscal de ICMS");
-    {
-        const std::unique_ptr<MemoryTable> oc = grupo(G::gmObservacoesContribuinte);
-        for (bool ok = oc->First(); ok && !oc->Eof(); ok = oc->Next()) {
-            cte::TObsContCollectionItem& o = compl_.ObsCont().New();
-            o.xCampo = Txt(*oc, "IDENTIFICADOR_CAMPO");
-            o.xTexto = Txt(*oc, "OBSERVACAO");
-        }
-        const std::unique_ptr<MemoryTable> of = grupo(G::gmObservacoesFisco);
-        for (bool ok = of->First(); ok && !of->Eof(); ok = of->Next()) {
-            cte::TObsContCollectionItem& o = compl_.ObsFisco().New();
-            o.xCampo = Txt(*of, "IDENTIFICADOR_CAMPO");
-            o.xTexto = Txt(*of, "OBSERVACAO");
-        }
-    }
+    const auto observacoes = [&](G g, auto& lista) {
+        linhas(g, [&](const MemoryTable& t) {
+            cte::TObsContCollectionItem& o = lista.New();
+            o.xCampo = Txt(t, "IDENTIFICADOR_CAMPO");
+            o.xTexto = Txt(t, "OBSERVACAO");
+        });
+    };
+    observacoes(G::gmObservacoesContribuinte, compl_.ObsCont());
+    observacoes(G::gmObservacoesFisco, compl_.ObsFisco());
 }
 
 }  // namespace transport

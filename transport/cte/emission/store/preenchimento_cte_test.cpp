@@ -11,6 +11,7 @@
 #include "bo_caminhos.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "platform/base/erro.h"
+#include "platform/base/recusa.h"
 #include "platform/db/write_transaction.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ namespace transport {
 namespace {
 
 using platform::base::Currency;
-using platform::base::EErro;
+using platform::base::ERecusa;
 using teste::BancoCTeTeste;
 using teste::Erro;
 
@@ -227,10 +228,11 @@ TEST_F(PreenchimentoCTeTest, TakersGetTheirIndicatorAndRegistration) {
         }
     }
     Atualizar("ID_TOMADOR_TIPO = 2, ID_RECEBEDOR = 99");
-    EXPECT_EQ(Erro([&] { Preencher(); }), "Erro ao coletar os dados do Tomador do Serviço.");
+    EXPECT_EQ(Erro<ERecusa>([&] { Preencher(); }),
+              "Erro ao coletar os dados do Tomador do Serviço.");
     Atualizar("ID_TOMADOR_TIPO = 1, ID_EXPEDIDOR = 10");
     banco.Exec("update TBCLIENTE set CLI_INDIE = '7' where CLI_IDCLIENTE = 10");
-    EXPECT_EQ(Erro([&] { Preencher(); }),
+    EXPECT_EQ(Erro<ERecusa>([&] { Preencher(); }),
               "Erro ao converter Indicador da IE do Expedidor, verifique o cadastro do cliente");
 }
 
@@ -378,7 +380,7 @@ TEST_F(PreenchimentoCTeTest, AnIssuerWithACPFIsExemptAndTheCompanyRowIsRequired)
     cte::TCTe& c = Preencher();
     EXPECT_EQ(c.Emit().IE, "ISENTO");
     EXPECT_TRUE(c.Emit().xFant.isEmpty());
-    EXPECT_EQ(Erro([&] { modulo.Criar(9, 1); }), "Erro, dados da CTe não localizados.");
+    EXPECT_EQ(Erro<ERecusa>([&] { modulo.Criar(9, 1); }), "Erro, dados da CTe não localizados.");
 }
 
 TEST_F(PreenchimentoCTeTest, TaxReformGroupsAndTheirGuards) {
@@ -410,12 +412,12 @@ TEST_F(PreenchimentoCTeTest, TaxReformGroupsAndTheirGuards) {
     Atualizar("DT_HORA_EMISSAO = '2027-01-01 00:00:00'");
     EXPECT_DOUBLE_EQ(Preencher().imp().vTotDFe, 1515) << "2027: with IBS and CBS";
     rtc("000001", 0, 0, 0);
-    EXPECT_EQ(Erro([&] { Preencher(); }),
+    EXPECT_EQ(Erro<ERecusa>([&] { Preencher(); }),
               "A biblioteca fiscal nao gera o grupo IBS/CBS com base zero; emissao bloqueada.");
     rtc("410001", 0, 0, 0);
     EXPECT_EQ(Preencher().imp().IBSCBS().CST, dfe::TCSTIBSCBS::cst410) << "410 passes";
     rtc("200052", 1500, 0, 0);
-    EXPECT_EQ(Erro([&] { Preencher(); }),
+    EXPECT_EQ(Erro<ERecusa>([&] { Preencher(); }),
               "A biblioteca de XML nao consegue gerar gRed com percentual e aliquota efetiva "
               "zerados.");
     rtc("200052", 1500, 60, 0.04);

@@ -61,6 +61,23 @@ void TravarLinhaCTe(Connection& Conexao, const QString& Sql, const QVariantList&
         throw ERecusa(Recusa);
 }
 
+TTravaCTe TravaDoCTe(int Numero, int Serie, const QString& Recusa) {
+    return {QStringLiteral("select ID_CTE from TB_CTE where ID_CTE = ? and ID_CTE_SERIE = ? with "
+                           "lock"),
+            {Numero, Serie},
+            Recusa};
+}
+
+void GravarTravandoCTe(const TTravaCTe& Trava, const std::function<void(Connection&)>& Escrever,
+                       const QString& MensagemIndeterminada, const QString& MensagemConflito) {
+    GravarCTe(
+        [&](Connection& c) {
+            TravarLinhaCTe(c, Trava.Sql, Trava.Valores, Trava.Recusa);
+            Escrever(c);
+        },
+        MensagemIndeterminada, MensagemConflito);
+}
+
 QVariant DataHora(const QDateTime& valor) {
     return valor.isValid() ? QVariant(valor) : QVariant();
 }

@@ -47,6 +47,21 @@ inline QByteArray BytesXML(const QString& xml) {
 void TravarLinhaCTe(platform::db::Connection& Conexao, const QString& Sql,
                     const QVariantList& Valores, const QString& Recusa);
 
+// The row a write locks before anything else: the query ("... with lock"), its values and the
+// refusal when there is none.
+struct TTravaCTe {
+    QString Sql;
+    QVariantList Valores;
+    QString Recusa;
+};
+// The lock of the CT-e's own row in TB_CTE.
+TTravaCTe TravaDoCTe(int Numero, int Serie, const QString& Recusa);
+// GravarCTe with the row of Trava locked (TravarLinhaCTe) before Escrever.
+void GravarTravandoCTe(const TTravaCTe& Trava,
+                       const std::function<void(platform::db::Connection&)>& Escrever,
+                       const QString& MensagemIndeterminada,
+                       const QString& MensagemConflito = kCTeAlteradoEmOutraEstacao);
+
 // A date-time parameter: null when not set.
 QVariant DataHora(const QDateTime& valor);
 

@@ -116,14 +116,10 @@ TIdentificacaoCTe CriarCTe(const QString& Usuario, const QDateTime& Emissao) {
 
 TIdentificacaoCTe ClonarCTe(int Numero, int Serie) {
     TIdentificacaoCTe copia;
-    GravarCTe(
+    escrita_cte::GravarTravandoCTe(
+        escrita_cte::TravaDoCTe(
+            Numero, Serie, QStringLiteral("O CT-e selecionado para cópia não foi localizado.")),
         [&](Connection& c) {
-            escrita_cte::TravarLinhaCTe(
-                c,
-                QStringLiteral("select ID_CTE from TB_CTE where ID_CTE = ? and ID_CTE_SERIE = ? "
-                               "with lock"),
-                {Numero, Serie},
-                QStringLiteral("O CT-e selecionado para cópia não foi localizado."));
             Query clone(c);
             clone.Open(
                 QStringLiteral("select NOVO_NUMERO, NOVA_SERIE from PR_CTE_CRIAR_CLONE(?, ?)"),

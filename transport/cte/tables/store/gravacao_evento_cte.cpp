@@ -14,14 +14,10 @@ using platform::db::DbError;
 
 qint64 PersistirEventoCTe(const TDadosEventoCTe& Evento, const TPassoEventoCTe& PassoExtra) {
     qint64 id = 0;
-    escrita_cte::GravarCTe(
+    escrita_cte::GravarTravandoCTe(
+        escrita_cte::TravaDoCTe(Evento.Numero, Evento.Serie,
+                                QStringLiteral("O CT-e do evento não foi localizado.")),
         [&](Connection& c) {
-            escrita_cte::TravarLinhaCTe(
-                c,
-                QStringLiteral("select ID_CTE from TB_CTE where ID_CTE = ? and ID_CTE_SERIE = "
-                               "? with lock"),
-                {Evento.Numero, Evento.Serie},
-                QStringLiteral("O CT-e do evento não foi localizado."));
             id = escrita_cte::InserirEventoCTe(c, Evento);
             if (PassoExtra)
                 PassoExtra(c);
@@ -57,13 +53,11 @@ qint64 PersistirCancelamentoCTe(const TDadosEventoCTe& Evento, const QString& XM
 int ReservarLoteEventoCTe(const QString& CNPJ) {
     int lote = 0;
     // A lost commit answer raises the database's own error.
-    escrita_cte::GravarCTe(
+    escrita_cte::GravarTravandoCTe(
+        {QStringLiteral("select EMP_IDEMPRESA from TBEMPRESA where EMP_CNPJCPF = ? with lock"),
+         {CNPJ},
+         QStringLiteral("O CNPJ do emitente do CT-e não foi localizado.")},
         [&](Connection& c) {
-            escrita_cte::TravarLinhaCTe(
-                c,
-                QStringLiteral("select EMP_IDEMPRESA from TBEMPRESA where EMP_CNPJCPF = ? "
-                               "with lock"),
-                {CNPJ}, QStringLiteral("O CNPJ do emitente do CT-e não foi localizado."));
             lote = c.ExecScalar(QStringLiteral("select coalesce(max(LOTE), 0) + 1 from "
                                                "TB_CTE_EVENTO_LOTE where CNPJ = ?"),
                                 {CNPJ})

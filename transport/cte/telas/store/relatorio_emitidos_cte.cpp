@@ -1,5 +1,7 @@
 #include "transport/cte/telas/store/relatorio_emitidos_cte.h"
 
+#include "transport/cte/tables/store/leitura_emissao_cte.h"
+
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -44,6 +46,23 @@ QString Literal(const QString& texto) {
     return r;
 }
 
+// Opens the query and hands each of its rows to f.
+template <class F>
+void LerLinhas(platform::db::Query& q, const QString& sql, F&& f,
+               const QVariantList& valores = {}) {
+    q.Open(sql, valores);
+    for (; !q.Eof(); q.Next())
+        f(q);
+    q.Close();
+}
+
+// The reader of rows of a code and a description into the list.
+auto Identificadas(QVector<TOpcaoIdentificadaRelatorioCTe>& lista) {
+    return [&lista](platform::db::Query& l) {
+        lista.append({l.Fields(0).AsInteger(), l.Fields(1).AsString()});
+    };
+}
+
 int Flag(bool ligado) {
     return ligado ? 1 : 0;
 }
@@ -70,19 +89,12 @@ TConsultaRelatorioCTeFireDAC::TConsultaRelatorioCTeFireDAC(const QString& Defini
 TDadosRelatorioCTe TConsultaRelatorioCTeFireDAC::Consultar(const TFiltrosRelatorioCTe& f) {
     TDadosRelatorioCTe d;
     std::unique_ptr<platform::db::Connection> conexao = framework::CriarConexaoFireDAC(FDefinicao);
-    {
-        platform::db::Query e(*conexao);
-        e.Open(
-            QStringLiteral("select EMP_RAZAOSOCIAL, EMP_ENDERECO, EMP_NUMERO, EMP_COMPLEMENTO "
-                           "from TBEMPRESA where EMP_IDEMPRESA = 1"));
-        if (!e.Eof()) {
-            d.Empresa = e.Fields(0).AsString();
-            d.Endereco = e.Fields(1).AsString();
-            d.Numero = e.Fields(2).AsString();
-            d.Complemento = e.Fields(3).AsString();
-        }
-        e.Close();
-    }
+    const QStringList empresa = LerEmpresaCTe(
+        *conexao, {"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
+    d.Empresa = empresa[0];
+    d.Endereco = empresa[1];
+    d.Numero = empresa[2];
+    d.Complemento = empresa[3];
     const QDateTime inicio = f.FiltrarPeriodo ? QDateTime(Dia(f.Inicio), QTime(0, 0))
                                               : QDateTime(QDate(1, 1, 1), QTime(0, 0));
     const QDateTime fim = f.FiltrarPeriodo ? QDateTime(Dia(f.Fim).addDays(1), QTime(0, 0))
@@ -136,28 +148,24 @@ TOpcoesRelatorioCTe TConsultaOpcoesRelatorioCTeFireDAC::ConsultarOpcoes() {
     TOpcoesRelatorioCTe o;
     std::unique_ptr<platform::db::Connection> conexao = framework::CriarConexaoFireDAC(FDefinicao);
     platform::db::Query q(*conexao);
-    q.Open(QStringLiteral("select UF_IDUF, UF_DESCRICAO from TBUF order by UF_DESCRICAO"));
-    for (; !q.Eof(); q.Next())
-        o.UFs.append({q.Fields(0).AsString().trimmed(), q.Fields(1).AsString()});
-    q.Close();
-    q.Open(QStringLiteral("select distinct TCAR_PLACA from TBTRANSPCARRO order by 1"));
-    for (; !q.Eof(); q.Next())
-        o.Placas << q.Fields(0).AsString().trimmed();
-    q.Close();
-    q.Open(
-        QStringLiteral("select distinct trim(PRODUTO_PREDOMINANTE) from TB_CTE where "
-                       "trim(coalesce(PRODUTO_PREDOMINANTE, '')) <> '' and ID_STATUS = 'E' "
-                       "order by 1"));
-    for (; !q.Eof(); q.Next())
-        o.Produtos << q.Fields(0).AsString().trimmed();
-    q.Close();
-    q.Open(
-        QStringLiteral("select distinct ID_DESTINATARIO as CODIGO, DESTINATARIO_RAZAOSOCIAL "
-                       "as DESCRICAO from VW_CTE where "
-                       "trim(coalesce(DESTINATARIO_RAZAOSOCIAL, '')) <> '' order by 2, 1"));
-    for (; !q.Eof(); q.Next())
-        o.Destinatarios.append({q.Fields(0).AsInteger(), q.Fields(1).AsString()});
-    q.Close();
+    LerLinhas(q, QStringLiteral("select UF_IDUF, UF_DESCRICAO from TBUF order by UF_DESCRICAO"),
+              [&](platform::db::Query& l) {
+                  o.UFs.append({l.Fields(0).AsString().trimmed(), l.Fields(1).AsString()});
+              });
+    const auto textos = [&](const QString& sql, QStringList& lista) {
+        LerLinhas(q, sql,
+                  [&](platform::db::Query& l) { lista << l.Fields(0).AsString().trimmed(); });
+    };
+    textos(QStringLiteral("select distinct TCAR_PLACA from TBTRANSPCARRO order by 1"), o.Placas);
+    textos(QStringLiteral("select distinct trim(PRODUTO_PREDOMINANTE) from TB_CTE where "
+                          "trim(coalesce(PRODUTO_PREDOMINANTE, '')) <> '' and ID_STATUS = 'E' "
+                          "order by 1"),
+           o.Produtos);
+    LerLinhas(q,
+              QStringLiteral("select distinct ID_DESTINATARIO as CODIGO, DESTINATARIO_RAZAOSOCIAL "
+                             "as DESCRICAO from VW_CTE where "
+                             "trim(coalesce(DESTINATARIO_RAZAOSOCIAL, '')) <> '' order by 2, 1"),
+              Identificadas(o.Destinatarios));
     q.Open(QStringLiteral(
         "select trim(e.EMP_UF), (select min(c.CID_CODIBGE) from TBCIDADE c where c.CID_UF = "
         "e.EMP_UF and c.CID_DESCRICAO = e.EMP_CIDADE) from TBEMPRESA e where e.EMP_IDEMPRESA = "
@@ -177,12 +185,10 @@ QVector<TOpcaoIdentificadaRelatorioCTe> TConsultaOpcoesRelatorioCTeFireDAC::Cons
         return r;
     std::unique_ptr<platform::db::Connection> conexao = framework::CriarConexaoFireDAC(FDefinicao);
     platform::db::Query q(*conexao);
-    q.Open(QStringLiteral("select CID_CODIBGE, CID_DESCRICAO from TBCIDADE where CID_UF = "
-                          "cast(? as varchar(2)) order by CID_DESCRICAO"),
-           {UF.trimmed()});
-    for (; !q.Eof(); q.Next())
-        r.append({q.Fields(0).AsInteger(), q.Fields(1).AsString()});
-    q.Close();
+    LerLinhas(q,
+              QStringLiteral("select CID_CODIBGE, CID_DESCRICAO from TBCIDADE where CID_UF = "
+                             "cast(? as varchar(2)) order by CID_DESCRICAO"),
+              Identificadas(r), {UF.trimmed()});
     return r;
 }
 

@@ -165,14 +165,20 @@ private:
     // runs Depois.
     void AbrirAbaEvento(framework::TfrmBasicaCadastroAba* Aba, std::function<bool()> Confirmar,
                         std::function<void()> Depois);
-    // A new tab Aba kept in Editor, set up by Preparar (dropped when that fails) and embedded;
-    // its Confirmar true closes it and runs Depois.
+    // A new tab Aba on the selected CT-e (PrepararAbaEvento; a tab with its own module gets the
+    // program's factory) kept in Editor, set up by Preparar (dropped when that fails) and
+    // embedded; its Confirmar true closes it and runs Depois.
     template <class Aba>
     void EmbutirAbaEvento(QPointer<Aba>& Editor, const std::function<void(Aba&)>& Preparar,
                           bool (Aba::*Confirmar)(), std::function<void()> Depois);
     // The command Botao enabled, no tab open and nothing in progress that keeps the window
     // open (the closing guard's warning shown otherwise).
     bool PodeAbrirAbaEvento(const QAction* Botao);
+    // PodeAbrirAbaEvento, then the edit right when Editar (an event that changes the CT-e: it
+    // is checked here again) and the check of the selection for Selecao.
+    bool IniciarAbaEvento(const QAction* Botao, TSelecaoCTe Selecao, bool Editar);
+    // The selected CT-e (its stored XML) and its model as the event tab's.
+    void PrepararAbaEvento(TfrmCTeAbaEvento& Aba) const;
     void FecharAbaEvento();
     bool PodeAbrirAba() const;
     // Runs Operacao: an abort, or a failure (shown, the wait window closed), gives false.

@@ -40,6 +40,7 @@
 #include <QPrinter>
 
 #include <stdexcept>
+#include <type_traits>
 
 namespace transport {
 
@@ -66,6 +67,14 @@ QString Usuario() {
 bool Sim(const QString& mensagem, const QString& titulo,
          std::uint32_t opcoes = framework::MB_PERGUNTA_NAO_PADRAO) {
     return TMensagemControl::ShowCaixa(mensagem, titulo, opcoes) == framework::mrYes;
+}
+
+// A failure of a fiscal command: the wait window closed, the error shown under "Erro" after
+// the command's own words.
+void MostrarErroComando(const QString& inicio, const std::exception& e) {
+    TMensagemControl::FecharAguardar();
+    TMensagemControl::ShowErroComTitulo(QStringLiteral("Erro"),
+                                        inicio + platform::db::ErrorText(e));
 }
 
 // The stored XML as the module's one CT-e; false when it cannot be read.
@@ -234,11 +243,8 @@ void TfrmCTeManutencao::EnviarClick() {
             [&] { EnviarCTe(SessaoFiscal(), numero, serie, ModeloCTeDoCadastro(modelo)); });
     } catch (const framework::EAbort&) {
     } catch (const std::exception& e) {
-        TMensagemControl::FecharAguardar();
-        TMensagemControl::ShowErroComTitulo(
-            QStringLiteral("Erro"),
-            QStringLiteral("Ocorreu o seguinte erro ao tentar enviar o CTe:\r\n") +
-                platform::db::ErrorText(e));
+        MostrarErroComando(QStringLiteral("Ocorreu o seguinte erro ao tentar enviar o CTe:\r\n"),
+                           e);
     }
     Recarregar();
 }
@@ -389,6 +395,9 @@ void TfrmCTeManutencao::EmbutirAbaEvento(QPointer<Aba>& Editor,
                                          const std::function<void(Aba&)>& Preparar,
                                          bool (Aba::*Confirmar)(), std::function<void()> Depois) {
     auto nova = std::make_unique<Aba>(this);
+    PrepararAbaEvento(*nova);
+    if constexpr (std::is_base_of_v<TfrmCTeAbaEventoModulo, Aba>)
+        nova->CriarModulo = Servicos().CriarModulo;
     Preparar(*nova);
     Aba* aba = nova.release();
     Editor = aba;
@@ -400,6 +409,23 @@ bool TfrmCTeManutencao::PodeAbrirAbaEvento(const QAction* Botao) {
     return Botao->isEnabled() && PodeAbrirAba() && VerificarFechamento();
 }
 
+bool TfrmCTeManutencao::IniciarAbaEvento(const QAction* Botao, TSelecaoCTe Selecao, bool Editar) {
+    if (!PodeAbrirAbaEvento(Botao))
+        return false;
+    if (Editar && !Direito(TAcaoCadastroSimples::csEditar))
+        return false;
+    ConferirSelecao(Selecao);
+    return true;
+}
+
+void TfrmCTeManutencao::PrepararAbaEvento(TfrmCTeAbaEvento& Aba) const {
+    Aba.CTe.Numero = Valor("ID_CTE").toInt();
+    Aba.CTe.Serie = Valor("ID_CTE_SERIE").toInt();
+    Aba.CTe.Chave = Valor("AUT_CHAVE").toString().trimmed();
+    Aba.CTe.XML = LerXMLCTe(Aba.CTe.Numero, Aba.CTe.Serie);
+    Aba.Modelo = ModeloAtual();
+}
+
 void TfrmCTeManutencao::FecharAbaEvento() {
     FEditorCancelamento = nullptr;
     FEditorCartaCorrecao = nullptr;
@@ -409,12 +435,8 @@ void TfrmCTeManutencao::FecharAbaEvento() {
 }
 
 void TfrmCTeManutencao::CancelarClick() {
-    if (!PodeAbrirAbaEvento(btnCancelarCTe))
+    if (!IniciarAbaEvento(btnCancelarCTe, TSelecaoCTe::Cancelar, true))
         return;
-    // A cancellation changes the CT-e: the edit right is checked here again.
-    if (!Direito(TAcaoCadastroSimples::csEditar))
-        return;
-    ConferirSelecao(TSelecaoCTe::Cancelar);
     const QDateTime autorizacao = Valor("AUT_DTHORA").toDateTime();
     const QDateTime agora = Servicos().Agora ? Servicos().Agora() : QDateTime::currentDateTime();
     const qint64 horas = HorasDesdeAutorizacaoCTe(autorizacao, agora);
@@ -427,14 +449,9 @@ void TfrmCTeManutencao::CancelarClick() {
     EmbutirAbaEvento<TfrmCTeCancelamento>(
         FEditorCancelamento,
         [this](TfrmCTeCancelamento& aba) {
-            aba.FIDCTe = Valor("ID_CTE").toInt();
-            aba.FSerie = Valor("ID_CTE_SERIE").toInt();
-            aba.FChaveCTE = Valor("AUT_CHAVE").toString().trimmed();
             aba.FProtocolo = Valor("AUT_PROTOCOLO").toString().trimmed();
-            aba.FXML = LerXMLCTe(aba.FIDCTe, aba.FSerie);
-            aba.FModelo = ModeloAtual();
             if (Servicos().CriarModulo) {
-                const cte::TModeloCTe modelo = aba.FModelo;
+                const cte::TModeloCTe modelo = aba.Modelo;
                 aba.Transmitir = [modelo](const TSolicitacaoCancelamentoCTe& p,
                                           TDadosEventoCTe& e) {
                     TransmitirCancelamentoCTe(modelo, p, e, Servicos().CriarModulo);
@@ -446,36 +463,18 @@ void TfrmCTeManutencao::CancelarClick() {
 }
 
 void TfrmCTeManutencao::CartaCorrecaoClick() {
-    if (!PodeAbrirAbaEvento(btnCartaCorrecao))
+    if (!IniciarAbaEvento(btnCartaCorrecao, TSelecaoCTe::CartaCorrecao, true))
         return;
-    if (!Direito(TAcaoCadastroSimples::csEditar))
-        return;
-    ConferirSelecao(TSelecaoCTe::CartaCorrecao);
     EmbutirAbaEvento<TfrmCTeCartaCorrecao>(
-        FEditorCartaCorrecao,
-        [this](TfrmCTeCartaCorrecao& aba) {
-            aba.IdCTe = Valor("ID_CTE").toInt();
-            aba.Serie = Valor("ID_CTE_SERIE").toInt();
-            aba.Chave = Valor("AUT_CHAVE").toString().trimmed();
-            aba.AUT_XML = LerXMLCTe(aba.IdCTe, aba.Serie);
-            aba.ModeloCTe = ModeloAtual();
-            aba.CriarModulo = Servicos().CriarModulo;
-            aba.PrepararCampos();
-        },
+        FEditorCartaCorrecao, &TfrmCTeCartaCorrecao::PrepararCampos,
         &TfrmCTeCartaCorrecao::Confirmar, [this] { RegistroAlterado(); });
 }
 
 void TfrmCTeManutencao::EnviarEmailClick() {
-    if (!PodeAbrirAbaEvento(btnEnviarEmail))
+    if (!IniciarAbaEvento(btnEnviarEmail, TSelecaoCTe::Email, false))
         return;
-    ConferirSelecao(TSelecaoCTe::Email);
     EmbutirAbaEvento<TfrmCTeEnviarEmail>(
-        FEditorEmail,
-        [this](TfrmCTeEnviarEmail& aba) {
-            aba.CriarModulo = Servicos().CriarModulo;
-            aba.PrepararEnvio(LerXMLCTe(Valor("ID_CTE").toInt(), Valor("ID_CTE_SERIE").toInt()),
-                              ModeloAtual());
-        },
+        FEditorEmail, [](TfrmCTeEnviarEmail& aba) { aba.PrepararEnvio(aba.CTe.XML, aba.Modelo); },
         &TfrmCTeEnviarEmail::Enviar, {});
 }
 
@@ -602,11 +601,8 @@ void TfrmCTeManutencao::SalvarSelecao(const QAction* Botao, const QString& Titul
     try {
         Salvar(pasta);
     } catch (const std::exception& e) {
-        TMensagemControl::FecharAguardar();
-        TMensagemControl::ShowErroComTitulo(
-            QStringLiteral("Erro"),
-            QStringLiteral("Ocorreu o seguinte erro ao tentar salvar o CT-e:\r\n") +
-                platform::db::ErrorText(e));
+        MostrarErroComando(QStringLiteral("Ocorreu o seguinte erro ao tentar salvar o CT-e:\r\n"),
+                           e);
         return;
     }
     if (PDF)

@@ -369,12 +369,20 @@ private:
     TConsultaOpcoesRelatorioCTeFireDAC FReal;
 };
 
+// The tab on the real report and TOpcoesFalhando, kept when closed, at 1366x768.
+std::unique_ptr<TfrmRelacaoEmitidosCTe> AbaOpcoesFalhando() {
+    auto aba = std::make_unique<TfrmRelacaoEmitidosCTe>(
+        nullptr, std::make_shared<TConsultaRelatorioCTeFireDAC>(),
+        std::make_shared<TOpcoesFalhando>());
+    aba->setAttribute(Qt::WA_DeleteOnClose, false);
+    aba->resize(1366, 768);
+    return aba;
+}
+
 TEST_F(RelacaoEmitidosCTe, TheTabChecksItsFiltersAndBuildsTheTitle) {
     Marco();
-    TfrmRelacaoEmitidosCTe aba(nullptr, std::make_shared<TConsultaRelatorioCTeFireDAC>(),
-                               std::make_shared<TOpcoesFalhando>());
-    aba.setAttribute(Qt::WA_DeleteOnClose, false);
-    aba.resize(1366, 768);
+    const auto janela = AbaOpcoesFalhando();
+    TfrmRelacaoEmitidosCTe& aba = *janela;
     aba.SetPodeExportar(true);
     aba.show();
     QCoreApplication::processEvents();
@@ -493,10 +501,8 @@ public:
 // report is generated for.
 TEST_F(RelacaoEmitidosCTe, ThePeriodTypedOverTheOneShownIsTheReportsPeriod) {
     Marco();
-    TfrmRelacaoEmitidosCTe aba(nullptr, std::make_shared<TConsultaRelatorioCTeFireDAC>(),
-                               std::make_shared<TOpcoesFalhando>());
-    aba.setAttribute(Qt::WA_DeleteOnClose, false);
-    aba.resize(1366, 768);
+    const auto janela = AbaOpcoesFalhando();
+    TfrmRelacaoEmitidosCTe& aba = *janela;
     aba.show();
     QApplication::setActiveWindow(&aba);
     for (const auto& [editor, digitos] :

@@ -143,19 +143,16 @@ TfrmCTeCancelamento::TfrmCTeCancelamento(QWidget* parent) : TfrmCTeAbaEvento(par
 }
 
 void TfrmCTeCancelamento::PrepararCampos() {
-    edNumero->setText(QStringLiteral("%1").arg(FIDCTe, 9, 10, QLatin1Char('0')));
-    edSerie->setText(QStringLiteral("%1").arg(FSerie, 3, 10, QLatin1Char('0')));
+    edNumero->setText(QStringLiteral("%1").arg(CTe.Numero, 9, 10, QLatin1Char('0')));
+    edSerie->setText(QStringLiteral("%1").arg(CTe.Serie, 3, 10, QLatin1Char('0')));
     edProtocolo->setText(FProtocolo);
-    edChave->setText(FChaveCTE);
+    edChave->setText(CTe.Chave);
 }
 
 bool TfrmCTeCancelamento::Confirmar() {
     TSolicitacaoCancelamentoCTe s;
-    s.Numero = FIDCTe;
-    s.Serie = FSerie;
-    s.Chave = FChaveCTE;
+    static_cast<TDocumentoEventoCTe&>(s) = CTe;
     s.Protocolo = FProtocolo;
-    s.XML = FXML;
     s.Justificativa = mmJustificativa->toPlainText();
     try {
         ValidarSolicitacaoCancelamentoCTe(s);
@@ -172,7 +169,7 @@ bool TfrmCTeCancelamento::Confirmar() {
         Transmitir ? Transmitir
                    : TTransmitirCancelamentoCTe(
                          [this](const TSolicitacaoCancelamentoCTe& p, TDadosEventoCTe& e) {
-                             TransmitirCancelamentoCTe(FModelo, p, e);
+                             TransmitirCancelamentoCTe(Modelo, p, e);
                          });
     try {
         CancelarCTe(s, transmitir, [](const TDadosEventoCTe& e, const QString& xml) {
@@ -292,7 +289,7 @@ TfrmCTeCartaCorrecao::TfrmCTeCartaCorrecao(QWidget* parent) : TfrmCTeAbaEventoMo
 }
 
 void TfrmCTeCartaCorrecao::PrepararCampos() {
-    const TDadosCartaCorrecaoCTe ultima = ObterUltimaCartaCorrecao(IdCTe, Serie);
+    const TDadosCartaCorrecaoCTe ultima = ObterUltimaCartaCorrecao(CTe.Numero, CTe.Serie);
     edDataHora->setDateTime(QDateTime::currentDateTime());
     mmObservacoes->setPlainText(ultima.TextoCarta);
     edSequencia->setValue(ultima.Sequencia + 1);
@@ -348,11 +345,8 @@ bool TfrmCTeCartaCorrecao::Confirmar() {
                                           framework::MB_DEFBUTTON2) != framework::mrYes)
         return false;
     TCartaCorrecaoCTe carta;
-    carta.Numero = IdCTe;
-    carta.Serie = Serie;
-    carta.Chave = Chave;
-    carta.XML = AUT_XML;
-    carta.Modelo = ModeloCTe;
+    static_cast<TDocumentoEventoCTe&>(carta) = CTe;
+    carta.Modelo = Modelo;
     carta.Sequencia = edSequencia->value();
     carta.DataEvento = edDataHora->dateTime();
     carta.Observacao = mmObservacoes->toPlainText();
@@ -410,9 +404,9 @@ TfrmCTeEnviarEmail::TfrmCTeEnviarEmail(QWidget* parent) : TfrmCTeAbaEventoModulo
     chkConfirmarLeitura->setChecked(ini.ConfirmarLeitura());
 }
 
-void TfrmCTeEnviarEmail::PrepararEnvio(const QString& XML, cte::TModeloCTe Modelo) {
-    FXML = XML;
-    FModelo = Modelo;
+void TfrmCTeEnviarEmail::PrepararEnvio(const QString& XML, cte::TModeloCTe ModeloCTe) {
+    CTe.XML = XML;
+    Modelo = ModeloCTe;
     edDestinatario->clear();
     edTransportadora->clear();
 }
@@ -423,8 +417,8 @@ bool TfrmCTeEnviarEmail::Enviar() {
         throw platform::base::ERecusa(QString::fromUtf8("Destinatário da mensagem não informado."));
     }
     TEnvioEmailCTe e;
-    e.XML = FXML;
-    e.Modelo = FModelo;
+    e.XML = CTe.XML;
+    e.Modelo = Modelo;
     e.Destinatario = edDestinatario->text();
     e.Transportadora = edTransportadora->text();
     e.AnexarPDF = chkAnexarPDF->isChecked();

@@ -44,6 +44,10 @@ class TfrmCTeAbaEvento : public framework::TfrmBasicaCadastroAba {
 public:
     explicit TfrmCTeAbaEvento(QWidget* parent = nullptr);
 
+    // The CT-e of the tab's event and its model (the CT-e, 57, unless set).
+    TDocumentoEventoCTe CTe;
+    cte::TModeloCTe Modelo{};
+
 signals:
     void Concluido();
 
@@ -73,11 +77,8 @@ class TfrmCTeCancelamento : public TfrmCTeAbaEvento {
 public:
     explicit TfrmCTeCancelamento(QWidget* parent = nullptr);
 
-    int FIDCTe = 0;
-    int FSerie = 0;
-    QString FChaveCTE, FProtocolo, FXML;
-    cte::TModeloCTe FModelo{};  // the CT-e (57)
-    // The transmitter of the cancellation (TransmitirCancelamentoCTe with FModelo unless set).
+    QString FProtocolo;
+    // The transmitter of the cancellation (TransmitirCancelamentoCTe with Modelo unless set).
     TTransmitirCancelamentoCTe Transmitir;
 
     void PrepararCampos();
@@ -98,11 +99,6 @@ class TfrmCTeCartaCorrecao : public TfrmCTeAbaEventoModulo {
     Q_OBJECT
 public:
     explicit TfrmCTeCartaCorrecao(QWidget* parent = nullptr);
-
-    int IdCTe = 0;
-    int Serie = 0;
-    QString Chave, AUT_XML;
-    cte::TModeloCTe ModeloCTe{};
 
     void PrepararCampos();
     void btAdicionarClick();
@@ -143,10 +139,6 @@ public:
     QCheckBox* chkAnexarPDF = nullptr;
     QCheckBox* chkConfirmarLeitura = nullptr;
     QLineEdit* edTransportadora = nullptr;
-
-private:
-    QString FXML;
-    cte::TModeloCTe FModelo{};  // the CT-e (57)
 };
 
 // "Tipo de impressão do CT-e": A4 portrait or A5 landscape before a DACTE is printed.

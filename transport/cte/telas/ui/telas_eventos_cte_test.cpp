@@ -65,13 +65,11 @@ protected:
     }
     // The cancellation tab on the authorised CT-e 1.
     void Cancelamento(TfrmCTeCancelamento& aba) {
-        aba.FIDCTe = 1;
-        aba.FSerie = 1;
-        aba.FChaveCTE = kChave;
+        aba.CTe = kCTe1;
         aba.FProtocolo = "135270000000001";
-        aba.FXML = "<cteProc/>";
     }
     const QString kChave = "35270111222333000181570010000000011000000010";
+    const TDocumentoEventoCTe kCTe1{1, 1, kChave, "<cteProc/>"};
 };
 
 TEST_F(TelasEventosCTeTest, TheCancellationTabChecksAsksAndRecords) {
@@ -161,10 +159,7 @@ TEST_F(TelasEventosCTeTest, TheCorrectionLetterTabComposesItsList) {
     anterior.Observacao = "OBSERVACAO ANTERIOR";
     GravarEventoCTe(anterior);
     TfrmCTeCartaCorrecao aba;
-    aba.IdCTe = 1;
-    aba.Serie = 1;
-    aba.Chave = kChave;
-    aba.AUT_XML = "<cteProc/>";
+    aba.CTe = kCTe1;
     aba.PrepararCampos();
     Mostrar(aba);
     BotoesVisiveis(aba);
