@@ -209,6 +209,11 @@ private:
     void GerarEncerramento();
     void GerarViagensAdicionarViagem();
     void GerarViagensEncerramento();
+    // Opens a trip's group under prefixo and writes the trip's shared fields as the transport
+    // operation (daOperacao) or the trip request uses them; the closing's without the distance
+    // and the coordinates.
+    void AbrirViagem(const TViagemCollectionItem& v, const char* prefixo, const char* grupo,
+                     const char* id, bool daOperacao, bool comCoordenadas);
     // Of a trip of the trip request and of the closing: the values, the payment type and the
     // bank data (only for a bank transfer when soTransferencia), under prefixo; a note under
     // its group.

@@ -111,10 +111,7 @@ void TCIOTW_eFrete::GerarViagensAdicionarViagem() {
     Grupo("Viagens", "AP12");
     for (int i = 0; i < viagens.Count(); ++i) {
         const TViagemCollectionItem& v = viagens[i];
-        g.Prefixo = QStringLiteral("adic:");
-        Grupo("Viagem", "AP12");
-        for (const auto& c : CamposViagem())
-            Campo(c, v, false);
+        AbrirViagem(v, "adic:", "Viagem", "AP12", false, true);
         GerarPagamentoDaViagem(v, "obj2:", kBancoViagem, true);
         // Each note is a NotasFiscais element of its own, without a NotaFiscal level.
         const TNotaFiscalCollection& notas = v.NotasFiscais();
@@ -126,6 +123,15 @@ void TCIOTW_eFrete::GerarViagensAdicionarViagem() {
     }
     g.Prefixo = QStringLiteral("adic:");
     FimGrupo("Viagens");
+}
+
+void TCIOTW_eFrete::AbrirViagem(const TViagemCollectionItem& v, const char* prefixo,
+                                const char* grupo, const char* id, bool daOperacao,
+                                bool comCoordenadas) {
+    Gerador().Prefixo = L(prefixo);
+    Grupo(grupo, id);
+    for (const auto& c : comCoordenadas ? CamposViagem() : CamposViagem().first(5))
+        Campo(c, v, daOperacao);
 }
 
 void TCIOTW_eFrete::GerarPagamentoDaViagem(const TViagemCollectionItem& v, const char* prefixo,
@@ -170,11 +176,7 @@ void TCIOTW_eFrete::GerarViagensEncerramento() {
     Grupo("Viagens", "AP12");
     for (int i = 0; i < viagens.Count(); ++i) {
         const TViagemCollectionItem& v = viagens[i];
-        g.Prefixo = QStringLiteral("enc:");
-        Grupo("Viagem", "AP12");
-        // Without the coordinates.
-        for (const auto& c : CamposViagem().first(5))
-            Campo(c, v, false);
+        AbrirViagem(v, "enc:", "Viagem", "AP12", false, false);
         // The bank data whatever the payment type.
         GerarPagamentoDaViagem(v, "obj:", kBancoViagemEncerramento, false);
         const TNotaFiscalCollection& notas = v.NotasFiscais();
