@@ -111,8 +111,7 @@ void TCIOTW_eFrete::GerarViagensAdicionarViagem() {
     Grupo("Viagens", "AP12");
     for (int i = 0; i < viagens.Count(); ++i) {
         const TViagemCollectionItem& v = viagens[i];
-        AbrirViagem(v, "adic:", "Viagem", "AP12", false, true);
-        GerarPagamentoDaViagem(v, "obj2:", kBancoViagem, true);
+        AbrirViagemComPagamento(v, "adic:", true, "obj2:", kBancoViagem, true);
         // Each note is a NotasFiscais element of its own, without a NotaFiscal level.
         const TNotaFiscalCollection& notas = v.NotasFiscais();
         for (int k = 0; k < notas.Count(); ++k)
@@ -134,10 +133,12 @@ void TCIOTW_eFrete::AbrirViagem(const TViagemCollectionItem& v, const char* pref
         Campo(c, v, daOperacao);
 }
 
-void TCIOTW_eFrete::GerarPagamentoDaViagem(const TViagemCollectionItem& v, const char* prefixo,
-                                           const TFormatoBanco& banco, bool soTransferencia) {
-    GerarValores(v.Valores(), prefixo, 20, false);
-    Gerador().Prefixo = L(prefixo);
+void TCIOTW_eFrete::AbrirViagemComPagamento(const TViagemCollectionItem& v, const char* prefixo,
+                                            bool comCoordenadas, const char* prefixoPagamento,
+                                            const TFormatoBanco& banco, bool soTransferencia) {
+    AbrirViagem(v, prefixo, "Viagem", "AP12", false, comCoordenadas);
+    GerarValores(v.Valores(), prefixoPagamento, 20, false);
+    Gerador().Prefixo = L(prefixoPagamento);
     Campo(T::tcStr, "AP31", "TipoPagamento", 1, 20, kSempre,
           TipoPagamentoCIOTToStr(v.TipoPagamento));
     if ((!soTransferencia || v.TipoPagamento == TpTipoPagamento::TransferenciaBancaria) &&
@@ -176,9 +177,8 @@ void TCIOTW_eFrete::GerarViagensEncerramento() {
     Grupo("Viagens", "AP12");
     for (int i = 0; i < viagens.Count(); ++i) {
         const TViagemCollectionItem& v = viagens[i];
-        AbrirViagem(v, "enc:", "Viagem", "AP12", false, false);
         // The bank data whatever the payment type.
-        GerarPagamentoDaViagem(v, "obj:", kBancoViagemEncerramento, false);
+        AbrirViagemComPagamento(v, "enc:", false, "obj:", kBancoViagemEncerramento, false);
         const TNotaFiscalCollection& notas = v.NotasFiscais();
         if (notas.Count() > 0) {
             g.Prefixo = QStringLiteral("enc:");

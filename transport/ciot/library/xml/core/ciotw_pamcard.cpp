@@ -303,54 +303,13 @@ void TCIOTW_Pamcard::GerarConsultarFreteMinimo() {
     GerarPares<M>(kPares, m);
 }
 
-void TCIOTW_Pamcard::GerarParesRota(const TRota& r) {
-#define EF_V(expr) [](const TRota& r) -> QVariant { return expr; }
-    static const TPar<TRota> kRota[] = {
-        {"viagem.rota.nome", T::tcStr, kNao, 1, 50, EF_V(r.Nome)},
-        {"viagem.origem.pais.nome", T::tcStr, kNao, 1, 50, EF_V(r.OrigemPaisNome)},
-        {"viagem.origem.estado.nome", T::tcStr, kNao, 1, 50, EF_V(r.OrigemEstadoNome)},
-        {"viagem.origem.cidade.ibge", T::tcInt, kNao, 1, 7, EF_V(r.OrigemCidadeIbge)},
-        {"viagem.origem.cidade.nome", T::tcStr, kNao, 1, 50, EF_V(r.OrigemCidadeNome)},
-        {"viagem.origem.cidade.latitude", T::tcStr, kNao, 1, 10, EF_V(r.OrigemCidadeLatitude)},
-        {"viagem.origem.cidade.longitude", T::tcStr, kNao, 1, 10, EF_V(r.OrigemCidadeLongitude)},
-        {"viagem.origem.cidade.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(r.OrigemCidadeCep))},
-        {"viagem.origem.eixo.indicador", T::tcStr, kSim, 1, 1, EF_V(Flag(r.OrigemEixoSuspenso))},
-        {"viagem.destino.pais.nome", T::tcStr, kNao, 1, 50, EF_V(r.DestinoPaisNome)},
-        {"viagem.destino.estado.nome", T::tcStr, kNao, 1, 50, EF_V(r.DestinoEstadoNome)},
-        {"viagem.destino.cidade.ibge", T::tcInt, kNao, 1, 7, EF_V(r.DestinoCidadeIbge)},
-        {"viagem.destino.cidade.nome", T::tcStr, kNao, 1, 50, EF_V(r.DestinoCidadeNome)},
-        {"viagem.destino.cidade.latitude", T::tcStr, kNao, 1, 10, EF_V(r.DestinoCidadeLatitude)},
-        {"viagem.destino.cidade.longitude", T::tcStr, kNao, 1, 10, EF_V(r.DestinoCidadeLongitude)},
-        {"viagem.destino.cidade.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(r.DestinoCidadeCep))},
-        {"viagem.destino.eixo.indicador", T::tcStr, kSim, 1, 1, EF_V(Flag(r.DestinoEixoSuspenso))},
-        {"viagem.ponto.qtde", T::tcInt, kNao, 1, 10, EF_V(r.Pontos().Count())},
-    };
-#undef EF_V
-    using PT = TRotaPontoCollectionItem;
-#define EF_V(expr) [](const PT& p) -> QVariant { return expr; }
-    static const TPar<PT> kPonto[] = {
-        {"viagem.ponto%d.pais.nome", T::tcStr, kNao, 1, 50, EF_V(p.PaisNome)},
-        {"viagem.ponto%d.estado.nome", T::tcStr, kNao, 1, 50, EF_V(p.EstadoNome)},
-        {"viagem.ponto%d.cidade.nome", T::tcStr, kNao, 1, 50, EF_V(p.CidadeNome)},
-        {"viagem.ponto%d.cidade.ibge", T::tcInt, kNao, 1, 50, EF_V(p.CidadeIbge)},
-        {"viagem.ponto%d.cidade.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(p.CidadeCep))},
-        {"viagem.ponto%d.cidade.latitude", T::tcStr, kNao, 1, 10, EF_V(p.CidadeLatitude)},
-        {"viagem.ponto%d.cidade.longitude", T::tcStr, kNao, 1, 10, EF_V(p.CidadeLongitude)},
-        {"viagem.ponto%d.eixo.indicador", T::tcStr, kSim, 1, 1, EF_V(Flag(p.EixoSuspenso))},
-    };
-#undef EF_V
-    GerarPares<TRota>(kRota, r);
-    for (int i = 0; i < r.Pontos().Count(); ++i)
-        GerarPares<PT>(kPonto, r.Pontos()[i], i + 1);
-}
-
 void TCIOTW_Pamcard::GerarIncluirRota() {
     const TIncluirRota& i = CIOT->IncluirRota();
     GerarContexto("InsertRoute");
     GerarCabecalho(i, false);
     GerarCampoChaveValor(T::tcInt, QStringLiteral("viagem.rota.id.cliente"), 1, 10, kNao,
                          i.Rota().IdCliente);
-    GerarParesRota(i.Rota());
+    GerarParesRota(i.Rota(), false);
     GerarCampoChaveValor(T::tcStr, QStringLiteral("viagem.rota.idavolta"), 1, 1, kNao,
                          Flag(i.Pedagio().IdaVolta));
     GerarCampoChaveValor(T::tcInt, QStringLiteral("viagem.pedagio.caminho"), 1, 1, kSim,
@@ -383,7 +342,7 @@ void TCIOTW_Pamcard::GerarRoterizar() {
     GerarContexto("Router");
     GerarCabecalho(x, false);
     GerarPares<X>(kVeiculo, x);
-    GerarParesRota(x.Rota());
+    GerarParesRota(x.Rota(), false);
     GerarPares<X>(kOpcoes, x);
 }
 

@@ -2,6 +2,9 @@
 // groups: payees, fiscal documents with their parties, vehicles, route, toll, freight,
 // instalments, settlement and pickups.
 
+#include <array>
+#include <span>
+
 #include "transport/ciot/library/model/core/ciot.h"
 #include "transport/ciot/library/xml/core/ciotw_pamcard.h"
 #include "transport/ciot/library/xml/core/ciotw_pamcard_comum.h"
@@ -138,21 +141,50 @@ const W::TPar<V> kVeiculoTac[] = {
 };
 #undef EF_V
 
+// The route's pairs in the order every request writes them: only the contract declaration
+// has the route's id, only InsertRoute and Router the country, state and city names of its ends.
+struct TParRota {
+    W::TPar<TRota> par;
+    bool contrato, inclusao;
+};
+
 #define EF_V(expr) [](const TRota& r) -> QVariant { return expr; }
-const W::TPar<TRota> kRota[] = {
-    {"viagem.rota.id", T::tcInt, kNao, 1, 10, EF_V(r.Id)},
-    {"viagem.rota.nome", T::tcStr, kNao, 1, 50, EF_V(r.Nome)},
-    {"viagem.origem.cidade.ibge", T::tcInt, kNao, 1, 7, EF_V(r.OrigemCidadeIbge)},
-    {"viagem.origem.cidade.latitude", T::tcStr, kNao, 1, 10, EF_V(r.OrigemCidadeLatitude)},
-    {"viagem.origem.cidade.longitude", T::tcStr, kNao, 1, 10, EF_V(r.OrigemCidadeLongitude)},
-    {"viagem.origem.cidade.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(r.OrigemCidadeCep))},
-    {"viagem.origem.eixo.indicador", T::tcStr, kSim, 1, 1, EF_V(Flag(r.OrigemEixoSuspenso))},
-    {"viagem.destino.cidade.ibge", T::tcInt, kNao, 1, 7, EF_V(r.DestinoCidadeIbge)},
-    {"viagem.destino.cidade.latitude", T::tcStr, kNao, 1, 10, EF_V(r.DestinoCidadeLatitude)},
-    {"viagem.destino.cidade.longitude", T::tcStr, kNao, 1, 10, EF_V(r.DestinoCidadeLongitude)},
-    {"viagem.destino.cidade.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(r.DestinoCidadeCep))},
-    {"viagem.destino.eixo.indicador", T::tcStr, kSim, 1, 1, EF_V(Flag(r.DestinoEixoSuspenso))},
-    {"viagem.ponto.qtde", T::tcInt, kNao, 1, 10, EF_V(r.Pontos().Count())},
+const TParRota kRota[] = {
+    {{"viagem.rota.id", T::tcInt, kNao, 1, 10, EF_V(r.Id)}, true, false},
+    {{"viagem.rota.nome", T::tcStr, kNao, 1, 50, EF_V(r.Nome)}, true, true},
+    {{"viagem.origem.pais.nome", T::tcStr, kNao, 1, 50, EF_V(r.OrigemPaisNome)}, false, true},
+    {{"viagem.origem.estado.nome", T::tcStr, kNao, 1, 50, EF_V(r.OrigemEstadoNome)}, false, true},
+    {{"viagem.origem.cidade.ibge", T::tcInt, kNao, 1, 7, EF_V(r.OrigemCidadeIbge)}, true, true},
+    {{"viagem.origem.cidade.nome", T::tcStr, kNao, 1, 50, EF_V(r.OrigemCidadeNome)}, false, true},
+    {{"viagem.origem.cidade.latitude", T::tcStr, kNao, 1, 10, EF_V(r.OrigemCidadeLatitude)},
+     true,
+     true},
+    {{"viagem.origem.cidade.longitude", T::tcStr, kNao, 1, 10, EF_V(r.OrigemCidadeLongitude)},
+     true,
+     true},
+    {{"viagem.origem.cidade.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(r.OrigemCidadeCep))},
+     true,
+     true},
+    {{"viagem.origem.eixo.indicador", T::tcStr, kSim, 1, 1, EF_V(Flag(r.OrigemEixoSuspenso))},
+     true,
+     true},
+    {{"viagem.destino.pais.nome", T::tcStr, kNao, 1, 50, EF_V(r.DestinoPaisNome)}, false, true},
+    {{"viagem.destino.estado.nome", T::tcStr, kNao, 1, 50, EF_V(r.DestinoEstadoNome)}, false, true},
+    {{"viagem.destino.cidade.ibge", T::tcInt, kNao, 1, 7, EF_V(r.DestinoCidadeIbge)}, true, true},
+    {{"viagem.destino.cidade.nome", T::tcStr, kNao, 1, 50, EF_V(r.DestinoCidadeNome)}, false, true},
+    {{"viagem.destino.cidade.latitude", T::tcStr, kNao, 1, 10, EF_V(r.DestinoCidadeLatitude)},
+     true,
+     true},
+    {{"viagem.destino.cidade.longitude", T::tcStr, kNao, 1, 10, EF_V(r.DestinoCidadeLongitude)},
+     true,
+     true},
+    {{"viagem.destino.cidade.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(r.DestinoCidadeCep))},
+     true,
+     true},
+    {{"viagem.destino.eixo.indicador", T::tcStr, kSim, 1, 1, EF_V(Flag(r.DestinoEixoSuspenso))},
+     true,
+     true},
+    {{"viagem.ponto.qtde", T::tcInt, kNao, 1, 10, EF_V(r.Pontos().Count())}, true, true},
 };
 const W::TPar<TRota> kRotaOpcoes[] = {
     {"viagem.obter.postos", T::tcStr, kNao, 1, 1, EF_V(Flag(r.ObterPostos))},
@@ -173,6 +205,12 @@ const W::TPar<PT> kPonto[] = {
     {"viagem.ponto%d.eixo.indicador", T::tcStr, kSim, 1, 1, EF_V(Flag(p.EixoSuspenso))},
 };
 #undef EF_V
+// InsertRoute and Router take a point's city code up to 50 long.
+const auto kPontoInclusao = [] {
+    auto pares = std::to_array(kPonto);
+    pares[3].max = 50;
+    return pares;
+}();
 
 #define EF_V(expr) [](const TPedagio& t) -> QVariant { return expr; }
 const W::TPar<TPedagio> kPedagio[] = {
@@ -328,10 +366,19 @@ void TCIOTW_Pamcard::GerarVeiculos(const A& a) {
         GerarPares<V>(kVeiculo, a.Veiculos()[i], i + 1);
 }
 
-void TCIOTW_Pamcard::GerarRota(const TRota& r) {
-    GerarPares<TRota>(kRota, r);
+void TCIOTW_Pamcard::GerarParesRota(const TRota& r, bool contrato) {
+    for (const TParRota& p : kRota) {
+        if (contrato ? p.contrato : p.inclusao)
+            GerarPares<TRota>({&p.par, 1}, r);
+    }
+    const std::span<const W::TPar<PT>> ponto =
+        contrato ? std::span<const W::TPar<PT>>(kPonto) : kPontoInclusao;
     for (int i = 0; i < r.Pontos().Count(); ++i)
-        GerarPares<PT>(kPonto, r.Pontos()[i], i + 1);
+        GerarPares<PT>(ponto, r.Pontos()[i], i + 1);
+}
+
+void TCIOTW_Pamcard::GerarRota(const TRota& r) {
+    GerarParesRota(r, true);
     GerarPares<TRota>(kRotaOpcoes, r);
 }
 
