@@ -16,7 +16,6 @@ using namespace efrete;
 
 namespace {
 
-using T = dfe::TFxTipoCampo;
 using W = TCIOTW_eFrete;
 using O = TAdicionarOperacao;
 

@@ -12,7 +12,6 @@ using namespace efrete;
 
 namespace {
 
-using T = dfe::TFxTipoCampo;
 using W = TCIOTW_eFrete;
 
 const char* const kTolerancia[] = {"AP50", "AP51", "AP52"};

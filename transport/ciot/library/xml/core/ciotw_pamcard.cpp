@@ -14,7 +14,6 @@ using namespace pamcard;
 
 namespace {
 
-using T = dfe::TFxTipoCampo;
 using W = TCIOTW_Pamcard;
 bool Inteiro(T t) {
     return t == T::tcInt || t == T::tcInt64;

@@ -16,7 +16,6 @@ using namespace pamcard;
 
 namespace {
 
-using T = dfe::TFxTipoCampo;
 using W = TCIOTW_Pamcard;
 using A = TAdicionarOperacao;
 

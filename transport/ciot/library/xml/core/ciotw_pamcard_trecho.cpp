@@ -6,7 +6,6 @@ namespace transport::ciot::pamcard {
 
 namespace {
 
-using T = dfe::TFxTipoCampo;
 using CE = TColetaEntregaCollectionItem;
 
 }  // namespace
