@@ -14,6 +14,9 @@ namespace transport::ciot::pamcard {
 // The field types, under the one name all the writer's units use.
 using T = dfe::TFxTipoCampo;
 
+// The value of a pair of a table: an expression over the table's source `s`.
+#define CIOT_VALOR(expr) [](const auto& s) -> QVariant { return expr; }
+
 constexpr int kSim = 1;
 constexpr int kNao = 0;
 
