@@ -29,8 +29,7 @@ const QStringList& Embalagens() {
 }
 
 TContrato& NovoContrato(TFxCIOT& fx, TpOperacao operacao, const QString& integrador) {
-    fx.Configuracoes().Geral().Integradora = TCIOTIntegradora::ieFrete;
-    TContrato& c = NovoContratoCanalCIOT(fx, TCIOTIntegradora::ieFrete, operacao);
+    TContrato& c = NovoContratoOperadorCIOT(fx, TCIOTIntegradora::ieFrete, operacao);
     c.CIOT().Integradora().Integrador = integrador;
     return c;
 }

@@ -19,11 +19,6 @@ namespace {
 
 const QString kPadraoDocumento = QStringLiteral("^[0-9A-Z]{12}[0-9]{2}$");
 
-TContrato& NovoContrato(TFxCIOT& fx, TpOperacao operacao) {
-    fx.Configuracoes().Geral().Integradora = TCIOTIntegradora::iPamcard;
-    return NovoContratoCanalCIOT(fx, TCIOTIntegradora::iPamcard, operacao);
-}
-
 void PreencherParteDocumentoPamcard(TPessoa& p, const TParteDocumentoCIOT& parte) {
     p.CpfOuCnpj = parte.Documento;
     p.NomeOuRazaoSocial = parte.Nome;
@@ -35,14 +30,16 @@ void PreencherParteDocumentoPamcard(TPessoa& p, const TParteDocumentoCIOT& parte
     p.Endereco().CodigoMunicipio = parte.Municipio;
 }
 
-void PreencherIdentificacao(TObjectBase& base, QString& cliente, QString& integradora,
-                            QString& codigo, const QString& matriz, const QString& unidade,
-                            const TRetornoConsultaPamcard& c) {
-    base.MatrizCNPJ = matriz;
-    base.FilialCNPJ = unidade;
-    cliente = c.Referencia;
-    integradora = c.IdViagem;
-    codigo = c.CIOT;
+// A cancellation or closing identified by the contractor's documents and the consulted trip.
+template <class Evento>
+Evento& IdentificarEventoPamcard(Evento& o, const QString& matriz, const QString& unidade,
+                                 const TRetornoConsultaPamcard& c) {
+    o.MatrizCNPJ = matriz;
+    o.FilialCNPJ = unidade;
+    o.IdOperacaoCliente = c.Referencia;
+    o.IdOperacaoIntegradora = c.IdViagem;
+    o.CodigoIdentificacaoOperacao = c.CIOT;
+    return o;
 }
 
 }  // namespace
@@ -91,7 +88,9 @@ void MontarConsultaPamcard(TFxCIOT& fx, const QString& matriz, const QString& un
             "Confira a matriz, a unidade e a referência original da operação Pamcard."));
     }
     TObterCodigoOperacaoTransporte& o =
-        NovoContrato(fx, TpOperacao::opObterCodigoIOT).CIOT().ObterCodigoOperacaoTransporte();
+        NovoContratoOperadorCIOT(fx, TCIOTIntegradora::iPamcard, TpOperacao::opObterCodigoIOT)
+            .CIOT()
+            .ObterCodigoOperacaoTransporte();
     o.MatrizCNPJ = matriz;
     o.FilialCNPJ = unidade;
     o.IdOperacaoCliente = referencia;
@@ -242,25 +241,25 @@ void MontarEventoPamcard(TFxCIOT& fx, const QString& matriz, const QString& unid
         throw EArgumentException(
             QStringLiteral("A consulta indica um evento final para este contrato Pamcard."));
     }
-    if (acao == TAcaoEnvioCIOT::aeCancelar) {
-        const QString razao = motivo.trimmed();
-        if (razao.isEmpty() || razao.size() > 500) {
-            throw EArgumentException(
-                QStringLiteral("Informe o motivo do cancelamento com até 500 caracteres."));
-        }
-        TCancelarOperacao& o = NovoContrato(fx, TpOperacao::opCancelar).CIOT().CancelarOperacao();
-        PreencherIdentificacao(o, o.IdOperacaoCliente, o.IdOperacaoIntegradora,
-                               o.CodigoIdentificacaoOperacao, matriz, unidade, c);
-        o.Motivo = razao;
+    const bool cancelar = acao == TAcaoEnvioCIOT::aeCancelar;
+    const QString razao = motivo.trimmed();
+    if (cancelar && (razao.isEmpty() || razao.size() > 500)) {
+        throw EArgumentException(
+            QStringLiteral("Informe o motivo do cancelamento com até 500 caracteres."));
+    }
+    if (!cancelar && (pesoFinal <= Currency() || pesoFinal.RoundHalfEven(2) != pesoFinal)) {
+        throw EArgumentException(
+            QStringLiteral("Informe o peso final positivo, com até duas casas decimais."));
+    }
+    TCIOT& ciot =
+        NovoContratoOperadorCIOT(fx, TCIOTIntegradora::iPamcard,
+                                 cancelar ? TpOperacao::opCancelar : TpOperacao::opEncerrar)
+            .CIOT();
+    if (cancelar) {
+        IdentificarEventoPamcard(ciot.CancelarOperacao(), matriz, unidade, c).Motivo = razao;
     } else {
-        if (pesoFinal <= Currency() || pesoFinal.RoundHalfEven(2) != pesoFinal) {
-            throw EArgumentException(
-                QStringLiteral("Informe o peso final positivo, com até duas casas decimais."));
-        }
-        TEncerrarOperacao& o = NovoContrato(fx, TpOperacao::opEncerrar).CIOT().EncerrarOperacao();
-        PreencherIdentificacao(o, o.IdOperacaoCliente, o.IdOperacaoIntegradora,
-                               o.CodigoIdentificacaoOperacao, matriz, unidade, c);
-        o.PesoCarga = pesoFinal.ToDouble();
+        IdentificarEventoPamcard(ciot.EncerrarOperacao(), matriz, unidade, c).PesoCarga =
+            pesoFinal.ToDouble();
     }
 }
 
@@ -272,7 +271,10 @@ void MontarDeclaracaoPamcard(TFxCIOT& fx, const TRascunhoCIOT& o,
         mensagens.append(QStringLiteral("Informe o tipo de carga Pamcard."));
     RecusarMensagensCanalCIOT(mensagens);
 
-    TAdicionarOperacao& a = NovoContrato(fx, TpOperacao::opAdicionar).CIOT().AdicionarOperacao();
+    TAdicionarOperacao& a =
+        NovoContratoOperadorCIOT(fx, TCIOTIntegradora::iPamcard, TpOperacao::opAdicionar)
+            .CIOT()
+            .AdicionarOperacao();
     if (o.Modalidade == kModalidadeFracionadaCIOT) {
         a.TipoOperacao = tpTipoOperacaoPamcard::topFracionada;
         for (const QString& documento : o.ContratantesAdicionais)

@@ -16,6 +16,12 @@ TContrato& NovoContratoCanalCIOT(TFxCIOT& fx, TCIOTIntegradora integradora, TpOp
     return c;
 }
 
+TContrato& NovoContratoOperadorCIOT(TFxCIOT& fx, TCIOTIntegradora integradora,
+                                    TpOperacao operacao) {
+    fx.Configuracoes().Geral().Integradora = integradora;
+    return NovoContratoCanalCIOT(fx, integradora, operacao);
+}
+
 int TipoCargaCanalCIOT(const QString& texto) {
     bool ok = false;
     const int tipo = texto.toInt(&ok);

@@ -24,6 +24,9 @@ namespace transport {
 // before: the contract's writer follows it.
 ciot::TContrato& NovoContratoCanalCIOT(ciot::TFxCIOT& fx, ciot::TCIOTIntegradora integradora,
                                        ciot::TpOperacao operacao);
+// The same with the component set to the operator first.
+ciot::TContrato& NovoContratoOperadorCIOT(ciot::TFxCIOT& fx, ciot::TCIOTIntegradora integradora,
+                                          ciot::TpOperacao operacao);
 // The operator's load type "1" to "12" as its number; 0 for any other text.
 int TipoCargaCanalCIOT(const QString& texto);
 // Refuses with the rules' messages, one a line, when there is any.

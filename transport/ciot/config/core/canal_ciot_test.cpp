@@ -24,6 +24,11 @@ TConfiguracaoCanalCIOT EFrete(bool ativa) {
     return {7, "EFRETE", "Conta eFrete", "", "", "", ativa};
 }
 
+// An active Pamcard account with this certificate and head office.
+TConfiguracaoCanalCIOT Pamcard(const char* certificado, const char* matriz) {
+    return {7, "PAMCARD", "Conta", certificado, matriz, "", true};
+}
+
 TEST(ValidarConfiguracaoCanalCIOT, MensagensNaOrdem) {
     const struct {
         const char* nome;
@@ -45,24 +50,16 @@ TEST(ValidarConfiguracaoCanalCIOT, MensagensNaOrdem) {
          },
          {}},
         {"matriz com pontuacao",
-         [](TConfiguracaoCanalCIOT& c) {
-             c = {7, "PAMCARD", "Conta", "SERIE", "11.222.333/0001-81", "", true};
-         },
+         [](TConfiguracaoCanalCIOT& c) { c = Pamcard("SERIE", "11.222.333/0001-81"); },
          {"Informe o CNPJ da matriz Pamcard, sem pontuação."}},
         {"matriz em minusculas",
-         [](TConfiguracaoCanalCIOT& c) {
-             c = {7, "PAMCARD", "Conta", "SERIE", "12abc34501de35", "", true};
-         },
+         [](TConfiguracaoCanalCIOT& c) { c = Pamcard("SERIE", "12abc34501de35"); },
          {"Informe o CNPJ da matriz Pamcard, sem pontuação."}},
         {"matriz com letra no fim",
-         [](TConfiguracaoCanalCIOT& c) {
-             c = {7, "PAMCARD", "Conta", "SERIE", "12ABC34501DE3A", "", true};
-         },
+         [](TConfiguracaoCanalCIOT& c) { c = Pamcard("SERIE", "12ABC34501DE3A"); },
          {"Informe o CNPJ da matriz Pamcard, sem pontuação."}},
         {"pamcard sem certificado",
-         [](TConfiguracaoCanalCIOT& c) {
-             c = {7, "PAMCARD", "Conta", "", "11222333000181", "", true};
-         },
+         [](TConfiguracaoCanalCIOT& c) { c = Pamcard("", "11222333000181"); },
          {"Selecione o certificado habilitado pela Pamcard."}},
         {"antt ativa sem nada alem da conta",
          [](TConfiguracaoCanalCIOT& c) { c = {7, "ANTT", "Conta", "", "", "", true}; },

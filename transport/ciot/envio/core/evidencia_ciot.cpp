@@ -37,24 +37,40 @@ QByteArray Aleatorios(int n) {
 // additional data.
 const QByteArray kDadosAdicionais = QByteArrayLiteral("CIOT");
 
+// AES-256-GCM over `entrada` with the version byte and "CIOT" as additional data: sealing
+// fills `tag`, opening checks it. False on any failure of the cipher or the check.
+bool CifrarGCM(bool selar, const QByteArray& chave, const QByteArray& nonce,
+               const QByteArray& versao, const QByteArray& entrada, QByteArray& tag,
+               QByteArray& saida) {
+    saida = QByteArray(entrada.size() + 16, '\0');
+    int len = 0, total = 0;
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    bool ok =
+        ctx &&
+        EVP_CipherInit_ex(ctx, EVP_aes_256_gcm(), nullptr, U(chave), U(nonce), selar ? 1 : 0) ==
+            1 &&
+        EVP_CipherUpdate(ctx, nullptr, &len, U(versao), versao.size()) == 1 &&
+        EVP_CipherUpdate(ctx, nullptr, &len, U(kDadosAdicionais), kDadosAdicionais.size()) == 1 &&
+        EVP_CipherUpdate(ctx, U(saida), &len, U(entrada), entrada.size()) == 1;
+    total = len;
+    if (ok && !selar)
+        ok = EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTag, tag.data()) == 1;
+    ok = ok && EVP_CipherFinal_ex(ctx, U(saida) + total, &len) == 1;
+    if (ok && selar)
+        ok = EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTag, tag.data()) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    if (ok)
+        saida.resize(total + len);
+    return ok;
+}
+
 QByteArray Selar(const QByteArray& chave, const QByteArray& texto) {
     const QByteArray nonce = Aleatorios(kNonce);
     const QByteArray versao(1, kVersao);
-    QByteArray saida(texto.size() + 16, '\0');
     QByteArray tag(kTag, '\0');
-    int len = 0, total = 0;
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    const bool ok =
-        ctx && EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, U(chave), U(nonce)) == 1 &&
-        EVP_EncryptUpdate(ctx, nullptr, &len, U(versao), versao.size()) == 1 &&
-        EVP_EncryptUpdate(ctx, nullptr, &len, U(kDadosAdicionais), kDadosAdicionais.size()) == 1 &&
-        EVP_EncryptUpdate(ctx, U(saida), &len, U(texto), texto.size()) == 1 &&
-        (total = len, EVP_EncryptFinal_ex(ctx, U(saida) + total, &len) == 1) &&
-        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTag, tag.data()) == 1;
-    EVP_CIPHER_CTX_free(ctx);
-    if (!ok)
+    QByteArray saida;
+    if (!CifrarGCM(true, chave, nonce, versao, texto, tag, saida))
         throw EEvidenciaCIOT(QStringLiteral("Não foi possível proteger a evidência do CIOT."));
-    saida.resize(total + len);
     return versao + nonce + saida + tag;
 }
 
@@ -63,24 +79,11 @@ QByteArray Abrir(const QByteArray& chave, const QByteArray& blob) {
         QStringLiteral("Não foi possível abrir a evidência do CIOT com a chave deste usuário."));
     if (blob.size() < 1 + kNonce + kTag || blob.at(0) != kVersao)
         throw erro;
-    const QByteArray versao = blob.left(1);
-    const QByteArray nonce = blob.mid(1, kNonce);
     QByteArray tag = blob.right(kTag);
-    const QByteArray cifrado = blob.mid(1 + kNonce, blob.size() - 1 - kNonce - kTag);
-    QByteArray saida(cifrado.size() + 16, '\0');
-    int len = 0, total = 0;
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    const bool ok =
-        ctx && EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, U(chave), U(nonce)) == 1 &&
-        EVP_DecryptUpdate(ctx, nullptr, &len, U(versao), versao.size()) == 1 &&
-        EVP_DecryptUpdate(ctx, nullptr, &len, U(kDadosAdicionais), kDadosAdicionais.size()) == 1 &&
-        EVP_DecryptUpdate(ctx, U(saida), &len, U(cifrado), cifrado.size()) == 1 &&
-        (total = len, EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTag, tag.data()) == 1) &&
-        EVP_DecryptFinal_ex(ctx, U(saida) + total, &len) == 1;
-    EVP_CIPHER_CTX_free(ctx);
-    if (!ok)
+    QByteArray saida;
+    if (!CifrarGCM(false, chave, blob.mid(1, kNonce), blob.left(1),
+                   blob.mid(1 + kNonce, blob.size() - 1 - kNonce - kTag), tag, saida))
         throw erro;
-    saida.resize(total + len);
     return saida;
 }
 

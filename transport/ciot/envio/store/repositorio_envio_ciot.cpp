@@ -1,6 +1,7 @@
 #include "transport/ciot/envio/store/repositorio_envio_ciot.h"
 
 #include <QDateTime>
+#include <utility>
 
 #include "framework/startup/store/dtm_conn.h"
 #include "framework/startup/store/gravacao_transacional.h"
@@ -14,9 +15,6 @@
 namespace transport {
 
 using namespace sql_ciot;
-using platform::base::ERecusa;
-using platform::db::Connection;
-using platform::db::Query;
 
 namespace {
 
@@ -47,18 +45,27 @@ TEscopoCanalCIOT LerEscopoCanalCIOT(const Query& q) {
             NormalizarDocumentoCIOT(Texto(q, "EMP_CNPJCPF"))};
 }
 
+// Each member of the scope with the attempt's member that holds it.
+const std::pair<QString TEscopoCanalCIOT::*, QString TTentativaCIOT::*> kCamposEscopo[] = {
+    {&TEscopoCanalCIOT::Canal, &TTentativaCIOT::Canal},
+    {&TEscopoCanalCIOT::Ambiente, &TTentativaCIOT::Ambiente},
+    {&TEscopoCanalCIOT::Conta, &TTentativaCIOT::Conta},
+    {&TEscopoCanalCIOT::Certificado, &TTentativaCIOT::Certificado},
+    {&TEscopoCanalCIOT::Matriz, &TTentativaCIOT::Matriz},
+    {&TEscopoCanalCIOT::Integrador, &TTentativaCIOT::Integrador},
+    {&TEscopoCanalCIOT::Gerador, &TTentativaCIOT::Gerador},
+};
+
 void AplicarEscopo(TTentativaCIOT& t, const TEscopoCanalCIOT& e) {
-    t.Canal = e.Canal;
-    t.Ambiente = e.Ambiente;
-    t.Conta = e.Conta;
-    t.Certificado = e.Certificado;
-    t.Matriz = e.Matriz;
-    t.Integrador = e.Integrador;
-    t.Gerador = e.Gerador;
+    for (const auto& [escopo, tentativa] : kCamposEscopo)
+        t.*tentativa = e.*escopo;
 }
 
 TEscopoCanalCIOT EscopoDaTentativa(const TTentativaCIOT& t) {
-    return {t.Canal, t.Ambiente, t.Conta, t.Certificado, t.Matriz, t.Integrador, t.Gerador};
+    TEscopoCanalCIOT e;
+    for (const auto& [escopo, tentativa] : kCamposEscopo)
+        e.*escopo = t.*tentativa;
+    return e;
 }
 
 QVariant Id(std::int64_t v) {

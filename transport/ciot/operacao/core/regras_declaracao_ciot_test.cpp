@@ -48,21 +48,12 @@ TBase Base() {
     b.efrete.Agencia = "1234";
     b.efrete.Conta = "12345";
 
+    // Without the load type and the address's municipality.
+    teste_operacao::PreencherComplementosPamcard(b.pamcard);
+    b.pamcard.TipoCarga.clear();
+    b.pamcard.MunicipioEndereco = 0;
     b.pamcard.Matriz = kContratante;
     b.pamcard.Referencia = "123";
-    b.pamcard.CategoriaVeiculo = "07";
-    b.pamcard.NomeFavorecido = "Transportes";
-    b.pamcard.Logradouro = "Rua A";
-    b.pamcard.NumeroEndereco = "10";
-    b.pamcard.Bairro = "Centro";
-    b.pamcard.CEP = "01310100";
-    b.pamcard.DDD = 11;
-    b.pamcard.Telefone = 33334444;
-    b.pamcard.TipoItemFrete = 1;
-    b.pamcard.MeioPagamento = 1;
-    b.pamcard.Banco = "001";
-    b.pamcard.Agencia = "1234";
-    b.pamcard.Conta = "12345";
     return b;
 }
 

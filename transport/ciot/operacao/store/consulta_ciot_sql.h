@@ -9,12 +9,18 @@
 
 #include "platform/base/currency.h"
 #include "platform/base/date_time.h"
+#include "platform/base/recusa.h"
 #include "platform/db/query.h"
 
 // Small helpers of the CIOT operation statements: values bound by name, nulls where a Part says
 // "null unless above 0" or "null when empty", and the reading of nullable columns.
 
 namespace transport::sql_ciot {
+
+// The types every CIOT store unit works with, named once for them all.
+using platform::base::ERecusa;
+using platform::db::Connection;
+using platform::db::Query;
 
 using TParametros = std::initializer_list<std::pair<const char*, QVariant>>;
 

@@ -12,10 +12,7 @@
 namespace transport {
 
 using namespace sql_ciot;
-using platform::base::ERecusa;
-using platform::db::Connection;
 using platform::db::MemoryTable;
-using platform::db::Query;
 
 namespace {
 

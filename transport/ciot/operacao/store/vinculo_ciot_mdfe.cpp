@@ -14,9 +14,6 @@
 namespace transport {
 
 using namespace sql_ciot;
-using platform::base::ERecusa;
-using platform::db::Connection;
-using platform::db::Query;
 
 namespace {
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/base/recusa.h"
@@ -41,6 +43,21 @@ public:
         const QString erro = Erro(conferir);
         conexao->Rollback();
         return erro;
+    }
+    // A case of a check: the adjustment of the rows and the text the check answers with.
+    struct TCasoAjuste {
+        const char* nome;
+        const char* ajuste;
+        const char* texto;
+    };
+    // Each case's refusal against its text as `esperado` turns it into the whole message.
+    void ConferirAjustes(std::initializer_list<TCasoAjuste> casos,
+                         const std::function<void()>& conferir,
+                         const std::function<QString(const QString&)>& esperado) {
+        for (const TCasoAjuste& c : casos) {
+            SCOPED_TRACE(c.nome);
+            EXPECT_EQ(ErroAposAjuste(c.ajuste, conferir), esperado(QString::fromUtf8(c.texto)));
+        }
     }
     void SetUp() override {
         TBancoCIOTTeste::SetUp();
@@ -267,44 +284,35 @@ TEST_F(VinculoCIOTTest, DivergenciasEntreMDFeEOperacao) {
         "'CONTRATADO', '99888777000166')");
     const QString cabeca = QStringLiteral(
         "Confira os campos divergentes do MDF-e antes de vincular o CIOT confirmado.\r\n");
-    struct Caso {
-        const char* nome;
-        const char* ajuste;
-        const char* rotulos;
-    };
-    const Caso casos[] = {
-        {"iguais",
-         "update TBMDFE set DATAHORA_INICIO_VIAGEM = '2027-01-05 10:00', PRODPRED_NCM = ' "
-         "10019900 ', TOTF_PES_BRUTO = 1.5, TOTF_COD_UNIDADE = 2",
-         ""},
-        {"peso em kg", "update TBMDFE set TOTF_PES_BRUTO = 1500, TOTF_COD_UNIDADE = 1", ""},
-        {"sem dados", "update TBMDFE set PRODPRED_NCM = '  ', TOTF_PES_BRUTO = 0", ""},
-        {"unidade fora de kg e t", "update TBMDFE set TOTF_PES_BRUTO = 9, TOTF_COD_UNIDADE = 3",
-         ""},
-        {"início e NCM",
-         "update TBMDFE set DATAHORA_INICIO_VIAGEM = '2027-01-10 00:01', PRODPRED_NCM = "
-         "'10019999'",
-         "Início da viagem\r\nNCM do produto predominante"},
-        {"início antes", "update TBMDFE set DATAHORA_INICIO_VIAGEM = '2026-12-31 23:59'",
-         "Início da viagem"},
-        {"peso em t", "update TBMDFE set TOTF_PES_BRUTO = 1.6, TOTF_COD_UNIDADE = 2",
-         "Peso bruto da carga"},
-        {"contratante com máscara",
-         "insert into TBMDFE_CONTRATANTES (ID_MDFE, ID_SERIE, CNPJ) values (1, 1, "
-         "'123.456.789-09')",
-         ""},
-        {"contratado não é contratante",
-         "insert into TBMDFE_CONTRATANTES (ID_MDFE, ID_SERIE, CNPJ) values (1, 1, "
-         "'99888777000166')",
-         "CPF ou CNPJ do contratante"},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        const QString erro =
-            ErroAposAjuste(c.ajuste, [&] { ConferirDivergenciasVinculoCIOT(*conexao, 1, 1, 10); });
-        const QString rotulos = QString::fromUtf8(c.rotulos);
-        EXPECT_EQ(erro, rotulos.isEmpty() ? QString() : cabeca + rotulos);
-    }
+    ConferirAjustes(
+        {
+            {"iguais",
+             "update TBMDFE set DATAHORA_INICIO_VIAGEM = '2027-01-05 10:00', PRODPRED_NCM = ' "
+             "10019900 ', TOTF_PES_BRUTO = 1.5, TOTF_COD_UNIDADE = 2",
+             ""},
+            {"peso em kg", "update TBMDFE set TOTF_PES_BRUTO = 1500, TOTF_COD_UNIDADE = 1", ""},
+            {"sem dados", "update TBMDFE set PRODPRED_NCM = '  ', TOTF_PES_BRUTO = 0", ""},
+            {"unidade fora de kg e t", "update TBMDFE set TOTF_PES_BRUTO = 9, TOTF_COD_UNIDADE = 3",
+             ""},
+            {"início e NCM",
+             "update TBMDFE set DATAHORA_INICIO_VIAGEM = '2027-01-10 00:01', PRODPRED_NCM = "
+             "'10019999'",
+             "Início da viagem\r\nNCM do produto predominante"},
+            {"início antes", "update TBMDFE set DATAHORA_INICIO_VIAGEM = '2026-12-31 23:59'",
+             "Início da viagem"},
+            {"peso em t", "update TBMDFE set TOTF_PES_BRUTO = 1.6, TOTF_COD_UNIDADE = 2",
+             "Peso bruto da carga"},
+            {"contratante com máscara",
+             "insert into TBMDFE_CONTRATANTES (ID_MDFE, ID_SERIE, CNPJ) values (1, 1, "
+             "'123.456.789-09')",
+             ""},
+            {"contratado não é contratante",
+             "insert into TBMDFE_CONTRATANTES (ID_MDFE, ID_SERIE, CNPJ) values (1, 1, "
+             "'99888777000166')",
+             "CPF ou CNPJ do contratante"},
+        },
+        [&] { ConferirDivergenciasVinculoCIOT(*conexao, 1, 1, 10); },
+        [&](const QString& rotulos) { return rotulos.isEmpty() ? QString() : cabeca + rotulos; });
 
     // Null planned dates and a null NCM or weight of the operation.
     Exec(
@@ -339,49 +347,43 @@ TEST_F(VinculoCIOTTest, PendenciasDosVinculosGerenciados) {
     Linha(1, "555555555555");  // typed by hand: not checked
     EXPECT_EQ(Pendencia(), "");
 
-    struct Caso {
-        const char* nome;
-        const char* ajuste;
-        const char* mensagem;
-    };
-    const Caso casos[] = {
-        {"não rodoviário", "update TBMDFE set ID_MODALIDADE = 1",
-         "O vínculo gerenciado exige um MDF-e rodoviário."},
-        {"cancelada", "update TBCIOT_OPERACAO set SITUACAO = 'CANCELADO' where ID_OPERACAO = 11",
-         "O CIOT integrado 000000000011 está indisponível. Confira a situação da operação em "
-         "Transporte → CIOT."},
-        {"configuração inativa", "update TBCIOT_CONFIG set ATIVA = 'N' where ID_CONFIG = 1",
-         "O CIOT integrado 000000000010 está indisponível. Confira a situação da operação em "
-         "Transporte → CIOT."},
-        {"outra empresa", "update TBCIOT_OPERACAO set ID_CONFIG = 4 where ID_OPERACAO = 11",
-         "O CIOT integrado 000000000011 está indisponível. Confira a situação da operação em "
-         "Transporte → CIOT."},
-        {"outro ambiente", "update TB_NFELETRONICA_CFG set WS_TIPO_AMBIENTE = 'P'",
-         "O CIOT integrado 000000000010 está indisponível. Confira a situação da operação em "
-         "Transporte → CIOT."},
-        {"placa", "update TBMDFE set VEICULO_PLACA = 'ABC1235'",
-         "A placa de tração do MDF-e não corresponde ao CIOT 000000000010."},
-        {"reboque a mais",
-         "insert into TBMDFE_REBOQUE (ID_MDFE, ID_SERIE, PLACA) values (1, 1, 'GHI9012')",
-         "Os reboques do MDF-e precisam corresponder aos implementos do CIOT 000000000010."},
-        {"implemento a mais",
-         "insert into TBCIOT_VEICULO (ID_OPERACAO, SEQUENCIA, TIPO_UNIDADE, PLACA) values (11, 3, "
-         "'IMPLEMENTO', 'GHI9012')",
-         "Os reboques do MDF-e precisam corresponder aos implementos do CIOT 000000000011."},
-        {"carregamento fora da rota",
-         "update TBCIOT_TRECHO set ORIGEM_MUNICIPIO = 3509502 where ID_OPERACAO = 11",
-         "Os municípios do MDF-e precisam corresponder aos trechos do CIOT 000000000011."},
-        {"descarregamento fora da rota",
-         "insert into TBMDFE_LOCAL_DESCARREGAMENTO (ID_MDFE, ID_SERIE, ID_CIDADES_UF, "
-         "ID_CIDADES_IBGE) values (1, 1, 'MG', 3106200)",
-         "Os municípios do MDF-e precisam corresponder aos trechos do CIOT 000000000010."},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        const QString erro =
-            ErroAposAjuste(c.ajuste, [&] { ConferirPendenciasVinculoCIOT(*conexao, 1, 1); });
-        EXPECT_EQ(erro, QString::fromUtf8(c.mensagem));
-    }
+    ConferirAjustes(
+        {
+            {"não rodoviário", "update TBMDFE set ID_MODALIDADE = 1",
+             "O vínculo gerenciado exige um MDF-e rodoviário."},
+            {"cancelada",
+             "update TBCIOT_OPERACAO set SITUACAO = 'CANCELADO' where ID_OPERACAO = 11",
+             "O CIOT integrado 000000000011 está indisponível. Confira a situação da operação em "
+             "Transporte → CIOT."},
+            {"configuração inativa", "update TBCIOT_CONFIG set ATIVA = 'N' where ID_CONFIG = 1",
+             "O CIOT integrado 000000000010 está indisponível. Confira a situação da operação em "
+             "Transporte → CIOT."},
+            {"outra empresa", "update TBCIOT_OPERACAO set ID_CONFIG = 4 where ID_OPERACAO = 11",
+             "O CIOT integrado 000000000011 está indisponível. Confira a situação da operação em "
+             "Transporte → CIOT."},
+            {"outro ambiente", "update TB_NFELETRONICA_CFG set WS_TIPO_AMBIENTE = 'P'",
+             "O CIOT integrado 000000000010 está indisponível. Confira a situação da operação em "
+             "Transporte → CIOT."},
+            {"placa", "update TBMDFE set VEICULO_PLACA = 'ABC1235'",
+             "A placa de tração do MDF-e não corresponde ao CIOT 000000000010."},
+            {"reboque a mais",
+             "insert into TBMDFE_REBOQUE (ID_MDFE, ID_SERIE, PLACA) values (1, 1, 'GHI9012')",
+             "Os reboques do MDF-e precisam corresponder aos implementos do CIOT 000000000010."},
+            {"implemento a mais",
+             "insert into TBCIOT_VEICULO (ID_OPERACAO, SEQUENCIA, TIPO_UNIDADE, PLACA) values (11, "
+             "3, "
+             "'IMPLEMENTO', 'GHI9012')",
+             "Os reboques do MDF-e precisam corresponder aos implementos do CIOT 000000000011."},
+            {"carregamento fora da rota",
+             "update TBCIOT_TRECHO set ORIGEM_MUNICIPIO = 3509502 where ID_OPERACAO = 11",
+             "Os municípios do MDF-e precisam corresponder aos trechos do CIOT 000000000011."},
+            {"descarregamento fora da rota",
+             "insert into TBMDFE_LOCAL_DESCARREGAMENTO (ID_MDFE, ID_SERIE, ID_CIDADES_UF, "
+             "ID_CIDADES_IBGE) values (1, 1, 'MG', 3106200)",
+             "Os municípios do MDF-e precisam corresponder aos trechos do CIOT 000000000010."},
+        },
+        [&] { ConferirPendenciasVinculoCIOT(*conexao, 1, 1); },
+        [](const QString& mensagem) { return mensagem; });
 
     // A trailer pendency of one line and a municipality pendency of another: the municipality
     // is reported; within one line the trailers come first.

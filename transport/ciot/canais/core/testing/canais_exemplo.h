@@ -15,6 +15,8 @@
 
 namespace transport::teste_canais {
 
+using teste_operacao::PreencherComplementosPamcard;
+
 inline Currency Valor(const char* texto) {
     return *Currency::Parse(QString::fromUtf8(texto));
 }
@@ -27,26 +29,6 @@ inline std::string Erro(const std::function<void()>& f) {
         return e.Mensagem().toStdString();
     }
     return "<aceito>";
-}
-
-// The Pamcard complements of an accepted declaration, but for its key (matrix, unit and
-// reference).
-inline void PreencherComplementosPamcard(TComplementosPamcardCIOT& c) {
-    c.TipoCarga = "5";
-    c.CategoriaVeiculo = "07";
-    c.NomeFavorecido = "Transportes";
-    c.Logradouro = "Rua A";
-    c.NumeroEndereco = "10";
-    c.Bairro = "Centro";
-    c.CEP = "01310100";
-    c.MunicipioEndereco = 3550308;
-    c.DDD = 11;
-    c.Telefone = 33334444;
-    c.TipoItemFrete = 1;
-    c.MeioPagamento = 1;
-    c.Banco = "001";
-    c.Agencia = "1234";
-    c.Conta = "12345";
 }
 
 // The company of the library's test certificate.

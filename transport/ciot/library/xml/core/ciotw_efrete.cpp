@@ -9,7 +9,6 @@ namespace transport::ciot {
 
 namespace {
 
-using T = dfe::TFxTipoCampo;
 using W = TCIOTW_eFrete;
 using namespace efrete;
 

@@ -209,11 +209,17 @@ private:
     void GerarEncerramento();
     void GerarViagensAdicionarViagem();
     void GerarViagensEncerramento();
-    // Of a trip of the trip request and of the closing: the values, the payment type and the
-    // bank data (only for a bank transfer when soTransferencia), under prefixo; a note under
-    // its group.
-    void GerarPagamentoDaViagem(const TViagemCollectionItem& v, const char* prefixo,
-                                const TFormatoBanco& banco, bool soTransferencia);
+    // Opens a trip's group under prefixo and writes the trip's shared fields as the transport
+    // operation (daOperacao) or the trip request uses them; the closing's without the distance
+    // and the coordinates.
+    void AbrirViagem(const TViagemCollectionItem& v, const char* prefixo, const char* grupo,
+                     const char* id, bool daOperacao, bool comCoordenadas);
+    // A trip of the trip request and of the closing: its "Viagem" group opened under prefixo
+    // with the shared fields, then the values, the payment type and the bank data (only for a
+    // bank transfer when soTransferencia) under prefixoPagamento; a note under its group.
+    void AbrirViagemComPagamento(const TViagemCollectionItem& v, const char* prefixo,
+                                 bool comCoordenadas, const char* prefixoPagamento,
+                                 const TFormatoBanco& banco, bool soTransferencia);
     void GerarNotaDaViagem(const TNotaFiscalCollectionItem& n, const char* grupo,
                            const char* prefixo, const TFormatoNota& f);
     // The "Pagamentos" group of the trip, payment and closing requests.

@@ -11,8 +11,6 @@ namespace transport::ciot::efrete {
 
 namespace {
 
-using T = dfe::TFxTipoCampo;
-
 constexpr TUsoCampo kNao = {nullptr, nullptr, 0, 0, 0};
 
 // (tag, type, value, transport operation, trip request); the trip's fields take the prefix in

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "dfe/codes/core/conversao.h"
 #include "dfe/fields/core/gerador.h"
 #include "platform/base/date_time.h"
 #include "transport/ciot/library/xml/core/ciot_valor_guardado.h"
@@ -11,6 +12,9 @@
 // conversions.
 
 namespace transport::ciot::efrete {
+
+// The field types, under the one name all the writer's units use.
+using T = dfe::TFxTipoCampo;
 
 constexpr int kSeInformado = 0;
 constexpr int kSempre = 1;

@@ -16,7 +16,6 @@ using namespace efrete;
 
 namespace {
 
-using T = dfe::TFxTipoCampo;
 using W = TCIOTW_eFrete;
 using O = TAdicionarOperacao;
 
@@ -364,10 +363,7 @@ void TCIOTW_eFrete::GerarViagens() {
     const TViagemCollection& viagens = CIOT->AdicionarOperacao().Viagens();
     for (int i = 0; i < viagens.Count(); ++i) {
         const TViagemCollectionItem& v = viagens[i];
-        g.Prefixo = QStringLiteral("adic:");
-        Grupo("Viagens", "AP16");
-        for (const auto& c : CamposViagem())
-            Campo(c, v, true);
+        AbrirViagem(v, "adic:", "Viagens", "AP16", true, true);
         GerarValores(v.Valores(), "obj2:", 24, true);
         g.Prefixo = QStringLiteral("obj2:");
         Campo(T::tcStr, "AP35", "TipoPagamento", 1, 20, kSempre,

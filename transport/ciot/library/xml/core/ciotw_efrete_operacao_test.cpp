@@ -39,11 +39,7 @@ TEST(EscritaEFreteOperacao, GoldenDeclarations) {
         c.preencher(e.ciot.AdicionarOperacao());
         // Dates against Len 10-10 and most Len 1-1 fields record length alerts.
         EXPECT_FALSE(e.Gerar(TpOperacao::opAdicionar));
-        const QString esperado = Esperado(QString::fromUtf8(c.arquivo));
-        ASSERT_FALSE(esperado.isEmpty());
-        EXPECT_EQ(e.Xml(), esperado);
-        EXPECT_EQ(e.Gerador().Prefixo, "pef:");
-        EXPECT_EQ(e.Gerador().TagNivel(), "");
+        ASSERT_NO_FATAL_FAILURE(ConferirGolden(e, c.arquivo));
     }
 }
 

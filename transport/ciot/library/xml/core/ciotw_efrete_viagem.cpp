@@ -12,7 +12,6 @@ using namespace efrete;
 
 namespace {
 
-using T = dfe::TFxTipoCampo;
 using W = TCIOTW_eFrete;
 
 const char* const kTolerancia[] = {"AP50", "AP51", "AP52"};
@@ -111,11 +110,7 @@ void TCIOTW_eFrete::GerarViagensAdicionarViagem() {
     Grupo("Viagens", "AP12");
     for (int i = 0; i < viagens.Count(); ++i) {
         const TViagemCollectionItem& v = viagens[i];
-        g.Prefixo = QStringLiteral("adic:");
-        Grupo("Viagem", "AP12");
-        for (const auto& c : CamposViagem())
-            Campo(c, v, false);
-        GerarPagamentoDaViagem(v, "obj2:", kBancoViagem, true);
+        AbrirViagemComPagamento(v, "adic:", true, "obj2:", kBancoViagem, true);
         // Each note is a NotasFiscais element of its own, without a NotaFiscal level.
         const TNotaFiscalCollection& notas = v.NotasFiscais();
         for (int k = 0; k < notas.Count(); ++k)
@@ -128,10 +123,21 @@ void TCIOTW_eFrete::GerarViagensAdicionarViagem() {
     FimGrupo("Viagens");
 }
 
-void TCIOTW_eFrete::GerarPagamentoDaViagem(const TViagemCollectionItem& v, const char* prefixo,
-                                           const TFormatoBanco& banco, bool soTransferencia) {
-    GerarValores(v.Valores(), prefixo, 20, false);
+void TCIOTW_eFrete::AbrirViagem(const TViagemCollectionItem& v, const char* prefixo,
+                                const char* grupo, const char* id, bool daOperacao,
+                                bool comCoordenadas) {
     Gerador().Prefixo = L(prefixo);
+    Grupo(grupo, id);
+    for (const auto& c : comCoordenadas ? CamposViagem() : CamposViagem().first(5))
+        Campo(c, v, daOperacao);
+}
+
+void TCIOTW_eFrete::AbrirViagemComPagamento(const TViagemCollectionItem& v, const char* prefixo,
+                                            bool comCoordenadas, const char* prefixoPagamento,
+                                            const TFormatoBanco& banco, bool soTransferencia) {
+    AbrirViagem(v, prefixo, "Viagem", "AP12", false, comCoordenadas);
+    GerarValores(v.Valores(), prefixoPagamento, 20, false);
+    Gerador().Prefixo = L(prefixoPagamento);
     Campo(T::tcStr, "AP31", "TipoPagamento", 1, 20, kSempre,
           TipoPagamentoCIOTToStr(v.TipoPagamento));
     if ((!soTransferencia || v.TipoPagamento == TpTipoPagamento::TransferenciaBancaria) &&
@@ -170,13 +176,8 @@ void TCIOTW_eFrete::GerarViagensEncerramento() {
     Grupo("Viagens", "AP12");
     for (int i = 0; i < viagens.Count(); ++i) {
         const TViagemCollectionItem& v = viagens[i];
-        g.Prefixo = QStringLiteral("enc:");
-        Grupo("Viagem", "AP12");
-        // Without the coordinates.
-        for (const auto& c : CamposViagem().first(5))
-            Campo(c, v, false);
         // The bank data whatever the payment type.
-        GerarPagamentoDaViagem(v, "obj:", kBancoViagemEncerramento, false);
+        AbrirViagemComPagamento(v, "enc:", false, "obj:", kBancoViagemEncerramento, false);
         const TNotaFiscalCollection& notas = v.NotasFiscais();
         if (notas.Count() > 0) {
             g.Prefixo = QStringLiteral("enc:");

@@ -73,37 +73,42 @@ void PreencherEncerramentoCompleto(TCIOT& c) {
     e.QuantidadeTransferencias = 2;
 }
 
-struct TCasoGolden {
-    const char* arquivo;
-    TpOperacao operacao;
-    std::function<void(TCIOT&)> preencher;
+// The golden file (the case's name) is written indented or not.
+struct TArquivoGolden {
     bool identado;
-    bool resultado;
 };
 
-const TCasoGolden kGoldens[] = {
-    {"efrete_adicionar_viagem.xml", TpOperacao::opAdicionarViagem, PreencherAdicionarViagem, true,
-     false},
-    {"efrete_adicionar_pagamento.xml", TpOperacao::opAdicionarPagamento,
-     PreencherAdicionarPagamento, false, false},
-    {"efrete_encerrar_canal.xml", TpOperacao::opEncerrar, PreencherEncerramentoCanal, false, false},
-    {"efrete_encerrar_completo.xml", TpOperacao::opEncerrar, PreencherEncerramentoCompleto, true,
-     false},
+const TCasoGolden<TArquivoGolden> kGoldens[] = {
+    {"efrete_adicionar_viagem.xml",
+     TpOperacao::opAdicionarViagem,
+     PreencherAdicionarViagem,
+     false,
+     {true}},
+    {"efrete_adicionar_pagamento.xml",
+     TpOperacao::opAdicionarPagamento,
+     PreencherAdicionarPagamento,
+     false,
+     {false}},
+    {"efrete_encerrar_canal.xml",
+     TpOperacao::opEncerrar,
+     PreencherEncerramentoCanal,
+     false,
+     {false}},
+    {"efrete_encerrar_completo.xml",
+     TpOperacao::opEncerrar,
+     PreencherEncerramentoCompleto,
+     false,
+     {true}},
 };
 
 TEST(EscritaEFreteViagem, GoldenTripPaymentAndClosingRequests) {
     for (const auto& c : kGoldens) {
-        SCOPED_TRACE(c.arquivo);
+        SCOPED_TRACE(c.nome);
         TEscrita e;
         e.frame.CIOTWClass().Ambiente = 2;
-        e.Gerador().Opcoes.IdentarXML = c.identado;
-        c.preencher(e.ciot);
-        EXPECT_EQ(e.Gerar(c.operacao), c.resultado);
-        const QString esperado = Esperado(QString::fromUtf8(c.arquivo));
-        ASSERT_FALSE(esperado.isEmpty());
-        EXPECT_EQ(e.Xml(), esperado);
-        EXPECT_EQ(e.Gerador().Prefixo, "pef:");
-        EXPECT_EQ(e.Gerador().TagNivel(), "");
+        e.Gerador().Opcoes.IdentarXML = c.esperado.identado;
+        GerarCaso(e, c);
+        ASSERT_NO_FATAL_FAILURE(ConferirGolden(e, c.nome));
     }
 }
 

@@ -14,7 +14,6 @@ using namespace pamcard;
 
 namespace {
 
-using T = dfe::TFxTipoCampo;
 using W = TCIOTW_Pamcard;
 bool Inteiro(T t) {
     return t == T::tcInt || t == T::tcInt64;
@@ -163,22 +162,21 @@ bool TCIOTW_Pamcard::GerarXml() {
 
 void TCIOTW_Pamcard::GerarObterCodigoOperacaoTransporte() {
     using O = TObterCodigoOperacaoTransporte;
-#define EF_V(expr) [](const O& o) -> QVariant { return expr; }
     static const TPar<O> kPares[] = {
-        {"viagem.id", T::tcStr, kNao, 1, 10, EF_V(o.IdOperacaoIntegradora)},
-        {"viagem.id.cliente", T::tcStr, kNao, 1, 18, EF_V(o.IdOperacaoCliente)},
-        {"viagem.antt.ciot.numero", T::tcStr, kNao, 1, 12, EF_V(o.CodigoIdentificacaoOperacao)},
-        {"viagem.pedagio.obter.praca", T::tcStr, kSim, 1, 1, EF_V(Flag(o.PedagioObterPraca))},
-        {"viagem.pedagio.obter.rota", T::tcStr, kSim, 1, 1, EF_V(Flag(o.PedagioObterRota))},
-        {"viagem.obter.favorecido", T::tcStr, kSim, 1, 1, EF_V(Flag(o.ObterFavorecido))},
-        {"viagem.obter.documento", T::tcStr, kSim, 1, 1, EF_V(Flag(o.ObterDocumento))},
-        {"viagem.obter.valores", T::tcStr, kSim, 1, 1, EF_V(Flag(o.ObterValores))},
-        {"viagem.obter.veiculo", T::tcStr, kSim, 1, 1, EF_V(Flag(o.ObterVeiculo))},
-        {"viagem.obter.quitacao", T::tcStr, kSim, 1, 1, EF_V(Flag(o.ObterQuitacao))},
-        {"viagem.obter.uf", T::tcStr, kSim, 1, 1, EF_V(Flag(o.ObterUf))},
-        {"viagem.obter.postos", T::tcStr, kSim, 1, 1, EF_V(Flag(o.ObterPostos))},
+        {"viagem.id", T::tcStr, kNao, 1, 10, CIOT_VALOR(s.IdOperacaoIntegradora)},
+        {"viagem.id.cliente", T::tcStr, kNao, 1, 18, CIOT_VALOR(s.IdOperacaoCliente)},
+        {"viagem.antt.ciot.numero", T::tcStr, kNao, 1, 12,
+         CIOT_VALOR(s.CodigoIdentificacaoOperacao)},
+        {"viagem.pedagio.obter.praca", T::tcStr, kSim, 1, 1, CIOT_VALOR(Flag(s.PedagioObterPraca))},
+        {"viagem.pedagio.obter.rota", T::tcStr, kSim, 1, 1, CIOT_VALOR(Flag(s.PedagioObterRota))},
+        {"viagem.obter.favorecido", T::tcStr, kSim, 1, 1, CIOT_VALOR(Flag(s.ObterFavorecido))},
+        {"viagem.obter.documento", T::tcStr, kSim, 1, 1, CIOT_VALOR(Flag(s.ObterDocumento))},
+        {"viagem.obter.valores", T::tcStr, kSim, 1, 1, CIOT_VALOR(Flag(s.ObterValores))},
+        {"viagem.obter.veiculo", T::tcStr, kSim, 1, 1, CIOT_VALOR(Flag(s.ObterVeiculo))},
+        {"viagem.obter.quitacao", T::tcStr, kSim, 1, 1, CIOT_VALOR(Flag(s.ObterQuitacao))},
+        {"viagem.obter.uf", T::tcStr, kSim, 1, 1, CIOT_VALOR(Flag(s.ObterUf))},
+        {"viagem.obter.postos", T::tcStr, kSim, 1, 1, CIOT_VALOR(Flag(s.ObterPostos))},
     };
-#undef EF_V
     const O& o = CIOT->ObterCodigoOperacaoTransporte();
     GerarContexto("FindFreightContract");
     GerarCabecalho(o, false);
@@ -187,14 +185,13 @@ void TCIOTW_Pamcard::GerarObterCodigoOperacaoTransporte() {
 
 void TCIOTW_Pamcard::GerarCancelarOperacao() {
     using C = TCancelarOperacao;
-#define EF_V(expr) [](const C& c) -> QVariant { return expr; }
     static const TPar<C> kPares[] = {
-        {"viagem.id", T::tcStr, kNao, 1, 10, EF_V(c.IdOperacaoIntegradora)},
-        {"viagem.id.cliente", T::tcStr, kNao, 1, 18, EF_V(c.IdOperacaoCliente)},
-        {"viagem.antt.ciot.numero", T::tcStr, kNao, 1, 12, EF_V(c.CodigoIdentificacaoOperacao)},
-        {"viagem.antt.cancelamento.motivo", T::tcStr, kSim, 1, 500, EF_V(c.Motivo)},
+        {"viagem.id", T::tcStr, kNao, 1, 10, CIOT_VALOR(s.IdOperacaoIntegradora)},
+        {"viagem.id.cliente", T::tcStr, kNao, 1, 18, CIOT_VALOR(s.IdOperacaoCliente)},
+        {"viagem.antt.ciot.numero", T::tcStr, kNao, 1, 12,
+         CIOT_VALOR(s.CodigoIdentificacaoOperacao)},
+        {"viagem.antt.cancelamento.motivo", T::tcStr, kSim, 1, 500, CIOT_VALOR(s.Motivo)},
     };
-#undef EF_V
     const C& c = CIOT->CancelarOperacao();
     GerarContexto("CancelTrip");
     GerarCabecalho(c, false);
@@ -204,14 +201,12 @@ void TCIOTW_Pamcard::GerarCancelarOperacao() {
 namespace {
 
 using E = TEncerrarOperacao;
-#define EF_V(expr) [](const E& e) -> QVariant { return expr; }
 // The client identifier comes before the operator's trip identifier here.
 const W::TPar<E> kIdentificacaoEncerramento[] = {
-    {"viagem.id.cliente", T::tcStr, kNao, 1, 18, EF_V(e.IdOperacaoCliente)},
-    {"viagem.id", T::tcStr, kNao, 1, 10, EF_V(e.IdOperacaoIntegradora)},
-    {"viagem.antt.ciot.numero", T::tcStr, kNao, 1, 12, EF_V(e.CodigoIdentificacaoOperacao)},
+    {"viagem.id.cliente", T::tcStr, kNao, 1, 18, CIOT_VALOR(s.IdOperacaoCliente)},
+    {"viagem.id", T::tcStr, kNao, 1, 10, CIOT_VALOR(s.IdOperacaoIntegradora)},
+    {"viagem.antt.ciot.numero", T::tcStr, kNao, 1, 12, CIOT_VALOR(s.CodigoIdentificacaoOperacao)},
 };
-#undef EF_V
 
 using OD = TColetaEntregaCollectionItem;
 const TParesTrecho kOrigemDestinoTac("viagem.origem%d.cidade.", "viagem.destino%d.cidade.",
@@ -245,21 +240,19 @@ void TCIOTW_Pamcard::GerarEncerrarOperacaoTacAgregado() {
 
 void TCIOTW_Pamcard::GerarAdicionarPagamento() {
     using P = TAdicionarPagamento;
-#define EF_V(expr) [](const P& p) -> QVariant { return expr; }
     static const TPar<P> kPares[] = {
-        {"viagem.id", T::tcStr, kNao, 1, 10, EF_V(p.IdOperacaoIntegradora)},
-        {"viagem.id.cliente", T::tcStr, kNao, 1, 18, EF_V(p.IdOperacaoCliente)},
-        {"viagem.antt.ciot.numero", T::tcStr, kNao, 1, 12, EF_V(p.CodigoIdentificacaoOperacao)},
-        {"viagem.parcela.qtde", T::tcInt, kNao, 1, 10, EF_V(p.Pagamentos().Count())},
+        {"viagem.id", T::tcStr, kNao, 1, 10, CIOT_VALOR(s.IdOperacaoIntegradora)},
+        {"viagem.id.cliente", T::tcStr, kNao, 1, 18, CIOT_VALOR(s.IdOperacaoCliente)},
+        {"viagem.antt.ciot.numero", T::tcStr, kNao, 1, 12,
+         CIOT_VALOR(s.CodigoIdentificacaoOperacao)},
+        {"viagem.parcela.qtde", T::tcInt, kNao, 1, 10, CIOT_VALOR(s.Pagamentos().Count())},
     };
-#undef EF_V
     using I = TPagamentoCollectionItem;
-#define EF_V(expr) [](const I& i) -> QVariant { return expr; }
     static const TPar<I> kParcela[] = {
-        {"viagem.parcela%d.numero", T::tcStr, kNao, 1, 2, EF_V(i.IdIntegradora)},
-        {"viagem.parcela%d.numero.cliente", T::tcStr, kNao, 1, 18, EF_V(i.IdPagamentoCliente)},
+        {"viagem.parcela%d.numero", T::tcStr, kNao, 1, 2, CIOT_VALOR(s.IdIntegradora)},
+        {"viagem.parcela%d.numero.cliente", T::tcStr, kNao, 1, 18,
+         CIOT_VALOR(s.IdPagamentoCliente)},
     };
-#undef EF_V
     const P& p = CIOT->AdicionarPagamento();
     GerarContexto("PayParcel");
     GerarCabecalho(p, false);
@@ -271,13 +264,12 @@ void TCIOTW_Pamcard::GerarAdicionarPagamento() {
 void TCIOTW_Pamcard::GerarPagamentoPedagio() {
     using G = TPagamentoPedagio;
     // Whole numbers of up to 64 bits: the CIOT number has 12 digits.
-#define EF_V(expr) [](const G& g) -> QVariant { return expr; }
     static const TPar<G> kPares[] = {
-        {"viagem.id", T::tcInt64, kNao, 1, 10, EF_V(g.IdOperacaoIntegradora)},
-        {"viagem.id.cliente", T::tcInt64, kNao, 1, 18, EF_V(g.IdOperacaoCliente)},
-        {"viagem.antt.ciot.numero", T::tcInt64, kNao, 1, 12, EF_V(g.CodigoIdentificacaoOperacao)},
+        {"viagem.id", T::tcInt64, kNao, 1, 10, CIOT_VALOR(s.IdOperacaoIntegradora)},
+        {"viagem.id.cliente", T::tcInt64, kNao, 1, 18, CIOT_VALOR(s.IdOperacaoCliente)},
+        {"viagem.antt.ciot.numero", T::tcInt64, kNao, 1, 12,
+         CIOT_VALOR(s.CodigoIdentificacaoOperacao)},
     };
-#undef EF_V
     const G& g = CIOT->PagamentoPedagio();
     GerarContexto("PayToll");
     GerarCabecalho(g, false);
@@ -286,62 +278,20 @@ void TCIOTW_Pamcard::GerarPagamentoPedagio() {
 
 void TCIOTW_Pamcard::GerarConsultarFreteMinimo() {
     using M = TConsultarFreteMinimo;
-#define EF_V(expr) [](const M& m) -> QVariant { return expr; }
     static const TPar<M> kPares[] = {
-        {"viagem.veiculo.categoria", T::tcStr, kSim, 1, 3, EF_V(m.VeiculoCategoria)},
-        {"viagem.distancia.km", T::tcInt, kSim, 1, 10, EF_V(m.DistanciaPercorrida)},
-        {"viagem.carga.tipo", T::tcInt, kSim, 1, 2, EF_V(TipoCargaToStr(m.TipoCarga).toInt())},
+        {"viagem.veiculo.categoria", T::tcStr, kSim, 1, 3, CIOT_VALOR(s.VeiculoCategoria)},
+        {"viagem.distancia.km", T::tcInt, kSim, 1, 10, CIOT_VALOR(s.DistanciaPercorrida)},
+        {"viagem.carga.tipo", T::tcInt, kSim, 1, 2,
+         CIOT_VALOR(TipoCargaToStr(s.TipoCarga).toInt())},
         {"viagem.veiculo.altodesempenho.indicador", T::tcStr, kSim, 1, 1,
-         EF_V(Flag(m.AltoDesempenho))},
-        {"viagem.contratacao.tipo", T::tcInt, kNao, 1, 1, EF_V(m.ComposicaoVeicular ? 1 : 2)},
-        {"viagem.retorno.vazio.indicador", T::tcStr, kSim, 1, 1, EF_V(Flag(m.RetornoVazio))},
+         CIOT_VALOR(Flag(s.AltoDesempenho))},
+        {"viagem.contratacao.tipo", T::tcInt, kNao, 1, 1, CIOT_VALOR(s.ComposicaoVeicular ? 1 : 2)},
+        {"viagem.retorno.vazio.indicador", T::tcStr, kSim, 1, 1, CIOT_VALOR(Flag(s.RetornoVazio))},
     };
-#undef EF_V
     const M& m = CIOT->ConsultarFreteMinimo();
     GerarContexto("FindMinimumFreight");
     GerarCabecalho(m, true);
     GerarPares<M>(kPares, m);
-}
-
-void TCIOTW_Pamcard::GerarParesRota(const TRota& r) {
-#define EF_V(expr) [](const TRota& r) -> QVariant { return expr; }
-    static const TPar<TRota> kRota[] = {
-        {"viagem.rota.nome", T::tcStr, kNao, 1, 50, EF_V(r.Nome)},
-        {"viagem.origem.pais.nome", T::tcStr, kNao, 1, 50, EF_V(r.OrigemPaisNome)},
-        {"viagem.origem.estado.nome", T::tcStr, kNao, 1, 50, EF_V(r.OrigemEstadoNome)},
-        {"viagem.origem.cidade.ibge", T::tcInt, kNao, 1, 7, EF_V(r.OrigemCidadeIbge)},
-        {"viagem.origem.cidade.nome", T::tcStr, kNao, 1, 50, EF_V(r.OrigemCidadeNome)},
-        {"viagem.origem.cidade.latitude", T::tcStr, kNao, 1, 10, EF_V(r.OrigemCidadeLatitude)},
-        {"viagem.origem.cidade.longitude", T::tcStr, kNao, 1, 10, EF_V(r.OrigemCidadeLongitude)},
-        {"viagem.origem.cidade.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(r.OrigemCidadeCep))},
-        {"viagem.origem.eixo.indicador", T::tcStr, kSim, 1, 1, EF_V(Flag(r.OrigemEixoSuspenso))},
-        {"viagem.destino.pais.nome", T::tcStr, kNao, 1, 50, EF_V(r.DestinoPaisNome)},
-        {"viagem.destino.estado.nome", T::tcStr, kNao, 1, 50, EF_V(r.DestinoEstadoNome)},
-        {"viagem.destino.cidade.ibge", T::tcInt, kNao, 1, 7, EF_V(r.DestinoCidadeIbge)},
-        {"viagem.destino.cidade.nome", T::tcStr, kNao, 1, 50, EF_V(r.DestinoCidadeNome)},
-        {"viagem.destino.cidade.latitude", T::tcStr, kNao, 1, 10, EF_V(r.DestinoCidadeLatitude)},
-        {"viagem.destino.cidade.longitude", T::tcStr, kNao, 1, 10, EF_V(r.DestinoCidadeLongitude)},
-        {"viagem.destino.cidade.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(r.DestinoCidadeCep))},
-        {"viagem.destino.eixo.indicador", T::tcStr, kSim, 1, 1, EF_V(Flag(r.DestinoEixoSuspenso))},
-        {"viagem.ponto.qtde", T::tcInt, kNao, 1, 10, EF_V(r.Pontos().Count())},
-    };
-#undef EF_V
-    using PT = TRotaPontoCollectionItem;
-#define EF_V(expr) [](const PT& p) -> QVariant { return expr; }
-    static const TPar<PT> kPonto[] = {
-        {"viagem.ponto%d.pais.nome", T::tcStr, kNao, 1, 50, EF_V(p.PaisNome)},
-        {"viagem.ponto%d.estado.nome", T::tcStr, kNao, 1, 50, EF_V(p.EstadoNome)},
-        {"viagem.ponto%d.cidade.nome", T::tcStr, kNao, 1, 50, EF_V(p.CidadeNome)},
-        {"viagem.ponto%d.cidade.ibge", T::tcInt, kNao, 1, 50, EF_V(p.CidadeIbge)},
-        {"viagem.ponto%d.cidade.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(p.CidadeCep))},
-        {"viagem.ponto%d.cidade.latitude", T::tcStr, kNao, 1, 10, EF_V(p.CidadeLatitude)},
-        {"viagem.ponto%d.cidade.longitude", T::tcStr, kNao, 1, 10, EF_V(p.CidadeLongitude)},
-        {"viagem.ponto%d.eixo.indicador", T::tcStr, kSim, 1, 1, EF_V(Flag(p.EixoSuspenso))},
-    };
-#undef EF_V
-    GerarPares<TRota>(kRota, r);
-    for (int i = 0; i < r.Pontos().Count(); ++i)
-        GerarPares<PT>(kPonto, r.Pontos()[i], i + 1);
 }
 
 void TCIOTW_Pamcard::GerarIncluirRota() {
@@ -350,7 +300,7 @@ void TCIOTW_Pamcard::GerarIncluirRota() {
     GerarCabecalho(i, false);
     GerarCampoChaveValor(T::tcInt, QStringLiteral("viagem.rota.id.cliente"), 1, 10, kNao,
                          i.Rota().IdCliente);
-    GerarParesRota(i.Rota());
+    GerarParesRota(i.Rota(), false);
     GerarCampoChaveValor(T::tcStr, QStringLiteral("viagem.rota.idavolta"), 1, 1, kNao,
                          Flag(i.Pedagio().IdaVolta));
     GerarCampoChaveValor(T::tcInt, QStringLiteral("viagem.pedagio.caminho"), 1, 1, kSim,
@@ -359,96 +309,97 @@ void TCIOTW_Pamcard::GerarIncluirRota() {
 
 void TCIOTW_Pamcard::GerarRoterizar() {
     using X = TRoterizar;
-#define EF_V(expr) [](const X& x) -> QVariant { return expr; }
     static const TPar<X> kVeiculo[] = {
-        {"viagem.veiculo.categoria", T::tcStr, kNao, 1, 3, EF_V(x.VeiculoCategoria)},
+        {"viagem.veiculo.categoria", T::tcStr, kNao, 1, 3, CIOT_VALOR(s.VeiculoCategoria)},
         {"viagem.veiculo.categoria.eixo.suspenso", T::tcStr, kSim, 1, 3,
-         EF_V(x.VeiculoCategoriaEixoSuspenso)},
-        {"viagem.rota.id", T::tcInt, kNao, 1, 10, EF_V(x.Rota().Id)},
+         CIOT_VALOR(s.VeiculoCategoriaEixoSuspenso)},
+        {"viagem.rota.id", T::tcInt, kNao, 1, 10, CIOT_VALOR(s.Rota().Id)},
     };
     static const TPar<X> kOpcoes[] = {
-        {"viagem.pedagio.obter.praca", T::tcStr, kNao, 1, 1, EF_V(Flag(x.Pedagio().ObterPraca))},
-        {"viagem.pedagio.obter.rota", T::tcStr, kNao, 1, 1, EF_V(Flag(x.Pedagio().ObterRota))},
-        {"viagem.pedagio.idavolta", T::tcStr, kNao, 1, 1, EF_V(Flag(x.Pedagio().IdaVolta))},
+        {"viagem.pedagio.obter.praca", T::tcStr, kNao, 1, 1,
+         CIOT_VALOR(Flag(s.Pedagio().ObterPraca))},
+        {"viagem.pedagio.obter.rota", T::tcStr, kNao, 1, 1,
+         CIOT_VALOR(Flag(s.Pedagio().ObterRota))},
+        {"viagem.pedagio.idavolta", T::tcStr, kNao, 1, 1, CIOT_VALOR(Flag(s.Pedagio().IdaVolta))},
         {"viagem.pedagio.roteirizar.tipo", T::tcInt, kNao, 1, 1,
          [](const X&) -> QVariant { return 1; }},
-        {"viagem.pedagio.solucao.id", T::tcInt, kNao, 1, 1, EF_V(x.Pedagio().SolucaoId)},
-        {"viagem.pedagio.caminho", T::tcInt, kSim, 1, 1, EF_V(x.Pedagio().Caminho)},
-        {"viagem.obter.uf", T::tcStr, kSim, 1, 1, EF_V(Flag(x.Rota().ObterUf))},
+        {"viagem.pedagio.solucao.id", T::tcInt, kNao, 1, 1, CIOT_VALOR(s.Pedagio().SolucaoId)},
+        {"viagem.pedagio.caminho", T::tcInt, kSim, 1, 1, CIOT_VALOR(s.Pedagio().Caminho)},
+        {"viagem.obter.uf", T::tcStr, kSim, 1, 1, CIOT_VALOR(Flag(s.Rota().ObterUf))},
         // Singular here, unlike the route group of the contract declaration.
-        {"viagem.obter.posto", T::tcStr, kSim, 1, 1, EF_V(Flag(x.Rota().ObterPostos))},
+        {"viagem.obter.posto", T::tcStr, kSim, 1, 1, CIOT_VALOR(Flag(s.Rota().ObterPostos))},
     };
-#undef EF_V
     const X& x = CIOT->Roterizar();
     GerarContexto("Router");
     GerarCabecalho(x, false);
     GerarPares<X>(kVeiculo, x);
-    GerarParesRota(x.Rota());
+    GerarParesRota(x.Rota(), false);
     GerarPares<X>(kOpcoes, x);
 }
 
 void TCIOTW_Pamcard::GerarIncluirCartaoPortador() {
     using H = TPessoa;
-#define EF_V(expr) [](const H& h) -> QVariant { return expr; }
     static const TPar<H> kPares[] = {
         {"viagem.cartao.numero", T::tcStr, kSim, 1, 16,
-         EF_V(h.InformacoesBancarias().Cartao().Numero)},
+         CIOT_VALOR(s.InformacoesBancarias().Cartao().Numero)},
         {"viagem.cartao.numero.controle", T::tcStr, kNao, 1, 10,
-         EF_V(h.InformacoesBancarias().Cartao().NumeroControle)},
+         CIOT_VALOR(s.InformacoesBancarias().Cartao().NumeroControle)},
         {"viagem.cartao.portador.documento.tipo", T::tcInt, kSim, 1, 2,
-         EF_V(Reduzido(h.CpfOuCnpj).size() == 11 ? 2 : 1)},
+         CIOT_VALOR(Reduzido(s.CpfOuCnpj).size() == 11 ? 2 : 1)},
         {"viagem.cartao.portador.documento.numero", T::tcStr, kSim, 1, 20,
-         EF_V(Reduzido(h.CpfOuCnpj))},
-        {"viagem.cartao.portador.rg", T::tcStr, kSim, 1, 17, EF_V(Digitos(h.Rg))},
-        {"viagem.cartao.portador.uf.rg", T::tcStr, kSim, 1, 2, EF_V(h.RgUf)},
-        {"viagem.cartao.portador.rg.emissor.id", T::tcInt, kNao, 1, 2, EF_V(h.RgEmissorId)},
+         CIOT_VALOR(Reduzido(s.CpfOuCnpj))},
+        {"viagem.cartao.portador.rg", T::tcStr, kSim, 1, 17, CIOT_VALOR(Digitos(s.Rg))},
+        {"viagem.cartao.portador.uf.rg", T::tcStr, kSim, 1, 2, CIOT_VALOR(s.RgUf)},
+        {"viagem.cartao.portador.rg.emissor.id", T::tcInt, kNao, 1, 2, CIOT_VALOR(s.RgEmissorId)},
         {"viagem.cartao.portador.rg.emissao.data", T::tcDatVcto, kNao, 1, 10,
-         EF_V(Data(h.RgDataEmissao))},
-        {"viagem.cartao.portador.rntrc", T::tcStr, kNao, 1, 14, EF_V(Digitos(h.RNTRC))},
-        {"viagem.cartao.portador.nome", T::tcStr, kSim, 1, 40, EF_V(h.NomeOuRazaoSocial)},
+         CIOT_VALOR(Data(s.RgDataEmissao))},
+        {"viagem.cartao.portador.rntrc", T::tcStr, kNao, 1, 14, CIOT_VALOR(Digitos(s.RNTRC))},
+        {"viagem.cartao.portador.nome", T::tcStr, kSim, 1, 40, CIOT_VALOR(s.NomeOuRazaoSocial)},
         {"viagem.cartao.portador.data.nascimento", T::tcDatVcto, kNao, 1, 10,
-         EF_V(Data(h.DataNascimento))},
-        {"viagem.cartao.portador.nacionalidade.id", T::tcInt, kNao, 1, 1, EF_V(h.NacionalidadeId)},
+         CIOT_VALOR(Data(s.DataNascimento))},
+        {"viagem.cartao.portador.nacionalidade.id", T::tcInt, kNao, 1, 1,
+         CIOT_VALOR(s.NacionalidadeId)},
         {"viagem.cartao.portador.naturalidade.ibge", T::tcInt, kNao, 1, 9,
-         EF_V(h.NaturalidadeIbge)},
-        {"viagem.cartao.portador.sexo", T::tcStr, kNao, 1, 1, EF_V(h.Sexo)},
+         CIOT_VALOR(s.NaturalidadeIbge)},
+        {"viagem.cartao.portador.sexo", T::tcStr, kNao, 1, 1, CIOT_VALOR(s.Sexo)},
         {"viagem.cartao.portador.endereco.logradouro", T::tcStr, kSim, 1, 40,
-         EF_V(h.Endereco().Rua)},
-        {"viagem.cartao.portador.endereco.numero", T::tcStr, kSim, 1, 5, EF_V(h.Endereco().Numero)},
+         CIOT_VALOR(s.Endereco().Rua)},
+        {"viagem.cartao.portador.endereco.numero", T::tcStr, kSim, 1, 5,
+         CIOT_VALOR(s.Endereco().Numero)},
         {"viagem.cartao.portador.endereco.complemento", T::tcStr, kNao, 1, 15,
-         EF_V(h.Endereco().Complemento)},
+         CIOT_VALOR(s.Endereco().Complemento)},
         {"viagem.cartao.portador.endereco.bairro", T::tcStr, kSim, 1, 30,
-         EF_V(h.Endereco().Bairro)},
+         CIOT_VALOR(s.Endereco().Bairro)},
         {"viagem.cartao.portador.endereco.cidade", T::tcStr, kSim, 1, 30,
-         EF_V(h.Endereco().xMunicipio)},
-        {"viagem.cartao.portador.endereco.uf", T::tcStr, kSim, 1, 2, EF_V(h.Endereco().Uf)},
-        {"viagem.cartao.portador.endereco.pais", T::tcStr, kSim, 1, 30, EF_V(h.Endereco().xPais)},
+         CIOT_VALOR(s.Endereco().xMunicipio)},
+        {"viagem.cartao.portador.endereco.uf", T::tcStr, kSim, 1, 2, CIOT_VALOR(s.Endereco().Uf)},
+        {"viagem.cartao.portador.endereco.pais", T::tcStr, kSim, 1, 30,
+         CIOT_VALOR(s.Endereco().xPais)},
         {"viagem.cartao.portador.endereco.cep", T::tcStr, kSim, 1, 8,
-         EF_V(Digitos(h.Endereco().CEP))},
+         CIOT_VALOR(Digitos(s.Endereco().CEP))},
         {"viagem.cartao.portador.endereco.propriedade.tipo.id", T::tcInt, kNao, 1, 2,
-         EF_V(h.Endereco().PropriedadeTipoId)},
+         CIOT_VALOR(s.Endereco().PropriedadeTipoId)},
         {"viagem.cartao.portador.endereco.reside.desde", T::tcStr, kNao, 1, 7,
-         EF_V(h.Endereco().ResideDesde)},
+         CIOT_VALOR(s.Endereco().ResideDesde)},
         {"viagem.cartao.portador.telefone.ddd", T::tcInt, kSim, 3, 3,
-         EF_V(h.Telefones().Fixo().DDD)},
+         CIOT_VALOR(s.Telefones().Fixo().DDD)},
         {"viagem.cartao.portador.telefone.numero", T::tcInt, kSim, 8, 8,
-         EF_V(h.Telefones().Fixo().Numero)},
+         CIOT_VALOR(s.Telefones().Fixo().Numero)},
         {"viagem.cartao.portador.celular.operadora.id", T::tcInt, kNao, 1, 2,
-         EF_V(h.Telefones().Celular().OperadoraId)},
+         CIOT_VALOR(s.Telefones().Celular().OperadoraId)},
         {"viagem.cartao.portador.celular.ddd", T::tcInt, kNao, 3, 3,
-         EF_V(h.Telefones().Celular().DDD)},
+         CIOT_VALOR(s.Telefones().Celular().DDD)},
         {"viagem.cartao.portador.celular.numero", T::tcInt, kNao, 9, 9,
-         EF_V(h.Telefones().Celular().Numero)},
-        {"viagem.cartao.portador.email", T::tcStr, kNao, 1, 40, EF_V(h.EMail)},
+         CIOT_VALOR(s.Telefones().Celular().Numero)},
+        {"viagem.cartao.portador.email", T::tcStr, kNao, 1, 40, CIOT_VALOR(s.EMail)},
         {"viagem.cartao.empresa.nome", T::tcStr, kNao, 1, 50,
-         EF_V(h.InformacoesBancarias().Cartao().EmpresaNome)},
+         CIOT_VALOR(s.InformacoesBancarias().Cartao().EmpresaNome)},
         // A CNPJ has 14 digits: a whole number of 64 bits.
         {"viagem.cartao.empresa.cnpj", T::tcInt64, kNao, 1, 14,
-         EF_V(Reduzido(h.InformacoesBancarias().Cartao().EmpresaCNPJ))},
+         CIOT_VALOR(Reduzido(s.InformacoesBancarias().Cartao().EmpresaCNPJ))},
         {"viagem.cartao.empresa.rntrc", T::tcInt, kNao, 1, 8,
-         EF_V(Digitos(h.InformacoesBancarias().Cartao().EmpresaRNTRC))},
+         CIOT_VALOR(Digitos(s.InformacoesBancarias().Cartao().EmpresaRNTRC))},
     };
-#undef EF_V
     const TIncluirCartaoPortador& k = CIOT->IncluirCartaoPortador();
     GerarContexto("InsertCardFreight");
     GerarCabecalho(k, false);

@@ -56,8 +56,9 @@ private:
     void GerarIncluirRota();
     void GerarRoterizar();
     void GerarIncluirCartaoPortador();
-    // The route pairs of InsertRoute and Router, from the route's name through its points.
-    void GerarParesRota(const TRota& rota);
+    // The route pairs from the route's name through its points: those of the contract
+    // declaration, or those of InsertRoute and Router.
+    void GerarParesRota(const TRota& rota, bool contrato);
 
     // The contract declarations and their groups.
     void GerarAdicionarOperacao();

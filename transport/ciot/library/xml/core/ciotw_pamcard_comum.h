@@ -3,12 +3,19 @@
 #include <QString>
 #include <QVariant>
 
+#include "dfe/codes/core/conversao.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/texto.h"
 
 // The reductions and value helpers the Pamcard writer's units share.
 
 namespace transport::ciot::pamcard {
+
+// The field types, under the one name all the writer's units use.
+using T = dfe::TFxTipoCampo;
+
+// The value of a pair of a table: an expression over the table's source `s`.
+#define CIOT_VALOR(expr) [](const auto& s) -> QVariant { return expr; }
 
 constexpr int kSim = 1;
 constexpr int kNao = 0;

@@ -2,6 +2,9 @@
 // groups: payees, fiscal documents with their parties, vehicles, route, toll, freight,
 // instalments, settlement and pickups.
 
+#include <array>
+#include <span>
+
 #include "transport/ciot/library/model/core/ciot.h"
 #include "transport/ciot/library/xml/core/ciotw_pamcard.h"
 #include "transport/ciot/library/xml/core/ciotw_pamcard_comum.h"
@@ -13,7 +16,6 @@ using namespace pamcard;
 
 namespace {
 
-using T = dfe::TFxTipoCampo;
 using W = TCIOTW_Pamcard;
 using A = TAdicionarOperacao;
 
@@ -25,68 +27,74 @@ bool Cpf(const TPessoa& p) {
     return Reduzido(p.CpfOuCnpj).size() == 11;
 }
 
-#define EF_V(expr) [](const TPessoa& p) -> QVariant { return expr; }
 // The payee's pairs after its documents (keys after "viagem.favorecido" N).
 const W::TPar<TPessoa> kFavorecido[] = {
-    {".nome", T::tcStr, kSim, 1, 40, EF_V(p.NomeOuRazaoSocial)},
-    {".data.nascimento", T::tcDatVcto, kNao, 1, 10, EF_V(Data(p.DataNascimento))},
-    {".endereco.logradouro", T::tcStr, kSim, 1, 40, EF_V(p.Endereco().Rua)},
-    {".endereco.numero", T::tcStr, kSim, 1, 5, EF_V(p.Endereco().Numero)},
-    {".endereco.bairro", T::tcStr, kSim, 1, 30, EF_V(p.Endereco().Bairro)},
-    {".endereco.complemento", T::tcStr, kNao, 1, 15, EF_V(p.Endereco().Complemento)},
-    {".endereco.cep", T::tcStr, kSim, 1, 8, EF_V(Digitos(p.Endereco().CEP))},
-    {".endereco.cidade.ibge", T::tcInt, kNao, 1, 7, EF_V(p.Endereco().CodigoMunicipio)},
-    {".endereco.pais", T::tcStr, kNao, 1, 30, EF_V(p.Endereco().xPais)},
-    {".endereco.uf", T::tcStr, kNao, 1, 2, EF_V(p.Endereco().Uf)},
-    {".endereco.cidade", T::tcStr, kNao, 1, 30, EF_V(p.Endereco().xMunicipio)},
-    {".endereco.propriedade.tipo.id", T::tcInt, kNao, 1, 2, EF_V(p.Endereco().PropriedadeTipoId)},
-    {".endereco.reside.desde", T::tcStr, kNao, 1, 7, EF_V(p.Endereco().ResideDesde)},
-    {".telefone.ddd", T::tcInt, kSim, 3, 3, EF_V(p.Telefones().Fixo().DDD)},
-    {".telefone.numero", T::tcInt, kSim, 8, 8, EF_V(p.Telefones().Fixo().Numero)},
-    {".celular.operadora.id", T::tcInt, kNao, 1, 2, EF_V(p.Telefones().Celular().OperadoraId)},
-    {".celular.ddd", T::tcInt, kNao, 3, 3, EF_V(p.Telefones().Celular().DDD)},
-    {".celular.numero", T::tcInt, kNao, 9, 9, EF_V(p.Telefones().Celular().Numero)},
-    {".email", T::tcStr, kNao, 1, 40, EF_V(p.EMail)},
-    {".sexo", T::tcStr, kNao, 1, 1, EF_V(p.Sexo)},
-    {".nacionalidade.id", T::tcInt, kNao, 1, 1, EF_V(p.NacionalidadeId)},
-    {".naturalidade.ibge", T::tcInt, kNao, 1, 9, EF_V(p.NaturalidadeIbge)},
+    {".nome", T::tcStr, kSim, 1, 40, CIOT_VALOR(s.NomeOuRazaoSocial)},
+    {".data.nascimento", T::tcDatVcto, kNao, 1, 10, CIOT_VALOR(Data(s.DataNascimento))},
+    {".endereco.logradouro", T::tcStr, kSim, 1, 40, CIOT_VALOR(s.Endereco().Rua)},
+    {".endereco.numero", T::tcStr, kSim, 1, 5, CIOT_VALOR(s.Endereco().Numero)},
+    {".endereco.bairro", T::tcStr, kSim, 1, 30, CIOT_VALOR(s.Endereco().Bairro)},
+    {".endereco.complemento", T::tcStr, kNao, 1, 15, CIOT_VALOR(s.Endereco().Complemento)},
+    {".endereco.cep", T::tcStr, kSim, 1, 8, CIOT_VALOR(Digitos(s.Endereco().CEP))},
+    {".endereco.cidade.ibge", T::tcInt, kNao, 1, 7, CIOT_VALOR(s.Endereco().CodigoMunicipio)},
+    {".endereco.pais", T::tcStr, kNao, 1, 30, CIOT_VALOR(s.Endereco().xPais)},
+    {".endereco.uf", T::tcStr, kNao, 1, 2, CIOT_VALOR(s.Endereco().Uf)},
+    {".endereco.cidade", T::tcStr, kNao, 1, 30, CIOT_VALOR(s.Endereco().xMunicipio)},
+    {".endereco.propriedade.tipo.id", T::tcInt, kNao, 1, 2,
+     CIOT_VALOR(s.Endereco().PropriedadeTipoId)},
+    {".endereco.reside.desde", T::tcStr, kNao, 1, 7, CIOT_VALOR(s.Endereco().ResideDesde)},
+    {".telefone.ddd", T::tcInt, kSim, 3, 3, CIOT_VALOR(s.Telefones().Fixo().DDD)},
+    {".telefone.numero", T::tcInt, kSim, 8, 8, CIOT_VALOR(s.Telefones().Fixo().Numero)},
+    {".celular.operadora.id", T::tcInt, kNao, 1, 2,
+     CIOT_VALOR(s.Telefones().Celular().OperadoraId)},
+    {".celular.ddd", T::tcInt, kNao, 3, 3, CIOT_VALOR(s.Telefones().Celular().DDD)},
+    {".celular.numero", T::tcInt, kNao, 9, 9, CIOT_VALOR(s.Telefones().Celular().Numero)},
+    {".email", T::tcStr, kNao, 1, 40, CIOT_VALOR(s.EMail)},
+    {".sexo", T::tcStr, kNao, 1, 1, CIOT_VALOR(s.Sexo)},
+    {".nacionalidade.id", T::tcInt, kNao, 1, 1, CIOT_VALOR(s.NacionalidadeId)},
+    {".naturalidade.ibge", T::tcInt, kNao, 1, 9, CIOT_VALOR(s.NaturalidadeIbge)},
     // Never empty, so always written ("0" included).
-    {".meio.pagamento", T::tcStr, kNao, 1, 1, EF_V(QString::number(p.MeioPagamentoId))},
-    {".consumo.responsavel.cpf", T::tcStr, kNao, 1, 11, EF_V(Digitos(p.ConsumoResponsavelCpf))},
-    {".consumo.responsavel.nome", T::tcStr, kNao, 1, 50, EF_V(p.ConsumoResponsavelNome)},
-    {".conta.banco", T::tcStr, kNao, 1, 4, EF_V(p.InformacoesBancarias().InstituicaoBancaria)},
-    {".conta.agencia", T::tcStr, kNao, 1, 10, EF_V(p.InformacoesBancarias().Agencia)},
-    {".conta.agencia.digito", T::tcStr, kNao, 1, 1, EF_V(p.InformacoesBancarias().DigitoAgencia)},
-    {".conta.numero", T::tcStr, kNao, 1, 20, EF_V(p.InformacoesBancarias().Conta)},
-    {".conta.tipo", T::tcInt, kNao, 1, 2, EF_V(TipoContaToInt(p.InformacoesBancarias().TipoConta))},
+    {".meio.pagamento", T::tcStr, kNao, 1, 1, CIOT_VALOR(QString::number(s.MeioPagamentoId))},
+    {".consumo.responsavel.cpf", T::tcStr, kNao, 1, 11,
+     CIOT_VALOR(Digitos(s.ConsumoResponsavelCpf))},
+    {".consumo.responsavel.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.ConsumoResponsavelNome)},
+    {".conta.banco", T::tcStr, kNao, 1, 4,
+     CIOT_VALOR(s.InformacoesBancarias().InstituicaoBancaria)},
+    {".conta.agencia", T::tcStr, kNao, 1, 10, CIOT_VALOR(s.InformacoesBancarias().Agencia)},
+    {".conta.agencia.digito", T::tcStr, kNao, 1, 1,
+     CIOT_VALOR(s.InformacoesBancarias().DigitoAgencia)},
+    {".conta.numero", T::tcStr, kNao, 1, 20, CIOT_VALOR(s.InformacoesBancarias().Conta)},
+    {".conta.tipo", T::tcInt, kNao, 1, 2,
+     CIOT_VALOR(TipoContaToInt(s.InformacoesBancarias().TipoConta))},
     {".conta.chavepix.tipo", T::tcInt, kNao, 1, 1,
-     EF_V(TipoChavePixToInt(p.InformacoesBancarias().TipoChavePix))},
-    {".conta.chavepix", T::tcStr, kNao, 1, 50, EF_V(p.InformacoesBancarias().ChavePix)},
-    {".cartao.numero", T::tcStr, kNao, 1, 16, EF_V(p.InformacoesBancarias().Cartao().Numero)},
-    {".empresa.nome", T::tcStr, kNao, 1, 50, EF_V(p.InformacoesBancarias().Cartao().EmpresaNome)},
-    {".empresa.cnpj", T::tcStr, kNao, 1, 14, EF_V(p.InformacoesBancarias().Cartao().EmpresaCNPJ)},
+     CIOT_VALOR(TipoChavePixToInt(s.InformacoesBancarias().TipoChavePix))},
+    {".conta.chavepix", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.InformacoesBancarias().ChavePix)},
+    {".cartao.numero", T::tcStr, kNao, 1, 16, CIOT_VALOR(s.InformacoesBancarias().Cartao().Numero)},
+    {".empresa.nome", T::tcStr, kNao, 1, 50,
+     CIOT_VALOR(s.InformacoesBancarias().Cartao().EmpresaNome)},
+    {".empresa.cnpj", T::tcStr, kNao, 1, 14,
+     CIOT_VALOR(s.InformacoesBancarias().Cartao().EmpresaCNPJ)},
     {".empresa.rntrc", T::tcStr, kNao, 1, 8,
-     EF_V(Digitos(p.InformacoesBancarias().Cartao().EmpresaRNTRC))},
-    {".escolaridade", T::tcInt, kNao, 1, 2, EF_V(p.Escolaridade)},
-    {".qualificacao", T::tcInt, kNao, 1, 2, EF_V(p.Qualificacao)},
-    {".estado.civil", T::tcInt, kNao, 1, 2, EF_V(p.EstadoCivil)},
-    {".nome.mae", T::tcStr, kNao, 1, 60, EF_V(p.NomeMae)},
-    {".numDependentes", T::tcInt, kNao, 1, 2, EF_V(p.NumDependentes)},
+     CIOT_VALOR(Digitos(s.InformacoesBancarias().Cartao().EmpresaRNTRC))},
+    {".escolaridade", T::tcInt, kNao, 1, 2, CIOT_VALOR(s.Escolaridade)},
+    {".qualificacao", T::tcInt, kNao, 1, 2, CIOT_VALOR(s.Qualificacao)},
+    {".estado.civil", T::tcInt, kNao, 1, 2, CIOT_VALOR(s.EstadoCivil)},
+    {".nome.mae", T::tcStr, kNao, 1, 60, CIOT_VALOR(s.NomeMae)},
+    {".numDependentes", T::tcInt, kNao, 1, 2, CIOT_VALOR(s.NumDependentes)},
 };
 
 // A fiscal party without a code at the operator (keys after its prefix).
 const W::TPar<TPessoa> kPessoaFiscal[] = {
-    {".documento.tipo", T::tcInt, kSim, 1, 1, EF_V(Cpf(p) ? 2 : 1)},
-    {".documento.numero", T::tcStr, kSim, 1, 20, EF_V(Reduzido(p.CpfOuCnpj))},
-    {".nome", T::tcStr, kSim, 1, 40, EF_V(p.NomeOuRazaoSocial)},
-    {".endereco.logradouro", T::tcStr, kSim, 1, 40, EF_V(p.Endereco().Rua)},
-    {".endereco.numero", T::tcStr, kSim, 1, 5, EF_V(p.Endereco().Numero)},
-    {".endereco.complemento", T::tcStr, kNao, 1, 15, EF_V(p.Endereco().Complemento)},
-    {".endereco.bairro", T::tcStr, kSim, 1, 30, EF_V(p.Endereco().Bairro)},
-    {".endereco.cidade.ibge", T::tcInt, kNao, 1, 7, EF_V(p.Endereco().CodigoMunicipio)},
-    {".endereco.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(p.Endereco().CEP))},
+    {".documento.tipo", T::tcInt, kSim, 1, 1, CIOT_VALOR(Cpf(s) ? 2 : 1)},
+    {".documento.numero", T::tcStr, kSim, 1, 20, CIOT_VALOR(Reduzido(s.CpfOuCnpj))},
+    {".nome", T::tcStr, kSim, 1, 40, CIOT_VALOR(s.NomeOuRazaoSocial)},
+    {".endereco.logradouro", T::tcStr, kSim, 1, 40, CIOT_VALOR(s.Endereco().Rua)},
+    {".endereco.numero", T::tcStr, kSim, 1, 5, CIOT_VALOR(s.Endereco().Numero)},
+    {".endereco.complemento", T::tcStr, kNao, 1, 15, CIOT_VALOR(s.Endereco().Complemento)},
+    {".endereco.bairro", T::tcStr, kSim, 1, 30, CIOT_VALOR(s.Endereco().Bairro)},
+    {".endereco.cidade.ibge", T::tcInt, kNao, 1, 7, CIOT_VALOR(s.Endereco().CodigoMunicipio)},
+    {".endereco.cep", T::tcStr, kNao, 1, 8, CIOT_VALOR(Digitos(s.Endereco().CEP))},
 };
-#undef EF_V
 
 int PessoasFiscais(const TNotaFiscalCollectionItem& n) {
     int qtde = 0;
@@ -97,156 +105,186 @@ int PessoasFiscais(const TNotaFiscalCollectionItem& n) {
 }
 
 using N = TNotaFiscalCollectionItem;
-#define EF_V(expr) [](const N& n) -> QVariant { return expr; }
 const W::TPar<N> kDocumento[] = {
     {"viagem.documento%d.tipo", T::tcInt, kSim, 1, 2,
-     EF_V(TipoDocumentoPamcardToStr(n.TipoDocumentoPamcard))},
-    {"viagem.documento%d.numero", T::tcStr, kSim, 1, 30, EF_V(n.Numero)},
-    {"viagem.documento%d.serie", T::tcStr, kNao, 1, 5, EF_V(n.Serie)},
+     CIOT_VALOR(TipoDocumentoPamcardToStr(s.TipoDocumentoPamcard))},
+    {"viagem.documento%d.numero", T::tcStr, kSim, 1, 30, CIOT_VALOR(s.Numero)},
+    {"viagem.documento%d.serie", T::tcStr, kNao, 1, 5, CIOT_VALOR(s.Serie)},
     {"viagem.documento%d.quantidade", T::tcDe2, kNao, 1, 9,
-     EF_V(n.QuantidadeDaMercadoriaNoEmbarque)},
-    {"viagem.documento%d.especie", T::tcStr, kNao, 1, 15, EF_V(n.Especie)},
-    {"viagem.documento%d.cubagem", T::tcDe3, kNao, 1, 7, EF_V(n.Cubagem)},
-    {"viagem.documento%d.natureza", T::tcInt, kNao, 4, 4, EF_V(n.CodigoNCMNaturezaCarga)},
-    {"viagem.documento%d.peso", T::tcDe2, kNao, 1, 7, EF_V(n.Peso)},
-    {"viagem.documento%d.mercadoria.valor", T::tcDe2, kNao, 1, 19, EF_V(n.ValorTotal)},
-    {"viagem.documento%d.chaveacesso", T::tcStr, kNao, 1, 46, EF_V(n.ChaveAcesso)},
-    {"viagem.documento%d.pessoafiscal.qtde", T::tcInt, kSim, 1, 2, EF_V(PessoasFiscais(n))},
+     CIOT_VALOR(s.QuantidadeDaMercadoriaNoEmbarque)},
+    {"viagem.documento%d.especie", T::tcStr, kNao, 1, 15, CIOT_VALOR(s.Especie)},
+    {"viagem.documento%d.cubagem", T::tcDe3, kNao, 1, 7, CIOT_VALOR(s.Cubagem)},
+    {"viagem.documento%d.natureza", T::tcInt, kNao, 4, 4, CIOT_VALOR(s.CodigoNCMNaturezaCarga)},
+    {"viagem.documento%d.peso", T::tcDe2, kNao, 1, 7, CIOT_VALOR(s.Peso)},
+    {"viagem.documento%d.mercadoria.valor", T::tcDe2, kNao, 1, 19, CIOT_VALOR(s.ValorTotal)},
+    {"viagem.documento%d.chaveacesso", T::tcStr, kNao, 1, 46, CIOT_VALOR(s.ChaveAcesso)},
+    {"viagem.documento%d.pessoafiscal.qtde", T::tcInt, kSim, 1, 2, CIOT_VALOR(PessoasFiscais(s))},
 };
-#undef EF_V
 
-#define EF_V(expr) [](const A& a) -> QVariant { return expr; }
 const W::TPar<A> kVeiculoCabecalho[] = {
-    {"viagem.veiculo.categoria", T::tcStr, kSim, 1, 3, EF_V(a.VeiculoCategoria)},
+    {"viagem.veiculo.categoria", T::tcStr, kSim, 1, 3, CIOT_VALOR(s.VeiculoCategoria)},
     {"viagem.veiculo.categoria.eixo.suspenso", T::tcStr, kNao, 1, 2,
-     EF_V(a.VeiculoCategoriaEixoSuspenso)},
-    {"viagem.veiculo.altodesempenho.indicador", T::tcStr, kSim, 1, 1, EF_V(Flag(a.AltoDesempenho))},
-    {"viagem.veiculo.qtde", T::tcInt, kSim, 1, 1, EF_V(a.Veiculos().Count())},
+     CIOT_VALOR(s.VeiculoCategoriaEixoSuspenso)},
+    {"viagem.veiculo.altodesempenho.indicador", T::tcStr, kSim, 1, 1,
+     CIOT_VALOR(Flag(s.AltoDesempenho))},
+    {"viagem.veiculo.qtde", T::tcInt, kSim, 1, 1, CIOT_VALOR(s.Veiculos().Count())},
 };
-#undef EF_V
 
 using V = TVeiculoCollectionItem;
-#define EF_V(expr) [](const V& v) -> QVariant { return expr; }
 const W::TPar<V> kVeiculo[] = {
-    {"viagem.veiculo%d.placa", T::tcStr, kSim, 1, 7, EF_V(Placa(v.Placa()))},
-    {"viagem.veiculo%d.rntrc", T::tcStr, kNao, 1, 8, EF_V(Digitos(v.RNTRC))},
-    {"viagem.veiculo%d.eixos.numero", T::tcInt, kSim, 1, 2, EF_V(v.NumeroEixos)},
+    {"viagem.veiculo%d.placa", T::tcStr, kSim, 1, 7, CIOT_VALOR(Placa(s.Placa()))},
+    {"viagem.veiculo%d.rntrc", T::tcStr, kNao, 1, 8, CIOT_VALOR(Digitos(s.RNTRC))},
+    {"viagem.veiculo%d.eixos.numero", T::tcInt, kSim, 1, 2, CIOT_VALOR(s.NumeroEixos)},
 };
 const W::TPar<V> kVeiculoTac[] = {
-    {"viagem.veiculo%d.placa", T::tcStr, kSim, 1, 7, EF_V(Placa(v.Placa()))},
-    {"viagem.veiculo%d.eixos.numero", T::tcInt, kSim, 1, 2, EF_V(v.NumeroEixos)},
+    {"viagem.veiculo%d.placa", T::tcStr, kSim, 1, 7, CIOT_VALOR(Placa(s.Placa()))},
+    {"viagem.veiculo%d.eixos.numero", T::tcInt, kSim, 1, 2, CIOT_VALOR(s.NumeroEixos)},
 };
-#undef EF_V
 
-#define EF_V(expr) [](const TRota& r) -> QVariant { return expr; }
-const W::TPar<TRota> kRota[] = {
-    {"viagem.rota.id", T::tcInt, kNao, 1, 10, EF_V(r.Id)},
-    {"viagem.rota.nome", T::tcStr, kNao, 1, 50, EF_V(r.Nome)},
-    {"viagem.origem.cidade.ibge", T::tcInt, kNao, 1, 7, EF_V(r.OrigemCidadeIbge)},
-    {"viagem.origem.cidade.latitude", T::tcStr, kNao, 1, 10, EF_V(r.OrigemCidadeLatitude)},
-    {"viagem.origem.cidade.longitude", T::tcStr, kNao, 1, 10, EF_V(r.OrigemCidadeLongitude)},
-    {"viagem.origem.cidade.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(r.OrigemCidadeCep))},
-    {"viagem.origem.eixo.indicador", T::tcStr, kSim, 1, 1, EF_V(Flag(r.OrigemEixoSuspenso))},
-    {"viagem.destino.cidade.ibge", T::tcInt, kNao, 1, 7, EF_V(r.DestinoCidadeIbge)},
-    {"viagem.destino.cidade.latitude", T::tcStr, kNao, 1, 10, EF_V(r.DestinoCidadeLatitude)},
-    {"viagem.destino.cidade.longitude", T::tcStr, kNao, 1, 10, EF_V(r.DestinoCidadeLongitude)},
-    {"viagem.destino.cidade.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(r.DestinoCidadeCep))},
-    {"viagem.destino.eixo.indicador", T::tcStr, kSim, 1, 1, EF_V(Flag(r.DestinoEixoSuspenso))},
-    {"viagem.ponto.qtde", T::tcInt, kNao, 1, 10, EF_V(r.Pontos().Count())},
+// The route's pairs in the order every request writes them: only the contract declaration
+// has the route's id, only InsertRoute and Router the country, state and city names of its ends.
+struct TParRota {
+    W::TPar<TRota> par;
+    bool contrato, inclusao;
+};
+
+const TParRota kRota[] = {
+    {{"viagem.rota.id", T::tcInt, kNao, 1, 10, CIOT_VALOR(s.Id)}, true, false},
+    {{"viagem.rota.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.Nome)}, true, true},
+    {{"viagem.origem.pais.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.OrigemPaisNome)}, false, true},
+    {{"viagem.origem.estado.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.OrigemEstadoNome)},
+     false,
+     true},
+    {{"viagem.origem.cidade.ibge", T::tcInt, kNao, 1, 7, CIOT_VALOR(s.OrigemCidadeIbge)},
+     true,
+     true},
+    {{"viagem.origem.cidade.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.OrigemCidadeNome)},
+     false,
+     true},
+    {{"viagem.origem.cidade.latitude", T::tcStr, kNao, 1, 10, CIOT_VALOR(s.OrigemCidadeLatitude)},
+     true,
+     true},
+    {{"viagem.origem.cidade.longitude", T::tcStr, kNao, 1, 10, CIOT_VALOR(s.OrigemCidadeLongitude)},
+     true,
+     true},
+    {{"viagem.origem.cidade.cep", T::tcStr, kNao, 1, 8, CIOT_VALOR(Digitos(s.OrigemCidadeCep))},
+     true,
+     true},
+    {{"viagem.origem.eixo.indicador", T::tcStr, kSim, 1, 1, CIOT_VALOR(Flag(s.OrigemEixoSuspenso))},
+     true,
+     true},
+    {{"viagem.destino.pais.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.DestinoPaisNome)},
+     false,
+     true},
+    {{"viagem.destino.estado.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.DestinoEstadoNome)},
+     false,
+     true},
+    {{"viagem.destino.cidade.ibge", T::tcInt, kNao, 1, 7, CIOT_VALOR(s.DestinoCidadeIbge)},
+     true,
+     true},
+    {{"viagem.destino.cidade.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.DestinoCidadeNome)},
+     false,
+     true},
+    {{"viagem.destino.cidade.latitude", T::tcStr, kNao, 1, 10, CIOT_VALOR(s.DestinoCidadeLatitude)},
+     true,
+     true},
+    {{"viagem.destino.cidade.longitude", T::tcStr, kNao, 1, 10,
+      CIOT_VALOR(s.DestinoCidadeLongitude)},
+     true,
+     true},
+    {{"viagem.destino.cidade.cep", T::tcStr, kNao, 1, 8, CIOT_VALOR(Digitos(s.DestinoCidadeCep))},
+     true,
+     true},
+    {{"viagem.destino.eixo.indicador", T::tcStr, kSim, 1, 1,
+      CIOT_VALOR(Flag(s.DestinoEixoSuspenso))},
+     true,
+     true},
+    {{"viagem.ponto.qtde", T::tcInt, kNao, 1, 10, CIOT_VALOR(s.Pontos().Count())}, true, true},
 };
 const W::TPar<TRota> kRotaOpcoes[] = {
-    {"viagem.obter.postos", T::tcStr, kNao, 1, 1, EF_V(Flag(r.ObterPostos))},
-    {"viagem.obter.uf", T::tcStr, kNao, 1, 1, EF_V(Flag(r.ObterUf))},
+    {"viagem.obter.postos", T::tcStr, kNao, 1, 1, CIOT_VALOR(Flag(s.ObterPostos))},
+    {"viagem.obter.uf", T::tcStr, kNao, 1, 1, CIOT_VALOR(Flag(s.ObterUf))},
 };
-#undef EF_V
 
 using PT = TRotaPontoCollectionItem;
-#define EF_V(expr) [](const PT& p) -> QVariant { return expr; }
 const W::TPar<PT> kPonto[] = {
-    {"viagem.ponto%d.pais.nome", T::tcStr, kNao, 1, 50, EF_V(p.PaisNome)},
-    {"viagem.ponto%d.estado.nome", T::tcStr, kNao, 1, 50, EF_V(p.EstadoNome)},
-    {"viagem.ponto%d.cidade.nome", T::tcStr, kNao, 1, 50, EF_V(p.CidadeNome)},
-    {"viagem.ponto%d.cidade.ibge", T::tcInt, kNao, 1, 7, EF_V(p.CidadeIbge)},
-    {"viagem.ponto%d.cidade.cep", T::tcStr, kNao, 1, 8, EF_V(Digitos(p.CidadeCep))},
-    {"viagem.ponto%d.cidade.latitude", T::tcStr, kNao, 1, 10, EF_V(p.CidadeLatitude)},
-    {"viagem.ponto%d.cidade.longitude", T::tcStr, kNao, 1, 10, EF_V(p.CidadeLongitude)},
-    {"viagem.ponto%d.eixo.indicador", T::tcStr, kSim, 1, 1, EF_V(Flag(p.EixoSuspenso))},
+    {"viagem.ponto%d.pais.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.PaisNome)},
+    {"viagem.ponto%d.estado.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.EstadoNome)},
+    {"viagem.ponto%d.cidade.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.CidadeNome)},
+    {"viagem.ponto%d.cidade.ibge", T::tcInt, kNao, 1, 7, CIOT_VALOR(s.CidadeIbge)},
+    {"viagem.ponto%d.cidade.cep", T::tcStr, kNao, 1, 8, CIOT_VALOR(Digitos(s.CidadeCep))},
+    {"viagem.ponto%d.cidade.latitude", T::tcStr, kNao, 1, 10, CIOT_VALOR(s.CidadeLatitude)},
+    {"viagem.ponto%d.cidade.longitude", T::tcStr, kNao, 1, 10, CIOT_VALOR(s.CidadeLongitude)},
+    {"viagem.ponto%d.eixo.indicador", T::tcStr, kSim, 1, 1, CIOT_VALOR(Flag(s.EixoSuspenso))},
 };
-#undef EF_V
+// InsertRoute and Router take a point's city code up to 50 long.
+const auto kPontoInclusao = [] {
+    auto pares = std::to_array(kPonto);
+    pares[3].max = 50;
+    return pares;
+}();
 
-#define EF_V(expr) [](const TPedagio& t) -> QVariant { return expr; }
 const W::TPar<TPedagio> kPedagio[] = {
-    {"viagem.pedagio.idavolta", T::tcStr, kNao, 1, 1, EF_V(Flag(t.IdaVolta))},
-    {"viagem.pedagio.obter.praca", T::tcStr, kNao, 1, 1, EF_V(Flag(t.ObterPraca))},
-    {"viagem.pedagio.roteirizar", T::tcStr, kNao, 1, 1, EF_V(Flag(t.Roteirizar))},
-    {"viagem.pedagio.solucao.id", T::tcInt, kNao, 1, 1, EF_V(t.SolucaoId)},
-    {"viagem.pedagio.status.id", T::tcInt, kNao, 1, 2, EF_V(t.StatusId)},
-    {"viagem.pedagio.tag.emissor.id", T::tcInt, kNao, 1, 4, EF_V(t.TagEmissorId)},
-    {"viagem.pedagio.tag.emissor.tipo", T::tcInt, kNao, 1, 4, EF_V(t.TagEmissorTipo)},
+    {"viagem.pedagio.idavolta", T::tcStr, kNao, 1, 1, CIOT_VALOR(Flag(s.IdaVolta))},
+    {"viagem.pedagio.obter.praca", T::tcStr, kNao, 1, 1, CIOT_VALOR(Flag(s.ObterPraca))},
+    {"viagem.pedagio.roteirizar", T::tcStr, kNao, 1, 1, CIOT_VALOR(Flag(s.Roteirizar))},
+    {"viagem.pedagio.solucao.id", T::tcInt, kNao, 1, 1, CIOT_VALOR(s.SolucaoId)},
+    {"viagem.pedagio.status.id", T::tcInt, kNao, 1, 2, CIOT_VALOR(s.StatusId)},
+    {"viagem.pedagio.tag.emissor.id", T::tcInt, kNao, 1, 4, CIOT_VALOR(s.TagEmissorId)},
+    {"viagem.pedagio.tag.emissor.tipo", T::tcInt, kNao, 1, 4, CIOT_VALOR(s.TagEmissorTipo)},
     {"viagem.pedagio.roteirizar.tipo", T::tcInt, kNao, 1, 1,
      [](const TPedagio&) -> QVariant { return 1; }},
-    {"viagem.pedagio.caminho", T::tcInt, kNao, 1, 1, EF_V(t.Caminho)},
-    {"viagem.pedagio.praca.qtde", T::tcInt, kNao, 1, 2, EF_V(t.Pracas().Count())},
+    {"viagem.pedagio.caminho", T::tcInt, kNao, 1, 1, CIOT_VALOR(s.Caminho)},
+    {"viagem.pedagio.praca.qtde", T::tcInt, kNao, 1, 2, CIOT_VALOR(s.Pracas().Count())},
 };
-#undef EF_V
 
 using PR = TPedagioPracaCollectionItem;
-#define EF_V(expr) [](const PR& p) -> QVariant { return expr; }
 const W::TPar<PR> kPraca[] = {
-    {"viagem.pedagio.praca%d.id", T::tcInt, kNao, 1, 5, EF_V(p.Id)},
-    {"viagem.pedagio.praca%d.valor", T::tcDe2, kNao, 1, 10, EF_V(p.Valor)},
+    {"viagem.pedagio.praca%d.id", T::tcInt, kNao, 1, 5, CIOT_VALOR(s.Id)},
+    {"viagem.pedagio.praca%d.valor", T::tcDe2, kNao, 1, 10, CIOT_VALOR(s.Valor)},
 };
-#undef EF_V
 
-#define EF_V(expr) [](const TFrete& f) -> QVariant { return expr; }
 const W::TPar<TFrete> kFrete[] = {
-    {"viagem.frete.valor.bruto", T::tcDe2, kSim, 1, 10, EF_V(f.ValorBruto)},
+    {"viagem.frete.valor.bruto", T::tcDe2, kSim, 1, 10, CIOT_VALOR(s.ValorBruto)},
     {"viagem.frete.pagamento.indicador", T::tcInt, kSim, 1, 1,
-     EF_V(IndicadorPagamentoPamcardToInt(f.IndicadorPagamento))},
-    {"viagem.frete.item.qtde", T::tcInt, kSim, 1, 2, EF_V(f.Itens().Count())},
+     CIOT_VALOR(IndicadorPagamentoPamcardToInt(s.IndicadorPagamento))},
+    {"viagem.frete.item.qtde", T::tcInt, kSim, 1, 2, CIOT_VALOR(s.Itens().Count())},
 };
-#undef EF_V
 
 using FI = TFreteItemCollectionItem;
-#define EF_V(expr) [](const FI& i) -> QVariant { return expr; }
 const W::TPar<FI> kFreteItem[] = {
-    {"viagem.frete.item%d.tipo", T::tcInt, kSim, 1, 3, EF_V(i.Tipo)},
-    {"viagem.frete.item%d.valor", T::tcDe2, kSim, 1, 19, EF_V(i.Valor)},
+    {"viagem.frete.item%d.tipo", T::tcInt, kSim, 1, 3, CIOT_VALOR(s.Tipo)},
+    {"viagem.frete.item%d.valor", T::tcDe2, kSim, 1, 19, CIOT_VALOR(s.Valor)},
 };
-#undef EF_V
 
 using PA = TParcelaCollectionItem;
-#define EF_V(expr) [](const PA& p) -> QVariant { return expr; }
 const W::TPar<PA> kParcela[] = {
-    {"viagem.parcela%d.data", T::tcDatVcto, kSim, 1, 10, EF_V(Data(p.Data))},
-    {"viagem.parcela%d.efetivacao.tipo", T::tcInt, kSim, 1, 2, EF_V(p.EfetivacaoTipo)},
-    {"viagem.parcela%d.favorecido.tipo.id", T::tcInt, kSim, 1, 2, EF_V(p.FavorecidoTipoId)},
-    {"viagem.parcela%d.numero.cliente", T::tcStr, kSim, 1, 18, EF_V(p.NumeroCliente)},
-    {"viagem.parcela%d.status.id", T::tcInt, kSim, 1, 2, EF_V(p.StatusId)},
-    {"viagem.parcela%d.subtipo", T::tcStr, kSim, 1, 2, EF_V(QString::number(p.Subtipo))},
-    {"viagem.parcela%d.valor", T::tcDe2, kSim, 1, 11, EF_V(p.Valor)},
+    {"viagem.parcela%d.data", T::tcDatVcto, kSim, 1, 10, CIOT_VALOR(Data(s.Data))},
+    {"viagem.parcela%d.efetivacao.tipo", T::tcInt, kSim, 1, 2, CIOT_VALOR(s.EfetivacaoTipo)},
+    {"viagem.parcela%d.favorecido.tipo.id", T::tcInt, kSim, 1, 2, CIOT_VALOR(s.FavorecidoTipoId)},
+    {"viagem.parcela%d.numero.cliente", T::tcStr, kSim, 1, 18, CIOT_VALOR(s.NumeroCliente)},
+    {"viagem.parcela%d.status.id", T::tcInt, kSim, 1, 2, CIOT_VALOR(s.StatusId)},
+    {"viagem.parcela%d.subtipo", T::tcStr, kSim, 1, 2, CIOT_VALOR(QString::number(s.Subtipo))},
+    {"viagem.parcela%d.valor", T::tcDe2, kSim, 1, 11, CIOT_VALOR(s.Valor)},
 };
-#undef EF_V
 
-#define EF_V(expr) [](const TQuitacao& q) -> QVariant { return expr; }
 const W::TPar<TQuitacao> kQuitacao[] = {
-    {"viagem.quitacao.indicador", T::tcStr, kNao, 1, 1, EF_V(q.Indicador ? "S" : "")},
-    {"viagem.quitacao.origem.pagamento", T::tcInt, kNao, 1, 2, EF_V(q.OrigemPagamento)},
-    {"viagem.quitacao.prazo", T::tcInt, kNao, 1, 2, EF_V(q.Prazo)},
-    {"viagem.quitacao.entrega.ressalva", T::tcStr, kNao, 1, 1, EF_V(q.EntregaRessalva ? "S" : "")},
-    {"viagem.quitacao.desconto.tipo", T::tcInt, kNao, 1, 1, EF_V(q.DescontoTipo)},
-    {"viagem.quitacao.desconto.tolerancia", T::tcDe2, kNao, 1, 3, EF_V(q.DescontoTolerancia)},
-    {"viagem.quitacao.desconto.faixa.qtde", T::tcInt, kNao, 1, 9, EF_V(q.DescontoFaixas().Count())},
+    {"viagem.quitacao.indicador", T::tcStr, kNao, 1, 1, CIOT_VALOR(s.Indicador ? "S" : "")},
+    {"viagem.quitacao.origem.pagamento", T::tcInt, kNao, 1, 2, CIOT_VALOR(s.OrigemPagamento)},
+    {"viagem.quitacao.prazo", T::tcInt, kNao, 1, 2, CIOT_VALOR(s.Prazo)},
+    {"viagem.quitacao.entrega.ressalva", T::tcStr, kNao, 1, 1,
+     CIOT_VALOR(s.EntregaRessalva ? "S" : "")},
+    {"viagem.quitacao.desconto.tipo", T::tcInt, kNao, 1, 1, CIOT_VALOR(s.DescontoTipo)},
+    {"viagem.quitacao.desconto.tolerancia", T::tcDe2, kNao, 1, 3, CIOT_VALOR(s.DescontoTolerancia)},
+    {"viagem.quitacao.desconto.faixa.qtde", T::tcInt, kNao, 1, 9,
+     CIOT_VALOR(s.DescontoFaixas().Count())},
 };
-#undef EF_V
 
 using DF = TDescontoFaixaCollectionItem;
-#define EF_V(expr) [](const DF& f) -> QVariant { return expr; }
 const W::TPar<DF> kFaixa[] = {
-    {"viagem.quitacao.desconto.faixa%d.ate", T::tcDe3, kSim, 1, 9, EF_V(f.Ate)},
-    {"viagem.quitacao.desconto.faixa%d.percentual", T::tcDe2, kSim, 1, 3, EF_V(f.Percentual)},
+    {"viagem.quitacao.desconto.faixa%d.ate", T::tcDe3, kSim, 1, 9, CIOT_VALOR(s.Ate)},
+    {"viagem.quitacao.desconto.faixa%d.percentual", T::tcDe2, kSim, 1, 3, CIOT_VALOR(s.Percentual)},
 };
-#undef EF_V
 
 using CE = TColetaEntregaCollectionItem;
 const TParesTrecho kColetaEntrega("viagem.coletaentrega%d.origem.",
@@ -328,10 +366,19 @@ void TCIOTW_Pamcard::GerarVeiculos(const A& a) {
         GerarPares<V>(kVeiculo, a.Veiculos()[i], i + 1);
 }
 
-void TCIOTW_Pamcard::GerarRota(const TRota& r) {
-    GerarPares<TRota>(kRota, r);
+void TCIOTW_Pamcard::GerarParesRota(const TRota& r, bool contrato) {
+    for (const TParRota& p : kRota) {
+        if (contrato ? p.contrato : p.inclusao)
+            GerarPares<TRota>({&p.par, 1}, r);
+    }
+    const std::span<const W::TPar<PT>> ponto =
+        contrato ? std::span<const W::TPar<PT>>(kPonto) : kPontoInclusao;
     for (int i = 0; i < r.Pontos().Count(); ++i)
-        GerarPares<PT>(kPonto, r.Pontos()[i], i + 1);
+        GerarPares<PT>(ponto, r.Pontos()[i], i + 1);
+}
+
+void TCIOTW_Pamcard::GerarRota(const TRota& r) {
+    GerarParesRota(r, true);
     GerarPares<TRota>(kRotaOpcoes, r);
 }
 

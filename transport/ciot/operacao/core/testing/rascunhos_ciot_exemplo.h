@@ -1,7 +1,8 @@
 #pragma once
 
 // The drafts the CIOT tests start from (test support, header only): a full-load operation every
-// channel accepts, and a fractioned draft of configuration 1 that passes the draft rules.
+// channel accepts, a fractioned draft of configuration 1 that passes the draft rules, and the
+// Pamcard complements of an accepted declaration.
 
 #include "transport/ciot/operacao/core/operacao_ciot.h"
 
@@ -34,22 +35,13 @@ inline TRascunhoCIOT RascunhoLotacaoExemplo() {
     return r;
 }
 
-// A fractioned draft of configuration 1 that passes the draft rules: one driver, one NF-e.
+// A fractioned draft of configuration 1 that passes the draft rules: one driver, one NF-e; the
+// full-load one with its own modality, weights, values, dates, driver and document.
 inline TRascunhoCIOT RascunhoFracionadoExemplo() {
-    TRascunhoCIOT r;
-    r.Configuracao = 1;
+    TRascunhoCIOT r = RascunhoLotacaoExemplo();
+    r.Id = 0;
     r.Modalidade = kModalidadeFracionadaCIOT;
-    r.Eixos = 3;
-    r.MunicipioOrigem = 3550308;
-    r.MunicipioDestino = 3304557;
-    r.DocumentoContratante = QStringLiteral("11444777000161");
-    r.DocumentoContratado = QStringLiteral("11222333000181");
-    r.RNTRC = QStringLiteral("12345678");
-    r.Placa = QStringLiteral("ABC1D23");
-    r.NaturezaCarga = QStringLiteral("0001");
     r.NCM = QStringLiteral("10063021");
-    r.MeioPagamento = QStringLiteral("CONTA CORRENTE");
-    r.DocumentoFavorecido = QStringLiteral("11222333000181");
     r.CEPOrigem = QStringLiteral("01310100");
     r.CEPDestino = QStringLiteral("20040002");
     r.Peso = *Currency::Parse(QStringLiteral("12345,6789"));
@@ -65,6 +57,26 @@ inline TRascunhoCIOT RascunhoFracionadoExemplo() {
                      {},
                      {}}};
     return r;
+}
+
+// The Pamcard complements of an accepted declaration, but for its key (matrix, unit and
+// reference).
+inline void PreencherComplementosPamcard(TComplementosPamcardCIOT& c) {
+    c.TipoCarga = "5";
+    c.CategoriaVeiculo = "07";
+    c.NomeFavorecido = "Transportes";
+    c.Logradouro = "Rua A";
+    c.NumeroEndereco = "10";
+    c.Bairro = "Centro";
+    c.CEP = "01310100";
+    c.MunicipioEndereco = 3550308;
+    c.DDD = 11;
+    c.Telefone = 33334444;
+    c.TipoItemFrete = 1;
+    c.MeioPagamento = 1;
+    c.Banco = "001";
+    c.Agencia = "1234";
+    c.Conta = "12345";
 }
 
 }  // namespace transport::teste_operacao

@@ -51,6 +51,16 @@ inline QString Esperado(const QString& nome) {
     return QString::fromUtf8(f.readAll());
 }
 
+// The request written is the golden file's text, the writer back at the envelope's prefix and
+// level.
+inline void ConferirGolden(TEscrita& e, const char* arquivo) {
+    const QString esperado = Esperado(QString::fromUtf8(arquivo));
+    ASSERT_FALSE(esperado.isEmpty());
+    EXPECT_EQ(e.Xml(), esperado);
+    EXPECT_EQ(e.Gerador().Prefixo, "pef:");
+    EXPECT_EQ(e.Gerador().TagNivel(), "");
+}
+
 // The payments' account at bank 341.
 inline void PreencherConta(TInformacoesBancarias& b, tpTipoConta tipo) {
     b.InstituicaoBancaria = "341";
