@@ -5,6 +5,7 @@
 #include "platform/db/errors.h"
 #include "platform/ui/grade_dados.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -89,6 +90,7 @@ void TfrmMDFeListaComEditor::LigarLista(platform::db::MemoryTable& Linhas,
                                         std::function<void()> Alterar,
                                         std::function<void()> Excluir) {
     FLinhas = &Linhas;
+    FGrade = Grade;
     AdicionarBotoes();
     connect(btIncluir, &QPushButton::clicked, this,
             [this, Incluir = std::move(Incluir)] { Executar(Incluir); });
@@ -107,8 +109,26 @@ void TfrmMDFeListaComEditor::AtualizarBotoes() {
     btExcluir->setEnabled(atual);
 }
 
-void TfrmMDFeListaComEditor::DefinirManifesto(int Numero, int Serie, const QString& Definicao,
-                                              TTipoDocumentoMDFe Tipo) {
+void TfrmMDFeListaComEditor::ExibirLinhas() {
+    FLinhas->First();
+    FGrade->Recarregar();
+    AtualizarBotoes();
+}
+
+QComboBox* TfrmMDFeListaComEditor::Seletor(const QString& Nome, int Largura,
+                                           const QString& Rotulo) {
+    auto* linha = new QHBoxLayout;
+    auto* combo = new QComboBox(tbsDados);
+    combo->setObjectName(Nome);
+    combo->setMinimumWidth(Largura);
+    CampoRotulado(linha, Rotulo, combo, 1);
+    linha->addStretch(1);
+    FCorpo->addLayout(linha);
+    return combo;
+}
+
+void TManifestoDaAbaMDFe::DefinirManifesto(int Numero, int Serie, const QString& Definicao,
+                                           TTipoDocumentoMDFe Tipo) {
     FNumero = Numero;
     FSerie = Serie;
     FTipo = Tipo;
@@ -117,6 +137,8 @@ void TfrmMDFeListaComEditor::DefinirManifesto(int Numero, int Serie, const QStri
 
 void TfrmMDFeListaComEditor::ExcluirERecarregar(const std::function<void()>& Excluir,
                                                 const std::function<void()>& Recarregar) {
+    if (FLinhas->RecNo() < 0)
+        return;
     try {
         Excluir();
     } catch (...) {
@@ -165,10 +187,31 @@ platform::ui::TGradeDados* GradeSimples(platform::db::MemoryTable& Tabela, QWidg
     return grade;
 }
 
+namespace {
+
+// Appends the number, shows it in the grid and leaves the editor empty with the focus.
+void IncluirNumero(const TListaNumerosMDFe& Lista, platform::db::MemoryTable& Tabela,
+                   const QString& Numero) {
+    Tabela.Append({Numero});
+    Lista.Grade->Recarregar();
+    Lista.Numero->clear();
+    Lista.Numero->setFocus();
+}
+
+// Removes the current number; false when there is none.
+bool ExcluirNumero(const TListaNumerosMDFe& Lista, platform::db::MemoryTable& Tabela) {
+    if (Tabela.RecNo() < 0)
+        return false;
+    Tabela.Delete();
+    Lista.Grade->Recarregar();
+    return true;
+}
+
+}  // namespace
+
 TListaNumerosMDFe CriarListaNumerosMDFe(QWidget* Pai, platform::db::MemoryTable& Tabela,
                                         const TDefinicaoListaNumerosMDFe& Definicao,
-                                        const std::function<void()>& Incluir,
-                                        const std::function<void()>& Excluir,
+                                        const std::function<bool(const QString& Numero)>& Conferir,
                                         const std::function<void()>& Mudou) {
     TListaNumerosMDFe l;
     l.Grupo = new QGroupBox(Definicao.Titulo, Pai);
@@ -198,28 +241,22 @@ TListaNumerosMDFe CriarListaNumerosMDFe(QWidget* Pai, platform::db::MemoryTable&
                            {{Definicao.Campo, Definicao.TituloColuna, Definicao.LarguraColuna}});
     corpo->addWidget(l.Grade, 1);
 
-    QObject::connect(l.Incluir, &QPushButton::clicked, l.Grupo, [Incluir] { Incluir(); });
-    QObject::connect(l.Numero, &QLineEdit::returnPressed, l.Grupo, [Incluir] { Incluir(); });
-    QObject::connect(l.Excluir, &QPushButton::clicked, l.Grupo, [Excluir] { Excluir(); });
+    const auto incluir = [l, &Tabela, Conferir, Mudou] {
+        const QString numero = l.Numero->text().trimmed();
+        if (!Conferir(numero))
+            return;
+        IncluirNumero(l, Tabela, numero);
+        Mudou();
+    };
+    QObject::connect(l.Incluir, &QPushButton::clicked, l.Grupo, incluir);
+    QObject::connect(l.Numero, &QLineEdit::returnPressed, l.Grupo, incluir);
+    QObject::connect(l.Excluir, &QPushButton::clicked, l.Grupo, [l, &Tabela, Mudou] {
+        if (ExcluirNumero(l, Tabela))
+            Mudou();
+    });
     QObject::connect(l.Grade, &platform::ui::TGradeDados::registroFocado, l.Grupo,
                      [Mudou](int, int) { Mudou(); });
     return l;
-}
-
-void IncluirNumeroMDFe(const TListaNumerosMDFe& Lista, platform::db::MemoryTable& Tabela,
-                       const QString& Numero) {
-    Tabela.Append({Numero});
-    Lista.Grade->Recarregar();
-    Lista.Numero->clear();
-    Lista.Numero->setFocus();
-}
-
-bool ExcluirNumeroMDFe(const TListaNumerosMDFe& Lista, platform::db::MemoryTable& Tabela) {
-    if (Tabela.RecNo() < 0)
-        return false;
-    Tabela.Delete();
-    Lista.Grade->Recarregar();
-    return true;
 }
 
 QString TextoAtual(const platform::db::MemoryTable& Tabela, const QString& Campo) {
