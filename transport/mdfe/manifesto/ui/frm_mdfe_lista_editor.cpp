@@ -4,6 +4,7 @@
 #include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/ui/grade_dados.h"
+#include "transport/shared/telas/ui/comandos_aba_transporte.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -155,15 +156,7 @@ framework::TfrmBasicaCadastroAba* TfrmMDFeListaComEditor::EditorAtivo() {
 }
 
 void TfrmMDFeListaComEditor::Executar(const std::function<void()>& Comando) {
-    try {
-        Comando();
-    } catch (const platform::base::ERecusa& e) {
-        AvisarValidacao(e.Mensagem());
-    } catch (const platform::db::DbError& e) {
-        AvisarValidacao(e.Mensagem());
-    } catch (const std::exception& e) {
-        framework::TMensagemControl::ShowErro(platform::db::ErrorText(e));
-    }
+    ExecutarNaAba(*this, Comando);
 }
 
 platform::ui::TGradeDados* GradeSimples(platform::db::MemoryTable& Tabela, QWidget* Pai,

@@ -12,6 +12,7 @@
 #include "transport/mdfe/manifesto/core/validacao_cadastro_mdfe.h"
 #include "transport/mdfe/manifesto/store/consultas_mdfe.h"
 #include "transport/mdfe/telas/core/regras_cadastro_mdfe.h"
+#include "transport/shared/telas/ui/comandos_aba_transporte.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -464,12 +465,7 @@ bool TfrmMDFeCadastro::FormKeyDown(QKeyEvent& tecla) {
     framework::TfrmBasicaCadastroAba* editor =
         FEditorValePedagio ? static_cast<framework::TfrmBasicaCadastroAba*>(FEditorValePedagio)
                            : FEditorReboque;
-    if (editor && tecla.modifiers() == Qt::NoModifier &&
-        (tecla.key() == Qt::Key_F12 || tecla.key() == Qt::Key_Escape)) {
-        (tecla.key() == Qt::Key_F12 ? editor->btConfirma : editor->btCancela)->click();
-        return true;
-    }
-    return framework::TfrmBasicaCadastroAba::FormKeyDown(tecla);
+    return TeclaDoSubEditor(editor, tecla) || framework::TfrmBasicaCadastroAba::FormKeyDown(tecla);
 }
 
 // ---- saving and locking ----
@@ -526,15 +522,7 @@ void TfrmMDFeCadastro::Bloquear() {
 }
 
 void TfrmMDFeCadastro::Executar(const std::function<void()>& comando) {
-    try {
-        comando();
-    } catch (const ERecusa& e) {
-        AvisarValidacao(e.Mensagem());
-    } catch (const DbError& e) {
-        AvisarValidacao(e.Mensagem());
-    } catch (const std::exception& e) {
-        framework::TMensagemControl::ShowErro(platform::db::ErrorText(e));
-    }
+    ExecutarNaAba(*this, comando);
 }
 
 }  // namespace transport
