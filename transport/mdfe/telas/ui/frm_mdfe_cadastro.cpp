@@ -475,21 +475,23 @@ void TfrmMDFeCadastro::Gravar() {
         return;
     if (FBloqueada)
         throw ERecusa(txt::kBloqueio);
-    // Empty is a null or a blank text; a tare of 0 is not empty.
-    auto vazio = [this](const char* campo) {
-        const QVariant v = ValorCabecalho(QString::fromLatin1(campo));
-        return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
+    // The header's required fields, each missing while empty.
+    using F = TFaltasGravacaoMDFe;
+    static const std::pair<bool F::*, const char*> kObrigatorios[] = {
+        {&F::UFDescarregamento, "ID_UF_FINAL"}, {&F::TipoCarroceria, "VEICULO_TIPO_CARROCERIA"},
+        {&F::Placa, "VEICULO_PLACA"},           {&F::Tara, "VEICULO_TARA"},
+        {&F::UFVeiculo, "VEICULO_UF"},          {&F::TipoRodado, "VEICULO_TIPO_RODADO"},
     };
     auto semLinhas = [this](G g) { return FEdicao->ObterDados(g).RowCount() == 0; };
-    TFaltasGravacaoMDFe f;
+    F f;
     f.LocalCarregamento = semLinhas(G::mdCarregamento);
     f.LocalDescarregamento = semLinhas(G::mdDescarregamento);
-    f.UFDescarregamento = vazio("ID_UF_FINAL");
-    f.TipoCarroceria = vazio("VEICULO_TIPO_CARROCERIA");
-    f.Placa = vazio("VEICULO_PLACA");
-    f.Tara = vazio("VEICULO_TARA");
-    f.UFVeiculo = vazio("VEICULO_UF");
-    f.TipoRodado = vazio("VEICULO_TIPO_RODADO");
+    for (const auto& [falta, campo] : kObrigatorios) {
+        // Empty is a null or a blank text; a tare of 0 is not empty.
+        const QVariant v = ValorCabecalho(QString::fromLatin1(campo));
+        f.*falta =
+            v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
+    }
     f.Condutor = semLinhas(G::mdCondutores);
     const bool ciotDigitado = !edCIOT->text().trimmed().isEmpty() ||
                               !NormalizarDocumentoCIOT(edCIOTDocumento->text()).isEmpty();
