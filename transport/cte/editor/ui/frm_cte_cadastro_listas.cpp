@@ -7,7 +7,7 @@
 #include "transport/cte/editor/store/rascunho_cte.h"
 #include "transport/cte/editor/ui/frm_cte_nf_cadastro.h"
 #include "transport/cte/tables/store/edicao_cte.h"
-#include "transport/shared/telas/ui/comandos_aba_transporte.h"
+#include "transport/shared/telas/ui/aba_cadastro_transporte.h"
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"

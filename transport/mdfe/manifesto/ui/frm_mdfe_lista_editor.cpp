@@ -4,7 +4,7 @@
 #include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/ui/grade_dados.h"
-#include "transport/shared/telas/ui/comandos_aba_transporte.h"
+#include "transport/shared/telas/ui/aba_cadastro_transporte.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,13 +20,10 @@ TfrmMDFeListaComEditor::TfrmMDFeListaComEditor(QWidget* parent, const QString& N
                                                const QString& Titulo, const QString& Retorno,
                                                const QString& DicaRetorno)
     : framework::TfrmBasicaCadastroAba(parent) {
-    setObjectName(Nome);
-    setWindowTitle(Titulo);
-    DefinirTitulo(Titulo, false);
+    FCorpo = ColunaDaAba(*this, Nome, Titulo);
     btConfirma->hide();
     btCancela->setText(Retorno);
     btCancela->setToolTip(DicaRetorno);
-    FCorpo = new QVBoxLayout(tbsDados);
     // The editor's place: beside the list's body, shown alone while an editor is open.
     FPainel = PainelEditor(this, QStringLiteral("pnEditor"));
     if (auto* raiz = qobject_cast<QBoxLayout*>(layout()))

@@ -4,6 +4,7 @@
 #include "platform/ui/grade_dados.h"
 #include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
+#include "transport/shared/telas/ui/aba_cadastro_transporte.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -62,10 +63,8 @@ void TfrmMDFeSeguros::Excluir() {
 
 TfrmMDFeSegurosCadastro::TfrmMDFeSegurosCadastro(QWidget* parent)
     : framework::TfrmBasicaCadastroAba(parent) {
-    setObjectName(QStringLiteral("frmMDFeSegurosCadastro"));
-    setWindowTitle(QStringLiteral("Seguro da carga"));
-    DefinirTitulo(QStringLiteral("Seguro da carga"), false);
-    auto* raiz = new QVBoxLayout(tbsDados);
+    auto* raiz = ColunaDaAba(*this, QStringLiteral("frmMDFeSegurosCadastro"),
+                             QStringLiteral("Seguro da carga"));
 
     auto* responsavel = new QHBoxLayout;
     cbResponsavel = new QComboBox(tbsDados);

@@ -4,6 +4,7 @@
 #include "platform/ui/grade_dados.h"
 #include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
+#include "transport/shared/telas/ui/aba_cadastro_transporte.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -40,10 +41,7 @@ TfrmMDFeUnidadeCadastroBase::TfrmMDFeUnidadeCadastroBase(QWidget* parent, const 
                                                          const QList<QPair<int, QString>>& Tipos,
                                                          const QString& RotuloIdentificacao)
     : framework::TfrmBasicaCadastroAba(parent) {
-    setObjectName(Nome);
-    setWindowTitle(Titulo);
-    DefinirTitulo(Titulo, false);
-    auto* raiz = new QVBoxLayout(tbsDados);
+    auto* raiz = ColunaDaAba(*this, Nome, Titulo);
     auto* dados = new QHBoxLayout;
     cbTipo = new QComboBox(tbsDados);
     cbTipo->setObjectName(QStringLiteral("cbTipo"));

@@ -12,7 +12,7 @@
 #include "transport/mdfe/manifesto/core/validacao_cadastro_mdfe.h"
 #include "transport/mdfe/manifesto/store/consultas_mdfe.h"
 #include "transport/mdfe/telas/core/regras_cadastro_mdfe.h"
-#include "transport/shared/telas/ui/comandos_aba_transporte.h"
+#include "transport/shared/telas/ui/aba_cadastro_transporte.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

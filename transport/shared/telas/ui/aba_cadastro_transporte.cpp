@@ -1,4 +1,4 @@
-#include "transport/shared/telas/ui/comandos_aba_transporte.h"
+#include "transport/shared/telas/ui/aba_cadastro_transporte.h"
 
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "framework/messages/core/mensagem_control.h"
@@ -7,8 +7,17 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace transport {
+
+QVBoxLayout* ColunaDaAba(framework::TfrmBasicaCadastroAba& Aba, const QString& Nome,
+                         const QString& Titulo) {
+    Aba.setObjectName(Nome);
+    Aba.setWindowTitle(Titulo);
+    Aba.DefinirTitulo(Titulo, false);
+    return new QVBoxLayout(Aba.tbsDados);
+}
 
 void ExecutarNaAba(framework::TfrmBasicaCadastroAba& Aba, const std::function<void()>& Comando) {
     try {
