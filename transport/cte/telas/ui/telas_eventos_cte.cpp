@@ -365,11 +365,9 @@ bool TfrmCTeCartaCorrecao::Confirmar() {
 // ---- e-mail ----
 
 TfrmCTeEnviarEmail::TfrmCTeEnviarEmail(QWidget* parent) : TfrmCTeAbaEventoModulo(parent) {
-    setObjectName(QStringLiteral("frmCTeEnviarEmail"));
-    setWindowTitle(QStringLiteral("Enviar CT-e por e-mail"));
-    DefinirTitulo(QStringLiteral("Enviar CT-e por e-mail"), false);
+    auto* raiz = ColunaDaAba(*this, QStringLiteral("frmCTeEnviarEmail"),
+                             QStringLiteral("Enviar CT-e por e-mail"));
     SetTudoMaisculo(false);
-    auto* raiz = new QVBoxLayout(tbsDados);
     const auto minusculas = [](QLineEdit* e) {
         QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
             const int pos = e->cursorPosition();
