@@ -1,8 +1,5 @@
 #include "transport/mdfe/manifesto/ui/frm_mdfe_lista_editor.h"
 
-#include "framework/messages/core/mensagem_control.h"
-#include "platform/base/recusa.h"
-#include "platform/db/errors.h"
 #include "platform/ui/grade_dados.h"
 #include "transport/shared/telas/ui/aba_cadastro_transporte.h"
 

@@ -1,9 +1,7 @@
 #include "transport/mdfe/telas/ui/frm_mdfe_cadastro.h"
 
-#include "framework/messages/core/mensagem_control.h"
 #include "platform/base/erro.h"
 #include "platform/base/recusa.h"
-#include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/editor_data_hora.h"
@@ -30,7 +28,6 @@ namespace transport {
 
 using platform::base::ERecusa;
 using platform::db::CachedTable;
-using platform::db::DbError;
 using G = TGrupoEdicaoMDFe;
 namespace txt = textos_cadastro_mdfe;
 
