@@ -5,6 +5,7 @@
 #include "transport/cte/editor/ui/combo_cfop_cte.h"
 #include "transport/cte/editor/ui/frm_cte_nf_cadastro.h"
 #include "transport/cte/tables/store/edicao_cte.h"
+#include "transport/shared/telas/ui/aba_cadastro_transporte.h"
 
 #include "framework/messages/core/mensagem_control.h"
 #include "platform/base/recusa.h"
@@ -484,15 +485,7 @@ std::pair<Currency, Currency> TfrmCTeCadastro::VisualizarRTC() {
 }
 
 void TfrmCTeCadastro::btCalcularRTCClick() {
-    try {
-        VisualizarRTC();
-    } catch (const ERecusa& e) {
-        AvisarValidacao(e.Mensagem());
-    } catch (const DbError& e) {
-        AvisarValidacao(e.Mensagem());
-    } catch (const std::exception& e) {
-        TMensagemControl::ShowErro(platform::db::ErrorText(e));
-    }
+    ExecutarNaAba(*this, [this] { VisualizarRTC(); });
 }
 
 void TfrmCTeCadastro::Gravar() {
@@ -563,11 +556,8 @@ void TfrmCTeCadastro::closeEvent(QCloseEvent* evento) {
 }
 
 bool TfrmCTeCadastro::FormKeyDown(QKeyEvent& tecla) {
-    if (FEditorNota && tecla.modifiers() == Qt::NoModifier &&
-        (tecla.key() == Qt::Key_Escape || tecla.key() == Qt::Key_F12)) {
-        (tecla.key() == Qt::Key_Escape ? FEditorNota->btCancela : FEditorNota->btConfirma)->click();
+    if (TeclaDoSubEditor(FEditorNota, tecla))
         return true;
-    }
     // Inside a list Esc, F12 and Enter belong to the grid and its editors.
     if (!FTeclasAba && (tecla.key() == Qt::Key_Escape || tecla.key() == Qt::Key_F12 ||
                         tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter))

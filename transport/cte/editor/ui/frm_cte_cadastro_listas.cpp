@@ -7,6 +7,7 @@
 #include "transport/cte/editor/store/rascunho_cte.h"
 #include "transport/cte/editor/ui/frm_cte_nf_cadastro.h"
 #include "transport/cte/tables/store/edicao_cte.h"
+#include "transport/shared/telas/ui/aba_cadastro_transporte.h"
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
@@ -297,15 +298,7 @@ void TfrmCTeCadastro::ImportarCSV(const QString& Arquivo) {
 void TfrmCTeCadastro::btImportarCSVClick() {
     if (FGravando)
         return;
-    try {
-        ImportarCSV();
-    } catch (const platform::base::ERecusa& e) {
-        AvisarValidacao(e.Mensagem());
-    } catch (const platform::db::DbError& e) {
-        AvisarValidacao(e.Mensagem());
-    } catch (const std::exception& e) {
-        TMensagemControl::ShowErro(platform::db::ErrorText(e));
-    }
+    ExecutarNaAba(*this, [this] { ImportarCSV(); });
 }
 
 void TfrmCTeCadastro::btLimparNotasClick() {

@@ -4,6 +4,7 @@
 #include "transport/cte/emission/store/eventos_emissao_cte.h"
 #include "transport/cte/tables/store/gravacao_evento_cte.h"
 #include "transport/cte/tables/store/leitura_emissao_cte.h"
+#include "transport/shared/telas/ui/aba_cadastro_transporte.h"
 #include "transport/shared/telas/ui/layout_telas_transporte.h"
 
 #include "dfe/empresa/store/configuracao_nfe.h"
@@ -103,10 +104,8 @@ TdCTe& TfrmCTeAbaEventoModulo::Sessao() {
 // ---- cancellation ----
 
 TfrmCTeCancelamento::TfrmCTeCancelamento(QWidget* parent) : TfrmCTeAbaEvento(parent) {
-    setObjectName(QStringLiteral("frmCTeCancelamento"));
-    setWindowTitle(QStringLiteral("Cancelar CT-e"));
-    DefinirTitulo(QStringLiteral("Cancelar CT-e"), false);
-    auto* raiz = new QVBoxLayout(tbsDados);
+    auto* raiz =
+        ColunaDaAba(*this, QStringLiteral("frmCTeCancelamento"), QStringLiteral("Cancelar CT-e"));
     gbConhecimento = new QGroupBox(QString::fromUtf8("Conhecimento Eletrônico"), tbsDados);
     gbConhecimento->setObjectName(QStringLiteral("gbConhecimento"));
     auto* linha = new QHBoxLayout(gbConhecimento);
@@ -188,10 +187,8 @@ bool TfrmCTeCancelamento::Confirmar() {
 // ---- correction letter ----
 
 TfrmCTeCartaCorrecao::TfrmCTeCartaCorrecao(QWidget* parent) : TfrmCTeAbaEventoModulo(parent) {
-    setObjectName(QStringLiteral("frmCTeCartaCorrecao"));
-    setWindowTitle(QString::fromUtf8("Carta de correção"));
-    DefinirTitulo(QString::fromUtf8("Carta de correção"), false);
-    auto* raiz = new QVBoxLayout(tbsDados);
+    auto* raiz = ColunaDaAba(*this, QStringLiteral("frmCTeCartaCorrecao"),
+                             QString::fromUtf8("Carta de correção"));
     for (const char* t :
          {"A Carta de Correção é disciplinada pelo § 1º-A do art. 7º do Convênio S/N, de 15 de "
           "dezembro de 1970 e pode ser utilizada para regularização de erro ocorrido na emissão "
@@ -362,11 +359,9 @@ bool TfrmCTeCartaCorrecao::Confirmar() {
 // ---- e-mail ----
 
 TfrmCTeEnviarEmail::TfrmCTeEnviarEmail(QWidget* parent) : TfrmCTeAbaEventoModulo(parent) {
-    setObjectName(QStringLiteral("frmCTeEnviarEmail"));
-    setWindowTitle(QStringLiteral("Enviar CT-e por e-mail"));
-    DefinirTitulo(QStringLiteral("Enviar CT-e por e-mail"), false);
+    auto* raiz = ColunaDaAba(*this, QStringLiteral("frmCTeEnviarEmail"),
+                             QStringLiteral("Enviar CT-e por e-mail"));
     SetTudoMaisculo(false);
-    auto* raiz = new QVBoxLayout(tbsDados);
     const auto minusculas = [](QLineEdit* e) {
         QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
             const int pos = e->cursorPosition();

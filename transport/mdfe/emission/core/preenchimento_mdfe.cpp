@@ -67,6 +67,20 @@ QString Placa(const QString& p) {
     return p.trimmed().remove(QLatin1Char('-')).toUpper();
 }
 
+// The columns of a vehicle's plate, tare and capacities in kg and m³.
+struct TColunasVeiculo {
+    const char* Placa;
+    const char* Tara;
+    const char* CapacidadeKG;
+    const char* CapacidadeM3;
+};
+void PlacaEPesos(TveiculoMDFe& Veiculo, const TLinhaMDFe& l, const TColunasVeiculo& c) {
+    Veiculo.placa = Placa(Txt(l, c.Placa));
+    Veiculo.tara = Inteiro(l, c.Tara);
+    Veiculo.capKG = Inteiro(l, c.CapacidadeKG);
+    Veiculo.capM3 = Inteiro(l, c.CapacidadeM3);
+}
+
 void PreencherUnidades(const QList<TUnidadeTransporteArmazenada>& unidades,
                        TinfUnidTranspCTeCollection& destino) {
     for (const TUnidadeTransporteArmazenada& u : unidades) {
@@ -85,6 +99,19 @@ void PreencherUnidades(const QList<TUnidadeTransporteArmazenada>& unidades,
                 k.lacUnidCarga().New().nLacre = Trim(l, "ID_LACRE");
         }
     }
+}
+
+// The documents of an unloading place as the group's items, each with its key and units; their
+// number.
+template <class TLista, class TItem>
+int PreencherDocumentos(const QList<TDocumentoArmazenado>& Documentos, TLista& Itens,
+                        QString TItem::*Chave) {
+    for (const TDocumentoArmazenado& doc : Documentos) {
+        TItem& item = Itens.New();
+        item.*Chave = Trim(doc.Linha, "ID_CHAVE");
+        PreencherUnidades(doc.Unidades, item.infUnidTransp());
+    }
+    return static_cast<int>(Documentos.size());
 }
 
 int CEPLotacao(const TLinhaMDFe& cab, const char* coluna) {
@@ -189,11 +216,10 @@ void PreencherMDFeArmazenado(const TManifestoArmazenado& M, TMDFe& MDFe) {
         antt.infContratante().New().CNPJCPF = DocumentoMDFe(Trim(l, "CNPJ"));
     TveicTracao& tracao = rodo.veicTracao();
     tracao.cInt = Txt(cab, "VEICULO_CODIGO_INTERNO");
-    tracao.placa = Placa(Txt(cab, "VEICULO_PLACA"));
     tracao.RENAVAM = Txt(cab, "VEICULO_RENAVAN");
-    tracao.tara = Inteiro(cab, "VEICULO_TARA");
-    tracao.capKG = Inteiro(cab, "VEICULO_CAPACIDADE_KG");
-    tracao.capM3 = Inteiro(cab, "VEICULO_CAPACIDADE_M3");
+    PlacaEPesos(
+        tracao, cab,
+        {"VEICULO_PLACA", "VEICULO_TARA", "VEICULO_CAPACIDADE_KG", "VEICULO_CAPACIDADE_M3"});
     if (terceiro) {
         const QString ie = Digitos(Trim(cab, "EMI_N_PROP_IE"));
         if (ie.isEmpty())
@@ -219,11 +245,8 @@ void PreencherMDFeArmazenado(const TManifestoArmazenado& M, TMDFe& MDFe) {
     for (const TLinhaMDFe& l : M.Reboques) {
         TveicReboqueCollectionItem& r = rodo.veicReboque().New();
         r.cInt = Trim(l, "INTT");
-        r.placa = Placa(Txt(l, "PLACA"));
         r.RENAVAM = Trim(l, "RENAVAN");
-        r.tara = Inteiro(l, "TARA");
-        r.capKG = Inteiro(l, "CAPKG");
-        r.capM3 = Inteiro(l, "CAPM3");
+        PlacaEPesos(r, l, {"PLACA", "TARA", "CAPKG", "CAPM3"});
         // The trailer's ID_TIPO_RODADO holds its body type.
         Posicao(r.tpCar, Codigo(l, "ID_TIPO_RODADO"), 6);
         r.UF = Trim(l, "UF");
@@ -245,21 +268,13 @@ void PreencherMDFeArmazenado(const TManifestoArmazenado& M, TMDFe& MDFe) {
         mun.cMunDescarga = V(d.Linha, "ID_CIDADES_IBGE").toInt();
         mun.xMunDescarga = Trim(d.Linha, "CIDADE_NOME");
         if (emitente == 0) {
-            for (const TDocumentoArmazenado& doc : d.CTe) {
-                TinfCTeCollectionItem& c = mun.infCTe().New();
-                c.chCTe = Trim(doc.Linha, "ID_CHAVE");
-                PreencherUnidades(doc.Unidades, c.infUnidTransp());
-                ++qCTe;
-                ++documentos;
-            }
+            const int n = PreencherDocumentos(d.CTe, mun.infCTe(), &TinfCTeCollectionItem::chCTe);
+            qCTe += n;
+            documentos += n;
         } else if (emitente == 1) {
-            for (const TDocumentoArmazenado& doc : d.NFe) {
-                TinfNFeCollectionItem& n = mun.infNFe().New();
-                n.chNFe = Trim(doc.Linha, "ID_CHAVE");
-                PreencherUnidades(doc.Unidades, n.infUnidTransp());
-                ++qNFe;
-                ++documentos;
-            }
+            const int n = PreencherDocumentos(d.NFe, mun.infNFe(), &TinfNFeCollectionItem::chNFe);
+            qNFe += n;
+            documentos += n;
         }
     }
 

@@ -33,24 +33,23 @@ const dfe::TTabelaCodigos& TiposComponenteMDFe() {
 
 QString TextoStatusMDFe(mdfe::TStatusFxMDFe Status) {
     using S = mdfe::TStatusFxMDFe;
-    switch (Status) {
-        case S::stMDFeStatusServico:
-            return QStringLiteral("Verificando Status do servico...");
-        case S::stMDFeRecepcao:
-            return QStringLiteral("Enviando dados do MDF-e...");
-        case S::stMDFeRetRecepcao:
-            return QStringLiteral("Recebendo dados do MDF-e...");
-        case S::stMDFeConsulta:
-            return QStringLiteral("Consultando MDF-e...");
-        case S::stMDFeRecibo:
-            return QStringLiteral("Consultando recibo do lote...");
-        case S::stMDFeEmail:
-            return QStringLiteral("Enviando MDF-e por e-mail...");
-        case S::stMDFeEvento:
-            return QStringLiteral("Enviando evento...");
-        default:
-            return QString();
-    }
+    // The wait window's text of each step of the component; none for the others.
+    static const struct {
+        S status;
+        const char* texto;
+    } kTextos[] = {
+        {S::stMDFeStatusServico, "Verificando Status do servico..."},
+        {S::stMDFeRecepcao, "Enviando dados do MDF-e..."},
+        {S::stMDFeRetRecepcao, "Recebendo dados do MDF-e..."},
+        {S::stMDFeConsulta, "Consultando MDF-e..."},
+        {S::stMDFeRecibo, "Consultando recibo do lote..."},
+        {S::stMDFeEmail, "Enviando MDF-e por e-mail..."},
+        {S::stMDFeEvento, "Enviando evento..."},
+    };
+    for (const auto& t : kTextos)
+        if (t.status == Status)
+            return QString::fromUtf8(t.texto);
+    return QString();
 }
 
 QString TextoProgressoMDFe(mdfe::TStatusFxMDFe Status, dfe::TFxTipoAmbiente Ambiente) {

@@ -21,6 +21,7 @@
 #include "transport/mdfe/library/core/mdfe_webservices.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
+#include "transport/testing/erro_transporte_teste.h"
 #include "transport/testing/soap_teste.h"
 
 #include <gtest/gtest.h>
@@ -44,12 +45,7 @@ const QString kParams =
     "mdfe/qrCode\nMDFeRecepcaoSinc_3.00=%1/sinc\nMDFeConsultaProtocolo_3.00=%1/sit\n";
 
 QString Erro(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const platform::base::EErro& e) {
-        return e.Mensagem();
-    }
-    return QString();
+    return ::transport::teste::Erro<platform::base::EErro>(f);
 }
 
 class EmissaoMDFeTest : public ::testing::Test {

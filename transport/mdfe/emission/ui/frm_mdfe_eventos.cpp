@@ -5,6 +5,7 @@
 #include "platform/base/recusa.h"
 #include "transport/mdfe/emission/core/autorizacao_mdfe.h"
 #include "transport/mdfe/emission/store/retornos_mdfe.h"
+#include "transport/shared/telas/ui/aba_cadastro_transporte.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,10 +42,7 @@ QLineEdit* CampoSomenteLeitura(QGridLayout* g, int linha, const QString& rotulo,
 TfrmMDFeEventoBase::TfrmMDFeEventoBase(QWidget* parent, const QString& Nome, const QString& Titulo,
                                        const QString& Botao)
     : framework::TfrmBasicaCadastroAba(parent) {
-    setObjectName(Nome);
-    setWindowTitle(Titulo);
-    DefinirTitulo(Titulo, false);
-    auto* raiz = new QVBoxLayout(tbsDados);
+    auto* raiz = ColunaDaAba(*this, Nome, Titulo);
     gbManifesto = new QGroupBox(QString::fromUtf8("Manifesto Eletrônico"), tbsDados);
     gbManifesto->setObjectName(QStringLiteral("gbManifesto"));
     auto* g = new QGridLayout(gbManifesto);

@@ -3,6 +3,7 @@
 #include "transport/mdfe/manifesto/core/reaproveitamento_ciot_mdfe.h"
 
 #include "platform/base/recusa.h"
+#include "transport/mdfe/manifesto/testing/operacao_ciot_mdfe_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -17,20 +18,11 @@ Currency M(const char* t) {
 }
 
 TRascunhoCIOT Operacao() {
-    TRascunhoCIOT o;
+    TRascunhoCIOT o = teste::OperacaoCIOTConfirmada();
     o.Id = 7;
-    o.Situacao = kSituacaoConfirmadoCIOT;
-    o.Modalidade = kModalidadeLotacaoCIOT;
     o.Placa = "abc1234";
-    o.NCM = "10019900";
-    o.CEPOrigem = "01001-000";
-    o.CEPDestino = "20040-002";
     o.Inicio = 46400.5;  // 2027-01-12 12:00
     o.Fim = 46403.5;
-    o.Peso = M("12000");
-    o.MunicipioOrigem = 3550308;
-    o.MunicipioDestino = 3304557;
-    o.DocumentoContratante = "11.222.333/0001-81";
     o.Motoristas = {{"52998224725", "JOSE DA SILVA", "123"}};
     return o;
 }

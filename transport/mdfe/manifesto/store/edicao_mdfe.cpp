@@ -7,6 +7,7 @@
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
 #include "transport/ciot/operacao/store/vinculo_ciot_mdfe.h"
+#include "transport/mdfe/manifesto/store/confirmacao_perdida_mdfe.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -288,11 +289,7 @@ void TEdicaoMDFeFireDAC::Gravar() {
     } catch (const std::exception& e) {
         if (transacao.OutcomeOf(e) == WriteOutcome::Indeterminate) {
             FConfirmacaoIndeterminada = true;
-            try {
-                c.Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
+            FecharAposConfirmacaoPerdida(c);
             throw DbError(msg::kNaoConfirmada);
         }
         transacao.Rollback();

@@ -9,6 +9,7 @@
 #include "testsupport/relay_tcp.h"
 #include "transport/ciot/operacao/store/vinculo_ciot_mdfe.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
+#include "transport/mdfe/manifesto/testing/operacao_ciot_mdfe_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -393,19 +394,10 @@ TEST_F(EdicaoMDFeTest, CIOTLinesLinksAndTheTrailerSuggestion) {
 TEST_F(EdicaoMDFeTest, AConfirmedCIOTFillsAManifestAndAFailingLineUndoesEverything) {
     Empresa("1", 1);
     TEdicaoMDFeFireDAC e(0, 1, banco.Definicao());
-    TRascunhoCIOT o;
+    TRascunhoCIOT o = teste::OperacaoCIOTConfirmada();
     o.Id = 10;
-    o.Situacao = kSituacaoConfirmadoCIOT;
-    o.Modalidade = kModalidadeLotacaoCIOT;
     o.Placa = "abc-1234";
-    o.NCM = "10019900";
-    o.CEPOrigem = "01001-000";
-    o.CEPDestino = "20040-002";
     o.Inicio = platform::base::DateTimeToTDateTime(QDateTime(QDate(2027, 1, 12), QTime(12, 0)));
-    o.Peso = *Currency::Parse("12000");
-    o.MunicipioOrigem = 3550308;
-    o.MunicipioDestino = 3304557;
-    o.DocumentoContratante = "11.222.333/0001-81";
     o.Motoristas = {{"52998224725", "JOSE DA SILVA", "123"},
                     {"11144477735", QString(101, QLatin1Char('N')), "456"}};
     const TLeitorOperacaoCIOT ler = [&](std::int64_t) { return o; };

@@ -2,6 +2,7 @@
 
 #include "platform/base/recusa.h"
 #include "platform/db/query.h"
+#include "transport/mdfe/manifesto/store/confirmacao_perdida_mdfe.h"
 
 #include <memory>
 
@@ -40,6 +41,47 @@ QVariant Moeda(const platform::base::Currency& valor) {
     return QVariant::fromValue(valor);
 }
 
+// A statement with its values.
+struct TComando {
+    QString Sql;
+    QVariantList Valores;
+};
+
+// Removes one row of the open manifest (Falta when none).
+void ExcluirLinha(int Numero, int Serie, const TComando& Excluir, const QString& Falta,
+                  const QString& Definicao) {
+    ExecutarOperacaoMDFe(
+        [&](Connection& c) {
+            ConferirMDFeEmAberto(c, Numero, Serie);
+            if (c.ExecSQL(Excluir.Sql, Excluir.Valores) != 1)
+                throw ERecusa(Falta);
+        },
+        Isolation::ReadCommitted, Definicao);
+}
+
+// Writes a row of the open manifest with the list it keys (an insurer's endorsements, a unit's
+// seals): a changed row loses its list's rows and is updated (Falta when gone), a new one is
+// inserted; then each item is inserted with the item's key values before it.
+void GravarLinhaComLista(int Numero, int Serie, bool Alterando, const TComando& ExcluirLista,
+                         const TComando& Alterar, const TComando& Incluir, const QString& Falta,
+                         const TComando& IncluirItem, const QStringList& Itens,
+                         const QString& Definicao) {
+    ExecutarOperacaoMDFe(
+        [&](Connection& c) {
+            ConferirMDFeEmAberto(c, Numero, Serie);
+            if (Alterando) {
+                c.ExecSQL(ExcluirLista.Sql, ExcluirLista.Valores);
+                if (c.ExecSQL(Alterar.Sql, Alterar.Valores) != 1)
+                    throw ERecusa(Falta);
+            } else {
+                c.ExecSQL(Incluir.Sql, Incluir.Valores);
+            }
+            for (const QString& item : Itens)
+                c.ExecSQL(IncluirItem.Sql, IncluirItem.Valores + QVariantList{item});
+        },
+        Isolation::ReadCommitted, Definicao);
+}
+
 }  // namespace
 
 void DefinirAntesDeConfirmarOperacoesMDFe(std::function<void()> Passo) {
@@ -65,16 +107,7 @@ void ExecutarOperacaoMDFe(const std::function<void(Connection& Conexao)>& Operac
     }
     if (AntesDeConfirmar())
         AntesDeConfirmar()();
-    try {
-        conexao->Commit();
-    } catch (const std::exception&) {
-        try {
-            conexao->Close();
-        } catch (...) {
-            // The lost confirmation is what is reported.
-        }
-        throw EOperacaoMDFeIndeterminada(msg::kOperacaoIndeterminada);
-    }
+    ConfirmarOuLancar(*conexao, EOperacaoMDFeIndeterminada(msg::kOperacaoIndeterminada));
     conexao->Close();
 }
 
@@ -140,53 +173,34 @@ void ExcluirMDFeEmAberto(int Numero, int Serie, const QString& Definicao) {
 void GravarSeguroMDFe(int Numero, int Serie, const QString& CNPJOriginal,
                       const QString& ApoliceOriginal, const TSeguroMDFe& Seguro,
                       const QString& Definicao) {
-    ExecutarOperacaoMDFe(
-        [&](Connection& c) {
-            ConferirMDFeEmAberto(c, Numero, Serie);
-            if (!CNPJOriginal.isEmpty()) {
-                c.ExecSQL(
-                    "delete from TBMDFE_SEGUROS_AVERBACAO where ID_MDFE = :NUMERO and ID_SERIE = "
-                    ":SERIE and CNPJ = :CNPJ and APOLICE = :APOLICE",
-                    {Numero, Serie, CNPJOriginal, ApoliceOriginal});
-                const int n = c.ExecSQL(
-                    "update TBMDFE_SEGUROS set ID_RESPONSAVEL = :RESPONSAVEL, ID_CNPJCPF = "
-                    ":DOCUMENTO, NOME = :NOME, CNPJ = :CNPJ, APOLICE = :APOLICE where ID_MDFE = "
-                    ":NUMERO and ID_SERIE = :SERIE and CNPJ = :CNPJ_ORIGINAL and APOLICE = "
-                    ":APOLICE_ORIGINAL",
-                    {Seguro.Responsavel, Seguro.DocumentoResponsavel, Seguro.Nome, Seguro.CNPJ,
-                     Seguro.Apolice, Numero, Serie, CNPJOriginal, ApoliceOriginal});
-                if (n != 1)
-                    throw ERecusa(msg::kSeguroNaoEncontrado);
-            } else {
-                c.ExecSQL(
-                    "insert into TBMDFE_SEGUROS (ID_MDFE, ID_SERIE, ID_RESPONSAVEL, ID_CNPJCPF, "
-                    "NOME, CNPJ, APOLICE) values (:NUMERO, :SERIE, :RESPONSAVEL, :DOCUMENTO, "
-                    ":NOME, :CNPJ, :APOLICE)",
-                    {Numero, Serie, Seguro.Responsavel, Seguro.DocumentoResponsavel, Seguro.Nome,
-                     Seguro.CNPJ, Seguro.Apolice});
-            }
-            for (const QString& averbacao : Seguro.Averbacoes)
-                c.ExecSQL(
-                    "insert into TBMDFE_SEGUROS_AVERBACAO (ID_MDFE, ID_SERIE, CNPJ, APOLICE, "
-                    "NAVER) values (:NUMERO, :SERIE, :CNPJ, :APOLICE, :NAVER)",
-                    {Numero, Serie, Seguro.CNPJ, Seguro.Apolice, averbacao});
-        },
-        Isolation::ReadCommitted, Definicao);
+    GravarLinhaComLista(
+        Numero, Serie, !CNPJOriginal.isEmpty(),
+        {"delete from TBMDFE_SEGUROS_AVERBACAO where ID_MDFE = :NUMERO and ID_SERIE = :SERIE and "
+         "CNPJ = :CNPJ and APOLICE = :APOLICE",
+         {Numero, Serie, CNPJOriginal, ApoliceOriginal}},
+        {"update TBMDFE_SEGUROS set ID_RESPONSAVEL = :RESPONSAVEL, ID_CNPJCPF = :DOCUMENTO, NOME = "
+         ":NOME, CNPJ = :CNPJ, APOLICE = :APOLICE where ID_MDFE = :NUMERO and ID_SERIE = :SERIE "
+         "and CNPJ = :CNPJ_ORIGINAL and APOLICE = :APOLICE_ORIGINAL",
+         {Seguro.Responsavel, Seguro.DocumentoResponsavel, Seguro.Nome, Seguro.CNPJ, Seguro.Apolice,
+          Numero, Serie, CNPJOriginal, ApoliceOriginal}},
+        {"insert into TBMDFE_SEGUROS (ID_MDFE, ID_SERIE, ID_RESPONSAVEL, ID_CNPJCPF, NOME, CNPJ, "
+         "APOLICE) values (:NUMERO, :SERIE, :RESPONSAVEL, :DOCUMENTO, :NOME, :CNPJ, :APOLICE)",
+         {Numero, Serie, Seguro.Responsavel, Seguro.DocumentoResponsavel, Seguro.Nome, Seguro.CNPJ,
+          Seguro.Apolice}},
+        msg::kSeguroNaoEncontrado,
+        {"insert into TBMDFE_SEGUROS_AVERBACAO (ID_MDFE, ID_SERIE, CNPJ, APOLICE, NAVER) values "
+         "(:NUMERO, :SERIE, :CNPJ, :APOLICE, :NAVER)",
+         {Numero, Serie, Seguro.CNPJ, Seguro.Apolice}},
+        Seguro.Averbacoes, Definicao);
 }
 
 void ExcluirSeguroMDFe(int Numero, int Serie, const QString& CNPJ, const QString& Apolice,
                        const QString& Definicao) {
-    ExecutarOperacaoMDFe(
-        [&](Connection& c) {
-            ConferirMDFeEmAberto(c, Numero, Serie);
-            const int n = c.ExecSQL(
-                "delete from TBMDFE_SEGUROS where ID_MDFE = :NUMERO and ID_SERIE = :SERIE and "
-                "CNPJ = :CNPJ and APOLICE = :APOLICE",
-                {Numero, Serie, CNPJ, Apolice});
-            if (n != 1)
-                throw ERecusa(msg::kSeguroNaoEncontrado);
-        },
-        Isolation::ReadCommitted, Definicao);
+    ExcluirLinha(Numero, Serie,
+                 {"delete from TBMDFE_SEGUROS where ID_MDFE = :NUMERO and ID_SERIE = :SERIE and "
+                  "CNPJ = :CNPJ and APOLICE = :APOLICE",
+                  {Numero, Serie, CNPJ, Apolice}},
+                 msg::kSeguroNaoEncontrado, Definicao);
 }
 
 void GravarUnidadeTransporteMDFe(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
@@ -195,60 +209,41 @@ void GravarUnidadeTransporteMDFe(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
     if (Unidade.Chave.isEmpty() || Unidade.Identificacao.isEmpty())
         throw ERecusa(msg::kInformeUnidadeTransporte);
     const QString tabela = NomeTabela(Tipo, "_UNIDTRANS");
-    ExecutarOperacaoMDFe(
-        [&](Connection& c) {
-            ConferirMDFeEmAberto(c, Numero, Serie);
-            if (!IdentificacaoOriginal.isEmpty()) {
-                c.ExecSQL(QStringLiteral("delete from %1_LACRE where ID_MDFE = :NUMERO and "
-                                         "ID_SERIE = :SERIE and ID_CHAVE = :CHAVE and "
-                                         "ID_IDENTIFICACAO = :IDENTIFICACAO")
-                              .arg(tabela),
-                          {Numero, Serie, Unidade.Chave, IdentificacaoOriginal});
-                const int n = c.ExecSQL(
-                    QStringLiteral("update %1 set ID_IDENTIFICACAO = :IDENTIFICACAO, ID_TIPO = "
-                                   ":TIPO, QUANTIDADE = :QUANTIDADE where ID_MDFE = :NUMERO and "
-                                   "ID_SERIE = :SERIE and ID_CHAVE = :CHAVE and ID_IDENTIFICACAO "
-                                   "= :ORIGINAL")
-                        .arg(tabela),
-                    {Unidade.Identificacao, Unidade.Tipo, Moeda(Unidade.Quantidade), Numero, Serie,
-                     Unidade.Chave, IdentificacaoOriginal});
-                if (n != 1)
-                    throw ERecusa(msg::kUnidadeNaoEncontrada);
-            } else {
-                c.ExecSQL(QStringLiteral("insert into %1 (ID_MDFE, ID_SERIE, ID_CHAVE, "
-                                         "ID_IDENTIFICACAO, ID_TIPO, QUANTIDADE) values "
-                                         "(:NUMERO, :SERIE, :CHAVE, :IDENTIFICACAO, :TIPO, "
-                                         ":QUANTIDADE)")
-                              .arg(tabela),
-                          {Numero, Serie, Unidade.Chave, Unidade.Identificacao, Unidade.Tipo,
-                           Moeda(Unidade.Quantidade)});
-            }
-            for (const QString& lacre : Unidade.Lacres)
-                c.ExecSQL(QStringLiteral("insert into %1_LACRE (ID_MDFE, ID_SERIE, ID_CHAVE, "
-                                         "ID_IDENTIFICACAO, ID_LACRE) values (:NUMERO, :SERIE, "
-                                         ":CHAVE, :IDENTIFICACAO, :LACRE)")
-                              .arg(tabela),
-                          {Numero, Serie, Unidade.Chave, Unidade.Identificacao, lacre});
-        },
-        Isolation::ReadCommitted, Definicao);
+    GravarLinhaComLista(
+        Numero, Serie, !IdentificacaoOriginal.isEmpty(),
+        {QStringLiteral("delete from %1_LACRE where ID_MDFE = :NUMERO and ID_SERIE = :SERIE and "
+                        "ID_CHAVE = :CHAVE and ID_IDENTIFICACAO = :IDENTIFICACAO")
+             .arg(tabela),
+         {Numero, Serie, Unidade.Chave, IdentificacaoOriginal}},
+        {QStringLiteral("update %1 set ID_IDENTIFICACAO = :IDENTIFICACAO, ID_TIPO = :TIPO, "
+                        "QUANTIDADE = :QUANTIDADE where ID_MDFE = :NUMERO and ID_SERIE = :SERIE "
+                        "and ID_CHAVE = :CHAVE and ID_IDENTIFICACAO = :ORIGINAL")
+             .arg(tabela),
+         {Unidade.Identificacao, Unidade.Tipo, Moeda(Unidade.Quantidade), Numero, Serie,
+          Unidade.Chave, IdentificacaoOriginal}},
+        {QStringLiteral("insert into %1 (ID_MDFE, ID_SERIE, ID_CHAVE, ID_IDENTIFICACAO, ID_TIPO, "
+                        "QUANTIDADE) values (:NUMERO, :SERIE, :CHAVE, :IDENTIFICACAO, :TIPO, "
+                        ":QUANTIDADE)")
+             .arg(tabela),
+         {Numero, Serie, Unidade.Chave, Unidade.Identificacao, Unidade.Tipo,
+          Moeda(Unidade.Quantidade)}},
+        msg::kUnidadeNaoEncontrada,
+        {QStringLiteral("insert into %1_LACRE (ID_MDFE, ID_SERIE, ID_CHAVE, ID_IDENTIFICACAO, "
+                        "ID_LACRE) values (:NUMERO, :SERIE, :CHAVE, :IDENTIFICACAO, :LACRE)")
+             .arg(tabela),
+         {Numero, Serie, Unidade.Chave, Unidade.Identificacao}},
+        Unidade.Lacres, Definicao);
 }
 
 void ExcluirUnidadeTransporteMDFe(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
                                   const QString& Chave, const QString& Identificacao,
                                   const QString& Definicao) {
-    const QString tabela = NomeTabela(Tipo, "_UNIDTRANS");
-    ExecutarOperacaoMDFe(
-        [&](Connection& c) {
-            ConferirMDFeEmAberto(c, Numero, Serie);
-            const int n = c.ExecSQL(QStringLiteral("delete from %1 where ID_MDFE = :NUMERO and "
-                                                   "ID_SERIE = :SERIE and ID_CHAVE = :CHAVE and "
-                                                   "ID_IDENTIFICACAO = :IDENTIFICACAO")
-                                        .arg(tabela),
-                                    {Numero, Serie, Chave, Identificacao});
-            if (n != 1)
-                throw ERecusa(msg::kUnidadeNaoEncontrada);
-        },
-        Isolation::ReadCommitted, Definicao);
+    ExcluirLinha(Numero, Serie,
+                 {QStringLiteral("delete from %1 where ID_MDFE = :NUMERO and ID_SERIE = :SERIE and "
+                                 "ID_CHAVE = :CHAVE and ID_IDENTIFICACAO = :IDENTIFICACAO")
+                      .arg(NomeTabela(Tipo, "_UNIDTRANS")),
+                  {Numero, Serie, Chave, Identificacao}},
+                 msg::kUnidadeNaoEncontrada, Definicao);
 }
 
 void GravarUnidadeCargaMDFe(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
@@ -261,64 +256,46 @@ void GravarUnidadeCargaMDFe(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
                                   ? QVariant()
                                   : IdentificadorCargaMDFe(Tipo, IdentificadorOriginal);
     const QString tabela = NomeTabela(Tipo, "_CARGTRANS");
-    ExecutarOperacaoMDFe(
-        [&](Connection& c) {
-            ConferirMDFeEmAberto(c, Numero, Serie);
-            if (!IdentificadorOriginal.isEmpty()) {
-                c.ExecSQL(QStringLiteral("delete from %1_LACRE where ID_MDFE = :NUMERO and "
-                                         "ID_SERIE = :SERIE and ID_CHAVE = :CHAVE and "
-                                         "ID_IDENTIFICACAO = :TRANSPORTE and ID_IDENTIFICADOR = "
-                                         ":IDENTIFICADOR")
-                              .arg(tabela),
-                          {Numero, Serie, Unidade.Chave, Unidade.Transporte, original});
-                const int n = c.ExecSQL(
-                    QStringLiteral("update %1 set ID_IDENTIFICADOR = :IDENTIFICADOR, ID_TIPO = "
-                                   ":TIPO, QUANTIDADE = :QUANTIDADE where ID_MDFE = :NUMERO and "
-                                   "ID_SERIE = :SERIE and ID_CHAVE = :CHAVE and ID_IDENTIFICACAO "
-                                   "= :TRANSPORTE and ID_IDENTIFICADOR = :ORIGINAL")
-                        .arg(tabela),
-                    {valor, Unidade.Tipo, Moeda(Unidade.Quantidade), Numero, Serie, Unidade.Chave,
-                     Unidade.Transporte, original});
-                if (n != 1)
-                    throw ERecusa(msg::kUnidadeCargaNaoEncontrada);
-            } else {
-                c.ExecSQL(QStringLiteral("insert into %1 (ID_MDFE, ID_SERIE, ID_CHAVE, "
-                                         "ID_IDENTIFICACAO, ID_IDENTIFICADOR, ID_TIPO, "
-                                         "QUANTIDADE) values (:NUMERO, :SERIE, :CHAVE, "
-                                         ":TRANSPORTE, :IDENTIFICADOR, :TIPO, :QUANTIDADE)")
-                              .arg(tabela),
-                          {Numero, Serie, Unidade.Chave, Unidade.Transporte, valor, Unidade.Tipo,
-                           Moeda(Unidade.Quantidade)});
-            }
-            for (const QString& lacre : Unidade.Lacres)
-                c.ExecSQL(QStringLiteral("insert into %1_LACRE (ID_MDFE, ID_SERIE, ID_CHAVE, "
-                                         "ID_IDENTIFICACAO, ID_IDENTIFICADOR, ID_LACRE) values "
-                                         "(:NUMERO, :SERIE, :CHAVE, :TRANSPORTE, :IDENTIFICADOR, "
-                                         ":LACRE)")
-                              .arg(tabela),
-                          {Numero, Serie, Unidade.Chave, Unidade.Transporte, valor, lacre});
-        },
-        Isolation::ReadCommitted, Definicao);
+    GravarLinhaComLista(
+        Numero, Serie, !IdentificadorOriginal.isEmpty(),
+        {QStringLiteral("delete from %1_LACRE where ID_MDFE = :NUMERO and ID_SERIE = :SERIE and "
+                        "ID_CHAVE = :CHAVE and ID_IDENTIFICACAO = :TRANSPORTE and "
+                        "ID_IDENTIFICADOR = :IDENTIFICADOR")
+             .arg(tabela),
+         {Numero, Serie, Unidade.Chave, Unidade.Transporte, original}},
+        {QStringLiteral("update %1 set ID_IDENTIFICADOR = :IDENTIFICADOR, ID_TIPO = :TIPO, "
+                        "QUANTIDADE = :QUANTIDADE where ID_MDFE = :NUMERO and ID_SERIE = :SERIE "
+                        "and ID_CHAVE = :CHAVE and ID_IDENTIFICACAO = :TRANSPORTE and "
+                        "ID_IDENTIFICADOR = :ORIGINAL")
+             .arg(tabela),
+         {valor, Unidade.Tipo, Moeda(Unidade.Quantidade), Numero, Serie, Unidade.Chave,
+          Unidade.Transporte, original}},
+        {QStringLiteral("insert into %1 (ID_MDFE, ID_SERIE, ID_CHAVE, ID_IDENTIFICACAO, "
+                        "ID_IDENTIFICADOR, ID_TIPO, QUANTIDADE) values (:NUMERO, :SERIE, :CHAVE, "
+                        ":TRANSPORTE, :IDENTIFICADOR, :TIPO, :QUANTIDADE)")
+             .arg(tabela),
+         {Numero, Serie, Unidade.Chave, Unidade.Transporte, valor, Unidade.Tipo,
+          Moeda(Unidade.Quantidade)}},
+        msg::kUnidadeCargaNaoEncontrada,
+        {QStringLiteral("insert into %1_LACRE (ID_MDFE, ID_SERIE, ID_CHAVE, ID_IDENTIFICACAO, "
+                        "ID_IDENTIFICADOR, ID_LACRE) values (:NUMERO, :SERIE, :CHAVE, "
+                        ":TRANSPORTE, :IDENTIFICADOR, :LACRE)")
+             .arg(tabela),
+         {Numero, Serie, Unidade.Chave, Unidade.Transporte, valor}},
+        Unidade.Lacres, Definicao);
 }
 
 void ExcluirUnidadeCargaMDFe(int Numero, int Serie, TTipoDocumentoMDFe Tipo, const QString& Chave,
                              const QString& Transporte, const QString& Identificador,
                              const QString& Definicao) {
     const QVariant valor = IdentificadorCargaMDFe(Tipo, Identificador);
-    const QString tabela = NomeTabela(Tipo, "_CARGTRANS");
-    ExecutarOperacaoMDFe(
-        [&](Connection& c) {
-            ConferirMDFeEmAberto(c, Numero, Serie);
-            const int n = c.ExecSQL(
-                QStringLiteral("delete from %1 where ID_MDFE = :NUMERO and ID_SERIE = :SERIE and "
-                               "ID_CHAVE = :CHAVE and ID_IDENTIFICACAO = :TRANSPORTE and "
-                               "ID_IDENTIFICADOR = :IDENTIFICADOR")
-                    .arg(tabela),
-                {Numero, Serie, Chave, Transporte, valor});
-            if (n != 1)
-                throw ERecusa(msg::kUnidadeCargaNaoEncontrada);
-        },
-        Isolation::ReadCommitted, Definicao);
+    ExcluirLinha(Numero, Serie,
+                 {QStringLiteral("delete from %1 where ID_MDFE = :NUMERO and ID_SERIE = :SERIE and "
+                                 "ID_CHAVE = :CHAVE and ID_IDENTIFICACAO = :TRANSPORTE and "
+                                 "ID_IDENTIFICADOR = :IDENTIFICADOR")
+                      .arg(NomeTabela(Tipo, "_CARGTRANS")),
+                  {Numero, Serie, Chave, Transporte, valor}},
+                 msg::kUnidadeCargaNaoEncontrada, Definicao);
 }
 
 void CarregarDescarregamentosMDFe(MemoryTable& Tabela, int Numero, int Serie,

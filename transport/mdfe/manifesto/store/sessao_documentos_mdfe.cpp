@@ -5,6 +5,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
+#include "transport/mdfe/manifesto/store/confirmacao_perdida_mdfe.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
 
 namespace transport {
@@ -95,16 +96,7 @@ void TSessaoDocumentosMDFe::Excluir(const QString& Chave) {
 
 void TSessaoDocumentosMDFe::Confirmar() {
     ConferirAberta();
-    try {
-        FConexao->Commit();
-    } catch (const std::exception&) {
-        try {
-            FConexao->Close();
-        } catch (...) {
-            // The lost confirmation is what is reported.
-        }
-        throw DbError(msg::kGravacaoNaoConfirmada);
-    }
+    ConfirmarOuLancar(*FConexao, DbError(msg::kGravacaoNaoConfirmada));
 }
 
 void CarregarChavesDisponiveisMDFe(platform::db::MemoryTable& Tabela, TTipoDocumentoMDFe Tipo,

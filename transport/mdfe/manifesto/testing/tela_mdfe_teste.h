@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QWidget>
 #include <memory>
+#include <utility>
 
 namespace transport::teste {
 
@@ -29,6 +31,15 @@ protected:
             return {};
         const auto& d = exibidor->Dialogos.last();
         return d.Estruturada ? d.Estruturada->Descricao : d.Mensagem;
+    }
+
+    // The tab opened on the arguments and shown at 1366x768, kept when it closes.
+    template <class TAba, class... TArgumentos>
+    static void AbrirAba(TAba& Aba, TArgumentos&&... Argumentos) {
+        Aba.setAttribute(Qt::WA_DeleteOnClose, false);
+        Aba.Abrir(std::forward<TArgumentos>(Argumentos)...);
+        Aba.resize(1366, 768);
+        Aba.show();
     }
 
     std::shared_ptr<framework::TExibidorTeste> exibidor =

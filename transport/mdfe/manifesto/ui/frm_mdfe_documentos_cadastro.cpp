@@ -20,6 +20,19 @@ namespace transport {
 
 namespace msg = mensagens_documentos_tela_mdfe;
 
+bool TfrmMDFeDocumentosCadastro::Avisando(const std::function<void()>& Passo) {
+    try {
+        Passo();
+    } catch (const platform::db::DbError& e) {
+        AvisarValidacao(e.Mensagem());
+        return false;
+    } catch (const platform::base::ERecusa& e) {
+        AvisarValidacao(e.Mensagem());
+        return false;
+    }
+    return true;
+}
+
 TfrmMDFeDocumentosCadastro::TfrmMDFeDocumentosCadastro(QWidget* parent)
     : framework::TfrmBasicaCadastroAba(parent) {
     setObjectName(QStringLiteral("frmMDFeDocumentosCadastro"));
@@ -163,17 +176,12 @@ void TfrmMDFeDocumentosCadastro::btIncluirClick() {
         AvisarValidacao(msg::kMunicipioNaoEncontrado);
         return;
     }
-    try {
-        FSessao->Incluir(chave,
-                         FMunicipios.Value(QStringLiteral("ID_CIDADES_UF")).toString().trimmed(),
-                         municipio.toInt());
-    } catch (const platform::db::DbError& e) {
-        AvisarValidacao(e.Mensagem());
+    if (!Avisando([&] {
+            FSessao->Incluir(
+                chave, FMunicipios.Value(QStringLiteral("ID_CIDADES_UF")).toString().trimmed(),
+                municipio.toInt());
+        }))
         return;
-    } catch (const platform::base::ERecusa& e) {
-        AvisarValidacao(e.Mensagem());
-        return;
-    }
     ExibirLista();
     edChave->clear();
     edChave->setFocus();
@@ -182,16 +190,9 @@ void TfrmMDFeDocumentosCadastro::btIncluirClick() {
 void TfrmMDFeDocumentosCadastro::btExcluirClick() {
     if (!FSessao || FDocumentos.RecNo() < 0)
         return;
-    try {
-        FSessao->Excluir(FDocumentos.Value(QStringLiteral("ID_CHAVE")).toString());
-    } catch (const platform::base::ERecusa& e) {
-        AvisarValidacao(e.Mensagem());
-        return;
-    } catch (const platform::db::DbError& e) {
-        AvisarValidacao(e.Mensagem());
-        return;
-    }
-    ExibirLista();
+    if (Avisando(
+            [&] { FSessao->Excluir(FDocumentos.Value(QStringLiteral("ID_CHAVE")).toString()); }))
+        ExibirLista();
 }
 
 void TfrmMDFeDocumentosCadastro::DocumentosDataChange() {

@@ -230,9 +230,7 @@ TEST_F(DocumentosMDFeServidorTest, ALostCommitDisablesTheTab) {
     EXPECT_FALSE(aba.btConfirma->isEnabled());
     EXPECT_FALSE(aba.pnDocumentos->isEnabled());
     ASSERT_FALSE(exibidor->Dialogos.isEmpty());
-    const auto& d = exibidor->Dialogos.last();
-    EXPECT_EQ(d.Estruturada ? d.Estruturada->Descricao : d.Mensagem,
-              mensagens_documentos_mdfe::kGravacaoNaoConfirmada);
+    EXPECT_EQ(UltimoAviso(), mensagens_documentos_mdfe::kGravacaoNaoConfirmada);
     framework::TMensagemControl::DefinirExibidor(nullptr);
 }
 

@@ -1,10 +1,9 @@
 #include "transport/mdfe/manifesto/ui/frm_mdfe_lista_editor.h"
 
-#include "framework/messages/core/mensagem_control.h"
-#include "platform/base/recusa.h"
-#include "platform/db/errors.h"
 #include "platform/ui/grade_dados.h"
+#include "transport/shared/telas/ui/aba_cadastro_transporte.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,13 +17,10 @@ TfrmMDFeListaComEditor::TfrmMDFeListaComEditor(QWidget* parent, const QString& N
                                                const QString& Titulo, const QString& Retorno,
                                                const QString& DicaRetorno)
     : framework::TfrmBasicaCadastroAba(parent) {
-    setObjectName(Nome);
-    setWindowTitle(Titulo);
-    DefinirTitulo(Titulo, false);
+    FCorpo = ColunaDaAba(*this, Nome, Titulo);
     btConfirma->hide();
     btCancela->setText(Retorno);
     btCancela->setToolTip(DicaRetorno);
-    FCorpo = new QVBoxLayout(tbsDados);
     // The editor's place: beside the list's body, shown alone while an editor is open.
     FPainel = PainelEditor(this, QStringLiteral("pnEditor"));
     if (auto* raiz = qobject_cast<QBoxLayout*>(layout()))
@@ -89,6 +85,7 @@ void TfrmMDFeListaComEditor::LigarLista(platform::db::MemoryTable& Linhas,
                                         std::function<void()> Alterar,
                                         std::function<void()> Excluir) {
     FLinhas = &Linhas;
+    FGrade = Grade;
     AdicionarBotoes();
     connect(btIncluir, &QPushButton::clicked, this,
             [this, Incluir = std::move(Incluir)] { Executar(Incluir); });
@@ -107,8 +104,26 @@ void TfrmMDFeListaComEditor::AtualizarBotoes() {
     btExcluir->setEnabled(atual);
 }
 
-void TfrmMDFeListaComEditor::DefinirManifesto(int Numero, int Serie, const QString& Definicao,
-                                              TTipoDocumentoMDFe Tipo) {
+void TfrmMDFeListaComEditor::ExibirLinhas() {
+    FLinhas->First();
+    FGrade->Recarregar();
+    AtualizarBotoes();
+}
+
+QComboBox* TfrmMDFeListaComEditor::Seletor(const QString& Nome, int Largura,
+                                           const QString& Rotulo) {
+    auto* linha = new QHBoxLayout;
+    auto* combo = new QComboBox(tbsDados);
+    combo->setObjectName(Nome);
+    combo->setMinimumWidth(Largura);
+    CampoRotulado(linha, Rotulo, combo, 1);
+    linha->addStretch(1);
+    FCorpo->addLayout(linha);
+    return combo;
+}
+
+void TManifestoDaAbaMDFe::DefinirManifesto(int Numero, int Serie, const QString& Definicao,
+                                           TTipoDocumentoMDFe Tipo) {
     FNumero = Numero;
     FSerie = Serie;
     FTipo = Tipo;
@@ -117,6 +132,8 @@ void TfrmMDFeListaComEditor::DefinirManifesto(int Numero, int Serie, const QStri
 
 void TfrmMDFeListaComEditor::ExcluirERecarregar(const std::function<void()>& Excluir,
                                                 const std::function<void()>& Recarregar) {
+    if (FLinhas->RecNo() < 0)
+        return;
     try {
         Excluir();
     } catch (...) {
@@ -133,15 +150,7 @@ framework::TfrmBasicaCadastroAba* TfrmMDFeListaComEditor::EditorAtivo() {
 }
 
 void TfrmMDFeListaComEditor::Executar(const std::function<void()>& Comando) {
-    try {
-        Comando();
-    } catch (const platform::base::ERecusa& e) {
-        AvisarValidacao(e.Mensagem());
-    } catch (const platform::db::DbError& e) {
-        AvisarValidacao(e.Mensagem());
-    } catch (const std::exception& e) {
-        framework::TMensagemControl::ShowErro(platform::db::ErrorText(e));
-    }
+    ExecutarNaAba(*this, Comando);
 }
 
 platform::ui::TGradeDados* GradeSimples(platform::db::MemoryTable& Tabela, QWidget* Pai,
@@ -165,10 +174,31 @@ platform::ui::TGradeDados* GradeSimples(platform::db::MemoryTable& Tabela, QWidg
     return grade;
 }
 
+namespace {
+
+// Appends the number, shows it in the grid and leaves the editor empty with the focus.
+void IncluirNumero(const TListaNumerosMDFe& Lista, platform::db::MemoryTable& Tabela,
+                   const QString& Numero) {
+    Tabela.Append({Numero});
+    Lista.Grade->Recarregar();
+    Lista.Numero->clear();
+    Lista.Numero->setFocus();
+}
+
+// Removes the current number; false when there is none.
+bool ExcluirNumero(const TListaNumerosMDFe& Lista, platform::db::MemoryTable& Tabela) {
+    if (Tabela.RecNo() < 0)
+        return false;
+    Tabela.Delete();
+    Lista.Grade->Recarregar();
+    return true;
+}
+
+}  // namespace
+
 TListaNumerosMDFe CriarListaNumerosMDFe(QWidget* Pai, platform::db::MemoryTable& Tabela,
                                         const TDefinicaoListaNumerosMDFe& Definicao,
-                                        const std::function<void()>& Incluir,
-                                        const std::function<void()>& Excluir,
+                                        const std::function<bool(const QString& Numero)>& Conferir,
                                         const std::function<void()>& Mudou) {
     TListaNumerosMDFe l;
     l.Grupo = new QGroupBox(Definicao.Titulo, Pai);
@@ -198,28 +228,22 @@ TListaNumerosMDFe CriarListaNumerosMDFe(QWidget* Pai, platform::db::MemoryTable&
                            {{Definicao.Campo, Definicao.TituloColuna, Definicao.LarguraColuna}});
     corpo->addWidget(l.Grade, 1);
 
-    QObject::connect(l.Incluir, &QPushButton::clicked, l.Grupo, [Incluir] { Incluir(); });
-    QObject::connect(l.Numero, &QLineEdit::returnPressed, l.Grupo, [Incluir] { Incluir(); });
-    QObject::connect(l.Excluir, &QPushButton::clicked, l.Grupo, [Excluir] { Excluir(); });
+    const auto incluir = [l, &Tabela, Conferir, Mudou] {
+        const QString numero = l.Numero->text().trimmed();
+        if (!Conferir(numero))
+            return;
+        IncluirNumero(l, Tabela, numero);
+        Mudou();
+    };
+    QObject::connect(l.Incluir, &QPushButton::clicked, l.Grupo, incluir);
+    QObject::connect(l.Numero, &QLineEdit::returnPressed, l.Grupo, incluir);
+    QObject::connect(l.Excluir, &QPushButton::clicked, l.Grupo, [l, &Tabela, Mudou] {
+        if (ExcluirNumero(l, Tabela))
+            Mudou();
+    });
     QObject::connect(l.Grade, &platform::ui::TGradeDados::registroFocado, l.Grupo,
                      [Mudou](int, int) { Mudou(); });
     return l;
-}
-
-void IncluirNumeroMDFe(const TListaNumerosMDFe& Lista, platform::db::MemoryTable& Tabela,
-                       const QString& Numero) {
-    Tabela.Append({Numero});
-    Lista.Grade->Recarregar();
-    Lista.Numero->clear();
-    Lista.Numero->setFocus();
-}
-
-bool ExcluirNumeroMDFe(const TListaNumerosMDFe& Lista, platform::db::MemoryTable& Tabela) {
-    if (Tabela.RecNo() < 0)
-        return false;
-    Tabela.Delete();
-    Lista.Grade->Recarregar();
-    return true;
 }
 
 QString TextoAtual(const platform::db::MemoryTable& Tabela, const QString& Campo) {

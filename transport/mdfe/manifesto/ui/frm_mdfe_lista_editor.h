@@ -22,10 +22,23 @@ class TGradeDados;
 
 namespace transport {
 
+// The manifest a tab of its rows works on: number, series, the kind of its documents (for the
+// unit tabs) and the connection's definition.
+struct TManifestoDaAbaMDFe {
+    void DefinirManifesto(int Numero, int Serie, const QString& Definicao,
+                          TTipoDocumentoMDFe Tipo = TTipoDocumentoMDFe::mdCTe);
+
+    int FNumero = 0;
+    int FSerie = 0;
+    TTipoDocumentoMDFe FTipo = TTipoDocumentoMDFe::mdCTe;
+    QString FDefinicao;
+};
+
 // A manifest tab that lists rows written at once (insurers, transport or cargo units) and edits
 // one of them in an embedded editor shown in its place: the list's title, body and buttons hide
 // while the editor shows. The list has no save of its own; its back button only closes it.
-class TfrmMDFeListaComEditor : public framework::TfrmBasicaCadastroAba {
+class TfrmMDFeListaComEditor : public framework::TfrmBasicaCadastroAba,
+                               protected TManifestoDaAbaMDFe {
     Q_OBJECT
 public:
     framework::TfrmBasicaCadastroAba* EditorAtivo() override;
@@ -54,10 +67,16 @@ protected:
                     std::function<void()> Incluir, std::function<void()> Alterar,
                     std::function<void()> Excluir);
     void AtualizarBotoes();
+    // The rows read again: the first one current, the grid redrawn and the buttons updated.
+    void ExibirLinhas();
+    // The row above the list with the combo box of what the list belongs to, named and labelled.
+    QComboBox* Seletor(const QString& Nome, int Largura, const QString& Rotulo);
     // A new editor opened by Abrir (deleted when that fails) and shown; its save runs Gravar,
-    // then Depois.
+    // then Depois. Nothing while an editor is open.
     template <class TEditor>
     void AbrirEditor(const std::function<void(TEditor&)>& Abrir, std::function<void()> Depois) {
+        if (FEditor)
+            return;
         auto* editor = new TEditor(this);
         try {
             Abrir(*editor);
@@ -68,23 +87,17 @@ protected:
         MostrarEditor(
             editor, [editor] { editor->Gravar(); }, std::move(Depois));
     }
-    // The manifest the list shows the rows of (its documents' kind for the unit lists).
-    void DefinirManifesto(int Numero, int Serie, const QString& Definicao,
-                          TTipoDocumentoMDFe Tipo = TTipoDocumentoMDFe::mdCTe);
-    // Runs a deletion; the list is read again after it, failed or not.
-    static void ExcluirERecarregar(const std::function<void()>& Excluir,
-                                   const std::function<void()>& Recarregar);
+    // Runs the deletion of the current row (nothing without one); the list is read again after
+    // it, failed or not.
+    void ExcluirERecarregar(const std::function<void()>& Excluir,
+                            const std::function<void()>& Recarregar);
     // A command of a button: a database error shows as the validation notice, another as an
     // error.
     void Executar(const std::function<void()>& Comando);
 
-    int FNumero = 0;
-    int FSerie = 0;
-    TTipoDocumentoMDFe FTipo = TTipoDocumentoMDFe::mdCTe;
-    QString FDefinicao;
-
 private:
     platform::db::MemoryTable* FLinhas = nullptr;
+    platform::ui::TGradeDados* FGrade = nullptr;
     QVBoxLayout* FCorpo = nullptr;
     QWidget* FPainel = nullptr;
     QPointer<framework::TfrmBasicaCadastroAba> FEditor;
@@ -97,8 +110,10 @@ platform::ui::TGradeDados* GradeSimples(platform::db::MemoryTable& Tabela, QWidg
                                         const QList<std::tuple<QString, QString, int>>& Colunas);
 // A group of numbers typed one by one (a unit's seals, an insurer's endorsements) over a memory
 // table of one text field: the number's editor with its label, "Incluir" and "Excluir" beside it
-// and the grid of the numbers below. "Incluir" and Enter in the editor run Incluir, "Excluir"
-// runs Excluir, a focused row runs Mudou.
+// and the grid of the numbers below. "Incluir" and Enter in the editor append the trimmed number
+// when Conferir accepts it (Conferir puts the focus where something is missing otherwise), show it
+// and leave the editor empty with the focus; "Excluir" removes the current number. Mudou runs
+// after either and when a row is focused.
 struct TListaNumerosMDFe {
     QGroupBox* Grupo = nullptr;
     QLineEdit* Numero = nullptr;
@@ -119,14 +134,8 @@ struct TDefinicaoListaNumerosMDFe {
 };
 TListaNumerosMDFe CriarListaNumerosMDFe(QWidget* Pai, platform::db::MemoryTable& Tabela,
                                         const TDefinicaoListaNumerosMDFe& Definicao,
-                                        const std::function<void()>& Incluir,
-                                        const std::function<void()>& Excluir,
+                                        const std::function<bool(const QString& Numero)>& Conferir,
                                         const std::function<void()>& Mudou);
-// Appends the number, shows it in the grid and leaves the editor empty with the focus.
-void IncluirNumeroMDFe(const TListaNumerosMDFe& Lista, platform::db::MemoryTable& Tabela,
-                       const QString& Numero);
-// Removes the current number; false when there is none.
-bool ExcluirNumeroMDFe(const TListaNumerosMDFe& Lista, platform::db::MemoryTable& Tabela);
 
 // The memory table's current text of the field, trimmed ("" without a current row).
 QString TextoAtual(const platform::db::MemoryTable& Tabela, const QString& Campo);

@@ -4,6 +4,7 @@
 #include "platform/ui/grade_dados.h"
 #include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
+#include "transport/shared/telas/ui/aba_cadastro_transporte.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -44,22 +45,16 @@ void TfrmMDFeSeguros::Abrir(int Numero, int Serie, const QString& Definicao) {
 
 void TfrmMDFeSeguros::Carregar() {
     CarregarSegurosMDFe(FSeguros, FNumero, FSerie, FDefinicao);
-    FSeguros.First();
-    grdSeguros->Recarregar();
-    AtualizarBotoes();
+    ExibirLinhas();
 }
 
 void TfrmMDFeSeguros::Editar(const QString& Apolice, const QString& CNPJ) {
-    if (Editor())
-        return;
     AbrirEditor<TfrmMDFeSegurosCadastro>(
         [&](TfrmMDFeSegurosCadastro& e) { e.Abrir(FNumero, FSerie, Apolice, CNPJ, FDefinicao); },
         [this] { Carregar(); });
 }
 
 void TfrmMDFeSeguros::Excluir() {
-    if (FSeguros.RecNo() < 0)
-        return;
     const QString cnpj = TextoAtual(FSeguros, QStringLiteral("CNPJ"));
     const QString apolice = TextoAtual(FSeguros, QStringLiteral("APOLICE"));
     ExcluirERecarregar([&] { ExcluirSeguroMDFe(FNumero, FSerie, cnpj, apolice, FDefinicao); },
@@ -68,10 +63,8 @@ void TfrmMDFeSeguros::Excluir() {
 
 TfrmMDFeSegurosCadastro::TfrmMDFeSegurosCadastro(QWidget* parent)
     : framework::TfrmBasicaCadastroAba(parent) {
-    setObjectName(QStringLiteral("frmMDFeSegurosCadastro"));
-    setWindowTitle(QStringLiteral("Seguro da carga"));
-    DefinirTitulo(QStringLiteral("Seguro da carga"), false);
-    auto* raiz = new QVBoxLayout(tbsDados);
+    auto* raiz = ColunaDaAba(*this, QStringLiteral("frmMDFeSegurosCadastro"),
+                             QStringLiteral("Seguro da carga"));
 
     auto* responsavel = new QHBoxLayout;
     cbResponsavel = new QComboBox(tbsDados);
@@ -109,7 +102,7 @@ TfrmMDFeSegurosCadastro::TfrmMDFeSegurosCadastro(QWidget* parent)
          QStringLiteral("Averbacao"), QString::fromUtf8("Número da Averbação"),
          QStringLiteral("NAVER"), 50, QStringLiteral("grdAverbacoes"),
          QString::fromUtf8("Número da averbação"), 300},
-        [this] { IncluirAverbacao(); }, [this] { ExcluirAverbacao(); },
+        [this](const QString& Averbacao) { return ConferirAverbacao(Averbacao); },
         [this] { AtualizarEstado(); });
     gbAverbacoes = FListaAverbacoes.Grupo;
     edAverbacao = FListaAverbacoes.Numero;
@@ -122,9 +115,7 @@ TfrmMDFeSegurosCadastro::TfrmMDFeSegurosCadastro(QWidget* parent)
 
 void TfrmMDFeSegurosCadastro::Abrir(int Numero, int Serie, const QString& ApoliceAnterior,
                                     const QString& CNPJAnterior, const QString& Definicao) {
-    FNumero = Numero;
-    FSerie = Serie;
-    FDefinicao = Definicao;
+    DefinirManifesto(Numero, Serie, Definicao);
     FCNPJAnterior = CNPJAnterior;
     FApoliceAnterior = ApoliceAnterior;
     CarregarSegurosMDFe(FSeguros, Numero, Serie, Definicao);
@@ -153,35 +144,24 @@ void TfrmMDFeSegurosCadastro::AtualizarEstado() {
     btExcluirAverbacao->setEnabled(temAverbacoes && FAverbacoes.RecNo() >= 0);
 }
 
-void TfrmMDFeSegurosCadastro::IncluirAverbacao() {
-    const QString numero = edAverbacao->text().trimmed();
-    switch (FaltaParaAverbacao(cbResponsavel->currentIndex() >= 0, edNome->text(),
-                               DocumentoSemMascara(edCNPJ->text()), numero, edApolice->text())) {
-        case TCampoSeguroMDFe::Responsavel:
-            cbResponsavel->setFocus();
-            return;
-        case TCampoSeguroMDFe::Nome:
-            edNome->setFocus();
-            return;
-        case TCampoSeguroMDFe::CNPJ:
-            edCNPJ->setFocus();
-            return;
-        case TCampoSeguroMDFe::Averbacao:
-            edAverbacao->setFocus();
-            return;
-        case TCampoSeguroMDFe::Apolice:
-            edApolice->setFocus();
-            return;
-        case TCampoSeguroMDFe::Nenhum:
-            break;
-    }
-    IncluirNumeroMDFe(FListaAverbacoes, FAverbacoes, numero);
-    AtualizarEstado();
-}
-
-void TfrmMDFeSegurosCadastro::ExcluirAverbacao() {
-    if (ExcluirNumeroMDFe(FListaAverbacoes, FAverbacoes))
-        AtualizarEstado();
+bool TfrmMDFeSegurosCadastro::ConferirAverbacao(const QString& Averbacao) {
+    // The first field missing takes the focus.
+    const std::pair<TCampoSeguroMDFe, QWidget*> campos[] = {
+        {TCampoSeguroMDFe::Responsavel, cbResponsavel},
+        {TCampoSeguroMDFe::Nome, edNome},
+        {TCampoSeguroMDFe::CNPJ, edCNPJ},
+        {TCampoSeguroMDFe::Averbacao, edAverbacao},
+        {TCampoSeguroMDFe::Apolice, edApolice},
+    };
+    const TCampoSeguroMDFe falta =
+        FaltaParaAverbacao(cbResponsavel->currentIndex() >= 0, edNome->text(),
+                           DocumentoSemMascara(edCNPJ->text()), Averbacao, edApolice->text());
+    for (const auto& [campo, editor] : campos)
+        if (campo == falta) {
+            editor->setFocus();
+            return false;
+        }
+    return true;
 }
 
 void TfrmMDFeSegurosCadastro::Gravar() {

@@ -30,7 +30,8 @@ private:
 };
 
 // "Seguro da carga": one insurer with its endorsement numbers.
-class TfrmMDFeSegurosCadastro : public framework::TfrmBasicaCadastroAba {
+class TfrmMDFeSegurosCadastro : public framework::TfrmBasicaCadastroAba,
+                                protected TManifestoDaAbaMDFe {
     Q_OBJECT
 public:
     explicit TfrmMDFeSegurosCadastro(QWidget* parent = nullptr);
@@ -56,13 +57,10 @@ public:
     const platform::db::MemoryTable& Averbacoes() const { return FAverbacoes; }
 
 private:
-    void IncluirAverbacao();
-    void ExcluirAverbacao();
+    // False with the focus on the first field missing before an endorsement may be added.
+    bool ConferirAverbacao(const QString& Averbacao);
     void AtualizarEstado();
 
-    int FNumero = 0;
-    int FSerie = 0;
-    QString FDefinicao;
     QString FCNPJAnterior;
     QString FApoliceAnterior;
     platform::db::MemoryTable FSeguros;

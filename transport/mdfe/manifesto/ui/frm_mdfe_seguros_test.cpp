@@ -48,10 +48,7 @@ protected:
 
 TEST_F(SegurosMDFeTelaTest, AnEndorsementWaitsForTheInsurersFieldsInOrder) {
     TfrmMDFeSeguros lista;
-    lista.setAttribute(Qt::WA_DeleteOnClose, false);
-    lista.Abrir(1, 1, banco.Definicao());
-    lista.resize(1366, 768);
-    lista.show();
+    AbrirAba(lista, 1, 1, banco.Definicao());
     EXPECT_EQ(lista.lbDescTela->text(), "Seguros da carga");
     EXPECT_FALSE(lista.btConfirma->isVisible());
     EXPECT_EQ(lista.btCancela->text(), "Retornar");
@@ -186,9 +183,7 @@ TEST_F(SegurosMDFeServidorTest, AnIndeterminateSaveLocksTheEditor) {
     EXPECT_FALSE(e->gbAverbacoes->isEnabled());
     EXPECT_EQ(lista.Editor(), e);
     ASSERT_FALSE(exibidor->Dialogos.isEmpty());
-    const auto& d = exibidor->Dialogos.last();
-    EXPECT_EQ(d.Estruturada ? d.Estruturada->Descricao : d.Mensagem,
-              mensagens_mdfe::kOperacaoIndeterminada);
+    EXPECT_EQ(UltimoAviso(), mensagens_mdfe::kOperacaoIndeterminada);
     framework::TMensagemControl::DefinirExibidor(nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/grade_dados.h"
 #include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
+#include "transport/shared/telas/ui/aba_cadastro_transporte.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -40,10 +41,7 @@ TfrmMDFeUnidadeCadastroBase::TfrmMDFeUnidadeCadastroBase(QWidget* parent, const 
                                                          const QList<QPair<int, QString>>& Tipos,
                                                          const QString& RotuloIdentificacao)
     : framework::TfrmBasicaCadastroAba(parent) {
-    setObjectName(Nome);
-    setWindowTitle(Titulo);
-    DefinirTitulo(Titulo, false);
-    auto* raiz = new QVBoxLayout(tbsDados);
+    auto* raiz = ColunaDaAba(*this, Nome, Titulo);
     auto* dados = new QHBoxLayout;
     cbTipo = new QComboBox(tbsDados);
     cbTipo->setObjectName(QStringLiteral("cbTipo"));
@@ -68,28 +66,19 @@ TfrmMDFeUnidadeCadastroBase::TfrmMDFeUnidadeCadastroBase(QWidget* parent, const 
         {QStringLiteral("Lacres"), QStringLiteral("gbLacres"), QStringLiteral("Lacre"),
          QString::fromUtf8("Número do lacre"), QStringLiteral("ID_LACRE"), 20,
          QStringLiteral("grdLacres"), QString::fromUtf8("Número do lacre"), 250},
-        [this] { IncluirLacre(); }, [this] { ExcluirLacre(); }, [this] { AtualizarEstado(); });
+        [this](const QString& Lacre) {
+            if (!Lacre.isEmpty())
+                return true;
+            edLacre->setFocus();
+            return false;
+        },
+        [this] { AtualizarEstado(); });
     edLacre = FListaLacres.Numero;
     btIncluirLacre = FListaLacres.Incluir;
     btExcluirLacre = FListaLacres.Excluir;
     grdLacres = FListaLacres.Grade;
     raiz->addWidget(FListaLacres.Grupo, 1);
     AtualizarEstado();
-}
-
-void TfrmMDFeUnidadeCadastroBase::IncluirLacre() {
-    const QString lacre = edLacre->text().trimmed();
-    if (lacre.isEmpty()) {
-        edLacre->setFocus();
-        return;
-    }
-    IncluirNumeroMDFe(FListaLacres, FLacres, lacre);
-    AtualizarEstado();
-}
-
-void TfrmMDFeUnidadeCadastroBase::ExcluirLacre() {
-    if (ExcluirNumeroMDFe(FListaLacres, FLacres))
-        AtualizarEstado();
 }
 
 void TfrmMDFeUnidadeCadastroBase::AtualizarEstado() {
@@ -127,9 +116,31 @@ QStringList TfrmMDFeUnidadeCadastroBase::LacresDigitados() const {
     return lacres;
 }
 
-void TfrmMDFeUnidadeCadastroBase::Travar() {
-    btConfirma->setEnabled(false);
-    pnCorpo->setEnabled(false);
+void TfrmMDFeUnidadeCadastroBase::DefinirUnidade(const QString& Chave) {
+    FChave = Chave;
+    edQuantidade->clear();
+}
+
+template <class TUnidade>
+TUnidade TfrmMDFeUnidadeCadastroBase::UnidadeDigitada(QString TUnidade::*Identificacao) const {
+    ConferirCampos();
+    TUnidade unidade;
+    unidade.Chave = FChave;
+    unidade.Tipo = cbTipo->currentData().toInt();
+    unidade.*Identificacao = edIdentificacao->text().trimmed();
+    unidade.Quantidade = *QuantidadeUnidade(edQuantidade->text());
+    unidade.Lacres = LacresDigitados();
+    return unidade;
+}
+
+void TfrmMDFeUnidadeCadastroBase::GravarOuTravar(const std::function<void()>& Gravar) {
+    try {
+        Gravar();
+    } catch (const EOperacaoMDFeIndeterminada&) {
+        btConfirma->setEnabled(false);
+        pnCorpo->setEnabled(false);
+        throw;
+    }
 }
 
 // ---- transport-unit editor ----
@@ -143,13 +154,9 @@ TfrmMDFeUnidadeTransporteCadastro::TfrmMDFeUnidadeTransporteCadastro(QWidget* pa
 void TfrmMDFeUnidadeTransporteCadastro::Abrir(int Numero, int Serie, const QString& Identificacao,
                                               const QString& Chave, TTipoDocumentoMDFe Tipo,
                                               const QString& Definicao) {
-    FNumero = Numero;
-    FSerie = Serie;
-    FTipo = Tipo;
-    FDefinicao = Definicao;
-    FChave = Chave;
+    DefinirManifesto(Numero, Serie, Definicao, Tipo);
+    DefinirUnidade(Chave);
     FIdentificacaoAnterior = Identificacao;
-    edQuantidade->clear();
     if (!Identificacao.isEmpty()) {
         platform::db::MemoryTable unidades;
         CarregarUnidadesTransporteMDFe(unidades, Numero, Serie, Tipo, Definicao);
@@ -164,20 +171,11 @@ void TfrmMDFeUnidadeTransporteCadastro::Abrir(int Numero, int Serie, const QStri
 }
 
 void TfrmMDFeUnidadeTransporteCadastro::Gravar() {
-    ConferirCampos();
-    TUnidadeTransporteMDFe unidade;
-    unidade.Chave = FChave;
-    unidade.Tipo = cbTipo->currentData().toInt();
-    unidade.Identificacao = edIdentificacao->text().trimmed();
-    unidade.Quantidade = *QuantidadeUnidade(edQuantidade->text());
-    unidade.Lacres = LacresDigitados();
-    try {
+    const auto unidade = UnidadeDigitada(&TUnidadeTransporteMDFe::Identificacao);
+    GravarOuTravar([&] {
         GravarUnidadeTransporteMDFe(FNumero, FSerie, FTipo, FIdentificacaoAnterior, unidade,
                                     FDefinicao);
-    } catch (const EOperacaoMDFeIndeterminada&) {
-        Travar();
-        throw;
-    }
+    });
 }
 
 // ---- cargo-unit editor ----
@@ -190,14 +188,10 @@ TfrmMDFeUnidadeCargaCadastro::TfrmMDFeUnidadeCargaCadastro(QWidget* parent)
 void TfrmMDFeUnidadeCargaCadastro::Abrir(int Numero, int Serie, const QString& Identificador,
                                          const QString& Transporte, const QString& Chave,
                                          TTipoDocumentoMDFe Tipo, const QString& Definicao) {
-    FNumero = Numero;
-    FSerie = Serie;
-    FTipo = Tipo;
-    FDefinicao = Definicao;
-    FChave = Chave;
+    DefinirManifesto(Numero, Serie, Definicao, Tipo);
+    DefinirUnidade(Chave);
     FTransporte = Transporte;
     FIdentificadorAnterior = Identificador;
-    edQuantidade->clear();
     if (!Identificador.isEmpty()) {
         platform::db::MemoryTable cargas;
         CarregarUnidadesCargaMDFe(cargas, Numero, Serie, Chave, Transporte, Tipo, Definicao);
@@ -221,35 +215,41 @@ void TfrmMDFeUnidadeCargaCadastro::Abrir(int Numero, int Serie, const QString& I
 }
 
 void TfrmMDFeUnidadeCargaCadastro::Gravar() {
-    ConferirCampos();
-    TUnidadeCargaMDFe unidade;
-    unidade.Chave = FChave;
+    auto unidade = UnidadeDigitada(&TUnidadeCargaMDFe::Identificador);
     unidade.Transporte = FTransporte;
-    unidade.Tipo = cbTipo->currentData().toInt();
-    unidade.Identificador = edIdentificacao->text().trimmed();
-    unidade.Quantidade = *QuantidadeUnidade(edQuantidade->text());
-    unidade.Lacres = LacresDigitados();
-    try {
+    GravarOuTravar([&] {
         GravarUnidadeCargaMDFe(FNumero, FSerie, FTipo, FIdentificadorAnterior, unidade, FDefinicao);
-    } catch (const EOperacaoMDFeIndeterminada&) {
-        Travar();
-        throw;
-    }
+    });
+}
+
+// ---- the unit lists' common part ----
+
+TfrmMDFeListaUnidadesBase::TfrmMDFeListaUnidadesBase(QWidget* parent, const QString& Nome,
+                                                     const QString& Titulo,
+                                                     const QString& NomeSeletor, int Largura,
+                                                     const QString& RotuloSeletor)
+    : TfrmMDFeListaComEditor(parent, Nome, Titulo, QStringLiteral("Voltar"),
+                             QStringLiteral("Voltar ao manifesto")),
+      FTitulo(Titulo) {
+    FSeletor = Seletor(NomeSeletor, Largura, RotuloSeletor);
+}
+
+void TfrmMDFeListaUnidadesBase::Abrir(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
+                                      const QString& Definicao) {
+    DefinirManifesto(Numero, Serie, Definicao, Tipo);
+    DefinirTitulo(FTitulo + (EhNFe(Tipo) ? QStringLiteral(" da NF-e") : QStringLiteral(" do CT-e")),
+                  false);
+    CarregarSeletor();
 }
 
 // ---- transport-unit list ----
 
 TfrmMDFeUnidadeTransporte::TfrmMDFeUnidadeTransporte(QWidget* parent)
-    : TfrmMDFeListaComEditor(parent, QStringLiteral("frmMDFeUnidadeTransporte"),
-                             QStringLiteral("Unidades de transporte"), QStringLiteral("Voltar"),
-                             QStringLiteral("Voltar ao manifesto")) {
-    auto* linha = new QHBoxLayout;
-    cbDocumento = new QComboBox(tbsDados);
-    cbDocumento->setObjectName(QStringLiteral("cbDocumento"));
-    cbDocumento->setMinimumWidth(360);
-    CampoRotulado(linha, QStringLiteral("Chave do documento vinculado *"), cbDocumento, 1);
-    linha->addStretch(1);
-    Corpo()->addLayout(linha);
+    : TfrmMDFeListaUnidadesBase(parent, QStringLiteral("frmMDFeUnidadeTransporte"),
+                                QStringLiteral("Unidades de transporte"),
+                                QStringLiteral("cbDocumento"), 360,
+                                QStringLiteral("Chave do documento vinculado *")) {
+    cbDocumento = FSeletor;
     grdUnidades = GradeSimples(FUnidades, tbsDados, QStringLiteral("grdUnidades"),
                                {{"ID_CHAVE", "Chave de acesso", 330},
                                 {"ID_IDENTIFICACAO", QString::fromUtf8("Identificação"), 160},
@@ -264,13 +264,8 @@ TfrmMDFeUnidadeTransporte::TfrmMDFeUnidadeTransporte(QWidget* parent)
         [this] { Excluir(); });
 }
 
-void TfrmMDFeUnidadeTransporte::Abrir(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
-                                      const QString& Definicao) {
-    DefinirManifesto(Numero, Serie, Definicao, Tipo);
-    DefinirTitulo(EhNFe(Tipo) ? QStringLiteral("Unidades de transporte da NF-e")
-                              : QStringLiteral("Unidades de transporte do CT-e"),
-                  false);
-    CarregarDocumentosUnidadeMDFe(FDocumentos, Numero, Serie, Tipo, Definicao);
+void TfrmMDFeUnidadeTransporte::CarregarSeletor() {
+    CarregarDocumentosUnidadeMDFe(FDocumentos, FNumero, FSerie, FTipo, FDefinicao);
     cbDocumento->clear();
     for (int i = 0; i < FDocumentos.RecordCount(); ++i)
         cbDocumento->addItem(FDocumentos.ValueAt(i, 0).toString().trimmed());
@@ -280,9 +275,7 @@ void TfrmMDFeUnidadeTransporte::Abrir(int Numero, int Serie, TTipoDocumentoMDFe 
 
 void TfrmMDFeUnidadeTransporte::Carregar() {
     CarregarUnidadesTransporteMDFe(FUnidades, FNumero, FSerie, FTipo, FDefinicao);
-    FUnidades.First();
-    grdUnidades->Recarregar();
-    AtualizarBotoes();
+    ExibirLinhas();
 }
 
 void TfrmMDFeUnidadeTransporte::Incluir() {
@@ -296,8 +289,6 @@ void TfrmMDFeUnidadeTransporte::Incluir() {
 }
 
 void TfrmMDFeUnidadeTransporte::Editar(const QString& Identificacao, const QString& Chave) {
-    if (Editor())
-        return;
     AbrirEditor<TfrmMDFeUnidadeTransporteCadastro>(
         [&](TfrmMDFeUnidadeTransporteCadastro& e) {
             e.Abrir(FNumero, FSerie, Identificacao, Chave, FTipo, FDefinicao);
@@ -306,8 +297,6 @@ void TfrmMDFeUnidadeTransporte::Editar(const QString& Identificacao, const QStri
 }
 
 void TfrmMDFeUnidadeTransporte::Excluir() {
-    if (FUnidades.RecNo() < 0)
-        return;
     const QString chave = TextoAtual(FUnidades, QStringLiteral("ID_CHAVE"));
     const QString identificacao = TextoAtual(FUnidades, QStringLiteral("ID_IDENTIFICACAO"));
     ExcluirERecarregar(
@@ -320,17 +309,11 @@ void TfrmMDFeUnidadeTransporte::Excluir() {
 // ---- cargo-unit list ----
 
 TfrmMDFeUnidadeCarga::TfrmMDFeUnidadeCarga(QWidget* parent)
-    : TfrmMDFeListaComEditor(parent, QStringLiteral("frmMDFeUnidadeCarga"),
-                             QStringLiteral("Unidades de carga"), QStringLiteral("Voltar"),
-                             QStringLiteral("Voltar ao manifesto")) {
-    auto* linha = new QHBoxLayout;
-    cbTransporte = new QComboBox(tbsDados);
-    cbTransporte->setObjectName(QStringLiteral("cbTransporte"));
-    cbTransporte->setMinimumWidth(420);
-    CampoRotulado(linha, QStringLiteral("Unidade de transporte e chave do documento *"),
-                  cbTransporte, 1);
-    linha->addStretch(1);
-    Corpo()->addLayout(linha);
+    : TfrmMDFeListaUnidadesBase(parent, QStringLiteral("frmMDFeUnidadeCarga"),
+                                QStringLiteral("Unidades de carga"), QStringLiteral("cbTransporte"),
+                                420,
+                                QStringLiteral("Unidade de transporte e chave do documento *")) {
+    cbTransporte = FSeletor;
     grdCargas = GradeSimples(FCargas, tbsDados, QStringLiteral("grdCargas"),
                              {{"ID_IDENTIFICADOR", QString::fromUtf8("Identificação"), 160},
                               {"ID_TIPO", "Tipo", 80},
@@ -344,13 +327,8 @@ TfrmMDFeUnidadeCarga::TfrmMDFeUnidadeCarga(QWidget* parent)
         [this] { Excluir(); });
 }
 
-void TfrmMDFeUnidadeCarga::Abrir(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
-                                 const QString& Definicao) {
-    DefinirManifesto(Numero, Serie, Definicao, Tipo);
-    DefinirTitulo(EhNFe(Tipo) ? QStringLiteral("Unidades de carga da NF-e")
-                              : QStringLiteral("Unidades de carga do CT-e"),
-                  false);
-    CarregarUnidadesTransporteMDFe(FTransportes, Numero, Serie, Tipo, Definicao);
+void TfrmMDFeUnidadeCarga::CarregarSeletor() {
+    CarregarUnidadesTransporteMDFe(FTransportes, FNumero, FSerie, FTipo, FDefinicao);
     {
         const QSignalBlocker bloqueio(cbTransporte);
         cbTransporte->clear();
@@ -396,9 +374,7 @@ void TfrmMDFeUnidadeCarga::CarregarCargas() {
     if (!TransporteEscolhido(chave, identificacao))
         return;
     CarregarUnidadesCargaMDFe(FCargas, FNumero, FSerie, chave, identificacao, FTipo, FDefinicao);
-    FCargas.First();
-    grdCargas->Recarregar();
-    AtualizarBotoes();
+    ExibirLinhas();
 }
 
 void TfrmMDFeUnidadeCarga::Incluir() {
@@ -413,7 +389,7 @@ void TfrmMDFeUnidadeCarga::Incluir() {
 
 void TfrmMDFeUnidadeCarga::Editar(const QString& Identificador) {
     QString chave, identificacao;
-    if (Editor() || !TransporteEscolhido(chave, identificacao))
+    if (!TransporteEscolhido(chave, identificacao))
         return;
     AbrirEditor<TfrmMDFeUnidadeCargaCadastro>(
         [&](TfrmMDFeUnidadeCargaCadastro& e) {
@@ -424,7 +400,7 @@ void TfrmMDFeUnidadeCarga::Editar(const QString& Identificador) {
 
 void TfrmMDFeUnidadeCarga::Excluir() {
     QString chave, identificacao;
-    if (FCargas.RecNo() < 0 || !TransporteEscolhido(chave, identificacao))
+    if (!TransporteEscolhido(chave, identificacao))
         return;
     const QString identificador = TextoAtual(FCargas, QStringLiteral("ID_IDENTIFICADOR"));
     ExcluirERecarregar(

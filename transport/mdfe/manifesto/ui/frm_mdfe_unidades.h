@@ -13,7 +13,8 @@ namespace transport {
 
 // What the transport- and cargo-unit editors share: the type, the identification, the
 // quantity and the list of seals (the identification cannot change while seals exist).
-class TfrmMDFeUnidadeCadastroBase : public framework::TfrmBasicaCadastroAba {
+class TfrmMDFeUnidadeCadastroBase : public framework::TfrmBasicaCadastroAba,
+                                    protected TManifestoDaAbaMDFe {
     Q_OBJECT
 public:
     QComboBox* cbTipo = nullptr;
@@ -35,19 +36,20 @@ protected:
     QStringList LacresDigitados() const;
     void MostrarUnidade(int Tipo, const QString& Identificacao, const QVariant& Quantidade);
     void AposCarregarLacres();
-    // The indeterminate outcome of a save: "Salvar" and the body disabled.
-    void Travar();
+    // The unit of the key opened: the quantity cleared.
+    void DefinirUnidade(const QString& Chave);
+    // The checked fields (ConferirCampos) and the seals into a unit of the key, its
+    // identification in the member given.
+    template <class TUnidade>
+    TUnidade UnidadeDigitada(QString TUnidade::*Identificacao) const;
+    // Runs the save; its indeterminate outcome disables "Salvar" and the body before it goes on.
+    void GravarOuTravar(const std::function<void()>& Gravar);
 
-    int FNumero = 0;
-    int FSerie = 0;
-    TTipoDocumentoMDFe FTipo = TTipoDocumentoMDFe::mdCTe;
-    QString FDefinicao;
+    QString FChave;
     platform::db::MemoryTable FLacres;
 
 private:
     TListaNumerosMDFe FListaLacres;
-    void IncluirLacre();
-    void ExcluirLacre();
     void AtualizarEstado();
 };
 
@@ -62,7 +64,6 @@ public:
     void Gravar();
 
 private:
-    QString FChave;
     QString FIdentificacaoAnterior;
 };
 
@@ -77,24 +78,43 @@ public:
     void Gravar();
 
 private:
-    QString FChave;
     QString FTransporte;
     QString FIdentificadorAnterior;
 };
 
+// What the transport- and cargo-unit lists share: the combo box of what the units belong to
+// above the grid, and the opening on the manifest's documents of a kind, named in the title.
+class TfrmMDFeListaUnidadesBase : public TfrmMDFeListaComEditor {
+    Q_OBJECT
+public:
+    void Abrir(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
+               const QString& Definicao = framework::kDefinicaoConexao);
+
+protected:
+    TfrmMDFeListaUnidadesBase(QWidget* parent, const QString& Nome, const QString& Titulo,
+                              const QString& NomeSeletor, int Largura,
+                              const QString& RotuloSeletor);
+    // Fills the combo box from the manifest opened, then reads the units.
+    virtual void CarregarSeletor() = 0;
+
+    QComboBox* FSeletor = nullptr;
+
+private:
+    QString FTitulo;
+};
+
 // "Unidades de transporte": the transport units of the manifest's documents of the mode.
-class TfrmMDFeUnidadeTransporte : public TfrmMDFeListaComEditor {
+class TfrmMDFeUnidadeTransporte : public TfrmMDFeListaUnidadesBase {
     Q_OBJECT
 public:
     explicit TfrmMDFeUnidadeTransporte(QWidget* parent = nullptr);
-    void Abrir(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
-               const QString& Definicao = framework::kDefinicaoConexao);
 
     QComboBox* cbDocumento = nullptr;
     platform::ui::TGradeDados* grdUnidades = nullptr;
     const platform::db::MemoryTable& Unidades() const { return FUnidades; }
 
 private:
+    void CarregarSeletor() override;
     void Carregar();
     void Incluir();
     void Editar(const QString& Identificacao, const QString& Chave);
@@ -105,18 +125,17 @@ private:
 };
 
 // "Unidades de carga": the cargo units of one transport unit of the manifest.
-class TfrmMDFeUnidadeCarga : public TfrmMDFeListaComEditor {
+class TfrmMDFeUnidadeCarga : public TfrmMDFeListaUnidadesBase {
     Q_OBJECT
 public:
     explicit TfrmMDFeUnidadeCarga(QWidget* parent = nullptr);
-    void Abrir(int Numero, int Serie, TTipoDocumentoMDFe Tipo,
-               const QString& Definicao = framework::kDefinicaoConexao);
 
     QComboBox* cbTransporte = nullptr;
     platform::ui::TGradeDados* grdCargas = nullptr;
     const platform::db::MemoryTable& Cargas() const { return FCargas; }
 
 private:
+    void CarregarSeletor() override;
     void TransporteAlterado();
     void CarregarCargas();
     void Incluir();

@@ -53,10 +53,7 @@ TEST_F(UnidadesMDFeTelaTest, TransportUnitsOfTheLinkedDocuments) {
     Nota(1);
     Nota(2);
     TfrmMDFeUnidadeTransporte lista;
-    lista.setAttribute(Qt::WA_DeleteOnClose, false);
-    lista.Abrir(1, 1, TTipoDocumentoMDFe::mdNFe, banco.Definicao());
-    lista.resize(1366, 768);
-    lista.show();
+    AbrirAba(lista, 1, 1, TTipoDocumentoMDFe::mdNFe, banco.Definicao());
     EXPECT_EQ(lista.lbDescTela->text(), "Unidades de transporte da NF-e");
     ASSERT_EQ(lista.cbDocumento->count(), 2);
     EXPECT_EQ(lista.cbDocumento->itemText(0), teste::Chave(1, "55"));
@@ -122,10 +119,7 @@ TEST_F(UnidadesMDFeTelaTest, AUnitRemovedMeanwhileIsAValidationNoticeOfTheList) 
         {teste::Chave(1, "55"), "CAM", 0, *platform::base::Currency::Parse("1"), {}},
         banco.Definicao());
     TfrmMDFeUnidadeTransporte lista;
-    lista.setAttribute(Qt::WA_DeleteOnClose, false);
-    lista.Abrir(1, 1, TTipoDocumentoMDFe::mdNFe, banco.Definicao());
-    lista.resize(1366, 768);
-    lista.show();
+    AbrirAba(lista, 1, 1, TTipoDocumentoMDFe::mdNFe, banco.Definicao());
     ASSERT_EQ(lista.Unidades().RecordCount(), 1);
     banco.Exec("delete from TBMDFE_NFE_UNIDTRANS");
     const struct {
@@ -158,10 +152,7 @@ TEST_F(UnidadesMDFeTelaTest, CargoUnitsOfATransportUnit) {
                                 {chave, "REB", 1, *platform::base::Currency::Parse("1"), {}},
                                 banco.Definicao());
     TfrmMDFeUnidadeCarga lista;
-    lista.setAttribute(Qt::WA_DeleteOnClose, false);
-    lista.Abrir(1, 1, TTipoDocumentoMDFe::mdNFe, banco.Definicao());
-    lista.resize(1366, 768);
-    lista.show();
+    AbrirAba(lista, 1, 1, TTipoDocumentoMDFe::mdNFe, banco.Definicao());
     EXPECT_EQ(lista.windowTitle(), "Unidades de carga");
     EXPECT_EQ(lista.lbDescTela->text(), "Unidades de carga da NF-e");
     ASSERT_EQ(lista.cbTransporte->count(), 2);

@@ -2,6 +2,7 @@
 // units and rights; the number search and the period; the hours to the cancellation deadline;
 // the file name of a saved XML.
 #include "transport/mdfe/telas/core/regras_lista_mdfe.h"
+#include "transport/testing/erro_transporte_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +24,7 @@ TEstadoListaMDFe Estado(const char* situacao, const char* chave = "") {
 }
 
 QString Erro(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::invalid_argument& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return {};
+    return ::transport::teste::Erro<std::invalid_argument>(f);
 }
 
 TEST(RegrasListaMDFe, TheCommandsFollowTheSituationAndTheStoredKey) {

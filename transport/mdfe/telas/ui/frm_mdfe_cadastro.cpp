@@ -1,9 +1,7 @@
 #include "transport/mdfe/telas/ui/frm_mdfe_cadastro.h"
 
-#include "framework/messages/core/mensagem_control.h"
 #include "platform/base/erro.h"
 #include "platform/base/recusa.h"
-#include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/editor_data_hora.h"
@@ -12,6 +10,7 @@
 #include "transport/mdfe/manifesto/core/validacao_cadastro_mdfe.h"
 #include "transport/mdfe/manifesto/store/consultas_mdfe.h"
 #include "transport/mdfe/telas/core/regras_cadastro_mdfe.h"
+#include "transport/shared/telas/ui/aba_cadastro_transporte.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -29,7 +28,6 @@ namespace transport {
 
 using platform::base::ERecusa;
 using platform::db::CachedTable;
-using platform::db::DbError;
 using G = TGrupoEdicaoMDFe;
 namespace txt = textos_cadastro_mdfe;
 
@@ -464,12 +462,7 @@ bool TfrmMDFeCadastro::FormKeyDown(QKeyEvent& tecla) {
     framework::TfrmBasicaCadastroAba* editor =
         FEditorValePedagio ? static_cast<framework::TfrmBasicaCadastroAba*>(FEditorValePedagio)
                            : FEditorReboque;
-    if (editor && tecla.modifiers() == Qt::NoModifier &&
-        (tecla.key() == Qt::Key_F12 || tecla.key() == Qt::Key_Escape)) {
-        (tecla.key() == Qt::Key_F12 ? editor->btConfirma : editor->btCancela)->click();
-        return true;
-    }
-    return framework::TfrmBasicaCadastroAba::FormKeyDown(tecla);
+    return TeclaDoSubEditor(editor, tecla) || framework::TfrmBasicaCadastroAba::FormKeyDown(tecla);
 }
 
 // ---- saving and locking ----
@@ -479,21 +472,23 @@ void TfrmMDFeCadastro::Gravar() {
         return;
     if (FBloqueada)
         throw ERecusa(txt::kBloqueio);
-    // Empty is a null or a blank text; a tare of 0 is not empty.
-    auto vazio = [this](const char* campo) {
-        const QVariant v = ValorCabecalho(QString::fromLatin1(campo));
-        return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
+    // The header's required fields, each missing while empty.
+    using F = TFaltasGravacaoMDFe;
+    static const std::pair<bool F::*, const char*> kObrigatorios[] = {
+        {&F::UFDescarregamento, "ID_UF_FINAL"}, {&F::TipoCarroceria, "VEICULO_TIPO_CARROCERIA"},
+        {&F::Placa, "VEICULO_PLACA"},           {&F::Tara, "VEICULO_TARA"},
+        {&F::UFVeiculo, "VEICULO_UF"},          {&F::TipoRodado, "VEICULO_TIPO_RODADO"},
     };
     auto semLinhas = [this](G g) { return FEdicao->ObterDados(g).RowCount() == 0; };
-    TFaltasGravacaoMDFe f;
+    F f;
     f.LocalCarregamento = semLinhas(G::mdCarregamento);
     f.LocalDescarregamento = semLinhas(G::mdDescarregamento);
-    f.UFDescarregamento = vazio("ID_UF_FINAL");
-    f.TipoCarroceria = vazio("VEICULO_TIPO_CARROCERIA");
-    f.Placa = vazio("VEICULO_PLACA");
-    f.Tara = vazio("VEICULO_TARA");
-    f.UFVeiculo = vazio("VEICULO_UF");
-    f.TipoRodado = vazio("VEICULO_TIPO_RODADO");
+    for (const auto& [falta, campo] : kObrigatorios) {
+        // Empty is a null or a blank text; a tare of 0 is not empty.
+        const QVariant v = ValorCabecalho(QString::fromLatin1(campo));
+        f.*falta =
+            v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
+    }
     f.Condutor = semLinhas(G::mdCondutores);
     const bool ciotDigitado = !edCIOT->text().trimmed().isEmpty() ||
                               !NormalizarDocumentoCIOT(edCIOTDocumento->text()).isEmpty();
@@ -526,15 +521,7 @@ void TfrmMDFeCadastro::Bloquear() {
 }
 
 void TfrmMDFeCadastro::Executar(const std::function<void()>& comando) {
-    try {
-        comando();
-    } catch (const ERecusa& e) {
-        AvisarValidacao(e.Mensagem());
-    } catch (const DbError& e) {
-        AvisarValidacao(e.Mensagem());
-    } catch (const std::exception& e) {
-        framework::TMensagemControl::ShowErro(platform::db::ErrorText(e));
-    }
+    ExecutarNaAba(*this, comando);
 }
 
 }  // namespace transport

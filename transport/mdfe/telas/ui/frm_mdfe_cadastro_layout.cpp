@@ -9,6 +9,7 @@
 #include "transport/mdfe/manifesto/ui/frm_mdfe_lista_editor.h"
 #include "transport/mdfe/telas/core/regras_cadastro_mdfe.h"
 #include "transport/mdfe/telas/ui/frm_mdfe_cadastro.h"
+#include "transport/shared/telas/ui/aba_cadastro_transporte.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,11 +124,9 @@ QTabWidget* Abas(QWidget* pai, QVBoxLayout* coluna, const char* nome) {
 
 TfrmMDFeReboqueCadastro::TfrmMDFeReboqueCadastro(QWidget* parent)
     : framework::TfrmBasicaCadastroAba(parent) {
-    setObjectName(QStringLiteral("frmMDFeReboqueCadastro"));
-    setWindowTitle(QStringLiteral("Reboque"));
-    DefinirTitulo(QStringLiteral("Reboque"), false);
+    auto* corpo =
+        ColunaDaAba(*this, QStringLiteral("frmMDFeReboqueCadastro"), QStringLiteral("Reboque"));
     btConfirma->setToolTip(QStringLiteral("Salvar (F12)"));
-    auto* corpo = new QVBoxLayout(tbsDados);
     Textos(tbsDados, {{&edINTT, "edINTT", 10},
                       {&edPlaca, "edPlaca", 10},
                       {&edCapacidadeKG, "edCapacidadeKG"},
@@ -154,12 +153,9 @@ TfrmMDFeReboqueCadastro::TfrmMDFeReboqueCadastro(QWidget* parent)
 
 TfrmMDFeValePedagioCadastro::TfrmMDFeValePedagioCadastro(QWidget* parent)
     : framework::TfrmBasicaCadastroAba(parent) {
-    setObjectName(QStringLiteral("frmMDFeValePedagioCadastro"));
-    const QString titulo = QString::fromUtf8("Vale-pedágio");
-    setWindowTitle(titulo);
-    DefinirTitulo(titulo, false);
+    auto* corpo = ColunaDaAba(*this, QStringLiteral("frmMDFeValePedagioCadastro"),
+                              QString::fromUtf8("Vale-pedágio"));
     btConfirma->setToolTip(QStringLiteral("Salvar (F12)"));
-    auto* corpo = new QVBoxLayout(tbsDados);
     edFornecedor = Texto(tbsDados, QStringLiteral("edFornecedor"));
     edFornecedor->setInputMask(MascaraDocumentoMDFe(false));
     Textos(tbsDados, {{&edPagador, "edPagador", 18}, {&edComprovante, "edComprovante", 20}});
@@ -177,12 +173,9 @@ TfrmMDFeValePedagioCadastro::TfrmMDFeValePedagioCadastro(QWidget* parent)
 // ---- the edit tab ----
 
 TfrmMDFeCadastro::TfrmMDFeCadastro(QWidget* parent) : framework::TfrmBasicaCadastroAba(parent) {
-    setObjectName(QStringLiteral("frmMDFeCadastro"));
-    setWindowTitle(txt::kTitulo);
-    DefinirTitulo(txt::kTitulo, false);
+    auto* raiz = ColunaDaAba(*this, QStringLiteral("frmMDFeCadastro"), txt::kTitulo);
     btConfirma->setText(QStringLiteral("Salvar"));
     btCancela->setText(QStringLiteral("Cancelar"));
-    auto* raiz = new QVBoxLayout(tbsDados);
     raiz->setContentsMargins(0, 0, 0, 0);
     pgMDFe = Abas(tbsDados, raiz, "pgMDFe");
     CriarPrincipal();

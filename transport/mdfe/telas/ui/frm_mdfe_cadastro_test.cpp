@@ -22,6 +22,7 @@
 #include "transport/mdfe/manifesto/testing/tela_mdfe_teste.h"
 #include "transport/mdfe/telas/core/regras_cadastro_mdfe.h"
 #include "transport/mdfe/telas/testing/telas_mdfe_teste.h"
+#include "transport/testing/erro_transporte_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -81,12 +82,7 @@ protected:
     }
     template <class F>
     QString Erro(F&& f) {
-        try {
-            f();
-        } catch (const platform::base::ERecusa& e) {
-            return e.Mensagem();
-        }
-        return {};
+        return ::transport::teste::Erro<platform::base::ERecusa>(std::forward<F>(f));
     }
     static void Escolher(QComboBox* c, const QString& texto) {
         const int i = c->findText(texto);

@@ -65,6 +65,12 @@ bool Sim(framework::TModalResult r) {
     return r == framework::mrYes;
 }
 
+// The user's "Sim" to the question of the title, addressed by name, "Não" the default.
+bool Confirma(const QString& Pergunta, const QString& Titulo) {
+    return Sim(TMensagemControl::ShowCaixa(Pergunta.arg(NomeUsuario()), Titulo,
+                                           framework::MB_PERGUNTA_NAO_PADRAO));
+}
+
 // A tab of the list opened by its Abrir with the arguments; none is left when that fails.
 template <class Aba, class... Argumentos>
 Aba* AbrirAba(QWidget* pai, Argumentos&&... Args) {
@@ -424,10 +430,8 @@ void TfrmMDFeManutencao::ExcluirClick() {
     }
     if (!Permitido(TComandoMDFe::Excluir))
         return;
-    if (!Sim(TMensagemControl::ShowCaixa(
-            QStringLiteral("%1, deseja realmente excluir o registro selecionado?")
-                .arg(NomeUsuario()),
-            QStringLiteral("Excluir"), framework::MB_PERGUNTA_NAO_PADRAO)))
+    if (!Confirma(QStringLiteral("%1, deseja realmente excluir o registro selecionado?"),
+                  QStringLiteral("Excluir")))
         return;
     ExcluirMDFeEmAberto(Numero(), Serie(), FDefinicao);
     Carregar(FNumero, FInicio, FFim, 0, 0);
@@ -438,10 +442,8 @@ void TfrmMDFeManutencao::ClonarClick() {
         Recusar(t::kApenasUmRegistro);
     if (!Permitido(TComandoMDFe::Clonar))
         return;
-    if (!Sim(TMensagemControl::ShowCaixa(
-            QString::fromUtf8("%1, deseja realmente criar uma cópia do MDF-e selecionado?")
-                .arg(NomeUsuario()),
-            QString::fromUtf8("Criar Cópia"), framework::MB_PERGUNTA_NAO_PADRAO)))
+    if (!Confirma(QString::fromUtf8("%1, deseja realmente criar uma cópia do MDF-e selecionado?"),
+                  QString::fromUtf8("Criar Cópia")))
         return;
     const int numero = Numero();
     const int serie = Serie();
@@ -622,10 +624,8 @@ void TfrmMDFeManutencao::CancelarClick() {
         !Sim(TMensagemControl::ShowCaixa(prazo, QStringLiteral("Prazo de cancelamento"),
                                          framework::MB_PERGUNTA_ERRO_NAO_PADRAO)))
         return;
-    if (!Sim(TMensagemControl::ShowCaixa(
-            QStringLiteral("%1, deseja realmente cancelar o MDF-e selecionado ?")
-                .arg(NomeUsuario()),
-            QStringLiteral("Cancelamento"), framework::MB_PERGUNTA_NAO_PADRAO)))
+    if (!Confirma(QStringLiteral("%1, deseja realmente cancelar o MDF-e selecionado ?"),
+                  QStringLiteral("Cancelamento")))
         return;
     AbrirEvento(true);
 }

@@ -157,9 +157,42 @@ protected:
         chave = Coluna(1, "XML_CHAVE").trimmed();
         ASSERT_EQ(chave.size(), 44);
     }
+    // The list opened on manifest 1, sent without the authority's answer (its key in chave).
+    std::unique_ptr<TfrmMDFeManutencao> AbrirEnviadoSemResposta(QString& chave) {
+        Manifesto(1);
+        auto aba = Abrir();
+        EnviarSemResposta(*aba, chave);
+        return aba;
+    }
+    // The digest of manifest 1's signed XML.
+    QString Digest() { return Entre(Coluna(1, "XML_STRING"), "<DigestValue>", "</DigestValue>"); }
+    // The situation query answers the status and reason (with the protocol given).
+    void RespostaConsulta(int cStat, const char* motivo, const std::string& protocolo = {}) {
+        Rotas(
+            {{"/sit", {Resultado("mdfeConsultaMDFResult", RetConsSit(cStat, motivo, protocolo))}}});
+    }
+    // The manifest sent and authorised (the reception answering as AutorizarTudo set it).
+    void EnviarAutorizado(TfrmMDFeManutencao& aba, int numero) {
+        ASSERT_TRUE(Selecionar(aba, numero));
+        Responder({framework::mrYes});
+        aba.EnviarClick();
+        ASSERT_EQ(Coluna(numero, "ID_SITUACAO"), "E") << numero << Ultima().toStdString();
+    }
+    // An event tab's send that the authority registers with the protocol.
+    static std::function<TRetornoEventoMDFe(const TPedidoEventoMDFe&)> EventoRegistrado(
+        const char* protocolo) {
+        return [protocolo](const TPedidoEventoMDFe&) {
+            TRetornoEventoMDFe r;
+            r.Status = 135;
+            r.Motivo = "Evento registrado e vinculado a MDF-e";
+            r.Protocolo = protocolo;
+            r.DataHoraProtocolo = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
+            return r;
+        };
+    }
     // The authorisation answer of the manifest signed last by a module.
     std::string Autorizacao(const QString& chave) {
-        const QString digest = Entre(Coluna(1, "XML_STRING"), "<DigestValue>", "</DigestValue>");
+        const QString digest = Digest();
         return Resultado("mdfeRecepcaoResult",
                          RetMDFe(100, "Autorizado o uso do MDF-e", Protocolo(chave, 100, digest)));
     }
@@ -458,12 +491,11 @@ TEST_F(FrmMDFeManutencaoTest, TheSendAuthorisesPreviewsOrShowsTheRefusal) {
 }
 
 TEST_F(FrmMDFeManutencaoTest, ASendWithoutAnswerIsCompletedByTheQuerysReSend) {
-    Manifesto(1);
-    auto aba = Abrir();
     dfe::testing::SaidaGravada saida;
     // The key and signed XML stay; the send is refused, the user sent to the query.
     QString chave;
-    ASSERT_NO_FATAL_FAILURE(EnviarSemResposta(*aba, chave));
+    std::unique_ptr<TfrmMDFeManutencao> aba;
+    ASSERT_NO_FATAL_FAILURE(aba = AbrirEnviadoSemResposta(chave));
     EXPECT_TRUE(Ultima().contains(chave)) << Ultima().toStdString();
     EXPECT_EQ(Coluna(1, "ID_SITUACAO"), "A");
     EXPECT_FALSE(aba->btnEnviar->isEnabled());
@@ -471,7 +503,7 @@ TEST_F(FrmMDFeManutencaoTest, ASendWithoutAnswerIsCompletedByTheQuerysReSend) {
     const QString assinado = Coluna(1, "XML_STRING");
 
     // The query: 217, the re-send of the same bytes, authorised.
-    const QString digest = Entre(Coluna(1, "XML_STRING"), "<DigestValue>", "</DigestValue>");
+    const QString digest = Digest();
     Rotas({{"/sit",
             {Resultado("mdfeConsultaMDFResult", RetConsSit(217,
                                                            "Rejeicao: MDF-e nao "
@@ -511,17 +543,13 @@ TEST_F(FrmMDFeManutencaoTest, ASendWithoutAnswerIsCompletedByTheQuerysReSend) {
 }
 
 TEST_F(FrmMDFeManutencaoTest, TheQueryAnswersAreShownWithTheirTitles) {
-    Manifesto(1);
-    auto aba = Abrir();
     dfe::testing::SaidaGravada saida;
     QString chave;
-    ASSERT_NO_FATAL_FAILURE(EnviarSemResposta(*aba, chave));
-    const QString digest = Entre(Coluna(1, "XML_STRING"), "<DigestValue>", "</DigestValue>");
+    std::unique_ptr<TfrmMDFeManutencao> aba;
+    ASSERT_NO_FATAL_FAILURE(aba = AbrirEnviadoSemResposta(chave));
+    const QString digest = Digest();
     // An error first (nothing recorded), then the answers that record.
-    Rotas({{"/sit",
-            {Resultado("mdfeConsultaMDFResult", RetConsSit(215,
-                                                           "Rejeicao: Falha no "
-                                                           "schema XML"))}}});
+    RespostaConsulta(215, "Rejeicao: Falha no schema XML");
     janelas_->Dialogos.clear();
     aba->ConsultarClick();
     EXPECT_TRUE(Ultima().startsWith("Ocorreu o seguinte erro ao consultar MDF-e\r\n\r\n"))
@@ -529,27 +557,21 @@ TEST_F(FrmMDFeManutencaoTest, TheQueryAnswersAreShownWithTheirTitles) {
     EXPECT_TRUE(Ultima().contains("Chave de acesso:\r\n" + chave)) << Ultima().toStdString();
     EXPECT_EQ(Coluna(1, "ID_SITUACAO"), "A");
 
-    Rotas({{"/sit",
-            {Resultado("mdfeConsultaMDFResult", RetConsSit(100, "Autorizado o uso do MDF-e",
-                                                           Protocolo(chave, 100, digest)))}}});
+    RespostaConsulta(100, "Autorizado o uso do MDF-e", Protocolo(chave, 100, digest));
     janelas_->Dialogos.clear();
     aba->ConsultarClick();
     EXPECT_EQ(UltimoTitulo(), "MDF-e autorizado para uso");
     EXPECT_EQ(Ultima(), "Chave de acesso: " + chave);
     EXPECT_EQ(Coluna(1, "ID_SITUACAO"), "E");
 
-    Rotas({{"/sit",
-            {Resultado("mdfeConsultaMDFResult", RetConsSit(132, "Encerramento de MDF-e homologado",
-                                                           Protocolo(chave, 100, digest)))}}});
+    RespostaConsulta(132, "Encerramento de MDF-e homologado", Protocolo(chave, 100, digest));
     janelas_->Dialogos.clear();
     ASSERT_TRUE(Selecionar(*aba, 1));
     aba->ConsultarClick();
     EXPECT_EQ(UltimoTitulo(), "MDF-e encerrado");
     EXPECT_EQ(Coluna(1, "ID_SITUACAO"), "F");
 
-    Rotas({{"/sit",
-            {Resultado("mdfeConsultaMDFResult",
-                       RetConsSit(101, "Cancelamento de MDF-e homologado"))}}});
+    RespostaConsulta(101, "Cancelamento de MDF-e homologado");
     janelas_->Dialogos.clear();
     aba->ConsultarClick();
     EXPECT_EQ(UltimoTitulo(), "MDF-e cancelado");
@@ -571,10 +593,7 @@ TEST_F(FrmMDFeManutencaoTest, TheCancellationAsksTheDeadlineAndQueriesAfterwards
     auto aba = Abrir();
     dfe::testing::SaidaGravada saida;
     AutorizarTudo();
-    ASSERT_TRUE(Selecionar(*aba, 1));
-    Responder({framework::mrYes});
-    aba->EnviarClick();
-    ASSERT_EQ(Coluna(1, "ID_SITUACAO"), "E");
+    ASSERT_NO_FATAL_FAILURE(EnviarAutorizado(*aba, 1));
     const QString chave = Coluna(1, "XML_CHAVE").trimmed();
     banco.Exec(
         "update TBMDFE set XML_PROCOCOLO_DATAHORA = '2027-01-01 08:00:00' where ID_MDFE = 1");
@@ -609,18 +628,9 @@ TEST_F(FrmMDFeManutencaoTest, TheCancellationAsksTheDeadlineAndQueriesAfterwards
     EXPECT_EQ(tela->FChaveMDFe, chave);
     EXPECT_EQ(tela->FIDMDFe, 1);
     EXPECT_FALSE(aba->btnCancelar->isEnabled());
-    tela->Enviar = [](const TPedidoEventoMDFe&) {
-        TRetornoEventoMDFe r;
-        r.Status = 135;
-        r.Motivo = "Evento registrado e vinculado a MDF-e";
-        r.Protocolo = "935270000000077";
-        r.DataHoraProtocolo = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
-        return r;
-    };
+    tela->Enviar = EventoRegistrado("935270000000077");
     tela->edJustificativa->setPlainText("Carga devolvida ao remetente antes da viagem");
-    Rotas({{"/sit",
-            {Resultado("mdfeConsultaMDFResult",
-                       RetConsSit(101, "Cancelamento de MDF-e homologado"))}}});
+    RespostaConsulta(101, "Cancelamento de MDF-e homologado");
     janelas_->Dialogos.clear();
     janelas_->AoExibirDialogo = [](const framework::TPedidoDialogo&) { return framework::mrYes; };
     tela->btConfirma->click();
@@ -649,12 +659,8 @@ TEST_F(FrmMDFeManutencaoTest, ThePreviewPDFAndXMLFilesComeFromTheAuthorisedXML) 
     auto aba = Abrir();
     dfe::testing::SaidaGravada saida;
     AutorizarTudo();
-    for (int n : {1, 2, 3}) {
-        ASSERT_TRUE(Selecionar(*aba, n));
-        Responder({framework::mrYes});
-        aba->EnviarClick();
-        ASSERT_EQ(Coluna(n, "ID_SITUACAO"), "E") << n << Ultima().toStdString();
-    }
+    for (int n : {1, 2, 3})
+        ASSERT_NO_FATAL_FAILURE(EnviarAutorizado(*aba, n));
     // A cancelled one previews with its cancellation protocol.
     banco.Exec(
         "update TBMDFE set ID_SITUACAO = 'C', XML_CANC_PROTOCOLO = '935270000000099' "
@@ -716,10 +722,7 @@ TEST_F(FrmMDFeManutencaoTest, TheClosingRecordsWithoutAQueryAndAnUnknownEmitterO
     auto aba = Abrir();
     dfe::testing::SaidaGravada saida;
     AutorizarTudo();
-    ASSERT_TRUE(Selecionar(*aba, 1));
-    Responder({framework::mrYes});
-    aba->EnviarClick();
-    ASSERT_EQ(Coluna(1, "ID_SITUACAO"), "E") << Ultima().toStdString();
+    ASSERT_NO_FATAL_FAILURE(EnviarAutorizado(*aba, 1));
     const QString nome = framework::UsuarioSessao().Nome();
     janelas_->Dialogos.clear();
     Responder({framework::mrNo});
@@ -732,14 +735,7 @@ TEST_F(FrmMDFeManutencaoTest, TheClosingRecordsWithoutAQueryAndAnUnknownEmitterO
     auto* tela = dynamic_cast<TfrmMDFeEncerramento*>(aba->CadastroExibido());
     ASSERT_NE(tela, nullptr);
     EXPECT_EQ(tela->FXML, Coluna(1, "XML_STRING_PROTOCOLO"));
-    tela->Enviar = [](const TPedidoEventoMDFe&) {
-        TRetornoEventoMDFe r;
-        r.Status = 135;
-        r.Motivo = "Evento registrado e vinculado a MDF-e";
-        r.Protocolo = "935270000000078";
-        r.DataHoraProtocolo = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
-        return r;
-    };
+    tela->Enviar = EventoRegistrado("935270000000078");
     const size_t pedidos = srv_->Pedidos().size();
     janelas_->AoExibirDialogo = [](const framework::TPedidoDialogo&) { return framework::mrYes; };
     tela->btConfirma->click();
@@ -777,16 +773,12 @@ TEST_F(FrmMDFeManutencaoTest, TheClosingRecordsWithoutAQueryAndAnUnknownEmitterO
 }
 
 TEST_F(FrmMDFeManutencaoTest, AQueryOfADenialRecordsTheManifestAsDenied) {
-    Manifesto(1);
-    auto aba = Abrir();
     dfe::testing::SaidaGravada saida;
     QString chave;
-    ASSERT_NO_FATAL_FAILURE(EnviarSemResposta(*aba, chave));
-    const QString digest = Entre(Coluna(1, "XML_STRING"), "<DigestValue>", "</DigestValue>");
-    Rotas({{"/sit",
-            {Resultado("mdfeConsultaMDFResult",
-                       RetConsSit(301, "Uso Denegado: Irregularidade fiscal do emitente",
-                                  Protocolo(chave, 301, digest)))}}});
+    std::unique_ptr<TfrmMDFeManutencao> aba;
+    ASSERT_NO_FATAL_FAILURE(aba = AbrirEnviadoSemResposta(chave));
+    RespostaConsulta(301, "Uso Denegado: Irregularidade fiscal do emitente",
+                     Protocolo(chave, 301, Digest()));
     janelas_->Dialogos.clear();
     aba->ConsultarClick();
     EXPECT_EQ(UltimoTitulo(), "MDF-e denegado") << Ultima().toStdString();

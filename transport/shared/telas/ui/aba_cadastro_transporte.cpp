@@ -1,0 +1,42 @@
+#include "transport/shared/telas/ui/aba_cadastro_transporte.h"
+
+#include "framework/forms/ui/frm_basica_cadastro_aba.h"
+#include "framework/messages/core/mensagem_control.h"
+#include "platform/base/recusa.h"
+#include "platform/db/errors.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace transport {
+
+QVBoxLayout* ColunaDaAba(framework::TfrmBasicaCadastroAba& Aba, const QString& Nome,
+                         const QString& Titulo) {
+    Aba.setObjectName(Nome);
+    Aba.setWindowTitle(Titulo);
+    Aba.DefinirTitulo(Titulo, false);
+    return new QVBoxLayout(Aba.tbsDados);
+}
+
+void ExecutarNaAba(framework::TfrmBasicaCadastroAba& Aba, const std::function<void()>& Comando) {
+    try {
+        Comando();
+    } catch (const platform::base::ERecusa& e) {
+        Aba.AvisarValidacao(e.Mensagem());
+    } catch (const platform::db::DbError& e) {
+        Aba.AvisarValidacao(e.Mensagem());
+    } catch (const std::exception& e) {
+        framework::TMensagemControl::ShowErro(platform::db::ErrorText(e));
+    }
+}
+
+bool TeclaDoSubEditor(framework::TfrmBasicaCadastroAba* SubEditor, const QKeyEvent& Tecla) {
+    if (!SubEditor || Tecla.modifiers() != Qt::NoModifier ||
+        (Tecla.key() != Qt::Key_F12 && Tecla.key() != Qt::Key_Escape))
+        return false;
+    (Tecla.key() == Qt::Key_F12 ? SubEditor->btConfirma : SubEditor->btCancela)->click();
+    return true;
+}
+
+}  // namespace transport

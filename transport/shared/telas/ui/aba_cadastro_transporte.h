@@ -1,0 +1,32 @@
+#pragma once
+
+// What the transport documents' register tabs share: their name and title, the running of their
+// commands and a sub-editor's keys.
+
+#include <QString>
+
+#include <functional>
+
+class QKeyEvent;
+class QVBoxLayout;
+
+namespace framework {
+class TfrmBasicaCadastroAba;
+}
+
+namespace transport {
+
+// Names the tab, gives it the title (the window's and the title bar's, without the record's code)
+// and returns the column of its page.
+QVBoxLayout* ColunaDaAba(framework::TfrmBasicaCadastroAba& Aba, const QString& Nome,
+                         const QString& Titulo);
+
+// Runs a command of a tab's button: a refusal or a database error becomes the tab's validation
+// notice, any other failure the error message.
+void ExecutarNaAba(framework::TfrmBasicaCadastroAba& Aba, const std::function<void()>& Comando);
+
+// While a sub-editor is shown inside a tab (a CT-e's paper note, an MDF-e's trailer or toll
+// voucher) the unmodified F12 saves it and Esc cancels it; true when the key went to it.
+bool TeclaDoSubEditor(framework::TfrmBasicaCadastroAba* SubEditor, const QKeyEvent& Tecla);
+
+}  // namespace transport
