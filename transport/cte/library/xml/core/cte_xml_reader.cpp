@@ -110,6 +110,34 @@ TDateTime TCTeXmlReader::Hora(const No* no, const char* tag) const {
     return t.isValid() ? t.msecsSinceStartOfDay() / 86400000.0 : 0;
 }
 
+void TCTeXmlReader::LerValor(const No* no, const char* tag, Tipo, QString& valor) const {
+    valor = Str(no, tag);
+}
+
+void TCTeXmlReader::LerValor(const No* no, const char* tag, Tipo tipo, int& valor) const {
+    valor = tipo == T::tcNumStr ? NumStr(no, tag) : Int(no, tag);
+}
+
+void TCTeXmlReader::LerValor(const No* no, const char* tag, Tipo, Currency& valor) const {
+    valor = Dec(no, tag);
+}
+
+void TCTeXmlReader::LerValor(const No* no, const char* tag, Tipo tipo, double& valor) const {
+    switch (tipo.value_or(T::tcDe4)) {
+        case T::tcDat:
+            valor = Data(no, tag);
+            break;
+        case T::tcDatHor:
+            valor = DataHora(no, tag);
+            break;
+        case T::tcHor:
+            valor = Hora(no, tag);
+            break;
+        default:
+            valor = Dbl(no, tag);
+    }
+}
+
 // ---- the document ----
 
 bool TCTeXmlReader::LerXml() {

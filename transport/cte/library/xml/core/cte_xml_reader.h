@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
+#include <optional>
 
 #include "dfe/rtc/core/rtc_xml_reader.h"
 #include "transport/cte/library/model/core/cte.h"
+#include "transport/shared/xml/core/campos_lidos_transporte.h"
 
 // Reads the text of one CT-e, CT-e OS, simplified CT-e or GTV-e into the document model, bare
 // or inside its processed wrapper with the authorisation protocol. It never clears the model:
@@ -43,6 +46,32 @@ private:
     TDateTime DataHora(const No* no, const char* tag) const;
     TDateTime Hora(const No* no, const char* tag) const;
     QString Parte(const No* no) const { return ObterCNPJCPF(no); }
+    // A group's members read from their children by one table, each by the kind above for its
+    // type: a text, a whole number (tcNumStr: NumStr), a value (Dec), and a decimal (Dbl), a
+    // date (tcDat), a date and time (tcDatHor) or a time (tcHor).
+    template <class G>
+    using Campo = transport::TCampoLido<G>;
+    using Tipo = std::optional<dfe::TFxTipoCampo>;
+    void LerValor(const No* no, const char* tag, Tipo tipo, QString& valor) const;
+    void LerValor(const No* no, const char* tag, Tipo tipo, int& valor) const;
+    void LerValor(const No* no, const char* tag, Tipo tipo, Currency& valor) const;
+    void LerValor(const No* no, const char* tag, Tipo tipo, double& valor) const;
+    // That reading as the shared groups take it.
+    auto Leitor() const {
+        return [this](const No* no, const char* tag, Tipo tipo, auto& valor) {
+            LerValor(no, tag, tipo, valor);
+        };
+    }
+    template <class G, std::size_t N>
+    void LerCampos(const No* no, G& g, const Campo<G> (&campos)[N]) const {
+        transport::LerCamposTransporte(no, g, campos, Leitor());
+    }
+    // Each child of pai named tag read by the table into a new entry of the list.
+    template <class Lista, class G, std::size_t N>
+    void LerItens(const No* pai, const char* tag, Lista& lista, const Campo<G> (&campos)[N]) const {
+        for (const No* n : Filhos(pai, tag))
+            LerCampos(n, lista.New(), campos);
+    }
     // A fallback code: an unknown one (the empty one included) gives the enumeration's first
     // value, without error.
     template <typename E>
@@ -73,8 +102,6 @@ private:
     void Ler_Entrega(const No* no);
     void Ler_Obs(const No* no, TObsContCollection& lista);
     // The address fields of both kinds (TEndereco, TEnderEmit) and what each adds.
-    template <class Endereco>
-    void Ler_EnderecoComum(const No* no, Endereco& e);
     void Ler_Endereco(const No* no, TEndereco& e);
     void Ler_EnderecoEmit(const No* no, TEnderEmit& e);
     // The fields every party group has (document, registration, name, phone, e-mail, address)
@@ -92,7 +119,7 @@ private:
 
     // Values, taxes and billing.
     void Ler_vPrest(const No* no);
-    void Ler_Comp(const dfe::TFxXmlNodeArray& nos, TCompCollection& lista);
+    void Ler_Comp(const No* pai, TCompCollection& lista);
     void Ler_imp(const No* no);
     void Ler_ICMS(const No* no);
     void Ler_ICMSUFFim(const No* no);
