@@ -80,13 +80,7 @@ int TCTeXmlReader::Int(const No* no, const char* tag) const {
 }
 
 int TCTeXmlReader::NumStr(const No* no, const char* tag) const {
-    const QString texto = ObterConteudo(Filho(no, tag), T::tcNumStr).toString();
-    bool ok = false;
-    const int valor = texto.toInt(&ok);
-    if (!ok)
-        throw platform::fxutil::ErroConversao(
-            QStringLiteral("'%1' não é um valor inteiro válido").arg(texto).toStdString());
-    return valor;
+    return InteiroExigido(ObterConteudo(Filho(no, tag), T::tcNumStr).toString());
 }
 
 double TCTeXmlReader::Dbl(const No* no, const char* tag) const {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
+#include <optional>
 
 #include "dfe/xml/core/xml_reader.h"
 #include "transport/mdfe/library/model/core/mdfe.h"
+#include "transport/shared/xml/core/campos_lidos_transporte.h"
 
 // Reads the text of one MDF-e (a bare MDFe, or mdfeProc / MDFeProc with the protocol) into the
 // document model. Elements are found by their exact name where the layout puts them, so a
@@ -39,6 +42,34 @@ private:
     // tcDat keeps the date, tcDatHor the clock time as written (its offset dropped).
     TDateTime Data(const TFxXmlNode* no, const char* tag, dfe::TFxTipoCampo tipo) const;
     QString CNPJCPF(const TFxXmlNode* no) const { return ObterCNPJCPF(no); }
+    // A group's members read from their children by one table, each by the value rule above
+    // for its type: a text, a whole number, a value (of two places unless the entry names
+    // others), and a decimal of the entry's places or a date (tcDat) or a date and time
+    // (tcDatHor).
+    template <class G>
+    using Campo = transport::TCampoLido<G>;
+    using Tipo = std::optional<dfe::TFxTipoCampo>;
+    void LerValor(const TFxXmlNode* no, const char* tag, Tipo tipo, QString& valor) const;
+    void LerValor(const TFxXmlNode* no, const char* tag, Tipo tipo, int& valor) const;
+    void LerValor(const TFxXmlNode* no, const char* tag, Tipo tipo, Currency& valor) const;
+    void LerValor(const TFxXmlNode* no, const char* tag, Tipo tipo, double& valor) const;
+    // That reading as the shared groups take it.
+    auto Leitor() const {
+        return [this](const TFxXmlNode* no, const char* tag, Tipo tipo, auto& valor) {
+            LerValor(no, tag, tipo, valor);
+        };
+    }
+    template <class G, std::size_t N>
+    void LerCampos(const TFxXmlNode* no, G& g, const Campo<G> (&campos)[N]) const {
+        transport::LerCamposTransporte(no, g, campos, Leitor());
+    }
+    // Each child of pai named tag read by the table into a new entry of the list.
+    template <class Lista, class G, std::size_t N>
+    void LerItens(const TFxXmlNode* pai, const char* tag, Lista& lista,
+                  const Campo<G> (&campos)[N]) const {
+        for (const TFxXmlNode* n : pai->Childrens().FindAll(QString::fromLatin1(tag)))
+            LerCampos(n, lista.New(), campos);
+    }
     // An MDF-e code table, which never fails: an unknown code gives its first member.
     template <typename E>
     static E Tabela(E (*conversao)(bool&, const QString&), const QString& codigo) {
@@ -53,7 +84,8 @@ private:
     void Ler_rodo(const TFxXmlNode* no);
     void Ler_infANTT(const TFxXmlNode* no);
     void Ler_infPag(const TFxXmlNode* no, TinfPagCollectionItem& p);
-    void Ler_prop(const TFxXmlNode* no, Tprop& p);
+    template <class Parte>
+    void LerContratante(const TFxXmlNode* no, Parte& p) const;
     void Ler_Veiculo(const TFxXmlNode* no, TveiculoMDFe& v);
     void Ler_veicTracao(const TFxXmlNode* no);
     void Ler_veicReboque(const TFxXmlNode* no, TveicReboqueCollectionItem& r);

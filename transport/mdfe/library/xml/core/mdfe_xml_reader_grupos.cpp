@@ -31,25 +31,28 @@ void TMDFeXmlReader::Ler_infMunDescarga(const TFxXmlNode* no, TinfMunDescargaCol
         Ler_infUnidTransp(d, documento.infUnidTransp());
         Ler_peri(d, documento.peri());
     };
+    using P = TinfEntregaParcial;
+    static constexpr Campo<P> kParcial[] = {{&P::qtdTotal, "qtdTotal", T::tcDe4},
+                                            {&P::qtdParcial, "qtdParcial", T::tcDe4}};
     for (const TFxXmlNode* d : no->Childrens().FindAll(QStringLiteral("infCTe"))) {
         TinfCTeCollectionItem& c = m.infCTe().New();
         c.chCTe = Texto(d, "chCTe");
         carga(d, c);
-        if (const TFxXmlNode* p = Filho(d, "infEntregaParcial")) {
-            c.infEntregaParcial().qtdTotal = Valor(p, "qtdTotal", T::tcDe4);
-            c.infEntregaParcial().qtdParcial = Valor(p, "qtdParcial", T::tcDe4);
-        }
+        if (const TFxXmlNode* p = Filho(d, "infEntregaParcial"))
+            LerCampos(p, c.infEntregaParcial(), kParcial);
         c.indPrestacaoParcial = dfe::StrToIndicadorEx(Texto(d, "indPrestacaoParcial"));
         for (const TFxXmlNode* n : d->Childrens().FindAll(QStringLiteral("infNFePrestParcial")))
             c.infNFePrestParcial().New().chNFe = Texto(n, "chNFe");
     }
+    using C = TinfCTCollectionItem;
+    static constexpr Campo<C> kCT[] = {{&C::nCT, "nCT"},
+                                       {&C::serie, "serie"},
+                                       {&C::subser, "subser"},
+                                       {&C::dEmi, "dEmi", T::tcDat},
+                                       {&C::vCarga, "vCarga"}};
     for (const TFxXmlNode* d : no->Childrens().FindAll(QStringLiteral("infCT"))) {
         TinfCTCollectionItem& c = m.infCT().New();
-        c.nCT = Texto(d, "nCT");
-        c.serie = Inteiro(d, "serie");
-        c.subser = Inteiro(d, "subser");
-        c.dEmi = Data(d, "dEmi", T::tcDat);
-        c.vCarga = Valor(d, "vCarga", T::tcDe2);
+        LerCampos(d, c, kCT);
         Ler_infUnidTransp(d, c.infUnidTransp());
     }
     for (const TFxXmlNode* d : no->Childrens().FindAll(QStringLiteral("infNFe"))) {
@@ -57,21 +60,18 @@ void TMDFeXmlReader::Ler_infMunDescarga(const TFxXmlNode* no, TinfMunDescargaCol
         n.chNFe = Texto(d, "chNFe");
         carga(d, n);
     }
+    // A number is required: an empty or non-numeric one is a conversion error.
+    using F = TinfNFCollectionItem;
+    static constexpr Campo<F> kNF[] = {{&F::CNPJ, "CNPJ"},
+                                       {&F::UF, "UF"},
+                                       {&F::nNF, "nNF", T::tcNumStr},
+                                       {&F::serie, "serie"},
+                                       {&F::dEmi, "dEmi", T::tcDat},
+                                       {&F::vNF, "vNF"},
+                                       {&F::PIN, "PIN"}};
     for (const TFxXmlNode* d : no->Childrens().FindAll(QStringLiteral("infNF"))) {
         TinfNFCollectionItem& n = m.infNF().New();
-        n.CNPJ = Texto(d, "CNPJ");
-        n.UF = Texto(d, "UF");
-        // A number is required: an empty or non-numeric one is a conversion error.
-        const QString numero = Texto(d, "nNF");
-        bool ok = false;
-        n.nNF = numero.toInt(&ok);
-        if (!ok)
-            throw platform::fxutil::ErroConversao(
-                QStringLiteral("'%1' não é um valor inteiro válido").arg(numero).toStdString());
-        n.serie = Inteiro(d, "serie");
-        n.dEmi = Data(d, "dEmi", T::tcDat);
-        n.vNF = Valor(d, "vNF", T::tcDe2);
-        n.PIN = Inteiro(d, "PIN");
+        LerCampos(d, n, kNF);
         Ler_infUnidTransp(d, n.infUnidTransp());
     }
     for (const TFxXmlNode* d : no->Childrens().FindAll(QStringLiteral("infMDFeTransp"))) {
@@ -127,18 +127,18 @@ void TMDFeXmlReader::Ler_prodPred(const TFxXmlNode* no) {
         return;
     TprodPred& p = mdfe_->prodPred();
     p.tpCarga = Tabela(StrToCarga, Texto(no, "tpCarga"));
-    p.xProd = Texto(no, "xProd");
-    p.cEAN = Texto(no, "cEAN");
-    p.NCM = Texto(no, "NCM");
+    static constexpr Campo<TprodPred> kProduto[] = {
+        {&TprodPred::xProd, "xProd"}, {&TprodPred::cEAN, "cEAN"}, {&TprodPred::NCM, "NCM"}};
+    LerCampos(no, p, kProduto);
     const TFxXmlNode* lotacao = Filho(no, "infLotacao");
     if (!lotacao)
         return;
+    static constexpr Campo<TinfLocal> kLocal[] = {{&TinfLocal::CEP, "CEP"},
+                                                  {&TinfLocal::latitude, "latitude", T::tcDe6},
+                                                  {&TinfLocal::longitude, "longitude", T::tcDe6}};
     const auto local = [&](const char* tag, TinfLocal& l) {
-        if (const TFxXmlNode* n = Filho(lotacao, tag)) {
-            l.CEP = Inteiro(n, "CEP");
-            l.latitude = Decimal(n, "latitude");
-            l.longitude = Decimal(n, "longitude");
-        }
+        if (const TFxXmlNode* n = Filho(lotacao, tag))
+            LerCampos(n, l, kLocal);
     };
     local("infLocalCarrega", p.infLocalCarrega());
     local("infLocalDescarrega", p.infLocalDescarrega());
@@ -148,12 +148,10 @@ void TMDFeXmlReader::Ler_tot(const TFxXmlNode* no) {
     if (!no)
         return;
     Ttot& t = mdfe_->tot();
-    t.qCTe = Inteiro(no, "qCTe");
-    t.qCT = Inteiro(no, "qCT");
-    t.qNFe = Inteiro(no, "qNFe");
-    t.qNF = Inteiro(no, "qNF");
-    t.qMDFe = Inteiro(no, "qMDFe");
-    t.vCarga = Valor(no, "vCarga", T::tcDe2);
+    static constexpr Campo<Ttot> kCampos[] = {{&Ttot::qCTe, "qCTe"},   {&Ttot::qCT, "qCT"},
+                                              {&Ttot::qNFe, "qNFe"},   {&Ttot::qNF, "qNF"},
+                                              {&Ttot::qMDFe, "qMDFe"}, {&Ttot::vCarga, "vCarga"}};
+    LerCampos(no, t, kCampos);
     t.cUnid = dfe::StrToUnidMed(Texto(no, "cUnid"));
     t.qCarga = Valor(no, "qCarga", T::tcDe4);
 }
@@ -171,10 +169,10 @@ void TMDFeXmlReader::Ler_fechamento(const TFxXmlNode* inf) {
     mdfe_->autXML().Clear();
     for (const TFxXmlNode* a : inf->Childrens().FindAll(QStringLiteral("autXML")))
         mdfe_->autXML().New().CNPJCPF = CNPJCPF(a);
-    if (const TFxXmlNode* a = Filho(inf, "infAdic")) {
-        mdfe_->infAdic().infAdFisco = Texto(a, "infAdFisco");
-        mdfe_->infAdic().infCpl = Texto(a, "infCpl");
-    }
+    static constexpr Campo<TinfAdic> kAdic[] = {{&TinfAdic::infAdFisco, "infAdFisco"},
+                                                {&TinfAdic::infCpl, "infCpl"}};
+    if (const TFxXmlNode* a = Filho(inf, "infAdic"))
+        LerCampos(a, mdfe_->infAdic(), kAdic);
     if (const TFxXmlNode* r = Filho(inf, "infRespTec"))
         LerRespTecTransporte(
             mdfe_->infRespTec(), [&](const char* tag) { return Texto(r, tag); },
