@@ -23,43 +23,48 @@ void TMDFeXmlReader::Ler_infDoc(const TFxXmlNode* no) {
 void TMDFeXmlReader::Ler_infMunDescarga(const TFxXmlNode* no, TinfMunDescargaCollectionItem& m) {
     m.cMunDescarga = Inteiro(no, "cMunDescarga");
     m.xMunDescarga = Texto(no, "xMunDescarga");
+    // Each document of a kind: the fields of its table, then what follows them.
+    const auto documentos = [&](const char* tag, auto& lista, const auto& campos, auto depois) {
+        for (const TFxXmlNode* d : no->Childrens().FindAll(QString::fromLatin1(tag))) {
+            auto& documento = lista.New();
+            LerCampos(d, documento, campos);
+            depois(d, documento);
+        }
+    };
+    const auto unidades = [&](const TFxXmlNode* d, auto& documento) {
+        Ler_infUnidTransp(d, documento.infUnidTransp());
+    };
     // What a document carried holds after its key (a manifest carried has no second bar code).
     const auto carga = [&](const TFxXmlNode* d, auto& documento) {
         if constexpr (requires { documento.SegCodBarra; })
             documento.SegCodBarra = Texto(d, "SegCodBarra");
         documento.indReentrega = Texto(d, "indReentrega");
-        Ler_infUnidTransp(d, documento.infUnidTransp());
+        unidades(d, documento);
         Ler_peri(d, documento.peri());
     };
     using P = TinfEntregaParcial;
     static constexpr Campo<P> kParcial[] = {{&P::qtdTotal, "qtdTotal", T::tcDe4},
                                             {&P::qtdParcial, "qtdParcial", T::tcDe4}};
-    for (const TFxXmlNode* d : no->Childrens().FindAll(QStringLiteral("infCTe"))) {
-        TinfCTeCollectionItem& c = m.infCTe().New();
-        c.chCTe = Texto(d, "chCTe");
+    static constexpr Campo<TinfCTeCollectionItem> kCTe[] = {
+        {&TinfCTeCollectionItem::chCTe, "chCTe"}};
+    documentos("infCTe", m.infCTe(), kCTe, [&](const TFxXmlNode* d, TinfCTeCollectionItem& c) {
         carga(d, c);
         if (const TFxXmlNode* p = Filho(d, "infEntregaParcial"))
             LerCampos(p, c.infEntregaParcial(), kParcial);
         c.indPrestacaoParcial = dfe::StrToIndicadorEx(Texto(d, "indPrestacaoParcial"));
         for (const TFxXmlNode* n : d->Childrens().FindAll(QStringLiteral("infNFePrestParcial")))
             c.infNFePrestParcial().New().chNFe = Texto(n, "chNFe");
-    }
+    });
     using C = TinfCTCollectionItem;
     static constexpr Campo<C> kCT[] = {{&C::nCT, "nCT"},
                                        {&C::serie, "serie"},
                                        {&C::subser, "subser"},
                                        {&C::dEmi, "dEmi", T::tcDat},
                                        {&C::vCarga, "vCarga"}};
-    for (const TFxXmlNode* d : no->Childrens().FindAll(QStringLiteral("infCT"))) {
-        TinfCTCollectionItem& c = m.infCT().New();
-        LerCampos(d, c, kCT);
-        Ler_infUnidTransp(d, c.infUnidTransp());
-    }
-    for (const TFxXmlNode* d : no->Childrens().FindAll(QStringLiteral("infNFe"))) {
-        TinfNFeCollectionItem& n = m.infNFe().New();
-        n.chNFe = Texto(d, "chNFe");
-        carga(d, n);
-    }
+    documentos("infCT", m.infCT(), kCT, unidades);
+    static constexpr Campo<TinfNFeCollectionItem> kNFe[] = {
+        {&TinfNFeCollectionItem::chNFe, "chNFe"}};
+    documentos("infNFe", m.infNFe(), kNFe, carga);
     // A number is required: an empty or non-numeric one is a conversion error.
     using F = TinfNFCollectionItem;
     static constexpr Campo<F> kNF[] = {{&F::CNPJ, "CNPJ"},
@@ -69,16 +74,10 @@ void TMDFeXmlReader::Ler_infMunDescarga(const TFxXmlNode* no, TinfMunDescargaCol
                                        {&F::dEmi, "dEmi", T::tcDat},
                                        {&F::vNF, "vNF"},
                                        {&F::PIN, "PIN"}};
-    for (const TFxXmlNode* d : no->Childrens().FindAll(QStringLiteral("infNF"))) {
-        TinfNFCollectionItem& n = m.infNF().New();
-        LerCampos(d, n, kNF);
-        Ler_infUnidTransp(d, n.infUnidTransp());
-    }
-    for (const TFxXmlNode* d : no->Childrens().FindAll(QStringLiteral("infMDFeTransp"))) {
-        TinfMDFeTranspCollectionItem& t = m.infMDFeTransp().New();
-        t.chMDFe = Texto(d, "chMDFe");
-        carga(d, t);
-    }
+    documentos("infNF", m.infNF(), kNF, unidades);
+    static constexpr Campo<TinfMDFeTranspCollectionItem> kMDFe[] = {
+        {&TinfMDFeTranspCollectionItem::chMDFe, "chMDFe"}};
+    documentos("infMDFeTransp", m.infMDFeTransp(), kMDFe, carga);
 }
 
 void TMDFeXmlReader::Ler_infUnidTransp(const TFxXmlNode* no, TinfUnidTranspCTeCollection& lista) {
