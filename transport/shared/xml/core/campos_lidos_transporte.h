@@ -45,6 +45,46 @@ void LerCamposTransporte(const dfe::TFxXmlNode* no, G& g, const TCampoLido<G> (&
         std::visit([&](auto membro) { ler(no, c.tag, c.tipo, g.*membro); }, c.membro);
 }
 
+// The kind an entry names for its member's text, when it names one.
+using TTipoLido = std::optional<dfe::TFxTipoCampo>;
+
+// What a family's reader (Leitor, deriving from this) gives its groups by their tables: it
+// reads a member with LerValor(no, tag, tipo, valor) and finds a node's children of a name with
+// Filhos(no, tag), both reachable from here.
+template <class Leitor>
+class TLeituraPorCampos {
+protected:
+    template <class G>
+    using Campo = TCampoLido<G>;
+
+    // The reader's reading of one member, as the shared groups take it.
+    auto Ler() const {
+        return [this](const dfe::TFxXmlNode* no, const char* tag, TTipoLido tipo, auto& valor) {
+            leitor().LerValor(no, tag, tipo, valor);
+        };
+    }
+    template <class G, std::size_t N>
+    void LerCampos(const dfe::TFxXmlNode* no, G& g, const Campo<G> (&campos)[N]) const {
+        LerCamposTransporte(no, g, campos, Ler());
+    }
+    // The group's members when the group is present; an absent one keeps what it held.
+    template <class G, std::size_t N>
+    void LerGrupo(const dfe::TFxXmlNode* no, G& g, const Campo<G> (&campos)[N]) const {
+        if (no)
+            LerCampos(no, g, campos);
+    }
+    // Each child of pai named tag read by the table into a new entry of the list.
+    template <class Lista, class G, std::size_t N>
+    void LerItens(const dfe::TFxXmlNode* pai, const char* tag, Lista& lista,
+                  const Campo<G> (&campos)[N]) const {
+        for (const dfe::TFxXmlNode* n : leitor().Filhos(pai, tag))
+            LerCampos(n, lista.New(), campos);
+    }
+
+private:
+    const Leitor& leitor() const { return static_cast<const Leitor&>(*this); }
+};
+
 // The address's fields both layouts share, street to state.
 template <class Endereco, class Leitor>
 void LerEnderecoTransporte(const dfe::TFxXmlNode* no, Endereco& e, const Leitor& ler) {

@@ -199,7 +199,9 @@ void TCTeXmlReader::Ler_CTe(const No* inf) {
     Ler_receb(Filho(inf, "receb"));
     Ler_dest(Filho(inf, "dest"));
     Ler_Prestacao(inf);
-    Ler_infCteAnu(Filho(inf, "infCteAnu"));
+    static constexpr Campo<TInfCteAnu> kAnulacao[] = {{&TInfCteAnu::chCTe, "chCte"},
+                                                      {&TInfCteAnu::dEmi, "dEmi", T::tcDat}};
+    LerGrupo(Filho(inf, "infCteAnu"), cte_->infCteAnu(), kAnulacao);
 }
 
 void TCTeXmlReader::Ler_CTeOS(const No* inf) {

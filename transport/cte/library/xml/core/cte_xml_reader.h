@@ -16,7 +16,8 @@
 
 namespace transport::cte {
 
-class TCTeXmlReader : public dfe::TDFeRTCXmlReader {
+class TCTeXmlReader : public dfe::TDFeRTCXmlReader,
+                      private transport::TLeituraPorCampos<TCTeXmlReader> {
 public:
     // The model is not owned; it must outlive the reader. Null leaves the reader without one.
     explicit TCTeXmlReader(TCTe* cte);
@@ -46,32 +47,15 @@ private:
     TDateTime DataHora(const No* no, const char* tag) const;
     TDateTime Hora(const No* no, const char* tag) const;
     QString Parte(const No* no) const { return ObterCNPJCPF(no); }
-    // A group's members read from their children by one table, each by the kind above for its
-    // type: a text, a whole number (tcNumStr: NumStr), a value (Dec), and a decimal (Dbl), a
-    // date (tcDat), a date and time (tcDatHor) or a time (tcHor).
-    template <class G>
-    using Campo = transport::TCampoLido<G>;
-    using Tipo = std::optional<dfe::TFxTipoCampo>;
+    // A member read by a field table, by the kind above for its type: a text, a whole number
+    // (tcNumStr: NumStr), a value (Dec), and a decimal (Dbl), a date (tcDat), a date and time
+    // (tcDatHor) or a time (tcHor).
+    friend class transport::TLeituraPorCampos<TCTeXmlReader>;
+    using Tipo = transport::TTipoLido;
     void LerValor(const No* no, const char* tag, Tipo tipo, QString& valor) const;
     void LerValor(const No* no, const char* tag, Tipo tipo, int& valor) const;
     void LerValor(const No* no, const char* tag, Tipo tipo, Currency& valor) const;
     void LerValor(const No* no, const char* tag, Tipo tipo, double& valor) const;
-    // That reading as the shared groups take it.
-    auto Leitor() const {
-        return [this](const No* no, const char* tag, Tipo tipo, auto& valor) {
-            LerValor(no, tag, tipo, valor);
-        };
-    }
-    template <class G, std::size_t N>
-    void LerCampos(const No* no, G& g, const Campo<G> (&campos)[N]) const {
-        transport::LerCamposTransporte(no, g, campos, Leitor());
-    }
-    // Each child of pai named tag read by the table into a new entry of the list.
-    template <class Lista, class G, std::size_t N>
-    void LerItens(const No* pai, const char* tag, Lista& lista, const Campo<G> (&campos)[N]) const {
-        for (const No* n : Filhos(pai, tag))
-            LerCampos(n, lista.New(), campos);
-    }
     // A fallback code: an unknown one (the empty one included) gives the enumeration's first
     // value, without error.
     template <typename E>
@@ -122,8 +106,6 @@ private:
     void Ler_Comp(const No* pai, TCompCollection& lista);
     void Ler_imp(const No* no);
     void Ler_ICMS(const No* no);
-    void Ler_ICMSUFFim(const No* no);
-    void Ler_infTribFed(const No* no);
     void Ler_total(const No* no);
     void Ler_cobr(const No* no, TCobr& cobr);
 
@@ -141,7 +123,6 @@ private:
     void Ler_infGTVe(const No* norm);
     void Ler_infCteSub(const No* no, TInfCteSub& sub);
     void Ler_infCteComp(const No* inf);
-    void Ler_infCteAnu(const No* no);
 
     // Modals, simplified CT-e items and GTV-e details.
     void Ler_rodo(const No* no, TRodo& rodo);

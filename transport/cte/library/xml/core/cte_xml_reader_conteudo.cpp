@@ -8,6 +8,22 @@ namespace transport::cte {
 
 namespace {
 using T = dfe::TFxTipoCampo;
+template <class G>
+using Campo = transport::TCampoLido<G>;
+
+constexpr Campo<TICMSUFFim> kUFFim[] = {{&TICMSUFFim::vBCUFFim, "vBCUFFim"},
+                                        {&TICMSUFFim::pFCPUFFim, "pFCPUFFim"},
+                                        {&TICMSUFFim::pICMSUFFim, "pICMSUFFim"},
+                                        {&TICMSUFFim::pICMSInter, "pICMSInter"},
+                                        {&TICMSUFFim::pICMSInterPart, "pICMSInterPart"},
+                                        {&TICMSUFFim::vFCPUFFim, "vFCPUFFim"},
+                                        {&TICMSUFFim::vICMSUFFim, "vICMSUFFim"},
+                                        {&TICMSUFFim::vICMSUFIni, "vICMSUFIni"}};
+constexpr Campo<TinfTribFed> kTribFed[] = {{&TinfTribFed::vPIS, "vPIS"},
+                                           {&TinfTribFed::vCOFINS, "vCOFINS"},
+                                           {&TinfTribFed::vIR, "vIR"},
+                                           {&TinfTribFed::vINSS, "vINSS"},
+                                           {&TinfTribFed::vCSLL, "vCSLL"}};
 }  // namespace
 
 // ---- values, taxes and billing ----
@@ -38,8 +54,8 @@ void TCTeXmlReader::Ler_imp(const No* no) {
                                               {&TImp::infAdFisco, "infAdFisco"}};
     LerCampos(no, imp, kCampos);
     Ler_ICMS(Filho(no, "ICMS"));
-    Ler_ICMSUFFim(Filho(no, "ICMSUFFim"));
-    Ler_infTribFed(Filho(no, "infTribFed"));
+    LerGrupo(Filho(no, "ICMSUFFim"), imp.ICMSUFFim(), kUFFim);
+    LerGrupo(Filho(no, "infTribFed"), imp.infTribFed(), kTribFed);
     Ler_IBSCBS(FilhoExato(no, "IBSCBS"), imp.IBSCBS());
     imp.vTotDFe = Dbl(no, "vTotDFe");
 }
@@ -97,33 +113,6 @@ void TCTeXmlReader::Ler_ICMS(const No* no) {
         icms.SituTrib = C::cstICMSPrevisto;
         icms.gICMSPrevistoPagtoAntecip().vICMSPrevisto = Dbl(g, "vICMSPrevisto");
     }
-}
-
-void TCTeXmlReader::Ler_ICMSUFFim(const No* no) {
-    if (!no)
-        return;
-    using U = TICMSUFFim;
-    static constexpr Campo<U> kCampos[] = {{&U::vBCUFFim, "vBCUFFim"},
-                                           {&U::pFCPUFFim, "pFCPUFFim"},
-                                           {&U::pICMSUFFim, "pICMSUFFim"},
-                                           {&U::pICMSInter, "pICMSInter"},
-                                           {&U::pICMSInterPart, "pICMSInterPart"},
-                                           {&U::vFCPUFFim, "vFCPUFFim"},
-                                           {&U::vICMSUFFim, "vICMSUFFim"},
-                                           {&U::vICMSUFIni, "vICMSUFIni"}};
-    LerCampos(no, cte_->imp().ICMSUFFim(), kCampos);
-}
-
-void TCTeXmlReader::Ler_infTribFed(const No* no) {
-    if (!no)
-        return;
-    using F = TinfTribFed;
-    static constexpr Campo<F> kCampos[] = {{&F::vPIS, "vPIS"},
-                                           {&F::vCOFINS, "vCOFINS"},
-                                           {&F::vIR, "vIR"},
-                                           {&F::vINSS, "vINSS"},
-                                           {&F::vCSLL, "vCSLL"}};
-    LerCampos(no, cte_->imp().infTribFed(), kCampos);
 }
 
 void TCTeXmlReader::Ler_total(const No* no) {
@@ -403,13 +392,6 @@ void TCTeXmlReader::Ler_infCteComp(const No* inf) {
     lista.Clear();
     for (const No* c : Filhos(inf, "infCteComp"))
         lista.New().chCTe = Str(c, "chCTe");
-}
-
-void TCTeXmlReader::Ler_infCteAnu(const No* no) {
-    if (!no)
-        return;
-    cte_->infCteAnu().chCTe = Str(no, "chCte");
-    cte_->infCteAnu().dEmi = Data(no, "dEmi");
 }
 
 }  // namespace transport::cte

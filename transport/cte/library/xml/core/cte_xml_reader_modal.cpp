@@ -54,7 +54,7 @@ void TCTeXmlReader::Ler_rodo(const No* no, TRodo& rodo) {
         item.tpCar = dfe::StrToTipoCarroceria(Str(v, "tpCar"));
         item.UF = Str(v, "UF");
         if (const No* p = Filho(v, "prop"))
-            transport::LerProprietarioTransporte(p, item.Prop(), Leitor());
+            transport::LerProprietarioTransporte(p, item.Prop(), Ler());
     }
     rodo.lacRodo().Clear();
     for (const No* l : Filhos(no, "lacRodo"))
@@ -76,7 +76,7 @@ void TCTeXmlReader::Ler_rodoOS(const No* no) {
         r.veic().RENAVAM = Str(v, "RENAVAM");
         r.veic().UF = Str(v, "UF");
         if (const No* p = Filho(v, "prop"))
-            transport::LerProprietarioTransporte(p, r.veic().prop(), Leitor());
+            transport::LerProprietarioTransporte(p, r.veic().prop(), Ler());
     }
     if (const No* f = Filho(no, "infFretamento")) {
         r.infFretamento().tpFretamento = Lista(StrTotpFretamento, Str(f, "tpFretamento"));
@@ -180,7 +180,7 @@ void TCTeXmlReader::Ler_ferrov(const No* no) {
         TFerroEnvCollectionItem& item = f.ferroEnv().New();
         LerCampos(e, item, kEnv);
         if (const No* d = Filho(e, "enderFerro"))
-            transport::LerEnderecoTransporte(d, item.enderFerro(), Leitor());
+            transport::LerEnderecoTransporte(d, item.enderFerro(), Ler());
     }
 }
 

@@ -194,14 +194,14 @@ void TCTeXmlReader::Ler_Obs(const No* no, TObsContCollection& lista) {
 void TCTeXmlReader::Ler_Endereco(const No* no, TEndereco& e) {
     if (!no)
         return;
-    transport::LerEnderecoTransporte(no, e, Leitor());
+    transport::LerEnderecoTransporte(no, e, Ler());
     e.cPais = Int(no, "cPais");
     e.xPais = Str(no, "xPais");
 }
 
 void TCTeXmlReader::Ler_EnderecoEmit(const No* no, TEnderEmit& e) {
     if (no) {
-        transport::LerEnderecoTransporte(no, e, Leitor());
+        transport::LerEnderecoTransporte(no, e, Ler());
         e.fone = Str(no, "fone");
     }
 }

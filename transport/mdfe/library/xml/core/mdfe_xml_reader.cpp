@@ -186,7 +186,7 @@ void TMDFeXmlReader::Ler_emit(const TFxXmlNode* no) {
     if (!end)
         return;
     TenderEmit& a = e.enderEmit();
-    transport::LerEnderecoTransporte(end, a, Leitor());
+    transport::LerEnderecoTransporte(end, a, Ler());
     static constexpr Campo<TenderEmit> kContato[] = {{&TenderEmit::fone, "fone"},
                                                      {&TenderEmit::email, "email"}};
     LerCampos(end, a, kContato);
@@ -195,12 +195,16 @@ void TMDFeXmlReader::Ler_emit(const TFxXmlNode* no) {
 void TMDFeXmlReader::Ler_infModal(const TFxXmlNode* no) {
     if (!no)
         return;
+    static constexpr Campo<Taereo> kAereo[] = {
+        {&Taereo::nac, "nac"},         {&Taereo::matr, "matr"},
+        {&Taereo::nVoo, "nVoo"},       {&Taereo::cAerEmb, "cAerEmb"},
+        {&Taereo::cAerDes, "cAerDes"}, {&Taereo::dVoo, "dVoo", T::tcDat}};
     switch (mdfe_->Ide().modal) {
         case TModalMDFe::moRodoviario:
             Ler_rodo(Filho(no, "rodo"));
             break;
         case TModalMDFe::moAereo:
-            Ler_aereo(Filho(no, "aereo"));
+            LerGrupo(Filho(no, "aereo"), mdfe_->aereo(), kAereo);
             break;
         case TModalMDFe::moAquaviario:
             Ler_aquav(Filho(no, "aquav"));
@@ -321,7 +325,7 @@ void TMDFeXmlReader::Ler_Veiculo(const TFxXmlNode* no, TveiculoMDFe& v) {
                                            {&V::capKG, "capKG"},     {&V::capM3, "capM3"}};
     LerCampos(no, v, kCampos);
     if (const TFxXmlNode* p = Filho(no, "prop"))
-        transport::LerProprietarioTransporte(p, v.prop(), Leitor());
+        transport::LerProprietarioTransporte(p, v.prop(), Ler());
 }
 
 void TMDFeXmlReader::Ler_veicTracao(const TFxXmlNode* no) {
@@ -342,16 +346,6 @@ void TMDFeXmlReader::Ler_veicReboque(const TFxXmlNode* no, TveicReboqueCollectio
     Ler_Veiculo(no, r);
     r.tpCar = dfe::StrToTipoCarroceria(Texto(no, "tpCar"));
     r.UF = Texto(no, "UF");
-}
-
-void TMDFeXmlReader::Ler_aereo(const TFxXmlNode* no) {
-    if (!no)
-        return;
-    static constexpr Campo<Taereo> kCampos[] = {
-        {&Taereo::nac, "nac"},         {&Taereo::matr, "matr"},
-        {&Taereo::nVoo, "nVoo"},       {&Taereo::cAerEmb, "cAerEmb"},
-        {&Taereo::cAerDes, "cAerDes"}, {&Taereo::dVoo, "dVoo", T::tcDat}};
-    LerCampos(no, mdfe_->aereo(), kCampos);
 }
 
 void TMDFeXmlReader::Ler_aquav(const TFxXmlNode* no) {

@@ -18,7 +18,8 @@ namespace transport::mdfe {
 
 using dfe::TFxXmlNode;
 
-class TMDFeXmlReader : public dfe::TFxXmlReader {
+class TMDFeXmlReader : public dfe::TFxXmlReader,
+                       private transport::TLeituraPorCampos<TMDFeXmlReader> {
 public:
     // The model is not owned; it must outlive the reader. Null leaves the reader without one.
     explicit TMDFeXmlReader(TMDFe* mdfe);
@@ -42,33 +43,18 @@ private:
     // tcDat keeps the date, tcDatHor the clock time as written (its offset dropped).
     TDateTime Data(const TFxXmlNode* no, const char* tag, dfe::TFxTipoCampo tipo) const;
     QString CNPJCPF(const TFxXmlNode* no) const { return ObterCNPJCPF(no); }
-    // A group's members read from their children by one table, each by the value rule above
-    // for its type: a text, a whole number, a value (of two places unless the entry names
-    // others), and a decimal of the entry's places or a date (tcDat) or a date and time
+    // A member read by a field table, by the value rule above for its type: a text, a whole
+    // number (tcNumStr: one that must be whole), a value (of two places unless the entry names
+    // others), and a decimal of the entry's places, a date (tcDat) or a date and time
     // (tcDatHor).
-    template <class G>
-    using Campo = transport::TCampoLido<G>;
-    using Tipo = std::optional<dfe::TFxTipoCampo>;
+    friend class transport::TLeituraPorCampos<TMDFeXmlReader>;
+    using Tipo = transport::TTipoLido;
     void LerValor(const TFxXmlNode* no, const char* tag, Tipo tipo, QString& valor) const;
     void LerValor(const TFxXmlNode* no, const char* tag, Tipo tipo, int& valor) const;
     void LerValor(const TFxXmlNode* no, const char* tag, Tipo tipo, Currency& valor) const;
     void LerValor(const TFxXmlNode* no, const char* tag, Tipo tipo, double& valor) const;
-    // That reading as the shared groups take it.
-    auto Leitor() const {
-        return [this](const TFxXmlNode* no, const char* tag, Tipo tipo, auto& valor) {
-            LerValor(no, tag, tipo, valor);
-        };
-    }
-    template <class G, std::size_t N>
-    void LerCampos(const TFxXmlNode* no, G& g, const Campo<G> (&campos)[N]) const {
-        transport::LerCamposTransporte(no, g, campos, Leitor());
-    }
-    // Each child of pai named tag read by the table into a new entry of the list.
-    template <class Lista, class G, std::size_t N>
-    void LerItens(const TFxXmlNode* pai, const char* tag, Lista& lista,
-                  const Campo<G> (&campos)[N]) const {
-        for (const TFxXmlNode* n : pai->Childrens().FindAll(QString::fromLatin1(tag)))
-            LerCampos(n, lista.New(), campos);
+    static dfe::TFxXmlNodeArray Filhos(const TFxXmlNode* no, const char* tag) {
+        return no->Childrens().FindAll(QString::fromLatin1(tag));
     }
     // An MDF-e code table, which never fails: an unknown code gives its first member.
     template <typename E>
@@ -89,7 +75,6 @@ private:
     void Ler_Veiculo(const TFxXmlNode* no, TveiculoMDFe& v);
     void Ler_veicTracao(const TFxXmlNode* no);
     void Ler_veicReboque(const TFxXmlNode* no, TveicReboqueCollectionItem& r);
-    void Ler_aereo(const TFxXmlNode* no);
     void Ler_aquav(const TFxXmlNode* no);
     void Ler_ferrov(const TFxXmlNode* no);
 
