@@ -194,10 +194,7 @@ void TCTeXmlReader::Ler_Prestacao(const No* inf) {
 }
 
 void TCTeXmlReader::Ler_CTe(const No* inf) {
-    Ler_rem(Filho(inf, "rem"));
-    Ler_exped(Filho(inf, "exped"));
-    Ler_receb(Filho(inf, "receb"));
-    Ler_dest(Filho(inf, "dest"));
+    Ler_Partes(inf);
     Ler_Prestacao(inf);
     static constexpr Campo<TInfCteAnu> kAnulacao[] = {{&TInfCteAnu::chCTe, "chCte"},
                                                       {&TInfCteAnu::dEmi, "dEmi", T::tcDat}};
@@ -222,8 +219,8 @@ void TCTeXmlReader::Ler_CTeSimp(const No* inf) {
 }
 
 void TCTeXmlReader::Ler_GTVe(const No* inf) {
-    Ler_rem(Filho(inf, "rem"));
-    Ler_dest(Filho(inf, "dest"));
+    Ler_rem(inf);
+    Ler_dest(inf);
     Ler_EnderecoEmit(Filho(inf, "origem"), cte_->origem());
     Ler_EnderecoEmit(Filho(inf, "destino"), cte_->destino());
     Ler_detGTV(Filho(inf, "detGTV"));

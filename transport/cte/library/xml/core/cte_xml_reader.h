@@ -93,10 +93,10 @@ private:
     template <class Pessoa>
     void Ler_Pessoa(const No* no, Pessoa& p, TEndereco& endereco, const char* tagEndereco);
     void Ler_emit(const No* no);
-    void Ler_rem(const No* no);
-    void Ler_exped(const No* no);
-    void Ler_receb(const No* no);
-    void Ler_dest(const No* no);
+    // The parties of inf: the sender and the recipient, and all four of a CT-e.
+    void Ler_rem(const No* inf);
+    void Ler_dest(const No* inf);
+    void Ler_Partes(const No* inf);
     void Ler_toma(const No* no);
     void Ler_autXML(const No* inf);
     void Ler_infRespTec(const No* no);

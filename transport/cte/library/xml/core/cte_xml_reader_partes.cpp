@@ -225,6 +225,8 @@ void TCTeXmlReader::Ler_emit(const No* no) {
 template <class Pessoa>
 void TCTeXmlReader::Ler_Pessoa(const No* no, Pessoa& p, TEndereco& endereco,
                                const char* tagEndereco) {
+    if (!no)
+        return;
     p.CNPJCPF = Parte(no);
     p.IE = Str(no, "IE");
     p.xNome = Str(no, "xNome");
@@ -237,15 +239,21 @@ void TCTeXmlReader::Ler_Pessoa(const No* no, Pessoa& p, TEndereco& endereco,
     Ler_Endereco(Filho(no, tagEndereco), endereco);
 }
 
-// The sender, dispatcher, receiver and recipient differ only in their fields and address tag.
-void TCTeXmlReader::Ler_rem(const No* no) {
-    if (no)
-        Ler_Pessoa(no, cte_->rem(), cte_->rem().enderReme(), "enderReme");
+// The sender, dispatcher, receiver and recipient differ only in their fields and address tag;
+// the GTV-e has only the first and the last.
+void TCTeXmlReader::Ler_rem(const No* inf) {
+    Ler_Pessoa(Filho(inf, "rem"), cte_->rem(), cte_->rem().enderReme(), "enderReme");
 }
 
-void TCTeXmlReader::Ler_exped(const No* no) {
-    if (no)
-        Ler_Pessoa(no, cte_->exped(), cte_->exped().enderExped(), "enderExped");
+void TCTeXmlReader::Ler_dest(const No* inf) {
+    Ler_Pessoa(Filho(inf, "dest"), cte_->dest(), cte_->dest().enderDest(), "enderDest");
+}
+
+void TCTeXmlReader::Ler_Partes(const No* inf) {
+    Ler_rem(inf);
+    Ler_Pessoa(Filho(inf, "exped"), cte_->exped(), cte_->exped().enderExped(), "enderExped");
+    Ler_Pessoa(Filho(inf, "receb"), cte_->receb(), cte_->receb().enderReceb(), "enderReceb");
+    Ler_dest(inf);
 }
 
 void TCTeXmlReader::Ler_toma(const No* no) {
@@ -259,16 +267,6 @@ void TCTeXmlReader::Ler_toma(const No* no) {
     const QString indIEToma = Str(no, "indIEToma");
     if (!indIEToma.isEmpty())
         t.indIEToma = dfe::StrToindIEDest(indIEToma);
-}
-
-void TCTeXmlReader::Ler_receb(const No* no) {
-    if (no)
-        Ler_Pessoa(no, cte_->receb(), cte_->receb().enderReceb(), "enderReceb");
-}
-
-void TCTeXmlReader::Ler_dest(const No* no) {
-    if (no)
-        Ler_Pessoa(no, cte_->dest(), cte_->dest().enderDest(), "enderDest");
 }
 
 void TCTeXmlReader::Ler_autXML(const No* inf) {

@@ -21,21 +21,25 @@ using eventos::DataHoraDe;
 
 namespace {
 
-// The group of each event kind that has one.
-constexpr std::pair<E, const char*> kGrupos[] = {
-    {E::teCancelamento, "evCancMDFe"},
-    {E::teEncerramento, "evEncMDFe"},
-    {E::teInclusaoCondutor, "evIncCondutorMDFe"},
-    {E::teInclusaoDFe, "evIncDFeMDFe"},
-    {E::tePagamentoOperacao, "evPagtoOperMDFe"},
-    {E::teConfirmaServMDFe, "evConfirmaServMDFe"},
-    {E::teAlteracaoPagtoServMDFe, "evAlteracaoPagtoServMDFe"}};
-
 const char* GrupoDe(E tipo) {
-    for (const auto& [t, grupo] : kGrupos)
-        if (t == tipo)
-            return grupo;
-    return nullptr;
+    switch (tipo) {
+        case E::teCancelamento:
+            return "evCancMDFe";
+        case E::teEncerramento:
+            return "evEncMDFe";
+        case E::teInclusaoCondutor:
+            return "evIncCondutorMDFe";
+        case E::teInclusaoDFe:
+            return "evIncDFeMDFe";
+        case E::tePagamentoOperacao:
+            return "evPagtoOperMDFe";
+        case E::teConfirmaServMDFe:
+            return "evConfirmaServMDFe";
+        case E::teAlteracaoPagtoServMDFe:
+            return "evAlteracaoPagtoServMDFe";
+        default:
+            return nullptr;
+    }
 }
 
 template <class G>
