@@ -45,6 +45,14 @@ void LerCamposTransporte(const dfe::TFxXmlNode* no, G& g, const TCampoLido<G> (&
         std::visit([&](auto membro) { ler(no, c.tag, c.tipo, g.*membro); }, c.membro);
 }
 
+// A code of the family's tables that never fails: an unknown one (the empty one included) gives
+// the enumeration's first value.
+template <typename E>
+E CodigoOuPrimeiro(E (*conversao)(bool&, const QString&), const QString& codigo) {
+    bool ok = false;
+    return conversao(ok, codigo);
+}
+
 // The kind an entry names for its member's text, when it names one.
 using TTipoLido = std::optional<dfe::TFxTipoCampo>;
 

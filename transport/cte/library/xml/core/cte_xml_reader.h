@@ -56,13 +56,6 @@ private:
     void LerValor(const No* no, const char* tag, Tipo tipo, int& valor) const;
     void LerValor(const No* no, const char* tag, Tipo tipo, Currency& valor) const;
     void LerValor(const No* no, const char* tag, Tipo tipo, double& valor) const;
-    // A fallback code: an unknown one (the empty one included) gives the enumeration's first
-    // value, without error.
-    template <typename E>
-    static E Lista(E (*conversao)(bool&, const QString&), const QString& codigo) {
-        bool ok = false;
-        return conversao(ok, codigo);
-    }
 
     void Ler_infCte(const No* inf);
     void Ler_CTe(const No* inf);

@@ -271,7 +271,7 @@ void TCTeXmlReader::Ler_infDoc(const No* no) {
     d.infOutros().Clear();
     for (const No* o : Filhos(no, "infOutros")) {
         TInfOutrosCollectionItem& item = d.infOutros().New();
-        item.tpDoc = Lista(StrToTipoDocumento, Str(o, "tpDoc"));
+        item.tpDoc = CodigoOuPrimeiro(StrToTipoDocumento, Str(o, "tpDoc"));
         LerCampos(o, item, kOutros);
         Ler_Unidades(o, item.infUnidTransp(), item.infUnidCarga());
     }
@@ -313,7 +313,7 @@ void TCTeXmlReader::Ler_docAnt(const No* no) {
                                                 {&P::dEmi, "dEmi", T::tcDat}};
             for (const No* p : Filhos(i, "idDocAntPap")) {
                 TIdDocAntPapCollectionItem& pap = id.idDocAntPap().New();
-                pap.tpDoc = Lista(StrToTipoDocumentoAnterior, Str(p, "tpDoc"));
+                pap.tpDoc = CodigoOuPrimeiro(StrToTipoDocumentoAnterior, Str(p, "tpDoc"));
                 LerCampos(p, pap, kPap);
             }
             for (const No* l : Filhos(i, "idDocAntEle"))
@@ -325,7 +325,7 @@ void TCTeXmlReader::Ler_docAnt(const No* no) {
 void TCTeXmlReader::Ler_seg(const No* norm) {
     for (const No* s : Filhos(norm, "seg")) {
         TSegCollectionItem& item = cte_->infCTeNorm().seg().New();
-        item.respSeg = Lista(StrToRspSeg, Str(s, "respSeg"));
+        item.respSeg = CodigoOuPrimeiro(StrToRspSeg, Str(s, "respSeg"));
         using I = TSegCollectionItem;
         static constexpr Campo<I> kCampos[] = {
             {&I::xSeg, "xSeg"}, {&I::nApol, "nApol"}, {&I::nAver, "nAver"}, {&I::vCarga, "vCarga"}};
@@ -349,7 +349,7 @@ void TCTeXmlReader::Ler_infGTVe(const No* norm) {
         item.chCTe = Str(g, "chCTe");
         for (const No* c : Filhos(g, "Comp")) {
             TinfGTVeCompCollectionItem& comp = item.Comp().New();
-            comp.tpComp = Lista(StrTotpComp, Str(c, "tpComp"));
+            comp.tpComp = CodigoOuPrimeiro(StrTotpComp, Str(c, "tpComp"));
             comp.vComp = Dec(c, "vComp");
             comp.xComp = Str(c, "xComp");
         }

@@ -15,7 +15,7 @@ void TCTeXmlReader::Ler_rodo(const No* no, TRodo& rodo) {
         return;
     rodo.RNTRC = Str(no, "RNTRC");
     rodo.dPrev = Data(no, "dPrev");
-    rodo.lota = Lista(StrToLotacao, Str(no, "lota"));
+    rodo.lota = CodigoOuPrimeiro(StrToLotacao, Str(no, "lota"));
     rodo.CIOT = Str(no, "CIOT");
     using O = TOccCollectionItem;
     static constexpr Campo<O> kOcc[] = {
@@ -48,8 +48,8 @@ void TCTeXmlReader::Ler_rodo(const No* no, TRodo& rodo) {
         TVeicCollectionItem& item = rodo.veic().New();
         item.cInt = QString::number(Int(v, "cInt"));
         LerCampos(v, item, kVeic);
-        item.tpProp = Lista(StrToTipoPropriedade, Str(v, "tpProp"));
-        item.tpVeic = Lista(StrToTipoVeiculo, Str(v, "tpVeic"));
+        item.tpProp = CodigoOuPrimeiro(StrToTipoPropriedade, Str(v, "tpProp"));
+        item.tpVeic = CodigoOuPrimeiro(StrToTipoVeiculo, Str(v, "tpVeic"));
         item.tpRod = dfe::StrToTipoRodado(Str(v, "tpRod"));
         item.tpCar = dfe::StrToTipoCarroceria(Str(v, "tpCar"));
         item.UF = Str(v, "UF");
@@ -79,7 +79,8 @@ void TCTeXmlReader::Ler_rodoOS(const No* no) {
             transport::LerProprietarioTransporte(p, r.veic().prop(), Ler());
     }
     if (const No* f = Filho(no, "infFretamento")) {
-        r.infFretamento().tpFretamento = Lista(StrTotpFretamento, Str(f, "tpFretamento"));
+        r.infFretamento().tpFretamento =
+            CodigoOuPrimeiro(StrTotpFretamento, Str(f, "tpFretamento"));
         r.infFretamento().dhViagem = DataHora(f, "dhViagem");
     }
 }
@@ -103,8 +104,8 @@ void TCTeXmlReader::Ler_aereo(const No* no, TAereo& aereo) {
         c.cIMP = Str(n, "cIMP");
         c.cinfManu().Clear();
         for (const No* m : n->Childrens().FindAll(QStringLiteral("cInfManu")))
-            c.cinfManu().New().nInfManu =
-                Lista(StrTopInfManu, ObterConteudo(m, dfe::TFxTipoCampo::tcStr).toString());
+            c.cinfManu().New().nInfManu = CodigoOuPrimeiro(
+                StrTopInfManu, ObterConteudo(m, dfe::TFxTipoCampo::tcStr).toString());
     }
     aereo.peri().Clear();
     for (const No* p : Filhos(no, "peri")) {
@@ -113,7 +114,7 @@ void TCTeXmlReader::Ler_aereo(const No* no, TAereo& aereo) {
         item.qTotEmb = Str(p, "qTotEmb");
         if (const No* t = Filho(p, "infTotAP")) {
             item.qTotProd = Str(t, "qTotProd");
-            item.uniAP = Lista(StrTopUniMed, Str(t, "uniAP"));
+            item.uniAP = CodigoOuPrimeiro(StrTopUniMed, Str(t, "uniAP"));
         }
     }
 }
@@ -128,7 +129,7 @@ void TCTeXmlReader::Ler_aquav(const No* no, TAquav& aquav) {
     static constexpr Campo<A> kPortos[] = {
         {&A::prtEmb, "prtEmb"}, {&A::prtTrans, "prtTrans"}, {&A::prtDest, "prtDest"}};
     LerCampos(no, aquav, kCampos);
-    aquav.direc = Lista(StrToDirecao, Str(no, "direc"));
+    aquav.direc = CodigoOuPrimeiro(StrToDirecao, Str(no, "direc"));
     LerCampos(no, aquav, kPortos);
     const QString tpNav = Str(no, "tpNav");
     if (!tpNav.isEmpty())
@@ -160,15 +161,15 @@ void TCTeXmlReader::Ler_ferrov(const No* no) {
     if (!no)
         return;
     TFerrov& f = cte_->infCTeNorm().ferrov();
-    f.tpTraf = Lista(StrToTipoTrafego, Str(no, "tpTraf"));
+    f.tpTraf = CodigoOuPrimeiro(StrToTipoTrafego, Str(no, "tpTraf"));
     static constexpr Campo<TFerrov> kCampos[] = {
         {&TFerrov::fluxo, "fluxo"}, {&TFerrov::idTrem, "idTrem"}, {&TFerrov::vFrete, "vFrete"}};
     LerCampos(no, f, kCampos);
     const No* t = Filho(no, "trafMut");
     if (!t)
         return;
-    f.trafMut().respFat = Lista(StrToTrafegoMutuo, Str(t, "respFat"));
-    f.trafMut().ferrEmi = Lista(StrToTrafegoMutuo, Str(t, "ferrEmi"));
+    f.trafMut().respFat = CodigoOuPrimeiro(StrToTrafegoMutuo, Str(t, "respFat"));
+    f.trafMut().ferrEmi = CodigoOuPrimeiro(StrToTrafegoMutuo, Str(t, "ferrEmi"));
     static constexpr Campo<TTrafMut> kTrafMut[] = {
         {&TTrafMut::vFrete, "vFrete"}, {&TTrafMut::chCTeFerroOrigem, "chCTeFerroOrigem"}};
     LerCampos(t, f.trafMut(), kTrafMut);
@@ -206,7 +207,7 @@ void TCTeXmlReader::Ler_multimodal(const No* no) {
         return;
     TMultimodal& m = cte_->infCTeNorm().multimodal();
     m.COTM = Str(no, "COTM");
-    m.indNegociavel = Lista(StrToindNegociavel, Str(no, "indNegociavel"));
+    m.indNegociavel = CodigoOuPrimeiro(StrToindNegociavel, Str(no, "indNegociavel"));
     if (const No* s = Filho(no, "seg")) {
         m.nApol = Str(s, "nApol");
         m.nAver = Str(s, "nAver");
@@ -242,7 +243,7 @@ void TCTeXmlReader::Ler_infDocAnt(const No* pai, TinfDocAntCollection& lista) {
     for (const No* a : Filhos(pai, "infDocAnt")) {
         TinfDocAntCollectionItem& item = lista.New();
         item.chCTe = Str(a, "chCTe");
-        item.tpPrest = Lista(StrTotpPrest, Str(a, "tpPrest"));
+        item.tpPrest = CodigoOuPrimeiro(StrTotpPrest, Str(a, "tpPrest"));
         item.infNFeTranspParcial().Clear();
         for (const No* p : Filhos(a, "infNFeTranspParcial"))
             item.infNFeTranspParcial().New().chNFe = Str(p, "chNFe");
@@ -268,9 +269,9 @@ void TCTeXmlReader::Ler_detGTV(const No* no) {
     d.infEspecie().Clear();
     for (const No* e : Filhos(no, "infEspecie")) {
         TinfEspecieCollectionItem& item = d.infEspecie().New();
-        item.tpEspecie = Lista(StrToEspecie, Str(e, "tpEspecie"));
+        item.tpEspecie = CodigoOuPrimeiro(StrToEspecie, Str(e, "tpEspecie"));
         item.vEspecie = Dbl(e, "vEspecie");
-        item.tpNumerario = Lista(StrTotpNumerario, Str(e, "tpNumerario"));
+        item.tpNumerario = CodigoOuPrimeiro(StrTotpNumerario, Str(e, "tpNumerario"));
         item.xMoedaEstr = Str(e, "xMoedaEstr");
     }
     using V = TinfVeiculoCollectionItem;

@@ -42,7 +42,7 @@ void TCTeXmlReader::Ler_ide(const No* no) {
     ide.tpEmis = dfe::StrToTipoEmissao(Str(no, "tpEmis"));
     ide.cDV = Int(no, "cDV");
     ide.tpAmb = dfe::StrToTipoAmbiente(Str(no, "tpAmb"));
-    ide.tpCTe = Lista(StrToTipoCTe, Str(no, "tpCTe"));
+    ide.tpCTe = CodigoOuPrimeiro(StrToTipoCTe, Str(no, "tpCTe"));
     const QString procEmi = Str(no, "procEmi");
     if (!procEmi.isEmpty())
         ide.procEmi = dfe::StrToProcessoEmissao(procEmi);
@@ -51,11 +51,11 @@ void TCTeXmlReader::Ler_ide(const No* no) {
         Str(no, "indGlobalizado") == QLatin1String("1") ? TIndicador::tiSim : TIndicador::tiNao;
     LerCampos(no, ide, kEnvio);
     ide.modal = dfe::StrToModal(Str(no, "modal"));
-    ide.tpServ = Lista(StrToTipoServico, Str(no, "tpServ"));
+    ide.tpServ = CodigoOuPrimeiro(StrToTipoServico, Str(no, "tpServ"));
     LerCampos(no, ide, kPercurso);
     const QString retira = Str(no, "retira");
     if (!retira.isEmpty())
-        ide.retira = Lista(StrToRetira, retira);
+        ide.retira = CodigoOuPrimeiro(StrToRetira, retira);
     LerCampos(no, ide, kRetira);
     const QString indIEToma = Str(no, "indIEToma");
     if (!indIEToma.isEmpty())
@@ -96,7 +96,7 @@ void TCTeXmlReader::Ler_toma3(const No* ide) {
     if (!g)
         g = Filho(ide, "toma");
     if (g)
-        cte_->ide().toma03().Toma = Lista(StrToTomador, Str(g, "toma"));
+        cte_->ide().toma03().Toma = CodigoOuPrimeiro(StrToTomador, Str(g, "toma"));
 }
 
 void TCTeXmlReader::Ler_toma4(const No* ide) {
@@ -106,7 +106,7 @@ void TCTeXmlReader::Ler_toma4(const No* ide) {
     if (!g)
         return;
     TToma4& t = cte_->ide().toma4();
-    t.toma = Lista(StrToTomador, Str(g, "toma"));
+    t.toma = CodigoOuPrimeiro(StrToTomador, Str(g, "toma"));
     cte_->ide().toma03().Toma = t.toma;
     Ler_Pessoa(g, t, t.enderToma(), "enderToma");
 }
@@ -159,7 +159,7 @@ void TCTeXmlReader::Ler_Entrega(const No* no) {
         const No* g = Filho(no, tag);
         if (g) {
             tipo = valor;
-            codigo = Lista(conversao, Str(g, tagCodigo));
+            codigo = CodigoOuPrimeiro(conversao, Str(g, tagCodigo));
         }
         return g;
     };
@@ -216,7 +216,7 @@ void TCTeXmlReader::Ler_emit(const No* no) {
                                                {&TEmit::xNome, "xNome"},
                                                {&TEmit::xFant, "xFant"}};
     LerCampos(no, e, kCampos);
-    e.CRT = Lista(StrToCRTCTe, Str(no, "CRT"));
+    e.CRT = CodigoOuPrimeiro(StrToCRTCTe, Str(no, "CRT"));
     e.ISUFEmit = StrExato(no, "ISUFEmit");
     Ler_EnderecoEmit(Filho(no, "enderEmit"), e.enderEmit());
     e.tpRegimeIBSCBS = dfe::StrTotpRegimeIBSCBS(StrExato(no, "tpRegimeIBSCBS"));
@@ -263,7 +263,7 @@ void TCTeXmlReader::Ler_toma(const No* no) {
     Ler_Pessoa(no, t, t.enderToma(), "enderToma");
     const QString toma = Str(no, "toma");
     if (!toma.isEmpty())
-        t.Toma = Lista(StrToTomador, toma);
+        t.Toma = CodigoOuPrimeiro(StrToTomador, toma);
     const QString indIEToma = Str(no, "indIEToma");
     if (!indIEToma.isEmpty())
         t.indIEToma = dfe::StrToindIEDest(indIEToma);

@@ -142,8 +142,8 @@ void TMDFeXmlReader::Ler_ide(const TFxXmlNode* no) {
     TIde& ide = mdfe_->Ide();
     ide.cUF = Inteiro(no, "cUF");
     ide.tpAmb = dfe::StrToTipoAmbiente(Texto(no, "tpAmb"));
-    ide.tpEmit = Tabela(StrToTpEmitente, Texto(no, "tpEmit"));
-    ide.tpTransp = Tabela(StrToTransportador, Texto(no, "tpTransp"));
+    ide.tpEmit = CodigoOuPrimeiro(StrToTpEmitente, Texto(no, "tpEmit"));
+    ide.tpTransp = CodigoOuPrimeiro(StrToTransportador, Texto(no, "tpTransp"));
     ide.modelo = QString::number(Inteiro(no, "mod"));
     static constexpr Campo<TIde> kNumero[] = {
         {&TIde::serie, "serie"}, {&TIde::nMDF, "nMDF"}, {&TIde::cMDF, "cMDF"}, {&TIde::cDV, "cDV"}};
@@ -152,7 +152,7 @@ void TMDFeXmlReader::Ler_ide(const TFxXmlNode* no) {
                                               {&TIde::UFFim, "UFFim"},
                                               {&TIde::dhIniViagem, "dhIniViagem", T::tcDatHor}};
     LerCampos(no, ide, kNumero);
-    ide.modal = Tabela(StrToModal, Texto(no, "modal"));
+    ide.modal = CodigoOuPrimeiro(StrToModal, Texto(no, "modal"));
     ide.dhEmi = Data(no, "dhEmi", T::tcDatHor);
     ide.tpEmis = dfe::StrToTipoEmissao(Texto(no, "tpEmis"));
     ide.procEmi = dfe::StrToProcessoEmissao(Texto(no, "procEmi"));
@@ -253,7 +253,8 @@ void TMDFeXmlReader::Ler_infANTT(const TFxXmlNode* no) {
         item.CNPJCPF = CNPJCPF(c);
     }
     if (const TFxXmlNode* vp = Filho(no, "valePed")) {
-        a.valePed().categCombVeic = Tabela(StrTocategCombVeic, Texto(vp, "categCombVeic"));
+        a.valePed().categCombVeic =
+            CodigoOuPrimeiro(StrTocategCombVeic, Texto(vp, "categCombVeic"));
         a.valePed().disp().Clear();
         for (const TFxXmlNode* d : vp->Childrens().FindAll(QStringLiteral("disp"))) {
             TdispCollectionItem& item = a.valePed().disp().New();
@@ -263,7 +264,7 @@ void TMDFeXmlReader::Ler_infANTT(const TFxXmlNode* no) {
                 item.CNPJPg = Texto(d, "CPFPg");
             item.nCompra = Texto(d, "nCompra");
             item.vValePed = Valor(d, "vValePed", T::tcDe2);
-            item.tpValePed = Tabela(StrTotpValePed, Texto(d, "tpValePed"));
+            item.tpValePed = CodigoOuPrimeiro(StrTotpValePed, Texto(d, "tpValePed"));
         }
     }
     static constexpr Campo<TinfContrato> kContrato[] = {
@@ -293,13 +294,13 @@ void TMDFeXmlReader::Ler_infPag(const TFxXmlNode* no, TinfPagCollectionItem& p) 
     LerContratante(no, p);
     for (const TFxXmlNode* c : no->Childrens().FindAll(QStringLiteral("Comp"))) {
         TCompCollectionItem& item = p.Comp().New();
-        item.tpComp = Tabela(StrToComp, Texto(c, "tpComp"));
+        item.tpComp = CodigoOuPrimeiro(StrToComp, Texto(c, "tpComp"));
         item.vComp = Valor(c, "vComp", T::tcDe2);
         item.xComp = Texto(c, "xComp");
     }
     p.vContrato = Valor(no, "vContrato", T::tcDe2);
-    p.indAltoDesemp = Tabela(StrToIndAltoDesemp, Texto(no, "indAltoDesemp"));
-    p.indPag = Tabela(StrToIndPag, Texto(no, "indPag"));
+    p.indAltoDesemp = CodigoOuPrimeiro(StrToIndAltoDesemp, Texto(no, "indAltoDesemp"));
+    p.indPag = CodigoOuPrimeiro(StrToIndPag, Texto(no, "indPag"));
     p.vAdiant = Valor(no, "vAdiant", T::tcDe2);
     const QString antecipa = Texto(no, "indAntecipaAdiant");
     if (!antecipa.isEmpty())
@@ -308,7 +309,7 @@ void TMDFeXmlReader::Ler_infPag(const TFxXmlNode* no, TinfPagCollectionItem& p) 
     static constexpr Campo<K> kPrazo[] = {
         {&K::nParcela, "nParcela"}, {&K::dVenc, "dVenc", T::tcDat}, {&K::vParcela, "vParcela"}};
     LerItens(no, "infPrazo", p.infPrazo(), kPrazo);
-    p.tpAntecip = Tabela(StrTotpAntecip, Texto(no, "tpAntecip"));
+    p.tpAntecip = CodigoOuPrimeiro(StrTotpAntecip, Texto(no, "tpAntecip"));
     static constexpr Campo<TinfBanc> kBanco[] = {{&TinfBanc::codBanco, "codBanco"},
                                                  {&TinfBanc::codAgencia, "codAgencia"},
                                                  {&TinfBanc::CNPJIPEF, "CNPJIPEF"},

@@ -56,12 +56,6 @@ private:
     static dfe::TFxXmlNodeArray Filhos(const TFxXmlNode* no, const char* tag) {
         return no->Childrens().FindAll(QString::fromLatin1(tag));
     }
-    // An MDF-e code table, which never fails: an unknown code gives its first member.
-    template <typename E>
-    static E Tabela(E (*conversao)(bool&, const QString&), const QString& codigo) {
-        bool ok = false;
-        return conversao(ok, codigo);
-    }
 
     void Ler_protMDFe(const TFxXmlNode* no);
     void Ler_ide(const TFxXmlNode* no);

@@ -108,7 +108,7 @@ void TMDFeXmlReader::Ler_peri(const TFxXmlNode* no, TPeriCTeCollection& lista) {
 void TMDFeXmlReader::Ler_seg(const TFxXmlNode* no) {
     TSegCollectionItem& s = mdfe_->seg().New();
     if (const TFxXmlNode* r = Filho(no, "infResp")) {
-        s.respSeg = Tabela(StrToRspSeg, Texto(r, "respSeg"));
+        s.respSeg = CodigoOuPrimeiro(StrToRspSeg, Texto(r, "respSeg"));
         s.CNPJCPF = CNPJCPF(r);
     }
     if (const TFxXmlNode* i = Filho(no, "infSeg")) {
@@ -125,7 +125,7 @@ void TMDFeXmlReader::Ler_prodPred(const TFxXmlNode* no) {
     if (!no)
         return;
     TprodPred& p = mdfe_->prodPred();
-    p.tpCarga = Tabela(StrToCarga, Texto(no, "tpCarga"));
+    p.tpCarga = CodigoOuPrimeiro(StrToCarga, Texto(no, "tpCarga"));
     static constexpr Campo<TprodPred> kProduto[] = {
         {&TprodPred::xProd, "xProd"}, {&TprodPred::cEAN, "cEAN"}, {&TprodPred::NCM, "NCM"}};
     LerCampos(no, p, kProduto);
