@@ -86,9 +86,8 @@ constexpr Campo<G> kGTV[] = {{&G::nDoc, "nDoc"},
                              {&G::RNTRC, "RNTRC"}};
 
 void LerGrupo(const TFxXmlNode* g, TDetEvento& d) {
-    bool ok = false;
     eventos::LerCamposEvento(g, d, kValores);
-    d.toma = StrToTomador(ok, Texto(g, "toma"));
+    d.toma = CodigoOuPrimeiro(StrToTomador, Texto(g, "toma"));
     d.UF = Texto(g, "UF");
     d.CNPJCPF = LerCNPJouCPF(g);
     d.IE = Texto(g, "IE");
@@ -98,7 +97,7 @@ void LerGrupo(const TFxXmlNode* g, TDetEvento& d) {
     if (d.xOBS.isEmpty())
         d.xOBS = Texto(g, "xObs");
     eventos::LerCamposEvento(g, d, kEntrega);
-    d.tpMotivo = StrTotpMotivo(ok, Texto(g, "tpMotivo"));
+    d.tpMotivo = CodigoOuPrimeiro(StrTotpMotivo, Texto(g, "tpMotivo"));
     eventos::LerCamposEvento(g, d, kTentativa);
     eventos::LerItensEvento(g->Childrens().FindAll(QStringLiteral("infCorrecao")), d.infCorrecao,
                             kCorrecao);
@@ -107,7 +106,7 @@ void LerGrupo(const TFxXmlNode* g, TDetEvento& d) {
         eventos::LerCamposEvento(v, i, kGTV);
         for (const TFxXmlNode* e : v->Childrens().FindAll(QStringLiteral("infEspecie"))) {
             TInfEspecieCollectionItem& es = i.infEspecie.New();
-            es.tpEspecie = StrToEspecie(ok, Texto(e, "tpEspecie"));
+            es.tpEspecie = CodigoOuPrimeiro(StrToEspecie, Texto(e, "tpEspecie"));
             es.vEspecie = Moeda(e, "vEspecie");
         }
         LerParte(Filho(v, "rem"), i.rem);

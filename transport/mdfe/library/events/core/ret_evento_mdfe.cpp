@@ -46,21 +46,20 @@ template <class G>
 using Campo = transport::TCampoLido<G>;
 
 void LerPagamento(const TFxXmlNode* no, TinfPagCollectionItem& p) {
-    bool ok = false;
     using I = TinfPagCollectionItem;
     static constexpr Campo<I> kParte[] = {{&I::xNome, "xNome"},
                                           {&I::idEstrangeiro, "idEstrangeiro"}};
     eventos::LerCamposEvento(no, p, kParte);
     p.CNPJCPF = dfe::ObterCNPJCPF(no);
     p.vContrato = Moeda(no, "vContrato");
-    p.indPag = StrToIndPag(ok, Texto(no, "indPag"));
+    p.indPag = CodigoOuPrimeiro(StrToIndPag, Texto(no, "indPag"));
     p.vAdiant = Moeda(no, "vAdiant");
     if (Filho(no, "indAntecipaAdiant"))
         p.indAntecipaAdiant = dfe::StrToIndicador(Texto(no, "indAntecipaAdiant"));
-    p.tpAntecip = StrTotpAntecip(ok, Texto(no, "tpAntecip"));
+    p.tpAntecip = CodigoOuPrimeiro(StrTotpAntecip, Texto(no, "tpAntecip"));
     for (const TFxXmlNode* c : no->Childrens().FindAllAnyNs(QStringLiteral("Comp"))) {
         TCompCollectionItem& comp = p.Comp().New();
-        comp.tpComp = StrToComp(ok, Texto(c, "tpComp"));
+        comp.tpComp = CodigoOuPrimeiro(StrToComp, Texto(c, "tpComp"));
         comp.vComp = Moeda(c, "vComp");
         comp.xComp = Texto(c, "xComp");
     }
